@@ -1,0 +1,46 @@
+#pragma once
+// Unicode text helpers over UTF-8 strings. Everything here is independent
+// of the process locale: never use <cctype>, std::locale or strtod on user
+// or file text.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plyfold::base {
+
+// One decoded code point and the number of bytes it took. Invalid or
+// truncated sequences decode as nothing, taking one byte.
+struct Decoded {
+  std::optional<char32_t> cp;
+  std::size_t size = 1;
+};
+Decoded decode_utf8_at(std::string_view s, std::size_t pos);
+
+bool is_valid_utf8(std::string_view s);
+std::optional<std::u32string> decode_utf8(std::string_view s);
+void append_utf8(std::string& out, char32_t cp);
+std::string encode_utf8(std::u32string_view s);
+
+// Unicode character classes.
+bool is_white_space(char32_t c);  // the White_Space property
+bool is_alphabetic(char32_t c);   // the Alphabetic property
+bool is_numeric(char32_t c);      // general categories Nd, Nl and No
+bool is_alphanumeric(char32_t c);
+bool is_ascii_digit(char32_t c);
+
+// White space (White_Space property) removed from both ends, or one end.
+std::string_view trim(std::string_view s);
+std::string_view trim_start(std::string_view s);
+std::string_view trim_end(std::string_view s);
+
+// Words separated by runs of Unicode white space; no empty words.
+std::vector<std::string_view> split_white_space(std::string_view s);
+
+// Full (not simple) case mapping, language-neutral: "ß" upper-cases to "SS".
+std::string to_lower(std::string_view s);
+std::string to_upper(std::string_view s);
+
+bool is_ascii_digits(std::string_view s);  // non-empty and all 0-9
+
+}  // namespace plyfold::base

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds everything (tests and benchmarks) with the
+# sanitizers on and warnings as errors, and runs the tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DPLYFOLD_SANITIZE=ON -DPLYFOLD_WERROR=ON
+cmake --build build/test -j "$(nproc)"
+ctest --test-dir build/test --output-on-failure -j "$(nproc)"

@@ -1,0 +1,82 @@
+#include "base/arith.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace plyfold::base {
+namespace {
+
+constexpr std::int64_t max64 = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t min64 = std::numeric_limits<std::int64_t>::min();
+
+TEST(Arith, CheckedAtTheLimits) {
+  EXPECT_EQ(checked_add(max64, 1), std::nullopt);
+  EXPECT_EQ(checked_add(max64, -1), max64 - 1);
+  EXPECT_EQ(checked_sub(min64, 1), std::nullopt);
+  EXPECT_EQ(checked_mul(min64, -1), std::nullopt);
+  EXPECT_EQ(checked_neg(min64), std::nullopt);
+  EXPECT_EQ(checked_mul(-3, 4), -12);
+}
+
+TEST(Arith, Saturating) {
+  EXPECT_EQ(saturating_add(max64, 5), max64);
+  EXPECT_EQ(saturating_add(min64, -5), min64);
+  EXPECT_EQ(saturating_sub(min64, 1), min64);
+  EXPECT_EQ(saturating_sub(0, min64), max64);
+  EXPECT_EQ(saturating_mul(min64, -1), max64);
+  EXPECT_EQ(saturating_mul(min64, 2), min64);
+  EXPECT_EQ(saturate_to_i64(static_cast<i128>(max64) + 10), max64);
+}
+
+TEST(Arith, Magnitude) {
+  EXPECT_EQ(magnitude(min64), 9223372036854775808ULL);
+  EXPECT_EQ(magnitude(-5), 5u);
+  EXPECT_EQ(magnitude(7), 7u);
+}
+
+struct DivCase {
+  std::int64_t a, b, trunc, floor, ceil, euclid, rem, away, up;
+};
+
+TEST(Arith, Divisions) {
+  const DivCase cases[] = {
+      {7, 2, 3, 3, 4, 3, 1, 4, 4},
+      {-7, 2, -3, -4, -3, -4, 1, -4, -3},
+      {7, -2, -3, -4, -3, -3, 1, -4, -3},
+      {-7, -2, 3, 3, 4, 4, 1, 4, 4},
+      {-6, 4, -1, -2, -1, -2, 2, -2, -1},
+      {5, 10, 0, 0, 1, 0, 5, 1, 1},
+      {-5, 10, 0, -1, 0, -1, 5, -1, 0},
+      {-4, 10, 0, -1, 0, -1, 6, 0, 0},
+      {min64, -1, max64, max64, max64, max64, 0, max64, max64},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << " / " << c.b);
+    EXPECT_EQ(div_trunc(c.a, c.b), c.trunc);
+    EXPECT_EQ(div_floor(c.a, c.b), c.floor);
+    EXPECT_EQ(div_ceil(c.a, c.b), c.ceil);
+    EXPECT_EQ(div_euclid(c.a, c.b), c.euclid);
+    EXPECT_EQ(rem_euclid(c.a, c.b), c.rem);
+    EXPECT_EQ(div_round_half_away(c.a, c.b), c.away);
+    EXPECT_EQ(div_round_half_up(c.a, c.b), c.up);
+  }
+}
+
+TEST(Arith, SquareRoots) {
+  EXPECT_EQ(isqrt_floor(0), 0u);
+  EXPECT_EQ(isqrt_floor(15), 3u);
+  EXPECT_EQ(isqrt_floor(16), 4u);
+  EXPECT_EQ(isqrt_nearest(6400), 80u);
+  EXPECT_EQ(isqrt_nearest(12), 3u);   // 3.46
+  EXPECT_EQ(isqrt_nearest(13), 4u);   // 3.61
+  EXPECT_EQ(isqrt_nearest(20), 4u);   // 4.47
+  const u128 all = ~static_cast<u128>(0);
+  EXPECT_EQ(isqrt_floor(all), std::numeric_limits<std::uint64_t>::max());
+  const u128 big = static_cast<u128>(1) << 124;
+  EXPECT_EQ(isqrt_floor(big), 1ULL << 62);
+}
+
+}  // namespace
+}  // namespace plyfold::base

@@ -1,0 +1,53 @@
+#include "base/text.hpp"
+
+#include <gtest/gtest.h>
+
+namespace plyfold::base {
+namespace {
+
+TEST(Text, TrimUsesUnicodeWhiteSpace) {
+  EXPECT_EQ(trim("  a b \t\n"), "a b");
+  EXPECT_EQ(trim("\u00a0\u2003x\u3000"), "x");
+  EXPECT_EQ(trim("\v x \v"), "x");
+  EXPECT_EQ(trim(""), "");
+  EXPECT_EQ(trim(" \u200b "), "\u200b");  // zero-width space is not white space
+}
+
+TEST(Text, SplitWhiteSpace) {
+  const auto words = split_white_space(" 12\u00a0 6  3/8 ");
+  ASSERT_EQ(words.size(), 3u);
+  EXPECT_EQ(words[0], "12");
+  EXPECT_EQ(words[1], "6");
+  EXPECT_EQ(words[2], "3/8");
+  EXPECT_TRUE(split_white_space("   ").empty());
+}
+
+TEST(Text, FullCaseMapping) {
+  EXPECT_EQ(to_lower("ÀBC FT"), "àbc ft");
+  EXPECT_EQ(to_upper("straße"), "STRASSE");
+  EXPECT_EQ(to_lower("İ"), "i\u0307");
+}
+
+TEST(Text, Utf8) {
+  EXPECT_TRUE(is_valid_utf8("a\u00e9\U0001F600"));
+  EXPECT_FALSE(is_valid_utf8("\xc3"));
+  EXPECT_FALSE(is_valid_utf8("\xed\xa0\x80"));  // a surrogate
+  EXPECT_FALSE(is_valid_utf8("\xc0\x80"));      // overlong
+  std::string s;
+  append_utf8(s, 0x1F600);
+  EXPECT_EQ(s, "\U0001F600");
+  EXPECT_EQ(decode_utf8("é")->size(), 1u);
+}
+
+TEST(Text, Classes) {
+  EXPECT_TRUE(is_alphabetic(U'é'));
+  EXPECT_TRUE(is_numeric(U'٣'));
+  EXPECT_TRUE(is_numeric(U'½'));
+  EXPECT_FALSE(is_alphanumeric(U'-'));
+  EXPECT_TRUE(is_ascii_digits("0123"));
+  EXPECT_FALSE(is_ascii_digits(""));
+  EXPECT_FALSE(is_ascii_digits("١"));
+}
+
+}  // namespace
+}  // namespace plyfold::base
