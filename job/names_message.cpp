@@ -1,0 +1,266 @@
+#include "job/names_message.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "base/text.hpp"
+
+namespace plyfold::job {
+namespace {
+
+void append_quoted(std::string& out, std::string_view name) {
+  out += '`';
+  out += name;
+  out += '`';
+}
+
+template <typename Int>
+std::string decimal(Int value) {
+  std::array<char, 24> buf{};
+  const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+  (void)ec;  // 24 bytes hold every 64-bit value
+  return std::string(buf.data(), end);
+}
+
+// Length of a well-formed sequence led by b0, and the range its second byte
+// must lie in; 0 when b0 can start none.
+struct Lead {
+  std::size_t size;
+  unsigned char low;
+  unsigned char high;
+};
+
+Lead lead_of(unsigned char b0) {
+  if (b0 >= 0xC2 && b0 <= 0xDF) return {2, 0x80, 0xBF};
+  if (b0 == 0xE0) return {3, 0xA0, 0xBF};
+  if (b0 == 0xED) return {3, 0x80, 0x9F};
+  if (b0 >= 0xE1 && b0 <= 0xEF) return {3, 0x80, 0xBF};
+  if (b0 == 0xF0) return {4, 0x90, 0xBF};
+  if (b0 >= 0xF1 && b0 <= 0xF3) return {4, 0x80, 0xBF};
+  if (b0 == 0xF4) return {4, 0x80, 0x8F};
+  return {0, 0, 0};
+}
+
+constexpr std::string_view replacement = "\xEF\xBF\xBD";
+
+// The shortest digits that read back to the value, written out without an
+// exponent: 1e21 is 1000000000000000000000, 2^64 is 18446744073709552000.
+std::string plain_shortest(double value) {
+  std::array<char, 40> buf{};
+  const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
+  (void)ec;  // 40 bytes hold every shortest scientific form
+  const std::string_view sci(buf.data(), static_cast<std::size_t>(end - buf.data()));
+  const std::size_t e = sci.find('e');
+  std::string_view mantissa = sci.substr(0, e);
+  std::string out;
+  if (mantissa.front() == '-') {
+    out += '-';
+    mantissa.remove_prefix(1);
+  }
+  std::string digits;
+  for (const char c : mantissa)
+    if (c != '.') digits += c;
+  int exponent = 0;
+  std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
+  // The point stands after digit number exponent + 1.
+  const long point = static_cast<long>(exponent) + 1;
+  const long count = static_cast<long>(digits.size());
+  if (point <= 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-point), '0');
+    out += digits;
+  } else if (point >= count) {
+    out += digits;
+    out.append(static_cast<std::size_t>(point - count), '0');
+  } else {
+    out.append(digits, 0, static_cast<std::size_t>(point));
+    out += '.';
+    out.append(digits, static_cast<std::size_t>(point));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string name_list_text(std::span<const std::string_view> names) {
+  std::string out;
+  if (names.size() == 1) {
+    append_quoted(out, names[0]);
+  } else if (names.size() == 2) {
+    append_quoted(out, names[0]);
+    out += " or ";
+    append_quoted(out, names[1]);
+  } else if (names.size() > 2) {
+    out += "one of ";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (i > 0) out += ", ";
+      append_quoted(out, names[i]);
+    }
+  }
+  return out;
+}
+
+std::string unknown_field_message(std::string_view key, std::span<const std::string_view> keys) {
+  std::string out = "unknown field ";
+  append_quoted(out, key);
+  if (keys.empty()) {
+    out += ", there are no fields";
+  } else {
+    out += ", expected ";
+    out += name_list_text(keys);
+  }
+  return out;
+}
+
+std::string unknown_variant_message(std::string_view word, std::span<const std::string_view> words) {
+  std::string out = "unknown variant ";
+  append_quoted(out, word);
+  if (words.empty()) {
+    out += ", there are no variants";
+  } else {
+    out += ", expected ";
+    out += name_list_text(words);
+  }
+  return out;
+}
+
+std::string invalid_type_message(std::string_view found, std::string_view expected) {
+  std::string out = "invalid type: ";
+  out += found;
+  out += ", expected ";
+  out += expected;
+  return out;
+}
+
+std::string invalid_value_message(std::string_view found, std::string_view expected) {
+  std::string out = "invalid value: ";
+  out += found;
+  out += ", expected ";
+  out += expected;
+  return out;
+}
+
+std::string invalid_length_message(std::uint64_t count, std::string_view expected) {
+  std::string out = "invalid length ";
+  out += decimal(count);
+  out += ", expected ";
+  out += expected;
+  return out;
+}
+
+std::string missing_field_message(std::string_view key) {
+  std::string out = "missing field ";
+  append_quoted(out, key);
+  return out;
+}
+
+std::string duplicate_field_message(std::string_view key) {
+  std::string out = "duplicate field ";
+  append_quoted(out, key);
+  return out;
+}
+
+std::string struct_expected(std::string_view record) {
+  std::string out = "struct ";
+  out += record;
+  return out;
+}
+
+std::string struct_elements_expected(std::string_view record, std::size_t fields) {
+  std::string out = struct_expected(record);
+  out += " with ";
+  out += decimal(fields);
+  out += fields == 1 ? " element" : " elements";
+  return out;
+}
+
+std::string found_boolean(bool value) { return value ? "boolean `true`" : "boolean `false`"; }
+
+std::string found_integer(std::int64_t value) { return "integer `" + decimal(value) + "`"; }
+
+std::string found_unsigned(std::uint64_t value) { return "integer `" + decimal(value) + "`"; }
+
+std::string found_float(double value) {
+  std::string digits;
+  if (std::isnan(value)) {
+    digits = "NaN";
+  } else if (std::isinf(value)) {
+    digits = value < 0 ? "-inf" : "inf";
+  } else {
+    digits = plain_shortest(value);
+    if (digits.find('.') == std::string::npos) digits += ".0";
+  }
+  return "floating point `" + digits + "`";
+}
+
+std::string found_string(std::string_view text) {
+  std::string out = "string \"";
+  const std::string valid = lossy_utf8(text);
+  for (std::size_t i = 0; i < valid.size();) {
+    const base::Decoded d = base::decode_utf8_at(valid, i);
+    const char32_t c = d.cp.value_or(U'\uFFFD');
+    switch (c) {
+      case U'\\': out += "\\\\"; break;
+      case U'"': out += "\\\""; break;
+      case U'\t': out += "\\t"; break;
+      case U'\r': out += "\\r"; break;
+      case U'\n': out += "\\n"; break;
+      case U'\0': out += "\\0"; break;
+      default:
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+          std::array<char, 8> buf{};
+          const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<unsigned>(c), 16);
+          (void)ec;
+          out += "\\u{";
+          out.append(buf.data(), end);
+          out += '}';
+        } else {
+          out.append(valid, i, d.size);
+        }
+    }
+    i += d.size;
+  }
+  out += '"';
+  return out;
+}
+
+std::string lossy_utf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto b0 = static_cast<unsigned char>(bytes[i]);
+    if (b0 < 0x80) {
+      out += static_cast<char>(b0);
+      ++i;
+      continue;
+    }
+    const Lead lead = lead_of(b0);
+    if (lead.size == 0) {
+      out += replacement;
+      ++i;
+      continue;
+    }
+    // Take as much of the sequence as is well formed; a broken one is
+    // replaced once, as one maximal part, and reading resumes at the byte
+    // that broke it.
+    std::size_t taken = 1;
+    while (taken < lead.size && i + taken < bytes.size()) {
+      const auto b = static_cast<unsigned char>(bytes[i + taken]);
+      const unsigned char low = taken == 1 ? lead.low : 0x80;
+      const unsigned char high = taken == 1 ? lead.high : 0xBF;
+      if (b < low || b > high) break;
+      ++taken;
+    }
+    if (taken == lead.size) {
+      out.append(bytes.substr(i, taken));
+    } else {
+      out += replacement;
+    }
+    i += taken;
+  }
+  return out;
+}
+
+}  // namespace plyfold::job
