@@ -1,0 +1,33 @@
+#pragma once
+// Intersection, union and difference of lists of shapes.
+//
+// A list stands for the points around which the winding counts of all its
+// rings sum to more than zero: overlapping shapes of one list count as
+// their union, and a hole that another shape of the list covers is filled.
+// Every result shape turns as shape_from_outline and shape_with_holes make
+// them, has no point on the straight line through its neighbours, and keeps
+// the library's order of pieces; crossings off the grid land on a grid
+// point near them. The inputs are never changed and nothing fails.
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "geom/shape.hpp"
+
+namespace plyfold::geom {
+
+std::vector<Shape> intersect_shapes(std::span<const Shape> subject,
+                                    std::span<const Shape> clip);
+std::vector<Shape> union_shapes(std::span<const Shape> shapes);
+std::vector<Shape> subtract_shapes(std::span<const Shape> subject,
+                                   std::span<const Shape> clip);
+
+// Every shape's outline and then its holes, in order, each copied as it
+// stands.
+std::vector<Ring> flatten_shapes(std::span<const Shape> shapes);
+
+// The first ring becomes the outline (turned positive), every further ring
+// a hole (turned zero or negative), in order; no ring gives no shape.
+std::optional<Shape> shape_from_polygon(std::span<const Ring> rings);
+
+}  // namespace plyfold::geom
