@@ -1,0 +1,82 @@
+#include "job/drawn.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace plyfold::job {
+namespace {
+
+template <typename Record>
+std::vector<std::string> keys() {
+  std::vector<std::string> out;
+  for (const auto& f : RecordSpec<Record>::fields) out.emplace_back(f.key);
+  return out;
+}
+
+TEST(DrawnTest, FieldListsInDeclarationOrder) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(keys<DrawnDoor>(),
+            (V{"wall", "from_corner", "width", "to", "into", "kind", "exterior", "heights"}));
+  EXPECT_EQ(keys<DrawnFlight>(), (V{"steps", "tread", "riser", "style", "top_riser", "add_riser",
+                                    "tread_thickness"}));
+  EXPECT_EQ(keys<OpenWall>(), (V{"wall", "room"}));
+  EXPECT_EQ(keys<Window>(), (V{"wall", "from_corner", "width"}));
+  EXPECT_EQ(keys<PlacedWindow>(), (V{"room", "wall", "from_corner", "width"}));
+  for (const auto& f : RecordSpec<Window>::fields) EXPECT_EQ(f.when, Written::always) << f.key;
+  for (const auto& f : RecordSpec<PlacedWindow>::fields) EXPECT_EQ(f.when, Written::always) << f.key;
+}
+
+TEST(DrawnTest, StairStyleWords) {
+  EXPECT_EQ(enum_word(StairStyle::waterfall), "waterfall");
+  EXPECT_EQ(enum_word(StairStyle::hollywood), "hollywood");
+  EXPECT_EQ(enum_from_word<StairStyle>("hollywood"), StairStyle::hollywood);
+  EXPECT_EQ(enum_from_word<StairStyle>("Hollywood"), std::nullopt);
+  EXPECT_EQ(static_cast<int>(StairStyle::hollywood), 1);
+}
+
+TEST(DrawnTest, DoorCopyIsDeepAndEqualityFieldByField) {
+  DrawnDoor d;
+  d.wall = 2;
+  d.from_corner = "1'0";
+  d.width = "2'8";
+  d.to = "VP";
+  d.kind = DoorKind::doorwall;
+  Threshold t;
+  t.sill = Sill::of(SillKind::metal);
+  t.door_bottom = units::TypedThickness{"1/2", 101'600};
+  d.exterior = t;
+  const DrawnDoor copy = d;
+
+  struct Change {
+    const char* what;
+    void (*apply)(DrawnDoor&);
+  };
+  const Change changes[] = {
+      {"into present", [](DrawnDoor& x) { x.into = "0'0"; }},
+      {"kind absent", [](DrawnDoor& x) { x.kind.reset(); }},
+      {"sill text", [](DrawnDoor& x) { x.exterior->sill = Sill::other(""); }},
+      {"thickness text only", [](DrawnDoor& x) { x.exterior->door_bottom->text = "1/2\""; }},
+      {"heights empty", [](DrawnDoor& x) { x.heights = Heights{}; }},
+  };
+  for (const auto& c : changes) {
+    DrawnDoor changed = d;
+    c.apply(changed);
+    EXPECT_NE(changed, d) << c.what;
+    EXPECT_EQ(d, copy) << c.what;
+  }
+}
+
+TEST(DrawnTest, FlightOptionalsDifferFromDefaults) {
+  const DrawnFlight f{13, "10\"", "7 1/2\"", StairStyle::waterfall, {}, {}, {}};
+  DrawnFlight no_riser = f;
+  no_riser.add_riser = false;
+  EXPECT_NE(no_riser, f);  // false is not absent
+  DrawnFlight thick = f;
+  thick.tread_thickness = units::TypedThickness{"1", 203'200};
+  EXPECT_NE(thick, f);
+}
+
+}  // namespace
+}  // namespace plyfold::job
