@@ -1,0 +1,153 @@
+#pragma once
+// The whole job as one job file holds it. A plain value: an edit clones it,
+// changes the clone and compares the two, so equality is exact and field by
+// field, and a copy shares nothing with the job it came from. Records name
+// each other by id texts; a name that points nowhere is the job check's to
+// report, never a broken link.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "job/field_spec.hpp"
+#include "job/sheet.hpp"
+
+namespace plyfold::job {
+
+// How far the measure-sheet photo is turned clockwise, in quarter turns.
+// Only the four turns exist, so every job the program writes reads back.
+enum class QuarterTurn : std::uint8_t { deg0 = 0, deg90 = 1, deg180 = 2, deg270 = 3 };
+
+// The degrees the job file writes: 0, 90, 180 or 270.
+constexpr std::uint16_t quarter_turn_degrees(QuarterTurn turn) {
+  return static_cast<std::uint16_t>(static_cast<unsigned>(turn) * 90);
+}
+
+// The turn for one of the four degree values; nothing for any other.
+constexpr std::optional<QuarterTurn> quarter_turn_from_degrees(std::int64_t degrees) {
+  switch (degrees) {
+    case 0: return QuarterTurn::deg0;
+    case 90: return QuarterTurn::deg90;
+    case 180: return QuarterTurn::deg180;
+    case 270: return QuarterTurn::deg270;
+    default: return std::nullopt;
+  }
+}
+
+// `turn` turned a further `quarters` quarter turns clockwise (negative is
+// anticlockwise).
+constexpr QuarterTurn quarter_turn_added(QuarterTurn turn, std::int64_t quarters) {
+  const std::int64_t sum = static_cast<std::int64_t>(turn) + quarters % 4 + 4;
+  return static_cast<QuarterTurn>(sum % 4);
+}
+
+// Which numbers the plan shows along the walls. An absent choice shows the
+// running numbers but is a different value from "running".
+enum class Numbers : std::uint8_t { running = 0, walls = 1 };
+
+template <>
+struct EnumSpec<Numbers> {
+  static constexpr std::array<std::string_view, 2> words{"running", "walls"};
+};
+
+struct Customer {
+  std::optional<std::string> last_name;
+  std::optional<std::string> first_name;
+  std::optional<std::string> name;  // never what the job is named by
+  std::optional<std::string> address;
+  std::optional<std::string> city;
+  std::optional<std::string> entry_code;  // printed on the installer's first page only
+
+  bool operator==(const Customer&) const = default;
+};
+
+// A number the measure-sheet reader read but could not place.
+struct Unplaced {
+  std::string id;
+  std::optional<std::string> value;  // length text
+  std::optional<Axis> axis;
+  PhotoBox photo;
+  bool unsure = false;
+
+  bool operator==(const Unplaced&) const = default;
+};
+
+// A section the reader proposes for a region of the photo.
+struct ReaderProposal {
+  PhotoBox region;
+  Section section;
+
+  bool operator==(const ReaderProposal&) const = default;
+};
+
+// What the measure-sheet reader could not settle.
+struct ReaderNotes {
+  std::vector<std::string> unsure;
+  std::vector<Unplaced> unplaced;
+  std::vector<ReaderProposal> proposals;
+
+  bool operator==(const ReaderNotes&) const = default;
+};
+
+// The user's own number for a measured mark; it stands in for the mark's
+// value wherever the measured numbers are used.
+struct Override {
+  std::string section;
+  std::string mark;
+  std::string value;  // length text
+
+  bool operator==(const Override&) const = default;
+};
+
+template <>
+struct RecordSpec<Customer> {
+  static constexpr std::string_view name = "Customer";
+  static constexpr std::array fields{
+      Field{"last_name", Written::present}, Field{"first_name", Written::present},
+      Field{"name", Written::present},      Field{"address", Written::present},
+      Field{"city", Written::present},      Field{"entry_code", Written::present},
+  };
+};
+
+template <>
+struct RecordSpec<Unplaced> {
+  static constexpr std::string_view name = "Unplaced";
+  static constexpr std::array fields{
+      Field{"id", Written::always},    Field{"value", Written::present},
+      Field{"axis", Written::present}, Field{"photo", Written::always},
+      Field{"unsure", Written::when_true},
+  };
+};
+
+template <>
+struct RecordSpec<ReaderProposal> {
+  static constexpr std::string_view name = "ReaderProposal";
+  static constexpr std::array fields{
+      Field{"region", Written::always},
+      Field{"section", Written::always},
+  };
+};
+
+template <>
+struct RecordSpec<ReaderNotes> {
+  static constexpr std::string_view name = "ReaderNotes";
+  static constexpr std::array fields{
+      Field{"unsure", Written::not_empty},
+      Field{"unplaced", Written::not_empty},
+      Field{"proposals", Written::not_empty},
+  };
+};
+
+template <>
+struct RecordSpec<Override> {
+  static constexpr std::string_view name = "Override";
+  static constexpr std::array fields{
+      Field{"section", Written::always},
+      Field{"mark", Written::always},
+      Field{"value", Written::always},
+  };
+};
+
+}  // namespace plyfold::job
