@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "job/field_spec.hpp"
+#include "job/names_fields.hpp"
+#include "job/names_words.hpp"
 #include "job/sheet.hpp"
 #include "units/thick.hpp"
 
@@ -29,7 +31,7 @@ enum class StairStyle : std::uint8_t { waterfall = 0, hollywood = 1 };
 
 template <>
 struct EnumSpec<StairStyle> {
-  static constexpr std::array<std::string_view, 2> words{"waterfall", "hollywood"};
+  static constexpr auto& words = stair_style_words;
 };
 
 // A door or doorway in a drawn room's wall. Walls are named by their first
@@ -138,5 +140,11 @@ struct RecordSpec<PlacedWindow> {
       Field{"width", Written::always},
   };
 };
+
+static_assert(keys_are<DrawnDoor>(drawn_door_keys));
+static_assert(keys_are<DrawnFlight>(drawn_flight_keys));
+static_assert(keys_are<OpenWall>(open_wall_keys));
+static_assert(keys_are<Window>(window_keys));
+static_assert(keys_are<PlacedWindow>(placed_window_keys));
 
 }  // namespace plyfold::job

@@ -42,6 +42,18 @@ constexpr std::optional<std::size_t> field_index(std::string_view key) {
   return std::nullopt;
 }
 
+// True when the record's keys are exactly `keys`, in order: ties each
+// description to the key lists the readers' messages use.
+template <typename Record, std::size_t N>
+constexpr bool keys_are(const std::array<std::string_view, N>& keys) {
+  constexpr auto& fields = RecordSpec<Record>::fields;
+  if (fields.size() != N) return false;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (fields[i].key != keys[i]) return false;
+  }
+  return true;
+}
+
 // Specialised beside each enumeration: `words` are its job-file words in
 // value order, so a value's number is its word's position.
 template <typename Enum>

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "job/field_spec.hpp"
+#include "job/names_fields.hpp"
+#include "job/names_words.hpp"
 #include "job/sheet.hpp"
 
 namespace plyfold::job {
@@ -49,7 +51,7 @@ enum class Numbers : std::uint8_t { running = 0, walls = 1 };
 
 template <>
 struct EnumSpec<Numbers> {
-  static constexpr std::array<std::string_view, 2> words{"running", "walls"};
+  static constexpr auto& words = numbers_words;
 };
 
 struct Customer {
@@ -149,5 +151,11 @@ struct RecordSpec<Override> {
       Field{"value", Written::always},
   };
 };
+
+static_assert(keys_are<Customer>(customer_keys));
+static_assert(keys_are<Unplaced>(unplaced_keys));
+static_assert(keys_are<ReaderProposal>(reader_proposal_keys));
+static_assert(keys_are<ReaderNotes>(reader_notes_keys));
+static_assert(keys_are<Override>(override_keys));
 
 }  // namespace plyfold::job

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "job/field_spec.hpp"
+#include "job/names_fields.hpp"
+#include "job/names_words.hpp"
 
 namespace plyfold::job {
 
@@ -85,8 +87,7 @@ enum class BoxCorner : std::uint8_t { lower_left = 0, lower_right = 1, upper_rig
 
 template <>
 struct EnumSpec<BoxCorner> {
-  static constexpr std::array<std::string_view, 4> words{"lower_left", "lower_right", "upper_right",
-                                                         "upper_left"};
+  static constexpr auto& words = box_corner_words;
 };
 
 // The box corner that a start on `corner` moves to when its room turns a
@@ -185,5 +186,14 @@ struct RecordSpec<Start> {
       Field{"box_corner", Written::present},
   };
 };
+
+static_assert(keys_are<OriginId>(origin_id_keys));
+static_assert(keys_are<PlacedOrigin>(placed_origin_keys));
+static_assert(keys_are<PlacedRoom>(placed_room_keys));
+static_assert(keys_are<PlacedDoor>(placed_door_keys));
+static_assert(keys_are<Placement>(placement_keys));
+static_assert(keys_are<MergeStart>(merge_start_keys));
+static_assert(keys_are<Merge>(merge_keys));
+static_assert(keys_are<Start>(start_keys));
 
 }  // namespace plyfold::job

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "job/field_spec.hpp"
+#include "job/names_fields.hpp"
+#include "job/names_words.hpp"
 
 namespace plyfold::job {
 
@@ -64,7 +66,7 @@ class Box {
 enum class Toward : std::uint8_t { left = 0, right = 1, up = 2, down = 3 };
 template <>
 struct EnumSpec<Toward> {
-  static constexpr std::array<std::string_view, 4> words{"left", "right", "up", "down"};
+  static constexpr auto& words = toward_words;
 };
 
 struct Ref;
@@ -107,5 +109,7 @@ struct RecordSpec<Through> {
       Field{"wall", Written::present},
   };
 };
+
+static_assert(keys_are<Through>(through_keys));
 
 }  // namespace plyfold::job

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "job/field_spec.hpp"
+#include "job/names_fields.hpp"
+#include "job/names_words.hpp"
 #include "job/ref.hpp"
 #include "units/thick.hpp"
 
@@ -30,20 +32,20 @@ struct PhotoBox {
 enum class GrowsX : std::uint8_t { left = 0, right = 1 };
 template <>
 struct EnumSpec<GrowsX> {
-  static constexpr std::array<std::string_view, 2> words{"left", "right"};
+  static constexpr auto& words = grows_x_words;
 };
 
 enum class GrowsY : std::uint8_t { up = 0, down = 1 };
 template <>
 struct EnumSpec<GrowsY> {
-  static constexpr std::array<std::string_view, 2> words{"up", "down"};
+  static constexpr auto& words = grows_y_words;
 };
 
 // x runs left-right, y up-down.
 enum class Axis : std::uint8_t { x = 0, y = 1 };
 template <>
 struct EnumSpec<Axis> {
-  static constexpr std::array<std::string_view, 2> words{"x", "y"};
+  static constexpr auto& words = axis_words;
 };
 
 // A door is drawn with its bar across the gap; a doorwall (sliding patio
@@ -51,13 +53,13 @@ struct EnumSpec<Axis> {
 enum class DoorKind : std::uint8_t { door = 0, doorwall = 1 };
 template <>
 struct EnumSpec<DoorKind> {
-  static constexpr std::array<std::string_view, 2> words{"door", "doorwall"};
+  static constexpr auto& words = door_kind_words;
 };
 
 enum class SillKind : std::uint8_t { none = 0, wood = 1, metal = 2, aluminum_track = 3, other = 4 };
 template <>
 struct EnumSpec<SillKind> {
-  static constexpr std::array<std::string_view, 5> words{"none", "wood", "metal", "aluminum-track", "other"};
+  static constexpr auto& words = sill_words;
 };
 
 // What an exterior door's sill is. Only `other` carries a text (what the
@@ -350,5 +352,18 @@ struct RecordSpec<Noted> {
       Field{"thickness", Written::present},
   };
 };
+
+static_assert(keys_are<Section>(section_keys));
+static_assert(keys_are<Origin>(origin_keys));
+static_assert(keys_are<Mark>(mark_keys));
+static_assert(keys_are<Corner>(corner_keys));
+static_assert(keys_are<Room>(room_keys));
+static_assert(keys_are<Opening>(opening_keys));
+static_assert(keys_are<Closet>(closet_keys));
+static_assert(keys_are<Door>(door_keys));
+static_assert(keys_are<Flight>(flight_keys));
+static_assert(keys_are<Threshold>(threshold_keys));
+static_assert(keys_are<Heights>(heights_keys));
+static_assert(keys_are<Noted>(noted_keys));
 
 }  // namespace plyfold::job
