@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "job/field_spec.hpp"
+#include "job/names_fields.hpp"
 #include "job/names_words.hpp"
 #include "job/sheet.hpp"
 #include "units/length.hpp"
@@ -370,5 +371,15 @@ struct RecordSpec<PlacedDetails> {
       Field{"planks", Written::present},
   };
 };
+
+// Each description spells its keys exactly as the readers' key lists do.
+static_assert(keys_are<Vent>(vent_keys));
+static_assert(keys_are<Named>(named_keys));
+static_assert(keys_are<Appliances>(appliances_keys));
+static_assert(keys_are<Fixtures>(fixtures_keys));
+static_assert(keys_are<SubfloorProblem>(subfloor_problem_keys));
+static_assert(keys_are<BuiltIn>(built_in_keys));
+static_assert(keys_are<RoomDetails>(room_details_keys));
+static_assert(keys_are<PlacedDetails>(placed_details_keys));
 
 }  // namespace plyfold::job

@@ -9,6 +9,7 @@
 
 #include "geom/point.hpp"
 #include "job/field_spec.hpp"
+#include "job/names_fields.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::job {
@@ -72,5 +73,9 @@ struct RecordSpec<PlacedFurniture> {
       Field{"at", Written::always},    Field{"turned", Written::when_true},
   };
 };
+
+// Each description spells its keys exactly as the readers' key lists do.
+static_assert(keys_are<Furniture>(furniture_keys));
+static_assert(keys_are<PlacedFurniture>(placed_furniture_keys));
 
 }  // namespace plyfold::job

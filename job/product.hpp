@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "job/field_spec.hpp"
+#include "job/names_fields.hpp"
 #include "job/names_words.hpp"
 #include "job/sheet.hpp"
 #include "units/thick.hpp"
@@ -228,5 +229,12 @@ struct RecordSpec<Layout> {
       Field{"products", Written::not_empty}, Field{"no_default", Written::present},
   };
 };
+
+// Each description spells its keys exactly as the readers' key lists do.
+static_assert(keys_are<Pad>(pad_keys));
+static_assert(keys_are<Product>(product_keys));
+static_assert(keys_are<FillEdit>(fill_edit_keys));
+static_assert(keys_are<RoomLayout>(room_layout_keys));
+static_assert(keys_are<Layout>(layout_keys));
 
 }  // namespace plyfold::job
