@@ -102,4 +102,24 @@ std::expected<GrowsY, std::string> grows_y_from_value(const base::JsonValue& val
   return plain_enum<GrowsY>(value, grows_y_words);
 }
 
+std::expected<Numbers, std::string> numbers_from_value(std::string_view word, const base::JsonValue* content) {
+  return plain_enum<Numbers>(word, content, numbers_words);
+}
+std::expected<Numbers, std::string> numbers_from_value(const base::JsonValue& value) {
+  return plain_enum<Numbers>(value, numbers_words);
+}
+std::expected<ProductKind, std::string> product_kind_from_value(std::string_view word,
+                                                                const base::JsonValue* content) {
+  return plain_enum<ProductKind>(word, content, product_kind_words);
+}
+std::expected<ProductKind, std::string> product_kind_from_value(const base::JsonValue& value) {
+  return plain_enum<ProductKind>(value, product_kind_words);
+}
+std::expected<Match, std::string> match_from_value(std::string_view word, const base::JsonValue* content) {
+  return plain_enum<Match>(word, content, match_words);
+}
+std::expected<Match, std::string> match_from_value(const base::JsonValue& value) {
+  return plain_enum<Match>(value, match_words);
+}
+
 }  // namespace plyfold::job

@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "base/json_value.hpp"
+#include "job/job.hpp"
+#include "job/product.hpp"
 #include "job/sheet.hpp"
 
 namespace plyfold::job {
@@ -51,5 +53,12 @@ std::expected<GrowsX, std::string> grows_x_from_value(std::string_view word, con
 std::expected<GrowsX, std::string> grows_x_from_value(const base::JsonValue& value);
 std::expected<GrowsY, std::string> grows_y_from_value(std::string_view word, const base::JsonValue* content);
 std::expected<GrowsY, std::string> grows_y_from_value(const base::JsonValue& value);
+std::expected<Numbers, std::string> numbers_from_value(std::string_view word, const base::JsonValue* content);
+std::expected<Numbers, std::string> numbers_from_value(const base::JsonValue& value);
+std::expected<ProductKind, std::string> product_kind_from_value(std::string_view word,
+                                                                const base::JsonValue* content);
+std::expected<ProductKind, std::string> product_kind_from_value(const base::JsonValue& value);
+std::expected<Match, std::string> match_from_value(std::string_view word, const base::JsonValue* content);
+std::expected<Match, std::string> match_from_value(const base::JsonValue& value);
 
 }  // namespace plyfold::job

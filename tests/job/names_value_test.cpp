@@ -78,6 +78,25 @@ TEST(NamesValue, GrowsWords) {
   EXPECT_EQ(two.error(), "invalid value: map, expected map with a single key");
 }
 
+TEST(NamesValue, NumbersProductKindAndMatch) {
+  EXPECT_EQ(numbers_from_value(JsonValue("walls")), Numbers::walls);
+  EXPECT_EQ(product_kind_from_value(one_key("boxed", JsonValue())), ProductKind::boxed);
+  EXPECT_EQ(match_from_value(JsonValue("none")), Match::none);
+  EXPECT_EQ(match_from_value("half-drop", nullptr), Match::half_drop);
+  const auto numbers = numbers_from_value(JsonValue("wall"));
+  ASSERT_FALSE(numbers.has_value());
+  EXPECT_EQ(numbers.error(), "unknown variant `wall`, expected `running` or `walls`");
+  const auto kind = product_kind_from_value(JsonValue(JsonArray{}));
+  ASSERT_FALSE(kind.has_value());
+  EXPECT_EQ(kind.error(), "invalid type: sequence, expected string or map");
+  const auto match = match_from_value(one_key("straight", JsonValue(false)));
+  ASSERT_FALSE(match.has_value());
+  EXPECT_EQ(match.error(), "invalid type: boolean `false`, expected unit");
+  const auto floating = match_from_value(JsonValue(1.5));
+  ASSERT_FALSE(floating.has_value());
+  EXPECT_EQ(floating.error(), "invalid type: floating point `1.5`, expected string or map");
+}
+
 TEST(NamesValue, WordListsAgreeWithTheRecords) {
   const auto same = [](WordList a, WordList b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); };
   EXPECT_TRUE(same(grows_x_words, EnumSpec<GrowsX>::words));
