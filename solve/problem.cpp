@@ -1,0 +1,23 @@
+#include "solve/problem.hpp"
+
+#include <utility>
+
+namespace plyfold::solve {
+
+SolveProblem problem_in_closet(bool in_closet, std::uint64_t closet, SolveProblem problem) {
+  if (!in_closet) return problem;
+  return SolveProblem{problem::InCloset{job::Box<SolveProblem>(std::move(problem)), closet}};
+}
+
+SolveProblem too_big_problem(std::string section, std::string room) {
+  return SolveProblem{problem::TooBig{std::move(section), std::move(room)}};
+}
+
+std::vector<SolveProblem> closet_too_big_problem(std::uint64_t closet, std::string section,
+                                                 std::string room) {
+  std::vector<SolveProblem> out;
+  out.push_back(problem_in_closet(true, closet, too_big_problem(std::move(section), std::move(room))));
+  return out;
+}
+
+}  // namespace plyfold::solve

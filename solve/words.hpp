@@ -1,0 +1,19 @@
+#pragma once
+// How the solver's sentences write lengths and disagreeing readings.
+#include <string>
+#include <vector>
+
+#include "solve/problem.hpp"
+#include "units/length.hpp"
+
+namespace plyfold::solve {
+
+// Under a foot (and not 0) with inch marks, else feet and inches.
+std::string length_words(units::Length length);
+std::vector<std::string> lengths_words(const std::vector<units::Length>& lengths);
+// The distinct values, first met first, joined by " vs ".
+std::string readings_text(const std::vector<Reading>& readings);
+
+std::string solve_problem_text(const SolveProblem& problem);
+
+}  // namespace plyfold::solve
