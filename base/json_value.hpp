@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -35,28 +36,23 @@ enum class JsonKind : std::uint8_t {
 
 class JsonValue {
  public:
-  JsonValue() noexcept = default;  // null
-  JsonValue(std::nullptr_t) noexcept {}
-  JsonValue(bool b) noexcept : v_(b) {}
+  // Constructors are defined below, where JsonMember is complete.
+  JsonValue() noexcept;  // null
+  JsonValue(std::nullptr_t) noexcept;
+  JsonValue(bool b) noexcept;
   // Whole numbers of any integral type: a value that is not negative is
   // always held as unsigned, so 5 built from a signed type equals 5 read.
   template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  JsonValue(T n) noexcept {
-    if constexpr (std::is_signed_v<T>) {
-      if (n < 0) {
-        v_ = static_cast<std::int64_t>(n);
-        return;
-      }
-    }
-    v_ = static_cast<std::uint64_t>(n);
-  }
-  JsonValue(double d) noexcept : v_(d) {}
-  JsonValue(std::string s) noexcept : v_(std::move(s)) {}
-  JsonValue(std::string_view s) : v_(std::string(s)) {}
-  JsonValue(const char* s) : v_(std::string(s)) {}
-  JsonValue(JsonArray a) noexcept : v_(std::move(a)) {}
-  JsonValue(JsonObject o) noexcept : v_(std::move(o)) {}
+  JsonValue(T n) noexcept
+      : JsonValue(below_zero(n) ? WholeSign::negative : WholeSign::not_negative,
+                  static_cast<std::uint64_t>(n)) {}
+  JsonValue(double d) noexcept;
+  JsonValue(std::string s) noexcept;
+  JsonValue(std::string_view s);
+  JsonValue(const char* s);
+  JsonValue(JsonArray a) noexcept;
+  JsonValue(JsonObject o) noexcept;
 
   JsonKind kind() const noexcept { return static_cast<JsonKind>(v_.index()); }
   bool is_null() const noexcept { return kind() == JsonKind::null; }
@@ -95,6 +91,18 @@ class JsonValue {
   friend bool operator==(const JsonValue& a, const JsonValue& b) noexcept;
 
  private:
+  enum class WholeSign : std::uint8_t { not_negative, negative };
+  // `bits` is the number itself, or a negative one in two's complement.
+  JsonValue(WholeSign sign, std::uint64_t bits) noexcept;
+  template <std::integral T>
+  static constexpr bool below_zero(T n) noexcept {
+    if constexpr (std::is_signed_v<T>) {
+      return n < 0;
+    } else {
+      return false;
+    }
+  }
+
   // The order of the alternatives is that of JsonKind.
   std::variant<std::monostate, bool, std::uint64_t, std::int64_t, double,
                std::string, JsonArray, JsonObject>
@@ -106,6 +114,23 @@ struct JsonMember {
   JsonValue value;
   friend bool operator==(const JsonMember&, const JsonMember&) = default;
 };
+
+inline JsonValue::JsonValue() noexcept = default;
+inline JsonValue::JsonValue(std::nullptr_t) noexcept {}
+inline JsonValue::JsonValue(bool b) noexcept : v_(b) {}
+inline JsonValue::JsonValue(WholeSign sign, std::uint64_t bits) noexcept {
+  if (sign == WholeSign::negative) {
+    v_ = static_cast<std::int64_t>(bits);
+  } else {
+    v_ = bits;
+  }
+}
+inline JsonValue::JsonValue(double d) noexcept : v_(d) {}
+inline JsonValue::JsonValue(std::string s) noexcept : v_(std::move(s)) {}
+inline JsonValue::JsonValue(std::string_view s) : v_(std::string(s)) {}
+inline JsonValue::JsonValue(const char* s) : v_(std::string(s)) {}
+inline JsonValue::JsonValue(JsonArray a) noexcept : v_(std::move(a)) {}
+inline JsonValue::JsonValue(JsonObject o) noexcept : v_(std::move(o)) {}
 
 // The first member with this key, or nullptr.
 const JsonValue* json_find(const JsonObject& object, std::string_view key) noexcept;
