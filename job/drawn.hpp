@@ -12,6 +12,8 @@
 #include "job/field_spec.hpp"
 #include "job/names_fields.hpp"
 #include "job/names_words.hpp"
+#include "job/details.hpp"
+#include "job/furniture.hpp"
 #include "job/sheet.hpp"
 #include "units/thick.hpp"
 
@@ -89,6 +91,36 @@ struct PlacedWindow {
   bool operator==(const PlacedWindow&) const = default;
 };
 
+// A room or stairs drawn on the plan, known by its `id`.
+struct DrawnRoom {
+  std::string id;
+  std::string name;         // as shown
+  std::string measured_by;  // kept as written
+  std::vector<TextPoint> corners;
+  std::optional<std::vector<std::vector<TextPoint>>> holes;
+  std::optional<std::vector<DrawnDoor>> doors;
+  std::optional<DrawnFlight> flight;  // present when the room is stairs
+  std::optional<std::vector<OpenWall>> open;
+  std::optional<std::vector<Window>> windows;
+  std::optional<RoomDetails> details;
+  std::optional<std::vector<Furniture>> furniture;
+
+  bool operator==(const DrawnRoom&) const = default;
+};
+
+template <>
+struct RecordSpec<DrawnRoom> {
+  static constexpr std::string_view name = "DrawnRoom";
+  static constexpr std::array fields{
+      Field{"id", Written::always},          Field{"name", Written::always},
+      Field{"measured_by", Written::always}, Field{"corners", Written::always},
+      Field{"holes", Written::present},      Field{"doors", Written::present},
+      Field{"flight", Written::present},     Field{"open", Written::present},
+      Field{"windows", Written::present},    Field{"details", Written::present},
+      Field{"furniture", Written::present},
+  };
+};
+
 template <>
 struct RecordSpec<DrawnDoor> {
   static constexpr std::string_view name = "DrawnDoor";
@@ -141,6 +173,7 @@ struct RecordSpec<PlacedWindow> {
   };
 };
 
+static_assert(keys_are<DrawnRoom>(drawn_room_keys));
 static_assert(keys_are<DrawnDoor>(drawn_door_keys));
 static_assert(keys_are<DrawnFlight>(drawn_flight_keys));
 static_assert(keys_are<OpenWall>(open_wall_keys));

@@ -11,9 +11,16 @@
 #include <string_view>
 #include <vector>
 
+#include "base/json_value.hpp"
+#include "job/details.hpp"
+#include "job/drawn.hpp"
 #include "job/field_spec.hpp"
+#include "job/furniture.hpp"
 #include "job/names_fields.hpp"
 #include "job/names_words.hpp"
+#include "job/placement.hpp"
+#include "job/product.hpp"
+#include "job/settings.hpp"
 #include "job/sheet.hpp"
 
 namespace plyfold::job {
@@ -103,6 +110,81 @@ struct Override {
   bool operator==(const Override&) const = default;
 };
 
+struct Job {
+  // "2026-10-02_main-floor": the measured date, an underscore, the words.
+  // The key is "case", a word the language keeps for itself.
+  std::string case_text;
+  QuarterTurn turn = QuarterTurn::deg0;
+  std::optional<Customer> customer;
+  bool named_by_last_name = false;
+  std::optional<std::uint32_t> day_number;  // 2 or more from a job file
+  std::optional<base::JsonValue> header;    // carried unread
+  std::optional<std::vector<std::string>> notes;
+  std::vector<Section> sections;
+  std::optional<Placement> placement;
+  std::optional<std::vector<DrawnRoom>> drawn;
+  std::optional<std::vector<Merge>> merges;
+  std::optional<std::vector<Start>> starts;
+  std::optional<std::vector<std::string>> locked;  // room names
+  std::optional<std::vector<std::string>> baked;   // measured rooms redrawn
+  std::optional<Layout> layout;
+  std::optional<std::vector<Override>> overrides;
+  std::optional<Numbers> numbers;  // absent shows the running numbers
+  std::optional<bool> sheet;       // kept, compared and written back only
+  std::optional<Settings> settings;
+  std::optional<std::string> quoted;      // the day it was marked, YYYY-MM-DD...
+  std::optional<std::string> handed_off;  // likewise
+  std::optional<std::vector<std::string>> looked;
+  std::optional<ReaderNotes> reader;
+  std::optional<std::int16_t> north;  // whole degrees, -179 to 180; absent: no compass
+  std::optional<std::vector<PlacedWindow>> windows;
+  std::optional<std::vector<PlacedDetails>> details;
+  std::optional<std::vector<PlacedFurniture>> furniture;
+
+  bool operator==(const Job&) const = default;
+};
+
+// A job as the new-job dialog makes it: the case text unchanged, and a
+// customer with only the last name when the trimmed name is not blank.
+Job new_job(std::string_view case_text, std::string_view last_name);
+
+// A deep copy: the copy shares nothing with `job`.
+Job clone_job(const Job& job);
+
+template <>
+struct RecordSpec<Job> {
+  static constexpr std::string_view name = "Job";
+  static constexpr std::array fields{
+      Field{"case", Written::always},
+      Field{"turn", Written::always},
+      Field{"customer", Written::present},
+      Field{"named_by_last_name", Written::when_true},
+      Field{"day_number", Written::present},
+      Field{"header", Written::present},
+      Field{"notes", Written::present},
+      Field{"sections", Written::always},
+      Field{"placement", Written::present},
+      Field{"drawn", Written::present},
+      Field{"merges", Written::present},
+      Field{"starts", Written::present},
+      Field{"locked", Written::present},
+      Field{"baked", Written::present},
+      Field{"layout", Written::present},
+      Field{"overrides", Written::present},
+      Field{"numbers", Written::present},
+      Field{"sheet", Written::present},
+      Field{"settings", Written::present},
+      Field{"quoted", Written::present},
+      Field{"handed_off", Written::present},
+      Field{"looked", Written::present},
+      Field{"reader", Written::present},
+      Field{"north", Written::present},
+      Field{"windows", Written::present},
+      Field{"details", Written::present},
+      Field{"furniture", Written::present},
+  };
+};
+
 template <>
 struct RecordSpec<Customer> {
   static constexpr std::string_view name = "Customer";
@@ -152,6 +234,7 @@ struct RecordSpec<Override> {
   };
 };
 
+static_assert(keys_are<Job>(job_keys));
 static_assert(keys_are<Customer>(customer_keys));
 static_assert(keys_are<Unplaced>(unplaced_keys));
 static_assert(keys_are<ReaderProposal>(reader_proposal_keys));

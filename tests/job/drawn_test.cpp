@@ -28,6 +28,49 @@ TEST(DrawnTest, FieldListsInDeclarationOrder) {
   for (const auto& f : RecordSpec<PlacedWindow>::fields) EXPECT_EQ(f.when, Written::always) << f.key;
 }
 
+TEST(DrawnTest, DrawnRoomFields) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(keys<DrawnRoom>(), (V{"id", "name", "measured_by", "corners", "holes", "doors",
+                                  "flight", "open", "windows", "details", "furniture"}));
+  EXPECT_EQ(RecordSpec<DrawnRoom>::name, "DrawnRoom");
+}
+
+TEST(DrawnTest, NegativeCornerTextsAndNestedHolesCopyDeep) {
+  DrawnRoom room;
+  room.id = "D1";
+  room.name = "Den";
+  room.corners = {TextPoint{"-12'0", "0'0"}, TextPoint{"0'0", "-3'4 1/2"}, TextPoint{"1'0", "1'0"}};
+  room.holes = std::vector<std::vector<TextPoint>>{
+      {TextPoint{"-1'0", "0'6"}, TextPoint{"-2'0", "0'6"}, TextPoint{"-2'0", "1'0"}}, {}};
+  room.open = std::vector<OpenWall>{OpenWall{1, "Kitchen"}};
+  room.windows = std::vector<Window>{};
+  const DrawnRoom copy = room;
+  EXPECT_EQ(copy, room);
+  EXPECT_EQ(copy.corners[0].x, "-12'0");
+
+  struct Change {
+    const char* what;
+    void (*apply)(DrawnRoom&);
+  };
+  const Change changes[] = {
+      {"hole point", [](DrawnRoom& x) { x.holes->at(0).at(2).y = "1'0 "; }},
+      {"empty hole filled", [](DrawnRoom& x) { x.holes->at(1).push_back(TextPoint{}); }},
+      {"holes absent", [](DrawnRoom& x) { x.holes.reset(); }},
+      {"windows absent", [](DrawnRoom& x) { x.windows.reset(); }},
+      {"flight present", [](DrawnRoom& x) { x.flight = DrawnFlight{}; }},
+      {"details present", [](DrawnRoom& x) { x.details = RoomDetails{}; }},
+      {"furniture empty", [](DrawnRoom& x) { x.furniture = std::vector<Furniture>{}; }},
+      {"corner order", [](DrawnRoom& x) { std::swap(x.corners[0], x.corners[1]); }},
+      {"measured_by", [](DrawnRoom& x) { x.measured_by = "sheet"; }},
+  };
+  for (const auto& c : changes) {
+    DrawnRoom changed = room;
+    c.apply(changed);
+    EXPECT_NE(changed, room) << c.what;
+    EXPECT_EQ(room, copy) << c.what;
+  }
+}
+
 TEST(DrawnTest, StairStyleWords) {
   EXPECT_EQ(enum_word(StairStyle::waterfall), "waterfall");
   EXPECT_EQ(enum_word(StairStyle::hollywood), "hollywood");
