@@ -21,6 +21,13 @@ std::optional<std::uint8_t> hex_byte(std::string_view two) {
   return static_cast<std::uint8_t>(*hi * 16 + *lo);
 }
 
+std::optional<Rgb> first_color_of_family(const Job& job, bool hard) {
+  if (!job.layout) return std::nullopt;
+  for (const Product& p : job.layout->products) {
+    if (is_hard_surface(p) == hard) return product_color_rgb(p);
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -51,5 +58,7 @@ std::optional<Rgb> product_color_or_palette(const Layout& layout, std::size_t po
   return carpet_palette[(before - 1) % carpet_palette.size()];
 }
 
+std::optional<Rgb> first_roll_color(const Job& job) { return first_color_of_family(job, false); }
+std::optional<Rgb> first_hard_color(const Job& job) { return first_color_of_family(job, true); }
 
 }  // namespace plyfold::job

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "job/job.hpp"
 #include "job/product.hpp"
 
 namespace plyfold::job {
@@ -32,5 +33,9 @@ std::optional<Rgb> product_color_rgb(const Product& p);
 // own, else the palette's by how many products of its family come before it.
 // Nothing for the first of a family: the theme's colour for it is used.
 std::optional<Rgb> product_color_or_palette(const Layout& layout, std::size_t position);
+
+// The own colour of the job's first carpet, or of its first hard surface.
+std::optional<Rgb> first_roll_color(const Job& job);
+std::optional<Rgb> first_hard_color(const Job& job);
 
 }  // namespace plyfold::job

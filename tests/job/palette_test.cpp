@@ -52,5 +52,20 @@ TEST(PaletteColor, WrapsRoundEachFamily) {
   EXPECT_EQ(product_color_or_palette(layout, 10), (Rgb{0xA9, 0xB6, 0xBC}));
 }
 
+TEST(PaletteColor, FirstOfAFamilyDecides) {
+  Job job;
+  EXPECT_EQ(first_roll_color(job), std::nullopt);
+  Layout layout;
+  layout.products = {hard("#0a0b0c"), carpet(), carpet("#010203"), hard("#ffffff")};
+  job.layout = layout;
+  EXPECT_EQ(first_roll_color(job), std::nullopt);
+  EXPECT_EQ(first_hard_color(job), (Rgb{10, 11, 12}));
+  Product roll;
+  roll.kind = ProductKind::roll;
+  roll.color = "#102030";
+  job.layout->products.insert(job.layout->products.begin(), roll);
+  EXPECT_EQ(first_roll_color(job), (Rgb{16, 32, 48}));
+}
+
 }  // namespace
 }  // namespace plyfold::job
