@@ -44,6 +44,7 @@ JsonError JsonCursor::fail_next(std::string message) const {
 }
 
 std::expected<void, JsonError> JsonCursor::read_word(std::string_view word) {
+  if (at_end()) return std::unexpected(fail_next("EOF while parsing a value"));
   ++pos_;  // the first byte, already matched by the caller
   for (const char expected : word.substr(1)) {
     if (at_end()) return std::unexpected(fail_here("EOF while parsing a value"));
@@ -53,6 +54,7 @@ std::expected<void, JsonError> JsonCursor::read_word(std::string_view word) {
 }
 
 std::expected<std::string, JsonError> JsonCursor::read_string() {
+  if (at_end()) return std::unexpected(fail_next("EOF while parsing a value"));
   ++pos_;  // the opening quote
   std::string out;
   for (;;) {
@@ -175,6 +177,7 @@ std::optional<std::int64_t> leading_power(std::string_view whole, std::string_vi
 }  // namespace
 
 std::expected<JsonValue, JsonError> JsonCursor::read_number() {
+  if (at_end()) return std::unexpected(fail_next("EOF while parsing a value"));
   const std::size_t start = pos_;
   const bool negative = text_[pos_] == '-';
   if (negative) ++pos_;

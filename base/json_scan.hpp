@@ -59,7 +59,7 @@ inline constexpr unsigned json_depth_budget = 128;
 class JsonCursor {
  public:
   explicit JsonCursor(std::string_view text, std::size_t position = 0) noexcept
-      : text_(text), pos_(position) {}
+      : text_(text), pos_(position < text.size() ? position : text.size()) {}
 
   std::string_view text() const noexcept { return text_; }
   std::size_t position() const noexcept { return pos_; }
@@ -80,7 +80,8 @@ class JsonCursor {
   JsonError fail_next(std::string message) const;  // at the next byte's place
 
   // Token readers. Each starts at the token's first byte (not blanks) and,
-  // on success, leaves the cursor just past the token.
+  // on success, leaves the cursor just past the token. At the end of the
+  // text each fails with "EOF while parsing a value".
   //
   // A string at its opening quote, escapes resolved. Lone or unpaired
   // surrogate escapes, control bytes and invalid UTF-8 are refused.

@@ -76,6 +76,7 @@ void JsonWriter::open(char bracket) {
 }
 
 void JsonWriter::close(char bracket) {
+  if (open_.empty()) return;  // nothing open: a caller's slip, not worth bad text
   const bool had_items = open_.back();
   open_.pop_back();
   if (had_items && layout_ == JsonLayout::pretty) new_line();

@@ -94,3 +94,19 @@ TEST(JsonScan, NumberStopsAtTheFirstByteNotOfIt) {
 
 }  // namespace
 }  // namespace plyfold::base
+
+namespace plyfold::base {
+namespace {
+
+TEST(JsonScan, TokenReadersAtTheEndFailWithoutReadingPastIt) {
+  JsonCursor a("x", 1);
+  EXPECT_EQ(a.read_string().error().message, "EOF while parsing a value");
+  EXPECT_EQ(a.read_number().error().message, "EOF while parsing a value");
+  EXPECT_EQ(a.read_word("null").error().message, "EOF while parsing a value");
+  EXPECT_EQ(a.position(), 1u);
+  JsonCursor past("ab", 99);
+  EXPECT_EQ(past.position(), 2u);
+}
+
+}  // namespace
+}  // namespace plyfold::base
