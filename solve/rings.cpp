@@ -1,0 +1,218 @@
+#include "solve/rings.hpp"
+
+#include <algorithm>
+
+#include "base/checked128.hpp"
+
+namespace plyfold::solve {
+
+namespace {
+
+using base::checked_add128;
+using base::checked_mul128;
+using base::checked_sub128;
+using base::i128;
+using geom::PlanPoint;
+
+// A point in 128 bits, so that doubled coordinates and midpoint sums are
+// held without loss.
+struct Wide {
+  i128 x = 0;
+  i128 y = 0;
+};
+
+Wide wide(PlanPoint p) { return {p.x, p.y}; }
+Wide doubled(PlanPoint p) { return {static_cast<i128>(p.x) * 2, static_cast<i128>(p.y) * 2}; }
+
+std::optional<Wide> minus(Wide a, Wide b) {
+  const auto x = checked_sub128(a.x, b.x);
+  const auto y = checked_sub128(a.y, b.y);
+  if (!x || !y) return std::nullopt;
+  return Wide{*x, *y};
+}
+
+std::optional<i128> cross(Wide u, Wide v) {
+  const auto l = checked_mul128(u.x, v.y);
+  const auto r = checked_mul128(u.y, v.x);
+  if (!l || !r) return std::nullopt;
+  return checked_sub128(*l, *r);
+}
+
+std::optional<i128> dot(Wide u, Wide v) {
+  const auto l = checked_mul128(u.x, v.x);
+  const auto r = checked_mul128(u.y, v.y);
+  if (!l || !r) return std::nullopt;
+  return checked_add128(*l, *r);
+}
+
+// (b - a) x (c - a), exact or nothing.
+std::optional<i128> cross_at(Wide a, Wide b, Wide c) {
+  const auto u = minus(b, a);
+  const auto v = minus(c, a);
+  if (!u || !v) return std::nullopt;
+  return cross(*u, *v);
+}
+
+int sign(i128 v) { return (v > 0) - (v < 0); }
+
+bool within_box(Wide p, Wide a, Wide b) {
+  return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+         p.y <= std::max(a.y, b.y);
+}
+
+struct Orients {
+  int o1, o2, o3, o4;
+};
+
+std::optional<Orients> four_orients(PlanPoint p1, PlanPoint p2, PlanPoint q1, PlanPoint q2) {
+  const auto o1 = orient(p1, p2, q1);
+  const auto o2 = orient(p1, p2, q2);
+  const auto o3 = orient(q1, q2, p1);
+  const auto o4 = orient(q1, q2, p2);
+  if (!o1 || !o2 || !o3 || !o4) return std::nullopt;
+  return Orients{*o1, *o2, *o3, *o4};
+}
+
+// Neighbouring walls that leave their shared corner along one line in the
+// same direction lie on top of each other.
+std::optional<bool> folds_back(PlanPoint shared, PlanPoint end_a, PlanPoint end_b) {
+  const auto u = minus(wide(end_a), wide(shared));
+  const auto v = minus(wide(end_b), wide(shared));
+  if (!u || !v) return std::nullopt;
+  const auto c = cross(*u, *v);
+  const auto d = dot(*u, *v);
+  if (!c || !d) return std::nullopt;
+  return *c == 0 && *d > 0;
+}
+
+struct SplitPoint {
+  i128 position;
+  PlanPoint point;
+};
+
+enum class PieceSide { on_boundary, inside, outside, too_big };
+
+// Where the piece whose doubled midpoint is m lies against the ring other.
+PieceSide side_of(Wide m, std::span<const PlanPoint> other) {
+  const std::size_t n = other.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Wide h = doubled(other[i]);
+    const Wide w = doubled(other[(i + 1) % n]);
+    const auto c = cross_at(h, w, m);
+    if (!c) return PieceSide::too_big;
+    if (*c == 0 && within_box(m, h, w)) return PieceSide::on_boundary;
+  }
+  int winding = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Wide h = doubled(other[i]);
+    const Wide w = doubled(other[(i + 1) % n]);
+    const i128 c = *cross_at(h, w, m);  // worked out above without overflow
+    if (h.y <= m.y && m.y < w.y && c > 0) ++winding;
+    if (w.y <= m.y && m.y < h.y && c < 0) --winding;
+  }
+  return winding != 0 ? PieceSide::inside : PieceSide::outside;
+}
+
+// Cuts every edge of self at the corners of other that lie on it and asks
+// where the middle of each piece lies. Gives an answer when one is found;
+// clears none_outside for a piece outside other.
+std::optional<int> pieces_inside(std::span<const PlanPoint> self, std::span<const PlanPoint> other,
+                                 bool& none_outside) {
+  const std::size_t n = self.size();
+  std::vector<SplitPoint> splits;
+  for (std::size_t k = 0; k < n; ++k) {
+    const PlanPoint p = self[k];
+    const PlanPoint q = self[(k + 1) % n];
+    const auto d = minus(wide(q), wide(p));
+    if (!d) return rings_too_big;
+    const auto length = dot(*d, *d);
+    if (!length) return rings_too_big;
+    splits.clear();
+    splits.push_back({0, p});
+    splits.push_back({*length, q});
+    for (const PlanPoint v : other) {
+      const auto to_v = minus(wide(v), wide(p));
+      if (!to_v) return rings_too_big;
+      const auto c = cross(*d, *to_v);
+      const auto t = dot(*d, *to_v);
+      if (!c || !t) return rings_too_big;
+      if (*c == 0 && 0 < *t && *t < *length) splits.push_back({*t, v});
+    }
+    std::stable_sort(splits.begin(), splits.end(),
+                     [](const SplitPoint& l, const SplitPoint& r) { return l.position < r.position; });
+    const auto last = std::unique(splits.begin(), splits.end(),
+                                  [](const SplitPoint& kept, const SplitPoint& next) {
+                                    return kept.position == next.position;
+                                  });
+    splits.erase(last, splits.end());
+    for (std::size_t i = 0; i + 1 < splits.size(); ++i) {
+      const Wide m{static_cast<i128>(splits[i].point.x) + splits[i + 1].point.x,
+                   static_cast<i128>(splits[i].point.y) + splits[i + 1].point.y};
+      switch (side_of(m, other)) {
+        case PieceSide::too_big: return rings_too_big;
+        case PieceSide::inside: return rings_meet;
+        case PieceSide::outside: none_outside = false; break;
+        case PieceSide::on_boundary: break;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> orient(PlanPoint a, PlanPoint b, PlanPoint c) {
+  const auto v = cross_at(wide(a), wide(b), wide(c));
+  if (!v) return std::nullopt;
+  return sign(*v);
+}
+
+std::optional<std::vector<WallPair>> ring_crossings(std::span<const PlanPoint> ring) {
+  const std::size_t n = ring.size();
+  std::vector<WallPair> found;
+  for (std::size_t k = 0; k < n; ++k) {
+    for (std::size_t j = k + 1; j < n; ++j) {
+      const WallPair pair{k, (k + 1) % n, j, (j + 1) % n};
+      if (j == k + 1 || (k == 0 && j == n - 1)) {
+        const auto folds = j == k + 1 ? folds_back(ring[j], ring[k], ring[(j + 1) % n])
+                                      : folds_back(ring[0], ring[1], ring[n - 1]);
+        if (!folds) return std::nullopt;
+        if (*folds) found.push_back(pair);
+        continue;
+      }
+      const int touch = segments_touch(ring[k], ring[k + 1], ring[j], ring[(j + 1) % n]);
+      if (touch == rings_too_big) return std::nullopt;
+      if (touch == rings_meet) found.push_back(pair);
+    }
+  }
+  return found;
+}
+
+int segments_touch(PlanPoint p1, PlanPoint p2, PlanPoint q1, PlanPoint q2) {
+  const auto o = four_orients(p1, p2, q1, q2);
+  if (!o) return rings_too_big;
+  if (o->o1 * o->o2 < 0 && o->o3 * o->o4 < 0) return rings_meet;
+  if (o->o1 == 0 && within_box(wide(q1), wide(p1), wide(p2))) return rings_meet;
+  if (o->o2 == 0 && within_box(wide(q2), wide(p1), wide(p2))) return rings_meet;
+  if (o->o3 == 0 && within_box(wide(p1), wide(q1), wide(q2))) return rings_meet;
+  if (o->o4 == 0 && within_box(wide(p2), wide(q1), wide(q2))) return rings_meet;
+  return rings_apart;
+}
+
+int rings_overlap(std::span<const PlanPoint> a, std::span<const PlanPoint> b) {
+  const std::size_t na = a.size();
+  const std::size_t nb = b.size();
+  for (std::size_t i = 0; i < na; ++i) {
+    for (std::size_t j = 0; j < nb; ++j) {
+      const auto o = four_orients(a[i], a[(i + 1) % na], b[j], b[(j + 1) % nb]);
+      if (!o) return rings_too_big;
+      if (o->o1 * o->o2 < 0 && o->o3 * o->o4 < 0) return rings_meet;
+    }
+  }
+  bool none_outside = true;
+  if (const auto answer = pieces_inside(a, b, none_outside)) return *answer;
+  if (const auto answer = pieces_inside(b, a, none_outside)) return *answer;
+  return none_outside ? rings_meet : rings_apart;
+}
+
+}  // namespace plyfold::solve

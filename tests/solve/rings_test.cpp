@@ -1,0 +1,127 @@
+#include "solve/rings.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace plyfold::solve {
+namespace {
+
+using geom::PlanPoint;
+using Ring = std::vector<PlanPoint>;
+
+constexpr auto max64 = std::numeric_limits<std::int64_t>::max();
+constexpr auto min64 = std::numeric_limits<std::int64_t>::min();
+
+Ring square(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+  return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
+struct CrossingCase {
+  const char* name;
+  Ring ring;
+  std::optional<std::vector<WallPair>> expected;
+};
+
+class RingCrossings : public testing::TestWithParam<CrossingCase> {};
+
+TEST_P(RingCrossings, ListsTouchingWalls) {
+  EXPECT_EQ(ring_crossings(GetParam().ring), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RingCrossings,
+    testing::Values(
+        CrossingCase{"bow_tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, std::vector<WallPair>{{0, 1, 2, 3}}},
+        CrossingCase{"square", square(0, 0, 10, 10), std::vector<WallPair>{}},
+        CrossingCase{"four_corners_on_one_line",
+                     {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+                     std::vector<WallPair>{{0, 1, 3, 0}, {1, 2, 3, 0}, {2, 3, 3, 0}}},
+        // Up from (10, 10) to the tip at (10, 20) and back down to (10, 15).
+        CrossingCase{"spike",
+                     {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {10, 15}, {0, 10}},
+                     std::vector<WallPair>{{3, 4, 4, 5}, {3, 4, 5, 6}}},
+        CrossingCase{"empty", {}, std::vector<WallPair>{}},
+        CrossingCase{"one_corner", {{4, 4}}, std::vector<WallPair>{}},
+        CrossingCase{"two_corners", {{0, 0}, {5, 3}}, std::vector<WallPair>{{0, 1, 1, 0}}},
+        CrossingCase{"three_corners_folding",
+                     {{0, 0}, {10, 0}, {5, 0}},
+                     std::vector<WallPair>{{0, 1, 1, 2}, {0, 1, 2, 0}}},
+        CrossingCase{"triangle", {{0, 0}, {10, 0}, {5, 7}}, std::vector<WallPair>{}},
+        CrossingCase{"too_big", square(min64, min64, max64, max64), std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TouchCase {
+  const char* name;
+  PlanPoint p1, p2, q1, q2;
+  int expected;
+};
+
+class SegmentsTouch : public testing::TestWithParam<TouchCase> {};
+
+TEST_P(SegmentsTouch, Answers) {
+  const TouchCase& c = GetParam();
+  EXPECT_EQ(segments_touch(c.p1, c.p2, c.q1, c.q2), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SegmentsTouch,
+    testing::Values(TouchCase{"end_to_end", {0, 0}, {10, 0}, {10, 0}, {20, 5}, 1},
+                    TouchCase{"collinear_shared_stretch", {0, 0}, {10, 0}, {5, 0}, {15, 0}, 1},
+                    TouchCase{"parallel_one_sixteenth_apart", {0, 0}, {10, 0}, {0, 1}, {10, 1}, 0},
+                    TouchCase{"end_on_line_past_the_end", {0, 0}, {10, 0}, {15, 0}, {20, 5}, 0},
+                    TouchCase{"proper_crossing", {0, 0}, {10, 10}, {0, 10}, {10, 0}, 1},
+                    TouchCase{"end_on_the_middle", {0, 0}, {10, 0}, {5, 0}, {5, 9}, 1},
+                    TouchCase{"apart", {0, 0}, {10, 0}, {0, 5}, {3, 9}, 0},
+                    TouchCase{"too_big", {min64, min64}, {max64, max64}, {max64, min64},
+                              {min64, max64}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RingOrient, SignOfTurn) {
+  EXPECT_EQ(orient({0, 0}, {10, 0}, {5, 5}), 1);
+  EXPECT_EQ(orient({0, 0}, {10, 0}, {5, -5}), -1);
+  EXPECT_EQ(orient({0, 0}, {10, 0}, {20, 0}), 0);
+  EXPECT_EQ(orient({min64, min64}, {max64, max64}, {max64, min64}), std::nullopt);
+}
+
+struct OverlapCase {
+  const char* name;
+  Ring a, b;
+  int expected;
+};
+
+class RingsOverlap : public testing::TestWithParam<OverlapCase> {};
+
+TEST_P(RingsOverlap, Answers) {
+  const OverlapCase& c = GetParam();
+  EXPECT_EQ(rings_overlap(c.a, c.b), c.expected);
+  EXPECT_EQ(rings_overlap(c.b, c.a), c.expected) << "the other way round";
+}
+
+const Ring room = square(0, 0, 100, 100);
+const Ring l_shape{{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RingsOverlap,
+    testing::Values(
+        OverlapCase{"sharing_one_wall", square(0, 0, 10, 10), square(10, 0, 20, 10), 0},
+        OverlapCase{"touching_at_a_corner", square(0, 0, 10, 10), square(10, 10, 20, 20), 0},
+        OverlapCase{"closet_outside_sharing_part_of_a_wall", room, square(20, 100, 40, 120), 0},
+        OverlapCase{"closet_one_sixteenth_in", room, square(20, 99, 40, 119), 1},
+        OverlapCase{"square_inside_another", room, square(20, 20, 40, 40), 1},
+        OverlapCase{"identical_in_opposite_turns", square(0, 0, 10, 10),
+                    Ring{{0, 0}, {0, 10}, {10, 10}, {10, 0}}, 1},
+        OverlapCase{"crossing_walls", square(0, 0, 10, 10), square(5, 5, 15, 15), 1},
+        OverlapCase{"l_shape_and_its_notch", l_shape, square(10, 10, 20, 20), 0},
+        OverlapCase{"far_apart", square(0, 0, 10, 10), square(50, 50, 60, 60), 0},
+        OverlapCase{"inside_sharing_a_wall", room, square(0, 20, 30, 40), 1},
+        OverlapCase{"too_big", square(-(std::int64_t{1} << 62), -(std::int64_t{1} << 62),
+                                      std::int64_t{1} << 62, std::int64_t{1} << 62),
+                    square(0, 0, 10, 10), 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace plyfold::solve
