@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "job/details.hpp"
 #include "job/field_spec.hpp"
+#include "job/furniture.hpp"
 #include "job/names_fields.hpp"
 #include "job/names_words.hpp"
-#include "job/details.hpp"
-#include "job/furniture.hpp"
 #include "job/sheet.hpp"
 #include "units/thick.hpp"
 
@@ -40,8 +40,8 @@ struct EnumSpec<StairStyle> {
 // corner; the last wall runs back to the first corner.
 struct DrawnDoor {
   std::uint64_t wall = 0;
-  std::string from_corner;  // length text along the wall from its corner
-  std::string width;        // length text
+  std::string from_corner;          // length text along the wall from its corner
+  std::string width;                // length text
   std::optional<std::string> to;    // floor code past the door
   std::optional<std::string> into;  // length text: how far the floor runs in
   std::optional<DoorKind> kind;     // absent: a plain doorway
@@ -125,9 +125,9 @@ template <>
 struct RecordSpec<DrawnDoor> {
   static constexpr std::string_view name = "DrawnDoor";
   static constexpr std::array fields{
-      Field{"wall", Written::always},     Field{"from_corner", Written::always},
-      Field{"width", Written::always},    Field{"to", Written::present},
-      Field{"into", Written::present},    Field{"kind", Written::present},
+      Field{"wall", Written::always},      Field{"from_corner", Written::always},
+      Field{"width", Written::always},     Field{"to", Written::present},
+      Field{"into", Written::present},     Field{"kind", Written::present},
       Field{"exterior", Written::present}, Field{"heights", Written::present},
   };
 };
@@ -136,9 +136,12 @@ template <>
 struct RecordSpec<DrawnFlight> {
   static constexpr std::string_view name = "DrawnFlight";
   static constexpr std::array fields{
-      Field{"steps", Written::always},        Field{"tread", Written::always},
-      Field{"riser", Written::always},        Field{"style", Written::always},
-      Field{"top_riser", Written::present},   Field{"add_riser", Written::present},
+      Field{"steps", Written::always},
+      Field{"tread", Written::always},
+      Field{"riser", Written::always},
+      Field{"style", Written::always},
+      Field{"top_riser", Written::present},
+      Field{"add_riser", Written::present},
       Field{"tread_thickness", Written::present},
   };
 };

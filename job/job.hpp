@@ -37,11 +37,16 @@ constexpr std::uint16_t quarter_turn_degrees(QuarterTurn turn) {
 // The turn for one of the four degree values; nothing for any other.
 constexpr std::optional<QuarterTurn> quarter_turn_from_degrees(std::int64_t degrees) {
   switch (degrees) {
-    case 0: return QuarterTurn::deg0;
-    case 90: return QuarterTurn::deg90;
-    case 180: return QuarterTurn::deg180;
-    case 270: return QuarterTurn::deg270;
-    default: return std::nullopt;
+    case 0:
+      return QuarterTurn::deg0;
+    case 90:
+      return QuarterTurn::deg90;
+    case 180:
+      return QuarterTurn::deg180;
+    case 270:
+      return QuarterTurn::deg270;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -155,32 +160,19 @@ template <>
 struct RecordSpec<Job> {
   static constexpr std::string_view name = "Job";
   static constexpr std::array fields{
-      Field{"case", Written::always},
-      Field{"turn", Written::always},
-      Field{"customer", Written::present},
-      Field{"named_by_last_name", Written::when_true},
-      Field{"day_number", Written::present},
-      Field{"header", Written::present},
-      Field{"notes", Written::present},
-      Field{"sections", Written::always},
-      Field{"placement", Written::present},
-      Field{"drawn", Written::present},
-      Field{"merges", Written::present},
-      Field{"starts", Written::present},
-      Field{"locked", Written::present},
-      Field{"baked", Written::present},
-      Field{"layout", Written::present},
-      Field{"overrides", Written::present},
-      Field{"numbers", Written::present},
-      Field{"sheet", Written::present},
-      Field{"settings", Written::present},
-      Field{"quoted", Written::present},
-      Field{"handed_off", Written::present},
-      Field{"looked", Written::present},
-      Field{"reader", Written::present},
-      Field{"north", Written::present},
-      Field{"windows", Written::present},
-      Field{"details", Written::present},
+      Field{"case", Written::always},        Field{"turn", Written::always},
+      Field{"customer", Written::present},   Field{"named_by_last_name", Written::when_true},
+      Field{"day_number", Written::present}, Field{"header", Written::present},
+      Field{"notes", Written::present},      Field{"sections", Written::always},
+      Field{"placement", Written::present},  Field{"drawn", Written::present},
+      Field{"merges", Written::present},     Field{"starts", Written::present},
+      Field{"locked", Written::present},     Field{"baked", Written::present},
+      Field{"layout", Written::present},     Field{"overrides", Written::present},
+      Field{"numbers", Written::present},    Field{"sheet", Written::present},
+      Field{"settings", Written::present},   Field{"quoted", Written::present},
+      Field{"handed_off", Written::present}, Field{"looked", Written::present},
+      Field{"reader", Written::present},     Field{"north", Written::present},
+      Field{"windows", Written::present},    Field{"details", Written::present},
       Field{"furniture", Written::present},
   };
 };
@@ -199,8 +191,8 @@ template <>
 struct RecordSpec<Unplaced> {
   static constexpr std::string_view name = "Unplaced";
   static constexpr std::array fields{
-      Field{"id", Written::always},    Field{"value", Written::present},
-      Field{"axis", Written::present}, Field{"photo", Written::always},
+      Field{"id", Written::always},        Field{"value", Written::present},
+      Field{"axis", Written::present},     Field{"photo", Written::always},
       Field{"unsure", Written::when_true},
   };
 };

@@ -39,8 +39,8 @@ struct PlacedOrigin {
 // A saved spot of a measured room, by its room name.
 struct PlacedRoom {
   std::string room;
-  std::string x;  // signed length text
-  std::string y;  // signed length text
+  std::string x;           // signed length text
+  std::string y;           // signed length text
   std::uint16_t turn = 0;  // degrees; an absent key reads as 0
 
   bool operator==(const PlacedRoom&) const = default;
@@ -83,7 +83,12 @@ struct Merge {
 };
 
 // A corner of a room's bounding box, counted round from the lower left.
-enum class BoxCorner : std::uint8_t { lower_left = 0, lower_right = 1, upper_right = 2, upper_left = 3 };
+enum class BoxCorner : std::uint8_t {
+  lower_left = 0,
+  lower_right = 1,
+  upper_right = 2,
+  upper_left = 3
+};
 
 template <>
 struct EnumSpec<BoxCorner> {

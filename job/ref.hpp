@@ -28,7 +28,8 @@ template <typename T>
 class Box {
  public:
   Box() : held_(std::make_unique<T>()) {}
-  Box(T value) : held_(std::make_unique<T>(std::move(value))) {}  // NOLINT: a box stands for its value
+  Box(T value)
+      : held_(std::make_unique<T>(std::move(value))) {}  // NOLINT: a box stands for its value
   Box(const Box& other) : held_(other.held_ ? std::make_unique<T>(*other.held_) : nullptr) {}
   Box(Box&& other) noexcept = default;
   Box& operator=(const Box& other) {

@@ -72,6 +72,7 @@ class Sill {
   static Sill other(std::string text) { return Sill(SillKind::other, std::move(text)); }
 
   SillKind kind() const { return kind_; }
+  bool is_other() const { return kind_ == SillKind::other; }
   // The text of `other`; empty for every other kind.
   const std::string& text() const { return text_; }
 
@@ -231,8 +232,8 @@ template <>
 struct RecordSpec<Section> {
   static constexpr std::string_view name = "Section";
   static constexpr std::array fields{
-      Field{"id", Written::always},      Field{"origins", Written::always},
-      Field{"marks", Written::always},   Field{"rooms", Written::always},
+      Field{"id", Written::always},       Field{"origins", Written::always},
+      Field{"marks", Written::always},    Field{"rooms", Written::always},
       Field{"flights", Written::present},
   };
 };
@@ -252,11 +253,11 @@ template <>
 struct RecordSpec<Mark> {
   static constexpr std::string_view name = "Mark";
   static constexpr std::array fields{
-      Field{"id", Written::always},           Field{"value", Written::always},
-      Field{"origin", Written::always},       Field{"axis", Written::always},
-      Field{"approx", Written::when_true},    Field{"transition", Written::when_true},
-      Field{"to", Written::present},          Field{"on", Written::when_true},
-      Field{"filled", Written::present},      Field{"photo", Written::present},
+      Field{"id", Written::always},        Field{"value", Written::always},
+      Field{"origin", Written::always},    Field{"axis", Written::always},
+      Field{"approx", Written::when_true}, Field{"transition", Written::when_true},
+      Field{"to", Written::present},       Field{"on", Written::when_true},
+      Field{"filled", Written::present},   Field{"photo", Written::present},
   };
 };
 
@@ -273,9 +274,9 @@ template <>
 struct RecordSpec<Room> {
   static constexpr std::string_view name = "Room";
   static constexpr std::array fields{
-      Field{"id", Written::present},       Field{"name", Written::always},
-      Field{"named", Written::present},    Field{"floor", Written::present},
-      Field{"corners", Written::always},   Field{"openings", Written::present},
+      Field{"id", Written::present},      Field{"name", Written::always},
+      Field{"named", Written::present},   Field{"floor", Written::present},
+      Field{"corners", Written::always},  Field{"openings", Written::present},
       Field{"closets", Written::present},
   };
 };
@@ -316,10 +317,10 @@ template <>
 struct RecordSpec<Flight> {
   static constexpr std::string_view name = "Flight";
   static constexpr std::array fields{
-      Field{"id", Written::always},           Field{"at", Written::always},
-      Field{"width", Written::always},        Field{"step", Written::always},
-      Field{"steps", Written::always},        Field{"riser", Written::present},
-      Field{"top_riser", Written::present},   Field{"add_riser", Written::present},
+      Field{"id", Written::always},         Field{"at", Written::always},
+      Field{"width", Written::always},      Field{"step", Written::always},
+      Field{"steps", Written::always},      Field{"riser", Written::present},
+      Field{"top_riser", Written::present}, Field{"add_riser", Written::present},
       Field{"notes", Written::present},
   };
 };
@@ -328,8 +329,8 @@ template <>
 struct RecordSpec<Threshold> {
   static constexpr std::string_view name = "Threshold";
   static constexpr std::array fields{
-      Field{"leads_to", Written::present},    Field{"sill", Written::present},
-      Field{"rise", Written::present},        Field{"door_bottom", Written::present},
+      Field{"leads_to", Written::present},   Field{"sill", Written::present},
+      Field{"rise", Written::present},       Field{"door_bottom", Written::present},
       Field{"transition", Written::present},
   };
 };

@@ -19,13 +19,14 @@ TEST(DrawnTest, FieldListsInDeclarationOrder) {
   using V = std::vector<std::string>;
   EXPECT_EQ(keys<DrawnDoor>(),
             (V{"wall", "from_corner", "width", "to", "into", "kind", "exterior", "heights"}));
-  EXPECT_EQ(keys<DrawnFlight>(), (V{"steps", "tread", "riser", "style", "top_riser", "add_riser",
-                                    "tread_thickness"}));
+  EXPECT_EQ(keys<DrawnFlight>(),
+            (V{"steps", "tread", "riser", "style", "top_riser", "add_riser", "tread_thickness"}));
   EXPECT_EQ(keys<OpenWall>(), (V{"wall", "room"}));
   EXPECT_EQ(keys<Window>(), (V{"wall", "from_corner", "width"}));
   EXPECT_EQ(keys<PlacedWindow>(), (V{"room", "wall", "from_corner", "width"}));
   for (const auto& f : RecordSpec<Window>::fields) EXPECT_EQ(f.when, Written::always) << f.key;
-  for (const auto& f : RecordSpec<PlacedWindow>::fields) EXPECT_EQ(f.when, Written::always) << f.key;
+  for (const auto& f : RecordSpec<PlacedWindow>::fields)
+    EXPECT_EQ(f.when, Written::always) << f.key;
 }
 
 TEST(DrawnTest, DrawnRoomFields) {

@@ -28,9 +28,10 @@ TEST(JobRecordsTest, FieldListsInDeclarationOrder) {
 }
 
 TEST(JobRecordsTest, QuarterTurnDegrees) {
-  const std::pair<QuarterTurn, int> table[] = {
-      {QuarterTurn::deg0, 0}, {QuarterTurn::deg90, 90}, {QuarterTurn::deg180, 180},
-      {QuarterTurn::deg270, 270}};
+  const std::pair<QuarterTurn, int> table[] = {{QuarterTurn::deg0, 0},
+                                               {QuarterTurn::deg90, 90},
+                                               {QuarterTurn::deg180, 180},
+                                               {QuarterTurn::deg270, 270}};
   int number = 0;
   for (const auto& [turn, degrees] : table) {
     EXPECT_EQ(static_cast<int>(turn), number++);
@@ -81,8 +82,8 @@ TEST(JobRecordsTest, ReaderNotesCopiesAreDeep) {
   s.id = "2";
   Room r;
   r.name = "Den";
-  r.corners = {Corner{ref_list({ref_name("A"), ref_through(ref_name("B"), Toward::up)}),
-                      ref_name("C")}};
+  r.corners = {
+      Corner{ref_list({ref_name("A"), ref_through(ref_name("B"), Toward::up)}), ref_name("C")}};
   s.rooms = {r};
   notes.proposals = {ReaderProposal{PhotoBox{5, 6, 7, 8}, s}};
   const ReaderNotes copy = notes;
@@ -362,9 +363,9 @@ TEST(JobEqualityTest, AbsentIsNotEmpty) {
 
 TEST(JobEqualityTest, HeaderOfAnyShapeIsKeptByCopy) {
   const JsonValue shapes[] = {
-      JsonValue(JsonObject{JsonMember{"z", JsonValue(JsonArray{JsonValue(JsonArray{}),
-                                                                JsonValue(nullptr)})},
-                           JsonMember{"a", JsonValue(JsonObject{})}}),
+      JsonValue(JsonObject{
+          JsonMember{"z", JsonValue(JsonArray{JsonValue(JsonArray{}), JsonValue(nullptr)})},
+          JsonMember{"a", JsonValue(JsonObject{})}}),
       JsonValue(42),
       JsonValue(-7),
       JsonValue(0.1),

@@ -26,15 +26,14 @@ TEST(SheetTest, FieldListsInDeclarationOrder) {
   EXPECT_EQ(keys<Origin>(), (V{"id", "at", "grows_x", "grows_y"}));
   EXPECT_EQ(keys<Mark>(), (V{"id", "value", "origin", "axis", "approx", "transition", "to", "on",
                              "filled", "photo"}));
-  EXPECT_EQ(keys<Room>(),
-            (V{"id", "name", "named", "floor", "corners", "openings", "closets"}));
+  EXPECT_EQ(keys<Room>(), (V{"id", "name", "named", "floor", "corners", "openings", "closets"}));
   EXPECT_EQ(keys<Corner>(), (V{"x", "y"}));
   EXPECT_EQ(keys<Opening>(), (V{"wall", "width", "double", "at", "to", "edge", "yours", "kind",
                                 "exterior", "heights"}));
   EXPECT_EQ(keys<Closet>(), (V{"corners", "wall", "bifold", "door"}));
   EXPECT_EQ(keys<Door>(), (V{"from", "to"}));
-  EXPECT_EQ(keys<Flight>(), (V{"id", "at", "width", "step", "steps", "riser", "top_riser",
-                               "add_riser", "notes"}));
+  EXPECT_EQ(keys<Flight>(),
+            (V{"id", "at", "width", "step", "steps", "riser", "top_riser", "add_riser", "notes"}));
   EXPECT_EQ(keys<Threshold>(), (V{"leads_to", "sill", "rise", "door_bottom", "transition"}));
   EXPECT_EQ(keys<Heights>(), (V{"other_side", "there_now", "molding"}));
   EXPECT_EQ(keys<Noted>(), (V{"words", "thickness"}));
@@ -110,6 +109,8 @@ TEST(SheetTest, EnumerationWordsBothWays) {
 TEST(SheetTest, SillOtherKeepsItsTextEvenEmpty) {
   const Sill empty_other = Sill::other("");
   EXPECT_EQ(empty_other.kind(), SillKind::other);
+  EXPECT_TRUE(empty_other.is_other());
+  EXPECT_FALSE(Sill::of(SillKind::wood).is_other());
   EXPECT_EQ(empty_other.text(), "");
   EXPECT_NE(empty_other, Sill::of(SillKind::none));
   EXPECT_EQ(empty_other, Sill::of(SillKind::other));
@@ -215,19 +216,16 @@ TEST(SheetTest, SectionCopyIsDeepAndEqualityIsFieldByField) {
   const Change changes[] = {
       {"inner ref name",
        [](Section& x) { *x.rooms[0].corners[1].x.as_list()->at(1).as_name() = "C3"; }},
-      {"through wall",
-       [](Section& x) { x.rooms[0].openings->at(0).at->as_through()->wall = "4"; }},
+      {"through wall", [](Section& x) { x.rooms[0].openings->at(0).at->as_through()->wall = "4"; }},
       {"empty list ref gets an element",
        [](Section& x) { x.rooms[0].corners[2].y.as_list()->push_back(ref_name("Q")); }},
       {"floor absent", [](Section& x) { x.rooms[0].floor.reset(); }},
       {"floor empty", [](Section& x) { x.rooms[0].floor->clear(); }},
       {"flights absent", [](Section& x) { x.flights.reset(); }},
-      {"sill text", [](Section& x) {
-         x.rooms[0].openings->at(0).exterior->sill = Sill::other("marble");
-       }},
-      {"thickness value only", [](Section& x) {
-         x.rooms[0].openings->at(0).heights->other_side->thickness->value = 1;
-       }},
+      {"sill text",
+       [](Section& x) { x.rooms[0].openings->at(0).exterior->sill = Sill::other("marble"); }},
+      {"thickness value only",
+       [](Section& x) { x.rooms[0].openings->at(0).heights->other_side->thickness->value = 1; }},
       {"photo box", [](Section& x) { x.marks[0].photo->height = 41; }},
       {"closet wall", [](Section& x) { x.rooms[0].closets->at(0).wall.to = 1; }},
       {"origin grows", [](Section& x) { x.origins[0].grows_y = GrowsY::up; }},
