@@ -32,32 +32,32 @@ struct Words {
     return mark ? mark->value : id;
   }
 
-  std::string operator()(const assumption::WallThickness& a) const {
+  std::string operator()(const assumption::wall_thickness& a) const {
     return "Wall behind " + mark_words(a.mark) + ": " + length_words(a.thickness) +
            " thick, assumed";
   }
-  std::string operator()(const assumption::DoorWidthAssumed& a) const {
+  std::string operator()(const assumption::door_width_assumed& a) const {
     return "Door " + number(a.opening) + ": " + length_words(a.width) +
            " wide, assumed (no width measured)";
   }
-  std::string operator()(const assumption::DoorWidthShrunk& a) const {
+  std::string operator()(const assumption::door_width_shrunk& a) const {
     return "Door " + number(a.opening) + ": " + length_words(a.setting) + " made " +
            length_words(a.used) + " to fit its wall";
   }
-  std::string operator()(const assumption::DoorwayRunAssumed& a) const {
+  std::string operator()(const assumption::doorway_run_assumed& a) const {
     return "Door " + number(a.opening) + ": carpet runs " + length_words(a.run) +
            " into the doorway (no edge written)";
   }
-  std::string operator()(const assumption::FlushAtWall& a) const {
+  std::string operator()(const assumption::flush_at_wall& a) const {
     return "Door " + number(a.opening) + " (" + a.code +
            "): carpet stops flush at the wall (one number on that wall)";
   }
-  std::string operator()(const assumption::ClosetDoorCentred& a) const {
+  std::string operator()(const assumption::closet_door_centred& a) const {
     const std::string where = a.narrower ? "all of its wall" : "centred";
     return "Closet " + number(a.closet) + ": door " + length_words(a.width) + " wide, " + where +
            ", assumed (no door numbers measured)";
   }
-  std::string operator()(const assumption::FilledMarkUsed& a) const {
+  std::string operator()(const assumption::filled_mark_used& a) const {
     const job::Mark* mark = find_mark(job, section_id, a.mark);
     const std::string shown = mark ? mark->value : a.mark;
     if (mark && mark->filled && !base::trim(*mark->filled).empty()) {
@@ -65,7 +65,7 @@ struct Words {
     }
     return shown + " filled in by you, not measured";
   }
-  std::string operator()(const assumption::ApproxMarkUsed& a) const {
+  std::string operator()(const assumption::approx_mark_used& a) const {
     return mark_words(a.mark) + " is an estimate (ISH): check it on site";
   }
 };

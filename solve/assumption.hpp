@@ -15,59 +15,60 @@ struct Job;
 
 namespace plyfold::solve {
 
+// The variants, named as the rest of the program refers to them.
 namespace assumption {
 
 // The wall behind a reference had no thickness written; the wall setting
 // was taken. `mark` holds the words of the reference crossed from.
-struct WallThickness {
+struct wall_thickness {
   std::string mark;
   units::Length thickness = 0;
   job::Axis axis{};
-  bool operator==(const WallThickness&) const = default;
+  bool operator==(const wall_thickness&) const = default;
 };
-struct DoorWidthAssumed {
+struct door_width_assumed {
   std::uint64_t opening = 0;
   units::Length width = 0;
-  bool operator==(const DoorWidthAssumed&) const = default;
+  bool operator==(const door_width_assumed&) const = default;
 };
-struct DoorWidthShrunk {
+struct door_width_shrunk {
   std::uint64_t opening = 0;
   units::Length setting = 0;
   units::Length used = 0;
-  bool operator==(const DoorWidthShrunk&) const = default;
+  bool operator==(const door_width_shrunk&) const = default;
 };
-struct DoorwayRunAssumed {
+struct doorway_run_assumed {
   std::uint64_t opening = 0;
   units::Length run = 0;
-  bool operator==(const DoorwayRunAssumed&) const = default;
+  bool operator==(const doorway_run_assumed&) const = default;
 };
-struct FlushAtWall {
+struct flush_at_wall {
   std::string code;
   std::uint64_t opening = 0;
-  bool operator==(const FlushAtWall&) const = default;
+  bool operator==(const flush_at_wall&) const = default;
 };
-struct ClosetDoorCentred {
+struct closet_door_centred {
   std::uint64_t closet = 0;
   units::Length width = 0;
   bool narrower = false;
-  bool operator==(const ClosetDoorCentred&) const = default;
+  bool operator==(const closet_door_centred&) const = default;
 };
-struct FilledMarkUsed {
+struct filled_mark_used {
   std::string mark;
-  bool operator==(const FilledMarkUsed&) const = default;
+  bool operator==(const filled_mark_used&) const = default;
 };
-struct ApproxMarkUsed {
+struct approx_mark_used {
   std::string mark;
-  bool operator==(const ApproxMarkUsed&) const = default;
+  bool operator==(const approx_mark_used&) const = default;
 };
 
 }  // namespace assumption
 
 using Assumption =
-    std::variant<assumption::WallThickness, assumption::DoorWidthAssumed,
-                 assumption::DoorWidthShrunk, assumption::DoorwayRunAssumed,
-                 assumption::FlushAtWall, assumption::ClosetDoorCentred,
-                 assumption::FilledMarkUsed, assumption::ApproxMarkUsed>;
+    std::variant<assumption::wall_thickness, assumption::door_width_assumed,
+                 assumption::door_width_shrunk, assumption::doorway_run_assumed,
+                 assumption::flush_at_wall, assumption::closet_door_centred,
+                 assumption::filled_mark_used, assumption::approx_mark_used>;
 
 // The words of one assumption made for a room of the given section. Marks
 // are shown by their value as written on the sheet when the section and

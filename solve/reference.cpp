@@ -91,7 +91,7 @@ std::optional<Coordinate> read_through(RoomSolveState& state, const WorkedOut& w
     thickness = *read;
   } else {
     thickness = state.marks->settings.wall;
-    const Assumption assumed{assumption::WallThickness{ref_text(*through.through), thickness, axis}};
+    const Assumption assumed{assumption::wall_thickness{ref_text(*through.through), thickness, axis}};
     if (std::find(state.assumptions.begin(), state.assumptions.end(), assumed) ==
         state.assumptions.end()) {
       state.assumptions.push_back(assumed);

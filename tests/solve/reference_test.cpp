@@ -126,7 +126,7 @@ TEST_F(RefCoordinate, ThroughAnUnwrittenWallAssumesTheSettingOnce) {
   EXPECT_EQ(ref_coordinate(state, WorkedOut{0u}, Axis::x, ref), (Coordinate{2304 + 64, "A"}));
   EXPECT_EQ(ref_coordinate(state, WorkedOut{3u}, Axis::x, ref), (Coordinate{2304 + 64, "A"}));
   ASSERT_EQ(state.assumptions.size(), 1u);
-  EXPECT_EQ(state.assumptions[0], (Assumption{assumption::WallThickness{"M1", 64, Axis::x}}));
+  EXPECT_EQ(state.assumptions[0], (Assumption{assumption::wall_thickness{"M1", 64, Axis::x}}));
   // Another axis is another assumption.
   ref_coordinate(state, WorkedOut{0u}, Axis::y, ref);
   EXPECT_EQ(state.assumptions.size(), 2u);
