@@ -16,7 +16,8 @@ std::optional<std::string> trimmed_or_absent(const std::optional<std::string>& t
 
 template <typename Choice>
 void trim_other(std::optional<Choice>& choice) {
-  if (choice && choice->is_other()) *choice = Choice::other(std::string(base::trim(choice->text())));
+  if (choice && choice->is_other())
+    *choice = Choice::other(std::string(base::trim(choice->text())));
 }
 
 void trim_names(std::vector<Named>& entries) {
@@ -25,8 +26,9 @@ void trim_names(std::vector<Named>& entries) {
 
 // Every list empty and every optional field absent.
 bool holds_nothing(const RoomDetails& d) {
-  return d.vents.empty() && !d.appliances && !d.fixtures && !d.subfloor && d.subfloor_problems.empty() &&
-         !d.wall_base && d.built_ins.empty() && !d.joists && !d.planks;
+  return d.vents.empty() && !d.appliances && !d.fixtures && !d.subfloor &&
+         d.subfloor_problems.empty() && !d.wall_base && d.built_ins.empty() && !d.joists &&
+         !d.planks;
 }
 
 }  // namespace
@@ -51,8 +53,8 @@ std::optional<DetailCount> clamp_count(std::uint32_t n) {
 DetailCount flag_or_zero(std::optional<DetailCount> count) { return count.value_or(0); }
 
 RoomDetails details_from_placed(const PlacedDetails& p) {
-  return RoomDetails{p.vents,    p.appliances, p.fixtures, p.subfloor, p.subfloor_problems,
-                     p.wall_base, p.built_ins, p.joists,   p.planks};
+  return RoomDetails{p.vents,     p.appliances, p.fixtures, p.subfloor, p.subfloor_problems,
+                     p.wall_base, p.built_ins,  p.joists,   p.planks};
 }
 
 void placed_from_details(PlacedDetails& p, std::optional<RoomDetails> details) {
@@ -78,13 +80,14 @@ bool fixtures_empty(const Fixtures& f) {
 
 bool room_details_empty(const RoomDetails& d) {
   return d.vents.empty() && (!d.appliances || appliances_empty(*d.appliances)) &&
-         (!d.fixtures || fixtures_empty(*d.fixtures)) && !d.subfloor && d.subfloor_problems.empty() &&
-         !d.wall_base && d.built_ins.empty();
+         (!d.fixtures || fixtures_empty(*d.fixtures)) && !d.subfloor &&
+         d.subfloor_problems.empty() && !d.wall_base && d.built_ins.empty();
 }
 
 bool placed_details_empty(const PlacedDetails& p) {
   return !p.tread_thickness && p.vents.empty() && !p.appliances && !p.fixtures && !p.subfloor &&
-         p.subfloor_problems.empty() && !p.wall_base && p.built_ins.empty() && !p.joists && !p.planks;
+         p.subfloor_problems.empty() && !p.wall_base && p.built_ins.empty() && !p.joists &&
+         !p.planks;
 }
 
 std::optional<RoomDetails> tidy_details(RoomDetails d) {
@@ -96,11 +99,13 @@ std::optional<RoomDetails> tidy_details(RoomDetails d) {
     trim_names(d.fixtures->other);
     if (fixtures_empty(*d.fixtures)) d.fixtures.reset();
   }
-  for (SubfloorProblem& problem : d.subfloor_problems) problem = tidy_subfloor_problem(std::move(problem));
+  for (SubfloorProblem& problem : d.subfloor_problems)
+    problem = tidy_subfloor_problem(std::move(problem));
   trim_other(d.subfloor);
   trim_other(d.wall_base);
   for (BuiltIn& built_in : d.built_ins) {
-    if (built_in.what.is_other()) built_in.what = BuiltInKind::other(std::string(base::trim(built_in.what.text())));
+    if (built_in.what.is_other())
+      built_in.what = BuiltInKind::other(std::string(base::trim(built_in.what.text())));
   }
   if (holds_nothing(d)) return std::nullopt;
   return d;
@@ -146,9 +151,13 @@ std::optional<BuiltInBase> built_in_base_from_word(std::string_view word) {
 }
 
 std::string_view joists_word(Joists joists) { return enum_word(joists); }
-std::optional<Joists> joists_from_word(std::string_view word) { return enum_from_word<Joists>(word); }
+std::optional<Joists> joists_from_word(std::string_view word) {
+  return enum_from_word<Joists>(word);
+}
 
 std::string_view planks_word(Planks planks) { return enum_word(planks); }
-std::optional<Planks> planks_from_word(std::string_view word) { return enum_from_word<Planks>(word); }
+std::optional<Planks> planks_from_word(std::string_view word) {
+  return enum_from_word<Planks>(word);
+}
 
 }  // namespace plyfold::job

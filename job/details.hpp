@@ -67,7 +67,13 @@ static_assert(static_cast<std::uint8_t>(SubfloorKind::other) == subfloor_other);
 using Subfloor = WithOther<SubfloorKind, SubfloorKind::other>;
 
 // `none` is a stated choice (the room has no wall base), not a missing one.
-enum class WallBaseKind : std::uint8_t { wood = 0, cove = 1, ceramic_tile = 2, none = 3, other = 4 };
+enum class WallBaseKind : std::uint8_t {
+  wood = 0,
+  cove = 1,
+  ceramic_tile = 2,
+  none = 3,
+  other = 4
+};
 template <>
 struct EnumSpec<WallBaseKind> {
   static constexpr auto& words = wall_base_words;
@@ -302,8 +308,8 @@ template <>
 struct RecordSpec<Appliances> {
   static constexpr std::string_view name = "Appliances";
   static constexpr std::array fields{
-      Field{"oven", Written::present},   Field{"refrigerator", Written::present},
-      Field{"washer", Written::present}, Field{"dryer", Written::present},
+      Field{"oven", Written::present},         Field{"refrigerator", Written::present},
+      Field{"washer", Written::present},       Field{"dryer", Written::present},
       Field{"dishwasher", Written::when_true}, Field{"other", Written::not_empty},
   };
 };

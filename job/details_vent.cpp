@@ -8,7 +8,8 @@ namespace plyfold::job {
 
 namespace {
 
-constexpr std::string_view hint = "Type the size in inches, across x long: 4x10, 4 x 12, 2 1/4 x 12.";
+constexpr std::string_view hint =
+    "Type the size in inches, across x long: 4x10, 4 x 12, 2 1/4 x 12.";
 constexpr std::string_view zero_side = "A vent's size can't be 0.";
 
 std::string cannot_read(std::string_view typed) {
@@ -23,17 +24,21 @@ bool ends_with(std::string_view s, std::string_view end) {
   return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
 
-bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+bool contains(std::string_view s, std::string_view part) {
+  return s.find(part) != std::string_view::npos;
+}
 
 // Inch words and marks, tried once each in this order.
-constexpr std::array<std::string_view, 7> inch_endings{"inches", "inch", "in", "''", "\"", "\u201D", "\u2033"};
+constexpr std::array<std::string_view, 7> inch_endings{"inches", "inch",   "in",    "''",
+                                                       "\"",     "\u201D", "\u2033"};
 // A side in feet is refused rather than read: vents are sized in inches.
-constexpr std::array<std::string_view, 9> foot_marks{"'",      "`",      "\u00B4", "\u2032", "\u2018",
-                                                     "\u2019", "ft",     "foot",   "feet"};
+constexpr std::array<std::string_view, 9> foot_marks{"'",      "`",  "\u00B4", "\u2032", "\u2018",
+                                                     "\u2019", "ft", "foot",   "feet"};
 
 // One side of a lower-cased size; `typed` is the whole trimmed size for the
 // cannot-read message, whichever side failed.
-std::expected<units::Length, std::string> parse_vent_side(std::string_view part, std::string_view typed) {
+std::expected<units::Length, std::string> parse_vent_side(std::string_view part,
+                                                          std::string_view typed) {
   const std::string_view trimmed = base::trim(part);
   std::string_view s = trimmed;
   for (const std::string_view end : inch_endings) {

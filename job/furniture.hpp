@@ -59,8 +59,9 @@ template <>
 struct RecordSpec<Furniture> {
   static constexpr std::string_view name = "Furniture";
   static constexpr std::array fields{
-      Field{"name", Written::always},  Field{"width", Written::always}, Field{"depth", Written::always},
-      Field{"at", Written::always},    Field{"turned", Written::when_true},
+      Field{"name", Written::always},      Field{"width", Written::always},
+      Field{"depth", Written::always},     Field{"at", Written::always},
+      Field{"turned", Written::when_true},
   };
 };
 

@@ -75,7 +75,9 @@ class Underlayment {
   Underlayment() = default;
   // `separate` made this way carries an empty pad.
   static Underlayment of(UnderlaymentKind kind) { return Underlayment(kind, {}); }
-  static Underlayment separate(Pad pad) { return Underlayment(UnderlaymentKind::separate, std::move(pad)); }
+  static Underlayment separate(Pad pad) {
+    return Underlayment(UnderlaymentKind::separate, std::move(pad));
+  }
 
   UnderlaymentKind kind() const { return kind_; }
   // The pad of `separate`; an empty pad for every other kind.
@@ -126,7 +128,7 @@ struct FillEdit {
 // One room's own layout choices. For a room with two entries the first counts.
 struct RoomLayout {
   std::string room;
-  std::optional<Axis> lay;  // absent: the layout search chooses
+  std::optional<Axis> lay;           // absent: the layout search chooses
   std::optional<std::string> shift;  // signed length text, whole inches
   std::vector<FillEdit> fills;
   // Stairs: the steps after which the carpet is split. Kept as written; a
@@ -185,15 +187,15 @@ template <>
 struct RecordSpec<Product> {
   static constexpr std::string_view name = "Product";
   static constexpr std::array fields{
-      Field{"name", Written::present},          Field{"roll", Written::present},
-      Field{"width_repeat", Written::present},  Field{"length_repeat", Written::present},
-      Field{"match", Written::present},         Field{"color", Written::present},
-      Field{"kind", Written::present},          Field{"box_sf", Written::present},
-      Field{"waste", Written::present},         Field{"manufacturer", Written::present},
-      Field{"style_number", Written::present},  Field{"color_name", Written::present},
-      Field{"thickness", Written::present},     Field{"underlayment", Written::present},
-      Field{"install", Written::present},       Field{"plank_width", Written::present},
-      Field{"plank_length", Written::present},  Field{"pieces", Written::present},
+      Field{"name", Written::present},         Field{"roll", Written::present},
+      Field{"width_repeat", Written::present}, Field{"length_repeat", Written::present},
+      Field{"match", Written::present},        Field{"color", Written::present},
+      Field{"kind", Written::present},         Field{"box_sf", Written::present},
+      Field{"waste", Written::present},        Field{"manufacturer", Written::present},
+      Field{"style_number", Written::present}, Field{"color_name", Written::present},
+      Field{"thickness", Written::present},    Field{"underlayment", Written::present},
+      Field{"install", Written::present},      Field{"plank_width", Written::present},
+      Field{"plank_length", Written::present}, Field{"pieces", Written::present},
       Field{"laid", Written::present},
   };
 };
@@ -212,10 +214,10 @@ template <>
 struct RecordSpec<RoomLayout> {
   static constexpr std::string_view name = "RoomLayout";
   static constexpr std::array fields{
-      Field{"room", Written::always},     Field{"lay", Written::present},
-      Field{"shift", Written::present},   Field{"fills", Written::not_empty},
-      Field{"split", Written::present},   Field{"carpet", Written::present},
-      Field{"product", Written::present}, Field{"pattern", Written::present},
+      Field{"room", Written::always},        Field{"lay", Written::present},
+      Field{"shift", Written::present},      Field{"fills", Written::not_empty},
+      Field{"split", Written::present},      Field{"carpet", Written::present},
+      Field{"product", Written::present},    Field{"pattern", Written::present},
       Field{"no_product", Written::present},
   };
 };

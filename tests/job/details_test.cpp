@@ -38,13 +38,14 @@ RoomDetails full_details() {
 TEST(DetailsTest, FieldListsAndWrittenRules) {
   std::vector<std::string> keys;
   for (const auto& f : RecordSpec<PlacedDetails>::fields) keys.emplace_back(f.key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"room", "tread_thickness", "vents", "appliances", "fixtures",
-                                            "subfloor", "subfloor_problems", "wall_base", "built_ins", "joists",
-                                            "planks"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"room", "tread_thickness", "vents", "appliances",
+                                            "fixtures", "subfloor", "subfloor_problems",
+                                            "wall_base", "built_ins", "joists", "planks"}));
   // PlacedDetails is the room and tread thickness, then RoomDetails as it is.
   for (std::size_t i = 0; i < RecordSpec<RoomDetails>::fields.size(); ++i) {
     EXPECT_EQ(RecordSpec<RoomDetails>::fields[i].key, RecordSpec<PlacedDetails>::fields[i + 2].key);
-    EXPECT_EQ(RecordSpec<RoomDetails>::fields[i].when, RecordSpec<PlacedDetails>::fields[i + 2].when);
+    EXPECT_EQ(RecordSpec<RoomDetails>::fields[i].when,
+              RecordSpec<PlacedDetails>::fields[i + 2].when);
   }
   struct Case {
     Written got;
@@ -83,8 +84,8 @@ TEST(DetailsTest, FieldListsAndWrittenRules) {
 }
 
 TEST(DetailsTest, WordsBothWaysInStoredOrder) {
-  const std::vector<std::string_view> subfloors{"concrete",      "plywood",        "osb",  "plank-boards",
-                                                "particleboard", "existing-floor", "other"};
+  const std::vector<std::string_view> subfloors{
+      "concrete", "plywood", "osb", "plank-boards", "particleboard", "existing-floor", "other"};
   for (std::size_t i = 0; i < subfloors.size(); ++i) {
     EXPECT_EQ(subfloor_word(static_cast<SubfloorKind>(i)), subfloors[i]);
     EXPECT_EQ(subfloor_from_word(subfloors[i]), static_cast<SubfloorKind>(i));
@@ -155,7 +156,8 @@ TEST(DetailsTest, SmallConstructors) {
     std::uint32_t n;
     std::optional<DetailCount> want;
   };
-  const Case cases[] = {{0, std::nullopt}, {1, 1}, {42, 42}, {99, 99}, {100, 99}, {250, 99}, {4'294'967'295u, 99}};
+  const Case cases[] = {{0, std::nullopt},   {1, 1}, {42, 42}, {99, 99}, {100, 99}, {250, 99},
+                        {4'294'967'295u, 99}};
   for (const Case& c : cases) EXPECT_EQ(clamp_count(c.n), c.want) << c.n;
   EXPECT_EQ(flag_or_zero(std::nullopt), 0);
   EXPECT_EQ(flag_or_zero(7), 7);
@@ -270,8 +272,9 @@ TEST(DetailsTest, TidyTrimsAndKeeps) {
   EXPECT_EQ(t->built_ins[0].count, 3);
   EXPECT_EQ(t->built_ins[1], d.built_ins[1]);
   EXPECT_EQ(t->subfloor_problems,
-            (std::vector<SubfloorProblem>{SubfloorProblem{ProblemKind::uneven, "by the patio door.", std::nullopt},
-                                          SubfloorProblem{ProblemKind::other, std::nullopt, "rot"}}));
+            (std::vector<SubfloorProblem>{
+                SubfloorProblem{ProblemKind::uneven, "by the patio door.", std::nullopt},
+                SubfloorProblem{ProblemKind::other, std::nullopt, "rot"}}));
   EXPECT_EQ(t->vents, d.vents);
   EXPECT_EQ(t->joists, Joists::x);
 }
@@ -289,7 +292,8 @@ TEST(DetailsTest, TidyEdgeCases) {
   problem.subfloor_problems = {SubfloorProblem{ProblemKind::moisture, "  ", "\t"}};
   const auto tp = tidy_details(problem);
   ASSERT_TRUE(tp);
-  EXPECT_EQ(tp->subfloor_problems, (std::vector<SubfloorProblem>{SubfloorProblem{ProblemKind::moisture, std::nullopt, std::nullopt}}));
+  EXPECT_EQ(tp->subfloor_problems, (std::vector<SubfloorProblem>{SubfloorProblem{
+                                       ProblemKind::moisture, std::nullopt, std::nullopt}}));
 
   // Only joists survives tidying.
   RoomDetails joists;
@@ -316,11 +320,13 @@ TEST(DetailsTest, TidyOneProblemAndOneNote) {
     std::optional<std::string> out;
   };
   const Case cases[] = {
-      {std::nullopt, std::nullopt}, {"", std::nullopt},         {" \t\n", std::nullopt},
-      {"by the tub", "by the tub"}, {"  by the tub ", "by the tub"}, {"\u2003x\u2003", "x"},
+      {std::nullopt, std::nullopt},    {"", std::nullopt},
+      {" \t\n", std::nullopt},         {"by the tub", "by the tub"},
+      {"  by the tub ", "by the tub"}, {"\u2003x\u2003", "x"},
   };
   for (const Case& c : cases) {
-    const SubfloorProblem p = tidy_subfloor_problem(SubfloorProblem{ProblemKind::old_adhesive, c.in, c.in});
+    const SubfloorProblem p =
+        tidy_subfloor_problem(SubfloorProblem{ProblemKind::old_adhesive, c.in, c.in});
     EXPECT_EQ(p.kind, ProblemKind::old_adhesive);
     EXPECT_EQ(p.where, c.out);
     EXPECT_EQ(p.words, c.out);

@@ -7,7 +7,8 @@
 namespace plyfold::job {
 namespace {
 
-constexpr std::string_view hint = "Type the size in inches, across x long: 4x10, 4 x 12, 2 1/4 x 12.";
+constexpr std::string_view hint =
+    "Type the size in inches, across x long: 4x10, 4 x 12, 2 1/4 x 12.";
 
 std::string cannot_read(std::string_view typed) {
   return "Can't read \"" + std::string(typed) + "\". " + std::string(hint);
@@ -22,8 +23,8 @@ TEST(VentSizeTest, Reads) {
   };
   const Case cases[] = {
       {"4x10", "4x10", 64, 160},
-      {"4X10", "4X10", 64, 160},                  // case kept in the text
-      {"4\u00D710", "4\u00D710", 64, 160},          // the multiplication sign kept too
+      {"4X10", "4X10", 64, 160},            // case kept in the text
+      {"4\u00D710", "4\u00D710", 64, 160},  // the multiplication sign kept too
       {"2 1/4 x 12", "2 1/4 x 12", 36, 192},
       {"2-1/4 x 12", "2-1/4 x 12", 36, 192},
       {"4 in x 10 in", "4 in x 10 in", 64, 160},

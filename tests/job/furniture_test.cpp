@@ -27,7 +27,8 @@ TEST(FurnitureSideTest, ReadsAndRefuses) {
       {"0", false, "A piece of furniture can't be 0 wide or deep.", 0},
       {"0'0", false, "A piece of furniture can't be 0 wide or deep.", 0},
       {"-2'", false, "A length can't be less than 0.", 0},
-      {"sofa", false, "Can't read \"sofa\". Type feet and inches: 12'6, 12-6, 12 6, 12.5' or 150\".", 0},
+      {"sofa", false,
+       "Can't read \"sofa\". Type feet and inches: 12'6, 12-6, 12 6, 12.5' or 150\".", 0},
       {"   ", false, "Type a length. Type feet and inches: 12'6, 12-6, 12 6, 12.5' or 150\".", 0},
   };
   for (const Case& c : cases) {
@@ -51,21 +52,22 @@ TEST(FurnitureTest, FieldListsAndWrittenRules) {
   }
   EXPECT_EQ(keys, (std::vector<std::string>{"room", "name", "width", "depth", "at", "turned"}));
   // `at` is written also at 0, 0; `turned` only when true (as 90).
-  EXPECT_EQ(rules, (std::vector<Written>{Written::always, Written::always, Written::always, Written::always,
-                                         Written::always, Written::when_true}));
+  EXPECT_EQ(rules, (std::vector<Written>{Written::always, Written::always, Written::always,
+                                         Written::always, Written::always, Written::when_true}));
   // Furniture is the same list without the room.
   ASSERT_EQ(RecordSpec<Furniture>::fields.size(), 5u);
   for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(RecordSpec<Furniture>::fields[i].key, RecordSpec<PlacedFurniture>::fields[i + 1].key);
-    EXPECT_EQ(RecordSpec<Furniture>::fields[i].when, RecordSpec<PlacedFurniture>::fields[i + 1].when);
+    EXPECT_EQ(RecordSpec<Furniture>::fields[i].when,
+              RecordSpec<PlacedFurniture>::fields[i + 1].when);
   }
   EXPECT_EQ(RecordSpec<Furniture>::name, "Furniture");
   EXPECT_EQ(RecordSpec<PlacedFurniture>::name, "PlacedFurniture");
 }
 
 TEST(FurnitureTest, EqualityAndCopies) {
-  const Furniture sofa{"Sofa", FurnitureSide{"7'", 1'344}, FurnitureSide{"3'", 576}, geom::PlanPoint{640, -2'304},
-                       true};
+  const Furniture sofa{"Sofa", FurnitureSide{"7'", 1'344}, FurnitureSide{"3'", 576},
+                       geom::PlanPoint{640, -2'304}, true};
   Furniture copy = sofa;
   EXPECT_EQ(copy, sofa);
   std::vector<Furniture> changed(7, sofa);

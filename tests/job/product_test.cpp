@@ -62,10 +62,10 @@ Layout full_layout() {
 TEST(ProductTest, FieldListsInDeclarationOrder) {
   std::vector<std::string> keys;
   for (const auto& f : RecordSpec<Product>::fields) keys.emplace_back(f.key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"name", "roll", "width_repeat", "length_repeat", "match", "color",
-                                            "kind", "box_sf", "waste", "manufacturer", "style_number",
-                                            "color_name", "thickness", "underlayment", "install", "plank_width",
-                                            "plank_length", "pieces", "laid"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{
+                      "name", "roll", "width_repeat", "length_repeat", "match", "color", "kind",
+                      "box_sf", "waste", "manufacturer", "style_number", "color_name", "thickness",
+                      "underlayment", "install", "plank_width", "plank_length", "pieces", "laid"}));
   EXPECT_EQ(RecordSpec<Layout>::name, "Layout");
   EXPECT_EQ(RecordSpec<RoomLayout>::name, "RoomLayout");
   EXPECT_EQ(RecordSpec<FillEdit>::name, "FillEdit");
@@ -168,14 +168,16 @@ TEST(ProductTest, UnderlaymentCarriesPadOnlyWhenSeparate) {
   EXPECT_EQ(empty_pad, Underlayment::of(UnderlaymentKind::separate));
   EXPECT_NE(empty_pad, Underlayment::of(UnderlaymentKind::none));
   EXPECT_NE(empty_pad, Underlayment::separate(Pad{"", std::nullopt}));
-  EXPECT_NE(Underlayment::separate(Pad{"felt", std::nullopt}), Underlayment::separate(Pad{"Felt", std::nullopt}));
+  EXPECT_NE(Underlayment::separate(Pad{"felt", std::nullopt}),
+            Underlayment::separate(Pad{"Felt", std::nullopt}));
 }
 
 TEST(ProductTest, NewRecordsHoldNothing) {
   const Product p;
-  for (const auto& present : {p.name.has_value(), p.roll.has_value(), p.match.has_value(), p.kind.has_value(),
-                              p.thickness.has_value(), p.underlayment.has_value(), p.pieces.has_value(),
-                              p.laid.has_value()}) {
+  for (const auto& present :
+       {p.name.has_value(), p.roll.has_value(), p.match.has_value(), p.kind.has_value(),
+        p.thickness.has_value(), p.underlayment.has_value(), p.pieces.has_value(),
+        p.laid.has_value()}) {
     EXPECT_FALSE(present);
   }
   EXPECT_TRUE(layout_empty(Layout{}));
