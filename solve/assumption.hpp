@@ -64,11 +64,10 @@ struct approx_mark_used {
 
 }  // namespace assumption
 
-using Assumption =
-    std::variant<assumption::wall_thickness, assumption::door_width_assumed,
-                 assumption::door_width_shrunk, assumption::doorway_run_assumed,
-                 assumption::flush_at_wall, assumption::closet_door_centred,
-                 assumption::filled_mark_used, assumption::approx_mark_used>;
+using Assumption = std::variant<assumption::wall_thickness, assumption::door_width_assumed,
+                                assumption::door_width_shrunk, assumption::doorway_run_assumed,
+                                assumption::flush_at_wall, assumption::closet_door_centred,
+                                assumption::filled_mark_used, assumption::approx_mark_used>;
 
 // The words of one assumption made for a room of the given section. Marks
 // are shown by their value as written on the sheet when the section and

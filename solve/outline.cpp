@@ -66,8 +66,8 @@ std::expected<units::Area, Problems> check_ring(const RoomLabels& labels, const 
     Problems out;
     for (const auto& c : *crossings) {
       out.push_back(maybe_in_closet(
-          closet, SolveProblem{problem::WallsCross{labels.section, labels.label, c[0], c[1],
-                                                   c[2], c[3]}}));
+          closet,
+          SolveProblem{problem::WallsCross{labels.section, labels.label, c[0], c[1], c[2], c[3]}}));
     }
     return std::unexpected(std::move(out));
   }
@@ -79,14 +79,14 @@ std::expected<units::Area, Problems> check_ring(const RoomLabels& labels, const 
   }
   const units::Area area = static_cast<units::Area>(doubled / 2);
   if (area == 0) {
-    return std::unexpected(
-        one(maybe_in_closet(closet, SolveProblem{problem::NoFloorArea{labels.section, labels.label}})));
+    return std::unexpected(one(
+        maybe_in_closet(closet, SolveProblem{problem::NoFloorArea{labels.section, labels.label}})));
   }
   return area;
 }
 
-std::expected<units::Length, Problems> ring_wall_length(const RoomLabels& labels,
-                                                        const Ring& ring, std::size_t wall) {
+std::expected<units::Length, Problems> ring_wall_length(const RoomLabels& labels, const Ring& ring,
+                                                        std::size_t wall) {
   const auto length = wall_length(ring, wall);
   if (!length) return std::unexpected(one(too_big(labels)));
   return *length;

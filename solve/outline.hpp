@@ -34,8 +34,8 @@ std::expected<units::Area, Problems> check_ring(const RoomLabels& labels, const 
                                                 std::optional<std::uint64_t> closet);
 
 // Wall i's length rounded to the nearest sixteenth (wall < ring size).
-std::expected<units::Length, Problems> ring_wall_length(const RoomLabels& labels,
-                                                        const Ring& ring, std::size_t wall);
+std::expected<units::Length, Problems> ring_wall_length(const RoomLabels& labels, const Ring& ring,
+                                                        std::size_t wall);
 
 std::optional<units::Length> outline_perimeter(const Ring& ring);
 

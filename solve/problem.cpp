@@ -16,7 +16,8 @@ SolveProblem too_big_problem(std::string section, std::string room) {
 std::vector<SolveProblem> closet_too_big_problem(std::uint64_t closet, std::string section,
                                                  std::string room) {
   std::vector<SolveProblem> out;
-  out.push_back(problem_in_closet(true, closet, too_big_problem(std::move(section), std::move(room))));
+  out.push_back(
+      problem_in_closet(true, closet, too_big_problem(std::move(section), std::move(room))));
   return out;
 }
 

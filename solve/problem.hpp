@@ -193,14 +193,13 @@ struct TooBig {
 // The alternatives in kind order: the index of the held alternative is the
 // problem's kind number.
 using SolveProblemKind = std::variant<
-    problem::FromJobCheck, problem::CornerMismatch, problem::ManyStartPoints,
-    problem::WallsCross, problem::NoFloorArea, problem::DoorWiderThanWall,
-    problem::DoorsOverfillWall, problem::InCloset, problem::ClosetNoThickness,
-    problem::ClosetThicknesses, problem::ClosetAngledWall, problem::ClosetOverlapsRoom,
-    problem::ClosetsOverlap, problem::ClosetNearSide, problem::ClosetOpeningPastWall,
-    problem::ClosetDoorPastCloset, problem::ClosetDoorWrongAxis, problem::DoorSideMismatch,
-    problem::EdgeOnAngledWall, problem::EdgeAlongWall, problem::EdgeInsideRoom,
-    problem::OnMarkOffWall, problem::ClosetUnruled, problem::TooBig>;
+    problem::FromJobCheck, problem::CornerMismatch, problem::ManyStartPoints, problem::WallsCross,
+    problem::NoFloorArea, problem::DoorWiderThanWall, problem::DoorsOverfillWall, problem::InCloset,
+    problem::ClosetNoThickness, problem::ClosetThicknesses, problem::ClosetAngledWall,
+    problem::ClosetOverlapsRoom, problem::ClosetsOverlap, problem::ClosetNearSide,
+    problem::ClosetOpeningPastWall, problem::ClosetDoorPastCloset, problem::ClosetDoorWrongAxis,
+    problem::DoorSideMismatch, problem::EdgeOnAngledWall, problem::EdgeAlongWall,
+    problem::EdgeInsideRoom, problem::OnMarkOffWall, problem::ClosetUnruled, problem::TooBig>;
 
 // A plain value: a closet problem owns its own copy of what it wraps.
 struct SolveProblem {

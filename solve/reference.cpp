@@ -17,20 +17,28 @@ void add_once(std::vector<std::string>& used, const std::string& id) {
 // Whether crossing a wall toward this side makes the coordinate grow.
 bool crossing_grows(job::Toward toward, const job::Origin& start) {
   switch (toward) {
-    case job::Toward::right: return start.grows_x == job::GrowsX::right;
-    case job::Toward::left: return start.grows_x != job::GrowsX::right;
-    case job::Toward::down: return start.grows_y == job::GrowsY::down;
-    case job::Toward::up: return start.grows_y != job::GrowsY::down;
+    case job::Toward::right:
+      return start.grows_x == job::GrowsX::right;
+    case job::Toward::left:
+      return start.grows_x != job::GrowsX::right;
+    case job::Toward::down:
+      return start.grows_y == job::GrowsY::down;
+    case job::Toward::up:
+      return start.grows_y != job::GrowsY::down;
   }
   return false;
 }
 
 std::string_view toward_text(job::Toward toward) {
   switch (toward) {
-    case job::Toward::left: return "left";
-    case job::Toward::right: return "right";
-    case job::Toward::up: return "up";
-    case job::Toward::down: return "down";
+    case job::Toward::left:
+      return "left";
+    case job::Toward::right:
+      return "right";
+    case job::Toward::up:
+      return "up";
+    case job::Toward::down:
+      return "down";
   }
   return "";
 }
@@ -67,20 +75,21 @@ std::optional<Coordinate> read_list(RoomSolveState& state, const WorkedOut& what
 
   std::vector<Reading> readings;
   readings.reserve(refs.size());
-  for (std::size_t i = 0; i < refs.size(); ++i) readings.push_back({ref_text(refs[i]), read[i]->value});
+  for (std::size_t i = 0; i < refs.size(); ++i)
+    readings.push_back({ref_text(refs[i]), read[i]->value});
   if (const auto* side = std::get_if<std::string>(&what)) {
     push_room_problem(state, SolveProblem{problem::DoorSideMismatch{
                                  state.section, state.label, *side, std::move(readings), axis}});
   } else {
-    push_room_problem(state, SolveProblem{problem::CornerMismatch{
-                                 state.section, state.label, std::get<std::uint64_t>(what), axis,
-                                 std::move(readings)}});
+    push_room_problem(state, SolveProblem{problem::CornerMismatch{state.section, state.label,
+                                                                  std::get<std::uint64_t>(what),
+                                                                  axis, std::move(readings)}});
   }
   return std::nullopt;
 }
 
-std::optional<Coordinate> read_through(RoomSolveState& state, const WorkedOut& what,
-                                       job::Axis axis, const job::Through& through) {
+std::optional<Coordinate> read_through(RoomSolveState& state, const WorkedOut& what, job::Axis axis,
+                                       const job::Through& through) {
   const std::optional<Coordinate> inner = ref_coordinate(state, what, axis, *through.through);
   if (!inner) return std::nullopt;
 
@@ -91,7 +100,8 @@ std::optional<Coordinate> read_through(RoomSolveState& state, const WorkedOut& w
     thickness = *read;
   } else {
     thickness = state.marks->settings.wall;
-    const Assumption assumed{assumption::wall_thickness{ref_text(*through.through), thickness, axis}};
+    const Assumption assumed{
+        assumption::wall_thickness{ref_text(*through.through), thickness, axis}};
     if (std::find(state.assumptions.begin(), state.assumptions.end(), assumed) ==
         state.assumptions.end()) {
       state.assumptions.push_back(assumed);
@@ -122,7 +132,8 @@ std::optional<Coordinate> ref_coordinate(RoomSolveState& state, const WorkedOut&
 
 void push_room_problem(RoomSolveState& state, SolveProblem problem) {
   const bool in_closet = state.closet.has_value();
-  state.problems.push_back(problem_in_closet(in_closet, state.closet.value_or(0), std::move(problem)));
+  state.problems.push_back(
+      problem_in_closet(in_closet, state.closet.value_or(0), std::move(problem)));
 }
 
 void note_mark_used(RoomSolveState& state, const std::string& mark) {
@@ -150,8 +161,8 @@ std::string ref_text(const job::Ref& ref) {
     return out + "]";
   }
   const job::Through& through = *ref.as_through();
-  std::string out = "through " + ref_text(*through.through) + " " +
-                    std::string(toward_text(through.toward));
+  std::string out =
+      "through " + ref_text(*through.through) + " " + std::string(toward_text(through.toward));
   if (through.wall) out += " (" + *through.wall + " wall)";
   return out;
 }

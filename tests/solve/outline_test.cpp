@@ -1,3 +1,5 @@
+#include "solve/outline.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 
 #include "job/ref.hpp"
 #include "job/sheet.hpp"
-#include "solve/outline.hpp"
 #include "solve/words.hpp"
 
 namespace plyfold::solve {
@@ -91,17 +92,25 @@ struct BadRingCase {
 
 TEST(CheckRing, ProblemsOfRoomsAndClosets) {
   const std::vector<BadRingCase> cases = {
-      {"bow tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, std::nullopt,
+      {"bow tie",
+       {{0, 0}, {10, 10}, {10, 0}, {0, 10}},
+       std::nullopt,
        {"Hall: two walls cross (the wall from corner 1 to 2 and the wall from corner 3 to 4)."}},
-      {"bow tie closet", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, 1,
+      {"bow tie closet",
+       {{0, 0}, {10, 10}, {10, 0}, {0, 10}},
+       1,
        {"Closet 2: Hall: two walls cross (the wall from corner 1 to 2 and the wall from corner 3 "
         "to 4)."}},
       {"empty", {}, std::nullopt, {"Hall: it has no floor area."}},
       {"one point", {{4, 4}}, std::nullopt, {"Hall: it has no floor area."}},
       {"empty closet", {}, 2, {"Closet 3: Hall: it has no floor area."}},
-      {"too big", {{-kMax, -kMax}, {kMax, -kMax}, {kMax, kMax}, {-kMax, kMax}}, std::nullopt,
+      {"too big",
+       {{-kMax, -kMax}, {kMax, -kMax}, {kMax, kMax}, {-kMax, kMax}},
+       std::nullopt,
        {"Hall: too big to work out."}},
-      {"too big closet", {{-kMax, -kMax}, {kMax, -kMax}, {kMax, kMax}, {-kMax, kMax}}, 0,
+      {"too big closet",
+       {{-kMax, -kMax}, {kMax, -kMax}, {kMax, kMax}, {-kMax, kMax}},
+       0,
        {"Closet 1: Hall: too big to work out."}},
   };
   for (const auto& c : cases) {
@@ -134,7 +143,8 @@ TEST(CheckRing, AreaAt2To64IsTooBig) {
   EXPECT_EQ(texts(refused.error()), std::vector<std::string>{"Hall: too big to work out."});
   const auto closet = check_ring(kHall, rectangle(big, big / 2), 0);
   ASSERT_FALSE(closet.has_value());
-  EXPECT_EQ(texts(closet.error()), std::vector<std::string>{"Closet 1: Hall: too big to work out."});
+  EXPECT_EQ(texts(closet.error()),
+            std::vector<std::string>{"Closet 1: Hall: too big to work out."});
   EXPECT_EQ(check_ring(kHall, rectangle(big, big / 2 - 1), std::nullopt), big * (big / 2 - 1));
 }
 
@@ -173,9 +183,9 @@ TEST(CornerUsesMark, PlainOrInListsButNeverThroughAWall) {
   EXPECT_TRUE(corner_uses_mark(Axis::x, "A", corner));
   EXPECT_FALSE(corner_uses_mark(Axis::y, "M1", corner));
   EXPECT_FALSE(corner_uses_mark(Axis::y, "M2", corner));
-  const job::Corner listed_through{job::ref_list({job::ref_through(job::ref_name("M1"),
-                                                                    job::Toward::left)}),
-                                   job::ref_name("M2")};
+  const job::Corner listed_through{
+      job::ref_list({job::ref_through(job::ref_name("M1"), job::Toward::left)}),
+      job::ref_name("M2")};
   EXPECT_FALSE(corner_uses_mark(Axis::x, "M1", listed_through));
   EXPECT_TRUE(corner_uses_mark(Axis::y, "M2", listed_through));
 }
@@ -188,11 +198,11 @@ TEST(RefWallThicknesses, TheDefaultForUnwrittenWallsAndNothingForUnreadable) {
   EXPECT_EQ(out, (std::vector<units::Length>{64, 64}));
 
   out.clear();
-  const job::Ref mixed = job::ref_list(
-      {job::ref_name("M1"),
-       job::ref_through(job::ref_through(job::ref_name("M2"), job::Toward::up, "6\""),
-                        job::Toward::up, "six"),
-       job::ref_through(job::ref_name("M3"), job::Toward::left)});
+  const job::Ref mixed =
+      job::ref_list({job::ref_name("M1"),
+                     job::ref_through(job::ref_through(job::ref_name("M2"), job::Toward::up, "6\""),
+                                      job::Toward::up, "six"),
+                     job::ref_through(job::ref_name("M3"), job::Toward::left)});
   ref_wall_thicknesses(mixed, 64, out);
   EXPECT_EQ(out, (std::vector<units::Length>{96, 64}));
 

@@ -1,3 +1,5 @@
+#include "solve/queries.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +10,6 @@
 
 #include "job/ref.hpp"
 #include "job/sheet.hpp"
-#include "solve/queries.hpp"
 
 namespace plyfold::solve {
 namespace {
@@ -25,10 +26,10 @@ struct DistanceCase {
 TEST(PointDistance, RoundsToTheNearestSixteenth) {
   const std::vector<DistanceCase> cases = {
       {0, 0, 3, 4, 5},
-      {0, 0, 1, 1, 1},   // 1.414
-      {0, 0, 1, 2, 2},   // 2.236
-      {0, 0, 3, 3, 4},   // 4.243
-      {0, 0, 2, 2, 3},   // 2.828
+      {0, 0, 1, 1, 1},  // 1.414
+      {0, 0, 1, 2, 2},  // 2.236
+      {0, 0, 3, 3, 4},  // 4.243
+      {0, 0, 2, 2, 3},  // 2.828
       {0, 0, 48, 64, 80},
       {-7, 9, -7, 9, 0},
       {5, 5, 2, 1, 5},
@@ -54,11 +55,13 @@ struct CodeCase {
 
 TEST(HardFloorCode, TrimmedCodesInAnyCase) {
   const std::vector<CodeCase> cases = {
-      {" Cer ", "Cer"},      {"H/W", "H/W"},   {"LINO", "LINO"},   {"vp", "vp"},
-      {"\u00a0clr\t", "clr"}, {"cLr", "cLr"},  {"vp tile", std::nullopt},
-      {"ceramic", std::nullopt}, {"CDN", std::nullopt}, {"Carpet", std::nullopt},
-      {"", std::nullopt},    {"   ", std::nullopt}, {"v p", std::nullopt},
-      {std::nullopt, std::nullopt},
+      {" Cer ", "Cer"},          {"H/W", "H/W"},
+      {"LINO", "LINO"},          {"vp", "vp"},
+      {"\u00a0clr\t", "clr"},    {"cLr", "cLr"},
+      {"vp tile", std::nullopt}, {"ceramic", std::nullopt},
+      {"CDN", std::nullopt},     {"Carpet", std::nullopt},
+      {"", std::nullopt},        {"   ", std::nullopt},
+      {"v p", std::nullopt},     {std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.value_or("<none>"));
@@ -96,7 +99,7 @@ TEST(OpeningCarpetEdge, TakesTheFirstSingleMarkOnTheSameWall) {
   EXPECT_EQ(opening_carpet_edge(room, 0), "T3");  // a later opening's edge
   EXPECT_EQ(opening_carpet_edge(room, 1), "T9");
   EXPECT_EQ(opening_carpet_edge(room, 2), "T3");
-  EXPECT_EQ(opening_carpet_edge(room, 4), "T4");  // its own edge first
+  EXPECT_EQ(opening_carpet_edge(room, 4), "T4");          // its own edge first
   EXPECT_EQ(opening_carpet_edge(room, 5), std::nullopt);  // T9 is on another wall
   EXPECT_EQ(opening_carpet_edge(room, 6), std::nullopt);  // a through is not a mark
   EXPECT_EQ(opening_carpet_edge(room, 7), std::nullopt);

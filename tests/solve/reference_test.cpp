@@ -1,3 +1,5 @@
+#include "solve/reference.hpp"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -8,7 +10,6 @@
 #include "job/ref.hpp"
 #include "job/settings.hpp"
 #include "job/sheet.hpp"
-#include "solve/reference.hpp"
 #include "solve/words.hpp"
 
 namespace plyfold::solve {
@@ -44,9 +45,9 @@ class RefCoordinate : public ::testing::Test {
     section.id = "S";
     section.origins = {origin("A", job::GrowsX::right, job::GrowsY::down),
                        origin("B", job::GrowsX::left, job::GrowsY::up)};
-    section.marks = {mark("M1", "12'", "A"), mark("M2", "12'", "B"), mark("M3", "12'0 3/4", "A"),
-                     mark("M4", "5'", "A", Axis::y), mark("F1", "3'", "A"),
-                     mark("X1", "1'", "Z")};
+    section.marks = {mark("M1", "12'", "A"),      mark("M2", "12'", "B"),
+                     mark("M3", "12'0 3/4", "A"), mark("M4", "5'", "A", Axis::y),
+                     mark("F1", "3'", "A"),       mark("X1", "1'", "Z")};
     section.marks[4].filled = "guessed";
     section.marks[4].approx = true;
     marks = section_marks(section, job::default_settings);
@@ -72,15 +73,23 @@ TEST_F(RefCoordinate, AStartPointIsZeroOfItself) {
   EXPECT_TRUE(state.problems.empty());
 }
 
+TEST_F(RefCoordinate, StartPointsUsedAreKeptInByteOrder) {
+  for (const char* id : {"a1", "B1", "A2", "B1"})
+    ref_coordinate(state, WorkedOut{0u}, Axis::x, ref_name(id));
+  EXPECT_EQ(
+      std::vector<std::string>(state.start_points_used.begin(), state.start_points_used.end()),
+      (std::vector<std::string>{"A2", "B1", "a1"}));
+}
+
 TEST_F(RefCoordinate, AMarkGivesItsValueAndStartPoint) {
-  EXPECT_EQ(ref_coordinate(state, WorkedOut{0u}, Axis::y, ref_name("M4")),
-            (Coordinate{960, "A"}));
+  EXPECT_EQ(ref_coordinate(state, WorkedOut{0u}, Axis::y, ref_name("M4")), (Coordinate{960, "A"}));
   EXPECT_EQ(state.start_points_used, (std::set<std::string>{"A"}));
 }
 
 TEST_F(RefCoordinate, AgreeingListKeepsTheFirstStartPointAndRecordsBoth) {
-  EXPECT_EQ(ref_coordinate(state, WorkedOut{1u}, Axis::x, ref_list({ref_name("M2"), ref_name("M1")})),
-            (Coordinate{2304, "B"}));
+  EXPECT_EQ(
+      ref_coordinate(state, WorkedOut{1u}, Axis::x, ref_list({ref_name("M2"), ref_name("M1")})),
+      (Coordinate{2304, "B"}));
   EXPECT_EQ(state.start_points_used, (std::set<std::string>{"A", "B"}));
   EXPECT_TRUE(state.problems.empty());
 }
@@ -93,9 +102,9 @@ TEST_F(RefCoordinate, DisagreeingListForACorner) {
   EXPECT_EQ(p.corner, 2u);
   EXPECT_EQ(p.axis, Axis::x);
   EXPECT_EQ(p.readings, (std::vector<Reading>{{"M1", 2304}, {"M3", 2316}, {"M2", 2304}}));
-  EXPECT_EQ(problem_texts(), std::vector<std::string>{
-                                 "Hall, corner 3: the measured numbers don't meet left-right: "
-                                 "12'0 vs 12'0 3/4."});
+  EXPECT_EQ(problem_texts(),
+            std::vector<std::string>{"Hall, corner 3: the measured numbers don't meet left-right: "
+                                     "12'0 vs 12'0 3/4."});
 }
 
 TEST_F(RefCoordinate, DisagreeingListForAClosetDoorSide) {
@@ -106,9 +115,9 @@ TEST_F(RefCoordinate, DisagreeingListForAClosetDoorSide) {
   const auto& wrapped = std::get<problem::InCloset>(state.problems[0].value);
   EXPECT_EQ(wrapped.closet, 1u);
   EXPECT_EQ(std::get<problem::DoorSideMismatch>(wrapped.problem->value).side, "from");
-  EXPECT_EQ(problem_texts(), std::vector<std::string>{
-                                 "Closet 2: Hall: the door's from side doesn't meet up-down: "
-                                 "12'0 vs 12'0 3/4."});
+  EXPECT_EQ(problem_texts(),
+            std::vector<std::string>{"Closet 2: Hall: the door's from side doesn't meet up-down: "
+                                     "12'0 vs 12'0 3/4."});
 }
 
 TEST_F(RefCoordinate, ListsReadEveryElementAndGiveNothingWhenOneFails) {
@@ -149,7 +158,8 @@ TEST_F(RefCoordinate, ThroughGrowsByTheStartPointsDirections) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.start + " " + std::to_string(static_cast<int>(c.toward)));
-    const auto got = ref_coordinate(state, WorkedOut{0u}, Axis::x, ref_through(ref_name(c.start), c.toward, c.wall));
+    const auto got = ref_coordinate(state, WorkedOut{0u}, Axis::x,
+                                    ref_through(ref_name(c.start), c.toward, c.wall));
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(got->value, c.value);
   }
@@ -161,8 +171,9 @@ TEST_F(RefCoordinate, ThroughTwoWalls) {
 }
 
 TEST_F(RefCoordinate, ThroughFromAnUnknownStartPointGivesNothingButKeepsTheAssumption) {
-  EXPECT_EQ(ref_coordinate(state, WorkedOut{0u}, Axis::x, ref_through(ref_name("X1"), Toward::left)),
-            std::nullopt);
+  EXPECT_EQ(
+      ref_coordinate(state, WorkedOut{0u}, Axis::x, ref_through(ref_name("X1"), Toward::left)),
+      std::nullopt);
   EXPECT_EQ(state.assumptions.size(), 1u);
   EXPECT_TRUE(state.problems.empty());
 }
@@ -172,8 +183,9 @@ TEST_F(RefCoordinate, ThroughOverflowIsTooBig) {
   marks = section_marks(section, job::default_settings);
   marks.mark_values["BIG"].value = std::numeric_limits<units::Length>::max() - 10;
   state = room_solve_state(section, room, marks);
-  EXPECT_EQ(ref_coordinate(state, WorkedOut{0u}, Axis::x, ref_through(ref_name("BIG"), Toward::right)),
-            std::nullopt);
+  EXPECT_EQ(
+      ref_coordinate(state, WorkedOut{0u}, Axis::x, ref_through(ref_name("BIG"), Toward::right)),
+      std::nullopt);
   EXPECT_EQ(problem_texts(), std::vector<std::string>{"Hall: too big to work out."});
   state.closet = 0;
   ref_coordinate(state, WorkedOut{0u}, Axis::x, ref_through(ref_name("BIG"), Toward::right));
@@ -195,7 +207,7 @@ TEST_F(RefCoordinate, PushRoomProblemWrapsInsideACloset) {
   state.closet = 2;
   push_room_problem(state, too_big_problem("S", "Hall"));
   EXPECT_EQ(problem_texts(), (std::vector<std::string>{"Hall: too big to work out.",
-                                                        "Closet 3: Hall: too big to work out."}));
+                                                       "Closet 3: Hall: too big to work out."}));
 }
 
 TEST(RefNamesMark, AnywhereInTheReference) {

@@ -1,8 +1,8 @@
+#include "solve/solved.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "solve/solved.hpp"
 
 namespace plyfold::solve {
 namespace {

@@ -1,3 +1,5 @@
+#include "solve/state.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "job/settings.hpp"
 #include "job/sheet.hpp"
-#include "solve/state.hpp"
 
 namespace plyfold::solve {
 namespace {
@@ -89,8 +90,9 @@ TEST(RoomSolveState, StartsEmptyAndLabelledByIdElseName) {
 TEST(RoomSolveState, StartPointsInByteOrder) {
   RoomSolveState state;
   for (const char* id : {"a1", "B1", "A2", "B1"}) state.start_points_used.insert(id);
-  EXPECT_EQ(std::vector<std::string>(state.start_points_used.begin(), state.start_points_used.end()),
-            (std::vector<std::string>{"A2", "B1", "a1"}));
+  EXPECT_EQ(
+      std::vector<std::string>(state.start_points_used.begin(), state.start_points_used.end()),
+      (std::vector<std::string>{"A2", "B1", "a1"}));
 }
 
 }  // namespace
