@@ -33,6 +33,8 @@ TEST(VentSizeTest, Reads) {
       {"4\u2033x10\u201D", "4\u2033x10\u201D", 64, 160},
       {"  6 x 14  ", "6 x 14", 96, 224},
       {"1/2x3/4", "1/2x3/4", 8, 12},
+      {"4'' x 10", "4'' x 10", 64, 160},  // two apostrophes are an inch mark
+      {"4 \u00D7 10", "4 \u00D7 10", 64, 160},
   };
   for (const Case& c : cases) {
     const auto got = parse_vent_size(c.typed);
