@@ -50,11 +50,11 @@ void JobWriter::key(std::string_view k) {
 
 void JobWriter::text(std::string_view s) {
   if (!ok()) return;
+  element();
   if (!base::is_valid_utf8(s)) {
     fail("the text isn't valid UTF-8");
     return;
   }
-  element();
   json_.value(s);
 }
 
