@@ -95,9 +95,11 @@ std::string_view install_label(Install install) {
   return install_labels.at(static_cast<std::size_t>(install));
 }
 
-std::string subfloor_text(const RoomDetails& details) {
-  if (!details.subfloor) return "Not known";
-  return subfloor_label(*details.subfloor);
+std::string subfloor_text(const RoomDetails& details) { return subfloor_text(details.subfloor); }
+
+std::string subfloor_text(const std::optional<Subfloor>& subfloor) {
+  if (!subfloor) return "Not known";
+  return subfloor_label(*subfloor);
 }
 
 std::string subfloor_problem_text(const SubfloorProblem& problem) {

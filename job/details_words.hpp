@@ -27,6 +27,7 @@ std::string_view install_label(Install install);
 
 // The subfloor's label, or "Not known" when none is noted.
 std::string subfloor_text(const RoomDetails& details);
+std::string subfloor_text(const std::optional<Subfloor>& subfloor);
 
 // "subfloor uneven by the patio door, needs leveling (about 1/2 in)".
 std::string subfloor_problem_text(const SubfloorProblem& problem);

@@ -32,7 +32,8 @@ Compass compass_to_plan_axis(Axis axis, std::int16_t north) {
   return axis == north_axis(north) ? Compass::north_south : Compass::east_west;
 }
 
-std::string joists_planks_text(std::optional<Joists> joists, Planks planks, std::optional<std::int16_t> north) {
+std::string joists_planks_text(std::optional<Joists> joists, std::optional<Planks> planks,
+                               std::optional<std::int16_t> north) {
   const bool along = planks == Planks::along;
   if (!joists || *joists == Joists::unknown) {
     return along ? "joists NOT MEASURED - Planks along the joists" : "joists NOT MEASURED, planks across the joists";

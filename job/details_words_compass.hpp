@@ -26,7 +26,9 @@ Axis compass_to_plan_axis(Compass compass, std::int16_t north);
 Compass compass_to_plan_axis(Axis axis, std::int16_t north);
 
 // "joists across the plan, planks up-down on the plan" or, for joists not
-// measured, "joists NOT MEASURED, planks across the joists".
-std::string joists_planks_text(std::optional<Joists> joists, Planks planks, std::optional<std::int16_t> north);
+// measured, "joists NOT MEASURED, planks across the joists". Planks not
+// noted run across, as the order pages count them.
+std::string joists_planks_text(std::optional<Joists> joists, std::optional<Planks> planks,
+                               std::optional<std::int16_t> north);
 
 }  // namespace plyfold::job

@@ -47,7 +47,7 @@ TEST(DetailsWordsCompassTest, CompassAndAxisRoundTrip) {
 TEST(DetailsWordsCompassTest, JoistsAndPlanks) {
   struct Case {
     std::optional<Joists> joists;
-    Planks planks;
+    std::optional<Planks> planks;
     std::optional<std::int16_t> north;
     std::string want;
   };
@@ -60,6 +60,8 @@ TEST(DetailsWordsCompassTest, JoistsAndPlanks) {
       {Joists::y, Planks::along, 0, "joists north-south, planks north-south - Planks along the joists"},
       {Joists::y, Planks::across, 0, "joists north-south, planks east-west"},
       {Joists::y, Planks::across, 90, "joists east-west, planks north-south"},
+      {Joists::x, std::nullopt, std::nullopt, "joists across the plan, planks up-down on the plan"},
+      {std::nullopt, std::nullopt, 0, "joists NOT MEASURED, planks across the joists"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(joists_planks_text(c.joists, c.planks, c.north), c.want);

@@ -43,6 +43,7 @@ TEST(DetailsWordsTest, SubfloorText) {
   EXPECT_EQ(subfloor_phrase(*d.subfloor), "a subfloor noted as Other");
   d.subfloor = Subfloor::of(SubfloorKind::plywood);
   EXPECT_EQ(subfloor_text(d), "Plywood");
+  EXPECT_EQ(subfloor_text(std::optional<Subfloor>{}), "Not known");
 }
 
 TEST(DetailsWordsTest, SubfloorProblems) {
