@@ -8,34 +8,42 @@
 
 namespace plyfold::job {
 
+// The kinds of JobLoadError; they stand outside it so that an error can be
+// made empty (Damaged at line 0) and filled in later.
+// Not well-formed JSON, nested 128 deep, or more than one value.
+struct JobLoadDamaged {
+  std::uint64_t line = 0;  // from 1
+  friend bool operator==(const JobLoadDamaged&, const JobLoadDamaged&) = default;
+};
+// Saved by a newer program: the format number is above the current one.
+struct JobLoadNewerFormat {
+  std::uint32_t format = 0;
+  friend bool operator==(const JobLoadNewerFormat&, const JobLoadNewerFormat&) = default;
+};
+// A key that its record does not have, named by its path.
+struct JobLoadUnknown {
+  std::string what;
+  friend bool operator==(const JobLoadUnknown&, const JobLoadUnknown&) = default;
+};
+// One object holds the same key twice.
+struct JobLoadWrittenTwice {
+  std::string key;  // as read, escapes resolved
+  std::uint64_t line = 0;
+  friend bool operator==(const JobLoadWrittenTwice&, const JobLoadWrittenTwice&) = default;
+};
+// JSON but not a job, a bad format number, or a part that does not convert.
+struct JobLoadUnreadable {
+  std::string field;   // a path as text; empty when no field could be named
+  std::string detail;  // the reader's message
+  friend bool operator==(const JobLoadUnreadable&, const JobLoadUnreadable&) = default;
+};
+
 struct JobLoadError {
-  // Not well-formed JSON, nested 128 deep, or more than one value.
-  struct Damaged {
-    std::uint64_t line = 0;  // from 1
-    friend bool operator==(const Damaged&, const Damaged&) = default;
-  };
-  // Saved by a newer program: the format number is above the current one.
-  struct NewerFormat {
-    std::uint32_t format = 0;
-    friend bool operator==(const NewerFormat&, const NewerFormat&) = default;
-  };
-  // A key that its record does not have, named by its path.
-  struct Unknown {
-    std::string what;
-    friend bool operator==(const Unknown&, const Unknown&) = default;
-  };
-  // One object holds the same key twice.
-  struct WrittenTwice {
-    std::string key;  // as read, escapes resolved
-    std::uint64_t line = 0;
-    friend bool operator==(const WrittenTwice&, const WrittenTwice&) = default;
-  };
-  // JSON but not a job, a bad format number, or a part that does not convert.
-  struct Unreadable {
-    std::string field;  // a path as text; empty when no field could be named
-    std::string detail;  // the reader's message
-    friend bool operator==(const Unreadable&, const Unreadable&) = default;
-  };
+  using Damaged = JobLoadDamaged;
+  using NewerFormat = JobLoadNewerFormat;
+  using Unknown = JobLoadUnknown;
+  using WrittenTwice = JobLoadWrittenTwice;
+  using Unreadable = JobLoadUnreadable;
 
   std::variant<Damaged, NewerFormat, Unknown, WrittenTwice, Unreadable> kind;
   friend bool operator==(const JobLoadError&, const JobLoadError&) = default;
