@@ -11,12 +11,13 @@ namespace {
 constexpr std::array<std::string_view, 6> subfloor_labels{
     "Concrete", "Plywood", "OSB", "Plank boards", "Particleboard", "Existing floor stays"};
 constexpr std::array<std::string_view, 6> subfloor_phrases{
-    "a concrete subfloor",      "a plywood subfloor",         "an OSB subfloor",
-    "a plank board subfloor",   "a particleboard subfloor",   "an existing floor that stays"};
-constexpr std::array<std::string_view, 4> wall_base_labels{"Wood", "Vinyl or rubber cove", "Ceramic tile",
-                                                           "None"};
+    "a concrete subfloor",    "a plywood subfloor",       "an OSB subfloor",
+    "a plank board subfloor", "a particleboard subfloor", "an existing floor that stays"};
+constexpr std::array<std::string_view, 4> wall_base_labels{"Wood", "Vinyl or rubber cove",
+                                                           "Ceramic tile", "None"};
 constexpr std::array<std::string_view, 3> built_in_labels{"Vanity", "Kitchen island", "Cabinets"};
-constexpr std::array<std::string_view, 4> install_labels{"Floating", "Nail-down", "Staple-down", "Glue-down"};
+constexpr std::array<std::string_view, 4> install_labels{"Floating", "Nail-down", "Staple-down",
+                                                         "Glue-down"};
 
 template <typename Choice, std::size_t N>
 std::string label_or_own(const Choice& choice, const std::array<std::string_view, N>& labels,
@@ -79,7 +80,8 @@ std::string subfloor_label(const Subfloor& subfloor) {
 }
 
 std::string subfloor_phrase(const Subfloor& subfloor) {
-  if (!subfloor.is_other()) return std::string(subfloor_phrases.at(static_cast<std::size_t>(subfloor.kind())));
+  if (!subfloor.is_other())
+    return std::string(subfloor_phrases.at(static_cast<std::size_t>(subfloor.kind())));
   const std::string_view own = base::trim(subfloor.text());
   if (own.empty()) return "a subfloor noted as Other";
   return "a " + std::string(own) + " subfloor";
@@ -89,7 +91,9 @@ std::string wall_base_label(const WallBase& wall_base) {
   return label_or_own(wall_base, wall_base_labels, "Other");
 }
 
-std::string built_in_label(const BuiltInKind& kind) { return label_or_own(kind, built_in_labels, "Built-in"); }
+std::string built_in_label(const BuiltInKind& kind) {
+  return label_or_own(kind, built_in_labels, "Built-in");
+}
 
 std::string_view install_label(Install install) {
   return install_labels.at(static_cast<std::size_t>(install));
@@ -111,13 +115,27 @@ std::string subfloor_problem_text(const SubfloorProblem& problem) {
   }
   std::string text;
   switch (problem.kind) {
-    case ProblemKind::cracks: text = "subfloor cracks" + where; break;
-    case ProblemKind::uneven: text = "subfloor uneven" + where + ", needs leveling"; break;
-    case ProblemKind::moisture: text = "subfloor moisture" + where; break;
-    case ProblemKind::squeaks: text = "subfloor squeaks" + where; break;
-    case ProblemKind::soft_spots: text = "subfloor soft spot or rot" + where; break;
-    case ProblemKind::old_adhesive: text = "old adhesive or paint on the subfloor" + where; break;
-    case ProblemKind::other: text = "subfloor problem" + where; break;
+    case ProblemKind::cracks:
+      text = "subfloor cracks" + where;
+      break;
+    case ProblemKind::uneven:
+      text = "subfloor uneven" + where + ", needs leveling";
+      break;
+    case ProblemKind::moisture:
+      text = "subfloor moisture" + where;
+      break;
+    case ProblemKind::squeaks:
+      text = "subfloor squeaks" + where;
+      break;
+    case ProblemKind::soft_spots:
+      text = "subfloor soft spot or rot" + where;
+      break;
+    case ProblemKind::old_adhesive:
+      text = "old adhesive or paint on the subfloor" + where;
+      break;
+    case ProblemKind::other:
+      text = "subfloor problem" + where;
+      break;
   }
   if (problem.words) {
     const std::string_view words = without_end_stops(*problem.words);
@@ -135,8 +153,10 @@ std::string built_in_text(const BuiltIn& built_in) {
   if (built_in.count != 1) name += " (" + count_text(built_in.count) + ")";
   if (!built_in.base) return name + ": base not noted";
   switch (*built_in.base) {
-    case BuiltInBase::cabinet: return name + ": cabinet base, takes shoe molding";
-    case BuiltInBase::furniture: return name + ": furniture style, no shoe molding";
+    case BuiltInBase::cabinet:
+      return name + ": cabinet base, takes shoe molding";
+    case BuiltInBase::furniture:
+      return name + ": furniture style, no shoe molding";
   }
   return name + ": base not noted";
 }
@@ -146,9 +166,15 @@ std::string built_in_base_question(std::string_view room, const BuiltIn& built_i
   const std::string count = count_text(built_in.count);
   std::string phrase;
   switch (built_in.what.kind()) {
-    case BuiltInWhat::vanity: phrase = one ? "is the vanity a" : "are the " + count + " vanities"; break;
-    case BuiltInWhat::kitchen_island: phrase = one ? "is the island a" : "are the " + count + " islands"; break;
-    case BuiltInWhat::cabinets: phrase = "are the cabinets"; break;
+    case BuiltInWhat::vanity:
+      phrase = one ? "is the vanity a" : "are the " + count + " vanities";
+      break;
+    case BuiltInWhat::kitchen_island:
+      phrase = one ? "is the island a" : "are the " + count + " islands";
+      break;
+    case BuiltInWhat::cabinets:
+      phrase = "are the cabinets";
+      break;
     case BuiltInWhat::other: {
       const std::string label = base::to_lower(built_in_label(built_in.what));
       phrase = (one ? "is the " : "is each ") + label + " a";
@@ -159,7 +185,8 @@ std::string built_in_base_question(std::string_view room, const BuiltIn& built_i
 }
 
 std::string floor_drain_note(std::string_view room, const Subfloor& subfloor) {
-  return std::string(room) + ": floor drain on " + subfloor_phrase(subfloor) + ". Check the subfloor type.";
+  return std::string(room) + ": floor drain on " + subfloor_phrase(subfloor) +
+         ". Check the subfloor type.";
 }
 
 std::string ceramic_base_note(std::string_view room) {
@@ -167,8 +194,8 @@ std::string ceramic_base_note(std::string_view room) {
 }
 
 std::string joist_question_note(std::string_view room, Install install) {
-  return std::string(room) + ": which way do the joists run? " + std::string(install_label(install)) +
-         " hardwood goes across them.";
+  return std::string(room) + ": which way do the joists run? " +
+         std::string(install_label(install)) + " hardwood goes across them.";
 }
 
 std::optional<std::string> appliances_text(const Appliances& appliances) {
@@ -223,7 +250,8 @@ std::optional<std::string> vents_text(const RoomDetails& details) {
 
 std::uint32_t group_item_count(const Appliances& appliances) {
   std::uint32_t sum = own_count(appliances.other);
-  for (const auto& c : {appliances.oven, appliances.refrigerator, appliances.washer, appliances.dryer}) {
+  for (const auto& c :
+       {appliances.oven, appliances.refrigerator, appliances.washer, appliances.dryer}) {
     sum = add_count(sum, optional_count(c));
   }
   return sum;
@@ -231,7 +259,8 @@ std::uint32_t group_item_count(const Appliances& appliances) {
 
 std::uint32_t group_item_count(const Fixtures& fixtures) {
   std::uint32_t sum = own_count(fixtures.other);
-  for (const auto& c : {fixtures.toilet, fixtures.pedestal_sink, fixtures.laundry_tub, fixtures.floor_drain}) {
+  for (const auto& c :
+       {fixtures.toilet, fixtures.pedestal_sink, fixtures.laundry_tub, fixtures.floor_drain}) {
     sum = add_count(sum, optional_count(c));
   }
   return sum;
@@ -260,7 +289,8 @@ std::uint32_t total_built_ins(const RoomDetails& details) {
 std::vector<std::string> room_details_notes(std::string_view room, const RoomDetails& details,
                                             std::optional<Install> install) {
   std::vector<std::string> notes;
-  for (const SubfloorProblem& p : details.subfloor_problems) notes.push_back(subfloor_problem_note(room, p));
+  for (const SubfloorProblem& p : details.subfloor_problems)
+    notes.push_back(subfloor_problem_note(room, p));
   if (details.wall_base && details.wall_base->kind() == WallBaseKind::ceramic_tile) {
     notes.push_back(ceramic_base_note(room));
   }
@@ -271,7 +301,8 @@ std::vector<std::string> room_details_notes(std::string_view room, const RoomDet
   if (drain && details.subfloor && details.subfloor->kind() != SubfloorKind::concrete) {
     notes.push_back(floor_drain_note(room, *details.subfloor));
   }
-  const bool nailed = install && (*install == Install::nail_down || *install == Install::staple_down);
+  const bool nailed =
+      install && (*install == Install::nail_down || *install == Install::staple_down);
   const bool joists_unknown = !details.joists || *details.joists == Joists::unknown;
   if (nailed && joists_unknown) notes.push_back(joist_question_note(room, *install));
   return notes;

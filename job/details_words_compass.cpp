@@ -36,7 +36,8 @@ std::string joists_planks_text(std::optional<Joists> joists, std::optional<Plank
                                std::optional<std::int16_t> north) {
   const bool along = planks == Planks::along;
   if (!joists || *joists == Joists::unknown) {
-    return along ? "joists NOT MEASURED - Planks along the joists" : "joists NOT MEASURED, planks across the joists";
+    return along ? "joists NOT MEASURED - Planks along the joists"
+                 : "joists NOT MEASURED, planks across the joists";
   }
   const Axis joist_axis = *joists == Joists::x ? Axis::x : Axis::y;
   const Axis plank_axis = along ? joist_axis : other_axis(joist_axis);

@@ -5,7 +5,8 @@
 namespace plyfold::job {
 namespace {
 
-std::string name_and_size(std::string_view name, const FurnitureSide& width, const FurnitureSide& depth) {
+std::string name_and_size(std::string_view name, const FurnitureSide& width,
+                          const FurnitureSide& depth) {
   std::string out;
   const std::string_view trimmed = base::trim(name);
   if (!trimmed.empty()) {

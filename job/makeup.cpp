@@ -21,7 +21,8 @@ std::optional<Noted> tidied(std::optional<Noted> noted) {
 
 }  // namespace
 
-std::optional<Product> room_floor_stack(const std::optional<Layout>& layout, std::string_view room) {
+std::optional<Product> room_floor_stack(const std::optional<Layout>& layout,
+                                        std::string_view room) {
   if (!layout) return Product{};
   if (layout->products.empty()) {
     if (room_gets_carpet(*layout, room)) return Product{};
@@ -34,7 +35,8 @@ std::optional<Product> room_floor_stack(const std::optional<Layout>& layout, std
   return std::nullopt;
 }
 
-std::expected<FloorStack, std::string> floor_stack_text(const Product& product, std::string_view shown) {
+std::expected<FloorStack, std::string> floor_stack_text(const Product& product,
+                                                        std::string_view shown) {
   const bool hard = is_hard_surface(product);
   const std::string floor = hard ? "hard surface" : "carpet";
   const std::string under = hard ? "underlayment" : "pad";
@@ -65,7 +67,8 @@ std::expected<FloorStack, std::string> floor_stack_text(const Product& product, 
 }
 
 std::expected<FloorStack, std::string> room_floor_checked(const std::optional<Layout>& layout,
-                                                          std::string_view room, std::string_view shown) {
+                                                          std::string_view room,
+                                                          std::string_view shown) {
   const std::optional<Product> product = room_floor_stack(layout, room);
   if (!product) return std::unexpected(std::string(shown) + " has no product picked");
   return floor_stack_text(*product, shown);

@@ -24,7 +24,7 @@ struct FloorLayer {
 };
 
 struct FloorStack {
-  std::string caption;  // "carpet + pad", "hard surface with attached underlayment", ...
+  std::string caption;             // "carpet + pad", "hard surface with attached underlayment", ...
   std::vector<FloorLayer> layers;  // top first
   units::Thickness total = 0;      // stops at the 64-bit limits
 
@@ -38,11 +38,13 @@ std::optional<Product> room_floor_stack(const std::optional<Layout>& layout, std
 
 // The make-up of the product, or what is missing in words about the room
 // as shown ("Kitchen's pad isn't noted").
-std::expected<FloorStack, std::string> floor_stack_text(const Product& product, std::string_view shown);
+std::expected<FloorStack, std::string> floor_stack_text(const Product& product,
+                                                        std::string_view shown);
 
 // Both steps: "{shown} has no product picked" when the room gets no floor.
 std::expected<FloorStack, std::string> room_floor_checked(const std::optional<Layout>& layout,
-                                                          std::string_view room, std::string_view shown);
+                                                          std::string_view room,
+                                                          std::string_view shown);
 
 // Words and molding trimmed, blanks dropped; nothing when nothing is left.
 std::optional<Heights> clean_heights(Heights heights);

@@ -1,9 +1,9 @@
+#include "job/details_words_compass.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
-
-#include "job/details_words_compass.hpp"
 
 namespace plyfold::job {
 namespace {
@@ -14,8 +14,8 @@ TEST(DetailsWordsCompassTest, NorthCountsUpDown) {
     bool up_down;
   };
   const Case cases[] = {
-      {0, true},   {45, true},   {135, true},  {-179, true}, {180, true}, {-45, true},  {-135, true},
-      {46, false}, {-46, false}, {90, false},  {-90, false}, {134, false}, {44, true},
+      {0, true},   {45, true},   {135, true}, {-179, true}, {180, true},  {-45, true}, {-135, true},
+      {46, false}, {-46, false}, {90, false}, {-90, false}, {134, false}, {44, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(north_counts_up_down(c.north), c.up_down) << c.north;
@@ -54,10 +54,12 @@ TEST(DetailsWordsCompassTest, JoistsAndPlanks) {
   const Case cases[] = {
       {std::nullopt, Planks::across, std::nullopt, "joists NOT MEASURED, planks across the joists"},
       {Joists::unknown, Planks::along, 0, "joists NOT MEASURED - Planks along the joists"},
-      {Joists::x, Planks::across, std::nullopt, "joists across the plan, planks up-down on the plan"},
+      {Joists::x, Planks::across, std::nullopt,
+       "joists across the plan, planks up-down on the plan"},
       {Joists::x, Planks::along, std::nullopt,
        "joists across the plan, planks across the plan - Planks along the joists"},
-      {Joists::y, Planks::along, 0, "joists north-south, planks north-south - Planks along the joists"},
+      {Joists::y, Planks::along, 0,
+       "joists north-south, planks north-south - Planks along the joists"},
       {Joists::y, Planks::across, 0, "joists north-south, planks east-west"},
       {Joists::y, Planks::across, 90, "joists east-west, planks north-south"},
       {Joists::x, std::nullopt, std::nullopt, "joists across the plan, planks up-down on the plan"},

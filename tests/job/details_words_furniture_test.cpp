@@ -1,9 +1,9 @@
+#include "job/details_words_furniture.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "job/details_words_furniture.hpp"
 
 namespace plyfold::job {
 namespace {

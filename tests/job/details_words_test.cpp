@@ -1,3 +1,5 @@
+#include "job/details_words.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "job/details.hpp"
-#include "job/details_words.hpp"
 
 namespace plyfold::job {
 namespace {
@@ -24,7 +25,8 @@ TEST(DetailsWordsTest, Labels) {
   EXPECT_EQ(subfloor_label(Subfloor::other(" ")), "Other");
   EXPECT_EQ(subfloor_phrase(Subfloor::of(SubfloorKind::osb)), "an OSB subfloor");
   EXPECT_EQ(subfloor_phrase(Subfloor::of(SubfloorKind::plank_boards)), "a plank board subfloor");
-  EXPECT_EQ(subfloor_phrase(Subfloor::of(SubfloorKind::existing_floor)), "an existing floor that stays");
+  EXPECT_EQ(subfloor_phrase(Subfloor::of(SubfloorKind::existing_floor)),
+            "an existing floor that stays");
   EXPECT_EQ(subfloor_phrase(Subfloor::other(" cork ")), "a cork subfloor");
   EXPECT_EQ(wall_base_label(WallBase::of(WallBaseKind::cove)), "Vinyl or rubber cove");
   EXPECT_EQ(wall_base_label(WallBase::of(WallBaseKind::none)), "None");
@@ -63,7 +65,8 @@ TEST(DetailsWordsTest, SubfloorProblems) {
       {ProblemKind::moisture, " by the tub ", std::nullopt, "subfloor moisture by the tub"},
       {ProblemKind::squeaks, std::nullopt, " loud.. ", "subfloor squeaks (loud)"},
       {ProblemKind::soft_spots, "at the door", "", "subfloor soft spot or rot at the door"},
-      {ProblemKind::old_adhesive, "here", std::nullopt, "old adhesive or paint on the subfloor here"},
+      {ProblemKind::old_adhesive, "here", std::nullopt,
+       "old adhesive or paint on the subfloor here"},
       {ProblemKind::other, std::nullopt, "ask", "subfloor problem (ask)"},
       // A place of only full stops leaves no stray space behind.
       {ProblemKind::uneven, "..", std::nullopt, "subfloor uneven, needs leveling"},
@@ -92,13 +95,18 @@ TEST(DetailsWordsTest, BuiltIns) {
     std::string want;
   };
   const Case cases[] = {
-      {BuiltInKind::of(BuiltInWhat::vanity), 1, "Bath: is the vanity a cabinet base or furniture style?"},
-      {BuiltInKind::of(BuiltInWhat::vanity), 2, "Bath: are the 2 vanities cabinet base or furniture style?"},
-      {BuiltInKind::of(BuiltInWhat::kitchen_island), 1, "Bath: is the island a cabinet base or furniture style?"},
+      {BuiltInKind::of(BuiltInWhat::vanity), 1,
+       "Bath: is the vanity a cabinet base or furniture style?"},
+      {BuiltInKind::of(BuiltInWhat::vanity), 2,
+       "Bath: are the 2 vanities cabinet base or furniture style?"},
+      {BuiltInKind::of(BuiltInWhat::kitchen_island), 1,
+       "Bath: is the island a cabinet base or furniture style?"},
       {BuiltInKind::of(BuiltInWhat::kitchen_island), 2,
        "Bath: are the 2 islands cabinet base or furniture style?"},
-      {BuiltInKind::of(BuiltInWhat::cabinets), 1, "Bath: are the cabinets cabinet base or furniture style?"},
-      {BuiltInKind::of(BuiltInWhat::cabinets), 4, "Bath: are the cabinets cabinet base or furniture style?"},
+      {BuiltInKind::of(BuiltInWhat::cabinets), 1,
+       "Bath: are the cabinets cabinet base or furniture style?"},
+      {BuiltInKind::of(BuiltInWhat::cabinets), 4,
+       "Bath: are the cabinets cabinet base or furniture style?"},
       {BuiltInKind::other("Linen Closet"), 3,
        "Bath: is each linen closet a cabinet base or furniture style?"},
       {BuiltInKind::other("Linen Closet"), 1,
@@ -113,7 +121,8 @@ TEST(DetailsWordsTest, BuiltIns) {
 TEST(DetailsWordsTest, Notes) {
   EXPECT_EQ(floor_drain_note("Laundry", Subfloor::of(SubfloorKind::osb)),
             "Laundry: floor drain on an OSB subfloor. Check the subfloor type.");
-  EXPECT_EQ(ceramic_base_note("Bath"), "Bath: ceramic tile wall base. Plan how the floor meets it.");
+  EXPECT_EQ(ceramic_base_note("Bath"),
+            "Bath: ceramic tile wall base. Plan how the floor meets it.");
   EXPECT_EQ(joist_question_note("Den", Install::staple_down),
             "Den: which way do the joists run? Staple-down hardwood goes across them.");
 }
@@ -162,7 +171,8 @@ TEST(DetailsWordsTest, AppliancesAndFixtures) {
   a.washer = 2;
   a.dryer = 3;
   a.other.push_back(Named{" Freezer ", 1});
-  EXPECT_EQ(appliances_text(a), "1 Oven (range), 1 Refrigerator, 2 Washer, 3 Dryer, 2 Other, 1 Freezer");
+  EXPECT_EQ(appliances_text(a),
+            "1 Oven (range), 1 Refrigerator, 2 Washer, 3 Dryer, 2 Other, 1 Freezer");
   EXPECT_EQ(group_item_count(a), 10u);
 
   Fixtures f;

@@ -1,9 +1,9 @@
+#include "job/makeup.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
-
-#include "job/makeup.hpp"
 
 namespace plyfold::job {
 namespace {
@@ -64,9 +64,15 @@ TEST(MakeupTest, Stacks) {
       {carpet_none, "carpet", {{"carpet", "7/16"}}, 88'900},
       {carpet_attached, "carpet with attached pad", {{"carpet", "7/16"}}, 88'900},
       {carpet_pad, "carpet + pad", {{"carpet", "7/16"}, {"pad", "3/8"}}, 88'900 + 76'200},
-      {hard_pad, "hard surface + underlayment", {{"hard surface", "6.5mm"}, {"underlayment", "1/16"}}, 64'700},
+      {hard_pad,
+       "hard surface + underlayment",
+       {{"hard surface", "6.5mm"}, {"underlayment", "1/16"}},
+       64'700},
       {hard_none, "hard surface", {{"hard surface", "6.5mm"}}, 52'000},
-      {hard_attached, "hard surface with attached underlayment", {{"hard surface", "6.5mm"}}, 52'000},
+      {hard_attached,
+       "hard surface with attached underlayment",
+       {{"hard surface", "6.5mm"}},
+       52'000},
   };
   for (const Case& c : cases) {
     const auto got = floor_stack_text(c.product, "Den");
@@ -134,7 +140,8 @@ TEST(MakeupTest, RoomProduct) {
   EXPECT_EQ(room_floor_stack(job_layout, "Bath"), std::nullopt);
   EXPECT_EQ(room_floor_checked(job_layout, "Hall", "Front hall"),
             std::unexpected(std::string("Front hall has no product picked")));
-  EXPECT_EQ(room_floor_checked(job_layout, "Bass", "Bass"), (FloorStack{"carpet", {{"carpet", "1/2"}}, 101'600}));
+  EXPECT_EQ(room_floor_checked(job_layout, "Bass", "Bass"),
+            (FloorStack{"carpet", {{"carpet", "1/2"}}, 101'600}));
 
   // With carpet off for the job, carpet rooms get nothing; hard surface stays.
   layout.carpet = false;
