@@ -34,7 +34,7 @@ std::vector<TextCase> text_cases() {
   return {
       {"k0",
        {FromJobCheck{job::JobProblem{job::problem::NoFloorArea{"Den"}}}},
-       job::job_problem_text(job::JobProblem{job::problem::NoFloorArea{"Den"}})},
+       "Den: it has no floor area."},
       {"k1",
        {CornerMismatch{"S", "Hall", 2, Axis::x, readings({2304, 2316, 2304})}},
        "Hall, corner 3: the measured numbers don't meet left-right: 12'0 vs 12'0 3/4."},

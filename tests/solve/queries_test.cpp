@@ -76,6 +76,11 @@ TEST(DefaultDoorwayRun, StopsAtAHardFloorElseFourInches) {
   EXPECT_EQ(default_doorway_run("vp"), 0);
   EXPECT_EQ(default_doorway_run(" H/W "), 0);
   EXPECT_EQ(default_doorway_run("Carpet"), 64);
+  // An opening's own optional text goes straight in.
+  job::Opening door;
+  door.to = " Lino";
+  EXPECT_EQ(default_doorway_run(door.to), 0);
+  EXPECT_EQ(hard_floor_code(door.to), "Lino");
 }
 
 job::Opening opening(std::uint64_t from, std::uint64_t to, std::optional<job::Ref> edge) {
