@@ -38,13 +38,15 @@ std::expected<ParsedJob, JobLoadError> parse_job_text_with(std::string_view text
   if (!tree) return std::unexpected(load_error_from_json(tree.error()));
   base::JsonObject* object = tree->if_object();
   if (object == nullptr) {
-    return std::unexpected(JobLoadError{JobLoadError::Unreadable{"", "it isn't a set of named fields"}});
+    return std::unexpected(
+        JobLoadError{JobLoadError::Unreadable{"", "it isn't a set of named fields"}});
   }
 
   const std::optional<base::JsonValue> format_value = base::json_take(*object, "format");
   const auto format = check_job_format(format_value ? &*format_value : nullptr);
   if (!format) return std::unexpected(format.error());
-  if (*format > job_format) return std::unexpected(JobLoadError{JobLoadError::NewerFormat{*format}});
+  if (*format > job_format)
+    return std::unexpected(JobLoadError{JobLoadError::NewerFormat{*format}});
   if (std::optional<JobLoadError> e = upgrade_job(*object, *format)) return std::unexpected(*e);
 
   auto job = readers.from_value(*tree);

@@ -9,8 +9,8 @@ namespace {
 
 constexpr std::string_view written_twice_prefix = "written twice: ";
 
-// The sentence ends with the detail's own full stop when it has one, so it
-// never ends in "..".
+// A sentence ends with the full stop of what it quotes when that has one,
+// so none ends in "..".
 void append_ending(std::string& out, std::string_view detail) {
   out += detail;
   if (!detail.ends_with('.')) out += '.';
@@ -19,8 +19,8 @@ void append_ending(std::string& out, std::string_view detail) {
 // The place the JSON reader may append to a message; the wording below
 // works on the message without it.
 std::string_view without_place(std::string_view message, const base::JsonError& error) {
-  const std::string suffix = " at line " + std::to_string(error.line) + " column " +
-                             std::to_string(error.column);
+  const std::string suffix =
+      " at line " + std::to_string(error.line) + " column " + std::to_string(error.column);
   if (message.ends_with(suffix)) message.remove_suffix(suffix.size());
   return message;
 }
@@ -41,8 +41,9 @@ std::string load_error_text(const JobLoadError& error) {
         } else if constexpr (std::is_same_v<E, JobLoadError::NewerFormat>) {
           return newer_format_text(e.format);
         } else if constexpr (std::is_same_v<E, JobLoadError::Unknown>) {
-          return "This job has something Plyfold Pro doesn't know: " + e.what +
-                 ". Nothing was changed.";
+          std::string out = "This job has something Plyfold Pro doesn't know: ";
+          append_ending(out, e.what);
+          return out + " Nothing was changed.";
         } else if constexpr (std::is_same_v<E, JobLoadError::WrittenTwice>) {
           return "This job has " + e.key + " written twice (line " + std::to_string(e.line) +
                  "). Nothing was changed.";

@@ -36,11 +36,15 @@ TEST(FileError, DetailWithItsOwnFullStopGetsNoSecond) {
   EXPECT_EQ(load_error_text({E::Unreadable{"drawn[0].corners[1]", spot}}),
             "It isn't a Plyfold Pro job, or part of it doesn't read: drawn[0].corners[1], " + spot);
   EXPECT_EQ(load_error_text({E::Unreadable{"", spot}}), "It isn't a Plyfold Pro job: " + spot);
+  EXPECT_EQ(load_error_text({E::Unknown{"drawn[0].doors[0]."}}),
+            "This job has something Plyfold Pro doesn't know: drawn[0].doors[0]. Nothing was "
+            "changed.");
 }
 
 TEST(FileError, NewerFormatText) {
-  EXPECT_EQ(newer_format_text(12),
-            "This job was saved by a newer Plyfold Pro (format 12). Update Plyfold Pro to open it.");
+  EXPECT_EQ(
+      newer_format_text(12),
+      "This job was saved by a newer Plyfold Pro (format 12). Update Plyfold Pro to open it.");
   EXPECT_EQ(newer_format_text(12), load_error_text({E::NewerFormat{12}}));
 }
 

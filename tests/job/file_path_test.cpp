@@ -29,32 +29,32 @@ TEST(FilePath, Text) {
 
 // A job as the writer lays it out, with its line numbers:
 constexpr std::string_view pretty =
-    "{\n"                                   // 1
-    "  \"format\": 6,\n"                    // 2
-    "  \"case\": \"2026-10-02_smith\",\n"   // 3
-    "  \"notes\": [\n"                      // 4
-    "    \"one\",\n"                        // 5
-    "    \"two\",\n"                        // 6
-    "    \"three\"\n"                       // 7
-    "  ],\n"                                // 8
-    "  \"drawn\": [\n"                      // 9
-    "    {\n"                               // 10
-    "      \"id\": \"d1\",\n"               // 11
-    "      \"corners\": [],\n"              // 12
-    "      \"doors\": [\n"                  // 13
-    "        {\n"                           // 14
-    "          \"wall\": 0\n"               // 15
-    "        },\n"                          // 16
-    "        {\n"                           // 17
-    "          \"wall\": 1,\n"              // 18
-    "          \"kind\": \"hatch\"\n"       // 19
-    "        }\n"                           // 20
-    "      ]\n"                             // 21
-    "    }\n"                               // 22
-    "  ],\n"                                // 23
-    "  \"a \\\"q\\\" \\\\ \\u0041\": {},\n" // 24
-    "  \"north\": 200\n"                    // 25
-    "}\n";                                  // 26
+    "{\n"                                    // 1
+    "  \"format\": 6,\n"                     // 2
+    "  \"case\": \"2026-10-02_smith\",\n"    // 3
+    "  \"notes\": [\n"                       // 4
+    "    \"one\",\n"                         // 5
+    "    \"two\",\n"                         // 6
+    "    \"three\"\n"                        // 7
+    "  ],\n"                                 // 8
+    "  \"drawn\": [\n"                       // 9
+    "    {\n"                                // 10
+    "      \"id\": \"d1\",\n"                // 11
+    "      \"corners\": [],\n"               // 12
+    "      \"doors\": [\n"                   // 13
+    "        {\n"                            // 14
+    "          \"wall\": 0\n"                // 15
+    "        },\n"                           // 16
+    "        {\n"                            // 17
+    "          \"wall\": 1,\n"               // 18
+    "          \"kind\": \"hatch\"\n"        // 19
+    "        }\n"                            // 20
+    "      ]\n"                              // 21
+    "    }\n"                                // 22
+    "  ],\n"                                 // 23
+    "  \"a \\\"q\\\" \\\\ \\u0041\": {},\n"  // 24
+    "  \"north\": 200\n"                     // 25
+    "}\n";                                   // 26
 
 TEST(FilePath, LineWalk) {
   const std::pair<std::uint64_t, std::string_view> cases[] = {
@@ -113,12 +113,23 @@ TEST(FilePath, LineWalkOverCarriageReturnsAndOddLines) {
       "]\r\n"
       "  \"c\": 1\r\n";
   const std::pair<std::uint64_t, std::string_view> cases[] = {
-      {2, "a"},  {3, "a[0]"}, {5, "a[0][1]"}, {6, "a[0]"}, {7, "a[1]"}, {8, "a"},
-      {9, ""},   {10, "b"},   {11, "b"},      {12, ""},    {13, ""},    {14, "c"},
+      {2, "a"}, {3, "a[0]"}, {5, "a[0][1]"}, {6, "a[0]"}, {7, "a[1]"}, {8, "a"},
+      {9, ""},  {10, "b"},   {11, "b"},      {12, ""},    {13, ""},    {14, "c"},
   };
   for (const auto& [line, want] : cases) {
     EXPECT_EQ(field_path_text(field_path_at_line(text, line)), want) << line;
   }
+}
+
+TEST(FilePath, KeyEndingInABackslashAndLongEscapeRuns) {
+  EXPECT_EQ(field_path_at_line("{\n  \"x\\\\\": {\n    \"y\": 1\n  }\n}\n", 3),
+            (FieldPath{std::string("x\\"), std::string("y")}));
+  // A line of escapes that never closes its quote is walked once.
+  std::string text = "{\n  \"";
+  for (int i = 0; i < 100000; ++i) text += "\\\"";
+  text += "\n}\n";
+  EXPECT_EQ(field_path_at_line(text, 2), FieldPath{});
+  EXPECT_EQ(field_path_at_line(text, 3), FieldPath{});
 }
 
 // The lines written for the search are the pretty form's own, so every line
@@ -144,12 +155,12 @@ TEST(FilePath, LinesTextDoesNotGrowWithDepth) {
   compact += std::string(126, ']') + "}";
   const std::string lines = job_lines_text(*base::parse_json(compact));
   EXPECT_LT(lines.size(), 3 * compact.size());
-  EXPECT_EQ(field_path_text(field_path_at_line(lines, 129)),
-            "header" + [] {
-              std::string s;
-              for (int i = 0; i < 125; ++i) s += "[0]";
-              return s;
-            }() + "[1]");
+  EXPECT_EQ(
+      field_path_text(field_path_at_line(lines, 129)), "header" + [] {
+        std::string s;
+        for (int i = 0; i < 125; ++i) s += "[0]";
+        return s;
+      }() + "[1]");
 }
 
 }  // namespace

@@ -24,23 +24,23 @@ std::uint64_t line_of(std::string_view text, std::string_view needle) {
 // one message, and the text reading stops on a line the test picks.
 struct StubReaders {
   std::optional<std::string> refusal;
-  std::function<std::optional<std::uint64_t>(std::string_view)> stop =
-      [](std::string_view) { return std::nullopt; };
+  std::function<std::optional<std::uint64_t>(std::string_view)> stop = [](std::string_view) {
+    return std::nullopt;
+  };
   // What the readers were given.
   std::optional<base::JsonValue> seen_tree;
   std::optional<std::string> seen_text;
 
   JobReaders readers() {
-    return JobReaders{
-        [this](const base::JsonValue& v) -> std::expected<Job, std::string> {
-          seen_tree = v;
-          if (refusal) return std::unexpected(*refusal);
-          return new_job("2026-10-02_smith", "Smith");
-        },
-        [this](std::string_view text) {
-          seen_text = std::string(text);
-          return stop(text);
-        }};
+    return JobReaders{[this](const base::JsonValue& v) -> std::expected<Job, std::string> {
+                        seen_tree = v;
+                        if (refusal) return std::unexpected(*refusal);
+                        return new_job("2026-10-02_smith", "Smith");
+                      },
+                      [this](std::string_view text) {
+                        seen_text = std::string(text);
+                        return stop(text);
+                      }};
   }
 };
 
@@ -67,8 +67,8 @@ TEST(File, DamagedTexts) {
 }
 
 TEST(File, TopLevelThatIsNoObject) {
-  for (const std::string_view text : {"[]", "[{\"format\": 6}]", "\"job\"", "6", "true", "false",
-                                      "null"}) {
+  for (const std::string_view text :
+       {"[]", "[{\"format\": 6}]", "\"job\"", "6", "true", "false", "null"}) {
     StubReaders stub;
     EXPECT_EQ(text_of(text, stub), "It isn't a Plyfold Pro job: it isn't a set of named fields.")
         << text;
@@ -188,22 +188,32 @@ TEST(File, RefusalsNamedByTheLineWhereTheTextReadingStops) {
     return static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n'));
   };
   const Case cases[] = {
-      {job, "invalid type: integer `5`, expected a string", at("5,"),
+      {job,
+       "invalid type: integer `5`, expected a string",
+       at("5,"),
        {E::Unreadable{"notes[2]", "invalid type: integer `5`, expected a string"}}},
       {job, north_text, at("\"north\""), {E::Unreadable{"north", north_text}}},
       {north_last, north_text, last_line, {E::Unreadable{"", north_text}}},
       {job, unknown_colour, at("\"colour\""), {E::Unknown{"drawn[0].doors[0].colour"}}},
       {job, unknown_colour, at("\"wall\": 0"), {E::Unknown{"drawn[0].doors[0].wall.colour"}}},
-      {job, "unknown variant `hatch`, expected `door` or `doorwall`", at("\"hatch\""),
+      {job,
+       "unknown variant `hatch`, expected `door` or `doorwall`",
+       at("\"hatch\""),
        {E::Unreadable{"drawn[0].doors[1].kind",
                       "unknown variant `hatch`, expected `door` or `doorwall`"}}},
-      {job, "missing field `wall`", at("}\n]"), {E::Unreadable{"drawn[0].doors[1]",
-                                                              "missing field `wall`"}}},
+      {job,
+       "missing field `wall`",
+       at("}\n]"),
+       {E::Unreadable{"drawn[0].doors[1]", "missing field `wall`"}}},
       {R"({"case": "a_b", "colour": 1})", unknown_top, at("colour"), {E::Unknown{"colour"}}},
       // Stopped nowhere: the key alone, or the message without a field.
-      {R"({"case": "a_b", "colour": 1})", unknown_top, [](std::string_view) { return std::nullopt; },
+      {R"({"case": "a_b", "colour": 1})",
+       unknown_top,
+       [](std::string_view) { return std::nullopt; },
        {E::Unknown{"colour"}}},
-      {job, "missing field `case`", [](std::string_view) { return std::nullopt; },
+      {job,
+       "missing field `case`",
+       [](std::string_view) { return std::nullopt; },
        {E::Unreadable{"", "missing field `case`"}}},
   };
   for (const Case& c : cases) {

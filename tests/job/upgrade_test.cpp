@@ -40,7 +40,7 @@ TEST(Upgrade, NamingRewrite) {
       {named_job("abc_smith-", smith), std::nullopt},
       {named_job("abc_smith-+5", smith), std::nullopt},
       {named_job("abc_smith-\\uff15", smith), std::nullopt},  // a full-width digit
-      {named_job("2026_a_smith-7", smith), 7},  // the tail follows the first "_"
+      {named_job("2026_a_smith-7", smith), 7},                // the tail follows the first "_"
       {named_job("a_b-c-12", ""), 12},
       {named_job("a_b-c-12", "\"customer\": {}, "), 12},
       {named_job("a_b-c-12", "\"customer\": {\"last_name\": \"   \"}, "), 12},
