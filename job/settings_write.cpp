@@ -11,7 +11,7 @@ namespace plyfold::job {
 
 namespace {
 
-void put_setting_length(Length length, JobWriter& w) {
+void write_setting_length(Length length, JobWriter& w) {
   // Settings keep a value, not a text: the text made of it must read back
   // as the same value, or the file would not open again.
   const std::string text = units::length_text(length);
@@ -23,7 +23,7 @@ void put_setting_length(Length length, JobWriter& w) {
   w.text(text);
 }
 
-void put_thickness_unit(ThicknessUnit unit, JobWriter& w) {
+void write_thickness_unit(ThicknessUnit unit, JobWriter& w) {
   const auto index = static_cast<std::size_t>(unit);
   if (index >= thickness_unit_words.size()) {
     w.fail("the value has no word in the job file");
@@ -35,7 +35,7 @@ void put_thickness_unit(ThicknessUnit unit, JobWriter& w) {
 }  // namespace
 
 void serialize_settings(const Settings& s, JobWriter& w) {
-  const auto length = [&](Length n) { put_setting_length(n, w); };
+  const auto length = [&](Length n) { write_setting_length(n, w); };
   RecordOut<Settings> r(w);
   r.present("wall", s.wall, length);
   r.present("door", s.door, length);
@@ -61,7 +61,7 @@ void serialize_settings(const Settings& s, JobWriter& w) {
   r.present("stair_tread", s.stair_tread, length);
   r.present("stair_riser", s.stair_riser, length);
   r.present("hard_waste_tenths", s.hard_waste_tenths);
-  r.present("thickness_unit", s.thickness_unit, [&](ThicknessUnit u) { put_thickness_unit(u, w); });
+  r.present("thickness_unit", s.thickness_unit, [&](ThicknessUnit u) { write_thickness_unit(u, w); });
 }
 
 std::expected<std::string, WriteFailure> settings_text(const Settings& settings) {

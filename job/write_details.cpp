@@ -12,7 +12,7 @@ namespace plyfold::job {
 
 namespace {
 
-void put_furniture_side(const FurnitureSide& side, JobWriter& w) {
+void write_furniture_side(const FurnitureSide& side, JobWriter& w) {
   if (base::is_valid_utf8(side.text)) {
     const auto read = parse_furniture_side(side.text);
     if (!read) {
@@ -23,7 +23,7 @@ void put_furniture_side(const FurnitureSide& side, JobWriter& w) {
   w.text(side.text);
 }
 
-void put_vent_size(const VentSize& size, JobWriter& w) {
+void write_vent_size(const VentSize& size, JobWriter& w) {
   if (base::is_valid_utf8(size.text)) {
     const auto read = parse_vent_size(size.text);
     if (!read) {
@@ -35,11 +35,11 @@ void put_vent_size(const VentSize& size, JobWriter& w) {
 }
 
 template <typename Kind, Kind Other>
-void put_with_other(const WithOther<Kind, Other>& choice, JobWriter& w) {
+void write_with_other(const WithOther<Kind, Other>& choice, JobWriter& w) {
   if (choice.is_other()) {
     serialize_kind_with_other(choice.text(), w);
   } else {
-    put(w, choice.kind());
+    write_value(w, choice.kind());
   }
 }
 
@@ -55,7 +55,7 @@ bool spot_text_reads_as(const std::string& text, units::Length value) {
 // The nine fields that a drawn room's details and a measured room's
 // details share, in their order.
 template <typename R, typename D>
-void put_detail_fields(RecordOut<R>& r, const D& d) {
+void write_detail_fields(RecordOut<R>& r, const D& d) {
   r.not_empty("vents", d.vents);
   r.present("appliances", d.appliances);
   r.present("fixtures", d.fixtures);
@@ -68,10 +68,10 @@ void put_detail_fields(RecordOut<R>& r, const D& d) {
 }
 
 template <typename R, typename F>
-void put_furniture_fields(RecordOut<R>& r, const F& f, JobWriter& w) {
+void write_furniture_fields(RecordOut<R>& r, const F& f, JobWriter& w) {
   r.always("name", f.name);
-  r.always("width", f.width, [&](const FurnitureSide& s) { put_furniture_side(s, w); });
-  r.always("depth", f.depth, [&](const FurnitureSide& s) { put_furniture_side(s, w); });
+  r.always("width", f.width, [&](const FurnitureSide& s) { write_furniture_side(s, w); });
+  r.always("depth", f.depth, [&](const FurnitureSide& s) { write_furniture_side(s, w); });
   r.always("at", f.at);
   r.when_true("turned", f.turned, [&](bool turned) { write_furniture_turn(turned, w); });
 }
@@ -80,13 +80,13 @@ void put_furniture_fields(RecordOut<R>& r, const F& f, JobWriter& w) {
 
 void serialize_furniture(const Furniture& furniture, JobWriter& w) {
   RecordOut<Furniture> r(w);
-  put_furniture_fields(r, furniture, w);
+  write_furniture_fields(r, furniture, w);
 }
 
 void serialize_placed_furniture(const PlacedFurniture& furniture, JobWriter& w) {
   RecordOut<PlacedFurniture> r(w);
   r.always("room", furniture.room);
-  put_furniture_fields(r, furniture, w);
+  write_furniture_fields(r, furniture, w);
 }
 
 void write_spot(const geom::PlanPoint& at, JobWriter& w) {
@@ -105,14 +105,14 @@ void write_furniture_turn(bool turned, JobWriter& w) { w.number(turned ? 90 : 0)
 
 void serialize_room_details(const RoomDetails& details, JobWriter& w) {
   RecordOut<RoomDetails> r(w);
-  put_detail_fields(r, details);
+  write_detail_fields(r, details);
 }
 
 void serialize_placed_details(const PlacedDetails& details, JobWriter& w) {
   RecordOut<PlacedDetails> r(w);
   r.always("room", details.room);
   r.present("tread_thickness", details.tread_thickness);
-  put_detail_fields(r, details);
+  write_detail_fields(r, details);
 }
 
 void serialize_count(DetailCount count, JobWriter& w) {
@@ -126,7 +126,7 @@ void serialize_count(DetailCount count, JobWriter& w) {
 void serialize_vent(const Vent& vent, JobWriter& w) {
   RecordOut<Vent> r(w);
   r.always("count", vent.count, [&](DetailCount n) { serialize_count(n, w); });
-  r.always("size", vent.size, [&](const VentSize& s) { put_vent_size(s, w); });
+  r.always("size", vent.size, [&](const VentSize& s) { write_vent_size(s, w); });
 }
 
 void serialize_named(const Named& named, JobWriter& w) {
@@ -170,11 +170,11 @@ void serialize_built_in(const BuiltIn& built_in, JobWriter& w) {
   r.present("base", built_in.base, [&](BuiltInBase base) { serialize_built_in_base(base, w); });
 }
 
-void serialize_subfloor(const Subfloor& subfloor, JobWriter& w) { put_with_other(subfloor, w); }
-void serialize_problem_kind(ProblemKind kind, JobWriter& w) { put(w, kind); }
-void serialize_wall_base(const WallBase& wall_base, JobWriter& w) { put_with_other(wall_base, w); }
-void serialize_built_in_kind(const BuiltInKind& kind, JobWriter& w) { put_with_other(kind, w); }
-void serialize_built_in_base(BuiltInBase base, JobWriter& w) { put(w, base); }
+void serialize_subfloor(const Subfloor& subfloor, JobWriter& w) { write_with_other(subfloor, w); }
+void serialize_problem_kind(ProblemKind kind, JobWriter& w) { write_value(w, kind); }
+void serialize_wall_base(const WallBase& wall_base, JobWriter& w) { write_with_other(wall_base, w); }
+void serialize_built_in_kind(const BuiltInKind& kind, JobWriter& w) { write_with_other(kind, w); }
+void serialize_built_in_base(BuiltInBase base, JobWriter& w) { write_value(w, base); }
 
 void serialize_kind_with_other(std::string_view text, JobWriter& w) {
   w.begin_object();

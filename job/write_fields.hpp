@@ -1,6 +1,6 @@
 #pragma once
 // What the record writers share: one way to write each kind of value
-// (`put`), and RecordOut, which writes one record's members by their rules.
+// (`write_value`), and RecordOut, which writes one record's members by their rules.
 // A member's key and rule are checked against the record's field
 // description when the program is compiled, so a writer cannot spell a key
 // differently or leave a key out by another rule than the readers expect.
@@ -44,7 +44,7 @@ template <typename E>
 concept HasWords = std::is_enum_v<E> && requires { EnumSpec<E>::words; };
 
 template <HasWords E>
-void put(JobWriter& w, E value) {
+void write_value(JobWriter& w, E value) {
   constexpr auto& words = EnumSpec<E>::words;
   const auto index = static_cast<std::size_t>(value);
   if (index >= words.size()) {
@@ -54,88 +54,88 @@ void put(JobWriter& w, E value) {
   w.text(words[index]);
 }
 
-inline void put(JobWriter& w, const std::string& s) { w.text(s); }
-inline void put(JobWriter& w, bool b) { w.flag(b); }
+inline void write_value(JobWriter& w, const std::string& s) { w.text(s); }
+inline void write_value(JobWriter& w, bool b) { w.flag(b); }
 template <std::integral T>
   requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-void put(JobWriter& w, T n) {
+void write_value(JobWriter& w, T n) {
   w.number(n);
 }
-inline void put(JobWriter& w, const base::JsonValue& v) { w.json(v); }
+inline void write_value(JobWriter& w, const base::JsonValue& v) { w.json(v); }
 
-inline void put(JobWriter& w, const Customer& v) { serialize_customer(v, w); }
-inline void put(JobWriter& w, const ReaderNotes& v) { serialize_reader_notes(v, w); }
-inline void put(JobWriter& w, const Unplaced& v) { serialize_unplaced(v, w); }
-inline void put(JobWriter& w, const ReaderProposal& v) { serialize_reader_proposal(v, w); }
-inline void put(JobWriter& w, const Override& v) { serialize_override(v, w); }
-inline void put(JobWriter& w, const Section& v) { serialize_section(v, w); }
-inline void put(JobWriter& w, const Origin& v) { serialize_origin(v, w); }
-inline void put(JobWriter& w, const Mark& v) { serialize_mark(v, w); }
-inline void put(JobWriter& w, const Room& v) { serialize_room(v, w); }
-inline void put(JobWriter& w, const Corner& v) { serialize_corner(v, w); }
-inline void put(JobWriter& w, const Ref& v) { serialize_ref(v, w); }
-inline void put(JobWriter& w, const Opening& v) { serialize_opening(v, w); }
-inline void put(JobWriter& w, const Closet& v) { serialize_closet(v, w); }
-inline void put(JobWriter& w, const Door& v) { serialize_door(v, w); }
-inline void put(JobWriter& w, const Flight& v) { serialize_flight(v, w); }
-inline void put(JobWriter& w, const Threshold& v) { serialize_threshold(v, w); }
-inline void put(JobWriter& w, const Sill& v) { serialize_sill(v, w); }
-inline void put(JobWriter& w, const Heights& v) { serialize_heights(v, w); }
-inline void put(JobWriter& w, const Noted& v) { serialize_noted(v, w); }
-inline void put(JobWriter& w, const PhotoBox& v) { serialize_photo_box(v, w); }
-inline void put(JobWriter& w, const WallPair& v) { serialize_wall_pair(v, w); }
-inline void put(JobWriter& w, const units::TypedThickness& v) { serialize_thickness(v, w); }
-inline void put(JobWriter& w, const Placement& v) { serialize_placement(v, w); }
-inline void put(JobWriter& w, const OriginId& v) { serialize_origin_id(v, w); }
-inline void put(JobWriter& w, const PlacedOrigin& v) { serialize_placed_origin(v, w); }
-inline void put(JobWriter& w, const PlacedRoom& v) { serialize_placed_room(v, w); }
-inline void put(JobWriter& w, const PlacedDoor& v) { serialize_placed_door(v, w); }
-inline void put(JobWriter& w, const DrawnRoom& v) { serialize_drawn_room(v, w); }
-inline void put(JobWriter& w, const TextPoint& v) { serialize_text_point(v, w); }
-inline void put(JobWriter& w, const DrawnDoor& v) { serialize_drawn_door(v, w); }
-inline void put(JobWriter& w, const DrawnFlight& v) { serialize_drawn_flight(v, w); }
-inline void put(JobWriter& w, const OpenWall& v) { serialize_open_wall(v, w); }
-inline void put(JobWriter& w, const Window& v) { serialize_window(v, w); }
-inline void put(JobWriter& w, const PlacedWindow& v) { serialize_placed_window(v, w); }
-inline void put(JobWriter& w, const Merge& v) { serialize_merge(v, w); }
-inline void put(JobWriter& w, const MergeStart& v) { serialize_merge_start(v, w); }
-inline void put(JobWriter& w, const Start& v) { serialize_start(v, w); }
-inline void put(JobWriter& w, const Layout& v) { serialize_layout(v, w); }
-inline void put(JobWriter& w, const RoomLayout& v) { serialize_room_layout(v, w); }
-inline void put(JobWriter& w, const FillEdit& v) { serialize_fill_edit(v, w); }
-inline void put(JobWriter& w, const Product& v) { serialize_product(v, w); }
-inline void put(JobWriter& w, const Underlayment& v) { serialize_underlayment(v, w); }
-inline void put(JobWriter& w, const Pad& v) { serialize_pad(v, w); }
-inline void put(JobWriter& w, const Furniture& v) { serialize_furniture(v, w); }
-inline void put(JobWriter& w, const PlacedFurniture& v) { serialize_placed_furniture(v, w); }
-inline void put(JobWriter& w, const geom::PlanPoint& v) { write_spot(v, w); }
-inline void put(JobWriter& w, const RoomDetails& v) { serialize_room_details(v, w); }
-inline void put(JobWriter& w, const PlacedDetails& v) { serialize_placed_details(v, w); }
-inline void put(JobWriter& w, const Vent& v) { serialize_vent(v, w); }
-inline void put(JobWriter& w, const Named& v) { serialize_named(v, w); }
-inline void put(JobWriter& w, const Appliances& v) { serialize_appliances(v, w); }
-inline void put(JobWriter& w, const Fixtures& v) { serialize_fixtures(v, w); }
-inline void put(JobWriter& w, const SubfloorProblem& v) { serialize_subfloor_problem(v, w); }
-inline void put(JobWriter& w, const BuiltIn& v) { serialize_built_in(v, w); }
-inline void put(JobWriter& w, const Subfloor& v) { serialize_subfloor(v, w); }
-inline void put(JobWriter& w, const WallBase& v) { serialize_wall_base(v, w); }
-inline void put(JobWriter& w, const BuiltInKind& v) { serialize_built_in_kind(v, w); }
+inline void write_value(JobWriter& w, const Customer& v) { serialize_customer(v, w); }
+inline void write_value(JobWriter& w, const ReaderNotes& v) { serialize_reader_notes(v, w); }
+inline void write_value(JobWriter& w, const Unplaced& v) { serialize_unplaced(v, w); }
+inline void write_value(JobWriter& w, const ReaderProposal& v) { serialize_reader_proposal(v, w); }
+inline void write_value(JobWriter& w, const Override& v) { serialize_override(v, w); }
+inline void write_value(JobWriter& w, const Section& v) { serialize_section(v, w); }
+inline void write_value(JobWriter& w, const Origin& v) { serialize_origin(v, w); }
+inline void write_value(JobWriter& w, const Mark& v) { serialize_mark(v, w); }
+inline void write_value(JobWriter& w, const Room& v) { serialize_room(v, w); }
+inline void write_value(JobWriter& w, const Corner& v) { serialize_corner(v, w); }
+inline void write_value(JobWriter& w, const Ref& v) { serialize_ref(v, w); }
+inline void write_value(JobWriter& w, const Opening& v) { serialize_opening(v, w); }
+inline void write_value(JobWriter& w, const Closet& v) { serialize_closet(v, w); }
+inline void write_value(JobWriter& w, const Door& v) { serialize_door(v, w); }
+inline void write_value(JobWriter& w, const Flight& v) { serialize_flight(v, w); }
+inline void write_value(JobWriter& w, const Threshold& v) { serialize_threshold(v, w); }
+inline void write_value(JobWriter& w, const Sill& v) { serialize_sill(v, w); }
+inline void write_value(JobWriter& w, const Heights& v) { serialize_heights(v, w); }
+inline void write_value(JobWriter& w, const Noted& v) { serialize_noted(v, w); }
+inline void write_value(JobWriter& w, const PhotoBox& v) { serialize_photo_box(v, w); }
+inline void write_value(JobWriter& w, const WallPair& v) { serialize_wall_pair(v, w); }
+inline void write_value(JobWriter& w, const units::TypedThickness& v) { serialize_thickness(v, w); }
+inline void write_value(JobWriter& w, const Placement& v) { serialize_placement(v, w); }
+inline void write_value(JobWriter& w, const OriginId& v) { serialize_origin_id(v, w); }
+inline void write_value(JobWriter& w, const PlacedOrigin& v) { serialize_placed_origin(v, w); }
+inline void write_value(JobWriter& w, const PlacedRoom& v) { serialize_placed_room(v, w); }
+inline void write_value(JobWriter& w, const PlacedDoor& v) { serialize_placed_door(v, w); }
+inline void write_value(JobWriter& w, const DrawnRoom& v) { serialize_drawn_room(v, w); }
+inline void write_value(JobWriter& w, const TextPoint& v) { serialize_text_point(v, w); }
+inline void write_value(JobWriter& w, const DrawnDoor& v) { serialize_drawn_door(v, w); }
+inline void write_value(JobWriter& w, const DrawnFlight& v) { serialize_drawn_flight(v, w); }
+inline void write_value(JobWriter& w, const OpenWall& v) { serialize_open_wall(v, w); }
+inline void write_value(JobWriter& w, const Window& v) { serialize_window(v, w); }
+inline void write_value(JobWriter& w, const PlacedWindow& v) { serialize_placed_window(v, w); }
+inline void write_value(JobWriter& w, const Merge& v) { serialize_merge(v, w); }
+inline void write_value(JobWriter& w, const MergeStart& v) { serialize_merge_start(v, w); }
+inline void write_value(JobWriter& w, const Start& v) { serialize_start(v, w); }
+inline void write_value(JobWriter& w, const Layout& v) { serialize_layout(v, w); }
+inline void write_value(JobWriter& w, const RoomLayout& v) { serialize_room_layout(v, w); }
+inline void write_value(JobWriter& w, const FillEdit& v) { serialize_fill_edit(v, w); }
+inline void write_value(JobWriter& w, const Product& v) { serialize_product(v, w); }
+inline void write_value(JobWriter& w, const Underlayment& v) { serialize_underlayment(v, w); }
+inline void write_value(JobWriter& w, const Pad& v) { serialize_pad(v, w); }
+inline void write_value(JobWriter& w, const Furniture& v) { serialize_furniture(v, w); }
+inline void write_value(JobWriter& w, const PlacedFurniture& v) { serialize_placed_furniture(v, w); }
+inline void write_value(JobWriter& w, const geom::PlanPoint& v) { write_spot(v, w); }
+inline void write_value(JobWriter& w, const RoomDetails& v) { serialize_room_details(v, w); }
+inline void write_value(JobWriter& w, const PlacedDetails& v) { serialize_placed_details(v, w); }
+inline void write_value(JobWriter& w, const Vent& v) { serialize_vent(v, w); }
+inline void write_value(JobWriter& w, const Named& v) { serialize_named(v, w); }
+inline void write_value(JobWriter& w, const Appliances& v) { serialize_appliances(v, w); }
+inline void write_value(JobWriter& w, const Fixtures& v) { serialize_fixtures(v, w); }
+inline void write_value(JobWriter& w, const SubfloorProblem& v) { serialize_subfloor_problem(v, w); }
+inline void write_value(JobWriter& w, const BuiltIn& v) { serialize_built_in(v, w); }
+inline void write_value(JobWriter& w, const Subfloor& v) { serialize_subfloor(v, w); }
+inline void write_value(JobWriter& w, const WallBase& v) { serialize_wall_base(v, w); }
+inline void write_value(JobWriter& w, const BuiltInKind& v) { serialize_built_in_kind(v, w); }
 
 template <typename T>
-void put(JobWriter& w, const Box<T>& boxed) {
+void write_value(JobWriter& w, const Box<T>& boxed) {
   if (boxed.valueless_after_move()) {
     w.fail("the value is missing");
     return;
   }
-  put(w, *boxed);
+  write_value(w, *boxed);
 }
 
 template <typename T>
-void put(JobWriter& w, const std::vector<T>& list) {
+void write_value(JobWriter& w, const std::vector<T>& list) {
   w.begin_array();
   for (const T& element : list) {
     if (!w.ok()) return;
-    put(w, element);
+    write_value(w, element);
   }
   w.end_array();
 }
@@ -153,7 +153,7 @@ class RecordOut {
   template <typename T>
   void always(KeyOf<R, Written::always> k, const T& value) {
     w_.key(k.key);
-    put(w_, value);
+    write_value(w_, value);
   }
   // Written with `write` in place of the value kind's own form.
   template <typename T, typename F>
@@ -166,7 +166,7 @@ class RecordOut {
   void present(KeyOf<R, Written::present> k, const std::optional<T>& value) {
     if (!value) return;
     w_.key(k.key);
-    put(w_, *value);
+    write_value(w_, *value);
   }
   template <typename T, typename F>
   void present(KeyOf<R, Written::present> k, const std::optional<T>& value, F&& write) {
@@ -179,7 +179,7 @@ class RecordOut {
   void or_null(KeyOf<R, Written::always_or_null> k, const std::optional<T>& value) {
     w_.key(k.key);
     if (value) {
-      put(w_, *value);
+      write_value(w_, *value);
     } else {
       w_.null();
     }
@@ -202,14 +202,14 @@ class RecordOut {
   void not_empty(KeyOf<R, Written::not_empty> k, const T& value) {
     if (value.empty()) return;
     w_.key(k.key);
-    put(w_, value);
+    write_value(w_, value);
   }
 
   template <std::integral T>
   void not_zero(KeyOf<R, Written::not_zero> k, T value) {
     if (value == 0) return;
     w_.key(k.key);
-    put(w_, value);
+    write_value(w_, value);
   }
 
  private:

@@ -59,7 +59,7 @@ void serialize_product(const Product& product, JobWriter& w) {
 
 void serialize_underlayment(const Underlayment& underlayment, JobWriter& w) {
   if (underlayment.kind() != UnderlaymentKind::separate) {
-    put(w, underlayment.kind());
+    write_value(w, underlayment.kind());
     return;
   }
   w.begin_object();

@@ -58,7 +58,7 @@ void serialize_ref(const Ref& ref, JobWriter& w) {
   if (const std::string* name = ref.as_name()) {
     w.text(*name);
   } else if (const std::vector<Ref>* list = ref.as_list()) {
-    put(w, *list);
+    write_value(w, *list);
   } else if (const Through* through = ref.as_through()) {
     serialize_through(*through, w);
   }
@@ -123,7 +123,7 @@ void serialize_threshold(const Threshold& threshold, JobWriter& w) {
 
 void serialize_sill(const Sill& sill, JobWriter& w) {
   if (sill.kind() != SillKind::other) {
-    put(w, sill.kind());
+    write_value(w, sill.kind());
     return;
   }
   w.begin_object();
