@@ -19,11 +19,15 @@ namespace plyfold::job {
 
 using TextPairList = std::vector<TextPoint>;
 
+// A drawn room's corners (the drawn-room readers call this list
+// drawn_corner_list_from_value).
+
 ValueRead<TextPairList> text_pair_list_from_value(const base::JsonArray& items);
 ValueRead<TextPairList> text_pair_list_from_value(const base::JsonValue& value);
 TextRead<TextPairList> text_pair_list_from_text(JobTextReader& reader);
 
-// Each element itself a list of text pairs ("…, expected a sequence").
+// Each element itself a list of text pairs ("…, expected a sequence"): a
+// drawn room's holes, each an outline (outline_list_from_value there).
 ValueRead<std::vector<TextPairList>> text_pair_list_list_from_value(const base::JsonArray& items);
 ValueRead<std::vector<TextPairList>> text_pair_list_list_from_value(const base::JsonValue& value);
 TextRead<std::vector<TextPairList>> text_pair_list_list_from_text(JobTextReader& reader);
@@ -32,7 +36,8 @@ ValueRead<std::vector<std::string>> text_list_from_value(const base::JsonArray& 
 ValueRead<std::vector<std::string>> text_list_from_value(const base::JsonValue& value);
 TextRead<std::vector<std::string>> text_list_from_text(JobTextReader& reader);
 
-// Each element a whole number from 0 to 4294967295 ("u32").
+// Each element a whole number from 0 to 4294967295 ("u32"): the steps a
+// stair carpet is split after (split_list_from_value there).
 ValueRead<std::vector<std::uint32_t>> number_list_from_value(const base::JsonArray& items);
 ValueRead<std::vector<std::uint32_t>> number_list_from_value(const base::JsonValue& value);
 TextRead<std::vector<std::uint32_t>> number_list_from_text(JobTextReader& reader);

@@ -190,7 +190,8 @@ TextRead<base::JsonValue> json_from_text(JobTextReader& reader);
 TextRead<std::optional<std::string>> read_optional_text(JobTextReader& reader);
 TextRead<std::optional<bool>> read_optional_flag(JobTextReader& reader);
 TextRead<std::optional<std::uint32_t>> read_optional_number(JobTextReader& reader);
-// An optional u16 (tenths of a percent and the like).
+// An optional u16 (tenths of a percent and the like); the text readers'
+// records call it read_optional_tenths.
 TextRead<std::optional<std::uint16_t>> read_optional_short_number(JobTextReader& reader);
 
 // One whole text read by `read`: blanks may stand around the value, any

@@ -28,6 +28,7 @@ inline void PrintTo(const TextReadError& e, std::ostream* os) {
 // A record with each rule of absence: `case` and `count` required, `flag`
 // and `tags` defaulted in both forms, `note` optional in objects but
 // required in arrays, `corner` a word read over the tree only.
+namespace {
 struct Probe {
   std::string case_text;
   bool flag = false;
@@ -37,6 +38,7 @@ struct Probe {
   std::optional<std::uint8_t> corner;
   bool operator==(const Probe&) const = default;
 };
+}  // namespace
 
 template <>
 struct RecordSpec<Probe> {
@@ -96,12 +98,14 @@ struct RecordRead<Probe> {
 
 // Records within records, for places deep in a text, and a check of the
 // program's own.
+namespace {
 struct Shelf {
   std::string name;
   std::vector<Shelf> shelves;
   std::uint16_t even = 0;
   bool operator==(const Shelf&) const = default;
 };
+}  // namespace
 
 template <>
 struct RecordSpec<Shelf> {
@@ -120,10 +124,12 @@ struct RecordRead<Shelf> {
 };
 
 // A record holding a free JSON value, for the nesting limit.
+namespace {
 struct Holder {
   base::JsonValue value;
   bool operator==(const Holder&) const = default;
 };
+}  // namespace
 
 template <>
 struct RecordSpec<Holder> {
@@ -317,6 +323,15 @@ TEST(ReadRecordTest, ValueChecksStandOnTheMembersLineOrTheClosingBrace) {
   const auto middle = text_read<Shelf>("[\n  \"a\",\n  [],\n  3\n]");
   EXPECT_EQ(middle.error().line, 5);
   EXPECT_EQ(tree_message<Shelf>(R"({"even": 3, "name": "a"})"), "must be even, not 3");
+}
+
+TEST(ReadRecordTest, ANullListFailsOnItsKeysLine) {
+  const auto r = pretty_read<Shelf>(R"({"name": "a", "shelves": null, "even": 2})");
+  EXPECT_EQ(r.error(), (TextReadError{"invalid type: null, expected a sequence", 3, 17}));
+  const auto negative = pretty_read<Shelf>(R"({"even": -90, "name": "a"})");
+  EXPECT_EQ(negative.error(), (TextReadError{"invalid value: integer `-90`, expected u16", 2, 13}));
+  const auto fraction = pretty_read<Shelf>(R"({"even": 90.0, "name": "a"})");
+  EXPECT_EQ(fraction.error(), (TextReadError{"invalid type: floating point `90.0`, expected u16", 2, 14}));
 }
 
 TEST(ReadRecordTest, ArrayRecordsTooLongOrTooShort) {
