@@ -26,7 +26,7 @@ base::JsonValue parsed(std::string_view text) {
   return v ? *v : base::JsonValue{};
 }
 
-using Numbers = kind::List<kind::U32>;
+using NumberList = kind::List<kind::U32>;
 using Pairs = kind::List<kind::TextPair>;
 using Outlines = kind::List<kind::List<kind::TextPair>>;
 
@@ -63,7 +63,7 @@ TEST(ReadListsTest, ListPunctuationOverTheText) {
       {"null", {"invalid type: null, expected a sequence", 1, 4}},
   };
   for (const Case& c : cases) {
-    const auto r = read_whole_text(c.text, Numbers::from_text);
+    const auto r = read_whole_text(c.text, NumberList::from_text);
     ASSERT_FALSE(r) << c.text;
     EXPECT_EQ(r.error(), c.error) << c.text;
   }
@@ -71,7 +71,7 @@ TEST(ReadListsTest, ListPunctuationOverTheText) {
 
 TEST(ReadListsTest, EmptyListsReserveNothing) {
   for (const std::string_view text : {"[]", "[ \n ]"}) {
-    EXPECT_EQ(*read_whole_text(text, Numbers::from_text), std::vector<std::uint32_t>{});
+    EXPECT_EQ(*read_whole_text(text, NumberList::from_text), std::vector<std::uint32_t>{});
     const auto tree = number_list_from_value(parsed(text));
     ASSERT_TRUE(tree);
     EXPECT_TRUE(tree->empty());
@@ -81,12 +81,12 @@ TEST(ReadListsTest, EmptyListsReserveNothing) {
 
 TEST(ReadListsTest, NumberListsTakeTheWholeUnsigned32BitRange) {
   EXPECT_EQ(*number_list_from_value(parsed("[0, 4294967295]")), (std::vector<std::uint32_t>{0, 4294967295u}));
-  EXPECT_EQ(*read_whole_text("[0, 4294967295]", Numbers::from_text), (std::vector<std::uint32_t>{0, 4294967295u}));
-  expect_both<Numbers>("[-1]", "invalid value: integer `-1`, expected u32");
-  expect_both<Numbers>("[4294967296]", "invalid value: integer `4294967296`, expected u32");
-  expect_both<Numbers>("[1.5]", "invalid type: floating point `1.5`, expected u32");
-  expect_both<Numbers>("[\"1\"]", "invalid type: string \"1\", expected u32");
-  expect_both<Numbers>("{}", "invalid type: map, expected a sequence");
+  EXPECT_EQ(*read_whole_text("[0, 4294967295]", NumberList::from_text), (std::vector<std::uint32_t>{0, 4294967295u}));
+  expect_both<NumberList>("[-1]", "invalid value: integer `-1`, expected u32");
+  expect_both<NumberList>("[4294967296]", "invalid value: integer `4294967296`, expected u32");
+  expect_both<NumberList>("[1.5]", "invalid type: floating point `1.5`, expected u32");
+  expect_both<NumberList>("[\"1\"]", "invalid type: string \"1\", expected u32");
+  expect_both<NumberList>("{}", "invalid type: map, expected a sequence");
 }
 
 TEST(ReadListsTest, TextLists) {
