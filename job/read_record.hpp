@@ -13,15 +13,18 @@
 // Adding a record reader is its description beside the record's readers:
 //
 //   template <>
-//   struct RecordRead<OpenWall> {
+//   struct RecordRead<OpenWall> {  // both fields required in both forms
 //     static constexpr std::tuple fields{
 //         FieldRead<&OpenWall::wall, kind::Usize>{"wall"},
 //         FieldRead<&OpenWall::room, kind::Text>{"room"},
 //     };
 //   };
 //
-// and one-line readers calling record_from_object<R>, record_from_array<R>,
-// record_from_text<R> and the list templates.
+// A field that may be absent says so per form — FieldRead<…>{"key",
+// Absent::keep, Absent::keep} — and keeps the record's default, or the
+// value of its `absent_value` when that differs. One-line readers call
+// record_from_object<R>, record_from_array<R>, record_from_text<R> and the
+// list templates.
 //
 // Object form: entries in file order; a key that is no field ends the read
 // at once ("unknown field `…`, expected …" with every key of the record); a
@@ -36,6 +39,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -63,6 +68,9 @@ struct FieldRead {
   std::string_view key;
   Absent in_object = Absent::required;
   Absent in_array = Absent::required;
+  // What a kept field is when its default is not the record's own, as a
+  // flight's style that is `hollywood` when not given.
+  typename Kind::type (*absent_value)() = nullptr;
 };
 
 // Specialised beside each record's readers.
@@ -159,6 +167,21 @@ TextRead<void> text_field_at(R& record, std::size_t index, JobTextReader& reader
   return out;
 }
 
+// Gives the fields not met that have a default of their own that value.
+template <typename R, std::size_t... I>
+void settle_absent(R& record, const std::array<bool, sizeof...(I)>& met, std::index_sequence<I...>) {
+  const auto settle = [&]<std::size_t J>(std::integral_constant<std::size_t, J>) {
+    if (met[J]) return;
+    if (const auto value = std::get<J>(RecordRead<R>::fields).absent_value) record.*field_at<R, J>::pointer = value();
+  };
+  (settle(std::integral_constant<std::size_t, I>{}), ...);
+}
+
+template <typename R, std::size_t N>
+void settle_absent(R& record, const std::array<bool, N>& met) {
+  settle_absent(record, met, std::make_index_sequence<N>{});
+}
+
 // The first required field not met, in declaration order.
 template <std::size_t N>
 constexpr std::optional<std::size_t> first_missing(const std::array<bool, N>& met,
@@ -195,6 +218,7 @@ TextRead<void> object_body(JobTextReader& reader, R& record) {
   if (const auto missing = first_missing(met, absent_in_object<R>)) {
     return unplaced_failure(missing_field_message(keys_of<R>[*missing]));
   }
+  settle_absent(record, met);
   return {};
 }
 
@@ -207,10 +231,12 @@ TextRead<void> array_body(JobTextReader& reader, R& record) {
     auto more = next_element(reader, i == 0);
     if (!more) return std::unexpected(std::move(more.error()));
     if (!*more) {
-      const std::array<bool, n> met{};
+      std::array<bool, n> met{};
+      for (std::size_t j = 0; j < i; ++j) met[j] = true;
       if (const auto missing = first_missing(met, absent_in_array<R>, i)) {
         return unplaced_failure(too_short_message<R>(*missing));
       }
+      settle_absent(record, met);
       return {};
     }
     if (auto value = text_field_at(record, i, reader, std::make_index_sequence<n>{}); !value) return value;
@@ -240,6 +266,7 @@ ValueRead<R> record_from_object(const base::JsonObject& members) {
   if (const auto missing = read_detail::first_missing(met, read_detail::absent_in_object<R>)) {
     return read_failure(missing_field_message(read_detail::keys_of<R>[*missing]));
   }
+  read_detail::settle_absent(record, met);
   return record;
 }
 
@@ -259,6 +286,9 @@ ValueRead<R> record_from_array(const base::JsonArray& items) {
     }
   }
   if (items.size() > n) return read_failure(invalid_length_message(items.size(), expect_fewer_elements));
+  std::array<bool, n> met{};
+  for (std::size_t i = 0; i < n && i < items.size(); ++i) met[i] = true;
+  read_detail::settle_absent(record, met);
   return record;
 }
 

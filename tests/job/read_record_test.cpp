@@ -123,6 +123,29 @@ struct RecordRead<Shelf> {
   };
 };
 
+// A field whose absence gives a value other than the record's own default.
+namespace {
+struct Styled {
+  std::uint16_t steps = 0;
+  std::uint16_t style = 0;
+  bool operator==(const Styled&) const = default;
+};
+}  // namespace
+
+template <>
+struct RecordSpec<Styled> {
+  static constexpr std::string_view name = "Styled";
+  static constexpr std::array fields{Field{"steps", Written::always}, Field{"style", Written::always}};
+};
+
+template <>
+struct RecordRead<Styled> {
+  static constexpr std::tuple fields{
+      FieldRead<&Styled::steps, kind::U16>{"steps"},
+      FieldRead<&Styled::style, kind::U16>{"style", Absent::keep, Absent::keep, [] { return std::uint16_t{7}; }},
+  };
+};
+
 // A record holding a free JSON value, for the nesting limit.
 namespace {
 struct Holder {
@@ -253,6 +276,15 @@ TEST(ReadRecordTest, ArrayFormReadsLikeTheObject) {
   const Probe short_want{"a", true, "n", 7, {}, std::nullopt};
   EXPECT_EQ(*record_from_value<Probe>(parsed(R"(["a", true, "n", 7])")), short_want);
   EXPECT_EQ(*pretty_read<Probe>(R"(["a", true, "n", 7])"), short_want);
+}
+
+TEST(ReadRecordTest, AnAbsentFieldMayHaveADefaultOfItsOwn) {
+  for (const std::string_view json : {R"({"steps": 3})", R"([3])"}) {
+    EXPECT_EQ(*record_from_value<Styled>(parsed(json)), (Styled{3, 7})) << json;
+    EXPECT_EQ(*pretty_read<Styled>(json), (Styled{3, 7})) << json;
+  }
+  EXPECT_EQ(*record_from_value<Styled>(parsed(R"({"style": 0, "steps": 3})")), (Styled{3, 0}));
+  EXPECT_EQ(*pretty_read<Styled>(R"([3, 0])"), (Styled{3, 0}));
 }
 
 TEST(ReadRecordTest, ArrayFormLengths) {
