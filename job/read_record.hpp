@@ -108,12 +108,16 @@ consteval bool description_fits(std::index_sequence<I...>) {
   if (spec.size() != sizeof...(I)) return false;
   return ((std::get<I>(RecordRead<R>::fields).key == spec[I].key &&
            std::is_same_v<typename field_at<R, I>::member::record, R> &&
-           std::is_same_v<typename field_at<R, I>::member::type, typename field_at<R, I>::kind::type>) &&
+           std::is_same_v<typename field_at<R, I>::member::type, typename field_at<R, I>::kind::type> &&
+           (std::get<I>(RecordRead<R>::fields).absent_value == nullptr ||
+            std::get<I>(RecordRead<R>::fields).in_object == Absent::keep ||
+            std::get<I>(RecordRead<R>::fields).in_array == Absent::keep)) &&
           ...);
 }
 
 // The description names every field of the spec, in order, with a kind that
-// stores exactly the member's type.
+// stores exactly the member's type, and gives a default of its own only to
+// a field that may be absent.
 template <typename R>
 consteval bool description_fits() {
   return description_fits<R>(std::make_index_sequence<field_count<R>>{});
