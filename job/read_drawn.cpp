@@ -2,15 +2,25 @@
 
 namespace plyfold::job {
 
-ValueRead<Window> window_from_object(const base::JsonObject& members) { return record_from_object<Window>(members); }
-ValueRead<Window> window_from_array(const base::JsonArray& items) { return record_from_array<Window>(items); }
-TextRead<Window> window_from_text(JobTextReader& reader) { return record_from_text<Window>(reader); }
+ValueRead<Window> window_from_object(const base::JsonObject& members) {
+  return record_from_object<Window>(members);
+}
+ValueRead<Window> window_from_array(const base::JsonArray& items) {
+  return record_from_array<Window>(items);
+}
+TextRead<Window> window_from_text(JobTextReader& reader) {
+  return record_from_text<Window>(reader);
+}
 
 ValueRead<OpenWall> open_wall_from_object(const base::JsonObject& members) {
   return record_from_object<OpenWall>(members);
 }
-ValueRead<OpenWall> open_wall_from_array(const base::JsonArray& items) { return record_from_array<OpenWall>(items); }
-TextRead<OpenWall> open_wall_from_text(JobTextReader& reader) { return record_from_text<OpenWall>(reader); }
+ValueRead<OpenWall> open_wall_from_array(const base::JsonArray& items) {
+  return record_from_array<OpenWall>(items);
+}
+TextRead<OpenWall> open_wall_from_text(JobTextReader& reader) {
+  return record_from_text<OpenWall>(reader);
+}
 
 ValueRead<std::vector<Window>> window_list_from_value(const base::JsonArray& items) {
   return list_items_from_value<kind::Record<Window>>(items);

@@ -5,8 +5,12 @@ namespace plyfold::job {
 ValueRead<Override> override_from_object(const base::JsonObject& members) {
   return record_from_object<Override>(members);
 }
-ValueRead<Override> override_from_array(const base::JsonArray& items) { return record_from_array<Override>(items); }
-TextRead<Override> override_from_text(JobTextReader& reader) { return record_from_text<Override>(reader); }
+ValueRead<Override> override_from_array(const base::JsonArray& items) {
+  return record_from_array<Override>(items);
+}
+TextRead<Override> override_from_text(JobTextReader& reader) {
+  return record_from_text<Override>(reader);
+}
 
 ValueRead<MergeStart> merge_start_from_object(const base::JsonObject& members) {
   return record_from_object<MergeStart>(members);
@@ -14,7 +18,9 @@ ValueRead<MergeStart> merge_start_from_object(const base::JsonObject& members) {
 ValueRead<MergeStart> merge_start_from_array(const base::JsonArray& items) {
   return record_from_array<MergeStart>(items);
 }
-TextRead<MergeStart> merge_start_from_text(JobTextReader& reader) { return record_from_text<MergeStart>(reader); }
+TextRead<MergeStart> merge_start_from_text(JobTextReader& reader) {
+  return record_from_text<MergeStart>(reader);
+}
 
 ValueRead<std::optional<MergeStart>> read_optional_merge_start_value(const base::JsonValue& value) {
   return kind::Optional<kind::Record<MergeStart>>::from_value(value);

@@ -11,12 +11,14 @@ ValueRead<TextPoint> spot_from_array(const base::JsonArray& items) {
   // short array of a wrong item fails on the item in both.
   std::array<std::string, 2> texts;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i >= items.size()) return read_failure(invalid_length_message(items.size(), expect_array_of_2));
+    if (i >= items.size())
+      return read_failure(invalid_length_message(items.size(), expect_array_of_2));
     auto text = text_from_value(items[i]);
     if (!text) return std::unexpected(std::move(text.error()));
     texts[i] = std::move(*text);
   }
-  if (items.size() > texts.size()) return read_failure(invalid_length_message(items.size(), expect_fewer_elements));
+  if (items.size() > texts.size())
+    return read_failure(invalid_length_message(items.size(), expect_fewer_elements));
   return TextPoint{std::move(texts[0]), std::move(texts[1])};
 }
 

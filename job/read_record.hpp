@@ -97,7 +97,8 @@ struct field_of<FieldRead<Member, Kind>> {
 };
 
 template <typename R>
-constexpr std::size_t field_count = std::tuple_size_v<std::remove_cvref_t<decltype(RecordRead<R>::fields)>>;
+constexpr std::size_t field_count =
+    std::tuple_size_v<std::remove_cvref_t<decltype(RecordRead<R>::fields)>>;
 
 template <typename R, std::size_t I>
 using field_at = field_of<std::remove_cvref_t<decltype(std::get<I>(RecordRead<R>::fields))>>;
@@ -106,13 +107,14 @@ template <typename R, std::size_t... I>
 consteval bool description_fits(std::index_sequence<I...>) {
   constexpr auto& spec = RecordSpec<R>::fields;
   if (spec.size() != sizeof...(I)) return false;
-  return ((std::get<I>(RecordRead<R>::fields).key == spec[I].key &&
-           std::is_same_v<typename field_at<R, I>::member::record, R> &&
-           std::is_same_v<typename field_at<R, I>::member::type, typename field_at<R, I>::kind::type> &&
-           (std::get<I>(RecordRead<R>::fields).absent_value == nullptr ||
-            std::get<I>(RecordRead<R>::fields).in_object == Absent::keep ||
-            std::get<I>(RecordRead<R>::fields).in_array == Absent::keep)) &&
-          ...);
+  return (
+      (std::get<I>(RecordRead<R>::fields).key == spec[I].key &&
+       std::is_same_v<typename field_at<R, I>::member::record, R> &&
+       std::is_same_v<typename field_at<R, I>::member::type, typename field_at<R, I>::kind::type> &&
+       (std::get<I>(RecordRead<R>::fields).absent_value == nullptr ||
+        std::get<I>(RecordRead<R>::fields).in_object == Absent::keep ||
+        std::get<I>(RecordRead<R>::fields).in_array == Absent::keep)) &&
+      ...);
 }
 
 // The description names every field of the spec, in order, with a kind that
@@ -126,17 +128,20 @@ consteval bool description_fits() {
 template <typename R>
 constexpr auto keys_of = []<std::size_t... I>(std::index_sequence<I...>) {
   return std::array<std::string_view, sizeof...(I)>{RecordSpec<R>::fields[I].key...};
-}(std::make_index_sequence<RecordSpec<R>::fields.size()>{});
+}
+(std::make_index_sequence<RecordSpec<R>::fields.size()>{});
 
 template <typename R>
 constexpr auto absent_in_object = []<std::size_t... I>(std::index_sequence<I...>) {
   return std::array<Absent, sizeof...(I)>{std::get<I>(RecordRead<R>::fields).in_object...};
-}(std::make_index_sequence<field_count<R>>{});
+}
+(std::make_index_sequence<field_count<R>>{});
 
 template <typename R>
 constexpr auto absent_in_array = []<std::size_t... I>(std::index_sequence<I...>) {
   return std::array<Absent, sizeof...(I)>{std::get<I>(RecordRead<R>::fields).in_array...};
-}(std::make_index_sequence<field_count<R>>{});
+}
+(std::make_index_sequence<field_count<R>>{});
 
 template <typename R, std::size_t I>
 ValueRead<void> value_field(R& record, const base::JsonValue& value) {
@@ -165,7 +170,8 @@ TextRead<void> text_field(R& record, JobTextReader& reader) {
 }
 
 template <typename R, std::size_t... I>
-TextRead<void> text_field_at(R& record, std::size_t index, JobTextReader& reader, std::index_sequence<I...>) {
+TextRead<void> text_field_at(R& record, std::size_t index, JobTextReader& reader,
+                             std::index_sequence<I...>) {
   TextRead<void> out;
   (void)((index == I ? (out = text_field<R, I>(record, reader), true) : false) || ...);
   return out;
@@ -173,10 +179,12 @@ TextRead<void> text_field_at(R& record, std::size_t index, JobTextReader& reader
 
 // Gives the fields not met that have a default of their own that value.
 template <typename R, std::size_t... I>
-void settle_absent(R& record, const std::array<bool, sizeof...(I)>& met, std::index_sequence<I...>) {
+void settle_absent(R& record, const std::array<bool, sizeof...(I)>& met,
+                   std::index_sequence<I...>) {
   const auto settle = [&]<std::size_t J>(std::integral_constant<std::size_t, J>) {
     if (met[J]) return;
-    if (const auto value = std::get<J>(RecordRead<R>::fields).absent_value) record.*field_at<R, J>::pointer = value();
+    if (const auto value = std::get<J>(RecordRead<R>::fields).absent_value)
+      record.*field_at<R, J>::pointer = value();
   };
   (settle(std::integral_constant<std::size_t, I>{}), ...);
 }
@@ -189,7 +197,8 @@ void settle_absent(R& record, const std::array<bool, N>& met) {
 // The first required field not met, in declaration order.
 template <std::size_t N>
 constexpr std::optional<std::size_t> first_missing(const std::array<bool, N>& met,
-                                                   const std::array<Absent, N>& absent, std::size_t from = 0) {
+                                                   const std::array<Absent, N>& absent,
+                                                   std::size_t from = 0) {
   for (std::size_t i = from; i < N; ++i) {
     if (!met[i] && absent[i] == Absent::required) return i;
   }
@@ -198,7 +207,8 @@ constexpr std::optional<std::size_t> first_missing(const std::array<bool, N>& me
 
 template <typename R>
 std::string too_short_message(std::size_t position) {
-  return invalid_length_message(position, struct_elements_expected(RecordSpec<R>::name, field_count<R>));
+  return invalid_length_message(position,
+                                struct_elements_expected(RecordSpec<R>::name, field_count<R>));
 }
 
 // The object body over the text, between the braces.
@@ -217,7 +227,8 @@ TextRead<void> object_body(JobTextReader& reader, R& record) {
     if (met[*index]) return unplaced_failure(duplicate_field_message(*key));
     met[*index] = true;
     if (auto colon = read_colon(reader); !colon) return colon;
-    if (auto value = text_field_at(record, *index, reader, std::make_index_sequence<n>{}); !value) return value;
+    if (auto value = text_field_at(record, *index, reader, std::make_index_sequence<n>{}); !value)
+      return value;
   }
   if (const auto missing = first_missing(met, absent_in_object<R>)) {
     return unplaced_failure(missing_field_message(keys_of<R>[*missing]));
@@ -243,7 +254,8 @@ TextRead<void> array_body(JobTextReader& reader, R& record) {
       settle_absent(record, met);
       return {};
     }
-    if (auto value = text_field_at(record, i, reader, std::make_index_sequence<n>{}); !value) return value;
+    if (auto value = text_field_at(record, i, reader, std::make_index_sequence<n>{}); !value)
+      return value;
   }
   return {};
 }
@@ -253,7 +265,8 @@ TextRead<void> array_body(JobTextReader& reader, R& record) {
 // The record from the entries of one object.
 template <typename R>
 ValueRead<R> record_from_object(const base::JsonObject& members) {
-  static_assert(read_detail::description_fits<R>(), "the read description does not follow the record's spec");
+  static_assert(read_detail::description_fits<R>(),
+                "the read description does not follow the record's spec");
   constexpr std::size_t n = read_detail::field_count<R>;
   R record{};
   std::array<bool, n> met{};
@@ -262,7 +275,8 @@ ValueRead<R> record_from_object(const base::JsonObject& members) {
     if (!index) return read_failure(index.error());
     if (met[*index]) return read_failure(duplicate_field_message(member.key));
     met[*index] = true;
-    if (auto value = read_detail::value_field_at(record, *index, member.value, std::make_index_sequence<n>{});
+    if (auto value = read_detail::value_field_at(record, *index, member.value,
+                                                 std::make_index_sequence<n>{});
         !value) {
       return std::unexpected(std::move(value.error()));
     }
@@ -277,19 +291,23 @@ ValueRead<R> record_from_object(const base::JsonObject& members) {
 // The record from the elements of one array.
 template <typename R>
 ValueRead<R> record_from_array(const base::JsonArray& items) {
-  static_assert(read_detail::description_fits<R>(), "the read description does not follow the record's spec");
+  static_assert(read_detail::description_fits<R>(),
+                "the read description does not follow the record's spec");
   constexpr std::size_t n = read_detail::field_count<R>;
   R record{};
   for (std::size_t i = 0; i < n; ++i) {
     if (i < items.size()) {
-      if (auto value = read_detail::value_field_at(record, i, items[i], std::make_index_sequence<n>{}); !value) {
+      if (auto value =
+              read_detail::value_field_at(record, i, items[i], std::make_index_sequence<n>{});
+          !value) {
         return std::unexpected(std::move(value.error()));
       }
     } else if (read_detail::absent_in_array<R>[i] == Absent::required) {
       return read_failure(read_detail::too_short_message<R>(i));
     }
   }
-  if (items.size() > n) return read_failure(invalid_length_message(items.size(), expect_fewer_elements));
+  if (items.size() > n)
+    return read_failure(invalid_length_message(items.size(), expect_fewer_elements));
   std::array<bool, n> met{};
   for (std::size_t i = 0; i < n && i < items.size(); ++i) met[i] = true;
   read_detail::settle_absent(record, met);
@@ -301,21 +319,25 @@ template <typename R>
 ValueRead<R> record_from_value(const base::JsonValue& value) {
   if (const base::JsonObject* members = value.if_object()) return record_from_object<R>(*members);
   if (const base::JsonArray* items = value.if_array()) return record_from_array<R>(*items);
-  return read_failure(invalid_type_message(found_of_value(value), struct_expected(RecordSpec<R>::name)));
+  return read_failure(
+      invalid_type_message(found_of_value(value), struct_expected(RecordSpec<R>::name)));
 }
 
 // The record at the reader over the text, in either form; on success the
 // reader stands just past its closing bracket.
 template <typename R>
 TextRead<R> record_from_text(JobTextReader& reader) {
-  static_assert(read_detail::description_fits<R>(), "the read description does not follow the record's spec");
+  static_assert(read_detail::description_fits<R>(),
+                "the read description does not follow the record's spec");
   const std::optional<char> c = reader.skip_blanks();
   if (!c) return reader.fail_next("EOF while parsing a value");
-  if (*c != '{' && *c != '[') return std::unexpected(wrong_kind(reader, struct_expected(RecordSpec<R>::name)));
+  if (*c != '{' && *c != '[')
+    return std::unexpected(wrong_kind(reader, struct_expected(RecordSpec<R>::name)));
   R record{};
   const bool object = *c == '{';
   auto done = in_brackets(reader, object ? Closing::object : Closing::array, [&] {
-    return object ? read_detail::object_body(reader, record) : read_detail::array_body(reader, record);
+    return object ? read_detail::object_body(reader, record)
+                  : read_detail::array_body(reader, record);
   });
   if (!done) return std::unexpected(std::move(done.error()));
   return record;

@@ -56,8 +56,12 @@ TextReadError wrong_kind(JobTextReader& reader, std::string_view expected) {
   base::JsonCursor& cursor = reader.cursor();
   std::string found;
   switch (*c) {
-    case '[': found = found_sequence; break;
-    case '{': found = found_map; break;
+    case '[':
+      found = found_sequence;
+      break;
+    case '{':
+      found = found_map;
+      break;
     case '"': {
       auto s = cursor.read_string();
       if (!s) return from_json_error(std::move(s.error()));
@@ -177,7 +181,8 @@ TextRead<base::JsonValue> number_at(JobTextReader& reader, std::string_view widt
   if (!starts_number(*c)) return std::unexpected(wrong_kind(reader, width));
   auto n = reader.cursor().read_number();
   if (!n) return std::unexpected(from_json_error(std::move(n.error())));
-  if (const double* d = n->if_floating()) return reader.fail_here(invalid_type_message(found_float(*d), width));
+  if (const double* d = n->if_floating())
+    return reader.fail_here(invalid_type_message(found_float(*d), width));
   return std::move(*n);
 }
 

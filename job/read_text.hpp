@@ -58,7 +58,7 @@ class JobTextReader {
   explicit JobTextReader(std::string_view text) noexcept : cursor_(text) {}
   // The text is borrowed for the reading: a temporary would die under it.
   template <typename S>
-    requires std::same_as<S, std::string>
+  requires std::same_as<S, std::string>
   explicit JobTextReader(S&& text) = delete;
   JobTextReader(const JobTextReader&) = delete;
   JobTextReader& operator=(const JobTextReader&) = delete;
@@ -198,7 +198,8 @@ TextRead<std::optional<std::uint16_t>> read_optional_short_number(JobTextReader&
 // other byte after it is "trailing characters". Every failure that leaves
 // is placed.
 template <typename Read>
-auto read_whole_text(std::string_view text, Read&& read) -> decltype(read(std::declval<JobTextReader&>())) {
+auto read_whole_text(std::string_view text, Read&& read)
+    -> decltype(read(std::declval<JobTextReader&>())) {
   JobTextReader reader(text);
   auto value = std::forward<Read>(read)(reader);
   if (!value) return std::unexpected(reader.placed(std::move(value.error())));

@@ -17,8 +17,8 @@ ValueRead<bool> flag_from_value(const base::JsonValue& value) {
   return read_failure(invalid_type_message(found_of_value(value), expect_boolean));
 }
 
-ValueRead<std::uint64_t> unsigned_width_from_value(const base::JsonValue& value, std::uint64_t largest,
-                                                   std::string_view width) {
+ValueRead<std::uint64_t> unsigned_width_from_value(const base::JsonValue& value,
+                                                   std::uint64_t largest, std::string_view width) {
   if (const std::uint64_t* n = value.if_unsigned()) {
     if (*n <= largest) return *n;
     return read_failure(invalid_value_message(found_unsigned(*n), width));

@@ -25,8 +25,8 @@ ValueRead<bool> flag_from_value(const base::JsonValue& value);
 
 // An unsigned whole number up to `largest`, the width named `width` in the
 // messages.
-ValueRead<std::uint64_t> unsigned_width_from_value(const base::JsonValue& value, std::uint64_t largest,
-                                                   std::string_view width);
+ValueRead<std::uint64_t> unsigned_width_from_value(const base::JsonValue& value,
+                                                   std::uint64_t largest, std::string_view width);
 // The bare unsigned 16-bit read ("u16"); range tests of the program's own
 // (turns) are built on it.
 ValueRead<std::uint16_t> short_number_from_value(const base::JsonValue& value);

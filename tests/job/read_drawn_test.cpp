@@ -1,4 +1,6 @@
 // Windows and open walls of a drawn room, over the value tree and the text.
+#include "job/read_drawn.hpp"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -7,7 +9,6 @@
 
 #include "base/json_parse.hpp"
 #include "base/json_write.hpp"
-#include "job/read_drawn.hpp"
 
 namespace plyfold::job {
 
@@ -47,9 +48,9 @@ TextRead<OpenWall> open_wall_text(std::string_view json) {
 
 TEST(ReadDrawnTest, WindowInBothForms) {
   const Window want{2, "1'6", " 3'0 "};
-  for (const std::string_view json : {R"({"wall": 2, "from_corner": "1'6", "width": " 3'0 "})",
-                                      R"({"width": " 3'0 ", "wall": 2, "from_corner": "1'6"})",
-                                      R"([2, "1'6", " 3'0 "])"}) {
+  for (const std::string_view json :
+       {R"({"wall": 2, "from_corner": "1'6", "width": " 3'0 "})",
+        R"({"width": " 3'0 ", "wall": 2, "from_corner": "1'6"})", R"([2, "1'6", " 3'0 "])"}) {
     EXPECT_EQ(*window_tree(json), want) << json;
     EXPECT_EQ(*window_text(json), want) << json;
   }
@@ -64,10 +65,14 @@ TEST(ReadDrawnTest, WindowRefusals) {
   const Refusal cases[] = {
       {R"({"wall": 2, "from_corner": "1'6"})", "missing field `width`"},
       {R"({"width": "3'0"})", "missing field `wall`"},
-      {R"({"wall": 2, "from_corner": "1'6", "width": null})", "invalid type: null, expected a string"},
-      {R"({"wall": -1, "from_corner": "1'6", "width": "3'0"})", "invalid value: integer `-1`, expected usize"},
-      {R"({"wall": "2", "from_corner": "1'6", "width": "3'0"})", "invalid type: string \"2\", expected usize"},
-      {R"({"wall": 2, "side": 1})", "unknown field `side`, expected one of `wall`, `from_corner`, `width`"},
+      {R"({"wall": 2, "from_corner": "1'6", "width": null})",
+       "invalid type: null, expected a string"},
+      {R"({"wall": -1, "from_corner": "1'6", "width": "3'0"})",
+       "invalid value: integer `-1`, expected usize"},
+      {R"({"wall": "2", "from_corner": "1'6", "width": "3'0"})",
+       "invalid type: string \"2\", expected usize"},
+      {R"({"wall": 2, "side": 1})",
+       "unknown field `side`, expected one of `wall`, `from_corner`, `width`"},
       {R"([2, "1'6"])", "invalid length 2, expected struct Window with 3 elements"},
       {R"([])", "invalid length 0, expected struct Window with 3 elements"},
       {R"("window")", "invalid type: string \"window\", expected struct Window"},
@@ -92,7 +97,8 @@ TEST(ReadDrawnTest, OpenWallInBothForms) {
 TEST(ReadDrawnTest, OpenWallRefusals) {
   const Refusal cases[] = {
       {R"([3])", "invalid length 1, expected struct OpenWall with 2 elements"},
-      {R"({"wall": 3, "room": "Hall", "side": "left"})", "unknown field `side`, expected `wall` or `room`"},
+      {R"({"wall": 3, "room": "Hall", "side": "left"})",
+       "unknown field `side`, expected `wall` or `room`"},
       {"{}", "missing field `wall`"},
       {R"({"wall": 3})", "missing field `room`"},
       {R"({"wall": 3.0, "room": "Hall"})", "invalid type: floating point `3.0`, expected usize"},
@@ -104,7 +110,8 @@ TEST(ReadDrawnTest, OpenWallRefusals) {
 }
 
 TEST(ReadDrawnTest, ListsOfWindows) {
-  const base::JsonValue list = parsed(R"([{"wall": 0, "from_corner": "1", "width": "2"}, [1, "3", "4"]])");
+  const base::JsonValue list =
+      parsed(R"([{"wall": 0, "from_corner": "1", "width": "2"}, [1, "3", "4"]])");
   const auto tree = window_list_from_value(list);
   ASSERT_TRUE(tree);
   EXPECT_EQ(*tree, (std::vector<Window>{{0, "1", "2"}, {1, "3", "4"}}));
@@ -118,16 +125,19 @@ TEST(ReadDrawnTest, ListsOfWindows) {
   EXPECT_EQ(*window_list_from_text(reader), *tree);
   EXPECT_EQ(reader.skip_blanks(), ']');
 
-  EXPECT_EQ(window_list_from_value(parsed("null")).error().message, "invalid type: null, expected a sequence");
+  EXPECT_EQ(window_list_from_value(parsed("null")).error().message,
+            "invalid type: null, expected a sequence");
   EXPECT_EQ(open_wall_list_from_value(parsed(R"(["x"])")).error().message,
             "invalid type: string \"x\", expected struct OpenWall");
 }
 
 TEST(ReadDrawnTest, OnlyTheFirstFaultyElementIsReported) {
-  const std::string_view json = R"([[0, "1", "2"], [1, 2, "3"], [0, "1", "2"], [0, "1", "2"], {"x": 1}])";
-  EXPECT_EQ(window_list_from_value(parsed(json)).error().message, "invalid type: integer `2`, expected a string");
-  const auto text =
-      read_whole_text(base::json_to_pretty(parsed(json)), kind::List<kind::Record<Window>>::from_text);
+  const std::string_view json =
+      R"([[0, "1", "2"], [1, 2, "3"], [0, "1", "2"], [0, "1", "2"], {"x": 1}])";
+  EXPECT_EQ(window_list_from_value(parsed(json)).error().message,
+            "invalid type: integer `2`, expected a string");
+  const auto text = read_whole_text(base::json_to_pretty(parsed(json)),
+                                    kind::List<kind::Record<Window>>::from_text);
   EXPECT_EQ(text.error(), (TextReadError{"invalid type: integer `2`, expected a string", 9, 5}));
 }
 

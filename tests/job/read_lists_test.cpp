@@ -1,4 +1,6 @@
 // Lists of plain items and the list frame, over the value tree and the text.
+#include "job/read_lists.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,7 +12,6 @@
 #include "base/json_parse.hpp"
 #include "base/json_write.hpp"
 #include "job/read_drawn.hpp"
-#include "job/read_lists.hpp"
 
 namespace plyfold::job {
 
@@ -80,8 +81,10 @@ TEST(ReadListsTest, EmptyListsReserveNothing) {
 }
 
 TEST(ReadListsTest, NumberListsTakeTheWholeUnsigned32BitRange) {
-  EXPECT_EQ(*number_list_from_value(parsed("[0, 4294967295]")), (std::vector<std::uint32_t>{0, 4294967295u}));
-  EXPECT_EQ(*read_whole_text("[0, 4294967295]", NumberList::from_text), (std::vector<std::uint32_t>{0, 4294967295u}));
+  EXPECT_EQ(*number_list_from_value(parsed("[0, 4294967295]")),
+            (std::vector<std::uint32_t>{0, 4294967295u}));
+  EXPECT_EQ(*read_whole_text("[0, 4294967295]", NumberList::from_text),
+            (std::vector<std::uint32_t>{0, 4294967295u}));
   expect_both<NumberList>("[-1]", "invalid value: integer `-1`, expected u32");
   expect_both<NumberList>("[4294967296]", "invalid value: integer `4294967296`, expected u32");
   expect_both<NumberList>("[1.5]", "invalid type: floating point `1.5`, expected u32");
@@ -104,7 +107,8 @@ TEST(ReadListsTest, TextPairs) {
   expect_both<Pairs>(R"([["a", 1]])", "invalid type: integer `1`, expected a string");
   expect_both<Pairs>(R"([[1]])", "invalid type: integer `1`, expected a string");
   expect_both<Pairs>(R"(["a"])", "invalid type: string \"a\", expected an array of length 2");
-  EXPECT_EQ(tree_message<Pairs>(R"([["a", "b", "c"]])"), "invalid length 3, expected fewer elements in array");
+  EXPECT_EQ(tree_message<Pairs>(R"([["a", "b", "c"]])"),
+            "invalid length 3, expected fewer elements in array");
   EXPECT_EQ(text_message<Pairs>(R"([["a", "b", "c"]])"), "trailing characters");
 }
 
@@ -119,7 +123,8 @@ TEST(ReadListsTest, ListsOfTextPairs) {
   const std::vector<std::vector<TextPoint>> want{{{"0", "0"}, {"1", "0"}}, {}};
   EXPECT_EQ(*text_pair_list_list_from_value(parsed(json)), want);
   EXPECT_EQ(*read_whole_text(json, Outlines::from_text), want);
-  expect_both<Outlines>(R"([["0", "0"]])", "invalid type: string \"0\", expected an array of length 2");
+  expect_both<Outlines>(R"([["0", "0"]])",
+                        "invalid type: string \"0\", expected an array of length 2");
   expect_both<Outlines>(R"([null])", "invalid type: null, expected a sequence");
 }
 

@@ -1,4 +1,6 @@
 // Overrides and merge starts, over the value tree and the text.
+#include "job/read_merge.hpp"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -7,7 +9,6 @@
 
 #include "base/json_parse.hpp"
 #include "base/json_write.hpp"
-#include "job/read_merge.hpp"
 
 namespace plyfold::job {
 
@@ -43,7 +44,8 @@ void expect_both(std::string_view json, std::string_view message) {
 
 TEST(ReadMergeTest, OverrideInBothForms) {
   const Override want{"s1", "m4", "not a length"};
-  const base::JsonValue object = parsed(R"({"value": "not a length", "section": "s1", "mark": "m4"})");
+  const base::JsonValue object =
+      parsed(R"({"value": "not a length", "section": "s1", "mark": "m4"})");
   const base::JsonValue array = parsed(R"(["s1", "m4", "not a length"])");
   EXPECT_EQ(*override_from_object(*object.if_object()), want);
   EXPECT_EQ(*override_from_array(*array.if_array()), want);
@@ -56,8 +58,10 @@ TEST(ReadMergeTest, OverrideRefusals) {
   expect_both<Override>("{}", "missing field `section`");
   expect_both<Override>(R"({"section": "s", "mark": "m", "Value": "1"})",
                         "unknown field `Value`, expected one of `section`, `mark`, `value`");
-  expect_both<Override>(R"(["s", "m"])", "invalid length 2, expected struct Override with 3 elements");
-  expect_both<Override>(R"({"section": "s", "mark": "m", "value": 12})", "invalid type: integer `12`, expected a string");
+  expect_both<Override>(R"(["s", "m"])",
+                        "invalid length 2, expected struct Override with 3 elements");
+  expect_both<Override>(R"({"section": "s", "mark": "m", "value": 12})",
+                        "invalid type: integer `12`, expected a string");
 }
 
 TEST(ReadMergeTest, MergeStartInBothForms) {
@@ -71,10 +75,12 @@ TEST(ReadMergeTest, MergeStartInBothForms) {
 TEST(ReadMergeTest, MergeStartRefusals) {
   expect_both<MergeStart>(R"({"part": "Kitchen"})", "missing field `corner`");
   expect_both<MergeStart>("{}", "missing field `part`");
-  expect_both<MergeStart>(R"({"part": "Kitchen", "corner": -1})", "invalid value: integer `-1`, expected usize");
+  expect_both<MergeStart>(R"({"part": "Kitchen", "corner": -1})",
+                          "invalid value: integer `-1`, expected usize");
   expect_both<MergeStart>(R"({"part": "Kitchen", "corner": 1.5})",
                           "invalid type: floating point `1.5`, expected usize");
-  expect_both<MergeStart>(R"(["Kitchen"])", "invalid length 1, expected struct MergeStart with 2 elements");
+  expect_both<MergeStart>(R"(["Kitchen"])",
+                          "invalid length 1, expected struct MergeStart with 2 elements");
   expect_both<MergeStart>("true", "invalid type: boolean `true`, expected struct MergeStart");
 }
 
@@ -89,10 +95,11 @@ TEST(ReadMergeTest, AnOptionalStartTakesNull) {
 }
 
 TEST(ReadMergeTest, AMissingCornerInAListLandsOnItsClosingBrace) {
-  const std::string_view json = R"([{"section": "a", "mark": "b", "value": "1"}, {"section": "a", "mark": "b"}])";
+  const std::string_view json =
+      R"([{"section": "a", "mark": "b", "value": "1"}, {"section": "a", "mark": "b"}])";
   EXPECT_EQ(override_list_from_value(parsed(json)).error().message, "missing field `value`");
-  const auto r =
-      read_whole_text(base::json_to_pretty(parsed(json)), kind::List<kind::Record<Override>>::from_text);
+  const auto r = read_whole_text(base::json_to_pretty(parsed(json)),
+                                 kind::List<kind::Record<Override>>::from_text);
   EXPECT_EQ(r.error(), (TextReadError{"missing field `value`", 10, 3}));
 }
 

@@ -1,6 +1,8 @@
 // The two record engines on small test records: the object and array
 // forms, their order of failures, and where each failure over the text is
 // placed in the pretty text the job file reader prints.
+#include "job/read_record.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,7 +18,6 @@
 #include "job/names_value.hpp"
 #include "job/names_words.hpp"
 #include "job/read_merge.hpp"
-#include "job/read_record.hpp"
 
 namespace plyfold::job {
 
@@ -44,8 +45,9 @@ template <>
 struct RecordSpec<Probe> {
   static constexpr std::string_view name = "Probe";
   static constexpr std::array fields{
-      Field{"case", Written::always}, Field{"flag", Written::when_true}, Field{"note", Written::present},
-      Field{"count", Written::always}, Field{"tags", Written::not_empty}, Field{"corner", Written::present},
+      Field{"case", Written::always},    Field{"flag", Written::when_true},
+      Field{"note", Written::present},   Field{"count", Written::always},
+      Field{"tags", Written::not_empty}, Field{"corner", Written::present},
   };
 };
 
@@ -59,7 +61,9 @@ struct BoxWord {
     if (!n) return read_failure(n.error());
     return *n;
   }
-  static TextRead<type> from_text(JobTextReader&) { return unplaced_failure("not read over the text here"); }
+  static TextRead<type> from_text(JobTextReader&) {
+    return unplaced_failure("not read over the text here");
+  }
 };
 
 // An even u16: a test of the program's own, made unplaced over the text.
@@ -110,15 +114,17 @@ struct Shelf {
 template <>
 struct RecordSpec<Shelf> {
   static constexpr std::string_view name = "Shelf";
-  static constexpr std::array fields{
-      Field{"name", Written::always}, Field{"shelves", Written::not_empty}, Field{"even", Written::not_zero}};
+  static constexpr std::array fields{Field{"name", Written::always},
+                                     Field{"shelves", Written::not_empty},
+                                     Field{"even", Written::not_zero}};
 };
 
 template <>
 struct RecordRead<Shelf> {
   static constexpr std::tuple fields{
       FieldRead<&Shelf::name, kind::Text>{"name"},
-      FieldRead<&Shelf::shelves, kind::List<kind::Record<Shelf>>>{"shelves", Absent::keep, Absent::keep},
+      FieldRead<&Shelf::shelves, kind::List<kind::Record<Shelf>>>{"shelves", Absent::keep,
+                                                                  Absent::keep},
       FieldRead<&Shelf::even, Even>{"even", Absent::keep, Absent::keep},
   };
 };
@@ -135,14 +141,16 @@ struct Styled {
 template <>
 struct RecordSpec<Styled> {
   static constexpr std::string_view name = "Styled";
-  static constexpr std::array fields{Field{"steps", Written::always}, Field{"style", Written::always}};
+  static constexpr std::array fields{Field{"steps", Written::always},
+                                     Field{"style", Written::always}};
 };
 
 template <>
 struct RecordRead<Styled> {
   static constexpr std::tuple fields{
       FieldRead<&Styled::steps, kind::U16>{"steps"},
-      FieldRead<&Styled::style, kind::U16>{"style", Absent::keep, Absent::keep, [] { return std::uint16_t{7}; }},
+      FieldRead<&Styled::style, kind::U16>{"style", Absent::keep, Absent::keep,
+                                           [] { return std::uint16_t{7}; }},
   };
 };
 
@@ -203,11 +211,13 @@ void expect_both(std::string_view json, std::string_view message) {
   }
 }
 
-constexpr std::string_view probe_keys_text = "one of `case`, `flag`, `note`, `count`, `tags`, `corner`";
+constexpr std::string_view probe_keys_text =
+    "one of `case`, `flag`, `note`, `count`, `tags`, `corner`";
 
 TEST(ReadRecordTest, ObjectFormReadsEveryKeyInAnyOrder) {
   const Probe want{" a ", true, "n", 3, {"x"}, std::nullopt};
-  const std::string_view json = R"({"tags": ["x"], "count": 3, "case": " a ", "note": "n", "flag": true})";
+  const std::string_view json =
+      R"({"tags": ["x"], "count": 3, "case": " a ", "note": "n", "flag": true})";
   EXPECT_EQ(*record_from_value<Probe>(parsed(json)), want);
   EXPECT_EQ(*pretty_read<Probe>(json), want);
   EXPECT_EQ(*text_read<Probe>(json), want);
@@ -239,11 +249,16 @@ TEST(ReadRecordTest, UnknownKeysEndTheReadAtOnce) {
 }
 
 TEST(ReadRecordTest, ValuesFailByTheirKind) {
-  expect_both<Probe>(R"({"case": "a", "count": -1})", "invalid value: integer `-1`, expected usize");
-  expect_both<Probe>(R"({"case": "a", "count": 1.5})", "invalid type: floating point `1.5`, expected usize");
-  expect_both<Probe>(R"({"case": "a", "count": 1, "tags": null})", "invalid type: null, expected a sequence");
-  expect_both<Probe>(R"({"case": "a", "count": 1, "tags": ["x", 2]})", "invalid type: integer `2`, expected a string");
-  expect_both<Probe>(R"({"case": "a", "count": 1, "note": false})", "invalid type: boolean `false`, expected a string");
+  expect_both<Probe>(R"({"case": "a", "count": -1})",
+                     "invalid value: integer `-1`, expected usize");
+  expect_both<Probe>(R"({"case": "a", "count": 1.5})",
+                     "invalid type: floating point `1.5`, expected usize");
+  expect_both<Probe>(R"({"case": "a", "count": 1, "tags": null})",
+                     "invalid type: null, expected a sequence");
+  expect_both<Probe>(R"({"case": "a", "count": 1, "tags": ["x", 2]})",
+                     "invalid type: integer `2`, expected a string");
+  expect_both<Probe>(R"({"case": "a", "count": 1, "note": false})",
+                     "invalid type: boolean `false`, expected a string");
 }
 
 TEST(ReadRecordTest, ADuplicateFieldIsRefused) {
@@ -260,18 +275,24 @@ TEST(ReadRecordTest, WordsOverTheTree) {
   const auto corner = [](std::string_view word) {
     return tree_message<Probe>(R"({"case": "a", "count": 1, "corner": )" + std::string(word) + "}");
   };
-  EXPECT_EQ(*record_from_value<Probe>(parsed(R"({"case": "a", "count": 1, "corner": {"upper_left": null}})"))->corner, 3);
+  EXPECT_EQ(*record_from_value<Probe>(
+                 parsed(R"({"case": "a", "count": 1, "corner": {"upper_left": null}})"))
+                 ->corner,
+            3);
   EXPECT_EQ(corner(R"({"upper_left": 1})"), "invalid type: integer `1`, expected unit");
   EXPECT_EQ(corner("{}"), "invalid value: map, expected map with a single key");
-  EXPECT_EQ(corner(R"({"upper_left": null, "lower_left": null})"), "invalid value: map, expected map with a single key");
+  EXPECT_EQ(corner(R"({"upper_left": null, "lower_left": null})"),
+            "invalid value: map, expected map with a single key");
   EXPECT_EQ(corner("5"), "invalid type: integer `5`, expected string or map");
   EXPECT_EQ(corner(R"("Upper_left")"),
-            "unknown variant `Upper_left`, expected one of `lower_left`, `lower_right`, `upper_right`, `upper_left`");
+            "unknown variant `Upper_left`, expected one of `lower_left`, `lower_right`, "
+            "`upper_right`, `upper_left`");
 }
 
 TEST(ReadRecordTest, ArrayFormReadsLikeTheObject) {
   const Probe want{"a", true, std::nullopt, 7, {"t"}, std::uint8_t{1}};
-  EXPECT_EQ(*record_from_value<Probe>(parsed(R"(["a", true, null, 7, ["t"], "lower_right"])")), want);
+  EXPECT_EQ(*record_from_value<Probe>(parsed(R"(["a", true, null, 7, ["t"], "lower_right"])")),
+            want);
   // Defaults fill from the end.
   const Probe short_want{"a", true, "n", 7, {}, std::nullopt};
   EXPECT_EQ(*record_from_value<Probe>(parsed(R"(["a", true, "n", 7])")), short_want);
@@ -291,7 +312,8 @@ TEST(ReadRecordTest, ArrayFormLengths) {
   // The position of the first field without a default, passing over `flag`.
   expect_both<Probe>(R"(["a"])", "invalid length 2, expected struct Probe with 6 elements");
   expect_both<Probe>(R"([])", "invalid length 0, expected struct Probe with 6 elements");
-  expect_both<Probe>(R"(["a", false, null])", "invalid length 3, expected struct Probe with 6 elements");
+  expect_both<Probe>(R"(["a", false, null])",
+                     "invalid length 3, expected struct Probe with 6 elements");
   EXPECT_EQ(tree_message<Probe>(R"(["a", false, null, 1, [], null, 9])"),
             "invalid length 7, expected fewer elements in array");
   // An element fails before the length is looked at.
@@ -321,13 +343,15 @@ TEST(ReadRecordTest, OnlyBlanksMayFollowTheRecord) {
 TEST(ReadRecordTest, AWrongCaseKeyFailsOnItsOwnLine) {
   const auto r = pretty_read<Shelf>(R"({"name": "a", "Shelves": [], "even": 2})");
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().message, "unknown field `Shelves`, expected one of `name`, `shelves`, `even`");
+  EXPECT_EQ(r.error().message,
+            "unknown field `Shelves`, expected one of `name`, `shelves`, `even`");
   EXPECT_EQ(r.error().line, 3);
   EXPECT_EQ(r.error().column, 11);  // just past the key's closing quote
 }
 
 TEST(ReadRecordTest, AMissingKeyDeepDownLandsOnItsRecordsClosingBrace) {
-  const std::string_view json = R"({"name": "top", "shelves": [{"name": "mid", "shelves": [{"even": 2}]}]})";
+  const std::string_view json =
+      R"({"name": "top", "shelves": [{"name": "mid", "shelves": [{"even": 2}]}]})";
   // {                        1
   //   "name": "top",         2
   //   "shelves": [           3
@@ -363,17 +387,20 @@ TEST(ReadRecordTest, ANullListFailsOnItsKeysLine) {
   const auto negative = pretty_read<Shelf>(R"({"even": -90, "name": "a"})");
   EXPECT_EQ(negative.error(), (TextReadError{"invalid value: integer `-90`, expected u16", 2, 13}));
   const auto fraction = pretty_read<Shelf>(R"({"even": 90.0, "name": "a"})");
-  EXPECT_EQ(fraction.error(), (TextReadError{"invalid type: floating point `90.0`, expected u16", 2, 14}));
+  EXPECT_EQ(fraction.error(),
+            (TextReadError{"invalid type: floating point `90.0`, expected u16", 2, 14}));
 }
 
 TEST(ReadRecordTest, ArrayRecordsTooLongOrTooShort) {
   // One element too many: "trailing characters" at it.
   const auto more = pretty_read<MergeStart>(R"(["a", 1, 2])");
   EXPECT_EQ(more.error(), (TextReadError{"trailing characters", 4, 3}));
-  EXPECT_EQ(tree_message<MergeStart>(R"(["a", 1, 2])"), "invalid length 3, expected fewer elements in array");
+  EXPECT_EQ(tree_message<MergeStart>(R"(["a", 1, 2])"),
+            "invalid length 3, expected fewer elements in array");
   // One too few: invalid length, placed just past the `]`.
   const auto fewer = pretty_read<MergeStart>(R"(["a"])");
-  EXPECT_EQ(fewer.error(), (TextReadError{"invalid length 1, expected struct MergeStart with 2 elements", 3, 1}));
+  EXPECT_EQ(fewer.error(),
+            (TextReadError{"invalid length 1, expected struct MergeStart with 2 elements", 3, 1}));
   // Unless the missing fields have defaults in the array form.
   EXPECT_EQ(*pretty_read<Shelf>(R"(["a"])"), (Shelf{"a", {}, 0}));
   // A comma before the `]`.

@@ -67,7 +67,8 @@ TEST(ReadValueTest, WholeNumbersOfEachWidth) {
   expect_both<kind::Usize>("[1]", "invalid type: sequence, expected usize");
   expect_both<kind::I64>("-9223372036854775808", "");
   expect_both<kind::I64>("9223372036854775807", "");
-  expect_both<kind::I64>("9223372036854775808", "invalid value: integer `9223372036854775808`, expected i64");
+  expect_both<kind::I64>("9223372036854775808",
+                         "invalid value: integer `9223372036854775808`, expected i64");
   expect_both<kind::I64>("2.0", "invalid type: floating point `2.0`, expected i64");
   expect_both<kind::I64>("{}", "invalid type: map, expected i64");
 }
@@ -130,7 +131,8 @@ TEST(ReadValueTest, WrongKindsArePlacedAfterTheValueOrBeforeTheBracket) {
   ASSERT_FALSE(after);
   EXPECT_EQ(after.error(), (TextReadError{"invalid type: string \"abc\", expected u16", 2, 7}));
   const auto number = read_whole_text("  90.0", kind::U16::from_text);
-  EXPECT_EQ(number.error(), (TextReadError{"invalid type: floating point `90.0`, expected u16", 1, 6}));
+  EXPECT_EQ(number.error(),
+            (TextReadError{"invalid type: floating point `90.0`, expected u16", 1, 6}));
   // Before the bracket, which is not read.
   const auto list = read_whole_text("\n    [1]", kind::Text::from_text);
   EXPECT_EQ(list.error(), (TextReadError{"invalid type: sequence, expected a string", 2, 4}));
