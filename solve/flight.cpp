@@ -1,0 +1,40 @@
+#include "solve/flight.hpp"
+
+#include <algorithm>
+
+#include "base/arith.hpp"
+#include "job/lookup.hpp"
+
+namespace plyfold::solve {
+
+std::optional<SolvedFlight> solve_flight(const std::string& section, const job::Flight& flight,
+                                         units::Length step_cut) {
+  const auto width = units::parse_length(flight.width);
+  if (!width) return std::nullopt;
+  const auto measured_step = units::parse_length(flight.step);
+  if (!measured_step) return std::nullopt;
+  // Carpet on a step never comes shorter than the shop's cut per step.
+  const units::Length step = std::max(*measured_step, step_cut);
+  const auto treads = base::checked_mul(flight.steps, step);
+  if (!treads) return std::nullopt;
+  if (!base::checked_mul(*width, *treads)) return std::nullopt;
+  const auto foot_run = base::checked_mul(static_cast<std::int64_t>(flight.steps), 192);
+  if (!foot_run) return std::nullopt;
+  const auto foot_area = base::checked_mul(*foot_run, *width);
+  if (!foot_area) return std::nullopt;
+
+  const bool add_riser = flight.add_riser.value_or(flight.riser || flight.top_riser);
+  units::Length top_riser_used = 0;
+  if (add_riser) {
+    if (const auto height = job::flight_riser_height(flight)) top_riser_used = std::max<units::Length>(*height, 0);
+  }
+  const auto run = base::checked_add(*treads, top_riser_used);
+  if (!run) return std::nullopt;
+  const auto area = base::checked_mul(*width, *run);
+  if (!area) return std::nullopt;
+
+  return SolvedFlight{section,  flight.id,      *width,          step,  *run, *area,
+                      *foot_area, top_riser_used, flight.steps, add_riser};
+}
+
+}  // namespace plyfold::solve
