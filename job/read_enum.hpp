@@ -12,12 +12,13 @@
 
 #include "base/json_value.hpp"
 #include "job/details.hpp"
+#include "job/drawn.hpp"
+#include "job/job.hpp"
+#include "job/placement.hpp"
 #include "job/product.hpp"
 #include "job/read_error.hpp"
 #include "job/ref.hpp"
 #include "job/sheet.hpp"
-#include "job/drawn.hpp"
-#include "job/placement.hpp"
 #include "units/thick.hpp"
 
 namespace plyfold::job {
