@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -127,24 +128,6 @@ const char* const run4 = "carpet runs 4\" into the doorway (no edge written)";
 INSTANTIATE_TEST_SUITE_P(
     Cases, OpeningWidths,
     ::testing::Values(
-        // (10'0 - 2'6) / 2 = 3'9 is more than a door: 3'0 each, not shrunk.
-        WidthCase{"TwoUnwrittenBesideOneWritten",
-                  "10'0",
-                  {north("2'6"), north(), north()},
-                  {std::string("Door 1: ") + run4, "Door 2: 3'0 wide, assumed (no width measured)",
-                   std::string("Door 2: ") + run4, "Door 3: 3'0 wide, assumed (no width measured)",
-                   std::string("Door 3: ") + run4},
-                  {}},
-        // 8'0 / 3 = 2'8 each, shrunk from the 3'0 setting.
-        WidthCase{"ThreeUnwrittenOnAnEightFootWall",
-                  "8'0",
-                  {north(), north(), north()},
-                  {"Door 1: 2'8 wide, assumed (no width measured)", "Door 1: 3'0 made 2'8 to fit its wall",
-                   std::string("Door 1: ") + run4, "Door 2: 2'8 wide, assumed (no width measured)",
-                   "Door 2: 3'0 made 2'8 to fit its wall", std::string("Door 2: ") + run4,
-                   "Door 3: 2'8 wide, assumed (no width measured)", "Door 3: 3'0 made 2'8 to fit its wall",
-                   std::string("Door 3: ") + run4},
-                  {}},
         WidthCase{"UnwrittenDoubleDoor",
                   "10'0",
                   {north_double()},
@@ -166,12 +149,202 @@ INSTANTIATE_TEST_SUITE_P(
                   {north_to("vp plank")},
                   {std::string("Door 1: ") + run4},
                   {}},
-        // One over-wide door is told once, never also as a crowded wall.
-        WidthCase{"WrittenWiderThanItsWall", "10'0", {north("10'6")}, {},
-                  {"Bed, door 1: 10'6 wide on a 10'0 wall."}},
         WidthCase{"TwoWrittenOverfillTheWall", "10'0", {north("6'0"), north("5'0")}, {},
                   {"Bed: the doors on the wall from corner 1 to 2 add up to 11'0, more than the "
                    "wall's 10'0."}}),
+    [](const auto& info) { return info.param.name; });
+
+// Every edge case of a measured room in one table: how the sheet is
+// changed from the plain bedroom, and what the room then solves to (its
+// assumptions, doorway runs, the first closet's opening and the on-mark
+// walls) or the problems that stop it, in order.
+struct RoomCase {
+  std::string name;
+  std::function<void(job::Section&)> change;
+  std::vector<std::string> problems = {};
+  std::vector<std::string> assumptions = {};
+  std::optional<std::vector<DoorwayRun>> runs = std::nullopt;
+  std::optional<std::vector<geom::PlanPoint>> closet_opening = std::nullopt;
+  std::optional<std::vector<OnMarkWall>> on_walls = std::nullopt;
+};
+
+class MeasuredRoomEdgeCases : public ::testing::TestWithParam<RoomCase> {};
+
+TEST_P(MeasuredRoomEdgeCases, SolveAsWorkedOutByHand) {
+  const RoomCase& c = GetParam();
+  job::Section s = bed_section();
+  c.change(s);
+  const Solved solved = solve(s);
+  EXPECT_EQ(solved.problem_texts, c.problems);
+  if (!c.problems.empty()) return;
+  ASSERT_TRUE(solved.room.has_value());
+  EXPECT_EQ(solved.assumption_texts, c.assumptions);
+  if (c.runs) {
+    EXPECT_EQ(solved.room->doorway_runs, *c.runs);
+  }
+  if (c.closet_opening) {
+    ASSERT_EQ(solved.room->closets.size(), 1u);
+    EXPECT_EQ(solved.room->closets[0].opening_corners, *c.closet_opening);
+  }
+  if (c.on_walls) {
+    EXPECT_EQ(solved.room->on_walls, *c.on_walls);
+  }
+}
+
+void closet_from_to(job::Section& s, std::string left, std::string right,
+                    std::optional<job::Door> door) {
+  mark_of(s, "CL").value = std::move(left);
+  mark_of(s, "CR").value = std::move(right);
+  s.rooms[0].closets = std::vector<job::Closet>{north_closet(!door, std::move(door))};
+}
+
+// The north wall's openings.
+void openings(job::Section& s, std::vector<job::Opening> list) { s.rooms[0].openings = list; }
+
+std::vector<geom::PlanPoint> north_opening(units::Length low, units::Length high) {
+  return {{low, 576}, {high, 576}, {high, 512}, {low, 512}};
+}
+
+const std::string wall_assumed = "Wall behind 3'0: 4\" thick, assumed";
+const std::string closet_centred =
+    "Closet 1: door 3'0 wide, centred, assumed (no door numbers measured)";
+const std::string kind22 =
+    "Bed, closet 1: neither bifold nor a door closet; how to draw it isn't ruled yet.";
+const std::string assumed_3_0 = " 3'0 wide, assumed (no width measured)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MeasuredRoomEdgeCases,
+    ::testing::Values(
+        RoomCase{"NeitherBifoldNorDoorComesFirst",
+                 [](job::Section& s) {
+                   s.rooms[0].corners[1].x = ref_list({ref_name("E"), ref_name("E2")});
+                   s.rooms[0].closets = std::vector<job::Closet>{north_closet(false, std::nullopt)};
+                 },
+                 {kind22,
+                  "Bed, corner 2: the measured numbers don't meet left-right: 10'0 vs 10'0 3/4."}},
+        RoomCase{"BifoldWithoutDoorNumbers",
+                 [](job::Section& s) { closet_from_to(s, "2'0", "5'0", std::nullopt); },
+                 {}, {wall_assumed}, std::nullopt, north_opening(448, 896)},
+        // 5'0 of closet on the wall: a 3'0 door 1'0 in from each side.
+        RoomCase{"OnlyFromGivenIsCentred",
+                 [](job::Section& s) {
+                   closet_from_to(s, "2'0", "7'0", job::Door{ref_name("CL"), std::nullopt});
+                 },
+                 {}, {wall_assumed, closet_centred}, std::nullopt, north_opening(576, 1152)},
+        // A 10'0 closet behind an 8'0 wall from 1'0 to 9'0: cut to the wall.
+        RoomCase{"ClosetWiderThanTheWall",
+                 [](job::Section& s) {
+                   mark_of(s, "W").value = "1'0";
+                   mark_of(s, "E").value = "9'0";
+                   closet_from_to(s, "0'0", "10'0", job::Door{});
+                 },
+                 {}, {wall_assumed, closet_centred}, std::nullopt, north_opening(672, 1248)},
+        // Off the wall's end the closet's own range is used, 11'0 to 14'0;
+        // that door then lies past the wall.
+        RoomCase{"ClosetThatMissesTheWall",
+                 [](job::Section& s) { closet_from_to(s, "11'0", "14'0", job::Door{}); },
+                 {"Bed, closet 1: its opening runs past the end of the room's wall."}},
+        RoomCase{"StretchOf2_6TakesItAll",
+                 [](job::Section& s) { closet_from_to(s, "2'0", "4'6", job::Door{}); },
+                 {},
+                 {wall_assumed,
+                  "Closet 1: door 2'6 wide, all of its wall, assumed (no door numbers measured)"},
+                 std::nullopt, north_opening(384, 864)},
+        RoomCase{"StretchOf4_0StartsSixInchesIn",
+                 [](job::Section& s) { closet_from_to(s, "2'0", "6'0", job::Door{}); },
+                 {}, {wall_assumed, closet_centred}, std::nullopt, north_opening(480, 1056)},
+        RoomCase{"OneDoorSideOnTheWrongAxis",
+                 [](job::Section& s) {
+                   closet_from_to(s, "2'0", "5'0", job::Door{ref_name("CL"), ref_name("S")});
+                 },
+                 {"Bed, closet 1: the door's to side uses a number on the wrong axis."}},
+        RoomCase{"BothDoorSidesOnTheWrongAxis",
+                 [](job::Section& s) {
+                   closet_from_to(s, "2'0", "5'0", job::Door{ref_name("N"), ref_name("S")});
+                 },
+                 {"Bed, closet 1: the door's from side uses a number on the wrong axis.",
+                  "Bed, closet 1: the door's to side uses a number on the wrong axis."}},
+        RoomCase{"StartPointsInByteOrder",
+                 [](job::Section& s) {
+                   s.origins = {test_data::solve_origin("b"), test_data::solve_origin("B"),
+                                test_data::solve_origin("A")};
+                   mark_of(s, "S").origin = "b";
+                   mark_of(s, "N").origin = "B";
+                 },
+                 {"Bed: its numbers count from more than one start point (A, B, b)."}},
+        // Closet 1 neither kind; closet 2's corner numbers disagree and its
+        // from side runs up-down; closet 3's to side too, counted from B.
+        RoomCase{"ProblemOrder",
+                 [](job::Section& s) {
+                   job::Closet second =
+                       north_closet(false, job::Door{ref_name("N"), ref_name("CR")});
+                   second.corners[0].x = ref_list({ref_name("CL"), ref_name("CR")});
+                   job::Closet third =
+                       north_closet(false, job::Door{ref_name("CL"), ref_name("S")});
+                   third.corners[0].y = ref_name("YB");
+                   s.rooms[0].closets = std::vector<job::Closet>{
+                       north_closet(false, std::nullopt), second, third};
+                 },
+                 {kind22,
+                  "Closet 2: Bed, corner 1: the measured numbers don't meet left-right: 2'0 vs "
+                  "5'0.",
+                  "Bed, closet 2: the door's from side uses a number on the wrong axis.",
+                  "Bed, closet 3: the door's to side uses a number on the wrong axis.",
+                  "Bed: its numbers count from more than one start point (A, B)."}},
+        // (10'0 - 2'6) / 2 = 3'9 is more than a door: 3'0 each, not shrunk.
+        RoomCase{"TwoUnwrittenBesideA2_6",
+                 [](job::Section& s) { openings(s, {north("2'6"), north(), north()}); },
+                 {},
+                 {std::string("Door 1: ") + run4, "Door 2:" + assumed_3_0,
+                  std::string("Door 2: ") + run4, "Door 3:" + assumed_3_0,
+                  std::string("Door 3: ") + run4},
+                 std::vector<DoorwayRun>{{0, 64}, {1, 64}, {2, 64}}},
+        // 8'0 / 3 = 2'8 (512) each, shrunk from the 3'0 setting.
+        RoomCase{"ThreeUnwrittenOnAn8_0Wall",
+                 [](job::Section& s) {
+                   mark_of(s, "E").value = "8'0";
+                   openings(s, {north(), north(), north()});
+                 },
+                 {},
+                 {"Door 1: 2'8 wide, assumed (no width measured)",
+                  "Door 1: 3'0 made 2'8 to fit its wall", std::string("Door 1: ") + run4,
+                  "Door 2: 2'8 wide, assumed (no width measured)",
+                  "Door 2: 3'0 made 2'8 to fit its wall", std::string("Door 2: ") + run4,
+                  "Door 3: 2'8 wide, assumed (no width measured)",
+                  "Door 3: 3'0 made 2'8 to fit its wall", std::string("Door 3: ") + run4}},
+        // One over-wide door is told once, never also as a crowded wall.
+        RoomCase{"WrittenWiderThanItsWall",
+                 [](job::Section& s) { openings(s, {north("10'6")}); },
+                 {"Bed, door 1: 10'6 wide on a 10'0 wall."}},
+        RoomCase{"CarpetEdgeInsideTheRoom",
+                 [](job::Section& s) {
+                   mark_of(s, "ED").value = "3'0 1/16";
+                   job::Opening door = north("3'0");
+                   door.edge = ref_name("ED");
+                   openings(s, {door});
+                 },
+                 {"Bed, door 1: the carpet edge is inside the room; it must be on the wall or "
+                  "past it."}},
+        RoomCase{"CarpetEdgeOnTheWallLine",
+                 [](job::Section& s) {
+                   job::Opening door = north("3'0");
+                   door.edge = ref_name("ED");
+                   openings(s, {door});
+                 },
+                 {}, {}, std::vector<DoorwayRun>{{0, 0}}},
+        RoomCase{"OnMarkNoCornerUses",
+                 [](job::Section& s) {
+                   mark_of(s, "Y0").on = true;
+                   mark_of(s, "N").on = true;
+                 },
+                 {}, {}, std::nullopt, std::nullopt,
+                 std::vector<OnMarkWall>{{"N", 0, 1, 1920}}},
+        RoomCase{"OnMarkNotOnAWholeWall",
+                 [](job::Section& s) {
+                   mark_of(s, "N2").on = true;
+                   s.rooms[0].corners[1].y = ref_list({ref_name("N"), ref_name("N2")});
+                 },
+                 {"Bed: the on mark N2 isn't on a whole wall."}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(OpeningWidths, AssumedWidthsComeOffThePerimeter) {
@@ -227,10 +400,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CarpetEdges,
     ::testing::Values(
         EdgeCase{"PastTheWall", "2'6", Axis::y, std::vector<DoorwayRun>{{0, 96}}, {}},
-        EdgeCase{"OnTheWallLine", "3'0", Axis::y, std::vector<DoorwayRun>{{0, 0}}, {}},
-        EdgeCase{"InsideTheRoom", "4'0", Axis::y, std::nullopt,
-                 {"Bed, door 1: the carpet edge is inside the room; it must be on the wall or "
-                  "past it."}},
         EdgeCase{"AlongTheWall", "4'0", Axis::x, std::nullopt,
                  {"Bed, door 1: the carpet edge number runs along the wall, not across it."}}),
     [](const auto& info) { return info.param.name; });
@@ -272,47 +441,6 @@ TEST(MeasuredClosets, BifoldWithoutDoorNumbersIsPlacedWithNoDoor) {
   EXPECT_EQ(solved.room->floor_area, 1920 * 2304 + 576 * 512 + 448 * 64);
   EXPECT_EQ(solved.assumption_texts,
             (std::vector<std::string>{"Wall behind 3'0: 4\" thick, assumed"}));
-}
-
-TEST(MeasuredClosets, ANeitherClosetComesBeforeTheCornersProblems) {
-  job::Section s = bed_section();
-  s.rooms[0].corners[1] = solve_corner(ref_list({ref_name("E"), ref_name("E2")}), ref_name("N"));
-  s.rooms[0].closets = std::vector<job::Closet>{north_closet(false, std::nullopt)};
-  EXPECT_EQ(solve(s).problem_texts,
-            (std::vector<std::string>{
-                "Bed, closet 1: neither bifold nor a door closet; how to draw it isn't ruled yet.",
-                "Bed, corner 2: the measured numbers don't meet left-right: 10'0 vs 10'0 3/4."}));
-}
-
-TEST(MeasuredClosets, ProblemsComeInTheirOrder) {
-  // Closet 1 is neither kind; closet 2's corner numbers disagree and its
-  // door's from side is an up-down number; closet 3's to side is too, and
-  // it counts from start point B.
-  job::Section s = bed_section();
-  job::Closet first = north_closet(false, std::nullopt);
-  job::Closet second = north_closet(false, job::Door{ref_name("N"), ref_name("CR")});
-  second.corners[0].x = ref_list({ref_name("CL"), ref_name("CR")});
-  job::Closet third = north_closet(false, job::Door{ref_name("CL"), ref_name("S")});
-  third.corners[0].y = ref_name("YB");
-  s.rooms[0].closets = std::vector<job::Closet>{first, second, third};
-  EXPECT_EQ(
-      solve(s).problem_texts,
-      (std::vector<std::string>{
-          "Bed, closet 1: neither bifold nor a door closet; how to draw it isn't ruled yet.",
-          "Closet 2: Bed, corner 1: the measured numbers don't meet left-right: 2'0 vs 5'0.",
-          "Bed, closet 2: the door's from side uses a number on the wrong axis.",
-          "Bed, closet 3: the door's to side uses a number on the wrong axis.",
-          "Bed: its numbers count from more than one start point (A, B)."}));
-}
-
-TEST(MeasuredClosets, BothDoorSidesOnTheWrongAxisFromFirst) {
-  job::Section s = bed_section();
-  s.rooms[0].closets =
-      std::vector<job::Closet>{north_closet(false, job::Door{ref_name("N"), ref_name("S")})};
-  EXPECT_EQ(solve(s).problem_texts,
-            (std::vector<std::string>{
-                "Bed, closet 1: the door's from side uses a number on the wrong axis.",
-                "Bed, closet 1: the door's to side uses a number on the wrong axis."}));
 }
 
 // The door of a closet with no door numbers, as read before the closet
@@ -359,46 +487,6 @@ INSTANTIATE_TEST_SUITE_P(
         CentredCase{"MissesTheWall", "0'0", "10'0", "11'0", "14'0", {2112, 2688},
                     {0, 576, false}}),
     [](const auto& info) { return info.param.name; });
-
-TEST(MeasuredClosets, AFourFootStretchIsPlacedSixInchesIn) {
-  job::Section s = bed_section();
-  mark_of(s, "CR").value = "6'0";
-  s.rooms[0].closets = std::vector<job::Closet>{north_closet(false, job::Door{})};
-  const Solved solved = solve(s);
-  ASSERT_TRUE(solved.room.has_value());
-  ASSERT_EQ(solved.room->closets.size(), 1u);
-  EXPECT_EQ(solved.room->closets[0].opening_corners,
-            (std::vector<geom::PlanPoint>{{480, 576}, {1056, 576}, {1056, 512}, {480, 512}}));
-  EXPECT_EQ(solved.assumption_texts,
-            (std::vector<std::string>{"Wall behind 3'0: 4\" thick, assumed",
-                                      "Closet 1: door 3'0 wide, centred, assumed (no door "
-                                      "numbers measured)"}));
-}
-
-TEST(MeasuredRoom, TwoStartPointsAreListedInByteOrder) {
-  job::Section s = bed_section();
-  s.origins = {test_data::solve_origin("b"), test_data::solve_origin("B"),
-               test_data::solve_origin("A")};
-  mark_of(s, "S").origin = "b";
-  mark_of(s, "N").origin = "B";
-  EXPECT_EQ(solve(s).problem_texts,
-            (std::vector<std::string>{
-                "Bed: its numbers count from more than one start point (A, B, b)."}));
-}
-
-TEST(MeasuredRoom, OnMarks) {
-  job::Section s = bed_section();
-  mark_of(s, "N").on = true;
-  mark_of(s, "Y0").on = true;  // no corner of the room uses it
-  const Solved solved = solve(s);
-  ASSERT_TRUE(solved.room.has_value());
-  EXPECT_EQ(solved.room->on_walls, (std::vector<OnMarkWall>{{"N", 0, 1, 1920}}));
-
-  mark_of(s, "N2").on = true;
-  s.rooms[0].corners[1].y = ref_list({ref_name("N"), ref_name("N2")});
-  EXPECT_EQ(solve(s).problem_texts,
-            (std::vector<std::string>{"Bed: the on mark N2 isn't on a whole wall."}));
-}
 
 TEST(MeasuredRoom, OnMarkWallsAreSortedByCorner) {
   // S is the south wall (corners 2 and 3) and is listed first; N the north.
