@@ -33,7 +33,8 @@ std::expected<QuarterTurn, std::string> test_turn(std::uint16_t degrees) {
 std::expected<bool, std::string> test_furniture_turn(std::uint16_t degrees) {
   if (degrees == 0) return false;
   if (degrees == 90) return true;
-  return std::unexpected("A piece of furniture is turned 0 or 90 (degrees), not " + std::to_string(degrees) + ".");
+  return std::unexpected("A piece of furniture is turned 0 or 90 (degrees), not " +
+                         std::to_string(degrees) + ".");
 }
 
 namespace {
@@ -63,7 +64,8 @@ auto parsed(const base::JsonValue& value, Parse parse)
 std::expected<units::Length, std::string> spot_coordinate(std::string_view text) {
   const std::string_view rest = base::trim_start(text);
   std::expected<units::Length, units::LengthError> length =
-      !rest.empty() && rest.front() == '-' ? units::parse_length(rest.substr(1)) : units::parse_length(text);
+      !rest.empty() && rest.front() == '-' ? units::parse_length(rest.substr(1))
+                                           : units::parse_length(text);
   if (length && !rest.empty() && rest.front() == '-') length = -*length;
   if (!length) {
     return std::unexpected("Can't read \"" + std::string(base::trim(text)) +
@@ -120,13 +122,16 @@ ValueRead<FurnitureSide> furniture_side_from_value(const base::JsonValue& value)
   return parsed(value, parse_furniture_side);
 }
 
-ValueRead<VentSize> vent_size_from_value(const base::JsonValue& value) { return parsed(value, parse_vent_size); }
+ValueRead<VentSize> vent_size_from_value(const base::JsonValue& value) {
+  return parsed(value, parse_vent_size);
+}
 
 ValueRead<units::TypedThickness> read_thickness_value(const base::JsonValue& value) {
   return parsed(value, units::thickness_or_text);
 }
 
-ValueRead<std::optional<units::TypedThickness>> read_optional_thickness_value(const base::JsonValue& value) {
+ValueRead<std::optional<units::TypedThickness>> read_optional_thickness_value(
+    const base::JsonValue& value) {
   if (value.is_null()) return std::optional<units::TypedThickness>{};
   auto t = read_thickness_value(value);
   if (!t) return std::unexpected(std::move(t.error()));

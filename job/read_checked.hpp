@@ -54,7 +54,8 @@ ValueRead<FurnitureSide> furniture_side_from_value(const base::JsonValue& value)
 ValueRead<VentSize> vent_size_from_value(const base::JsonValue& value);
 // A string read by parse_thickness, kept trimmed with its thickness.
 ValueRead<units::TypedThickness> read_thickness_value(const base::JsonValue& value);
-ValueRead<std::optional<units::TypedThickness>> read_optional_thickness_value(const base::JsonValue& value);
+ValueRead<std::optional<units::TypedThickness>> read_optional_thickness_value(
+    const base::JsonValue& value);
 // A length of the settings: a string read by parse_length, whose refusal
 // gives the error kind's text ("not a length").
 ValueRead<units::Length> settings_length_from_value(const base::JsonValue& value);

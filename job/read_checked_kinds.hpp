@@ -37,7 +37,9 @@ struct Turn {
 
 struct FurnitureTurn {
   using type = bool;
-  static ValueRead<type> from_value(const base::JsonValue& v) { return furniture_turn_from_value(v); }
+  static ValueRead<type> from_value(const base::JsonValue& v) {
+    return furniture_turn_from_value(v);
+  }
   static TextRead<type> from_text(JobTextReader& r) { return furniture_turn_from_text(r); }
 };
 
@@ -49,7 +51,9 @@ struct Spot {
 
 struct FurnitureSide {
   using type = job::FurnitureSide;
-  static ValueRead<type> from_value(const base::JsonValue& v) { return furniture_side_from_value(v); }
+  static ValueRead<type> from_value(const base::JsonValue& v) {
+    return furniture_side_from_value(v);
+  }
   static TextRead<type> from_text(JobTextReader& r) { return furniture_side_from_text(r); }
 };
 
@@ -69,7 +73,9 @@ struct Thickness {
 // A length field of the settings.
 struct SettingsLength {
   using type = units::Length;
-  static ValueRead<type> from_value(const base::JsonValue& v) { return settings_length_from_value(v); }
+  static ValueRead<type> from_value(const base::JsonValue& v) {
+    return settings_length_from_value(v);
+  }
   static TextRead<type> from_text(JobTextReader& r) { return length_from_text(r); }
 };
 

@@ -76,14 +76,18 @@ TextRead<geom::PlanPoint> spot_from_text(JobTextReader& reader) {
 TextRead<FurnitureSide> furniture_side_from_text(JobTextReader& reader) {
   return parsed(reader, parse_furniture_side);
 }
-TextRead<VentSize> vent_size_from_text(JobTextReader& reader) { return parsed(reader, parse_vent_size); }
+TextRead<VentSize> vent_size_from_text(JobTextReader& reader) {
+  return parsed(reader, parse_vent_size);
+}
 TextRead<units::TypedThickness> thickness_from_reader(JobTextReader& reader) {
   return parsed(reader, units::thickness_or_text);
 }
 TextRead<std::optional<units::TypedThickness>> read_optional_thickness(JobTextReader& reader) {
   return read_optional(reader, thickness_from_reader);
 }
-TextRead<units::Length> length_from_text(JobTextReader& reader) { return parsed(reader, settings_length); }
+TextRead<units::Length> length_from_text(JobTextReader& reader) {
+  return parsed(reader, settings_length);
+}
 TextRead<std::optional<units::Length>> read_optional_length(JobTextReader& reader) {
   return read_optional(reader, length_from_text);
 }

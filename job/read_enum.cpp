@@ -62,7 +62,8 @@ ValueRead<Axis> axis_from_variant(std::string_view word, const base::JsonValue* 
 ValueRead<Toward> toward_from_variant(std::string_view word, const base::JsonValue* content) {
   return plain<Toward>(match_toward_variant(word), content);
 }
-ValueRead<StairStyle> stair_style_from_variant(std::string_view word, const base::JsonValue* content) {
+ValueRead<StairStyle> stair_style_from_variant(std::string_view word,
+                                               const base::JsonValue* content) {
   return plain<StairStyle>(word, content);
 }
 ValueRead<DoorKind> door_kind_from_variant(std::string_view word, const base::JsonValue* content) {
@@ -71,7 +72,8 @@ ValueRead<DoorKind> door_kind_from_variant(std::string_view word, const base::Js
 ValueRead<GridFrom> grid_from_from_variant(std::string_view word, const base::JsonValue* content) {
   return plain<GridFrom>(match_pattern_variant(word), content);
 }
-ValueRead<BoxCorner> box_corner_from_variant(std::string_view word, const base::JsonValue* content) {
+ValueRead<BoxCorner> box_corner_from_variant(std::string_view word,
+                                             const base::JsonValue* content) {
   return plain<BoxCorner>(box_corner_variant_id(word), content);
 }
 ValueRead<Install> install_from_variant(std::string_view word, const base::JsonValue* content) {
@@ -84,10 +86,12 @@ ValueRead<units::ThicknessUnit> thickness_unit_from_variant(std::string_view wor
                                                             const base::JsonValue* content) {
   return plain<units::ThicknessUnit>(thickness_unit_variant_id(word), content);
 }
-ValueRead<BuiltInBase> built_in_base_from_variant(std::string_view word, const base::JsonValue* content) {
+ValueRead<BuiltInBase> built_in_base_from_variant(std::string_view word,
+                                                  const base::JsonValue* content) {
   return plain<BuiltInBase>(word, content);
 }
-ValueRead<ProblemKind> problem_kind_from_variant(std::string_view word, const base::JsonValue* content) {
+ValueRead<ProblemKind> problem_kind_from_variant(std::string_view word,
+                                                 const base::JsonValue* content) {
   return plain<ProblemKind>(problem_kind_variant_id(word), content);
 }
 ValueRead<Joists> joists_from_variant(std::string_view word, const base::JsonValue* content) {
@@ -99,7 +103,8 @@ ValueRead<Planks> planks_from_variant(std::string_view word, const base::JsonVal
 ValueRead<Match> match_from_variant(std::string_view word, const base::JsonValue* content) {
   return plain<Match>(word, content);
 }
-ValueRead<ProductKind> product_kind_from_variant(std::string_view word, const base::JsonValue* content) {
+ValueRead<ProductKind> product_kind_from_variant(std::string_view word,
+                                                 const base::JsonValue* content) {
   return plain<ProductKind>(word, content);
 }
 ValueRead<Numbers> numbers_from_variant(std::string_view word, const base::JsonValue* content) {
@@ -121,11 +126,14 @@ ValueRead<Subfloor> subfloor_from_variant(std::string_view word, const base::Jso
 ValueRead<WallBase> wall_base_from_variant(std::string_view word, const base::JsonValue* content) {
   return with_other<WallBase, WallBaseKind>(wall_base_variant_id(word), content, wall_base_other);
 }
-ValueRead<BuiltInKind> built_in_kind_from_variant(std::string_view word, const base::JsonValue* content) {
-  return with_other<BuiltInKind, BuiltInWhat>(built_in_kind_variant_id(word), content, built_in_kind_other);
+ValueRead<BuiltInKind> built_in_kind_from_variant(std::string_view word,
+                                                  const base::JsonValue* content) {
+  return with_other<BuiltInKind, BuiltInWhat>(built_in_kind_variant_id(word), content,
+                                              built_in_kind_other);
 }
 
-ValueRead<Underlayment> underlayment_from_variant(std::string_view word, const base::JsonValue* content,
+ValueRead<Underlayment> underlayment_from_variant(std::string_view word,
+                                                  const base::JsonValue* content,
                                                   PadFromValue pad) {
   auto n = word_number(match_variant(word, underlayment_words));
   if (!n) return std::unexpected(std::move(n.error()));
@@ -134,7 +142,8 @@ ValueRead<Underlayment> underlayment_from_variant(std::string_view word, const b
       return read_failure(invalid_type_message(found_of_value(*content), expect_unit));
     return Underlayment::of(static_cast<UnderlaymentKind>(*n));
   }
-  if (content == nullptr) return read_failure(invalid_type_message(found_unit_variant, expect_newtype_variant));
+  if (content == nullptr)
+    return read_failure(invalid_type_message(found_unit_variant, expect_newtype_variant));
   if (!content->is_object() && !content->is_array())
     return read_failure(invalid_type_message(found_of_value(*content), struct_expected("Pad")));
   auto p = pad(*content);
@@ -142,8 +151,12 @@ ValueRead<Underlayment> underlayment_from_variant(std::string_view word, const b
   return Underlayment::separate(std::move(*p));
 }
 
-ValueRead<Axis> axis_from_value(const base::JsonValue& v) { return whole<Axis>(v, axis_from_variant); }
-ValueRead<Toward> toward_from_value(const base::JsonValue& v) { return whole<Toward>(v, toward_from_variant); }
+ValueRead<Axis> axis_from_value(const base::JsonValue& v) {
+  return whole<Axis>(v, axis_from_variant);
+}
+ValueRead<Toward> toward_from_value(const base::JsonValue& v) {
+  return whole<Toward>(v, toward_from_variant);
+}
 ValueRead<StairStyle> stair_style_from_value(const base::JsonValue& v) {
   return whole<StairStyle>(v, stair_style_from_variant);
 }
@@ -156,8 +169,12 @@ ValueRead<GridFrom> grid_from_from_value(const base::JsonValue& v) {
 ValueRead<BoxCorner> box_corner_from_value(const base::JsonValue& v) {
   return whole<BoxCorner>(v, box_corner_from_variant);
 }
-ValueRead<Install> install_from_value(const base::JsonValue& v) { return whole<Install>(v, install_from_variant); }
-ValueRead<Laid> laid_from_value(const base::JsonValue& v) { return whole<Laid>(v, laid_from_variant); }
+ValueRead<Install> install_from_value(const base::JsonValue& v) {
+  return whole<Install>(v, install_from_variant);
+}
+ValueRead<Laid> laid_from_value(const base::JsonValue& v) {
+  return whole<Laid>(v, laid_from_variant);
+}
 ValueRead<units::ThicknessUnit> thickness_unit_from_value(const base::JsonValue& v) {
   return whole<units::ThicknessUnit>(v, thickness_unit_from_variant);
 }
@@ -167,8 +184,12 @@ ValueRead<BuiltInBase> built_in_base_from_value(const base::JsonValue& v) {
 ValueRead<ProblemKind> problem_kind_from_value(const base::JsonValue& v) {
   return whole<ProblemKind>(v, problem_kind_from_variant);
 }
-ValueRead<Joists> joists_from_value(const base::JsonValue& v) { return whole<Joists>(v, joists_from_variant); }
-ValueRead<Planks> planks_from_value(const base::JsonValue& v) { return whole<Planks>(v, planks_from_variant); }
+ValueRead<Joists> joists_from_value(const base::JsonValue& v) {
+  return whole<Joists>(v, joists_from_variant);
+}
+ValueRead<Planks> planks_from_value(const base::JsonValue& v) {
+  return whole<Planks>(v, planks_from_variant);
+}
 ValueRead<Subfloor> subfloor_from_value(const base::JsonValue& v) {
   return whole<Subfloor>(v, subfloor_from_variant);
 }
@@ -179,10 +200,9 @@ ValueRead<BuiltInKind> built_in_kind_from_value(const base::JsonValue& v) {
   return whole<BuiltInKind>(v, built_in_kind_from_variant);
 }
 ValueRead<Underlayment> underlayment_from_value(const base::JsonValue& v, PadFromValue pad) {
-  return whole<Underlayment>(
-      v, [pad](std::string_view word, const base::JsonValue* content) {
-        return underlayment_from_variant(word, content, pad);
-      });
+  return whole<Underlayment>(v, [pad](std::string_view word, const base::JsonValue* content) {
+    return underlayment_from_variant(word, content, pad);
+  });
 }
 
 }  // namespace plyfold::job

@@ -31,7 +31,8 @@ using PadFromValue = ValueRead<Pad> (*)(const base::JsonValue&);
 // ("invalid type: …, expected unit").
 ValueRead<Axis> axis_from_variant(std::string_view word, const base::JsonValue* content);
 ValueRead<Toward> toward_from_variant(std::string_view word, const base::JsonValue* content);
-ValueRead<StairStyle> stair_style_from_variant(std::string_view word, const base::JsonValue* content);
+ValueRead<StairStyle> stair_style_from_variant(std::string_view word,
+                                               const base::JsonValue* content);
 ValueRead<DoorKind> door_kind_from_variant(std::string_view word, const base::JsonValue* content);
 ValueRead<GridFrom> grid_from_from_variant(std::string_view word, const base::JsonValue* content);
 ValueRead<BoxCorner> box_corner_from_variant(std::string_view word, const base::JsonValue* content);
@@ -39,12 +40,15 @@ ValueRead<Install> install_from_variant(std::string_view word, const base::JsonV
 ValueRead<Laid> laid_from_variant(std::string_view word, const base::JsonValue* content);
 ValueRead<units::ThicknessUnit> thickness_unit_from_variant(std::string_view word,
                                                             const base::JsonValue* content);
-ValueRead<BuiltInBase> built_in_base_from_variant(std::string_view word, const base::JsonValue* content);
-ValueRead<ProblemKind> problem_kind_from_variant(std::string_view word, const base::JsonValue* content);
+ValueRead<BuiltInBase> built_in_base_from_variant(std::string_view word,
+                                                  const base::JsonValue* content);
+ValueRead<ProblemKind> problem_kind_from_variant(std::string_view word,
+                                                 const base::JsonValue* content);
 ValueRead<Joists> joists_from_variant(std::string_view word, const base::JsonValue* content);
 ValueRead<Planks> planks_from_variant(std::string_view word, const base::JsonValue* content);
 ValueRead<Match> match_from_variant(std::string_view word, const base::JsonValue* content);
-ValueRead<ProductKind> product_kind_from_variant(std::string_view word, const base::JsonValue* content);
+ValueRead<ProductKind> product_kind_from_variant(std::string_view word,
+                                                 const base::JsonValue* content);
 ValueRead<Numbers> numbers_from_variant(std::string_view word, const base::JsonValue* content);
 ValueRead<GrowsX> grows_x_from_variant(std::string_view word, const base::JsonValue* content);
 ValueRead<GrowsY> grows_y_from_variant(std::string_view word, const base::JsonValue* content);
@@ -55,13 +59,14 @@ ValueRead<GrowsY> grows_y_from_variant(std::string_view word, const base::JsonVa
 ValueRead<Sill> sill_from_variant(std::string_view word, const base::JsonValue* content);
 ValueRead<Subfloor> subfloor_from_variant(std::string_view word, const base::JsonValue* content);
 ValueRead<WallBase> wall_base_from_variant(std::string_view word, const base::JsonValue* content);
-ValueRead<BuiltInKind> built_in_kind_from_variant(std::string_view word, const base::JsonValue* content);
+ValueRead<BuiltInKind> built_in_kind_from_variant(std::string_view word,
+                                                  const base::JsonValue* content);
 
 // `separate` carries a pad: bare, "invalid type: unit variant, expected
 // newtype variant"; a value that is neither object nor array (null too),
 // "…, expected struct Pad"; otherwise what `pad` gives.
-ValueRead<Underlayment> underlayment_from_variant(std::string_view word, const base::JsonValue* content,
-                                                  PadFromValue pad);
+ValueRead<Underlayment> underlayment_from_variant(std::string_view word,
+                                                  const base::JsonValue* content, PadFromValue pad);
 
 // The whole node: a string, or an object of exactly one key ("invalid
 // value: map, expected map with a single key"); any other kind is

@@ -24,12 +24,12 @@ ValueRead<T> as_read(std::expected<T, std::string> r) {
 
 }  // namespace word_detail
 
-#define PLYFOLD_WORD_KIND(Enum, from_value_expr, from_reader)                                      \
-  template <>                                                                                      \
-  struct Word<Enum> {                                                                              \
-    using type = Enum;                                                                             \
-    static ValueRead<type> from_value(const base::JsonValue& v) { return from_value_expr; }       \
-    static TextRead<type> from_text(JobTextReader& r) { return from_reader(r); }                   \
+#define PLYFOLD_WORD_KIND(Enum, from_value_expr, from_reader)                               \
+  template <>                                                                               \
+  struct Word<Enum> {                                                                       \
+    using type = Enum;                                                                      \
+    static ValueRead<type> from_value(const base::JsonValue& v) { return from_value_expr; } \
+    static TextRead<type> from_text(JobTextReader& r) { return from_reader(r); }            \
   };
 
 PLYFOLD_WORD_KIND(GrowsX, word_detail::as_read(grows_x_from_value(v)), grows_x_from_reader)
@@ -37,7 +37,8 @@ PLYFOLD_WORD_KIND(GrowsY, word_detail::as_read(grows_y_from_value(v)), grows_y_f
 PLYFOLD_WORD_KIND(Axis, axis_from_value(v), axis_from_reader)
 PLYFOLD_WORD_KIND(Numbers, word_detail::as_read(numbers_from_value(v)), numbers_from_reader)
 PLYFOLD_WORD_KIND(Sill, word_detail::as_read(sill_from_value(v)), sill_from_reader)
-PLYFOLD_WORD_KIND(ProductKind, word_detail::as_read(product_kind_from_value(v)), product_kind_from_reader)
+PLYFOLD_WORD_KIND(ProductKind, word_detail::as_read(product_kind_from_value(v)),
+                  product_kind_from_reader)
 PLYFOLD_WORD_KIND(Match, word_detail::as_read(match_from_value(v)), match_from_reader)
 PLYFOLD_WORD_KIND(GridFrom, grid_from_from_value(v), grid_from_from_reader)
 PLYFOLD_WORD_KIND(StairStyle, stair_style_from_value(v), stair_style_from_reader)
@@ -63,7 +64,9 @@ struct UnderlaymentWith {
   static ValueRead<type> from_value(const base::JsonValue& v) {
     return underlayment_from_value(v, &PadKind::from_value);
   }
-  static TextRead<type> from_text(JobTextReader& r) { return underlayment_from_reader(r, &PadKind::from_text); }
+  static TextRead<type> from_text(JobTextReader& r) {
+    return underlayment_from_reader(r, &PadKind::from_text);
+  }
 };
 
 }  // namespace plyfold::job::kind

@@ -133,7 +133,8 @@ TextRead<std::optional<Planks>> read_optional_planks(JobTextReader& reader);
 TextRead<std::uint8_t> underlayment_word_from_text(JobTextReader& reader);
 TextRead<std::uint8_t> underlayment_keyed_word_from_text(JobTextReader& reader);
 TextRead<Underlayment> underlayment_from_reader(JobTextReader& reader, PadFromText pad);
-TextRead<std::optional<Underlayment>> read_optional_underlayment(JobTextReader& reader, PadFromText pad);
+TextRead<std::optional<Underlayment>> read_optional_underlayment(JobTextReader& reader,
+                                                                 PadFromText pad);
 
 // units::ThicknessUnit
 TextRead<std::uint8_t> thickness_unit_word_from_text(JobTextReader& reader);

@@ -125,7 +125,9 @@ TextRead<Ref> ref_from_reader(JobTextReader& reader) {
   return std::move(*r);
 }
 
-TextRead<std::optional<Ref>> read_optional_ref(JobTextReader& reader) { return read_optional(reader, ref_from_reader); }
+TextRead<std::optional<Ref>> read_optional_ref(JobTextReader& reader) {
+  return read_optional(reader, ref_from_reader);
+}
 
 ValueRead<std::optional<base::JsonValue>> read_optional_header_value(const base::JsonValue& value) {
   if (value.is_null()) return std::optional<base::JsonValue>{};

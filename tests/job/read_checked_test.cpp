@@ -19,7 +19,8 @@ base::JsonValue json(std::string_view text) {
 // The same value read from the tree and from its text: both read, or both
 // refuse with the same message.
 template <typename TreeRead, typename TextRead>
-void same_in_both(std::string_view text, TreeRead tree, TextRead from_text, std::string_view message) {
+void same_in_both(std::string_view text, TreeRead tree, TextRead from_text,
+                  std::string_view message) {
   const auto t = tree(json(text));
   const auto x = read_whole_text(text, from_text);
   if (message.empty()) {
@@ -50,7 +51,8 @@ TEST(ReadChecked, North) {
       {"9223372036854775808", "invalid value: integer `9223372036854775808`, expected i64"},
       {"\"90\"", "invalid type: string \"90\", expected i64"},
   };
-  for (const NumberCase& c : cases) same_in_both(c.text, read_north_value, north_from_text, c.message);
+  for (const NumberCase& c : cases)
+    same_in_both(c.text, read_north_value, north_from_text, c.message);
   EXPECT_EQ(*read_north_value(json("180")), 180);
 }
 
@@ -64,7 +66,8 @@ TEST(ReadChecked, Turn) {
       {"65536", "invalid value: integer `65536`, expected u16"},
       {"90.0", "invalid type: floating point `90.0`, expected u16"},
   };
-  for (const NumberCase& c : cases) same_in_both(c.text, turn_from_value, turn_from_text, c.message);
+  for (const NumberCase& c : cases)
+    same_in_both(c.text, turn_from_value, turn_from_text, c.message);
   EXPECT_EQ(*turn_from_value(json("180")), QuarterTurn::deg180);
 }
 
@@ -77,7 +80,8 @@ TEST(ReadChecked, DayNumber) {
       {"4294967296", "a day's number is a whole number from 2, not 4294967296"},
       {"2.0", "invalid type: floating point `2.0`, expected i64"},
   };
-  for (const NumberCase& c : cases) same_in_both(c.text, day_number_from_value, day_number_from_text, c.message);
+  for (const NumberCase& c : cases)
+    same_in_both(c.text, day_number_from_value, day_number_from_text, c.message);
 }
 
 TEST(ReadChecked, Count) {
@@ -89,7 +93,8 @@ TEST(ReadChecked, Count) {
       {"-1", "a count is a whole number from 1 to 99, not -1"},
       {"9223372036854775808", "invalid value: integer `9223372036854775808`, expected i64"},
   };
-  for (const NumberCase& c : cases) same_in_both(c.text, count_from_value, count_from_text, c.message);
+  for (const NumberCase& c : cases)
+    same_in_both(c.text, count_from_value, count_from_text, c.message);
 }
 
 TEST(ReadChecked, FurnitureTurn) {
@@ -122,7 +127,8 @@ TEST(ReadChecked, Spots) {
   EXPECT_EQ(*parse_spot("3'4", "-12'0"), (geom::PlanPoint{640, -2304}));
   EXPECT_EQ(*parse_spot(" -3'4", "0'0"), (geom::PlanPoint{-640, 0}));
   const auto spot_message = [](std::string_view text) {
-    return "Can't read \"" + std::string(text) + "\" as a spot. Write it as a drawn corner is: 3'4, -12'0.";
+    return "Can't read \"" + std::string(text) +
+           "\" as a spot. Write it as a drawn corner is: 3'4, -12'0.";
   };
   EXPECT_EQ(parse_spot("3'-4", "0").error(), spot_message("3'-4"));
   EXPECT_EQ(parse_spot("", "0").error(), spot_message(""));
@@ -131,15 +137,18 @@ TEST(ReadChecked, Spots) {
 
   const NumberCase cases[] = {
       {R"(["3'4", "-12'0"])", ""},
-      {R"(["3'-4", "0"])", "Can't read \"3'-4\" as a spot. Write it as a drawn corner is: 3'4, -12'0."},
+      {R"(["3'-4", "0"])",
+       "Can't read \"3'-4\" as a spot. Write it as a drawn corner is: 3'4, -12'0."},
       {R"(["1"])", "invalid length 1, expected an array of length 2"},
       {R"("3'4")", "invalid type: string \"3'4\", expected an array of length 2"},
       {R"(["1", 2])", "invalid type: integer `2`, expected a string"},
   };
-  for (const NumberCase& c : cases) same_in_both(c.text, spot_from_value, spot_from_text, c.message);
+  for (const NumberCase& c : cases)
+    same_in_both(c.text, spot_from_value, spot_from_text, c.message);
   EXPECT_EQ(spot_from_value(json(R"(["1", "2", "3"])")).error().message,
             "invalid length 3, expected fewer elements in array");
-  EXPECT_EQ(read_whole_text(R"(["1", "2", "3"])", spot_from_text).error().message, "trailing characters");
+  EXPECT_EQ(read_whole_text(R"(["1", "2", "3"])", spot_from_text).error().message,
+            "trailing characters");
 }
 
 TEST(ReadChecked, ParsersPassTheirMessagesOn) {
@@ -148,7 +157,8 @@ TEST(ReadChecked, ParsersPassTheirMessagesOn) {
       {R"("-3mm")", "A thickness can't be less than 0."},
       {R"(5)", "invalid type: integer `5`, expected a string"},
   };
-  for (const NumberCase& c : thickness) same_in_both(c.text, read_thickness_value, thickness_from_reader, c.message);
+  for (const NumberCase& c : thickness)
+    same_in_both(c.text, read_thickness_value, thickness_from_reader, c.message);
   EXPECT_EQ(read_thickness_value(json(R"(" 3/4\" ")"))->text, "3/4\"");
 
   const NumberCase sides[] = {
@@ -165,7 +175,8 @@ TEST(ReadChecked, ParsersPassTheirMessagesOn) {
       {R"("")", "Type the size in inches, across x long: 4x10, 4 x 12, 2 1/4 x 12."},
       {R"("0x10")", "A vent's size can't be 0."},
   };
-  for (const NumberCase& c : vents) same_in_both(c.text, vent_size_from_value, vent_size_from_text, c.message);
+  for (const NumberCase& c : vents)
+    same_in_both(c.text, vent_size_from_value, vent_size_from_text, c.message);
 
   const NumberCase lengths[] = {
       {R"("4 1/2\"")", ""},
@@ -173,7 +184,8 @@ TEST(ReadChecked, ParsersPassTheirMessagesOn) {
       {R"("3'12")", "inches must be under 12 when feet are given"},
       {R"(true)", "invalid type: boolean `true`, expected a string"},
   };
-  for (const NumberCase& c : lengths) same_in_both(c.text, settings_length_from_value, length_from_text, c.message);
+  for (const NumberCase& c : lengths)
+    same_in_both(c.text, settings_length_from_value, length_from_text, c.message);
   EXPECT_EQ(*settings_length_from_value(json(R"("4 1/2\"")")), 72);
   EXPECT_FALSE(read_optional_length_value(base::JsonValue{})->has_value());
   EXPECT_FALSE(read_whole_text("null", read_optional_length)->has_value());

@@ -34,7 +34,8 @@ Placed failure(std::string_view text, Read read) {
 
 TEST(ReadEnumText, PlainAndKeyedFormsReadAlike) {
   EXPECT_EQ(*read_whole_text(R"("metal")", sill_from_reader), Sill::of(SillKind::metal));
-  EXPECT_EQ(*read_whole_text(R"( { "metal" : null } )", sill_from_reader), Sill::of(SillKind::metal));
+  EXPECT_EQ(*read_whole_text(R"( { "metal" : null } )", sill_from_reader),
+            Sill::of(SillKind::metal));
   EXPECT_EQ(*read_whole_text(R"({"other": "stone"})", sill_from_reader), Sill::other("stone"));
   EXPECT_EQ(*read_whole_text(R"("none")", match_from_reader), Match::none);
   EXPECT_EQ(*read_whole_text(R"({"half-drop": null})", match_from_reader), Match::half_drop);
@@ -51,13 +52,18 @@ TEST(ReadEnumText, PlainAndKeyedFormsReadAlike) {
   EXPECT_EQ(*read_whole_text(R"("staple-down")", install_from_reader), Install::staple_down);
   EXPECT_EQ(*read_whole_text(R"("unknown")", joists_from_reader), Joists::unknown);
   EXPECT_EQ(*read_whole_text(R"("across")", planks_from_reader), Planks::across);
-  EXPECT_EQ(*read_whole_text(R"("inches")", thickness_unit_from_reader), units::ThicknessUnit::inches);
-  EXPECT_EQ(*read_whole_text(R"({"other": "slab"})", subfloor_from_reader), Subfloor::other("slab"));
-  EXPECT_EQ(*read_whole_text(R"("existing-floor")", subfloor_from_reader), Subfloor::of(SubfloorKind::existing_floor));
+  EXPECT_EQ(*read_whole_text(R"("inches")", thickness_unit_from_reader),
+            units::ThicknessUnit::inches);
+  EXPECT_EQ(*read_whole_text(R"({"other": "slab"})", subfloor_from_reader),
+            Subfloor::other("slab"));
+  EXPECT_EQ(*read_whole_text(R"("existing-floor")", subfloor_from_reader),
+            Subfloor::of(SubfloorKind::existing_floor));
   EXPECT_EQ(*read_whole_text(R"("other")", problem_kind_from_reader), ProblemKind::other);
   EXPECT_EQ(*read_whole_text(R"({"other": null})", problem_kind_from_reader), ProblemKind::other);
-  EXPECT_EQ(*read_whole_text(R"("ceramic-tile")", wall_base_from_reader), WallBase::of(WallBaseKind::ceramic_tile));
-  EXPECT_EQ(*read_whole_text(R"({"other": "bench"})", built_in_kind_from_reader), BuiltInKind::other("bench"));
+  EXPECT_EQ(*read_whole_text(R"("ceramic-tile")", wall_base_from_reader),
+            WallBase::of(WallBaseKind::ceramic_tile));
+  EXPECT_EQ(*read_whole_text(R"({"other": "bench"})", built_in_kind_from_reader),
+            BuiltInKind::other("bench"));
   EXPECT_EQ(*read_whole_text(R"("cabinet")", built_in_base_from_reader), BuiltInBase::cabinet);
 }
 
@@ -79,17 +85,20 @@ TEST(ReadEnumText, UnderlaymentSeparateIsReadByThePadReader) {
     p.name = *name;
     return p;
   };
-  EXPECT_EQ(*read_whole_text(R"("none")", [&](JobTextReader& r) { return underlayment_from_reader(r, pad); }),
+  EXPECT_EQ(*read_whole_text(R"("none")",
+                             [&](JobTextReader& r) { return underlayment_from_reader(r, pad); }),
             Underlayment::of(UnderlaymentKind::none));
   Pad felt;
   felt.name = "felt";
   EXPECT_EQ(*read_whole_text(R"({"separate": "felt"})",
                              [&](JobTextReader& r) { return underlayment_from_reader(r, pad); }),
             Underlayment::separate(felt));
-  EXPECT_EQ(failure(R"("separate")", [&](JobTextReader& r) { return underlayment_from_reader(r, pad); }),
-            (Placed{"invalid type: unit variant, expected newtype variant"}));
-  EXPECT_FALSE(read_whole_text("null", [&](JobTextReader& r) { return read_optional_underlayment(r, pad); })
-                   ->has_value());
+  EXPECT_EQ(
+      failure(R"("separate")", [&](JobTextReader& r) { return underlayment_from_reader(r, pad); }),
+      (Placed{"invalid type: unit variant, expected newtype variant"}));
+  EXPECT_FALSE(read_whole_text("null", [&](JobTextReader& r) {
+                 return read_optional_underlayment(r, pad);
+               })->has_value());
 }
 
 TEST(ReadEnumText, Failures) {
@@ -99,17 +108,25 @@ TEST(ReadEnumText, Failures) {
   };
   const std::string unit = "invalid type: unit variant, expected newtype variant";
   const Case cases[] = {
-      {failure(R"("Left")", grows_x_from_reader), {"unknown variant `Left`, expected `left` or `right`", 1, 6}},
-      {failure(R"(" left")", grows_x_from_reader), {"unknown variant ` left`, expected `left` or `right`", 1, 7}},
-      {failure(R"("left ")", grows_x_from_reader), {"unknown variant `left `, expected `left` or `right`", 1, 7}},
-      {failure(R"("")", grows_x_from_reader), {"unknown variant ``, expected `left` or `right`", 1, 2}},
+      {failure(R"("Left")", grows_x_from_reader),
+       {"unknown variant `Left`, expected `left` or `right`", 1, 6}},
+      {failure(R"(" left")", grows_x_from_reader),
+       {"unknown variant ` left`, expected `left` or `right`", 1, 7}},
+      {failure(R"("left ")", grows_x_from_reader),
+       {"unknown variant `left `, expected `left` or `right`", 1, 7}},
+      {failure(R"("")", grows_x_from_reader),
+       {"unknown variant ``, expected `left` or `right`", 1, 2}},
       {failure(R"("lower-left")", box_corner_from_reader),
-       {"unknown variant `lower-left`, expected one of `lower_left`, `lower_right`, `upper_right`, `upper_left`", 1,
-        12}},
+       {"unknown variant `lower-left`, expected one of `lower_left`, `lower_right`, `upper_right`, "
+        "`upper_left`",
+        1, 12}},
       {failure(R"({"nail_down": null})", install_from_reader),
-       {"unknown variant `nail_down`, expected one of `floating`, `nail-down`, `staple-down`, `glue-down`", 1, 12}},
+       {"unknown variant `nail_down`, expected one of `floating`, `nail-down`, `staple-down`, "
+        "`glue-down`",
+        1, 12}},
       {failure(R"("z")", axis_from_reader), {"unknown variant `z`, expected `x` or `y`", 1, 3}},
-      {failure(R"("z")", joists_from_reader), {"unknown variant `z`, expected one of `x`, `y`, `unknown`", 1, 3}},
+      {failure(R"("z")", joists_from_reader),
+       {"unknown variant `z`, expected one of `x`, `y`, `unknown`", 1, 3}},
       {failure("null", stair_style_from_reader), {"expected value", 1, 1}},
       {failure("  5", laid_from_reader), {"expected value", 1, 3}},
       {failure("[]", laid_from_reader), {"expected value", 1, 1}},
@@ -117,8 +134,10 @@ TEST(ReadEnumText, Failures) {
       {failure(R"({"x": null, "y": null})", axis_from_reader), {"expected value", 1, 10}},
       {failure(R"({"metal": null, "wood": null})", sill_from_reader), {"expected value", 1, 14}},
       {failure(R"({"x": null)", axis_from_reader), {"EOF while parsing an object", 1, 10}},
-      {failure(R"({"x": "a"})", axis_from_reader), {"invalid type: string \"a\", expected unit", 1, 9}},
-      {failure(R"({"metal": 1})", sill_from_reader), {"invalid type: integer `1`, expected unit", 1, 11}},
+      {failure(R"({"x": "a"})", axis_from_reader),
+       {"invalid type: string \"a\", expected unit", 1, 9}},
+      {failure(R"({"metal": 1})", sill_from_reader),
+       {"invalid type: integer `1`, expected unit", 1, 11}},
       {failure(R"({"x": nul})", axis_from_reader), {"expected ident", 1, 10}},
       {failure(R"({})", axis_from_reader), {"expected value", 1, 2}},
       {failure(R"({"x" null})", axis_from_reader), {"expected `:`", 1, 6}},
@@ -129,7 +148,8 @@ TEST(ReadEnumText, Failures) {
       {failure(R"("other")", subfloor_from_reader), {unit}},
       {failure(R"("other")", wall_base_from_reader), {unit}},
       {failure(R"("other")", built_in_kind_from_reader), {unit}},
-      {failure(R"({"other": 5})", wall_base_from_reader), {"invalid type: integer `5`, expected a string", 1, 11}},
+      {failure(R"({"other": 5})", wall_base_from_reader),
+       {"invalid type: integer `5`, expected a string", 1, 11}},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
 }
@@ -156,8 +176,14 @@ TEST(ReadEnumText, TheNestingBudgetCoversTheKeyedForm) {
 // The two engines read the same values and refuse with the same words.
 TEST(ReadEnumText, BothEnginesAgree) {
   const std::string_view texts[] = {
-      R"("metal")", R"({"metal": null})", R"({"metal": 1})", R"("other")", R"({"other": "stone"})",
-      R"({"other": 2})", R"("Metal")", R"({"metal": null, "wood": null})",
+      R"("metal")",
+      R"({"metal": null})",
+      R"({"metal": 1})",
+      R"("other")",
+      R"({"other": "stone"})",
+      R"({"other": 2})",
+      R"("Metal")",
+      R"({"metal": null, "wood": null})",
   };
   for (std::string_view text : texts) {
     const auto tree = kind::Word<Sill>::from_value(*base::parse_json(text));

@@ -34,8 +34,10 @@ std::vector<RefCase> ref_cases() {
       {R"(["a", "left", null])", ref_through(ref_name("a"), Toward::left)},
       {R"(["a", "right", "4"])", ref_list({ref_name("a"), ref_name("right"), ref_name("4")})},
       {R"(["a", "left", "b"])", ref_list({ref_name("a"), ref_name("left"), ref_name("b")})},
-      {R"([["a", "left", null], "b"])", ref_list({ref_through(ref_name("a"), Toward::left), ref_name("b")})},
-      {R"([["a", "b"], "up", null])", ref_through(ref_list({ref_name("a"), ref_name("b")}), Toward::up)},
+      {R"([["a", "left", null], "b"])",
+       ref_list({ref_through(ref_name("a"), Toward::left), ref_name("b")})},
+      {R"([["a", "b"], "up", null])",
+       ref_through(ref_list({ref_name("a"), ref_name("b")}), Toward::up)},
   };
 }
 
