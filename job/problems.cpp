@@ -1,5 +1,6 @@
 #include "job/problems.hpp"
 
+#include <limits>
 #include <string_view>
 #include <type_traits>
 
@@ -9,7 +10,12 @@ namespace {
 using namespace problem;
 
 std::string num(std::uint64_t n) { return std::to_string(n); }
-std::string nth(std::uint64_t position) { return std::to_string(position + 1); }
+// Positions count from 0 in the file and from 1 in sentences; the largest
+// position has no 64-bit successor, so its text is written out whole.
+std::string nth(std::uint64_t position) {
+  if (position != std::numeric_limits<std::uint64_t>::max()) return std::to_string(position + 1);
+  return "18446744073709551616";
+}
 std::string len(Length v) { return units::length_text(v); }
 std::string axis_sense_word(Axis a) { return a == Axis::x ? "left-right" : "up-down"; }
 

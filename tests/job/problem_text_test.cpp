@@ -165,6 +165,9 @@ TEST(ProblemText, ShiftWordsAreTheSameForAFillCut) {
 TEST(ProblemText, NumbersInSentencesCountFromOne) {
   EXPECT_EQ(job_problem_text(SavedDoorMissing{"Den", 0}), "Den has no door 1.");
   EXPECT_EQ(job_problem_text(StartCornerMissing{"Den", 4, 4}), "Den: start corner 5 but the room has 4 corners.");
+  // The largest position a file can hold is still worded one past it.
+  EXPECT_EQ(job_problem_text(SavedDoorMissing{"Den", 18446744073709551615ULL}),
+            "Den has no door 18446744073709551616.");
 }
 
 TEST(ProblemText, EqualityComparesKindAndFields) {
