@@ -333,6 +333,37 @@ TEST(ReadDetailsTest, RoomDetailsRefusals) {
       });
 }
 
+TEST(ReadDetailsTest, DetailWordsOutOfForm) {
+  // Over the text a word's object form is read by hand, so its faults of
+  // form have sentences of their own; the value tree words them as a map.
+  expect_refusals(
+      room, {
+                {R"({"subfloor": {}})", "invalid value: map, expected map with a single key", 2,
+                 "expected value"},
+                {R"({"subfloor": {"concrete": null, "osb": null}})",
+                 "invalid value: map, expected map with a single key", 3, "expected value"},
+                {R"({"joists": 1})", "invalid type: integer `1`, expected string or map", 2,
+                 "expected value"},
+                {R"({"planks": ["across"]})", "invalid type: sequence, expected string or map", 2,
+                 "expected value"},
+            });
+  expect_refusals(problem, {
+                               {R"({"kind": null})", "invalid type: null, expected string or map",
+                                2, "expected value"},
+                           });
+  const std::string keyed[][2] = {
+      {"{\"joists\": {\"x\" null}}", "expected `:`"},
+      {"{\"joists\": {1: null}}", "key must be a string"},
+      {"{\"joists\": {", "EOF while parsing an object"},
+      {"{\"joists\": {\"x\": nul}}", "expected ident"},
+  };
+  for (const auto& [text, message] : keyed) {
+    const auto read = read_whole_text(text, room_details_from_text);
+    ASSERT_FALSE(read) << text;
+    EXPECT_EQ(read.error().message, message) << text;
+  }
+}
+
 TEST(ReadDetailsTest, PlacedDetails) {
   PlacedDetails stairs = new_room_details("Stairs");
   stairs.tread_thickness = thick("1 1/16\"");
