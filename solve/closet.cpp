@@ -57,14 +57,15 @@ std::expected<PlacedCloset, Problems> solve_closet(const RoomLabels& labels,
     along.push_back(along_of(p, along_x));
     across.push_back(across_of(p, along_x));
   }
-  if (outline.empty()) return std::unexpected(one(problem_in_closet(
-      true, closet, SolveProblem{problem::NoFloorArea{labels.section, labels.label}})));
+  if (outline.empty())
+    return std::unexpected(one(problem_in_closet(
+        true, closet, SolveProblem{problem::NoFloorArea{labels.section, labels.label}})));
   const auto [least_along, greatest_along] = std::minmax_element(along.begin(), along.end());
   const auto [least_across, greatest_across] = std::minmax_element(across.begin(), across.end());
 
   // Which side of the wall line the room's outside lies on.
-  const base::i128 direction = along_x ? static_cast<base::i128>(b.x) - a.x
-                                       : -(static_cast<base::i128>(b.y) - a.y);
+  const base::i128 direction =
+      along_x ? static_cast<base::i128>(b.x) - a.x : -(static_cast<base::i128>(b.y) - a.y);
   const auto side = base::checked_mul128(direction, wall.orientation);
   if (!side) return too_big();
   const bool high_side = *side < 0;
@@ -115,8 +116,8 @@ std::expected<PlacedCloset, Problems> solve_closet(const RoomLabels& labels,
   }
 
   Problems found;
-  const auto wall_puts = high_side ? base::checked_add(wall_line, thickness)
-                                   : base::checked_sub(wall_line, thickness);
+  const auto wall_puts =
+      high_side ? base::checked_add(wall_line, thickness) : base::checked_sub(wall_line, thickness);
   if (!wall_puts) return too_big();
   if (*wall_puts != near_side) {
     found.push_back(SolveProblem{problem::ClosetNearSide{labels.section, labels.label, closet,

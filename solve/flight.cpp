@@ -26,15 +26,16 @@ std::optional<SolvedFlight> solve_flight(const std::string& section, const job::
   const bool add_riser = flight.add_riser.value_or(flight.riser || flight.top_riser);
   units::Length top_riser_used = 0;
   if (add_riser) {
-    if (const auto height = job::flight_riser_height(flight)) top_riser_used = std::max<units::Length>(*height, 0);
+    if (const auto height = job::flight_riser_height(flight))
+      top_riser_used = std::max<units::Length>(*height, 0);
   }
   const auto run = base::checked_add(*treads, top_riser_used);
   if (!run) return std::nullopt;
   const auto area = base::checked_mul(*width, *run);
   if (!area) return std::nullopt;
 
-  return SolvedFlight{section,  flight.id,      *width,          step,  *run, *area,
-                      *foot_area, top_riser_used, flight.steps, add_riser};
+  return SolvedFlight{section, flight.id,  *width,         step,         *run,
+                      *area,   *foot_area, top_riser_used, flight.steps, add_riser};
 }
 
 }  // namespace plyfold::solve

@@ -114,8 +114,8 @@ std::expected<SolvedRoom, Problems> solve_measured_room(const job::Section& sect
       const int overlap = rings_overlap(*closets[i].outline, *closets[j].outline);
       if (overlap == rings_too_big) return std::unexpected(too_big(state));
       if (overlap == rings_meet) {
-        list.push_back(SolveProblem{problem::ClosetsOverlap{
-            state.section, state.label, closets[i].index, closets[j].index}});
+        list.push_back(SolveProblem{problem::ClosetsOverlap{state.section, state.label,
+                                                            closets[i].index, closets[j].index}});
       }
     }
   }
@@ -147,9 +147,9 @@ std::expected<SolvedRoom, Problems> solve_measured_room(const job::Section& sect
       continue;
     }
     const auto [a, b] = wall_end_points(outline, first);
-    auto done = solve_closet(labels, state.settings, closet.index, *closet.outline,
-                             closet.closet->corners, closet.door,
-                             ClosetWall{outline, orientation, a, b});
+    auto done =
+        solve_closet(labels, state.settings, closet.index, *closet.outline, closet.closet->corners,
+                     closet.door, ClosetWall{outline, orientation, a, b});
     if (!done) {
       append(list, std::move(done.error()));
       continue;

@@ -19,8 +19,8 @@ std::optional<ClosetDoorSpan> measured_door(RoomSolveState& state, std::uint64_t
   for (const auto& [side, ref] : {std::pair{"from", &*door.from}, std::pair{"to", &*door.to}}) {
     for (const job::Axis axis : ref_axes(*ref, *state.marks)) {
       if (axis == wall_axis) continue;
-      state.problems.push_back(SolveProblem{problem::ClosetDoorWrongAxis{
-          state.section, state.label, side, index, wall_axis, axis}});
+      state.problems.push_back(SolveProblem{
+          problem::ClosetDoorWrongAxis{state.section, state.label, side, index, wall_axis, axis}});
       wrong = true;
       break;
     }

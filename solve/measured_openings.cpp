@@ -56,8 +56,8 @@ EdgeRun edge_run(RoomSolveState& state, const OpeningEdge& edge, std::uint64_t i
     return {};
   }
   // The edge point on the wall's line of sight from A, on the edge's axis.
-  const geom::PlanPoint e = across == job::Axis::x ? geom::PlanPoint{edge.value, a.y}
-                                                   : geom::PlanPoint{a.x, edge.value};
+  const geom::PlanPoint e =
+      across == job::Axis::x ? geom::PlanPoint{edge.value, a.y} : geom::PlanPoint{a.x, edge.value};
   using base::i128;
   const i128 bx = static_cast<i128>(b.x) - a.x;
   const i128 by = static_cast<i128>(b.y) - a.y;
@@ -151,8 +151,8 @@ std::expected<OpeningsWorked, Problems> work_openings(
 
     Length width = 0;
     if (!written[i]) {
-      const Length setting = opening.double_door.value_or(false) ? settings.double_door
-                                                                 : settings.door;
+      const Length setting =
+          opening.double_door.value_or(false) ? settings.double_door : settings.door;
       width = setting;
       if (const auto found = share.find(wall); found != share.end())
         width = std::min(width, found->second);
@@ -173,8 +173,8 @@ std::expected<OpeningsWorked, Problems> work_openings(
     out.total[wall] = *sum;
 
     if (!edges[i]) {
-      const auto code = hard_floor_code(opening.to ? std::optional<std::string_view>(*opening.to)
-                                                   : std::nullopt);
+      const auto code =
+          hard_floor_code(opening.to ? std::optional<std::string_view>(*opening.to) : std::nullopt);
       if (code && settings.flush) {
         out.runs.push_back({index, 0});
         state.assumptions.push_back(Assumption{assumption::flush_at_wall{*code, index}});

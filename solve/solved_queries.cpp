@@ -23,7 +23,8 @@ units::Length opening_width(const job::Opening& opening, const SolvedRoom& room,
 
 std::string flight_steps_text(const SolvedFlight& flight) {
   std::string text = std::to_string(flight.steps) + " steps";
-  if (flight.top_riser_used > 0) text += " + top riser " + units::length_text(flight.top_riser_used);
+  if (flight.top_riser_used > 0)
+    text += " + top riser " + units::length_text(flight.top_riser_used);
   return text;
 }
 

@@ -23,8 +23,7 @@ inline job::Origin solve_origin(std::string id, job::GrowsX x = job::GrowsX::rig
   return o;
 }
 
-inline job::Mark solve_mark(std::string id, std::string value, std::string origin,
-                            job::Axis axis) {
+inline job::Mark solve_mark(std::string id, std::string value, std::string origin, job::Axis axis) {
   job::Mark m;
   m.id = std::move(id);
   m.value = std::move(value);
@@ -33,7 +32,9 @@ inline job::Mark solve_mark(std::string id, std::string value, std::string origi
   return m;
 }
 
-inline job::Corner solve_corner(job::Ref x, job::Ref y) { return job::Corner{std::move(x), std::move(y)}; }
+inline job::Corner solve_corner(job::Ref x, job::Ref y) {
+  return job::Corner{std::move(x), std::move(y)};
+}
 inline job::Corner solve_corner(const char* x, const char* y) {
   return solve_corner(job::ref_name(x), job::ref_name(y));
 }
@@ -102,10 +103,10 @@ inline job::Section kitchen_section() {
              solve_mark("X3", "24'0", "K", Axis::x), solve_mark("Y1", "10'0", "K", Axis::y)};
   job::Room kitchen;
   kitchen.name = "Kitchen";
-  kitchen.corners = {solve_corner("K", "K"), solve_corner("X1", "K"),
-                     solve_corner(job::ref_list({job::ref_name("X1"), job::ref_name("X2")}),
-                                  job::ref_name("Y1")),
-                     solve_corner("K", "Y1")};
+  kitchen.corners = {
+      solve_corner("K", "K"), solve_corner("X1", "K"),
+      solve_corner(job::ref_list({job::ref_name("X1"), job::ref_name("X2")}), job::ref_name("Y1")),
+      solve_corner("K", "Y1")};
   kitchen.openings = std::vector<job::Opening>{solve_opening(1, 2)};
   job::Room dining;
   dining.name = "Dining";

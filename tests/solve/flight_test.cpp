@@ -48,14 +48,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // run 4368, area 2,515,968, foot area 576 x 13 x 192 = 1,437,696.
         FlightCase{"NoRiserAllowance", "3'0", "1'9", {}, {}, {}, thirteen(336, 0, false)},
-        FlightCase{"ShortStepIsCutAtTheStepCut", "3'0", "0'10", {}, {}, {}, thirteen(336, 0, false)},
+        FlightCase{
+            "ShortStepIsCutAtTheStepCut", "3'0", "0'10", {}, {}, {}, thirteen(336, 0, false)},
         FlightCase{"LongStepKeepsItsLength", "3'0", "1'11", {}, {}, {}, thirteen(368, 0, false)},
-        FlightCase{"TopRiserAloneAddsItself", "3'0", "1'9", {}, "0'7", {}, thirteen(336, 112, true)},
-        FlightCase{"RiserBeforeTopRiser", "3'0", "1'9", "0'7 1/2", "0'7", {},
-                   thirteen(336, 120, true)},
+        FlightCase{
+            "TopRiserAloneAddsItself", "3'0", "1'9", {}, "0'7", {}, thirteen(336, 112, true)},
+        FlightCase{
+            "RiserBeforeTopRiser", "3'0", "1'9", "0'7 1/2", "0'7", {}, thirteen(336, 120, true)},
         FlightCase{"AddRiserWrittenFalse", "3'0", "1'9", "0'7", {}, false, thirteen(336, 0, false)},
-        FlightCase{"RiserThatDoesNotRead", "3'0", "1'9", "seven", "0'7", {},
-                   thirteen(336, 0, true)},
+        FlightCase{
+            "RiserThatDoesNotRead", "3'0", "1'9", "seven", "0'7", {}, thirteen(336, 0, true)},
         FlightCase{"AddRiserWithoutAHeight", "3'0", "1'9", {}, {}, true, thirteen(336, 0, true)},
         FlightCase{"WidthThatDoesNotRead", "wide", "1'9", {}, {}, {}, std::nullopt},
         FlightCase{"StepThatDoesNotRead", "3'0", "", {}, {}, {}, std::nullopt},

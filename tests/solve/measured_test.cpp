@@ -34,11 +34,11 @@ job::Section bed_section(std::string west = "0'0", std::string east = "10'0") {
   job::Section s;
   s.id = "S";
   s.origins = {test_data::solve_origin("A"), test_data::solve_origin("B")};
-  s.marks = {solve_mark("W", west, "A", Axis::x),      solve_mark("E", east, "A", Axis::x),
+  s.marks = {solve_mark("W", west, "A", Axis::x),        solve_mark("E", east, "A", Axis::x),
              solve_mark("E2", "10'0 3/4", "A", Axis::x), solve_mark("N", "3'0", "A", Axis::y),
-             solve_mark("N2", "3'0", "A", Axis::y),    solve_mark("S", "15'0", "A", Axis::y),
-             solve_mark("Y0", "0'0", "A", Axis::y),    solve_mark("CL", "2'0", "A", Axis::x),
-             solve_mark("CR", "5'0", "A", Axis::x),    solve_mark("ED", "3'0", "A", Axis::y),
+             solve_mark("N2", "3'0", "A", Axis::y),      solve_mark("S", "15'0", "A", Axis::y),
+             solve_mark("Y0", "0'0", "A", Axis::y),      solve_mark("CL", "2'0", "A", Axis::x),
+             solve_mark("CR", "5'0", "A", Axis::x),      solve_mark("ED", "3'0", "A", Axis::y),
              solve_mark("YB", "0'0", "B", Axis::y)};
   job::Room bed;
   bed.name = "Bed";
@@ -78,7 +78,8 @@ Solved solve(const job::Section& section) {
   const SectionMarks marks = section_marks(section, job::default_settings);
   Solved out{solve_measured_room(section, section.rooms.front(), marks), {}, {}};
   if (!out.room) {
-    for (const SolveProblem& p : out.room.error()) out.problem_texts.push_back(solve_problem_text(p));
+    for (const SolveProblem& p : out.room.error())
+      out.problem_texts.push_back(solve_problem_text(p));
     return out;
   }
   const job::Job job = test_data::solve_job_of({section});
@@ -136,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         WidthCase{"DoubleDoorOnAShortWall",
                   "5'0",
                   {north_double()},
-                  {"Door 1: 5'0 wide, assumed (no width measured)", "Door 1: 6'0 made 5'0 to fit its wall",
-                   std::string("Door 1: ") + run4},
+                  {"Door 1: 5'0 wide, assumed (no width measured)",
+                   "Door 1: 6'0 made 5'0 to fit its wall", std::string("Door 1: ") + run4},
                   {}},
         WidthCase{"HardFloorBeyond",
                   "10'0",
@@ -149,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {north_to("vp plank")},
                   {std::string("Door 1: ") + run4},
                   {}},
-        WidthCase{"TwoWrittenOverfillTheWall", "10'0", {north("6'0"), north("5'0")}, {},
+        WidthCase{"TwoWrittenOverfillTheWall",
+                  "10'0",
+                  {north("6'0"), north("5'0")},
+                  {},
                   {"Bed: the doors on the wall from corner 1 to 2 add up to 11'0, more than the "
                    "wall's 10'0."}}),
     [](const auto& info) { return info.param.name; });
@@ -352,8 +356,7 @@ TEST(OpeningWidths, AssumedWidthsComeOffThePerimeter) {
   s.rooms[0].openings = std::vector<job::Opening>{north(), north(), north()};
   const Solved solved = solve(s);
   ASSERT_TRUE(solved.room.has_value());
-  EXPECT_EQ(solved.room->doorway_runs,
-            (std::vector<DoorwayRun>{{0, 64}, {1, 64}, {2, 64}}));
+  EXPECT_EQ(solved.room->doorway_runs, (std::vector<DoorwayRun>{{0, 64}, {1, 64}, {2, 64}}));
   // All of the north wall's 8'0 is taken off the perimeter.
   EXPECT_EQ(solved.room->perimeter, 2 * (1536 + 2304));
   EXPECT_EQ(solved.room->perimeter_less_openings, 2 * (1536 + 2304) - 1536);
@@ -400,7 +403,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CarpetEdges,
     ::testing::Values(
         EdgeCase{"PastTheWall", "2'6", Axis::y, std::vector<DoorwayRun>{{0, 96}}, {}},
-        EdgeCase{"AlongTheWall", "4'0", Axis::x, std::nullopt,
+        EdgeCase{"AlongTheWall",
+                 "4'0",
+                 Axis::x,
+                 std::nullopt,
                  {"Bed, door 1: the carpet edge number runs along the wall, not across it."}}),
     [](const auto& info) { return info.param.name; });
 
@@ -484,8 +490,7 @@ INSTANTIATE_TEST_SUITE_P(
         CentredCase{"FourFootStretch", "0'0", "10'0", "2'0", "6'0", {480, 1056}, {0, 576, false}},
         CentredCase{"TwoSixStretch", "0'0", "10'0", "2'0", "4'6", {384, 864}, {0, 480, true}},
         CentredCase{"WiderThanTheWall", "1'0", "9'0", "0'0", "10'0", {672, 1248}, {0, 576, false}},
-        CentredCase{"MissesTheWall", "0'0", "10'0", "11'0", "14'0", {2112, 2688},
-                    {0, 576, false}}),
+        CentredCase{"MissesTheWall", "0'0", "10'0", "11'0", "14'0", {2112, 2688}, {0, 576, false}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(MeasuredRoom, OnMarkWallsAreSortedByCorner) {
@@ -496,8 +501,7 @@ TEST(MeasuredRoom, OnMarkWallsAreSortedByCorner) {
   std::swap(s.marks[3], s.marks[5]);
   const Solved solved = solve(s);
   ASSERT_TRUE(solved.room.has_value());
-  EXPECT_EQ(solved.room->on_walls,
-            (std::vector<OnMarkWall>{{"N", 0, 1, 1920}, {"S", 2, 3, 1920}}));
+  EXPECT_EQ(solved.room->on_walls, (std::vector<OnMarkWall>{{"N", 0, 1, 1920}, {"S", 2, 3, 1920}}));
 }
 
 TEST(MeasuredRoom, FilledAndApproximateMarksComeLast) {
@@ -539,7 +543,8 @@ TEST(MeasuredRoom, TooBigThroughAWall) {
   s.rooms[0].corners[2].x = ref_through(ref_name("E"), Toward::right, "1'0");
   const Solved solved = solve(s);
   ASSERT_FALSE(solved.room.has_value());
-  EXPECT_EQ(solved.room.error(), (Problems{too_big_problem("S", "Bed"), too_big_problem("S", "Bed")}));
+  EXPECT_EQ(solved.room.error(),
+            (Problems{too_big_problem("S", "Bed"), too_big_problem("S", "Bed")}));
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ SolvedFlight stairs() {
 
 std::vector<std::string> words_of(const job::Job& job, const SolvedRoom& room) {
   std::vector<std::string> out;
-  for (const Assumption& a : room.assumptions) out.push_back(assumption_texts(job, room.section, a));
+  for (const Assumption& a : room.assumptions)
+    out.push_back(assumption_texts(job, room.section, a));
   return out;
 }
 
@@ -112,16 +113,17 @@ TEST(MeasuredJobs, HallWithStairs) {
   ASSERT_TRUE(solved.solved());
   EXPECT_EQ(solved.success()->rooms, std::vector<SolvedRoom>{hall()});
   EXPECT_EQ(solved.success()->flights, std::vector<SolvedFlight>{stairs()});
-  EXPECT_EQ(words_of(job, hall()),
-            (std::vector<std::string>{"Door 1: 3'0 wide, assumed (no width measured)",
-                                      "Door 1: carpet runs 4\" into the doorway (no edge written)"}));
+  EXPECT_EQ(
+      words_of(job, hall()),
+      (std::vector<std::string>{"Door 1: 3'0 wide, assumed (no width measured)",
+                                "Door 1: carpet runs 4\" into the doorway (no edge written)"}));
   EXPECT_EQ(flight_steps_text(stairs()), "13 steps + top riser 0'7 1/2");
   EXPECT_EQ(solved_flights(job, job::default_settings), std::vector<SolvedFlight>{stairs()});
 }
 
 TEST(MeasuredJobs, TheWholeHouse) {
-  const job::Job house = test_data::solve_job_of(
-      {test_data::living_room_section(), test_data::hall_section()});
+  const job::Job house =
+      test_data::solve_job_of({test_data::living_room_section(), test_data::hall_section()});
   EXPECT_EQ(solve_job(house, job::default_settings),
             (SolvedJob{SolveSuccess{{living_room(), hall()}, {stairs()}}}));
 

@@ -73,8 +73,7 @@ TEST(SolveJob, EveryFailingRoomIsToldFirstRoomFirst) {
   const SolvedJob solved = solve_job(solve_job_of({crowded, fine, crossed}), job::default_settings);
   EXPECT_EQ(problem_texts(solved),
             (std::vector<std::string>{
-                "Bed, door 1: 12'0 wide on a 10'0 wall.",
-                "Bed, door 2: 11'0 wide on a 10'0 wall.",
+                "Bed, door 1: 12'0 wide on a 10'0 wall.", "Bed, door 2: 11'0 wide on a 10'0 wall.",
                 "Bed: the doors on the wall from corner 1 to 2 add up to 23'0, more than the "
                 "wall's 10'0.",
                 "Nook: two walls cross (the wall from corner 2 to 3 and the wall from corner 4 to "
@@ -154,7 +153,8 @@ TEST(SolveJob, TheJobCheckComesFirstAndStopsEverything) {
   const std::vector<job::JobProblem> checked = job::check_sections(job);
   ASSERT_FALSE(checked.empty());
   std::vector<SolveProblem> wrapped;
-  for (const job::JobProblem& p : checked) wrapped.push_back(SolveProblem{problem::FromJobCheck{p}});
+  for (const job::JobProblem& p : checked)
+    wrapped.push_back(SolveProblem{problem::FromJobCheck{p}});
   const SolvedJob solved = solve_job(job, job::default_settings);
   EXPECT_EQ(solved, (SolvedJob{SolveFailure{wrapped}}));
   EXPECT_EQ(solved.failure()->problems.front().kind(), 0u);

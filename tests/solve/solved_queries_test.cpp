@@ -39,16 +39,22 @@ TEST_P(OpeningWidth, WrittenThenAssumedThenFixed) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OpeningWidth,
     ::testing::Values(
-        WidthCase{"WrittenWinsOverAssumed", "2'8", false, {assumption::door_width_assumed{1, 528}},
-                  512},
-        WidthCase{"AssumedForThisOpening", std::nullopt, false,
-                  {assumption::door_width_assumed{0, 480}, assumption::door_width_shrunk{1, 576, 528},
-                   assumption::door_width_assumed{1, 528}, assumption::door_width_assumed{1, 500}},
-                  528},
-        WidthCase{"UnreadableWidthIsAsBlank", "", false, {assumption::door_width_assumed{1, 528}},
-                  528},
-        WidthCase{"BlankDoubleWithNothingAssumed", std::nullopt, true,
-                  {assumption::door_width_assumed{0, 480}}, 1152},
+        WidthCase{
+            "WrittenWinsOverAssumed", "2'8", false, {assumption::door_width_assumed{1, 528}}, 512},
+        WidthCase{
+            "AssumedForThisOpening",
+            std::nullopt,
+            false,
+            {assumption::door_width_assumed{0, 480}, assumption::door_width_shrunk{1, 576, 528},
+             assumption::door_width_assumed{1, 528}, assumption::door_width_assumed{1, 500}},
+            528},
+        WidthCase{
+            "UnreadableWidthIsAsBlank", "", false, {assumption::door_width_assumed{1, 528}}, 528},
+        WidthCase{"BlankDoubleWithNothingAssumed",
+                  std::nullopt,
+                  true,
+                  {assumption::door_width_assumed{0, 480}},
+                  1152},
         WidthCase{"BlankSingleWithNothingAssumed", std::nullopt, false, {}, 576}),
     [](const auto& info) { return info.param.name; });
 
@@ -74,8 +80,8 @@ job::Flight flight(std::string id, std::string width) {
 TEST(SolvedFlights, TheFlightsThatWorkOutInSheetOrder) {
   job::Section first;
   first.id = "S1";
-  first.flights = std::vector<job::Flight>{flight("F1", "3'0"), flight("F2", "wide"),
-                                           flight("F3", "3'6")};
+  first.flights =
+      std::vector<job::Flight>{flight("F1", "3'0"), flight("F2", "wide"), flight("F3", "3'6")};
   job::Section second;
   second.id = "S2";
   second.flights = std::vector<job::Flight>{flight("F4", "2'6")};
@@ -133,7 +139,8 @@ TEST(PlacedDoorProblems, ADoorPastItsWallIsToldAndOneThatEndsAtTheCornerFits) {
   const job::Job past = saved_door_job("9'1");
   const auto problems = placed_door_problems(past, rooms_of(past));
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_EQ(problems[0], (job::JobProblem{job::problem::DoorPastWallMoved{"Bed", 1, 1744, 576, 2304}}));
+  EXPECT_EQ(problems[0],
+            (job::JobProblem{job::problem::DoorPastWallMoved{"Bed", 1, 1744, 576, 2304}}));
   EXPECT_EQ(job::job_problem_text(problems[0]),
             "Bed, door 2: runs past its wall (9'1 from the corner + 3'0 wide on a 12'0 wall). "
             "It's back at its default spot.");
