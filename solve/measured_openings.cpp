@@ -55,7 +55,8 @@ EdgeRun edge_run(RoomSolveState& state, const OpeningEdge& edge, std::uint64_t i
         problem::EdgeAlongWall{state.section, state.label, along_x, edge.axis, index}});
     return {};
   }
-  // The edge point on the wall's line of sight from A, on the edge's axis.
+  // Where the edge crosses the line through A square to the wall; its side
+  // of the wall says whether the edge lies inside the room.
   const geom::PlanPoint e =
       across == job::Axis::x ? geom::PlanPoint{edge.value, a.y} : geom::PlanPoint{a.x, edge.value};
   using base::i128;
