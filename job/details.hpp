@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "job/field_spec.hpp"
+#include "job/field_table.hpp"
 #include "job/names_fields.hpp"
 #include "job/names_words.hpp"
 #include "job/sheet.hpp"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "job/details.hpp"
-#include "job/field_spec.hpp"
+#include "job/field_table.hpp"
 #include "job/furniture.hpp"
 #include "job/names_fields.hpp"
 #include "job/names_words.hpp"

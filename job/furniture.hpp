@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "geom/point.hpp"
-#include "job/field_spec.hpp"
+#include "job/field_table.hpp"
 #include "job/names_fields.hpp"
 #include "units/length.hpp"
 

@@ -14,7 +14,7 @@
 #include "base/json_value.hpp"
 #include "job/details.hpp"
 #include "job/drawn.hpp"
-#include "job/field_spec.hpp"
+#include "job/field_table.hpp"
 #include "job/furniture.hpp"
 #include "job/names_fields.hpp"
 #include "job/names_words.hpp"

@@ -7,7 +7,7 @@
 // per field in declaration order, naming the member, the kind of its value
 // (read_kinds.hpp) and what its absence gives in the object form and in the
 // array form. Keys and the record's name come from RecordSpec<R>
-// (field_spec.hpp); each FieldRead repeats its key only so that the compiler
+// (field_table.hpp); each FieldRead repeats its key only so that the compiler
 // can check it stands at the same position there.
 //
 // Adding a record reader is its description beside the record's readers:
@@ -47,7 +47,7 @@
 #include <utility>
 
 #include "base/json_value.hpp"
-#include "job/field_spec.hpp"
+#include "job/field_table.hpp"
 #include "job/names_fields.hpp"
 #include "job/names_message.hpp"
 #include "job/names_value.hpp"
@@ -117,7 +117,7 @@ consteval bool description_fits(std::index_sequence<I...>) {
       ...);
 }
 
-// The description names every field of the spec, in order, with a kind that
+// The description names every field of the record, in order, with a kind that
 // stores exactly the member's type, and gives a default of its own only to
 // a field that may be absent.
 template <typename R>

@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "job/field_spec.hpp"
+#include "job/field_table.hpp"
 #include "job/names_fields.hpp"
 #include "job/names_words.hpp"
 

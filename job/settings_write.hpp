@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "job/field_spec.hpp"
+#include "job/field_table.hpp"
 #include "job/names_fields.hpp"
 #include "job/settings.hpp"
 #include "job/write.hpp"

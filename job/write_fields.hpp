@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/json_value.hpp"
-#include "job/field_spec.hpp"
+#include "job/field_table.hpp"
 #include "job/write.hpp"
 #include "job/write_records.hpp"
 

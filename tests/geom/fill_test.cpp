@@ -1,4 +1,4 @@
-#include "geom/fill_pieces.hpp"
+#include "geom/fill.hpp"
 
 #include <gtest/gtest.h>
 
