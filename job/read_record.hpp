@@ -111,9 +111,11 @@ consteval bool description_fits(std::index_sequence<I...>) {
       (std::get<I>(RecordRead<R>::fields).key == spec[I].key &&
        std::is_same_v<typename field_at<R, I>::member::record, R> &&
        std::is_same_v<typename field_at<R, I>::member::type, typename field_at<R, I>::kind::type> &&
-       (std::get<I>(RecordRead<R>::fields).absent_value == nullptr ||
-        std::get<I>(RecordRead<R>::fields).in_object == Absent::keep ||
-        std::get<I>(RecordRead<R>::fields).in_array == Absent::keep)) &&
+       // The pointer is looked at last: with the sanitizers on, the address
+       // of a function is not a constant the compiler will compare.
+       (std::get<I>(RecordRead<R>::fields).in_object == Absent::keep ||
+        std::get<I>(RecordRead<R>::fields).in_array == Absent::keep ||
+        std::get<I>(RecordRead<R>::fields).absent_value == nullptr)) &&
       ...);
 }
 
