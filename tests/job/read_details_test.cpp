@@ -6,111 +6,35 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 
-#include "base/json_parse.hpp"
-#include "base/json_write.hpp"
 #include "job/read_enum.hpp"
+#include "read_both.hpp"
 
 namespace plyfold::job {
-
-inline void PrintTo(const TextReadError& e, std::ostream* os) {
-  *os << '"' << text_read_error_text(e) << "\" (line " << e.line << ')';
-}
-
 namespace {
-
-base::JsonValue parsed(std::string_view text) {
-  auto v = base::parse_json(text);
-  EXPECT_TRUE(v.has_value()) << text;
-  return v ? *v : base::JsonValue{};
-}
-
-// The object and array readers by name, any other node as a nested field.
-template <typename R>
-struct TreeReaders {
-  ValueRead<R> (*object)(const base::JsonObject&);
-  ValueRead<R> (*array)(const base::JsonArray&);
-  TextRead<R> (*text)(JobTextReader&);
-};
-
-template <typename R>
-ValueRead<R> read_tree(const TreeReaders<R>& readers, std::string_view json) {
-  const base::JsonValue v = parsed(json);
-  if (const auto* o = v.if_object()) return readers.object(*o);
-  if (const auto* a = v.if_array()) return readers.array(*a);
-  return kind::Record<R>::from_value(v);
-}
-
-template <typename R>
-TextRead<R> read_pretty(const TreeReaders<R>& readers, std::string_view json) {
-  const std::string text = base::json_to_pretty(parsed(json));
-  return read_whole_text(text, readers.text);
-}
-
-template <typename R>
-struct Reads {
-  std::string_view json;
-  R want;
-};
-
-template <typename R>
-void expect_reads(const TreeReaders<R>& readers, std::initializer_list<Reads<R>> cases) {
-  for (const Reads<R>& c : cases) {
-    const auto tree = read_tree(readers, c.json);
-    const auto text = read_pretty(readers, c.json);
-    ASSERT_TRUE(tree) << c.json << ": " << tree.error().message;
-    ASSERT_TRUE(text) << c.json << ": " << text.error().message;
-    EXPECT_EQ(*tree, c.want) << c.json;
-    EXPECT_EQ(*text, c.want) << c.json;
-  }
-}
-
-struct Refusal {
-  std::string_view json;
-  std::string_view message;
-  std::uint64_t line;                  // of the failure over the pretty text
-  std::string_view text_message = {};  // where the text engine words it otherwise
-};
-
-template <typename R>
-void expect_refusals(const TreeReaders<R>& readers, std::initializer_list<Refusal> cases) {
-  for (const Refusal& c : cases) {
-    const auto tree = read_tree(readers, c.json);
-    const auto text = read_pretty(readers, c.json);
-    ASSERT_FALSE(tree) << c.json;
-    ASSERT_FALSE(text) << c.json;
-    EXPECT_EQ(tree.error().message, c.message) << c.json;
-    EXPECT_EQ(text.error().message, c.text_message.empty() ? c.message : c.text_message) << c.json;
-    EXPECT_EQ(text.error().line, c.line) << c.json << "\n" << base::json_to_pretty(parsed(c.json));
-  }
-}
 
 VentSize size(std::string_view typed) { return *parse_vent_size(typed); }
 units::TypedThickness thick(std::string_view typed) { return *units::thickness_or_text(typed); }
 
-constexpr TreeReaders<Vent> vent{vent_from_object, vent_from_array, vent_from_text};
-constexpr TreeReaders<Named> named{named_from_object, named_from_array, named_from_text};
-constexpr TreeReaders<Appliances> appliances{appliances_from_object, appliances_from_array,
-                                             appliances_from_text};
-constexpr TreeReaders<Fixtures> fixtures{fixtures_from_object, fixtures_from_array,
-                                         fixtures_from_text};
-constexpr TreeReaders<RoomDetails> room{room_details_from_object, room_details_from_array,
-                                        room_details_from_text};
-constexpr TreeReaders<PlacedDetails> placed{placed_details_from_object, placed_details_from_array,
-                                            placed_details_from_text};
-constexpr TreeReaders<SubfloorProblem> problem{
-    subfloor_problem_from_object, subfloor_problem_from_array, subfloor_problem_from_text};
-constexpr TreeReaders<BuiltIn> built_in{built_in_from_object, built_in_from_array,
-                                        built_in_from_text};
-constexpr TreeReaders<Heights> heights{heights_from_object, heights_from_array, heights_from_text};
-constexpr TreeReaders<Noted> noted{noted_from_object, text_thickness_from_array<Noted>,
-                                   noted_from_text};
-constexpr TreeReaders<Pad> pad{pad_from_object, text_thickness_from_array<Pad>, pad_from_text};
+constexpr Readers<Vent> vent{vent_from_object, vent_from_array, vent_from_text};
+constexpr Readers<Named> named{named_from_object, named_from_array, named_from_text};
+constexpr Readers<Appliances> appliances{appliances_from_object, appliances_from_array,
+                                         appliances_from_text};
+constexpr Readers<Fixtures> fixtures{fixtures_from_object, fixtures_from_array, fixtures_from_text};
+constexpr Readers<RoomDetails> room{room_details_from_object, room_details_from_array,
+                                    room_details_from_text};
+constexpr Readers<PlacedDetails> placed{placed_details_from_object, placed_details_from_array,
+                                        placed_details_from_text};
+constexpr Readers<SubfloorProblem> problem{subfloor_problem_from_object,
+                                           subfloor_problem_from_array, subfloor_problem_from_text};
+constexpr Readers<BuiltIn> built_in{built_in_from_object, built_in_from_array, built_in_from_text};
+constexpr Readers<Heights> heights{heights_from_object, heights_from_array, heights_from_text};
+constexpr Readers<Noted> noted{noted_from_object, text_thickness_from_array<Noted>,
+                               noted_from_text};
+constexpr Readers<Pad> pad{pad_from_object, text_thickness_from_array<Pad>, pad_from_text};
 
 const std::string& bad_thickness() {
   static const std::string text = units::thickness_or_text("thick").error();

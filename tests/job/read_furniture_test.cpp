@@ -6,92 +6,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <initializer_list>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "base/json_parse.hpp"
-#include "base/json_write.hpp"
+#include "read_both.hpp"
 
 namespace plyfold::job {
-
-inline void PrintTo(const TextReadError& e, std::ostream* os) {
-  *os << '"' << text_read_error_text(e) << "\" (line " << e.line << ')';
-}
-
 namespace {
-
-base::JsonValue parsed(std::string_view text) {
-  auto v = base::parse_json(text);
-  EXPECT_TRUE(v.has_value()) << text;
-  return v ? *v : base::JsonValue{};
-}
-
-template <typename R>
-struct Readers {
-  ValueRead<R> (*object)(const base::JsonObject&);
-  ValueRead<R> (*array)(const base::JsonArray&);
-  TextRead<R> (*text)(JobTextReader&);
-};
-
-template <typename R>
-ValueRead<R> read_tree(const Readers<R>& readers, std::string_view json) {
-  const base::JsonValue v = parsed(json);
-  if (const auto* o = v.if_object()) return readers.object(*o);
-  if (const auto* a = v.if_array()) return readers.array(*a);
-  return kind::Record<R>::from_value(v);
-}
-
-template <typename R>
-TextRead<R> read_pretty(const Readers<R>& readers, std::string_view json) {
-  return read_whole_text(base::json_to_pretty(parsed(json)), readers.text);
-}
-
-template <typename R>
-struct Reads {
-  std::string_view json;
-  R want;
-};
-
-template <typename R>
-void expect_reads(const Readers<R>& readers, std::initializer_list<Reads<R>> cases) {
-  for (const Reads<R>& c : cases) {
-    const auto tree = read_tree(readers, c.json);
-    const auto text = read_pretty(readers, c.json);
-    ASSERT_TRUE(tree) << c.json << ": " << tree.error().message;
-    ASSERT_TRUE(text) << c.json << ": " << text.error().message;
-    EXPECT_EQ(*tree, c.want) << c.json;
-    EXPECT_EQ(*text, c.want) << c.json;
-  }
-}
-
-struct Refusal {
-  std::string_view json;
-  std::string_view message;
-  std::uint64_t line;                  // of the failure over the pretty text
-  std::string_view text_message = {};  // where the text engine words it otherwise
-};
-
-template <typename R>
-void expect_refusals(const Readers<R>& readers, std::initializer_list<Refusal> cases) {
-  for (const Refusal& c : cases) {
-    const auto tree = read_tree(readers, c.json);
-    const auto text = read_pretty(readers, c.json);
-    ASSERT_FALSE(tree) << c.json;
-    ASSERT_FALSE(text) << c.json;
-    EXPECT_EQ(tree.error().message, c.message) << c.json;
-    EXPECT_EQ(text.error().message, c.text_message.empty() ? c.message : c.text_message) << c.json;
-    EXPECT_EQ(text.error().line, c.line) << c.json << "\n" << base::json_to_pretty(parsed(c.json));
-  }
-}
 
 constexpr Readers<Furniture> furniture{furniture_from_object, furniture_from_array,
                                        furniture_from_text};
-constexpr Readers<PlacedFurniture> placed{placed_furniture_from_object,
-                                          placed_furniture_from_array, placed_furniture_from_text};
+constexpr Readers<PlacedFurniture> placed{placed_furniture_from_object, placed_furniture_from_array,
+                                          placed_furniture_from_text};
 
 FurnitureSide side(std::string_view typed) { return *parse_furniture_side(typed); }
 
@@ -109,23 +36,23 @@ TEST(ReadFurnitureTest, FurnitureReads) {
   wide.width = FurnitureSide{"3'0", 576};
   Furniture largest = sofa;
   largest.width = side("100'0");
-  expect_reads(furniture,
-               {
-                   {R"({"name": "Sofa", "width": "7'0", "depth": "3'0", "at": ["3'4", "-12'0"]})",
-                    sofa},
-                   {R"({"at": ["3'4", "-12'0"], "turned": 0, "depth": "3'0", "width": "7'0",
+  expect_reads(
+      furniture,
+      {
+          {R"({"name": "Sofa", "width": "7'0", "depth": "3'0", "at": ["3'4", "-12'0"]})", sofa},
+          {R"({"at": ["3'4", "-12'0"], "turned": 0, "depth": "3'0", "width": "7'0",
                         "name": "Sofa"})",
-                    sofa},
-                   {R"({"name": "Sofa", "width": "7'0", "depth": "3'0", "at": ["3'4", "-12'0"],
+           sofa},
+          {R"({"name": "Sofa", "width": "7'0", "depth": "3'0", "at": ["3'4", "-12'0"],
                         "turned": 90})",
-                    turned},
-                   {R"(["Sofa", "7'0", "3'0", ["3'4", "-12'0"]])", sofa},
-                   {R"(["Sofa", "7'0", "3'0", ["3'4", "-12'0"], 90])", turned},
-                   {R"(["Sofa", "  3'0 ", "3'0", ["3'4", " -12'0"]])", wide},
-                   {R"(["Sofa", "100'0", "3'0", [" 3'4 ", "-12'0"]])", largest},
-                   {R"(["", "7'0", "3'0", ["3'4", "-12'0"]])",
-                    Furniture{"", side("7'0"), side("3'0"), {640, -2304}, false}},
-               });
+           turned},
+          {R"(["Sofa", "7'0", "3'0", ["3'4", "-12'0"]])", sofa},
+          {R"(["Sofa", "7'0", "3'0", ["3'4", "-12'0"], 90])", turned},
+          {R"(["Sofa", "  3'0 ", "3'0", ["3'4", " -12'0"]])", wide},
+          {R"(["Sofa", "100'0", "3'0", [" 3'4 ", "-12'0"]])", largest},
+          {R"(["", "7'0", "3'0", ["3'4", "-12'0"]])",
+           Furniture{"", side("7'0"), side("3'0"), {640, -2304}, false}},
+      });
   EXPECT_EQ(side("  3'0 "), (FurnitureSide{"3'0", 576}));
 }
 
@@ -148,8 +75,8 @@ TEST(ReadFurnitureTest, FurnitureRefusals) {
           // The sides.
           {R"(["Sofa", "0", "3'0", ["3'4", "-12'0"]])", size_zero, 4},
           {R"(["Sofa", "7'0", "100'1", ["3'4", "-12'0"]])", size_over, 5},
-          {R"(["Sofa", 36, "3'0", ["3'4", "-12'0"]])", "invalid type: integer `36`, expected a string",
-           3},
+          {R"(["Sofa", 36, "3'0", ["3'4", "-12'0"]])",
+           "invalid type: integer `36`, expected a string", 3},
           // The turn.
           {R"(["Sofa", "7'0", "3'0", ["3'4", "-12'0"], 45])",
            "A piece of furniture is turned 0 or 90 (degrees), not 45.", 10},
@@ -163,11 +90,11 @@ TEST(ReadFurnitureTest, FurnitureRefusals) {
            "invalid value: integer `-90`, expected u16", 9},
           {R"(["Sofa", "7'0", "3'0", ["3'4", "-12'0"], 90.0])",
            "invalid type: floating point `90.0`, expected u16", 9},
-          {R"(["Sofa", "7'0", "3'0", ["3'4", "-12'0"], null])",
-           "invalid type: null, expected u16", 9},
+          {R"(["Sofa", "7'0", "3'0", ["3'4", "-12'0"], null])", "invalid type: null, expected u16",
+           9},
           // The form.
-          {R"(["Sofa", "7'0", "3'0"])", "invalid length 3, expected struct Furniture with 5 elements",
-           5},
+          {R"(["Sofa", "7'0", "3'0"])",
+           "invalid length 3, expected struct Furniture with 5 elements", 5},
           {R"([])", "invalid length 0, expected struct Furniture with 5 elements", 1},
           {R"(["Sofa", "7'0", "3'0", ["3'4", "-12'0"], 0, 1])",
            "invalid length 6, expected fewer elements in array", 10, "trailing characters"},

@@ -5,26 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
-#include "base/json_parse.hpp"
 #include "base/json_write.hpp"
+#include "read_both.hpp"
 
 namespace plyfold::job {
-
-inline void PrintTo(const TextReadError& e, std::ostream* os) {
-  *os << '"' << text_read_error_text(e) << "\" (line " << e.line << ')';
-}
-
 namespace {
-
-base::JsonValue parsed(std::string_view text) {
-  auto v = base::parse_json(text);
-  EXPECT_TRUE(v.has_value()) << text;
-  return v ? *v : base::JsonValue{};
-}
 
 ValueRead<Job> job_tree(std::string_view json) { return job_from_value(parsed(json)); }
 
@@ -70,16 +58,16 @@ TEST(ReadJobTest, ThreeFieldsMakeAJob) {
   }
 }
 
-struct Refusal {
+struct JobCase {
   std::string_view name;
   std::string json;
   std::string message;
 };
 
-class JobRefusal : public testing::TestWithParam<Refusal> {};
+class JobRefusal : public testing::TestWithParam<JobCase> {};
 
 TEST_P(JobRefusal, BothReadersStopWithTheSameWords) {
-  const Refusal& c = GetParam();
+  const JobCase& c = GetParam();
   const auto tree = job_tree(c.json);
   ASSERT_FALSE(tree.has_value()) << c.json;
   EXPECT_EQ(tree.error().message, c.message);
@@ -92,47 +80,47 @@ TEST_P(JobRefusal, BothReadersStopWithTheSameWords) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, JobRefusal,
     testing::Values(
-        Refusal{"Empty", "{}", "missing field `case`"},
-        Refusal{"OnlyCase", R"({"case": "a"})", "missing field `turn`"},
-        Refusal{"NoSections", R"({"case": "a", "turn": 0})", "missing field `sections`"},
-        Refusal{"NoCaseNoTurn", R"({"sections": []})", "missing field `case`"},
-        Refusal{"Turn45", R"({"case": "a", "turn": 45, "sections": []})",
+        JobCase{"Empty", "{}", "missing field `case`"},
+        JobCase{"OnlyCase", R"({"case": "a"})", "missing field `turn`"},
+        JobCase{"NoSections", R"({"case": "a", "turn": 0})", "missing field `sections`"},
+        JobCase{"NoCaseNoTurn", R"({"sections": []})", "missing field `case`"},
+        JobCase{"Turn45", R"({"case": "a", "turn": 45, "sections": []})",
                 "turn must be 0, 90, 180 or 270, not 45"},
-        Refusal{"Turn360", R"({"case": "a", "turn": 360, "sections": []})",
+        JobCase{"Turn360", R"({"case": "a", "turn": 360, "sections": []})",
                 "turn must be 0, 90, 180 or 270, not 360"},
-        Refusal{"TurnNegative", R"({"case": "a", "turn": -90, "sections": []})",
+        JobCase{"TurnNegative", R"({"case": "a", "turn": -90, "sections": []})",
                 "invalid value: integer `-90`, expected u16"},
-        Refusal{"TurnFraction", R"({"case": "a", "turn": 90.0, "sections": []})",
+        JobCase{"TurnFraction", R"({"case": "a", "turn": 90.0, "sections": []})",
                 "invalid type: floating point `90.0`, expected u16"},
-        Refusal{"TurnTooBig", R"({"case": "a", "turn": 65536, "sections": []})",
+        JobCase{"TurnTooBig", R"({"case": "a", "turn": 65536, "sections": []})",
                 "invalid value: integer `65536`, expected u16"},
-        Refusal{"DayOne", minimal_with(R"("day_number": 1)"),
+        JobCase{"DayOne", minimal_with(R"("day_number": 1)"),
                 "a day's number is a whole number from 2, not 1"},
-        Refusal{"DayNegative", minimal_with(R"("day_number": -3)"),
+        JobCase{"DayNegative", minimal_with(R"("day_number": -3)"),
                 "a day's number is a whole number from 2, not -3"},
-        Refusal{"DayPast32Bits", minimal_with(R"("day_number": 4294967296)"),
+        JobCase{"DayPast32Bits", minimal_with(R"("day_number": 4294967296)"),
                 "a day's number is a whole number from 2, not 4294967296"},
-        Refusal{"NorthMinus180", minimal_with(R"("north": -180)"),
+        JobCase{"NorthMinus180", minimal_with(R"("north": -180)"),
                 "north must be whole degrees from -179 to 180, not -180"},
-        Refusal{"North181", minimal_with(R"("north": 181)"),
+        JobCase{"North181", minimal_with(R"("north": 181)"),
                 "north must be whole degrees from -179 to 180, not 181"},
-        Refusal{"NullFlag", minimal_with(R"("named_by_last_name": null)"),
+        JobCase{"NullFlag", minimal_with(R"("named_by_last_name": null)"),
                 "invalid type: null, expected a boolean"},
-        Refusal{"NullSections", R"({"case": "a", "turn": 0, "sections": null})",
+        JobCase{"NullSections", R"({"case": "a", "turn": 0, "sections": null})",
                 "invalid type: null, expected a sequence"},
-        Refusal{"NumbersCase", minimal_with(R"("numbers": "Walls")"),
+        JobCase{"NumbersCase", minimal_with(R"("numbers": "Walls")"),
                 "unknown variant `Walls`, expected `running` or `walls`"},
-        Refusal{"TextListElement", minimal_with(R"("locked": ["a", "b", 3])"),
+        JobCase{"TextListElement", minimal_with(R"("locked": ["a", "b", 3])"),
                 "invalid type: integer `3`, expected a string"},
-        Refusal{"NotARecord", R"("job")", "invalid type: string \"job\", expected struct Job"},
-        Refusal{"EmptyArray", "[]", "invalid length 0, expected struct Job with 27 elements"},
-        Refusal{"ArrayOfThree", job_array(3),
+        JobCase{"NotARecord", R"("job")", "invalid type: string \"job\", expected struct Job"},
+        JobCase{"EmptyArray", "[]", "invalid length 0, expected struct Job with 27 elements"},
+        JobCase{"ArrayOfThree", job_array(3),
                 "invalid length 5, expected struct Job with 27 elements"},
-        Refusal{"ArrayOfFive", job_array(5),
+        JobCase{"ArrayOfFive", job_array(5),
                 "invalid length 5, expected struct Job with 27 elements"},
-        Refusal{"ArrayToBeforeBaked", job_array(13),
+        JobCase{"ArrayToBeforeBaked", job_array(13),
                 "invalid length 13, expected struct Job with 27 elements"}),
-    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<JobCase>& info) { return std::string(info.param.name); });
 
 TEST(ReadJobTest, UnknownKeyListsTheJobKeysInOrder) {
   const std::string json = minimal_with(R"("colour": 1)");

@@ -8,94 +8,21 @@
 
 #include <cstdint>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "base/json_parse.hpp"
-#include "base/json_write.hpp"
+#include "read_both.hpp"
 
 namespace plyfold::job {
-
-inline void PrintTo(const TextReadError& e, std::ostream* os) {
-  *os << '"' << text_read_error_text(e) << "\" (line " << e.line << ')';
-}
-
 namespace {
 
-base::JsonValue parsed(std::string_view text) {
-  auto v = base::parse_json(text);
-  EXPECT_TRUE(v.has_value()) << text;
-  return v ? *v : base::JsonValue{};
-}
-
-template <typename R>
-struct TreeReaders {
-  ValueRead<R> (*object)(const base::JsonObject&);
-  ValueRead<R> (*array)(const base::JsonArray&);
-  ValueRead<R> (*value)(const base::JsonValue&);
-  TextRead<R> (*text)(JobTextReader&);
-};
-
-template <typename R>
-ValueRead<R> read_tree(const TreeReaders<R>& readers, std::string_view json) {
-  const base::JsonValue v = parsed(json);
-  if (const auto* o = v.if_object()) return readers.object(*o);
-  if (const auto* a = v.if_array()) return readers.array(*a);
-  return readers.value(v);
-}
-
-template <typename R>
-TextRead<R> read_pretty(const TreeReaders<R>& readers, std::string_view json) {
-  const std::string text = base::json_to_pretty(parsed(json));
-  return read_whole_text(text, readers.text);
-}
-
-template <typename R>
-struct Reads {
-  std::string_view json;
-  R want;
-};
-
-template <typename R>
-void expect_reads(const TreeReaders<R>& readers, std::initializer_list<Reads<R>> cases) {
-  for (const Reads<R>& c : cases) {
-    const auto tree = read_tree(readers, c.json);
-    const auto text = read_pretty(readers, c.json);
-    ASSERT_TRUE(tree) << c.json << ": " << tree.error().message;
-    ASSERT_TRUE(text) << c.json << ": " << text.error().message;
-    EXPECT_EQ(*tree, c.want) << c.json;
-    EXPECT_EQ(*text, c.want) << c.json;
-  }
-}
-
-struct Refusal {
-  std::string_view json;
-  std::string_view message;
-  std::uint64_t line;                  // of the failure over the pretty text
-  std::string_view text_message = {};  // where the text engine words it otherwise
-};
-
-template <typename R>
-void expect_refusals(const TreeReaders<R>& readers, std::initializer_list<Refusal> cases) {
-  for (const Refusal& c : cases) {
-    const auto tree = read_tree(readers, c.json);
-    const auto text = read_pretty(readers, c.json);
-    ASSERT_FALSE(tree) << c.json;
-    ASSERT_FALSE(text) << c.json;
-    EXPECT_EQ(tree.error().message, c.message) << c.json;
-    EXPECT_EQ(text.error().message, c.text_message.empty() ? c.message : c.text_message) << c.json;
-    EXPECT_EQ(text.error().line, c.line) << c.json << "\n" << base::json_to_pretty(parsed(c.json));
-  }
-}
-
-constexpr TreeReaders<Layout> layout{layout_from_object, layout_from_array, layout_from_value,
-                                     layout_from_text};
-constexpr TreeReaders<RoomLayout> room{room_layout_from_object, room_layout_from_array,
-                                       room_layout_from_value, room_layout_from_text};
-constexpr TreeReaders<FillEdit> fill{fill_edit_from_object, fill_edit_from_array,
-                                     fill_edit_from_value, fill_edit_from_text};
+constexpr Readers<Layout> layout{layout_from_object, layout_from_array, layout_from_text,
+                                 layout_from_value};
+constexpr Readers<RoomLayout> room{room_layout_from_object, room_layout_from_array,
+                                   room_layout_from_text, room_layout_from_value};
+constexpr Readers<FillEdit> fill{fill_edit_from_object, fill_edit_from_array, fill_edit_from_text,
+                                 fill_edit_from_value};
 
 RoomLayout entry(std::string_view id) {
   RoomLayout r;

@@ -5,75 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 
-#include "base/json_parse.hpp"
-#include "base/json_write.hpp"
+#include "read_both.hpp"
 
 namespace plyfold::job {
-
-inline void PrintTo(const TextReadError& e, std::ostream* os) {
-  *os << '"' << text_read_error_text(e) << "\" (line " << e.line << ')';
-}
-
 namespace {
 
-base::JsonValue parsed(std::string_view text) {
-  auto v = base::parse_json(text);
-  EXPECT_TRUE(v.has_value()) << text;
-  return v ? *v : base::JsonValue{};
-}
-
-ValueRead<Product> read_tree(std::string_view json) {
-  const base::JsonValue v = parsed(json);
-  if (const auto* o = v.if_object()) return product_from_object(*o);
-  if (const auto* a = v.if_array()) return product_from_array(*a);
-  return product_from_value(v);
-}
-
-TextRead<Product> read_pretty(std::string_view json) {
-  const std::string text = base::json_to_pretty(parsed(json));
-  return read_whole_text(text, product_from_text);
-}
-
-struct Reads {
-  std::string_view json;
-  Product want;
-};
-
-void expect_reads(std::initializer_list<Reads> cases) {
-  for (const Reads& c : cases) {
-    const auto tree = read_tree(c.json);
-    const auto text = read_pretty(c.json);
-    ASSERT_TRUE(tree) << c.json << ": " << tree.error().message;
-    ASSERT_TRUE(text) << c.json << ": " << text.error().message;
-    EXPECT_EQ(*tree, c.want) << c.json;
-    EXPECT_EQ(*text, c.want) << c.json;
-  }
-}
-
-struct Refusal {
-  std::string_view json;
-  std::string_view message;
-  std::uint64_t line;                  // of the failure over the pretty text
-  std::string_view text_message = {};  // where the text engine words it otherwise
-};
-
-void expect_refusals(std::initializer_list<Refusal> cases) {
-  for (const Refusal& c : cases) {
-    const auto tree = read_tree(c.json);
-    const auto text = read_pretty(c.json);
-    ASSERT_FALSE(tree) << c.json;
-    ASSERT_FALSE(text) << c.json;
-    EXPECT_EQ(tree.error().message, c.message) << c.json;
-    EXPECT_EQ(text.error().message, c.text_message.empty() ? c.message : c.text_message) << c.json;
-    EXPECT_EQ(text.error().line, c.line) << c.json << "\n" << base::json_to_pretty(parsed(c.json));
-  }
-}
+constexpr Readers<Product> product{product_from_object, product_from_array, product_from_text,
+                                   product_from_value};
 
 units::TypedThickness thick(std::string_view typed) { return *units::thickness_or_text(typed); }
 
@@ -89,7 +31,7 @@ constexpr std::string_view all_keys =
     "`underlayment`, `install`, `plank_width`, `plank_length`, `pieces`, `laid`";
 
 TEST(ReadProductTest, EmptyFormsSetNothing) {
-  expect_reads({{R"({})", {}}, {R"([])", {}}, {R"({"name": null, "pieces": null})", {}}});
+  expect_reads(product, {{R"({})", {}}, {R"([])", {}}, {R"({"name": null, "pieces": null})", {}}});
 }
 
 TEST(ReadProductTest, TextsAreKeptAsWritten) {
@@ -102,10 +44,12 @@ TEST(ReadProductTest, TextsAreKeptAsWritten) {
   odd.box_sf = "lots";
   odd.waste = "ten percent";
   odd.name = " Oak ";
-  expect_reads({
-      {R"(["Berber", "12'", ""])", three},
-      {R"({"roll": "wide", "box_sf": "lots", "waste": "ten percent", "name": " Oak "})", odd},
-  });
+  expect_reads(
+      product,
+      {
+          {R"(["Berber", "12'", ""])", three},
+          {R"({"roll": "wide", "box_sf": "lots", "waste": "ten percent", "name": " Oak "})", odd},
+      });
 }
 
 TEST(ReadProductTest, EveryFieldInBothForms) {
@@ -129,25 +73,28 @@ TEST(ReadProductTest, EveryFieldInBothForms) {
   full.plank_length = "48";
   full.pieces = 9;
   full.laid = Laid::herringbone;
-  expect_reads({
-      {R"({"name": "Oak", "roll": "12'", "width_repeat": "13", "length_repeat": "1'1",
+  expect_reads(
+      product,
+      {
+          {R"({"name": "Oak", "roll": "12'", "width_repeat": "13", "length_repeat": "1'1",
            "match": "half-drop", "color": "#a0b0c0", "kind": "boxed", "box_sf": "20.5",
            "waste": "10", "manufacturer": "Maker", "style_number": "S-1",
            "color_name": "Honey", "thickness": " 3/4\" ",
            "underlayment": {"separate": {"name": "Rebond"}}, "install": "glue-down",
            "plank_width": "5", "plank_length": "48", "pieces": 9, "laid": "herringbone"})",
-       full},
-      {R"(["Oak", "12'", "13", "1'1", "half-drop", "#a0b0c0", "boxed", "20.5", "10", "Maker",
+           full},
+          {R"(["Oak", "12'", "13", "1'1", "half-drop", "#a0b0c0", "boxed", "20.5", "10", "Maker",
            "S-1", "Honey", "3/4\"", {"separate": ["Rebond"]}, "glue-down", "5", "48", 9,
            "herringbone"])",
-       full},
-  });
+           full},
+      });
 }
 
 TEST(ReadProductTest, MatchNoneIsAValue) {
   Product none;
   none.match = Match::none;
-  expect_reads({{R"({"match": "none"})", none}, {R"({"match": null})", {}}, {R"({})", {}}});
+  expect_reads(product,
+               {{R"({"match": "none"})", none}, {R"({"match": null})", {}}, {R"({})", {}}});
   EXPECT_NE(none, Product{});
 }
 
@@ -162,22 +109,22 @@ TEST(ReadProductTest, Words) {
   bare_pad.underlayment = Underlayment::separate(Pad{});
   Product floating;
   floating.install = Install::floating;
-  expect_reads({
-      {R"({"kind": {"roll": null}})", roll},
-      {R"({"underlayment": "attached"})", attached},
-      {R"({"underlayment": {"attached": null}})", attached},
-      {R"({"underlayment": "none"})", nothing_under},
-      {R"({"underlayment": {"separate": {}}})", bare_pad},
-      {R"({"underlayment": {"separate": []}})", bare_pad},
-      {R"({"install": "floating"})", floating},
-  });
+  expect_reads(product, {
+                            {R"({"kind": {"roll": null}})", roll},
+                            {R"({"underlayment": "attached"})", attached},
+                            {R"({"underlayment": {"attached": null}})", attached},
+                            {R"({"underlayment": "none"})", nothing_under},
+                            {R"({"underlayment": {"separate": {}}})", bare_pad},
+                            {R"({"underlayment": {"separate": []}})", bare_pad},
+                            {R"({"install": "floating"})", floating},
+                        });
   EXPECT_NE(nothing_under, Product{});
 }
 
 TEST(ReadProductTest, ThicknessIsParsedAndTrimmed) {
   Product p;
   p.thickness = thick("3/4\"");
-  expect_reads({{R"({"thickness": "3/4\""})", p}, {R"({"thickness": "  3/4\"  "})", p}});
+  expect_reads(product, {{R"({"thickness": "3/4\""})", p}, {R"({"thickness": "  3/4\"  "})", p}});
   EXPECT_EQ(p.thickness->text, "3/4\"");
 }
 
@@ -188,41 +135,43 @@ TEST(ReadProductTest, PiecesIsAU32) {
   most.pieces = 4294967295u;
   Product none;
   none.pieces = 0;
-  expect_reads({{R"({"pieces": 9})", nine},
-                {R"({"pieces": 4294967295})", most},
-                {R"({"pieces": 0})", none},
-                {R"({"pieces": null})", {}}});
+  expect_reads(product, {{R"({"pieces": 9})", nine},
+                         {R"({"pieces": 4294967295})", most},
+                         {R"({"pieces": 0})", none},
+                         {R"({"pieces": null})", {}}});
 }
 
 TEST(ReadProductTest, Refusals) {
   const std::string unknown = "unknown field `Name`, expected " + std::string(all_keys);
   const std::string seven = units::thickness_or_text("7\"").error();
   const std::string minus = units::thickness_or_text("-1/2\"").error();
-  expect_refusals({
-      {R"({"Name": "x"})", unknown, 2},
-      {R"({"kind": "carpet"})", "unknown variant `carpet`, expected `roll` or `boxed`", 2},
-      {R"({"kind": {"roll": 1}})", "invalid type: integer `1`, expected unit", 3},
-      {R"({"match": "half drop"})",
-       "unknown variant `half drop`, expected one of `straight`, `half-drop`, `none`", 2},
-      {R"({"thickness": "7\""})", seven, 3},
-      {R"({"thickness": "7\"", "name": "x"})", seven, 2},
-      {R"({"thickness": "-1/2\""})", minus, 3},
-      {R"({"thickness": 1})", "invalid type: integer `1`, expected a string", 2},
-      {R"({"pieces": 4294967296})", "invalid value: integer `4294967296`, expected u32", 2},
-      {R"({"pieces": -1})", "invalid value: integer `-1`, expected u32", 2},
-      {R"({"pieces": 2.5})", "invalid type: floating point `2.5`, expected u32", 2},
-      {R"({"pieces": "9"})", "invalid type: string \"9\", expected u32", 2},
-      {R"({"underlayment": "separate"})", "invalid type: unit variant, expected newtype variant",
-       3},
-      {R"({"underlayment": {"separate": null}})", "invalid type: null, expected struct Pad", 3},
-      {R"({"underlayment": {"separate": {"thickness": "thick"}}})",
-       units::thickness_or_text("thick").error(), 5},
-      {R"({"name": 3})", "invalid type: integer `3`, expected a string", 2},
-      {R"([null, null, null, null, null, null, null, null, null, null, null, null, null, null,
+  expect_refusals(
+      product,
+      {
+          {R"({"Name": "x"})", unknown, 2},
+          {R"({"kind": "carpet"})", "unknown variant `carpet`, expected `roll` or `boxed`", 2},
+          {R"({"kind": {"roll": 1}})", "invalid type: integer `1`, expected unit", 3},
+          {R"({"match": "half drop"})",
+           "unknown variant `half drop`, expected one of `straight`, `half-drop`, `none`", 2},
+          {R"({"thickness": "7\""})", seven, 3},
+          {R"({"thickness": "7\"", "name": "x"})", seven, 2},
+          {R"({"thickness": "-1/2\""})", minus, 3},
+          {R"({"thickness": 1})", "invalid type: integer `1`, expected a string", 2},
+          {R"({"pieces": 4294967296})", "invalid value: integer `4294967296`, expected u32", 2},
+          {R"({"pieces": -1})", "invalid value: integer `-1`, expected u32", 2},
+          {R"({"pieces": 2.5})", "invalid type: floating point `2.5`, expected u32", 2},
+          {R"({"pieces": "9"})", "invalid type: string \"9\", expected u32", 2},
+          {R"({"underlayment": "separate"})",
+           "invalid type: unit variant, expected newtype variant", 3},
+          {R"({"underlayment": {"separate": null}})", "invalid type: null, expected struct Pad", 3},
+          {R"({"underlayment": {"separate": {"thickness": "thick"}}})",
+           units::thickness_or_text("thick").error(), 5},
+          {R"({"name": 3})", "invalid type: integer `3`, expected a string", 2},
+          {R"([null, null, null, null, null, null, null, null, null, null, null, null, null, null,
            null, null, null, null, null, null])",
-       "invalid length 20, expected fewer elements in array", 21, "trailing characters"},
-      {R"("Oak")", "invalid type: string \"Oak\", expected struct Product", 1},
-  });
+           "invalid length 20, expected fewer elements in array", 21, "trailing characters"},
+          {R"("Oak")", "invalid type: string \"Oak\", expected struct Product", 1},
+      });
 }
 
 TEST(ReadProductTest, ListRefusesNull) {

@@ -5,86 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 
-#include "base/json_parse.hpp"
 #include "base/json_write.hpp"
+#include "read_both.hpp"
 
 namespace plyfold::job {
-
-inline void PrintTo(const TextReadError& e, std::ostream* os) {
-  *os << '"' << text_read_error_text(e) << "\" (line " << e.line << ')';
-}
 namespace {
-
-base::JsonValue parsed(std::string_view text) {
-  auto v = base::parse_json(text);
-  EXPECT_TRUE(v.has_value()) << text;
-  return v ? *v : base::JsonValue{};
-}
-
-template <typename R>
-struct Readers {
-  ValueRead<R> (*object)(const base::JsonObject&);
-  ValueRead<R> (*array)(const base::JsonArray&);
-  TextRead<R> (*text)(JobTextReader&);
-};
-
-template <typename R>
-ValueRead<R> read_tree(const Readers<R>& readers, std::string_view json) {
-  const base::JsonValue v = parsed(json);
-  if (const auto* o = v.if_object()) return readers.object(*o);
-  if (const auto* a = v.if_array()) return readers.array(*a);
-  return kind::Record<R>::from_value(v);
-}
-
-template <typename R>
-TextRead<R> read_pretty(const Readers<R>& readers, std::string_view json) {
-  const std::string text = base::json_to_pretty(parsed(json));
-  return read_whole_text(text, readers.text);
-}
-
-template <typename R>
-struct Reads {
-  std::string_view json;
-  R want;
-};
-
-template <typename R>
-void expect_reads(const Readers<R>& readers, std::initializer_list<Reads<R>> cases) {
-  for (const Reads<R>& c : cases) {
-    const auto tree = read_tree(readers, c.json);
-    const auto text = read_pretty(readers, c.json);
-    ASSERT_TRUE(tree) << c.json << ": " << tree.error().message;
-    ASSERT_TRUE(text) << c.json << ": " << text.error().message;
-    EXPECT_EQ(*tree, c.want) << c.json;
-    EXPECT_EQ(*text, c.want) << c.json;
-  }
-}
-
-struct Refusal {
-  std::string_view json;
-  std::string_view message;
-  std::uint64_t line;                  // of the failure over the pretty text
-  std::string_view text_message = {};  // where the text engine words it otherwise
-};
-
-template <typename R>
-void expect_refusals(const Readers<R>& readers, std::initializer_list<Refusal> cases) {
-  for (const Refusal& c : cases) {
-    const auto tree = read_tree(readers, c.json);
-    const auto text = read_pretty(readers, c.json);
-    ASSERT_FALSE(tree) << c.json;
-    ASSERT_FALSE(text) << c.json;
-    EXPECT_EQ(tree.error().message, c.message) << c.json;
-    EXPECT_EQ(text.error().message, c.text_message.empty() ? c.message : c.text_message) << c.json;
-    EXPECT_EQ(text.error().line, c.line) << c.json << "\n" << base::json_to_pretty(parsed(c.json));
-  }
-}
 
 constexpr Readers<Origin> origin{origin_from_object, origin_from_array, origin_from_text};
 constexpr Readers<Mark> mark{mark_from_object, mark_from_array, mark_from_text};
@@ -167,22 +96,22 @@ TEST(ReadSheetTest, OriginRefusals) {
 }
 
 TEST(ReadSheetTest, MarksInBothForms) {
-  const Mark bare{"m1", "12'3", "A", Axis::y, false, false, std::nullopt, false, std::nullopt, std::nullopt};
+  const Mark bare{"m1",  "12'3",       "A",   Axis::y,      false,
+                  false, std::nullopt, false, std::nullopt, std::nullopt};
   Mark full{"m2", "4", "B", Axis::x, true, true, "m1", true, "guess", PhotoBox{1, 2, 3, 4}};
   expect_reads(
-      mark,
-      {
-          {R"({"id": "m1", "value": "12'3", "origin": "A", "axis": "y"})", bare},
-          {R"({"id": "m1", "value": "12'3", "origin": "A", "axis": "y", "approx": false,
+      mark, {
+                {R"({"id": "m1", "value": "12'3", "origin": "A", "axis": "y"})", bare},
+                {R"({"id": "m1", "value": "12'3", "origin": "A", "axis": "y", "approx": false,
                "to": null, "photo": null})",
-           bare},
-          {R"(["m1", "12'3", "A", "y", false, false, null, false, null, null])", bare},
-          {R"({"id": "m2", "value": "4", "origin": "B", "axis": "x", "approx": true,
+                 bare},
+                {R"(["m1", "12'3", "A", "y", false, false, null, false, null, null])", bare},
+                {R"({"id": "m2", "value": "4", "origin": "B", "axis": "x", "approx": true,
                "transition": true, "to": "m1", "on": true, "filled": "guess",
                "photo": [1, 2, 3, 4]})",
-           full},
-          {R"(["m2", "4", "B", "x", true, true, "m1", true, "guess", [1, 2, 3, 4]])", full},
-      });
+                 full},
+                {R"(["m2", "4", "B", "x", true, true, "m1", true, "guess", [1, 2, 3, 4]])", full},
+            });
 }
 
 TEST(ReadSheetTest, MarkRefusals) {
@@ -243,34 +172,36 @@ TEST(ReadSheetTest, CornersInBothForms) {
 constexpr std::string_view no_ref = "data did not match any variant of untagged enum Ref";
 
 TEST(ReadSheetTest, CornerRefusals) {
-  expect_refusals(corner,
-                  {
-                      {"{}", "missing field `x`", 1},
-                      {R"({"x": "a"})", "missing field `y`", 3},
-                      {R"({"x": "a", "y": "b", "z": "c"})",
-                       "unknown field `z`, expected `x` or `y`", 4},
-                      {R"({"width": "a"})", "unknown field `width`, expected `x` or `y`", 2},
-                      {R"({"x": null, "y": "b"})", no_ref, 2},
-                      {R"({"x": 3, "y": "b"})", no_ref, 2},
-                      {R"({"x": true, "y": "b"})", no_ref, 2},
-                      // A bad last member is placed on the corner's closing brace.
-                      {R"({"x": "a", "y": 4})", no_ref, 4},
-                      {"[]", "invalid length 0, expected struct Corner with 2 elements", 1},
-                      {R"(["a"])", "invalid length 1, expected struct Corner with 2 elements", 3},
-                      {R"([null])", no_ref, 3},
-                      {R"(["a", "b", "c"])", "invalid length 3, expected fewer elements in array",
-                       4, "trailing characters"},
-                      {R"("a")", "invalid type: string \"a\", expected struct Corner", 1},
-                  });
+  expect_refusals(
+      corner,
+      {
+          {"{}", "missing field `x`", 1},
+          {R"({"x": "a"})", "missing field `y`", 3},
+          {R"({"x": "a", "y": "b", "z": "c"})", "unknown field `z`, expected `x` or `y`", 4},
+          {R"({"width": "a"})", "unknown field `width`, expected `x` or `y`", 2},
+          {R"({"x": null, "y": "b"})", no_ref, 2},
+          {R"({"x": 3, "y": "b"})", no_ref, 2},
+          {R"({"x": true, "y": "b"})", no_ref, 2},
+          // A bad last member is placed on the corner's closing brace.
+          {R"({"x": "a", "y": 4})", no_ref, 4},
+          {"[]", "invalid length 0, expected struct Corner with 2 elements", 1},
+          {R"(["a"])", "invalid length 1, expected struct Corner with 2 elements", 3},
+          {R"([null])", no_ref, 3},
+          {R"(["a", "b", "c"])", "invalid length 3, expected fewer elements in array", 4,
+           "trailing characters"},
+          {R"("a")", "invalid type: string \"a\", expected struct Corner", 1},
+      });
 }
 
 TEST(ReadSheetTest, ListsOfMarks) {
-  const auto list = mark_list_from_value(
-      parsed(R"([{"id": "m1", "value": "1", "origin": "A", "axis": "x"},
+  const auto list =
+      mark_list_from_value(parsed(R"([{"id": "m1", "value": "1", "origin": "A", "axis": "x"},
                  ["m2", "2", "A", "y", false, false, null, false, null, null]])"));
   ASSERT_TRUE(list);
-  EXPECT_EQ(*list, (std::vector<Mark>{{"m1", "1", "A", Axis::x, false, false, std::nullopt, false, std::nullopt, std::nullopt},
-                                 {"m2", "2", "A", Axis::y, false, false, std::nullopt, false, std::nullopt, std::nullopt}}));
+  EXPECT_EQ(*list, (std::vector<Mark>{{"m1", "1", "A", Axis::x, false, false, std::nullopt, false,
+                                       std::nullopt, std::nullopt},
+                                      {"m2", "2", "A", Axis::y, false, false, std::nullopt, false,
+                                       std::nullopt, std::nullopt}}));
   EXPECT_EQ(mark_list_from_value(parsed("null")).error().message,
             "invalid type: null, expected a sequence");
   EXPECT_EQ(mark_list_from_value(parsed(R"(["m"])")).error().message,
