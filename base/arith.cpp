@@ -47,9 +47,15 @@ i128 half_away_128(i128 a, i128 b) {
 }
 
 i128 half_up_128(i128 a, i128 b) {
-  i128 q = floor_of(a, b);
-  const i128 r = a - q * b;  // same sign as b, |r| < |b|
-  const u128 twice = magnitude128(r) * 2;
+  // The floor remainder comes from a % b, never from a - q * b: with b the
+  // most negative value and a > 0 that product overflows.
+  i128 q = a / b;
+  i128 r = a % b;
+  if (r != 0 && ((r < 0) != (b < 0))) {
+    --q;
+    r += b;  // opposite signs, so this cannot overflow
+  }
+  const u128 twice = magnitude128(r) * 2;  // r has the sign of b, |r| < |b|
   if (twice >= magnitude128(b)) ++q;
   return q;
 }
@@ -186,6 +192,8 @@ std::uint64_t isqrt_nearest(u128 n) {
   const std::uint64_t r = isqrt_floor(n);
   // sqrt(n) >= r + 1/2  <=>  n >= r*r + r + 1/4  <=>  n > r*r + r.
   const u128 rr = static_cast<u128>(r) * r + r;
+  // Near 2^128 the nearest root is 2^64, one past what the result can hold.
+  if (n > rr && r == std::numeric_limits<std::uint64_t>::max()) return r;
   return n > rr ? r + 1 : r;
 }
 

@@ -35,8 +35,8 @@ u128 magnitude128(i128 a);
 std::int64_t div_trunc(std::int64_t a, std::int64_t b);
 std::int64_t div_floor(std::int64_t a, std::int64_t b);
 std::int64_t div_ceil(std::int64_t a, std::int64_t b);
-std::int64_t div_euclid(std::int64_t a, std::int64_t b);    // remainder >= 0
-std::int64_t rem_euclid(std::int64_t a, std::int64_t b);    // in [0, |b|)
+std::int64_t div_euclid(std::int64_t a, std::int64_t b);  // remainder >= 0
+std::int64_t rem_euclid(std::int64_t a, std::int64_t b);  // in [0, |b|)
 std::int64_t div_round_half_away(std::int64_t a, std::int64_t b);
 std::int64_t div_round_half_up(std::int64_t a, std::int64_t b);  // ties toward +infinity
 
@@ -50,6 +50,7 @@ i128 div_round_half_up(i128 a, i128 b);
 
 // Integer square roots of non-negative values: the largest r with r*r <= n,
 // and the nearest r (a tie, which cannot happen for integers, is never met).
+// Above 2^128 - 2^64 the nearest root would be 2^64; it stays at 2^64 - 1.
 std::uint64_t isqrt_floor(u128 n);
 std::uint64_t isqrt_nearest(u128 n);
 

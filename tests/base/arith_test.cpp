@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace plyfold::base {
@@ -69,13 +71,42 @@ TEST(Arith, SquareRoots) {
   EXPECT_EQ(isqrt_floor(15), 3u);
   EXPECT_EQ(isqrt_floor(16), 4u);
   EXPECT_EQ(isqrt_nearest(6400), 80u);
-  EXPECT_EQ(isqrt_nearest(12), 3u);   // 3.46
-  EXPECT_EQ(isqrt_nearest(13), 4u);   // 3.61
-  EXPECT_EQ(isqrt_nearest(20), 4u);   // 4.47
+  EXPECT_EQ(isqrt_nearest(12), 3u);  // 3.46
+  EXPECT_EQ(isqrt_nearest(13), 4u);  // 3.61
+  EXPECT_EQ(isqrt_nearest(20), 4u);  // 4.47
   const u128 all = ~static_cast<u128>(0);
   EXPECT_EQ(isqrt_floor(all), std::numeric_limits<std::uint64_t>::max());
   const u128 big = static_cast<u128>(1) << 124;
   EXPECT_EQ(isqrt_floor(big), 1ULL << 62);
+  constexpr std::uint64_t top = std::numeric_limits<std::uint64_t>::max();
+  const u128 top_square = static_cast<u128>(top) * top;
+  EXPECT_EQ(isqrt_nearest(top_square + top), top);
+  EXPECT_EQ(isqrt_nearest(top_square + top + 1), top);
+  EXPECT_EQ(isqrt_nearest(all), top);
+}
+
+struct Div128Case {
+  i128 a, b, floor, away, up;
+};
+
+TEST(Arith, Divisions128AtTheLimits) {
+  const i128 half = static_cast<i128>(1) << 126;
+  const Div128Case cases[] = {
+      {1, i128_min, -1, 0, 0},
+      {i128_max, i128_min, -1, -1, -1},
+      {half, i128_min, -1, -1, 0},
+      {-half, i128_min, 0, 1, 1},
+      {i128_min, i128_min, 1, 1, 1},
+      {i128_min, 2, -half, -half, -half},
+      {i128_min, -1, i128_max, i128_max, i128_max},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);  // gtest cannot print a 128-bit value
+    const Div128Case& c = cases[i];
+    EXPECT_TRUE(div_floor(c.a, c.b) == c.floor);
+    EXPECT_TRUE(div_round_half_away(c.a, c.b) == c.away);
+    EXPECT_TRUE(div_round_half_up(c.a, c.b) == c.up);
+  }
 }
 
 }  // namespace
