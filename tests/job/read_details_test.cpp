@@ -149,6 +149,11 @@ TEST(ReadDetailsTest, AKeyWithNullStillCountsAsGiven) {
   ASSERT_FALSE(read);
   EXPECT_EQ(read.error().message, "duplicate field `oven`");
   EXPECT_EQ(read.error().line, 3U);
+
+  // Refused at the second key, before its colon.
+  const std::string twice = "{\n  \"molding\": \"T-bar\",\n  \"molding\": \"none\"\n}";
+  EXPECT_EQ(read_whole_text(twice, heights_from_text).error(),
+            (TextReadError{"duplicate field `molding`", 3, 11}));
 }
 
 TEST(ReadDetailsTest, Fixtures) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -59,27 +60,34 @@ TEST(ReadDrawnTest, WindowInBothForms) {
 struct Refusal {
   std::string_view json;
   std::string_view message;
+  std::uint64_t line;  // of the failure over the pretty text
 };
 
 TEST(ReadDrawnTest, WindowRefusals) {
   const Refusal cases[] = {
-      {R"({"wall": 2, "from_corner": "1'6"})", "missing field `width`"},
-      {R"({"width": "3'0"})", "missing field `wall`"},
+      {R"({"wall": 2, "from_corner": "1'6"})", "missing field `width`", 4},
+      {R"({"width": "3'0"})", "missing field `wall`", 3},
       {R"({"wall": 2, "from_corner": "1'6", "width": null})",
-       "invalid type: null, expected a string"},
+       "invalid type: null, expected a string", 4},
       {R"({"wall": -1, "from_corner": "1'6", "width": "3'0"})",
-       "invalid value: integer `-1`, expected usize"},
+       "invalid value: integer `-1`, expected usize", 2},
       {R"({"wall": "2", "from_corner": "1'6", "width": "3'0"})",
-       "invalid type: string \"2\", expected usize"},
+       "invalid type: string \"2\", expected usize", 2},
       {R"({"wall": 2, "side": 1})",
-       "unknown field `side`, expected one of `wall`, `from_corner`, `width`"},
-      {R"([2, "1'6"])", "invalid length 2, expected struct Window with 3 elements"},
-      {R"([])", "invalid length 0, expected struct Window with 3 elements"},
-      {R"("window")", "invalid type: string \"window\", expected struct Window"},
+       "unknown field `side`, expected one of `wall`, `from_corner`, `width`", 3},
+      // The job's own windows name their room; a drawn room's do not.
+      {R"({"wall": 2, "from_corner": "1'6", "width": "3'0", "room": "Hall"})",
+       "unknown field `room`, expected one of `wall`, `from_corner`, `width`", 5},
+      {R"([2, "1'6"])", "invalid length 2, expected struct Window with 3 elements", 4},
+      {R"([])", "invalid length 0, expected struct Window with 3 elements", 1},
+      {R"("window")", "invalid type: string \"window\", expected struct Window", 1},
   };
   for (const Refusal& c : cases) {
     EXPECT_EQ(window_tree(c.json).error().message, c.message) << c.json;
-    EXPECT_EQ(window_text(c.json).error().message, c.message) << c.json;
+    const auto text = window_text(c.json);
+    ASSERT_FALSE(text) << c.json;
+    EXPECT_EQ(text.error().message, c.message) << c.json;
+    EXPECT_EQ(text.error().line, c.line) << c.json;
   }
   EXPECT_EQ(window_tree(R"([2, "1'6", "3'0", 4])").error().message,
             "invalid length 4, expected fewer elements in array");
@@ -96,16 +104,21 @@ TEST(ReadDrawnTest, OpenWallInBothForms) {
 
 TEST(ReadDrawnTest, OpenWallRefusals) {
   const Refusal cases[] = {
-      {R"([3])", "invalid length 1, expected struct OpenWall with 2 elements"},
+      {R"([3])", "invalid length 1, expected struct OpenWall with 2 elements", 3},
       {R"({"wall": 3, "room": "Hall", "side": "left"})",
-       "unknown field `side`, expected `wall` or `room`"},
-      {"{}", "missing field `wall`"},
-      {R"({"wall": 3})", "missing field `room`"},
-      {R"({"wall": 3.0, "room": "Hall"})", "invalid type: floating point `3.0`, expected usize"},
+       "unknown field `side`, expected `wall` or `room`", 4},
+      {R"({"Wall": 3, "room": "Hall"})", "unknown field `Wall`, expected `wall` or `room`", 2},
+      {"{}", "missing field `wall`", 1},
+      {R"({"room": "Hall"})", "missing field `wall`", 3},
+      {R"({"wall": 3})", "missing field `room`", 3},
+      {R"({"wall": 3.0, "room": "Hall"})", "invalid type: floating point `3.0`, expected usize", 2},
   };
   for (const Refusal& c : cases) {
     EXPECT_EQ(open_wall_tree(c.json).error().message, c.message) << c.json;
-    EXPECT_EQ(open_wall_text(c.json).error().message, c.message) << c.json;
+    const auto text = open_wall_text(c.json);
+    ASSERT_FALSE(text) << c.json;
+    EXPECT_EQ(text.error().message, c.message) << c.json;
+    EXPECT_EQ(text.error().line, c.line) << c.json;
   }
 }
 

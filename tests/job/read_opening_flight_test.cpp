@@ -49,6 +49,12 @@ TEST(ReadFlightTest, FlightInBothForms) {
       {R"({"notes": ["open left", ""], "add_riser": false, "top_riser": "7", "riser": "7 1/2",
           "steps": 13, "step": "10\"", "width": "3'0", "at": "Hall", "id": "F1"})",
        full},
+      {R"({"id": "F1", "at": "Hall", "width": "3'0", "step": "10\"", "steps": 4294967295})",
+       [] {
+         Flight most = basement();
+         most.steps = 4294967295U;
+         return most;
+       }()},
   };
   for (const auto& c : cases) {
     const auto t = flight_tree(c.json);
@@ -67,7 +73,8 @@ struct Refusal {
 };
 
 TEST(ReadFlightTest, FlightRefusals) {
-  constexpr std::string_view too_short_8 = "invalid length 8, expected struct Flight with 9 elements";
+  constexpr std::string_view too_short_8 =
+      "invalid length 8, expected struct Flight with 9 elements";
   const Refusal cases[] = {
       {"[]", "invalid length 0, expected struct Flight with 9 elements"},
       {R"(["F1"])", "invalid length 1, expected struct Flight with 9 elements"},
@@ -109,12 +116,14 @@ TEST(ReadFlightTest, FlightRefusals) {
     }
   }
   const std::string_view ten = R"(["F1", "H", "3'0", "1", 13, null, null, null, null, 1])";
-  EXPECT_EQ(flight_tree(ten).error().message, "invalid length 10, expected fewer elements in array");
+  EXPECT_EQ(flight_tree(ten).error().message,
+            "invalid length 10, expected fewer elements in array");
   EXPECT_EQ(flight_text(ten).error().message, "trailing characters");
 }
 
 TEST(ReadFlightTest, ListsOfFlights) {
-  const base::JsonValue list = parsed(R"([["F1", "Hall", "3'0", "10\"", 13, null, null, null, null]])");
+  const base::JsonValue list =
+      parsed(R"([["F1", "Hall", "3'0", "10\"", 13, null, null, null, null]])");
   EXPECT_EQ(*flight_list_from_value(list), std::vector<Flight>{basement()});
   EXPECT_EQ(*flight_list_from_value(*list.if_array()), std::vector<Flight>{basement()});
   const std::string pretty = base::json_to_pretty(list);

@@ -47,9 +47,12 @@ ValueRead<R> tree(std::string_view json) {
 template <typename R>
 TextRead<R> text(std::string_view json) {
   const std::string pretty = base::json_to_pretty(parsed(json));
-  if constexpr (std::is_same_v<R, Opening>) return read_whole_text(pretty, opening_from_text);
-  else if constexpr (std::is_same_v<R, Door>) return read_whole_text(pretty, door_from_text);
-  else return read_whole_text(pretty, threshold_from_text);
+  if constexpr (std::is_same_v<R, Opening>)
+    return read_whole_text(pretty, opening_from_text);
+  else if constexpr (std::is_same_v<R, Door>)
+    return read_whole_text(pretty, door_from_text);
+  else
+    return read_whole_text(pretty, threshold_from_text);
 }
 
 struct Refusal {
@@ -155,19 +158,27 @@ TEST(ReadOpeningTest, OpeningRefusals) {
       {R"({"wall": [0, 1], "yours": null})", "invalid type: null, expected a boolean", 6},
       {R"({"wall": [0, 1], "kind": "Door"})",
        "unknown variant `Door`, expected `door` or `doorwall`"},
-      {R"({"wall": [0, 1], "at": 5})", "data did not match any variant of untagged enum Ref"},
-      {R"({"wall": [0, 1], "exterior": 5})", "invalid type: integer `5`, expected struct Threshold"},
+      // The reference is judged once its value is read: on its own line when
+      // another member follows, on the closing brace when it is the last.
+      {R"({"wall": [0, 1], "at": 5, "to": "T"})",
+       "data did not match any variant of untagged enum Ref", 6},
+      {R"({"wall": [0, 1], "at": 5})", "data did not match any variant of untagged enum Ref", 7},
+      {"[[0, 1], null, null, 5, null, null]", "data did not match any variant of untagged enum Ref",
+       9},
+      {R"({"wall": [0, 1], "exterior": 5})",
+       "invalid type: integer `5`, expected struct Threshold"},
       {R"({"wall": [0, 1], "heights": "low"})",
        "invalid type: string \"low\", expected struct Heights"},
-      {R"({"wall": [0, 1], "Wall": [0, 1]})", std::string("unknown field `Wall`, ") +
-                                                   std::string(opening_keys)},
-      {R"({"wall": [0, 1], "bifold": true})", std::string("unknown field `bifold`, ") +
-                                                   std::string(opening_keys)},
+      {R"({"wall": [0, 1], "Wall": [0, 1]})",
+       std::string("unknown field `Wall`, ") + std::string(opening_keys)},
+      {R"({"wall": [0, 1], "bifold": true})",
+       std::string("unknown field `bifold`, ") + std::string(opening_keys)},
       {"\"door\"", "invalid type: string \"door\", expected struct Opening"},
   };
   for (const Refusal& c : cases) expect_refused<Opening>(c);
 
-  const std::string_view eleven = "[[0, 1], null, null, null, null, null, false, null, null, null, 1]";
+  const std::string_view eleven =
+      "[[0, 1], null, null, null, null, null, false, null, null, null, 1]";
   EXPECT_EQ(tree<Opening>(eleven).error().message,
             "invalid length 11, expected fewer elements in array");
   EXPECT_EQ(text<Opening>(eleven).error().message, "trailing characters");
@@ -245,10 +256,13 @@ TEST(ReadOpeningTest, ThresholdSillsAndThicknesses) {
   expect_read(R"({"sill": "none"})", threshold_with(&Threshold::sill, Sill::of(SillKind::none)));
   expect_read(R"({"sill": {"other": "marble"}})",
               threshold_with(&Threshold::sill, Sill::other("marble")));
-  expect_read(R"({"rise": "3/4\"", "door_bottom": null})", threshold_with(&Threshold::rise, thick("3/4\"")));
-  expect_read(R"(["Porch", "metal", "1/2\"", "12mm", "T-mold"])",
-              Threshold{"Porch", Sill::of(SillKind::metal), thick("1/2\""), thick("12mm"),
-                        "T-mold"});
+  expect_read(R"({"rise": "3/4\"", "door_bottom": null})",
+              threshold_with(&Threshold::rise, thick("3/4\"")));
+  // The thickness keeps its text without the blanks around it.
+  expect_read(R"({"rise": " 3/4\" "})", threshold_with(&Threshold::rise, thick("3/4\"")));
+  expect_read(
+      R"(["Porch", "metal", "1/2\"", "12mm", "T-mold"])",
+      Threshold{"Porch", Sill::of(SillKind::metal), thick("1/2\""), thick("12mm"), "T-mold"});
 
   const std::string unreadable = units::thickness_or_text("thick").error();
   const Refusal cases[] = {
@@ -277,7 +291,8 @@ TEST(ReadOpeningTest, ThresholdSillsAndThicknesses) {
 }
 
 TEST(ReadOpeningTest, ListsOfOpenings) {
-  const base::JsonValue list = parsed(R"([{"wall": [0, 1]}, [[1, 2], null, null, null, null, null]])");
+  const base::JsonValue list =
+      parsed(R"([{"wall": [0, 1]}, [[1, 2], null, null, null, null, null]])");
   const auto read = opening_list_from_value(list);
   ASSERT_TRUE(read);
   EXPECT_EQ(*read, (std::vector<Opening>{opening_at(0, 1), opening_at(1, 2)}));
@@ -345,8 +360,10 @@ TEST(ReadClosetTest, ClosetRefusals) {
       {"[[]]", "invalid length 1, expected struct Closet with 4 elements"},
       {"[[], [0, 1]]", "invalid length 3, expected struct Closet with 4 elements"},
       {"[[], [0, 1], false]", "invalid length 3, expected struct Closet with 4 elements"},
-      {R"({"corners": [], "wall": [0, 1], "bifold": null})", "invalid type: null, expected a boolean"},
-      {R"({"corners": [], "wall": [0, 1], "door": 3})", "invalid type: integer `3`, expected struct Door"},
+      {R"({"corners": [], "wall": [0, 1], "bifold": null})",
+       "invalid type: null, expected a boolean"},
+      {R"({"corners": [], "wall": [0, 1], "door": 3})",
+       "invalid type: integer `3`, expected struct Door"},
       {R"({"corners": [], "wall": [7]})", "invalid length 1, expected an array of length 2"},
       {R"({"corners": null, "wall": [0, 1]})", "invalid type: null, expected a sequence"},
       {R"({"corners": [5], "wall": [0, 1]})", "invalid type: integer `5`, expected struct Corner"},

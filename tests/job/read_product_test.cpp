@@ -96,6 +96,13 @@ TEST(ReadProductTest, MatchNoneIsAValue) {
   expect_reads(product,
                {{R"({"match": "none"})", none}, {R"({"match": null})", {}}, {R"({})", {}}});
   EXPECT_NE(none, Product{});
+
+  // A null match is still a match given: a second one is refused.
+  const auto twice =
+      read_whole_text("{\n  \"match\": null,\n  \"match\": \"none\"\n}", product_from_text);
+  ASSERT_FALSE(twice);
+  EXPECT_EQ(twice.error().message, "duplicate field `match`");
+  EXPECT_EQ(twice.error().line, 3U);
 }
 
 TEST(ReadProductTest, Words) {
