@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -371,13 +372,15 @@ TEST(OpeningWidths, UnwrittenWidthsShareOutTheWall) {
   EXPECT_EQ(solved.room->perimeter_less_openings, solved.room->perimeter - 960);
 }
 
-// Carpet edges on the north wall (y = 3'0): the room lies south of it.
+// Carpet edges on the north wall (y = 3'0), the room lying south of it,
+// or on the east wall (x = 10'0), the room lying west of it.
 struct EdgeCase {
   std::string name;
   std::string edge_value;
   Axis edge_axis;
   std::optional<std::vector<DoorwayRun>> runs;
   std::vector<std::string> problems;
+  std::uint64_t wall = 0;
 };
 
 class CarpetEdges : public ::testing::TestWithParam<EdgeCase> {};
@@ -387,7 +390,7 @@ TEST_P(CarpetEdges, GiveTheRunOrAProblem) {
   job::Section s = bed_section();
   mark_of(s, "ED").value = c.edge_value;
   mark_of(s, "ED").axis = c.edge_axis;
-  job::Opening door = north("3'0");
+  job::Opening door = solve_opening(c.wall, c.wall + 1, "3'0");
   door.edge = ref_name("ED");
   s.rooms[0].openings = std::vector<job::Opening>{door};
   const Solved solved = solve(s);
@@ -407,7 +410,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "4'0",
                  Axis::x,
                  std::nullopt,
-                 {"Bed, door 1: the carpet edge number runs along the wall, not across it."}}),
+                 {"Bed, door 1: the carpet edge number runs along the wall, not across it."}},
+        EdgeCase{"PastTheEastWall", "10'6", Axis::x, std::vector<DoorwayRun>{{0, 96}}, {}, 1},
+        EdgeCase{"InsideTheEastWall",
+                 "9'6",
+                 Axis::x,
+                 std::nullopt,
+                 {"Bed, door 1: the carpet edge is inside the room; it must be on the wall or "
+                  "past it."},
+                 1},
+        EdgeCase{"AlongTheEastWall",
+                 "4'0",
+                 Axis::y,
+                 std::nullopt,
+                 {"Bed, door 1: the carpet edge number runs along the wall, not across it."},
+                 1}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CarpetEdges, AnOpeningTakesTheEdgeOfAnotherOnItsWall) {

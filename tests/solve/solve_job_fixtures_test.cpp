@@ -18,8 +18,8 @@ namespace {
 
 using geom::PlanPoint;
 
-// The L: 14'0 x 12'0 and 8'0 x 6'0, 7,962,624 square sixteenths (55.30 SF
-// plus 12.29 SF); walls 2688, 2304, 1152, 1152, 1536 and 3456 long.
+// The L: 14'0 x 12'0 and 8'0 x 6'0, 7,962,624 square sixteenths (168 SF
+// plus 48 SF); walls 2688, 2304, 1152, 1152, 1536 and 3456 long.
 SolvedRoom living_room() {
   SolvedRoom r;
   r.section = "S1";
