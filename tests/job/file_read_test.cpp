@@ -116,6 +116,15 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"NorthLast", job_file(R"("north": 200)"),
                 "It isn't a Plyfold Pro job: north must be whole degrees from -179 to 180, not "
                 "200."},
+        Failing{"NorthMinusZero", job_file(R"("north": -0, "windows": [])"),
+                not_a_job + "north, invalid type: floating point `-0.0`, expected i64."},
+        // The furniture sentence has its own full stop, and as the record's
+        // last member its check lands on the record's closing brace.
+        Failing{"FurnitureTurnedLast",
+                job_file(R"("furniture": [{"room": "d1", "name": "Bed", "width": "5'", )"
+                         R"("depth": "6'", "at": ["1'", "1'"], "turned": 180}])"),
+                not_a_job + "furniture[0], A piece of furniture is turned 0 or 90 (degrees), "
+                            "not 180."},
         Failing{"Turn45", R"({"format": 6, "case": "a", "turn": 45, "sections": []})",
                 not_a_job + "turn, turn must be 0, 90, 180 or 270, not 45."},
         Failing{"NoCase", R"({"format": 6, "turn": 0, "sections": []})",
