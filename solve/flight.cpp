@@ -7,6 +7,23 @@
 
 namespace plyfold::solve {
 
+std::optional<SolvedFlight> flight_numbers(const std::string& section, const std::string& id,
+                                           const FlightCut& cut) {
+  const auto treads = base::checked_mul(cut.steps, cut.step);
+  if (!treads) return std::nullopt;
+  if (!base::checked_mul(cut.width, *treads)) return std::nullopt;
+  const auto foot_run = base::checked_mul(static_cast<std::int64_t>(cut.steps), 192);
+  if (!foot_run) return std::nullopt;
+  const auto foot_area = base::checked_mul(*foot_run, cut.width);
+  if (!foot_area) return std::nullopt;
+  const auto run = base::checked_add(*treads, cut.top_riser_used);
+  if (!run) return std::nullopt;
+  const auto area = base::checked_mul(cut.width, *run);
+  if (!area) return std::nullopt;
+  return SolvedFlight{section, id,         cut.width,          cut.step,  *run,
+                      *area,   *foot_area, cut.top_riser_used, cut.steps, cut.add_riser};
+}
+
 std::optional<SolvedFlight> solve_flight(const std::string& section, const job::Flight& flight,
                                          units::Length step_cut) {
   const auto width = units::parse_length(flight.width);
@@ -15,13 +32,6 @@ std::optional<SolvedFlight> solve_flight(const std::string& section, const job::
   if (!measured_step) return std::nullopt;
   // Carpet on a step never comes shorter than the shop's cut per step.
   const units::Length step = std::max(*measured_step, step_cut);
-  const auto treads = base::checked_mul(flight.steps, step);
-  if (!treads) return std::nullopt;
-  if (!base::checked_mul(*width, *treads)) return std::nullopt;
-  const auto foot_run = base::checked_mul(static_cast<std::int64_t>(flight.steps), 192);
-  if (!foot_run) return std::nullopt;
-  const auto foot_area = base::checked_mul(*foot_run, *width);
-  if (!foot_area) return std::nullopt;
 
   const bool add_riser = flight.add_riser.value_or(flight.riser || flight.top_riser);
   units::Length top_riser_used = 0;
@@ -29,13 +39,8 @@ std::optional<SolvedFlight> solve_flight(const std::string& section, const job::
     if (const auto height = job::flight_riser_height(flight))
       top_riser_used = std::max<units::Length>(*height, 0);
   }
-  const auto run = base::checked_add(*treads, top_riser_used);
-  if (!run) return std::nullopt;
-  const auto area = base::checked_mul(*width, *run);
-  if (!area) return std::nullopt;
-
-  return SolvedFlight{section, flight.id,  *width,         step,         *run,
-                      *area,   *foot_area, top_riser_used, flight.steps, add_riser};
+  return flight_numbers(section, flight.id,
+                        FlightCut{*width, step, flight.steps, top_riser_used, add_riser});
 }
 
 }  // namespace plyfold::solve
