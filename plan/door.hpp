@@ -45,6 +45,13 @@ struct PlacedSpan {
   units::Length width = 0;
   geom::PlanPoint start;
   geom::PlanPoint end;
+  // Its place in the list it is stored in, so an edit finds the record
+  // again even when records before it did not fit.
+  std::size_t number = 0;
+  geom::PlanPoint wall_start{};
+  geom::PlanPoint wall_end{};
+  units::Length wall_length = 0;
+  PlanVector inward{};  // 1/1024 units, pointing into the room
 
   bool operator==(const PlacedSpan&) const = default;
 };
@@ -85,8 +92,8 @@ struct PlanDoor {
   std::optional<KeptEdge> kept_edge;
   std::optional<job::Threshold> exterior;
   std::optional<job::Heights> heights;
-  geom::PlanPoint wall_start;
-  geom::PlanPoint wall_end;
+  geom::PlanPoint wall_start{};
+  geom::PlanPoint wall_end{};
   units::Length wall_length = 0;
   units::Length width = 0;
   PlanVector normal;  // 1/1024 units, pointing into the room
