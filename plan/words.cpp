@@ -7,9 +7,9 @@
 #include "base/arith.hpp"
 #include "base/letter_case.hpp"
 #include "base/text.hpp"
-#include "geom/shape.hpp"
 #include "job/lookup_words.hpp"
 #include "plan/date.hpp"
+#include "plan/geometry.hpp"
 
 namespace plyfold::plan {
 
@@ -161,7 +161,7 @@ units::Length reach_in_plan_units(std::int64_t a, std::int64_t b) {
   return std::max<units::Length>(48, base::saturate_to_i64(reach));
 }
 
-i128 ring_doubled_area(std::span<const PlanPoint> ring) { return geom::shoelace_sum(ring); }
+i128 ring_doubled_area(std::span<const PlanPoint> ring) { return ring_cross_sum(ring, 0); }
 
 PlanPoint turn_then_move_point(std::uint32_t turn_code, PlanPoint offset, PlanPoint point) {
   PlanPoint turned = point;
