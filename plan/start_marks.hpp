@@ -1,0 +1,26 @@
+#pragma once
+// The picture of a room measured from its start corner: which way x and y
+// grow from the corner, and one mark per wall line across the room with
+// its distance from the corner in whole inches.
+#include <cstddef>
+#include <vector>
+
+#include "geom/point.hpp"
+#include "plan/plan.hpp"
+#include "plan/room.hpp"
+
+namespace plyfold::plan {
+
+struct StartMarks {
+  StartMarkRecord record;
+  std::vector<PlanMark> marks;  // x lines first, then y lines, each ascending
+
+  bool operator==(const StartMarks&) const = default;
+};
+
+// Reads the room's id, outline and holes only. The start point's own lines
+// get no mark; lines on either side get their distance as a positive number.
+StartMarks start_mark(const PlanRoom& room, std::size_t room_index, std::size_t corner_index,
+                      geom::PlanPoint start);
+
+}  // namespace plyfold::plan
