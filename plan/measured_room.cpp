@@ -1,0 +1,481 @@
+#include "plan/measured_room.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "base/arith.hpp"
+#include "base/checked128.hpp"
+#include "base/int128.hpp"
+#include "job/lookup.hpp"
+#include "plan/geometry.hpp"
+#include "plan/queries.hpp"
+#include "plan/spans.hpp"
+#include "plan/words.hpp"
+#include "solve/assumption.hpp"
+#include "solve/floor_code.hpp"
+#include "solve/queries.hpp"
+#include "solve/solved_queries.hpp"
+
+namespace plyfold::plan {
+
+namespace {
+
+using base::i128;
+using geom::PlanPoint;
+using units::Length;
+
+constexpr i128 kI64Min = std::numeric_limits<std::int64_t>::min();
+constexpr i128 kI64Max = std::numeric_limits<std::int64_t>::max();
+
+bool fits_i64(i128 v) { return v >= kI64Min && v <= kI64Max; }
+
+std::int64_t negated(std::int64_t v) { return base::saturating_sub(0, v); }
+
+// (p - start).u, exact; nothing only for directions no wall can give.
+std::optional<i128> projection(PlanPoint p, PlanPoint start, PlanVector u) {
+  const i128 dx = static_cast<i128>(p.x) - start.x;
+  const i128 dy = static_cast<i128>(p.y) - start.y;
+  const auto along_x = base::checked_mul128(dx, u.x);
+  const auto along_y = base::checked_mul128(dy, u.y);
+  if (!along_x || !along_y) return std::nullopt;
+  return base::checked_add128(*along_x, *along_y);
+}
+
+Length distance_along(PlanPoint p, PlanPoint start, PlanVector u) {
+  const auto product = projection(p, start, u);
+  if (!product) return 0;
+  const i128 distance = base::div_trunc(*product, i128{1024});
+  return fits_i64(distance) ? static_cast<Length>(distance) : 0;
+}
+
+// origin + share, where a share too big for 64 bits leaves the origin.
+std::int64_t moved_by(std::int64_t origin, i128 share) {
+  return fits_i64(share) ? base::saturating_add(origin, static_cast<std::int64_t>(share)) : origin;
+}
+
+// The point `distance` along u from `from`, toward zero to the sixteenth.
+PlanPoint point_along(PlanPoint from, PlanVector u, Length distance) {
+  return {moved_by(from.x, base::div_trunc(static_cast<i128>(u.x) * distance, i128{1024})),
+          moved_by(from.y, base::div_trunc(static_cast<i128>(u.y) * distance, i128{1024}))};
+}
+
+// Which way the room's section grows from its start point: the solver
+// counts every mark from that point, so a section measured leftward or
+// upward comes out mirrored until it is turned back here.
+struct SectionTurn {
+  bool negate_x = false;
+  bool negate_y = false;
+
+  PlanPoint operator()(PlanPoint p) const {
+    return {negate_x ? negated(p.x) : p.x, negate_y ? negated(p.y) : p.y};
+  }
+  Ring ring(std::span<const PlanPoint> points) const {
+    Ring out;
+    out.reserve(points.size());
+    for (const PlanPoint& p : points) out.push_back((*this)(p));
+    return out;
+  }
+};
+
+SectionTurn section_turn(const job::Job& job, const solve::SolvedRoom& solved) {
+  for (const job::Section& section : job.sections) {
+    if (section.id != solved.section) continue;
+    for (const job::Origin& origin : section.origins) {
+      if (origin.id != solved.start_point) continue;
+      return {origin.grows_x == job::GrowsX::left, origin.grows_y == job::GrowsY::up};
+    }
+  }
+  return {};
+}
+
+bool names_changed_mark(const job::Job& job, std::string_view section, const job::Ref& ref) {
+  const std::vector<std::string> ids = ref_ids(ref);
+  return std::ranges::any_of(
+      ids, [&](const std::string& id) { return job::mark_override(job, section, id).has_value(); });
+}
+
+// Whether a changed number lies behind the wall from a to b: the x
+// references decide first, when the corners were measured apart in x.
+bool wall_changed(const job::Job& job, std::string_view section, const job::Corner& a,
+                  const job::Corner& b) {
+  if (a.x != b.x &&
+      (names_changed_mark(job, section, a.x) || names_changed_mark(job, section, b.x)))
+    return true;
+  return a.y != b.y &&
+         (names_changed_mark(job, section, a.y) || names_changed_mark(job, section, b.y));
+}
+
+void append_changed_flags(std::vector<bool>& flags, const job::Job& job, std::string_view section,
+                          const std::vector<job::Corner>& corners) {
+  const std::size_t n = corners.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    flags.push_back(wall_changed(job, section, corners[i], corners[(i + 1) % n]));
+  }
+}
+
+void mark_changed_walls(std::vector<PlanWall>& walls, const job::Job& job, const job::Room& room,
+                        std::string_view section) {
+  std::vector<bool> flags;
+  append_changed_flags(flags, job, section, room.corners);
+  if (room.closets) {
+    for (const job::Closet& closet : *room.closets)
+      append_changed_flags(flags, job, section, closet.corners);
+  }
+  const std::size_t count = std::min(flags.size(), walls.size());
+  for (std::size_t i = 0; i < count; ++i) walls[i].changed = flags[i];
+}
+
+std::optional<std::string> sheet_name_of(const std::string& name, const solve::SolvedRoom& solved) {
+  std::string display = capitalised_or(solved.id, solved.name);
+  if (name != display) return display;
+  if (name == solved.name) return std::nullopt;
+  return solved.name;
+}
+
+bool same_wall_either_way(const job::WallPair& a, const job::WallPair& b) {
+  return (a.from == b.from && a.to == b.to) || (a.from == b.to && a.to == b.from);
+}
+
+bool width_was_shrunk(const solve::SolvedRoom& solved, std::uint64_t index) {
+  return std::ranges::any_of(solved.assumptions, [&](const solve::Assumption& a) {
+    const auto* shrunk = std::get_if<solve::assumption::door_width_shrunk>(&a);
+    return shrunk != nullptr && shrunk->opening == index;
+  });
+}
+
+std::string width_words_of(const job::Opening& opening, const solve::SolvedRoom& solved,
+                           std::uint64_t index, Length width) {
+  if (opening.width && units::parse_length(*opening.width)) {
+    return opening.yours ? *opening.width + " (yours)" : *opening.width;
+  }
+  const bool shrunk = width_was_shrunk(solved, index);
+  const char* source =
+      opening.yours ? (shrunk ? "the door width setting, shrunk to fit" : "the door width setting")
+                    : (shrunk ? "none measured, shrunk to fit" : "none measured");
+  return length_label_whole_inches(width) + " (" + source + ")";
+}
+
+// A carpet edge mark as the sheet shows it: its value, and what it meets
+// when the sheet says so.
+std::string shown_edge_mark(const job::Job& job, std::string_view section_id,
+                            const std::string& mark_id) {
+  const auto section = std::ranges::find(job.sections, section_id, &job::Section::id);
+  if (section == job.sections.end()) return mark_id;
+  const auto mark = std::ranges::find(section->marks, mark_id, &job::Mark::id);
+  if (mark == section->marks.end()) return mark_id;
+  return mark->to ? mark->value + " " + *mark->to : mark->value;
+}
+
+struct EdgeWords {
+  std::string words;
+  bool written = false;
+};
+
+EdgeWords edge_words_of(const job::Job& job, const job::Room& room, const solve::SolvedRoom& solved,
+                        std::size_t index, Length run) {
+  const job::Opening& opening = (*room.openings)[index];
+  const std::string label = length_label_whole_inches(run);
+  if (const auto mark = solve::opening_carpet_edge(room, index)) {
+    const std::string shown = shown_edge_mark(job, solved.section, *mark);
+    const bool own = opening.edge && opening.edge->as_name() != nullptr;
+    return {label + " (" + shown + (own ? ")" : ", from the other door on this wall)"), true};
+  }
+  if (run != 0) {
+    return {opening.yours ? label + " (the doorway setting)" : label + " (none measured)", false};
+  }
+  if (!opening.yours) return {"Flush at the wall (one number on that wall)", false};
+  if (!opening.to) return {"Flush at the wall", false};
+  return {"Flush at the wall (onto " + *opening.to + ")", false};
+}
+
+Length doorway_run_of(const job::Opening& opening, const solve::SolvedRoom& solved,
+                      std::uint64_t index) {
+  const auto found = std::ranges::find(solved.doorway_runs, index, &solve::DoorwayRun::opening);
+  if (found != solved.doorway_runs.end()) return found->run;
+  return solve::default_doorway_run(opening.to);
+}
+
+std::optional<Length> wall_length(const Ring& outline, const job::WallPair& wall) {
+  if (wall.from >= outline.size() || wall.to >= outline.size()) return std::nullopt;
+  const PlanPoint a = outline[wall.from];
+  const PlanPoint b = outline[wall.to];
+  return solve::point_distance(a.x, a.y, b.x, b.y);
+}
+
+// A saved offset counts only while the door still fits inside its wall
+// and the sheet has not since given the door a measured spot.
+std::optional<Length> usable_offset(std::span<const PlacedOffset> placed, std::uint64_t index,
+                                    const job::Opening& opening, Length width,
+                                    const Ring& outline) {
+  const auto entry = std::ranges::find(placed, index, &PlacedOffset::opening);
+  if (entry == placed.end()) return std::nullopt;
+  const auto length = wall_length(outline, opening.wall);
+  if (!length || entry->offset < 0 || opening.at) return std::nullopt;
+  if (base::saturating_add(entry->offset, width) > *length) return std::nullopt;
+  return entry->offset;
+}
+
+// Where the k-th of n doors on a wall sits unless something moves it:
+// evenly spaced, k/(n + 1) of the way along.
+PlanPoint default_centre(PlanPoint p0, PlanPoint p1, std::uint64_t k, std::uint64_t n) {
+  const auto share = [&](std::int64_t from, std::int64_t to) {
+    const i128 difference = base::saturating_sub(to, from);
+    return moved_by(from,
+                    base::div_trunc(difference * static_cast<i128>(k), static_cast<i128>(n) + 1));
+  };
+  return {share(p0.x, p1.x), share(p0.y, p1.y)};
+}
+
+// An end pushed past a corner by the truncated direction comes back onto
+// the wall.
+PlanPoint held_on_wall(PlanPoint end, PlanPoint p0, PlanPoint p1, PlanVector u) {
+  const auto at_end = projection(end, p0, u);
+  const auto wall_end = projection(p1, p0, u);
+  if (!at_end || !wall_end) return end;
+  if (*at_end > *wall_end) return p1;
+  if (*at_end < 0) return p0;
+  return end;
+}
+
+// What the room-wide parts of the door pass share.
+struct DoorPass {
+  const job::Job& job;
+  const job::Room& room;
+  const solve::SolvedRoom& solved;
+  const Ring& outline;
+  const std::string& room_id;
+  // Per (job closet, solved closet) pair, the opening's corners turned.
+  std::vector<Ring> closet_opening_corners;
+  bool positive = false;
+  std::vector<std::optional<PlanDoor>> slots;
+};
+
+std::vector<AlongSpan> taken_spans(const DoorPass& pass, const job::WallPair& wall, PlanPoint p0,
+                                   PlanVector u, std::vector<AlongSpan> closet_spans) {
+  std::vector<AlongSpan> taken = std::move(closet_spans);
+  const std::vector<job::Opening>& openings = *pass.room.openings;
+  for (std::size_t i = 0; i < pass.slots.size(); ++i) {
+    const auto& door = pass.slots[i];
+    if (!door || !door->span || !same_wall_either_way(openings[i].wall, wall)) continue;
+    const PlanPoint ends[] = {door->span->start, door->span->end};
+    taken.push_back(extent_along_direction(ends, p0, u));
+  }
+  return taken;
+}
+
+std::optional<PlanDoor> door_of_opening(const DoorPass& pass, std::size_t index,
+                                        std::optional<Length> offset) {
+  const std::vector<job::Opening>& openings = *pass.room.openings;
+  const job::Opening& opening = openings[index];
+  const Ring& outline = pass.outline;
+  if (opening.wall.from >= outline.size() || opening.wall.to >= outline.size()) return std::nullopt;
+  const PlanPoint p0 = outline[opening.wall.from];
+  const PlanPoint p1 = outline[opening.wall.to];
+
+  std::uint64_t n = 0;
+  std::uint64_t k = 1;
+  for (std::size_t i = 0; i < openings.size(); ++i) {
+    if (openings[i].wall != opening.wall) continue;
+    ++n;
+    if (i < index) ++k;
+  }
+  const PlanPoint centre_asked = default_centre(p0, p1, k, n);
+
+  const Length width = solve::opening_width(opening, pass.solved, index);
+  const PlanVector u =
+      unit_direction(base::saturating_sub(p1.x, p0.x), base::saturating_sub(p1.y, p0.y));
+
+  std::vector<AlongSpan> closet_spans;
+  if (pass.room.closets) {
+    const std::size_t pairs = pass.closet_opening_corners.size();
+    for (std::size_t c = 0; c < pairs; ++c) {
+      if (!same_wall_either_way((*pass.room.closets)[c].wall, opening.wall)) continue;
+      if (auto span = closet_span_on_wall(p0, p1, u, pass.closet_opening_corners[c]))
+        closet_spans.push_back(*span);
+    }
+  }
+  const std::vector<AlongSpan> taken = taken_spans(pass, opening.wall, p0, u, closet_spans);
+
+  const auto length = solve::point_distance(p0.x, p0.y, p1.x, p1.y);
+  if (!length) return std::nullopt;
+
+  PlanDoor door;
+  const Length half = base::div_trunc(width, Length{2});
+  if (offset) {
+    door.placed_offset = *offset;
+    door.centre = point_along(p0, u, base::saturating_add(*offset, half));
+    door.span = PointPair{point_along(p0, u, *offset),
+                          point_along(p0, u, base::saturating_add(*offset, width))};
+  } else {
+    const Length asked = base::saturating_sub(distance_along(centre_asked, p0, u), half);
+    if (const auto start = wall_run_spot_for_door(asked, width, *length, taken)) {
+      const PlanPoint centre =
+          *start == asked ? centre_asked : point_along(p0, u, base::saturating_add(*start, half));
+      door.centre = centre;
+      door.span = PointPair{held_on_wall(point_along(centre, u, negated(half)), p0, p1, u),
+                            held_on_wall(point_along(centre, u, width - half), p0, p1, u)};
+    }
+  }
+
+  const Length run = doorway_run_of(opening, pass.solved, index);
+  EdgeWords edge = edge_words_of(pass.job, pass.room, pass.solved, index, run);
+
+  door.wall_spans = std::move(closet_spans);
+  door.width_words = width_words_of(opening, pass.solved, index, width);
+  door.edge_words = std::move(edge.words);
+  if (opening.edge) {
+    if (const std::string* mark = opening.edge->as_name()) door.edge_text = *mark;
+  }
+  door.leads_to = opening.to;
+  door.source = DoorSource{.room_id = pass.room_id,
+                           .opening = index,
+                           .offset_base = 0,
+                           .drawn = false,
+                           .yours = opening.yours};
+  door.exterior = opening.exterior;
+  door.heights = opening.heights;
+  door.wall_start = p0;
+  door.wall_end = p1;
+  door.wall_length = *length;
+  door.width = width;
+  door.normal = pass.positive ? PlanVector{negated(u.y), u.x} : PlanVector{u.y, negated(u.x)};
+  door.edge_run = run;
+  door.at_measured = opening.at.has_value();
+  door.edge_written = edge.written;
+  door.kind = opening.kind.value_or(job::DoorKind::door);
+  return door;
+}
+
+std::vector<PlanDoor> measured_doors(DoorPass& pass, std::span<const PlacedOffset> placed) {
+  if (!pass.room.openings) return {};
+  const std::vector<job::Opening>& openings = *pass.room.openings;
+  pass.slots.assign(openings.size(), std::nullopt);
+
+  std::vector<std::optional<Length>> offsets(openings.size());
+  for (std::size_t i = 0; i < openings.size(); ++i) {
+    const Length width = solve::opening_width(openings[i], pass.solved, i);
+    offsets[i] = usable_offset(placed, i, openings[i], width, pass.outline);
+  }
+  // Doors the user put somewhere claim their stretch of wall before the
+  // others look for a free spot.
+  for (const bool moved : {true, false}) {
+    for (std::size_t i = 0; i < openings.size(); ++i) {
+      if (offsets[i].has_value() != moved) continue;
+      pass.slots[i] = door_of_opening(pass, i, offsets[i]);
+    }
+  }
+
+  std::vector<PlanDoor> doors;
+  for (std::optional<PlanDoor>& slot : pass.slots) {
+    if (slot) doors.push_back(std::move(*slot));
+  }
+  return doors;
+}
+
+std::vector<PlacedSpan> measured_windows(const job::Job& job, const std::string& room_id,
+                                         const Ring& outline) {
+  if (!job.windows) return {};
+  std::vector<SpanRecord> records;
+  for (std::size_t i = 0; i < job.windows->size(); ++i) {
+    const job::PlacedWindow& window = (*job.windows)[i];
+    if (window.room == room_id) records.push_back(span_record_of(window, i));
+  }
+  return doors_onto_ring(outline, std::move(records));
+}
+
+}  // namespace
+
+AlongSpan extent_along_direction(std::span<const PlanPoint> points, PlanPoint start, PlanVector u) {
+  if (points.empty()) return {};
+  AlongSpan extent{distance_along(points.front(), start, u),
+                   distance_along(points.front(), start, u)};
+  for (const PlanPoint& p : points.subspan(1)) {
+    const Length d = distance_along(p, start, u);
+    extent.from = std::min(extent.from, d);
+    extent.to = std::max(extent.to, d);
+  }
+  return extent;
+}
+
+std::optional<AlongSpan> closet_span_on_wall(PlanPoint wall_start, PlanPoint wall_end, PlanVector u,
+                                             std::span<const PlanPoint> opening_corners) {
+  if (opening_corners.size() < 2) return std::nullopt;
+  if (!lies_on_line(wall_start, wall_end, opening_corners[0]) ||
+      !lies_on_line(wall_start, wall_end, opening_corners[1])) {
+    return std::nullopt;
+  }
+  const AlongSpan extent = extent_along_direction(opening_corners, wall_start, u);
+  const Length along_wall = distance_along(wall_end, wall_start, u);
+  const AlongSpan held{std::max<Length>(extent.from, 0), std::min(extent.to, along_wall)};
+  if (held.from >= held.to) return std::nullopt;
+  return held;
+}
+
+PlanRoom door_width_sources(const job::Job& job, const job::Room& room,
+                            const solve::SolvedRoom& solved, std::span<const PlacedOffset> placed) {
+  const SectionTurn turn = section_turn(job, solved);
+  PlanRoom out;
+  out.outline = turn.ring(solved.outline);
+
+  std::vector<Ring> opening_corners;
+  for (const solve::PlacedCloset& closet : solved.closets) {
+    out.closet_outlines.push_back(turn.ring(closet.outline));
+    const units::Area opening_area = closet.opening ? closet.opening->area : 0;
+    out.closet_area_texts.push_back(
+        units::fmt_area(base::saturating_add(closet.floor_area, opening_area)));
+  }
+  const std::size_t closet_pairs =
+      std::min(room.closets ? room.closets->size() : 0, solved.closets.size());
+  for (std::size_t c = 0; c < closet_pairs; ++c) {
+    opening_corners.push_back(turn.ring(solved.closets[c].opening_corners));
+    if (!opening_corners.back().empty()) out.closet_openings.push_back(opening_corners.back());
+  }
+  for (const solve::OnMarkWall& on : solved.on_walls) {
+    if (on.from_corner >= solved.outline.size() || on.to_corner >= solved.outline.size()) continue;
+    out.on_walls.push_back({out.outline[on.from_corner], out.outline[on.to_corner]});
+  }
+
+  out.walls = room_walls(out.outline, out.closet_outlines);
+  mark_changed_walls(out.walls, job, room, solved.section);
+
+  out.id = room.id.value_or(room.name);
+  out.name = measured_room_name(room);
+  out.sheet_name = sheet_name_of(out.name, solved);
+
+  out.area_text = units::fmt_area(solved.floor_area);
+  out.label = out.name + " " + out.area_text;
+  out.perimeter_text = units::length_text_whole_inches(solved.perimeter);
+  out.wall_base_text = units::length_text_whole_inches(solved.perimeter_less_openings);
+  out.area = solved.floor_area;
+  out.area_hundredths = units::area_hundredths_sf(solved.floor_area);
+  out.perimeter = solved.perimeter;
+  out.wall_base = solved.perimeter_less_openings;
+  out.doors_between = 0;
+  out.label_point = interior_point(out.outline, {});
+
+  DoorPass pass{job,
+                room,
+                solved,
+                out.outline,
+                out.id,
+                std::move(opening_corners),
+                ring_cross_sum(out.outline, 0) > 0,
+                {}};
+  out.doors = measured_doors(pass, placed);
+  out.windows = measured_windows(job, out.id, out.outline);
+
+  for (const solve::Assumption& a : solved.assumptions)
+    out.assumption_texts.push_back(solve::assumption_texts(job, solved.section, a));
+  if (const auto corner = job::start_corner_of(job, out.id); corner && *corner < out.outline.size())
+    out.start_corner = static_cast<std::size_t>(*corner);
+  out.locked = job::is_locked(job, out.id);
+  return out;
+}
+
+}  // namespace plyfold::plan

@@ -1,0 +1,53 @@
+#pragma once
+// A measured room as the plan shows it: the solver's outline turned the way
+// its section's start point grows, its names and totals in words, its
+// closets, walls and windows, and a door for every opening that sits on a
+// real wall, with the words that say where its width and carpet edge came
+// from. Built again for every measured room after every edit.
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "geom/point.hpp"
+#include "job/job.hpp"
+#include "job/sheet.hpp"
+#include "plan/door.hpp"
+#include "plan/room.hpp"
+#include "solve/solved.hpp"
+#include "units/length.hpp"
+
+namespace plyfold::plan {
+
+// Where the user moved one of the room's doors: the opening's index in the
+// room's openings and its distance from the wall's first corner.
+struct PlacedOffset {
+  std::uint64_t opening = 0;
+  units::Length offset = 0;
+
+  bool operator==(const PlacedOffset&) const = default;
+};
+
+// The least and greatest of the points' distances along the direction u
+// (1/1024 units) from `start`: (P - start).u / 1024, truncated toward zero,
+// a distance that does not fit 64 bits counting as 0. No points give (0, 0).
+AlongSpan extent_along_direction(std::span<const geom::PlanPoint> points, geom::PlanPoint start,
+                                 PlanVector u);
+
+// The stretch of the wall from `wall_start` to `wall_end` that a closet's
+// opening takes, as distances from the wall's start along u: the extent of
+// the opening's corners, held to the wall. Nothing when the opening has no
+// corners, when its wall-side corners (the first two) are off the wall's
+// line, or when it leaves none of the wall taken.
+std::optional<AlongSpan> closet_span_on_wall(geom::PlanPoint wall_start, geom::PlanPoint wall_end,
+                                             PlanVector u,
+                                             std::span<const geom::PlanPoint> opening_corners);
+
+// The plan's record of one measured room. `placed` holds the room's saved
+// door offsets; the first entry for an opening counts, and one that no
+// longer fits its wall is passed over. Never fails: an opening on a wall
+// the outline does not have gets no door, and a door with no free spot on
+// its wall keeps its entry without a position.
+PlanRoom door_width_sources(const job::Job& job, const job::Room& room,
+                            const solve::SolvedRoom& solved, std::span<const PlacedOffset> placed);
+
+}  // namespace plyfold::plan
