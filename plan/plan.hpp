@@ -78,7 +78,9 @@ struct MarkDrawing {
 // One measured number drawn on the plan.
 struct PlanMark {
   MarkDrawing drawing;
-  std::size_t room_index = 0;
+  // The room of its group the mark belongs to; a measured mark has none
+  // until a split gives it its room's group.
+  std::optional<std::size_t> room_index;
   std::string id;
   std::string value;  // the number as worded
   std::string label;  // what the plan shows
