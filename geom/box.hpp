@@ -22,4 +22,8 @@ struct PlanBox {
 // any point has no box at all, never a box of zeros.
 std::optional<PlanBox> shapes_bounds(std::span<const Shape> shapes);
 
+// Grows the box to hold the point; with no box yet, the box is the point.
+void widen_box(std::optional<PlanBox>& box, PlanPoint p);
+void widen_box(std::optional<PlanBox>& box, std::span<const PlanPoint> points);
+
 }  // namespace plyfold::geom

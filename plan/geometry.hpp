@@ -6,6 +6,7 @@
 // out by a stated rule, so each function answers for every input.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -18,6 +19,12 @@
 #include "units/length.hpp"
 
 namespace plyfold::plan {
+
+// Whether an exact 128-bit result can be stored back in 64 bits.
+constexpr bool fits_i64(base::i128 v) {
+  return v >= std::numeric_limits<std::int64_t>::min() &&
+         v <= std::numeric_limits<std::int64_t>::max();
+}
 
 // v sixteenths to the nearest whole inch, halves away from zero (8 gives
 // 16, -8 gives -16). Saturates at ±(2^63 - 16), the largest multiples of

@@ -30,10 +30,6 @@ using base::i128;
 using geom::PlanPoint;
 using units::Length;
 
-constexpr i128 kI64Min = std::numeric_limits<std::int64_t>::min();
-constexpr i128 kI64Max = std::numeric_limits<std::int64_t>::max();
-
-bool fits_i64(i128 v) { return v >= kI64Min && v <= kI64Max; }
 
 std::int64_t negated(std::int64_t v) { return base::saturating_sub(0, v); }
 

@@ -17,21 +17,6 @@ using base::saturating_add;
 using base::saturating_sub;
 using geom::PlanPoint;
 
-void widen(std::optional<geom::PlanBox>& box, PlanPoint p) {
-  if (!box) {
-    box = geom::PlanBox{p.x, p.y, p.x, p.y};
-    return;
-  }
-  box->min_x = std::min(box->min_x, p.x);
-  box->min_y = std::min(box->min_y, p.y);
-  box->max_x = std::max(box->max_x, p.x);
-  box->max_y = std::max(box->max_y, p.y);
-}
-
-void widen(std::optional<geom::PlanBox>& box, std::span<const PlanPoint> ring) {
-  for (const PlanPoint p : ring) widen(box, p);
-}
-
 // Turning a box's two corners can swap which is least on either axis.
 geom::PlanBox turned_box(const geom::PlanBox& box, unsigned turns, PlanPoint offset) {
   const PlanPoint a = turn_move_point({box.min_x, box.min_y}, turns, offset);
@@ -107,12 +92,12 @@ std::optional<geom::PlanBox> bounds_of_rooms(std::optional<geom::PlanBox> box,
                                              std::span<const PlanRoom> rooms,
                                              std::optional<PlanPoint> extra) {
   for (const PlanRoom& room : rooms) {
-    widen(box, room.outline);
-    for (const Ring& ring : room.holes) widen(box, ring);
-    for (const Ring& ring : room.closet_outlines) widen(box, ring);
-    for (const Ring& ring : room.closet_openings) widen(box, ring);
+    geom::widen_box(box, room.outline);
+    for (const Ring& ring : room.holes) geom::widen_box(box, ring);
+    for (const Ring& ring : room.closet_outlines) geom::widen_box(box, ring);
+    for (const Ring& ring : room.closet_openings) geom::widen_box(box, ring);
   }
-  if (extra) widen(box, *extra);
+  if (extra) geom::widen_box(box, *extra);
   return box;
 }
 
@@ -156,9 +141,9 @@ void turn_and_move_group(PlanGroup& group, unsigned code, units::Length dx, unit
 PlanPoint group_turn_centre(const PlanGroup& group) {
   std::optional<geom::PlanBox> box;
   for (const PlanRoom& room : group.rooms) {
-    widen(box, room.outline);
-    for (const Ring& ring : room.closet_outlines) widen(box, ring);
-    for (const Ring& ring : room.closet_openings) widen(box, ring);
+    geom::widen_box(box, room.outline);
+    for (const Ring& ring : room.closet_outlines) geom::widen_box(box, ring);
+    for (const Ring& ring : room.closet_openings) geom::widen_box(box, ring);
   }
   if (!box) return PlanPoint{};
   // Floor of the mean without overflow: the shared bits plus half of the

@@ -6,6 +6,7 @@
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
+#include "plan/geometry.hpp"
 #include "plan/words.hpp"
 #include "solve/queries.hpp"
 
@@ -18,9 +19,7 @@ using base::u128;
 using geom::PlanPoint;
 
 constexpr i128 kI64Max = std::numeric_limits<std::int64_t>::max();
-constexpr i128 kI64Min = std::numeric_limits<std::int64_t>::min();
 
-bool fits_i64(i128 v) { return v >= kI64Min && v <= kI64Max; }
 
 // A wall's differences, held at the 64-bit bounds so that every product
 // of two of them stays inside 128 bits.
@@ -58,15 +57,6 @@ PlanPoint point_at_distance(PlanPoint start, PlanVector d, units::Length distanc
     return base::saturating_add(origin, static_cast<std::int64_t>(share));
   };
   return {along(start.x, d.x), along(start.y, d.y)};
-}
-
-PlanVector unit_direction(PlanVector d) {
-  const u128 squared = squared_length(d);
-  if (squared == 0) return {};
-  const i128 length = base::isqrt_floor(squared);
-  // |d| * 1024 / floor(|d|) stays near 1024 for every non-zero vector.
-  return {static_cast<std::int64_t>(base::div_trunc(static_cast<i128>(d.x) * 1024, length)),
-          static_cast<std::int64_t>(base::div_trunc(static_cast<i128>(d.y) * 1024, length))};
 }
 
 std::int64_t negated(std::int64_t v) { return base::saturating_sub(0, v); }
@@ -201,7 +191,7 @@ std::optional<PlacedSpan> place_door_on_wall(std::span<const PlanPoint> ring, bo
   if (!far || *far > wall_length) return std::nullopt;
 
   const PlanVector d = held_difference(start, end);
-  const PlanVector u = unit_direction(d);
+  const PlanVector u = unit_direction(d.x, d.y);
   PlacedSpan placed;
   placed.wall = wall;
   placed.from_corner = *from;

@@ -42,17 +42,6 @@ const PlanRoom* room_of(const Plan& plan, RoomRef ref) {
   return &group.rooms[ref.room];
 }
 
-void widen(std::optional<geom::PlanBox>& box, PlanPoint p) {
-  if (!box) {
-    box = geom::PlanBox{p.x, p.y, p.x, p.y};
-    return;
-  }
-  box->min_x = std::min(box->min_x, p.x);
-  box->min_y = std::min(box->min_y, p.y);
-  box->max_x = std::max(box->max_x, p.x);
-  box->max_y = std::max(box->max_y, p.y);
-}
-
 bool in_box(PlanPoint p, const geom::PlanBox& box) {
   return box.min_x <= p.x && p.x <= box.max_x && box.min_y <= p.y && p.y <= box.max_y;
 }
@@ -162,7 +151,7 @@ std::vector<geom::PlanBox> room_rings_box(const Plan& plan, std::span<const Room
     // every point is the same as taking the least and greatest of them.
     std::optional<geom::PlanBox> box;
     for_each_floor_ring(*room, [&](std::span<const PlanPoint> ring) {
-      for (const PlanPoint p : ring) widen(box, p);
+      for (const PlanPoint p : ring) geom::widen_box(box, p);
     });
     boxes.push_back(box.value_or(geom::PlanBox{}));
   }
@@ -175,7 +164,7 @@ std::vector<geom::PlanBox> room_outline_boxes(const Plan& plan, std::span<const 
   for (const RoomRef ref : refs) {
     std::optional<geom::PlanBox> box;
     if (const PlanRoom* room = room_of(plan, ref)) {
-      for (const PlanPoint p : room->outline) widen(box, p);
+      for (const PlanPoint p : room->outline) geom::widen_box(box, p);
     }
     boxes.push_back(box.value_or(geom::PlanBox{}));
   }
