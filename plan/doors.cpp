@@ -8,6 +8,7 @@
 #include "base/checked128.hpp"
 #include "base/int128.hpp"
 #include "job/lookup.hpp"
+#include "plan/geometry.hpp"
 #include "solve/floor_code.hpp"
 #include "solve/queries.hpp"
 
@@ -19,22 +20,6 @@ using base::i128;
 using base::u128;
 using geom::PlanPoint;
 using units::Length;
-
-constexpr i128 kI64Max = std::numeric_limits<std::int64_t>::max();
-constexpr i128 kI64Min = std::numeric_limits<std::int64_t>::min();
-
-bool fits_i64(i128 v) { return v >= kI64Min && v <= kI64Max; }
-
-PlanVector difference(PlanPoint from, PlanPoint to) {
-  return {base::saturating_sub(to.x, from.x), base::saturating_sub(to.y, from.y)};
-}
-
-u128 squared_length(PlanVector d) {
-  const u128 mx = base::magnitude(d.x);
-  const u128 my = base::magnitude(d.y);
-  // Each square is at most 2^126, so the sum cannot wrap.
-  return mx * mx + my * my;
-}
 
 // a*b + c*d exactly; nothing in the one corner (every factor at the 64-bit
 // minimum) where the sum leaves 128 bits.
@@ -73,7 +58,7 @@ bool runs_along(const FitWall& wall, PlanVector d) {
 
 // Within about a sixteenth of the wall's line and of the wall's box.
 bool holds_point(const FitWall& wall, PlanPoint p) {
-  const PlanVector r = difference(wall.a, p);
+  const PlanVector r = held_difference(wall.a, p);
   const auto side = difference_of_products(wall.e.x, r.y, wall.e.y, r.x);
   if (!side || base::magnitude128(*side) > static_cast<u128>(wall.length)) return false;
   const auto within = [](std::int64_t v, std::int64_t end0, std::int64_t end1) {
@@ -84,14 +69,14 @@ bool holds_point(const FitWall& wall, PlanPoint p) {
 }
 
 Length projection(const FitWall& wall, PlanPoint p) {
-  const PlanVector r = difference(wall.a, p);
+  const PlanVector r = held_difference(wall.a, p);
   return rounded_distance(sum_of_products(wall.e.x, r.x, wall.e.y, r.y), wall.length);
 }
 
 std::optional<FitWall> fit_wall(std::span<const PlanPoint> outline, std::size_t i) {
   const PlanPoint a = outline[i];
   const PlanPoint b = outline[(i + 1) % outline.size()];
-  const PlanVector e = difference(a, b);
+  const PlanVector e = held_difference(a, b);
   const u128 squared = squared_length(e);
   if (squared == 0) return std::nullopt;
   return FitWall{a, b, e, static_cast<i128>(base::isqrt_floor(squared))};
@@ -115,7 +100,7 @@ std::optional<WallChoice> choose_wall(std::span<const PlanPoint> outline, const 
                                       bool keep_known_wall) {
   const PlanPoint p1 = door.near_end;
   const PlanPoint p2 = door.far_end;
-  const PlanVector d = difference(p1, p2);
+  const PlanVector d = held_difference(p1, p2);
   for (std::size_t i = 0; i < outline.size(); ++i) {
     const auto wall = fit_wall(outline, i);
     if (!wall || !runs_along(*wall, d)) continue;
@@ -162,7 +147,7 @@ std::optional<job::DrawnDoor> fitted_door(std::span<const PlanPoint> outline,
 }  // namespace
 
 PlanPoint point_along_segment(PlanPoint a, PlanPoint b, Length t) {
-  const PlanVector e = difference(a, b);
+  const PlanVector e = held_difference(a, b);
   const i128 length = base::isqrt_floor(squared_length(e));
   if (length == 0) return a;
   const auto along = [&](std::int64_t origin, std::int64_t axis) {
@@ -174,10 +159,10 @@ PlanPoint point_along_segment(PlanPoint a, PlanPoint b, Length t) {
 }
 
 Length distance_along_segment(PlanPoint a, PlanPoint b, PlanPoint p) {
-  const PlanVector e = difference(a, b);
+  const PlanVector e = held_difference(a, b);
   const i128 length = base::isqrt_floor(squared_length(e));
   if (length == 0) return 0;
-  const PlanVector r = difference(a, p);
+  const PlanVector r = held_difference(a, p);
   return rounded_distance(sum_of_products(e.x, r.x, e.y, r.y), length);
 }
 

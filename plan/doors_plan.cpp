@@ -28,17 +28,6 @@ std::string run_words(bool measured, Length run) {
   return length_label_whole_inches(run) + " (" + source + ")";
 }
 
-PlanVector difference(PlanPoint from, PlanPoint to) {
-  return {base::saturating_sub(to.x, from.x), base::saturating_sub(to.y, from.y)};
-}
-
-u128 squared_length(PlanVector d) {
-  const u128 mx = base::magnitude(d.x);
-  const u128 my = base::magnitude(d.y);
-  // Each square is at most 2^126, so the sum cannot wrap.
-  return mx * mx + my * my;
-}
-
 // a*b + c*d and a*b - c*d, held at the 128-bit ends in the corners where
 // they leave them (both terms then share the first one's sign).
 i128 saturating_sum_of_products(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
@@ -84,9 +73,9 @@ struct WallDistance {
 };
 
 WallDistance wall_distance(PlanPoint a, PlanPoint b, PlanPoint p, u128 reach_squared) {
-  const PlanVector e = difference(a, b);
+  const PlanVector e = held_difference(a, b);
   const u128 e_squared = squared_length(e);
-  const PlanVector r = difference(a, p);
+  const PlanVector r = held_difference(a, p);
   const i128 s = saturating_sum_of_products(r.x, e.x, r.y, e.y);
   const u128 cross = base::magnitude128(saturating_difference_of_products(r.x, e.y, r.y, e.x));
 
@@ -94,7 +83,7 @@ WallDistance wall_distance(PlanPoint a, PlanPoint b, PlanPoint p, u128 reach_squ
   if (s <= 0) {
     out.within = squared_length(r) <= reach_squared;
   } else if (static_cast<u128>(s) >= e_squared) {
-    out.within = squared_length(difference(b, p)) <= reach_squared;
+    out.within = squared_length(held_difference(b, p)) <= reach_squared;
   } else {
     // The foot is on the wall: cross^2 against reach^2 |e|^2, exactly,
     // since either side may need more than 128 bits.

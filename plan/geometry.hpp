@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "geom/point.hpp"
 #include "plan/door.hpp"
@@ -19,6 +20,19 @@
 #include "units/length.hpp"
 
 namespace plyfold::plan {
+
+// to - from on each axis, held at the 64-bit ends so that every product of
+// two such differences stays inside 128 bits.
+inline PlanVector held_difference(geom::PlanPoint from, geom::PlanPoint to) {
+  return {base::saturating_sub(to.x, from.x), base::saturating_sub(to.y, from.y)};
+}
+
+// dx² + dy², exact: each square is at most 2^126, so the sum cannot wrap.
+inline base::u128 squared_length(PlanVector d) {
+  const base::u128 mx = base::magnitude(d.x);
+  const base::u128 my = base::magnitude(d.y);
+  return mx * mx + my * my;
+}
 
 // Whether an exact 128-bit result can be stored back in 64 bits.
 constexpr bool fits_i64(base::i128 v) {

@@ -20,20 +20,6 @@ using geom::PlanPoint;
 
 constexpr i128 kI64Max = std::numeric_limits<std::int64_t>::max();
 
-
-// A wall's differences, held at the 64-bit bounds so that every product
-// of two of them stays inside 128 bits.
-PlanVector held_difference(PlanPoint from, PlanPoint to) {
-  return {base::saturating_sub(to.x, from.x), base::saturating_sub(to.y, from.y)};
-}
-
-u128 squared_length(PlanVector d) {
-  const u128 mx = base::magnitude(d.x);
-  const u128 my = base::magnitude(d.y);
-  // Each square is at most 2^126, so the sum cannot wrap.
-  return mx * mx + my * my;
-}
-
 // The length spans are placed by: the root rounded down, so a span
 // measured along a wall never reaches past where it was placed.
 i128 placing_length(PlanVector d) { return base::isqrt_floor(squared_length(d)); }
