@@ -10,6 +10,7 @@
 #include "job/lookup_words.hpp"
 #include "plan/date.hpp"
 #include "plan/geometry.hpp"
+#include "plan/name_words.hpp"
 
 namespace plyfold::plan {
 
@@ -37,24 +38,6 @@ std::string name_list_of(std::span<const Text> names) {
     default:
       return std::to_string(names.size()) + " rooms";
   }
-}
-
-// Runs of letters and digits; bytes that are not UTF-8 part words.
-std::vector<std::string_view> words_of(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t start = 0;
-  bool in_word = false;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const base::Decoded d = base::decode_utf8_at(text, pos);
-    const bool word_char = d.cp.has_value() && base::is_alphanumeric(*d.cp);
-    if (word_char && !in_word) start = pos;
-    if (!word_char && in_word) words.push_back(text.substr(start, pos - start));
-    in_word = word_char;
-    pos += d.size;
-  }
-  if (in_word) words.push_back(text.substr(start));
-  return words;
 }
 
 std::int64_t saturating_neg(std::int64_t v) { return base::saturating_sub(0, v); }
@@ -136,16 +119,10 @@ std::string capitalised_or(std::optional<std::string_view> first, std::string_vi
 }
 
 std::optional<std::string> words_not_in(std::string_view known, std::string_view text) {
-  std::vector<std::string> known_words;
-  for (const std::string_view word : words_of(known)) known_words.push_back(base::to_lower(word));
-  const std::vector<std::string_view> words = words_of(text);
-  std::vector<std::string_view> taken;
-  for (const std::string_view word : words)
-    if (std::find(known_words.begin(), known_words.end(), base::to_lower(word)) ==
-        known_words.end())
-      taken.push_back(word);
+  const std::vector<std::string> known_words = name_words(known);
+  const std::vector<std::string_view> taken = words_not_among(text, known_words);
   if (taken.empty()) return std::nullopt;
-  if (taken.size() == words.size()) return std::string(text);
+  if (taken.size() == name_words(text).size()) return std::string(text);
   std::string joined;
   for (const std::string_view word : taken) {
     if (!joined.empty()) joined += '-';
