@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "door_fixtures.hpp"
 #include "plan/doors.hpp"
 
 namespace plyfold::plan {
@@ -12,17 +13,8 @@ namespace {
 
 using geom::PlanPoint;
 
-job::Threshold threshold_to(std::string leads_to) {
-  job::Threshold t;
-  t.leads_to = std::move(leads_to);
-  return t;
-}
-
-job::Heights heights_with(std::string molding) {
-  job::Heights h;
-  h.molding = std::move(molding);
-  return h;
-}
+using test::heights_with;
+using test::threshold_to;
 
 // 12 feet along x, 10 feet along y, turning the positive way.
 const std::vector<PlanPoint> kRoom{{0, 0}, {2304, 0}, {2304, 1920}, {0, 1920}};

@@ -8,22 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "door_fixtures.hpp"
+
 namespace plyfold::plan {
 namespace {
 
 using geom::PlanPoint;
 
-job::Threshold threshold_to(std::string leads_to) {
-  job::Threshold t;
-  t.leads_to = std::move(leads_to);
-  return t;
-}
-
-job::Heights heights_with(std::string molding) {
-  job::Heights h;
-  h.molding = std::move(molding);
-  return h;
-}
+using test::heights_with;
+using test::threshold_to;
 using units::length_text;
 
 // 12 feet along x, 10 feet along y.

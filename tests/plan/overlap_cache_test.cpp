@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geom/boolean.hpp"
+#include "overlap_fixtures.hpp"
 #include "plan/exact_edge.hpp"
 #include "plan/sort_orders.hpp"
 
@@ -22,19 +23,8 @@ using geom::Shape;
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
-PlanRoom room_of(Ring outline, std::vector<Ring> holes = {}, std::vector<Ring> closets = {},
-                 std::vector<Ring> doorways = {}) {
-  PlanRoom room;
-  room.outline = std::move(outline);
-  room.holes = std::move(holes);
-  room.closet_outlines = std::move(closets);
-  room.closet_openings = std::move(doorways);
-  return room;
-}
-
-Ring rect(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-  return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-}
+using test::rect;
+using test::room_of;
 
 const Ring kEll{{0, 0}, {320, 0}, {320, 96}, {96, 96}, {96, 320}, {0, 320}};
 // A rectangle with its top right corner cut off by one slanted wall.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geom/boolean.hpp"
+#include "overlap_fixtures.hpp"
 
 namespace plyfold::plan {
 namespace {
@@ -19,19 +20,8 @@ constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kFoot = 192;
 
-PlanRoom room_of(Ring outline, std::vector<Ring> holes = {}, std::vector<Ring> closets = {},
-                 std::vector<Ring> doorways = {}) {
-  PlanRoom room;
-  room.outline = std::move(outline);
-  room.holes = std::move(holes);
-  room.closet_outlines = std::move(closets);
-  room.closet_openings = std::move(doorways);
-  return room;
-}
-
-Ring rect(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-  return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-}
+using test::rect;
+using test::room_of;
 
 // What every tier must agree with: a piece of non-zero area in the
 // intersection of the two floors.
