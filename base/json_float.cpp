@@ -16,8 +16,8 @@ void append_json_float(std::string& out, double x) {
   // The shortest round-trip digits come from to_chars in scientific form
   // ("d.ddde+XX"); the layout is then rebuilt from the digits and exponent.
   std::array<char, 64> buf{};
-  const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x,
-                                 std::chars_format::scientific);
+  const auto res =
+      std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::scientific);
   std::string_view sci(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
   if (!sci.empty() && sci.front() == '-') {
     out += '-';

@@ -20,8 +20,7 @@ JsonPlace json_place(std::string_view text, std::size_t index) noexcept {
 
 std::string json_error_text(const JsonError& e) {
   if (e.line == 0) return e.message;
-  return e.message + " at line " + std::to_string(e.line) + " column " +
-         std::to_string(e.column);
+  return e.message + " at line " + std::to_string(e.line) + " column " + std::to_string(e.column);
 }
 
 std::optional<char> JsonCursor::skip_blanks() noexcept {
@@ -116,16 +115,34 @@ std::expected<std::uint16_t, JsonError> JsonCursor::read_hex4() {
 std::expected<void, JsonError> JsonCursor::read_escape(std::string& out) {
   if (at_end()) return std::unexpected(fail_here("EOF while parsing a string"));
   switch (text_[pos_++]) {
-    case '"': out += '"'; return {};
-    case '\\': out += '\\'; return {};
-    case '/': out += '/'; return {};
-    case 'b': out += '\b'; return {};
-    case 'f': out += '\f'; return {};
-    case 'n': out += '\n'; return {};
-    case 'r': out += '\r'; return {};
-    case 't': out += '\t'; return {};
-    case 'u': break;
-    default: return std::unexpected(fail_here("invalid escape"));
+    case '"':
+      out += '"';
+      return {};
+    case '\\':
+      out += '\\';
+      return {};
+    case '/':
+      out += '/';
+      return {};
+    case 'b':
+      out += '\b';
+      return {};
+    case 'f':
+      out += '\f';
+      return {};
+    case 'n':
+      out += '\n';
+      return {};
+    case 'r':
+      out += '\r';
+      return {};
+    case 't':
+      out += '\t';
+      return {};
+    case 'u':
+      break;
+    default:
+      return std::unexpected(fail_here("invalid escape"));
   }
   const auto first = read_hex4();
   if (!first) return std::unexpected(first.error());
@@ -203,8 +220,7 @@ std::expected<JsonValue, JsonError> JsonCursor::read_number() {
     const std::size_t f = pos_;
     while (!at_end() && is_digit(text_[pos_])) ++pos_;
     if (pos_ == f) {
-      return std::unexpected(
-          fail_next(at_end() ? "EOF while parsing a value" : "invalid number"));
+      return std::unexpected(fail_next(at_end() ? "EOF while parsing a value" : "invalid number"));
     }
     fraction = text_.substr(f, pos_ - f);
   }
@@ -249,8 +265,8 @@ std::expected<JsonValue, JsonError> JsonCursor::read_number() {
   if (*power > 400) return std::unexpected(fail_here("number out of range"));
   if (*power < -400) return JsonValue(zero);
   double x = 0;
-  const auto r = std::from_chars(token.data(), token.data() + token.size(), x,
-                                 std::chars_format::general);
+  const auto r =
+      std::from_chars(token.data(), token.data() + token.size(), x, std::chars_format::general);
   if (r.ec == std::errc::result_out_of_range) {
     if (*power > 0) return std::unexpected(fail_here("number out of range"));
     return JsonValue(zero);

@@ -10,8 +10,7 @@ bool operator==(const JsonValue& a, const JsonValue& b) noexcept {
   // Floats compare by their bits: -0.0 and 0.0 are two values, and a value
   // always equals its own copy.
   if (const double* x = a.if_floating()) {
-    return std::bit_cast<std::uint64_t>(*x) ==
-           std::bit_cast<std::uint64_t>(*b.if_floating());
+    return std::bit_cast<std::uint64_t>(*x) == std::bit_cast<std::uint64_t>(*b.if_floating());
   }
   return a.v_ == b.v_;
 }
@@ -31,8 +30,8 @@ JsonValue* json_find(JsonObject& object, std::string_view key) noexcept {
 }
 
 std::optional<JsonValue> json_take(JsonObject& object, std::string_view key) {
-  const auto it = std::find_if(object.begin(), object.end(),
-                               [&](const JsonMember& m) { return m.key == key; });
+  const auto it =
+      std::find_if(object.begin(), object.end(), [&](const JsonMember& m) { return m.key == key; });
   if (it == object.end()) return std::nullopt;
   JsonValue taken = std::move(it->value);
   object.erase(it);

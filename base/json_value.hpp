@@ -43,8 +43,8 @@ class JsonValue {
   // Whole numbers of any integral type: a value that is not negative is
   // always held as unsigned, so 5 built from a signed type equals 5 read.
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  JsonValue(T n) noexcept
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) JsonValue(T n)
+  noexcept
       : JsonValue(below_zero(n) ? WholeSign::negative : WholeSign::not_negative,
                   static_cast<std::uint64_t>(n)) {}
   JsonValue(double d) noexcept;
@@ -60,9 +60,7 @@ class JsonValue {
   bool is_unsigned() const noexcept { return kind() == JsonKind::unsigned_integer; }
   bool is_negative() const noexcept { return kind() == JsonKind::negative_integer; }
   bool is_floating() const noexcept { return kind() == JsonKind::floating; }
-  bool is_number() const noexcept {
-    return is_unsigned() || is_negative() || is_floating();
-  }
+  bool is_number() const noexcept { return is_unsigned() || is_negative() || is_floating(); }
   bool is_string() const noexcept { return kind() == JsonKind::string; }
   bool is_array() const noexcept { return kind() == JsonKind::array; }
   bool is_object() const noexcept { return kind() == JsonKind::object; }
@@ -70,22 +68,14 @@ class JsonValue {
   // Each gives the held value, or nullptr when the value is of another kind.
   // Numbers are read only, so a negative can never become non-negative.
   const bool* if_bool() const noexcept { return std::get_if<bool>(&v_); }
-  const std::uint64_t* if_unsigned() const noexcept {
-    return std::get_if<std::uint64_t>(&v_);
-  }
-  const std::int64_t* if_negative() const noexcept {
-    return std::get_if<std::int64_t>(&v_);
-  }
+  const std::uint64_t* if_unsigned() const noexcept { return std::get_if<std::uint64_t>(&v_); }
+  const std::int64_t* if_negative() const noexcept { return std::get_if<std::int64_t>(&v_); }
   const double* if_floating() const noexcept { return std::get_if<double>(&v_); }
-  const std::string* if_string() const noexcept {
-    return std::get_if<std::string>(&v_);
-  }
+  const std::string* if_string() const noexcept { return std::get_if<std::string>(&v_); }
   std::string* if_string() noexcept { return std::get_if<std::string>(&v_); }
   const JsonArray* if_array() const noexcept { return std::get_if<JsonArray>(&v_); }
   JsonArray* if_array() noexcept { return std::get_if<JsonArray>(&v_); }
-  const JsonObject* if_object() const noexcept {
-    return std::get_if<JsonObject>(&v_);
-  }
+  const JsonObject* if_object() const noexcept { return std::get_if<JsonObject>(&v_); }
   JsonObject* if_object() noexcept { return std::get_if<JsonObject>(&v_); }
 
   friend bool operator==(const JsonValue& a, const JsonValue& b) noexcept;
@@ -104,8 +94,8 @@ class JsonValue {
   }
 
   // The order of the alternatives is that of JsonKind.
-  std::variant<std::monostate, bool, std::uint64_t, std::int64_t, double,
-               std::string, JsonArray, JsonObject>
+  std::variant<std::monostate, bool, std::uint64_t, std::int64_t, double, std::string, JsonArray,
+               JsonObject>
       v_;
 };
 

@@ -17,13 +17,27 @@ void append_json_string(std::string& out, std::string_view text) {
     out.append(text, run, i - run);
     run = i + 1;
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case 0x08: out += "\\b"; break;
-      case 0x09: out += "\\t"; break;
-      case 0x0A: out += "\\n"; break;
-      case 0x0C: out += "\\f"; break;
-      case 0x0D: out += "\\r"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case 0x08:
+        out += "\\b";
+        break;
+      case 0x09:
+        out += "\\t";
+        break;
+      case 0x0A:
+        out += "\\n";
+        break;
+      case 0x0C:
+        out += "\\f";
+        break;
+      case 0x0D:
+        out += "\\r";
+        break;
       default:
         out += "\\u00";
         out += hex[c >> 4];
@@ -105,12 +119,24 @@ void JsonWriter::value(std::string_view s) {
 
 void JsonWriter::value(const JsonValue& v) {
   switch (v.kind()) {
-    case JsonKind::null: value(nullptr); return;
-    case JsonKind::boolean: value(*v.if_bool()); return;
-    case JsonKind::unsigned_integer: value(*v.if_unsigned()); return;
-    case JsonKind::negative_integer: value(*v.if_negative()); return;
-    case JsonKind::floating: value(*v.if_floating()); return;
-    case JsonKind::string: value(std::string_view(*v.if_string())); return;
+    case JsonKind::null:
+      value(nullptr);
+      return;
+    case JsonKind::boolean:
+      value(*v.if_bool());
+      return;
+    case JsonKind::unsigned_integer:
+      value(*v.if_unsigned());
+      return;
+    case JsonKind::negative_integer:
+      value(*v.if_negative());
+      return;
+    case JsonKind::floating:
+      value(*v.if_floating());
+      return;
+    case JsonKind::string:
+      value(std::string_view(*v.if_string()));
+      return;
     case JsonKind::array:
       begin_array();
       for (const JsonValue& e : *v.if_array()) value(e);
@@ -131,13 +157,9 @@ std::string json_to_text(const JsonValue& v, JsonLayout layout) {
   return out;
 }
 
-std::string json_to_pretty(const JsonValue& v) {
-  return json_to_text(v, JsonLayout::pretty);
-}
+std::string json_to_pretty(const JsonValue& v) { return json_to_text(v, JsonLayout::pretty); }
 
-std::string json_to_compact(const JsonValue& v) {
-  return json_to_text(v, JsonLayout::compact);
-}
+std::string json_to_compact(const JsonValue& v) { return json_to_text(v, JsonLayout::compact); }
 
 std::string json_to_pretty_document(const JsonValue& v) {
   std::string out = json_to_pretty(v);

@@ -48,8 +48,7 @@ class JsonWriter {
   void value(std::nullptr_t);
   void value(bool b);
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  void value(T n) {
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) void value(T n) {
     before_value();
     if constexpr (std::is_signed_v<T>) {
       append_json_integer(out_, static_cast<std::int64_t>(n));

@@ -76,8 +76,12 @@ std::string encode_utf8(std::u32string_view s) {
   return out;
 }
 
-bool is_white_space(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE); }
-bool is_alphabetic(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC); }
+bool is_white_space(char32_t c) {
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE);
+}
+bool is_alphabetic(char32_t c) {
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC);
+}
 bool is_numeric(char32_t c) {
   const int8_t t = u_charType(static_cast<UChar32>(c));
   return t == U_DECIMAL_DIGIT_NUMBER || t == U_LETTER_NUMBER || t == U_OTHER_NUMBER;
@@ -100,7 +104,8 @@ std::string_view trim_end(std::string_view s) {
   while (end > 0) {
     // Step back to the start of the last code point.
     std::size_t start = end - 1;
-    while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80 && end - start < 4) --start;
+    while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80 && end - start < 4)
+      --start;
     const Decoded d = decode_utf8_at(s, start);
     if (!d.cp || start + d.size != end || !is_white_space(*d.cp)) break;
     end = start;
@@ -165,9 +170,9 @@ std::string map_case(std::string_view s, Map map) {
   const std::u16string in = to_utf16(s);
   std::u16string out(in.size() * 3 + 4, u'\0');
   UErrorCode err = U_ZERO_ERROR;
-  const int32_t n = map(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
-                        reinterpret_cast<const UChar*>(in.data()), static_cast<int32_t>(in.size()), "",
-                        &err);
+  const int32_t n =
+      map(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+          reinterpret_cast<const UChar*>(in.data()), static_cast<int32_t>(in.size()), "", &err);
   if (U_FAILURE(err)) return std::string(s);
   out.resize(static_cast<std::size_t>(n));
   return from_utf16(out);

@@ -59,7 +59,8 @@ void BM_WritePretty(benchmark::State& state) {
 BENCHMARK(BM_WritePretty)->Range(64, 32768)->RangeMultiplier(8);
 
 void BM_LongString(benchmark::State& state) {
-  const std::string text = "\"" + std::string(static_cast<std::size_t>(state.range(0)), 'a') + "\\n\"";
+  const std::string text =
+      "\"" + std::string(static_cast<std::size_t>(state.range(0)), 'a') + "\\n\"";
   for (auto _ : state) benchmark::DoNotOptimize(parse_json(text));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }

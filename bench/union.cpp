@@ -25,8 +25,8 @@ std::vector<Shape> fifty_rooms() {
     const std::int64_t h = 10 * foot;
     Ring ring;
     if (i % 3 == 0) {
-      ring = {{x, y}, {x + w, y}, {x + w, y + h / 2}, {x + w / 2, y + h / 2},
-              {x + w / 2, y + h}, {x, y + h}};
+      ring = {{x, y},    {x + w, y}, {x + w, y + h / 2}, {x + w / 2, y + h / 2}, {x + w / 2, y + h},
+              {x, y + h}};
     } else if (i % 7 == 0) {
       ring = {{x, y}, {x + w - 3 * foot, y}, {x + w, y + 3 * foot + 5}, {x + w, y + h}, {x, y + h}};
     } else {

@@ -36,9 +36,9 @@ template <class T, class E>
 class expected {
  public:
   template <class U = T>
-    requires(std::is_constructible_v<T, U &&> &&
-             !std::is_same_v<std::remove_cvref_t<U>, expected>)
-  constexpr expected(U&& u) : v_(std::in_place_index<0>, std::forward<U>(u)) {}
+  requires(std::is_constructible_v<T, U&&> &&
+           !std::is_same_v<std::remove_cvref_t<U>, expected>) constexpr expected(U&& u)
+      : v_(std::in_place_index<0>, std::forward<U>(u)) {}
   template <class G>
   constexpr expected(const unexpected<G>& g) : v_(std::in_place_index<1>, g.error()) {}
   template <class G>
@@ -76,16 +76,16 @@ class expected<void, E> {
 }  // namespace std
 #endif
 
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
 #include "base/json_float.cpp"
 #include "base/json_parse.cpp"
 #include "base/json_scan.cpp"
 #include "base/json_value.cpp"
 #include "base/json_write.cpp"
-
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-#include <string_view>
 
 using namespace plyfold::base;
 

@@ -6,8 +6,7 @@ namespace plyfold::geom {
 
 namespace {
 
-std::vector<Shape> run(ClipOp op, std::span<const Shape> subject,
-                       std::span<const Shape> clip) {
+std::vector<Shape> run(ClipOp op, std::span<const Shape> subject, std::span<const Shape> clip) {
   const std::vector<Ring> subject_rings = flatten_shapes(subject);
   const std::vector<Ring> clip_rings = flatten_shapes(clip);
   std::vector<Shape> shapes;
@@ -19,8 +18,7 @@ std::vector<Shape> run(ClipOp op, std::span<const Shape> subject,
 
 }  // namespace
 
-std::vector<Shape> intersect_shapes(std::span<const Shape> subject,
-                                    std::span<const Shape> clip) {
+std::vector<Shape> intersect_shapes(std::span<const Shape> subject, std::span<const Shape> clip) {
   return run(ClipOp::intersection, subject, clip);
 }
 
@@ -28,8 +26,7 @@ std::vector<Shape> union_shapes(std::span<const Shape> shapes) {
   return run(ClipOp::union_of, shapes, {});
 }
 
-std::vector<Shape> subtract_shapes(std::span<const Shape> subject,
-                                   std::span<const Shape> clip) {
+std::vector<Shape> subtract_shapes(std::span<const Shape> subject, std::span<const Shape> clip) {
   return run(ClipOp::difference, subject, clip);
 }
 

@@ -16,11 +16,9 @@
 
 namespace plyfold::geom {
 
-std::vector<Shape> intersect_shapes(std::span<const Shape> subject,
-                                    std::span<const Shape> clip);
+std::vector<Shape> intersect_shapes(std::span<const Shape> subject, std::span<const Shape> clip);
 std::vector<Shape> union_shapes(std::span<const Shape> shapes);
-std::vector<Shape> subtract_shapes(std::span<const Shape> subject,
-                                   std::span<const Shape> clip);
+std::vector<Shape> subtract_shapes(std::span<const Shape> subject, std::span<const Shape> clip);
 
 // Every shape's outline and then its holes, in order, each copied as it
 // stands.

@@ -1,10 +1,9 @@
 #include "geom/clip_adapter.hpp"
 
-#include <polyclipping/clipper.hpp>
-
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <polyclipping/clipper.hpp>
 
 #include "base/arith.hpp"
 #include "base/checked128.hpp"
@@ -128,9 +127,12 @@ void take_outer(const cl::PolyNode& outer, Shift shift, std::vector<Polygon>& ou
 
 cl::ClipType library_op(ClipOp op) {
   switch (op) {
-    case ClipOp::intersection: return cl::ctIntersection;
-    case ClipOp::union_of: return cl::ctUnion;
-    case ClipOp::difference: return cl::ctDifference;
+    case ClipOp::intersection:
+      return cl::ctIntersection;
+    case ClipOp::union_of:
+      return cl::ctUnion;
+    case ClipOp::difference:
+      return cl::ctDifference;
   }
   return cl::ctUnion;
 }

@@ -65,8 +65,7 @@ Shape shape_from_outline(std::span<const PlanPoint> points) {
   return Shape{orient_ring(points, true), {}};
 }
 
-Shape shape_with_holes(std::span<const PlanPoint> outline,
-                       std::span<const Ring> holes) {
+Shape shape_with_holes(std::span<const PlanPoint> outline, std::span<const Ring> holes) {
   Shape shape{orient_ring(outline, true), {}};
   shape.holes.reserve(holes.size());
   for (const Ring& hole : holes) shape.holes.push_back(orient_ring(hole, false));

@@ -34,8 +34,7 @@ base::i128 shoelace_sum(std::span<const PlanPoint> ring);
 Ring orient_ring(std::span<const PlanPoint> points, bool want_positive);
 
 Shape shape_from_outline(std::span<const PlanPoint> points);
-Shape shape_with_holes(std::span<const PlanPoint> outline,
-                       std::span<const Ring> holes);
+Shape shape_with_holes(std::span<const PlanPoint> outline, std::span<const Ring> holes);
 
 // The shape's own rings, outline first, then each hole; nothing is copied,
 // so the views live only as long as the shape.

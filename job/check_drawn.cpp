@@ -84,13 +84,15 @@ std::optional<units::Length> read_drawn_length(std::vector<JobProblem>& problems
 void check_merges(const Job& job, Names& names_in_use, std::vector<JobProblem>& problems) {
   Names parts_seen;
   for (const Merge& merge : or_empty(job.merges)) {
-    if (!names_in_use.insert(merge.id).second) problems.push_back(problem::RoomNamedTwice{merge.id});
+    if (!names_in_use.insert(merge.id).second)
+      problems.push_back(problem::RoomNamedTwice{merge.id});
     for (const std::string& part : merge.parts) {
       if (!drawn_room(job, part) && !is_measured_room(job, part)) {
         problems.push_back(problem::MergePartMissing{merge.id, part});
         continue;
       }
-      if (!parts_seen.insert(part).second) problems.push_back(problem::PartInTwoMerges{merge.id, part});
+      if (!parts_seen.insert(part).second)
+        problems.push_back(problem::PartInTwoMerges{merge.id, part});
     }
     if (!merge.start) continue;
     const MergeStart& start = *merge.start;
@@ -100,7 +102,8 @@ void check_merges(const Job& job, Names& names_in_use, std::vector<JobProblem>& 
     }
     const auto count = room_corner_count(job, start.part);
     if (count && start.corner >= *count) {
-      problems.push_back(problem::MergeStartCornerMissing{merge.id, start.corner, start.part, *count});
+      problems.push_back(
+          problem::MergeStartCornerMissing{merge.id, start.corner, start.part, *count});
     }
   }
 }
@@ -113,7 +116,8 @@ void check_starts(const Job& job, std::vector<JobProblem>& problems) {
       problems.push_back(problem::StartRoomMissing{start.room});
       continue;
     }
-    if (!rooms_with_start.insert(start.room).second) problems.push_back(problem::StartSetTwice{start.room});
+    if (!rooms_with_start.insert(start.room).second)
+      problems.push_back(problem::StartSetTwice{start.room});
     if (start.corner >= *count) {
       problems.push_back(problem::StartCornerMissing{start.room, start.corner, *count});
     }
@@ -173,11 +177,13 @@ std::optional<std::uint64_t> room_corner_count(const Job& job, std::string_view 
 std::vector<JobProblem> read_drawn_room(const DrawnRoom& room) {
   std::vector<JobProblem> problems;
   const std::string path = "drawn " + room.id;
-  if (room.corners.size() < 3) problems.push_back(problem::DrawnTooFewCorners{room.id, room.corners.size()});
+  if (room.corners.size() < 3)
+    problems.push_back(problem::DrawnTooFewCorners{room.id, room.corners.size()});
   read_points(problems, path, room.corners);
   const auto& holes = or_empty(room.holes);
   for (std::size_t h = 0; h < holes.size(); ++h) {
-    if (holes[h].size() < 3) problems.push_back(problem::HoleTooFewCorners{room.id, h, holes[h].size()});
+    if (holes[h].size() < 3)
+      problems.push_back(problem::HoleTooFewCorners{room.id, h, holes[h].size()});
     read_points(problems, path + " hole " + std::to_string(h), holes[h]);
   }
   if (room.flight) {
@@ -189,7 +195,8 @@ std::vector<JobProblem> read_drawn_room(const DrawnRoom& room) {
     }
     const auto tread = read_drawn_length(problems, path + " flight tread", flight.tread);
     read_drawn_length(problems, path + " flight riser", flight.riser);
-    if (flight.top_riser) read_drawn_length(problems, path + " flight top_riser", *flight.top_riser);
+    if (flight.top_riser)
+      read_drawn_length(problems, path + " flight top_riser", *flight.top_riser);
     if (tread && *tread == 0) problems.push_back(problem::StairsNoTread{room.id});
   }
   return problems;

@@ -28,14 +28,18 @@ void check_repeat(std::vector<JobProblem>& problems, const std::string& label, R
   if (*n < 1 || *n > repeat_max) problems.push_back(problem::RepeatOutOfRange{label, word, *n});
 }
 
-void check_product(std::vector<JobProblem>& problems, const Product& product, std::size_t position) {
+void check_product(std::vector<JobProblem>& problems, const Product& product,
+                   std::size_t position) {
   const std::string label = product_label(product, position);
   if (product.roll) {
-    if (auto p = check_roll_width_text(label + " roll", *product.roll)) problems.push_back(std::move(*p));
+    if (auto p = check_roll_width_text(label + " roll", *product.roll))
+      problems.push_back(std::move(*p));
   }
   if (product.width_repeat) check_repeat(problems, label, RepeatWord::width, *product.width_repeat);
-  if (product.length_repeat) check_repeat(problems, label, RepeatWord::length, *product.length_repeat);
-  if (product.match && !product.length_repeat) problems.push_back(problem::MatchWithoutRepeat{label});
+  if (product.length_repeat)
+    check_repeat(problems, label, RepeatWord::length, *product.length_repeat);
+  if (product.match && !product.length_repeat)
+    problems.push_back(problem::MatchWithoutRepeat{label});
   if (product.box_sf && !parse_sf_hundredths(*product.box_sf)) {
     problems.push_back(problem::BadBoxSf{label, *product.box_sf});
   }
@@ -65,7 +69,8 @@ bool split_usable(const std::vector<std::uint32_t>& split) {
 void check_fills(std::vector<JobProblem>& problems, const RoomLayout& room) {
   std::unordered_set<std::uint64_t> pieces;
   for (const FillEdit& fill : room.fills) {
-    if (!pieces.insert(fill.piece).second) problems.push_back(problem::FillSetTwice{room.room, fill.piece});
+    if (!pieces.insert(fill.piece).second)
+      problems.push_back(problem::FillSetTwice{room.room, fill.piece});
     if (fill.count < 1 || fill.count > 5) {
       problems.push_back(problem::FillPieceCount{room.room, fill.piece, fill.count});
     }
@@ -73,7 +78,8 @@ void check_fills(std::vector<JobProblem>& problems, const RoomLayout& room) {
       const auto n = units::parse_length(at);
       if (!n) {
         problems.push_back(problem::ProductNumberNotLength{
-            "layout room " + room.room + " fill " + std::to_string(fill.piece) + " at", at, n.error()});
+            "layout room " + room.room + " fill " + std::to_string(fill.piece) + " at", at,
+            n.error()});
       } else if (!whole_inches(*n)) {
         problems.push_back(problem::ShiftNotWholeInches{room.room, *n});
       }
@@ -85,12 +91,14 @@ void check_room_layout(std::vector<JobProblem>& problems, const RoomLayout& room
   if (room.shift) {
     const auto n = units::parse_signed_length(*room.shift);
     if (!n) {
-      problems.push_back(problem::ProductNumberNotLength{"layout room " + room.room + " shift", *room.shift, n.error()});
+      problems.push_back(problem::ProductNumberNotLength{"layout room " + room.room + " shift",
+                                                         *room.shift, n.error()});
     } else if (!whole_inches(*n)) {
       problems.push_back(problem::ShiftNotWholeInches{room.room, *n});
     }
   }
-  if (room.split && !split_usable(*room.split)) problems.push_back(problem::BadSplit{room.room, *room.split});
+  if (room.split && !split_usable(*room.split))
+    problems.push_back(problem::BadSplit{room.room, *room.split});
   check_fills(problems, room);
 }
 
@@ -108,9 +116,11 @@ std::vector<JobProblem> check_products_and_layout(const Job& job) {
   if (!job.layout) return problems;
   const Layout& layout = *job.layout;
   if (layout.roll) {
-    if (auto p = check_roll_width_text("layout roll", *layout.roll)) problems.push_back(std::move(*p));
+    if (auto p = check_roll_width_text("layout roll", *layout.roll))
+      problems.push_back(std::move(*p));
   }
-  for (std::size_t i = 0; i < layout.products.size(); ++i) check_product(problems, layout.products[i], i);
+  for (std::size_t i = 0; i < layout.products.size(); ++i)
+    check_product(problems, layout.products[i], i);
   for (const RoomLayout& room : layout.rooms) {
     if (!room.product) continue;
     const std::string_view wanted = base::trim(*room.product);
@@ -120,7 +130,8 @@ std::vector<JobProblem> check_products_and_layout(const Job& job) {
   }
   std::unordered_set<std::string_view> layout_rooms;
   for (const RoomLayout& room : layout.rooms) {
-    if (!layout_rooms.insert(room.room).second) problems.push_back(problem::LayoutRoomTwice{room.room});
+    if (!layout_rooms.insert(room.room).second)
+      problems.push_back(problem::LayoutRoomTwice{room.room});
     check_room_layout(problems, room);
   }
   return problems;

@@ -35,7 +35,8 @@ bool is_room_wall(const WallPair& wall, std::uint64_t corner_count) {
   return wall.to == wall.from + 1;
 }
 
-void check_wall(CheckContext& ctx, std::string path, const WallPair& wall, std::uint64_t corner_count) {
+void check_wall(CheckContext& ctx, std::string path, const WallPair& wall,
+                std::uint64_t corner_count) {
   if (is_room_wall(wall, corner_count)) return;
   ctx.problems.push_back(problem::NotARoomWall{std::string(ctx.section), std::move(path), wall.from,
                                                wall.to, corner_count});
@@ -44,11 +45,13 @@ void check_wall(CheckContext& ctx, std::string path, const WallPair& wall, std::
 void check_mark(CheckContext& ctx, const Mark& mark) {
   const auto origin = ctx.names.find(mark.origin);
   if (origin == ctx.names.end() || !origin->second.start_point) {
-    ctx.problems.push_back(problem::MarkOriginNotStart{std::string(ctx.section), mark.id, mark.origin});
+    ctx.problems.push_back(
+        problem::MarkOriginNotStart{std::string(ctx.section), mark.id, mark.origin});
   }
   check_measured_length(ctx, "mark " + mark.id + " value", mark.value);
   const std::string section(ctx.section);
-  if (mark.on && mark.transition) ctx.problems.push_back(problem::OnAndTransition{section, mark.id});
+  if (mark.on && mark.transition)
+    ctx.problems.push_back(problem::OnAndTransition{section, mark.id});
   if (mark.filled) {
     if (base::trim(*mark.filled).empty()) {
       ctx.problems.push_back(problem::FilledWithoutReason{section, mark.id});
@@ -85,7 +88,8 @@ void check_closet(CheckContext& ctx, const std::string& path, const Closet& clos
   // The closet opens from one of the room's walls, not its own.
   check_wall(ctx, path + " wall", closet.wall, room_corner_count);
   if (!closet.door) return;
-  if (closet.bifold) ctx.problems.push_back(problem::BifoldDoorCloset{std::string(ctx.section), path});
+  if (closet.bifold)
+    ctx.problems.push_back(problem::BifoldDoorCloset{std::string(ctx.section), path});
   const Door& door = *closet.door;
   if (door.from && door.to) {
     check_measured_ref(ctx, path + " door from", *door.from, std::nullopt, true);
@@ -120,7 +124,8 @@ void check_flight(CheckContext& ctx, const Flight& flight) {
   if (flight.steps == 0) {
     ctx.problems.push_back(problem::FlightNoSteps{std::string(ctx.section), flight.id});
   } else if (flight.steps >= 100) {
-    ctx.problems.push_back(problem::FlightTooManySteps{std::string(ctx.section), flight.id, flight.steps});
+    ctx.problems.push_back(
+        problem::FlightTooManySteps{std::string(ctx.section), flight.id, flight.steps});
   }
 }
 
@@ -129,11 +134,12 @@ void check_flight(CheckContext& ctx, const Flight& flight) {
 void check_measured_length(CheckContext& ctx, std::string path, std::string_view text) {
   const auto n = units::parse_length(text);
   if (n) return;
-  ctx.problems.push_back(
-      problem::SectionNumberNotLength{std::string(ctx.section), std::move(path), std::string(text), n.error()});
+  ctx.problems.push_back(problem::SectionNumberNotLength{std::string(ctx.section), std::move(path),
+                                                         std::string(text), n.error()});
 }
 
-void check_measured_corners(CheckContext& ctx, const std::string& path, const std::vector<Corner>& corners) {
+void check_measured_corners(CheckContext& ctx, const std::string& path,
+                            const std::vector<Corner>& corners) {
   if (corners.size() < 4) {
     ctx.problems.push_back(problem::TooFewCorners{std::string(ctx.section), path, corners.size()});
   }
@@ -147,7 +153,8 @@ void check_measured_corners(CheckContext& ctx, const std::string& path, const st
 void check_measured_ref(CheckContext& ctx, const std::string& path, const Ref& ref,
                         std::optional<Axis> wanted, bool wall) {
   if (const auto* list = ref.as_list()) {
-    if (list->empty()) ctx.problems.push_back(problem::NoNumbersGiven{std::string(ctx.section), path});
+    if (list->empty())
+      ctx.problems.push_back(problem::NoNumbersGiven{std::string(ctx.section), path});
     for (const Ref& r : *list) check_measured_ref(ctx, path, r, wanted, wall);
     return;
   }
@@ -160,7 +167,8 @@ void check_measured_ref(CheckContext& ctx, const std::string& path, const Ref& r
     const SectionName& what = found->second;
     if (what.start_point) return;
     if (wanted && what.axis != *wanted) {
-      ctx.problems.push_back(problem::WrongAxisMark{std::string(ctx.section), path, *name, what.axis, *wanted});
+      ctx.problems.push_back(
+          problem::WrongAxisMark{std::string(ctx.section), path, *name, what.axis, *wanted});
     }
     if (wall && what.transition) {
       ctx.problems.push_back(problem::TransitionAsWall{std::string(ctx.section), path, *name});
@@ -169,7 +177,8 @@ void check_measured_ref(CheckContext& ctx, const std::string& path, const Ref& r
   }
   const Through& through = *ref.as_through();
   if (wanted && !runs_along(through.toward, *wanted)) {
-    ctx.problems.push_back(problem::WrongAxisWall{std::string(ctx.section), path, *wanted, through.toward});
+    ctx.problems.push_back(
+        problem::WrongAxisWall{std::string(ctx.section), path, *wanted, through.toward});
   }
   check_measured_ref(ctx, path, *through.through, wanted, wall);
   if (through.wall) check_measured_length(ctx, path + " wall", *through.wall);
@@ -196,7 +205,8 @@ std::vector<JobProblem> check_sections(const Job& job) {
   for (const Section& section : job.sections) {
     if (!section.flights) continue;
     for (const Flight& flight : *section.flights) {
-      if (!flight_ids.insert(flight.id).second) problems.push_back(problem::FlightNamedTwice{flight.id});
+      if (!flight_ids.insert(flight.id).second)
+        problems.push_back(problem::FlightNamedTwice{flight.id});
       if (room_ids.contains(flight.id)) problems.push_back(problem::RoomAndFlightName{flight.id});
     }
   }

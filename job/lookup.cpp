@@ -90,7 +90,8 @@ bool is_locked(const Job& job, std::string_view name) {
   return job.locked && std::find(job.locked->begin(), job.locked->end(), name) != job.locked->end();
 }
 
-std::optional<units::Length> mark_override(const Job& job, std::string_view section, std::string_view mark) {
+std::optional<units::Length> mark_override(const Job& job, std::string_view section,
+                                           std::string_view mark) {
   if (!job.overrides) return std::nullopt;
   for (const Override& o : *job.overrides)
     if (o.section == section && o.mark == mark) return read_length(o.value);
@@ -151,7 +152,9 @@ std::optional<DoorSpan> drawn_door_span(const DrawnRoom& room, std::size_t door)
   return DoorSpan{d.wall, *from, *width};
 }
 
-std::optional<units::Length> door_into_length(const DrawnDoor& door) { return read_length(door.into); }
+std::optional<units::Length> door_into_length(const DrawnDoor& door) {
+  return read_length(door.into);
+}
 
 std::optional<TreadRiser> flight_tread_riser(const DrawnFlight& flight) {
   const auto tread = read_length(flight.tread);
@@ -161,7 +164,9 @@ std::optional<TreadRiser> flight_tread_riser(const DrawnFlight& flight) {
   return TreadRiser{*tread, *riser};
 }
 
-std::optional<units::Length> drawn_top_riser(const DrawnFlight& flight) { return read_length(flight.top_riser); }
+std::optional<units::Length> drawn_top_riser(const DrawnFlight& flight) {
+  return read_length(flight.top_riser);
+}
 
 std::optional<units::Length> flight_riser_height(const Flight& flight) {
   if (flight.riser) return read_length(*flight.riser);
@@ -204,8 +209,8 @@ std::optional<std::string> customer_address_text(const Customer& customer) {
 
 bool customer_is_blank(const Customer& customer) {
   return !nonblank_text(customer.last_name) && !nonblank_text(customer.first_name) &&
-         !nonblank_text(customer.name) && !nonblank_text(customer.address) && !nonblank_text(customer.city) &&
-         !nonblank_text(customer.entry_code);
+         !nonblank_text(customer.name) && !nonblank_text(customer.address) &&
+         !nonblank_text(customer.city) && !nonblank_text(customer.entry_code);
 }
 
 std::optional<std::vector<std::string>> asbestos_tile_mentions(const Job& job) {
@@ -214,31 +219,36 @@ std::optional<std::vector<std::string>> asbestos_tile_mentions(const Job& job) {
   for (const Section& section : job.sections) {
     for (const Room& room : section.rooms) {
       if (!room.floor) continue;
-      const bool mentions = std::any_of(room.floor->begin(), room.floor->end(),
-                                        [](const std::string& code) { return mentions_9x9_tile(code); });
+      const bool mentions =
+          std::any_of(room.floor->begin(), room.floor->end(),
+                      [](const std::string& code) { return mentions_9x9_tile(code); });
       if (!mentions) continue;
       noted = true;
-      if (std::find(places.begin(), places.end(), room.name) == places.end()) places.push_back(room.name);
+      if (std::find(places.begin(), places.end(), room.name) == places.end())
+        places.push_back(room.name);
     }
   }
-  if (!noted) noted = std::ranges::any_of(job.sections, [](const Section& section) {
-    const bool in_openings = std::ranges::any_of(section.rooms, [](const Room& room) {
-      return room.openings && std::ranges::any_of(*room.openings, [](const Opening& o) {
-               return o.to && mentions_9x9_tile(*o.to);
+  if (!noted)
+    noted = std::ranges::any_of(job.sections, [](const Section& section) {
+      const bool in_openings = std::ranges::any_of(section.rooms, [](const Room& room) {
+        return room.openings && std::ranges::any_of(*room.openings, [](const Opening& o) {
+                 return o.to && mentions_9x9_tile(*o.to);
+               });
+      });
+      return in_openings || std::ranges::any_of(section.marks, [](const Mark& m) {
+               return m.to && mentions_9x9_tile(*m.to);
              });
     });
-    return in_openings || std::ranges::any_of(section.marks, [](const Mark& m) {
-             return m.to && mentions_9x9_tile(*m.to);
-           });
-  });
-  if (!noted && job.drawn) noted = std::ranges::any_of(*job.drawn, [](const DrawnRoom& room) {
-    return room.doors && std::ranges::any_of(*room.doors, [](const DrawnDoor& d) {
-             return d.to && mentions_9x9_tile(*d.to);
-           });
-  });
+  if (!noted && job.drawn)
+    noted = std::ranges::any_of(*job.drawn, [](const DrawnRoom& room) {
+      return room.doors && std::ranges::any_of(*room.doors, [](const DrawnDoor& d) {
+               return d.to && mentions_9x9_tile(*d.to);
+             });
+    });
   if (!noted && job.header) noted = value_mentions_9x9_tile(*job.header);
   if (!noted && job.notes)
-    noted = std::ranges::any_of(*job.notes, [](const std::string& line) { return mentions_9x9_tile(line); });
+    noted = std::ranges::any_of(*job.notes,
+                                [](const std::string& line) { return mentions_9x9_tile(line); });
   if (!noted) return std::nullopt;
   return places;
 }

@@ -34,7 +34,8 @@ const Merge* merge_of_part(const Job& job, std::string_view name);
 std::optional<std::uint64_t> start_corner_of(const Job& job, std::string_view name);
 bool is_locked(const Job& job, std::string_view name);
 // The first override of the mark only: a later one never counts.
-std::optional<units::Length> mark_override(const Job& job, std::string_view section, std::string_view mark);
+std::optional<units::Length> mark_override(const Job& job, std::string_view section,
+                                           std::string_view mark);
 const PlacedDetails* find_room_details(const Job& job, std::string_view name);
 
 struct RoomFurniture {

@@ -80,10 +80,14 @@ std::string with_inch_mark(std::string_view text) {
 
 std::string sill_label(const Sill& sill) {
   switch (sill.kind()) {
-    case SillKind::none: return "No sill";
-    case SillKind::wood: return "Wood";
-    case SillKind::metal: return "Metal";
-    case SillKind::aluminum_track: return "Aluminum track";
+    case SillKind::none:
+      return "No sill";
+    case SillKind::wood:
+      return "Wood";
+    case SillKind::metal:
+      return "Metal";
+    case SillKind::aluminum_track:
+      return "Aluminum track";
     case SillKind::other: {
       const std::string_view t = base::trim(sill.text());
       return t.empty() ? std::string("Other") : std::string(t);

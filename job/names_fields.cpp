@@ -22,15 +22,27 @@ FieldMatch match_flight_field(std::string_view key) { return match_field(key, fl
 FieldMatch match_threshold_field(std::string_view key) { return match_field(key, threshold_keys); }
 FieldMatch match_unplaced_field(std::string_view key) { return match_field(key, unplaced_keys); }
 FieldMatch match_placement_field(std::string_view key) { return match_field(key, placement_keys); }
-FieldMatch match_placed_origin_field(std::string_view key) { return match_field(key, placed_origin_keys); }
-FieldMatch match_placed_window_field(std::string_view key) { return match_field(key, placed_window_keys); }
+FieldMatch match_placed_origin_field(std::string_view key) {
+  return match_field(key, placed_origin_keys);
+}
+FieldMatch match_placed_window_field(std::string_view key) {
+  return match_field(key, placed_window_keys);
+}
 FieldMatch match_merge_field(std::string_view key) { return match_field(key, merge_keys); }
 FieldMatch match_layout_field(std::string_view key) { return match_field(key, layout_keys); }
 FieldMatch match_product_field(std::string_view key) { return match_field(key, product_keys); }
-FieldMatch match_room_layout_field(std::string_view key) { return match_field(key, room_layout_keys); }
-FieldMatch match_drawn_room_field(std::string_view key) { return match_field(key, drawn_room_keys); }
-FieldMatch match_drawn_flight_field(std::string_view key) { return match_field(key, drawn_flight_keys); }
-FieldMatch match_drawn_door_field(std::string_view key) { return match_field(key, drawn_door_keys); }
+FieldMatch match_room_layout_field(std::string_view key) {
+  return match_field(key, room_layout_keys);
+}
+FieldMatch match_drawn_room_field(std::string_view key) {
+  return match_field(key, drawn_room_keys);
+}
+FieldMatch match_drawn_flight_field(std::string_view key) {
+  return match_field(key, drawn_flight_keys);
+}
+FieldMatch match_drawn_door_field(std::string_view key) {
+  return match_field(key, drawn_door_keys);
+}
 
 FieldMatch match_through_field_bytes(std::string_view bytes) {
   for (std::size_t i = 0; i < through_keys.size(); ++i)
@@ -41,9 +53,15 @@ FieldMatch match_through_field_bytes(std::string_view bytes) {
 FieldMatch settings_field_id(std::string_view key) { return match_field(key, settings_keys); }
 FieldMatch appliances_field_id(std::string_view key) { return match_field(key, appliances_keys); }
 FieldMatch fixtures_field_id(std::string_view key) { return match_field(key, fixtures_keys); }
-FieldMatch room_details_field_id(std::string_view key) { return match_field(key, room_details_keys); }
-FieldMatch placed_details_field_id(std::string_view key) { return match_field(key, placed_details_keys); }
+FieldMatch room_details_field_id(std::string_view key) {
+  return match_field(key, room_details_keys);
+}
+FieldMatch placed_details_field_id(std::string_view key) {
+  return match_field(key, placed_details_keys);
+}
 FieldMatch furniture_field_id(std::string_view key) { return match_field(key, furniture_keys); }
-FieldMatch placed_furniture_field_id(std::string_view key) { return match_field(key, placed_furniture_keys); }
+FieldMatch placed_furniture_field_id(std::string_view key) {
+  return match_field(key, placed_furniture_keys);
+}
 
 }  // namespace plyfold::job

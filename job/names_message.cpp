@@ -48,7 +48,8 @@ constexpr std::string_view replacement = "\xEF\xBF\xBD";
 // exponent: 1e21 is 1000000000000000000000, 2^64 is 18446744073709552000.
 std::string plain_shortest(double value) {
   std::array<char, 40> buf{};
-  const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
+  const auto [end, ec] =
+      std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
   (void)ec;  // 40 bytes hold every shortest scientific form
   const std::string_view sci(buf.data(), static_cast<std::size_t>(end - buf.data()));
   const std::size_t e = sci.find('e');
@@ -62,7 +63,8 @@ std::string plain_shortest(double value) {
   for (const char c : mantissa)
     if (c != '.') digits += c;
   int exponent = 0;
-  std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
+  std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
+                  exponent);
   // The point stands after digit number exponent + 1.
   const long point = static_cast<long>(exponent) + 1;
   const long count = static_cast<long>(digits.size());
@@ -113,7 +115,8 @@ std::string unknown_field_message(std::string_view key, std::span<const std::str
   return out;
 }
 
-std::string unknown_variant_message(std::string_view word, std::span<const std::string_view> words) {
+std::string unknown_variant_message(std::string_view word,
+                                    std::span<const std::string_view> words) {
   std::string out = "unknown variant ";
   append_quoted(out, word);
   if (words.empty()) {
@@ -201,16 +204,29 @@ std::string found_string(std::string_view text) {
     const base::Decoded d = base::decode_utf8_at(valid, i);
     const char32_t c = d.cp.value_or(U'\uFFFD');
     switch (c) {
-      case U'\\': out += "\\\\"; break;
-      case U'"': out += "\\\""; break;
-      case U'\t': out += "\\t"; break;
-      case U'\r': out += "\\r"; break;
-      case U'\n': out += "\\n"; break;
-      case U'\0': out += "\\0"; break;
+      case U'\\':
+        out += "\\\\";
+        break;
+      case U'"':
+        out += "\\\"";
+        break;
+      case U'\t':
+        out += "\\t";
+        break;
+      case U'\r':
+        out += "\\r";
+        break;
+      case U'\n':
+        out += "\\n";
+        break;
+      case U'\0':
+        out += "\\0";
+        break;
       default:
         if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
           std::array<char, 8> buf{};
-          const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<unsigned>(c), 16);
+          const auto [end, ec] =
+              std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<unsigned>(c), 16);
           (void)ec;
           out += "\\u{";
           out.append(buf.data(), end);

@@ -31,7 +31,8 @@ inline constexpr std::string_view expect_newtype_variant = "newtype variant";
 inline constexpr std::string_view found_unit_variant = "unit variant";
 
 // The one message for a corner reference that fits none of its forms.
-inline constexpr std::string_view ref_mismatch_message = "data did not match any variant of untagged enum Ref";
+inline constexpr std::string_view ref_mismatch_message =
+    "data did not match any variant of untagged enum Ref";
 
 // A list of keys or words in declaration order: "`a`", "`a` or `b`",
 // "one of `a`, `b`, `c`". An empty list gives the empty text.

@@ -33,12 +33,11 @@ std::expected<EnumWord, std::string> enum_word_of_value(const base::JsonValue& v
 
 // The position of a word without data: its content must be absent or null
 // ("invalid type: …, expected unit" otherwise).
-std::expected<std::uint8_t, std::string> plain_word_from_value(std::string_view word,
-                                                               const base::JsonValue* content,
-                                                               std::span<const std::string_view> words);
+std::expected<std::uint8_t, std::string> plain_word_from_value(
+    std::string_view word, const base::JsonValue* content, std::span<const std::string_view> words);
 // The whole value read as a word without data.
-std::expected<std::uint8_t, std::string> plain_word_from_value(const base::JsonValue& value,
-                                                               std::span<const std::string_view> words);
+std::expected<std::uint8_t, std::string> plain_word_from_value(
+    const base::JsonValue& value, std::span<const std::string_view> words);
 
 // The text that a word with data carries: refused bare ("invalid type: unit
 // variant, expected newtype variant") and when not a string ("…, expected a
@@ -47,18 +46,23 @@ std::expected<std::string, std::string> word_text_from_content(const base::JsonV
 
 // The word readers: each takes the word and, for the object form, the value
 // under it; the one-argument forms take the whole value.
-std::expected<Sill, std::string> sill_from_value(std::string_view word, const base::JsonValue* content);
+std::expected<Sill, std::string> sill_from_value(std::string_view word,
+                                                 const base::JsonValue* content);
 std::expected<Sill, std::string> sill_from_value(const base::JsonValue& value);
-std::expected<GrowsX, std::string> grows_x_from_value(std::string_view word, const base::JsonValue* content);
+std::expected<GrowsX, std::string> grows_x_from_value(std::string_view word,
+                                                      const base::JsonValue* content);
 std::expected<GrowsX, std::string> grows_x_from_value(const base::JsonValue& value);
-std::expected<GrowsY, std::string> grows_y_from_value(std::string_view word, const base::JsonValue* content);
+std::expected<GrowsY, std::string> grows_y_from_value(std::string_view word,
+                                                      const base::JsonValue* content);
 std::expected<GrowsY, std::string> grows_y_from_value(const base::JsonValue& value);
-std::expected<Numbers, std::string> numbers_from_value(std::string_view word, const base::JsonValue* content);
+std::expected<Numbers, std::string> numbers_from_value(std::string_view word,
+                                                       const base::JsonValue* content);
 std::expected<Numbers, std::string> numbers_from_value(const base::JsonValue& value);
 std::expected<ProductKind, std::string> product_kind_from_value(std::string_view word,
                                                                 const base::JsonValue* content);
 std::expected<ProductKind, std::string> product_kind_from_value(const base::JsonValue& value);
-std::expected<Match, std::string> match_from_value(std::string_view word, const base::JsonValue* content);
+std::expected<Match, std::string> match_from_value(std::string_view word,
+                                                   const base::JsonValue* content);
 std::expected<Match, std::string> match_from_value(const base::JsonValue& value);
 
 }  // namespace plyfold::job

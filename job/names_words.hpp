@@ -23,14 +23,16 @@ inline constexpr std::array<std::string_view, 2> grows_y_words{"up", "down"};
 inline constexpr std::array<std::string_view, 2> axis_words{"x", "y"};
 inline constexpr std::array<std::string_view, 4> toward_words{"left", "right", "up", "down"};
 inline constexpr std::array<std::string_view, 2> numbers_words{"running", "walls"};
-inline constexpr std::array<std::string_view, 5> sill_words{"none", "wood", "metal", "aluminum-track", "other"};
+inline constexpr std::array<std::string_view, 5> sill_words{"none", "wood", "metal",
+                                                            "aluminum-track", "other"};
 inline constexpr std::array<std::string_view, 2> door_kind_words{"door", "doorwall"};
 inline constexpr std::array<std::string_view, 2> stair_style_words{"waterfall", "hollywood"};
-inline constexpr std::array<std::string_view, 4> box_corner_words{"lower_left", "lower_right", "upper_right",
-                                                                  "upper_left"};
+inline constexpr std::array<std::string_view, 4> box_corner_words{"lower_left", "lower_right",
+                                                                  "upper_right", "upper_left"};
 inline constexpr std::array<std::string_view, 2> product_kind_words{"roll", "boxed"};
 inline constexpr std::array<std::string_view, 3> match_words{"straight", "half-drop", "none"};
-inline constexpr std::array<std::string_view, 4> install_words{"floating", "nail-down", "staple-down", "glue-down"};
+inline constexpr std::array<std::string_view, 4> install_words{"floating", "nail-down",
+                                                               "staple-down", "glue-down"};
 inline constexpr std::array<std::string_view, 3> laid_words{"straight", "diagonal", "herringbone"};
 inline constexpr std::array<std::string_view, 3> underlayment_words{"none", "attached", "separate"};
 inline constexpr std::array<std::string_view, 2> grid_from_words{"group", "own"};
@@ -39,9 +41,10 @@ inline constexpr std::array<std::string_view, 7> subfloor_words{
     "concrete", "plywood", "osb", "plank-boards", "particleboard", "existing-floor", "other"};
 inline constexpr std::array<std::string_view, 7> problem_kind_words{
     "cracks", "uneven", "moisture", "squeaks", "soft-spots", "old-adhesive", "other"};
-inline constexpr std::array<std::string_view, 5> wall_base_words{"wood", "cove", "ceramic-tile", "none", "other"};
-inline constexpr std::array<std::string_view, 4> built_in_kind_words{"vanity", "kitchen-island", "cabinets",
-                                                                     "other"};
+inline constexpr std::array<std::string_view, 5> wall_base_words{"wood", "cove", "ceramic-tile",
+                                                                 "none", "other"};
+inline constexpr std::array<std::string_view, 4> built_in_kind_words{"vanity", "kitchen-island",
+                                                                     "cabinets", "other"};
 inline constexpr std::array<std::string_view, 2> built_in_base_words{"cabinet", "furniture"};
 inline constexpr std::array<std::string_view, 3> joists_words{"x", "y", "unknown"};
 inline constexpr std::array<std::string_view, 2> planks_words{"across", "along"};

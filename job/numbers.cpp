@@ -50,7 +50,8 @@ std::optional<std::int64_t> parse_sf_hundredths(std::string_view text) {
   }
   const std::size_t point = t.find('.');
   const std::string_view whole = t.substr(0, point);
-  const std::string_view decimals = point == std::string_view::npos ? std::string_view{} : t.substr(point + 1);
+  const std::string_view decimals =
+      point == std::string_view::npos ? std::string_view{} : t.substr(point + 1);
   if (whole.empty() && decimals.empty()) return std::nullopt;
   if (decimals.size() > 2) return std::nullopt;
   const auto w = read_digits(whole);
@@ -60,14 +61,16 @@ std::optional<std::int64_t> parse_sf_hundredths(std::string_view text) {
   const auto scaled = base::checked_mul_u(*w, 100);
   if (!scaled) return std::nullopt;
   const auto total = base::checked_add_u(*scaled, cents);
-  if (!total || *total < 1 || *total > static_cast<std::uint64_t>(box_sf_hundredths_max)) return std::nullopt;
+  if (!total || *total < 1 || *total > static_cast<std::uint64_t>(box_sf_hundredths_max))
+    return std::nullopt;
   return static_cast<std::int64_t>(*total);
 }
 
 std::expected<units::Length, std::string> parse_plank_side(std::string_view text) {
   auto v = units::parse_length_input(text, true);
   if (!v) return v;
-  if (*v < 1 || *v > plank_side_max) return std::unexpected(std::string("A plank side is over 0 and up to 144\"."));
+  if (*v < 1 || *v > plank_side_max)
+    return std::unexpected(std::string("A plank side is over 0 and up to 144\"."));
   return v;
 }
 

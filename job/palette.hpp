@@ -18,10 +18,10 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
-inline constexpr std::array<Rgb, 4> carpet_palette = {
-    Rgb{0x9C, 0xB8, 0x90}, Rgb{0x95, 0xAE, 0xCC}, Rgb{0xCF, 0x9C, 0x9C}, Rgb{0xB4, 0xA3, 0xCF}};
-inline constexpr std::array<Rgb, 3> hard_palette = {
-    Rgb{0xA9, 0xB6, 0xBC}, Rgb{0xD0, 0xA8, 0x78}, Rgb{0xA8, 0xA0, 0x94}};
+inline constexpr std::array<Rgb, 4> carpet_palette = {Rgb{0x9C, 0xB8, 0x90}, Rgb{0x95, 0xAE, 0xCC},
+                                                      Rgb{0xCF, 0x9C, 0x9C}, Rgb{0xB4, 0xA3, 0xCF}};
+inline constexpr std::array<Rgb, 3> hard_palette = {Rgb{0xA9, 0xB6, 0xBC}, Rgb{0xD0, 0xA8, 0x78},
+                                                    Rgb{0xA8, 0xA0, 0x94}};
 
 // A hard surface is a product of kind boxed; anything else is carpet.
 bool is_hard_surface(const Product& p);

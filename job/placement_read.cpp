@@ -50,7 +50,8 @@ void read_origins(const Job& job, const Placement& placement, PlacementRead& out
     std::string path = "placement origin " + entry.origin;
     const bool found =
         find_saved_start_point(job.sections, entry.section, entry.origin, path, out.problems);
-    const bool is_anchor = anchor && anchor->section == entry.section && anchor->origin == entry.origin;
+    const bool is_anchor =
+        anchor && anchor->section == entry.section && anchor->origin == entry.origin;
     if (is_anchor) out.problems.push_back(problem::AnchorMoved{entry.origin, entry.section});
     // A pair counts as seen even when it names nothing, so a second entry
     // for it is still reported as a repeat.
@@ -158,7 +159,8 @@ bool find_saved_start_point(const std::vector<Section>& sections, std::string_vi
   for (const Section& s : sections) {
     if (s.id != section) continue;
     if (has_origin(s, origin)) return true;
-    problems.push_back(problem::SavedStartMissing{std::string(origin), std::move(path), std::string(section)});
+    problems.push_back(
+        problem::SavedStartMissing{std::string(origin), std::move(path), std::string(section)});
     return false;
   }
   problems.push_back(problem::SavedSectionMissing{std::string(section), std::move(path)});

@@ -21,10 +21,14 @@ std::string axis_sense_word(Axis a) { return a == Axis::x ? "left-right" : "up-d
 
 std::string direction_word(Toward t) {
   switch (t) {
-    case Toward::left: return "left";
-    case Toward::right: return "right";
-    case Toward::up: return "up";
-    case Toward::down: return "down";
+    case Toward::left:
+      return "left";
+    case Toward::right:
+      return "right";
+    case Toward::up:
+      return "up";
+    case Toward::down:
+      return "down";
   }
   return "left";
 }
@@ -52,7 +56,9 @@ std::string joined_splits(const std::vector<std::uint32_t>& splits) {
 // Every sentence but its closing full stop. A name that itself ends in a
 // full stop must not leave two at the end, so the stop is added afterwards.
 struct Body {
-  std::string operator()(const RoomNamedTwice& p) const { return "Two rooms are both called " + p.name; }
+  std::string operator()(const RoomNamedTwice& p) const {
+    return "Two rooms are both called " + p.name;
+  }
   std::string operator()(const MarkNamedTwice& p) const {
     return "Section " + p.section + ": two marks are both called " + p.name;
   }
@@ -67,8 +73,9 @@ struct Body {
     return "Section " + p.section + ", " + p.path + ": no numbers given";
   }
   std::string operator()(const WrongAxisMark& p) const {
-    return "Section " + p.section + ", " + p.path + ": " + p.name + " is a " + axis_sense_word(p.mark_axis) +
-           " number, but this needs a " + axis_sense_word(p.wanted_axis) + " one";
+    return "Section " + p.section + ", " + p.path + ": " + p.name + " is a " +
+           axis_sense_word(p.mark_axis) + " number, but this needs a " +
+           axis_sense_word(p.wanted_axis) + " one";
   }
   std::string operator()(const WrongAxisWall& p) const {
     return "Section " + p.section + ", " + p.path + ": a " + axis_sense_word(p.wanted_axis) +
@@ -89,17 +96,20 @@ struct Body {
     return "Section " + p.section + ", " + p.path + ": that wall isn't one of the room's walls";
   }
   std::string operator()(const OnAndTransition& p) const {
-    return "Section " + p.section + ": " + p.mark + " is marked both on (over nose) and as a transition";
+    return "Section " + p.section + ": " + p.mark +
+           " is marked both on (over nose) and as a transition";
   }
   std::string operator()(const EdgeNotTransition& p) const {
-    return "Section " + p.section + ", " + p.path + ": the carpet edge " + p.name + " isn't a transition";
+    return "Section " + p.section + ", " + p.path + ": the carpet edge " + p.name +
+           " isn't a transition";
   }
   std::string operator()(const EdgeNotMeasured& p) const {
     return "Section " + p.section + ", " + p.path +
            ": a carpet edge must be one of the measured transition numbers";
   }
   std::string operator()(const BifoldDoorCloset& p) const {
-    return "Section " + p.section + ", " + p.path + ": a closet can't be both bifold and a door closet";
+    return "Section " + p.section + ", " + p.path +
+           ": a closet can't be both bifold and a door closet";
   }
   std::string operator()(const OneDoorStub& p) const {
     return "Section " + p.section + ", " + p.path +
@@ -143,14 +153,21 @@ struct Body {
     return "Start point " + p.origin + " has two saved positions; the first is used";
   }
   std::string operator()(const StartTurnNotQuarter& p) const {
-    return "Start point " + p.origin + " is turned " + num(p.degrees) + "\u00B0; only quarter turns work";
+    return "Start point " + p.origin + " is turned " + num(p.degrees) +
+           "\u00B0; only quarter turns work";
   }
-  std::string operator()(const SavedNumberNotLength& p) const { return not_a_length(p.path, p.text, p.error); }
+  std::string operator()(const SavedNumberNotLength& p) const {
+    return not_a_length(p.path, p.text, p.error);
+  }
   std::string operator()(const SavedRoomMissing& p) const {
     return "A saved spot names room " + p.room + ", which isn't a measured room in the job";
   }
-  std::string operator()(const SavedDoorMissing& p) const { return p.room + " has no door " + nth(p.opening); }
-  std::string operator()(const RoomSavedTwice& p) const { return p.room + ": two saved spots; the first is used"; }
+  std::string operator()(const SavedDoorMissing& p) const {
+    return p.room + " has no door " + nth(p.opening);
+  }
+  std::string operator()(const RoomSavedTwice& p) const {
+    return p.room + ": two saved spots; the first is used";
+  }
   std::string operator()(const RoomTurnNotQuarter& p) const {
     return p.room + ": a turn of " + num(p.degrees) + "\u00B0 isn't a quarter turn";
   }
@@ -165,25 +182,38 @@ struct Body {
   std::string operator()(const DrawnTooFewCorners& p) const {
     return p.room + ": only " + num(p.count) + " corners; a room needs 3 or more";
   }
-  std::string operator()(const DrawnNumberNotLength& p) const { return not_a_length(p.path, p.text, p.error); }
+  std::string operator()(const DrawnNumberNotLength& p) const {
+    return not_a_length(p.path, p.text, p.error);
+  }
   std::string operator()(const WallsCross& p) const { return p.room + ": two of its walls cross"; }
   std::string operator()(const NoFloorArea& p) const { return p.room + ": it has no floor area"; }
-  std::string operator()(const TooBigToWorkOut& p) const { return p.room + ": too big to work out"; }
+  std::string operator()(const TooBigToWorkOut& p) const {
+    return p.room + ": too big to work out";
+  }
   std::string operator()(const StartRoomMissing& p) const {
     return "A start corner is set for " + p.room + ", which isn't in the job";
   }
   std::string operator()(const StartCornerMissing& p) const {
-    return p.room + ": start corner " + nth(p.corner) + " but the room has " + num(p.count) + " corners";
+    return p.room + ": start corner " + nth(p.corner) + " but the room has " + num(p.count) +
+           " corners";
   }
-  std::string operator()(const StartSetTwice& p) const { return p.room + " has two start corners; the first is used"; }
+  std::string operator()(const StartSetTwice& p) const {
+    return p.room + " has two start corners; the first is used";
+  }
   std::string operator()(const BoxStartNotDrawn& p) const {
-    if (p.stairs) return p.room + ": a start outside the room is for rooms, not stairs; it isn't used";
-    return p.room + ": a start outside the room is for rooms you drew; its numbers count from its corner " +
+    if (p.stairs)
+      return p.room + ": a start outside the room is for rooms, not stairs; it isn't used";
+    return p.room +
+           ": a start outside the room is for rooms you drew; its numbers count from its corner " +
            nth(p.corner);
   }
-  std::string operator()(const LockedMissing& p) const { return p.name + " is locked but isn't in the job"; }
+  std::string operator()(const LockedMissing& p) const {
+    return p.name + " is locked but isn't in the job";
+  }
   std::string operator()(const LockedTwice& p) const { return p.name + " is locked twice"; }
-  std::string operator()(const MergePartMissing& p) const { return p.merge + ": part " + p.part + " isn't in the job"; }
+  std::string operator()(const MergePartMissing& p) const {
+    return p.merge + ": part " + p.part + " isn't in the job";
+  }
   std::string operator()(const PartInTwoMerges& p) const {
     return p.merge + ": " + p.part + " is in more than one merge; the first counts";
   }
@@ -191,14 +221,16 @@ struct Body {
     return p.merge + ": its start corner is on " + p.part + ", which isn't one of its parts";
   }
   std::string operator()(const MergeStartCornerMissing& p) const {
-    return p.merge + ": start corner " + nth(p.corner) + " on " + p.part + ", which has " + num(p.count) +
-           " corners";
+    return p.merge + ": start corner " + nth(p.corner) + " on " + p.part + ", which has " +
+           num(p.count) + " corners";
   }
   std::string operator()(const HoleTooFewCorners& p) const {
-    return p.room + ", hole " + nth(p.hole) + ": only " + num(p.count) + " corners; a hole needs 3 or more";
+    return p.room + ", hole " + nth(p.hole) + ": only " + num(p.count) +
+           " corners; a hole needs 3 or more";
   }
   std::string operator()(const HoleOutside& p) const {
-    return p.room + ", hole " + nth(p.hole) + ": it isn't inside the room, or it touches a wall or another hole";
+    return p.room + ", hole " + nth(p.hole) +
+           ": it isn't inside the room, or it touches a wall or another hole";
   }
   std::string operator()(const DrawnDoorNoWall& p) const {
     return p.room + ", door " + nth(p.door) + ": it's on a wall the room doesn't have (it has " +
@@ -210,21 +242,30 @@ struct Body {
   std::string operator()(const RedrawnNotMeasured& p) const {
     return p.name + " is marked as redrawn but isn't a measured room";
   }
-  std::string operator()(const RedrawnTwice& p) const { return p.name + " is marked as redrawn twice"; }
+  std::string operator()(const RedrawnTwice& p) const {
+    return p.name + " is marked as redrawn twice";
+  }
   std::string operator()(const MergePartRedrawn& p) const {
-    return p.merge + ": part " + p.part + " was redrawn, so it isn't on the plan as a measured room";
+    return p.merge + ": part " + p.part +
+           " was redrawn, so it isn't on the plan as a measured room";
   }
 
-  std::string operator()(const ProductNumberNotLength& p) const { return not_a_length(p.path, p.text, p.error); }
+  std::string operator()(const ProductNumberNotLength& p) const {
+    return not_a_length(p.path, p.text, p.error);
+  }
   std::string operator()(const RollWidthOutOfRange& p) const {
-    return "A " + len(p.width) + " roll can't be laid out (2'3 to 30'0): the carpet is laid out on 12'0 until it's fixed";
+    return "A " + len(p.width) +
+           " roll can't be laid out (2'3 to 30'0): the carpet is laid out on 12'0 until it's fixed";
   }
   std::string operator()(const RepeatOutOfRange& p) const {
     return p.label + ": a " + (p.word == RepeatWord::width ? "width" : "length") + " repeat of " +
-           len(p.value) + " can't be (over 0, up to 12'0): it's laid out as plain carpet until it's fixed";
+           len(p.value) +
+           " can't be (over 0, up to 12'0): it's laid out as plain carpet until it's fixed";
   }
   std::string operator()(const MatchWithoutRepeat& p) const {
-    return p.label + ": a pattern match with no length repeat: it's laid out as plain carpet until one is typed";
+    return p.label +
+           ": a pattern match with no length repeat: it's laid out as plain carpet until one is "
+           "typed";
   }
   std::string operator()(const BadBoxSf& p) const {
     return p.label + ": \"" + p.text +
@@ -235,12 +276,15 @@ struct Body {
            "\" isn't a waste percent (0 to 100): the waste is NOT SET until it's fixed";
   }
   std::string operator()(const UnknownProductName& p) const {
-    return p.room + ": the job has no product named \"" + p.product + "\": it takes the job's first product";
+    return p.room + ": the job has no product named \"" + p.product +
+           "\": it takes the job's first product";
   }
   std::string operator()(const ShiftNotWholeInches& p) const {
     return p.room + ": seam shift " + len(p.value) + " isn't whole inches";
   }
-  std::string operator()(const LayoutRoomTwice& p) const { return p.room + " has two layout entries; the first counts"; }
+  std::string operator()(const LayoutRoomTwice& p) const {
+    return p.room + " has two layout entries; the first counts";
+  }
   std::string operator()(const FillPieceCount& p) const {
     return p.room + ", fill " + num(p.piece) + ": " + num(p.count) + " pieces can't be: 1 to 5";
   }
@@ -253,17 +297,24 @@ struct Body {
   }
 
   std::string operator()(const ChangedMarkMissing& p) const {
-    return "A changed number names " + p.mark + " (section " + p.section + "), which isn't in the job";
+    return "A changed number names " + p.mark + " (section " + p.section +
+           "), which isn't in the job";
   }
   std::string operator()(const ChangedNumberNotLength& p) const {
     return not_a_length("Your number for " + p.mark, p.text, p.error);
   }
-  std::string operator()(const ChangedTwice& p) const { return p.mark + " was changed twice; the first counts"; }
-  std::string operator()(const StairsNoSteps& p) const { return "Stairs " + p.room + " have no steps"; }
+  std::string operator()(const ChangedTwice& p) const {
+    return p.mark + " was changed twice; the first counts";
+  }
+  std::string operator()(const StairsNoSteps& p) const {
+    return "Stairs " + p.room + " have no steps";
+  }
   std::string operator()(const StairsTooManySteps& p) const {
     return "Stairs " + p.room + " have " + num(p.steps) + " steps; a flight has 99 at most";
   }
-  std::string operator()(const StairsNoTread& p) const { return "Stairs " + p.room + " have no tread depth"; }
+  std::string operator()(const StairsNoTread& p) const {
+    return "Stairs " + p.room + " have no tread depth";
+  }
   std::string operator()(const StairsBoxMismatch& p) const {
     return "Stairs " + p.room + ": the box doesn't match the steps x tread";
   }
@@ -274,8 +325,8 @@ struct Body {
  private:
   static std::string door_past_wall(const std::string& room, Count door, Length from, Length width,
                                     Length wall) {
-    return room + ", door " + nth(door) + ": runs past its wall (" + len(from) + " from the corner + " +
-           len(width) + " wide on a " + len(wall) + " wall)";
+    return room + ", door " + nth(door) + ": runs past its wall (" + len(from) +
+           " from the corner + " + len(width) + " wide on a " + len(wall) + " wall)";
   }
 };
 

@@ -37,7 +37,8 @@ std::optional<std::uint16_t> waste_tenths(const Product& p) {
   return parse_waste_tenths(*p.waste);
 }
 
-std::optional<std::uint16_t> waste_tenths_or(const Product& p, std::optional<std::uint16_t> default_tenths) {
+std::optional<std::uint16_t> waste_tenths_or(const Product& p,
+                                             std::optional<std::uint16_t> default_tenths) {
   if (p.waste) return parse_waste_tenths(*p.waste);
   if (default_tenths && *default_tenths <= waste_tenths_max) return default_tenths;
   return std::nullopt;
@@ -83,10 +84,13 @@ std::optional<PlankBoxCheck> box_sf_from_planks(const Product& p) {
   const i128 planks = static_cast<i128>(*pieces) * size->width * size->length;  // square sixteenths
   const i128 diff = 100 * planks - static_cast<i128>(units::square_sixteenths_per_sf) * *given;
   // Within one hundredth of a square foot either way the two agree.
-  if (diff < units::square_sixteenths_per_sf && -diff < units::square_sixteenths_per_sf) return std::nullopt;
-  const i128 covered = (200 * planks + units::square_sixteenths_per_sf) / (2 * units::square_sixteenths_per_sf);
+  if (diff < units::square_sixteenths_per_sf && -diff < units::square_sixteenths_per_sf)
+    return std::nullopt;
+  const i128 covered =
+      (200 * planks + units::square_sixteenths_per_sf) / (2 * units::square_sixteenths_per_sf);
   const i128 limit = std::numeric_limits<std::int64_t>::max();
-  return PlankBoxCheck{static_cast<std::int64_t>(covered > limit ? limit : covered), *pieces, *given};
+  return PlankBoxCheck{static_cast<std::int64_t>(covered > limit ? limit : covered), *pieces,
+                       *given};
 }
 
 Product new_hard_product() {

@@ -23,7 +23,8 @@ std::optional<std::uint16_t> parse_waste_tenths(std::string_view text);
 std::optional<std::uint16_t> waste_tenths(const Product& p);
 // The product's waste, or the default when it has no waste text at all; a
 // waste text that does not read gives nothing and the default is not used.
-std::optional<std::uint16_t> waste_tenths_or(const Product& p, std::optional<std::uint16_t> default_tenths);
+std::optional<std::uint16_t> waste_tenths_or(const Product& p,
+                                             std::optional<std::uint16_t> default_tenths);
 // The waste a hard surface suggests from the way it is laid and its planks.
 std::optional<std::uint16_t> suggested_waste_tenths(const Product& p);
 
@@ -46,7 +47,7 @@ std::optional<std::uint32_t> pieces_per_box(const Product& p);
 struct PlankBoxCheck {
   std::int64_t covered = 0;  // hundredths the planks cover, halves up
   std::uint32_t pieces = 0;
-  std::int64_t given = 0;    // the carton's own hundredths
+  std::int64_t given = 0;  // the carton's own hundredths
   bool operator==(const PlankBoxCheck&) const = default;
 };
 std::optional<PlankBoxCheck> box_sf_from_planks(const Product& p);

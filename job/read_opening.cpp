@@ -82,7 +82,9 @@ ValueRead<Closet> closet_from_object(const base::JsonObject& members) {
 ValueRead<Closet> closet_from_array(const base::JsonArray& items) {
   return record_from_array<Closet>(items);
 }
-TextRead<Closet> closet_from_text(JobTextReader& reader) { return record_from_text<Closet>(reader); }
+TextRead<Closet> closet_from_text(JobTextReader& reader) {
+  return record_from_text<Closet>(reader);
+}
 ValueRead<std::vector<Closet>> closet_list_from_value(const base::JsonArray& items) {
   return list_items_from_value<kind::Record<Closet>>(items);
 }

@@ -45,15 +45,15 @@ template <>
 struct RecordRead<Threshold> {
   static constexpr std::tuple fields{
       FieldRead<&Threshold::leads_to, kind::Optional<kind::Text>>{"leads_to", Absent::keep,
-                                                                   Absent::keep},
+                                                                  Absent::keep},
       FieldRead<&Threshold::sill, kind::Optional<kind::Word<Sill>>>{"sill", Absent::keep,
-                                                                     Absent::keep},
-      FieldRead<&Threshold::rise, kind::Optional<kind::Thickness>>{"rise", Absent::keep,
                                                                     Absent::keep},
+      FieldRead<&Threshold::rise, kind::Optional<kind::Thickness>>{"rise", Absent::keep,
+                                                                   Absent::keep},
       FieldRead<&Threshold::door_bottom, kind::Optional<kind::Thickness>>{
           "door_bottom", Absent::keep, Absent::keep},
       FieldRead<&Threshold::transition, kind::Optional<kind::Text>>{"transition", Absent::keep,
-                                                                     Absent::keep},
+                                                                    Absent::keep},
   };
 };
 
@@ -63,17 +63,17 @@ struct RecordRead<Opening> {
       FieldRead<&Opening::wall, kind::WallPair>{"wall"},
       FieldRead<&Opening::width, kind::Optional<kind::Text>>{"width", Absent::keep},
       FieldRead<&Opening::double_door, kind::Optional<kind::Flag>>{"double", Absent::keep,
-                                                                    Absent::keep},
+                                                                   Absent::keep},
       FieldRead<&Opening::at, kind::Optional<kind::Ref>>{"at", Absent::keep},
       FieldRead<&Opening::to, kind::Optional<kind::Text>>{"to", Absent::keep},
       FieldRead<&Opening::edge, kind::Optional<kind::Ref>>{"edge", Absent::keep},
       FieldRead<&Opening::yours, kind::Flag>{"yours", Absent::keep, Absent::keep},
       FieldRead<&Opening::kind, kind::Optional<kind::Word<DoorKind>>>{"kind", Absent::keep,
-                                                                       Absent::keep},
+                                                                      Absent::keep},
       FieldRead<&Opening::exterior, kind::Optional<kind::Record<Threshold>>>{
           "exterior", Absent::keep, Absent::keep},
-      FieldRead<&Opening::heights, kind::Optional<kind::Record<Heights>>>{
-          "heights", Absent::keep, Absent::keep},
+      FieldRead<&Opening::heights, kind::Optional<kind::Record<Heights>>>{"heights", Absent::keep,
+                                                                          Absent::keep},
   };
 };
 

@@ -8,7 +8,9 @@ ValueRead<Flight> flight_from_object(const base::JsonObject& members) {
 ValueRead<Flight> flight_from_array(const base::JsonArray& items) {
   return record_from_array<Flight>(items);
 }
-TextRead<Flight> flight_from_text(JobTextReader& reader) { return record_from_text<Flight>(reader); }
+TextRead<Flight> flight_from_text(JobTextReader& reader) {
+  return record_from_text<Flight>(reader);
+}
 
 ValueRead<std::vector<Flight>> flight_list_from_value(const base::JsonArray& items) {
   return list_items_from_value<kind::Record<Flight>>(items);

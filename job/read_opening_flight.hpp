@@ -24,9 +24,9 @@ struct RecordRead<Flight> {
       FieldRead<&Flight::steps, kind::U32>{"steps"},
       FieldRead<&Flight::riser, kind::Optional<kind::Text>>{"riser", Absent::keep, Absent::keep},
       FieldRead<&Flight::top_riser, kind::Optional<kind::Text>>{"top_riser", Absent::keep,
-                                                                 Absent::keep},
+                                                                Absent::keep},
       FieldRead<&Flight::add_riser, kind::Optional<kind::Flag>>{"add_riser", Absent::keep,
-                                                                 Absent::keep},
+                                                                Absent::keep},
       FieldRead<&Flight::notes, kind::Optional<kind::List<kind::Text>>>{"notes", Absent::keep},
   };
 };

@@ -43,7 +43,9 @@ ValueRead<Origin> origin_from_object(const base::JsonObject& members) {
 ValueRead<Origin> origin_from_array(const base::JsonArray& items) {
   return record_from_array<Origin>(items);
 }
-TextRead<Origin> origin_from_text(JobTextReader& reader) { return record_from_text<Origin>(reader); }
+TextRead<Origin> origin_from_text(JobTextReader& reader) {
+  return record_from_text<Origin>(reader);
+}
 
 ValueRead<Mark> mark_from_object(const base::JsonObject& members) {
   return record_from_object<Mark>(members);
@@ -59,7 +61,9 @@ ValueRead<Corner> corner_from_object(const base::JsonObject& members) {
 ValueRead<Corner> corner_from_array(const base::JsonArray& items) {
   return record_from_array<Corner>(items);
 }
-TextRead<Corner> corner_from_text(JobTextReader& reader) { return record_from_text<Corner>(reader); }
+TextRead<Corner> corner_from_text(JobTextReader& reader) {
+  return record_from_text<Corner>(reader);
+}
 
 ValueRead<std::vector<Origin>> origin_list_from_value(const base::JsonValue& value) {
   return list_from_value<kind::Record<Origin>>(value);

@@ -21,7 +21,7 @@ struct RecordRead<Unplaced> {
       FieldRead<&Unplaced::id, kind::Text>{"id"},
       FieldRead<&Unplaced::value, kind::Optional<kind::Text>>{"value", Absent::keep, Absent::keep},
       FieldRead<&Unplaced::axis, kind::Optional<kind::Word<Axis>>>{"axis", Absent::keep,
-                                                                    Absent::keep},
+                                                                   Absent::keep},
       FieldRead<&Unplaced::photo, kind::PhotoRegion>{"photo"},
       FieldRead<&Unplaced::unsure, kind::Flag>{"unsure", Absent::keep, Absent::keep},
   };

@@ -88,7 +88,8 @@ const Product* first_roll_product(const Layout& layout) {
 }
 
 std::optional<std::string_view> carpet_roll_text(const Layout& layout) {
-  if (const Product* carpet = first_roll_product(layout); carpet && carpet->roll) return *carpet->roll;
+  if (const Product* carpet = first_roll_product(layout); carpet && carpet->roll)
+    return *carpet->roll;
   if (layout.roll) return *layout.roll;
   return std::nullopt;
 }

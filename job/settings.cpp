@@ -54,30 +54,54 @@ const KeyInfo& info(SettingKey key) { return kKeys[static_cast<std::size_t>(key)
 template <class Record, class Fn>
 decltype(auto) with_field(Record& r, SettingKey key, Fn&& fn) {
   switch (key) {
-    case SettingKey::wall: return fn(r.wall);
-    case SettingKey::door: return fn(r.door);
-    case SettingKey::double_door: return fn(r.double_door);
-    case SettingKey::doorway: return fn(r.doorway);
-    case SettingKey::flush: return fn(r.flush);
-    case SettingKey::connector_inset: return fn(r.connector_inset);
-    case SettingKey::roll: return fn(r.roll);
-    case SettingKey::trim: return fn(r.trim);
-    case SettingKey::cut_step: return fn(r.cut_step);
-    case SettingKey::gap: return fn(r.gap);
-    case SettingKey::gap_size: return fn(r.gap_size);
-    case SettingKey::gap_along: return fn(r.gap_along);
-    case SettingKey::gap_across: return fn(r.gap_across);
-    case SettingKey::min_piece: return fn(r.min_piece);
-    case SettingKey::min_butt: return fn(r.min_butt);
-    case SettingKey::seam_pay_tenths: return fn(r.seam_pay_tenths);
-    case SettingKey::step_cut: return fn(r.step_cut);
-    case SettingKey::flight_split: return fn(r.flight_split);
-    case SettingKey::flight_share: return fn(r.flight_share);
-    case SettingKey::stair_steps: return fn(r.stair_steps);
-    case SettingKey::stair_width: return fn(r.stair_width);
-    case SettingKey::stair_tread: return fn(r.stair_tread);
-    case SettingKey::stair_riser: return fn(r.stair_riser);
-    case SettingKey::thickness_unit: break;
+    case SettingKey::wall:
+      return fn(r.wall);
+    case SettingKey::door:
+      return fn(r.door);
+    case SettingKey::double_door:
+      return fn(r.double_door);
+    case SettingKey::doorway:
+      return fn(r.doorway);
+    case SettingKey::flush:
+      return fn(r.flush);
+    case SettingKey::connector_inset:
+      return fn(r.connector_inset);
+    case SettingKey::roll:
+      return fn(r.roll);
+    case SettingKey::trim:
+      return fn(r.trim);
+    case SettingKey::cut_step:
+      return fn(r.cut_step);
+    case SettingKey::gap:
+      return fn(r.gap);
+    case SettingKey::gap_size:
+      return fn(r.gap_size);
+    case SettingKey::gap_along:
+      return fn(r.gap_along);
+    case SettingKey::gap_across:
+      return fn(r.gap_across);
+    case SettingKey::min_piece:
+      return fn(r.min_piece);
+    case SettingKey::min_butt:
+      return fn(r.min_butt);
+    case SettingKey::seam_pay_tenths:
+      return fn(r.seam_pay_tenths);
+    case SettingKey::step_cut:
+      return fn(r.step_cut);
+    case SettingKey::flight_split:
+      return fn(r.flight_split);
+    case SettingKey::flight_share:
+      return fn(r.flight_share);
+    case SettingKey::stair_steps:
+      return fn(r.stair_steps);
+    case SettingKey::stair_width:
+      return fn(r.stair_width);
+    case SettingKey::stair_tread:
+      return fn(r.stair_tread);
+    case SettingKey::stair_riser:
+      return fn(r.stair_riser);
+    case SettingKey::thickness_unit:
+      break;
   }
   return fn(r.thickness_unit);
 }
@@ -138,18 +162,23 @@ bool setting_value_in_range(SettingKey key, const SettingValue& value) {
       const std::uint32_t v = std::get<std::uint32_t>(value);
       return v >= k.min && v <= k.max;
     }
-    case SettingKind::Tenths: return std::get<std::uint16_t>(value) <= k.max;
+    case SettingKind::Tenths:
+      return std::get<std::uint16_t>(value) <= k.max;
     case SettingKind::Switch:
-    case SettingKind::ThicknessUnit: return true;
+    case SettingKind::ThicknessUnit:
+      return true;
   }
   return false;
 }
 
 std::string setting_value_text(const SettingValue& value) {
   switch (setting_value_kind(value)) {
-    case SettingKind::Length: return units::length_text(std::get<Length>(value));
-    case SettingKind::Switch: return std::get<bool>(value) ? "On" : "Off";
-    case SettingKind::WholeNumber: return std::to_string(std::get<std::uint32_t>(value));
+    case SettingKind::Length:
+      return units::length_text(std::get<Length>(value));
+    case SettingKind::Switch:
+      return std::get<bool>(value) ? "On" : "Off";
+    case SettingKind::WholeNumber:
+      return std::to_string(std::get<std::uint32_t>(value));
     case SettingKind::Tenths: {
       const std::uint16_t v = std::get<std::uint16_t>(value);
       return std::to_string(v / 10) + "." + std::to_string(v % 10) + "%";

@@ -97,8 +97,7 @@ enum class SettingKind : std::uint8_t {
 };
 
 // One numbered setting's value; the alternative's index is its SettingKind.
-using SettingValue =
-    std::variant<Length, bool, std::uint32_t, std::uint16_t, ThicknessUnit>;
+using SettingValue = std::variant<Length, bool, std::uint32_t, std::uint16_t, ThicknessUnit>;
 
 SettingKind setting_value_kind(const SettingValue& value);
 SettingKind setting_kind(SettingKey key);
@@ -139,8 +138,7 @@ inline constexpr ResolvedSettings default_settings{};
 // The highest hard-surface waste a record may set, in tenths (100.0%).
 inline constexpr std::uint16_t hard_waste_tenths_max = 1'000;
 
-std::optional<SettingValue> numbered_setting_value(const Settings& settings,
-                                                   SettingKey key);
+std::optional<SettingValue> numbered_setting_value(const Settings& settings, SettingKey key);
 // Stores the value when it is of the setting's kind; otherwise, or with no
 // value, the field becomes absent.
 void set_numbered_setting(Settings& settings, SettingKey key,
@@ -153,15 +151,12 @@ std::string setting_value_text(const SettingValue& value);
 // The value of one numbered setting in force.
 SettingValue resolved_setting_value(const ResolvedSettings& resolved, SettingKey key);
 // Ignores a value of the wrong kind.
-void set_resolved_setting(ResolvedSettings& resolved, SettingKey key,
-                          const SettingValue& value);
+void set_resolved_setting(ResolvedSettings& resolved, SettingKey key, const SettingValue& value);
 
 // Each setting from the job when valid there, else from the shop when valid
 // there, else the default.
-ResolvedSettings resolve_settings(const std::optional<Settings>& job,
-                                  const Settings& shop);
-ResolvedSettings effective_settings(const std::optional<Settings>& job,
-                                    const Settings& shop);
+ResolvedSettings resolve_settings(const std::optional<Settings>& job, const Settings& shop);
+ResolvedSettings effective_settings(const std::optional<Settings>& job, const Settings& shop);
 
 // The least multiple of the cut step not below the length, saturating.
 Length round_up_to_step(const ResolvedSettings& resolved, Length length);

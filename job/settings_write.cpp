@@ -17,7 +17,8 @@ void write_setting_length(Length length, JobWriter& w) {
   const std::string text = units::length_text(length);
   const auto read = units::parse_length(text);
   if (!read || *read != length) {
-    w.fail(length < 0 ? "a setting's length can't be negative" : "the length is too big to read back");
+    w.fail(length < 0 ? "a setting's length can't be negative"
+                      : "the length is too big to read back");
     return;
   }
   w.text(text);
@@ -61,7 +62,8 @@ void serialize_settings(const Settings& s, JobWriter& w) {
   r.present("stair_tread", s.stair_tread, length);
   r.present("stair_riser", s.stair_riser, length);
   r.present("hard_waste_tenths", s.hard_waste_tenths);
-  r.present("thickness_unit", s.thickness_unit, [&](ThicknessUnit u) { write_thickness_unit(u, w); });
+  r.present("thickness_unit", s.thickness_unit,
+            [&](ThicknessUnit u) { write_thickness_unit(u, w); });
 }
 
 std::expected<std::string, WriteFailure> settings_text(const Settings& settings) {

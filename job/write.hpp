@@ -61,8 +61,7 @@ class JobWriter {
   void flag(bool b);
   void null();
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  void number(T n) {
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) void number(T n) {
     if (!ok()) return;
     element();
     json_.value(n);

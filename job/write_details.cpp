@@ -172,7 +172,9 @@ void serialize_built_in(const BuiltIn& built_in, JobWriter& w) {
 
 void serialize_subfloor(const Subfloor& subfloor, JobWriter& w) { write_with_other(subfloor, w); }
 void serialize_problem_kind(ProblemKind kind, JobWriter& w) { write_value(w, kind); }
-void serialize_wall_base(const WallBase& wall_base, JobWriter& w) { write_with_other(wall_base, w); }
+void serialize_wall_base(const WallBase& wall_base, JobWriter& w) {
+  write_with_other(wall_base, w);
+}
 void serialize_built_in_kind(const BuiltInKind& kind, JobWriter& w) { write_with_other(kind, w); }
 void serialize_built_in_base(BuiltInBase base, JobWriter& w) { write_value(w, base); }
 

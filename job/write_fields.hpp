@@ -41,7 +41,9 @@ struct KeyOf {
 // Words of an enumeration, refused when the stored number has none (a
 // value made by a cast from an unchecked number).
 template <typename E>
-concept HasWords = std::is_enum_v<E> && requires { EnumSpec<E>::words; };
+concept HasWords = std::is_enum_v<E> && requires {
+  EnumSpec<E>::words;
+};
 
 template <HasWords E>
 void write_value(JobWriter& w, E value) {
@@ -57,8 +59,7 @@ void write_value(JobWriter& w, E value) {
 inline void write_value(JobWriter& w, const std::string& s) { w.text(s); }
 inline void write_value(JobWriter& w, bool b) { w.flag(b); }
 template <std::integral T>
-  requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-void write_value(JobWriter& w, T n) {
+requires(!std::same_as<T, bool> && !std::same_as<T, char>) void write_value(JobWriter& w, T n) {
   w.number(n);
 }
 inline void write_value(JobWriter& w, const base::JsonValue& v) { w.json(v); }
@@ -107,7 +108,9 @@ inline void write_value(JobWriter& w, const Product& v) { serialize_product(v, w
 inline void write_value(JobWriter& w, const Underlayment& v) { serialize_underlayment(v, w); }
 inline void write_value(JobWriter& w, const Pad& v) { serialize_pad(v, w); }
 inline void write_value(JobWriter& w, const Furniture& v) { serialize_furniture(v, w); }
-inline void write_value(JobWriter& w, const PlacedFurniture& v) { serialize_placed_furniture(v, w); }
+inline void write_value(JobWriter& w, const PlacedFurniture& v) {
+  serialize_placed_furniture(v, w);
+}
 inline void write_value(JobWriter& w, const geom::PlanPoint& v) { write_spot(v, w); }
 inline void write_value(JobWriter& w, const RoomDetails& v) { serialize_room_details(v, w); }
 inline void write_value(JobWriter& w, const PlacedDetails& v) { serialize_placed_details(v, w); }
@@ -115,7 +118,9 @@ inline void write_value(JobWriter& w, const Vent& v) { serialize_vent(v, w); }
 inline void write_value(JobWriter& w, const Named& v) { serialize_named(v, w); }
 inline void write_value(JobWriter& w, const Appliances& v) { serialize_appliances(v, w); }
 inline void write_value(JobWriter& w, const Fixtures& v) { serialize_fixtures(v, w); }
-inline void write_value(JobWriter& w, const SubfloorProblem& v) { serialize_subfloor_problem(v, w); }
+inline void write_value(JobWriter& w, const SubfloorProblem& v) {
+  serialize_subfloor_problem(v, w);
+}
 inline void write_value(JobWriter& w, const BuiltIn& v) { serialize_built_in(v, w); }
 inline void write_value(JobWriter& w, const Subfloor& v) { serialize_subfloor(v, w); }
 inline void write_value(JobWriter& w, const WallBase& v) { serialize_wall_base(v, w); }

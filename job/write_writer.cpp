@@ -73,15 +73,25 @@ void JobWriter::null() {
 void JobWriter::json(const base::JsonValue& v) {
   if (!ok()) return;
   switch (v.kind()) {
-    case base::JsonKind::null: null(); return;
-    case base::JsonKind::boolean: flag(*v.if_bool()); return;
-    case base::JsonKind::unsigned_integer: number(*v.if_unsigned()); return;
-    case base::JsonKind::negative_integer: number(*v.if_negative()); return;
+    case base::JsonKind::null:
+      null();
+      return;
+    case base::JsonKind::boolean:
+      flag(*v.if_bool());
+      return;
+    case base::JsonKind::unsigned_integer:
+      number(*v.if_unsigned());
+      return;
+    case base::JsonKind::negative_integer:
+      number(*v.if_negative());
+      return;
     case base::JsonKind::floating:
       element();
       json_.value(*v.if_floating());
       return;
-    case base::JsonKind::string: text(*v.if_string()); return;
+    case base::JsonKind::string:
+      text(*v.if_string());
+      return;
     case base::JsonKind::array:
       begin_array();
       for (const base::JsonValue& e : *v.if_array()) {

@@ -24,12 +24,15 @@ bool is_leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400
 
 int days_in_month(int year, int month) {
   switch (month) {
-    case 2: return is_leap(year) ? 29 : 28;
+    case 2:
+      return is_leap(year) ? 29 : 28;
     case 4:
     case 6:
     case 9:
-    case 11: return 30;
-    default: return 31;
+    case 11:
+      return 30;
+    default:
+      return 31;
   }
 }
 
@@ -43,9 +46,8 @@ std::string padded(int v, std::size_t width) {
 
 std::string display_date(std::string_view text) {
   const bool iso = text.size() >= 10 && is_digit(text[0]) && is_digit(text[1]) &&
-                   is_digit(text[2]) && is_digit(text[3]) && text[4] == '-' &&
-                   is_digit(text[5]) && is_digit(text[6]) && text[7] == '-' &&
-                   is_digit(text[8]) && is_digit(text[9]);
+                   is_digit(text[2]) && is_digit(text[3]) && text[4] == '-' && is_digit(text[5]) &&
+                   is_digit(text[6]) && text[7] == '-' && is_digit(text[8]) && is_digit(text[9]);
   if (!iso) return std::string(text);
   std::string out;
   out.reserve(text.size());

@@ -30,7 +30,6 @@ using base::i128;
 using geom::PlanPoint;
 using units::Length;
 
-
 std::int64_t negated(std::int64_t v) { return base::saturating_sub(0, v); }
 
 // (p - start).u, exact; nothing only for directions no wall can give.

@@ -138,8 +138,9 @@ std::optional<int> pieces_inside(std::span<const PlanPoint> self, std::span<cons
       if (!c || !t) return rings_too_big;
       if (*c == 0 && 0 < *t && *t < *length) splits.push_back({*t, v});
     }
-    std::stable_sort(splits.begin(), splits.end(),
-                     [](const SplitPoint& l, const SplitPoint& r) { return l.position < r.position; });
+    std::stable_sort(splits.begin(), splits.end(), [](const SplitPoint& l, const SplitPoint& r) {
+      return l.position < r.position;
+    });
     const auto last = std::unique(splits.begin(), splits.end(),
                                   [](const SplitPoint& kept, const SplitPoint& next) {
                                     return kept.position == next.position;
@@ -149,10 +150,15 @@ std::optional<int> pieces_inside(std::span<const PlanPoint> self, std::span<cons
       const Wide m{static_cast<i128>(splits[i].point.x) + splits[i + 1].point.x,
                    static_cast<i128>(splits[i].point.y) + splits[i + 1].point.y};
       switch (side_of(m, other)) {
-        case PieceSide::too_big: return rings_too_big;
-        case PieceSide::inside: return rings_meet;
-        case PieceSide::outside: none_outside = false; break;
-        case PieceSide::on_boundary: break;
+        case PieceSide::too_big:
+          return rings_too_big;
+        case PieceSide::inside:
+          return rings_meet;
+        case PieceSide::outside:
+          none_outside = false;
+          break;
+        case PieceSide::on_boundary:
+          break;
       }
     }
   }

@@ -35,8 +35,7 @@ std::optional<std::vector<WallPair>> ring_crossings(std::span<const geom::PlanPo
 
 // Whether the closed walls p1-p2 and q1-q2 have a point in common, ends
 // and collinear stretches included: 0 apart, 1 they meet, 2 too big.
-int segments_touch(geom::PlanPoint p1, geom::PlanPoint p2, geom::PlanPoint q1,
-                   geom::PlanPoint q2);
+int segments_touch(geom::PlanPoint p1, geom::PlanPoint p2, geom::PlanPoint q1, geom::PlanPoint q2);
 
 // Whether the two rings cover some floor in common: 0 not, 1 they do
 // (also when both are the same outline), 2 too big to decide.

@@ -42,14 +42,20 @@ std::string fraction_text(const Split& s) {
 
 std::string_view length_error_text(LengthError e) {
   switch (e) {
-    case LengthError::Empty: return "empty length";
-    case LengthError::Negative: return "negative length";
-    case LengthError::NotALength: return "not a length";
+    case LengthError::Empty:
+      return "empty length";
+    case LengthError::Negative:
+      return "negative length";
+    case LengthError::NotALength:
+      return "not a length";
     case LengthError::BadFraction:
       return "fraction must be halves, quarters, eighths or sixteenths, less than 1";
-    case LengthError::TooManyDecimals: return "more than 2 decimal places";
-    case LengthError::InchesOver11: return "inches must be under 12 when feet are given";
-    case LengthError::TooBig: return "length too big";
+    case LengthError::TooManyDecimals:
+      return "more than 2 decimal places";
+    case LengthError::InchesOver11:
+      return "inches must be under 12 when feet are given";
+    case LengthError::TooBig:
+      return "length too big";
   }
   return "not a length";
 }

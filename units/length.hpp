@@ -50,8 +50,7 @@ std::string fmt_area(Area a);
 std::expected<Length, LengthError> parse_length(std::string_view text);
 // What a person typed into a length field; on failure, the message to show.
 // Plank sizes read bare numbers as inches (inches_first), walls as feet.
-std::expected<Length, std::string> parse_length_input(std::string_view text,
-                                                      bool inches_first);
+std::expected<Length, std::string> parse_length_input(std::string_view text, bool inches_first);
 
 struct ClampedLength {
   Length value = 1;

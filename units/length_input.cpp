@@ -9,10 +9,8 @@ namespace plyfold::units {
 
 namespace {
 
-constexpr std::string_view feet_hint =
-    "Type feet and inches: 12'6, 12-6, 12 6, 12.5' or 150\".";
-constexpr std::string_view inches_hint =
-    "Type inches (18, 18 1/2, 18.5) or feet and inches (1'6).";
+constexpr std::string_view feet_hint = "Type feet and inches: 12'6, 12-6, 12 6, 12.5' or 150\".";
+constexpr std::string_view inches_hint = "Type inches (18, 18 1/2, 18.5) or feet and inches (1'6).";
 constexpr std::string_view below_zero = "A length can't be less than 0.";
 
 void replace_all(std::string& s, std::string_view from, std::string_view to) {
@@ -137,11 +135,19 @@ std::string message_for(LengthError e, std::string_view typed, std::string_view 
       m += typed;
       m += "\".";
       break;
-    case LengthError::Negative: return std::string(below_zero);
-    case LengthError::BadFraction: m = "Fractions are halves to sixteenths: 1/2, 3/4, 5/8, 7/16."; break;
-    case LengthError::TooManyDecimals: m = "Two decimal places at most."; break;
-    case LengthError::InchesOver11: m = "Inches after the feet go up to 11 (5'12 is 6'0)."; break;
-    case LengthError::TooBig: return "Too long to be a length.";
+    case LengthError::Negative:
+      return std::string(below_zero);
+    case LengthError::BadFraction:
+      m = "Fractions are halves to sixteenths: 1/2, 3/4, 5/8, 7/16.";
+      break;
+    case LengthError::TooManyDecimals:
+      m = "Two decimal places at most.";
+      break;
+    case LengthError::InchesOver11:
+      m = "Inches after the feet go up to 11 (5'12 is 6'0).";
+      break;
+    case LengthError::TooBig:
+      return "Too long to be a length.";
   }
   m += ' ';
   m += hint;

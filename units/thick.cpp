@@ -103,7 +103,7 @@ std::optional<Scaled> read_ratio(std::string_view s) {
     r = Ratio{*whole * f->denominator + f->numerator, f->denominator};
   } else if (words.size() == 1) {
     r = words[0].find('/') != std::string_view::npos ? parse_fraction_ratio(words[0])
-                                                      : parse_decimal_ratio(words[0]);
+                                                     : parse_decimal_ratio(words[0]);
   }
   if (!r) return std::nullopt;
   return Scaled{*r, thickness_per_inch};
@@ -154,7 +154,8 @@ std::expected<Thickness, std::string> parse_thickness(std::string_view text) {
   if (s.empty()) return std::unexpected(std::string(kTypeOne));
   if (s.front() == '-') return std::unexpected(std::string(kBelowZero));
   const auto read = read_ratio(s);
-  if (!read || read->ratio.denominator == 0) return std::unexpected(thickness_unreadable_text(typed));
+  if (!read || read->ratio.denominator == 0)
+    return std::unexpected(thickness_unreadable_text(typed));
   const u128 n = read->ratio.numerator;
   const u128 d = read->ratio.denominator;
   // Both factors are far below 2^64, but the product is checked all the same.
@@ -175,8 +176,8 @@ ThicknessText thickness_text(Thickness t, ThicknessUnit unit) {
   out.exact = rem == 0;
   if (unit == ThicknessUnit::mm) {
     const std::uint64_t cents = count % 100;
-    out.text = std::to_string(count / 100) + "." + (cents < 10 ? "0" : "") +
-               std::to_string(cents) + " mm";
+    out.text =
+        std::to_string(count / 100) + "." + (cents < 10 ? "0" : "") + std::to_string(cents) + " mm";
     return out;
   }
   const std::uint64_t whole = count / 64;

@@ -10,8 +10,7 @@ TEST(Checked128, ExactWhenItFits) {
   EXPECT_EQ(checked_sub128(i128_min + 1, 1), i128_min);
   EXPECT_EQ(checked_mul128(static_cast<i128>(1) << 63, static_cast<i128>(1) << 63),
             static_cast<i128>(1) << 126);
-  EXPECT_EQ(checked_mul128(-(static_cast<i128>(1) << 63), static_cast<i128>(1) << 64),
-            i128_min);
+  EXPECT_EQ(checked_mul128(-(static_cast<i128>(1) << 63), static_cast<i128>(1) << 64), i128_min);
 }
 
 TEST(Checked128, NothingWhenItDoesNot) {

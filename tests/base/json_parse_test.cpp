@@ -165,9 +165,8 @@ TEST(JsonParse, LastWinsKeepsTheFirstPlaceAndTheLastValue) {
 TEST(JsonParse, ObjectsKeepTheOrderOfTheText) {
   const auto r = parse_json(" {\"b\":1,\"a\":[true,false,null],\"c\":{}}\r\n\t ");
   ASSERT_TRUE(r.has_value());
-  EXPECT_EQ(*r, JsonValue(JsonObject{{"b", 1},
-                                     {"a", JsonArray{true, false, nullptr}},
-                                     {"c", JsonObject{}}}));
+  EXPECT_EQ(*r, JsonValue(JsonObject{
+                    {"b", 1}, {"a", JsonArray{true, false, nullptr}}, {"c", JsonObject{}}}));
 }
 
 std::string nested(int levels, const std::string& open, const std::string& close) {

@@ -35,8 +35,20 @@ double random_double(Random& r) {
 }
 
 std::string random_text(Random& r) {
-  static const char* const pieces[] = {"a", "Z", " ", "\"", "\\", "/", "\n", "\t", "\x01",
-                                       "\x1F", "\x7F", "\xC3\xA9", "\xF0\x9F\x98\x80", "0"};
+  static const char* const pieces[] = {"a",
+                                       "Z",
+                                       " ",
+                                       "\"",
+                                       "\\",
+                                       "/",
+                                       "\n",
+                                       "\t",
+                                       "\x01",
+                                       "\x1F",
+                                       "\x7F",
+                                       "\xC3\xA9",
+                                       "\xF0\x9F\x98\x80",
+                                       "0"};
   std::string s;
   const std::size_t n = r.below(6);
   for (std::size_t i = 0; i < n; ++i) s += pieces[r.below(std::size(pieces))];
@@ -45,13 +57,20 @@ std::string random_text(Random& r) {
 
 JsonValue random_value(Random& r, int depth) {
   switch (r.below(depth > 0 ? 9 : 7)) {
-    case 0: return JsonValue(nullptr);
-    case 1: return JsonValue(r.below(2) == 0);
-    case 2: return JsonValue(r.bits() >> r.below(64));
-    case 3: return JsonValue(-static_cast<std::int64_t>(r.bits() >> (1 + r.below(63))) - 1);
-    case 4: return JsonValue(random_double(r));
-    case 5: return JsonValue(static_cast<double>(static_cast<std::int64_t>(r.below(2001)) - 1000) / 8);
-    case 6: return JsonValue(random_text(r));
+    case 0:
+      return JsonValue(nullptr);
+    case 1:
+      return JsonValue(r.below(2) == 0);
+    case 2:
+      return JsonValue(r.bits() >> r.below(64));
+    case 3:
+      return JsonValue(-static_cast<std::int64_t>(r.bits() >> (1 + r.below(63))) - 1);
+    case 4:
+      return JsonValue(random_double(r));
+    case 5:
+      return JsonValue(static_cast<double>(static_cast<std::int64_t>(r.below(2001)) - 1000) / 8);
+    case 6:
+      return JsonValue(random_text(r));
     case 7: {
       JsonArray a;
       const std::size_t n = r.below(4);
@@ -70,15 +89,21 @@ JsonValue random_value(Random& r, int depth) {
 }
 
 std::string mutate(Random& r, std::string text) {
-  static const std::string alphabet = "{}[],:\"\\ \n\r\t-+.eE0123456789abcdefnultrsu\x01\xC3\xA9\xEF";
+  static const std::string alphabet =
+      "{}[],:\"\\ \n\r\t-+.eE0123456789abcdefnultrsu\x01\xC3\xA9\xEF";
   const std::size_t edits = 1 + r.below(3);
   for (std::size_t i = 0; i < edits; ++i) {
     const std::size_t at = text.empty() ? 0 : r.below(text.size() + 1);
     const char c = alphabet[r.below(alphabet.size())];
     switch (r.below(3)) {
-      case 0: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c); break;
-      case 1: if (at < text.size()) text.erase(at, 1); break;
-      default: if (at < text.size()) text[at] = c;
+      case 0:
+        text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c);
+        break;
+      case 1:
+        if (at < text.size()) text.erase(at, 1);
+        break;
+      default:
+        if (at < text.size()) text[at] = c;
     }
   }
   return text;

@@ -13,14 +13,9 @@ struct PlaceCase {
 
 TEST(JsonScan, PlaceOfAByte) {
   const PlaceCase cases[] = {
-      {"", 0, {1, 0}},
-      {"ab\ncd", 0, {1, 0}},
-      {"ab\ncd", 2, {1, 2}},
-      {"ab\ncd", 3, {2, 0}},
-      {"ab\ncd", 5, {2, 2}},
-      {"ab\ncd", 99, {2, 2}},
-      {"a\r\nb", 3, {2, 0}},
-      {"a\rb", 2, {1, 2}},  // a carriage return does not end a line
+      {"", 0, {1, 0}},       {"ab\ncd", 0, {1, 0}}, {"ab\ncd", 2, {1, 2}},
+      {"ab\ncd", 3, {2, 0}}, {"ab\ncd", 5, {2, 2}}, {"ab\ncd", 99, {2, 2}},
+      {"a\r\nb", 3, {2, 0}}, {"a\rb", 2, {1, 2}},  // a carriage return does not end a line
       {"\n\n\n", 3, {4, 0}},
   };
   for (const PlaceCase& c : cases) {

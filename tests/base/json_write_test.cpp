@@ -110,10 +110,8 @@ const char* const new_job_text =
     "}\n";
 
 TEST(JsonWrite, PrettyDocumentOfAFlatObject) {
-  const JsonValue job(JsonObject{{"format", 6},
-                                 {"case", "2026-10-02_main-floor"},
-                                 {"turn", 0},
-                                 {"sections", JsonArray{}}});
+  const JsonValue job(JsonObject{
+      {"format", 6}, {"case", "2026-10-02_main-floor"}, {"turn", 0}, {"sections", JsonArray{}}});
   EXPECT_EQ(json_to_pretty_document(job), new_job_text);
   std::string no_feed = new_job_text;
   no_feed.pop_back();
@@ -141,8 +139,8 @@ TEST(JsonWrite, NestedLayout) {
       {"sill", JsonObject{{"other", "stone"}}},
       {"pad", JsonObject{{"separate", JsonObject{}}}},
       {"box", JsonArray{1, 2, 3, 4}},
-      {"rooms", JsonArray{JsonObject{{"name", "Hall"}, {"at", nullptr}}, JsonArray{},
-                          JsonObject{}, JsonArray{JsonArray{true}}}},
+      {"rooms", JsonArray{JsonObject{{"name", "Hall"}, {"at", nullptr}}, JsonArray{}, JsonObject{},
+                          JsonArray{JsonArray{true}}}},
       {"north", -15},
       {"scale", 0.5},
   });

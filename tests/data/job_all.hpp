@@ -75,7 +75,8 @@ inline job::Section job_all_section_a() {
       Corner{ref_list({ref_name("a"), ref_name("c")}), ref_name("S1")},
       Corner{ref_through(ref_name("a"), Toward::right, "0'4"),
              ref_through(ref_list({ref_name("b")}), Toward::down)},
-      Corner{ref_through(ref_name("S1"), Toward::left), ref_through(ref_name("b"), Toward::up, "0'6")},
+      Corner{ref_through(ref_name("S1"), Toward::left),
+             ref_through(ref_name("b"), Toward::up, "0'6")},
       Corner{ref_list({}), ref_name("b")},
   };
 
@@ -165,7 +166,8 @@ inline job::DrawnRoom job_all_den() {
   d.name = "Den";
   d.measured_by = "";
   d.corners = {{"0'0", "0'0"}, {"12'0", "0'0"}, {"12'0", "-12'0"}, {"0'0", "-12'0"}};
-  d.holes = std::vector<std::vector<TextPoint>>{{{"2'0", "-2'0"}, {"4'0", "-2'0"}, {"4'0", "-4'0"}}};
+  d.holes =
+      std::vector<std::vector<TextPoint>>{{{"2'0", "-2'0"}, {"4'0", "-2'0"}, {"4'0", "-4'0"}}};
 
   DrawnDoor front;
   front.wall = 0;
@@ -432,11 +434,13 @@ inline base::JsonValue job_all_header() {
   using base::JsonObject;
   using base::JsonValue;
   JsonObject nested{JsonMember{"z", JsonValue()}, JsonMember{"a", JsonValue(true)},
-                    JsonMember{"empty", JsonValue(JsonObject{})}, JsonMember{"none", JsonValue(JsonArray{})}};
+                    JsonMember{"empty", JsonValue(JsonObject{})},
+                    JsonMember{"none", JsonValue(JsonArray{})}};
   return JsonValue(JsonObject{
       JsonMember{"zeta", JsonValue("sheet reader")},
-      JsonMember{"alpha", JsonValue(JsonArray{JsonValue(1), JsonValue(2.5), JsonValue(-3), JsonValue(1.0),
-                                              JsonValue(0.1), JsonValue(1e300), JsonValue(false)})},
+      JsonMember{"alpha",
+                 JsonValue(JsonArray{JsonValue(1), JsonValue(2.5), JsonValue(-3), JsonValue(1.0),
+                                     JsonValue(0.1), JsonValue(1e300), JsonValue(false)})},
       JsonMember{"nested", JsonValue(std::move(nested))},
   });
 }
@@ -445,7 +449,8 @@ inline job::Job job_all() {
   using namespace job;
   Job job = new_job("2026-10-02_main-floor", "");
   job.turn = QuarterTurn::deg270;
-  job.customer = Customer{"Lee", "Ann", std::string(job_all_escapes), "12 Elm St", "Springfield", "#4321"};
+  job.customer =
+      Customer{"Lee", "Ann", std::string(job_all_escapes), "12 Elm St", "Springfield", "#4321"};
   job.named_by_last_name = true;
   job.day_number = 2;
   job.header = job_all_header();
@@ -488,7 +493,8 @@ inline job::Job job_all() {
   job.windows = std::vector<PlacedWindow>{PlacedWindow{"LR", 1, "2'0", "3'0"}};
   job.details = job_all_placed_details();
   job.furniture = std::vector<PlacedFurniture>{
-      PlacedFurniture{"LR", "Bed", job_all_side("5'"), job_all_side("6'8"), geom::PlanPoint{-192, 384}, false},
+      PlacedFurniture{"LR", "Bed", job_all_side("5'"), job_all_side("6'8"),
+                      geom::PlanPoint{-192, 384}, false},
   };
   return job;
 }

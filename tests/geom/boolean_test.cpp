@@ -110,13 +110,13 @@ TEST(SubtractShapes, InnerSquareBecomesOneHole) {
 TEST(SubtractShapes, EmptyClipGivesSubjectNormalised) {
   // Clockwise, with a point on the straight line between its neighbours, and
   // a counter-clockwise hole with one too.
-  const Shape subject = shape_with_holes(Ring{{0, 0}, {0, 10}, {10, 10}, {10, 5}, {10, 0}},
-                                         std::vector<Ring>{{{2, 2}, {4, 2}, {6, 2}, {6, 6}, {2, 6}}});
+  const Shape subject =
+      shape_with_holes(Ring{{0, 0}, {0, 10}, {10, 10}, {10, 5}, {10, 0}},
+                       std::vector<Ring>{{{2, 2}, {4, 2}, {6, 2}, {6, 6}, {2, 6}}});
   const Shapes result = subtract_shapes(Shapes{subject}, Shapes{});
   ASSERT_EQ(result.size(), 1u);
-  EXPECT_EQ(canonical(result[0]),
-            canonical(Shape{Ring{{0, 0}, {10, 0}, {10, 10}, {0, 10}},
-                            {Ring{{2, 2}, {2, 6}, {6, 6}, {6, 2}}}}));
+  EXPECT_EQ(canonical(result[0]), canonical(Shape{Ring{{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+                                                  {Ring{{2, 2}, {2, 6}, {6, 6}, {6, 2}}}}));
 }
 
 TEST(SubtractShapes, EmptySubjectGivesNothing) {

@@ -14,8 +14,8 @@ using testing_util::canonical;
 using testing_util::rect;
 
 TEST(ShapeFillPieces, SquareHoleGivesFourPiecesFromThreeBands) {
-  const Shape shape =
-      shape_with_holes(rect(0, 0, 160, 160).outline, std::vector<Ring>{rect(64, 64, 96, 96).outline});
+  const Shape shape = shape_with_holes(rect(0, 0, 160, 160).outline,
+                                       std::vector<Ring>{rect(64, 64, 96, 96).outline});
   const std::vector<Ring> pieces = shape_fill_pieces(shape);
   ASSERT_EQ(pieces.size(), 4u);
   base::i128 covered = 0;

@@ -51,8 +51,7 @@ TEST_P(OrientRing, GivesExpectedOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OrientRing,
     testing::Values(
-        OrientCase{"empty", {}, true, {}},
-        OrientCase{"one_point", {{3, 4}}, true, {{3, 4}}},
+        OrientCase{"empty", {}, true, {}}, OrientCase{"one_point", {{3, 4}}, true, {{3, 4}}},
         OrientCase{"two_points_positive_swaps", {{0, 0}, {5, 1}}, true, {{5, 1}, {0, 0}}},
         OrientCase{"two_points_negative_keeps", {{0, 0}, {5, 1}}, false, {{0, 0}, {5, 1}}},
         OrientCase{"clockwise_reversed_from_last",
@@ -64,9 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
                    false,
                    {{0, 10}, {10, 10}, {10, 0}, {0, 0}}},
-        OrientCase{"hole_on_one_line_kept", {{0, 0}, {5, 5}, {9, 9}}, false,
-                   {{0, 0}, {5, 5}, {9, 9}}},
-        OrientCase{"outline_on_one_line_reversed", {{0, 0}, {5, 5}, {9, 9}}, true,
+        OrientCase{
+            "hole_on_one_line_kept", {{0, 0}, {5, 5}, {9, 9}}, false, {{0, 0}, {5, 5}, {9, 9}}},
+        OrientCase{"outline_on_one_line_reversed",
+                   {{0, 0}, {5, 5}, {9, 9}},
+                   true,
                    {{9, 9}, {5, 5}, {0, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -138,13 +139,13 @@ TEST_P(HasRepeatedPoints, Finds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HasRepeatedPoints,
-    testing::Values(RepeatCase{"empty", {}, false}, RepeatCase{"one_point", {{1, 1}}, false},
-                    RepeatCase{"square", square_ccw, false},
-                    RepeatCase{"two_squares_touching_at_a_corner",
-                               {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10},
-                                {0, 10}},
-                               true},
-                    RepeatCase{"first_and_last_equal", {{0, 0}, {5, 0}, {5, 5}, {0, 0}}, true}),
+    testing::Values(
+        RepeatCase{"empty", {}, false}, RepeatCase{"one_point", {{1, 1}}, false},
+        RepeatCase{"square", square_ccw, false},
+        RepeatCase{"two_squares_touching_at_a_corner",
+                   {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {0, 10}},
+                   true},
+        RepeatCase{"first_and_last_equal", {{0, 0}, {5, 0}, {5, 5}, {0, 0}}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -13,7 +13,9 @@ namespace {
 using namespace problem;
 using units::LengthError;
 
-std::vector<TextPoint> square() { return {{"0'0", "0'0"}, {"10'", "0'0"}, {"10'", "10'"}, {"0'0", "10'"}}; }
+std::vector<TextPoint> square() {
+  return {{"0'0", "0'0"}, {"10'", "0'0"}, {"10'", "10'"}, {"0'0", "10'"}};
+}
 
 DrawnRoom drawn(std::string id, std::vector<TextPoint> corners = square()) {
   DrawnRoom d;
@@ -24,7 +26,8 @@ DrawnRoom drawn(std::string id, std::vector<TextPoint> corners = square()) {
 
 DrawnRoom stairs(std::string id) {
   DrawnRoom d = drawn(std::move(id));
-  d.flight = DrawnFlight{12, "0'10", "0'7", StairStyle::waterfall, std::nullopt, std::nullopt, std::nullopt};
+  d.flight = DrawnFlight{12,           "0'10",       "0'7",       StairStyle::waterfall,
+                         std::nullopt, std::nullopt, std::nullopt};
   return d;
 }
 
@@ -52,7 +55,8 @@ Job base_job() {
 
 TEST(CheckDrawnRooms, DrawnRoomNamesAgainstAllRoomNames) {
   Job job = base_job();
-  job.drawn = std::vector<DrawnRoom>{drawn("Den"), drawn("D1"), drawn("D1"), drawn("Kitchen"), drawn("F1")};
+  job.drawn =
+      std::vector<DrawnRoom>{drawn("Den"), drawn("D1"), drawn("D1"), drawn("Kitchen"), drawn("F1")};
   const std::vector<JobProblem> want = {
       RoomNamedTwice{"Den"},
       RoomNamedTwice{"D1"},
@@ -67,7 +71,8 @@ TEST(CheckDrawnRooms, DrawnCornerTexts) {
     bool reads;
   };
   const std::vector<Case> cases = {
-      {"-12'6", true}, {"- 12'6", true}, {"12'6", true}, {"12'6-", false}, {"", false}, {"1", false},
+      {"-12'6", true},  {"- 12'6", true}, {"12'6", true},
+      {"12'6-", false}, {"", false},      {"1", false},
   };
   for (const auto& c : cases) {
     DrawnRoom d = drawn("D", {{"0'0", "0'0"}, {c.text, "0'0"}, {"0'0", "10'"}});
@@ -76,7 +81,9 @@ TEST(CheckDrawnRooms, DrawnCornerTexts) {
       EXPECT_TRUE(got.empty()) << c.text;
     } else {
       const auto error = units::parse_signed_length(c.text).error();
-      EXPECT_EQ(got, (std::vector<JobProblem>{DrawnNumberNotLength{"drawn D corner 1 x", c.text, error}})) << c.text;
+      EXPECT_EQ(
+          got, (std::vector<JobProblem>{DrawnNumberNotLength{"drawn D corner 1 x", c.text, error}}))
+          << c.text;
     }
   }
   EXPECT_EQ(units::parse_signed_length("- 12'6"), -2400);
@@ -88,7 +95,8 @@ TEST(CheckDrawnRooms, CornersHolesAndStairs) {
       {{"1'", "1'"}, {"2'", "1'"}, {"2'", "2'"}},
       {{"1'", "1'"}, {"2'", "y"}},
   };
-  d.flight = DrawnFlight{0, "0'0", "7", StairStyle::waterfall, std::string("x"), std::nullopt, std::nullopt};
+  d.flight = DrawnFlight{
+      0, "0'0", "7", StairStyle::waterfall, std::string("x"), std::nullopt, std::nullopt};
   const std::vector<JobProblem> want = {
       DrawnTooFewCorners{"D", 2},
       DrawnNumberNotLength{"drawn D corner 0 y", "x", LengthError::NotALength},
@@ -121,7 +129,8 @@ TEST(CheckDrawnRooms, Doors) {
       DrawnNumberNotLength{"drawn D door 2 width", "", LengthError::Empty},
   };
   EXPECT_EQ(check_drawn_doors(d), want);
-  EXPECT_EQ(job_problem_text(want[0]), "D, door 2: it's on a wall the room doesn't have (it has 4 walls).");
+  EXPECT_EQ(job_problem_text(want[0]),
+            "D, door 2: it's on a wall the room doesn't have (it has 4 walls).");
 }
 
 TEST(CheckDrawnRooms, Merges) {
@@ -180,12 +189,9 @@ TEST(CheckDrawnRooms, LockedAndRedrawn) {
   job.baked = std::vector<std::string>{"R1", "D1", "R1", "Kitchen"};
   job.merges = std::vector<Merge>{Merge{"M", "Merged", {"ST", "R1", "Den"}, std::nullopt}};
   const std::vector<JobProblem> want = {
-      LockedMissing{"Nowhere"},
-      LockedTwice{"D1"},
-      RedrawnNotMeasured{"D1"},
-      RedrawnTwice{"R1"},
-      RedrawnNotMeasured{"Kitchen"},
-      MergePartRedrawn{"M", "R1"},
+      LockedMissing{"Nowhere"},      LockedTwice{"D1"},
+      RedrawnNotMeasured{"D1"},      RedrawnTwice{"R1"},
+      RedrawnNotMeasured{"Kitchen"}, MergePartRedrawn{"M", "R1"},
       StairsMerged{"M", "ST"},
   };
   EXPECT_EQ(check_drawn_rooms(job), want);

@@ -22,12 +22,15 @@ Mark mark(std::string id, std::string value, Axis axis) {
   return m;
 }
 
-Corner corner(std::string x, std::string y) { return Corner{ref_name(std::move(x)), ref_name(std::move(y))}; }
+Corner corner(std::string x, std::string y) {
+  return Corner{ref_name(std::move(x)), ref_name(std::move(y))};
+}
 
 Section section_a() {
   Section s;
   s.id = "A";
-  s.origins = {Origin{"S", "0'0", GrowsX::right, GrowsY::down}, Origin{"S2", "0'0", GrowsX::right, GrowsY::down}};
+  s.origins = {Origin{"S", "0'0", GrowsX::right, GrowsY::down},
+               Origin{"S2", "0'0", GrowsX::right, GrowsY::down}};
   s.marks = {mark("x1", "12'", Axis::x), mark("y1", "10'", Axis::y)};
   Room r;
   r.id = "R1";
@@ -77,7 +80,8 @@ Job faulty_job() {
   job.starts = std::vector<Start>{Start{"R1", 4, std::nullopt}};
 
   Placement placement;
-  placement.origins = {PlacedOrigin{"A", "S", "1'", "1'", 0}, PlacedOrigin{"A", "S2", "1'", "1'", 45}};
+  placement.origins = {PlacedOrigin{"A", "S", "1'", "1'", 0},
+                       PlacedOrigin{"A", "S2", "1'", "1'", 45}};
   placement.rooms = {PlacedRoom{"R1", "0'0", "0'0", 45}};
   job.placement = placement;
   return job;
@@ -92,8 +96,10 @@ TEST(CheckJob, ManyFaultsInTheCheckOrder) {
       "R1: a turn of 45° isn't a quarter turn.",
       "drawn Kitchen corner 2 x: \"-12'6-\" isn't a length (negative length).",
       "R1: start corner 5 but the room has 4 corners.",
-      "A 2'2 15/16 roll can't be laid out (2'3 to 30'0): the carpet is laid out on 12'0 until it's fixed.",
-      "Product 1: a width repeat of 0'0 can't be (over 0, up to 12'0): it's laid out as plain carpet until "
+      "A 2'2 15/16 roll can't be laid out (2'3 to 30'0): the carpet is laid out on 12'0 until it's "
+      "fixed.",
+      "Product 1: a width repeat of 0'0 can't be (over 0, up to 12'0): it's laid out as plain "
+      "carpet until "
       "it's fixed.",
       "layout room R1 shift: \"-3\" isn't a length (not a length).",
       "Your number for x1: \"x\" isn't a length (not a length).",
@@ -124,11 +130,8 @@ TEST(CheckJob, ChangedNumbers) {
   b.id = "B";
   job.sections.push_back(b);
   job.overrides = std::vector<Override>{
-      Override{"A", "x1", "12'x"},
-      Override{"A", "x1", "12'"},
-      Override{"B", "x1", "-1'"},
-      Override{"C", "x1", "1'"},
-      Override{"B", "S", "1'"},  // a start point is no mark
+      Override{"A", "x1", "12'x"}, Override{"A", "x1", "12'"}, Override{"B", "x1", "-1'"},
+      Override{"C", "x1", "1'"},   Override{"B", "S", "1'"},  // a start point is no mark
       Override{"A", "y1", "9'"},
   };
   const std::vector<JobProblem> want = {

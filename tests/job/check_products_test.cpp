@@ -61,7 +61,8 @@ TEST(CheckProducts, RollWidths) {
     EXPECT_EQ(got, c.want ? std::vector<JobProblem>{*c.want} : std::vector<JobProblem>{}) << c.text;
   }
   EXPECT_EQ(job_problem_text(RollWidthOutOfRange{431}),
-            "A 2'2 15/16 roll can't be laid out (2'3 to 30'0): the carpet is laid out on 12'0 until it's fixed.");
+            "A 2'2 15/16 roll can't be laid out (2'3 to 30'0): the carpet is laid out on 12'0 "
+            "until it's fixed.");
 }
 
 TEST(CheckProducts, Repeats) {
@@ -77,7 +78,8 @@ TEST(CheckProducts, Repeats) {
       {"12'0", {}},
       {"0", {RepeatOutOfRange{"Berber", RepeatWord::width, 0}}},
       {"12'0 1/16", {RepeatOutOfRange{"Berber", RepeatWord::width, 2'305}}},
-      {"eighteen", {ProductNumberNotLength{"Berber width repeat", "eighteen", LengthError::NotALength}}},
+      {"eighteen",
+       {ProductNumberNotLength{"Berber width repeat", "eighteen", LengthError::NotALength}}},
   };
   for (const auto& c : cases) {
     Product p;
@@ -107,7 +109,8 @@ TEST(CheckProducts, UnnamedProductsAreCountedFromOne) {
   const auto got = check_products_and_layout(job_with(layout));
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(job_problem_text(got[0]),
-            "Product 2: a length repeat of 12'0 1/16 can't be (over 0, up to 12'0): it's laid out as plain "
+            "Product 2: a length repeat of 12'0 1/16 can't be (over 0, up to 12'0): it's laid out "
+            "as plain "
             "carpet until it's fixed.");
 }
 
@@ -158,7 +161,9 @@ TEST(CheckProducts, SeamShifts) {
     std::vector<JobProblem> want;
   };
   const std::vector<Case> cases = {
-      {"-3", {ProductNumberNotLength{"layout room R shift", "-3", units::parse_signed_length("-3").error()}}},
+      {"-3",
+       {ProductNumberNotLength{"layout room R shift", "-3",
+                               units::parse_signed_length("-3").error()}}},
       {"-0'3", {}},
       {"0'3", {}},
       {"0'3 1/2", {ShiftNotWholeInches{"R", 56}}},
@@ -177,29 +182,34 @@ TEST(CheckProducts, Splits) {
     bool fine;
   };
   const std::vector<Case> cases = {
-      {{}, true},       {{1}, true},           {{2, 5}, true},
-      {{2, 2}, false},  {{3, 1}, false},       {{0}, false},
-      {{1, 2, 3}, false}, {{4'294'967'294u}, true}, {{4'294'967'295u}, false},
+      {{}, true},
+      {{1}, true},
+      {{2, 5}, true},
+      {{2, 2}, false},
+      {{3, 1}, false},
+      {{0}, false},
+      {{1, 2, 3}, false},
+      {{4'294'967'294u}, true},
+      {{4'294'967'295u}, false},
   };
   for (const auto& c : cases) {
     RoomLayout room = room_layout("Stairs");
     room.split = c.split;
-    const auto want = c.fine ? std::vector<JobProblem>{} : std::vector<JobProblem>{BadSplit{"Stairs", c.split}};
+    const auto want =
+        c.fine ? std::vector<JobProblem>{} : std::vector<JobProblem>{BadSplit{"Stairs", c.split}};
     EXPECT_EQ(check_room(room), want);
   }
   EXPECT_EQ(job_problem_text(BadSplit{"Stairs", {3, 1}}),
-            "Stairs: split after step 3, 1 can't be: up to 2 splits, low to high, after step 1 or more. The "
+            "Stairs: split after step 3, 1 can't be: up to 2 splits, low to high, after step 1 or "
+            "more. The "
             "draft's is used.");
 }
 
 TEST(CheckProducts, Fills) {
   RoomLayout room = room_layout("R");
   room.fills = {
-      FillEdit{1, 2, {"1'", "2'"}},
-      FillEdit{1, 3, {}},
-      FillEdit{2, 0, {"1'0 1/2", "x"}},
-      FillEdit{3, 6, {}},
-      FillEdit{4, 5, {}},
+      FillEdit{1, 2, {"1'", "2'"}}, FillEdit{1, 3, {}}, FillEdit{2, 0, {"1'0 1/2", "x"}},
+      FillEdit{3, 6, {}},           FillEdit{4, 5, {}},
   };
   const std::vector<JobProblem> want = {
       FillSetTwice{"R", 1},

@@ -29,14 +29,18 @@ Section section_a() {
   Section s;
   s.id = "A";
   s.origins = {Origin{"S", "0'0", GrowsX::right, GrowsY::down}};
-  s.marks = {mark("x1", Axis::x), mark("x2", Axis::x), mark("y1", Axis::y),
+  s.marks = {mark("x1", Axis::x), mark("x2", Axis::x),       mark("y1", Axis::y),
              mark("y2", Axis::y), mark("tx", Axis::x, true), mark("ty", Axis::y, true)};
   return s;
 }
 
-Corner corner(std::string x, std::string y) { return Corner{ref_name(std::move(x)), ref_name(std::move(y))}; }
+Corner corner(std::string x, std::string y) {
+  return Corner{ref_name(std::move(x)), ref_name(std::move(y))};
+}
 
-std::vector<Corner> box() { return {corner("S", "S"), corner("x1", "S"), corner("x1", "y1"), corner("S", "y1")}; }
+std::vector<Corner> box() {
+  return {corner("S", "S"), corner("x1", "S"), corner("x1", "y1"), corner("S", "y1")};
+}
 
 Room room(std::optional<std::string> id, std::string name, std::vector<Corner> corners = box()) {
   Room r;
@@ -118,32 +122,47 @@ TEST(CheckSections, CornerReferences) {
   };
   const std::vector<Case> cases = {
       {"good", ref_name("x2"), ref_name("y2"), {}},
-      {"up-down mark as x", ref_name("y2"), ref_name("y2"),
+      {"up-down mark as x",
+       ref_name("y2"),
+       ref_name("y2"),
        {WrongAxisMark{"A", "room R corner 4 x", "y2", Axis::y, Axis::x}}},
-      {"up-down transition as x", ref_name("ty"), ref_name("y2"),
+      {"up-down transition as x",
+       ref_name("ty"),
+       ref_name("y2"),
        {WrongAxisMark{"A", "room R corner 4 x", "ty", Axis::y, Axis::x},
         TransitionAsWall{"A", "room R corner 4 x", "ty"}}},
-      {"unknown name", ref_name("zz"), ref_name("y2"), {UnknownMarkName{"A", "room R corner 4 x", "zz"}}},
+      {"unknown name",
+       ref_name("zz"),
+       ref_name("y2"),
+       {UnknownMarkName{"A", "room R corner 4 x", "zz"}}},
       {"empty list", ref_list({}), ref_name("y2"), {NoNumbersGiven{"A", "room R corner 4 x"}}},
-      {"list checked item by item", ref_list({ref_name("x2"), ref_name("y1"), ref_name("q")}), ref_name("y2"),
+      {"list checked item by item",
+       ref_list({ref_name("x2"), ref_name("y1"), ref_name("q")}),
+       ref_name("y2"),
        {WrongAxisMark{"A", "room R corner 4 x", "y1", Axis::y, Axis::x},
         UnknownMarkName{"A", "room R corner 4 x", "q"}}},
-      {"through toward the other axis", ref_name("x2"), ref_through(ref_name("x1"), Toward::left, "0'4x"),
+      {"through toward the other axis",
+       ref_name("x2"),
+       ref_through(ref_name("x1"), Toward::left, "0'4x"),
        {WrongAxisWall{"A", "room R corner 4 y", Axis::y, Toward::left},
         WrongAxisMark{"A", "room R corner 4 y", "x1", Axis::x, Axis::y},
         SectionNumberNotLength{"A", "room R corner 4 y wall", "0'4x", LengthError::NotALength}}},
-      {"through along its axis", ref_through(ref_name("x1"), Toward::right, "0'4 1/2"), ref_name("y2"), {}},
+      {"through along its axis",
+       ref_through(ref_name("x1"), Toward::right, "0'4 1/2"),
+       ref_name("y2"),
+       {}},
   };
   for (const auto& c : cases) {
     std::vector<Corner> corners = box();
     corners.push_back(Corner{c.x, c.y});
     EXPECT_EQ(check_room_corners(corners), c.want) << c.what;
   }
-  const auto texts = check_room_corners({corner("S", "S"), corner("x1", "S"), corner("x1", "y1"),
-                                         corner("y2", "y1")});
+  const auto texts = check_room_corners(
+      {corner("S", "S"), corner("x1", "S"), corner("x1", "y1"), corner("y2", "y1")});
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(job_problem_text(texts[0]),
-            "Section A, room R corner 3 x: y2 is a up-down number, but this needs a left-right one.");
+  EXPECT_EQ(
+      job_problem_text(texts[0]),
+      "Section A, room R corner 3 x: y2 is a up-down number, but this needs a left-right one.");
 }
 
 TEST(CheckSections, TooFewCornersStillReadsThem) {
@@ -166,15 +185,17 @@ TEST(CheckSections, OpeningWalls) {
     bool fine;
   };
   const std::vector<Case> cases = {
-      {0, 1, true}, {2, 3, true}, {3, 0, true}, {3, 4, false}, {1, 0, false}, {4, 0, false}, {0, 2, false},
+      {0, 1, true},  {2, 3, true},  {3, 0, true},  {3, 4, false},
+      {1, 0, false}, {4, 0, false}, {0, 2, false},
   };
   for (const auto& c : cases) {
     Section s = section_a();
     s.rooms = {room("R", "Room")};
     s.rooms[0].openings = std::vector<Opening>{opening(c.from, c.to)};
     const std::vector<JobProblem> want =
-        c.fine ? std::vector<JobProblem>{}
-               : std::vector<JobProblem>{NotARoomWall{"A", "room R opening 0 wall", c.from, c.to, 4}};
+        c.fine
+            ? std::vector<JobProblem>{}
+            : std::vector<JobProblem>{NotARoomWall{"A", "room R opening 0 wall", c.from, c.to, 4}};
     EXPECT_EQ(check_sections(job_of({s})), want) << c.from << "," << c.to;
   }
 }
@@ -274,7 +295,8 @@ TEST(CheckSections, FlightNumbers) {
   const std::vector<JobProblem> want = {
       SectionNumberNotLength{"A", "flight F width", "", LengthError::Empty},
       SectionNumberNotLength{"A", "flight F step", "10", units::parse_length("10").error()},
-      SectionNumberNotLength{"A", "flight F riser", "0'7 1/3", units::parse_length("0'7 1/3").error()},
+      SectionNumberNotLength{"A", "flight F riser", "0'7 1/3",
+                             units::parse_length("0'7 1/3").error()},
       SectionNumberNotLength{"A", "flight F top_riser", "-0'7", LengthError::Negative},
   };
   EXPECT_EQ(check_sections(job_of({s})), want);

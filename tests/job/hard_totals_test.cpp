@@ -1,9 +1,9 @@
+#include "job/hard_totals.hpp"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <vector>
-
-#include "job/hard_totals.hpp"
 
 namespace plyfold::job {
 namespace {
@@ -24,7 +24,8 @@ TEST(HardTotals, ANegativeRoomWithoutWasteIsPassedOver) {
 }
 
 TEST(HardTotals, ARoomWithFloorAndNoWasteMakesTheWasteUnknownForGood) {
-  const std::vector<HardRoomArea> rooms = {{36864, 100}, {-5, std::nullopt}, {10, std::nullopt}, {36864, 50}};
+  const std::vector<HardRoomArea> rooms = {
+      {36864, 100}, {-5, std::nullopt}, {10, std::nullopt}, {36864, 50}};
   const HardOrderTotals t = hard_order_totals(rooms, 2000, std::nullopt);
   EXPECT_EQ(t.area, 36864 * 2 + 10);
   EXPECT_FALSE(t.waste_sum);

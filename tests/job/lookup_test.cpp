@@ -32,11 +32,13 @@ DrawnRoom drawn(std::string id, std::vector<TextPoint> corners) {
   return d;
 }
 
-const std::vector<TextPoint> square{{"0'0", "0'0"}, {"10'0", "0'0"}, {"10'0", "-3'0"}, {"0'0", "-3'0"}};
+const std::vector<TextPoint> square{
+    {"0'0", "0'0"}, {"10'0", "0'0"}, {"10'0", "-3'0"}, {"0'0", "-3'0"}};
 
 TEST(Lookup, MeasuredRoomByIdElseName) {
-  const Job job = job_with_sections({section("A", {measured("k1", "Kitchen"), measured(std::nullopt, "Den")}),
-                                     section("B", {measured(std::nullopt, "Hall"), measured(std::nullopt, "Den")})});
+  const Job job = job_with_sections(
+      {section("A", {measured("k1", "Kitchen"), measured(std::nullopt, "Den")}),
+       section("B", {measured(std::nullopt, "Hall"), measured(std::nullopt, "Den")})});
   EXPECT_EQ(find_measured_room(job, "k1"), (RoomPosition{0, 0}));
   EXPECT_EQ(find_measured_room(job, "Kitchen"), std::nullopt);
   EXPECT_EQ(find_measured_room(job, "Den"), (RoomPosition{0, 1}));
@@ -63,7 +65,8 @@ TEST(Lookup, DrawnRoomsMergesStartsAndLocks) {
   DrawnRoom stairs = drawn("s1", square);
   stairs.flight = DrawnFlight{};
   job.drawn = std::vector<DrawnRoom>{drawn("d1", square), stairs, drawn("d1", {})};
-  job.merges = std::vector<Merge>{Merge{"m1", "One", {"a", "b"}, {}}, Merge{"m2", "Two", {"b", "c"}, {}}};
+  job.merges =
+      std::vector<Merge>{Merge{"m1", "One", {"a", "b"}, {}}, Merge{"m2", "Two", {"b", "c"}, {}}};
   job.starts = std::vector<Start>{Start{"a", 2, {}}, Start{"a", 3, {}}};
   job.locked = std::vector<std::string>{"d1"};
   EXPECT_EQ(find_drawn_room(job, "d1"), 0u);
@@ -83,7 +86,8 @@ TEST(Lookup, DrawnRoomsMergesStartsAndLocks) {
 TEST(Lookup, MarkOverrideTakesTheFirstOnly) {
   Job job;
   EXPECT_EQ(mark_override(job, "A", "m"), std::nullopt);
-  job.overrides = std::vector<Override>{{"A", "m", "12'6"}, {"A", "m", "3'0"}, {"B", "n", "x"}, {"B", "n", "1'0"}};
+  job.overrides = std::vector<Override>{
+      {"A", "m", "12'6"}, {"A", "m", "3'0"}, {"B", "n", "x"}, {"B", "n", "1'0"}};
   EXPECT_EQ(mark_override(job, "A", "m"), 12 * 192 + 6 * 16);
   EXPECT_EQ(mark_override(job, "B", "n"), std::nullopt);
   EXPECT_EQ(mark_override(job, "A", "n"), std::nullopt);
@@ -102,8 +106,9 @@ TEST(Lookup, RoomDetailsAndFurniture) {
 
   const Furniture sofa{"Sofa", {"6'", 1152}, {"3'", 576}, {192, -384}, true};
   const Furniture bed{"Bed", {"5'", 960}, {"7'", 1344}, {0, 0}, false};
-  job.furniture = std::vector<PlacedFurniture>{placed_furniture_of(sofa, "k1"), placed_furniture_of(bed, "den"),
-                                               placed_furniture_of(bed, "k1")};
+  job.furniture =
+      std::vector<PlacedFurniture>{placed_furniture_of(sofa, "k1"), placed_furniture_of(bed, "den"),
+                                   placed_furniture_of(bed, "k1")};
   EXPECT_EQ((*job.furniture)[0].room, "k1");
   EXPECT_EQ((*job.furniture)[0].at, (geom::PlanPoint{192, -384}));
   EXPECT_TRUE((*job.furniture)[0].turned);
@@ -132,10 +137,12 @@ TEST(Lookup, DrawnCornersAndHoles) {
   ASSERT_TRUE(no_holes.has_value());
   EXPECT_TRUE(no_holes->empty());
 
-  room.holes = std::vector<std::vector<TextPoint>>{{{"1'0", "-1'0"}, {"2'0", "-1'0"}, {"2'0", "-2'0"}}};
+  room.holes =
+      std::vector<std::vector<TextPoint>>{{{"1'0", "-1'0"}, {"2'0", "-1'0"}, {"2'0", "-2'0"}}};
   const auto holes = drawn_hole_points(room);
   ASSERT_TRUE(holes.has_value());
-  EXPECT_EQ(*holes, (std::vector<std::vector<geom::PlanPoint>>{{{192, -192}, {384, -192}, {384, -384}}}));
+  EXPECT_EQ(*holes,
+            (std::vector<std::vector<geom::PlanPoint>>{{{192, -192}, {384, -192}, {384, -384}}}));
 
   room.holes->push_back({{"1'0", "x"}, {"2'0", "1'0"}, {"2'0", "2'0"}});
   EXPECT_EQ(drawn_hole_points(room), std::nullopt);
@@ -239,12 +246,14 @@ TEST(Lookup, AsbestosTileMentions) {
   Job job = job_with_sections({section("A", {den, hall}), section("B", {den_again})});
   job.notes = std::vector<std::string>{"9x9 in closet"};
   EXPECT_EQ(asbestos_tile_mentions(job), (std::vector<std::string>{"Den"}));
-  EXPECT_EQ(asbestos_tile_warning(*asbestos_tile_mentions(job)), "9x9 tile (asbestos) noted on the job: Den.");
+  EXPECT_EQ(asbestos_tile_warning(*asbestos_tile_mentions(job)),
+            "9x9 tile (asbestos) noted on the job: Den.");
 
   Job only_note = job_with_sections({section("A", {hall})});
   only_note.notes = std::vector<std::string>{"none", "9x9 in closet"};
   EXPECT_EQ(asbestos_tile_mentions(only_note), std::vector<std::string>{});
-  EXPECT_EQ(asbestos_tile_warning(*asbestos_tile_mentions(only_note)), "9x9 tile (asbestos) noted on the job.");
+  EXPECT_EQ(asbestos_tile_warning(*asbestos_tile_mentions(only_note)),
+            "9x9 tile (asbestos) noted on the job.");
 
   Job nothing = job_with_sections({section("A", {hall})});
   EXPECT_EQ(asbestos_tile_mentions(nothing), std::nullopt);

@@ -22,22 +22,26 @@ TEST(LookupWords, NonblankText) {
 }
 
 TEST(LookupWords, Possessive) {
-  const Pair cases[] = {{"Kitchen", "Kitchen's"}, {"Stairs", "Stairs'"}, {"LIVING ROOMS", "LIVING ROOMS'"},
-                        {"Closets", "Closets'"},  {"Den  ", "Den  's"}, {"", "'s"},
-                        {"Boss's", "Boss's'"},    {"Café", "Café's"}};
+  const Pair cases[] = {
+      {"Kitchen", "Kitchen's"}, {"Stairs", "Stairs'"}, {"LIVING ROOMS", "LIVING ROOMS'"},
+      {"Closets", "Closets'"},  {"Den  ", "Den  's"},  {"", "'s"},
+      {"Boss's", "Boss's'"},    {"Café", "Café's"}};
   for (const auto& [name, want] : cases) EXPECT_EQ(possessive(name), want) << name;
 }
 
 TEST(LookupWords, TheNamePhrase) {
-  const Pair cases[] = {{"Sofa", "the sofa"},  {"TV", "the TV"},       {"Big Chair", "the Big Chair"},
-                        {"desk", "the desk"},  {"   ", "the furniture"}, {"", "the furniture"},
-                        {"Élan", "the élan"},  {"iPad", "the iPad"},    {"  Bed ", "the bed"},
-                        {"A", "the a"},        {"9 Drawer", "the 9 Drawer"}};
+  const Pair cases[] = {{"Sofa", "the sofa"},           {"TV", "the TV"},
+                        {"Big Chair", "the Big Chair"}, {"desk", "the desk"},
+                        {"   ", "the furniture"},       {"", "the furniture"},
+                        {"Élan", "the élan"},           {"iPad", "the iPad"},
+                        {"  Bed ", "the bed"},          {"A", "the a"},
+                        {"9 Drawer", "the 9 Drawer"}};
   for (const auto& [name, want] : cases) EXPECT_EQ(the_name_phrase(name), want) << name;
 }
 
 TEST(LookupWords, WithInchMark) {
-  const Pair cases[] = {{"36", "36\""}, {"36 ", "36 "}, {"", ""}, {"3'0", "3'0\""}, {"36\"", "36\""}};
+  const Pair cases[] = {
+      {"36", "36\""}, {"36 ", "36 "}, {"", ""}, {"3'0", "3'0\""}, {"36\"", "36\""}};
   for (const auto& [text, want] : cases) EXPECT_EQ(with_inch_mark(text), want) << text;
 }
 
@@ -52,9 +56,8 @@ TEST(LookupWords, SillLabel) {
 
 TEST(LookupWords, NormalizeDegrees) {
   const std::pair<std::int64_t, std::int16_t> cases[] = {
-      {0, 0},     {180, 180}, {270, -90}, {-180, 180},  {540, 180}, {-181, 179}, {181, -179},
-      {360, 0},   {-360, 0},  {90, 90},   {-90, -90},   {719, -1},
-      {INT64_MAX, 7},    {INT64_MIN, -8}};
+      {0, 0},   {180, 180}, {270, -90}, {-180, 180}, {540, 180}, {-181, 179},    {181, -179},
+      {360, 0}, {-360, 0},  {90, 90},   {-90, -90},  {719, -1},  {INT64_MAX, 7}, {INT64_MIN, -8}};
   for (const auto& [in, want] : cases) EXPECT_EQ(normalize_degrees(in), want) << in;
 }
 
@@ -103,9 +106,11 @@ TEST(LookupWords, Mentions9x9Tile) {
 
 TEST(LookupWords, ValueMentions9x9Tile) {
   EXPECT_TRUE(value_mentions_9x9_tile(JsonValue("9x9 here")));
-  EXPECT_TRUE(value_mentions_9x9_tile(JsonValue(JsonArray{JsonValue(1), JsonArray{JsonValue("a 9X9")}})));
+  EXPECT_TRUE(
+      value_mentions_9x9_tile(JsonValue(JsonArray{JsonValue(1), JsonArray{JsonValue("a 9X9")}})));
   EXPECT_TRUE(value_mentions_9x9_tile(JsonValue(JsonObject{{"9x9", JsonValue()}})));
-  EXPECT_TRUE(value_mentions_9x9_tile(JsonValue(JsonObject{{"k", JsonObject{{"j", JsonValue("9x9")}}}})));
+  EXPECT_TRUE(
+      value_mentions_9x9_tile(JsonValue(JsonObject{{"k", JsonObject{{"j", JsonValue("9x9")}}}})));
   EXPECT_FALSE(value_mentions_9x9_tile(JsonValue(99.0)));
   EXPECT_FALSE(value_mentions_9x9_tile(JsonValue(true)));
   EXPECT_FALSE(value_mentions_9x9_tile(JsonValue()));
@@ -113,7 +118,8 @@ TEST(LookupWords, ValueMentions9x9Tile) {
 }
 
 TEST(LookupWords, AsbestosWarning) {
-  EXPECT_EQ(asbestos_tile_warning({"Kitchen", "Hall"}), "9x9 tile (asbestos) noted on the job: Kitchen, Hall.");
+  EXPECT_EQ(asbestos_tile_warning({"Kitchen", "Hall"}),
+            "9x9 tile (asbestos) noted on the job: Kitchen, Hall.");
   EXPECT_EQ(asbestos_tile_warning({}), "9x9 tile (asbestos) noted on the job.");
 }
 

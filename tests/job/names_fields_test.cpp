@@ -1,9 +1,9 @@
-#include "job/names.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
+
+#include "job/names.hpp"
 
 namespace plyfold::job {
 namespace {
@@ -76,8 +76,10 @@ TEST(NamesFields, ProductColourListsAllNineteenKeysInOrder) {
   const FieldMatch m = match_product_field("Colour");
   ASSERT_FALSE(m.has_value());
   EXPECT_EQ(m.error(),
-            "unknown field `Colour`, expected one of `name`, `roll`, `width_repeat`, `length_repeat`, `match`, "
-            "`color`, `kind`, `box_sf`, `waste`, `manufacturer`, `style_number`, `color_name`, `thickness`, "
+            "unknown field `Colour`, expected one of `name`, `roll`, `width_repeat`, "
+            "`length_repeat`, `match`, "
+            "`color`, `kind`, `box_sf`, `waste`, `manufacturer`, `style_number`, `color_name`, "
+            "`thickness`, "
             "`underlayment`, `install`, `plank_width`, `plank_length`, `pieces`, `laid`");
 }
 
@@ -86,11 +88,13 @@ TEST(NamesFields, CaseAndBlanksMatter) {
   const FieldMatch capital = match_flight_field("Notes");
   ASSERT_FALSE(capital.has_value());
   EXPECT_EQ(capital.error(),
-            "unknown field `Notes`, expected one of `id`, `at`, `width`, `step`, `steps`, `riser`, `top_riser`, "
+            "unknown field `Notes`, expected one of `id`, `at`, `width`, `step`, `steps`, `riser`, "
+            "`top_riser`, "
             "`add_riser`, `notes`");
   const FieldMatch blank = match_job_field("case ");
   ASSERT_FALSE(blank.has_value());
-  EXPECT_TRUE(blank.error().starts_with("unknown field `case `, expected one of `case`, `turn`, `customer`"));
+  EXPECT_TRUE(blank.error().starts_with(
+      "unknown field `case `, expected one of `case`, `turn`, `customer`"));
   EXPECT_FALSE(match_job_field("Case").has_value());
   EXPECT_FALSE(match_job_field("cas").has_value());
   EXPECT_FALSE(match_job_field("cases").has_value());
@@ -102,7 +106,8 @@ TEST(NamesFields, SettingsKeys) {
   EXPECT_EQ(settings_field_id("thickness_unit"), FieldMatch(24));
   const FieldMatch m = settings_field_id("walls");
   ASSERT_FALSE(m.has_value());
-  EXPECT_TRUE(m.error().starts_with("unknown field `walls`, expected one of `wall`, `door`, `double_door`"));
+  EXPECT_TRUE(m.error().starts_with(
+      "unknown field `walls`, expected one of `wall`, `door`, `double_door`"));
   EXPECT_TRUE(m.error().ends_with("`stair_riser`, `hard_waste_tenths`, `thickness_unit`"));
 }
 

@@ -1,8 +1,8 @@
-#include "job/names.hpp"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "job/names.hpp"
 
 namespace plyfold::job {
 namespace {
@@ -23,15 +23,20 @@ TEST(NamesMessage, Frames) {
             "invalid value: map, expected map with a single key");
   EXPECT_EQ(invalid_type_message(found_integer(5), expect_string_or_map),
             "invalid type: integer `5`, expected string or map");
-  EXPECT_EQ(invalid_type_message(found_integer(1), expect_unit), "invalid type: integer `1`, expected unit");
+  EXPECT_EQ(invalid_type_message(found_integer(1), expect_unit),
+            "invalid type: integer `1`, expected unit");
   EXPECT_EQ(invalid_type_message(found_unit_variant, expect_newtype_variant),
             "invalid type: unit variant, expected newtype variant");
-  EXPECT_EQ(invalid_type_message(found_null, expect_sequence), "invalid type: null, expected a sequence");
-  EXPECT_EQ(invalid_value_message(found_integer(-1), expect_usize), "invalid value: integer `-1`, expected usize");
-  EXPECT_EQ(invalid_type_message(found_float(90.0), expect_u16), "invalid type: floating point `90.0`, expected u16");
+  EXPECT_EQ(invalid_type_message(found_null, expect_sequence),
+            "invalid type: null, expected a sequence");
+  EXPECT_EQ(invalid_value_message(found_integer(-1), expect_usize),
+            "invalid value: integer `-1`, expected usize");
+  EXPECT_EQ(invalid_type_message(found_float(90.0), expect_u16),
+            "invalid type: floating point `90.0`, expected u16");
   EXPECT_EQ(invalid_length_message(2, struct_elements_expected("Mark", 10)),
             "invalid length 2, expected struct Mark with 10 elements");
-  EXPECT_EQ(invalid_length_message(4, expect_fewer_elements), "invalid length 4, expected fewer elements in array");
+  EXPECT_EQ(invalid_length_message(4, expect_fewer_elements),
+            "invalid length 4, expected fewer elements in array");
   EXPECT_EQ(struct_elements_expected("Solo", 1), "struct Solo with 1 element");
   EXPECT_EQ(invalid_type_message(found_string("x"), struct_expected("DrawnRoom")),
             "invalid type: string \"x\", expected struct DrawnRoom");
@@ -43,16 +48,22 @@ TEST(NamesMessage, Frames) {
 TEST(NamesMessage, FoundScalars) {
   EXPECT_EQ(found_boolean(true), "boolean `true`");
   EXPECT_EQ(found_boolean(false), "boolean `false`");
-  EXPECT_EQ(found_integer(std::numeric_limits<std::int64_t>::min()), "integer `-9223372036854775808`");
-  EXPECT_EQ(found_unsigned(std::numeric_limits<std::uint64_t>::max()), "integer `18446744073709551615`");
+  EXPECT_EQ(found_integer(std::numeric_limits<std::int64_t>::min()),
+            "integer `-9223372036854775808`");
+  EXPECT_EQ(found_unsigned(std::numeric_limits<std::uint64_t>::max()),
+            "integer `18446744073709551615`");
 }
 
 TEST(NamesMessage, FoundFloatIsShortestWithAPoint) {
   const std::pair<double, const char*> cases[] = {
-      {6.0, "floating point `6.0`"},     {1.5, "floating point `1.5`"},
-      {0.1, "floating point `0.1`"},     {-2.0, "floating point `-2.0`"},
-      {-0.0, "floating point `-0.0`"},   {1e21, "floating point `1000000000000000000000.0`"},
-      {1e-7, "floating point `0.0000001`"}, {18446744073709551616.0, "floating point `18446744073709552000.0`"},
+      {6.0, "floating point `6.0`"},
+      {1.5, "floating point `1.5`"},
+      {0.1, "floating point `0.1`"},
+      {-2.0, "floating point `-2.0`"},
+      {-0.0, "floating point `-0.0`"},
+      {1e21, "floating point `1000000000000000000000.0`"},
+      {1e-7, "floating point `0.0000001`"},
+      {18446744073709551616.0, "floating point `18446744073709552000.0`"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(found_float(value), text);
   EXPECT_TRUE(found_float(5e-324).ends_with("5`"));

@@ -11,7 +11,9 @@ using base::JsonArray;
 using base::JsonObject;
 using base::JsonValue;
 
-JsonValue one_key(std::string key, JsonValue value) { return JsonObject{{std::move(key), std::move(value)}}; }
+JsonValue one_key(std::string key, JsonValue value) {
+  return JsonObject{{std::move(key), std::move(value)}};
+}
 
 TEST(NamesValue, FoundWording) {
   const std::pair<JsonValue, const char*> cases[] = {
@@ -47,7 +49,8 @@ TEST(NamesValue, SillRefusals) {
       {one_key("other", JsonValue(3)), "invalid type: integer `3`, expected a string"},
       {one_key("other", JsonValue()), "invalid type: null, expected a string"},
       {JsonValue("Metal"),
-       "unknown variant `Metal`, expected one of `none`, `wood`, `metal`, `aluminum-track`, `other`"},
+       "unknown variant `Metal`, expected one of `none`, `wood`, `metal`, `aluminum-track`, "
+       "`other`"},
       {JsonValue(JsonObject{{"metal", JsonValue()}, {"wood", JsonValue()}}),
        "invalid value: map, expected map with a single key"},
       {JsonValue(JsonObject{}), "invalid value: map, expected map with a single key"},
@@ -73,7 +76,8 @@ TEST(NamesValue, GrowsWords) {
   const auto text = grows_y_from_value(one_key("up", JsonValue("x")));
   ASSERT_FALSE(text.has_value());
   EXPECT_EQ(text.error(), "invalid type: string \"x\", expected unit");
-  const auto two = grows_y_from_value(JsonValue(JsonObject{{"up", JsonValue()}, {"down", JsonValue()}}));
+  const auto two =
+      grows_y_from_value(JsonValue(JsonObject{{"up", JsonValue()}, {"down", JsonValue()}}));
   ASSERT_FALSE(two.has_value());
   EXPECT_EQ(two.error(), "invalid value: map, expected map with a single key");
 }
@@ -98,7 +102,9 @@ TEST(NamesValue, NumbersProductKindAndMatch) {
 }
 
 TEST(NamesValue, WordListsAgreeWithTheRecords) {
-  const auto same = [](WordList a, WordList b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); };
+  const auto same = [](WordList a, WordList b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  };
   EXPECT_TRUE(same(grows_x_words, EnumSpec<GrowsX>::words));
   EXPECT_TRUE(same(grows_y_words, EnumSpec<GrowsY>::words));
   EXPECT_TRUE(same(axis_words, EnumSpec<Axis>::words));

@@ -1,9 +1,9 @@
-#include "job/names.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
+
+#include "job/names.hpp"
 
 namespace plyfold::job {
 namespace {
@@ -34,7 +34,8 @@ std::vector<WordCase> named_matchers() {
 TEST(NamesWords, EveryWordGivesItsPosition) {
   for (const WordCase& c : named_matchers()) {
     SCOPED_TRACE(c.name);
-    for (std::size_t i = 0; i < c.words.size(); ++i) EXPECT_EQ(c.match(c.words[i]), VariantMatch(i));
+    for (std::size_t i = 0; i < c.words.size(); ++i)
+      EXPECT_EQ(c.match(c.words[i]), VariantMatch(i));
     const VariantMatch m = c.match("nope");
     ASSERT_FALSE(m.has_value());
     EXPECT_EQ(m.error(), unknown_variant_message("nope", c.words));
@@ -51,7 +52,8 @@ TEST(NamesWords, RefusalsNameTheWordAndTheListInOrder) {
   const Refusal cases[] = {
       {"up", grows_x_words, "unknown variant `up`, expected `left` or `right`"},
       {"arch", door_kind_words, "unknown variant `arch`, expected `door` or `doorwall`"},
-      {"north", toward_words, "unknown variant `north`, expected one of `left`, `right`, `up`, `down`"},
+      {"north", toward_words,
+       "unknown variant `north`, expected one of `left`, `right`, `up`, `down`"},
       {"Left", grows_x_words, "unknown variant `Left`, expected `left` or `right`"},
       {" left", grows_x_words, "unknown variant ` left`, expected `left` or `right`"},
       {"left ", grows_x_words, "unknown variant `left `, expected `left` or `right`"},
@@ -59,13 +61,17 @@ TEST(NamesWords, RefusalsNameTheWordAndTheListInOrder) {
       {"z", axis_words, "unknown variant `z`, expected `x` or `y`"},
       {"z", joists_words, "unknown variant `z`, expected one of `x`, `y`, `unknown`"},
       {"lower-left", box_corner_words,
-       "unknown variant `lower-left`, expected one of `lower_left`, `lower_right`, `upper_right`, `upper_left`"},
+       "unknown variant `lower-left`, expected one of `lower_left`, `lower_right`, `upper_right`, "
+       "`upper_left`"},
       {"nail_down", install_words,
-       "unknown variant `nail_down`, expected one of `floating`, `nail-down`, `staple-down`, `glue-down`"},
-      {"half_drop", match_words, "unknown variant `half_drop`, expected one of `straight`, `half-drop`, `none`"},
+       "unknown variant `nail_down`, expected one of `floating`, `nail-down`, `staple-down`, "
+       "`glue-down`"},
+      {"half_drop", match_words,
+       "unknown variant `half_drop`, expected one of `straight`, `half-drop`, `none`"},
       {"MM", thickness_unit_words, "unknown variant `MM`, expected `inches` or `mm`"},
       {"stone", sill_words,
-       "unknown variant `stone`, expected one of `none`, `wood`, `metal`, `aluminum-track`, `other`"},
+       "unknown variant `stone`, expected one of `none`, `wood`, `metal`, `aluminum-track`, "
+       "`other`"},
       {"x", WordList{}, "unknown variant `x`, there are no variants"},
   };
   for (const Refusal& c : cases) {

@@ -33,8 +33,10 @@ TEST(NumbersRepeats, ReadAsProductLengthsWithinTwelveFeet) {
       {"12'0 1/16", std::nullopt},  {"x", std::nullopt}, {"1/16", 1},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(width_repeat(carpet_with_repeats(c.text, std::nullopt)), c.want) << c.text.value_or("absent");
-    EXPECT_EQ(length_repeat(carpet_with_repeats(std::nullopt, c.text)), c.want) << c.text.value_or("absent");
+    EXPECT_EQ(width_repeat(carpet_with_repeats(c.text, std::nullopt)), c.want)
+        << c.text.value_or("absent");
+    EXPECT_EQ(length_repeat(carpet_with_repeats(std::nullopt, c.text)), c.want)
+        << c.text.value_or("absent");
   }
 }
 

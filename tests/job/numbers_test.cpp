@@ -1,10 +1,10 @@
+#include "job/numbers.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "job/numbers.hpp"
 
 namespace plyfold::job {
 namespace {
@@ -14,8 +14,14 @@ TEST(NumbersRollWidth, ReadsTheFileFormWithinRange) {
     const char* text;
     std::optional<units::Length> want;
   } cases[] = {
-      {"2'3", 432},         {"30'0", 5760},   {"2'2 15/16", std::nullopt}, {"30'0 1/16", std::nullopt},
-      {"144", std::nullopt}, {"144\"", 2304}, {"12", std::nullopt},         {"12'", 2304},
+      {"2'3", 432},
+      {"30'0", 5760},
+      {"2'2 15/16", std::nullopt},
+      {"30'0 1/16", std::nullopt},
+      {"144", std::nullopt},
+      {"144\"", 2304},
+      {"12", std::nullopt},
+      {"12'", 2304},
       {"", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(parse_roll_width(c.text), c.want) << c.text;
@@ -36,12 +42,30 @@ TEST(NumbersSquareFeet, ReadsHundredthsOfACarton) {
     const char* text;
     std::optional<std::int64_t> want;
   } cases[] = {
-      {"22.5", 2250},          {"22.50 SF", 2250},        {"18.75sf", 1875},       {".5", 50},
-      {"20.", 2000},           {"22.05", 2205},           {"22.5 SF", 2250},       {" 22.5SF ", 2250},
-      {"22.5 Sf", std::nullopt}, {"22.5 sF", std::nullopt}, {"SF", std::nullopt},  {"sf", std::nullopt},
-      {"0", std::nullopt},     {"0.00", std::nullopt},    {"1000", 100000},        {"1000.01", std::nullopt},
-      {"22.555", std::nullopt}, {"+5", std::nullopt},     {"-5", std::nullopt},    {".", std::nullopt},
-      {"1.2.3", std::nullopt}, {"", std::nullopt},        {"0.01", 1},             {"99999999999999999999", std::nullopt},
+      {"22.5", 2250},
+      {"22.50 SF", 2250},
+      {"18.75sf", 1875},
+      {".5", 50},
+      {"20.", 2000},
+      {"22.05", 2205},
+      {"22.5 SF", 2250},
+      {" 22.5SF ", 2250},
+      {"22.5 Sf", std::nullopt},
+      {"22.5 sF", std::nullopt},
+      {"SF", std::nullopt},
+      {"sf", std::nullopt},
+      {"0", std::nullopt},
+      {"0.00", std::nullopt},
+      {"1000", 100000},
+      {"1000.01", std::nullopt},
+      {"22.555", std::nullopt},
+      {"+5", std::nullopt},
+      {"-5", std::nullopt},
+      {".", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"", std::nullopt},
+      {"0.01", 1},
+      {"99999999999999999999", std::nullopt},
       {"12 .5", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(parse_sf_hundredths(c.text), c.want) << c.text;
@@ -66,9 +90,10 @@ TEST(NumbersWholeNumber, PiecesFromOneToNineNineNine) {
     const char* text;
     std::optional<std::uint32_t> want;
   } cases[] = {
-      {"12", 12},          {" 7 ", 7},          {"009", 9},          {"999", 999},
-      {"0", std::nullopt}, {"1000", std::nullopt}, {"+3", std::nullopt}, {"-3", std::nullopt},
-      {"3.0", std::nullopt}, {"", std::nullopt},  {"  ", std::nullopt}, {"4294967297", std::nullopt},
+      {"12", 12},           {" 7 ", 7},           {"009", 9},
+      {"999", 999},         {"0", std::nullopt},  {"1000", std::nullopt},
+      {"+3", std::nullopt}, {"-3", std::nullopt}, {"3.0", std::nullopt},
+      {"", std::nullopt},   {"  ", std::nullopt}, {"4294967297", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(parse_whole_number(c.text), c.want) << c.text;
 }

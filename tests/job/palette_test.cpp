@@ -1,9 +1,9 @@
+#include "job/palette.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
-
-#include "job/palette.hpp"
 
 namespace plyfold::job {
 namespace {
@@ -23,7 +23,9 @@ Product hard(std::optional<std::string> color = std::nullopt) {
 TEST(PaletteColor, ReadsHashAndSixHexDigits) {
   EXPECT_EQ(product_color_rgb(carpet(" #1a2B3c ")), (Rgb{26, 43, 60}));
   EXPECT_EQ(product_color_rgb(carpet("#FFffFF")), (Rgb{255, 255, 255}));
-  for (const char* bad : {"#1a2b3", "1a2b3c4", "#1a2b3g", "#1a2b3c4", "", "#+12345", "#\xC3\xA9" "1a2b"}) {
+  for (const char* bad : {"#1a2b3", "1a2b3c4", "#1a2b3g", "#1a2b3c4", "", "#+12345",
+                          "#\xC3\xA9"
+                          "1a2b"}) {
     EXPECT_EQ(product_color_rgb(carpet(bad)), std::nullopt) << bad;
   }
   EXPECT_EQ(product_color_rgb(carpet()), std::nullopt);

@@ -1,10 +1,11 @@
+#include "job/placement_read.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "job/placement_read.hpp"
 #include "problem_print.hpp"
 
 namespace plyfold::job {
@@ -16,7 +17,8 @@ using units::LengthError;
 Section section(std::string id, std::vector<std::string> origins) {
   Section s;
   s.id = std::move(id);
-  for (auto& o : origins) s.origins.push_back(Origin{std::move(o), "0'0", GrowsX::right, GrowsY::down});
+  for (auto& o : origins)
+    s.origins.push_back(Origin{std::move(o), "0'0", GrowsX::right, GrowsY::down});
   return s;
 }
 
@@ -114,10 +116,10 @@ TEST(PlacementRead, NoAnchorWhenFirstSectionHasNoStartPoints) {
 TEST(PlacementRead, StartPointsAnchorRepeatsAndMissingOnes) {
   Job job = two_sections();
   job.placement->origins = {
-      PlacedOrigin{"A", "S1", "1'", "2'", 0},   // the anchor: never used
+      PlacedOrigin{"A", "S1", "1'", "2'", 0},  // the anchor: never used
       PlacedOrigin{"A", "S2", "-1'", "0'6", 90},
-      PlacedOrigin{"A", "S2", "3'", "3'", 0},   // a repeat: the first is used
-      PlacedOrigin{"A", "S7", "1'", "1'", 0},   // missing, still counted as seen
+      PlacedOrigin{"A", "S2", "3'", "3'", 0},  // a repeat: the first is used
+      PlacedOrigin{"A", "S7", "1'", "1'", 0},  // missing, still counted as seen
       PlacedOrigin{"A", "S7", "1'", "1'", 0},
       PlacedOrigin{"B", "T1", "x", "1'", 45},
   };
@@ -138,11 +140,9 @@ TEST(PlacementRead, StartPointsAnchorRepeatsAndMissingOnes) {
 TEST(PlacementRead, Doors) {
   Job job = two_sections();
   job.placement->doors = {
-      PlacedDoor{"R1", 1, "2'6"},
-      PlacedDoor{"R1", 1, "1'"},   // repeat
-      PlacedDoor{"R1", 2, "1'"},   // R1 has two openings
-      PlacedDoor{"Den", 0, "-1'"},
-      PlacedDoor{"R2", 0, "1'"},   // no openings at all
+      PlacedDoor{"R1", 1, "2'6"},     PlacedDoor{"R1", 1, "1'"},  // repeat
+      PlacedDoor{"R1", 2, "1'"},                                  // R1 has two openings
+      PlacedDoor{"Den", 0, "-1'"},    PlacedDoor{"R2", 0, "1'"},  // no openings at all
       PlacedDoor{"Kitchen", 0, "1'"},  // a room with an id is not known by its name
   };
   const PlacementRead got = read_placement(job);
@@ -162,9 +162,9 @@ TEST(PlacementRead, Rooms) {
   Job job = two_sections();
   job.placement->rooms = {
       PlacedRoom{"R1", "1'", "-2'", 270},
-      PlacedRoom{"F1", "0'1", "0'2", 0},   // a measured flight is placed like a room
+      PlacedRoom{"F1", "0'1", "0'2", 0},  // a measured flight is placed like a room
       PlacedRoom{"Den", "1'", "1'", 45},
-      PlacedRoom{"R1", "5'", "5'", 0},     // repeat
+      PlacedRoom{"R1", "5'", "5'", 0},  // repeat
       PlacedRoom{"R2", "1'", "bad", 180},
       PlacedRoom{"Nowhere", "1'", "1'", 0},
   };

@@ -13,8 +13,8 @@ struct IsKind : std::false_type {};
 template <typename T, typename... K>
 struct IsKind<T, std::variant<K...>> : std::bool_constant<(std::is_same_v<T, K> || ...)> {};
 template <typename T>
-  requires IsKind<T, JobProblem>::value
-[[maybe_unused]] static void PrintTo(const T& p, std::ostream* os) {
+requires IsKind<T, JobProblem>::value [[maybe_unused]] static void PrintTo(const T& p,
+                                                                           std::ostream* os) {
   *os << job_problem_text(JobProblem(p));
 }
 }  // namespace plyfold::job::problem

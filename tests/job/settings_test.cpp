@@ -47,14 +47,12 @@ TEST(ResolveSettings, JobThenShopThenDefault) {
     Length want;
   };
   const Case cases[] = {
-      {384, 3'072, 3'072},          // 24" is out of range: the shop's value
-      {384, std::nullopt, 2'304},   // no shop value: the default 12'0
-      {3'072, 2'592, 3'072},        // the job's valid value wins
-      {std::nullopt, 2'592, 2'592},
-      {std::nullopt, 431, 2'304},   // the shop's out-of-range value gives way to the default
-      {-1, 5'761, 2'304},
-      {432, std::nullopt, 432},
-      {5'760, std::nullopt, 5'760},
+      {384, 3'072, 3'072},         // 24" is out of range: the shop's value
+      {384, std::nullopt, 2'304},  // no shop value: the default 12'0
+      {3'072, 2'592, 3'072},       // the job's valid value wins
+      {std::nullopt, 2'592, 2'592}, {std::nullopt, 431, 2'304},  // the shop's out-of-range value
+                                                                 // gives way to the default
+      {-1, 5'761, 2'304},           {432, std::nullopt, 432},   {5'760, std::nullopt, 5'760},
   };
   for (const auto& c : cases) {
     Settings job;
@@ -87,8 +85,12 @@ TEST(ResolveSettings, HardWasteHasNoDefault) {
     std::optional<std::uint16_t> want;
   };
   const Case cases[] = {
-      {1'001, 80, 80},   {1'000, 80, 1'000}, {std::nullopt, 80, 80},
-      {1'001, 1'001, std::nullopt}, {std::nullopt, std::nullopt, std::nullopt}, {0, 80, 0},
+      {1'001, 80, 80},
+      {1'000, 80, 1'000},
+      {std::nullopt, 80, 80},
+      {1'001, 1'001, std::nullopt},
+      {std::nullopt, std::nullopt, std::nullopt},
+      {0, 80, 0},
   };
   for (const auto& c : cases) {
     Settings job;
@@ -186,21 +188,34 @@ TEST(SettingRange, Bounds) {
   };
   using K = SettingKey;
   const Case cases[] = {
-      {K::wall, Length{0}, true},          {K::wall, Length{384}, true},
-      {K::wall, Length{385}, false},       {K::wall, Length{-1}, false},
-      {K::door, Length{191}, false},       {K::door, Length{192}, true},
-      {K::door, Length{3'072}, true},      {K::door, Length{3'073}, false},
-      {K::roll, Length{431}, false},       {K::roll, Length{5'760}, true},
-      {K::trim, Length{96}, true},         {K::trim, Length{97}, false},
-      {K::cut_step, Length{15}, false},    {K::cut_step, Length{16}, true},
-      {K::gap_size, Length{192}, true},    {K::min_piece, Length{1'153}, false},
-      {K::min_butt, Length{15}, false},    {K::step_cut, Length{768}, true},
-      {K::stair_tread, Length{769}, false}, {K::stair_riser, Length{384}, true},
+      {K::wall, Length{0}, true},
+      {K::wall, Length{384}, true},
+      {K::wall, Length{385}, false},
+      {K::wall, Length{-1}, false},
+      {K::door, Length{191}, false},
+      {K::door, Length{192}, true},
+      {K::door, Length{3'072}, true},
+      {K::door, Length{3'073}, false},
+      {K::roll, Length{431}, false},
+      {K::roll, Length{5'760}, true},
+      {K::trim, Length{96}, true},
+      {K::trim, Length{97}, false},
+      {K::cut_step, Length{15}, false},
+      {K::cut_step, Length{16}, true},
+      {K::gap_size, Length{192}, true},
+      {K::min_piece, Length{1'153}, false},
+      {K::min_butt, Length{15}, false},
+      {K::step_cut, Length{768}, true},
+      {K::stair_tread, Length{769}, false},
+      {K::stair_riser, Length{384}, true},
       {K::seam_pay_tenths, std::uint16_t{500}, true},
       {K::seam_pay_tenths, std::uint16_t{501}, false},
-      {K::stair_steps, std::uint32_t{0}, false}, {K::stair_steps, std::uint32_t{1}, true},
-      {K::stair_steps, std::uint32_t{99}, true}, {K::stair_steps, std::uint32_t{100}, false},
-      {K::flush, true, true},              {K::flush, Length{0}, false},
+      {K::stair_steps, std::uint32_t{0}, false},
+      {K::stair_steps, std::uint32_t{1}, true},
+      {K::stair_steps, std::uint32_t{99}, true},
+      {K::stair_steps, std::uint32_t{100}, false},
+      {K::flush, true, true},
+      {K::flush, Length{0}, false},
       {K::thickness_unit, ThicknessUnit::mm, true},
       {K::thickness_unit, std::uint16_t{1}, false},
       {K::wall, std::uint32_t{4}, false},
@@ -236,11 +251,23 @@ TEST(RoundUpToStep, FloorsTowardTheStep) {
     Length want;
   };
   const Case cases[] = {
-      {48, 0, 0},         {48, 1, 48},        {48, 48, 48},         {48, 49, 96},
-      {48, -5, 0},        {48, -48, -48},     {48, -49, -48},       {48, -97, -96},
-      {1, 7, 7},          {0, 7, 7},          {-3, 7, 7},           {2, 3, 4},
-      {48, kMax, kMax},   {48, kMax - 46, kMax},  {48, kMin, kMin + 32},
-      {1, kMin, kMin},    {1, kMax, kMax},
+      {48, 0, 0},
+      {48, 1, 48},
+      {48, 48, 48},
+      {48, 49, 96},
+      {48, -5, 0},
+      {48, -48, -48},
+      {48, -49, -48},
+      {48, -97, -96},
+      {1, 7, 7},
+      {0, 7, 7},
+      {-3, 7, 7},
+      {2, 3, 4},
+      {48, kMax, kMax},
+      {48, kMax - 46, kMax},
+      {48, kMin, kMin + 32},
+      {1, kMin, kMin},
+      {1, kMax, kMax},
   };
   for (const auto& c : cases) {
     ResolvedSettings r;
@@ -251,13 +278,33 @@ TEST(RoundUpToStep, FloorsTowardTheStep) {
 
 TEST(ParseTenths, Forms) {
   const std::pair<const char*, std::optional<std::uint16_t>> cases[] = {
-      {"12.5%", 125},     {"12.5%%", 125},   {"60", 600},        {"6.05", std::nullopt},
-      {"", std::nullopt}, {"%", std::nullopt}, {"6553.5", 65'535}, {"6554", std::nullopt},
-      {"6", 60},          {"7.5", 75},       {".5", 5},          {"5.", 50},
-      {" 7.5 % ", 75},    {"+5", 50},        {"+", std::nullopt}, {"+.5", std::nullopt},
-      {".", std::nullopt}, {"-5", std::nullopt}, {"5.a", std::nullopt}, {"1 2", std::nullopt},
-      {"6553.6", std::nullopt}, {"65535", std::nullopt}, {"99999999999", std::nullopt},
-      {"0", 0},           {"0.0", 0},        {"++5", std::nullopt}, {"5%5", std::nullopt},
+      {"12.5%", 125},
+      {"12.5%%", 125},
+      {"60", 600},
+      {"6.05", std::nullopt},
+      {"", std::nullopt},
+      {"%", std::nullopt},
+      {"6553.5", 65'535},
+      {"6554", std::nullopt},
+      {"6", 60},
+      {"7.5", 75},
+      {".5", 5},
+      {"5.", 50},
+      {" 7.5 % ", 75},
+      {"+5", 50},
+      {"+", std::nullopt},
+      {"+.5", std::nullopt},
+      {".", std::nullopt},
+      {"-5", std::nullopt},
+      {"5.a", std::nullopt},
+      {"1 2", std::nullopt},
+      {"6553.6", std::nullopt},
+      {"65535", std::nullopt},
+      {"99999999999", std::nullopt},
+      {"0", 0},
+      {"0.0", 0},
+      {"++5", std::nullopt},
+      {"5%5", std::nullopt},
   };
   for (const auto& [text, want] : cases) EXPECT_EQ(parse_tenths(text), want) << text;
 }

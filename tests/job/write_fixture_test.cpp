@@ -54,11 +54,12 @@ TEST(WriteFixtureTest, WritingTwiceGivesTheSameBytes) {
 TEST(WriteFixtureTest, GoldenTextHoldsEveryWordOneJobCan) {
   const std::string text = golden_text();
   const std::vector<WordList> lists{
-      grows_x_words,     grows_y_words,      axis_words,       toward_words,          numbers_words,
-      sill_words,        door_kind_words,    stair_style_words, box_corner_words,     product_kind_words,
-      match_words,       install_words,      laid_words,       underlayment_words,    grid_from_words,
-      thickness_unit_words, subfloor_words,  problem_kind_words, wall_base_words,     built_in_kind_words,
-      built_in_base_words, joists_words,     planks_words};
+      grows_x_words,       grows_y_words,      axis_words,      toward_words,
+      numbers_words,       sill_words,         door_kind_words, stair_style_words,
+      box_corner_words,    product_kind_words, match_words,     install_words,
+      laid_words,          underlayment_words, grid_from_words, thickness_unit_words,
+      subfloor_words,      problem_kind_words, wall_base_words, built_in_kind_words,
+      built_in_base_words, joists_words,       planks_words};
   for (const WordList& words : lists) {
     for (const std::string_view word : words) {
       if (word == "running" || word == "inches") continue;

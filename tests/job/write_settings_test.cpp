@@ -41,7 +41,8 @@ TEST(WriteSettingsTest, EachSettingInItsForm) {
       {[](Settings& s) { s.stair_tread = 160; }, "\"stair_tread\": \"0'10\""},
       {[](Settings& s) { s.stair_riser = 128; }, "\"stair_riser\": \"0'8\""},
       {[](Settings& s) { s.hard_waste_tenths = 1'000; }, "\"hard_waste_tenths\": 1000"},
-      {[](Settings& s) { s.thickness_unit = ThicknessUnit::inches; }, "\"thickness_unit\": \"inches\""},
+      {[](Settings& s) { s.thickness_unit = ThicknessUnit::inches; },
+       "\"thickness_unit\": \"inches\""},
       {[](Settings& s) { s.thickness_unit = ThicknessUnit::mm; }, "\"thickness_unit\": \"mm\""},
   };
   for (const Case& c : cases) {

@@ -45,13 +45,15 @@ TEST(WriteJobTest, BlankLastNameGivesNoCustomer) {
 
 TEST(WriteJobTest, TextsTakeTheFewestEscapes) {
   Job job = new_job("q\"b\\t\tn\n\x01\xc3\xa9", "");
-  EXPECT_NE(text_of(job).find("\"case\": \"q\\\"b\\\\t\\tn\\n\\u0001\xc3\xa9\","), std::string::npos);
+  EXPECT_NE(text_of(job).find("\"case\": \"q\\\"b\\\\t\\tn\\n\\u0001\xc3\xa9\","),
+            std::string::npos);
 }
 
 TEST(WriteJobTest, TurnIsWrittenInDegrees) {
-  const std::vector<std::pair<QuarterTurn, std::string>> cases{
-      {QuarterTurn::deg0, "0"}, {QuarterTurn::deg90, "90"},
-      {QuarterTurn::deg180, "180"}, {QuarterTurn::deg270, "270"}};
+  const std::vector<std::pair<QuarterTurn, std::string>> cases{{QuarterTurn::deg0, "0"},
+                                                               {QuarterTurn::deg90, "90"},
+                                                               {QuarterTurn::deg180, "180"},
+                                                               {QuarterTurn::deg270, "270"}};
   for (const auto& [turn, degrees] : cases) {
     Job job = new_job("x", "");
     job.turn = turn;
@@ -116,7 +118,8 @@ TEST(WriteRecordsTest, LayoutOfOnlyCarpetOffHasOneMember) {
   Layout layout;
   EXPECT_EQ(written([&](JobWriter& w) { serialize_layout(layout, w); }), "{}");
   layout.carpet = false;
-  EXPECT_EQ(written([&](JobWriter& w) { serialize_layout(layout, w); }), "{\n  \"carpet\": false\n}");
+  EXPECT_EQ(written([&](JobWriter& w) { serialize_layout(layout, w); }),
+            "{\n  \"carpet\": false\n}");
 }
 
 TEST(WriteRecordsTest, PlacementWithoutRoomSpots) {
@@ -129,9 +132,13 @@ TEST(WriteRecordsTest, PlacementWithoutRoomSpots) {
 }
 
 TEST(WriteRecordsTest, PlacedRoomTurnOnlyWhenNotZero) {
-  EXPECT_EQ(written([](JobWriter& w) { serialize_placed_room(PlacedRoom{"LR", "1'0", "-2'0", 0}, w); }),
+  EXPECT_EQ(written([](JobWriter& w) {
+              serialize_placed_room(PlacedRoom{"LR", "1'0", "-2'0", 0}, w);
+            }),
             "{\n  \"room\": \"LR\",\n  \"x\": \"1'0\",\n  \"y\": \"-2'0\"\n}");
-  EXPECT_EQ(written([](JobWriter& w) { serialize_placed_room(PlacedRoom{"LR", "1'0", "-2'0", 45}, w); }),
+  EXPECT_EQ(written([](JobWriter& w) {
+              serialize_placed_room(PlacedRoom{"LR", "1'0", "-2'0", 45}, w);
+            }),
             "{\n  \"room\": \"LR\",\n  \"x\": \"1'0\",\n  \"y\": \"-2'0\",\n  \"turn\": 45\n}");
 }
 
@@ -142,18 +149,23 @@ TEST(WriteRecordsTest, FurnitureTurnIsNinetyAndSpotsAreSignedTexts) {
             "{\n  \"name\": \"\",\n  \"width\": \"3'\",\n  \"depth\": \"2'\",\n"
             "  \"at\": [\n    \"3'4\",\n    \"-12'0\"\n  ],\n  \"turned\": 90\n}");
   f.turned = false;
-  EXPECT_EQ(written([&](JobWriter& w) { serialize_furniture(f, w); }).find("turned"), std::string::npos);
+  EXPECT_EQ(written([&](JobWriter& w) { serialize_furniture(f, w); }).find("turned"),
+            std::string::npos);
   EXPECT_EQ(written([](JobWriter& w) { write_furniture_turn(false, w); }), "0");
 }
 
 TEST(WriteRecordsTest, NamedWithoutNameHasOnlyItsCount) {
-  EXPECT_EQ(written([](JobWriter& w) { serialize_named(Named{"", 3}, w); }), "{\n  \"count\": 3\n}");
+  EXPECT_EQ(written([](JobWriter& w) {
+              serialize_named(Named{"", 3}, w);
+            }),
+            "{\n  \"count\": 3\n}");
 }
 
 TEST(WriteRecordsTest, DetailsOfOnlyJoists) {
   RoomDetails d;
   d.joists = Joists::unknown;
-  EXPECT_EQ(written([&](JobWriter& w) { serialize_room_details(d, w); }), "{\n  \"joists\": \"unknown\"\n}");
+  EXPECT_EQ(written([&](JobWriter& w) { serialize_room_details(d, w); }),
+            "{\n  \"joists\": \"unknown\"\n}");
   Appliances a;
   EXPECT_EQ(written([&](JobWriter& w) { serialize_appliances(a, w); }), "{}");
 }
@@ -161,10 +173,11 @@ TEST(WriteRecordsTest, DetailsOfOnlyJoists) {
 TEST(WriteRecordsTest, ReferenceInEachForm) {
   EXPECT_EQ(written([](JobWriter& w) { serialize_ref(ref_name("a"), w); }), "\"a\"");
   EXPECT_EQ(written([](JobWriter& w) { serialize_ref(ref_list({}), w); }), "[]");
-  EXPECT_EQ(written([](JobWriter& w) {
-              serialize_ref(ref_through(ref_list({ref_name("a")}), Toward::down, "0'4"), w);
-            }),
-            "{\n  \"through\": [\n    \"a\"\n  ],\n  \"toward\": \"down\",\n  \"wall\": \"0'4\"\n}");
+  EXPECT_EQ(
+      written([](JobWriter& w) {
+        serialize_ref(ref_through(ref_list({ref_name("a")}), Toward::down, "0'4"), w);
+      }),
+      "{\n  \"through\": [\n    \"a\"\n  ],\n  \"toward\": \"down\",\n  \"wall\": \"0'4\"\n}");
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ TEST_P(RingCrossings, ListsTouchingWalls) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RingCrossings,
     testing::Values(
-        CrossingCase{"bow_tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, std::vector<WallPair>{{0, 1, 2, 3}}},
+        CrossingCase{
+            "bow_tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, std::vector<WallPair>{{0, 1, 2, 3}}},
         CrossingCase{"square", square(0, 0, 10, 10), std::vector<WallPair>{}},
         CrossingCase{"four_corners_on_one_line",
                      {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
@@ -69,15 +70,15 @@ TEST_P(SegmentsTouch, Answers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SegmentsTouch,
-    testing::Values(TouchCase{"end_to_end", {0, 0}, {10, 0}, {10, 0}, {20, 5}, 1},
-                    TouchCase{"collinear_shared_stretch", {0, 0}, {10, 0}, {5, 0}, {15, 0}, 1},
-                    TouchCase{"parallel_one_sixteenth_apart", {0, 0}, {10, 0}, {0, 1}, {10, 1}, 0},
-                    TouchCase{"end_on_line_past_the_end", {0, 0}, {10, 0}, {15, 0}, {20, 5}, 0},
-                    TouchCase{"proper_crossing", {0, 0}, {10, 10}, {0, 10}, {10, 0}, 1},
-                    TouchCase{"end_on_the_middle", {0, 0}, {10, 0}, {5, 0}, {5, 9}, 1},
-                    TouchCase{"apart", {0, 0}, {10, 0}, {0, 5}, {3, 9}, 0},
-                    TouchCase{"too_big", {min64, min64}, {max64, max64}, {max64, min64},
-                              {min64, max64}, 2}),
+    testing::Values(
+        TouchCase{"end_to_end", {0, 0}, {10, 0}, {10, 0}, {20, 5}, 1},
+        TouchCase{"collinear_shared_stretch", {0, 0}, {10, 0}, {5, 0}, {15, 0}, 1},
+        TouchCase{"parallel_one_sixteenth_apart", {0, 0}, {10, 0}, {0, 1}, {10, 1}, 0},
+        TouchCase{"end_on_line_past_the_end", {0, 0}, {10, 0}, {15, 0}, {20, 5}, 0},
+        TouchCase{"proper_crossing", {0, 0}, {10, 10}, {0, 10}, {10, 0}, 1},
+        TouchCase{"end_on_the_middle", {0, 0}, {10, 0}, {5, 0}, {5, 9}, 1},
+        TouchCase{"apart", {0, 0}, {10, 0}, {0, 5}, {3, 9}, 0},
+        TouchCase{"too_big", {min64, min64}, {max64, max64}, {max64, min64}, {min64, max64}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RingOrient, SignOfTurn) {
@@ -118,8 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"l_shape_and_its_notch", l_shape, square(10, 10, 20, 20), 0},
         OverlapCase{"far_apart", square(0, 0, 10, 10), square(50, 50, 60, 60), 0},
         OverlapCase{"inside_sharing_a_wall", room, square(0, 20, 30, 40), 1},
-        OverlapCase{"too_big", square(-(std::int64_t{1} << 62), -(std::int64_t{1} << 62),
-                                      std::int64_t{1} << 62, std::int64_t{1} << 62),
+        OverlapCase{"too_big",
+                    square(-(std::int64_t{1} << 62), -(std::int64_t{1} << 62),
+                           std::int64_t{1} << 62, std::int64_t{1} << 62),
                     square(0, 0, 10, 10), 2}),
     [](const auto& info) { return std::string(info.param.name); });
 

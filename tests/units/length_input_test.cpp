@@ -54,7 +54,8 @@ TEST(ParseLengthInput, ReadsWhatPeopleType) {
       {"5'11.99", false, 1152},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(parse_length_input(c.text, c.inches_first), c.want) << c.text << " " << c.inches_first;
+    EXPECT_EQ(parse_length_input(c.text, c.inches_first), c.want)
+        << c.text << " " << c.inches_first;
 }
 
 TEST(ParseLengthInput, RefusalMessages) {
@@ -74,14 +75,16 @@ TEST(ParseLengthInput, RefusalMessages) {
       {"  Twelve  ", false, msg("Can't read \"Twelve\". " + kFeetHint)},
       {"12.5'6", false, msg("Can't read \"12.5'6\". " + kFeetHint)},
       {"12'\"", false, msg("Can't read \"12'\"\". " + kFeetHint)},
-      {"6 3/32", true, msg("Fractions are halves to sixteenths: 1/2, 3/4, 5/8, 7/16. " + kInchesHint)},
+      {"6 3/32", true,
+       msg("Fractions are halves to sixteenths: 1/2, 3/4, 5/8, 7/16. " + kInchesHint)},
       {"6.125\"", false, msg("Two decimal places at most. " + kFeetHint)},
       {"12.125", false, msg("Two decimal places at most. " + kFeetHint)},
       {"48038396025285291'", false, msg("Too long to be a length.")},
       {"99999999999999999999", true, msg("Too long to be a length.")},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(parse_length_input(c.text, c.inches_first), c.want) << c.text << " " << c.inches_first;
+    EXPECT_EQ(parse_length_input(c.text, c.inches_first), c.want)
+        << c.text << " " << c.inches_first;
 }
 
 }  // namespace

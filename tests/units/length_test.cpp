@@ -63,18 +63,25 @@ TEST(LengthText, WholeInchesRoundHalvesAwayAndSaturate) {
 
 TEST(AreaText, HundredthsRoundHalvesAwayFromZero) {
   const std::pair<Area, std::int64_t> cases[] = {
-      {36'864, 100},      {18'432, 50},      {184, 0},          {185, 1},
-      {-184, 0},          {-185, -1},        {3'686'400, 10'000}, {-36'864, -100},
-      {kMax, 25'019'997'929'836'089}, {kMin, -25'019'997'929'836'089},
+      {36'864, 100},
+      {18'432, 50},
+      {184, 0},
+      {185, 1},
+      {-184, 0},
+      {-185, -1},
+      {3'686'400, 10'000},
+      {-36'864, -100},
+      {kMax, 25'019'997'929'836'089},
+      {kMin, -25'019'997'929'836'089},
   };
   for (const auto& [a, h] : cases) EXPECT_EQ(area_hundredths_sf(a), h) << a;
 }
 
 TEST(AreaText, SquareFeetText) {
   const std::pair<Area, const char*> cases[] = {
-      {36'864, "1.00 SF"},   {18'432, "0.50 SF"},  {3'686'400, "100.00 SF"},
-      {-36'864, "-1.00 SF"}, {184, "0.00 SF"},     {-184, "0.00 SF"},
-      {0, "0.00 SF"},        {-369, "-0.01 SF"},   {4'550'860, "123.45 SF"},
+      {36'864, "1.00 SF"},   {18'432, "0.50 SF"}, {3'686'400, "100.00 SF"},
+      {-36'864, "-1.00 SF"}, {184, "0.00 SF"},    {-184, "0.00 SF"},
+      {0, "0.00 SF"},        {-369, "-0.01 SF"},  {4'550'860, "123.45 SF"},
   };
   for (const auto& [a, text] : cases) EXPECT_EQ(fmt_area(a), text) << a;
 }
@@ -143,12 +150,21 @@ TEST(ParseLength, StoredForm) {
 TEST(ParseLength, FractionReader) {
   using E = LengthError;
   const ParseCase cases[] = {
-      {"1/2", 8},   {"3/4", 12},  {"5/8", 10},  {"7/16", 7},  {"4/8", 8},
-      {"0/2", err(E::BadFraction)},  {"2/2", err(E::BadFraction)},
-      {"1/32", err(E::BadFraction)}, {"1/1", err(E::BadFraction)},
-      {"3/0", err(E::BadFraction)},  {"/2", err(E::NotALength)},
-      {"1/", err(E::NotALength)},    {"1/2/4", err(E::NotALength)},
-      {"a/2", err(E::NotALength)},   {"3", err(E::NotALength)},
+      {"1/2", 8},
+      {"3/4", 12},
+      {"5/8", 10},
+      {"7/16", 7},
+      {"4/8", 8},
+      {"0/2", err(E::BadFraction)},
+      {"2/2", err(E::BadFraction)},
+      {"1/32", err(E::BadFraction)},
+      {"1/1", err(E::BadFraction)},
+      {"3/0", err(E::BadFraction)},
+      {"/2", err(E::NotALength)},
+      {"1/", err(E::NotALength)},
+      {"1/2/4", err(E::NotALength)},
+      {"a/2", err(E::NotALength)},
+      {"3", err(E::NotALength)},
       {"99999999999999999999/2", err(E::TooBig)},
       {"1/99999999999999999999", err(E::TooBig)},
   };
@@ -170,9 +186,15 @@ TEST(ParseLength, InchesPartKeepsWholeInches) {
 TEST(ParseLength, DecimalFeet) {
   using E = LengthError;
   const ParseCase cases[] = {
-      {"12.5", 2400},  {"12.33", 2367}, {"0.5", 96},  {"1.01", 194}, {"1.99", 382},
-      {".5", err(E::NotALength)},      {"12.", err(E::NotALength)},
-      {"12", err(E::NotALength)},      {"12.a", err(E::NotALength)},
+      {"12.5", 2400},
+      {"12.33", 2367},
+      {"0.5", 96},
+      {"1.01", 194},
+      {"1.99", 382},
+      {".5", err(E::NotALength)},
+      {"12.", err(E::NotALength)},
+      {"12", err(E::NotALength)},
+      {"12.a", err(E::NotALength)},
       {"12.125", err(E::TooManyDecimals)},
       {"48038396025285291.0", err(E::TooBig)},
   };
@@ -181,8 +203,13 @@ TEST(ParseLength, DecimalFeet) {
 
 TEST(ParseLength, SignedCoordinates) {
   const ParseCase cases[] = {
-      {"-3'0", -576}, {"  -3'0", -576}, {"3'0", 576}, {"0'0", 0},
-      {"- 3'0", -576}, {"--3'0", err(LengthError::Negative)}, {"", err(LengthError::Empty)},
+      {"-3'0", -576},
+      {"  -3'0", -576},
+      {"3'0", 576},
+      {"0'0", 0},
+      {"- 3'0", -576},
+      {"--3'0", err(LengthError::Negative)},
+      {"", err(LengthError::Empty)},
       {"-", err(LengthError::Empty)},
   };
   for (const auto& c : cases) EXPECT_EQ(parse_signed_length(c.text), c.want) << c.text;
@@ -206,8 +233,8 @@ TEST(ParseLength, ErrorTexts) {
 
 TEST(ClampedLength, StaysWithinOneSixteenthAndOneHundredFeet) {
   const std::pair<Length, ClampedLength> cases[] = {
-      {0, {1, "0'0 1/16"}},     {-5, {1, "0'0 1/16"}},  {20'000, {19'200, "100'0"}},
-      {19'200, {19'200, "100'0"}}, {96, {96, "0'6"}},    {kMin, {1, "0'0 1/16"}},
+      {0, {1, "0'0 1/16"}},        {-5, {1, "0'0 1/16"}}, {20'000, {19'200, "100'0"}},
+      {19'200, {19'200, "100'0"}}, {96, {96, "0'6"}},     {kMin, {1, "0'0 1/16"}},
   };
   for (const auto& [n, want] : cases) {
     const ClampedLength got = clamped_length_text(n);
