@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev
   libpolyclipping-dev
+  clang-format
 )
 
 missing=()

@@ -1,0 +1,105 @@
+cmake_minimum_required(VERSION 3.25)
+# Checks that the libraries depend on each other one way only: every
+# `#include "folder/…"` of a library's sources must name the folder itself or
+# one that the folder may use. Run as: cmake -DROOT=<source dir> -P layering.cmake
+#
+# Each entry is "folder: the folders it uses directly"; what those use is
+# allowed too. A folder that is not listed here fails the check until it is.
+set(rules
+  "base:"
+  "units: base"
+  "geom: base units"
+  "job: geom"
+  "job/file: job"
+  "solve: job"
+  "plan: solve"
+  "plan/merge: plan"
+  "plan/edit: plan/merge"
+  "plan/draw: plan/edit"
+  "layout: plan"
+  "report: layout"
+  "report/pdf: report plan/draw"
+  "assets:"
+  "app/os: base units"
+  "app/store: job/file report app/os"
+  "app/gfx: app/os"
+  "app/ui: assets app/gfx"
+  "app/screen: app/ui app/store plan/draw layout"
+  "app/commands: app/screen"
+  "app/canvas: app/commands"
+  "app/props: app/canvas"
+  "app/jobpanel: app/canvas"
+  "app/views: app/canvas report/pdf"
+  "app/jobs: app/canvas report/pdf"
+  "app/library: app/canvas report/pdf"
+  "app/settings: app/canvas report/pdf"
+  "app: app/props app/jobpanel app/views app/jobs app/library app/settings")
+
+set(folders "")
+foreach(rule ${rules})
+  string(REGEX MATCH "^[^:]+" folder "${rule}")
+  string(REGEX REPLACE "^[^:]+:[ ]*" "" uses "${rule}")
+  separate_arguments(uses)
+  list(APPEND folders ${folder})
+  set(direct_${folder} ${uses})
+endforeach()
+
+# The folders each folder may use: its direct ones and all that they may use.
+foreach(folder ${folders})
+  set(seen "")
+  set(todo ${direct_${folder}})
+  while(todo)
+    list(POP_FRONT todo next)
+    if(NOT next IN_LIST seen)
+      list(APPEND seen ${next})
+      list(APPEND todo ${direct_${next}})
+    endif()
+  endwhile()
+  set(allowed_${folder} ${folder} ${seen})
+endforeach()
+
+# The longest listed folder that holds a path ("job/file/read.hpp" is in
+# job/file, "job/job.hpp" in job), or empty.
+function(folder_of path out)
+  set(best "")
+  foreach(folder ${folders})
+    string(LENGTH "${folder}" n)
+    string(LENGTH "${best}" m)
+    string(FIND "${path}" "${folder}/" at)
+    if(at EQUAL 0 AND n GREATER m)
+      set(best ${folder})
+    endif()
+  endforeach()
+  set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+set(failures "")
+file(GLOB_RECURSE sources RELATIVE ${ROOT}
+  ${ROOT}/base/*.?pp ${ROOT}/units/*.?pp ${ROOT}/geom/*.?pp ${ROOT}/job/*.?pp
+  ${ROOT}/solve/*.?pp ${ROOT}/plan/*.?pp ${ROOT}/layout/*.?pp ${ROOT}/report/*.?pp
+  ${ROOT}/assets/*.?pp ${ROOT}/app/*.?pp)
+foreach(source ${sources})
+  folder_of(${source} own)
+  if(own STREQUAL "")
+    list(APPEND failures "${source}: its folder is not in the layering table")
+    continue()
+  endif()
+  file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" target "${line}")
+    folder_of(${target} theirs)
+    if(theirs STREQUAL "")
+      continue()
+    endif()
+    if(NOT theirs IN_LIST allowed_${own})
+      list(APPEND failures "${source}: includes ${target}, but ${own}/ may not use ${theirs}/")
+    endif()
+  endforeach()
+endforeach()
+
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "Layering broken:\n${text}")
+endif()
+list(LENGTH sources n)
+message(STATUS "Layering holds for ${n} library files.")
