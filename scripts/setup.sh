@@ -9,6 +9,7 @@ packages=(
   libicu-dev
   libpolyclipping-dev
   clang-format
+  tzdata xdg-utils libglib2.0-bin
 )
 
 missing=()

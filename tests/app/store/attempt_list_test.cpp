@@ -143,5 +143,21 @@ TEST(AttemptList, EveryWrittenListReadsBack) {
   }
 }
 
+TEST(AttemptList, FromTheEnvironment) {
+  using os::Env;
+  const List one{{Renderer::dx12, "e"}};
+  const std::string text = attempts_json(one);
+  EXPECT_EQ(tried_from_env(Env{}), std::nullopt);
+  EXPECT_EQ(tried_from_env(Env{{{"PLYFOLD_TRIED", text}}}), one);
+  EXPECT_EQ(tried_from_env(Env{{{"PLYFOLD_TRIED", ""}, {"LATHWORK_TRIED", text}}}), one);
+  EXPECT_EQ(tried_from_env(Env{{{"PLYFOLD_TRIED", "[]"}}}), List{});
+  // A chosen value that doesn't read counts as not set, and the other one
+  // is then not read.
+  EXPECT_EQ(tried_from_env(Env{{{"PLYFOLD_TRIED", "not a list"}, {"LATHWORK_TRIED", text}}}),
+            std::nullopt);
+  EXPECT_EQ(tried_from_env(Env{{{"PLYFOLD_TRIED", "[\"\xff\"]"}, {"LATHWORK_TRIED", text}}}),
+            std::nullopt);
+}
+
 }  // namespace
 }  // namespace plyfold::app::store
