@@ -10,6 +10,7 @@ packages=(
   libpolyclipping-dev
   clang-format
   strace
+  tzdata xdg-utils libglib2.0-bin
 )
 
 missing=()
