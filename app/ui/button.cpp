@@ -21,10 +21,22 @@ float button_width(const UiLook& look, std::string_view label) {
   return text + 2 * look.light.style.FramePadding.x;
 }
 
-Response text_button(FrameContext& ctx, const UiLook& look, UiId id, std::string_view label,
-                     bool enabled, float width, float height) {
+ButtonStyle plain_button_style(const UiLook& look, ThemeKind kind) {
+  const WidgetLook& wl = look.look(kind);
+  StateLook disabled = wl.states.inactive;
+  disabled.text = wl.weak_text;
+  return {wl.states.rest, wl.states.hovered, wl.states.pressed, disabled, look.text.button};
+}
+
+Response styled_button(FrameContext& ctx, const UiLook& look, UiId id, std::string_view label,
+                       const ButtonStyle& style, bool enabled, float width, float height) {
   const WidgetLook& wl = look.look(ctx.dark ? ThemeKind::dark : ThemeKind::light);
-  const float w = width > 0 ? width : button_width(look, label);
+  ImFont* font = look.font(style.font);
+  const float text_width = font ? font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, label.data(),
+                                                      label.data() + label.size())
+                                      .x
+                                : 0;
+  const float w = width > 0 ? width : text_width + 2 * wl.style.FramePadding.x;
   const float h = height > 0 ? height : wl.control_height;
   bool pressed = false;
   {
@@ -37,10 +49,10 @@ Response text_button(FrameContext& ctx, const UiLook& look, UiId id, std::string
   r.disabled = !enabled;
   r.clicked = pressed && enabled;
   const bool held = enabled && ImGui::IsItemActive();
-  const StateLook& state = !enabled               ? wl.states.inactive
-                           : held                 ? wl.states.pressed
-                           : r.hovered && enabled ? wl.states.hovered
-                                                  : wl.states.rest;
+  const StateLook& state = !enabled    ? style.disabled
+                           : held      ? style.pressed
+                           : r.hovered ? style.hovered
+                                       : style.rest;
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const ImVec2 a{r.rect.left, r.rect.top};
   const ImVec2 b{r.rect.right, r.rect.bottom};
@@ -50,18 +62,24 @@ Response text_button(FrameContext& ctx, const UiLook& look, UiId id, std::string
     dl->AddRect({a.x + half, a.y + half}, {b.x - half, b.y - half}, im_color(state.edge),
                 state.radius, 0, state.edge_width);
   }
-  ImFont* font = look.font(look.text.button);
   if (font) {
     const ImVec2 size =
         font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, label.data(), label.data() + label.size());
     const ImVec2 at{a.x + (w - size.x) / 2, a.y + (h - size.y) / 2};
-    const Color ink = enabled ? state.text : wl.weak_text;
-    dl->AddText(font, font->FontSize, at, im_color(ink), label.data(), label.data() + label.size());
+    dl->AddText(font, font->FontSize, at, im_color(state.text), label.data(),
+                label.data() + label.size());
   }
   AccessState access;
   access.disabled = !enabled;
   ctx.log_node(id, AccessRole::button, std::string(label), r.rect, access);
   return r;
+}
+
+Response text_button(FrameContext& ctx, const UiLook& look, UiId id, std::string_view label,
+                     bool enabled, float width, float height) {
+  return styled_button(ctx, look, id, label,
+                       plain_button_style(look, ctx.dark ? ThemeKind::dark : ThemeKind::light),
+                       enabled, width, height);
 }
 
 }  // namespace plyfold::app::ui

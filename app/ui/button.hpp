@@ -26,9 +26,25 @@ struct ScopedId {
 // The width a button needs for its label.
 float button_width(const UiLook& look, std::string_view label);
 
+// How a button is filled, edged and lettered in each state.
+struct ButtonStyle {
+  StateLook rest;
+  StateLook hovered;
+  StateLook pressed;
+  StateLook disabled;
+  FontId font;
+};
+
+// The widget look's own states, the label in the button text style.
+ButtonStyle plain_button_style(const UiLook& look, ThemeKind kind);
+
 // A button at the cursor, `control-h` high (or `height` when given) and as
 // wide as its label with `space-3` each side (or `width`); a disabled one
-// takes no click. clicked is set on the frame the press is released over it.
+// takes no click. clicked is set on the frame the press is released over
+// it, or on ImGui's keyboard activation of the focused button.
+Response styled_button(FrameContext& ctx, const UiLook& look, UiId id, std::string_view label,
+                       const ButtonStyle& style, bool enabled = true, float width = 0,
+                       float height = 0);
 Response text_button(FrameContext& ctx, const UiLook& look, UiId id, std::string_view label,
                      bool enabled = true, float width = 0, float height = 0);
 

@@ -66,6 +66,7 @@ void begin_frame(FrameContext& ctx, FrameInput input) {
   ctx.cursor.reset();
   ctx.log.clear();
   ctx.discard_reason.reset();
+  forget_undrawn_typing(ctx.memory, ctx.frame);
 }
 
 }  // namespace plyfold::app::ui

@@ -1,5 +1,7 @@
 #include "app/ui/ui_memory.hpp"
 
+#include <vector>
+
 namespace plyfold::app::ui {
 
 void UiMemory::forget_all(UiId id) {
@@ -63,6 +65,41 @@ void set_typing_text(UiMemory& m, UiId field, TypingState state) {
   m.store(field.with("typing"), std::move(state));
 }
 void forget_typing_text(UiMemory& m, UiId field) { m.forget<TypingState>(field.with("typing")); }
+
+namespace {
+
+struct TypingFieldsDrawn {
+  std::vector<std::pair<UiId, std::uint64_t>> fields;  // field, last frame drawn
+};
+
+UiId typing_fields_id() { return id("typing fields drawn"); }
+
+}  // namespace
+
+void note_typing_field_drawn(UiMemory& m, UiId field, std::uint64_t frame) {
+  TypingFieldsDrawn drawn =
+      m.stored<TypingFieldsDrawn>(typing_fields_id()).value_or(TypingFieldsDrawn{});
+  for (auto& [f, last] : drawn.fields) {
+    if (f == field) {
+      last = frame;
+      m.store(typing_fields_id(), std::move(drawn));
+      return;
+    }
+  }
+  drawn.fields.emplace_back(field, frame);
+  m.store(typing_fields_id(), std::move(drawn));
+}
+
+void forget_undrawn_typing(UiMemory& m, std::uint64_t frame) {
+  auto drawn = m.stored<TypingFieldsDrawn>(typing_fields_id());
+  if (!drawn) return;
+  std::erase_if(drawn->fields, [&](const auto& entry) {
+    if (entry.second + 1 >= frame) return false;
+    forget_typing_text(m, entry.first);
+    return true;
+  });
+  m.store(typing_fields_id(), std::move(*drawn));
+}
 
 void store_print_pages(UiMemory& m, std::string_view job_path, PrintPages choice) {
   m.store(id("print-pages", job_path), choice);

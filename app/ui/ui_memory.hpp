@@ -132,6 +132,12 @@ void store_settings_group_unfolded(UiMemory& m, std::string_view group, bool ope
 std::optional<TypingState> typing_text(const UiMemory& m, UiId field);
 void set_typing_text(UiMemory& m, UiId field, TypingState state);
 void forget_typing_text(UiMemory& m, UiId field);
+// Typed fields tell each frame they are drawn; when a frame begins, the
+// typing of every field not drawn in the frame before is forgotten, so a
+// field that left the screen (a panel shut, another item picked) leaves
+// nothing behind.
+void note_typing_field_drawn(UiMemory& m, UiId field, std::uint64_t frame);
+void forget_undrawn_typing(UiMemory& m, std::uint64_t frame);
 
 // The pages to print, per job file.
 void store_print_pages(UiMemory& m, std::string_view job_path, PrintPages choice);
