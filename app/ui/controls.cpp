@@ -180,6 +180,12 @@ Response checkbox(FrameContext& ctx, const UiLook& look, const Theme& theme,
     pressed = ImGui::InvisibleButton("check box", {width, std::max(height, 1.0f)});
   }
   Response r = last_item_response(id);
+  // Space on the focused box, once, whether ImGui's keyboard navigation
+  // took it or not.
+  if (ImGui::IsItemFocused()) {
+    const bool space = ctx.input.take_every(KeyChord{Key::space, no_mods});
+    pressed = pressed || space;
+  }
   if (pressed) {
     value = !value;
     r.clicked = true;
