@@ -1,8 +1,8 @@
 #include "app/ui/entry_fields.hpp"
 
 #include "base/text.hpp"
+#include "job/number_words.hpp"
 #include "job/product_numbers.hpp"
-#include "job/words.hpp"
 
 namespace plyfold::app::ui {
 namespace {

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <utility>
 
+#include "job/file/read_kinds.hpp"
+#include "job/file/read_text.hpp"
 #include "job/names_message.hpp"
-#include "job/read_kinds.hpp"
-#include "job/read_text.hpp"
 
 namespace plyfold::app::ui {
 namespace {

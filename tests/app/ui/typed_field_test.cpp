@@ -5,7 +5,7 @@
 #include "app/ui/entry_fields.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "draw_list_reader.hpp"
-#include "job/words.hpp"
+#include "job/number_words.hpp"
 #include "ui_harness.hpp"
 #include "units/length.hpp"
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "base/json_value.hpp"
+#include "job/file/write.hpp"
 #include "job/product.hpp"
 #include "job/settings.hpp"
-#include "job/write.hpp"
 
 namespace plyfold::job {
 
