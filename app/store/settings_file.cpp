@@ -7,9 +7,9 @@
 #include "base/json_parse.hpp"
 #include "base/text.hpp"
 #include "job/file/read_settings.hpp"
+#include "job/file/to_value.hpp"
 #include "job/file/write.hpp"
 #include "job/names_message.hpp"
-#include "job/file/to_value.hpp"
 
 namespace plyfold::app::store {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "base/json_value.hpp"
-#include "job/file/write.hpp"
+#include "job/file/job_writer.hpp"
 #include "job/product.hpp"
 #include "job/settings.hpp"
 

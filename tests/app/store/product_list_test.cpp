@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/store/starter_products.hpp"
+#include "job/file/to_value.hpp"
 #include "job/file/write.hpp"
 #include "job/product_numbers.hpp"
-#include "job/file/to_value.hpp"
 
 namespace plyfold::app::store {
 namespace {
