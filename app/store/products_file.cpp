@@ -9,8 +9,8 @@
 #include "app/store/set_aside.hpp"
 #include "app/store/shop_file_path.hpp"
 #include "base/json_parse.hpp"
-#include "job/read_product.hpp"
-#include "job/to_value.hpp"
+#include "job/file/read_product.hpp"
+#include "job/file/to_value.hpp"
 
 namespace plyfold::app::store {
 

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "base/json_value.hpp"
+#include "job/file/job_writer.hpp"
 #include "job/product.hpp"
-#include "job/write.hpp"
 
 namespace plyfold::app::store {
 

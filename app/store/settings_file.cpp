@@ -6,10 +6,10 @@
 #include "app/store/shop_file_path.hpp"
 #include "base/json_parse.hpp"
 #include "base/text.hpp"
+#include "job/file/job_writer.hpp"
+#include "job/file/read_settings.hpp"
+#include "job/file/to_value.hpp"
 #include "job/names_message.hpp"
-#include "job/read_settings.hpp"
-#include "job/to_value.hpp"
-#include "job/write.hpp"
 
 namespace plyfold::app::store {
 

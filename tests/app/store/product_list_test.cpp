@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/store/starter_products.hpp"
+#include "job/file/job_writer.hpp"
+#include "job/file/to_value.hpp"
 #include "job/product_numbers.hpp"
-#include "job/to_value.hpp"
-#include "job/write.hpp"
 
 namespace plyfold::app::store {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/store/settings_file.hpp"
-#include "job/read_settings.hpp"
+#include "job/file/read_settings.hpp"
 
 namespace plyfold::app::store {
 namespace {

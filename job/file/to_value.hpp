@@ -16,7 +16,7 @@
 #include "base/json_value.hpp"
 #include "job/product.hpp"
 #include "job/settings.hpp"
-#include "job/write.hpp"
+#include "job/file/job_writer.hpp"
 
 namespace plyfold::job {
 

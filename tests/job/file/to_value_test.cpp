@@ -1,7 +1,7 @@
 // The shop files' forms of products and settings: value trees read from
 // text give the record or the exact error, the record writes back in its
 // stored form, and the tree form and the pretty form always print alike.
-#include "job/to_value.hpp"
+#include "job/file/to_value.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 
 #include "base/json_parse.hpp"
 #include "base/json_write.hpp"
-#include "job/read_product.hpp"
-#include "job/read_settings.hpp"
+#include "job/file/read_product.hpp"
+#include "job/file/read_settings.hpp"
 #include "units/thick.hpp"
 
 namespace plyfold::job {

@@ -1,4 +1,4 @@
-#include "job/to_value.hpp"
+#include "job/file/to_value.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "job/names_words.hpp"
-#include "job/settings_write.hpp"
-#include "job/write_fields.hpp"
+#include "job/file/settings_write.hpp"
+#include "job/file/write_fields.hpp"
 #include "units/length.hpp"
 #include "units/thick.hpp"
 
