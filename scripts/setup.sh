@@ -9,6 +9,7 @@ packages=(
   libicu-dev
   libpolyclipping-dev
   clang-format
+  strace
 )
 
 missing=()
