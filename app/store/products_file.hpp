@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "base/json_value.hpp"
-#include "job/file/write.hpp"
+#include "job/file/job_writer.hpp"
 #include "job/product.hpp"
 
 namespace plyfold::app::store {

@@ -6,9 +6,9 @@
 #include "app/store/shop_file_path.hpp"
 #include "base/json_parse.hpp"
 #include "base/text.hpp"
+#include "job/file/job_writer.hpp"
 #include "job/file/read_settings.hpp"
 #include "job/file/to_value.hpp"
-#include "job/file/write.hpp"
 #include "job/names_message.hpp"
 
 namespace plyfold::app::store {

@@ -1,8 +1,9 @@
 #pragma once
-// The job file's JSON writer, internal to the job file writer: it writes one
-// value at a time in the pretty form, keeps the path of what is being written
-// so that a failure names its field, and refuses what the readers would.
-// The writer's entry point is write_job_text in job/file/write.hpp.
+// The job file's JSON writer: it writes one value at a time in the pretty
+// form, keeps the path of what is being written so that a failure names its
+// field, and refuses what the readers would. The job file's entry point is
+// write_job_text in job/file/write.hpp; the shop's files print the records
+// they share with the job file through it too (job/file/to_value.hpp).
 #include <concepts>
 #include <cstddef>
 #include <optional>

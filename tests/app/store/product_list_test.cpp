@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/store/starter_products.hpp"
+#include "job/file/job_writer.hpp"
 #include "job/file/to_value.hpp"
-#include "job/file/write.hpp"
 #include "job/product_numbers.hpp"
 
 namespace plyfold::app::store {
