@@ -5,10 +5,10 @@
 #include "base/json_parse.hpp"
 #include "base/json_write.hpp"
 #include "base/text.hpp"
+#include "job/file/read_enum_text.hpp"
+#include "job/file/read_text.hpp"
 #include "job/names_message.hpp"
 #include "job/names_words.hpp"
-#include "job/read_enum_text.hpp"
-#include "job/read_text.hpp"
 
 namespace plyfold::app::store {
 

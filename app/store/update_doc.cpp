@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "base/json_parse.hpp"
+#include "job/file/names_value.hpp"
+#include "job/file/read_text.hpp"
+#include "job/file/read_value.hpp"
 #include "job/names_message.hpp"
-#include "job/names_value.hpp"
-#include "job/read_text.hpp"
-#include "job/read_value.hpp"
 
 namespace plyfold::app::store {
 

@@ -8,8 +8,8 @@
 #include "data/solve_fixtures.hpp"
 #include "job/check.hpp"
 #include "job/settings.hpp"
+#include "solve/solve_words.hpp"
 #include "solve/state.hpp"
-#include "solve/words.hpp"
 
 namespace plyfold::solve {
 namespace {
