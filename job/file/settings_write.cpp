@@ -14,14 +14,12 @@ namespace {
 void write_setting_length(Length length, JobWriter& w) {
   // Settings keep a value, not a text: the text made of it must read back
   // as the same value, or the file would not open again.
-  const std::string text = units::length_text(length);
-  const auto read = units::parse_length(text);
-  if (!read || *read != length) {
+  if (!setting_length_writable(length)) {
     w.fail(length < 0 ? "a setting's length can't be negative"
                       : "the length is too big to read back");
     return;
   }
-  w.text(text);
+  w.text(units::length_text(length));
 }
 
 void write_thickness_unit(ThicknessUnit unit, JobWriter& w) {
@@ -34,6 +32,11 @@ void write_thickness_unit(ThicknessUnit unit, JobWriter& w) {
 }
 
 }  // namespace
+
+bool setting_length_writable(Length length) {
+  const auto read = units::parse_length(units::length_text(length));
+  return read && *read == length;
+}
 
 void serialize_settings(const Settings& s, JobWriter& w) {
   const auto length = [&](Length n) { write_setting_length(n, w); };

@@ -40,6 +40,10 @@ static_assert(keys_are<Settings>(settings_keys));
 // (a negative one) stops the writing.
 void serialize_settings(const Settings& settings, JobWriter& w);
 
+// True when the length's text reads back as the same length: it is neither
+// negative nor too big for the readers.
+bool setting_length_writable(Length length);
+
 // The record alone as pretty text with no final line feed.
 std::expected<std::string, WriteFailure> settings_text(const Settings& settings);
 
