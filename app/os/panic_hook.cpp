@@ -181,8 +181,8 @@ bool start_detached_thread(std::string name, std::function<void()> body) {
   }
 }
 
-void start_thread_or_stop(std::string name, std::function<void()> body) {
-  if (start_detached_thread(std::move(name), std::move(body))) return;
+void start_thread_or_stop(std::string name, std::function<void()> body, ThreadStarter start) {
+  if (start(std::move(name), std::move(body))) return;
   report_panic(PanicInfo{"failed to spawn thread", std::nullopt});
   std::_Exit(1);
 }

@@ -105,7 +105,9 @@ std::optional<std::string> catch_panic(Body&& body) {
 // when the system can't start a thread.
 bool start_detached_thread(std::string name, std::function<void()> body);
 // The same, but a thread that can't be started is a panic that stops the
-// program with exit code 1.
-void start_thread_or_stop(std::string name, std::function<void()> body);
+// program with exit code 1 (tests hand in a starter that fails).
+using ThreadStarter = bool (*)(std::string name, std::function<void()> body);
+void start_thread_or_stop(std::string name, std::function<void()> body,
+                          ThreadStarter start = start_detached_thread);
 
 }  // namespace plyfold::app::os

@@ -205,6 +205,9 @@ std::expected<Process, SpawnError> Process::spawn(const SpawnRequest& request) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   }
+  // Nothing else of ours reaches the child, whoever opened it without
+  // close-on-exec: a grandchild can hold no pipe of another child.
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
   flags |= request.group == ChildGroup::own ? POSIX_SPAWN_SETPGROUP : POSIX_SPAWN_SETSID;
   posix_spawnattr_setflags(&attr, flags);

@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <system_error>
 #include <utility>
 
@@ -110,8 +113,13 @@ namespace {
 // Until the safe writer is in the tree: a temporary file beside the target,
 // flushed and renamed over it.
 std::optional<std::string> save_file(const std::filesystem::path& path, const std::string& bytes) {
+  static std::atomic<std::uint64_t> counter{0};
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::system_clock::now().time_since_epoch())
+                      .count();
   std::filesystem::path temp = path;
-  temp += "." + std::to_string(::getpid()) + ".saving";
+  temp += "." + std::to_string(::getpid()) + "-" + std::to_string(ns < 0 ? 0 : ns) + "-" +
+          std::to_string(counter++) + ".saving";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return std::system_category().message(errno);
   std::size_t done = 0;

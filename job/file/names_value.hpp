@@ -1,5 +1,7 @@
 #pragma once
-// Internal to the job file reader (its entry points are in job/file/file.hpp).
+// Internal to the job file reader (its entry points are in job/file/file.hpp)
+// and to the small readers of other JSON texts built on its frame
+// (app/store: the update document, the graphics attempt list).
 // Enumeration words over the value tree: a word stands either as a JSON
 // string or as an object whose one key is the word and whose value is the
 // word's data (null for a word without data).

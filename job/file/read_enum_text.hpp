@@ -1,5 +1,7 @@
 #pragma once
-// Internal to the job file reader (its entry points are in job/file/file.hpp).
+// Internal to the job file reader (its entry points are in job/file/file.hpp)
+// and to the small readers of other JSON texts built on its frame
+// (app/store: the update document, the graphics attempt list).
 // Enumeration values over the text. Each enumeration has a plain-form word
 // reader (at the string's quote: the word's number, the reader left just
 // past the closing quote), a keyed-form word reader (just past the `{`:

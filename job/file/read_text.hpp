@@ -1,5 +1,7 @@
 #pragma once
-// Internal to the job file reader (its entry points are in job/file/file.hpp).
+// Internal to the job file reader (its entry points are in job/file/file.hpp)
+// and to the small readers of other JSON texts built on its frame
+// (app/store: the update document, the graphics attempt list).
 // The reading frame over the JSON text: one reading's state, its failure
 // with line and column, and the steps every record, list and value reader
 // over the text shares. These readers exist to find the line at which a

@@ -1,5 +1,7 @@
 #pragma once
-// Internal to the job file reader (its entry points are in job/file/file.hpp).
+// Internal to the job file reader (its entry points are in job/file/file.hpp)
+// and to the small readers of other JSON texts built on its frame
+// (app/store: the update document, the graphics attempt list).
 // Plain values over the value tree: texts, flags, whole numbers of each
 // width and free JSON values. The text twins in read_text.hpp accept and
 // refuse the same values with the same messages.

@@ -138,6 +138,15 @@ TEST_F(PanicHookTest, InstalledHookPanicAndThreadTops) {
   EXPECT_EQ(saves.load(), 3);
 }
 
+bool cannot_start(std::string, std::function<void()>) { return false; }
+
+TEST(PanicHookDeathTest, AThreadThatCannotStartStopsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(start_thread_or_stop(
+                  "time-zone", [] {}, cannot_start),
+              ::testing::ExitedWithCode(1), "panicked: failed to spawn thread");
+}
+
 TEST(OwnedLock, TheOwnerIsToldHeldAndAnUnwindPoisons) {
   OwnedLock lock;
   {

@@ -200,5 +200,12 @@ TEST(FoldersFile, AFolderThatCannotBeMade) {
   EXPECT_EQ(refused.error(), problem(root / "plain/folders.json"));
 }
 
+TEST(FoldersFile, AFolderTheSystemWontMake) {
+  if (!std::filesystem::is_directory("/sys/kernel")) GTEST_SKIP() << "no /sys here";
+  const auto refused = write_folders_file("/sys/plyfold-test/folders.json", FoldersFile{});
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error(), "/sys/plyfold-test: Operation not permitted");
+}
+
 }  // namespace
 }  // namespace plyfold::app::store
