@@ -4,15 +4,13 @@
 
 #include <string_view>
 
+#include "ui_fixtures.hpp"
+
 namespace plyfold::app::ui {
 namespace {
 
-Color hex(std::string_view text) { return parse_hex_color(text).value(); }
-
-const Theme& built_in() {
-  static const Theme theme = load_theme().value();
-  return theme;
-}
+using test::hex;
+const Theme& built_in() { return test::built_in_theme(); }
 
 TEST(Contrast, Ratios) {
   const Color black = hex("#000000");

@@ -7,14 +7,12 @@
 
 #include "app/ui/imgui_color.hpp"
 #include "assets/embedded.hpp"
+#include "ui_fixtures.hpp"
 
 namespace plyfold::app::ui {
 namespace {
 
-const Theme& built_in() {
-  static const Theme theme = load_theme().value();
-  return theme;
-}
+const Theme& built_in() { return test::built_in_theme(); }
 
 class Fonts : public ::testing::Test {
  protected:

@@ -9,18 +9,8 @@
 namespace plyfold::app::ui {
 namespace {
 
-KeyEvent press(Key k, Mods m = no_mods, bool repeat = false) {
-  return KeyEvent{k, scancode_of(k), m, repeat, {}};
-}
-
-// A context whose queue holds these presses.
-FrameContext with_keys(std::vector<KeyEvent> keys) {
-  FrameContext ctx;
-  FrameInput in;
-  in.keys = std::move(keys);
-  begin_frame(ctx, std::move(in));
-  return ctx;
-}
+using test::press;
+using test::with_keys;
 
 TEST(InputReaders, TextSize) {
   struct Case {

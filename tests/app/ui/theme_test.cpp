@@ -8,16 +8,13 @@
 
 #include "app/ui/contrast.hpp"
 #include "assets/embedded.hpp"
+#include "ui_fixtures.hpp"
 
 namespace plyfold::app::ui {
 namespace {
 
-Color hex(std::string_view text) { return parse_hex_color(text).value(); }
-
-const Theme& built_in() {
-  static const Theme theme = load_theme().value();
-  return theme;
-}
+using test::hex;
+const Theme& built_in() { return test::built_in_theme(); }
 
 std::string tokens() { return std::string(assets::design_tokens()); }
 

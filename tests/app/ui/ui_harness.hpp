@@ -23,13 +23,9 @@
 #include "app/ui/frame_context.hpp"
 #include "app/ui/keys.hpp"
 #include "app/ui/theme.hpp"
+#include "ui_fixtures.hpp"
 
 namespace plyfold::app::ui::test {
-
-inline const Theme& built_in_theme() {
-  static const Theme theme = load_theme().value();
-  return theme;
-}
 
 // The fonts of the program, baked once for every context of the process.
 struct SharedFonts {

@@ -9,15 +9,8 @@
 namespace plyfold::app::ui {
 namespace {
 
-KeyEvent press(Key k, Mods m = no_mods) { return KeyEvent{k, scancode_of(k), m, false, {}}; }
-
-FrameContext with_keys(std::vector<KeyEvent> keys) {
-  FrameContext ctx;
-  FrameInput in;
-  in.keys = std::move(keys);
-  begin_frame(ctx, std::move(in));
-  return ctx;
-}
+using test::press;
+using test::with_keys;
 
 TEST(WindowQueries, ArrowNudge) {
   {
