@@ -9,19 +9,19 @@
 namespace plyfold::job {
 namespace {
 
-const RoomLayout* entry_for(const std::vector<RoomLayout>& rooms, std::string_view room) {
+bool says_no_product(const RoomLayout* entry) { return entry && entry->no_product.value_or(false); }
+
+}  // namespace
+
+const RoomLayout* find_room_layout(const std::vector<RoomLayout>& rooms, std::string_view room) {
   for (const RoomLayout& r : rooms) {
     if (r.room == room) return &r;
   }
   return nullptr;
 }
 
-bool says_no_product(const RoomLayout* entry) { return entry && entry->no_product.value_or(false); }
-
-}  // namespace
-
 std::optional<std::size_t> room_product_index(const Layout& layout, std::string_view room) {
-  const RoomLayout* entry = entry_for(layout.rooms, room);
+  const RoomLayout* entry = find_room_layout(layout.rooms, room);
   if (says_no_product(entry)) return std::nullopt;
   if (entry && entry->product) {
     const std::string_view wanted = base::trim(*entry->product);
@@ -45,7 +45,7 @@ const Product* room_product(const Layout& layout, std::string_view room) {
 
 bool room_gets_carpet(const Layout& layout, std::string_view room) {
   if (!layout.carpet.value_or(true)) return false;
-  const RoomLayout* entry = entry_for(layout.rooms, room);
+  const RoomLayout* entry = find_room_layout(layout.rooms, room);
   if (entry && !entry->carpet.value_or(true)) return false;
   const Product* product = room_product(layout, room);
   if (product && is_hard_surface(*product)) return false;
@@ -59,17 +59,17 @@ bool room_carpeted(const std::optional<Layout>& layout, std::string_view room) {
 }
 
 bool room_left_without_product(const Layout& layout, std::string_view room) {
-  if (says_no_product(entry_for(layout.rooms, room))) return true;
+  if (says_no_product(find_room_layout(layout.rooms, room))) return true;
   if (layout.products.empty()) return false;
   return !room_product_index(layout, room).has_value();
 }
 
 bool room_says_no_product(const std::vector<RoomLayout>& rooms, std::string_view room) {
-  return says_no_product(entry_for(rooms, room));
+  return says_no_product(find_room_layout(rooms, room));
 }
 
 bool room_pattern_flag(const Layout& layout, std::string_view room) {
-  const RoomLayout* entry = entry_for(layout.rooms, room);
+  const RoomLayout* entry = find_room_layout(layout.rooms, room);
   return entry && entry->pattern == GridFrom::own;
 }
 

@@ -13,6 +13,9 @@
 
 namespace plyfold::job {
 
+// The room's first entry, borrowed from the list; null when it has none.
+const RoomLayout* find_room_layout(const std::vector<RoomLayout>& rooms, std::string_view room);
+
 // The position in the layout's products of the room's product.
 std::optional<std::size_t> room_product_index(const Layout& layout, std::string_view room);
 // The room's product, borrowed from the layout; null when it has none.

@@ -295,6 +295,10 @@ std::vector<geom::Shape> moved_room_floor_shapes(const PlanRoom& room, Length dx
   return shapes;
 }
 
+std::vector<geom::Shape> room_floor_shapes(const PlanRoom& room) {
+  return moved_room_floor_shapes(room, 0, 0);
+}
+
 std::optional<std::vector<PlanBox>> floor_rectangles(const PlanRoom& room) {
   std::vector<RingView> main{RingView(room.outline)};
   for (const Ring& hole : room.holes) main.emplace_back(hole);

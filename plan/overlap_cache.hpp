@@ -71,6 +71,8 @@ OverlapEntry make_overlap_entry(const PlanRoom&& room) = delete;
 // closet doorway.
 std::vector<geom::Shape> moved_room_floor_shapes(const PlanRoom& room, units::Length dx,
                                                  units::Length dy);
+// The same floor where the room stands.
+std::vector<geom::Shape> room_floor_shapes(const PlanRoom& room);
 
 // The descriptions themselves, from the room alone.
 std::optional<std::vector<geom::PlanBox>> floor_rectangles(const PlanRoom& room);

@@ -1,0 +1,193 @@
+#pragma once
+// Small builders of layout records for the layout tests and benchmarks:
+// rectangles, strip pieces, flight pieces, laid rooms and plain rules.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "geom/shape.hpp"
+#include "layout/pieces.hpp"
+#include "layout/records.hpp"
+#include "plan/door.hpp"
+#include "plan/merge_parts.hpp"
+#include "plan/room.hpp"
+
+namespace plyfold::layout::fixtures {
+
+inline constexpr Length inch = 16;
+inline constexpr Length foot = 192;
+
+// The axis-parallel rectangle [x0, x1] × [y0, y1].
+inline Shape rect(Length x0, Length y0, Length x1, Length y1) {
+  const PlanPoint corners[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+  return geom::shape_from_outline(corners);
+}
+
+// An L: the rectangle [x0, x0 + w] × [y0, y0 + h] less its top right
+// quarter [x0 + w/2, x0 + w] × [y0 + h/2, y0 + h].
+inline Shape l_shape(Length x0, Length y0, Length w, Length h) {
+  const PlanPoint corners[] = {{x0, y0},
+                               {x0 + w, y0},
+                               {x0 + w, y0 + h / 2},
+                               {x0 + w / 2, y0 + h / 2},
+                               {x0 + w / 2, y0 + h},
+                               {x0, y0 + h}};
+  return geom::shape_from_outline(corners);
+}
+
+// A 12-foot roll with 3 inches of trim, no gaps, a 3-inch cut step and a
+// 3-inch narrowest piece; plain carpet unless a repeat is given.
+inline LayoutRules plain_rules(Length repeat = 0) {
+  LayoutRules rules;
+  rules.roll = 12 * foot;
+  rules.length_repeat = repeat;
+  rules.settings.trim = 3 * inch;
+  rules.settings.cut_step = 3 * inch;
+  rules.settings.min_piece = 3 * inch;
+  rules.settings.gap = false;
+  rules.gap_in_force = false;
+  return rules;
+}
+
+// A strip piece over a rectangle, made as the strips make pieces.
+inline LaidPiece strip_piece(std::string name, const Shape& shape, std::uint8_t lay = lay_along_x,
+                             const LayoutRules& rules = plain_rules()) {
+  return laid_piece_from_shape(shape, std::move(name), lay, rules, 0, 0);
+}
+
+// A flight piece of `steps` steps from `first_step`, no shape.
+inline LaidPiece flight_piece(std::string name, Length length, Length width,
+                              std::uint32_t first_step = 1, std::uint32_t steps = 4) {
+  LaidPiece piece;
+  piece.name = std::move(name);
+  piece.length = length;
+  piece.cut_length = length;
+  piece.width = width;
+  piece.steps = StairSteps{first_step, steps, false};
+  return piece;
+}
+
+// A room laid along x with the given pieces, one strip per piece shape.
+inline LaidRoom strip_room(std::uint64_t number, std::vector<LaidPiece> pieces,
+                           std::uint8_t lay = lay_along_x) {
+  LaidRoom room;
+  room.room_ref = plan::RoomRef{0, number - 1};
+  room.id = "r" + std::to_string(number);
+  room.name = "Room " + std::to_string(number);
+  room.number = number;
+  room.lay = lay;
+  room.free_lay = lay;
+  room.lay_reason = reason_pick;
+  for (const LaidPiece& piece : pieces) {
+    if (piece.shape) room.strips.push_back(*piece.shape);
+  }
+  room.pieces = std::move(pieces);
+  return room;
+}
+
+// A flight of stairs laid as one room with its pieces.
+inline LaidRoom flight_room(std::uint64_t number, std::vector<LaidPiece> pieces) {
+  LaidRoom room;
+  room.id = "s" + std::to_string(number);
+  room.name = "Stairs";
+  room.number = number;
+  room.lay = lay_along_y;
+  room.free_lay = lay_along_y;
+  room.lay_reason = reason_flight;
+  room.pieces = std::move(pieces);
+  room.stairs = StairLayout{};
+  room.stairs->step_count = 12;
+  return room;
+}
+
+// Plan rooms for the draft: a room with an outline and its label spot.
+inline plan::PlanRoom plan_room(std::string id, plan::Ring outline) {
+  plan::PlanRoom room;
+  room.id = id;
+  room.name = "Room " + id;
+  room.outline = std::move(outline);
+  if (!room.outline.empty()) room.label_point = room.outline.front();
+  return room;
+}
+
+// The rectangle [x0, x1] × [y0, y1], corners counter-clockwise.
+inline plan::PlanRoom rect_room(std::string id, Length x0, Length y0, Length x1, Length y1) {
+  return plan_room(std::move(id), {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+}
+
+// The L of l_shape: w × h less its top right quarter.
+inline plan::PlanRoom l_room(std::string id, Length x0, Length y0, Length w, Length h) {
+  return plan_room(std::move(id), l_shape(x0, y0, w, h).outline);
+}
+
+// A doorway on the wall stretch a–b, its normal (1/1024 units) into the
+// room, the floor running `run` into it; a name when it leads somewhere.
+inline plan::PlanDoor doorway(PlanPoint a, PlanPoint b, plan::PlanVector normal, Length run,
+                              std::optional<std::string> leads_to = std::nullopt) {
+  plan::PlanDoor door;
+  door.span = plan::PointPair{a, b};
+  door.centre = PlanPoint{(a.x + b.x) / 2, (a.y + b.y) / 2};
+  door.wall_start = a;
+  door.wall_end = b;
+  door.normal = normal;
+  door.edge_run = run;
+  door.width = std::max(b.x - a.x, b.y - a.y);
+  door.leads_to = std::move(leads_to);
+  return door;
+}
+
+// An edge the measure sheet marks as carpeted over the nose.
+inline plan::PointPair marked_edge(PlanPoint a, PlanPoint b) { return {a, b}; }
+
+// A furniture box standing in a room.
+inline plan::PlanFurniture furniture_box(std::string name, PlanBox box) {
+  plan::PlanFurniture item;
+  item.piece.name = std::move(name);
+  item.box = box;
+  return item;
+}
+
+// A flight of stairs as the plan holds it: a room `width` across running
+// along y from 0, with a step line at every step boundary.
+inline plan::PlanRoom flight_plan_room(std::string id, std::uint32_t steps, Length step_length,
+                                       Length width) {
+  const Length run = static_cast<Length>(steps) * step_length;
+  plan::PlanRoom room = rect_room(id, 0, 0, width, run);
+  plan::PlanStairs stairs;
+  stairs.flight.id = std::move(id);
+  stairs.flight.width = width;
+  stairs.flight.step = step_length;
+  stairs.flight.run = run;
+  stairs.flight.steps = steps;
+  stairs.run_along_y = true;
+  for (std::uint32_t k = 1; k < steps; ++k) {
+    const Length y = static_cast<Length>(k) * step_length;
+    stairs.step_lines.push_back({{0, y}, {width, y}});
+  }
+  room.stairs = std::move(stairs);
+  room.label_point = {width / 2, run / 2};
+  return room;
+}
+
+// A laid flight of `steps` steps running along y from 0, `width` across,
+// with a step line at every step boundary (line k at y = k × step_length).
+inline LaidRoom laid_flight(std::uint64_t number, std::uint32_t steps, Length step_length,
+                            Length width, std::vector<std::uint32_t> splits = {},
+                            Length top_length = 0) {
+  LaidRoom room = flight_room(number, {});
+  StairLayout& stairs = *room.stairs;
+  stairs.splits = std::move(splits);
+  stairs.step_length = step_length;
+  stairs.top_length = top_length;
+  stairs.step_count = steps;
+  stairs.most_parts = std::min<std::uint64_t>(steps, 3);
+  for (std::uint32_t k = 0; k <= steps; ++k) {
+    const Length y = static_cast<Length>(k) * step_length;
+    stairs.step_lines.push_back({0, y, width, y});
+  }
+  return room;
+}
+
+}  // namespace plyfold::layout::fixtures
