@@ -162,7 +162,8 @@ std::string older_copy_saved_text(const std::filesystem::path& older_copy) {
 }
 
 std::filesystem::path jobs_folder_path(const os::Env& env) {
-  if (auto folder = os::env_either(env, os::kJobsVar, os::kJobsVarOld)) return std::filesystem::path(*folder);
+  if (auto folder = os::env_either(env, os::kJobsVar, os::kJobsVarOld))
+    return std::filesystem::path(*folder);
   return default_jobs_folder(env);
 }
 

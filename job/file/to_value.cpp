@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "job/names_words.hpp"
 #include "job/file/settings_write.hpp"
 #include "job/file/write_fields.hpp"
+#include "job/names_words.hpp"
 #include "units/length.hpp"
 #include "units/thick.hpp"
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "base/json_value.hpp"
+#include "job/file/job_writer.hpp"
 #include "job/product.hpp"
 #include "job/settings.hpp"
-#include "job/file/job_writer.hpp"
 
 namespace plyfold::job {
 
