@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/store/extension.hpp"
+#include "app/store/title_text.hpp"
 
 namespace plyfold::app::store {
 

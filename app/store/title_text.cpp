@@ -25,12 +25,18 @@ std::string middle_dots_to_commas(std::string_view text) {
 }
 
 std::string lower_extension(const std::filesystem::path& path) {
-  std::string ext = path.extension().native();
-  if (!ext.empty()) ext.erase(0, 1);
-  for (char& c : ext) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::string_view name = path.native();
+  while (name.size() > 1 && name.back() == '/') name.remove_suffix(1);
+  if (const auto slash = name.rfind('/'); slash != std::string_view::npos) {
+    name.remove_prefix(slash + 1);
   }
-  return ext;
+  const auto dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return {};
+  std::string out(name.substr(dot + 1));
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  }
+  return out;
 }
 
 }  // namespace plyfold::app::store

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/store/extension.hpp"
+#include "app/store/title_text.hpp"
 
 namespace plyfold::app::store {
 namespace {
