@@ -4,17 +4,19 @@
 
 #include <system_error>
 
+#include "app/os/append_file.hpp"
+#include "app/os/file_ops.hpp"
 #include "app/os/graphics_state.hpp"
 #include "app/os/path_text.hpp"
+#include "app/os/platform_words.hpp"
 #include "app/os/product_name.hpp"
-#include "app/os/small_file.hpp"
 #include "app/os/start_log.hpp"
 #include "base/text.hpp"
 
 namespace plyfold::app::os {
 
 std::optional<Renderer> read_remembered_renderer(const std::filesystem::path& path) {
-  const auto text = read_small_file(path, kGraphicsTxtLimit);
+  const auto text = real_file_ops().read_all(path, kGraphicsTxtLimit);
   if (!text || !base::is_valid_utf8(*text)) return std::nullopt;
   std::string_view rest = *text;
   while (!rest.empty()) {
@@ -53,7 +55,7 @@ std::expected<void, std::string> write_remembered_renderer(const std::filesystem
 
 std::string graphics_line(const GraphicsInfo& info) {
   if (info.renderer == Renderer::warp) {
-    return "Graphics: Software (built in). Slower than a graphics card.";
+    return std::string(platform_words.software_graphics_line);
   }
   std::string out = "Graphics: ";
   out += renderer_display_name(info.renderer);

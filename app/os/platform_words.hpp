@@ -11,10 +11,20 @@ struct PlatformWords {
   // The next step after a save refused because the file is marked
   // read-only (it has no write bit).
   std::string_view read_only_hint;
+  // The display names of the back ends `dx12` and `warp`, which are not
+  // Direct3D here: OpenGL on a graphics card, and the built-in software
+  // drawing.
+  std::string_view dx12_name;
+  std::string_view warp_name;
+  // The graphics line while the software drawing runs.
+  std::string_view software_graphics_line;
 };
 
 inline constexpr PlatformWords platform_words{
     .read_only_hint = "Make the file writable in its permissions, then try again.",
+    .dx12_name = "OpenGL (graphics card)",
+    .warp_name = "Software (built in)",
+    .software_graphics_line = "Graphics: Software (built in). Slower than a graphics card.",
 };
 
 }  // namespace plyfold::app::os

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "app/os/platform_words.hpp"
 #include "base/text.hpp"
 
 namespace plyfold::app::os {
 
 namespace {
 
-// Linux words: `dx12` and `warp` are not Direct3D here (see the header).
-constexpr std::array<std::string_view, 4> kDisplayNames{"OpenGL (graphics card)", "OpenGL",
-                                                        "Software (built in)", "auto"};
+constexpr std::array<std::string_view, 4> kDisplayNames{platform_words.dx12_name, "OpenGL",
+                                                        platform_words.warp_name, "auto"};
 
 char ascii_lower(char c) noexcept { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <system_error>
 
+#include "app/os/append_file.hpp"
 #include "app/os/path_text.hpp"
 #include "app/os/product_name.hpp"
-#include "app/os/small_file.hpp"
 #include "base/text.hpp"
 
 #ifndef PLYFOLD_BUILD_ID

@@ -1,17 +1,13 @@
 #include "app/store/folders_file.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <cstdint>
 #include <system_error>
 #include <utility>
 
+#include "app/os/file_ops.hpp"
 #include "app/os/path_text.hpp"
-#include "app/os/small_file.hpp"
+#include "app/store/safe_write.hpp"
+#include "app/store/write_words.hpp"
 #include "base/json_parse.hpp"
 #include "base/json_write.hpp"
 #include "base/text.hpp"
@@ -49,10 +45,6 @@ bool folder_member(base::JsonObject& members, std::string_view key,
   return true;
 }
 
-// The one call into the safe writer: no expected content, no spare, no
-// check. The words of a failed write, or nothing.
-std::optional<std::string> save_file(const std::filesystem::path& path, const std::string& bytes);
-
 }  // namespace
 
 std::string folders_file_problem_text(const std::filesystem::path& path) {
@@ -62,11 +54,9 @@ std::string folders_file_problem_text(const std::filesystem::path& path) {
 }
 
 std::expected<FoldersFile, std::string> read_folders_file(const std::filesystem::path& path) {
-  const auto text = os::read_small_file(path, kFoldersFileLimit);
+  const auto text = os::real_file_ops().read_all(path, kFoldersFileLimit);
   if (!text) {
-    if (text.error().fault == os::SmallFileFault::missing && text.error().error == ENOENT) {
-      return FoldersFile{};
-    }
+    if (text.error().number == ENOENT) return FoldersFile{};
     return std::unexpected(folders_file_problem_text(path));
   }
   if (!base::is_valid_utf8(*text)) return std::unexpected(folders_file_problem_text(path));
@@ -104,41 +94,12 @@ std::expected<void, std::string> write_folders_file(const std::filesystem::path&
     if (ec) return std::unexpected(shown(folder) + ": " + ec.message());
   }
   const std::string bytes = base::json_to_pretty_document(base::JsonValue(std::move(members)));
-  if (auto failed = save_file(path, bytes)) return std::unexpected(shown(path) + ": " + *failed);
+  const WriteOutcome written =
+      safe_write_file(os::real_file_ops(), path, bytes, std::nullopt, false, false);
+  if (!written.is_done()) {
+    return std::unexpected(shown(path) + ": " + std::string(write_outcome_text(written)));
+  }
   return {};
 }
-
-namespace {
-
-// Until the safe writer is in the tree: a temporary file beside the target,
-// flushed and renamed over it.
-std::optional<std::string> save_file(const std::filesystem::path& path, const std::string& bytes) {
-  static std::atomic<std::uint64_t> counter{0};
-  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::system_clock::now().time_since_epoch())
-                      .count();
-  std::filesystem::path temp = path;
-  temp += "." + std::to_string(::getpid()) + "-" + std::to_string(ns < 0 ? 0 : ns) + "-" +
-          std::to_string(counter++) + ".saving";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return std::system_category().message(errno);
-  std::size_t done = 0;
-  int failed = 0;
-  while (done < bytes.size() && failed == 0) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno != EINTR) failed = errno;
-    if (n > 0) done += static_cast<std::size_t>(n);
-  }
-  if (failed == 0 && ::fsync(fd) != 0) failed = errno;
-  if (::close(fd) != 0 && failed == 0) failed = errno;
-  if (failed == 0 && ::rename(temp.c_str(), path.c_str()) != 0) failed = errno;
-  if (failed != 0) {
-    ::unlink(temp.c_str());
-    return std::system_category().message(failed);
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 }  // namespace plyfold::app::store

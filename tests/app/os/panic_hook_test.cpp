@@ -10,14 +10,14 @@
 
 #include "app/os/graphics_state.hpp"
 #include "app/os/owned_lock.hpp"
-#include "app/os/scratch_folder.hpp"
 #include "app/os/start_log.hpp"
+#include "app/os/temp_folder.hpp"
 
 namespace plyfold::app::os {
 namespace {
 
 using testing::file_text;
-using testing::ScratchFolder;
+using testing::TempFolder;
 
 std::atomic<int> saves{0};
 void count_save() { ++saves; }
@@ -42,7 +42,7 @@ class PanicHookTest : public ::testing::Test {
     reset_graphics_state_for_tests();
     (void)take_last_panic_text();
   }
-  ScratchFolder dir;
+  TempFolder dir;
   PanicHookState state{dir / "start.log", true};
 };
 

@@ -6,13 +6,13 @@
 #include <chrono>
 #include <vector>
 
-#include "app/os/scratch_folder.hpp"
+#include "app/os/temp_folder.hpp"
 
 namespace plyfold::app::os {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::ScratchFolder;
+using testing::TempFolder;
 
 // A launcher that records what it was asked to start and starts the test
 // child with `child_args` in its place.
@@ -31,12 +31,12 @@ struct RecordingSpawner {
 };
 
 void stub(const std::filesystem::path& path, std::string_view body) {
-  testing::write_file(path, "#!/bin/sh\n" + std::string(body) + "\n");
+  testing::put_file_making_folders(path, "#!/bin/sh\n" + std::string(body) + "\n");
   ::chmod(path.c_str(), 0755);
 }
 
 TEST(OpenFile, StartsXdgOpenWithAnAbsolutePathAndNoShell) {
-  ScratchFolder bin;
+  TempFolder bin;
   stub(bin / "xdg-open", "exit 0");
   RecordingSpawner spawn{{}, {"exit", "0"}};
   EXPECT_EQ(open_file_with("work order.pdf", bin.path().native(), spawn.spawner(), 1500ms),
@@ -50,7 +50,7 @@ TEST(OpenFile, StartsXdgOpenWithAnAbsolutePathAndNoShell) {
 }
 
 TEST(OpenFile, APathLikeAnOptionBecomesAbsolute) {
-  ScratchFolder bin;
+  TempFolder bin;
   stub(bin / "xdg-open", "exit 0");
   RecordingSpawner spawn{{}, {"exit", "0"}};
   EXPECT_EQ(open_file_with("--help", bin.path().native(), spawn.spawner(), 1500ms), std::nullopt);
@@ -59,7 +59,7 @@ TEST(OpenFile, APathLikeAnOptionBecomesAbsolute) {
 }
 
 TEST(OpenFile, ExitCodeOfTheLauncher) {
-  ScratchFolder bin;
+  TempFolder bin;
   stub(bin / "xdg-open", "exit 3");
   RecordingSpawner spawn{{}, {"exit", "3"}};
   EXPECT_EQ(open_file_with("/tmp/a.pdf", bin.path().native(), spawn.spawner(), 1500ms),
@@ -67,7 +67,7 @@ TEST(OpenFile, ExitCodeOfTheLauncher) {
 }
 
 TEST(OpenFile, GioWhenXdgOpenIsMissing) {
-  ScratchFolder bin;
+  TempFolder bin;
   stub(bin / "gio", "exit 0");
   RecordingSpawner spawn{{}, {"exit", "0"}};
   EXPECT_EQ(open_file_with("/tmp/a.pdf", bin.path().native(), spawn.spawner(), 1500ms),
@@ -78,7 +78,7 @@ TEST(OpenFile, GioWhenXdgOpenIsMissing) {
 }
 
 TEST(OpenFile, NoLauncherAtAll) {
-  ScratchFolder bin;
+  TempFolder bin;
   RecordingSpawner spawn{{}, {"exit", "0"}};
   EXPECT_EQ(open_file_with("/tmp/a.pdf", bin.path().native(), spawn.spawner(), 1500ms),
             "No such file or directory");
@@ -87,7 +87,7 @@ TEST(OpenFile, NoLauncherAtAll) {
 
 // The real spawner and real stub launchers on a scratch PATH.
 TEST(OpenFile, AViewerStillRunningCountsAsOpenedWithinTheWait) {
-  ScratchFolder bin;
+  TempFolder bin;
   stub(bin / "xdg-open", "sleep 8");
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(open_file_with("/tmp/a.pdf", bin.path().native(), Process::spawn, 1500ms),
@@ -96,7 +96,7 @@ TEST(OpenFile, AViewerStillRunningCountsAsOpenedWithinTheWait) {
 }
 
 TEST(OpenFile, RealLaunchersGiveTheirCodes) {
-  ScratchFolder bin;
+  TempFolder bin;
   stub(bin / "gio", "[ \"$1\" = open ] && [ \"$2\" = \"/tmp/a b&c.pdf\" ] && exit 0; exit 7");
   EXPECT_EQ(open_file_with("/tmp/a b&c.pdf", bin.path().native(), Process::spawn, 1500ms),
             std::nullopt);

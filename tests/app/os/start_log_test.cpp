@@ -9,14 +9,14 @@
 
 #include "app/os/graphics_record.hpp"
 #include "app/os/graphics_state.hpp"
-#include "app/os/scratch_folder.hpp"
+#include "app/os/temp_folder.hpp"
 
 namespace plyfold::app::os {
 namespace {
 
 using testing::file_text;
-using testing::ScratchFolder;
-using testing::write_file;
+using testing::put_file_making_folders;
+using testing::TempFolder;
 using Lines = std::vector<std::string>;
 
 std::string header(std::string_view time, std::string_view title) {
@@ -48,30 +48,30 @@ TEST(StartLog, Entries) {
 }
 
 TEST(StartLog, AppendsAndStartsOverPastTheLimit) {
-  ScratchFolder dir;
+  TempFolder dir;
   const auto log = dir / "made/on/the/way/start.log";
   ASSERT_TRUE(append_start_log(log, "one\n").has_value());
   ASSERT_TRUE(append_start_log(log, "two\n").has_value());
   EXPECT_EQ(file_text(log), "one\ntwo\n");
 
   const auto full = dir / "full.log";
-  write_file(full, std::string(262'100, 'x'));
+  put_file_making_folders(full, std::string(262'100, 'x'));
   ASSERT_TRUE(append_start_log(full, std::string(44, 'y')).has_value());
   EXPECT_EQ(file_text(full).size(), 262'144u);
   ASSERT_TRUE(append_start_log(full, std::string(1, 'z')).has_value());
   EXPECT_EQ(file_text(full), "z");
 
   const auto over = dir / "over.log";
-  write_file(over, std::string(262'100, 'x'));
+  put_file_making_folders(over, std::string(262'100, 'x'));
   ASSERT_TRUE(append_start_log(over, std::string(100, 'y')).has_value());
   EXPECT_EQ(file_text(over), std::string(100, 'y'));
 
-  write_file(dir / "file", "");
+  put_file_making_folders(dir / "file", "");
   EXPECT_FALSE(append_start_log(dir / "file/start.log", "x").has_value());
 }
 
 TEST(GraphicsRecord, ReadsTheRememberedRenderer) {
-  ScratchFolder dir;
+  TempFolder dir;
   struct Case {
     const char* name;
     const char* text;
@@ -87,7 +87,7 @@ TEST(GraphicsRecord, ReadsTheRememberedRenderer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    write_file(dir / "graphics.txt", c.text);
+    put_file_making_folders(dir / "graphics.txt", c.text);
     EXPECT_EQ(read_remembered_renderer(dir / "graphics.txt"), c.want);
   }
   EXPECT_EQ(read_remembered_renderer(dir / "missing.txt"), std::nullopt);
@@ -95,12 +95,12 @@ TEST(GraphicsRecord, ReadsTheRememberedRenderer) {
   EXPECT_EQ(read_remembered_renderer(dir / "folder.txt"), std::nullopt);
   ASSERT_EQ(::mkfifo((dir / "fifo.txt").c_str(), 0600), 0);
   EXPECT_EQ(read_remembered_renderer(dir / "fifo.txt"), std::nullopt);  // and doesn't hang
-  write_file(dir / "big.txt", "warp\n" + std::string(kGraphicsTxtLimit, '#'));
+  put_file_making_folders(dir / "big.txt", "warp\n" + std::string(kGraphicsTxtLimit, '#'));
   EXPECT_EQ(read_remembered_renderer(dir / "big.txt"), std::nullopt);
 }
 
 TEST(GraphicsRecord, WritesTheRememberedRenderer) {
-  ScratchFolder dir;
+  TempFolder dir;
   const auto path = dir / "own/graphics.txt";
   ASSERT_TRUE(write_remembered_renderer(path, Renderer::opengl).has_value());
   EXPECT_EQ(file_text(path),
@@ -141,7 +141,7 @@ class StartReportTest : public ::testing::Test {
  protected:
   void SetUp() override { reset_graphics_state_for_tests(); }
   void TearDown() override { reset_graphics_state_for_tests(); }
-  ScratchFolder dir;
+  TempFolder dir;
   StartReport report(std::vector<Attempt> attempts, Renderer running,
                      std::optional<Renderer> remembered, bool no_fallback) {
     return StartReport{std::move(attempts),

@@ -63,6 +63,13 @@ inline void put_file(const std::filesystem::path& path, std::string_view bytes) 
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The same, making the folders above the file first.
+inline void put_file_making_folders(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  put_file(path, bytes);
+}
+
 // The file's bytes, or nothing when it can't be opened.
 inline std::optional<std::string> file_bytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -81,6 +88,11 @@ inline void backdate(const std::filesystem::path& path, long seconds_ago) {
   times[0].tv_nsec = at % 1'000'000'000LL;
   times[1] = times[0];
   ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+// The file's bytes, or empty when it can't be opened.
+inline std::string file_text(const std::filesystem::path& path) {
+  return file_bytes(path).value_or(std::string());
 }
 
 inline unsigned mode_of(const std::filesystem::path& path) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/os/app_folders.hpp"
-#include "app/os/scratch_folder.hpp"
+#include "app/os/temp_folder.hpp"
 #include "app/store/folders_file.hpp"
 #include "base/json_parse.hpp"
 
@@ -12,8 +12,8 @@ namespace {
 
 using os::Env;
 using os::testing::file_text;
-using os::testing::ScratchFolder;
-using os::testing::write_file;
+using os::testing::put_file_making_folders;
+using os::testing::TempFolder;
 using std::filesystem::path;
 
 std::string problem(const path& file) {
@@ -23,9 +23,9 @@ std::string problem(const path& file) {
 }
 
 TEST(StartFolders, FromTheEnvironment) {
-  ScratchFolder root;
+  TempFolder root;
   const path app = root / "app";
-  write_file(app / "Plyfold Pro/folders.json", "{ broken");
+  put_file_making_folders(app / "Plyfold Pro/folders.json", "{ broken");
   const StartFolders got = resolve_start_folders(
       Env{{{"PLYFOLD_JOBS", ""}, {"LATHWORK_JOBS", "/d/jobs"}, {"LOCALAPPDATA", app.string()}}});
   EXPECT_EQ(got, (StartFolders{"/d/jobs", "/d", std::nullopt, JobsFolderSource::Environment,
@@ -58,10 +58,10 @@ TEST(StartFolders, TheEarlierDataFolderInTheProfile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScratchFolder root;
+    TempFolder root;
     const path home = root / "home/desk1";
     std::filesystem::create_directories(home / "Plyfold Pro");
-    if (c.file) write_file(home / "Plyfold Pro" / c.file, "{}");
+    if (c.file) put_file_making_folders(home / "Plyfold Pro" / c.file, "{}");
     if (c.folder) std::filesystem::create_directories(home / "Plyfold Pro" / c.folder);
     const StartFolders got = resolve_start_folders(Env{{{"USERPROFILE", home.string()}}});
     const path own = c.earlier ? home / "Plyfold Pro" : home / "Documents/Plyfold Pro";
@@ -115,11 +115,11 @@ TEST(StartFolders, FromTheFoldersFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScratchFolder root;
+    TempFolder root;
     const path home = root / "home";
     const path app = root / "local";
     const path file = app / "Plyfold Pro/folders.json";
-    if (c.text) write_file(file, c.text);
+    if (c.text) put_file_making_folders(file, c.text);
     const auto expand = [&](std::string s) {
       if (s.starts_with("<home>")) s.replace(0, 6, home.string());
       return path(s);
@@ -132,15 +132,16 @@ TEST(StartFolders, FromTheFoldersFile) {
 }
 
 TEST(FoldersFile, AFolderOrAFifoInItsPlaceIsUnreadable) {
-  ScratchFolder root;
+  TempFolder root;
   std::filesystem::create_directories(root / "folders.json");
   EXPECT_EQ(read_folders_file(root / "folders.json").error(), problem(root / "folders.json"));
 }
 
 TEST(FoldersFile, RewritingKeepsTheOtherMembers) {
-  ScratchFolder root;
+  TempFolder root;
   const path file = root / "folders.json";
-  write_file(file, R"({"a": 1, "jobs_folder": "/old", "b": [true], "c": {"d": null}})");
+  put_file_making_folders(file,
+                          R"({"a": 1, "jobs_folder": "/old", "b": [true], "c": {"d": null}})");
   auto read = read_folders_file(file);
   ASSERT_TRUE(read.has_value()) << read.error();
   EXPECT_EQ(read->jobs_folder, path("/old"));
@@ -165,7 +166,7 @@ TEST(FoldersFile, RewritingKeepsTheOtherMembers) {
 }
 
 TEST(FoldersFile, WritesTheChosenFirstAndMakesItsFolder) {
-  ScratchFolder root;
+  TempFolder root;
   const path file = root / "made/Plyfold Pro/folders.json";
   const FoldersFile folders{base::JsonObject{{"z", "kept"}}, path("/j"), path("/s\xff"),
                             path("/o")};
@@ -182,9 +183,9 @@ TEST(FoldersFile, WritesTheChosenFirstAndMakesItsFolder) {
 }
 
 TEST(FoldersFile, AnUnreadableFileIsNeverWrittenOver) {
-  ScratchFolder root;
+  TempFolder root;
   const path file = root / "folders.json";
-  write_file(file, "[1, 2");
+  put_file_making_folders(file, "[1, 2");
   const auto refused = write_folders_file(file, FoldersFile{{}, path("/j"), {}, {}});
   ASSERT_FALSE(refused.has_value());
   EXPECT_EQ(refused.error(), problem(file));
@@ -192,8 +193,8 @@ TEST(FoldersFile, AnUnreadableFileIsNeverWrittenOver) {
 }
 
 TEST(FoldersFile, AFolderThatCannotBeMade) {
-  ScratchFolder root;
-  write_file(root / "plain", "");
+  TempFolder root;
+  put_file_making_folders(root / "plain", "");
   const auto refused = write_folders_file(root / "plain/folders.json", FoldersFile{});
   ASSERT_FALSE(refused.has_value());
   // Reading through a file on the way fails first: the same refusal.
