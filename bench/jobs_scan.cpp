@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "job/write.hpp"
+#include "job/file/write.hpp"
 #include "tests/data/solve_fixtures.hpp"
 
 namespace {

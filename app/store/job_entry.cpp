@@ -10,10 +10,10 @@
 #include "job/numbers.hpp"
 #include "job/room_product.hpp"
 #include "plan/date.hpp"
-#include "plan/queries.hpp"
+#include "plan/plan_queries.hpp"
 #include "plan/titles.hpp"
 #include "solve/solve_job.hpp"
-#include "solve/words.hpp"
+#include "solve/solve_words.hpp"
 
 namespace plyfold::app::store {
 namespace {

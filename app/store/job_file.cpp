@@ -3,9 +3,9 @@
 #include "app/os/errno_kind.hpp"
 #include "app/store/write_words.hpp"
 #include "base/text.hpp"
-#include "job/file.hpp"
-#include "job/file_format.hpp"
-#include "job/write.hpp"
+#include "job/file/file.hpp"
+#include "job/file/file_format.hpp"
+#include "job/file/write.hpp"
 
 namespace plyfold::app::store {
 namespace {

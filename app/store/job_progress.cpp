@@ -1,9 +1,9 @@
 #include "app/store/job_progress.hpp"
 
 #include "base/text.hpp"
-#include "job/file_error.hpp"
+#include "job/file/file_error.hpp"
+#include "job/number_words.hpp"
 #include "job/product_numbers.hpp"
-#include "job/words.hpp"
 #include "plan/date.hpp"
 
 namespace plyfold::app::store {

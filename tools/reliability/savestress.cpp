@@ -35,7 +35,7 @@
 #include "app/store/format_copy.hpp"
 #include "app/store/job_file.hpp"
 #include "app/store/safe_write.hpp"
-#include "job/write.hpp"
+#include "job/file/write.hpp"
 
 extern char** environ;
 

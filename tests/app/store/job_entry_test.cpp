@@ -7,8 +7,8 @@
 
 #include "app/os/temp_folder.hpp"
 #include "data/solve_fixtures.hpp"
-#include "job/file_error.hpp"
-#include "job/write.hpp"
+#include "job/file/file_error.hpp"
+#include "job/file/write.hpp"
 #include "solve/solve_job.hpp"
 
 namespace plyfold::app::store {

@@ -12,7 +12,7 @@
 #include "app/os/in_child.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/store/format_copy.hpp"
-#include "job/write.hpp"
+#include "job/file/write.hpp"
 
 namespace plyfold::app::store {
 namespace {

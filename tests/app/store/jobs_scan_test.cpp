@@ -17,7 +17,7 @@
 
 #include "app/os/temp_folder.hpp"
 #include "base/panic_guard.hpp"
-#include "job/write.hpp"
+#include "job/file/write.hpp"
 
 namespace plyfold::app::store {
 namespace {
