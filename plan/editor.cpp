@@ -5,8 +5,8 @@
 #include "job/lookup.hpp"
 #include "plan/recompute.hpp"
 #include "solve/solve_job.hpp"
+#include "solve/solve_words.hpp"
 #include "solve/solved_queries.hpp"
-#include "solve/words.hpp"
 
 namespace plyfold::plan {
 

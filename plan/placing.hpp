@@ -22,7 +22,7 @@
 #include "job/placement_read.hpp"
 #include "job/settings.hpp"
 #include "plan/plan.hpp"
-#include "solve/drawn.hpp"
+#include "solve/solve_drawn.hpp"
 #include "solve/solved.hpp"
 
 namespace plyfold::plan {

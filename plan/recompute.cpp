@@ -9,15 +9,15 @@
 #include "job/lookup.hpp"
 #include "job/placement_read.hpp"
 #include "plan/doors_between.hpp"
-#include "plan/furniture.hpp"
 #include "plan/mark_place.hpp"
 #include "plan/overlap_cache.hpp"
+#include "plan/placed_furniture.hpp"
 #include "plan/placing.hpp"
 #include "plan/section_groups.hpp"
 #include "plan/stairs.hpp"
 #include "plan/totals.hpp"
-#include "solve/drawn.hpp"
 #include "solve/floor_code.hpp"
+#include "solve/solve_drawn.hpp"
 #include "solve/solved_queries.hpp"
 
 namespace plyfold::plan {

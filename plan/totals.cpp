@@ -6,8 +6,8 @@
 
 #include "base/arith.hpp"
 #include "job/room_product.hpp"
-#include "plan/furniture.hpp"
 #include "plan/hard_surface.hpp"
+#include "plan/placed_furniture.hpp"
 #include "plan/stairs.hpp"
 #include "solve/solved_queries.hpp"
 #include "units/length.hpp"
