@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/crossing_fixtures.hpp"
 #include "job/check.hpp"
 #include "job/problem_print.hpp"
 #include "job/problems.hpp"
@@ -640,6 +641,34 @@ TEST(SolveDrawnRooms, SettingsInForceReachTheDoors) {
   const auto solved = solve_drawn_rooms(job_with({room}), settings);
   ASSERT_EQ(solved.rooms.size(), 1u);
   EXPECT_EQ(solved.rooms[0].doors.at(0).doorway_run, 32);
+}
+
+// Stars of many corners, whose walls cross each other hundreds of
+// thousands of times: the room is refused with a few of them named. The
+// benchmark solves one of 10,000 corners.
+class DrawnStar : public testing::TestWithParam<std::int64_t> {};
+
+TEST_P(DrawnStar, NamesAtMostEightCrossings) {
+  const job::DrawnRoom room = test_data::drawn_room_of(test_data::star_points(GetParam()));
+  const auto solved = solve_room(room, job::default_settings);
+  ASSERT_FALSE(solved.has_value());
+  EXPECT_EQ(sentences(solved.error()), std::vector<std::string>(8, "d1: two of its walls cross."));
+  const job::Job job = [&] {
+    job::Job j;
+    j.drawn = std::vector<job::DrawnRoom>{room};
+    return j;
+  }();
+  EXPECT_EQ(solve_drawn_rooms(job, job::default_settings).problems, solved.error());
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, DrawnStar, testing::Values(800, 3000),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+TEST(DrawnRoom, ManyCornersRoundRoomSolves) {
+  const auto solved =
+      solve_room(test_data::drawn_room_of(test_data::round_points(3000)), job::default_settings);
+  ASSERT_TRUE(solved.has_value());
+  EXPECT_EQ(solved->corners.size(), 3000u);
 }
 
 }  // namespace
