@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "job/settings.hpp"
-#include "solve/drawn.hpp"
+#include "solve/solve_drawn.hpp"
 #include "solve/solve_job.hpp"
 #include "tests/data/crossing_fixtures.hpp"
 
