@@ -1,6 +1,6 @@
 #pragma once
 // Where the program's own files go on this computer, from the environment
-// snapshot. The spec's Windows variables are read first, so a machine set
+// snapshot. The Windows desk's variables are read first, so a machine set
 // up like a Windows desk behaves like one:
 //
 // - the application-data base: LOCALAPPDATA, else USERPROFILE, else
