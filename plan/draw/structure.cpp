@@ -128,17 +128,23 @@ units::Length normal_distance(const EdgeFrame& e, PlanPoint q) {
   return base::saturate_to_i64(base::div_trunc(along, i128{normal_unit}));
 }
 
-// c × pos / l2 for 0 ≤ pos ≤ l2, truncated: exact whenever the product fits
-// 128 bits (every plan the program meets); past that both are halved until
-// it does, never wrapping.
-std::int64_t part_along(std::int64_t c, i128 pos, i128 l2) {
-  while (true) {
-    if (const auto product = base::checked_mul128(c, pos)) {
-      return base::saturate_to_i64(base::div_trunc(*product, l2));
-    }
-    pos >>= 1;
-    l2 >>= 1;
+// c × part / whole for part / whole between 0 and 1, truncated: exact
+// whenever the product fits 128 bits (every plan the program meets); past
+// that both are halved until it does, never wrapping.
+i128 part_of(i128 c, i128 part, i128 whole) {
+  if (whole < 0) {
+    part = -part;
+    whole = -whole;
   }
+  while (true) {
+    if (const auto product = base::checked_mul128(c, part)) return base::div_trunc(*product, whole);
+    part >>= 1;
+    whole >>= 1;
+  }
+}
+
+std::int64_t part_along(std::int64_t c, i128 pos, i128 l2) {
+  return base::saturate_to_i64(part_of(c, pos, l2));
 }
 
 PlanPoint point_at(const EdgeFrame& e, i128 pos) {
@@ -413,7 +419,7 @@ void add_band_hatch(std::span<const PlanPoint> corners, units::Length spacing, D
       const i128 qu = sum(q);
       if ((pu <= c) == (qu <= c)) continue;
       // x moves by (q.x - p.x) over the edge while x + y moves by qu - pu.
-      cuts.push_back(p.x + base::div_trunc((static_cast<i128>(q.x) - p.x) * (c - pu), qu - pu));
+      cuts.push_back(p.x + part_of(static_cast<i128>(q.x) - p.x, c - pu, qu - pu));
     }
     stable_sort_small(cuts, [](i128 a, i128 b) { return a < b; });
     for (std::size_t i = 0; i + 1 < cuts.size(); i += 2) {
