@@ -174,8 +174,6 @@ std::expected<void, JsonError> JsonCursor::read_escape(std::string& out) {
 
 namespace {
 
-bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
-
 // The power of ten of the leading non-zero digit of the number made of
 // `whole`, `fraction` and the exponent `exp10`; nothing when every digit is
 // zero. Used to tell overflow from underflow without trusting a huge
@@ -202,11 +200,11 @@ std::expected<JsonValue, JsonError> JsonCursor::read_number() {
   const std::size_t whole_start = pos_;
   const char lead = text_[pos_++];
   if (lead == '0') {
-    if (!at_end() && is_digit(text_[pos_])) {
+    if (!at_end() && is_ascii_digit(text_[pos_])) {
       return std::unexpected(fail_next("invalid number"));
     }
   } else if (lead >= '1' && lead <= '9') {
-    while (!at_end() && is_digit(text_[pos_])) ++pos_;
+    while (!at_end() && is_ascii_digit(text_[pos_])) ++pos_;
   } else {
     return std::unexpected(fail_here("invalid number"));
   }
@@ -218,7 +216,7 @@ std::expected<JsonValue, JsonError> JsonCursor::read_number() {
     floating = true;
     ++pos_;
     const std::size_t f = pos_;
-    while (!at_end() && is_digit(text_[pos_])) ++pos_;
+    while (!at_end() && is_ascii_digit(text_[pos_])) ++pos_;
     if (pos_ == f) {
       return std::unexpected(fail_next(at_end() ? "EOF while parsing a value" : "invalid number"));
     }
@@ -234,10 +232,10 @@ std::expected<JsonValue, JsonError> JsonCursor::read_number() {
       ++pos_;
     }
     if (at_end()) return std::unexpected(fail_here("EOF while parsing a value"));
-    if (!is_digit(text_[pos_++])) return std::unexpected(fail_here("invalid number"));
+    if (!is_ascii_digit(text_[pos_++])) return std::unexpected(fail_here("invalid number"));
     --pos_;
     // Saturate: anything past a million is far beyond every double.
-    while (!at_end() && is_digit(text_[pos_])) {
+    while (!at_end() && is_ascii_digit(text_[pos_])) {
       exp10 = std::min<std::int64_t>(exp10 * 10 + (text_[pos_] - '0'), 1'000'000);
       ++pos_;
     }

@@ -38,4 +38,14 @@ std::optional<JsonValue> json_take(JsonObject& object, std::string_view key) {
   return taken;
 }
 
+std::optional<JsonValue> json_swap_remove(JsonObject& object, std::string_view key) {
+  const auto it =
+      std::find_if(object.begin(), object.end(), [&](const JsonMember& m) { return m.key == key; });
+  if (it == object.end()) return std::nullopt;
+  JsonValue taken = std::move(it->value);
+  if (it != object.end() - 1) *it = std::move(object.back());
+  object.pop_back();
+  return taken;
+}
+
 }  // namespace plyfold::base

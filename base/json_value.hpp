@@ -130,4 +130,9 @@ JsonValue* json_find(JsonObject& object, std::string_view key) noexcept;
 // after it move up and keep their order. Nothing when the key is absent.
 std::optional<JsonValue> json_take(JsonObject& object, std::string_view key);
 
+// Removes the first member with this key and gives its value; the object's
+// last member moves into its place and the others stay where they are, the
+// way the shop's files set keys aside. Nothing when the key is absent.
+std::optional<JsonValue> json_swap_remove(JsonObject& object, std::string_view key);
+
 }  // namespace plyfold::base

@@ -87,7 +87,6 @@ bool is_numeric(char32_t c) {
   return t == U_DECIMAL_DIGIT_NUMBER || t == U_LETTER_NUMBER || t == U_OTHER_NUMBER;
 }
 bool is_alphanumeric(char32_t c) { return is_alphabetic(c) || is_numeric(c); }
-bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 std::string_view trim_start(std::string_view s) {
   std::size_t i = 0;
@@ -188,6 +187,17 @@ bool is_ascii_digits(std::string_view s) {
   for (const char c : s)
     if (c < '0' || c > '9') return false;
   return true;
+}
+
+void replace_all(std::string& s, std::string_view from, std::string_view to) {
+  std::string out;
+  std::size_t i = 0;
+  for (std::size_t at; (at = s.find(from, i)) != std::string::npos; i = at + from.size()) {
+    out.append(s, i, at - i);
+    out += to;
+  }
+  out.append(s, i, std::string::npos);
+  s = std::move(out);
 }
 
 }  // namespace plyfold::base

@@ -27,7 +27,7 @@ bool is_white_space(char32_t c);  // the White_Space property
 bool is_alphabetic(char32_t c);   // the Alphabetic property
 bool is_numeric(char32_t c);      // general categories Nd, Nl and No
 bool is_alphanumeric(char32_t c);
-bool is_ascii_digit(char32_t c);
+constexpr bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // White space (White_Space property) removed from both ends, or one end.
 std::string_view trim(std::string_view s);
@@ -42,5 +42,8 @@ std::string to_lower(std::string_view s);
 std::string to_upper(std::string_view s);
 
 bool is_ascii_digits(std::string_view s);  // non-empty and all 0-9
+
+// Every `from` in `s` replaced by `to`, left to right, never overlapping.
+void replace_all(std::string& s, std::string_view from, std::string_view to);
 
 }  // namespace plyfold::base

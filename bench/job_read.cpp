@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "job/file.hpp"
-#include "job/write.hpp"
+#include "job/file/file.hpp"
+#include "job/file/write.hpp"
 #include "tests/data/job_all.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "job/write.hpp"
+#include "job/file/write.hpp"
 #include "tests/data/job_all.hpp"
 
 namespace {

@@ -23,7 +23,7 @@ set(rules
   "app/os: base units"
   "app/store: job/file report app/os"
   "app/gfx: app/os"
-  "app/ui: assets app/gfx"
+  "app/ui: assets app/gfx job/file"
   "app/screen: app/ui app/store plan/draw layout"
   "app/commands: app/screen"
   "app/canvas: app/commands"

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "job/file.hpp"
-#include "job/write.hpp"
+#include "job/file/file.hpp"
+#include "job/file/write.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace plyfold::job;

@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "base/int128.hpp"
+#include "job/number_words.hpp"
 #include "job/numbers.hpp"
 #include "job/settings.hpp"
-#include "job/words.hpp"
 
 namespace plyfold::job {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/text.hpp"
+#include "job/number_words.hpp"
 #include "job/product_numbers.hpp"
-#include "job/words.hpp"
 
 namespace plyfold::job {
 

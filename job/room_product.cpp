@@ -113,4 +113,11 @@ void set_room_no_product(std::vector<RoomLayout>& rooms, std::string_view room) 
   rooms.push_back(std::move(r));
 }
 
+void prune_empty_room_layouts(std::vector<RoomLayout>& rooms) {
+  std::erase_if(rooms, [](const RoomLayout& r) {
+    return !r.lay && !r.shift && !r.split && !r.carpet && !r.product && !r.pattern &&
+           !r.no_product && r.fills.empty();
+  });
+}
+
 }  // namespace plyfold::job

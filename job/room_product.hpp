@@ -43,5 +43,8 @@ RoomLayout new_room_layout(std::string_view room);
 void remove_room_layout(std::vector<RoomLayout>& rooms, std::string_view room);
 // The room's entries replaced by one at the end that says it has no product.
 void set_room_no_product(std::vector<RoomLayout>& rooms, std::string_view room);
+// Every entry with no choice left (its room alone keeps nothing) taken
+// out; the others keep their order.
+void prune_empty_room_layouts(std::vector<RoomLayout>& rooms);
 
 }  // namespace plyfold::job

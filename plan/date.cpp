@@ -8,8 +8,6 @@ namespace plyfold::plan {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 bool digits_of_size(std::string_view s, std::size_t lo, std::size_t hi) {
   return s.size() >= lo && s.size() <= hi && base::is_ascii_digits(s);
 }
@@ -45,9 +43,9 @@ std::string padded(int v, std::size_t width) {
 }  // namespace
 
 std::string display_date(std::string_view text) {
-  const bool iso = text.size() >= 10 && is_digit(text[0]) && is_digit(text[1]) &&
-                   is_digit(text[2]) && is_digit(text[3]) && text[4] == '-' && is_digit(text[5]) &&
-                   is_digit(text[6]) && text[7] == '-' && is_digit(text[8]) && is_digit(text[9]);
+  const bool iso = text.size() >= 10 && base::is_ascii_digits(text.substr(0, 4)) &&
+                   text[4] == '-' && base::is_ascii_digits(text.substr(5, 2)) && text[7] == '-' &&
+                   base::is_ascii_digits(text.substr(8, 2));
   if (!iso) return std::string(text);
   std::string out;
   out.reserve(text.size());

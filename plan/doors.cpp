@@ -9,8 +9,8 @@
 #include "base/int128.hpp"
 #include "job/lookup.hpp"
 #include "plan/geometry.hpp"
+#include "solve/exact_queries.hpp"
 #include "solve/floor_code.hpp"
-#include "solve/queries.hpp"
 
 namespace plyfold::plan {
 

@@ -20,7 +20,7 @@
 #include "plan/door.hpp"
 #include "plan/plan.hpp"
 #include "plan/room.hpp"
-#include "solve/drawn.hpp"
+#include "solve/solve_drawn.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/arith.hpp"
-#include "plan/queries.hpp"
+#include "plan/plan_queries.hpp"
 
 namespace plyfold::plan {
 

@@ -10,8 +10,8 @@
 
 #include "geom/point.hpp"
 #include "plan/door.hpp"
+#include "plan/job_words.hpp"
 #include "plan/plan.hpp"
-#include "plan/words.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan {
@@ -24,7 +24,7 @@ std::vector<ListedWall> plan_wall_list(const Plan& plan);
 
 // The first wall, in wall-list order, of a room other than the one at
 // (group, room) and not stairs, that the span (e0, e1) lies along (see the
-// wall-list form in plan/words.hpp); nothing when there is none.
+// wall-list form in plan/job_words.hpp); nothing when there is none.
 std::optional<PointPair> room_wall_under_span(std::span<const PlanGroup> groups, std::size_t group,
                                               std::size_t room, geom::PlanPoint e0,
                                               geom::PlanPoint e1);

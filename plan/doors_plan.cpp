@@ -8,8 +8,8 @@
 #include "base/int128.hpp"
 #include "plan/doors.hpp"
 #include "plan/geometry.hpp"
-#include "plan/queries.hpp"
-#include "solve/queries.hpp"
+#include "plan/plan_queries.hpp"
+#include "solve/exact_queries.hpp"
 
 namespace plyfold::plan {
 

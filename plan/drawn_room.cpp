@@ -12,11 +12,11 @@
 #include "plan/box_start.hpp"
 #include "plan/doors.hpp"
 #include "plan/geometry.hpp"
+#include "plan/job_words.hpp"
 #include "plan/place_group.hpp"
 #include "plan/room.hpp"
 #include "plan/spans.hpp"
 #include "plan/stairs.hpp"
-#include "plan/words.hpp"
 
 namespace plyfold::plan {
 

@@ -13,7 +13,7 @@
 #include "job/job.hpp"
 #include "plan/door.hpp"
 #include "plan/plan.hpp"
-#include "solve/drawn.hpp"
+#include "solve/solve_drawn.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan {

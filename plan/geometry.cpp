@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/arith.hpp"
+#include "geom/boolean.hpp"
 #include "geom/shape.hpp"
 #include "plan/transforms.hpp"
 
@@ -303,6 +304,12 @@ bool axis_extent_meets(std::span<const WideRing> rings, std::uint8_t axis, i128 
     }
   }
   return least <= hi && most >= lo;
+}
+
+bool shapes_overlap(std::span<const geom::Shape> a, std::span<const geom::Shape> b) {
+  if (a.empty() || b.empty()) return false;
+  const std::vector<geom::Shape> common = geom::intersect_shapes(a, b);
+  return std::ranges::any_of(common, [](const geom::Shape& s) { return geom::shape_area(s) > 0; });
 }
 
 }  // namespace plyfold::plan

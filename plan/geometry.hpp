@@ -14,6 +14,7 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "geom/point.hpp"
+#include "geom/shape.hpp"
 #include "plan/door.hpp"
 #include "plan/plan.hpp"
 #include "plan/room.hpp"
@@ -146,5 +147,10 @@ using WideRing = std::vector<WidePoint>;
 // prefilter before exact tests.
 bool axis_extent_meets(std::span<const WideRing> rings, std::uint8_t axis, base::i128 hi,
                        base::i128 lo);
+
+// Whether the two lists of shapes share floor: their exact intersection
+// has a piece of positive area. Shapes that only touch along an edge or at
+// a corner do not overlap; an empty list overlaps nothing.
+bool shapes_overlap(std::span<const geom::Shape> a, std::span<const geom::Shape> b);
 
 }  // namespace plyfold::plan

@@ -89,6 +89,28 @@ std::optional<HardSurfaceEntry> hard_surface_room_entry(const std::optional<job:
   };
 }
 
+std::optional<HardSurfaceEntry> hard_surface_flight_entry(const std::optional<job::Layout>& layout,
+                                                          const solve::SolvedFlight& flight) {
+  if (!layout) return std::nullopt;
+  const auto product = job::room_product_index(*layout, flight.id);
+  if (!product || *product >= layout->products.size()) return std::nullopt;
+  if (!job::is_hard_surface(layout->products[*product])) return std::nullopt;
+  const job::RoomLayout* entry = find_room_layout(*layout, flight.id);
+  return HardSurfaceEntry{
+      .room_id = flight.id,
+      .room_name = flight.id,
+      .is_flight = true,
+      .steps = flight.steps,
+      .product = *product,
+      .area_hundredths = 0,
+      .area = 0,
+      .planks_along = false,
+      .lay_direction = lay_code(entry ? entry->lay : std::nullopt),
+      .joists = hard_surface_none,
+      .install = hard_surface_none,
+  };
+}
+
 std::optional<PlanMark> mark_for_split_room(const PlanMark& mark,
                                             std::optional<std::size_t> found_room, std::size_t room,
                                             std::size_t start_room, bool room_placed) {

@@ -10,6 +10,7 @@
 #include "job/product.hpp"
 #include "plan/plan.hpp"
 #include "plan/room.hpp"
+#include "solve/solved.hpp"
 
 namespace plyfold::plan {
 
@@ -28,6 +29,12 @@ inline constexpr std::uint8_t hard_surface_none = 255;
 // its details say they run along, and that fixes the lay direction.
 std::optional<HardSurfaceEntry> hard_surface_room_entry(const std::optional<job::Layout>& layout,
                                                         const job::Job& job, const PlanRoom& room);
+
+// A measured flight's entry when it is laid with a boxed product: its id
+// as its name, its steps, planks across, the lay its layout entry gives
+// (not given without one) and no joists or install method.
+std::optional<HardSurfaceEntry> hard_surface_flight_entry(const std::optional<job::Layout>& layout,
+                                                          const solve::SolvedFlight& flight);
 
 // The mark as it goes into the group of room `room` split out of a section
 // group, or nothing when it stays out. `found_room` is the room the mark

@@ -14,12 +14,12 @@
 #include "base/int128.hpp"
 #include "job/lookup.hpp"
 #include "plan/geometry.hpp"
-#include "plan/queries.hpp"
+#include "plan/job_words.hpp"
+#include "plan/plan_queries.hpp"
 #include "plan/spans.hpp"
-#include "plan/words.hpp"
 #include "solve/assumption.hpp"
+#include "solve/exact_queries.hpp"
 #include "solve/floor_code.hpp"
-#include "solve/queries.hpp"
 #include "solve/solved_queries.hpp"
 
 namespace plyfold::plan {

@@ -86,6 +86,21 @@ void place_room(PlanRoom& room, const Mover& m) {
   m.point(room.label_point);
 }
 
+// A mark stands on the line x = c (axis x) or y = c (axis y). A quarter
+// turn takes (x, y) to (-y, x), so the x-line at c becomes the y-line at c
+// and the y-line at c the x-line at -c; the other turns follow from it.
+void turn_move_mark_line(PlanMark& mark, unsigned turns, PlanPoint offset) {
+  bool on_x = mark.axis == 0;
+  units::Length c = mark.coordinate;
+  for (unsigned q = 0; q < turns; ++q) {
+    if (!on_x) c = saturating_sub(0, c);
+    on_x = !on_x;
+  }
+  mark.coordinate = saturating_add(c, on_x ? offset.x : offset.y);
+  mark.axis = on_x ? 0 : 1;
+  mark.axis_again = mark.axis;
+}
+
 }  // namespace
 
 std::optional<geom::PlanBox> bounds_of_rooms(std::optional<geom::PlanBox> box,
@@ -122,11 +137,7 @@ PlanPoint box_middle(const geom::PlanBox& box) {
 void turn_and_move_group(PlanGroup& group, unsigned code, units::Length dx, units::Length dy) {
   const Mover m{code % 4, PlanPoint{dx, dy}};
   for (PlanRoom& room : group.rooms) place_room(room, m);
-  for (PlanMark& mark : group.marks) {
-    m.point(mark.drawing.first);
-    m.point(mark.drawing.second);
-    m.point(mark.drawing.third);
-  }
+  for (PlanMark& mark : group.marks) turn_move_mark_line(mark, m.turns, m.offset);
   for (StartMarkRecord& record : group.start_marks) {
     m.point(record.corner);
     m.vector(record.x_direction);

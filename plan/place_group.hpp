@@ -40,10 +40,14 @@ geom::PlanPoint box_middle(const geom::PlanBox& box);
 // two bits count; one quarter maps (x, y) to (-y, x), clockwise on the
 // screen) about (0, 0), then moves it by (dx, dy), saturating: the rooms
 // with their rings, holes, walls, doors, windows, furniture and stairs
-// drawing, the marks' drawing points, the start marks and the start point.
-// Directions (the start point's and start marks', walls' inward vectors,
-// doors' and windows' normals) are turned only. `bounds` is worked out
-// again; `centre` and `turn` are left alone.
+// drawing, the start marks and the start point. Directions (the start
+// point's and start marks', walls' inward vectors, doors' and windows'
+// normals) are turned only. Each mark's line turns with the group (the
+// x-line at c becomes the y-line at c under one quarter, the y-line at c
+// the x-line at -c) and then moves by the offset along its new axis; the
+// points where a mark is drawn are not touched, since whoever moves a
+// placed group moves those itself. `bounds` is worked out again; `centre`
+// and `turn` are left alone.
 void turn_and_move_group(PlanGroup& group, unsigned code, units::Length dx, units::Length dy);
 
 // The middle of the box around every room's outline, closet outlines and

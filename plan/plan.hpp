@@ -59,8 +59,10 @@ struct StartMarkRecord {
   bool operator==(const StartMarkRecord&) const = default;
 };
 
-// Where the mark layout pass decided to draw a mark. Builders leave it as
-// it is here; only that pass writes it.
+// Where a mark is drawn. Builders leave it as it is here. The plan's
+// rebuild writes the spot its group's rooms give it (the spot's two ends
+// in `first` and `second`, its middle in `third`, its kind, direction,
+// door and whether it fell back); the mark layout pass writes the rest.
 struct MarkDrawing {
   std::optional<units::Length> value;
   std::optional<units::Length> second_value;
@@ -69,8 +71,12 @@ struct MarkDrawing {
   geom::PlanPoint third{};
   std::int64_t first_number = 0;
   std::int64_t second_number = 1;
-  std::uint8_t kind = 4;
+  std::uint8_t kind = 4;    // the spot's kind: 0 door, 1 wall, 2 corner, 3 crossing, 4 nowhere
   bool start_mark = false;  // set for a start mark's records
+  PlanVector direction{};   // which way the spot faces
+  std::optional<std::size_t> door;  // in the spot's room's doors, for a door spot
+  // The mark could not stand on a room counting from the section's start.
+  bool fell_back = false;
 
   bool operator==(const MarkDrawing&) const = default;
 };

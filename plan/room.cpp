@@ -2,7 +2,7 @@
 
 #include "base/arith.hpp"
 #include "geom/shape.hpp"
-#include "solve/queries.hpp"
+#include "solve/exact_queries.hpp"
 
 namespace plyfold::plan {
 

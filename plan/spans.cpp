@@ -7,8 +7,8 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "plan/geometry.hpp"
-#include "plan/words.hpp"
-#include "solve/queries.hpp"
+#include "plan/job_words.hpp"
+#include "solve/exact_queries.hpp"
 
 namespace plyfold::plan {
 

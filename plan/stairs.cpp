@@ -10,9 +10,9 @@
 #include "job/room_product.hpp"
 #include "job/settings.hpp"
 #include "plan/geometry.hpp"
+#include "plan/job_words.hpp"
 #include "plan/place_group.hpp"
-#include "plan/words.hpp"
-#include "solve/queries.hpp"
+#include "solve/exact_queries.hpp"
 
 namespace plyfold::plan {
 

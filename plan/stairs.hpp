@@ -18,7 +18,7 @@
 #include "job/placement_read.hpp"
 #include "plan/plan.hpp"
 #include "plan/room.hpp"
-#include "solve/drawn.hpp"
+#include "solve/solve_drawn.hpp"
 #include "solve/solved.hpp"
 #include "units/length.hpp"
 

@@ -5,7 +5,7 @@
 #include "job/lookup.hpp"
 #include "job/lookup_words.hpp"
 #include "plan/date.hpp"
-#include "plan/words.hpp"
+#include "plan/job_words.hpp"
 
 namespace plyfold::plan {
 

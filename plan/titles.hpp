@@ -2,7 +2,7 @@
 // The texts that show a job: its display name (the customer's last name
 // with the words of the case text it does not already hold) and its title
 // with the case date. A measured room's shown name is measured_room_name
-// in plan/words.hpp.
+// in plan/job_words.hpp.
 #include <optional>
 #include <string>
 

@@ -8,7 +8,7 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "plan/geometry.hpp"
-#include "plan/words.hpp"
+#include "plan/job_words.hpp"
 
 namespace plyfold::plan {
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build and the tests need. Safe to run
-# again: when everything is already there it does nothing.
+# Installs every Debian package the build and the tests need, then fetches
+# the built-in fonts (scripts/fetch_fonts.sh). Safe to run again: when
+# everything is already there it does nothing.
 set -euo pipefail
 
 packages=(
@@ -9,16 +10,21 @@ packages=(
   libicu-dev
   libpolyclipping-dev
   clang-format
+  strace
+  tzdata xdg-utils libglib2.0-bin
+  libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"$(dirname "${BASH_SOURCE[0]}")/fetch_fonts.sh"

@@ -8,7 +8,9 @@ bash scripts/setup.sh
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+# Line tables are all the sanitizers' reports need, and they cost the
+# compiler far less than full debug information.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DPLYFOLD_SANITIZE=ON -DPLYFOLD_WERROR=ON
 cmake --build build/test -j "$(nproc)"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"

@@ -2,7 +2,7 @@
 
 #include "base/text.hpp"
 #include "job/job.hpp"
-#include "solve/words.hpp"
+#include "solve/solve_words.hpp"
 
 namespace plyfold::solve {
 

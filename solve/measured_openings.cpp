@@ -5,9 +5,9 @@
 
 #include "base/arith.hpp"
 #include "base/checked128.hpp"
+#include "solve/exact_queries.hpp"
 #include "solve/floor_code.hpp"
 #include "solve/measured_parts.hpp"
-#include "solve/queries.hpp"
 #include "solve/reference.hpp"
 
 namespace plyfold::solve::measured {

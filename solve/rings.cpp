@@ -1,6 +1,8 @@
 #include "solve/rings.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "base/checked128.hpp"
 
@@ -165,6 +167,52 @@ std::optional<int> pieces_inside(std::span<const PlanPoint> self, std::span<cons
   return std::nullopt;
 }
 
+// One wall's box: its range along the sweep (low to high) and across it.
+struct WallBox {
+  std::int64_t low, high, across_low, across_high;
+  std::size_t wall;
+};
+
+WallBox wall_box(std::size_t wall, PlanPoint a, PlanPoint b) {
+  return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y), wall};
+}
+
+WallBox across(const WallBox& w) { return {w.across_low, w.across_high, w.low, w.high, w.wall}; }
+
+// How many pairs of walls share some of their range along x (or y): the
+// pairs a sweep along that axis has to look at. Walls laid side by side
+// across a room share little one way and everything the other way.
+std::uint64_t pairs_sharing_a_range(std::span<const WallBox> walls, bool along_y) {
+  std::vector<std::pair<std::int64_t, std::int64_t>> ranges;
+  ranges.reserve(walls.size());
+  for (const WallBox& w : walls) {
+    ranges.emplace_back(along_y ? w.across_low : w.low, along_y ? w.across_high : w.high);
+  }
+  std::ranges::sort(ranges);
+  std::vector<std::int64_t> lows;
+  lows.reserve(ranges.size());
+  for (const auto& r : ranges) lows.push_back(r.first);
+  std::uint64_t pairs = 0;
+  for (std::size_t p = 0; p < ranges.size(); ++p) {
+    // The walls after this one in sorted order that start within its range.
+    const auto last = std::ranges::upper_bound(lows, ranges[p].second);
+    pairs += static_cast<std::uint64_t>(last - lows.begin()) - (p + 1);
+  }
+  return pairs;
+}
+
+// Whether walls k < j of the ring touch where they should not; nothing when
+// too big to tell.
+std::optional<bool> walls_meet_in_ring(std::span<const PlanPoint> ring, std::size_t k,
+                                       std::size_t j) {
+  const std::size_t n = ring.size();
+  if (j == k + 1) return folds_back(ring[j], ring[k], ring[(j + 1) % n]);
+  if (k == 0 && j == n - 1) return folds_back(ring[0], ring[1], ring[n - 1]);
+  const int touch = segments_touch(ring[k], ring[k + 1], ring[j], ring[(j + 1) % n]);
+  if (touch == rings_too_big) return std::nullopt;
+  return touch == rings_meet;
+}
+
 }  // namespace
 
 std::optional<int> orient(PlanPoint a, PlanPoint b, PlanPoint c) {
@@ -176,21 +224,39 @@ std::optional<int> orient(PlanPoint a, PlanPoint b, PlanPoint c) {
 std::optional<std::vector<WallPair>> ring_crossings(std::span<const PlanPoint> ring) {
   const std::size_t n = ring.size();
   std::vector<WallPair> found;
-  for (std::size_t k = 0; k < n; ++k) {
-    for (std::size_t j = k + 1; j < n; ++j) {
-      const WallPair pair{k, (k + 1) % n, j, (j + 1) % n};
-      if (j == k + 1 || (k == 0 && j == n - 1)) {
-        const auto folds = j == k + 1 ? folds_back(ring[j], ring[k], ring[(j + 1) % n])
-                                      : folds_back(ring[0], ring[1], ring[n - 1]);
-        if (!folds) return std::nullopt;
-        if (*folds) found.push_back(pair);
-        continue;
-      }
-      const int touch = segments_touch(ring[k], ring[k + 1], ring[j], ring[(j + 1) % n]);
-      if (touch == rings_too_big) return std::nullopt;
-      if (touch == rings_meet) found.push_back(pair);
-    }
+  if (n < 2) return found;
+
+  std::vector<WallBox> walls(n);
+  for (std::size_t k = 0; k < n; ++k) walls[k] = wall_box(k, ring[k], ring[(k + 1) % n]);
+  if (pairs_sharing_a_range(walls, false) > pairs_sharing_a_range(walls, true)) {
+    for (WallBox& w : walls) w = across(w);
   }
+  std::ranges::sort(walls, [](const WallBox& l, const WallBox& r) {
+    return l.low != r.low ? l.low < r.low : l.wall < r.wall;
+  });
+
+  // Walls in the order their ranges start along the sweep; only walls whose
+  // ranges are still open can meet the next one, and only those whose
+  // ranges across overlap it are tried.
+  std::vector<const WallBox*> open;
+  for (const WallBox& w : walls) {
+    std::erase_if(open, [&](const WallBox* o) { return o->high < w.low; });
+    for (const WallBox* o : open) {
+      if (o->across_high < w.across_low || w.across_high < o->across_low) continue;
+      const std::size_t k = std::min(o->wall, w.wall);
+      const std::size_t j = std::max(o->wall, w.wall);
+      const auto meet = walls_meet_in_ring(ring, k, j);
+      if (!meet) return std::nullopt;
+      if (!*meet) continue;
+      found.push_back(WallPair{k, (k + 1) % n, j, (j + 1) % n});
+      if (found.size() == ring_crossings_max) break;
+    }
+    if (found.size() == ring_crossings_max) break;
+    open.push_back(&w);
+  }
+  std::ranges::sort(found, [](const WallPair& l, const WallPair& r) {
+    return l[0] != r[0] ? l[0] < r[0] : l[2] < r[2];
+  });
   return found;
 }
 

@@ -27,10 +27,21 @@ inline constexpr int rings_too_big = 2;
 // leaves 128 bits.
 std::optional<int> orient(geom::PlanPoint a, geom::PlanPoint b, geom::PlanPoint c);
 
-// Every pair of walls that touch where they should not: neighbours that
+// The most pairs ring_crossings lists for one ring. A room drawn across
+// itself a thousand times says no more with every pair named, and listing
+// them all costs the square of its corners.
+inline constexpr std::size_t ring_crossings_max = 8;
+
+// The pairs of walls that touch where they should not: neighbours that
 // fold back along each other, and walls without a shared corner that have
-// any point in common. Pairs by first wall, then second. Nothing when a
-// product leaves 128 bits.
+// any point in common. The search stops at the ring_crossings_max-th pair
+// it finds; the pairs found are listed by first wall, then second, so a
+// ring with no more than that many lists every one. Nothing when a product
+// leaves 128 bits for a pair of walls that are tried.
+//
+// Only walls whose boxes overlap are tried, swept along x or y, whichever
+// leaves fewer pairs of walls sharing a range: the work is n log n for n
+// walls plus the pairs so tried, which for rooms is a few per wall.
 std::optional<std::vector<WallPair>> ring_crossings(std::span<const geom::PlanPoint> ring);
 
 // Whether the closed walls p1-p2 and q1-q2 have a point in common, ends

@@ -4,8 +4,8 @@
 
 #include "base/arith.hpp"
 #include "job/placement_read.hpp"
+#include "solve/exact_queries.hpp"
 #include "solve/flight.hpp"
-#include "solve/queries.hpp"
 
 namespace plyfold::solve {
 

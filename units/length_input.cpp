@@ -4,6 +4,7 @@
 
 #include "base/text.hpp"
 #include "units/length.hpp"
+#include "units/marks.hpp"
 
 namespace plyfold::units {
 
@@ -13,53 +14,18 @@ constexpr std::string_view feet_hint = "Type feet and inches: 12'6, 12-6, 12 6, 
 constexpr std::string_view inches_hint = "Type inches (18, 18 1/2, 18.5) or feet and inches (1'6).";
 constexpr std::string_view below_zero = "A length can't be less than 0.";
 
-void replace_all(std::string& s, std::string_view from, std::string_view to) {
-  std::string out;
-  std::size_t i = 0;
-  while (true) {
-    const std::size_t at = s.find(from, i);
-    if (at == std::string::npos) break;
-    out.append(s, i, at - i);
-    out += to;
-    i = at + from.size();
-  }
-  out.append(s, i, std::string::npos);
-  s = std::move(out);
-}
-
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-
 bool contains(std::string_view s, char c) { return s.find(c) != std::string_view::npos; }
 
 // Lower case, with typographic marks and spelled units turned into the
 // apostrophe and double quote of the stored form.
 std::string normalise(std::string_view typed) {
-  std::string lower = base::to_lower(typed);
-  std::string s;
-  for (std::size_t i = 0; i < lower.size();) {
-    const base::Decoded d = base::decode_utf8_at(lower, i);
-    if (d.cp == U'\u2018' || d.cp == U'\u2019' || d.cp == U'\u2032') {
-      s += '\'';
-    } else if (d.cp == U'\u201C' || d.cp == U'\u201D' || d.cp == U'\u2033') {
-      s += '"';
-    } else {
-      s.append(lower, i, d.size);
-    }
-    i += d.size;
-  }
-  replace_all(s, "inches", "\"");
-  replace_all(s, "inch", "\"");
-  replace_all(s, "in", "\"");
-  replace_all(s, "feet", "'");
-  replace_all(s, "foot", "'");
-  replace_all(s, "ft", "'");
-  replace_all(s, "''", "\"");
+  const std::string s = fold_length_marks(typed, MarkWords::feet_and_inches);
 
   // A dash between feet and inches is a separator, and a bare ".5" gets
   // its leading zero. The previous character is the one last written.
   std::string out;
   for (const char c : s) {
-    const bool after_digit = !out.empty() && is_ascii_digit(out.back());
+    const bool after_digit = !out.empty() && base::is_ascii_digit(out.back());
     if (c == '-' && !out.empty() && (after_digit || out.back() == '\'')) {
       out += ' ';
     } else if (c == '.' && !after_digit) {

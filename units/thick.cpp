@@ -7,6 +7,7 @@
 
 #include "base/arith.hpp"
 #include "base/text.hpp"
+#include "units/marks.hpp"
 
 namespace plyfold::units {
 
@@ -20,50 +21,23 @@ constexpr std::string_view kTooThick = "A thickness is at most 6\" (152.4mm).";
 constexpr std::string_view kTooFine =
     "Too fine to keep exactly. Type a fraction like 3/16\", or millimetres like 4.5mm.";
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // 1 to max_digits ASCII digits; at most 12 of them, so no overflow.
 std::optional<u128> read_digits(std::string_view s, std::size_t max_digits) {
   if (s.empty() || s.size() > max_digits) return std::nullopt;
   u128 v = 0;
   for (const char c : s) {
-    if (!is_digit(c)) return std::nullopt;
+    if (!base::is_ascii_digit(c)) return std::nullopt;
     v = v * 10 + static_cast<unsigned>(c - '0');
   }
   return v;
 }
 
-void replace_all(std::string& s, std::string_view from, std::string_view to) {
-  std::string out;
-  std::size_t i = 0;
-  for (std::size_t at; (at = s.find(from, i)) != std::string::npos; i = at + from.size()) {
-    out.append(s, i, at - i);
-    out += to;
-  }
-  out.append(s, i, std::string::npos);
-  s = std::move(out);
-}
-
 std::string normalise(std::string_view typed) {
-  const std::string lower = base::to_lower(typed);
-  std::string s;
-  for (std::size_t i = 0; i < lower.size();) {
-    const base::Decoded d = base::decode_utf8_at(lower, i);
-    if (d.cp == U'\u201C' || d.cp == U'\u201D' || d.cp == U'\u2033') {
-      s += '"';
-    } else {
-      s.append(lower, i, d.size);
-    }
-    i += d.size;
-  }
-  replace_all(s, "inches", "\"");
-  replace_all(s, "inch", "\"");
-  replace_all(s, "in", "\"");
-  replace_all(s, "''", "\"");
+  const std::string s = fold_length_marks(typed, MarkWords::inches_only);
   // "1-1/2" is one and a half; a dash anywhere else is kept and refused later.
   std::string dashed;
   for (const char c : s) {
-    dashed += (c == '-' && !dashed.empty() && is_digit(dashed.back())) ? ' ' : c;
+    dashed += (c == '-' && !dashed.empty() && base::is_ascii_digit(dashed.back())) ? ' ' : c;
   }
   std::string joined;
   for (const std::string_view w : base::split_white_space(dashed)) {
@@ -116,7 +90,7 @@ std::optional<Ratio> parse_decimal_ratio(std::string_view text) {
   const std::string_view whole = text.substr(0, point);
   if (whole.size() > 12) return std::nullopt;
   for (const char c : whole)
-    if (!is_digit(c)) return std::nullopt;
+    if (!base::is_ascii_digit(c)) return std::nullopt;
   u128 numerator = 0;
   for (const char c : whole) numerator = numerator * 10 + static_cast<unsigned>(c - '0');
   if (point == std::string_view::npos) {

@@ -51,5 +51,23 @@ TEST(JsonValue, FindAndTakeKeepOrder) {
   EXPECT_FALSE(json_take(o, "none").has_value());
 }
 
+TEST(JsonValueTest, SwapRemovalMovesTheLastMemberIntoThePlace) {
+  const auto keys = [](const JsonObject& o) {
+    std::string out;
+    for (const JsonMember& m : o) out += m.key;
+    return out;
+  };
+  JsonObject o{{"a", 1}, {"x", 2}, {"y", 3}, {"z", 4}};
+  EXPECT_EQ(json_swap_remove(o, "x"), JsonValue(2));
+  EXPECT_EQ(keys(o), "azy");
+  EXPECT_EQ(json_swap_remove(o, "y"), JsonValue(3));
+  EXPECT_EQ(keys(o), "az");
+  EXPECT_EQ(json_swap_remove(o, "none"), std::nullopt);
+  EXPECT_EQ(json_swap_remove(o, "a"), JsonValue(1));
+  EXPECT_EQ(json_swap_remove(o, "z"), JsonValue(4));
+  EXPECT_TRUE(o.empty());
+  EXPECT_EQ(json_swap_remove(o, "z"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace plyfold::base

@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "job/record_fields.hpp"
+
 namespace plyfold::job {
 namespace {
-
-template <typename Record>
-Written when(std::string_view key) {
-  return RecordSpec<Record>::fields[*field_index<Record>(key)].when;
-}
 
 // A record with every field set to something.
 RoomDetails full_details() {

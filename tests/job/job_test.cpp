@@ -5,15 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "job/record_fields.hpp"
+
 namespace plyfold::job {
 namespace {
-
-template <typename Record>
-std::vector<std::string> keys() {
-  std::vector<std::string> out;
-  for (const auto& f : RecordSpec<Record>::fields) out.emplace_back(f.key);
-  return out;
-}
 
 TEST(JobRecordsTest, FieldListsInDeclarationOrder) {
   using V = std::vector<std::string>;

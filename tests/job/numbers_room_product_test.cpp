@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -152,6 +153,47 @@ TEST(NumbersRoomProduct, NewEntryHasNothingSet) {
   EXPECT_EQ(r, want);
   EXPECT_TRUE(r.fills.empty());
   EXPECT_FALSE(r.product || r.carpet || r.no_product || r.pattern || r.lay || r.shift || r.split);
+}
+
+TEST(NumbersRoomProduct, PruneTakesOutEntriesWithNoChoiceLeft) {
+  struct Case {
+    const char* what;
+    void (*set)(RoomLayout&);
+    bool kept;
+  };
+  const Case cases[] = {
+      {"nothing but the room", [](RoomLayout&) {}, false},
+      {"its split cleared", [](RoomLayout& r) { r.split = std::nullopt; }, false},
+      {"a lay with empty fills", [](RoomLayout& r) { r.lay = Axis::y; }, true},
+      {"a shift", [](RoomLayout& r) { r.shift = "0'2"; }, true},
+      {"a split", [](RoomLayout& r) { r.split = std::vector<std::uint32_t>{}; }, true},
+      {"carpet on, written", [](RoomLayout& r) { r.carpet = true; }, true},
+      {"a product", [](RoomLayout& r) { r.product = ""; }, true},
+      {"a pattern", [](RoomLayout& r) { r.pattern = GridFrom::own; }, true},
+      {"no product", [](RoomLayout& r) { r.no_product = false; }, true},
+      {"a fill edit",
+       [](RoomLayout& r) {
+         r.fills = {FillEdit{1, 2, {}}};
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    RoomLayout middle = entry("Den");
+    c.set(middle);
+    RoomLayout hall = entry("Hall");
+    hall.lay = Axis::x;
+    RoomLayout bed = entry("Bed");
+    bed.carpet = false;
+    std::vector<RoomLayout> rooms = {entry("Porch"), hall, middle, entry("Attic"), bed};
+    prune_empty_room_layouts(rooms);
+    std::vector<RoomLayout> want = {hall};
+    if (c.kept) want.push_back(middle);
+    want.push_back(bed);
+    EXPECT_EQ(rooms, want) << c.what;
+  }
+  std::vector<RoomLayout> none;
+  prune_empty_room_layouts(none);
+  EXPECT_TRUE(none.empty());
 }
 
 }  // namespace

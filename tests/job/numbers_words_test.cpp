@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "job/words.hpp"
+#include "job/number_words.hpp"
 
 namespace plyfold::job {
 namespace {

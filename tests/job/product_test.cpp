@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "job/record_fields.hpp"
+
 namespace plyfold::job {
 namespace {
-
-template <typename Record>
-Written when(std::string_view key) {
-  return RecordSpec<Record>::fields[*field_index<Record>(key)].when;
-}
 
 // Every field set, so that each one can be changed and seen as a change.
 Product full_product() {

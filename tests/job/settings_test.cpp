@@ -50,9 +50,12 @@ TEST(ResolveSettings, JobThenShopThenDefault) {
       {384, 3'072, 3'072},         // 24" is out of range: the shop's value
       {384, std::nullopt, 2'304},  // no shop value: the default 12'0
       {3'072, 2'592, 3'072},       // the job's valid value wins
-      {std::nullopt, 2'592, 2'592}, {std::nullopt, 431, 2'304},  // the shop's out-of-range value
-                                                                 // gives way to the default
-      {-1, 5'761, 2'304},           {432, std::nullopt, 432},   {5'760, std::nullopt, 5'760},
+      {std::nullopt, 2'592, 2'592},
+      {std::nullopt, 431, 2'304},  // the shop's out-of-range value
+                                   // gives way to the default
+      {-1, 5'761, 2'304},
+      {432, std::nullopt, 432},
+      {5'760, std::nullopt, 5'760},
   };
   for (const auto& c : cases) {
     Settings job;

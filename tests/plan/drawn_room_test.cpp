@@ -17,7 +17,7 @@
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
 #include "plan/room.hpp"
-#include "solve/drawn.hpp"
+#include "solve/solve_drawn.hpp"
 #include "solve/solved.hpp"
 #include "units/length.hpp"
 

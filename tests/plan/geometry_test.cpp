@@ -553,3 +553,43 @@ TEST(PlanGeometryAxisExtentMeets, NoPointsCountAsZero) {
 
 }  // namespace
 }  // namespace plyfold::plan
+
+namespace plyfold::plan {
+namespace {
+
+geom::Shape square_at(std::int64_t x, std::int64_t y, std::int64_t side) {
+  return geom::shape_from_outline(
+      std::vector<geom::PlanPoint>{{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}});
+}
+
+TEST(PlanGeometryShapesOverlap, OnlySharedFloorCounts) {
+  struct Case {
+    const char* what;
+    std::vector<geom::Shape> a;
+    std::vector<geom::Shape> b;
+    bool overlap;
+  };
+  const geom::Shape ring_with_hole =
+      geom::shape_with_holes(std::vector<geom::PlanPoint>{{0, 0}, {90, 0}, {90, 90}, {0, 90}},
+                             std::vector<Ring>{{{30, 30}, {60, 30}, {60, 60}, {30, 60}}});
+  const Case cases[] = {
+      {"a corner over a corner", {square_at(0, 0, 100)}, {square_at(50, 50, 100)}, true},
+      {"side by side on one wall line", {square_at(0, 0, 100)}, {square_at(100, 0, 100)}, false},
+      {"meeting at a corner", {square_at(0, 0, 100)}, {square_at(100, 100, 100)}, false},
+      {"apart", {square_at(0, 0, 100)}, {square_at(300, 0, 100)}, false},
+      {"one inside the other", {square_at(0, 0, 100)}, {square_at(10, 10, 5)}, true},
+      {"inside a hole", {ring_with_hole}, {square_at(35, 35, 10)}, false},
+      {"the second of a list",
+       {square_at(500, 500, 10), square_at(0, 0, 100)},
+       {square_at(90, 90, 20)},
+       true},
+      {"nothing on one side", {}, {square_at(0, 0, 100)}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(shapes_overlap(c.a, c.b), c.overlap) << c.what;
+    EXPECT_EQ(shapes_overlap(c.b, c.a), c.overlap) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace plyfold::plan

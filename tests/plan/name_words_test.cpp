@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "plan/words.hpp"
+#include "plan/job_words.hpp"
 
 namespace plyfold::plan {
 namespace {

@@ -133,7 +133,8 @@ TEST(PlanPlaceGroupTurn, EveryPointIsTurnedThenMovedAndDirectionsOnlyTurned) {
     EXPECT_EQ(r.stairs->run_along_y, code % 2 == 1);
     EXPECT_EQ(r.furniture[0].turned_on_plan, code % 2 == 1);
     EXPECT_EQ(r.label_point, tm(o.label_point));
-    EXPECT_EQ(group.marks[0].drawing.third, tm(before.marks[0].drawing.third));
+    // Where a mark is drawn is left for whoever moves the placed group.
+    EXPECT_EQ(group.marks[0].drawing, before.marks[0].drawing);
     EXPECT_EQ(group.start_marks[0].corner, tm(before.start_marks[0].corner));
     EXPECT_EQ(group.start_marks[0].x_direction, tv(before.start_marks[0].x_direction));
     EXPECT_EQ(group.start_point.at, tm(before.start_point.at));
@@ -186,8 +187,55 @@ TEST(PlanPlaceGroupTurn, MovesSaturateAtTheEnds) {
   turn_and_move_group(group, 0, big - 100, std::numeric_limits<std::int64_t>::min() + 10);
   const std::int64_t low = std::numeric_limits<std::int64_t>::min();
   EXPECT_EQ(group.rooms[0].outline[2], (PlanPoint{big, low + 110}));
-  EXPECT_EQ(group.marks[0].drawing.first, (PlanPoint{big - 100, low}));
+  EXPECT_EQ(group.marks[0].coordinate, big - 100);
   EXPECT_EQ(group.bounds.max_x, big);
+}
+
+TEST(PlanPlaceGroupTurn, MarkLinesTurnWithTheGroupThenMoveAlongTheirNewAxis) {
+  struct Case {
+    unsigned code;
+    std::uint8_t axis;
+    std::int64_t coordinate;
+    std::uint8_t turned_axis;
+    std::int64_t turned;  // before the move
+  };
+  // (x, y) goes to (-y, x) per quarter: the x-line at c becomes the y-line
+  // at c, the y-line at c the x-line at -c.
+  const Case cases[] = {
+      {0, 0, 100, 0, 100},  {0, 1, 100, 1, 100},  {1, 0, 100, 1, 100},  {1, 1, 100, 0, -100},
+      {2, 0, 100, 0, -100}, {2, 1, 100, 1, -100}, {3, 0, 100, 1, -100}, {3, 1, 100, 0, 100},
+      {1, 1, -40, 0, 40},   {5, 0, 100, 1, 100},
+  };
+  const PlanPoint d{1000, -500};
+  for (const Case& c : cases) {
+    PlanGroup group = full_group();
+    group.marks[0].axis = c.axis;
+    group.marks[0].axis_again = c.axis;
+    group.marks[0].coordinate = c.coordinate;
+    turn_and_move_group(group, c.code, d.x, d.y);
+    SCOPED_TRACE(::testing::Message()
+                 << "turn " << c.code << " axis " << int{c.axis} << " at " << c.coordinate);
+    EXPECT_EQ(group.marks[0].axis, c.turned_axis);
+    EXPECT_EQ(group.marks[0].axis_again, c.turned_axis);
+    EXPECT_EQ(group.marks[0].coordinate, c.turned + (c.turned_axis == 0 ? d.x : d.y));
+  }
+}
+
+TEST(PlanPlaceGroupTurn, AMarkOnAWallStaysOnItThroughEveryTurn) {
+  // The kitchen's east wall is the x-line at 200; turned and moved, the
+  // mark's line must still hold both ends of that wall.
+  for (const unsigned code : {0u, 1u, 2u, 3u}) {
+    PlanGroup group = full_group();
+    group.marks[0].axis = 0;
+    group.marks[0].coordinate = 200;
+    turn_and_move_group(group, code, 1000, -500);
+    const PlanWall& east = group.rooms[0].walls[1];
+    const PlanMark& mark = group.marks[0];
+    const auto on_line = [&](PlanPoint p) {
+      return (mark.axis == 0 ? p.x : p.y) == mark.coordinate;
+    };
+    EXPECT_TRUE(on_line(east.start) && on_line(east.end)) << code;
+  }
 }
 
 TEST(PlanPlaceGroupTurn, AGroupWithNothingToBoundGetsAZeroBox) {

@@ -13,7 +13,7 @@
 #include "plan/plan.hpp"
 #include "plan/room.hpp"
 #include "plan/stairs.hpp"
-#include "solve/drawn.hpp"
+#include "solve/solve_drawn.hpp"
 #include "solve/solved.hpp"
 #include "stairs_fixtures.hpp"
 

@@ -15,7 +15,7 @@
 #include "job/product.hpp"
 #include "plan/plan.hpp"
 #include "plan/room.hpp"
-#include "solve/drawn.hpp"
+#include "solve/solve_drawn.hpp"
 #include "solve/solved.hpp"
 #include "stairs_fixtures.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "plan/words.hpp"
+#include "plan/job_words.hpp"
 
 namespace plyfold::plan {
 namespace {

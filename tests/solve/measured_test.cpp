@@ -14,7 +14,7 @@
 #include "job/settings.hpp"
 #include "solve/assumption.hpp"
 #include "solve/measured_parts.hpp"
-#include "solve/words.hpp"
+#include "solve/solve_words.hpp"
 
 namespace plyfold::solve {
 namespace {

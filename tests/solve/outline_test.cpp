@@ -11,7 +11,7 @@
 
 #include "job/ref.hpp"
 #include "job/sheet.hpp"
-#include "solve/words.hpp"
+#include "solve/solve_words.hpp"
 
 namespace plyfold::solve {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "job/problems.hpp"
 #include "solve/problem.hpp"
-#include "solve/words.hpp"
+#include "solve/solve_words.hpp"
 
 namespace plyfold::solve {
 namespace {

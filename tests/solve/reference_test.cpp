@@ -10,7 +10,7 @@
 #include "job/ref.hpp"
 #include "job/settings.hpp"
 #include "job/sheet.hpp"
-#include "solve/words.hpp"
+#include "solve/solve_words.hpp"
 
 namespace plyfold::solve {
 namespace {

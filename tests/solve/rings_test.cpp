@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "data/crossing_fixtures.hpp"
 
 namespace plyfold::solve {
 namespace {
@@ -54,6 +58,87 @@ INSTANTIATE_TEST_SUITE_P(
         CrossingCase{"triangle", {{0, 0}, {10, 0}, {5, 7}}, std::vector<WallPair>{}},
         CrossingCase{"too_big", square(min64, min64, max64, max64), std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every pair of walls, one after the other: what ring_crossings must list
+// for any ring with no more than ring_crossings_max pairs.
+std::optional<std::vector<WallPair>> every_crossing(const Ring& ring) {
+  const std::size_t n = ring.size();
+  std::vector<WallPair> found;
+  for (std::size_t k = 0; k < n; ++k) {
+    for (std::size_t j = k + 1; j < n; ++j) {
+      const PlanPoint a = ring[k], b = ring[(k + 1) % n], c = ring[j], d = ring[(j + 1) % n];
+      bool meet = false;
+      if (j == k + 1 || (k == 0 && j == n - 1)) {
+        // The shared corner, and the far ends of the two walls.
+        const PlanPoint s = j == k + 1 ? b : a;
+        const PlanPoint u = j == k + 1 ? a : b;
+        const PlanPoint v = j == k + 1 ? d : c;
+        const auto line = orient(s, u, v);
+        if (!line) return std::nullopt;
+        const __int128 dot = static_cast<__int128>(u.x - s.x) * (v.x - s.x) +
+                             static_cast<__int128>(u.y - s.y) * (v.y - s.y);
+        meet = *line == 0 && dot > 0;
+      } else {
+        const int touch = segments_touch(a, b, c, d);
+        if (touch == rings_too_big) return std::nullopt;
+        meet = touch == rings_meet;
+      }
+      if (meet) found.push_back({k, (k + 1) % n, j, (j + 1) % n});
+    }
+  }
+  return found;
+}
+
+TEST(RingCrossings, ListsWhatEveryPairGivesUpToTheLimit) {
+  std::mt19937_64 rng(17);
+  int capped = 0;
+  for (int round = 0; round < 4000; ++round) {
+    // Small grids, so that corners, walls and lines meet often.
+    const std::size_t n = 2 + rng() % 11;
+    const std::int64_t size = 2 + static_cast<std::int64_t>(rng() % 9);
+    Ring ring;
+    for (std::size_t i = 0; i < n; ++i) {
+      ring.push_back(
+          {static_cast<std::int64_t>(rng() % size), static_cast<std::int64_t>(rng() % size)});
+    }
+    const auto all = every_crossing(ring);
+    const auto listed = ring_crossings(ring);
+    ASSERT_TRUE(all && listed);
+    if (all->size() <= ring_crossings_max) {
+      ASSERT_EQ(*listed, *all) << "round " << round;
+      continue;
+    }
+    ++capped;
+    ASSERT_EQ(listed->size(), ring_crossings_max) << "round " << round;
+    EXPECT_TRUE(std::ranges::is_sorted(*listed));
+    for (const WallPair& pair : *listed) {
+      EXPECT_NE(std::ranges::find(*all, pair), all->end()) << "round " << round;
+    }
+  }
+  EXPECT_GT(capped, 100);
+}
+
+TEST(RingCrossings, StopsAtTheLimitOnAStar) {
+  // 800 corners: 318,400 pairs of walls cross.
+  const auto listed = ring_crossings(test_data::star_points(800));
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(listed->size(), ring_crossings_max);
+  EXPECT_EQ(ring_crossings(test_data::star_points(10'000))->size(), ring_crossings_max);
+}
+
+TEST(RingCrossings, ManyCornersWithoutACrossing) {
+  EXPECT_EQ(ring_crossings(test_data::round_points(10'000)), std::vector<WallPair>{});
+  // Walls laid side by side across the room, each as long as the room is
+  // wide: a sweep the other way sees them one at a time.
+  Ring comb;
+  for (std::int64_t i = 0; i < 2000; ++i) {
+    comb.push_back({i % 2 == 0 ? 0 : 1000, 2 * i});
+    comb.push_back({i % 2 == 0 ? 1000 : 0, 2 * i});
+  }
+  comb.push_back({-10, 4000});
+  comb.push_back({-10, 0});
+  EXPECT_EQ(ring_crossings(comb), std::vector<WallPair>{});
+}
 
 struct TouchCase {
   const char* name;

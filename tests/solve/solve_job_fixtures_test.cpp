@@ -10,8 +10,8 @@
 #include "job/settings.hpp"
 #include "solve/assumption.hpp"
 #include "solve/solve_job.hpp"
+#include "solve/solve_words.hpp"
 #include "solve/solved_queries.hpp"
-#include "solve/words.hpp"
 
 namespace plyfold::solve {
 namespace {

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "data/crossing_fixtures.hpp"
 #include "data/solve_fixtures.hpp"
 #include "job/check.hpp"
 #include "job/settings.hpp"
+#include "solve/solve_words.hpp"
 #include "solve/state.hpp"
-#include "solve/words.hpp"
 
 namespace plyfold::solve {
 namespace {
@@ -188,6 +190,25 @@ TEST(SolveJob, SettingsInForceReachTheRooms) {
             (std::vector<Assumption>{assumption::door_width_assumed{0, 480},
                                      assumption::doorway_run_assumed{0, 96}}));
 }
+
+// A measured room whose walls run to and fro across each other m times
+// each way (m * m crossings): refused with eight of them named. The
+// benchmark solves one of 2500 each way.
+class CrossingGrid : public testing::TestWithParam<std::int64_t> {};
+
+TEST_P(CrossingGrid, NamesAtMostEightCrossings) {
+  const SolvedJob solved =
+      solve_job(test_data::crossing_grid_job(GetParam()), job::default_settings);
+  const SolveFailure* failure = solved.failure();
+  ASSERT_NE(failure, nullptr);
+  ASSERT_EQ(failure->problems.size(), 8u);
+  for (const SolveProblem& p : failure->problems) {
+    EXPECT_TRUE(std::holds_alternative<problem::WallsCross>(p.value)) << solve_problem_text(p);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, CrossingGrid, testing::Values(80, 600),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 }  // namespace
 }  // namespace plyfold::solve

@@ -1,0 +1,48 @@
+#pragma once
+// Where a job stands on its way through the five steps (Rooms, Check, Lay
+// out, Quote, Work order, then handed off), and the lines the jobs list
+// shows for it: its status, its carpet's roll, and the reader's numbers not
+// yet in a room. Plain records and pure functions: safe on any thread.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "job/job.hpp"
+#include "job/product.hpp"
+#include "units/length.hpp"
+
+namespace plyfold::app::store {
+
+struct JobProgress {
+  std::optional<std::string> quoted;      // trimmed; absent when blank
+  std::optional<std::string> handed_off;  // trimmed; absent when blank
+  std::optional<std::uint32_t> newer_format;
+  std::uint64_t numbers_off = 0;  // measurements that don't add up
+  std::uint64_t open_items = 0;   // review items not looked at
+  bool wont_open = false;
+  bool drawn = false;
+  bool layout_started = false;
+  bool sheet_in = false;
+  bool no_carpet = false;
+  friend bool operator==(const JobProgress&, const JobProgress&) = default;
+};
+
+// The marks, layout_started and no_carpet (from the job's own layout);
+// everything else empty.
+JobProgress job_progress(const job::Job& job);
+
+// The step a job is at, 0 to 5 (5: handed off).
+std::uint8_t job_current_step(const JobProgress& progress);
+
+// The one-line status in the jobs list.
+std::string job_status_line(const JobProgress& progress);
+
+// "12'0 wide. 18" x 24" repeat, half-drop match." or "12'0 wide. Plain, no
+// pattern match."
+std::string roll_pattern_text(const job::Product& product, units::Length roll_width);
+
+// "From 3 rooms and 1 flight of stairs so far: 2 numbers on the photo
+// aren't in a room yet."
+std::string reader_leftover_text(std::uint64_t rooms, std::uint64_t flights, std::uint64_t numbers);
+
+}  // namespace plyfold::app::store

@@ -1,0 +1,74 @@
+#pragma once
+// The shop's product library file, products.json: one object whose
+// "products" member is the list, written first. Reading is tolerant: keys
+// an entry holds that the Product record doesn't have, and top-level keys
+// other than "products", are set aside and carried into the next file, each
+// entry's keys to the product it became. A list with nothing to carry is
+// written in the plain form, printed straight from the records.
+//
+// A products.json that is there but can't be read is never written over:
+// the write is refused and the file stays as it is, for the user to mend.
+//
+// Plain functions without state; they run on the caller's thread. Nothing
+// here keeps two writers apart (the safe writer's check does, for the
+// shared folder).
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/json_value.hpp"
+#include "job/file/job_writer.hpp"
+#include "job/product.hpp"
+
+namespace plyfold::app::store {
+
+// What the tolerant reader gives.
+struct ProductsFileContent {
+  std::vector<job::Product> products;
+  // Per product: its entry's keys the record doesn't have, in the order
+  // they were set aside.
+  std::vector<base::JsonObject> entry_keys;
+  // Every top-level key but "products", in file order.
+  base::JsonObject file_keys;
+
+  bool operator==(const ProductsFileContent&) const = default;
+};
+
+inline constexpr std::string_view products_file_name = "products.json";
+inline constexpr std::string_view products_unreadable_note =
+    "The product library file couldn't be read: it's left as it is.";
+
+// products.json beside the given file (bare when it has no folder part).
+std::filesystem::path products_file_path(const std::filesystem::path& beside);
+
+// Strict JSON (a key given twice keeps its first place and its last value;
+// only blanks, tabs and line ends after it), one object, "products" an
+// array of objects each read as a Product once its unknown keys are set
+// aside. Anything else is unreadable: nothing, and no words (each caller
+// has its own).
+std::optional<ProductsFileContent> read_products_content(std::string_view text);
+// Its products only.
+std::optional<std::vector<job::Product>> parse_products_text(std::string_view text);
+
+// {"products": [...]} as a value tree, one object per product.
+base::JsonValue library_value_tree(const std::vector<job::Product>& products);
+
+// The file's text with no carried keys, ended by a line feed. Fails only
+// for a record the readers wouldn't take back (a text that isn't UTF-8),
+// which is then never stored.
+std::expected<std::string, job::WriteFailure> plain_products_text(
+    const std::vector<job::Product>& products);
+
+// The text to store over `current` (the file's bytes now, if any): the
+// plain form when there is nothing readable to carry; else the list with
+// each stored entry's extra keys carried to the product equal to it
+// nearest its place (or, for the one product changed between the lists,
+// to the product it was changed into) and the file's other keys after
+// "products".
+std::expected<std::string, job::WriteFailure> products_file_text(
+    const std::vector<job::Product>& products, const std::optional<std::string_view>& current);
+
+}  // namespace plyfold::app::store

@@ -1,0 +1,197 @@
+#include "app/ui/typed_field.hpp"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+
+#include "app/ui/button.hpp"
+#include "app/ui/imgui_color.hpp"
+#include "app/ui/input_readers.hpp"
+#include "base/text.hpp"
+
+namespace plyfold::app::ui {
+namespace {
+
+// The frame in which the field last ended with the keyboard focus.
+struct FocusedIn {
+  std::uint64_t frame = 0;
+};
+
+// Tab seen while the field had the focus; ImGui moves the focus a frame
+// later, when the press is gone from the queue.
+struct TabLatch {
+  std::uint64_t frame = 0;
+  bool shift = false;
+};
+
+bool same_trimmed(std::string_view a, std::string_view b) { return base::trim(a) == base::trim(b); }
+
+ImVec2 im(float x, float y) { return {x, y}; }
+
+}  // namespace
+
+FieldFrame typed_field_frame(FrameContext& ctx, const UiLook& look, const ThemeColors& colors,
+                             UiId field, std::string_view value_text,
+                             const EntryFieldOptions& options, const ShownOrMessage& parse) {
+  FieldFrame out;
+  UiMemory& memory = ctx.memory;
+  const UiId focus_key = field.with("typing focus");
+  const UiId latch_key = field.with("typing tab");
+  note_typing_field_drawn(memory, field, ctx.frame);
+
+  // 1-2: what the box edits.
+  std::optional<TypingState> state = typing_text(memory, field);
+  const ScopedId scope(field);
+  const ImGuiID input = ImGui::GetID("##typed");
+  const bool imgui_focus = ImGui::GetActiveID() == input;
+  const auto focused_in = memory.stored<FocusedIn>(focus_key);
+  const bool was_focused = focused_in && focused_in->frame + 1 == ctx.frame;
+  std::string edit;
+  std::optional<std::string> held;
+  if (state && (imgui_focus || state->base == value_text)) {
+    edit = state->typed;
+    held = state->message;
+  } else {
+    state.reset();
+    edit = std::string(value_text);
+  }
+
+  // 3: the box, in a scope of its own.
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const WidgetLook& widgets = look.look(colors.is_dark ? ThemeKind::dark : ThemeKind::light);
+  const float line = ImGui::GetFontSize();
+  const float pad_x = style.FramePadding.x;
+  const float width = options.width > 0 ? options.width : ImGui::GetContentRegionAvail().x;
+  const float height = std::max(options.min_height, line + 2 * style.FramePadding.y);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const Rect box{at.x, at.y, at.x + width, at.y + height};
+  const float radius = widgets.states.rest.radius;
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->AddRectFilled(im(box.left, box.top), im(box.right, box.bottom), im_color(colors.plan),
+                    radius);
+
+  const bool idle_right = options.right_aligned && !imgui_focus;
+  float input_width = width;
+  float input_left = box.left;
+  if (options.right_aligned && imgui_focus) {
+    const float text = ImGui::CalcTextSize(edit.c_str()).x;
+    input_width = std::min(width, text + 2 * pad_x + 2);
+    input_left = box.right - input_width;
+  }
+  ImGui::SetCursorScreenPos(im(input_left, box.top));
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, im(pad_x, (height - line) / 2));
+  ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
+  const ImVec4 clear{0, 0, 0, 0};
+  ImGui::PushStyleColor(ImGuiCol_FrameBg, clear);
+  ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, clear);
+  ImGui::PushStyleColor(ImGuiCol_FrameBgActive, clear);
+  ImGui::PushStyleColor(ImGuiCol_Text, idle_right ? clear : im_vec4(colors.ink));
+  ImGui::SetNextItemWidth(input_width);
+  const bool changed = ImGui::InputText("##typed", &edit);
+  ImGui::PopStyleColor(4);
+  ImGui::PopStyleVar(2);
+  const bool active = ImGui::IsItemActive();
+  out.response.id = field;
+  out.response.rect = box;
+  out.response.hovered =
+      ImGui::IsMouseHoveringRect(im(box.left, box.top), im(box.right, box.bottom)) &&
+      ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+  out.response.changed = changed;
+
+  if (idle_right) {
+    const ImVec2 size = ImGui::CalcTextSize(edit.c_str());
+    dl->AddText(im(box.right - pad_x - size.x, box.top + (height - size.y) / 2),
+                im_color(colors.ink), edit.data(), edit.data() + edit.size());
+  }
+
+  // The edge: red pen while a message is held, else the widget state's.
+  Color edge = widgets.states.rest.edge;
+  if (held) {
+    edge = colors.mark_filled;
+  } else if (active) {
+    edge = widgets.selection_edge;
+  } else if (out.response.hovered) {
+    edge = widgets.states.hovered.edge;
+  }
+  const float edge_width = colors.stroke_control;
+  if (edge_width > 0) {
+    const float h = edge_width / 2;
+    dl->AddRect(im(box.left + h, box.top + h), im(box.right - h, box.bottom - h), im_color(edge),
+                radius, 0, edge_width);
+  }
+
+  const bool focused = active && ctx.window_focused;
+  // 4: the focus ring, outside the box grown by focus-gap.
+  if (focused && colors.focus_ring > 0) {
+    const float grow = colors.focus_gap + colors.focus_ring / 2.0f;
+    dl->AddRect(im(box.left - grow, box.top - grow), im(box.right + grow, box.bottom + grow),
+                im_color(colors.accent), radius + grow, 0, colors.focus_ring);
+  }
+
+  // 5-6: the keys, and how the field was left.
+  const TypingKeys keys = typing_key_state(ctx);
+  if (active && keys.tab) memory.store(latch_key, TabLatch{ctx.frame, keys.shift});
+  const auto latch = memory.stored<TabLatch>(latch_key);
+  const bool latched = latch && latch->frame + 1 == ctx.frame;
+  const bool tab = keys.tab || latched;
+  const bool shift = latched ? latch->shift : keys.shift;
+  const bool lost = was_focused && !active;
+  if (lost && tab) out.tab_exit = shift ? TabExit::Backward : TabExit::Forward;
+
+  if (lost) {
+    // 7: read the text the field was left with.
+    if (keys.escape || same_trimmed(edit, value_text)) {
+      state.reset();
+    } else if (auto shown = parse(edit)) {
+      out.commit_text = edit;
+      state.reset();
+    } else {
+      state = TypingState{edit, std::string(value_text), shown.error()};
+      if (keys.enter || tab) {
+        ImGui::SetKeyboardFocusHere(-1);
+        out.tab_exit = TabExit::NotByTab;
+      }
+    }
+  } else if (changed) {
+    // 8: typing clears a held message.
+    state = TypingState{edit, std::string(value_text), std::nullopt};
+  } else if (focused) {
+    state = TypingState{edit, std::string(value_text), held};
+  }
+
+  // 9: what is being typed, and what it will be read as.
+  if (focused && !same_trimmed(edit, value_text)) {
+    out.pending_text = edit;
+    if (auto shown = parse(edit); shown && !same_trimmed(*shown, edit)) out.echo = "= " + *shown;
+  }
+  // 10-11.
+  if (state) out.message = state->message;
+  if (!state || (same_trimmed(state->typed, value_text) && !state->message)) {
+    forget_typing_text(memory, field);
+  } else {
+    set_typing_text(memory, field, *state);
+  }
+
+  if (active) {
+    memory.store(focus_key, FocusedIn{ctx.frame});
+    ctx.focused = field;
+  }
+  AccessState access;
+  access.focused = focused;
+  access.value = edit;
+  ctx.log_node(field, AccessRole::text_field, out.message.value_or(""), box, access);
+  return out;
+}
+
+void clear_typing_text(FrameContext& ctx, UiId field) { forget_typing_text(ctx.memory, field); }
+
+void forget_typing(FrameContext& ctx, UiId field) { forget_typing_text(ctx.memory, field); }
+
+std::expected<Parsed<std::string>, std::string> parse_typed_text(std::string_view text) {
+  const std::string trimmed(base::trim(text));
+  return Parsed<std::string>{trimmed, trimmed};
+}
+
+}  // namespace plyfold::app::ui

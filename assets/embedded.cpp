@@ -1,0 +1,58 @@
+#include "assets/embedded.hpp"
+
+#include <array>
+
+// Begin and end symbols of each embedded file, laid down by the assembler
+// file that the build generates (.incbin).
+#define PLYFOLD_EMBEDDED(id)                         \
+  extern "C" const std::byte plyfold_##id##_begin[]; \
+  extern "C" const std::byte plyfold_##id##_end[];
+
+PLYFOLD_EMBEDDED(tokens)
+PLYFOLD_EMBEDDED(font0)
+PLYFOLD_EMBEDDED(font1)
+PLYFOLD_EMBEDDED(font2)
+PLYFOLD_EMBEDDED(font3)
+PLYFOLD_EMBEDDED(font4)
+PLYFOLD_EMBEDDED(font5)
+PLYFOLD_EMBEDDED(fallback)
+
+#undef PLYFOLD_EMBEDDED
+
+namespace plyfold::assets {
+namespace {
+
+std::span<const std::byte> between(const std::byte* begin, const std::byte* end) noexcept {
+  return {begin, end};
+}
+
+const std::array<EmbeddedFile, 6> fonts{{
+    {"SourceSans3-Regular.ttf", between(plyfold_font0_begin, plyfold_font0_end)},
+    {"SourceSans3-Semibold.ttf", between(plyfold_font1_begin, plyfold_font1_end)},
+    {"SourceSans3-Bold.ttf", between(plyfold_font2_begin, plyfold_font2_end)},
+    {"SourceSans3-It.ttf", between(plyfold_font3_begin, plyfold_font3_end)},
+    {"SourceSans3-SemiboldIt.ttf", between(plyfold_font4_begin, plyfold_font4_end)},
+    {"SourceSerif4-Semibold.ttf", between(plyfold_font5_begin, plyfold_font5_end)},
+}};
+
+}  // namespace
+
+std::string_view design_tokens() noexcept {
+  const auto bytes = between(plyfold_tokens_begin, plyfold_tokens_end);
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+std::span<const EmbeddedFile> built_in_fonts() noexcept { return fonts; }
+
+std::optional<std::span<const std::byte>> font_file(std::string_view name) noexcept {
+  for (const EmbeddedFile& f : fonts) {
+    if (f.name == name) return f.bytes;
+  }
+  return std::nullopt;
+}
+
+EmbeddedFile fallback_font() noexcept {
+  return {"DejaVuSans.ttf", between(plyfold_fallback_begin, plyfold_fallback_end)};
+}
+
+}  // namespace plyfold::assets

@@ -1,0 +1,70 @@
+// The jobs list: a rescan of 200 unchanged job files takes every entry from
+// the cache (it should stay under 5 ms), and a cold scan of 40 fixture jobs
+// reads them on 1 and on 4 threads; the speed-up is the ratio of the two
+// cold figures (2.5 or better expected on an 8-core machine).
+
+#include "app/store/jobs_scan.hpp"
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "job/file/write.hpp"
+#include "tests/data/solve_fixtures.hpp"
+
+namespace {
+
+using namespace plyfold;
+namespace fs = std::filesystem;
+
+// A folder of `count` job files of `rooms` measured rooms each.
+struct JobsFolder {
+  fs::path path;
+  JobsFolder(int count, int rooms) {
+    std::string pattern = (fs::current_path() / "jobs-scan-bench-XXXXXX").native();
+    if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
+    const std::string text = job::write_job_text(test_data::many_rooms_job(rooms)).value();
+    for (int i = 0; i < count; ++i) {
+      std::ofstream(
+          path / ("2026-10-" + std::to_string(10 + i % 20) + "_job" + std::to_string(i) + ".json"))
+          << text;
+    }
+  }
+  ~JobsFolder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+void BM_RescanUnchanged(benchmark::State& state) {
+  const JobsFolder folder(200, 2);
+  app::store::JobScanCache cache;
+  const job::Settings shop;
+  app::store::scan_jobs(folder.path, shop, cache);
+  for (auto _ : state) {
+    auto list = app::store::scan_jobs(folder.path, shop, cache);
+    benchmark::DoNotOptimize(list);
+  }
+  state.counters["files"] = 200;
+}
+BENCHMARK(BM_RescanUnchanged)->Unit(benchmark::kMillisecond);
+
+void BM_ColdScan(benchmark::State& state) {
+  const JobsFolder folder(40, 12);
+  const job::Settings shop;
+  const auto threads = static_cast<unsigned>(state.range(0));
+  for (auto _ : state) {
+    app::store::JobScanCache cache;
+    auto list = app::store::scan_jobs_with(app::os::real_file_ops(), folder.path, shop, cache,
+                                           app::store::scan_job_file,
+                                           app::store::start_home_row_thread, threads);
+    benchmark::DoNotOptimize(list);
+  }
+  state.counters["threads"] = threads;
+}
+BENCHMARK(BM_ColdScan)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

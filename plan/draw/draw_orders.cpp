@@ -1,0 +1,15 @@
+#include "plan/draw/draw_orders.hpp"
+
+#include <tuple>
+
+namespace plyfold::plan::draw {
+
+bool covered_span_order(const CoveredSpan& a, const CoveredSpan& b) {
+  return std::tie(a.start, a.end) < std::tie(b.start, b.end);
+}
+
+bool wall_span_order(const WallSpan& a, const WallSpan& b) {
+  return std::tie(a.start, a.end, a.flag, a.index) < std::tie(b.start, b.end, b.flag, b.index);
+}
+
+}  // namespace plyfold::plan::draw

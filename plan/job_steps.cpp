@@ -1,0 +1,40 @@
+#include "plan/job_steps.hpp"
+
+#include <utility>
+
+#include "job/product.hpp"
+#include "job/room_product.hpp"
+#include "plan/undo.hpp"
+
+namespace plyfold::plan {
+
+bool job_carpet_step(PlanEditor& editor, std::string_view label, bool on) {
+  return with_undo_label(editor, label, [&] {
+    return edit_job_with_undo(editor, std::nullopt, [on](job::Job& job) {
+      job::Layout layout = job.layout.value_or(job::Layout{});
+      if (on) {
+        layout.carpet.reset();
+      } else {
+        layout.carpet = false;
+      }
+      job::prune_empty_room_layouts(layout.rooms);
+      if (job::layout_empty(layout)) {
+        job.layout.reset();
+      } else {
+        job.layout = std::move(layout);
+      }
+    });
+  });
+}
+
+bool plan_numbers_step(PlanEditor& editor, std::string_view label, bool walls) {
+  return edit_job_with_undo(editor, label, [walls](job::Job& job) {
+    job.numbers = walls ? std::optional(job::Numbers::walls) : std::nullopt;
+  });
+}
+
+bool set_north_edit(PlanEditor& editor, std::string_view label, std::optional<std::int16_t> north) {
+  return edit_job_with_undo(editor, label, [north](job::Job& job) { job.north = north; });
+}
+
+}  // namespace plyfold::plan

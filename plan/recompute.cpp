@@ -1,0 +1,146 @@
+#include "plan/recompute.hpp"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "geom/boolean.hpp"
+#include "job/changed_numbers.hpp"
+#include "job/lookup.hpp"
+#include "job/placement_read.hpp"
+#include "plan/doors_between.hpp"
+#include "plan/mark_place.hpp"
+#include "plan/overlap_cache.hpp"
+#include "plan/placed_furniture.hpp"
+#include "plan/placing.hpp"
+#include "plan/section_groups.hpp"
+#include "plan/stairs.hpp"
+#include "plan/totals.hpp"
+#include "solve/floor_code.hpp"
+#include "solve/solve_drawn.hpp"
+#include "solve/solved_queries.hpp"
+
+namespace plyfold::plan {
+
+namespace {
+
+// Merged rooms are rebuilt by the merge code once it exists; until then a
+// job's merges add no group and no result.
+std::vector<MergeResult> build_merged_rooms(const job::Job&, std::vector<PlanGroup>&,
+                                            const std::optional<std::string>&) {
+  return {};
+}
+
+bool has_saved_spot(std::span<const job::UsableRoom> placed, std::string_view id) {
+  return std::ranges::any_of(placed, [id](const job::UsableRoom& r) { return r.room == id; });
+}
+
+void place_marks(PlanGroup& group) {
+  for (PlanMark& mark : group.marks) {
+    const MarkSpot spot = place_mark_in_group(group, mark);
+    mark.drawing.first = spot.first_end;
+    mark.drawing.second = spot.second_end;
+    mark.drawing.third = spot.middle;
+    mark.drawing.kind = static_cast<std::uint8_t>(spot.kind);
+    mark.drawing.direction = spot.direction;
+    mark.drawing.door =
+        spot.kind == MarkSpotKind::opening ? std::optional(spot.door_index) : std::nullopt;
+    mark.drawing.fell_back = spot.fell_back;
+  }
+}
+
+}  // namespace
+
+std::optional<FocusMerge> focus_merge_record(const job::Job& job, std::span<const PlanGroup> groups,
+                                             std::string_view focus) {
+  const std::optional<std::size_t> index = job::find_merge(job, focus);
+  if (!index) return std::nullopt;
+  const job::Merge& merge = (*job.merges)[*index];
+  std::vector<geom::Shape> floors;
+  for (const PlanGroup& group : groups) {
+    for (const PlanRoom& room : group.rooms) {
+      if (std::ranges::find(merge.parts, room.id) == merge.parts.end()) continue;
+      for (geom::Shape& shape : moved_room_floor_shapes(room, 0, 0)) floors.push_back(shape);
+    }
+  }
+  return FocusMerge{
+      .merge_id = merge.id,
+      .part_ids = merge.parts,
+      .floor = geom::flatten_shapes(geom::union_shapes(floors)),
+  };
+}
+
+void refresh_kept_edges(std::span<PlanGroup> groups, const job::ResolvedSettings& settings) {
+  for (PlanGroup& group : groups) {
+    for (PlanRoom& room : group.rooms) {
+      for (PlanDoor& door : room.doors) {
+        const bool flush_to_hard =
+            settings.flush && solve::hard_floor_code(door.leads_to).has_value();
+        if (door.edge_written || flush_to_hard) {
+          door.kept_edge.reset();
+        } else {
+          door.kept_edge = KeptEdge{door.edge_run, door.edge_words};
+        }
+      }
+    }
+  }
+}
+
+Plan recompute_plan(const job::Job& job, const solve::SolveSuccess& solved,
+                    const std::optional<std::string>& focus,
+                    const job::ResolvedSettings& settings) {
+  // Every step below reads the changed numbers in place of the measured ones.
+  std::optional<job::Job> changed;
+  if (job.overrides) changed = job::apply_changed_numbers(job);
+  const job::Job& work = changed ? *changed : job;
+
+  // The saved positions, read once for every step that needs them.
+  const job::PlacementRead saved = job::read_placement(work);
+
+  std::vector<PlanGroup> groups;
+  add_section_rooms(groups, work, solved.rooms, saved.doors);
+  add_measured_marks(groups, work);
+  for (PlanGroup& group : groups) add_start_marks(group, std::nullopt);
+  set_section_group_kinds(groups, job::anchor_origin(work), saved.origins);
+  const std::size_t section_groups = groups.size();
+
+  Plan plan;
+  solve::SolvedDrawnRooms drawn = solve::solve_drawn_rooms(work, settings);
+  plan.drawn_problems = std::move(drawn.problems);
+  for (const solve::SolvedFlight& flight : solved.flights) {
+    if (!has_saved_spot(saved.rooms, flight.id)) {
+      groups.push_back(measured_stairs_room(work, flight, std::nullopt, geom::PlanPoint{}));
+    }
+  }
+
+  const PlacingInputs inputs{
+      .job = work,
+      .job_as_given = job,
+      .settings = settings,
+      .drawn = drawn.rooms,
+      .flights = solved.flights,
+      .placed_rooms = saved.rooms,
+      .placed_origins = saved.origins,
+      .section_groups = section_groups,
+  };
+  plan.centre = place_plan_groups(groups, inputs);
+
+  plan.merge_results = build_merged_rooms(work, groups, focus);
+  if (focus) plan.focus_merge = focus_merge_record(work, groups, *focus);
+  plan_furniture(work, groups, plan.centre);
+  for (PlanGroup& group : groups) {
+    place_marks(group);
+    for (PlanRoom& room : group.rooms) {
+      if (room.stairs) room.stairs->cut_step = settings.cut_step;
+    }
+  }
+  refresh_kept_edges(groups, settings);
+  link_doors_between_rooms(groups, settings.wall);
+
+  plan.groups = std::move(groups);
+  set_plan_totals(plan, work, solved.flights, settings);
+  plan.plan_problems = solve::placed_door_problems(work, solved.rooms);
+  return plan;
+}
+
+}  // namespace plyfold::plan

@@ -1,0 +1,187 @@
+#include "app/store/job_entry.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/os/temp_folder.hpp"
+#include "data/solve_fixtures.hpp"
+#include "job/file/file_error.hpp"
+#include "job/file/write.hpp"
+#include "solve/solve_job.hpp"
+
+namespace plyfold::app::store {
+namespace {
+
+using os::testing::put_file;
+using os::testing::TempFolder;
+using test_data::solve_corner;
+using test_data::solve_mark;
+
+// A room from start point O, 10'0 by 12'0.
+job::Section box_section(std::string id, std::string room, std::string east = "10'0") {
+  job::Section s;
+  s.id = std::move(id);
+  s.origins = {test_data::solve_origin("O")};
+  s.marks = {solve_mark("W", "0'0", "O", job::Axis::x), solve_mark("E", east, "O", job::Axis::x),
+             solve_mark("N", "3'0", "O", job::Axis::y), solve_mark("S", "15'0", "O", job::Axis::y)};
+  job::Room r;
+  r.name = std::move(room);
+  r.corners = {solve_corner("W", "N"), solve_corner("E", "N"), solve_corner("E", "S"),
+               solve_corner("W", "S")};
+  s.rooms = {r};
+  return s;
+}
+
+job::Job job_of(std::string case_text, std::vector<job::Section> sections) {
+  job::Job job;
+  job.case_text = std::move(case_text);
+  job.sections = std::move(sections);
+  return job;
+}
+
+std::string text_of(const job::Job& job) { return job::write_job_text(job).value(); }
+
+std::uint64_t problems_of(const job::Job& job) {
+  const auto solved = solve::solve_job(job, job::effective_settings(job.settings, {}));
+  return solved.failure() ? solved.failure()->problems.size() : 0;
+}
+
+TEST(ScanJobFile, EntriesOfSmallJobFiles) {
+  TempFolder dir;
+  const job::Settings shop;
+
+  put_file(dir / "picture.json", std::string("\x89PNG\r\n\x1a\n\xff\xd8", 10));
+  const JobListEntry picture = scan_job_file(dir / "picture.json", shop);
+  EXPECT_TRUE(picture.problem);
+  EXPECT_EQ(picture.summary, "won't open: The file isn't a text file.");
+  EXPECT_EQ(picture.detail, "The file isn't a text file.");
+  EXPECT_EQ(picture.title, "picture");
+  EXPECT_EQ(picture.name, "picture");
+  EXPECT_EQ(picture.stage, 1);
+  EXPECT_TRUE(picture.progress.wont_open);
+  EXPECT_EQ(picture.status, "The job file won't open. Ask for a new copy of it.");
+  EXPECT_TRUE(picture.modified.has_value());
+
+  std::string newer = text_of(job_of("2026-10-02_main-floor", {}));
+  newer.replace(newer.find("\"format\": 6"), 11, "\"format\": 7");
+  put_file(dir / "2026-10-02_newer.json", newer);
+  const JobListEntry seven = scan_job_file(dir / "2026-10-02_newer.json", shop);
+  EXPECT_EQ(seven.detail, std::nullopt);
+  EXPECT_EQ(seven.progress.newer_format, 7u);
+  EXPECT_EQ(seven.status,
+            "This job was saved by a newer Plyfold Pro (format 7). Update Plyfold Pro to open it.");
+  EXPECT_EQ(seven.summary, "won't open: " + job::newer_format_text(7));
+  EXPECT_EQ(seven.date, "2026-10-02");
+
+  const job::Job one_bad = job_of("2026-10-02_main-floor", {box_section("S1", "Bed", "ten feet")});
+  ASSERT_EQ(problems_of(one_bad), 1u);
+  put_file(dir / "one.json", text_of(one_bad));
+  const JobListEntry one = scan_job_file(dir / "one.json", shop);
+  EXPECT_TRUE(one.problem);
+  EXPECT_EQ(one.summary, "won't solve: 1 problem");
+  EXPECT_TRUE(one.outlines.empty());
+  EXPECT_EQ(one.carpet_line, std::nullopt);
+  EXPECT_EQ(one.carpet_area, std::nullopt);
+  EXPECT_EQ(one.progress.numbers_off, 1u);
+  EXPECT_EQ(one.rooms, 1u);
+  EXPECT_EQ(one.stage, 1);
+  EXPECT_EQ(one.status, "1 measurement doesn't add up. Check it and fix it.");
+  EXPECT_TRUE(one.detail.has_value());
+
+  const job::Job three_bad =
+      job_of("2026-10-02_main-floor",
+             {box_section("S1", "Bed", "ten feet"), box_section("S2", "Den", "ten feet"),
+              box_section("S3", "Hall", "ten feet")});
+  ASSERT_EQ(problems_of(three_bad), 3u);
+  put_file(dir / "three.json", text_of(three_bad));
+  const JobListEntry three = scan_job_file(dir / "three.json", shop);
+  EXPECT_EQ(three.summary, "won't solve: 3 problems");
+  EXPECT_TRUE(three.outlines.empty());
+
+  const job::Job good = job_of("2026-10-02_main-floor", {box_section("S1", "Bed")});
+  put_file(dir / "good.json", text_of(good));
+  const JobListEntry solved = scan_job_file(dir / "good.json", shop);
+  EXPECT_FALSE(solved.problem);
+  EXPECT_EQ(solved.summary, "120.00 SF");
+  EXPECT_EQ(solved.date, "2026-10-02");
+  EXPECT_EQ(solved.rooms, 1u);
+  ASSERT_EQ(solved.outlines.size(), 1u);
+  EXPECT_EQ(solved.outlines[0].size(), 4u);
+  EXPECT_TRUE(solved.progress.drawn);
+  EXPECT_EQ(solved.stage, 2);
+  EXPECT_EQ(solved.status, "Rooms check out. Pick the product and look over the seams.");
+
+  put_file(dir / "nine.json", text_of(job_of("2026-10-0", {})));
+  EXPECT_EQ(scan_job_file(dir / "nine.json", shop).date, std::nullopt);
+}
+
+TEST(ScanJobFile, NamesOfACustomersJob) {
+  TempFolder dir;
+  job::Job job = job_of("2026-10-02_okafor", {box_section("S1", "Bed")});
+  job.customer = job::Customer{};
+  job.customer->last_name = "  Okafor ";
+  job.customer->city = "Dayton";
+  job.named_by_last_name = true;
+  job.day_number = 2;
+  put_file(dir / "2026-10-02_okafor.json", text_of(job));
+  const JobListEntry e = scan_job_file(dir / "2026-10-02_okafor.json", job::Settings{});
+  EXPECT_EQ(e.last_name, "Okafor");
+  EXPECT_EQ(e.customer, job.customer);
+  ASSERT_TRUE(e.key.has_value());
+  EXPECT_EQ(e.key->date, "2026-10-02");
+  EXPECT_EQ(e.key->name_key, "okafor");
+  EXPECT_EQ(e.key->day, 2u);
+  EXPECT_TRUE(entry_matches_search(e, "OKAF"));
+  EXPECT_TRUE(entry_matches_search(e, "10-02-2026"));
+  EXPECT_TRUE(entry_matches_search(e, "  "));
+  EXPECT_FALSE(entry_matches_search(e, "smith"));
+}
+
+TEST(JobEntry, OpenErrorWords) {
+  const JobListEntry e = open_error_words("/jobs/2026-10-02_x.json");
+  EXPECT_TRUE(e.problem);
+  EXPECT_EQ(e.summary, "won't open: something in 2026-10-02_x.json stops Plyfold Pro");
+  EXPECT_EQ(e.name, "Can't open this job");
+  EXPECT_EQ(e.name_more, "2026-10-02_x.json");
+  EXPECT_EQ(e.title, "2026-10-02_x.json");
+  EXPECT_EQ(e.detail,
+            "Something in 2026-10-02_x.json stops Plyfold Pro, so it can't open it. Your other "
+            "jobs are fine. Ask for a new copy of this one.");
+  EXPECT_TRUE(e.read_panicked);
+  EXPECT_EQ(e.stage, 1);
+  EXPECT_EQ(e.date, "2026-10-02");
+  EXPECT_EQ(e.status, "The job file won't open. Ask for a new copy of it.");
+}
+
+TEST(JobEntry, SummaryLine) {
+  JobListEntry e;
+  e.rooms = 1;
+  e.flights = 2;
+  e.summary = "412.50 SF";
+  EXPECT_EQ(job_entry_summary(e), "1 room, 2 flights of stairs, 412.50 SF.");
+  e.rooms = 3;
+  e.flights = 1;
+  e.progress.quoted = "2026-10-02";
+  e.progress.handed_off = "2026-10-09";
+  EXPECT_EQ(job_entry_summary(e),
+            "3 rooms, 1 flight of stairs, 412.50 SF, quoted 10-02-2026, handed off 10-09-2026.");
+  e.problem = true;
+  EXPECT_EQ(job_entry_summary(e),
+            "3 rooms, 1 flight of stairs, quoted 10-02-2026, handed off 10-09-2026.");
+  JobListEntry empty;
+  EXPECT_EQ(job_entry_summary(empty), "No rooms yet.");
+  empty.progress.wont_open = true;
+  EXPECT_EQ(job_entry_summary(empty), "Its file won't open, so what it holds isn't known.");
+}
+
+TEST(JobEntry, WindowsFileTime) {
+  EXPECT_EQ(windows_file_time(0, 0), 116444736000000000ull);
+  EXPECT_EQ(windows_file_time(1, 150), 116444736010000001ull);
+  EXPECT_EQ(windows_file_time(-11644473601, 0), 0u);
+  EXPECT_EQ(windows_file_time(INT64_MAX, 999999999), UINT64_MAX);
+}
+
+}  // namespace
+}  // namespace plyfold::app::store

@@ -1,0 +1,102 @@
+#include "app/store/job_progress.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace plyfold::app::store {
+namespace {
+
+TEST(JobProgress, FromTheJob) {
+  job::Job job;
+  job.quoted = "   ";
+  job.handed_off = "  2026-10-09 ";
+  JobProgress p = job_progress(job);
+  EXPECT_EQ(p.quoted, std::nullopt);
+  EXPECT_EQ(p.handed_off, "2026-10-09");
+  EXPECT_FALSE(p.layout_started);
+  EXPECT_FALSE(p.no_carpet);
+
+  job.layout = job::Layout{};
+  job.layout->carpet = true;
+  EXPECT_FALSE(job_progress(job).layout_started);  // carpet on and nothing else
+  job.layout->roll = "12'0";
+  EXPECT_TRUE(job_progress(job).layout_started);
+  job.layout = job::Layout{};
+  job.layout->carpet = false;
+  EXPECT_TRUE(job_progress(job).layout_started);
+  EXPECT_TRUE(job_progress(job).no_carpet);
+}
+
+TEST(JobProgress, StatusLinesAndSteps) {
+  struct Case {
+    std::string_view name;
+    JobProgress p;
+    std::string_view line;
+    int step;
+  };
+  const auto with = [](auto f) {
+    JobProgress p;
+    f(p);
+    return p;
+  };
+  const Case cases[] = {
+      {"newer format", with([](JobProgress& p) { p.wont_open = true, p.newer_format = 7; }),
+       "This job was saved by a newer Plyfold Pro (format 7). Update Plyfold Pro to open it.", 1},
+      {"won't open", with([](JobProgress& p) { p.wont_open = true; }),
+       "The job file won't open. Ask for a new copy of it.", 1},
+      {"one measurement, even when handed off",
+       with([](JobProgress& p) { p.numbers_off = 1, p.handed_off = "2026-10-09"; }),
+       "1 measurement doesn't add up. Check it and fix it.", 1},
+      {"three measurements", with([](JobProgress& p) { p.numbers_off = 3; }),
+       "3 measurements don't add up. Check them and fix them.", 1},
+      {"handed off", with([](JobProgress& p) { p.handed_off = "2026-10-09", p.drawn = true; }),
+       "Handed off 10-09-2026.", 5},
+      {"quoted", with([](JobProgress& p) { p.quoted = "2026-10-02", p.drawn = true; }),
+       "Quote marked. Print the work order.", 4},
+      {"three open items, no carpet",
+       with([](JobProgress& p) { p.drawn = true, p.open_items = 3, p.no_carpet = true; }),
+       "3 things need a look.", 1},
+      {"one open item with carpet", with([](JobProgress& p) { p.drawn = true, p.open_items = 1; }),
+       "1 thing needs a look before you lay it out.", 1},
+      {"laid out", with([](JobProgress& p) { p.drawn = true, p.layout_started = true; }),
+       "Ready to quote.", 3},
+      {"drawn", with([](JobProgress& p) { p.drawn = true; }),
+       "Rooms check out. Pick the product and look over the seams.", 2},
+      {"sheet in", with([](JobProgress& p) { p.sheet_in = true; }),
+       "The sheet is in. Trace its rooms.", 0},
+      {"nothing", JobProgress{}, "No rooms yet. Draw its rooms.", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(job_status_line(c.p), c.line);
+    EXPECT_EQ(job_current_step(c.p), c.step);
+  }
+}
+
+TEST(JobProgress, RollPatternText) {
+  job::Product plain;
+  EXPECT_EQ(roll_pattern_text(plain, 2304), "12'0 wide. Plain, no pattern match.");
+  job::Product patterned;
+  patterned.match = job::Match::half_drop;
+  patterned.length_repeat = "24";
+  EXPECT_EQ(roll_pattern_text(patterned, 2304), "12'0 wide. 24\" repeat, half-drop match.");
+  patterned.width_repeat = "18";
+  patterned.match = job::Match::straight;
+  EXPECT_EQ(roll_pattern_text(patterned, 2400), "12'6 wide. 18\" x 24\" repeat, straight match.");
+}
+
+TEST(JobProgress, ReaderLeftoverText) {
+  EXPECT_EQ(reader_leftover_text(0, 0, 1),
+            "From 0 rooms so far: 1 number on the photo isn't in a room yet.");
+  EXPECT_EQ(reader_leftover_text(3, 1, 2),
+            "From 3 rooms and 1 flight of stairs so far: 2 numbers on the photo aren't in a room "
+            "yet.");
+  EXPECT_EQ(reader_leftover_text(0, 2, 5),
+            "From 2 flights of stairs so far: 5 numbers on the photo aren't in a room yet.");
+  EXPECT_EQ(reader_leftover_text(1, 0, 3),
+            "From 1 room so far: 3 numbers on the photo aren't in a room yet.");
+}
+
+}  // namespace
+}  // namespace plyfold::app::store
