@@ -124,18 +124,19 @@ bool rect_clear_of_shapes(std::span<const PlacedShape> shapes, Length x0, Length
   for (const PlacedShape& placed : shapes) {
     const PlanBox& b = placed.bounds;
     if (!boxes_meet_open(b.min_x, b.min_y, b.max_x, b.max_y, x0, y0, x1, y1)) continue;
-    for (const auto ring : geom::shape_contours(placed.shape)) {
-      for (std::size_t i = 0; i < ring.size(); ++i) {
+    bool enters = false;
+    for_each_contour(placed.shape, [&](std::span<const PlanPoint> ring) {
+      for (std::size_t i = 0; i < ring.size() && !enters; ++i) {
         const PlanPoint p = ring[i];
         const PlanPoint q = ring[(i + 1) % ring.size()];
         if (!boxes_meet_open(std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x),
                              std::max(p.y, q.y), x0, y0, x1, y1)) {
           continue;
         }
-        if (p.x == q.x || p.y == q.y) return false;
-        if (slanted_edge_enters(p, q, x0, y0, x1, y1)) return false;
+        enters = p.x == q.x || p.y == q.y || slanted_edge_enters(p, q, x0, y0, x1, y1);
       }
-    }
+    });
+    if (enters) return false;
     if (inside_shape_doubled(placed.shape, static_cast<i128>(x0) + x1,
                              static_cast<i128>(y0) + y1)) {
       return false;
@@ -146,7 +147,7 @@ bool rect_clear_of_shapes(std::span<const PlacedShape> shapes, Length x0, Length
 
 bool inside_shape_doubled(const Shape& shape, i128 x, i128 y) {
   bool inside = false;
-  for (const auto ring : geom::shape_contours(shape)) {
+  for_each_contour(shape, [&](std::span<const PlanPoint> ring) {
     for (std::size_t i = 0; i < ring.size(); ++i) {
       const PlanPoint p = ring[i];
       const PlanPoint q = ring[(i + 1) % ring.size()];
@@ -160,7 +161,7 @@ bool inside_shape_doubled(const Shape& shape, i128 x, i128 y) {
       const int c = compare_products(dy, rx, ry, dx);
       if (q.y > p.y ? c < 0 : c > 0) inside = !inside;
     }
-  }
+  });
   return inside;
 }
 

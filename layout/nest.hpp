@@ -78,6 +78,14 @@ struct NestCut {
 void add_to_cut(NestCut& cut, std::uint64_t index, const NestPiece& piece, PlanPoint position,
                 bool nested);
 
+// Calls f with the outline, then each hole, allocating nothing: the tests
+// below run on the hot path of every nesting.
+template <typename F>
+void for_each_contour(const Shape& shape, F&& f) {
+  f(std::span<const PlanPoint>(shape.outline));
+  for (const geom::Ring& hole : shape.holes) f(std::span<const PlanPoint>(hole));
+}
+
 // Whether no placed shape reaches into the open rectangle (x0, y0)–(x1, y1):
 // touching is allowed, and an empty or inverted rectangle is clear.
 bool rect_clear_of_shapes(std::span<const PlacedShape> shapes, Length x0, Length y0, Length x1,

@@ -113,7 +113,7 @@ std::optional<PlanPoint> search(const NestCut& cut, const NestPiece& piece, Leng
   std::vector<Length> xs{0, top_x};
   std::vector<Length> ys{0, max_y};
   for (const PlacedShape& placed : cut.shapes) {
-    for (const auto contour : geom::shape_contours(placed.shape)) {
+    for_each_contour(placed.shape, [&](std::span<const PlanPoint> contour) {
       for (const PlanPoint p : contour) {
         xs.push_back(ceil16(saturating_add(p.x, gx)));
         xs.push_back(floor16(saturating_sub(saturating_sub(p.x, gx), width)));
@@ -122,7 +122,7 @@ std::optional<PlanPoint> search(const NestCut& cut, const NestPiece& piece, Leng
           ys.push_back(floor16(saturating_sub(saturating_sub(p.y, gy), length)));
         }
       }
-    }
+    });
   }
   if (repeat > 0) ys = repeat_offsets(repeat, max_y / repeat);
   std::erase_if(xs, [&](Length x) { return x < 0 || x > top_x; });
@@ -139,7 +139,7 @@ std::optional<PlanPoint> search(const NestCut& cut, const NestPiece& piece, Leng
   std::vector<RowBlock> blocks;
   std::vector<SlantedEdge> slanted;
   for (const PlacedShape& placed : cut.shapes) {
-    for (const auto contour : geom::shape_contours(placed.shape)) {
+    for_each_contour(placed.shape, [&](std::span<const PlanPoint> contour) {
       for (std::size_t i = 0; i < contour.size(); ++i) {
         const PlanPoint p = contour[i];
         const PlanPoint q = contour[(i + 1) % contour.size()];
@@ -160,7 +160,7 @@ std::optional<PlanPoint> search(const NestCut& cut, const NestPiece& piece, Leng
                              saturating_sub(saturating_add(ey_max, gy), 1)});
         }
       }
-    }
+    });
   }
 
   std::vector<Length> events = row_events(blocks, slanted);
