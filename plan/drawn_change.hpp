@@ -1,5 +1,6 @@
 #pragma once
-// Changes of one drawn room put back into the job.
+// Changes of one drawn room put back into the job. Pure edits of the job
+// given; any thread.
 #include <string_view>
 
 #include "job/drawn.hpp"

@@ -2,7 +2,7 @@
 // Edits of the open job that need only the job itself, each one undo step
 // under the label its command gives (a pending label wins). Each answers
 // whether a step was recorded: setting what the job already has records
-// nothing.
+// nothing. Interface thread only, like the editor.
 #include <cstdint>
 #include <optional>
 #include <string_view>

@@ -11,7 +11,8 @@
 // The measure sheet is not solved here (the caller's successful solve is
 // used), except once per change of the measured numbers to find where the
 // plan would stand without the job's changed numbers; that answer is kept
-// per thread (see plan/placing.hpp).
+// per thread (see plan/placing.hpp). Thread rule: any thread may build
+// plans at once; nothing is shared between threads and no lock is taken.
 #include <optional>
 #include <span>
 #include <string>

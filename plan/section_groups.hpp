@@ -4,7 +4,7 @@
 // measured marks drawn from it and the marks of its rooms' start corners,
 // then each group's kind and centre before anything is placed. Nothing
 // here refuses: a room the solve has no answer for and a mark whose value
-// does not read are left out.
+// does not read are left out. Pure functions of their arguments: any thread.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

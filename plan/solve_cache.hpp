@@ -4,7 +4,8 @@
 // key. A job fits when everything the solve and the anchor's rooms read is
 // the same: the settings in force, the start point that anchors the plan,
 // the sections and the saved door spots. Overrides are not part of it: the
-// rebuild keys on the job as given and solves it without them.
+// rebuild keys on the job as given and solves it without them. Plain values
+// and pure functions: any thread.
 #include <optional>
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 // totals, the rooms without carpet, the hard-surface list and the rooms
 // laid with a product other than the first of its kind. Measured flights
 // are never counted as rooms: they enter from the solve's flight list.
-// Every sum saturates at the 64-bit ends.
+// Every sum saturates at the 64-bit ends. Pure functions: any thread.
 #include <cstdint>
 #include <optional>
 #include <span>
