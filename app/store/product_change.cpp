@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/store/nearest_match.hpp"
+#include "app/store/product_pairing.hpp"
 #include "job/lookup_words.hpp"
 
 namespace plyfold::app::store {

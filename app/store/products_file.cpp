@@ -4,10 +4,13 @@
 #include <utility>
 #include <variant>
 
-#include "app/store/nearest_match.hpp"
 #include "app/store/product_change.hpp"
+#include "app/store/product_pairing.hpp"
+#include "app/store/safe_write.hpp"
 #include "app/store/set_aside.hpp"
+#include "app/store/shop_file_io.hpp"
 #include "app/store/shop_file_path.hpp"
+#include "app/store/write_words.hpp"
 #include "base/json_parse.hpp"
 #include "job/file/read_product.hpp"
 #include "job/file/to_value.hpp"
@@ -39,6 +42,13 @@ std::vector<std::optional<std::size_t>> match_entries(const std::vector<job::Pro
   std::vector<std::optional<std::size_t>> entry_of(products.size());
   std::vector<bool> taken(stored.size(), false);
   for (std::size_t i = 0; i < products.size(); ++i) {
+    // The entry at the same place is the nearest there can be: most lists
+    // are stored back with few changes, and the search is then skipped.
+    if (i < stored.size() && !taken[i] && stored[i] == products[i]) {
+      entry_of[i] = i;
+      taken[i] = true;
+      continue;
+    }
     const auto found =
         nearest_equal_unmatched(stored, 0, stored.size(), taken, products[i], i, std::nullopt);
     if (!found) continue;
@@ -60,6 +70,19 @@ std::expected<std::string, job::WriteFailure> document_text(auto write) {
   write(w);
   if (!w.ok()) return std::unexpected(*w.failure());
   text += '\n';
+  return text;
+}
+
+// The writer's reason and its hint as one fragment: "the disk is full: make
+// room on the disk, then try again".
+std::string write_failure_text(WriteOutcome outcome) {
+  std::string hint(write_outcome_hint(outcome));
+  while (!hint.empty() && hint.back() == '.') hint.pop_back();
+  if (!hint.empty() && hint.front() >= 'A' && hint.front() <= 'Z') {
+    hint.front() = static_cast<char>(hint.front() - 'A' + 'a');
+  }
+  std::string text(write_outcome_text(outcome));
+  if (!hint.empty()) text += ": " + hint;
   return text;
 }
 
@@ -140,6 +163,45 @@ std::expected<std::string, job::WriteFailure> products_file_text(
   }
   carry_keys(library, stored->file_keys);
   return document_text([&](job::JobWriter& w) { w.json(tree); });
+}
+
+ProductsRead read_products_file(const std::filesystem::path& path) {
+  return read_products_file(os::real_file_ops(), path);
+}
+
+ProductsRead read_products_file(os::FileOps& ops, const std::filesystem::path& path) {
+  const ShopFileBytes bytes = read_shop_file_bytes(ops, path);
+  if (bytes.state == ShopFileState::missing) return {};
+  if (bytes.state == ShopFileState::read) {
+    if (auto products = parse_products_text(bytes.bytes)) return {std::move(*products), {}};
+  }
+  return {{}, std::string(products_unreadable_note)};
+}
+
+std::expected<void, std::string> write_products_file(const std::filesystem::path& path,
+                                                     const std::vector<job::Product>& products) {
+  return write_products_file(os::real_file_ops(), path, products);
+}
+
+std::expected<void, std::string> write_products_file(os::FileOps& ops,
+                                                     const std::filesystem::path& path,
+                                                     const std::vector<job::Product>& products) {
+  if (auto failed = make_shop_folder(path)) return std::unexpected(std::move(*failed));
+  // A library that can't be read is the user's to mend: writing over it
+  // would lose every product in it, and its spare at the next save.
+  const ShopFileBytes now = read_shop_file_bytes(ops, path);
+  if (now.state == ShopFileState::unreadable ||
+      (now.state == ShopFileState::read && !read_products_content(now.bytes))) {
+    return std::unexpected(shop_file_refused_text(path));
+  }
+  std::optional<std::string_view> current;
+  if (now.state == ShopFileState::read) current = now.bytes;
+  const auto text = products_file_text(products, current);
+  if (!text) return std::unexpected("a product couldn't be stored: " + text.error().message);
+  // What was just read is what the file holds: it becomes the spare.
+  const WriteOutcome outcome = safe_write_file(ops, path, *text, current, false, false);
+  if (!outcome.is_done()) return std::unexpected(write_failure_text(outcome));
+  return {};
 }
 
 }  // namespace plyfold::app::store

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/os/file_ops.hpp"
 #include "base/json_value.hpp"
 #include "job/file/job_writer.hpp"
 #include "job/product.hpp"
@@ -70,5 +71,29 @@ std::expected<std::string, job::WriteFailure> plain_products_text(
 // "products".
 std::expected<std::string, job::WriteFailure> products_file_text(
     const std::vector<job::Product>& products, const std::optional<std::string_view>& current);
+
+struct ProductsRead {
+  std::vector<job::Product> products;
+  std::optional<std::string> note;  // the file is there but can't be read
+};
+
+// The library in the file: none and no note when there is no file; none
+// and products_unreadable_note when it is there but can't be read. The
+// carried keys are dropped here (the writer reads the file afresh). Never
+// changes the file.
+ProductsRead read_products_file(const std::filesystem::path& path);
+ProductsRead read_products_file(os::FileOps& ops, const std::filesystem::path& path);
+
+// Stores the list as the file, making its folder when missing, through the
+// safe writer with what the file held just before kept as the spare. A file
+// that is there but can't be read is refused (shop_file_refused_text) and
+// left byte for byte, its spare too. A failed write gives the writer's
+// reason and its hint ("the disk is full: make room on the disk, then try
+// again"); a folder that can't be made, the system's words.
+std::expected<void, std::string> write_products_file(const std::filesystem::path& path,
+                                                     const std::vector<job::Product>& products);
+std::expected<void, std::string> write_products_file(os::FileOps& ops,
+                                                     const std::filesystem::path& path,
+                                                     const std::vector<job::Product>& products);
 
 }  // namespace plyfold::app::store

@@ -2,20 +2,20 @@
 
 #include <utility>
 
+#include "app/store/safe_write.hpp"
 #include "app/store/set_aside.hpp"
+#include "app/store/shop_file_io.hpp"
 #include "app/store/shop_file_path.hpp"
+#include "app/store/write_words.hpp"
 #include "base/json_parse.hpp"
 #include "base/text.hpp"
 #include "job/file/job_writer.hpp"
 #include "job/file/read_settings.hpp"
 #include "job/file/to_value.hpp"
-#include "job/names_message.hpp"
 
 namespace plyfold::app::store {
 
 namespace {
-
-std::string path_text(const std::filesystem::path& path) { return job::lossy_utf8(path.native()); }
 
 std::optional<std::string> trimmed_or_none(const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
@@ -52,6 +52,45 @@ void add_detail(base::JsonObject& object, std::string_view key, const std::strin
   if (!t.empty()) add(object, key, base::JsonValue(t));
 }
 
+// A file as it stands on the disk now.
+struct ShopFileNow {
+  ShopFileState state = ShopFileState::missing;
+  job::Settings settings;
+  ShopFile file;
+};
+
+ShopFileNow read_now(os::FileOps& ops, const std::filesystem::path& path) {
+  const ShopFileBytes bytes = read_shop_file_bytes(ops, path);
+  if (bytes.state != ShopFileState::read) return ShopFileNow{bytes.state, {}, {}};
+  auto split = parse_shop_file_text(bytes.bytes);
+  if (!split) return ShopFileNow{ShopFileState::unreadable, {}, {}};
+  auto settings = job::settings_from_object(split->settings_part);
+  if (!settings) return ShopFileNow{ShopFileState::unreadable, {}, {}};
+  return ShopFileNow{ShopFileState::read, std::move(*settings), std::move(split->file)};
+}
+
+// The steps of a write after the file was found readable or missing.
+std::optional<std::string> store(os::FileOps& ops, const std::filesystem::path& path,
+                                 const job::Settings& settings, const ShopFile& file) {
+  if (auto failed = make_shop_folder(path)) {
+    return shop_path_text(path.parent_path()) + ": " + *failed;
+  }
+  const auto text = settings_file_text(settings, file);
+  if (!text) return text.error();
+  const WriteOutcome outcome = safe_write_file(ops, path, *text, std::nullopt, false, false);
+  if (outcome.is_done()) return std::nullopt;
+  return shop_path_text(path) + ": " + std::string(write_outcome_text(outcome));
+}
+
+// Reads the file, refuses one that can't be read, changes it and stores it.
+std::optional<std::string> change_file(const std::filesystem::path& path, auto change) {
+  os::FileOps& ops = os::real_file_ops();
+  ShopFileNow now = read_now(ops, path);
+  if (now.state == ShopFileState::unreadable) return shop_file_refused_text(path);
+  change(now.settings, now.file);
+  return store(ops, path, now.settings, now.file);
+}
+
 std::expected<std::string, std::string> document_text(auto write) {
   std::string text;
   job::JobWriter w(text);
@@ -70,11 +109,7 @@ std::filesystem::path settings_file_path(const std::filesystem::path& beside) {
 std::string shop_settings_unreadable_note(const std::filesystem::path& path) {
   return "The shop settings file couldn't be read: using the defaults. Shop settings changed now "
          "aren't saved until it's fixed or taken away (" +
-         path_text(path) + ").";
-}
-
-std::string shop_file_refused_text(const std::filesystem::path& path) {
-  return path_text(path) + " couldn't be read, so it wasn't changed: fix it or take it away.";
+         shop_path_text(path) + ").";
 }
 
 std::optional<ShopFileSplit> parse_shop_file_text(std::string_view text) {
@@ -158,6 +193,72 @@ std::optional<std::string> compose_settings_text(const std::optional<std::string
   auto text = settings_file_text(bundle.settings, file);
   if (!text) return std::nullopt;
   return std::move(*text);
+}
+
+ShopFile read_shop_file(const std::filesystem::path& path) {
+  return read_now(os::real_file_ops(), path).file;
+}
+
+ShopSettingsRead read_shop_settings(const std::filesystem::path& path) {
+  return read_shop_settings(os::real_file_ops(), path);
+}
+
+ShopSettingsRead read_shop_settings(os::FileOps& ops, const std::filesystem::path& path) {
+  ShopFileNow now = read_now(ops, path);
+  if (now.state == ShopFileState::unreadable) return {{}, shop_settings_unreadable_note(path)};
+  return {std::move(now.settings), std::nullopt};
+}
+
+ShopDetails read_shop_details(const std::filesystem::path& path) {
+  return read_shop_file(path).details;
+}
+
+std::optional<std::string> read_quoting_program(const std::filesystem::path& path) {
+  return trimmed_or_none(read_shop_file(path).quoting_program);
+}
+
+bool read_check_for_updates(const std::filesystem::path& path) {
+  return read_shop_file(path).check_for_updates;
+}
+
+bool read_getting_started_seen(const std::filesystem::path& path) {
+  return read_shop_file(path).getting_started_seen;
+}
+
+std::optional<std::string> write_shop_file(const std::filesystem::path& path,
+                                           const job::Settings& settings, const ShopFile& file) {
+  return write_shop_file(os::real_file_ops(), path, settings, file);
+}
+
+std::optional<std::string> write_shop_file(os::FileOps& ops, const std::filesystem::path& path,
+                                           const job::Settings& settings, const ShopFile& file) {
+  if (read_now(ops, path).state == ShopFileState::unreadable) return shop_file_refused_text(path);
+  return store(ops, path, settings, file);
+}
+
+std::optional<std::string> write_settings_to_file(const std::filesystem::path& path,
+                                                  const job::Settings& settings) {
+  return change_file(path, [&](job::Settings& s, ShopFile&) { s = settings; });
+}
+
+std::optional<std::string> set_shop_details(const std::filesystem::path& path,
+                                            const ShopDetails& details) {
+  return change_file(
+      path, [&](job::Settings&, ShopFile& f) { f.details = trimmed_shop_details(details); });
+}
+
+std::optional<std::string> set_quoting_program(const std::filesystem::path& path,
+                                               const std::optional<std::string>& name) {
+  return change_file(
+      path, [&](job::Settings&, ShopFile& f) { f.quoting_program = trimmed_or_none(name); });
+}
+
+std::optional<std::string> set_check_for_updates(const std::filesystem::path& path, bool check) {
+  return change_file(path, [&](job::Settings&, ShopFile& f) { f.check_for_updates = check; });
+}
+
+std::optional<std::string> mark_getting_started_seen(const std::filesystem::path& path) {
+  return change_file(path, [](job::Settings&, ShopFile& f) { f.getting_started_seen = true; });
 }
 
 ShopDetails trimmed_shop_details(const ShopDetails& d) {

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/os/file_ops.hpp"
 #include "base/json_value.hpp"
 #include "job/settings.hpp"
 
@@ -93,8 +94,6 @@ std::filesystem::path settings_file_path(const std::filesystem::path& beside);
 
 // "The shop settings file couldn't be read: using the defaults. …(<path>)."
 std::string shop_settings_unreadable_note(const std::filesystem::path& path);
-// "<path> couldn't be read, so it wasn't changed: fix it or take it away."
-std::string shop_file_refused_text(const std::filesystem::path& path);
 
 // Takes the shop's keys out (each by swap removal; a value of the wrong
 // type reads as absent), then sets aside the keys the Settings record
@@ -113,6 +112,39 @@ std::expected<std::string, std::string> settings_file_text(const job::Settings& 
 // read.
 std::optional<std::string> compose_settings_text(const std::optional<std::string_view>& existing,
                                                  const ShopSettingsBundle& bundle);
+
+// Reading one file; each call reads it afresh and leaves it as it is.
+// The file as kept for rewriting: the default file when it is missing or
+// can't be read.
+ShopFile read_shop_file(const std::filesystem::path& path);
+// The shop's Settings; none set when the file is missing, and none set with
+// the note when it is there but can't be read.
+ShopSettingsRead read_shop_settings(const std::filesystem::path& path);
+ShopSettingsRead read_shop_settings(os::FileOps& ops, const std::filesystem::path& path);
+ShopDetails read_shop_details(const std::filesystem::path& path);
+// Trimmed; nothing when unset or blank.
+std::optional<std::string> read_quoting_program(const std::filesystem::path& path);
+bool read_check_for_updates(const std::filesystem::path& path);
+bool read_getting_started_seen(const std::filesystem::path& path);
+
+// Writing one file: nothing when it was written, else the sentence for the
+// user. A file that is there but can't be read is refused with
+// shop_file_refused_text and left as it is; the folder is made when it is
+// missing; the text goes through the safe writer with nothing expected.
+std::optional<std::string> write_shop_file(const std::filesystem::path& path,
+                                           const job::Settings& settings, const ShopFile& file);
+std::optional<std::string> write_shop_file(os::FileOps& ops, const std::filesystem::path& path,
+                                           const job::Settings& settings, const ShopFile& file);
+// Each changes one thing and keeps the rest of the file.
+std::optional<std::string> write_settings_to_file(const std::filesystem::path& path,
+                                                  const job::Settings& settings);
+std::optional<std::string> set_shop_details(const std::filesystem::path& path,
+                                            const ShopDetails& details);
+// Trimmed; none, or a blank name, takes the key out.
+std::optional<std::string> set_quoting_program(const std::filesystem::path& path,
+                                               const std::optional<std::string>& name);
+std::optional<std::string> set_check_for_updates(const std::filesystem::path& path, bool check);
+std::optional<std::string> mark_getting_started_seen(const std::filesystem::path& path);
 
 ShopDetails trimmed_shop_details(const ShopDetails& details);
 bool shop_details_blank(const ShopDetails& details);

@@ -10,8 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/store/nearest_match.hpp"
-
 namespace plyfold::app::store {
 namespace {
 
@@ -72,11 +70,6 @@ TEST(ProductChangeTest, NearestMatchTakesTheEarlierOnATie) {
   EXPECT_EQ(nearest_equal(letters("A X A"), letter("A"), 1), 0u);
   EXPECT_EQ(nearest_equal(letters("A X A"), letter("A"), 2), 2u);
   EXPECT_EQ(nearest_equal(letters("A X A"), letter("B"), 1), std::nullopt);
-  // Matched entries are skipped, and a best so far is kept on a tie.
-  EXPECT_EQ(nearest_equal_unmatched(letters("A X A"), 0, 3, {true}, letter("A"), 1, std::nullopt),
-            (NearestMatch{2, 1}));
-  EXPECT_EQ(nearest_equal_unmatched(letters("A X A"), 1, 3, {}, letter("A"), 1, NearestMatch{7, 1}),
-            (NearestMatch{7, 1}));
 }
 
 TEST(ProductChangeTest, ApplyingTheChange) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/store/settings_file.hpp"
+#include "app/store/shop_file_io.hpp"
 #include "job/file/read_settings.hpp"
 
 namespace plyfold::app::store {
