@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/sentence.hpp"
 #include "base/text.hpp"
 #include "job/write.hpp"
 
@@ -87,6 +89,10 @@ void JobWriter::json(const base::JsonValue& v) {
       return;
     case base::JsonKind::floating:
       element();
+      if (!std::isfinite(*v.if_floating())) {
+        fail("the number isn't finite, and JSON has no such number");
+        return;
+      }
       json_.value(*v.if_floating());
       return;
     case base::JsonKind::string:
@@ -135,7 +141,7 @@ std::string JobWriter::path_text() const {
       path += ']';
     } else if (level.keyed) {
       if (!path.empty()) path += '.';
-      path += level.key;
+      path += base::sentence_name(level.key);
     }
   }
   return path;
