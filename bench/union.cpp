@@ -40,7 +40,7 @@ std::vector<Shape> fifty_rooms() {
 void UnionOfFiftyRooms(benchmark::State& state) {
   const std::vector<Shape> rooms = fifty_rooms();
   for (auto _ : state) {
-    auto result = plyfold::geom::union_shapes(rooms);
+    auto result = plyfold::geom::union_shapes(rooms).value();
     benchmark::DoNotOptimize(result);
   }
 }

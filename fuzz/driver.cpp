@@ -1,12 +1,15 @@
 // A small mutation driver for fuzz targets written for libFuzzer, so that
 // they build and run with g++ and its sanitizers: each round takes a seed
 // or an earlier input, mutates it with byte edits and JSON tokens, and
-// calls the target. An input that takes over ten seconds, or that the
-// sanitizers stop on, is written to fuzz-crash.bin first.
+// calls the target. An input that takes over ten seconds of the process's
+// processor time, or that the sanitizers stop on, is written to
+// fuzz-crash.bin first. The limit counts processor time, not time on the
+// clock, so a busy machine or a stopped process reports no hang.
 //
 //   fuzz_<name> [-max_total_time=S] [-runs=N] [-seed=K] seed-file...
 
 #include <sanitizer/common_interface_defs.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -35,7 +38,17 @@ void write_current() {
   }
 }
 
-void on_alarm(int) {
+// Processor time the process may spend on one input.
+constexpr long input_seconds_max = 10;
+
+// Starts or (with 0) stops the clock of one input.
+void set_input_limit(long seconds) {
+  itimerval limit{};
+  limit.it_value.tv_sec = seconds;
+  setitimer(ITIMER_PROF, &limit, nullptr);
+}
+
+void on_over_time(int) {
   write_current();
   static const char message[] = "fuzz: an input ran over ten seconds: fuzz-crash.bin\n";
   (void)!write(2, message, sizeof message - 1);
@@ -132,7 +145,7 @@ int main(int argc, char** argv) {
   if (pool.empty()) pool.emplace_back("{}");
   const std::size_t seeds = pool.size();
 
-  std::signal(SIGALRM, on_alarm);
+  std::signal(SIGPROF, on_over_time);
   __sanitizer_set_death_callback(write_current);
   std::mt19937_64 rng(seed);
   const auto start = std::chrono::steady_clock::now();
@@ -145,9 +158,9 @@ int main(int argc, char** argv) {
     // an earlier mutation, to wander further.
     const std::string& base = rng() % 4 == 0 ? pool[rng() % pool.size()] : pool[rng() % seeds];
     current = mutate(base, rng);
-    alarm(10);
+    set_input_limit(input_seconds_max);
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(current.data()), current.size());
-    alarm(0);
+    set_input_limit(0);
     if (pool.size() < 4096 && rng() % 64 == 0) pool.push_back(current);
   }
   std::printf("fuzz: %lld inputs, no fault\n", done);

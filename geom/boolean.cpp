@@ -6,11 +6,13 @@ namespace plyfold::geom {
 
 namespace {
 
-std::vector<Shape> run(ClipOp op, std::span<const Shape> subject, std::span<const Shape> clip) {
+BooleanAnswer run(ClipOp op, std::span<const Shape> subject, std::span<const Shape> clip) {
   const std::vector<Ring> subject_rings = flatten_shapes(subject);
   const std::vector<Ring> clip_rings = flatten_shapes(clip);
+  const auto polygons = clip_polygons(op, subject_rings, clip_rings);
+  if (!polygons) return std::unexpected(BooleanFailure::TooBig);
   std::vector<Shape> shapes;
-  for (const Polygon& polygon : clip_polygons(op, subject_rings, clip_rings)) {
+  for (const Polygon& polygon : *polygons) {
     if (auto shape = shape_from_polygon(polygon)) shapes.push_back(std::move(*shape));
   }
   return shapes;
@@ -18,15 +20,15 @@ std::vector<Shape> run(ClipOp op, std::span<const Shape> subject, std::span<cons
 
 }  // namespace
 
-std::vector<Shape> intersect_shapes(std::span<const Shape> subject, std::span<const Shape> clip) {
+BooleanAnswer intersect_shapes(std::span<const Shape> subject, std::span<const Shape> clip) {
   return run(ClipOp::intersection, subject, clip);
 }
 
-std::vector<Shape> union_shapes(std::span<const Shape> shapes) {
+BooleanAnswer union_shapes(std::span<const Shape> shapes) {
   return run(ClipOp::union_of, shapes, {});
 }
 
-std::vector<Shape> subtract_shapes(std::span<const Shape> subject, std::span<const Shape> clip) {
+BooleanAnswer subtract_shapes(std::span<const Shape> subject, std::span<const Shape> clip) {
   return run(ClipOp::difference, subject, clip);
 }
 

@@ -7,7 +7,13 @@
 // Every result shape turns as shape_from_outline and shape_with_holes make
 // them, has no point on the straight line through its neighbours, and keeps
 // the library's order of pieces; crossings off the grid land on a grid
-// point near them. The inputs are never changed and nothing fails.
+// point near them. The inputs are never changed.
+//
+// The one failure is size: shapes that together span more than about 2^63
+// sixteenths across or down are beyond the clipping library, and the answer
+// says so rather than clip something else.
+#include <cstdint>
+#include <expected>
 #include <optional>
 #include <span>
 #include <vector>
@@ -16,9 +22,13 @@
 
 namespace plyfold::geom {
 
-std::vector<Shape> intersect_shapes(std::span<const Shape> subject, std::span<const Shape> clip);
-std::vector<Shape> union_shapes(std::span<const Shape> shapes);
-std::vector<Shape> subtract_shapes(std::span<const Shape> subject, std::span<const Shape> clip);
+enum class BooleanFailure : std::uint8_t { TooBig };
+
+using BooleanAnswer = std::expected<std::vector<Shape>, BooleanFailure>;
+
+BooleanAnswer intersect_shapes(std::span<const Shape> subject, std::span<const Shape> clip);
+BooleanAnswer union_shapes(std::span<const Shape> shapes);
+BooleanAnswer subtract_shapes(std::span<const Shape> subject, std::span<const Shape> clip);
 
 // Every shape's outline and then its holes, in order, each copied as it
 // stands.

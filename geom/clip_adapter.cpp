@@ -22,10 +22,15 @@ struct Shift {
   std::int64_t y = 0;
 };
 
+struct Centred {
+  Shift shift;
+  bool fits = true;  // every moved point within the library's range
+};
+
 // The whole-number centre of the box of every input point; moving by it is
 // exact and brings any input no wider or taller than twice the library's
 // range inside that range.
-std::optional<Shift> centre_of(std::span<const Ring> a, std::span<const Ring> b) {
+std::optional<Centred> centre_of(std::span<const Ring> a, std::span<const Ring> b) {
   bool any = false;
   std::int64_t min_x = 0, min_y = 0, max_x = 0, max_y = 0;
   for (const auto rings : {a, b}) {
@@ -48,12 +53,17 @@ std::optional<Shift> centre_of(std::span<const Ring> a, std::span<const Ring> b)
   const auto mid = [](std::int64_t lo, std::int64_t hi) {
     return static_cast<std::int64_t>(lo + (static_cast<i128>(hi) - lo) / 2);
   };
-  return Shift{mid(min_x, max_x), mid(min_y, max_y)};
+  const Shift shift{mid(min_x, max_x), mid(min_y, max_y)};
+  const auto within = [](std::int64_t lo, std::int64_t hi, std::int64_t centre) {
+    return static_cast<i128>(hi) - centre <= library_limit &&
+           static_cast<i128>(centre) - lo <= library_limit;
+  };
+  return Centred{shift, within(min_x, max_x, shift.x) && within(min_y, max_y, shift.y)};
 }
 
+// Only called for inputs that fit, so the move is exact.
 cl::cInt to_library(std::int64_t v, std::int64_t shift) {
-  const i128 moved = static_cast<i128>(v) - shift;
-  return static_cast<cl::cInt>(std::clamp(moved, -library_limit, library_limit));
+  return static_cast<cl::cInt>(static_cast<i128>(v) - shift);
 }
 
 cl::Paths to_paths(std::span<const Ring> rings, Shift shift) {
@@ -139,23 +149,25 @@ cl::ClipType library_op(ClipOp op) {
 
 }  // namespace
 
-std::vector<Polygon> clip_polygons(ClipOp op, std::span<const Ring> subject,
-                                   std::span<const Ring> clip) noexcept {
+std::optional<std::vector<Polygon>> clip_polygons(ClipOp op, std::span<const Ring> subject,
+                                                  std::span<const Ring> clip) noexcept {
   try {
-    const auto shift = centre_of(subject, clip);
-    if (!shift) return {};
+    const auto centred = centre_of(subject, clip);
+    if (!centred) return std::vector<Polygon>{};
+    if (!centred->fits) return std::nullopt;
+    const Shift shift = centred->shift;
     cl::Clipper clipper;
-    clipper.AddPaths(to_paths(subject, *shift), cl::ptSubject, true);
-    clipper.AddPaths(to_paths(clip, *shift), cl::ptClip, true);
+    clipper.AddPaths(to_paths(subject, shift), cl::ptSubject, true);
+    clipper.AddPaths(to_paths(clip, shift), cl::ptClip, true);
     cl::PolyTree tree;
     if (!clipper.Execute(library_op(op), tree, cl::pftPositive, cl::pftPositive)) {
-      return {};
+      return std::vector<Polygon>{};
     }
     std::vector<Polygon> out;
-    for (const cl::PolyNode* outer : tree.Childs) take_outer(*outer, *shift, out);
+    for (const cl::PolyNode* outer : tree.Childs) take_outer(*outer, shift, out);
     return out;
   } catch (...) {
-    return {};
+    return std::vector<Polygon>{};
   }
 }
 

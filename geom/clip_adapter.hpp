@@ -12,11 +12,12 @@
 // by throwing, while plan coordinates may use the whole 64-bit range. So
 // the input is moved, exactly, by the whole-number centre of its box before
 // clipping and the answer moved back after, which keeps every input whose
-// width and height fit in the library's range unchanged. A coordinate that
-// still falls outside is held at the range's edge, and an answer moved back
-// past the 64-bit limits is held there. These operations never fail: no
-// exception leaves this file, and if the library throws anyway the answer
-// is empty.
+// width and height fit in the library's range unchanged. Input wider or
+// taller than that (about 2^63) gets no answer rather than a wrong one: it
+// is never held at the range's edge. An answer moved back past the 64-bit
+// limits is held there. No exception leaves this file: if the library
+// throws anyway the answer is empty.
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,9 +30,10 @@ enum class ClipOp { intersection, union_of, difference };
 // One polygon of an answer: the outer ring first, then its holes.
 using Polygon = std::vector<Ring>;
 
-// Subject op clip, in the library's order of polygons. Rings are taken as
-// they stand: nothing is closed, scaled or dropped beforehand.
-std::vector<Polygon> clip_polygons(ClipOp op, std::span<const Ring> subject,
-                                   std::span<const Ring> clip) noexcept;
+// Subject op clip, in the library's order of polygons; nothing when the
+// input is too wide or tall. Rings are taken as they stand: nothing is
+// closed, scaled or dropped beforehand.
+std::optional<std::vector<Polygon>> clip_polygons(ClipOp op, std::span<const Ring> subject,
+                                                  std::span<const Ring> clip) noexcept;
 
 }  // namespace plyfold::geom

@@ -213,7 +213,11 @@ std::optional<Shape> half_plane_shape(PlanPoint a, PlanPoint b, PlanPoint box_lo
 std::expected<SplitSides, SplitFailure> split_shapes_on_line(std::span<const Shape> floor,
                                                              PlanPoint a, PlanPoint b) {
   if (a == b) return std::unexpected(SplitFailure::NoLine);
-  const std::vector<Shape> united = union_shapes(floor);
+  // Floors too big for the booleans are, like coordinates too big for the
+  // half-plane, no line to split along.
+  const BooleanAnswer united_answer = union_shapes(floor);
+  if (!united_answer) return std::unexpected(SplitFailure::NoLine);
+  const std::vector<Shape>& united = *united_answer;
   if (line_meets_a_hole(united, a, b)) return std::unexpected(SplitFailure::TouchesHole);
   const auto box = shapes_bounds(united);
   if (!box) return std::unexpected(SplitFailure::NothingToSplit);
@@ -231,9 +235,12 @@ std::expected<SplitSides, SplitFailure> split_shapes_on_line(std::span<const Sha
 
   const Shape half_list[] = {*half};
   // Every positive piece first, then every other piece.
-  std::vector<Shape> pieces = intersect_shapes(united, half_list);
+  BooleanAnswer positive = intersect_shapes(united, half_list);
+  BooleanAnswer negative = subtract_shapes(united, half_list);
+  if (!positive || !negative) return std::unexpected(SplitFailure::NoLine);
+  std::vector<Shape> pieces = std::move(*positive);
   const std::size_t positive_count = pieces.size();
-  for (Shape& piece : subtract_shapes(united, half_list)) pieces.push_back(std::move(piece));
+  for (Shape& piece : *negative) pieces.push_back(std::move(piece));
   const auto is_positive = [&](std::size_t i) { return i < positive_count; };
 
   std::vector<std::vector<Stretch>> stretches;
@@ -314,7 +321,10 @@ std::expected<SplitSides, SplitFailure> split_shapes_on_line(std::span<const Sha
       return std::unexpected(SplitFailure::SidesStayJoined);
     }
   }
-  return SplitSides{union_shapes(first), union_shapes(second)};
+  BooleanAnswer first_united = union_shapes(first);
+  BooleanAnswer second_united = union_shapes(second);
+  if (!first_united || !second_united) return std::unexpected(SplitFailure::NoLine);
+  return SplitSides{std::move(*first_united), std::move(*second_united)};
 }
 
 }  // namespace plyfold::geom

@@ -22,7 +22,7 @@ namespace plyfold::geom {
 // room edit words each one.
 enum class SplitFailure : std::uint8_t {
   // The two ends are one point, or the coordinates are too large to build
-  // the half-plane or to measure along the line.
+  // the half-plane, to measure along the line or for the booleans.
   NoLine = 0,
   // The floor is empty, or no stretch of the line has floor on both sides.
   NothingToSplit = 1,

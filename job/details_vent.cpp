@@ -1,6 +1,7 @@
 // Reading a vent size as people type it: across x long, in inches.
 #include <array>
 
+#include "base/sentence.hpp"
 #include "base/text.hpp"
 #include "job/details.hpp"
 
@@ -14,7 +15,7 @@ constexpr std::string_view zero_side = "A vent's size can't be 0.";
 
 std::string cannot_read(std::string_view typed) {
   std::string m = "Can't read \"";
-  m += typed;
+  m += base::sentence_quote(typed);
   m += "\". ";
   m += hint;
   return m;

@@ -1,9 +1,12 @@
 #include "job/names_message.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 
+#include "base/json_float.hpp"
+#include "base/sentence.hpp"
 #include "base/text.hpp"
 
 namespace plyfold::job {
@@ -83,6 +86,38 @@ std::string plain_shortest(double value) {
   return out;
 }
 
+// How a found text shows each character: quotes, backslashes and control
+// characters escaped, the rest as it is.
+std::string found_character_form(char32_t c) {
+  switch (c) {
+    case U'\\':
+      return "\\\\";
+    case U'"':
+      return "\\\"";
+    case U'\t':
+      return "\\t";
+    case U'\r':
+      return "\\r";
+    case U'\n':
+      return "\\n";
+    case U'\0':
+      return "\\0";
+    default:
+      break;
+  }
+  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+    std::array<char, 8> buf{};
+    const auto [end, ec] =
+        std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<unsigned>(c), 16);
+    (void)ec;  // 8 bytes hold every code point in hex
+    std::string out = "\\u{";
+    out.append(buf.data(), end);
+    out += '}';
+    return out;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string name_list_text(std::span<const std::string_view> names) {
@@ -105,7 +140,7 @@ std::string name_list_text(std::span<const std::string_view> names) {
 
 std::string unknown_field_message(std::string_view key, std::span<const std::string_view> keys) {
   std::string out = "unknown field ";
-  append_quoted(out, key);
+  append_quoted(out, base::sentence_quote(key));
   if (keys.empty()) {
     out += ", there are no fields";
   } else {
@@ -118,7 +153,7 @@ std::string unknown_field_message(std::string_view key, std::span<const std::str
 std::string unknown_variant_message(std::string_view word,
                                     std::span<const std::string_view> words) {
   std::string out = "unknown variant ";
-  append_quoted(out, word);
+  append_quoted(out, base::sentence_quote(word));
   if (words.empty()) {
     out += ", there are no variants";
   } else {
@@ -184,59 +219,26 @@ std::string found_integer(std::int64_t value) { return "integer `" + decimal(val
 
 std::string found_unsigned(std::uint64_t value) { return "integer `" + decimal(value) + "`"; }
 
+std::string found_float_digits(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  std::string digits = plain_shortest(value);
+  const auto count = std::ranges::count_if(digits, [](char c) { return c >= '0' && c <= '9'; });
+  // Written out in full, the smallest double is 325 digits long.
+  if (count > found_digits_max) return base::json_float_text(value);
+  if (digits.find('.') == std::string::npos) digits += ".0";
+  return digits;
+}
+
 std::string found_float(double value) {
-  std::string digits;
-  if (std::isnan(value)) {
-    digits = "NaN";
-  } else if (std::isinf(value)) {
-    digits = value < 0 ? "-inf" : "inf";
-  } else {
-    digits = plain_shortest(value);
-    if (digits.find('.') == std::string::npos) digits += ".0";
-  }
-  return "floating point `" + digits + "`";
+  return "floating point `" + found_float_digits(value) + "`";
 }
 
 std::string found_string(std::string_view text) {
   std::string out = "string \"";
-  const std::string valid = lossy_utf8(text);
-  for (std::size_t i = 0; i < valid.size();) {
-    const base::Decoded d = base::decode_utf8_at(valid, i);
-    const char32_t c = d.cp.value_or(U'\uFFFD');
-    switch (c) {
-      case U'\\':
-        out += "\\\\";
-        break;
-      case U'"':
-        out += "\\\"";
-        break;
-      case U'\t':
-        out += "\\t";
-        break;
-      case U'\r':
-        out += "\\r";
-        break;
-      case U'\n':
-        out += "\\n";
-        break;
-      case U'\0':
-        out += "\\0";
-        break;
-      default:
-        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
-          std::array<char, 8> buf{};
-          const auto [end, ec] =
-              std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<unsigned>(c), 16);
-          (void)ec;
-          out += "\\u{";
-          out.append(buf.data(), end);
-          out += '}';
-        } else {
-          out.append(valid, i, d.size);
-        }
-    }
-    i += d.size;
-  }
+  // Text read from JSON is UTF-8 already; only other bytes need the copy.
+  out += base::is_valid_utf8(text) ? base::sentence_quote(text, found_character_form)
+                                   : base::sentence_quote(lossy_utf8(text), found_character_form);
   out += '"';
   return out;
 }

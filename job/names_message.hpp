@@ -62,10 +62,14 @@ std::string found_boolean(bool value);
 std::string found_integer(std::int64_t value);
 std::string found_unsigned(std::uint64_t value);
 // Shortest form that reads back to the same value, never without a point
-// or exponent: 6.0, 1.5.
+// or exponent: 6.0, 1.5. Written out in full unless that takes more than
+// found_digits_max digits; then as digits and an exponent (5e-324, 1e300).
+inline constexpr std::ptrdiff_t found_digits_max = 40;
 std::string found_float(double value);
+// The number as found_float shows it, between its backquotes.
+std::string found_float_digits(double value);
 // The text in double quotes with \\ \" \t \r \n \0 escaped and every other
-// control character written as \u{hex}.
+// control character written as \u{hex}, cut as base::sentence_quote cuts.
 std::string found_string(std::string_view text);
 
 // Bytes as text: each ill-formed sequence becomes U+FFFD.

@@ -29,6 +29,13 @@ bool any_area(std::span<const Shape> shapes) {
   return std::ranges::any_of(shapes, [](const Shape& s) { return geom::shape_area(s) != 0; });
 }
 
+// Floors too far apart for the booleans to work on together share nothing
+// here, as they did before the booleans could say so.
+bool any_common_area(std::span<const Shape> a, std::span<const Shape> b) {
+  const geom::BooleanAnswer common = geom::intersect_shapes(a, b);
+  return common && any_area(*common);
+}
+
 bool any_pair_overlaps(std::span<const PlanBox> moving, Length dx, Length dy,
                        std::span<const PlanBox> other) {
   for (const PlanBox& m : moving) {
@@ -164,7 +171,7 @@ bool moved_room_overlaps(OverlapEntry& a, OverlapEntry& b, Length dx, Length dy,
 
   if (!slot) slot = moved_room_floor_shapes(*a.room, dx, dy);
   build_floor_shapes(b);
-  return any_area(geom::intersect_shapes(*slot, b.floor_shapes.value));
+  return any_common_area(*slot, b.floor_shapes.value);
 }
 
 bool group_overlaps_at(OverlapGroup& group, Length dx, Length dy) {
@@ -200,7 +207,7 @@ bool rooms_overlap_obstacles(std::span<const PlanRoom* const> rooms, Length dx, 
     if (!box) continue;
     for (const ObstacleFloor& obstacle : obstacles) {
       if (!boxes_overlap_strictly(*box, obstacle.bounds)) continue;
-      if (any_area(geom::intersect_shapes(floor, obstacle.shapes))) return true;
+      if (any_common_area(floor, obstacle.shapes)) return true;
     }
   }
   return false;

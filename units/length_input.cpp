@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/sentence.hpp"
 #include "base/text.hpp"
 #include "units/length.hpp"
 #include "units/marks.hpp"
@@ -98,7 +99,7 @@ std::string message_for(LengthError e, std::string_view typed, std::string_view 
     case LengthError::Empty:
     case LengthError::NotALength:
       m = "Can't read \"";
-      m += typed;
+      m += base::sentence_quote(typed);
       m += "\".";
       break;
     case LengthError::Negative:

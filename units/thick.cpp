@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/arith.hpp"
+#include "base/sentence.hpp"
 #include "base/text.hpp"
 #include "units/marks.hpp"
 
@@ -116,7 +117,7 @@ std::optional<Ratio> parse_fraction_ratio(std::string_view text) {
 
 std::string thickness_unreadable_text(std::string_view typed) {
   std::string m = "Can't read \"";
-  m += typed;
+  m += base::sentence_quote(typed);
   m += "\". ";
   m += kTypeOne;
   return m;

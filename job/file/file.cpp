@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/sentence.hpp"
 #include "job/file/file_lines.hpp"
 #include "job/file/upgrade.hpp"
 #include "job/file/write.hpp"
@@ -11,15 +12,38 @@ namespace plyfold::job {
 namespace {
 
 constexpr std::string_view unknown_field_prefix = "unknown field `";
+constexpr std::string_view expected_infix = "`, expected ";
+constexpr std::string_view no_fields_suffix = "`, there are no fields";
+
+// The key of an unknown-field message, as the message quotes it. The key
+// may hold backquotes of its own; the list of keys after it holds only the
+// record's names, so the key ends at the last "`, expected ".
+std::string_view unknown_key_of(std::string_view message) {
+  std::string_view rest = message.substr(unknown_field_prefix.size());
+  if (rest.ends_with(no_fields_suffix))
+    return rest.substr(0, rest.size() - no_fields_suffix.size());
+  const std::size_t end = rest.rfind(expected_infix);
+  return end == std::string_view::npos ? rest.substr(0, rest.find('`')) : rest.substr(0, end);
+}
+
+// The path as a sentence names it: each key as base::sentence_name shows
+// it, cut short and with control characters spelled out.
+FieldPath sentence_path(FieldPath path) {
+  for (PathStep& step : path) {
+    if (std::string* key = std::get_if<std::string>(&step)) *key = base::sentence_name(*key);
+  }
+  return path;
+}
 
 }  // namespace
 
 JobLoadError load_error_at(FieldPath path, std::string_view message) {
+  path = sentence_path(std::move(path));
   if (message.starts_with(unknown_field_prefix)) {
-    std::string_view key = message.substr(unknown_field_prefix.size());
-    key = key.substr(0, key.find('`'));
+    // Quoted in the message as the path's keys now are.
+    const std::string key = base::sentence_name(unknown_key_of(message));
     const std::string* last = path.empty() ? nullptr : std::get_if<std::string>(&path.back());
-    if (last == nullptr || *last != key) path.emplace_back(std::string(key));
+    if (last == nullptr || *last != key) path.emplace_back(key);
     return {JobLoadError::Unknown{field_path_text(path)}};
   }
   return {JobLoadError::Unreadable{field_path_text(path), std::string(message)}};

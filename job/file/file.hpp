@@ -40,7 +40,9 @@ struct JobReaders {
 
 // The load error for a reader's message about the value at `path`: an
 // unknown key gives Unknown with that key as the path's last step, any
-// other message Unreadable.
+// other message Unreadable. The path is for a sentence: its keys are shown
+// as base::sentence_name shows them (cut short, control characters spelled
+// out, the empty key as "").
 JobLoadError load_error_at(FieldPath path, std::string_view message);
 
 // Names the field that the value-tree reader refused with `message`, by the

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "base/sentence.hpp"
+
 namespace plyfold::job {
 
 namespace {
@@ -45,8 +47,8 @@ std::string load_error_text(const JobLoadError& error) {
           append_ending(out, e.what);
           return out + " Nothing was changed.";
         } else if constexpr (std::is_same_v<E, JobLoadError::WrittenTwice>) {
-          return "This job has " + e.key + " written twice (line " + std::to_string(e.line) +
-                 "). Nothing was changed.";
+          return "This job has " + base::sentence_name(e.key) + " written twice (line " +
+                 std::to_string(e.line) + "). Nothing was changed.";
         } else {
           std::string out;
           if (e.field.empty()) {

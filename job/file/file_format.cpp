@@ -5,6 +5,8 @@
 
 #include "base/json_parse.hpp"
 #include "base/json_write.hpp"
+#include "base/sentence.hpp"
+#include "job/names_message.hpp"
 
 namespace plyfold::job {
 
@@ -19,8 +21,14 @@ std::expected<std::uint32_t, JobLoadError> check_job_format(const base::JsonValu
       return static_cast<std::uint32_t>(*n);
     }
   }
-  return std::unexpected(JobLoadError{JobLoadError::Unreadable{
-      "format", "it should be a whole number from 1, not " + base::json_to_compact(*format)}});
+  // A number is shown as the readers' messages show one; anything else as
+  // compact JSON, cut short as every quoted file text is.
+  const double* floating = format->if_floating();
+  const std::string shown = floating != nullptr
+                                ? found_float_digits(*floating)
+                                : base::sentence_quote(base::json_to_compact(*format));
+  return std::unexpected(JobLoadError{
+      JobLoadError::Unreadable{"format", "it should be a whole number from 1, not " + shown}});
 }
 
 std::optional<std::uint32_t> peek_job_format(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/sentence.hpp"
 #include "base/text.hpp"
 #include "job/file/names_value.hpp"
 #include "job/file/read_pair.hpp"
@@ -68,7 +69,7 @@ std::expected<units::Length, std::string> spot_coordinate(std::string_view text)
                                            : units::parse_length(text);
   if (length && !rest.empty() && rest.front() == '-') length = -*length;
   if (!length) {
-    return std::unexpected("Can't read \"" + std::string(base::trim(text)) +
+    return std::unexpected("Can't read \"" + base::sentence_quote(base::trim(text)) +
                            "\" as a spot. Write it as a drawn corner is: 3'4, -12'0.");
   }
   return *length;

@@ -41,7 +41,8 @@ void serialize_job(const Job& job, JobWriter& w) {
     }
     w.number(n);
   });
-  r.present("header", job.header);
+  // A header of null reads back as no header at all, so none is written.
+  if (!job.header || !job.header->is_null()) r.present("header", job.header);
   r.present("notes", job.notes);
   r.always("sections", job.sections);
   r.present("placement", job.placement);

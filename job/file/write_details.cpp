@@ -19,6 +19,10 @@ void write_furniture_side(const FurnitureSide& side, JobWriter& w) {
       w.fail(read.error());
       return;
     }
+    if (read->value != side.value) {
+      w.fail(typed_value_differs);
+      return;
+    }
   }
   w.text(side.text);
 }
@@ -28,6 +32,10 @@ void write_vent_size(const VentSize& size, JobWriter& w) {
     const auto read = parse_vent_size(size.text);
     if (!read) {
       w.fail(read.error());
+      return;
+    }
+    if (!same_vent_size(*read, size)) {
+      w.fail(typed_value_differs);
       return;
     }
   }

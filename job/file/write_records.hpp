@@ -49,7 +49,13 @@ void serialize_noted(const Noted& noted, JobWriter& w);
 void serialize_photo_box(const PhotoBox& box, JobWriter& w);
 // [from, to].
 void serialize_wall_pair(const WallPair& wall, JobWriter& w);
-// The text as typed, refused when it no longer reads as a thickness.
+// Why a size or thickness kept with its typed text is refused when the text
+// reads back as another value than the one held.
+inline constexpr std::string_view typed_value_differs =
+    "its typed text reads as another value than the one it holds";
+
+// The text as typed, refused when it no longer reads as a thickness or
+// reads as another one.
 void serialize_thickness(const units::TypedThickness& thickness, JobWriter& w);
 
 // The plan.

@@ -163,11 +163,16 @@ void serialize_wall_pair(const WallPair& wall, JobWriter& w) {
 
 void serialize_thickness(const units::TypedThickness& thickness, JobWriter& w) {
   // The readers parse the text again; one that no longer parses would
-  // keep the whole job from opening.
+  // keep the whole job from opening, and one that reads as another value
+  // would change the job.
   if (base::is_valid_utf8(thickness.text)) {
     const auto read = units::parse_thickness(thickness.text);
     if (!read) {
       w.fail(read.error());
+      return;
+    }
+    if (*read != thickness.value) {
+      w.fail(typed_value_differs);
       return;
     }
   }

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/sentence.hpp"
 #include "base/text.hpp"
 #include "job/file/job_writer.hpp"
 #include "job/file/write.hpp"
@@ -88,6 +90,10 @@ void JobWriter::json(const base::JsonValue& v) {
       return;
     case base::JsonKind::floating:
       element();
+      if (!std::isfinite(*v.if_floating())) {
+        fail("the number isn't finite, and JSON has no such number");
+        return;
+      }
       json_.value(*v.if_floating());
       return;
     case base::JsonKind::string:
@@ -136,7 +142,7 @@ std::string JobWriter::path_text() const {
       path += ']';
     } else if (level.keyed) {
       if (!path.empty()) path += '.';
-      path += level.key;
+      path += base::sentence_name(level.key);
     }
   }
   return path;

@@ -75,10 +75,10 @@ Shapes axis_room(std::mt19937_64& rng) {
     if (y0 == y1) ++y1;
     parts.push_back(rect(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)));
   }
-  Shapes room = union_shapes(parts);
+  Shapes room = union_shapes(parts).value();
   if (std::uniform_int_distribution<int>(0, 1)(rng) == 1) {
     const int x = coord(rng), y = coord(rng);
-    room = subtract_shapes(room, Shapes{rect(x, y, x + 20, y + 30)});
+    room = subtract_shapes(room, Shapes{rect(x, y, x + 20, y + 30)}).value();
   }
   return room;
 }
@@ -113,7 +113,7 @@ Shapes slanted_room(std::mt19937_64& rng) {
     for (int i = 0; i < n; ++i) points.push_back({coord(rng), coord(rng)});
     parts.push_back(shape_from_outline(convex_hull(points)));
   }
-  return union_shapes(parts);
+  return union_shapes(parts).value();
 }
 
 TEST(BooleanProperty, AxisParallelRoomsKeepTheIdentityExactly) {
@@ -121,9 +121,9 @@ TEST(BooleanProperty, AxisParallelRoomsKeepTheIdentityExactly) {
   for (int round = 0; round < 300; ++round) {
     const Shapes a = axis_room(rng);
     const Shapes b = axis_room(rng);
-    const Shapes both = union_shapes(concat(a, b));
-    const Shapes common = intersect_shapes(a, b);
-    const Shapes a_only = subtract_shapes(a, b);
+    const Shapes both = union_shapes(concat(a, b)).value();
+    const Shapes common = intersect_shapes(a, b).value();
+    const Shapes a_only = subtract_shapes(a, b).value();
     for (const Shapes* r : {&a, &b, &both, &common, &a_only}) expect_well_formed(*r);
     ASSERT_EQ(total_area(both) + total_area(common), total_area(a) + total_area(b))
         << "round " << round;
@@ -136,8 +136,8 @@ TEST(BooleanProperty, SlantedRoomsKeepTheIdentityWithinRounding) {
   for (int round = 0; round < 300; ++round) {
     const Shapes a = slanted_room(rng);
     const Shapes b = slanted_room(rng);
-    const Shapes both = union_shapes(concat(a, b));
-    const Shapes common = intersect_shapes(a, b);
+    const Shapes both = union_shapes(concat(a, b)).value();
+    const Shapes common = intersect_shapes(a, b).value();
     for (const Shapes* r : {&a, &b, &both, &common}) expect_well_formed(*r);
     const i128 gap = total_area(both) + total_area(common) - total_area(a) - total_area(b);
     const i128 bound = rounding_bound(both) + rounding_bound(common);

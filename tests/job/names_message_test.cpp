@@ -66,7 +66,11 @@ TEST(NamesMessage, FoundFloatIsShortestWithAPoint) {
       {18446744073709551616.0, "floating point `18446744073709552000.0`"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(found_float(value), text);
-  EXPECT_TRUE(found_float(5e-324).ends_with("5`"));
+  // Written out in full these take hundreds of digits.
+  EXPECT_EQ(found_float(5e-324), "floating point `5e-324`");
+  EXPECT_EQ(found_float(-1e300), "floating point `-1e300`");
+  EXPECT_EQ(found_float(1e40), "floating point `1e40`");
+  EXPECT_EQ(found_float(1e39), "floating point `1000000000000000000000000000000000000000.0`");
 }
 
 TEST(NamesMessage, FoundStringEscapes) {

@@ -130,8 +130,8 @@ TEST(PlanOverlapCacheCover, CoverHoldsTheFloorAndInnerLiesInsideIt) {
     SCOPED_TRACE(i);
     const std::vector<Shape> floor = moved_room_floor_shapes(rooms[i], 0, 0);
     const CoverAndInner c = floor_cover_and_inner(rooms[i]);
-    EXPECT_EQ(total_area(geom::subtract_shapes(floor, box_shapes(c.cover))), 0);
-    EXPECT_EQ(total_area(geom::subtract_shapes(box_shapes(c.inner), floor)), 0);
+    EXPECT_EQ(total_area(geom::subtract_shapes(floor, box_shapes(c.cover)).value()), 0);
+    EXPECT_EQ(total_area(geom::subtract_shapes(box_shapes(c.inner), floor).value()), 0);
     EXPECT_FALSE(c.inner.empty());
   }
 }

@@ -27,7 +27,8 @@ using test::room_of;
 // intersection of the two floors.
 bool exact_overlap(const PlanRoom& a, const PlanRoom& b, std::int64_t dx, std::int64_t dy) {
   const std::vector<Shape> pieces =
-      geom::intersect_shapes(moved_room_floor_shapes(a, dx, dy), moved_room_floor_shapes(b, 0, 0));
+      geom::intersect_shapes(moved_room_floor_shapes(a, dx, dy), moved_room_floor_shapes(b, 0, 0))
+          .value();
   for (const Shape& s : pieces) {
     if (geom::shape_area(s) != 0) return true;
   }

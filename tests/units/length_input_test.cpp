@@ -81,6 +81,10 @@ TEST(ParseLengthInput, RefusalMessages) {
       {"12.125", false, msg("Two decimal places at most. " + kFeetHint)},
       {"48038396025285291'", false, msg("Too long to be a length.")},
       {"99999999999999999999", true, msg("Too long to be a length.")},
+      // What is quoted is cut short and shows no control character raw.
+      {"12\x1b[31m6", false, msg("Can't read \"12\\u001b[31m6\". " + kFeetHint)},
+      {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", false,
+       msg("Can't read \"" + std::string(60, 'x') + "\u2026\". " + kFeetHint)},
   };
   for (const auto& c : cases)
     EXPECT_EQ(parse_length_input(c.text, c.inches_first), c.want)

@@ -25,6 +25,12 @@ struct ThickCase {
 
 std::unexpected<std::string> msg(std::string m) { return std::unexpected(std::move(m)); }
 
+TEST(ParseThickness, QuotesWhatWasTypedCutAndClean) {
+  EXPECT_EQ(parse_thickness("3/4\x07"), msg(cant_read("3/4\\u0007")));
+  EXPECT_EQ(parse_thickness(std::string(100, 'z')),
+            msg(cant_read(std::string(60, 'z') + "\u2026")));
+}
+
 TEST(ParseThickness, ReadsExactValues) {
   const ThickCase cases[] = {
       {"3/4", 152'400},

@@ -149,6 +149,36 @@ TEST(WriteRefusalsTest, WhatWouldNotReadBackIsRefusedByField) {
        [](Job& j) { j.header = base::JsonValue(base::JsonArray{base::JsonValue("\xed\xa0\x80")}); },
        "header[0]: the text isn't valid UTF-8"},
       {"header too deep", [](Job& j) { j.header = nested_arrays(127); }, deep_header_message()},
+      // Neither has a JSON form; written, they would come back as null.
+      {"header not a number",
+       [](Job& j) {
+         j.header = base::JsonValue(
+             base::JsonArray{base::JsonValue(std::numeric_limits<double>::quiet_NaN())});
+       },
+       "header[0]: the number isn't finite, and JSON has no such number"},
+      {"header infinite",
+       [](Job& j) {
+         j.header = base::JsonValue(base::JsonObject{
+             {"a\x07\x1b[31mb", base::JsonValue(-std::numeric_limits<double>::infinity())}});
+       },
+       "header.a\\u0007\\u001b[31mb: the number isn't finite, and JSON has no such number"},
+      // Text and value that disagree: a file would give the text's value.
+      {"thickness differs",
+       [](Job& j) {
+         j.drawn->at(0).flight->tread_thickness = units::TypedThickness{"3/4", 1};
+       },
+       "drawn[0].flight.tread_thickness: its typed text reads as another value than the one it "
+       "holds"},
+      {"furniture side differs",
+       [](Job& j) {
+         j.furniture->at(0).depth = FurnitureSide{"6'", 1};
+       },
+       "furniture[0].depth: its typed text reads as another value than the one it holds"},
+      {"vent size differs",
+       [](Job& j) {
+         j.details->at(0).vents = {Vent{1, VentSize{"4x10", 64, 161}}};
+       },
+       "details[0].vents[0].size: its typed text reads as another value than the one it holds"},
   };
   for (const Refusal& c : cases) {
     Job job = plain_job();
@@ -204,6 +234,25 @@ TEST(WriteRefusalsTest, MovedFromReferenceIsRefusedNotRead) {
   ASSERT_FALSE(text.has_value());
   EXPECT_EQ(text.error().message,
             "sections[0].rooms[0].corners[0].x.through: the value is missing");
+}
+
+TEST(WriteRefusalsTest, HeaderOfNullIsNotWritten) {
+  Job job = plain_job();
+  const std::string without = write_job_text(job).value();
+  job.header = base::JsonValue();
+  const auto text = write_job_text(job);
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(*text, without);
+  EXPECT_EQ(text->find("\"header\""), std::string::npos);
+}
+
+TEST(WriteRefusalsTest, TypedTextsReadAsWhatTheyHold) {
+  Job job = plain_job();
+  job.drawn->at(0).flight->tread_thickness = units::thickness_or_text("3/4").value();
+  job.details->at(0).vents = {Vent{1, VentSize{"4 X 10", 64, 160}}};
+  job.furniture->at(0).width = FurnitureSide{"5'0", 960};
+  const auto text = write_job_text(job);
+  EXPECT_TRUE(text.has_value()) << (text ? "" : text.error().message);
 }
 
 }  // namespace

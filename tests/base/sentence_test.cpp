@@ -1,0 +1,65 @@
+#include "base/sentence.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace plyfold::base {
+namespace {
+
+struct QuoteCase {
+  const char* name;
+  std::string text;
+  std::string shown;
+};
+
+void PrintTo(const QuoteCase& c, std::ostream* os) { *os << c.name; }
+
+class SentenceQuote : public testing::TestWithParam<QuoteCase> {};
+
+TEST_P(SentenceQuote, ShowsTheTextCutAndSpelledOut) {
+  EXPECT_EQ(sentence_quote(GetParam().text), GetParam().shown);
+  EXPECT_EQ(sentence_quote(sentence_quote(GetParam().text)), GetParam().shown) << "quoted twice";
+}
+
+const std::string a59(59, 'a');
+const std::string a60(60, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SentenceQuote,
+    testing::Values(QuoteCase{"plain", "Living room", "Living room"}, QuoteCase{"empty", "", ""},
+                    QuoteCase{"quotes_and_backslashes_stay", "3/4\" a\\b `c`", "3/4\" a\\b `c`"},
+                    QuoteCase{"line_feed_and_tab", "a\nb\tc", "a\\nb\\tc"},
+                    QuoteCase{"other_controls", std::string("\r\0\x07\x1b\x1f", 5),
+                              "\\u000d\\u0000\\u0007\\u001b\\u001f"},
+                    QuoteCase{"delete", "a\x7f", "a\\u007f"},
+                    QuoteCase{"non_ascii_counts_one_each", "Jos\u00e9 \u2014 " + a59,
+                              "Jos\u00e9 \u2014 " + std::string(53, 'a') + "\u2026"},
+                    QuoteCase{"sixty_characters_whole", a60, a60},
+                    QuoteCase{"sixty_one_characters_cut", a60 + "b", a60 + "\u2026"},
+                    // An escape is not split: it fits whole or not at all.
+                    QuoteCase{"escape_past_the_end", a59 + "\n", a59 + "\u2026"},
+                    QuoteCase{"escape_at_the_end", std::string(58, 'a') + "\n",
+                              std::string(58, 'a') + "\\n"},
+                    QuoteCase{"not_utf8",
+                              "a\xff"
+                              "b",
+                              "a\uFFFDb"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SentenceQuote, ReadsOnlyWhatItShows) {
+  const std::string huge(64 << 20, '\x01');
+  const std::string shown = sentence_quote(huge);
+  EXPECT_EQ(shown.size(), 60u + std::string_view("\u2026").size());
+}
+
+TEST(SentenceName, EmptyNameIsTwoQuotes) {
+  EXPECT_EQ(sentence_name(""), "\"\"");
+  EXPECT_EQ(sentence_name("notes"), "notes");
+  EXPECT_EQ(sentence_name("a\x07"), "a\\u0007");
+}
+
+}  // namespace
+}  // namespace plyfold::base
