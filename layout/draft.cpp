@@ -69,7 +69,8 @@ std::vector<Shape> doorway_strips(std::span<const plan::PlanDoor> doors) {
 std::vector<Shape> carpet_floor(const plan::PlanRoom& room) {
   std::vector<Shape> shapes = plan::room_floor_shapes(room);
   for (Shape& strip : doorway_strips(room.doors)) shapes.push_back(std::move(strip));
-  return geom::union_shapes(shapes);
+  // Floors beyond the booleans' range lay no carpet rather than a wrong one.
+  return geom::union_shapes(shapes).value_or(std::vector<Shape>{});
 }
 
 std::optional<PlanPoint> seam_in_doorway(const SeamLine& seam, const plan::PlanDoor& door,

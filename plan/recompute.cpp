@@ -66,7 +66,8 @@ std::optional<FocusMerge> focus_merge_record(const job::Job& job, std::span<cons
   return FocusMerge{
       .merge_id = merge.id,
       .part_ids = merge.parts,
-      .floor = geom::flatten_shapes(geom::union_shapes(floors)),
+      .floor =
+          geom::flatten_shapes(geom::union_shapes(floors).value_or(std::vector<geom::Shape>{})),
   };
 }
 

@@ -112,7 +112,7 @@ TEST_F(NestProperty, EveryPieceOnceInsideItsCutWithoutOverlap) {
             const auto both = geom::intersect_shapes(std::span(&cut.shapes[a].shape, 1),
                                                      std::span(&cut.shapes[b].shape, 1));
             base::i128 area = 0;
-            for (const Shape& s : both) area += geom::shape_area(s);
+            for (const Shape& s : both.value()) area += geom::shape_area(s);
             EXPECT_EQ(area, 0) << "pieces " << cut.pieces[a] << " and " << cut.pieces[b];
           }
         }
