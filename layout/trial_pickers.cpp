@@ -19,7 +19,8 @@ struct TrialKey {
 };
 
 TrialKey key_of(std::span<const ArrangementTrial> trials, std::size_t i) {
-  return {seam_count(trials[i].layout), trials[i].layout.length, i};
+  const TrialCost cost = trial_cost(trials[i].layout);
+  return {cost.seams, cost.length, i};
 }
 
 bool pays_against(const TrialKey& base, const TrialKey& other, std::uint16_t seam_pay) {
@@ -43,14 +44,17 @@ std::optional<std::size_t> pick_trial_stepwise(std::span<const ArrangementTrial>
   return best.index;
 }
 
-std::optional<std::size_t> pick_trial_from_fewest_seams(std::span<const ArrangementTrial> trials,
-                                                        std::uint16_t seam_pay) {
-  if (trials.empty()) return std::nullopt;
-  TrialKey base = key_of(trials, 0);
-  for (std::size_t i = 1; i < trials.size(); ++i) base = std::min(base, key_of(trials, i));
+TrialCost trial_cost(const CarpetLayout& layout) { return {seam_count(layout), layout.length}; }
+
+std::optional<std::size_t> pick_cost_from_fewest_seams(std::span<const TrialCost> costs,
+                                                       std::uint16_t seam_pay) {
+  if (costs.empty()) return std::nullopt;
+  const auto key = [&](std::size_t i) { return TrialKey{costs[i].seams, costs[i].length, i}; };
+  TrialKey base = key(0);
+  for (std::size_t i = 1; i < costs.size(); ++i) base = std::min(base, key(i));
   std::optional<TrialKey> best;
-  for (std::size_t i = 0; i < trials.size(); ++i) {
-    const TrialKey k = key_of(trials, i);
+  for (std::size_t i = 0; i < costs.size(); ++i) {
+    const TrialKey k = key(i);
     const bool qualifies =
         (k.seams == base.seams && k.length == base.length) || pays_against(base, k, seam_pay);
     if (!qualifies) continue;
@@ -60,6 +64,14 @@ std::optional<std::size_t> pick_trial_from_fewest_seams(std::span<const Arrangem
     }
   }
   return best->index;
+}
+
+std::optional<std::size_t> pick_trial_from_fewest_seams(std::span<const ArrangementTrial> trials,
+                                                        std::uint16_t seam_pay) {
+  std::vector<TrialCost> costs;
+  costs.reserve(trials.size());
+  for (const ArrangementTrial& trial : trials) costs.push_back(trial_cost(trial.layout));
+  return pick_cost_from_fewest_seams(costs, seam_pay);
 }
 
 }  // namespace plyfold::layout

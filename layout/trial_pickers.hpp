@@ -22,6 +22,21 @@ struct ArrangementTrial {
   friend bool operator==(const ArrangementTrial&, const ArrangementTrial&) = default;
 };
 
+// What the seam rule reads of a trial.
+struct TrialCost {
+  std::uint64_t seams = 0;
+  Length length = 0;
+
+  friend bool operator==(const TrialCost&, const TrialCost&) = default;
+};
+
+// The seam count of the layout's rooms that are no flight, and its length.
+TrialCost trial_cost(const CarpetLayout& layout);
+
+// pick_trial_from_fewest_seams on the costs alone.
+std::optional<std::size_t> pick_cost_from_fewest_seams(std::span<const TrialCost> costs,
+                                                       std::uint16_t seam_pay);
+
 // By (seams, length, position) the first is taken; each later one replaces
 // the one taken so far when it has more seams, is shorter, and the saving
 // pays against it. None for no trials.

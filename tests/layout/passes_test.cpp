@@ -210,6 +210,10 @@ TEST_F(NestingPasses, MemosChangeNothing) {
     reset();
     EXPECT_EQ(memo, again);
     EXPECT_EQ(memo, bare);
+    std::vector<LaidRoom> swept = rooms;
+    const int sweeps = sweep_strip_splits(swept, movable_strips(swept), rules, try_core, true);
+    EXPECT_GE(sweeps, 1);
+    EXPECT_LE(sweeps, 4);
   }
 }
 
