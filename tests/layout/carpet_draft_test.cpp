@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -295,6 +296,38 @@ TEST_F(CarpetDraftTest, ShiftsThatChangeNothingAreDroppedWithoutANesting) {
   ASSERT_EQ(draft.shifted.size(), 1U);
   EXPECT_TRUE(draft.shifted[0].empty());
   EXPECT_TRUE(draft.shift_lays[0].empty());
+}
+
+TEST_F(CarpetDraftTest, ShiftedVariantsOfAnLAreKeptAndWeighed) {
+  // An L 14'0 by 20'0: shifted, its strips cut the corner elsewhere.
+  plan::Plan plan;
+  plan.groups.push_back(group_with(l_room("r1", 0, 0, 2688, 3840)));
+  const LayoutCounters before = layout_counters();
+  const CarpetDraft draft = lay_out_rooms(plan, {}, std::nullopt, {}, true);
+  ASSERT_EQ(draft.shifted.size(), 1U);
+  ASSERT_FALSE(draft.shifted[0].empty());
+  // Each kept variant was costed alone, against its unshifted room.
+  EXPECT_GE(layout_counters().nest_pieces_calls - before.nest_pieces_calls,
+            2 * draft.shifted[0].size());
+  for (const std::uint8_t lay : draft.shift_lays[0]) {
+    EXPECT_TRUE(std::any_of(draft.shifted[0].begin(), draft.shifted[0].end(),
+                            [&](const LaidRoom& s) { return s.lay == lay; }));
+  }
+  for (const LaidRoom& s : draft.shifted[0]) {
+    const LaidRoom& unshifted =
+        s.lay == draft.rooms[0].lay ? draft.rooms[0] : draft.other_lay_rooms.at(0).room;
+    const auto a = room_alone_cost(unshifted, draft.rules);
+    const auto b = room_alone_cost(s, draft.rules);
+    const bool listed = std::find(draft.shift_lays[0].begin(), draft.shift_lays[0].end(), s.lay) !=
+                        draft.shift_lays[0].end();
+    // A shifted variant shorter at no more seams always wins.
+    if (b.first < a.first && b.second <= a.second) {
+      EXPECT_TRUE(listed);
+    }
+    if (a == b) {
+      EXPECT_FALSE(listed);
+    }
+  }
 }
 
 TEST_F(CarpetDraftTest, SharedStartAnchorsAndOwnPatterns) {
