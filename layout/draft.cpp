@@ -70,8 +70,10 @@ std::vector<Shape> doorway_strips(std::span<const plan::PlanDoor> doors) {
 std::vector<Shape> carpet_floor(const plan::PlanRoom& room) {
   std::vector<Shape> shapes = plan::room_floor_shapes(room);
   for (Shape& strip : doorway_strips(room.doors)) shapes.push_back(std::move(strip));
-  // Floors beyond the booleans' range lay no carpet rather than a wrong one.
-  return geom::union_shapes(shapes).value_or(std::vector<Shape>{});
+  // Beyond the booleans' range the list stands as it is: a list counts as
+  // the union of its shapes wherever a floor is read.
+  geom::BooleanAnswer united = geom::union_shapes(shapes);
+  return united ? std::move(*united) : shapes;
 }
 
 std::optional<PlanPoint> seam_in_doorway(const SeamLine& seam, const plan::PlanDoor& door,

@@ -87,6 +87,7 @@ std::vector<Shape> fill_segment_pieces(Length p, Length q, const Shape& strip,
   const PlanPoint corners[] = {point_by_lay(p, lo, lay), point_by_lay(q, lo, lay),
                                point_by_lay(q, hi, lay), point_by_lay(p, hi, lay)};
   const Shape rect = geom::shape_from_outline(corners);
+  // A floor beyond the booleans' range gives no pieces rather than wrong ones.
   std::vector<Shape> pieces = geom::intersect_shapes(subject, std::span<const Shape>(&rect, 1))
                                   .value_or(std::vector<Shape>{});
   std::erase_if(pieces, [](const Shape& s) { return geom::shape_area(s) <= 0; });

@@ -27,7 +27,7 @@ std::vector<Shape> floor_in_band(std::span<const Shape> shapes, std::uint8_t lay
   const PlanPoint corners[] = {point_by_lay(start, from, lay), point_by_lay(end, from, lay),
                                point_by_lay(end, to, lay), point_by_lay(start, to, lay)};
   const Shape rect = geom::shape_from_outline(corners);
-  // Floors beyond the booleans' range give no pieces.
+  // A floor beyond the booleans' range gives no pieces rather than wrong ones.
   std::vector<Shape> pieces = geom::intersect_shapes(shapes, std::span<const Shape>(&rect, 1))
                                   .value_or(std::vector<Shape>{});
   std::erase_if(pieces, [](const Shape& s) { return geom::shape_area(s) <= 0; });

@@ -308,7 +308,7 @@ bool axis_extent_meets(std::span<const WideRing> rings, std::uint8_t axis, i128 
 
 bool shapes_overlap(std::span<const geom::Shape> a, std::span<const geom::Shape> b) {
   if (a.empty() || b.empty()) return false;
-  // Shapes beyond the booleans' range share nothing, as in the overlap tests.
+  // Floors too far apart for the booleans to work on together share nothing.
   const geom::BooleanAnswer common = geom::intersect_shapes(a, b);
   return common &&
          std::ranges::any_of(*common, [](const geom::Shape& s) { return geom::shape_area(s) > 0; });

@@ -66,8 +66,9 @@ std::optional<FocusMerge> focus_merge_record(const job::Job& job, std::span<cons
   return FocusMerge{
       .merge_id = merge.id,
       .part_ids = merge.parts,
-      .floor =
-          geom::flatten_shapes(geom::union_shapes(floors).value_or(std::vector<geom::Shape>{})),
+      // Floors beyond the booleans' range stand as their own list, which
+      // counts as their union everywhere the floor is read.
+      .floor = geom::flatten_shapes(geom::union_shapes(floors).value_or(floors)),
   };
 }
 

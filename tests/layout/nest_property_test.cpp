@@ -110,9 +110,10 @@ TEST_F(NestProperty, EveryPieceOnceInsideItsCutWithoutOverlap) {
         for (std::size_t a = 0; a < cut.shapes.size(); ++a) {
           for (std::size_t b = a + 1; b < cut.shapes.size(); ++b) {
             const auto both = geom::intersect_shapes(std::span(&cut.shapes[a].shape, 1),
-                                                     std::span(&cut.shapes[b].shape, 1));
+                                                     std::span(&cut.shapes[b].shape, 1))
+                                  .value();
             base::i128 area = 0;
-            for (const Shape& s : both.value()) area += geom::shape_area(s);
+            for (const Shape& s : both) area += geom::shape_area(s);
             EXPECT_EQ(area, 0) << "pieces " << cut.pieces[a] << " and " << cut.pieces[b];
           }
         }

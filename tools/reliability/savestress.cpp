@@ -289,14 +289,15 @@ int drive(std::string folder_arg, std::uint64_t seed, std::uint64_t saves, bool 
   }
   while (started < saves) {
     // Now and then a whole save over left temporaries: the one a minute old
-    // goes, the one not yet a minute old stays.
+    // goes, the one not yet a minute old stays (45 seconds, so that a slow
+    // machine cannot age it past the minute during the save).
     if (kills % 50 == 25) {
       const fs::path stale = app::store::with_name_suffix(path, ".999999-1-0.saving");
       const fs::path young = app::store::with_name_suffix(path, ".999999-1-1.saving");
       std::ofstream(stale) << "x";
       std::ofstream(young) << "x";
       backdate(stale, 61);
-      backdate(young, 59);
+      backdate(young, 45);
       Run run = start_saver(self, folder, seed, 1);
       std::string pending;
       Started s;
@@ -307,7 +308,7 @@ int drive(std::string folder_arg, std::uint64_t seed, std::uint64_t saves, bool 
       started += s.count;
       if (s.count) last_started = s.last;
       if (fs::exists(stale) || !fs::exists(young)) {
-        std::printf("FAIL: the temporaries 61 and 59 seconds old weren't treated apart\n");
+        std::printf("FAIL: the temporaries 61 and 45 seconds old weren't treated apart\n");
         return 1;
       }
       fs::remove(young);
