@@ -1,20 +1,14 @@
 #include "app/store/bin_checks.hpp"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "app/os/fake_bin.hpp"
 #include "app/os/faulty_file_ops.hpp"
-#include "app/os/held_open.hpp"
+#include "app/os/held_by_child.hpp"
 #include "app/os/temp_folder.hpp"
 
 namespace plyfold::app::store {
@@ -39,14 +33,7 @@ class BinMoves : public ::testing::Test {
     return out;
   }
   // The job folder's names, test files left out.
-  std::vector<std::string> left() const {
-    std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(t / "jobs")) {
-      out.push_back(e.path().filename().native());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-  }
+  std::vector<std::string> left() const { return os::testing::sorted_names(t / "jobs"); }
   TempFolder t;
   FakeBin bin{t / "bin"};
 };
@@ -76,26 +63,13 @@ TEST_F(BinMoves, RefusalsBeforeAnythingIsWritten) {
 }
 
 TEST_F(BinMoves, AFileHeldOpenIsRefused) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int fd = ::open((t / "jobs" / "b.png").c_str(), O_RDONLY);
-    if (fd >= 0) ::dup2(fd, 0);
-    ::execl("/bin/sleep", "sleep", "600", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ASSERT_GT(child, 0);
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!os::held_open_by_other(t / "jobs" / "b.png") &&
-         std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  const os::testing::HeldByChild child(t / "jobs" / "b.png");
+  ASSERT_TRUE(child.started());
   EXPECT_EQ(
       move_files_to_bin(job(), files({"a.json", "b.png"}), bin),
       (BinMove{
           BinMove::Kind::Partly, BinCheck::unchecked(), "another program has b.png open", {}}));
   EXPECT_TRUE(bin.calls.empty());
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
 }
 
 TEST_F(BinMoves, LocalFoldersAreNotRefused) {

@@ -1,20 +1,14 @@
 #include "app/store/delete_job.hpp"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "app/os/fake_bin.hpp"
 #include "app/os/faulty_file_ops.hpp"
-#include "app/os/held_open.hpp"
+#include "app/os/held_by_child.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/os/trash.hpp"
 #include "app/store/recovery_files.hpp"
@@ -78,14 +72,7 @@ class JobToBin : public ::testing::Test {
     for (const std::string& n : names) put_file(t / "jobs" / n, n);
   }
   path job() const { return t / "jobs" / (stem + ".json"); }
-  std::vector<std::string> left() const {
-    std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(t / "jobs")) {
-      out.push_back(e.path().filename().native());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-  }
+  std::vector<std::string> left() const { return os::testing::sorted_names(t / "jobs"); }
   TempFolder t;
   // Sorted: the job file, its spare, its sheet.
   const std::vector<std::string> names = {stem + ".json", stem + ".json.bak", stem + "_sheet.png"};
@@ -218,18 +205,8 @@ TEST_F(JobToBin, RefusalsBeforeTheMove) {
 
 TEST_F(JobToBin, AFileHeldOpenIsRefused) {
   const path sheet = t / "jobs" / (stem + "_sheet.png");
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int fd = ::open(sheet.c_str(), O_RDONLY);
-    if (fd >= 0) ::dup2(fd, 0);
-    ::execl("/bin/sleep", "sleep", "600", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ASSERT_GT(child, 0);
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!os::held_open_by_other(sheet) && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  const os::testing::HeldByChild child(sheet);
+  ASSERT_TRUE(child.started());
   FakeBin bin{t / "bin"};
   const JobDelete got = delete_job_to_bin(job(), bin);
   EXPECT_EQ(job_not_deleted_text("Main floor", got),
@@ -237,8 +214,6 @@ TEST_F(JobToBin, AFileHeldOpenIsRefused) {
                 "_sheet.png open. Nothing was deleted.");
   EXPECT_TRUE(bin.calls.empty());
   EXPECT_EQ(left(), names);
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
 }
 
 TEST_F(JobToBin, TheRealTrash) {

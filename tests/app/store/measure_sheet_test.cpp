@@ -1,20 +1,14 @@
 #include "app/store/measure_sheet.hpp"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "app/os/fake_bin.hpp"
 #include "app/os/faulty_file_ops.hpp"
-#include "app/os/held_open.hpp"
+#include "app/os/held_by_child.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/store/sheet_path.hpp"
 #include "picture_bytes.hpp"
@@ -86,14 +80,7 @@ class SheetBeside : public ::testing::Test {
   }
   path job() const { return t / "jobs" / (stem + ".json"); }
   path sheet(const char* ext) const { return t / "jobs" / (stem + "_sheet." + ext); }
-  std::vector<std::string> left() const {
-    std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(t / "jobs")) {
-      out.push_back(e.path().filename().native());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-  }
+  std::vector<std::string> left() const { return os::testing::sorted_names(t / "jobs"); }
   TempFolder t;
   FakeBin bin{t / "bin"};
 };
@@ -248,24 +235,12 @@ TEST_F(SheetBeside, TakingTheSheetOff) {
 TEST_F(SheetBeside, TakingOffWithOneHeldOpenMovesNothing) {
   put_file(sheet("png"), png_bytes());
   put_file(sheet("jpg"), jpeg_bytes());
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int fd = ::open(sheet("png").c_str(), O_RDONLY);
-    if (fd >= 0) ::dup2(fd, 0);
-    ::execl("/bin/sleep", "sleep", "600", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ASSERT_GT(child, 0);
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!os::held_open_by_other(sheet("png")) && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  const os::testing::HeldByChild child(sheet("png"));
+  ASSERT_TRUE(child.started());
   EXPECT_EQ(take_measure_sheet_off_job(job(), bin).error(),
             "The measure sheet couldn't go to the Trash (another program has " + stem +
                 "_sheet.png open), so it stays. Nothing changed.");
   EXPECT_EQ(left().size(), 3u);
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
 }
 
 TEST_F(SheetBeside, TakingOffOnANetworkDrive) {
