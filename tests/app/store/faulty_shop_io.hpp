@@ -49,7 +49,9 @@ class FaultyShopIo final : public ShopIo {
     std::lock_guard lock(mutex_);
     sleeps_.push_back(ms);
   }
-  std::chrono::milliseconds deadline() override { return std::chrono::milliseconds(50); }
+  // The reachability deadline: 50 ms unless a test wants the real one.
+  void set_deadline(std::chrono::milliseconds wait) { deadline_ = wait; }
+  std::chrono::milliseconds deadline() override { return deadline_; }
   std::chrono::milliseconds remember_unreachable() override { return std::chrono::milliseconds(0); }
 
  private:
@@ -57,6 +59,7 @@ class FaultyShopIo final : public ShopIo {
   std::function<bool(const std::filesystem::path&)> is_dir_;
   std::atomic<int> is_dir_calls_{0};
   std::vector<std::uint32_t> sleeps_;
+  std::chrono::milliseconds deadline_{50};
 };
 
 }  // namespace plyfold::app::store::testing

@@ -108,11 +108,19 @@ TEST(SharedFolder, AFolderTestThatHangsIsUnreachable) {
     while (!gate->load()) std::this_thread::sleep_for(1ms);
     return true;
   });
-  const auto start = std::chrono::steady_clock::now();
+  // The real deadline: no answer after one second.
+  io->set_deadline(1000ms);
+  auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(folder_reachable(*io, t.path()));
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(took, 800ms);
+  EXPECT_LE(took, 1200ms);
+  // A read asks the same stuck worker and gives up within its own wait.
+  io->set_deadline(50ms);
+  start = std::chrono::steady_clock::now();
   EXPECT_EQ(read_shared_file(*io, t.path(), "products.json"),
             SharedRead::failed(SharedReadFailure::unreachable));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
   gate->store(true);
   // The worker holds the io; let it finish before the io may go.
   const auto until = std::chrono::steady_clock::now() + 10s;
