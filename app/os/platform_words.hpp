@@ -18,6 +18,10 @@ struct PlatformWords {
   std::string_view warp_name;
   // The graphics line while the software drawing runs.
   std::string_view software_graphics_line;
+  // The refusals of a back end that finds nothing to draw with, each
+  // followed by the list of what was found.
+  std::string_view no_card_refusal;
+  std::string_view no_software_refusal;
 };
 
 inline constexpr PlatformWords platform_words{
@@ -25,6 +29,8 @@ inline constexpr PlatformWords platform_words{
     .dx12_name = "OpenGL (graphics card)",
     .warp_name = "Software (built in)",
     .software_graphics_line = "Graphics: Software (built in). Slower than a graphics card.",
+    .no_card_refusal = "no graphics card to draw with through OpenGL. Found: ",
+    .no_software_refusal = "no software renderer to draw with. Found: ",
 };
 
 }  // namespace plyfold::app::os
