@@ -18,6 +18,7 @@
 #include "app/gfx/adapter.hpp"
 #include "app/gfx/host_input.hpp"
 #include "app/gfx/node_log.hpp"
+#include "app/gfx/x11_title.hpp"
 #include "app/os/env.hpp"
 #include "app/os/graphics_state.hpp"
 #include "app/ui/keys.hpp"
@@ -236,6 +237,16 @@ std::expected<Drawing, std::string> open_drawing(Session& s, os::Renderer render
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  }
+  if (gl) {
+    // SDL 1.2's name for the GL library, which SDL2 reads only for EGL; its
+    // GLX path reads SDL_OPENGL_LIBRARY. Both name the library to draw with.
+    const os::Env& env = os::process_env();
+    const std::optional<std::string> driver = env.non_empty("SDL_VIDEO_GL_DRIVER");
+    if (driver && !env.non_empty("SDL_OPENGL_LIBRARY") &&
+        SDL_GL_LoadLibrary(driver->c_str()) != 0) {
+      return std::unexpected(sdl_error("OpenGL couldn't be loaded"));
+    }
   }
   const int x = options.x.value_or(static_cast<int>(SDL_WINDOWPOS_CENTERED));
   const int y = options.y.value_or(static_cast<int>(SDL_WINDOWPOS_CENTERED));
@@ -579,6 +590,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
     if (ctx.out.title && *ctx.out.title != title_sent) {
       title_sent = *ctx.out.title;
       SDL_SetWindowTitle(s.window, title_sent.c_str());
+      set_x11_utf8_title(s.window, title_sent);
     }
     if (ctx.out.focus) SDL_RaiseWindow(s.window);
     if (ctx.out.close) break;
