@@ -23,8 +23,8 @@ set(rules
   "picture: base"
   "app/os: base units"
   "app/store: job/file report app/os picture assets"
-  "app/gfx: app/os"
-  "app/ui: assets app/gfx job/file"
+  "app/ui: assets app/os job/file"
+  "app/gfx: app/ui app/store"
   "app/screen: app/ui app/store plan/draw layout"
   "app/commands: app/screen"
   "app/canvas: app/commands"
@@ -34,7 +34,7 @@ set(rules
   "app/jobs: app/canvas report/pdf"
   "app/library: app/canvas report/pdf"
   "app/settings: app/canvas report/pdf"
-  "app: app/props app/jobpanel app/views app/jobs app/library app/settings")
+  "app: app/props app/jobpanel app/views app/jobs app/library app/settings app/gfx")
 
 set(folders "")
 foreach(rule ${rules})

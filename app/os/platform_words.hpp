@@ -37,6 +37,10 @@ struct PlatformWords {
   std::string_view bin_unchecked_title;
   // How to turn the Trash on, and where the files can be found meanwhile.
   std::string_view bin_help_first;
+  // The refusals of a back end that finds nothing to draw with, each
+  // followed by the list of what was found.
+  std::string_view no_card_refusal;
+  std::string_view no_software_refusal;
 };
 
 inline constexpr PlatformWords platform_words{
@@ -59,6 +63,8 @@ inline constexpr PlatformWords platform_words{
     .bin_help_first =
         "To turn it on: the top folder of this drive must let a trash folder be "
         "made in it; ask whoever looks after the drive.",
+    .no_card_refusal = "no graphics card to draw with through OpenGL. Found: ",
+    .no_software_refusal = "no software renderer to draw with. Found: ",
 };
 
 }  // namespace plyfold::app::os
