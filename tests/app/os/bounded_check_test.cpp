@@ -62,13 +62,15 @@ std::string unique_key(const char* what) {
 }
 
 TEST(BoundedCheck, AQuickAnswerIsTheAnswer) {
+  // A long wait: the answers come at once, even on a loaded machine.
+  const BoundedTimes quick_times{5s, 0ms};
   EXPECT_TRUE(bounded_check(
-      unique_key("quick"), [] { return true; }, test_times));
+      unique_key("quick"), [] { return true; }, quick_times));
   EXPECT_FALSE(bounded_check(
-      unique_key("quick"), [] { return false; }, test_times));
+      unique_key("quick"), [] { return false; }, quick_times));
   // A question that throws gives no answer, which is no.
   EXPECT_FALSE(bounded_check(
-      unique_key("throws"), []() -> bool { throw std::runtime_error("x"); }, test_times));
+      unique_key("throws"), []() -> bool { throw std::runtime_error("x"); }, quick_times));
 }
 
 TEST(BoundedCheck, AStuckQuestionAnswersNoAfterTheRealSecond) {
@@ -107,7 +109,7 @@ TEST(BoundedCheck, TenQuestionsOnAStuckPathLeaveOneThread) {
   EXPECT_TRUE(workers_back_to(before));
   // Once it has ended, the path is asked afresh and answers.
   EXPECT_TRUE(bounded_check(
-      key, [] { return true; }, test_times));
+      key, [] { return true; }, BoundedTimes{5s, 0ms}));
 }
 
 TEST(BoundedCheck, ATimedOutPathAnswersNoAtOnceForAWhile) {
@@ -138,10 +140,10 @@ TEST(BoundedCheck, ATimedOutPathAnswersNoAtOnceForAWhile) {
   EXPECT_EQ(asked.load(), 0);
   // A quick answer is never remembered.
   const std::string quick = unique_key("quick-remember");
-  EXPECT_TRUE(bounded_check(
-      quick, [] { return true; }, times));
   EXPECT_FALSE(bounded_check(
-      quick, [] { return false; }, times));
+      quick, [] { return false; }, BoundedTimes{5s, 60s}));
+  EXPECT_TRUE(bounded_check(
+      quick, [] { return true; }, BoundedTimes{5s, 60s}));
 }
 
 TEST(BoundedCheck, ALateAnswerIsDroppedAndLaterQuestionsWaitOnTheSameWorker) {

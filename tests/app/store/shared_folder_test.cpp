@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/os/bounded_check.hpp"
 #include "app/os/temp_folder.hpp"
 #include "faulty_shop_io.hpp"
 
@@ -83,6 +84,8 @@ TEST(SharedFolder, ReadOutcomesWithThePausesRecorded) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FaultyShopIo io;
+    // Quick answers only: a long wait keeps a loaded machine from timing out.
+    io.set_deadline(2000ms);
     if (c.arrange) c.arrange(io);
     EXPECT_EQ(read_shared_file(io, c.folder, c.file), c.want);
     EXPECT_EQ(io.sleeps(), c.pauses);
@@ -102,6 +105,7 @@ TEST(SharedFolder, AFifoNeverFreezesTheRead) {
 
 TEST(SharedFolder, AFolderTestThatHangsIsUnreachable) {
   TempFolder t;
+  const std::size_t workers = os::bounded_workers_alive();
   auto io = std::make_shared<FaultyShopIo>();
   auto gate = std::make_shared<std::atomic<bool>>(false);
   io->answer_is_dir([gate](const std::filesystem::path&) {
@@ -122,9 +126,9 @@ TEST(SharedFolder, AFolderTestThatHangsIsUnreachable) {
             SharedRead::failed(SharedReadFailure::unreachable));
   EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
   gate->store(true);
-  // The worker holds the io; let it finish before the io may go.
+  // The worker uses the io; let it end before the io goes.
   const auto until = std::chrono::steady_clock::now() + 10s;
-  while (io.use_count() > 1 && std::chrono::steady_clock::now() < until) {
+  while (os::bounded_workers_alive() != workers && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(1ms);
   }
 }
