@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "job/lookup_words.hpp"
+#include "plan/room_lookups.hpp"
 
 namespace plyfold::layout {
 namespace {
@@ -53,15 +54,6 @@ bool piece_borders(const LaidPiece& piece, const AxisSeam& seam) {
                      [&](const geom::Ring& hole) { return ring_borders(hole, seam); });
 }
 
-const plan::PlanRoom* plan_room_by_id(const plan::Plan& plan, std::string_view id) {
-  for (const plan::PlanGroup& group : plan.groups) {
-    for (const plan::PlanRoom& room : group.rooms) {
-      if (room.id == id) return &room;
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 std::vector<SeamNote> seam_under_item_notes(const plan::Plan& plan, const CarpetLayout& layout) {
@@ -69,7 +61,7 @@ std::vector<SeamNote> seam_under_item_notes(const plan::Plan& plan, const Carpet
   std::uint64_t n = 0;
   for (const LaidRoom& room : layout.rooms) {
     if (!room.room_ref) continue;
-    const plan::PlanRoom* plan_room = plan_room_by_id(plan, room.id);
+    const plan::PlanRoom* plan_room = plan::plan_room_by_id(plan, room.id);
     std::vector<std::optional<AxisSeam>> seams;
     for (const SeamLine& s : room.seams) seams.push_back(axis_seam(s.x1, s.y1, s.x2, s.y2));
     for (const ButtSeam& s : room.butt_seams) seams.push_back(axis_seam(s.x1, s.y1, s.x2, s.y2));

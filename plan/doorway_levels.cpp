@@ -2,6 +2,7 @@
 
 #include "base/arith.hpp"
 #include "base/text.hpp"
+#include "plan/room_lookups.hpp"
 
 namespace plyfold::plan {
 namespace {
@@ -9,14 +10,7 @@ namespace {
 std::string folded(std::string_view text) { return base::to_lower(base::trim(text)); }
 
 const PlanRoom* other_room_of(const Plan& plan, const PlanRoom& room, const PlanDoor& door) {
-  if (door.across_room) {
-    for (const PlanGroup& group : plan.groups) {
-      for (const PlanRoom& r : group.rooms) {
-        if (r.id == *door.across_room) return &r;
-      }
-    }
-    return nullptr;
-  }
+  if (door.across_room) return plan_room_by_id(plan, *door.across_room);
   if (door.exterior || !door.leads_to || base::trim(*door.leads_to).empty()) return nullptr;
   const std::string wanted = folded(*door.leads_to);
   for (const PlanGroup& group : plan.groups) {

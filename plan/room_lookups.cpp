@@ -11,6 +11,15 @@ std::optional<std::uint64_t> room_carpet_index(const Plan& plan, std::string_vie
   return std::nullopt;
 }
 
+const PlanRoom* plan_room_by_id(const Plan& plan, std::string_view room_id) {
+  for (const PlanGroup& group : plan.groups) {
+    for (const PlanRoom& room : group.rooms) {
+      if (room.id == room_id) return &room;
+    }
+  }
+  return nullptr;
+}
+
 std::optional<HardSurfaceEntry> room_hard_surface(const Plan& plan, std::string_view room_id) {
   for (const HardSurfaceEntry& entry : plan.hard_surface) {
     if (entry.room_id == room_id) return entry;

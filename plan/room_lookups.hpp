@@ -14,6 +14,10 @@ namespace plyfold::plan {
 // than the first of its kind.
 std::optional<std::uint64_t> room_carpet_index(const Plan& plan, std::string_view room_id);
 
+// The first room of the plan (groups and their rooms in order) with that
+// id, borrowed from the plan; null when none has it.
+const PlanRoom* plan_room_by_id(const Plan& plan, std::string_view room_id);
+
 // The room's first hard-surface entry, copied.
 std::optional<HardSurfaceEntry> room_hard_surface(const Plan& plan, std::string_view room_id);
 

@@ -12,6 +12,7 @@
 #include "job/palette.hpp"
 #include "job/product_numbers.hpp"
 #include "job/product_words.hpp"
+#include "plan/room_lookups.hpp"
 #include "report/order_words.hpp"
 
 namespace plyfold::report {
@@ -23,15 +24,6 @@ using base::u128;
 constexpr u128 u128_max = ~static_cast<u128>(0);
 constexpr i128 i128_max = static_cast<i128>(u128_max >> 1);
 constexpr i128 i128_min = -i128_max - 1;
-
-const plan::PlanRoom* plan_room_by_id(const plan::Plan& plan, std::string_view id) {
-  for (const plan::PlanGroup& group : plan.groups) {
-    for (const plan::PlanRoom& room : group.rooms) {
-      if (room.id == id) return &room;
-    }
-  }
-  return nullptr;
-}
 
 bool in_ids(std::span<const std::string> ids, std::string_view id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -302,7 +294,7 @@ std::vector<std::vector<std::size_t>> connected_room_sets(const plan::Plan& plan
   std::vector<std::size_t> parent(n);
   for (std::size_t k = 0; k < n; ++k) parent[k] = k;
   for (std::size_t k = 0; k < n; ++k) {
-    const plan::PlanRoom* room = plan_room_by_id(plan, ids[k]);
+    const plan::PlanRoom* room = plan::plan_room_by_id(plan, ids[k]);
     if (!room) continue;
     for (const std::string_view other : joined_room_ids(*room)) {
       for (std::size_t m = 0; m < n; ++m) {
@@ -358,14 +350,14 @@ std::vector<WasteGroup> herringbone_waste_groups(std::span<const std::vector<std
 units::Length herringbone_edge_length(const plan::Plan& plan, std::span<const std::string> ids) {
   units::Length total = 0;
   for (const std::string& id : ids) {
-    const plan::PlanRoom* room = plan_room_by_id(plan, id);
+    const plan::PlanRoom* room = plan::plan_room_by_id(plan, id);
     if (!room) continue;
     total = base::saturating_add(total, room->perimeter);
     for (const plan::PlanDoor& door : room->doors) {
       if (!door.across_room || *door.across_room == id || !in_ids(ids, *door.across_room)) continue;
       const units::Length width = std::max<units::Length>(door.width, 0);
       total = base::saturating_sub(total, width);
-      const plan::PlanRoom* other = plan_room_by_id(plan, *door.across_room);
+      const plan::PlanRoom* other = plan::plan_room_by_id(plan, *door.across_room);
       const bool leads_back = other && std::any_of(other->doors.begin(), other->doors.end(),
                                                    [&](const plan::PlanDoor& d) {
                                                      return d.across_room && *d.across_room == id;
@@ -374,7 +366,7 @@ units::Length herringbone_edge_length(const plan::Plan& plan, std::span<const st
     }
     for (const job::OpenWall& wall : room->open_walls) {
       if (wall.room == id || !in_ids(ids, wall.room)) continue;
-      const plan::PlanRoom* other = plan_room_by_id(plan, wall.room);
+      const plan::PlanRoom* other = plan::plan_room_by_id(plan, wall.room);
       if (!other) continue;
       const units::Length shared = shared_wall_length(*room, wall.wall, *other);
       total = base::saturating_sub(total, shared);

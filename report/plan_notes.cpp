@@ -99,17 +99,8 @@ std::optional<std::string> plan_notes(const plan::Plan& plan) {
   std::vector<std::string> names;
   for (const std::string& id : plan.carpet_off) {
     if (plan::room_hard_surface(plan, id)) continue;
-    std::string name = "Stairs " + id;
-    bool found = false;
-    for (const plan::PlanGroup& group : plan.groups) {
-      for (const plan::PlanRoom& room : group.rooms) {
-        if (room.id != id) continue;
-        name = room.name;
-        found = true;
-        break;
-      }
-      if (found) break;
-    }
+    const plan::PlanRoom* room = plan::plan_room_by_id(plan, id);
+    std::string name = room ? room->name : "Stairs " + id;
     if (std::find(names.begin(), names.end(), name) == names.end())
       names.push_back(std::move(name));
   }

@@ -46,15 +46,6 @@ std::vector<RoomItem> room_items(const plan::Plan& plan) {
   return items;
 }
 
-const plan::PlanRoom* plan_room_by_id(const plan::Plan& plan, std::string_view id) {
-  for (const plan::PlanGroup& g : plan.groups) {
-    for (const plan::PlanRoom& r : g.rooms) {
-      if (r.id == id) return &r;
-    }
-  }
-  return nullptr;
-}
-
 std::string area_of(const plan::Plan& plan, const RoomItem& item) {
   for (const plan::PlanGroup& g : plan.groups) {
     for (const plan::PlanRoom& r : g.rooms) {
@@ -130,7 +121,7 @@ std::vector<std::pair<std::string, std::uint32_t>> stairs_step_counts(
     if (!item.stairs) continue;
     const layout::LaidRoom* laid = layout::laid_room_by_id(whole, item.id);
     const std::string name = laid ? laid->name : item.name;
-    const plan::PlanRoom* room = plan_room_by_id(plan, item.id);
+    const plan::PlanRoom* room = plan::plan_room_by_id(plan, item.id);
     if (room && room->stairs) {
       counts.emplace_back(name, room->stairs->flight.steps);
     } else if (laid && laid->stairs) {
