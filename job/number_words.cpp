@@ -20,7 +20,7 @@ std::string inches_text(units::Length n) {
   return s + std::to_string(num) + "/" + std::to_string(den) + "\"";
 }
 
-std::string tenths_as_percent(std::uint16_t tenths) {
+std::string tenths_as_percent(std::uint32_t tenths) {
   std::string s = std::to_string(tenths / 10);
   if (tenths % 10 != 0) s += "." + std::to_string(tenths % 10);
   return s + "%";

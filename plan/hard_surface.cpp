@@ -12,14 +12,6 @@ namespace plyfold::plan {
 
 namespace {
 
-// The first entry for the room counts, as everywhere in the layout.
-const job::RoomLayout* find_room_layout(const job::Layout& layout, std::string_view room) {
-  for (const job::RoomLayout& entry : layout.rooms) {
-    if (entry.room == room) return &entry;
-  }
-  return nullptr;
-}
-
 // A drawn room keeps its details in its own record; every other room in
 // the job's list by id. Which list to read follows the plan's room, so a
 // measured room whose name a skipped drawn room also uses reads its own.
@@ -50,7 +42,7 @@ std::optional<HardSurfaceEntry> hard_surface_room_entry(const std::optional<job:
   if (!job::is_hard_surface(layout->products[*product])) return std::nullopt;
 
   const bool flight = room.stairs.has_value();
-  const job::RoomLayout* entry = find_room_layout(*layout, room.id);
+  const job::RoomLayout* entry = job::find_room_layout(layout->rooms, room.id);
   std::uint8_t lay = lay_code(entry ? entry->lay : std::nullopt);
   bool planks_along = false;
   std::uint8_t joists = hard_surface_none;
@@ -95,7 +87,7 @@ std::optional<HardSurfaceEntry> hard_surface_flight_entry(const std::optional<jo
   const auto product = job::room_product_index(*layout, flight.id);
   if (!product || *product >= layout->products.size()) return std::nullopt;
   if (!job::is_hard_surface(layout->products[*product])) return std::nullopt;
-  const job::RoomLayout* entry = find_room_layout(*layout, flight.id);
+  const job::RoomLayout* entry = job::find_room_layout(layout->rooms, flight.id);
   return HardSurfaceEntry{
       .room_id = flight.id,
       .room_name = flight.id,

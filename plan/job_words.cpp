@@ -118,14 +118,15 @@ std::string capitalised_or(std::optional<std::string_view> first, std::string_vi
   return std::string(second);
 }
 
-std::optional<std::string> words_not_in(std::string_view known, std::string_view text) {
+std::optional<std::string> words_not_in(std::string_view known, std::string_view text,
+                                        std::string_view joiner) {
   const std::vector<std::string> known_words = name_words(known);
   const std::vector<std::string_view> taken = words_not_among(text, known_words);
   if (taken.empty()) return std::nullopt;
   if (taken.size() == name_words(text).size()) return std::string(text);
   std::string joined;
   for (const std::string_view word : taken) {
-    if (!joined.empty()) joined += '-';
+    if (!joined.empty()) joined += joiner;
     joined += word;
   }
   return joined;

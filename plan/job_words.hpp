@@ -41,8 +41,9 @@ std::string capitalised_or(std::optional<std::string_view> first, std::string_vi
 
 // The words of `text` (runs of letters and digits) that `known` does not
 // hold, compared in lower case: nothing when none is left, `text` itself
-// when all are, else the words left joined by "-".
-std::optional<std::string> words_not_in(std::string_view known, std::string_view text);
+// when all are, else the words left joined by `joiner`.
+std::optional<std::string> words_not_in(std::string_view known, std::string_view text,
+                                        std::string_view joiner = "-");
 
 // The plan distance that 8 screen points span at a zoom of a/b screen
 // points per sixteenth, never below 48 (3 inches).

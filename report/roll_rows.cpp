@@ -1,0 +1,117 @@
+#include "report/roll_rows.hpp"
+
+#include <algorithm>
+
+#include "base/arith.hpp"
+#include "layout/layout_inches_text.hpp"
+
+namespace plyfold::report {
+namespace {
+
+// The first laid room with a piece of that name.
+std::optional<std::size_t> room_of_piece(const layout::CarpetLayout& layout,
+                                         std::string_view name) {
+  for (std::size_t r = 0; r < layout.rooms.size(); ++r) {
+    for (const layout::LaidPiece& piece : layout.rooms[r].pieces) {
+      if (piece.name == name) return r;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string laid_room_label(const layout::LaidRoom& room) {
+  if (!room.stairs) return room.name;
+  if (room.name.size() >= 6 && room.name.starts_with("Stairs")) return room.name;
+  return "Stairs " + room.name;
+}
+
+RollRows roll_summary_rows(const layout::CarpetLayout& layout) {
+  const CarpetRollSummary summary = carpet_roll_summary(layout);
+  RollRows out;
+  out.roll_width = summary.roll_width;
+  out.length = summary.length;
+  for (const SummaryCut& cut : summary.cuts) {
+    RollRow row;
+    row.length_text = layout::layout_inches_text(cut.cut_length);
+    row.number = cut.number;
+    row.position = cut.position;
+    row.cut_length = cut.cut_length;
+    for (const CutRecord& record : order_cut_records(cut)) {
+      const auto r = room_of_piece(layout, record.piece_name);
+      if (!r) continue;
+      if (std::find(row.room_indexes.begin(), row.room_indexes.end(), *r) !=
+          row.room_indexes.end()) {
+        continue;
+      }
+      row.room_indexes.push_back(*r);
+      row.room_names.push_back(layout.rooms[*r].name);
+      row.room_labels.push_back(laid_room_label(layout.rooms[*r]));
+    }
+    out.rows.push_back(std::move(row));
+  }
+  return out;
+}
+
+std::vector<RollLine> roll_summary_lines(const layout::CarpetLayout& layout) {
+  const CarpetRollSummary summary = carpet_roll_summary(layout);
+  std::vector<RollLine> lines;
+  for (const SummaryCut& cut : summary.cuts) {
+    std::vector<std::string> labels;
+    for (const CutRecord& record : order_cut_records(cut)) {
+      const auto r = room_of_piece(layout, record.piece_name);
+      if (!r) continue;
+      std::string label = laid_room_label(layout.rooms[*r]);
+      if (std::find(labels.begin(), labels.end(), label) == labels.end())
+        labels.push_back(std::move(label));
+    }
+    RollLine line;
+    line.length_text = layout::layout_inches_text(cut.cut_length);
+    line.number = cut.number;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      if (i != 0) line.rooms_text += ", ";
+      line.rooms_text += labels[i];
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::string cut_covers_text(const RollRow& row) {
+  std::string text = "Cut " + std::to_string(row.number) + ", " + row.length_text;
+  const std::vector<std::string>& labels = row.room_labels;
+  if (labels.empty()) return text;
+  text += " covers ";
+  for (std::size_t i = 0; i + 1 < labels.size(); ++i) {
+    if (i != 0) text += ", ";
+    text += labels[i];
+  }
+  if (labels.size() > 1) text += " and ";
+  text += labels.back();
+  return text;
+}
+
+std::vector<FootMark> roll_foot_marks(units::Length length) {
+  const std::int64_t n = std::max<units::Length>(length, 0) / 192;
+  std::vector<FootMark> marks;
+  marks.reserve(static_cast<std::size_t>(n) + 1);
+  for (std::int64_t foot = 0; foot <= n; ++foot) {
+    const std::uint8_t weight = foot % 10 == 0 ? 2 : foot % 5 == 0 ? 1 : 0;
+    marks.push_back({foot, weight});
+  }
+  return marks;
+}
+
+std::string roll_ruler_label(std::int64_t n) { return std::to_string(n) + "'"; }
+
+std::int64_t ruler_step(std::int64_t a, std::int64_t b) {
+  const std::int64_t t = base::saturating_add(b, b / 2);
+  if (a >= t) return 10;
+  if (base::saturating_mul(2, a) >= t) return 20;
+  if (base::saturating_mul(5, a) >= t) return 50;
+  if (base::saturating_mul(10, a) >= t) return 100;
+  return 500;
+}
+
+}  // namespace plyfold::report

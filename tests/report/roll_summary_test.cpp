@@ -1,0 +1,253 @@
+#include "report/roll_summary.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "report/fixtures.hpp"
+#include "report/roll_rows.hpp"
+
+namespace plyfold::report {
+namespace {
+
+using namespace fixtures;
+using Stretches = std::vector<std::pair<units::Length, units::Length>>;
+
+// Kitchen on cut 1 with a leftover piece beside it, Hall and a flight of
+// stairs side by side on cut 2, and one member that names no room.
+layout::CarpetLayout two_cut_layout() {
+  layout::CarpetLayout layout;
+  layout::LaidPiece hall = piece("2.1", 768, 1200);
+  hall.pattern_offset = 16;
+  layout::LaidPiece step = piece("3.1", 576, 1000);
+  step.steps = layout::StairSteps{.first_step = 1, .steps = 13};
+  layout.rooms = {laid_room("k", "Kitchen", {piece("1.1", 1920, 2400), piece("1.2", 384, 960)}),
+                  laid_room("h", "Hall", {hall}), laid_stairs("s", "Front", {step}, 13)};
+  layout.cuts = {roll_cut(0, 2400, {{0, 0, 0, 0}, {0, 1, 1920, 0, 1}}),
+                 roll_cut(2400, 1200, {{1, 0, 0, 0}, {2, 0, 800, 0}, {9, 0, 0, 0}})};
+  layout.rules.roll = 2304;
+  layout.rules.settings.trim = 0;
+  layout.rules.gap_in_force = true;
+  layout.rules.length_repeat = 384;
+  layout.rules.half_drop = true;
+  layout.length = 3600;
+  return layout;
+}
+
+TEST(CarpetRollSummary, EveryCutRecordOfTheFixture) {
+  const CarpetRollSummary s = carpet_roll_summary(two_cut_layout());
+  EXPECT_EQ(s.sy_text, "25.00 SY");
+  EXPECT_EQ(s.roll_width, 2304);
+  EXPECT_EQ(s.usable_width, 2304);
+  EXPECT_EQ(s.length, 3600);
+  EXPECT_EQ(s.gap_along_length, 48);
+  EXPECT_EQ(s.gap_across_length, 48);
+  EXPECT_TRUE(s.gap_on);
+  EXPECT_TRUE(s.layout_flag);
+  EXPECT_EQ(s.length_repeat, 384);
+  ASSERT_EQ(s.cuts.size(), 2u);
+
+  const SummaryCut& first = s.cuts[0];
+  EXPECT_EQ(first.number, 1u);
+  EXPECT_EQ(first.position, 0);
+  EXPECT_EQ(first.cut_length, 2400);
+  EXPECT_EQ(first.pieces, 2u);
+  EXPECT_EQ(first.free_across, Stretches{});
+  const std::vector<CutRecord> want_first{
+      {"1.1", "Kitchen", geom::Shape{{{1920, 0}, {1920, 2400}, {0, 2400}, {0, 0}}, {}}, 0, 0, 1920,
+       2400, 0, 0},
+      {"1.2", "Kitchen", geom::Shape{{{2304, 0}, {2304, 960}, {1920, 960}, {1920, 0}}, {}}, 1920, 0,
+       384, 960, 0, 1},
+  };
+  EXPECT_EQ(first.records, want_first);
+
+  const SummaryCut& second = s.cuts[1];
+  EXPECT_EQ(second.number, 2u);
+  EXPECT_EQ(second.position, 2400);
+  EXPECT_EQ(second.pieces, 3u);  // the member that names no room gives no record
+  EXPECT_EQ(second.free_across, (Stretches{{768, 800}}));
+  const std::vector<CutRecord> want_second{
+      {"2.1", "Hall", geom::Shape{{{768, 2416}, {768, 3616}, {0, 3616}, {0, 2416}}, {}}, 0, 2400,
+       768, 1200, 16, 0},
+      {"3.1", "Stairs Front \u00b7 13 steps", std::nullopt, 800, 2400, 576, 1000, 0, 0},
+  };
+  EXPECT_EQ(second.records, want_second);
+
+  const auto all = summary_cut_records(s);
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(all[1].first, 0u);
+  EXPECT_EQ(all[1].second.piece_name, "1.2");
+  EXPECT_EQ(all[3].first, 1u);
+}
+
+TEST(CarpetRollSummary, RowsLinesAndWordsOfTheFixture) {
+  const layout::CarpetLayout layout = two_cut_layout();
+  const RollRows rows = roll_summary_rows(layout);
+  EXPECT_EQ(rows.roll_width, 2304);
+  EXPECT_EQ(rows.length, 3600);
+  ASSERT_EQ(rows.rows.size(), 2u);
+  EXPECT_EQ(rows.rows[0], (RollRow{"12'6", {0}, {"Kitchen"}, {"Kitchen"}, 1, 0, 2400}));
+  EXPECT_EQ(rows.rows[1],
+            (RollRow{"6'3", {1, 2}, {"Hall", "Front"}, {"Hall", "Stairs Front"}, 2, 2400, 1200}));
+  EXPECT_EQ(cut_covers_text(rows.rows[1]), "Cut 2, 6'3 covers Hall and Stairs Front");
+  EXPECT_EQ(roll_summary_lines(layout),
+            (std::vector<RollLine>{{"12'6", "Kitchen", 1}, {"6'3", "Hall, Stairs Front", 2}}));
+}
+
+TEST(CarpetRollSummary, EmptyLayoutAndUnresolvedMembers) {
+  layout::CarpetLayout layout;
+  layout.rules.length_repeat = 209;
+  const CarpetRollSummary s = carpet_roll_summary(layout);
+  EXPECT_TRUE(s.cuts.empty());
+  EXPECT_EQ(s.length_repeat, 209);
+  EXPECT_FALSE(s.layout_flag);
+  EXPECT_TRUE(roll_summary_rows(layout).rows.empty());
+  EXPECT_TRUE(roll_summary_lines(layout).empty());
+
+  layout.rooms = {laid_room("k", "Kitchen", {piece("1.1", 10, 10)})};
+  units::Length longest = 5;
+  const layout::RollCut cut = roll_cut(0, 10, {{0, 1}, {1, 0}});
+  EXPECT_EQ(cut_record(layout, cut, longest, 0, {0, 1}), std::nullopt);
+  EXPECT_EQ(cut_record(layout, cut, longest, 1, {1, 0}), std::nullopt);
+  EXPECT_EQ(longest, 5);
+  const auto record = cut_record(layout, cut, longest, 7, {0, 0});  // past every list
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->across, 0);
+  EXPECT_EQ(record->along, 0);
+  EXPECT_EQ(record->leftover, 0);
+  EXPECT_EQ(longest, 10);
+}
+
+TEST(CarpetRollSummary, GapLengths) {
+  struct Case {
+    std::string_view name;
+    units::Length trim;
+    bool gap, along, across;
+    units::Length want_along, want_across;
+  };
+  const Case cases[] = {
+      {"no trim, both on", 0, true, true, true, 48, 48},
+      {"a trim of one", 1, true, true, true, 0, 48},
+      {"a trim of an inch and a half", 24, true, true, true, 0, 48},
+      {"gap not in force", 0, false, true, true, 0, 0},
+      {"along off", 0, true, false, true, 0, 48},
+      {"across off", 0, true, true, false, 48, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    layout::CarpetLayout layout;
+    layout.rules.settings.trim = c.trim;
+    layout.rules.settings.gap_size = 48;
+    layout.rules.gap_in_force = c.gap;
+    layout.rules.settings.gap_along = c.along;
+    layout.rules.settings.gap_across = c.across;
+    const CarpetRollSummary s = carpet_roll_summary(layout);
+    EXPECT_EQ(s.gap_along_length, c.want_along);
+    EXPECT_EQ(s.gap_across_length, c.want_across);
+    EXPECT_EQ(s.trim, c.trim);
+  }
+}
+
+// The cut records name stairs by mentions_stair, the rows and lines by a
+// leading "Stairs"; flights named "Stair" and "stairway hall" show both.
+TEST(CarpetRollSummary, TwoStairsLabelRules) {
+  struct Case {
+    std::string name;
+    std::string_view record_label, row_label;
+  };
+  const Case cases[] = {
+      {"Front", "Stairs Front", "Stairs Front"},
+      {"Stairs back", "Stairs back", "Stairs back"},
+      {"Stair", "Stair", "Stairs Stair"},
+      {"stairway hall", "stairway hall", "Stairs stairway hall"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    layout::CarpetLayout layout;
+    layout.rooms = {laid_stairs("s", c.name, {piece("1.1", 576, 960)}, 12)};
+    layout.cuts = {roll_cut(0, 960, {{0, 0}})};
+    const CarpetRollSummary s = carpet_roll_summary(layout);
+    EXPECT_EQ(s.cuts.at(0).records.at(0).room_label, c.record_label);
+    EXPECT_EQ(roll_summary_rows(layout).rows.at(0).room_labels,
+              std::vector<std::string>{std::string(c.row_label)});
+    EXPECT_EQ(roll_summary_lines(layout).at(0).rooms_text, c.row_label);
+  }
+}
+
+CutRecord rect(std::string name, units::Length across, units::Length along, units::Length w,
+               units::Length l, std::uint8_t leftover = 0) {
+  return CutRecord{std::move(name), "", std::nullopt, across, along, w, l, 0, leftover};
+}
+
+std::vector<std::string> names_of(const std::vector<CutRecord>& records) {
+  std::vector<std::string> names;
+  for (const CutRecord& r : records) names.push_back(r.piece_name);
+  return names;
+}
+
+TEST(OrderCutRecords, LeftoversFollowTheirPlace) {
+  using Names = std::vector<std::string>;
+  SummaryCut inside;
+  inside.records = {rect("A", 0, 0, 1000, 1000), rect("L", 1200, 100, 100, 100, 1),
+                    rect("B", 1000, 0, 1000, 1000)};
+  EXPECT_EQ(names_of(order_cut_records(inside)), (Names{"A", "B", "L"}));
+
+  SummaryCut tie;
+  tie.records = {rect("L", 5000, 0, 100, 500, 1), rect("A", 0, 0, 1000, 1000),
+                 rect("B", 1000, 0, 1000, 1000)};
+  EXPECT_EQ(names_of(order_cut_records(tie)), (Names{"A", "B", "L"}));
+
+  SummaryCut more;
+  more.records = {rect("A", 0, 0, 1000, 300), rect("B", 1000, 0, 1000, 1000),
+                  rect("L", 5000, 0, 100, 500, 1), rect("C", 2000, 0, 100, 100)};
+  EXPECT_EQ(names_of(order_cut_records(more)), (Names{"A", "B", "L", "C"}));
+
+  SummaryCut alone;
+  alone.records = {rect("L1", 0, 0, 10, 10, 1), rect("L2", 0, 0, 10, 10, 1)};
+  EXPECT_EQ(names_of(order_cut_records(alone)), (Names{"L1", "L2"}));
+
+  EXPECT_EQ(free_across_stretches(
+                {rect("A", 0, 0, 100, 10), rect("B", 150, 0, 10, 10), rect("C", 100, 0, 10, 10)}),
+            (Stretches{{100, 150}}));
+  EXPECT_EQ(free_across_stretches({rect("A", 0, 0, 100, 10)}), Stretches{});
+}
+
+TEST(CutCoversText, Table) {
+  RollRow row;
+  row.length_text = "12'6";
+  row.number = 3;
+  EXPECT_EQ(cut_covers_text(row), "Cut 3, 12'6");
+  row.room_labels = {"Kitchen"};
+  EXPECT_EQ(cut_covers_text(row), "Cut 3, 12'6 covers Kitchen");
+  row.room_labels = {"Kitchen", "Hall"};
+  EXPECT_EQ(cut_covers_text(row), "Cut 3, 12'6 covers Kitchen and Hall");
+  row.room_labels = {"Kitchen", "Hall", "Den"};
+  EXPECT_EQ(cut_covers_text(row), "Cut 3, 12'6 covers Kitchen, Hall and Den");
+}
+
+TEST(Ruler, MarksLabelsAndSteps) {
+  const std::vector<FootMark> marks = roll_foot_marks(2303);
+  ASSERT_EQ(marks.size(), 12u);
+  for (const FootMark& m : marks) {
+    const std::uint8_t want = m.foot == 0 || m.foot == 10 ? 2 : m.foot == 5 ? 1 : 0;
+    EXPECT_EQ(m.weight, want) << m.foot;
+  }
+  EXPECT_EQ(marks.back().foot, 11);
+  EXPECT_EQ(roll_foot_marks(-5), (std::vector<FootMark>{{0, 2}}));
+  EXPECT_EQ(roll_ruler_label(20), "20'");
+
+  const std::pair<std::int64_t, std::int64_t> inputs[] = {
+      {30, 20}, {15, 20}, {14, 20}, {5, 20}, {2, 20}};
+  const std::int64_t want[] = {10, 20, 50, 100, 500};
+  for (std::size_t i = 0; i < std::size(want); ++i) {
+    EXPECT_EQ(ruler_step(inputs[i].first, inputs[i].second), want[i]) << i;
+  }
+  // b + b / 2 and 5a both stop at the 64-bit limit.
+  constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
+  EXPECT_EQ(ruler_step(top / 3, top), 50);
+}
+
+}  // namespace
+}  // namespace plyfold::report
