@@ -13,6 +13,7 @@ packages=(
   strace
   tzdata xdg-utils libglib2.0-bin
   libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core
+  libcairo2-dev libfreetype-dev poppler-utils
 )
 
 missing=()
