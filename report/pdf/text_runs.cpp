@@ -223,10 +223,10 @@ void draw_text_runs(PdfFonts& fonts, PdfDocument& surface, float x, float y,
   draw_plain(fonts, surface, x, y, runs);
 }
 
-TextBoxSize paper_text_box_size(const PaperContext& context, std::string_view text,
-                                const TextStyleRef& ref) {
+plan::draw::DrawSize paper_text_box_size(const PaperContext& context, std::string_view text,
+                                         const TextStyleRef& ref) {
   const PaperTheme& t = context.theme;
-  const std::uint8_t kind = ref.kind <= 5 ? ref.kind : 0;
+  const std::uint8_t kind = ref.style <= 5 ? ref.style : 0;
   const PaperStyle* styles[6] = {&t.mark,        &t.room_name, &t.room_sf,
                                  &t.paper_small, &t.dimension, &t.start};
   const PaperStyle& style = *styles[kind];
@@ -235,12 +235,13 @@ TextBoxSize paper_text_box_size(const PaperContext& context, std::string_view te
   if (kind == 0 || kind == 2) tracking = style.spacing - 0.03f * style.size;
   const float size = ref.size ? static_cast<float>(*ref.size) / 100.0f : style.size;
   tracking = tracking * (size / std::max(style.size, smallest_normal));
-  if (ref.italic) font = italic_font(font);
-  const TextRun run{font, size, tracking, text, t.ink(1), static_cast<std::uint8_t>(ref.numbers)};
+  const bool italic = ref.italic != 0;
+  if (italic) font = italic_font(font);
+  const TextRun run{font, size, tracking, text, t.ink(1), static_cast<std::uint8_t>(ref.flag == 1)};
   const LineMetrics m = measure_text_runs(context.fonts, std::span(&run, 1));
-  const float width = ref.italic ? m.width + 0.125f * size : m.width;
-  return TextBoxSize{base::saturating_i64(std::ceil(width)),
-                     base::saturating_i64(std::ceil(m.height))};
+  const float width = italic ? m.width + 0.125f * size : m.width;
+  return plan::draw::DrawSize{base::saturating_i64(std::ceil(width)),
+                              base::saturating_i64(std::ceil(m.height))};
 }
 
 std::vector<std::string> wrap_text_lines(const PaperContext& context, std::string_view text,

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "job/palette.hpp"
+#include "plan/draw/painter.hpp"
 #include "report/pdf/paper_theme.hpp"
 #include "report/pdf/pdf_fonts.hpp"
 #include "report/pdf/pdf_writer.hpp"
@@ -48,16 +49,11 @@ struct PaperContext {
   PdfFonts fonts;
 };
 
-// How the plan renderer styles a label on paper: a size in hundredths of a
-// page unit replacing the style's, tabular figures, italics, and the label
-// kind (0 mark, 1 room name, 2 room area, 3 small, 4 dimension, 5 start;
-// any other kind is taken as 0).
-struct TextStyleRef {
-  std::optional<std::int64_t> size;
-  bool numbers = false;
-  bool italic = false;
-  std::uint8_t kind = 0;
-};
+// The plan renderer's label style (size in hundredths of a page unit
+// replacing the style's, tabular flag, italics, and the label kind: 0
+// mark, 1 room name, 2 room area, 3 small, 4 dimension, 5 start; any other
+// kind is taken as 0).
+using TextStyleRef = plan::draw::TextStyle;
 
 // A run of the text in a paper style: the style's upright font, its size
 // and tracking.
@@ -89,14 +85,24 @@ struct PlacedGlyphs {
 };
 PlacedGlyphs place_run_glyphs(const PdfFont& font, const TextRun& run, float tracking_per_size);
 
-struct TextBoxSize {
-  std::int64_t width = 0;
-  std::int64_t height = 0;
-  bool operator==(const TextBoxSize&) const = default;
-};
 // A label's size on paper in whole page units, measured in its kind's style.
-TextBoxSize paper_text_box_size(const PaperContext& context, std::string_view text,
-                                const TextStyleRef& style);
+plan::draw::DrawSize paper_text_box_size(const PaperContext& context, std::string_view text,
+                                         const TextStyleRef& style);
+
+// The plan renderer's painter on paper: labels measured as they print.
+// Borrows the context, which must outlive it.
+class PaperPlanPainter final : public plan::draw::PlanPainter {
+ public:
+  explicit PaperPlanPainter(const PaperContext& context) : context_(context) {}
+  plan::draw::DrawSize measure_text(std::string_view text,
+                                    const plan::draw::TextStyle& style) const override {
+    return paper_text_box_size(context_, text, style);
+  }
+  std::optional<std::int64_t> fixed_dimension_size() const override { return std::nullopt; }
+
+ private:
+  const PaperContext& context_;
+};
 
 // The text in lines no wider than the width, broken at single spaces; a
 // word wider than the width stands alone.

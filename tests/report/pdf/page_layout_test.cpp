@@ -7,20 +7,13 @@
 #include <variant>
 #include <vector>
 
+#include "pdf_fixtures.hpp"
 #include "report/pdf/page_shapes.hpp"
 
 namespace plyfold::report::pdf {
 namespace {
 
-PageContext& context() {
-  static PageContext made = [] {
-    auto theme = read_paper_tokens(job::Job{}, plan::Plan{});
-    auto fonts = load_pdf_fonts();
-    if (!theme || !fonts) std::abort();
-    return PageContext{PaperContext{std::move(*theme), std::move(*fonts)}, "2025-06-03", {}};
-  }();
-  return made;
-}
+PageContext& context() { return test::page_context(); }
 PaperContext& paper() { return context().paper; }
 
 float small_width(std::string_view text) {
@@ -162,22 +155,7 @@ TEST(PageLayout, RoomPlanCandidates) {
   EXPECT_EQ(bare.block_top, 1056 - 80);
 }
 
-class Drawn : public ::testing::Test {
- protected:
-  void SetUp() override {
-    auto made = PdfDocument::create();
-    ASSERT_TRUE(made.has_value());
-    doc.emplace(std::move(*made));
-    ASSERT_TRUE(new_pdf_page(*doc, 816, 1056).has_value());
-    doc->push_scale(0.75f);
-  }
-  PageRecord finish() {
-    doc->pop();
-    EXPECT_TRUE(doc->finish_page());
-    return finish_page_record(paper().fonts, "Work order", 816, 1056);
-  }
-  std::optional<PdfDocument> doc;
-};
+using Drawn = test::OnePage;
 
 TEST_F(Drawn, CompassTurnsClockwise) {
   draw_compass(paper(), *doc, {36, 134, 200, 200}, 90);

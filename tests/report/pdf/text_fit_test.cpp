@@ -6,19 +6,12 @@
 #include <string>
 
 #include "base/text.hpp"
+#include "pdf_fixtures.hpp"
 
 namespace plyfold::report::pdf {
 namespace {
 
-PaperContext& paper() {
-  static PaperContext made = [] {
-    auto theme = read_paper_tokens(job::Job{}, plan::Plan{});
-    auto fonts = load_pdf_fonts();
-    if (!theme || !fonts) std::abort();
-    return PaperContext{std::move(*theme), std::move(*fonts)};
-  }();
-  return made;
-}
+PaperContext& paper() { return test::paper_context(); }
 
 float width_of(std::string_view text, const TextRun& style) {
   TextRun run = style;

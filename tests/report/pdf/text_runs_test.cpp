@@ -7,21 +7,14 @@
 #include <variant>
 #include <vector>
 
+#include "pdf_fixtures.hpp"
 #include "poppler.hpp"
 #include "report/pdf/page_shapes.hpp"
 
 namespace plyfold::report::pdf {
 namespace {
 
-PaperContext& context() {
-  static PaperContext made = [] {
-    auto theme = read_paper_tokens(job::Job{}, plan::Plan{});
-    auto fonts = load_pdf_fonts();
-    if (!theme || !fonts) std::abort();
-    return PaperContext{std::move(*theme), std::move(*fonts)};
-  }();
-  return made;
-}
+PaperContext& context() { return test::paper_context(); }
 
 const PdfFonts& fonts() { return context().fonts; }
 
@@ -92,22 +85,7 @@ TEST(TextRuns, TabularDigitsAreCentredInTheDigitWidth) {
   EXPECT_FLOAT_EQ(mixed.glyphs[2].x_advance, 0.497f + 0.5f);
 }
 
-class DrawnText : public ::testing::Test {
- protected:
-  void SetUp() override {
-    auto made = PdfDocument::create();
-    ASSERT_TRUE(made.has_value());
-    doc.emplace(std::move(*made));
-    ASSERT_TRUE(new_pdf_page(*doc, 816, 1056).has_value());
-    doc->push_scale(0.75f);
-  }
-  PageRecord finish() {
-    doc->pop();
-    EXPECT_TRUE(doc->finish_page());
-    return finish_page_record(context().fonts, "Work order", 816, 1056);
-  }
-  std::optional<PdfDocument> doc;
-};
+using DrawnText = test::OnePage;
 
 std::vector<item::Text> texts_of(const PageRecord& r) {
   std::vector<item::Text> out;
@@ -157,23 +135,28 @@ TEST_F(DrawnText, TabStaysAndDrawsTheBox) {
 }
 
 TEST(TextRuns, LabelSizesOnPaper) {
-  TextStyleRef dim{std::nullopt, false, false, 4};
-  const TextBoxSize plain = paper_text_box_size(context(), "12'6\"", dim);
+  TextStyleRef dim{std::nullopt, 0, 0, 4};
+  const plan::draw::DrawSize plain = paper_text_box_size(context(), "12'6\"", dim);
   const LineMetrics at15 = measure({run("12'6\"", 1, 15)});
-  EXPECT_EQ(plain, (TextBoxSize{static_cast<std::int64_t>(std::ceil(at15.width)),
-                                static_cast<std::int64_t>(std::ceil(at15.height))}));
-  dim.italic = true;
+  EXPECT_EQ(plain, (plan::draw::DrawSize{static_cast<std::int64_t>(std::ceil(at15.width)),
+                                         static_cast<std::int64_t>(std::ceil(at15.height))}));
+  dim.italic = 1;
   const LineMetrics italic = measure({run("12'6\"", 4, 15)});
   EXPECT_EQ(paper_text_box_size(context(), "12'6\"", dim).width,
             static_cast<std::int64_t>(std::ceil(italic.width + 15 * 0.125f)));
   // Kind 0 is the bold font, 0.03 of the size tighter; a size of its own in
   // hundredths scales the tracking with it; a kind past 5 measures as 0.
-  const TextStyleRef mark{2600, true, false, 0};
+  const TextStyleRef mark{2600, 1, 0, 0};
   const LineMetrics tight = measure({run("A12", 2, 26, -0.03f * 13 * 2, 1)});
   EXPECT_EQ(paper_text_box_size(context(), "A12", mark).width,
             static_cast<std::int64_t>(std::ceil(tight.width)));
-  EXPECT_EQ(paper_text_box_size(context(), "A12", TextStyleRef{2600, true, false, 9}),
+  EXPECT_EQ(paper_text_box_size(context(), "A12", TextStyleRef{2600, 1, 0, 9}),
             paper_text_box_size(context(), "A12", mark));
+  // The plan renderer measures its labels through the paper painter.
+  const PaperPlanPainter painter(context());
+  EXPECT_EQ(plan::draw::measure_label_text(painter, "12'6\"", TextStyleRef{std::nullopt, 0, 0, 4}),
+            plain);
+  EXPECT_EQ(painter.fixed_dimension_size(), std::nullopt);
 }
 
 TEST(TextRuns, Wrapping) {
