@@ -34,4 +34,11 @@ std::optional<std::span<const std::byte>> font_file(std::string_view name) noexc
 // lack (block elements, the tick). Never used on paper.
 EmbeddedFile fallback_font() noexcept;
 
+// The licence notices of the components the program is built from, then
+// the licence files of Source Sans 3 and Source Serif 4, as the notices
+// text shows them.
+std::string_view component_notices() noexcept;
+std::string_view sans_font_license() noexcept;
+std::string_view serif_font_license() noexcept;
+
 }  // namespace plyfold::assets

@@ -17,7 +17,7 @@ set(rules
   "plan/edit: plan/merge"
   "plan/draw: plan/edit"
   "layout: plan"
-  "report: layout"
+  "report: layout assets"
   "report/pdf: report plan/draw assets"
   "assets: job/file"
   "app/os: base units"
