@@ -20,12 +20,14 @@
 #include <vector>
 
 #include "job/palette.hpp"
+#include "picture/pdf_picture.hpp"
 #include "report/pdf/pdf_fonts.hpp"
 
 namespace plyfold::report::pdf {
 
-// A picture ready for the page; made and drawn by the picture code.
-struct PdfPicture;
+// A picture ready for the page (its pixels, and its JPEG file when it has
+// one), shared and cheap to copy.
+using picture::PdfPicture;
 
 struct PageRect {
   float x = 0;
