@@ -159,6 +159,35 @@ TEST(PdfDocument, ProducerPatchKeepsEveryOffset) {
   EXPECT_EQ(text.find("/CreationDate"), std::string_view::npos);
 }
 
+TEST(PdfDocument, PicturesWithAndWithoutAlpha) {
+  PLYFOLD_NEED_POPPLER();
+  auto doc = PdfDocument::create();
+  ASSERT_TRUE(doc.has_value());
+  ASSERT_TRUE(new_pdf_page(*doc, 816, 1056).has_value());
+  const std::vector<std::uint8_t> rgb = {200, 0, 0, 0, 200, 0, 0, 0, 200, 255, 255, 255};
+  const std::vector<std::uint8_t> alpha = {255, 128, 0, 255};
+  doc->draw_image({rgb, {}, 2, 2}, 36, 36, 100, 100);
+  doc->draw_image({rgb, alpha, 2, 2}, 200, 36, 100, 100);
+  doc->draw_image({rgb, {}, 3, 2}, 36, 200, 100, 100);  // too few pixels: not drawn
+  ASSERT_TRUE(doc->finish_page());
+  const auto file = doc->finish();
+  ASSERT_TRUE(file.has_value()) << file.error();
+  const auto path = test::write_file("pictures.pdf", *file);
+  const auto listed = run_tool({"pdfimages", "-list", path.string()});
+  ASSERT_TRUE(listed.has_value());
+  std::size_t images = 0;
+  std::size_t masks = 0;
+  for (std::size_t at = 0; (at = listed->find('\n', at)) != std::string::npos; ++at) {
+    const std::string line = listed->substr(at + 1, listed->find('\n', at + 1) - at - 1);
+    // The third column is the kind: an image, or the soft mask of its alpha.
+    const bool mask = line.find(" smask ") != std::string::npos;
+    masks += mask;
+    images += !mask && line.find(" image ") != std::string::npos;
+  }
+  EXPECT_EQ(images, 2u) << *listed;
+  EXPECT_EQ(masks, 1u) << *listed;
+}
+
 TEST(PdfDocument, PageSettingsAreRefusedOutsideTheirRange) {
   EXPECT_TRUE(page_settings(3, 14400).has_value());
   EXPECT_FALSE(page_settings(2.99f, 100).has_value());
