@@ -17,6 +17,9 @@ PLYFOLD_EMBEDDED(font4)
 PLYFOLD_EMBEDDED(font5)
 PLYFOLD_EMBEDDED(fallback)
 PLYFOLD_EMBEDDED(icon)
+PLYFOLD_EMBEDDED(notices)
+PLYFOLD_EMBEDDED(sans_license)
+PLYFOLD_EMBEDDED(serif_license)
 
 #undef PLYFOLD_EMBEDDED
 
@@ -25,6 +28,11 @@ namespace {
 
 std::span<const std::byte> between(const std::byte* begin, const std::byte* end) noexcept {
   return {begin, end};
+}
+
+std::string_view text_between(const std::byte* begin, const std::byte* end) noexcept {
+  const auto bytes = between(begin, end);
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 const std::array<EmbeddedFile, 6> fonts{{
@@ -39,8 +47,19 @@ const std::array<EmbeddedFile, 6> fonts{{
 }  // namespace
 
 std::string_view design_tokens() noexcept {
-  const auto bytes = between(plyfold_tokens_begin, plyfold_tokens_end);
-  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+  return text_between(plyfold_tokens_begin, plyfold_tokens_end);
+}
+
+std::string_view component_notices() noexcept {
+  return text_between(plyfold_notices_begin, plyfold_notices_end);
+}
+
+std::string_view sans_font_license() noexcept {
+  return text_between(plyfold_sans_license_begin, plyfold_sans_license_end);
+}
+
+std::string_view serif_font_license() noexcept {
+  return text_between(plyfold_serif_license_begin, plyfold_serif_license_end);
 }
 
 std::span<const EmbeddedFile> built_in_fonts() noexcept { return fonts; }

@@ -37,4 +37,11 @@ EmbeddedFile fallback_font() noexcept;
 // The program's icon: a 256 × 256 PNG, 8 bits a channel with alpha.
 std::span<const std::byte> app_icon_png() noexcept;
 
+// The licence notices of the components the program is built from, then
+// the licence files of Source Sans 3 and Source Serif 4, as the notices
+// text shows them.
+std::string_view component_notices() noexcept;
+std::string_view sans_font_license() noexcept;
+std::string_view serif_font_license() noexcept;
+
 }  // namespace plyfold::assets

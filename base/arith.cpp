@@ -1,5 +1,6 @@
 #include "base/arith.hpp"
 
+#include <cmath>
 #include <limits>
 
 namespace plyfold::base {
@@ -195,6 +196,14 @@ std::uint64_t isqrt_nearest(u128 n) {
   // Near 2^128 the nearest root is 2^64, one past what the result can hold.
   if (n > rr && r == std::numeric_limits<std::uint64_t>::max()) return r;
   return n > rr ? r + 1 : r;
+}
+
+std::int64_t saturating_i64(float v) {
+  if (std::isnan(v)) return 0;
+  // 2^63 is exactly a float; every float below it in size converts.
+  if (v >= 9223372036854775808.0f) return std::numeric_limits<std::int64_t>::max();
+  if (v < -9223372036854775808.0f) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(v);
 }
 
 }  // namespace plyfold::base

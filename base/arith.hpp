@@ -24,6 +24,9 @@ std::int64_t saturating_mul(std::int64_t a, std::int64_t b);
 std::uint64_t saturating_add_u(std::uint64_t a, std::uint64_t b);
 // A 128-bit value clamped into the signed 64-bit range.
 std::int64_t saturate_to_i64(i128 v);
+// A float's whole part (toward zero); NaN gives 0 and values beyond the
+// range are held at the limit.
+std::int64_t saturating_i64(float v);
 
 // |a| as an unsigned number, so the most negative value has one too.
 std::uint64_t magnitude(std::int64_t a);

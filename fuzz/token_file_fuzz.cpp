@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "app/ui/theme.hpp"
-#include "app/ui/token_file.hpp"
+#include "assets/token_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace plyfold::app::ui;

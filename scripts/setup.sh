@@ -15,6 +15,7 @@ packages=(
   libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core
   libgl-dev libgl1-mesa-dri libx11-dev
   xvfb xauth xdotool imagemagick x11-apps
+  libcairo2-dev libfreetype-dev poppler-utils
 )
 
 missing=()

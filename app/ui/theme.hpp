@@ -21,9 +21,21 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ui/token_file.hpp"
+#include "assets/token_file.hpp"
 
 namespace plyfold::app::ui {
+
+// The token records, read by the assets library for the screen and paper.
+using assets::ColorTable;
+using assets::ColorToken;
+using assets::File;
+using assets::Pair;
+using assets::parse_token_file;
+using assets::Table;
+using assets::Token;
+using assets::TypeGroup;
+using assets::TypeTable;
+using assets::TypeToken;
 
 struct Color {
   std::uint8_t r = 0;

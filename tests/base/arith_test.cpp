@@ -32,6 +32,18 @@ TEST(Arith, Saturating) {
   EXPECT_EQ(saturate_to_i64(static_cast<i128>(max64) + 10), max64);
 }
 
+TEST(Arith, SaturatingFromFloat) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(saturating_i64(nan), 0);
+  EXPECT_EQ(saturating_i64(inf), max64);
+  EXPECT_EQ(saturating_i64(-inf), min64);
+  EXPECT_EQ(saturating_i64(9.3e18f), max64);
+  EXPECT_EQ(saturating_i64(-9223372036854775808.0f), min64);
+  EXPECT_EQ(saturating_i64(-2.75f), -2);
+  EXPECT_EQ(saturating_i64(1056.0f), 1056);
+}
+
 TEST(Arith, Magnitude) {
   EXPECT_EQ(magnitude(min64), 9223372036854775808ULL);
   EXPECT_EQ(magnitude(-5), 5u);

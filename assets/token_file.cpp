@@ -1,4 +1,4 @@
-#include "app/ui/token_file.hpp"
+#include "assets/token_file.hpp"
 
 #include <array>
 #include <cstddef>
@@ -8,7 +8,7 @@
 #include "job/file/read_text.hpp"
 #include "job/names_message.hpp"
 
-namespace plyfold::app::ui {
+namespace plyfold::assets {
 namespace {
 
 using job::JobTextReader;
@@ -199,15 +199,30 @@ TextRead<File> file_at(JobTextReader& r) {
   });
 }
 
+TextRead<TokenFile> paper_tokens_at(JobTextReader& r) {
+  static constexpr Shape<1> shape{"TokenFile", {"type"}};
+  return record_at<TokenFile>(
+      r, shape, [&](TokenFile& f, std::size_t) { return into(f.type, type_table_at(r)); });
+}
+
+template <typename R, typename Reader>
+std::expected<R, base::JsonError> whole_text(std::string_view text, Reader reader) {
+  auto read = job::read_whole_text(text, reader);
+  if (!read) {
+    job::TextReadError& e = read.error();
+    return std::unexpected(base::JsonError{std::move(e.message), e.line, e.column, false, {}});
+  }
+  return std::move(*read);
+}
+
 }  // namespace
 
 std::expected<File, base::JsonError> parse_token_file(std::string_view text) {
-  auto file = job::read_whole_text(text, file_at);
-  if (!file) {
-    job::TextReadError& e = file.error();
-    return std::unexpected(base::JsonError{std::move(e.message), e.line, e.column, false, {}});
-  }
-  return std::move(*file);
+  return whole_text<File>(text, file_at);
 }
 
-}  // namespace plyfold::app::ui
+std::expected<TokenFile, base::JsonError> parse_paper_tokens(std::string_view text) {
+  return whole_text<TokenFile>(text, paper_tokens_at);
+}
+
+}  // namespace plyfold::assets

@@ -1,13 +1,14 @@
-#include "app/ui/token_file.hpp"
+#include "assets/token_file.hpp"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "assets/embedded.hpp"
 
-namespace plyfold::app::ui {
+namespace plyfold::assets {
 namespace {
 
 std::string failure(std::string_view text) {
@@ -169,5 +170,41 @@ TEST(TokenFile, FailuresCarryTheirPlace) {
   EXPECT_EQ(failure(""), "EOF while parsing a value at line 1 column 0");
 }
 
+TEST(PaperTokens, ReadsOnlyTheTypeTable) {
+  const auto built_in = parse_paper_tokens(design_tokens());
+  ASSERT_TRUE(built_in.has_value()) << base::json_error_text(built_in.error());
+  EXPECT_EQ(built_in->type, parse_token_file(design_tokens())->type);
+
+  // Every other key is skipped, whatever it holds, at every level.
+  const auto lean = parse_paper_tokens(
+      R"({"color": 7, "type": {"fonts": [1, {"a": null}], "groups": [{"name": "Paper", )"
+      R"("styles": [{"name": "paper-small", "usage": {"x": [true]}, "fontSize": "13px", )"
+      R"("fontWeight": 400, "letterSpacing": null}]}]}, "notes": "x"})");
+  ASSERT_TRUE(lean.has_value()) << base::json_error_text(lean.error());
+  ASSERT_EQ(lean->type.groups.size(), 1u);
+  EXPECT_EQ(lean->type.groups[0].styles[0], (TypeToken{"paper-small", "13px", 400, std::nullopt}));
+
+  struct Case {
+    std::string_view text;
+    std::string_view message;
+  };
+  for (const Case& c : {
+           Case{R"({"color": {}})", "missing field `type`"},
+           Case{R"({"type": {"groups": [{"styles": [{"name": "a", "fontWeight": 400}]}]}})",
+                "missing field `fontSize`"},
+           Case{R"({"type": {"groups": [{"styles": [{"name": "a", "name": "b", "fontSize": )"
+                R"("1px", "fontWeight": 400}]}]}})",
+                "duplicate field `name`"},
+           Case{R"({"type": {"groups": []}} x)", "trailing characters"},
+       }) {
+    const auto got = parse_paper_tokens(c.text);
+    ASSERT_FALSE(got.has_value()) << c.text;
+    EXPECT_EQ(got.error().message, c.message) << c.text;
+  }
+  std::string deep = R"({"type": {"groups": []}, "x": )";
+  deep += std::string(200, '[') + std::string(200, ']') + "}";
+  EXPECT_FALSE(parse_paper_tokens(deep).has_value()) << "nesting is limited";
+}
+
 }  // namespace
-}  // namespace plyfold::app::ui
+}  // namespace plyfold::assets

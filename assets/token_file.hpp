@@ -13,6 +13,9 @@
 // (`letterSpacing` as null for none): fewer is "invalid length {n},
 // expected struct R with N elements", more is "trailing characters".
 //
+// The screen's theme reads the whole text (`File`); the printed pages read
+// only its type styles (`TokenFile`), so that the rest may change freely.
+//
 // Pure functions; any thread.
 #include <cstdint>
 #include <expected>
@@ -23,7 +26,7 @@
 
 #include "base/json_scan.hpp"
 
-namespace plyfold::app::ui {
+namespace plyfold::assets {
 
 struct Pair {
   std::string light;
@@ -88,4 +91,12 @@ struct File {
 // Only blanks may follow the value.
 std::expected<File, base::JsonError> parse_token_file(std::string_view text);
 
-}  // namespace plyfold::app::ui
+// The part of the text the paper reads: the object's `type` table, every
+// other key skipped whatever it holds.
+struct TokenFile {
+  TypeTable type;
+  friend bool operator==(const TokenFile&, const TokenFile&) = default;
+};
+std::expected<TokenFile, base::JsonError> parse_paper_tokens(std::string_view text);
+
+}  // namespace plyfold::assets
