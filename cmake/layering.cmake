@@ -18,10 +18,11 @@ set(rules
   "plan/draw: plan/edit"
   "layout: plan"
   "report: layout"
-  "report/pdf: report plan/draw"
+  "report/pdf: report plan/draw picture"
   "assets:"
+  "picture: base"
   "app/os: base units"
-  "app/store: job/file report app/os"
+  "app/store: job/file report app/os picture assets"
   "app/ui: assets app/os job/file"
   "app/gfx: app/ui app/store"
   "app/screen: app/ui app/store plan/draw layout"
@@ -77,7 +78,7 @@ set(failures "")
 file(GLOB_RECURSE sources RELATIVE ${ROOT}
   ${ROOT}/base/*.?pp ${ROOT}/units/*.?pp ${ROOT}/geom/*.?pp ${ROOT}/job/*.?pp
   ${ROOT}/solve/*.?pp ${ROOT}/plan/*.?pp ${ROOT}/layout/*.?pp ${ROOT}/report/*.?pp
-  ${ROOT}/assets/*.?pp ${ROOT}/app/*.?pp)
+  ${ROOT}/assets/*.?pp ${ROOT}/picture/*.?pp ${ROOT}/app/*.?pp)
 foreach(source ${sources})
   folder_of(${source} own)
   if(own STREQUAL "")
