@@ -220,6 +220,7 @@ ui::CursorShape cursor_of_imgui(ImGuiMouseCursor c) {
 struct Drawing {
   std::optional<std::string> adapter_name;
   int max_texture_side = kTextureCap;
+  Gl gl;  // loaded for the GL back ends
 };
 
 std::expected<Drawing, std::string> open_drawing(Session& s, os::Renderer renderer,
@@ -261,7 +262,7 @@ std::expected<Drawing, std::string> open_drawing(Session& s, os::Renderer render
       return std::unexpected(sdl_error("OpenGL 3.3 couldn't be started"));
     }
     SDL_GL_MakeCurrent(s.window, s.gl_context);
-    Gl fns;
+    Gl& fns = d.gl;
     if (!fns.load_all()) return std::unexpected("OpenGL 3.3 lacks a function it needs");
     GLint major = 0;
     GLint minor = 0;
@@ -543,10 +544,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
 
     // Draw.
     if (gl) {
-      Gl fns;
-      (void)Gl::load(fns.Viewport, "glViewport");
-      (void)Gl::load(fns.ClearColor, "glClearColor");
-      (void)Gl::load(fns.Clear, "glClear");
+      const Gl& fns = drawing->gl;
       int dw = 0, dh = 0;
       SDL_GL_GetDrawableSize(s.window, &dw, &dh);
       fns.Viewport(0, 0, dw, dh);

@@ -4,7 +4,7 @@
 # refused command lines without a display.
 #   graphics.sh <lathwork> <folder for screenshots>
 set -euo pipefail
-exe=$1
+exe=$(readlink -f "$1")
 shots=$2
 mkdir -p "$shots"
 
@@ -62,6 +62,23 @@ kill -TERM "$pid"
 rc=0; wait "$pid" || rc=$?
 [ "$rc" -eq 0 ] || fail "the window ended with $rc after TERM: $(cat "$T/stderr")"
 grep 'first frame painted' "$T/stderr" || fail "no timing line: $(cat "$T/stderr")"
+
+# A restarted start whose back end fails before painting starts the
+# program again with the next one, the job argument carried along.
+fresh
+rc=0
+PLYFOLD_TRIED='[{"renderer":"warp","error":"made up"}]' "$exe" --renderer dx12 job.json \
+  2>"$T/stderr" || rc=$?
+[ "$rc" -eq 0 ] || fail "the handing-over process exited $rc"
+wid=$(timeout 10 xdotool search --sync --name 'Plyfold Pro' | head -n1) || fail "no restarted window"
+pid=$(xdotool getwindowpid "$wid")
+[ "$(tr '\0' ' ' <"/proc/$pid/cmdline")" = "$exe --renderer opengl job.json " ] \
+  || fail "restarted as: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+for _ in $(seq 50); do grep -q 'Started with OpenGL' "$LOG" 2>/dev/null && break; sleep 0.1; done
+grep -qx '   Trying OpenGL (opengl) next.' "$LOG" || fail "no hand-over entry: $(cat "$LOG")"
+grep -q 'Started with OpenGL' "$LOG" || fail "no 'Started with OpenGL': $(cat "$LOG")"
+kill -TERM "$pid"
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 
 # Refused command lines, with no display at all.
 fresh

@@ -8,6 +8,8 @@
 #include "app/gfx/graphics_start.hpp"
 #include "app/gfx/start_log_entries.hpp"
 #include "app/os/graphics_record.hpp"
+#include "app/os/graphics_state.hpp"
+#include "app/os/in_child.hpp"
 #include "app/os/temp_folder.hpp"
 
 namespace plyfold::app::gfx {
@@ -200,6 +202,52 @@ TEST(FirstPaintWatchdog, AWordThatIsNoBackEnd) {
   EXPECT_EQ(first_paint_watchdog("vulkan", run), 2);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "not a renderer: vulkan\n");
   EXPECT_FALSE(ran);
+}
+
+// The check window's answers, each run in a child process of its own: the
+// watchdog it starts would end the test binary.
+TEST(FirstPaintWatchdog, Answers) {
+  struct Case {
+    std::string_view name;
+    int frames;  // how many frames the fake window runs
+    std::expected<void, std::string> result;
+    std::string want;  // exit code, standard output, standard error
+  };
+  const Case cases[] = {
+      {"painted", 2, {}, "0|llvmpipe\n|"},
+      {"closed before painting", 1, {}, "1||the window closed before it painted\n"},
+      {"the window's error", 0, std::unexpected(std::string("OpenGL 3.3 couldn't be started")),
+       "1||OpenGL 3.3 couldn't be started\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string answer = os::testing::in_child([&] {
+      os::reset_graphics_state_for_tests();
+      const RunWindow run = [&](Renderer r, const WindowOptions& w,
+                                const AppCreator& create) -> std::expected<void, std::string> {
+        if (r != Renderer::opengl || w.width != 64 || w.height != 64 || w.x != -30000 ||
+            w.y != -30000 || w.title != "Plyfold Pro graphics check") {
+          return std::unexpected(std::string("asked for the wrong window"));
+        }
+        CreationContext cc;
+        cc.adapter_name = "llvmpipe";
+        std::unique_ptr<WindowApp> app = create(cc);
+        ui::FrameContext ctx;
+        for (int i = 0; i < c.frames && !ctx.out.close; ++i) {
+          ui::begin_frame(ctx, ui::FrameInput{});
+          app->frame(ctx);
+        }
+        return c.result;
+      };
+      ::testing::internal::CaptureStdout();
+      ::testing::internal::CaptureStderr();
+      const int code = first_paint_watchdog("OpenGL", run);
+      const std::string out = ::testing::internal::GetCapturedStdout();
+      const std::string err = ::testing::internal::GetCapturedStderr();
+      return std::to_string(code) + "|" + out + "|" + err;
+    });
+    EXPECT_EQ(answer, c.want);
+  }
 }
 
 }  // namespace
