@@ -124,5 +124,31 @@ TEST(RollTrials, EqualAtEveryThreadCount) {
   }
 }
 
+TEST(RollTrials, RoomsMatchingShifts) {
+  LaidRoom plain = strip_room(1, {strip_piece("1.1", rect(0, 0, 960, 960))});
+  plain.strips = {rect(0, 0, 960, 960)};
+  LaidRoom moved = plain;
+  moved.strips = {rect(0, 0, 960, 900)};
+  LaidRoom turned = plain;
+  turned.lay = lay_along_y;
+  LaidRoom bare = plain;
+  bare.strips.clear();
+  const std::vector<LaidRoom> rooms = {plain, plain, bare, plain};
+  const std::vector<std::vector<LaidRoom>> shifted = {{moved, plain}, {moved, turned}, {bare}};
+  // The fourth room has no variant list: it is left out.
+  EXPECT_EQ(rooms_matching_shifts(rooms, shifted), (std::vector<std::uint8_t>{1, 0, 1}));
+}
+
+TEST(RollTrials, EqualWithTheMemosBypassed) {
+  const Drafted d = drafted(4, true, 60);
+  const RollTrials with_memos = cut_draft_onto_roll(d.in.plan, d.draft, std::nullopt, 1, true);
+  set_layout_memo_bypass(true);
+  set_nest_memo_bypass(true);
+  const RollTrials without = cut_draft_onto_roll(d.in.plan, d.draft, std::nullopt, 1, true);
+  set_layout_memo_bypass(false);
+  set_nest_memo_bypass(false);
+  EXPECT_EQ(without, with_memos);
+}
+
 }  // namespace
 }  // namespace plyfold::layout
