@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "layout/arrangement_trials.hpp"
+#include "layout/carpet_draft.hpp"
+#include "layout/parallel.hpp"
 #include "layout/passes.hpp"
 #include "layout_fixtures.hpp"
 
@@ -185,6 +187,24 @@ TEST(PatternOriginPass, KeptOnlyWithoutCostAndNeverWithoutCandidates) {
   // Nothing sought: the layout as given.
   draft.origin_sought = {0};
   EXPECT_EQ(finish_layout(plan::Plan{}, draft, std::nullopt, 1, trials, given), given);
+}
+
+TEST(FurnitureChoice, FlipsOnlyFromFiveFreeRoomsAndOnlyForFurnishedOnes) {
+  for (const std::size_t free : {std::size_t{4}, std::size_t{5}}) {
+    SCOPED_TRACE(free);
+    const DraftInputs in = free_rooms(free);
+    CarpetDraft draft = lay_out_rooms(in.plan, in.flights, std::nullopt, {}, false);
+    ASSERT_EQ(draft.other_lay_rooms.size(), free);
+    draft.furniture_footprints[1] = {PlanBox{0, 0, 96, 96}};
+    draft.furniture_footprints[3] = {PlanBox{0, 0, 96, 96}};
+    RollTrials trials;
+    trials.stepwise_pick = nest_without_passes(draft.rooms, draft.rules, true, false);
+    // Each flip is one placement of four options (seam pays 0 and 60):
+    // three worker threads each at four threads.
+    const std::uint64_t before = threads_started(FanOut::trial_options);
+    (void)prefer_seams_under_furniture(in.plan, draft, std::nullopt, 4, trials);
+    EXPECT_EQ(threads_started(FanOut::trial_options) - before, free >= 5 ? 6U : 0U);
+  }
 }
 
 }  // namespace
