@@ -207,5 +207,20 @@ TEST(FurnitureChoice, FlipsOnlyFromFiveFreeRoomsAndOnlyForFurnishedOnes) {
   }
 }
 
+TEST(FinishingPasses, EqualAtEveryThreadCount) {
+  const DraftInputs in = free_rooms(5, true);
+  CarpetDraft draft = lay_out_rooms(in.plan, in.flights, std::nullopt, {}, false);
+  draft.furniture_footprints[0] = {PlanBox{0, 0, 8 * foot, 3 * foot}};
+  draft.furniture_footprints[2] = {PlanBox{24 * foot, 0, 28 * foot, 5 * foot}};
+  const RollTrials trials = cut_draft_onto_roll(in.plan, draft, std::nullopt, 1, true);
+  const CarpetLayout first = prefer_seams_under_furniture(in.plan, draft, std::nullopt, 1, trials);
+  const CarpetLayout finished = finish_layout(in.plan, draft, std::nullopt, 1, trials, first);
+  for (const std::uint64_t threads : {0U, 4U}) {
+    SCOPED_TRACE(threads);
+    EXPECT_EQ(prefer_seams_under_furniture(in.plan, draft, std::nullopt, threads, trials), first);
+    EXPECT_EQ(finish_layout(in.plan, draft, std::nullopt, threads, trials, first), finished);
+  }
+}
+
 }  // namespace
 }  // namespace plyfold::layout
