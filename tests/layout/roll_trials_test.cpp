@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -148,6 +149,33 @@ TEST(RollTrials, EqualWithTheMemosBypassed) {
   set_layout_memo_bypass(false);
   set_nest_memo_bypass(false);
   EXPECT_EQ(without, with_memos);
+}
+
+TEST(RollTrials, AShiftLayPlacesTheShiftedListAfterEveryOtherTrial) {
+  for (const bool main : {true, false}) {
+    SCOPED_TRACE(main);
+    Drafted d = drafted(1);
+    LaidRoom variant = d.draft.rooms[0];
+    variant.name = "shifted";
+    d.draft.shifted[0] = {variant};
+    d.draft.shift_lays[0] = {variant.lay};
+    const RollTrials out = cut_draft_onto_roll(d.in.plan, d.draft, std::nullopt, 1, main);
+    std::size_t first_shifted = out.trials.size();
+    std::size_t shifted = 0;
+    for (std::size_t i = 0; i < out.trials.size(); ++i) {
+      if (out.trials[i].layout.rooms[0].name != "shifted") continue;
+      first_shifted = std::min(first_shifted, i);
+      ++shifted;
+    }
+    if (!main) {
+      EXPECT_EQ(shifted, 0U);
+      continue;
+    }
+    // Only the combination keeping the room's own lay marks it: one list,
+    // its main and movable trials, after the stepwise pick's trials.
+    EXPECT_GE(shifted, 3U);
+    EXPECT_GE(first_shifted, out.stepwise_count);
+  }
 }
 
 }  // namespace
