@@ -18,6 +18,8 @@ struct PlatformWords {
   std::string_view warp_name;
   // The graphics line while the software drawing runs.
   std::string_view software_graphics_line;
+  // The message strip's button that shows a file in the file manager.
+  std::string_view show_in_folder;
 };
 
 inline constexpr PlatformWords platform_words{
@@ -25,6 +27,7 @@ inline constexpr PlatformWords platform_words{
     .dx12_name = "OpenGL (graphics card)",
     .warp_name = "Software (built in)",
     .software_graphics_line = "Graphics: Software (built in). Slower than a graphics card.",
+    .show_in_folder = "Show in folder",
 };
 
 }  // namespace plyfold::app::os
