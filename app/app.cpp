@@ -5,7 +5,7 @@
 
 #include "app/jobs_reload.hpp"
 #include "app/os/file_ops.hpp"
-#include "app/store/make_folder.hpp"
+#include "app/store/create_job.hpp"
 #include "app/store/products_file.hpp"
 #include "app/store/shop_file_io.hpp"
 #include "app/store/view_file.hpp"
@@ -57,7 +57,7 @@ void apply_settings_file(App& app, const std::filesystem::path& settings_path) {
   app.shop_details = store::read_shop_details(settings_path);
   app.logo = read_logo(settings_path);
   app.check_for_updates = store::read_check_for_updates(settings_path);
-  app.text_size = ui::text_size_from_byte(store::read_text_size(settings_path));
+  app.text_size = store::read_text_size(settings_path);
   const std::optional<bool> folded = store::read_ribbon_folded(settings_path);
   app.ribbon = !folded   ? screen::RibbonFold::not_set
                : *folded ? screen::RibbonFold::folded

@@ -27,6 +27,7 @@
 #include "app/os/graphics_record.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/store/jobs_scan.hpp"
+#include "app/store/recovery_files.hpp"
 #include "app/store/settings_file.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/input_readers.hpp"
@@ -90,21 +91,20 @@ struct UnsavedWorkNote {
 
 // How the App looks for unsaved work this desk left for a job, words when
 // it was written, tells whether the job file moved on since, and hands a
-// restored recovery file to the autosave. Until recovery files are read
-// nothing is ever found.
+// restored recovery file to the autosave. The tests put fakes in.
 struct UnsavedWorkLookup {
-  std::function<std::optional<screen::UnsavedWork>(
+  std::function<std::optional<store::UnsavedWork>(
       const std::filesystem::path& job, const std::string& file_text, const std::string& desk)>
-      find = [](const std::filesystem::path&, const std::string&, const std::string&) {
-        return std::optional<screen::UnsavedWork>();
-      };
-  std::function<std::string(std::optional<std::int64_t> written, std::uint64_t now,
-                            std::optional<std::int64_t> offset_minutes)>
-      when = [](std::optional<std::int64_t>, std::uint64_t, std::optional<std::int64_t>) {
-        return std::string("earlier");
-      };
+      find = [](const std::filesystem::path& job, const std::string& text,
+                const std::string& desk) { return store::unsaved_work_for(job, text, desk, true); };
+  std::function<std::string(std::optional<std::int64_t> written, std::int64_t now,
+                            std::optional<std::int32_t> offset_minutes)>
+      when = store::when_text;
+  // Until the comparison with the work's starting text exists, the file
+  // counts as unchanged.
   std::function<bool(const std::string& file_text, const std::filesystem::path& recovery)>
       base_differs = [](const std::string&, const std::filesystem::path&) { return false; };
+  // The autosave writer takes the file over once it exists.
   std::function<void(const std::filesystem::path& recovery)> adopt =
       [](const std::filesystem::path&) {};
 };

@@ -1,9 +1,6 @@
-#include <cstdio>
+#include "app/create_app.hpp"
+#include "app/gfx/app_main.hpp"
 
-int main() {
-  std::fputs(
-      "Plyfold's window is not built yet: the estimating libraries and their tests are all this "
-      "build has.\n",
-      stderr);
-  return 1;
+int main(int argc, char** argv) {
+  return plyfold::app::gfx::app_main(argc, argv, plyfold::app::create_app);
 }

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "app/jobs_reload.hpp"
+#include "app/os/file_ops.hpp"
 #include "app/os/start_log.hpp"
 #include "app/screen/editor_result.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/screen_state.hpp"
 #include "app/store/date_text.hpp"
+#include "app/store/job_copy.hpp"
 #include "app/store/job_file.hpp"
 #include "app/store/jobs_scan.hpp"
-#include "app/store/sheet_beside.hpp"
 #include "job/check.hpp"
 #include "job/problems.hpp"
 #include "plan/history.hpp"
@@ -25,14 +26,23 @@ namespace plyfold::app {
 namespace {
 
 // Now and the offset, from the App's fixed clock when it has one.
-std::pair<std::uint64_t, std::optional<std::int64_t>> clock_of(const App& app) {
-  if (app.fixed_clock) return {app.fixed_clock->seconds, app.fixed_clock->offset_minutes};
-  return {os::unix_seconds_now(), app.utc_offset_minutes};
+std::pair<std::int64_t, std::optional<std::int32_t>> clock_of(const App& app) {
+  const auto narrow = [](std::optional<std::int64_t> v) -> std::optional<std::int32_t> {
+    if (!v || *v < -100000 || *v > 100000) return std::nullopt;
+    return static_cast<std::int32_t>(*v);
+  };
+  if (app.fixed_clock) {
+    return {static_cast<std::int64_t>(app.fixed_clock->seconds),
+            narrow(app.fixed_clock->offset_minutes)};
+  }
+  return {static_cast<std::int64_t>(os::unix_seconds_now()), narrow(app.utc_offset_minutes)};
 }
 
-std::string when_words(const App& app, const screen::UnsavedWork& work) {
+std::string when_words(const App& app, const store::UnsavedWork& work) {
   const auto [now, offset] = clock_of(app);
-  return app.unsaved_work.when(work.written, now, offset);
+  std::optional<std::int64_t> written;
+  if (work.modified) written = work.modified->seconds;
+  return app.unsaved_work.when(written, now, offset);
 }
 
 // Copies of the shared state, in the order they are handed over.
@@ -91,10 +101,10 @@ std::expected<void, std::string> open_job_screen(App& app, ui::FrameContext& ctx
 
   // 4: unsaved work of this desk, never for the test cases.
   std::optional<screen::EditorResult> editor;
-  std::optional<screen::UnsavedWork> restored;
-  std::optional<screen::UnsavedWork> offered;
+  std::optional<store::UnsavedWork> restored;
+  std::optional<store::UnsavedWork> offered;
   if (app.desk_id && !store::is_testdata_path(path)) {
-    if (std::optional<screen::UnsavedWork> found =
+    if (std::optional<store::UnsavedWork> found =
             app.unsaved_work.find(path, file_text, *app.desk_id)) {
       if (job::Job* work_job = std::get_if<job::Job>(&found->content)) {
         screen::EditorResult work_editor = screen::editor_from_job(*work_job, app.shop_settings);
@@ -125,7 +135,8 @@ std::expected<void, std::string> open_job_screen(App& app, ui::FrameContext& ctx
   // 7 to 9: the path, the heading texts and the measure sheet.
   const std::string path_text = path.string();
   screen::HeadingTexts heading = screen::job_heading_text(job);
-  std::optional<std::filesystem::path> sheet_path = sheet ? sheet : store::find_measure_sheet(path);
+  std::optional<std::filesystem::path> sheet_path =
+      sheet ? sheet : store::find_measure_sheet(os::real_file_ops(), path);
   std::optional<std::string> sheet_text;
   if (sheet_path) sheet_text = sheet_path->string();
 
@@ -145,19 +156,19 @@ std::expected<void, std::string> open_job_screen(App& app, ui::FrameContext& ctx
   // 13: restored work, marked unsaved, its recovery file kept for the
   // autosave.
   if (restored) {
-    js->restored_changed_since = app.unsaved_work.base_differs(file_text, restored->file);
+    js->restored_changed_since = app.unsaved_work.base_differs(file_text, restored->path);
     const std::string note =
         "Restored the unsaved work from " + when_words(app, *restored) + ". It isn't saved yet.";
     js->message_text = js->message_text ? note + " " + *js->message_text : note;
-    js->autosave.recovery_path = restored->file;
+    js->autosave.recovery_path = restored->path;
     if (js->editor) js->autosave.last_written = js->editor->job;
-    app.unsaved_work.adopt(restored->file);
+    app.unsaved_work.adopt(restored->path);
   }
   // 14: offered work.
   if (offered) {
     screen::RecoveryOffer offer;
     offer.when = when_words(app, *offered);
-    offer.changed_since = app.unsaved_work.base_differs(file_text, offered->file);
+    offer.changed_since = app.unsaved_work.base_differs(file_text, offered->path);
     if (const std::string* words = std::get_if<std::string>(&offered->content)) {
       offer.unreadable = *words;
     }

@@ -16,6 +16,7 @@ PLYFOLD_EMBEDDED(font3)
 PLYFOLD_EMBEDDED(font4)
 PLYFOLD_EMBEDDED(font5)
 PLYFOLD_EMBEDDED(fallback)
+PLYFOLD_EMBEDDED(icon)
 
 #undef PLYFOLD_EMBEDDED
 
@@ -53,6 +54,10 @@ std::optional<std::span<const std::byte>> font_file(std::string_view name) noexc
 
 EmbeddedFile fallback_font() noexcept {
   return {"DejaVuSans.ttf", between(plyfold_fallback_begin, plyfold_fallback_end)};
+}
+
+std::span<const std::byte> app_icon_png() noexcept {
+  return between(plyfold_icon_begin, plyfold_icon_end);
 }
 
 }  // namespace plyfold::assets

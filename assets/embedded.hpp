@@ -1,6 +1,6 @@
 #pragma once
-// The files compiled into the program: the design-token text and the font
-// files. The bytes live in the executable for its whole run, so the views
+// The files compiled into the program: the design-token text, the font
+// files and the program's icon. The bytes live in the executable for its whole run, so the views
 // handed out here never dangle and are never copied. Nothing is read from
 // disk at run time and nothing here can fail.
 //
@@ -33,5 +33,8 @@ std::optional<std::span<const std::byte>> font_file(std::string_view name) noexc
 // DejaVu Sans, merged under the screen's fonts only for the characters they
 // lack (block elements, the tick). Never used on paper.
 EmbeddedFile fallback_font() noexcept;
+
+// The program's icon: a 256 × 256 PNG, 8 bits a channel with alpha.
+std::span<const std::byte> app_icon_png() noexcept;
 
 }  // namespace plyfold::assets

@@ -52,4 +52,9 @@ std::string sentence_name(std::string_view name) {
   return sentence_quote(name);
 }
 
+std::string_view without_final_stops(std::string_view reason) {
+  while (!reason.empty() && reason.back() == '.') reason.remove_suffix(1);
+  return reason;
+}
+
 }  // namespace plyfold::base

@@ -35,4 +35,9 @@ std::string sentence_quote(std::string_view text, CharacterForm form = control_c
 // were missing.
 std::string sentence_name(std::string_view name);
 
+// A reason put inside another sentence ("Couldn't …: <reason>.") loses
+// every full stop at its end, so the sentence never ends in "..". Its case
+// is kept.
+std::string_view without_final_stops(std::string_view reason);
+
 }  // namespace plyfold::base

@@ -18,12 +18,13 @@ set(rules
   "plan/draw: plan/edit"
   "layout: plan"
   "report: layout"
-  "report/pdf: report plan/draw"
+  "report/pdf: report plan/draw picture"
   "assets:"
+  "picture: base"
   "app/os: base units"
-  "app/store: job/file report app/os"
-  "app/gfx: app/os"
-  "app/ui: assets app/gfx job/file"
+  "app/store: job/file report app/os picture assets"
+  "app/ui: assets app/os job/file"
+  "app/gfx: app/ui app/store"
   "app/screen: app/ui app/store plan/draw layout"
   "app/commands: app/screen"
   "app/canvas: app/commands"
@@ -33,7 +34,7 @@ set(rules
   "app/jobs: app/canvas report/pdf"
   "app/library: app/canvas report/pdf"
   "app/settings: app/canvas report/pdf"
-  "app: app/props app/jobpanel app/views app/jobs app/library app/settings")
+  "app: app/props app/jobpanel app/views app/jobs app/library app/settings app/gfx")
 
 set(folders "")
 foreach(rule ${rules})
@@ -77,7 +78,7 @@ set(failures "")
 file(GLOB_RECURSE sources RELATIVE ${ROOT}
   ${ROOT}/base/*.?pp ${ROOT}/units/*.?pp ${ROOT}/geom/*.?pp ${ROOT}/job/*.?pp
   ${ROOT}/solve/*.?pp ${ROOT}/plan/*.?pp ${ROOT}/layout/*.?pp ${ROOT}/report/*.?pp
-  ${ROOT}/assets/*.?pp ${ROOT}/app/*.?pp)
+  ${ROOT}/assets/*.?pp ${ROOT}/picture/*.?pp ${ROOT}/app/*.?pp)
 foreach(source ${sources})
   folder_of(${source} own)
   if(own STREQUAL "")

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace plyfold::job {
 namespace {
@@ -331,6 +332,98 @@ struct Body {
 };
 
 }  // namespace
+
+JobProblem::JobProblem() = default;
+template <JobProblemKindRecord K>
+JobProblem::JobProblem(K kind) : JobProblemKind(std::in_place_type<K>, std::move(kind)) {}
+JobProblem::JobProblem(const JobProblem& other) = default;
+JobProblem::JobProblem(JobProblem&& other) noexcept = default;
+JobProblem& JobProblem::operator=(const JobProblem& other) = default;
+JobProblem& JobProblem::operator=(JobProblem&& other) noexcept = default;
+JobProblem::~JobProblem() = default;
+
+bool operator==(const JobProblem& a, const JobProblem& b) {
+  return static_cast<const JobProblemKind&>(a) == static_cast<const JobProblemKind&>(b);
+}
+
+// Every kind's constructor, in kind order; the header only declares them.
+template JobProblem::JobProblem(problem::RoomNamedTwice);
+template JobProblem::JobProblem(problem::MarkNamedTwice);
+template JobProblem::JobProblem(problem::MarkOriginNotStart);
+template JobProblem::JobProblem(problem::UnknownMarkName);
+template JobProblem::JobProblem(problem::NoNumbersGiven);
+template JobProblem::JobProblem(problem::WrongAxisMark);
+template JobProblem::JobProblem(problem::WrongAxisWall);
+template JobProblem::JobProblem(problem::TransitionAsWall);
+template JobProblem::JobProblem(problem::SectionNumberNotLength);
+template JobProblem::JobProblem(problem::TooFewCorners);
+template JobProblem::JobProblem(problem::NotARoomWall);
+template JobProblem::JobProblem(problem::OnAndTransition);
+template JobProblem::JobProblem(problem::EdgeNotTransition);
+template JobProblem::JobProblem(problem::EdgeNotMeasured);
+template JobProblem::JobProblem(problem::BifoldDoorCloset);
+template JobProblem::JobProblem(problem::OneDoorStub);
+template JobProblem::JobProblem(problem::FilledWithoutReason);
+template JobProblem::JobProblem(problem::FilledTransition);
+template JobProblem::JobProblem(problem::FilledOnMark);
+template JobProblem::JobProblem(problem::FlightNoSteps);
+template JobProblem::JobProblem(problem::FlightTooManySteps);
+template JobProblem::JobProblem(problem::FlightNamedTwice);
+template JobProblem::JobProblem(problem::RoomAndFlightName);
+template JobProblem::JobProblem(problem::SavedSectionMissing);
+template JobProblem::JobProblem(problem::SavedStartMissing);
+template JobProblem::JobProblem(problem::AnchorMoved);
+template JobProblem::JobProblem(problem::StartSavedTwice);
+template JobProblem::JobProblem(problem::StartTurnNotQuarter);
+template JobProblem::JobProblem(problem::SavedNumberNotLength);
+template JobProblem::JobProblem(problem::SavedRoomMissing);
+template JobProblem::JobProblem(problem::SavedDoorMissing);
+template JobProblem::JobProblem(problem::RoomSavedTwice);
+template JobProblem::JobProblem(problem::RoomTurnNotQuarter);
+template JobProblem::JobProblem(problem::DoorSavedTwice);
+template JobProblem::JobProblem(problem::DoorPastWallMoved);
+template JobProblem::JobProblem(problem::DrawnTooFewCorners);
+template JobProblem::JobProblem(problem::DrawnNumberNotLength);
+template JobProblem::JobProblem(problem::WallsCross);
+template JobProblem::JobProblem(problem::NoFloorArea);
+template JobProblem::JobProblem(problem::TooBigToWorkOut);
+template JobProblem::JobProblem(problem::StartRoomMissing);
+template JobProblem::JobProblem(problem::StartCornerMissing);
+template JobProblem::JobProblem(problem::StartSetTwice);
+template JobProblem::JobProblem(problem::BoxStartNotDrawn);
+template JobProblem::JobProblem(problem::LockedMissing);
+template JobProblem::JobProblem(problem::LockedTwice);
+template JobProblem::JobProblem(problem::MergePartMissing);
+template JobProblem::JobProblem(problem::PartInTwoMerges);
+template JobProblem::JobProblem(problem::MergeStartNotPart);
+template JobProblem::JobProblem(problem::MergeStartCornerMissing);
+template JobProblem::JobProblem(problem::HoleTooFewCorners);
+template JobProblem::JobProblem(problem::HoleOutside);
+template JobProblem::JobProblem(problem::DrawnDoorNoWall);
+template JobProblem::JobProblem(problem::DoorPastWall);
+template JobProblem::JobProblem(problem::RedrawnNotMeasured);
+template JobProblem::JobProblem(problem::RedrawnTwice);
+template JobProblem::JobProblem(problem::MergePartRedrawn);
+template JobProblem::JobProblem(problem::ProductNumberNotLength);
+template JobProblem::JobProblem(problem::RollWidthOutOfRange);
+template JobProblem::JobProblem(problem::RepeatOutOfRange);
+template JobProblem::JobProblem(problem::MatchWithoutRepeat);
+template JobProblem::JobProblem(problem::BadBoxSf);
+template JobProblem::JobProblem(problem::BadWaste);
+template JobProblem::JobProblem(problem::UnknownProductName);
+template JobProblem::JobProblem(problem::ShiftNotWholeInches);
+template JobProblem::JobProblem(problem::LayoutRoomTwice);
+template JobProblem::JobProblem(problem::FillPieceCount);
+template JobProblem::JobProblem(problem::FillSetTwice);
+template JobProblem::JobProblem(problem::BadSplit);
+template JobProblem::JobProblem(problem::ChangedMarkMissing);
+template JobProblem::JobProblem(problem::ChangedNumberNotLength);
+template JobProblem::JobProblem(problem::ChangedTwice);
+template JobProblem::JobProblem(problem::StairsNoSteps);
+template JobProblem::JobProblem(problem::StairsTooManySteps);
+template JobProblem::JobProblem(problem::StairsNoTread);
+template JobProblem::JobProblem(problem::StairsBoxMismatch);
+template JobProblem::JobProblem(problem::StairsMerged);
 
 std::string job_problem_text(const JobProblem& p) {
   std::string s = std::visit(Body{}, p);

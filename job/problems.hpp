@@ -5,6 +5,7 @@
 // screens rely on, so the order below must never change.
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -393,7 +394,7 @@ struct StairsMerged {
 }  // namespace problem
 
 // The alternatives are in kind order: index() is the kind's number, 0 to 76.
-using JobProblem = std::variant<
+using JobProblemKind = std::variant<
     problem::RoomNamedTwice, problem::MarkNamedTwice, problem::MarkOriginNotStart,
     problem::UnknownMarkName, problem::NoNumbersGiven, problem::WrongAxisMark,
     problem::WrongAxisWall, problem::TransitionAsWall, problem::SectionNumberNotLength,
@@ -426,8 +427,36 @@ using JobProblem = std::variant<
     problem::StairsNoSteps, problem::StairsTooManySteps, problem::StairsNoTread,
     problem::StairsBoxMismatch, problem::StairsMerged>;
 
-inline constexpr std::size_t job_problem_kind_count = std::variant_size_v<JobProblem>;
+inline constexpr std::size_t job_problem_kind_count = std::variant_size_v<JobProblemKind>;
 static_assert(job_problem_kind_count == 77);
+
+template <typename K, typename Kinds>
+inline constexpr bool is_problem_kind_of = false;
+template <typename K, typename... Kinds>
+inline constexpr bool is_problem_kind_of<K, std::variant<Kinds...>> = (std::is_same_v<K, Kinds> ||
+                                                                       ...);
+
+// One of the kinds above.
+template <typename K>
+concept JobProblemKindRecord = is_problem_kind_of<K, JobProblemKind>;
+
+// A problem of one of the kinds: the variant itself, so std::visit,
+// std::get_if and index() work on it as they would on the variant. Its
+// constructors, copies, moves and comparison are compiled once, in
+// problems.cpp: generated inline, the 77-way variant cost every file that
+// stores problems tens of seconds of compile and megabytes of code.
+struct JobProblem : JobProblemKind {
+  JobProblem();  // a RoomNamedTwice with empty texts, as the variant would
+  template <JobProblemKindRecord K>
+  JobProblem(K kind);  // NOLINT: a problem stands for its kind
+  JobProblem(const JobProblem& other);
+  JobProblem(JobProblem&& other) noexcept;
+  JobProblem& operator=(const JobProblem& other);
+  JobProblem& operator=(JobProblem&& other) noexcept;
+  ~JobProblem();
+
+  friend bool operator==(const JobProblem& a, const JobProblem& b);
+};
 
 // The kind's number, 0 to 76.
 inline std::size_t job_problem_kind(const JobProblem& p) { return p.index(); }

@@ -8,7 +8,7 @@ namespace plyfold::layout {
 
 namespace {
 
-constexpr std::size_t counter_count = 6;
+constexpr std::size_t counter_count = 8;
 
 // Process-wide sums; never destroyed, so a thread that ends late can still
 // add to them.
@@ -50,9 +50,10 @@ LayoutCounters layout_counters() {
   const auto get = [&](LayoutCounter c) {
     return t[static_cast<std::size_t>(c)].load(std::memory_order_relaxed);
   };
-  return {get(LayoutCounter::nest_pieces_calls), get(LayoutCounter::nest_at_positions_calls),
-          get(LayoutCounter::nest_memo_hits),    get(LayoutCounter::nest_memo_misses),
-          get(LayoutCounter::segment_memo_hits), get(LayoutCounter::segment_memo_misses)};
+  return {get(LayoutCounter::nest_pieces_calls),  get(LayoutCounter::nest_at_positions_calls),
+          get(LayoutCounter::nest_memo_hits),     get(LayoutCounter::nest_memo_misses),
+          get(LayoutCounter::segment_memo_hits),  get(LayoutCounter::segment_memo_misses),
+          get(LayoutCounter::nested_length_hits), get(LayoutCounter::nested_length_misses)};
 }
 
 }  // namespace plyfold::layout

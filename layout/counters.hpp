@@ -18,6 +18,8 @@ struct LayoutCounters {
   std::uint64_t nest_memo_misses = 0;
   std::uint64_t segment_memo_hits = 0;
   std::uint64_t segment_memo_misses = 0;
+  std::uint64_t nested_length_hits = 0;
+  std::uint64_t nested_length_misses = 0;
 };
 
 enum class LayoutCounter : std::uint8_t {
@@ -27,6 +29,8 @@ enum class LayoutCounter : std::uint8_t {
   nest_memo_misses = 3,
   segment_memo_hits = 4,
   segment_memo_misses = 5,
+  nested_length_hits = 6,
+  nested_length_misses = 7,
 };
 
 void count_layout_event(LayoutCounter counter);

@@ -9,6 +9,7 @@
 #include "geom/boolean.hpp"
 #include "job/room_product.hpp"
 #include "job/settings.hpp"
+#include "layout/queries.hpp"
 #include "layout/score.hpp"
 #include "layout/segment_memo.hpp"
 #include "layout/strips.hpp"
@@ -199,11 +200,7 @@ LaidRoom draft_room(const plan::PlanRoom& room, plan::RoomRef room_ref, std::uin
 
   // The room's own entry: shift, lay and fill edits.
   const job::RoomLayout* entry = layout ? job::find_room_layout(layout->rooms, room.id) : nullptr;
-  Length shift = 0;
-  if (entry && entry->shift) {
-    const auto read = units::parse_signed_length(*entry->shift);
-    if (read && *read % 16 == 0) shift = *read;
-  }
+  const Length shift = entry ? typed_seam_shift(*entry) : 0;
   const std::uint8_t user_lay = entry ? lay_byte(entry->lay) : lay_unset;
   const bool held = entry && (entry->shift.has_value() || !entry->fills.empty());
   const std::span<const job::FillEdit> fills =

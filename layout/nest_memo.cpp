@@ -9,29 +9,18 @@
 #include <vector>
 
 #include "layout/counters.hpp"
+#include "layout/memo_key.hpp"
 #include "layout/nest.hpp"
 
 namespace plyfold::layout {
 
 namespace {
 
-using Key = std::vector<std::uint64_t>;
-
-// A fast non-cryptographic hash over the word count, then every word.
-struct KeyHash {
-  std::size_t operator()(const Key& key) const noexcept {
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ key.size();
-    for (const std::uint64_t w : key) {
-      h ^= w + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-      h *= 0xFF51AFD7ED558CCDULL;
-    }
-    return static_cast<std::size_t>(h ^ (h >> 33));
-  }
-};
+using Key = MemoKey;
 
 struct ThreadMemo {
   Key scratch;
-  std::unordered_map<Key, std::optional<PlanPoint>, KeyHash> table;
+  std::unordered_map<Key, std::optional<PlanPoint>, MemoKeyHash> table;
   bool scratch_taken = false;  // between a miss and its store
   bool bypass = false;
 };

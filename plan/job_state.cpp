@@ -8,6 +8,15 @@
 
 namespace plyfold::plan {
 
+// Every field of a job either travels in JobState or stays behind on
+// purpose (the case text, named_by_last_name and the header). The job's
+// field list and its size are pinned here so that a new field can't slip
+// past undo unnoticed: when either figure changes, go over JobState,
+// job_state_of, restore_job_state, jobs_equal and name_job_change, then
+// set the figures anew.
+static_assert(job::RecordSpec<job::Job>::fields.size() == 27);
+static_assert(sizeof(job::Job) == 1480, "a field of job::Job changed: see the note above");
+
 std::vector<FlightRiser> flight_risers_of(const std::vector<job::Section>& sections) {
   std::vector<FlightRiser> risers;
   for (const job::Section& section : sections) {

@@ -5,6 +5,7 @@
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
+#include "base/text.hpp"
 #include "job/lookup.hpp"
 #include "job/lookup_words.hpp"
 #include "job/palette.hpp"
@@ -257,6 +258,10 @@ bool room_has_furniture_to_carry(const job::Job& job, std::string_view id) {
 
 std::string furniture_phrase(const PlanFurniture& furniture) {
   return job::the_name_phrase(furniture.piece.name);
+}
+
+std::string furniture_name_phrase(const PlanFurniture& furniture) {
+  return "the " + base::to_lower(base::trim(furniture.piece.name));
 }
 
 std::string furniture_undo_name(const job::Furniture& piece) {

@@ -13,6 +13,8 @@ packages=(
   strace
   tzdata xdg-utils libglib2.0-bin
   libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core
+  libgl-dev libgl1-mesa-dri libx11-dev
+  xvfb xauth xdotool imagemagick x11-apps
 )
 
 missing=()

@@ -13,4 +13,7 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DPLYFOLD_SANITIZE=ON -DPLYFOLD_WERROR=ON
 cmake --build build/test -j "$(nproc)"
-ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+ctest --test-dir build/test --output-on-failure -j "$(nproc)" -LE gui
+# The real program in a virtual display: Mesa's llvmpipe draws OpenGL there.
+xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" \
+  ctest --test-dir build/test --output-on-failure -L gui

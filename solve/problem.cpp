@@ -4,6 +4,25 @@
 
 namespace plyfold::solve {
 
+SolveProblem::SolveProblem(SolveProblemKind kind) : value(std::move(kind)) {}
+SolveProblem::SolveProblem(const SolveProblem& other) = default;
+SolveProblem::SolveProblem(SolveProblem&& other) noexcept = default;
+SolveProblem::~SolveProblem() = default;
+
+SolveProblem& SolveProblem::operator=(const SolveProblem& other) {
+  SolveProblemKind copy = other.value;
+  value = std::move(copy);
+  return *this;
+}
+
+SolveProblem& SolveProblem::operator=(SolveProblem&& other) noexcept {
+  SolveProblemKind taken = std::move(other.value);
+  value = std::move(taken);
+  return *this;
+}
+
+bool operator==(const SolveProblem& a, const SolveProblem& b) { return a.value == b.value; }
+
 SolveProblem problem_in_closet(bool in_closet, std::uint64_t closet, SolveProblem problem) {
   if (!in_closet) return problem;
   return SolveProblem{problem::InCloset{job::Box<SolveProblem>(std::move(problem)), closet}};

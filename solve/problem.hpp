@@ -205,25 +205,19 @@ using SolveProblemKind = std::variant<
 struct SolveProblem {
   SolveProblemKind value;
 
-  SolveProblem(SolveProblemKind kind) : value(std::move(kind)) {}  // NOLINT: stands for its kind
-  SolveProblem(const SolveProblem&) = default;
-  SolveProblem(SolveProblem&&) noexcept = default;
+  // Copies, moves and comparison are compiled once, in problem.cpp, as the
+  // job problem's are: the variant is costly to generate in every file.
+  SolveProblem(SolveProblemKind kind);  // NOLINT: stands for its kind
+  SolveProblem(const SolveProblem& other);
+  SolveProblem(SolveProblem&& other) noexcept;
   // The source may sit inside this problem's own closet wrapper, so it is
   // taken whole before the old value is let go.
-  SolveProblem& operator=(const SolveProblem& other) {
-    SolveProblemKind copy = other.value;
-    value = std::move(copy);
-    return *this;
-  }
-  SolveProblem& operator=(SolveProblem&& other) noexcept {
-    SolveProblemKind taken = std::move(other.value);
-    value = std::move(taken);
-    return *this;
-  }
-  ~SolveProblem() = default;
+  SolveProblem& operator=(const SolveProblem& other);
+  SolveProblem& operator=(SolveProblem&& other) noexcept;
+  ~SolveProblem();
 
   std::size_t kind() const { return value.index(); }
-  bool operator==(const SolveProblem&) const = default;
+  friend bool operator==(const SolveProblem& a, const SolveProblem& b);
 };
 
 // The problem itself, or, while a closet is worked out, the closet

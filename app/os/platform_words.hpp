@@ -18,6 +18,29 @@ struct PlatformWords {
   std::string_view warp_name;
   // The graphics line while the software drawing runs.
   std::string_view software_graphics_line;
+  // Where deleted files go, as a sentence names it.
+  std::string_view bin;
+  // What a network drive has none of.
+  std::string_view network_bin_what;
+  // The refusal when a test file went from the folder but never reached
+  // the Trash: the drive's Trash would delete for good.
+  std::string_view bin_off_refusal;
+  // Who keeps files in the Trash, or doesn't: "<who> did not keep …",
+  // "… checked that <who> kept it there".
+  std::string_view bin_keeper;
+  std::string_view bin_keeper_capital;
+  // The test file's words after the product's name.
+  std::string_view bin_check_file_text;
+  // The titles of a delete's warnings.
+  std::string_view bin_off_title;
+  std::string_view bin_not_all_title;
+  std::string_view bin_unchecked_title;
+  // How to turn the Trash on, and where the files can be found meanwhile.
+  std::string_view bin_help_first;
+  // The refusals of a back end that finds nothing to draw with, each
+  // followed by the list of what was found.
+  std::string_view no_card_refusal;
+  std::string_view no_software_refusal;
   // The message strip's button that shows a file in the file manager.
   std::string_view show_in_folder;
 };
@@ -27,6 +50,23 @@ inline constexpr PlatformWords platform_words{
     .dx12_name = "OpenGL (graphics card)",
     .warp_name = "Software (built in)",
     .software_graphics_line = "Graphics: Software (built in). Slower than a graphics card.",
+    .bin = "the Trash",
+    .network_bin_what = "Trash",
+    .bin_off_refusal =
+        "this folder's Trash is off or missing, and the system would delete it for good",
+    .bin_keeper = "the system",
+    .bin_keeper_capital = "The system",
+    .bin_check_file_text =
+        " checks that this folder's Trash takes files before it deletes a "
+        "job. This file is that check: it is safe to delete.",
+    .bin_off_title = "This folder's Trash is off or missing",
+    .bin_not_all_title = "Not every file is in the Trash",
+    .bin_unchecked_title = "The Trash wasn't checked",
+    .bin_help_first =
+        "To turn it on: the top folder of this drive must let a trash folder be "
+        "made in it; ask whoever looks after the drive.",
+    .no_card_refusal = "no graphics card to draw with through OpenGL. Found: ",
+    .no_software_refusal = "no software renderer to draw with. Found: ",
     .show_in_folder = "Show in folder",
 };
 

@@ -22,6 +22,7 @@
 #include "app/screen/heading.hpp"
 #include "app/screen/leave_intent.hpp"
 #include "app/screen/toast.hpp"
+#include "app/store/recovery_files.hpp"
 #include "app/store/safe_write.hpp"
 #include "app/store/settings_file.hpp"
 #include "app/ui/frame_context.hpp"
@@ -50,18 +51,10 @@ struct ReopenRequest {
   friend bool operator==(const ReopenRequest&, const ReopenRequest&) = default;
 };
 
-// Unsaved work this desk left for a job: its recovery file and the job read
-// from it, or the words of why it doesn't read.
-struct UnsavedWork {
-  std::filesystem::path file;
-  std::optional<std::int64_t> written;  // seconds since 1970, when known
-  std::variant<job::Job, std::string> content;
-};
-
 // Unsaved work found when the job opened and not applied: what the recovery
 // question offers.
 struct RecoveryOffer {
-  UnsavedWork work;
+  store::UnsavedWork work;
   std::optional<std::string> unreadable;  // why it can't be restored
   std::string when;                       // when it was written, in words
   std::optional<std::filesystem::path> sheet_path;

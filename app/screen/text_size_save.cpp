@@ -12,7 +12,7 @@ ui::TextSizeNote save_text_size(const std::optional<std::filesystem::path>& view
   bool stored = true;
   if (view_folder) {
     const std::filesystem::path settings = *view_folder / std::string(store::settings_file_name);
-    stored = !store::save_text_size_to_view(settings, static_cast<std::uint8_t>(size)).has_value();
+    stored = !store::save_text_size_to_view(settings, size).has_value();
   }
   return ui::text_size_note(size, stored);
 }

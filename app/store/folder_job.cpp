@@ -1,5 +1,8 @@
 #include "app/store/folder_job.hpp"
 
+#include "app/store/format_copy.hpp"
+#include "app/store/job_file.hpp"
+#include "app/store/title_text.hpp"
 #include "base/text.hpp"
 #include "job/lookup.hpp"
 #include "job/lookup_words.hpp"
@@ -40,6 +43,27 @@ std::optional<FolderJob> folder_job_of(const job::Job& job) {
   if (!date) return std::nullopt;
   return FolderJob{std::move(*date), name_key(*last), std::string(*last),
                    job::job_day_number(job).value_or(1)};
+}
+
+std::vector<FolderJob> folder_jobs(os::FileOps& ops, const std::filesystem::path& folder) {
+  return folder_jobs_except(ops, folder, std::nullopt);
+}
+
+std::vector<FolderJob> folder_jobs_except(os::FileOps& ops, const std::filesystem::path& folder,
+                                          std::optional<std::string_view> skip) {
+  std::vector<FolderJob> out;
+  const auto entries = ops.list_folder(folder);
+  if (!entries) return out;
+  for (const os::FolderEntry& e : *entries) {
+    if (!e.info || e.info->kind != os::EntryKind::file) continue;
+    const std::filesystem::path path = folder / e.name;
+    if (lower_extension(path) != "json" || is_older_format_copy(path)) continue;
+    if (skip && base::to_lower(e.name) == *skip) continue;
+    const auto read = read_job_file(ops, path);
+    if (!read) continue;
+    if (auto found = folder_job_of(read->job)) out.push_back(std::move(*found));
+  }
+  return out;
 }
 
 }  // namespace plyfold::app::store

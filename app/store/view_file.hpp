@@ -1,51 +1,54 @@
 #pragma once
-// view.json, beside the shop settings file: how the window was last set up
-// (the ribbon folded or open, the text size). Two keys are ours; every other
-// key is read, kept and written back in its place. Each change reads the
-// file afresh, sets or takes out one key and writes the whole object back
-// through the safe writer. A file that can't be read is never written over.
+// This desk's view file, view.json: whether the ribbon's buttons are folded
+// away and the text size, beside this computer's settings.json (never in a
+// shared folder: both are choices of the person at this desk). Callers pass
+// the settings file's path; the view file is the file of that name's
+// folder called view.json.
 //
-// Callers pass the path of the settings file of that folder; the view
-// file is that path with its name replaced by view.json.
+// The file is one JSON object. Keys the program doesn't know are kept and
+// written back; each save reads the file afresh, changes its one key and
+// writes the whole object back through the safe writer, even when the value
+// is unchanged. A file that is there but can't be read is never
+// overwritten: every save is refused with a sentence, and reads fall back
+// to no stored choice. Two program instances on one desk may each lose the
+// other's change: the last save wins.
 //
 // Plain functions without state, on the caller's thread.
-#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "app/os/file_ops.hpp"
+#include "app/os/text_size.hpp"
 #include "base/json_value.hpp"
 
 namespace plyfold::app::store {
 
-inline constexpr std::string_view view_file_name = "view.json";
+using os::TextSize;
 
-// The text-size byte as stored: 0 Normal, 1 Large, 2 Larger.
-using ViewTextSize = std::uint8_t;
-
+// view.json in the folder of the given settings file.
 std::filesystem::path view_file_path(const std::filesystem::path& settings_path);
 
-// The object, keys in file order; an empty object when there is no file;
-// "<view path> couldn't be read, so it wasn't changed: fix it or take it
-// away." when it is there but isn't a readable JSON object.
+// The object, keys in file order; an empty one when there is no file; the
+// couldn't-be-read sentence when it is there but can't be read.
 std::expected<base::JsonObject, std::string> read_view_file(
-    const std::filesystem::path& settings_path);
-// Makes the folder when missing and writes the object pretty-printed with a
-// final line feed; nothing when written, else the sentence.
+    const std::filesystem::path& settings_path, os::FileOps& ops = os::real_file_ops());
+// Writes the object pretty-printed with a final line feed, making its folder
+// when missing; nothing when written, else the sentence.
 std::optional<std::string> write_view_file(const std::filesystem::path& settings_path,
-                                           const base::JsonObject& object);
+                                           const base::JsonObject& object,
+                                           os::FileOps& ops = os::real_file_ops());
 
-// true folded, false open; nothing when no choice is stored or the file
+// True folded, false open; nothing when no choice is stored or the file
 // can't be read.
 std::optional<bool> read_ribbon_folded(const std::filesystem::path& settings_path);
 std::optional<std::string> save_ribbon_folded(const std::filesystem::path& settings_path,
                                               bool folded);
-// Normal (0) when nothing is stored or the file can't be read.
-ViewTextSize read_text_size(const std::filesystem::path& settings_path);
-// Normal takes the key out (the last key moves into its place).
+
+// Normal when nothing is stored or the file can't be read.
+TextSize read_text_size(const std::filesystem::path& settings_path);
 std::optional<std::string> save_text_size_to_view(const std::filesystem::path& settings_path,
-                                                  ViewTextSize size);
+                                                  TextSize size);
 
 }  // namespace plyfold::app::store

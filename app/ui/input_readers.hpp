@@ -12,11 +12,13 @@
 #include <optional>
 #include <vector>
 
+#include "app/os/text_size.hpp"
 #include "app/ui/frame_context.hpp"
 
 namespace plyfold::app::ui {
 
-enum class TextSize : std::uint8_t { normal, large, larger };
+// The choice is held with the shop files too (this desk's view file).
+using os::TextSize;
 
 // Ctrl+= or Ctrl+Plus: one size bigger; Ctrl+Minus: one smaller. Consumes
 // all three; nothing when none was pressed.

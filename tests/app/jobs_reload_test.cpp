@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/store/recovery_files.hpp"
 #include "app_harness.hpp"
 
 namespace plyfold::app::test {
@@ -56,12 +57,28 @@ TEST_F(AppTest, ADeletedSelectedJobLeavesTheFirstJobSelected) {
 
 TEST_F(AppTest, WithoutADeskIdentityNoUnsavedWorkIsNoted) {
   put_job("2026-01-01_a");
-  os::testing::put_file(app.jobs_folder / "2026-01-01_a.json.desk1.0123456789abcdef0.recover",
+  os::testing::put_file(app.jobs_folder / "2026-01-01_a.json.desk01.0123456789abcdef.recover",
                         "{}");
   app.desk_id.reset();
   reload_jobs_list(app);
   EXPECT_TRUE(app.unsaved_work_notes.empty());
   EXPECT_FALSE(app.utc_offset_minutes);
+}
+
+TEST_F(AppTest, WithADeskIdentityWaitingWorkIsNotedAndTheNetworkCheckRunsOnce) {
+  const fs::path job = put_job("2026-01-01_a");
+  os::testing::put_file(store::recovery_path(job, "desk01", "0123456789abcdef", 0), "{}");
+  app.desk_id = "desk01";
+  app.fixed_clock = FixedClock{1790985540, 0};
+  reload_jobs_list(app);
+  ASSERT_EQ(app.unsaved_work_notes.size(), 1u);
+  EXPECT_EQ(app.unsaved_work_notes[0].job, job);
+  EXPECT_TRUE(app.unsaved_work_notes[0].text.starts_with("Unsaved work from "));
+  EXPECT_TRUE(app.unsaved_work_notes[0].text.ends_with(
+      " is waiting. Open the job to restore or discard it."));
+  ASSERT_TRUE(app.recycle_bin_check);
+  EXPECT_EQ(app.recycle_bin_check->folder, app.jobs_folder);
+  EXPECT_FALSE(app.recycle_bin_check->warning) << "a local folder";
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST_F(OpenJob, TheScreenTakesTheHeadingTheFileAndTheSharedState) {
 // The lookup of unsaved work, faked: it finds the work given and records
 // what it was asked.
 struct FakeLookup {
-  std::optional<screen::UnsavedWork> found;
+  std::optional<store::UnsavedWork> found;
   int calls = 0;
   std::vector<fs::path> adopted;
   void install(App& app) {
@@ -168,8 +168,8 @@ struct FakeLookup {
       ++calls;
       return found;
     };
-    app.unsaved_work.when = [](std::optional<std::int64_t>, std::uint64_t,
-                               std::optional<std::int64_t>) { return std::string("today 9:14"); };
+    app.unsaved_work.when = [](std::optional<std::int64_t>, std::int64_t,
+                               std::optional<std::int32_t>) { return std::string("today 9:14"); };
     app.unsaved_work.base_differs = [](const std::string&, const fs::path&) { return true; };
     app.unsaved_work.adopt = [this](const fs::path& p) { adopted.push_back(p); };
   }
@@ -179,7 +179,8 @@ TEST_F(OpenJob, RestoredWorkShowsUnsavedWithItsNoteFirst) {
   const fs::path path = put(job_with_problems(0));
   job::Job work = job_with_problems(1);  // the work added a product that needs fixing
   FakeLookup lookup;
-  lookup.found = screen::UnsavedWork{app.jobs_folder / "job.json.desk1.00.recover", 100, work};
+  lookup.found =
+      store::UnsavedWork{app.jobs_folder / "job.json.desk1.00.recover", os::FileTime{100, 0}, work};
   lookup.install(app);
   app.desk_id = "desk1";
   ASSERT_TRUE(open(path, true));
@@ -191,8 +192,8 @@ TEST_F(OpenJob, RestoredWorkShowsUnsavedWithItsNoteFirst) {
                                  *needs_fixing_note(problem_texts(work)));
   EXPECT_TRUE(js.message_stays);
   EXPECT_TRUE(js.restored_changed_since);
-  EXPECT_EQ(js.autosave.recovery_path, lookup.found->file);
-  EXPECT_EQ(lookup.adopted, std::vector<fs::path>{lookup.found->file});
+  EXPECT_EQ(js.autosave.recovery_path, lookup.found->path);
+  EXPECT_EQ(lookup.adopted, std::vector<fs::path>{lookup.found->path});
   EXPECT_FALSE(js.recovery_offer);
 
   // Without a needs-fixing note the restore note doesn't make the message last.
@@ -207,8 +208,8 @@ TEST_F(OpenJob, UnsavedWorkThatDoesntSolveIsOfferedAndTheJobOpensAsRead) {
   const job::Job saved = job_with_problems(0);
   const fs::path path = put(saved);
   FakeLookup lookup;
-  lookup.found =
-      screen::UnsavedWork{app.jobs_folder / "r.recover", 100, job_stopped_by_its_wall_setting()};
+  lookup.found = store::UnsavedWork{app.jobs_folder / "r.recover", os::FileTime{100, 0},
+                                    job_stopped_by_its_wall_setting()};
   lookup.install(app);
   app.desk_id = "desk1";
   app.reopen_flag = 1;
@@ -227,7 +228,8 @@ TEST_F(OpenJob, UnsavedWorkThatDoesntSolveIsOfferedAndTheJobOpensAsRead) {
 
 TEST_F(OpenJob, TestCasesAndADeskWithoutIdentityNeverLookForUnsavedWork) {
   FakeLookup lookup;
-  lookup.found = screen::UnsavedWork{app.jobs_folder / "r.recover", 1, job_with_problems(0)};
+  lookup.found =
+      store::UnsavedWork{app.jobs_folder / "r.recover", os::FileTime{1, 0}, job_with_problems(0)};
   lookup.install(app);
   const fs::path test_case = put(job_with_problems(0), "TestData/case.json");
   app.desk_id = "desk1";

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "geom/shape.hpp"
+#include "job/product.hpp"
 #include "layout/pieces.hpp"
 #include "layout/records.hpp"
 #include "plan/door.hpp"
 #include "plan/merge_parts.hpp"
+#include "plan/plan.hpp"
 #include "plan/room.hpp"
+#include "solve/solved.hpp"
 
 namespace plyfold::layout::fixtures {
 
@@ -187,6 +190,91 @@ inline LaidRoom laid_flight(std::uint64_t number, std::uint32_t steps, Length st
     const Length y = static_cast<Length>(k) * step_length;
     stairs.step_lines.push_back({0, y, width, y});
   }
+  return room;
+}
+
+// A roll product, optionally patterned, and a carton product.
+inline job::Product roll_product(std::string name, std::string roll,
+                                 std::optional<job::Match> match = std::nullopt,
+                                 std::optional<std::string> repeat = std::nullopt) {
+  job::Product p;
+  p.name = std::move(name);
+  p.roll = std::move(roll);
+  p.match = match;
+  p.length_repeat = std::move(repeat);
+  p.kind = job::ProductKind::roll;
+  return p;
+}
+inline job::Product carton_product(std::string name) {
+  job::Product p;
+  p.name = std::move(name);
+  p.roll = "15'0";
+  p.match = job::Match::half_drop;
+  p.length_repeat = "24";
+  p.kind = job::ProductKind::boxed;
+  return p;
+}
+
+// A layout with a carton product first, then a 13'6 half-drop carpet with
+// a 2'0 repeat and a plain 12'0 carpet.
+inline job::Layout two_roll_layout() {
+  job::Layout layout;
+  layout.products = {carton_product("Oak"),
+                     roll_product("Berber", "13'6", job::Match::half_drop, "24"),
+                     roll_product("Plush", "12'0")};
+  return layout;
+}
+
+// A plan group holding one room.
+inline plan::PlanGroup group_with(plan::PlanRoom room,
+                                  plan::PlanGroupKind kind = plan::PlanGroupKind::placed) {
+  plan::PlanGroup group;
+  group.kind = kind;
+  group.rooms.push_back(std::move(room));
+  return group;
+}
+
+// Two unplaced section groups sharing their two name texts, the first with
+// its start hidden, the second starting at (96, 192).
+inline std::vector<plan::PlanGroup> shared_start_groups(plan::PlanRoom first,
+                                                        plan::PlanRoom second) {
+  std::vector<plan::PlanGroup> groups = {
+      group_with(std::move(first), plan::PlanGroupKind::unplaced),
+      group_with(std::move(second), plan::PlanGroupKind::unplaced)};
+  for (plan::PlanGroup& g : groups) {
+    g.section_id = "A";
+    g.source_id = "S1";
+  }
+  groups[0].start_hidden = true;
+  groups[0].start_point.at = {48, 48};
+  groups[1].start_point.at = {96, 192};
+  return groups;
+}
+
+// A room drawn on the plan.
+inline plan::PlanRoom drawn_room(std::string id, Length x0, Length y0, Length x1, Length y1) {
+  plan::PlanRoom room = rect_room(std::move(id), x0, y0, x1, y1);
+  room.measured_by = "drawn";
+  return room;
+}
+
+// A flight from the measure sheet: its record and its plan room.
+inline solve::SolvedFlight solved_flight(std::string id, std::uint32_t steps, Length step,
+                                         Length width) {
+  solve::SolvedFlight flight;
+  flight.id = std::move(id);
+  flight.steps = steps;
+  flight.step = step;
+  flight.width = width;
+  flight.run = static_cast<Length>(steps) * step;
+  return flight;
+}
+
+// Stairs drawn on the plan: a flight room with the drawn mark.
+inline plan::PlanRoom drawn_stairs(std::string id, std::uint32_t steps, Length step, Length width) {
+  plan::PlanRoom room = flight_plan_room(std::move(id), steps, step, width);
+  room.measured_by = "drawn";
+  room.name = "Back stairs";
   return room;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/arith.hpp"
+#include "layout/steps.hpp"
 #include "layout_fixtures.hpp"
 #include "units/length.hpp"
 
@@ -134,6 +135,17 @@ TEST(FloorInBand, ABandThatMissesTheFloorIsEmpty) {
   EXPECT_TRUE(band_fits_roll(floor, lay_along_x, 200, 300, box, 10));
   EXPECT_FALSE(band_fits_roll(floor, lay_along_x, 0, 100, box, 99));
   EXPECT_TRUE(band_fits_roll(floor, lay_along_x, 0, 100, box, 100));
+}
+
+// Floors wider than the booleans can clip give no pieces, never pieces of
+// some other floor.
+TEST(FloorInBand, AFloorBeyondTheBooleansRangeGivesNothing) {
+  constexpr Length far = Length{1} << 62;
+  const std::vector<Shape> floor{rect(-far - 10, 0, far + 10, 100)};
+  const PlanBox box = box_or_zero(floor);
+  EXPECT_TRUE(floor_in_band(floor, lay_along_x, 0, 100, box).empty());
+  const Shape strip = floor.front();
+  EXPECT_TRUE(fill_segment_pieces(-far, far, strip, box, lay_along_x).empty());
 }
 
 TEST(EdgeSpansOnLine, MergedAndSorted) {

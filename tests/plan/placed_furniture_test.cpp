@@ -181,6 +181,21 @@ TEST(PlanFurnitureWords, PhraseAndUndoName) {
   }
 }
 
+// The seam notes' words: every letter lower-cased, nothing dropped.
+TEST(PlanFurnitureWords, NamePhraseInsideASentence) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"  Sofa ", "the sofa"},
+      {"TV Stand", "the tv stand"},
+      {"\u00c9TAG\u00c8RE", "the \u00e9tag\u00e8re"},
+      {"", "the "},
+  };
+  for (const auto& [name, want] : cases) {
+    PlanFurniture on_plan;
+    on_plan.piece.name = name;
+    EXPECT_EQ(furniture_name_phrase(on_plan), want) << name;
+  }
+}
+
 job::Product product(std::string name, job::ProductKind kind) {
   job::Product p;
   p.name = std::move(name);

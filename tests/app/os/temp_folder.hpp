@@ -44,19 +44,24 @@ class TempFolder {
   std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
 
   // The names in the folder, sorted.
-  std::vector<std::string> names() const {
-    std::vector<std::string> out;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(path_, ec)) {
-      out.push_back(e.path().filename().native());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-  }
+  std::vector<std::string> names() const;
 
  private:
   std::filesystem::path path_;
 };
+
+// The names in a folder, sorted; empty when it can't be listed.
+inline std::vector<std::string> sorted_names(const std::filesystem::path& folder) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+    out.push_back(e.path().filename().native());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+inline std::vector<std::string> TempFolder::names() const { return sorted_names(path_); }
 
 inline void put_file(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

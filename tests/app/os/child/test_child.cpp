@@ -8,14 +8,20 @@
 //                         then exit 0
 //   env <name>            print the variable's value, or "(unset)"
 //   utc-offset            print local_utc_offset_minutes(), or "none"
+//   stuck-check           ask a bounded question that never answers, print
+//                         its answer, and return from main while the worker
+//                         is still stuck
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <string_view>
 
+#include "app/os/bounded_check.hpp"
 #include "app/os/utc_offset.hpp"
 
 namespace {
@@ -66,6 +72,20 @@ int main(int argc, char** argv) {
   if (command == "utc-offset") {
     const auto minutes = plyfold::app::os::local_utc_offset_minutes();
     std::printf("%s", minutes ? std::to_string(*minutes).c_str() : "none");
+    return 0;
+  }
+  if (command == "stuck-check") {
+    // The worker waits on a lock that is never opened.
+    static std::mutex* const never = new std::mutex;
+    never->lock();
+    const bool answer = plyfold::app::os::bounded_check(
+        "stuck",
+        [] {
+          never->lock();
+          return true;
+        },
+        {std::chrono::milliseconds(50), std::chrono::milliseconds(0)});
+    std::printf("%s", answer ? "true" : "false");
     return 0;
   }
   return 103;

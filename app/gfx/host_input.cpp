@@ -1,0 +1,64 @@
+#include "app/gfx/host_input.hpp"
+
+#include <array>
+
+namespace plyfold::app::gfx {
+
+namespace {
+
+constexpr std::size_t kKeyCount = static_cast<std::size_t>(ui::Key::intl_backslash) + 1;
+
+// Our key for each scancode below 512, built once from our own table.
+const std::array<ui::Key, SDL_NUM_SCANCODES>& key_table() {
+  static const std::array<ui::Key, SDL_NUM_SCANCODES> table = [] {
+    std::array<ui::Key, SDL_NUM_SCANCODES> t{};
+    t.fill(ui::Key::none);
+    for (std::size_t i = 1; i < kKeyCount; ++i) {
+      const auto key = static_cast<ui::Key>(i);
+      const std::uint16_t code = ui::scancode_of(key);
+      if (code != 0 && code < t.size() && t[code] == ui::Key::none) t[code] = key;
+    }
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+ui::Key key_of_scancode(SDL_Scancode scancode) noexcept {
+  const auto index = static_cast<std::size_t>(scancode);
+  if (index >= SDL_NUM_SCANCODES) return ui::Key::none;
+  return key_table()[index];
+}
+
+ui::Mods mods_of(Uint16 sdl_mods) noexcept {
+  ui::Mods m;
+  m.shift = (sdl_mods & KMOD_SHIFT) != 0;
+  m.ctrl = (sdl_mods & KMOD_CTRL) != 0;
+  m.alt = (sdl_mods & KMOD_ALT) != 0;
+  m.super = (sdl_mods & KMOD_GUI) != 0;
+  return m;
+}
+
+ui::KeyEvent key_event_of(const SDL_KeyboardEvent& event) {
+  ui::KeyEvent e;
+  e.key = key_of_scancode(event.keysym.scancode);
+  e.scancode = static_cast<std::uint16_t>(event.keysym.scancode);
+  e.mods = mods_of(event.keysym.mod);
+  e.repeat = event.repeat != 0;
+  return e;
+}
+
+bool ends_event_batch(const SDL_Event& event) noexcept {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace plyfold::app::gfx

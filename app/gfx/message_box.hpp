@@ -1,0 +1,12 @@
+#pragma once
+// The one message box of the start, titled "Plyfold Pro", with one OK
+// button; it waits until closed. It works before any window exists. Without
+// a display it can't show, and the text goes to standard error instead.
+// Main's thread.
+#include <string>
+
+namespace plyfold::app::gfx {
+
+void show_graphics_failure(const std::string& text);
+
+}  // namespace plyfold::app::gfx

@@ -1,0 +1,607 @@
+#include "app/gfx/window_host.hpp"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "app/gfx/adapter.hpp"
+#include "app/gfx/host_input.hpp"
+#include "app/gfx/node_log.hpp"
+#include "app/gfx/x11_title.hpp"
+#include "app/os/env.hpp"
+#include "app/os/graphics_state.hpp"
+#include "app/ui/keys.hpp"
+#include "base/text.hpp"
+
+namespace plyfold::app::gfx {
+
+namespace {
+
+std::atomic<std::chrono::steady_clock::rep> g_start_ticks{0};
+
+constexpr int kTextureCap = 8192;
+// The longest sleep while nothing is due: SDL serves the clipboard from
+// its event pump, so the loop never sleeps for good.
+constexpr int kIdleWaitMs = 500;
+
+std::string sdl_error(std::string_view what) {
+  std::string text(what);
+  const char* e = SDL_GetError();
+  if (e != nullptr && *e != '\0') {
+    text += ": ";
+    text += e;
+  }
+  return text;
+}
+
+// The few GL calls of our own, through SDL's loader (imgui_impl_opengl3
+// loads its own).
+// OpenGL 1.0's own calls have no pointer types in the extension header.
+using GetStringFn = const GLubyte*(APIENTRY*)(GLenum);
+using GetIntegervFn = void(APIENTRY*)(GLenum, GLint*);
+using ViewportFn = void(APIENTRY*)(GLint, GLint, GLsizei, GLsizei);
+using ClearColorFn = void(APIENTRY*)(GLfloat, GLfloat, GLfloat, GLfloat);
+using ClearFn = void(APIENTRY*)(GLbitfield);
+
+struct Gl {
+  GetStringFn GetString = nullptr;
+  GetIntegervFn GetIntegerv = nullptr;
+  PFNGLCREATESHADERPROC CreateShader = nullptr;
+  PFNGLSHADERSOURCEPROC ShaderSource = nullptr;
+  PFNGLCOMPILESHADERPROC CompileShader = nullptr;
+  PFNGLGETSHADERIVPROC GetShaderiv = nullptr;
+  PFNGLDELETESHADERPROC DeleteShader = nullptr;
+  PFNGLCREATEPROGRAMPROC CreateProgram = nullptr;
+  PFNGLATTACHSHADERPROC AttachShader = nullptr;
+  PFNGLLINKPROGRAMPROC LinkProgram = nullptr;
+  PFNGLGETPROGRAMIVPROC GetProgramiv = nullptr;
+  PFNGLDELETEPROGRAMPROC DeleteProgram = nullptr;
+  ViewportFn Viewport = nullptr;
+  ClearColorFn ClearColor = nullptr;
+  ClearFn Clear = nullptr;
+
+  template <typename F>
+  static bool load(F& f, const char* name) {
+    f = reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
+    return f != nullptr;
+  }
+  bool load_all() {
+    return load(GetString, "glGetString") && load(GetIntegerv, "glGetIntegerv") &&
+           load(CreateShader, "glCreateShader") && load(ShaderSource, "glShaderSource") &&
+           load(CompileShader, "glCompileShader") && load(GetShaderiv, "glGetShaderiv") &&
+           load(DeleteShader, "glDeleteShader") && load(CreateProgram, "glCreateProgram") &&
+           load(AttachShader, "glAttachShader") && load(LinkProgram, "glLinkProgram") &&
+           load(GetProgramiv, "glGetProgramiv") && load(DeleteProgram, "glDeleteProgram") &&
+           load(Viewport, "glViewport") && load(ClearColor, "glClearColor") &&
+           load(Clear, "glClear");
+  }
+};
+
+constexpr const char* kGlslVersion = "#version 330 core";
+constexpr const char* kCheckVertex =
+    "#version 330 core\nlayout(location = 0) in vec2 p;\nvoid main() { gl_Position = vec4(p, "
+    "0.0, 1.0); }\n";
+constexpr const char* kCheckFragment =
+    "#version 330 core\nout vec4 colour;\nvoid main() { colour = vec4(1.0); }\n";
+
+// 1.86's back end only prints a shader that fails; this one is ours.
+std::expected<void, std::string> check_trivial_shader(const Gl& gl) {
+  const auto compile = [&](GLenum kind, const char* source) -> GLuint {
+    const GLuint s = gl.CreateShader(kind);
+    if (s == 0) return 0;
+    gl.ShaderSource(s, 1, &source, nullptr);
+    gl.CompileShader(s);
+    GLint ok = GL_FALSE;
+    gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+      gl.DeleteShader(s);
+      return 0;
+    }
+    return s;
+  };
+  const GLuint vs = compile(GL_VERTEX_SHADER, kCheckVertex);
+  const GLuint fs = compile(GL_FRAGMENT_SHADER, kCheckFragment);
+  bool linked = false;
+  if (vs != 0 && fs != 0) {
+    const GLuint program = gl.CreateProgram();
+    if (program != 0) {
+      gl.AttachShader(program, vs);
+      gl.AttachShader(program, fs);
+      gl.LinkProgram(program);
+      GLint ok = GL_FALSE;
+      gl.GetProgramiv(program, GL_LINK_STATUS, &ok);
+      linked = ok == GL_TRUE;
+      gl.DeleteProgram(program);
+    }
+  }
+  if (vs != 0) gl.DeleteShader(vs);
+  if (fs != 0) gl.DeleteShader(fs);
+  if (vs == 0 || fs == 0) return std::unexpected("OpenGL 3.3 couldn't compile a trivial shader");
+  if (!linked) return std::unexpected("OpenGL 3.3 couldn't link a trivial shader");
+  return {};
+}
+
+// Everything SDL and the toolkit hold for the window, given back in the
+// right order whatever happened.
+struct Session {
+  bool sdl = false;
+  SDL_Window* window = nullptr;
+  SDL_GLContext gl_context = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool imgui = false;
+  bool platform_backend = false;
+  bool gl_backend = false;
+  bool sdlr_backend = false;
+  std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> cursors{};
+
+  ~Session() {
+    if (gl_backend) ImGui_ImplOpenGL3_Shutdown();
+    if (sdlr_backend) ImGui_ImplSDLRenderer_Shutdown();
+    if (platform_backend) ImGui_ImplSDL2_Shutdown();
+    if (imgui) ImGui::DestroyContext();
+    for (SDL_Cursor* c : cursors) {
+      if (c != nullptr) SDL_FreeCursor(c);
+    }
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (gl_context != nullptr) SDL_GL_DeleteContext(gl_context);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    if (sdl) SDL_Quit();
+  }
+};
+
+SDL_SystemCursor system_cursor(ui::CursorShape shape) {
+  switch (shape) {
+    case ui::CursorShape::arrow:
+      return SDL_SYSTEM_CURSOR_ARROW;
+    case ui::CursorShape::text:
+      return SDL_SYSTEM_CURSOR_IBEAM;
+    case ui::CursorShape::hand:
+      return SDL_SYSTEM_CURSOR_HAND;
+    case ui::CursorShape::resize_horizontal:
+      return SDL_SYSTEM_CURSOR_SIZEWE;
+    case ui::CursorShape::resize_vertical:
+      return SDL_SYSTEM_CURSOR_SIZENS;
+    case ui::CursorShape::resize_diagonal:
+      return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case ui::CursorShape::resize_antidiagonal:
+      return SDL_SYSTEM_CURSOR_SIZENESW;
+    case ui::CursorShape::move:
+      return SDL_SYSTEM_CURSOR_SIZEALL;
+    case ui::CursorShape::crosshair:
+      return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case ui::CursorShape::not_allowed:
+      return SDL_SYSTEM_CURSOR_NO;
+    case ui::CursorShape::grab:
+    case ui::CursorShape::grabbing:
+    case ui::CursorShape::copy:
+      return SDL_SYSTEM_CURSOR_HAND;
+    case ui::CursorShape::help:
+      return SDL_SYSTEM_CURSOR_ARROW;
+  }
+  return SDL_SYSTEM_CURSOR_ARROW;
+}
+
+ui::CursorShape cursor_of_imgui(ImGuiMouseCursor c) {
+  switch (c) {
+    case ImGuiMouseCursor_TextInput:
+      return ui::CursorShape::text;
+    case ImGuiMouseCursor_ResizeAll:
+      return ui::CursorShape::move;
+    case ImGuiMouseCursor_ResizeNS:
+      return ui::CursorShape::resize_vertical;
+    case ImGuiMouseCursor_ResizeEW:
+      return ui::CursorShape::resize_horizontal;
+    case ImGuiMouseCursor_ResizeNESW:
+      return ui::CursorShape::resize_antidiagonal;
+    case ImGuiMouseCursor_ResizeNWSE:
+      return ui::CursorShape::resize_diagonal;
+    case ImGuiMouseCursor_Hand:
+      return ui::CursorShape::hand;
+    case ImGuiMouseCursor_NotAllowed:
+      return ui::CursorShape::not_allowed;
+    default:
+      return ui::CursorShape::arrow;
+  }
+}
+
+// Opens the window and its drawing for a back end; the adapter it drew
+// with and the largest texture side.
+struct Drawing {
+  std::optional<std::string> adapter_name;
+  int max_texture_side = kTextureCap;
+};
+
+std::expected<Drawing, std::string> open_drawing(Session& s, os::Renderer renderer,
+                                                 const WindowOptions& options) {
+  const bool gl = renderer == os::Renderer::dx12 || renderer == os::Renderer::opengl;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (gl) flags |= SDL_WINDOW_OPENGL;
+  if (options.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+  if (options.inconspicuous) flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+  if (gl) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  }
+  if (gl) {
+    // SDL 1.2's name for the GL library, which SDL2 reads only for EGL; its
+    // GLX path reads SDL_OPENGL_LIBRARY. Both name the library to draw with.
+    const os::Env& env = os::process_env();
+    const std::optional<std::string> driver = env.non_empty("SDL_VIDEO_GL_DRIVER");
+    if (driver && !env.non_empty("SDL_OPENGL_LIBRARY") &&
+        SDL_GL_LoadLibrary(driver->c_str()) != 0) {
+      return std::unexpected(sdl_error("OpenGL couldn't be loaded"));
+    }
+  }
+  const int x = options.x.value_or(static_cast<int>(SDL_WINDOWPOS_CENTERED));
+  const int y = options.y.value_or(static_cast<int>(SDL_WINDOWPOS_CENTERED));
+  s.window = SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags);
+  if (s.window == nullptr) return std::unexpected(sdl_error("the window couldn't be made"));
+  SDL_SetWindowMinimumSize(s.window, options.min_width, options.min_height);
+
+  Drawing d;
+  if (gl) {
+    s.gl_context = SDL_GL_CreateContext(s.window);
+    if (s.gl_context == nullptr) {
+      return std::unexpected(sdl_error("OpenGL 3.3 couldn't be started"));
+    }
+    SDL_GL_MakeCurrent(s.window, s.gl_context);
+    Gl fns;
+    if (!fns.load_all()) return std::unexpected("OpenGL 3.3 lacks a function it needs");
+    GLint major = 0;
+    GLint minor = 0;
+    fns.GetIntegerv(GL_MAJOR_VERSION, &major);
+    fns.GetIntegerv(GL_MINOR_VERSION, &minor);
+    if (major < 3 || (major == 3 && minor < 3)) {
+      return std::unexpected("OpenGL " + std::to_string(major) + "." + std::to_string(minor) +
+                             " is older than 3.3");
+    }
+    const auto* name = reinterpret_cast<const char*>(fns.GetString(GL_RENDERER));
+    const std::string gl_renderer = name != nullptr ? std::string(name) : std::string();
+    if (renderer == os::Renderer::dx12) {
+      const std::vector<Adapter> adapters{
+          Adapter{gl_renderer, gl_renderer_kind(gl_renderer), AdapterApi::opengl}};
+      std::expected<Adapter, std::string> picked = pick_d3d12_adapter(renderer, adapters);
+      if (!picked) return std::unexpected(picked.error());
+      const std::string trimmed(base::trim(picked->name));
+      if (!trimmed.empty()) d.adapter_name = trimmed;
+    }
+    if (auto checked = check_trivial_shader(fns); !checked) return std::unexpected(checked.error());
+    GLint max_side = 0;
+    fns.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_side);
+    if (max_side > 0) d.max_texture_side = std::min(max_side, kTextureCap);
+    SDL_GL_SetSwapInterval(1);
+    return d;
+  }
+
+  if (renderer == os::Renderer::warp) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  } else {
+    s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+  }
+  if (s.renderer == nullptr) return std::unexpected(sdl_error("the renderer couldn't be made"));
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(s.renderer, &info) != 0) {
+    return std::unexpected(sdl_error("the renderer couldn't be asked about itself"));
+  }
+  if (renderer == os::Renderer::warp) {
+    const std::vector<Adapter> adapters{
+        Adapter{"SDL software renderer", AdapterKind::cpu, AdapterApi::software}};
+    std::expected<Adapter, std::string> picked = pick_d3d12_adapter(renderer, adapters);
+    if (!picked) return std::unexpected(picked.error());
+    d.adapter_name = picked->name;
+  } else if (info.name != nullptr && !base::trim(info.name).empty()) {
+    d.adapter_name = std::string(base::trim(info.name));
+  }
+  if (info.max_texture_width > 0) {
+    d.max_texture_side = std::min(info.max_texture_width, kTextureCap);
+  }
+  return d;
+}
+
+std::optional<std::filesystem::path> nodes_file() {
+  std::optional<std::string> v = os::process_env().non_empty("PLYFOLD_TEST_NODES");
+  if (!v) return std::nullopt;
+  return std::filesystem::path(*v);
+}
+
+bool timing_asked() { return os::process_env().get("PLYFOLD_TIMING") == "1"; }
+
+}  // namespace
+
+void note_program_start() {
+  g_start_ticks.store(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+std::chrono::steady_clock::time_point program_start() {
+  return std::chrono::steady_clock::time_point(
+      std::chrono::steady_clock::duration(g_start_ticks.load()));
+}
+
+std::expected<void, std::string> run_window(os::Renderer renderer, const WindowOptions& options,
+                                            const AppCreator& create_app) {
+  os::set_renderer_in_use(renderer);
+  if (os::process_env().non_empty("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+  Session s;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    return std::unexpected(sdl_error("SDL couldn't start its video"));
+  }
+  s.sdl = true;
+  const Uint32 wake_type = SDL_RegisterEvents(1);
+  if (wake_type == static_cast<Uint32>(-1)) {
+    return std::unexpected(sdl_error("SDL has no event left for repaints"));
+  }
+  SDL_EventState(SDL_DROPFILE, options.accept_drops ? SDL_ENABLE : SDL_DISABLE);
+
+  std::expected<Drawing, std::string> drawing = open_drawing(s, renderer, options);
+  if (!drawing) return std::unexpected(drawing.error());
+  const bool gl = s.gl_context != nullptr;
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  s.imgui = true;
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  if (gl) {
+    s.platform_backend = ImGui_ImplSDL2_InitForOpenGL(s.window, s.gl_context);
+    s.gl_backend = s.platform_backend && ImGui_ImplOpenGL3_Init(kGlslVersion);
+  } else {
+    s.platform_backend = ImGui_ImplSDL2_InitForSDLRenderer(s.window);
+    s.sdlr_backend = s.platform_backend && ImGui_ImplSDLRenderer_Init(s.renderer);
+  }
+  if (!s.platform_backend || !(s.gl_backend || s.sdlr_backend)) {
+    return std::unexpected("the toolkit couldn't start its drawing");
+  }
+  ui::map_imgui_keys(io);
+  io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+
+  ui::FrameContext ctx;
+  ctx.repaint_handle = ui::RepaintHandle([wake_type] {
+    SDL_Event e{};
+    e.type = wake_type;
+    (void)SDL_PushEvent(&e);
+  });
+  struct CloseHandle {
+    const ui::RepaintHandle& h;
+    ~CloseHandle() { h.close(); }
+  } close_handle{ctx.repaint_handle};
+
+  CreationContext cc;
+  cc.adapter_name = drawing->adapter_name;
+  cc.max_texture_side = drawing->max_texture_side;
+  cc.repaint = ctx.repaint_handle;
+  cc.frame = &ctx;
+  std::unique_ptr<WindowApp> app = create_app(cc);
+  if (!app) return std::unexpected("the program's window couldn't be set up");
+
+  const std::optional<std::filesystem::path> nodes = nodes_file();
+  const Uint64 counter_start = SDL_GetPerformanceCounter();
+  const double counter_rate = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto clock = [&] {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter_start) / counter_rate;
+  };
+
+  const Uint32 window_id = SDL_GetWindowID(s.window);
+  std::string title_sent = options.title;
+  bool frame_now = true;  // the first frame comes at once
+  std::optional<double> deadline;
+  bool close_requested = false;
+  bool painted = false;
+  ui::CursorShape cursor_set = ui::CursorShape::arrow;
+
+  for (;;) {
+    ui::FrameInput input;
+    bool got_event = false;
+    const auto take = [&](const SDL_Event& e) {
+      got_event = true;
+      if (e.type == wake_type) {
+        frame_now = true;
+        return;
+      }
+      ImGui_ImplSDL2_ProcessEvent(&e);
+      switch (e.type) {
+        case SDL_QUIT:
+          close_requested = true;
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.windowID == window_id && e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            close_requested = true;
+          }
+          break;
+        case SDL_KEYDOWN:
+          if (e.key.windowID == window_id || e.key.windowID == 0) {
+            input.keys.push_back(key_event_of(e.key));
+          }
+          break;
+        case SDL_TEXTINPUT: {
+          ui::KeyEvent k;
+          k.text = e.text.text;
+          input.keys.push_back(std::move(k));
+          break;
+        }
+        case SDL_DROPFILE:
+          if (e.drop.file != nullptr) {
+            input.dropped_files.emplace_back(e.drop.file);
+            SDL_free(e.drop.file);
+          }
+          break;
+        default:
+          break;
+      }
+    };
+
+    // Sleep until something happens or the nearest deadline.
+    if (!frame_now) {
+      int wait_ms = kIdleWaitMs;
+      if (deadline) {
+        const double left = *deadline - clock();
+        wait_ms = std::clamp(static_cast<int>(left * 1000.0 + 0.999), 0, kIdleWaitMs);
+      }
+      SDL_Event e;
+      if (SDL_WaitEventTimeout(&e, wait_ms) != 0) {
+        take(e);
+        if (!ends_event_batch(e)) {
+          while (SDL_PollEvent(&e) != 0) {
+            take(e);
+            if (ends_event_batch(e)) break;
+          }
+        }
+      }
+    } else {
+      SDL_Event e;
+      while (SDL_PollEvent(&e) != 0) {
+        take(e);
+        if (ends_event_batch(e)) break;
+      }
+    }
+    const bool due = deadline && clock() >= *deadline;
+    if (!frame_now && !got_event && !due && !close_requested) continue;
+
+    // One frame, and at most one more when it asks to be laid out again.
+    bool discarded_once = false;
+    for (;;) {
+      if (gl) {
+        ImGui_ImplOpenGL3_NewFrame();
+      } else {
+        ImGui_ImplSDLRenderer_NewFrame();
+      }
+      ImGui_ImplSDL2_NewFrame();
+      const float zoom = ctx.interface_zoom > 0 ? ctx.interface_zoom : 1.0f;
+      if (zoom != 1.0f) {
+        io.DisplaySize.x /= zoom;
+        io.DisplaySize.y /= zoom;
+        io.DisplayFramebufferScale.x *= zoom;
+        io.DisplayFramebufferScale.y *= zoom;
+        if (io.MousePos.x > -FLT_MAX) {
+          io.MousePos.x /= zoom;
+          io.MousePos.y /= zoom;
+        }
+        if (!gl) SDL_RenderSetScale(s.renderer, zoom, zoom);
+      }
+
+      input.now = clock();
+      input.screen = ui::Rect{0, 0, io.DisplaySize.x, io.DisplaySize.y};
+      input.close_requested = close_requested;
+      const Uint32 wflags = SDL_GetWindowFlags(s.window);
+      input.window_focused = (wflags & SDL_WINDOW_INPUT_FOCUS) != 0;
+      input.viewport.maximized = (wflags & SDL_WINDOW_MAXIMIZED) != 0;
+      input.viewport.minimized = (wflags & SDL_WINDOW_MINIMIZED) != 0;
+      input.viewport.full_screen = (wflags & SDL_WINDOW_FULLSCREEN) != 0;
+      input.viewport.focused = input.window_focused;
+      int wx = 0, wy = 0, ww = 0, wh = 0;
+      SDL_GetWindowPosition(s.window, &wx, &wy);
+      SDL_GetWindowSize(s.window, &ww, &wh);
+      int top = 0, left = 0, bottom = 0, right = 0;
+      if (SDL_GetWindowBordersSize(s.window, &top, &left, &bottom, &right) != 0) {
+        top = left = bottom = right = 0;
+      }
+      input.viewport.inner = ui::Rect{static_cast<float>(wx), static_cast<float>(wy),
+                                      static_cast<float>(wx + ww), static_cast<float>(wy + wh)};
+      input.viewport.outer =
+          ui::Rect{static_cast<float>(wx - left), static_cast<float>(wy - top),
+                   static_cast<float>(wx + ww + right), static_cast<float>(wy + wh + bottom)};
+      SDL_Rect bounds{};
+      if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(s.window), &bounds) == 0) {
+        input.viewport.monitor_width = static_cast<float>(bounds.w);
+        input.viewport.monitor_height = static_cast<float>(bounds.h);
+      }
+      input.viewport.points_per_pixel =
+          io.DisplayFramebufferScale.x > 0 ? 1.0f / io.DisplayFramebufferScale.x : 1.0f;
+
+      ui::begin_frame(ctx, std::move(input));
+      input = ui::FrameInput{};
+      ImGui::NewFrame();
+      app->frame(ctx);
+      ImGui::Render();
+
+      if (ctx.discard_reason && !discarded_once) {
+        discarded_once = true;
+        continue;
+      }
+      break;
+    }
+
+    // Draw.
+    if (gl) {
+      Gl fns;
+      (void)Gl::load(fns.Viewport, "glViewport");
+      (void)Gl::load(fns.ClearColor, "glClearColor");
+      (void)Gl::load(fns.Clear, "glClear");
+      int dw = 0, dh = 0;
+      SDL_GL_GetDrawableSize(s.window, &dw, &dh);
+      fns.Viewport(0, 0, dw, dh);
+      const std::array<float, 4> c = app->clear_colour();
+      fns.ClearColor(c[0], c[1], c[2], c[3]);
+      fns.Clear(GL_COLOR_BUFFER_BIT);
+      ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+      SDL_GL_SwapWindow(s.window);
+    } else {
+      const std::array<float, 4> c = app->clear_colour();
+      const auto byte = [](float v) {
+        return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+      };
+      SDL_SetRenderDrawColor(s.renderer, byte(c[0]), byte(c[1]), byte(c[2]), byte(c[3]));
+      SDL_RenderClear(s.renderer);
+      ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+      SDL_RenderPresent(s.renderer);
+    }
+    if (!painted) {
+      painted = true;
+      if (timing_asked()) {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now() - program_start())
+                            .count();
+        std::fprintf(stderr, "first frame painted %lld ms after start (%s)\n",
+                     static_cast<long long>(ms), std::string(os::renderer_word(renderer)).c_str());
+        std::fflush(stderr);
+      }
+    }
+
+    if (nodes) (void)write_access_log(*nodes, ctx.log);
+
+    // What the frame asked of the window.
+    const ui::CursorShape shape = ctx.cursor.value_or(cursor_of_imgui(ImGui::GetMouseCursor()));
+    if (shape != cursor_set) {
+      SDL_Cursor*& c = s.cursors[static_cast<std::size_t>(system_cursor(shape))];
+      if (c == nullptr) c = SDL_CreateSystemCursor(system_cursor(shape));
+      if (c != nullptr) SDL_SetCursor(c);
+      cursor_set = shape;
+    }
+    if (ctx.out.title && *ctx.out.title != title_sent) {
+      title_sent = *ctx.out.title;
+      SDL_SetWindowTitle(s.window, title_sent.c_str());
+      set_x11_utf8_title(s.window, title_sent);
+    }
+    if (ctx.out.focus) SDL_RaiseWindow(s.window);
+    if (ctx.out.close) break;
+    if (close_requested) {
+      if (!ctx.out.cancel_close) break;
+      close_requested = false;
+    }
+    frame_now = ctx.repaint.now;
+    deadline = ctx.repaint.after;
+  }
+  return {};
+}
+
+}  // namespace plyfold::app::gfx

@@ -1,0 +1,102 @@
+#include "layout/length_memo.hpp"
+
+#include <unordered_map>
+#include <utility>
+
+#include "base/arith.hpp"
+#include "geom/shape.hpp"
+#include "layout/counters.hpp"
+#include "layout/driver.hpp"
+#include "layout/nest.hpp"
+
+namespace plyfold::layout {
+
+namespace {
+
+struct ThreadMemo {
+  MemoKey scratch;
+  std::unordered_map<MemoKey, Length, MemoKeyHash> table;
+  bool bypass = false;
+};
+
+ThreadMemo& thread_memo() {
+  thread_local ThreadMemo memo;
+  return memo;
+}
+
+std::uint64_t word(std::int64_t v) { return static_cast<std::uint64_t>(v); }
+
+}  // namespace
+
+void nested_length_key(std::span<const LaidRoom> rooms, const LayoutRules& rules, bool try_core,
+                       bool stairs_option, MemoKey& key) {
+  constexpr std::uint64_t no_shape = 255;
+  constexpr std::uint64_t shape_end = 254;
+  const RollValues v = roll_values(rules);
+  const job::ResolvedSettings& s = rules.settings;
+  key.clear();
+  key.insert(key.end(),
+             {word(v.usable), word(v.gap_across), word(rules.length_repeat),
+              rules.half_drop ? 1U : 0U, try_core ? 1U : 0U, stairs_option ? 1U : 0U,
+              word(s.min_piece), word(s.cut_step), word(v.gap_along), s.flight_share ? 1U : 0U});
+  for (std::size_t r = 0; r < rooms.size(); ++r) {
+    const LaidRoom& room = rooms[r];
+    for (const LaidPiece& piece : room.pieces) {
+      key.insert(key.end(),
+                 {r, room.lay == lay_along_x ? 1U : 0U, room.lay_reason == reason_flight ? 1U : 0U,
+                  word(piece.cut_length), word(piece.pattern_offset), word(piece.width)});
+      if (!piece.shape) {
+        key.push_back(no_shape);
+        continue;
+      }
+      for (const auto contour : geom::shape_contours(*piece.shape)) {
+        key.push_back(contour.size());
+        for (const PlanPoint p : contour) {
+          key.push_back(word(p.x));
+          key.push_back(word(p.y));
+        }
+      }
+      key.push_back(shape_end);
+    }
+  }
+}
+
+Length nested_roll_length(std::span<const LaidRoom> rooms, const LayoutRules& rules, bool try_core,
+                          bool stairs_option) {
+  ThreadMemo& memo = thread_memo();
+  if (!memo.bypass) {
+    nested_length_key(rooms, rules, try_core, stairs_option, memo.scratch);
+    if (const std::optional<Length> kept = find_nested_length(memo.scratch)) {
+      count_layout_event(LayoutCounter::nested_length_hits);
+      return *kept;
+    }
+    count_layout_event(LayoutCounter::nested_length_misses);
+  }
+  Length sum = 0;
+  for (const RollCut& cut : nest_pieces(rooms, rules, try_core, stairs_option)) {
+    sum = base::saturating_add(sum, cut.length);
+  }
+  // The nesting never measures through this table, so the scratch key is
+  // still this arrangement's.
+  if (!memo.bypass) keep_nested_length(memo.scratch, sum);
+  return sum;
+}
+
+std::optional<Length> find_nested_length(const MemoKey& key) {
+  const ThreadMemo& memo = thread_memo();
+  const auto found = memo.table.find(key);
+  if (found == memo.table.end()) return std::nullopt;
+  return found->second;
+}
+
+bool keep_nested_length(MemoKey key, Length length) {
+  auto [at, added] = thread_memo().table.try_emplace(std::move(key), length);
+  if (!added) at->second = length;
+  return !added;
+}
+
+void clear_layout_memo() { thread_memo().table.clear(); }
+
+void set_layout_memo_bypass(bool bypass) { thread_memo().bypass = bypass; }
+
+}  // namespace plyfold::layout

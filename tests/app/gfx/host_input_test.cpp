@@ -1,0 +1,60 @@
+#include "app/gfx/host_input.hpp"
+
+#include <gtest/gtest.h>
+
+namespace plyfold::app::gfx {
+namespace {
+
+TEST(HostInput, KeysByScancode) {
+  struct Case {
+    SDL_Scancode scancode;
+    ui::Key want;
+  };
+  const Case cases[] = {
+      {SDL_SCANCODE_A, ui::Key::a},
+      {SDL_SCANCODE_Z, ui::Key::z},
+      {SDL_SCANCODE_1, ui::Key::num1},
+      {SDL_SCANCODE_0, ui::Key::num0},
+      {SDL_SCANCODE_RETURN, ui::Key::enter},
+      {SDL_SCANCODE_ESCAPE, ui::Key::escape},
+      {SDL_SCANCODE_DELETE, ui::Key::delete_},
+      {SDL_SCANCODE_F5, ui::Key::f5},
+      {SDL_SCANCODE_LEFT, ui::Key::left},
+      {SDL_SCANCODE_UNKNOWN, ui::Key::none},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(SDL_GetScancodeName(c.scancode));
+    EXPECT_EQ(key_of_scancode(c.scancode), c.want);
+  }
+}
+
+TEST(HostInput, AKeyPressWithItsModifiers) {
+  SDL_KeyboardEvent e{};
+  e.type = SDL_KEYDOWN;
+  e.keysym.scancode = SDL_SCANCODE_S;
+  e.keysym.mod = KMOD_LCTRL | KMOD_RSHIFT | KMOD_NUM;
+  e.repeat = 1;
+  const ui::KeyEvent k = key_event_of(e);
+  EXPECT_EQ(k.key, ui::Key::s);
+  EXPECT_EQ(k.scancode, SDL_SCANCODE_S);
+  EXPECT_EQ(k.mods, ui::ctrl_shift);
+  EXPECT_TRUE(k.repeat);
+  EXPECT_EQ(mods_of(KMOD_LGUI).super, true);
+  EXPECT_EQ(mods_of(KMOD_RALT), ui::alt_mod);
+}
+
+TEST(HostInput, PressesAndReleasesEachEndABatch) {
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    EXPECT_TRUE(ends_event_batch(e)) << type;
+  }
+  for (Uint32 type : {SDL_MOUSEMOTION, SDL_TEXTINPUT, SDL_MOUSEWHEEL, SDL_WINDOWEVENT}) {
+    SDL_Event e{};
+    e.type = type;
+    EXPECT_FALSE(ends_event_batch(e)) << type;
+  }
+}
+
+}  // namespace
+}  // namespace plyfold::app::gfx
