@@ -2,43 +2,54 @@
 
 #include <imgui.h>
 
+#include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "app/app.hpp"
+#include "app/app_frame.hpp"
+#include "app/jobs_reload.hpp"
+#include "app/open_job.hpp"
 #include "app/os/graphics_record.hpp"
-#include "app/os/product_name.hpp"
+#include "app/store/bin_checks.hpp"
+#include "app/store/desk_id.hpp"
+#include "app/store/products_file.hpp"
+#include "app/store/settings_file.hpp"
+#include "app/ui/text_size.hpp"
 
 namespace plyfold::app {
 
 namespace {
 
-// Until the App's own screens are in, the window shows the Jobs screen's
-// frame only: its title, the jobs folder, and the start report's first
-// frame.
-class JobsFrame final : public gfx::WindowApp {
+// The App inside the window. What needs a frame to act on (the text size
+// taken into the toolkit, the job named on the command line) happens at the
+// start of the first frame, before anything is drawn.
+class AppWindow final : public gfx::WindowApp {
  public:
-  JobsFrame(gfx::AppParts parts, os::StartReport report)
-      : parts_(std::move(parts)), report_(std::move(report)) {}
+  AppWindow(App app, std::optional<std::filesystem::path> job_path)
+      : app_(std::move(app)), job_path_(std::move(job_path)) {}
 
   void frame(ui::FrameContext& ctx) override {
-    if (report_.on_frame(ctx.frame - 1)) ctx.request_repaint();
-    ctx.out.title = "Jobs \u2014 " + std::string(os::kProductName);
-    const ImGuiViewport* vp = ImGui::GetMainViewport();
-    ImGui::SetNextWindowPos(vp->Pos);
-    ImGui::SetNextWindowSize(vp->Size);
-    ImGui::Begin(
-        "Jobs", nullptr,
-        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
-    ImGui::TextUnformatted("Jobs");
-    ImGui::Separator();
-    const std::string folder = parts_.folders.jobs_folder.string();
-    ImGui::TextUnformatted(folder.c_str());
-    ImGui::End();
+    if (first_) {
+      first_ = false;
+      ui::apply_text_size(ctx, app_.text_size);
+      if (job_path_) {
+        const std::filesystem::path path = *std::exchange(job_path_, std::nullopt);
+        if (auto opened = open_job_screen(app_, ctx, path); !opened) {
+          app_.jobs_message = store::shown_file_name(path) + " won't open. " + opened.error();
+        }
+      }
+    }
+    app_update(app_, ctx);
   }
 
+  std::array<float, 4> clear_colour() const override { return app::clear_colour; }
+
  private:
-  gfx::AppParts parts_;
-  os::StartReport report_;
+  App app_;
+  std::optional<std::filesystem::path> job_path_;
+  bool first_ = true;
 };
 
 }  // namespace
@@ -53,7 +64,26 @@ std::unique_ptr<gfx::WindowApp> create_app(gfx::AppParts parts, gfx::CreationCon
   report.graphics.renderer = cc.graphics.renderer;
   report.no_fallback = cc.graphics.no_fallback;
   report.remembered = cc.graphics.remembered;
-  return std::make_unique<JobsFrame>(std::move(parts), std::move(report));
+
+  App app = build_app(ImGui::GetIO(), std::move(parts.theme), parts.folders.jobs_folder);
+  app.start_report = std::move(report);
+  if (!parts.app_data.empty()) app.app_data_folder = parts.app_data;
+
+  // The shop's files of this computer's folder; each read keeps going on
+  // failure and says so through the App's own messages.
+  if (!parts.folders.own_folder.empty()) {
+    apply_settings_file(app, store::settings_file_path(parts.folders.own_folder));
+    apply_products_file(app, store::products_file_path(parts.folders.own_folder));
+  }
+  if (parts.folders.folders_file_problem) app.jobs_message = parts.folders.folders_file_problem;
+  if (auto desk = store::desk_id()) app.desk_id = desk->id;
+
+  reload_jobs_list(app);
+  // A notice of the folders file outlives the reload's own notes.
+  if (parts.folders.folders_file_problem && !app.jobs_message) {
+    app.jobs_message = parts.folders.folders_file_problem;
+  }
+  return std::make_unique<AppWindow>(std::move(app), std::move(parts.job_path));
 }
 
 }  // namespace plyfold::app
