@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/arith.hpp"
-#include "layout/layout_inches_text.hpp"
+#include "layout/queries.hpp"
 
 namespace plyfold::report {
 namespace {

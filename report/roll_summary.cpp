@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "base/arith.hpp"
-#include "layout/area_sy_text.hpp"
-#include "layout/cut_steps_text.hpp"
+#include "layout/queries.hpp"
 #include "report/order_words.hpp"
 
 namespace plyfold::report {

@@ -7,7 +7,7 @@
 #include "job/makeup.hpp"
 #include "job/palette.hpp"
 #include "job/room_product.hpp"
-#include "layout/laid_room_by_id.hpp"
+#include "layout/queries.hpp"
 #include "plan/room_details.hpp"
 #include "plan/room_lookups.hpp"
 #include "report/order_words.hpp"
