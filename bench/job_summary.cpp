@@ -25,7 +25,11 @@ Fixture twenty_rooms() {
   job::Product oak = planks("5", "48");
   oak.box_sf = "20";
   f.job = job_with({carpet("Berber"), carpet("Sisal"), oak});
-  f.job.customer = job::Customer{.last_name = "Vantorp", .address = "1 Main St", .city = "Eden"};
+  job::Customer customer;
+  customer.last_name = "Vantorp";
+  customer.address = "1 Main St";
+  customer.city = "Eden";
+  f.job.customer = customer;
   f.job.notes = std::vector<std::string>{"Move the piano first.", "Gate code at the side door."};
   std::vector<plan::PlanRoom> rooms;
   for (int i = 0; i < 20; ++i) {
@@ -34,9 +38,11 @@ Fixture twenty_rooms() {
                                     (i / 5) * 12 * ft, 12 * ft, 11 * ft);
     if (i > 0) room.doors.push_back(doorway_to("r" + std::to_string(i - 1), 3 * ft));
     rooms.push_back(std::move(room));
-    if (i >= 8 && i < 12)
-      f.job.layout->rooms.push_back(job::RoomLayout{.room = id, .product = "Sisal"});
-    if (i >= 16) f.job.layout->rooms.push_back(job::RoomLayout{.room = id, .product = "Oak"});
+    job::RoomLayout entry;
+    entry.room = id;
+    if (i >= 8 && i < 12) entry.product = "Sisal";
+    if (i >= 16) entry.product = "Oak";
+    if (entry.product) f.job.layout->rooms.push_back(entry);
   }
   f.plan = plan_of(std::move(rooms));
   for (int i = 16; i < 20; ++i)

@@ -49,6 +49,8 @@ bool door_has_name(const plan::PlanDoor& door) {
   return door.leads_to.has_value() && !door.leads_to->empty();
 }
 
+}  // namespace
+
 Length pieces_cut_sum(const LaidRoom& room, Length min_piece) {
   Length sum = 0;
   for (const LaidPiece& piece : room.pieces) {
@@ -56,8 +58,6 @@ Length pieces_cut_sum(const LaidRoom& room, Length min_piece) {
   }
   return sum;
 }
-
-}  // namespace
 
 std::vector<Shape> doorway_strips(std::span<const plan::PlanDoor> doors) {
   std::vector<Shape> out;

@@ -57,4 +57,8 @@ std::vector<Length> origin_candidates(std::span<const LaidPiece> pieces, Length 
 std::optional<Length> origin_candidate(const LaidPiece& piece, std::uint8_t lay, Length origin,
                                        Length length_repeat);
 
+// The cut lengths of the room's pieces at least min_piece wide, summed
+// saturating: what a pattern start is judged by.
+Length pieces_cut_sum(const LaidRoom& room, Length min_piece);
+
 }  // namespace plyfold::layout

@@ -14,8 +14,18 @@ namespace {
 
 constexpr int most_sweeps = 4;
 
-CarpetLayout nest_rooms(std::vector<LaidRoom> rooms, const LayoutRules& rules, bool try_core,
-                        bool stairs_option) {
+// One memo of floor intersections for a whole pass: its keys hold every
+// input, so strips of different rooms never share an answer wrongly.
+std::optional<SegmentMemo> pass_memo() {
+  std::optional<SegmentMemo> memo;
+  if (!segment_memo_bypassed()) memo.emplace();
+  return memo;
+}
+
+}  // namespace
+
+CarpetLayout nest_without_passes(std::vector<LaidRoom> rooms, const LayoutRules& rules,
+                                 bool try_core, bool stairs_option) {
   CarpetLayout layout;
   layout.cuts = nest_pieces(rooms, rules, try_core, stairs_option);
   for (const RollCut& cut : layout.cuts) {
@@ -27,16 +37,6 @@ CarpetLayout nest_rooms(std::vector<LaidRoom> rooms, const LayoutRules& rules, b
   layout.only_stairs = false;
   return layout;
 }
-
-// One memo of floor intersections for a whole pass: its keys hold every
-// input, so strips of different rooms never share an answer wrongly.
-std::optional<SegmentMemo> pass_memo() {
-  std::optional<SegmentMemo> memo;
-  if (!segment_memo_bypassed()) memo.emplace();
-  return memo;
-}
-
-}  // namespace
 
 std::vector<std::pair<std::size_t, std::size_t>> movable_strips(std::span<const LaidRoom> rooms,
                                                                 std::optional<std::size_t> room) {
@@ -101,7 +101,7 @@ CarpetLayout nest_on_roll_timed(std::vector<LaidRoom> rooms, const LayoutRules& 
   if ((try_core || stairs_option) && flights && rules.settings.flight_split) {
     choose_flight_splits(rooms, rules, try_core, stairs_option);
   }
-  return nest_rooms(std::move(rooms), rules, try_core, stairs_option);
+  return nest_without_passes(std::move(rooms), rules, try_core, stairs_option);
 }
 
 CarpetLayout nest_with_movable_pieces(std::vector<LaidRoom> rooms, const LayoutRules& rules,
@@ -111,7 +111,7 @@ CarpetLayout nest_with_movable_pieces(std::vector<LaidRoom> rooms, const LayoutR
   if ((try_core || stairs_option) && rules.settings.flight_split) {
     choose_flight_splits(rooms, rules, try_core, stairs_option);
   }
-  return nest_rooms(std::move(rooms), rules, try_core, stairs_option);
+  return nest_without_passes(std::move(rooms), rules, try_core, stairs_option);
 }
 
 }  // namespace plyfold::layout

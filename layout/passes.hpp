@@ -46,6 +46,11 @@ int sweep_strip_splits(std::vector<LaidRoom>& rooms,
                        std::span<const std::pair<std::size_t, std::size_t>> strips,
                        const LayoutRules& rules, bool try_core, bool stairs_option);
 
+// The nesting alone, no pass before it: the rooms, the cuts, the rules and
+// the cuts' summed length (saturating) in both length fields.
+CarpetLayout nest_without_passes(std::vector<LaidRoom> rooms, const LayoutRules& rules,
+                                 bool try_core, bool stairs_option);
+
 // The scoped pass, the flights re-split when `flights`, the flight_split
 // setting and try_core or stairs_option are on, then the nesting.
 CarpetLayout nest_on_roll_timed(std::vector<LaidRoom> rooms, const LayoutRules& rules,

@@ -41,6 +41,8 @@ struct PlatformWords {
   // followed by the list of what was found.
   std::string_view no_card_refusal;
   std::string_view no_software_refusal;
+  // The message strip's button that shows a file in the file manager.
+  std::string_view show_in_folder;
 };
 
 inline constexpr PlatformWords platform_words{
@@ -65,6 +67,7 @@ inline constexpr PlatformWords platform_words{
         "made in it; ask whoever looks after the drive.",
     .no_card_refusal = "no graphics card to draw with through OpenGL. Found: ",
     .no_software_refusal = "no software renderer to draw with. Found: ",
+    .show_in_folder = "Show in folder",
 };
 
 }  // namespace plyfold::app::os

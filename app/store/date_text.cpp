@@ -1,5 +1,9 @@
 #include "app/store/date_text.hpp"
 
+#include <cstdint>
+
+#include "app/os/start_log.hpp"
+#include "app/os/utc_offset.hpp"
 #include "base/arith.hpp"
 
 namespace plyfold::app::store {
@@ -36,5 +40,17 @@ std::string local_date_text(std::int64_t seconds, std::int64_t utc_offset_minute
 }
 
 std::string utc_date_text(std::uint64_t seconds) { return date_of_days(seconds / 86400); }
+
+std::string today_date_text_at(std::uint64_t seconds, std::optional<std::int64_t> offset_minutes) {
+  if (!offset_minutes) return utc_date_text(seconds) + " UTC";
+  const std::int64_t instant = seconds > static_cast<std::uint64_t>(INT64_MAX)
+                                   ? INT64_MAX
+                                   : static_cast<std::int64_t>(seconds);
+  return local_date_text(instant, *offset_minutes);
+}
+
+std::string today_date_text() {
+  return today_date_text_at(os::unix_seconds_now(), os::local_utc_offset_minutes());
+}
 
 }  // namespace plyfold::app::store

@@ -3,6 +3,7 @@
 // proleptic Gregorian calendar. Years past 9999 take more digits. Pure, no
 // overflow at any input: safe on any thread.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace plyfold::app::store {
@@ -12,5 +13,12 @@ namespace plyfold::app::store {
 std::string local_date_text(std::int64_t seconds, std::int64_t utc_offset_minutes);
 // The UTC date of an instant.
 std::string utc_date_text(std::uint64_t seconds);
+
+// Today's date at that instant: the local date when the offset is known,
+// else the UTC date followed by " UTC".
+std::string today_date_text_at(std::uint64_t seconds, std::optional<std::int64_t> offset_minutes);
+// The same with the system clock and the local offset (which asks the
+// system once per run).
+std::string today_date_text();
 
 }  // namespace plyfold::app::store

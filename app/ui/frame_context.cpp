@@ -56,6 +56,8 @@ void begin_frame(FrameContext& ctx, FrameInput input) {
   ctx.close_requested = input.close_requested;
   ctx.window_focused = input.window_focused;
   ctx.dropped_files = std::move(input.dropped_files);
+  ctx.files_hovering = input.files_hovering;
+  ctx.hovered_files = std::move(input.hovered_files);
   ctx.input.clear();
   for (KeyEvent& e : input.keys) ctx.input.push(std::move(e));
   ctx.viewport = input.viewport;

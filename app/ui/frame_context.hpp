@@ -81,6 +81,7 @@ struct WindowOut {
   bool focus = false;         // raise the window
   bool close = false;         // close it
   bool cancel_close = false;  // the close asked for this frame does not happen
+  bool begin_resize = false;  // start resizing from the bottom-right corner
 };
 
 enum class AccessRole : std::uint8_t {
@@ -136,6 +137,10 @@ struct FrameInput {
   bool close_requested = false;
   bool window_focused = true;
   std::vector<std::string> dropped_files;
+  // Files dragged over the window and not dropped yet, with their paths when
+  // the host knows them (SDL names files only on the drop).
+  bool files_hovering = false;
+  std::vector<std::string> hovered_files;
   std::vector<KeyEvent> keys;
   ViewportInfo viewport;
 };
@@ -149,6 +154,8 @@ struct FrameContext {
   bool close_requested = false;
   bool window_focused = true;
   std::vector<std::string> dropped_files;
+  bool files_hovering = false;
+  std::vector<std::string> hovered_files;
   InputQueue input;
   ViewportInfo viewport;
 

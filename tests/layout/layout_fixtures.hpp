@@ -278,4 +278,37 @@ inline plan::PlanRoom drawn_stairs(std::string id, std::uint32_t steps, Length s
   return room;
 }
 
+// A carpet to draft: a 16'0 × 10'0 room (wider than the roll, so seamed),
+// a 10'0 × 10'0 L beside it and a 6-step flight 3'0 wide, with the flight
+// listed from the measure sheet.
+struct DraftInputs {
+  plan::Plan plan;
+  std::vector<solve::SolvedFlight> flights;
+};
+inline DraftInputs rooms_and_flight() {
+  DraftInputs in;
+  in.plan.groups.push_back(group_with(rect_room("r1", 0, 0, 16 * foot, 10 * foot)));
+  in.plan.groups.push_back(group_with(l_room("r2", 20 * foot, 0, 10 * foot, 10 * foot)));
+  in.plan.groups.push_back(group_with(flight_plan_room("f1", 6, 18 * inch, 3 * foot)));
+  in.flights.push_back(solved_flight("f1", 6, 18 * inch, 3 * foot));
+  return in;
+}
+
+// `count` rooms whose lay the program picks (each 8'0 by 6'0 and more, in
+// a row), with a 4-step flight when asked.
+inline DraftInputs free_rooms(std::size_t count, bool flight = false) {
+  DraftInputs in;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Length x0 = static_cast<Length>(i) * 12 * foot;
+    const Length extra = static_cast<Length>(i) * 6 * inch;
+    in.plan.groups.push_back(group_with(
+        rect_room("r" + std::to_string(i + 1), x0, 0, x0 + 8 * foot + extra, 6 * foot + extra)));
+  }
+  if (flight) {
+    in.plan.groups.push_back(group_with(flight_plan_room("f1", 4, 18 * inch, 3 * foot)));
+    in.flights.push_back(solved_flight("f1", 4, 18 * inch, 3 * foot));
+  }
+  return in;
+}
+
 }  // namespace plyfold::layout::fixtures

@@ -99,11 +99,13 @@ class UiHarness {
     use_widget_look(look.look(dark ? ThemeKind::dark : ThemeKind::light));
 
     ImGui::NewFrame();
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({1500, 920});
-    ImGui::Begin("harness", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
+    if (own_window) {
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize({1500, 920});
+      ImGui::Begin("harness", nullptr,
+                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
+    }
     if constexpr (std::is_void_v<decltype(body(ctx))>) {
       body(ctx);
       end_frame();
@@ -182,12 +184,15 @@ class UiHarness {
   bool close_request = false;
   float delta = 1.0f / 60;
   double clock = 0;
+  // Off for screens that make their own windows: the harness's window would
+  // lie over windows kept at the back.
+  bool own_window = true;
   std::string clipboard;
   int clipboard_writes = 0;
 
  private:
   void end_frame() {
-    ImGui::End();
+    if (own_window) ImGui::End();
     ImGui::Render();
     typed.clear();
     wheel = 0;

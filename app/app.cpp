@@ -1,0 +1,130 @@
+#include "app/app.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/jobs_reload.hpp"
+#include "app/os/file_ops.hpp"
+#include "app/store/create_job.hpp"
+#include "app/store/products_file.hpp"
+#include "app/store/shop_file_io.hpp"
+#include "app/store/view_file.hpp"
+#include "app/ui/text_size.hpp"
+
+namespace plyfold::app {
+
+namespace {
+
+// logo.png beside the settings file, when there is one that reads.
+screen::SharedLogo read_logo(const std::filesystem::path& settings_path) {
+  std::filesystem::path logo = settings_path;
+  logo.replace_filename("logo.png");
+  store::ShopFileBytes read = store::read_shop_file_bytes(os::real_file_ops(), logo);
+  if (read.state != store::ShopFileState::read) return nullptr;
+  return std::make_shared<const std::string>(std::move(read.bytes));
+}
+
+}  // namespace
+
+App build_app(ImGuiIO& io, ui::Theme theme, std::filesystem::path jobs_folder,
+              std::optional<ui::FontTable> baked_fonts) {
+  App app;
+  app.look = baked_fonts ? ui::install_look(io, std::move(*baked_fonts), theme)
+                         : ui::install_fonts(io, theme);
+  // Windows move only by their title bars, so dragging in a panel never
+  // moves it; arrows, Space and Enter belong to the screens, not to ImGui's
+  // keyboard navigation. The program keeps its own window placement.
+  io.ConfigWindowsMoveFromTitleBarOnly = true;
+  io.ConfigFlags &= ~ImGuiConfigFlags_NavEnableKeyboard;
+  io.IniFilename = nullptr;
+
+  app.theme = std::move(theme);
+  app.jobs_folder = std::move(jobs_folder);
+  if (const auto problem = store::make_folder(app.jobs_folder)) {
+    const std::string text = "The jobs folder can't be made: " + *problem;
+    app.jobs_message = text;
+    app.jobs_folder_problem = text;
+  }
+  reload_jobs_list(app);
+  return app;
+}
+
+void apply_settings_file(App& app, const std::filesystem::path& settings_path) {
+  store::ShopSettingsRead read = store::read_shop_settings(settings_path);
+  const bool changed = read.settings != app.shop_settings;
+  app.shop_settings = std::move(read.settings);
+  app.quoting_program = store::read_quoting_program(settings_path);
+  app.shop_details = store::read_shop_details(settings_path);
+  app.logo = read_logo(settings_path);
+  app.check_for_updates = store::read_check_for_updates(settings_path);
+  app.text_size = store::read_text_size(settings_path);
+  const std::optional<bool> folded = store::read_ribbon_folded(settings_path);
+  app.ribbon = !folded   ? screen::RibbonFold::not_set
+               : *folded ? screen::RibbonFold::folded
+                         : screen::RibbonFold::shown;
+  app.settings_path = settings_path;
+  app.view_folder = settings_path.parent_path();
+  if (read.note) app.jobs_message = *read.note;
+  if (changed) reload_jobs_list(app);
+}
+
+void apply_products_file(App& app, const std::filesystem::path& products_path) {
+  store::ProductsRead read = store::read_products_file(products_path);
+  app.products = std::move(read.products);
+  app.products_unreadable = read.note.has_value();
+  app.products_path = products_path;
+  if (read.note) app.jobs_message = *read.note;
+}
+
+std::vector<std::filesystem::path> visible_job_paths(const App& app) {
+  std::vector<std::filesystem::path> paths;
+  paths.reserve(app.jobs_list.size());
+  for (const store::JobListEntry& entry : app.jobs_list) paths.push_back(entry.path);
+  return paths;
+}
+
+void move_job_selection(App& app, std::ptrdiff_t step) {
+  const std::vector<std::filesystem::path> paths = visible_job_paths(app);
+  if (paths.empty()) return;
+  std::ptrdiff_t index = 0;
+  if (app.selected_job) {
+    const auto found = std::find(paths.begin(), paths.end(), *app.selected_job);
+    if (found != paths.end()) {
+      const std::ptrdiff_t last = static_cast<std::ptrdiff_t>(paths.size()) - 1;
+      index = std::clamp<std::ptrdiff_t>((found - paths.begin()) + step, 0, last);
+    }
+  }
+  app.selected_job = paths[static_cast<std::size_t>(index)];
+}
+
+void refresh_job_preview(App& app) {
+  if (!app.selected_job) return;
+  if (app.customer_edit && app.customer_edit->path == *app.selected_job) return;
+  if (app.recycle_bin_check && app.recycle_bin_check->folder == app.jobs_folder &&
+      app.recycle_bin_check->warning) {
+    return;
+  }
+  const auto entry =
+      std::find_if(app.jobs_list.begin(), app.jobs_list.end(),
+                   [&](const store::JobListEntry& e) { return e.path == *app.selected_job; });
+  if (entry == app.jobs_list.end()) return;
+  app.job_preview = JobPreview{entry->path, entry->summary};
+}
+
+void open_product_library(App& app) {
+  app.customer_edit.reset();
+  app.new_job_dialog.reset();
+  app.library_page = LibraryPage{};
+  if (app.screen == Screen::Job) app.job_screen.reset();
+  app.screen = Screen::Library;
+  app.window_title.clear();
+}
+
+void close_job_screen(App& app) {
+  if (app.screen == Screen::Job) app.job_screen.reset();
+  app.screen = Screen::Jobs;
+  app.window_title.clear();
+  reload_jobs_list(app);
+}
+
+}  // namespace plyfold::app

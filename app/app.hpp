@@ -1,0 +1,210 @@
+#pragma once
+// The application object: the one record the window's frame loop owns for
+// the life of the window. It holds what the screens share (the shop's
+// settings, details and products as last read, the jobs folder and its
+// list, which screen shows, the open job's screen and the one parked behind
+// the product library, the dialogs that live across frames) and the small
+// operations on the Jobs screen's state that live with it.
+//
+// Headless: no window and no SDL here. `build_app` takes the toolkit
+// context the caller made.
+//
+// Interface thread only: nothing here starts a thread, and no other thread
+// touches the App.
+#include <imgui.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/os/graphics_record.hpp"
+#include "app/screen/job_screen.hpp"
+#include "app/store/jobs_scan.hpp"
+#include "app/store/recovery_files.hpp"
+#include "app/store/settings_file.hpp"
+#include "app/ui/fonts.hpp"
+#include "app/ui/input_readers.hpp"
+#include "app/ui/theme.hpp"
+#include "job/product.hpp"
+#include "job/settings.hpp"
+
+namespace plyfold::app {
+
+enum class Screen : std::uint8_t { Jobs = 0, Job = 1, Library = 2 };
+
+// The selected job's preview on the Jobs screen.
+struct JobPreview {
+  std::filesystem::path path;
+  std::string summary;
+  friend bool operator==(const JobPreview&, const JobPreview&) = default;
+};
+
+// The jobs folder's Recycle Bin check, made once per folder.
+struct RecycleBinCheck {
+  std::filesystem::path folder;
+  std::optional<std::string> warning;
+};
+
+// The product library page's own state, reset each time it opens.
+struct LibraryPage {
+  std::uint8_t tab = 0;            // 0 carpet, 1 hard surface
+  std::uint8_t focus_field = 255;  // none
+};
+
+// The new-job form over the Jobs screen.
+struct NewJobForm {
+  std::string date;  // YYYY-MM-DD
+  std::string last_name;
+  std::optional<std::filesystem::path> photo;
+  std::optional<std::string> note;
+  std::uint8_t focus_entry = 0;  // 0 the last name, 1 the date, 2 none
+};
+
+// The customer form opened for a listed job.
+struct CustomerEdit {
+  std::filesystem::path path;
+};
+
+// The getting-started guide: open at a step, or closed (state 2).
+struct GettingStarted {
+  std::uint8_t guide_step = 0;
+  std::uint8_t guide_state = 2;
+};
+
+// A fixed time and UTC offset standing for the clock.
+struct FixedClock {
+  std::uint64_t seconds = 0;
+  std::int64_t offset_minutes = 0;
+};
+
+struct UnsavedWorkNote {
+  std::filesystem::path job;
+  std::string text;
+};
+
+// How the App looks for unsaved work this desk left for a job, words when
+// it was written, tells whether the job file moved on since, and hands a
+// restored recovery file to the autosave. The tests put fakes in.
+struct UnsavedWorkLookup {
+  std::function<std::optional<store::UnsavedWork>(
+      const std::filesystem::path& job, const std::string& file_text, const std::string& desk)>
+      find = [](const std::filesystem::path& job, const std::string& text,
+                const std::string& desk) { return store::unsaved_work_for(job, text, desk, true); };
+  std::function<std::string(std::optional<std::int64_t> written, std::int64_t now,
+                            std::optional<std::int32_t> offset_minutes)>
+      when = store::when_text;
+  // Until the comparison with the work's starting text exists, the file
+  // counts as unchanged.
+  std::function<bool(const std::string& file_text, const std::filesystem::path& recovery)>
+      base_differs = [](const std::string&, const std::filesystem::path&) { return false; };
+  // The autosave writer takes the file over once it exists.
+  std::function<void(const std::filesystem::path& recovery)> adopt =
+      [](const std::filesystem::path&) {};
+};
+
+struct App {
+  // Look and toolkit.
+  ui::Theme theme;
+  ui::UiLook look;
+
+  // The shop's files in use.
+  job::Settings shop_settings;
+  std::optional<std::filesystem::path> settings_path;
+  store::ShopDetails shop_details;
+  std::optional<std::string> quoting_program;
+  std::vector<job::Product> products;
+  std::optional<std::filesystem::path> products_path;
+  bool products_unreadable = false;
+  screen::SharedLogo logo;
+  bool check_for_updates = true;
+  ui::TextSize text_size = ui::TextSize::normal;
+  screen::RibbonFold ribbon = screen::RibbonFold::not_set;
+  // The folder whose view.json holds the text size and the ribbon.
+  std::optional<std::filesystem::path> view_folder;
+
+  // The jobs folder and the Jobs screen.
+  std::filesystem::path jobs_folder;
+  std::vector<store::JobListEntry> jobs_list;
+  store::JobScanCache scan_cache;
+  std::optional<std::vector<store::JobsFolderFile>> folder_listing;
+  std::optional<std::string> jobs_message;
+  std::optional<std::string> jobs_folder_problem;
+  bool jobs_folder_unreachable = false;
+  std::optional<std::filesystem::path> selected_job;
+  std::optional<JobPreview> job_preview;
+  std::optional<RecycleBinCheck> recycle_bin_check;
+  std::vector<UnsavedWorkNote> unsaved_work_notes;
+
+  // Screens and dialogs.
+  Screen screen = Screen::Jobs;
+  std::unique_ptr<screen::JobScreen> job_screen;  // present exactly when screen is Job
+  std::unique_ptr<screen::JobScreen> parked_job_screen;
+  LibraryPage library_page;
+  std::optional<NewJobForm> new_job_dialog;
+  std::optional<CustomerEdit> customer_edit;
+  bool open_from_drop = false;  // one-shot, for the one open a drop makes
+  GettingStarted getting_started;
+  bool about_open = false;
+  bool back_to_jobs_flag = false;
+  std::uint8_t reopen_flag = 0;
+  std::string window_title;  // last sent; empty sends the next screen's again
+
+  // The update check.
+  std::optional<std::string> update_notice;
+  std::uint8_t update_platform = 0;  // 0 Windows, 1 Mac, 2 none
+
+  // This desk and the clock.
+  std::optional<std::string> desk_id;
+  std::optional<std::filesystem::path> app_data_folder;
+  std::optional<std::int64_t> utc_offset_minutes;
+  std::optional<FixedClock> fixed_clock;
+  bool crash_copy = true;
+  UnsavedWorkLookup unsaved_work;
+
+  // The start's graphics story, until its first frame is reported.
+  std::optional<os::StartReport> start_report;
+};
+
+// The window is cleared with (8, 8, 8, 180) of 255.
+inline constexpr std::array<float, 4> clear_colour = {8.0f / 255, 8.0f / 255, 8.0f / 255,
+                                                      180.0f / 255};
+
+// Installs the fonts into the context (or takes the ones already baked into
+// its atlas), moves windows only by their title bars, keeps ImGui's keyboard
+// navigation off and its ini file away; makes the jobs folder ("The jobs
+// folder can't be made: <path>: <reason>" as the Jobs message and the
+// folder's problem when it can't be) and reads the jobs list.
+App build_app(ImGuiIO& io, ui::Theme theme, std::filesystem::path jobs_folder,
+              std::optional<ui::FontTable> baked_fonts = std::nullopt);
+
+// The shop's settings, details, quoting program, logo and update switch of
+// the settings file's folder, and the text size and ribbon of its
+// view.json. The jobs list is read again only when the settings changed.
+void apply_settings_file(App& app, const std::filesystem::path& settings_path);
+// The product library of that file; an unreadable one leaves the list empty
+// with products_unreadable on and its note as the Jobs message.
+void apply_products_file(App& app, const std::filesystem::path& products_path);
+
+// The Jobs screen's list in its order, as paths.
+std::vector<std::filesystem::path> visible_job_paths(const App& app);
+// Moves the selection by step places, held to the list; a selection no
+// longer listed, or none, goes to the first job; an empty list leaves it.
+void move_job_selection(App& app, std::ptrdiff_t step);
+// The preview of the selected job, made again from its list entry; left
+// alone while the customer form is open for that job or the folder's
+// Recycle Bin warning takes the preview's place.
+void refresh_job_preview(App& app);
+// The product library page, in its reset state; an open job screen is
+// dropped (the frame parks it first when it is to come back).
+void open_product_library(App& app);
+// Back to the Jobs screen, with the list read again.
+void close_job_screen(App& app);
+
+}  // namespace plyfold::app

@@ -1,0 +1,243 @@
+#include "app/app_frame.hpp"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+#include "app/jobs_home.hpp"
+#include "app/open_job.hpp"
+#include "app/screen/job_frame.hpp"
+#include "app/screen/text_size_save.hpp"
+#include "app/store/drop_files.hpp"
+#include "app/ui/imgui_color.hpp"
+#include "app/ui/input_readers.hpp"
+#include "app/ui/text_size.hpp"
+#include "app/ui/window_queries.hpp"
+
+namespace plyfold::app {
+
+namespace {
+
+const ui::ThemeColors& colors_of(const App& app, const ui::FrameContext& ctx) {
+  return app.theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
+}
+
+// Step 13: what the job screen may have changed of the shared state.
+void take_back_shared_state(App& app, const screen::JobScreen& js) {
+  app.shop_settings = js.shop_settings;
+  app.quoting_program = js.quoting_program;
+  app.shop_details = js.shop_details;
+  app.logo = js.logo;
+  app.check_for_updates = js.check_for_updates;
+  app.text_size = js.text_size;
+  app.ribbon = js.ribbon_folded;
+  if (app.start_report && js.graphics) {
+    app.start_report->graphics.retry_mark = js.graphics->retry_mark;
+  }
+}
+
+// Steps 11 to 15: the open job's frame and what it asked for.
+void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
+  screen::JobScreen& js = *app.job_screen;
+  js.requests.covered = covered;
+  screen::job_screen_frame(js, ctx, app.look);
+
+  const bool guide_request = std::exchange(js.requests.guide_request, false);
+  const bool library_request = js.requests.library_request;
+
+  take_back_shared_state(app, js);
+
+  if (std::exchange(js.requests.library_changed, false)) app.products = js.products;
+  js.requests.store_changed = false;
+  const std::uint8_t folder_request = std::exchange(js.requests.folder_request, 255);
+  if (std::exchange(js.requests.about_request, false)) app.about_open = true;
+  std::optional<screen::ReopenRequest> reopen = std::exchange(js.requests.reopen_request, {});
+  std::optional<screen::LeaveIntent> leave = std::exchange(js.leave_now, std::nullopt);
+  const bool shortcut_back = std::exchange(js.focus_jobs_search, false);
+
+  if (reopen) {
+    // Restoring unsaved work opens the job again from its file.
+    app.reopen_flag = reopen->flag;
+    const std::filesystem::path path = js.file_path;
+    auto opened = open_job_screen(app, ctx, path, reopen->sheet_path, true);
+    if (!opened) {
+      close_job_screen(app);
+      app.jobs_message = path.filename().string() + " won't open. " + opened.error();
+    }
+  } else if (leave) {
+    if (leave->kind == screen::LeaveIntent::Kind::back_to_jobs && shortcut_back) {
+      app.back_to_jobs_flag = true;
+    }
+    open_job_from_path(app, ctx, *leave);
+  } else if (library_request) {
+    std::unique_ptr<screen::JobScreen> parked = std::move(app.job_screen);
+    parked->requests.library_request = false;
+    const std::uint8_t tab = std::exchange(parked->requests.library_tab, 2);
+    const bool no_carpet = screen::job_has_no_carpet(*parked);
+    app.parked_job_screen = std::move(parked);
+    open_product_library(app);
+    if (tab == 1 || (tab == 2 && no_carpet)) app.library_page.tab = 1;
+  }
+  if (guide_request) {
+    app.about_open = false;
+    app.getting_started.guide_step = 0;
+    app.getting_started.guide_state = 0;
+  }
+  // The folder pickers and the shop-files switch act here once they exist.
+  (void)folder_request;
+}
+
+}  // namespace
+
+void app_update(App& app, ui::FrameContext& ctx) {
+  if (app.start_report) {
+    const bool written_before = app.start_report->done;
+    const std::uint64_t completed = ctx.frame > 0 ? ctx.frame - 1 : 0;
+    if (app.start_report->on_frame(completed)) ctx.request_repaint();
+    if (!written_before && app.start_report->done && !app.start_report->attempts.empty()) {
+      ctx.out.focus = true;
+    }
+  }
+  app_frame(app, ctx);
+}
+
+void app_frame(App& app, ui::FrameContext& ctx) {
+  // 1, 2: the text size, and its keys off the job screen.
+  const bool job_open = app.screen == Screen::Job && app.job_screen;
+  ui::apply_text_size(ctx, job_open ? app.job_screen->text_size : app.text_size);
+  if (app.screen != Screen::Job) {
+    if (const auto size = ui::text_size_shortcut(ctx, app.text_size);
+        size && *size != app.text_size) {
+      app.text_size = *size;
+      const ui::TextSizeNote note = screen::save_text_size(app.view_folder, *size);
+      if (note.warning) app.jobs_message = note.text;
+    }
+  }
+  // 3 to 8: the close over a parked job, dropped files, the two pickers,
+  // the open job's picture requests and the update check's answer act here
+  // once their parts exist.
+
+  // 9: a window of the App over the job screen.
+  const bool covered = app.getting_started.guide_state != 2 || app.about_open;
+
+  // 10 to 15: the screen.
+  switch (app.screen) {
+    case Screen::Library:
+      break;
+    case Screen::Jobs:
+      jobs_home_screen(app, ctx);
+      break;
+    case Screen::Job:
+      if (app.job_screen) job_steps(app, ctx, covered);
+      break;
+  }
+
+  // 16, 17: the Jobs screen's delete question goes with it; the about
+  // window shows over an open job.
+  if (app.screen != Screen::Job) ui::forget_work_order_sheet_image(ctx);
+  // 18 to 20: the new-job window, the folder dialogs and the guide.
+
+  // 21: the drop cover.
+  if (ctx.files_hovering) {
+    DropCoverFacts facts;
+    facts.paths_known = !ctx.hovered_files.empty();
+    facts.paths = ctx.hovered_files;
+    facts.new_job_form_open = app.new_job_dialog.has_value();
+    facts.job_open = app.screen == Screen::Job && app.job_screen;
+    paint_drop_cover(ctx, app.look, app.theme, colors_of(app, ctx), drop_cover_words(facts));
+  }
+  // 22: the outline; 23: the window placement saver.
+  paint_window_outline(ctx, colors_of(app, ctx));
+}
+
+std::string drop_cover_words(const DropCoverFacts& facts) {
+  std::vector<std::filesystem::path> paths(facts.paths.begin(), facts.paths.end());
+  if (facts.new_job_form_open || facts.job_open) {
+    const bool any_job = std::any_of(paths.begin(), paths.end(), [](const auto& p) {
+      return !store::classify_dropped_file(p).is_other;
+    });
+    const bool any_picture = std::any_of(paths.begin(), paths.end(), store::is_picture_file);
+    if (!any_job && any_picture) {
+      if (!facts.new_job_form_open && facts.job_open && facts.logo_setting_showing) {
+        return "Drop to make it the shop's logo";
+      }
+      return "Drop to make it this job's measure sheet";
+    }
+  }
+  if (!facts.paths_known || paths.empty()) return "Drop to open";
+  const store::DropChoice choice = store::drop_cover_text(paths);
+  if (choice.job) return "Drop to open " + choice.job->filename().string();
+  if (choice.note) return *choice.note;
+  return std::string(store::kDropJobFileText);
+}
+
+ui::Color drop_cover_fill(const ui::ThemeColors& colors) { return ui::scaled(colors.page, 0.92f); }
+
+std::vector<std::pair<ImVec2, ImVec2>> dashed_outline(const ui::Rect& rect, float dash, float gap) {
+  const ImVec2 corners[5] = {{rect.left, rect.top},
+                             {rect.right, rect.top},
+                             {rect.right, rect.bottom},
+                             {rect.left, rect.bottom},
+                             {rect.left, rect.top}};
+  std::vector<std::pair<ImVec2, ImVec2>> dashes;
+  if (dash <= 0 || gap < 0) return dashes;
+  // Where in the dash-and-gap period the walk is; it runs on round the
+  // corners, so a dash that meets one goes on along the next side.
+  float phase = 0;
+  for (int side = 0; side < 4; ++side) {
+    const ImVec2 a = corners[side];
+    const ImVec2 b = corners[side + 1];
+    const float length = std::hypot(b.x - a.x, b.y - a.y);
+    const auto at = [&](float t) {
+      return ImVec2{a.x + (b.x - a.x) * t / length, a.y + (b.y - a.y) * t / length};
+    };
+    float t = 0;
+    while (t < length) {
+      const bool in_dash = phase < dash;
+      const float end = std::min(length, t + (in_dash ? dash - phase : dash + gap - phase));
+      if (in_dash) dashes.emplace_back(at(t), at(end));
+      phase += end - t;
+      t = end;
+      if (phase >= dash + gap) phase = 0;
+    }
+  }
+  return dashes;
+}
+
+void paint_drop_cover(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                      const ui::ThemeColors& colors, const std::string& words) {
+  ImDrawList* dl = ImGui::GetForegroundDrawList();
+  const ui::Rect& s = ctx.screen;
+  dl->AddRectFilled({s.left, s.top}, {s.right, s.bottom}, ui::im_color(drop_cover_fill(colors)));
+  const ui::Rect inner{s.left + 24, s.top + 24, s.right - 24, s.bottom - 24};
+  for (const auto& [a, b] : dashed_outline(inner, 8, 6)) {
+    dl->AddLine(a, b, ui::im_color(colors.accent), 2);
+  }
+  ImFont* font = look.font(theme.style(ui::StyleName::body).font);
+  if (font == nullptr) return;
+  const float wrap = std::max(inner.width() - 96, 120.0f);
+  const ImVec2 size =
+      font->CalcTextSizeA(font->FontSize, FLT_MAX, wrap, words.data(), words.data() + words.size());
+  const ImVec2 at{(inner.left + inner.right - size.x) / 2, (inner.top + inner.bottom - size.y) / 2};
+  dl->AddRectFilled({at.x - 20, at.y - 12}, {at.x + size.x + 20, at.y + size.y + 12},
+                    ui::im_color(colors.page), 8);
+  dl->AddText(font, font->FontSize, at, ui::im_color(colors.ink), words.data(),
+              words.data() + words.size(), wrap);
+  ctx.log_node(ui::id("drop cover"), ui::AccessRole::label, words,
+               {at.x, at.y, at.x + size.x, at.y + size.y});
+}
+
+void paint_window_outline(const ui::FrameContext& ctx, const ui::ThemeColors& colors) {
+  if (ctx.viewport.maximized || ctx.viewport.full_screen) return;
+  const float width = static_cast<float>(colors.stroke_window);
+  if (width <= 0 || colors.border.a == 0) return;
+  const ui::Rect& s = ctx.screen;
+  ImGui::GetForegroundDrawList()->AddRect({s.left + width / 2, s.top + width / 2},
+                                          {s.right - width / 2, s.bottom - width / 2},
+                                          ui::im_color(colors.border), 0, 0, width);
+}
+
+}  // namespace plyfold::app

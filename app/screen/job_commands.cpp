@@ -1,0 +1,74 @@
+#include "app/screen/job_commands.hpp"
+
+#include <string>
+#include <utility>
+
+#include "app/screen/text_size_save.hpp"
+#include "plan/history.hpp"
+
+namespace plyfold::app::screen {
+
+namespace {
+
+// Moves one step and words it; the message offers the way back.
+void run_step(JobScreen& screen, bool undo) {
+  if (!screen.editor) return;
+  plan::PlanEditor& editor = *screen.editor;
+  const auto& steps = undo ? editor.undo_steps : editor.redo_steps;
+  if (steps.empty()) return;
+  const std::string label = steps.back().label;
+  if (!(undo ? plan::undo_edit(editor) : plan::redo_edit(editor))) return;
+  screen.message_text = (undo ? "Undid: " : "Redid: ") + label;
+  screen.pending_undo_offer = undo ? UndoOffer::redo : UndoOffer::undo;
+  screen.toast.reset();
+  screen.keep_ribbon_tab = true;
+}
+
+}  // namespace
+
+void show_toast(JobScreen& screen, std::string text) {
+  screen.message_text = std::move(text);
+  screen.message_stays = true;
+  screen.toast.reset();
+}
+
+void run_undo(JobScreen& screen) { run_step(screen, true); }
+
+void run_redo(JobScreen& screen) { run_step(screen, false); }
+
+void set_text_size(JobScreen& screen, ui::TextSize size) {
+  if (size == screen.text_size) return;
+  screen.text_size = size;
+  const ui::TextSizeNote note = save_text_size(screen.view_folder, size);
+  if (note.warning) {
+    show_toast(screen, note.text);
+  } else {
+    screen.message_text = note.text.empty() ? std::nullopt : std::optional(note.text);
+  }
+}
+
+bool job_screen_has_unsaved(const JobScreen& screen) {
+  return screen.editor && plan::has_unsaved_changes(*screen.editor);
+}
+
+void request_leave(JobScreen& screen, ui::FrameContext& ctx, const LeaveIntent& intent) {
+  if (job_screen_has_unsaved(screen)) {
+    screen.leave_question = intent;
+    return;
+  }
+  carry_out_leave(screen, ctx, intent);
+}
+
+void carry_out_leave(JobScreen& screen, ui::FrameContext& ctx, const LeaveIntent& intent) {
+  // The recovery state goes: nothing is left to write after leaving.
+  screen.autosave.recovery_path.reset();
+  screen.autosave.last_written.reset();
+  if (intent.kind == LeaveIntent::Kind::close_window) {
+    screen.closing_confirmed = true;
+    ctx.out.close = true;
+    return;
+  }
+  screen.leave_now = intent;
+}
+
+}  // namespace plyfold::app::screen

@@ -1,0 +1,39 @@
+#pragma once
+// The small operations of the open job's screen that its bars, keys and
+// panels call: a message that stays, undo and redo, the text size, the
+// unsaved-work test and leaving the job. Each acts on the JobScreen alone
+// and reports only through its message; none gives an error.
+//
+// Interface thread only, inside the frame.
+#include "app/screen/job_screen.hpp"
+#include "app/screen/leave_intent.hpp"
+#include "app/ui/frame_context.hpp"
+#include "app/ui/input_readers.hpp"
+
+namespace plyfold::app::screen {
+
+// The text becomes the message, shown to stay until dismissed; the toast on
+// show goes, so the strip makes a new one next frame.
+void show_toast(JobScreen& screen, std::string text);
+
+// "Undid: <label>" with Redo offered, or "Redid: <label>" with Undo
+// offered; nothing at all when there is no step to move.
+void run_undo(JobScreen& screen);
+void run_redo(JobScreen& screen);
+
+// Stores the size in the view file of the shop's folder the screen keeps;
+// a size not stored is shown to stay, a plain note passes. The size in
+// use changes nothing.
+void set_text_size(JobScreen& screen, ui::TextSize size);
+
+// The job holds work not saved yet.
+bool job_screen_has_unsaved(const JobScreen& screen);
+
+// With unsaved work the save question comes up for the intent; otherwise
+// the intent is carried out at once.
+void request_leave(JobScreen& screen, ui::FrameContext& ctx, const LeaveIntent& intent);
+// Leaves without asking: close_window closes the window (the close is
+// confirmed); every other intent is left for the App.
+void carry_out_leave(JobScreen& screen, ui::FrameContext& ctx, const LeaveIntent& intent);
+
+}  // namespace plyfold::app::screen

@@ -1,0 +1,189 @@
+#include "app/screen/job_frame.hpp"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "app/screen/heading.hpp"
+#include "app/screen/job_commands.hpp"
+#include "app/screen/message_strip.hpp"
+#include "app/screen/panel_layout.hpp"
+#include "app/screen/screen_state.hpp"
+#include "app/screen/title_bar.hpp"
+#include "app/ui/imgui_color.hpp"
+#include "app/ui/input_readers.hpp"
+#include "app/ui/window_queries.hpp"
+
+namespace plyfold::app::screen {
+
+namespace {
+
+constexpr ImGuiWindowFlags panel_flags =
+    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+    ImGuiWindowFlags_NoScrollWithMouse;
+
+// One borderless, unmovable window exactly over the rectangle; the node
+// log names it, in the order the panels are handed over.
+template <typename Body>
+void panel(ui::FrameContext& ctx, std::string_view id, const ui::Rect& rect, ui::Color fill,
+           Body&& body) {
+  ImGui::SetNextWindowPos({rect.left, rect.top});
+  ImGui::SetNextWindowSize({std::max(rect.width(), 1.0f), std::max(rect.height(), 1.0f)});
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, ui::im_vec4(fill));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  const std::string name(id);
+  ImGui::Begin(name.c_str(), nullptr, panel_flags);
+  ctx.log_node(ui::id("panel", name), ui::AccessRole::group, name, rect);
+  body();
+  ImGui::End();
+  ImGui::PopStyleVar(3);
+  ImGui::PopStyleColor();
+}
+
+// The view shown: 0 Plan, 1 Seams, 2 Cuts, 3 Quote, 4 Work order.
+std::uint8_t view_of(const JobScreen& js) {
+  if (js.quote_view) return 3;
+  if (js.work_order_view) return 4;
+  if (js.seams_view && js.cuts_view) return 2;
+  if (js.seams_view) return 1;
+  return 0;
+}
+
+std::uint8_t tab_of(std::uint8_t view) { return view == 0 ? 0 : view <= 2 ? 1 : 3; }
+
+// The inspector's left edge, dragged to resize it; its width is kept in the
+// frame's memory.
+void inspector_splitter(ui::FrameContext& ctx, const ui::Rect& right, float min, float max) {
+  ImGui::SetCursorScreenPos({right.left - 3, right.top});
+  ImGui::PushID("inspector splitter");
+  ImGui::InvisibleButton("splitter", {6, std::max(right.height(), 1.0f)});
+  ImGui::PopID();
+  if (ImGui::IsItemHovered() || ImGui::IsItemActive()) {
+    ctx.cursor = ui::CursorShape::resize_horizontal;
+  }
+  if (ImGui::IsItemActive()) {
+    const float dx = ImGui::GetIO().MouseDelta.x;
+    if (dx != 0) {
+      const float width = std::clamp(right.width() - dx, min, max);
+      ctx.memory.store<float>(inspector_width_id(), width);
+    }
+  }
+}
+
+}  // namespace
+
+ui::UiId strip_collapsed_seams_id() { return ui::id("strip collapsed seams"); }
+ui::UiId inspector_width_id() { return ui::id("inspector width"); }
+
+void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& look) {
+  // 2: the text size keys, not in the Work order view.
+  if (!js.work_order_view) {
+    if (const auto size = ui::text_size_shortcut(ctx, js.text_size)) set_text_size(js, *size);
+  }
+  // 3, 4: the frame's theme; the work order's sheet picture is not kept.
+  const ui::ThemeKind kind = ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light;
+  const ui::Theme& theme = js.theme;
+  const ui::ThemeColors& colors = theme.colors(kind);
+  ui::forget_work_order_sheet_image(ctx);
+  // 5: the heading follows the job.
+  if (js.editor) js.heading_texts = job_heading_text(js.editor->job);
+  // 6: the autosave's step joins here.
+
+  // 7: the window title, marked while unsaved.
+  const bool unsaved = job_screen_has_unsaved(js);
+  const std::string title =
+      unsaved ? js.heading_texts.window_title + " \u2022" : js.heading_texts.window_title;
+  if (title != js.sent_window_title) {
+    ctx.out.title = title;
+    js.sent_window_title = title;
+  }
+  // 8: the close button over unsaved work asks first.
+  if (ctx.close_requested && unsaved && !js.closing_confirmed) {
+    ctx.out.cancel_close = true;
+    js.leave_question = LeaveIntent::close_window();
+  }
+  // 9 to 14: the questions, typed wall input, the Seams update, the keys
+  // and Escape join here.
+
+  // 15: the editor's message, taken out so that it shows once.
+  if (js.editor) {
+    if (std::optional<std::string> message = std::exchange(js.editor->message, std::nullopt)) {
+      if (!js.message_stays) {
+        js.message_text = std::move(*message);
+        js.pending_undo_offer =
+            js.editor->undo_steps.size() > js.last_undo_count ? UndoOffer::undo : UndoOffer::none;
+      }
+    }
+    js.last_undo_count = js.editor->undo_steps.size();
+  }
+  // 16 to 19: the pick's upkeep, the sheet's turn and the page choice join
+  // here.
+
+  // 20: the view and the ribbon's tab.
+  if (js.editor && job_has_no_carpet(js)) {
+    js.seams_view = false;
+    js.cuts_view = false;
+  }
+  if (!js.seams_view) js.cuts_view = false;
+  const std::uint8_t view = view_of(js);
+  if (view != js.current_step) {
+    if (!js.keep_ribbon_tab) {
+      js.ribbon_tab = tab_of(view);
+      js.ribbon_drop = 255;
+    }
+    js.current_step = view;
+  }
+  js.keep_ribbon_tab = false;
+
+  // 21: the panels.
+  js.strip_collapsed = view == 1 || view == 2
+                           ? ctx.memory.stored<bool>(strip_collapsed_seams_id()).value_or(false)
+                           : ctx.memory.stored<bool>(strip_collapsed_id()).value_or(true);
+  PanelState state;
+  state.view = view;
+  state.ribbon = js.ribbon_folded;
+  state.contents_shut = ctx.memory.stored<bool>(contents_shut_id());
+  state.properties_shut = js.properties_shut;
+  state.settings_panel_open = js.settings_panel_open;
+  state.inspector_width = ctx.memory.stored<float>(inspector_width_id());
+  const ui::Rect& s = ctx.screen;
+  PanelLayout layout = panel_layout(s.width(), s.height(), state);
+  const auto shifted = [&](ui::Rect r) {
+    return ui::Rect{r.left + s.left, r.top + s.top, r.right + s.left, r.bottom + s.top};
+  };
+  js.contents_shut = layout.contents_shut;
+
+  panel(ctx, layout.title.id, shifted(layout.title.rect), colors.panel,
+        [&] { title_bar(js, ctx, look, theme, colors, shifted(layout.title.rect)); });
+  panel(ctx, layout.ribbon.id, shifted(layout.ribbon.rect), colors.panel, [] {});
+  js.ribbon_rect = shifted(layout.ribbon.rect);
+  panel(ctx, layout.status.id, shifted(layout.status.rect), colors.panel, [] {});
+  if (!layout.left.id.empty()) {
+    panel(ctx, layout.left.id, shifted(layout.left.rect), colors.panel, [] {});
+  }
+  if (!layout.right.id.empty()) {
+    const ui::Rect right = shifted(layout.right.rect);
+    panel(ctx, layout.right.id, right, colors.panel, [&] {
+      if (layout.right.id == "inspector") {
+        ImGui::PushClipRect({right.left - 3, right.top}, {right.right, right.bottom}, false);
+        inspector_splitter(ctx, right, layout.inspector_min, layout.inspector_max);
+        ImGui::PopClipRect();
+      }
+    });
+  }
+  const ui::Rect centre = shifted(layout.centre);
+  panel(ctx, "centre", centre, colors.plan, [] {});
+  // The plan pane leaves the strip its place once it is drawn; until then
+  // the strip goes in the centre, or over the whole screen in the Quote
+  // and Work order views.
+  js.message_area = view >= 3 ? empty_rect : centre;
+  // The floating windows join here, then the message strip.
+  show_message_strip(js, ctx, look, theme, kind, js.message_area);
+}
+
+}  // namespace plyfold::app::screen

@@ -1,0 +1,11 @@
+#include "app/screen/job_screen.hpp"
+
+namespace plyfold::app::screen {
+
+bool job_has_no_carpet(const JobScreen& screen) {
+  if (!screen.editor) return true;
+  const auto& layout = screen.editor->job.layout;
+  return layout && layout->carpet == false;
+}
+
+}  // namespace plyfold::app::screen

@@ -1,0 +1,170 @@
+#pragma once
+// The open job's screen state. The job screen never reaches into the App:
+// what it wants of the App it leaves in `requests`, which the App's frame
+// reads and clears after the job frame, so that each acts once; and it
+// keeps its own copies of what the screens share (shop settings and
+// details, logo, products, text size, ribbon), which the App hands it when
+// the job opens and takes back after every job frame.
+//
+// Interface thread only. The App holds it on the heap, so that parking it
+// behind the product library is a move.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/os/graphics_record.hpp"
+#include "app/screen/heading.hpp"
+#include "app/screen/leave_intent.hpp"
+#include "app/screen/toast.hpp"
+#include "app/store/recovery_files.hpp"
+#include "app/store/safe_write.hpp"
+#include "app/store/settings_file.hpp"
+#include "app/ui/frame_context.hpp"
+#include "app/ui/input_readers.hpp"
+#include "app/ui/theme.hpp"
+#include "job/product.hpp"
+#include "job/settings.hpp"
+#include "plan/editor.hpp"
+
+namespace plyfold::app::screen {
+
+// The ribbon's fold as kept across jobs and in view.json: shown, folded,
+// or never chosen (then the window's height decides).
+enum class RibbonFold : std::uint8_t { shown = 0, folded = 1, not_set = 2 };
+
+// The shop's logo picture as read from logo.png: its bytes, shared between
+// the App and every job screen.
+using SharedLogo = std::shared_ptr<const std::string>;
+
+// Restoring the unsaved work found when the job opened: the job opens again
+// from its recovery file.
+struct ReopenRequest {
+  std::filesystem::path recovery_path;
+  std::optional<std::filesystem::path> sheet_path;
+  std::uint8_t flag = 0;
+  friend bool operator==(const ReopenRequest&, const ReopenRequest&) = default;
+};
+
+// Unsaved work found when the job opened and not applied: what the recovery
+// question offers.
+struct RecoveryOffer {
+  store::UnsavedWork work;
+  std::optional<std::string> unreadable;  // why it can't be restored
+  std::string when;                       // when it was written, in words
+  std::optional<std::filesystem::path> sheet_path;
+  std::uint8_t reopen_flag = 0;
+  bool changed_since = false;  // the file is not what the work started from
+};
+
+// The autosave's state for this job.
+struct AutosaveState {
+  std::optional<std::string> desk;
+  std::optional<std::string> desk_failure;
+  std::optional<std::filesystem::path> recovery_path;
+  std::optional<job::Job> last_written;        // the job as last written to the recovery file
+  std::optional<store::WriteOutcome> failure;  // the last autosave that failed
+  bool crash_copy = true;
+};
+
+// The empty rectangle: a panel not laid out yet.
+inline constexpr ui::Rect empty_rect{
+    std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
+    -std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+
+// One-shot requests to the App, and the one flag the App writes.
+struct JobScreenRequests {
+  bool library_request = false;
+  std::uint8_t library_tab = 2;  // 0 carpet, 1 hard surface, 2 none
+  bool guide_request = false;
+  bool about_request = false;
+  bool logo_pick_request = false;
+  std::uint8_t sheet_request = 2;  // 0 choose the picture, 1 take it off, 2 none
+  bool library_changed = false;    // `products` holds the new library
+  bool store_changed = false;
+  std::uint8_t folder_request = 255;  // 0 jobs folder, 1 shared folder, 2 shop files, 255 none
+  std::optional<ReopenRequest> reopen_request;
+  bool covered = false;  // a window of the App lies over the job screen this frame
+};
+
+struct JobScreen {
+  // The job.
+  std::optional<plan::PlanEditor> editor;  // none: the file didn't open or gives no plan
+  std::vector<std::string> no_plan;        // why there is no plan, when there is none
+  std::size_t solver_problem_count = 0;
+  HeadingTexts heading_texts;
+  std::string file_path;
+  std::optional<std::string> sheet_path;  // the measure-sheet picture, as text
+  std::filesystem::path jobs_folder;
+  std::optional<std::string> last_file_text;  // the job file's text as last read or saved
+  AutosaveState autosave;
+  std::optional<RecoveryOffer> recovery_offer;
+  bool restored_changed_since = false;  // the restored work began from another text
+
+  // Look and view.
+  ui::Theme theme;
+  std::int64_t wall_snap = 16;
+  bool strip_collapsed = false;
+  bool contents_shut = false;
+  bool properties_shut = false;
+  std::uint16_t hidden_layers = 128;  // Heights hidden
+  // The job summary's two contexts: nothing picked, something picked.
+  bool job_summary_open_unpicked = true;
+  bool job_summary_open_picked = false;
+  std::uint8_t plan_tool = 0;  // Select
+  ui::Rect message_area = empty_rect;
+  ui::Rect ribbon_rect = empty_rect;
+  std::optional<std::filesystem::path> view_folder;
+  std::optional<std::filesystem::path> products_path;
+
+  // The window.
+  std::string sent_window_title;  // the title last sent; empty sends the heading's again
+
+  // Views and the ribbon.
+  bool seams_view = false;
+  bool cuts_view = false;
+  bool quote_view = false;
+  bool work_order_view = false;
+  std::uint8_t current_step = 0;  // 0 Plan, 1 Seams, 2 Cuts, 3 Quote, 4 Work order
+  std::uint8_t ribbon_tab = 0;
+  std::uint8_t ribbon_drop = 255;  // none
+  bool keep_ribbon_tab = false;    // this frame's view change leaves the tab
+  bool settings_panel_open = false;
+
+  // Messages and leaving.
+  std::optional<std::string> message_text;
+  bool message_stays = false;
+  std::optional<StepMarkOffer> pending_step_mark;
+  UndoOffer pending_undo_offer = UndoOffer::none;
+  std::optional<std::filesystem::path> pending_message_file;
+  std::optional<Toast> toast;
+  std::size_t last_undo_count = 0;
+  std::optional<LeaveIntent> leave_question;
+  std::optional<LeaveIntent> leave_now;
+  bool closing_confirmed = false;
+  bool focus_jobs_search = false;  // left by the back-to-Jobs shortcut, with leave_now
+
+  JobScreenRequests requests;
+
+  // Copies of the shared state.
+  job::Settings shop_settings;
+  std::optional<std::string> quoting_program;
+  store::ShopDetails shop_details;
+  SharedLogo logo;
+  bool check_for_updates = true;
+  std::vector<job::Product> products;
+  bool products_unreadable = false;
+  ui::TextSize text_size = ui::TextSize::normal;
+  RibbonFold ribbon_folded = RibbonFold::not_set;
+  std::optional<os::GraphicsInfo> graphics;  // a copy of the start's graphics story
+};
+
+// The job's carpet is turned off, or there is no plan to say.
+bool job_has_no_carpet(const JobScreen& screen);
+
+}  // namespace plyfold::app::screen

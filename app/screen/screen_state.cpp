@@ -1,0 +1,34 @@
+#include "app/screen/screen_state.hpp"
+
+#include <cstdint>
+#include <utility>
+
+namespace plyfold::app::screen {
+
+ui::UiId walls_snap_id() { return ui::id("walls snap"); }
+ui::UiId strip_collapsed_id() { return ui::id("strip collapsed"); }
+ui::UiId contents_shut_id() { return ui::id("contents shut"); }
+ui::UiId properties_shut_id() { return ui::id("properties shut"); }
+
+JobScreen new_job_screen_state(ui::FrameContext& ctx, ui::Theme theme, HeadingTexts heading,
+                               std::string file_path, EditorResult editor,
+                               std::optional<std::string> sheet_path) {
+  JobScreen js;
+  const std::int64_t snap = ctx.memory.stored<std::int64_t>(walls_snap_id()).value_or(16);
+  js.wall_snap = (snap == 16 || snap == 96 || snap == 192) ? snap : 16;
+  js.strip_collapsed = ctx.memory.stored<bool>(strip_collapsed_id()).value_or(false);
+  js.contents_shut = ctx.memory.stored<bool>(contents_shut_id()).value_or(false);
+  js.properties_shut = ctx.memory.stored<bool>(properties_shut_id()).value_or(false);
+
+  js.editor = std::move(editor.editor);
+  js.no_plan = std::move(editor.no_plan);
+  js.solver_problem_count = editor.problem_count;
+  js.theme = std::move(theme);
+  js.sent_window_title = heading.window_title;
+  js.heading_texts = std::move(heading);
+  js.file_path = std::move(file_path);
+  js.sheet_path = std::move(sheet_path);
+  return js;
+}
+
+}  // namespace plyfold::app::screen

@@ -1,0 +1,30 @@
+#pragma once
+// The job screen of a job being opened: the parts handed in moved into it,
+// four view choices brought back from the interface's memory (so they carry
+// over from one job to the next while the program runs), and every other
+// part at its start.
+//
+// Interface thread only (the memory is the frame's).
+#include <optional>
+#include <string>
+
+#include "app/screen/editor_result.hpp"
+#include "app/screen/heading.hpp"
+#include "app/screen/job_screen.hpp"
+#include "app/ui/frame_context.hpp"
+#include "app/ui/theme.hpp"
+
+namespace plyfold::app::screen {
+
+// The memory's ids of the four choices.
+ui::UiId walls_snap_id();
+ui::UiId strip_collapsed_id();
+ui::UiId contents_shut_id();
+ui::UiId properties_shut_id();
+
+// "walls snap" keeps 16, 96 or 192 sixteenths; anything else is 16.
+JobScreen new_job_screen_state(ui::FrameContext& ctx, ui::Theme theme, HeadingTexts heading,
+                               std::string file_path, EditorResult editor,
+                               std::optional<std::string> sheet_path);
+
+}  // namespace plyfold::app::screen

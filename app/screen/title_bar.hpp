@@ -1,0 +1,56 @@
+#pragma once
+// The open job's title bar: the product mark and the menus on the left;
+// against the right edge Undo, Redo and the job's title, whose hover text
+// tells the save state. Laid out right to left by measuring first. The bar
+// keeps nothing of its own and runs what was clicked.
+//
+// Interface thread only, inside the "title" panel; the rules are pure.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/screen/job_screen.hpp"
+#include "app/ui/fonts.hpp"
+#include "app/ui/frame_context.hpp"
+#include "app/ui/hover_help.hpp"
+#include "app/ui/theme.hpp"
+
+namespace plyfold::app::screen {
+
+// The title box's width in a bar W wide: what the mark, the menus and the
+// buttons leave, never under 60, and no wider than the title + 2.
+float title_box_width(float bar_width, float mark_width, float menus_width, float title_width);
+
+// The autosave's failure words without their closing full stops, else
+// "Unsaved changes" or "Saved".
+std::string title_status_text(bool unsaved, const std::optional<std::string>& failure_words);
+
+// A button that can't be pressed draws its icon in the colour × 0.45.
+ui::Color disabled_icon_colour(ui::Color colour);
+
+// The hover text of Undo or Redo, offered or not.
+std::string undo_redo_hover(bool is_undo, bool offered, std::string_view key);
+
+// One 36 × 36 button with its icon; it takes clicks only when offered.
+// `label` is "Undo (<key>)" or "Redo (Shift+<key>)".
+ui::Response undo_redo_button(ui::FrameContext& ctx, const ui::UiLook& look,
+                              const ui::ThemeColors& colors, float button_radius, bool is_undo,
+                              bool offered, std::string_view label);
+
+// The title on one line in the main style, cut to the width.
+ui::Response job_title_label(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                             const ui::ThemeColors& colors, std::string_view title, float width,
+                             float height);
+
+// The product's name as a mark, 14 points, then the menus; the command
+// picked from a menu, when one was.
+std::optional<std::uint16_t> title_menu_strip(ui::FrameContext& ctx, const ui::UiLook& look,
+                                              const ui::Theme& theme,
+                                              const ui::ThemeColors& colors);
+
+// The bar over the rectangle.
+void title_bar(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
+               const ui::Theme& theme, const ui::ThemeColors& colors, const ui::Rect& rect);
+
+}  // namespace plyfold::app::screen

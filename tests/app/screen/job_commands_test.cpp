@@ -1,0 +1,112 @@
+#include "app/screen/job_commands.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/os/temp_folder.hpp"
+#include "app/screen/editor_result.hpp"
+#include "app/ui/ui_fixtures.hpp"
+#include "plan/undo.hpp"
+
+namespace plyfold::app::screen {
+namespace {
+
+// A screen whose job solved, with one named edit made.
+JobScreen edited_screen() {
+  JobScreen js;
+  job::Job job;
+  job.case_text = "2026-10-02_lee";
+  js.editor = editor_from_job(job, job::Settings{}).editor;
+  EXPECT_TRUE(js.editor);
+  EXPECT_TRUE(plan::edit_job_with_undo(*js.editor, "notes", [](job::Job& j) {
+    j.notes = std::vector<std::string>{"Mind the dog."};
+  }));
+  return js;
+}
+
+TEST(JobCommands, UndoOffersRedoAndRedoOffersUndo) {
+  JobScreen js = edited_screen();
+  js.toast = Toast{};
+  run_undo(js);
+  EXPECT_EQ(js.message_text, "Undid: notes");
+  EXPECT_EQ(js.pending_undo_offer, UndoOffer::redo);
+  EXPECT_FALSE(js.toast);
+  EXPECT_TRUE(js.keep_ribbon_tab);
+  EXPECT_FALSE(job_screen_has_unsaved(js));
+
+  js.keep_ribbon_tab = false;
+  run_redo(js);
+  EXPECT_EQ(js.message_text, "Redid: notes");
+  EXPECT_EQ(js.pending_undo_offer, UndoOffer::undo);
+  EXPECT_TRUE(job_screen_has_unsaved(js));
+}
+
+TEST(JobCommands, NothingToUndoChangesNothingAndKeepsTheMessage) {
+  JobScreen js = edited_screen();
+  run_undo(js);
+  js.message_text = "Kept.";
+  js.pending_undo_offer = UndoOffer::none;
+  run_undo(js);
+  EXPECT_EQ(js.message_text, "Kept.");
+  EXPECT_EQ(js.pending_undo_offer, UndoOffer::none);
+  JobScreen bare;
+  run_undo(bare);
+  run_redo(bare);
+  EXPECT_FALSE(bare.message_text);
+}
+
+TEST(JobCommands, AToastStaysAndReplacesTheOneOnShow) {
+  JobScreen js;
+  js.toast = Toast{};
+  show_toast(js, "Not merged.");
+  EXPECT_EQ(js.message_text, "Not merged.");
+  EXPECT_TRUE(js.message_stays);
+  EXPECT_FALSE(js.toast);
+}
+
+TEST(JobCommands, TheTextSizeInUseSavesNothing) {
+  os::testing::TempFolder temp;
+  JobScreen js;
+  js.view_folder = temp.path();
+  js.text_size = ui::TextSize::large;
+  set_text_size(js, ui::TextSize::large);
+  EXPECT_TRUE(temp.names().empty());
+  EXPECT_FALSE(js.message_text);
+  set_text_size(js, ui::TextSize::larger);
+  EXPECT_EQ(js.text_size, ui::TextSize::larger);
+  EXPECT_EQ(js.message_text, "Text size: Larger.");
+  EXPECT_FALSE(js.message_stays);
+  EXPECT_EQ(temp.names(), std::vector<std::string>{"view.json"});
+
+  os::testing::put_file(temp / "view.json", "[");
+  set_text_size(js, ui::TextSize::normal);
+  EXPECT_EQ(js.message_text,
+            "Text size Normal: it wasn't saved, so it holds until Plyfold Pro closes.");
+  EXPECT_TRUE(js.message_stays);
+}
+
+TEST(JobCommands, LeavingAsksFirstOnlyOverUnsavedWork) {
+  ui::FrameContext ctx;
+  JobScreen saved;
+  saved.autosave.recovery_path = "/jobs/a.json.desk.00.recover";
+  request_leave(saved, ctx, LeaveIntent::close_window());
+  EXPECT_TRUE(ctx.out.close);
+  EXPECT_TRUE(saved.closing_confirmed);
+  EXPECT_FALSE(saved.autosave.recovery_path) << "the recovery state goes";
+
+  ui::FrameContext ctx2;
+  JobScreen unsaved = edited_screen();
+  request_leave(unsaved, ctx2, LeaveIntent::back_to_jobs());
+  EXPECT_EQ(unsaved.leave_question, LeaveIntent::back_to_jobs());
+  EXPECT_FALSE(unsaved.leave_now);
+  EXPECT_FALSE(ctx2.out.close);
+
+  carry_out_leave(unsaved, ctx2, LeaveIntent::open_job("/jobs/b.json"));
+  EXPECT_EQ(unsaved.leave_now, LeaveIntent::open_job("/jobs/b.json"));
+  EXPECT_FALSE(ctx2.out.close);
+}
+
+}  // namespace
+}  // namespace plyfold::app::screen

@@ -1,0 +1,201 @@
+#include "app/screen/job_frame.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/screen/editor_result.hpp"
+#include "app/screen/heading.hpp"
+#include "app/screen/job_commands.hpp"
+#include "app/ui/ui_harness.hpp"
+#include "plan/undo.hpp"
+
+namespace plyfold::app::screen {
+namespace {
+
+class JobFrame : public ::testing::Test {
+ protected:
+  JobFrame() {
+    js.theme = ui::test::built_in_theme();
+    job::Job job;
+    job.case_text = "2026-10-02_lee";
+    js.editor = editor_from_job(job, job::Settings{}).editor;
+    js.heading_texts = job_heading_text(js.editor->job);
+    ui.own_window = false;
+  }
+  void edit() {
+    ASSERT_TRUE(plan::edit_job_with_undo(*js.editor, "notes", [this](job::Job& j) {
+      j.notes = std::vector<std::string>{"note " + std::to_string(++edits)};
+    }));
+  }
+  ui::FrameContext& frame() {
+    ui.frame([&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look); });
+    return ui.ctx;
+  }
+  std::vector<std::string> panels() const {
+    std::vector<std::string> ids;
+    for (const ui::AccessNode& node : ui.ctx.log) {
+      if (node.role == ui::AccessRole::group) ids.push_back(node.label);
+    }
+    return ids;
+  }
+  ui::test::UiHarness ui;
+  JobScreen js;
+  int edits = 0;
+};
+
+TEST_F(JobFrame, ThePanelsComeInTheirOrder) {
+  js.message_text = "Saved.";
+  frame();
+  EXPECT_EQ(panels(), (std::vector<std::string>{"title", "ribbon", "status", "contents",
+                                                "inspector", "centre", "toast"}));
+  js.properties_shut = true;
+  ui.ctx.memory.store<bool>(ui::id("contents shut"), true);
+  frame();
+  EXPECT_EQ(panels(), (std::vector<std::string>{"title", "ribbon", "status", "contents strip",
+                                                "properties strip", "centre", "toast"}));
+}
+
+TEST_F(JobFrame, QuoteAndWorkOrderShowTheSettingsPanelOnlyWhileOpen) {
+  js.message_text = "Copied.";
+  js.quote_view = true;
+  frame();
+  EXPECT_EQ(panels(), (std::vector<std::string>{"title", "ribbon", "status", "centre", "toast"}));
+  EXPECT_FALSE(std::isfinite(js.message_area.left)) << "the strip goes over the whole screen";
+  js.quote_view = false;
+  js.work_order_view = true;
+  js.settings_panel_open = true;
+  frame();
+  EXPECT_EQ(panels(),
+            (std::vector<std::string>{"title", "ribbon", "status", "settings", "centre", "toast"}));
+}
+
+TEST_F(JobFrame, TheTitleIsMarkedWhileUnsavedAndSentOncePerChange) {
+  const std::string title = js.heading_texts.window_title;
+  ASSERT_TRUE(title.ends_with(" — Plyfold Pro"));
+  EXPECT_EQ(frame().out.title, title);
+  EXPECT_FALSE(frame().out.title);
+  edit();
+  EXPECT_EQ(frame().out.title, title + " \u2022");
+  EXPECT_FALSE(frame().out.title);
+}
+
+TEST_F(JobFrame, ClosingOverUnsavedWorkAsksFirst) {
+  ui.close_request = true;
+  EXPECT_FALSE(frame().out.cancel_close) << "nothing unsaved: the window closes";
+  edit();
+  EXPECT_TRUE(frame().out.cancel_close);
+  EXPECT_EQ(js.leave_question, LeaveIntent::close_window());
+  js.leave_question.reset();
+  js.closing_confirmed = true;
+  EXPECT_FALSE(frame().out.cancel_close);
+  EXPECT_FALSE(js.leave_question);
+}
+
+TEST_F(JobFrame, SeamsMovesTheRibbonToItsTabButNotAfterAnUndo) {
+  frame();
+  js.seams_view = true;
+  frame();
+  EXPECT_EQ(js.current_step, 1);
+  EXPECT_EQ(js.ribbon_tab, 1);
+
+  js.seams_view = false;
+  frame();
+  EXPECT_EQ(js.ribbon_tab, 0);
+  edit();
+  js.seams_view = true;
+  run_undo(js);  // in the same frame as the switch
+  frame();
+  EXPECT_EQ(js.current_step, 1);
+  EXPECT_EQ(js.ribbon_tab, 0);
+}
+
+TEST_F(JobFrame, AJobWithoutCarpetHasNoSeamsOrCuts) {
+  job::Layout layout;
+  layout.carpet = false;
+  js.editor->job.layout = layout;
+  js.seams_view = true;
+  js.cuts_view = true;
+  frame();
+  EXPECT_FALSE(js.seams_view);
+  EXPECT_FALSE(js.cuts_view);
+  EXPECT_EQ(js.current_step, 0);
+}
+
+TEST_F(JobFrame, TheEditorsMessageShowsOnceWithUndoOffered) {
+  edit();
+  js.editor->message = "Turned the room.";
+  frame();
+  EXPECT_FALSE(js.editor->message);
+  ASSERT_TRUE(js.toast);
+  EXPECT_EQ(js.toast->text, "Turned the room.");
+  EXPECT_EQ(js.toast->undo_offer, UndoOffer::undo);
+  EXPECT_EQ(js.last_undo_count, 1u);
+}
+
+TEST_F(JobFrame, AMessageLivesItsTimeAndFadesIn) {
+  js.message_text = "Saved.";  // 6 characters: 4.3 s
+  frame();
+  ASSERT_TRUE(js.toast);
+  const double shown = js.toast->shown_at;
+  EXPECT_TRUE(ui.ctx.repaint.now) << "still fading in";
+  ui.delta = 4.2f;
+  frame();
+  EXPECT_TRUE(js.message_text);
+  ui.delta = 0.2f;
+  frame();
+  EXPECT_FALSE(js.message_text);
+  EXPECT_FALSE(js.toast);
+  EXPECT_GT(ui.clock - shown, 4.3);
+}
+
+TEST_F(JobFrame, UndoFromTheStripOffersRedoAndAnotherEditWithdrawsIt) {
+  edit();
+  js.message_text = "Changed the notes.";
+  js.pending_undo_offer = UndoOffer::undo;
+  frame();
+  frame();  // a new window finds its size and place on its second frame
+  const ui::AccessNode* undo = ui.ctx.find_node(ui::AccessRole::button, "Undo");
+  ASSERT_NE(undo, nullptr);
+  const ui::Rect rect = undo->rect;
+  ui.click(rect, [&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look); });
+  EXPECT_EQ(js.message_text, "Undid: notes");
+  frame();
+  ASSERT_TRUE(js.toast);
+  EXPECT_EQ(js.toast->undo_offer, UndoOffer::redo);
+  EXPECT_NE(ui.ctx.find_node(ui::AccessRole::button, "Redo"), nullptr);
+  edit();
+  frame();
+  EXPECT_EQ(js.toast->undo_offer, UndoOffer::none);
+  EXPECT_EQ(ui.ctx.find_node(ui::AccessRole::button, "Redo"), nullptr);
+}
+
+TEST_F(JobFrame, AToastThatStaysHasDismissAndNoEnd) {
+  show_toast(js, "Not merged: the rooms don't touch.");
+  frame();
+  frame();
+  ASSERT_NE(ui.ctx.find_node(ui::AccessRole::button, "Dismiss"), nullptr);
+  ui.delta = 60;
+  frame();
+  EXPECT_TRUE(js.toast);
+  const ui::Rect rect = ui.ctx.find_node(ui::AccessRole::button, "Dismiss")->rect;
+  ui.delta = 1.0f / 60;
+  ui.click(rect, [&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look); });
+  EXPECT_FALSE(js.message_text);
+}
+
+TEST_F(JobFrame, TheUndoButtonIsOfferedOnlyWithAStep) {
+  frame();
+  const ui::AccessNode* undo = ui.ctx.find_node(ui::AccessRole::button, "Undo (Ctrl+Z)");
+  ASSERT_NE(undo, nullptr);
+  EXPECT_TRUE(undo->state.disabled);
+  edit();
+  frame();
+  EXPECT_FALSE(ui.ctx.find_node(ui::AccessRole::button, "Undo (Ctrl+Z)")->state.disabled);
+  EXPECT_TRUE(ui.ctx.find_node(ui::AccessRole::button, "Redo (Shift+Ctrl+Z)")->state.disabled);
+}
+
+}  // namespace
+}  // namespace plyfold::app::screen

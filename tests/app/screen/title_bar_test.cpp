@@ -1,0 +1,60 @@
+#include "app/screen/title_bar.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "app/screen/message_strip.hpp"
+
+namespace plyfold::app::screen {
+namespace {
+
+TEST(TitleBar, TheTitleTakesWhatIsLeftButNeverUnder60) {
+  // Room: 1000 − (100 + 46) − 200 − 112 = 542.
+  EXPECT_FLOAT_EQ(title_box_width(1000, 100, 200, 300), 302) << "a short title: its width + 2";
+  EXPECT_FLOAT_EQ(title_box_width(1000, 100, 200, 900), 542) << "a long one is cut";
+  EXPECT_FLOAT_EQ(title_box_width(300, 100, 200, 900), 60) << "never under 60";
+  EXPECT_FLOAT_EQ(title_box_width(std::numeric_limits<float>::quiet_NaN(), 100, 200, 900), 60);
+}
+
+TEST(TitleBar, TheStatusWordsDropTheirClosingFullStops) {
+  EXPECT_EQ(title_status_text(false, std::nullopt), "Saved");
+  EXPECT_EQ(title_status_text(true, std::nullopt), "Unsaved changes");
+  EXPECT_EQ(title_status_text(true, "Autosave isn't working: the disk is full..."),
+            "Autosave isn't working: the disk is full");
+  EXPECT_EQ(title_status_text(false, "Autosave isn't working."), "Saved");
+}
+
+TEST(TitleBar, UndoAndRedoSayWhetherTheyAreOffered) {
+  EXPECT_EQ(undo_redo_hover(true, false, "Ctrl+Z"), "Nothing to undo yet.");
+  EXPECT_EQ(undo_redo_hover(false, false, "Shift+Ctrl+Z"),
+            "Nothing to redo: undo something first.");
+  EXPECT_EQ(ui::hover_help_text(undo_redo_hover(true, true, "Ctrl+Z")),
+            "Undo your last change\u00a0(Ctrl+Z)");
+  EXPECT_EQ(ui::hover_help_text(undo_redo_hover(false, true, "Shift+Ctrl+Z")),
+            "Redo the change you undid\u00a0(Shift+Ctrl+Z)");
+}
+
+TEST(TitleBar, DisabledIconsTakeTheColourTimesPoint45) {
+  EXPECT_EQ(disabled_icon_colour({200, 101, 1, 255}), (ui::Color{90, 45, 0, 115}));
+  EXPECT_EQ(disabled_icon_colour({0, 0, 0, 0}), (ui::Color{0, 0, 0, 0}));
+}
+
+TEST(MessageStripForm, WordsUnder160StackTheButtons) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_FALSE(message_strip_form(100, nan, 300, false).stacked) << "no actions: one row";
+  const StripForm exact = message_strip_form(400, nan, 240, true);
+  EXPECT_FALSE(exact.stacked);
+  EXPECT_FLOAT_EQ(exact.words_width, 160);
+  const StripForm under = message_strip_form(399.9f, nan, 240, true);
+  EXPECT_TRUE(under.stacked);
+  EXPECT_FLOAT_EQ(under.words_width, 399.9f);
+  EXPECT_FLOAT_EQ(message_strip_form(500, nan, 120, true).words_width, 380) << "a NaN cap: W − B";
+  EXPECT_FLOAT_EQ(message_strip_form(500, 200, 120, true).words_width, 200);
+  EXPECT_FLOAT_EQ(message_strip_form(500, 150, 120, true).words_width, 150);
+  EXPECT_TRUE(message_strip_form(500, 150, 120, true).stacked);
+}
+
+}  // namespace
+}  // namespace plyfold::app::screen
