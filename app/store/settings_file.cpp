@@ -269,7 +269,7 @@ ShopDetails trimmed_shop_details(const ShopDetails& d) {
 bool shop_details_blank(const ShopDetails& d) { return trimmed_shop_details(d) == ShopDetails{}; }
 
 PageShopDetails shop_details_for_pages(const ShopDetails& details,
-                                       std::shared_ptr<const report::pdf::PdfPicture> logo) {
+                                       std::shared_ptr<const picture::PdfPicture> logo) {
   return PageShopDetails{trimmed_shop_details(details), std::move(logo)};
 }
 

@@ -25,10 +25,7 @@
 #include "app/os/file_ops.hpp"
 #include "base/json_value.hpp"
 #include "job/settings.hpp"
-
-namespace plyfold::report::pdf {
-struct PdfPicture;
-}
+#include "picture/pdf_picture.hpp"
 
 namespace plyfold::app::store {
 
@@ -83,7 +80,7 @@ struct ShopSettingsRead {
 // What the printed pages take: the trimmed details and the logo, shared.
 struct PageShopDetails {
   ShopDetails details;
-  std::shared_ptr<const report::pdf::PdfPicture> logo;
+  std::shared_ptr<const picture::PdfPicture> logo;
 };
 
 inline constexpr std::string_view settings_file_name = "settings.json";
@@ -149,6 +146,6 @@ std::optional<std::string> mark_getting_started_seen(const std::filesystem::path
 ShopDetails trimmed_shop_details(const ShopDetails& details);
 bool shop_details_blank(const ShopDetails& details);
 PageShopDetails shop_details_for_pages(const ShopDetails& details,
-                                       std::shared_ptr<const report::pdf::PdfPicture> logo);
+                                       std::shared_ptr<const picture::PdfPicture> logo);
 
 }  // namespace plyfold::app::store

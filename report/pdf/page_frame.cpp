@@ -5,10 +5,13 @@
 #include <variant>
 
 #include "base/text.hpp"
+#include "job/lookup.hpp"
+#include "plan/date.hpp"
 #include "report/notices.hpp"
 #include "report/pdf/page_legend.hpp"
 #include "report/pdf/page_shapes.hpp"
 #include "report/pdf/text_fit.hpp"
+#include "report/plan_notes.hpp"
 
 namespace plyfold::report::pdf {
 namespace {
@@ -72,6 +75,15 @@ std::vector<std::string_view> split_lines(std::string_view text) {
     at = end + 1;
   }
   return lines;
+}
+
+std::string joined(const std::vector<std::string>& parts, std::string_view between) {
+  std::string out;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) out += between;
+    out += parts[i];
+  }
+  return out;
 }
 
 }  // namespace
@@ -238,6 +250,39 @@ void draw_page_header(PageContext& context, PdfDocument& page, float page_width,
     draw_run(context, page, notes[i], right - note_m[i].width, top);
     top += note_m[i].height;
   }
+}
+
+std::string measured_printed_text(const job::Job& job, std::string_view printed_date,
+                                  bool name_customer) {
+  std::vector<std::string> parts;
+  if (name_customer && job.customer) {
+    std::vector<std::string> said;
+    if (auto name = job::customer_name_text(*job.customer)) said.push_back(std::move(*name));
+    if (auto address = job::customer_address_text(*job.customer)) {
+      said.push_back(std::move(*address));
+    }
+    if (!said.empty()) parts.push_back(joined(said, ", ") + ".");
+  }
+  if (const auto measured = measured_by_text(job)) {
+    constexpr std::string_view by = "Measured by ";
+    const std::size_t underscore = job.case_text.find('_');
+    if (measured->starts_with(by) && underscore != std::string::npos) {
+      parts.push_back("Measured " + plan::display_date(job.case_text.substr(0, underscore)) +
+                      " by " + measured->substr(by.size()) + ".");
+    } else {
+      parts.push_back(*measured + ".");
+    }
+  }
+  parts.push_back("Printed " + plan::display_date(printed_date) + ".");
+  return joined(parts, " ");
+}
+
+void draw_dated_page_header(PageContext& context, PdfDocument& page, float page_width,
+                            std::string_view title_line, const PageHeadingFacts& facts,
+                            const HeaderFigure& figure) {
+  const std::string dates = measured_printed_text(facts.job, facts.printed_date, true);
+  draw_page_header(context, page, page_width, facts.big_title, title_line, dates, figure,
+                   context.paper.theme.ink(2), false);
 }
 
 }  // namespace plyfold::report::pdf

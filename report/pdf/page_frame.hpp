@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "job/job.hpp"
 #include "report/pdf/page_context.hpp"
 #include "report/pdf/page_layout.hpp"
 
@@ -24,6 +25,14 @@ struct HeaderFigure {
   std::string label;
   std::string value;
   std::string note;  // lines split at "\n"; may be empty
+};
+
+// What a page with a dated header shows besides its context: the job (for
+// the date lines), its big title and the printed date. Borrows the job.
+struct PageHeadingFacts {
+  const job::Job& job;
+  std::string big_title;     // the job's name as documents print it
+  std::string printed_date;  // "YYYY-MM-DD"
 };
 
 // The cells in columns from `block_top` + 8, then the frame.
@@ -50,6 +59,18 @@ void draw_page_header(PageContext& context, PdfDocument& page, float page_width,
                       std::string_view big_title, std::string_view title_line,
                       std::string_view date_lines, const HeaderFigure& figure, job::Rgb note_colour,
                       bool note_flag);
+
+// The header of a continuation or cut-plan page: the big title and the
+// date lines (customer named) of the facts, the figure's notes in ink 2.
+void draw_dated_page_header(PageContext& context, PdfDocument& page, float page_width,
+                            std::string_view title_line, const PageHeadingFacts& facts,
+                            const HeaderFigure& figure);
+
+// The header's date lines, one text: "Ann Lee, 12 Elm St." when naming the
+// customer, then "Measured 06-01-2025 by Ann." (or the measured-by text
+// with a full stop) and always "Printed 06-03-2025.", joined by spaces.
+std::string measured_printed_text(const job::Job& job, std::string_view printed_date,
+                                  bool name_customer);
 
 // Whether a shop name may be shown: it holds an ASCII letter or digit, an
 // alphabetic character from U+00AA on or a numeric one from U+00B2 on.

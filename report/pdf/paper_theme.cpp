@@ -9,6 +9,8 @@
 #include "job/lookup_words.hpp"
 #include "job/palette.hpp"
 #include "job/room_product.hpp"
+#include "plan/room_lookups.hpp"
+#include "report/order_words.hpp"
 
 namespace plyfold::report::pdf {
 namespace {
@@ -40,38 +42,11 @@ constexpr ProductFill unused_carpet_fill{1, no_hatch, grey(0xF1), grey(0x80)};
 
 bool is_roll(const job::Product& p) { return !job::is_hard_surface(p); }
 
-// The plan's own record of a room laid with another product than the first
-// of its kind, its hard-surface entry, and whether its carpet is off.
-std::optional<std::size_t> listed_product(const plan::Plan& plan, std::string_view room) {
-  for (const auto& [id, product] : plan.numbered) {
-    if (id == room) return product;
-  }
-  return std::nullopt;
-}
-bool has_hard_surface(const plan::Plan& plan, std::string_view room) {
-  return std::any_of(plan.hard_surface.begin(), plan.hard_surface.end(),
-                     [&](const plan::HardSurfaceEntry& e) { return e.room_id == room; });
-}
-bool carpet_not_off(const plan::Plan& plan, std::string_view room) {
-  return std::find(plan.carpet_off.begin(), plan.carpet_off.end(), room) == plan.carpet_off.end();
-}
-
 std::optional<std::size_t> default_carpet(const job::Layout& layout) {
   for (std::size_t i = 0; i < layout.products.size(); ++i) {
     if (is_roll(layout.products[i])) return i;
   }
   return std::nullopt;
-}
-
-// The name of the carpet product at that index: its own when not blank,
-// else "Carpet", numbered after the roll products before it.
-std::string carpet_name(const job::Job& job, std::optional<std::size_t> index) {
-  if (!index || !job.layout || *index >= job.layout->products.size()) return "Carpet";
-  const auto& products = job.layout->products;
-  if (const auto own = job::nonblank_text(products[*index].name)) return std::string(*own);
-  const auto before = std::count_if(
-      products.begin(), products.begin() + static_cast<std::ptrdiff_t>(*index), is_roll);
-  return before == 0 ? "Carpet" : "Carpet " + std::to_string(before + 1);
 }
 
 // A decimal number as the tokens write it: an optional sign, digits with
@@ -174,8 +149,11 @@ std::vector<std::size_t> carpet_products_used(const job::Job& job, const plan::P
   const std::optional<std::size_t> fallback = default_carpet(*job.layout);
   for (const plan::PlanGroup& group : plan.groups) {
     for (const plan::PlanRoom& room : group.rooms) {
-      std::optional<std::size_t> index = listed_product(plan, room.id);
-      if (!index && !has_hard_surface(plan, room.id) && carpet_not_off(plan, room.id)) {
+      std::optional<std::size_t> index;
+      if (const auto listed = plan::room_carpet_index(plan, room.id)) {
+        index = static_cast<std::size_t>(*listed);
+      } else if (!plan::room_hard_surface(plan, room.id) &&
+                 plan::room_carpet_not_off(plan, room.id)) {
         index = fallback;
       }
       if (index && *index < products.size() && is_roll(products[*index])) used.push_back(*index);
@@ -228,12 +206,7 @@ std::vector<std::size_t> hard_surface_products_in_use(const std::vector<plan::Pl
   std::vector<std::size_t> used;
   for (const plan::PlanGroup& group : groups) {
     for (const plan::PlanRoom& room : group.rooms) {
-      for (const plan::HardSurfaceEntry& e : plan.hard_surface) {
-        if (e.room_id == room.id) {
-          used.push_back(e.product);
-          break;
-        }
-      }
+      if (const auto entry = plan::room_hard_surface(plan, room.id)) used.push_back(entry->product);
     }
   }
   std::sort(used.begin(), used.end());
@@ -273,12 +246,12 @@ std::expected<PaperTheme, std::string> read_paper_tokens_from(std::string_view t
   const std::optional<std::size_t> fallback =
       job.layout ? default_carpet(*job.layout) : std::nullopt;
   theme.legend.push_back({static_cast<std::uint8_t>(LegendKind::Carpet), 0,
-                          several ? carpet_name(job, fallback) : "Carpet"});
+                          several ? report::carpet_name(job, fallback) : "Carpet"});
   for (const std::size_t i : used) {
     if (fallback && i == *fallback) continue;
     theme.legend.push_back({static_cast<std::uint8_t>(LegendKind::CarpetN),
                             static_cast<std::uint8_t>(std::min<std::size_t>(i, 255)),
-                            several ? carpet_name(job, i) : "Carpet"});
+                            several ? report::carpet_name(job, i) : "Carpet"});
   }
   theme.legend.push_back({static_cast<std::uint8_t>(LegendKind::HardSurface), 0,
                           hard_surface_line(job, plan, several)});
