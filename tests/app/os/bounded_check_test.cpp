@@ -44,10 +44,11 @@ struct Latch {
   }
 };
 
-// Waits (only to catch a hang) until the workers alive are back to `count`.
+// Waits (only to catch a hang) until the workers alive are back to `count`
+// or fewer: a worker an earlier test left may end meanwhile too.
 bool workers_back_to(std::size_t count) {
   const auto until = Clock::now() + 10s;
-  while (bounded_workers_alive() != count) {
+  while (bounded_workers_alive() > count) {
     if (Clock::now() > until) return false;
     std::this_thread::sleep_for(1ms);
   }
