@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/arith.hpp"
+#include "base/join.hpp"
 #include "job/lookup.hpp"
 #include "job/lookup_words.hpp"
 #include "job/product_words.hpp"
@@ -26,15 +27,6 @@ constexpr std::string_view estimates_prefix = "Estimates (ISH); check on site:";
 
 std::string cuts_text(std::size_t n) {
   return n == 1 ? std::string("1 cut") : std::to_string(n) + " cuts";
-}
-
-std::string joined(const std::vector<std::string>& items, std::string_view joiner) {
-  std::string out;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i != 0) out += joiner;
-    out += items[i];
-  }
-  return out;
 }
 
 // ("10'1", "11 LF"): the length to the whole inch, the feet rounded up.
@@ -100,13 +92,13 @@ JobSummary job_summary(const job::Job& job, const plan::Plan& plan,
     lengths.push_back(roll.length_to_order);
     widths.push_back(roll.roll_width);
   }
-  summary.product_name = joined(names, ", ");
-  summary.product_line = joined(names, middle_dot);
+  summary.product_name = base::joined(names, ", ");
+  summary.product_line = base::joined(names, middle_dot);
   summary.pattern.reset();
   summary.product_details.reset();
   summary.area_sy = layout::job_area_sy_text(job_layout);
-  summary.length_to_order = joined(lengths, " + ");
-  summary.roll_width = joined(widths, ", ");
+  summary.length_to_order = base::joined(lengths, " + ");
+  summary.roll_width = base::joined(widths, ", ");
   summary.roll_size = std::to_string(n) + " rolls: " + summary.length_to_order;
   summary.roll_lines.clear();
   for (const SummaryRoll& roll : summary.rolls) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/arith.hpp"
+#include "base/join.hpp"
 #include "base/text.hpp"
 #include "job/hard_totals.hpp"
 #include "job/lookup_words.hpp"
@@ -20,15 +21,6 @@ job::HardOrderTotals totals_of(const HardOrderLine& line) {
                               .box_sf = line.carton_sf,
                               .cartons = line.cartons,
                               .pieces = line.pieces};
-}
-
-std::string joined(std::span<const std::string> items, std::string_view joiner) {
-  std::string out;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i != 0) out += joiner;
-    out += items[i];
-  }
-  return out;
 }
 
 // The first group with floor, or the first group when none has floor.
@@ -70,7 +62,7 @@ std::string herringbone_wording(std::span<const WasteGroup> all) {
     return job::tenths_as_percent(*g.waste) + " waste (herringbone: " + edge_feet_text(g.edge) +
            " LF of edge, " + hundredths_text(units::area_hundredths_sf(g.area)) + ")";
   }
-  return "Herringbone, waste by floor: " + joined(parenthesised_items(groups), ", ");
+  return "Herringbone, waste by floor: " + base::joined(parenthesised_items(groups), ", ");
 }
 
 }  // namespace
@@ -234,7 +226,7 @@ std::vector<std::string> parenthesised_items(std::span<const WasteGroup> groups)
   out.reserve(groups.size());
   for (const WasteGroup& g : groups) {
     const std::string w = g.waste ? job::tenths_as_percent(*g.waste) : std::string("NOT SET");
-    out.push_back(w + " (" + joined(g.rooms, ", ") + ")");
+    out.push_back(w + " (" + base::joined(g.rooms, ", ") + ")");
   }
   return out;
 }
@@ -258,7 +250,7 @@ std::string no_product_note(std::span<const std::string> names) {
   if (names.size() == 1) {
     return "No product yet: " + names.front() + ". Click the room, then its Product line.";
   }
-  return "No product yet: " + joined(names, ", ") + ". Click a room, then its Product line.";
+  return "No product yet: " + base::joined(names, ", ") + ". Click a room, then its Product line.";
 }
 
 }  // namespace plyfold::report

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/join.hpp"
 #include "base/letter_case.hpp"
 #include "base/text.hpp"
 #include "job/lookup_words.hpp"
@@ -16,15 +17,6 @@ namespace plyfold::report {
 namespace {
 
 constexpr std::string_view middle_dot = " \u00b7 ";
-
-std::string joined(const std::vector<std::string>& items, std::string_view joiner) {
-  std::string out;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i != 0) out += joiner;
-    out += items[i];
-  }
-  return out;
-}
 
 std::string dots_to_commas(std::string text) {
   base::replace_all(text, middle_dot, ", ");
@@ -61,7 +53,7 @@ std::optional<std::string> measured_by_text(const job::Job& job) {
   if (names.size() > 1) {
     const std::string last = names.back();
     names.pop_back();
-    return "Measured by " + joined(names, ", ") + " and " + last;
+    return "Measured by " + base::joined(names, ", ") + " and " + last;
   }
   const bool has_rooms = std::any_of(job.sections.begin(), job.sections.end(),
                                      [](const job::Section& s) { return !s.rooms.empty(); }) ||
@@ -105,7 +97,7 @@ std::optional<std::string> plan_notes(const plan::Plan& plan) {
       names.push_back(std::move(name));
   }
   if (names.empty()) return std::nullopt;
-  return "No carpet (grey): " + joined(names, ", ") + ".";
+  return "No carpet (grey): " + base::joined(names, ", ") + ".";
 }
 
 std::vector<std::string> plan_page_notes(const plan::Plan& plan) {
@@ -120,7 +112,7 @@ std::vector<std::string> plan_page_notes(const plan::Plan& plan) {
     notes.emplace_back("Doors drawn dashed are not placed: where they sit isn't measured.");
   const std::vector<std::string> estimates = estimated_marks(plan);
   if (!estimates.empty()) {
-    notes.push_back("Estimates (ISH); check on site: " + joined(estimates, ", ") + ".");
+    notes.push_back("Estimates (ISH); check on site: " + base::joined(estimates, ", ") + ".");
   }
   if (auto carpet = plan_notes(plan)) notes.push_back(std::move(*carpet));
   return notes;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <variant>
 
+#include "base/join.hpp"
 #include "base/text.hpp"
 #include "job/lookup.hpp"
 #include "plan/date.hpp"
@@ -75,15 +76,6 @@ std::vector<std::string_view> split_lines(std::string_view text) {
     at = end + 1;
   }
   return lines;
-}
-
-std::string joined(const std::vector<std::string>& parts, std::string_view between) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) out += between;
-    out += parts[i];
-  }
-  return out;
 }
 
 }  // namespace
@@ -261,7 +253,7 @@ std::string measured_printed_text(const job::Job& job, std::string_view printed_
     if (auto address = job::customer_address_text(*job.customer)) {
       said.push_back(std::move(*address));
     }
-    if (!said.empty()) parts.push_back(joined(said, ", ") + ".");
+    if (!said.empty()) parts.push_back(base::joined(said, ", ") + ".");
   }
   if (const auto measured = measured_by_text(job)) {
     constexpr std::string_view by = "Measured by ";
@@ -274,7 +266,7 @@ std::string measured_printed_text(const job::Job& job, std::string_view printed_
     }
   }
   parts.push_back("Printed " + plan::display_date(printed_date) + ".");
-  return joined(parts, " ");
+  return base::joined(parts, " ");
 }
 
 void draw_dated_page_header(PageContext& context, PdfDocument& page, float page_width,

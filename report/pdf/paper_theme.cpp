@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "assets/embedded.hpp"
+#include "base/join.hpp"
 #include "job/lookup_words.hpp"
 #include "job/palette.hpp"
 #include "job/room_product.hpp"
@@ -98,15 +99,6 @@ const assets::TypeToken* first_style(const assets::TokenFile& tokens, std::strin
   return nullptr;
 }
 
-std::string join(const std::vector<std::string>& parts, std::string_view between) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) out += between;
-    out += parts[i];
-  }
-  return out;
-}
-
 std::string hard_surface_line(const job::Job& job, const plan::Plan& plan, bool several) {
   const std::vector<std::size_t> boxed = hard_surface_products_in_use(plan.groups, plan);
   if (!several || boxed.empty()) return "Hard surface (planks shown)";
@@ -115,7 +107,7 @@ std::string hard_surface_line(const job::Job& job, const plan::Plan& plan, bool 
     return job.layout && i < job.layout->products.size() &&
            job::nonblank_text(job.layout->products[i].name).has_value();
   });
-  return all_named ? join(words, ", ") : join(words, ", ") + " (planks shown)";
+  return all_named ? base::joined(words, ", ") : base::joined(words, ", ") + " (planks shown)";
 }
 
 }  // namespace
@@ -270,7 +262,7 @@ std::expected<PaperTheme, std::string> read_paper_tokens_from(std::string_view t
   theme.dimension.size = 15;
   theme.start = paper_style(*tokens, "start", problems);
   if (!problems.empty()) {
-    return std::unexpected("tokens.json: missing or unreadable: " + join(problems, ", "));
+    return std::unexpected("tokens.json: missing or unreadable: " + base::joined(problems, ", "));
   }
   return theme;
 }
