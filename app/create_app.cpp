@@ -35,10 +35,7 @@ class AppWindow final : public gfx::WindowApp {
       first_ = false;
       ui::apply_text_size(ctx, app_.text_size);
       if (job_path_) {
-        const std::filesystem::path path = *std::exchange(job_path_, std::nullopt);
-        if (auto opened = open_job_screen(app_, ctx, path); !opened) {
-          app_.jobs_message = store::shown_file_name(path) + " won't open. " + opened.error();
-        }
+        open_start_job(app_, ctx, *std::exchange(job_path_, std::nullopt));
       }
     }
     app_update(app_, ctx);
@@ -54,7 +51,8 @@ class AppWindow final : public gfx::WindowApp {
 
 }  // namespace
 
-std::unique_ptr<gfx::WindowApp> create_app(gfx::AppParts parts, gfx::CreationContext& cc) {
+App assemble_app(gfx::AppParts& parts, const gfx::CreationContext& cc,
+                 std::optional<ui::FontTable> baked_fonts) {
   os::StartReport report;
   report.attempts = cc.graphics.attempts;
   report.start_log = cc.graphics.start_log;
@@ -65,7 +63,8 @@ std::unique_ptr<gfx::WindowApp> create_app(gfx::AppParts parts, gfx::CreationCon
   report.no_fallback = cc.graphics.no_fallback;
   report.remembered = cc.graphics.remembered;
 
-  App app = build_app(ImGui::GetIO(), std::move(parts.theme), parts.folders.jobs_folder);
+  App app = build_app(ImGui::GetIO(), std::move(parts.theme), parts.folders.jobs_folder,
+                      std::move(baked_fonts));
   app.start_report = std::move(report);
   if (!parts.app_data.empty()) app.app_data_folder = parts.app_data;
 
@@ -75,14 +74,31 @@ std::unique_ptr<gfx::WindowApp> create_app(gfx::AppParts parts, gfx::CreationCon
     apply_settings_file(app, store::settings_file_path(parts.folders.own_folder));
     apply_products_file(app, store::products_file_path(parts.folders.own_folder));
   }
-  if (parts.folders.folders_file_problem) app.jobs_message = parts.folders.folders_file_problem;
-  if (auto desk = store::desk_id()) app.desk_id = desk->id;
+  // This desk's identity lives in the application-data folder; without one
+  // there is none to read or make.
+  if (!parts.app_data.empty()) {
+    if (auto desk = store::read_or_make_desk_id(parts.app_data / "desk.txt")) {
+      app.desk_id = desk->id;
+    }
+  }
 
   reload_jobs_list(app);
-  // A notice of the folders file outlives the reload's own notes.
+  // A problem with the folders file is the Jobs screen's notice unless the
+  // reload had one of its own to give.
   if (parts.folders.folders_file_problem && !app.jobs_message) {
     app.jobs_message = parts.folders.folders_file_problem;
   }
+  return app;
+}
+
+void open_start_job(App& app, ui::FrameContext& ctx, const std::filesystem::path& path) {
+  if (auto opened = open_job_screen(app, ctx, path); !opened) {
+    app.jobs_message = store::shown_file_name(path) + " won't open. " + opened.error();
+  }
+}
+
+std::unique_ptr<gfx::WindowApp> create_app(gfx::AppParts parts, gfx::CreationContext& cc) {
+  App app = assemble_app(parts, cc);
   return std::make_unique<AppWindow>(std::move(app), std::move(parts.job_path));
 }
 

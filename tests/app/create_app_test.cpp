@@ -1,0 +1,62 @@
+#include "app/create_app.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app/os/renderer.hpp"
+#include "app_harness.hpp"
+
+namespace plyfold::app::test {
+namespace {
+
+class CreateApp : public AppTest {
+ protected:
+  gfx::AppParts parts() {
+    gfx::AppParts p;
+    p.theme = ui::test::built_in_theme();
+    p.folders.jobs_folder = temp.path() / "start-jobs";
+    return p;
+  }
+};
+
+TEST_F(CreateApp, WithOpenGlTheStartReportNamesNoAdapter) {
+  struct Case {
+    os::Renderer renderer;
+    std::optional<std::string> adapter;
+  };
+  const Case cases[] = {{os::Renderer::opengl, std::nullopt}, {os::Renderer::dx12, "Card 7"}};
+  for (const Case& c : cases) {
+    gfx::AppParts p = parts();
+    gfx::CreationContext cc;
+    cc.adapter_name = "Card 7";
+    cc.graphics.renderer = c.renderer;
+    const App made = assemble_app(p, cc, ui::test::SharedFonts::get().table);
+    ASSERT_TRUE(made.start_report.has_value());
+    EXPECT_EQ(made.start_report->graphics.adapter, c.adapter);
+    EXPECT_EQ(made.start_report->graphics.renderer, c.renderer);
+    EXPECT_FALSE(made.start_report->done);
+  }
+}
+
+TEST_F(CreateApp, AFoldersFileProblemIsTheJobsNotice) {
+  gfx::AppParts p = parts();
+  p.folders.folders_file_problem = "folders.json can't be read.";
+  gfx::CreationContext cc;
+  const App made = assemble_app(p, cc, ui::test::SharedFonts::get().table);
+  EXPECT_EQ(made.jobs_message, std::optional<std::string>("folders.json can't be read."));
+}
+
+TEST_F(CreateApp, ACommandLineJobThatDoesNotReadLeavesTheJobsScreenWithItsNotice) {
+  const std::filesystem::path bad = app.jobs_folder / "broken.json";
+  os::testing::put_file_making_folders(bad, "{ not a job");
+  ui.frame([&](ui::FrameContext& ctx) { open_start_job(app, ctx, bad); });
+  EXPECT_EQ(app.screen, Screen::Jobs);
+  ASSERT_TRUE(app.jobs_message.has_value());
+  EXPECT_TRUE(app.jobs_message->starts_with("broken.json won't open. ")) << *app.jobs_message;
+  EXPECT_GT(app.jobs_message->size(), std::string("broken.json won't open. ").size());
+}
+
+}  // namespace
+}  // namespace plyfold::app::test
