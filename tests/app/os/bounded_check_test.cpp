@@ -63,6 +63,7 @@ std::string unique_key(const char* what) {
 }
 
 TEST(BoundedCheck, AQuickAnswerIsTheAnswer) {
+  const std::size_t before = bounded_workers_alive();
   // A long wait: the answers come at once, even on a loaded machine.
   const BoundedTimes quick_times{5s, 0ms};
   EXPECT_TRUE(bounded_check(
@@ -72,6 +73,9 @@ TEST(BoundedCheck, AQuickAnswerIsTheAnswer) {
   // A question that throws gives no answer, which is no.
   EXPECT_FALSE(bounded_check(
       unique_key("throws"), []() -> bool { throw std::runtime_error("x"); }, quick_times));
+  // Its workers may still be on their way out after answering: the next
+  // tests count workers, so none is left behind.
+  EXPECT_TRUE(workers_back_to(before));
 }
 
 TEST(BoundedCheck, AStuckQuestionAnswersNoAfterTheRealSecond) {
