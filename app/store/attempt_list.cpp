@@ -53,6 +53,21 @@ TextRead<Renderer> renderer_from_text(JobTextReader& reader) {
   return static_cast<Renderer>(*n);
 }
 
+// The renderer (first) or the error text (second) into the attempt, alike
+// in both forms.
+TextRead<void> attempt_field(JobTextReader& reader, Attempt& out, bool renderer_field) {
+  if (renderer_field) {
+    auto renderer = renderer_from_text(reader);
+    if (!renderer) return std::unexpected(std::move(renderer.error()));
+    out.renderer = *renderer;
+  } else {
+    auto error = job::string_from_text(reader);
+    if (!error) return std::unexpected(std::move(error.error()));
+    out.error = std::move(*error);
+  }
+  return {};
+}
+
 TextRead<void> attempt_members(JobTextReader& reader, Attempt& out) {
   bool seen_renderer = false, seen_error = false;
   for (bool first = true;; first = false) {
@@ -73,15 +88,7 @@ TextRead<void> attempt_members(JobTextReader& reader, Attempt& out) {
       continue;
     }
     *seen = true;
-    if (seen == &seen_renderer) {
-      auto renderer = renderer_from_text(reader);
-      if (!renderer) return std::unexpected(std::move(renderer.error()));
-      out.renderer = *renderer;
-    } else {
-      auto error = job::string_from_text(reader);
-      if (!error) return std::unexpected(std::move(error.error()));
-      out.error = std::move(*error);
-    }
+    if (auto field = attempt_field(reader, out, seen == &seen_renderer); !field) return field;
   }
   if (!seen_renderer) return job::unplaced_failure(job::missing_field_message("renderer"));
   if (!seen_error) return job::unplaced_failure(job::missing_field_message("error"));
@@ -96,15 +103,7 @@ TextRead<void> attempt_elements(JobTextReader& reader, Attempt& out) {
       return job::unplaced_failure(
           job::invalid_length_message(i, job::struct_elements_expected(kAttempt, 2)));
     }
-    if (i == 0) {
-      auto renderer = renderer_from_text(reader);
-      if (!renderer) return std::unexpected(std::move(renderer.error()));
-      out.renderer = *renderer;
-    } else {
-      auto error = job::string_from_text(reader);
-      if (!error) return std::unexpected(std::move(error.error()));
-      out.error = std::move(*error);
-    }
+    if (auto field = attempt_field(reader, out, i == 0); !field) return field;
   }
   // A third element is left for the closing step, which refuses it.
   return {};
