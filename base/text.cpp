@@ -182,6 +182,12 @@ std::string map_case(std::string_view s, Map map) {
 std::string to_lower(std::string_view s) { return map_case(s, u_strToLower); }
 std::string to_upper(std::string_view s) { return map_case(s, u_strToUpper); }
 
+std::string upper_first(std::string_view s) {
+  const Decoded first = decode_utf8_at(s, 0);
+  if (s.empty() || !first.cp) return std::string(s);
+  return to_upper(s.substr(0, first.size)) + std::string(s.substr(first.size));
+}
+
 bool is_ascii_digits(std::string_view s) {
   if (s.empty()) return false;
   for (const char c : s)

@@ -40,6 +40,10 @@ std::vector<std::string_view> split_white_space(std::string_view s);
 // Full (not simple) case mapping, language-neutral: "ß" upper-cases to "SS".
 std::string to_lower(std::string_view s);
 std::string to_upper(std::string_view s);
+// The first character upper-cased by the full mapping (it may become
+// several), the rest as it is; a text that does not begin with a whole
+// character is kept as it is.
+std::string upper_first(std::string_view s);
 
 bool is_ascii_digits(std::string_view s);  // non-empty and all 0-9
 

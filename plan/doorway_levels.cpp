@@ -15,7 +15,7 @@ const PlanRoom* other_room_of(const Plan& plan, const PlanRoom& room, const Plan
   const std::string wanted = folded(*door.leads_to);
   for (const PlanGroup& group : plan.groups) {
     for (const PlanRoom& r : group.rooms) {
-      if (r.stairs || r.id == room.id) continue;
+      if (room_kind(r) == RoomKind::stairs || r.id == room.id) continue;
       if (folded(r.id) == wanted || folded(r.name) == wanted) return &r;
     }
   }

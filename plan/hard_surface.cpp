@@ -15,7 +15,7 @@ namespace {
 // A drawn room keeps its details in its own record; every other room in
 // the job's list by id. Which list to read follows the plan's room, so a
 // measured room whose name a skipped drawn room also uses reads its own.
-std::optional<job::RoomDetails> room_details_of(const job::Job& job, const PlanRoom& room) {
+std::optional<job::RoomDetails> details_for_plan_room(const job::Job& job, const PlanRoom& room) {
   if (room_kind(room) == RoomKind::drawn) {
     const auto index = job::find_drawn_room(job, room.id);
     if (!index) return std::nullopt;
@@ -52,7 +52,7 @@ std::optional<HardSurfaceEntry> hard_surface_room_entry(const std::optional<job:
   // otherwise, so the joists decide the lay and the layout's own lay gives way.
   const auto nailed = flight ? std::nullopt : job::room_nailed_install(*layout, room.id);
   if (nailed) {
-    const std::optional<job::RoomDetails> details = room_details_of(job, room);
+    const std::optional<job::RoomDetails> details = details_for_plan_room(job, room);
     planks_along = details && details->planks == job::Planks::along;
     const std::optional<job::Joists> joist_axis = details ? details->joists : std::nullopt;
     if (details) joists = joist_axis ? static_cast<std::uint8_t>(*joist_axis) : joists_not_given;

@@ -68,10 +68,7 @@ std::string job_case_words(std::string_view text) {
     std::transform(spaced.begin(), spaced.end(), spaced.begin(), ascii_upper);
     return spaced;
   }
-  const base::Decoded first = base::decode_utf8_at(spaced, 0);
-  if (!first.cp.has_value()) return spaced;
-  const std::string_view view(spaced);
-  return base::to_upper(view.substr(0, first.size)) + std::string(view.substr(first.size));
+  return base::upper_first(spaced);
 }
 
 std::string job_case_title(std::string_view case_text) {

@@ -28,8 +28,9 @@ std::vector<RoomNote> room_detail_notes(const Plan& plan, const job::Job& job) {
   std::vector<RoomNote> notes;
   for (const PlanGroup& group : plan.groups) {
     for (const PlanRoom& room : group.rooms) {
-      if (room.stairs) continue;
-      if (!room.merge && job::merge_of_part(job, room.id)) continue;
+      const RoomKind kind = room_kind(room);
+      if (kind == RoomKind::stairs) continue;
+      if (kind != RoomKind::merged && job::merge_of_part(job, room.id)) continue;
       const job::RoomDetails details = room_details_of(job, room.id);
       for (const job::SubfloorProblem& problem : details.subfloor_problems) {
         notes.push_back({room.id, job::subfloor_problem_note(room.name, problem), true});
@@ -61,7 +62,7 @@ std::vector<DoorNote> doorway_height_notes(const Plan& plan, const job::Job& job
   std::vector<DoorNote> notes;
   for (const PlanGroup& group : plan.groups) {
     for (const PlanRoom& room : group.rooms) {
-      if (room.stairs) continue;
+      if (room_kind(room) == RoomKind::stairs) continue;
       for (std::size_t i = 0; i < room.doors.size(); ++i) {
         const PlanDoor& door = room.doors[i];
         if (!door.exterior || !door.exterior->door_bottom) continue;
@@ -81,11 +82,7 @@ std::string door_place_words(const PlanRoom& room, const PlanDoor& opening) {
   const std::string kind = opening.kind == job::DoorKind::doorwall ? "doorwall" : "door";
   if (opening.exterior && opening.exterior->leads_to) {
     const std::string_view leads = base::trim(*opening.exterior->leads_to);
-    if (!leads.empty()) {
-      const base::Decoded first = base::decode_utf8_at(leads, 0);
-      return base::to_upper(leads.substr(0, first.size)) + std::string(leads.substr(first.size)) +
-             " " + kind;
-    }
+    if (!leads.empty()) return base::upper_first(leads) + " " + kind;
   }
   return room.name + " " + kind;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "job/compare.hpp"
+
 namespace plyfold::plan {
 
 namespace {
@@ -27,7 +29,7 @@ bool solve_cache_matches(const SolveCacheKey& key, const job::Job& job,
                          const job::ResolvedSettings& settings) {
   if (key.settings != settings) return false;
   if (key.anchor != anchor_key(job)) return false;
-  if (!std::ranges::equal(key.sections, job.sections)) return false;
+  if (!std::ranges::equal(key.sections, job.sections, job::section_eq)) return false;
   // Reading the placement is the dearest test, so it comes last.
   return key.placed_doors == job::placed_doors(job);
 }

@@ -26,6 +26,10 @@ TEST(Text, FullCaseMapping) {
   EXPECT_EQ(to_lower("ÀBC FT"), "àbc ft");
   EXPECT_EQ(to_upper("straße"), "STRASSE");
   EXPECT_EQ(to_lower("İ"), "i\u0307");
+  EXPECT_EQ(upper_first("ßtraße"), "SStraße");
+  EXPECT_EQ(upper_first("élan Vital"), "Élan Vital");
+  EXPECT_EQ(upper_first(""), "");
+  EXPECT_EQ(upper_first("\xff bad"), "\xff bad");
 }
 
 TEST(Text, Utf8) {

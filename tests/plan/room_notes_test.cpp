@@ -2,24 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "job/details_words.hpp"
-#include "plan/doorway_levels.hpp"
+#include "notes_fixtures.hpp"
+#include "plan/hard_surface.hpp"
 #include "plan/room_details.hpp"
 #include "plan/room_lookups.hpp"
 
 namespace plyfold::plan {
 namespace {
 
+using namespace notes_fixtures;
 using units::ThicknessUnit;
-
-job::RoomLayout room_entry(std::string room) {
-  job::RoomLayout entry;
-  entry.room = std::move(room);
-  return entry;
-}
 
 HardSurfaceEntry entry_of(std::string id, std::string name) {
   HardSurfaceEntry entry;
@@ -28,30 +25,10 @@ HardSurfaceEntry entry_of(std::string id, std::string name) {
   return entry;
 }
 
-PlanRoom room_of(std::string id, std::string name) {
-  PlanRoom room;
-  room.id = std::move(id);
-  room.name = std::move(name);
-  return room;
-}
-
-Plan plan_of(std::vector<PlanRoom> rooms) {
-  Plan plan;
-  for (PlanRoom& room : rooms) {
-    PlanGroup group;
-    group.rooms.push_back(std::move(room));
-    plan.groups.push_back(std::move(group));
-  }
-  return plan;
-}
-
-job::Product hard_floor(std::string name, units::Thickness thickness) {
-  job::Product p;
-  p.kind = job::ProductKind::boxed;
-  p.name = std::move(name);
-  p.thickness = units::TypedThickness{"t", thickness};
-  p.underlayment = job::Underlayment::of(job::UnderlaymentKind::none);
-  return p;
+HardSurfaceEntry flight_of(std::string id, std::string name) {
+  HardSurfaceEntry entry = entry_of(std::move(id), std::move(name));
+  entry.is_flight = true;
+  return entry;
 }
 
 TEST(RoomLookups, ByIdByteForByte) {
@@ -69,123 +46,187 @@ TEST(RoomLookups, ByIdByteForByte) {
   EXPECT_TRUE(room_carpet_not_off(Plan{}, "d"));
 }
 
-TEST(DoorwayLevels, LevelWordsByUnit) {
-  constexpr units::Thickness inch = units::thickness_per_inch;
-  constexpr units::Thickness mm = units::thickness_per_mm;
-  const std::pair<units::Thickness, std::string_view> inches[] = {
-      {0, "Level"},
-      {inch / 200, "About level"},
-      {inch / 50, "about 1/64\" higher"},
-      {inch / 8, "1/8\" higher"},
-      {-inch / 8, "1/8\" lower"},
+TEST(RoomNotes, StairsWithoutATreadThickness) {
+  const std::string need = ": tread thickness not measured. Hardwood and vinyl stairs need it.";
+  Plan plan;
+  plan.hard_surface = {flight_of("b", "Back stairs"), flight_of("l", "Landing"),
+                       flight_of("t", "Main STAIRWAY"), flight_of("r", "Front stairs"),
+                       entry_of("k", "Kitchen")};
+  job::Job job;
+  job::PlacedDetails recorded = job::new_room_details("r");
+  recorded.tread_thickness = units::TypedThickness{"1", 203'200};
+  job.details = std::vector<job::PlacedDetails>{recorded};
+  // Carpeted stairs have no hard-surface entry, so they give no note.
+  EXPECT_EQ(tread_thickness_notes(plan, job), (std::vector<TreadNote>{
+                                                  {"b", "Back stairs" + need},
+                                                  {"l", "Stairs Landing" + need},
+                                                  {"t", "Main STAIRWAY" + need},
+                                              }));
+  EXPECT_EQ(tread_thickness_note("Back stairs"),
+            "Back stairs: tread thickness not measured. Hardwood and vinyl stairs need it.");
+}
+
+job::RoomDetails with_subfloor(job::SubfloorKind kind, bool drain) {
+  job::RoomDetails d;
+  d.subfloor = job::Subfloor::of(kind);
+  if (drain) {
+    d.fixtures = job::Fixtures{};
+    d.fixtures->floor_drain = 1;
+  }
+  return d;
+}
+
+struct DetailCase {
+  const char* what;
+  job::RoomDetails details;
+  std::uint8_t install;  // of the room's hard-surface entry; 255 for none
+  std::uint8_t joists;   // as the entry notes them
+  std::vector<RoomNote> want;
+};
+
+TEST(RoomNotes, WhatTheDetailsCallFor) {
+  const job::SubfloorProblem cracks{job::ProblemKind::cracks, std::nullopt, std::nullopt};
+  const job::SubfloorProblem squeaks{job::ProblemKind::squeaks, "by the door", std::nullopt};
+  job::RoomDetails many;
+  many.subfloor_problems = {cracks, squeaks};
+  many.wall_base = job::WallBase::of(job::WallBaseKind::ceramic_tile);
+  const job::BuiltIn vanity{job::BuiltInKind::of(job::BuiltInWhat::vanity), 1, std::nullopt};
+  many.built_ins = {
+      vanity, {job::BuiltInKind::of(job::BuiltInWhat::cabinets), 1, job::BuiltInBase::cabinet}};
+  const std::string joists_question =
+      "Kitchen: which way do the joists run? Nail-down hardwood goes across them.";
+
+  const DetailCase cases[] = {
+      {"problems, a ceramic base and a built-in without a base, in that order",
+       many,
+       255,
+       255,
+       {{"k", job::subfloor_problem_note("Kitchen", cracks), true},
+        {"k", job::subfloor_problem_note("Kitchen", squeaks), true},
+        {"k", "Kitchen: ceramic tile wall base. Plan how the floor meets it.", true},
+        {"k", job::built_in_base_question("Kitchen", vanity), false}}},
+      {"a floor drain on concrete", with_subfloor(job::SubfloorKind::concrete, true), 255, 255, {}},
+      {"a floor drain on plywood",
+       with_subfloor(job::SubfloorKind::plywood, true),
+       255,
+       255,
+       {{"k", "Kitchen: floor drain on a plywood subfloor. Check the subfloor type.", false}}},
+      {"plywood without a drain", with_subfloor(job::SubfloorKind::plywood, false), 255, 255, {}},
+      {"a floating floor never asks about joists", {}, 0, joists_not_given, {}},
+      {"a nail-down floor with joists across", {}, 1, 0, {}},
+      {"a nail-down floor with joists up-down", {}, 1, 1, {}},
+      {"a nail-down floor with joists not known", {}, 1, 2, {{"k", joists_question, true}}},
+      {"a nail-down floor with no joists noted",
+       {},
+       1,
+       joists_not_given,
+       {{"k", joists_question, true}}},
+      {"a nail-down floor without details",
+       {},
+       1,
+       hard_surface_none,
+       {{"k", joists_question, true}}},
+      {"a staple-down floor",
+       {},
+       2,
+       2,
+       {{"k", "Kitchen: which way do the joists run? Staple-down hardwood goes across them.",
+         true}}},
   };
-  for (const auto& [d, want] : inches) EXPECT_EQ(level_words(d, ThicknessUnit::inches), want) << d;
-  EXPECT_EQ(level_words(mm * 4 / 1000, ThicknessUnit::mm), "About level");
-  EXPECT_EQ(level_words(mm * 5 / 1000, ThicknessUnit::mm), "about 0.01 mm higher");
-  EXPECT_EQ(level_words(-3 * mm, ThicknessUnit::mm), "3.00 mm lower");
-  EXPECT_EQ(thickness_text_about(inch / 50, ThicknessUnit::inches), "about 1/64\"");
-  EXPECT_EQ(thickness_text_about(inch / 4, ThicknessUnit::inches), "1/4\"");
+  for (const DetailCase& c : cases) {
+    job::Job job;
+    set_room_details(job, "k", c.details);
+    Plan plan = plan_of({room_of("k", "Kitchen")});
+    if (c.install != 255) {
+      plan.hard_surface = {entry_of("k", "Kitchen")};
+      plan.hard_surface[0].install = c.install;
+      plan.hard_surface[0].joists = c.joists;
+    }
+    EXPECT_EQ(room_detail_notes(plan, job), c.want) << c.what;
+  }
 }
 
-TEST(DoorwayLevels, OtherSideFoundOrTyped) {
+TEST(RoomNotes, WhichRoomsAreAsked) {
+  job::Job job;
+  const job::RoomDetails ceramic = [] {
+    job::RoomDetails d;
+    d.wall_base = job::WallBase::of(job::WallBaseKind::ceramic_tile);
+    return d;
+  }();
+  for (const char* id : {"k", "s", "p", "m", "q"}) set_room_details(job, id, ceramic);
+  job.merges = std::vector<job::Merge>{
+      job::Merge{.id = "m", .name = "Great room", .parts = {"p", "m"}, .start = std::nullopt}};
+  PlanRoom merged = room_of("m", "Great room");
+  merged.merge = MergeComposition{};
+  PlanRoom merged_part = room_of("p", "Pantry");
+  const Plan plan = plan_of({room_of("k", "Kitchen"), stairs_of("s", "Stairs"), merged_part, merged,
+                             room_of("q", "Porch")});
+  std::vector<std::string> rooms;
+  for (const RoomNote& note : room_detail_notes(plan, job)) rooms.push_back(note.room);
+  // The stairs and a part of a merge are skipped; a merged room listed as a
+  // part of its own merge is still asked about.
+  EXPECT_EQ(rooms, (std::vector<std::string>{"k", "m", "q"}));
+}
+
+PlanDoor threshold_door(std::optional<std::string> leads_to, units::Thickness bottom,
+                        job::DoorKind kind = job::DoorKind::door) {
+  PlanDoor door;
+  door.kind = kind;
+  door.exterior = job::Threshold{};
+  door.exterior->leads_to = std::move(leads_to);
+  door.exterior->door_bottom = units::TypedThickness{"b", bottom};
+  return door;
+}
+
+TEST(RoomNotes, DoorsThatNeedTrimming) {
+  constexpr units::Thickness floor = 152'400;  // 3/4"
+  constexpr units::Thickness a_64th = 3'175;
   job::Job job;
   job.layout = job::Layout{};
-  job.layout->products = {hard_floor("Oak", 152'400), hard_floor("Tile", 152'400)};
-  job.layout->rooms = {room_entry("h"), room_entry("p")};
-  job.layout->rooms[0].product = "Tile";
-  job.layout->rooms[1].no_product = true;
+  job.layout->products = {hard_floor("Oak", floor)};
+  job.layout->rooms = {room_entry("p", std::nullopt)};
+
   PlanRoom kitchen = room_of("k", "Kitchen");
-  PlanRoom hall = room_of("h", "Hall");
-  PlanRoom stairs = room_of("s", "Hall");
-  stairs.stairs = PlanStairs{};
-  PlanRoom pantry = room_of("p", "Pantry");
-  const Plan plan = plan_of({kitchen, stairs, hall, pantry});
+  kitchen.doors = {threshold_door(" hall ", floor),
+                   PlanDoor{},
+                   threshold_door(" hall ", floor - a_64th),
+                   threshold_door(std::nullopt, 0, job::DoorKind::doorwall),
+                   threshold_door("  ", floor - 1),
+                   threshold_door("\u00dfauna", floor / 2)};
+  kitchen.doors[1].exterior = job::Threshold{};  // a threshold without a door bottom
+  PlanRoom pantry = room_of("p", "Pantry");      // no product: no floor to clear
+  pantry.doors = {threshold_door("Yard", 0)};
+  PlanRoom stairs = stairs_of("s", "Stairs");
+  stairs.doors = {threshold_door("Yard", 0)};
+  const Plan plan = plan_of({kitchen, pantry, stairs});
 
-  PlanDoor by_name;
-  by_name.leads_to = "  hall ";
-  const DoorwayLevels level = doorway_levels(plan, job, kitchen, by_name);
-  EXPECT_EQ(level.other_room, "h");  // never the stairs room of the same name
-  EXPECT_EQ(doorway_level_text(level, ThicknessUnit::inches), "Level");
-  EXPECT_EQ(doorway_level_sentence(level, ThicknessUnit::inches), "Level with Hall");
-  EXPECT_TRUE(doorway_reads_level(level, ThicknessUnit::inches));
-
-  PlanDoor to_pantry;
-  to_pantry.across_room = "p";
-  to_pantry.heights = job::Heights{};
-  to_pantry.heights->other_side = job::Noted{" tile ", units::TypedThickness{"3/8", 76'200}};
-  const DoorwayLevels typed = doorway_levels(plan, job, kitchen, to_pantry);
-  EXPECT_EQ(typed.other_name, "tile");
-  EXPECT_EQ(typed.other_room, std::nullopt);
-  EXPECT_EQ(doorway_level_sentence(typed, ThicknessUnit::inches), "3/8\" higher than tile");
-
-  const DoorwayLevels nothing = doorway_levels(plan, job, kitchen, PlanDoor{});
-  EXPECT_EQ(nothing.other_name, "the other side");
-  EXPECT_EQ(doorway_level_text(nothing, ThicknessUnit::inches), "NOT MEASURED");
-  EXPECT_EQ(doorway_level_sentence(nothing, ThicknessUnit::inches),
-            "NOT MEASURED (the other side has no thickness)");
-}
-
-TEST(RoomDetailsOf, DrawnRoomsKeepTheirOwn) {
-  job::Job job;
-  job::DrawnRoom drawn;
-  drawn.id = "d";
-  drawn.flight = job::DrawnFlight{};
-  drawn.flight->tread_thickness = units::TypedThickness{"1", 203'200};
-  job.drawn = std::vector<job::DrawnRoom>{drawn};
-  job::PlacedDetails placed = job::new_room_details("d");
-  placed.tread_thickness = units::TypedThickness{"2", 406'400};
-  placed.joists = job::Joists::x;
-  job::PlacedDetails measured = job::new_room_details("m");
-  measured.tread_thickness = units::TypedThickness{"3/4", 152'400};
-  measured.joists = job::Joists::y;
-  job.details = std::vector<job::PlacedDetails>{placed, measured};
-  EXPECT_EQ(room_details_of(job, "d"), job::RoomDetails{});
-  EXPECT_EQ(room_details_of(job, "m").joists, job::Joists::y);
-  EXPECT_EQ(room_details_of(job, "x"), job::RoomDetails{});
-  EXPECT_EQ(stair_tread_thickness(job, "d")->text, "1");
-  EXPECT_EQ(stair_tread_thickness(job, "m")->text, "3/4");
-  EXPECT_EQ(stair_tread_thickness(job, "x"), std::nullopt);
-}
-
-TEST(RoomNotes, TreadsDetailsAndDoors) {
-  job::Job job;
-  job.layout = job::Layout{};
-  job.layout->products = {hard_floor("Oak", 152'400)};
-  Plan plan = plan_of({room_of("k", "Kitchen")});
-  plan.hard_surface = {
-      HardSurfaceEntry{.room_id = "b", .room_name = "Back stairs", .is_flight = true},
-      HardSurfaceEntry{.room_id = "l", .room_name = "Landing", .is_flight = true},
-      HardSurfaceEntry{.room_id = "k", .room_name = "Kitchen", .install = 1}};
-  EXPECT_EQ(
-      tread_thickness_notes(plan, job),
-      (std::vector<TreadNote>{
-          {"b", "Back stairs: tread thickness not measured. Hardwood and vinyl stairs need it."},
-          {"l", "Stairs Landing: tread thickness not measured. Hardwood and vinyl stairs need it."},
-      }));
-
-  job::PlacedDetails details = job::new_room_details("k");
-  details.wall_base = job::WallBase::of(job::WallBaseKind::ceramic_tile);
-  job.details = std::vector<job::PlacedDetails>{details};
-  const std::vector<RoomNote> notes = room_detail_notes(plan, job);
-  ASSERT_EQ(notes.size(), 2u);
-  EXPECT_EQ(notes[0],
-            (RoomNote{"k", "Kitchen: ceramic tile wall base. Plan how the floor meets it.", true}));
-  EXPECT_EQ(notes[1].text,
-            "Kitchen: which way do the joists run? Nail-down hardwood goes across them.");
-
-  PlanDoor exact;
-  exact.exterior = job::Threshold{};
-  exact.exterior->leads_to = " hall ";
-  exact.exterior->door_bottom = units::TypedThickness{"3/4", 152'400};
-  PlanDoor low = exact;
-  low.exterior->door_bottom = units::TypedThickness{"47/64", 152'400 - 3'175};
-  plan.groups[0].rooms[0].doors = {exact, PlanDoor{}, low};
+  const std::string trim = "The door may need trimming.";
   EXPECT_EQ(
       doorway_height_notes(plan, job, ThicknessUnit::inches),
-      (std::vector<DoorNote>{{"k",
-                              "Hall door: hard surface (3/4\") is taller than the door bottom "
-                              "clears (47/64\"). The door may need trimming.",
-                              2}}));
+      (std::vector<DoorNote>{
+          {"k",
+           "Hall door: hard surface (3/4\") is taller than the door bottom clears (47/64\"). " +
+               trim,
+           2},
+          {"k",
+           "Kitchen doorwall: hard surface (3/4\") is taller than the door bottom clears "
+           "(0\"). " +
+               trim,
+           3},
+          {"k",
+           "Kitchen door: hard surface (3/4\") is taller than the door bottom clears (about "
+           "3/4\"). " +
+               trim,
+           4},
+          {"k",
+           "SSauna door: hard surface (3/4\") is taller than the door bottom clears (3/8\"). " +
+               trim,
+           5},
+      }));
+  EXPECT_EQ(doorway_height_notes(plan, job, ThicknessUnit::mm)[0].text,
+            "Hall door: hard surface (19.05 mm) is taller than the door bottom clears (about 18.65 "
+            "mm). " +
+                trim);
 }
 
 }  // namespace
