@@ -59,10 +59,13 @@ void request_leave(JobScreen& screen, ui::FrameContext& ctx, const LeaveIntent& 
   carry_out_leave(screen, ctx, intent);
 }
 
-void carry_out_leave(JobScreen& screen, ui::FrameContext& ctx, const LeaveIntent& intent) {
-  // The recovery state goes: nothing is left to write after leaving.
+void forget_autosave(JobScreen& screen) {
   screen.autosave.recovery_path.reset();
   screen.autosave.last_written.reset();
+}
+
+void carry_out_leave(JobScreen& screen, ui::FrameContext& ctx, const LeaveIntent& intent) {
+  forget_autosave(screen);
   if (intent.kind == LeaveIntent::Kind::close_window) {
     screen.closing_confirmed = true;
     ctx.out.close = true;

@@ -26,6 +26,10 @@ void run_redo(JobScreen& screen);
 // use changes nothing.
 void set_text_size(JobScreen& screen, ui::TextSize size);
 
+// Drops the autosave's state for the job: after a save or on leaving,
+// nothing unsaved is left for it to write.
+void forget_autosave(JobScreen& screen);
+
 // The job holds work not saved yet.
 bool job_screen_has_unsaved(const JobScreen& screen);
 

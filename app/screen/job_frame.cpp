@@ -10,6 +10,7 @@
 #include "app/screen/job_commands.hpp"
 #include "app/screen/message_strip.hpp"
 #include "app/screen/panel_layout.hpp"
+#include "app/screen/questions.hpp"
 #include "app/screen/screen_state.hpp"
 #include "app/screen/title_bar.hpp"
 #include "app/ui/imgui_color.hpp"
@@ -107,8 +108,10 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
     ctx.out.cancel_close = true;
     js.leave_question = LeaveIntent::close_window();
   }
-  // 9 to 14: the questions, typed wall input, the Seams update, the keys
-  // and Escape join here.
+  // 9: the questions, one at a time.
+  job_questions(js, ctx, look, theme, kind);
+  // 10 to 14: typed wall input, the Seams update, the keys and Escape join
+  // here.
 
   // 15: the editor's message, taken out so that it shows once.
   if (js.editor) {

@@ -77,6 +77,14 @@ inline constexpr ui::Rect empty_rect{
     std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
     -std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
 
+// The file-differs question is up: the job's file is not the text this
+// screen read or last saved. It may carry where the user was going, to be
+// carried out once the question is answered by a save.
+struct SaveConflict {
+  std::optional<LeaveIntent> intent;
+  friend bool operator==(const SaveConflict&, const SaveConflict&) = default;
+};
+
 // One-shot requests to the App, and the one flag the App writes.
 struct JobScreenRequests {
   bool library_request = false;
@@ -145,6 +153,7 @@ struct JobScreen {
   std::optional<Toast> toast;
   std::size_t last_undo_count = 0;
   std::optional<LeaveIntent> leave_question;
+  std::optional<SaveConflict> save_conflict;
   std::optional<LeaveIntent> leave_now;
   bool closing_confirmed = false;
   bool focus_jobs_search = false;  // left by the back-to-Jobs shortcut, with leave_now

@@ -8,19 +8,8 @@ exe=$(readlink -f "$1")
 shots=$2
 mkdir -p "$shots"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# A fresh home for one run: its own data, config and jobs folders.
-fresh() {
-  T=$(mktemp -d)
-  export HOME=$T/home XDG_DATA_HOME=$T/data XDG_CONFIG_HOME=$T/config
-  export PLYFOLD_JOBS=$T/shop/jobs TZ=UTC
-  unset LOCALAPPDATA USERPROFILE PLYFOLD_RENDERER LATHWORK_RENDERER PLYFOLD_TRIED LATHWORK_TRIED
-  unset SDL_VIDEO_GL_DRIVER
-  mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$PLYFOLD_JOBS"
-  LOG="$XDG_DATA_HOME/Plyfold Pro/start.log"
-  GRAPHICS=$T/shop/graphics.txt
-}
+# shellcheck source=window_lib.sh
+. "$(dirname "$0")/window_lib.sh"
 
 [ -n "${DISPLAY:-}" ] || fail "no display: run this under xvfb-run"
 
@@ -46,14 +35,7 @@ fresh
 PLYFOLD_TIMING=1 "$exe" --renderer warp 2>"$T/stderr" &
 pid=$!
 timeout 10 xdotool search --sync --name 'Plyfold Pro' >/dev/null || fail "no window appeared"
-name=""
-for _ in $(seq 50); do
-  wid=$(xdotool search --name 'Plyfold Pro' | head -n1)
-  name=$(xdotool getwindowname "$wid" 2>/dev/null || true)
-  [ "$name" = "Jobs — Plyfold Pro" ] && break
-  sleep 0.1
-done
-[ "$name" = "Jobs — Plyfold Pro" ] || fail "the window is named '$name'"
+wait_for_window_name "Jobs — Plyfold Pro" || fail "the window is named '$name'"
 sleep 0.3
 import -window root "$shots/warp.png"
 colours=$(convert "$shots/warp.png" -format %k info:)

@@ -197,5 +197,19 @@ TEST_F(JobFrame, TheUndoButtonIsOfferedOnlyWithAStep) {
   EXPECT_TRUE(ui.ctx.find_node(ui::AccessRole::button, "Redo (Shift+Ctrl+Z)")->state.disabled);
 }
 
+TEST_F(JobFrame, TheTitlesHoverTellsTheTitleTheMeasuredLineAndTheStatus) {
+  frame();
+  frame();
+  const ui::AccessNode* title = ui.ctx.find_node(ui::AccessRole::button, js.heading_texts.heading);
+  ASSERT_NE(title, nullptr);
+  ASSERT_TRUE(js.heading_texts.measured_line);
+  ui.move_to((title->rect.left + title->rect.right) / 2,
+             (title->rect.top + title->rect.bottom) / 2);
+  for (int i = 0; i < 40; ++i) frame();
+  const std::string expected = js.heading_texts.heading + "\n" + *js.heading_texts.measured_line +
+                               "\nSaved\nClick to edit the customer.";
+  EXPECT_NE(ui.ctx.find_node(ui::AccessRole::tooltip, expected), nullptr) << expected;
+}
+
 }  // namespace
 }  // namespace plyfold::app::screen

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <string>
+
+#include "app/screen/message_strip.hpp"
+#include "app/ui/ui_harness.hpp"
+
+namespace plyfold::app::screen {
+namespace {
+
+std::string lines_of(int n) {
+  std::string text = "line 1";
+  for (int i = 2; i <= n; ++i) text += "\nline " + std::to_string(i);
+  return text;
+}
+
+TEST(MessageWords, SixLinesAreALabelAndSevenABoxSixLinesHigh) {
+  ui::test::UiHarness ui;
+  const ui::FontId font = ui.theme().style(ui::StyleName::small).font;
+  const float line = ui.look.font(font)->FontSize;
+  for (const int n : {6, 7}) {
+    SCOPED_TRACE(n);
+    const CaptionText words = toast_caption_text(lines_of(n), font, ui.colors().ink);
+    ui.frame([&](ui::FrameContext& ctx) {
+      draw_message_words(ctx, ui.look, ui::id("toast"), words, 300);
+    });
+    const ui::AccessNode* label = ui.ctx.find_node(ui::AccessRole::label, words.text);
+    const ui::AccessNode* box = ui.ctx.find_node(ui::AccessRole::group, words.text);
+    if (n == 6) {
+      EXPECT_NE(label, nullptr);
+      EXPECT_EQ(box, nullptr);
+    } else {
+      EXPECT_EQ(label, nullptr);
+      ASSERT_NE(box, nullptr);
+      EXPECT_FLOAT_EQ(box->rect.height(), 6 * line);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace plyfold::app::screen
