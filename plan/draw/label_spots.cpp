@@ -103,14 +103,11 @@ bool box_touches_rings(std::span<const Ring> rings, const PlanBox& box) {
 
 bool box_fits_in_ring(std::span<const PlanPoint> ring, const PlanBox& box, units::Length margin) {
   if (ring.size() < 3) return false;
-  const PlanBox grown{
-      base::saturating_sub(box.min_x, margin), base::saturating_sub(box.min_y, margin),
-      base::saturating_add(box.max_x, margin), base::saturating_add(box.max_y, margin)};
+  const PlanBox grown = grow_box(box, margin);
   for (const PlanPoint corner : box_corners(grown)) {
     if (!point_in_ring(ring, corner)) return false;
   }
-  const PlanBox shrunk{base::saturating_add(grown.min_x, 1), base::saturating_add(grown.min_y, 1),
-                       base::saturating_sub(grown.max_x, 1), base::saturating_sub(grown.max_y, 1)};
+  const PlanBox shrunk = grow_box(grown, -1);
   if (shrunk.max_x < shrunk.min_x || shrunk.max_y < shrunk.min_y) return true;
   const std::size_t n = ring.size();
   for (std::size_t i = 0; i < n; ++i) {

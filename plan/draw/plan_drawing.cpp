@@ -23,10 +23,6 @@ constexpr std::uint8_t ink_start_name = 12;
 constexpr std::int64_t name_size_floor = 1100;
 constexpr std::int64_t small_size_floor = 1000;
 
-bool boxes_overlap(const PlanBox& a, const PlanBox& b) {
-  return a.min_x < b.max_x && b.min_x < a.max_x && a.min_y < b.max_y && b.min_y < a.max_y;
-}
-
 PlanBox label_box(const LabelItem& label) {
   return box_around(label.centre, label.half_width, label.half_height);
 }

@@ -48,9 +48,7 @@ bool label_fits(const PlanRoom& room, const LabelItem& label, units::Length marg
   const PlanBox box = box_of(label);
   if (!box_fits_in_ring(room.outline, box, margin)) return false;
   if (!room.stairs) return true;
-  const PlanBox grown{
-      base::saturating_sub(box.min_x, margin), base::saturating_sub(box.min_y, margin),
-      base::saturating_add(box.max_x, margin), base::saturating_add(box.max_y, margin)};
+  const PlanBox grown = grow_box(box, margin);
   const StairArrow& arrow = room.stairs->arrow;
   for (const StairLine& stroke : {arrow.shaft, arrow.first_barb, arrow.second_barb}) {
     if (segment_meets_box(grown, stroke.from, stroke.to)) return false;
