@@ -81,24 +81,42 @@ WallLabelAnchor wall_label_anchor(const PlanRoom& room, const PlanWall& wall,
   return {anchor, d};
 }
 
-bool box_corner_in_rings(std::span<const Ring> rings, const PlanBox& box) {
+namespace {
+
+template <typename Rings>
+bool corner_in(const Rings& rings, const PlanBox& box) {
   for (const PlanPoint corner : box_corners(box)) {
-    for (const Ring& ring : rings) {
+    for (const auto& ring : rings) {
       if (point_in_ring(ring, corner)) return true;
     }
   }
   return false;
 }
 
-bool box_touches_rings(std::span<const Ring> rings, const PlanBox& box) {
-  if (box_corner_in_rings(rings, box)) return true;
-  for (const Ring& ring : rings) {
+template <typename Rings>
+bool touches(const Rings& rings, const PlanBox& box) {
+  if (corner_in(rings, box)) return true;
+  for (const auto& ring : rings) {
     const std::size_t n = ring.size();
     for (std::size_t i = 0; i < n; ++i) {
       if (segment_meets_box(box, ring[i], ring[(i + 1) % n])) return true;
     }
   }
   return false;
+}
+
+}  // namespace
+
+bool box_corner_in_rings(std::span<const Ring> rings, const PlanBox& box) {
+  return corner_in(rings, box);
+}
+
+bool box_touches_rings(std::span<const Ring> rings, const PlanBox& box) {
+  return touches(rings, box);
+}
+
+bool box_touches_rings(std::span<const std::span<const PlanPoint>> rings, const PlanBox& box) {
+  return touches(rings, box);
 }
 
 bool box_fits_in_ring(std::span<const PlanPoint> ring, const PlanBox& box, units::Length margin) {

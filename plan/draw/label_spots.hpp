@@ -55,6 +55,8 @@ bool box_corner_in_rings(std::span<const Ring> rings, const geom::PlanBox& box);
 // box_corner_in_rings, or an edge of a ring (each closed; a ring of one
 // corner is one edge from it to itself) meets the box. True means blocked.
 bool box_touches_rings(std::span<const Ring> rings, const geom::PlanBox& box);
+bool box_touches_rings(std::span<const std::span<const geom::PlanPoint>> rings,
+                       const geom::PlanBox& box);
 
 // Whether the box grown by the margin lies inside the ring: its four grown
 // corners in or on the ring, and no ring edge meeting the grown box shrunk

@@ -32,11 +32,11 @@ i128 squared_distance(PlanPoint a, PlanPoint b) {
   return static_cast<i128>(squared_length(held_difference(a, b)));
 }
 
-// The point of segment a-b nearest p: the parameter clamped to the ends,
-// the quotient truncated toward zero. Exact while the differences stay
-// below 2^40 (a plan is far smaller); beyond that the nearer end stands in,
-// since the products would not fit 128 bits.
-PlanPoint projection(const Segment& s, PlanPoint p) {
+}  // namespace
+
+// Past 2^40 the products would not fit 128 bits.
+
+PlanPoint nearest_point_on_segment(const Segment& s, PlanPoint p) {
   const PlanVector d = held_difference(s.a, s.b);
   const PlanVector w = held_difference(s.a, p);
   const i128 len2 = static_cast<i128>(squared_length(d));
@@ -53,6 +53,8 @@ PlanPoint projection(const Segment& s, PlanPoint p) {
   };
   return {along(s.a.x, d.x), along(s.a.y, d.y)};
 }
+
+namespace {
 
 // The inward normal of edge a-b of a ring turning the given way: the
 // outward normal reversed.
@@ -310,10 +312,11 @@ std::optional<WallPointBest> nearest_wall_point_on_line(
   const auto consider = [&](const Segment& wall, PlanVector inward) {
     const auto on_line = [&](PlanPoint p) { return (axis_y ? p.y : p.x) == coordinate; };
     if (!on_line(wall.a) || !on_line(wall.b) || wall.a == wall.b) return;
-    if (!any_distance && squared_distance(projection(wall, anchor), anchor) > two_feet_squared) {
+    if (!any_distance &&
+        squared_distance(nearest_point_on_segment(wall, anchor), anchor) > two_feet_squared) {
       return;
     }
-    const PlanPoint near = projection(wall, reference);
+    const PlanPoint near = nearest_point_on_segment(wall, reference);
     const i128 squared = squared_distance(near, reference);
     if (!best || squared < best->squared) best = WallPointBest{squared, near, wall, inward};
   };

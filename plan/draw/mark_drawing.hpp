@@ -122,6 +122,11 @@ MarkDrawing wall_mark_drawing(std::size_t group_index, std::size_t room_index, c
 // 1 and 4; shorter lines first. Sort with mark_draw_order.
 MarkOrderKey mark_order_key(const MarkDrawing& drawing);
 
+// The point of the segment nearest p (the parameter clamped to its ends,
+// truncated toward zero). Exact while the differences stay below 2^40, far
+// beyond any plan; past that the nearer end stands in.
+geom::PlanPoint nearest_point_on_segment(const Segment& segment, geom::PlanPoint p);
+
 // The best wall point on an axis line (x = c with the axis flag clear,
 // y = c with it set): over the walls of the leading list, then of the
 // group's rooms (only `room` when given), then the trailing list, walls of
