@@ -387,15 +387,21 @@ std::vector<PlacedSpan> measured_windows(const job::Job& job, const std::string&
 }  // namespace
 
 AlongSpan extent_along_direction(std::span<const PlanPoint> points, PlanPoint start, PlanVector u) {
-  if (points.empty()) return {};
-  AlongSpan extent{distance_along(points.front(), start, u),
-                   distance_along(points.front(), start, u)};
-  for (const PlanPoint& p : points.subspan(1)) {
+  return extent_along_direction(points, start, u, std::nullopt).value_or(AlongSpan{});
+}
+
+std::optional<AlongSpan> extent_along_direction(std::span<const PlanPoint> points, PlanPoint start,
+                                                PlanVector u, std::optional<AlongSpan> range) {
+  for (const PlanPoint& p : points) {
     const Length d = distance_along(p, start, u);
-    extent.from = std::min(extent.from, d);
-    extent.to = std::max(extent.to, d);
+    if (!range) {
+      range = AlongSpan{d, d};
+    } else {
+      range->from = std::min(range->from, d);
+      range->to = std::max(range->to, d);
+    }
   }
-  return extent;
+  return range;
 }
 
 std::optional<AlongSpan> closet_span_on_wall(PlanPoint wall_start, PlanPoint wall_end, PlanVector u,

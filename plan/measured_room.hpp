@@ -32,6 +32,11 @@ struct PlacedOffset {
 // a distance that does not fit 64 bits counting as 0. No points give (0, 0).
 AlongSpan extent_along_direction(std::span<const geom::PlanPoint> points, geom::PlanPoint start,
                                  PlanVector u);
+// The same widened from a start range: no points give the range as it
+// came (none for none), and the first point widens it rather than setting it.
+std::optional<AlongSpan> extent_along_direction(std::span<const geom::PlanPoint> points,
+                                                geom::PlanPoint start, PlanVector u,
+                                                std::optional<AlongSpan> range);
 
 // The stretch of the wall from `wall_start` to `wall_end` that a closet's
 // opening takes, as distances from the wall's start along u: the extent of

@@ -28,6 +28,15 @@ geom::PlanBox points_bounds(std::span<const geom::PlanPoint> points);
 geom::PlanBox box_around(geom::PlanPoint centre, units::Length half_width,
                          units::Length half_height);
 
+// The box grown by m on every side (shrunk for a negative m), saturating.
+geom::PlanBox grow_box(const geom::PlanBox& box, units::Length m);
+
+// Strict overlap: boxes that only touch do not overlap.
+bool boxes_overlap(const geom::PlanBox& a, const geom::PlanBox& b);
+
+// Closed: boxes that touch meet.
+bool boxes_meet(const geom::PlanBox& a, const geom::PlanBox& b);
+
 // Whether segment a-b touches the box, given by two x and two y values in
 // either order: the bounding boxes first, then an end inside, then the
 // box's four sides (bottom, right, top, left) by the exact segment test.

@@ -17,8 +17,6 @@ using base::u128;
 
 constexpr std::int64_t i64_max = std::numeric_limits<std::int64_t>::max();
 
-std::int64_t at_least_one(std::int64_t v) { return v < 2 ? 1 : v; }
-
 // ceil(m × mul / div) for a magnitude m, held at 2^63 - 1. m and mul are
 // below 2^64 and 2^63, so the product fits in 128 bits.
 std::int64_t ceil_scaled(u128 m, std::int64_t mul, std::int64_t div) {
@@ -30,7 +28,7 @@ std::int64_t ceil_scaled(u128 m, std::int64_t mul, std::int64_t div) {
 }  // namespace
 
 units::Length scale_round_up(std::int64_t num, std::int64_t den, std::int64_t v) {
-  const std::int64_t m = ceil_scaled(base::magnitude(v), at_least_one(den), at_least_one(num));
+  const std::int64_t m = ceil_scaled(base::magnitude(v), scale_factor(den), scale_factor(num));
   return v < 0 ? -m : m;
 }
 
@@ -45,10 +43,10 @@ HalfSize scale_plan_point(DrawSize size, std::int64_t num, std::int64_t den) {
 std::int64_t size_at_scale(const SizeRule& rule, std::int64_t num, std::int64_t den) {
   // |base × num| < 2^126 always fits; the factor 100 may not, and then the
   // quotient is out of 64-bit range whatever den is.
-  const i128 product = static_cast<i128>(rule.base) * at_least_one(num);
+  const i128 product = static_cast<i128>(rule.base) * scale_factor(num);
   const auto hundred = base::checked_mul128(product, 100);
   const i128 wide = hundred ? *hundred : (product < 0 ? base::i128_min : base::i128_max);
-  const std::int64_t v = base::saturate_to_i64(base::div_trunc(wide, i128{at_least_one(den)}));
+  const std::int64_t v = base::saturate_to_i64(base::div_trunc(wide, i128{scale_factor(den)}));
   return std::min(std::max(v, rule.min), rule.max);
 }
 
@@ -67,9 +65,9 @@ units::Length cap_at_three_scaled(units::Length length, std::int64_t num, std::i
 
 units::Length grid_step(std::int64_t num, std::int64_t den) {
   constexpr std::array<units::Length, 6> steps{192, 384, 960, 1'920, 3'840, 9'600};
-  const i128 need = static_cast<i128>(at_least_one(den)) * 8;
+  const i128 need = static_cast<i128>(scale_factor(den)) * 8;
   for (const units::Length step : steps) {
-    if (static_cast<i128>(step) * at_least_one(num) >= need) return step;
+    if (static_cast<i128>(step) * scale_factor(num) >= need) return step;
   }
   return 19'200;
 }
@@ -85,7 +83,7 @@ DrawSize drawing_extent(std::span<const PlanDrawItem> items, DrawScale scale) {
   if (!box) return {0, 0};
   const auto drawn = [&](units::Length lo, units::Length hi) {
     const std::int64_t span = std::max<std::int64_t>(base::saturating_sub(hi, lo), 0);
-    return ceil_scaled(static_cast<u128>(span), at_least_one(scale.num), at_least_one(scale.den));
+    return ceil_scaled(static_cast<u128>(span), scale_factor(scale.num), scale_factor(scale.den));
   };
   return {drawn(box->min_x, box->max_x), drawn(box->min_y, box->max_y)};
 }

@@ -52,6 +52,9 @@ struct HalfSize {
   friend bool operator==(const HalfSize&, const HalfSize&) = default;
 };
 
+// A scale value as every scale operation reads it: below 2 counts as 1.
+constexpr std::int64_t scale_factor(std::int64_t v) { return v < 2 ? 1 : v; }
+
 // The plan length of drawing length v, rounded away from zero:
 // sign(v) × ceil(|v| × den / num), the magnitude held at 2^63 - 1 (so
 // INT64_MIN gives -(2^63 - 1)). Every fixed drawing size (gaps, margins,

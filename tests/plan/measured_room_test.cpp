@@ -495,6 +495,15 @@ TEST(PlanMeasuredRoomExtent, TruncatesTowardZeroAndDropsWhatDoesNotFit) {
   const std::vector<PlanPoint> far{{kMax, kMax}, {10, 0}};
   EXPECT_EQ(extent_along_direction(far, {kMin, kMin}, {kMax, kMax}), (AlongSpan{0, 0}));
   EXPECT_EQ(extent_along_direction({}, {0, 0}, {1024, 0}), (AlongSpan{0, 0}));
+  // From a start range: no point gives it back as it came, a point widens it.
+  EXPECT_EQ(extent_along_direction({}, {0, 0}, {1024, 0}, AlongSpan{5, 9}), (AlongSpan{5, 9}));
+  EXPECT_EQ(extent_along_direction({}, {0, 0}, {1024, 0}, std::nullopt), std::nullopt);
+  EXPECT_EQ(extent_along_direction(across, {0, 0}, {1024, 0}, AlongSpan{-5000, 0}),
+            (AlongSpan{-5000, 3072}));
+  // A quotient past 64 bits counts as 0 and widens the range to it.
+  EXPECT_EQ(extent_along_direction(std::vector<PlanPoint>{{kMax, kMax}}, {kMin, kMin}, {kMax, kMax},
+                                   AlongSpan{5, 9}),
+            (AlongSpan{0, 9}));
 }
 
 TEST(PlanMeasuredRoomWalls, ChangedNumbersMarkTheWallsBehindThem) {

@@ -137,3 +137,20 @@ TEST(BoxMeetsRooms, Table) {
 
 }  // namespace
 }  // namespace plyfold::plan::draw
+
+namespace plyfold::plan::draw {
+namespace {
+
+TEST(BoxGrowth, GrowShrinkAndTheStrictAndClosedMeetings) {
+  EXPECT_EQ(grow_box({0, 0, 10, 10}, 2), (geom::PlanBox{-2, -2, 12, 12}));
+  EXPECT_EQ(grow_box({0, 0, 10, 10}, -1), (geom::PlanBox{1, 1, 9, 9}));
+  EXPECT_EQ(grow_box({INT64_MIN, 0, INT64_MAX, 0}, 5),
+            (geom::PlanBox{INT64_MIN, -5, INT64_MAX, 5}));
+  EXPECT_FALSE(boxes_overlap({0, 0, 10, 10}, {10, 0, 20, 10}));
+  EXPECT_TRUE(boxes_meet({0, 0, 10, 10}, {10, 0, 20, 10}));
+  EXPECT_TRUE(boxes_overlap({0, 0, 10, 10}, {9, 9, 20, 20}));
+  EXPECT_FALSE(boxes_meet({0, 0, 10, 10}, {11, 0, 20, 10}));
+}
+
+}  // namespace
+}  // namespace plyfold::plan::draw

@@ -149,4 +149,12 @@ inline void write_draw_list_views(std::string_view name, const DrawList& items) 
   std::ofstream(base.string() + ".txt") << draw_list_text(items);
 }
 
+// The golden text of a draw list, kept in tests/data/plan_draw/<name>.txt.
+inline std::string golden_text(std::string_view name) {
+  std::ifstream in(std::string(PLYFOLD_TEST_DATA) + "/plan_draw/" + std::string(name) + ".txt");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 }  // namespace plyfold::plan::draw::test

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -328,13 +326,6 @@ TEST(RoomFloorPolygons, Order) {
 
 // Golden draw lists, each looked at through the SVG writer: set
 // PLYFOLD_DRAW_SVG_DIR to a folder to get <name>.svg and <name>.txt.
-std::string golden(std::string_view name) {
-  std::ifstream in(std::string(PLYFOLD_TEST_DATA) + "/plan_draw/" + std::string(name) + ".txt");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(PlanStructure, GoldenDrawLists) {
   PlanRoom with_door = room_of(rect(0, 0));
   with_door.doors.push_back(door_on({0, 0}, {room_w, 0}, {672, 0}, {1248, 0}));
@@ -358,7 +349,7 @@ TEST(PlanStructure, GoldenDrawLists) {
     SCOPED_TRACE(f.name);
     const DrawList list = structure(f.plan, f.den, f.cap);
     test::write_draw_list_views(f.name, list);
-    EXPECT_EQ(test::draw_list_text(list), golden(f.name));
+    EXPECT_EQ(test::draw_list_text(list), test::golden_text(f.name));
   }
 }
 

@@ -1,0 +1,214 @@
+#include "plan/draw/plan_drawing.hpp"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "base/arith.hpp"
+#include "plan/draw/box_meets.hpp"
+#include "plan/draw/edge_lines.hpp"
+#include "plan/draw/label_spots.hpp"
+#include "plan/draw/structure.hpp"
+#include "plan/room_lookups.hpp"
+
+namespace plyfold::plan::draw {
+
+namespace {
+
+using geom::PlanBox;
+using geom::PlanPoint;
+
+constexpr std::uint8_t ink_room_name = 9;
+constexpr std::uint8_t ink_start_name = 12;
+constexpr std::int64_t name_size_floor = 1100;
+constexpr std::int64_t small_size_floor = 1000;
+
+PlanBox label_box(const LabelItem& label) {
+  return box_around(label.centre, label.half_width, label.half_height);
+}
+
+// The renderer's running state while it draws one plan.
+struct Renderer {
+  const Plan& plan;
+  bool wall_lengths = false;
+  const PlanPainter& painter;
+  DrawScale scale;
+  const PlanDrawOptions& options;
+  DrawList& list;
+  std::vector<LabelItem> held_tags;
+
+  units::Length s(std::int64_t k) const { return scale_round_up(scale.num, scale.den, k); }
+
+  void floors() {
+    for (const PlanGroup& group : plan.groups) {
+      for (const PlanRoom& room : group.rooms) {
+        const FillClass fill = room_fill_class(plan, room);
+        for (Ring& polygon : room_floor_polygons(room)) {
+          list.push_back(FillItem{std::move(polygon), fill.draw_class, fill.shade});
+        }
+      }
+    }
+  }
+
+  void doorway_bars() {
+    const units::Length thickness = plan.wall_thickness;
+    const units::Length width =
+        options.cap_wall_thickness != 0 ? std::min(thickness, s(8)) : thickness;
+    for (const PlanGroup& group : plan.groups) {
+      for (const PlanRoom& room : group.rooms) {
+        for (const PlanDoor& door : room.doors) add_edge_line(door, width, list);
+      }
+    }
+  }
+
+  void room_label(const PlanRoom& room, RoomRef ref, std::span<const SizePair> sizes) {
+    const std::optional<std::string> stairs_line = stairs_label_line(room);
+    const units::Length margin = s(3);
+    std::vector<std::string_view> first_lines{room.name};
+    if (room.sheet_name) first_lines.emplace_back(*room.sheet_name);
+    for (const std::string_view text : first_lines) {
+      if (auto fit = fit_room_label(painter, scale, sizes, text, room, room.label_point, ref,
+                                    stairs_line, margin)) {
+        list.push_back(std::move((*fit)[0]));
+        list.push_back(std::move((*fit)[1]));
+        return;
+      }
+    }
+    std::vector<std::int64_t> small_sizes;
+    for (const SizePair& pair : sizes) {
+      if (small_sizes.empty() || small_sizes.back() != pair.second) {
+        small_sizes.push_back(pair.second);
+      }
+    }
+    const std::optional<LabelItem> line =
+        fit_room_line(painter, scale, small_sizes, room, room.label_point, ref, margin);
+    if (line) list.push_back(*line);
+    held_tags.push_back(room_tag(room, ref, !line && room.stairs));
+  }
+
+  LabelItem room_tag(const PlanRoom& room, RoomRef ref, bool with_area) const {
+    std::int64_t size = size_at_scale(options.room_name_size, scale.num, scale.den);
+    if (options.no_size_floors == 0) size = std::max(size, name_size_floor);
+    LabelItem tag;
+    tag.size = size;
+    tag.style = 1;
+    tag.subject.code = subject_room_name;
+    tag.subject.payload[0] = ref.group;
+    tag.subject.payload[1] = ref.room;
+    tag.text = room.name;
+    if (with_area) tag.text += " \u00b7 " + room.area_text;
+    tag.centre = room.label_point;
+    const HalfSize half = scale_plan_point(measure_label_text(painter, tag), scale.num, scale.den);
+    tag.half_width = half.half_width;
+    tag.half_height = half.half_height;
+    tag.ink = ink_room_name;
+    return tag;
+  }
+
+  bool shows_start(const PlanGroup& group) const {
+    if (static_cast<std::uint8_t>(group.kind) > 2 || group.start_hidden) return false;
+    if (wall_lengths && options.hide_start_with_lengths != 0) return false;
+    if (group.rooms.size() == 1 && group.rooms[0].stairs && !group.rooms[0].measured_by) {
+      return false;
+    }
+    return true;
+  }
+
+  // The group's name beside its start point, on the side away from the
+  // directions its numbers grow in.
+  void start_name(const PlanGroup& group, std::size_t group_index) {
+    const StartPoint& start = group.start_point;
+    LabelItem name;
+    name.style = 5;
+    name.subject.code = subject_group_name;
+    name.subject.payload[0] = group_index;
+    name.text = group.name;
+    name.ink = ink_start_name;
+    const DrawSize size = measure_label_text(painter, name);
+    const HalfSize half = scale_plan_point(size, scale.num, scale.den);
+    name.half_width = half.half_width;
+    name.half_height = half.half_height;
+    const std::int64_t sum_x = base::saturating_add(start.x_direction.x, start.y_direction.x);
+    const std::int64_t sum_y = base::saturating_add(start.x_direction.y, start.y_direction.y);
+    const std::int64_t reach_x = base::saturating_add(size.width / 2, 11);
+    const std::int64_t reach_y = base::saturating_add(size.height / 2, 11);
+    name.centre = {base::saturating_add(start.at.x, s(sum_x < 0 ? reach_x : -reach_x)),
+                   base::saturating_add(start.at.y, s(sum_y < 0 ? reach_y : -reach_y))};
+    const PlanBox box = label_box(name);
+    for (const PlanDrawItem& item : list) {
+      const auto* other = std::get_if<LabelItem>(&item);
+      if (other &&
+          (other->subject.code == subject_group_name || other->subject.code == subject_room_text) &&
+          boxes_overlap(box, label_box(*other))) {
+        return;
+      }
+    }
+    list.push_back(std::move(name));
+  }
+
+  void groups() {
+    const std::vector<SizePair> sizes = room_label_sizes(options, scale.num, scale.den);
+    for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+      const PlanGroup& group = plan.groups[g];
+      for (std::size_t r = 0; r < group.rooms.size(); ++r) {
+        room_label(group.rooms[r], RoomRef{g, r}, sizes);
+      }
+      if (shows_start(group)) start_name(group, g);
+    }
+  }
+};
+
+}  // namespace
+
+FillClass room_fill_class(const Plan& plan, const PlanRoom& room) {
+  if (const std::optional<std::uint64_t> number = room_carpet_index(plan, room.id)) {
+    return {class_picked_floor, static_cast<std::uint8_t>(std::min<std::uint64_t>(*number, 255))};
+  }
+  if (room_hard_surface(plan, room.id)) return {class_hard_floor, 0};
+  return {room_carpet_not_off(plan, room.id) ? class_carpet_floor : class_floor_off, 0};
+}
+
+std::vector<SizePair> room_label_sizes(const PlanDrawOptions& options, std::int64_t num,
+                                       std::int64_t den) {
+  std::vector<SizePair> sizes;
+  for (std::int64_t percent = 100; percent >= 70; percent -= 5) {
+    SizePair pair{size_at_scale_percent(options.room_name_size, num, den, percent),
+                  size_at_scale_percent(options.small_text_size, num, den, percent)};
+    if (options.no_size_floors == 0) {
+      pair.first = std::max(pair.first, name_size_floor);
+      pair.second = std::max(pair.second, small_size_floor);
+    }
+    if (sizes.empty() || sizes.back() != pair) sizes.push_back(pair);
+  }
+  return sizes;
+}
+
+PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& painter,
+                      std::int64_t num, std::int64_t den, const PlanDrawOptions& options,
+                      const std::optional<geom::PlanBox>& bounds) {
+  // Door labels keep inside `bounds` once the opening symbols are drawn.
+  static_cast<void>(bounds);
+  PlanDrawing drawing;
+  drawing.options = options;
+  drawing.num = num;
+  drawing.den = den;
+  Renderer renderer{plan, wall_lengths, painter, DrawScale{num, den}, options, drawing.items, {}};
+  drawing.items.push_back(GridItem{grid_step(num, den)});
+  renderer.floors();
+  add_plan_structure(plan, num, den, options.cap_wall_thickness != 0, options.wall_line_width,
+                     drawing.items);
+  renderer.doorway_bars();
+  renderer.groups();
+  for (LabelItem& tag : renderer.held_tags) drawing.items.push_back(std::move(tag));
+  return drawing;
+}
+
+std::optional<geom::PlanBox> drawing_bounds(const PlanDrawing& drawing) {
+  return drawing_bounds(drawing.items);
+}
+
+DrawSize drawing_extent(const PlanDrawing& drawing) {
+  return drawing_extent(drawing.items, DrawScale{drawing.num, drawing.den});
+}
+
+}  // namespace plyfold::plan::draw
