@@ -17,7 +17,7 @@ set(rules
   "plan/edit: plan/merge"
   "plan/draw: plan/edit"
   "layout: plan"
-  "report: layout assets"
+  "report: layout plan/draw assets"
   "report/pdf: report plan/draw picture assets"
   "assets: job/file"
   "picture: base"

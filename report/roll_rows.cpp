@@ -92,15 +92,19 @@ std::string cut_covers_text(const RollRow& row) {
   return text;
 }
 
-std::vector<FootMark> roll_foot_marks(units::Length length) {
-  const std::int64_t n = std::max<units::Length>(length, 0) / 192;
+std::vector<FootMark> foot_marks(std::int64_t first, std::int64_t last) {
   std::vector<FootMark> marks;
-  marks.reserve(static_cast<std::size_t>(n) + 1);
-  for (std::int64_t foot = 0; foot <= n; ++foot) {
+  if (first > last) return marks;
+  for (std::int64_t foot = first;; ++foot) {
     const std::uint8_t weight = foot % 10 == 0 ? 2 : foot % 5 == 0 ? 1 : 0;
     marks.push_back({foot, weight});
+    if (foot == last) break;
   }
   return marks;
+}
+
+std::vector<FootMark> roll_foot_marks(units::Length length) {
+  return foot_marks(0, std::max<units::Length>(length, 0) / 192);
 }
 
 std::string roll_ruler_label(std::int64_t n) { return std::to_string(n) + "'"; }

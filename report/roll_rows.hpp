@@ -58,6 +58,8 @@ struct FootMark {
 
   bool operator==(const FootMark&) const = default;
 };
+// Every foot from `first` to `last`, both included; none when first > last.
+std::vector<FootMark> foot_marks(std::int64_t first, std::int64_t last);
 // The feet 0 to the roll length's whole feet.
 std::vector<FootMark> roll_foot_marks(units::Length length);
 // "<n>'".

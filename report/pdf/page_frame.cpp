@@ -10,6 +10,7 @@
 #include "plan/date.hpp"
 #include "report/notices.hpp"
 #include "report/pdf/page_legend.hpp"
+#include "report/pdf/page_lists.hpp"
 #include "report/pdf/page_shapes.hpp"
 #include "report/pdf/text_fit.hpp"
 #include "report/plan_notes.hpp"
@@ -63,19 +64,6 @@ void draw_product_mark(PdfDocument& page, float t) {
   for (const float x : {39.9f, 48.025f}) {
     draw_polyline(page, {{x, t + 13.24375f}, {x, t + 14.70625f}}, stroke);
   }
-}
-
-std::vector<std::string_view> split_lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  if (text.empty()) return lines;
-  std::size_t at = 0;
-  while (true) {
-    const std::size_t end = text.find('\n', at);
-    lines.push_back(text.substr(at, end == std::string_view::npos ? text.npos : end - at));
-    if (end == std::string_view::npos) break;
-    at = end + 1;
-  }
-  return lines;
 }
 
 }  // namespace
@@ -207,12 +195,16 @@ void draw_page_header(PageContext& context, PdfDocument& page, float page_width,
                       std::string_view date_lines, const HeaderFigure& figure, job::Rgb note_colour,
                       bool note_flag) {
   const PaperTheme& t = context.paper.theme;
-  std::vector<TextRun> notes;
+  // No note at all takes no line; a note's empty lines do. The header sets
+  // its note lines as plain text, not in digit cells.
+  std::vector<TextRun> notes = figure.note.empty()
+                                   ? std::vector<TextRun>{}
+                                   : heading_lines_as_runs(figure.note, t, note_colour);
+  for (TextRun& run : notes) run.tabular = 0;
   std::vector<LineMetrics> note_m;
   float total = 0;
-  for (const std::string_view line : split_lines(figure.note)) {
-    notes.push_back(style_run(t.paper_small, line, note_colour, false));
-    note_m.push_back(measure_run(context, notes.back()));
+  for (const TextRun& run : notes) {
+    note_m.push_back(measure_run(context, run));
     total += note_m.back().height;
   }
   const TextRun label = style_run(t.paper_small, figure.label, t.ink(2), false);

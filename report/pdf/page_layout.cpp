@@ -21,11 +21,6 @@ float small_width(const PaperContext& paper, std::string_view text, bool tabular
   return width_of(paper, paper.theme.paper_small, text, tabular);
 }
 
-std::uint32_t packed(job::Rgb c) {
-  return static_cast<std::uint32_t>(c.red) | static_cast<std::uint32_t>(c.green) << 8 |
-         static_cast<std::uint32_t>(c.blue) << 16;
-}
-
 // A text drawn in a style with its top-left corner at (x, y).
 void draw_style_text(PaperContext& paper, PdfDocument& page, const PaperStyle& style,
                      std::string_view text, job::Rgb colour, bool tabular, float x, float y) {
@@ -267,7 +262,7 @@ void draw_scale_block(PaperContext& paper, PdfDocument& page, float x, float mid
   for (std::int64_t i = 0; i < bar.divisions; ++i) {
     const job::Rgb fill = i % 2 == 0 ? t.ink(1) : t.ink(5);
     draw_rounded_rect(page, {xb + static_cast<float>(i) * part, middle_y - 3, part, 6},
-                      packed(fill) << 8 | 1, packed(t.ink(1)), 0, 0.75f);
+                      pack_rgb(fill) << 8 | 1, pack_rgb(t.ink(1)), 0, 0.75f);
   }
   const std::string feet = std::to_string(bar.feet) + "'";
   const LineMetrics f = measure_style_text(paper.fonts, t.paper_small, feet, false);
@@ -286,7 +281,7 @@ void draw_compass(PaperContext& paper, PdfDocument& page, const PageRect& box, s
     face.push_back({cx + 16 * std::cos(turn), cy + 16 * std::sin(turn)});
   }
   const StrokeStyle outline{0, 0, 0, 0.75f, t.ink(1)};
-  fill_polygon(page, face, packed(t.ink(5)));
+  fill_polygon(page, face, pack_rgb(t.ink(5)));
   draw_closed_polyline(page, face, outline);
   const float s = std::sin(a);
   const float c = std::cos(a);
@@ -294,7 +289,7 @@ void draw_compass(PaperContext& paper, PdfDocument& page, const PageRect& box, s
                {{cx + 12.8f * s, cy - 12.8f * c},
                 {cx + 3.52f * c, cy + 3.52f * s},
                 {cx - 3.52f * c, cy - 3.52f * s}},
-               packed(t.ink(1)));
+               pack_rgb(t.ink(1)));
   draw_closed_polyline(page,
                        {{cx - 12.8f * s, cy + 12.8f * c},
                         {cx - 3.52f * c, cy - 3.52f * s},

@@ -36,11 +36,6 @@ std::vector<Family> families_of(std::uint8_t hatch) {
   }
 }
 
-std::uint32_t packed(job::Rgb c) {
-  return static_cast<std::uint32_t>(c.red) | static_cast<std::uint32_t>(c.green) << 8 |
-         static_cast<std::uint32_t>(c.blue) << 16;
-}
-
 struct Span {
   float start;
   float end;
@@ -139,12 +134,12 @@ std::vector<PagePoint> box_points(float x, float y, float w, float h) {
 }
 
 void filled_box(PdfDocument& page, float x, float y, float w, float h, job::Rgb fill) {
-  fill_polygon(page, box_points(x, y, w, h), packed(fill));
+  fill_polygon(page, box_points(x, y, w, h), pack_rgb(fill));
 }
 
 void outline_box(PdfDocument& page, float x, float y, float w, float h, job::Rgb colour,
                  float width) {
-  draw_rounded_rect(page, {x, y, w, h}, 0, packed(colour), 0, width);
+  draw_rounded_rect(page, {x, y, w, h}, 0, pack_rgb(colour), 0, width);
 }
 
 void line(PdfDocument& page, float x0, float y0, float x1, float y1, float width, job::Rgb colour,
@@ -288,8 +283,8 @@ void draw_legend_box(PageContext& context, PdfDocument& page, float box_top, flo
   const LegendRows rows = legend_rows(paper, shown, caption_width.has_value(),
                                       caption_width.value_or(0), content_width);
   const float height = static_cast<float>(rows.trailing_row + 1) * 18 + 4;
-  draw_rounded_rect(page, {36, box_top, content_width, height}, packed(t.ink(5)) << 8 | 1,
-                    packed(t.ink(1)), 0, 1.25f);
+  draw_rounded_rect(page, {36, box_top, content_width, height}, pack_rgb(t.ink(5)) << 8 | 1,
+                    pack_rgb(t.ink(1)), 0, 1.25f);
   const bool seams_shown = std::any_of(shown.begin(), shown.end(), [](const LegendEntry& e) {
     return e.kind == static_cast<std::uint8_t>(LegendKind::Seam) ||
            e.kind == static_cast<std::uint8_t>(LegendKind::LayDirection);

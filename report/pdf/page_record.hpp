@@ -53,6 +53,11 @@ constexpr job::Rgb unpack_rgb(std::uint32_t packed) {
                   static_cast<std::uint8_t>(packed >> 16 & 0xFF)};
 }
 
+// The colour packed into a number, red in the lowest byte.
+constexpr std::uint32_t pack_rgb(job::Rgb c) {
+  return std::uint32_t{c.red} | std::uint32_t{c.green} << 8 | std::uint32_t{c.blue} << 16;
+}
+
 enum class LegendKind : std::uint8_t {
   Carpet = 0,
   CarpetN = 1,

@@ -223,9 +223,8 @@ void draw_text_runs(PdfFonts& fonts, PdfDocument& surface, float x, float y,
   draw_plain(fonts, surface, x, y, runs);
 }
 
-plan::draw::DrawSize paper_text_box_size(const PaperContext& context, std::string_view text,
-                                         const TextStyleRef& ref) {
-  const PaperTheme& t = context.theme;
+TextRun label_text_run(const PaperTheme& t, std::string_view text, const TextStyleRef& ref,
+                       job::Rgb colour) {
   const std::uint8_t kind = ref.style <= 5 ? ref.style : 0;
   const PaperStyle* styles[6] = {&t.mark,        &t.room_name, &t.room_sf,
                                  &t.paper_small, &t.dimension, &t.start};
@@ -235,11 +234,15 @@ plan::draw::DrawSize paper_text_box_size(const PaperContext& context, std::strin
   if (kind == 0 || kind == 2) tracking = style.spacing - 0.03f * style.size;
   const float size = ref.size ? static_cast<float>(*ref.size) / 100.0f : style.size;
   tracking = tracking * (size / std::max(style.size, smallest_normal));
-  const bool italic = ref.italic != 0;
-  if (italic) font = italic_font(font);
-  const TextRun run{font, size, tracking, text, t.ink(1), static_cast<std::uint8_t>(ref.flag == 1)};
+  if (ref.italic != 0) font = italic_font(font);
+  return TextRun{font, size, tracking, text, colour, static_cast<std::uint8_t>(ref.flag == 1)};
+}
+
+plan::draw::DrawSize paper_text_box_size(const PaperContext& context, std::string_view text,
+                                         const TextStyleRef& ref) {
+  const TextRun run = label_text_run(context.theme, text, ref, context.theme.ink(1));
   const LineMetrics m = measure_text_runs(context.fonts, std::span(&run, 1));
-  const float width = italic ? m.width + 0.125f * size : m.width;
+  const float width = ref.italic != 0 ? m.width + 0.125f * run.size : m.width;
   return plan::draw::DrawSize{base::saturating_i64(std::ceil(width)),
                               base::saturating_i64(std::ceil(m.height))};
 }

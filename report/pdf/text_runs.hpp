@@ -85,6 +85,11 @@ struct PlacedGlyphs {
 };
 PlacedGlyphs place_run_glyphs(const PdfFont& font, const TextRun& run, float tracking_per_size);
 
+// The run a plan label is set in: its kind's style (the mark's in Bold),
+// the label's own size when it has one with the tracking scaled to it, the
+// italic font when asked; tabular when its flag is 1.
+TextRun label_text_run(const PaperTheme& theme, std::string_view text, const TextStyleRef& style,
+                       job::Rgb colour);
 // A label's size on paper in whole page units, measured in its kind's style.
 plan::draw::DrawSize paper_text_box_size(const PaperContext& context, std::string_view text,
                                          const TextStyleRef& style);

@@ -1,0 +1,87 @@
+#pragma once
+// Pieces a roll is drawn with: 45-degree hatching of gaps and waste, the
+// stacked (and turned) label lines, the work order's roll tape with its
+// foot marks and cut boxes, and the breaking of a roll into rows.
+//
+// None of them starts or owns a page; each draws where it is told, noting
+// what it draws in the page state. Empty or reversed ranges, a step of 0
+// and no cuts draw or give nothing. Threads: the document's.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "report/pdf/page_record.hpp"
+#include "report/pdf/pdf_writer.hpp"
+#include "report/pdf/plan_items.hpp"
+#include "report/pdf/text_runs.hpp"
+#include "report/roll_summary.hpp"
+#include "units/length.hpp"
+
+namespace plyfold::report::pdf {
+
+// The work order's record of the roll the tape shows.
+struct RollToCutCut {
+  std::uint64_t number = 0;
+  units::Length start = 0;
+  units::Length length = 0;
+  std::string size_text;
+  bool operator==(const RollToCutCut&) const = default;
+};
+struct RollToCut {
+  units::Length length = 0;
+  std::vector<RollToCutCut> cuts;  // in roll order
+  bool operator==(const RollToCut&) const = default;
+};
+
+struct HatchSegment {
+  std::int64_t x0 = 0;
+  std::int64_t y0 = 0;
+  std::int64_t x1 = 0;
+  std::int64_t y1 = 0;
+  bool operator==(const HatchSegment&) const = default;
+};
+
+// Lines every `step` across the box [x0, x1] × [y0, y1] on which x + y
+// (direction 1) or x − y (direction 0) is a multiple of the step, strictly
+// inside; each from one side of the box to the other.
+std::vector<HatchSegment> hatch_segments(std::pair<std::int64_t, std::int64_t> xs,
+                                         std::pair<std::int64_t, std::int64_t> ys,
+                                         std::int64_t step, std::uint8_t direction);
+
+// The segments mapped through the transform, 0.6 wide, black.
+void draw_hatch_lines(const PlanTransform& transform, PdfDocument& page,
+                      std::pair<std::int64_t, std::int64_t> xs,
+                      std::pair<std::int64_t, std::int64_t> ys, std::int64_t step,
+                      std::uint8_t direction);
+
+// A gap of the roll: white, hatched both ways 4 page units apart, the
+// range along held to the visible stretch; notes the Gap legend key.
+void draw_hatched_box(const PlanTransform& transform,
+                      std::pair<units::Length, units::Length> visible, PdfDocument& page,
+                      std::pair<std::int64_t, std::int64_t> across,
+                      std::pair<std::int64_t, std::int64_t> along);
+
+// The tape: foot ticks and labels over a baseline, then each cut as a
+// numbered box with its size text where it fits.
+void draw_roll_tape(PaperContext& paper, PdfDocument& page, const RollToCut& roll, float x, float y,
+                    float width);
+
+// The lines stacked and centred on (x, y), each at the size the caller
+// measured; turned, they read up the page and the text boxes they
+// recorded are turned with them.
+void draw_centred_lines(PdfFonts& fonts, PdfDocument& page, float x, float y,
+                        std::span<const TextRun> lines,
+                        std::span<const std::pair<float, float>> sizes, bool turned);
+
+// The roll's rows, each at most max(longest, one foot) long, ending at the
+// last cut start within reach, else the last whole foot, else the reach.
+std::vector<std::pair<units::Length, units::Length>> split_roll_rows(
+    units::Length length, std::span<const SummaryCut> cuts, units::Length longest);
+
+// The widest cut-length label (Bold 21), at least `start`.
+float widest_cut_length_label(std::span<const SummaryCut> cuts, const PaperContext& paper,
+                              float start);
+
+}  // namespace plyfold::report::pdf
