@@ -34,10 +34,24 @@ std::array<PlanPoint, 5> box_points(PlanPoint centre, const geom::PlanBox& box) 
           {box.min_x, box.max_y}};
 }
 
+// `points` all lie in `box`, so a ring whose bounds the box does not meet
+// can hold none of them and cross none of its edges: it is skipped without
+// walking it once per point.
 bool room_meets_box(const PlanRoom& room, std::span<const PlanPoint> points,
                     const geom::PlanBox& box) {
+  const auto meets = [&](std::span<const PlanPoint> ring) {
+    if (ring.empty() || !boxes_meet(points_bounds(ring), box)) return false;
+    return points_in_ring(points, ring) || ring_meets_box(ring, box);
+  };
   const RingChain chain = room_floor_chain(room);
-  return any_point_in_rings(points, chain) || rings_meet_box(chain, box);
+  if (meets(chain.first)) return true;
+  for (const Ring& ring : chain.more) {
+    if (meets(ring)) return true;
+  }
+  for (const Ring& ring : chain.further) {
+    if (meets(ring)) return true;
+  }
+  return false;
 }
 
 }  // namespace

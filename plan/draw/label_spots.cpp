@@ -83,20 +83,35 @@ WallLabelAnchor wall_label_anchor(const PlanRoom& room, const PlanWall& wall,
 
 namespace {
 
+// A point in or on a ring, and a ring edge meeting the box, both lie within
+// the ring's bounds: a ring whose bounds the box does not meet is skipped
+// without walking its edges once per corner.
+template <typename Ring>
+bool box_misses_bounds(const Ring& ring, const PlanBox& box) {
+  return ring.empty() || !boxes_meet(points_bounds(ring), box);
+}
+
+template <typename Ring>
+bool ring_holds_corner(const Ring& ring, const PlanBox& box) {
+  for (const PlanPoint corner : box_corners(box)) {
+    if (point_in_ring(ring, corner)) return true;
+  }
+  return false;
+}
+
 template <typename Rings>
 bool corner_in(const Rings& rings, const PlanBox& box) {
-  for (const PlanPoint corner : box_corners(box)) {
-    for (const auto& ring : rings) {
-      if (point_in_ring(ring, corner)) return true;
-    }
+  for (const auto& ring : rings) {
+    if (!box_misses_bounds(ring, box) && ring_holds_corner(ring, box)) return true;
   }
   return false;
 }
 
 template <typename Rings>
 bool touches(const Rings& rings, const PlanBox& box) {
-  if (corner_in(rings, box)) return true;
   for (const auto& ring : rings) {
+    if (box_misses_bounds(ring, box)) continue;
+    if (ring_holds_corner(ring, box)) return true;
     const std::size_t n = ring.size();
     for (std::size_t i = 0; i < n; ++i) {
       if (segment_meets_box(box, ring[i], ring[(i + 1) % n])) return true;

@@ -120,6 +120,8 @@ PlanMarkView plan_mark_view(const PlanGroup& group, const PlanMark& mark) {
   return view;
 }
 
+void set_mark_hidden(PlanMark& mark, bool hidden) { mark.spare = hidden ? 1 : 0; }
+
 MarkDrawing plan_mark_drawing(const PlanGroup& group, const PlanMarkView& mark,
                               std::size_t group_index, std::size_t item, std::string_view text,
                               std::uint8_t source) {

@@ -50,6 +50,8 @@ struct PlanMarkView {
   std::optional<std::size_t> start_mark;
 };
 PlanMarkView plan_mark_view(const PlanGroup& group, const PlanMark& mark);
+// The write side of the same mapping: shows or hides a plan mark.
+void set_mark_hidden(PlanMark& mark, bool hidden);
 
 inline constexpr std::uint8_t source_filled_in = 4;
 inline constexpr std::uint8_t source_counted = 6;

@@ -75,11 +75,52 @@ std::optional<PlanBox> item_extent(const PlanDrawItem& item, std::span<const Seg
   return points_bounds(fill->points);
 }
 
+// The same answers as item_extent over sorted_line_ends, without sorting
+// every line: only the wall bands' edges (each with its ends in order) are
+// sorted, and each line marks the edge it draws.
 std::vector<PlanBox> item_extents_list(std::span<const PlanDrawItem> items) {
-  const std::vector<Segment> ends = sorted_line_ends(items);
+  const auto band_of = [](const PlanDrawItem& item) -> const FillItem* {
+    const auto* fill = std::get_if<FillItem>(&item);
+    if (!fill || fill->draw_class != class_wall_band || fill->points.size() <= 2) return nullptr;
+    return fill;
+  };
+  const auto edge_key = [](PlanPoint a, PlanPoint b) {
+    return std::tie(b, a) < std::tie(a, b) ? Segment{b, a} : Segment{a, b};
+  };
+  std::vector<Segment> edges;
+  for (const PlanDrawItem& item : items) {
+    if (const FillItem* band = band_of(item)) {
+      const std::size_t n = band->points.size();
+      for (std::size_t i = 0; i < n; ++i) {
+        edges.push_back(edge_key(band->points[i], band->points[(i + 1) % n]));
+      }
+    }
+  }
+  std::sort(edges.begin(), edges.end(), segment_less);
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  const auto find_edge = [&](const Segment& key) {
+    const auto it = std::lower_bound(edges.begin(), edges.end(), key, segment_less);
+    return it != edges.end() && *it == key ? std::optional<std::size_t>(it - edges.begin())
+                                           : std::nullopt;
+  };
+  std::vector<char> drawn_edge(edges.size(), 0);
+  if (!edges.empty()) {
+    for (const PlanDrawItem& item : items) {
+      if (const auto* line = std::get_if<LineItem>(&item)) {
+        if (const auto at = find_edge(edge_key(line->a, line->b))) drawn_edge[*at] = 1;
+      }
+    }
+  }
   std::vector<PlanBox> boxes;
   for (const PlanDrawItem& item : items) {
-    if (const auto box = item_extent(item, ends)) boxes.push_back(*box);
+    const FillItem* band = band_of(item);
+    if (!band) continue;
+    const std::size_t n = band->points.size();
+    std::size_t drawn = 0;
+    for (std::size_t i = 0; i < n && drawn <= 1; ++i) {
+      if (drawn_edge[*find_edge(edge_key(band->points[i], band->points[(i + 1) % n]))]) ++drawn;
+    }
+    if (drawn <= 1) boxes.push_back(points_bounds(band->points));
   }
   return boxes;
 }

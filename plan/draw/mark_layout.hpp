@@ -46,6 +46,7 @@ struct MarkPlacementQuery {
   units::Length half_width = 0;
   units::Length half_height = 0;
   std::optional<Segment> leader;
+  std::uint8_t stage = 0;  // the placement stage the spot would be taken at
 };
 using AcceptMark = std::function<bool(const MarkPlacementQuery&)>;
 

@@ -85,9 +85,9 @@ bool holes_touched(const MarkLayout& layout, const PlanBox& box) {
 }
 
 bool accepted(const MarkLayout& layout, const MarkDrawing& mark, PlanPoint centre, units::Length hw,
-              units::Length hh, std::optional<Segment> leader) {
+              units::Length hh, std::optional<Segment> leader, std::uint8_t stage) {
   if (!layout.accept || mark.id_kind != MarkIdKind::plan_mark) return true;
-  return layout.accept(MarkPlacementQuery{mark.group, mark.item, centre, hw, hh, leader});
+  return layout.accept(MarkPlacementQuery{mark.group, mark.item, centre, hw, hh, leader, stage});
 }
 
 MarkPlacement leader_answer(const LeaderAnchor& anchor, PlanPoint centre, std::uint8_t stage,
@@ -121,7 +121,7 @@ std::optional<MarkPlacement> outside_spot(const MarkLayout& layout, const MarkDr
       };
       outside = !in_any_floor(plan, {part(leader.a.x, leader.b.x), part(leader.a.y, leader.b.y)});
     }
-    if (!outside || !accepted(layout, mark, spot, hw, hh, leader)) continue;
+    if (!outside || !accepted(layout, mark, spot, hw, hh, leader, 1)) continue;
     return leader_answer(anchor, spot, 1, 0);
   }
   return std::nullopt;
@@ -280,7 +280,7 @@ MarkPlacement place_mark(const MarkLayout& layout, const MarkDrawing& mark, unit
     }
     if (holes_touched(layout, box)) continue;
     if (!c.far) {
-      if (!accepted(layout, mark, c.centre, hw, hh, std::nullopt)) continue;
+      if (!accepted(layout, mark, c.centre, hw, hh, std::nullopt, 0)) continue;
       return {PlacementHow::beside, {}, c.centre, 0, c.row, false};
     }
     const LeaderAnchor anchor = mark_leader_anchor(plan, layout.wall_shift, mark, box);
@@ -289,7 +289,7 @@ MarkPlacement place_mark(const MarkLayout& layout, const MarkDrawing& mark, unit
     if (mark.kind == 2 && room && !mark.other_side && layout.wide_search) {
       if (auto outside = outside_spot(layout, mark, hw, hh, placed, extra, flags)) return *outside;
     }
-    if (!accepted(layout, mark, c.centre, hw, hh, leader)) continue;
+    if (!accepted(layout, mark, c.centre, hw, hh, leader, 0)) continue;
     return leader_answer(anchor, c.centre, 0, c.row);
   }
   if (mark.id_kind != MarkIdKind::plan_mark) return {};
@@ -311,7 +311,7 @@ MarkPlacement place_mark(const MarkLayout& layout, const MarkDrawing& mark, unit
     const LeaderAnchor anchor = mark_leader_anchor(plan, layout.wall_shift, mark, box);
     const Segment leader{anchor.on_line, anchor.at_box};
     if (leader_is_clear(ring_near, leader, box, LeaderLines::every_line)) {
-      if (accepted(layout, mark, spot, hw, hh, leader)) return leader_answer(anchor, spot, 2, 0);
+      if (accepted(layout, mark, spot, hw, hh, leader, 2)) return leader_answer(anchor, spot, 2, 0);
       continue;
     }
     blocked.push_back({spot, box, anchor});
@@ -321,7 +321,7 @@ MarkPlacement place_mark(const MarkLayout& layout, const MarkDrawing& mark, unit
     for (const Kept& kept : blocked) {
       const Segment leader{kept.anchor.on_line, kept.anchor.at_box};
       if (!leader_is_clear(ring_near, leader, kept.box, mode)) continue;
-      if (!accepted(layout, mark, kept.centre, hw, hh, leader)) continue;
+      if (!accepted(layout, mark, kept.centre, hw, hh, leader, stage)) continue;
       return leader_answer(kept.anchor, kept.centre, stage, 0);
     }
   }

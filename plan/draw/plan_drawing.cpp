@@ -8,6 +8,7 @@
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/edge_lines.hpp"
 #include "plan/draw/label_spots.hpp"
+#include "plan/draw/mark_painting.hpp"
 #include "plan/draw/structure.hpp"
 #include "plan/room_lookups.hpp"
 
@@ -199,6 +200,11 @@ PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& pa
                      drawing.items);
   renderer.doorway_bars();
   renderer.groups();
+  if (wall_lengths && options.marks_along_walls != 0) {
+    WallMarkLabels along = lay_marks_along_walls(plan, drawing, painter);
+    for (LabelItem& label : along.labels) drawing.items.push_back(std::move(label));
+    drawing.wall_labels = std::move(along.wall_labels);
+  }
   for (LabelItem& tag : renderer.held_tags) drawing.items.push_back(std::move(tag));
   return drawing;
 }

@@ -4,19 +4,20 @@
 
 #include <vector>
 
+#include "plan/draw/room_fixtures.hpp"
+
 namespace plyfold::plan::draw {
 namespace {
 
 using geom::PlanBox;
 using geom::PlanPoint;
+using test::origin_rect;
 
 PlanRoom room_of(Ring outline) {
   PlanRoom room;
   room.outline = std::move(outline);
   return room;
 }
-
-Ring rect(units::Length w, units::Length h) { return {{0, 0}, {w, 0}, {w, h}, {0, h}}; }
 
 Plan plan_with(PlanRoom room, std::vector<StartMarkRecord> marks = {}) {
   Plan plan;
@@ -36,7 +37,7 @@ StartMarkRecord corner_entry(PlanPoint corner) {
 constexpr DrawScale one{1, 1};
 
 TEST(RoomHandleSpots, CornersThenWallMiddlesAndBoxCornersOnlyOffTheOutline) {
-  PlanRoom rectangle = room_of(rect(100, 50));
+  PlanRoom rectangle = room_of(origin_rect(100, 50));
   rectangle.start_corner = 0;
   EXPECT_EQ(room_handle_spots(rectangle), (std::vector<HandleSpot>{{{0, 0}, 6},
                                                                    {{50, 0}, 5},
@@ -77,10 +78,14 @@ TEST(RoomStartMarks, SizeFloorCornerOffTheOutlineAndLockedRooms) {
     std::optional<PlanPoint> at;
   };
   const Case cases[] = {
-      {"100 units wide is too small", rect(100, 200), {0, 0}, false, std::nullopt},
-      {"110 units wide gets one", rect(110, 200), {0, 0}, false, PlanPoint{24, 24}},
-      {"off the outline, at the corner itself", rect(20, 20), {5, 5}, false, PlanPoint{5, 5}},
-      {"locked", rect(500, 500), {0, 0}, true, std::nullopt},
+      {"100 units wide is too small", origin_rect(100, 200), {0, 0}, false, std::nullopt},
+      {"110 units wide gets one", origin_rect(110, 200), {0, 0}, false, PlanPoint{24, 24}},
+      {"off the outline, at the corner itself",
+       origin_rect(20, 20),
+       {5, 5},
+       false,
+       PlanPoint{5, 5}},
+      {"locked", origin_rect(500, 500), {0, 0}, true, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,7 +102,8 @@ TEST(RoomStartMarks, SizeFloorCornerOffTheOutlineAndLockedRooms) {
   }
   // Zooming in brings the 100-unit room's mark back.
   EXPECT_EQ(
-      room_start_marks(plan_with(room_of(rect(100, 200)), {corner_entry({0, 0})}), {11, 10}).size(),
+      room_start_marks(plan_with(room_of(origin_rect(100, 200)), {corner_entry({0, 0})}), {11, 10})
+          .size(),
       1U);
   // The mark must stand on the room's own floor; an entry past the group's rooms is skipped.
   StartMarkRecord outward = corner_entry({0, 0});
@@ -105,7 +111,8 @@ TEST(RoomStartMarks, SizeFloorCornerOffTheOutlineAndLockedRooms) {
   outward.y_direction = {0, -1};
   StartMarkRecord past = corner_entry({0, 0});
   past.room_index = 3;
-  EXPECT_TRUE(room_start_marks(plan_with(room_of(rect(500, 500)), {outward, past}), one).empty());
+  EXPECT_TRUE(
+      room_start_marks(plan_with(room_of(origin_rect(500, 500)), {outward, past}), one).empty());
 }
 
 TEST(StartMarkBoxes, TheSquareAndTheTwoArms) {
@@ -116,7 +123,7 @@ TEST(StartMarkBoxes, TheSquareAndTheTwoArms) {
 }
 
 TEST(RoomHandleBoxes, HandlesThenStartMarksWithOneUnitOfTolerance) {
-  const Plan plan = plan_with(room_of(rect(500, 500)), {corner_entry({0, 0})});
+  const Plan plan = plan_with(room_of(origin_rect(500, 500)), {corner_entry({0, 0})});
   const HandleBoxes boxes = room_handle_boxes(plan, {0, 0}, {1, 2});
   EXPECT_EQ(boxes.tolerance, 2);
   ASSERT_EQ(boxes.boxes.size(), 8U + 3U);
@@ -135,14 +142,14 @@ TEST(BoxOverlapsHandle, StrictAgainstTheGrownBoxes) {
 }
 
 TEST(DropEmptyShape, ShapesOfNoAreaGo) {
-  geom::Shape square{rect(10, 10), {}};
+  geom::Shape square{origin_rect(10, 10), {}};
   EXPECT_EQ(drop_empty_shape(square), square);
-  geom::Shape covered{rect(10, 10), {rect(10, 10)}};
+  geom::Shape covered{origin_rect(10, 10), {origin_rect(10, 10)}};
   EXPECT_FALSE(drop_empty_shape(covered));
 }
 
 TEST(OpeningOnSegment, TheDoublyCountedMiddleOnTheSegment) {
-  PlanRoom room = room_of(rect(100, 100));
+  PlanRoom room = room_of(origin_rect(100, 100));
   PlanDoor door;
   door.span = PointPair{{0, 0}, {3, 0}};
   room.doors.push_back(door);

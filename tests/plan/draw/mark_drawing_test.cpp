@@ -4,19 +4,14 @@
 
 #include <vector>
 
+#include "plan/draw/room_fixtures.hpp"
 namespace plyfold::plan::draw {
 namespace {
 
 using geom::PlanPoint;
+using test::origin_rect;
 
-Ring rect(units::Length w, units::Length h) { return {{0, 0}, {w, 0}, {w, h}, {0, h}}; }
-
-PlanRoom room_of(Ring outline) {
-  PlanRoom room;
-  room.outline = std::move(outline);
-  room.walls = ring_walls(room.outline);
-  return room;
-}
+PlanRoom room_of(Ring outline) { return test::room_with_walls(std::move(outline)); }
 
 PlanMark mark_of(std::uint8_t kind, PlanPoint from, PlanPoint to, PlanPoint third) {
   PlanMark mark;
@@ -63,7 +58,7 @@ TEST(MeasuredMarkDrawings, HiddenMarksGetNone) {
   PlanMark hidden = shown;
   hidden.spare = 1;
   Plan plan;
-  plan.groups.push_back(group_with(room_of(rect(100, 100)), {hidden, shown}));
+  plan.groups.push_back(group_with(room_of(origin_rect(100, 100)), {hidden, shown}));
   plan.groups[0].kind = PlanGroupKind::drawn;
   const std::vector<MarkDrawing> drawings = measured_mark_drawings(plan);
   ASSERT_EQ(drawings.size(), 1U);
@@ -73,7 +68,7 @@ TEST(MeasuredMarkDrawings, HiddenMarksGetNone) {
 }
 
 TEST(PlanMarkDrawing, AKindZeroMarkFindsItsLabelPointOnTheSegment) {
-  const PlanGroup group = group_with(room_of(rect(100, 100)), {});
+  const PlanGroup group = group_with(room_of(origin_rect(100, 100)), {});
   PlanMarkView mark = plan_mark_view(group, mark_of(0, {0, 0}, {100, 50}, {7, 9}));
   mark.coordinate = 40;
   const MarkDrawing inside = plan_mark_drawing(group, mark, 0, 0, "a", 0);
@@ -95,7 +90,7 @@ TEST(PlanMarkDrawing, AKindZeroMarkFindsItsLabelPointOnTheSegment) {
 }
 
 TEST(PlanMarkDrawing, AKindZeroMarkOnAnOpeningUsesItsWall) {
-  PlanRoom room = room_of(rect(100, 100));
+  PlanRoom room = room_of(origin_rect(100, 100));
   PlanDoor door;
   door.wall_start = {0, 100};
   door.wall_end = {100, 100};
@@ -113,7 +108,7 @@ TEST(PlanMarkDrawing, AKindZeroMarkOnAnOpeningUsesItsWall) {
 }
 
 TEST(PlanMarkDrawing, AKindTwoMarkTakesTheWallRunningLeastAlongItsAxis) {
-  const PlanGroup group = group_with(room_of(rect(100, 50)), {});
+  const PlanGroup group = group_with(room_of(origin_rect(100, 50)), {});
   PlanMark plan_mark = mark_of(2, {100, 0}, {100, 0}, {100, 0});
   plan_mark.room_index = 0;
   PlanMarkView mark = plan_mark_view(group, plan_mark);
@@ -132,7 +127,7 @@ TEST(PlanMarkDrawing, AKindTwoMarkTakesTheWallRunningLeastAlongItsAxis) {
 }
 
 TEST(PlanMarkDrawing, CountedNumbersGoOnTheOtherSideAndFilledInOnesAreItalic) {
-  const PlanGroup group = group_with(room_of(rect(100, 100)), {});
+  const PlanGroup group = group_with(room_of(origin_rect(100, 100)), {});
   PlanMark counted = mark_of(4, {0, 0}, {0, 60}, {0, 30});
   counted.mark_class = source_counted;
   const PlanMarkView view = plan_mark_view(group, counted);
@@ -147,7 +142,7 @@ TEST(PlanMarkDrawing, CountedNumbersGoOnTheOtherSideAndFilledInOnesAreItalic) {
 }
 
 TEST(PlanMarkDrawing, AnOpenFloorWallFlipsKindsOneAndThree) {
-  PlanRoom room = room_of(rect(100, 100));
+  PlanRoom room = room_of(origin_rect(100, 100));
   room.open_walls.push_back({0, "Next"});
   const PlanGroup group = group_with(room, {});
   for (const std::uint8_t kind : {1, 3, 5}) {
@@ -204,7 +199,7 @@ TEST(MarkOrderKey, ZeroMarksAndKindsZeroAndTwoFirstThenThreeOneFour) {
 
 TEST(StartPointMarks, AZeroOnTheWallAMarkCountsFrom) {
   PlanGroup group =
-      group_with(room_of(rect(100, 100)), {mark_of(1, {100, 0}, {100, 100}, {100, 50})});
+      group_with(room_of(origin_rect(100, 100)), {mark_of(1, {100, 0}, {100, 100}, {100, 50})});
   group.marks[0].axis = 0;
   group.start_point.at = {0, 40};
   const ZeroMarks zeros = start_point_marks(group, 3);

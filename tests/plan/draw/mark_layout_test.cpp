@@ -94,6 +94,10 @@ TEST(LayOutMarks, WallPiecesWhoseOutlineIsNotDrawn) {
     const MarkLayout layout = lay_out_all_marks(plan, drawing_of(c.items));
     ASSERT_EQ(layout.wall_piece_boxes.size(), c.boxes);
     EXPECT_EQ(mark_extents(c.items).size(), c.boxes);
+    const std::vector<Segment> ends = sorted_line_ends(c.items);
+    std::size_t one_by_one = 0;
+    for (const PlanDrawItem& item : c.items) one_by_one += item_extent(item, ends) ? 1 : 0;
+    EXPECT_EQ(one_by_one, c.boxes);
     if (c.boxes == 1) {
       EXPECT_EQ(layout.wall_piece_boxes[0], (ObstacleBox{{0, 0, 100, 10}, 4}));
     }

@@ -1,0 +1,121 @@
+#include "plan/draw/plan_page.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "plan/draw/painter_fixtures.hpp"
+
+namespace plyfold::plan::draw {
+namespace {
+
+using geom::PlanPoint;
+using test::FixedMetricPainter;
+
+PlanMark along_x(units::Length x, std::string label) {
+  PlanMark mark;
+  mark.axis = 0;
+  mark.coordinate = x;
+  mark.label = std::move(label);
+  mark.drawing.kind = 1;
+  mark.drawing.first = {x, 0};
+  mark.drawing.second = {x, 3000};
+  mark.drawing.third = {x, 1500};
+  mark.drawing.direction = {-1024, 0};
+  return mark;
+}
+
+// A measured section: its start point at (0, 0), numbers along x at 4000
+// (the far wall, first of the run), 2000 (closeness 1) and 2100 (100 past
+// it: closeness 2).
+Plan section() {
+  Plan plan;
+  plan.wall_thickness = 64;
+  PlanGroup group;
+  group.name = "Start A";
+  PlanRoom room;
+  room.id = room.name = "Den";
+  room.area_text = "83.33 SF";
+  room.outline = {{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}};
+  room.walls = ring_walls(room.outline);
+  room.label_point = {1000, 1000};
+  group.rooms.push_back(room);
+  group.marks = {along_x(4000, "20'10"), along_x(2000, "10'5"), along_x(2100, "10'11")};
+  plan.groups.push_back(group);
+  return plan;
+}
+
+std::vector<LabelItem> labels_with(const DrawList& list, std::uint8_t subject) {
+  std::vector<LabelItem> out;
+  for (const PlanDrawItem& item : list) {
+    if (const auto* l = std::get_if<LabelItem>(&item); l && l->subject.code == subject) {
+      out.push_back(*l);
+    }
+  }
+  return out;
+}
+
+PlanDrawing page(std::optional<std::uint8_t> option, bool wall_lengths = false) {
+  const FixedMetricPainter painter;
+  PlanDrawOptions options = room_plan_page_options;
+  options.mark_option = option;
+  return draw_plan_page(section(), wall_lengths, painter, 1, 8, options);
+}
+
+TEST(DrawPlanPage, AWallLengthsPageHasNoNumbersAndZeroCounts) {
+  const PlanDrawing drawing = page(4, true);
+  EXPECT_TRUE(labels_with(drawing.items, subject_mark).empty());
+  EXPECT_TRUE(labels_with(drawing.items, subject_zero_mark).empty());
+  EXPECT_EQ(drawing.mark_counts, (std::array<std::uint64_t, 5>{}));
+}
+
+TEST(DrawPlanPage, WithoutAMarkOptionEveryPlacedNumberIsDrawn) {
+  const PlanDrawing drawing = page(std::nullopt);
+  EXPECT_EQ(labels_with(drawing.items, subject_mark).size(), 3U);
+  EXPECT_EQ(labels_with(drawing.items, subject_zero_mark).size(), 1U);
+  EXPECT_EQ(drawing.mark_counts, (std::array<std::uint64_t, 5>{}));
+}
+
+TEST(DrawPlanPage, TheMarkOptionChoosesWhichRunEntriesAreLaidOut) {
+  struct Case {
+    std::uint8_t k;
+    std::size_t shown;
+    std::array<std::uint64_t, 5> counts;
+  };
+  const Case cases[] = {{1, 1, {0, 1, 1, 0, 0}}, {2, 2, {0, 0, 1, 0, 0}}, {0, 3, {0, 0, 0, 0, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.k});
+    const PlanDrawing drawing = page(c.k);
+    EXPECT_EQ(labels_with(drawing.items, subject_mark).size(), c.shown);
+    EXPECT_EQ(labels_with(drawing.items, subject_zero_mark).size(), 1U);
+    EXPECT_EQ(drawing.mark_counts, c.counts);
+  }
+}
+
+TEST(DrawPlanPage, ANumberOnAnEarlierShownNumberIsLeftOutAndCounted) {
+  // Two numbers at one place: the second's box lands on the first's label.
+  Plan plan = section();
+  plan.groups[0].marks = {along_x(4000, "20'10"), along_x(4000, "20'10")};
+  const FixedMetricPainter painter;
+  PlanDrawOptions options = room_plan_page_options;
+  options.mark_option = 0;
+  const PlanPage got = draw_plan_page_counted(plan, false, painter, 1, 8, options);
+  const std::size_t shown = labels_with(got.drawing.items, subject_mark).size();
+  EXPECT_EQ(shown + got.drawing.mark_counts[0] + got.drawing.mark_counts[2], 2U);
+  EXPECT_EQ(got.mark_layouts, 3U);
+}
+
+TEST(RunNumberKept, TheSameRuleAsTheSecondPass) {
+  MarkRunEntry close;
+  close.closeness = 2;
+  const RunNumberPlacement long_leader{Segment{{0, 0}, {0, 100}}, 0, false};
+  EXPECT_TRUE(run_number_kept(2, close, long_leader, 1, 8));
+  EXPECT_FALSE(run_number_kept(3, close, long_leader, 1, 8));
+  // 9 drawing units at 1/8 are 72 plan units.
+  EXPECT_FALSE(run_number_kept(4, close, long_leader, 1, 8));
+  EXPECT_TRUE(run_number_kept(4, close, {Segment{{0, 0}, {0, 72}}, 2, false}, 1, 8));
+  EXPECT_FALSE(run_number_kept(4, close, {Segment{{0, 0}, {0, 72}}, 2, true}, 1, 8));
+}
+
+}  // namespace
+}  // namespace plyfold::plan::draw
