@@ -8,7 +8,8 @@
 // --benchmark_filter, for a figure of that job alone).
 //
 // A job whose layout at thread setting 0 or 4 differs from setting 1 fails
-// the run with its name.
+// the run with its name, and so does one whose replay from the table (of
+// the same plan, or with its rooms moved) differs from a cold search.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -172,6 +173,18 @@ void LayoutJobs(benchmark::State& state) {
   const double warm_seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
   benchmark::DoNotOptimize(warm.whole.length);
+  if (threads != 1) {
+    // A hit gives what a cold search gives, also after the square-cornered
+    // rooms moved.
+    LayoutJob moved = job;
+    move_rooms(moved.plan, 10 * foot, 3 * foot);
+    const JobCarpetLayout hit = lay_out(moved);
+    cold();
+    if (warm.whole != result || hit != lay_out(moved)) {
+      state.SkipWithError((job.name + ": a replay differs from a cold search").c_str());
+      return;
+    }
+  }
 
   const double usable = static_cast<double>(usable_roll_width(result.rules));
   const double area = floor_area(job);

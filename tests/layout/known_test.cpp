@@ -173,24 +173,22 @@ TEST_F(Known, TheSameCarpetTwiceRunsOneSearch) {
 }
 
 TEST_F(Known, AHitGivesWhatAColdSearchGives) {
-  for (LayoutJob job : {j5(), seeded_job(5, 3, true)}) {
+  for (const LayoutJob& job : {j5(), seeded_job(5, 3, true)}) {
     SCOPED_TRACE(job.name);
     clear_known_layouts();
     const CarpetLayout cold = lay_out_carpet(job.plan, job.flights, job.layout, job.settings, 1);
-    // The rooms moved: the key holds, and the replay equals a cold search
-    // of the moved plan.
+    ASSERT_EQ(known_layout_count(), 1u) << "the search's record was stored";
+    const std::uint64_t before = searches_run();
+    EXPECT_EQ(lay_out_carpet(job.plan, job.flights, job.layout, job.settings, 1), cold);
+    // The square-cornered rooms moved: the key holds, and the replay equals
+    // a cold search of the moved plan.
     LayoutJob moved = job;
     move_rooms(moved.plan, 10 * foot, 3 * foot);
-    const std::uint64_t before = searches_run();
     const CarpetLayout hit =
         lay_out_carpet(moved.plan, moved.flights, moved.layout, moved.settings, 1);
-    if (known_layout_count() == 1 && searches_run() == before) {
-      clear_known_layouts();
-      EXPECT_EQ(hit, lay_out_carpet(moved.plan, moved.flights, moved.layout, moved.settings, 1));
-    } else {
-      ADD_FAILURE() << "no record was stored";
-    }
-    (void)cold;
+    EXPECT_EQ(searches_run(), before) << "both were replayed";
+    clear_known_layouts();
+    EXPECT_EQ(hit, lay_out_carpet(moved.plan, moved.flights, moved.layout, moved.settings, 1));
   }
 }
 

@@ -591,6 +591,11 @@ inline void move_rooms(plan::Plan& plan, Length dx, Length dy) {
                     item.box.max_y + dy};
       }
       if (room.stairs) {
+        plan::StairArrow& arrow = room.stairs->arrow;
+        for (plan::StairLine* line : {&arrow.shaft, &arrow.first_barb, &arrow.second_barb}) {
+          move(line->from);
+          move(line->to);
+        }
         for (plan::StairLine& line : room.stairs->step_lines) {
           move(line.from);
           move(line.to);

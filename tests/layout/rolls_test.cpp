@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "cold_layout.hpp"
+#include "data/solve_fixtures.hpp"
 #include "layout/known.hpp"
 #include "layout/length_memo.hpp"
 #include "layout/lib.hpp"
 #include "layout/nest.hpp"
+#include "layout/queries.hpp"
 #include "layout_fixtures.hpp"
+#include "plan/recompute.hpp"
+#include "solve/solve_job.hpp"
 
 namespace plyfold::layout {
 namespace {
@@ -187,6 +191,33 @@ TEST_F(Rolls, JoiningRaisesRoomIndexesAndSumsLengths) {
   EXPECT_FALSE(whole.only_stairs);
   const std::vector<RollLayout> one = {{1, a}};
   EXPECT_EQ(join_layouts(one), a);
+}
+
+TEST_F(Rolls, AMeasuredJobSolvedAndPlannedIsLaidOutWhole) {
+  job::Job job =
+      test_data::solve_job_of({test_data::living_room_section(), test_data::hall_section()});
+  job.layout = plain_carpet_layout();
+  const job::ResolvedSettings settings = job::default_settings;
+  const solve::SolvedJob solved = solve::solve_job(job, settings);
+  ASSERT_TRUE(solved.solved());
+  const solve::SolveSuccess& success = *solved.success();
+  const plan::Plan plan = plan::recompute_plan(job, success, std::nullopt, settings);
+  const JobCarpetLayout out = lay_out_carpets(plan, success.flights, job.layout, settings);
+  ASSERT_EQ(out.rolls.size(), 1u);
+  EXPECT_EQ(out.rolls[0].product, 0u);
+  for (const plan::PlanGroup& group : plan.groups) {
+    for (const plan::PlanRoom& room : group.rooms) {
+      if (room.stairs) continue;
+      EXPECT_NE(laid_room_by_id(out.whole, room.id), nullptr) << room.id;
+    }
+  }
+  for (const solve::SolvedFlight& flight : success.flights) {
+    EXPECT_NE(laid_room_by_id(out.whole, flight.id), nullptr) << flight.id;
+  }
+  EXPECT_GT(out.whole.length, 0);
+  EXPECT_GE(out.whole.second_length, out.whole.length);
+  // Laid out again: replayed from the table, equal.
+  EXPECT_EQ(lay_out_carpets(plan, success.flights, job.layout, settings), out);
 }
 
 }  // namespace
