@@ -41,12 +41,6 @@ const plan::PlanGroup* shared_start_group(const plan::Plan& plan, const plan::Pl
   return nullptr;
 }
 
-PlanPoint anchor_point(const plan::Plan& plan, const plan::PlanGroup& group) {
-  if (!shares_start(group)) return plan.centre;
-  const plan::PlanGroup* start = shared_start_group(plan, group);
-  return start ? start->start_point.at : PlanPoint{0, 0};
-}
-
 bool own_pattern(const plan::Plan& plan, const std::optional<job::Layout>& layout,
                  std::string_view id) {
   if (layout && job::room_pattern_flag(*layout, id)) return true;
@@ -235,6 +229,12 @@ StairLayout flight_split(const solve::SolvedFlight& flight, std::string_view id,
   return stairs;
 }
 
+PlanPoint pattern_reference_point(const plan::Plan& plan, const plan::PlanGroup& group) {
+  if (!shares_start(group)) return plan.centre;
+  const plan::PlanGroup* start = shared_start_group(plan, group);
+  return start ? start->start_point.at : PlanPoint{0, 0};
+}
+
 std::optional<RoomNote> too_wide_note(std::string_view name, Length width,
                                       std::optional<PlanPoint> spot, const LayoutRules& rules) {
   const Length usable = usable_roll_width(rules);
@@ -279,7 +279,8 @@ CarpetDraft lay_out_rooms(const plan::Plan& plan, std::span<const solve::SolvedF
       const std::uint64_t number = draft.rooms.size() + 1;
       const bool own = own_pattern(plan, layout, room.id);
       if (own && repeat) draft.variant_matters = true;
-      const PatternAnchor anchor{anchor_point(plan, group), static_cast<std::uint8_t>(own ? 1 : 0),
+      const PatternAnchor anchor{pattern_reference_point(plan, group),
+                                 static_cast<std::uint8_t>(own ? 1 : 0),
                                  static_cast<std::uint8_t>(seek_best_origin ? 1 : 0)};
       const LaidRoom first = draft_room(room, ref, number, rules, layout, anchor, lay_unset, false);
       std::vector<const LaidRoom*> variants = {&first};

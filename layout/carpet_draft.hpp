@@ -67,6 +67,11 @@ CarpetDraft lay_out_rooms(const plan::Plan& plan, std::span<const solve::SolvedF
 LayoutRules layout_rules(const std::optional<job::Layout>& layout, bool only_stairs,
                          const job::ResolvedSettings& settings);
 
+// Where the patterns of the group's rooms are counted from: the plan's
+// centre, or for a group that shares its start, the start of the first
+// namesake group whose start is not hidden ((0, 0) when there is none).
+PlanPoint pattern_reference_point(const plan::Plan& plan, const plan::PlanGroup& group);
+
 // The flights whose id gets carpet, in order.
 std::vector<solve::SolvedFlight> carpeted_flights(std::span<const solve::SolvedFlight> flights,
                                                   const std::optional<job::Layout>& layout);

@@ -70,6 +70,14 @@ std::optional<FlightFloor> flight_outline(const LaidRoom& room) {
   if (unsplit && !room.pieces.empty() && room.pieces.front().spot) {
     return FlightFloor{*room.pieces.front().shape, *room.pieces.front().spot};
   }
+  return step_line_outline(room);
+}
+
+std::optional<FlightFloor> step_line_outline(const LaidRoom& room) {
+  if (std::any_of(room.pieces.begin(), room.pieces.end(),
+                  [](const LaidPiece& piece) { return !piece.shape; })) {
+    return std::nullopt;
+  }
   if (!room.stairs || room.stairs->step_lines.empty()) return std::nullopt;
   const SeamLine& first = room.stairs->step_lines.front();
   const SeamLine& last = room.stairs->step_lines.back();

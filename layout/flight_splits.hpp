@@ -36,6 +36,9 @@ std::vector<std::vector<std::uint32_t>> flight_split_candidates(
 // with the spot halfway along its diagonal; none when a piece has no shape
 // or there is nothing to take it from.
 std::optional<FlightFloor> flight_outline(const LaidRoom& room);
+// The floor between the first and last step lines, spot halfway along its
+// diagonal, whatever the splits; none as above.
+std::optional<FlightFloor> step_line_outline(const LaidRoom& room);
 
 // Stores the splits on flight `room` and cuts its pieces again on the
 // floor and width given.
