@@ -143,6 +143,7 @@ struct JobScreen {
   std::uint8_t ribbon_drop = 255;  // none
   bool keep_ribbon_tab = false;    // this frame's view change leaves the tab
   bool settings_panel_open = false;
+  bool room_plan_only = false;  // the work order prints the room plan alone
 
   // Messages and leaving.
   std::optional<std::string> message_text;
