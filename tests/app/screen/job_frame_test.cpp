@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -247,6 +249,42 @@ TEST_F(JobFrame, ThePageChoiceIsReadForTheJobFile) {
   ui.ctx.memory.store<bool>(print_pages_id("/jobs/lee.json"), true);
   frame();
   EXPECT_TRUE(js.room_plan_only);
+}
+
+TEST_F(JobFrame, AFileMessageOffersOpenAndShowInFolderAndSaysWhenTheyFail) {
+  std::vector<std::filesystem::path> opened;
+  js.shell.open_file = [&](const std::filesystem::path& p) -> std::optional<std::string> {
+    opened.push_back(p);
+    return "exit code: 3";
+  };
+  js.shell.show_in_folder = [&](const std::filesystem::path& p) -> std::optional<std::string> {
+    opened.push_back(p);
+    return "No such file or directory";
+  };
+  const std::filesystem::path pdf = "/jobs/my jobs/2026-10-02_lee.pdf";
+  js.message_text = "Saved the work order beside the job.";
+  js.pending_message_file = pdf;
+  frame();
+  frame();
+  ASSERT_TRUE(js.toast);
+  EXPECT_EQ(toast_lifetime(*js.toast), 12.0);
+  const ui::AccessNode* open = ui.ctx.find_node(ui::AccessRole::button, "Open");
+  ASSERT_NE(open, nullptr);
+  ASSERT_NE(ui.ctx.find_node(ui::AccessRole::button, "Show in folder"), nullptr);
+  ui.click(open->rect, [&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look); });
+  EXPECT_EQ(js.message_text, "The PDF didn't open (exit code: 3).");
+  EXPECT_TRUE(js.message_stays);
+
+  js.message_text = "Saved the work order beside the job.";
+  js.message_stays = false;
+  js.pending_message_file = pdf;
+  frame();
+  frame();
+  const ui::AccessNode* show = ui.ctx.find_node(ui::AccessRole::button, "Show in folder");
+  ASSERT_NE(show, nullptr);
+  ui.click(show->rect, [&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look); });
+  EXPECT_EQ(js.message_text, "The folder didn't open (No such file or directory).");
+  EXPECT_EQ(opened, (std::vector<std::filesystem::path>{pdf, pdf}));
 }
 
 }  // namespace
