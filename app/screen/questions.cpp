@@ -107,6 +107,9 @@ void answer_unsaved(JobScreen& js, ui::FrameContext& ctx, std::uint8_t code, os:
       js.leave_now = intent;
     }
   } else if (code == unsaved_save) {
+    // A file-differs question still waiting is asked again by this save
+    // when it still holds.
+    js.save_conflict.reset();
     save_job(js, SaveMode::save, ops, env);
     go_on_after_save(js, ctx, intent);
   }

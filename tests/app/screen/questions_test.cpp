@@ -183,9 +183,11 @@ TEST_F(Questions, SaveOnTheUnsavedQuestionWhenTheFileChangedAsksAndACopyGoesOn) 
 TEST_F(Questions, SaveThatWorksGoesOnAndOneThatFailsStays) {
   edit();
   js.leave_question = LeaveIntent::new_job();
+  js.save_conflict = SaveConflict{};  // waiting, but the file is as it was read
   answer_unsaved(js, ui.ctx, unsaved_save, ops, env);
   EXPECT_EQ(js.leave_now, LeaveIntent::new_job());
   EXPECT_EQ(js.message_text, "Saved.");
+  EXPECT_FALSE(js.save_conflict);
 
   js.leave_now.reset();
   edit();
