@@ -260,5 +260,19 @@ TEST_F(Questions, TheDiffersQuestionShowsItsSentencesAndAnswersInCodeOrder) {
   EXPECT_EQ(buttons, (std::vector<std::string>{"Cancel", "Save over it", "Save mine as a copy"}));
 }
 
+TEST_F(Questions, SaveClickedOnTheUnsavedQuestionSavesAndGoesOn) {
+  edit();
+  js.leave_question = LeaveIntent::back_to_jobs();
+  frame();
+  frame();
+  const ui::AccessNode* save = ui.ctx.find_node(ui::AccessRole::button, "Save");
+  ASSERT_NE(save, nullptr);
+  const ui::Rect rect = save->rect;
+  ui.click(rect, [&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look); });
+  EXPECT_EQ(js.leave_now, LeaveIntent::back_to_jobs());
+  EXPECT_FALSE(plan::has_unsaved_changes(*js.editor));
+  EXPECT_EQ(file_bytes(tmp / "lee.json"), js.last_file_text);
+}
+
 }  // namespace
 }  // namespace plyfold::app::screen
