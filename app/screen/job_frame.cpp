@@ -13,9 +13,11 @@
 #include "app/screen/questions.hpp"
 #include "app/screen/screen_state.hpp"
 #include "app/screen/title_bar.hpp"
+#include "app/ui/contrast.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/input_readers.hpp"
 #include "app/ui/window_queries.hpp"
+#include "job/palette.hpp"
 
 namespace plyfold::app::screen {
 
@@ -78,8 +80,28 @@ void inspector_splitter(ui::FrameContext& ctx, const ui::Rect& right, float min,
 
 }  // namespace
 
+ui::Theme frame_theme(const JobScreen& js, ui::ThemeKind kind) {
+  ui::Theme theme = js.theme;
+  if (!js.editor) return theme;
+  const job::Job& job = js.editor->job;
+  ui::ThemeColors& set = kind == ui::ThemeKind::dark ? theme.dark : theme.light;
+  const auto colour = [](std::optional<job::Rgb> rgb) -> std::optional<ui::Color> {
+    if (!rgb) return std::nullopt;
+    return ui::color_from_rgb(*rgb);
+  };
+  const std::optional<ui::Color> hard = colour(job::first_hard_color(job));
+  set = ui::theme_with_product_palette(set, colour(job::first_roll_color(job)));
+  set = ui::theme_with_room_fill(set, hard);
+  set = ui::job_product_palette(set, job.layout ? &*job.layout : nullptr,
+                                hard.value_or(set.room_fill_hard));
+  return theme;
+}
+
 ui::UiId strip_collapsed_seams_id() { return ui::id("strip collapsed seams"); }
 ui::UiId inspector_width_id() { return ui::id("inspector width"); }
+ui::UiId print_pages_id(std::string_view file_path) {
+  return ui::id("print-pages").with(std::string(file_path));
+}
 
 void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& look) {
   // 2: the text size keys, not in the Work order view.
@@ -88,7 +110,7 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
   }
   // 3, 4: the frame's theme; the work order's sheet picture is not kept.
   const ui::ThemeKind kind = ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light;
-  const ui::Theme& theme = js.theme;
+  const ui::Theme theme = frame_theme(js, kind);
   const ui::ThemeColors& colors = theme.colors(kind);
   ui::forget_work_order_sheet_image(ctx);
   // 5: the heading follows the job.
@@ -124,8 +146,10 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
     }
     js.last_undo_count = js.editor->undo_steps.size();
   }
-  // 16 to 19: the pick's upkeep, the sheet's turn and the page choice join
-  // here.
+  // 16 to 18: the pick's upkeep and the sheet's turn join here.
+
+  // 19: the page choice, kept per job file while the program runs.
+  js.room_plan_only = ctx.memory.stored<bool>(print_pages_id(js.file_path)).value_or(false);
 
   // 20: the view and the ribbon's tab.
   if (js.editor && job_has_no_carpet(js)) {

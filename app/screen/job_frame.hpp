@@ -8,6 +8,8 @@
 // screen's requests; it never touches the App.
 //
 // Interface thread only, inside the frame.
+#include <string_view>
+
 #include "app/screen/job_screen.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
@@ -18,6 +20,14 @@ namespace plyfold::app::screen {
 // width.
 ui::UiId strip_collapsed_seams_id();
 ui::UiId inspector_width_id();
+// The work order's page choice for a job file: on, the room plan only.
+ui::UiId print_pages_id(std::string_view file_path);
+
+// The screen's light or dark theme with the job's colours put in: its first
+// roll product's colour as the room fill, its first hard surface's as the
+// hard-surface fill, and one palette colour per product. A job whose file
+// didn't open keeps the theme as it is.
+ui::Theme frame_theme(const JobScreen& screen, ui::ThemeKind kind);
 
 void job_screen_frame(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look);
 

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include "app/os/graphics_record.hpp"
+#include "app/os/shell_open.hpp"
+#include "app/os/show_in_folder.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/leave_intent.hpp"
 #include "app/screen/toast.hpp"
@@ -100,6 +103,16 @@ struct JobScreenRequests {
   bool covered = false;  // a window of the App lies over the job screen this frame
 };
 
+// Opening a file with its program and showing it in the file manager, as
+// the message strip's buttons do: the desktop's by default, replaceable
+// for tests. Each gives none when a program started, else why not.
+struct ShellActions {
+  std::function<std::optional<std::string>(const std::filesystem::path&)> open_file =
+      os::open_file_in_shell;
+  std::function<std::optional<std::string>(const std::filesystem::path&)> show_in_folder =
+      os::show_file_in_folder;
+};
+
 struct JobScreen {
   // The job.
   std::optional<plan::PlanEditor> editor;  // none: the file didn't open or gives no plan
@@ -143,6 +156,7 @@ struct JobScreen {
   std::uint8_t ribbon_drop = 255;  // none
   bool keep_ribbon_tab = false;    // this frame's view change leaves the tab
   bool settings_panel_open = false;
+  bool room_plan_only = false;  // the work order prints the room plan alone
 
   // Messages and leaving.
   std::optional<std::string> message_text;
@@ -159,6 +173,7 @@ struct JobScreen {
   bool focus_jobs_search = false;  // left by the back-to-Jobs shortcut, with leave_now
 
   JobScreenRequests requests;
+  ShellActions shell;
 
   // Copies of the shared state.
   job::Settings shop_settings;

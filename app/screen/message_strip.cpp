@@ -6,8 +6,6 @@
 #include <cfloat>
 #include <vector>
 
-#include "app/os/shell_open.hpp"
-#include "app/os/show_in_folder.hpp"
 #include "app/screen/job_commands.hpp"
 #include "app/ui/button.hpp"
 #include "app/ui/imgui_color.hpp"
@@ -236,14 +234,14 @@ void show_message_strip(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLo
   switch (clicked->kind) {
     case 2:
       if (file) {
-        if (const auto failed = os::open_file_in_shell(*file)) {
+        if (const auto failed = screen.shell.open_file(*file)) {
           show_toast(screen, "The PDF didn't open (" + *failed + ").");
         }
       }
       break;
     case 3:
       if (file) {
-        if (const auto failed = os::show_file_in_folder(*file)) {
+        if (const auto failed = screen.shell.show_in_folder(*file)) {
           show_toast(screen, "The folder didn't open (" + *failed + ").");
         }
       }

@@ -107,6 +107,9 @@ void answer_unsaved(JobScreen& js, ui::FrameContext& ctx, std::uint8_t code, os:
       js.leave_now = intent;
     }
   } else if (code == unsaved_save) {
+    // A file-differs question still waiting is asked again by this save
+    // when it still holds.
+    js.save_conflict.reset();
     save_job(js, SaveMode::save, ops, env);
     go_on_after_save(js, ctx, intent);
   }
@@ -176,7 +179,15 @@ std::optional<std::uint8_t> question_modal(ui::FrameContext& ctx, const ui::UiLo
   {
     const ImVec2 at = ImGui::GetWindowPos();
     const ImVec2 size = ImGui::GetWindowSize();
-    ctx.log_node(dialog, ui::AccessRole::group, name, {at.x, at.y, at.x + size.x, at.y + size.y});
+    const ui::Rect placed{at.x, at.y, at.x + size.x, at.y + size.y};
+    ctx.log_node(dialog, ui::AccessRole::group, name, placed);
+    // The window finds its size over its first frames and is centred again
+    // each time: until it stands still, the next frame comes at once, so
+    // that what is shown is where the clicks go.
+    if (ctx.memory.stored<ui::Rect>(dialog.with("placed")) != placed) {
+      ctx.memory.store(dialog.with("placed"), placed);
+      ctx.request_repaint();
+    }
   }
   const float inner = width - 2 * pad;
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.ink));

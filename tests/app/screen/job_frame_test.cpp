@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/screen/editor_result.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/job_commands.hpp"
+#include "app/ui/contrast.hpp"
 #include "app/ui/ui_harness.hpp"
 #include "plan/undo.hpp"
 
@@ -209,6 +212,79 @@ TEST_F(JobFrame, TheTitlesHoverTellsTheTitleTheMeasuredLineAndTheStatus) {
   const std::string expected = js.heading_texts.heading + "\n" + *js.heading_texts.measured_line +
                                "\nSaved\nClick to edit the customer.";
   EXPECT_NE(ui.ctx.find_node(ui::AccessRole::tooltip, expected), nullptr) << expected;
+}
+
+TEST_F(JobFrame, TheFramesThemeTakesTheJobsColours) {
+  const ui::Theme plain = frame_theme(js, ui::ThemeKind::light);
+  EXPECT_EQ(plain.light.palette, std::vector<ui::Color>{}) << "no products, no palette";
+  job::Layout layout;
+  job::Product roll;
+  roll.color = "#9CB890";
+  job::Product boxed;
+  boxed.kind = job::ProductKind::boxed;
+  boxed.color = "#D0A878";
+  layout.products = {roll, boxed};
+  js.editor->job.layout = layout;
+  const ui::Theme theme = frame_theme(js, ui::ThemeKind::light);
+  const ui::ThemeColors& light = js.theme.light;
+  const ui::ThemeColors want = ui::job_product_palette(
+      ui::theme_with_room_fill(
+          ui::theme_with_product_palette(light, ui::Color{0x9C, 0xB8, 0x90, 255}),
+          ui::Color{0xD0, 0xA8, 0x78, 255}),
+      &layout, ui::Color{0xD0, 0xA8, 0x78, 255});
+  EXPECT_EQ(theme.light, want);
+  EXPECT_EQ(theme.light.room_fill, (ui::Color{0x9C, 0xB8, 0x90, 255}));
+  EXPECT_EQ(theme.dark, js.theme.dark) << "only the set in force";
+  js.editor.reset();
+  EXPECT_EQ(frame_theme(js, ui::ThemeKind::light).light, light);
+}
+
+TEST_F(JobFrame, ThePageChoiceIsReadForTheJobFile) {
+  js.file_path = "/jobs/lee.json";
+  frame();
+  EXPECT_FALSE(js.room_plan_only) << "unset: all pages";
+  ui.ctx.memory.store<bool>(print_pages_id("/jobs/other.json"), true);
+  frame();
+  EXPECT_FALSE(js.room_plan_only);
+  ui.ctx.memory.store<bool>(print_pages_id("/jobs/lee.json"), true);
+  frame();
+  EXPECT_TRUE(js.room_plan_only);
+}
+
+TEST_F(JobFrame, AFileMessageOffersOpenAndShowInFolderAndSaysWhenTheyFail) {
+  std::vector<std::filesystem::path> opened;
+  js.shell.open_file = [&](const std::filesystem::path& p) -> std::optional<std::string> {
+    opened.push_back(p);
+    return "exit code: 3";
+  };
+  js.shell.show_in_folder = [&](const std::filesystem::path& p) -> std::optional<std::string> {
+    opened.push_back(p);
+    return "No such file or directory";
+  };
+  const std::filesystem::path pdf = "/jobs/my jobs/2026-10-02_lee.pdf";
+  js.message_text = "Saved the work order beside the job.";
+  js.pending_message_file = pdf;
+  frame();
+  frame();
+  ASSERT_TRUE(js.toast);
+  EXPECT_EQ(toast_lifetime(*js.toast), 12.0);
+  const ui::AccessNode* open = ui.ctx.find_node(ui::AccessRole::button, "Open");
+  ASSERT_NE(open, nullptr);
+  ASSERT_NE(ui.ctx.find_node(ui::AccessRole::button, "Show in folder"), nullptr);
+  ui.click(open->rect, [&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look); });
+  EXPECT_EQ(js.message_text, "The PDF didn't open (exit code: 3).");
+  EXPECT_TRUE(js.message_stays);
+
+  js.message_text = "Saved the work order beside the job.";
+  js.message_stays = false;
+  js.pending_message_file = pdf;
+  frame();
+  frame();
+  const ui::AccessNode* show = ui.ctx.find_node(ui::AccessRole::button, "Show in folder");
+  ASSERT_NE(show, nullptr);
+  ui.click(show->rect, [&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look); });
+  EXPECT_EQ(js.message_text, "The folder didn't open (No such file or directory).");
+  EXPECT_EQ(opened, (std::vector<std::filesystem::path>{pdf, pdf}));
 }
 
 }  // namespace

@@ -183,9 +183,11 @@ TEST_F(Questions, SaveOnTheUnsavedQuestionWhenTheFileChangedAsksAndACopyGoesOn) 
 TEST_F(Questions, SaveThatWorksGoesOnAndOneThatFailsStays) {
   edit();
   js.leave_question = LeaveIntent::new_job();
+  js.save_conflict = SaveConflict{};  // waiting, but the file is as it was read
   answer_unsaved(js, ui.ctx, unsaved_save, ops, env);
   EXPECT_EQ(js.leave_now, LeaveIntent::new_job());
   EXPECT_EQ(js.message_text, "Saved.");
+  EXPECT_FALSE(js.save_conflict);
 
   js.leave_now.reset();
   edit();
@@ -256,6 +258,20 @@ TEST_F(Questions, TheDiffersQuestionShowsItsSentencesAndAnswersInCodeOrder) {
     }
   }
   EXPECT_EQ(buttons, (std::vector<std::string>{"Cancel", "Save over it", "Save mine as a copy"}));
+}
+
+TEST_F(Questions, SaveClickedOnTheUnsavedQuestionSavesAndGoesOn) {
+  edit();
+  js.leave_question = LeaveIntent::back_to_jobs();
+  frame();
+  frame();
+  const ui::AccessNode* save = ui.ctx.find_node(ui::AccessRole::button, "Save");
+  ASSERT_NE(save, nullptr);
+  const ui::Rect rect = save->rect;
+  ui.click(rect, [&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look); });
+  EXPECT_EQ(js.leave_now, LeaveIntent::back_to_jobs());
+  EXPECT_FALSE(plan::has_unsaved_changes(*js.editor));
+  EXPECT_EQ(file_bytes(tmp / "lee.json"), js.last_file_text);
 }
 
 }  // namespace
