@@ -9,7 +9,7 @@ namespace plyfold::app::canvas {
 
 namespace {
 
-// The smallest length a wall divides by: the float's step at 1.
+// The smallest wall length and scale divided by: the float's step at 1.
 constexpr float least_wall_length = 1.1920929e-7f;
 // Points this near the anchor are the anchor's own.
 constexpr float anchor_reach = 4;
@@ -72,8 +72,8 @@ float plan_size_on_screen(const CanvasPainter& canvas, std::int64_t sixteenths) 
 }
 
 PlanPosition screen_to_plan(const screen::PanZoom& view, const ui::Rect& rect, ScreenPoint p) {
-  return {(p.x - rect.left - view.offset.x) / view.scale,
-          (p.y - rect.top - view.offset.y) / view.scale};
+  const float scale = std::max(view.scale, least_wall_length);
+  return {(p.x - rect.left - view.offset.x) / scale, (p.y - rect.top - view.offset.y) / scale};
 }
 
 std::int64_t along_wall_offset(PlanPosition pointer, geom::PlanPoint a, geom::PlanPoint b) {

@@ -42,7 +42,8 @@ ScreenPoint plan_to_screen(const screen::PanZoom& view, const ui::Rect& rect, ge
 ScreenPoint plan_to_screen(const CanvasPainter& canvas, geom::PlanPoint p);
 // A size measured in the plan, in screen points.
 float plan_size_on_screen(const CanvasPainter& canvas, std::int64_t sixteenths);
-// The inverse: (screen − rect.min − offset) / scale.
+// The inverse: (screen − rect.min − offset) / scale, the scale counted as
+// at least 2^−23.
 PlanPosition screen_to_plan(const screen::PanZoom& view, const ui::Rect& rect, ScreenPoint p);
 
 // How far along the wall from A to B the foot of the point lies, in whole
