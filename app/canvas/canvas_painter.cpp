@@ -9,8 +9,6 @@ namespace plyfold::app::canvas {
 
 namespace {
 
-// The smallest wall length and scale divided by: the float's step at 1.
-constexpr float least_wall_length = 1.1920929e-7f;
 // Points this near the anchor are the anchor's own.
 constexpr float anchor_reach = 4;
 constexpr float fixed_clearance = 8;
@@ -72,7 +70,7 @@ float plan_size_on_screen(const CanvasPainter& canvas, std::int64_t sixteenths) 
 }
 
 PlanPosition screen_to_plan(const screen::PanZoom& view, const ui::Rect& rect, ScreenPoint p) {
-  const float scale = std::max(view.scale, least_wall_length);
+  const float scale = std::max(view.scale, least_divisor);
   return {(p.x - rect.left - view.offset.x) / scale, (p.y - rect.top - view.offset.y) / scale};
 }
 
@@ -80,7 +78,7 @@ std::int64_t along_wall_offset(PlanPosition pointer, geom::PlanPoint a, geom::Pl
   const float ax = static_cast<float>(a.x), ay = static_cast<float>(a.y);
   const float dx = static_cast<float>(b.x) - ax;
   const float dy = static_cast<float>(b.y) - ay;
-  const float length = std::max(std::hypot(dx, dy), least_wall_length);
+  const float length = std::max(std::hypot(dx, dy), least_divisor);
   const float along = ((pointer.x - ax) * dx + (pointer.y - ay) * dy) / length;
   return base::saturating_i64(std::round(along));
 }

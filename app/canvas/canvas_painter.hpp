@@ -32,6 +32,9 @@ struct CanvasPainter {
   ui::Rect rect;
 };
 
+// The least wall length and scale that anything divides by: 2^−23.
+inline constexpr float least_divisor = 1.1920929e-7f;
+
 // A plan position in sixteenths before it is rounded.
 struct PlanPosition {
   float x = 0, y = 0;

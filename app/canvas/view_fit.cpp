@@ -10,13 +10,12 @@ namespace plyfold::app::canvas {
 
 namespace {
 
-constexpr float least_scale = 1.1920929e-7f;
 constexpr double ratio_unit = 65536.0;
 // The canvas keeps 42 points across and 60 down free round the plan.
 constexpr float fit_spare_width = 42;
 constexpr float fit_spare_height = 60;
 
-float divisor_scale(const screen::PanZoom& view) { return std::max(view.scale, least_scale); }
+float divisor_scale(const screen::PanZoom& view) { return std::max(view.scale, least_divisor); }
 
 std::int64_t rounded(double v) { return base::saturating_i64(static_cast<float>(std::round(v))); }
 
@@ -68,7 +67,7 @@ void fit_plan_view(screen::PanZoom& view, const ui::Rect& canvas, float bottom_r
   view.exact_ratio = ratio;
   view.scale = std::max(static_cast<float>(static_cast<double>(ratio.numerator) /
                                            static_cast<double>(ratio.denominator)),
-                        least_scale);
+                        least_divisor);
   view.fitted = true;
   view.fitted_area = screen::FittedArea{canvas.left, canvas.top, canvas.right, canvas.bottom};
   view.changed = false;
