@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/os/graphics_record.hpp"
+#include "app/screen/canvas_action.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/leave_intent.hpp"
 #include "app/screen/pan_zoom.hpp"
@@ -181,6 +182,13 @@ struct JobScreen {
   bool measure_sheet_page = false;
   bool shortcut_sheet_shown = false;
   std::optional<std::int16_t> north_dialog;  // the Set north dialog is open at this angle
+
+  // The plan canvas.
+  ui::Rect canvas_rect = empty_rect;                 // as last laid out
+  std::optional<std::string> reveal_room;            // a room a panel asked the plan to show
+  std::optional<plan::RoomRef> hovered_picked_room;  // the picked room under the pointer
+  std::optional<plan::RoomRef> hovered_plan_room;    // the smallest room under the pointer
+  CanvasAction canvas_action = NoCanvasAction{};     // this frame's
 };
 
 // The job's carpet is turned off, or there is no plan to say.
