@@ -189,6 +189,7 @@ struct JobScreen {
   std::optional<plan::RoomRef> hovered_picked_room;  // the picked room under the pointer
   std::optional<plan::RoomRef> hovered_plan_room;    // the smallest room under the pointer
   CanvasAction canvas_action = NoCanvasAction{};     // this frame's
+  bool canvas_pan = false;                           // a pan with the middle button is under way
 };
 
 // The job's carpet is turned off, or there is no plan to say.
