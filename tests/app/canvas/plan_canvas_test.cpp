@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/canvas/view_fit.hpp"
@@ -95,6 +96,21 @@ TEST(PlanCanvas, TheMiddleButtonPansFromItsFirstFrame) {
   h.frame();
   EXPECT_EQ(h.screen.view.offset, (screen::ViewOffset{start.x + 2, start.y + 1}));
   EXPECT_EQ(screen::canvas_action_kind(h.screen.canvas_action), 255);
+}
+
+TEST(PlanCanvas, AViewTensOfMilesAwayIsBroughtBack) {
+  CanvasHarness h;
+  h.frame();
+  h.screen.view.offset.x += 5e7f;  // tens of miles at this scale
+  h.frame();
+  const ui::Rect& c = h.screen.canvas_rect;
+  const PlanPosition centre =
+      screen_to_plan(h.screen.view, c, {(c.left + c.right) / 2, (c.top + c.bottom) / 2});
+  const geom::PlanBox box = plan_fit_box(h.screen.editor->plan);
+  const double farthest =
+      static_cast<double>(std::max({-box.min_x, box.max_x, -box.min_y, box.max_y}));
+  EXPECT_LE(std::abs(centre.x), farthest + 7'680'000 + 1);
+  EXPECT_GT(std::abs(centre.x), 7'000'000);  // pulled to the edge of reach, not refitted
 }
 
 TEST(PlanCanvas, APanOutsideTheCanvasNeverStarts) {
