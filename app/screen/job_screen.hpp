@@ -22,8 +22,11 @@
 #include "app/os/graphics_record.hpp"
 #include "app/os/shell_open.hpp"
 #include "app/os/show_in_folder.hpp"
+#include "app/screen/canvas_action.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/leave_intent.hpp"
+#include "app/screen/pan_zoom.hpp"
+#include "app/screen/plan_picks.hpp"
 #include "app/screen/toast.hpp"
 #include "app/store/recovery_files.hpp"
 #include "app/store/safe_write.hpp"
@@ -34,6 +37,8 @@
 #include "job/product.hpp"
 #include "job/settings.hpp"
 #include "plan/editor.hpp"
+#include "plan/merge_parts.hpp"
+#include "plan/picked_rooms.hpp"
 
 namespace plyfold::app::screen {
 
@@ -186,6 +191,29 @@ struct JobScreen {
   ui::TextSize text_size = ui::TextSize::normal;
   RibbonFold ribbon_folded = RibbonFold::not_set;
   std::optional<os::GraphicsInfo> graphics;  // a copy of the start's graphics story
+
+  // The plan's view and picks, and what the commands switch on it.
+  PanZoom view;  // the plan's; its `fitted` cleared makes the plan fit every room again
+  plan::PickedRooms picked_rooms;
+  std::optional<OpeningRef> picked_door;
+  std::optional<WindowPick> picked_window;
+  std::optional<plan::FurnitureRef> picked_furniture;
+  std::optional<LeftoverWallPick> picked_leftover_wall;
+  std::optional<std::string> picked_item_id;
+  std::uint8_t numbers_mode = 0;  // 0 running numbers, 1 wall lengths
+  bool pattern_shown = false;     // the carpet pattern's repeat lines on the plan
+  bool room_plan_only = false;    // the work order prints the room plan only
+  bool measure_sheet_page = false;
+  bool shortcut_sheet_shown = false;
+  std::optional<std::int16_t> north_dialog;  // the Set north dialog is open at this angle
+
+  // The plan canvas.
+  ui::Rect canvas_rect = empty_rect;                 // as last laid out
+  std::optional<std::string> reveal_room;            // a room a panel asked the plan to show
+  std::optional<plan::RoomRef> hovered_picked_room;  // the picked room under the pointer
+  std::optional<plan::RoomRef> hovered_plan_room;    // the smallest room under the pointer
+  CanvasAction canvas_action = NoCanvasAction{};     // this frame's
+  bool canvas_pan = false;                           // a pan with the middle button is under way
 };
 
 // The job's carpet is turned off, or there is no plan to say.

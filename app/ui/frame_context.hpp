@@ -145,12 +145,16 @@ struct FrameInput {
   ViewportInfo viewport;
 };
 
+// The look the user asked for: follow the desktop's colour scheme, or
+// always the light or the dark one. The host turns it into `dark`.
+enum class ThemePreference : std::uint8_t { system, light, dark };
+
 struct FrameContext {
   // This frame.
   double now = 0;
   std::uint64_t frame = 0;  // 1 for the first frame
   Rect screen{0, 0, 1500, 920};
-  bool dark = false;
+  bool dark = false;  // the look in use this frame
   bool close_requested = false;
   bool window_focused = true;
   std::vector<std::string> dropped_files;
@@ -162,6 +166,7 @@ struct FrameContext {
   // Kept for the run.
   UiMemory memory;
   float interface_zoom = 1;
+  ThemePreference theme_preference = ThemePreference::system;
   RepaintHandle repaint_handle;
   // The widget of ours that had the keyboard focus at the end of the last
   // frame, and the one that has it this frame so far.

@@ -1,0 +1,74 @@
+#include "app/canvas/plan_canvas.hpp"
+
+#include <imgui.h>
+
+#include <algorithm>
+
+#include "app/canvas/view_fit.hpp"
+#include "app/commands/pan_zoom_view.hpp"
+
+namespace plyfold::app::canvas {
+
+namespace {
+
+struct CanvasInput {
+  std::optional<commands::ViewPoint> pointer;
+  commands::ViewPoint movement;
+  bool middle_pressed = false;
+  bool middle_down = false;
+};
+
+CanvasInput read_input() {
+  const ImGuiIO& io = ImGui::GetIO();
+  CanvasInput in;
+  if (ImGui::IsMousePosValid()) in.pointer = commands::ViewPoint{io.MousePos.x, io.MousePos.y};
+  in.movement = {io.MouseDelta.x, io.MouseDelta.y};
+  in.middle_pressed = ImGui::IsMouseClicked(ImGuiMouseButton_Middle);
+  in.middle_down = io.MouseDown[ImGuiMouseButton_Middle];
+  return in;
+}
+
+}  // namespace
+
+void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCanvasInput& input) {
+  // The canvas area and its response.
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const ImVec2 avail = ImGui::GetContentRegionAvail();
+  const ImVec2 size{std::max(avail.x, 1.0f), std::max(avail.y, 1.0f)};
+  const ui::Rect canvas{at.x, at.y, at.x + size.x, at.y + size.y};
+  screen.canvas_rect = canvas;
+  ImGui::InvisibleButton("plan canvas", size,
+                         ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonMiddle);
+  const bool hovered = ImGui::IsItemHovered();
+  screen.canvas_action = screen::NoCanvasAction{};
+  screen.hovered_picked_room.reset();
+  if (!screen.editor) return;
+
+  // Fit, then keep the plan within reach.
+  if (view_needs_fit(screen.view, canvas)) {
+    fit_plan_view(screen.view, canvas, input.bottom_reserve, plan_fit_box(screen.editor->plan));
+  }
+  keep_plan_in_reach(screen.view, canvas, screen.editor->plan);
+
+  // The input, read once.
+  const CanvasInput in = read_input();
+  const bool over =
+      hovered && in.pointer &&
+      !(input.floating_box && input.floating_box->contains(in.pointer->x, in.pointer->y));
+
+  // Pan and zoom: the middle button pans from its press, with no threshold.
+  if (in.middle_pressed && over && !screen.canvas_pan) screen.canvas_pan = true;
+  if (screen.canvas_pan) {
+    commands::pan_and_zoom_view(screen.view, ui::PanZoomInput{}, canvas.left, canvas.top, {},
+                                in.movement);
+  } else {
+    commands::pan_and_zoom_view(screen.view, ctx, canvas.left, canvas.top,
+                                commands::ViewPointer{over, in.pointer}, std::nullopt);
+  }
+  if (screen.canvas_pan && !in.middle_down) screen.canvas_pan = false;
+
+  // Presses, drags, clicks, hover and painting join here as they are built;
+  // each leaves at most one action for the pane.
+}
+
+}  // namespace plyfold::app::canvas

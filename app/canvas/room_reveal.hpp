@@ -1,0 +1,31 @@
+#pragma once
+// Bringing a room that a panel asked for into the plan's view, and the
+// screen rectangle that holds a room's points as the view shows them.
+//
+// Interface thread only, inside the frame, on the job screen it is given.
+#include <span>
+
+#include "app/screen/job_screen.hpp"
+#include "app/screen/pan_zoom.hpp"
+#include "app/ui/frame_context.hpp"
+#include "geom/point.hpp"
+
+namespace plyfold::app::canvas {
+
+// The canvas keeps a room this far inside its edges when it shows it.
+inline constexpr float reveal_inset = 24;
+
+// The smallest screen rectangle holding every point of the lists as the
+// view maps them onto the canvas; a point that maps to NaN is skipped, and
+// with no points it is the empty rectangle (minimum +∞, maximum −∞).
+ui::Rect plan_bounds_on_screen(std::span<const std::vector<geom::PlanPoint>> rings,
+                               const screen::PanZoom& view, const ui::Rect& canvas);
+
+// Takes the screen's room to reveal, whether or not it is used. A room
+// still on the plan, once the view has been fitted, is left alone when it
+// lies 24 points inside the canvas; is centred in the canvas less those 24
+// points (the view then stops following resizes) when it is partly out;
+// and makes the whole plan fit again when it is bigger than that.
+void reveal_asked_room(screen::JobScreen& screen);
+
+}  // namespace plyfold::app::canvas

@@ -1,0 +1,76 @@
+#pragma once
+// The handlers that run_command calls, one entry each: the room commands,
+// the tools and the services of the panels, views and the job's frame.
+// The job screen's frame gives the dispatcher a host that forwards each
+// entry to its handler; the tests give it one that records the calls.
+// Every entry here does nothing until a host overrides it, so a handler
+// that has not landed yet leaves its command harmless.
+//
+// Interface thread only, inside one frame.
+#include <cstddef>
+#include <cstdint>
+
+#include "app/commands/command.hpp"
+#include "app/screen/job_screen.hpp"
+#include "app/screen/leave_intent.hpp"
+#include "app/ui/frame_context.hpp"
+#include "app/ui/input_readers.hpp"
+#include "plan/editor.hpp"
+#include "units/length.hpp"
+
+namespace plyfold::app::commands {
+
+using screen::JobScreen;
+
+// What the room's carpet command does to the picked room's lay.
+enum class CarpetCommand : std::uint8_t { turn = 0, shift = 1, reset = 2 };
+
+class CommandHost {
+ public:
+  virtual ~CommandHost() = default;
+
+  // The picked rooms and the plan's tools.
+  virtual void picked_room_action(JobScreen&, std::uint8_t /*action*/, std::size_t /*mark*/) {}
+  virtual void set_picked_start_corner(JobScreen&) {}
+  virtual void delete_picked(JobScreen&) {}
+  virtual void run_duplicate_rooms(JobScreen&) {}
+  virtual void align_command(JobScreen&, Side) {}
+  virtual void run_merge(JobScreen&) {}
+  virtual void run_cut_out(JobScreen&) {}
+  virtual void cut_hole(JobScreen&, ui::FrameContext&, bool /*from_properties*/) {}
+  virtual void run_turn_room(JobScreen&) {}
+  virtual void flip_picked(JobScreen&, std::uint8_t /*axis*/) {}
+  virtual void set_picked_locked(JobScreen&, bool /*lock*/) {}
+  virtual void toggle_plan_numbers(plan::PlanEditor&, bool /*wall_lengths*/) {}
+
+  // Panels and look.
+  virtual void set_properties_shut(JobScreen&, ui::FrameContext&, bool /*shut*/) {}
+  virtual void set_text_size(JobScreen&, ui::TextSize) {}
+  virtual void toggle_measure_sheet(JobScreen&, ui::FrameContext&) {}
+  virtual void toggle_job_settings(JobScreen&) {}
+
+  // The job, its views and its products.
+  virtual void ask_next_joists(JobScreen&, ui::FrameContext&) {}
+  virtual void leave_job(JobScreen&, ui::FrameContext&, const screen::LeaveIntent&) {}
+  virtual void save_job(JobScreen&) {}
+  virtual void close_plan_edits(JobScreen&) {}
+  virtual void commit_panel_edits(JobScreen&) {}
+  virtual void commit_room_rename(JobScreen&) {}
+  virtual void reset_plan_editing(JobScreen&) {}
+  virtual void switch_job_view(JobScreen&, std::uint8_t /*code*/) {}
+  virtual void run_undo(JobScreen&) {}
+  virtual void run_redo(JobScreen&) {}
+  virtual void job_summary_action(JobScreen&, std::uint8_t /*kind*/) {}
+  virtual void room_carpet_command(JobScreen&, CarpetCommand, units::Length /*shift*/) {}
+  virtual void apply_carpet_switch(JobScreen&, bool /*on*/) {}
+  virtual void print_work_order(JobScreen&) {}
+  virtual void save_work_order_pdf(JobScreen&) {}
+  virtual void set_quoted_mark(JobScreen&, bool /*on*/) {}
+  virtual void set_step_mark(JobScreen&, std::uint8_t /*mark*/, bool /*on*/) {}
+  virtual void open_product_window(JobScreen&, std::size_t /*index*/) {}
+  virtual void close_product_window(JobScreen&) {}
+  virtual void go_to_job_product(JobScreen&, std::size_t /*index*/) {}
+  virtual void add_job_product(JobScreen&, bool /*hard_surface*/) {}
+};
+
+}  // namespace plyfold::app::commands

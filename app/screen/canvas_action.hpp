@@ -1,0 +1,142 @@
+#pragma once
+// The one action a frame that the plan canvas reports to the plan pane:
+// what a gesture or a click asks of the job. The canvas never edits the
+// job; the pane applies the action as one undoable edit. Plain data: each
+// kind its own record, the kind number its place in the variant, and
+// 255 for no action this frame.
+//
+// Room and item references are indices into the plan the frame was drawn
+// from, or room ids; plan values in sixteenths, screen values in points.
+//
+// Interface thread only, as the job screen that holds it.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "geom/point.hpp"
+#include "plan/plan.hpp"
+#include "units/length.hpp"
+
+namespace plyfold::app::screen {
+
+struct MovePicked {
+  units::Length dx = 0, dy = 0;
+  std::vector<std::size_t> groups;  // the moved plan groups
+  friend bool operator==(const MovePicked&, const MovePicked&) = default;
+};
+// The door's new placement on its wall as the plan's door slide gave it.
+struct MoveDoor {
+  std::array<std::int64_t, 4> placement{};
+  friend bool operator==(const MoveDoor&, const MoveDoor&) = default;
+};
+struct DrawBox {
+  geom::PlanPoint a, b;
+  float let_go_x = 0, let_go_y = 0;  // the screen spot of the release
+  friend bool operator==(const DrawBox&, const DrawBox&) = default;
+};
+struct ReshapeRoom {
+  std::string room_id;
+  std::vector<geom::PlanPoint> outline;
+  friend bool operator==(const ReshapeRoom&, const ReshapeRoom&) = default;
+};
+struct MoveWall {
+  std::string room_id;
+  std::size_t wall = 0;
+  units::Length dx = 0, dy = 0;
+  friend bool operator==(const MoveWall&, const MoveWall&) = default;
+};
+struct StartAtCorner {
+  std::string room_id;
+  std::size_t corner = 0;
+  friend bool operator==(const StartAtCorner&, const StartAtCorner&) = default;
+};
+struct StartAtBoxCorner {
+  std::string room_id;
+  std::uint8_t box_corner = 0;  // 0 to 3
+  friend bool operator==(const StartAtBoxCorner&, const StartAtBoxCorner&) = default;
+};
+struct SplitRoom {
+  std::string room_id;
+  geom::PlanPoint a, b;
+  friend bool operator==(const SplitRoom&, const SplitRoom&) = default;
+};
+struct AddOnWall {
+  std::uint8_t tool = 0;  // 0 doorway, 1 doorwall, 2 window
+  geom::PlanPoint spot;
+  units::Length reach = 0;
+  friend bool operator==(const AddOnWall&, const AddOnWall&) = default;
+};
+struct MoveWindow {
+  plan::RoomRef room;
+  std::size_t window = 0;
+  units::Length place = 0;
+  friend bool operator==(const MoveWindow&, const MoveWindow&) = default;
+};
+struct ResizeOpening {
+  std::uint8_t what = 0;  // 0 a door, else a window
+  plan::RoomRef room;
+  std::size_t index = 0;
+  units::Length place = 0, width = 0;
+  friend bool operator==(const ResizeOpening&, const ResizeOpening&) = default;
+};
+struct PlaceStairs {
+  geom::PlanPoint spot;
+  units::Length reach = 0;
+  friend bool operator==(const PlaceStairs&, const PlaceStairs&) = default;
+};
+struct MoveFurniture {
+  plan::RoomRef room;
+  std::size_t index = 0;
+  geom::PlanPoint spot;
+  friend bool operator==(const MoveFurniture&, const MoveFurniture&) = default;
+};
+struct ResizeFurniture {
+  plan::RoomRef room;
+  std::size_t index = 0;
+  units::Length x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  friend bool operator==(const ResizeFurniture&, const ResizeFurniture&) = default;
+};
+struct FurnitureSpot {
+  geom::PlanPoint spot;
+  float screen_x = 0, screen_y = 0;
+  friend bool operator==(const FurnitureSpot&, const FurnitureSpot&) = default;
+};
+struct CanvasMessage {
+  std::string text;
+  friend bool operator==(const CanvasMessage&, const CanvasMessage&) = default;
+};
+struct DragSeam {
+  units::Length amount = 0;
+  std::uint8_t fill_cut = 0;  // 0 a seam, 1 a fill cut
+  std::size_t laid_room = 0;  // into the carpet layout's rooms
+  std::array<std::int64_t, 4> hit{};
+  friend bool operator==(const DragSeam&, const DragSeam&) = default;
+};
+struct ByWallPoint {
+  units::Length x = 0, y = 0;
+  std::uint8_t add = 0;
+  friend bool operator==(const ByWallPoint&, const ByWallPoint&) = default;
+};
+struct NoCanvasAction {
+  friend bool operator==(const NoCanvasAction&, const NoCanvasAction&) = default;
+};
+
+// The kinds 0 to 17 in order, then none.
+using CanvasAction =
+    std::variant<MovePicked, MoveDoor, DrawBox, ReshapeRoom, MoveWall, StartAtCorner,
+                 StartAtBoxCorner, SplitRoom, AddOnWall, MoveWindow, ResizeOpening, PlaceStairs,
+                 MoveFurniture, ResizeFurniture, FurnitureSpot, CanvasMessage, DragSeam,
+                 ByWallPoint, NoCanvasAction>;
+
+inline constexpr std::uint8_t no_canvas_action = 255;
+
+// 0 to 17, or 255 for none.
+constexpr std::uint8_t canvas_action_kind(const CanvasAction& action) {
+  return std::holds_alternative<NoCanvasAction>(action) ? no_canvas_action
+                                                        : static_cast<std::uint8_t>(action.index());
+}
+
+}  // namespace plyfold::app::screen

@@ -1,0 +1,131 @@
+#include "app/canvas/plan_canvas.hpp"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/canvas/view_fit.hpp"
+#include "app/ui/ui_harness.hpp"
+#include "plan/editor_fixtures.hpp"
+
+namespace plyfold::app::canvas {
+namespace {
+
+// The canvas inside a pane of the given size at (40, 30).
+struct CanvasHarness {
+  ui::test::UiHarness ui;
+  screen::JobScreen screen;
+  ImVec2 pane{1200, 800};
+
+  CanvasHarness() {
+    screen.editor = plan::editor_fixtures::open_editor();
+    ui.move_to(600, 400);
+  }
+  void frame() {
+    ui.frame([&](ui::FrameContext& ctx) {
+      ImGui::SetCursorScreenPos({40, 30});
+      ImGui::BeginChild("pane", pane, false, ImGuiWindowFlags_NoScrollbar);
+      ImGui::SetCursorScreenPos({40, 30});
+      plan_canvas(screen, ctx, {});
+      ImGui::EndChild();
+    });
+  }
+};
+
+TEST(PlanCanvas, TheFirstFrameFitsThePlan) {
+  CanvasHarness h;
+  h.frame();
+  EXPECT_EQ(h.screen.canvas_rect, (ui::Rect{40, 30, 1240, 830}));
+  screen::PanZoom want;
+  fit_plan_view(want, h.screen.canvas_rect, 0, plan_fit_box(h.screen.editor->plan));
+  EXPECT_EQ(h.screen.view, want);
+  EXPECT_EQ(screen::canvas_action_kind(h.screen.canvas_action), 255);
+}
+
+TEST(PlanCanvas, AResizeRefitsUntilTheUserZooms) {
+  CanvasHarness h;
+  h.frame();
+  h.pane = {1000, 700};
+  h.frame();
+  screen::PanZoom want;
+  fit_plan_view(want, ui::Rect{40, 30, 1040, 730}, 0, plan_fit_box(h.screen.editor->plan));
+  EXPECT_EQ(h.screen.view, want);
+
+  const float fitted = h.screen.view.scale;
+  h.ui.wheel = 1;  // one notch
+  h.frame();
+  EXPECT_NEAR(h.screen.view.scale / fitted, std::exp(0.25f), 1e-5);
+  EXPECT_TRUE(h.screen.view.changed);
+  const screen::PanZoom zoomed = h.screen.view;
+  h.pane = {1200, 800};
+  h.frame();
+  EXPECT_EQ(h.screen.view, zoomed);
+}
+
+TEST(PlanCanvas, AWheelNotchZoomsAboutThePointer) {
+  CanvasHarness h;
+  h.frame();
+  const PlanPosition under = screen_to_plan(h.screen.view, h.screen.canvas_rect, {600, 400});
+  h.ui.wheel = 1;
+  h.frame();
+  const ScreenPoint still = plan_to_screen(h.screen.view, h.screen.canvas_rect,
+                                           {static_cast<std::int64_t>(std::round(under.x)),
+                                            static_cast<std::int64_t>(std::round(under.y))});
+  EXPECT_NEAR(still.x, 600, 0.5);
+  EXPECT_NEAR(still.y, 400, 0.5);
+}
+
+TEST(PlanCanvas, TheMiddleButtonPansFromItsFirstFrame) {
+  CanvasHarness h;
+  h.frame();
+  const screen::ViewOffset start = h.screen.view.offset;
+  h.ui.mouse_down[2] = true;
+  h.frame();
+  EXPECT_TRUE(h.screen.canvas_pan);
+  h.ui.move_to(602, 401);  // under the 5-point threshold
+  h.frame();
+  EXPECT_EQ(h.screen.view.offset, (screen::ViewOffset{start.x + 2, start.y + 1}));
+  EXPECT_FALSE(h.screen.view.fitted_area);
+  EXPECT_TRUE(h.screen.view.changed);
+  h.ui.mouse_down[2] = false;
+  h.frame();
+  EXPECT_FALSE(h.screen.canvas_pan);
+  h.ui.move_to(650, 450);  // moving after the release pans nothing
+  h.frame();
+  EXPECT_EQ(h.screen.view.offset, (screen::ViewOffset{start.x + 2, start.y + 1}));
+  EXPECT_EQ(screen::canvas_action_kind(h.screen.canvas_action), 255);
+}
+
+TEST(PlanCanvas, AViewTensOfMilesAwayIsBroughtBack) {
+  CanvasHarness h;
+  h.frame();
+  h.screen.view.offset.x += 5e7f;  // tens of miles at this scale
+  h.frame();
+  const ui::Rect& c = h.screen.canvas_rect;
+  const PlanPosition centre =
+      screen_to_plan(h.screen.view, c, {(c.left + c.right) / 2, (c.top + c.bottom) / 2});
+  const geom::PlanBox box = plan_fit_box(h.screen.editor->plan);
+  const double farthest =
+      static_cast<double>(std::max({-box.min_x, box.max_x, -box.min_y, box.max_y}));
+  EXPECT_LE(std::abs(centre.x), farthest + 7'680'000 + 1);
+  EXPECT_GT(std::abs(centre.x), 7'000'000);  // pulled to the edge of reach, not refitted
+}
+
+TEST(PlanCanvas, APanOutsideTheCanvasNeverStarts) {
+  CanvasHarness h;
+  h.frame();
+  h.ui.move_to(1300, 850);
+  h.frame();
+  const screen::PanZoom before = h.screen.view;
+  h.ui.mouse_down[2] = true;
+  h.frame();
+  h.ui.move_to(1310, 860);
+  h.frame();
+  EXPECT_FALSE(h.screen.canvas_pan);
+  EXPECT_EQ(h.screen.view, before);
+}
+
+}  // namespace
+}  // namespace plyfold::app::canvas

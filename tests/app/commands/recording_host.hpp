@@ -1,0 +1,96 @@
+#pragma once
+// A command host that does nothing but write down every call it gets, in
+// order, each as its entry's name followed by its arguments.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/commands/command_host.hpp"
+
+namespace plyfold::app::commands {
+
+class RecordingHost : public CommandHost {
+ public:
+  std::vector<std::string> calls;
+
+  void picked_room_action(JobScreen&, std::uint8_t action, std::size_t mark) override {
+    log("picked_room_action " + std::to_string(action) + " " + std::to_string(mark));
+  }
+  void set_picked_start_corner(JobScreen&) override { log("set_picked_start_corner"); }
+  void delete_picked(JobScreen&) override { log("delete_picked"); }
+  void run_duplicate_rooms(JobScreen&) override { log("run_duplicate_rooms"); }
+  void align_command(JobScreen&, Side side) override {
+    log("align_command " + std::to_string(static_cast<int>(side)));
+  }
+  void run_merge(JobScreen&) override { log("run_merge"); }
+  void run_cut_out(JobScreen&) override { log("run_cut_out"); }
+  void cut_hole(JobScreen&, ui::FrameContext&, bool from_properties) override {
+    log(from_properties ? "cut_hole properties" : "cut_hole command");
+  }
+  void run_turn_room(JobScreen&) override { log("run_turn_room"); }
+  void flip_picked(JobScreen&, std::uint8_t axis) override {
+    log("flip_picked " + std::to_string(axis));
+  }
+  void set_picked_locked(JobScreen&, bool lock) override {
+    log(lock ? "set_picked_locked lock" : "set_picked_locked unlock");
+  }
+  void toggle_plan_numbers(plan::PlanEditor&, bool wall_lengths) override {
+    log(wall_lengths ? "toggle_plan_numbers walls" : "toggle_plan_numbers running");
+  }
+  void set_properties_shut(JobScreen&, ui::FrameContext&, bool shut) override {
+    log(shut ? "set_properties_shut shut" : "set_properties_shut open");
+  }
+  void set_text_size(JobScreen&, ui::TextSize size) override {
+    log("set_text_size " + std::to_string(static_cast<int>(size)));
+  }
+  void toggle_measure_sheet(JobScreen&, ui::FrameContext&) override { log("toggle_measure_sheet"); }
+  void toggle_job_settings(JobScreen&) override { log("toggle_job_settings"); }
+  void ask_next_joists(JobScreen&, ui::FrameContext&) override { log("ask_next_joists"); }
+  void leave_job(JobScreen&, ui::FrameContext&, const screen::LeaveIntent& intent) override {
+    log(intent == screen::LeaveIntent::new_job() ? "leave_job new job" : "leave_job jobs");
+  }
+  void save_job(JobScreen&) override { log("save_job"); }
+  void close_plan_edits(JobScreen&) override { log("close_plan_edits"); }
+  void commit_panel_edits(JobScreen&) override { log("commit_panel_edits"); }
+  void commit_room_rename(JobScreen&) override { log("commit_room_rename"); }
+  void reset_plan_editing(JobScreen&) override { log("reset_plan_editing"); }
+  void switch_job_view(JobScreen&, std::uint8_t code) override {
+    log("switch_job_view " + std::to_string(code));
+  }
+  void run_undo(JobScreen&) override { log("run_undo"); }
+  void run_redo(JobScreen&) override { log("run_redo"); }
+  void job_summary_action(JobScreen&, std::uint8_t kind) override {
+    log("job_summary_action " + std::to_string(kind));
+  }
+  void room_carpet_command(JobScreen&, CarpetCommand command, units::Length shift) override {
+    log("room_carpet_command " + std::to_string(static_cast<int>(command)) + " " +
+        std::to_string(shift));
+  }
+  void apply_carpet_switch(JobScreen&, bool on) override {
+    log(on ? "apply_carpet_switch on" : "apply_carpet_switch off");
+  }
+  void print_work_order(JobScreen&) override { log("print_work_order"); }
+  void save_work_order_pdf(JobScreen&) override { log("save_work_order_pdf"); }
+  void set_quoted_mark(JobScreen&, bool on) override {
+    log(on ? "set_quoted_mark on" : "set_quoted_mark off");
+  }
+  void set_step_mark(JobScreen&, std::uint8_t mark, bool on) override {
+    log("set_step_mark " + std::to_string(mark) + (on ? " on" : " off"));
+  }
+  void open_product_window(JobScreen&, std::size_t index) override {
+    log("open_product_window " + std::to_string(index));
+  }
+  void close_product_window(JobScreen&) override { log("close_product_window"); }
+  void go_to_job_product(JobScreen&, std::size_t index) override {
+    log("go_to_job_product " + std::to_string(index));
+  }
+  void add_job_product(JobScreen&, bool hard_surface) override {
+    log(hard_surface ? "add_job_product hard surface" : "add_job_product carpet");
+  }
+
+ private:
+  void log(std::string call) { calls.push_back(std::move(call)); }
+};
+
+}  // namespace plyfold::app::commands
