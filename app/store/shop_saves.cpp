@@ -296,7 +296,10 @@ ProductSave save_product_change(ShopStore& store, const ProductChange& change,
       return std::unexpected(write_refusal_text(
           "products", WriteOutcome::failed(WriteStep::Write, WriteReason::NotWritten)));
     }
-    const WriteOutcome outcome = loop.write(*text, base_text);
+    // A delete that found the product gone already changes nothing: the
+    // file isn't written again.
+    const bool same = base_text && *text == *base_text;
+    const WriteOutcome outcome = same ? WriteOutcome::done(false) : loop.write(*text, base_text);
     if (outcome.is_done()) {
       store.products = std::move(list);
       store.products_note.reset();

@@ -473,6 +473,22 @@ TEST_F(SharedSaves, ProductSaves) {
     EXPECT_EQ(file_products(), expected_list);
   }
   {
+    SCOPED_TRACE("A deletes a product B deleted: nothing is written");
+    put_file(products_path(), R"({"products": [{"name": "A"}, {"name": "B"}]})");
+    ShopStore a = open();
+    ShopStore b = open();
+    ASSERT_TRUE(save_products(b, {product("A")}).has_value());
+    const std::string before = *file_bytes(products_path());
+    const int made = ops->calls(Op::create_new_file);
+    const ProductChange change = *product_list_change(a.products, {product("A")});
+    std::vector<job::Product> expected_list{product("A")};
+    const AppliedChange expected = apply_product_change(expected_list, change, a.products);
+    EXPECT_EQ(save_product_change(a, change, a_way()), ProductSave(expected));
+    EXPECT_EQ(ops->calls(Op::create_new_file), made);
+    EXPECT_EQ(file_bytes(products_path()), before);
+    EXPECT_EQ(a.products, std::vector{product("A")});
+  }
+  {
     SCOPED_TRACE("no products.json and no list in hand");
     std::filesystem::remove(products_path());
     ShopStore a = open();

@@ -111,6 +111,12 @@ TEST(ShopSeed, EdgeCases) {
                                 "allow writing in that folder. Check you can change files in "
                                 "that folder, then try again.")));
        }},
+      {"settings that can't be composed: no settings.json, and not in the report",
+       [](Seed& s) {
+         s.settings.details.shop_name = "\xff";
+         EXPECT_EQ(s.run(), SeedResult(s.report("products")));
+         EXPECT_FALSE(std::filesystem::exists(s.shared / "settings.json"));
+       }},
       {"a folder that doesn't exist",
        [](Seed& s) {
          std::filesystem::remove(s.shared);
