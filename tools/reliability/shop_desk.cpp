@@ -265,6 +265,7 @@ int drive(int desks, int operations, bool lock) {
       const auto p = bytes_of(shared / "products.json");
       if (!s || !parse_shop_settings_text(*s)) torn.fetch_add(1);
       if (!p || !parse_products_text(*p)) torn.fetch_add(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   });
   std::ofstream(start) << "go";

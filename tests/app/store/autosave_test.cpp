@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "app/os/faulty_file_ops.hpp"
+#include "app/os/panic_hook.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/store/recovery_files.hpp"
 #include "autosave_gate.hpp"
@@ -192,6 +194,22 @@ TEST(Autosave, EdgeCases) {
     c.run(d);
     ASSERT_TRUE(wait_for_autosave(10s));
   }
+}
+
+TEST(Autosave, TheWorkerIsNamedAndRepaintsWhenItsLoopEnds) {
+  Desk d;
+  AutosaveWriter w = d.writer();
+  auto seen = std::make_shared<std::string>();
+  auto calls = std::make_shared<std::atomic<int>>(0);
+  w.repaint = [seen, calls] {
+    *seen = os::this_thread_name();
+    calls->fetch_add(1);
+  };
+  write_now(w, d.request, job_text("edit"));
+  ASSERT_TRUE(wait_for_autosave(10s));
+  EXPECT_EQ(calls->load(), 1);
+  EXPECT_EQ(*seen, "autosave");
+  EXPECT_EQ(autosave_workers_running(), 0);
 }
 
 // Work taken before a save reserves nothing, writes nothing and reports
