@@ -9,7 +9,7 @@ namespace {
 std::atomic<bool> painted{false};
 
 struct RendererSlot {
-  OwnedLock lock;
+  base::OwnedLock lock;
   std::optional<Renderer> value;
 };
 

@@ -5,8 +5,8 @@
 // started with. Safe on any thread; never destroyed.
 #include <optional>
 
-#include "app/os/owned_lock.hpp"
 #include "app/os/renderer.hpp"
+#include "base/owned_lock.hpp"
 
 namespace plyfold::app::os {
 

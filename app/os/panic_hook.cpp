@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "app/os/graphics_state.hpp"
-#include "app/os/owned_lock.hpp"
 #include "app/os/product_name.hpp"
 #include "app/os/renderer.hpp"
 #include "app/os/start_log.hpp"
+#include "base/owned_lock.hpp"
 
 namespace plyfold::app::os {
 
@@ -32,7 +32,7 @@ thread_local bool guarded = false;
 thread_local std::optional<std::string> thread_name;
 
 struct LastText {
-  OwnedLock lock;
+  base::OwnedLock lock;
   std::optional<std::string> text;
 };
 LastText& last_text() {

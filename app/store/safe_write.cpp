@@ -76,9 +76,48 @@ WriteOutcome move_into_place(FileOps& ops, const path& from, const path& to, int
                                                      : write_error_reason(WriteStep::Rename, last));
 }
 
+std::int64_t wall_seconds_now() {
+  const auto since = std::chrono::system_clock::now().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::seconds>(since).count();
+}
+
+// Takes `<name>.lock`: none when it was taken, else the outcome that ends
+// the write (the temporary file is the caller's to remove).
+std::optional<WriteOutcome> take_save_lock(FileOps& ops, const path& lock, const SaveLock& how) {
+  const auto now = [&] { return how.now ? how.now() : wall_seconds_now(); };
+  std::uint32_t waited = 0;
+  for (;;) {
+    const auto made = ops.create_new_file(lock, std::nullopt);
+    if (made) {
+      const std::string text = how.holder + " " + std::to_string(now()) + "\n";
+      (void)ops.write_all_bytes(*made, text);
+      (void)ops.close_file(*made);
+      return std::nullopt;
+    }
+    if (made.error().number != EEXIST) {
+      return WriteOutcome::failed(WriteStep::Create,
+                                  write_error_reason(WriteStep::Create, made.error()));
+    }
+    const auto info = ops.file_info(lock);
+    if (!info) continue;  // gone meanwhile: try again at once
+    if (now() - info->modified.seconds > save_lock_stale_seconds) {
+      // A desk that stopped while it held the lock. Whoever moves it away
+      // first breaks it; the others find it gone and take it afresh.
+      // Named as a temporary file of the lock, so a leftover is cleaned
+      // like one.
+      const path broken = temp_name_beside(lock);
+      if (ops.rename_new(lock, broken)) (void)ops.remove_file(broken);
+      continue;
+    }
+    if (waited >= save_lock_wait_ms) return WriteOutcome{WriteStep::Changed, changed_differs};
+    ops.sleep_ms(save_lock_step_ms);
+    waited += save_lock_step_ms;
+  }
+}
+
 WriteOutcome write_through_temp(FileOps& ops, const path& target, std::string_view bytes,
                                 std::optional<std::string_view> expected, bool spare_required,
-                                bool check, bool replace) {
+                                bool check, bool replace, const SaveLock* lock = nullptr) {
   remove_stale_temps(ops, target);
   const std::optional<std::uint32_t> mode = mode_to_keep(ops, target);
   const path temp = temp_name_beside(target);
@@ -107,15 +146,27 @@ WriteOutcome write_through_temp(FileOps& ops, const path& target, std::string_vi
     }
   }
 
+  const path lock_path = lock_name(target);
+  if (lock) {
+    if (auto refused = take_save_lock(ops, lock_path, *lock)) {
+      (void)ops.remove_file(temp);
+      return *refused;
+    }
+  }
+  const auto release = [&] {
+    if (lock) (void)ops.remove_file(lock_path);
+  };
   if (check) {
-    if (auto failed = still_there()) return *failed;
+    if (auto failed = still_there()) {
+      release();
+      return *failed;
+    }
   }
   std::function<std::optional<WriteOutcome>()> between;
   if (check) between = still_there;
-  if (const WriteOutcome moved = move_into_place(ops, temp, target, 4, between, replace);
-      !moved.is_done()) {
-    return moved;
-  }
+  const WriteOutcome moved = move_into_place(ops, temp, target, 4, between, replace);
+  release();
+  if (!moved.is_done()) return moved;
   // One flush of the folder makes both moves last; the new content is in
   // place whatever it answers.
   (void)ops.fsync_folder(folder_of(target));
@@ -243,6 +294,14 @@ WriteOutcome safe_write_file(FileOps& ops, const path& target, std::string_view 
                              bool check) {
   return write_through_temp(ops, target, bytes, expected, spare_required, check, true);
 }
+
+WriteOutcome safe_write_file(FileOps& ops, const path& target, std::string_view bytes,
+                             std::optional<std::string_view> expected, bool spare_required,
+                             const SaveLock& lock) {
+  return write_through_temp(ops, target, bytes, expected, spare_required, true, true, &lock);
+}
+
+path lock_name(const path& p) { return with_name_suffix(p, ".lock"); }
 
 WriteOutcome safe_write_expecting(const path& target, std::string_view bytes,
                                   std::optional<std::string_view> expected) {

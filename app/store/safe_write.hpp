@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/os/file_ops.hpp"
@@ -33,6 +34,7 @@ enum class WriteStep : std::uint8_t {
   KeepSpare = 3,  // keeping the spare failed and it was required
   Changed = 4,    // the target isn't what the caller expected (detail 1: it can't be read)
   Rename = 5,     // moving the temporary file onto the name failed
+  Nothing = 254,  // there was nothing to write (the panic save's answer, detail 6)
   Done = 255,     // the target holds the new bytes
 };
 
@@ -127,6 +129,32 @@ WriteOutcome retry_file_step(os::FileOps& ops, const std::filesystem::path& from
 WriteOutcome safe_write_file(os::FileOps& ops, const std::filesystem::path& path,
                              std::string_view bytes, std::optional<std::string_view> expected,
                              bool spare_required, bool check);
+
+// A lock for files that several desks save at once (the shared folder's):
+// `<name>.lock`, made new (never over another) and holding who took it and
+// when, is held across the last check and the move only, so that no other
+// desk's whole save can land between them. A fresh lock of another desk is
+// waited for up to 500 ms in 20 ms steps, then the write counts as changed
+// (Changed, 6) for the caller to start over; a lock last written more than
+// 10 s ago is broken: renamed to a name of its own first (only one desk
+// wins that), then taken afresh. Desks that don't take it are still kept
+// apart by the check.
+struct SaveLock {
+  std::string holder;  // this desk's identity
+  // Seconds since 1970 on the wall clock; the system's when empty.
+  std::function<std::int64_t()> now;
+};
+inline constexpr std::int64_t save_lock_stale_seconds = 10;
+inline constexpr std::uint32_t save_lock_wait_ms = 500;
+inline constexpr std::uint32_t save_lock_step_ms = 20;
+
+// `<name>.lock`.
+std::filesystem::path lock_name(const std::filesystem::path& path);
+
+// The checked write with the lock held across its last check and move.
+WriteOutcome safe_write_file(os::FileOps& ops, const std::filesystem::path& path,
+                             std::string_view bytes, std::optional<std::string_view> expected,
+                             bool spare_required, const SaveLock& lock);
 
 // On the real file system, no spare required, checked exactly when
 // `expected` is given.

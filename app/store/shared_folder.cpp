@@ -97,6 +97,9 @@ bool is_shop_file_name(const std::filesystem::path& relative) {
     if (name.size() == shop.size() + 4 && name.starts_with(shop) && name.ends_with(".bak")) {
       return true;
     }
+    if (name.size() == shop.size() + 5 && name.starts_with(shop) && name.ends_with(".lock")) {
+      return true;
+    }
     if (is_temp_of(name, shop)) return true;
   }
   return false;

@@ -84,8 +84,9 @@ std::string shared_settings_busy_note(bool last_copy_in_use);
 inline constexpr std::string_view shop_file_names[3] = {"products.json", "settings.json",
                                                         "logo.png"};
 
-// Whether a path of one component is a shop file, its spare ".bak", or a
-// temporary file of the safe writer for one; a longer path never is.
+// Whether a path of one component is a shop file, its spare ".bak", its
+// save lock ".lock", or a temporary file of the safe writer for one; a
+// longer path never is.
 bool is_shop_file_name(const std::filesystem::path& relative);
 
 }  // namespace plyfold::app::store

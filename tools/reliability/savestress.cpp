@@ -36,13 +36,15 @@
 #include "app/store/job_file.hpp"
 #include "app/store/safe_write.hpp"
 #include "job/file/write.hpp"
-
-extern char** environ;
+#include "kill_child.hpp"
 
 namespace {
 
 using namespace plyfold;
 namespace fs = std::filesystem;
+using reliability::bytes_of;
+using reliability::version_of;
+using Run = reliability::ChildRun;
 
 constexpr std::string_view job_name = "2026-10-02_main-floor.json";
 constexpr std::string_view copy_name = "2026-10-02_main-floor.format5.json";
@@ -88,19 +90,6 @@ std::string format5_text(std::uint64_t seed) {
   return text;
 }
 
-std::optional<std::string> bytes_of(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::optional<std::uint64_t> version_of(const job::Job& job) {
-  if (!job.notes || job.notes->empty() || !job.notes->front().starts_with("version ")) {
-    return std::nullopt;
-  }
-  return std::stoull(job.notes->front().substr(8));
-}
-
 int save(const fs::path& folder, std::uint64_t seed, std::uint64_t most) {
   const fs::path path = folder / job_name;
   auto read = app::store::read_job_file(path);
@@ -127,32 +116,11 @@ int save(const fs::path& folder, std::uint64_t seed, std::uint64_t most) {
   return 0;
 }
 
-struct Run {
-  pid_t pid = -1;
-  int out = -1;
-};
-
 Run start_saver(const std::string& self, const fs::path& folder, std::uint64_t seed,
                 std::optional<std::uint64_t> most) {
-  int fds[2];
-  if (::pipe(fds) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  std::vector<std::string> args = {self, "save", folder.native(), std::to_string(seed)};
+  std::vector<std::string> args = {"save", folder.native(), std::to_string(seed)};
   if (most) args.push_back(std::to_string(*most));
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  Run run;
-  if (::posix_spawn(&run.pid, self.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
-    run.pid = -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(fds[1]);
-  run.out = fds[0];
-  return run;
+  return reliability::start_child(self, std::move(args));
 }
 
 // Reads the saver's lines until it ends; the highest version started, and

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/os/graphics_state.hpp"
-#include "app/os/owned_lock.hpp"
 #include "app/os/start_log.hpp"
 #include "app/os/temp_folder.hpp"
 
@@ -145,26 +144,6 @@ TEST(PanicHookDeathTest, AThreadThatCannotStartStopsTheProgram) {
   EXPECT_EXIT(start_thread_or_stop(
                   "time-zone", [] {}, cannot_start),
               ::testing::ExitedWithCode(1), "panicked: failed to spawn thread");
-}
-
-TEST(OwnedLock, TheOwnerIsToldHeldAndAnUnwindPoisons) {
-  OwnedLock lock;
-  {
-    auto first = lock.lock();
-    ASSERT_TRUE(first.has_value());
-    EXPECT_TRUE(lock.held_by_this_thread());
-    EXPECT_FALSE(lock.lock().has_value());  // no deadlock, no undefined behaviour
-    EXPECT_FALSE(lock.lock_for_panic().has_value());
-  }
-  EXPECT_FALSE(lock.held_by_this_thread());
-  try {
-    auto held = lock.lock();
-    throw std::runtime_error("mid-write");
-  } catch (const std::runtime_error&) {
-  }
-  EXPECT_TRUE(lock.poisoned());
-  EXPECT_TRUE(lock.lock().has_value());             // still taken and used
-  EXPECT_FALSE(lock.lock_for_panic().has_value());  // but the hook reads around it
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
+#include "app/os/bounded_check.hpp"
 #include "app/os/faulty_file_ops.hpp"
 #include "app/store/shared_folder.hpp"
 
@@ -61,5 +63,14 @@ class FaultyShopIo final : public ShopIo {
   std::vector<std::uint32_t> sleeps_;
   std::chrono::milliseconds deadline_{50};
 };
+
+// Waits, at most 10 s, until the bounded checks' workers are down to
+// `baseline` again: they hold the io they were given.
+inline void wait_for_bounded_workers(std::size_t baseline) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (os::bounded_workers_alive() > baseline && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
 
 }  // namespace plyfold::app::store::testing

@@ -151,6 +151,9 @@ TEST(SharedFolder, ShopFileNames) {
       {"jobs\\settings.json", false},
       {"view.json", false},
       {"products.json.saving", true},
+      {"settings.json.lock", true},
+      {"settings.json.lock.1-2-3.saving", true},
+      {"view.json.lock", false},
       {"products.jsonx.saving", false},
       {"", false},
   };

@@ -1,16 +1,25 @@
 #pragma once
-// A lock for state that the panic hook reads from any thread, the
+// A lock for state that a panic may have to read from any thread, the
 // panicking one included. It knows which thread holds it, so that thread
-// asking again is told "held" instead of deadlocking, and it is marked
-// poisoned when a holder leaves it while an exception unwinds. A poisoned
-// lock is still taken and used by everyone but the panic hook, which reads
-// around it.
+// asking again is told "held" instead of deadlocking (a plain mutex's
+// try_lock by its owner is undefined), and it is marked poisoned when a
+// holder leaves it while an exception unwinds. A poisoned lock is still
+// taken and used; the code that reads around a poisoned lock (the panic
+// hook, the panic copy) asks `poisoned()` itself.
+//
+// It never waits in `try_lock`, never throws, and is never recursive: a
+// thread that holds it gets none from `lock` and `try_lock` alike.
+//
+// Threads: any thread may take it. A lock that lives in process-wide state
+// which a detached worker may still touch at exit must be leaked, never
+// destroyed.
 #include <atomic>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <thread>
 
-namespace plyfold::app::os {
+namespace plyfold::base {
 
 class OwnedLock {
  public:
@@ -45,6 +54,13 @@ class OwnedLock {
     m_.lock();
     return Guard(*this);
   }
+  // One try: none when any thread holds it, this one included. A poisoned
+  // lock is still given.
+  std::optional<Guard> try_lock() {
+    if (held_by_this_thread()) return std::nullopt;
+    if (!m_.try_lock()) return std::nullopt;
+    return Guard(*this);
+  }
   // For the panic hook: none when this thread holds it or it is poisoned.
   std::optional<Guard> lock_for_panic() {
     if (poisoned()) return std::nullopt;
@@ -62,4 +78,4 @@ class OwnedLock {
   std::atomic<bool> poisoned_{false};
 };
 
-}  // namespace plyfold::app::os
+}  // namespace plyfold::base

@@ -1,0 +1,405 @@
+// Several desks saving one shared folder at once. `shop_desk desk` is one
+// desk with its own last copy: it waits for a start file, runs seeded
+// operations (its own settings keys and detail field, the shared quoting
+// program, and adding, changing and deleting its own products "D<i>-<n>")
+// with 0-5 ms between them and a reload every few, and logs one JSON line
+// per operation. `shop_desk drive` seeds a shared folder, starts the desks,
+// reads both files in a loop on a thread of its own (never meeting a torn
+// or unparsable file), and checks at the end that no desk's saved change
+// was lost: every owned key holds its owner's last saved value (absent when
+// that was the default), the quoting program is one of the saved ones, each
+// desk's products are its adds minus its deletes in their latest versions,
+// the seeded keys no desk owns are unchanged, the only refusals are the two
+// other-desks texts, and no temporary or lock file is left.
+//
+//   shop_desk drive <desks> <operations> [--no-lock]
+//   shop_desk desk <shared> <copy> <index> <operations> <seed> <start> <log> [--no-lock]
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "app/store/products_file.hpp"
+#include "app/store/settings_file.hpp"
+#include "app/store/shop_saves.hpp"
+#include "app/store/shop_store.hpp"
+#include "base/json_parse.hpp"
+#include "base/json_value.hpp"
+#include "job/settings.hpp"
+
+extern char** environ;
+
+namespace {
+
+using namespace plyfold;
+using namespace plyfold::app::store;
+namespace fs = std::filesystem;
+
+// Two numbered settings and one detail field per desk (at most four).
+constexpr job::SettingKey owned_keys[4][2] = {
+    {job::SettingKey::door, job::SettingKey::wall},
+    {job::SettingKey::roll, job::SettingKey::trim},
+    {job::SettingKey::doorway, job::SettingKey::cut_step},
+    {job::SettingKey::min_piece, job::SettingKey::gap_size},
+};
+
+std::string* detail_field(ShopDetails& d, int desk) {
+  switch (desk) {
+    case 0:
+      return &d.shop_name;
+    case 1:
+      return &d.shop_phone;
+    case 2:
+      return &d.shop_address;
+    default:
+      return &d.shop_web;
+  }
+}
+
+std::optional<std::string> bytes_of(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string json_text(std::string_view s) {
+  std::string out = "\"";
+  for (const char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (static_cast<unsigned char>(c) >= 0x20) out += c;
+  }
+  return out + "\"";
+}
+
+// "D<i>-<n> v<m>": the product's identity is the part before " v".
+std::string identity(const std::string& name) { return name.substr(0, name.find(" v")); }
+
+std::uint64_t names_hash(const std::vector<job::Product>& list) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (const job::Product& p : list) {
+    for (const char c : p.name.value_or(""))
+      h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    h = (h ^ 0xff) * 1099511628211ull;
+  }
+  return h;
+}
+
+int desk(const fs::path& shared, const fs::path& copy, int index, int operations,
+         std::uint64_t seed, const fs::path& start, const fs::path& log_path, bool lock) {
+  std::ofstream log(log_path);
+  std::mt19937_64 random(seed);
+  while (!fs::exists(start)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ShopStore store = open_shop_store(shared, copy);
+  SharedSave how;
+  if (!lock) how.lock.reset();
+  if (how.lock) how.lock->holder = "desk" + std::to_string(index);
+  int made = 0;
+  int version = 0;
+  for (int n = 0; n < operations; ++n) {
+    if (n % 7 == 6) reload_shop_files(store);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
+    std::string op;
+    std::string value;
+    std::optional<std::string> refusal;
+    const std::uint64_t pick = random() % 10;
+    if (pick < 3) {
+      const job::SettingKey key = owned_keys[index][random() % 2];
+      op = "setting " + std::string(job::setting_key_name(key));
+      // Now and then the built-in value, which takes the key out.
+      std::optional<job::SettingValue> v;
+      if (random() % 5 == 0) {
+        v = job::resolved_setting_value(job::default_settings, key);
+        value = "";
+      } else {
+        const units::Length length = 16 * static_cast<units::Length>(1 + random() % 200);
+        v = length;
+        value = std::to_string(length);
+      }
+      const job::Settings next =
+          set_shop_setting(store.settings, static_cast<std::uint8_t>(key), v);
+      // What was stored: out of range and the default both unset it.
+      const auto stored = job::numbered_setting_value(next, key);
+      value = stored ? std::to_string(std::get<units::Length>(*stored)) : "";
+      refusal = save_shop_settings(store, next, how);
+    } else if (pick < 5) {
+      op = "detail";
+      ShopDetails d = store.details;
+      value = "d" + std::to_string(index) + "-" + std::to_string(n);
+      *detail_field(d, index) = value;
+      refusal = save_shop_details(store, d, how);
+    } else if (pick < 6) {
+      op = "quoting";
+      value = "Q" + std::to_string(index) + "-" + std::to_string(n);
+      refusal = save_quoting_program(store, value, how);
+    } else {
+      // Own products: add one, or change or delete one already there.
+      std::vector<std::size_t> own;
+      const std::string prefix = "D" + std::to_string(index) + "-";
+      for (std::size_t i = 0; i < store.products.size(); ++i) {
+        if (store.products[i].name.value_or("").starts_with(prefix)) own.push_back(i);
+      }
+      std::vector<job::Product> edited = store.products;
+      const std::uint64_t kind = own.empty() ? 0 : random() % 3;
+      if (kind == 0) {
+        op = "add";
+        job::Product p;
+        p.name = prefix + std::to_string(made++) + " v0";
+        value = *p.name;
+        edited.push_back(p);
+      } else {
+        const std::size_t at = own[random() % own.size()];
+        if (kind == 1) {
+          op = "change";
+          edited[at].name = identity(*edited[at].name) + " v" + std::to_string(++version);
+          value = *edited[at].name;
+        } else {
+          op = "delete";
+          value = *edited[at].name;
+          edited.erase(edited.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+      }
+      const ProductSave saved = save_products(store, edited, how);
+      if (!saved) refusal = saved.error();
+    }
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
+    log << "{\"op\": " << json_text(op) << ", \"value\": " << json_text(value)
+        << ", \"result\": " << json_text(refusal.value_or("saved")) << ", \"time\": " << ms
+        << ", \"hash\": " << names_hash(store.products) << "}\n";
+    log.flush();
+  }
+  return 0;
+}
+
+struct Logged {
+  std::string op;
+  std::string value;
+  std::string result;
+};
+
+std::vector<Logged> read_log(const fs::path& path) {
+  std::vector<Logged> out;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto value = base::parse_json(line);
+    if (!value) continue;
+    const base::JsonObject* o = value->if_object();
+    if (!o) continue;
+    const auto text = [&](std::string_view key) {
+      const base::JsonValue* v = base::json_find(*o, key);
+      const std::string* s = v ? v->if_string() : nullptr;
+      return s ? *s : std::string();
+    };
+    out.push_back({text("op"), text("value"), text("result")});
+  }
+  return out;
+}
+
+constexpr std::string_view seeded_settings =
+    "{\n  \"shop_name\": \"Seed\",\n  \"trace_sheet_width\": 1200,\n"
+    "  \"check_for_updates\": false,\n  \"seed_file_key\": \"kept\",\n"
+    "  \"stair_steps\": 15\n}\n";
+constexpr std::string_view seeded_products =
+    "{\n  \"products\": [\n    {\n      \"name\": \"Seeded\",\n      \"extra\": \"kept\"\n"
+    "    }\n  ],\n  \"other\": 1\n}\n";
+
+int drive(int desks, int operations, bool lock) {
+  if (desks < 1 || desks > 4) return 2;
+  std::string pattern = (fs::temp_directory_path() / "shop-desk-XXXXXX").native();
+  if (::mkdtemp(pattern.data()) == nullptr) return 2;
+  const fs::path root = pattern;
+  const fs::path shared = root / "shared";
+  fs::create_directory(shared);
+  std::ofstream(shared / "settings.json") << seeded_settings;
+  std::ofstream(shared / "products.json") << seeded_products;
+  const fs::path start = root / "start";
+  const std::string self = fs::read_symlink("/proc/self/exe").native();
+  const std::uint64_t seed =
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  std::printf("shop_desk %d desks x %d operations, seed %llu%s\n", desks, operations,
+              static_cast<unsigned long long>(seed), lock ? "" : ", without the lock");
+  std::fflush(stdout);
+
+  std::vector<pid_t> pids;
+  for (int i = 0; i < desks; ++i) {
+    std::vector<std::string> args = {self,
+                                     "desk",
+                                     shared.native(),
+                                     (root / ("copy" + std::to_string(i))).native(),
+                                     std::to_string(i),
+                                     std::to_string(operations),
+                                     std::to_string(seed + static_cast<std::uint64_t>(i)),
+                                     start.native(),
+                                     (root / ("log" + std::to_string(i))).native()};
+    if (!lock) args.push_back("--no-lock");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return 2;
+    pids.push_back(pid);
+  }
+  std::atomic<bool> done{false};
+  std::atomic<int> torn{0};
+  std::thread reader([&] {
+    while (!done.load()) {
+      const auto s = bytes_of(shared / "settings.json");
+      const auto p = bytes_of(shared / "products.json");
+      if (!s || !parse_shop_settings_text(*s)) torn.fetch_add(1);
+      if (!p || !parse_products_text(*p)) torn.fetch_add(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  std::ofstream(start) << "go";
+  bool ended_well = true;
+  for (const pid_t pid : pids) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ended_well = false;
+  }
+  done.store(true);
+  reader.join();
+
+  std::vector<std::string> problems;
+  if (!ended_well) problems.push_back("a desk didn't end well");
+  if (torn.load() != 0) problems.push_back(std::to_string(torn.load()) + " torn reads");
+  const ShopSettingsBundle end =
+      parse_shop_settings_text(bytes_of(shared / "settings.json").value_or(""))
+          .value_or(ShopSettingsBundle{});
+  const auto end_products = parse_products_text(bytes_of(shared / "products.json").value_or(""))
+                                .value_or(std::vector<job::Product>{});
+  std::set<std::string> quoting{""};
+  int lost = 0;
+  for (int i = 0; i < desks; ++i) {
+    const std::vector<Logged> log = read_log(root / ("log" + std::to_string(i)));
+    std::map<std::string, std::string> last_setting;
+    std::optional<std::string> last_detail;
+    std::map<std::string, std::string> products;  // identity -> latest name
+    for (const Logged& l : log) {
+      if (l.result != "saved") {
+        if (l.result != other_desks_settings_text && l.result != other_desks_products_text) {
+          problems.push_back("desk " + std::to_string(i) + " refused: " + l.result);
+        }
+        continue;
+      }
+      if (l.op.starts_with("setting ")) last_setting[l.op.substr(8)] = l.value;
+      if (l.op == "detail") last_detail = l.value;
+      if (l.op == "quoting") quoting.insert(l.value);
+      if (l.op == "add" || l.op == "change") products[identity(l.value)] = l.value;
+      if (l.op == "delete") products.erase(identity(l.value));
+    }
+    for (const auto& [key, value] : last_setting) {
+      std::optional<job::SettingKey> k;
+      for (std::uint8_t n = 0; n < job::setting_key_count; ++n) {
+        if (job::setting_key_name(*job::setting_key_from_number(n)) == key) {
+          k = job::setting_key_from_number(n);
+        }
+      }
+      const auto now = job::numbered_setting_value(end.settings, *k);
+      const std::string held = now ? std::to_string(std::get<units::Length>(*now)) : "";
+      if (held != value) {
+        ++lost;
+        problems.push_back("desk " + std::to_string(i) + " lost " + key + " = " + value +
+                           " (the file holds " + held + ")");
+      }
+    }
+    ShopDetails end_details = end.details;
+    if (last_detail && *detail_field(end_details, i) != *last_detail) {
+      ++lost;
+      problems.push_back("desk " + std::to_string(i) + " lost its detail " + *last_detail);
+    }
+    std::map<std::string, std::string> found;
+    const std::string prefix = "D" + std::to_string(i) + "-";
+    for (const job::Product& p : end_products) {
+      const std::string name = p.name.value_or("");
+      if (name.starts_with(prefix)) found[identity(name)] = name;
+    }
+    if (found != products) {
+      ++lost;
+      problems.push_back("desk " + std::to_string(i) + "'s products aren't its saved ones");
+    }
+  }
+  if (!quoting.contains(end.quoting_program.value_or(""))) {
+    problems.push_back("the quoting program was never saved");
+  }
+  const std::string settings_text = bytes_of(shared / "settings.json").value_or("");
+  for (const std::string_view kept : {"\"trace_sheet_width\": 1200", "\"check_for_updates\": false",
+                                      "\"seed_file_key\": \"kept\"", "\"stair_steps\": 15"}) {
+    if (settings_text.find(kept) == std::string::npos) {
+      problems.push_back("settings.json lost " + std::string(kept));
+    }
+  }
+  const std::string products_text = bytes_of(shared / "products.json").value_or("");
+  if (products_text.find("\"extra\": \"kept\"") == std::string::npos ||
+      products_text.find("\"other\": 1") == std::string::npos) {
+    problems.push_back("products.json lost a seeded key");
+  }
+  for (const auto& e : fs::directory_iterator(shared)) {
+    const std::string name = e.path().filename().native();
+    if (name.ends_with(".saving") || name.ends_with(".lock")) {
+      problems.push_back("left over: " + name);
+    }
+    if (name.ends_with(".bak")) {
+      const auto bak = bytes_of(e.path()).value_or("");
+      const bool reads = name.starts_with("settings") ? parse_shop_settings_text(bak).has_value()
+                                                      : parse_products_text(bak).has_value();
+      if (!reads) problems.push_back(name + " doesn't parse");
+    }
+  }
+  for (const std::string& p : problems) std::printf("%s\n", p.c_str());
+  if (!lock) {
+    // The run without the lock only reports what it finds.
+    std::printf("without the lock: %d lost changes found\n", lost);
+    fs::remove_all(root);
+    return 0;
+  }
+  if (problems.empty()) {
+    std::printf("ok\n");
+    fs::remove_all(root);
+    return 0;
+  }
+  std::printf("FAIL (folder kept: %s)\n", root.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  bool lock = true;
+  std::erase_if(args, [&](const std::string& a) {
+    if (a != "--no-lock") return false;
+    lock = false;
+    return true;
+  });
+  if (args.size() == 3 && args[0] == "drive") {
+    return drive(std::stoi(args[1]), std::stoi(args[2]), lock);
+  }
+  if (args.size() == 8 && args[0] == "desk") {
+    return desk(args[1], args[2], std::stoi(args[3]), std::stoi(args[4]), std::stoull(args[5]),
+                args[6], args[7], lock);
+  }
+  std::fprintf(stderr,
+               "usage: shop_desk drive <desks> <operations> [--no-lock]\n"
+               "       shop_desk desk <shared> <copy> <index> <operations> <seed> <start> <log> "
+               "[--no-lock]\n");
+  return 2;
+}
