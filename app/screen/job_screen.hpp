@@ -202,7 +202,6 @@ struct JobScreen {
   std::optional<std::string> picked_item_id;
   std::uint8_t numbers_mode = 0;  // 0 running numbers, 1 wall lengths
   bool pattern_shown = false;     // the carpet pattern's repeat lines on the plan
-  bool room_plan_only = false;    // the work order prints the room plan only
   bool measure_sheet_page = false;
   bool shortcut_sheet_shown = false;
   std::optional<std::int16_t> north_dialog;  // the Set north dialog is open at this angle
