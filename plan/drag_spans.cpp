@@ -15,13 +15,16 @@ using base::saturating_add;
 
 std::vector<WallSpan> room_wall_spans(const PlanRoom& room, units::Length dx, units::Length dy) {
   std::vector<WallSpan> spans;
-  for (const PlanWall& wall : room.walls) {
+  for (std::size_t i = 0; i < room.walls.size(); ++i) {
+    const PlanWall& wall = room.walls[i];
     const geom::PlanPoint a{saturating_add(wall.start.x, dx), saturating_add(wall.start.y, dy)};
     const geom::PlanPoint b{saturating_add(wall.end.x, dx), saturating_add(wall.end.y, dy)};
     if (a.x == b.x && wall.inward.x != 0 && a.y != b.y) {
-      spans.push_back({a.x, std::min(a.y, b.y), std::max(a.y, b.y), wall.inward.x > 0 ? -1 : 1, 1});
+      spans.push_back(
+          {a.x, std::min(a.y, b.y), std::max(a.y, b.y), wall.inward.x > 0 ? -1 : 1, 1, i});
     } else if (a.y == b.y && wall.inward.y != 0 && a.x != b.x) {
-      spans.push_back({a.y, std::min(a.x, b.x), std::max(a.x, b.x), wall.inward.y > 0 ? -1 : 1, 0});
+      spans.push_back(
+          {a.y, std::min(a.x, b.x), std::max(a.x, b.x), wall.inward.y > 0 ? -1 : 1, 0, i});
     }
   }
   return spans;

@@ -25,6 +25,7 @@ struct WallSpan {
   units::Length to = 0;
   std::int64_t side = 0;
   std::uint8_t vertical = 0;  // 1: constant x
+  std::size_t wall = 0;       // in the room's walls
 
   bool operator==(const WallSpan&) const = default;
 };

@@ -33,10 +33,10 @@ TEST(DragSpans, SquareWallsBecomeSpans) {
       wall_of({0, 0}, {0, 160}, {0, 1}),     // no part across it
   });
   EXPECT_EQ(room_wall_spans(room, 0, 0),
-            (std::vector<WallSpan>{{0, 0, 160, -1, 1}, {0, 0, 160, 1, 0}}));
-  EXPECT_EQ(room_wall_spans(room, 16, 0)[0], (WallSpan{16, 0, 160, -1, 1}));
+            (std::vector<WallSpan>{{0, 0, 160, -1, 1, 0}, {0, 0, 160, 1, 0, 1}}));
+  EXPECT_EQ(room_wall_spans(room, 16, 0)[0], (WallSpan{16, 0, 160, -1, 1, 0}));
   const std::int64_t top = std::numeric_limits<std::int64_t>::max();
-  EXPECT_EQ(room_wall_spans(room, top, 0)[0], (WallSpan{top, 0, 160, -1, 1}));
+  EXPECT_EQ(room_wall_spans(room, top, 0)[0], (WallSpan{top, 0, 160, -1, 1, 0}));
   // Both corners held at the end meet: no span.
   const PlanRoom level = room_with_walls({wall_of({top - 10, 0}, {top - 5, 0}, {0, 1})});
   EXPECT_TRUE(room_wall_spans(level, 100, 0).empty());
