@@ -6,26 +6,19 @@
 #include <utility>
 #include <vector>
 
+#include "drag_fixtures.hpp"
 #include "plan/plan.hpp"
 #include "plan/room.hpp"
 
 namespace plyfold::plan {
 namespace {
 
+using drag_fixtures::drawn_box;
+
 using geom::PlanPoint;
 
 constexpr units::Length wall = 64;
 constexpr units::Length reach = 192;
-
-PlanRoom drawn_box(std::string id, units::Length x0, units::Length y0, units::Length x1,
-                   units::Length y1) {
-  PlanRoom room;
-  room.id = room.name = std::move(id);
-  room.measured_by = "Pat";
-  room.outline = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-  room.walls = room_walls(room.outline, {});
-  return room;
-}
 
 PlanDoor door_on(units::Length x, units::Length y0, units::Length y1, std::int64_t nx) {
   PlanDoor door;
