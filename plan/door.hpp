@@ -102,6 +102,7 @@ struct PlanDoor {
   bool across_wall = false;
   bool edge_written = false;
   job::DoorKind kind = job::DoorKind::door;
+  std::uint8_t marker = 0;  // 0 when built; a door marked otherwise is never picked
 
   bool operator==(const PlanDoor&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/arith.hpp"
+#include "base/checked128.hpp"
 #include "geom/boolean.hpp"
 #include "geom/shape.hpp"
 #include "plan/transforms.hpp"
@@ -135,6 +136,8 @@ bool point_in_ring(std::span<const PlanPoint> ring, PlanPoint point) {
   }
   return inside;
 }
+
+bool point_on_segment(PlanPoint a, PlanPoint b, PlanPoint p) { return on_segment(a, b, p); }
 
 bool point_on_ring_edge(std::span<const PlanPoint> ring, PlanPoint point) {
   const std::size_t n = ring.size();
@@ -285,6 +288,20 @@ units::Length distance_whole_inches(std::int64_t dx, std::int64_t dy) {
   constexpr std::uint64_t last_roundable = (std::uint64_t{1} << 63) - 9;
   if (root > last_roundable) return i64_max;
   return static_cast<units::Length>((root + 8) & ~std::uint64_t{15});
+}
+
+std::optional<i128> checked_cross(WidePoint a, WidePoint b) {
+  const auto l = base::checked_mul128(a.x, b.y);
+  const auto r = base::checked_mul128(a.y, b.x);
+  if (!l || !r) return std::nullopt;
+  return base::checked_sub128(*l, *r);
+}
+
+std::optional<i128> checked_dot(WidePoint a, WidePoint b) {
+  const auto l = base::checked_mul128(a.x, b.x);
+  const auto r = base::checked_mul128(a.y, b.y);
+  if (!l || !r) return std::nullopt;
+  return base::checked_add128(*l, *r);
 }
 
 bool axis_extent_meets(std::span<const WideRing> rings, std::uint8_t axis, i128 hi, i128 lo) {

@@ -62,6 +62,9 @@ inline bool segments_intersect(geom::PlanPoint p1, geom::PlanPoint p2, geom::Pla
 // ring holds nothing.
 bool point_in_ring(std::span<const geom::PlanPoint> ring, geom::PlanPoint point);
 
+// Whether p lies on the closed segment a-b: exactly on its line and inside
+// its box, ends included. Exact for every 64-bit coordinate.
+bool point_on_segment(geom::PlanPoint a, geom::PlanPoint b, geom::PlanPoint p);
 // Whether the point lies on an edge of the ring, the closing edge included.
 bool point_on_ring_edge(std::span<const geom::PlanPoint> ring, geom::PlanPoint point);
 
@@ -141,6 +144,10 @@ struct WidePoint {
   bool operator==(const WidePoint&) const = default;
 };
 using WideRing = std::vector<WidePoint>;
+
+// a.x b.y - a.y b.x and a.x b.x + a.y b.y exactly; nothing past 128 bits.
+std::optional<base::i128> checked_cross(WidePoint a, WidePoint b);
+std::optional<base::i128> checked_dot(WidePoint a, WidePoint b);
 
 // Whether the extent of every ring point on one axis (0 x, 1 y) meets
 // [lo, hi]; with no points the extent is the single value 0. A box

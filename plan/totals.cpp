@@ -84,6 +84,22 @@ std::vector<HardSurfaceEntry> hard_surface_entries(const job::Job& job,
   return entries;
 }
 
+namespace {
+
+units::Length counted_wall_base(std::span<const PlanGroup> groups) {
+  units::Length base_length = 0;
+  for_each_counted_room(groups, [&](const PlanRoom& room) {
+    base_length = saturating_add(base_length, room.wall_base);
+  });
+  return base_length;
+}
+
+}  // namespace
+
+void refresh_total_base_text(Plan& plan) {
+  plan.total_base_text = units::length_text_whole_inches(counted_wall_base(plan.groups));
+}
+
 void set_plan_totals(Plan& plan, const job::Job& job, std::span<const solve::SolvedFlight> flights,
                      const job::ResolvedSettings& settings) {
   const std::optional<job::Layout>& layout = job.layout;
@@ -95,17 +111,15 @@ void set_plan_totals(Plan& plan, const job::Job& job, std::span<const solve::Sol
 
   std::int64_t area = 0;
   units::Length perimeter = 0;
-  units::Length base_length = 0;
   for_each_counted_room(plan.groups, [&](const PlanRoom& room) {
     area = saturating_add(area, room.area_hundredths);
     perimeter = saturating_add(perimeter, room.perimeter);
-    base_length = saturating_add(base_length, room.wall_base);
   });
   for (const solve::SolvedFlight& flight : flights) {
     area = saturating_add(area, units::area_hundredths_sf(flight.foot_area));
   }
   plan.total_perimeter_text = units::length_text_whole_inches(perimeter);
-  plan.total_base_text = units::length_text_whole_inches(base_length);
+  refresh_total_base_text(plan);
 
   plan.carpet_off.clear();
   plan.carpet_off_sf = 0;

@@ -39,6 +39,9 @@ std::vector<HardSurfaceEntry> hard_surface_entries(const job::Job& job,
                                                    std::span<const PlanGroup> groups,
                                                    std::span<const solve::SolvedFlight> flights);
 
+// Sets total_base_text from the wall base of every counted room, to the
+// whole inch: for a copy of the plan whose groups or doors were moved.
+void refresh_total_base_text(Plan& plan);
 // Fills every list and total of the plan from its groups and the flights.
 // The problem lists, the centre and the groups are left as they are.
 void set_plan_totals(Plan& plan, const job::Job& job, std::span<const solve::SolvedFlight> flights,

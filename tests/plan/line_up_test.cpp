@@ -1,0 +1,116 @@
+#include "plan/line_up.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "drag_fixtures.hpp"
+#include "plan/plan.hpp"
+#include "plan/room.hpp"
+
+namespace plyfold::plan {
+namespace {
+
+using drag_fixtures::drawn_box;
+
+using geom::PlanPoint;
+
+constexpr units::Length wall = 64;
+constexpr units::Length reach = 192;
+
+PlanDoor door_on(units::Length x, units::Length y0, units::Length y1, std::int64_t nx) {
+  PlanDoor door;
+  door.span = PointPair{{x, y0}, {x, y1}};
+  door.normal = {nx, 0};
+  return door;
+}
+
+// The dragged room spans x 0..960; its neighbour's west wall stands at x.
+Plan two_rooms(units::Length x, units::Length y0 = 0) {
+  Plan plan;
+  plan.wall_thickness = wall;
+  for (PlanRoom room : {drawn_box("A", 0, 0, 960, 960), drawn_box("B", x, y0, x + 960, y0 + 960)}) {
+    PlanGroup group;
+    group.kind = PlanGroupKind::drawn;
+    group.rooms = {std::move(room)};
+    plan.groups.push_back(std::move(group));
+  }
+  return plan;
+}
+
+const GroupFilter every = [](std::size_t, const PlanGroup&) { return true; };
+
+TEST(LineUp, FacingDoorsLandAWallApartWithEqualMiddles) {
+  Plan plan = two_rooms(1034);
+  plan.groups[0].rooms[0].doors = {door_on(960, 300, 600, -1024)};
+  plan.groups[1].rooms[0].doors = {door_on(1034, 350, 650, 1024)};
+  const GroupLineUp got = line_up_dragged_group(plan, 0, 0, 0, reach, every, {});
+  EXPECT_EQ(got.offset, (PlanVector{10, 50}));
+  EXPECT_EQ(got.code, line_up_door);
+  EXPECT_EQ(got.x_code, line_up_door);
+  EXPECT_FALSE(got.x_lined_up);
+  EXPECT_EQ(got.guides, (std::vector<PointPair>{{{1290, 500}, {714, 500}}}));
+  EXPECT_EQ(door_line_items(plan.groups[0].rooms[0].doors, 5, 7),
+            (std::vector<DoorLineItem>{{true, 965, 914, 1}}));
+
+  // Mode 2 makes no door line-up: the walls line up instead.
+  const GroupLineUp walls = line_up_dragged_group(plan, 0, 0, 0, reach, every, {2, {0, 0}});
+  EXPECT_EQ(walls.code, line_up_apart);
+  EXPECT_EQ(walls.offset, (PlanVector{10, 0}));
+}
+
+TEST(LineUp, WallsFiveInchesApartMoveOneInch) {
+  const Plan plan = two_rooms(1040);
+  const GroupLineUp got = line_up_dragged_group(plan, 0, 0, 7, reach, every, {});
+  EXPECT_EQ(got.offset, (PlanVector{16, 0}));
+  EXPECT_EQ(got.code, line_up_apart);
+  EXPECT_EQ(got.x_code, line_up_apart);
+  EXPECT_EQ(got.y_code, line_up_none);
+  EXPECT_TRUE(got.x_lined_up);
+  EXPECT_FALSE(got.y_lined_up);
+  // The guide spans both walls, the dragged one 7 lower where it was asked.
+  EXPECT_EQ(got.guides, (std::vector<PointPair>{{{1040, 0}, {1040, 967}}}));
+  EXPECT_EQ(line_up_dragged_group(plan, 0, 0, 9, reach, every, {}).offset, (PlanVector{16, 16}));
+}
+
+TEST(LineUp, RoomsJoinedByAnOpenWallLineUpFlush) {
+  Plan plan = two_rooms(1040);
+  // B's wall 3 runs from (1040, 960) to (1040, 0): its west wall.
+  plan.groups[1].rooms[0].open_walls = {job::OpenWall{3, "A"}};
+  const GroupLineUp got = line_up_dragged_group(plan, 0, 0, 0, reach, every, {});
+  EXPECT_EQ(got.offset, (PlanVector{80, 0}));
+  EXPECT_EQ(got.code, line_up_flush);
+  EXPECT_EQ(got.x_code, line_up_flush);
+}
+
+TEST(LineUp, NothingInReachGoesToWholeInches) {
+  // Facing walls that do not overlap along their length.
+  const Plan apart = two_rooms(1040, 2000);
+  const GroupLineUp got = line_up_dragged_group(apart, 0, 5, 9, reach, every, {});
+  EXPECT_EQ(got.offset, (PlanVector{0, 16}));
+  EXPECT_EQ(got.code, line_up_none);
+  EXPECT_TRUE(got.guides.empty());
+  // Out of reach.
+  EXPECT_EQ(line_up_dragged_group(two_rooms(2000), 0, 0, 0, reach, every, {}).code, line_up_none);
+  // A filter that passes nothing.
+  const GroupFilter none = [](std::size_t, const PlanGroup&) { return false; };
+  EXPECT_EQ(line_up_dragged_group(two_rooms(1040), 0, 0, 0, reach, none, {}).code, line_up_none);
+  // A group past the end keeps the offset.
+  const GroupLineUp past = line_up_dragged_group(apart, 5, 3, 4, reach, every, {});
+  EXPECT_EQ(past.offset, (PlanVector{3, 4}));
+  EXPECT_EQ(past.code, line_up_none);
+  EXPECT_EQ(past.x_code, line_up_none);
+}
+
+TEST(LineUp, AStairsRoomTouchesADrawnGroupWithoutLookingAtWalls) {
+  Plan plan = two_rooms(5000);
+  plan.groups[1].rooms[0].stairs = PlanStairs{};
+  EXPECT_TRUE(line_up_room_filter(plan.groups[0], plan.groups[1].rooms[0]));
+  plan.groups[0].kind = PlanGroupKind::placed;
+  EXPECT_FALSE(line_up_room_filter(plan.groups[0], plan.groups[1].rooms[0]));
+}
+
+}  // namespace
+}  // namespace plyfold::plan

@@ -1,0 +1,227 @@
+#include "plan/sort_orders.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plan/plan.hpp"
+
+namespace plyfold::plan {
+namespace {
+
+using geom::PlanPoint;
+
+PlanRoom square_room(std::string id, units::Length x, units::Length y, units::Length side,
+                     bool clockwise = true) {
+  PlanRoom room;
+  room.id = std::move(id);
+  room.outline = {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
+  if (!clockwise) std::reverse(room.outline.begin(), room.outline.end());
+  return room;
+}
+
+Plan plan_of_groups(std::vector<std::vector<PlanRoom>> groups) {
+  Plan plan;
+  for (auto& rooms : groups) {
+    PlanGroup group;
+    group.rooms = std::move(rooms);
+    plan.groups.push_back(std::move(group));
+  }
+  return plan;
+}
+
+TEST(SortOrders, RoomsUnderThePointerSmallestFirstAndTiesInPlanOrder) {
+  // Group 1's room and group 0's second room are the same size; the big
+  // room has a hole in which the small one lies, turning the other way.
+  PlanRoom big = square_room("big", 0, 0, 400);
+  big.holes = {{{100, 100}, {300, 100}, {300, 300}, {100, 300}}};
+  const PlanRoom in_hole = square_room("in hole", 150, 150, 20, false);
+  const Plan plan = plan_of_groups(
+      {{big, square_room("a", 0, 0, 50)}, {square_room("b", 500, 0, 50, false), in_hole}});
+  std::vector<RoomRef> refs{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+  sort_rooms_by_size(refs, plan);
+  EXPECT_EQ(refs, (std::vector<RoomRef>{{1, 1}, {1, 0}, {0, 1}, {0, 0}}));
+  EXPECT_TRUE(room_size_order(plan, {1, 1}, {0, 0}));
+  EXPECT_FALSE(room_size_order(plan, {0, 1}, {1, 0}));
+  EXPECT_FALSE(room_size_order(plan, {1, 0}, {0, 1}));
+
+  // Closets and closet doorways count, holes never.
+  PlanRoom with_closet = square_room("c", 0, 0, 10);
+  with_closet.closet_outlines = {{{10, 0}, {12, 0}, {12, 2}, {10, 2}}};
+  with_closet.closet_openings = {{{10, 2}, {11, 2}, {11, 3}}};
+  EXPECT_EQ(room_size_key(with_closet), base::u128{200 + 8 + 1});
+  EXPECT_EQ(room_size_key(big), base::u128{2 * 400 * 400});
+}
+
+TEST(SortOrders, WallNumberedEntriesKeepTheirCarriedOrderOnOneWall) {
+  std::vector<WallNumbered> entries{{"b", 2}, {"z", 1}, {"a", 2}, {"y", 0}, {"c", 2}};
+  sort_by_wall_number(entries);
+  EXPECT_EQ(entries, (std::vector<WallNumbered>{{"y", 0}, {"z", 1}, {"b", 2}, {"a", 2}, {"c", 2}}));
+}
+
+TEST(SortOrders, RoomRefsAndDoorwaysInPlanOrder) {
+  struct Case {
+    RoomRef a, b;
+    bool less;
+  };
+  for (const Case& c : {Case{{0, 5}, {1, 0}, true}, Case{{1, 0}, {0, 5}, false},
+                        Case{{1, 1}, {1, 2}, true}, Case{{1, 1}, {1, 1}, false}}) {
+    EXPECT_EQ(room_ref_order(c.a, c.b), c.less) << c.a.group << c.a.room;
+  }
+  EXPECT_TRUE(doorway_ref_order({0, 1, 9}, {0, 2, 0}));
+  EXPECT_TRUE(doorway_ref_order({0, 1, 0}, {0, 1, 1}));
+  EXPECT_FALSE(doorway_ref_order({0, 1, 1}, {0, 1, 1}));
+
+  std::vector<DoorwayPair> pairs{{{{0, 0, 1}}, {1, 0}, {2, 0}},
+                                 {{{0, 0, 2}}, {0, 0}, {1, 0}},
+                                 {{{0, 0, 3}}, {1, 0}, {2, 0}},
+                                 {{{0, 0, 4}}, {0, 0}, {0, 1}}};
+  stable_sort_small(pairs, doorway_pair_order);
+  std::vector<std::size_t> openings;
+  for (const DoorwayPair& p : pairs) openings.push_back(p.doorways[0].opening);
+  EXPECT_EQ(openings, (std::vector<std::size_t>{4, 2, 1, 3}));
+}
+
+TEST(SortOrders, NudgesSmallestFirstThenByXThenY) {
+  std::vector<PlanVector> offsets{{1, 0}, {0, 0}, {0, 1}, {-1, -1}, {0, -1}, {-1, 0}};
+  sort_nudges(offsets);
+  EXPECT_EQ(offsets, (std::vector<PlanVector>{{0, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, 0}, {-1, -1}}));
+  const std::int64_t top = std::numeric_limits<std::int64_t>::max();
+  EXPECT_TRUE(nudge_order({top, top}, {std::numeric_limits<std::int64_t>::min(), 0}) == false);
+}
+
+TEST(SortOrders, SpotsNearestFirstAndTiesKeepGridOrder) {
+  // Grid order: row by row from the smallest y, each row from the smallest x.
+  std::vector<PlanPoint> spots{{0, 0}, {10, 0}, {20, 0}, {0, 10}, {10, 10}, {20, 10}};
+  sort_spots(spots, {10, 5});
+  EXPECT_EQ(spots, (std::vector<PlanPoint>{{10, 0}, {10, 10}, {0, 0}, {20, 0}, {0, 10}, {20, 10}}));
+}
+
+TEST(SortOrders, IdsInPlanOrderAndUnknownIdsLastAsGiven) {
+  const Plan plan = plan_of_groups(
+      {{square_room("K", 0, 0, 1)}, {square_room("L", 0, 0, 1), square_room("K", 0, 0, 1)}});
+  EXPECT_EQ(plan_position(plan, "L"), std::optional<std::size_t>{1});
+  EXPECT_EQ(plan_position(plan, "K"), std::optional<std::size_t>{0});
+  EXPECT_EQ(plan_position(plan, "Q"), std::nullopt);
+  std::vector<std::string> ids{"Q", "L", "P", "K"};
+  sort_by_plan_position(ids, plan);
+  EXPECT_EQ(ids, (std::vector<std::string>{"K", "L", "Q", "P"}));
+}
+
+TEST(SortOrders, NearbyMarksByDistanceThenIdBytes) {
+  std::vector<NearbyMark> marks{{"X2", 40}, {"X10", 40}, {"X1", 12}, {"X", 40}, {"\xC3\xA9", 40}};
+  sort_nearby_marks(marks);
+  EXPECT_EQ(marks, (std::vector<NearbyMark>{
+                       {"X1", 12}, {"X", 40}, {"X10", 40}, {"X2", 40}, {"\xC3\xA9", 40}}));
+}
+
+TEST(SortOrders, MergeEffectRanksPutKindOneFirstAndKeepFoundOrder) {
+  const std::uint8_t ranks[] = {2, 0, 3, 1, 4, 5, 6, 7, 8, 9};
+  for (std::uint8_t kind = 0; kind < 10; ++kind) EXPECT_EQ(merge_effect_rank(kind), ranks[kind]);
+  EXPECT_EQ(merge_effect_rank(10), 255);
+  // (kind, order found)
+  std::vector<std::pair<std::uint8_t, int>> found{{0, 1}, {2, 2}, {1, 3}, {0, 4}, {1, 5}};
+  stable_sort_small(found, [](const auto& a, const auto& b) {
+    return merge_effect_rank(a.first) < merge_effect_rank(b.first);
+  });
+  EXPECT_EQ(found,
+            (std::vector<std::pair<std::uint8_t, int>>{{1, 3}, {1, 5}, {0, 1}, {0, 4}, {2, 2}}));
+}
+
+TEST(SortOrders, OutwardOpeningsNoRoomBeyondFirstThenFlagsThenWidth) {
+  using K = OutwardOpeningKey;
+  struct Case {
+    K a, b;
+    bool less;
+  };
+  const Case cases[] = {
+      {K{std::nullopt, true, true, 900}, K{"A", false, false, 1}, true},
+      {K{"A", true, true, 900}, K{"AB", false, false, 1}, true},
+      {K{"B", false, false, 1}, K{"AB", false, false, 1}, false},
+      {K{"A", false, true, 1}, K{"A", true, false, 1}, true},
+      {K{"A", true, false, 1}, K{"A", true, true, 0}, true},
+      {K{"A", true, true, 5}, K{"A", true, true, 6}, true},
+      {K{"A", true, true, 6}, K{"A", true, true, 6}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(outward_opening_order(c.a, c.b), c.less);
+}
+
+TEST(SortOrders, LeftoverPiecesVerticalFirstRepeatsDroppedOverlapsJoined) {
+  using P = LeftoverPiece;
+  std::vector<P> pieces{P{0, 4, false, 0, 10}, P{0, 4, true, 20, 30}, P{0, 4, true, 0, 10},
+                        P{0, 4, true, 10, 15}, P{0, 4, true, 0, 10},  P{0, 5, true, 12, 14},
+                        P{0, 4, false, 11, 12}};
+  EXPECT_TRUE(leftover_piece_order(P{9, 9, true, 9, 9}, P{0, 0, false, 0, 0}));
+  EXPECT_EQ(join_leftover_pieces(pieces),
+            (std::vector<P>{P{0, 4, true, 0, 15}, P{0, 4, true, 20, 30}, P{0, 5, true, 12, 14},
+                            P{0, 4, false, 0, 10}, P{0, 4, false, 11, 12}}));
+}
+
+TEST(SortOrders, WallStretchesByStartEndLaterFlagAndOffset) {
+  using S = WallStretch;
+  EXPECT_TRUE(wall_stretch_order(S{0, 9, true, 9}, S{1, 2, false, 0}));
+  EXPECT_TRUE(wall_stretch_order(S{0, 2, true, 9}, S{0, 3, false, 0}));
+  EXPECT_TRUE(wall_stretch_order(S{0, 2, false, 9}, S{0, 2, true, 0}));
+  EXPECT_TRUE(wall_stretch_order(S{0, 2, true, -1}, S{0, 2, true, 0}));
+  EXPECT_FALSE(wall_stretch_order(S{0, 2, true, 0}, S{0, 2, true, 0}));
+}
+
+TEST(SortOrders, LineUpCandidatesLeastExtraMoveFirstTiesInFoundOrder) {
+  // (shift, found)
+  std::vector<std::pair<units::Length, int>> candidates{{12, 0}, {4, 1}, {16, 2}, {9, 3}, {11, 4}};
+  sort_line_up(candidates, 10, [](const auto& c) { return c.first; });
+  EXPECT_EQ(candidates, (std::vector<std::pair<units::Length, int>>{
+                            {9, 3}, {11, 4}, {12, 0}, {4, 1}, {16, 2}}));
+  const units::Length top = std::numeric_limits<units::Length>::max();
+  const units::Length bottom = std::numeric_limits<units::Length>::min();
+  EXPECT_EQ(line_up_distance(top, bottom), top);
+  EXPECT_EQ(line_up_distance(bottom, top), top);
+  EXPECT_EQ(line_up_distance(-5, 5), 10);
+}
+
+TEST(SortOrders, NearestPositionsEqualGapsSmallerFirstRepeatsDropped) {
+  EXPECT_EQ(nearest_positions({14, 6, 10, 6, 3, 17}, 10),
+            (std::vector<units::Length>{10, 6, 14, 3, 17}));
+  const units::Length top = std::numeric_limits<units::Length>::max();
+  const units::Length bottom = std::numeric_limits<units::Length>::min();
+  // The gaps are unsigned, so the far ends never overflow.
+  EXPECT_EQ(nearest_positions({top, bottom, 0}, bottom),
+            (std::vector<units::Length>{bottom, 0, top}));
+  EXPECT_TRUE(nearest_position_order(0, -3, 3));
+  EXPECT_FALSE(nearest_position_order(0, 3, -3));
+}
+
+TEST(SortOrders, EmptyListsAndSingleItemsComeOutUnchanged) {
+  const Plan plan;
+  std::vector<RoomRef> refs;
+  sort_rooms_by_size(refs, plan);
+  EXPECT_TRUE(refs.empty());
+  refs = {{7, 7}};
+  sort_rooms_by_size(refs, plan);
+  EXPECT_EQ(refs, (std::vector<RoomRef>{{7, 7}}));
+  std::vector<WallNumbered> entries{{"x", 3}};
+  sort_by_wall_number(entries);
+  EXPECT_EQ(entries, (std::vector<WallNumbered>{{"x", 3}}));
+  std::vector<PlanVector> nudges;
+  sort_nudges(nudges);
+  EXPECT_TRUE(nudges.empty());
+  std::vector<PlanPoint> spots{{5, 5}};
+  sort_spots(spots, {0, 0});
+  EXPECT_EQ(spots, (std::vector<PlanPoint>{{5, 5}}));
+  std::vector<std::string> ids{"nobody"};
+  sort_by_plan_position(ids, plan);
+  EXPECT_EQ(ids, (std::vector<std::string>{"nobody"}));
+  std::vector<NearbyMark> marks;
+  sort_nearby_marks(marks);
+  EXPECT_TRUE(marks.empty());
+  EXPECT_TRUE(join_leftover_pieces({}).empty());
+  EXPECT_TRUE(nearest_positions({}, 0).empty());
+  EXPECT_EQ(nearest_positions({4}, 0), (std::vector<units::Length>{4}));
+}
+
+}  // namespace
+}  // namespace plyfold::plan
