@@ -7,7 +7,7 @@
 #include "app/ui/ui_memory.hpp"
 #include "job/job.hpp"
 #include "job/lookup_words.hpp"
-#include "plan/picked_rooms.hpp"
+#include "plan/picking.hpp"
 
 namespace plyfold::app::commands {
 

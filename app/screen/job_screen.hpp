@@ -38,7 +38,7 @@
 #include "job/settings.hpp"
 #include "plan/editor.hpp"
 #include "plan/merge_parts.hpp"
-#include "plan/picked_rooms.hpp"
+#include "plan/picking.hpp"
 
 namespace plyfold::app::screen {
 

@@ -12,7 +12,7 @@
 #include "app/commands/recording_host.hpp"
 #include "app/ui/ui_memory.hpp"
 #include "plan/editor_fixtures.hpp"
-#include "plan/picked_rooms.hpp"
+#include "plan/picking.hpp"
 
 namespace plyfold::app::commands {
 namespace {

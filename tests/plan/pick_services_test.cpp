@@ -1,11 +1,10 @@
-#include "plan/picked_rooms.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "editor_fixtures.hpp"
+#include "plan/picking.hpp"
 
 namespace plyfold::plan {
 namespace {
