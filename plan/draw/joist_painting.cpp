@@ -5,7 +5,9 @@
 #include <utility>
 #include <variant>
 
+#include "job/lookup.hpp"
 #include "plan/draw/box_meets.hpp"
+#include "plan/draw/handles.hpp"
 #include "plan/draw/joist_symbol.hpp"
 #include "plan/draw/scale.hpp"
 #include "plan/room_lookups.hpp"
@@ -40,6 +42,22 @@ std::vector<JoistRoom> joist_rooms(const Plan& plan) {
 }
 
 }  // namespace
+
+std::vector<JoistQuestion> rooms_needing_joists(const Plan& plan, const job::Job& job) {
+  std::vector<JoistQuestion> rooms;
+  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+    const PlanGroup& group = plan.groups[g];
+    for (std::size_t r = 0; r < group.rooms.size(); ++r) {
+      const PlanRoom& room = group.rooms[r];
+      if (room.stairs) continue;
+      if (!room_keeps_parts(room) && job::merge_of_part(job, room.id) != nullptr) continue;
+      std::optional<HardSurfaceEntry> entry = room_hard_surface(plan, room.id);
+      if (!entry || entry->install == 255) continue;
+      rooms.push_back({g, r, std::move(*entry)});
+    }
+  }
+  return rooms;
+}
 
 std::vector<geom::PlanBox> joist_label_obstacles(const DrawList& list) {
   std::vector<geom::PlanBox> boxes;

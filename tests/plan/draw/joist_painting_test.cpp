@@ -150,6 +150,23 @@ TEST_F(PaintJoists, RoomPlanPagesShowTheJoistsWithOrWithoutWallLengths) {
   }
 }
 
+TEST(RoomsNeedingJoists, NailedRoomsNotStairsNorMergeParts) {
+  Plan plan = plan_of({{.id = "nailed", .joists = 2},
+                       {.id = "floating", .install = 255},
+                       {.id = "stairs", .stairs = true},
+                       {.id = "part"}});
+  job::Job job;
+  job::Merge merge;
+  merge.id = "M";
+  merge.parts = {"part"};
+  job.merges = std::vector<job::Merge>{merge};
+  const std::vector<JoistQuestion> rooms = rooms_needing_joists(plan, job);
+  ASSERT_EQ(rooms.size(), 1u);
+  EXPECT_EQ(rooms[0].group, 0u);
+  EXPECT_EQ(rooms[0].entry.room_id, "nailed");
+  EXPECT_EQ(rooms_needing_joists(plan, job::Job{}).size(), 2u);
+}
+
 TEST_F(PaintJoists, LabelsAndFurnitureAreObstaclesInListOrder) {
   DrawList list;
   LabelItem label;
