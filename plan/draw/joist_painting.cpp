@@ -20,22 +20,19 @@ constexpr std::string_view joist_word = "JOISTS";
 constexpr std::uint8_t ink_joist_label = 9;
 constexpr std::uint8_t small_text_style = 3;
 
-struct JoistRoom {
-  std::size_t group = 0;
-  std::size_t room = 0;
-  std::uint8_t along_y = 0;
-};
-
-std::vector<JoistRoom> joist_rooms(const Plan& plan) {
-  std::vector<JoistRoom> rooms;
+// The nailed or stapled rooms that are not stairs, in plan order; with a
+// job, the parts of its merges are left out.
+std::vector<JoistQuestion> nailed_rooms(const Plan& plan, const job::Job* job) {
+  std::vector<JoistQuestion> rooms;
   for (std::size_t g = 0; g < plan.groups.size(); ++g) {
     const PlanGroup& group = plan.groups[g];
     for (std::size_t r = 0; r < group.rooms.size(); ++r) {
       const PlanRoom& room = group.rooms[r];
       if (room.stairs) continue;
-      const std::optional<HardSurfaceEntry> entry = room_hard_surface(plan, room.id);
-      if (!entry || entry->install == 255 || entry->joists > 1) continue;
-      rooms.push_back({g, r, entry->joists});
+      if (job && !room_keeps_parts(room) && job::merge_of_part(*job, room.id) != nullptr) continue;
+      std::optional<HardSurfaceEntry> entry = room_hard_surface(plan, room.id);
+      if (!entry || entry->install == 255) continue;
+      rooms.push_back({g, r, std::move(*entry)});
     }
   }
   return rooms;
@@ -44,19 +41,7 @@ std::vector<JoistRoom> joist_rooms(const Plan& plan) {
 }  // namespace
 
 std::vector<JoistQuestion> rooms_needing_joists(const Plan& plan, const job::Job& job) {
-  std::vector<JoistQuestion> rooms;
-  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
-    const PlanGroup& group = plan.groups[g];
-    for (std::size_t r = 0; r < group.rooms.size(); ++r) {
-      const PlanRoom& room = group.rooms[r];
-      if (room.stairs) continue;
-      if (!room_keeps_parts(room) && job::merge_of_part(job, room.id) != nullptr) continue;
-      std::optional<HardSurfaceEntry> entry = room_hard_surface(plan, room.id);
-      if (!entry || entry->install == 255) continue;
-      rooms.push_back({g, r, std::move(*entry)});
-    }
-  }
-  return rooms;
+  return nailed_rooms(plan, &job);
 }
 
 std::vector<geom::PlanBox> joist_label_obstacles(const DrawList& list) {
@@ -82,7 +67,8 @@ std::vector<TextStyle> joist_label_styles(const PlanDrawing& drawing) {
 }
 
 void paint_joists(PlanDrawing& drawing, const Plan& plan, const PlanPainter& painter) {
-  const std::vector<JoistRoom> rooms = joist_rooms(plan);
+  std::vector<JoistQuestion> rooms = nailed_rooms(plan, nullptr);
+  std::erase_if(rooms, [](const JoistQuestion& q) { return q.entry.joists > 1; });
   if (rooms.empty()) return;
   std::vector<geom::PlanBox> obstacles = joist_label_obstacles(drawing.items);
   std::vector<JoistLabelSize> sizes;
@@ -91,11 +77,11 @@ void paint_joists(PlanDrawing& drawing, const Plan& plan, const PlanPainter& pai
                                              drawing.num, drawing.den)});
   }
   const units::Length reach = scale_round_up(drawing.num, drawing.den, 8);
-  for (const JoistRoom& entry : rooms) {
+  for (const JoistQuestion& entry : rooms) {
     const PlanRoom& room = plan.groups[entry.group].rooms[entry.room];
     const geom::PlanBox near = grow_box(points_bounds(room.outline), reach);
-    JoistRequest request{room.id,          room.outline, room.holes,  sizes,        {},
-                         room.label_point, drawing.num,  drawing.den, entry.along_y};
+    JoistRequest request{room.id,     room.outline, room.holes,        sizes, {}, room.label_point,
+                         drawing.num, drawing.den,  entry.entry.joists};
     for (const geom::PlanBox& box : obstacles) {
       if (boxes_overlap(box, near)) request.obstacles.push_back(box);
     }
