@@ -1,11 +1,16 @@
 // Drawing the plan of a 50-room house as the canvas does on every repaint:
 // the whole draw list with the canvas options, texts measured by a painter
-// with fixed metrics.
+// with fixed metrics. Then the joist drawing of the room-plan pages on a
+// plan of 20 nailed rooms, cold (every room searched) and warm (an
+// unchanged repaint, answered from the thread's joist cache).
 #include <benchmark/benchmark.h>
 
 #include <optional>
 
 #include "bench/many_rooms_plan.hpp"
+#include "plan/draw/joist_cache.hpp"
+#include "plan/draw/joist_painting.hpp"
+#include "plan/draw/joist_symbol.hpp"
 #include "plan/draw/plan_drawing.hpp"
 #include "tests/plan/draw/fixed_metric_painter.hpp"
 
@@ -31,5 +36,48 @@ void BM_DrawPlanCanvas(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(items);
 }
 BENCHMARK(BM_DrawPlanCanvas)->Unit(benchmark::kMillisecond);
+
+std::optional<plan::Plan> nailed_rooms_plan() {
+  std::optional<plan::Plan> house = bench::many_rooms_plan(20);
+  if (!house) return house;
+  for (const plan::PlanGroup& group : house->groups) {
+    for (const plan::PlanRoom& room : group.rooms) {
+      plan::HardSurfaceEntry entry;
+      entry.room_id = room.id;
+      entry.joists = 1;
+      entry.install = 0;
+      house->hard_surface.push_back(entry);
+    }
+  }
+  return house;
+}
+
+void paint_joists_bench(benchmark::State& state, bool warm) {
+  using Result = std::optional<plan::draw::JoistSymbol>;
+  const std::optional<plan::Plan> house = nailed_rooms_plan();
+  if (!house) {
+    state.SkipWithError("the job does not solve");
+    return;
+  }
+  const plan::draw::test::FixedMetricPainter painter;
+  plan::draw::PlanDrawing drawing =
+      plan::draw::draw_plan(*house, false, painter, 1, 8, plan::draw::room_plan_page_options);
+  const std::size_t drawn = drawing.items.size();
+  plan::draw::joist_cache_clear_for_tests<plan::draw::JoistRequest, Result>();
+  if (warm) plan::draw::paint_joists(drawing, *house, painter);
+  for (auto _ : state) {
+    drawing.items.resize(drawn);
+    painter.calls.clear();
+    if (!warm) plan::draw::joist_cache_clear_for_tests<plan::draw::JoistRequest, Result>();
+    plan::draw::paint_joists(drawing, *house, painter);
+    benchmark::DoNotOptimize(drawing.items);
+  }
+  state.counters["joist_items"] = static_cast<double>(drawing.items.size() - drawn);
+}
+
+void BM_PaintJoistsCold(benchmark::State& state) { paint_joists_bench(state, false); }
+void BM_PaintJoistsWarm(benchmark::State& state) { paint_joists_bench(state, true); }
+BENCHMARK(BM_PaintJoistsCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintJoistsWarm)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "plan/draw/edge_lines.hpp"
 #include "plan/draw/label_spots.hpp"
 #include "plan/draw/mark_painting.hpp"
+#include "plan/draw/plank_lines.hpp"
 #include "plan/draw/structure.hpp"
 #include "plan/room_lookups.hpp"
 
@@ -46,6 +47,10 @@ struct Renderer {
         const FillClass fill = room_fill_class(plan, room);
         for (Ring& polygon : room_floor_polygons(room)) {
           list.push_back(FillItem{std::move(polygon), fill.draw_class, fill.shade});
+        }
+        if (room.stairs) continue;
+        if (const std::optional<HardSurfaceEntry> entry = room_hard_surface(plan, room.id)) {
+          add_plank_lines(room, entry->lay_direction, scale.num, scale.den, list);
         }
       }
     }

@@ -5,6 +5,7 @@
 
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/finish.hpp"
+#include "plan/draw/joist_painting.hpp"
 #include "plan/draw/mark_drawing.hpp"
 
 namespace plyfold::plan::draw {
@@ -132,6 +133,7 @@ PlanPage draw_plan_page_counted(const Plan& plan, bool wall_lengths, const PlanP
       drawing.mark_counts = {left_out[0], left_out[1], left_out[2], zero_fallbacks, flags};
     }
   }
+  paint_joists(drawing, plan, painter);
   finish_draw_list(drawing.items, scale);
   return page;
 }

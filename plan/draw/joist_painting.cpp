@@ -1,0 +1,111 @@
+#include "plan/draw/joist_painting.hpp"
+
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <variant>
+
+#include "job/lookup.hpp"
+#include "plan/draw/box_meets.hpp"
+#include "plan/draw/handles.hpp"
+#include "plan/draw/joist_symbol.hpp"
+#include "plan/draw/scale.hpp"
+#include "plan/room_lookups.hpp"
+
+namespace plyfold::plan::draw {
+
+namespace {
+
+constexpr std::string_view joist_word = "JOISTS";
+constexpr std::uint8_t ink_joist_label = 9;
+constexpr std::uint8_t small_text_style = 3;
+
+// The nailed or stapled rooms that are not stairs, in plan order; with a
+// job, the parts of its merges are left out.
+std::vector<JoistQuestion> nailed_rooms(const Plan& plan, const job::Job* job) {
+  std::vector<JoistQuestion> rooms;
+  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+    const PlanGroup& group = plan.groups[g];
+    for (std::size_t r = 0; r < group.rooms.size(); ++r) {
+      const PlanRoom& room = group.rooms[r];
+      if (room.stairs) continue;
+      if (job && !room_keeps_parts(room) && job::merge_of_part(*job, room.id) != nullptr) continue;
+      std::optional<HardSurfaceEntry> entry = room_hard_surface(plan, room.id);
+      if (!entry || entry->install == 255) continue;
+      rooms.push_back({g, r, std::move(*entry)});
+    }
+  }
+  return rooms;
+}
+
+}  // namespace
+
+std::vector<JoistQuestion> rooms_needing_joists(const Plan& plan, const job::Job& job) {
+  return nailed_rooms(plan, &job);
+}
+
+std::vector<geom::PlanBox> joist_label_obstacles(const DrawList& list) {
+  std::vector<geom::PlanBox> boxes;
+  for (const PlanDrawItem& item : list) {
+    if (const auto* label = std::get_if<LabelItem>(&item)) {
+      boxes.push_back(box_around(label->centre, label->half_width, label->half_height));
+    } else if (const auto* fill = std::get_if<FillItem>(&item)) {
+      if (fill->draw_class == class_furniture) boxes.push_back(points_bounds(fill->points));
+    }
+  }
+  return boxes;
+}
+
+std::vector<TextStyle> joist_label_styles(const PlanDrawing& drawing) {
+  std::vector<TextStyle> styles{TextStyle{std::nullopt, 0, 0, small_text_style}};
+  for (const std::int64_t percent : {100, 85, 70}) {
+    styles.push_back(TextStyle{
+        size_at_scale_percent(drawing.options.small_text_size, drawing.num, drawing.den, percent),
+        0, 0, small_text_style});
+  }
+  return styles;
+}
+
+void paint_joists(PlanDrawing& drawing, const Plan& plan, const PlanPainter& painter) {
+  std::vector<JoistQuestion> rooms = nailed_rooms(plan, nullptr);
+  std::erase_if(rooms, [](const JoistQuestion& q) { return q.entry.joists > 1; });
+  if (rooms.empty()) return;
+  std::vector<geom::PlanBox> obstacles = joist_label_obstacles(drawing.items);
+  std::vector<JoistLabelSize> sizes;
+  for (const TextStyle& style : joist_label_styles(drawing)) {
+    sizes.push_back({style, scale_plan_point(measure_label_text(painter, joist_word, style),
+                                             drawing.num, drawing.den)});
+  }
+  const units::Length reach = scale_round_up(drawing.num, drawing.den, 8);
+  for (const JoistQuestion& entry : rooms) {
+    const PlanRoom& room = plan.groups[entry.group].rooms[entry.room];
+    const geom::PlanBox near = grow_box(points_bounds(room.outline), reach);
+    JoistRequest request{room.id,     room.outline, room.holes,        sizes, {}, room.label_point,
+                         drawing.num, drawing.den,  entry.entry.joists};
+    for (const geom::PlanBox& box : obstacles) {
+      if (boxes_overlap(box, near)) request.obstacles.push_back(box);
+    }
+    const std::optional<JoistSymbol> symbol = lay_out_joist_symbol(request);
+    if (!symbol) continue;
+    obstacles.push_back(symbol->box);
+    for (const PointPair& segment : symbol->segments) {
+      drawing.items.push_back(LineItem{segment.start, segment.end, class_joist, 0});
+    }
+    LabelItem label;
+    label.size = symbol->label.style.size;
+    label.flag = symbol->label.style.flag;
+    label.italic = symbol->label.style.italic;
+    label.style = symbol->label.style.style;
+    label.subject.code = subject_joist_text;
+    label.subject.payload[0] = entry.group;
+    label.subject.payload[1] = entry.room;
+    label.text = std::string(joist_word);
+    label.centre = symbol->label_centre;
+    label.half_width = symbol->label.half.half_width;
+    label.half_height = symbol->label.half.half_height;
+    label.ink = ink_joist_label;
+    drawing.items.push_back(std::move(label));
+  }
+}
+
+}  // namespace plyfold::plan::draw

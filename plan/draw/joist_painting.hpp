@@ -1,0 +1,48 @@
+#pragma once
+// The joist drawing of a plan: for every nailed or stapled hard-surface
+// room whose joist direction is known (and that is not stairs), the joist
+// symbol and the word "JOISTS" where they first fit, keeping clear of the
+// labels and furniture already on the draw list and of the joist labels of
+// the rooms before it.
+//
+// Run after the rest of the plan is on the list and before it is finished.
+// Appends only; a room where nothing fits adds nothing. It measures texts
+// only when some room qualifies. Runs on the drawing thread and uses that
+// thread's joist cache (joist_symbol.hpp).
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "geom/box.hpp"
+#include "job/job.hpp"
+#include "plan/draw/draw_item.hpp"
+#include "plan/draw/painter.hpp"
+#include "plan/draw/plan_drawing.hpp"
+#include "plan/plan.hpp"
+
+namespace plyfold::plan::draw {
+
+// In list order: each label's box, and each furniture fill's bounds.
+std::vector<geom::PlanBox> joist_label_obstacles(const DrawList& list);
+
+// The four label styles tried, style 3 at its own size and then at 100,
+// 85 and 70 % of the options' small text size at the drawing's scale.
+std::vector<TextStyle> joist_label_styles(const PlanDrawing& drawing);
+
+// A room that still asks which way its joists run, with its entry.
+struct JoistQuestion {
+  std::size_t group = 0;
+  std::size_t room = 0;
+  HardSurfaceEntry entry;
+
+  friend bool operator==(const JoistQuestion&, const JoistQuestion&) = default;
+};
+
+// The plan's rooms, group by group and room by room, that are not stairs,
+// not a part of one of the job's merges (not asked of a merged room that
+// keeps its parts), and whose hard-surface entry is nailed or stapled.
+std::vector<JoistQuestion> rooms_needing_joists(const Plan& plan, const job::Job& job);
+
+void paint_joists(PlanDrawing& drawing, const Plan& plan, const PlanPainter& painter);
+
+}  // namespace plyfold::plan::draw

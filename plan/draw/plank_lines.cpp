@@ -1,0 +1,45 @@
+#include "plan/draw/plank_lines.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/arith.hpp"
+#include "plan/draw/edge_lines.hpp"
+#include "plan/draw/scale.hpp"
+#include "plan/draw/structure.hpp"
+
+namespace plyfold::plan::draw {
+
+namespace {
+
+constexpr units::Length plank_width = 128;  // 8 inches
+constexpr units::Length grid_width = 192;   // one foot
+
+}  // namespace
+
+units::Length doubled_until(units::Length start, units::Length least) {
+  units::Length v = start < 1 ? 1 : start;
+  while (v < least) {
+    const units::Length next = base::saturating_add(v, v);
+    if (next == v) break;
+    v = next;
+  }
+  return v;
+}
+
+void add_plank_lines(const PlanRoom& room, std::uint8_t direction, std::int64_t num,
+                     std::int64_t den, DrawList& list) {
+  const units::Length least = std::max<units::Length>(1, scale_round_up(num, den, 4));
+  const bool known = direction == planks_along_x || direction == planks_along_y;
+  const units::Length spacing = doubled_until(known ? plank_width : grid_width, least);
+  for (const Ring& polygon : room_floor_polygons(room)) {
+    if (known) {
+      lines_across_polygon(polygon, direction == planks_along_y, spacing, true, list);
+    } else {
+      lines_across_polygon(polygon, false, spacing, false, list);
+      lines_across_polygon(polygon, true, spacing, false, list);
+    }
+  }
+}
+
+}  // namespace plyfold::plan::draw

@@ -1,0 +1,31 @@
+#pragma once
+// The plank rows of one hard-surface room on the draw list.
+//
+// Rows are never closer than 4 drawing units: the spacing starts at one
+// plank width (8 inches, or one foot for the square grid drawn when the
+// plank direction is not known) and doubles, saturating, until it is at
+// least that far. Pure: appends to the caller's list, keeps nothing; any
+// thread.
+#include <cstdint>
+
+#include "plan/draw/draw_item.hpp"
+#include "plan/room.hpp"
+#include "units/length.hpp"
+
+namespace plyfold::plan::draw {
+
+// The plank direction bytes of a hard-surface entry.
+inline constexpr std::uint8_t planks_along_x = 0;
+inline constexpr std::uint8_t planks_along_y = 1;
+inline constexpr std::uint8_t planks_unknown = 2;
+
+// `start` doubled (saturating) until it is at least `least`.
+units::Length doubled_until(units::Length start, units::Length least);
+
+// Appends the plank lines (class 12) of every floor polygon of the room:
+// rows along x (direction 0) or y (1) with their end joints, or, for any
+// other direction, a square grid along x then y with no end joints.
+void add_plank_lines(const PlanRoom& room, std::uint8_t direction, std::int64_t num,
+                     std::int64_t den, DrawList& list);
+
+}  // namespace plyfold::plan::draw

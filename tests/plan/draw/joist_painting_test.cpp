@@ -1,0 +1,185 @@
+#include "plan/draw/joist_painting.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "fixed_metric_painter.hpp"
+#include "plan/draw/box_meets.hpp"
+#include "plan/draw/joist_cache.hpp"
+#include "plan/draw/joist_symbol.hpp"
+#include "plan/draw/plan_page.hpp"
+#include "room_fixtures.hpp"
+
+namespace plyfold::plan::draw {
+namespace {
+
+using test::FixedMetricPainter;
+
+struct RoomSpec {
+  std::string id;
+  units::Length side = 4000;
+  std::uint8_t joists = 1;
+  std::uint8_t install = 0;
+  bool stairs = false;
+};
+
+Plan plan_of(const std::vector<RoomSpec>& specs) {
+  Plan plan;
+  for (const RoomSpec& spec : specs) {
+    PlanGroup group;
+    PlanRoom room = test::room_with_walls(test::origin_rect(spec.side, spec.side));
+    room.id = spec.id;
+    room.label_point = {spec.side / 2, spec.side / 2};
+    if (spec.stairs) room.stairs = PlanStairs{};
+    group.rooms.push_back(room);
+    plan.groups.push_back(group);
+    HardSurfaceEntry entry;
+    entry.room_id = spec.id;
+    entry.joists = spec.joists;
+    entry.install = spec.install;
+    plan.hard_surface.push_back(entry);
+  }
+  return plan;
+}
+
+std::vector<const LabelItem*> joist_labels(const PlanDrawing& drawing) {
+  std::vector<const LabelItem*> labels;
+  for (const PlanDrawItem& item : drawing.items) {
+    const auto* label = std::get_if<LabelItem>(&item);
+    if (label && label->subject.code == subject_joist_text) labels.push_back(label);
+  }
+  return labels;
+}
+
+class PaintJoists : public ::testing::Test {
+ protected:
+  void SetUp() override { joist_cache_clear_for_tests<JoistRequest, std::optional<JoistSymbol>>(); }
+};
+
+TEST_F(PaintJoists, RoomsThatDoNotQualifyGetNothingAndNothingIsMeasured) {
+  const std::vector<std::vector<RoomSpec>> cases = {
+      {},
+      {{.id = "carpet-like", .install = 255}},
+      {{.id = "unknown", .joists = 2}, {.id = "three", .joists = 3}, {.id = "none", .joists = 255}},
+      {{.id = "stairs", .stairs = true}},
+  };
+  for (const std::vector<RoomSpec>& specs : cases) {
+    const FixedMetricPainter painter;
+    PlanDrawing drawing;
+    paint_joists(drawing, plan_of(specs), painter);
+    EXPECT_TRUE(drawing.items.empty());
+    EXPECT_TRUE(painter.calls.empty());
+  }
+}
+
+TEST_F(PaintJoists, FourLabelStylesFromTheSmallTextSize) {
+  PlanDrawing drawing;
+  drawing.options = plan_canvas_options;
+  drawing.den = 4;
+  const std::vector<TextStyle> styles = joist_label_styles(drawing);
+  ASSERT_EQ(styles.size(), 4u);
+  EXPECT_EQ(styles[0], (TextStyle{std::nullopt, 0, 0, 3}));
+  const std::int64_t percents[] = {100, 85, 70};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(
+        styles[i + 1],
+        (TextStyle{size_at_scale_percent(plan_canvas_options.small_text_size, 1, 4, percents[i]), 0,
+                   0, 3}));
+  }
+}
+
+TEST_F(PaintJoists, EachRoomGetsEightLinesAndItsLabel) {
+  const FixedMetricPainter painter;
+  PlanDrawing drawing;
+  drawing.options = plan_canvas_options;
+  // The first room is too small for any symbol; the next is still drawn.
+  paint_joists(drawing, plan_of({{.id = "tiny", .side = 30}, {.id = "big"}}), painter);
+  ASSERT_EQ(drawing.items.size(), 9u);
+  for (std::size_t i = 0; i < 8; ++i) {
+    const auto* line = std::get_if<LineItem>(&drawing.items[i]);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->draw_class, class_joist);
+  }
+  const std::vector<const LabelItem*> labels = joist_labels(drawing);
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0]->text, "JOISTS");
+  EXPECT_EQ(labels[0]->style, 3);
+  EXPECT_EQ(labels[0]->ink, 9);
+  EXPECT_EQ(labels[0]->turned, 0);
+  EXPECT_EQ(labels[0]->subject.payload[0], 1u);
+  EXPECT_EQ(labels[0]->subject.payload[1], 0u);
+  EXPECT_EQ(painter.calls.size(), 4u);
+}
+
+TEST_F(PaintJoists, ALaterRoomKeepsClearOfAnEarlierRoomsJoists) {
+  const FixedMetricPainter painter;
+  PlanDrawing drawing;
+  // Two rooms on one floor: the second is laid out around the first.
+  paint_joists(drawing, plan_of({{.id = "A"}, {.id = "B"}}), painter);
+  const std::vector<const LabelItem*> labels = joist_labels(drawing);
+  ASSERT_EQ(labels.size(), 2u);
+  std::vector<geom::PlanPoint> first;
+  std::vector<geom::PlanPoint> second;
+  for (std::size_t i = 0; i < 8; ++i) {
+    const auto& a = std::get<LineItem>(drawing.items[i]);
+    const auto& b = std::get<LineItem>(drawing.items[i + 9]);
+    first.insert(first.end(), {a.a, a.b});
+    second.insert(second.end(), {b.a, b.b});
+  }
+  const auto with_label = [](std::vector<geom::PlanPoint> points, const LabelItem& label) {
+    const geom::PlanBox box = box_around(label.centre, label.half_width, label.half_height);
+    points.insert(points.end(), {{box.min_x, box.min_y}, {box.max_x, box.max_y}});
+    return points_bounds(points);
+  };
+  const geom::PlanBox a = with_label(first, *labels[0]);
+  const geom::PlanBox b = with_label(second, *labels[1]);
+  EXPECT_FALSE(boxes_overlap(grow_box(a, 8), b));
+}
+
+TEST_F(PaintJoists, RoomPlanPagesShowTheJoistsWithOrWithoutWallLengths) {
+  const FixedMetricPainter painter;
+  const Plan plan = plan_of({{.id = "A"}});
+  for (const bool wall_lengths : {false, true}) {
+    const PlanDrawing drawing =
+        draw_plan_page(plan, wall_lengths, painter, 1, 1, room_plan_page_options);
+    EXPECT_EQ(joist_labels(drawing).size(), 1u);
+  }
+}
+
+TEST(RoomsNeedingJoists, NailedRoomsNotStairsNorMergeParts) {
+  Plan plan = plan_of({{.id = "nailed", .joists = 2},
+                       {.id = "floating", .install = 255},
+                       {.id = "stairs", .stairs = true},
+                       {.id = "part"}});
+  job::Job job;
+  job::Merge merge;
+  merge.id = "M";
+  merge.parts = {"part"};
+  job.merges = std::vector<job::Merge>{merge};
+  const std::vector<JoistQuestion> rooms = rooms_needing_joists(plan, job);
+  ASSERT_EQ(rooms.size(), 1u);
+  EXPECT_EQ(rooms[0].group, 0u);
+  EXPECT_EQ(rooms[0].entry.room_id, "nailed");
+  EXPECT_EQ(rooms_needing_joists(plan, job::Job{}).size(), 2u);
+}
+
+TEST_F(PaintJoists, LabelsAndFurnitureAreObstaclesInListOrder) {
+  DrawList list;
+  LabelItem label;
+  label.centre = {100, 50};
+  label.half_width = 10;
+  label.half_height = 5;
+  list.push_back(FillItem{{{0, 0}, {30, 0}, {30, 20}}, class_furniture, 0});
+  list.push_back(FillItem{{{0, 0}, {300, 0}, {300, 200}}, class_hard_floor, 0});
+  list.push_back(LineItem{{0, 0}, {9, 9}, class_plank, 0});
+  list.push_back(label);
+  const std::vector<geom::PlanBox> want = {{0, 0, 30, 20}, {90, 45, 110, 55}};
+  EXPECT_EQ(joist_label_obstacles(list), want);
+}
+
+}  // namespace
+}  // namespace plyfold::plan::draw
