@@ -18,11 +18,9 @@ using base::saturating_sub;
 
 constexpr float smallest_normal = std::numeric_limits<float>::min();
 
-// Size N with the spacing of a style.
 TextRun sized_run(const PaperStyle& style, std::uint64_t font, float size, std::string_view text,
                   job::Rgb colour) {
-  return TextRun{font, size,   style.spacing * size / std::max(style.size, smallest_normal),
-                 text, colour, 1};
+  return scaled_style_run(style, font, size, text, colour, true);
 }
 
 LineMetrics measure_one(const PdfFonts& fonts, const TextRun& run) {
