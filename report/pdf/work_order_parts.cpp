@@ -1,0 +1,97 @@
+#include "report/pdf/work_order_parts.hpp"
+
+#include <algorithm>
+#include <span>
+
+#include "report/pdf/page_shapes.hpp"
+#include "report/pdf/text_fit.hpp"
+
+namespace plyfold::report::pdf {
+
+namespace {
+
+CustomerLine fitted_line(const PaperContext& paper, std::string lead, const TextRun& lead_style,
+                         std::string_view text, const TextRun& style, float room) {
+  CustomerLine line{std::move(lead), lead_style, fit_text_to_width(paper, text, style, room),
+                    style,           0,          0};
+  const std::vector<TextRun> runs = customer_line_runs(line);
+  const LineMetrics m = measure_text_runs(paper.fonts, runs);
+  line.width = m.width;
+  line.height = m.height;
+  return line;
+}
+
+}  // namespace
+
+std::vector<TextRun> customer_line_runs(const CustomerLine& line) {
+  std::vector<TextRun> runs;
+  if (!line.lead.empty()) {
+    runs.push_back(line.lead_style);
+    runs.back().text = line.lead;
+  }
+  runs.push_back(line.style);
+  runs.back().text = line.text;
+  return runs;
+}
+
+CustomerColumn customer_column_lines(const PaperContext& paper, const JobSummary& summary) {
+  const PaperTheme& t = paper.theme;
+  const TextRun body = style_run(t.paper_body, "", t.ink(1), true);
+  const TextRun bold{2, t.paper_body.size, t.paper_body.spacing, "", t.ink(1), 1};
+  const TextRun big = scaled_style_run(t.paper_body, 2, 18, "", t.ink(1), true);
+  CustomerColumn column;
+  if (summary.customer_name) {
+    column.lines.push_back(fitted_line(paper, "", body, *summary.customer_name, body, 300));
+  }
+  if (summary.customer_address) {
+    column.lines.push_back(fitted_line(paper, "", body, *summary.customer_address, bold, 300));
+  }
+  if (summary.entry_code) {
+    const TextRun lead = style_run(t.paper_body, "", t.ink(1), false);
+    column.lines.push_back(fitted_line(paper, "Entry code ", lead, *summary.entry_code, big, 200));
+  }
+  for (const CustomerLine& line : column.lines) column.width = std::max(column.width, line.width);
+  column.no_address = !summary.customer_address;
+  if (column.no_address) {
+    TextRun label = bold;
+    label.text = no_address_text;
+    label.tabular = 0;
+    const float boxed = measure_text_runs(paper.fonts, std::span(&label, 1)).width + 20;
+    column.width = std::max(column.width, boxed);
+  }
+  return column;
+}
+
+LogoBox logo_box(float pixel_width, float pixel_height) {
+  const float w = std::max(pixel_width, 1.0f);
+  const float h = std::max(pixel_height, 1.0f);
+  if (w * 57.6f >= h * 120.0f) return LogoBox{120.0f, h * 120.0f / w};
+  return LogoBox{w * 57.6f / h, 57.6f};
+}
+
+float draw_installer_notes(PaperContext& paper, PdfDocument& page, float x, float width,
+                           float content_bottom, float blocks_bottom) {
+  const PaperTheme& t = paper.theme;
+  float y = blocks_bottom + 20;
+  if (content_bottom - y >= 140) {
+    const TextRun heading =
+        scaled_style_run(t.paper_body, 2, 16, "Notes for the installer", t.ink(1), false);
+    draw_text_runs(paper.fonts, page, x, y, std::span(&heading, 1));
+    const float box_top = y + 28;
+    const float h = std::min(content_bottom - box_top - 12 - 40, 150.0f);
+    draw_rounded_rect(page, PageRect{x, box_top, width, h}, 0, pack_rgb(t.ink(1)), 0, 1.25f);
+    y = box_top + h + 12;
+  }
+  const float s = y + 22;
+  const float split = x + 0.55f * width;
+  const StrokeStyle line{0, 0, 0, 1.0f, t.ink(1)};
+  draw_polyline(page, {{x, s}, {split - 24, s}}, line);
+  const TextRun installer = style_run(t.paper_small, "Installer", t.ink(2), false);
+  draw_text_runs(paper.fonts, page, x, s + 3, std::span(&installer, 1));
+  draw_polyline(page, {{split, s}, {x + width, s}}, line);
+  const TextRun date = style_run(t.paper_small, "Date", t.ink(2), false);
+  draw_text_runs(paper.fonts, page, split, s + 3, std::span(&date, 1));
+  return s;
+}
+
+}  // namespace plyfold::report::pdf
