@@ -62,6 +62,38 @@ CustomerColumn customer_column_lines(const PaperContext& paper, const JobSummary
   return column;
 }
 
+float draw_customer_column(PaperContext& paper, PdfDocument& page, const CustomerColumn& column,
+                           float right) {
+  const PaperTheme& t = paper.theme;
+  float y = 42;
+  if (column.no_address) {
+    const TextRun label{2, t.paper_body.size, t.paper_body.spacing, no_address_text, t.ink(1), 0};
+    const LineMetrics m = measure_text_runs(paper.fonts, std::span(&label, 1));
+    const PageRect box{right - (m.width + 20), y, m.width + 20, m.height + 10};
+    draw_rounded_rect(page, box, pack_rgb(t.ink(5)) << 8 | 1, pack_rgb(t.ink(1)), 0, 1.5f);
+    draw_text_runs(paper.fonts, page, box.x + 10, y + 5, std::span(&label, 1));
+    y += box.height + 4;
+  }
+  for (const CustomerLine& line : column.lines) {
+    const std::vector<TextRun> runs = customer_line_runs(line);
+    draw_text_runs(paper.fonts, page, right - line.width, y, runs);
+    y += std::max(line.height, 19.0f) + 2;
+  }
+  return y;
+}
+
+void draw_asbestos_band(PaperContext& paper, PdfDocument& page, std::string_view warning,
+                        float content_x, float content_width) {
+  const PaperTheme& t = paper.theme;
+  draw_rounded_rect(page, PageRect{content_x, 146, content_width, 36}, pack_rgb(t.ink(6)) << 8 | 1,
+                    pack_rgb(t.ink(1)), 0, 2.5f);
+  TextRun run{2, t.paper_body.size, t.paper_body.spacing, "", t.ink(1), 1};
+  const std::string fitted = fit_text_to_width(paper, warning, run, content_width - 36);
+  run.text = fitted;
+  const LineMetrics m = measure_text_runs(paper.fonts, std::span(&run, 1));
+  draw_text_runs(paper.fonts, page, content_x + 18, 164 - m.height / 2, std::span(&run, 1));
+}
+
 LogoBox logo_box(float pixel_width, float pixel_height) {
   const float w = std::max(pixel_width, 1.0f);
   const float h = std::max(pixel_height, 1.0f);

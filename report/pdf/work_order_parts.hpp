@@ -39,6 +39,17 @@ inline constexpr std::string_view no_address_text = "No address on the job";
 // each fitted to its width, and the column's width.
 CustomerColumn customer_column_lines(const PaperContext& paper, const JobSummary& summary);
 
+// The column right-aligned at `right` from y 42: the "No address on the
+// job" box first when the address is missing, then each line. Gives the y
+// under it.
+float draw_customer_column(PaperContext& paper, PdfDocument& page, const CustomerColumn& column,
+                           float right);
+
+// The grey band across the content at y 146 with the warning, fitted to
+// the band less 36, centred in it.
+void draw_asbestos_band(PaperContext& paper, PdfDocument& page, std::string_view warning,
+                        float content_x, float content_width);
+
 struct LogoBox {
   float width = 0;
   float height = 0;

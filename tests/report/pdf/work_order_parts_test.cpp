@@ -115,5 +115,39 @@ TEST_F(InstallerNotes, UnderRoomOnlyTheLinesFortyTwoBelow) {
   finish();
 }
 
+class FirstPageParts : public test::OnePage {};
+
+TEST_F(FirstPageParts, CustomerColumnRightAlignedUnderTheBox) {
+  PaperContext& paper = test::paper_context();
+  JobSummary s;
+  s.customer_name = "Ada Okafor";
+  s.entry_code = "4411";
+  const CustomerColumn c = customer_column_lines(paper, s);
+  const float bottom = draw_customer_column(paper, *doc, c, 766);
+  const PageRecord r = finish();
+  ASSERT_EQ(r.drawn_texts.size(), 3u);
+  EXPECT_EQ(r.drawn_texts[0], no_address_text);
+  EXPECT_EQ(r.drawn_texts[1], "Ada Okafor");
+  EXPECT_EQ(r.drawn_texts[2], "Entry code 4411");
+  ASSERT_EQ(r.text_boxes.size(), 3u);
+  EXPECT_NEAR(r.text_boxes[1].right, 766, 0.5);
+  EXPECT_NEAR(r.text_boxes[2].right, 766, 0.5);
+  EXPECT_LT(r.text_boxes[0].bottom, r.text_boxes[1].top);
+  EXPECT_LT(r.text_boxes[1].bottom, r.text_boxes[2].top);
+  EXPECT_GT(bottom, r.text_boxes[2].bottom);
+}
+
+TEST_F(FirstPageParts, AsbestosBandFitsTheWarning) {
+  PaperContext& paper = test::paper_context();
+  draw_asbestos_band(paper, *doc, std::string(300, 'W'), 48, 720);
+  const PageRecord r = finish();
+  ASSERT_EQ(r.drawn_texts.size(), 1u);
+  EXPECT_TRUE(r.drawn_texts[0].ends_with("\u2026"));
+  ASSERT_EQ(r.text_boxes.size(), 1u);
+  EXPECT_NEAR(r.text_boxes[0].left, 66, 0.5);
+  EXPECT_LE(r.text_boxes[0].right, 48 + 720 - 18 + 0.5);
+  EXPECT_NEAR((r.text_boxes[0].top + r.text_boxes[0].bottom) / 2, 164, 1);
+}
+
 }  // namespace
 }  // namespace plyfold::report::pdf
