@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <span>
 
+#include "base/text.hpp"
 #include "report/pdf/page_shapes.hpp"
+#include "report/pdf/sheet_page.hpp"
 #include "report/pdf/text_fit.hpp"
 
 namespace plyfold::report::pdf {
@@ -99,6 +101,61 @@ LogoBox logo_box(float pixel_width, float pixel_height) {
   const float h = std::max(pixel_height, 1.0f);
   if (w * 57.6f >= h * 120.0f) return LogoBox{120.0f, h * 120.0f / w};
   return LogoBox{w * 57.6f / h, 57.6f};
+}
+
+ShopBlock shop_block_layout(const PaperContext& paper, const std::optional<ShopHeader>& shop,
+                            float page_width, float customer_width, std::string_view caption,
+                            std::string_view job_title, std::string_view date_lines) {
+  if (!shop) return {};
+  const PaperTheme& t = paper.theme;
+  ShopBlock block;
+  float text_x = 50;
+  if (shop->logo) {
+    const LogoBox b =
+        logo_box(static_cast<float>(shop->logo->width), static_cast<float>(shop->logo->height));
+    block.logo = PageRect{50, 42 + (72 - b.height) / 2, b.width, b.height};
+    text_x = 50 + b.width + 10;
+  }
+  const auto measure = [&](const TextRun& style, std::string_view text) {
+    TextRun run = style;
+    run.text = text;
+    return measure_text_runs(paper.fonts, std::span(&run, 1));
+  };
+  const std::string name(base::trim(shop->shop_name));
+  const std::vector<std::string> lines =
+      trimmed_texts({shop->shop_phone, shop->shop_address, shop->shop_web});
+  const TextRun line_style = style_run(t.paper_small, "", t.ink(17), true);
+  TextRun name_style{1, t.paper_body.size, t.paper_body.spacing, "", t.ink(1), 1};
+  float lines_height = 0;
+  float widest = 0;
+  for (const std::string& line : lines) {
+    const LineMetrics m = measure(line_style, line);
+    lines_height += m.height;
+    widest = std::max(widest, m.width);
+  }
+  if (measure(name_style, name).height + lines_height > 72) {
+    name_style.size = t.paper_small.size;
+    name_style.tracking = t.paper_small.spacing;
+  }
+  widest = std::max(widest, measure(name_style, name).width);
+  const TextRun caption_style{1, t.paper_small.size, t.paper_small.spacing, "", t.ink(1), 0};
+  const float band_texts =
+      std::max({measure(style_run(t.paper_small, "", t.ink(1), false), date_lines).width,
+                measure(TextRun{5, 20, 0, "", t.ink(1), 0}, job_title).width,
+                measure(caption_style, caption).width});
+  const float room = page_width - 72 - 28 - customer_width - 32 - band_texts - (text_x - 50);
+  block.cap = std::min(std::clamp(room, 72.0f, 180.0f), widest);
+  float y = 42;
+  const auto place = [&](std::string_view text, const TextRun& style) {
+    std::string fitted = fit_text_to_width(paper, text, style, block.cap);
+    const float h = measure(style, fitted).height;
+    block.texts.push_back(ShopText{std::move(fitted), style, text_x, y});
+    y += h;
+  };
+  place(name, name_style);
+  for (const std::string& line : lines) place(line, line_style);
+  block.extent = (text_x - 50) + block.cap + 16;
+  return block;
 }
 
 float draw_installer_notes(PaperContext& paper, PdfDocument& page, float x, float width,

@@ -4,10 +4,12 @@
 // with the signature lines that close the last page.
 //
 // Nothing here starts, ends or owns a page. Threads: the document's.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "report/job_summary.hpp"
+#include "report/pdf/page_context.hpp"
 #include "report/pdf/pdf_writer.hpp"
 #include "report/pdf/text_runs.hpp"
 
@@ -58,6 +60,29 @@ struct LogoBox {
 // A logo of that many pixels fitted in 120 x 57.6, keeping its shape; a
 // side under one pixel counts as one.
 LogoBox logo_box(float pixel_width, float pixel_height);
+
+// A text of the shop block, fitted, at its top-left corner.
+struct ShopText {
+  std::string text;
+  TextRun style;  // its text unused
+  float x = 0;
+  float y = 0;
+};
+
+struct ShopBlock {
+  std::optional<PageRect> logo;  // where the logo goes, when there is one
+  std::vector<ShopText> texts;   // the name first, then the lines
+  float cap = 0;                 // the texts' width
+  float extent = 0;              // the room the block keeps at the band's left
+};
+
+// The shop's logo and texts at the band's left on the first page, their
+// width kept clear of the customer column (`customer_width`) and of the
+// band's widest of the dates line, job title and caption. Nothing without
+// shop details.
+ShopBlock shop_block_layout(const PaperContext& paper, const std::optional<ShopHeader>& shop,
+                            float page_width, float customer_width, std::string_view caption,
+                            std::string_view job_title, std::string_view date_lines);
 
 // Below the blocks ending at `blocks_bottom`: "Notes for the installer"
 // and an empty box when 140 or more is left above `content_bottom`, then

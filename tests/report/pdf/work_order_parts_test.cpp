@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <span>
 #include <string>
 #include <variant>
@@ -70,6 +71,55 @@ TEST(LogoBox, WideTallAndDegenerate) {
     EXPECT_FLOAT_EQ(b.width, c.want_w) << c.w << " x " << c.h;
     EXPECT_FLOAT_EQ(b.height, c.want_h) << c.w << " x " << c.h;
   }
+}
+
+TEST(ShopBlock, LogoThenTextsAndTheSmallNameWhenTall) {
+  const PaperContext& paper = test::paper_context();
+  EXPECT_EQ(
+      shop_block_layout(paper, std::nullopt, 816, 200, "Work order, page 1", "Hall", "").extent, 0);
+  ShopHeader shop;
+  shop.shop_name = "  Floors of Elm  ";
+  shop.shop_phone = "555 0100";
+  auto logo = std::make_shared<PdfPicture>();
+  logo->width = 1000;
+  logo->height = 100;
+  shop.logo = logo;
+  const ShopBlock one =
+      shop_block_layout(paper, shop, 816, 200, "Work order, page 1", "Hall", "Printed 06-03-2025.");
+  ASSERT_TRUE(one.logo.has_value());
+  EXPECT_EQ(*one.logo, (PageRect{50, 42 + (72 - 12) / 2.0f, 120, 12}));
+  ASSERT_EQ(one.texts.size(), 2u);
+  EXPECT_EQ(one.texts[0].text, "Floors of Elm");
+  EXPECT_FLOAT_EQ(one.texts[0].x, 180);
+  EXPECT_FLOAT_EQ(one.texts[0].y, 42);
+  EXPECT_FLOAT_EQ(one.texts[0].style.size, paper.theme.paper_body.size);
+  EXPECT_EQ(one.texts[0].style.font, 1);
+  EXPECT_GT(one.texts[1].y, 42);
+  EXPECT_FLOAT_EQ(one.extent, 130 + one.cap + 16);
+  EXPECT_GE(one.cap, 0);
+  EXPECT_LE(one.cap, 180);
+  shop.shop_address = "12 Elm St.";
+  shop.shop_web = "floorsofelm.example";
+  shop.logo = nullptr;
+  const ShopBlock three =
+      shop_block_layout(paper, shop, 816, 200, "Work order, page 1", "Hall", "Printed 06-03-2025.");
+  EXPECT_FALSE(three.logo.has_value());
+  ASSERT_EQ(three.texts.size(), 4u);
+  EXPECT_FLOAT_EQ(three.texts[0].x, 50);
+  // Three small lines and the name fit in 72 here: the name keeps the body
+  // size.
+  EXPECT_LE(three.texts[3].y - 42, 72);
+  EXPECT_FLOAT_EQ(three.texts[0].style.size, paper.theme.paper_body.size);
+  EXPECT_EQ(three.texts[3].text, "floorsofelm.example");
+  // Larger small lines take the block past 72: the name drops to their size.
+  PaperContext& shared = test::paper_context();
+  const PaperStyle kept = shared.theme.paper_small;
+  shared.theme.paper_small.size = 20;
+  const ShopBlock tall = shop_block_layout(shared, shop, 816, 200, "Work order, page 1", "Hall",
+                                           "Printed 06-03-2025.");
+  shared.theme.paper_small = kept;
+  ASSERT_EQ(tall.texts.size(), 4u);
+  EXPECT_FLOAT_EQ(tall.texts[0].style.size, 20);
 }
 
 class InstallerNotes : public test::OnePage {};
