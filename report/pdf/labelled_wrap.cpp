@@ -2,6 +2,9 @@
 
 #include <span>
 
+#include "base/text.hpp"
+#include "report/pdf/page_blocks.hpp"
+
 namespace plyfold::report::pdf {
 
 namespace {
@@ -57,6 +60,22 @@ std::vector<std::string> wrap_labelled_paragraph(const PaperContext& paper, std:
   }
   if (!current.empty() || lines.empty()) lines.push_back(std::move(current));
   return lines;
+}
+
+LookItem look_item(std::string_view text) {
+  constexpr std::string_view estimates = "Estimates (ISH); check on site:";
+  if (text.starts_with(estimates)) {
+    const std::string body = "Estimates (ISH):" + std::string(text.substr(estimates.size()));
+    return {"Check on site.", sentence_text(body)};
+  }
+  const std::size_t colon = text.find(": ");
+  if (colon != std::string_view::npos) {
+    std::string rest(base::trim(text.substr(colon + 2)));
+    if (!rest.empty() && rest[0] >= 'a' && rest[0] <= 'z')
+      rest[0] = static_cast<char>(rest[0] - 32);
+    return {"Check " + std::string(text.substr(0, colon)) + ".", sentence_text(rest)};
+  }
+  return {"Check:", sentence_text(text)};
 }
 
 }  // namespace plyfold::report::pdf

@@ -19,4 +19,14 @@ std::vector<std::string> wrap_labelled_paragraph(const PaperContext& paper, std:
                                                  std::string_view body, const TextRun& label_style,
                                                  const TextRun& body_style, float width);
 
+// A "needs a look" text as its check item's label and body sentence:
+// "Check <head>." for a "<head>: <rest>" text (the rest capitalised),
+// "Check on site." for the estimates note, else "Check:" and the text.
+struct LookItem {
+  std::string label;
+  std::string body;
+  bool operator==(const LookItem&) const = default;
+};
+LookItem look_item(std::string_view text);
+
 }  // namespace plyfold::report::pdf

@@ -67,5 +67,20 @@ TEST(WrapLabelledParagraph, NoRoomBesideTheLabelAndEmptyBody) {
             (std::vector<std::string>{""}));
 }
 
+TEST(LookItem, LabelAndBody) {
+  const struct {
+    const char* text;
+    LookItem want;
+  } cases[] = {
+      {"Kitchen: subfloor not known", {"Check Kitchen.", "Subfloor not known."}},
+      {"Hall: 2 doors!", {"Check Hall.", "2 doors!"}},
+      {"Stairs have no nosing", {"Check:", "Stairs have no nosing."}},
+      {"Estimates (ISH); check on site: Den, Hall",
+       {"Check on site.", "Estimates (ISH): Den, Hall."}},
+      {"Time:12", {"Check:", "Time:12."}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(look_item(c.text), c.want) << c.text;
+}
+
 }  // namespace
 }  // namespace plyfold::report::pdf

@@ -100,6 +100,9 @@ TEST(TableBlocks, SplitsUnderTheLimit) {
   EXPECT_EQ(column[4].rows.size(), 2u);
   EXPECT_EQ(column[5].rows.size(), 1u);
   EXPECT_EQ(column[5].spec, stairs_table_spec());
+  // An empty section after others adds no gap, heading or block.
+  table_blocks(column, 100, "Room details", room_details_table_spec(), {});
+  EXPECT_EQ(column.size(), 6u);
 }
 
 TEST(SentenceText, Cases) {
