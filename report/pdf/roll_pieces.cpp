@@ -38,6 +38,14 @@ std::int64_t multiple_above(std::int64_t v, std::int64_t s) {
 
 }  // namespace
 
+RollToCut roll_to_cut_from_rows(const RollRows& rows) {
+  RollToCut roll{rows.length, {}};
+  for (const report::RollRow& row : rows.rows) {
+    roll.cuts.push_back(RollToCutCut{row.number, row.position, row.cut_length, row.length_text});
+  }
+  return roll;
+}
+
 std::vector<HatchSegment> hatch_segments(std::pair<std::int64_t, std::int64_t> xs,
                                          std::pair<std::int64_t, std::int64_t> ys, std::int64_t s,
                                          std::uint8_t direction) {

@@ -19,6 +19,7 @@
 #include "report/pdf/pdf_writer.hpp"
 #include "report/pdf/plan_items.hpp"
 #include "report/pdf/text_runs.hpp"
+#include "report/roll_rows.hpp"
 #include "report/roll_summary.hpp"
 #include "units/length.hpp"
 
@@ -37,6 +38,10 @@ struct RollToCut {
   std::vector<RollToCutCut> cuts;  // in roll order
   bool operator==(const RollToCut&) const = default;
 };
+
+// The tape of a summary's roll strip: the roll's length, each cut's
+// number, place, length and length text.
+RollToCut roll_to_cut_from_rows(const RollRows& rows);
 
 struct HatchSegment {
   std::int64_t x0 = 0;

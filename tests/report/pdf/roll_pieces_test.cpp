@@ -154,6 +154,17 @@ void expect_parts_fit(const RollRowsLayout& l, units::Length roll_width) {
   }
 }
 
+TEST(RollToCutFromRows, CutsInOrderWithTheirLengthTexts) {
+  RollRows rows;
+  rows.length = 3000;
+  rows.rows = {report::RollRow{"12'6", {0}, {"Den"}, {"Den"}, 1, 0, 1800},
+               report::RollRow{"10'0", {1}, {"Hall"}, {"Hall"}, 2, 1800, 1200}};
+  const RollToCut roll = roll_to_cut_from_rows(rows);
+  EXPECT_EQ(roll.length, 3000);
+  EXPECT_EQ(roll.cuts, (std::vector<RollToCutCut>{{1, 0, 1800, "12'6"}, {2, 1800, 1200, "10'0"}}));
+  EXPECT_TRUE(roll_to_cut_from_rows(RollRows{}).cuts.empty());
+}
+
 TEST(LayOutRollRows, ShortRollOnePage) {
   const auto cuts = cuts_of({12 * 192, 10 * 192});
   const RollRowsLayout l =
