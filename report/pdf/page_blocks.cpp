@@ -142,6 +142,37 @@ void table_blocks(std::vector<PageBlock>& column, float limit, std::string_view 
   if (!current.rows.empty()) column.push_back(std::move(current));
 }
 
+std::vector<PageBlock> room_table_blocks(std::size_t rows) {
+  std::vector<PageBlock> blocks = {heading_block("Rooms, SF")};
+  for (std::size_t r = 0; r < rows; ++r) {
+    PageBlock b;
+    b.kind = BlockKind::RoomRow;
+    b.row = r;
+    blocks.push_back(std::move(b));
+  }
+  PageBlock total;
+  total.kind = BlockKind::RoomsTotal;
+  blocks.push_back(std::move(total));
+  return blocks;
+}
+
+std::vector<PageBlock> cut_list_blocks(const PaperContext& paper,
+                                       const std::optional<std::string>& heading,
+                                       const std::vector<std::string>& descriptions,
+                                       std::size_t first, float width, const PageBlock& closing) {
+  std::vector<PageBlock> blocks;
+  if (heading) blocks.push_back(heading_block(*heading));
+  for (std::size_t i = 0; i < descriptions.size(); ++i) {
+    PageBlock b;
+    b.kind = BlockKind::CutEntry;
+    b.cut = first + i;
+    b.lines = wrap_text_lines(paper, descriptions[i], paper.theme.paper_body, width);
+    blocks.push_back(std::move(b));
+  }
+  blocks.push_back(closing);
+  return blocks;
+}
+
 std::string sentence_text(std::string_view text) {
   const std::string_view t = base::trim(text);
   if (!t.empty() && (t.back() == '.' || t.back() == '!' || t.back() == '?')) return std::string(t);

@@ -92,6 +92,17 @@ std::vector<PageBlock> take_page_blocks(const std::vector<PageBlock>& column, st
 void table_blocks(std::vector<PageBlock>& column, float limit, std::string_view title,
                   const TableSpec& spec, std::vector<TableRow> rows);
 
+// "Rooms, SF", a RoomRow for each row, then the RoomsTotal.
+std::vector<PageBlock> room_table_blocks(std::size_t rows);
+
+// The optional heading, a CutEntry per cut (its index the first index plus
+// its place; its rooms wrapped in `paper_body` to the width), then the
+// closing block.
+std::vector<PageBlock> cut_list_blocks(const PaperContext& paper,
+                                       const std::optional<std::string>& heading,
+                                       const std::vector<std::string>& descriptions,
+                                       std::size_t first, float width, const PageBlock& closing);
+
 // The text trimmed, with "." added unless it ends in ".", "!" or "?".
 std::string sentence_text(std::string_view text);
 

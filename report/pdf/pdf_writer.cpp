@@ -332,20 +332,33 @@ void PdfDocument::draw_glyphs(WriterFont font, float size, float x, float y,
   }
 }
 
-void PdfDocument::draw_image(const WriterImage& image, float x, float y, float w, float h) {
+namespace {
+
+void paint_surface(cairo_t* cr, cairo_surface_t* img, float x, float y, float sx, float sy) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, sx, sy);
+  cairo_set_source_surface(cr, img, 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+bool PdfDocument::draw_image(const WriterImage& image, float x, float y, float w, float h) {
   const std::uint32_t iw = image.width;
   const std::uint32_t ih = image.height;
-  if (iw == 0 || ih == 0 || iw > 32767 || ih > 32767) return;
+  if (iw == 0 || ih == 0 || iw > 32767 || ih > 32767) return false;
   const base::u128 pixels = static_cast<base::u128>(iw) * ih;
-  if (static_cast<base::u128>(image.rgb.size()) != pixels * 3) return;
+  if (static_cast<base::u128>(image.rgb.size()) != pixels * 3) return false;
   const bool alpha = !image.alpha.empty();
-  if (alpha && static_cast<base::u128>(image.alpha.size()) != pixels) return;
-  if (!finite(x) || !finite(y) || !finite(w) || !finite(h) || w <= 0 || h <= 0) return;
+  if (alpha && static_cast<base::u128>(image.alpha.size()) != pixels) return false;
+  if (!finite(x) || !finite(y) || !finite(w) || !finite(h) || w <= 0 || h <= 0) return false;
   cairo_surface_t* img = cairo_image_surface_create(
       alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, static_cast<int>(iw), static_cast<int>(ih));
   if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(img);
-    return;
+    return false;
   }
   cairo_surface_flush(img);
   unsigned char* data = cairo_image_surface_get_data(img);
@@ -362,14 +375,70 @@ void PdfDocument::draw_image(const WriterImage& image, float x, float y, float w
     }
   }
   cairo_surface_mark_dirty(img);
-  cairo_t* cr = state_->cr;
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, w / iw, h / ih);
-  cairo_set_source_surface(cr, img, 0, 0);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  paint_surface(state_->cr, img, x, y, w / iw, h / ih);
   cairo_surface_destroy(img);
+  return true;
+}
+
+std::optional<JpegHeader> read_jpeg_header(std::span<const std::uint8_t> b) {
+  if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
+  std::size_t at = 2;
+  while (at + 4 <= b.size()) {
+    if (b[at] != 0xFF) return std::nullopt;
+    const std::uint8_t marker = b[at + 1];
+    if (marker == 0xFF) {  // fill byte
+      ++at;
+      continue;
+    }
+    const std::size_t length = static_cast<std::size_t>(b[at + 2]) << 8 | b[at + 3];
+    if (length < 2 || at + 2 + length > b.size()) return std::nullopt;
+    // Start of frame: baseline, extended or progressive Huffman frames only.
+    if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) {
+      if (length < 8) return std::nullopt;
+      const std::uint32_t height = static_cast<std::uint32_t>(b[at + 5]) << 8 | b[at + 6];
+      const std::uint32_t width = static_cast<std::uint32_t>(b[at + 7]) << 8 | b[at + 8];
+      const std::uint8_t components = b[at + 9];
+      if (width == 0 || height == 0) return std::nullopt;
+      if (components != 1 && components != 3 && components != 4) return std::nullopt;
+      if (length != 8u + 3u * components) return std::nullopt;
+      return JpegHeader{width, height, components};
+    }
+    // Any other frame kind, or the scan before a frame: not one we embed.
+    if ((marker >= 0xC3 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) ||
+        marker == 0xDA || marker == 0xD9) {
+      return std::nullopt;
+    }
+    at += 2 + length;
+  }
+  return std::nullopt;
+}
+
+bool PdfDocument::draw_jpeg(std::span<const std::uint8_t> jpeg, float x, float y, float w,
+                            float h) {
+  const auto header = read_jpeg_header(jpeg);
+  if (!header || header->width > 32767 || header->height > 32767) return false;
+  if (!finite(x) || !finite(y) || !finite(w) || !finite(h) || w <= 0 || h <= 0) return false;
+  cairo_surface_t* img = cairo_image_surface_create(
+      CAIRO_FORMAT_RGB24, static_cast<int>(header->width), static_cast<int>(header->height));
+  if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(img);
+    return false;
+  }
+  // The library keeps the bytes until it has written them; they are ours
+  // to free through the callback.
+  auto kept = std::make_unique<std::vector<std::uint8_t>>(jpeg.begin(), jpeg.end());
+  const cairo_status_t set = cairo_surface_set_mime_data(
+      img, CAIRO_MIME_TYPE_JPEG, kept->data(), kept->size(),
+      [](void* data) { delete static_cast<std::vector<std::uint8_t>*>(data); }, kept.get());
+  if (set != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(img);
+    return false;
+  }
+  static_cast<void>(kept.release());  // the library's now
+  paint_surface(state_->cr, img, x, y, w / static_cast<float>(header->width),
+                h / static_cast<float>(header->height));
+  cairo_surface_destroy(img);
+  return true;
 }
 
 bool PdfDocument::finish_page() {

@@ -131,6 +131,17 @@ struct WriterImage {
   std::uint32_t height = 0;
 };
 
+// What a JPEG file's own markers say of it: the frame's size and
+// component count, read from its start-of-image and start-of-frame
+// markers; nothing when they do not read.
+struct JpegHeader {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::uint8_t components = 0;
+  bool operator==(const JpegHeader&) const = default;
+};
+std::optional<JpegHeader> read_jpeg_header(std::span<const std::uint8_t> bytes);
+
 // A document being written. Pages are started, drawn and finished in turn;
 // `finish` hands back the file.
 class PdfDocument {
@@ -168,9 +179,15 @@ class PdfDocument {
   void draw_glyphs(WriterFont font, float size, float x, float y, std::span<const RunGlyph> glyphs,
                    std::string_view text);
 
-  // The picture scaled into the box; nothing for an image that does not
-  // hold width × height pixels.
-  void draw_image(const WriterImage& image, float x, float y, float w, float h);
+  // The picture scaled into the box; false, with nothing drawn, for an
+  // image that does not hold width × height pixels or has a side above
+  // 32,767, or a box that is not finite and above 0.
+  bool draw_image(const WriterImage& image, float x, float y, float w, float h);
+  // A JPEG file's own bytes, embedded unchanged, scaled into the box; false,
+  // with nothing drawn, when its markers do not read as a baseline or
+  // progressive JPEG of 1, 3 or 4 components (the library would silently
+  // put other pixels in its place) or a side is above 32,767.
+  bool draw_jpeg(std::span<const std::uint8_t> jpeg, float x, float y, float w, float h);
 
   // Ends the page; false when the writer has failed on it.
   bool finish_page();

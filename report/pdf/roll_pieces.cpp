@@ -18,11 +18,9 @@ using base::saturating_sub;
 
 constexpr float smallest_normal = std::numeric_limits<float>::min();
 
-// Size N with the spacing of a style.
 TextRun sized_run(const PaperStyle& style, std::uint64_t font, float size, std::string_view text,
                   job::Rgb colour) {
-  return TextRun{font, size,   style.spacing * size / std::max(style.size, smallest_normal),
-                 text, colour, 1};
+  return scaled_style_run(style, font, size, text, colour, true);
 }
 
 LineMetrics measure_one(const PdfFonts& fonts, const TextRun& run) {
@@ -39,6 +37,14 @@ std::int64_t multiple_above(std::int64_t v, std::int64_t s) {
 }
 
 }  // namespace
+
+RollToCut roll_to_cut_from_rows(const RollRows& rows) {
+  RollToCut roll{rows.length, {}};
+  for (const report::RollRow& row : rows.rows) {
+    roll.cuts.push_back(RollToCutCut{row.number, row.position, row.cut_length, row.length_text});
+  }
+  return roll;
+}
 
 std::vector<HatchSegment> hatch_segments(std::pair<std::int64_t, std::int64_t> xs,
                                          std::pair<std::int64_t, std::int64_t> ys, std::int64_t s,
@@ -220,6 +226,142 @@ float widest_cut_length_label(std::span<const SummaryCut> cuts, const PaperConte
     if (!std::isnan(w)) widest = std::max(widest, w);
   }
   return widest;
+}
+
+namespace {
+
+// One scale's numbers for the roll.
+struct ScaleFacts {
+  float per_sixteenth = 0;
+  float strip = 0;
+  units::Length row_length = 0;
+  float label_extent = 0;
+};
+
+struct RollFit {
+  const PageContext& context;
+  units::Length roll_width;
+  units::Length length;
+  std::span<const SummaryCut> cuts;
+  float width;   // across the page
+  float height;  // down the page
+  float longest_label;
+  float continues_width;
+
+  ScaleFacts at(std::int64_t k) const {
+    ScaleFacts f;
+    f.per_sixteenth = 96.0f / (16.0f * static_cast<float>(k));
+    f.strip = static_cast<float>(std::max<units::Length>(roll_width, 1)) * f.per_sixteenth;
+    const float reach = (height - 22) / f.per_sixteenth;
+    f.row_length = std::isnan(reach) ? 0 : base::saturating_i64(std::floor(reach));
+    f.label_extent = longest_label;
+    for (const SummaryCut& c : cuts) {
+      if (c.cut_length > f.row_length) {
+        f.label_extent = std::max(f.label_extent, continues_width);
+        break;
+      }
+    }
+    return f;
+  }
+  bool fits(std::int64_t k, std::size_t parts) const {
+    const ScaleFacts f = at(k);
+    const float w = static_cast<float>(parts);
+    return (f.label_extent + 14 + f.strip) * w + (w - 1) * 24 <= width;
+  }
+  std::vector<std::pair<units::Length, units::Length>> rows(units::Length row_length) const {
+    return split_roll_rows(length, cuts, std::max<units::Length>(row_length, 192));
+  }
+};
+
+std::vector<RollRow> numbered(const std::vector<std::pair<units::Length, units::Length>>& rows) {
+  std::vector<RollRow> out;
+  for (std::size_t i = 0; i < rows.size(); ++i) out.push_back({i, rows[i].first, rows[i].second});
+  return out;
+}
+
+}  // namespace
+
+RollRowsLayout lay_out_roll_rows(const PageContext& context, const RollPageFrame& frame,
+                                 units::Length roll_width, units::Length length,
+                                 std::span<const SummaryCut> cuts, float narrowing) {
+  RollRowsLayout out;
+  out.frame = lay_out_page_blocks(context, frame.landscape, frame.notes, frame.cells, frame.legend,
+                                  frame.caption, frame.scale_shown);
+  out.frame.drawing_y += 16;
+  out.frame.drawing_height -= 16;
+  out.frame.drawing_width = out.frame.drawing_width - 16 + narrowing;
+  out.narrowing = narrowing;
+  const PaperTheme& th = context.paper.theme;
+  const TextRun continues = style_run(th.paper_small, "continues", th.ink(2), false);
+  const RollFit fit{context,
+                    roll_width,
+                    length,
+                    cuts,
+                    out.frame.drawing_width,
+                    out.frame.drawing_height,
+                    widest_cut_length_label(cuts, context.paper, 0),
+                    measure_one(context.paper.fonts, continues).width};
+  std::optional<std::int64_t> best;
+  std::vector<std::pair<units::Length, units::Length>> best_rows;
+  if (fit.height > 22) {
+    for (std::size_t w = 1; w <= 4; ++w) {
+      if (!fit.fits(96, w) || fit.rows(fit.at(96).row_length).size() > w) continue;
+      const bool at_24 = fit.fits(24, w) && fit.rows(fit.at(24).row_length).size() <= w;
+      std::int64_t hi = at_24 ? 24 : 96;
+      std::int64_t lo = 24;
+      while (hi - lo >= 2) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        if (!fit.fits(mid, w) || fit.rows(fit.at(mid).row_length).size() > w) {
+          lo = mid;
+        } else {
+          hi = mid;
+        }
+      }
+      if (!best || hi < *best) {
+        best = hi;
+        best_rows = fit.rows(fit.at(hi).row_length);
+      }
+    }
+  }
+  if (best) {
+    out.k = *best;
+    out.pages.push_back(numbered(best_rows));
+  } else {
+    out.k = 96;
+    std::size_t per_page = 1;
+    for (const std::size_t c : {4u, 3u, 2u}) {
+      if (fit.fits(96, c)) {
+        per_page = c;
+        break;
+      }
+    }
+    const std::vector<RollRow> all = numbered(fit.rows(fit.at(96).row_length));
+    for (std::size_t i = 0; i < all.size(); i += per_page) {
+      out.pages.emplace_back(
+          all.begin() + static_cast<std::ptrdiff_t>(i),
+          all.begin() + static_cast<std::ptrdiff_t>(std::min(i + per_page, all.size())));
+    }
+  }
+  out.label_band = fit.at(out.k).label_extent + 14;
+  return out;
+}
+
+RollRowsLayout tightest_roll_rows(const PageContext& context, const RollPageFrame& frame,
+                                  units::Length roll_width, units::Length length,
+                                  std::span<const SummaryCut> cuts, std::uint32_t* runs) {
+  const auto run = [&](float narrowing) {
+    if (runs) ++*runs;
+    return lay_out_roll_rows(context, frame, roll_width, length, cuts, narrowing);
+  };
+  RollRowsLayout reference = run(16);
+  for (int n = 0; n < 16; ++n) {
+    RollRowsLayout candidate = run(static_cast<float>(n));
+    if (candidate.k == reference.k && candidate.pages == reference.pages &&
+        candidate.label_band == reference.label_band) {
+      return candidate;
+    }
+  }
+  return reference;
 }
 
 }  // namespace plyfold::report::pdf

@@ -7,15 +7,19 @@
 // what it draws in the page state. Empty or reversed ranges, a step of 0
 // and no cuts draw or give nothing. Threads: the document's.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "report/pdf/page_context.hpp"
+#include "report/pdf/page_layout.hpp"
 #include "report/pdf/page_record.hpp"
 #include "report/pdf/pdf_writer.hpp"
 #include "report/pdf/plan_items.hpp"
 #include "report/pdf/text_runs.hpp"
+#include "report/roll_rows.hpp"
 #include "report/roll_summary.hpp"
 #include "units/length.hpp"
 
@@ -34,6 +38,10 @@ struct RollToCut {
   std::vector<RollToCutCut> cuts;  // in roll order
   bool operator==(const RollToCut&) const = default;
 };
+
+// The tape of a summary's roll strip: the roll's length, each cut's
+// number, place, length and length text.
+RollToCut roll_to_cut_from_rows(const RollRows& rows);
 
 struct HatchSegment {
   std::int64_t x0 = 0;
@@ -83,5 +91,43 @@ std::vector<std::pair<units::Length, units::Length>> split_roll_rows(
 // The widest cut-length label (Bold 21), at least `start`.
 float widest_cut_length_label(std::span<const SummaryCut> cuts, const PaperContext& paper,
                               float start);
+
+// What the cut plan's page frame is laid out from.
+struct RollPageFrame {
+  bool landscape = false;
+  std::vector<std::string> notes;
+  std::vector<std::string> cells;
+  std::vector<LegendEntry> legend;
+  std::optional<std::string> caption;
+  bool scale_shown = true;
+};
+
+struct RollRow {
+  std::size_t number = 0;  // over the whole roll, from 0
+  units::Length start = 0;
+  units::Length end = 0;
+  bool operator==(const RollRow&) const = default;
+};
+
+struct RollRowsLayout {
+  PageLayout frame;  // its drawing area moved down 16
+  std::vector<std::vector<RollRow>> pages;
+  std::int64_t k = 96;  // 1 inch of page shows k inches of roll
+  float label_band = 0;
+  float narrowing = 0;
+};
+
+// The roll of width `roll_width` broken into parts that stand side by side
+// across the page, each running down it: the smallest scale from 24 to 96
+// inches to the inch that puts the whole roll on one page in one to four
+// parts, else 1 : 96 with as many parts a page as fit.
+RollRowsLayout lay_out_roll_rows(const PageContext& context, const RollPageFrame& frame,
+                                 units::Length roll_width, units::Length length,
+                                 std::span<const SummaryCut> cuts, float narrowing);
+// The narrowest width (up to 16 less) that changes nothing of the
+// full-width layout; `runs` counts the layouts made (at most 17).
+RollRowsLayout tightest_roll_rows(const PageContext& context, const RollPageFrame& frame,
+                                  units::Length roll_width, units::Length length,
+                                  std::span<const SummaryCut> cuts, std::uint32_t* runs = nullptr);
 
 }  // namespace plyfold::report::pdf

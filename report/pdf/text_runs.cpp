@@ -202,6 +202,12 @@ TextRun style_run(const PaperStyle& style, std::string_view text, job::Rgb colou
                  static_cast<std::uint8_t>(tabular)};
 }
 
+TextRun scaled_style_run(const PaperStyle& style, std::uint64_t font, float size,
+                         std::string_view text, job::Rgb colour, bool tabular) {
+  return TextRun{font, size,   style.spacing * size / floored_size(style.size),
+                 text, colour, static_cast<std::uint8_t>(tabular)};
+}
+
 LineMetrics measure_style_text(const PdfFonts& fonts, const PaperStyle& style,
                                std::string_view text, bool tabular) {
   const TextRun run = style_run(style, text, paper_inks()[0], tabular);

@@ -58,6 +58,9 @@ using TextStyleRef = plan::draw::TextStyle;
 // A run of the text in a paper style: the style's upright font, its size
 // and tracking.
 TextRun style_run(const PaperStyle& style, std::string_view text, job::Rgb colour, bool tabular);
+// A run in font `font` at `size`, the style's tracking scaled to that size.
+TextRun scaled_style_run(const PaperStyle& style, std::uint64_t font, float size,
+                         std::string_view text, job::Rgb colour, bool tabular);
 // The line of that one run, measured.
 LineMetrics measure_style_text(const PdfFonts& fonts, const PaperStyle& style,
                                std::string_view text, bool tabular);

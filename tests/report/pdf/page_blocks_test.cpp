@@ -100,6 +100,9 @@ TEST(TableBlocks, SplitsUnderTheLimit) {
   EXPECT_EQ(column[4].rows.size(), 2u);
   EXPECT_EQ(column[5].rows.size(), 1u);
   EXPECT_EQ(column[5].spec, stairs_table_spec());
+  // An empty section after others adds no gap, heading or block.
+  table_blocks(column, 100, "Room details", room_details_table_spec(), {});
+  EXPECT_EQ(column.size(), 6u);
 }
 
 TEST(SentenceText, Cases) {
@@ -172,6 +175,33 @@ TEST_F(BlockPieces, LeftRightLine) {
   EXPECT_LE(drawn[8].width, 300 - right_width - 12);
   EXPECT_TRUE(drawn[8].text.ends_with("\u2026"));
   finish();
+}
+
+}  // namespace
+}  // namespace plyfold::report::pdf
+
+namespace plyfold::report::pdf {
+namespace {
+
+TEST(OrderListBlocks, RoomTableAndCutList) {
+  const auto rooms = room_table_blocks(2);
+  ASSERT_EQ(rooms.size(), 4u);
+  EXPECT_EQ(rooms[0].text, "Rooms, SF");
+  EXPECT_EQ(rooms[2].kind, BlockKind::RoomRow);
+  EXPECT_EQ(rooms[2].row, 1u);
+  EXPECT_EQ(rooms[3].kind, BlockKind::RoomsTotal);
+  PageBlock foot;
+  foot.kind = BlockKind::RollFoot;
+  const auto cuts =
+      cut_list_blocks(test::paper_context(), "Cuts, in roll order",
+                      {"Kitchen and the long hall to the back door", "Den"}, 3, 60, foot);
+  ASSERT_EQ(cuts.size(), 4u);
+  EXPECT_EQ(cuts[1].cut, 3u);
+  EXPECT_EQ(cuts[2].cut, 4u);
+  EXPECT_GT(cuts[1].lines.size(), 1u);
+  EXPECT_EQ(cuts[2].lines, (std::vector<std::string>{"Den"}));
+  EXPECT_EQ(cuts[3].kind, BlockKind::RollFoot);
+  EXPECT_EQ(cut_list_blocks(test::paper_context(), std::nullopt, {}, 0, 60, foot).size(), 1u);
 }
 
 }  // namespace

@@ -126,3 +126,81 @@ TEST_F(Tape, TestPage) {
 
 }  // namespace
 }  // namespace plyfold::report::pdf
+
+namespace plyfold::report::pdf {
+namespace {
+
+std::vector<SummaryCut> cuts_of(std::vector<units::Length> lengths) {
+  std::vector<SummaryCut> cuts;
+  units::Length at = 0;
+  for (const units::Length l : lengths) {
+    SummaryCut c;
+    c.position = at;
+    c.cut_length = l;
+    at += l;
+    cuts.push_back(c);
+  }
+  return cuts;
+}
+
+// The parts of a page side by side fit the width: (e + 14 + strip) × w +
+// (w − 1) × 24 ≤ W.
+void expect_parts_fit(const RollRowsLayout& l, units::Length roll_width) {
+  const float strip = static_cast<float>(roll_width) * 96.0f / (16.0f * static_cast<float>(l.k));
+  for (const auto& page : l.pages) {
+    const float w = static_cast<float>(page.size());
+    EXPECT_LE(l.label_band * w + strip * w + (w - 1) * 24, l.frame.drawing_width);
+    EXPECT_LE(page.size(), 4u);
+  }
+}
+
+TEST(RollToCutFromRows, CutsInOrderWithTheirLengthTexts) {
+  RollRows rows;
+  rows.length = 3000;
+  rows.rows = {report::RollRow{"12'6", {0}, {"Den"}, {"Den"}, 1, 0, 1800},
+               report::RollRow{"10'0", {1}, {"Hall"}, {"Hall"}, 2, 1800, 1200}};
+  const RollToCut roll = roll_to_cut_from_rows(rows);
+  EXPECT_EQ(roll.length, 3000);
+  EXPECT_EQ(roll.cuts, (std::vector<RollToCutCut>{{1, 0, 1800, "12'6"}, {2, 1800, 1200, "10'0"}}));
+  EXPECT_TRUE(roll_to_cut_from_rows(RollRows{}).cuts.empty());
+}
+
+TEST(LayOutRollRows, ShortRollOnePage) {
+  const auto cuts = cuts_of({12 * 192, 10 * 192});
+  const RollRowsLayout l =
+      lay_out_roll_rows(test::page_context(), RollPageFrame{}, 12 * 192, 22 * 192, cuts, 16);
+  ASSERT_EQ(l.pages.size(), 1u);
+  EXPECT_GE(l.k, 24);
+  EXPECT_LE(l.k, 96);
+  EXPECT_EQ(l.pages[0].front().start, 0);
+  EXPECT_EQ(l.pages[0].back().end, 22 * 192);
+  expect_parts_fit(l, 12 * 192);
+}
+
+TEST(LayOutRollRows, LongNarrowRollInPartsSideBySide) {
+  std::vector<units::Length> lengths(30, 20 * 192);
+  const auto cuts = cuts_of(lengths);
+  const RollRowsLayout l =
+      lay_out_roll_rows(test::page_context(), RollPageFrame{}, 6 * 192, 600 * 192, cuts, 16);
+  EXPECT_EQ(l.k, 96);
+  ASSERT_GT(l.pages.size(), 1u);
+  EXPECT_GT(l.pages[0].size(), 1u);
+  expect_parts_fit(l, 6 * 192);
+  std::size_t n = 0;
+  for (const auto& page : l.pages) {
+    for (const RollRow& r : page) EXPECT_EQ(r.number, n++);
+  }
+}
+
+TEST(TightestRollRows, NarrowingZeroWhenNothingChanges) {
+  const auto cuts = cuts_of({12 * 192});
+  std::uint32_t runs = 0;
+  const RollRowsLayout l =
+      tightest_roll_rows(test::page_context(), RollPageFrame{}, 12 * 192, 12 * 192, cuts, &runs);
+  EXPECT_EQ(l.narrowing, 0);
+  EXPECT_LE(runs, 17u);
+  EXPECT_EQ(runs, 2u);
+}
+
+}  // namespace
+}  // namespace plyfold::report::pdf
