@@ -52,6 +52,11 @@ struct PlacedSpan {
   geom::PlanPoint wall_end{};
   units::Length wall_length = 0;
   PlanVector inward{};  // 1/1024 units, pointing into the room
+  std::string room{};   // the room whose stored window it is
+  // How far `from_corner` was moved back when the window was carried onto
+  // a merged room's longer wall; 0 on its own room.
+  units::Length shift = 0;
+  bool of_drawn_room = false;  // a drawn room's own window, not one of the job's list
 
   bool operator==(const PlacedSpan&) const = default;
 };

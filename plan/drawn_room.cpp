@@ -53,8 +53,11 @@ std::vector<PlacedSpan> drawn_room_windows(const std::optional<std::vector<job::
   const auto room = std::ranges::find(*drawn, id, &job::DrawnRoom::id);
   if (room == drawn->end() || !room->windows) return out;
   for (std::size_t i = 0; i < room->windows->size(); ++i) {
-    if (auto span = place_door_on_wall(corners, positive, span_record_of((*room->windows)[i], i)))
+    SpanRecord record = span_record_of((*room->windows)[i], i);
+    record.room = room->id;
+    if (auto span = place_door_on_wall(corners, positive, std::move(record))) {
       out.push_back(std::move(*span));
+    }
   }
   return out;
 }

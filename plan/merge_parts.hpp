@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geom/box.hpp"
@@ -17,11 +18,36 @@
 
 namespace plyfold::plan {
 
+// Which part a corner of a merged outline comes from.
+struct CornerSource {
+  std::string part;             // as the merge names it
+  std::size_t corner = 0;       // in the merged outline
+  std::size_t part_corner = 0;  // in that part's outline
+
+  bool operator==(const CornerSource&) const = default;
+};
+
+// What finds a measured part's group again after the plan is rebuilt: the
+// group's two name texts and the part's room id.
+struct PartSource {
+  std::string section_id;
+  std::string source_id;
+  std::string room_id;
+
+  bool operator==(const PartSource&) const = default;
+};
+
 // What a merged room keeps of its merge.
 struct MergeComposition {
-  std::vector<std::string> drawn_parts;      // ids, in the merge's order
-  std::vector<std::size_t> measured_groups;  // plan group indices, in order
-  std::string source_id;                     // what room_source_id gives
+  std::vector<std::string> parts;  // the merge's part ids, in order
+  // Each part's name and area text.
+  std::vector<std::pair<std::string, std::string>> part_labels;
+  std::vector<CornerSource> corner_sources;  // merged corners a part has, in corner order
+  std::string measured_by;                   // the drawn parts', distinct, joined by ", "
+  std::vector<std::size_t> part_groups;      // plan group indices, each once
+  std::vector<PartSource> part_sources;      // parts neither drawn nor merged
+  bool has_measured_part = false;
+  bool start_found = false;
 
   bool operator==(const MergeComposition&) const = default;
 };

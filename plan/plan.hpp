@@ -98,6 +98,9 @@ struct PlanMark {
   // section's start.
   bool own_start_skip = false;
   std::uint8_t mark_class = 0;  // 0..5 measured marks, 6 a start mark's
+  // A mark of no room whose item stood in a room a merge or a bake took
+  // off the plan.
+  bool on_removed_room = false;
 
   bool operator==(const PlanMark&) const = default;
 };
@@ -141,19 +144,29 @@ struct HardSurfaceEntry {
   bool operator==(const HardSurfaceEntry&) const = default;
 };
 
-// What the merge code hands back from rebuilding merged rooms; the plan
-// only carries it.
-struct MergeResult {
-  std::string merge_id;
-  std::optional<std::string> problem;
+enum class MergeProblemKind : std::uint8_t {
+  PartNotOnPlan = 0,
+  PartNotPlaced = 1,  // its section is not placed on the plan yet
+  PartsDontTouch = 2,
+  HoleInside = 3,  // a hole lost, changed or made
+};
 
-  bool operator==(const MergeResult&) const = default;
+// Why a merge of the job is not on the plan; its parts stay there instead.
+struct MergeProblem {
+  MergeProblemKind kind = MergeProblemKind::PartNotOnPlan;
+  std::string part;  // the part as the merge names it, for the first two kinds
+  std::string merge;
+
+  bool operator==(const MergeProblem&) const = default;
 };
 
 // The united floor of the part rooms of the merge the plan was built around.
 struct FocusMerge {
   std::string merge_id;
+  std::string name;
   std::vector<std::string> part_ids;
+  // The one outline of the parts' floor; empty when they do not unite
+  // cleanly.
   std::vector<Ring> floor;
 
   bool operator==(const FocusMerge&) const = default;
@@ -163,7 +176,7 @@ struct Plan {
   std::vector<PlanGroup> groups;
   std::vector<job::JobProblem> plan_problems;
   std::vector<job::JobProblem> drawn_problems;
-  std::vector<MergeResult> merge_results;
+  std::vector<MergeProblem> merge_results;
   std::vector<std::string> stairs_rows;
   std::vector<std::pair<std::string, std::string>> flight_areas;  // id, area words
   std::string total_sf_text = "0.00";

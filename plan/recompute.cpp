@@ -10,6 +10,7 @@
 #include "job/placement_read.hpp"
 #include "plan/doors_between.hpp"
 #include "plan/mark_place.hpp"
+#include "plan/merged_rooms.hpp"
 #include "plan/overlap_cache.hpp"
 #include "plan/placed_furniture.hpp"
 #include "plan/placing.hpp"
@@ -23,13 +24,6 @@
 namespace plyfold::plan {
 
 namespace {
-
-// Merged rooms are rebuilt by the merge code once it exists; until then a
-// job's merges add no group and no result.
-std::vector<MergeResult> build_merged_rooms(const job::Job&, std::vector<PlanGroup>&,
-                                            const std::optional<std::string>&) {
-  return {};
-}
 
 bool has_saved_spot(std::span<const job::UsableRoom> placed, std::string_view id) {
   return std::ranges::any_of(placed, [id](const job::UsableRoom& r) { return r.room == id; });
@@ -50,27 +44,6 @@ void place_marks(PlanGroup& group) {
 }
 
 }  // namespace
-
-std::optional<FocusMerge> focus_merge_record(const job::Job& job, std::span<const PlanGroup> groups,
-                                             std::string_view focus) {
-  const std::optional<std::size_t> index = job::find_merge(job, focus);
-  if (!index) return std::nullopt;
-  const job::Merge& merge = (*job.merges)[*index];
-  std::vector<geom::Shape> floors;
-  for (const PlanGroup& group : groups) {
-    for (const PlanRoom& room : group.rooms) {
-      if (std::ranges::find(merge.parts, room.id) == merge.parts.end()) continue;
-      for (geom::Shape& shape : moved_room_floor_shapes(room, 0, 0)) floors.push_back(shape);
-    }
-  }
-  return FocusMerge{
-      .merge_id = merge.id,
-      .part_ids = merge.parts,
-      // Floors beyond the booleans' range stand as their own list, which
-      // counts as their union everywhere the floor is read.
-      .floor = geom::flatten_shapes(geom::union_shapes(floors).value_or(floors)),
-  };
-}
 
 void refresh_kept_edges(std::span<PlanGroup> groups, const job::ResolvedSettings& settings) {
   for (PlanGroup& group : groups) {
@@ -127,8 +100,8 @@ Plan recompute_plan(const job::Job& job, const solve::SolveSuccess& solved,
   };
   plan.centre = place_plan_groups(groups, inputs);
 
-  plan.merge_results = build_merged_rooms(work, groups, focus);
-  if (focus) plan.focus_merge = focus_merge_record(work, groups, *focus);
+  plan.merge_results = build_merged_rooms(groups, work, focus);
+  if (focus) plan.focus_merge = focused_merge_outline(work, groups, *focus);
   plan_furniture(work, groups, plan.centre);
   for (PlanGroup& group : groups) {
     place_marks(group);

@@ -32,11 +32,6 @@ namespace plyfold::plan {
 Plan recompute_plan(const job::Job& job, const solve::SolveSuccess& solved,
                     const std::optional<std::string>& focus, const job::ResolvedSettings& settings);
 
-// The merge with that id, its parts and the united floor of the part rooms
-// among the groups; nothing when the job has no such merge.
-std::optional<FocusMerge> focus_merge_record(const job::Job& job, std::span<const PlanGroup> groups,
-                                             std::string_view focus);
-
 // Every door keeps a copy of its carpet edge for the link across walls to
 // put back, except a door whose edge was written and, with flush doors on,
 // a door leading to a hard floor.

@@ -3,6 +3,8 @@
 // each refusal; the edits only pick the code, so the same reason always
 // reads the same.
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace plyfold::plan {
 
@@ -26,6 +28,16 @@ enum class RefusalCode : std::uint8_t {
   numbers_refuse = 20,  // the measured numbers can't take it
   open_floor = 23,      // no wall here: open floor needs no door
   done = 255,           // also when nothing changed
+};
+
+// A refusal as an edit gives it back: the code, and for the refusals that
+// word themselves (code 20) the sentence to show in place of the code's
+// general wording.
+struct Refusal {
+  RefusalCode code = RefusalCode::nothing_to_do;
+  std::optional<std::string> sentence;
+
+  bool operator==(const Refusal&) const = default;
 };
 
 }  // namespace plyfold::plan

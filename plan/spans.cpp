@@ -6,6 +6,7 @@
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
+#include "plan/doors.hpp"
 #include "plan/geometry.hpp"
 #include "plan/job_words.hpp"
 #include "solve/exact_queries.hpp"
@@ -30,19 +31,6 @@ i128 half_up_share(i128 numerator, i128 length) {
   const i128 quotient = base::div_floor(numerator, length);
   const i128 remainder = base::rem_euclid(numerator, length);
   return 2 * remainder >= length ? quotient + 1 : quotient;
-}
-
-// The point `distance` along the wall from `start`; a coordinate whose
-// share does not fit 64 bits stays at the start's.
-PlanPoint point_at_distance(PlanPoint start, PlanVector d, units::Length distance) {
-  const i128 length = placing_length(d);
-  if (length == 0) return start;
-  const auto along = [&](units::Length origin, std::int64_t axis) {
-    const i128 share = half_up_share(static_cast<i128>(distance) * axis, length);
-    if (!fits_i64(share)) return origin;
-    return base::saturating_add(origin, static_cast<std::int64_t>(share));
-  };
-  return {along(start.x, d.x), along(start.y, d.y)};
 }
 
 std::int64_t negated(std::int64_t v) { return base::saturating_sub(0, v); }
@@ -71,37 +59,6 @@ std::optional<i128> checked_cross(i128 ax, i128 ay, i128 bx, i128 by) {
   i128 out = 0;
   if (__builtin_sub_overflow(*left, *right, &out)) return std::nullopt;
   return out;
-}
-
-// Where segment a-b crosses segment c-d, touching at an end included;
-// nothing when they are parallel, and nothing when the exact working would
-// leave 128 bits (segments far past any plan).
-std::optional<PlanPoint> segment_intersection_exact(const PointPair& first,
-                                                    const PointPair& second) {
-  const i128 rx = static_cast<i128>(first.end.x) - first.start.x;
-  const i128 ry = static_cast<i128>(first.end.y) - first.start.y;
-  const i128 sx = static_cast<i128>(second.end.x) - second.start.x;
-  const i128 sy = static_cast<i128>(second.end.y) - second.start.y;
-  const i128 qx = static_cast<i128>(second.start.x) - first.start.x;
-  const i128 qy = static_cast<i128>(second.start.y) - first.start.y;
-  const auto den = checked_cross(rx, ry, sx, sy);
-  const auto tn = checked_cross(qx, qy, sx, sy);
-  const auto un = checked_cross(qx, qy, rx, ry);
-  if (!den || !tn || !un || *den == 0) return std::nullopt;
-  const auto within = [&](i128 v) { return *den > 0 ? v >= 0 && v <= *den : v <= 0 && v >= *den; };
-  if (!within(*tn) || !within(*un)) return std::nullopt;
-  // a + r * tn / den, the quotient taken with a remainder never negative.
-  const auto coordinate = [&](std::int64_t origin, i128 r) -> std::optional<std::int64_t> {
-    const auto product = checked_mul(r, *tn);
-    if (!product) return std::nullopt;
-    const i128 value = origin + base::div_euclid(*product, *den);
-    if (!fits_i64(value)) return std::nullopt;
-    return static_cast<std::int64_t>(value);
-  };
-  const auto x = coordinate(first.start.x, rx);
-  const auto y = coordinate(first.start.y, ry);
-  if (!x || !y) return std::nullopt;
-  return PlanPoint{*x, *y};
 }
 
 // The distance of p along the measuring segment, the dot product over the
@@ -154,12 +111,45 @@ void each_ring_crossing(std::span<const PlanPoint> ring, const PointPair& exclud
 
 }  // namespace
 
+// Where segment a-b crosses segment c-d, touching at an end included;
+// nothing when they are parallel, and nothing when the exact working would
+// leave 128 bits (segments far past any plan).
+std::optional<PlanPoint> segment_intersection_exact(const PointPair& first,
+                                                    const PointPair& second) {
+  const i128 rx = static_cast<i128>(first.end.x) - first.start.x;
+  const i128 ry = static_cast<i128>(first.end.y) - first.start.y;
+  const i128 sx = static_cast<i128>(second.end.x) - second.start.x;
+  const i128 sy = static_cast<i128>(second.end.y) - second.start.y;
+  const i128 qx = static_cast<i128>(second.start.x) - first.start.x;
+  const i128 qy = static_cast<i128>(second.start.y) - first.start.y;
+  const auto den = checked_cross(rx, ry, sx, sy);
+  const auto tn = checked_cross(qx, qy, sx, sy);
+  const auto un = checked_cross(qx, qy, rx, ry);
+  if (!den || !tn || !un || *den == 0) return std::nullopt;
+  const auto within = [&](i128 v) { return *den > 0 ? v >= 0 && v <= *den : v <= 0 && v >= *den; };
+  if (!within(*tn) || !within(*un)) return std::nullopt;
+  // a + r * tn / den, the quotient taken with a remainder never negative.
+  const auto coordinate = [&](std::int64_t origin, i128 r) -> std::optional<std::int64_t> {
+    const auto product = checked_mul(r, *tn);
+    if (!product) return std::nullopt;
+    const i128 value = origin + base::div_euclid(*product, *den);
+    if (!fits_i64(value)) return std::nullopt;
+    return static_cast<std::int64_t>(value);
+  };
+  const auto x = coordinate(first.start.x, rx);
+  const auto y = coordinate(first.start.y, ry);
+  if (!x || !y) return std::nullopt;
+  return PlanPoint{*x, *y};
+}
+
 SpanRecord span_record_of(const job::Window& window, std::size_t number) {
-  return {number, window.wall, window.from_corner, window.width};
+  SpanRecord record{number, window.wall, window.from_corner, window.width, {}, 0, true};
+  return record;
 }
 
 SpanRecord span_record_of(const job::PlacedWindow& window, std::size_t number) {
-  return {number, window.wall, window.from_corner, window.width};
+  SpanRecord record{number, window.wall, window.from_corner, window.width, window.room, 0, false};
+  return record;
 }
 
 std::optional<PlacedSpan> place_door_on_wall(std::span<const PlanPoint> ring, bool positive_sense,
@@ -182,9 +172,12 @@ std::optional<PlacedSpan> place_door_on_wall(std::span<const PlanPoint> ring, bo
   placed.wall = wall;
   placed.from_corner = *from;
   placed.width = *width;
-  placed.start = point_at_distance(start, d, *from);
-  placed.end = point_at_distance(start, d, *far);
+  placed.start = point_along_segment(start, end, *from);
+  placed.end = point_along_segment(start, end, *far);
   placed.number = record.number;
+  placed.room = record.room;
+  placed.shift = record.shift;
+  placed.of_drawn_room = record.of_drawn_room;
   placed.wall_start = start;
   placed.wall_end = end;
   placed.wall_length = wall_length;
@@ -213,13 +206,13 @@ std::optional<FitRecord> window_span_on_wall(std::span<const PlanPoint> ring,
   if (!from || !width || window.wall >= ring.size()) return std::nullopt;
   const std::size_t wall = static_cast<std::size_t>(window.wall);
   const PlanPoint corner = ring[wall];
-  const PlanVector d = held_difference(corner, ring[(wall + 1) % ring.size()]);
+  const PlanPoint next = ring[(wall + 1) % ring.size()];
   FitRecord record;
   record.wall = wall_naming(window.wall);
   record.from_corner = window.from_corner;
   record.width = window.width;
-  record.start = point_rule(point_at_distance(corner, d, *from));
-  record.end = point_rule(point_at_distance(corner, d, base::saturating_add(*from, *width)));
+  record.start = point_rule(point_along_segment(corner, next, *from));
+  record.end = point_rule(point_along_segment(corner, next, base::saturating_add(*from, *width)));
   return record;
 }
 

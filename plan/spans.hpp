@@ -27,6 +27,9 @@ struct SpanRecord {
   std::uint64_t wall = 0;
   std::string from_corner;
   std::string width;
+  std::string room{};  // the room the stored window belongs to
+  units::Length shift = 0;
+  bool of_drawn_room = false;
 
   bool operator==(const SpanRecord&) const = default;
 };
@@ -101,6 +104,13 @@ units::Length nearest_ring_crossing(std::span<const geom::PlanPoint> ring,
 std::optional<units::Length> first_ring_crossing(std::span<const geom::PlanPoint> ring,
                                                  const PointPair& excluded,
                                                  const PointPair& segment, geom::PlanPoint from);
+
+// Where segment a-b crosses segment c-d, touching at an end included;
+// nothing when they are parallel or overlap along one line, and nothing
+// when the exact working would leave 128 bits. Each coordinate is the
+// Euclidean quotient (remainder never negative) of the exact working.
+std::optional<geom::PlanPoint> segment_intersection_exact(const PointPair& first,
+                                                          const PointPair& second);
 
 // The whole part of the distance, never above the greatest 64-bit value.
 std::int64_t point_distance_floor(geom::PlanPoint a, geom::PlanPoint b);

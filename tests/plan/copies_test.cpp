@@ -37,7 +37,7 @@ Plan sample_plan() {
   group.own_placement = GroupPlacement{"kitchen", {960, 768}, {0, 0}, {0, 0}, 1};
   plan.groups = {group, group};
   plan.carpet_off = {"kitchen"};
-  plan.focus_merge = FocusMerge{"m1", {"kitchen", "den"}, {{{0, 0}, {1, 0}, {1, 1}}}};
+  plan.focus_merge = FocusMerge{"m1", "Great room", {"kitchen", "den"}, {{{0, 0}, {1, 0}, {1, 1}}}};
   plan.wall_thickness = 72;
   return plan;
 }

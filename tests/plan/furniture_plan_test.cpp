@@ -77,7 +77,9 @@ struct Fixture {
     PlanRoom up = plan_room("up");
     up.stairs = PlanStairs{};
     PlanRoom m1 = plan_room("m1");
-    m1.merge = MergeComposition{{"p1"}, {}, "m1"};
+    m1.merge = MergeComposition{};
+    m1.merge->parts = {"p1"};
+    m1.merge->measured_by = "m1";
     groups = {den, group_of(plan_room("sun")), group_of(up), group_of(m1)};
   }
 

@@ -271,9 +271,10 @@ TEST_F(PlanRecompute, TheFocusMergeUnitesItsParts) {
   const Plan plan = recompute_plan(job, solved, "M1", job::default_settings);
   ASSERT_TRUE(plan.focus_merge.has_value());
   EXPECT_EQ(plan.focus_merge->merge_id, "M1");
+  EXPECT_EQ(plan.focus_merge->name, "Both");
   EXPECT_EQ(plan.focus_merge->part_ids, (std::vector<std::string>{"D1", "D2"}));
-  // The den and the study stand apart: two rings.
-  EXPECT_EQ(plan.focus_merge->floor.size(), 2u);
+  // The den and the study stand apart: they do not unite, so no outline.
+  EXPECT_TRUE(plan.focus_merge->floor.empty());
 }
 
 struct MarkCase {

@@ -128,7 +128,9 @@ TEST(RoomKind, MergeThenStairsThenDrawingDecide) {
   EXPECT_EQ(room_kind(measured_stairs), RoomKind::stairs);
 
   PlanRoom merged;
-  merged.merge = MergeComposition{{"D1", "D2"}, {}, "Tape"};
+  merged.merge = MergeComposition{};
+  merged.merge->parts = {"D1", "D2"};
+  merged.merge->measured_by = "Tape";
   EXPECT_EQ(room_kind(merged), RoomKind::merged);
   merged.measured_by = "Tape";
   EXPECT_EQ(room_kind(merged), RoomKind::merged);
@@ -163,7 +165,10 @@ PlanRoom sample_room() {
   sofa.ref = FurnitureRef{"R1", 2, false};
   sofa.piece.name = "Sofa";
   room.furniture.push_back(sofa);
-  room.merge = MergeComposition{{"D1"}, {3}, "Tape"};
+  room.merge = MergeComposition{};
+  room.merge->parts = {"D1"};
+  room.merge->part_groups = {3};
+  room.merge->measured_by = "Tape";
   PlanStairs stairs;
   stairs.flight.steps = 13;
   stairs.step_lines.push_back(StairLine{{0, 160}, {576, 160}});
@@ -191,8 +196,8 @@ TEST(PlanRecords, EqualityLooksIntoEveryNestedPart) {
   EXPECT_TRUE(differs([](PlanRoom& r) { r.windows[0].end.y = 769; }));
   EXPECT_TRUE(differs([](PlanRoom& r) { r.furniture[0].ref.own_list = true; }));
   EXPECT_TRUE(differs([](PlanRoom& r) { r.furniture[0].piece.turned = true; }));
-  EXPECT_TRUE(differs([](PlanRoom& r) { r.merge->measured_groups[0] = 4; }));
-  EXPECT_TRUE(differs([](PlanRoom& r) { r.merge->source_id.clear(); }));
+  EXPECT_TRUE(differs([](PlanRoom& r) { r.merge->part_groups[0] = 4; }));
+  EXPECT_TRUE(differs([](PlanRoom& r) { r.merge->measured_by.clear(); }));
   EXPECT_TRUE(differs([](PlanRoom& r) { r.stairs->flight.steps = 12; }));
   EXPECT_TRUE(differs([](PlanRoom& r) { r.stairs->run_along_y = true; }));
   EXPECT_TRUE(differs([](PlanRoom& r) { r.stairs->step_lines[0].to.y = 161; }));

@@ -1,0 +1,52 @@
+#pragma once
+// Merged rooms rebuilt from their parts on every recompute. The job keeps a
+// merged room only as a Merge record (its id, name, parts and optional
+// start); each recompute unites the parts' floors as they stand, carries
+// the parts' doors that still stand on an outside wall and their windows,
+// works out the start corner, areas, lengths and texts, and takes the
+// parts off the plan. A merge that cannot be built leaves its parts where
+// they are and gives one MergeProblem. The same pass takes baked measured
+// rooms off the plan. The merge the editor has open under Edit parts is
+// left out, and focused_merge_outline gives its outline instead.
+//
+// Thread rule: pure functions of their inputs (build_merged_rooms changes
+// only the group list it is given); any thread may call them at once.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geom/point.hpp"
+#include "job/job.hpp"
+#include "plan/merge_parts.hpp"
+#include "plan/plan.hpp"
+#include "plan/room.hpp"
+
+namespace plyfold::plan {
+
+// Builds every merge of the job, in stored order, onto the groups (placed
+// sections, drawn rooms and stairs already in the list): the merged groups
+// are appended, the parts and baked rooms taken off, drawn groups left
+// empty removed. Gives the problems in merge order.
+std::vector<MergeProblem> build_merged_rooms(std::vector<PlanGroup>& groups, const job::Job& job,
+                                             const std::optional<std::string>& focus);
+
+// The merge with the focus id and the outer ring of its parts' united
+// floor, empty when they do not unite cleanly or lose or gain a hole;
+// nothing when the job has no such merge.
+std::optional<FocusMerge> focused_merge_outline(const job::Job& job,
+                                                std::span<const PlanGroup> groups,
+                                                std::string_view focus);
+
+// The first part, in order, whose outline has the merged corner `corner`
+// (at `index` in the merged outline); nothing for a corner the union made.
+std::optional<CornerSource> corner_source(std::span<const PlanRoom* const> parts,
+                                          std::span<const std::string> part_names,
+                                          geom::PlanPoint corner, std::size_t index);
+
+// The sum of every edge's rounded length, the outline's and each hole's,
+// each ring closed, saturating.
+units::Length shape_perimeter(const geom::Shape& shape);
+
+}  // namespace plyfold::plan
