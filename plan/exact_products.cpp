@@ -24,14 +24,6 @@ std::optional<i128> exact_dot(i128 ax, i128 ay, i128 bx, i128 by) {
   return base::checked_add128(*p, *q);
 }
 
-bool point_on_segment(geom::PlanPoint a, geom::PlanPoint b, geom::PlanPoint p) {
-  const auto [lo_x, hi_x] = std::minmax(a.x, b.x);
-  const auto [lo_y, hi_y] = std::minmax(a.y, b.y);
-  if (p.x < lo_x || p.x > hi_x || p.y < lo_y || p.y > hi_y) return false;
-  const auto c = exact_cross(i128{b.x} - a.x, i128{b.y} - a.y, i128{p.x} - a.x, i128{p.y} - a.y);
-  return c && *c == 0;
-}
-
 PlanVector inward_normal(geom::PlanPoint from, geom::PlanPoint to, bool positive) {
   const PlanVector u =
       unit_direction(base::saturating_sub(to.x, from.x), base::saturating_sub(to.y, from.y));

@@ -13,9 +13,6 @@ namespace plyfold::plan {
 std::optional<base::i128> exact_cross(base::i128 ax, base::i128 ay, base::i128 bx, base::i128 by);
 std::optional<base::i128> exact_dot(base::i128 ax, base::i128 ay, base::i128 bx, base::i128 by);
 
-// p on the line a-b and inside the box of its two ends, ends included.
-bool point_on_segment(geom::PlanPoint a, geom::PlanPoint b, geom::PlanPoint p);
-
 // The unit direction from `from` to `to` turned a quarter into the floor:
 // (-uy, ux) for a ring that turns positively, else (uy, -ux).
 PlanVector inward_normal(geom::PlanPoint from, geom::PlanPoint to, bool positive);

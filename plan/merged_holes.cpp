@@ -8,6 +8,7 @@
 #include "base/int128.hpp"
 #include "geom/boolean.hpp"
 #include "plan/exact_products.hpp"
+#include "plan/geometry.hpp"
 
 namespace plyfold::plan {
 

@@ -128,8 +128,7 @@ std::vector<std::size_t> picked_groups(const PickedRooms& picked, const Plan& pl
     groups.push_back(ref.group);
     const PlanRoom& room = plan.groups[ref.group].rooms[ref.room];
     if (room.merge) {
-      groups.insert(groups.end(), room.merge->measured_groups.begin(),
-                    room.merge->measured_groups.end());
+      groups.insert(groups.end(), room.merge->part_groups.begin(), room.merge->part_groups.end());
     }
   }
   std::ranges::sort(groups);

@@ -102,7 +102,9 @@ TEST(Picking, ThePickSetByIds) {
   add_picked_room_fresh(picked, "Big");
   EXPECT_EQ(picked.ids.size(), 3u);
 
-  plan.groups[2].rooms[0].merge = MergeComposition{{}, {1, 0, 1}, "M"};
+  MergeComposition merged;
+  merged.part_groups = {1, 0, 1};
+  plan.groups[2].rooms[0].merge = merged;
   set_picked_rooms(picked, Ids{"Side"});
   EXPECT_EQ(picked_groups(picked, plan), (std::vector<std::size_t>{0, 1, 2}));
 }
