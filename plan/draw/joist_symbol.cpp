@@ -8,6 +8,7 @@
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/joist_cache.hpp"
 #include "plan/geometry.hpp"
+#include "plan/sort_orders.hpp"
 
 namespace plyfold::plan::draw {
 
@@ -17,12 +18,6 @@ using base::saturating_add;
 using base::saturating_sub;
 using geom::PlanBox;
 using geom::PlanPoint;
-
-base::i128 squared_distance(PlanPoint a, PlanPoint b) {
-  const base::i128 dx = base::i128{a.x} - b.x;
-  const base::i128 dy = base::i128{a.y} - b.y;
-  return dx * dx + dy * dy;
-}
 
 std::array<PlanPoint, 4> corners_of(const PlanBox& box) {
   return {PlanPoint{box.min_x, box.min_y}, PlanPoint{box.max_x, box.min_y},
@@ -45,11 +40,9 @@ bool fits(const JoistRequest& request, const JoistSymbol& symbol, units::Length 
 
 }  // namespace
 
-void joist_spot_order(std::vector<PlanPoint>& spots, PlanPoint to) {
-  std::stable_sort(spots.begin(), spots.end(), [&](PlanPoint a, PlanPoint b) {
-    return squared_distance(a, to) < squared_distance(b, to);
-  });
-}
+// The plan's one spot order, so the joist symbol and every other spot
+// search agree on ties.
+void joist_spot_order(std::vector<PlanPoint>& spots, PlanPoint to) { sort_spots(spots, to); }
 
 std::vector<PlanPoint> joist_spot_grid(const PlanBox& box, units::Length step) {
   const units::Length q = std::max<units::Length>(step, 1);
