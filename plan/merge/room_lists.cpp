@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <limits>
 #include <utility>
 
 #include "plan/overlap_cache.hpp"
 #include "plan/room_floor.hpp"
+#include "plan/sort_orders.hpp"
 
 namespace plyfold::plan::merge {
 
@@ -19,19 +19,6 @@ const PlanRoom* first_room_with_id(const Plan& plan, std::string_view id) {
     }
   }
   return nullptr;
-}
-
-// The place of the id's first room counted through the groups in order;
-// an id on no room is past every place.
-std::size_t plan_place(const Plan& plan, std::string_view id) {
-  std::size_t place = 0;
-  for (const PlanGroup& group : plan.groups) {
-    for (const PlanRoom& room : group.rooms) {
-      if (room.id == id) return place;
-      ++place;
-    }
-  }
-  return std::numeric_limits<std::size_t>::max();
 }
 
 const PlanRoom& room_at(const Plan& plan, RoomRef ref) {
@@ -58,11 +45,7 @@ std::vector<std::string> picked_room_names(std::span<const std::string> ids, con
 }
 
 void sort_ids_in_plan_order(std::vector<std::string>& ids, const Plan& plan) {
-  std::vector<std::pair<std::size_t, std::string>> keyed;
-  keyed.reserve(ids.size());
-  for (std::string& id : ids) keyed.emplace_back(plan_place(plan, id), std::move(id));
-  std::ranges::stable_sort(keyed, {}, &std::pair<std::size_t, std::string>::first);
-  for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = std::move(keyed[i].second);
+  sort_by_plan_position(ids, plan);
 }
 
 void dedup_ids(std::vector<std::string>& ids) {
