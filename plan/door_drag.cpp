@@ -5,7 +5,7 @@
 #include "base/arith.hpp"
 #include "plan/doors_between.hpp"
 #include "plan/geometry.hpp"
-#include "plan/query_pieces.hpp"
+#include "plan/query_checks.hpp"
 #include "plan/totals.hpp"
 
 namespace plyfold::plan {

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces a roll is drawn with: 45-degree hatching of gaps and waste, the
+// What a roll is drawn with: 45-degree hatching of gaps and waste, the
 // stacked (and turned) label lines, the work order's roll tape with its
 // foot marks and cut boxes, and the breaking of a roll into rows.
 //

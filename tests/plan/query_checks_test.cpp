@@ -1,4 +1,4 @@
-#include "plan/query_pieces.hpp"
+#include "plan/query_checks.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 using geom::PlanPoint;
 
-TEST(QueryPieces, PlacedGroupsAndStartCorners) {
+TEST(QueryChecks, PlacedGroupsAndStartCorners) {
   PlanGroup group;
   group.kind = PlanGroupKind::unplaced;
   EXPECT_TRUE(group_is_not_placed(group));
@@ -26,7 +26,7 @@ TEST(QueryPieces, PlacedGroupsAndStartCorners) {
   EXPECT_TRUE(room_lacks_start_corner(rooms, 2));
 }
 
-TEST(QueryPieces, ADoorOnASpanEitherWayRound) {
+TEST(QueryChecks, ADoorOnASpanEitherWayRound) {
   PlanDoor measured;
   measured.span = PointPair{{0, 0}, {576, 0}};
   measured.source = DoorSource{};
@@ -43,7 +43,7 @@ TEST(QueryPieces, ADoorOnASpanEitherWayRound) {
   EXPECT_FALSE(has_door_on_span(doors, {{0, 0}, {575, 0}}));
 }
 
-TEST(QueryPieces, SharedWallsElsewhere) {
+TEST(QueryChecks, SharedWallsElsewhere) {
   const RoomRef me{0, 0};
   const RoomRef other{1, 0};
   const std::vector<SharedWallRecord> records{
@@ -61,7 +61,7 @@ TEST(QueryPieces, SharedWallsElsewhere) {
   EXPECT_EQ(shared_wall_elsewhere(touching, 0, me, other_wall, {{0, 0}, {1, 0}}), std::nullopt);
 }
 
-TEST(QueryPieces, TheTickAcrossAWall) {
+TEST(QueryChecks, TheTickAcrossAWall) {
   // Along +x, 100 from the start, normal +y: 3h in, 4h out.
   EXPECT_EQ(wall_cross_tick({0, 0}, {1024, 0}, 100, 64, {0, 1024}),
             (PointPair{{100, 192}, {100, -256}}));

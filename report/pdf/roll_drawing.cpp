@@ -1,4 +1,4 @@
-#include "report/pdf/roll_pieces.hpp"
+#include "report/pdf/roll_drawing.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "report/pdf/roll_pieces.hpp"
+#include "report/pdf/roll_drawing.hpp"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +113,7 @@ TEST_F(Tape, TestPage) {
   EXPECT_GT(last.bottom - last.top, last.right - last.left);
   const auto file = doc->finish();
   ASSERT_TRUE(file.has_value());
-  const auto path = test::write_file("roll_pieces.pdf", *file);
+  const auto path = test::write_file("roll_drawing.pdf", *file);
   const auto text = test::run_tool({"pdftotext", "-layout", path.string(), "-"});
   ASSERT_TRUE(text.has_value());
   for (const char* want : {"12'0 x 14'0", "12'0 x 20'0", "0'", "10'", "20'", "30'"}) {

@@ -1,4 +1,4 @@
-#include "plan/query_pieces.hpp"
+#include "plan/query_checks.hpp"
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
