@@ -56,7 +56,8 @@ TEST(RoomPlanPdf, OnePageAndTheSheet) {
   job.case_text = "2025-06-01_front-hall";
   job.customer = fixtures::customer_named("Okafor");
   const plan::Plan plan = two_rooms(10 * ft, plan::PlanGroupKind::drawn);
-  const RoomPlanPdfInput input{job, plan, 1, "2025-06-03", std::nullopt, sheet(), std::nullopt};
+  const RoomPlanPdfInput input{job,     plan,         1,           "2025-06-03", std::nullopt,
+                               sheet(), std::nullopt, std::nullopt};
   const auto made = room_plan_pdf(input, renderer);
   ASSERT_TRUE(made.has_value()) << made.error();
   ASSERT_EQ(made->pages.size(), 2u);
@@ -93,7 +94,8 @@ TEST(RoomPlanPdf, TwoPagesSubjectInPageOrder) {
   const test::CountingRenderer renderer;
   const job::Job job;
   const plan::Plan plan = two_rooms(400 * ft, plan::PlanGroupKind::unplaced);
-  const RoomPlanPdfInput input{job, plan, 1, "2025-06-03", std::nullopt, nullptr, std::nullopt};
+  const RoomPlanPdfInput input{job,     plan,         1,           "2025-06-03", std::nullopt,
+                               nullptr, std::nullopt, std::nullopt};
   const auto made = room_plan_pdf(input, renderer);
   ASSERT_TRUE(made.has_value()) << made.error();
   ASSERT_EQ(made->pages.size(), 2u);
