@@ -120,7 +120,8 @@ bool opening_not_listed(std::span<const job::DrawnDoor> doors, const job::DrawnD
 // for none.
 std::optional<std::string> dropped_doors_note(std::size_t dropped);
 
-// A room's outline as an edit compares it before and after.
+// A room's outline as an edit compares it before and after; built from
+// the plan by room_outline_records (plan/room_outlines.hpp).
 struct RoomOutline {
   std::string id;
   std::string name;
@@ -129,6 +130,7 @@ struct RoomOutline {
   Ring corners;
   std::vector<Ring> holes;
   std::vector<Ring> further;  // the room's other floor rings
+  std::vector<PlanWall> walls;
   std::vector<std::string> door_summaries;
 
   bool operator==(const RoomOutline&) const = default;

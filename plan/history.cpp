@@ -20,21 +20,6 @@ bool move_step(PlanEditor& editor, std::vector<UndoStep>& from, std::vector<Undo
   return true;
 }
 
-// The job's flights walked as a state holds them, pair by pair.
-bool flight_risers_match(const std::vector<FlightRiser>& risers,
-                         const std::vector<job::Section>& sections) {
-  auto pair = risers.begin();
-  for (const job::Section& section : sections) {
-    if (!section.flights) continue;
-    for (const job::Flight& flight : *section.flights) {
-      if (pair == risers.end()) return false;
-      if (pair->add_riser != flight.add_riser || pair->top_riser != flight.top_riser) return false;
-      ++pair;
-    }
-  }
-  return pair == risers.end();
-}
-
 bool readers_match(const std::optional<job::ReaderNotes>& a,
                    const std::optional<job::ReaderNotes>& b) {
   if (!a || !b) return a.has_value() == b.has_value();
@@ -65,12 +50,11 @@ bool has_unsaved_changes(const PlanEditor& editor) {
       s.placement == j.placement && s.drawn == j.drawn && s.merges == j.merges &&
       s.starts == j.starts && s.locked == j.locked && s.baked == j.baked && s.turn == j.turn &&
       s.layout == j.layout && s.overrides == j.overrides && s.numbers == j.numbers &&
-      s.sheet == j.sheet && flight_risers_match(s.flight_risers, j.sections) &&
-      s.notes == j.notes && s.customer == j.customer && s.day_number == j.day_number &&
-      s.settings == j.settings && s.quoted == j.quoted && s.handed_off == j.handed_off &&
-      s.looked == j.looked && s.sections == j.sections && readers_match(s.reader, j.reader) &&
-      s.north == j.north && s.windows == j.windows && s.details == j.details &&
-      s.furniture == j.furniture;
+      s.sheet == j.sheet && flight_riser_settings_equal(s.flight_risers, j) && s.notes == j.notes &&
+      s.customer == j.customer && s.day_number == j.day_number && s.settings == j.settings &&
+      s.quoted == j.quoted && s.handed_off == j.handed_off && s.looked == j.looked &&
+      s.sections == j.sections && readers_match(s.reader, j.reader) && s.north == j.north &&
+      s.windows == j.windows && s.details == j.details && s.furniture == j.furniture;
   return !same;
 }
 

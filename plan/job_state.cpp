@@ -28,6 +28,21 @@ std::vector<FlightRiser> flight_risers_of(const std::vector<job::Section>& secti
   return risers;
 }
 
+bool flight_riser_settings_equal(const std::vector<FlightRiser>& saved, const job::Job& job) {
+  // Walked pair by pair rather than built and compared: the saved-changes
+  // check runs on every frame.
+  auto pair = saved.begin();
+  for (const job::Section& section : job.sections) {
+    if (!section.flights) continue;
+    for (const job::Flight& flight : *section.flights) {
+      if (pair == saved.end()) return false;
+      if (pair->add_riser != flight.add_riser || pair->top_riser != flight.top_riser) return false;
+      ++pair;
+    }
+  }
+  return pair == saved.end();
+}
+
 JobState job_state_of(const job::Job& job) {
   JobState state;
   state.placement = job.placement;

@@ -62,6 +62,10 @@ struct JobState {
 // section's flights in order. A section without flights adds nothing.
 std::vector<FlightRiser> flight_risers_of(const std::vector<job::Section>& sections);
 
+// Whether the job's flights carry exactly the saved switches: as many
+// flights, and pair by pair the same choice and the same top riser text.
+bool flight_riser_settings_equal(const std::vector<FlightRiser>& saved, const job::Job& job);
+
 // A deep copy of the job's state; the job is left as it is.
 JobState job_state_of(const job::Job& job);
 

@@ -112,9 +112,14 @@ std::vector<job::TextPoint> plan_point_to_drawn_corner(std::span<const PlanPoint
                                                        const Plan& plan) {
   std::vector<job::TextPoint> out;
   out.reserve(points.size());
+  // The reader takes no magnitude of 2^63, so the lowest value written is
+  // one above the 64-bit bottom: a job saved at the edge still reopens.
+  const auto held = [](std::int64_t v) {
+    return std::max(v, -std::numeric_limits<std::int64_t>::max());
+  };
   for (const PlanPoint p : points) {
-    out.push_back(job::TextPoint{units::length_text(saturating_sub(p.x, plan.centre.x)),
-                                 units::length_text(saturating_sub(plan.centre.y, p.y))});
+    out.push_back(job::TextPoint{units::length_text(held(saturating_sub(p.x, plan.centre.x))),
+                                 units::length_text(held(saturating_sub(plan.centre.y, p.y)))});
   }
   return out;
 }

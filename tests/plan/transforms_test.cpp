@@ -128,6 +128,21 @@ TEST(PlanTransformsDrawn, PlanPointsToCornerTextsFromTheCentre) {
   EXPECT_TRUE(plan_point_to_drawn_corner({}, plan).empty());
 }
 
+// A point at the very bottom of the range is written one above it, so the
+// job reads back.
+TEST(PlanTransformsToDrawn, TheBottomOfTheRangeIsWrittenOneAbove) {
+  constexpr std::int64_t kLow = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kHigh = std::numeric_limits<std::int64_t>::max();
+  Plan plan;
+  plan.centre = {100, -100};
+  const std::vector<PlanPoint> points{{kLow, kHigh}};
+  const std::vector<job::TextPoint> corners = plan_point_to_drawn_corner(points, plan);
+  ASSERT_EQ(corners.size(), 1U);
+  EXPECT_EQ(corners[0].x, units::length_text(-kHigh));
+  EXPECT_EQ(corners[0].y, units::length_text(-kHigh));
+  EXPECT_EQ(units::parse_signed_length(corners[0].x), -kHigh);
+}
+
 // ---- mirroring ----
 
 TEST(PlanTransformsMirror, AcrossTheMiddleLine) {

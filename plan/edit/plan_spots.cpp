@@ -1,0 +1,80 @@
+#include "plan/edit/plan_spots.hpp"
+
+#include <limits>
+
+#include "base/arith.hpp"
+
+namespace plyfold::plan::edit {
+
+namespace {
+
+using base::u128;
+
+constexpr u128 kU128Max = std::numeric_limits<u128>::max();
+
+u128 held_square_sum(geom::PlanPoint a, geom::PlanPoint b) {
+  const u128 dx = base::magnitude128(static_cast<base::i128>(a.x) - b.x);
+  const u128 dy = base::magnitude128(static_cast<base::i128>(a.y) - b.y);
+  u128 x2 = 0;
+  u128 y2 = 0;
+  u128 sum = 0;
+  if (__builtin_mul_overflow(dx, dx, &x2) || __builtin_mul_overflow(dy, dy, &y2) ||
+      __builtin_add_overflow(x2, y2, &sum))
+    return kU128Max;
+  return sum;
+}
+
+}  // namespace
+
+std::vector<geom::PlanPoint> align_offsets(std::span<const geom::PlanBox> boxes,
+                                           const geom::PlanBox& target, std::uint8_t side) {
+  std::vector<geom::PlanPoint> out;
+  out.reserve(boxes.size());
+  for (const geom::PlanBox& box : boxes) {
+    switch (side) {
+      case 0:
+        out.push_back({base::saturating_sub(target.min_x, box.min_x), 0});
+        break;
+      case 1:
+        out.push_back({base::saturating_sub(target.max_x, box.max_x), 0});
+        break;
+      case 3:
+        out.push_back({0, base::saturating_sub(target.max_y, box.max_y)});
+        break;
+      default:
+        out.push_back({0, base::saturating_sub(target.min_y, box.min_y)});
+        break;
+    }
+  }
+  return out;
+}
+
+std::optional<NearestCorner> nearest_corner(std::span<const geom::PlanPoint> points,
+                                            std::size_t first, std::size_t end,
+                                            geom::PlanPoint target) {
+  if (end > points.size()) end = points.size();
+  std::optional<NearestCorner> best;
+  for (std::size_t i = first; i < end; ++i) {
+    const u128 d = held_square_sum(points[i], target);
+    if (!best || d < best->squared) best = NearestCorner{i, d};
+  }
+  return best;
+}
+
+std::optional<PlanWindowAt> find_plan_window(const Plan& plan, const WindowKey& key) {
+  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+    const std::vector<PlanRoom>& rooms = plan.groups[g].rooms;
+    for (std::size_t r = 0; r < rooms.size(); ++r) {
+      const std::vector<PlacedSpan>& windows = rooms[r].windows;
+      for (std::size_t w = 0; w < windows.size(); ++w) {
+        const PlacedSpan& span = windows[w];
+        if (span.room == key.room && span.number == key.number &&
+            span.of_drawn_room == key.of_drawn_room)
+          return PlanWindowAt{{g, r}, w};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace plyfold::plan::edit
