@@ -9,8 +9,10 @@
 #include "plan/draw/edge_lines.hpp"
 #include "plan/draw/label_spots.hpp"
 #include "plan/draw/mark_painting.hpp"
+#include "plan/draw/opening_symbols.hpp"
 #include "plan/draw/plank_lines.hpp"
 #include "plan/draw/structure.hpp"
+#include "plan/draw/window_light.hpp"
 #include "plan/room_lookups.hpp"
 
 namespace plyfold::plan::draw {
@@ -48,6 +50,7 @@ struct Renderer {
         for (Ring& polygon : room_floor_polygons(room)) {
           list.push_back(FillItem{std::move(polygon), fill.draw_class, fill.shade});
         }
+        for (const PlacedSpan& window : room.windows) window_light_items(room, window, list);
         if (room.stairs) continue;
         if (const std::optional<HardSurfaceEntry> entry = room_hard_surface(plan, room.id)) {
           add_plank_lines(room, entry->lay_direction, scale.num, scale.den, list);
@@ -56,13 +59,45 @@ struct Renderer {
     }
   }
 
-  void doorway_bars() {
+  // The offset of door edge lines and the thickness the opening symbols
+  // are drawn across.
+  units::Length edge_width() const {
     const units::Length thickness = plan.wall_thickness;
-    const units::Length width =
-        options.cap_wall_thickness != 0 ? std::min(thickness, s(8)) : thickness;
+    return options.cap_wall_thickness != 0 ? std::min(thickness, s(8)) : thickness;
+  }
+
+  void doorway_bars() {
+    const units::Length width = edge_width();
     for (const PlanGroup& group : plan.groups) {
       for (const PlanRoom& room : group.rooms) {
         for (const PlanDoor& door : room.doors) add_edge_line(door, width, list);
+      }
+    }
+  }
+
+  // Every window's symbol, numbered over the whole plan, then every
+  // opening's; door notes keep inside `bounds` and off the notes before.
+  void opening_symbols(const std::optional<PlanBox>& bounds) {
+    const units::Length width = edge_width();
+    const DrawContext context{painter, scale.num, scale.den, options};
+    std::size_t number = 0;
+    for (const PlanGroup& group : plan.groups) {
+      for (const PlanRoom& room : group.rooms) {
+        for (const PlacedSpan& window : room.windows) {
+          window_symbol_items(window, number++, width, context, list);
+        }
+      }
+    }
+    std::optional<LabelArea> area;
+    if (bounds) area = LabelArea{{}, bounds->min_x, bounds->min_y, bounds->max_x, bounds->max_y};
+    for (const PlanGroup& group : plan.groups) {
+      for (const PlanRoom& room : group.rooms) {
+        for (const PlanDoor& door : room.doors) {
+          if (const std::optional<PlanBox> box =
+                  opening_symbol_items(door, width, context, area, list)) {
+            if (area) area->boxes.push_back(*box);
+          }
+        }
       }
     }
   }
@@ -192,8 +227,6 @@ std::vector<SizePair> room_label_sizes(const PlanDrawOptions& options, std::int6
 PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& painter,
                       std::int64_t num, std::int64_t den, const PlanDrawOptions& options,
                       const std::optional<geom::PlanBox>& bounds) {
-  // Door labels keep inside `bounds` once the opening symbols are drawn.
-  static_cast<void>(bounds);
   PlanDrawing drawing;
   drawing.options = options;
   drawing.num = num;
@@ -204,6 +237,7 @@ PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& pa
   add_plan_structure(plan, num, den, options.cap_wall_thickness != 0, options.wall_line_width,
                      drawing.items);
   renderer.doorway_bars();
+  renderer.opening_symbols(bounds);
   renderer.groups();
   if (wall_lengths && options.marks_along_walls != 0) {
     WallMarkLabels along = lay_marks_along_walls(plan, drawing, painter);

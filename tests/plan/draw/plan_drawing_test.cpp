@@ -303,7 +303,8 @@ TEST(DrawPlan, AStartNameOverAnEarlierOneIsLeftOut) {
   EXPECT_EQ(names[0].text, "First");
 }
 
-// A hard-surface room with a door, a carpeted room and a flight of stairs.
+// A hard-surface room with a door and an exterior door, a carpeted room
+// with a window and a doorwall, and a flight of stairs.
 Plan three_rooms() {
   PlanRoom hard = room_of("Kitchen", rect(0, 0, 1920, 2304));
   PlanDoor door;
@@ -312,8 +313,35 @@ Plan three_rooms() {
   door.wall_start = {1920, 0};
   door.wall_end = {1920, 2304};
   hard.doors.push_back(door);
+  job::Threshold patio;
+  patio.rise = units::TypedThickness{"1/2", 0};
+  PlanDoor outside;
+  outside.span = PointPair{{400, 0}, {976, 0}};
+  outside.width = 576;
+  outside.normal = {0, 1024};
+  outside.wall_start = {0, 0};
+  outside.wall_end = {1920, 0};
+  outside.exterior = patio;
+  hard.doors.push_back(outside);
   PlanRoom carpet = room_of("Living", rect(1984, 0, 2880, 2304));
   carpet.area_text = "460.00 SF";
+  PlacedSpan window;
+  window.start = {2800, 2304};
+  window.end = {3376, 2304};
+  window.width = 576;
+  window.wall_start = {4864, 2304};
+  window.wall_end = {1984, 2304};
+  window.inward = {0, -1024};
+  carpet.windows.push_back(window);
+  PlanDoor doorwall;
+  doorwall.kind = job::DoorKind::doorwall;
+  doorwall.span = PointPair{{4864, 600}, {4864, 1752}};
+  doorwall.width = 1152;
+  doorwall.normal = {-1024, 0};
+  doorwall.wall_start = {4864, 0};
+  doorwall.wall_end = {4864, 2304};
+  doorwall.leads_to = "Deck";
+  carpet.doors.push_back(doorwall);
   PlanRoom stairs = room_of("Stairs", rect(0, 2368, 576, 1728));
   stairs.area_text = "36.00 SF";
   stairs.stairs = PlanStairs{};
