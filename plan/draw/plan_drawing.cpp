@@ -7,11 +7,14 @@
 #include "base/arith.hpp"
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/edge_lines.hpp"
+#include "plan/draw/furniture_drawing.hpp"
 #include "plan/draw/label_spots.hpp"
+#include "plan/draw/mark_layout.hpp"
 #include "plan/draw/mark_painting.hpp"
 #include "plan/draw/opening_symbols.hpp"
 #include "plan/draw/plank_lines.hpp"
 #include "plan/draw/structure.hpp"
+#include "plan/draw/wall_label_search.hpp"
 #include "plan/draw/window_light.hpp"
 #include "plan/room_lookups.hpp"
 
@@ -24,6 +27,7 @@ using geom::PlanPoint;
 
 constexpr std::uint8_t ink_room_name = 9;
 constexpr std::uint8_t ink_start_name = 12;
+constexpr std::uint8_t ink_changed_wall = 18;
 constexpr std::int64_t name_size_floor = 1100;
 constexpr std::int64_t small_size_floor = 1000;
 
@@ -40,6 +44,8 @@ struct Renderer {
   const PlanDrawOptions& options;
   DrawList& list;
   std::vector<LabelItem> held_tags;
+  std::vector<PlacedWallLabel> wall_labels;
+  std::uint64_t unplaced_wall_labels = 0;
 
   units::Length s(std::int64_t k) const { return scale_round_up(scale.num, scale.den, k); }
 
@@ -187,6 +193,67 @@ struct Renderer {
     list.push_back(std::move(name));
   }
 
+  // The group's wall lengths, each inside its room beside its wall, or
+  // counted as left out when its text is not empty.
+  void wall_lengths_of(const PlanGroup& group, std::size_t group_index) {
+    const units::Length open_offset = cap_at_three_scaled(plan.wall_thickness, scale.num, scale.den,
+                                                          options.cap_wall_thickness != 0);
+    const units::Length nudge = options.no_size_floors != 0 ? 0 : s(3);
+    const std::vector<PlanBox> extents = mark_extents(list);
+    const TextStyle style{std::nullopt, options.wall_label_ink, 0, dimension_style};
+    const std::vector<PlanBox> earlier =
+        initial_wall_label_boxes(group.rooms, style, painter, scale, open_offset);
+    std::vector<PlacedWallLabel> placed;
+    std::uint64_t unplaced = 0;
+    std::size_t index = 0;
+    for (std::size_t r = 0; r < group.rooms.size(); ++r) {
+      const PlanRoom& room = group.rooms[r];
+      for (std::size_t w = 0; w < room.walls.size(); ++w, ++index) {
+        const PlanWall& wall = room.walls[w];
+        const HalfSize half =
+            scale_plan_point(measure_label_text(painter, wall.label, style), scale.num, scale.den);
+        const WallLabelAnchor anchor =
+            wall_label_anchor(room, wall, half.half_width, half.half_height, 0, scale, open_offset);
+        const WallLabelSearch search{half,
+                                     room,
+                                     list,
+                                     anchor,
+                                     extents,
+                                     s(4),
+                                     wall_label_push(anchor.direction, half, scale),
+                                     wall,
+                                     scale,
+                                     open_offset,
+                                     earlier,
+                                     index,
+                                     nudge};
+        WallLabelSpot spot = find_wall_label_spot(search, box_touches_rings, true);
+        if (!spot.found) spot = find_wall_label_spot(search, box_corner_in_rings, false);
+        if (!spot.found) {
+          if (!wall.label.empty()) ++unplaced;
+          continue;
+        }
+        LabelItem label;
+        label.flag = style.flag;
+        label.style = style.style;
+        label.subject.code = subject_wall_length;
+        label.subject.payload = {group_index, r, w, 0, 0};
+        label.text = wall.label;
+        label.centre = spot.spot;
+        label.half_width = half.half_width;
+        label.half_height = half.half_height;
+        label.ink = wall.changed ? ink_changed_wall
+                                 : static_cast<std::uint8_t>(12 + options.wall_label_ink);
+        list.push_back(std::move(label));
+        placed.push_back({group_index, r, w, spot.spot, half.half_width, half.half_height, 0});
+      }
+    }
+    if (options.no_size_floors == 0 || options.keep_wall_labels != 0) {
+      wall_labels.insert(wall_labels.end(), placed.begin(), placed.end());
+      unplaced_wall_labels += unplaced;
+    }
+  }
+
   void groups() {
     const std::vector<SizePair> sizes = room_label_sizes(options, scale.num, scale.den);
     for (std::size_t g = 0; g < plan.groups.size(); ++g) {
@@ -195,6 +262,7 @@ struct Renderer {
         room_label(group.rooms[r], RoomRef{g, r}, sizes);
       }
       if (shows_start(group)) start_name(group, g);
+      if (wall_lengths && options.marks_along_walls == 0) wall_lengths_of(group, g);
     }
   }
 };
@@ -231,19 +299,24 @@ PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& pa
   drawing.options = options;
   drawing.num = num;
   drawing.den = den;
-  Renderer renderer{plan, wall_lengths, painter, DrawScale{num, den}, options, drawing.items, {}};
+  Renderer renderer{plan, wall_lengths, painter, DrawScale{num, den}, options, drawing.items,
+                    {},   {},           0};
   drawing.items.push_back(GridItem{grid_step(num, den)});
   renderer.floors();
+  furniture_boxes(plan, drawing.items);
   add_plan_structure(plan, num, den, options.cap_wall_thickness != 0, options.wall_line_width,
                      drawing.items);
   renderer.doorway_bars();
   renderer.opening_symbols(bounds);
   renderer.groups();
+  drawing.wall_labels = std::move(renderer.wall_labels);
+  drawing.unplaced_wall_labels = renderer.unplaced_wall_labels;
   if (wall_lengths && options.marks_along_walls != 0) {
     WallMarkLabels along = lay_marks_along_walls(plan, drawing, painter);
     for (LabelItem& label : along.labels) drawing.items.push_back(std::move(label));
     drawing.wall_labels = std::move(along.wall_labels);
   }
+  furniture_label_items(plan.groups, DrawContext{painter, num, den, options}, drawing.items, {});
   for (LabelItem& tag : renderer.held_tags) drawing.items.push_back(std::move(tag));
   return drawing;
 }
