@@ -13,6 +13,9 @@
 #include "plan/draw/mark_painting.hpp"
 #include "plan/draw/opening_symbols.hpp"
 #include "plan/draw/plank_lines.hpp"
+#include "plan/draw/room_tags.hpp"
+#include "plan/draw/stairs_lines.hpp"
+#include "plan/draw/start_mark_drawing.hpp"
 #include "plan/draw/structure.hpp"
 #include "plan/draw/wall_label_search.hpp"
 #include "plan/draw/window_light.hpp"
@@ -165,6 +168,9 @@ struct Renderer {
   // directions its numbers grow in.
   void start_name(const PlanGroup& group, std::size_t group_index) {
     const StartPoint& start = group.start_point;
+    const bool fitted = options.hide_start_with_lengths != 0;
+    const PlacedStartMark mark = place_start_mark(start.at, start.x_direction, start.y_direction,
+                                                  scale, fitted, std::nullopt, list);
     LabelItem name;
     name.style = 5;
     name.subject.code = subject_group_name;
@@ -181,6 +187,34 @@ struct Renderer {
     const std::int64_t reach_y = base::saturating_add(size.height / 2, 11);
     name.centre = {base::saturating_add(start.at.x, s(sum_x < 0 ? reach_x : -reach_x)),
                    base::saturating_add(start.at.y, s(sum_y < 0 ? reach_y : -reach_y))};
+    if (fitted && mark.spot != start.at) {
+      // Into the quadrant the arrows open into, when the name fits in one
+      // of the group's floors there and keeps clear of the labels.
+      const units::Length r =
+          base::saturate_to_i64(static_cast<base::i128>(s(5)) * mark.factor / 1000);
+      const auto sign = [](std::int64_t v) -> std::int64_t { return v > 0 ? 1 : (v < 0 ? -1 : 0); };
+      const units::Length reach = base::saturating_add(r, s(3));
+      const PlanPoint tried{
+          base::saturating_add(
+              mark.spot.x,
+              base::saturating_mul(sign(sum_x), base::saturating_add(reach, half.half_width))),
+          base::saturating_add(
+              mark.spot.y,
+              base::saturating_mul(sign(sum_y), base::saturating_add(reach, half.half_height)))};
+      const PlanBox at = box_around(tried, half.half_width, half.half_height);
+      const bool inside =
+          std::any_of(group.rooms.begin(), group.rooms.end(), [&](const PlanRoom& room) {
+            if (box_fits_in_ring(room.outline, at, 0)) return true;
+            return std::any_of(room.closet_outlines.begin(), room.closet_outlines.end(),
+                               [&](const Ring& ring) { return box_fits_in_ring(ring, at, 0); });
+          });
+      const PlanBox grown = grow_box(at, s(4));
+      const bool clear = std::none_of(list.begin(), list.end(), [&](const PlanDrawItem& item) {
+        const auto* other = std::get_if<LabelItem>(&item);
+        return other && boxes_overlap(grown, label_box(*other));
+      });
+      if (inside && clear) name.centre = tried;
+    }
     const PlanBox box = label_box(name);
     for (const PlanDrawItem& item : list) {
       const auto* other = std::get_if<LabelItem>(&item);
@@ -254,6 +288,16 @@ struct Renderer {
     }
   }
 
+  // Each further start mark of the group, against its own room's outline.
+  void further_start_marks(const PlanGroup& group) {
+    for (const StartMarkRecord& record : group.start_marks) {
+      std::optional<std::span<const PlanPoint>> ring;
+      if (record.room_index < group.rooms.size()) ring = group.rooms[record.room_index].outline;
+      place_start_mark(record.corner, record.x_direction, record.y_direction, scale,
+                       options.hide_start_with_lengths != 0, ring, list);
+    }
+  }
+
   void groups() {
     const std::vector<SizePair> sizes = room_label_sizes(options, scale.num, scale.den);
     for (std::size_t g = 0; g < plan.groups.size(); ++g) {
@@ -262,6 +306,7 @@ struct Renderer {
         room_label(group.rooms[r], RoomRef{g, r}, sizes);
       }
       if (shows_start(group)) start_name(group, g);
+      if (!(wall_lengths && options.hide_start_with_lengths != 0)) further_start_marks(group);
       if (wall_lengths && options.marks_along_walls == 0) wall_lengths_of(group, g);
     }
   }
@@ -316,8 +361,11 @@ PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& pa
     for (LabelItem& label : along.labels) drawing.items.push_back(std::move(label));
     drawing.wall_labels = std::move(along.wall_labels);
   }
+  add_stairs_lines(plan, DrawScale{num, den}, drawing.items);
   furniture_label_items(plan.groups, DrawContext{painter, num, den, options}, drawing.items, {});
-  for (LabelItem& tag : renderer.held_tags) drawing.items.push_back(std::move(tag));
+  for (LabelItem& tag : renderer.held_tags) {
+    drawing.items.push_back(place_room_tag(plan, drawing.items, tag, DrawScale{num, den}));
+  }
   return drawing;
 }
 

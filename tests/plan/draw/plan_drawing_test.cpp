@@ -200,7 +200,10 @@ TEST(DrawPlan, ALabelThatFitsNowhereIsHeldBackAsATag) {
   EXPECT_EQ(tags[1].size, 1100);
   EXPECT_EQ(tags[1].style, 1);
   EXPECT_EQ(tags[1].ink, 9);
-  EXPECT_EQ(tags[1].centre, (PlanPoint{2, 2}));
+  // Placed above their rooms: the Den's tag clear of the start mark's ring
+  // and name, the stairs' tag clear of the Den's.
+  EXPECT_EQ(tags[0].centre, (PlanPoint{102, -352}));
+  EXPECT_EQ(tags[1].centre, (PlanPoint{2, -736}));
   EXPECT_EQ(tags[1].subject.payload[1], 1U);
   // The tags come last, in the order the rooms were visited.
   EXPECT_TRUE(std::holds_alternative<LabelItem>(drawing.items.back()));
