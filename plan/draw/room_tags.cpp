@@ -38,55 +38,6 @@ i128 cells_covered(const CellRange& r) {
          (static_cast<i128>(r.last_y) - r.first_y + 1);
 }
 
-// The plan's segments filed by cell, with those too long to file apart.
-struct TagGrid {
-  SegmentGrid grid;
-  std::vector<std::size_t> long_segments;
-  units::Length cell = 1;
-
-  bool meets(const PlanBox& box) const {
-    const CellRange range = cell_range(box, cell);
-    const auto hit = [&](std::size_t i) {
-      return segment_meets_box(box, grid.segments[i].a, grid.segments[i].b);
-    };
-    if (cells_covered(range) > grid_cell_limit) {
-      for (std::size_t i = 0; i < grid.segments.size(); ++i) {
-        if (hit(i)) return true;
-      }
-      return false;
-    }
-    if (std::any_of(long_segments.begin(), long_segments.end(), hit)) return true;
-    for (std::int64_t y = range.first_y; y <= range.last_y; ++y) {
-      for (std::int64_t x = range.first_x; x <= range.last_x; ++x) {
-        if (cell_segments_meet_box(grid, {x, y}, box)) return true;
-      }
-    }
-    return false;
-  }
-};
-
-TagGrid index_segments(std::vector<Segment> segments, units::Length cell) {
-  TagGrid index;
-  index.cell = std::max<units::Length>(cell, 1);
-  index.grid.segments = std::move(segments);
-  for (std::size_t i = 0; i < index.grid.segments.size(); ++i) {
-    const Segment& s = index.grid.segments[i];
-    const CellRange range = cell_range({std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y),
-                                        std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y)},
-                                       index.cell);
-    if (cells_covered(range) > grid_cell_limit) {
-      index.long_segments.push_back(i);
-      continue;
-    }
-    for (std::int64_t y = range.first_y; y <= range.last_y; ++y) {
-      for (std::int64_t x = range.first_x; x <= range.last_x; ++x) {
-        index.grid.cells[{x, y}].push_back(i);
-      }
-    }
-  }
-  return index;
-}
-
 }  // namespace
 
 std::optional<PlanBox> bounds_of_room_rings(const PlanRoom& room) {
@@ -146,6 +97,48 @@ bool point_in_any_room(const Plan& plan, PlanPoint point) {
   return false;
 }
 
+bool TagSegmentIndex::meets(const PlanBox& box) const {
+  const CellRange range = cell_range(box, cell);
+  const auto hit = [&](std::size_t i) {
+    return segment_meets_box(box, grid.segments[i].a, grid.segments[i].b);
+  };
+  if (cells_covered(range) > grid_cell_limit) {
+    for (std::size_t i = 0; i < grid.segments.size(); ++i) {
+      if (hit(i)) return true;
+    }
+    return false;
+  }
+  if (std::any_of(long_segments.begin(), long_segments.end(), hit)) return true;
+  for (std::int64_t y = range.first_y; y <= range.last_y; ++y) {
+    for (std::int64_t x = range.first_x; x <= range.last_x; ++x) {
+      if (cell_segments_meet_box(grid, {x, y}, box)) return true;
+    }
+  }
+  return false;
+}
+
+TagSegmentIndex index_tag_segments(std::vector<Segment> segments, units::Length cell) {
+  TagSegmentIndex index;
+  index.cell = std::max<units::Length>(cell, 1);
+  index.grid.segments = std::move(segments);
+  for (std::size_t i = 0; i < index.grid.segments.size(); ++i) {
+    const Segment& s = index.grid.segments[i];
+    const CellRange range = cell_range({std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y),
+                                        std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y)},
+                                       index.cell);
+    if (cells_covered(range) > grid_cell_limit) {
+      index.long_segments.push_back(i);
+      continue;
+    }
+    for (std::int64_t y = range.first_y; y <= range.last_y; ++y) {
+      for (std::int64_t x = range.first_x; x <= range.last_x; ++x) {
+        index.grid.cells[{x, y}].push_back(i);
+      }
+    }
+  }
+  return index;
+}
+
 PlanDrawItem place_room_tag(const Plan& plan, std::span<const PlanDrawItem> items,
                             const PlanDrawItem& tag, DrawScale scale) {
   const auto* label = std::get_if<LabelItem>(&tag);
@@ -166,9 +159,9 @@ PlanDrawItem place_room_tag(const Plan& plan, std::span<const PlanDrawItem> item
       bounds.min_y, base::saturating_add(base::saturating_add(gap, plan.wall_thickness), hh));
 
   const std::vector<PlanBox> obstacles = draw_item_boxes(items);
-  const TagGrid walls =
-      index_segments(tag_wall_segments(plan, items),
-                     base::saturating_mul(2, base::saturating_add(std::max(hw, hh), m)));
+  const TagSegmentIndex walls =
+      index_tag_segments(tag_wall_segments(plan, items),
+                         base::saturating_mul(2, base::saturating_add(std::max(hw, hh), m)));
   const auto grown_box = [&](PlanPoint c) { return grow_box(box_around(c, hw, hh), m); };
   std::optional<PlanPoint> fallback;
   const auto passes = [&](PlanPoint c) {

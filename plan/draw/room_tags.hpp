@@ -14,6 +14,7 @@
 
 #include "geom/box.hpp"
 #include "geom/point.hpp"
+#include "plan/draw/box_meets.hpp"
 #include "plan/draw/draw_item.hpp"
 #include "plan/draw/scale.hpp"
 #include "plan/exact_edge.hpp"
@@ -37,6 +38,18 @@ std::vector<Segment> tag_wall_segments(const Plan& plan, std::span<const PlanDra
 // Whether the point lies in or on the outline or a further ring of any
 // room of the plan.
 bool point_in_any_room(const Plan& plan, geom::PlanPoint point);
+
+// Segments filed by grid cell for one tag's wall test; a segment whose
+// box covers more than 4,096 cells is kept apart and tried for every box.
+// `meets` answers exactly as trying every segment.
+struct TagSegmentIndex {
+  SegmentGrid grid;
+  std::vector<std::size_t> long_segments;
+  units::Length cell = 1;
+
+  bool meets(const geom::PlanBox& box) const;
+};
+TagSegmentIndex index_tag_segments(std::vector<Segment> segments, units::Length cell);
 
 // The tag with its centre moved to its spot; any item that is not a room
 // tag naming an existing room comes back as it is.

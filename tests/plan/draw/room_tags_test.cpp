@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -120,6 +122,33 @@ TEST(RoomTagLists, BoundsSegmentsAndRooms) {
   EXPECT_FALSE(point_in_any_room(plan, {15, 0}));
   const DrawList boxes{RingItem{{5, 5}, 2}, FillItem{}, tag_for(0)};
   EXPECT_EQ(draw_item_boxes(boxes), (std::vector<PlanBox>{{3, 3, 7, 7}, {-20, -5, 20, 5}}));
+}
+
+TEST(TagSegmentIndex, AnswersAsTestingEverySegment) {
+  // Seeded plans of short segments, long ones past 4,096 cells and boxes
+  // of every size, on a small cell so that boxes cover many cells.
+  std::mt19937_64 random(20261217);
+  const auto coordinate = [&](std::int64_t span) {
+    return static_cast<units::Length>(random() % static_cast<std::uint64_t>(2 * span)) - span;
+  };
+  for (int plan = 0; plan < 20; ++plan) {
+    std::vector<Segment> segments;
+    for (int i = 0; i < 40; ++i) {
+      const PlanPoint a{coordinate(2000), coordinate(2000)};
+      const std::int64_t reach = i % 8 == 0 ? 200000 : 300;
+      segments.push_back({a, {a.x + coordinate(reach), a.y + coordinate(reach)}});
+    }
+    const TagSegmentIndex index = index_tag_segments(segments, 1 + plan % 7);
+    for (int b = 0; b < 200; ++b) {
+      const PlanPoint c{coordinate(2500), coordinate(2500)};
+      const std::int64_t half = b % 10 == 0 ? 5000 : 1 + b % 40;
+      const PlanBox box{c.x - half, c.y - half / 2, c.x + half, c.y + half};
+      const bool plain = std::any_of(segments.begin(), segments.end(), [&](const Segment& s) {
+        return segment_meets_box(box, s.a, s.b);
+      });
+      ASSERT_EQ(index.meets(box), plain) << plan << " " << b;
+    }
+  }
 }
 
 }  // namespace
