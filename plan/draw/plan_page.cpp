@@ -5,6 +5,7 @@
 
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/finish.hpp"
+#include "plan/draw/furniture_drawing.hpp"
 #include "plan/draw/joist_painting.hpp"
 #include "plan/draw/mark_drawing.hpp"
 
@@ -55,6 +56,23 @@ bool covers_a_label(const DrawList& list, const PlacedPlanMark& p, units::Length
     }
   }
   return false;
+}
+
+// The furniture words worked out again against the list as it now stands,
+// so that they keep off the numbers.
+void place_furniture_words_again(PlanDrawing& drawing, const Plan& plan,
+                                 const PlanPainter& painter) {
+  const auto is_furniture_words = [](const PlanDrawItem& item) {
+    const auto* label = std::get_if<LabelItem>(&item);
+    return label && label->subject.code == subject_furniture;
+  };
+  if (std::none_of(drawing.items.begin(), drawing.items.end(), is_furniture_words)) return;
+  // The old words go first: left on the list they would push each piece's
+  // new words off their own old spot.
+  std::erase_if(drawing.items, is_furniture_words);
+  DrawList words = furniture_labels(
+      plan, DrawContext{painter, drawing.num, drawing.den, drawing.options}, drawing.items, {}, {});
+  for (PlanDrawItem& item : words) drawing.items.push_back(std::move(item));
 }
 
 }  // namespace
@@ -133,6 +151,7 @@ PlanPage draw_plan_page_counted(const Plan& plan, bool wall_lengths, const PlanP
       drawing.mark_counts = {left_out[0], left_out[1], left_out[2], zero_fallbacks, flags};
     }
   }
+  place_furniture_words_again(drawing, plan, painter);
   paint_joists(drawing, plan, painter);
   finish_draw_list(drawing.items, scale);
   return page;
