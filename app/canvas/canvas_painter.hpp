@@ -23,13 +23,14 @@ namespace plyfold::app::canvas {
 
 // What every canvas painter borrows for one frame: the view as pan and
 // zoom left it, the canvas layer's painter, the look, and the canvas
-// rectangle on the screen.
+// rectangle on the screen, and the factor every colour is faded by.
 struct CanvasPainter {
   screen::PanZoom view;
   ShapePainter& painter;
   const ui::Theme& theme;
   const ui::ThemeColors& colors;
   ui::Rect rect;
+  float opacity = 1;
 };
 
 // The least wall length and scale that anything divides by: 2^−23.
