@@ -7,10 +7,13 @@
 //
 // Pure over the list given; interface thread, as the frame's picture.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "app/canvas/layers.hpp"
 #include "plan/draw/draw_item.hpp"
+#include "plan/draw/handles.hpp"
 #include "plan/plan.hpp"
 
 namespace plyfold::app::canvas {
@@ -36,6 +39,30 @@ struct FurnitureAside {
   plan::draw::DrawList lines;
 };
 FurnitureAside set_furniture_aside(plan::draw::DrawList& list);
+
+// The start point whose mark the canvas draws itself, with its group.
+struct PickedStart {
+  std::size_t group = 0;
+  plan::StartPoint point;
+};
+
+// The labels under the picked room's handles: wall lengths, measured
+// numbers and count-from labels anywhere, and the room's own name and
+// square feet, each whose box overlaps a handle; with them the leader
+// lines that end on the dropped numbers. Gives how many numbers were left
+// out: those dropped, less the count-from labels of the picked start's
+// group that stand nearest that start (the canvas draws that one itself).
+std::int64_t drop_labels_under_handles(plan::draw::DrawList& list, const plan::Plan& plan,
+                                       const plan::draw::HandleBoxes& handles, plan::RoomRef picked,
+                                       const std::optional<PickedStart>& start);
+
+// The picture's own drawing of the picked start mark: its arms (lines of
+// the start-arm class leaving the point along either direction, within 26
+// points and 2 points to the side at the ratio a / b) and the arrow heads
+// at their far ends, the dot on the point, and the group's count-from
+// label nearest it.
+void drop_picked_start_mark(plan::draw::DrawList& list, const plan::Plan& plan,
+                            const PickedStart& start, std::int64_t a, std::int64_t b);
 
 // The copy of the moving rooms keeps only their floors, walls, doors and
 // furniture: grid markers, rings, start arms, leaders and the rooms' own

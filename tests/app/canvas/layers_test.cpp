@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/canvas/canvas_painter.hpp"
 #include "app/canvas/draw_filters.hpp"
 
 namespace plyfold::app::canvas {
@@ -122,6 +123,98 @@ TEST(DrawFilters, TheMovingRoomsKeepTheirFloorsWallsAndDoors) {
                 label_of(7), label_of(10), line(4),    label_of(2), fill(22)};
   drop_for_moving_rooms(list, plan, false, layer_furniture);
   EXPECT_EQ(list, (DrawList{fill(1), label_of(10), line(4), label_of(2)}));
+}
+
+}  // namespace
+}  // namespace plyfold::app::canvas
+
+namespace plyfold::app::canvas {
+namespace {
+
+using plan::draw::DrawList;
+using plan::draw::LabelItem;
+using plan::draw::LineItem;
+using plan::draw::RingItem;
+
+LabelItem at(std::uint8_t subject, geom::PlanPoint centre, std::uint64_t group = 0,
+             std::uint64_t room = 0) {
+  LabelItem l;
+  l.subject.code = subject;
+  l.subject.payload[0] = group;
+  l.subject.payload[1] = room;
+  l.centre = centre;
+  l.half_width = 3;
+  l.half_height = 2;
+  l.text = "4'2";
+  return l;
+}
+
+plan::Plan one_group(geom::PlanPoint start, std::vector<geom::PlanPoint> corners = {}) {
+  plan::Plan plan;
+  plan.groups.emplace_back();
+  plan.groups[0].start_point.at = start;
+  for (const geom::PlanPoint c : corners) {
+    plan::StartMarkRecord mark;
+    mark.corner = c;
+    plan.groups[0].start_marks.push_back(mark);
+  }
+  return plan;
+}
+
+TEST(HandleLabels, HandlesThatMeetNoLabelDropNothing) {
+  const plan::Plan plan = one_group({0, 0});
+  const plan::draw::HandleBoxes handles{{{0, 0, 10, 10}}, 0};
+  DrawList list{at(6, {100, 100}), LineItem{{90, 90}, {100, 100}, 11, 0}, at(3, {5, 5}, 0, 1)};
+  const DrawList before = list;
+  EXPECT_EQ(drop_labels_under_handles(list, plan, handles, {0, 0}, std::nullopt), 0);
+  EXPECT_EQ(list, before);  // another room's name under the handle stays
+}
+
+TEST(HandleLabels, ALengthUnderAHandleGoesWithItsLeader) {
+  const plan::Plan plan = one_group({0, 0});
+  const plan::draw::HandleBoxes handles{{{0, 0, 10, 10}}, 0};
+  DrawList list{at(6, {8, 8}), LineItem{{40, 40}, {10, 11}, 11, 0},
+                LineItem{{40, 40}, {30, 30}, 11, 0}, at(3, {5, 5}, 0, 0), at(4, {50, 50}, 0, 0)};
+  EXPECT_EQ(drop_labels_under_handles(list, plan, handles, {0, 0}, std::nullopt), 1);
+  EXPECT_EQ(list, (DrawList{LineItem{{40, 40}, {30, 30}, 11, 0}, at(4, {50, 50}, 0, 0)}));
+}
+
+TEST(HandleLabels, TheStartsOwnZeroIsNotCountedAsLeftOut) {
+  const plan::Plan plan = one_group({0, 0}, {{400, 0}});
+  const plan::draw::HandleBoxes handles{{{0, 0, 10, 10}}, 0};
+  DrawList list{at(2, {6, 6}), at(0, {4, 4})};
+  const PickedStart start{0, plan.groups[0].start_point};
+  EXPECT_EQ(drop_labels_under_handles(list, plan, handles, {0, 0}, start), 1);
+  EXPECT_TRUE(list.empty());
+}
+
+TEST(LabelNearest, ATieIsNotNearer) {
+  const plan::Plan plan = one_group({0, 0}, {{20, 0}, {0, 0}});
+  EXPECT_TRUE(label_nearest_to_point(plan, at(2, {9, 0}), 0, {0, 0}));
+  EXPECT_FALSE(label_nearest_to_point(plan, at(2, {10, 0}), 0, {0, 0}));  // as far from (20, 0)
+  EXPECT_TRUE(label_nearest_to_point(plan, at(2, {11, 0}), 0, {20, 0}));  // from a listed corner
+  EXPECT_FALSE(label_nearest_to_point(plan, at(2, {9, 0}), 1, {0, 0}));   // no such group
+  EXPECT_FALSE(label_nearest_to_point(plan, at(3, {9, 0}), 0, {0, 0}));   // not a count-from label
+  EXPECT_FALSE(label_nearest_to_point(plan, at(2, {9, 0}, 1), 0, {0, 0}));  // another group's
+}
+
+TEST(StartMarkFilter, TakesTheArmsTheirHeadsTheDotAndTheNearestZero) {
+  const plan::Plan plan = one_group({0, 0}, {{400, 400}});
+  const PickedStart start{0, plan.groups[0].start_point};
+  const LineItem arm{{5, 0}, {20, 0}, 7, 0};
+  const LineItem head{{20, 0}, {15, 3}, 7, 0};
+  const LineItem away{{-5, 0}, {-20, 0}, 7, 0};  // behind the point, on the x arm's line
+  const LineItem wall{{5, 0}, {20, 0}, 4, 0};
+  DrawList list{arm,
+                head,
+                away,
+                wall,
+                RingItem{{1, 1}, 6},
+                RingItem{{5, 5}, 6},
+                at(2, {3, 3}),
+                at(2, {390, 390})};
+  drop_picked_start_mark(list, plan, start, 1, 1);
+  EXPECT_EQ(list, (DrawList{away, wall, RingItem{{5, 5}, 6}, at(2, {390, 390})}));
 }
 
 }  // namespace
