@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/canvas/plan_pane.hpp"
 #include "app/jobs_reload.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/os/start_log.hpp"
@@ -146,6 +147,7 @@ std::expected<void, std::string> open_job_screen(App& app, ui::FrameContext& ctx
   hand_shared_state(app, *js);
   js->last_file_text = file_text;
   js->sent_window_title.clear();
+  js->plan_pane = canvas::plan_pane;
   js->message_text = std::exchange(app.jobs_message, std::nullopt);
 
   // 12: the needs-fixing note, kept until another message replaces it.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/canvas/plan_painting.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/pan_zoom_view.hpp"
 
@@ -67,8 +68,29 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   }
   if (screen.canvas_pan && !in.middle_down) screen.canvas_pan = false;
 
-  // Presses, drags, clicks, hover and painting join here as they are built;
-  // each leaves at most one action for the pane.
+  // Presses, drags, clicks and hover join here as they are built; each
+  // leaves at most one action for the pane.
+
+  // The plan over its graph paper.
+  if (input.look) {
+    const ui::Theme& theme = input.theme ? *input.theme : screen.theme;
+    const ui::ThemeColors& colors =
+        theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
+    DrawListPainter painter(*ImGui::GetWindowDrawList(), &input.look->fonts);
+    painter.clip(canvas);
+    const CanvasPainter canvas_painter{screen.view, painter, theme, colors, canvas};
+    const PlanPaintInput paint{
+        .plan = screen.editor->plan,
+        .change_count = screen.editor->change_count,
+        .carpet_view = !screen::job_has_no_carpet(screen) || screen.seams_view,
+        .seams_or_cuts_view = screen.seams_view,
+        .hidden = screen.hidden_layers,
+        .pixels_per_point = ImGui::GetIO().DisplayFramebufferScale.x,
+        .ratio = drawing_ratio(screen.view),
+        .text = PlanTextContext{input.look->fonts, theme, colors},
+    };
+    screen.labels_left_out = paint_plan_on_canvas(canvas_painter, canvas_caches(screen), paint);
+  }
 }
 
 }  // namespace plyfold::app::canvas

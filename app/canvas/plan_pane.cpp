@@ -6,10 +6,11 @@
 
 #include "app/canvas/plan_canvas.hpp"
 #include "app/canvas/room_reveal.hpp"
+#include "app/screen/job_frame.hpp"
 
 namespace plyfold::app::canvas {
 
-void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx) {
+void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look) {
   // Without a plan the pane shows only why there is none.
   if (!screen.editor) return;
 
@@ -19,7 +20,13 @@ void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx) {
   reveal_asked_room(screen);
 
   const std::optional<plan::RoomRef> hovered = screen.hovered_picked_room;
-  plan_canvas(screen, ctx, {});
+  // The canvas paints in the frame's theme, the job's colours put in.
+  const ui::Theme theme =
+      screen::frame_theme(screen, ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
+  PlanCanvasInput input;
+  input.look = &look;
+  input.theme = &theme;
+  plan_canvas(screen, ctx, input);
   if (screen.hovered_picked_room != hovered) ctx.request_repaint();
 
   // The legend, the frame's action, Draw by wall, the furniture list, the

@@ -204,7 +204,9 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
     });
   }
   const ui::Rect centre = shifted(layout.centre);
-  panel(ctx, "centre", centre, colors.plan, [] {});
+  panel(ctx, "centre", centre, colors.plan, [&] {
+    if (js.plan_pane && view < 3) js.plan_pane(js, ctx, look);
+  });
   // The plan pane leaves the strip its place once it is drawn; until then
   // the strip goes in the centre, or over the whole screen in the Quote
   // and Work order views.

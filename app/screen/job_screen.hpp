@@ -31,6 +31,7 @@
 #include "app/store/recovery_files.hpp"
 #include "app/store/safe_write.hpp"
 #include "app/store/settings_file.hpp"
+#include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/input_readers.hpp"
 #include "app/ui/theme.hpp"
@@ -117,6 +118,15 @@ struct ShellActions {
   std::function<std::optional<std::string>(const std::filesystem::path&)> show_in_folder =
       os::show_file_in_folder;
 };
+
+// The plan canvas's caches (its picture and grid mesh): the canvas
+// defines them and alone reads them.
+struct CanvasCaches;
+
+struct JobScreen;
+// The plan pane, run in the centre panel once a frame; the App puts the
+// canvas's in, and a screen without one leaves the centre empty.
+using PlanPaneHook = std::function<void(JobScreen&, ui::FrameContext&, const ui::UiLook&)>;
 
 struct JobScreen {
   // The job.
@@ -213,6 +223,9 @@ struct JobScreen {
   std::optional<plan::RoomRef> hovered_plan_room;    // the smallest room under the pointer
   CanvasAction canvas_action = NoCanvasAction{};     // this frame's
   bool canvas_pan = false;                           // a pan with the middle button is under way
+  std::int64_t labels_left_out = 0;                  // the painted plan's, for the pane
+  std::shared_ptr<CanvasCaches> canvas_caches;       // made by the canvas on its first frame
+  PlanPaneHook plan_pane;
 };
 
 // The job's carpet is turned off, or there is no plan to say.
