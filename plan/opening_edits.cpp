@@ -39,38 +39,31 @@ RefusalCode delete_opening_door(PlanEditor& editor, std::string_view room, std::
   return RefusalCode::done;
 }
 
-RefusalCode set_opening_door_width(PlanEditor& editor, std::string_view room, std::uint64_t opening,
-                                   units::Length width) {
-  if (width < 16) return RefusalCode::door_does_not_fit;
-  if (job::is_locked(editor.job, room)) return RefusalCode::locked;
+std::expected<UsersDoorWall, RefusalCode> users_door_wall(const PlanEditor& editor,
+                                                          std::string_view room,
+                                                          std::uint64_t opening) {
+  if (job::is_locked(editor.job, room)) return std::unexpected(RefusalCode::locked);
   const auto at = job::find_measured_room(editor.job, room);
-  if (!at) return RefusalCode::nothing_to_do;
+  if (!at) return std::unexpected(RefusalCode::nothing_to_do);
   const auto& openings = editor.job.sections[at->section].rooms[at->room].openings;
-  if (!openings || opening >= openings->size()) return RefusalCode::nothing_to_do;
+  if (!openings || opening >= openings->size()) return std::unexpected(RefusalCode::nothing_to_do);
   const job::Opening& door = (*openings)[opening];
-  if (!door.yours) return RefusalCode::spot_measured;
-  const auto entry = solved_room_by_name(editor.job, editor.solved.rooms, room);
-  if (!entry) return RefusalCode::nothing_to_do;
+  if (!door.yours) return std::unexpected(RefusalCode::spot_measured);
+  auto entry = solved_room_by_name(editor.job, editor.solved.rooms, room);
+  if (!entry) return std::unexpected(RefusalCode::nothing_to_do);
   const auto& corners = entry->record.outline;
   if (door.wall.from >= corners.size() || door.wall.to >= corners.size())
-    return RefusalCode::nothing_to_do;
+    return std::unexpected(RefusalCode::nothing_to_do);
   const geom::PlanPoint a = corners[door.wall.from];
   const geom::PlanPoint b = corners[door.wall.to];
-  const auto wall_length = solve::point_distance(a.x, a.y, b.x, b.y);
-  if (!wall_length) return RefusalCode::nothing_to_do;
-  const units::Length old = solve::opening_width(door, entry->record, opening);
-  units::Length off = 0;
-  for (const job::UsableDoor& placed : job::placed_doors(editor.job)) {
-    if (placed.section_position == at->section && placed.room_position == at->room &&
-        placed.opening_position == opening) {
-      off = placed.from_corner;
-      break;
-    }
-  }
-  if (*wall_length < width) return RefusalCode::door_does_not_fit;
-  const std::int64_t p =
-      base::saturating_sub(base::saturating_add(base::saturating_mul(2, off), old), width);
-  const units::Length start = p < -1 ? 0 : std::min(p / 2, *wall_length - width);
+  const auto length = solve::point_distance(a.x, a.y, b.x, b.y);
+  if (!length) return std::unexpected(RefusalCode::nothing_to_do);
+  return UsersDoorWall{*at, std::move(*entry), *length};
+}
+
+RefusalCode store_users_door(PlanEditor& editor, std::string_view room, std::uint64_t opening,
+                             const UsersDoorWall& door, units::Length start, units::Length width,
+                             std::string_view label) {
   if (placed_door_overlaps(editor, room, opening, start, width))
     return RefusalCode::door_does_not_fit;
   if (const auto ref = room_ref_by_id(editor.plan, room)) {
@@ -81,12 +74,36 @@ RefusalCode set_opening_door_width(PlanEditor& editor, std::string_view room, st
     }
   }
   job::Job copy = editor.job;
-  (*copy.sections[at->section].rooms[at->room].openings)[opening].width = units::length_text(width);
+  (*copy.sections[door.at.section].rooms[door.at.room].openings)[opening].width =
+      units::length_text(width);
   copy.placement = placement_with_door_at(copy, room, opening, start);
   if (!job_solves(editor, copy)) return RefusalCode::door_does_not_fit;
-  const std::string label = "door width on " + room_name_for_id(editor, room);
   edit_sections_with_undo(editor, label, std::move(copy.sections), std::move(copy.placement));
   return RefusalCode::done;
+}
+
+RefusalCode set_opening_door_width(PlanEditor& editor, std::string_view room, std::uint64_t opening,
+                                   units::Length width) {
+  if (width < 16) return RefusalCode::door_does_not_fit;
+  const auto door = users_door_wall(editor, room, opening);
+  if (!door) return door.error();
+  const job::Opening& stored =
+      (*editor.job.sections[door->at.section].rooms[door->at.room].openings)[opening];
+  const units::Length old = solve::opening_width(stored, door->entry.record, opening);
+  units::Length off = 0;
+  for (const job::UsableDoor& placed : job::placed_doors(editor.job)) {
+    if (placed.section_position == door->at.section && placed.room_position == door->at.room &&
+        placed.opening_position == opening) {
+      off = placed.from_corner;
+      break;
+    }
+  }
+  if (door->length < width) return RefusalCode::door_does_not_fit;
+  const std::int64_t p =
+      base::saturating_sub(base::saturating_add(base::saturating_mul(2, off), old), width);
+  const units::Length start = p < -1 ? 0 : std::min(p / 2, door->length - width);
+  return store_users_door(editor, room, opening, *door, start, width,
+                          "door width on " + room_name_for_id(editor, room));
 }
 
 std::optional<DoorWallEnds> door_wall_ends(std::span<const PlanGroup> groups, RoomRef room,

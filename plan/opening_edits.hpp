@@ -17,7 +17,9 @@
 
 #include "geom/point.hpp"
 #include "job/job.hpp"
+#include "job/lookup.hpp"
 #include "job/placement.hpp"
+#include "plan/door_checks.hpp"
 #include "plan/editor.hpp"
 #include "plan/plan.hpp"
 #include "plan/refusal.hpp"
@@ -34,6 +36,25 @@ RefusalCode delete_opening_door(PlanEditor& editor, std::string_view room, std::
 // as the wall allows. "door width on <room>".
 RefusalCode set_opening_door_width(PlanEditor& editor, std::string_view room, std::uint64_t opening,
                                    units::Length width);
+
+// A door the user put on a measured room and the length of its wall as the
+// solve gives it: refused for a locked or missing room, a missing opening,
+// a door the sheet shows (spot_measured) or a wall that cannot be measured.
+struct UsersDoorWall {
+  job::RoomPosition at;
+  SolvedRoomEntry entry;
+  units::Length length = 0;
+};
+std::expected<UsersDoorWall, RefusalCode> users_door_wall(const PlanEditor& editor,
+                                                          std::string_view room,
+                                                          std::uint64_t opening);
+
+// The door stood at [start, start + width) and recorded under `label`,
+// unless it runs over another of the room's doors or onto open floor, or
+// the measure sheet no longer solves with it.
+RefusalCode store_users_door(PlanEditor& editor, std::string_view room, std::uint64_t opening,
+                             const UsersDoorWall& door, units::Length start, units::Length width,
+                             std::string_view label);
 
 struct DoorWallEnds {
   RoomRef room;
