@@ -9,13 +9,17 @@
 // Interface thread only, inside one frame.
 #include <cstddef>
 #include <cstdint>
+#include <expected>
+#include <string>
 
 #include "app/commands/command.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/screen/leave_intent.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/input_readers.hpp"
+#include "plan/by_wall_drawing.hpp"
 #include "plan/editor.hpp"
+#include "plan/refusal.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::commands {
@@ -71,6 +75,14 @@ class CommandHost {
   virtual void close_product_window(JobScreen&) {}
   virtual void go_to_job_product(JobScreen&, std::size_t /*index*/) {}
   virtual void add_job_product(JobScreen&, bool /*hard_surface*/) {}
+
+  // The plan's editor actions the tools call.
+  // The room drawn wall by wall (corners in the snapping set's frame) added
+  // to the job as one undo step: the new room's id, or why not.
+  virtual std::expected<std::string, plan::RefusalCode> finish_drawn_room(
+      plan::PlanEditor&, const plan::ByWallDrawing&) {
+    return std::unexpected(plan::RefusalCode::nothing_to_do);
+  }
 };
 
 }  // namespace plyfold::app::commands

@@ -22,6 +22,7 @@
 #include "app/os/graphics_record.hpp"
 #include "app/os/shell_open.hpp"
 #include "app/os/show_in_folder.hpp"
+#include "app/screen/by_wall_session.hpp"
 #include "app/screen/canvas_action.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/leave_intent.hpp"
@@ -213,6 +214,10 @@ struct JobScreen {
   std::optional<plan::RoomRef> hovered_plan_room;    // the smallest room under the pointer
   CanvasAction canvas_action = NoCanvasAction{};     // this frame's
   bool canvas_pan = false;                           // a pan with the middle button is under way
+
+  // The plan tools' states.
+  std::optional<ByWallSession> by_wall;  // exactly while the tool is Draw by wall
+  RoomWallEdit room_wall_edit;
 };
 
 // The job's carpet is turned off, or there is no plan to say.
