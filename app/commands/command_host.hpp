@@ -9,13 +9,21 @@
 // Interface thread only, inside one frame.
 #include <cstddef>
 #include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/commands/command.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/screen/leave_intent.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/input_readers.hpp"
+#include "geom/point.hpp"
+#include "plan/by_wall_drawing.hpp"
 #include "plan/editor.hpp"
+#include "plan/refusal.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::commands {
@@ -71,6 +79,34 @@ class CommandHost {
   virtual void close_product_window(JobScreen&) {}
   virtual void go_to_job_product(JobScreen&, std::size_t /*index*/) {}
   virtual void add_job_product(JobScreen&, bool /*hard_surface*/) {}
+
+  // The plan's editor actions the tools call.
+  // The room drawn wall by wall (corners in the snapping set's frame) added
+  // to the job as one undo step: the new room's id, or why not.
+  virtual std::expected<std::string, plan::RefusalCode> finish_drawn_room(
+      plan::PlanEditor&, const plan::ByWallDrawing&) {
+    return std::unexpected(plan::RefusalCode::nothing_to_do);
+  }
+  // The corners of a room whose outline can be edited, in plan points; none
+  // for any other room.
+  virtual std::optional<std::vector<geom::PlanPoint>> room_corners_for_edit(
+      const plan::PlanEditor&, std::string_view /*room_id*/) {
+    return std::nullopt;
+  }
+  // Wall `wall` of the room given a new length, keeping its first corner or
+  // its second; one undo step when done.
+  virtual plan::RefusalCode set_wall_length(plan::PlanEditor&, std::string_view /*room_id*/,
+                                            std::size_t /*wall*/, units::Length /*length*/,
+                                            bool /*keep_start*/) {
+    return plan::RefusalCode::nothing_to_do;
+  }
+  // A corner added in the middle of the room's wall.
+  virtual plan::RefusalCode add_corner(plan::PlanEditor&, std::string_view /*room_id*/,
+                                       std::size_t /*wall*/) {
+    return plan::RefusalCode::nothing_to_do;
+  }
+  // Takes out a leftover wall lying on the picked wall: whether it took one.
+  virtual bool remove_picked_leftover_wall(JobScreen&) { return false; }
 };
 
 }  // namespace plyfold::app::commands

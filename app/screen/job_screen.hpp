@@ -22,6 +22,7 @@
 #include "app/os/graphics_record.hpp"
 #include "app/os/shell_open.hpp"
 #include "app/os/show_in_folder.hpp"
+#include "app/screen/by_wall_session.hpp"
 #include "app/screen/canvas_action.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/leave_intent.hpp"
@@ -226,6 +227,10 @@ struct JobScreen {
   std::int64_t labels_left_out = 0;                  // the painted plan's, for the pane
   std::shared_ptr<CanvasCaches> canvas_caches;       // made by the canvas on its first frame
   PlanPaneHook plan_pane;
+
+  // The plan tools' states.
+  std::optional<ByWallSession> by_wall;  // exactly while the tool is Draw by wall
+  RoomWallEdit room_wall_edit;
 };
 
 // The job's carpet is turned off, or there is no plan to say.
