@@ -11,6 +11,7 @@
 #include "app/app_frame.hpp"
 #include "app/jobs_reload.hpp"
 #include "app/open_job.hpp"
+#include "app/os/app_folders.hpp"
 #include "app/os/graphics_record.hpp"
 #include "app/store/bin_checks.hpp"
 #include "app/store/desk_id.hpp"
@@ -66,7 +67,13 @@ App assemble_app(gfx::AppParts& parts, const gfx::CreationContext& cc,
   App app = build_app(ImGui::GetIO(), std::move(parts.theme), parts.folders.jobs_folder,
                       std::move(baked_fonts));
   app.start_report = std::move(report);
-  if (!parts.app_data.empty()) app.app_data_folder = parts.app_data;
+  if (!parts.app_data.empty()) {
+    app.app_data_folder = parts.app_data;
+    if (parts.folders.jobs_source != store::JobsFolderSource::Environment) {
+      app.folders_file = os::folders_file_path(parts.app_data);
+    }
+  }
+  if (!parts.folders.own_folder.empty()) app.own_folder = parts.folders.own_folder;
 
   // The shop's files of this computer's folder; each read keeps going on
   // failure and says so through the App's own messages.
@@ -79,6 +86,8 @@ App assemble_app(gfx::AppParts& parts, const gfx::CreationContext& cc,
   if (!parts.app_data.empty()) {
     if (auto desk = store::read_or_make_desk_id(parts.app_data / "desk.txt")) {
       app.desk_id = desk->id;
+    } else {
+      app.desk_message = desk.error();
     }
   }
 

@@ -29,6 +29,7 @@
 #include "app/screen/pan_zoom.hpp"
 #include "app/screen/plan_picks.hpp"
 #include "app/screen/toast.hpp"
+#include "app/store/autosave.hpp"
 #include "app/store/recovery_files.hpp"
 #include "app/store/safe_write.hpp"
 #include "app/store/settings_file.hpp"
@@ -72,14 +73,23 @@ struct RecoveryOffer {
   bool changed_since = false;  // the file is not what the work started from
 };
 
-// The autosave's state for this job.
+// The autosave's state for this job. Times are seconds of the frame clock.
+// The writer is made when the first text is handed to it, unless the job
+// came from a recovery file it then writes over; the screen shares it only
+// with its own copies, never with another job.
 struct AutosaveState {
-  std::optional<std::string> desk;
-  std::optional<std::string> desk_failure;
-  std::optional<std::filesystem::path> recovery_path;
-  std::optional<job::Job> last_written;        // the job as last written to the recovery file
+  std::optional<std::string> desk;                     // none: no autosave at all
+  std::optional<store::WriteOutcome> desk_failure;     // why there is no desk
+  std::optional<std::filesystem::path> recovery_path;  // as the writer last reported it
+  std::optional<job::Job> snapshot;                    // the job as last snapshotted
+  store::JobText pending_text;  // the newest snapshot's text, not handed over yet
+  std::optional<double> last_snapshot_at;
+  std::optional<double> first_pending_at;
+  std::optional<double> last_handoff_at;
   std::optional<store::WriteOutcome> failure;  // the last autosave that failed
+  std::shared_ptr<store::AutosaveWriter> writer;
   bool crash_copy = true;
+  bool serialise_failed = false;  // the last snapshot didn't turn into text
 };
 
 // The empty rectangle: a panel not laid out yet.
@@ -123,11 +133,6 @@ struct ShellActions {
 // The plan canvas's caches (its picture and grid mesh): the canvas
 // defines them and alone reads them.
 struct CanvasCaches;
-
-struct JobScreen;
-// The plan pane, run in the centre panel once a frame; the App puts the
-// canvas's in, and a screen without one leaves the centre empty.
-using PlanPaneHook = std::function<void(JobScreen&, ui::FrameContext&, const ui::UiLook&)>;
 
 struct JobScreen {
   // The job.
@@ -187,6 +192,7 @@ struct JobScreen {
   std::optional<LeaveIntent> leave_now;
   bool closing_confirmed = false;
   bool focus_jobs_search = false;  // left by the back-to-Jobs shortcut, with leave_now
+  bool typing_last_frame = false;  // a text field held the keyboard as the last frame ended
 
   JobScreenRequests requests;
   ShellActions shell;
@@ -226,7 +232,6 @@ struct JobScreen {
   bool canvas_pan = false;                           // a pan with the middle button is under way
   std::int64_t labels_left_out = 0;                  // the painted plan's, for the pane
   std::shared_ptr<CanvasCaches> canvas_caches;       // made by the canvas on its first frame
-  PlanPaneHook plan_pane;
 
   // The plan tools' states.
   std::optional<ByWallSession> by_wall;  // exactly while the tool is Draw by wall
