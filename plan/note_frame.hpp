@@ -14,11 +14,9 @@
 #include "plan/doors.hpp"
 #include "plan/editor.hpp"
 #include "plan/plan.hpp"
+#include "plan/room_outlines.hpp"
 
 namespace plyfold::plan {
-
-// One record per room of the plan, groups in order and rooms in order.
-std::vector<RoomOutline> room_outline_records(const Plan& plan);
 
 // Puts the note in the message: after the message the action left when it
 // left a new one, else after `done_text`. Nothing without a note.
