@@ -370,9 +370,8 @@ PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& pa
   }
   add_stairs_lines(plan, DrawScale{num, den}, drawing.items);
   furniture_label_items(plan.groups, DrawContext{painter, num, den, options}, drawing.items, {});
-  for (LabelItem& tag : renderer.held_tags) {
-    drawing.items.push_back(place_room_tag(plan, drawing.items, tag, DrawScale{num, den}));
-  }
+  RoomTagPlacer tags(plan, drawing.items, DrawScale{num, den});
+  for (LabelItem& tag : renderer.held_tags) drawing.items.push_back(tags.place(tag));
   return drawing;
 }
 
