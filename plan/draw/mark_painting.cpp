@@ -63,6 +63,8 @@ std::optional<GroupShift> shift_of(std::span<const GroupShift> moved, std::size_
   return std::nullopt;
 }
 
+}  // namespace
+
 std::vector<MarkDrawing> ordered_drawings(const Plan& plan) {
   std::vector<MarkDrawing> drawings = measured_mark_drawings(plan);
   stable_sort_small(drawings, [](const MarkDrawing& a, const MarkDrawing& b) {
@@ -70,8 +72,6 @@ std::vector<MarkDrawing> ordered_drawings(const Plan& plan) {
   });
   return drawings;
 }
-
-}  // namespace
 
 PlacedMarks paint_measured_marks(const Plan& plan, const PlanDrawing& drawing,
                                  const PlanPainter& painter, std::span<const MarkDrawing> marks,

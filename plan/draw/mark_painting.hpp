@@ -80,6 +80,9 @@ PlacedMarks paint_measured_marks(
     std::span<const MarkDrawing> marks, const AcceptMark& accept = {},
     std::optional<std::span<const geom::PlanBox>> extents = std::nullopt);
 
+// measured_mark_drawings of the plan in mark_order_key order.
+std::vector<MarkDrawing> ordered_drawings(const Plan& plan);
+
 // measured_mark_drawings of the plan in mark_order_key order, painted; the
 // three forms the renderer uses.
 PlacedMarks measured_marks_without_outcomes(const Plan& plan, const PlanDrawing& drawing,
