@@ -21,4 +21,14 @@ namespace plyfold::plan::draw {
 PlacedMarks clear_labels_from_handles(const Plan& plan, const PlanDrawing& drawing,
                                       PlacedMarks placed, std::span<const RoomRef> picked);
 
+// The same for the drawing's wall-length labels: each over a picked
+// room's handle is made a wall mark (12 drawing units off an outline wall
+// of a picked room that is not locked and does not keep its parts, else
+// 4) and placed again against the other labels; a moved label's new
+// centre is written into its entry and into the matching label item of
+// the draw list, and one that finds no place gets flag 1. Gives the number
+// of labels moved.
+std::size_t move_wall_labels_off_handles(const Plan& plan, PlanDrawing& drawing,
+                                         std::span<const RoomRef> picked);
+
 }  // namespace plyfold::plan::draw

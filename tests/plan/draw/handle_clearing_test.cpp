@@ -77,5 +77,34 @@ TEST(ClearLabelsFromHandles, ANumberOverAHandleIsPlacedAgainOffIt) {
   EXPECT_EQ(clear_labels_from_handles(f.plan, f.drawing, moved, f.picked), moved);
 }
 
+TEST(MoveWallLabelsOffHandles, ALabelOverAHandleMovesWithItsItem) {
+  Fixture f;
+  const std::vector<ObstacleBox> handles = f.handles();
+  const PlanBox& h = handles.front().box;
+  const PlanPoint on{(h.min_x + h.max_x) / 2, (h.min_y + h.max_y) / 2};
+  f.drawing.wall_labels = {{0, 0, 0, on, 60, 20, 0}, {0, 0, 2, {2000, 1500}, 60, 20, 0}};
+  LabelItem item;
+  item.subject.code = subject_wall_length;
+  item.centre = on;
+  item.half_width = 60;
+  item.half_height = 20;
+  f.drawing.items.push_back(item);
+
+  PlanDrawing unpicked = f.drawing;
+  EXPECT_EQ(move_wall_labels_off_handles(f.plan, unpicked, {}), 0U);
+  EXPECT_EQ(unpicked, f.drawing);
+
+  PlanDrawing drawing = f.drawing;
+  EXPECT_EQ(move_wall_labels_off_handles(f.plan, drawing, f.picked), 1U);
+  const PlacedWallLabel& moved = drawing.wall_labels[0];
+  EXPECT_NE(moved.centre, on);
+  EXPECT_EQ(moved.flag, 0);
+  EXPECT_FALSE(std::ranges::any_of(handles, [&](const ObstacleBox& o) {
+    return boxes_overlap(box_around(moved.centre, 60, 20), grow_box(o.box, o.margin));
+  }));
+  EXPECT_EQ(std::get<LabelItem>(drawing.items.back()).centre, moved.centre);
+  EXPECT_EQ(drawing.wall_labels[1], f.drawing.wall_labels[1]);
+}
+
 }  // namespace
 }  // namespace plyfold::plan::draw
