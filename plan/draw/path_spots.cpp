@@ -1,5 +1,6 @@
 #include "plan/draw/path_spots.hpp"
 
+#include <algorithm>
 #include <variant>
 
 #include "base/arith.hpp"
@@ -42,6 +43,19 @@ std::vector<ClearanceSegment> line_item_segments(std::span<const PlanDrawItem> i
 }
 
 bool disc_clear_of_segment(PlanPoint p, units::Length r, const Segment& segment) {
+  // A segment whose box lies more than r away on one axis is clear; most
+  // are, and this needs no squares.
+  const auto gap = [](units::Length v, units::Length a, units::Length b) -> i128 {
+    const units::Length lo = std::min(a, b);
+    const units::Length hi = std::max(a, b);
+    if (v < lo) return static_cast<i128>(lo) - v;
+    if (v > hi) return static_cast<i128>(v) - hi;
+    return 0;
+  };
+  if (r >= 0 &&
+      (gap(p.x, segment.a.x, segment.b.x) > r || gap(p.y, segment.a.y, segment.b.y) > r)) {
+    return true;
+  }
   const Wide ex = wide_diff(segment.b.x, segment.a.x);
   const Wide ey = wide_diff(segment.b.y, segment.a.y);
   const Wide wx = wide_diff(p.x, segment.a.x);

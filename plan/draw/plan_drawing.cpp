@@ -49,6 +49,9 @@ struct Renderer {
   std::vector<LabelItem> held_tags;
   std::vector<PlacedWallLabel> wall_labels;
   std::uint64_t unplaced_wall_labels = 0;
+  // The wall pieces the wall lengths keep off, kept up to date group by
+  // group (mark_extents of the list as it stands).
+  std::optional<WallPieceExtents> extents;
 
   units::Length s(std::int64_t k) const { return scale_round_up(scale.num, scale.den, k); }
 
@@ -233,7 +236,11 @@ struct Renderer {
     const units::Length open_offset = cap_at_three_scaled(plan.wall_thickness, scale.num, scale.den,
                                                           options.cap_wall_thickness != 0);
     const units::Length nudge = options.no_size_floors != 0 ? 0 : s(3);
-    const std::vector<PlanBox> extents = mark_extents(list);
+    if (!extents) {
+      extents.emplace(list);
+    } else {
+      extents->update(list);
+    }
     const TextStyle style{std::nullopt, options.wall_label_ink, 0, dimension_style};
     const std::vector<PlanBox> earlier =
         initial_wall_label_boxes(group.rooms, style, painter, scale, open_offset);
@@ -252,7 +259,7 @@ struct Renderer {
                                      room,
                                      list,
                                      anchor,
-                                     extents,
+                                     extents->boxes(),
                                      s(4),
                                      wall_label_push(anchor.direction, half, scale),
                                      wall,
@@ -345,7 +352,7 @@ PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& pa
   drawing.num = num;
   drawing.den = den;
   Renderer renderer{plan, wall_lengths, painter, DrawScale{num, den}, options, drawing.items,
-                    {},   {},           0};
+                    {},   {},           0,       std::nullopt};
   drawing.items.push_back(GridItem{grid_step(num, den)});
   renderer.floors();
   furniture_boxes(plan, drawing.items);
@@ -363,9 +370,8 @@ PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& pa
   }
   add_stairs_lines(plan, DrawScale{num, den}, drawing.items);
   furniture_label_items(plan.groups, DrawContext{painter, num, den, options}, drawing.items, {});
-  for (LabelItem& tag : renderer.held_tags) {
-    drawing.items.push_back(place_room_tag(plan, drawing.items, tag, DrawScale{num, den}));
-  }
+  RoomTagPlacer tags(plan, drawing.items, DrawScale{num, den});
+  for (LabelItem& tag : renderer.held_tags) drawing.items.push_back(tags.place(tag));
   return drawing;
 }
 

@@ -8,6 +8,7 @@
 #include "plan/draw/furniture_drawing.hpp"
 #include "plan/draw/joist_painting.hpp"
 #include "plan/draw/mark_drawing.hpp"
+#include "plan/draw/mark_layout.hpp"
 
 namespace plyfold::plan::draw {
 
@@ -113,6 +114,9 @@ PlanPage draw_plan_page_counted(const Plan& plan, bool wall_lengths, const PlanP
         flags += e.source_flag ? 1 : 0;
       };
       const units::Length margin = scale_round_up(num, den, 5);
+      // The page drawing only gains numbers between the layouts: its wall
+      // pieces are worked out once and kept up to date.
+      WallPieceExtents extents(drawing.items);
       for (const MarkRunEntry& entry : mark_runs(marks_plan, options.marks_from_plan != 0)) {
         const bool taken = k == 1 ? entry.closeness == 0 : k == 2 ? entry.closeness != 2 : true;
         if (!taken) {
@@ -121,15 +125,16 @@ PlanPage draw_plan_page_counted(const Plan& plan, bool wall_lengths, const PlanP
         }
         PlanMark& mark = copy.groups[entry.group].marks[entry.mark];
         set_mark_hidden(mark, false);
-        PlacedMarks laid = measured_marks_with_results(copy, drawing, painter);
+        extents.update(drawing.items);
+        PlacedMarks laid = measured_marks_with_results(copy, drawing, painter, extents.boxes());
         ++page.mark_layouts;
         const PlacedPlanMark* p = placed_mark(laid, entry.group, entry.mark);
         std::optional<RunNumberPlacement> where;
         if (p) where = placement_of(copy, entry, laid, *p);
         if (k == 4 && entry.closeness == 2 && !entry.source_flag && p && !p->set_at_fallback &&
             !run_number_kept(k, entry, *where, num, den)) {
-          laid = measured_marks_with_accept(copy, drawing, painter,
-                                            second_pass_accept(k, entry, copy, scale));
+          laid = measured_marks_with_accept(
+              copy, drawing, painter, second_pass_accept(k, entry, copy, scale), extents.boxes());
           ++page.mark_layouts;
           p = placed_mark(laid, entry.group, entry.mark);
           where.reset();

@@ -139,39 +139,93 @@ TagSegmentIndex index_tag_segments(std::vector<Segment> segments, units::Length 
   return index;
 }
 
-PlanDrawItem place_room_tag(const Plan& plan, std::span<const PlanDrawItem> items,
-                            const PlanDrawItem& tag, DrawScale scale) {
+void TagBoxIndex::reset(std::vector<PlanBox> boxes, units::Length cell) {
+  cell_ = std::max<units::Length>(cell, 1);
+  boxes_.clear();
+  cells_.clear();
+  wide_.clear();
+  for (const PlanBox& box : boxes) add(box);
+}
+
+void TagBoxIndex::add(const PlanBox& box) {
+  const std::size_t i = boxes_.size();
+  boxes_.push_back(box);
+  const CellRange range = cell_range(box, cell_);
+  if (cells_covered(range) > grid_cell_limit) {
+    wide_.push_back(i);
+    return;
+  }
+  for (std::int64_t y = range.first_y; y <= range.last_y; ++y) {
+    for (std::int64_t x = range.first_x; x <= range.last_x; ++x) cells_[{x, y}].push_back(i);
+  }
+}
+
+bool TagBoxIndex::overlaps(const PlanBox& query) const {
+  const auto hit = [&](std::size_t i) { return boxes_overlap(boxes_[i], query); };
+  const CellRange range = cell_range(query, cell_);
+  if (cells_covered(range) > grid_cell_limit) {
+    return std::any_of(boxes_.begin(), boxes_.end(),
+                       [&](const PlanBox& b) { return boxes_overlap(b, query); });
+  }
+  if (std::any_of(wide_.begin(), wide_.end(), hit)) return true;
+  for (std::int64_t y = range.first_y; y <= range.last_y; ++y) {
+    for (std::int64_t x = range.first_x; x <= range.last_x; ++x) {
+      const auto found = cells_.find({x, y});
+      if (found != cells_.end() && std::any_of(found->second.begin(), found->second.end(), hit)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+RoomTagPlacer::RoomTagPlacer(const Plan& plan, std::span<const PlanDrawItem> items, DrawScale scale)
+    : plan_(plan),
+      scale_(scale),
+      obstacles_(draw_item_boxes(items)),
+      segments_(tag_wall_segments(plan, items)) {}
+
+PlanDrawItem RoomTagPlacer::place(const PlanDrawItem& tag) {
   const auto* label = std::get_if<LabelItem>(&tag);
-  if (!label || label->subject.code != subject_room_name) return tag;
+  const auto unchanged = [&] {
+    for (const PlanBox& box : draw_item_boxes(std::span(&tag, 1))) {
+      if (walls_) {
+        boxes_.add(box);
+      } else {
+        obstacles_.push_back(box);
+      }
+    }
+    return tag;
+  };
+  if (!label || label->subject.code != subject_room_name) return unchanged();
   const std::uint64_t g = label->subject.payload[0];
   const std::uint64_t r = label->subject.payload[1];
-  if (g >= plan.groups.size() || r >= plan.groups[g].rooms.size()) return tag;
-  const PlanRoom& room = plan.groups[g].rooms[r];
+  if (g >= plan_.groups.size() || r >= plan_.groups[g].rooms.size()) return unchanged();
+  const PlanRoom& room = plan_.groups[g].rooms[r];
   const units::Length hw = label->half_width;
   const units::Length hh = label->half_height;
   const units::Length m = std::max<units::Length>(0, std::min(hw, hh));
-  const units::Length gap = scale_round_up(scale.num, scale.den, 3);
-  const units::Length q = std::max<units::Length>(1, scale_round_up(scale.num, scale.den, 4));
+  const units::Length gap = scale_round_up(scale_.num, scale_.den, 3);
+  const units::Length q = std::max<units::Length>(1, scale_round_up(scale_.num, scale_.den, 4));
   const PlanBox bounds = bounds_of_room_rings(room).value_or(PlanBox{});
   const units::Length cx =
       static_cast<units::Length>((static_cast<i128>(bounds.min_x) + bounds.max_x) / 2);
   const units::Length y0 = base::saturating_sub(
-      bounds.min_y, base::saturating_add(base::saturating_add(gap, plan.wall_thickness), hh));
-
-  const std::vector<PlanBox> obstacles = draw_item_boxes(items);
-  const TagSegmentIndex walls =
-      index_tag_segments(tag_wall_segments(plan, items),
-                         base::saturating_mul(2, base::saturating_add(std::max(hw, hh), m)));
+      bounds.min_y, base::saturating_add(base::saturating_add(gap, plan_.wall_thickness), hh));
+  // Any cell size answers the same; the first tag's is kept for the rest.
+  if (!walls_) {
+    boxes_.reset(std::move(obstacles_),
+                 base::saturating_mul(2, base::saturating_add(std::max(hw, hh), m)));
+    walls_ = index_tag_segments(std::move(segments_),
+                                base::saturating_mul(2, base::saturating_add(std::max(hw, hh), m)));
+  }
   const auto grown_box = [&](PlanPoint c) { return grow_box(box_around(c, hw, hh), m); };
   std::optional<PlanPoint> fallback;
   const auto passes = [&](PlanPoint c) {
     const PlanBox box = grown_box(c);
-    if (std::any_of(obstacles.begin(), obstacles.end(),
-                    [&](const PlanBox& o) { return boxes_overlap(o, box); })) {
-      return false;
-    }
-    if (walls.meets(box)) return false;
-    if (point_in_any_room(plan, c)) {
+    if (boxes_.overlaps(box)) return false;
+    if (walls_->meets(box)) return false;
+    if (point_in_any_room(plan_, c)) {
       if (!fallback) fallback = c;
       return false;
     }
@@ -180,6 +234,7 @@ PlanDrawItem place_room_tag(const Plan& plan, std::span<const PlanDrawItem> item
   const auto placed = [&](PlanPoint c) {
     LabelItem moved = *label;
     moved.centre = c;
+    boxes_.add(box_around(c, hw, hh));
     return PlanDrawItem(std::move(moved));
   };
   for (std::int64_t k = 0; k < column_candidates; ++k) {
@@ -197,10 +252,15 @@ PlanDrawItem place_room_tag(const Plan& plan, std::span<const PlanDrawItem> item
     }
   }
   for (const PlanPoint& spot :
-       ring_spots({cx, bounds.min_y}, hw, hh, scale, tag_rings, tag_ring_step)) {
+       ring_spots({cx, bounds.min_y}, hw, hh, scale_, tag_rings, tag_ring_step)) {
     if (passes(spot)) return placed(spot);
   }
   return placed(fallback.value_or(PlanPoint{cx, y0}));
+}
+
+PlanDrawItem place_room_tag(const Plan& plan, std::span<const PlanDrawItem> items,
+                            const PlanDrawItem& tag, DrawScale scale) {
+  return RoomTagPlacer(plan, items, scale).place(tag);
 }
 
 }  // namespace plyfold::plan::draw

@@ -10,6 +10,7 @@
 // every segment. Runs on the caller's thread and keeps nothing.
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "geom/box.hpp"
@@ -51,9 +52,43 @@ struct TagSegmentIndex {
 };
 TagSegmentIndex index_tag_segments(std::vector<Segment> segments, units::Length cell);
 
+// Boxes filed the same way for the strict overlap test; answers exactly as
+// testing every box.
+class TagBoxIndex {
+ public:
+  void reset(std::vector<geom::PlanBox> boxes, units::Length cell);
+  void add(const geom::PlanBox& box);
+  bool overlaps(const geom::PlanBox& query) const;
+
+ private:
+  units::Length cell_ = 1;
+  std::vector<geom::PlanBox> boxes_;
+  std::unordered_map<GridCell, std::vector<std::size_t>, GridCellHash> cells_;
+  std::vector<std::size_t> wide_;
+};
+
 // The tag with its centre moved to its spot; any item that is not a room
 // tag naming an existing room comes back as it is.
 PlanDrawItem place_room_tag(const Plan& plan, std::span<const PlanDrawItem> items,
                             const PlanDrawItem& tag, DrawScale scale);
+
+// place_room_tag for tags placed one after another, each appended to the
+// list before the next: the list's boxes and segments are gathered once,
+// and each placed tag's box joins the obstacles (tags add no lines). The
+// same answers as place_room_tag over the list with the tags before it.
+// Borrows the plan, which must outlive it.
+class RoomTagPlacer {
+ public:
+  RoomTagPlacer(const Plan& plan, std::span<const PlanDrawItem> items, DrawScale scale);
+  PlanDrawItem place(const PlanDrawItem& tag);
+
+ private:
+  const Plan& plan_;
+  DrawScale scale_;
+  std::vector<geom::PlanBox> obstacles_;  // until the first tag files them
+  std::vector<Segment> segments_;
+  std::optional<TagSegmentIndex> walls_;
+  TagBoxIndex boxes_;
+};
 
 }  // namespace plyfold::plan::draw

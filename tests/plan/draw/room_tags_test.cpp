@@ -78,6 +78,10 @@ TEST(PlaceRoomTag, ALaterTagKeepsClearOfAnEarlierOne) {
   // Up the column 4 at a time until its box grown by 5 clears the first
   // tag's box (77 … 87): 82 - 16 = 66, whose grown box ends at 76.
   EXPECT_EQ(second, (PlanPoint{100, 66}));
+  // Placed one after another by one placer: the same spots.
+  RoomTagPlacer placer(plan, {}, unit);
+  EXPECT_EQ(placer.place(tag_for(0)), list[0]);
+  EXPECT_EQ(centre_of(placer.place(tag_for(1))), second);
 }
 
 TEST(PlaceRoomTag, WallsAndLinesBlockTheGrownBox) {
@@ -124,7 +128,7 @@ TEST(RoomTagLists, BoundsSegmentsAndRooms) {
   EXPECT_EQ(draw_item_boxes(boxes), (std::vector<PlanBox>{{3, 3, 7, 7}, {-20, -5, 20, 5}}));
 }
 
-TEST(TagSegmentIndex, AnswersAsTestingEverySegment) {
+TEST(TagSegmentIndex, BothIndexesAnswerAsTestingEverySegmentAndBox) {
   // Seeded plans of short segments, long ones past 4,096 cells and boxes
   // of every size, on a small cell so that boxes cover many cells.
   std::mt19937_64 random(20261217);
@@ -139,6 +143,14 @@ TEST(TagSegmentIndex, AnswersAsTestingEverySegment) {
       segments.push_back({a, {a.x + coordinate(reach), a.y + coordinate(reach)}});
     }
     const TagSegmentIndex index = index_tag_segments(segments, 1 + plan % 7);
+    std::vector<PlanBox> filed;
+    for (const Segment& s : segments) {
+      filed.push_back({std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.x, s.b.x),
+                       std::max(s.a.y, s.b.y)});
+    }
+    TagBoxIndex boxes;
+    boxes.reset({filed.begin(), filed.begin() + 20}, 1 + plan % 7);
+    for (std::size_t i = 20; i < filed.size(); ++i) boxes.add(filed[i]);
     for (int b = 0; b < 200; ++b) {
       const PlanPoint c{coordinate(2500), coordinate(2500)};
       const std::int64_t half = b % 10 == 0 ? 5000 : 1 + b % 40;
@@ -147,6 +159,9 @@ TEST(TagSegmentIndex, AnswersAsTestingEverySegment) {
         return segment_meets_box(box, s.a, s.b);
       });
       ASSERT_EQ(index.meets(box), plain) << plan << " " << b;
+      const bool overlapping = std::any_of(filed.begin(), filed.end(),
+                                           [&](const PlanBox& f) { return boxes_overlap(f, box); });
+      ASSERT_EQ(boxes.overlaps(box), overlapping) << plan << " " << b;
     }
   }
 }
