@@ -121,6 +121,10 @@ class CommandHost {
   virtual std::string product_change_scope_text(RoomsAndFlights) { return {}; }
   // The screen's latest carpet layout, borrowed for the frame; null for none.
   virtual const layout::CarpetLayout* latest_carpet_layout(const JobScreen&) { return nullptr; }
+  // Why the measure sheet can't print as the last page, if it can't.
+  virtual std::optional<std::string> sheet_page_unavailable_reason(const JobScreen&) {
+    return std::nullopt;
+  }
   // The job's carpet layout has a patterned carpet.
   virtual bool has_patterned_carpet(const JobScreen&) { return false; }
   // The lock that keeps the room from being edited, if any.

@@ -226,32 +226,12 @@ Menu view_menu(const JobScreen& screen, const ui::FrameContext& ctx, CommandHost
           "The views, the plan's numbers, the panels, the text size, dark"};
 }
 
-struct ToolText {
-  std::string_view label;
-  std::string_view hint;
-  std::string_view key;
-};
-
-constexpr std::array<ToolText, 11> tool_texts{{
-    {"Select", "Select rooms and move them (Esc)", "Esc"},
-    {"Measure", "Measure between two points (M)", "M"},
-    {"Box select", "Select every room a box you drag touches (B)", "B"},
-    {"Box", "Draw a room as a box: drag out its rectangle, or type its size (N)", "N"},
-    {"By wall", "Draw a room wall by wall: click each corner or type each wall (W)", "W"},
-    {"Split", "Cut the picked room in two with a straight line (K)", "K"},
-    {"Door", "Add a doorway: click a room's wall (D)", "D"},
-    {"Doorwall", "Add a doorwall, a sliding patio door: click a room's wall", ""},
-    {"Window", "Add a window: click a room's wall", ""},
-    {"Stairs", "Add stairs: click where they go (S)", "S"},
-    {"Furniture", "Add furniture: click in a room, then pick a size", ""},
-}};
-
 MenuEntry tool_row(PlanTool tool, const State& s, const Note& note) {
-  const ToolText& t = tool_texts[static_cast<std::size_t>(tool)];
   const bool on =
       s.tool == static_cast<std::uint8_t>(tool) ||
       (tool == PlanTool::select && s.tool == static_cast<std::uint8_t>(PlanTool::box_select));
-  return row(t.label, t.key, command_with(CommandCode::SetTool, tool), t.hint, note, tick(on));
+  return row(tool_label(tool), tool_key_text(tool), command_with(CommandCode::SetTool, tool),
+             tool_hint(tool), note, tick(on));
 }
 
 Menu draw_menu(const JobScreen& screen, const State& s, const CommandNotes& notes,

@@ -17,6 +17,31 @@ constexpr std::array<std::string_view, 5> view_hints{
     "See each cut off the roll, in a table under the plan",
     "See the numbers to type into your quote", "See the pages as they print, then print them"};
 
+struct ToolText {
+  std::string_view label;
+  std::string_view hint;
+  std::string_view key;
+};
+
+constexpr std::array<ToolText, 11> tool_texts{{
+    {"Select", "Select rooms and move them (Esc)", "Esc"},
+    {"Measure", "Measure between two points (M)", "M"},
+    {"Box select", "Select every room a box you drag touches (B)", "B"},
+    {"Box", "Draw a room as a box: drag out its rectangle, or type its size (N)", "N"},
+    {"By wall", "Draw a room wall by wall: click each corner or type each wall (W)", "W"},
+    {"Split", "Cut the picked room in two with a straight line (K)", "K"},
+    {"Door", "Add a doorway: click a room's wall (D)", "D"},
+    {"Doorwall", "Add a doorwall, a sliding patio door: click a room's wall", ""},
+    {"Window", "Add a window: click a room's wall", ""},
+    {"Stairs", "Add stairs: click where they go (S)", "S"},
+    {"Furniture", "Add furniture: click in a room, then pick a size", ""},
+}};
+
+const ToolText& tool_text(PlanTool tool) {
+  const auto i = static_cast<std::size_t>(tool);
+  return tool_texts[i < tool_texts.size() ? i : 0];
+}
+
 std::size_t view_index(JobView view) {
   const auto i = static_cast<std::size_t>(view);
   return i < view_labels.size() ? i : 0;
@@ -71,6 +96,10 @@ std::string menu_entry_hover_text(const MenuEntry& entry) {
   if (entry.hint.ends_with(bracketed)) return entry.hint;
   return entry.hint + " " + bracketed;
 }
+
+std::string_view tool_label(PlanTool tool) { return tool_text(tool).label; }
+std::string_view tool_hint(PlanTool tool) { return tool_text(tool).hint; }
+std::string_view tool_key_text(PlanTool tool) { return tool_text(tool).key; }
 
 std::string view_shortcut_text(JobView view) {
   switch (view) {

@@ -4,6 +4,7 @@
 // and the hints the menus share with the ribbon, the view tabs and the
 // plan: each view's shortcut text and hint, Show what needs a look, and
 // the seam moves. Plain data and pure functions; any thread.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -59,6 +60,12 @@ JobsMenuEntry jobs_menu_entry_with_note(JobsMenuEntry entry, std::optional<std::
 // for separators and headings.
 std::string menu_entry_hover_text(const MenuEntry& entry);
 
+// Each plan tool's name, its hint (ending with its key when it has one),
+// and its key's text ("Esc", "M", …; empty for none).
+std::string_view tool_label(PlanTool tool);
+std::string_view tool_hint(PlanTool tool);
+std::string_view tool_key_text(PlanTool tool);
+
 // "Ctrl+1", "3", "", "Ctrl+2", "Ctrl+3" for Plan to Work order.
 std::string view_shortcut_text(JobView view);
 std::string_view view_label(JobView view);
@@ -66,6 +73,14 @@ std::string_view view_hint(JobView view);
 // The view's hint, with its shortcut in brackets when it has one.
 std::string view_tab_hint(JobView view);
 std::string needs_a_look_hint(std::uint64_t open_items);
+// The four seam moves of the menu and the ribbon, in their order.
+struct SeamStep {
+  std::string_view label;
+  units::Length step = 0;
+};
+inline constexpr std::array<SeamStep, 4> seam_steps{
+    {{"-1'", -192}, {"-1\"", -16}, {"+1\"", 16}, {"+1'", 192}}};
+
 // The hint of a seam move of `step` sixteenths for the picked room's lay
 // (0, 1, or 2 for no single laid room), with its key.
 std::string seam_nudge_hint(std::uint8_t lay, units::Length step);
