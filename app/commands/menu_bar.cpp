@@ -280,9 +280,7 @@ Menu layout_menu(const JobScreen& screen, CommandHost& host, const State& s) {
       row("Reset the carpet", "", code(CommandCode::ResetCarpet),
           "Put this room's carpet back the way it was first laid", carpet.reset),
       menu_separator(), menu_heading("Move seams")};
-  for (const auto& [label, step] :
-       std::initializer_list<std::pair<std::string_view, units::Length>>{
-           {"-1'", -192}, {"-1\"", -16}, {"+1\"", 16}, {"+1'", 192}}) {
+  for (const auto& [label, step] : seam_steps) {
     more.push_back(row(label, "", Command{CommandCode::MoveSeams, 0, step},
                        seam_nudge_hint(lay, step), carpet.turn));
   }

@@ -160,9 +160,7 @@ std::vector<RibbonGroup> layout_tab(const JobScreen& screen, CommandHost& host, 
   const Note no_carpet =
       (!s.failed && !s.has_carpet) ? Note(std::string(no_carpet_text)) : std::nullopt;
   RibbonGroup seams{"Seams", {}};
-  for (const auto& [caption, step] :
-       std::initializer_list<std::pair<std::string_view, units::Length>>{
-           {"-1'", -192}, {"-1\"", -16}, {"+1\"", 16}, {"+1'", 192}}) {
+  for (const auto& [caption, step] : seam_steps) {
     seams.buttons.push_back(
         refused(make_ribbon_button(caption, {}, Command{CommandCode::MoveSeams, 0, step},
                                    seam_nudge_hint(lay, step)),
