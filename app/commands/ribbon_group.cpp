@@ -56,6 +56,7 @@ std::optional<Command> draw_button(ui::FrameContext& ctx, const RibbonLook& look
   ui::AccessState state;
   state.disabled = !enabled;
   state.selected = b.lit;
+  state.focused = focused;
   ctx.log_node(uid, (is_tool(b) || b.toggle) ? ui::AccessRole::segment : ui::AccessRole::button,
                b.id_text, r, state);
   ui::with_hover_help(ctx, response, enabled ? b.tooltip : *b.refusal, look.small);

@@ -138,6 +138,36 @@ TEST(RibbonGroup, ClicksRefusalsAndTheDropList) {
             command_with(CommandCode::AlignRooms, Side::top));
 }
 
+TEST(RibbonGroup, ARefusedButtonExplainsItselfAfterTheDelay) {
+  Ribbon r;
+  RibbonButton seams = small_button("Seams", 1);
+  seams.refusal = "This job has no carpet.";
+  const RibbonGroup group{"Show", {seams}};
+  r.draw(group);
+  ASSERT_TRUE(r.node("Seams"));
+  const ui::Rect rect = r.node("Seams")->rect;
+  r.ui.move_to((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  const auto tip_shown = [&] {
+    bool shown = false;
+    r.ui.frame([&](ui::FrameContext& ctx) {
+      ImGui::SetCursorScreenPos({band.left, band.top});
+      ribbon_group(ctx, r.look(), group, band);
+      shown = ctx.find_node(ui::AccessRole::tooltip, "This job has no carpet.") != nullptr;
+      r.nodes = ctx.log;
+    });
+    return shown;
+  };
+  EXPECT_FALSE(tip_shown());
+  bool shown = false;
+  for (int i = 0; i < 40 && !shown; ++i) shown = tip_shown();
+  EXPECT_TRUE(shown);
+  ASSERT_TRUE(r.node("Seams"));
+  EXPECT_FALSE(r.node("Seams")->state.focused);
+  EXPECT_EQ(r.click(group, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2),
+            std::nullopt);
+  EXPECT_FALSE(r.node("Seams")->state.focused);
+}
+
 bool has_vertex_colour(ImU32 colour) {
   const ImDrawData* data = ImGui::GetDrawData();
   for (int l = 0; l < data->CmdListsCount; ++l) {
