@@ -430,9 +430,25 @@ RibbonIcon ribbon_icon_shape(PlanTool tool) {
 }
 
 RibbonIcon tool_icon_shape(PlanTool tool) {
-  // Box select and Split have their own glyphs in the tool panel's set,
-  // which has not landed: until then they show none.
-  return ribbon_icon_shape(tool);
+  switch (tool) {
+    case PlanTool::box_select: {
+      // A box whose upright sides are whole and whose top and bottom are
+      // dashed.
+      RibbonIcon icon;
+      for (const float y : {4.0f, 16.0f}) {
+        icon.strokes.push_back(open({{3, y}, {6, y}}));
+        icon.strokes.push_back(open({{9, y}, {11, y}}));
+        icon.strokes.push_back(open({{14, y}, {17, y}}));
+      }
+      icon.strokes.push_back(open({{3, 4}, {3, 16}}));
+      icon.strokes.push_back(open({{17, 4}, {17, 16}}));
+      return icon;
+    }
+    case PlanTool::split:
+      return {{closed({{3, 4}, {17, 4}, {17, 16}, {3, 16}}), open({{10, 2}, {10, 18}})}};
+    default:
+      return ribbon_icon_shape(tool);
+  }
 }
 
 std::vector<RibbonDropEntry> align_drop_entries(const std::vector<Side>& sides) {

@@ -187,6 +187,15 @@ TEST(RibbonTabs, TheJobsFileDidntOpen) {
 TEST(RibbonIcons, Shapes) {
   EXPECT_TRUE(ribbon_icon_shape(PlanTool::box_select).strokes.empty());
   EXPECT_TRUE(ribbon_icon_shape(PlanTool::split).strokes.empty());
+  const RibbonIcon box_select = tool_icon_shape(PlanTool::box_select);
+  ASSERT_EQ(box_select.strokes.size(), 8u);
+  EXPECT_EQ(box_select.strokes[1], (IconStroke{{{9, 4}, {11, 4}}, false}));
+  EXPECT_EQ(box_select.strokes[5], (IconStroke{{{14, 16}, {17, 16}}, false}));
+  EXPECT_EQ(box_select.strokes[7], (IconStroke{{{17, 4}, {17, 16}}, false}));
+  EXPECT_EQ(tool_icon_shape(PlanTool::split),
+            (RibbonIcon{{IconStroke{{{3, 4}, {17, 4}, {17, 16}, {3, 16}}, true},
+                         IconStroke{{{10, 2}, {10, 18}}, false}}}));
+  EXPECT_EQ(tool_icon_shape(PlanTool::by_wall), ribbon_icon_shape(PlanTool::by_wall));
   const std::vector<IconPoint> arc = door_swing_arc(0, 12);
   ASSERT_EQ(arc.size(), 13u);
   EXPECT_NEAR(arc.front().x, 6, 1e-5);
