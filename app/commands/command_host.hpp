@@ -16,11 +16,14 @@
 #include <vector>
 
 #include "app/commands/command.hpp"
+#include "app/commands/host_answers.hpp"
+#include "app/commands/menu_entry.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/screen/leave_intent.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/input_readers.hpp"
 #include "geom/point.hpp"
+#include "layout/records.hpp"
 #include "plan/by_wall_drawing.hpp"
 #include "plan/editor.hpp"
 #include "plan/refusal.hpp"
@@ -107,6 +110,33 @@ class CommandHost {
   }
   // Takes out a leftover wall lying on the picked wall: whether it took one.
   virtual bool remove_picked_leftover_wall(JobScreen&) { return false; }
+
+  // Read-only answers for the menus' and the ribbon's notes and hints.
+  virtual JobProgressNow job_progress_now(const JobScreen&) { return {}; }
+  // The measure-sheet rows (show or hide 34 with a tick, choose 35, remove 36).
+  virtual std::vector<MenuEntry> measure_sheet_menu(const JobScreen&) { return {}; }
+  // The plan's rooms and flights, and those on each of the job's products.
+  virtual RoomsAndFlights count_rooms_and_flights(const JobScreen&) { return {}; }
+  virtual std::vector<RoomsAndFlights> counted_rooms_per_product(const JobScreen&) { return {}; }
+  virtual std::string product_change_scope_text(RoomsAndFlights) { return {}; }
+  // The screen's latest carpet layout, borrowed for the frame; null for none.
+  virtual const layout::CarpetLayout* latest_carpet_layout(const JobScreen&) { return nullptr; }
+  // Why the measure sheet can't print as the last page, if it can't.
+  virtual std::optional<std::string> sheet_page_unavailable_reason(const JobScreen&) {
+    return std::nullopt;
+  }
+  // The job's carpet layout has a patterned carpet.
+  virtual bool has_patterned_carpet(const JobScreen&) { return false; }
+  // The lock that keeps the room from being edited, if any.
+  virtual std::optional<plan::RefusalCode> lock_refusal(const plan::PlanEditor&, plan::RoomRef) {
+    return std::nullopt;
+  }
+  // The first picked room Align can't move.
+  virtual std::optional<AlignRefusal> align_precheck(const JobScreen&) { return std::nullopt; }
+  // A hole drawn on the plan: a drawn room named "Hole" or "Hole …".
+  virtual bool is_drawn_hole(const plan::PlanRoom&) { return false; }
+  // Why the picked leftover wall can't be deleted, when it is found again.
+  virtual std::optional<std::string> leftover_wall_note(const JobScreen&) { return std::nullopt; }
 };
 
 }  // namespace plyfold::app::commands
