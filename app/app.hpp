@@ -31,6 +31,7 @@
 #include "app/store/jobs_scan.hpp"
 #include "app/store/recovery_files.hpp"
 #include "app/store/settings_file.hpp"
+#include "app/store/shop_store.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/input_readers.hpp"
 #include "app/ui/theme.hpp"
@@ -121,7 +122,9 @@ struct App {
   ui::Theme theme;
   ui::UiLook look;
 
-  // The shop's files in use.
+  // The shop's files in use; the store exists only while a shared folder
+  // is in use.
+  std::optional<store::ShopStore> store;
   job::Settings shop_settings;
   std::optional<std::filesystem::path> settings_path;
   store::ShopDetails shop_details;

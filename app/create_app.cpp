@@ -13,6 +13,7 @@
 #include "app/open_job.hpp"
 #include "app/os/app_folders.hpp"
 #include "app/os/graphics_record.hpp"
+#include "app/shop_files.hpp"
 #include "app/store/bin_checks.hpp"
 #include "app/store/desk_id.hpp"
 #include "app/store/products_file.hpp"
@@ -81,6 +82,8 @@ App assemble_app(gfx::AppParts& parts, const gfx::CreationContext& cc,
     apply_settings_file(app, store::settings_file_path(parts.folders.own_folder));
     apply_products_file(app, store::products_file_path(parts.folders.own_folder));
   }
+  // The shared folder's files, or their last copies, over this computer's.
+  if (parts.folders.shared_folder) load_shop_files(app, *parts.folders.shared_folder);
   // This desk's identity lives in the application-data folder; without one
   // there is none to read or make.
   if (!parts.app_data.empty()) {

@@ -8,6 +8,7 @@
 //
 // Interface thread only. The App holds it on the heap, so that parking it
 // behind the product library is a move.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -154,6 +155,9 @@ struct JobScreen {
   bool strip_collapsed = false;
   bool contents_shut = false;
   bool properties_shut = false;
+  // The job panel's product, customer and installer's notes sections are
+  // open: any of them opens Properties again.
+  std::array<bool, 3> reopen_properties{};
   std::uint16_t hidden_layers = 128;  // Heights hidden
   // The job summary's two contexts: nothing picked, something picked.
   bool job_summary_open_unpicked = true;

@@ -12,6 +12,7 @@
 #include "app/screen/heading.hpp"
 #include "app/screen/job_commands.hpp"
 #include "app/screen/panel_layout.hpp"
+#include "app/screen/screen_state.hpp"
 #include "app/ui/contrast.hpp"
 #include "app/ui/ui_harness.hpp"
 #include "app/ui/window_queries.hpp"
@@ -414,6 +415,22 @@ TEST_F(JobFrame, TheSheetPictureIsKeptOnlyWhileItPrints) {
   EXPECT_FALSE(kept(
       true, "This job has no measure sheet. Add one with Choose\u2026 on the View tab.", true));
   EXPECT_FALSE(kept(true, std::nullopt, false)) << "no one says it can print";
+}
+
+TEST_F(JobFrame, AJobPanelSectionThatOpensReopensProperties) {
+  js.properties_shut = true;
+  ui.ctx.memory.store<bool>(properties_shut_id(), true);
+  frame();
+  EXPECT_TRUE(js.properties_shut) << "nothing asks";
+  js.reopen_properties[1] = true;  // the customer section
+  js.quote_view = true;
+  frame();
+  EXPECT_TRUE(js.properties_shut) << "not in the Quote view, which has no Properties";
+  js.quote_view = false;
+  frame();
+  EXPECT_FALSE(js.properties_shut);
+  EXPECT_EQ(ui.ctx.memory.stored<bool>(properties_shut_id()), false);
+  EXPECT_EQ(panels()[4], "inspector");
 }
 
 }  // namespace
