@@ -7,6 +7,8 @@
 #include "app/canvas/plan_painting.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/pan_zoom_view.hpp"
+#include "plan/picking.hpp"
+#include "plan/snap_set.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -43,6 +45,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   const bool hovered = ImGui::IsItemHovered();
   screen.canvas_action = screen::NoCanvasAction{};
   screen.hovered_picked_room.reset();
+  screen.hovered_plan_room.reset();
   if (!screen.editor) return;
 
   // Fit, then keep the plan within reach.
@@ -68,8 +71,25 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   }
   if (screen.canvas_pan && !in.middle_down) screen.canvas_pan = false;
 
-  // Presses, drags, clicks and hover join here as they are built; each
-  // leaves at most one action for the pane.
+  // Presses, drags and clicks join here as they are built; each leaves at
+  // most one action for the pane.
+
+  // Hover, while no gesture runs: the smallest room under the pointer, and
+  // the picked room under it while rooms are shown.
+  if (over && !screen.canvas_pan) {
+    const plan::Plan& plan = screen.editor->plan;
+    const geom::PlanPoint at = pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y});
+    const std::vector<plan::RoomRef> under = plan::rooms_at_point(plan, at);
+    if (!under.empty()) screen.hovered_plan_room = under.front();
+    if ((screen.hidden_layers & layer_rooms) == 0) {
+      for (const plan::RoomRef& ref : under) {
+        if (plan::is_room_picked(screen.picked_rooms, plan.groups[ref.group].rooms[ref.room].id)) {
+          screen.hovered_picked_room = ref;
+          break;
+        }
+      }
+    }
+  }
 
   // The plan over its graph paper.
   if (input.look) {

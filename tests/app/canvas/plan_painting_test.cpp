@@ -3,35 +3,18 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include "app/canvas/plan_pane.hpp"
-#include "app/ui/ui_harness.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "canvas_harness.hpp"
 #include "recording_painter.hpp"
 #include "tests/data/solve_fixtures.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
 
-// The plan pane in a child of the harness's window, as the centre panel
-// holds it.
-struct PaintHarness {
-  ui::test::UiHarness ui;
-  screen::JobScreen screen;
-  ImVec2 pane{1200, 800};
-
-  explicit PaintHarness(plan::PlanEditor editor = plan::editor_fixtures::open_editor()) {
-    screen.editor = std::move(editor);
-    screen.theme = ui.theme();
-    ui.move_to(600, 400);
-  }
-  void frame() {
-    ui.frame([&](ui::FrameContext& ctx) {
-      ImGui::SetCursorScreenPos({40, 30});
-      ImGui::BeginChild("pane", pane, false, ImGuiWindowFlags_NoScrollbar);
-      ImGui::SetCursorScreenPos({40, 30});
-      plan_pane(screen, ctx, ui.look);
-      ImGui::EndChild();
-    });
+// The whole pane, painting.
+struct PaintHarness : CanvasHarness {
+  explicit PaintHarness(plan::PlanEditor editor = plan::editor_fixtures::open_editor())
+      : CanvasHarness(std::move(editor)) {
+    paint = true;
   }
   std::uint64_t rebuilds() { return canvas_caches(screen).picture.rebuilds; }
 };
