@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/canvas/canvas_clicks.hpp"
 #include "app/canvas/plan_painting.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/pan_zoom_view.hpp"
@@ -19,6 +20,10 @@ struct CanvasInput {
   commands::ViewPoint movement;
   bool middle_pressed = false;
   bool middle_down = false;
+  bool primary_pressed = false;
+  bool primary_down = false;
+  bool shift = false;
+  bool alt = false;
 };
 
 CanvasInput read_input() {
@@ -28,6 +33,10 @@ CanvasInput read_input() {
   in.movement = {io.MouseDelta.x, io.MouseDelta.y};
   in.middle_pressed = ImGui::IsMouseClicked(ImGuiMouseButton_Middle);
   in.middle_down = io.MouseDown[ImGuiMouseButton_Middle];
+  in.primary_pressed = ImGui::IsMouseClicked(ImGuiMouseButton_Left);
+  in.primary_down = io.MouseDown[ImGuiMouseButton_Left];
+  in.shift = io.KeyShift;
+  in.alt = io.KeyAlt;
   return in;
 }
 
@@ -71,8 +80,15 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   }
   if (screen.canvas_pan && !in.middle_down) screen.canvas_pan = false;
 
-  // Presses, drags and clicks join here as they are built; each leaves at
-  // most one action for the pane.
+  // The press, and a release with the press pending as a click (drags join
+  // here); a click leaves at most one action for the pane.
+  const CanvasTolerances near = canvas_tolerances(screen.view, in.alt);
+  if (in.primary_pressed && over && !screen.canvas_pan && !screen.canvas_press) {
+    press_on_canvas(screen, in.pointer->x, in.pointer->y,
+                    pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y}), in.shift,
+                    near);
+  }
+  if (screen.canvas_press && !in.primary_down) screen.canvas_action = click_on_canvas(screen, near);
 
   // Hover, while no gesture runs: the smallest room under the pointer, and
   // the picked room under it while rooms are shown.

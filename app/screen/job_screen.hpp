@@ -23,6 +23,7 @@
 #include "app/os/shell_open.hpp"
 #include "app/os/show_in_folder.hpp"
 #include "app/screen/canvas_action.hpp"
+#include "app/screen/canvas_press.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/leave_intent.hpp"
 #include "app/screen/pan_zoom.hpp"
@@ -223,6 +224,7 @@ struct JobScreen {
   std::optional<plan::RoomRef> hovered_plan_room;    // the smallest room under the pointer
   CanvasAction canvas_action = NoCanvasAction{};     // this frame's
   bool canvas_pan = false;                           // a pan with the middle button is under way
+  std::optional<CanvasPress> canvas_press;           // the primary press until its release
   std::int64_t labels_left_out = 0;                  // the painted plan's, for the pane
   std::shared_ptr<CanvasCaches> canvas_caches;       // made by the canvas on its first frame
   PlanPaneHook plan_pane;
