@@ -124,6 +124,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
         .pixels_per_point = ImGui::GetIO().DisplayFramebufferScale.x,
         .ratio = drawing_ratio(screen.view),
         .text = PlanTextContext{input.look->fonts, theme, colors},
+        .hovered_room = screen.hovered_picked_room,
     };
     screen.labels_left_out = paint_plan_on_canvas(canvas_painter, canvas_caches(screen), paint);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include "app/ui/contrast.hpp"
 #include "canvas_harness.hpp"
 #include "recording_painter.hpp"
 #include "tests/data/solve_fixtures.hpp"
@@ -64,13 +65,15 @@ struct SeededCanvas {
   screen::CanvasCaches caches;
   RecordingPainter painter;
   screen::PanZoom view;
+  std::optional<plan::RoomRef> hovered;
 
   PlanPaintInput input(Layers hidden) {
     return {.plan = plan,
             .change_count = 7,
             .hidden = hidden,
             .ratio = {1, 1},
-            .text = {ui.look.fonts, ui.theme(), ui.colors()}};
+            .text = {ui.look.fonts, ui.theme(), ui.colors()},
+            .hovered_room = hovered};
   }
   void seed(plan::draw::DrawList items) {
     const PlanPaintInput in = input(0);
@@ -140,6 +143,30 @@ int vertex_offset_rises(const ImDrawList& list) {
     offset = cmd.VtxOffset;
   }
   return rises;
+}
+
+TEST(PlanPainting, ThePickedRoomUnderThePointerIsLitOverTheFills) {
+  SeededCanvas s;
+  const std::vector<geom::PlanPoint> square{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+  s.plan.groups.emplace_back();
+  s.plan.groups[0].rooms.emplace_back();
+  s.plan.groups[0].rooms[0].outline = square;
+  s.seed({plan::draw::FillItem{square, 1, 0}, plan::draw::LineItem{{0, 0}, {100, 0}, 4, 0}});
+  s.hovered = plan::RoomRef{0, 0};
+  s.paint(layer_heights | layer_grid);
+  ASSERT_EQ(s.painter.shapes.size(), 3u);
+  EXPECT_EQ(s.painter.shapes[0].color, s.ui.colors().laid_room_fill);
+  EXPECT_EQ(s.painter.shapes[1].kind, PaintedShape::Kind::mesh);
+  EXPECT_EQ(s.painter.shapes[1].color,
+            ui::readable_overlay_color(s.ui.colors(), s.ui.colors().laid_room_fill));
+  EXPECT_EQ(s.painter.shapes[2].kind, PaintedShape::Kind::line);
+
+  s.plan.groups[0].rooms[0].locked = true;  // a locked room is not lit
+  s.paint(layer_heights | layer_grid);
+  EXPECT_EQ(s.painter.shapes.size(), 2u);
+  s.hovered = plan::RoomRef{3, 0};  // gone from the plan: skipped
+  s.paint(layer_heights | layer_grid);
+  EXPECT_EQ(s.painter.shapes.size(), 2u);
 }
 
 TEST(PlanPainting, MeshesPastSixteenBitIndicesSplitByVertexOffset) {
