@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "app/canvas/canvas_actions.hpp"
 #include "app/canvas/plan_canvas.hpp"
 #include "app/canvas/room_reveal.hpp"
 #include "app/screen/job_frame.hpp"
@@ -31,8 +32,9 @@ void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLoo
   if (screen.hovered_picked_room != hovered || screen.labels_left_out != left_out) {
     ctx.request_repaint();
   }
+  apply_canvas_action(screen, ctx);
 
-  // The legend, the frame's action, Draw by wall, the furniture list, the
+  // The legend, Draw by wall, the furniture list, the
   // empty-plan card and the tool's hint box join here as they are built.
 }
 
