@@ -1,5 +1,7 @@
 #include "app/frame_parts.hpp"
 
+#include "app/canvas/plan_pane.hpp"
+
 namespace plyfold::app {
 
 screen::JobFrameParts job_frame_parts() {

@@ -5,6 +5,7 @@
 
 #include "app/canvas/draw_filters.hpp"
 #include "app/canvas/item_painter.hpp"
+#include "app/canvas/room_highlights.hpp"
 #include "plan/draw/finish.hpp"
 
 namespace plyfold::app::canvas {
@@ -70,7 +71,14 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
     paint_plan_grid(canvas, caches.grid, input.pixels_per_point, input.ratio);
   }
   paint_plan_item_list(canvas, std::move(fills));
-  // 17: lit and hovered rooms join here.
+  // 17: the picked room under the pointer (not a locked one); the lit
+  // rooms and outlines join here.
+  if (input.hovered_room && input.hovered_room->group < input.plan.groups.size() &&
+      input.hovered_room->room < input.plan.groups[input.hovered_room->group].rooms.size()) {
+    const plan::PlanRoom& room =
+        input.plan.groups[input.hovered_room->group].rooms[input.hovered_room->room];
+    if (!room.locked) room_overlay_fill(canvas, room, picture.items);
+  }
   // 18: walls, lines, texts, rings and furniture.
   paint_plan_item_list(canvas, std::move(rest));
 

@@ -73,6 +73,7 @@ struct PlanPaintInput {
   float pixels_per_point = 1;
   screen::ExactRatio ratio;
   PlanTextContext text;
+  std::optional<plan::RoomRef> hovered_room;  // the picked room under the pointer
 };
 
 // The current plan's picture, from the cache while its key holds.

@@ -25,6 +25,7 @@
 #include "app/os/show_in_folder.hpp"
 #include "app/screen/by_wall_session.hpp"
 #include "app/screen/canvas_action.hpp"
+#include "app/screen/canvas_press.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/leave_intent.hpp"
 #include "app/screen/pan_zoom.hpp"
@@ -228,14 +229,16 @@ struct JobScreen {
   std::optional<std::int16_t> north_dialog;  // the Set north dialog is open at this angle
 
   // The plan canvas.
-  ui::Rect canvas_rect = empty_rect;                 // as last laid out
-  std::optional<std::string> reveal_room;            // a room a panel asked the plan to show
-  std::optional<plan::RoomRef> hovered_picked_room;  // the picked room under the pointer
-  std::optional<plan::RoomRef> hovered_plan_room;    // the smallest room under the pointer
-  CanvasAction canvas_action = NoCanvasAction{};     // this frame's
-  bool canvas_pan = false;                           // a pan with the middle button is under way
-  std::int64_t labels_left_out = 0;                  // the painted plan's, for the pane
-  std::shared_ptr<CanvasCaches> canvas_caches;       // made by the canvas on its first frame
+  ui::Rect canvas_rect = empty_rect;                  // as last laid out
+  std::optional<std::string> reveal_room;             // a room a panel asked the plan to show
+  std::optional<plan::RoomRef> hovered_picked_room;   // the picked room under the pointer
+  std::optional<plan::RoomRef> hovered_plan_room;     // the smallest room under the pointer
+  CanvasAction canvas_action = NoCanvasAction{};      // this frame's
+  std::optional<PendingFurniture> pending_furniture;  // a furniture click waiting for its list
+  bool canvas_pan = false;                            // a pan with the middle button is under way
+  std::optional<CanvasPress> canvas_press;            // the primary press until its release
+  std::int64_t labels_left_out = 0;                   // the painted plan's, for the pane
+  std::shared_ptr<CanvasCaches> canvas_caches;        // made by the canvas on its first frame
 
   // The plan tools' states.
   std::optional<ByWallSession> by_wall;  // exactly while the tool is Draw by wall

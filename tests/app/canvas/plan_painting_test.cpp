@@ -3,35 +3,19 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include "app/canvas/plan_pane.hpp"
-#include "app/ui/ui_harness.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "app/ui/contrast.hpp"
+#include "canvas_harness.hpp"
 #include "recording_painter.hpp"
 #include "tests/data/solve_fixtures.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
 
-// The plan pane in a child of the harness's window, as the centre panel
-// holds it.
-struct PaintHarness {
-  ui::test::UiHarness ui;
-  screen::JobScreen screen;
-  ImVec2 pane{1200, 800};
-
-  explicit PaintHarness(plan::PlanEditor editor = plan::editor_fixtures::open_editor()) {
-    screen.editor = std::move(editor);
-    screen.theme = ui.theme();
-    ui.move_to(600, 400);
-  }
-  void frame() {
-    ui.frame([&](ui::FrameContext& ctx) {
-      ImGui::SetCursorScreenPos({40, 30});
-      ImGui::BeginChild("pane", pane, false, ImGuiWindowFlags_NoScrollbar);
-      ImGui::SetCursorScreenPos({40, 30});
-      plan_pane(screen, ctx, ui.look);
-      ImGui::EndChild();
-    });
+// The whole pane, painting.
+struct PaintHarness : CanvasHarness {
+  explicit PaintHarness(plan::PlanEditor editor = plan::editor_fixtures::open_editor())
+      : CanvasHarness(std::move(editor)) {
+    paint = true;
   }
   std::uint64_t rebuilds() { return canvas_caches(screen).picture.rebuilds; }
 };
@@ -81,13 +65,15 @@ struct SeededCanvas {
   screen::CanvasCaches caches;
   RecordingPainter painter;
   screen::PanZoom view;
+  std::optional<plan::RoomRef> hovered;
 
   PlanPaintInput input(Layers hidden) {
     return {.plan = plan,
             .change_count = 7,
             .hidden = hidden,
             .ratio = {1, 1},
-            .text = {ui.look.fonts, ui.theme(), ui.colors()}};
+            .text = {ui.look.fonts, ui.theme(), ui.colors()},
+            .hovered_room = hovered};
   }
   void seed(plan::draw::DrawList items) {
     const PlanPaintInput in = input(0);
@@ -157,6 +143,30 @@ int vertex_offset_rises(const ImDrawList& list) {
     offset = cmd.VtxOffset;
   }
   return rises;
+}
+
+TEST(PlanPainting, ThePickedRoomUnderThePointerIsLitOverTheFills) {
+  SeededCanvas s;
+  const std::vector<geom::PlanPoint> square{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+  s.plan.groups.emplace_back();
+  s.plan.groups[0].rooms.emplace_back();
+  s.plan.groups[0].rooms[0].outline = square;
+  s.seed({plan::draw::FillItem{square, 1, 0}, plan::draw::LineItem{{0, 0}, {100, 0}, 4, 0}});
+  s.hovered = plan::RoomRef{0, 0};
+  s.paint(layer_heights | layer_grid);
+  ASSERT_EQ(s.painter.shapes.size(), 3u);
+  EXPECT_EQ(s.painter.shapes[0].color, s.ui.colors().laid_room_fill);
+  EXPECT_EQ(s.painter.shapes[1].kind, PaintedShape::Kind::mesh);
+  EXPECT_EQ(s.painter.shapes[1].color,
+            ui::readable_overlay_color(s.ui.colors(), s.ui.colors().laid_room_fill));
+  EXPECT_EQ(s.painter.shapes[2].kind, PaintedShape::Kind::line);
+
+  s.plan.groups[0].rooms[0].locked = true;  // a locked room is not lit
+  s.paint(layer_heights | layer_grid);
+  EXPECT_EQ(s.painter.shapes.size(), 2u);
+  s.hovered = plan::RoomRef{3, 0};  // gone from the plan: skipped
+  s.paint(layer_heights | layer_grid);
+  EXPECT_EQ(s.painter.shapes.size(), 2u);
 }
 
 TEST(PlanPainting, MeshesPastSixteenBitIndicesSplitByVertexOffset) {
