@@ -32,7 +32,8 @@ inline plan::Plan fifty_rooms() {
   for (int i = 0; i < 50; ++i) {
     plan::PlanGroup group;
     plan::PlanRoom room;
-    room.id = "R" + std::to_string(i);
+    room.id = "R";
+    room.id += std::to_string(i);
     room.name = room.id;
     room.outline = room_ring(i, 64);
     group.rooms.push_back(room);

@@ -3,15 +3,18 @@
 // rows, every third an L, every seventh with a slanted corner, with fresh
 // entries per step as the line-up makes them; and the plain shape test of
 // the same rooms for comparison; and the search for a clear landing when
-// the asked one overlaps, the nearest free spot a few feet off.
+// the asked one overlaps, the nearest free spot a few feet off; and a whole
+// pointer move of a drag of two picked groups, with and without Ctrl.
 #include "plan/overlap.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "bench/fifty_rooms.hpp"
+#include "plan/line_up_drag.hpp"
 #include "plan/overlap_clear.hpp"
 
 namespace {
@@ -85,5 +88,29 @@ void PlaceGroupClearSearch(benchmark::State& state) {
   }
 }
 BENCHMARK(PlaceGroupClearSearch);
+
+void LineUpDragStep(benchmark::State& state) {
+  plyfold::plan::Plan plan = plyfold::bench::fifty_rooms();
+  std::vector<std::size_t> dragged;
+  for (int i = 0; i < 2; ++i) {
+    plyfold::plan::PlanGroup picked;
+    PlanRoom room;
+    room.name = "P";
+    room.name += std::to_string(i);
+    const std::int64_t x = i * 7 * foot;
+    room.outline = {
+        {x, -3000}, {x + 6 * foot, -3000}, {x + 6 * foot, -3000 + 6 * foot}, {x, -3000 + 6 * foot}};
+    picked.rooms.push_back(room);
+    plan.groups.push_back(picked);
+    dragged.push_back(plan.groups.size() - 1);
+  }
+  const bool ctrl = state.range(0) != 0;
+  for (auto _ : state) {
+    // Close to the first row's top walls, a little off the line.
+    benchmark::DoNotOptimize(
+        plyfold::plan::line_up_drag(plan, dragged, 301, 1860, 48, false, ctrl));
+  }
+}
+BENCHMARK(LineUpDragStep)->Arg(0)->Arg(1);
 
 }  // namespace
