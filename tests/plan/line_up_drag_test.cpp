@@ -120,5 +120,21 @@ TEST(LineUpDrag, TheDoorMiddleTestIsExact) {
   EXPECT_FALSE(room_door_on_segment(room, {{11, 0}, {11, 10}}));
 }
 
+TEST(LineUpDrag, CtrlGoesFloorToFloorAndTellsWhetherLettingGoSharesTheWall) {
+  // B's left wall is 100 right of A's right wall; A dragged 30 towards it.
+  const Plan plan = a_and_b(0, 100);
+  const LineUpResult shared = line_up_drag(plan, first_group, 30, 0, 48, false, false);
+  EXPECT_EQ(shared.hint, 2);
+  EXPECT_EQ(shared.offset_x, 36);
+  EXPECT_EQ(shared.shared_wall_boxes.size(), 1U);
+  EXPECT_FALSE(shared.ctrl_release_shares_wall);
+  const LineUpResult ctrl = line_up_drag(plan, first_group, 30, 0, 48, false, true);
+  EXPECT_EQ(ctrl.hint, 8);
+  EXPECT_EQ(ctrl.offset_x, 100);
+  EXPECT_EQ(ctrl.offset_y, 0);
+  EXPECT_TRUE(ctrl.ctrl_release_shares_wall);
+  EXPECT_FALSE(ctrl.gap_room);
+}
+
 }  // namespace
 }  // namespace plyfold::plan
