@@ -7,6 +7,7 @@
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
+#include "job/lookup.hpp"
 #include "plan/geometry.hpp"
 #include "plan/job_words.hpp"
 
@@ -110,13 +111,25 @@ std::vector<Ring> drawn_points_to_plan(std::span<const Ring> rings, PlanPoint of
 
 std::vector<job::TextPoint> plan_point_to_drawn_corner(std::span<const PlanPoint> points,
                                                        const Plan& plan) {
+  // The most negative value is not written: the reader refuses it.
+  const auto written = [](units::Length v) {
+    return units::length_text(std::max(v, -std::numeric_limits<units::Length>::max()));
+  };
   std::vector<job::TextPoint> out;
   out.reserve(points.size());
   for (const PlanPoint p : points) {
-    out.push_back(job::TextPoint{units::length_text(saturating_sub(p.x, plan.centre.x)),
-                                 units::length_text(saturating_sub(plan.centre.y, p.y))});
+    out.push_back(job::TextPoint{written(saturating_sub(p.x, plan.centre.x)),
+                                 written(saturating_sub(plan.centre.y, p.y))});
   }
   return out;
+}
+
+std::vector<Ring> drawn_holes_on_plan(const job::Job& job, const Plan& plan, std::string_view id) {
+  const std::optional<std::size_t> at = job::find_drawn_room(job, id);
+  if (!at) return {};
+  const std::optional<std::vector<Ring>> holes = job::drawn_hole_points((*job.drawn)[*at]);
+  if (!holes) return {};
+  return drawn_points_to_plan(*holes, plan.centre);
 }
 
 PlanPoint MirrorAcross::operator()(PlanPoint p) const {
