@@ -85,6 +85,14 @@ TEST(LineUpDrag, ASharedWallSnapIsNeverReplacedByALineUp) {
   EXPECT_EQ(got.hint, 2);
   EXPECT_EQ(got.lined_up_with, "B");
   EXPECT_FALSE(got.shared_wall_boxes.empty());
+  // With Ctrl, a drag of 10 is too short to push floor to floor: the
+  // wall is still shared, E's line is still not taken, and B is offered
+  // as the room the wall is shared with.
+  const LineUpResult ctrl = line_up_drag(plan, first_group, 10, 0, 48, false, true);
+  EXPECT_EQ(ctrl.offset_x, 0);
+  EXPECT_EQ(ctrl.hint, 2);
+  EXPECT_EQ(ctrl.lined_up_with, "B");
+  EXPECT_EQ(ctrl.shared_wall_alternative, "B");
 }
 
 PlanDoor door_on(units::Length x, units::Length y0, units::Length y1, std::int64_t nx) {
