@@ -2,43 +2,34 @@
 // one with a slanted corner) tried at many offsets against fifty rooms in
 // rows, every third an L, every seventh with a slanted corner, with fresh
 // entries per step as the line-up makes them; and the plain shape test of
-// the same rooms for comparison.
+// the same rooms for comparison; and the search for a clear landing when
+// the asked one overlaps, the nearest free spot a few feet off; and a whole
+// pointer move of a drag of two picked groups, with and without Ctrl.
 #include "plan/overlap.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "bench/fifty_rooms.hpp"
+#include "plan/line_up_drag.hpp"
+#include "plan/overlap_clear.hpp"
 
 namespace {
 
 using plyfold::plan::make_overlap_entry;
 using plyfold::plan::OverlapGroup;
 using plyfold::plan::PlanRoom;
-using plyfold::plan::Ring;
 
-constexpr std::int64_t foot = 192;
-
-Ring room_ring(int i) {
-  const std::int64_t x = (i % 10) * 12 * foot;
-  const std::int64_t y = (i / 10) * 10 * foot;
-  const std::int64_t w = 12 * foot;
-  const std::int64_t h = 10 * foot;
-  if (i % 3 == 0) {
-    return {{x, y},    {x + w, y}, {x + w, y + h / 2}, {x + w / 2, y + h / 2}, {x + w / 2, y + h},
-            {x, y + h}};
-  }
-  if (i % 7 == 0) {
-    return {{x, y}, {x + w - 3 * foot, y}, {x + w, y + 3 * foot + 5}, {x + w, y + h}, {x, y + h}};
-  }
-  return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-}
+using plyfold::bench::foot;
 
 std::vector<PlanRoom> rooms_of(int from, int count) {
   std::vector<PlanRoom> rooms;
   for (int i = from; i < from + count; ++i) {
     PlanRoom room;
-    room.outline = room_ring(i);
+    room.outline = plyfold::bench::room_ring(i, 0);
     rooms.push_back(room);
   }
   return rooms;
@@ -48,7 +39,7 @@ void GroupOverlapsOnOneDragStep(benchmark::State& state) {
   const std::vector<PlanRoom> others = rooms_of(0, 50);
   std::vector<PlanRoom> moving = rooms_of(0, 1);
   PlanRoom slanted;
-  slanted.outline = room_ring(7);
+  slanted.outline = plyfold::bench::room_ring(7, 0);
   moving.push_back(slanted);
   for (auto _ : state) {
     OverlapGroup group;
@@ -80,5 +71,46 @@ void PlainShapeTestOnOneDragStep(benchmark::State& state) {
   }
 }
 BENCHMARK(PlainShapeTestOnOneDragStep);
+
+void PlaceGroupClearSearch(benchmark::State& state) {
+  plyfold::plan::Plan plan = plyfold::bench::fifty_rooms();
+  plyfold::plan::PlanGroup picked;
+  PlanRoom room;
+  room.outline = {
+      {0, -3000}, {6 * foot, -3000}, {6 * foot, -3000 + 6 * foot}, {0, -3000 + 6 * foot}};
+  picked.rooms.push_back(room);
+  plan.groups.push_back(picked);
+  const std::vector<std::size_t> dragged{plan.groups.size() - 1};
+  // Dropped 2400 down, onto the first row: free again 552 further up.
+  const plyfold::plan::ClearTarget target{304, 2400, 304, 2400};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(plyfold::plan::place_group_clear(plan, dragged, 300, 2400, target, 0));
+  }
+}
+BENCHMARK(PlaceGroupClearSearch);
+
+void LineUpDragStep(benchmark::State& state) {
+  plyfold::plan::Plan plan = plyfold::bench::fifty_rooms();
+  std::vector<std::size_t> dragged;
+  for (int i = 0; i < 2; ++i) {
+    plyfold::plan::PlanGroup picked;
+    PlanRoom room;
+    room.name = "P";
+    room.name += std::to_string(i);
+    const std::int64_t x = i * 7 * foot;
+    room.outline = {
+        {x, -3000}, {x + 6 * foot, -3000}, {x + 6 * foot, -3000 + 6 * foot}, {x, -3000 + 6 * foot}};
+    picked.rooms.push_back(room);
+    plan.groups.push_back(picked);
+    dragged.push_back(plan.groups.size() - 1);
+  }
+  const bool ctrl = state.range(0) != 0;
+  for (auto _ : state) {
+    // Close to the first row's top walls, a little off the line.
+    benchmark::DoNotOptimize(
+        plyfold::plan::line_up_drag(plan, dragged, 301, 1860, 48, false, ctrl));
+  }
+}
+BENCHMARK(LineUpDragStep)->Arg(0)->Arg(1);
 
 }  // namespace

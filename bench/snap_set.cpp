@@ -11,48 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/fifty_rooms.hpp"
+
 namespace {
 
-using plyfold::plan::Plan;
-using plyfold::plan::PlanGroup;
-using plyfold::plan::PlanRoom;
-using plyfold::plan::Ring;
-
-constexpr std::int64_t foot = 192;
-
-// Rooms 12 by 10 feet with a wall's gap between them.
-Ring room_ring(int i) {
-  const std::int64_t x = (i % 10) * (12 * foot + 64);
-  const std::int64_t y = (i / 10) * (10 * foot + 64);
-  const std::int64_t w = 12 * foot;
-  const std::int64_t h = 10 * foot;
-  if (i % 3 == 0) {
-    return {{x, y},    {x + w, y}, {x + w, y + h / 2}, {x + w / 2, y + h / 2}, {x + w / 2, y + h},
-            {x, y + h}};
-  }
-  if (i % 7 == 0) {
-    return {{x, y}, {x + w - 3 * foot, y}, {x + w, y + 3 * foot + 5}, {x + w, y + h}, {x, y + h}};
-  }
-  return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-}
-
-Plan fifty_rooms() {
-  Plan plan;
-  plan.centre = {5 * 12 * foot, 2 * 10 * foot};
-  for (int i = 0; i < 50; ++i) {
-    PlanGroup group;
-    PlanRoom room;
-    room.id = "R" + std::to_string(i);
-    room.name = room.id;
-    room.outline = room_ring(i);
-    group.rooms.push_back(room);
-    plan.groups.push_back(group);
-  }
-  return plan;
-}
+using plyfold::bench::fifty_rooms;
+using plyfold::bench::foot;
 
 void BuildSnapSet(benchmark::State& state) {
-  const Plan plan = fifty_rooms();
+  const plyfold::plan::Plan plan = fifty_rooms();
   for (auto _ : state) {
     benchmark::DoNotOptimize(plyfold::plan::wall_snap_set(plan, 64));
   }

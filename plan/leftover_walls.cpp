@@ -218,19 +218,22 @@ std::string leftover_wall_size_text(const LeftoverWall& wall) {
                                      : base::saturating_sub(wall.high.x, wall.low.x);
   const Length across = wall.vertical ? base::saturating_sub(wall.high.x, wall.low.x)
                                       : base::saturating_sub(wall.high.y, wall.low.y);
-  return units::length_text(along) + " long, " + units::fmt_length(across) + " thick";
+  std::string text = units::length_text(along);
+  text.append(" long, ").append(units::fmt_length(across)).append(" thick");
+  return text;
 }
 
 std::string leftover_wall_note(std::string_view room_name, std::optional<RefusalCode> code) {
-  const std::string lead = job::possessive(room_name) + " floor is on both sides of it. ";
-  if (!code) return lead + "Delete takes it out: the floor fills in.";
-  return lead + wall_not_removable_text(*code, room_name);
+  std::string text = job::possessive(room_name);
+  text.append(" floor is on both sides of it. ");
+  if (!code) return text.append("Delete takes it out: the floor fills in.");
+  return text.append(wall_not_removable_text(*code, room_name));
 }
 
 std::string leftover_wall_not_removable_text(RefusalCode code, std::string_view room_name) {
   if (code == RefusalCode::locked) {
-    return "Leftover wall of a locked room: it can't be taken out. Unlock " +
-           std::string(room_name) + " first.";
+    std::string text = "Leftover wall of a locked room: it can't be taken out. Unlock ";
+    return text.append(room_name).append(" first.");
   }
   if (code == RefusalCode::merged_room) {
     return "Leftover wall of a merged room that keeps its parts: it can't be taken out. Draw a "
@@ -240,20 +243,23 @@ std::string leftover_wall_not_removable_text(RefusalCode code, std::string_view 
 }
 
 std::string wall_not_removable_text(RefusalCode code, std::string_view room_name) {
-  const std::string name(room_name);
+  std::string text(room_name);
   if (code == RefusalCode::locked) {
-    return name + " is locked: this wall can't be taken out. Unlock " + name + " first.";
+    return text.append(" is locked: this wall can't be taken out. Unlock ")
+        .append(room_name)
+        .append(" first.");
   }
   if (code == RefusalCode::merged_room) {
-    return name +
-           " is a merged room that keeps its parts: this wall can't be taken out. Draw a box over "
-           "the wall and merge it in.";
+    return text.append(
+        " is a merged room that keeps its parts: this wall can't be taken out. Draw a box over "
+        "the wall and merge it in.");
   }
-  return name + " is a measured room: this wall can't be taken out.";
+  return text.append(" is a measured room: this wall can't be taken out.");
 }
 
 std::string wall_removed_text(units::Area area, std::string_view room_name) {
-  return "Wall removed. " + units::fmt_area(area) + " added to " + std::string(room_name) + ".";
+  std::string text = "Wall removed. ";
+  return text.append(units::fmt_area(area)).append(" added to ").append(room_name).append(".");
 }
 
 std::vector<OtherRoomLessDoors> other_rooms_less_doors(const Plan& plan, std::string_view id) {

@@ -6,6 +6,7 @@
 
 #include "base/arith.hpp"
 #include "plan/geometry.hpp"
+#include "plan/snapping.hpp"
 
 namespace plyfold::plan {
 
@@ -132,6 +133,19 @@ GroupLineUp line_up_dragged_group(const Plan& plan, std::size_t group, Length dx
   if (group >= plan.groups.size()) return answer;
   const PlanGroup& dragged = plan.groups[group];
   const Length t = plan.wall_thickness;
+
+  // Drawn stairs line up as an outline: with the walls and corners around
+  // them, not by doors and wall thicknesses.
+  const bool drawn_kind =
+      dragged.kind == PlanGroupKind::drawn || dragged.kind == PlanGroupKind::merged;
+  if (drawn_kind && !dragged.rooms.empty() && dragged.rooms.front().stairs) {
+    const OutlineSnap snap = snap_moved_outline(
+        plan, RoomRef{group, 0}, dragged.rooms.front().outline, dx, dy, reach, filter);
+    for (const SnapLine& line : snap.lines) answer.guides.push_back({line.from, line.to});
+    answer.offset = {snap.dx, snap.dy};
+    answer.code = answer.x_code = answer.y_code = static_cast<std::uint8_t>(snap.kind);
+    return answer;
+  }
 
   std::vector<std::size_t> others;
   for (std::size_t g = 0; g < plan.groups.size(); ++g) {

@@ -6,6 +6,7 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "plan/geometry.hpp"
+#include "plan/leftover_walls.hpp"
 #include "plan/room_refs.hpp"
 #include "plan/snap_set.hpp"
 #include "plan/transforms.hpp"
@@ -258,7 +259,9 @@ PickedItem pick_at_point(const Plan& plan, std::span<const std::string> picked_i
       }
     }
   }
-  // Leftover walls are not found yet: none is offered.
+  if (const std::optional<LeftoverWall> wall = leftover_wall_at(plan, point, handle_reach)) {
+    return {PickedKind::leftover_wall, wall->room_ref, wall->number};
+  }
   if (const auto ref = picked_room_at_point(plan, picked_ids, point)) {
     const bool stairs = plan.groups[ref->group].rooms[ref->room].stairs.has_value();
     return {stairs ? PickedKind::stairs : PickedKind::room, *ref, 0};

@@ -85,7 +85,9 @@ struct PickedItem {
 
 // Handles of the one picked plain room within `handle_reach`, then doors
 // and windows within `item_reach`, then placed items (the last drawn
-// first), then the picked or smallest room under the point.
+// first), then a leftover wall within `handle_reach` (its index is its
+// number among the room's leftover walls), then the picked or smallest
+// room under the point.
 PickedItem pick_at_point(const Plan& plan, std::span<const std::string> picked_ids,
                          geom::PlanPoint point, units::Length handle_reach,
                          units::Length item_reach);

@@ -7,6 +7,7 @@
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
+#include "job/lookup.hpp"
 #include "plan/geometry.hpp"
 #include "plan/job_words.hpp"
 
@@ -122,6 +123,14 @@ std::vector<job::TextPoint> plan_point_to_drawn_corner(std::span<const PlanPoint
                                  units::length_text(held(saturating_sub(plan.centre.y, p.y)))});
   }
   return out;
+}
+
+std::vector<Ring> drawn_holes_on_plan(const job::Job& job, const Plan& plan, std::string_view id) {
+  const std::optional<std::size_t> at = job::find_drawn_room(job, id);
+  if (!at) return {};
+  const std::optional<std::vector<Ring>> holes = job::drawn_hole_points((*job.drawn)[*at]);
+  if (!holes) return {};
+  return drawn_points_to_plan(*holes, plan.centre);
 }
 
 PlanPoint MirrorAcross::operator()(PlanPoint p) const {

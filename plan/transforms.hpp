@@ -10,12 +10,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "geom/box.hpp"
 #include "geom/point.hpp"
 #include "geom/shape.hpp"
 #include "job/drawn.hpp"
+#include "job/job.hpp"
 #include "plan/door.hpp"
 #include "plan/plan.hpp"
 #include "plan/room.hpp"
@@ -50,6 +52,11 @@ std::vector<Ring> drawn_points_to_plan(std::span<const Ring> rings, geom::PlanPo
 // length texts without inch marks.
 std::vector<job::TextPoint> plan_point_to_drawn_corner(std::span<const geom::PlanPoint> points,
                                                        const Plan& plan);
+
+// The holes of the drawn room with the id, moved onto the plan as the
+// drawn points are about the plan's centre; empty when no drawn room has
+// the id or one of its texts does not read.
+std::vector<Ring> drawn_holes_on_plan(const job::Job& job, const Plan& plan, std::string_view id);
 
 // Mirrors points across the middle line between a and b: across the
 // vertical line (x becomes a.x + b.x - x) with the flag clear, across the

@@ -112,5 +112,47 @@ TEST(LineUp, AStairsRoomTouchesADrawnGroupWithoutLookingAtWalls) {
   EXPECT_FALSE(line_up_room_filter(plan.groups[0], plan.groups[1].rooms[0]));
 }
 
+TEST(LineUp, AtOneDistanceTheFirstPairStaysUnlessALaterOneKeepsAGapTheFirstLacks) {
+  // Mode 2: A's east wall (side +1) is 80 short of one wall thickness from
+  // B's west wall; its gap is set back to 0, since the move would not push
+  // it off B. A's west wall is 80 short of C's east wall at one thickness
+  // too, and that pair keeps its gap of -64: it replaces the first.
+  Plan plan = two_rooms(1104);
+  PlanGroup c;
+  c.kind = PlanGroupKind::drawn;
+  c.rooms = {drawn_box("C", -944, 500, 16, 1460)};
+  plan.groups.push_back(c);
+  const LineUpOptions no_wall{2, {0, 0}};
+  const GroupLineUp got = line_up_dragged_group(plan, 0, 0, 0, reach, every, no_wall);
+  EXPECT_EQ(got.offset.x, 80);
+  EXPECT_TRUE(got.x_lined_up);
+  EXPECT_EQ(got.x_gap, -64);
+  // Without C the first pair stands, with no gap.
+  const GroupLineUp alone = line_up_dragged_group(two_rooms(1104), 0, 0, 0, reach, every, no_wall);
+  EXPECT_EQ(alone.offset.x, 80);
+  EXPECT_EQ(alone.x_gap, 0);
+}
+
+TEST(LineUp, DrawnStairsSnapAsAnOutline) {
+  Plan plan = two_rooms(1040);
+  plan.groups[0].rooms[0].stairs = PlanStairs{};
+  plan.groups[0].rooms[0].doors = {door_on(960, 300, 600, -1024)};
+  // The east side 30 short of B's west wall and the top 5 below B's: onto
+  // both lines.
+  const GroupLineUp got = line_up_dragged_group(plan, 0, 50, 5, reach, every, {});
+  EXPECT_EQ(got.offset, (PlanVector{80, 0}));
+  EXPECT_EQ(got.code, 5);
+  EXPECT_EQ(got.x_code, 5);
+  EXPECT_EQ(got.y_code, 5);
+  EXPECT_FALSE(got.x_lined_up);
+  EXPECT_EQ(got.guides, (std::vector<PointPair>{{{1040, 0}, {1040, 960}}, {{50, 0}, {2000, 0}}}));
+  // Nothing near: whole inches, 255.
+  Plan far = two_rooms(5000, 3000);
+  far.groups[0].rooms[0].stairs = PlanStairs{};
+  const GroupLineUp alone = line_up_dragged_group(far, 0, 50, 5, reach, every, {});
+  EXPECT_EQ(alone.offset, (PlanVector{48, 0}));
+  EXPECT_EQ(alone.code, line_up_none);
+}
+
 }  // namespace
 }  // namespace plyfold::plan

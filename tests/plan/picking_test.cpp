@@ -167,6 +167,29 @@ TEST(Picking, TheItemUnderThePointer) {
   EXPECT_EQ(pick_at_point(plan, two, {9000, 9000}, 16, 16), PickedItem{});
 }
 
+TEST(Picking, ALeftoverWallWithinTheHandleReachComesBeforeTheRoom) {
+  // Two 5-foot rooms merged around the 4-inch slot between them, which
+  // runs from y 64 to the outline at y 960, between x 960 and 1024.
+  PlanRoom merged;
+  merged.id = merged.name = "M1";
+  merged.outline = {{0, 0},     {1984, 0}, {1984, 960}, {1024, 960},
+                    {1024, 64}, {960, 64}, {960, 960},  {0, 960}};
+  PlanGroup group;
+  group.kind = PlanGroupKind::placed;
+  group.rooms = {merged};
+  Plan plan;
+  plan.wall_thickness = 64;
+  plan.groups = {group};
+  const PickedItem wall{PickedKind::leftover_wall, {0, 0}, 0};
+  EXPECT_EQ(pick_at_point(plan, Ids{}, {990, 500}, 16, 16), wall);
+  // The reach widens the wall across: (128 - 64) / 2 on each side.
+  EXPECT_EQ(pick_at_point(plan, Ids{}, {928, 500}, 128, 16), wall);
+  EXPECT_EQ(pick_at_point(plan, Ids{}, {927, 500}, 128, 16),
+            (PickedItem{PickedKind::room, {0, 0}, 0}));
+  EXPECT_EQ(pick_at_point(plan, Ids{}, {928, 500}, 16, 128),
+            (PickedItem{PickedKind::room, {0, 0}, 0}));
+}
+
 TEST(Picking, PointerShapes) {
   Plan plan = nested();
   plan.groups[0].kind = PlanGroupKind::anchor;

@@ -125,11 +125,14 @@ TEST(SortOrders, MergeEffectRanksPutKindOneFirstAndKeepFoundOrder) {
   EXPECT_EQ(merge_effect_rank(10), 255);
   // (kind, order found)
   std::vector<std::pair<std::uint8_t, int>> found{{0, 1}, {2, 2}, {1, 3}, {0, 4}, {1, 5}};
-  stable_sort_small(found, [](const auto& a, const auto& b) {
-    return merge_effect_rank(a.first) < merge_effect_rank(b.first);
-  });
+  sort_merge_effects(found, [](const auto& e) { return e.first; });
   EXPECT_EQ(found,
             (std::vector<std::pair<std::uint8_t, int>>{{1, 3}, {1, 5}, {0, 1}, {0, 4}, {2, 2}}));
+  // Less doors, then beyond a door, then last a door of the picked rooms:
+  // the door of the picked rooms (kind 3) comes first.
+  std::vector<std::pair<std::uint8_t, int>> refusal{{0, 1}, {2, 2}, {3, 3}};
+  sort_merge_effects(refusal, [](const auto& e) { return e.first; });
+  EXPECT_EQ(refusal.front().first, 3);
 }
 
 TEST(SortOrders, OutwardOpeningsNoRoomBeyondFirstThenFlagsThenWidth) {

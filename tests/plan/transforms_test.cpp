@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "geom/shape.hpp"
+#include "job/lookup.hpp"
 #include "plan/geometry.hpp"
 
 namespace plyfold::plan {
@@ -128,19 +130,47 @@ TEST(PlanTransformsDrawn, PlanPointsToCornerTextsFromTheCentre) {
   EXPECT_TRUE(plan_point_to_drawn_corner({}, plan).empty());
 }
 
-// A point at the very bottom of the range is written one above it, so the
-// job reads back.
-TEST(PlanTransformsToDrawn, TheBottomOfTheRangeIsWrittenOneAbove) {
-  constexpr std::int64_t kLow = std::numeric_limits<std::int64_t>::min();
-  constexpr std::int64_t kHigh = std::numeric_limits<std::int64_t>::max();
+TEST(PlanTransformsDrawn, CornerTextsNeverHoldTheMostNegativeValueAndReadBack) {
   Plan plan;
-  plan.centre = {100, -100};
-  const std::vector<PlanPoint> points{{kLow, kHigh}};
+  plan.centre = {0, -1};
+  // x - 0 is the most negative value; -1 - kMax saturates to it too.
+  const std::vector<PlanPoint> points{{kMin, kMax}, {kMin + 1, 5}, {7, -9}};
   const std::vector<job::TextPoint> corners = plan_point_to_drawn_corner(points, plan);
-  ASSERT_EQ(corners.size(), 1U);
-  EXPECT_EQ(corners[0].x, units::length_text(-kHigh));
-  EXPECT_EQ(corners[0].y, units::length_text(-kHigh));
-  EXPECT_EQ(units::parse_signed_length(corners[0].x), -kHigh);
+  ASSERT_EQ(corners.size(), 3U);
+  EXPECT_EQ(corners[0], (job::TextPoint{units::length_text(-kMax), units::length_text(-kMax)}));
+  job::DrawnRoom room;
+  room.corners = corners;
+  const std::optional<std::vector<PlanPoint>> read = job::drawn_corner_points(room);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, (std::vector<PlanPoint>{{-kMax, -kMax}, {kMin + 1, -6}, {7, 8}}));
+  // The value left out is the one the reader refuses.
+  room.corners = {{units::length_text(kMin), "0"}};
+  EXPECT_FALSE(job::drawn_corner_points(room));
+  // Back on the plan the points stand where they were, but for the
+  // saturated ones.
+  EXPECT_EQ(drawn_points_to_plan(std::vector<Ring>{*read}, plan.centre),
+            (std::vector<Ring>{{{-kMax, kMax - 1}, {kMin + 1, 5}, {7, -9}}}));
+}
+
+TEST(PlanTransformsDrawn, DrawnHolesComeOntoThePlanAboutTheCentre) {
+  job::DrawnRoom room;
+  room.id = "D1";
+  room.corners = {{"0", "0"}, {"10'0", "0"}, {"10'0", "10'0"}};
+  room.holes =
+      std::vector<std::vector<job::TextPoint>>{{{"1'0", "1'0"}, {"2'0", "1'0"}, {"2'0", "2'0"}}};
+  job::Job job;
+  job.drawn = std::vector<job::DrawnRoom>{room};
+  Plan plan;
+  plan.centre = {1000, 2000};
+  EXPECT_EQ(drawn_holes_on_plan(job, plan, "D1"),
+            (std::vector<Ring>{{{1192, 1808}, {1384, 1808}, {1384, 1616}}}));
+  EXPECT_TRUE(drawn_holes_on_plan(job, plan, "D2").empty());
+  // No holes, or a text that does not read: nothing.
+  (*job.drawn)[0].holes.reset();
+  EXPECT_TRUE(drawn_holes_on_plan(job, plan, "D1").empty());
+  (*job.drawn)[0].holes = std::vector<std::vector<job::TextPoint>>{{{"x", "1'0"}}};
+  EXPECT_TRUE(drawn_holes_on_plan(job, plan, "D1").empty());
+  EXPECT_TRUE(drawn_holes_on_plan(job::Job{}, plan, "D1").empty());
 }
 
 // ---- mirroring ----
