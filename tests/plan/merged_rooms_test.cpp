@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -231,6 +232,10 @@ TEST_F(MergedRooms, AMeasuredPartIsTracedToItsSection) {
   EXPECT_EQ(find(plan, "LS1"), nullptr);  // taken off its section
   EXPECT_NE(find(plan, "DS1"), nullptr);
   EXPECT_EQ(merged->area, 1920 * 2304 + 1920 * 1920);  // the two floors, nothing between
+  // X1 measures the front room's east wall, which went into the merge.
+  const auto x1 = std::ranges::find(section.marks, std::string("X1"), &PlanMark::id);
+  ASSERT_NE(x1, section.marks.end());
+  EXPECT_TRUE(x1->on_removed_room);
 }
 
 TEST_F(MergedRooms, ASectionWhoseRoomsAreAllPartsKeepsItsGroup) {
