@@ -1,6 +1,8 @@
 #include "plan/wall_removal.hpp"
 
 #include "base/arith.hpp"
+#include "base/checked128.hpp"
+#include "plan/doors.hpp"
 #include "plan/room_floor.hpp"
 
 namespace plyfold::plan {
@@ -50,19 +52,47 @@ std::vector<geom::PlanPoint> straight_run_corners(std::span<const geom::PlanPoin
   return corners;
 }
 
-bool door_ends_unmoved(PointPair old_ends, PointPair new_ends, geom::PlanPoint wall_start,
-                       geom::PlanPoint wall_end) {
-  const bool exact = wall_start.x == wall_end.x || wall_start.y == wall_end.y;
-  return (near(old_ends.start, new_ends.start, exact) && near(old_ends.end, new_ends.end, exact)) ||
-         (near(old_ends.start, new_ends.end, exact) && near(old_ends.end, new_ends.start, exact));
+units::Length door_spot_on_new_wall(std::span<const geom::PlanPoint> outline, std::size_t wall,
+                                    geom::PlanPoint old_a, geom::PlanPoint old_b,
+                                    units::Length distance) {
+  if (wall >= outline.size()) return distance;
+  const geom::PlanPoint a = outline[wall];
+  const geom::PlanPoint b = outline[(wall + 1) % outline.size()];
+  // The two walls run the same way when their directions' dot product is
+  // not negative; one past 128 bits is taken as the same way.
+  const auto dx = base::checked_mul128(base::i128{b.x} - a.x, base::i128{old_b.x} - old_a.x);
+  const auto dy = base::checked_mul128(base::i128{b.y} - a.y, base::i128{old_b.y} - old_a.y);
+  const auto dot = dx && dy ? base::checked_add128(*dx, *dy) : std::nullopt;
+  const bool same_way = !dot || *dot >= 0;
+  const units::Length from_first =
+      same_way ? distance_along_segment(a, b, old_a) : distance_along_segment(b, a, old_a);
+  return base::saturating_add(distance, from_first);
 }
 
-std::optional<std::string> window_refit_note(std::string_view room, std::size_t dropped) {
-  if (dropped == 0) return std::nullopt;
-  const std::string name(room);
-  if (dropped == 1) return "A window on " + name + " no longer fits its wall after the merge.";
-  return std::to_string(dropped) + " windows on " + name +
-         " no longer fit their walls after the merge.";
+bool door_ends_unmoved(std::span<const geom::PlanPoint> outline, std::size_t wall,
+                       units::Length distance, units::Length width, PointPair old_ends) {
+  if (wall >= outline.size()) return false;
+  const geom::PlanPoint a = outline[wall];
+  const geom::PlanPoint b = outline[(wall + 1) % outline.size()];
+  const bool exact = a.x == b.x || a.y == b.y;
+  const geom::PlanPoint near_end = point_along_segment(a, b, distance);
+  const geom::PlanPoint far_end = point_along_segment(a, b, base::saturating_add(distance, width));
+  return (near(old_ends.start, near_end, exact) && near(old_ends.end, far_end, exact)) ||
+         (near(old_ends.start, far_end, exact) && near(old_ends.end, near_end, exact));
+}
+
+std::optional<std::string> window_refit_note(
+    std::span<const std::pair<std::string, std::size_t>> dropped) {
+  std::string text;
+  for (const auto& [room, count] : dropped) {
+    if (count == 0) continue;
+    if (!text.empty()) text += " ";
+    text += count == 1 ? "A window on " + room + " no longer fits its wall after the merge."
+                       : std::to_string(count) + " windows on " + room +
+                             " no longer fit their walls after the merge.";
+  }
+  if (text.empty()) return std::nullopt;
+  return text;
 }
 
 }  // namespace plyfold::plan

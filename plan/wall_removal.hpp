@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "geom/point.hpp"
@@ -30,14 +31,27 @@ std::optional<std::string> wall_not_removed_text(RefusalCode code, std::string_v
 // neighbours, in outline order.
 std::vector<geom::PlanPoint> straight_run_corners(std::span<const geom::PlanPoint> outline);
 
-// Whether the carried span's ends are the old ends, in either order:
-// exactly on a new wall along an axis, within a sixteenth in each
-// coordinate on a slanted one.
-bool door_ends_unmoved(PointPair old_ends, PointPair new_ends, geom::PlanPoint wall_start,
-                       geom::PlanPoint wall_end);
+// How far from the first corner of wall `wall` of the new outline a door
+// that stood `distance` along the old wall a→b stands: the distance plus
+// where a falls along the new wall (its exact foot, to the nearest
+// sixteenth), counted from the new wall's far end when the two walls run
+// opposite ways; saturating. The old distance itself for a wall the
+// outline does not have.
+units::Length door_spot_on_new_wall(std::span<const geom::PlanPoint> outline, std::size_t wall,
+                                    geom::PlanPoint old_a, geom::PlanPoint old_b,
+                                    units::Length distance);
 
-// "A window on Den no longer fits its wall after the merge." and the
-// plural; nothing for none.
-std::optional<std::string> window_refit_note(std::string_view room, std::size_t dropped);
+// Whether the points `distance` and `distance + width` along wall `wall`
+// of the outline are the door's old ends, in either order: exactly on a
+// wall along an axis, within a sixteenth in each coordinate on a slanted
+// one. False for a wall the outline does not have.
+bool door_ends_unmoved(std::span<const geom::PlanPoint> outline, std::size_t wall,
+                       units::Length distance, units::Length width, PointPair old_ends);
+
+// For each room with windows dropped: "A window on Den no longer fits its
+// wall after the merge." or "<n> windows on Den no longer fit their walls
+// after the merge.", joined by single spaces; nothing when none was.
+std::optional<std::string> window_refit_note(
+    std::span<const std::pair<std::string, std::size_t>> dropped);
 
 }  // namespace plyfold::plan
