@@ -19,10 +19,6 @@ bool near(geom::PlanPoint a, geom::PlanPoint b, bool exact) {
 
 }  // namespace
 
-std::string wall_removed_text(units::Area area, std::string_view room) {
-  return "Wall removed. " + units::fmt_area(area) + " added to " + std::string(room) + ".";
-}
-
 std::optional<std::string> wall_not_removed_text(RefusalCode code, std::string_view room) {
   const std::string name(room);
   switch (code) {

@@ -1,6 +1,6 @@
 #pragma once
 // The words and small exact tests of taking a leftover wall out of a drawn
-// room: the sentence of a removal and of each refusal, the corners that
+// room: the sentence of each refusal, the corners that
 // sat in the middle of a straight wall before (which stay corners where
 // the new outline still runs through them), whether a door or window
 // carried onto a new wall still stands where it stood, and the note on
@@ -18,9 +18,6 @@
 #include "units/length.hpp"
 
 namespace plyfold::plan {
-
-// "Wall removed. 2.25 SF added to Den."
-std::string wall_removed_text(units::Area area, std::string_view room);
 
 // The sentence a refused removal leaves in the message: for nothing_to_do,
 // walls_would_cross, locked, measured_room and merged_room; nothing for

@@ -13,8 +13,7 @@
 namespace plyfold::plan {
 namespace {
 
-TEST(WallRemovalWords, TheRemovalAndItsRefusals) {
-  EXPECT_EQ(wall_removed_text(36 * 256 * 9, "Den"), "Wall removed. 2.25 SF added to Den.");
+TEST(WallRemovalWords, TheRefusals) {
   struct Case {
     RefusalCode code;
     std::optional<std::string> want;
