@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/text.hpp"
+#include "units/length.hpp"
 
 namespace plyfold::plan {
 
@@ -95,5 +96,7 @@ std::optional<std::string> parse_date_text(std::string_view text) {
     return std::nullopt;
   return padded(year, 4) + "-" + padded(month, 2) + "-" + padded(day, 2);
 }
+
+std::string window_width_text(const PlacedSpan& window) { return units::length_text(window.width); }
 
 }  // namespace plyfold::plan

@@ -91,22 +91,12 @@ std::optional<PlanDoor> carried_door(const PlanDoor& door, std::span<const PlanP
 // The first exactly equal corner, else the nearest by exact squared
 // distance, the lowest index of equals.
 std::size_t nearest_outline_corner(std::span<const PlanPoint> outline, PlanPoint p) {
-  std::size_t best = 0;
-  // The sum of two squares can pass 128 bits: (carry, low part).
-  std::pair<bool, base::u128> best_d{true, ~base::u128{0}};
-  for (std::size_t k = 0; k < outline.size(); ++k) {
-    if (outline[k] == p) return k;
-    const base::u128 dx = base::magnitude128(i128{outline[k].x} - p.x);
-    const base::u128 dy = base::magnitude128(i128{outline[k].y} - p.y);
-    base::u128 sum = 0;
-    const bool carry = __builtin_add_overflow(dx * dx, dy * dy, &sum);
-    const std::pair<bool, base::u128> d{carry, sum};
-    if (d < best_d) {
-      best_d = d;
-      best = k;
-    }
-  }
-  return best;
+  const auto same = std::ranges::find(outline, p);
+  if (same != outline.end()) return static_cast<std::size_t>(same - outline.begin());
+  if (outline.empty()) return 0;
+  return nearest_corner(outline, 1, outline.size(), p,
+                        NearestCorner{squared_distance(outline[0], p), 0})
+      .index;
 }
 
 // Where the merged room's count starts, before it is put on a merged
@@ -197,14 +187,12 @@ PlanGroup merged_group(const job::Job& job, const job::Merge& merge, const geom:
   for (const PlanRoom* part : parts) part_rooms.push_back(*part);
   room.windows = windows_on_merged_outline(job, merge.id, part_rooms, room.outline);
 
+  room.assumption_texts = part_notes(parts, nullptr);
+  room.on_walls = part_wall_segments(parts, {});
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const PlanRoom& part = *parts[i];
     room.locked = room.locked || part.locked;
     info.part_labels.emplace_back(part.name, part.area_text);
-    for (const std::string& note : part.assumption_texts) {
-      room.assumption_texts.push_back(part.id + ": " + note);
-    }
-    room.on_walls.insert(room.on_walls.end(), part.on_walls.begin(), part.on_walls.end());
     const RoomKind kind = room_kind(part);
     if (kind != RoomKind::drawn && kind != RoomKind::merged) {
       info.has_measured_part = true;
@@ -212,11 +200,7 @@ PlanGroup merged_group(const job::Job& job, const job::Merge& merge, const geom:
           PartSource{part_groups[i]->section_id, part_groups[i]->source_id, part.id});
     }
   }
-  for (std::size_t k = 0; k < room.outline.size(); ++k) {
-    if (auto source = corner_source(parts, merge.parts, room.outline[k], k)) {
-      info.corner_sources.push_back(std::move(*source));
-    }
-  }
+  info.corner_sources = merged_corner_sources(room.outline, 0, parts, merge.parts);
   info.measured_by = measured_by_of(parts);
   room.merge = std::move(info);
   return new_plan_group("merged " + merge.id, merge.id, PlanGroupKind::merged, 0, std::move(room),
@@ -287,6 +271,62 @@ std::optional<CornerSource> corner_source(std::span<const PlanRoom* const> parts
   return std::nullopt;
 }
 
+SquaredDistance squared_distance(PlanPoint a, PlanPoint b) {
+  const base::u128 dx = base::magnitude128(i128{a.x} - b.x);
+  const base::u128 dy = base::magnitude128(i128{a.y} - b.y);
+  SquaredDistance d;
+  d.past_128_bits = __builtin_add_overflow(dx * dx, dy * dy, &d.low);
+  return d;
+}
+
+NearestCorner nearest_corner(std::span<const PlanPoint> points, std::size_t first, std::size_t end,
+                             PlanPoint target, NearestCorner best) {
+  for (std::size_t k = first; k < end && k < points.size(); ++k) {
+    const SquaredDistance d = squared_distance(points[k], target);
+    if (d < best.squared) best = NearestCorner{d, k};
+  }
+  return best;
+}
+
+std::vector<CornerSource> merged_corner_sources(std::span<const PlanPoint> outline,
+                                                std::size_t start,
+                                                std::span<const PlanRoom* const> parts,
+                                                std::span<const std::string> part_names) {
+  std::vector<CornerSource> sources;
+  for (std::size_t k = start; k < outline.size(); ++k) {
+    if (auto source = corner_source(parts, part_names, outline[k], k))
+      sources.push_back(std::move(*source));
+  }
+  return sources;
+}
+
+std::vector<std::string> part_notes(std::span<const PlanRoom* const> parts,
+                                    const PlanRoom* further) {
+  std::vector<std::string> notes;
+  const auto add = [&](const PlanRoom& room) {
+    for (const std::string& note : room.assumption_texts) notes.push_back(room.id + ": " + note);
+  };
+  for (const PlanRoom* part : parts) add(*part);
+  if (further) add(*further);
+  return notes;
+}
+
+std::vector<PointPair> part_wall_segments(std::span<const PlanRoom* const> parts,
+                                          std::span<const PointPair> further) {
+  std::vector<PointPair> segments;
+  for (const PlanRoom* part : parts)
+    segments.insert(segments.end(), part->on_walls.begin(), part->on_walls.end());
+  segments.insert(segments.end(), further.begin(), further.end());
+  return segments;
+}
+
+std::vector<std::size_t> part_rooms_of_group(std::span<const RoomRef> refs, std::size_t group) {
+  std::vector<std::size_t> rooms;
+  for (const RoomRef& ref : refs)
+    if (ref.group == group) rooms.push_back(ref.room);
+  return rooms;
+}
+
 std::vector<MergeProblem> build_merged_rooms(std::vector<PlanGroup>& groups, const job::Job& job,
                                              const std::optional<std::string>& focus) {
   std::vector<MergeProblem> problems;
@@ -351,13 +391,8 @@ std::vector<MergeProblem> build_merged_rooms(std::vector<PlanGroup>& groups, con
       take_off.insert(take_off.end(), refs.begin(), refs.end());
     }
   }
-  for (std::size_t g = 0; g < groups.size(); ++g) {
-    std::vector<std::size_t> indices;
-    for (const RoomRef& ref : take_off) {
-      if (ref.group == g) indices.push_back(ref.room);
-    }
-    take_rooms_off(groups[g], std::move(indices));
-  }
+  for (std::size_t g = 0; g < groups.size(); ++g)
+    take_rooms_off(groups[g], part_rooms_of_group(take_off, g));
   std::erase_if(
       groups, [](const PlanGroup& g) { return g.kind == PlanGroupKind::drawn && g.rooms.empty(); });
   const std::size_t first_built = groups.size();

@@ -11,12 +11,14 @@
 //
 // Thread rule: pure functions of their inputs (build_merged_rooms changes
 // only the group list it is given); any thread may call them at once.
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/int128.hpp"
 #include "geom/point.hpp"
 #include "job/job.hpp"
 #include "plan/merge_parts.hpp"
@@ -44,6 +46,45 @@ std::optional<FocusMerge> focused_merge_outline(const job::Job& job,
 std::optional<CornerSource> corner_source(std::span<const PlanRoom* const> parts,
                                           std::span<const std::string> part_names,
                                           geom::PlanPoint corner, std::size_t index);
+
+// Every merged corner from `start` on that a part has (corner_source's
+// rule), in corner order.
+std::vector<CornerSource> merged_corner_sources(std::span<const geom::PlanPoint> outline,
+                                                std::size_t start,
+                                                std::span<const PlanRoom* const> parts,
+                                                std::span<const std::string> part_names);
+
+// dx² + dy² exactly: the low 128 bits and whether the sum ran past them.
+struct SquaredDistance {
+  bool past_128_bits = false;
+  base::u128 low = 0;
+
+  friend auto operator<=>(const SquaredDistance&, const SquaredDistance&) = default;
+};
+SquaredDistance squared_distance(geom::PlanPoint a, geom::PlanPoint b);
+
+struct NearestCorner {
+  SquaredDistance squared;
+  std::size_t index = 0;
+
+  bool operator==(const NearestCorner&) const = default;
+};
+
+// The point of points[first, end) nearer the target than `best`, the
+// earliest of equally near ones; `best` when none is strictly nearer.
+NearestCorner nearest_corner(std::span<const geom::PlanPoint> points, std::size_t first,
+                             std::size_t end, geom::PlanPoint target, NearestCorner best);
+
+// Each part's notes, then the further room's, as "<room id>: <note>".
+std::vector<std::string> part_notes(std::span<const PlanRoom* const> parts,
+                                    const PlanRoom* further);
+
+// The parts' drawing segments part by part, then the further ones.
+std::vector<PointPair> part_wall_segments(std::span<const PlanRoom* const> parts,
+                                          std::span<const PointPair> further);
+
+// The room indices of the refs in that group, in list order.
+std::vector<std::size_t> part_rooms_of_group(std::span<const RoomRef> refs, std::size_t group);
 
 // The sum of every edge's rounded length, the outline's and each hole's,
 // each ring closed, saturating.

@@ -51,5 +51,14 @@ TEST(ParseDateText, Refused) {
   for (const char* in : cases) EXPECT_EQ(parse_date_text(in), std::nullopt) << in;
 }
 
+TEST(WindowWidthText, TheWidthAsALengthText) {
+  PlacedSpan window;
+  window.width = 480;
+  window.from_corner = 192;  // only the width counts
+  EXPECT_EQ(window_width_text(window), "2'6");
+  window.width = 584;
+  EXPECT_EQ(window_width_text(window), "3'0 1/2");
+}
+
 }  // namespace
 }  // namespace plyfold::plan

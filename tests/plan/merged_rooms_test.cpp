@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -199,6 +200,85 @@ TEST_F(MergedRooms, DoorsOnOutsideWallsAreCarried) {
   EXPECT_EQ(door.wall_length, 12 * 192);
   EXPECT_EQ(door.placed_offset, den->doors[0].placed_offset);
   EXPECT_EQ(room->wall_base, room->perimeter - 3 * 192);
+}
+
+// A measured section (S1, start point A) and a porch drawn flush on its
+// front room's north wall, so the two can be merged.
+job::Job measured_and_porch(std::size_t section_rooms) {
+  job::Section section = row_section();
+  section.rooms.resize(section_rooms);
+  job::Job job = job_of({section, row_section("S2", "B")},
+                        {drawn_box("D1", "Porch", "0'0", "10'0", "10'0", "0'0")});
+  return job;
+}
+
+Plan measured_plan(const job::Job& job) {
+  return recompute_plan(job, solved_of(job), std::nullopt, job::default_settings);
+}
+
+TEST_F(MergedRooms, AMeasuredPartIsTracedToItsSection) {
+  job::Job job = measured_and_porch(3);
+  job.merges = std::vector<job::Merge>{merge("M1", {"LS1", "D1"})};
+  const Plan plan = measured_plan(job);
+  EXPECT_TRUE(plan.merge_results.empty());
+  const PlanRoom* merged = find(plan, "M1");
+  ASSERT_NE(merged, nullptr);
+  ASSERT_TRUE(merged->merge.has_value());
+  EXPECT_TRUE(merged->merge->has_measured_part);
+  EXPECT_EQ(merged->merge->part_sources, (std::vector<PartSource>{{"S1", "A", "LS1"}}));
+  ASSERT_EQ(merged->merge->part_groups.size(), 1u);
+  const PlanGroup& section = plan.groups[merged->merge->part_groups[0]];
+  EXPECT_EQ(section.section_id, "S1");
+  EXPECT_EQ(find(plan, "LS1"), nullptr);  // taken off its section
+  EXPECT_NE(find(plan, "DS1"), nullptr);
+  EXPECT_EQ(merged->area, 1920 * 2304 + 1920 * 1920);  // the two floors, nothing between
+  // X1 measures the front room's east wall, which went into the merge.
+  const auto x1 = std::ranges::find(section.marks, std::string("X1"), &PlanMark::id);
+  ASSERT_NE(x1, section.marks.end());
+  EXPECT_TRUE(x1->on_removed_room);
+}
+
+TEST_F(MergedRooms, ASectionWhoseRoomsAreAllPartsKeepsItsGroup) {
+  job::Job job = measured_and_porch(1);
+  job.merges = std::vector<job::Merge>{merge("M1", {"LS1", "D1"})};
+  const Plan plan = measured_plan(job);
+  const PlanRoom* merged = find(plan, "M1");
+  ASSERT_NE(merged, nullptr);
+  ASSERT_EQ(merged->merge->part_groups.size(), 1u);
+  const PlanGroup& section = plan.groups[merged->merge->part_groups[0]];
+  EXPECT_EQ(section.section_id, "S1");
+  EXPECT_TRUE(section.rooms.empty());
+  EXPECT_EQ(find(plan, "D1"), nullptr);  // the drawn part's group is gone
+}
+
+TEST_F(MergedRooms, MeasuredPartsThatCannotBeMerged) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> parts;
+    std::optional<std::vector<std::string>> baked;
+    Problems problems;
+  };
+  const Case cases[] = {
+      // S2 has no saved origin and is not the anchor: not on the plan yet.
+      {"a section not placed yet",
+       {"LS2", "D1"},
+       std::nullopt,
+       {{MergeProblemKind::PartNotPlaced, "LS2", "M1"}}},
+      {"a baked room",
+       {"LS1", "D1"},
+       std::vector<std::string>{"LS1"},
+       {{MergeProblemKind::PartNotOnPlan, "LS1", "M1"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    job::Job job = measured_and_porch(3);
+    job.merges = std::vector<job::Merge>{merge("M1", c.parts)};
+    job.baked = c.baked;
+    const Plan plan = measured_plan(job);
+    EXPECT_EQ(plan.merge_results, c.problems);
+    EXPECT_EQ(find(plan, "M1"), nullptr);
+    EXPECT_NE(find(plan, "D1"), nullptr);  // the parts stay where they are
+  }
 }
 
 }  // namespace
