@@ -7,6 +7,7 @@
 #include "geom/boolean.hpp"
 #include "layout/queries.hpp"
 #include "plan/draw/box_meets.hpp"
+#include "report/pdf/seam_dimensions.hpp"
 
 namespace plyfold::report::pdf {
 
@@ -485,6 +486,7 @@ SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
     const PlanBox box = placed->box;
     add_label(std::move(placed->items), box, d.cut_name, *d.shape, d.room, d.cut, false);
   }
+  add_seam_dimensions(plan, layout, params, occupied, out);
   return out;
 }
 

@@ -191,7 +191,8 @@ std::optional<SeamSegment> lay_arrow(const SeamDrawParams& params, const geom::S
                                      std::int64_t last_line_height, units::Length smaller_side);
 
 // The labels and lay arrows of every present room's pieces, the moved
-// labels and the unplaced texts. (The seam distances are a later step.)
+// labels and the unplaced texts, then every seam's distance
+// (add_seam_dimensions).
 SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
                        const SeamDrawParams& params, const SeamLabelOptions& options,
                        std::span<const geom::PlanBox> keep_clear);

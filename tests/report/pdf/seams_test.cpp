@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_measurer.hpp"
 #include "layout/queries.hpp"
 #include "report/fixtures.hpp"
 #include "report/pdf/pdf_fixtures.hpp"
@@ -16,18 +17,7 @@ using fixtures::ft;
 using geom::PlanBox;
 using geom::PlanPoint;
 
-// Every character 6 wide and 12 high, whatever the style.
-class FakeMeasurer final : public plan::draw::PlanPainter {
- public:
-  plan::draw::DrawSize measure_text(std::string_view text,
-                                    const plan::draw::TextStyle&) const override {
-    return {static_cast<std::int64_t>(text.size()) * 6, 12};
-  }
-  std::optional<std::int64_t> fixed_dimension_size() const override { return std::nullopt; }
-};
-
-const FakeMeasurer fake;
-const SeamDrawParams params{fake, 1, 1, paper_seam_sizes};
+const SeamDrawParams& params = test::fake_params;
 
 geom::Shape rect(units::Length x0, units::Length y0, units::Length x1, units::Length y1) {
   return geom::Shape{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {}};
@@ -150,9 +140,18 @@ TEST(Seams, LabelsThatFitLeaveNoLeaders) {
   ASSERT_EQ(d.lay_arrows.size(), 1u);
   EXPECT_GT(d.lay_arrows[0].a.y, d.labels[0].box.max_y);
   EXPECT_LT(d.lay_arrows[0].a.y, 7 * ft + 96);
-  for (const auto& item : d.items) {
-    EXPECT_EQ(std::get<plan::draw::LabelItem>(item).ink, label_line_class);
+  // The seam measured to the nearer wall, a quarter along: 2'6 to the
+  // wall at 10', its text turned along the line.
+  ASSERT_EQ(d.items.size(), 5u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(std::get<plan::draw::LabelItem>(d.items[i]).ink, label_line_class);
   }
+  const auto& dim = std::get<plan::draw::LabelItem>(d.items[4]);
+  EXPECT_EQ(dim.ink, dimension_text_class);
+  EXPECT_EQ(dim.text, "2'6");
+  EXPECT_EQ(dim.turned, 1);
+  ASSERT_EQ(d.dimension_lines.size(), 1u);
+  EXPECT_EQ(d.dimension_lines[0], (SeamSegment{{3 * ft, 7 * ft + 96}, {3 * ft, 10 * ft}}));
   EXPECT_EQ(draw_seams(f.plan, f.inputs, params, {}, {}), d);
 }
 
