@@ -1,0 +1,43 @@
+#include "report/pdf/seam_plan_prep.hpp"
+
+#include <algorithm>
+#include <optional>
+
+namespace plyfold::report::pdf {
+
+PageLayoutsBothWays page_layouts_both_ways(const PageContext& context,
+                                           const std::vector<std::string>& notes,
+                                           const std::vector<LegendEntry>& key) {
+  return PageLayoutsBothWays{
+      lay_out_page_blocks(context, false, notes, {}, key, std::nullopt, true),
+      lay_out_page_blocks(context, true, notes, {}, key, std::nullopt, true)};
+}
+
+bool laid_rooms_equal(std::span<const layout::LaidRoom> a, std::span<const layout::LaidRoom> b) {
+  return std::ranges::equal(a, b);
+}
+
+bool roll_cuts_equal(std::span<const layout::RollCut> a, std::span<const layout::RollCut> b) {
+  return std::ranges::equal(a, b);
+}
+
+bool seam_layouts_equal(const layout::CarpetLayout& a, const layout::CarpetLayout& b) {
+  return laid_rooms_equal(a.rooms, b.rooms) && roll_cuts_equal(a.cuts, b.cuts) &&
+         a.length == b.length && a.rules.roll == b.rules.roll && a.only_stairs == b.only_stairs;
+}
+
+std::array<std::uint8_t, 3> seam_variants_same_as(std::span<const SeamVariantSource, 3> variants) {
+  std::array<std::uint8_t, 3> out{0, 1, 2};
+  for (std::uint8_t j = 0; j < 3; ++j) {
+    for (std::uint8_t i = 0; i < j; ++i) {
+      if (variants[i].plan == variants[j].plan &&
+          seam_layouts_equal(variants[i].layout, variants[j].layout)) {
+        out[j] = i;
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace plyfold::report::pdf

@@ -1,0 +1,46 @@
+#pragma once
+// What the seam plan's fitting passes compare and measure before they draw:
+// the page laid out both ways for its notes and key, and which of the three
+// arranged variants draw the same thing (so the drawing cache draws each
+// once).
+//
+// Pure. Threads: any.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "layout/records.hpp"
+#include "plan/plan.hpp"
+#include "report/pdf/page_layout.hpp"
+
+namespace plyfold::report::pdf {
+
+struct PageLayoutsBothWays {
+  PageLayout upright;
+  PageLayout turned;
+};
+
+// No cells, the key as the legend, no caption, a scale shown.
+PageLayoutsBothWays page_layouts_both_ways(const PageContext& context,
+                                           const std::vector<std::string>& notes,
+                                           const std::vector<LegendEntry>& key);
+
+bool laid_rooms_equal(std::span<const layout::LaidRoom> a, std::span<const layout::LaidRoom> b);
+bool roll_cuts_equal(std::span<const layout::RollCut> a, std::span<const layout::RollCut> b);
+
+// Equal rooms, cuts across the roll, length to order, roll width and
+// stairs-only flag.
+bool seam_layouts_equal(const layout::CarpetLayout& a, const layout::CarpetLayout& b);
+
+struct SeamVariantSource {
+  const plan::Plan& plan;
+  const layout::CarpetLayout& layout;
+};
+
+// For each variant the first variant at or before it drawing the same plan
+// and layout.
+std::array<std::uint8_t, 3> seam_variants_same_as(std::span<const SeamVariantSource, 3> variants);
+
+}  // namespace plyfold::report::pdf
