@@ -1,6 +1,6 @@
 #pragma once
 // What the seam plan's fitting passes compare and measure before they draw:
-// the page laid out both ways for its notes and key, and which of the three
+// its key, the page laid out both ways for its notes and key, and which of the three
 // arranged variants draw the same thing (so the drawing cache draws each
 // once).
 //
@@ -33,6 +33,19 @@ bool roll_cuts_equal(std::span<const layout::RollCut> a, std::span<const layout:
 // Equal rooms, cuts across the roll, length to order, roll width and
 // stairs-only flag.
 bool seam_layouts_equal(const layout::CarpetLayout& a, const layout::CarpetLayout& b);
+
+// Whether a laid room has a seam or a butt seam; whether a plan room has
+// furniture.
+bool layout_has_seam(const layout::CarpetLayout& layout);
+bool plan_has_furniture(const plan::Plan& plan);
+
+// The seam plan's key: Seam when the layout has a seam, LayDirection,
+// Furniture when the plan has some, then the plan's own hard surface, wall,
+// window, doorwall, exterior door and joists entries when it has them;
+// worded by the plan's entries where they word the same key. `given` is
+// the theme's product legend.
+std::vector<LegendEntry> seam_plan_key(const layout::CarpetLayout& layout, const plan::Plan& plan,
+                                       const std::vector<LegendEntry>& given);
 
 struct SeamVariantSource {
   const plan::Plan& plan;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "report/fixtures.hpp"
+#include "report/pdf/legend_words.hpp"
 #include "report/pdf/pdf_fixtures.hpp"
 
 namespace plyfold::report::pdf {
@@ -48,6 +49,33 @@ TEST(SeamPlanPrep, EqualLayoutsAndSameAs) {
                                            SeamVariantSource{a, other_length},
                                            SeamVariantSource{a, other_length}};
   EXPECT_EQ(seam_variants_same_as(w), (std::array<std::uint8_t, 3>{0, 1, 1}));
+}
+
+TEST(SeamPlanPrep, KeyFollowsSeamsFurnitureAndThePlan) {
+  plan::Plan p = fixtures::plan_of({fixtures::rect_room("r", "Living", 0, 0, 12 * ft, 10 * ft)});
+  layout::CarpetLayout l;
+  l.rooms = {fixtures::laid_room("r", "Living", {})};
+  const auto kinds = [](const std::vector<LegendEntry>& entries) {
+    std::vector<std::uint8_t> out;
+    for (const LegendEntry& e : entries) out.push_back(e.kind);
+    return out;
+  };
+  EXPECT_FALSE(layout_has_seam(l));
+  EXPECT_FALSE(plan_has_furniture(p));
+  // A plain room: the lay direction and its walls.
+  const std::vector<LegendEntry> plain = seam_plan_key(l, p, {});
+  EXPECT_EQ(kinds(plain), (std::vector<std::uint8_t>{11, 4}));
+  EXPECT_EQ(plain[0].label, legend_label(11, 0));
+
+  l.rooms[0].butt_seams = {layout::ButtSeam{}};
+  plan::PlanFurniture sofa;
+  sofa.piece.name = "Sofa";
+  sofa.box = geom::PlanBox{100, 500, 900, 1500};
+  p.groups[0].rooms[0].furniture = {sofa};
+  p.groups[0].rooms[0].windows.emplace_back();
+  EXPECT_TRUE(layout_has_seam(l));
+  EXPECT_TRUE(plan_has_furniture(p));
+  EXPECT_EQ(kinds(seam_plan_key(l, p, {})), (std::vector<std::uint8_t>{10, 11, 8, 4, 5}));
 }
 
 }  // namespace
