@@ -3,9 +3,52 @@
 #include <algorithm>
 #include <optional>
 
+#include "job/room_product.hpp"
+#include "layout/queries.hpp"
+#include "report/order_words.hpp"
 #include "report/pdf/legend_words.hpp"
+#include "report/plan_notes.hpp"
 
 namespace plyfold::report::pdf {
+
+namespace {
+
+// Texts grouped by carpet (none: the group without one), groups in order
+// of first appearance.
+struct CarpetGroups {
+  std::vector<std::pair<std::optional<std::string>, std::vector<std::string>>> groups;
+  void add(const std::optional<std::string>& carpet, std::string text) {
+    auto it = std::ranges::find_if(groups, [&](const auto& g) { return g.first == carpet; });
+    if (it == groups.end()) {
+      groups.emplace_back(carpet, std::vector<std::string>{});
+      it = groups.end() - 1;
+    }
+    it->second.push_back(std::move(text));
+  }
+};
+
+std::string joined(const std::vector<std::string>& texts) {
+  std::string out;
+  for (const std::string& t : texts) {
+    if (!out.empty()) out += " \u00b7 ";
+    out += t;
+  }
+  return out;
+}
+
+std::optional<std::string> room_carpet(const job::Job& job, const layout::LaidRoom& room,
+                                       bool name_carpets) {
+  if (!name_carpets || !job.layout) return std::nullopt;
+  const std::optional<std::size_t> index = job::room_product_index(*job.layout, room.id);
+  const auto& products = job.layout->products;
+  if (!index || *index >= products.size() ||
+      products[*index].kind.value_or(job::ProductKind::roll) != job::ProductKind::roll) {
+    return std::nullopt;
+  }
+  return carpet_name(job, index);
+}
+
+}  // namespace
 
 PageLayoutsBothWays page_layouts_both_ways(const PageContext& context,
                                            const std::vector<std::string>& notes,
@@ -61,6 +104,53 @@ std::vector<LegendEntry> seam_plan_key(const layout::CarpetLayout& layout, const
   std::vector<LegendEntry> entries = legend_texts(keys);
   legend_labels_from_plan(entries, plan_entries);
   return entries;
+}
+
+std::vector<std::string> seam_plan_notes(const job::Job& job, const plan::Plan& plan,
+                                         const layout::CarpetLayout& whole, bool name_carpets) {
+  CarpetGroups drawn;
+  CarpetGroups not_drawn;
+  for (const layout::LaidRoom& room : whole.rooms) {
+    const std::optional<std::string> carpet = room_carpet(job, room, name_carpets);
+    if (room.room_ref) {
+      const std::string name =
+          room.stairs && !mentions_stair(room.name) ? "Stairs " + room.name : room.name;
+      drawn.add(carpet, std::to_string(room.number) + " " + name);
+      continue;
+    }
+    for (const layout::LaidPiece& piece : room.pieces) {
+      const std::optional<std::string> steps = layout::cut_steps_text(piece);
+      not_drawn.add(carpet, piece.name + " " + room.name + (steps ? " (" + *steps + ")" : "") +
+                                " " + layout::cut_size_text(piece));
+    }
+  }
+  std::vector<std::string> out;
+  for (const auto& [carpet, labels] : drawn.groups) {
+    out.push_back((carpet ? *carpet + " rooms" : "Rooms") + ": " + joined(labels) + ".");
+  }
+  for (const auto& [carpet, texts] : not_drawn.groups) {
+    out.push_back((carpet ? *carpet + " stairs" : "Stairs") +
+                  ", cut on the roll but not drawn here: " + joined(texts) + ".");
+  }
+  for (const layout::LaidRoom& room : whole.rooms) {
+    for (const layout::RoomNote& note : room.notes) {
+      out.push_back("Check (!): " + room.name + ": " + note.text + ".");
+    }
+  }
+  out.push_back(
+      "Pieces are room.piece, width x length. Big figure: the cut across the roll it comes from "
+      "(page 1).");
+  if (layout_has_seam(whole)) {
+    out.push_back(
+        "Thin lines with a tick at each end: how far each seam is from the wall beside it; a butt "
+        "seam, from its fill's end. Whole inches.");
+  }
+  if (plan_has_furniture(plan)) {
+    out.push_back(
+        "Furniture is drawn only. A seam under a piece is in the work order's Needs a look box.");
+  }
+  if (std::optional<std::string> note = plan_notes(plan)) out.push_back(std::move(*note));
+  return out;
 }
 
 std::array<std::uint8_t, 3> seam_variants_same_as(std::span<const SeamVariantSource, 3> variants) {

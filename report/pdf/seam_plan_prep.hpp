@@ -1,6 +1,6 @@
 #pragma once
 // What the seam plan's fitting passes compare and measure before they draw:
-// its key, the page laid out both ways for its notes and key, and which of the three
+// its notes and key, the page laid out both ways for its notes and key, and which of the three
 // arranged variants draw the same thing (so the drawing cache draws each
 // once).
 //
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "job/job.hpp"
 #include "layout/records.hpp"
 #include "plan/plan.hpp"
 #include "report/pdf/page_layout.hpp"
@@ -46,6 +47,13 @@ bool plan_has_furniture(const plan::Plan& plan);
 // the theme's product legend.
 std::vector<LegendEntry> seam_plan_key(const layout::CarpetLayout& layout, const plan::Plan& plan,
                                        const std::vector<LegendEntry>& given);
+
+// The seam plan's notes over the whole job's layout: the drawn rooms and
+// the rooms cut but not drawn, each grouped by carpet when `name_carpets`;
+// the layout's checks; how pieces and seam distances read; the furniture
+// warning; the plan's own note.
+std::vector<std::string> seam_plan_notes(const job::Job& job, const plan::Plan& plan,
+                                         const layout::CarpetLayout& whole, bool name_carpets);
 
 struct SeamVariantSource {
   const plan::Plan& plan;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "layout/queries.hpp"
 #include "report/fixtures.hpp"
 #include "report/pdf/legend_words.hpp"
 #include "report/pdf/pdf_fixtures.hpp"
@@ -76,6 +77,49 @@ TEST(SeamPlanPrep, KeyFollowsSeamsFurnitureAndThePlan) {
   EXPECT_TRUE(layout_has_seam(l));
   EXPECT_TRUE(plan_has_furniture(p));
   EXPECT_EQ(kinds(seam_plan_key(l, p, {})), (std::vector<std::uint8_t>{10, 11, 8, 4, 5}));
+}
+
+TEST(SeamPlanPrep, NotesGroupRoomsByCarpet) {
+  job::Product berber;
+  berber.name = "Berber";
+  const job::Job job = fixtures::job_with({berber});
+  const plan::Plan p =
+      fixtures::plan_of({fixtures::rect_room("r", "Living", 0, 0, 12 * ft, 10 * ft),
+                         fixtures::rect_room("h", "Hall", 12 * ft, 0, 16 * ft, 4 * ft)});
+  layout::CarpetLayout l;
+  layout::LaidRoom living = fixtures::laid_room("r", "Living", {});
+  living.room_ref = plan::RoomRef{0, 0};
+  living.number = 1;
+  layout::LaidRoom hall = fixtures::laid_stairs("h", "Back stairs", {}, 3);
+  hall.room_ref = plan::RoomRef{1, 0};
+  hall.number = 2;
+  hall.notes = {layout::RoomNote{std::nullopt, "a seam runs through the doorway", 0}};
+  layout::LaidPiece flight = fixtures::piece("3.1", 3 * ft, 9 * ft);
+  layout::LaidRoom up = fixtures::laid_stairs("u", "Up", {flight}, 3);
+  up.number = 3;
+  l.rooms = {living, hall, up};
+  const std::string size = layout::cut_size_text(flight);
+  const std::optional<std::string> steps = layout::cut_steps_text(flight);
+
+  const std::vector<std::string> named = seam_plan_notes(job, p, l, true);
+  ASSERT_GE(named.size(), 4u);
+  EXPECT_EQ(named[0], "Berber rooms: 1 Living \u00b7 2 Back stairs.");
+  EXPECT_EQ(named[1], "Berber stairs, cut on the roll but not drawn here: 3.1 Up" +
+                          (steps ? " (" + *steps + ")" : std::string()) + " " + size + ".");
+  EXPECT_EQ(named[2], "Check (!): Back stairs: a seam runs through the doorway.");
+  EXPECT_EQ(named[3],
+            "Pieces are room.piece, width x length. Big figure: the cut across the roll it comes "
+            "from (page 1).");
+  EXPECT_EQ(named.size(), 4u);
+
+  l.rooms[0].name = "Front";
+  l.rooms[0].stairs = layout::StairLayout{};
+  l.rooms[0].seams = {layout::SeamLine{}};
+  const std::vector<std::string> plain = seam_plan_notes(job, p, l, false);
+  ASSERT_GE(plain.size(), 5u);
+  EXPECT_EQ(plain[0], "Rooms: 1 Stairs Front \u00b7 2 Back stairs.");
+  EXPECT_TRUE(plain[1].starts_with("Stairs, cut on the roll but not drawn here: 3.1 Up"));
+  EXPECT_TRUE(plain[4].starts_with("Thin lines with a tick at each end"));
 }
 
 }  // namespace
