@@ -153,6 +153,43 @@ std::vector<std::string> seam_plan_notes(const job::Job& job, const plan::Plan& 
   return out;
 }
 
+SeamScaleChoice seam_scale_choice(const SeamPlanScale& scale) {
+  SeamScaleChoice out;
+  out.turned = scale.first_flag;
+  out.variant = !scale.first_flag ? 0 : scale.second_flag ? 1 : 2;
+  switch (scale.form) {
+    case SeamPlanScale::Form::standard:
+      out.num = 96;
+      out.den = 16 * std::max<std::int64_t>(scale.k, 1);
+      break;
+    case SeamPlanScale::Form::fraction:
+      out.num = scale.a;
+      out.den = 2 * scale.b;
+      break;
+    case SeamPlanScale::Form::custom:
+      out.num = scale.n;
+      out.den = 65536;
+      break;
+  }
+  return out;
+}
+
+PageOffset seam_plan_offset(const std::optional<geom::PlanBox>& bounds, std::int64_t num,
+                            std::int64_t den, const PageLayout& page) {
+  PageOffset out{page.drawing_x + page.drawing_width / 2, page.drawing_y + page.drawing_height / 2};
+  if (!bounds) return out;
+  const float s = static_cast<float>(num) / static_cast<float>(den);
+  out.x -= s / 2 * (static_cast<float>(bounds->min_x) + static_cast<float>(bounds->max_x));
+  out.y -= s / 2 * (static_cast<float>(bounds->min_y) + static_cast<float>(bounds->max_y));
+  return out;
+}
+
+std::string pieces_count_text(const layout::CarpetLayout& whole) {
+  std::size_t n = 0;
+  for (const layout::RollCut& cut : whole.cuts) n += cut.pieces.size();
+  return n == 1 ? "1 piece" : std::to_string(n) + " pieces";
+}
+
 std::array<std::uint8_t, 3> seam_variants_same_as(std::span<const SeamVariantSource, 3> variants) {
   std::array<std::uint8_t, 3> out{0, 1, 2};
   for (std::uint8_t j = 0; j < 3; ++j) {

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "geom/box.hpp"
 #include "job/job.hpp"
 #include "layout/records.hpp"
 #include "plan/plan.hpp"
 #include "report/pdf/page_layout.hpp"
+#include "report/pdf/scale_search.hpp"
 
 namespace plyfold::report::pdf {
 
@@ -54,6 +56,30 @@ std::vector<LegendEntry> seam_plan_key(const layout::CarpetLayout& layout, const
 // warning; the plan's own note.
 std::vector<std::string> seam_plan_notes(const job::Job& job, const plan::Plan& plan,
                                          const layout::CarpetLayout& whole, bool name_carpets);
+
+// The variant and turn the chosen scale's flags pick, and the scale as
+// page units per plan sixteenth.
+struct SeamScaleChoice {
+  std::size_t variant = 0;
+  bool turned = false;
+  std::int64_t num = 1;
+  std::int64_t den = 1;
+  bool operator==(const SeamScaleChoice&) const = default;
+};
+SeamScaleChoice seam_scale_choice(const SeamPlanScale& scale);
+
+// Where plan point (0, 0) is drawn so the drawing's box sits centred in the
+// drawing area; the area's centre when there is no box.
+struct PageOffset {
+  float x = 0;
+  float y = 0;
+  bool operator==(const PageOffset&) const = default;
+};
+PageOffset seam_plan_offset(const std::optional<geom::PlanBox>& bounds, std::int64_t num,
+                            std::int64_t den, const PageLayout& page);
+
+// "1 piece", "<n> pieces": every piece of every cut across the roll.
+std::string pieces_count_text(const layout::CarpetLayout& whole);
 
 struct SeamVariantSource {
   const plan::Plan& plan;

@@ -122,5 +122,41 @@ TEST(SeamPlanPrep, NotesGroupRoomsByCarpet) {
   EXPECT_TRUE(plain[4].starts_with("Thin lines with a tick at each end"));
 }
 
+TEST(SeamPlanPrep, ScaleChoiceOffsetAndPieces) {
+  SeamPlanScale s;
+  s.k = 48;
+  EXPECT_EQ(seam_scale_choice(s), (SeamScaleChoice{0, false, 96, 768}));
+  s.k = 0;
+  s.first_flag = true;
+  s.second_flag = true;
+  EXPECT_EQ(seam_scale_choice(s), (SeamScaleChoice{1, true, 96, 16}));
+  s.form = SeamPlanScale::Form::fraction;
+  s.a = 3;
+  s.b = 16;
+  s.second_flag = false;
+  EXPECT_EQ(seam_scale_choice(s), (SeamScaleChoice{2, true, 3, 32}));
+  s.form = SeamPlanScale::Form::custom;
+  s.n = 5000;
+  s.first_flag = false;
+  s.second_flag = true;
+  EXPECT_EQ(seam_scale_choice(s), (SeamScaleChoice{0, false, 5000, 65536}));
+
+  PageLayout page;
+  page.drawing_x = 36;
+  page.drawing_y = 134;
+  page.drawing_width = 700;
+  page.drawing_height = 800;
+  EXPECT_EQ(seam_plan_offset(std::nullopt, 1, 4, page), (PageOffset{386, 534}));
+  // A box 0..400 by 0..200 at a quarter is 100 by 50 on the page.
+  EXPECT_EQ(seam_plan_offset(geom::PlanBox{0, 0, 400, 200}, 1, 4, page), (PageOffset{336, 509}));
+
+  layout::CarpetLayout l;
+  EXPECT_EQ(pieces_count_text(l), "0 pieces");
+  l.cuts = {fixtures::roll_cut(0, 100, {{0, 0, 0, 0, 1}})};
+  EXPECT_EQ(pieces_count_text(l), "1 piece");
+  l.cuts.push_back(fixtures::roll_cut(100, 100, {{0, 1, 0, 0, 1}, {0, 2, 0, 0, 1}}));
+  EXPECT_EQ(pieces_count_text(l), "3 pieces");
+}
+
 }  // namespace
 }  // namespace plyfold::report::pdf
