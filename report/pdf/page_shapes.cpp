@@ -156,6 +156,20 @@ void fill_polygon(PdfDocument& surface, const std::vector<PagePoint>& points,
   surface.draw_path(*path);
 }
 
+bool fill_drawing_area(PdfDocument& surface, const PageRect& box, std::uint32_t colour) {
+  if (!(std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.width) &&
+        std::isfinite(box.height) && box.width >= 0 && box.height >= 0)) {
+    return false;
+  }
+  fill_polygon(surface,
+               {{box.x, box.y},
+                {box.x + box.width, box.y},
+                {box.x + box.width, box.y + box.height},
+                {box.x, box.y + box.height}},
+               colour);
+  return true;
+}
+
 std::optional<PdfPath> rounded_rect_path(const PageRect& rect, float radius) {
   const float x = rect.x;
   const float y = rect.y;

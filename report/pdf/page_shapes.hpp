@@ -47,6 +47,9 @@ void draw_polyline(PdfDocument& surface, const std::vector<PagePoint>& points,
 void draw_closed_polyline(PdfDocument& surface, const std::vector<PagePoint>& points,
                           const StrokeStyle& style);
 void fill_polygon(PdfDocument& surface, const std::vector<PagePoint>& points, std::uint32_t colour);
+// Fills a plan page's drawing area; false, painting nothing, when the area
+// is not a finite box of no negative size.
+bool fill_drawing_area(PdfDocument& surface, const PageRect& box, std::uint32_t colour);
 
 std::optional<PdfPath> rounded_rect_path(const PageRect& rect, float radius);
 // `fill` is 0xBBGGRR01 for a fill, its lowest byte 0 for none.

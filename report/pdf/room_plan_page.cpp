@@ -185,15 +185,7 @@ std::expected<PageRecord, std::string> room_plan_page(PageContext& context, PdfD
                    !note.empty());
   const PageRect box{layout.drawing_x, layout.drawing_y, layout.drawing_width,
                      layout.drawing_height};
-  const bool box_ok = std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.width) &&
-                      std::isfinite(box.height) && box.width >= 0 && box.height >= 0;
-  if (box_ok) {
-    fill_polygon(document,
-                 {{box.x, box.y},
-                  {box.x + box.width, box.y},
-                  {box.x + box.width, box.y + box.height},
-                  {box.x, box.y + box.height}},
-                 pack_rgb(paper.theme.ink(5)));
+  if (fill_drawing_area(document, box, pack_rgb(paper.theme.ink(5)))) {
     if (push_clip_rect(document, box)) {
       draw_items_with_hatches(paper, document, spec);
       document.pop();

@@ -1,0 +1,110 @@
+#include "report/pdf/seam_plan_fit.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "layout/rolls.hpp"
+
+namespace plyfold::report::pdf {
+
+namespace {
+
+std::int64_t floored(float v) { return static_cast<std::int64_t>(std::floor(v)); }
+
+std::pair<std::int64_t, std::int64_t> area_box(const PageLayout& page) {
+  return {floored(page.drawing_width), floored(page.drawing_height)};
+}
+
+std::string sizes_note(const std::vector<std::string>& sizes) {
+  std::string out = "Sizes: ";
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    if (i > 0) out += " \u00b7 ";
+    out += sizes[i];
+  }
+  return out + ".";
+}
+
+}  // namespace
+
+PreparedSeamPlan prepare_seam_plan(const job::Job& job, const plan::Plan& plan,
+                                   const layout::JobCarpetLayout& laid,
+                                   std::span<const solve::SolvedFlight> flights,
+                                   const PageContext& context,
+                                   const std::optional<PatternPlan>& pattern, bool name_carpets,
+                                   std::span<const ListedMark> listed) {
+  const std::vector<std::string> notes = seam_plan_notes(job, plan, laid.whole, name_carpets);
+  const std::vector<LegendEntry> key = seam_plan_key(laid.whole, plan, context.paper.theme.legend);
+  std::vector<std::string> sizes;
+  std::vector<std::pair<plan::Plan, layout::CarpetLayout>> arranged;
+  for (std::size_t pass = 1;; ++pass) {
+    std::vector<std::string> pass_notes = notes;
+    if (!sizes.empty()) pass_notes.push_back(sizes_note(sizes));
+    const PageLayoutsBothWays both = page_layouts_both_ways(context, pass_notes, key);
+    const std::array<std::pair<std::int64_t, std::int64_t>, 3> boxes{
+        area_box(both.upright), area_box(both.turned), area_box(both.turned)};
+    const std::array<plan::Plan, 3> plans = plan_variants(job, plan, boxes);
+    std::array<const plan::Plan*, 3> vplan{};
+    std::array<const layout::CarpetLayout*, 3> vlayout{};
+    for (std::size_t v = 0; v < 3; ++v) {
+      auto found =
+          std::ranges::find_if(arranged, [&](const auto& e) { return e.first == plans[v]; });
+      if (found == arranged.end()) {
+        arranged.emplace_back(plans[v], layout::lay_out_carpets(plans[v], flights, job.layout,
+                                                                laid.whole.rules.settings)
+                                            .whole);
+        found = arranged.end() - 1;
+      }
+      const bool same_order = found->second.length == laid.whole.length &&
+                              found->second.cuts.size() == laid.whole.cuts.size();
+      vplan[v] = same_order ? &found->first : &plan;
+      vlayout[v] = same_order ? &found->second : &laid.whole;
+    }
+    const std::array<SeamVariantSource, 3> variants{SeamVariantSource{*vplan[0], *vlayout[0]},
+                                                    SeamVariantSource{*vplan[1], *vlayout[1]},
+                                                    SeamVariantSource{*vplan[2], *vlayout[2]}};
+    const std::array<SeamPageSource, 3> sources{SeamPageSource{*vplan[0], *vlayout[0]},
+                                                SeamPageSource{*vplan[1], *vlayout[1]},
+                                                SeamPageSource{*vplan[2], *vlayout[2]}};
+    SeamDrawingCache cache(seam_variants_same_as(variants));
+    const SeamPlanScale scale =
+        choose_seam_plan_scale([&](std::size_t v, std::int64_t a, std::int64_t b) {
+          const plan::draw::DrawSize e =
+              cache.size(v, a, b, boxes[v].first, boxes[v].second, sources, context.paper, listed);
+          return e.width <= boxes[v].first && e.height <= boxes[v].second;
+        });
+    const SeamScaleChoice choice = seam_scale_choice(scale);
+    std::optional<SeamPlanDrawing> cached = cache.take(choice.variant, choice.num, choice.den);
+    SeamPlanDrawing drawing = cached
+                                  ? std::move(*cached)
+                                  : seam_plan_page(*vplan[choice.variant], *vlayout[choice.variant],
+                                                   context.paper, choice.num, choice.den, listed);
+    if (pattern) {
+      set_pattern_lines(drawing.plan.items,
+                        moved_pattern_lines(*pattern, *vplan[choice.variant], 0));
+    }
+    std::vector<std::string> fresh;
+    for (const std::string& s : drawing.unplaced) {
+      if (std::ranges::find(sizes, s) == sizes.end()) fresh.push_back(s);
+    }
+    if (fresh.empty() || sizes.size() >= seam_sizes_cap) {
+      PreparedSeamPlan out;
+      out.notes = std::move(pass_notes);
+      out.key = key;
+      out.page = choice.turned ? both.turned : both.upright;
+      out.scale = scale;
+      out.choice = choice;
+      out.plan = *vplan[choice.variant];
+      out.layout = *vlayout[choice.variant];
+      out.offset = seam_plan_offset(plan::draw::drawing_bounds(drawing.plan), choice.num,
+                                    choice.den, out.page);
+      out.drawing = std::move(drawing);
+      out.passes = pass;
+      return out;
+    }
+    sizes.insert(sizes.end(), fresh.begin(), fresh.end());
+  }
+}
+
+}  // namespace plyfold::report::pdf

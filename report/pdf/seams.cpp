@@ -1,0 +1,493 @@
+#include "report/pdf/seams.hpp"
+
+#include <algorithm>
+
+#include "base/arith.hpp"
+#include "base/int128.hpp"
+#include "geom/boolean.hpp"
+#include "layout/queries.hpp"
+#include "plan/draw/box_meets.hpp"
+#include "report/pdf/seam_dimensions.hpp"
+
+namespace plyfold::report::pdf {
+
+namespace {
+
+using geom::PlanBox;
+using geom::PlanPoint;
+using plan::draw::LabelItem;
+using plan::draw::TextStyle;
+
+constexpr std::int64_t name_percents[] = {100, 90, 80, 70};
+constexpr std::uint8_t style_mark = 0;
+constexpr std::uint8_t style_room_name = 1;
+constexpr std::uint8_t style_small = 3;
+
+LabelLine line_of(std::string text, std::int64_t size, std::uint8_t style, bool digits) {
+  return LabelLine{std::move(text), TextStyle{size, static_cast<std::uint8_t>(digits), 0, style}};
+}
+
+std::int64_t at_percent(const SeamDrawParams& p, const plan::draw::SizeRule& rule,
+                        std::int64_t percent) {
+  return plan::draw::size_at_scale_percent(rule, p.num, p.den, percent);
+}
+
+LabelLine name_line(const SeamDrawParams& p, const std::string& name, std::int64_t percent) {
+  return line_of(name, at_percent(p, p.sizes.name, percent), style_room_name, false);
+}
+
+LabelLine size_line(const SeamDrawParams& p, const std::string& size, std::int64_t percent) {
+  return line_of(size, at_percent(p, p.sizes.size, percent), style_mark, true);
+}
+
+LabelLine figure_line(const std::string& figure, std::int64_t size) {
+  return line_of(figure, size, style_mark, true);
+}
+
+units::Length scaled(const SeamDrawParams& p, std::int64_t v) {
+  return plan::draw::scale_round_up(p.num, p.den, v);
+}
+
+geom::Shape box_shape(const PlanBox& b) {
+  return geom::shape_from_outline(std::vector<PlanPoint>{
+      {b.min_x, b.min_y}, {b.max_x, b.min_y}, {b.max_x, b.max_y}, {b.min_x, b.max_y}});
+}
+
+bool box_empty(const PlanBox& b) { return b.min_x >= b.max_x || b.min_y >= b.max_y; }
+
+std::optional<base::i128> common_area(const geom::Shape& shape, const PlanBox& box) {
+  const geom::Shape clip = box_shape(box);
+  const geom::BooleanAnswer common =
+      geom::intersect_shapes(std::span(&shape, 1), std::span(&clip, 1));
+  if (!common) return std::nullopt;
+  base::i128 area = 0;
+  for (const geom::Shape& s : *common) area += geom::shape_area(s);
+  return area;
+}
+
+// The lines stacked top to bottom and centred on the point.
+std::vector<LabelItem> stacked(const LabelCandidate& lines,
+                               const std::vector<plan::draw::HalfSize>& halves, PlanPoint centre) {
+  units::Length total = 0;
+  for (const plan::draw::HalfSize& h : halves) total = base::saturating_add(total, h.half_height);
+  units::Length top = base::saturating_sub(centre.y, total);
+  std::vector<LabelItem> items;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    LabelItem item;
+    item.size = lines[i].style.size;
+    item.flag = lines[i].style.flag;
+    item.style = lines[i].style.style;
+    item.text = lines[i].text;
+    item.half_width = halves[i].half_width;
+    item.half_height = halves[i].half_height;
+    item.centre = {centre.x, base::saturating_add(top, halves[i].half_height)};
+    item.ink = label_line_class;
+    top = base::saturating_add(item.centre.y, halves[i].half_height);
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+struct Measured {
+  std::vector<plan::draw::HalfSize> halves;
+  std::int64_t last_height = 0;
+};
+
+Measured measure(const SeamDrawParams& p, const LabelCandidate& lines) {
+  Measured m;
+  for (const LabelLine& line : lines) {
+    const plan::draw::DrawSize size = p.measurer.measure_text(line.text, line.style);
+    m.halves.push_back(plan::draw::scale_plan_point(size, p.num, p.den));
+    m.last_height = size.height;
+  }
+  return m;
+}
+
+bool walls_touch(std::span<const SeamSegment> walls, const PlanBox& box) {
+  return std::ranges::any_of(
+      walls, [&](const SeamSegment& w) { return plan::draw::segment_meets_box(box, w.a, w.b); });
+}
+
+std::vector<std::string> texts_of(const std::vector<LabelItem>& items) {
+  std::vector<std::string> out;
+  for (const LabelItem& i : items) out.push_back(i.text);
+  return out;
+}
+
+PlanPoint clamp_into(PlanPoint p, const PlanBox& b) {
+  return {std::clamp(p.x, b.min_x, b.max_x), std::clamp(p.y, b.min_y, b.max_y)};
+}
+
+bool strictly_inside(PlanPoint p, const PlanBox& b) {
+  return p.x > b.min_x && p.x < b.max_x && p.y > b.min_y && p.y < b.max_y;
+}
+
+enum class FigureKind : std::uint8_t { none, figure, from_cut };
+
+struct Deferred {
+  std::size_t room = 0;
+  std::size_t cut = 0;
+  FigureKind kind = FigureKind::none;
+  std::string figure;  // the figure, or the from-cut text
+  std::string cut_name;
+  std::string size_text;
+  const geom::Shape* shape = nullptr;
+  PlanPoint anchor;
+};
+
+}  // namespace
+
+SeamInputs seam_inputs_from_layout(const layout::CarpetLayout& layout) {
+  SeamInputs out;
+  for (const layout::LaidRoom& r : layout.rooms) {
+    SeamRoomView v;
+    v.present = r.room_ref.has_value();
+    if (r.room_ref) {
+      v.group = r.room_ref->group;
+      v.room = r.room_ref->room;
+    }
+    v.name = r.name;
+    v.lay = r.lay;
+    for (const layout::LaidPiece& piece : r.pieces) {
+      v.cuts.push_back(SeamCutView{piece.name, piece.shape, piece.spot, piece.length, piece.width,
+                                   layout::cut_size_text(piece)});
+    }
+    for (const layout::NarrowStrip& strip : r.narrow_strips) {
+      v.fills.push_back(SeamFillView{strip.start, base::saturating_add(strip.start, strip.length)});
+    }
+    v.seams = r.seams;
+    v.butt_seams = r.butt_seams;
+    out.rooms.push_back(std::move(v));
+  }
+  out.roll_cuts = layout.cuts;
+  return out;
+}
+
+std::optional<SeamEnd> seam_end_lookup(std::span<const layout::RollCut> cuts, std::size_t room,
+                                       std::size_t piece) {
+  for (std::size_t i = 0; i < cuts.size(); ++i) {
+    const layout::RollCut& c = cuts[i];
+    for (std::size_t j = 0; j < c.pieces.size(); ++j) {
+      if (c.pieces[j].first == room && c.pieces[j].second == piece) {
+        return SeamEnd{i, j < c.nested.size() ? c.nested[j] : std::uint8_t{0}};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::string seam_offset_text(const layout::RollCut& cut) {
+  return units::length_text_whole_inches(cut.length);
+}
+
+std::vector<std::int64_t> label_size_steps(std::int64_t size, std::int64_t min) {
+  std::vector<std::int64_t> out;
+  for (const std::int64_t p : {100, 90, 80, 72, 66, 62}) {
+    const std::int64_t v = std::max(base::saturating_mul(size, p) / 100, min);
+    if (out.empty() || out.back() != v) out.push_back(v);
+  }
+  return out;
+}
+
+std::vector<LabelCandidate> figure_label_choices(
+    const SeamDrawParams& params, const SeamLabelOptions& options, const std::string& figure,
+    const std::string& label_name, const std::string& cut_name, const std::string& size_text) {
+  std::vector<LabelCandidate> out;
+  for (const std::int64_t s : label_size_steps(options.figure_size, options.figure_min_size)) {
+    for (const std::string* name : {&label_name, &cut_name}) {
+      for (const std::int64_t p : name_percents) {
+        out.push_back(
+            {figure_line(figure, s), name_line(params, *name, p), size_line(params, size_text, p)});
+      }
+    }
+  }
+  return out;
+}
+
+std::vector<LabelCandidate> from_cut_label_choices(const SeamDrawParams& params,
+                                                   const std::string& label_name,
+                                                   const std::string& cut_name,
+                                                   const std::string& size_text,
+                                                   const std::string& from_cut) {
+  constexpr std::pair<std::int64_t, std::int64_t> pairs[] = {
+      {100, 85}, {90, 76}, {80, 68}, {70, 59}};
+  std::vector<LabelCandidate> out;
+  for (const std::string* name : {&label_name, &cut_name}) {
+    for (const auto& [p, q] : pairs) {
+      out.push_back(
+          {name_line(params, *name, p), size_line(params, size_text, p),
+           line_of(from_cut, at_percent(params, params.sizes.size, q), style_small, false)});
+    }
+  }
+  return out;
+}
+
+std::vector<LabelCandidate> plain_label_choices(const SeamDrawParams& params,
+                                                const std::string& label_name,
+                                                const std::string& cut_name,
+                                                const std::string& size_text) {
+  const std::pair<const std::string*, bool> forms[] = {
+      {&label_name, true}, {&cut_name, true}, {&cut_name, false}};
+  std::vector<LabelCandidate> out;
+  for (const auto& [name, with_size] : forms) {
+    for (const std::int64_t p : name_percents) {
+      LabelCandidate c = {name_line(params, *name, p)};
+      if (with_size) c.push_back(size_line(params, size_text, p));
+      out.push_back(std::move(c));
+    }
+  }
+  return out;
+}
+
+std::vector<SeamSegment> collect_plan_walls(const plan::Plan& plan) {
+  std::vector<SeamSegment> walls;
+  const auto ring_edges = [&](const geom::Ring& ring) {
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      walls.push_back(SeamSegment{ring[i], ring[(i + 1) % ring.size()]});
+    }
+  };
+  for (const plan::PlanGroup& g : plan.groups) {
+    for (const plan::PlanRoom& r : g.rooms) {
+      ring_edges(r.outline);
+      for (const geom::Ring& ring : r.closet_outlines) ring_edges(ring);
+      for (const geom::Ring& ring : r.closet_openings) ring_edges(ring);
+      for (const geom::Ring& ring : r.holes) ring_edges(ring);
+    }
+  }
+  return walls;
+}
+
+bool box_inside_shape(const PlanBox& box, const geom::Shape& shape) {
+  if (box_empty(box)) return false;
+  const std::optional<base::i128> area = common_area(shape, box);
+  const base::i128 own = static_cast<base::i128>(box.max_x - box.min_x) * (box.max_y - box.min_y);
+  return area && *area == 2 * own;
+}
+
+bool shape_overlaps_box(const geom::Shape& shape, const PlanBox& box) {
+  if (box_empty(box)) return false;
+  const std::optional<base::i128> area = common_area(shape, box);
+  return area && *area > 0;
+}
+
+std::optional<PlanBox> items_bounds(std::span<const LabelItem> items) {
+  std::optional<PlanBox> out;
+  for (const LabelItem& i : items) {
+    const PlanBox b = plan::draw::box_around(i.centre, i.half_width, i.half_height);
+    if (!out) {
+      out = b;
+      continue;
+    }
+    out = PlanBox{std::min(out->min_x, b.min_x), std::min(out->min_y, b.min_y),
+                  std::max(out->max_x, b.max_x), std::max(out->max_y, b.max_y)};
+  }
+  return out;
+}
+
+PlanBox box_from_corners(PlanPoint a, PlanPoint b) {
+  return PlanBox{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+std::optional<PlacedLabel> place_piece_label(const SeamDrawParams& params, const geom::Shape& shape,
+                                             std::span<const SeamSegment> walls, PlanPoint anchor,
+                                             std::span<const LabelCandidate> candidates) {
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const Measured m = measure(params, candidates[i]);
+    std::vector<LabelItem> items = stacked(candidates[i], m.halves, anchor);
+    const std::optional<PlanBox> box = items_bounds(items);
+    if (!box || !box_inside_shape(*box, shape) || walls_touch(walls, *box)) continue;
+    return PlacedLabel{std::move(items), *box, i, m.last_height};
+  }
+  return std::nullopt;
+}
+
+std::optional<SeamSegment> lay_arrow(const SeamDrawParams& params, const geom::Shape& shape,
+                                     const PlanBox& label_box, std::uint8_t lay,
+                                     std::int64_t last_line_height, units::Length smaller_side) {
+  const units::Length g = scaled(params, 4);
+  const units::Length l = std::max<units::Length>(
+      std::min(scaled(params, base::saturating_mul(3, last_line_height)) / 2, smaller_side / 6), 1);
+  const units::Length across = scaled(params, 5);
+  const bool along_x = lay == layout::lay_along_x;
+  const units::Length hx = along_x ? l : across;
+  const units::Length hy = along_x ? across : l;
+  const units::Length cx =
+      static_cast<units::Length>((static_cast<base::i128>(label_box.min_x) + label_box.max_x) / 2);
+  units::Length cy = base::saturating_add(base::saturating_add(label_box.max_y, g), hy);
+  if (!box_inside_shape(plan::draw::box_around({cx, cy}, hx, hy), shape)) {
+    cy = base::saturating_sub(base::saturating_sub(label_box.min_y, g), hy);
+    if (!box_inside_shape(plan::draw::box_around({cx, cy}, hx, hy), shape)) return std::nullopt;
+  }
+  if (along_x) {
+    return SeamSegment{{base::saturating_sub(cx, l), cy}, {base::saturating_add(cx, l), cy}};
+  }
+  return SeamSegment{{cx, base::saturating_sub(cy, l)}, {cx, base::saturating_add(cy, l)}};
+}
+
+SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
+                       const SeamDrawParams& params, const SeamLabelOptions& options,
+                       std::span<const PlanBox> keep_clear) {
+  SeamDrawing out;
+  const std::vector<SeamSegment> walls = collect_plan_walls(plan);
+  std::vector<PlanBox> occupied(keep_clear.begin(), keep_clear.end());
+  std::vector<std::pair<const geom::Shape*, PlanBox>> shapes;
+  std::vector<SeamSegment> seams;
+  for (const SeamRoomView& room : layout.rooms) {
+    if (!room.present) continue;
+    if (options.show_figures) {
+      for (const SeamCutView& cut : room.cuts) {
+        if (!cut.shape || cut.shape->outline.empty()) continue;
+        shapes.emplace_back(&*cut.shape, plan::draw::points_bounds(cut.shape->outline));
+      }
+    }
+    for (const layout::SeamLine& s : room.seams) seams.push_back({{s.x1, s.y1}, {s.x2, s.y2}});
+    for (const layout::ButtSeam& s : room.butt_seams) {
+      seams.push_back({{s.x1, s.y1}, {s.x2, s.y2}});
+    }
+  }
+  const auto add_label = [&](std::vector<LabelItem> items, const PlanBox& box,
+                             const std::string& cut_name, const geom::Shape& shape,
+                             std::size_t room, std::size_t cut, bool moved) {
+    occupied.push_back(box);
+    out.labels.push_back(PieceLabel{cut_name, texts_of(items), shape, room, cut, box, moved});
+    for (LabelItem& i : items) out.items.push_back(std::move(i));
+  };
+
+  std::vector<Deferred> deferred;
+  for (std::size_t ri = 0; ri < layout.rooms.size(); ++ri) {
+    const SeamRoomView& room = layout.rooms[ri];
+    if (!room.present) continue;
+    std::optional<std::size_t> largest;
+    base::i128 most = -1;
+    for (std::size_t ci = 0; ci < room.cuts.size(); ++ci) {
+      const base::i128 area = base::saturating_mul(room.cuts[ci].length, room.cuts[ci].width);
+      if (area >= most) {
+        most = area;
+        largest = ci;
+      }
+    }
+    for (std::size_t ci = 0; ci < room.cuts.size(); ++ci) {
+      const SeamCutView& cut = room.cuts[ci];
+      if (!cut.spot || !cut.shape) continue;
+      const std::string label_name = ci == 0 ? cut.name + " " + room.name : cut.name;
+      FigureKind kind = FigureKind::none;
+      std::string figure;
+      if (const auto end = seam_end_lookup(layout.roll_cuts, ri, ci)) {
+        figure = seam_offset_text(layout.roll_cuts[end->roll_cut]);
+        kind = end->kind == 0 ? FigureKind::figure : FigureKind::from_cut;
+        if (kind == FigureKind::from_cut) figure = "from the " + figure + " cut";
+      }
+      std::vector<LabelCandidate> candidates;
+      if (options.show_figures && kind == FigureKind::figure) {
+        candidates =
+            figure_label_choices(params, options, figure, label_name, cut.name, cut.size_text);
+      } else if (options.show_figures && kind == FigureKind::from_cut) {
+        candidates = from_cut_label_choices(params, label_name, cut.name, cut.size_text, figure);
+      } else {
+        candidates = plain_label_choices(params, label_name, cut.name, cut.size_text);
+      }
+      auto placed = place_piece_label(params, *cut.shape, walls, *cut.spot, candidates);
+      if (!placed) {
+        deferred.push_back(
+            Deferred{ri, ci, kind, figure, cut.name, cut.size_text, &*cut.shape, *cut.spot});
+        continue;
+      }
+      const PlanBox box = placed->box;
+      add_label(std::move(placed->items), box, cut.name, *cut.shape, ri, ci, false);
+      if (largest != ci) continue;
+      const auto arrow = lay_arrow(params, *cut.shape, box, room.lay, placed->last_line_height,
+                                   std::min(cut.length, cut.width));
+      if (arrow) {
+        out.lay_arrows.push_back(*arrow);
+        occupied.push_back(box_from_corners(arrow->a, arrow->b));
+      }
+    }
+  }
+
+  const units::Length m = scaled(params, 3);
+  const units::Length t = plan.wall_thickness;
+  const units::Length u = std::max<units::Length>(scaled(params, 6), 1);
+  const std::int64_t name_min = params.sizes.name.min;
+  constexpr std::pair<int, int> directions[] = {{0, -1}, {1, -1}, {1, 0},  {1, 1},
+                                                {0, 1},  {-1, 1}, {-1, 0}, {-1, -1}};
+  for (const Deferred& d : deferred) {
+    LabelCandidate lines;
+    const bool figures = options.show_figures && d.kind != FigureKind::none;
+    if (!figures) {
+      lines = {line_of(d.cut_name, name_min, style_room_name, false)};
+    } else if (d.kind == FigureKind::figure) {
+      lines = {figure_line(d.figure, options.figure_min_size),
+               line_of(d.cut_name, name_min, style_room_name, false),
+               size_line(params, d.size_text, 70)};
+    } else {
+      lines = {line_of(d.cut_name, name_min, style_room_name, false),
+               size_line(params, d.size_text, 70),
+               line_of(d.figure, at_percent(params, params.sizes.size, 85), style_small, false)};
+    }
+    const Measured measured = measure(params, lines);
+    units::Length hw = 0;
+    units::Length hh = 0;
+    for (const plan::draw::HalfSize& h : measured.halves) {
+      hw = std::max(hw, h.half_width);
+      hh = base::saturating_add(hh, h.half_height);
+    }
+    const auto refused = [&](PlanPoint c) {
+      const PlanBox wide = plan::draw::box_around(c, base::saturating_add(hw, m + t),
+                                                  base::saturating_add(hh, m + t));
+      if (walls_touch(seams, wide)) return true;
+      const PlanBox near =
+          plan::draw::box_around(c, base::saturating_add(hw, m), base::saturating_add(hh, m));
+      if (std::ranges::any_of(
+              occupied, [&](const PlanBox& o) { return plan::draw::boxes_overlap(near, o); })) {
+        return true;
+      }
+      for (const auto& [shape, bounds] : shapes) {
+        if (plan::draw::boxes_overlap(near, bounds) && !box_empty(near) &&
+            shape_overlaps_box(*shape, near)) {
+          return true;
+        }
+      }
+      const PlanPoint end = clamp_into(d.anchor, plan::draw::box_around(c, hw, hh));
+      return std::ranges::any_of(keep_clear, [&](const PlanBox& k) {
+        return !strictly_inside(d.anchor, k) && plan::draw::segment_meets_box(k, d.anchor, end);
+      });
+    };
+    bool taken = false;
+    for (std::int64_t k = 1; k <= 30 && !taken; ++k) {
+      for (const auto& [dx, dy] : directions) {
+        const std::int64_t step = base::saturating_mul(k, u);
+        const PlanPoint c{base::saturating_add(d.anchor.x, base::saturating_mul(dx, step)),
+                          base::saturating_add(d.anchor.y, base::saturating_mul(dy, step))};
+        if (refused(c)) continue;
+        std::vector<LabelItem> items = stacked(lines, measured.halves, c);
+        const PlanBox box = items_bounds(items).value_or(PlanBox{});
+        out.leaders.push_back(
+            SeamSegment{d.anchor, clamp_into(d.anchor, plan::draw::box_around(c, hw, hh))});
+        add_label(std::move(items), box, d.cut_name, *d.shape, d.room, d.cut, true);
+        taken = true;
+        break;
+      }
+    }
+    if (taken || !options.show_figures) continue;
+    out.unplaced.push_back(d.kind == FigureKind::from_cut
+                               ? d.cut_name + " " + d.size_text + " (" + d.figure + ")"
+                               : d.cut_name + " " + d.size_text);
+    if (d.kind != FigureKind::figure) continue;
+    std::vector<LabelCandidate> alone;
+    for (const std::int64_t s : label_size_steps(options.figure_size, options.figure_min_size)) {
+      alone.push_back({figure_line(d.figure, s)});
+    }
+    auto placed = place_piece_label(params, *d.shape, walls, d.anchor, alone);
+    if (!placed || std::ranges::any_of(occupied, [&](const PlanBox& o) {
+          return plan::draw::boxes_overlap(placed->box, o);
+        })) {
+      continue;
+    }
+    const PlanBox box = placed->box;
+    add_label(std::move(placed->items), box, d.cut_name, *d.shape, d.room, d.cut, false);
+  }
+  add_seam_dimensions(plan, layout, params, occupied, out);
+  return out;
+}
+
+}  // namespace plyfold::report::pdf

@@ -1,0 +1,74 @@
+#include "report/pdf/seam_page.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "report/fixtures.hpp"
+#include "report/pdf/pdf_fixtures.hpp"
+
+namespace plyfold::report::pdf {
+namespace {
+
+using fixtures::ft;
+
+geom::Shape rect(units::Length x0, units::Length y0, units::Length x1, units::Length y1) {
+  return geom::Shape{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {}};
+}
+
+// A 12' x 10' room laid in two pieces with a seam at 7'6".
+struct OneSeamJob {
+  plan::Plan plan = fixtures::plan_of({fixtures::rect_room("r", "Living", 0, 0, 12 * ft, 10 * ft)});
+  layout::CarpetLayout layout;
+  OneSeamJob() {
+    layout::LaidPiece a = fixtures::piece("1.1", 7 * ft + 96, 12 * ft);
+    a.shape = rect(0, 0, 12 * ft, 7 * ft + 96);
+    a.spot = geom::PlanPoint{6 * ft, 3 * ft + 48};
+    layout::LaidPiece b = fixtures::piece("1.2", 2 * ft + 96, 12 * ft);
+    b.shape = rect(0, 7 * ft + 96, 12 * ft, 10 * ft);
+    b.spot = geom::PlanPoint{6 * ft, 8 * ft + 72};
+    layout::LaidRoom room = fixtures::laid_room("r", "Living", {a, b});
+    room.room_ref = plan::RoomRef{0, 0};
+    room.seams = {layout::SeamLine{0, 7 * ft + 96, 12 * ft, 7 * ft + 96}};
+    layout.rooms = {room};
+  }
+};
+
+TEST(SeamPage, DrawsPiecesSeamsAndLabelsOverThePlan) {
+  const OneSeamJob job;
+  const SeamPlanDrawing d = seam_plan_page(job.plan, job.layout, test::paper_context(), 1, 4, {});
+  EXPECT_EQ(d.labels.size(), 2u);
+  EXPECT_TRUE(d.unplaced.empty());
+  ASSERT_EQ(d.seam_lines.size(), 1u);
+  EXPECT_EQ(d.seam_lines[0], (SeamSegment{{0, 7 * ft + 96}, {12 * ft, 7 * ft + 96}}));
+  EXPECT_EQ(d.piece_fills.size(), 2u);
+  EXPECT_NE(d.piece_fills[0].shade, d.piece_fills[1].shade);
+  EXPECT_EQ(d.lay_arrows.size(), 1u);
+  EXPECT_FALSE(d.plan.items.empty());
+  const plan::draw::PlanDrawing whole = seam_page_plan_drawing(d);
+  EXPECT_EQ(whole.items.size(), d.plan.items.size() + d.items.size());
+}
+
+TEST(SeamPage, CacheDrawsEachVariantAndScaleOnce) {
+  const OneSeamJob job;
+  const std::array<SeamPageSource, 3> sources{SeamPageSource{job.plan, job.layout},
+                                              SeamPageSource{job.plan, job.layout},
+                                              SeamPageSource{job.plan, job.layout}};
+  // Variants 0 and 2 share a key: the same drawing.
+  SeamDrawingCache cache({0, 1, 0});
+  PaperContext& paper = test::paper_context();
+  const plan::draw::DrawSize big = cache.size(0, 1, 4, 1'000'000, 1'000'000, sources, paper, {});
+  EXPECT_EQ(cache.size(2, 1, 4, 1'000'000, 1'000'000, sources, paper, {}), big);
+  EXPECT_EQ(cache.drawings_made(), 1u);
+  // Too big for the space asked: its size is kept, not its drawing.
+  const plan::draw::DrawSize small = cache.size(1, 1, 4, 1, 1, sources, paper, {});
+  EXPECT_EQ(small, big);
+  EXPECT_EQ(cache.drawings_made(), 2u);
+  EXPECT_EQ(cache.take(1, 1, 4), std::nullopt);
+  EXPECT_TRUE(cache.take(0, 1, 4).has_value());
+  EXPECT_EQ(cache.take(2, 1, 4), std::nullopt);
+  EXPECT_EQ(cache.take(0, 1, 8), std::nullopt);
+}
+
+}  // namespace
+}  // namespace plyfold::report::pdf

@@ -1,0 +1,226 @@
+#include "report/pdf/seams.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fake_measurer.hpp"
+#include "layout/queries.hpp"
+#include "report/fixtures.hpp"
+#include "report/pdf/pdf_fixtures.hpp"
+
+namespace plyfold::report::pdf {
+namespace {
+
+using fixtures::ft;
+using geom::PlanBox;
+using geom::PlanPoint;
+
+const SeamDrawParams& params = test::fake_params;
+
+geom::Shape rect(units::Length x0, units::Length y0, units::Length x1, units::Length y1) {
+  return geom::Shape{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {}};
+}
+
+SeamCutView cut_at(std::string name, units::Length x0, units::Length y0, units::Length x1,
+                   units::Length y1) {
+  return SeamCutView{std::move(name),
+                     rect(x0, y0, x1, y1),
+                     PlanPoint{(x0 + x1) / 2, (y0 + y1) / 2},
+                     x1 - x0,
+                     y1 - y0,
+                     "W x L"};
+}
+
+// A 12' x 10' room with one seam at 7'6", in two pieces.
+struct OneSeamRoom {
+  plan::Plan plan = fixtures::plan_of({fixtures::rect_room("r", "Living", 0, 0, 12 * ft, 10 * ft)});
+  SeamInputs inputs;
+  OneSeamRoom() {
+    SeamRoomView room;
+    room.present = true;
+    room.name = "Living";
+    room.cuts = {cut_at("1.1", 0, 0, 12 * ft, 7 * ft + 96),
+                 cut_at("1.2", 0, 7 * ft + 96, 12 * ft, 10 * ft)};
+    room.seams = {layout::SeamLine{0, 7 * ft + 96, 12 * ft, 7 * ft + 96}};
+    inputs.rooms = {room};
+  }
+};
+
+std::vector<std::string> lines_of(const LabelCandidate& c) {
+  std::vector<std::string> out;
+  for (const LabelLine& l : c) out.push_back(l.text);
+  return out;
+}
+
+TEST(Seams, FigureSizeSteps) {
+  EXPECT_EQ(label_size_steps(2100, 1300),
+            (std::vector<std::int64_t>{2100, 1890, 1680, 1512, 1386, 1302}));
+  EXPECT_EQ(label_size_steps(1000, 900), (std::vector<std::int64_t>{1000, 900}));
+  EXPECT_EQ(label_size_steps(500, 900), (std::vector<std::int64_t>{900}));
+}
+
+TEST(Seams, CandidateOrders) {
+  const SeamLabelOptions options{true, 2100, 1300};
+  const auto figure = figure_label_choices(params, options, "12'6", "1.1 Den", "1.1", "9 x 12");
+  ASSERT_EQ(figure.size(), 48u);
+  const std::int64_t percents[] = {100, 90, 80, 70};
+  for (std::size_t i = 0; i < 8; ++i) {
+    EXPECT_EQ(figure[i][0].style.size, 2100) << i;
+    EXPECT_EQ(figure[i][1].text, i < 4 ? "1.1 Den" : "1.1") << i;
+    const std::int64_t p = percents[i % 4];
+    EXPECT_EQ(figure[i][1].style.size,
+              plan::draw::size_at_scale_percent(paper_seam_sizes.name, 1, 1, p));
+    EXPECT_EQ(figure[i][2].style.size,
+              plan::draw::size_at_scale_percent(paper_seam_sizes.size, 1, 1, p));
+    EXPECT_EQ(figure[i][0].style.flag, 1);
+    EXPECT_EQ(figure[i][1].style.style, 1);
+  }
+  EXPECT_EQ(figure[8][0].style.size, 1890);
+  const auto from = from_cut_label_choices(params, "1.1 Den", "1.1", "9 x 12", "from the 12'6 cut");
+  ASSERT_EQ(from.size(), 8u);
+  EXPECT_EQ(lines_of(from[0]),
+            (std::vector<std::string>{"1.1 Den", "9 x 12", "from the 12'6 cut"}));
+  EXPECT_EQ(from[0][2].style.size,
+            plan::draw::size_at_scale_percent(paper_seam_sizes.size, 1, 1, 85));
+  EXPECT_EQ(from[3][2].style.size,
+            plan::draw::size_at_scale_percent(paper_seam_sizes.size, 1, 1, 59));
+  EXPECT_EQ(from[0][2].style.style, 3);
+  EXPECT_EQ(from[4][0].text, "1.1");
+  const auto plain = plain_label_choices(params, "1.1 Den", "1.1", "9 x 12");
+  ASSERT_EQ(plain.size(), 12u);
+  EXPECT_EQ(lines_of(plain[3]), (std::vector<std::string>{"1.1 Den", "9 x 12"}));
+  EXPECT_EQ(lines_of(plain[4]), (std::vector<std::string>{"1.1", "9 x 12"}));
+  EXPECT_EQ(lines_of(plain[11]), (std::vector<std::string>{"1.1"}));
+}
+
+TEST(Seams, InputsFromLayoutAndEndLookup) {
+  layout::CarpetLayout l;
+  layout::LaidRoom room = fixtures::laid_room("r", "Den", {fixtures::piece("1.1", 2304, 1920)});
+  room.room_ref = plan::RoomRef{2, 1};
+  room.lay = 1;
+  room.seams = {layout::SeamLine{0, 1, 2, 3}};
+  layout::NarrowStrip strip;
+  strip.start = 100;
+  strip.length = 50;
+  room.narrow_strips = {strip};
+  l.rooms = {fixtures::laid_room("x", "Off plan", {}), room};
+  l.cuts = {fixtures::roll_cut(0, 1920, {{1, 0, 0, 0, 1}}), fixtures::roll_cut(1920, 100, {})};
+  const SeamInputs in = seam_inputs_from_layout(l);
+  ASSERT_EQ(in.rooms.size(), 2u);
+  EXPECT_FALSE(in.rooms[0].present);
+  const SeamRoomView& v = in.rooms[1];
+  EXPECT_TRUE(v.present);
+  EXPECT_EQ(v.group, 2u);
+  EXPECT_EQ(v.room, 1u);
+  EXPECT_EQ(v.name, "Den");
+  EXPECT_EQ(v.lay, 1);
+  ASSERT_EQ(v.cuts.size(), 1u);
+  EXPECT_EQ(v.cuts[0].name, "1.1");
+  EXPECT_EQ(v.cuts[0].size_text, layout::cut_size_text(room.pieces[0]));
+  EXPECT_EQ(v.fills, (std::vector<SeamFillView>{{100, 150}}));
+  EXPECT_EQ(v.seams, room.seams);
+  EXPECT_EQ(in.roll_cuts, l.cuts);
+  EXPECT_EQ(seam_end_lookup(l.cuts, 1, 0), (SeamEnd{0, 1}));
+  EXPECT_EQ(seam_end_lookup(l.cuts, 1, 1), std::nullopt);
+  EXPECT_EQ(seam_offset_text(l.cuts[0]), "10'0");
+}
+
+TEST(Seams, LabelsThatFitLeaveNoLeaders) {
+  const OneSeamRoom f;
+  const SeamDrawing d = draw_seams(f.plan, f.inputs, params, {}, {});
+  EXPECT_TRUE(d.leaders.empty());
+  EXPECT_TRUE(d.unplaced.empty());
+  ASSERT_EQ(d.labels.size(), 2u);
+  EXPECT_EQ(d.labels[0].lines, (std::vector<std::string>{"1.1 Living", "W x L"}));
+  EXPECT_EQ(d.labels[1].lines, (std::vector<std::string>{"1.2", "W x L"}));
+  EXPECT_FALSE(d.labels[0].moved);
+  // The lay arrow goes with the largest piece, under its label.
+  ASSERT_EQ(d.lay_arrows.size(), 1u);
+  EXPECT_GT(d.lay_arrows[0].a.y, d.labels[0].box.max_y);
+  EXPECT_LT(d.lay_arrows[0].a.y, 7 * ft + 96);
+  // The seam measured to the nearer wall, a quarter along: 2'6 to the
+  // wall at 10', its text turned along the line.
+  ASSERT_EQ(d.items.size(), 5u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(std::get<plan::draw::LabelItem>(d.items[i]).ink, label_line_class);
+  }
+  const auto& dim = std::get<plan::draw::LabelItem>(d.items[4]);
+  EXPECT_EQ(dim.ink, dimension_text_class);
+  EXPECT_EQ(dim.text, "2'6");
+  EXPECT_EQ(dim.turned, 1);
+  ASSERT_EQ(d.dimension_lines.size(), 1u);
+  EXPECT_EQ(d.dimension_lines[0], (SeamSegment{{3 * ft, 7 * ft + 96}, {3 * ft, 10 * ft}}));
+  EXPECT_EQ(draw_seams(f.plan, f.inputs, params, {}, {}), d);
+}
+
+TEST(Seams, TiedLargestPiecesArrowTheLater) {
+  OneSeamRoom f;
+  f.inputs.rooms[0].cuts = {cut_at("1.1", 0, 0, 12 * ft, 5 * ft),
+                            cut_at("1.2", 0, 5 * ft, 12 * ft, 10 * ft)};
+  const SeamDrawing d = draw_seams(f.plan, f.inputs, params, {}, {});
+  ASSERT_EQ(d.lay_arrows.size(), 1u);
+  EXPECT_GT(d.lay_arrows[0].a.y, 5 * ft);
+}
+
+TEST(Seams, LabelWithoutRoomForItsArrow) {
+  OneSeamRoom f;
+  // Just the label's box (60 x 24 about the centre) and a little more.
+  const PlanPoint c{1000, 1000};
+  SeamCutView tight{"1.1", rect(c.x - 40, c.y - 20, c.x + 40, c.y + 20), c, 600, 600, "W x L"};
+  f.inputs.rooms[0].cuts = {tight};
+  const SeamDrawing d = draw_seams(f.plan, f.inputs, params, {}, {});
+  ASSERT_EQ(d.labels.size(), 1u);
+  EXPECT_EQ(d.labels[0].box, (PlanBox{c.x - 30, c.y - 12, c.x + 30, c.y + 12}));
+  EXPECT_TRUE(d.lay_arrows.empty());
+}
+
+TEST(Seams, MovedLabelWithNoPlace) {
+  OneSeamRoom f;
+  const PlanPoint c{1000, 1000};
+  f.inputs.rooms[0].cuts = {
+      SeamCutView{"1.1", rect(c.x - 5, c.y - 5, c.x + 5, c.y + 5), c, 10, 10, "W x L"}};
+  f.inputs.roll_cuts = {fixtures::roll_cut(0, 10 * ft, {{0, 0, 0, 0, 0}})};
+  const std::vector<PlanBox> everywhere = {{-100000, -100000, 100000, 100000}};
+  const SeamDrawing on = draw_seams(f.plan, f.inputs, params, {true, 2100, 1300}, everywhere);
+  EXPECT_EQ(on.unplaced, (std::vector<std::string>{"1.1 W x L"}));
+  EXPECT_TRUE(on.labels.empty());
+  const SeamDrawing off = draw_seams(f.plan, f.inputs, params, {}, everywhere);
+  EXPECT_TRUE(off.unplaced.empty());
+  EXPECT_TRUE(off.labels.empty());
+  // With room around it, the label moves out along the spiral with a
+  // leader from the piece's anchor.
+  const SeamDrawing moved = draw_seams(f.plan, f.inputs, params, {}, {});
+  ASSERT_EQ(moved.labels.size(), 1u);
+  EXPECT_TRUE(moved.labels[0].moved);
+  ASSERT_EQ(moved.leaders.size(), 1u);
+  EXPECT_EQ(moved.leaders[0].a, c);
+}
+
+TEST(Seams, BoxHelpers) {
+  const geom::Shape l_shape{{{0, 0}, {100, 0}, {100, 50}, {50, 50}, {50, 100}, {0, 100}}, {}};
+  EXPECT_TRUE(box_inside_shape({10, 10, 40, 90}, l_shape));
+  EXPECT_FALSE(box_inside_shape({40, 40, 60, 60}, l_shape));
+  EXPECT_FALSE(box_inside_shape({10, 10, 10, 40}, l_shape));
+  EXPECT_TRUE(shape_overlaps_box(l_shape, {40, 40, 60, 60}));
+  EXPECT_FALSE(shape_overlaps_box(l_shape, {60, 60, 90, 90}));
+  EXPECT_EQ(box_from_corners({5, 1}, {2, 9}), (PlanBox{2, 1, 5, 9}));
+  EXPECT_EQ(items_bounds({}), std::nullopt);
+  EXPECT_EQ(collect_plan_walls(OneSeamRoom().plan).size(), 4u);
+}
+
+TEST(Seams, RealPaperMeasurer) {
+  const PaperPlanPainter paper(test::paper_context());
+  const SeamDrawParams real{paper, 1, 4, paper_seam_sizes};
+  const OneSeamRoom f;
+  const SeamDrawing d = draw_seams(f.plan, f.inputs, real, {}, {});
+  ASSERT_EQ(d.labels.size(), 2u);
+  EXPECT_TRUE(d.unplaced.empty());
+  for (const PieceLabel& l : d.labels) {
+    EXPECT_TRUE(box_inside_shape(l.box, l.shape));
+  }
+}
+
+}  // namespace
+}  // namespace plyfold::report::pdf
