@@ -1,13 +1,12 @@
 #include "plan/edit/reshape.hpp"
 
 #include "job/lookup.hpp"
-#include "job/room_product.hpp"
 #include "plan/corner_edits.hpp"
 #include "plan/doors.hpp"
 #include "plan/drawn_change.hpp"
+#include "plan/edit/drawn_rooms.hpp"
 #include "plan/edit/measured_edits.hpp"
 #include "plan/edit/room_checks.hpp"
-#include "plan/edit/room_numbers.hpp"
 #include "plan/edit/wall_drag.hpp"
 #include "plan/small_edits.hpp"
 #include "plan/transforms.hpp"
@@ -179,25 +178,8 @@ RefusalCode drag_wall(PlanEditor& editor, std::string_view id, std::uint64_t wal
 
 std::expected<std::string, RefusalCode> draw_box_room(PlanEditor& editor, geom::PlanPoint first,
                                                       geom::PlanPoint opposite) {
-  const std::string number = std::to_string(next_drawn_room_number(editor.job));
-  job::DrawnRoom room;
-  room.id = "D" + number;
-  room.name = "Room " + number;
-  room.corners = plan_point_to_drawn_corner(
-      rectangle_ring(first.x, first.y, opposite.x, opposite.y), editor.plan);
-  if (!solve::solve_room_with_defaults(room))
-    return std::unexpected(RefusalCode::walls_would_cross);
-  const std::string id = room.id;
-  const bool unpriced = editor.new_rooms_without_product;
-  edit_job_with_undo(editor, "draw " + room.name, [&](job::Job& job) {
-    if (!job.drawn) job.drawn.emplace();
-    job.drawn->push_back(std::move(room));
-    if (unpriced) {
-      if (!job.layout) job.layout.emplace();
-      job::set_room_no_product(job.layout->rooms, id);
-    }
-  });
-  return id;
+  return add_drawn_room(editor, rectangle_ring(first.x, first.y, opposite.x, opposite.y),
+                        std::nullopt);
 }
 
 RefusalCode resize_box_room(PlanEditor& editor, std::string_view id, units::Length width,
