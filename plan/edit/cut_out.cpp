@@ -15,6 +15,7 @@
 #include "plan/placed_furniture.hpp"
 #include "plan/room_details.hpp"
 #include "plan/room_floor.hpp"
+#include "plan/snap_set.hpp"
 #include "plan/undo.hpp"
 #include "plan/window_fit.hpp"
 #include "solve/solve_drawn.hpp"
@@ -22,13 +23,6 @@
 namespace plyfold::plan::edit {
 
 namespace {
-
-std::optional<RoomRef> find_room(const Plan& plan, const std::string& id) {
-  for (std::size_t g = 0; g < plan.groups.size(); ++g)
-    for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r)
-      if (plan.groups[g].rooms[r].id == id) return RoomRef{g, r};
-  return std::nullopt;
-}
 
 const PlanRoom& room_at(const Plan& plan, RoomRef ref) {
   return plan.groups[ref.group].rooms[ref.room];
@@ -71,7 +65,7 @@ std::expected<std::string, RefusalCode> punch_out(PlanEditor& editor,
   const Plan& plan = editor.plan;
   std::vector<RoomRef> refs;
   for (const std::string& id : picked) {
-    const auto ref = find_room(plan, id);
+    const auto ref = room_ref_by_id(plan, id);
     if (!ref) return std::unexpected(RefusalCode::nothing_to_do);
     if (std::find(refs.begin(), refs.end(), *ref) == refs.end()) refs.push_back(*ref);
   }

@@ -8,11 +8,14 @@
 #include "plan/corner_edits.hpp"
 #include "plan/doors.hpp"
 #include "plan/drawn_change.hpp"
+#include "plan/edit/cut_out.hpp"
 #include "plan/edit/reshape.hpp"
 #include "plan/edit/room_checks.hpp"
 #include "plan/edit/room_numbers.hpp"
+#include "plan/edit/room_records.hpp"
 #include "plan/geometry.hpp"
 #include "plan/placed_furniture.hpp"
+#include "plan/snap_set.hpp"
 #include "plan/transforms.hpp"
 #include "plan/undo.hpp"
 #include "plan/wall_moves.hpp"
@@ -123,6 +126,38 @@ RefusalCode flip_room_edit(PlanEditor& editor, std::size_t group, bool top_to_bo
   });
   if (const auto note = dropped_doors_note(dropped)) editor.message = *note;
   return RefusalCode::done;
+}
+
+std::expected<std::optional<std::string>, RefusalCode> cut_hole_edit(PlanEditor& editor,
+                                                                     const std::string& hole) {
+  if (!job::find_drawn_room(editor.job, hole)) return std::unexpected(RefusalCode::nothing_to_do);
+  if (job::is_locked(editor.job, hole)) return std::unexpected(RefusalCode::locked);
+  const auto hole_ref = room_ref_by_id(editor.plan, hole);
+  if (!hole_ref) return std::unexpected(RefusalCode::nothing_to_do);
+  const PlanRoom& room = editor.plan.groups[hole_ref->group].rooms[hole_ref->room];
+  const geom::PlanBox box = corner_bounds(room.outline);
+  // The middle without forming a sum that could leave 64 bits.
+  const auto middle = [](std::int64_t lo, std::int64_t hi) {
+    return static_cast<std::int64_t>((static_cast<base::i128>(lo) + hi) / 2);
+  };
+  const geom::PlanPoint centre{middle(box.min_x, box.max_x), middle(box.min_y, box.max_y)};
+  std::optional<RoomRef> target;
+  for (const RoomRef ref : rooms_at_point(editor.plan, centre)) {
+    if (ref == *hole_ref) continue;
+    target = ref;
+    break;
+  }
+  if (!target) return std::unexpected(RefusalCode::no_overlap);
+  if (!(larger_room(editor.plan, *target, *hole_ref) == *target))
+    return std::unexpected(RefusalCode::walls_would_cross);
+  const std::string target_id = editor.plan.groups[target->group].rooms[target->room].id;
+  const auto cut =
+      with_undo_label(editor, "cut a hole in " + room_name_for_id(editor, target_id), [&] {
+        return punch_out(editor, {target_id, hole});
+      });
+  if (!cut) return std::unexpected(cut.error());
+  amend_last_undo_step(editor, [&](job::Job& job) { remove_drawn_room_records(job, hole); });
+  return editor.message;
 }
 
 }  // namespace plyfold::plan::edit

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "job/lookup.hpp"
 #include "plan/edit/room_checks.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
@@ -131,6 +132,57 @@ TEST(FlipRoomEdit, Refusals) {
   EXPECT_EQ(flip_room_edit(with_merge, group_of(with_merge.plan, "M1"), false),
             RefusalCode::merged_room);
   EXPECT_EQ(after_of(editor), (After{0, std::nullopt, 0, 0}));
+}
+
+TEST(CutHoleEdit, TheHoleIsCutIntoTheRoomUnderItAndTakenOff) {
+  job::Job job = open_job();
+  // An L whose box middle (3'0, -43'0 from the plan's centre) is off its
+  // own floor but on Den's.
+  job::DrawnRoom ell;
+  ell.id = "H1";
+  ell.name = "Hole";
+  ell.corners = {{"1'0", "-41'0"}, {"5'0", "-41'0"}, {"5'0", "-42'0"},
+                 {"2'0", "-42'0"}, {"2'0", "-45'0"}, {"1'0", "-45'0"}};
+  job.drawn->push_back(ell);
+  PlanEditor editor = open_editor(job);
+  const auto cut = cut_hole_edit(editor, "H1");
+  ASSERT_TRUE(cut.has_value());
+  EXPECT_EQ(*cut, std::nullopt);
+  EXPECT_EQ(after_of(editor), (After{1, "cut a hole in Den", 0, 2}));
+  EXPECT_EQ(drawn_room_holes(editor, "D1").size(), 1u);
+  EXPECT_FALSE(job::find_drawn_room(editor.job, "H1").has_value());
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, job);
+}
+
+TEST(CutHoleEdit, Refusals) {
+  job::Job job = open_job();
+  job.drawn->push_back(recompute_fixtures::drawn_box("H1", "Away", "80'0", "0'0", "82'0", "-2'0"));
+  job.drawn->push_back(
+      recompute_fixtures::drawn_box("H2", "Big", "-2'0", "-38'0", "14'0", "-52'0"));
+  job.drawn->push_back(
+      recompute_fixtures::drawn_box("H3", "Same", "0'0", "-40'0", "12'0", "-50'0"));
+  job.drawn->push_back(recompute_fixtures::drawn_box("H4", "Shut", "1'0", "-41'0", "2'0", "-42'0"));
+  job.locked = std::vector<std::string>{"H4"};
+  struct Case {
+    const char* hole;
+    RefusalCode want;
+  };
+  const Case cases[] = {
+      {"Z9", RefusalCode::nothing_to_do},
+      {"DS1", RefusalCode::nothing_to_do},
+      {"H4", RefusalCode::locked},
+      {"H1", RefusalCode::no_overlap},
+      {"H2", RefusalCode::walls_would_cross},
+      {"H3", RefusalCode::walls_would_cross},  // the same size: the room cut from is Den, and
+                                               // nothing is left
+  };
+  for (const Case& c : cases) {
+    PlanEditor editor = open_editor(job);
+    EXPECT_EQ(cut_hole_edit(editor, c.hole), std::unexpected(c.want)) << c.hole;
+    EXPECT_EQ(editor.job, job) << c.hole;
+    EXPECT_TRUE(editor.undo_steps.empty()) << c.hole;
+  }
 }
 
 }  // namespace
