@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "job/furniture.hpp"
+#include "job/lookup.hpp"
 #include "plan/edit/room_checks.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
@@ -123,6 +125,37 @@ TEST(PunchOut, AMeasuredRoomIsReplacedByADrawnOne) {
   EXPECT_EQ(editor.job.layout->rooms[0].product, "Plush");
   EXPECT_FALSE(editor.job.layout->rooms[0].lay.has_value());
   EXPECT_EQ(after_of(editor), (After{1, "punch Nook out of Front room", 0, 1}));
+}
+
+TEST(PunchOut, AMergedRoomGoesWithItsPartsAndHandsOnItsFurniture) {
+  job::Job job = open_job();
+  (*job.drawn)[1] = drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0");
+  job.drawn->push_back(drawn_box("D3", "Closet", "2'0", "-42'0", "4'0", "-44'0"));
+  job.merges = std::vector<job::Merge>{{"M1", "Great room", {"D2", "D1"}, std::nullopt}};
+  job::PlacedFurniture sofa;
+  sofa.room = "M1";
+  sofa.name = "Sofa";
+  sofa.width = *job::parse_furniture_side("6");
+  sofa.depth = *job::parse_furniture_side("3");
+  sofa.at = {1920, -8640};  // 10'0 across, 45'0 down: inside Den
+  job.furniture = std::vector<job::PlacedFurniture>{sofa};
+  PlanEditor editor = open_editor(job);
+  ASSERT_TRUE(plan_room_by_id(editor.plan, "M1") != nullptr);
+  const auto cut = punch_out(editor, {"M1", "D3"});
+  ASSERT_TRUE(cut.has_value()) << static_cast<int>(cut.error());
+  EXPECT_EQ(*cut, "D4");
+  EXPECT_FALSE(editor.job.merges.has_value());
+  EXPECT_FALSE(job::find_drawn_room(editor.job, "D1").has_value());
+  EXPECT_FALSE(job::find_drawn_room(editor.job, "D2").has_value());
+  const job::DrawnRoom& made = editor.job.drawn->back();
+  EXPECT_EQ(made.id, "D4");
+  EXPECT_EQ(made.name, "Great room");
+  EXPECT_EQ(made.measured_by, "Pat");
+  ASSERT_TRUE(made.furniture.has_value());
+  EXPECT_EQ(made.furniture->size(), 1u);
+  EXPECT_FALSE(editor.job.furniture.has_value());
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, job);
 }
 
 TEST(PunchOut, APendingLabelWins) {
