@@ -30,7 +30,34 @@ bool boxes_meet(const geom::PlanBox& a, const geom::PlanBox& b, units::Length ma
          saturating_add(a.max_y, margin) >= b.min_y && saturating_add(b.max_y, margin) >= a.min_y;
 }
 
+// Appends the stretch of each record on the wall whose two texts read.
+template <typename Record>
+void append_spans(std::vector<AlongSpan>& out, std::span<const Record> records,
+                  std::uint64_t wall) {
+  for (const Record& record : records) {
+    if (record.wall != wall) continue;
+    const auto at = units::parse_length(record.from_corner);
+    const auto width = units::parse_length(record.width);
+    if (!at || !width) continue;
+    out.push_back(AlongSpan{*at, base::saturating_add(*at, *width)});
+  }
+}
+
 }  // namespace
+
+std::vector<AlongSpan> door_spans_on_wall(std::span<const job::DrawnDoor> doors,
+                                          std::uint64_t wall) {
+  std::vector<AlongSpan> out;
+  append_spans(out, doors, wall);
+  return out;
+}
+
+std::vector<AlongSpan> opening_spans_on_wall(std::vector<AlongSpan> spans,
+                                             std::span<const job::Window> openings,
+                                             std::uint64_t wall) {
+  append_spans(spans, openings, wall);
+  return spans;
+}
 
 units::Area rect_area(geom::PlanPoint first, geom::PlanPoint second) {
   return base::saturating_mul(base::saturating_sub(second.x, first.x),

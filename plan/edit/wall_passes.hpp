@@ -78,6 +78,17 @@ bool other_placed_door_overlaps(std::string_view room, std::uint64_t opening,
                                 units::Length start, units::Length width,
                                 std::span<const job::PlacedDoor> placed);
 
+// The stretches (offset, offset + width) that the drawn room's doors on
+// wall `wall` take, in order, those whose texts read; sums saturate.
+std::vector<AlongSpan> door_spans_on_wall(std::span<const job::DrawnDoor> doors,
+                                          std::uint64_t wall);
+
+// `spans`, then the stretches of the windows on wall `wall` whose texts
+// read, in order.
+std::vector<AlongSpan> opening_spans_on_wall(std::vector<AlongSpan> spans,
+                                             std::span<const job::Window> openings,
+                                             std::uint64_t wall);
+
 // The first ring of the room (its outline, then its closets, then its
 // closet doorways) with more than two corners that holds the point, inside
 // or on an edge.

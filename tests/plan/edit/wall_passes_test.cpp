@@ -112,6 +112,23 @@ TEST(OtherPlacedDoorOverlaps, OnlyOtherDoorsOfTheRoomOnTheSameWall) {
   EXPECT_FALSE(other_placed_door_overlaps("R1", 0, openings, solved, wall, 0, 100, placed));
 }
 
+TEST(WallSpans, DoorsThenWindowsOnTheWallWhoseTextsRead) {
+  job::DrawnDoor a;
+  a.wall = 1;
+  a.from_corner = "1'0";
+  a.width = "3'0";
+  job::DrawnDoor other = a;
+  other.wall = 0;
+  job::DrawnDoor unread = a;
+  unread.width = "wide";
+  const std::vector<job::DrawnDoor> doors{a, other, unread, a};
+  const std::vector<AlongSpan> taken = door_spans_on_wall(doors, 1);
+  EXPECT_EQ(taken, (std::vector<AlongSpan>{{192, 768}, {192, 768}}));
+  const std::vector<job::Window> windows{{1, "6'0", "2'0"}, {2, "0'0", "2'0"}};
+  EXPECT_EQ(opening_spans_on_wall({taken[0]}, windows, 1),
+            (std::vector<AlongSpan>{{192, 768}, {1152, 1536}}));
+}
+
 TEST(RingHoldingPoint, TheFirstRingOfThreeOrMoreCorners) {
   PlanRoom room;
   room.closet_outlines = {{{0, 0}, {100, 0}}, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}};
