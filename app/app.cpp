@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/frame_parts.hpp"
 #include "app/jobs_reload.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/store/create_job.hpp"
@@ -39,6 +40,7 @@ App build_app(ImGuiIO& io, ui::Theme theme, std::filesystem::path jobs_folder,
   io.IniFilename = nullptr;
 
   app.theme = std::move(theme);
+  app.frame_parts = job_frame_parts();
   app.jobs_folder = std::move(jobs_folder);
   if (const auto problem = store::make_folder(app.jobs_folder)) {
     const std::string text = "The jobs folder can't be made: " + *problem;

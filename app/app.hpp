@@ -25,10 +25,13 @@
 #include <vector>
 
 #include "app/os/graphics_record.hpp"
+#include "app/screen/job_frame.hpp"
 #include "app/screen/job_screen.hpp"
+#include "app/store/autosave.hpp"
 #include "app/store/jobs_scan.hpp"
 #include "app/store/recovery_files.hpp"
 #include "app/store/settings_file.hpp"
+#include "app/store/shop_store.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/input_readers.hpp"
 #include "app/ui/theme.hpp"
@@ -104,9 +107,14 @@ struct UnsavedWorkLookup {
   // counts as unchanged.
   std::function<bool(const std::string& file_text, const std::filesystem::path& recovery)>
       base_differs = [](const std::string&, const std::filesystem::path&) { return false; };
-  // The autosave writer takes the file over once it exists.
-  std::function<void(const std::filesystem::path& recovery)> adopt =
-      [](const std::filesystem::path&) {};
+  // The autosave writer of the restored job, which writes over the file
+  // and removes it once the job is saved.
+  std::function<std::shared_ptr<store::AutosaveWriter>(const std::filesystem::path& recovery)>
+      adopt = [](const std::filesystem::path& recovery) {
+        auto writer = std::make_shared<store::AutosaveWriter>(store::new_autosave_writer());
+        store::adopt_recovery_file(*writer, recovery);
+        return writer;
+      };
 };
 
 struct App {
@@ -114,7 +122,9 @@ struct App {
   ui::Theme theme;
   ui::UiLook look;
 
-  // The shop's files in use.
+  // The shop's files in use; the store exists only while a shared folder
+  // is in use.
+  std::optional<store::ShopStore> store;
   job::Settings shop_settings;
   std::optional<std::filesystem::path> settings_path;
   store::ShopDetails shop_details;
@@ -160,13 +170,22 @@ struct App {
   std::optional<std::string> update_notice;
   std::uint8_t update_platform = 0;  // 0 Windows, 1 Mac, 2 none
 
+  // Where the start found the folders: folders.json (none when the jobs
+  // folder came from the environment) and this computer's folder.
+  std::optional<std::filesystem::path> folders_file;
+  std::optional<std::filesystem::path> own_folder;
+
   // This desk and the clock.
   std::optional<std::string> desk_id;
+  std::optional<store::WriteOutcome> desk_message;  // why there is no desk identity
   std::optional<std::filesystem::path> app_data_folder;
   std::optional<std::int64_t> utc_offset_minutes;
   std::optional<FixedClock> fixed_clock;
   bool crash_copy = true;
   UnsavedWorkLookup unsaved_work;
+
+  // What the open job's frame draws in its panels and runs in its steps.
+  screen::JobFrameParts frame_parts;
 
   // The start's graphics story, until its first frame is reported.
   std::optional<os::StartReport> start_report;

@@ -9,6 +9,7 @@
 
 #include "app/jobs_home.hpp"
 #include "app/open_job.hpp"
+#include "app/screen/autosave_step.hpp"
 #include "app/screen/job_frame.hpp"
 #include "app/screen/text_size_save.hpp"
 #include "app/store/drop_files.hpp"
@@ -43,7 +44,8 @@ void take_back_shared_state(App& app, const screen::JobScreen& js) {
 void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
   screen::JobScreen& js = *app.job_screen;
   js.requests.covered = covered;
-  screen::job_screen_frame(js, ctx, app.look);
+  screen::job_screen_frame(js, ctx, app.look, app.frame_parts);
+  screen::keep_frames_for_autosave(js, ctx);
 
   const bool guide_request = std::exchange(js.requests.guide_request, false);
   const bool library_request = js.requests.library_request;

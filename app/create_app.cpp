@@ -11,7 +11,9 @@
 #include "app/app_frame.hpp"
 #include "app/jobs_reload.hpp"
 #include "app/open_job.hpp"
+#include "app/os/app_folders.hpp"
 #include "app/os/graphics_record.hpp"
+#include "app/shop_files.hpp"
 #include "app/store/bin_checks.hpp"
 #include "app/store/desk_id.hpp"
 #include "app/store/products_file.hpp"
@@ -66,7 +68,13 @@ App assemble_app(gfx::AppParts& parts, const gfx::CreationContext& cc,
   App app = build_app(ImGui::GetIO(), std::move(parts.theme), parts.folders.jobs_folder,
                       std::move(baked_fonts));
   app.start_report = std::move(report);
-  if (!parts.app_data.empty()) app.app_data_folder = parts.app_data;
+  if (!parts.app_data.empty()) {
+    app.app_data_folder = parts.app_data;
+    if (parts.folders.jobs_source != store::JobsFolderSource::Environment) {
+      app.folders_file = os::folders_file_path(parts.app_data);
+    }
+  }
+  if (!parts.folders.own_folder.empty()) app.own_folder = parts.folders.own_folder;
 
   // The shop's files of this computer's folder; each read keeps going on
   // failure and says so through the App's own messages.
@@ -74,11 +82,15 @@ App assemble_app(gfx::AppParts& parts, const gfx::CreationContext& cc,
     apply_settings_file(app, store::settings_file_path(parts.folders.own_folder));
     apply_products_file(app, store::products_file_path(parts.folders.own_folder));
   }
+  // The shared folder's files, or their last copies, over this computer's.
+  if (parts.folders.shared_folder) load_shop_files(app, *parts.folders.shared_folder);
   // This desk's identity lives in the application-data folder; without one
   // there is none to read or make.
   if (!parts.app_data.empty()) {
     if (auto desk = store::read_or_make_desk_id(parts.app_data / "desk.txt")) {
       app.desk_id = desk->id;
+    } else {
+      app.desk_message = desk.error();
     }
   }
 

@@ -61,6 +61,7 @@ void hand_shared_state(const App& app, screen::JobScreen& js) {
   js.products_path = app.products_path;
   if (app.start_report) js.graphics = app.start_report->graphics;
   js.autosave.desk = app.desk_id;
+  js.autosave.desk_failure = app.desk_message;
   js.autosave.crash_copy = app.crash_copy;
 }
 
@@ -161,8 +162,8 @@ std::expected<void, std::string> open_job_screen(App& app, ui::FrameContext& ctx
         "Restored the unsaved work from " + when_words(app, *restored) + ". It isn't saved yet.";
     js->message_text = js->message_text ? note + " " + *js->message_text : note;
     js->autosave.recovery_path = restored->path;
-    if (js->editor) js->autosave.last_written = js->editor->job;
-    app.unsaved_work.adopt(restored->path);
+    if (js->editor) js->autosave.snapshot = js->editor->job;
+    js->autosave.writer = app.unsaved_work.adopt(restored->path);
   }
   // 14: offered work.
   if (offered) {

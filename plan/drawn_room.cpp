@@ -72,7 +72,7 @@ PlanGroup plan_room_from_drawn(const job::Job& job, const solve::SolvedDrawnRoom
   for (const auto& hole : drawn.holes) holes.push_back(laid_on_plan(hole, ax, ay));
 
   const RoomStartPoint start = room_start_point(job, drawn.id, corners);
-  const bool positive = ring_doubled_area(corners) > 0;
+  const bool positive = geom::shoelace_sum(corners) > 0;
 
   std::vector<PlanDoor> doors;
   Length taken = 0;

@@ -6,6 +6,7 @@
 #include "base/arith.hpp"
 #include "base/checked128.hpp"
 #include "geom/boolean.hpp"
+#include "geom/predicates.hpp"
 #include "geom/shape.hpp"
 #include "plan/transforms.hpp"
 
@@ -19,42 +20,6 @@ using geom::PlanPoint;
 
 constexpr std::int64_t i64_max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t i64_min = std::numeric_limits<std::int64_t>::min();
-
-int sign_of(i128 v) { return (v > 0) - (v < 0); }
-
-// The sign of a*b - c*d for factors that are differences of two 64-bit
-// values. Such a product's magnitude is below 2^128, so it fits unsigned
-// even where the signed product or the difference of two would overflow;
-// comparing sign and magnitude keeps the answer exact across the whole
-// coordinate range.
-int cross_sign(i128 a, i128 b, i128 c, i128 d) {
-  const int left = sign_of(a) * sign_of(b);
-  const int right = sign_of(c) * sign_of(d);
-  if (left != right) return left > right ? 1 : -1;
-  if (left == 0) return 0;
-  const u128 left_size = base::magnitude128(a) * base::magnitude128(b);
-  const u128 right_size = base::magnitude128(c) * base::magnitude128(d);
-  if (left_size == right_size) return 0;
-  return left_size > right_size ? left : -left;
-}
-
-i128 wide_diff(std::int64_t a, std::int64_t b) { return static_cast<i128>(a) - b; }
-
-bool within(std::int64_t v, std::int64_t end_a, std::int64_t end_b) {
-  return std::min(end_a, end_b) <= v && v <= std::max(end_a, end_b);
-}
-
-bool within_box(PlanPoint p, PlanPoint a, PlanPoint b) {
-  return within(p.x, a.x, b.x) && within(p.y, a.y, b.y);
-}
-
-// Whether p lies on the closed segment a-b: on its line exactly and inside
-// its box.
-bool on_segment(PlanPoint a, PlanPoint b, PlanPoint p) {
-  if (!within_box(p, a, b)) return false;
-  return cross_sign(wide_diff(b.x, a.x), wide_diff(p.y, a.y), wide_diff(b.y, a.y),
-                    wide_diff(p.x, a.x)) == 0;
-}
 
 std::int64_t midpoint_toward_zero(std::int64_t a, std::int64_t b) {
   return static_cast<std::int64_t>(base::div_trunc(static_cast<i128>(a) + b, i128{2}));
@@ -90,59 +55,10 @@ units::Length round_to_inch(units::Length v) {
   return up ? -(*up & inch_mask) : -top;
 }
 
-bool segments_intersect(std::int64_t p1x, std::int64_t p1y, std::int64_t p2x, std::int64_t p2y,
-                        std::int64_t q1x, std::int64_t q1y, std::int64_t q2x, std::int64_t q2y) {
-  // Boxes first: picking and painting call this in loops, and most pairs
-  // are far apart.
-  if (std::max(p1x, p2x) < std::min(q1x, q2x) || std::max(q1x, q2x) < std::min(p1x, p2x) ||
-      std::max(p1y, p2y) < std::min(q1y, q2y) || std::max(q1y, q2y) < std::min(p1y, p2y)) {
-    return false;
-  }
-  const PlanPoint p1{p1x, p1y};
-  const PlanPoint p2{p2x, p2y};
-  const PlanPoint q1{q1x, q1y};
-  const PlanPoint q2{q2x, q2y};
-  // cross(b - a, c - a), as a sign.
-  const auto turn = [](PlanPoint a, PlanPoint b, PlanPoint c) {
-    return cross_sign(wide_diff(b.x, a.x), wide_diff(c.y, a.y), wide_diff(b.y, a.y),
-                      wide_diff(c.x, a.x));
-  };
-  const int d1 = turn(p1, p2, q1);
-  const int d2 = turn(p1, p2, q2);
-  const int d3 = turn(q1, q2, p1);
-  const int d4 = turn(q1, q2, p2);
-  if (d1 * d2 < 0 && d3 * d4 < 0) return true;
-  if (d1 == 0 && within_box(q1, p1, p2)) return true;
-  if (d2 == 0 && within_box(q2, p1, p2)) return true;
-  if (d3 == 0 && within_box(p1, q1, q2)) return true;
-  if (d4 == 0 && within_box(p2, q1, q2)) return true;
-  return false;
-}
-
-bool point_in_ring(std::span<const PlanPoint> ring, PlanPoint point) {
-  const std::size_t n = ring.size();
-  bool inside = false;
-  for (std::size_t i = 0; i < n; ++i) {
-    const PlanPoint a = ring[i];
-    const PlanPoint b = ring[(i + 1) % n];
-    // The edge test runs before the crossing test of the same edge, so a
-    // boundary point is inside whatever the parity says.
-    if (on_segment(a, b, point)) return true;
-    if ((a.y > point.y) == (b.y > point.y)) continue;
-    const int side = cross_sign(wide_diff(point.x, a.x), wide_diff(b.y, a.y),
-                                wide_diff(point.y, a.y), wide_diff(b.x, a.x));
-    // Either way round, the crossing lies strictly to the right of the point.
-    if (b.y > a.y ? side < 0 : side > 0) inside = !inside;
-  }
-  return inside;
-}
-
-bool point_on_segment(PlanPoint a, PlanPoint b, PlanPoint p) { return on_segment(a, b, p); }
-
 bool point_on_ring_edge(std::span<const PlanPoint> ring, PlanPoint point) {
   const std::size_t n = ring.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (on_segment(ring[i], ring[(i + 1) % n], point)) return true;
+    if (point_on_segment(ring[i], ring[(i + 1) % n], point)) return true;
   }
   return false;
 }

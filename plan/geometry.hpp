@@ -14,6 +14,7 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "geom/point.hpp"
+#include "geom/predicates.hpp"
 #include "geom/shape.hpp"
 #include "plan/door.hpp"
 #include "plan/plan.hpp"
@@ -46,25 +47,12 @@ constexpr bool fits_i64(base::i128 v) {
 // 16 that fit, so both ends have the same magnitude.
 units::Length round_to_inch(units::Length v);
 
-// Whether the closed segments p1-p2 and q1-q2 share at least one point:
-// a proper crossing, an end touching the other segment, or a collinear
-// overlap. Exact for every 64-bit coordinate; allocates nothing.
-bool segments_intersect(std::int64_t p1x, std::int64_t p1y, std::int64_t p2x, std::int64_t p2y,
-                        std::int64_t q1x, std::int64_t q1y, std::int64_t q2x, std::int64_t q2y);
+// The exact predicates (segments meeting, a point in a ring or on a
+// segment) live in geom/predicates.hpp; the plan's code names them here.
+using geom::point_in_ring;
+using geom::point_on_segment;
+using geom::segments_intersect;
 
-inline bool segments_intersect(geom::PlanPoint p1, geom::PlanPoint p2, geom::PlanPoint q1,
-                               geom::PlanPoint q2) {
-  return segments_intersect(p1.x, p1.y, p2.x, p2.y, q1.x, q1.y, q2.x, q2.y);
-}
-
-// Whether the point is inside the closed ring or on one of its edges
-// (crossing-number parity, with every boundary point inside). An empty
-// ring holds nothing.
-bool point_in_ring(std::span<const geom::PlanPoint> ring, geom::PlanPoint point);
-
-// Whether p lies on the closed segment a-b: exactly on its line and inside
-// its box, ends included. Exact for every 64-bit coordinate.
-bool point_on_segment(geom::PlanPoint a, geom::PlanPoint b, geom::PlanPoint p);
 // Whether the point lies on an edge of the ring, the closing edge included.
 bool point_on_ring_edge(std::span<const geom::PlanPoint> ring, geom::PlanPoint point);
 

@@ -136,8 +136,6 @@ units::Length reach_in_plan_units(std::int64_t a, std::int64_t b) {
   return std::max<units::Length>(48, base::saturate_to_i64(reach));
 }
 
-i128 ring_doubled_area(std::span<const PlanPoint> ring) { return ring_cross_sum(ring, 0); }
-
 PlanPoint turn_then_move_point(std::uint32_t turn_code, PlanPoint offset, PlanPoint point) {
   PlanPoint turned = point;
   switch (turn_code & 3U) {

@@ -49,10 +49,6 @@ std::optional<std::string> words_not_in(std::string_view known, std::string_view
 // points per sixteenth, never below 48 (3 inches).
 units::Length reach_in_plan_units(std::int64_t a, std::int64_t b);
 
-// Twice the ring's signed area: ring_cross_sum from 0 (exact, clamped to the
-// 128-bit range on the rings no plan can hold).
-base::i128 ring_doubled_area(std::span<const geom::PlanPoint> ring);
-
 // The point turned by the quarter-turn code's low two bits (1 takes (x, y)
 // to (-y, x)), then moved by the offset; every step saturates.
 geom::PlanPoint turn_then_move_point(std::uint32_t turn_code, geom::PlanPoint offset,

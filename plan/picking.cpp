@@ -6,6 +6,7 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "plan/geometry.hpp"
+#include "plan/room_refs.hpp"
 #include "plan/snap_set.hpp"
 #include "plan/transforms.hpp"
 
@@ -97,15 +98,18 @@ bool is_room_picked(const PickedRooms& picked, std::string_view id) {
   return std::ranges::find(picked.ids, id) != picked.ids.end();
 }
 
+void remove_picked_room(std::vector<std::string>& ids, std::string_view id) {
+  std::erase_if(ids, [&](const std::string& entry) { return entry == id; });
+}
+
 void remove_picked_room(PickedRooms& picked, std::string_view id) {
-  const auto at = std::ranges::find(picked.ids, id);
-  if (at != picked.ids.end()) picked.ids.erase(at);
+  remove_picked_room(picked.ids, id);
 }
 
 void prune_picked_rooms(PickedRooms& picked, const Plan& plan) {
-  const std::size_t before = picked.ids.size();
-  std::erase_if(picked.ids, [&](const std::string& id) { return !room_ref_by_id(plan, id); });
-  if (picked.ids.size() != before) picked.cycle.reset();
+  std::vector<std::string> kept = keep_rooms_on_plan(picked.ids, plan);
+  if (kept.size() != picked.ids.size()) picked.cycle.reset();
+  picked.ids = std::move(kept);
 }
 
 std::vector<RoomRef> picked_room_refs(const PickedRooms& picked, const Plan& plan) {
@@ -123,14 +127,7 @@ std::optional<RoomRef> single_picked_room(const PickedRooms& picked, const Plan&
 }
 
 std::vector<std::size_t> picked_groups(const PickedRooms& picked, const Plan& plan) {
-  std::vector<std::size_t> groups;
-  for (const RoomRef& ref : picked_room_refs(picked, plan)) {
-    groups.push_back(ref.group);
-    const PlanRoom& room = plan.groups[ref.group].rooms[ref.room];
-    if (room.merge) {
-      groups.insert(groups.end(), room.merge->part_groups.begin(), room.merge->part_groups.end());
-    }
-  }
+  std::vector<std::size_t> groups = groups_of_refs(plan, picked_room_refs(picked, plan));
   std::ranges::sort(groups);
   groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
   return groups;
@@ -138,10 +135,7 @@ std::vector<std::size_t> picked_groups(const PickedRooms& picked, const Plan& pl
 
 void pick_rooms_at_point(PickedRooms& picked, const Plan& plan, std::int64_t x, std::int64_t y,
                          PlanPoint point) {
-  std::vector<std::string> candidates;
-  for (const RoomRef& ref : rooms_at_point(plan, point)) {
-    candidates.push_back(plan.groups[ref.group].rooms[ref.room].id);
-  }
+  std::vector<std::string> candidates = room_ids_of_refs(plan, rooms_at_point(plan, point));
   if (candidates.empty()) {
     clear_picked_rooms(picked);
     return;

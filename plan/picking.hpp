@@ -39,6 +39,9 @@ void add_picked_room_fresh(PickedRooms& picked, std::string_view id);
 void set_picked_rooms(PickedRooms& picked, std::span<const std::string> ids);
 void pick_all_rooms(PickedRooms& picked, const Plan& plan);
 bool is_room_picked(const PickedRooms& picked, std::string_view id);
+// Every entry equal to the id goes; the rest keep their order. The list
+// form serves any id list, the job's locked list among them.
+void remove_picked_room(std::vector<std::string>& ids, std::string_view id);
 void remove_picked_room(PickedRooms& picked, std::string_view id);
 // Keeps the ids that name a room of the plan; the cycle is forgotten when
 // any was dropped.

@@ -28,6 +28,7 @@ enum class RefusalCode : std::uint8_t {
   stairs = 18,          // stairs aren't merged, split, cut into or given doors
   numbers_refuse = 20,  // the measured numbers can't take it
   open_floor = 23,      // no wall here: open floor needs no door
+  not_nailed = 24,      // only a nailed or stapled hard surface asks about joists
   done = 255,           // also when nothing changed
 };
 

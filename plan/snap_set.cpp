@@ -11,6 +11,7 @@
 #include "plan/box_start.hpp"
 #include "plan/exact_edge.hpp"
 #include "plan/geometry.hpp"
+#include "plan/room_refs.hpp"
 #include "plan/sort_orders.hpp"
 
 namespace plyfold::plan {
@@ -493,13 +494,7 @@ std::optional<RoomRef> room_ref_by_id(const Plan& plan, std::string_view id) {
 }
 
 std::vector<RoomRef> rooms_at_point(const Plan& plan, PlanPoint point) {
-  std::vector<RoomRef> refs;
-  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
-    const std::vector<PlanRoom>& rooms = plan.groups[g].rooms;
-    for (std::size_t r = 0; r < rooms.size(); ++r) {
-      if (room_floor_holds_point(rooms[r], point)) refs.push_back({g, r});
-    }
-  }
+  std::vector<RoomRef> refs = refs_holding_point(plan, point);
   sort_rooms_by_size(refs, plan);
   return refs;
 }

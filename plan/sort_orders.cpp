@@ -246,6 +246,16 @@ std::vector<LeftoverPiece> join_leftover_pieces(std::vector<LeftoverPiece> piece
   return kept;
 }
 
+bool wall_interval_order(const WallInterval& a, const WallInterval& b) {
+  return std::tie(a.start, a.end, a.flag, a.index) < std::tie(b.start, b.end, b.flag, b.index);
+}
+
+void sort_wall_intervals(std::vector<WallInterval>& intervals) {
+  std::sort(intervals.begin(), intervals.end(), wall_interval_order);
+}
+
+void sort_u32(std::vector<std::uint32_t>& values) { std::sort(values.begin(), values.end()); }
+
 bool wall_stretch_order(const WallStretch& a, const WallStretch& b) {
   return std::tie(a.start, a.end, a.later, a.offset) < std::tie(b.start, b.end, b.later, b.offset);
 }

@@ -67,6 +67,23 @@ void sort_points_xy(std::vector<Interval>& points);
 // the last kept one joined into it.
 std::vector<Interval> merge_touching_intervals(std::vector<Interval> intervals);
 
+// A stretch along one straight line, positions exact in 128 bits.
+struct WallInterval {
+  base::i128 start = 0;
+  base::i128 end = 0;
+  std::uint8_t flag = 0;
+  std::int64_t index = 0;
+
+  bool operator==(const WallInterval&) const = default;
+};
+// Start, end, flag, then index; intervals alike in all four are alike, so
+// the sort need not be stable.
+bool wall_interval_order(const WallInterval& a, const WallInterval& b);
+void sort_wall_intervals(std::vector<WallInterval>& intervals);
+
+// Plain ascending; equal numbers are alike.
+void sort_u32(std::vector<std::uint32_t>& values);
+
 // Twice the area of every floor ring of the room (outline, closet outlines,
 // closet doorway rings; holes not counted), each taken positive and added
 // unsigned. A room lying inside another's hole has the smaller key.

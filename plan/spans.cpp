@@ -189,7 +189,7 @@ std::vector<PlacedSpan> doors_onto_ring(std::span<const PlanPoint> ring,
                                         std::vector<SpanRecord> records) {
   std::vector<PlacedSpan> placed;
   if (ring.size() < 3) return placed;
-  const bool positive_sense = ring_doubled_area(ring) > 0;
+  const bool positive_sense = geom::shoelace_sum(ring) > 0;
   for (SpanRecord& record : records) {
     if (auto span = place_door_on_wall(ring, positive_sense, std::move(record)))
       placed.push_back(std::move(*span));

@@ -108,9 +108,9 @@ std::expected<PlacedCloset, Problems> solve_closet(const RoomLabels& labels,
     high = *inset_high;
   }
 
-  const int overlap = rings_overlap(wall.room, outline);
-  if (overlap == rings_too_big) return too_big();
-  if (overlap == rings_meet) {
+  const geom::Crossing overlap = rings_overlap(wall.room, outline);
+  if (overlap == geom::Crossing::TooBig) return too_big();
+  if (overlap == geom::Crossing::Meet) {
     return std::unexpected(
         one(SolveProblem{problem::ClosetOverlapsRoom{labels.section, labels.label, closet}}));
   }

@@ -111,9 +111,9 @@ std::expected<SolvedRoom, Problems> solve_measured_room(const job::Section& sect
 
   for (std::size_t i = 0; i < closets.size(); ++i) {
     for (std::size_t j = i + 1; j < closets.size(); ++j) {
-      const int overlap = rings_overlap(*closets[i].outline, *closets[j].outline);
-      if (overlap == rings_too_big) return std::unexpected(too_big(state));
-      if (overlap == rings_meet) {
+      const geom::Crossing overlap = rings_overlap(*closets[i].outline, *closets[j].outline);
+      if (overlap == geom::Crossing::TooBig) return std::unexpected(too_big(state));
+      if (overlap == geom::Crossing::Meet) {
         list.push_back(SolveProblem{problem::ClosetsOverlap{state.section, state.label,
                                                             closets[i].index, closets[j].index}});
       }
@@ -121,7 +121,7 @@ std::expected<SolvedRoom, Problems> solve_measured_room(const job::Section& sect
   }
   if (!list.empty()) return fail();
 
-  const auto doubled = ring_double_area(outline);
+  const auto doubled = geom::doubled_area_checked(outline);
   if (!doubled) return std::unexpected(too_big(state));
   const int orientation = (*doubled > 0) - (*doubled < 0);
   const auto perimeter = outline_perimeter(outline);

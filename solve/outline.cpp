@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/arith.hpp"
+#include "geom/predicates.hpp"
 #include "solve/distance.hpp"
 #include "solve/rings.hpp"
 
@@ -71,7 +72,7 @@ std::expected<units::Area, Problems> check_ring(const RoomLabels& labels, const 
     }
     return std::unexpected(std::move(out));
   }
-  const auto sum = ring_double_area(ring);
+  const auto sum = geom::doubled_area_checked(ring);
   if (!sum) return std::unexpected(one(maybe_in_closet(closet, too_big(labels))));
   const base::u128 doubled = base::magnitude128(*sum);
   if (doubled >= (static_cast<base::u128>(1) << 64)) {
@@ -106,18 +107,6 @@ std::optional<units::Length> outline_perimeter(const Ring& ring) {
 
 std::pair<geom::PlanPoint, geom::PlanPoint> wall_end_points(const Ring& ring, std::size_t wall) {
   return {ring[wall], ring[(wall + 1) % ring.size()]};
-}
-
-std::optional<i128> ring_double_area(const Ring& ring) {
-  i128 sum = 0;
-  for (std::size_t i = 0; i < ring.size(); ++i) {
-    const geom::PlanPoint& a = ring[i];
-    const geom::PlanPoint& b = ring[(i + 1) % ring.size()];
-    // Each product is below 2^126 in size, so their difference fits.
-    const i128 term = static_cast<i128>(a.x) * b.y - static_cast<i128>(b.x) * a.y;
-    if (__builtin_add_overflow(sum, term, &sum)) return std::nullopt;
-  }
-  return sum;
 }
 
 std::vector<job::Axis> ref_axes(const job::Ref& ref, const SectionMarks& marks) {

@@ -55,9 +55,9 @@ std::optional<i128> cross_at(Wide a, Wide b, Wide c) {
   return cross(*u, *v);
 }
 
-int sign(i128 v) { return (v > 0) - (v < 0); }
-
-bool within_box(Wide p, Wide a, Wide b) {
+// The box test on 128-bit (doubled) points, which geom's within_box cannot
+// hold.
+bool within_wide_box(Wide p, Wide a, Wide b) {
   return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
          p.y <= std::max(a.y, b.y);
 }
@@ -67,10 +67,10 @@ struct Orients {
 };
 
 std::optional<Orients> four_orients(PlanPoint p1, PlanPoint p2, PlanPoint q1, PlanPoint q2) {
-  const auto o1 = orient(p1, p2, q1);
-  const auto o2 = orient(p1, p2, q2);
-  const auto o3 = orient(q1, q2, p1);
-  const auto o4 = orient(q1, q2, p2);
+  const auto o1 = geom::turn_sign_checked(p1, p2, q1);
+  const auto o2 = geom::turn_sign_checked(p1, p2, q2);
+  const auto o3 = geom::turn_sign_checked(q1, q2, p1);
+  const auto o4 = geom::turn_sign_checked(q1, q2, p2);
   if (!o1 || !o2 || !o3 || !o4) return std::nullopt;
   return Orients{*o1, *o2, *o3, *o4};
 }
@@ -102,7 +102,7 @@ PieceSide side_of(Wide m, std::span<const PlanPoint> other) {
     const Wide w = doubled(other[(i + 1) % n]);
     const auto c = cross_at(h, w, m);
     if (!c) return PieceSide::too_big;
-    if (*c == 0 && within_box(m, h, w)) return PieceSide::on_boundary;
+    if (*c == 0 && within_wide_box(m, h, w)) return PieceSide::on_boundary;
   }
   int winding = 0;
   for (std::size_t i = 0; i < n; ++i) {
@@ -118,26 +118,26 @@ PieceSide side_of(Wide m, std::span<const PlanPoint> other) {
 // Cuts every edge of self at the corners of other that lie on it and asks
 // where the middle of each piece lies. Gives an answer when one is found;
 // clears none_outside for a piece outside other.
-std::optional<int> pieces_inside(std::span<const PlanPoint> self, std::span<const PlanPoint> other,
-                                 bool& none_outside) {
+std::optional<geom::Crossing> pieces_inside(std::span<const PlanPoint> self,
+                                            std::span<const PlanPoint> other, bool& none_outside) {
   const std::size_t n = self.size();
   std::vector<SplitPoint> splits;
   for (std::size_t k = 0; k < n; ++k) {
     const PlanPoint p = self[k];
     const PlanPoint q = self[(k + 1) % n];
     const auto d = minus(wide(q), wide(p));
-    if (!d) return rings_too_big;
+    if (!d) return geom::Crossing::TooBig;
     const auto length = dot(*d, *d);
-    if (!length) return rings_too_big;
+    if (!length) return geom::Crossing::TooBig;
     splits.clear();
     splits.push_back({0, p});
     splits.push_back({*length, q});
     for (const PlanPoint v : other) {
       const auto to_v = minus(wide(v), wide(p));
-      if (!to_v) return rings_too_big;
+      if (!to_v) return geom::Crossing::TooBig;
       const auto c = cross(*d, *to_v);
       const auto t = dot(*d, *to_v);
-      if (!c || !t) return rings_too_big;
+      if (!c || !t) return geom::Crossing::TooBig;
       if (*c == 0 && 0 < *t && *t < *length) splits.push_back({*t, v});
     }
     std::stable_sort(splits.begin(), splits.end(), [](const SplitPoint& l, const SplitPoint& r) {
@@ -153,9 +153,9 @@ std::optional<int> pieces_inside(std::span<const PlanPoint> self, std::span<cons
                    static_cast<i128>(splits[i].point.y) + splits[i + 1].point.y};
       switch (side_of(m, other)) {
         case PieceSide::too_big:
-          return rings_too_big;
+          return geom::Crossing::TooBig;
         case PieceSide::inside:
-          return rings_meet;
+          return geom::Crossing::Meet;
         case PieceSide::outside:
           none_outside = false;
           break;
@@ -208,18 +208,13 @@ std::optional<bool> walls_meet_in_ring(std::span<const PlanPoint> ring, std::siz
   const std::size_t n = ring.size();
   if (j == k + 1) return folds_back(ring[j], ring[k], ring[(j + 1) % n]);
   if (k == 0 && j == n - 1) return folds_back(ring[0], ring[1], ring[n - 1]);
-  const int touch = segments_touch(ring[k], ring[k + 1], ring[j], ring[(j + 1) % n]);
-  if (touch == rings_too_big) return std::nullopt;
-  return touch == rings_meet;
+  const geom::Crossing touch =
+      geom::segments_intersect_checked(ring[k], ring[k + 1], ring[j], ring[(j + 1) % n]);
+  if (touch == geom::Crossing::TooBig) return std::nullopt;
+  return touch == geom::Crossing::Meet;
 }
 
 }  // namespace
-
-std::optional<int> orient(PlanPoint a, PlanPoint b, PlanPoint c) {
-  const auto v = cross_at(wide(a), wide(b), wide(c));
-  if (!v) return std::nullopt;
-  return sign(*v);
-}
 
 std::optional<std::vector<WallPair>> ring_crossings(std::span<const PlanPoint> ring) {
   const std::size_t n = ring.size();
@@ -260,31 +255,20 @@ std::optional<std::vector<WallPair>> ring_crossings(std::span<const PlanPoint> r
   return found;
 }
 
-int segments_touch(PlanPoint p1, PlanPoint p2, PlanPoint q1, PlanPoint q2) {
-  const auto o = four_orients(p1, p2, q1, q2);
-  if (!o) return rings_too_big;
-  if (o->o1 * o->o2 < 0 && o->o3 * o->o4 < 0) return rings_meet;
-  if (o->o1 == 0 && within_box(wide(q1), wide(p1), wide(p2))) return rings_meet;
-  if (o->o2 == 0 && within_box(wide(q2), wide(p1), wide(p2))) return rings_meet;
-  if (o->o3 == 0 && within_box(wide(p1), wide(q1), wide(q2))) return rings_meet;
-  if (o->o4 == 0 && within_box(wide(p2), wide(q1), wide(q2))) return rings_meet;
-  return rings_apart;
-}
-
-int rings_overlap(std::span<const PlanPoint> a, std::span<const PlanPoint> b) {
+geom::Crossing rings_overlap(std::span<const PlanPoint> a, std::span<const PlanPoint> b) {
   const std::size_t na = a.size();
   const std::size_t nb = b.size();
   for (std::size_t i = 0; i < na; ++i) {
     for (std::size_t j = 0; j < nb; ++j) {
       const auto o = four_orients(a[i], a[(i + 1) % na], b[j], b[(j + 1) % nb]);
-      if (!o) return rings_too_big;
-      if (o->o1 * o->o2 < 0 && o->o3 * o->o4 < 0) return rings_meet;
+      if (!o) return geom::Crossing::TooBig;
+      if (o->o1 * o->o2 < 0 && o->o3 * o->o4 < 0) return geom::Crossing::Meet;
     }
   }
   bool none_outside = true;
   if (const auto answer = pieces_inside(a, b, none_outside)) return *answer;
   if (const auto answer = pieces_inside(b, a, none_outside)) return *answer;
-  return none_outside ? rings_meet : rings_apart;
+  return none_outside ? geom::Crossing::Meet : geom::Crossing::Apart;
 }
 
 }  // namespace plyfold::solve

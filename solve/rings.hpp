@@ -11,21 +11,13 @@
 #include <vector>
 
 #include "geom/point.hpp"
+#include "geom/predicates.hpp"
 
 namespace plyfold::solve {
 
 // Two walls of a ring named by their corners: (a, a + 1, b, b + 1), the
 // last taken modulo the corner count.
 using WallPair = std::array<std::size_t, 4>;
-
-// Answers of segments_touch and rings_overlap.
-inline constexpr int rings_apart = 0;
-inline constexpr int rings_meet = 1;
-inline constexpr int rings_too_big = 2;
-
-// The sign (-1, 0 or 1) of (b - a) x (c - a); nothing when the product
-// leaves 128 bits.
-std::optional<int> orient(geom::PlanPoint a, geom::PlanPoint b, geom::PlanPoint c);
 
 // The most pairs ring_crossings lists for one ring. A room drawn across
 // itself a thousand times says no more with every pair named, and listing
@@ -44,12 +36,10 @@ inline constexpr std::size_t ring_crossings_max = 8;
 // walls plus the pairs so tried, which for rooms is a few per wall.
 std::optional<std::vector<WallPair>> ring_crossings(std::span<const geom::PlanPoint> ring);
 
-// Whether the closed walls p1-p2 and q1-q2 have a point in common, ends
-// and collinear stretches included: 0 apart, 1 they meet, 2 too big.
-int segments_touch(geom::PlanPoint p1, geom::PlanPoint p2, geom::PlanPoint q1, geom::PlanPoint q2);
-
-// Whether the two rings cover some floor in common: 0 not, 1 they do
-// (also when both are the same outline), 2 too big to decide.
-int rings_overlap(std::span<const geom::PlanPoint> a, std::span<const geom::PlanPoint> b);
+// Whether the two rings cover some floor in common: Meet when they do
+// (also when both are the same outline), TooBig when a product leaves
+// 128 bits. Walls are tested under geom's checked rule.
+geom::Crossing rings_overlap(std::span<const geom::PlanPoint> a,
+                             std::span<const geom::PlanPoint> b);
 
 }  // namespace plyfold::solve

@@ -8,6 +8,7 @@
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
+#include "geom/predicates.hpp"
 #include "job/check.hpp"
 #include "job/lookup.hpp"
 #include "solve/exact_queries.hpp"
@@ -37,14 +38,9 @@ std::unexpected<JobProblems> box_mismatch(const job::DrawnRoom& room) {
   return refuse(jp::StairsBoxMismatch{room.id});
 }
 
-bool within_box(PlanPoint p, PlanPoint a, PlanPoint b) {
-  return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
-         p.y <= std::max(a.y, b.y);
-}
-
 // Half of |S| rounded down, for a ring whose doubled area fits 64 bits.
 std::optional<units::Area> ring_area(const Points& ring) {
-  const auto sum = ring_double_area(ring);
+  const auto sum = geom::doubled_area_checked(ring);
   if (!sum) return std::nullopt;
   const base::u128 doubled = base::magnitude128(*sum);
   if (doubled >= (static_cast<base::u128>(1) << 64)) return std::nullopt;
@@ -58,9 +54,10 @@ std::optional<bool> walls_meet(const Points& hole, const Points& ring) {
   const std::size_t m = ring.size();
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = 0; j < m; ++j) {
-      const int touch = segments_touch(hole[i], hole[(i + 1) % n], ring[j], ring[(j + 1) % m]);
-      if (touch == rings_too_big) return std::nullopt;
-      if (touch == rings_meet) return true;
+      const geom::Crossing touch =
+          geom::segments_intersect_checked(hole[i], hole[(i + 1) % n], ring[j], ring[(j + 1) % m]);
+      if (touch == geom::Crossing::TooBig) return std::nullopt;
+      if (touch == geom::Crossing::Meet) return true;
     }
   }
   return false;
@@ -78,20 +75,20 @@ std::optional<bool> hole_is_good(const Points& outline, const std::vector<Points
   if (!crossings) return std::nullopt;
   if (!crossings->empty()) return false;
 
-  const auto clear_of = [&](const Points& ring, int wanted) -> std::optional<bool> {
+  const auto clear_of = [&](const Points& ring, geom::Inside wanted) -> std::optional<bool> {
     const auto meet = walls_meet(hole, ring);
     if (!meet) return std::nullopt;
     if (*meet) return false;
-    const int inside = point_strictly_inside(hole.front(), ring);
-    if (inside == point_too_big) return std::nullopt;
+    const geom::Inside inside = geom::point_strictly_inside_checked(hole.front(), ring);
+    if (inside == geom::Inside::TooBig) return std::nullopt;
     return inside == wanted;
   };
 
-  const auto in_outline = clear_of(outline, point_inside);
+  const auto in_outline = clear_of(outline, geom::Inside::Yes);
   if (!in_outline || !*in_outline) return in_outline;
   for (std::size_t k = 0; k < holes.size(); ++k) {
     if (k == h) continue;
-    const auto apart = clear_of(holes[k], point_not_inside);
+    const auto apart = clear_of(holes[k], geom::Inside::No);
     if (!apart || !*apart) return apart;
   }
   return true;
@@ -178,24 +175,6 @@ std::expected<SolvedFlight, JobProblems> drawn_flight(const job::DrawnRoom& room
 }
 
 }  // namespace
-
-int point_strictly_inside(PlanPoint point, std::span<const PlanPoint> ring) {
-  bool inside = false;
-  const std::size_t n = ring.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const PlanPoint a = ring[i];
-    const PlanPoint b = ring[(i + 1) % n];
-    const auto side = orient(a, b, point);
-    if (!side) return point_too_big;
-    if (*side == 0 && within_box(point, a, b)) return point_not_inside;
-    const bool b_above = b.y > point.y;
-    const bool a_above = a.y > point.y;
-    if (a_above == b_above) continue;
-    // The wall passes the point on the side of growing x.
-    if ((b_above && *side > 0) || (a_above && *side < 0)) inside = !inside;
-  }
-  return inside ? point_inside : point_not_inside;
-}
 
 std::optional<BoxSides> box_sides(std::span<const PlanPoint> ring) {
   if (ring.size() != 4) return std::nullopt;

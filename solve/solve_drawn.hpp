@@ -69,13 +69,6 @@ struct SolvedDrawnRooms {
 // or earlier drawn room has taken.
 SolvedDrawnRooms solve_drawn_rooms(const job::Job& job, const job::ResolvedSettings& settings);
 
-// Answers of point_strictly_inside.
-inline constexpr int point_not_inside = 0;  // outside, or exactly on a wall
-inline constexpr int point_inside = 1;
-inline constexpr int point_too_big = 2;  // a product left 128 bits
-
-int point_strictly_inside(geom::PlanPoint point, std::span<const geom::PlanPoint> ring);
-
 struct BoxSides {
   units::Length first = 0;   // corner 0 to corner 1
   units::Length second = 0;  // corner 1 to corner 2

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/arith.hpp"
+#include "plan/geometry.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -114,6 +115,26 @@ bool segment_clear_of_boxes(ScreenPoint from, ScreenPoint to, std::span<const ui
   const ScreenPoint d{dx * keep, dy * keep};
   return std::ranges::none_of(boxes,
                               [&](const ui::Rect& box) { return segment_meets_box(from, d, box); });
+}
+
+}  // namespace plyfold::app::canvas
+
+namespace plyfold::app::canvas {
+
+bool label_nearest_to_point(const plan::Plan& plan, const plan::draw::PlanDrawItem& item,
+                            std::size_t group, geom::PlanPoint start) {
+  const auto* label = std::get_if<plan::draw::LabelItem>(&item);
+  if (!label || label->subject.code != plan::draw::subject_zero_mark) return false;
+  if (label->subject.payload[0] != group || group >= plan.groups.size()) return false;
+  const plan::PlanGroup& g = plan.groups[group];
+  const base::u128 own = plan::squared_length(plan::held_difference(label->centre, start));
+  const auto nearer_than = [&](geom::PlanPoint other) {
+    return own < plan::squared_length(plan::held_difference(label->centre, other));
+  };
+  for (const plan::StartMarkRecord& mark : g.start_marks) {
+    if (mark.corner != start && !nearer_than(mark.corner)) return false;
+  }
+  return g.start_point.at == start || nearer_than(g.start_point.at);
 }
 
 }  // namespace plyfold::app::canvas

@@ -18,18 +18,21 @@
 #include "app/ui/frame_context.hpp"
 #include "app/ui/theme.hpp"
 #include "geom/point.hpp"
+#include "plan/draw/draw_item.hpp"
+#include "plan/plan.hpp"
 
 namespace plyfold::app::canvas {
 
 // What every canvas painter borrows for one frame: the view as pan and
 // zoom left it, the canvas layer's painter, the look, and the canvas
-// rectangle on the screen.
+// rectangle on the screen, and the factor every colour is faded by.
 struct CanvasPainter {
   screen::PanZoom view;
   ShapePainter& painter;
   const ui::Theme& theme;
   const ui::ThemeColors& colors;
   ui::Rect rect;
+  float opacity = 1;
 };
 
 // The least wall length and scale that anything divides by: 2^−23.
@@ -54,6 +57,14 @@ PlanPosition screen_to_plan(const screen::PanZoom& view, const ui::Rect& rect, S
 // wall's length beyond B. A wall of no length divides by 2^−23. NaN gives
 // 0; beyond the 64-bit range the result holds at the limit.
 std::int64_t along_wall_offset(PlanPosition pointer, geom::PlanPoint a, geom::PlanPoint b);
+
+// Whether the item is a count-from label ("0") of that group whose spot
+// lies strictly nearer the start point than every other start point of the
+// group: its listed start corners (those on the point itself skipped) and
+// its own start point (unless it is that point). Exact squared distances;
+// a tie is not nearer. Any other item, or a group the plan lacks, is not.
+bool label_nearest_to_point(const plan::Plan& plan, const plan::draw::PlanDrawItem& item,
+                            std::size_t group, geom::PlanPoint start);
 
 // All four corners of the box grown by `margin` on every side lie inside
 // the polygon by the even–odd rule. A polygon of fewer than three points

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 
+#include "app/canvas/canvas_clicks.hpp"
+#include "app/canvas/plan_painting.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/pan_zoom_view.hpp"
+#include "plan/picking.hpp"
+#include "plan/snap_set.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -16,6 +20,10 @@ struct CanvasInput {
   commands::ViewPoint movement;
   bool middle_pressed = false;
   bool middle_down = false;
+  bool primary_pressed = false;
+  bool primary_down = false;
+  bool shift = false;
+  bool alt = false;
 };
 
 CanvasInput read_input() {
@@ -25,6 +33,10 @@ CanvasInput read_input() {
   in.movement = {io.MouseDelta.x, io.MouseDelta.y};
   in.middle_pressed = ImGui::IsMouseClicked(ImGuiMouseButton_Middle);
   in.middle_down = io.MouseDown[ImGuiMouseButton_Middle];
+  in.primary_pressed = ImGui::IsMouseClicked(ImGuiMouseButton_Left);
+  in.primary_down = io.MouseDown[ImGuiMouseButton_Left];
+  in.shift = io.KeyShift;
+  in.alt = io.KeyAlt;
   return in;
 }
 
@@ -42,6 +54,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   const bool hovered = ImGui::IsItemHovered();
   screen.canvas_action = screen::NoCanvasAction{};
   screen.hovered_picked_room.reset();
+  screen.hovered_plan_room.reset();
   if (!screen.editor) return;
 
   // Fit, then keep the plan within reach.
@@ -67,8 +80,54 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   }
   if (screen.canvas_pan && !in.middle_down) screen.canvas_pan = false;
 
-  // Presses, drags, clicks, hover and painting join here as they are built;
-  // each leaves at most one action for the pane.
+  // The press, and a release with the press pending as a click (drags join
+  // here); a click leaves at most one action for the pane.
+  const CanvasTolerances near = canvas_tolerances(screen.view, in.alt);
+  if (in.primary_pressed && over && !screen.canvas_pan && !screen.canvas_press) {
+    press_on_canvas(screen, in.pointer->x, in.pointer->y,
+                    pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y}), in.shift,
+                    near);
+  }
+  if (screen.canvas_press && !in.primary_down) screen.canvas_action = click_on_canvas(screen, near);
+
+  // Hover, while no gesture runs: the smallest room under the pointer, and
+  // the picked room under it while rooms are shown.
+  if (over && !screen.canvas_pan) {
+    const plan::Plan& plan = screen.editor->plan;
+    const geom::PlanPoint at = pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y});
+    const std::vector<plan::RoomRef> under = plan::rooms_at_point(plan, at);
+    if (!under.empty()) screen.hovered_plan_room = under.front();
+    if ((screen.hidden_layers & layer_rooms) == 0) {
+      for (const plan::RoomRef& ref : under) {
+        if (plan::is_room_picked(screen.picked_rooms, plan.groups[ref.group].rooms[ref.room].id)) {
+          screen.hovered_picked_room = ref;
+          break;
+        }
+      }
+    }
+  }
+
+  // The plan over its graph paper.
+  if (input.look) {
+    const ui::Theme& theme = input.theme ? *input.theme : screen.theme;
+    const ui::ThemeColors& colors =
+        theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
+    DrawListPainter painter(*ImGui::GetWindowDrawList(), &input.look->fonts);
+    painter.clip(canvas);
+    const CanvasPainter canvas_painter{screen.view, painter, theme, colors, canvas};
+    const PlanPaintInput paint{
+        .plan = screen.editor->plan,
+        .change_count = screen.editor->change_count,
+        .carpet_view = !screen::job_has_no_carpet(screen) || screen.seams_view,
+        .seams_or_cuts_view = screen.seams_view,
+        .hidden = screen.hidden_layers,
+        .pixels_per_point = ImGui::GetIO().DisplayFramebufferScale.x,
+        .ratio = drawing_ratio(screen.view),
+        .text = PlanTextContext{input.look->fonts, theme, colors},
+        .hovered_room = screen.hovered_picked_room,
+    };
+    screen.labels_left_out = paint_plan_on_canvas(canvas_painter, canvas_caches(screen), paint);
+  }
 }
 
 }  // namespace plyfold::app::canvas

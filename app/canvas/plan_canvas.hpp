@@ -3,21 +3,25 @@
 // left: one widget that senses the left and middle buttons. It fits the
 // view on its first frame and on a resize until the user pans or zooms,
 // keeps the plan within reach, pans at once with the middle button, zooms
-// with the wheel about the pointer (the wheel never pans), and leaves the
-// frame's action on the job screen: none yet, as picking, drags and
-// placing join the frame. The canvas never edits the job.
+// with the wheel about the pointer (the wheel never pans), paints the plan
+// over its graph paper, and leaves the frame's action on the job screen: none yet, as picking,
+// drags and placing join the frame. The canvas never edits the job.
 //
 // Interface thread only, inside the toolkit's frame and window.
 #include <optional>
 
 #include "app/screen/job_screen.hpp"
+#include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
+#include "app/ui/theme.hpp"
 
 namespace plyfold::app::canvas {
 
 struct PlanCanvasInput {
   float bottom_reserve = 0;              // kept free at the canvas's foot for the pane's boxes
   std::optional<ui::Rect> floating_box;  // the pane's box over the canvas, when one shows
+  const ui::UiLook* look = nullptr;      // the fonts; without them nothing is painted
+  const ui::Theme* theme = nullptr;      // the frame's; the screen's own when none
 };
 
 void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCanvasInput& input);

@@ -8,10 +8,11 @@
 //
 // Interface thread only, inside the toolkit's frame and the panel's window.
 #include "app/screen/job_screen.hpp"
+#include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
 
 namespace plyfold::app::canvas {
 
-void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx);
+void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look);
 
 }  // namespace plyfold::app::canvas

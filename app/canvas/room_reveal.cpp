@@ -25,6 +25,21 @@ ui::Rect plan_bounds_on_screen(std::span<const std::vector<geom::PlanPoint>> rin
   return box;
 }
 
+std::optional<std::vector<geom::PlanPoint>> room_item_outline(const plan::Plan& plan,
+                                                              std::string_view room_id,
+                                                              std::size_t item) {
+  const plan::PlanRoom* room = plan::plan_room_by_id(plan, room_id);
+  if (!room) return std::nullopt;
+  for (const plan::PlanFurniture& piece : room->furniture) {
+    if (piece.ref.index != item) continue;
+    const geom::PlanBox& b = piece.box;
+    if (!(b.min_x < b.max_x) || !(b.min_y < b.max_y)) return std::nullopt;
+    return std::vector<geom::PlanPoint>{
+        {b.min_x, b.min_y}, {b.max_x, b.min_y}, {b.max_x, b.max_y}, {b.min_x, b.max_y}};
+  }
+  return std::nullopt;
+}
+
 void reveal_asked_room(screen::JobScreen& screen) {
   const std::optional<std::string> id = std::move(screen.reveal_room);
   screen.reveal_room.reset();

@@ -1,14 +1,20 @@
 #pragma once
-// Bringing a room that a panel asked for into the plan's view, and the
-// screen rectangle that holds a room's points as the view shows them.
+// Bringing a room that a panel asked for into the plan's view, the screen
+// rectangle that holds a room's points as the view shows them, and the
+// outline of a piece a panel points at.
 //
 // Interface thread only, inside the frame, on the job screen it is given.
+#include <cstddef>
+#include <optional>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "app/screen/job_screen.hpp"
 #include "app/screen/pan_zoom.hpp"
 #include "app/ui/frame_context.hpp"
 #include "geom/point.hpp"
+#include "plan/plan.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -20,6 +26,13 @@ inline constexpr float reveal_inset = 24;
 // with no points it is the empty rectangle (minimum +∞, maximum −∞).
 ui::Rect plan_bounds_on_screen(std::span<const std::vector<geom::PlanPoint>> rings,
                                const screen::PanZoom& view, const ui::Rect& canvas);
+
+// The four corners of a room's furniture piece of that number, from the
+// box's least corner round; nothing when the room or the piece is not on
+// the plan or the piece's box has no area.
+std::optional<std::vector<geom::PlanPoint>> room_item_outline(const plan::Plan& plan,
+                                                              std::string_view room_id,
+                                                              std::size_t item);
 
 // Takes the screen's room to reveal, whether or not it is used. A room
 // still on the plan, once the view has been fitted, is left alone when it

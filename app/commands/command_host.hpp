@@ -9,13 +9,24 @@
 // Interface thread only, inside one frame.
 #include <cstddef>
 #include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/commands/command.hpp"
+#include "app/commands/host_answers.hpp"
+#include "app/commands/menu_entry.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/screen/leave_intent.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/input_readers.hpp"
+#include "geom/point.hpp"
+#include "layout/records.hpp"
+#include "plan/by_wall_drawing.hpp"
 #include "plan/editor.hpp"
+#include "plan/refusal.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::commands {
@@ -71,6 +82,61 @@ class CommandHost {
   virtual void close_product_window(JobScreen&) {}
   virtual void go_to_job_product(JobScreen&, std::size_t /*index*/) {}
   virtual void add_job_product(JobScreen&, bool /*hard_surface*/) {}
+
+  // The plan's editor actions the tools call.
+  // The room drawn wall by wall (corners in the snapping set's frame) added
+  // to the job as one undo step: the new room's id, or why not.
+  virtual std::expected<std::string, plan::RefusalCode> finish_drawn_room(
+      plan::PlanEditor&, const plan::ByWallDrawing&) {
+    return std::unexpected(plan::RefusalCode::nothing_to_do);
+  }
+  // The corners of a room whose outline can be edited, in plan points; none
+  // for any other room.
+  virtual std::optional<std::vector<geom::PlanPoint>> room_corners_for_edit(
+      const plan::PlanEditor&, std::string_view /*room_id*/) {
+    return std::nullopt;
+  }
+  // Wall `wall` of the room given a new length, keeping its first corner or
+  // its second; one undo step when done.
+  virtual plan::RefusalCode set_wall_length(plan::PlanEditor&, std::string_view /*room_id*/,
+                                            std::size_t /*wall*/, units::Length /*length*/,
+                                            bool /*keep_start*/) {
+    return plan::RefusalCode::nothing_to_do;
+  }
+  // A corner added in the middle of the room's wall.
+  virtual plan::RefusalCode add_corner(plan::PlanEditor&, std::string_view /*room_id*/,
+                                       std::size_t /*wall*/) {
+    return plan::RefusalCode::nothing_to_do;
+  }
+  // Takes out a leftover wall lying on the picked wall: whether it took one.
+  virtual bool remove_picked_leftover_wall(JobScreen&) { return false; }
+
+  // Read-only answers for the menus' and the ribbon's notes and hints.
+  virtual JobProgressNow job_progress_now(const JobScreen&) { return {}; }
+  // The measure-sheet rows (show or hide 34 with a tick, choose 35, remove 36).
+  virtual std::vector<MenuEntry> measure_sheet_menu(const JobScreen&) { return {}; }
+  // The plan's rooms and flights, and those on each of the job's products.
+  virtual RoomsAndFlights count_rooms_and_flights(const JobScreen&) { return {}; }
+  virtual std::vector<RoomsAndFlights> counted_rooms_per_product(const JobScreen&) { return {}; }
+  virtual std::string product_change_scope_text(RoomsAndFlights) { return {}; }
+  // The screen's latest carpet layout, borrowed for the frame; null for none.
+  virtual const layout::CarpetLayout* latest_carpet_layout(const JobScreen&) { return nullptr; }
+  // Why the measure sheet can't print as the last page, if it can't.
+  virtual std::optional<std::string> sheet_page_unavailable_reason(const JobScreen&) {
+    return std::nullopt;
+  }
+  // The job's carpet layout has a patterned carpet.
+  virtual bool has_patterned_carpet(const JobScreen&) { return false; }
+  // The lock that keeps the room from being edited, if any.
+  virtual std::optional<plan::RefusalCode> lock_refusal(const plan::PlanEditor&, plan::RoomRef) {
+    return std::nullopt;
+  }
+  // The first picked room Align can't move.
+  virtual std::optional<AlignRefusal> align_precheck(const JobScreen&) { return std::nullopt; }
+  // A hole drawn on the plan: a drawn room named "Hole" or "Hole …".
+  virtual bool is_drawn_hole(const plan::PlanRoom&) { return false; }
+  // Why the picked leftover wall can't be deleted, when it is found again.
+  virtual std::optional<std::string> leftover_wall_note(const JobScreen&) { return std::nullopt; }
 };
 
 }  // namespace plyfold::app::commands

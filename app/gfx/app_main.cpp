@@ -1,5 +1,6 @@
 #include "app/gfx/app_main.hpp"
 
+#include <chrono>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "app/os/command_line.hpp"
 #include "app/os/graphics_record.hpp"
 #include "app/os/utc_offset.hpp"
+#include "app/store/app_icon.hpp"
 #include "app/store/attempt_list.hpp"
+#include "app/store/autosave.hpp"
 #include "app/store/job_file.hpp"
 #include "app/store/title_text.hpp"
 #include "base/text.hpp"
@@ -85,9 +88,10 @@ int app_main(std::span<const std::string> args, const MakeApp& make_app, const M
   os::start_thread_or_stop(
       "utc-offset", [] { (void)os::local_utc_offset_minutes(); }, ops.start_thread);
 
-  // 12–14. No saved placement is read yet and the window has no icon of
-  // its own: the defaults stand.
-  const WindowOptions window = main_window_options(title);
+  // 12–14. No saved placement is read yet: the default size and place
+  // stand. The built-in icon, when it decodes, is the window's.
+  WindowOptions window = main_window_options(title);
+  window.icon = store::app_icon();
 
   // 15–18.
   std::optional<os::Renderer> remembered = os::read_remembered_renderer(graphics_txt);
@@ -118,7 +122,8 @@ int app_main(std::span<const std::string> args, const MakeApp& make_app, const M
   const int code = ops.start_graphics(choice, cl.job_args, window,
                                       StartPaths{start_log, graphics_txt, remembered}, creator);
 
-  // 21. Autosave writes nothing in the background yet: nothing to wait for.
+  // 21. A recovery file still being written gets a moment to land.
+  (void)store::wait_for_autosave(std::chrono::seconds(3));
   return code;
 }
 

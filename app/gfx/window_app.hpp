@@ -20,6 +20,7 @@
 
 #include "app/os/renderer.hpp"
 #include "app/ui/frame_context.hpp"
+#include "picture/image_codec.hpp"
 
 namespace plyfold::app::gfx {
 
@@ -35,6 +36,7 @@ struct WindowOptions {
   bool accept_drops = true;
   // The graphics check's window: no border, not in the task bar.
   bool inconspicuous = false;
+  std::optional<picture::RgbaImage> icon;  // none: the desktop's own
 };
 
 // The window's defaults at start: 1500 × 920, at least 760 × 520,

@@ -254,6 +254,19 @@ std::expected<Drawing, std::string> open_drawing(Session& s, os::Renderer render
   s.window = SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags);
   if (s.window == nullptr) return std::unexpected(sdl_error("the window couldn't be made"));
   SDL_SetWindowMinimumSize(s.window, options.min_width, options.min_height);
+  if (options.icon && options.icon->width > 0 && options.icon->height > 0 &&
+      options.icon->pixels.size() == std::size_t{options.icon->width} * options.icon->height * 4) {
+    // SDL copies the pixels; the surface only borrows them for the call.
+    std::vector<std::uint8_t> pixels = options.icon->pixels;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), static_cast<int>(options.icon->width),
+        static_cast<int>(options.icon->height), 32, static_cast<int>(options.icon->width * 4),
+        SDL_PIXELFORMAT_RGBA32);
+    if (surface != nullptr) {
+      SDL_SetWindowIcon(s.window, surface);
+      SDL_FreeSurface(surface);
+    }
+  }
 
   Drawing d;
   if (gl) {

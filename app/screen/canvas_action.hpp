@@ -131,6 +131,17 @@ using CanvasAction =
                  MoveFurniture, ResizeFurniture, FurnitureSpot, CanvasMessage, DragSeam,
                  ByWallPoint, NoCanvasAction>;
 
+// A furniture click in a room, waiting for the furniture list to give the
+// piece (Part 22.118): the spot, the room, the click's screen point and the
+// plan's change counter at the click.
+struct PendingFurniture {
+  geom::PlanPoint spot;
+  plan::RoomRef room;
+  float screen_x = 0, screen_y = 0;
+  std::uint64_t change_count = 0;
+  friend bool operator==(const PendingFurniture&, const PendingFurniture&) = default;
+};
+
 inline constexpr std::uint8_t no_canvas_action = 255;
 
 // 0 to 17, or 255 for none.

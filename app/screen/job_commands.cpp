@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/screen/text_size_save.hpp"
+#include "app/store/panic_copy.hpp"
 #include "plan/history.hpp"
 
 namespace plyfold::app::screen {
@@ -60,8 +61,16 @@ void request_leave(JobScreen& screen, ui::FrameContext& ctx, const LeaveIntent& 
 }
 
 void forget_autosave(JobScreen& screen) {
-  screen.autosave.recovery_path.reset();
-  screen.autosave.last_written.reset();
+  AutosaveState& a = screen.autosave;
+  if (a.writer) store::forget_after_save(*a.writer);
+  if (a.crash_copy) store::clear_panic_copy();
+  a.recovery_path.reset();
+  a.snapshot.reset();
+  a.pending_text.reset();
+  a.last_snapshot_at.reset();
+  a.first_pending_at.reset();
+  a.last_handoff_at.reset();
+  a.serialise_failed = false;
 }
 
 void carry_out_leave(JobScreen& screen, ui::FrameContext& ctx, const LeaveIntent& intent) {

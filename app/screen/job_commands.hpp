@@ -27,7 +27,9 @@ void run_redo(JobScreen& screen);
 void set_text_size(JobScreen& screen, ui::TextSize size);
 
 // Drops the autosave's state for the job: after a save or on leaving,
-// nothing unsaved is left for it to write.
+// nothing unsaved is left for it to write. The writer drops what it was
+// given and removes the recovery file it wrote or took over, and the
+// panic copy is emptied.
 void forget_autosave(JobScreen& screen);
 
 // The job holds work not saved yet.

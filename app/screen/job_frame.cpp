@@ -3,13 +3,16 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
+#include "app/screen/autosave_step.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/job_commands.hpp"
 #include "app/screen/message_strip.hpp"
 #include "app/screen/panel_layout.hpp"
+#include "app/screen/pick_upkeep.hpp"
 #include "app/screen/questions.hpp"
 #include "app/screen/screen_state.hpp"
 #include "app/screen/title_bar.hpp"
@@ -103,19 +106,32 @@ ui::UiId print_pages_id(std::string_view file_path) {
   return ui::id("print-pages").with(std::string(file_path));
 }
 
-void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& look) {
+std::int8_t panel_margin(const ui::Theme& theme) {
+  const float spacing = std::round(theme.length(ui::LengthName::space_3));
+  if (!std::isfinite(spacing)) return 0;
+  return static_cast<std::int8_t>(std::clamp(spacing, -128.0f, 127.0f));
+}
+
+void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& look,
+                      const JobFrameParts& parts) {
+  // 1: what is picked is shown.
+  show_picked_layers(js);
   // 2: the text size keys, not in the Work order view.
   if (!js.work_order_view) {
     if (const auto size = ui::text_size_shortcut(ctx, js.text_size)) set_text_size(js, *size);
   }
-  // 3, 4: the frame's theme; the work order's sheet picture is not kept.
+  // 3: the frame's theme.
   const ui::ThemeKind kind = ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light;
   const ui::Theme theme = frame_theme(js, kind);
   const ui::ThemeColors& colors = theme.colors(kind);
-  ui::forget_work_order_sheet_image(ctx);
+  // 4: the work order's sheet picture is kept only while it prints.
+  const bool sheet_prints = js.measure_sheet_page && parts.sheet_page_unavailable_reason &&
+                            !parts.sheet_page_unavailable_reason(js);
+  if (!sheet_prints) ui::forget_work_order_sheet_image(ctx);
   // 5: the heading follows the job.
   if (js.editor) js.heading_texts = job_heading_text(js.editor->job);
-  // 6: the autosave's step joins here.
+  // 6: the autosave.
+  autosave_step(js, ctx);
 
   // 7: the window title, marked while unsaved.
   const bool unsaved = job_screen_has_unsaved(js);
@@ -132,8 +148,24 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
   }
   // 9: the questions, one at a time.
   job_questions(js, ctx, look, theme, kind);
-  // 10 to 14: typed wall input, the Seams update, the keys and Escape join
-  // here.
+  // 10: typed wall input.
+  const bool keys_taken = parts.typed_wall_edit && parts.typed_wall_edit(js, ctx);
+  // 11: the Seams view's layout and keys.
+  if (js.seams_view) {
+    if (parts.update_carpet_layout) parts.update_carpet_layout(js, ctx);
+    if (parts.seams_keys) parts.seams_keys(js, ctx, keys_taken);
+  }
+  // 12: the shortcuts.
+  if (parts.shortcut_keys) parts.shortcut_keys(js, ctx, keys_taken);
+  // 13: the plan's numbers as the job has them; a layout this frame's
+  // commands asked for starts at once.
+  if (js.editor) {
+    js.numbers_mode =
+        static_cast<std::uint8_t>(js.editor->job.numbers.value_or(job::Numbers::running));
+  }
+  if (js.seams_view && parts.update_carpet_layout) parts.update_carpet_layout(js, ctx);
+  // 14: Escape.
+  if (parts.escape) parts.escape(js, ctx);
 
   // 15: the editor's message, taken out so that it shows once.
   if (js.editor) {
@@ -146,7 +178,11 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
     }
     js.last_undo_count = js.editor->undo_steps.size();
   }
-  // 16 to 18: the pick's upkeep and the sheet's turn join here.
+  // 16 to 18: the pick kept in step with the plan, the sheet's turn, and
+  // the one picked room.
+  keep_picks_in_step(js, parts.pick_lookups);
+  if (js.editor && parts.sheet_turn) parts.sheet_turn(js, ctx);
+  if (js.editor && parts.single_room_upkeep) parts.single_room_upkeep(js, ctx);
 
   // 19: the page choice, kept per job file while the program runs.
   js.room_plan_only = ctx.memory.stored<bool>(print_pages_id(js.file_path)).value_or(false);
@@ -171,6 +207,12 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
   js.strip_collapsed = view == 1 || view == 2
                            ? ctx.memory.stored<bool>(strip_collapsed_seams_id()).value_or(false)
                            : ctx.memory.stored<bool>(strip_collapsed_id()).value_or(true);
+  // Properties opens again for a section of the job panel that asks.
+  const bool reopen = js.reopen_properties[0] || js.reopen_properties[1] || js.reopen_properties[2];
+  if (view < 3 && js.properties_shut && reopen) {
+    js.properties_shut = false;
+    ctx.memory.store<bool>(properties_shut_id(), false);
+  }
   PanelState state;
   state.view = view;
   state.ribbon = js.ribbon_folded;
@@ -184,14 +226,30 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
     return ui::Rect{r.left + s.left, r.top + s.top, r.right + s.left, r.bottom + s.top};
   };
   js.contents_shut = layout.contents_shut;
+  const std::int8_t margin = panel_margin(theme);
+  const auto draw = [&](const PanelDraw& part, const ui::Rect& rect, float max_width = 0) {
+    if (part) part(js, ctx, PanelArgs{look, theme, kind, rect, margin, max_width});
+  };
+  // Which drawing fills a side panel, by the id the layout gave it.
+  const auto side_part = [&](std::string_view id) -> const PanelDraw& {
+    if (id == "settings") return parts.settings;
+    if (id == "contents") return parts.contents;
+    if (id == "contents strip") return parts.contents_strip;
+    if (id == "properties strip") return parts.properties_strip;
+    return parts.inspector;
+  };
 
-  panel(ctx, layout.title.id, shifted(layout.title.rect), colors.panel,
-        [&] { title_bar(js, ctx, look, theme, colors, shifted(layout.title.rect)); });
-  panel(ctx, layout.ribbon.id, shifted(layout.ribbon.rect), colors.panel, [] {});
+  const ui::Rect title_rect = shifted(layout.title.rect);
+  panel(ctx, layout.title.id, title_rect, colors.panel,
+        [&] { title_bar(js, ctx, look, theme, colors, title_rect); });
   js.ribbon_rect = shifted(layout.ribbon.rect);
-  panel(ctx, layout.status.id, shifted(layout.status.rect), colors.panel, [] {});
+  panel(ctx, layout.ribbon.id, js.ribbon_rect, colors.panel,
+        [&] { draw(parts.ribbon, js.ribbon_rect); });
+  const ui::Rect status_rect = shifted(layout.status.rect);
+  panel(ctx, layout.status.id, status_rect, colors.panel, [&] { draw(parts.status, status_rect); });
   if (!layout.left.id.empty()) {
-    panel(ctx, layout.left.id, shifted(layout.left.rect), colors.panel, [] {});
+    const ui::Rect left = shifted(layout.left.rect);
+    panel(ctx, layout.left.id, left, colors.panel, [&] { draw(side_part(layout.left.id), left); });
   }
   if (!layout.right.id.empty()) {
     const ui::Rect right = shifted(layout.right.rect);
@@ -201,16 +259,27 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
         inspector_splitter(ctx, right, layout.inspector_min, layout.inspector_max);
         ImGui::PopClipRect();
       }
+      draw(side_part(layout.right.id), right, layout.inspector_max);
     });
   }
   const ui::Rect centre = shifted(layout.centre);
-  panel(ctx, "centre", centre, colors.plan, [] {});
-  // The plan pane leaves the strip its place once it is drawn; until then
-  // the strip goes in the centre, or over the whole screen in the Quote
-  // and Work order views.
+  // The strip goes over the whole screen in the Quote and Work order
+  // views; in the others the plan pane leaves it its place, the centre
+  // until the pane says otherwise.
   js.message_area = view >= 3 ? empty_rect : centre;
-  // The floating windows join here, then the message strip.
+  panel(ctx, "centre", centre, colors.plan,
+        [&] { draw(view >= 3 ? parts.step_centre : parts.plan_centre, centre); });
+  if (view >= 3) js.message_area = empty_rect;
+
+  // The floating windows, then the message strip.
+  for (const PanelDraw* window : {&parts.ribbon_drop, &parts.library_picker, &parts.shortcuts_sheet,
+                                  &parts.set_north, &parts.product_kind_dialog}) {
+    draw(*window, s);
+  }
   show_message_strip(js, ctx, look, theme, kind, js.message_area);
+
+  // 22: whether a text field holds the keyboard now.
+  js.typing_last_frame = ctx.focused.has_value() || ImGui::GetIO().WantTextInput;
 }
 
 }  // namespace plyfold::app::screen

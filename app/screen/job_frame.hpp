@@ -1,16 +1,23 @@
 #pragma once
-// One frame of the open job's screen: the window title kept in step with
-// the job (" •" while unsaved), the close stopped over unsaved work, the
-// editor's message taken into the strip, the view worked out with the
-// ribbon's tab, then the panels at their exact places ("title", "ribbon",
-// "status", Contents, Properties, the centre), the floating windows and
-// last the message strip. What it asks of the App it leaves in the
-// screen's requests; it never touches the App.
+// One frame of the open job's screen: what is picked shown, the text size
+// keys, the window title kept in step with the job (" •" while unsaved),
+// the autosave, the close stopped over unsaved work, the questions, the
+// keys, the editor's message taken into the strip, the pick kept in step
+// with the plan, the view worked out with the ribbon's tab, then the
+// panels at their exact places ("title", "ribbon", "status", Contents,
+// Properties, the centre), the floating windows and last the message
+// strip. What it asks of the App it leaves in the screen's requests; it
+// never touches the App.
 //
 // Interface thread only, inside the frame.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/screen/job_screen.hpp"
+#include "app/screen/pick_upkeep.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
 
@@ -29,6 +36,70 @@ ui::UiId print_pages_id(std::string_view file_path);
 // didn't open keeps the theme as it is.
 ui::Theme frame_theme(const JobScreen& screen, ui::ThemeKind kind);
 
-void job_screen_frame(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look);
+// What a panel's or a floating window's drawing gets besides the screen
+// and the frame: the frame's theme, the panel's rectangle (the whole screen
+// for a floating window), and for the Quote and Work order centre and the
+// inspector the panel margin; the inspector also gets its widest width.
+struct PanelArgs {
+  const ui::UiLook& look;
+  const ui::Theme& theme;
+  ui::ThemeKind kind;
+  ui::Rect rect;
+  std::int8_t margin = 0;
+  float max_width = 0;
+};
+
+using PanelDraw = std::function<void(JobScreen&, ui::FrameContext&, const PanelArgs&)>;
+using FrameStep = std::function<void(JobScreen&, ui::FrameContext&)>;
+using KeysStep = std::function<void(JobScreen&, ui::FrameContext&, bool keys_taken)>;
+
+// The frame's steps and drawings that live in the libraries above this one
+// (the commands, the canvas, the panels and the views). The App fills them
+// in; a slot left empty does nothing, so the frame keeps every step's
+// place and order whether or not its part is there.
+struct JobFrameParts {
+  // Why the measure sheet can't be the work order's last page, or none.
+  // Left empty, it never can: the cached sheet picture is not kept.
+  std::function<std::optional<std::string>(const JobScreen&)> sheet_page_unavailable_reason;
+  // The keys typed for the picked wall; true when it took this frame's.
+  std::function<bool(JobScreen&, ui::FrameContext&)> typed_wall_edit;
+  // The Seams view's carpet layout brought up to date.
+  FrameStep update_carpet_layout;
+  // The Seams view's keys, then the screen's shortcuts and their
+  // commands; each is told whether the typed wall input took the keys.
+  KeysStep seams_keys;
+  KeysStep shortcut_keys;
+  FrameStep escape;
+  PickLookups pick_lookups;
+  // The measure sheet's picture loaded again when the job's turn for it
+  // changed.
+  FrameStep sheet_turn;
+  // The one picked room's own upkeep: its pending rename, the name field,
+  // an unfinished Split line.
+  FrameStep single_room_upkeep;
+
+  // The panels' insides, in the order they are handed over.
+  PanelDraw ribbon;
+  PanelDraw status;
+  PanelDraw settings;
+  PanelDraw step_centre;  // the Quote and Work order views' centre
+  PanelDraw contents;
+  PanelDraw contents_strip;
+  PanelDraw properties_strip;
+  PanelDraw inspector;
+  PanelDraw plan_centre;  // leaves `message_area` for the strip
+  // The floating windows, drawn after the panels and before the strip.
+  PanelDraw ribbon_drop;
+  PanelDraw library_picker;
+  PanelDraw shortcuts_sheet;
+  PanelDraw set_north;
+  PanelDraw product_kind_dialog;
+};
+
+// The whole-number margin of the panels, from the theme's spacing.
+std::int8_t panel_margin(const ui::Theme& theme);
+
+void job_screen_frame(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
+                      const JobFrameParts& parts = {});
 
 }  // namespace plyfold::app::screen

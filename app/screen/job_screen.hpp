@@ -8,6 +8,7 @@
 //
 // Interface thread only. The App holds it on the heap, so that parking it
 // behind the product library is a move.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -22,15 +23,19 @@
 #include "app/os/graphics_record.hpp"
 #include "app/os/shell_open.hpp"
 #include "app/os/show_in_folder.hpp"
+#include "app/screen/by_wall_session.hpp"
 #include "app/screen/canvas_action.hpp"
+#include "app/screen/canvas_press.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/leave_intent.hpp"
 #include "app/screen/pan_zoom.hpp"
 #include "app/screen/plan_picks.hpp"
 #include "app/screen/toast.hpp"
+#include "app/store/autosave.hpp"
 #include "app/store/recovery_files.hpp"
 #include "app/store/safe_write.hpp"
 #include "app/store/settings_file.hpp"
+#include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/input_readers.hpp"
 #include "app/ui/theme.hpp"
@@ -70,14 +75,23 @@ struct RecoveryOffer {
   bool changed_since = false;  // the file is not what the work started from
 };
 
-// The autosave's state for this job.
+// The autosave's state for this job. Times are seconds of the frame clock.
+// The writer is made when the first text is handed to it, unless the job
+// came from a recovery file it then writes over; the screen shares it only
+// with its own copies, never with another job.
 struct AutosaveState {
-  std::optional<std::string> desk;
-  std::optional<std::string> desk_failure;
-  std::optional<std::filesystem::path> recovery_path;
-  std::optional<job::Job> last_written;        // the job as last written to the recovery file
+  std::optional<std::string> desk;                     // none: no autosave at all
+  std::optional<store::WriteOutcome> desk_failure;     // why there is no desk
+  std::optional<std::filesystem::path> recovery_path;  // as the writer last reported it
+  std::optional<job::Job> snapshot;                    // the job as last snapshotted
+  store::JobText pending_text;  // the newest snapshot's text, not handed over yet
+  std::optional<double> last_snapshot_at;
+  std::optional<double> first_pending_at;
+  std::optional<double> last_handoff_at;
   std::optional<store::WriteOutcome> failure;  // the last autosave that failed
+  std::shared_ptr<store::AutosaveWriter> writer;
   bool crash_copy = true;
+  bool serialise_failed = false;  // the last snapshot didn't turn into text
 };
 
 // The empty rectangle: a panel not laid out yet.
@@ -118,6 +132,10 @@ struct ShellActions {
       os::show_file_in_folder;
 };
 
+// The plan canvas's caches (its picture and grid mesh): the canvas
+// defines them and alone reads them.
+struct CanvasCaches;
+
 struct JobScreen {
   // The job.
   std::optional<plan::PlanEditor> editor;  // none: the file didn't open or gives no plan
@@ -138,6 +156,9 @@ struct JobScreen {
   bool strip_collapsed = false;
   bool contents_shut = false;
   bool properties_shut = false;
+  // The job panel's product, customer and installer's notes sections are
+  // open: any of them opens Properties again.
+  std::array<bool, 3> reopen_properties{};
   std::uint16_t hidden_layers = 128;  // Heights hidden
   // The job summary's two contexts: nothing picked, something picked.
   bool job_summary_open_unpicked = true;
@@ -176,6 +197,7 @@ struct JobScreen {
   std::optional<LeaveIntent> leave_now;
   bool closing_confirmed = false;
   bool focus_jobs_search = false;  // left by the back-to-Jobs shortcut, with leave_now
+  bool typing_last_frame = false;  // a text field held the keyboard as the last frame ended
 
   JobScreenRequests requests;
   ShellActions shell;
@@ -207,12 +229,20 @@ struct JobScreen {
   std::optional<std::int16_t> north_dialog;  // the Set north dialog is open at this angle
 
   // The plan canvas.
-  ui::Rect canvas_rect = empty_rect;                 // as last laid out
-  std::optional<std::string> reveal_room;            // a room a panel asked the plan to show
-  std::optional<plan::RoomRef> hovered_picked_room;  // the picked room under the pointer
-  std::optional<plan::RoomRef> hovered_plan_room;    // the smallest room under the pointer
-  CanvasAction canvas_action = NoCanvasAction{};     // this frame's
-  bool canvas_pan = false;                           // a pan with the middle button is under way
+  ui::Rect canvas_rect = empty_rect;                  // as last laid out
+  std::optional<std::string> reveal_room;             // a room a panel asked the plan to show
+  std::optional<plan::RoomRef> hovered_picked_room;   // the picked room under the pointer
+  std::optional<plan::RoomRef> hovered_plan_room;     // the smallest room under the pointer
+  CanvasAction canvas_action = NoCanvasAction{};      // this frame's
+  std::optional<PendingFurniture> pending_furniture;  // a furniture click waiting for its list
+  bool canvas_pan = false;                            // a pan with the middle button is under way
+  std::optional<CanvasPress> canvas_press;            // the primary press until its release
+  std::int64_t labels_left_out = 0;                   // the painted plan's, for the pane
+  std::shared_ptr<CanvasCaches> canvas_caches;        // made by the canvas on its first frame
+
+  // The plan tools' states.
+  std::optional<ByWallSession> by_wall;  // exactly while the tool is Draw by wall
+  RoomWallEdit room_wall_edit;
 };
 
 // The job's carpet is turned off, or there is no plan to say.

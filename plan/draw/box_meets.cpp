@@ -72,6 +72,11 @@ geom::PlanBox grow_box(const geom::PlanBox& box, units::Length m) {
           base::saturating_add(box.max_x, m), base::saturating_add(box.max_y, m)};
 }
 
+geom::PlanBox merge_boxes(const geom::PlanBox& a, const geom::PlanBox& b) {
+  return {std::min(a.min_x, b.min_x), std::min(a.min_y, b.min_y), std::max(a.max_x, b.max_x),
+          std::max(a.max_y, b.max_y)};
+}
+
 bool boxes_overlap(const geom::PlanBox& a, const geom::PlanBox& b) {
   return a.min_x < b.max_x && b.min_x < a.max_x && a.min_y < b.max_y && b.min_y < a.max_y;
 }

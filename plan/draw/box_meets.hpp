@@ -31,6 +31,9 @@ geom::PlanBox box_around(geom::PlanPoint centre, units::Length half_width,
 // The box grown by m on every side (shrunk for a negative m), saturating.
 geom::PlanBox grow_box(const geom::PlanBox& box, units::Length m);
 
+// The least box holding both.
+geom::PlanBox merge_boxes(const geom::PlanBox& a, const geom::PlanBox& b);
+
 // Strict overlap: boxes that only touch do not overlap.
 bool boxes_overlap(const geom::PlanBox& a, const geom::PlanBox& b);
 

@@ -10,7 +10,9 @@
 // only when some room qualifies. Runs on the drawing thread and uses that
 // thread's joist cache (joist_symbol.hpp).
 #include <cstddef>
+#include <expected>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "geom/box.hpp"
@@ -18,7 +20,9 @@
 #include "plan/draw/draw_item.hpp"
 #include "plan/draw/painter.hpp"
 #include "plan/draw/plan_drawing.hpp"
+#include "plan/editor.hpp"
 #include "plan/plan.hpp"
+#include "plan/refusal.hpp"
 
 namespace plyfold::plan::draw {
 
@@ -42,6 +46,15 @@ struct JoistQuestion {
 // not a part of one of the job's merges (not asked of a merged room that
 // keeps its parts), and whose hard-surface entry is nailed or stapled.
 std::vector<JoistQuestion> rooms_needing_joists(const Plan& plan, const job::Job& job);
+
+// Whether the room takes a joist direction: its install method when its
+// product is a nail-down or staple-down hard surface, else why not: 1 for
+// no such room or a stairs room, 6 for a part of a merge (not asked of a
+// merged room that keeps its parts), 24 for any other floor, a job
+// without a layout included. The editor's joist and plank actions refuse
+// with that code.
+std::expected<job::Install, RefusalCode> room_joist_status(const PlanEditor& editor,
+                                                           std::string_view room_id);
 
 void paint_joists(PlanDrawing& drawing, const Plan& plan, const PlanPainter& painter);
 

@@ -75,66 +75,112 @@ std::optional<PlanBox> item_extent(const PlanDrawItem& item, std::span<const Seg
   return points_bounds(fill->points);
 }
 
+namespace {
+
+const FillItem* band_of(const PlanDrawItem& item) {
+  const auto* fill = std::get_if<FillItem>(&item);
+  if (!fill || fill->draw_class != class_wall_band || fill->points.size() <= 2) return nullptr;
+  return fill;
+}
+
+Segment edge_key(PlanPoint a, PlanPoint b) {
+  return std::tie(b, a) < std::tie(a, b) ? Segment{b, a} : Segment{a, b};
+}
+
+}  // namespace
+
 // The same answers as item_extent over sorted_line_ends, without sorting
 // every line: only the wall bands' edges (each with its ends in order) are
 // sorted, and each line marks the edge it draws.
-std::vector<PlanBox> item_extents_list(std::span<const PlanDrawItem> items) {
-  const auto band_of = [](const PlanDrawItem& item) -> const FillItem* {
-    const auto* fill = std::get_if<FillItem>(&item);
-    if (!fill || fill->draw_class != class_wall_band || fill->points.size() <= 2) return nullptr;
-    return fill;
-  };
-  const auto edge_key = [](PlanPoint a, PlanPoint b) {
-    return std::tie(b, a) < std::tie(a, b) ? Segment{b, a} : Segment{a, b};
-  };
-  std::vector<Segment> edges;
+WallPieceExtents::WallPieceExtents(std::span<const PlanDrawItem> items) { rebuild(items); }
+
+void WallPieceExtents::rebuild(std::span<const PlanDrawItem> items) {
+  edges_.clear();
+  bands_.clear();
   for (const PlanDrawItem& item : items) {
     if (const FillItem* band = band_of(item)) {
       const std::size_t n = band->points.size();
       for (std::size_t i = 0; i < n; ++i) {
-        edges.push_back(edge_key(band->points[i], band->points[(i + 1) % n]));
+        edges_.push_back(edge_key(band->points[i], band->points[(i + 1) % n]));
       }
     }
   }
-  std::sort(edges.begin(), edges.end(), segment_less);
-  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-  const auto find_edge = [&](const Segment& key) {
-    const auto it = std::lower_bound(edges.begin(), edges.end(), key, segment_less);
-    return it != edges.end() && *it == key ? std::optional<std::size_t>(it - edges.begin())
-                                           : std::nullopt;
-  };
-  std::vector<char> drawn_edge(edges.size(), 0);
-  if (!edges.empty()) {
-    for (const PlanDrawItem& item : items) {
-      if (const auto* line = std::get_if<LineItem>(&item)) {
-        if (const auto at = find_edge(edge_key(line->a, line->b))) drawn_edge[*at] = 1;
-      }
-    }
-  }
-  std::vector<PlanBox> boxes;
+  std::sort(edges_.begin(), edges_.end(), segment_less);
+  edges_.erase(std::unique(edges_.begin(), edges_.end()), edges_.end());
   for (const PlanDrawItem& item : items) {
     const FillItem* band = band_of(item);
     if (!band) continue;
+    Band entry{{}, points_bounds(band->points)};
     const std::size_t n = band->points.size();
-    std::size_t drawn = 0;
-    for (std::size_t i = 0; i < n && drawn <= 1; ++i) {
-      if (drawn_edge[*find_edge(edge_key(band->points[i], band->points[(i + 1) % n]))]) ++drawn;
+    for (std::size_t i = 0; i < n; ++i) {
+      entry.edges.push_back(*find_edge(edge_key(band->points[i], band->points[(i + 1) % n])));
     }
-    if (drawn <= 1) boxes.push_back(points_bounds(band->points));
+    bands_.push_back(std::move(entry));
   }
-  return boxes;
+  drawn_.assign(edges_.size(), 0);
+  mark_lines(items, 0);
+  seen_ = items.size();
+  collect();
+}
+
+std::optional<std::size_t> WallPieceExtents::find_edge(const Segment& key) const {
+  const auto it = std::lower_bound(edges_.begin(), edges_.end(), key, segment_less);
+  return it != edges_.end() && *it == key ? std::optional<std::size_t>(it - edges_.begin())
+                                          : std::nullopt;
+}
+
+bool WallPieceExtents::mark_lines(std::span<const PlanDrawItem> items, std::size_t from) {
+  if (edges_.empty()) return false;
+  bool changed = false;
+  for (std::size_t i = from; i < items.size(); ++i) {
+    if (const auto* line = std::get_if<LineItem>(&items[i])) {
+      const std::optional<std::size_t> at = find_edge(edge_key(line->a, line->b));
+      if (at && drawn_[*at] == 0) {
+        drawn_[*at] = 1;
+        changed = true;
+      }
+    }
+  }
+  return changed;
+}
+
+void WallPieceExtents::collect() {
+  boxes_.clear();
+  for (const Band& band : bands_) {
+    std::size_t drawn = 0;
+    for (std::size_t i = 0; i < band.edges.size() && drawn <= 1; ++i) {
+      if (drawn_[band.edges[i]] != 0) ++drawn;
+    }
+    if (drawn <= 1) boxes_.push_back(band.bounds);
+  }
+}
+
+void WallPieceExtents::update(std::span<const PlanDrawItem> items) {
+  if (items.size() < seen_) return rebuild(items);
+  for (std::size_t i = seen_; i < items.size(); ++i) {
+    if (band_of(items[i])) return rebuild(items);
+  }
+  const bool changed = mark_lines(items, seen_);
+  seen_ = items.size();
+  if (changed) collect();
+}
+
+std::vector<PlanBox> item_extents_list(std::span<const PlanDrawItem> items) {
+  return WallPieceExtents(items).boxes();
 }
 
 std::vector<PlanBox> mark_extents(std::span<const PlanDrawItem> items) {
   return item_extents_list(items);
 }
 
-MarkLayout lay_out_all_marks(const Plan& plan, const PlanDrawing& drawing) {
-  return lay_out_marks(plan, drawing, std::nullopt);
+MarkLayout lay_out_all_marks(const Plan& plan, const PlanDrawing& drawing,
+                             std::optional<std::span<const geom::PlanBox>> extents) {
+  return lay_out_marks(plan, drawing, std::nullopt, extents);
 }
 
 MarkLayout lay_out_marks(const Plan& plan, const PlanDrawing& drawing,
-                         std::optional<std::span<const RoomRef>> picked) {
+                         std::optional<std::span<const RoomRef>> picked,
+                         std::optional<std::span<const geom::PlanBox>> extents) {
   MarkLayout layout;
   const DrawScale scale{drawing.num, drawing.den};
   const auto s = [&](std::int64_t v) { return scale_round_up(scale.num, scale.den, v); };
@@ -155,8 +201,13 @@ MarkLayout lay_out_marks(const Plan& plan, const PlanDrawing& drawing,
       }
     }
   }
-  for (const PlanBox& box : item_extents_list(drawing.items)) {
-    layout.wall_piece_boxes.push_back({box, s(4)});
+  const auto add_pieces = [&](std::span<const PlanBox> boxes) {
+    for (const PlanBox& box : boxes) layout.wall_piece_boxes.push_back({box, s(4)});
+  };
+  if (extents) {
+    add_pieces(*extents);
+  } else {
+    add_pieces(item_extents_list(drawing.items));
   }
   if (layout.handles_shown) {
     for (std::size_t g = 0; g < plan.groups.size(); ++g) {

@@ -69,13 +69,17 @@ struct MarkLayout {
   bool wide_search = false;
 };
 
-// The layout of a whole drawing: no picked rooms.
-MarkLayout lay_out_all_marks(const Plan& plan, const PlanDrawing& drawing);
+// The layout of a whole drawing: no picked rooms. `extents`, when given,
+// are the drawing's wall-piece boxes worked out already (WallPieceExtents),
+// so a caller laying one drawing out many times works them out once.
+MarkLayout lay_out_all_marks(const Plan& plan, const PlanDrawing& drawing,
+                             std::optional<std::span<const geom::PlanBox>> extents = std::nullopt);
 // With picked rooms the handles of those rooms count and wall-length labels
 // do not; without, every room's handles count when the drawing lays its
 // marks along the walls.
 MarkLayout lay_out_marks(const Plan& plan, const PlanDrawing& drawing,
-                         std::optional<std::span<const RoomRef>> picked);
+                         std::optional<std::span<const RoomRef>> picked,
+                         std::optional<std::span<const geom::PlanBox>> extents = std::nullopt);
 
 // The box of a wall piece whose outline is not drawn: a class-4 fill of
 // more than two corners at most one of whose edges is one of the listed
@@ -85,6 +89,34 @@ std::optional<geom::PlanBox> item_extent(const PlanDrawItem& item,
                                          std::span<const Segment> line_ends);
 // item_extent of every item, in order, those with none skipped.
 std::vector<geom::PlanBox> item_extents_list(std::span<const PlanDrawItem> items);
+
+// item_extents_list of a list that only grows, kept up to date: the wall
+// bands' edges are sorted once, and each update looks only at the items
+// appended since (a new wall band, or a list that shrank, starts over).
+// The boxes always equal item_extents_list of the list last seen.
+class WallPieceExtents {
+ public:
+  explicit WallPieceExtents(std::span<const PlanDrawItem> items);
+  // The list as it is now, holding the items seen before unchanged.
+  void update(std::span<const PlanDrawItem> items);
+  const std::vector<geom::PlanBox>& boxes() const { return boxes_; }
+
+ private:
+  struct Band {
+    std::vector<std::size_t> edges;  // into edges_, in the band's corner order
+    geom::PlanBox bounds;
+  };
+  void rebuild(std::span<const PlanDrawItem> items);
+  std::optional<std::size_t> find_edge(const Segment& key) const;
+  bool mark_lines(std::span<const PlanDrawItem> items, std::size_t from);
+  void collect();
+
+  std::vector<Segment> edges_;
+  std::vector<char> drawn_;
+  std::vector<Band> bands_;
+  std::vector<geom::PlanBox> boxes_;
+  std::size_t seen_ = 0;
+};
 // The same boxes: what the wall-length labels keep off.
 std::vector<geom::PlanBox> mark_extents(std::span<const PlanDrawItem> items);
 

@@ -63,6 +63,8 @@ std::optional<GroupShift> shift_of(std::span<const GroupShift> moved, std::size_
   return std::nullopt;
 }
 
+}  // namespace
+
 std::vector<MarkDrawing> ordered_drawings(const Plan& plan) {
   std::vector<MarkDrawing> drawings = measured_mark_drawings(plan);
   stable_sort_small(drawings, [](const MarkDrawing& a, const MarkDrawing& b) {
@@ -71,12 +73,11 @@ std::vector<MarkDrawing> ordered_drawings(const Plan& plan) {
   return drawings;
 }
 
-}  // namespace
-
 PlacedMarks paint_measured_marks(const Plan& plan, const PlanDrawing& drawing,
                                  const PlanPainter& painter, std::span<const MarkDrawing> marks,
-                                 const AcceptMark& accept) {
-  MarkLayout layout = lay_out_all_marks(plan, drawing);
+                                 const AcceptMark& accept,
+                                 std::optional<std::span<const geom::PlanBox>> extents) {
+  MarkLayout layout = lay_out_all_marks(plan, drawing, extents);
   if (accept) layout.accept = accept;
   const DrawScale scale{drawing.num, drawing.den};
   PlacedMarks out;
@@ -139,13 +140,15 @@ PlacedMarks measured_marks_without_outcomes(const Plan& plan, const PlanDrawing&
 }
 
 PlacedMarks measured_marks_with_results(const Plan& plan, const PlanDrawing& drawing,
-                                        const PlanPainter& painter) {
-  return paint_measured_marks(plan, drawing, painter, ordered_drawings(plan));
+                                        const PlanPainter& painter,
+                                        std::optional<std::span<const geom::PlanBox>> extents) {
+  return paint_measured_marks(plan, drawing, painter, ordered_drawings(plan), {}, extents);
 }
 
 PlacedMarks measured_marks_with_accept(const Plan& plan, const PlanDrawing& drawing,
-                                       const PlanPainter& painter, const AcceptMark& accept) {
-  return paint_measured_marks(plan, drawing, painter, ordered_drawings(plan), accept);
+                                       const PlanPainter& painter, const AcceptMark& accept,
+                                       std::optional<std::span<const geom::PlanBox>> extents) {
+  return paint_measured_marks(plan, drawing, painter, ordered_drawings(plan), accept, extents);
 }
 
 void add_mark_label_items(DrawList& list, const Plan& plan, const PlanDrawOptions& options,

@@ -73,18 +73,26 @@ struct PlacedMarks {
 // (with `accept` when given): measured with the painter (turned marks
 // swapped), placed off handles when possible, else set at the fallback
 // spot (stage 5), which blocks no later number.
-PlacedMarks paint_measured_marks(const Plan& plan, const PlanDrawing& drawing,
-                                 const PlanPainter& painter, std::span<const MarkDrawing> marks,
-                                 const AcceptMark& accept = {});
+// `extents`, when given, are the drawing's wall-piece boxes worked out
+// already.
+PlacedMarks paint_measured_marks(
+    const Plan& plan, const PlanDrawing& drawing, const PlanPainter& painter,
+    std::span<const MarkDrawing> marks, const AcceptMark& accept = {},
+    std::optional<std::span<const geom::PlanBox>> extents = std::nullopt);
+
+// measured_mark_drawings of the plan in mark_order_key order.
+std::vector<MarkDrawing> ordered_drawings(const Plan& plan);
 
 // measured_mark_drawings of the plan in mark_order_key order, painted; the
 // three forms the renderer uses.
 PlacedMarks measured_marks_without_outcomes(const Plan& plan, const PlanDrawing& drawing,
                                             const PlanPainter& painter);
-PlacedMarks measured_marks_with_results(const Plan& plan, const PlanDrawing& drawing,
-                                        const PlanPainter& painter);
-PlacedMarks measured_marks_with_accept(const Plan& plan, const PlanDrawing& drawing,
-                                       const PlanPainter& painter, const AcceptMark& accept);
+PlacedMarks measured_marks_with_results(
+    const Plan& plan, const PlanDrawing& drawing, const PlanPainter& painter,
+    std::optional<std::span<const geom::PlanBox>> extents = std::nullopt);
+PlacedMarks measured_marks_with_accept(
+    const Plan& plan, const PlanDrawing& drawing, const PlanPainter& painter,
+    const AcceptMark& accept, std::optional<std::span<const geom::PlanBox>> extents = std::nullopt);
 
 // A group being dragged: its numbers are drawn moved with it.
 struct GroupShift {

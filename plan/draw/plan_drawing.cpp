@@ -7,10 +7,18 @@
 #include "base/arith.hpp"
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/edge_lines.hpp"
+#include "plan/draw/furniture_drawing.hpp"
 #include "plan/draw/label_spots.hpp"
+#include "plan/draw/mark_layout.hpp"
 #include "plan/draw/mark_painting.hpp"
+#include "plan/draw/opening_symbols.hpp"
 #include "plan/draw/plank_lines.hpp"
+#include "plan/draw/room_tags.hpp"
+#include "plan/draw/stairs_lines.hpp"
+#include "plan/draw/start_mark_drawing.hpp"
 #include "plan/draw/structure.hpp"
+#include "plan/draw/wall_label_search.hpp"
+#include "plan/draw/window_light.hpp"
 #include "plan/room_lookups.hpp"
 
 namespace plyfold::plan::draw {
@@ -22,6 +30,7 @@ using geom::PlanPoint;
 
 constexpr std::uint8_t ink_room_name = 9;
 constexpr std::uint8_t ink_start_name = 12;
+constexpr std::uint8_t ink_changed_wall = 18;
 constexpr std::int64_t name_size_floor = 1100;
 constexpr std::int64_t small_size_floor = 1000;
 
@@ -38,6 +47,11 @@ struct Renderer {
   const PlanDrawOptions& options;
   DrawList& list;
   std::vector<LabelItem> held_tags;
+  std::vector<PlacedWallLabel> wall_labels;
+  std::uint64_t unplaced_wall_labels = 0;
+  // The wall pieces the wall lengths keep off, kept up to date group by
+  // group (mark_extents of the list as it stands).
+  std::optional<WallPieceExtents> extents;
 
   units::Length s(std::int64_t k) const { return scale_round_up(scale.num, scale.den, k); }
 
@@ -48,6 +62,7 @@ struct Renderer {
         for (Ring& polygon : room_floor_polygons(room)) {
           list.push_back(FillItem{std::move(polygon), fill.draw_class, fill.shade});
         }
+        for (const PlacedSpan& window : room.windows) window_light_items(room, window, list);
         if (room.stairs) continue;
         if (const std::optional<HardSurfaceEntry> entry = room_hard_surface(plan, room.id)) {
           add_plank_lines(room, entry->lay_direction, scale.num, scale.den, list);
@@ -56,13 +71,45 @@ struct Renderer {
     }
   }
 
-  void doorway_bars() {
+  // The offset of door edge lines and the thickness the opening symbols
+  // are drawn across.
+  units::Length edge_width() const {
     const units::Length thickness = plan.wall_thickness;
-    const units::Length width =
-        options.cap_wall_thickness != 0 ? std::min(thickness, s(8)) : thickness;
+    return options.cap_wall_thickness != 0 ? std::min(thickness, s(8)) : thickness;
+  }
+
+  void doorway_bars() {
+    const units::Length width = edge_width();
     for (const PlanGroup& group : plan.groups) {
       for (const PlanRoom& room : group.rooms) {
         for (const PlanDoor& door : room.doors) add_edge_line(door, width, list);
+      }
+    }
+  }
+
+  // Every window's symbol, numbered over the whole plan, then every
+  // opening's; door notes keep inside `bounds` and off the notes before.
+  void opening_symbols(const std::optional<PlanBox>& bounds) {
+    const units::Length width = edge_width();
+    const DrawContext context{painter, scale.num, scale.den, options};
+    std::size_t number = 0;
+    for (const PlanGroup& group : plan.groups) {
+      for (const PlanRoom& room : group.rooms) {
+        for (const PlacedSpan& window : room.windows) {
+          window_symbol_items(window, number++, width, context, list);
+        }
+      }
+    }
+    std::optional<LabelArea> area;
+    if (bounds) area = LabelArea{{}, bounds->min_x, bounds->min_y, bounds->max_x, bounds->max_y};
+    for (const PlanGroup& group : plan.groups) {
+      for (const PlanRoom& room : group.rooms) {
+        for (const PlanDoor& door : room.doors) {
+          if (const std::optional<PlanBox> box =
+                  opening_symbol_items(door, width, context, area, list)) {
+            if (area) area->boxes.push_back(*box);
+          }
+        }
       }
     }
   }
@@ -124,6 +171,9 @@ struct Renderer {
   // directions its numbers grow in.
   void start_name(const PlanGroup& group, std::size_t group_index) {
     const StartPoint& start = group.start_point;
+    const bool fitted = options.hide_start_with_lengths != 0;
+    const PlacedStartMark mark = place_start_mark(start.at, start.x_direction, start.y_direction,
+                                                  scale, fitted, std::nullopt, list);
     LabelItem name;
     name.style = 5;
     name.subject.code = subject_group_name;
@@ -140,6 +190,34 @@ struct Renderer {
     const std::int64_t reach_y = base::saturating_add(size.height / 2, 11);
     name.centre = {base::saturating_add(start.at.x, s(sum_x < 0 ? reach_x : -reach_x)),
                    base::saturating_add(start.at.y, s(sum_y < 0 ? reach_y : -reach_y))};
+    if (fitted && mark.spot != start.at) {
+      // Into the quadrant the arrows open into, when the name fits in one
+      // of the group's floors there and keeps clear of the labels.
+      const units::Length r =
+          base::saturate_to_i64(static_cast<base::i128>(s(5)) * mark.factor / 1000);
+      const auto sign = [](std::int64_t v) -> std::int64_t { return v > 0 ? 1 : (v < 0 ? -1 : 0); };
+      const units::Length reach = base::saturating_add(r, s(3));
+      const PlanPoint tried{
+          base::saturating_add(
+              mark.spot.x,
+              base::saturating_mul(sign(sum_x), base::saturating_add(reach, half.half_width))),
+          base::saturating_add(
+              mark.spot.y,
+              base::saturating_mul(sign(sum_y), base::saturating_add(reach, half.half_height)))};
+      const PlanBox at = box_around(tried, half.half_width, half.half_height);
+      const bool inside =
+          std::any_of(group.rooms.begin(), group.rooms.end(), [&](const PlanRoom& room) {
+            if (box_fits_in_ring(room.outline, at, 0)) return true;
+            return std::any_of(room.closet_outlines.begin(), room.closet_outlines.end(),
+                               [&](const Ring& ring) { return box_fits_in_ring(ring, at, 0); });
+          });
+      const PlanBox grown = grow_box(at, s(4));
+      const bool clear = std::none_of(list.begin(), list.end(), [&](const PlanDrawItem& item) {
+        const auto* other = std::get_if<LabelItem>(&item);
+        return other && boxes_overlap(grown, label_box(*other));
+      });
+      if (inside && clear) name.centre = tried;
+    }
     const PlanBox box = label_box(name);
     for (const PlanDrawItem& item : list) {
       const auto* other = std::get_if<LabelItem>(&item);
@@ -152,6 +230,81 @@ struct Renderer {
     list.push_back(std::move(name));
   }
 
+  // The group's wall lengths, each inside its room beside its wall, or
+  // counted as left out when its text is not empty.
+  void wall_lengths_of(const PlanGroup& group, std::size_t group_index) {
+    const units::Length open_offset = cap_at_three_scaled(plan.wall_thickness, scale.num, scale.den,
+                                                          options.cap_wall_thickness != 0);
+    const units::Length nudge = options.no_size_floors != 0 ? 0 : s(3);
+    if (!extents) {
+      extents.emplace(list);
+    } else {
+      extents->update(list);
+    }
+    const TextStyle style{std::nullopt, options.wall_label_ink, 0, dimension_style};
+    const std::vector<PlanBox> earlier =
+        initial_wall_label_boxes(group.rooms, style, painter, scale, open_offset);
+    std::vector<PlacedWallLabel> placed;
+    std::uint64_t unplaced = 0;
+    std::size_t index = 0;
+    for (std::size_t r = 0; r < group.rooms.size(); ++r) {
+      const PlanRoom& room = group.rooms[r];
+      for (std::size_t w = 0; w < room.walls.size(); ++w, ++index) {
+        const PlanWall& wall = room.walls[w];
+        const HalfSize half =
+            scale_plan_point(measure_label_text(painter, wall.label, style), scale.num, scale.den);
+        const WallLabelAnchor anchor =
+            wall_label_anchor(room, wall, half.half_width, half.half_height, 0, scale, open_offset);
+        const WallLabelSearch search{half,
+                                     room,
+                                     list,
+                                     anchor,
+                                     extents->boxes(),
+                                     s(4),
+                                     wall_label_push(anchor.direction, half, scale),
+                                     wall,
+                                     scale,
+                                     open_offset,
+                                     earlier,
+                                     index,
+                                     nudge};
+        WallLabelSpot spot = find_wall_label_spot(search, box_touches_rings, true);
+        if (!spot.found) spot = find_wall_label_spot(search, box_corner_in_rings, false);
+        if (!spot.found) {
+          if (!wall.label.empty()) ++unplaced;
+          continue;
+        }
+        LabelItem label;
+        label.flag = style.flag;
+        label.style = style.style;
+        label.subject.code = subject_wall_length;
+        label.subject.payload = {group_index, r, w, 0, 0};
+        label.text = wall.label;
+        label.centre = spot.spot;
+        label.half_width = half.half_width;
+        label.half_height = half.half_height;
+        label.ink = wall.changed ? ink_changed_wall
+                                 : static_cast<std::uint8_t>(12 + options.wall_label_ink);
+        list.push_back(std::move(label));
+        placed.push_back({group_index, r, w, spot.spot, half.half_width, half.half_height, 0});
+      }
+    }
+    if (options.no_size_floors == 0 || options.keep_wall_labels != 0) {
+      wall_labels.insert(wall_labels.end(), placed.begin(), placed.end());
+      unplaced_wall_labels += unplaced;
+    }
+  }
+
+  // Each further start mark of the group, against its own room's outline.
+  void further_start_marks(const PlanGroup& group) {
+    for (const StartMarkRecord& record : group.start_marks) {
+      std::optional<std::span<const PlanPoint>> ring;
+      if (record.room_index < group.rooms.size()) ring = group.rooms[record.room_index].outline;
+      place_start_mark(record.corner, record.x_direction, record.y_direction, scale,
+                       options.hide_start_with_lengths != 0, ring, list);
+    }
+  }
+
   void groups() {
     const std::vector<SizePair> sizes = room_label_sizes(options, scale.num, scale.den);
     for (std::size_t g = 0; g < plan.groups.size(); ++g) {
@@ -160,6 +313,8 @@ struct Renderer {
         room_label(group.rooms[r], RoomRef{g, r}, sizes);
       }
       if (shows_start(group)) start_name(group, g);
+      if (!(wall_lengths && options.hide_start_with_lengths != 0)) further_start_marks(group);
+      if (wall_lengths && options.marks_along_walls == 0) wall_lengths_of(group, g);
     }
   }
 };
@@ -192,25 +347,31 @@ std::vector<SizePair> room_label_sizes(const PlanDrawOptions& options, std::int6
 PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& painter,
                       std::int64_t num, std::int64_t den, const PlanDrawOptions& options,
                       const std::optional<geom::PlanBox>& bounds) {
-  // Door labels keep inside `bounds` once the opening symbols are drawn.
-  static_cast<void>(bounds);
   PlanDrawing drawing;
   drawing.options = options;
   drawing.num = num;
   drawing.den = den;
-  Renderer renderer{plan, wall_lengths, painter, DrawScale{num, den}, options, drawing.items, {}};
+  Renderer renderer{plan, wall_lengths, painter, DrawScale{num, den}, options, drawing.items,
+                    {},   {},           0,       std::nullopt};
   drawing.items.push_back(GridItem{grid_step(num, den)});
   renderer.floors();
+  furniture_boxes(plan, drawing.items);
   add_plan_structure(plan, num, den, options.cap_wall_thickness != 0, options.wall_line_width,
                      drawing.items);
   renderer.doorway_bars();
+  renderer.opening_symbols(bounds);
   renderer.groups();
+  drawing.wall_labels = std::move(renderer.wall_labels);
+  drawing.unplaced_wall_labels = renderer.unplaced_wall_labels;
   if (wall_lengths && options.marks_along_walls != 0) {
     WallMarkLabels along = lay_marks_along_walls(plan, drawing, painter);
     for (LabelItem& label : along.labels) drawing.items.push_back(std::move(label));
     drawing.wall_labels = std::move(along.wall_labels);
   }
-  for (LabelItem& tag : renderer.held_tags) drawing.items.push_back(std::move(tag));
+  add_stairs_lines(plan, DrawScale{num, den}, drawing.items);
+  furniture_label_items(plan.groups, DrawContext{painter, num, den, options}, drawing.items, {});
+  RoomTagPlacer tags(plan, drawing.items, DrawScale{num, den});
+  for (LabelItem& tag : renderer.held_tags) drawing.items.push_back(tags.place(tag));
   return drawing;
 }
 

@@ -5,8 +5,10 @@
 
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/finish.hpp"
+#include "plan/draw/furniture_drawing.hpp"
 #include "plan/draw/joist_painting.hpp"
 #include "plan/draw/mark_drawing.hpp"
+#include "plan/draw/mark_layout.hpp"
 
 namespace plyfold::plan::draw {
 
@@ -57,6 +59,23 @@ bool covers_a_label(const DrawList& list, const PlacedPlanMark& p, units::Length
   return false;
 }
 
+// The furniture words worked out again against the list as it now stands,
+// so that they keep off the numbers.
+void place_furniture_words_again(PlanDrawing& drawing, const Plan& plan,
+                                 const PlanPainter& painter) {
+  const auto is_furniture_words = [](const PlanDrawItem& item) {
+    const auto* label = std::get_if<LabelItem>(&item);
+    return label && label->subject.code == subject_furniture;
+  };
+  if (std::none_of(drawing.items.begin(), drawing.items.end(), is_furniture_words)) return;
+  // The old words go first: left on the list they would push each piece's
+  // new words off their own old spot.
+  std::erase_if(drawing.items, is_furniture_words);
+  DrawList words = furniture_labels(
+      plan, DrawContext{painter, drawing.num, drawing.den, drawing.options}, drawing.items, {}, {});
+  for (PlanDrawItem& item : words) drawing.items.push_back(std::move(item));
+}
+
 }  // namespace
 
 bool run_number_kept(std::uint8_t k, const MarkRunEntry& entry, const RunNumberPlacement& placed,
@@ -95,6 +114,9 @@ PlanPage draw_plan_page_counted(const Plan& plan, bool wall_lengths, const PlanP
         flags += e.source_flag ? 1 : 0;
       };
       const units::Length margin = scale_round_up(num, den, 5);
+      // The page drawing only gains numbers between the layouts: its wall
+      // pieces are worked out once and kept up to date.
+      WallPieceExtents extents(drawing.items);
       for (const MarkRunEntry& entry : mark_runs(marks_plan, options.marks_from_plan != 0)) {
         const bool taken = k == 1 ? entry.closeness == 0 : k == 2 ? entry.closeness != 2 : true;
         if (!taken) {
@@ -103,15 +125,16 @@ PlanPage draw_plan_page_counted(const Plan& plan, bool wall_lengths, const PlanP
         }
         PlanMark& mark = copy.groups[entry.group].marks[entry.mark];
         set_mark_hidden(mark, false);
-        PlacedMarks laid = measured_marks_with_results(copy, drawing, painter);
+        extents.update(drawing.items);
+        PlacedMarks laid = measured_marks_with_results(copy, drawing, painter, extents.boxes());
         ++page.mark_layouts;
         const PlacedPlanMark* p = placed_mark(laid, entry.group, entry.mark);
         std::optional<RunNumberPlacement> where;
         if (p) where = placement_of(copy, entry, laid, *p);
         if (k == 4 && entry.closeness == 2 && !entry.source_flag && p && !p->set_at_fallback &&
             !run_number_kept(k, entry, *where, num, den)) {
-          laid = measured_marks_with_accept(copy, drawing, painter,
-                                            second_pass_accept(k, entry, copy, scale));
+          laid = measured_marks_with_accept(
+              copy, drawing, painter, second_pass_accept(k, entry, copy, scale), extents.boxes());
           ++page.mark_layouts;
           p = placed_mark(laid, entry.group, entry.mark);
           where.reset();
@@ -133,6 +156,7 @@ PlanPage draw_plan_page_counted(const Plan& plan, bool wall_lengths, const PlanP
       drawing.mark_counts = {left_out[0], left_out[1], left_out[2], zero_fallbacks, flags};
     }
   }
+  place_furniture_words_again(drawing, plan, painter);
   paint_joists(drawing, plan, painter);
   finish_draw_list(drawing.items, scale);
   return page;

@@ -55,11 +55,11 @@ float draw_foot(PaperContext& paper, PdfDocument& page, std::string_view text,
   return y + 32;
 }
 
-float draw_cut_entry(PaperContext& paper, PdfDocument& page, const JobSummary& summary,
+float draw_cut_entry(PaperContext& paper, PdfDocument& page, const OrderSummaryView& summary,
                      const PageBlock& b, float x, float width, float y) {
-  if (b.cut >= summary.roll_lines.size()) return y;
+  if (b.cut >= summary.cuts.size()) return y;
   const PaperTheme& t = paper.theme;
-  const RollLine& cut = summary.roll_lines[b.cut];
+  const RollLine& cut = summary.cuts[b.cut];
   const float h = block_height(b);
   const float mid = y + 20;
   draw_rounded_rect(page, PageRect{x, y + 13, 14, 14}, 0, pack_rgb(t.ink(1)), 2, 1.5f);
@@ -164,7 +164,7 @@ std::string_view area_without_unit(std::string_view area) {
 
 }  // namespace
 
-float draw_page_block(PaperContext& paper, PdfDocument& page, const JobSummary& summary,
+float draw_page_block(PaperContext& paper, PdfDocument& page, const OrderSummaryView& summary,
                       const PageBlock& b, float x, float width, float y) {
   const PaperTheme& t = paper.theme;
   switch (b.kind) {
@@ -174,11 +174,11 @@ float draw_page_block(PaperContext& paper, PdfDocument& page, const JobSummary& 
     case BlockKind::CutEntry:
       return draw_cut_entry(paper, page, summary, b, x, width, y);
     case BlockKind::RollFoot:
-      return draw_foot(paper, page, summary.length_and_area, summary.waste, x, width, y);
+      return draw_foot(paper, page, summary.roll_foot_text, summary.waste_text, x, width, y);
     case BlockKind::CarpetFoot: {
-      if (b.carpet >= summary.rolls.size()) return y;
-      const SummaryRoll& roll = summary.rolls[b.carpet];
-      return draw_foot(paper, page, roll.length_and_area, roll.waste, x, width, y);
+      if (b.carpet >= summary.carpets.size()) return y;
+      const OrderCarpetView& carpet = summary.carpets[b.carpet];
+      return draw_foot(paper, page, carpet.foot_text, carpet.waste_text, x, width, y);
     }
     case BlockKind::RoomRow: {
       if (b.row >= summary.room_rows.size()) return y;
@@ -191,7 +191,7 @@ float draw_page_block(PaperContext& paper, PdfDocument& page, const JobSummary& 
     case BlockKind::RoomsTotal:
       rule(page, x, width, y + 3, t.ink(10), 1.5f);
       draw_left_right_line(paper, page, x, width, y + 17.5f, body_bold(t, "Floor", false),
-                           body_bold(t, summary.total_area, true));
+                           body_bold(t, summary.floor_total_text, true));
       return y + 32;
     case BlockKind::LabelledValue:
       draw_left_right_line(paper, page, x, width, y + 12,
@@ -210,7 +210,7 @@ float draw_page_block(PaperContext& paper, PdfDocument& page, const JobSummary& 
   return y;
 }
 
-float draw_block_column(PaperContext& paper, PdfDocument& page, const JobSummary& summary,
+float draw_block_column(PaperContext& paper, PdfDocument& page, const OrderSummaryView& summary,
                         const std::vector<PageBlock>& blocks, float x, float width, float y) {
   const auto is_check = [&](std::size_t i) { return blocks[i].kind == BlockKind::CheckItem; };
   for (std::size_t i = 0; i < blocks.size(); ++i) {

@@ -8,18 +8,18 @@
 // Nothing here starts, ends or owns a page. Threads: the document's.
 #include <vector>
 
-#include "report/job_summary.hpp"
+#include "report/pdf/order_view.hpp"
 #include "report/pdf/page_blocks.hpp"
 
 namespace plyfold::report::pdf {
 
 // Draws the block with its top at y; gives the y under it.
-float draw_page_block(PaperContext& paper, PdfDocument& page, const JobSummary& summary,
+float draw_page_block(PaperContext& paper, PdfDocument& page, const OrderSummaryView& summary,
                       const PageBlock& block, float x, float width, float y);
 
 // Draws the blocks one under the other; a run of check items shares one
 // ruled box. Gives y for no blocks, else the y under the last.
-float draw_block_column(PaperContext& paper, PdfDocument& page, const JobSummary& summary,
+float draw_block_column(PaperContext& paper, PdfDocument& page, const OrderSummaryView& summary,
                         const std::vector<PageBlock>& blocks, float x, float width, float y);
 
 }  // namespace plyfold::report::pdf

@@ -1,11 +1,15 @@
 #include "report/pdf/job_pdf.hpp"
 
 #include "base/join.hpp"
+#include "job/room_product.hpp"
 #include "report/notices.hpp"
+#include "report/pdf/order_page.hpp"
 #include "report/pdf/page_frame.hpp"
+#include "report/pdf/paper_renderer.hpp"
 #include "report/pdf/pdf_fonts.hpp"
 #include "report/pdf/room_plan_page.hpp"
 #include "report/pdf/sheet_page.hpp"
+#include "report/pdf/work_order_page.hpp"
 #include "report/plan_notes.hpp"
 
 namespace plyfold::report::pdf {
@@ -39,42 +43,190 @@ std::expected<std::vector<std::byte>, std::string> finish_document(
   return std::move(*file);
 }
 
-std::expected<JobPdf, std::string> room_plan_pdf(const RoomPlanPdfInput& input,
-                                                 const PaperPlanRenderer& renderer) {
-  auto theme = read_paper_tokens(input.job, input.plan);
+std::expected<std::vector<PageRecord>, std::string> draw_document_pages(PageContext& context,
+                                                                        PdfDocument& document,
+                                                                        DocumentPages& pages) {
+  const std::size_t orders = pages.work_order_count();
+  const std::size_t plans = pages.room_plan_count();
+  const std::size_t total = orders + plans + (pages.has_sheet() ? 1 : 0);
+  const auto footer = [&](std::size_t n) {
+    return "Page " + std::to_string(n) + " of " + std::to_string(total);
+  };
+  std::vector<PageRecord> out;
+  for (std::size_t k = 0; k < orders; ++k) {
+    auto page = pages.work_order(context, document, k, footer(k + 1));
+    if (!page) return std::unexpected(page.error());
+    out.push_back(std::move(*page));
+  }
+  auto plan_pages = pages.room_plans(context, document, orders + 1, total);
+  if (!plan_pages) return std::unexpected(plan_pages.error());
+  for (PageRecord& p : *plan_pages) out.push_back(std::move(p));
+  if (pages.has_sheet()) {
+    auto sheet = pages.sheet(context, document, total, footer(total));
+    if (!sheet) return std::unexpected(sheet.error());
+    out.push_back(std::move(*sheet));
+  }
+  if (out.size() != total) return std::unexpected(page_count_message(out.size(), total));
+  return out;
+}
+
+namespace {
+
+// What every document starts from: its context, its name and its room
+// plan pages.
+struct Prepared {
+  PageContext context;
+  std::string name;
+  std::vector<PlanPageSpec> specs;
+};
+
+std::expected<Prepared, std::string> prepare_document(const job::Job& job, const plan::Plan& plan,
+                                                      const std::optional<std::string>& tokens,
+                                                      const std::string& printed_date,
+                                                      const std::optional<ShopHeader>& shop,
+                                                      std::uint8_t plan_labels,
+                                                      const std::optional<PatternPlan>& pattern,
+                                                      const PaperPlanRenderer* renderer) {
+  auto theme = tokens ? read_paper_tokens_from(*tokens, job, plan) : read_paper_tokens(job, plan);
   if (!theme) return std::unexpected(theme.error());
   auto fonts = load_pdf_fonts();
   if (!fonts) return std::unexpected(fonts.error());
-  PageContext context{PaperContext{std::move(*theme), std::move(*fonts)}, input.printed_date,
-                      input.shop};
-  const std::string name = document_job_name(input.job);
-  std::vector<PlanPageSpec> specs =
-      plan_page_set(context, input.job, input.plan, input.plan_labels, input.pattern, renderer);
-  const std::size_t total = specs.size() + (input.sheet_picture ? 1 : 0);
-  std::string subject = base::joined(page_scale_texts(specs), ", ");
-  if (input.sheet_picture) subject += ", Measure sheet";
-  auto made = PdfDocument::create();
-  if (!made) return std::unexpected(std::string(pdf_failure_text));
-  PdfDocument& document = *made;
-  JobPdf out;
-  const RoomPlanPagesFacts facts{input.job, input.plan, 1, total, name, input.printed_date};
-  auto pages = draw_room_plan_pages(specs, context, document, facts);
-  if (!pages) return std::unexpected(pages.error());
-  out.pages = std::move(*pages);
-  if (input.sheet_picture) {
-    const PageHeadingFacts heading{input.job, name, input.printed_date};
-    const std::string footer = "Page " + std::to_string(total) + " of " + std::to_string(total);
-    auto sheet = measure_sheet_page(context, document, heading, input.sheet_picture, total, footer);
-    if (!sheet) return std::unexpected(sheet.error());
-    out.pages.push_back(std::move(*sheet));
-  }
-  auto bytes = finish_document(
-      document, document_description(" room plan ", name, std::move(subject), input.printed_date));
+  Prepared out{PageContext{PaperContext{std::move(*theme), std::move(*fonts)}, printed_date, shop},
+               document_job_name(job),
+               {}};
+  const PlanPageRenderer own(out.context.paper);
+  out.specs =
+      plan_page_set(out.context, job, plan, plan_labels, pattern, renderer ? *renderer : own);
+  return out;
+}
+
+// The document finished with its description, and the JobPdf of its pages
+// and its room plan pages.
+std::expected<JobPdf, std::string> finished_pdf(PdfDocument& document,
+                                                const DocumentDescription& description,
+                                                std::vector<PageRecord> pages,
+                                                std::vector<PlanPageSpec>& specs) {
+  auto bytes = finish_document(document, description);
   if (!bytes) return std::unexpected(bytes.error());
+  JobPdf out;
   out.bytes = std::move(*bytes);
+  out.pages = std::move(pages);
   if (!specs.empty()) out.first_scale = specs.front().scale;
   for (PlanPageSpec& s : specs) out.room_plan_previews.push_back(std::move(s.items));
   return out;
+}
+
+// The pages of the work order of a job without laid carpet.
+class WithoutCarpetPages final : public DocumentPages {
+ public:
+  WithoutCarpetPages(const WithoutCarpetInput& input, const PageHeadingFacts& facts,
+                     const JobSummary& summary, const OrderPagePlan& order,
+                     const std::vector<PlanPageSpec>& specs)
+      : input_(input), facts_(facts), summary_(summary), order_(order), specs_(specs) {}
+  std::size_t work_order_count() const override { return order_.pages.size(); }
+  std::size_t room_plan_count() const override { return specs_.size(); }
+  bool has_sheet() const override { return input_.sheet_picture != nullptr; }
+  std::expected<PageRecord, std::string> work_order(PageContext& context, PdfDocument& document,
+                                                    std::size_t index,
+                                                    std::string_view footer) override {
+    return work_order_page(context, document, facts_, summary_, order_, index, footer);
+  }
+  std::expected<std::vector<PageRecord>, std::string> room_plans(PageContext& context,
+                                                                 PdfDocument& document,
+                                                                 std::uint64_t first,
+                                                                 std::uint64_t total) override {
+    const RoomPlanPagesFacts facts{input_.job, input_.plan,      first,
+                                   total,      facts_.big_title, input_.printed_date};
+    return draw_room_plan_pages(specs_, context, document, facts);
+  }
+  std::expected<PageRecord, std::string> sheet(PageContext& context, PdfDocument& document,
+                                               std::uint64_t total,
+                                               std::string_view footer) override {
+    return measure_sheet_page(context, document, facts_, input_.sheet_picture, total, footer);
+  }
+
+ private:
+  const WithoutCarpetInput& input_;
+  const PageHeadingFacts& facts_;
+  const JobSummary& summary_;
+  const OrderPagePlan& order_;
+  const std::vector<PlanPageSpec>& specs_;
+};
+
+std::expected<JobPdf, std::string> without_carpet(const WithoutCarpetInput& input,
+                                                  const PaperPlanRenderer* renderer) {
+  auto prepared = prepare_document(input.job, input.plan, input.tokens, input.printed_date,
+                                   input.shop, input.plan_labels, std::nullopt, renderer);
+  if (!prepared) return std::unexpected(prepared.error());
+  PageContext& context = prepared->context;
+  const job::Product* first =
+      input.job.layout ? job::first_roll_product(*input.job.layout) : nullptr;
+  JobSummary summary =
+      job_summary_lines(input.job, input.plan, input.layout, input.printed_date, first);
+  const OrderPagePlan order = order_page(context, summary);
+  std::string subject = "Work order, Room plan (" +
+                        base::joined(page_scale_texts(prepared->specs), ", ") + "), no carpet";
+  if (input.sheet_picture) subject += ", Measure sheet";
+  auto made = PdfDocument::create();
+  if (!made) return std::unexpected(std::string(pdf_failure_text));
+  const PageHeadingFacts facts{input.job, prepared->name, input.printed_date};
+  WithoutCarpetPages pages(input, facts, summary, order, prepared->specs);
+  auto drawn = draw_document_pages(context, *made, pages);
+  if (!drawn) return std::unexpected(drawn.error());
+  auto out = finished_pdf(
+      *made,
+      document_description(" printout ", prepared->name, std::move(subject), input.printed_date),
+      std::move(*drawn), prepared->specs);
+  if (out) out->summary = std::move(summary);
+  return out;
+}
+
+std::expected<JobPdf, std::string> room_plan_only(const RoomPlanPdfInput& input,
+                                                  const PaperPlanRenderer* renderer) {
+  auto prepared = prepare_document(input.job, input.plan, input.tokens, input.printed_date,
+                                   input.shop, input.plan_labels, input.pattern, renderer);
+  if (!prepared) return std::unexpected(prepared.error());
+  PageContext& context = prepared->context;
+  const std::size_t total = prepared->specs.size() + (input.sheet_picture ? 1 : 0);
+  std::string subject = base::joined(page_scale_texts(prepared->specs), ", ");
+  if (input.sheet_picture) subject += ", Measure sheet";
+  auto made = PdfDocument::create();
+  if (!made) return std::unexpected(std::string(pdf_failure_text));
+  const RoomPlanPagesFacts facts{input.job, input.plan,     1,
+                                 total,     prepared->name, input.printed_date};
+  auto pages = draw_room_plan_pages(prepared->specs, context, *made, facts);
+  if (!pages) return std::unexpected(pages.error());
+  if (input.sheet_picture) {
+    const PageHeadingFacts heading{input.job, prepared->name, input.printed_date};
+    const std::string footer = "Page " + std::to_string(total) + " of " + std::to_string(total);
+    auto sheet = measure_sheet_page(context, *made, heading, input.sheet_picture, total, footer);
+    if (!sheet) return std::unexpected(sheet.error());
+    pages->push_back(std::move(*sheet));
+  }
+  return finished_pdf(
+      *made,
+      document_description(" room plan ", prepared->name, std::move(subject), input.printed_date),
+      std::move(*pages), prepared->specs);
+}
+
+}  // namespace
+
+std::expected<JobPdf, std::string> job_pdf_without_carpet(const WithoutCarpetInput& input) {
+  return without_carpet(input, nullptr);
+}
+
+std::expected<JobPdf, std::string> job_pdf_without_carpet(const WithoutCarpetInput& input,
+                                                          const PaperPlanRenderer& renderer) {
+  return without_carpet(input, &renderer);
+}
+
+std::expected<JobPdf, std::string> room_plan_pdf(const RoomPlanPdfInput& input) {
+  return room_plan_only(input, nullptr);
+}
+
+std::expected<JobPdf, std::string> room_plan_pdf(const RoomPlanPdfInput& input,
+                                                 const PaperPlanRenderer& renderer) {
+  return room_plan_only(input, &renderer);
 }
 
 }  // namespace plyfold::report::pdf

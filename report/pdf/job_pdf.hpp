@@ -1,8 +1,10 @@
 #pragma once
-// Whole documents built on the calling thread: the room plan document (the
-// room plan pages, then the measure sheet when a picture is given), and
-// the steps every document shares: its description, the page-count check
-// and the failure sentences.
+// Whole documents built on the calling thread: the work order of a job
+// without laid carpet (the work-order pages, the room plan pages, then the
+// measure sheet when a picture is given), the room plan document (the room
+// plan pages, then the measure sheet), and the steps every document
+// shares: its description, the page-count check and the failure
+// sentences.
 //
 // Any failure drops everything: the pages drawn so far and the open
 // document are discarded and only the message comes back, unchanged.
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "job/job.hpp"
+#include "layout/records.hpp"
 #include "plan/plan.hpp"
 #include "report/job_summary.hpp"
 #include "report/pattern_plan.hpp"
@@ -66,6 +69,54 @@ std::vector<std::string> page_scale_texts(const std::vector<PlanPageSpec>& pages
 std::expected<std::vector<std::byte>, std::string> finish_document(
     PdfDocument& document, const DocumentDescription& description);
 
+// The pages of a work order as the builder draws them, in order: the
+// work-order pages, the room plan pages, then the measure sheet when there
+// is one. Each says beforehand how many pages it will draw.
+class DocumentPages {
+ public:
+  virtual ~DocumentPages() = default;
+  virtual std::size_t work_order_count() const = 0;
+  virtual std::size_t room_plan_count() const = 0;
+  virtual bool has_sheet() const = 0;
+  virtual std::expected<PageRecord, std::string> work_order(PageContext& context,
+                                                            PdfDocument& document,
+                                                            std::size_t index,
+                                                            std::string_view footer) = 0;
+  virtual std::expected<std::vector<PageRecord>, std::string> room_plans(PageContext& context,
+                                                                         PdfDocument& document,
+                                                                         std::uint64_t first,
+                                                                         std::uint64_t total) = 0;
+  virtual std::expected<PageRecord, std::string> sheet(PageContext& context, PdfDocument& document,
+                                                       std::uint64_t total,
+                                                       std::string_view footer) = 0;
+};
+
+// Every page drawn in order, each footer "Page <n> of <T>" with T the
+// pages announced; the first page that fails gives its message, and pages
+// drawn that differ from T give `page_count_message`.
+std::expected<std::vector<PageRecord>, std::string> draw_document_pages(PageContext& context,
+                                                                        PdfDocument& document,
+                                                                        DocumentPages& pages);
+
+struct WithoutCarpetInput {
+  const job::Job& job;
+  const plan::Plan& plan;
+  const layout::CarpetLayout& layout;  // the whole job's, just made
+  std::uint8_t plan_labels = 0;
+  std::string printed_date;
+  std::shared_ptr<const PdfPicture> sheet_picture;  // null: no measure sheet
+  std::optional<ShopHeader> shop;
+  std::optional<std::string> tokens;  // the built-in design tokens when none
+};
+
+// The work order of a job whose layout cuts nothing: titled "Plyfold Pro
+// printout <name>", its subject "Work order, Room plan (<scales>), no
+// carpet" (", Measure sheet" after it with a picture); the page-count
+// check holds. The JobPdf keeps the job summary.
+std::expected<JobPdf, std::string> job_pdf_without_carpet(const WithoutCarpetInput& input);
+std::expected<JobPdf, std::string> job_pdf_without_carpet(const WithoutCarpetInput& input,
+                                                          const PaperPlanRenderer& renderer);
+
 struct RoomPlanPdfInput {
   const job::Job& job;
   const plan::Plan& plan;
@@ -74,10 +125,12 @@ struct RoomPlanPdfInput {
   std::optional<PatternPlan> pattern;
   std::shared_ptr<const PdfPicture> sheet_picture;  // null: no measure sheet
   std::optional<ShopHeader> shop;
+  std::optional<std::string> tokens;  // the built-in design tokens when none
 };
 
 // The room plan pages from page 1, then the measure sheet; titled
 // "Plyfold Pro room plan <name>". No page-count check, as it is written.
+std::expected<JobPdf, std::string> room_plan_pdf(const RoomPlanPdfInput& input);
 std::expected<JobPdf, std::string> room_plan_pdf(const RoomPlanPdfInput& input,
                                                  const PaperPlanRenderer& renderer);
 

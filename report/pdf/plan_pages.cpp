@@ -186,4 +186,43 @@ std::vector<PlanPageSpec> plan_page_set(const PageContext& context, const job::J
   return pages;
 }
 
+bool mark_id_listed(const plan::Plan& plan, std::span<const ListedMark> listed,
+                    const plan::draw::PlanDrawItem& item) {
+  const auto* label = std::get_if<plan::draw::LabelItem>(&item);
+  if (label == nullptr) return false;
+  const plan::draw::LabelSubject& s = label->subject;
+  std::uint64_t mark = 0;
+  if (s.code == plan::draw::subject_mark) {
+    mark = s.payload[1];
+  } else if (s.code == plan::draw::subject_room_mark) {
+    mark = s.payload[2];
+  } else {
+    return false;
+  }
+  if (s.payload[0] >= plan.groups.size()) return false;
+  const plan::PlanGroup& group = plan.groups[s.payload[0]];
+  if (mark >= group.marks.size()) return false;
+  const ListedMark wanted{group.section_id, group.marks[mark].id};
+  return std::ranges::find(listed, wanted) != listed.end();
+}
+
+plan::draw::DrawList keep_listed_marks(const plan::draw::DrawList& list, const plan::Plan& plan,
+                                       std::span<const ListedMark> listed) {
+  const auto stands_for_mark = [](const plan::draw::PlanDrawItem& item) {
+    if (const auto* label = std::get_if<plan::draw::LabelItem>(&item)) {
+      return label->subject.code <= plan::draw::subject_zero_mark;
+    }
+    if (std::holds_alternative<plan::draw::RingItem>(item)) return true;
+    if (const auto* line = std::get_if<plan::draw::LineItem>(&item)) {
+      return line->draw_class == plan::draw::class_start_arms;
+    }
+    return false;
+  };
+  plan::draw::DrawList kept;
+  for (const plan::draw::PlanDrawItem& item : list) {
+    if (!stands_for_mark(item) || mark_id_listed(plan, listed, item)) kept.push_back(item);
+  }
+  return kept;
+}
+
 }  // namespace plyfold::report::pdf

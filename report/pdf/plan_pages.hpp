@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -99,5 +100,26 @@ std::vector<PlanPageSpec> plan_page_set(const PageContext& context, const job::J
                                         const plan::Plan& plan, std::uint8_t plan_labels,
                                         const std::optional<PatternPlan>& pattern,
                                         const PaperPlanRenderer& renderer);
+
+// A measured mark of the job: its section and its own id.
+struct ListedMark {
+  std::string section;
+  std::string mark;
+  bool operator==(const ListedMark&) const = default;
+};
+
+// Whether the item is a measured number whose mark is listed: a label of
+// a mark (subject 0 or 1) naming a group and mark of the plan whose
+// section and id are in the list. Zero marks, rings and start lines carry
+// no mark id, so they are never listed.
+bool mark_id_listed(const plan::Plan& plan, std::span<const ListedMark> listed,
+                    const plan::draw::PlanDrawItem& item);
+
+// The list without the measured marks that are not listed: items that
+// stand for a measured mark (a label of subject 0, 1 or 2, a ring, a line
+// of class 7) stay only when `mark_id_listed`; every other item stays, in
+// order.
+plan::draw::DrawList keep_listed_marks(const plan::draw::DrawList& list, const plan::Plan& plan,
+                                       std::span<const ListedMark> listed);
 
 }  // namespace plyfold::report::pdf

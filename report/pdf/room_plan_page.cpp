@@ -237,4 +237,31 @@ std::expected<std::vector<PageRecord>, std::string> draw_room_plan_pages(
   return records;
 }
 
+std::optional<RoomLabelLayout> choose_room_label_layout(std::string_view room_name, float width,
+                                                        float height,
+                                                        const LabelLinesSize& measure) {
+  using Lines = std::vector<std::uint8_t>;
+  const Lines all = {0, 1, 2};
+  const Lines split = contains_text(" \u00B7 ", room_name) ? Lines{0, 3, 4, 2} : all;
+  const Lines name_and_area = {0, 2};
+  const Lines name = {0};
+  const std::pair<const Lines*, float> layouts[] = {
+      {&all, 1.0f},           {&all, 0.85f},           {&split, 1.0f},          {&split, 0.85f},
+      {&name_and_area, 1.0f}, {&name_and_area, 0.85f}, {&name, 1.0f},           {&all, 0.7f},
+      {&split, 0.7f},         {&name_and_area, 0.7f},  {&name_and_area, 0.55f}, {&name, 0.7f},
+  };
+  constexpr float margin = 3;
+  for (const auto& [lines, scale] : layouts) {
+    const auto [w, h] = measure(*lines, scale);
+    for (const bool turned : {false, true}) {
+      const float across = turned ? h : w;
+      const float down = turned ? w : h;
+      if (width - 2 * margin >= across && height - 2 * margin >= down) {
+        return RoomLabelLayout{*lines, scale, turned};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace plyfold::report::pdf

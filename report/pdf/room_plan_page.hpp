@@ -13,6 +13,7 @@
 // Threads: the document's.
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -77,6 +78,26 @@ void draw_table_cell(PdfFonts& fonts, std::span<const std::pair<float, float>> c
 // "<a> x <b>", each rounded to whole inches.
 std::string room_size_text(units::Length first, units::Length second);
 bool contains_text(std::string_view word, std::string_view text);
+
+// A room label's plan: which of the label maker's lines (0 to 4) it shows,
+// at what share of their size, and whether it reads up the page.
+struct RoomLabelLayout {
+  std::vector<std::uint8_t> lines;
+  float scale = 1;
+  bool turned = false;
+  bool operator==(const RoomLabelLayout&) const = default;
+};
+
+// The width and height of those label lines at that scale, upright.
+using LabelLinesSize =
+    std::function<std::pair<float, float>(std::span<const std::uint8_t> lines, float scale)>;
+
+// The first of the twelve layouts that fits the box with 3 to spare on
+// every side, each tried upright and then turned; lines 3 and 4 are tried
+// only for a name split by " · ". None when nothing fits.
+std::optional<RoomLabelLayout> choose_room_label_layout(std::string_view room_name, float width,
+                                                        float height,
+                                                        const LabelLinesSize& measure);
 // "Wall base: <words>." when the room has one.
 std::optional<std::string> wall_base_line(const job::RoomDetails& details);
 // (points[i], points[(i + 1) mod n]) for i from first to end − 1.

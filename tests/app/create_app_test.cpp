@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/os/app_folders.hpp"
 #include "app/os/renderer.hpp"
 #include "app_harness.hpp"
 
@@ -56,6 +57,31 @@ TEST_F(CreateApp, ACommandLineJobThatDoesNotReadLeavesTheJobsScreenWithItsNotice
   ASSERT_TRUE(app.jobs_message.has_value());
   EXPECT_TRUE(app.jobs_message->starts_with("broken.json won't open. ")) << *app.jobs_message;
   EXPECT_GT(app.jobs_message->size(), std::string("broken.json won't open. ").size());
+}
+
+TEST_F(CreateApp, TheDeskAndTheFoldersAreKept) {
+  gfx::AppParts p = parts();
+  p.app_data = temp.path() / "data";
+  p.folders.own_folder = temp.path() / "own";
+  p.folders.jobs_source = store::JobsFolderSource::OwnFolder;
+  os::testing::put_file_making_folders(p.app_data / "desk.txt", "");
+  gfx::CreationContext cc;
+  const App made = assemble_app(p, cc, ui::test::SharedFonts::get().table);
+  ASSERT_TRUE(made.desk_id) << "a desk made where there was none to read";
+  EXPECT_FALSE(made.desk_message);
+  EXPECT_EQ(made.folders_file, os::folders_file_path(p.app_data));
+  EXPECT_EQ(made.own_folder, p.folders.own_folder);
+
+  // The jobs folder from the environment has no folders.json to keep; a
+  // desk identity that can't be made leaves the reason in its place.
+  gfx::AppParts q = parts();
+  q.app_data = temp.path() / "data-file";
+  os::testing::put_file_making_folders(q.app_data, "a file, not a folder");
+  q.folders.jobs_source = store::JobsFolderSource::Environment;
+  const App bare = assemble_app(q, cc, ui::test::SharedFonts::get().table);
+  EXPECT_FALSE(bare.desk_id);
+  EXPECT_TRUE(bare.desk_message);
+  EXPECT_FALSE(bare.folders_file);
 }
 
 }  // namespace

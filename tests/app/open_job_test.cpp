@@ -171,7 +171,10 @@ struct FakeLookup {
     app.unsaved_work.when = [](std::optional<std::int64_t>, std::int64_t,
                                std::optional<std::int32_t>) { return std::string("today 9:14"); };
     app.unsaved_work.base_differs = [](const std::string&, const fs::path&) { return true; };
-    app.unsaved_work.adopt = [this](const fs::path& p) { adopted.push_back(p); };
+    app.unsaved_work.adopt = [this](const fs::path& p) {
+      adopted.push_back(p);
+      return std::shared_ptr<store::AutosaveWriter>();
+    };
   }
 };
 

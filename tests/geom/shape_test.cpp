@@ -34,6 +34,12 @@ TEST(ShoelaceSum, ExtremeRingKeepsItsSign) {
   EXPECT_EQ(shoelace_sum(reversed), -base::i128_max);
 }
 
+TEST(ShoelaceSum, ExactJustInsideTheRange) {
+  constexpr auto hi = std::numeric_limits<std::int64_t>::max();
+  EXPECT_EQ(shoelace_sum(Ring{{0, 0}, {hi, 0}, {hi, hi}}), static_cast<i128>(hi) * hi);
+  EXPECT_EQ(shoelace_sum(Ring{{0, 0}, {hi, hi}}), 0);
+}
+
 struct OrientCase {
   const char* name;
   Ring points;

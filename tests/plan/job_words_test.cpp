@@ -168,18 +168,6 @@ TEST(TurnThenMovePoint, Saturates) {
   EXPECT_EQ(turn_then_move_point(2, {1, 0}, {kMin, 0}), (PlanPoint{kMax, 0}));
 }
 
-TEST(RingDoubledArea, SignedTwiceTheArea) {
-  const std::vector<PlanPoint> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
-  const std::vector<PlanPoint> reversed{{0, 10}, {10, 10}, {10, 0}, {0, 0}};
-  const std::vector<PlanPoint> two{{0, 0}, {kMax, kMax}};
-  EXPECT_EQ(ring_doubled_area(square), 200);
-  EXPECT_EQ(ring_doubled_area(reversed), -200);
-  EXPECT_EQ(ring_doubled_area(two), 0);
-  EXPECT_EQ(ring_doubled_area({}), 0);
-  const std::vector<PlanPoint> big{{0, 0}, {kMax, 0}, {kMax, kMax}};
-  EXPECT_EQ(ring_doubled_area(big), static_cast<base::i128>(kMax) * kMax);
-}
-
 TEST(WallWouldCrossRefusal, CodeAndSentence) {
   const WallRemovalRefusal r = wall_would_cross_refusal();
   EXPECT_EQ(r.code, 3);

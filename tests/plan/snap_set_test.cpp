@@ -201,6 +201,26 @@ TEST(SnapSet, OpenFacesAreTheSquareOnesWithNoRoomAtTheirMiddle) {
   for (const OpenWallFace& f : faces) EXPECT_FALSE(f.room == 0 && f.start.x == 1024);
 }
 
+TEST(SnapSet, OutsideWallsSkipFlightsSlantsAndWallsWhoseMiddleIsOnAnotherFloor) {
+  PlanRoom flight = box_room("Stairs", 3000, 0, 3576, 1920);
+  flight.stairs = PlanStairs{};
+  PlanRoom wedge;
+  wedge.id = wedge.name = "Wedge";
+  wedge.outline = {{6000, 0}, {7000, 0}, {6000, 1000}};
+  // Den's east wall band reaches into Hall, whose west face lies on Den's
+  // outer face: neither of those two faces is open.
+  const Plan plan = plan_of(
+      {box_room("Den", 0, 0, 960, 960), box_room("Hall", 1024, 0, 1984, 960), flight, wedge});
+  const std::vector<SnapRoom> set = wall_snap_set(plan, wall);
+  const std::vector<OpenWallFace> faces = open_wall_faces(set);
+  for (const OpenWallFace& f : faces) {
+    EXPECT_NE(f.room, 2u);
+    EXPECT_TRUE(f.start.x == f.end.x || f.start.y == f.end.y);
+  }
+  // Den's three open faces, Hall's three, and the wedge's two square ones.
+  EXPECT_EQ(faces.size(), 8u);
+}
+
 TEST(SnapSet, RoomQueriesOfThePlan) {
   Plan plan = plan_of({box_room("Big", 0, 0, 1920, 1920), box_room("Small", 100, 100, 300, 300)});
   EXPECT_EQ(room_ref_by_id(plan, "Small"), (RoomRef{1, 0}));

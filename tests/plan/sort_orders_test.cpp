@@ -223,5 +223,36 @@ TEST(SortOrders, EmptyListsAndSingleItemsComeOutUnchanged) {
   EXPECT_EQ(nearest_positions({4}, 0), (std::vector<units::Length>{4}));
 }
 
+TEST(SortOrders, WallIntervalsByStartEndFlagThenIndex) {
+  using base::i128;
+  const i128 big = i128{1} << 100;
+  std::vector<WallInterval> intervals{{big, big + 1, 0, 0}, {5, 9, 1, 3},  {5, 9, 0, 7},
+                                      {5, 8, 2, 1},         {5, 9, 0, -2}, {-big, 0, 9, 9}};
+  sort_wall_intervals(intervals);
+  EXPECT_EQ(intervals, (std::vector<WallInterval>{{-big, 0, 9, 9},
+                                                  {5, 8, 2, 1},
+                                                  {5, 9, 0, -2},
+                                                  {5, 9, 0, 7},
+                                                  {5, 9, 1, 3},
+                                                  {big, big + 1, 0, 0}}));
+  std::vector<std::uint32_t> values{7, 0, 4294967295u, 7, 3};
+  sort_u32(values);
+  EXPECT_EQ(values, (std::vector<std::uint32_t>{0, 3, 7, 7, 4294967295u}));
+}
+
+TEST(SortOrders, NearestValuesLowerFirstOnEqualDistanceAndCoverBoxesByTheThirdNumber) {
+  std::vector<units::Length> candidates{13, 7, 9, 11};
+  stable_sort_small(candidates, [](units::Length a, units::Length b) {
+    return nearest_position_order(10, a, b);
+  });
+  EXPECT_EQ(candidates, (std::vector<units::Length>{9, 11, 7, 13}));
+  // (first, second, third, fourth) = (min x, min y, max x, max y): the
+  // first and third agree, so the second decides.
+  EXPECT_TRUE(cover_box_order({1, 3, 2, 4}, {1, 5, 2, 9}));
+  EXPECT_FALSE(cover_box_order({1, 5, 2, 9}, {1, 3, 2, 4}));
+  EXPECT_FALSE(cover_box_order({1, 3, 2, 4}, {1, 3, 2, 8}));
+  EXPECT_FALSE(cover_box_order({1, 3, 2, 8}, {1, 3, 2, 4}));
+}
+
 }  // namespace
 }  // namespace plyfold::plan

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "geom/predicates.hpp"
 #include "job/ref.hpp"
 #include "job/sheet.hpp"
 #include "solve/solve_words.hpp"
@@ -67,10 +68,10 @@ TEST(WallEndPoints, TheLastWallWrapsToTheFirstCorner) {
 TEST(CheckRing, RectangleAreaInEitherDirection) {
   Ring ring = rectangle(1920, 2304);
   EXPECT_EQ(check_ring(kHall, ring, std::nullopt), 4'423'680);
-  EXPECT_EQ(ring_double_area(ring), 2 * 4'423'680);
+  EXPECT_EQ(geom::doubled_area_checked(ring), 2 * 4'423'680);
   std::reverse(ring.begin(), ring.end());
   EXPECT_EQ(check_ring(kHall, ring, std::nullopt), 4'423'680);
-  EXPECT_EQ(ring_double_area(ring), -2 * 4'423'680);
+  EXPECT_EQ(geom::doubled_area_checked(ring), -2 * 4'423'680);
 }
 
 TEST(CheckRing, OddDoubledAreaRoundsDown) {
@@ -146,12 +147,6 @@ TEST(CheckRing, AreaAt2To64IsTooBig) {
   EXPECT_EQ(texts(closet.error()),
             std::vector<std::string>{"Closet 1: Hall: too big to work out."});
   EXPECT_EQ(check_ring(kHall, rectangle(big, big / 2 - 1), std::nullopt), big * (big / 2 - 1));
-}
-
-TEST(RingDoubleArea, OverflowGivesNothing) {
-  EXPECT_EQ(ring_double_area(Ring{}), 0);
-  const Ring huge{{-kMax, -kMax}, {kMax, -kMax}, {kMax, kMax}, {-kMax, kMax}};
-  EXPECT_EQ(ring_double_area(huge), std::nullopt);
 }
 
 SectionMarks marks_with_axes() {

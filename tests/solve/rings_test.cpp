@@ -73,15 +73,15 @@ std::optional<std::vector<WallPair>> every_crossing(const Ring& ring) {
         const PlanPoint s = j == k + 1 ? b : a;
         const PlanPoint u = j == k + 1 ? a : b;
         const PlanPoint v = j == k + 1 ? d : c;
-        const auto line = orient(s, u, v);
+        const auto line = geom::turn_sign_checked(s, u, v);
         if (!line) return std::nullopt;
         const __int128 dot = static_cast<__int128>(u.x - s.x) * (v.x - s.x) +
                              static_cast<__int128>(u.y - s.y) * (v.y - s.y);
         meet = *line == 0 && dot > 0;
       } else {
-        const int touch = segments_touch(a, b, c, d);
-        if (touch == rings_too_big) return std::nullopt;
-        meet = touch == rings_meet;
+        const geom::Crossing touch = geom::segments_intersect_checked(a, b, c, d);
+        if (touch == geom::Crossing::TooBig) return std::nullopt;
+        meet = touch == geom::Crossing::Meet;
       }
       if (meet) found.push_back({k, (k + 1) % n, j, (j + 1) % n});
     }
@@ -140,43 +140,10 @@ TEST(RingCrossings, ManyCornersWithoutACrossing) {
   EXPECT_EQ(ring_crossings(comb), std::vector<WallPair>{});
 }
 
-struct TouchCase {
-  const char* name;
-  PlanPoint p1, p2, q1, q2;
-  int expected;
-};
-
-class SegmentsTouch : public testing::TestWithParam<TouchCase> {};
-
-TEST_P(SegmentsTouch, Answers) {
-  const TouchCase& c = GetParam();
-  EXPECT_EQ(segments_touch(c.p1, c.p2, c.q1, c.q2), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SegmentsTouch,
-    testing::Values(
-        TouchCase{"end_to_end", {0, 0}, {10, 0}, {10, 0}, {20, 5}, 1},
-        TouchCase{"collinear_shared_stretch", {0, 0}, {10, 0}, {5, 0}, {15, 0}, 1},
-        TouchCase{"parallel_one_sixteenth_apart", {0, 0}, {10, 0}, {0, 1}, {10, 1}, 0},
-        TouchCase{"end_on_line_past_the_end", {0, 0}, {10, 0}, {15, 0}, {20, 5}, 0},
-        TouchCase{"proper_crossing", {0, 0}, {10, 10}, {0, 10}, {10, 0}, 1},
-        TouchCase{"end_on_the_middle", {0, 0}, {10, 0}, {5, 0}, {5, 9}, 1},
-        TouchCase{"apart", {0, 0}, {10, 0}, {0, 5}, {3, 9}, 0},
-        TouchCase{"too_big", {min64, min64}, {max64, max64}, {max64, min64}, {min64, max64}, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(RingOrient, SignOfTurn) {
-  EXPECT_EQ(orient({0, 0}, {10, 0}, {5, 5}), 1);
-  EXPECT_EQ(orient({0, 0}, {10, 0}, {5, -5}), -1);
-  EXPECT_EQ(orient({0, 0}, {10, 0}, {20, 0}), 0);
-  EXPECT_EQ(orient({min64, min64}, {max64, max64}, {max64, min64}), std::nullopt);
-}
-
 struct OverlapCase {
   const char* name;
   Ring a, b;
-  int expected;
+  geom::Crossing expected;
 };
 
 class RingsOverlap : public testing::TestWithParam<OverlapCase> {};
@@ -188,26 +155,29 @@ TEST_P(RingsOverlap, Answers) {
 }
 
 const Ring room = square(0, 0, 100, 100);
+constexpr auto Apart = geom::Crossing::Apart;
+constexpr auto Meet = geom::Crossing::Meet;
+constexpr auto TooBig = geom::Crossing::TooBig;
 const Ring l_shape{{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RingsOverlap,
     testing::Values(
-        OverlapCase{"sharing_one_wall", square(0, 0, 10, 10), square(10, 0, 20, 10), 0},
-        OverlapCase{"touching_at_a_corner", square(0, 0, 10, 10), square(10, 10, 20, 20), 0},
-        OverlapCase{"closet_outside_sharing_part_of_a_wall", room, square(20, 100, 40, 120), 0},
-        OverlapCase{"closet_one_sixteenth_in", room, square(20, 99, 40, 119), 1},
-        OverlapCase{"square_inside_another", room, square(20, 20, 40, 40), 1},
+        OverlapCase{"sharing_one_wall", square(0, 0, 10, 10), square(10, 0, 20, 10), Apart},
+        OverlapCase{"touching_at_a_corner", square(0, 0, 10, 10), square(10, 10, 20, 20), Apart},
+        OverlapCase{"closet_outside_sharing_part_of_a_wall", room, square(20, 100, 40, 120), Apart},
+        OverlapCase{"closet_one_sixteenth_in", room, square(20, 99, 40, 119), Meet},
+        OverlapCase{"square_inside_another", room, square(20, 20, 40, 40), Meet},
         OverlapCase{"identical_in_opposite_turns", square(0, 0, 10, 10),
-                    Ring{{0, 0}, {0, 10}, {10, 10}, {10, 0}}, 1},
-        OverlapCase{"crossing_walls", square(0, 0, 10, 10), square(5, 5, 15, 15), 1},
-        OverlapCase{"l_shape_and_its_notch", l_shape, square(10, 10, 20, 20), 0},
-        OverlapCase{"far_apart", square(0, 0, 10, 10), square(50, 50, 60, 60), 0},
-        OverlapCase{"inside_sharing_a_wall", room, square(0, 20, 30, 40), 1},
+                    Ring{{0, 0}, {0, 10}, {10, 10}, {10, 0}}, Meet},
+        OverlapCase{"crossing_walls", square(0, 0, 10, 10), square(5, 5, 15, 15), Meet},
+        OverlapCase{"l_shape_and_its_notch", l_shape, square(10, 10, 20, 20), Apart},
+        OverlapCase{"far_apart", square(0, 0, 10, 10), square(50, 50, 60, 60), Apart},
+        OverlapCase{"inside_sharing_a_wall", room, square(0, 20, 30, 40), Meet},
         OverlapCase{"too_big",
                     square(-(std::int64_t{1} << 62), -(std::int64_t{1} << 62),
                            std::int64_t{1} << 62, std::int64_t{1} << 62),
-                    square(0, 0, 10, 10), 2}),
+                    square(0, 0, 10, 10), TooBig}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -252,46 +252,6 @@ TEST(SolveDrawnRoom, AHoleInANotchIsOutsideTheRoom) {
   EXPECT_TRUE(inside.has_value());
 }
 
-// ---------------------------------------------------------------- inside
-
-struct InsideCase {
-  const char* name;
-  PlanPoint point;
-  int answer;
-};
-
-[[maybe_unused]] void PrintTo(const InsideCase& c, std::ostream* os) { *os << c.name; }
-
-class PointStrictlyInside : public testing::TestWithParam<InsideCase> {};
-
-TEST_P(PointStrictlyInside, AnswersByCrossings) {
-  const Points square = box(0, 0, 100, 100);
-  const Points reversed{{0, 0}, {0, 100}, {100, 100}, {100, 0}};
-  EXPECT_EQ(point_strictly_inside(GetParam().point, square), GetParam().answer);
-  EXPECT_EQ(point_strictly_inside(GetParam().point, reversed), GetParam().answer);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Square, PointStrictlyInside,
-    testing::Values(InsideCase{"middle", {50, 50}, point_inside},
-                    InsideCase{"just_inside_a_corner", {1, 1}, point_inside},
-                    InsideCase{"on_a_wall", {100, 50}, point_not_inside},
-                    InsideCase{"on_a_corner", {0, 0}, point_not_inside},
-                    InsideCase{"level_with_the_top", {50, 100}, point_not_inside},
-                    InsideCase{"left_level_with_a_corner", {-5, 0}, point_not_inside},
-                    InsideCase{"right_level_with_a_corner", {105, 100}, point_not_inside},
-                    InsideCase{"past_the_end_of_a_wall", {50, 101}, point_not_inside},
-                    InsideCase{"one_past_the_side", {101, 50}, point_not_inside}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(PointStrictlyInsideRing, EmptyRingAndTooBig) {
-  EXPECT_EQ(point_strictly_inside({0, 0}, Points{}), point_not_inside);
-  constexpr auto max = std::numeric_limits<std::int64_t>::max();
-  constexpr auto min = std::numeric_limits<std::int64_t>::min();
-  EXPECT_EQ(point_strictly_inside({0, 1}, Points{{min, min}, {max, min}, {max, max}, {min, max}}),
-            point_too_big);
-}
-
 TEST(BoxSides, OnlyAxisParallelBoxesOfFourCorners) {
   EXPECT_EQ(box_sides(box(0, 0, 576, 2080)), (BoxSides{576, 2080}));
   EXPECT_EQ(box_sides(Points{{0, 0}, {0, 2080}, {576, 2080}, {576, 0}}), (BoxSides{2080, 576}));

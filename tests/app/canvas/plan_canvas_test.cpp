@@ -6,33 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/canvas/layers.hpp"
 #include "app/canvas/view_fit.hpp"
-#include "app/ui/ui_harness.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "canvas_harness.hpp"
+#include "plan/picking.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
-
-// The canvas inside a pane of the given size at (40, 30).
-struct CanvasHarness {
-  ui::test::UiHarness ui;
-  screen::JobScreen screen;
-  ImVec2 pane{1200, 800};
-
-  CanvasHarness() {
-    screen.editor = plan::editor_fixtures::open_editor();
-    ui.move_to(600, 400);
-  }
-  void frame() {
-    ui.frame([&](ui::FrameContext& ctx) {
-      ImGui::SetCursorScreenPos({40, 30});
-      ImGui::BeginChild("pane", pane, false, ImGuiWindowFlags_NoScrollbar);
-      ImGui::SetCursorScreenPos({40, 30});
-      plan_canvas(screen, ctx, {});
-      ImGui::EndChild();
-    });
-  }
-};
 
 TEST(PlanCanvas, TheFirstFrameFitsThePlan) {
   CanvasHarness h;
@@ -125,6 +105,54 @@ TEST(PlanCanvas, APanOutsideTheCanvasNeverStarts) {
   h.frame();
   EXPECT_FALSE(h.screen.canvas_pan);
   EXPECT_EQ(h.screen.view, before);
+}
+
+}  // namespace
+}  // namespace plyfold::app::canvas
+
+namespace plyfold::app::canvas {
+namespace {
+
+// The pointer over the middle of the plan's first room.
+void point_at_first_room(CanvasHarness& h) {
+  const plan::PlanRoom& room = h.screen.editor->plan.groups[0].rooms[0];
+  const ScreenPoint at = plan_to_screen(h.screen.view, h.screen.canvas_rect, room.label_point);
+  h.ui.move_to(at.x, at.y);
+}
+
+TEST(PlanCanvasHover, TheRoomUnderThePointerAndThePickedOneAmongThem) {
+  CanvasHarness h;
+  h.frame();
+  point_at_first_room(h);
+  h.frame();
+  EXPECT_EQ(h.screen.hovered_plan_room, (plan::RoomRef{0, 0}));
+  EXPECT_FALSE(h.screen.hovered_picked_room);  // nothing is picked
+
+  plan::add_picked_room(h.screen.picked_rooms, h.screen.editor->plan.groups[0].rooms[0].id);
+  h.frame();
+  EXPECT_EQ(h.screen.hovered_picked_room, (plan::RoomRef{0, 0}));
+
+  h.screen.hidden_layers = layer_heights | layer_rooms;
+  h.frame();
+  EXPECT_FALSE(h.screen.hovered_picked_room);
+  EXPECT_EQ(h.screen.hovered_plan_room, (plan::RoomRef{0, 0}));
+}
+
+TEST(PlanCanvasHover, NothingIsHoveredDuringAPanOrOffThePlan) {
+  CanvasHarness h;
+  h.frame();
+  point_at_first_room(h);
+  plan::add_picked_room(h.screen.picked_rooms, h.screen.editor->plan.groups[0].rooms[0].id);
+  h.ui.mouse_down[2] = true;
+  h.frame();
+  EXPECT_TRUE(h.screen.canvas_pan);
+  EXPECT_FALSE(h.screen.hovered_picked_room);
+  EXPECT_FALSE(h.screen.hovered_plan_room);
+  h.ui.mouse_down[2] = false;
+  h.frame();
+  h.ui.move_to(1500, 950);  // outside the pane
+  h.frame();
+  EXPECT_FALSE(h.screen.hovered_plan_room);
 }
 
 }  // namespace

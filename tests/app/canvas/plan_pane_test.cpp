@@ -15,7 +15,7 @@ void pane_frame(ui::test::UiHarness& ui, screen::JobScreen& screen) {
     ImGui::SetCursorScreenPos({40, 30});
     ImGui::BeginChild("centre", {1000, 700}, false, ImGuiWindowFlags_NoScrollbar);
     ImGui::SetCursorScreenPos({40, 30});
-    plan_pane(screen, ctx);
+    plan_pane(screen, ctx, ui.look);
     ImGui::EndChild();
   });
 }

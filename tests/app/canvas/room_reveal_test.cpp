@@ -99,3 +99,29 @@ TEST(PlanBoundsOnScreen, EmptyAndNaN) {
 
 }  // namespace
 }  // namespace plyfold::app::canvas
+
+namespace plyfold::app::canvas {
+namespace {
+
+TEST(RoomItemOutline, ThePiecesBoxCornersOrNothing) {
+  plan::Plan plan;
+  plan.groups.emplace_back();
+  plan.groups[0].rooms.emplace_back();
+  plan::PlanRoom& room = plan.groups[0].rooms[0];
+  room.id = "R1";
+  plan::PlanFurniture sofa;
+  sofa.ref = {"R1", 3, false};
+  sofa.box = {10, 20, 110, 70};
+  plan::PlanFurniture flat;
+  flat.ref = {"R1", 4, false};
+  flat.box = {10, 20, 10, 70};
+  room.furniture = {sofa, flat};
+  EXPECT_EQ(room_item_outline(plan, "R1", 3),
+            (std::vector<geom::PlanPoint>{{10, 20}, {110, 20}, {110, 70}, {10, 70}}));
+  EXPECT_FALSE(room_item_outline(plan, "R1", 4));  // no area
+  EXPECT_FALSE(room_item_outline(plan, "R1", 0));
+  EXPECT_FALSE(room_item_outline(plan, "R2", 3));
+}
+
+}  // namespace
+}  // namespace plyfold::app::canvas

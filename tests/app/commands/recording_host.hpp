@@ -3,10 +3,13 @@
 // order, each as its entry's name followed by its arguments.
 #include <cstddef>
 #include <cstdint>
+#include <expected>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/commands/command_host.hpp"
+#include "plan/snap_set.hpp"
 
 namespace plyfold::app::commands {
 
@@ -88,6 +91,30 @@ class RecordingHost : public CommandHost {
   void add_job_product(JobScreen&, bool hard_surface) override {
     log(hard_surface ? "add_job_product hard surface" : "add_job_product carpet");
   }
+
+  // A drawn room is added as "Room <n>" (id "D<n>") with one undo step,
+  // its corners back in plan points, unless a refusal is set.
+  std::optional<plan::RefusalCode> refuse_room;
+  std::expected<std::string, plan::RefusalCode> finish_drawn_room(
+      plan::PlanEditor& editor, const plan::ByWallDrawing& drawing) override {
+    log("finish_drawn_room " + std::to_string(drawing.corners.size()));
+    if (refuse_room) return std::unexpected(*refuse_room);
+    const std::string n = std::to_string(++rooms_drawn);
+    plan::PlanRoom room;
+    room.id = "D" + n;
+    room.name = "Room " + n;
+    room.area_text = "12.00 SF";
+    for (const geom::PlanPoint& p : drawing.corners) {
+      room.outline.push_back(plan::from_snap_frame(editor.plan.centre, p));
+    }
+    plan::PlanGroup group;
+    group.rooms.push_back(room);
+    editor.plan.groups.push_back(std::move(group));
+    editor.undo_steps.push_back({{}, "draw " + room.name});
+    ++editor.change_count;
+    return room.id;
+  }
+  int rooms_drawn = 0;
 
  private:
   void log(std::string call) { calls.push_back(std::move(call)); }

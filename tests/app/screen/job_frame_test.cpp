@@ -11,8 +11,11 @@
 #include "app/screen/editor_result.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/job_commands.hpp"
+#include "app/screen/panel_layout.hpp"
+#include "app/screen/screen_state.hpp"
 #include "app/ui/contrast.hpp"
 #include "app/ui/ui_harness.hpp"
+#include "app/ui/window_queries.hpp"
 #include "plan/undo.hpp"
 
 namespace plyfold::app::screen {
@@ -285,6 +288,149 @@ TEST_F(JobFrame, AFileMessageOffersOpenAndShowInFolderAndSaysWhenTheyFail) {
   ui.click(show->rect, [&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look); });
   EXPECT_EQ(js.message_text, "The folder didn't open (No such file or directory).");
   EXPECT_EQ(opened, (std::vector<std::filesystem::path>{pdf, pdf}));
+}
+
+// Every slot of the frame's parts, recording its name when it runs.
+struct Spy {
+  std::vector<std::string> calls;
+  std::vector<std::pair<std::string, PanelArgs>> panels;
+  bool keys_taken_seen = false;
+
+  JobFrameParts parts(bool typed_takes_keys = false) {
+    JobFrameParts p;
+    const auto step = [this](std::string name) {
+      return [this, name](JobScreen&, ui::FrameContext&) { calls.push_back(name); };
+    };
+    const auto keys = [this](std::string name) {
+      return [this, name](JobScreen&, ui::FrameContext&, bool taken) {
+        calls.push_back(name);
+        keys_taken_seen = taken;
+      };
+    };
+    const auto draw = [this](std::string name) {
+      return [this, name](JobScreen&, ui::FrameContext&, const PanelArgs& args) {
+        calls.push_back(name);
+        panels.emplace_back(name, args);
+      };
+    };
+    p.typed_wall_edit = [this, typed_takes_keys](JobScreen&, ui::FrameContext&) {
+      calls.push_back("typed wall");
+      return typed_takes_keys;
+    };
+    p.update_carpet_layout = step("layout");
+    p.seams_keys = keys("seams keys");
+    p.shortcut_keys = keys("keys");
+    p.escape = step("escape");
+    p.sheet_turn = step("sheet turn");
+    p.single_room_upkeep = step("one room");
+    p.ribbon = draw("ribbon");
+    p.status = draw("status");
+    p.settings = draw("settings");
+    p.step_centre = draw("step centre");
+    p.contents = draw("contents");
+    p.contents_strip = draw("contents strip");
+    p.properties_strip = draw("properties strip");
+    p.inspector = draw("inspector");
+    p.plan_centre = draw("plan centre");
+    p.ribbon_drop = draw("ribbon drop");
+    p.library_picker = draw("library picker");
+    p.shortcuts_sheet = draw("shortcuts sheet");
+    p.set_north = draw("set north");
+    p.product_kind_dialog = draw("product kind");
+    return p;
+  }
+  const PanelArgs* args(std::string_view name) const {
+    for (const auto& [n, a] : panels) {
+      if (n == name) return &a;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(JobFrame, TheStepsAndPanelsRunInTheirOrder) {
+  Spy spy;
+  const JobFrameParts parts = spy.parts();
+  js.seams_view = true;
+  js.message_text = "Saved.";
+  ui.frame([&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look, parts); });
+  EXPECT_EQ(spy.calls,
+            (std::vector<std::string>{
+                "typed wall", "layout", "seams keys", "keys", "layout", "escape", "sheet turn",
+                "one room", "ribbon", "status", "contents", "inspector", "plan centre",
+                "ribbon drop", "library picker", "shortcuts sheet", "set north", "product kind"}));
+  EXPECT_EQ(panels(), (std::vector<std::string>{"title", "ribbon", "status", "contents",
+                                                "inspector", "centre", "toast"}));
+  // Each panel draws over its own node, with the frame's margin; the
+  // inspector is told its widest width.
+  for (const char* name : {"ribbon", "status", "contents", "inspector"}) {
+    const ui::AccessNode* node = ui.ctx.find_node(ui::AccessRole::group, name);
+    ASSERT_NE(node, nullptr) << name;
+    ASSERT_NE(spy.args(name), nullptr) << name;
+    EXPECT_EQ(spy.args(name)->rect, node->rect) << name;
+    EXPECT_EQ(spy.args(name)->margin, panel_margin(js.theme)) << name;
+  }
+  PanelState state;
+  state.view = 1;
+  const PanelLayout layout = panel_layout(1500, 920, state);
+  EXPECT_EQ(spy.args("inspector")->max_width, layout.inspector_max);
+  EXPECT_EQ(spy.args("ribbon drop")->rect, ui.ctx.screen) << "floating windows get the screen";
+}
+
+TEST_F(JobFrame, TheQuoteViewDrawsItsOwnCentreAndTheKeysHearOfTypedWalls) {
+  Spy spy;
+  const JobFrameParts parts = spy.parts(true);
+  js.quote_view = true;
+  js.settings_panel_open = true;
+  ui.frame([&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look, parts); });
+  EXPECT_EQ(spy.calls, (std::vector<std::string>{"typed wall", "keys", "escape", "sheet turn",
+                                                 "one room", "ribbon", "status", "settings",
+                                                 "step centre", "ribbon drop", "library picker",
+                                                 "shortcuts sheet", "set north", "product kind"}));
+  EXPECT_TRUE(spy.keys_taken_seen) << "the typed wall input took this frame's keys";
+  EXPECT_FALSE(std::isfinite(js.message_area.left));
+}
+
+TEST_F(JobFrame, TheNumbersFollowTheJobAndPickedThingsAreShown) {
+  js.editor->job.numbers = job::Numbers::walls;
+  js.hidden_layers = 0xffff;
+  js.picked_door = OpeningRef{"r1", "o1", 1, 0, 0};
+  frame();
+  EXPECT_EQ(js.numbers_mode, 1);
+  EXPECT_EQ(js.hidden_layers & doors_layer, 0) << "the picked door's layer is ticked again";
+}
+
+TEST_F(JobFrame, TheSheetPictureIsKeptOnlyWhileItPrints) {
+  const auto kept = [&](bool sheet_page, std::optional<std::string> reason, bool slot) {
+    JobFrameParts parts;
+    if (slot) {
+      parts.sheet_page_unavailable_reason = [reason](const JobScreen&) { return reason; };
+    }
+    js.measure_sheet_page = sheet_page;
+    ui.ctx.memory.store<bool>(ui::work_order_sheet_id(), true);
+    ui.frame([&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look, parts); });
+    return ui.ctx.memory.stored<bool>(ui::work_order_sheet_id()).has_value();
+  };
+  EXPECT_TRUE(kept(true, std::nullopt, true));
+  EXPECT_FALSE(kept(false, std::nullopt, true));
+  EXPECT_FALSE(kept(
+      true, "This job has no measure sheet. Add one with Choose\u2026 on the View tab.", true));
+  EXPECT_FALSE(kept(true, std::nullopt, false)) << "no one says it can print";
+}
+
+TEST_F(JobFrame, AJobPanelSectionThatOpensReopensProperties) {
+  js.properties_shut = true;
+  ui.ctx.memory.store<bool>(properties_shut_id(), true);
+  frame();
+  EXPECT_TRUE(js.properties_shut) << "nothing asks";
+  js.reopen_properties[1] = true;  // the customer section
+  js.quote_view = true;
+  frame();
+  EXPECT_TRUE(js.properties_shut) << "not in the Quote view, which has no Properties";
+  js.quote_view = false;
+  frame();
+  EXPECT_FALSE(js.properties_shut);
+  EXPECT_EQ(ui.ctx.memory.stored<bool>(properties_shut_id()), false);
+  EXPECT_EQ(panels()[4], "inspector");
 }
 
 }  // namespace

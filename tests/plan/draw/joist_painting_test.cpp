@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <expected>
 #include <optional>
 #include <string>
 #include <variant>
@@ -165,6 +166,73 @@ TEST(RoomsNeedingJoists, NailedRoomsNotStairsNorMergeParts) {
   EXPECT_EQ(rooms[0].group, 0u);
   EXPECT_EQ(rooms[0].entry.room_id, "nailed");
   EXPECT_EQ(rooms_needing_joists(plan, job::Job{}).size(), 2u);
+}
+
+// A plan editor over plan_of's rooms: "oak" laid with a boxed product
+// installed as given, "rug" with carpet.
+PlanEditor joist_editor(std::optional<job::Install> oak_install, bool with_layout) {
+  PlanEditor editor;
+  editor.plan = plan_of({{.id = "oak"},
+                         {.id = "rug"},
+                         {.id = "stairs", .stairs = true},
+                         {.id = "part"},
+                         {.id = "merged"}});
+  editor.plan.groups[4].rooms[0].merge = MergeComposition{};
+  job::Merge merge;
+  merge.id = "merged";
+  merge.parts = {"part"};
+  editor.job.merges = std::vector<job::Merge>{merge};
+  if (!with_layout) return editor;
+  job::Layout layout;
+  job::Product boxed;
+  boxed.name = "Oak";
+  boxed.kind = job::ProductKind::boxed;
+  boxed.install = oak_install;
+  job::Product roll;
+  roll.name = "Plush";
+  layout.products = {boxed, roll};
+  for (const char* room : {"oak", "part", "merged"}) {
+    job::RoomLayout entry;
+    entry.room = room;
+    entry.product = "Oak";
+    layout.rooms.push_back(entry);
+  }
+  job::RoomLayout rug;
+  rug.room = "rug";
+  rug.product = "Plush";
+  layout.rooms.push_back(rug);
+  editor.job.layout = layout;
+  return editor;
+}
+
+TEST(RoomJoistStatus, InstallOrRefusalCode) {
+  using Status = std::expected<job::Install, RefusalCode>;
+  const auto refused = [](RefusalCode code) { return Status(std::unexpected(code)); };
+  struct Case {
+    std::optional<job::Install> install;
+    bool with_layout;
+    std::string room;
+    Status want;
+  };
+  const std::vector<Case> cases = {
+      {job::Install::nail_down, true, "oak", Status(job::Install::nail_down)},
+      {job::Install::staple_down, true, "oak", Status(job::Install::staple_down)},
+      {job::Install::floating, true, "oak", refused(RefusalCode::not_nailed)},
+      {job::Install::glue_down, true, "oak", refused(RefusalCode::not_nailed)},
+      {std::nullopt, true, "oak", refused(RefusalCode::not_nailed)},
+      {job::Install::nail_down, true, "rug", refused(RefusalCode::not_nailed)},
+      {job::Install::nail_down, false, "oak", refused(RefusalCode::not_nailed)},
+      {job::Install::nail_down, true, "stairs", refused(RefusalCode::nothing_to_do)},
+      {job::Install::nail_down, true, "nowhere", refused(RefusalCode::nothing_to_do)},
+      {job::Install::nail_down, true, "part", refused(RefusalCode::part_of_merge)},
+      // The merged room itself is no part.
+      {job::Install::nail_down, true, "merged", Status(job::Install::nail_down)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    EXPECT_EQ(room_joist_status(joist_editor(c.install, c.with_layout), c.room), c.want);
+  }
+  EXPECT_EQ(static_cast<int>(RefusalCode::not_nailed), 24);
 }
 
 TEST_F(PaintJoists, LabelsAndFurnitureAreObstaclesInListOrder) {

@@ -104,6 +104,40 @@ TEST(LayOutMarks, WallPiecesWhoseOutlineIsNotDrawn) {
   }
 }
 
+TEST(WallPieceExtents, KeptUpToDateAsTheListGrows) {
+  const Ring a = rect(0, 0, 100, 10);
+  const Ring b = rect(0, 50, 100, 10);
+  const auto edge = [](const Ring& band, std::size_t i) {
+    return LineItem{band[i], band[(i + 1) % 4], class_wall_band, 0};
+  };
+  DrawList list{FillItem{a, 4, 0}, edge(a, 0)};
+  WallPieceExtents extents(list);
+  const auto agrees = [&] {
+    extents.update(list);
+    EXPECT_EQ(extents.boxes(), item_extents_list(list));
+    return extents.boxes().size();
+  };
+  EXPECT_EQ(agrees(), 1U);
+  list.push_back(LabelItem{});
+  EXPECT_EQ(agrees(), 1U);
+  // A second drawn edge takes the piece away; a new band starts over.
+  list.push_back(edge(a, 2));
+  EXPECT_EQ(agrees(), 0U);
+  list.push_back(FillItem{b, 4, 0});
+  EXPECT_EQ(agrees(), 1U);
+  list.push_back(edge(b, 1));
+  list.push_back(edge(b, 3));
+  EXPECT_EQ(agrees(), 0U);
+  // A list that shrank is read again.
+  list.resize(3);
+  EXPECT_EQ(agrees(), 1U);
+  // The layout takes boxes worked out already in place of its own.
+  const std::vector<geom::PlanBox> given = {{1, 2, 3, 4}};
+  const MarkLayout layout = lay_out_all_marks(Plan{}, drawing_of(list), given);
+  ASSERT_EQ(layout.wall_piece_boxes.size(), 1U);
+  EXPECT_EQ(layout.wall_piece_boxes[0].box, given[0]);
+}
+
 TEST(LayOutMarks, WhichLabelsRingsAndLinesAreObstacles) {
   const Plan plan = two_rooms();
   const DrawList items{label_of(subject_wall_length, {0, 0}),

@@ -20,18 +20,7 @@ PlanRoom room_of(Ring outline) {
   return room;
 }
 
-PlanMark wall_number(units::Length x, units::Length h) {
-  PlanMark mark;
-  mark.axis = 0;
-  mark.coordinate = x;
-  mark.label = "1'0";
-  mark.drawing.kind = 1;
-  mark.drawing.first = {x, 0};
-  mark.drawing.second = {x, h};
-  mark.drawing.third = {x, h / 2};
-  mark.drawing.direction = {-1024, 0};
-  return mark;
-}
+using test::wall_number;
 
 Plan plan_with(std::vector<PlanMark> marks) {
   Plan plan;

@@ -95,5 +95,12 @@ TEST(MarkGapRecords, EveryPairButTheFarthestInInputOrder) {
   EXPECT_TRUE(mark_gap_records({}, std::nullopt).empty());
 }
 
+TEST(MarkGapRecords, ATwinOfTheFarthestMeasuresToTheNextSmallerDistance) {
+  // Marks 3 and 7 lie at one distance: 3, the smaller index, is the
+  // farthest; 7's gap runs to 40, not to its twin.
+  const std::vector<MarkDistance> pairs{{3, 100}, {7, 100}, {5, 40}};
+  EXPECT_EQ(mark_gap_records(pairs, 0), (std::vector<MarkGapRecord>{{7, 100, 60}, {5, 40, 40}}));
+}
+
 }  // namespace
 }  // namespace plyfold::plan::draw

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/arith.hpp"
 #include "plan/draw/draw_list_svg.hpp"
 #include "plan/draw/painter_fixtures.hpp"
 
@@ -199,7 +200,10 @@ TEST(DrawPlan, ALabelThatFitsNowhereIsHeldBackAsATag) {
   EXPECT_EQ(tags[1].size, 1100);
   EXPECT_EQ(tags[1].style, 1);
   EXPECT_EQ(tags[1].ink, 9);
-  EXPECT_EQ(tags[1].centre, (PlanPoint{2, 2}));
+  // Placed above their rooms: the Den's tag clear of the start mark's ring
+  // and name, the stairs' tag clear of the Den's.
+  EXPECT_EQ(tags[0].centre, (PlanPoint{102, -352}));
+  EXPECT_EQ(tags[1].centre, (PlanPoint{2, -736}));
   EXPECT_EQ(tags[1].subject.payload[1], 1U);
   // The tags come last, in the order the rooms were visited.
   EXPECT_TRUE(std::holds_alternative<LabelItem>(drawing.items.back()));
@@ -303,7 +307,8 @@ TEST(DrawPlan, AStartNameOverAnEarlierOneIsLeftOut) {
   EXPECT_EQ(names[0].text, "First");
 }
 
-// A hard-surface room with a door, a carpeted room and a flight of stairs.
+// A hard-surface room with a door and an exterior door, a carpeted room
+// with a window and a doorwall, and a flight of stairs.
 Plan three_rooms() {
   PlanRoom hard = room_of("Kitchen", rect(0, 0, 1920, 2304));
   PlanDoor door;
@@ -312,8 +317,46 @@ Plan three_rooms() {
   door.wall_start = {1920, 0};
   door.wall_end = {1920, 2304};
   hard.doors.push_back(door);
+  job::Threshold patio;
+  patio.rise = units::TypedThickness{"1/2", 0};
+  PlanDoor outside;
+  outside.span = PointPair{{400, 0}, {976, 0}};
+  outside.width = 576;
+  outside.normal = {0, 1024};
+  outside.wall_start = {0, 0};
+  outside.wall_end = {1920, 0};
+  outside.exterior = patio;
+  hard.doors.push_back(outside);
   PlanRoom carpet = room_of("Living", rect(1984, 0, 2880, 2304));
   carpet.area_text = "460.00 SF";
+  PlacedSpan window;
+  window.start = {2800, 2304};
+  window.end = {3376, 2304};
+  window.width = 576;
+  window.wall_start = {4864, 2304};
+  window.wall_end = {1984, 2304};
+  window.inward = {0, -1024};
+  carpet.windows.push_back(window);
+  PlanFurniture sofa;
+  sofa.piece.name = "Sofa";
+  sofa.piece.width = {"7'", 1344};
+  sofa.piece.depth = {"3'", 576};
+  sofa.box = {2200, 200, 3544, 776};
+  PlanFurniture bed;
+  bed.piece.name = "Queen bed";
+  bed.piece.width = {"5'", 960};
+  bed.piece.depth = {"6'8", 1280};
+  bed.box = {3700, 300, 4660, 1580};
+  carpet.furniture = {sofa, bed};
+  PlanDoor doorwall;
+  doorwall.kind = job::DoorKind::doorwall;
+  doorwall.span = PointPair{{4864, 600}, {4864, 1752}};
+  doorwall.width = 1152;
+  doorwall.normal = {-1024, 0};
+  doorwall.wall_start = {4864, 0};
+  doorwall.wall_end = {4864, 2304};
+  doorwall.leads_to = "Deck";
+  carpet.doors.push_back(doorwall);
   PlanRoom stairs = room_of("Stairs", rect(0, 2368, 576, 1728));
   stairs.area_text = "36.00 SF";
   stairs.stairs = PlanStairs{};
@@ -327,7 +370,67 @@ Plan three_rooms() {
   HardSurfaceEntry entry;
   entry.room_id = "Kitchen";
   plan.hard_surface.push_back(entry);
+  for (PlanGroup& group : plan.groups) {
+    for (PlanRoom& room : group.rooms) {
+      for (PlanWall& wall : room.walls) {
+        wall.label = units::length_text(std::max(base::magnitude(wall.end.x - wall.start.x),
+                                                 base::magnitude(wall.end.y - wall.start.y)));
+      }
+    }
+  }
+  plan.groups[0].rooms[1].walls[0].changed = true;
   return plan;
+}
+
+// A 2000 by 1000 room whose walls are labelled, the first one changed.
+Plan labelled_room(units::Length side = 2000, std::string label = "10'0") {
+  PlanRoom room = room_of("Den", rect(0, 0, side, side / 2));
+  for (PlanWall& wall : room.walls) wall.label = label;
+  room.walls[0].changed = true;
+  return plan_of({group_of("Start A", {room})});
+}
+
+TEST(DrawPlan, WallLengthsAreKeptAsTheOptionsSay) {
+  const FixedMetricPainter painter;
+  struct Case {
+    std::string name;
+    const PlanDrawOptions& options;
+    std::size_t kept;
+  };
+  const std::vector<Case> cases = {{"seam plan drops them", seam_plan_page_options, 0},
+                                   {"room plan keeps them", room_plan_page_options, 4},
+                                   {"canvas keeps them", plan_canvas_options, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlanDrawing drawing = draw_plan(labelled_room(), true, painter, 1, 1, c.options);
+    const std::vector<LabelItem> lengths = labels_with(drawing.items, subject_wall_length);
+    ASSERT_EQ(lengths.size(), 4U);
+    EXPECT_EQ(lengths[0].ink, 18);
+    EXPECT_EQ(lengths[1].ink, 12 + c.options.wall_label_ink);
+    EXPECT_EQ(lengths[1].flag, c.options.wall_label_ink);
+    EXPECT_EQ(lengths[0].style, 4);
+    EXPECT_EQ(lengths[0].size, std::nullopt);
+    ASSERT_EQ(drawing.wall_labels.size(), c.kept);
+    EXPECT_EQ(drawing.unplaced_wall_labels, 0U);
+    if (c.kept == 0) continue;
+    EXPECT_EQ(drawing.wall_labels[1], (PlacedWallLabel{0, 0, 1, lengths[1].centre, 18, 9, 0}));
+  }
+  // Without wall lengths asked for, none are written.
+  EXPECT_TRUE(
+      labels_with(draw_plan(labelled_room(), false, painter, 1, 1, room_plan_page_options).items,
+                  subject_wall_length)
+          .empty());
+}
+
+TEST(DrawPlan, WallsWhoseLengthFitsNowhereAreCountedUnlessTheirTextIsEmpty) {
+  const FixedMetricPainter painter;
+  Plan plan = labelled_room(20);
+  plan.groups[0].rooms[0].walls[3].label.clear();
+  PlanDrawing drawing = draw_plan(plan, true, painter, 1, 1, room_plan_page_options);
+  EXPECT_TRUE(labels_with(drawing.items, subject_wall_length).empty());
+  EXPECT_EQ(drawing.unplaced_wall_labels, 3U);
+  drawing = draw_plan(plan, true, painter, 1, 1, seam_plan_page_options);
+  EXPECT_EQ(drawing.unplaced_wall_labels, 0U);
 }
 
 TEST(DrawPlan, GoldenThreeRoomPlan) {
@@ -336,12 +439,14 @@ TEST(DrawPlan, GoldenThreeRoomPlan) {
   struct Fixture {
     std::string_view name;
     const PlanDrawOptions& options;
+    bool wall_lengths;
   };
-  const Fixture fixtures[] = {{"three_rooms_canvas", plan_canvas_options},
-                              {"three_rooms_room_plan", room_plan_page_options}};
+  const Fixture fixtures[] = {{"three_rooms_canvas", plan_canvas_options, false},
+                              {"three_rooms_room_plan", room_plan_page_options, false},
+                              {"three_rooms_wall_lengths", room_plan_page_options, true}};
   for (const Fixture& f : fixtures) {
     SCOPED_TRACE(f.name);
-    const PlanDrawing drawing = draw_plan(plan, false, painter, 1, 8, f.options);
+    const PlanDrawing drawing = draw_plan(plan, f.wall_lengths, painter, 1, 8, f.options);
     test::write_draw_list_views(f.name, drawing.items);
     EXPECT_EQ(test::draw_list_text(drawing.items), test::golden_text(f.name));
   }

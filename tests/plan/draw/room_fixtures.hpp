@@ -1,8 +1,9 @@
 #pragma once
 // Rooms for drawing tests: a w × h rectangle with a corner at the origin,
-// and a room of an outline with its walls.
+// a room of an outline with its walls, and a measured number across it.
 #include <utility>
 
+#include "plan/plan.hpp"
 #include "plan/room.hpp"
 
 namespace plyfold::plan::draw::test {
@@ -16,6 +17,20 @@ inline PlanRoom room_with_walls(Ring outline) {
   room.outline = std::move(outline);
   room.walls = ring_walls(room.outline);
   return room;
+}
+
+// A number measured along x at `x`, its line running from y = 0 to h.
+inline PlanMark wall_number(units::Length x, units::Length h) {
+  PlanMark mark;
+  mark.axis = 0;
+  mark.coordinate = x;
+  mark.label = "1'0";
+  mark.drawing.kind = 1;
+  mark.drawing.first = {x, 0};
+  mark.drawing.second = {x, h};
+  mark.drawing.third = {x, h / 2};
+  mark.drawing.direction = {-1024, 0};
+  return mark;
 }
 
 }  // namespace plyfold::plan::draw::test

@@ -11,17 +11,17 @@
 namespace plyfold::report::pdf {
 namespace {
 
-JobSummary fixture_summary() {
-  JobSummary s;
-  s.roll_lines = {RollLine{"12'6", "Kitchen", 1}, RollLine{"9'0", "Den", 2}};
-  s.length_and_area = "21'6 long, 28.67 SY";
-  s.waste = "Waste 12%";
-  SummaryRoll roll;
-  roll.length_and_area = "14'0 long, 18.67 SY";
-  s.rolls = {roll};
+OrderSummaryView fixture_summary() {
+  OrderSummaryView s;
+  s.cuts = {RollLine{"12'6", "Kitchen", 1}, RollLine{"9'0", "Den", 2}};
+  s.roll_foot_text = "21'6 long, 28.67 SY";
+  s.waste_text = "Waste 12%";
+  OrderCarpetView carpet;
+  carpet.foot_text = "14'0 long, 18.67 SY";
+  s.carpets = {carpet};
   s.room_rows = {SummaryRoomRow{"Kitchen", "12.34 SF", ""}, SummaryRoomRow{"Den", "12.34 sf", ""},
                  SummaryRoomRow{"Hall", "SF 12", ""}};
-  s.total_area = "36.80";
+  s.floor_total_text = "36.80";
   return s;
 }
 
@@ -90,7 +90,7 @@ class BlockDrawing : public test::OnePage {};
 
 TEST_F(BlockDrawing, EveryKindAdvancesByItsHeight) {
   PaperContext& paper = test::paper_context();
-  const JobSummary summary = fixture_summary();
+  const OrderSummaryView summary = fixture_summary();
   for (const PageBlock& b : one_of_each()) {
     const float y = 100;
     EXPECT_FLOAT_EQ(draw_page_block(paper, *doc, summary, b, 36, 400, y), y + block_height(b))
@@ -101,7 +101,7 @@ TEST_F(BlockDrawing, EveryKindAdvancesByItsHeight) {
 
 TEST_F(BlockDrawing, IndexPastTheSummaryDrawsNothing) {
   PaperContext& paper = test::paper_context();
-  const JobSummary summary = fixture_summary();
+  const OrderSummaryView summary = fixture_summary();
   PageBlock cut = of_kind(BlockKind::CutEntry);
   cut.cut = 2;
   PageBlock carpet = of_kind(BlockKind::CarpetFoot);
@@ -117,7 +117,7 @@ TEST_F(BlockDrawing, IndexPastTheSummaryDrawsNothing) {
 
 TEST_F(BlockDrawing, RoomRowDropsOnlyAnExactSfSuffix) {
   PaperContext& paper = test::paper_context();
-  const JobSummary summary = fixture_summary();
+  const OrderSummaryView summary = fixture_summary();
   const struct {
     std::size_t row;
     const char* label;
@@ -141,7 +141,7 @@ TEST_F(BlockDrawing, RoomRowDropsOnlyAnExactSfSuffix) {
 
 TEST_F(BlockDrawing, ParagraphFirstLine) {
   PaperContext& paper = test::paper_context();
-  const JobSummary summary;
+  const OrderSummaryView summary;
   PageBlock b = of_kind(BlockKind::Paragraph);
   b.lines = {"First words", "second"};
   draw_page_block(paper, *doc, summary, b, 36, 400, 100);
@@ -168,7 +168,7 @@ TEST_F(BlockDrawing, ParagraphFirstLine) {
 
 TEST_F(BlockDrawing, FlaggedParagraphFrameAndIndent) {
   PaperContext& paper = test::paper_context();
-  const JobSummary summary;
+  const OrderSummaryView summary;
   PageBlock b = of_kind(BlockKind::Paragraph);
   b.label = "Oak, NOT SET.";
   b.lines = {"one", "two", "three"};
@@ -187,7 +187,7 @@ TEST_F(BlockDrawing, FlaggedParagraphFrameAndIndent) {
 
 TEST_F(BlockDrawing, CheckItemsInAColumnShareOneBox) {
   PaperContext& paper = test::paper_context();
-  const JobSummary summary;
+  const OrderSummaryView summary;
   PageBlock check = of_kind(BlockKind::CheckItem);
   check.label = "Check:";
   check.lines = {"a"};
@@ -206,7 +206,7 @@ TEST_F(BlockDrawing, CheckItemsInAColumnShareOneBox) {
 
 TEST_F(BlockDrawing, TableColumnsAndRowHeight) {
   PaperContext& paper = test::paper_context();
-  const JobSummary summary;
+  const OrderSummaryView summary;
   PageBlock table = of_kind(BlockKind::Table);
   table.spec = TableSpec{{0.5f, 0.25f, 0.25f}, {"Door", "Sill", "Rise"}, {1, 2}};
   table.rows = {TableRow{{{"Front"}, {"3", "5", "4"}, {"7"}}, {"n1", "n2"}}};
@@ -238,7 +238,7 @@ TEST_F(BlockDrawing, TableColumnsAndRowHeight) {
 TEST_F(BlockDrawing, TestPageReadsBack) {
   PLYFOLD_NEED_POPPLER();
   PaperContext& paper = test::paper_context();
-  const JobSummary summary = fixture_summary();
+  const OrderSummaryView summary = fixture_summary();
   const float end = draw_block_column(paper, *doc, summary, one_of_each(), 36, 500, 40);
   float expected = 40;
   for (const PageBlock& b : one_of_each()) expected += block_height(b);

@@ -122,3 +122,112 @@ TEST(PlanPageSet, ScaleMeasure) {
 
 }  // namespace
 }  // namespace plyfold::report::pdf
+
+#include "plan/draw/scale.hpp"
+#include "report/pdf/paper_renderer.hpp"
+
+namespace plyfold::report::pdf {
+namespace {
+
+plan::Plan plan_with_marks() {
+  plan::Plan p = rooms_in_a_line(2, 10 * ft, plan::PlanGroupKind::placed);
+  p.groups[0].section_id = "A";
+  p.groups[1].section_id = "B";
+  for (plan::PlanGroup& g : p.groups) {
+    for (const char* id : {"a", "b"}) {
+      plan::PlanMark m;
+      m.id = id;
+      g.marks.push_back(m);
+    }
+  }
+  return p;
+}
+
+plan::draw::LabelItem mark_label(std::uint8_t code, std::uint64_t group, std::uint64_t room,
+                                 std::uint64_t mark) {
+  plan::draw::LabelItem l;
+  l.subject.code = code;
+  l.subject.payload[0] = group;
+  if (code == plan::draw::subject_room_mark) {
+    l.subject.payload[1] = room;
+    l.subject.payload[2] = mark;
+  } else {
+    l.subject.payload[1] = mark;
+  }
+  return l;
+}
+
+TEST(ListedMarks, OnlyListedMeasuredMarksStay) {
+  const plan::Plan plan = plan_with_marks();
+  const std::vector<ListedMark> listed = {{"A", "b"}, {"B", "a"}};
+  using namespace plan::draw;
+  LabelItem room_name;
+  room_name.subject.code = subject_room_name;
+  const DrawList list = {
+      mark_label(subject_mark, 0, 0, 0),       // A a: not listed
+      mark_label(subject_mark, 0, 0, 1),       // A b: listed
+      mark_label(subject_room_mark, 1, 0, 0),  // B a through its room: listed
+      mark_label(subject_room_mark, 1, 3, 1),  // B b: not listed
+      mark_label(subject_mark, 7, 0, 0),       // no such group
+      mark_label(subject_zero_mark, 0, 0, 0),  // a zero mark: no id
+      RingItem{{0, 0}, 5},
+      LineItem{{0, 0}, {1, 1}, class_start_arms, 0},
+      LineItem{{0, 0}, {1, 1}, class_wall_face, 0},
+      FillItem{{{0, 0}, {1, 0}, {1, 1}}, class_carpet_floor, 0},
+      room_name,
+  };
+  const DrawList kept = keep_listed_marks(list, plan, listed);
+  const DrawList want = {list[1], list[2], list[8], list[9], list[10]};
+  EXPECT_EQ(kept, want);
+  EXPECT_TRUE(mark_id_listed(plan, listed, list[1]));
+  EXPECT_FALSE(mark_id_listed(plan, listed, list[0]));
+  EXPECT_FALSE(mark_id_listed(plan, listed, list[6]));
+}
+
+// The plan renderer's own counting, through the real paper drawing.
+class RecordingRenderer final : public PaperPlanRenderer {
+ public:
+  explicit RecordingRenderer(const PaperContext& paper) : real_(paper) {}
+  RenderedPlan draw(const plan::Plan& plan, std::uint8_t labels, std::int64_t a,
+                    std::int64_t b) const override {
+    RenderedPlan r = real_.draw(plan, labels, a, b);
+    drawn.push_back({a, b, r.items});
+    return r;
+  }
+  std::uint64_t filled_in_number_count(const plan::Plan& plan) const override {
+    return real_.filled_in_number_count(plan);
+  }
+  struct Drawn {
+    std::int64_t a;
+    std::int64_t b;
+    plan::draw::DrawList items;
+  };
+  mutable std::vector<Drawn> drawn;
+
+ private:
+  PlanPageRenderer real_;
+};
+
+TEST(PlanPageSpec, RealRendererDrawingIsTheCachedOne) {
+  const RecordingRenderer renderer(test::paper_context());
+  const plan::Plan plan = rooms_in_a_line(3, 12 * ft, plan::PlanGroupKind::drawn);
+  const PlanPageSpec spec = make_plan_page_spec(test::page_context(), job::Job{}, plan, 1, {},
+                                                std::nullopt, std::nullopt, renderer);
+  ASSERT_FALSE(spec.items.empty());
+  const auto [a, b] =
+      scale_ratio(ScaleFound{spec.scale.scale, spec.scale.fitted, choice_arrangement(spec.scale)});
+  std::size_t at_chosen = 0;
+  for (const RecordingRenderer::Drawn& d : renderer.drawn) {
+    if (d.a != a || d.b != b) continue;
+    ++at_chosen;
+    EXPECT_EQ(d.items, spec.items);
+  }
+  EXPECT_EQ(at_chosen, 1u) << "drawn once, then taken from the cache";
+  const plan::draw::DrawSize extent = plan::draw::drawing_extent(spec.items, {a, b});
+  EXPECT_LE(extent.width, static_cast<std::int64_t>(spec.layout.drawing_width));
+  EXPECT_LE(extent.height, static_cast<std::int64_t>(spec.layout.drawing_height));
+  EXPECT_GT(extent.width, 0);
+}
+
+}  // namespace
+}  // namespace plyfold::report::pdf

@@ -240,3 +240,62 @@ TEST_F(RoomPlan, TestDocumentWithMeasureSheet) {
 
 }  // namespace
 }  // namespace plyfold::report::pdf
+
+namespace plyfold::report::pdf {
+namespace {
+
+// Lines 100 wide and 10 high each at scale 1; it records what it was
+// asked.
+struct FakeLabelMeasure {
+  std::vector<std::pair<std::vector<std::uint8_t>, float>>* asked;
+  std::pair<float, float> operator()(std::span<const std::uint8_t> lines, float scale) const {
+    asked->emplace_back(std::vector<std::uint8_t>(lines.begin(), lines.end()), scale);
+    return {100 * scale, 10 * scale * static_cast<float>(lines.size())};
+  }
+};
+
+TEST(RoomLabelLayout, FirstLayoutThatFitsUprightThenTurned) {
+  using Lines = std::vector<std::uint8_t>;
+  const struct {
+    float width;
+    float height;
+    std::optional<RoomLabelLayout> want;
+  } cases[] = {
+      {106, 36, RoomLabelLayout{{0, 1, 2}, 1.0f, false}},   // exactly, with 3 each side
+      {105, 36, RoomLabelLayout{{0, 1, 2}, 0.85f, false}},  // a hair short: the next size
+      {36, 106, RoomLabelLayout{{0, 1, 2}, 1.0f, true}},    // only turned
+      {106, 26, RoomLabelLayout{{0, 2}, 1.0f, false}},      // room for two lines
+      {106, 16, RoomLabelLayout{{0}, 1.0f, false}},
+      {64, 25, RoomLabelLayout{{0, 2}, 0.55f, false}},
+      {40, 40, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::pair<Lines, float>> asked;
+    EXPECT_EQ(choose_room_label_layout("Kitchen", c.width, c.height, FakeLabelMeasure{&asked}),
+              c.want)
+        << c.width << " x " << c.height;
+  }
+}
+
+TEST(RoomLabelLayout, SplitNamesTryTheirOwnLines) {
+  using Lines = std::vector<std::uint8_t>;
+  std::vector<std::pair<Lines, float>> split;
+  std::vector<std::pair<Lines, float>> plain;
+  EXPECT_EQ(choose_room_label_layout("Hall \u00B7 Stairs", 10, 10, FakeLabelMeasure{&split}),
+            std::nullopt);
+  EXPECT_EQ(choose_room_label_layout("Hall", 10, 10, FakeLabelMeasure{&plain}), std::nullopt);
+  ASSERT_EQ(split.size(), 12u);
+  ASSERT_EQ(plain.size(), 12u);
+  const float scales[] = {1, 0.85f, 1, 0.85f, 1, 0.85f, 1, 0.7f, 0.7f, 0.7f, 0.55f, 0.7f};
+  for (std::size_t i = 0; i < 12; ++i) {
+    EXPECT_EQ(split[i].second, scales[i]) << i;
+    const bool own = i == 2 || i == 3 || i == 8;
+    EXPECT_EQ(split[i].first, own ? Lines({0, 3, 4, 2}) : plain[i].first) << i;
+    if (own) {
+      EXPECT_EQ(plain[i].first, Lines({0, 1, 2})) << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace plyfold::report::pdf

@@ -1,0 +1,87 @@
+#pragma once
+// Painting the plan on the canvas once a frame, in a fixed order: the
+// picture of the plan (built only when the plan, the drawing ratio, the
+// pixel density or the carpet-view flag changes), its draw list filtered
+// by the hidden layers and settled at the drawing ratio, split into fills
+// and the rest; the graph paper; the fills over it; then walls, lines,
+// texts and furniture over the fills. Panning never rebuilds the picture.
+//
+// The caches live on the job screen, made and read only here, replaced
+// whole when their key changes. Interface thread only, inside the frame.
+#include <cstdint>
+#include <optional>
+
+#include "app/canvas/canvas_painter.hpp"
+#include "app/canvas/layers.hpp"
+#include "app/canvas/plan_grid.hpp"
+#include "app/canvas/screen_picture.hpp"
+#include "app/screen/job_screen.hpp"
+#include "plan/draw/plan_drawing.hpp"
+#include "plan/plan.hpp"
+
+namespace plyfold::app::canvas {
+
+// What a picture was built from; the pixel density compared bit for bit.
+struct PictureKey {
+  std::uint64_t change_count = 0;
+  std::int64_t a = 1;
+  std::int64_t b = 1;
+  std::uint32_t pixels_per_point_bits = 0;
+  bool carpet_view = false;
+  friend bool operator==(const PictureKey&, const PictureKey&) = default;
+};
+
+struct PictureCache {
+  std::optional<PictureKey> key;
+  plan::draw::PlanDrawing picture;
+  std::uint64_t rebuilds = 0;
+};
+
+// The picture's list as the frame paints it while nothing is picked or
+// dragged: filtered by the hidden layers and settled. It depends on the
+// picture and the layers alone, so a still or panned view reuses it.
+struct PaintedListCache {
+  std::optional<PictureKey> key;
+  Layers hidden = 0;
+  std::uint64_t picture_rebuild = 0;
+  plan::draw::DrawList items;
+};
+
+}  // namespace plyfold::app::canvas
+
+namespace plyfold::app::screen {
+
+struct CanvasCaches {
+  canvas::PictureCache picture;
+  canvas::PaintedListCache painted;
+  canvas::GridMeshCache grid;
+};
+
+}  // namespace plyfold::app::screen
+
+namespace plyfold::app::canvas {
+
+// The job screen's caches, made on first use.
+screen::CanvasCaches& canvas_caches(screen::JobScreen& screen);
+
+struct PlanPaintInput {
+  const plan::Plan& plan;
+  std::uint64_t change_count = 0;
+  bool carpet_view = false;  // the job's carpet on, or the Seams or Cuts view showing
+  bool seams_or_cuts_view = false;
+  Layers hidden = default_hidden_layers;
+  float pixels_per_point = 1;
+  screen::ExactRatio ratio;
+  PlanTextContext text;
+  std::optional<plan::RoomRef> hovered_room;  // the picked room under the pointer
+};
+
+// The current plan's picture, from the cache while its key holds.
+const plan::draw::PlanDrawing& current_plan_picture(PictureCache& cache,
+                                                    const PlanPaintInput& input);
+
+// Paints the plan and gives the count of labels left out for the pane.
+std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCaches& caches,
+                                  const PlanPaintInput& input);
+
+}  // namespace plyfold::app::canvas

@@ -1,0 +1,34 @@
+#pragma once
+// The plain answers of the read-only host entries that the menus and the
+// ribbon ask of the services above the commands: the job's open review
+// items and stopping problems, rooms and flights counted, and why Align
+// can't move a picked room. Plain data.
+#include <cstdint>
+#include <string>
+
+#include "plan/refusal.hpp"
+
+namespace plyfold::app::commands {
+
+struct JobProgressNow {
+  std::uint64_t open_items = 0;         // review items still open
+  std::uint64_t stopping_problems = 0;  // problems that stop the plan
+  friend bool operator==(const JobProgressNow&, const JobProgressNow&) = default;
+};
+
+struct RoomsAndFlights {
+  std::uint64_t rooms = 0;
+  std::uint64_t flights = 0;
+  friend bool operator==(const RoomsAndFlights&, const RoomsAndFlights&) = default;
+};
+
+// Why Align leaves a room where it is: a room not drawn here, or a refusal.
+struct AlignRefusal {
+  enum class Kind : std::uint8_t { NotDrawn = 0, Refused = 1 };
+  Kind kind = Kind::NotDrawn;
+  std::string room;
+  plan::RefusalCode code = plan::RefusalCode::nothing_to_do;  // Refused only
+  friend bool operator==(const AlignRefusal&, const AlignRefusal&) = default;
+};
+
+}  // namespace plyfold::app::commands

@@ -1,0 +1,249 @@
+#include "app/commands/ribbon_group.hpp"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "app/ui/hover_help.hpp"
+#include "app/ui/imgui_color.hpp"
+#include "app/ui/ui_id.hpp"
+
+namespace plyfold::app::commands {
+
+namespace {
+
+constexpr float large_height = 58;
+constexpr float small_height = 19;
+
+float text_width(ImFont* font, std::string_view text) {
+  if (font == nullptr) return 0;
+  return font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text.data(), text.data() + text.size()).x;
+}
+
+ImVec2 text_size(ImFont* font, std::string_view text) {
+  if (font == nullptr) return {0, 0};
+  return font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text.data(), text.data() + text.size());
+}
+
+ui::Color faded(ui::Color c) {
+  const auto f = [](std::uint8_t v) {
+    return static_cast<std::uint8_t>(static_cast<float>(v) * 0.45f + 0.5f);
+  };
+  return {f(c.r), f(c.g), f(c.b), f(c.a)};
+}
+
+bool is_tool(const RibbonButton& b) { return b.id_text.ends_with(" tool"); }
+
+// One button in its rectangle: its command when clicked, or its drop
+// entry's.
+std::optional<Command> draw_button(ui::FrameContext& ctx, const RibbonLook& look,
+                                   const RibbonButton& b, ui::Rect r) {
+  const ui::UiId uid = ui::id("ribbon", b.id_text, static_cast<std::int64_t>(r.left),
+                              static_cast<std::int64_t>(r.top));
+  const bool enabled = !b.refusal.has_value();
+  ImGui::SetCursorScreenPos({r.left, r.top});
+  ImGui::PushID(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(uid.value())));
+  ImGui::BeginDisabled(!enabled);
+  const bool pressed =
+      ImGui::InvisibleButton("button", {std::max(r.width(), 1.0f), std::max(r.height(), 1.0f)});
+  ImGui::EndDisabled();
+  const bool hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled);
+  const bool focused = enabled && ImGui::IsItemFocused();
+  ui::Response response = ui::last_item_response(uid);
+  response.hovered = hovered;
+  response.disabled = !enabled;
+  ui::AccessState state;
+  state.disabled = !enabled;
+  state.selected = b.lit;
+  state.focused = focused;
+  ctx.log_node(uid, (is_tool(b) || b.toggle) ? ui::AccessRole::segment : ui::AccessRole::button,
+               b.id_text, r, state);
+  ui::with_hover_help(ctx, response, enabled ? b.tooltip : *b.refusal, look.small);
+
+  ImDrawList& painter = *ImGui::GetWindowDrawList();
+  const float radius = look.theme.length(ui::LengthName::radius_md);
+  ui::Color ink = look.colors.ink;
+  if (!enabled) {
+    ink = faded(look.colors.muted);
+  } else if (b.lit) {
+    painter.AddRectFilled({r.left, r.top}, {r.right, r.bottom}, ui::im_color(look.colors.accent),
+                          radius);
+    ink = look.colors.on_accent;
+  } else if (hovered) {
+    painter.AddRectFilled({r.left, r.top}, {r.right, r.bottom}, ui::im_color(look.colors.plan),
+                          radius);
+    painter.AddRect({r.left, r.top}, {r.right, r.bottom}, ui::im_color(look.colors.field_border),
+                    radius, 0, look.theme.length(ui::LengthName::stroke_control));
+  }
+  if (focused) {
+    const float gap = look.theme.length(ui::LengthName::focus_gap);
+    painter.AddRect({r.left - gap, r.top - gap}, {r.right + gap, r.bottom + gap},
+                    ui::im_color(look.colors.accent), radius, 0,
+                    look.theme.length(ui::LengthName::focus_ring));
+  }
+  const ImU32 ink_u = ui::im_color(ink);
+  const float mid_x = (r.left + r.right) / 2;
+  const float mid_y = (r.top + r.bottom) / 2;
+  if (!b.small) {
+    paint_icon(painter, b.icon, {mid_x - 10, r.top + 8}, 1, ink_u);
+    const ImVec2 size = text_size(look.body, b.caption);
+    if (look.body != nullptr) {
+      painter.AddText(look.body, look.body->FontSize, {mid_x - size.x / 2, r.bottom - 8 - size.y},
+                      ink_u, b.caption.c_str());
+    }
+  } else {
+    paint_icon(painter, b.icon, {r.left + 6, mid_y - 8}, 0.8f, ink_u);
+    const ImVec2 size = text_size(look.body, b.caption);
+    if (look.body != nullptr) {
+      painter.AddText(look.body, look.body->FontSize, {r.left + 28, mid_y - size.y / 2}, ink_u,
+                      b.caption.c_str());
+    }
+  }
+  std::optional<Command> chosen;
+  if (b.drop_entries.empty()) {
+    if (pressed && enabled) chosen = b.command;
+  } else {
+    if (pressed && enabled) ImGui::OpenPopup("drop");
+    const bool open = ImGui::IsPopupOpen("drop");
+    const float cx = r.right - 11;
+    const float a = open ? -static_cast<float>(M_PI) / 2 : static_cast<float>(M_PI) / 2;
+    // The fold chevron: an open V of size 8, 1.75 wide, turned by a.
+    const auto turned = [&](float x, float y) {
+      return ImVec2{cx + x * std::cos(a) - y * std::sin(a),
+                    mid_y + x * std::sin(a) + y * std::cos(a)};
+    };
+    const ImVec2 v[] = {turned(-2, -4), turned(2, 0), turned(-2, 4)};
+    painter.AddPolyline(v, 3, ink_u, 0, 1.75f);
+    ImGui::SetNextWindowPos({r.left, r.bottom});
+    if (ImGui::BeginPopup("drop")) {
+      for (const RibbonDropEntry& entry : b.drop_entries) {
+        if (ImGui::Selectable(entry.label.c_str())) chosen = entry.command;
+        if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", entry.hint.c_str());
+      }
+      ImGui::EndPopup();
+    }
+  }
+  ImGui::PopID();
+  return chosen;
+}
+
+std::optional<Command> draw_tick_box(ui::FrameContext& ctx, const RibbonLook& look,
+                                     const RibbonButton& b, ui::Rect r) {
+  const ui::UiId uid = ui::id("ribbon", b.id_text, static_cast<std::int64_t>(r.left),
+                              static_cast<std::int64_t>(r.top));
+  const bool enabled = !b.refusal.has_value();
+  ImGui::SetCursorScreenPos({r.left + 4, r.top});
+  ImGui::PushID(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(uid.value())));
+  bool ticked = b.lit;
+  ImGui::BeginDisabled(!enabled);
+  const bool changed = ImGui::Checkbox(b.caption.c_str(), &ticked);
+  ImGui::EndDisabled();
+  ui::Response response = ui::last_item_response(uid);
+  response.hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled);
+  response.disabled = !enabled;
+  ui::AccessState state;
+  state.disabled = !enabled;
+  state.checked = b.lit;
+  ctx.log_node(uid, ui::AccessRole::check_box, b.id_text, r, state);
+  ui::with_hover_help(ctx, response, enabled ? b.tooltip : *b.refusal, look.small);
+  ImGui::PopID();
+  if (changed && enabled) return b.command;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void paint_icon(ImDrawList& painter, const RibbonIcon& icon, ImVec2 origin, float scale,
+                ImU32 ink) {
+  const float width = ((ink >> IM_COL32_A_SHIFT) & 0xFF) == 0 ? 0.0f : 1.5f;
+  for (const IconStroke& stroke : icon.strokes) {
+    std::vector<ImVec2> points;
+    for (const IconPoint& p : stroke.points) {
+      points.push_back({origin.x + scale * p.x, origin.y + scale * p.y});
+    }
+    if (points.size() < 2) continue;
+    painter.AddPolyline(points.data(), static_cast<int>(points.size()), ink,
+                        stroke.closed ? ImDrawFlags_Closed : 0, width);
+  }
+}
+
+float ribbon_button_width(const RibbonLook& look, const RibbonButton& button) {
+  const float w = text_width(look.body, button.caption);
+  float width = std::max(w + 20, 54.0f);
+  if (button.small) width = w + 28 + 8;
+  if (button.small && button.tick_box) {
+    width = w + look.theme.length(ui::LengthName::space_2) + 24 + 8;
+  }
+  if (!button.drop_entries.empty()) width += 14;
+  return width;
+}
+
+void ribbon_group_buttons(ui::FrameContext& ctx, const RibbonLook& look, float top,
+                          std::vector<const RibbonButton*>& column,
+                          std::optional<Command>& chosen) {
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  float width = 0;
+  for (const RibbonButton* b : column) width = std::max(width, ribbon_button_width(look, *b));
+  float bottom = top;
+  for (std::size_t i = 0; i < column.size(); ++i) {
+    const RibbonButton& b = *column[i];
+    const float y = top + 1 + small_height * static_cast<float>(i);
+    const ui::Rect r{at.x, y, at.x + width, y + (b.tick_box ? 20.0f : small_height)};
+    const auto clicked = b.tick_box ? draw_tick_box(ctx, look, b, r) : draw_button(ctx, look, b, r);
+    if (clicked) chosen = clicked;
+    bottom = std::max(bottom, r.bottom);
+  }
+  column.clear();
+  ImGui::SetCursorScreenPos({at.x + width + 4, at.y});
+  (void)bottom;
+}
+
+std::optional<Command> ribbon_group(ui::FrameContext& ctx, const RibbonLook& look,
+                                    const RibbonGroup& group, ui::Rect band) {
+  const float top = band.top + 6;
+  const ImVec2 start = ImGui::GetCursorScreenPos();
+  ImGui::SetCursorScreenPos({start.x + 8, start.y});
+  std::optional<Command> chosen;
+  std::vector<const RibbonButton*> column;
+  for (const RibbonButton& b : group.buttons) {
+    if (b.small) {
+      column.push_back(&b);
+      if (column.size() == 3) ribbon_group_buttons(ctx, look, top, column, chosen);
+      continue;
+    }
+    if (!column.empty()) ribbon_group_buttons(ctx, look, top, column, chosen);
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const float width = ribbon_button_width(look, b);
+    if (auto clicked = draw_button(ctx, look, b, {at.x, top, at.x + width, top + large_height})) {
+      chosen = clicked;
+    }
+    ImGui::SetCursorScreenPos({at.x + width + 2, at.y});
+  }
+  if (!column.empty()) ribbon_group_buttons(ctx, look, top, column, chosen);
+  const float end = ImGui::GetCursorScreenPos().x + 6;
+  ImGui::SetCursorScreenPos({end, start.y});
+  ImDrawList& painter = *ImGui::GetWindowDrawList();
+  const ImVec2 name = text_size(look.small, group.name);
+  if (look.small != nullptr) {
+    painter.AddText(look.small, look.small->FontSize,
+                    {(start.x + end) / 2 - name.x / 2, band.bottom - 6 - name.y},
+                    ui::im_color(look.colors.muted), group.name.c_str());
+  }
+  const float rule = look.theme.length(ui::LengthName::stroke_rule);
+  painter.AddLine({end - rule / 2, band.top + 8}, {end - rule / 2, band.bottom - 8},
+                  ui::im_color(look.colors.border), rule);
+  return chosen;
+}
+
+std::optional<Command> ribbon_groups_row(ui::FrameContext& ctx, const RibbonLook& look,
+                                         const std::vector<RibbonGroup>& groups, ui::Rect band) {
+  std::optional<Command> chosen;
+  ImGui::SetCursorScreenPos({band.left, band.top});
+  for (const RibbonGroup& group : groups) {
+    if (auto clicked = ribbon_group(ctx, look, group, band)) chosen = clicked;
+  }
+  return chosen;
+}
+
+}  // namespace plyfold::app::commands

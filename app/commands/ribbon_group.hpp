@@ -1,0 +1,52 @@
+#pragma once
+// Drawing the ribbon with Dear ImGui: one group of buttons laid out at the
+// cursor (large buttons with the icon over the caption, small ones three to
+// a column, tick boxes, the group's name and its separator), the row of
+// groups of the tab in force, and the icons painted from their strokes. A
+// click on an enabled button, or on an entry of its drop-down list, gives
+// back its command; a refused button takes no click and no focus and shows
+// its refusal on hover.
+//
+// Interface thread only, inside one frame and one ImGui window.
+#include <imgui.h>
+
+#include <optional>
+#include <vector>
+
+#include "app/commands/command.hpp"
+#include "app/commands/ribbon_icons.hpp"
+#include "app/commands/ribbon_tabs.hpp"
+#include "app/ui/frame_context.hpp"
+#include "app/ui/theme.hpp"
+
+namespace plyfold::app::commands {
+
+// What the ribbon draws with: the Theme, the colour set in force and the
+// fonts of the body and small type styles.
+struct RibbonLook {
+  const ui::Theme& theme;
+  const ui::ThemeColors& colors;
+  ImFont* body = nullptr;
+  ImFont* small = nullptr;
+};
+
+// Every point p at origin + scale·p, each stroke an outline 1.5 wide in the
+// ink (none when the ink is clear), never filled.
+void paint_icon(ImDrawList& painter, const RibbonIcon& icon, ImVec2 origin, float scale, ImU32 ink);
+
+// Large max(w + 20, 54), small w + 36, tick box w + space-2 + 32, and 14
+// more with a drop-down list; w the caption's width in the body style.
+float ribbon_button_width(const RibbonLook& look, const RibbonButton& button);
+
+// One column of up to three small buttons at the cursor, from the band's
+// top; the column is emptied and a chosen command recorded.
+void ribbon_group_buttons(ui::FrameContext& ctx, const RibbonLook& look, float top,
+                          std::vector<const RibbonButton*>& column, std::optional<Command>& chosen);
+std::optional<Command> ribbon_group(ui::FrameContext& ctx, const RibbonLook& look,
+                                    const RibbonGroup& group, ui::Rect band);
+// The groups left to right with no spacing between them; the last command
+// of the frame wins.
+std::optional<Command> ribbon_groups_row(ui::FrameContext& ctx, const RibbonLook& look,
+                                         const std::vector<RibbonGroup>& groups, ui::Rect band);
+
+}  // namespace plyfold::app::commands

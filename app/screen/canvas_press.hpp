@@ -1,0 +1,38 @@
+#pragma once
+// What lies under a point of the plan canvas, and the primary press the
+// canvas keeps from the frame it went down until the frame the button is
+// found up. Plain data; the canvas fills them.
+//
+// Interface thread only, as the job screen that holds them.
+#include <array>
+#include <cstdint>
+
+namespace plyfold::app::screen {
+
+// kind: 0 nothing, 1 a picked room, 2 a locked picked room, 3 a door, 4 a
+// corner and 5 a wall of the single picked room, 8 a window, 9 and 10 an
+// end of the picked door or window, 11 a furniture piece, 12 one of the
+// picked piece's corners, 13 the picked room's start mark, 14 a corner of
+// its box where the start could go, 15 a leftover wall. `index` holds the
+// plan group, room and item as the kind needs them (a door's: door,
+// group, room).
+struct CanvasHit {
+  std::uint8_t kind = 0;
+  std::uint8_t part = 0;
+  std::array<std::uint64_t, 3> index{};
+  friend bool operator==(const CanvasHit&, const CanvasHit&) = default;
+};
+
+struct CanvasPress {
+  CanvasHit hit;
+  float x = 0, y = 0;       // screen points
+  std::int64_t plan_x = 0;  // the press point in sixteenths
+  std::int64_t plan_y = 0;
+  bool add = false;    // Shift adds to the pick
+  bool space = false;  // the press can only pan
+  bool rooms_pickable = false;
+  std::uint64_t change_count = 0;  // the plan's at the press: a change drops the press
+  friend bool operator==(const CanvasPress&, const CanvasPress&) = default;
+};
+
+}  // namespace plyfold::app::screen

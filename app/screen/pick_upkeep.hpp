@@ -1,0 +1,46 @@
+#pragma once
+// Keeping the open job's pick in step with its plan, once a frame: what is
+// picked is shown (its layer ticked again in Contents), and after the
+// frame's keys no pick outlives what it names. A door goes when rooms are
+// picked or the door is gone; a window, a piece of furniture or a leftover
+// wall goes when it is gone, when something it can't be picked with is
+// picked, or when its layer is unticked; rooms that left the plan leave
+// the pick.
+//
+// How a door, a window, a piece of furniture and a leftover wall are found
+// again belongs to the plan's libraries; they come in as `PickLookups`.
+// A look-up left empty finds every pick, so only the other rules act.
+//
+// Interface thread only, inside the frame.
+#include <cstdint>
+#include <functional>
+
+#include "app/screen/job_screen.hpp"
+#include "app/screen/plan_picks.hpp"
+#include "plan/merge_parts.hpp"
+#include "plan/plan.hpp"
+
+namespace plyfold::app::screen {
+
+// The bits of `hidden_layers` the pick reads.
+inline constexpr std::uint16_t rooms_layer = 1u << 0;
+inline constexpr std::uint16_t doors_layer = 1u << 3;
+inline constexpr std::uint16_t windows_layer = 1u << 6;
+inline constexpr std::uint16_t furniture_layer = 1u << 9;
+
+struct PickLookups {
+  std::function<bool(const plan::Plan&, const OpeningRef&)> door;
+  std::function<bool(const plan::Plan&, const WindowPick&)> window;
+  std::function<bool(const plan::Plan&, const plan::FurnitureRef&)> furniture;
+  std::function<bool(const plan::Plan&, const LeftoverWallPick&)> leftover_wall;
+};
+
+// Picked rooms (stairs among them) tick Rooms again; a picked door ticks
+// Doors again.
+void show_picked_layers(JobScreen& screen);
+
+// Drops every pick that no longer names a thing of the plan, or that may
+// not stand with the rest of the pick. Without a plan nothing changes.
+void keep_picks_in_step(JobScreen& screen, const PickLookups& lookups);
+
+}  // namespace plyfold::app::screen

@@ -1,0 +1,65 @@
+// The screen's picture of a 50-room plan, built with the real fonts at its
+// fitted ratio: every label measured in the screen's type styles. A wheel
+// notch rebuilds it, so one build should fit in a 60 Hz frame (16 ms) in
+// Release. Counters: the items built and the texts measured.
+
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include "app/canvas/screen_picture.hpp"
+#include "app/canvas/view_fit.hpp"
+#include "app/ui/fonts.hpp"
+#include "app/ui/theme.hpp"
+#include "many_rooms_plan.hpp"
+
+namespace {
+
+using namespace plyfold;
+
+// The screen's measurer, counting what it is asked.
+class CountingPainter final : public plan::draw::PlanPainter {
+ public:
+  explicit CountingPainter(const plan::draw::PlanPainter& inner) : inner_(inner) {}
+  plan::draw::DrawSize measure_text(std::string_view text,
+                                    const plan::draw::TextStyle& style) const override {
+    ++measured;
+    return inner_.measure_text(text, style);
+  }
+  std::optional<std::int64_t> fixed_dimension_size() const override { return std::nullopt; }
+  mutable std::uint64_t measured = 0;
+
+ private:
+  const plan::draw::PlanPainter& inner_;
+};
+
+void BM_PlanPicture(benchmark::State& state) {
+  const std::optional<plan::Plan> plan = bench::many_rooms_plan(50);
+  if (!plan) {
+    state.SkipWithError("the job does not solve");
+    return;
+  }
+  ImGuiContext* context = ImGui::CreateContext();
+  const app::ui::Theme theme = app::ui::load_theme().value();
+  const app::ui::UiLook look = app::ui::install_fonts(ImGui::GetIO(), theme);
+  app::screen::PanZoom view;
+  app::canvas::fit_plan_view(view, {0, 0, 1920, 1080}, 0, app::canvas::plan_fit_box(*plan));
+  const app::screen::ExactRatio ratio = app::canvas::drawing_ratio(view);
+  const app::canvas::PlanTextContext text{look.fonts, theme, theme.light};
+  const app::canvas::ScreenPlanPainter screen(text);
+  const CountingPainter counting(screen);
+  std::size_t items = 0;
+  for (auto _ : state) {
+    const plan::draw::PlanDrawing picture =
+        plan::draw::draw_plan(*plan, true, counting, ratio.numerator, ratio.denominator,
+                              plan::draw::plan_canvas_options, app::canvas::whole_plane);
+    items = picture.items.size();
+    benchmark::DoNotOptimize(picture);
+  }
+  state.counters["items"] = static_cast<double>(items);
+  state.counters["measured"] = benchmark::Counter(static_cast<double>(counting.measured),
+                                                  benchmark::Counter::kAvgIterations);
+  ImGui::DestroyContext(context);
+}
+BENCHMARK(BM_PlanPicture)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The work order of a 20-room hard-surface job without carpet, built whole:
+// the order summary planned and drawn, the room plan pages searched for
+// their scale on real drawings, the file finished. The plan and the layout
+// are made once outside the loop. Counters: pages and plan drawings made.
+// The figure to reach is under 300 ms in Release.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "report/pdf/job_pdf.hpp"
+#include "report/pdf/paper_renderer.hpp"
+#include "tests/report/fixtures.hpp"
+
+namespace {
+
+using namespace plyfold;
+using namespace plyfold::report::fixtures;
+
+// The real renderer, counting its drawings.
+class CountingPlanRenderer final : public report::pdf::PaperPlanRenderer {
+ public:
+  explicit CountingPlanRenderer(const report::pdf::PaperContext& paper) : real_(paper) {}
+  report::pdf::RenderedPlan draw(const plan::Plan& plan, std::uint8_t labels, std::int64_t a,
+                                 std::int64_t b) const override {
+    ++drawings;
+    return real_.draw(plan, labels, a, b);
+  }
+  std::uint64_t filled_in_number_count(const plan::Plan& plan) const override {
+    return real_.filled_in_number_count(plan);
+  }
+  mutable std::uint64_t drawings = 0;
+
+ private:
+  report::pdf::PlanPageRenderer real_;
+};
+
+void BM_WorkOrderPdfTwentyHardRooms(benchmark::State& state) {
+  job::Product oak = planks("5", "48");
+  oak.box_sf = "20";
+  job::Product tile = hard("Tile");
+  tile.box_sf = "10";
+  job::Job job = job_with({oak, tile});
+  job.case_text = "2025-06-01_main-floor";
+  job.customer = customer_named("Vantorp");
+  job.notes = std::vector<std::string>{"Move the piano first.", "Gate code at the side door."};
+  std::vector<plan::PlanRoom> rooms;
+  for (int i = 0; i < 20; ++i) {
+    const std::string id = "r" + std::to_string(i);
+    plan::PlanRoom room = rect_room(id, "Room " + std::to_string(i), (i % 5) * 12 * ft,
+                                    (i / 5) * 12 * ft, 12 * ft, 11 * ft);
+    if (i > 0) room.doors.push_back(doorway_to("r" + std::to_string(i - 1), 3 * ft));
+    rooms.push_back(std::move(room));
+  }
+  plan::Plan plan = plan_of(std::move(rooms));
+  plan.carpet_on = false;
+  for (int i = 0; i < 20; ++i) {
+    plan.hard_surface.push_back(hard_entry(plan.groups[i].rooms[0], i % 2, 1));
+  }
+  const layout::CarpetLayout layout;
+  auto theme = report::pdf::read_paper_tokens(job, plan);
+  auto fonts = report::pdf::load_pdf_fonts();
+  if (!theme || !fonts) {
+    state.SkipWithError("the paper tokens or fonts do not read");
+    return;
+  }
+  const report::pdf::PaperContext paper{std::move(*theme), std::move(*fonts)};
+  const CountingPlanRenderer renderer(paper);
+  const report::pdf::WithoutCarpetInput input{job,          plan,    layout,       1,
+                                              "2025-06-03", nullptr, std::nullopt, std::nullopt};
+  std::size_t pages = 0;
+  for (auto _ : state) {
+    auto pdf = report::pdf::job_pdf_without_carpet(input, renderer);
+    if (!pdf) {
+      state.SkipWithError(pdf.error().c_str());
+      return;
+    }
+    pages = pdf->pages.size();
+    benchmark::DoNotOptimize(pdf->bytes.data());
+  }
+  state.counters["pages"] = static_cast<double>(pages);
+  state.counters["plan_drawings"] = benchmark::Counter(static_cast<double>(renderer.drawings),
+                                                       benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WorkOrderPdfTwentyHardRooms)->Unit(benchmark::kMillisecond);
+
+}  // namespace

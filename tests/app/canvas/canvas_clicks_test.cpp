@@ -1,0 +1,172 @@
+#include "app/canvas/canvas_clicks.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "canvas_harness.hpp"
+#include "plan/picking.hpp"
+
+namespace plyfold::app::canvas {
+namespace {
+
+// A press and a release at the plan point, one frame each, after a frame
+// that moves there; the release frame's action. (The pane's first frame
+// lays the child out once more, so the view is read after a frame.)
+screen::CanvasAction click_at(CanvasHarness& h, geom::PlanPoint p, bool shift = false) {
+  h.frame();
+  const ScreenPoint at = plan_to_screen(h.screen.view, h.screen.canvas_rect, p);
+  h.ui.move_to(at.x, at.y);
+  h.frame();
+  h.ui.mods.shift = shift;
+  h.ui.mouse_down[0] = true;
+  h.frame();
+  h.ui.mouse_down[0] = false;
+  h.frame();
+  h.ui.mods.shift = false;
+  return h.screen.canvas_action;
+}
+
+geom::PlanPoint room_middle(const CanvasHarness& h, std::size_t group) {
+  return h.screen.editor->plan.groups[group].rooms[0].label_point;
+}
+
+// A spot of the plan that no room holds: far left of every room.
+geom::PlanPoint open_floor(const CanvasHarness& h) {
+  const geom::PlanBox box = plan_fit_box(h.screen.editor->plan);
+  return {box.min_x - 96, box.min_y + 96};
+}
+
+// A click toggles the first room under it; a click repeated on the same
+// spot cycles through the rooms there (the plan's click picking).
+TEST(CanvasClicks, AClickTogglesTheRoomUnderIt) {
+  CanvasHarness h;
+  h.frame();
+  const plan::Plan& plan = h.screen.editor->plan;
+  EXPECT_EQ(screen::canvas_action_kind(click_at(h, room_middle(h, 0))), 255);
+  EXPECT_EQ(h.screen.picked_rooms.ids, (std::vector<std::string>{plan.groups[0].rooms[0].id}));
+  click_at(h, room_middle(h, 1));
+  EXPECT_EQ(h.screen.picked_rooms.ids,
+            (std::vector<std::string>{plan.groups[0].rooms[0].id, plan.groups[1].rooms[0].id}));
+  click_at(h, room_middle(h, 0));
+  EXPECT_EQ(h.screen.picked_rooms.ids, (std::vector<std::string>{plan.groups[1].rooms[0].id}));
+  EXPECT_FALSE(h.screen.canvas_press);
+}
+
+TEST(CanvasClicks, WithRoomsHiddenAClickLetsThePickGo) {
+  CanvasHarness h;
+  h.frame();
+  click_at(h, room_middle(h, 0));
+  ASSERT_EQ(h.screen.picked_rooms.ids.size(), 1u);
+  h.screen.hidden_layers = layer_heights | layer_rooms;
+  click_at(h, room_middle(h, 0));
+  EXPECT_TRUE(h.screen.picked_rooms.ids.empty());
+}
+
+TEST(CanvasClicks, APressMadeBeforeAnEditIsDroppedAtItsRelease) {
+  CanvasHarness h;
+  h.frame();
+  const ScreenPoint at = plan_to_screen(h.screen.view, h.screen.canvas_rect, room_middle(h, 0));
+  h.ui.move_to(at.x, at.y);
+  h.frame();
+  h.ui.mouse_down[0] = true;
+  h.frame();
+  ++h.screen.editor->change_count;  // an undo while the button is down
+  h.ui.mouse_down[0] = false;
+  h.frame();
+  EXPECT_EQ(screen::canvas_action_kind(h.screen.canvas_action), 255);
+  EXPECT_TRUE(h.screen.picked_rooms.ids.empty());
+}
+
+TEST(CanvasClicks, PlacingToolsReportTheirActionsOrTheTickThatHidesThem) {
+  struct Case {
+    const char* name;
+    PlanTool tool;
+    Layers hidden;
+    std::uint8_t kind;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"furniture hidden", PlanTool::furniture, layer_heights | layer_furniture, 15,
+       "The furniture is hidden: tick Furniture in Contents to put a piece in."},
+      {"furniture", PlanTool::furniture, layer_heights, 14, ""},
+      {"windows hidden", PlanTool::window, layer_heights | layer_windows, 15,
+       "The windows are hidden: tick Windows and doorwalls in Contents to put one in."},
+      {"doors hidden", PlanTool::doorwall, layer_heights | layer_doors, 15,
+       "The doors are hidden: tick Doors in Contents to put one in."},
+      {"a window", PlanTool::window, layer_heights, 8, ""},
+      {"a doorwall", PlanTool::doorwall, layer_heights, 8, ""},
+      {"stairs", PlanTool::stairs, layer_heights, 11, ""},
+      {"by wall", PlanTool::by_wall, layer_heights, 17, ""},
+      {"box select", PlanTool::box_select, layer_heights, 255, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CanvasHarness h;
+    h.screen.plan_tool = static_cast<std::uint8_t>(c.tool);
+    h.screen.hidden_layers = c.hidden;
+    h.frame();
+    const geom::PlanPoint p = open_floor(h);
+    const screen::CanvasAction action = click_at(h, p);
+    ASSERT_EQ(screen::canvas_action_kind(action), c.kind);
+    const CanvasTolerances near = canvas_tolerances(h.screen.view, false);
+    const geom::PlanPoint at = std::visit(
+        [](const auto& a) -> geom::PlanPoint {
+          using T = std::decay_t<decltype(a)>;
+          if constexpr (std::is_same_v<T, screen::FurnitureSpot> ||
+                        std::is_same_v<T, screen::AddOnWall> ||
+                        std::is_same_v<T, screen::PlaceStairs>) {
+            return a.spot;
+          } else if constexpr (std::is_same_v<T, screen::ByWallPoint>) {
+            return {a.x, a.y};
+          } else {
+            return {};
+          }
+        },
+        action);
+    if (c.kind == 15) {
+      EXPECT_EQ(std::get<screen::CanvasMessage>(action).text, c.message);
+    } else if (c.kind != 255) {
+      // The press point is the pointer's in sixteenths, as the toolkit
+      // gives it: in whole points.
+      EXPECT_EQ(at, pointer_in_plan(h.screen.view, h.screen.canvas_rect,
+                                    {std::floor(h.ui.mouse.x), std::floor(h.ui.mouse.y)}));
+    }
+    if (c.kind == 8) {
+      const auto& add = std::get<screen::AddOnWall>(action);
+      EXPECT_EQ(add.tool, c.tool == PlanTool::window ? 2 : 1);
+      EXPECT_EQ(add.reach, near.placing);
+    }
+    if (c.kind == 11) {
+      EXPECT_EQ(std::get<screen::PlaceStairs>(action).reach, near.edge_snap);
+    }
+    EXPECT_TRUE(h.screen.picked_rooms.ids.empty());
+  }
+}
+
+TEST(CanvasClicks, ADrawByWallPointCarriesShift) {
+  CanvasHarness h;
+  h.screen.plan_tool = static_cast<std::uint8_t>(PlanTool::by_wall);
+  h.frame();
+  const screen::CanvasAction action = click_at(h, open_floor(h), true);
+  ASSERT_EQ(screen::canvas_action_kind(action), 17);
+  EXPECT_EQ(std::get<screen::ByWallPoint>(action).add, 1);
+}
+
+TEST(CanvasHits, AnUnpickedRoomIsNoHitAndAPickedOneIs) {
+  CanvasHarness h;
+  h.frame();
+  const plan::Plan& plan = h.screen.editor->plan;
+  const CanvasTolerances near = canvas_tolerances(h.screen.view, false);
+  const geom::PlanPoint p = room_middle(h, 0);
+  EXPECT_EQ(canvas_hit_at(PlanTool::select, layer_heights, plan, p, {}, near).kind, 0);
+  const std::vector<std::string> picked{plan.groups[0].rooms[0].id};
+  EXPECT_EQ(canvas_hit_at(PlanTool::select, layer_heights, plan, p, picked, near),
+            (screen::CanvasHit{1, 0, {0, 0, 0}}));
+  EXPECT_EQ(
+      canvas_hit_at(PlanTool::select, layer_heights | layer_rooms, plan, p, picked, near).kind, 0);
+  EXPECT_EQ(canvas_hit_at(PlanTool::stairs, layer_heights, plan, p, picked, near).kind, 0);
+}
+
+}  // namespace
+}  // namespace plyfold::app::canvas

@@ -1,0 +1,50 @@
+#pragma once
+// The plan canvas headless: a display of 1600 × 1000 with the real fonts,
+// a window over all of it and the pane as a child at (40, 30), frames of
+// 1/60 s. `paint` runs the whole pane with the look, so the plan is
+// painted; without it the canvas runs bare, as the view tests want it.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "app/canvas/plan_canvas.hpp"
+#include "app/canvas/plan_pane.hpp"
+#include "app/ui/ui_harness.hpp"
+#include "plan/editor_fixtures.hpp"
+
+namespace plyfold::app::canvas {
+
+struct CanvasHarness {
+  ui::test::UiHarness ui;
+  screen::JobScreen screen;
+  ImVec2 pane{1200, 800};
+  bool paint = false;
+
+  explicit CanvasHarness(plan::PlanEditor editor = plan::editor_fixtures::open_editor()) {
+    ImGui::GetIO().DisplaySize = {1600, 1000};
+    ui.own_window = false;
+    screen.editor = std::move(editor);
+    screen.theme = ui.theme();
+    ui.move_to(600, 400);
+  }
+  void frame() {
+    ui.frame([&](ui::FrameContext& ctx) {
+      ImGui::SetNextWindowPos({0, 0});
+      ImGui::SetNextWindowSize({1600, 1000});
+      ImGui::Begin("canvas harness", nullptr,
+                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                       ImGuiWindowFlags_NoSavedSettings);
+      ImGui::SetCursorScreenPos({40, 30});
+      ImGui::BeginChild("pane", pane, false, ImGuiWindowFlags_NoScrollbar);
+      ImGui::SetCursorScreenPos({40, 30});
+      if (paint) {
+        plan_pane(screen, ctx, ui.look);
+      } else {
+        plan_canvas(screen, ctx, {});
+      }
+      ImGui::EndChild();
+      ImGui::End();
+    });
+  }
+};
+
+}  // namespace plyfold::app::canvas

@@ -1,0 +1,200 @@
+#include "app/canvas/plan_painting.hpp"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "app/ui/contrast.hpp"
+#include "canvas_harness.hpp"
+#include "recording_painter.hpp"
+#include "tests/data/solve_fixtures.hpp"
+
+namespace plyfold::app::canvas {
+namespace {
+
+// The whole pane, painting.
+struct PaintHarness : CanvasHarness {
+  explicit PaintHarness(plan::PlanEditor editor = plan::editor_fixtures::open_editor())
+      : CanvasHarness(std::move(editor)) {
+    paint = true;
+  }
+  std::uint64_t rebuilds() { return canvas_caches(screen).picture.rebuilds; }
+};
+
+TEST(PlanPainting, PanningReusesThePictureAndZoomingRebuildsIt) {
+  PaintHarness h;
+  h.frame();
+  EXPECT_EQ(h.rebuilds(), 1u);  // the fit's
+  h.ui.mouse_down[2] = true;
+  for (int i = 0; i < 60; ++i) {
+    h.ui.move_to(600.0f + static_cast<float>(i), 400);
+    h.frame();
+  }
+  h.ui.mouse_down[2] = false;
+  h.frame();
+  EXPECT_EQ(h.rebuilds(), 1u);
+  h.ui.wheel = 1;
+  h.frame();
+  EXPECT_EQ(h.rebuilds(), 2u);
+  h.ui.wheel = 1;
+  h.frame();
+  h.frame();
+  EXPECT_EQ(h.rebuilds(), 3u);
+  h.screen.view.fitted = false;  // asked to fit again
+  h.frame();
+  EXPECT_EQ(h.rebuilds(), 4u);
+  ++h.screen.editor->change_count;  // an edit
+  h.frame();
+  h.frame();
+  EXPECT_EQ(h.rebuilds(), 5u);
+}
+
+TEST(PlanPainting, HidingTheGridTakesTheGridAway) {
+  PaintHarness h;
+  h.frame();
+  EXPECT_EQ(canvas_caches(h.screen).grid.builds, 1u);
+  h.screen.hidden_layers = layer_heights | layer_grid;
+  h.ui.wheel = 1;  // a new view: a shown grid would be built again
+  h.frame();
+  EXPECT_EQ(canvas_caches(h.screen).grid.builds, 1u);
+}
+
+// The pane's picture seeded by hand, painted through a recording painter.
+struct SeededCanvas {
+  ui::test::UiHarness ui;
+  plan::Plan plan;
+  screen::CanvasCaches caches;
+  RecordingPainter painter;
+  screen::PanZoom view;
+  std::optional<plan::RoomRef> hovered;
+
+  PlanPaintInput input(Layers hidden) {
+    return {.plan = plan,
+            .change_count = 7,
+            .hidden = hidden,
+            .ratio = {1, 1},
+            .text = {ui.look.fonts, ui.theme(), ui.colors()},
+            .hovered_room = hovered};
+  }
+  void seed(plan::draw::DrawList items) {
+    const PlanPaintInput in = input(0);
+    current_plan_picture(caches.picture, in);  // the key of these inputs
+    caches.picture.picture.items = std::move(items);
+  }
+  void paint(Layers hidden) {
+    painter.shapes.clear();
+    const CanvasPainter canvas{view, painter, ui.theme(), ui.colors(), {0, 0, 400, 300}};
+    paint_plan_on_canvas(canvas, caches, input(hidden));
+  }
+};
+
+plan::draw::LabelItem mark(std::uint8_t subject) {
+  plan::draw::LabelItem l;
+  l.subject.code = subject;
+  l.text = "3'2";
+  return l;
+}
+
+TEST(PlanPainting, TheLayersFilterRunsUnlessOnlyHeightsIsHidden) {
+  SeededCanvas s;
+  s.seed({plan::draw::FillItem{{{0, 0}, {50, 0}, {0, 50}}, 1, 0}, mark(15), mark(6)});
+  s.paint(layer_heights);
+  EXPECT_EQ(s.caches.painted.items.size(), 3u);
+  s.paint(layer_subfloor);  // Subfloor alone takes marks 15 and 16
+  EXPECT_EQ(s.caches.painted.items.size(), 2u);
+  s.paint(layer_grid);  // runs, drops nothing, and paints no grid
+  EXPECT_EQ(s.caches.painted.items.size(), 3u);
+  EXPECT_EQ(s.caches.grid.builds, 1u);  // only the frames before built one
+}
+
+TEST(PlanPainting, FillsArePaintedBeforeEveryLineAndText) {
+  SeededCanvas s;
+  s.seed({plan::draw::LineItem{{0, 0}, {100, 0}, 4, 0}, mark(6),
+          plan::draw::FillItem{{{0, 0}, {50, 0}, {0, 50}}, 1, 0},
+          plan::draw::FillItem{{{0, 0}, {50, 0}, {0, 50}}, 22, 0}});
+  s.paint(layer_heights | layer_grid);
+  std::vector<PaintedShape::Kind> kinds;
+  for (const PaintedShape& shape : s.painter.shapes) kinds.push_back(shape.kind);
+  EXPECT_EQ(kinds,
+            (std::vector<PaintedShape::Kind>{PaintedShape::Kind::mesh, PaintedShape::Kind::line,
+                                             PaintedShape::Kind::text, PaintedShape::Kind::mesh}));
+  EXPECT_EQ(s.painter.shapes[0].color, s.ui.colors().laid_room_fill);
+  EXPECT_EQ(s.painter.shapes[3].color, s.ui.colors().furniture);
+}
+
+// The draw lists of the last frame's data, the biggest first.
+const ImDrawList* biggest_list() {
+  const ImDrawData* data = ImGui::GetDrawData();
+  const ImDrawList* biggest = nullptr;
+  for (int i = 0; data && i < data->CmdListsCount; ++i) {
+    if (!biggest || data->CmdLists[i]->VtxBuffer.Size > biggest->VtxBuffer.Size) {
+      biggest = data->CmdLists[i];
+    }
+  }
+  return biggest;
+}
+
+// How often the list's commands step to a higher vertex offset; never down.
+int vertex_offset_rises(const ImDrawList& list) {
+  unsigned int offset = 0;
+  int rises = 0;
+  for (const ImDrawCmd& cmd : list.CmdBuffer) {
+    EXPECT_GE(cmd.VtxOffset, offset);
+    if (cmd.VtxOffset > offset) ++rises;
+    offset = cmd.VtxOffset;
+  }
+  return rises;
+}
+
+TEST(PlanPainting, ThePickedRoomUnderThePointerIsLitOverTheFills) {
+  SeededCanvas s;
+  const std::vector<geom::PlanPoint> square{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+  s.plan.groups.emplace_back();
+  s.plan.groups[0].rooms.emplace_back();
+  s.plan.groups[0].rooms[0].outline = square;
+  s.seed({plan::draw::FillItem{square, 1, 0}, plan::draw::LineItem{{0, 0}, {100, 0}, 4, 0}});
+  s.hovered = plan::RoomRef{0, 0};
+  s.paint(layer_heights | layer_grid);
+  ASSERT_EQ(s.painter.shapes.size(), 3u);
+  EXPECT_EQ(s.painter.shapes[0].color, s.ui.colors().laid_room_fill);
+  EXPECT_EQ(s.painter.shapes[1].kind, PaintedShape::Kind::mesh);
+  EXPECT_EQ(s.painter.shapes[1].color,
+            ui::readable_overlay_color(s.ui.colors(), s.ui.colors().laid_room_fill));
+  EXPECT_EQ(s.painter.shapes[2].kind, PaintedShape::Kind::line);
+
+  s.plan.groups[0].rooms[0].locked = true;  // a locked room is not lit
+  s.paint(layer_heights | layer_grid);
+  EXPECT_EQ(s.painter.shapes.size(), 2u);
+  s.hovered = plan::RoomRef{3, 0};  // gone from the plan: skipped
+  s.paint(layer_heights | layer_grid);
+  EXPECT_EQ(s.painter.shapes.size(), 2u);
+}
+
+TEST(PlanPainting, MeshesPastSixteenBitIndicesSplitByVertexOffset) {
+  ui::test::UiHarness ui;
+  ui.frame([&](ui::FrameContext&) {
+    DrawListPainter painter(*ImGui::GetWindowDrawList());
+    std::vector<MeshVertex> quad{{{0, 0}, ui.colors().wall},
+                                 {{9, 0}, ui.colors().wall},
+                                 {{0, 9}, ui.colors().wall},
+                                 {{9, 9}, ui.colors().wall}};
+    const std::vector<std::uint32_t> indices{0, 1, 2, 2, 1, 3};
+    for (int i = 0; i < 17'500; ++i) painter.mesh(quad, indices);  // 70,000 vertices
+  });
+  const ImDrawList* list = biggest_list();
+  ASSERT_NE(list, nullptr);
+  EXPECT_GE(list->VtxBuffer.Size, 70'000);
+  EXPECT_GE(vertex_offset_rises(*list), 1);
+}
+
+TEST(PlanPainting, AHundredRoomPlanPaintsInOneFrame) {
+  PaintHarness h(plan::editor_fixtures::open_editor(test_data::many_rooms_job(100)));
+  h.frame();
+  const ImDrawList* list = biggest_list();
+  ASSERT_NE(list, nullptr);
+  EXPECT_GT(list->VtxBuffer.Size, 10'000);
+  vertex_offset_rises(*list);
+  EXPECT_EQ(h.rebuilds(), 1u);
+}
+
+}  // namespace
+}  // namespace plyfold::app::canvas

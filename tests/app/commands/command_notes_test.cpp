@@ -1,0 +1,264 @@
+#include "app/commands/command_notes.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/commands/recording_host.hpp"
+#include "app/commands/refusal_text.hpp"
+
+namespace plyfold::app::commands {
+namespace {
+
+using plan::PlanRoom;
+
+constexpr std::string_view f1 = "This job's file didn't open. Go back to Jobs.";
+constexpr std::string_view f2 = "Go to the Plan first: this works on the plan.";
+
+PlanRoom room_of(std::string id, std::size_t corners = 4) {
+  PlanRoom room;
+  room.name = id;
+  room.id = std::move(id);
+  for (std::size_t i = 0; i < corners; ++i) {
+    room.outline.push_back(
+        {static_cast<std::int64_t>(i % 2) * 192, static_cast<std::int64_t>(i / 2) * 192});
+  }
+  return room;
+}
+PlanRoom drawn(std::string id, std::size_t corners = 4) {
+  PlanRoom room = room_of(std::move(id), corners);
+  room.measured_by = "Lee";
+  return room;
+}
+PlanRoom merged(std::string id) {
+  PlanRoom room = room_of(std::move(id));
+  room.merge.emplace();
+  return room;
+}
+PlanRoom stairs(std::string id) {
+  PlanRoom room = drawn(std::move(id));
+  room.stairs.emplace();
+  return room;
+}
+
+// A plan of the groups given, every room of them picked.
+JobScreen picked(std::vector<std::vector<PlanRoom>> groups) {
+  JobScreen screen;
+  screen.editor.emplace();
+  for (std::vector<PlanRoom>& rooms : groups) {
+    plan::PlanGroup group;
+    for (PlanRoom& room : rooms) {
+      screen.picked_rooms.ids.push_back(room.id);
+      group.rooms.push_back(std::move(room));
+    }
+    screen.editor->plan.groups.push_back(std::move(group));
+  }
+  return screen;
+}
+
+class NotesHost : public RecordingHost {
+ public:
+  std::optional<std::string> leftover;
+  std::optional<layout::CarpetLayout> carpet;
+  RoomsAndFlights all;
+  std::optional<AlignRefusal> align;
+  std::optional<std::string> leftover_wall_note(const JobScreen&) override { return leftover; }
+  const layout::CarpetLayout* latest_carpet_layout(const JobScreen&) override {
+    return carpet ? &*carpet : nullptr;
+  }
+  RoomsAndFlights count_rooms_and_flights(const JobScreen&) override { return all; }
+  std::string product_change_scope_text(RoomsAndFlights c) override {
+    return "all " + std::to_string(c.rooms) + " rooms";
+  }
+  std::optional<AlignRefusal> align_precheck(const JobScreen&) override { return align; }
+};
+
+TEST(CommandNotes, Table) {
+  struct Row {
+    std::string_view name;
+    std::function<JobScreen()> screen;
+    std::function<Note(const JobScreen&, NotesHost&)> note;
+    Note want;
+  };
+  const auto delete_note = [](const JobScreen& s, NotesHost& h) {
+    return edit_command_notes(s, h).delete_;
+  };
+  const auto turn_note = [](const JobScreen& s, NotesHost& h) {
+    return edit_command_notes(s, h).turn;
+  };
+  const auto hole_note = [](const JobScreen& s, NotesHost& h) {
+    return edit_command_notes(s, h).cut_hole;
+  };
+  const Row rows[] = {
+      {"a measured and a drawn room: delete",
+       [] {
+         return picked({{room_of("A")}, {drawn("D")}});
+       },
+       delete_note, std::nullopt},
+      {"two measured rooms: delete",
+       [] {
+         return picked({{room_of("A"), room_of("B")}});
+       },
+       delete_note, "Measured rooms are the job's measure: they aren't deleted."},
+      {"one merged room: delete", [] { return picked({{merged("M")}}); }, delete_note,
+       "A merged room: Unmerge it in its panel first, then delete the parts you drew."},
+      {"nothing picked: delete", [] { return picked({}); }, delete_note,
+       "Pick a room you drew, a door, a window, furniture or a leftover wall, first."},
+      {"a leftover wall of a locked room: delete",
+       [] {
+         JobScreen s = picked({});
+         s.picked_leftover_wall = screen::LeftoverWallPick{"D", {}, {}};
+         return s;
+       },
+       delete_note, edit_refusal_text(plan::RefusalCode::locked)},
+      {"two rooms of one section: turn",
+       [] {
+         return picked({{room_of("A"), room_of("B")}});
+       },
+       turn_note, std::nullopt},
+      {"two drawn rooms: turn",
+       [] {
+         return picked({{drawn("D1")}, {drawn("D2")}});
+       },
+       turn_note, "Turn works on one room at a time: select one."},
+      {"stairs: cut hole", [] { return picked({{stairs("S")}}); }, hole_note,
+       "Stairs take no hole: pick the room the hole goes in first."},
+      {"two rooms: cut hole",
+       [] {
+         return picked({{drawn("D1")}, {drawn("D2")}});
+       },
+       hole_note, "Pick one room, the one the hole goes in, first."},
+      {"work order, failed job: cut hole",
+       [] {
+         JobScreen s;
+         s.work_order_view = true;
+         return s;
+       },
+       hole_note, std::string(f1)},
+      {"three corners, a wall picked: delete point",
+       [] {
+         JobScreen s = picked({{drawn("T", 3)}});
+         s.room_wall_edit = {{screen::WallEditState::Kind::Wall, 0}, "T", "", true};
+         return s;
+       },
+       [](const JobScreen& s, NotesHost& h) { return command_refusal(s, h).delete_point; },
+       "A room keeps three corners."},
+      {"four corners, a wall picked: delete point",
+       [] {
+         JobScreen s = picked({{drawn("Q", 4)}});
+         s.room_wall_edit = {{screen::WallEditState::Kind::Wall, 1}, "Q", "", true};
+         return s;
+       },
+       [](const JobScreen& s, NotesHost& h) { return command_refusal(s, h).delete_point; },
+       std::nullopt},
+      {"four corners, no wall picked: add point", [] { return picked({{drawn("Q", 4)}}); },
+       [](const JobScreen& s, NotesHost& h) { return command_refusal(s, h).add_point; },
+       "Click a wall's square on the plan first: that's the wall."},
+      {"a measured room: add point", [] { return picked({{room_of("A")}}); },
+       [](const JobScreen& s, NotesHost& h) { return command_refusal(s, h).add_point; },
+       "A measured room's corners come from its numbers."},
+      {"stairs: start corner", [] { return picked({{stairs("S")}}); },
+       [](const JobScreen& s, NotesHost& h) { return command_refusal(s, h).start_corner; },
+       "Stairs have no start corner."},
+      {"stairs on Seams with a laid room: turn the carpet",
+       [] {
+         JobScreen s = picked({{stairs("S")}});
+         s.seams_view = true;
+         return s;
+       },
+       [](const JobScreen& s, NotesHost& h) {
+         layout::CarpetLayout carpet;
+         carpet.rooms.emplace_back();
+         carpet.rooms.back().id = "S";
+         carpet.rooms.back().stairs.emplace();
+         h.carpet = carpet;
+         return carpet_command_refusals(s, h).turn;
+       },
+       "Stairs are cut down the steps: no turning, no seams to move."},
+      {"a laid room never changed: reset the carpet",
+       [] {
+         JobScreen s = picked({{drawn("D")}});
+         s.seams_view = true;
+         return s;
+       },
+       [](const JobScreen& s, NotesHost& h) {
+         layout::CarpetLayout carpet;
+         carpet.rooms.emplace_back();
+         carpet.rooms.back().id = "D";
+         h.carpet = carpet;
+         return carpet_command_refusals(s, h).reset;
+       },
+       "Nothing to put back: this room's carpet is as it was first laid."},
+      {"on Plan: turn the carpet", [] { return picked({{drawn("D")}}); },
+       [](const JobScreen& s, NotesHost& h) { return carpet_command_refusals(s, h).turn; },
+       "Go to Seams, then pick a room."},
+      {"Align with one room", [] { return picked({{drawn("D")}}); },
+       [](const JobScreen& s, NotesHost& h) { return align_refusal(s, h); },
+       "Pick two or more rooms first (Shift+click)."},
+      {"Align with a room not drawn here",
+       [] {
+         return picked({{drawn("D")}, {room_of("Den")}});
+       },
+       [](const JobScreen& s, NotesHost& h) {
+         h.align = AlignRefusal{AlignRefusal::Kind::NotDrawn, "Den", {}};
+         return align_refusal(s, h);
+       },
+       "Den wasn't drawn here: Align moves rooms you drew."},
+      {"joists with no nailed room", [] { return picked({{drawn("D")}}); },
+       [](const JobScreen& s, NotesHost&) { return joists_command_refusal(s); },
+       "No room has nail-down or staple-down hardwood. Set a hard surface's Install to "
+       "Nail-down or Staple-down first."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    NotesHost host;
+    host.leftover = edit_refusal_text(plan::RefusalCode::locked);
+    const JobScreen screen = row.screen();
+    EXPECT_EQ(row.note(screen, host), row.want);
+  }
+}
+
+TEST(CommandNotes, OffThePlanEveryEditIsF2) {
+  NotesHost host;
+  JobScreen screen = picked({{drawn("D")}});
+  screen.work_order_view = true;
+  const CommandNotes notes = edit_command_notes(screen, host);
+  const Note want = std::string(f2);
+  EXPECT_EQ(notes.delete_, want);
+  EXPECT_EQ(notes.merge, want);
+  EXPECT_EQ(notes.split, want);
+  EXPECT_EQ(notes.turn, want);
+  EXPECT_EQ(notes.cut_out, want);
+  EXPECT_EQ(notes.duplicate, want);
+  EXPECT_EQ(notes.cut_hole, want);
+  EXPECT_EQ(notes.picked_count, 1u);
+}
+
+TEST(CommandNotes, LibraryHintAndAlignTexts) {
+  NotesHost host;
+  host.all = {3, 0};
+  const JobScreen screen = picked({{room_of("A"), room_of("B"), room_of("C")}});
+  EXPECT_EQ(library_pick_hint(screen, host),
+            "Pick the job's carpet from the shop's products: all 3 rooms. To change one room, "
+            "pick the room and use its Product row.");
+  host.all = {0, 0};
+  EXPECT_EQ(library_pick_hint(screen, host), "Pick the job's carpet from the shop's products");
+
+  EXPECT_EQ(align_refusal_text({AlignRefusal::Kind::NotDrawn, "Den", {}}),
+            "Den wasn't drawn here: Align moves rooms you drew.");
+  EXPECT_EQ(align_refusal_text({AlignRefusal::Kind::Refused, "Den", plan::RefusalCode::locked}),
+            "Den is locked: unlock it first (Edit > Lock or unlock).");
+  EXPECT_EQ(align_refusal_text(
+                {AlignRefusal::Kind::Refused, "Den", plan::RefusalCode::walls_would_cross}),
+            "Den: " + edit_refusal_text(plan::RefusalCode::walls_would_cross).value_or(""));
+  EXPECT_EQ(line_up_menu_entry(static_cast<Side>(9), std::nullopt).label, "Align left");
+  EXPECT_EQ(line_up_menu_entry(Side::top, "Why.").command,
+            command_with(CommandCode::AlignRooms, Side::top));
+}
+
+}  // namespace
+}  // namespace plyfold::app::commands

@@ -1,0 +1,108 @@
+#include "app/screen/pick_upkeep.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/screen/editor_result.hpp"
+#include "plan/picking.hpp"
+
+namespace plyfold::app::screen {
+namespace {
+
+JobScreen screen_with_a_plan() {
+  JobScreen js;
+  job::Job job;
+  job.case_text = "2026-10-02_lee";
+  js.editor = editor_from_job(job, job::Settings{}).editor;
+  EXPECT_TRUE(js.editor);
+  return js;
+}
+
+TEST(PickUpkeep, WhatIsPickedIsShown) {
+  JobScreen js;
+  js.hidden_layers = 0xffff;
+  show_picked_layers(js);
+  EXPECT_EQ(js.hidden_layers, 0xffff) << "nothing picked";
+  plan::add_picked_room(js.picked_rooms, "r1");
+  show_picked_layers(js);
+  EXPECT_EQ(js.hidden_layers, 0xffff & ~rooms_layer);
+  plan::clear_picked_rooms(js.picked_rooms);
+  js.picked_door = OpeningRef{"r1", "o1", 1, 0, 0};
+  show_picked_layers(js);
+  EXPECT_EQ(js.hidden_layers, 0xffff & ~rooms_layer & ~doors_layer);
+}
+
+// Each row: the picks and layers before, the look-ups' answers, and which
+// single picks stand after.
+struct Row {
+  const char* what;
+  bool rooms = false;
+  bool door = false, window = false, furniture = false, wall = false;
+  std::uint16_t hidden = 0;
+  bool found = true;
+  bool door_after = false, window_after = false, furniture_after = false, wall_after = false;
+};
+
+TEST(PickUpkeep, NoPickOutlivesWhatItNames) {
+  const Row rows[] = {
+      {.what = "a door alone stays", .door = true, .door_after = true},
+      {.what = "rooms drop the door", .rooms = true, .door = true},
+      {.what = "a door that's gone", .door = true, .found = false},
+      {.what = "a window alone stays", .window = true, .window_after = true},
+      {.what = "a window beside a door", .door = true, .window = true, .door_after = true},
+      {.what = "a window with its layer off", .window = true, .hidden = windows_layer},
+      {.what = "a window that's gone", .window = true, .found = false},
+      {.what = "furniture alone stays", .furniture = true, .furniture_after = true},
+      {.what = "furniture with rooms", .rooms = true, .furniture = true},
+      {.what = "furniture with its layer off", .furniture = true, .hidden = furniture_layer},
+      {.what = "furniture that's gone", .furniture = true, .found = false},
+      {.what = "a leftover wall alone stays", .wall = true, .wall_after = true},
+      {.what = "a wall beside furniture", .furniture = true, .wall = true, .furniture_after = true},
+      {.what = "a wall with the rooms hidden", .wall = true, .hidden = rooms_layer},
+      {.what = "a wall that's gone", .wall = true, .found = false},
+      {.what = "other layers hide nothing picked",
+       .window = true,
+       .hidden = doors_layer | furniture_layer,
+       .window_after = true},
+  };
+  for (const Row& row : rows) {
+    JobScreen js = screen_with_a_plan();
+    if (row.rooms) plan::add_picked_room(js.picked_rooms, "gone");
+    if (row.door) js.picked_door = OpeningRef{"r1", "o1", 1, 0, 0};
+    if (row.window) js.picked_window = WindowPick{"r1", 24, 0};
+    if (row.furniture) js.picked_furniture = plan::FurnitureRef{"r1", 0, false};
+    if (row.wall) js.picked_leftover_wall = LeftoverWallPick{"r1", {0, 0}, {0, 96}};
+    js.hidden_layers = row.hidden;
+    const bool found = row.found;
+    PickLookups lookups;
+    lookups.door = [found](const plan::Plan&, const OpeningRef&) { return found; };
+    lookups.window = [found](const plan::Plan&, const WindowPick&) { return found; };
+    lookups.furniture = [found](const plan::Plan&, const plan::FurnitureRef&) { return found; };
+    lookups.leftover_wall = [found](const plan::Plan&, const LeftoverWallPick&) { return found; };
+    keep_picks_in_step(js, lookups);
+    EXPECT_EQ(js.picked_door.has_value(), row.door_after) << row.what;
+    EXPECT_EQ(js.picked_window.has_value(), row.window_after) << row.what;
+    EXPECT_EQ(js.picked_furniture.has_value(), row.furniture_after) << row.what;
+    EXPECT_EQ(js.picked_leftover_wall.has_value(), row.wall_after) << row.what;
+    EXPECT_TRUE(js.picked_rooms.ids.empty()) << row.what << ": a room not in the plan goes";
+  }
+}
+
+TEST(PickUpkeep, WithoutLookupsOnlyTheRulesActAndWithoutAPlanNothing) {
+  JobScreen js = screen_with_a_plan();
+  js.picked_window = WindowPick{"r1", 24, 0};
+  keep_picks_in_step(js, {});
+  EXPECT_TRUE(js.picked_window);
+
+  JobScreen bare;
+  plan::add_picked_room(bare.picked_rooms, "r1");
+  bare.picked_door = OpeningRef{"r1", "o1", 1, 0, 0};
+  keep_picks_in_step(bare, {});
+  EXPECT_TRUE(bare.picked_door) << "a job whose file didn't open keeps its pick";
+  EXPECT_EQ(bare.picked_rooms.ids, std::vector<std::string>{"r1"});
+}
+
+}  // namespace
+}  // namespace plyfold::app::screen

@@ -1,0 +1,170 @@
+#include "tools/jobpdf/jobpdf.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "picture/image_codec.hpp"
+#include "poppler.hpp"
+
+namespace plyfold::tools {
+namespace {
+
+namespace test = report::pdf::test;
+
+std::string fixture(std::string_view name) {
+  return std::string(PLYFOLD_TEST_DATA) + "/pdf/" + std::string(name);
+}
+
+std::string out_path(std::string_view name) { return (test::output_folder() / name).string(); }
+
+std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+JobPdfRun run(std::vector<std::string> args) { return run_jobpdf(args); }
+
+std::size_t page_count(const std::string& info) {
+  const std::size_t at = info.find("Pages:");
+  return at == std::string::npos ? 0 : std::stoul(info.substr(at + 6));
+}
+
+TEST(JobPdfTool, WorkOrderWithoutCarpet) {
+  PLYFOLD_NEED_POPPLER();
+  const std::string pdf = out_path("jobpdf_no_carpet.pdf");
+  const JobPdfRun made =
+      run({fixture("front_hall_no_carpet.json"), pdf, "--printed", "2025-06-03"});
+  ASSERT_EQ(made.exit_code, 0) << made.error;
+  EXPECT_EQ(made.error, "");
+  const auto info = test::run_tool({"pdfinfo", pdf});
+  ASSERT_TRUE(info.has_value());
+  EXPECT_NE(info->find("Title:           Plyfold Pro printout Okafor, front hall\n"),
+            std::string::npos)
+      << *info;
+  EXPECT_NE(info->find("Subject:         Work order, Room plan (Scale "), std::string::npos)
+      << *info;
+  EXPECT_NE(info->find("), no carpet\n"), std::string::npos) << *info;
+  EXPECT_NE(info->find("Creator:         \u00A9 2025 Plyfold, LLC\n"), std::string::npos);
+  EXPECT_NE(info->find("Producer:        Plyfold Pro 1.0.0\n"), std::string::npos);
+  for (const char* absent : {"CreationDate", "ModDate", "Author", "Keywords"}) {
+    EXPECT_EQ(info->find(absent), std::string::npos) << absent;
+  }
+  const std::size_t pages = page_count(*info);
+  ASSERT_GE(pages, 2u);
+  for (std::size_t n = 1; n <= pages; ++n) {
+    const std::string p = std::to_string(n);
+    const auto one = test::run_tool({"pdfinfo", "-f", p, "-l", p, pdf});
+    ASSERT_TRUE(one.has_value());
+    EXPECT_TRUE(one->find("612 x 792 pts") != std::string::npos ||
+                one->find("792 x 612 pts") != std::string::npos)
+        << *one;
+    const auto raster = test::render_page(pdf, static_cast<int>(n));
+    ASSERT_TRUE(raster.has_value());
+    EXPECT_FALSE(raster->blank()) << n;
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(raster->at(100 * 60 / 96, 40 * 60 / 96, c), 235) << n;
+  }
+  const auto fonts = test::run_tool({"pdffonts", pdf});
+  ASSERT_TRUE(fonts.has_value());
+  for (const char* font : {"SourceSans3-Regular", "SourceSans3-Semibold", "SourceSans3-Bold",
+                           "SourceSerif4-Semibold"}) {
+    EXPECT_NE(fonts->find("+" + std::string(font)), std::string::npos) << font << "\n" << *fonts;
+  }
+  std::istringstream lines(*fonts);
+  std::string line;
+  std::getline(lines, line);
+  std::getline(lines, line);
+  while (std::getline(lines, line)) {
+    EXPECT_NE(line.find("yes yes yes"), std::string::npos) << line;
+    EXPECT_EQ(line[6], '+') << line;  // a subset tag
+  }
+  const auto text = test::run_tool({"pdftotext", "-layout", pdf, "-"});
+  ASSERT_TRUE(text.has_value());
+  for (const char* want :
+       {"Work order, page 1", "Room plan, page 2", "Page 1 of 2", "Printed 06-03-2025.",
+        "Rooms, SF", "Total", "Hard surface", "Kitchen", "Bath", "Notes for the installer",
+        "Thresholds", "Room details", "Job notes: Call before 9. Dog in the yard."}) {
+    EXPECT_NE(text->find(want), std::string::npos) << want << "\n" << *text;
+  }
+  const std::string again = out_path("jobpdf_no_carpet_again.pdf");
+  ASSERT_EQ(run({fixture("front_hall_no_carpet.json"), again, "--printed", "2025-06-03"}).exit_code,
+            0);
+  EXPECT_EQ(file_text(again), file_text(pdf));
+}
+
+TEST(JobPdfTool, MeasureSheetIsTheLastPage) {
+  PLYFOLD_NEED_POPPLER();
+  std::vector<std::uint8_t> rgb(300 * 400 * 3, 200);
+  const auto jpeg = picture::encode_jpeg(300, 400, rgb, 80);
+  ASSERT_TRUE(jpeg.has_value());
+  const std::string photo = out_path("jobpdf_sheet.jpg");
+  std::ofstream(photo, std::ios::binary)
+      .write(reinterpret_cast<const char*>(jpeg->data()),
+             static_cast<std::streamsize>(jpeg->size()));
+  const std::string pdf = out_path("jobpdf_with_sheet.pdf");
+  const JobPdfRun made =
+      run({fixture("front_hall_no_carpet.json"), pdf, "--sheet", photo, "--printed", "2025-06-03"});
+  ASSERT_EQ(made.exit_code, 0) << made.error;
+  const auto info = test::run_tool({"pdfinfo", pdf});
+  ASSERT_TRUE(info.has_value());
+  EXPECT_NE(info->find("), no carpet, Measure sheet\n"), std::string::npos) << *info;
+  const std::string last = std::to_string(page_count(*info));
+  const auto text = test::run_tool({"pdftotext", "-f", last, "-l", last, pdf, "-"});
+  ASSERT_TRUE(text.has_value());
+  EXPECT_NE(text->find("Measure sheet, page " + last), std::string::npos) << *text;
+  const auto images = test::run_tool({"pdfimages", "-list", pdf});
+  ASSERT_TRUE(images.has_value());
+  EXPECT_NE(images->find("jpeg"), std::string::npos) << *images;
+}
+
+TEST(JobPdfTool, RoomPlanOnlyOfACarpetJob) {
+  PLYFOLD_NEED_POPPLER();
+  const std::string pdf = out_path("jobpdf_room_plan.pdf");
+  const JobPdfRun made =
+      run({fixture("front_hall_carpet.json"), pdf, "--room-plan-only", "--printed", "2025-06-03"});
+  ASSERT_EQ(made.exit_code, 0) << made.error;
+  const auto info = test::run_tool({"pdfinfo", pdf});
+  ASSERT_TRUE(info.has_value());
+  EXPECT_NE(info->find("Title:           Plyfold Pro room plan Okafor, front hall\n"),
+            std::string::npos)
+      << *info;
+  const auto text = test::run_tool({"pdftotext", "-layout", pdf, "-"});
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(text->find("Work order"), std::string::npos) << *text;
+  EXPECT_NE(text->find("Room plan, page 1"), std::string::npos) << *text;
+  EXPECT_TRUE(test::render_page(pdf, 1).has_value());
+}
+
+TEST(JobPdfTool, RefusalsAndUsage) {
+  const std::string pdf = out_path("jobpdf_refused.pdf");
+  const struct {
+    std::vector<std::string> args;
+    int code;
+    std::string error_start;
+  } cases[] = {
+      {{fixture("front_hall_no_carpet.json"), pdf}, 2, "usage: jobpdf"},
+      {{fixture("front_hall_no_carpet.json"), pdf, "--printed", "06-03-2025"}, 2, "usage: jobpdf"},
+      {{fixture("front_hall_no_carpet.json"), "--printed", "2025-06-03"}, 2, "usage: jobpdf"},
+      {{fixture("front_hall_no_carpet.json"), pdf, "--bogus", "--printed", "2025-06-03"},
+       2,
+       "usage: jobpdf"},
+      {{fixture("missing.json"), pdf, "--printed", "2025-06-03"}, 1, "jobpdf: "},
+      {{fixture("front_hall_carpet.json"), pdf, "--printed", "2025-06-03"},
+       1,
+       "jobpdf: the job's carpet is laid and cut"},
+  };
+  for (const auto& c : cases) {
+    const JobPdfRun r = run(c.args);
+    EXPECT_EQ(r.exit_code, c.code) << r.error;
+    EXPECT_TRUE(r.error.starts_with(c.error_start)) << r.error;
+    EXPECT_TRUE(r.error.ends_with("\n")) << r.error;
+  }
+}
+
+}  // namespace
+}  // namespace plyfold::tools
