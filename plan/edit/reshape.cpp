@@ -8,6 +8,7 @@
 #include "plan/edit/measured_edits.hpp"
 #include "plan/edit/room_checks.hpp"
 #include "plan/edit/wall_drag.hpp"
+#include "plan/note_frame.hpp"
 #include "plan/small_edits.hpp"
 #include "plan/transforms.hpp"
 #include "plan/undo.hpp"
@@ -86,13 +87,15 @@ std::expected<job::DrawnRoom, RefusalCode> apply_reshape(
 
 RefusalCode reshape_room(PlanEditor& editor, std::string_view id,
                          const std::vector<geom::PlanPoint>& outline) {
-  if (!is_drawn(editor, id) && job::find_measured_room(editor.job, id))
-    return reshape_measured_room(editor, id, outline);
-  auto room = apply_reshape(editor, id, outline);
-  if (!room) return room.error();
-  store_room(editor, "reshape " + room_name_for_id(editor, id), std::move(*room), id,
-             [](job::Job&) {});
-  return RefusalCode::done;
+  return note_frame(editor, "Reshaped.", [&] {
+    if (!is_drawn(editor, id) && job::find_measured_room(editor.job, id))
+      return reshape_measured_room(editor, id, outline);
+    auto room = apply_reshape(editor, id, outline);
+    if (!room) return room.error();
+    store_room(editor, "reshape " + room_name_for_id(editor, id), std::move(*room), id,
+               [](job::Job&) {});
+    return RefusalCode::done;
+  });
 }
 
 RefusalCode measured_corner_guard(PlanEditor& editor, std::string_view id) {
@@ -164,16 +167,18 @@ std::expected<WallMove, RefusalCode> dragged_wall_outline(const PlanEditor& edit
 
 RefusalCode drag_wall(PlanEditor& editor, std::string_view id, std::uint64_t wall, units::Length dx,
                       units::Length dy) {
-  const auto move = dragged_wall_outline(editor, id, wall, dx, dy);
-  if (!move) return move.error();
-  if (wall_move_keeps_corners(*move)) return reshape_room(editor, id, move->outline);
-  auto moved = drawn_room_after_wall_move(editor.job, editor.plan, id, *move);
-  if (!moved) return moved.error();
-  if (const auto note = dropped_doors_note(moved->dropped)) editor.message = *note;
-  edit_job_with_undo(editor, "reshape " + room_name_for_id(editor, id), [&](job::Job& job) {
-    store_wall_move(job, id, std::move(moved->room), *move);
+  return note_frame(editor, "Reshaped.", [&] {
+    const auto move = dragged_wall_outline(editor, id, wall, dx, dy);
+    if (!move) return move.error();
+    if (wall_move_keeps_corners(*move)) return reshape_room(editor, id, move->outline);
+    auto moved = drawn_room_after_wall_move(editor.job, editor.plan, id, *move);
+    if (!moved) return moved.error();
+    if (const auto note = dropped_doors_note(moved->dropped)) editor.message = *note;
+    edit_job_with_undo(editor, "reshape " + room_name_for_id(editor, id), [&](job::Job& job) {
+      store_wall_move(job, id, std::move(moved->room), *move);
+    });
+    return RefusalCode::done;
   });
-  return RefusalCode::done;
 }
 
 std::expected<std::string, RefusalCode> draw_box_room(PlanEditor& editor, geom::PlanPoint first,
