@@ -16,6 +16,7 @@ enum class RefusalCode : std::uint8_t {
   locked = 4,                // a room in it is locked
   measured_room = 5,         // measured rooms can't be deleted
   part_of_merge = 6,         // it's part of a merge
+  select_two_rooms = 7,      // the edit takes two rooms
   more_than_one_piece = 10,  // it would leave a room in more than one piece
   no_overlap = 11,           // they don't overlap
   not_placed_yet = 12,       // a measured room here isn't placed on the plan yet

@@ -1,13 +1,14 @@
 #include "plan/edit/reshape.hpp"
 
 #include "job/lookup.hpp"
-#include "job/room_product.hpp"
 #include "plan/corner_edits.hpp"
 #include "plan/doors.hpp"
 #include "plan/drawn_change.hpp"
+#include "plan/edit/drawn_rooms.hpp"
 #include "plan/edit/measured_edits.hpp"
 #include "plan/edit/room_checks.hpp"
-#include "plan/edit/room_numbers.hpp"
+#include "plan/edit/wall_drag.hpp"
+#include "plan/note_frame.hpp"
 #include "plan/small_edits.hpp"
 #include "plan/transforms.hpp"
 #include "plan/undo.hpp"
@@ -73,16 +74,8 @@ std::expected<job::DrawnRoom, RefusalCode> apply_reshape(
   const auto old_corners = drawn_room_corners(editor, id);
   if (!old_corners) return room;
   const bool same_count = old_corners->size() == outline.size();
-  std::size_t dropped = 0;
-  if (room->doors) {
-    const std::vector<DoorOnOutline> placed = drawn_doors_on_outline(*room, *old_corners);
-    FittedDoors fitted = doors_to_openings(outline, placed, same_count);
-    dropped = fitted.dropped + (room->doors->size() - placed.size());
-    if (fitted.doors.empty())
-      room->doors.reset();
-    else
-      room->doors = std::move(fitted.doors);
-  }
+  const std::size_t dropped =
+      refit_drawn_doors(*room, *old_corners, outline, same_count, std::nullopt);
   if (room->windows) {
     RefittedWindows windows = windows_on_new_outline(editor.job, id, *old_corners, outline,
                                                      [](geom::PlanPoint p) { return p; });
@@ -94,13 +87,15 @@ std::expected<job::DrawnRoom, RefusalCode> apply_reshape(
 
 RefusalCode reshape_room(PlanEditor& editor, std::string_view id,
                          const std::vector<geom::PlanPoint>& outline) {
-  if (!is_drawn(editor, id) && job::find_measured_room(editor.job, id))
-    return reshape_measured_room(editor, id, outline);
-  auto room = apply_reshape(editor, id, outline);
-  if (!room) return room.error();
-  store_room(editor, "reshape " + room_name_for_id(editor, id), std::move(*room), id,
-             [](job::Job&) {});
-  return RefusalCode::done;
+  return note_frame(editor, "Reshaped.", [&] {
+    if (!is_drawn(editor, id) && job::find_measured_room(editor.job, id))
+      return reshape_measured_room(editor, id, outline);
+    auto room = apply_reshape(editor, id, outline);
+    if (!room) return room.error();
+    store_room(editor, "reshape " + room_name_for_id(editor, id), std::move(*room), id,
+               [](job::Job&) {});
+    return RefusalCode::done;
+  });
 }
 
 RefusalCode measured_corner_guard(PlanEditor& editor, std::string_view id) {
@@ -160,27 +155,36 @@ RefusalCode set_wall_length(PlanEditor& editor, std::string_view id, std::uint64
                          [&] { return reshape_room(editor, id, *outline); });
 }
 
+std::expected<WallMove, RefusalCode> dragged_wall_outline(const PlanEditor& editor,
+                                                          std::string_view id, std::uint64_t wall,
+                                                          units::Length dx, units::Length dy) {
+  const auto corners = room_corners_for_edit(editor, id);
+  if (!corners) return std::unexpected(corners.error());
+  if (wall >= corners->size()) return std::unexpected(RefusalCode::nothing_to_do);
+  if (is_drawn(editor, id)) return move_wall_outline(*corners, wall, dx, dy);
+  return move_wall(*corners, wall, dx, dy);
+}
+
+RefusalCode drag_wall(PlanEditor& editor, std::string_view id, std::uint64_t wall, units::Length dx,
+                      units::Length dy) {
+  return note_frame(editor, "Reshaped.", [&] {
+    const auto move = dragged_wall_outline(editor, id, wall, dx, dy);
+    if (!move) return move.error();
+    if (wall_move_keeps_corners(*move)) return reshape_room(editor, id, move->outline);
+    auto moved = drawn_room_after_wall_move(editor.job, editor.plan, id, *move);
+    if (!moved) return moved.error();
+    if (const auto note = dropped_doors_note(moved->dropped)) editor.message = *note;
+    edit_job_with_undo(editor, "reshape " + room_name_for_id(editor, id), [&](job::Job& job) {
+      store_wall_move(job, id, std::move(moved->room), *move);
+    });
+    return RefusalCode::done;
+  });
+}
+
 std::expected<std::string, RefusalCode> draw_box_room(PlanEditor& editor, geom::PlanPoint first,
                                                       geom::PlanPoint opposite) {
-  const std::string number = std::to_string(next_drawn_room_number(editor.job));
-  job::DrawnRoom room;
-  room.id = "D" + number;
-  room.name = "Room " + number;
-  room.corners = plan_point_to_drawn_corner(
-      rectangle_ring(first.x, first.y, opposite.x, opposite.y), editor.plan);
-  if (!solve::solve_room_with_defaults(room))
-    return std::unexpected(RefusalCode::walls_would_cross);
-  const std::string id = room.id;
-  const bool unpriced = editor.new_rooms_without_product;
-  edit_job_with_undo(editor, "draw " + room.name, [&](job::Job& job) {
-    if (!job.drawn) job.drawn.emplace();
-    job.drawn->push_back(std::move(room));
-    if (unpriced) {
-      if (!job.layout) job.layout.emplace();
-      job::set_room_no_product(job.layout->rooms, id);
-    }
-  });
-  return id;
+  return add_drawn_room(editor, rectangle_ring(first.x, first.y, opposite.x, opposite.y),
+                        std::nullopt);
 }
 
 RefusalCode resize_box_room(PlanEditor& editor, std::string_view id, units::Length width,

@@ -22,6 +22,7 @@
 #include "plan/editor.hpp"
 #include "plan/refusal.hpp"
 #include "plan/room.hpp"
+#include "plan/wall_moves.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::edit {
@@ -62,6 +63,18 @@ RefusalCode add_corner(PlanEditor& editor, std::string_view id, std::uint64_t w)
 // Over 1000'0 is refused (3) with its sentence in `message`.
 RefusalCode set_wall_length(PlanEditor& editor, std::string_view id, std::uint64_t i,
                             units::Length length, bool far_end);
+
+// Wall `wall` dragged by (dx, dy): a drawn room's by the drawn-room rule
+// (neighbours stretch, or stay with a short wall joining them), any other
+// room's by moving its two corners. Code 1 for no such room or wall.
+std::expected<WallMove, RefusalCode> dragged_wall_outline(const PlanEditor& editor,
+                                                          std::string_view id, std::uint64_t wall,
+                                                          units::Length dx, units::Length dy);
+
+// The drag stored as one step "reshape <room>": through reshape_room when
+// it keeps every corner, else with the room's corner numbers following.
+RefusalCode drag_wall(PlanEditor& editor, std::string_view id, std::uint64_t wall, units::Length dx,
+                      units::Length dy);
 
 // A new drawn room, "Room <n>" with id "D<n>", the box between two opposite
 // corners; its id, or 3 when the box encloses nothing.

@@ -171,6 +171,10 @@ TEST(ReshapeRoom, LockedRoomsAndOutlinesThatCrossAreRefused) {
   EXPECT_EQ(reshape_room(editor, "D2", study), RefusalCode::done);
   EXPECT_EQ(drawn_room_corners(editor, "D2"), study);
   EXPECT_EQ(after_of(editor), (After{1, "reshape Study", 0, 1}));
+  // Run in the note frame: no room's Less doors changed by the way, so no
+  // note, and the frame is closed again.
+  EXPECT_FALSE(editor.message.has_value());
+  EXPECT_FALSE(editor.in_edit);
 }
 
 TEST(DrawBoxRoom, TheFirstFreeNumberAndABoxThatEnclosesSomething) {

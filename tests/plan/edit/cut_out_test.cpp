@@ -1,0 +1,169 @@
+#include "plan/edit/cut_out.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "job/furniture.hpp"
+#include "job/lookup.hpp"
+#include "plan/edit/room_checks.hpp"
+#include "plan/editor_fixtures.hpp"
+#include "plan/history.hpp"
+#include "plan/room_lookups.hpp"
+#include "plan/transforms.hpp"
+#include "plan/undo.hpp"
+
+namespace plyfold::plan::edit {
+namespace {
+
+using editor_fixtures::After;
+using editor_fixtures::after_of;
+using editor_fixtures::open_editor;
+using editor_fixtures::open_job;
+using recompute_fixtures::drawn_box;
+
+// The open job (Den 12'0 by 10'0 with a door on its top wall, and a study)
+// with more drawn rooms.
+job::Job job_with(std::vector<job::DrawnRoom> more) {
+  job::Job job = open_job();
+  job::DrawnDoor door;
+  door.wall = 0;
+  door.from_corner = "4'0";
+  door.width = "2'0";
+  (*job.drawn)[0].doors = std::vector<job::DrawnDoor>{door};
+  for (job::DrawnRoom& room : more) job.drawn->push_back(std::move(room));
+  return job;
+}
+
+TEST(PunchOut, ARoomInsideLeavesAnExactHole) {
+  const job::Job job = job_with({drawn_box("D3", "Closet", "2'0", "-42'0", "4'0", "-44'0")});
+  PlanEditor editor = open_editor(job);
+  const Ring closet = *drawn_room_corners(editor, "D3");
+  EXPECT_EQ(punch_out(editor, {"D3", "D1"}), "D1");
+  EXPECT_EQ(after_of(editor), (After{1, "punch Closet out of Den", 0, 1}));
+  EXPECT_FALSE(editor.message.has_value());
+  const std::vector<Ring> holes = drawn_room_holes(editor, "D1");
+  ASSERT_EQ(holes.size(), 1u);
+  EXPECT_TRUE(std::is_permutation(holes[0].begin(), holes[0].end(), closet.begin(), closet.end()));
+  EXPECT_EQ(editor.job.drawn->at(2), job.drawn->at(2));
+  EXPECT_EQ(editor.job.drawn->front().doors, job.drawn->front().doors);
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, job);
+}
+
+TEST(PunchOut, ARoomOverAnEdgeAndTheDoorItCovers) {
+  const job::Job job = job_with({drawn_box("D3", "Bay", "4'0", "-38'0", "6'0", "-41'0")});
+  PlanEditor editor = open_editor(job);
+  EXPECT_EQ(punch_out(editor, {"D1", "D3"}), "D1");
+  EXPECT_EQ(editor.message, "1 door dropped: it no longer sits on a wall.");
+  EXPECT_EQ(drawn_room_corners(editor, "D1")->size(), 8u);
+  EXPECT_FALSE(editor.job.drawn->front().doors.has_value());
+  EXPECT_TRUE(drawn_room_holes(editor, "D1").empty());
+}
+
+TEST(PunchOut, RefusalsInTheirOrder) {
+  job::Job job = job_with({drawn_box("D5", "Twin", "6'0", "-40'0", "18'0", "-50'0"),
+                           drawn_box("D6", "Same", "0'0", "-40'0", "12'0", "-50'0"),
+                           drawn_box("D7", "Strip", "5'0", "-39'0", "6'0", "-51'0"),
+                           drawn_box("D8", "Beside", "-4'0", "-40'0", "0'0", "-44'0"),
+                           drawn_box("D9", "Step", "41'0", "-2'0", "42'0", "-3'0")});
+  job.drawn->push_back(recompute_fixtures::drawn_stairs());
+  job.locked = std::vector<std::string>{"S9"};
+  struct Case {
+    std::vector<std::string> picked;
+    std::expected<std::string, RefusalCode> want;
+  };
+  const Case cases[] = {
+      {{"D5", "D1"}, "D5"},  // equal areas: the first picked is cut from
+      {{"D1", "D8"}, std::unexpected(RefusalCode::no_overlap)},
+      {{"D1", "D6"}, std::unexpected(RefusalCode::walls_would_cross)},
+      {{"D1", "D7"}, std::unexpected(RefusalCode::more_than_one_piece)},
+      {{"D1"}, std::unexpected(RefusalCode::select_two_rooms)},
+      {{"D1", "D1", "D7", "D8"}, std::unexpected(RefusalCode::select_two_rooms)},
+      {{"D1", "Z9"}, std::unexpected(RefusalCode::nothing_to_do)},
+      {{"D9", "S9"}, std::unexpected(RefusalCode::locked)},
+  };
+  for (const Case& c : cases) {
+    PlanEditor editor = open_editor(job);
+    EXPECT_EQ(punch_out(editor, c.picked), c.want) << c.picked.front() << c.picked.size();
+    if (!c.want) {
+      EXPECT_EQ(editor.job, job);
+    }
+  }
+}
+
+TEST(PunchOut, AMeasuredRoomIsReplacedByADrawnOne) {
+  PlanEditor first = open_editor();
+  const Ring living = plan_room_by_id(first.plan, "LS1")->outline;
+  const geom::PlanPoint c = living[0];
+  const std::vector<geom::PlanPoint> inside{
+      {c.x + 96, c.y + 96}, {c.x + 192, c.y + 96}, {c.x + 192, c.y + 192}, {c.x + 96, c.y + 192}};
+  job::Job job = open_job();
+  job::DrawnRoom nook;
+  nook.id = "D3";
+  nook.name = "Nook";
+  nook.corners = plan_point_to_drawn_corner(inside, first.plan);
+  job.drawn->push_back(nook);
+  job.layout = job::Layout{};
+  job::RoomLayout entry = recompute_fixtures::room_layout("LS1");
+  entry.product = "Plush";
+  entry.lay = job::Axis::x;
+  job.layout->rooms = {entry};
+  PlanEditor editor = open_editor(job);
+  const auto cut = punch_out(editor, {"LS1", "D3"});
+  ASSERT_TRUE(cut.has_value());
+  EXPECT_EQ(*cut, "D4");
+  EXPECT_EQ(editor.job.baked, (std::vector<std::string>{"LS1"}));
+  const job::DrawnRoom& made = editor.job.drawn->back();
+  EXPECT_EQ(made.name, "Front room");
+  ASSERT_TRUE(made.holes.has_value());
+  ASSERT_TRUE(editor.job.layout.has_value());
+  ASSERT_EQ(editor.job.layout->rooms.size(), 1u);
+  EXPECT_EQ(editor.job.layout->rooms[0].room, "D4");
+  EXPECT_EQ(editor.job.layout->rooms[0].product, "Plush");
+  EXPECT_FALSE(editor.job.layout->rooms[0].lay.has_value());
+  EXPECT_EQ(after_of(editor), (After{1, "punch Nook out of Front room", 0, 1}));
+}
+
+TEST(PunchOut, AMergedRoomGoesWithItsPartsAndHandsOnItsFurniture) {
+  job::Job job = open_job();
+  (*job.drawn)[1] = drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0");
+  job.drawn->push_back(drawn_box("D3", "Closet", "2'0", "-42'0", "4'0", "-44'0"));
+  job.merges = std::vector<job::Merge>{{"M1", "Great room", {"D2", "D1"}, std::nullopt}};
+  job::PlacedFurniture sofa;
+  sofa.room = "M1";
+  sofa.name = "Sofa";
+  sofa.width = *job::parse_furniture_side("6");
+  sofa.depth = *job::parse_furniture_side("3");
+  sofa.at = {1920, -8640};  // 10'0 across, 45'0 down: inside Den
+  job.furniture = std::vector<job::PlacedFurniture>{sofa};
+  PlanEditor editor = open_editor(job);
+  ASSERT_TRUE(plan_room_by_id(editor.plan, "M1") != nullptr);
+  const auto cut = punch_out(editor, {"M1", "D3"});
+  ASSERT_TRUE(cut.has_value()) << static_cast<int>(cut.error());
+  EXPECT_EQ(*cut, "D4");
+  EXPECT_FALSE(editor.job.merges.has_value());
+  EXPECT_FALSE(job::find_drawn_room(editor.job, "D1").has_value());
+  EXPECT_FALSE(job::find_drawn_room(editor.job, "D2").has_value());
+  const job::DrawnRoom& made = editor.job.drawn->back();
+  EXPECT_EQ(made.id, "D4");
+  EXPECT_EQ(made.name, "Great room");
+  EXPECT_EQ(made.measured_by, "Pat");
+  ASSERT_TRUE(made.furniture.has_value());
+  EXPECT_EQ(made.furniture->size(), 1u);
+  EXPECT_FALSE(editor.job.furniture.has_value());
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, job);
+}
+
+TEST(PunchOut, APendingLabelWins) {
+  PlanEditor editor =
+      open_editor(job_with({drawn_box("D3", "Closet", "2'0", "-42'0", "4'0", "-44'0")}));
+  with_undo_label(editor, "cut a hole in Den", [&] { return punch_out(editor, {"D1", "D3"}); });
+  EXPECT_EQ(after_of(editor), (After{1, "cut a hole in Den", 0, 1}));
+}
+
+}  // namespace
+}  // namespace plyfold::plan::edit
