@@ -2,8 +2,6 @@
 // rebuilt with the dragged wall and put into a copy of the plan. The canvas
 // asks for one on every pointer move, so it has to stay well under a
 // frame (2 ms in a Release build).
-#include "plan/edit/wall_drag.hpp"
-
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -13,6 +11,7 @@
 #include "job/job.hpp"
 #include "job/lookup.hpp"
 #include "job/settings.hpp"
+#include "plan/edit/wall_drag.hpp"
 #include "plan/placing.hpp"
 #include "plan/plan.hpp"
 #include "plan/recompute.hpp"

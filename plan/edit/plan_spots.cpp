@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "base/arith.hpp"
+#include "plan/merged_rooms.hpp"
 
 namespace plyfold::plan::edit {
 
@@ -12,17 +13,8 @@ using base::u128;
 
 constexpr u128 kU128Max = std::numeric_limits<u128>::max();
 
-u128 held_square_sum(geom::PlanPoint a, geom::PlanPoint b) {
-  const u128 dx = base::magnitude128(static_cast<base::i128>(a.x) - b.x);
-  const u128 dy = base::magnitude128(static_cast<base::i128>(a.y) - b.y);
-  u128 x2 = 0;
-  u128 y2 = 0;
-  u128 sum = 0;
-  if (__builtin_mul_overflow(dx, dx, &x2) || __builtin_mul_overflow(dy, dy, &y2) ||
-      __builtin_add_overflow(x2, y2, &sum))
-    return kU128Max;
-  return sum;
-}
+// The exact distance held at the 128-bit top, which no plan reaches.
+u128 held(const SquaredDistance& d) { return d.past_128_bits ? kU128Max : d.low; }
 
 }  // namespace
 
@@ -53,12 +45,12 @@ std::optional<NearestCorner> nearest_corner(std::span<const geom::PlanPoint> poi
                                             std::size_t first, std::size_t end,
                                             geom::PlanPoint target) {
   if (end > points.size()) end = points.size();
-  std::optional<NearestCorner> best;
-  for (std::size_t i = first; i < end; ++i) {
-    const u128 d = held_square_sum(points[i], target);
-    if (!best || d < best->squared) best = NearestCorner{i, d};
-  }
-  return best;
+  if (first >= end) return std::nullopt;
+  // The merge's search, started from the first point of the range.
+  const plan::NearestCorner found =
+      plan::nearest_corner(points, first + 1, end, target,
+                           plan::NearestCorner{squared_distance(points[first], target), first});
+  return NearestCorner{found.index, held(found.squared)};
 }
 
 std::optional<PlanWindowAt> find_plan_window(const Plan& plan, const WindowKey& key) {
