@@ -1,6 +1,6 @@
 #pragma once
 // The frame's `CanvasAction` applied by the plan pane, after the canvas
-// has run (Part 22.116). Built so far: no action does nothing; a Message
+// has run. Built so far: no action does nothing; a Message
 // replaces the message strip's text; a furniture click in a room clears
 // the picks and sets the pending placement for the furniture list, and
 // one outside every room or on stairs says why nothing opens. Every kind

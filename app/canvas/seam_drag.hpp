@@ -1,6 +1,6 @@
 #pragma once
 // The numbers a seam or fill-cut drag on the canvas gives the carpet
-// layout (piece-15 Part 0.10, used by Part 22.116's DragSeam row). All in
+// layout (the seam drag of the canvas action). All in
 // sixteenths of an inch; drags are taken to whole inches.
 //
 // Pure; any thread.

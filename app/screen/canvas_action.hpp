@@ -132,7 +132,7 @@ using CanvasAction =
                  ByWallPoint, NoCanvasAction>;
 
 // A furniture click in a room, waiting for the furniture list to give the
-// piece (Part 22.118): the spot, the room, the click's screen point and the
+// piece: the spot, the room, the click's screen point and the
 // plan's change counter at the click.
 struct PendingFurniture {
   geom::PlanPoint spot;
