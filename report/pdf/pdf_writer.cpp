@@ -195,10 +195,19 @@ PdfDocument::~PdfDocument() = default;
 
 std::optional<PdfDocument> PdfDocument::create() {
   auto state = std::make_unique<State>();
-  state->surface = cairo_pdf_surface_create_for_stream(append_bytes, &state->out, 612, 792);
-  if (cairo_surface_status(state->surface) != CAIRO_STATUS_SUCCESS) return std::nullopt;
-  // No /CreationDate: the same drawing always gives the same bytes.
-  cairo_pdf_surface_set_metadata(state->surface, CAIRO_PDF_METADATA_CREATE_DATE, "");
+  {
+    // cairo reads the local time when it starts a PDF, and glibc reads the
+    // time zone again on each such call under a lock of its own that the
+    // thread checker cannot see. Starting documents one at a time under our
+    // own lock keeps documents made on two threads plainly ordered; the
+    // rest of a document's life needs no lock.
+    static std::mutex starting;
+    const std::lock_guard<std::mutex> one_at_a_time(starting);
+    state->surface = cairo_pdf_surface_create_for_stream(append_bytes, &state->out, 612, 792);
+    if (cairo_surface_status(state->surface) != CAIRO_STATUS_SUCCESS) return std::nullopt;
+    // No /CreationDate: the same drawing always gives the same bytes.
+    cairo_pdf_surface_set_metadata(state->surface, CAIRO_PDF_METADATA_CREATE_DATE, "");
+  }
   state->cr = cairo_create(state->surface);
   if (cairo_status(state->cr) != CAIRO_STATUS_SUCCESS) return std::nullopt;
   // Our glyph positions are exact; hinting must not move them.
