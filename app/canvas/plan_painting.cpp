@@ -1,11 +1,15 @@
 #include "app/canvas/plan_painting.hpp"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <memory>
 
 #include "app/canvas/draw_filters.hpp"
 #include "app/canvas/item_painter.hpp"
 #include "app/canvas/room_highlights.hpp"
+#include "app/canvas/view_fit.hpp"
+#include "base/arith.hpp"
 #include "plan/draw/finish.hpp"
 
 namespace plyfold::app::canvas {
@@ -15,6 +19,30 @@ namespace {
 PictureKey picture_key(const PlanPaintInput& input) {
   return {input.change_count, input.ratio.numerator, input.ratio.denominator,
           std::bit_cast<std::uint32_t>(input.pixels_per_point), input.carpet_view};
+}
+
+bool box_holds(const geom::PlanBox& outer, const geom::PlanBox& inner) {
+  return outer.min_x <= inner.min_x && outer.min_y <= inner.min_y && inner.max_x <= outer.max_x &&
+         inner.max_y <= outer.max_y;
+}
+
+// The plan box the canvas shows, its sides rounded outward; none for a
+// view that gives no finite box.
+std::optional<geom::PlanBox> visible_plan_box(const CanvasPainter& canvas) {
+  const PlanPosition a =
+      screen_to_plan(canvas.view, canvas.rect, {canvas.rect.left, canvas.rect.top});
+  const PlanPosition b =
+      screen_to_plan(canvas.view, canvas.rect, {canvas.rect.right, canvas.rect.bottom});
+  for (const float v : {a.x, a.y, b.x, b.y}) {
+    if (!std::isfinite(v)) return std::nullopt;
+  }
+  const auto low = [](float p, float q) {
+    return base::saturating_i64(std::floor(std::min(p, q)));
+  };
+  const auto high = [](float p, float q) {
+    return base::saturating_i64(std::ceil(std::max(p, q)));
+  };
+  return geom::PlanBox{low(a.x, b.x), low(a.y, b.y), high(a.x, b.x), high(a.y, b.y)};
 }
 
 // Only Heights hidden (or nothing): no item to take out.
@@ -27,12 +55,35 @@ screen::CanvasCaches& canvas_caches(screen::JobScreen& screen) {
   return *screen.canvas_caches;
 }
 
+std::optional<geom::PlanBox> picture_hatch_window(const plan::Plan& plan,
+                                                  const std::optional<geom::PlanBox>& visible) {
+  if (!visible) return std::nullopt;
+  const std::int64_t w = base::saturating_sub(visible->max_x, visible->min_x);
+  const std::int64_t h = base::saturating_sub(visible->max_y, visible->min_y);
+  const geom::PlanBox window{
+      base::saturating_sub(visible->min_x, w), base::saturating_sub(visible->min_y, h),
+      base::saturating_add(visible->max_x, w), base::saturating_add(visible->max_y, h)};
+  // Wall bands lie outside the rooms, at most a wall thickness or two.
+  const std::int64_t reach = base::saturating_add(
+      base::saturating_mul(std::max<std::int64_t>(plan.wall_thickness, 0), 2), std::int64_t{16});
+  const geom::PlanBox rooms = plan_fit_box(plan);
+  const geom::PlanBox walls{
+      base::saturating_sub(rooms.min_x, reach), base::saturating_sub(rooms.min_y, reach),
+      base::saturating_add(rooms.max_x, reach), base::saturating_add(rooms.max_y, reach)};
+  if (box_holds(window, walls)) return std::nullopt;
+  return window;
+}
+
 const plan::draw::PlanDrawing& current_plan_picture(PictureCache& cache,
                                                     const PlanPaintInput& input) {
   const PictureKey key = picture_key(input);
-  if (cache.key != key) {
-    cache.picture = build_plan_picture(input.plan, input.carpet_view, input.text,
-                                       input.ratio.numerator, input.ratio.denominator);
+  const bool hatch_covers =
+      !cache.hatch_window || (input.visible && box_holds(*cache.hatch_window, *input.visible));
+  if (cache.key != key || !hatch_covers) {
+    cache.hatch_window = picture_hatch_window(input.plan, input.visible);
+    cache.picture = build_plan_picture(
+        input.plan, input.carpet_view, input.text, input.ratio.numerator, input.ratio.denominator,
+        plan::draw::plan_canvas_options, whole_plane, cache.hatch_window);
     cache.key = key;
     ++cache.rebuilds;
   }
@@ -40,7 +91,9 @@ const plan::draw::PlanDrawing& current_plan_picture(PictureCache& cache,
 }
 
 std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCaches& caches,
-                                  const PlanPaintInput& input) {
+                                  const PlanPaintInput& given) {
+  PlanPaintInput input = given;
+  if (!input.visible) input.visible = visible_plan_box(canvas);
   // 1, 2: the current plan's picture (a drag's preview plan joins here).
   const plan::draw::PlanDrawing& picture = current_plan_picture(caches.picture, input);
   // 3 to 8: the picked room's numbers, the carpet layout's filter, the

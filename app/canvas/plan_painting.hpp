@@ -31,8 +31,15 @@ struct PictureKey {
   friend bool operator==(const PictureKey&, const PictureKey&) = default;
 };
 
+// The picture with what it was built from. Its walls' hatch grows with
+// the zoom (a line every 7 points of wall band), so a plan drawn much
+// larger than the canvas is hatched only round the part in view:
+// `hatch_window` is then the box the hatch covers, and a view that leaves
+// it rebuilds the picture; a plan that lies wholly in that box is hatched
+// everywhere and its window is none.
 struct PictureCache {
   std::optional<PictureKey> key;
+  std::optional<geom::PlanBox> hatch_window;
   plan::draw::PlanDrawing picture;
   std::uint64_t rebuilds = 0;
 };
@@ -73,10 +80,18 @@ struct PlanPaintInput {
   float pixels_per_point = 1;
   screen::ExactRatio ratio;
   PlanTextContext text;
-  std::optional<plan::RoomRef> hovered_room;  // the picked room under the pointer
+  std::optional<geom::PlanBox> visible = std::nullopt;  // the plan in view; none: the canvas's
+  std::optional<plan::RoomRef> hovered_room;            // the picked room under the pointer
 };
 
-// The current plan's picture, from the cache while its key holds.
+// The box the picture's hatch covers for a view of `visible`: the view
+// grown by its own width and height on every side, or none when that box
+// holds every wall of the plan (or nothing is in view).
+std::optional<geom::PlanBox> picture_hatch_window(const plan::Plan& plan,
+                                                  const std::optional<geom::PlanBox>& visible);
+
+// The current plan's picture, from the cache while its key holds and its
+// hatch covers the view.
 const plan::draw::PlanDrawing& current_plan_picture(PictureCache& cache,
                                                     const PlanPaintInput& input);
 

@@ -48,6 +48,50 @@ TEST(PlanPainting, PanningReusesThePictureAndZoomingRebuildsIt) {
   EXPECT_EQ(h.rebuilds(), 5u);
 }
 
+std::size_t hatch_lines(const plan::draw::DrawList& items) {
+  std::size_t n = 0;
+  for (const plan::draw::PlanDrawItem& item : items) {
+    const auto* line = std::get_if<plan::draw::LineItem>(&item);
+    if (line && line->draw_class == plan::draw::class_wall_hatch) ++n;
+  }
+  return n;
+}
+
+TEST(PlanPainting, ZoomedFarInTheHatchCoversTheViewAndASmallPanKeepsThePicture) {
+  PaintHarness h;
+  h.frame();
+  EXPECT_FALSE(canvas_caches(h.screen).picture.hatch_window);  // fitted: hatched everywhere
+  for (int i = 0; i < 12; ++i) {
+    h.ui.wheel = 1;
+    h.frame();
+  }
+  const PictureCache& cache = canvas_caches(h.screen).picture;
+  ASSERT_TRUE(cache.hatch_window);
+  const std::uint64_t zoomed = h.rebuilds();
+  // The whole plan's hatch at this ratio, against the window's.
+  const ui::ThemeColors& colors = h.ui.colors();
+  const plan::draw::PlanDrawing whole =
+      build_plan_picture(h.screen.editor->plan, false, {h.ui.look.fonts, h.ui.theme(), colors},
+                         cache.key->a, cache.key->b);
+  EXPECT_LT(hatch_lines(cache.picture.items) * 3, hatch_lines(whole.items));
+  // A pan of 60 points stays inside the window; one of two views' widths
+  // leaves it and builds the picture once more.
+  h.ui.mouse_down[2] = true;
+  for (int i = 0; i < 60; ++i) {
+    h.ui.move_to(600.0f + static_cast<float>(i), 400);
+    h.frame();
+  }
+  EXPECT_EQ(h.rebuilds(), zoomed);
+  for (int i = 0; i < 24; ++i) {
+    h.ui.move_to(660.0f - 100.0f * static_cast<float>(i), 400);
+    h.frame();
+  }
+  h.ui.mouse_down[2] = false;
+  h.frame();
+  EXPECT_GT(h.rebuilds(), zoomed);
+  EXPECT_LE(h.rebuilds(), zoomed + 2);
+}
+
 TEST(PlanPainting, HidingTheGridTakesTheGridAway) {
   PaintHarness h;
   h.frame();
