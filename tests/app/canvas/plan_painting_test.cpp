@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "app/ui/contrast.hpp"
 #include "canvas_harness.hpp"
+#include "plan/draw/box_meets.hpp"
+#include "plan/draw/handles.hpp"
 #include "recording_painter.hpp"
 #include "tests/data/solve_fixtures.hpp"
 
@@ -90,6 +94,84 @@ TEST(PlanPainting, ZoomedFarInTheHatchCoversTheViewAndASmallPanKeepsThePicture) 
   h.frame();
   EXPECT_GT(h.rebuilds(), zoomed);
   EXPECT_LE(h.rebuilds(), zoomed + 2);
+}
+
+bool is_number(const plan::draw::PlanDrawItem& item) {
+  const auto* label = std::get_if<plan::draw::LabelItem>(&item);
+  return label && (label->subject.code == plan::draw::subject_mark ||
+                   label->subject.code == plan::draw::subject_room_mark);
+}
+
+void carpet_off(PaintHarness& h) {
+  h.screen.editor->job.layout = job::Layout{};
+  h.screen.editor->job.layout->carpet = false;
+}
+
+TEST(PlanPainting, WithTheCarpetOffTheMeasuredNumbersArePaintedAndKeptWhileStill) {
+  PaintHarness h;
+  carpet_off(h);
+  h.frame();
+  const screen::CanvasCaches& caches = canvas_caches(h.screen);
+  EXPECT_EQ(caches.marks.layouts, 1u);
+  std::size_t placed = 0;
+  for (const plan::draw::PlacedPlanMark& mark : caches.marks.all.placed.plan_marks) {
+    if (!mark.set_at_fallback) ++placed;
+  }
+  ASSERT_GT(placed, 0u);
+  EXPECT_EQ(static_cast<std::size_t>(
+                std::count_if(caches.painted.items.begin(), caches.painted.items.end(), is_number)),
+            placed);
+  h.ui.mouse_down[2] = true;
+  for (int i = 0; i < 10; ++i) {
+    h.ui.move_to(600.0f + static_cast<float>(i), 400);
+    h.frame();
+  }
+  h.ui.mouse_down[2] = false;
+  h.frame();
+  EXPECT_EQ(caches.marks.layouts, 1u);
+  h.ui.wheel = 1;
+  h.frame();
+  EXPECT_EQ(caches.marks.layouts, 2u);
+  // Hiding Dimensions takes the numbers off the painted list.
+  h.screen.hidden_layers = default_hidden_layers | layer_dimensions;
+  h.frame();
+  EXPECT_EQ(std::count_if(caches.painted.items.begin(), caches.painted.items.end(), is_number), 0);
+}
+
+TEST(PlanPainting, ThePickedRoomsNumbersAndWallLengthsKeepOffItsHandles) {
+  PaintHarness h;
+  carpet_off(h);
+  const plan::Plan& plan = h.screen.editor->plan;
+  h.screen.picked_rooms.ids = {plan.groups[0].rooms[0].id};
+  h.frame();
+  const screen::CanvasCaches& caches = canvas_caches(h.screen);
+  EXPECT_EQ(caches.marks.layouts, 2u);  // every number, then the picked room's
+  const plan::draw::DrawScale scale{caches.picture.key->a, caches.picture.key->b};
+  const plan::draw::HandleBoxes handles = plan::draw::room_handle_boxes(plan, {0, 0}, scale);
+  ASSERT_FALSE(handles.boxes.empty());
+  for (const plan::draw::PlacedPlanMark& mark : caches.marks.picked.placed.plan_marks) {
+    if (mark.set_at_fallback || mark.over_handles) continue;
+    EXPECT_FALSE(plan::draw::box_overlaps_handle(
+        handles, plan::draw::box_around(mark.centre, mark.half_width, mark.half_height)));
+  }
+  for (const plan::draw::PlanDrawItem& item : caches.painted.items) {
+    const auto* label = std::get_if<plan::draw::LabelItem>(&item);
+    if (!label || !is_number(item)) continue;
+    EXPECT_FALSE(plan::draw::box_overlaps_handle(
+        handles, plan::draw::box_around(label->centre, label->half_width, label->half_height)));
+  }
+  // With the carpet on the wall lengths show, and the picked room's move.
+  h.screen.editor->job.layout.reset();
+  h.frame();
+  EXPECT_EQ(caches.picked_picture.rebuilds, 1u);
+  ASSERT_FALSE(caches.picked_picture.picture.wall_labels.empty());
+  for (const plan::draw::PlacedWallLabel& label : caches.picked_picture.picture.wall_labels) {
+    if (label.flag != 0 || label.group != 0 || label.room != 0) continue;
+    EXPECT_FALSE(plan::draw::box_overlaps_handle(
+        handles, plan::draw::box_around(label.centre, label.half_width, label.half_height)));
+  }
+  h.frame();
+  EXPECT_EQ(caches.picked_picture.rebuilds, 1u);
 }
 
 TEST(PlanPainting, HidingTheGridTakesTheGridAway) {
