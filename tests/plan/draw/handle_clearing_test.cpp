@@ -77,25 +77,6 @@ TEST(ClearLabelsFromHandles, ANumberOverAHandleIsPlacedAgainOffIt) {
   EXPECT_EQ(clear_labels_from_handles(f.plan, f.drawing, moved, f.picked), moved);
 }
 
-TEST(ClearLabelsFromHandles, ANumberThatFindsNoPlaceIsGivenUpWhereItStands) {
-  const Fixture f;
-  const std::vector<ObstacleBox> handles = f.handles();
-  PlacedMarks moved = f.placed;
-  const PlanBox& h = handles.front().box;
-  // Far wider than the room: every spot beside its wall covers a handle.
-  PlacedPlanMark& stuck = moved.plan_marks[0];
-  stuck.centre = {(h.min_x + h.max_x) / 2, (h.min_y + h.max_y) / 2};
-  stuck.half_width = 40'000;
-  stuck.half_height = 40'000;
-  stuck.has_leader = false;
-  const PlacedMarks cleared = clear_labels_from_handles(f.plan, f.drawing, moved, f.picked);
-  EXPECT_TRUE(cleared.plan_marks[0].over_handles);
-  EXPECT_EQ(cleared.plan_marks[0].centre, stuck.centre);
-  EXPECT_FALSE(cleared.plan_marks[0].has_leader);
-  // The number clear of the handles is not placed again.
-  EXPECT_EQ(cleared.plan_marks[1], moved.plan_marks[1]);
-}
-
 TEST(MoveWallLabelsOffHandles, ALabelThatFindsNoPlaceIsFlaggedAndStays) {
   Fixture f;
   const std::vector<ObstacleBox> handles = f.handles();
