@@ -9,6 +9,7 @@
 #include "canvas_harness.hpp"
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/handles.hpp"
+#include "plan/draw/mark_layout.hpp"
 #include "recording_painter.hpp"
 #include "tests/data/solve_fixtures.hpp"
 
@@ -149,10 +150,18 @@ TEST(PlanPainting, ThePickedRoomsNumbersAndWallLengthsKeepOffItsHandles) {
   const plan::draw::DrawScale scale{caches.picture.key->a, caches.picture.key->b};
   const plan::draw::HandleBoxes handles = plan::draw::room_handle_boxes(plan, {0, 0}, scale);
   ASSERT_FALSE(handles.boxes.empty());
+  // The numbers' own handle test: the layout's handle boxes grown by their margins.
+  const std::vector<plan::RoomRef> picked{{0, 0}};
+  const std::vector<plan::draw::ObstacleBox> layout_handles =
+      plan::draw::lay_out_marks(plan, caches.picture.picture, picked).handle_boxes;
+  const auto over = [&](const geom::PlanBox& box) {
+    return std::ranges::any_of(layout_handles, [&](const plan::draw::ObstacleBox& h) {
+      return plan::draw::boxes_overlap(box, plan::draw::grow_box(h.box, h.margin));
+    });
+  };
   for (const plan::draw::PlacedPlanMark& mark : caches.marks.picked.placed.plan_marks) {
     if (mark.set_at_fallback || mark.over_handles) continue;
-    EXPECT_FALSE(plan::draw::box_overlaps_handle(
-        handles, plan::draw::box_around(mark.centre, mark.half_width, mark.half_height)));
+    EXPECT_FALSE(over(plan::draw::box_around(mark.centre, mark.half_width, mark.half_height)));
   }
   for (const plan::draw::PlanDrawItem& item : caches.painted.items) {
     const auto* label = std::get_if<plan::draw::LabelItem>(&item);
@@ -167,8 +176,7 @@ TEST(PlanPainting, ThePickedRoomsNumbersAndWallLengthsKeepOffItsHandles) {
   ASSERT_FALSE(caches.picked_picture.picture.wall_labels.empty());
   for (const plan::draw::PlacedWallLabel& label : caches.picked_picture.picture.wall_labels) {
     if (label.flag != 0 || label.group != 0 || label.room != 0) continue;
-    EXPECT_FALSE(plan::draw::box_overlaps_handle(
-        handles, plan::draw::box_around(label.centre, label.half_width, label.half_height)));
+    EXPECT_FALSE(over(plan::draw::box_around(label.centre, label.half_width, label.half_height)));
   }
   h.frame();
   EXPECT_EQ(caches.picked_picture.rebuilds, 1u);
