@@ -125,6 +125,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
         .ratio = drawing_ratio(screen.view),
         .text = PlanTextContext{input.look->fonts, theme, colors},
         .hovered_room = screen.hovered_picked_room,
+        .picked = plan::picked_room_refs(screen.picked_rooms, screen.editor->plan),
     };
     screen.labels_left_out = paint_plan_on_canvas(canvas_painter, canvas_caches(screen), paint);
   }

@@ -10,12 +10,14 @@
 // whole when their key changes. Interface thread only, inside the frame.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "app/canvas/canvas_painter.hpp"
 #include "app/canvas/layers.hpp"
 #include "app/canvas/plan_grid.hpp"
 #include "app/canvas/screen_picture.hpp"
 #include "app/screen/job_screen.hpp"
+#include "plan/draw/mark_painting.hpp"
 #include "plan/draw/plan_drawing.hpp"
 #include "plan/plan.hpp"
 
@@ -31,20 +33,63 @@ struct PictureKey {
   friend bool operator==(const PictureKey&, const PictureKey&) = default;
 };
 
+// The picture with what it was built from. Its walls' hatch grows with
+// the zoom (a line every 7 points of wall band), so a plan drawn much
+// larger than the canvas is hatched only round the part in view:
+// `hatch_window` is then the box the hatch covers, and a view that leaves
+// it rebuilds the picture; a plan that lies wholly in that box is hatched
+// everywhere and its window is none.
 struct PictureCache {
   std::optional<PictureKey> key;
+  std::optional<geom::PlanBox> hatch_window;
   plan::draw::PlanDrawing picture;
   std::uint64_t rebuilds = 0;
 };
 
-// The picture's list as the frame paints it while nothing is picked or
-// dragged: filtered by the hidden layers and settled. It depends on the
-// picture and the layers alone, so a still or panned view reuses it.
+// The picture with the one picked room's wall lengths moved off its
+// handles (the carpet view shows wall lengths), kept for that room.
+struct PickedPictureCache {
+  std::optional<PictureKey> key;
+  std::uint64_t picture_rebuild = 0;
+  std::optional<plan::RoomRef> room;
+  plan::draw::PlanDrawing picture;
+  std::uint64_t rebuilds = 0;
+};
+
+// The measured numbers laid out against the current plan's picture (the
+// carpet view off): every number, and a second entry with the one picked
+// room's numbers moved off its handles.
+struct MeasuredMarksKey {
+  std::uint64_t change_count = 0;
+  std::int64_t a = 1;
+  std::int64_t b = 1;
+  std::optional<plan::RoomRef> picked;
+  friend bool operator==(const MeasuredMarksKey&, const MeasuredMarksKey&) = default;
+};
+struct MeasuredMarksEntry {
+  std::optional<MeasuredMarksKey> key;
+  plan::draw::PlacedMarks placed;
+};
+struct MeasuredMarksCache {
+  MeasuredMarksEntry all;
+  MeasuredMarksEntry picked;
+  std::uint64_t layouts = 0;  // entries made
+};
+
+// The picture's list as the frame paints it: the numbers added, filtered
+// by the hidden layers, settled, and the labels under the picked room's
+// handles taken out. It changes only with what it was made from, so a
+// still or panned view reuses it.
 struct PaintedListCache {
   std::optional<PictureKey> key;
   Layers hidden = 0;
   std::uint64_t picture_rebuild = 0;
+  std::uint64_t picked_rebuild = 0;
+  std::uint64_t mark_layouts = 0;
+  std::optional<plan::RoomRef> picked;
+  bool marks = false;
   plan::draw::DrawList items;
+  std::int64_t under_handles = 0;  // labels left out under the handles
 };
 
 }  // namespace plyfold::app::canvas
@@ -53,6 +98,8 @@ namespace plyfold::app::screen {
 
 struct CanvasCaches {
   canvas::PictureCache picture;
+  canvas::PickedPictureCache picked_picture;
+  canvas::MeasuredMarksCache marks;
   canvas::PaintedListCache painted;
   canvas::GridMeshCache grid;
 };
@@ -73,12 +120,31 @@ struct PlanPaintInput {
   float pixels_per_point = 1;
   screen::ExactRatio ratio;
   PlanTextContext text;
-  std::optional<plan::RoomRef> hovered_room;  // the picked room under the pointer
+  std::optional<geom::PlanBox> visible = std::nullopt;  // the plan in view; none: the canvas's
+  std::optional<plan::RoomRef> hovered_room;            // the picked room under the pointer
+  std::vector<plan::RoomRef> picked = {};               // the picked rooms
+  bool moving = false;                                  // a drag moves the picked rooms
 };
 
-// The current plan's picture, from the cache while its key holds.
+// The box the picture's hatch covers for a view of `visible`: the view
+// grown by its own width and height on every side, or none when that box
+// holds every wall of the plan (or nothing is in view).
+std::optional<geom::PlanBox> picture_hatch_window(const plan::Plan& plan,
+                                                  const std::optional<geom::PlanBox>& visible);
+
+// The current plan's picture, from the cache while its key holds and its
+// hatch covers the view.
 const plan::draw::PlanDrawing& current_plan_picture(PictureCache& cache,
                                                     const PlanPaintInput& input);
+
+// The numbers shown with the carpet view off, from the cache while the
+// plan and the ratio hold: every measured number placed against the
+// picture, or, with `picked`, those with that room's numbers moved off its
+// handles (a number that cannot move is marked as lying over them).
+const plan::draw::PlacedMarks& current_measured_marks(MeasuredMarksCache& cache,
+                                                      const PlanPaintInput& input,
+                                                      const plan::draw::PlanDrawing& picture,
+                                                      const std::optional<plan::RoomRef>& picked);
 
 // Paints the plan and gives the count of labels left out for the pane.
 std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCaches& caches,

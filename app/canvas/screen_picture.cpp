@@ -15,9 +15,10 @@ plan::draw::PlanDrawing build_plan_picture(const plan::Plan& plan, bool carpet_v
                                            const PlanTextContext& text, std::int64_t a,
                                            std::int64_t b,
                                            const plan::draw::PlanDrawOptions& options,
-                                           const std::optional<geom::PlanBox>& visible) {
+                                           const std::optional<geom::PlanBox>& visible,
+                                           const std::optional<geom::PlanBox>& hatch_window) {
   const ScreenPlanPainter painter(text);
-  return plan::draw::draw_plan(plan, carpet_view, painter, a, b, options, visible);
+  return plan::draw::draw_plan(plan, carpet_view, painter, a, b, options, visible, hatch_window);
 }
 
 void refresh_furniture_labels(plan::draw::PlanDrawing& picture, const plan::Plan& plan,

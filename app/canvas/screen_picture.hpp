@@ -47,11 +47,13 @@ inline constexpr geom::PlanBox whole_plane{-(std::int64_t{1} << 40), -(std::int6
                                            std::int64_t{1} << 40, std::int64_t{1} << 40};
 
 // The plan drawn at a / b with the screen's measurer; the wall lengths are
-// written only with the carpet view on.
+// written only with the carpet view on. With a hatch window the walls are
+// hatched only where they meet it.
 plan::draw::PlanDrawing build_plan_picture(
     const plan::Plan& plan, bool carpet_view, const PlanTextContext& text, std::int64_t a,
     std::int64_t b, const plan::draw::PlanDrawOptions& options = plan::draw::plan_canvas_options,
-    const std::optional<geom::PlanBox>& visible = whole_plane);
+    const std::optional<geom::PlanBox>& visible = whole_plane,
+    const std::optional<geom::PlanBox>& hatch_window = std::nullopt);
 
 // Brings a kept picture's furniture labels up to date. A picture without
 // furniture labels is left as it is.

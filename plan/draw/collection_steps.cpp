@@ -177,6 +177,13 @@ std::vector<Segment> clip_line_clear(Segment line, std::span<const ClearElement>
   return pieces;
 }
 
+void add_merge_part_lines(const Plan& plan, std::int64_t num, std::int64_t den, DrawList& list) {
+  static_cast<void>(plan);
+  static_cast<void>(num);
+  static_cast<void>(den);
+  static_cast<void>(list);
+}
+
 std::optional<PartLineMove> part_line_offset(Length step, Length span, Segment first,
                                              Segment second, MoveDirection move,
                                              std::span<const ClearElement> elements,

@@ -106,6 +106,13 @@ std::optional<PartLineMove> part_line_offset(units::Length step, units::Length s
                                              Segment second, MoveDirection move,
                                              std::span<const ClearElement> elements, bool& gave_up);
 
+// The kept wall lines of merged rooms, drawn between the furniture and its
+// labels. Which of a merged room's kept walls show, and how far a line
+// moves off the items it would cross, is not settled yet, so nothing is
+// appended: every plan draws as it would without this step. The offset
+// search and the items' margin boxes above are what it will use.
+void add_merge_part_lines(const Plan& plan, std::int64_t num, std::int64_t den, DrawList& list);
+
 // The piece of an open-floor run that lies under a box: the overlap of the
 // box with the run's bounding box, as its two corners (least, then
 // greatest); nothing for an empty run or when the boxes do not meet.

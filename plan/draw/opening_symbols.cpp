@@ -143,10 +143,18 @@ std::vector<HalfSize> measure_label_lines(std::span<const std::string> lines,
                                           const PlanPainter& painter, std::int64_t num,
                                           std::int64_t den, const TextStyle& first,
                                           const TextStyle& rest) {
+  // A dimension style of size 0 means the label's own size, never a text
+  // with no height.
+  const auto sized = [](TextStyle style) {
+    if (style.style == dimension_style && style.size == std::int64_t{0}) style.size.reset();
+    return style;
+  };
+  const TextStyle head = sized(first);
+  const TextStyle tail = sized(rest);
   std::vector<HalfSize> sizes;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     sizes.push_back(
-        scale_plan_point(measure_label_text(painter, lines[i], i == 0 ? first : rest), num, den));
+        scale_plan_point(measure_label_text(painter, lines[i], i == 0 ? head : tail), num, den));
   }
   return sizes;
 }

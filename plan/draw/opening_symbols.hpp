@@ -43,7 +43,8 @@ LabelItem place_wall_label(const WallLabelText& label, geom::PlanPoint wall_a,
                            std::int64_t den, const LabelSubject& subject);
 
 // Each line's half sizes in plan units: line 0 measured in the first
-// style, the rest in the other.
+// style, the rest in the other. A dimension style (4) whose size is 0
+// measures at the label's own size, as one with no size.
 std::vector<HalfSize> measure_label_lines(std::span<const std::string> lines,
                                           const PlanPainter& painter, std::int64_t num,
                                           std::int64_t den, const TextStyle& first,

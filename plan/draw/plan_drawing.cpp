@@ -6,6 +6,7 @@
 
 #include "base/arith.hpp"
 #include "plan/draw/box_meets.hpp"
+#include "plan/draw/collection_steps.hpp"
 #include "plan/draw/edge_lines.hpp"
 #include "plan/draw/furniture_drawing.hpp"
 #include "plan/draw/label_spots.hpp"
@@ -346,7 +347,8 @@ std::vector<SizePair> room_label_sizes(const PlanDrawOptions& options, std::int6
 
 PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& painter,
                       std::int64_t num, std::int64_t den, const PlanDrawOptions& options,
-                      const std::optional<geom::PlanBox>& bounds) {
+                      const std::optional<geom::PlanBox>& bounds,
+                      const std::optional<geom::PlanBox>& hatch_window) {
   PlanDrawing drawing;
   drawing.options = options;
   drawing.num = num;
@@ -357,7 +359,7 @@ PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& pa
   renderer.floors();
   furniture_boxes(plan, drawing.items);
   add_plan_structure(plan, num, den, options.cap_wall_thickness != 0, options.wall_line_width,
-                     drawing.items);
+                     drawing.items, {}, hatch_window);
   renderer.doorway_bars();
   renderer.opening_symbols(bounds);
   renderer.groups();
@@ -369,6 +371,7 @@ PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& pa
     drawing.wall_labels = std::move(along.wall_labels);
   }
   add_stairs_lines(plan, DrawScale{num, den}, drawing.items);
+  add_merge_part_lines(plan, num, den, drawing.items);
   furniture_label_items(plan.groups, DrawContext{painter, num, den, options}, drawing.items, {});
   RoomTagPlacer tags(plan, drawing.items, DrawScale{num, den});
   for (LabelItem& tag : renderer.held_tags) drawing.items.push_back(tags.place(tag));

@@ -142,10 +142,13 @@ std::vector<SizePair> room_label_sizes(const PlanDrawOptions& options, std::int6
 // The plan drawn at num / den. `wall_lengths` asks for a drawing that
 // writes the walls' lengths (and, with hide_start_with_lengths, leaves the
 // start points out) instead of one that shows the start points. `bounds`,
-// when given, is the box that door labels stay inside.
+// when given, is the box that door labels stay inside; `hatch_window`,
+// when given, the box outside which no wall hatch line is drawn (a caller
+// showing part of a closely drawn plan).
 PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& painter,
                       std::int64_t num, std::int64_t den, const PlanDrawOptions& options,
-                      const std::optional<geom::PlanBox>& bounds = std::nullopt);
+                      const std::optional<geom::PlanBox>& bounds = std::nullopt,
+                      const std::optional<geom::PlanBox>& hatch_window = std::nullopt);
 
 // The box of the drawing's items, and its size at the drawing's scale.
 std::optional<geom::PlanBox> drawing_bounds(const PlanDrawing& drawing);

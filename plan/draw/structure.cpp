@@ -188,6 +188,7 @@ struct StructureContext {
   bool hatch = false;
   units::Length spacing = 0;
   DrawList& list;
+  std::optional<geom::PlanBox> hatch_window;
 };
 
 void add_line(DrawList& list, PlanPoint a, PlanPoint b, std::uint8_t draw_class) {
@@ -339,7 +340,7 @@ void draw_own_piece(const StructureContext& c, const WallRing& ring, std::size_t
     add_fill(c.list, {a, b, fb, fa});
   } else if (c.hatch) {
     const PlanPoint quad[4] = {a, b, fb, fa};
-    add_band_hatch(quad, c.spacing, c.list);
+    add_band_hatch(quad, c.spacing, c.list, c.hatch_window);
   }
   add_line(c.list, fa, fb, class_wall_band);
   if (!at_start) add_line(c.list, a, fa, class_wall_band);
@@ -399,31 +400,86 @@ units::Length band_hatch_spacing(std::int64_t num, std::int64_t den) {
   return base::saturate_to_i64(top / (static_cast<i128>(1024) * at_least_one(num)));
 }
 
-void add_band_hatch(std::span<const PlanPoint> corners, units::Length spacing, DrawList& list) {
+namespace {
+
+// One edge of a hatched polygon, as the hatch crosses it: x + y runs from
+// pu to qu along it while x runs from px by dx.
+struct HatchEdge {
+  i128 pu = 0;
+  i128 qu = 0;
+  i128 px = 0;
+  i128 dx = 0;
+  bool narrow = false;  // |dx| and |qu - pu| below 2^31: the cut fits 64 bits
+};
+
+// The x where the line x + y = c crosses the edge, truncated toward zero:
+// px + dx × (c − pu) / (qu − pu). Between pu and qu the product of two
+// factors below 2^31 fits 64 bits, where the quotient is the same.
+i128 hatch_cut(const HatchEdge& e, i128 c) {
+  if (e.narrow) {
+    const auto dx = static_cast<std::int64_t>(e.dx);
+    const auto t = static_cast<std::int64_t>(c - e.pu);
+    const auto du = static_cast<std::int64_t>(e.qu - e.pu);
+    return e.px + dx * t / du;
+  }
+  return e.px + part_of(e.dx, c - e.pu, e.qu - e.pu);
+}
+
+bool below_2_31(i128 v) {
+  constexpr i128 limit = i128{1} << 31;
+  return -limit < v && v < limit;
+}
+
+}  // namespace
+
+void add_band_hatch(std::span<const PlanPoint> corners, units::Length spacing, DrawList& list,
+                    const std::optional<geom::PlanBox>& window) {
   const std::size_t n = corners.size();
   if (n < 3 || spacing < 1) return;
   const auto sum = [](PlanPoint p) { return static_cast<i128>(p.x) + p.y; };
   i128 least = sum(corners[0]);
   i128 most = least;
-  for (const PlanPoint& p : corners) {
+  std::vector<HatchEdge> edges;
+  edges.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const PlanPoint p = corners[i];
+    const PlanPoint q = corners[(i + 1) % n];
     least = std::min(least, sum(p));
     most = std::max(most, sum(p));
+    HatchEdge e{sum(p), sum(q), p.x, static_cast<i128>(q.x) - p.x, false};
+    e.narrow = below_2_31(e.dx) && below_2_31(e.qu - e.pu);
+    edges.push_back(e);
   }
+  const i128 step = spacing;
+  i128 first = base::div_ceil(least, step) * step;
+  i128 end = most;  // exclusive
+  if (window) {
+    // A line x + y = c meets the window only for c from its least corner
+    // sum to its greatest.
+    const i128 lo = static_cast<i128>(window->min_x) + window->min_y;
+    const i128 hi = static_cast<i128>(window->max_x) + window->max_y;
+    if (lo > first) first = base::div_ceil(lo, step) * step;
+    end = std::min(end, hi + 1);
+  }
+  const auto outside = [&](i128 c, i128 x0, i128 x1) {
+    // The box of the piece from x0 to x1 (x0 < x1) on the line x + y = c.
+    return window && (x1 < window->min_x || x0 > window->max_x || c - x0 < window->min_y ||
+                      c - x1 > window->max_y);
+  };
   std::vector<i128> cuts;
-  for (i128 c = base::div_ceil(least, i128{spacing}) * spacing; c < most; c += spacing) {
+  for (i128 c = first; c < end; c += step) {
     cuts.clear();
-    for (std::size_t i = 0; i < n; ++i) {
-      const PlanPoint p = corners[i];
-      const PlanPoint q = corners[(i + 1) % n];
-      const i128 pu = sum(p);
-      const i128 qu = sum(q);
-      if ((pu <= c) == (qu <= c)) continue;
-      // x moves by (q.x - p.x) over the edge while x + y moves by qu - pu.
-      cuts.push_back(p.x + part_of(static_cast<i128>(q.x) - p.x, c - pu, qu - pu));
+    for (const HatchEdge& e : edges) {
+      if ((e.pu <= c) == (e.qu <= c)) continue;
+      cuts.push_back(hatch_cut(e, c));
     }
-    stable_sort_small(cuts, [](i128 a, i128 b) { return a < b; });
+    if (cuts.size() == 2) {
+      if (cuts[1] < cuts[0]) std::swap(cuts[0], cuts[1]);
+    } else {
+      stable_sort_small(cuts, [](i128 a, i128 b) { return a < b; });
+    }
     for (std::size_t i = 0; i + 1 < cuts.size(); i += 2) {
-      if (cuts[i] >= cuts[i + 1]) continue;
+      if (cuts[i] >= cuts[i + 1] || outside(c, cuts[i], cuts[i + 1])) continue;
       const auto at = [&](i128 x) {
         return PlanPoint{base::saturate_to_i64(x), base::saturate_to_i64(c - x)};
       };
@@ -434,7 +490,8 @@ void add_band_hatch(std::span<const PlanPoint> corners, units::Length spacing, D
 
 void add_plan_structure(const Plan& plan, std::int64_t num, std::int64_t den, bool cap,
                         std::optional<std::int64_t> line_width, DrawList& list,
-                        std::span<const PlanRoom> loose_rooms) {
+                        std::span<const PlanRoom> loose_rooms,
+                        const std::optional<geom::PlanBox>& hatch_window) {
   std::vector<WallRing> rings;
   for (const PlanGroup& group : plan.groups) {
     for (const PlanRoom& room : group.rooms) add_room_rings(room, true, rings);
@@ -451,8 +508,9 @@ void add_plan_structure(const Plan& plan, std::int64_t num, std::int64_t den, bo
   }
   const bool hatch = !cap && static_cast<i128>(plan.wall_thickness) * at_least_one(num) >=
                                  static_cast<i128>(at_least_one(den)) * 3;
-  const StructureContext context{
-      rings, band, plan.wall_thickness, cap, hatch, band_hatch_spacing(num, den), list};
+  const StructureContext context{rings, band,        plan.wall_thickness,
+                                 cap,   hatch,       band_hatch_spacing(num, den),
+                                 list,  hatch_window};
   for (std::size_t ri = 0; ri < rings.size(); ++ri) {
     if (!rings[ri].walls) continue;
     for (std::size_t k = 0; k < rings[ri].points.size(); ++k) draw_edge(context, ri, k);

@@ -18,12 +18,18 @@
 // unit); a hatch line is cut where it crosses the band's edges, the x of
 // each cut truncated toward zero and y taken from the line.
 //
+// A hatch grows with the drawing ratio (one line every 7 drawing units of
+// band), so a caller that shows only part of a closely drawn plan may give
+// a hatch window: hatch lines whose box lies wholly outside it are left
+// out, everything else is drawn as without it.
+//
 // Pure: reads the plan, appends to the caller's list, keeps nothing.
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "geom/box.hpp"
 #include "plan/draw/draw_item.hpp"
 #include "plan/plan.hpp"
 #include "plan/room.hpp"
@@ -37,7 +43,8 @@ namespace plyfold::plan::draw {
 // unit when given (a negative width counts as 0).
 void add_plan_structure(const Plan& plan, std::int64_t num, std::int64_t den, bool cap,
                         std::optional<std::int64_t> line_width, DrawList& list,
-                        std::span<const PlanRoom> loose_rooms = {});
+                        std::span<const PlanRoom> loose_rooms = {},
+                        const std::optional<geom::PlanBox>& hatch_window = std::nullopt);
 
 // The drawn thickness of the plan's walls at the scale, and whether a band
 // is drawn at all (at least 1.5 drawing units wide).
@@ -55,9 +62,10 @@ units::Length band_hatch_spacing(std::int64_t num, std::int64_t den);
 
 // Appends the hatch of the polygon: lines of constant x + y from the first
 // multiple of the spacing at or above the least x + y of its corners to
-// below the greatest, each cut where it crosses the polygon's edges.
-void add_band_hatch(std::span<const geom::PlanPoint> corners, units::Length spacing,
-                    DrawList& list);
+// below the greatest, each cut where it crosses the polygon's edges; with
+// a window, only the lines whose box meets it.
+void add_band_hatch(std::span<const geom::PlanPoint> corners, units::Length spacing, DrawList& list,
+                    const std::optional<geom::PlanBox>& window = std::nullopt);
 
 // The rings of a room's cut-outs, in order.
 std::vector<Ring> cut_out_rings(std::span<const Ring> cut_outs);

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "app/ui/contrast.hpp"
 #include "canvas_harness.hpp"
+#include "plan/draw/box_meets.hpp"
+#include "plan/draw/handles.hpp"
+#include "plan/draw/mark_layout.hpp"
 #include "recording_painter.hpp"
 #include "tests/data/solve_fixtures.hpp"
 
@@ -46,6 +51,135 @@ TEST(PlanPainting, PanningReusesThePictureAndZoomingRebuildsIt) {
   h.frame();
   h.frame();
   EXPECT_EQ(h.rebuilds(), 5u);
+}
+
+std::size_t hatch_lines(const plan::draw::DrawList& items) {
+  std::size_t n = 0;
+  for (const plan::draw::PlanDrawItem& item : items) {
+    const auto* line = std::get_if<plan::draw::LineItem>(&item);
+    if (line && line->draw_class == plan::draw::class_wall_hatch) ++n;
+  }
+  return n;
+}
+
+TEST(PlanPainting, ZoomedFarInTheHatchCoversTheViewAndASmallPanKeepsThePicture) {
+  PaintHarness h;
+  h.frame();
+  EXPECT_FALSE(canvas_caches(h.screen).picture.hatch_window);  // fitted: hatched everywhere
+  for (int i = 0; i < 12; ++i) {
+    h.ui.wheel = 1;
+    h.frame();
+  }
+  const PictureCache& cache = canvas_caches(h.screen).picture;
+  ASSERT_TRUE(cache.hatch_window);
+  const std::uint64_t zoomed = h.rebuilds();
+  // The whole plan's hatch at this ratio, against the window's.
+  const ui::ThemeColors& colors = h.ui.colors();
+  const plan::draw::PlanDrawing whole =
+      build_plan_picture(h.screen.editor->plan, false, {h.ui.look.fonts, h.ui.theme(), colors},
+                         cache.key->a, cache.key->b);
+  EXPECT_LT(hatch_lines(cache.picture.items) * 3, hatch_lines(whole.items));
+  // A pan of 60 points stays inside the window; one of two views' widths
+  // leaves it and builds the picture once more.
+  h.ui.mouse_down[2] = true;
+  for (int i = 0; i < 60; ++i) {
+    h.ui.move_to(600.0f + static_cast<float>(i), 400);
+    h.frame();
+  }
+  EXPECT_EQ(h.rebuilds(), zoomed);
+  for (int i = 0; i < 24; ++i) {
+    h.ui.move_to(660.0f - 100.0f * static_cast<float>(i), 400);
+    h.frame();
+  }
+  h.ui.mouse_down[2] = false;
+  h.frame();
+  EXPECT_GT(h.rebuilds(), zoomed);
+  EXPECT_LE(h.rebuilds(), zoomed + 2);
+}
+
+bool is_number(const plan::draw::PlanDrawItem& item) {
+  const auto* label = std::get_if<plan::draw::LabelItem>(&item);
+  return label && (label->subject.code == plan::draw::subject_mark ||
+                   label->subject.code == plan::draw::subject_room_mark);
+}
+
+void carpet_off(PaintHarness& h) {
+  h.screen.editor->job.layout = job::Layout{};
+  h.screen.editor->job.layout->carpet = false;
+}
+
+TEST(PlanPainting, WithTheCarpetOffTheMeasuredNumbersArePaintedAndKeptWhileStill) {
+  PaintHarness h;
+  carpet_off(h);
+  h.frame();
+  const screen::CanvasCaches& caches = canvas_caches(h.screen);
+  EXPECT_EQ(caches.marks.layouts, 1u);
+  std::size_t placed = 0;
+  for (const plan::draw::PlacedPlanMark& mark : caches.marks.all.placed.plan_marks) {
+    if (!mark.set_at_fallback) ++placed;
+  }
+  ASSERT_GT(placed, 0u);
+  EXPECT_EQ(static_cast<std::size_t>(
+                std::count_if(caches.painted.items.begin(), caches.painted.items.end(), is_number)),
+            placed);
+  h.ui.mouse_down[2] = true;
+  for (int i = 0; i < 10; ++i) {
+    h.ui.move_to(600.0f + static_cast<float>(i), 400);
+    h.frame();
+  }
+  h.ui.mouse_down[2] = false;
+  h.frame();
+  EXPECT_EQ(caches.marks.layouts, 1u);
+  h.ui.wheel = 1;
+  h.frame();
+  EXPECT_EQ(caches.marks.layouts, 2u);
+  // Hiding Dimensions takes the numbers off the painted list.
+  h.screen.hidden_layers = default_hidden_layers | layer_dimensions;
+  h.frame();
+  EXPECT_EQ(std::count_if(caches.painted.items.begin(), caches.painted.items.end(), is_number), 0);
+}
+
+TEST(PlanPainting, ThePickedRoomsNumbersAndWallLengthsKeepOffItsHandles) {
+  PaintHarness h;
+  carpet_off(h);
+  const plan::Plan& plan = h.screen.editor->plan;
+  h.screen.picked_rooms.ids = {plan.groups[0].rooms[0].id};
+  h.frame();
+  const screen::CanvasCaches& caches = canvas_caches(h.screen);
+  EXPECT_EQ(caches.marks.layouts, 2u);  // every number, then the picked room's
+  const plan::draw::DrawScale scale{caches.picture.key->a, caches.picture.key->b};
+  const plan::draw::HandleBoxes handles = plan::draw::room_handle_boxes(plan, {0, 0}, scale);
+  ASSERT_FALSE(handles.boxes.empty());
+  // The numbers' own handle test: the layout's handle boxes grown by their margins.
+  const std::vector<plan::RoomRef> picked{{0, 0}};
+  const std::vector<plan::draw::ObstacleBox> layout_handles =
+      plan::draw::lay_out_marks(plan, caches.picture.picture, picked).handle_boxes;
+  const auto over = [&](const geom::PlanBox& box) {
+    return std::ranges::any_of(layout_handles, [&](const plan::draw::ObstacleBox& h) {
+      return plan::draw::boxes_overlap(box, plan::draw::grow_box(h.box, h.margin));
+    });
+  };
+  for (const plan::draw::PlacedPlanMark& mark : caches.marks.picked.placed.plan_marks) {
+    if (mark.set_at_fallback || mark.over_handles) continue;
+    EXPECT_FALSE(over(plan::draw::box_around(mark.centre, mark.half_width, mark.half_height)));
+  }
+  for (const plan::draw::PlanDrawItem& item : caches.painted.items) {
+    const auto* label = std::get_if<plan::draw::LabelItem>(&item);
+    if (!label || !is_number(item)) continue;
+    EXPECT_FALSE(plan::draw::box_overlaps_handle(
+        handles, plan::draw::box_around(label->centre, label->half_width, label->half_height)));
+  }
+  // With the carpet on the wall lengths show, and the picked room's move.
+  h.screen.editor->job.layout.reset();
+  h.frame();
+  EXPECT_EQ(caches.picked_picture.rebuilds, 1u);
+  ASSERT_FALSE(caches.picked_picture.picture.wall_labels.empty());
+  for (const plan::draw::PlacedWallLabel& label : caches.picked_picture.picture.wall_labels) {
+    if (label.flag != 0 || label.group != 0 || label.room != 0) continue;
+    EXPECT_FALSE(over(plan::draw::box_around(label.centre, label.half_width, label.half_height)));
+  }
+  h.frame();
+  EXPECT_EQ(caches.picked_picture.rebuilds, 1u);
 }
 
 TEST(PlanPainting, HidingTheGridTakesTheGridAway) {

@@ -30,6 +30,14 @@ PlanDrawItem wall_label(PlanPoint c, units::Length hw, units::Length hh) {
   return label;
 }
 
+TEST(MergePartLines, APlanWithoutMergedRoomsKeepsItsList) {
+  const Plan plan = plan_of({rect_room(100, 80), rect_room(60, 60)});
+  const DrawList before{line({0, 0}, {100, 0}, class_wall_face), wall_label({50, 40}, 10, 4)};
+  DrawList list = before;
+  add_merge_part_lines(plan, 1, 8, list);
+  EXPECT_EQ(list, before);
+}
+
 TEST(ClearanceSegments, LinesThenOutlineHolesAndClosetsThenFurtherRings) {
   PlanRoom room = rect_room(10, 10);
   room.holes = {{{2, 2}, {4, 2}, {3, 4}}};

@@ -77,6 +77,25 @@ TEST(ClearLabelsFromHandles, ANumberOverAHandleIsPlacedAgainOffIt) {
   EXPECT_EQ(clear_labels_from_handles(f.plan, f.drawing, moved, f.picked), moved);
 }
 
+TEST(MoveWallLabelsOffHandles, ALabelThatFindsNoPlaceIsFlaggedAndStays) {
+  Fixture f;
+  const std::vector<ObstacleBox> handles = f.handles();
+  const PlanBox& h = handles.front().box;
+  const PlanPoint on{(h.min_x + h.max_x) / 2, (h.min_y + h.max_y) / 2};
+  f.drawing.wall_labels = {{0, 0, 0, on, 40'000, 40'000, 0}};
+  LabelItem item;
+  item.subject.code = subject_wall_length;
+  item.centre = on;
+  item.half_width = 40'000;
+  item.half_height = 40'000;
+  f.drawing.items.push_back(item);
+  PlanDrawing drawing = f.drawing;
+  EXPECT_EQ(move_wall_labels_off_handles(f.plan, drawing, f.picked), 0U);
+  EXPECT_EQ(drawing.wall_labels[0].flag, 1);
+  EXPECT_EQ(drawing.wall_labels[0].centre, on);
+  EXPECT_EQ(std::get<LabelItem>(drawing.items.back()).centre, on);
+}
+
 TEST(MoveWallLabelsOffHandles, ALabelOverAHandleMovesWithItsItem) {
   Fixture f;
   const std::vector<ObstacleBox> handles = f.handles();

@@ -207,5 +207,40 @@ TEST_F(Symbols, LabelBoxesOfThePlanAtItsOwnWallThickness) {
   EXPECT_EQ(boxes[1], (PlanBox{1188, -112, 1388, -44}));
 }
 
+TEST(MeasureLabelLines, LineZeroInTheFirstStyleAndADimensionSizeOfZeroAtTheLabelsOwn) {
+  const std::vector<std::string> lines{"Patio", "Oak sill", "2 steps"};
+  const TextStyle first{2000, 0, 0, 0};
+  const TextStyle rest{1000, 0, 1, 3};
+  struct Row {
+    const char* what;
+    std::optional<std::int64_t> fixed;  // the painter's dimension size
+    TextStyle first, rest;
+    std::vector<HalfSize> want;  // halves of 6 × size / 1000 a character by 12 × size / 1000
+  };
+  const Row rows[] = {
+      {"first line, then the other style", std::nullopt, first, rest, {{30, 12}, {24, 6}, {21, 6}}},
+      {"a dimension style of size 0 is its own size (15)",
+       std::nullopt,
+       TextStyle{0, 0, 0, dimension_style},
+       rest,
+       {{23, 9}, {24, 6}, {21, 6}}},
+      {"...or the painter's fixed dimension size",
+       1800,
+       TextStyle{0, 0, 0, dimension_style},
+       TextStyle{0, 0, 0, dimension_style},
+       {{27, 11}, {44, 11}, {38, 11}}},
+      {"any other style of size 0 measures nothing",
+       std::nullopt,
+       TextStyle{0, 0, 0, 3},
+       rest,
+       {{0, 0}, {24, 6}, {21, 6}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const FixedMetricPainter painter(row.fixed);
+    EXPECT_EQ(measure_label_lines(lines, painter, 1, 1, row.first, row.rest), row.want);
+  }
+}
+
 }  // namespace
 }  // namespace plyfold::plan::draw

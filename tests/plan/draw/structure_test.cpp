@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "base/int128.hpp"
 #include "geom/fill.hpp"
 #include "geom/shape.hpp"
 #include "plan/draw/box_meets.hpp"
@@ -149,6 +151,89 @@ TEST(BandHatch, SpacingAndCuts) {
   DrawList none;
   add_band_hatch(square, 0, none);
   EXPECT_TRUE(none.empty());
+}
+
+// The hatch lines of a list whose box meets the box (touching counts).
+DrawList hatch_meeting(const DrawList& list, const PlanBox& box) {
+  DrawList out;
+  for (const PlanDrawItem& item : list) {
+    const auto& line = std::get<LineItem>(item);
+    const PlanBox b{std::min(line.a.x, line.b.x), std::min(line.a.y, line.b.y),
+                    std::max(line.a.x, line.b.x), std::max(line.a.y, line.b.y)};
+    if (b.max_x >= box.min_x && b.min_x <= box.max_x && b.max_y >= box.min_y &&
+        b.min_y <= box.max_y) {
+      out.push_back(item);
+    }
+  }
+  return out;
+}
+
+TEST(BandHatch, AWindowKeepsExactlyTheLinesThatMeetIt) {
+  // A slanted band, so cuts are truncated and lines differ in length.
+  const std::vector<PlanPoint> band{{3, 7}, {1203, 411}, {1187, 459}, {-13, 55}};
+  DrawList all;
+  add_band_hatch(band, 37, all);
+  ASSERT_GT(all.size(), 20u);
+  const PlanBox windows[] = {
+      {-100, -100, 2000, 2000},  // holds the band: every line
+      {400, 0, 600, 600},        // a slice across it
+      {1187, 459, 1300, 500},    // touching one corner
+      {0, 0, 10, 10},            // the first few lines' ends
+      {5000, 5000, 6000, 6000},  // far away: none
+      {-50, 300, 200, 400},      // beside the band, under its sums' range: none
+  };
+  for (const PlanBox& window : windows) {
+    DrawList got;
+    add_band_hatch(band, 37, got, window);
+    EXPECT_EQ(got, hatch_meeting(all, window))
+        << window.min_x << "," << window.min_y << " " << window.max_x << "," << window.max_y;
+  }
+}
+
+TEST(BandHatch, EdgesPast32BitsCutExactly) {
+  // The small square's hatch at 2^32 times the size: each cut's product
+  // no longer fits 64 bits in two factors below 2^31.
+  constexpr units::Length s = units::Length{1} << 32;
+  const std::vector<PlanPoint> square{{0, 0}, {s, 0}, {s, s}, {0, s}};
+  DrawList list;
+  add_band_hatch(square, s / 2, list);
+  const DrawList want{LineItem{{0, s / 2}, {s / 2, 0}, class_wall_hatch, 0},
+                      LineItem{{0, s}, {s, 0}, class_wall_hatch, 0},
+                      LineItem{{s / 2, s}, {s, s / 2}, class_wall_hatch, 0}};
+  EXPECT_EQ(list, want);
+  // A long slanted band: every hatch piece still runs along x + y = c.
+  const std::vector<PlanPoint> slant{{0, 0}, {3 * s + 5, 7}, {3 * s + 5, 1000}, {0, 993}};
+  DrawList a;
+  add_band_hatch(slant, s / 3, a);
+  ASSERT_FALSE(a.empty());
+  for (const PlanDrawItem& item : a) {
+    const auto& line = std::get<LineItem>(item);
+    EXPECT_EQ(static_cast<base::i128>(line.a.x) + line.a.y,
+              static_cast<base::i128>(line.b.x) + line.b.y);
+  }
+}
+
+TEST(PlanStructure, AHatchWindowLeavesOnlyHatchLinesOut) {
+  const Plan plan = plan_of({room_of(rect(0, 0)), room_of(rect(room_w + 2 * wall, 0))});
+  DrawList all;
+  add_plan_structure(plan, 1, 1, false, std::nullopt, all);
+  const PlanBox window{0, 0, 400, 400};
+  DrawList windowed;
+  add_plan_structure(plan, 1, 1, false, std::nullopt, windowed, {}, window);
+  DrawList others, hatch;
+  for (const PlanDrawItem& item : all) {
+    const auto* line = std::get_if<LineItem>(&item);
+    (line && line->draw_class == class_wall_hatch ? hatch : others).push_back(item);
+  }
+  DrawList windowed_others, windowed_hatch;
+  for (const PlanDrawItem& item : windowed) {
+    const auto* line = std::get_if<LineItem>(&item);
+    (line && line->draw_class == class_wall_hatch ? windowed_hatch : windowed_others)
+        .push_back(item);
+  }
+  EXPECT_EQ(windowed_others, others);
+  EXPECT_EQ(windowed_hatch, hatch_meeting(hatch, window));
+  EXPECT_LT(windowed_hatch.size(), hatch.size() / 4);
 }
 
 TEST(PlanStructure, RepeatedCornersDrawTheSame) {
