@@ -136,6 +136,14 @@ struct ShellActions {
 // defines them and alone reads them.
 struct CanvasCaches;
 
+// The decoded measure-sheet photo the printed pages last used: the print
+// step defines it and alone reads it.
+struct SheetPictureCache;
+
+// Print or Save as PDF under way on the work-order thread: the print step
+// defines it and alone reads it.
+struct WorkOrderRun;
+
 struct JobScreen {
   // The job.
   std::optional<plan::PlanEditor> editor;  // none: the file didn't open or gives no plan
@@ -239,6 +247,8 @@ struct JobScreen {
   std::optional<CanvasPress> canvas_press;            // the primary press until its release
   std::int64_t labels_left_out = 0;                   // the painted plan's, for the pane
   std::shared_ptr<CanvasCaches> canvas_caches;        // made by the canvas on its first frame
+  std::shared_ptr<SheetPictureCache> sheet_cache;     // made by the first printout
+  std::shared_ptr<WorkOrderRun> work_order_run;       // Print or Save as PDF under way
 
   // The plan tools' states.
   std::optional<ByWallSession> by_wall;  // exactly while the tool is Draw by wall

@@ -1,0 +1,142 @@
+#include "app/views/work_order_document.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+#include <utility>
+
+#include "app/store/date_text.hpp"
+#include "app/store/sheet_picture.hpp"
+#include "base/text.hpp"
+#include "layout/rolls.hpp"
+#include "picture/image_codec.hpp"
+#include "plan/editor.hpp"
+#include "report/pattern_plan.hpp"
+
+namespace plyfold::app::views {
+
+namespace {
+
+std::shared_ptr<const picture::PdfPicture> logo_picture(const screen::SharedLogo& logo) {
+  if (!logo || logo->empty()) return nullptr;
+  auto image = picture::decode_rgba(*logo, std::nullopt);
+  if (!image) return nullptr;
+  auto pic = picture::picture_from_rgba(image->width, image->height, image->pixels);
+  if (!pic) return nullptr;
+  return std::make_shared<const picture::PdfPicture>(std::move(*pic));
+}
+
+// The decoded photo for the key: the cached one when the file is
+// unchanged, else read afresh. A failed read empties the cache.
+std::expected<std::shared_ptr<const picture::PdfPicture>, std::string> sheet_picture(
+    screen::SheetPictureCache& cache, const SheetPageKey& key) {
+  const std::scoped_lock hold(cache.lock);
+  if (cache.key && cache.picture && sheet_key_matches(*cache.key, key)) return cache.picture;
+  auto made = store::sheet_picture_for_pdf(key.path, key.turns);
+  if (!made) {
+    cache.key.reset();
+    cache.picture.reset();
+    return std::unexpected(sheet_left_out_text(key.path));
+  }
+  cache.key = key;
+  cache.picture = std::make_shared<const picture::PdfPicture>(std::move(*made));
+  return cache.picture;
+}
+
+// Lays the carpet out afresh and picks the document the job calls for.
+std::expected<report::pdf::JobPdf, std::string> make_document(
+    const WorkOrderInputs& in, std::shared_ptr<const picture::PdfPicture> sheet) {
+  std::optional<report::pdf::ShopHeader> shop = in.shop;
+  if (shop && shop->shop_name.empty() && shop->shop_phone.empty() && shop->shop_address.empty() &&
+      shop->shop_web.empty() && !shop->logo) {
+    shop.reset();
+  }
+  const layout::JobCarpetLayout layout =
+      layout::lay_out_carpets(in.plan, in.flights, in.job.layout, in.settings);
+  const report::PatternPlan pattern = report::pattern_plan(in.plan, layout, in.job.layout);
+  const bool cut = std::ranges::any_of(layout.whole.rooms,
+                                       [](const layout::LaidRoom& r) { return !r.pieces.empty(); });
+  if (in.room_plan_only) {
+    return report::pdf::room_plan_pdf(report::pdf::RoomPlanPdfInput{
+        in.job, in.plan, in.plan_labels, in.printed_date, pattern, nullptr, shop, std::nullopt});
+  }
+  if (cut) {
+    return std::unexpected(std::string("the document with carpet isn't made yet"));
+  }
+  if (!in.plan.carpet_on || !in.plan.carpet_off.empty()) {
+    return report::pdf::job_pdf_without_carpet(
+        report::pdf::WithoutCarpetInput{in.job, in.plan, layout.whole, in.plan_labels,
+                                        in.printed_date, std::move(sheet), shop, std::nullopt});
+  }
+  return report::pdf::room_plan_pdf(
+      report::pdf::RoomPlanPdfInput{in.job, in.plan, in.plan_labels, in.printed_date, std::nullopt,
+                                    std::move(sheet), shop, std::nullopt});
+}
+
+}  // namespace
+
+report::pdf::ShopHeader shop_details_for_pdf(const screen::JobScreen& screen) {
+  const store::ShopDetails& d = screen.shop_details;
+  report::pdf::ShopHeader h;
+  h.shop_name = std::string(base::trim(d.shop_name));
+  h.shop_phone = std::string(base::trim(d.shop_phone));
+  h.shop_address = std::string(base::trim(d.shop_address));
+  h.shop_web = std::string(base::trim(d.shop_web));
+  h.logo = logo_picture(screen.logo);
+  return h;
+}
+
+std::string sheet_left_out_text(const std::string& path) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  return "The measure sheet is left out of the pages: " + name +
+         " can't be read now. It may have been moved or damaged: " + std::string(sheet_advice);
+}
+
+WorkOrderInputs work_order_inputs(screen::JobScreen& screen,
+                                  const std::optional<SheetPageKey>& key) {
+  WorkOrderInputs in;
+  in.cache = screen::sheet_picture_cache(screen);
+  if (!screen.editor) return in;
+  const plan::PlanEditor& editor = *screen.editor;
+  in.opened = true;
+  in.job = editor.job;
+  in.plan = editor.plan;
+  in.flights = editor.solved.flights;
+  in.plan_labels = screen.numbers_mode;
+  in.printed_date = store::today_date_text();
+  in.room_plan_only = screen.room_plan_only;
+  in.settings = plan::editor_settings_in_force(editor);
+  in.sheet_key = key;
+  in.shop = shop_details_for_pdf(screen);
+  return in;
+}
+
+WorkOrderDocument build_work_order_document(const WorkOrderInputs& in) {
+  if (!in.opened) return {std::unexpected(std::string(no_plan_reason)), std::nullopt};
+  std::shared_ptr<const picture::PdfPicture> sheet;
+  std::optional<std::string> notice;
+  if (in.sheet_key && in.cache) {
+    auto got = sheet_picture(*in.cache, *in.sheet_key);
+    if (got) {
+      sheet = std::move(*got);
+    } else {
+      notice = std::move(got.error());
+    }
+  }
+  return {make_document(in, std::move(sheet)), std::move(notice)};
+}
+
+WorkOrderDocument build_work_order_document(screen::JobScreen& screen,
+                                            const std::optional<SheetPageKey>& key) {
+  return build_work_order_document(work_order_inputs(screen, key));
+}
+
+WorkOrderBytes work_order_pdf_bytes(screen::JobScreen& screen,
+                                    const std::optional<std::string>& sheet_unavailable) {
+  WorkOrderDocument made =
+      build_work_order_document(screen, sheet_page_key(screen, sheet_unavailable));
+  if (!made.document) return {std::unexpected(std::move(made.document.error())), made.sheet_notice};
+  return {std::move(made.document->bytes), std::move(made.sheet_notice)};
+}
+
+}  // namespace plyfold::app::views
