@@ -36,18 +36,17 @@ std::vector<job::OpenWall> drawn_open_walls(const std::optional<std::vector<job:
   return out;
 }
 
-std::vector<PlacedSpan> drawn_windows_fitted(const std::optional<std::vector<job::DrawnRoom>>& drawn,
-                                             std::string_view id,
-                                             std::span<const geom::PlanPoint> outline,
-                                             bool positive) {
+std::vector<PlacedSpan> drawn_windows_fitted(
+    const std::optional<std::vector<job::DrawnRoom>>& drawn, std::string_view id,
+    std::span<const geom::PlanPoint> outline, bool positive) {
   std::vector<PlacedSpan> out;
   if (!drawn || outline.size() <= 2) return out;
   std::size_t count = 0;
   for (const job::DrawnRoom& room : *drawn) {
     if (room.id != id || !room.windows) continue;
     for (const job::Window& window : *room.windows) {
-      const WindowOnRoom entry{std::string(id), count++,     0, true, window.from_corner,
-                               window.width,    window.wall};
+      const WindowOnRoom entry{std::string(id),    count++,      0,          true,
+                               window.from_corner, window.width, window.wall};
       if (auto span = place_door_on_wall(outline, positive, span_record_of(entry)))
         out.push_back(std::move(*span));
     }

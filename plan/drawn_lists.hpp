@@ -33,9 +33,8 @@ std::vector<job::OpenWall> drawn_open_walls(const std::optional<std::vector<job:
 // order, fitted to the outline's walls; each counted as it is handed over,
 // whether it fits or not. None on an outline of two corners or fewer,
 // which has no inside for a window to face.
-std::vector<PlacedSpan> drawn_windows_fitted(const std::optional<std::vector<job::DrawnRoom>>& drawn,
-                                             std::string_view id,
-                                             std::span<const geom::PlanPoint> outline,
-                                             bool positive);
+std::vector<PlacedSpan> drawn_windows_fitted(
+    const std::optional<std::vector<job::DrawnRoom>>& drawn, std::string_view id,
+    std::span<const geom::PlanPoint> outline, bool positive);
 
 }  // namespace plyfold::plan

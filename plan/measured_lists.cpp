@@ -80,7 +80,8 @@ std::vector<Ring> closet_outlines_oriented(std::span<const solve::PlacedCloset> 
                                            GrowthFlags flags) {
   std::vector<Ring> out;
   out.reserve(closets.size());
-  for (const solve::PlacedCloset& closet : closets) out.push_back(oriented_ring(closet.outline, flags));
+  for (const solve::PlacedCloset& closet : closets)
+    out.push_back(oriented_ring(closet.outline, flags));
   return out;
 }
 
@@ -140,15 +141,15 @@ std::vector<WindowOnRoom> measured_room_windows(
   for (std::size_t i = 0; i < windows->size(); ++i) {
     const job::PlacedWindow& window = (*windows)[i];
     if (window.room != key) continue;
-    out.push_back(WindowOnRoom{std::string(key), i, 0, false, window.from_corner, window.width,
-                               window.wall});
+    out.push_back(
+        WindowOnRoom{std::string(key), i, 0, false, window.from_corner, window.width, window.wall});
   }
   return out;
 }
 
 SpanRecord span_record_of(const WindowOnRoom& window) {
-  SpanRecord record{window.index, window.wall, window.from_corner, window.width, {}, 0,
-                    window.drawn};
+  SpanRecord record{window.index, window.wall, window.from_corner, window.width,
+                    {},           0,           window.drawn};
   record.room = window.room;
   return record;
 }
@@ -194,8 +195,7 @@ std::optional<units::Length> fitting_placed_offset(std::span<const PlacedOffset>
                                                    const solve::SolvedRoom& solved) {
   const auto entry = std::ranges::find(placed, index, &PlacedOffset::opening);
   if (entry == placed.end()) return std::nullopt;
-  if (opening.wall.from >= corners.size() || opening.wall.to >= corners.size())
-    return std::nullopt;
+  if (opening.wall.from >= corners.size() || opening.wall.to >= corners.size()) return std::nullopt;
   const PlanPoint a = corners[opening.wall.from];
   const PlanPoint b = corners[opening.wall.to];
   const std::optional<units::Length> length = solve::point_distance(a.x, a.y, b.x, b.y);
@@ -225,7 +225,8 @@ std::vector<AlongSpan> closet_spans_on_wall(const job::WallPair& wall,
   std::vector<AlongSpan> out;
   for (const ClosetRings& closet : closets) {
     if (!same_wall_either_way(closet.wall, wall)) continue;
-    if (const auto span = run_along_line(line.start, line.direction, closet.doorway, closet.outline))
+    if (const auto span =
+            run_along_line(line.start, line.direction, closet.doorway, closet.outline))
       out.push_back(*span);
   }
   return out;

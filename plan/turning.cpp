@@ -35,6 +35,15 @@ PlanPoint turned_about(PlanPoint p, PlanPoint c) {
                    saturating_add(c.y, saturating_sub(p.x, c.x))};
 }
 
+// Whether the job holds a placement entry of the group's own room: a room
+// of the anchoring section may move by one.
+bool placed_by_own_entry(const job::Job& job, const PlanGroup& group) {
+  if (!group.own_placement || !job.placement) return false;
+  return std::ranges::any_of(job.placement->rooms, [&](const job::PlacedRoom& r) {
+    return r.room == group.own_placement->room_id;
+  });
+}
+
 // stand-in until can_move_picked lands: the picked groups, each followed
 // by the part groups of its merged rooms, must all exist, none may be the
 // section anchoring the plan (unless placed by its own entry), and none may
@@ -57,7 +66,7 @@ RefusalCode can_move_picked(const PlanEditor& editor, std::span<const std::size_
   for (const std::size_t g : expanded) {
     if (g >= groups.size()) return RefusalCode::nothing_to_do;
     const PlanGroup& group = groups[g];
-    if (group.kind == PlanGroupKind::anchor && !group.own_placement)
+    if (group.kind == PlanGroupKind::anchor && !placed_by_own_entry(editor.job, group))
       return RefusalCode::anchors_plan;
     if (std::ranges::any_of(group.rooms, [](const PlanRoom& r) { return r.locked; }))
       return RefusalCode::locked;
@@ -86,9 +95,7 @@ void carry_furniture(const PlanEditor& editor, job::Job& job, std::span<const st
     const std::optional<PlanPoint> offset =
         outline_carry_offset(old_room->outline, new_room->outline, quarters);
     if (!offset) continue;
-    const PointMapping mapping = [&](PlanPoint p) {
-      return turn_move_point(p, quarters, *offset);
-    };
+    const PointMapping mapping = [&](PlanPoint p) { return turn_move_point(p, quarters, *offset); };
     const bool quarter = quarters % 2 == 1;
     if (job::find_merge(job, id)) {
       for (job::PlacedFurniture& placed : *job.furniture) {
@@ -96,8 +103,8 @@ void carry_furniture(const PlanEditor& editor, job::Job& job, std::span<const st
         const job::Furniture piece{placed.name, placed.width, placed.depth, placed.at,
                                    placed.turned};
         const job::Furniture moved = place_furniture_record(piece, from, to, mapping, quarter);
-        placed = job::PlacedFurniture{placed.room, moved.name,  moved.width,
-                                      moved.depth, moved.at,    moved.turned};
+        placed = job::PlacedFurniture{placed.room, moved.name, moved.width,
+                                      moved.depth, moved.at,   moved.turned};
       }
       continue;
     }
@@ -123,7 +130,8 @@ std::expected<job::DrawnRoom, RefusalCode> reshaped_drawn_room(const PlanEditor&
   DrawnCorners stored = outline_to_drawn_corners(editor.plan, geom::Shape{outline, holes});
   room.corners = std::move(stored.corners);
   room.holes = std::move(stored.holes);
-  if (!solve::solve_room_with_defaults(room)) return std::unexpected(RefusalCode::walls_would_cross);
+  if (!solve::solve_room_with_defaults(room))
+    return std::unexpected(RefusalCode::walls_would_cross);
   return room;
 }
 

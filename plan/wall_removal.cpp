@@ -188,7 +188,8 @@ std::expected<JoinedRoom, RefusalCode> joined_room(const PlanEditor& editor, con
   if (!one) return std::unexpected(RefusalCode::walls_would_cross);
 
   const std::vector<PlanPoint> straight = straight_run_corners(present);
-  const Ring outline = with_straight_run_corners(drop_straight_corners(one->outline, straight), straight);
+  const Ring outline =
+      with_straight_run_corners(drop_straight_corners(one->outline, straight), straight);
 
   JoinedRoom out{stored, outline, 0, 0};
   std::vector<job::DrawnDoor> doors;
@@ -239,8 +240,8 @@ std::expected<JoinedRoom, RefusalCode> joined_room(const PlanEditor& editor, con
       if (o.wall >= present.size()) continue;
       const PlanPoint a = present[o.wall];
       const PlanPoint b = present[(o.wall + 1) % present.size()];
-      const bool named = std::ranges::any_of(
-          numbered, [&](const WallNumbered& w) { return w.text == o.room; });
+      const bool named =
+          std::ranges::any_of(numbered, [&](const WallNumbered& w) { return w.text == o.room; });
       if (named) continue;
       for (std::size_t k = 0; k < outline.size(); ++k) {
         const PlanPoint c = outline[k];
@@ -328,8 +329,8 @@ RefusalCode remove_wall(PlanEditor& editor, const LeftoverWall& wall) {
                      [&](job::Job& job) { job = std::move(copy); });
   const std::vector<OtherRoomLessDoors> after = other_rooms_less_doors(editor.plan, room.id);
   for (const OtherRoomLessDoors& was : before) {
-    const auto now = std::ranges::find_if(
-        after, [&](const OtherRoomLessDoors& o) { return o.id == was.id; });
+    const auto now =
+        std::ranges::find_if(after, [&](const OtherRoomLessDoors& o) { return o.id == was.id; });
     if (now == after.end() || now->less_doors == was.less_doors) continue;
     message += " " + job::possessive(was.name) + " Less doors went from " + was.less_doors_text +
                " to " + now->less_doors_text + ".";

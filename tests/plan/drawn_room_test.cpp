@@ -1,7 +1,5 @@
 #include "plan/drawn_room.hpp"
 
-#include "plan/drawn_lists.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,6 +14,7 @@
 #include "job/job.hpp"
 #include "job/placement.hpp"
 #include "plan/door.hpp"
+#include "plan/drawn_lists.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
 #include "plan/room.hpp"
@@ -211,9 +210,10 @@ TEST(PlanDrawnRoomWindows, TwoCornersGiveNoWindowsButKeepDoors) {
   EXPECT_TRUE(room.windows.empty());
   // The window itself would fit the wall: only the ring's two corners keep it off.
   const Ring three{room.outline[0], room.outline[1], {0, 192}};
-  EXPECT_EQ(drawn_windows_fitted(std::vector<job::DrawnRoom>{drawn}, "D4", three, false).size(), 1u);
-  EXPECT_TRUE(drawn_windows_fitted(std::vector<job::DrawnRoom>{drawn}, "D4", room.outline, false)
-                  .empty());
+  EXPECT_EQ(drawn_windows_fitted(std::vector<job::DrawnRoom>{drawn}, "D4", three, false).size(),
+            1u);
+  EXPECT_TRUE(
+      drawn_windows_fitted(std::vector<job::DrawnRoom>{drawn}, "D4", room.outline, false).empty());
   ASSERT_EQ(room.doors.size(), 1u);
   EXPECT_EQ(room.doors[0].source->room_id, "D4");
 }
@@ -256,18 +256,18 @@ TEST(PlanDrawnRoomWindows, NoneWithoutADrawnRoomOrList) {
   EXPECT_TRUE(
       drawn_windows_fitted(std::nullopt, "D1", Ring{{0, 0}, {160, 0}, {0, 160}}, true).empty());
   EXPECT_TRUE(drawn_windows_fitted(std::vector<job::DrawnRoom>{job_room("D1")}, "D1",
-                                 Ring{{0, 0}, {160, 0}, {0, 160}}, true)
+                                   Ring{{0, 0}, {160, 0}, {0, 160}}, true)
                   .empty());
   job::DrawnRoom own = job_room("D1");
   own.windows = std::vector<job::Window>{{0, R"(0")", R"(1")"}};
   EXPECT_EQ(drawn_windows_fitted(std::vector<job::DrawnRoom>{own}, "D1",
-                               Ring{{0, 0}, {160, 0}, {0, 160}}, true)
+                                 Ring{{0, 0}, {160, 0}, {0, 160}}, true)
                 .size(),
             1u);
   job::DrawnRoom other = job_room("D2");
   other.windows = std::vector<job::Window>{{0, R"(0")", R"(1")"}};
   EXPECT_TRUE(drawn_windows_fitted(std::vector<job::DrawnRoom>{other}, "D1",
-                                 Ring{{0, 0}, {160, 0}, {0, 160}}, true)
+                                   Ring{{0, 0}, {160, 0}, {0, 160}}, true)
                   .empty());
 }
 

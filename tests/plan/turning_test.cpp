@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/arith.hpp"
+#include "editor_fixtures.hpp"
 #include "geom/box.hpp"
 #include "job/lookup.hpp"
 #include "job/placement.hpp"
@@ -17,7 +19,6 @@
 #include "plan/job_state.hpp"
 #include "plan/place_group.hpp"
 #include "plan/undo.hpp"
-#include "editor_fixtures.hpp"
 #include "recompute_fixtures.hpp"
 #include "units/length.hpp"
 
@@ -61,7 +62,8 @@ job::Job job_with_den(job::DrawnRoom den) {
 }
 
 TEST(TurnPlanGroup, TenByFourBoxTurnsAboutItsMiddleAsOneLabelledStep) {
-  PlanEditor editor = open_editor(job_with_den(drawn_box("D1", "Den", "0'0", "0'0", "10'0", "-4'0")));
+  PlanEditor editor =
+      open_editor(job_with_den(drawn_box("D1", "Den", "0'0", "0'0", "10'0", "-4'0")));
   const PlanPoint c = editor.plan.centre;
   const job::Job before = job::clone_job(editor.job);
   const std::uint64_t count = editor.change_count;
@@ -85,7 +87,8 @@ TEST(TurnPlanGroup, FourTurnsComeBackOnlyWhenTheBoxHalvesExactly) {
   // An odd width rounds the centre toward zero on every turn, so the room
   // creeps: kept as it is, and pinned here.
   for (const Case c : {Case{"10'0", true}, Case{"10'0 1/16", false}}) {
-    PlanEditor editor = open_editor(job_with_den(drawn_box("D1", "Den", "0'0", "0'0", c.east, "-4'0")));
+    PlanEditor editor =
+        open_editor(job_with_den(drawn_box("D1", "Den", "0'0", "0'0", c.east, "-4'0")));
     const std::vector<job::TextPoint> first = corners_of(editor.job, "D1");
     for (int turn = 0; turn < 4; ++turn) {
       ASSERT_EQ(turn_plan_group(editor, *group_of_room(editor.plan, "D1")), RefusalCode::done);
@@ -119,7 +122,7 @@ TEST(TurnPlanGroup, InsideAnotherEditTheOuterLabelNamesTheStep) {
 
 TEST(TurnPlanGroup, RefusalsChangeNothing) {
   job::Job locked = open_job();
-  locked.locked = std::vector<std::string>{"Study"};
+  locked.locked = std::vector<std::string>{"D2"};
   PlanEditor plain = open_editor();
   PlanEditor with_lock = open_editor(std::move(locked));
   std::size_t anchor = 0;
@@ -155,11 +158,14 @@ TEST(TurnPlanGroup, ARoomThatWouldNoLongerSolveIsRefusedWithNothingChanged) {
   const auto text = [](units::Length v) { return units::length_text(v); };
   const units::Length low_y = top - 2048;  // plan y of the room's north wall
   // Stored y counts upwards from the centre: plan y = c.y - stored y.
-  const auto stored_y = [&](units::Length plan_y) { return text(c.y - plan_y); };
-  const auto stored_x = [&](units::Length plan_x) { return text(plan_x - c.x); };
-  job::DrawnRoom den =
-      drawn_box("D1", "Den", stored_x(c.x), stored_y(low_y), stored_x(c.x + (1 << 21)),
-                stored_y(top));
+  const auto stored_y = [&](units::Length plan_y) {
+    return text(base::saturating_sub(c.y, plan_y));
+  };
+  const auto stored_x = [&](units::Length plan_x) {
+    return text(base::saturating_sub(plan_x, c.x));
+  };
+  job::DrawnRoom den = drawn_box("D1", "Den", stored_x(c.x), stored_y(low_y),
+                                 stored_x(c.x + (1 << 21)), stored_y(top));
   den.holes = std::vector<std::vector<job::TextPoint>>{{
       {stored_x(c.x + (1 << 21) - 64), stored_y(low_y + 16)},
       {stored_x(c.x + (1 << 21) - 32), stored_y(low_y + 16)},
@@ -196,9 +202,9 @@ TEST(TurnPlanGroup, AMergedRoomTurnsItsDrawnPartsAboutItsOwnMiddle) {
   const auto plan_box = [&](std::string_view id) {
     std::optional<geom::PlanBox> box;
     std::vector<PlanPoint> points;
-    for (const job::TextPoint& t : corners_of(editor.job, id)) {
-      points.push_back({c.x + *units::parse_length(t.x), c.y - *units::parse_length(t.y)});
-    }
+    const job::DrawnRoom& room = (*editor.job.drawn)[*job::find_drawn_room(editor.job, id)];
+    const std::optional<std::vector<PlanPoint>> stored = job::drawn_corner_points(room);
+    for (const PlanPoint p : *stored) points.push_back({c.x + p.x, c.y - p.y});
     geom::widen_box(box, points);
     return *box;
   };
@@ -207,8 +213,8 @@ TEST(TurnPlanGroup, AMergedRoomTurnsItsDrawnPartsAboutItsOwnMiddle) {
   // the upper part.
   EXPECT_EQ(plan_box("D1"), (geom::PlanBox{middle.x - 960, middle.y - 1920, middle.x + 960,
                                            middle.y - 1920 + 2304}));
-  EXPECT_EQ(plan_box("D2"), (geom::PlanBox{middle.x - 960, middle.y - 1920 + 2304,
-                                           middle.x + 960, middle.y + 1920}));
+  EXPECT_EQ(plan_box("D2"), (geom::PlanBox{middle.x - 960, middle.y - 1920 + 2304, middle.x + 960,
+                                           middle.y + 1920}));
 }
 
 TEST(TurnPlanGroup, AMeasuredFlightPlacedByItselfKeepsTheMiddleOfItsBox) {

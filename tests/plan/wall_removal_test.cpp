@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "editor_fixtures.hpp"
 #include "job/lookup.hpp"
 #include "plan/doors.hpp"
 #include "plan/history.hpp"
 #include "plan/job_state.hpp"
 #include "plan/leftover_walls.hpp"
-#include "editor_fixtures.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan {
@@ -103,10 +103,11 @@ TEST(DoorEndsUnmoved, ExactOnAxisWallsWithinASixteenthOnSlantedOnes) {
 
 // Den, drawn as two 5-foot blocks joined along a strip at the top: the
 // 4-inch slot between them, x 960..1024 and y 64..960 from the plan's
-// centre, is a leftover wall. Corners given on the plan, y downwards.
+// centre, is a leftover wall. Corners given on the plan, y downwards, and
+// drawn `below` the fixture's measured rooms.
+constexpr units::Length below = 40 * 192;
 std::vector<PlanPoint> den_on_plan() {
-  return {{0, 0},      {1984, 0},    {1984, 960}, {1024, 960},
-          {1024, 64},  {960, 64},    {960, 960},  {0, 960}};
+  return {{0, 0}, {1984, 0}, {1984, 960}, {1024, 960}, {1024, 64}, {960, 64}, {960, 960}, {0, 960}};
 }
 
 job::DrawnRoom den_room(std::vector<PlanPoint> corners = den_on_plan()) {
@@ -115,7 +116,7 @@ job::DrawnRoom den_room(std::vector<PlanPoint> corners = den_on_plan()) {
   room.name = "Den";
   room.measured_by = "Pat";
   for (const PlanPoint p : corners)
-    room.corners.push_back({units::length_text(p.x), units::length_text(-p.y)});
+    room.corners.push_back({units::length_text(p.x), units::length_text(-p.y - below)});
   return room;
 }
 
@@ -130,7 +131,7 @@ job::DrawnDoor door_on(std::uint64_t wall, std::string from, std::string width =
 PlanEditor editor_with_den(job::DrawnRoom den, bool locked = false) {
   job::Job job = editor_fixtures::open_job();
   (*job.drawn)[0] = std::move(den);
-  if (locked) job.locked = std::vector<std::string>{"Den"};
+  if (locked) job.locked = std::vector<std::string>{"D1"};
   return editor_fixtures::open_editor(std::move(job));
 }
 
@@ -151,7 +152,8 @@ const job::DrawnRoom& den_of(const job::Job& job) {
 
 std::vector<PlanPoint> den_corners_on_plan(const PlanEditor& editor) {
   std::vector<PlanPoint> out;
-  for (const PlanPoint p : *job::drawn_corner_points(den_of(editor.job))) out.push_back({p.x, -p.y});
+  const std::optional<std::vector<PlanPoint>> stored = job::drawn_corner_points(den_of(editor.job));
+  for (const PlanPoint p : *stored) out.push_back({p.x, -p.y - below});
   return out;
 }
 
@@ -166,9 +168,8 @@ TEST(RemoveWall, TheFloorJoinsAcrossTheSlotAsOneStep) {
   // 64 by 896 sixteenths: 224 square inches.
   EXPECT_EQ(editor.message, std::optional<std::string>("Wall removed. 1.56 SF added to Den."));
   std::vector<PlanPoint> corners = den_corners_on_plan(editor);
-  std::ranges::sort(corners, [](PlanPoint a, PlanPoint b) {
-    return std::pair(a.x, a.y) < std::pair(b.x, b.y);
-  });
+  std::ranges::sort(
+      corners, [](PlanPoint a, PlanPoint b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
   EXPECT_EQ(corners, (std::vector<PlanPoint>{{0, 0}, {0, 960}, {1984, 0}, {1984, 960}}));
   EXPECT_EQ(editor_fixtures::after_of(editor),
             (editor_fixtures::After{1, "remove a wall in Den", 0, count + 1}));
@@ -244,7 +245,8 @@ TEST(RemoveWall, ADoorThatStaysKeepsItsSpotAndItsTextAsTyped) {
     const PlanPoint a = corners[door.wall];
     const PlanPoint b = corners[(door.wall + 1) % corners.size()];
     const PlanPoint near_end = point_along_segment(a, b, *units::parse_length(door.from_corner));
-    const bool west = near_end == PlanPoint{0, 960 - 192} || near_end == PlanPoint{0, 960 - 192 - 480};
+    const bool west =
+        near_end == PlanPoint{0, 960 - 192} || near_end == PlanPoint{0, 960 - 192 - 480};
     const bool north = near_end == PlanPoint{288, 0} || near_end == PlanPoint{288 + 480, 0};
     EXPECT_TRUE(west || north) << door.wall << " " << door.from_corner;
   }
