@@ -4,7 +4,8 @@
 // entries per step as the line-up makes them; and the plain shape test of
 // the same rooms for comparison; and the search for a clear landing when
 // the asked one overlaps, the nearest free spot a few feet off; and a whole
-// pointer move of a drag of two picked groups, with and without Ctrl.
+// pointer move of a drag of two picked groups, with and without Ctrl; and
+// the line-up of one dragged group by itself.
 #include "plan/overlap.hpp"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "bench/fifty_rooms.hpp"
+#include "plan/drag_snap.hpp"
 #include "plan/line_up_drag.hpp"
 #include "plan/overlap_clear.hpp"
 
@@ -89,10 +91,11 @@ void PlaceGroupClearSearch(benchmark::State& state) {
 }
 BENCHMARK(PlaceGroupClearSearch);
 
-void LineUpDragStep(benchmark::State& state) {
-  plyfold::plan::Plan plan = plyfold::bench::fifty_rooms();
+// The fifty rooms with `count` square rooms 6 feet across above the first
+// row, appended as groups of their own: the groups dragged.
+std::vector<std::size_t> add_dragged(plyfold::plan::Plan& plan, int count) {
   std::vector<std::size_t> dragged;
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < count; ++i) {
     plyfold::plan::PlanGroup picked;
     PlanRoom room;
     room.name = "P";
@@ -104,6 +107,12 @@ void LineUpDragStep(benchmark::State& state) {
     plan.groups.push_back(picked);
     dragged.push_back(plan.groups.size() - 1);
   }
+  return dragged;
+}
+
+void LineUpDragStep(benchmark::State& state) {
+  plyfold::plan::Plan plan = plyfold::bench::fifty_rooms();
+  const std::vector<std::size_t> dragged = add_dragged(plan, 2);
   const bool ctrl = state.range(0) != 0;
   for (auto _ : state) {
     // Close to the first row's top walls, a little off the line.
@@ -112,5 +121,16 @@ void LineUpDragStep(benchmark::State& state) {
   }
 }
 BENCHMARK(LineUpDragStep)->Arg(0)->Arg(1);
+
+void SnapDraggedGroupStep(benchmark::State& state) {
+  plyfold::plan::Plan plan = plyfold::bench::fifty_rooms();
+  const std::vector<std::size_t> dragged = add_dragged(plan, 1);
+  const plyfold::plan::LineUpOptions options{0, {301, 1860}};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        plyfold::plan::snap_dragged_group(plan, dragged, 301, 1860, false, 48, options));
+  }
+}
+BENCHMARK(SnapDraggedGroupStep);
 
 }  // namespace

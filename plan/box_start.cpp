@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <compare>
+#include <string>
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
@@ -179,6 +180,14 @@ void flip_start_box_corner(job::Job& job, std::string_view room_id, bool top_to_
 
 void turn_start_box_corner(job::Job& job, std::string_view room_id) {
   for_each_start_of(job, room_id, job::box_corner_turned);
+}
+
+void set_room_start(job::Job& job, std::string_view id, std::span<const geom::PlanPoint> outline,
+                    geom::PlanPoint spot, std::optional<job::BoxCorner> box_corner) {
+  const StartEntry entry = start_entry_for_spot(outline, spot, box_corner);
+  if (entry.corner == 0 && !entry.box_corner) return;
+  if (!job.starts) job.starts.emplace();
+  job.starts->push_back(job::Start{std::string(id), entry.corner, entry.box_corner});
 }
 
 }  // namespace plyfold::plan

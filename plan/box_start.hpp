@@ -90,6 +90,11 @@ struct StartEntry {
 StartEntry start_entry_for_spot(std::span<const geom::PlanPoint> outline, geom::PlanPoint spot,
                                 std::optional<job::BoxCorner> box_corner);
 
+// A start for room `id` at the spot on its outline, appended; nothing is
+// stored when the spot picks corner 0 with no box corner.
+void set_room_start(job::Job& job, std::string_view id, std::span<const geom::PlanPoint> outline,
+                    geom::PlanPoint spot, std::optional<job::BoxCorner> box_corner);
+
 // After the room's outline was mirrored: the box corners of every Start
 // entry of the room are mirrored the same way (top to bottom swaps lower
 // and upper, side to side left and right). Corners are the caller's.

@@ -11,6 +11,7 @@
 #include "job/lookup.hpp"
 #include "plan/box_start.hpp"
 #include "plan/doors.hpp"
+#include "plan/drawn_lists.hpp"
 #include "plan/geometry.hpp"
 #include "plan/job_words.hpp"
 #include "plan/place_group.hpp"
@@ -35,33 +36,6 @@ Ring laid_on_plan(std::span<const PlanPoint> stored, Length ax, Length ay) {
 
 }  // namespace
 
-std::vector<job::OpenWall> drawn_open_walls(const std::optional<std::vector<job::OpenWall>>& open,
-                                            std::span<const PlanPoint> corners) {
-  std::vector<job::OpenWall> out;
-  if (!open) return out;
-  for (const job::OpenWall& wall : *open) {
-    if (wall.wall < corners.size()) out.push_back(wall);
-  }
-  return out;
-}
-
-std::vector<PlacedSpan> drawn_room_windows(const std::optional<std::vector<job::DrawnRoom>>& drawn,
-                                           std::string_view id, std::span<const PlanPoint> corners,
-                                           bool positive) {
-  std::vector<PlacedSpan> out;
-  if (!drawn) return out;
-  const auto room = std::ranges::find(*drawn, id, &job::DrawnRoom::id);
-  if (room == drawn->end() || !room->windows) return out;
-  for (std::size_t i = 0; i < room->windows->size(); ++i) {
-    SpanRecord record = span_record_of((*room->windows)[i], i);
-    record.room = room->id;
-    if (auto span = place_door_on_wall(corners, positive, std::move(record))) {
-      out.push_back(std::move(*span));
-    }
-  }
-  return out;
-}
-
 PlanGroup plan_room_from_drawn(const job::Job& job, const solve::SolvedDrawnRoom& drawn, Length ax,
                                Length ay) {
   Ring corners = laid_on_plan(drawn.corners, ax, ay);
@@ -74,23 +48,14 @@ PlanGroup plan_room_from_drawn(const job::Job& job, const solve::SolvedDrawnRoom
   const RoomStartPoint start = room_start_point(job, drawn.id, corners);
   const bool positive = geom::shoelace_sum(corners) > 0;
 
-  std::vector<PlanDoor> doors;
+  std::vector<PlanDoor> doors = drawn_doors_placed(drawn.doors, corners, positive, drawn.id);
   Length taken = 0;
-  for (const solve::SolvedDrawnDoor& door : drawn.doors) {
-    std::optional<PlanDoor> placed = plan_door_for_drawn_room(corners, positive, drawn.id, door);
-    if (!placed) continue;
-    taken = base::saturating_add(taken, std::min(placed->wall_length, placed->width));
-    doors.push_back(std::move(*placed));
-  }
+  for (const PlanDoor& door : doors)
+    taken = base::saturating_add(taken, std::min(door.wall_length, door.width));
   const Length wall_base = base::saturating_sub(drawn.perimeter, taken);
 
-  const auto index = job::find_drawn_room(job, drawn.id);
-  std::vector<job::OpenWall> open =
-      index ? drawn_open_walls((*job.drawn)[*index].open, corners) : std::vector<job::OpenWall>{};
-  // Two corners enclose nothing, so there is no inside for a window to face.
-  std::vector<PlacedSpan> windows = corners.size() > 2
-                                        ? drawn_room_windows(job.drawn, drawn.id, corners, positive)
-                                        : std::vector<PlacedSpan>{};
+  std::vector<job::OpenWall> open = drawn_open_walls(job.drawn, drawn.id, corners.size());
+  std::vector<PlacedSpan> windows = drawn_windows_fitted(job.drawn, drawn.id, corners, positive);
 
   PlanRoom room;
   room.start_corner = start.corner;

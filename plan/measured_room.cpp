@@ -60,81 +60,11 @@ PlanPoint point_along(PlanPoint from, PlanVector u, Length distance) {
           moved_by(from.y, base::div_trunc(static_cast<i128>(u.y) * distance, i128{1024}))};
 }
 
-// Which way the room's section grows from its start point: the solver
-// counts every mark from that point, so a section measured leftward or
-// upward comes out mirrored until it is turned back here.
-struct SectionTurn {
-  bool negate_x = false;
-  bool negate_y = false;
-
-  PlanPoint operator()(PlanPoint p) const {
-    return {negate_x ? negated(p.x) : p.x, negate_y ? negated(p.y) : p.y};
-  }
-  Ring ring(std::span<const PlanPoint> points) const {
-    Ring out;
-    out.reserve(points.size());
-    for (const PlanPoint& p : points) out.push_back((*this)(p));
-    return out;
-  }
-};
-
-SectionTurn section_turn(const job::Job& job, const solve::SolvedRoom& solved) {
-  for (const job::Section& section : job.sections) {
-    if (section.id != solved.section) continue;
-    for (const job::Origin& origin : section.origins) {
-      if (origin.id != solved.start_point) continue;
-      return {origin.grows_x == job::GrowsX::left, origin.grows_y == job::GrowsY::up};
-    }
-  }
-  return {};
-}
-
-bool names_changed_mark(const job::Job& job, std::string_view section, const job::Ref& ref) {
-  const std::vector<std::string> ids = ref_ids(ref);
-  return std::ranges::any_of(
-      ids, [&](const std::string& id) { return job::mark_override(job, section, id).has_value(); });
-}
-
-// Whether a changed number lies behind the wall from a to b: the x
-// references decide first, when the corners were measured apart in x.
-bool wall_changed(const job::Job& job, std::string_view section, const job::Corner& a,
-                  const job::Corner& b) {
-  if (a.x != b.x &&
-      (names_changed_mark(job, section, a.x) || names_changed_mark(job, section, b.x)))
-    return true;
-  return a.y != b.y &&
-         (names_changed_mark(job, section, a.y) || names_changed_mark(job, section, b.y));
-}
-
-void append_changed_flags(std::vector<bool>& flags, const job::Job& job, std::string_view section,
-                          const std::vector<job::Corner>& corners) {
-  const std::size_t n = corners.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    flags.push_back(wall_changed(job, section, corners[i], corners[(i + 1) % n]));
-  }
-}
-
-void mark_changed_walls(std::vector<PlanWall>& walls, const job::Job& job, const job::Room& room,
-                        std::string_view section) {
-  std::vector<bool> flags;
-  append_changed_flags(flags, job, section, room.corners);
-  if (room.closets) {
-    for (const job::Closet& closet : *room.closets)
-      append_changed_flags(flags, job, section, closet.corners);
-  }
-  const std::size_t count = std::min(flags.size(), walls.size());
-  for (std::size_t i = 0; i < count; ++i) walls[i].changed = flags[i];
-}
-
 std::optional<std::string> sheet_name_of(const std::string& name, const solve::SolvedRoom& solved) {
   std::string display = capitalised_or(solved.id, solved.name);
   if (name != display) return display;
   if (name == solved.name) return std::nullopt;
   return solved.name;
-}
-
-bool same_wall_either_way(const job::WallPair& a, const job::WallPair& b) {
-  return (a.from == b.from && a.to == b.to) || (a.from == b.to && a.to == b.from);
 }
 
 bool width_was_shrunk(const solve::SolvedRoom& solved, std::uint64_t index) {
@@ -196,26 +126,6 @@ Length doorway_run_of(const job::Opening& opening, const solve::SolvedRoom& solv
   return solve::default_doorway_run(opening.to);
 }
 
-std::optional<Length> wall_length(const Ring& outline, const job::WallPair& wall) {
-  if (wall.from >= outline.size() || wall.to >= outline.size()) return std::nullopt;
-  const PlanPoint a = outline[wall.from];
-  const PlanPoint b = outline[wall.to];
-  return solve::point_distance(a.x, a.y, b.x, b.y);
-}
-
-// A saved offset counts only while the door still fits inside its wall
-// and the sheet has not since given the door a measured spot.
-std::optional<Length> usable_offset(std::span<const PlacedOffset> placed, std::uint64_t index,
-                                    const job::Opening& opening, Length width,
-                                    const Ring& outline) {
-  const auto entry = std::ranges::find(placed, index, &PlacedOffset::opening);
-  if (entry == placed.end()) return std::nullopt;
-  const auto length = wall_length(outline, opening.wall);
-  if (!length || entry->offset < 0 || opening.at) return std::nullopt;
-  if (base::saturating_add(entry->offset, width) > *length) return std::nullopt;
-  return entry->offset;
-}
-
 // Where the k-th of n doors on a wall sits unless something moves it:
 // evenly spaced, k/(n + 1) of the way along.
 PlanPoint default_centre(PlanPoint p0, PlanPoint p1, std::uint64_t k, std::uint64_t n) {
@@ -245,24 +155,10 @@ struct DoorPass {
   const solve::SolvedRoom& solved;
   const Ring& outline;
   const std::string& room_id;
-  // Per (job closet, solved closet) pair, the opening's corners turned.
-  std::vector<Ring> closet_opening_corners;
+  std::vector<ClosetRings> closets;
   bool positive = false;
-  std::vector<std::optional<PlanDoor>> slots;
+  std::vector<PlacedOpeningSpan> placed;  // in the order laid
 };
-
-std::vector<AlongSpan> taken_spans(const DoorPass& pass, const job::WallPair& wall, PlanPoint p0,
-                                   PlanVector u, std::vector<AlongSpan> closet_spans) {
-  std::vector<AlongSpan> taken = std::move(closet_spans);
-  const std::vector<job::Opening>& openings = *pass.room.openings;
-  for (std::size_t i = 0; i < pass.slots.size(); ++i) {
-    const auto& door = pass.slots[i];
-    if (!door || !door->span || !same_wall_either_way(openings[i].wall, wall)) continue;
-    const PlanPoint ends[] = {door->span->start, door->span->end};
-    taken.push_back(extent_along_direction(ends, p0, u));
-  }
-  return taken;
-}
 
 std::optional<PlanDoor> door_of_opening(const DoorPass& pass, std::size_t index,
                                         std::optional<Length> offset) {
@@ -286,16 +182,10 @@ std::optional<PlanDoor> door_of_opening(const DoorPass& pass, std::size_t index,
   const PlanVector u =
       unit_direction(base::saturating_sub(p1.x, p0.x), base::saturating_sub(p1.y, p0.y));
 
-  std::vector<AlongSpan> closet_spans;
-  if (pass.room.closets) {
-    const std::size_t pairs = pass.closet_opening_corners.size();
-    for (std::size_t c = 0; c < pairs; ++c) {
-      if (!same_wall_either_way((*pass.room.closets)[c].wall, opening.wall)) continue;
-      if (auto span = closet_span_on_wall(p0, p1, u, pass.closet_opening_corners[c]))
-        closet_spans.push_back(*span);
-    }
-  }
-  const std::vector<AlongSpan> taken = taken_spans(pass, opening.wall, p0, u, closet_spans);
+  const WallLine line{p0, u};
+  std::vector<AlongSpan> closet_spans = closet_spans_on_wall(opening.wall, pass.closets, line);
+  const std::vector<AlongSpan> taken =
+      taken_spans_on_wall(closet_spans, pass.placed, opening.wall, line);
 
   const auto length = solve::point_distance(p0.x, p0.y, p1.x, p1.y);
   if (!length) return std::nullopt;
@@ -350,24 +240,21 @@ std::optional<PlanDoor> door_of_opening(const DoorPass& pass, std::size_t index,
 std::vector<PlanDoor> measured_doors(DoorPass& pass, std::span<const PlacedOffset> placed) {
   if (!pass.room.openings) return {};
   const std::vector<job::Opening>& openings = *pass.room.openings;
-  pass.slots.assign(openings.size(), std::nullopt);
-
-  std::vector<std::optional<Length>> offsets(openings.size());
-  for (std::size_t i = 0; i < openings.size(); ++i) {
-    const Length width = solve::opening_width(openings[i], pass.solved, i);
-    offsets[i] = usable_offset(placed, i, openings[i], width, pass.outline);
-  }
+  std::vector<std::optional<PlanDoor>> slots(openings.size());
   // Doors the user put somewhere claim their stretch of wall before the
   // others look for a free spot.
-  for (const bool moved : {true, false}) {
-    for (std::size_t i = 0; i < openings.size(); ++i) {
-      if (offsets[i].has_value() != moved) continue;
-      pass.slots[i] = door_of_opening(pass, i, offsets[i]);
+  for (const std::size_t i : opening_placement_order(openings, placed, pass.outline, pass.solved)) {
+    const std::optional<Length> offset =
+        fitting_placed_offset(placed, i, openings[i], pass.outline, pass.solved);
+    slots[i] = door_of_opening(pass, i, offset);
+    if (slots[i] && slots[i]->span) {
+      pass.placed.push_back(
+          PlacedOpeningSpan{openings[i].wall, slots[i]->span->start, slots[i]->span->end});
     }
   }
 
   std::vector<PlanDoor> doors;
-  for (std::optional<PlanDoor>& slot : pass.slots) {
+  for (std::optional<PlanDoor>& slot : slots) {
     if (slot) doors.push_back(std::move(*slot));
   }
   return doors;
@@ -375,12 +262,9 @@ std::vector<PlanDoor> measured_doors(DoorPass& pass, std::span<const PlacedOffse
 
 std::vector<PlacedSpan> measured_windows(const job::Job& job, const std::string& room_id,
                                          const Ring& outline) {
-  if (!job.windows) return {};
   std::vector<SpanRecord> records;
-  for (std::size_t i = 0; i < job.windows->size(); ++i) {
-    const job::PlacedWindow& window = (*job.windows)[i];
-    if (window.room == room_id) records.push_back(span_record_of(window, i));
-  }
+  for (const WindowOnRoom& window : measured_room_windows(job.windows, room_id))
+    records.push_back(span_record_of(window));
   return doors_onto_ring(outline, std::move(records));
 }
 
@@ -404,46 +288,22 @@ std::optional<AlongSpan> extent_along_direction(std::span<const PlanPoint> point
   return range;
 }
 
-std::optional<AlongSpan> closet_span_on_wall(PlanPoint wall_start, PlanPoint wall_end, PlanVector u,
-                                             std::span<const PlanPoint> opening_corners) {
-  if (opening_corners.size() < 2) return std::nullopt;
-  if (!lies_on_line(wall_start, wall_end, opening_corners[0]) ||
-      !lies_on_line(wall_start, wall_end, opening_corners[1])) {
-    return std::nullopt;
-  }
-  const AlongSpan extent = extent_along_direction(opening_corners, wall_start, u);
-  const Length along_wall = distance_along(wall_end, wall_start, u);
-  const AlongSpan held{std::max<Length>(extent.from, 0), std::min(extent.to, along_wall)};
-  if (held.from >= held.to) return std::nullopt;
-  return held;
-}
-
 PlanRoom door_width_sources(const job::Job& job, const job::Room& room,
                             const solve::SolvedRoom& solved, std::span<const PlacedOffset> placed) {
-  const SectionTurn turn = section_turn(job, solved);
+  const GrowthFlags flags = room_growth_flags(job, solved);
   PlanRoom out;
-  out.outline = turn.ring(solved.outline);
-
-  std::vector<Ring> opening_corners;
-  for (const solve::PlacedCloset& closet : solved.closets) {
-    out.closet_outlines.push_back(turn.ring(closet.outline));
-    const units::Area opening_area = closet.opening ? closet.opening->area : 0;
-    out.closet_area_texts.push_back(
-        units::fmt_area(base::saturating_add(closet.floor_area, opening_area)));
-  }
-  const std::size_t closet_pairs =
-      std::min(room.closets ? room.closets->size() : 0, solved.closets.size());
-  for (std::size_t c = 0; c < closet_pairs; ++c) {
-    opening_corners.push_back(turn.ring(solved.closets[c].opening_corners));
-    if (!opening_corners.back().empty()) out.closet_openings.push_back(opening_corners.back());
-  }
-  for (const solve::OnMarkWall& on : solved.on_walls) {
-    if (on.from_corner >= solved.outline.size() || on.to_corner >= solved.outline.size()) continue;
-    out.on_walls.push_back({out.outline[on.from_corner], out.outline[on.to_corner]});
-  }
+  out.outline = oriented_ring(solved.outline, flags);
+  out.closet_outlines = closet_outlines_oriented(solved.closets, flags);
+  out.closet_area_texts = closet_area_texts(solved.closets);
+  std::vector<ClosetRings> closets = closet_rings_oriented(room.closets, solved.closets, flags);
+  out.closet_openings = closet_doorway_rings(closets);
+  out.on_walls = on_mark_wall_segments(solved.on_walls, solved.outline, flags);
 
   out.walls = room_walls(out.outline, out.closet_outlines);
-  mark_changed_walls(out.walls, job, room, solved.section);
+  const std::vector<bool> changed =
+      walls_on_changed_numbers(job, room.corners, room.closets, solved.section);
+  for (std::size_t i = 0; i < std::min(changed.size(), out.walls.size()); ++i)
+    out.walls[i].changed = changed[i];
 
   out.id = room.id.value_or(room.name);
   out.name = measured_room_name(room);
@@ -465,14 +325,13 @@ PlanRoom door_width_sources(const job::Job& job, const job::Room& room,
                 solved,
                 out.outline,
                 out.id,
-                std::move(opening_corners),
+                std::move(closets),
                 ring_cross_sum(out.outline, 0) > 0,
                 {}};
   out.doors = measured_doors(pass, placed);
   out.windows = measured_windows(job, out.id, out.outline);
 
-  for (const solve::Assumption& a : solved.assumptions)
-    out.assumption_texts.push_back(solve::assumption_texts(job, solved.section, a));
+  out.assumption_texts = assumption_text_list(job, solved.section, solved.assumptions);
   if (const auto corner = job::start_corner_of(job, out.id); corner && *corner < out.outline.size())
     out.start_corner = static_cast<std::size_t>(*corner);
   out.locked = job::is_locked(job, out.id);

@@ -12,20 +12,12 @@
 #include "job/job.hpp"
 #include "job/sheet.hpp"
 #include "plan/door.hpp"
+#include "plan/measured_lists.hpp"
 #include "plan/room.hpp"
 #include "solve/solved.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan {
-
-// Where the user moved one of the room's doors: the opening's index in the
-// room's openings and its distance from the wall's first corner.
-struct PlacedOffset {
-  std::uint64_t opening = 0;
-  units::Length offset = 0;
-
-  bool operator==(const PlacedOffset&) const = default;
-};
 
 // The least and greatest of the points' distances along the direction u
 // (1/1024 units) from `start`: (P - start).u / 1024, truncated toward zero,
@@ -37,15 +29,6 @@ AlongSpan extent_along_direction(std::span<const geom::PlanPoint> points, geom::
 std::optional<AlongSpan> extent_along_direction(std::span<const geom::PlanPoint> points,
                                                 geom::PlanPoint start, PlanVector u,
                                                 std::optional<AlongSpan> range);
-
-// The stretch of the wall from `wall_start` to `wall_end` that a closet's
-// opening takes, as distances from the wall's start along u: the extent of
-// the opening's corners, held to the wall. Nothing when the opening has no
-// corners, when its wall-side corners (the first two) are off the wall's
-// line, or when it leaves none of the wall taken.
-std::optional<AlongSpan> closet_span_on_wall(geom::PlanPoint wall_start, geom::PlanPoint wall_end,
-                                             PlanVector u,
-                                             std::span<const geom::PlanPoint> opening_corners);
 
 // The plan's record of one measured room. `placed` holds the room's saved
 // door offsets; the first entry for an opening counts, and one that no

@@ -189,17 +189,12 @@ PlanGroup merged_group(const job::Job& job, const job::Merge& merge, const geom:
 
   room.assumption_texts = part_notes(parts, nullptr);
   room.on_walls = part_wall_segments(parts, {});
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const PlanRoom& part = *parts[i];
-    room.locked = room.locked || part.locked;
-    info.part_labels.emplace_back(part.name, part.area_text);
-    const RoomKind kind = room_kind(part);
-    if (kind != RoomKind::drawn && kind != RoomKind::merged) {
-      info.has_measured_part = true;
-      info.part_sources.push_back(
-          PartSource{part_groups[i]->section_id, part_groups[i]->source_id, part.id});
-    }
+  for (const PlanRoom* part : parts) {
+    room.locked = room.locked || part->locked;
+    info.part_labels.emplace_back(part->name, part->area_text);
   }
+  info.part_sources = measured_part_refs(parts, part_groups);
+  info.has_measured_part = !info.part_sources.empty();
   info.corner_sources = merged_corner_sources(room.outline, 0, parts, merge.parts);
   info.measured_by = measured_by_of(parts);
   room.merge = std::move(info);
@@ -214,11 +209,9 @@ void take_rooms_off(PlanGroup& group, std::vector<std::size_t> indices) {
   std::ranges::sort(indices);
   indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
   if (indices.empty()) return;
-  const auto taken = [&](std::size_t r) { return std::ranges::binary_search(indices, r); };
-  for (PlanMark& mark : group.marks) {
-    if (mark.room_index && *mark.room_index < group.rooms.size()) continue;
-    const MarkSpot spot = locate_plan_item(group, mark, [](std::size_t) { return true; });
-    if (spot.room && taken(*spot.room)) mark.on_removed_room = true;
+  const std::vector<bool> on_parts = marks_on_parts(group.marks, group, indices);
+  for (std::size_t m = 0; m < group.marks.size(); ++m) {
+    if (on_parts[m]) group.marks[m].on_removed_room = true;
   }
   for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
     const std::size_t r = *it;
@@ -438,6 +431,32 @@ std::optional<FocusMerge> focused_merge_outline(const job::Job& job,
   const std::optional<geom::Shape> outline = united_floor(parts);
   if (outline && std::holds_alternative<HolesKept>(check_merged_holes(*outline, part_rooms, {}))) {
     out.floor.push_back(outline->outline);
+  }
+  return out;
+}
+
+std::vector<PartSource> measured_part_refs(std::span<const PlanRoom* const> parts,
+                                           std::span<const PlanGroup* const> groups) {
+  std::vector<PartSource> out;
+  for (std::size_t i = 0; i < parts.size() && i < groups.size(); ++i) {
+    const RoomKind kind = room_kind(*parts[i]);
+    if (kind == RoomKind::drawn || kind == RoomKind::merged) continue;
+    out.push_back(PartSource{groups[i]->section_id, groups[i]->source_id, parts[i]->id});
+  }
+  return out;
+}
+
+std::vector<bool> marks_on_parts(std::span<const PlanMark> marks, const PlanGroup& group,
+                                 std::span<const std::size_t> part_rooms) {
+  std::vector<bool> out;
+  out.reserve(marks.size());
+  for (const PlanMark& mark : marks) {
+    if (mark.room_index && *mark.room_index < group.rooms.size()) {
+      out.push_back(false);
+      continue;
+    }
+    const MarkSpot spot = locate_plan_item(group, mark, [](std::size_t) { return true; });
+    out.push_back(spot.room && std::ranges::find(part_rooms, *spot.room) != part_rooms.end());
   }
   return out;
 }

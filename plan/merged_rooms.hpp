@@ -86,6 +86,19 @@ std::vector<PointPair> part_wall_segments(std::span<const PlanRoom* const> parts
 // The room indices of the refs in that group, in list order.
 std::vector<std::size_t> part_rooms_of_group(std::span<const RoomRef> refs, std::size_t group);
 
+// For each part, in order, that is neither drawn nor merged: the two
+// names of its plan group (section and start point ids) and its own id.
+// `groups` holds each part's group, one for one.
+std::vector<PartSource> measured_part_refs(std::span<const PlanRoom* const> parts,
+                                           std::span<const PlanGroup* const> groups);
+
+// One flag per mark of the group: the mark names no room of the group
+// and the item it stands on lies in one of `part_rooms` (rooms a merge or
+// a bake takes off the plan). A mark that names its room is never looked
+// up and gives false.
+std::vector<bool> marks_on_parts(std::span<const PlanMark> marks, const PlanGroup& group,
+                                 std::span<const std::size_t> part_rooms);
+
 // The sum of every edge's rounded length, the outline's and each hole's,
 // each ring closed, saturating.
 units::Length shape_perimeter(const geom::Shape& shape);

@@ -125,6 +125,16 @@ std::vector<job::TextPoint> plan_point_to_drawn_corner(std::span<const PlanPoint
   return out;
 }
 
+DrawnCorners outline_to_drawn_corners(const Plan& plan, const geom::Shape& outline) {
+  DrawnCorners out{plan_point_to_drawn_corner(outline.outline, plan), std::nullopt};
+  if (!outline.holes.empty()) {
+    out.holes.emplace();
+    for (const geom::Ring& hole : outline.holes)
+      out.holes->push_back(plan_point_to_drawn_corner(hole, plan));
+  }
+  return out;
+}
+
 std::vector<Ring> drawn_holes_on_plan(const job::Job& job, const Plan& plan, std::string_view id) {
   const std::optional<std::size_t> at = job::find_drawn_room(job, id);
   if (!at) return {};

@@ -9,6 +9,7 @@
 // each closet doorway ring; a drawn room's holes are not among them.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,16 @@ std::vector<Ring> drawn_points_to_plan(std::span<const Ring> rings, geom::PlanPo
 // length texts without inch marks.
 std::vector<job::TextPoint> plan_point_to_drawn_corner(std::span<const geom::PlanPoint> points,
                                                        const Plan& plan);
+
+// A shape's rings written as a drawn room stores them: the outline as its
+// corners, the holes as its holes (absent without one).
+struct DrawnCorners {
+  std::vector<job::TextPoint> corners;
+  std::optional<std::vector<std::vector<job::TextPoint>>> holes;
+
+  bool operator==(const DrawnCorners&) const = default;
+};
+DrawnCorners outline_to_drawn_corners(const Plan& plan, const geom::Shape& outline);
 
 // The holes of the drawn room with the id, moved onto the plan as the
 // drawn points are about the plan's centre; empty when no drawn room has

@@ -1,10 +1,16 @@
 #pragma once
-// The words and small exact tests of taking a leftover wall out of a drawn
-// room: the sentence of each refusal, the corners that
-// sat in the middle of a straight wall before (which stay corners where
-// the new outline still runs through them), whether a door or window
-// carried onto a new wall still stands where it stood, and the note on
-// windows that no longer fit. Pure; any thread.
+// Taking a leftover wall out of a drawn room, as one undo step: the floor
+// joined across the wall, the new outline written into the drawn room with
+// its doors, windows and open walls carried onto the new walls (or dropped
+// and counted) and its start kept. Here too its words and small exact
+// tests: the sentence of each refusal, the corners that sat in the middle
+// of a straight wall before (which stay corners where the new outline
+// still runs through them), whether a door or window carried onto a new
+// wall still stands where it stood, and the note on windows that no longer
+// fit.
+//
+// Thread rule: remove_wall belongs to the editor's thread; the rest is
+// pure and any thread may call it.
 #include <optional>
 #include <span>
 #include <string>
@@ -13,11 +19,30 @@
 #include <vector>
 
 #include "geom/point.hpp"
+#include "geom/shape.hpp"
 #include "plan/door.hpp"
+#include "plan/editor.hpp"
+#include "plan/leftover_walls.hpp"
 #include "plan/refusal.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan {
+
+// Takes the wall out of its room. Refusals, checked in this order, change
+// nothing but `message`: the room or the wall no longer on the plan
+// (nothing_to_do), the room locked (locked), a merged room or a part of a
+// merge (merged_room), a measured room (measured_room), the joined floor
+// not one simple outline or the changed room not solving
+// (walls_would_cross). Done always words the outcome in `message`: "Wall
+// removed. <area> added to <room>.", then what was dropped, then the first
+// other room whose Less doors changed; and records a step "remove a wall
+// in <room>" (or the pending label) unless the job came out the same.
+RefusalCode remove_wall(PlanEditor& editor, const LeftoverWall& wall);
+
+// The rectangle the wall covers, the floor its removal adds.
+inline geom::Shape wall_rectangle_shape(const LeftoverWall& wall) {
+  return leftover_wall_shape(wall);
+}
 
 // The sentence a refused removal leaves in the message: for nothing_to_do,
 // walls_would_cross, locked, measured_room and merged_room; nothing for

@@ -30,16 +30,6 @@ bool layout_holds_nothing(const job::Layout& layout) {
 
 }  // namespace
 
-DrawnCorners outline_to_drawn_corners(const Plan& plan, const geom::Shape& outline) {
-  DrawnCorners out{plan_point_to_drawn_corner(outline.outline, plan), std::nullopt};
-  if (!outline.holes.empty()) {
-    out.holes.emplace();
-    for (const geom::Ring& hole : outline.holes)
-      out.holes->push_back(plan_point_to_drawn_corner(hole, plan));
-  }
-  return out;
-}
-
 FittingDoors doors_that_still_fit(std::span<const geom::PlanPoint> outline,
                                   std::span<const DoorOnOutline> doors) {
   FittingDoors out;
@@ -155,14 +145,6 @@ base::i128 overlap_area(std::span<const geom::Shape> a, std::span<const geom::Sh
   base::i128 sum = 0;
   for (const geom::Shape& piece : *pieces) sum += geom::shape_area(piece);
   return sum;
-}
-
-void set_room_start(job::Job& job, std::string_view id, std::span<const geom::PlanPoint> outline,
-                    geom::PlanPoint spot, std::optional<job::BoxCorner> box_corner) {
-  const StartEntry entry = start_entry_for_spot(outline, spot, box_corner);
-  if (entry.corner == 0 && !entry.box_corner) return;
-  if (!job.starts) job.starts.emplace();
-  job.starts->push_back(job::Start{std::string(id), entry.corner, entry.box_corner});
 }
 
 }  // namespace plyfold::plan::edit

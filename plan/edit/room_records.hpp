@@ -24,21 +24,13 @@
 #include "job/drawn.hpp"
 #include "job/job.hpp"
 #include "job/placement.hpp"
+#include "plan/box_start.hpp"
 #include "plan/doors.hpp"
 #include "plan/plan.hpp"
 #include "plan/refusal.hpp"
+#include "plan/transforms.hpp"
 
 namespace plyfold::plan::edit {
-
-struct DrawnCorners {
-  std::vector<job::TextPoint> corners;
-  std::optional<std::vector<std::vector<job::TextPoint>>> holes;  // absent without a hole
-
-  bool operator==(const DrawnCorners&) const = default;
-};
-
-// The shape's rings written as a drawn room stores them.
-DrawnCorners outline_to_drawn_corners(const Plan& plan, const geom::Shape& outline);
 
 struct FittingDoors {
   std::optional<std::vector<job::DrawnDoor>> doors;  // absent when none is kept
@@ -100,10 +92,5 @@ RoomRef larger_room(const Plan& plan, RoomRef a, RoomRef b);
 // Twice the area the two lists of shapes share; 0 when they do not
 // overlap or the working does not fit.
 base::i128 overlap_area(std::span<const geom::Shape> a, std::span<const geom::Shape> b);
-
-// A start for room `id` at the spot on its outline, appended; nothing is
-// stored when the spot picks corner 0 with no box corner.
-void set_room_start(job::Job& job, std::string_view id, std::span<const geom::PlanPoint> outline,
-                    geom::PlanPoint spot, std::optional<job::BoxCorner> box_corner);
 
 }  // namespace plyfold::plan::edit

@@ -14,6 +14,7 @@
 #include "job/job.hpp"
 #include "job/placement.hpp"
 #include "plan/door.hpp"
+#include "plan/drawn_lists.hpp"
 #include "plan/geometry.hpp"
 #include "plan/plan.hpp"
 #include "plan/room.hpp"
@@ -208,12 +209,18 @@ TEST(PlanDrawnRoomWindows, TwoCornersGiveNoWindowsButKeepDoors) {
   const PlanRoom room = plan_room_from_drawn(job_with({drawn}), solved, 0, 0).rooms.at(0);
   EXPECT_TRUE(room.windows.empty());
   // The window itself would fit the wall: only the ring's two corners keep it off.
-  EXPECT_EQ(
-      drawn_room_windows(std::vector<job::DrawnRoom>{drawn}, "D4", room.outline, false).size(), 1u);
+  const Ring three{room.outline[0], room.outline[1], {0, 192}};
+  EXPECT_EQ(drawn_windows_fitted(std::vector<job::DrawnRoom>{drawn}, "D4", three, false).size(),
+            1u);
+  EXPECT_TRUE(
+      drawn_windows_fitted(std::vector<job::DrawnRoom>{drawn}, "D4", room.outline, false).empty());
   ASSERT_EQ(room.doors.size(), 1u);
   EXPECT_EQ(room.doors[0].source->room_id, "D4");
 }
 
+// Every drawn room of the id gives its windows, in the job's order, and
+// the count runs on past those that do not fit: the later record's two
+// windows come after the first's four, as numbers 4 and 5.
 TEST(PlanDrawnRoomWindows, ThoseThatFitAreLaidOnTheRing) {
   job::DrawnRoom other = job_room("D9");
   other.windows = std::vector<job::Window>{{1, R"(0")", R"(1")"}};
@@ -230,7 +237,11 @@ TEST(PlanDrawnRoomWindows, ThoseThatFitAreLaidOnTheRing) {
   const PlanRoom room =
       plan_room_from_drawn(job_with({other, drawn, later}), square_room("D5"), 100, 200)
           .rooms.at(0);
-  ASSERT_EQ(room.windows.size(), 1u);
+  ASSERT_EQ(room.windows.size(), 3u);
+  EXPECT_EQ(room.windows[1].number, 4u);
+  EXPECT_EQ(room.windows[1].wall, 0u);
+  EXPECT_EQ(room.windows[2].number, 5u);
+  EXPECT_EQ(room.windows[2].wall, 1u);
   const PlacedSpan& window = room.windows[0];
   EXPECT_EQ(window.number, 1u);
   EXPECT_EQ(window.wall, 2u);
@@ -243,20 +254,20 @@ TEST(PlanDrawnRoomWindows, ThoseThatFitAreLaidOnTheRing) {
 
 TEST(PlanDrawnRoomWindows, NoneWithoutADrawnRoomOrList) {
   EXPECT_TRUE(
-      drawn_room_windows(std::nullopt, "D1", Ring{{0, 0}, {160, 0}, {0, 160}}, true).empty());
-  EXPECT_TRUE(drawn_room_windows(std::vector<job::DrawnRoom>{job_room("D1")}, "D1",
-                                 Ring{{0, 0}, {160, 0}, {0, 160}}, true)
+      drawn_windows_fitted(std::nullopt, "D1", Ring{{0, 0}, {160, 0}, {0, 160}}, true).empty());
+  EXPECT_TRUE(drawn_windows_fitted(std::vector<job::DrawnRoom>{job_room("D1")}, "D1",
+                                   Ring{{0, 0}, {160, 0}, {0, 160}}, true)
                   .empty());
   job::DrawnRoom own = job_room("D1");
   own.windows = std::vector<job::Window>{{0, R"(0")", R"(1")"}};
-  EXPECT_EQ(drawn_room_windows(std::vector<job::DrawnRoom>{own}, "D1",
-                               Ring{{0, 0}, {160, 0}, {0, 160}}, true)
+  EXPECT_EQ(drawn_windows_fitted(std::vector<job::DrawnRoom>{own}, "D1",
+                                 Ring{{0, 0}, {160, 0}, {0, 160}}, true)
                 .size(),
             1u);
   job::DrawnRoom other = job_room("D2");
   other.windows = std::vector<job::Window>{{0, R"(0")", R"(1")"}};
-  EXPECT_TRUE(drawn_room_windows(std::vector<job::DrawnRoom>{other}, "D1",
-                                 Ring{{0, 0}, {160, 0}, {0, 160}}, true)
+  EXPECT_TRUE(drawn_windows_fitted(std::vector<job::DrawnRoom>{other}, "D1",
+                                   Ring{{0, 0}, {160, 0}, {0, 160}}, true)
                   .empty());
 }
 
@@ -276,7 +287,11 @@ TEST(PlanDrawnRoomOpenWalls, EmptyWithoutADrawnRoomOrList) {
   EXPECT_TRUE(plan_room_from_drawn(job_with({job_room("D6")}), square_room("D6"), 0, 0)
                   .rooms.at(0)
                   .open_walls.empty());
-  EXPECT_TRUE(drawn_open_walls(std::nullopt, Ring{{0, 0}, {1, 0}, {0, 1}}).empty());
+  EXPECT_TRUE(drawn_open_walls(std::nullopt, "D6", 3).empty());
+  job::DrawnRoom drawn = job_room("D6");
+  drawn.open = std::vector<job::OpenWall>{{2, "Hall"}, {3, "Past"}};
+  EXPECT_EQ(drawn_open_walls(std::vector<job::DrawnRoom>{drawn}, "D6", 3),
+            (std::vector<job::OpenWall>{{2, "Hall"}}));
 }
 
 TEST(PlanDrawnRoomStart, FollowsTheJobsStartEntry) {

@@ -446,6 +446,26 @@ TEST(PlanMeasuredRoomClosets, ADoorKeepsClearOfAClosetOpeningOnItsWall) {
   EXPECT_EQ(room.closet_openings.size(), 2u);
 }
 
+// The closet's body runs along the wall from y 700, beyond its doorway
+// (y 1000..1200) but within the doorway's depth: that stretch is taken
+// too. The door, asked for the middle of the wall, goes past the closet to
+// y 1200..1776; with only the doorway taken it stood at y 424..1000.
+TEST(PlanMeasuredRoomClosets, AClosetBodyAlongTheWallKeepsTheDoorOffItToo) {
+  Fixture f = box_fixture();
+  solve::PlacedCloset east;
+  east.outline = {{2400, 700}, {2400, 1200}, {3000, 1200}, {3000, 700}};
+  east.opening_corners = {{2304, 1000}, {2304, 1200}, {2400, 1200}, {2400, 1000}};
+  f.solved.closets = {east};
+  job::Closet on_east;
+  on_east.wall = {1, 2};
+  f.room.closets = std::vector<job::Closet>{on_east};
+  f.openings() = {solve_opening(1, 2, "3'0")};
+  const PlanRoom room = f.built();
+  ASSERT_EQ(room.doors.size(), 1u);
+  EXPECT_EQ(room.doors[0].wall_spans, (std::vector<AlongSpan>{{700, 1200}}));
+  EXPECT_EQ(room.doors[0].span, span_of(2304, 1200, 2304, 1776));
+}
+
 TEST(PlanMeasuredRoomClosets, OnlyClosetsWrittenInTheJobGiveOpenings) {
   Fixture f = box_fixture();
   solve::PlacedCloset closet;
@@ -460,30 +480,6 @@ TEST(PlanMeasuredRoomClosets, OnlyClosetsWrittenInTheJobGiveOpenings) {
   EXPECT_EQ(room.closet_outlines.size(), 3u);
   EXPECT_EQ(room.closet_area_texts, (std::vector<std::string>{"1.00 SF", "1.00 SF", "1.00 SF"}));
   EXPECT_EQ(room.closet_openings, (std::vector<Ring>{closet.opening_corners}));
-}
-
-TEST(PlanMeasuredRoomClosetSpan, TheStretchTheOpeningTakes) {
-  struct Case {
-    const char* what;
-    PlanPoint p0;
-    PlanPoint p1;
-    Ring corners;
-    std::optional<AlongSpan> span;
-  };
-  const Ring east{{2304, 384}, {2304, 960}, {2400, 960}, {2400, 384}};
-  const std::vector<Case> cases{
-      {"down the wall", {2304, 0}, {2304, 1920}, east, AlongSpan{384, 960}},
-      {"up the wall", {2304, 1920}, {2304, 0}, east, AlongSpan{960, 1536}},
-      {"held to the wall's end", {2304, 0}, {2304, 600}, east, AlongSpan{384, 600}},
-      {"past the wall's end", {2304, 0}, {2304, 300}, east, std::nullopt},
-      {"off the wall's line", {0, 0}, {0, 1920}, east, std::nullopt},
-      {"no corners", {2304, 0}, {2304, 1920}, {}, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const PlanVector u{0, c.p1.y > c.p0.y ? 1024 : -1024};
-    EXPECT_EQ(closet_span_on_wall(c.p0, c.p1, u, c.corners), c.span);
-  }
 }
 
 TEST(PlanMeasuredRoomExtent, TruncatesTowardZeroAndDropsWhatDoesNotFit) {

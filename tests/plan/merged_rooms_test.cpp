@@ -251,6 +251,55 @@ TEST_F(MergedRooms, ASectionWhoseRoomsAreAllPartsKeepsItsGroup) {
   EXPECT_EQ(find(plan, "D1"), nullptr);  // the drawn part's group is gone
 }
 
+TEST_F(MergedRooms, AnAllDrawnMergeHasNoMeasuredPartsAndFlagsNoMark) {
+  job::Job job = measured_and_porch(3);
+  job.drawn->push_back(drawn_box("D2", "Deck", "10'0", "10'0", "20'0", "0'0"));
+  job.merges = std::vector<job::Merge>{merge("M1", {"D1", "D2"})};
+  const Plan plan = measured_plan(job);
+  const PlanRoom* merged = find(plan, "M1");
+  ASSERT_NE(merged, nullptr);
+  EXPECT_TRUE(merged->merge->part_sources.empty());
+  EXPECT_FALSE(merged->merge->has_measured_part);
+  for (const PlanGroup& group : plan.groups) {
+    for (const PlanMark& mark : group.marks) EXPECT_FALSE(mark.on_removed_room) << mark.id;
+  }
+}
+
+// The rule the rebuild keeps: a mark that names no room is flagged when
+// the item it stands on lies in a room taken off; one that names its room
+// is never looked up.
+TEST_F(MergedRooms, MarksOnPartsLooksUpOnlyMarksNamingNoRoom) {
+  const Plan plan = measured_plan(measured_and_porch(3));
+  const auto section = std::ranges::find(plan.groups, std::string("S1"), &PlanGroup::section_id);
+  ASSERT_NE(section, plan.groups.end());
+  std::vector<PlanMark> marks = section->marks;
+  const auto x1 = std::ranges::find(marks, std::string("X1"), &PlanMark::id);
+  ASSERT_NE(x1, marks.end());
+  const std::size_t at = static_cast<std::size_t>(x1 - marks.begin());
+  x1->room_index.reset();
+  const std::size_t front[] = {0};
+  EXPECT_TRUE(marks_on_parts(marks, *section, front)[at]);
+  EXPECT_FALSE(marks_on_parts(marks, *section, {})[at]);
+  marks[at].room_index = 0;
+  EXPECT_FALSE(marks_on_parts(marks, *section, front)[at]);
+}
+
+TEST_F(MergedRooms, MeasuredPartRefsNameTheGroupOfEachMeasuredPart) {
+  PlanGroup section;
+  section.section_id = "S1";
+  section.source_id = "A";
+  PlanGroup drawn;
+  drawn.kind = PlanGroupKind::drawn;
+  PlanRoom living;
+  living.id = "LS1";
+  PlanRoom porch;
+  porch.id = "D1";
+  porch.measured_by = "Pat";
+  const PlanRoom* parts[] = {&porch, &living};
+  const PlanGroup* groups[] = {&drawn, &section};
+  EXPECT_EQ(measured_part_refs(parts, groups), (std::vector<PartSource>{{"S1", "A", "LS1"}}));
+}
+
 TEST_F(MergedRooms, MeasuredPartsThatCannotBeMerged) {
   struct Case {
     const char* name;

@@ -2,16 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "editor_fixtures.hpp"
+#include "job/lookup.hpp"
 #include "plan/doors.hpp"
+#include "plan/history.hpp"
+#include "plan/job_state.hpp"
+#include "plan/leftover_walls.hpp"
+#include "units/length.hpp"
 
 namespace plyfold::plan {
 namespace {
+
+using geom::PlanPoint;
 
 TEST(WallRemovalWords, TheRefusals) {
   struct Case {
@@ -90,6 +99,171 @@ TEST(DoorEndsUnmoved, ExactOnAxisWallsWithinASixteenthOnSlantedOnes) {
                                 PointPair{{near_end.x + 1, near_end.y - 1}, far_end}));
   EXPECT_FALSE(
       door_ends_unmoved(slanted, 0, 100, 500, PointPair{{near_end.x + 2, near_end.y}, far_end}));
+}
+
+// Den, drawn as two 5-foot blocks joined along a strip at the top: the
+// 4-inch slot between them, x 960..1024 and y 64..960 from the plan's
+// centre, is a leftover wall. Corners given on the plan, y downwards, and
+// drawn `below` the fixture's measured rooms.
+constexpr units::Length below = 40 * 192;
+std::vector<PlanPoint> den_on_plan() {
+  return {{0, 0}, {1984, 0}, {1984, 960}, {1024, 960}, {1024, 64}, {960, 64}, {960, 960}, {0, 960}};
+}
+
+job::DrawnRoom den_room(std::vector<PlanPoint> corners = den_on_plan()) {
+  job::DrawnRoom room;
+  room.id = "D1";
+  room.name = "Den";
+  room.measured_by = "Pat";
+  for (const PlanPoint p : corners)
+    room.corners.push_back({units::length_text(p.x), units::length_text(-p.y - below)});
+  return room;
+}
+
+job::DrawnDoor door_on(std::uint64_t wall, std::string from, std::string width = "2'6") {
+  job::DrawnDoor door;
+  door.wall = wall;
+  door.from_corner = std::move(from);
+  door.width = std::move(width);
+  return door;
+}
+
+PlanEditor editor_with_den(job::DrawnRoom den, bool locked = false) {
+  job::Job job = editor_fixtures::open_job();
+  (*job.drawn)[0] = std::move(den);
+  if (locked) job.locked = std::vector<std::string>{"D1"};
+  return editor_fixtures::open_editor(std::move(job));
+}
+
+std::optional<LeftoverWall> slot_of(const PlanEditor& editor) {
+  for (std::size_t g = 0; g < editor.plan.groups.size(); ++g) {
+    for (std::size_t r = 0; r < editor.plan.groups[g].rooms.size(); ++r) {
+      if (editor.plan.groups[g].rooms[r].id != "D1") continue;
+      const std::vector<LeftoverWall> walls = leftover_walls(editor.plan, {g, r});
+      if (walls.size() == 1) return walls.front();
+    }
+  }
+  return std::nullopt;
+}
+
+const job::DrawnRoom& den_of(const job::Job& job) {
+  return (*job.drawn)[*job::find_drawn_room(job, "D1")];
+}
+
+std::vector<PlanPoint> den_corners_on_plan(const PlanEditor& editor) {
+  std::vector<PlanPoint> out;
+  const std::optional<std::vector<PlanPoint>> stored = job::drawn_corner_points(den_of(editor.job));
+  for (const PlanPoint p : *stored) out.push_back({p.x, -p.y - below});
+  return out;
+}
+
+TEST(RemoveWall, TheFloorJoinsAcrossTheSlotAsOneStep) {
+  PlanEditor editor = editor_with_den(den_room());
+  const std::optional<LeftoverWall> slot = slot_of(editor);
+  ASSERT_TRUE(slot.has_value());
+  const JobState before = job_state_of(editor.job);
+  const std::uint64_t count = editor.change_count;
+
+  ASSERT_EQ(remove_wall(editor, *slot), RefusalCode::done);
+  // 64 by 896 sixteenths: 224 square inches.
+  EXPECT_EQ(editor.message, std::optional<std::string>("Wall removed. 1.56 SF added to Den."));
+  std::vector<PlanPoint> corners = den_corners_on_plan(editor);
+  std::ranges::sort(
+      corners, [](PlanPoint a, PlanPoint b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
+  EXPECT_EQ(corners, (std::vector<PlanPoint>{{0, 0}, {0, 960}, {1984, 0}, {1984, 960}}));
+  EXPECT_EQ(editor_fixtures::after_of(editor),
+            (editor_fixtures::After{1, "remove a wall in Den", 0, count + 1}));
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_TRUE(jobs_equal(job_state_of(editor.job), before));
+}
+
+TEST(RemoveWall, RefusalsWordThemselvesAndChangeNothing) {
+  PlanEditor plain = editor_with_den(den_room());
+  PlanEditor locked = editor_with_den(den_room(), true);
+  LeftoverWall gone = *slot_of(plain);
+  gone.high.y -= 16;  // picked before another edit moved it
+  LeftoverWall elsewhere = gone;
+  elsewhere.room_id = "nowhere";
+  struct Case {
+    PlanEditor* editor;
+    LeftoverWall wall;
+    RefusalCode code;
+    const char* message;
+  };
+  const Case cases[] = {
+      {&plain, gone, RefusalCode::nothing_to_do,
+       "Wall not removed: that wall isn't there any more."},
+      {&plain, elsewhere, RefusalCode::nothing_to_do,
+       "Wall not removed: that wall isn't there any more."},
+      {&locked, *slot_of(locked), RefusalCode::locked,
+       "Wall not removed: Den is locked. Unlock it first."},
+  };
+  for (const Case& c : cases) {
+    const JobState before = job_state_of(c.editor->job);
+    EXPECT_EQ(remove_wall(*c.editor, c.wall), c.code);
+    EXPECT_EQ(c.editor->message, std::optional<std::string>(c.message));
+    EXPECT_TRUE(jobs_equal(job_state_of(c.editor->job), before));
+    EXPECT_TRUE(c.editor->undo_steps.empty());
+  }
+}
+
+TEST(RemoveWall, DoorsOnTheRemovedWallAreDroppedAndCounted) {
+  struct Case {
+    std::vector<job::DrawnDoor> doors;
+    const char* message;
+  };
+  // Walls 3 and 5 are the slot's faces.
+  const Case cases[] = {
+      {{door_on(3, "1'0")},
+       "Wall removed. 1.56 SF added to Den. 1 door dropped: it no longer sits on a wall."},
+      {{door_on(3, "1'0"), door_on(5, "1'0")},
+       "Wall removed. 1.56 SF added to Den. 2 doors dropped: they no longer sit on a wall."},
+  };
+  for (const Case& c : cases) {
+    job::DrawnRoom den = den_room();
+    den.doors = c.doors;
+    PlanEditor editor = editor_with_den(std::move(den));
+    ASSERT_EQ(remove_wall(editor, *slot_of(editor)), RefusalCode::done);
+    EXPECT_EQ(editor.message, std::optional<std::string>(c.message));
+    EXPECT_FALSE(den_of(editor.job).doors.has_value());
+  }
+}
+
+TEST(RemoveWall, ADoorThatStaysKeepsItsSpotAndItsTextAsTyped) {
+  job::DrawnRoom den = den_room();
+  // On the west wall, 1'0 up from its first corner at the bottom; and on
+  // the north wall 1'6 from its first corner.
+  den.doors = std::vector<job::DrawnDoor>{door_on(7, "1'0"), door_on(0, "1'6")};
+  PlanEditor editor = editor_with_den(std::move(den));
+  ASSERT_EQ(remove_wall(editor, *slot_of(editor)), RefusalCode::done);
+  EXPECT_EQ(editor.message, std::optional<std::string>("Wall removed. 1.56 SF added to Den."));
+  const std::vector<PlanPoint> corners = den_corners_on_plan(editor);
+  const auto& doors = *den_of(editor.job).doors;
+  ASSERT_EQ(doors.size(), 2u);
+  for (const job::DrawnDoor& door : doors) {
+    // Each door's first end is where it stood before.
+    const PlanPoint a = corners[door.wall];
+    const PlanPoint b = corners[(door.wall + 1) % corners.size()];
+    const PlanPoint near_end = point_along_segment(a, b, *units::parse_length(door.from_corner));
+    const bool west =
+        near_end == PlanPoint{0, 960 - 192} || near_end == PlanPoint{0, 960 - 192 - 480};
+    const bool north = near_end == PlanPoint{288, 0} || near_end == PlanPoint{288 + 480, 0};
+    EXPECT_TRUE(west || north) << door.wall << " " << door.from_corner;
+  }
+}
+
+TEST(RemoveWall, ACornerInTheMiddleOfAStraightWallStaysWhereTheOutlineStillRunsThroughIt) {
+  // (480, 0) sits in the middle of the north wall, (960, 500) in the middle
+  // of the slot's west face, which goes.
+  std::vector<PlanPoint> corners = den_on_plan();
+  corners.insert(corners.begin() + 1, PlanPoint{480, 0});
+  corners.insert(corners.begin() + 7, PlanPoint{960, 500});
+  PlanEditor editor = editor_with_den(den_room(corners));
+  ASSERT_EQ(remove_wall(editor, *slot_of(editor)), RefusalCode::done);
+  const std::vector<PlanPoint> after = den_corners_on_plan(editor);
+  EXPECT_EQ(after.size(), 5u);
+  EXPECT_NE(std::ranges::find(after, PlanPoint{480, 0}), after.end());
+  EXPECT_EQ(std::ranges::find(after, PlanPoint{960, 500}), after.end());
 }
 
 }  // namespace

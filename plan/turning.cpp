@@ -1,0 +1,258 @@
+#include "plan/turning.hpp"
+
+#include <algorithm>
+#include <expected>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/arith.hpp"
+#include "job/lookup.hpp"
+#include "plan/box_start.hpp"
+#include "plan/drawn_change.hpp"
+#include "plan/place_group.hpp"
+#include "plan/placed_furniture.hpp"
+#include "plan/placement_edits.hpp"
+#include "plan/recompute.hpp"
+#include "plan/room_lookups.hpp"
+#include "plan/transforms.hpp"
+#include "plan/undo.hpp"
+#include "solve/solve_drawn.hpp"
+
+namespace plyfold::plan {
+
+namespace {
+
+using base::saturating_add;
+using base::saturating_sub;
+using geom::PlanPoint;
+
+// c + R(p - c), R(dx, dy) = (-dy, dx): a quarter clockwise on the plan.
+PlanPoint turned_about(PlanPoint p, PlanPoint c) {
+  return PlanPoint{saturating_sub(c.x, saturating_sub(p.y, c.y)),
+                   saturating_add(c.y, saturating_sub(p.x, c.x))};
+}
+
+// Whether the job holds a placement entry of the group's own room: a room
+// of the anchoring section may move by one.
+bool placed_by_own_entry(const job::Job& job, const PlanGroup& group) {
+  if (!group.own_placement || !job.placement) return false;
+  return std::ranges::any_of(job.placement->rooms, [&](const job::PlacedRoom& r) {
+    return r.room == group.own_placement->room_id;
+  });
+}
+
+// stand-in until can_move_picked lands: the picked groups, each followed
+// by the part groups of its merged rooms, must all exist, none may be the
+// section anchoring the plan (unless placed by its own entry), and none may
+// hold a locked room.
+RefusalCode can_move_picked(const PlanEditor& editor, std::span<const std::size_t> picked) {
+  const std::vector<PlanGroup>& groups = editor.plan.groups;
+  std::vector<std::size_t> expanded;
+  const auto add = [&](std::size_t g) {
+    if (std::ranges::find(expanded, g) == expanded.end()) expanded.push_back(g);
+  };
+  for (const std::size_t g : picked) {
+    if (g >= groups.size()) return RefusalCode::nothing_to_do;
+    add(g);
+    for (const PlanRoom& room : groups[g].rooms) {
+      if (room.merge) {
+        for (const std::size_t part : room.merge->part_groups) add(part);
+      }
+    }
+  }
+  for (const std::size_t g : expanded) {
+    if (g >= groups.size()) return RefusalCode::nothing_to_do;
+    const PlanGroup& group = groups[g];
+    if (group.kind == PlanGroupKind::anchor && !placed_by_own_entry(editor.job, group))
+      return RefusalCode::anchors_plan;
+    if (std::ranges::any_of(group.rooms, [](const PlanRoom& r) { return r.locked; }))
+      return RefusalCode::locked;
+  }
+  return RefusalCode::done;
+}
+
+// stand-in until carry_furniture lands: the pieces of the turned drawn and
+// merged rooms follow their rooms from where the editor's plan has them to
+// where a plan of the changed job puts them.
+void carry_furniture(const PlanEditor& editor, job::Job& job, std::span<const std::string> ids,
+                     unsigned quarters) {
+  std::vector<std::string> kept;
+  for (const std::string& id : ids) {
+    if (room_has_furniture_to_carry(job, id)) kept.push_back(id);
+  }
+  if (kept.empty()) return;
+  const Plan after =
+      recompute_plan(job, editor.solved, editor.focus_merge_id, editor_settings_in_force(editor));
+  const RoomFrame from = drawn_frame(editor.plan.centre);
+  const RoomFrame to = drawn_frame(after.centre);
+  for (const std::string& id : kept) {
+    const PlanRoom* old_room = plan_room_by_id(editor.plan, id);
+    const PlanRoom* new_room = plan_room_by_id(after, id);
+    if (!old_room || !new_room) continue;
+    const std::optional<PlanPoint> offset =
+        outline_carry_offset(old_room->outline, new_room->outline, quarters);
+    if (!offset) continue;
+    const PointMapping mapping = [&](PlanPoint p) { return turn_move_point(p, quarters, *offset); };
+    const bool quarter = quarters % 2 == 1;
+    if (job::find_merge(job, id)) {
+      for (job::PlacedFurniture& placed : *job.furniture) {
+        if (placed.room != id) continue;
+        const job::Furniture piece{placed.name, placed.width, placed.depth, placed.at,
+                                   placed.turned};
+        const job::Furniture moved = place_furniture_record(piece, from, to, mapping, quarter);
+        placed = job::PlacedFurniture{placed.room, moved.name, moved.width,
+                                      moved.depth, moved.at,   moved.turned};
+      }
+      continue;
+    }
+    const std::optional<std::size_t> at = job::find_drawn_room(job, id);
+    if (!at) continue;
+    for (job::Furniture& piece : *(*job.drawn)[*at].furniture)
+      piece = place_furniture_record(piece, from, to, mapping, quarter);
+  }
+}
+
+// stand-in until reshaped_drawn_room is reachable from here: the drawn
+// room with the plan points written into its corners and holes (an empty
+// hole list takes them away), or why not.
+std::expected<job::DrawnRoom, RefusalCode> reshaped_drawn_room(const PlanEditor& editor,
+                                                               const job::Job& job,
+                                                               std::string_view id,
+                                                               const Ring& outline,
+                                                               const std::vector<Ring>& holes) {
+  if (job::is_locked(job, id)) return std::unexpected(RefusalCode::locked);
+  const std::optional<std::size_t> at = job::find_drawn_room(job, id);
+  if (!at) return std::unexpected(RefusalCode::nothing_to_do);
+  job::DrawnRoom room = (*job.drawn)[*at];
+  DrawnCorners stored = outline_to_drawn_corners(editor.plan, geom::Shape{outline, holes});
+  room.corners = std::move(stored.corners);
+  room.holes = std::move(stored.holes);
+  if (!solve::solve_room_with_defaults(room))
+    return std::unexpected(RefusalCode::walls_would_cross);
+  return room;
+}
+
+// One drawn room of the copy turned about c, with its start entries' box
+// corners; a room that is missing or whose texts do not read gives 1.
+RefusalCode turn_drawn_room(const PlanEditor& editor, job::Job& copy, std::string_view id,
+                            PlanPoint c) {
+  const std::optional<std::size_t> at = job::find_drawn_room(copy, id);
+  if (!at) return RefusalCode::nothing_to_do;
+  const job::DrawnRoom& stored = (*copy.drawn)[*at];
+  const std::optional<std::vector<PlanPoint>> corners = job::drawn_corner_points(stored);
+  if (!corners) return RefusalCode::nothing_to_do;
+  // Holes that do not read would otherwise be lost without a word.
+  if (stored.holes && !job::drawn_hole_points(stored)) return RefusalCode::nothing_to_do;
+  const std::vector<Ring> outline_on_plan =
+      drawn_points_to_plan(std::span<const Ring>(&*corners, 1), editor.plan.centre);
+  const std::vector<Ring> holes_on_plan = drawn_holes_on_plan(copy, editor.plan, id);
+  const std::vector<Ring> outline = quarter_turn_point_lists(outline_on_plan, c);
+  const std::vector<Ring> holes = quarter_turn_point_lists(holes_on_plan, c);
+  std::expected<job::DrawnRoom, RefusalCode> room =
+      reshaped_drawn_room(editor, copy, id, outline.front(), holes);
+  if (!room) return room.error();
+  replace_drawn_room(copy, id, std::move(*room));
+  turn_start_box_corner(copy, id);
+  return RefusalCode::done;
+}
+
+// A measured part of a merged room moved round c: a section by its start
+// point, a room placed by itself by its saved offset.
+RefusalCode turn_measured_part(const PlanEditor& editor, job::Job& copy, std::size_t index,
+                               PlanPoint c) {
+  const Plan& plan = editor.plan;
+  if (index >= plan.groups.size()) return RefusalCode::nothing_to_do;
+  const PlanGroup& part = plan.groups[index];
+  PlacementEdit placement;
+  if (part.own_placement) {
+    const GroupPlacement& own = *part.own_placement;
+    const PlanPoint q{saturating_add(own.centre.x, own.saved.x),
+                      saturating_add(own.centre.y, own.saved.y)};
+    const PlanPoint moved = turned_about(q, c);
+    placement = place_group_room(copy, plan, index, saturating_sub(moved.x, own.centre.x),
+                                 saturating_sub(moved.y, own.centre.y),
+                                 static_cast<std::uint8_t>((own.turn + 1) % 4));
+  } else {
+    const PlanPoint origin = turned_about(part.start_point.at, c);
+    const std::uint8_t turn =
+        part.kind == PlanGroupKind::placed ? static_cast<std::uint8_t>((part.turn + 1) % 4) : 1;
+    placement = place_group_start_point(copy, plan, index, origin.x, origin.y, turn);
+  }
+  if (!placement) return placement.error();
+  copy.placement = std::move(*placement);
+  return RefusalCode::done;
+}
+
+bool is_measured_flight(const PlanRoom& room) { return room.stairs && !room.measured_by; }
+
+// The changed copy of the job, or the refusal.
+std::expected<job::Job, RefusalCode> turned_job(const PlanEditor& editor, std::size_t index) {
+  const PlanGroup& group = editor.plan.groups[index];
+  job::Job copy = job::clone_job(editor.job);
+
+  if (group.rooms.size() == 1 && is_measured_flight(group.rooms.front())) {
+    std::optional<job::Placement> placement =
+        place_one_room_section(editor, copy, index, 0, 0, true);
+    if (!placement) return std::unexpected(RefusalCode::nothing_to_do);
+    copy.placement = std::move(*placement);
+    return copy;
+  }
+
+  const bool drawn = group.kind == PlanGroupKind::drawn;
+  const bool merged = group.kind == PlanGroupKind::merged && !group.rooms.empty() &&
+                      group.rooms.front().merge.has_value();
+  if (drawn || merged) {
+    const std::optional<geom::PlanBox> box = group_box(group);
+    if (!box) return std::unexpected(RefusalCode::nothing_to_do);
+    const PlanPoint c = box_middle(*box);
+    if (drawn) {
+      const std::string& id = group.rooms.empty() ? group.source_id : group.rooms.front().id;
+      if (!copy.drawn || copy.drawn->empty()) return std::unexpected(RefusalCode::nothing_to_do);
+      if (const RefusalCode code = turn_drawn_room(editor, copy, id, c); code != RefusalCode::done)
+        return std::unexpected(code);
+    } else {
+      const MergeComposition& composition = *group.rooms.front().merge;
+      for (const std::string& part : composition.parts) {
+        if (!job::find_drawn_room(copy, part)) continue;
+        if (const RefusalCode code = turn_drawn_room(editor, copy, part, c);
+            code != RefusalCode::done)
+          return std::unexpected(code);
+      }
+      for (const std::size_t part : composition.part_groups) {
+        if (const RefusalCode code = turn_measured_part(editor, copy, part, c);
+            code != RefusalCode::done)
+          return std::unexpected(code);
+      }
+    }
+  } else {
+    PlacementEdit placement = turn_group_quarter(copy, editor.plan, index);
+    if (!placement) return std::unexpected(placement.error());
+    copy.placement = std::move(*placement);
+  }
+
+  std::vector<std::string> ids;
+  for (const PlanRoom& room : group.rooms) ids.push_back(room.id);
+  carry_furniture(editor, copy, ids, 1);
+  return copy;
+}
+
+}  // namespace
+
+RefusalCode turn_plan_group(PlanEditor& editor, std::size_t group) {
+  const std::size_t picked[] = {group};
+  if (const RefusalCode code = can_move_picked(editor, picked); code != RefusalCode::done)
+    return code;
+  std::expected<job::Job, RefusalCode> turned = turned_job(editor, group);
+  if (!turned) return turned.error();
+  edit_job_with_undo(editor, std::nullopt, [&](job::Job& job) { job = std::move(*turned); });
+  return RefusalCode::done;
+}
+
+RefusalCode turn_with_label(PlanEditor& editor, std::string_view label, std::size_t group) {
+  return with_undo_label(editor, label, [&] { return turn_plan_group(editor, group); });
+}
+
+}  // namespace plyfold::plan
