@@ -8,6 +8,8 @@
 #include "job/room_product.hpp"
 #include "layout/queries.hpp"
 #include "plan/draw/joist_painting.hpp"
+#include "plan/edit/room_checks.hpp"
+#include "plan/overlap_clear.hpp"
 #include "plan/picking.hpp"
 
 namespace plyfold::app::commands {
@@ -161,7 +163,7 @@ HoleCheck picked_hole_check(const JobScreen& screen, CommandHost& host) {
   if (refs.empty()) return refused("Pick the room the hole goes in first.");
   if (refs.size() > 1) return refused("Pick one room, the one the hole goes in, first.");
   const PlanRoom& room = room_at(screen.editor->plan, refs[0]);
-  if (host.is_drawn_hole(room)) return HoleCheck{HoleCheck::Kind::Hole, room.id};
+  if (plan::room_is_hole(room)) return HoleCheck{HoleCheck::Kind::Hole, room.id};
   if (room.stairs) return refused("Stairs take no hole: pick the room the hole goes in first.");
   return HoleCheck{HoleCheck::Kind::Room, {}};
 }
@@ -196,7 +198,7 @@ CornerNotes command_refusal(const JobScreen& screen, CommandHost& host) {
   notes.delete_point = corner_edit_note(
       room, screen.room_wall_edit,
       room.outline.size() < 4 ? Note("A room keeps three corners.") : std::nullopt);
-  if (host.lock_refusal(*screen.editor, *ref)) {
+  if (plan::edit::lock_refusal(*screen.editor, room.id) == plan::RefusalCode::locked) {
     notes.start_corner = edit_refusal_text(plan::RefusalCode::locked);
   }
   return notes;
