@@ -143,7 +143,7 @@ CommandNotes edit_command_notes(const JobScreen& screen, CommandHost& host) {
     }
     if (refs.empty()) notes.duplicate = std::string(pick_a_room_text);
   }
-  const HoleCheck hole = picked_hole_check(screen, host);
+  const HoleCheck hole = picked_hole_check(screen);
   if (hole.kind == HoleCheck::Kind::Refused) notes.cut_hole = hole.text;
   notes.cut_hole_hint =
       hole.kind == HoleCheck::Kind::Hole
@@ -153,7 +153,7 @@ CommandNotes edit_command_notes(const JobScreen& screen, CommandHost& host) {
   return notes;
 }
 
-HoleCheck picked_hole_check(const JobScreen& screen, CommandHost& host) {
+HoleCheck picked_hole_check(const JobScreen& screen) {
   const auto refused = [](std::string_view text) {
     return HoleCheck{HoleCheck::Kind::Refused, std::string(text)};
   };
@@ -179,7 +179,7 @@ Note corner_edit_note(const PlanRoom& room, const screen::RoomWallEdit& wall_edi
   return "Click a wall's square on the plan first: that's the wall.";
 }
 
-CornerNotes command_refusal(const JobScreen& screen, CommandHost& host) {
+CornerNotes command_refusal(const JobScreen& screen) {
   const auto all = [](std::string_view text) {
     const Note n = std::string(text);
     return CornerNotes{n, n, n};

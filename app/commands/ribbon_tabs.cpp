@@ -82,7 +82,7 @@ RibbonButton roll_strip_button(const JobScreen& screen, const State& s) {
 }
 
 std::vector<RibbonGroup> draw_tab(const JobScreen& screen, CommandHost& host, const State& s) {
-  const CornerNotes corners = command_refusal(screen, host);
+  const CornerNotes corners = command_refusal(screen);
   const CommandNotes notes = edit_command_notes(screen, host);
   const Note align = align_refusal(screen, host);
   std::vector<RibbonGroup> groups{
