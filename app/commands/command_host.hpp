@@ -20,6 +20,7 @@
 #include "app/commands/menu_entry.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/screen/leave_intent.hpp"
+#include "app/store/job_progress.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/input_readers.hpp"
 #include "geom/point.hpp"
@@ -112,6 +113,11 @@ class CommandHost {
   virtual bool remove_picked_leftover_wall(JobScreen&) { return false; }
 
   // Read-only answers for the menus' and the ribbon's notes and hints.
+  // The job's marks as the jobs list reads them; none for a job that
+  // didn't open.
+  virtual store::JobProgress job_progress(const JobScreen& screen) {
+    return screen.editor ? store::job_progress(screen.editor->job) : store::JobProgress{};
+  }
   virtual JobProgressNow job_progress_now(const JobScreen&) { return {}; }
   // The measure-sheet rows (show or hide 34 with a tick, choose 35, remove 36).
   virtual std::vector<MenuEntry> measure_sheet_menu(const JobScreen&) { return {}; }
@@ -127,14 +133,8 @@ class CommandHost {
   }
   // The job's carpet layout has a patterned carpet.
   virtual bool has_patterned_carpet(const JobScreen&) { return false; }
-  // The lock that keeps the room from being edited, if any.
-  virtual std::optional<plan::RefusalCode> lock_refusal(const plan::PlanEditor&, plan::RoomRef) {
-    return std::nullopt;
-  }
   // The first picked room Align can't move.
   virtual std::optional<AlignRefusal> align_precheck(const JobScreen&) { return std::nullopt; }
-  // A hole drawn on the plan: a drawn room named "Hole" or "Hole …".
-  virtual bool is_drawn_hole(const plan::PlanRoom&) { return false; }
   // Why the picked leftover wall can't be deleted, when it is found again.
   virtual std::optional<std::string> leftover_wall_note(const JobScreen&) { return std::nullopt; }
 };

@@ -8,6 +8,8 @@
 #include "job/room_product.hpp"
 #include "layout/queries.hpp"
 #include "plan/draw/joist_painting.hpp"
+#include "plan/edit/room_checks.hpp"
+#include "plan/overlap_clear.hpp"
 #include "plan/picking.hpp"
 
 namespace plyfold::app::commands {
@@ -141,7 +143,7 @@ CommandNotes edit_command_notes(const JobScreen& screen, CommandHost& host) {
     }
     if (refs.empty()) notes.duplicate = std::string(pick_a_room_text);
   }
-  const HoleCheck hole = picked_hole_check(screen, host);
+  const HoleCheck hole = picked_hole_check(screen);
   if (hole.kind == HoleCheck::Kind::Refused) notes.cut_hole = hole.text;
   notes.cut_hole_hint =
       hole.kind == HoleCheck::Kind::Hole
@@ -151,7 +153,7 @@ CommandNotes edit_command_notes(const JobScreen& screen, CommandHost& host) {
   return notes;
 }
 
-HoleCheck picked_hole_check(const JobScreen& screen, CommandHost& host) {
+HoleCheck picked_hole_check(const JobScreen& screen) {
   const auto refused = [](std::string_view text) {
     return HoleCheck{HoleCheck::Kind::Refused, std::string(text)};
   };
@@ -161,7 +163,7 @@ HoleCheck picked_hole_check(const JobScreen& screen, CommandHost& host) {
   if (refs.empty()) return refused("Pick the room the hole goes in first.");
   if (refs.size() > 1) return refused("Pick one room, the one the hole goes in, first.");
   const PlanRoom& room = room_at(screen.editor->plan, refs[0]);
-  if (host.is_drawn_hole(room)) return HoleCheck{HoleCheck::Kind::Hole, room.id};
+  if (plan::room_is_hole(room)) return HoleCheck{HoleCheck::Kind::Hole, room.id};
   if (room.stairs) return refused("Stairs take no hole: pick the room the hole goes in first.");
   return HoleCheck{HoleCheck::Kind::Room, {}};
 }
@@ -177,7 +179,7 @@ Note corner_edit_note(const PlanRoom& room, const screen::RoomWallEdit& wall_edi
   return "Click a wall's square on the plan first: that's the wall.";
 }
 
-CornerNotes command_refusal(const JobScreen& screen, CommandHost& host) {
+CornerNotes command_refusal(const JobScreen& screen) {
   const auto all = [](std::string_view text) {
     const Note n = std::string(text);
     return CornerNotes{n, n, n};
@@ -196,7 +198,7 @@ CornerNotes command_refusal(const JobScreen& screen, CommandHost& host) {
   notes.delete_point = corner_edit_note(
       room, screen.room_wall_edit,
       room.outline.size() < 4 ? Note("A room keeps three corners.") : std::nullopt);
-  if (host.lock_refusal(*screen.editor, *ref)) {
+  if (plan::edit::lock_refusal(*screen.editor, room.id) == plan::RefusalCode::locked) {
     notes.start_corner = edit_refusal_text(plan::RefusalCode::locked);
   }
   return notes;

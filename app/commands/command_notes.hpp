@@ -76,14 +76,14 @@ struct PickAction {
 bool job_failed(const JobScreen& screen);
 
 CommandNotes edit_command_notes(const JobScreen& screen, CommandHost& host);
-CornerNotes command_refusal(const JobScreen& screen, CommandHost& host);
+CornerNotes command_refusal(const JobScreen& screen);
 // The note of Add point or Delete point for the room, given the note to
 // use when a wall of it is picked.
 Note corner_edit_note(const plan::PlanRoom& room, const screen::RoomWallEdit& wall_edit,
                       Note when_wall_picked);
 Note joists_command_refusal(const JobScreen& screen);
 std::string library_pick_hint(const JobScreen& screen, CommandHost& host);
-HoleCheck picked_hole_check(const JobScreen& screen, CommandHost& host);
+HoleCheck picked_hole_check(const JobScreen& screen);
 CarpetRoomNotes carpet_command_refusals(const JobScreen& screen, CommandHost& host);
 // The lay of the one picked room's carpet: 0 or 1, or 2 for none.
 std::uint8_t picked_room_lay(const JobScreen& screen, CommandHost& host);

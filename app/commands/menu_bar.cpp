@@ -7,7 +7,6 @@
 
 #include "app/commands/command_notes.hpp"
 #include "app/commands/run_command.hpp"
-#include "app/store/job_progress.hpp"
 #include "app/store/title_text.hpp"
 #include "app/ui/hover_help.hpp"
 
@@ -58,7 +57,7 @@ struct State {
   bool handed_off = false;
 };
 
-State state_of(const JobScreen& screen) {
+State state_of(const JobScreen& screen, CommandHost& host) {
   State s;
   s.failed = job_failed(screen);
   s.on_plan = on_the_plan(screen);
@@ -68,7 +67,7 @@ State state_of(const JobScreen& screen) {
   if (!s.failed) {
     s.undo_steps = !screen.editor->undo_steps.empty();
     s.redo_steps = !screen.editor->redo_steps.empty();
-    const store::JobProgress progress = store::job_progress(screen.editor->job);
+    const store::JobProgress progress = host.job_progress(screen);
     s.quoted = progress.quoted.has_value();
     s.handed_off = progress.handed_off.has_value();
   }
@@ -364,9 +363,9 @@ JobView current_job_view(const JobScreen& screen) {
 
 std::vector<Menu> menu_bar(const JobScreen& screen, const ui::FrameContext& ctx,
                            CommandHost& host) {
-  const State s = state_of(screen);
+  const State s = state_of(screen, host);
   const CommandNotes notes = edit_command_notes(screen, host);
-  const CornerNotes corners = command_refusal(screen, host);
+  const CornerNotes corners = command_refusal(screen);
   const Note align = align_refusal(screen, host);
   return {file_menu(s),
           edit_menu(screen, s, notes, align, notes.picked_count),

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <numbers>
 #include <string>
 
+#include "app/ui/controls.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
+#include "app/ui/ribbon_drop_rows.hpp"
 #include "app/ui/ui_id.hpp"
 
 namespace plyfold::app::commands {
@@ -106,20 +109,18 @@ std::optional<Command> draw_button(ui::FrameContext& ctx, const RibbonLook& look
   } else {
     if (pressed && enabled) ImGui::OpenPopup("drop");
     const bool open = ImGui::IsPopupOpen("drop");
-    const float cx = r.right - 11;
-    const float a = open ? -static_cast<float>(M_PI) / 2 : static_cast<float>(M_PI) / 2;
-    // The fold chevron: an open V of size 8, 1.75 wide, turned by a.
-    const auto turned = [&](float x, float y) {
-      return ImVec2{cx + x * std::cos(a) - y * std::sin(a),
-                    mid_y + x * std::sin(a) + y * std::cos(a)};
-    };
-    const ImVec2 v[] = {turned(-2, -4), turned(2, 0), turned(-2, 4)};
-    painter.AddPolyline(v, 3, ink_u, 0, 1.75f);
+    const float quarter = std::numbers::pi_v<float> / 2;
+    ui::paint_fold_triangle(&painter, {r.right - 11, mid_y}, 8, open ? -quarter : quarter, ink);
     ImGui::SetNextWindowPos({r.left, r.bottom});
     if (ImGui::BeginPopup("drop")) {
-      for (const RibbonDropEntry& entry : b.drop_entries) {
-        if (ImGui::Selectable(entry.label.c_str())) chosen = entry.command;
-        if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", entry.hint.c_str());
+      if (look.widgets != nullptr) {
+        std::vector<ui::DropRow> rows;
+        for (const RibbonDropEntry& entry : b.drop_entries) rows.push_back({entry.label, entry.hint});
+        if (const auto row = ui::ribbon_drop_rows(ctx, *look.widgets, look.theme, look.colors,
+                                                  uid, rows)) {
+          chosen = b.drop_entries[*row].command;
+          ImGui::CloseCurrentPopup();
+        }
       }
       ImGui::EndPopup();
     }
@@ -130,29 +131,32 @@ std::optional<Command> draw_button(ui::FrameContext& ctx, const RibbonLook& look
 
 std::optional<Command> draw_tick_box(ui::FrameContext& ctx, const RibbonLook& look,
                                      const RibbonButton& b, ui::Rect r) {
+  if (look.widgets == nullptr) return std::nullopt;
   const ui::UiId uid = ui::id("ribbon", b.id_text, static_cast<std::int64_t>(r.left),
                               static_cast<std::int64_t>(r.top));
   const bool enabled = !b.refusal.has_value();
   ImGui::SetCursorScreenPos({r.left + 4, r.top});
-  ImGui::PushID(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(uid.value())));
   bool ticked = b.lit;
   ImGui::BeginDisabled(!enabled);
-  const bool changed = ImGui::Checkbox(b.caption.c_str(), &ticked);
+  ui::Response response = ui::checkbox(ctx, *look.widgets, look.theme, look.colors, uid, ticked,
+                                       b.caption, b.id_text, r.height());
   ImGui::EndDisabled();
-  ui::Response response = ui::last_item_response(uid);
   response.hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled);
   response.disabled = !enabled;
-  ui::AccessState state;
-  state.disabled = !enabled;
-  state.checked = b.lit;
-  ctx.log_node(uid, ui::AccessRole::check_box, b.id_text, r, state);
+  if (!ctx.log.empty() && ctx.log.back().id == uid) ctx.log.back().state.disabled = !enabled;
   ui::with_hover_help(ctx, response, enabled ? b.tooltip : *b.refusal, look.small);
-  ImGui::PopID();
-  if (changed && enabled) return b.command;
+  // The command already carries the state the click switches to.
+  if (response.changed && enabled) return b.command;
   return std::nullopt;
 }
 
 }  // namespace
+
+RibbonLook ribbon_look(const ui::UiLook& widgets, const ui::Theme& theme,
+                       const ui::ThemeColors& colors) {
+  return {theme, colors, widgets.font(theme.style(ui::StyleName::body).font),
+          widgets.font(theme.style(ui::StyleName::small).font), &widgets};
+}
 
 void paint_icon(ImDrawList& painter, const RibbonIcon& icon, ImVec2 origin, float scale,
                 ImU32 ink) {

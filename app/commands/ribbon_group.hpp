@@ -16,19 +16,27 @@
 #include "app/commands/command.hpp"
 #include "app/commands/ribbon_icons.hpp"
 #include "app/commands/ribbon_tabs.hpp"
+#include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/theme.hpp"
 
 namespace plyfold::app::commands {
 
-// What the ribbon draws with: the Theme, the colour set in force and the
-// fonts of the body and small type styles.
+// What the ribbon draws with: the Theme, the colour set in force, the
+// fonts of the body and small type styles, and the widgets' look that the
+// tick boxes and the drop-down lists are drawn with (without it they are
+// left out).
 struct RibbonLook {
   const ui::Theme& theme;
   const ui::ThemeColors& colors;
   ImFont* body = nullptr;
   ImFont* small = nullptr;
+  const ui::UiLook* widgets = nullptr;
 };
+
+// The whole look from the widgets' look, the Theme and the colour set.
+RibbonLook ribbon_look(const ui::UiLook& widgets, const ui::Theme& theme,
+                       const ui::ThemeColors& colors);
 
 // Every point p at origin + scale·p, each stroke an outline 1.5 wide in the
 // ink (none when the ink is clear), never filled.

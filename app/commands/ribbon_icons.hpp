@@ -1,27 +1,19 @@
 #pragma once
-// The ribbon's line drawings, built in code as strokes in a 20-unit box
-// (y growing downward); no image files. Pure; any thread.
+// The ribbon's own line drawings, built in code as strokes in a 20-unit
+// box (y growing downward); no image files. The Edit group's, the carpet
+// room's and the seam moves' icons are the window's shared ones. Pure;
+// any thread.
 #include <functional>
 #include <vector>
 
+#include "app/ui/tool_icons.hpp"
+
 namespace plyfold::app::commands {
 
-struct IconPoint {
-  float x = 0, y = 0;
-  friend bool operator==(const IconPoint&, const IconPoint&) = default;
-};
-
-struct IconStroke {
-  std::vector<IconPoint> points;
-  bool closed = false;  // the last point joins back to the first
-  friend bool operator==(const IconStroke&, const IconStroke&) = default;
-};
-
-// An ordered list of strokes; it may be empty.
-struct RibbonIcon {
-  std::vector<IconStroke> strokes;
-  friend bool operator==(const RibbonIcon&, const RibbonIcon&) = default;
-};
+// The icon model is the shared one of the window's widgets.
+using ui::IconPoint;
+using ui::IconStroke;
+using ui::RibbonIcon;
 
 RibbonIcon add_point_icon();
 RibbonIcon delete_point_icon();

@@ -8,7 +8,6 @@
 #include "app/commands/command_notes.hpp"
 #include "app/commands/menu_bar.hpp"
 #include "app/commands/run_command.hpp"
-#include "app/store/job_progress.hpp"
 #include "app/ui/hover_help.hpp"
 
 namespace plyfold::app::commands {
@@ -83,7 +82,7 @@ RibbonButton roll_strip_button(const JobScreen& screen, const State& s) {
 }
 
 std::vector<RibbonGroup> draw_tab(const JobScreen& screen, CommandHost& host, const State& s) {
-  const CornerNotes corners = command_refusal(screen, host);
+  const CornerNotes corners = command_refusal(screen);
   const CommandNotes notes = edit_command_notes(screen, host);
   const Note align = align_refusal(screen, host);
   std::vector<RibbonGroup> groups{
@@ -120,7 +119,7 @@ std::vector<RibbonGroup> draw_tab(const JobScreen& screen, CommandHost& host, co
   }
   RibbonButton split = small(refused(tool_button(screen, PlanTool::split), notes.split));
   RibbonButton align_button = small(
-      refused(make_ribbon_button("Align", {}, command_with(CommandCode::AlignRooms, Side::none),
+      refused(make_ribbon_button("Align", ui::align_icon_paths(), command_with(CommandCode::AlignRooms, Side::none),
                                  "Line the picked rooms up with the first room you picked: "
                                  "left, right, top or bottom"),
               align));
@@ -129,24 +128,24 @@ std::vector<RibbonGroup> draw_tab(const JobScreen& screen, CommandHost& host, co
   groups.push_back(
       {"Edit",
        {std::move(split),
-        small(refused(make_ribbon_button("Merge", {}, code(CommandCode::MergeRooms),
+        small(refused(make_ribbon_button("Merge", ui::merge_icon_paths(), code(CommandCode::MergeRooms),
                                          "Join the picked rooms into one: touching, or through a "
                                          "door"),
                       notes.merge)),
-        small(refused(make_ribbon_button("Delete", {}, code(CommandCode::DeletePicked),
+        small(refused(make_ribbon_button("Delete", ui::bin_icon_paths(), code(CommandCode::DeletePicked),
                                          "Delete what's picked: rooms you drew, a door, a window, "
                                          "furniture or a leftover wall (Delete)"),
                       notes.delete_)),
-        small(refused(make_ribbon_button("Turn", {}, code(CommandCode::TurnRoom),
+        small(refused(make_ribbon_button("Turn", ui::turn_icon_paths(), code(CommandCode::TurnRoom),
                                          "Turn the room a quarter clockwise, or the furniture "
                                          "picked (R)"),
                       notes.turn)),
-        small(refused(make_ribbon_button("Cut out", {}, code(CommandCode::CutOut), cut_out_tip()),
+        small(refused(make_ribbon_button("Cut out", ui::cut_out_icon_paths(), code(CommandCode::CutOut), cut_out_tip()),
                       notes.cut_out)),
         small(refused(
-            make_ribbon_button("Cut hole", {}, code(CommandCode::CutHole), notes.cut_hole_hint),
+            make_ribbon_button("Cut hole", ui::cut_hole_icon_paths(), code(CommandCode::CutHole), notes.cut_hole_hint),
             notes.cut_hole)),
-        small(refused(make_ribbon_button("Duplicate", {}, code(CommandCode::DuplicateRooms),
+        small(refused(make_ribbon_button("Duplicate", ui::duplicate_icon_paths(), code(CommandCode::DuplicateRooms),
                                          "A copy of the rooms picked, beside them (" +
                                              ui::shortcut_text(ui::ctrl_mod, ui::Key::d) + ")"),
                       notes.duplicate)),
@@ -162,7 +161,8 @@ std::vector<RibbonGroup> layout_tab(const JobScreen& screen, CommandHost& host, 
   RibbonGroup seams{"Seams", {}};
   for (const auto& [caption, step] : seam_steps) {
     seams.buttons.push_back(
-        refused(make_ribbon_button(caption, {}, Command{CommandCode::MoveSeams, 0, step},
+        refused(make_ribbon_button(caption, ui::seam_nudge_arrow_paths(step > 0),
+                                   Command{CommandCode::MoveSeams, 0, step},
                                    seam_nudge_hint(lay, step)),
                 carpet.turn));
   }
@@ -183,11 +183,11 @@ std::vector<RibbonGroup> layout_tab(const JobScreen& screen, CommandHost& host, 
                                        view_tab_hint(JobView::cuts)),
                     no_carpet)}},
           {"Room's carpet",
-           {refused(make_ribbon_button("Turn the carpet", {}, code(CommandCode::TurnCarpet),
+           {refused(make_ribbon_button("Turn the carpet", ui::turn_carpet_icon_paths(), code(CommandCode::TurnCarpet),
                                        "Turn this room's carpet a quarter: its seams run the other "
                                        "way (L)"),
                     carpet.turn),
-            refused(make_ribbon_button("Reset the carpet", {}, code(CommandCode::ResetCarpet),
+            refused(make_ribbon_button("Reset the carpet", ui::reset_carpet_icon_paths(), code(CommandCode::ResetCarpet),
                                        "Put this room's carpet back the way it was first laid"),
                     carpet.reset)}},
           std::move(seams),
@@ -237,7 +237,7 @@ std::vector<RibbonGroup> print_tab(const JobScreen& screen, CommandHost& host, c
   bool quoted = false;
   bool handed_off = false;
   if (!s.failed) {
-    const store::JobProgress progress = store::job_progress(screen.editor->job);
+    const store::JobProgress progress = host.job_progress(screen);
     quoted = progress.quoted.has_value();
     handed_off = progress.handed_off.has_value();
   }
@@ -463,7 +463,7 @@ std::vector<RibbonDropEntry> align_drop_entries(const std::vector<Side>& sides) 
 RibbonButton sheet_item_button(const MenuEntry& item) {
   RibbonIcon icon = item.command.code == CommandCode::ChooseMeasureSheet   ? choose_sheet_icon()
                     : item.command.code == CommandCode::ToggleMeasureSheet ? sheet_icon()
-                                                                           : RibbonIcon{};
+                                                                           : ui::bin_icon_paths();
   RibbonButton b = make_ribbon_button(item.label, std::move(icon), item.command, item.hint);
   b.refusal = item.note;
   b.small = true;

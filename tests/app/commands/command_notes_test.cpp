@@ -145,7 +145,7 @@ TEST(CommandNotes, Table) {
          s.room_wall_edit = {{screen::WallEditState::Kind::Wall, 0}, "T", "", true};
          return s;
        },
-       [](const JobScreen& s, NotesHost& h) { return command_refusal(s, h).delete_point; },
+       [](const JobScreen& s, NotesHost&) { return command_refusal(s).delete_point; },
        "A room keeps three corners."},
       {"four corners, a wall picked: delete point",
        [] {
@@ -153,16 +153,16 @@ TEST(CommandNotes, Table) {
          s.room_wall_edit = {{screen::WallEditState::Kind::Wall, 1}, "Q", "", true};
          return s;
        },
-       [](const JobScreen& s, NotesHost& h) { return command_refusal(s, h).delete_point; },
+       [](const JobScreen& s, NotesHost&) { return command_refusal(s).delete_point; },
        std::nullopt},
       {"four corners, no wall picked: add point", [] { return picked({{drawn("Q", 4)}}); },
-       [](const JobScreen& s, NotesHost& h) { return command_refusal(s, h).add_point; },
+       [](const JobScreen& s, NotesHost&) { return command_refusal(s).add_point; },
        "Click a wall's square on the plan first: that's the wall."},
       {"a measured room: add point", [] { return picked({{room_of("A")}}); },
-       [](const JobScreen& s, NotesHost& h) { return command_refusal(s, h).add_point; },
+       [](const JobScreen& s, NotesHost&) { return command_refusal(s).add_point; },
        "A measured room's corners come from its numbers."},
       {"stairs: start corner", [] { return picked({{stairs("S")}}); },
-       [](const JobScreen& s, NotesHost& h) { return command_refusal(s, h).start_corner; },
+       [](const JobScreen& s, NotesHost&) { return command_refusal(s).start_corner; },
        "Stairs have no start corner."},
       {"stairs on Seams with a laid room: turn the carpet",
        [] {
@@ -208,6 +208,19 @@ TEST(CommandNotes, Table) {
          return align_refusal(s, h);
        },
        "Den wasn't drawn here: Align moves rooms you drew."},
+      {"a locked room: start corner",
+       [] {
+         JobScreen s = picked({{drawn("L")}});
+         s.editor->plan.groups[0].rooms[0].locked = true;
+         return s;
+       },
+       [](const JobScreen& s, NotesHost&) { return command_refusal(s).start_corner; },
+       edit_refusal_text(plan::RefusalCode::locked)},
+      {"an unlocked room: start corner", [] { return picked({{drawn("U")}}); },
+       [](const JobScreen& s, NotesHost&) { return command_refusal(s).start_corner; },
+       std::nullopt},
+      {"a hole drawn on the plan: cut hole", [] { return picked({{drawn("Hole 2")}}); },
+       hole_note, std::nullopt},
       {"joists with no nailed room", [] { return picked({{drawn("D")}}); },
        [](const JobScreen& s, NotesHost&) { return joists_command_refusal(s); },
        "No room has nail-down or staple-down hardwood. Set a hard surface's Install to "
@@ -220,6 +233,19 @@ TEST(CommandNotes, Table) {
     const JobScreen screen = row.screen();
     EXPECT_EQ(row.note(screen, host), row.want);
   }
+}
+
+TEST(CommandNotes, TheCutHoleHintSaysWhetherItCutsThePickedHole) {
+  NotesHost host;
+  EXPECT_EQ(edit_command_notes(picked({{drawn("Hole")}}), host).cut_hole_hint,
+            "Cut this shape out of the room under it, as a hole");
+  const HoleCheck hole = picked_hole_check(picked({{drawn("Hole 2")}}));
+  EXPECT_EQ(hole, (HoleCheck{HoleCheck::Kind::Hole, "Hole 2"}));
+  // A measured room named Hole is no hole drawn on the plan.
+  EXPECT_EQ(picked_hole_check(picked({{room_of("Hole")}})).kind, HoleCheck::Kind::Room);
+  EXPECT_EQ(edit_command_notes(picked({{drawn("Holes")}}), host).cut_hole_hint,
+            "Put a hole in this room (a kitchen island, a hearth, a crawlspace): type its size, "
+            "drag it where it goes, then Cut hole again");
 }
 
 TEST(CommandNotes, OffThePlanEveryEditIsF2) {

@@ -345,6 +345,8 @@ class ProgressHost : public RecordingHost {
  public:
   JobProgressNow progress;
   std::vector<MenuEntry> sheet;
+  store::JobProgress marks;
+  store::JobProgress job_progress(const JobScreen&) override { return marks; }
   JobProgressNow job_progress_now(const JobScreen&) override { return progress; }
   std::vector<MenuEntry> measure_sheet_menu(const JobScreen&) override { return sheet; }
 };
@@ -378,6 +380,30 @@ TEST(MenuBar, NeedsALookAndTheMeasureSheetRows) {
   EXPECT_FALSE(remove->shortcut);
   EXPECT_EQ(remove->note, "No sheet yet.");
   EXPECT_EQ(rows_of(menus[2])[17], row_text(*find_row(menus, "View", "Show the measure sheet")));
+}
+
+TEST(MenuBar, TheMarksFollowTheJobsProgress) {
+  ProgressHost host;
+  host.marks.handed_off = "2026-11-03";
+  const std::vector<Menu> menus = menu_bar(open_plan(), {}, host);
+  expect_rows(menus[5],
+              {
+                  "Quote | Ctrl+2 | 24 3 | See the numbers to type into your quote | - | off",
+                  "Work order | Ctrl+3 | 24 4 | See the pages as they print, then print them | - | "
+                  "off",
+                  "---",
+                  "Print... | Ctrl+P | 42 0 | Print the work order for the installer | - | -",
+                  "Save as PDF... | - | 43 0 | Save the work order as a PDF file | - | -",
+                  "---",
+                  "# What prints",
+                  "All pages | - | 44 0 | The work order, the room plan, the seam plan and the cut "
+                  "plan | - | on",
+                  "Room plan only | - | 44 1 | The room plan as shown | - | off",
+                  "---",
+                  "Mark quoted | - | 46 1 | Mark the job as quoted today, once the customer has "
+                  "the quote | - | off",
+                  "Mark handed off | - | 47 0 | Take off the handed off mark | - | on",
+              });
 }
 
 TEST(MenuEntry, HoverTextsAndHints) {

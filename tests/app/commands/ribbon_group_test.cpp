@@ -17,11 +17,7 @@ constexpr ui::Rect band{0, 40, 1500, 130};
 
 struct Ribbon {
   ui::test::UiHarness ui;
-  RibbonLook look() const {
-    const ui::Theme& theme = ui.theme();
-    return {theme, ui.colors(), ui.look.font(theme.style(ui::StyleName::body).font),
-            ui.look.font(theme.style(ui::StyleName::small).font)};
-  }
+  RibbonLook look() const { return ribbon_look(ui.look, ui.theme(), ui.colors()); }
   // One frame drawing the group at the band's left; the command it gave.
   std::optional<Command> draw(const RibbonGroup& group) {
     std::optional<Command> chosen;
@@ -126,16 +122,19 @@ TEST(RibbonGroup, ClicksRefusalsAndTheDropList) {
   r.draw(edit);
   ASSERT_TRUE(r.node("Align"));
   const ui::Rect button = r.node("Align")->rect;
-  // The second row of the open list, from the style's padding and the font size.
-  float row_y = 0;
-  r.ui.frame([&](ui::FrameContext&) {
-    const ImGuiStyle& style = ImGui::GetStyle();
-    row_y = button.bottom + style.WindowPadding.y + ImGui::GetFontSize() + style.ItemSpacing.y +
-            ImGui::GetFontSize() / 2;
-  });
   EXPECT_EQ(r.click(edit, button.left + 10, button.top + 9), std::nullopt);
-  EXPECT_EQ(r.click(edit, button.left + 30, row_y),
+  // The list's rows stand under the button, each control-h-sm tall and
+  // at least 200 wide.
+  r.draw(edit);
+  const ui::AccessNode* top_row = r.node("Align top");
+  ASSERT_TRUE(top_row);
+  EXPECT_FLOAT_EQ(top_row->rect.height(), r.ui.theme().length(ui::LengthName::control_h_sm));
+  EXPECT_GE(top_row->rect.width(), 200);
+  EXPECT_FLOAT_EQ(r.node("Align left")->rect.bottom, top_row->rect.top);
+  EXPECT_EQ(r.click(edit, top_row->rect.left + 30, (top_row->rect.top + top_row->rect.bottom) / 2),
             command_with(CommandCode::AlignRooms, Side::top));
+  r.draw(edit);
+  EXPECT_FALSE(r.node("Align top")) << "the list shuts once a row is chosen";
 }
 
 TEST(RibbonGroup, ARefusedButtonExplainsItselfAfterTheDelay) {
@@ -166,6 +165,33 @@ TEST(RibbonGroup, ARefusedButtonExplainsItselfAfterTheDelay) {
   EXPECT_EQ(r.click(group, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2),
             std::nullopt);
   EXPECT_FALSE(r.node("Seams")->state.focused);
+}
+
+TEST(RibbonGroup, ATickBoxSwitchesItsChoiceUnlessRefused) {
+  Ribbon r;
+  RibbonButton sheet = small_button("Measure sheet as the last page", 0);
+  sheet.id_text = "Print the measure sheet as the last page";
+  sheet.command = command_with(CommandCode::SetSheetAsLastPage, OnOff::on);
+  sheet.tick_box = sheet.toggle = true;
+  const RibbonGroup group{"What prints", {small_button("All pages", 1), sheet}};
+  r.draw(group);
+  const ui::AccessNode* box = r.node("Print the measure sheet as the last page");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->role, ui::AccessRole::check_box);
+  EXPECT_FALSE(box->state.checked);
+  const float top = band.top + 6;
+  EXPECT_FLOAT_EQ(box->rect.top, top + 1 + 19);
+  EXPECT_FLOAT_EQ(box->rect.height(), 20);
+  EXPECT_FLOAT_EQ(box->rect.left, r.node("All pages")->rect.left + 4);
+  const float x = box->rect.left + 10;
+  const float y = (box->rect.top + box->rect.bottom) / 2;
+  EXPECT_EQ(r.click(group, x, y), command_with(CommandCode::SetSheetAsLastPage, OnOff::on));
+
+  RibbonGroup refused = group;
+  refused.buttons[1].refusal = "The sheet's picture can't be read.";
+  EXPECT_EQ(r.click(refused, x, y), std::nullopt);
+  ASSERT_TRUE(r.node("Print the measure sheet as the last page"));
+  EXPECT_TRUE(r.node("Print the measure sheet as the last page")->state.disabled);
 }
 
 bool has_vertex_colour(ImU32 colour) {

@@ -55,6 +55,36 @@ std::vector<std::string> group_names(const std::vector<RibbonGroup>& groups) {
 
 JobScreen open_screen() { return by_wall_fixtures::drawing_screen(); }
 
+// One button as "caption | id | code payload | tooltip | refusal | flags",
+// the flags l(it), t(oggle), s(mall) and x (tick box).
+std::string button_text(const RibbonButton& b) {
+  std::string flags;
+  if (b.lit) flags += "l";
+  if (b.toggle) flags += "t";
+  if (b.small) flags += "s";
+  if (b.tick_box) flags += "x";
+  const std::string payload = b.command.code == CommandCode::MoveSeams
+                                  ? std::to_string(b.command.length)
+                                  : std::to_string(b.command.payload);
+  return b.caption + " | " + b.id_text + " | " + std::to_string(static_cast<int>(b.command.code)) +
+         " " + payload + " | " + b.tooltip + " | " + b.refusal.value_or("-") + " | " +
+         (flags.empty() ? "-" : flags);
+}
+
+void expect_group(const std::vector<RibbonGroup>& groups, std::string_view name,
+                  const std::vector<std::string>& want) {
+  const RibbonGroup* group = nullptr;
+  for (const RibbonGroup& g : groups) {
+    if (g.name == name) group = &g;
+  }
+  ASSERT_TRUE(group) << name;
+  for (std::size_t i = 0; i < std::max(group->buttons.size(), want.size()); ++i) {
+    EXPECT_EQ(i < group->buttons.size() ? button_text(group->buttons[i]) : "(none)",
+              i < want.size() ? want[i] : "(none)")
+        << name << " button " << i + 1;
+  }
+}
+
 TEST(RibbonTabs, DrawTabToolsAndStructure) {
   RibbonHost host;
   JobScreen screen = open_screen();
@@ -96,6 +126,63 @@ TEST(RibbonTabs, DrawTabToolsAndStructure) {
             "A copy of the rooms picked, beside them (Ctrl+D)");
 }
 
+TEST(RibbonTabs, TheEditAndShapeGroupsOnAnOpenPlanWithNothingPicked) {
+  RibbonHost host;
+  const JobScreen screen = open_screen();
+  const std::vector<RibbonGroup> draw = ribbon_tabs(screen, {}, host, RibbonTab::draw);
+  const std::string pick_one = "Pick one room first.";
+  expect_group(draw, "Shape",
+               {"Add point | Add point | 0 0 | Add a corner at the middle of the wall picked, then "
+                "drag it (P) | " +
+                    pick_one + " | -",
+                "Delete point | Delete point | 1 0 | Take out the corner the picked wall's arrow "
+                "starts from: its two walls become one | " +
+                    pick_one + " | -",
+                "Start corner | Start corner | 2 0 | Count this room's numbers from its next "
+                "corner (a room you drew: then from each corner of its box it doesn't reach). On "
+                "the plan: click a corner, or drag the start mark to one | " +
+                    pick_one + " | -"});
+  expect_group(
+      draw, "Edit",
+      {"Split | Split tool | 37 5 | Cut the picked room in two with a straight line (K) | Pick one "
+       "room first: Split cuts it in two. | s",
+       "Merge | Merge | 16 0 | Join the picked rooms into one: touching, or through a door | Pick "
+       "two rooms that touch first (Shift+click). | s",
+       "Delete | Delete | 13 0 | Delete what's picked: rooms you drew, a door, a window, "
+       "furniture or a leftover wall (Delete) | Pick a room you drew, a door, a window, furniture "
+       "or a leftover wall, first. | s",
+       "Turn | Turn | 19 0 | Turn the room a quarter clockwise, or the furniture picked (R) | Pick "
+       "a room on the plan first. | s",
+       "Cut out | Cut out | 17 0 | Cut the smaller room out of the bigger one; the smaller stays. "
+       "Hold Alt as you drag to place a room over another | Pick just two rooms, one over the "
+       "other, first. Hold Alt as you drag to place a room over another. | s",
+       "Cut hole | Cut hole | 18 0 | Put a hole in this room (a kitchen island, a hearth, a "
+       "crawlspace): type its size, drag it where it goes, then Cut hole again | Pick the room "
+       "the hole goes in first. | s",
+       "Duplicate | Duplicate | 14 0 | A copy of the rooms picked, beside them (Ctrl+D) | Pick a "
+       "room on the plan first. | s",
+       "Align | Align | 15 255 | Line the picked rooms up with the first room you picked: left, "
+       "right, top or bottom | Pick two or more rooms first (Shift+click). | s"});
+  // The shared icons, each on its own button.
+  for (const auto& [id, icon] :
+       {std::pair{"Split tool", tool_icon_shape(PlanTool::split)},
+        std::pair{"Merge", ui::merge_icon_paths()}, std::pair{"Delete", ui::bin_icon_paths()},
+        std::pair{"Turn", ui::turn_icon_paths()}, std::pair{"Cut out", ui::cut_out_icon_paths()},
+        std::pair{"Cut hole", ui::cut_hole_icon_paths()},
+        std::pair{"Duplicate", ui::duplicate_icon_paths()},
+        std::pair{"Align", ui::align_icon_paths()}}) {
+    ASSERT_TRUE(find_button(draw, id)) << id;
+    EXPECT_EQ(find_button(draw, id)->icon, icon) << id;
+  }
+  const std::vector<RibbonGroup> layout = ribbon_tabs(screen, {}, host, RibbonTab::layout);
+  EXPECT_EQ(find_button(layout, "Turn the carpet")->icon, ui::turn_carpet_icon_paths());
+  EXPECT_EQ(find_button(layout, "Reset the carpet")->icon, ui::reset_carpet_icon_paths());
+  const RibbonGroup* moves = find_group(layout, "Seams");
+  ASSERT_EQ(moves->buttons.size(), 4u);
+  EXPECT_EQ(moves->buttons[1].icon, ui::seam_nudge_arrow_paths(false));
+  EXPECT_EQ(moves->buttons[2].icon, ui::seam_nudge_arrow_paths(true));
+}
+
 TEST(RibbonTabs, LayoutRefusals) {
   RibbonHost host;
   JobScreen screen = open_screen();
@@ -131,6 +218,23 @@ TEST(RibbonTabs, LayoutRefusals) {
 TEST(RibbonTabs, PrintAndViewTabs) {
   RibbonHost host;
   JobScreen screen = open_screen();
+  const std::vector<RibbonGroup> fresh = ribbon_tabs(screen, {}, host, RibbonTab::print);
+  expect_group(fresh, "Print",
+               {"Print | Print the set | 42 0 | Print the work order for the installer | - | -",
+                "Save as PDF | Save the set as PDF | 43 0 | Save the work order as a PDF file | - "
+                "| -"});
+  expect_group(fresh, "What prints",
+               {"All pages | Print all pages | 44 0 | The work order, the room plan, the seam "
+                "plan and the cut plan | - | lts",
+                "Room plan only | Print the room plan only | 44 1 | The room plan as shown | - | ts",
+                "Measure sheet as the last page | Print the measure sheet as the last page | 45 1 "
+                "| Print the job's measure sheet after the other pages, turned as its panel shows "
+                "it | - | tsx"});
+  expect_group(fresh, "Marks",
+               {"Mark quoted | Quoted mark | 46 1 | Mark the job as quoted today, once the "
+                "customer has the quote | - | t",
+                "Mark handed off | Handed off mark | 47 1 | Mark the job handed off, once the work "
+                "order goes to the installer | - | t"});
   screen.measure_sheet_page = true;
   host.sheet_reason = "The sheet's picture can't be read.";
   std::vector<RibbonGroup> print = ribbon_tabs(screen, {}, host, RibbonTab::print);
@@ -155,6 +259,15 @@ TEST(RibbonTabs, PrintAndViewTabs) {
   show.tick = MenuTick::on;
   host.sheet = {show, menu_item("Choose the sheet", "Pick the photo",
                                 command_with(CommandCode::ChooseMeasureSheet, 0))};
+  host.sheet.push_back(menu_item("Remove the sheet", "Put it in the Trash",
+                                 command_with(CommandCode::RemoveMeasureSheet, 0)));
+  view = ribbon_tabs(screen, {}, host, RibbonTab::view);
+  expect_group(view, "Measure sheet",
+               {"Choose the sheet | Choose the sheet | 35 0 | Pick the photo | - | s",
+                "Remove the sheet | Remove the sheet | 36 0 | Put it in the Trash | - | s"});
+  EXPECT_EQ(find_button(view, "Choose the sheet")->icon, choose_sheet_icon());
+  EXPECT_EQ(find_button(view, "Remove the sheet")->icon, ui::bin_icon_paths());
+  host.sheet.pop_back();
   view = ribbon_tabs(screen, {}, host, RibbonTab::view);
   const RibbonButton* panel = find_button(view, "Measure sheet panel");
   ASSERT_TRUE(panel);
