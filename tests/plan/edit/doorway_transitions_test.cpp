@@ -103,7 +103,8 @@ TEST(FloorCodeBeside, AFloorWrittenNextToTheNumber) {
   };
   const Case cases[] = {
       {{"Hall 12'6 (VP)."}, "VP"},
-      {{"12'6 VP", "CER at 12'6"}, std::nullopt},
+      {{"12'6 VP", "CER 12'6"}, std::nullopt},
+      {{"12'6 VP", "CER at 12'6"}, "VP"},
       {{"Vp 12'6"}, "VP"},
       {{"12'6 CARPET"}, "Carpet"},
       {{"12'6, h/w;"}, "H/W"},
