@@ -17,6 +17,7 @@
 #include "plan/room_outlines.hpp"
 #include "plan/snap_set.hpp"
 #include "plan/undo.hpp"
+#include "plan/wall_moves.hpp"
 
 namespace plyfold::plan::edit {
 
@@ -68,18 +69,6 @@ std::vector<PlacedRoom> rooms_on_plan(const Plan& plan, std::span<const std::str
     if (const auto ref = room_ref_by_id(plan, id))
       found.push_back({*ref, &plan.groups[ref->group].rooms[ref->room]});
   return found;
-}
-
-geom::PlanBox outline_box(const Ring& outline) {
-  if (outline.empty()) return {};
-  geom::PlanBox box{outline[0].x, outline[0].y, outline[0].x, outline[0].y};
-  for (const PlanPoint& p : outline) {
-    box.min_x = std::min(box.min_x, p.x);
-    box.min_y = std::min(box.min_y, p.y);
-    box.max_x = std::max(box.max_x, p.x);
-    box.max_y = std::max(box.max_y, p.y);
-  }
-  return box;
 }
 
 }  // namespace
@@ -225,12 +214,12 @@ AlignOutcome align_picked(PlanEditor& editor, std::span<const std::string> ids, 
   if (auto refused = align_precheck(editor, ids)) return std::move(*refused);
   const std::vector<PlacedRoom> rooms = rooms_on_plan(editor.plan, ids);
   if (rooms.empty()) return AlignOutcome{};
-  const geom::PlanBox reference = outline_box(rooms[0].room->outline);
+  const geom::PlanBox reference = corner_bounds(rooms[0].room->outline);
   job::Job job = editor.job;
   std::vector<std::string> moved_ids;
   std::vector<std::string> aligned;
   for (const PlacedRoom& r : rooms) {
-    const geom::PlanBox box = outline_box(r.room->outline);
+    const geom::PlanBox box = corner_bounds(r.room->outline);
     PlanPoint offset{0, 0};
     switch (edge) {
       case AlignEdge::left:

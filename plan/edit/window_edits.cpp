@@ -34,6 +34,13 @@ bool overlaps(const AlongSpan& span, units::Length start, units::Length end) {
   return span.from < end && start < span.to;
 }
 
+// The plan's window with the key; null when the plan has none.
+const PlacedSpan* plan_window(const Plan& plan, const WindowKey& key) {
+  const auto found = find_plan_window(plan, key);
+  if (!found) return nullptr;
+  return &plan.groups[found->room.group].rooms[found->room.room].windows[found->window];
+}
+
 }  // namespace
 
 std::optional<WindowReference> add_window_edit(PlanEditor& editor, std::string_view label,
@@ -152,19 +159,16 @@ RefusalCode edit_window(PlanEditor& editor, const WindowReference& window, units
 
 RefusalCode move_window_to(PlanEditor& editor, const WindowReference& window,
                            units::Length typed) {
-  const auto found = find_plan_window(editor.plan, window.key);
-  if (!found) return RefusalCode::nothing_to_do;
-  const PlacedSpan& placed =
-      editor.plan.groups[found->room.group].rooms[found->room.room].windows[found->window];
-  return edit_window(editor, window, base::saturating_sub(typed, window.offset), placed.width);
+  const PlacedSpan* placed = plan_window(editor.plan, window.key);
+  if (!placed) return RefusalCode::nothing_to_do;
+  return edit_window(editor, window, base::saturating_sub(typed, window.offset), placed->width);
 }
 
 RefusalCode set_window_width(PlanEditor& editor, const WindowReference& window,
                              units::Length width) {
-  const auto found = find_plan_window(editor.plan, window.key);
+  const PlacedSpan* found = plan_window(editor.plan, window.key);
   if (!found) return RefusalCode::nothing_to_do;
-  const PlacedSpan& placed =
-      editor.plan.groups[found->room.group].rooms[found->room.room].windows[found->window];
+  const PlacedSpan& placed = *found;
   const units::Length wall = placed.wall_length;
   if (width > wall) return RefusalCode::window_does_not_fit;
   const units::Length twice = base::saturating_sub(
