@@ -26,9 +26,9 @@ job::DrawnRoom furnished_room(const char* id, const char* x0, const char* x1) {
   room.id = id;
   room.name = id;
   room.corners = {{x0, "-200'0"}, {x1, "-200'0"}, {x1, "-212'0"}, {x0, "-212'0"}};
-  room.furniture = std::vector<job::Furniture>{
-      {"Sofa", {"7'0", 1344}, {"3'0", 576}, {192, -38592}, false},
-      {"Table", {"4'0", 768}, {"3'0", 576}, {960, -39552}, true}};
+  room.furniture =
+      std::vector<job::Furniture>{{"Sofa", {"7'0", 1344}, {"3'0", 576}, {192, -38592}, false},
+                                  {"Table", {"4'0", 768}, {"3'0", 576}, {960, -39552}, true}};
   return room;
 }
 

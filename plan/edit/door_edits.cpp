@@ -38,21 +38,23 @@ std::expected<bool, RefusalCode> switch_door(PlanEditor& editor, const DoorRefer
                                              std::string_view label_head, bool on,
                                              DoorSwitch<job::DrawnDoor> on_drawn,
                                              DoorSwitch<job::Opening> on_opening) {
-  const PendingLabelScope label(editor, std::string(label_head) + room_name_for_id(editor, door.room));
+  const PendingLabelScope label(editor,
+                                std::string(label_head) + room_name_for_id(editor, door.room));
   const std::uint64_t count = editor.change_count;
   if (door.drawn) {
-    const RefusalCode done = drawn_door_change_check(
-        editor, door.room, door.door, [&](std::vector<job::DrawnDoor>& doors, auto) {
-          on_drawn(doors[door.door], on);
-          return RefusalCode::done;
-        });
+    const RefusalCode done = drawn_door_change_check(editor, door.room, door.door,
+                                                     [&](std::vector<job::DrawnDoor>& doors, auto) {
+                                                       on_drawn(doors[door.door], on);
+                                                       return RefusalCode::done;
+                                                     });
     if (done != RefusalCode::done) return std::unexpected(done);
     return editor.change_count != count;
   }
   const auto at = measured_room_for_edit(editor, door.room);
   if (!at) return std::unexpected(at.error());
   const auto& openings = editor.job.sections[at->section].rooms[at->room].openings;
-  if (!openings || door.door >= openings->size()) return std::unexpected(RefusalCode::nothing_to_do);
+  if (!openings || door.door >= openings->size())
+    return std::unexpected(RefusalCode::nothing_to_do);
   return edit_job_with_undo(editor, std::nullopt, [&](job::Job& job) {
     on_opening((*job.sections[at->section].rooms[at->room].openings)[door.door], on);
   });

@@ -59,8 +59,7 @@ std::expected<std::uint64_t, RefusalCode> put_door_on_wall(PlanEditor& editor,
   const geom::PlanPoint a = (*corners)[wall];
   const geom::PlanPoint b = (*corners)[(wall + 1) % corners->size()];
   const units::Length length = solve::point_distance(a.x, a.y, b.x, b.y).value_or(0);
-  const units::Length door_width =
-      std::min(width, down_to_inch(base::saturating_sub(length, 128)));
+  const units::Length door_width = std::min(width, down_to_inch(base::saturating_sub(length, 128)));
   if (door_width < 16) return std::unexpected(RefusalCode::door_does_not_fit);
 
   std::vector<AlongSpan> taken;
@@ -90,9 +89,9 @@ std::expected<std::uint64_t, RefusalCode> put_door_on_wall(PlanEditor& editor,
       if (!opening_not_listed(old_doors, d) || d.wall >= corners->size()) continue;
       const auto span = stored_span(d);
       if (!span) continue;
-      const RefusalCode clash =
-          door_span_clash(editor, *own, (*corners)[d.wall], (*corners)[(d.wall + 1) % corners->size()],
-                          span->from, span->to - span->from);
+      const RefusalCode clash = door_span_clash(editor, *own, (*corners)[d.wall],
+                                                (*corners)[(d.wall + 1) % corners->size()],
+                                                span->from, span->to - span->from);
       if (clash != RefusalCode::done) return std::unexpected(clash);
     }
   }

@@ -30,8 +30,7 @@ namespace plyfold::plan::edit {
 std::expected<std::uint64_t, RefusalCode> put_door_on_wall(PlanEditor& editor,
                                                            std::string_view room,
                                                            std::uint64_t wall, units::Length spot,
-                                                           units::Length width,
-                                                           job::DoorKind kind);
+                                                           units::Length width, job::DoorKind kind);
 
 // A door as wide as the door setting in force, with the door tools' status.
 std::expected<std::uint64_t, RefusalCode> add_door_to_wall(PlanEditor& editor,

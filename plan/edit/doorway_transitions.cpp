@@ -53,9 +53,9 @@ std::optional<std::int64_t> past_wall(const WallLine& line, std::int64_t c) {
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool equal_ascii_case(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return ascii_lower(x) == ascii_lower(y);
+         });
 }
 
 std::string_view drop_back(std::string_view s, std::string_view chars) {
@@ -65,7 +65,7 @@ std::string_view drop_back(std::string_view s, std::string_view chars) {
 
 std::optional<std::string_view> floor_named(std::string_view word) {
   static constexpr std::array<std::string_view, 7> floors{"VP",  "H/W",  "CDN",   "CLR",
-                                                         "CER", "Lino", "Carpet"};
+                                                          "CER", "Lino", "Carpet"};
   while (!word.empty() && word.front() == '(') word.remove_prefix(1);
   word = drop_back(word, ",.);");
   for (const std::string_view floor : floors)
@@ -96,7 +96,8 @@ std::vector<TransitionAcross> transitions_across_opening(const job::Job& job,
     if (!c) return;
     const auto beyond = past_wall(*line, *c);
     if (!beyond) return;
-    found.push_back(TransitionAcross{id, value, to ? to : floor_code_beside(notes, value), *beyond});
+    found.push_back(
+        TransitionAcross{id, value, to ? to : floor_code_beside(notes, value), *beyond});
   };
   if (job.reader) {
     for (const job::Unplaced& mark : job.reader->unplaced)
@@ -108,11 +109,10 @@ std::vector<TransitionAcross> transitions_across_opening(const job::Job& job,
     if (mark.transition && mark.origin == entry->record.start_point && mark.axis == line->axis)
       consider(mark.id, mark.value, mark.to);
 
-  std::stable_sort(found.begin(), found.end(),
-                   [](const TransitionAcross& a, const TransitionAcross& b) {
-                     return nearby_mark_order(NearbyMark{a.id, a.beyond},
-                                              NearbyMark{b.id, b.beyond});
-                   });
+  std::stable_sort(
+      found.begin(), found.end(), [](const TransitionAcross& a, const TransitionAcross& b) {
+        return nearby_mark_order(NearbyMark{a.id, a.beyond}, NearbyMark{b.id, b.beyond});
+      });
   return found;
 }
 

@@ -22,7 +22,7 @@ using base::saturating_add;
 using base::saturating_sub;
 using geom::PlanPoint;
 
-constexpr units::Length least_side = 96;       // 6 inches
+constexpr units::Length least_side = 96;        // 6 inches
 constexpr units::Length longest_side = 19'200;  // 100 feet
 
 job::FurnitureSide clamped_side(units::Length n) {
@@ -35,8 +35,8 @@ job::Furniture as_piece(const job::PlacedFurniture& placed) {
 }
 
 job::PlacedFurniture as_placed(std::string room, const job::Furniture& piece) {
-  return job::PlacedFurniture{std::move(room), piece.name, piece.width, piece.depth, piece.at,
-                              piece.turned};
+  return job::PlacedFurniture{std::move(room), piece.name, piece.width,
+                              piece.depth,     piece.at,   piece.turned};
 }
 
 // Keeps its pieces in its own list: a drawn room that is no merge.
@@ -136,12 +136,9 @@ RefusalCode replace_furniture(PlanEditor& editor, const FurnitureRef& ref, job::
   return RefusalCode::done;
 }
 
-std::expected<FurnitureRef, RefusalCode> put_furniture_at(PlanEditor& editor,
-                                                          const FurnitureRef& ref,
-                                                          const job::Furniture& piece,
-                                                          const geom::PlanBox& box,
-                                                          bool turned_on_plan,
-                                                          std::string_view label) {
+std::expected<FurnitureRef, RefusalCode> put_furniture_at(
+    PlanEditor& editor, const FurnitureRef& ref, const job::Furniture& piece,
+    const geom::PlanBox& box, bool turned_on_plan, std::string_view label) {
   const auto framed = plan_furniture_with_frame(editor, ref);
   if (!framed) return std::unexpected(RefusalCode::nothing_to_do);
   std::optional<RoomRef> target;
@@ -199,8 +196,7 @@ std::expected<FurnitureRef, RefusalCode> place_furniture(PlanEditor& editor, Roo
   return FurnitureRef{id, index, own};
 }
 
-std::expected<FurnitureRef, RefusalCode> move_furniture(PlanEditor& editor,
-                                                        const FurnitureRef& ref,
+std::expected<FurnitureRef, RefusalCode> move_furniture(PlanEditor& editor, const FurnitureRef& ref,
                                                         geom::PlanPoint top_left) {
   const auto piece = furniture_record(editor, ref);
   const auto framed = plan_furniture_with_frame(editor, ref);
@@ -275,7 +271,8 @@ RefusalCode rename_furniture(PlanEditor& editor, const FurnitureRef& ref, std::s
   if (trimmed.empty()) return name_needed;
   job::Furniture renamed = *piece;
   renamed.name = std::string(trimmed);
-  return replace_furniture(editor, ref, std::move(renamed), "rename " + furniture_undo_name(*piece));
+  return replace_furniture(editor, ref, std::move(renamed),
+                           "rename " + furniture_undo_name(*piece));
 }
 
 RefusalCode remove_furniture(PlanEditor& editor, const FurnitureRef& ref) {

@@ -54,8 +54,7 @@ std::expected<FurnitureRef, RefusalCode> place_furniture(PlanEditor& editor, Roo
                                                          geom::PlanPoint at,
                                                          const FurnitureKind& kind);
 // The piece's rectangle with its top-left corner at `top_left`, "move <piece>".
-std::expected<FurnitureRef, RefusalCode> move_furniture(PlanEditor& editor,
-                                                        const FurnitureRef& ref,
+std::expected<FurnitureRef, RefusalCode> move_furniture(PlanEditor& editor, const FurnitureRef& ref,
                                                         geom::PlanPoint top_left);
 // The rectangle from the corner that stays to the dragged one, each side 6
 // inches to 100 feet, "size <piece>".
@@ -79,12 +78,9 @@ RefusalCode replace_furniture(PlanEditor& editor, const FurnitureRef& ref, job::
 // The piece written onto the rectangle: in the room under its middle when
 // that is another room that takes furniture (not stairs, not a part of a
 // merge), else where it is. Its reference afterwards.
-std::expected<FurnitureRef, RefusalCode> put_furniture_at(PlanEditor& editor,
-                                                          const FurnitureRef& ref,
-                                                          const job::Furniture& piece,
-                                                          const geom::PlanBox& box,
-                                                          bool turned_on_plan,
-                                                          std::string_view label);
+std::expected<FurnitureRef, RefusalCode> put_furniture_at(
+    PlanEditor& editor, const FurnitureRef& ref, const job::Furniture& piece,
+    const geom::PlanBox& box, bool turned_on_plan, std::string_view label);
 
 // On the edited copy of the job, the furniture of the drawn and merged
 // rooms among `ids` carried along with them: moved by what their outline

@@ -142,7 +142,8 @@ std::expected<bool, std::string> set_job_setting(PlanEditor& editor, std::uint8_
   } else {
     copy.settings = settings;
   }
-  if (auto problem = settings_solve_problem(editor, copy)) return std::unexpected(std::move(*problem));
+  if (auto problem = settings_solve_problem(editor, copy))
+    return std::unexpected(std::move(*problem));
   return edit_job_with_undo(editor, setting_labels[n],
                             [&](job::Job& job) { job.settings = std::move(copy.settings); });
 }

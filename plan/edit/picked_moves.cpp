@@ -145,9 +145,9 @@ std::expected<job::Job, RefusalCode> move_groups_in_job(const PlanEditor& editor
     } else {
       const PlacementEdit edit =
           placed_by_own_record(group)
-              ? place_group_room(job, editor.plan, g, saturating_add(group.own_placement->saved.x, dx),
-                                 saturating_add(group.own_placement->saved.y, dy),
-                                 group.own_placement->turn)
+              ? place_group_room(
+                    job, editor.plan, g, saturating_add(group.own_placement->saved.x, dx),
+                    saturating_add(group.own_placement->saved.y, dy), group.own_placement->turn)
               : place_group_start_point(
                     job, editor.plan, g, saturating_add(group.start_point.at.x, dx),
                     saturating_add(group.start_point.at.y, dy),
@@ -199,7 +199,8 @@ std::optional<AlignOutcome> align_precheck(const PlanEditor& editor,
          std::ranges::all_of(r.room->merge->parts, [&](const std::string& part) {
            return job::find_drawn_room(editor.job, part).has_value();
          }));
-    if (!drawn_here) return AlignOutcome{AlignOutcome::Kind::NotDrawn, 0, r.room->name, RefusalCode::done};
+    if (!drawn_here)
+      return AlignOutcome{AlignOutcome::Kind::NotDrawn, 0, r.room->name, RefusalCode::done};
   }
   for (std::size_t i = 1; i < rooms.size(); ++i) {
     const std::size_t group = rooms[i].ref.group;
@@ -242,15 +243,17 @@ AlignOutcome align_picked(PlanEditor& editor, std::span<const std::string> ids, 
     if (!moved) return AlignOutcome{AlignOutcome::Kind::Refused, 0, r.room->name, moved.error()};
     job = std::move(*moved);
     const auto expanded = expand_picked_groups(editor.plan.groups, one);
-    for (const std::string& id : room_ids_of(editor.plan.groups, *expanded)) moved_ids.push_back(id);
+    for (const std::string& id : room_ids_of(editor.plan.groups, *expanded))
+      moved_ids.push_back(id);
     aligned.push_back(r.room->id);
   }
   if (aligned.empty()) return AlignOutcome{};
   std::vector<std::string> names;
   for (const std::string& id : aligned) names.push_back(room_name_for_id(editor, id));
   const std::vector<RoomOutline> before = room_outline_records(editor.plan);
-  const bool changed = edit_job_with_undo(editor, "align " + name_list_text(names),
-                                          [&](job::Job& changed_job) { changed_job = std::move(job); });
+  const bool changed =
+      edit_job_with_undo(editor, "align " + name_list_text(names),
+                         [&](job::Job& changed_job) { changed_job = std::move(job); });
   if (changed) moved_note(editor, before, std::move(moved_ids));
   return AlignOutcome{AlignOutcome::Kind::Moved, aligned.size(), {}, RefusalCode::done};
 }

@@ -29,8 +29,8 @@ enum class AlignEdge : std::uint8_t { left = 0, right = 1, top = 2, bottom = 3 }
 struct AlignOutcome {
   enum class Kind : std::uint8_t { Moved = 0, NotDrawn = 1, Refused = 2 };
   Kind kind = Kind::Moved;
-  std::uint64_t moved = 0;  // Moved: the rooms lined up
-  std::string room;         // NotDrawn, Refused: the room's name
+  std::uint64_t moved = 0;               // Moved: the rooms lined up
+  std::string room;                      // NotDrawn, Refused: the room's name
   RefusalCode code = RefusalCode::done;  // Refused
 
   bool operator==(const AlignOutcome&) const = default;

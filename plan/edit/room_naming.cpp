@@ -112,8 +112,9 @@ units::Length snap_set_max_number(std::span<const SnapRoom> set) {
   return most;
 }
 
-std::expected<std::string, RefusalCode> finish_drawn_room(
-    PlanEditor& editor, std::span<const geom::PlanPoint> corners, std::span<const SnapRoom> set) {
+std::expected<std::string, RefusalCode> finish_drawn_room(PlanEditor& editor,
+                                                          std::span<const geom::PlanPoint> corners,
+                                                          std::span<const SnapRoom> set) {
   const Ring drawn(corners.begin(), corners.end());
   const Ring points =
       drawn_points_to_plan(std::span<const Ring>(&drawn, 1), editor.plan.centre).front();
@@ -128,11 +129,12 @@ std::expected<std::string, RefusalCode> finish_drawn_room(
   return id;
 }
 
-std::pair<std::uint64_t, std::uint64_t> fit_scale(std::int64_t x0, std::int64_t y0,
-                                                  std::int64_t x1, std::int64_t y1,
-                                                  std::int64_t view_width,
+std::pair<std::uint64_t, std::uint64_t> fit_scale(std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                                                  std::int64_t y1, std::int64_t view_width,
                                                   std::int64_t view_height) {
-  const auto at_least_one = [](std::int64_t v) { return static_cast<std::uint64_t>(v < 2 ? 1 : v); };
+  const auto at_least_one = [](std::int64_t v) {
+    return static_cast<std::uint64_t>(v < 2 ? 1 : v);
+  };
   const std::uint64_t bw = at_least_one(base::saturating_sub(x1, x0));
   const std::uint64_t bh = at_least_one(base::saturating_sub(y1, y0));
   const std::uint64_t vw = at_least_one(base::saturating_sub(view_width, 180));

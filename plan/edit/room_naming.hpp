@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "geom/point.hpp"
-#include "plan/editor.hpp"
 #include "plan/edit/more_refusals.hpp"
+#include "plan/editor.hpp"
 #include "plan/refusal.hpp"
 #include "plan/room.hpp"
 #include "plan/snap_set.hpp"
@@ -38,8 +38,9 @@ bool is_drawn_hole(const PlanRoom& room);
 
 // A room from the drawing tool's corners (drawn frame: about the plan's
 // centre, y up); its id, or add_drawn_room's refusal.
-std::expected<std::string, RefusalCode> finish_drawn_room(
-    PlanEditor& editor, std::span<const geom::PlanPoint> corners, std::span<const SnapRoom> set);
+std::expected<std::string, RefusalCode> finish_drawn_room(PlanEditor& editor,
+                                                          std::span<const geom::PlanPoint> corners,
+                                                          std::span<const SnapRoom> set);
 
 // The largest wall thickness of the set's rooms, never below 0.
 units::Length snap_set_max_number(std::span<const SnapRoom> set);
@@ -47,9 +48,8 @@ units::Length snap_set_max_number(std::span<const SnapRoom> set);
 // The scale (numerator, denominator) at which the box fits the view less
 // its margins (180 across, 100 down): the smaller of the two, the width's
 // on a tie.
-std::pair<std::uint64_t, std::uint64_t> fit_scale(std::int64_t x0, std::int64_t y0,
-                                                  std::int64_t x1, std::int64_t y1,
-                                                  std::int64_t view_width,
+std::pair<std::uint64_t, std::uint64_t> fit_scale(std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                                                  std::int64_t y1, std::int64_t view_width,
                                                   std::int64_t view_height);
 
 }  // namespace plyfold::plan::edit

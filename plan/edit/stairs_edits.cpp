@@ -135,8 +135,10 @@ std::expected<std::string, RefusalCode> place_stairs_at(PlanEditor& editor, geom
   const PlanPoint centre = editor.plan.centre;
   const units::Length x0 = base::saturating_sub(at.x, width / 2);
   const units::Length y0 = base::saturating_sub(at.y, run / 2);
-  const units::Length left = base::saturating_add(centre.x, nearest_inch(base::saturating_sub(x0, centre.x)));
-  const units::Length top = base::saturating_sub(centre.y, nearest_inch(base::saturating_sub(centre.y, y0)));
+  const units::Length left =
+      base::saturating_add(centre.x, nearest_inch(base::saturating_sub(x0, centre.x)));
+  const units::Length top =
+      base::saturating_sub(centre.y, nearest_inch(base::saturating_sub(centre.y, y0)));
   const units::Length right = base::saturating_add(left, width);
   const units::Length bottom = base::saturating_add(top, run);
   std::vector<PlanPoint> box{{left, top}, {right, top}, {right, bottom}, {left, bottom}};
@@ -157,8 +159,8 @@ RefusalCode edit_stairs(PlanEditor& editor, std::string_view room, const StairsC
   job::DrawnFlight& flight = *copy.flight;
   const auto points = job::drawn_corner_points(copy);
   if (!points) return RefusalCode::nothing_to_do;
-  const Ring old = drawn_points_to_plan(std::span<const Ring>(&*points, 1), editor.plan.centre)
-                       .front();
+  const Ring old =
+      drawn_points_to_plan(std::span<const Ring>(&*points, 1), editor.plan.centre).front();
   if (old.size() < 3) return RefusalCode::nothing_to_do;
   units::Length width = std::max(size_of(base::saturating_sub(old[1].x, old[0].x)),
                                  size_of(base::saturating_sub(old[1].y, old[0].y)));

@@ -19,8 +19,8 @@
 #include "geom/point.hpp"
 #include "job/drawn.hpp"
 #include "job/sheet.hpp"
-#include "plan/editor.hpp"
 #include "plan/edit/more_refusals.hpp"
+#include "plan/editor.hpp"
 #include "plan/refusal.hpp"
 #include "units/length.hpp"
 
@@ -47,9 +47,8 @@ struct Style {
 };
 }  // namespace stairs_change
 
-using StairsChange =
-    std::variant<stairs_change::Rename, stairs_change::Steps, stairs_change::Width,
-                 stairs_change::Tread, stairs_change::Riser, stairs_change::Style>;
+using StairsChange = std::variant<stairs_change::Rename, stairs_change::Steps, stairs_change::Width,
+                                  stairs_change::Tread, stairs_change::Riser, stairs_change::Style>;
 
 namespace top_riser_change {
 struct Clear {};

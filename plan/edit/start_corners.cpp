@@ -57,20 +57,20 @@ void put_room_start(PlanEditor& editor, std::string_view room, std::size_t corne
                            kept.push_back(job::Start{std::move(s.room), corner, box_corner});
                          }
                        }
-                       if (!written) kept.push_back(job::Start{std::string(room), corner, box_corner});
+                       if (!written)
+                         kept.push_back(job::Start{std::string(room), corner, box_corner});
                        job.starts = std::move(kept);
                      });
 }
 
 void set_measured_start(PlanEditor& editor, std::string_view room) {
   if (start_locked(editor, room)) return;
-  edit_job_with_undo(editor, "measured start on " + room_name_for_id(editor, room),
-                     [&](job::Job& job) {
-                       if (!job.starts) return;
-                       std::erase_if(*job.starts,
-                                     [&](const job::Start& s) { return s.room == room; });
-                       if (job.starts->empty()) job.starts.reset();
-                     });
+  edit_job_with_undo(
+      editor, "measured start on " + room_name_for_id(editor, room), [&](job::Job& job) {
+        if (!job.starts) return;
+        std::erase_if(*job.starts, [&](const job::Start& s) { return s.room == room; });
+        if (job.starts->empty()) job.starts.reset();
+      });
 }
 
 void set_start_corner_at(PlanEditor& editor, std::string_view room, std::size_t corner) {

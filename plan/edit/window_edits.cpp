@@ -124,9 +124,9 @@ std::expected<WindowReference, RefusalCode> add_window(PlanEditor& editor, std::
 
   const bool on_drawn = room_kind(plan_room) == RoomKind::drawn;
   const std::string id = plan_room.id;
-  auto added = add_window_edit(editor, "window on " + room_name_for_id(editor, id),
-                               units::length_text(*start), units::length_text(width), wall, id,
-                               on_drawn);
+  auto added =
+      add_window_edit(editor, "window on " + room_name_for_id(editor, id),
+                      units::length_text(*start), units::length_text(width), wall, id, on_drawn);
   if (!added) return std::unexpected(RefusalCode::nothing_to_do);
   return std::move(*added);
 }
@@ -151,14 +151,13 @@ RefusalCode edit_window(PlanEditor& editor, const WindowReference& window, units
       RefusalCode::done)
     return RefusalCode::window_does_not_fit;
   const std::string label = "window on " + room_name_for_id(editor, room.id);
-  const bool stored =
-      edit_window_edit(editor, label, units::length_text(base::saturating_add(start, window.offset)),
-                       units::length_text(width), window.key);
+  const bool stored = edit_window_edit(
+      editor, label, units::length_text(base::saturating_add(start, window.offset)),
+      units::length_text(width), window.key);
   return stored ? RefusalCode::done : RefusalCode::nothing_to_do;
 }
 
-RefusalCode move_window_to(PlanEditor& editor, const WindowReference& window,
-                           units::Length typed) {
+RefusalCode move_window_to(PlanEditor& editor, const WindowReference& window, units::Length typed) {
   const PlacedSpan* placed = plan_window(editor.plan, window.key);
   if (!placed) return RefusalCode::nothing_to_do;
   return edit_window(editor, window, base::saturating_sub(typed, window.offset), placed->width);

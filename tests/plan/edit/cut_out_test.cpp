@@ -135,10 +135,11 @@ TEST(PunchOut, TheReplacingRoomTakesTheMeasuredRoomsDetailsAndStart) {
   job::DrawnRoom nook;
   nook.id = "D3";
   nook.name = "Nook";
-  nook.corners = plan_point_to_drawn_corner(
-      std::vector<geom::PlanPoint>{
-          {c.x + 96, c.y + 96}, {c.x + 192, c.y + 96}, {c.x + 192, c.y + 192}, {c.x + 96, c.y + 192}},
-      first.plan);
+  nook.corners = plan_point_to_drawn_corner(std::vector<geom::PlanPoint>{{c.x + 96, c.y + 96},
+                                                                         {c.x + 192, c.y + 96},
+                                                                         {c.x + 192, c.y + 192},
+                                                                         {c.x + 96, c.y + 192}},
+                                            first.plan);
   job.drawn->push_back(nook);
   job::PlacedDetails details;
   details.room = "LS1";

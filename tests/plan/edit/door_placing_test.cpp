@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "plan/door_edit_fixtures.hpp"
-#include "plan/editor_fixtures.hpp"
 #include "plan/edit/reshape.hpp"
+#include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
 #include "plan/note_frame.hpp"
 #include "plan/recompute_fixtures.hpp"
@@ -27,7 +27,8 @@ constexpr units::Length foot = 192;
 
 // The section of two measured rooms, the porch drawn flush against the
 // front room's north wall, and one more drawn room well away from both.
-job::Job porch_job(job::DrawnRoom other = drawn_box("D2", "Nook", "100'0", "0'0", "110'0", "-10'0")) {
+job::Job porch_job(job::DrawnRoom other = drawn_box("D2", "Nook", "100'0", "0'0", "110'0",
+                                                    "-10'0")) {
   job::Job job = two_room_job();
   job.drawn = std::vector<job::DrawnRoom>{porch_on_the_north_wall(), std::move(other)};
   return job;

@@ -39,9 +39,9 @@ job::Job marked_job() {
 TEST(TransitionsAcrossOpening, MarksWithinSixInchesPastTheWallNearestFirst) {
   const job::Job job = marked_job();
   const auto listed = transitions_across_opening(job, solved_of(job).rooms, "LS1", 0);
-  EXPECT_EQ(listed, (std::vector<TransitionAcross>{{"T5", "10'3", "CER", 48},
-                                                   {"T6", "10'3", "CER", 48},
-                                                   {"T1", "10'6", "VP", 96}}));
+  EXPECT_EQ(listed,
+            (std::vector<TransitionAcross>{
+                {"T5", "10'3", "CER", 48}, {"T6", "10'3", "CER", 48}, {"T1", "10'6", "VP", 96}}));
 }
 
 TEST(TransitionsAcrossOpening, UnplacedMarksOfTheReaderCountToo) {
@@ -102,18 +102,12 @@ TEST(FloorCodeBeside, AFloorWrittenNextToTheNumber) {
     std::optional<std::string> floor;
   };
   const Case cases[] = {
-      {{"Hall 12'6 (VP)."}, "VP"},
-      {{"12'6 VP", "CER 12'6"}, std::nullopt},
-      {{"12'6 VP", "CER at 12'6"}, "VP"},
-      {{"Vp 12'6"}, "VP"},
-      {{"12'6 CARPET"}, "Carpet"},
-      {{"12'6, h/w;"}, "H/W"},
-      {{"to 12'6\u00a0(cdn)"}, "CDN"},
-      {{"12'6 VP and 12'6 vp"}, "VP"},
-      {{"12'6 woods"}, std::nullopt},
-      {{"12'6 carpets"}, std::nullopt},
-      {{"12'60 VP"}, std::nullopt},
-      {{}, std::nullopt},
+      {{"Hall 12'6 (VP)."}, "VP"},        {{"12'6 VP", "CER 12'6"}, std::nullopt},
+      {{"12'6 VP", "CER at 12'6"}, "VP"}, {{"Vp 12'6"}, "VP"},
+      {{"12'6 CARPET"}, "Carpet"},        {{"12'6, h/w;"}, "H/W"},
+      {{"to 12'6\u00a0(cdn)"}, "CDN"},    {{"12'6 VP and 12'6 vp"}, "VP"},
+      {{"12'6 woods"}, std::nullopt},     {{"12'6 carpets"}, std::nullopt},
+      {{"12'60 VP"}, std::nullopt},       {{}, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.texts.empty() ? "" : c.texts.front());

@@ -44,8 +44,8 @@ struct SofaInDen {
   job::Job job = open_job();
   PlanEditor editor = open_editor(job);
   PlanPoint c = editor.plan.centre;
-  FurnitureRef sofa_ref = *place_furniture(editor, ref_of(editor, "D1"),
-                                           {c.x + 1152, c.y + 8640}, sofa);
+  FurnitureRef sofa_ref =
+      *place_furniture(editor, ref_of(editor, "D1"), {c.x + 1152, c.y + 8640}, sofa);
 };
 
 TEST(PlaceFurniture, ASofaInTheMiddleOfADrawnRoom) {
@@ -62,9 +62,12 @@ TEST(PlaceFurniture, ASofaInTheMiddleOfADrawnRoom) {
 
 TEST(PlaceFurniture, AMeasuredRoomsPieceJoinsTheJobList) {
   job::Job job = open_job();
-  job.furniture = std::vector<job::PlacedFurniture>{{"KS1", "Table", {"3'0", 576}, {"3'0", 576}, {0, 0}, false}};
+  job.furniture = std::vector<job::PlacedFurniture>{
+      {"KS1", "Table", {"3'0", 576}, {"3'0", 576}, {0, 0}, false}};
   PlanEditor editor = open_editor(job);
-  const auto placed = place_furniture(editor, ref_of(editor, "LS1"), {editor.plan.centre.x + 960, editor.plan.centre.y + 1152}, sofa);
+  const auto placed =
+      place_furniture(editor, ref_of(editor, "LS1"),
+                      {editor.plan.centre.x + 960, editor.plan.centre.y + 1152}, sofa);
   EXPECT_EQ(placed, (FurnitureRef{"LS1", 1, false}));
   EXPECT_EQ(editor.job.furniture->back().room, "LS1");
   EXPECT_EQ(after_of(editor), (After{1, "sofa in Front room", 0, 1}));
@@ -112,7 +115,8 @@ TEST(MoveFurniture, DroppedOutsideEveryRoomItStaysInItsRoom) {
 TEST(ResizeFurniture, EachSideBetweenSixInchesAndAHundredFeet) {
   SofaInDen f;
   const PlanPoint fixed{f.c.x + 480, f.c.y + 8352};
-  ASSERT_EQ(resize_furniture(f.editor, f.sofa_ref, fixed, {fixed.x + 32, fixed.y - 50}), f.sofa_ref);
+  ASSERT_EQ(resize_furniture(f.editor, f.sofa_ref, fixed, {fixed.x + 32, fixed.y - 50}),
+            f.sofa_ref);
   EXPECT_EQ(box_of(f.editor, f.sofa_ref), (PlanBox{fixed.x, fixed.y, fixed.x + 96, fixed.y + 96}));
   const job::Furniture& piece = f.editor.job.drawn->front().furniture->front();
   EXPECT_EQ(piece.width.value, 96);
@@ -126,7 +130,8 @@ TEST(TurnFurniture, TwiceGivesTheRectangleBack) {
   SofaInDen f;
   const PlanBox start = box_of(f.editor, f.sofa_ref);
   EXPECT_EQ(turn_furniture(f.editor, f.sofa_ref), RefusalCode::done);
-  EXPECT_EQ(box_of(f.editor, f.sofa_ref), shifted(PlanBox{384, -384, 960, 960}, {start.min_x, start.min_y}));
+  EXPECT_EQ(box_of(f.editor, f.sofa_ref),
+            shifted(PlanBox{384, -384, 960, 960}, {start.min_x, start.min_y}));
   EXPECT_TRUE(f.editor.job.drawn->front().furniture->front().turned);
   EXPECT_EQ(turn_furniture(f.editor, f.sofa_ref), RefusalCode::done);
   EXPECT_EQ(box_of(f.editor, f.sofa_ref), start);
@@ -136,12 +141,16 @@ TEST(TurnFurniture, TwiceGivesTheRectangleBack) {
 TEST(SetFurnitureSize, TheTopLeftStaysAndATurnedPieceGrowsDownThePlan) {
   SofaInDen f;
   const PlanBox start = box_of(f.editor, f.sofa_ref);
-  EXPECT_EQ(set_furniture_size(f.editor, f.sofa_ref, {"8'0", 1536}, {"3'0", 576}), RefusalCode::done);
-  EXPECT_EQ(box_of(f.editor, f.sofa_ref), (PlanBox{start.min_x, start.min_y, start.min_x + 1536, start.min_y + 576}));
+  EXPECT_EQ(set_furniture_size(f.editor, f.sofa_ref, {"8'0", 1536}, {"3'0", 576}),
+            RefusalCode::done);
+  EXPECT_EQ(box_of(f.editor, f.sofa_ref),
+            (PlanBox{start.min_x, start.min_y, start.min_x + 1536, start.min_y + 576}));
   ASSERT_EQ(turn_furniture(f.editor, f.sofa_ref), RefusalCode::done);
   const PlanBox turned = box_of(f.editor, f.sofa_ref);
-  EXPECT_EQ(set_furniture_size(f.editor, f.sofa_ref, {"9'0", 1728}, {"3'0", 576}), RefusalCode::done);
-  EXPECT_EQ(box_of(f.editor, f.sofa_ref), (PlanBox{turned.min_x, turned.min_y, turned.min_x + 576, turned.min_y + 1728}));
+  EXPECT_EQ(set_furniture_size(f.editor, f.sofa_ref, {"9'0", 1728}, {"3'0", 576}),
+            RefusalCode::done);
+  EXPECT_EQ(box_of(f.editor, f.sofa_ref),
+            (PlanBox{turned.min_x, turned.min_y, turned.min_x + 576, turned.min_y + 1728}));
 }
 
 TEST(RenameFurniture, ABlankNameIsRefusedAndTheSameNameRecordsNothing) {

@@ -55,8 +55,9 @@ TEST(DuplicatePicked, TheCopyKeepsStartHolesFurnitureAndDetailsButNoOpenWallsOrP
   const std::vector<std::string> picked{"D1"};
   ASSERT_EQ(duplicate_picked(editor, picked), (std::vector<std::string>{"D3"}));
   const job::DrawnRoom& copy = editor.job.drawn->back();
-  EXPECT_EQ(copy.holes, (std::vector<std::vector<job::TextPoint>>{
-                            {{"3'0", "-43'0"}, {"5'0", "-43'0"}, {"5'0", "-45'0"}, {"3'0", "-45'0"}}}));
+  EXPECT_EQ(copy.holes,
+            (std::vector<std::vector<job::TextPoint>>{
+                {{"3'0", "-43'0"}, {"5'0", "-43'0"}, {"5'0", "-45'0"}, {"3'0", "-45'0"}}}));
   EXPECT_FALSE(copy.open.has_value());
   ASSERT_TRUE(copy.furniture.has_value());
   EXPECT_EQ(copy.furniture->front().at, (geom::PlanPoint{672, -7872}));

@@ -132,11 +132,14 @@ TEST(AlignPicked, LeftTopAndBottomAgainstTheFirstPicked) {
   const job::Job job = merged_job();
   PlanEditor editor = open_editor(job);
   const std::vector<std::string> picked{"D3", "M1", "GONE"};
-  EXPECT_EQ(align_picked(editor, picked, AlignEdge::top), (AlignOutcome{AlignOutcome::Kind::Moved, 1, "", RefusalCode::done}));
+  EXPECT_EQ(align_picked(editor, picked, AlignEdge::top),
+            (AlignOutcome{AlignOutcome::Kind::Moved, 1, "", RefusalCode::done}));
   EXPECT_EQ((*editor.job.drawn)[0].corners, box_texts("0'0", "-60'0", "12'0", "-70'0"));
   EXPECT_EQ(after_of(editor), (After{1, "align Great room", 0, 1}));
-  EXPECT_EQ(align_picked(editor, picked, AlignEdge::bottom), (AlignOutcome{AlignOutcome::Kind::Moved, 0, "", RefusalCode::done}));
-  EXPECT_EQ(align_picked(editor, picked, AlignEdge::left), (AlignOutcome{AlignOutcome::Kind::Moved, 1, "", RefusalCode::done}));
+  EXPECT_EQ(align_picked(editor, picked, AlignEdge::bottom),
+            (AlignOutcome{AlignOutcome::Kind::Moved, 0, "", RefusalCode::done}));
+  EXPECT_EQ(align_picked(editor, picked, AlignEdge::left),
+            (AlignOutcome{AlignOutcome::Kind::Moved, 1, "", RefusalCode::done}));
   EXPECT_EQ((*editor.job.drawn)[0].corners, box_texts("30'0", "-60'0", "42'0", "-70'0"));
   EXPECT_EQ(editor.undo_steps.size(), 2u);
   ASSERT_TRUE(undo_edit(editor));

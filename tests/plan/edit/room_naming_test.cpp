@@ -126,9 +126,12 @@ TEST(FinishDrawnRoom, NothingOpenAtACornerBesideStairsWithAWallInTheSetOrNoWalls
 TEST(FitScale, TheSmallerFractionTheWidthsOnATie) {
   EXPECT_EQ(fit_scale(0, 0, 1, 1, 180, 100), (std::pair<std::uint64_t, std::uint64_t>{1, 1}));
   EXPECT_EQ(fit_scale(0, 0, 1, 1, 100, 50), (std::pair<std::uint64_t, std::uint64_t>{1, 1}));
-  EXPECT_EQ(fit_scale(0, 0, 400, 200, 480, 400), (std::pair<std::uint64_t, std::uint64_t>{300, 400}));
-  EXPECT_EQ(fit_scale(0, 0, 200, 400, 480, 400), (std::pair<std::uint64_t, std::uint64_t>{300, 400}));
-  EXPECT_EQ(fit_scale(0, 0, 300, 300, 480, 400), (std::pair<std::uint64_t, std::uint64_t>{300, 300}));
+  EXPECT_EQ(fit_scale(0, 0, 400, 200, 480, 400),
+            (std::pair<std::uint64_t, std::uint64_t>{300, 400}));
+  EXPECT_EQ(fit_scale(0, 0, 200, 400, 480, 400),
+            (std::pair<std::uint64_t, std::uint64_t>{300, 400}));
+  EXPECT_EQ(fit_scale(0, 0, 300, 300, 480, 400),
+            (std::pair<std::uint64_t, std::uint64_t>{300, 300}));
   const std::int64_t big = std::numeric_limits<std::int64_t>::max();
   EXPECT_EQ(fit_scale(-big, -big, big, big, big, big),
             (std::pair<std::uint64_t, std::uint64_t>{static_cast<std::uint64_t>(big - 180),

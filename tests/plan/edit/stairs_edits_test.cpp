@@ -111,7 +111,8 @@ TEST(EditStairs, FewerStepsKeepTheTopLeftAndTheWayTheFlightRuns) {
 
 TEST(EditStairs, ARenameIsTrimmedAndLabelledWithTheOldName) {
   PlanEditor editor = open_editor(stairs_job());
-  EXPECT_EQ(edit_stairs(editor, "S9", stairs_change::Rename{"  Cellar stairs "}), RefusalCode::done);
+  EXPECT_EQ(edit_stairs(editor, "S9", stairs_change::Rename{"  Cellar stairs "}),
+            RefusalCode::done);
   EXPECT_EQ(stairs_of(editor).name, "Cellar stairs");
   EXPECT_EQ(after_of(editor), (After{1, "rename Back stairs", 0, 1}));
   EXPECT_EQ(edit_stairs(editor, "S9", stairs_change::Style{job::StairStyle::waterfall}),

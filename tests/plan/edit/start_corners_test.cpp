@@ -88,8 +88,10 @@ TEST(SetStartCorner, AMergedRoomStepsAlongItsPartCornersAndWraps) {
       editor.plan.groups[ref->group].rooms[ref->room].merge->corner_sources;
   ASSERT_GE(sources.size(), 2u);
   for (std::size_t step = 0; step <= sources.size(); ++step) {
-    const std::size_t now = editor.plan.groups[ref->group].rooms[ref->room].start_corner.value_or(0);
-    auto next = std::ranges::find_if(sources, [&](const CornerSource& s) { return s.corner > now; });
+    const std::size_t now =
+        editor.plan.groups[ref->group].rooms[ref->room].start_corner.value_or(0);
+    auto next =
+        std::ranges::find_if(sources, [&](const CornerSource& s) { return s.corner > now; });
     if (next == sources.end()) next = sources.begin();
     set_start_corner(editor, "M1");
     EXPECT_EQ(editor.job.merges->front().start, (job::MergeStart{next->part, next->part_corner}));
