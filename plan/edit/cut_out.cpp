@@ -10,6 +10,7 @@
 #include "plan/drawn_change.hpp"
 #include "plan/edit/list_edits.hpp"
 #include "plan/edit/room_records.hpp"
+#include "plan/edit_pieces.hpp"
 #include "plan/geometry.hpp"
 #include "plan/overlap_cache.hpp"
 #include "plan/placed_furniture.hpp"
@@ -40,10 +41,20 @@ std::size_t kept_less(std::size_t given, std::size_t kept) {
 // measured room's section start.
 std::optional<geom::PlanPoint> start_to_carry(const Plan& plan, RoomRef ref) {
   const PlanRoom& room = room_at(plan, ref);
+  std::optional<geom::PlanPoint> corner;
   if (room.start_corner && *room.start_corner < room.outline.size())
-    return room.outline[*room.start_corner];
-  if (room_kind(room) == RoomKind::measured) return plan.groups[ref.group].start_point.at;
-  return std::nullopt;
+    corner = room.outline[*room.start_corner];
+  return kept_start_point(corner, room, plan.groups, ref.group);
+}
+
+// Where the room's start stood on the plan with the corner of the old
+// outline's box it sits at; else its start corner's box corner.
+std::optional<StartBoxCorner> start_with_box_corner(const Plan& plan, const PlanRoom& room) {
+  if (const auto spot = plan_start_spot(plan, room.id, true))
+    return StartBoxCorner{spot->point, spot->box_corner};
+  const StartBoxCorner fallback = box_corner_of(StartBoxCorner{}, room);
+  if (fallback.code == box_corner_not_worked_out) return std::nullopt;
+  return fallback;
 }
 
 // The cut outline turned the way the room ran and started at its first
@@ -122,10 +133,10 @@ std::expected<std::string, RefusalCode> punch_out(PlanEditor& editor,
       remove_room_starts(*copy.starts, outer.id);
       if (copy.starts->empty()) copy.starts.reset();
     }
-    if (const auto spot = plan_start_spot(plan, outer.id, true)) {
+    if (const auto start = start_with_box_corner(plan, outer)) {
       std::optional<job::BoxCorner> box;
-      if (spot->box_corner != no_box_corner) box = static_cast<job::BoxCorner>(spot->box_corner);
-      set_room_start(copy, outer.id, shape->outline, spot->point, box);
+      if (start->code <= 3) box = static_cast<job::BoxCorner>(start->code);
+      set_room_start(copy, outer.id, shape->outline, start->point, box);
     }
   } else {
     auto made = drawn_room_from_outline(copy, plan, solved_room_name(copy, outer),

@@ -53,6 +53,15 @@ void mirror_furniture(job::DrawnRoom& room, const MirrorAcross& mirror, geom::Pl
 
 }  // namespace
 
+void store_new_drawn_room(job::Job& job, job::DrawnRoom room, bool without_product) {
+  const std::string id = room.id;
+  if (!job.drawn) job.drawn.emplace();
+  job.drawn->push_back(std::move(room));
+  if (!without_product) return;
+  if (!job.layout) job.layout.emplace();
+  job::set_room_no_product(job.layout->rooms, id);
+}
+
 std::expected<std::string, RefusalCode> add_drawn_room(PlanEditor& editor,
                                                        const std::vector<geom::PlanPoint>& corners,
                                                        const std::optional<std::string>& name) {
@@ -67,14 +76,8 @@ std::expected<std::string, RefusalCode> add_drawn_room(PlanEditor& editor,
     return std::unexpected(RefusalCode::walls_would_cross);
   const std::string id = room.id;
   const bool unpriced = editor.new_rooms_without_product;
-  edit_job_with_undo(editor, "draw " + room.name, [&](job::Job& job) {
-    if (!job.drawn) job.drawn.emplace();
-    job.drawn->push_back(std::move(room));
-    if (unpriced) {
-      if (!job.layout) job.layout.emplace();
-      job::set_room_no_product(job.layout->rooms, id);
-    }
-  });
+  edit_job_with_undo(editor, "draw " + room.name,
+                     [&](job::Job& job) { store_new_drawn_room(job, std::move(room), unpriced); });
   return id;
 }
 

@@ -12,10 +12,16 @@
 #include <vector>
 
 #include "geom/point.hpp"
+#include "job/drawn.hpp"
+#include "job/job.hpp"
 #include "plan/editor.hpp"
 #include "plan/refusal.hpp"
 
 namespace plyfold::plan::edit {
+
+// Appends the room to the job's drawn rooms; `without_product` gives it a
+// layout entry saying it has no product (the layout made when absent).
+void store_new_drawn_room(job::Job& job, job::DrawnRoom room, bool without_product);
 
 // A new drawn room "D<n>" on the corners (plan points), named "Room <n>"
 // when no name is given; its corners turned, after the first, to run the

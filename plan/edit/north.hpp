@@ -4,18 +4,14 @@
 // holds. Thread rule: the editor's thread only.
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 #include "plan/editor.hpp"
 
 namespace plyfold::plan::edit {
 
-// Stores the north under the label (a pending label wins); true when a
-// step was recorded.
-bool set_north_edit(PlanEditor& editor, std::string_view label, std::optional<std::int16_t> north);
-
 // Whole degrees from -179 to 180, stored as given, labelled "set north";
-// nothing takes the compass off, labelled "no compass".
+// nothing takes the compass off, labelled "no compass". A pending label
+// wins. True when a step was recorded.
 bool set_north(PlanEditor& editor, std::optional<std::int16_t> north);
 
 }  // namespace plyfold::plan::edit

@@ -127,6 +127,42 @@ TEST(PunchOut, AMeasuredRoomIsReplacedByADrawnOne) {
   EXPECT_EQ(after_of(editor), (After{1, "punch Nook out of Front room", 0, 1}));
 }
 
+TEST(PunchOut, TheReplacingRoomTakesTheMeasuredRoomsDetailsAndStart) {
+  PlanEditor first = open_editor();
+  const Ring living = plan_room_by_id(first.plan, "LS1")->outline;
+  const geom::PlanPoint c = living[0];
+  job::Job job = open_job();
+  job::DrawnRoom nook;
+  nook.id = "D3";
+  nook.name = "Nook";
+  nook.corners = plan_point_to_drawn_corner(std::vector<geom::PlanPoint>{{c.x + 96, c.y + 96},
+                                                                         {c.x + 192, c.y + 96},
+                                                                         {c.x + 192, c.y + 192},
+                                                                         {c.x + 96, c.y + 192}},
+                                            first.plan);
+  job.drawn->push_back(nook);
+  job::PlacedDetails details;
+  details.room = "LS1";
+  details.joists = job::Joists::y;
+  job.details = std::vector<job::PlacedDetails>{details};
+  job.starts = std::vector<job::Start>{{"LS1", 2, std::nullopt}};
+  PlanEditor editor = open_editor(job);
+  const auto cut = punch_out(editor, {"LS1", "D3"});
+  ASSERT_EQ(cut, "D4");
+  EXPECT_FALSE(editor.job.details.has_value());
+  ASSERT_TRUE(editor.job.drawn->back().details.has_value());
+  EXPECT_EQ(editor.job.drawn->back().details->joists, job::Joists::y);
+  // The start stays on the corner it stood on before.
+  const PlanRoom* made = plan_room_by_id(editor.plan, "D4");
+  ASSERT_NE(made, nullptr);
+  ASSERT_TRUE(made->start_corner.has_value());
+  EXPECT_EQ(made->outline[*made->start_corner], living[2]);
+  // The baked room's own entry stays with it, as baking keeps its records.
+  ASSERT_TRUE(editor.job.starts.has_value());
+  EXPECT_EQ(editor.job.starts->size(), 2u);
+  EXPECT_EQ(editor.job.starts->back().room, "D4");
+}
+
 TEST(PunchOut, AMergedRoomGoesWithItsPartsAndHandsOnItsFurniture) {
   job::Job job = open_job();
   (*job.drawn)[1] = drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0");

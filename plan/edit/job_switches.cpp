@@ -1,0 +1,172 @@
+#include "plan/edit/job_switches.hpp"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "job/lookup.hpp"
+#include "job/product.hpp"
+#include "job/room_product.hpp"
+#include "plan/copies.hpp"
+#include "plan/job_steps.hpp"
+#include "plan/job_words.hpp"
+#include "plan/note_frame.hpp"
+#include "plan/placement_edits.hpp"
+#include "plan/recompute.hpp"
+#include "plan/undo.hpp"
+
+namespace plyfold::plan::edit {
+
+namespace {
+
+constexpr std::array<std::string_view, job::setting_key_count> setting_labels{
+    "Wall thickness",
+    "Door width, none typed",
+    "Double door width, none typed",
+    "Carpet into a doorway",
+    "Carpet stops at other floors",
+    "Bifold closet opening, each end",
+    "Roll width",
+    "Edge trim off the roll",
+    "Cuts round up to",
+    "Cut gap on the roll",
+    "Cut gap size",
+    "Gap between cuts along the roll",
+    "Gap between pieces across the roll",
+    "Narrowest piece cut",
+    "Shortest piece, end to end",
+    "Extra seams must save",
+    "Least cut per step",
+    "Split stairs to save carpet",
+    "Stairs share the roll",
+    "New stairs: steps",
+    "New stairs: width",
+    "New stairs: tread",
+    "New stairs: riser",
+    "Thickness shown in",
+};
+
+// stand-in until turn_plan_group lands: a section group (or a measured
+// flight placed by itself) turned through its placement; drawn and merged
+// groups are not turned yet.
+RefusalCode turn_plan_group(PlanEditor& editor, std::size_t group) {
+  if (group >= editor.plan.groups.size()) return RefusalCode::nothing_to_do;
+  const PlanGroup& turned = editor.plan.groups[group];
+  if (turned.kind == PlanGroupKind::anchor) return RefusalCode::anchors_plan;
+  if (std::ranges::any_of(turned.rooms, [&](const PlanRoom& room) {
+        return room.locked || job::is_locked(editor.job, room.id);
+      }))
+    return RefusalCode::locked;
+  auto placement = turn_group_quarter(editor.job, editor.plan, group);
+  if (!placement) return placement.error();
+  edit_placement_with_undo(editor, std::nullopt, std::move(*placement));
+  return RefusalCode::done;
+}
+
+// stand-in until turn_with_label lands.
+RefusalCode turn_with_label(PlanEditor& editor, std::string_view label, std::size_t group) {
+  return with_undo_label(editor, label, [&] { return turn_plan_group(editor, group); });
+}
+
+}  // namespace
+
+bool set_job_carpet(PlanEditor& editor, bool on) {
+  return job_carpet_step(editor, on ? "carpet on" : "carpet off", on);
+}
+
+bool set_room_carpet(PlanEditor& editor, std::string_view room, bool on) {
+  const std::string label =
+      std::string(on ? "carpet on in " : "carpet off in ") + room_name_for_id(editor, room);
+  return with_undo_label(editor, label, [&] {
+    return edit_job_with_undo(editor, std::nullopt, [&](job::Job& job) {
+      job::Layout layout = job.layout.value_or(job::Layout{});
+      auto entry = std::ranges::find(layout.rooms, room, &job::RoomLayout::room);
+      if (entry == layout.rooms.end()) {
+        layout.rooms.push_back(job::new_room_layout(room));
+        entry = layout.rooms.end() - 1;
+      }
+      if (on) {
+        entry->carpet.reset();
+      } else {
+        entry->carpet = false;
+      }
+      job::prune_empty_room_layouts(layout.rooms);
+      if (job::layout_empty(layout)) {
+        job.layout.reset();
+      } else {
+        job.layout = std::move(layout);
+      }
+    });
+  });
+}
+
+bool toggle_plan_numbers(PlanEditor& editor, bool walls) {
+  return plan_numbers_step(editor, walls ? "show wall lengths" : "show running numbers", walls);
+}
+
+RefusalCode turn_room_edit(PlanEditor& editor, std::size_t group) {
+  std::vector<std::string> names;
+  if (group < editor.plan.groups.size())
+    for (const PlanRoom& room : editor.plan.groups[group].rooms) names.push_back(room.name);
+  const std::string label = "turn " + name_list_text(names);
+  return note_frame(editor, "Turned.", [&] { return turn_with_label(editor, label, group); });
+}
+
+bool measure_sheet_is_empty(const PlanEditor& editor) {
+  const bool measured = std::ranges::any_of(editor.job.sections, [](const job::Section& s) {
+    return !s.origins.empty() || !s.marks.empty() || !s.rooms.empty();
+  });
+  const bool proposed = editor.job.reader && !editor.job.reader->proposals.empty();
+  return !measured && !proposed;
+}
+
+RefusalCode turn_sheet_photo(PlanEditor& editor) {
+  if (!measure_sheet_is_empty(editor)) return RefusalCode::measured_room;
+  edit_job_with_undo(editor, std::nullopt, [](job::Job& job) {
+    job.turn = static_cast<job::QuarterTurn>((static_cast<unsigned>(job.turn) + 1) % 4);
+  });
+  return RefusalCode::done;
+}
+
+std::expected<bool, std::string> set_job_setting(PlanEditor& editor, std::uint8_t n,
+                                                 const std::optional<job::SettingValue>& value) {
+  const auto key = job::setting_key_from_number(n);
+  if (!key) return false;
+  job::Job copy = editor.job;
+  job::Settings settings = copy.settings.value_or(job::Settings{});
+  job::set_numbered_setting(settings, *key, value);
+  if (value && *value == shop_setting_value(editor.shop_settings, n))
+    job::set_numbered_setting(settings, *key, std::nullopt);
+  if (job::settings_overrides_empty(settings)) {
+    copy.settings.reset();
+  } else {
+    copy.settings = settings;
+  }
+  if (auto problem = settings_solve_problem(editor, copy))
+    return std::unexpected(std::move(*problem));
+  return edit_job_with_undo(editor, setting_labels[n],
+                            [&](job::Job& job) { job.settings = std::move(copy.settings); });
+}
+
+job::SettingValue shop_setting_value(const job::Settings& shop, std::uint8_t n) {
+  const auto key = job::setting_key_from_number(n);
+  return job::resolved_setting_value(job::resolve_settings(std::nullopt, shop),
+                                     key.value_or(job::SettingKey::wall));
+}
+
+std::optional<std::string> settings_solve_problem(const PlanEditor& editor, const job::Job& job) {
+  return solve_check_text(editor.shop_settings, job);
+}
+
+Plan plan_for_output(const PlanEditor& editor) {
+  if (!editor.focus_merge_id) return clone_plan(editor.plan);
+  return recompute_plan(editor.job, editor.solved, std::nullopt, editor_settings_in_force(editor));
+}
+
+std::string room_list_words(const PlanEditor& editor, std::span<const std::string> ids) {
+  std::vector<std::string> names;
+  for (const std::string& id : ids) names.push_back(room_name_for_id(editor, id));
+  return name_list_text(names);
+}
+
+}  // namespace plyfold::plan::edit
