@@ -8,6 +8,7 @@
 #include "job/product.hpp"
 #include "job/room_product.hpp"
 #include "plan/copies.hpp"
+#include "plan/edit/turning.hpp"
 #include "plan/job_steps.hpp"
 #include "plan/job_words.hpp"
 #include "plan/note_frame.hpp"
@@ -45,28 +46,6 @@ constexpr std::array<std::string_view, job::setting_key_count> setting_labels{
     "New stairs: riser",
     "Thickness shown in",
 };
-
-// stand-in until turn_plan_group lands: a section group (or a measured
-// flight placed by itself) turned through its placement; drawn and merged
-// groups are not turned yet.
-RefusalCode turn_plan_group(PlanEditor& editor, std::size_t group) {
-  if (group >= editor.plan.groups.size()) return RefusalCode::nothing_to_do;
-  const PlanGroup& turned = editor.plan.groups[group];
-  if (turned.kind == PlanGroupKind::anchor) return RefusalCode::anchors_plan;
-  if (std::ranges::any_of(turned.rooms, [&](const PlanRoom& room) {
-        return room.locked || job::is_locked(editor.job, room.id);
-      }))
-    return RefusalCode::locked;
-  auto placement = turn_group_quarter(editor.job, editor.plan, group);
-  if (!placement) return placement.error();
-  edit_placement_with_undo(editor, std::nullopt, std::move(*placement));
-  return RefusalCode::done;
-}
-
-// stand-in until turn_with_label lands.
-RefusalCode turn_with_label(PlanEditor& editor, std::string_view label, std::size_t group) {
-  return with_undo_label(editor, label, [&] { return turn_plan_group(editor, group); });
-}
 
 }  // namespace
 

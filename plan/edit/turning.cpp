@@ -1,4 +1,4 @@
-#include "plan/turning.hpp"
+#include "plan/edit/turning.hpp"
 
 #include <algorithm>
 #include <expected>
@@ -12,6 +12,9 @@
 #include "job/lookup.hpp"
 #include "plan/box_start.hpp"
 #include "plan/drawn_change.hpp"
+#include "plan/edit/furniture_edits.hpp"
+#include "plan/edit/picked_moves.hpp"
+#include "plan/edit/reshape.hpp"
 #include "plan/place_group.hpp"
 #include "plan/placed_furniture.hpp"
 #include "plan/placement_edits.hpp"
@@ -21,7 +24,7 @@
 #include "plan/undo.hpp"
 #include "solve/solve_drawn.hpp"
 
-namespace plyfold::plan {
+namespace plyfold::plan::edit {
 
 namespace {
 
@@ -44,97 +47,6 @@ bool placed_by_own_entry(const job::Job& job, const PlanGroup& group) {
   });
 }
 
-// stand-in until can_move_picked lands: the picked groups, each followed
-// by the part groups of its merged rooms, must all exist, none may be the
-// section anchoring the plan (unless placed by its own entry), and none may
-// hold a locked room.
-RefusalCode can_move_picked(const PlanEditor& editor, std::span<const std::size_t> picked) {
-  const std::vector<PlanGroup>& groups = editor.plan.groups;
-  std::vector<std::size_t> expanded;
-  const auto add = [&](std::size_t g) {
-    if (std::ranges::find(expanded, g) == expanded.end()) expanded.push_back(g);
-  };
-  for (const std::size_t g : picked) {
-    if (g >= groups.size()) return RefusalCode::nothing_to_do;
-    add(g);
-    for (const PlanRoom& room : groups[g].rooms) {
-      if (room.merge) {
-        for (const std::size_t part : room.merge->part_groups) add(part);
-      }
-    }
-  }
-  for (const std::size_t g : expanded) {
-    if (g >= groups.size()) return RefusalCode::nothing_to_do;
-    const PlanGroup& group = groups[g];
-    if (group.kind == PlanGroupKind::anchor && !placed_by_own_entry(editor.job, group))
-      return RefusalCode::anchors_plan;
-    if (std::ranges::any_of(group.rooms, [](const PlanRoom& r) { return r.locked; }))
-      return RefusalCode::locked;
-  }
-  return RefusalCode::done;
-}
-
-// stand-in until carry_furniture lands: the pieces of the turned drawn and
-// merged rooms follow their rooms from where the editor's plan has them to
-// where a plan of the changed job puts them.
-void carry_furniture(const PlanEditor& editor, job::Job& job, std::span<const std::string> ids,
-                     unsigned quarters) {
-  std::vector<std::string> kept;
-  for (const std::string& id : ids) {
-    if (room_has_furniture_to_carry(job, id)) kept.push_back(id);
-  }
-  if (kept.empty()) return;
-  const Plan after =
-      recompute_plan(job, editor.solved, editor.focus_merge_id, editor_settings_in_force(editor));
-  const RoomFrame from = drawn_frame(editor.plan.centre);
-  const RoomFrame to = drawn_frame(after.centre);
-  for (const std::string& id : kept) {
-    const PlanRoom* old_room = plan_room_by_id(editor.plan, id);
-    const PlanRoom* new_room = plan_room_by_id(after, id);
-    if (!old_room || !new_room) continue;
-    const std::optional<PlanPoint> offset =
-        outline_carry_offset(old_room->outline, new_room->outline, quarters);
-    if (!offset) continue;
-    const PointMapping mapping = [&](PlanPoint p) { return turn_move_point(p, quarters, *offset); };
-    const bool quarter = quarters % 2 == 1;
-    if (job::find_merge(job, id)) {
-      for (job::PlacedFurniture& placed : *job.furniture) {
-        if (placed.room != id) continue;
-        const job::Furniture piece{placed.name, placed.width, placed.depth, placed.at,
-                                   placed.turned};
-        const job::Furniture moved = place_furniture_record(piece, from, to, mapping, quarter);
-        placed = job::PlacedFurniture{placed.room, moved.name, moved.width,
-                                      moved.depth, moved.at,   moved.turned};
-      }
-      continue;
-    }
-    const std::optional<std::size_t> at = job::find_drawn_room(job, id);
-    if (!at) continue;
-    for (job::Furniture& piece : *(*job.drawn)[*at].furniture)
-      piece = place_furniture_record(piece, from, to, mapping, quarter);
-  }
-}
-
-// stand-in until reshaped_drawn_room is reachable from here: the drawn
-// room with the plan points written into its corners and holes (an empty
-// hole list takes them away), or why not.
-std::expected<job::DrawnRoom, RefusalCode> reshaped_drawn_room(const PlanEditor& editor,
-                                                               const job::Job& job,
-                                                               std::string_view id,
-                                                               const Ring& outline,
-                                                               const std::vector<Ring>& holes) {
-  if (job::is_locked(job, id)) return std::unexpected(RefusalCode::locked);
-  const std::optional<std::size_t> at = job::find_drawn_room(job, id);
-  if (!at) return std::unexpected(RefusalCode::nothing_to_do);
-  job::DrawnRoom room = (*job.drawn)[*at];
-  DrawnCorners stored = outline_to_drawn_corners(editor.plan, geom::Shape{outline, holes});
-  room.corners = std::move(stored.corners);
-  room.holes = std::move(stored.holes);
-  if (!solve::solve_room_with_defaults(room))
-    return std::unexpected(RefusalCode::walls_would_cross);
-  return room;
-}
-
 // One drawn room of the copy turned about c, with its start entries' box
 // corners; a room that is missing or whose texts do not read gives 1.
 RefusalCode turn_drawn_room(const PlanEditor& editor, job::Job& copy, std::string_view id,
@@ -152,7 +64,7 @@ RefusalCode turn_drawn_room(const PlanEditor& editor, job::Job& copy, std::strin
   const std::vector<Ring> outline = quarter_turn_point_lists(outline_on_plan, c);
   const std::vector<Ring> holes = quarter_turn_point_lists(holes_on_plan, c);
   std::expected<job::DrawnRoom, RefusalCode> room =
-      reshaped_drawn_room(editor, copy, id, outline.front(), holes);
+      reshaped_drawn_room(editor, copy, id, outline.front(), std::optional(holes));
   if (!room) return room.error();
   replace_drawn_room(copy, id, std::move(*room));
   turn_start_box_corner(copy, id);
@@ -255,4 +167,4 @@ RefusalCode turn_with_label(PlanEditor& editor, std::string_view label, std::siz
   return with_undo_label(editor, label, [&] { return turn_plan_group(editor, group); });
 }
 
-}  // namespace plyfold::plan
+}  // namespace plyfold::plan::edit

@@ -1,4 +1,4 @@
-#include "plan/turning.hpp"
+#include "plan/edit/turning.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +11,18 @@
 #include <vector>
 
 #include "base/arith.hpp"
-#include "editor_fixtures.hpp"
 #include "geom/box.hpp"
 #include "job/lookup.hpp"
 #include "job/placement.hpp"
+#include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
 #include "plan/job_state.hpp"
 #include "plan/place_group.hpp"
+#include "plan/recompute_fixtures.hpp"
 #include "plan/undo.hpp"
-#include "recompute_fixtures.hpp"
 #include "units/length.hpp"
 
-namespace plyfold::plan {
+namespace plyfold::plan::edit {
 namespace {
 
 using editor_fixtures::after_of;
@@ -239,4 +239,4 @@ TEST(TurnPlanGroup, AMeasuredFlightPlacedByItselfKeepsTheMiddleOfItsBox) {
 }
 
 }  // namespace
-}  // namespace plyfold::plan
+}  // namespace plyfold::plan::edit

@@ -20,7 +20,7 @@
 #include "plan/editor.hpp"
 #include "plan/refusal.hpp"
 
-namespace plyfold::plan {
+namespace plyfold::plan::edit {
 
 // Turns group `group` a quarter clockwise. Refusals: nothing_to_do for a
 // group index outside the plan or a drawn room (or part) whose corners are
@@ -35,4 +35,4 @@ RefusalCode turn_plan_group(PlanEditor& editor, std::size_t group);
 // Afterwards the pending label is exactly what it was.
 RefusalCode turn_with_label(PlanEditor& editor, std::string_view label, std::size_t group);
 
-}  // namespace plyfold::plan
+}  // namespace plyfold::plan::edit
