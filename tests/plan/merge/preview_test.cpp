@@ -147,9 +147,11 @@ TEST_F(MergePreview, ADoorsWallMovingFromAPickedRoomToTheMergedRoomIsExpectedAny
   job_after = merged(job_before);
   EXPECT_EQ(count_of<DoorOtherSide>(preview()), 0u);
 
-  // A room the plan after puts first along the same wall: both doors of
-  // one width now lie on it.
+  // A room the plan after puts first along the same wall, the doors still
+  // naming the room they named before: both doors of one width now lie on
+  // a wall that is neither the picked room's nor the merged room's.
   edit_after = [](Plan& plan) {
+    for (PlanDoor& door : room_of(plan, "D3")->doors) door.touching_room = "Study";
     PlanGroup stranger = *std::ranges::find_if(plan.groups, [](const PlanGroup& g) {
       return !g.rooms.empty() && g.rooms[0].id == "D4";
     });
