@@ -246,6 +246,79 @@ std::string opening_runs_into_text(const GapDoor& door, std::string_view a, std:
          ", which isn't in the merge. Move " + std::string(c) + " out of the way first, then merge.";
 }
 
+// |a · b| held at the 128-bit top.
+base::u128 saturating_product(base::i128 a, base::i128 b) {
+  const base::u128 x = a < 0 ? base::u128(0) - base::u128(a) : base::u128(a);
+  const base::u128 y = b < 0 ? base::u128(0) - base::u128(b) : base::u128(b);
+  if (x != 0 && y > std::numeric_limits<base::u128>::max() / x)
+    return std::numeric_limits<base::u128>::max();
+  return x * y;
+}
+
+base::u128 saturating_sum(base::u128 a, base::u128 b) {
+  return a > std::numeric_limits<base::u128>::max() - b ? std::numeric_limits<base::u128>::max()
+                                                         : a + b;
+}
+
+bool slanted(const PlanWall& w) { return w.start.x != w.end.x && w.start.y != w.end.y; }
+
+// Two walls nearly parallel (the sine of their angle at most the root of
+// 1/800), facing, the second beyond the first away from its floor, its
+// nearer end within the limit of the first's line, overlapping along it.
+bool walls_face_across(const PlanWall& r, const PlanWall& s, Length limit) {
+  if (!slanted(r) && !slanted(s)) return false;
+  const base::i128 rx = base::i128(r.end.x) - r.start.x, ry = base::i128(r.end.y) - r.start.y;
+  const base::i128 sx = base::i128(s.end.x) - s.start.x, sy = base::i128(s.end.y) - s.start.y;
+  const base::i128 cross = rx * sy - ry * sx;
+  const base::u128 r2 = saturating_sum(saturating_product(rx, rx), saturating_product(ry, ry));
+  const base::u128 s2 = saturating_sum(saturating_product(sx, sx), saturating_product(sy, sy));
+  const base::u128 cross2 = saturating_product(cross, cross);
+  const base::u128 left = cross2 > std::numeric_limits<base::u128>::max() / 800
+                              ? std::numeric_limits<base::u128>::max()
+                              : cross2 * 800;
+  const base::u128 right =
+      r2 != 0 && s2 > std::numeric_limits<base::u128>::max() / r2 ? std::numeric_limits<base::u128>::max() : r2 * s2;
+  if (left > right) return false;
+  if (base::i128(r.inward.x) * s.inward.x + base::i128(r.inward.y) * s.inward.y >= 0) return false;
+  const auto side = [&](PlanPoint p) {
+    return (base::i128(p.x) - r.start.x) * r.inward.x + (base::i128(p.y) - r.start.y) * r.inward.y;
+  };
+  const base::i128 side0 = side(s.start), side1 = side(s.end);
+  if (side0 > 0 || side1 > 0 || (side0 == 0 && side1 == 0)) return false;
+  const auto across_r = [&](PlanPoint p) {
+    return (base::i128(p.x) - r.start.x) * ry - (base::i128(p.y) - r.start.y) * rx;
+  };
+  const base::u128 near = std::min(saturating_product(across_r(s.start), across_r(s.start)),
+                                   saturating_product(across_r(s.end), across_r(s.end)));
+  const base::u128 limit2 = saturating_product(limit, limit);
+  const base::u128 reach = r2 != 0 && limit2 > std::numeric_limits<base::u128>::max() / r2
+                               ? std::numeric_limits<base::u128>::max()
+                               : limit2 * r2;
+  if (near > reach) return false;
+  const auto along = [&](PlanPoint p) {
+    return (base::i128(p.x) - r.start.x) * rx + (base::i128(p.y) - r.start.y) * ry;
+  };
+  const base::i128 a0 = along(s.start), a1 = along(s.end);
+  const base::i128 low = std::min(a0, a1);
+  return std::max(a0, a1) > 0 && (low < 0 || base::u128(low) < r2);
+}
+
+// The first two rooms (earlier first) that face each other across slanted
+// walls within the limit.
+std::optional<std::pair<std::size_t, std::size_t>> slanted_walls_facing(
+    std::span<const PlanRoom* const> rooms, Length limit) {
+  for (std::size_t a = 0; a < rooms.size(); ++a) {
+    for (std::size_t b = a + 1; b < rooms.size(); ++b) {
+      for (const PlanWall& r : rooms[a]->walls) {
+        for (const PlanWall& s : rooms[b]->walls) {
+          if (walls_face_across(r, s, limit)) return std::pair{a, b};
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 struct GapChecks {
   std::vector<merge::MergeOpening> openings;
   std::vector<geom::Shape> gaps;
@@ -257,10 +330,16 @@ std::expected<GapChecks, MergeRefusal> check_gaps(const PlanEditor& editor,
   const Plan& plan = editor.plan;
   const Length limit = plan.wall_thickness;
   GapChecks out;
-  const std::vector<FacingGap> gaps = facing_wall_gaps(rooms, limit);
   const auto refuse = [](std::string sentence) {
     return std::unexpected(MergeRefusal{refusal_gap_without_door, std::move(sentence)});
   };
+  if (const auto pair = slanted_walls_facing(rooms, limit)) {
+    const PlanRoom& a = *rooms[pair->first];
+    const PlanRoom& b = *rooms[pair->second];
+    return refuse(merge::merge_refusal_text(a.name, b.name, false, 0, all_drawn, drag_key,
+                                            a.locked, b.locked));
+  }
+  const std::vector<FacingGap> gaps = facing_wall_gaps(rooms, limit);
   std::vector<bool> has_opening(gaps.size(), false);
   for (std::size_t g = 0; g < gaps.size(); ++g) {
     const FacingGap& gap = gaps[g];
