@@ -22,7 +22,8 @@ namespace {
 using namespace plyfold;
 
 std::string feet(std::int64_t sixteenths) {
-  return (sixteenths < 0 ? "-" : "") + units::length_text(sixteenths < 0 ? -sixteenths : sixteenths);
+  return (sixteenths < 0 ? "-" : "") +
+         units::length_text(sixteenths < 0 ? -sixteenths : sixteenths);
 }
 
 job::DrawnRoom box(int i, std::int64_t x, std::int64_t y) {
@@ -70,8 +71,8 @@ void merge_preview_two_of_fifty(benchmark::State& state) {
   job::DrawnRoom merged = box(50, 0, 0);
   merged.corners[1].x = merged.corners[2].x = feet(24 * 192);
   after_job.drawn->push_back(merged);
-  const plan::Plan after = plan::recompute_plan(after_job, before.solved, std::nullopt,
-                                                job::default_settings);
+  const plan::Plan after =
+      plan::recompute_plan(after_job, before.solved, std::nullopt, job::default_settings);
   const std::vector<std::string> picked{"D1", "D2"};
   for (auto _ : state) {
     benchmark::DoNotOptimize(plan::merge::merge_preview(before.plan, before.job, after, after_job,

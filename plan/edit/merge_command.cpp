@@ -31,7 +31,8 @@ using base::saturating_sub;
 using geom::PlanPoint;
 using units::Length;
 
-const PlanRoom* first_room(const Plan& plan, std::string_view id, const PlanGroup** group = nullptr) {
+const PlanRoom* first_room(const Plan& plan, std::string_view id,
+                           const PlanGroup** group = nullptr) {
   for (const PlanGroup& g : plan.groups) {
     for (const PlanRoom& room : g.rooms) {
       if (room.id == id) {
@@ -210,7 +211,8 @@ std::vector<GapDoor> doors_on_side(const PlanRoom& room, const FacingGap& gap, b
 
 std::string door_phrase(const GapDoor& door, std::string_view room) {
   return "the " + units::length_text(door.width) +
-         (door.kind == job::DoorKind::doorwall ? " doorwall" : " door") + " on " + std::string(room);
+         (door.kind == job::DoorKind::doorwall ? " doorwall" : " door") + " on " +
+         std::string(room);
 }
 
 std::string capitalised(std::string phrase) {
@@ -243,7 +245,8 @@ std::string opening_runs_into_text(const GapDoor& door, std::string_view a, std:
   return "Not merged: the opening the " + units::length_text(door.width) +
          (door.kind == job::DoorKind::doorwall ? " doorwall" : " door") + " between " +
          std::string(a) + " and " + std::string(b) + " would become runs into " + std::string(c) +
-         ", which isn't in the merge. Move " + std::string(c) + " out of the way first, then merge.";
+         ", which isn't in the merge. Move " + std::string(c) +
+         " out of the way first, then merge.";
 }
 
 // |a · b| held at the 128-bit top.
@@ -257,7 +260,7 @@ base::u128 saturating_product(base::i128 a, base::i128 b) {
 
 base::u128 saturating_sum(base::u128 a, base::u128 b) {
   return a > std::numeric_limits<base::u128>::max() - b ? std::numeric_limits<base::u128>::max()
-                                                         : a + b;
+                                                        : a + b;
 }
 
 bool slanted(const PlanWall& w) { return w.start.x != w.end.x && w.start.y != w.end.y; }
@@ -276,8 +279,9 @@ bool walls_face_across(const PlanWall& r, const PlanWall& s, Length limit) {
   const base::u128 left = cross2 > std::numeric_limits<base::u128>::max() / 800
                               ? std::numeric_limits<base::u128>::max()
                               : cross2 * 800;
-  const base::u128 right =
-      r2 != 0 && s2 > std::numeric_limits<base::u128>::max() / r2 ? std::numeric_limits<base::u128>::max() : r2 * s2;
+  const base::u128 right = r2 != 0 && s2 > std::numeric_limits<base::u128>::max() / r2
+                               ? std::numeric_limits<base::u128>::max()
+                               : r2 * s2;
   if (left > right) return false;
   if (base::i128(r.inward.x) * s.inward.x + base::i128(r.inward.y) * s.inward.y >= 0) return false;
   const auto side = [&](PlanPoint p) {
@@ -336,8 +340,8 @@ std::expected<GapChecks, MergeRefusal> check_gaps(const PlanEditor& editor,
   if (const auto pair = slanted_walls_facing(rooms, limit)) {
     const PlanRoom& a = *rooms[pair->first];
     const PlanRoom& b = *rooms[pair->second];
-    return refuse(merge::merge_refusal_text(a.name, b.name, false, 0, all_drawn, drag_key,
-                                            a.locked, b.locked));
+    return refuse(merge::merge_refusal_text(a.name, b.name, false, 0, all_drawn, drag_key, a.locked,
+                                            b.locked));
   }
   const std::vector<FacingGap> gaps = facing_wall_gaps(rooms, limit);
   std::vector<bool> has_opening(gaps.size(), false);
@@ -350,10 +354,12 @@ std::expected<GapChecks, MergeRefusal> check_gaps(const PlanEditor& editor,
     if (side_a.empty() && side_b.empty()) continue;
     if (!all_drawn) return refuse(door_between_text(a.name, b.name));
     for (const GapDoor& door : side_a) {
-      if (!door.whole) return refuse(door_partly_on_stretch_text(door_phrase(door, a.name), b.name));
+      if (!door.whole)
+        return refuse(door_partly_on_stretch_text(door_phrase(door, a.name), b.name));
     }
     for (const GapDoor& door : side_b) {
-      if (!door.whole) return refuse(door_partly_on_stretch_text(door_phrase(door, b.name), a.name));
+      if (!door.whole)
+        return refuse(door_partly_on_stretch_text(door_phrase(door, b.name), a.name));
     }
     std::vector<bool> used(side_b.size(), false);
     const auto add = [&](const GapDoor& door, std::vector<std::pair<std::string, std::size_t>> refs,
@@ -396,12 +402,11 @@ std::expected<GapChecks, MergeRefusal> check_gaps(const PlanEditor& editor,
   }
   for (std::size_t g = 0; g < gaps.size(); ++g) {
     if (has_opening[g] || !gaps[g].covered.empty()) continue;
-    const bool pair_opened = std::ranges::any_of(std::views::iota(std::size_t{0}, gaps.size()),
-                                                 [&](std::size_t h) {
-                                                   return has_opening[h] &&
-                                                          gaps[h].first == gaps[g].first &&
-                                                          gaps[h].second == gaps[g].second;
-                                                 });
+    const bool pair_opened =
+        std::ranges::any_of(std::views::iota(std::size_t{0}, gaps.size()), [&](std::size_t h) {
+          return has_opening[h] && gaps[h].first == gaps[g].first &&
+                 gaps[h].second == gaps[g].second;
+        });
     if (pair_opened) continue;
     const PlanRoom& a = *rooms[gaps[g].first];
     const PlanRoom& b = *rooms[gaps[g].second];
@@ -413,7 +418,8 @@ std::expected<GapChecks, MergeRefusal> check_gaps(const PlanEditor& editor,
     for (const PlanGroup& group : plan.groups) {
       if (group.kind == PlanGroupKind::unplaced) continue;
       for (const PlanRoom& room : group.rooms) {
-        if (std::ranges::any_of(rooms, [&](const PlanRoom* r) { return r->id == room.id; })) continue;
+        if (std::ranges::any_of(rooms, [&](const PlanRoom* r) { return r->id == room.id; }))
+          continue;
         if (overlap_area(room_floor_shapes(room), std::span(&opening.strip, 1)) > 0) {
           GapDoor door;
           door.width = opening.width;
@@ -423,7 +429,8 @@ std::expected<GapChecks, MergeRefusal> check_gaps(const PlanEditor& editor,
       }
     }
   }
-  for (const FacingGap& gap : gaps) out.gaps.push_back(across(gap, gap.stretch_low(), gap.stretch_high()));
+  for (const FacingGap& gap : gaps)
+    out.gaps.push_back(across(gap, gap.stretch_low(), gap.stretch_high()));
   return out;
 }
 
@@ -550,8 +557,7 @@ std::expected<std::string, RefusalCode> merge_step(PlanEditor& editor,
     editor.message = outcome.error().sentence;
     return std::unexpected(outcome.error().code);
   }
-  edit_job_with_undo(editor, outcome->label,
-                     [&](job::Job& job) { job = std::move(outcome->job); });
+  edit_job_with_undo(editor, outcome->label, [&](job::Job& job) { job = std::move(outcome->job); });
   editor.message = std::move(outcome->words);
   return outcome->id;
 }

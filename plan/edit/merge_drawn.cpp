@@ -52,9 +52,8 @@ std::string measured_by_of(std::span<const job::DrawnRoom* const> rooms) {
 bool replaced_by_opening(std::span<const merge::MergeOpening> openings, std::string_view room,
                          std::size_t door) {
   return std::ranges::any_of(openings, [&](const merge::MergeOpening& opening) {
-    return std::ranges::any_of(opening.doors, [&](const auto& d) {
-      return d.first == room && d.second == door;
-    });
+    return std::ranges::any_of(opening.doors,
+                               [&](const auto& d) { return d.first == room && d.second == door; });
   });
 }
 
@@ -161,7 +160,8 @@ std::expected<std::string, RefusalCode> merge_into_drawn_room(
     return std::unexpected(refusal_makes_a_hole);
   }
   if (const auto* made = std::get_if<NewHoles>(&holes)) {
-    if (std::optional<std::string> text = merge::piece_of_wall_text(made->shapes, plan.wall_thickness))
+    if (std::optional<std::string> text =
+            merge::piece_of_wall_text(made->shapes, plan.wall_thickness))
       editor.message = std::move(*text);
     return std::unexpected(refusal_makes_a_hole);
   }
@@ -211,7 +211,8 @@ std::expected<std::string, RefusalCode> merge_into_drawn_room(
   for (std::size_t r = 0; r < rooms.size(); ++r) {
     std::size_t lost = 0;
     for (std::size_t w = 0; w < windows.size(); ++w) {
-      if (window_room[w] == r && std::ranges::find(made->kept_windows, w) == made->kept_windows.end())
+      if (window_room[w] == r &&
+          std::ranges::find(made->kept_windows, w) == made->kept_windows.end())
         ++lost;
     }
     if (lost > 0) windows_dropped.emplace_back(rooms[r]->name, lost);
@@ -220,7 +221,8 @@ std::expected<std::string, RefusalCode> merge_into_drawn_room(
   job::DrawnRoom& room = *drawn_of(copy, new_id);
   room.open = carried_open_walls(rooms, drawn, ids, shape->outline);
   absent_when_empty(room.open);
-  if (!solve::solve_room_with_defaults(room)) return std::unexpected(RefusalCode::walls_would_cross);
+  if (!solve::solve_room_with_defaults(room))
+    return std::unexpected(RefusalCode::walls_would_cross);
 
   std::vector<MergePart> parts;
   std::vector<std::pair<std::string, std::string>> named;

@@ -53,9 +53,8 @@ std::string hole_not_whole_text(std::string_view room) {
 bool id_taken(const job::Job& job, std::string_view id) {
   if (job::find_measured_room(job, id) || job::find_drawn_room(job, id) || job::find_merge(job, id))
     return true;
-  if (job.layout && std::ranges::any_of(job.layout->rooms, [&](const job::RoomLayout& e) {
-        return e.room == id;
-      }))
+  if (job.layout && std::ranges::any_of(job.layout->rooms,
+                                        [&](const job::RoomLayout& e) { return e.room == id; }))
     return true;
   if (job.windows &&
       std::ranges::any_of(*job.windows, [&](const job::PlacedWindow& w) { return w.room == id; }))
@@ -236,7 +235,8 @@ std::expected<std::string, RefusalCode> merge_keeping_parts(PlanEditor& editor,
     corners = editor.plan.groups[ref->group].rooms[ref->room].outline;
   std::vector<job::PlacedWindow> moved;
   for (const CarriedWindow& c : carried) {
-    if (std::optional<job::PlacedWindow> w = move_window_to_outline(id, c.a, c.b, c.window, corners))
+    if (std::optional<job::PlacedWindow> w =
+            move_window_to_outline(id, c.a, c.b, c.window, corners))
       moved.push_back(std::move(*w));
     else
       count_dropped(dropped, c.room);

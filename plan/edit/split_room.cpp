@@ -50,7 +50,9 @@ bool comes_first(const geom::Shape& a, const geom::Shape& b) {
   return x->min_x <= y->min_x;
 }
 
-std::size_t shortfall(std::size_t given, std::size_t kept) { return given > kept ? given - kept : 0; }
+std::size_t shortfall(std::size_t given, std::size_t kept) {
+  return given > kept ? given - kept : 0;
+}
 
 // Only what the second piece of a split keeps of its room: what lies under
 // the floor and round its walls.
@@ -131,11 +133,13 @@ std::expected<SplitIds, RefusalCode> split_room_step(PlanEditor& editor, std::st
   }
   const std::vector<DoorOnOutline> windows = drawn_doors_from_openings(room);
 
-  auto first = drawn_room_from_outline(copy, plan, name + " A", measured_by, *a, doors, windows, {});
+  auto first =
+      drawn_room_from_outline(copy, plan, name + " A", measured_by, *a, doors, windows, {});
   if (!first) return std::unexpected(first.error());
   std::vector<DoorOnOutline> rest;
   for (std::size_t i = 0; i < doors.size(); ++i) {
-    if (std::ranges::find(first->kept_doors, i) == first->kept_doors.end()) rest.push_back(doors[i]);
+    if (std::ranges::find(first->kept_doors, i) == first->kept_doors.end())
+      rest.push_back(doors[i]);
   }
   auto second = drawn_room_from_outline(copy, plan, name + " B", measured_by, *b, rest, windows,
                                         first->kept_windows);
@@ -194,14 +198,14 @@ RefusalCode unmerge(PlanEditor& editor, std::string_view merged_id) {
     }
   }
   if (!pieces.empty() && !merge.parts.empty()) {
-    const Plan parts_plan = recompute_plan(copy, editor.solved, std::nullopt,
-                                           editor_settings_in_force(editor));
+    const Plan parts_plan =
+        recompute_plan(copy, editor.solved, std::nullopt, editor_settings_in_force(editor));
     std::vector<PieceRoom> targets;
     for (const std::string& part : merge.parts) {
       const PlanGroup* group = nullptr;
       if (const PlanRoom* room = first_room(parts_plan, part, &group)) {
-        targets.push_back(PieceRoom{part, room->outline,
-                                    furniture_frame(copy, *group, part, parts_plan.centre)});
+        targets.push_back(
+            PieceRoom{part, room->outline, furniture_frame(copy, *group, part, parts_plan.centre)});
       }
     }
     const std::string& fallback_id = namesake ? *namesake : merge.parts.front();

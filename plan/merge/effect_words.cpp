@@ -36,14 +36,16 @@ std::string merge_effect_phrase(const MergeEffect& effect) {
     }
     std::string operator()(const DoorJoin& e) const {
       if (e.joined_after)
-        return "its " + e.width + " door would become a door to the merged room, which it isn't now";
+        return "its " + e.width +
+               " door would become a door to the merged room, which it isn't now";
       return "its " + e.width + " door would stop being a door to the rooms you picked";
     }
     std::string operator()(const DoorOtherSide& e) const {
       return "what is on the other side of its " + e.width + " door would change";
     }
     std::string operator()(const OutsideDoor& e) const {
-      if (e.added) return "a door of the rooms you picked would become a door to it, which it isn't now";
+      if (e.added)
+        return "a door of the rooms you picked would become a door to it, which it isn't now";
       return "a door from the rooms you picked would stop being a door to it";
     }
     std::string operator()(const Contact& e) const {
@@ -59,7 +61,9 @@ std::string merge_effect_phrase(const MergeEffect& effect) {
     std::string operator()(const JobPart& e) const {
       return std::string(job_what_words(e.what)) + " would change";
     }
-    std::string operator()(const FloorSum&) const { return "the merged room's floor would not add up"; }
+    std::string operator()(const FloorSum&) const {
+      return "the merged room's floor would not add up";
+    }
     std::string operator()(const MergedRoomMissing&) const {
       return "the merged room would not be on the plan";
     }
@@ -74,8 +78,7 @@ std::vector<std::string> merge_effect_phrases(std::span<const MergeEffect* const
 }
 
 std::optional<std::string> outside_room_refusal_text(
-    std::span<const MergeEffect> effects,
-    const std::function<bool(std::string_view)>& all_stairs) {
+    std::span<const MergeEffect> effects, const std::function<bool(std::string_view)>& all_stairs) {
   if (effects.empty()) return std::nullopt;
   std::vector<const MergeEffect*> sorted;
   for (const MergeEffect& effect : effects) sorted.push_back(&effect);
@@ -93,11 +96,12 @@ std::optional<std::string> outside_room_refusal_text(
   const std::vector<std::string> phrases = merge_effect_phrases(about);
   std::string joined = phrases.front();
   if (phrases.size() > 1) joined += ", and " + phrases[1];
-  const bool door = std::ranges::any_of(about, [](const MergeEffect* e) { return about_a_door(*e); });
+  const bool door =
+      std::ranges::any_of(about, [](const MergeEffect* e) { return about_a_door(*e); });
   const std::string it = door ? "it or the door" : "it";
-  const std::string advice = all_stairs(*room)
-                                 ? "Move " + it + " first, then merge."
-                                 : "Add " + *room + " to the merge, or move " + it + " first, then merge.";
+  const std::string advice =
+      all_stairs(*room) ? "Move " + it + " first, then merge."
+                        : "Add " + *room + " to the merge, or move " + it + " first, then merge.";
   return "Not merged: this would change " + *room + ", which isn't in the merge: " + joined + ". " +
          advice;
 }

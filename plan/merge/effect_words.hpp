@@ -24,8 +24,7 @@ std::vector<std::string> merge_effect_phrases(std::span<const MergeEffect* const
 // `all_stairs` says whether some room of the plan bears the name and
 // every room that does is stairs.
 std::optional<std::string> outside_room_refusal_text(
-    std::span<const MergeEffect> effects,
-    const std::function<bool(std::string_view)>& all_stairs);
+    std::span<const MergeEffect> effects, const std::function<bool(std::string_view)>& all_stairs);
 
 // "These rooms overlapped as drawn: <sum> drawn, <union> as one room.",
 // from doubled areas; nothing when both print alike.

@@ -81,8 +81,8 @@ std::string opening_change_text(units::Length width, job::DoorKind kind, bool dr
                                 base::i128 doubled_area) {
   const std::string head = "The " + units::length_text(width) + " " + str(kind_word(kind)) +
                            " between " + str(room_a) + " and " + str(room_b);
-  const std::string tail = ", which stays: " + units::fmt_area(halved_area(doubled_area)) +
-                           " added.";
+  const std::string tail =
+      ", which stays: " + units::fmt_area(halved_area(doubled_area)) + " added.";
   if (drawn_on_both) return head + ", drawn on both rooms, is now one opening in the wall" + tail;
   return head + " is now an opening in the wall" + tail;
 }

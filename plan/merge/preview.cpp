@@ -277,9 +277,9 @@ class Preview {
             later.source_id != group.source_id)
           continue;
         if (later.start_point.at != group.start_point.at) {
-          moved = moved_group(
-              group, base::saturating_sub(later.start_point.at.x, group.start_point.at.x),
-              base::saturating_sub(later.start_point.at.y, group.start_point.at.y));
+          moved = moved_group(group,
+                              base::saturating_sub(later.start_point.at.x, group.start_point.at.x),
+                              base::saturating_sub(later.start_point.at.y, group.start_point.at.y));
         }
         break;
       }
@@ -343,7 +343,8 @@ class Preview {
         PlanDoor& door = copy.doors[k];
         const PlanDoor& after = later.doors[k];
         if (door.across_wall != after.across_wall) {
-          effects_.push_back(DoorJoin{later.name, units::length_text(door.width), after.across_wall});
+          effects_.push_back(
+              DoorJoin{later.name, units::length_text(door.width), after.across_wall});
           door.across_wall = after.across_wall;
           door.across_room = after.across_room;
           door.touching_room = after.touching_room;
@@ -364,16 +365,16 @@ class Preview {
   void check_walls_under_doors(const PlanRoom& room, const PlanRoom& later,
                                std::span<const std::optional<std::string>> sides_before,
                                std::span<const std::optional<std::string>> sides_after) {
-    const std::size_t n = std::min({room.doors.size(), later.doors.size(), sides_before.size(),
-                                    sides_after.size()});
+    const std::size_t n =
+        std::min({room.doors.size(), later.doors.size(), sides_before.size(), sides_after.size()});
     for (std::size_t k = 0; k < n; ++k) {
       const PlanDoor& door = room.doors[k];
       if (!door.touching_room || door.touching_room != later.doors[k].touching_room) continue;
       if (sides_before[k] == sides_after[k]) continue;
-      const bool picked_to_merged = sides_before[k] &&
-                                    std::ranges::find(ids_.picked, *sides_before[k]) !=
-                                        ids_.picked.end() &&
-                                    sides_after[k] == ids_.merged;
+      const bool picked_to_merged =
+          sides_before[k] &&
+          std::ranges::find(ids_.picked, *sides_before[k]) != ids_.picked.end() &&
+          sides_after[k] == ids_.merged;
       if (picked_to_merged) continue;
       DoorOtherSide effect{later.name, units::length_text(door.width)};
       const bool reported = std::ranges::any_of(effects_, [&](const MergeEffect& e) {
@@ -388,8 +389,9 @@ class Preview {
     const std::vector<Shape> floor = room_floor_shapes(room);
     const std::optional<geom::PlanBox> box = geom::shapes_bounds(floor);
     if (!box || !(boxes_meet(*box, before_box_) || boxes_meet(*box, after_box_))) return;
-    const bool before = std::ranges::any_of(
-        picked_floors_, [&](const std::vector<Shape>& picked) { return floors_touch(floor, picked); });
+    const bool before = std::ranges::any_of(picked_floors_, [&](const std::vector<Shape>& picked) {
+      return floors_touch(floor, picked);
+    });
     const bool after = floors_touch(floor, merged_floor_);
     if (before && after && shared_area(floor, join_pieces_) != 0)
       effects_.push_back(Contact{room.name, true});
@@ -438,19 +440,20 @@ class Preview {
                 a.quoted == b.quoted && a.handed_off == b.handed_off && a.looked == b.looked &&
                 a.reader == b.reader,
             JobWhat::header_or_notes);
-    differs(drawn_alike(drawn_outside(a, ids_, merged_parts_), drawn_outside(b, ids_, merged_parts_)),
-            JobWhat::drawn_room);
+    differs(
+        drawn_alike(drawn_outside(a, ids_, merged_parts_), drawn_outside(b, ids_, merged_parts_)),
+        JobWhat::drawn_room);
     differs(records_outside_merge(a.merges, ids_) == records_outside_merge(b.merges, ids_),
             JobWhat::merged_room);
     differs(records_outside_merge(a.starts, ids_) == records_outside_merge(b.starts, ids_) &&
                 records_outside_merge(a.locked, ids_) == records_outside_merge(b.locked, ids_),
             JobWhat::start_or_lock);
     differs(layout_outside(a.layout, ids_) == layout_outside(b.layout, ids_), JobWhat::layout);
-    differs(records_outside_merge(a.windows, ids_) == records_outside_merge(b.windows, ids_) &&
-                records_outside_merge(a.details, ids_) == records_outside_merge(b.details, ids_) &&
-                records_outside_merge(a.furniture, ids_) ==
-                    records_outside_merge(b.furniture, ids_),
-            JobWhat::noted);
+    differs(
+        records_outside_merge(a.windows, ids_) == records_outside_merge(b.windows, ids_) &&
+            records_outside_merge(a.details, ids_) == records_outside_merge(b.details, ids_) &&
+            records_outside_merge(a.furniture, ids_) == records_outside_merge(b.furniture, ids_),
+        JobWhat::noted);
   }
 
   const Plan& before_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "plan/job_state.hpp"
 #include "plan/placing.hpp"
 #include "plan/recompute_fixtures.hpp"
+#include "plan/snap_set.hpp"
 
 namespace plyfold::plan::edit {
 namespace {
@@ -172,6 +174,78 @@ TEST(NewMergeId, SkipsIdsTheJobUsesAnywhere) {
   job.merges = std::vector<job::Merge>{{"M1", "A", {}, std::nullopt}};
   job.windows = std::vector<job::PlacedWindow>{{"M2", 0, "1'0", "3'0"}};
   EXPECT_EQ(new_merge_id(job), "M3");
+}
+
+}  // namespace
+}  // namespace plyfold::plan::edit
+
+namespace plyfold::plan::edit {
+namespace {
+
+// The index of the wall of the outline whose two ends both have x = `x`.
+std::size_t wall_at_x(const Ring& outline, units::Length x) {
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    if (outline[i].x == x && outline[(i + 1) % outline.size()].x == x) return i;
+  }
+  return outline.size();
+}
+
+TEST(MergeKeepingParts, AMergedRoomTakesInAnotherRoomAndItsWindowsFollowOrDrop) {
+  clear_centre_memo();
+  job::Job job = job_of({}, {drawn_box("D1", "Den", "0'0", "-40'0", "12'0", "-50'0"),
+                             drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0"),
+                             drawn_box("D3", "Hall", "20'0", "-40'0", "24'0", "-50'0")});
+  job.merges = std::vector<job::Merge>{{"M1", "Den", {"D1", "D2"}, std::nullopt}};
+  PlanEditor editor = editor_fixtures::open_editor(job);
+  const auto m1 = room_ref_by_id(editor.plan, "M1");
+  ASSERT_TRUE(m1.has_value());
+  const PlanRoom& merged = editor.plan.groups[m1->group].rooms[m1->room];
+  const units::Length west = std::ranges::min(merged.outline, {}, &geom::PlanPoint::x).x;
+  const units::Length east = std::ranges::max(merged.outline, {}, &geom::PlanPoint::x).x;
+  const std::uint64_t west_wall = wall_at_x(merged.outline, west);
+  const std::uint64_t east_wall = wall_at_x(merged.outline, east);
+  job.windows = std::vector<job::PlacedWindow>{{"M1", west_wall, "1'0", "3'0"},
+                                               {"M1", east_wall, "1'0", "2'0"},
+                                               {"M1", east_wall, "5'0", "2'0"}};
+  clear_centre_memo();
+  editor = editor_fixtures::open_editor(job);
+  const JobState before = job_state_of(editor.job);
+
+  const std::vector<std::string> picked{"M1", "D3"};
+  const auto id = merge_keeping_parts(editor, picked);
+  ASSERT_TRUE(id.has_value());
+  EXPECT_EQ(*id, "M2");  // M1 is still the job's while the id is chosen
+  ASSERT_TRUE(editor.job.merges.has_value());
+  ASSERT_EQ(editor.job.merges->size(), 1u);
+  EXPECT_EQ(editor.job.merges->front().parts, (std::vector<std::string>{"D1", "D2", "D3"}));
+  ASSERT_TRUE(editor.job.windows.has_value());
+  ASSERT_EQ(editor.job.windows->size(), 1u);
+  EXPECT_EQ(editor.job.windows->front().room, "M2");
+  EXPECT_EQ(editor.job.windows->front().from_corner, "1'0");
+  EXPECT_EQ(editor.message, "2 windows on Den no longer fit their walls after the merge.");
+  ASSERT_EQ(editor.undo_steps.size(), 1u);  // the windows joined the merge's step
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+TEST(MergeKeepingParts, RefusesStairsPartsAndFloorsThatDoNotMeet) {
+  clear_centre_memo();
+  job::Job job =
+      job_of({}, {drawn_box("D1", "Den", "0'0", "-40'0", "12'0", "-50'0"),
+                  drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0"),
+                  drawn_box("D3", "Hall", "30'0", "-40'0", "34'0", "-50'0"), drawn_stairs()});
+  PlanEditor editor = editor_fixtures::open_editor(job);
+  struct Case {
+    std::vector<std::string> picked;
+    RefusalCode code;
+  };
+  const Case cases[] = {{{"D1", "D9"}, RefusalCode::nothing_to_do},
+                        {{"D1", "S9"}, RefusalCode::stairs},
+                        {{"D1", "D1"}, RefusalCode::select_two_rooms},
+                        {{"D1", "D3"}, refusal_not_one_outline}};
+  for (const Case& c : cases)
+    EXPECT_EQ(merge_keeping_parts(editor, c.picked), std::unexpected(c.code));
+  EXPECT_TRUE(editor.undo_steps.empty());
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ TEST_F(MergeIntoDrawnRoom, MeasuredByTextsAreTrimmedAndListedOnce) {
     std::vector<std::string> by;
     const char* expected;
   };
-  const Case cases[] = {{{"Ann", " Ann "}, "Ann"}, {{"Ann", ""}, "Ann"}, {{"Ann", "Bo"}, "Ann, Bo"}};
+  const Case cases[] = {
+      {{"Ann", " Ann "}, "Ann"}, {{"Ann", ""}, "Ann"}, {{"Ann", "Bo"}, "Ann, Bo"}};
   for (const Case& c : cases) {
     std::vector<job::DrawnRoom> rooms = den_and_study();
     rooms[0].measured_by = c.by[0];

@@ -84,8 +84,10 @@ TEST_F(SplitRoom, ADrawnRoomSplitThroughItsMiddleBothWays) {
     const geom::PlanBox b = box_of(*plan_room(editor.plan, "D1"));
     const units::Length mx = (b.min_x + b.max_x) / 2;
     const units::Length my = (b.min_y + b.max_y) / 2;
-    const geom::PlanPoint p = vertical ? geom::PlanPoint{mx, b.min_y - 16} : geom::PlanPoint{b.min_x - 16, my};
-    const geom::PlanPoint q = vertical ? geom::PlanPoint{mx, b.max_y + 16} : geom::PlanPoint{b.max_x + 16, my};
+    const geom::PlanPoint p =
+        vertical ? geom::PlanPoint{mx, b.min_y - 16} : geom::PlanPoint{b.min_x - 16, my};
+    const geom::PlanPoint q =
+        vertical ? geom::PlanPoint{mx, b.max_y + 16} : geom::PlanPoint{b.max_x + 16, my};
     const auto ids = split_room(editor, "D1", p, q);
     ASSERT_TRUE(ids.has_value());
     EXPECT_TRUE(ids->first.starts_with("D"));
@@ -117,9 +119,8 @@ TEST_F(SplitRoom, ADrawnRoomSplitThroughItsMiddleBothWays) {
 TEST_F(SplitRoom, RefusalsChangeNothing) {
   job::Job job = den_job();
   job.drawn->push_back(drawn_box("D2", "Hall", "20'0", "-40'0", "30'0", "-50'0"));
-  job.drawn->back().holes =
-      std::vector<std::vector<job::TextPoint>>{{{"24'0", "-44'0"}, {"26'0", "-44'0"},
-                                                {"26'0", "-46'0"}, {"24'0", "-46'0"}}};
+  job.drawn->back().holes = std::vector<std::vector<job::TextPoint>>{
+      {{"24'0", "-44'0"}, {"26'0", "-44'0"}, {"26'0", "-46'0"}, {"24'0", "-46'0"}}};
   job.locked = std::vector<std::string>{"D1"};
   open(job);
   const geom::PlanBox hall = box_of(*plan_room(editor.plan, "D2"));
@@ -133,9 +134,13 @@ TEST_F(SplitRoom, RefusalsChangeNothing) {
       {"D9", {0, 0}, {1, 1}, RefusalCode::nothing_to_do},
       {"D1", {0, 0}, {1, 1}, RefusalCode::locked},
       {"D2", {hall.min_x - 16, mid_y}, {hall.max_x + 16, mid_y}, RefusalCode::split_crosses_hole},
-      {"D2", {hall.min_x + 16, hall.min_y - 16}, {hall.min_x + 16, hall.min_y + 32},
+      {"D2",
+       {hall.min_x + 16, hall.min_y - 16},
+       {hall.min_x + 16, hall.min_y + 32},
        RefusalCode::split_not_across},
-      {"D2", {hall.min_x - 900, hall.min_y - 16}, {hall.min_x - 900, hall.max_y + 16},
+      {"D2",
+       {hall.min_x - 900, hall.min_y - 16},
+       {hall.min_x - 900, hall.max_y + 16},
        RefusalCode::no_overlap},
   };
   for (const Case& c : cases) {

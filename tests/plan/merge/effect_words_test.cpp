@@ -13,7 +13,8 @@ bool never_stairs(std::string_view) { return false; }
 
 TEST(OutsideRoomRefusal, NamesTheFirstRoomWithItsFirstTwoChanges) {
   // B's door change ranks before A's, so B is named.
-  const std::vector<MergeEffect> effects{RoomPart{"A", RoomWhat::outline}, DoorJoin{"B", "3'0", false},
+  const std::vector<MergeEffect> effects{RoomPart{"A", RoomWhat::outline},
+                                         DoorJoin{"B", "3'0", false},
                                          RoomPart{"A", RoomWhat::window}};
   EXPECT_EQ(outside_room_refusal_text(effects, never_stairs),
             "Not merged: this would change B, which isn't in the merge: its 3'0 door would stop "

@@ -55,16 +55,17 @@ TEST(MergeChecks, TheUnionsStraightCornerGoesAPartsOwnStays) {
   // The union's corner (0, 1920) on the west wall lies straight and goes.
   const Ring merged{{0, 0},      {1920, 0},   {1920, 1920}, {960, 1920},
                     {480, 1920}, {480, 2880}, {0, 2880},    {0, 1920}};
-  EXPECT_EQ(drop_straight_corners(merged, keep),
-            (Ring{{0, 0}, {1920, 0}, {1920, 1920}, {960, 1920}, {480, 1920}, {480, 2880},
-                  {0, 2880}}));
+  EXPECT_EQ(
+      drop_straight_corners(merged, keep),
+      (Ring{{0, 0}, {1920, 0}, {1920, 1920}, {960, 1920}, {480, 1920}, {480, 2880}, {0, 2880}}));
 }
 
 TEST(MergeChecks, NewHolePiecesThatAreAPieceOfWallAndTrueHoles) {
   const std::vector<geom::Shape> sliver{geom::shape_from_outline(box_ring(1920, 976, 1984, 1400))};
   const std::vector<geom::Shape> courtyard{geom::shape_from_outline(box_ring(0, 0, 1920, 1920))};
-  EXPECT_TRUE(piece_of_wall_text(sliver, 64).value_or("").starts_with(
-      "Not merged: these rooms would close round a piece of wall"));
+  EXPECT_TRUE(piece_of_wall_text(sliver, 64)
+                  .value_or("")
+                  .starts_with("Not merged: these rooms would close round a piece of wall"));
   EXPECT_EQ(piece_of_wall_text(courtyard, 64), std::nullopt);
   EXPECT_EQ(piece_of_wall_text(sliver, 0), std::nullopt);
 
@@ -79,10 +80,10 @@ TEST(MergeChecks, NewHolePiecesThatAreAPieceOfWallAndTrueHoles) {
 TEST(MergeChecks, WindowNotesOnePerRoomWithWindowsLeft) {
   const std::vector<std::pair<std::string, std::size_t>> counts{
       {"Kitchen", 1}, {"Hall", 0}, {"Den", 3}};
-  EXPECT_EQ(window_fit_notes(counts),
-            (std::vector<std::string>{
-                "A window on Kitchen no longer fits its wall after the merge.",
-                "3 windows on Den no longer fit their walls after the merge."}));
+  EXPECT_EQ(
+      window_fit_notes(counts),
+      (std::vector<std::string>{"A window on Kitchen no longer fits its wall after the merge.",
+                                "3 windows on Den no longer fit their walls after the merge."}));
   EXPECT_EQ(windows_dropped_note(counts),
             "A window on Kitchen no longer fits its wall after the merge. 3 windows on Den no "
             "longer fit their walls after the merge.");

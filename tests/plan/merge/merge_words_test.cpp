@@ -72,10 +72,10 @@ geom::Shape strip(units::Length width, units::Length depth) {
 
 TEST(MergeWords, OpeningsOneByOneAndAcrossOneWall) {
   // A 3'0 door across a 4-inch wall adds 1.00 SF.
-  EXPECT_EQ(opening_change_text(576, job::DoorKind::door, false, "Den", "Hall",
-                                base::i128{2} * 576 * 64),
-            "The 3'0 door between Den and Hall is now an opening in the wall, which stays: 1.00 "
-            "SF added.");
+  EXPECT_EQ(
+      opening_change_text(576, job::DoorKind::door, false, "Den", "Hall", base::i128{2} * 576 * 64),
+      "The 3'0 door between Den and Hall is now an opening in the wall, which stays: 1.00 "
+      "SF added.");
   EXPECT_EQ(opening_change_text(960, job::DoorKind::doorwall, true, "Den", "Hall",
                                 base::i128{2} * 960 * 64),
             "The 5'0 doorwall between Den and Hall, drawn on both rooms, is now one opening in the "

@@ -56,11 +56,10 @@ TEST(OutwardDoors, DoorsInsideTheSetAndDoorsToNothingAreLeftOutTheRestSorted) {
       room_with("M", {door_to("M", true, true, 48)}),
   });
   const std::vector<std::string> picked{"A", "B", "nowhere"};
-  EXPECT_EQ(outward_doors(groups, picked),
-            (Doors{{std::nullopt, true, false, 30},
-                   {"Den", false, true, 48},
-                   {"Den 2", false, true, 40},
-                   {"Dining", true, false, 40}}));
+  EXPECT_EQ(outward_doors(groups, picked), (Doors{{std::nullopt, true, false, 30},
+                                                  {"Den", false, true, 48},
+                                                  {"Den 2", false, true, 40},
+                                                  {"Dining", true, false, 40}}));
   const std::vector<std::string> merged{"M"};
   EXPECT_EQ(outward_doors(groups, merged), Doors{});
 }

@@ -32,9 +32,7 @@ std::vector<job::DrawnRoom> row_of_three() {
           drawn_box("D3", "Hall", "20'0", "-40'0", "24'0", "-50'0")};
 }
 
-job::DrawnRoom merged_room() {
-  return drawn_box("D4", "Den", "0'0", "-40'0", "20'0", "-50'0");
-}
+job::DrawnRoom merged_room() { return drawn_box("D4", "Den", "0'0", "-40'0", "20'0", "-50'0"); }
 
 job::DrawnDoor door_on(std::uint64_t wall, const char* from, const char* width = "3'0") {
   job::DrawnDoor door;
@@ -115,8 +113,7 @@ TEST_F(MergePreview, ADoorThatLedIntoAPickedRoomAndNowLeadsIntoTheMergedRoomIsNo
 }
 
 TEST_F(MergePreview, OpenWallsTowardPickedRoomsNowTowardTheMergedRoomCollapseIntoOne) {
-  drawn(job_before, "D3")->open =
-      std::vector<job::OpenWall>{{3, "D2"}, {3, "D1"}, {1, "D2"}};
+  drawn(job_before, "D3")->open = std::vector<job::OpenWall>{{3, "D2"}, {3, "D1"}, {1, "D2"}};
   job_after = merged(job_before);
   drawn(job_after, "D3")->open = std::vector<job::OpenWall>{{3, "D4"}, {1, "D4"}};
   EXPECT_EQ(preview(), Effects{});
@@ -136,13 +133,13 @@ TEST_F(MergePreview, AnUnplacedSectionLaidOutElsewhereGivesNothingForTheMoveAlon
     }
   };
   const Effects effects = preview();
-  ASSERT_TRUE(std::ranges::any_of(before.groups, [](const PlanGroup& g) {
-    return g.kind == PlanGroupKind::unplaced;
-  }));
+  ASSERT_TRUE(std::ranges::any_of(
+      before.groups, [](const PlanGroup& g) { return g.kind == PlanGroupKind::unplaced; }));
   EXPECT_EQ(effects, Effects{});
 }
 
-TEST_F(MergePreview, ADoorsWallMovingFromAPickedRoomToTheMergedRoomIsExpectedAnyOtherMoveReportedOnce) {
+TEST_F(MergePreview,
+       ADoorsWallMovingFromAPickedRoomToTheMergedRoomIsExpectedAnyOtherMoveReportedOnce) {
   drawn(job_before, "D3")->doors = std::vector{door_on(3, "1'0"), door_on(3, "6'0")};
   job_after = merged(job_before);
   EXPECT_EQ(count_of<DoorOtherSide>(preview()), 0u);
@@ -152,9 +149,8 @@ TEST_F(MergePreview, ADoorsWallMovingFromAPickedRoomToTheMergedRoomIsExpectedAny
   // a wall that is neither the picked room's nor the merged room's.
   edit_after = [](Plan& plan) {
     for (PlanDoor& door : room_of(plan, "D3")->doors) door.touching_room = "Study";
-    PlanGroup stranger = *std::ranges::find_if(plan.groups, [](const PlanGroup& g) {
-      return !g.rooms.empty() && g.rooms[0].id == "D4";
-    });
+    PlanGroup stranger = *std::ranges::find_if(
+        plan.groups, [](const PlanGroup& g) { return !g.rooms.empty() && g.rooms[0].id == "D4"; });
     stranger.rooms[0].id = "Z1";
     plan.groups.insert(plan.groups.begin(), stranger);
   };
@@ -168,8 +164,8 @@ TEST_F(MergePreview, ContactWithTheJoinPiecesAwayFromTheMergedRoomAndFarRooms) {
   // Touching the study before and the merged room after, over the join
   // pieces: a square inch at the hall's first corner.
   const geom::PlanPoint c = room_of(before = plan_of(job_before), "D3")->outline[0];
-  const std::vector<geom::PlanPoint> square{{c.x, c.y}, {c.x + 16, c.y}, {c.x + 16, c.y + 16},
-                                            {c.x, c.y + 16}};
+  const std::vector<geom::PlanPoint> square{
+      {c.x, c.y}, {c.x + 16, c.y}, {c.x + 16, c.y + 16}, {c.x, c.y + 16}};
   const std::vector<geom::Shape> join{geom::shape_from_outline(square)};
   EXPECT_EQ(preview(join), (Effects{Contact{"Hall", true}}));
 
@@ -187,8 +183,8 @@ TEST_F(MergePreview, ADoorOutOfTheMergeNamingNoRoomIsTheStairs) {
   door.width = 48;
   door.touching_room = "Landing";
   room_of(before, "D1")->doors.push_back(door);
-  const Effects effects = merge_preview(before, job_before, after, job_after, picked, merged_id,
-                                        {}, {});
+  const Effects effects =
+      merge_preview(before, job_before, after, job_after, picked, merged_id, {}, {});
   EXPECT_EQ(effects, (Effects{OutsideDoor{"the stairs", false}}));
 }
 
@@ -204,21 +200,22 @@ TEST_F(MergePreview, StartsAndLocksChangedOutsideTogetherGiveOneJobPart) {
 }
 
 TEST_F(MergePreview, JobRecordsInsideTheMergeAndHeadersInAnotherKeyOrderAreNoChange) {
-  job_before.header = base::JsonValue(base::JsonObject{{"a", base::JsonValue(1)},
-                                                       {"b", base::JsonValue("x")}});
-  job_after.header = base::JsonValue(base::JsonObject{{"b", base::JsonValue("x")},
-                                                      {"a", base::JsonValue(1)}});
+  job_before.header =
+      base::JsonValue(base::JsonObject{{"a", base::JsonValue(1)}, {"b", base::JsonValue("x")}});
+  job_after.header =
+      base::JsonValue(base::JsonObject{{"b", base::JsonValue("x")}, {"a", base::JsonValue(1)}});
   job_after.starts = std::vector<job::Start>{{"D4", 1, std::nullopt}};
   job_after.windows = std::vector<job::PlacedWindow>{{"D4", 0, "1'0", "3'0"}};
   EXPECT_EQ(preview(), Effects{});
 
-  job_after.header = base::JsonValue(base::JsonObject{{"a", base::JsonValue(1.0)},
-                                                      {"b", base::JsonValue("x")}});
+  job_after.header =
+      base::JsonValue(base::JsonObject{{"a", base::JsonValue(1.0)}, {"b", base::JsonValue("x")}});
   EXPECT_EQ(preview(), (Effects{JobPart{JobWhat::header_or_notes}}));
 }
 
 TEST_F(MergePreview, AFloorThatDoesNotAddUpAndAnOutsideRoomChanged) {
-  drawn(job_after, "D3")->corners = drawn_box("D3", "Hall", "20'0", "-40'0", "25'0", "-50'0").corners;
+  drawn(job_after, "D3")->corners =
+      drawn_box("D3", "Hall", "20'0", "-40'0", "25'0", "-50'0").corners;
   drawn(job_after, "D4")->corners = drawn_box("D4", "Den", "0'0", "-40'0", "20'0", "-51'0").corners;
   const Effects effects = preview();
   ASSERT_FALSE(effects.empty());
