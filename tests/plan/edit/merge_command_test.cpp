@@ -132,6 +132,22 @@ TEST_F(MergeCommand, SlantedWallsAWallApartAndNoChecksWithoutAWallThickness) {
   EXPECT_EQ(merge_picked(editor, picked, "Alt"), std::unexpected(refusal_not_one_outline));
 }
 
+TEST_F(MergeCommand, AThirdPickedRoomFillsTheGapAndAnUnpickedOneStopsTheOpening) {
+  std::vector<job::DrawnRoom> rooms = den_and_study();
+  rooms.push_back(drawn_box("D3", "Strip", "12'0", "-40'0", "12'4", "-50'0"));
+  const auto id = merge(rooms, {"D1", "D2", "D3"});
+  EXPECT_TRUE(id.has_value()) << editor.message.value_or("");
+
+  rooms = den_and_study();
+  rooms[0].doors = std::vector{door_on(1, "2'0")};
+  rooms.push_back(drawn_box("D3", "Closet", "12'0", "-42'0", "12'4", "-46'0"));
+  EXPECT_EQ(merge(rooms), std::unexpected(refusal_gap_without_door));
+  EXPECT_EQ(editor.message,
+            "Not merged: the opening the 3'0 door between Den and Study would become runs into "
+            "Closet, which isn't in the merge. Move Closet out of the way first, then merge.");
+  expect_unchanged();
+}
+
 TEST_F(MergeCommand, TheBuilderGetsPlanOrderAndTheLabelKeepsPickOrder) {
   std::vector<job::DrawnRoom> rooms{drawn_box("D1", "Kitchen", "0'0", "-40'0", "12'0", "-50'0"),
                                     drawn_box("D2", "Den", "12'0", "-40'0", "20'0", "-50'0")};
