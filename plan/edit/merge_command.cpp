@@ -14,6 +14,7 @@
 #include "plan/merge/effect_words.hpp"
 #include "plan/merge/merge_words.hpp"
 #include "plan/merge/preview.hpp"
+#include "plan/merge/preview_lists.hpp"
 #include "plan/note_frame.hpp"
 #include "plan/overlap_cache.hpp"
 #include "plan/room_floor.hpp"
@@ -30,19 +31,6 @@ using base::saturating_add;
 using base::saturating_sub;
 using geom::PlanPoint;
 using units::Length;
-
-const PlanRoom* first_room(const Plan& plan, std::string_view id,
-                           const PlanGroup** group = nullptr) {
-  for (const PlanGroup& g : plan.groups) {
-    for (const PlanRoom& room : g.rooms) {
-      if (room.id == id) {
-        if (group) *group = &g;
-        return &room;
-      }
-    }
-  }
-  return nullptr;
-}
 
 // An axis-parallel wall of a room: its fixed coordinate, its ends along
 // the line, and the side its floor lies on.
@@ -437,7 +425,7 @@ std::expected<GapChecks, MergeRefusal> check_gaps(const PlanEditor& editor,
 }  // namespace
 
 bool is_plain_drawn_room(const PlanEditor& editor, std::string_view id) {
-  const PlanRoom* room = first_room(editor.plan, id);
+  const PlanRoom* room = merge::first_plan_room(editor.plan, id);
   return room && room_kind(*room) == RoomKind::drawn && !job::merge_of_part(editor.job, id) &&
          job::find_drawn_room(editor.job, id).has_value();
 }
@@ -448,7 +436,7 @@ std::expected<MergeOutcome, MergeRefusal> merge_rooms(const PlanEditor& editor,
   const Plan& plan = editor.plan;
   std::vector<std::string> names;
   for (const std::string& id : picked) {
-    if (const PlanRoom* room = first_room(plan, id)) names.push_back(room->name);
+    if (const PlanRoom* room = merge::first_plan_room(plan, id)) names.push_back(room->name);
   }
   std::vector<std::string> sorted(picked.begin(), picked.end());
   sort_by_plan_position(sorted, plan);
@@ -461,7 +449,7 @@ std::expected<MergeOutcome, MergeRefusal> merge_rooms(const PlanEditor& editor,
   bool checks = !plan.groups.empty();
   for (const std::string& id : sorted) {
     const PlanGroup* group = nullptr;
-    const PlanRoom* room = first_room(plan, id, &group);
+    const PlanRoom* room = merge::first_plan_room(plan, id, &group);
     if (!room || room->stairs || group->kind == PlanGroupKind::unplaced ||
         (!room->merge && job::merge_of_part(editor.job, id))) {
       checks = false;
@@ -481,11 +469,11 @@ std::expected<MergeOutcome, MergeRefusal> merge_rooms(const PlanEditor& editor,
 
   std::optional<std::string> overlap;
   if (!sorted.empty() && std::ranges::all_of(sorted, [&](const std::string& id) {
-        return first_room(plan, id) != nullptr;
+        return merge::first_plan_room(plan, id) != nullptr;
       })) {
     std::vector<const PlanRoom*> distinct;
     for (const std::string& id : sorted) {
-      const PlanRoom* room = first_room(plan, id);
+      const PlanRoom* room = merge::first_plan_room(plan, id);
       if (std::ranges::find(distinct, room) == distinct.end()) distinct.push_back(room);
     }
     base::i128 sum = 0;

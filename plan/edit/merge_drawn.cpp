@@ -15,6 +15,7 @@
 #include "plan/job_words.hpp"
 #include "plan/kept_details.hpp"
 #include "plan/merge/merge_checks.hpp"
+#include "plan/merge/merge_words.hpp"
 #include "plan/merge/product_notes.hpp"
 #include "plan/merged_holes.hpp"
 #include "plan/overlap_cache.hpp"
@@ -30,12 +31,6 @@
 namespace plyfold::plan::edit {
 
 namespace {
-
-std::string hole_not_whole_text(std::string_view room) {
-  return "Not merged: another room's floor reaches the hole in " + std::string(room) +
-         " (a hearth or other cut-out), and a hole is kept only when it is left whole. Move "
-         "that room off the hole first, then merge.";
-}
 
 // The distinct trimmed measured-by texts, in room order.
 std::string measured_by_of(std::span<const job::DrawnRoom* const> rooms) {
@@ -156,7 +151,7 @@ std::expected<std::string, RefusalCode> merge_into_drawn_room(
   for (const PlanRoom* room : rooms) room_copies.push_back(*room);
   const MergedHoles holes = check_merged_holes(*shape, room_copies, gaps);
   if (const auto* lost = std::get_if<HoleNotWhole>(&holes)) {
-    editor.message = hole_not_whole_text(lost->room);
+    editor.message = merge::hole_not_whole_text(lost->room);
     return std::unexpected(refusal_makes_a_hole);
   }
   if (const auto* made = std::get_if<NewHoles>(&holes)) {

@@ -12,6 +12,7 @@
 #include "plan/job_words.hpp"
 #include "plan/kept_details.hpp"
 #include "plan/merge/merge_checks.hpp"
+#include "plan/merge/merge_words.hpp"
 #include "plan/merge/product_notes.hpp"
 #include "plan/merged_holes.hpp"
 #include "plan/overlap_cache.hpp"
@@ -42,12 +43,6 @@ void count_dropped(std::vector<std::pair<std::string, std::size_t>>& counts,
   } else {
     ++it->second;
   }
-}
-
-std::string hole_not_whole_text(std::string_view room) {
-  return "Not merged: another room's floor reaches the hole in " + std::string(room) +
-         " (a hearth or other cut-out), and a hole is kept only when it is left whole. Move "
-         "that room off the hole first, then merge.";
 }
 
 bool id_taken(const job::Job& job, std::string_view id) {
@@ -155,7 +150,7 @@ std::expected<std::string, RefusalCode> merge_keeping_parts(PlanEditor& editor,
   if (!shape) return std::unexpected(static_cast<RefusalCode>(8));
   const MergedHoles holes = check_merged_holes(*shape, room_copies, {});
   if (const auto* lost = std::get_if<HoleNotWhole>(&holes)) {
-    editor.message = hole_not_whole_text(lost->room);
+    editor.message = merge::hole_not_whole_text(lost->room);
     return std::unexpected(static_cast<RefusalCode>(9));
   }
   if (std::holds_alternative<NewHoles>(holes)) return std::unexpected(static_cast<RefusalCode>(9));

@@ -11,6 +11,7 @@
 #include "plan/doors.hpp"
 #include "plan/edit/room_records.hpp"
 #include "plan/job_words.hpp"
+#include "plan/merge/preview_lists.hpp"
 #include "plan/note_frame.hpp"
 #include "plan/overlap_cache.hpp"
 #include "plan/placed_furniture.hpp"
@@ -84,25 +85,13 @@ std::optional<std::string> part_name(const job::Job& job, std::string_view id) {
   return std::nullopt;
 }
 
-const PlanRoom* first_room(const Plan& plan, std::string_view id, const PlanGroup** group) {
-  for (const PlanGroup& g : plan.groups) {
-    for (const PlanRoom& room : g.rooms) {
-      if (room.id == id) {
-        if (group) *group = &g;
-        return &room;
-      }
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 std::expected<SplitIds, RefusalCode> split_room_step(PlanEditor& editor, std::string_view room_id,
                                                      geom::PlanPoint p, geom::PlanPoint q) {
   const Plan& plan = editor.plan;
   const PlanGroup* group = nullptr;
-  const PlanRoom* found = first_room(plan, room_id, &group);
+  const PlanRoom* found = merge::first_plan_room(plan, room_id, &group);
   if (!found) return std::unexpected(RefusalCode::nothing_to_do);
   const PlanRoom& room = *found;
   if (room.locked) return std::unexpected(RefusalCode::locked);
@@ -203,7 +192,7 @@ RefusalCode unmerge(PlanEditor& editor, std::string_view merged_id) {
     std::vector<PieceRoom> targets;
     for (const std::string& part : merge.parts) {
       const PlanGroup* group = nullptr;
-      if (const PlanRoom* room = first_room(parts_plan, part, &group)) {
+      if (const PlanRoom* room = merge::first_plan_room(parts_plan, part, &group)) {
         targets.push_back(
             PieceRoom{part, room->outline, furniture_frame(copy, *group, part, parts_plan.centre)});
       }

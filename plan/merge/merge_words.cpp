@@ -25,6 +25,12 @@ std::string unlock_words(std::string_view a, std::string_view b, bool a_locked, 
 
 }  // namespace
 
+std::string hole_not_whole_text(std::string_view room) {
+  return "Not merged: another room's floor reaches the hole in " + std::string(room) +
+         " (a hearth or other cut-out), and a hole is kept only when it is left whole. Move "
+         "that room off the hole first, then merge.";
+}
+
 std::string merge_problem_text(const MergeProblem& problem) {
   switch (problem.kind) {
     case MergeProblemKind::PartNotOnPlan:

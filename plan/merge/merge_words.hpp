@@ -44,6 +44,9 @@ struct MergeOpening {
 
 std::string merge_problem_text(const MergeProblem& problem);
 
+// Why a merge that would not keep a room's hole whole is refused.
+std::string hole_not_whole_text(std::string_view room);
+
 // Why room_a and room_b can't be merged: `apart` when they are `gap`
 // apart across a wall with no door in it, else they face each other
 // across slanted walls. `door_way_out` offers a door on that wall (else a

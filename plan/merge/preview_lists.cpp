@@ -54,6 +54,18 @@ std::size_t union_count(std::span<const geom::Shape> shapes) {
 
 }  // namespace
 
+const PlanRoom* first_plan_room(const Plan& plan, std::string_view id, const PlanGroup** group) {
+  for (const PlanGroup& g : plan.groups) {
+    for (const PlanRoom& room : g.rooms) {
+      if (room.id == id) {
+        if (group) *group = &g;
+        return &room;
+      }
+    }
+  }
+  return nullptr;
+}
+
 bool MergeIds::holds(std::string_view id) const {
   return id == merged || listed(picked, id) || listed(picked_parts, id);
 }

@@ -50,6 +50,11 @@ struct MergeIds {
   bool operator==(const MergeIds&) const = default;
 };
 
+// The first room of the plan with the id (groups in order, rooms in
+// order) and, when asked, its group; null when no room has it.
+const PlanRoom* first_plan_room(const Plan& plan, std::string_view id,
+                                const PlanGroup** group = nullptr);
+
 // For each id in order, the doors of its first room that lead out of the
 // set (a door to another room of the set is left out; a door naming no
 // room counts only when it is joined or named), sorted.
