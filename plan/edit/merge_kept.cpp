@@ -1,0 +1,259 @@
+#include "plan/edit/merge_kept.hpp"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "base/arith.hpp"
+#include "geom/boolean.hpp"
+#include "job/lookup.hpp"
+#include "plan/edit/room_records.hpp"
+#include "plan/edit_pieces.hpp"
+#include "plan/job_words.hpp"
+#include "plan/kept_details.hpp"
+#include "plan/merge/merge_checks.hpp"
+#include "plan/merge/merge_words.hpp"
+#include "plan/merge/product_notes.hpp"
+#include "plan/merged_holes.hpp"
+#include "plan/overlap_cache.hpp"
+#include "plan/placed_furniture.hpp"
+#include "plan/room_details.hpp"
+#include "plan/room_floor.hpp"
+#include "plan/snap_set.hpp"
+#include "plan/undo.hpp"
+#include "solve/exact_queries.hpp"
+#include "units/length.hpp"
+
+namespace plyfold::plan::edit {
+
+namespace {
+
+struct CarriedWindow {
+  job::PlacedWindow window;
+  std::string room;  // the absorbed merged room's name
+  geom::PlanPoint a;
+  geom::PlanPoint b;
+};
+
+void count_dropped(std::vector<std::pair<std::string, std::size_t>>& counts,
+                   const std::string& room) {
+  const auto it = std::ranges::find(counts, room, &std::pair<std::string, std::size_t>::first);
+  if (it == counts.end()) {
+    counts.emplace_back(room, 1);
+  } else {
+    ++it->second;
+  }
+}
+
+bool id_taken(const job::Job& job, std::string_view id) {
+  if (job::find_measured_room(job, id) || job::find_drawn_room(job, id) || job::find_merge(job, id))
+    return true;
+  if (job.layout && std::ranges::any_of(job.layout->rooms,
+                                        [&](const job::RoomLayout& e) { return e.room == id; }))
+    return true;
+  if (job.windows &&
+      std::ranges::any_of(*job.windows, [&](const job::PlacedWindow& w) { return w.room == id; }))
+    return true;
+  if (job::find_room_details(job, id)) return true;
+  return job.furniture && std::ranges::any_of(*job.furniture, [&](const job::PlacedFurniture& f) {
+           return f.room == id;
+         });
+}
+
+}  // namespace
+
+std::string new_merge_id(const job::Job& job) {
+  for (std::uint64_t n = 1;; ++n) {
+    std::string id = "M" + std::to_string(n);
+    if (!id_taken(job, id)) return id;
+  }
+}
+
+std::optional<job::PlacedWindow> move_window_to_outline(std::string_view new_id, geom::PlanPoint a,
+                                                        geom::PlanPoint b,
+                                                        const job::PlacedWindow& window,
+                                                        std::span<const geom::PlanPoint> outline) {
+  const std::size_t n = outline.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (outline[i] == a && outline[(i + 1) % n] == b) {
+      job::PlacedWindow moved = window;
+      moved.room = std::string(new_id);
+      moved.wall = i;
+      return moved;
+    }
+  }
+  const auto from = units::parse_length(window.from_corner);
+  const auto width = units::parse_length(window.width);
+  if (!from || !width) return std::nullopt;
+  const units::Length length = solve::point_distance(a.x, a.y, b.x, b.y).value_or(0);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!(outline[i] == b && outline[(i + 1) % n] == a)) continue;
+    const units::Length rest = base::saturating_sub(length, *from);
+    const units::Length start = base::saturating_sub(rest, *width);
+    if (rest < 0 || start < 0) return std::nullopt;
+    job::PlacedWindow moved = window;
+    moved.room = std::string(new_id);
+    moved.wall = i;
+    moved.from_corner = units::length_text(start);
+    return moved;
+  }
+  return std::nullopt;
+}
+
+void clear_merge_focus(PlanEditor& editor) {
+  if (!editor.focus_merge_id) return;
+  editor.focus_merge_id.reset();
+  refresh_plan(editor);
+}
+
+std::expected<std::string, RefusalCode> merge_keeping_parts(PlanEditor& editor,
+                                                            std::span<const std::string> picked) {
+  const Plan& plan = editor.plan;
+  std::vector<RoomRef> refs;
+  for (const std::string& id : picked) {
+    const std::optional<RoomRef> ref = room_ref_by_id(plan, id);
+    if (!ref) return std::unexpected(RefusalCode::nothing_to_do);
+    if (std::ranges::find(refs, *ref) == refs.end()) refs.push_back(*ref);
+  }
+  std::vector<std::string> parts;
+  std::vector<std::string> absorbed;
+  std::vector<const PlanRoom*> rooms;
+  for (const RoomRef& ref : refs) {
+    const PlanRoom& room = plan.groups[ref.group].rooms[ref.room];
+    rooms.push_back(&room);
+    if (room.stairs) return std::unexpected(RefusalCode::stairs);
+    if (room.merge) {
+      absorbed.push_back(room.id);
+      parts.insert(parts.end(), room.merge->parts.begin(), room.merge->parts.end());
+      continue;
+    }
+    if (plan.groups[ref.group].kind == PlanGroupKind::unplaced)
+      return std::unexpected(RefusalCode::not_placed_yet);
+    if (job::merge_of_part(editor.job, room.id)) return std::unexpected(RefusalCode::part_of_merge);
+    parts.push_back(room.id);
+  }
+  std::vector<std::string> distinct;
+  for (const std::string& part : parts) {
+    if (std::ranges::find(distinct, part) == distinct.end()) distinct.push_back(part);
+  }
+  if (distinct.size() < 2) return std::unexpected(RefusalCode::select_two_rooms);
+
+  std::vector<geom::Shape> floors;
+  std::vector<PlanRoom> room_copies;
+  for (const PlanRoom* room : rooms) {
+    std::vector<geom::Shape> floor = room_floor_shapes(*room);
+    floors.insert(floors.end(), floor.begin(), floor.end());
+    room_copies.push_back(*room);
+  }
+  const geom::BooleanAnswer united = geom::union_shapes(floors);
+  const std::optional<geom::Shape> shape = united ? single_outline(*united) : std::nullopt;
+  if (!shape) return std::unexpected(static_cast<RefusalCode>(8));
+  const MergedHoles holes = check_merged_holes(*shape, room_copies, {});
+  if (const auto* lost = std::get_if<HoleNotWhole>(&holes)) {
+    editor.message = merge::hole_not_whole_text(lost->room);
+    return std::unexpected(static_cast<RefusalCode>(9));
+  }
+  if (std::holds_alternative<NewHoles>(holes)) return std::unexpected(static_cast<RefusalCode>(9));
+
+  const RoomRef anchor_ref =
+      largest_floor_part(refs.front(), std::span(refs).subspan(1), plan.groups);
+  const PlanRoom& anchor = plan.groups[anchor_ref.group].rooms[anchor_ref.room];
+  std::optional<job::MergeStart> start;
+  if (anchor.merge) {
+    if (const std::optional<job::Merge> own = merge_for_room_id(editor.job.merges, anchor))
+      start = own->start;
+  } else {
+    std::size_t corner = 0;
+    if (anchor.start_corner) {
+      corner = *anchor.start_corner;
+    } else if (const std::optional<std::size_t> on_start = start_corner_index(plan, anchor_ref)) {
+      corner = *on_start;
+    }
+    start = job::MergeStart{anchor.id, corner};
+  }
+  const std::string id = new_merge_id(editor.job);
+  const job::Merge record{id, anchor.name, distinct, start};
+
+  std::vector<std::string> names;
+  std::vector<std::string> ids;
+  std::vector<MergePart> merge_parts;
+  std::vector<std::pair<std::string, std::string>> named;
+  for (const PlanRoom* room : rooms) {
+    names.push_back(room->name);
+    ids.push_back(room->id);
+    merge_parts.push_back(MergePart{room->id, room->name});
+    named.emplace_back(room->id, room->name);
+  }
+  const std::string label = "merge " + name_list_text(names);
+
+  std::vector<CarriedWindow> carried;
+  std::vector<std::pair<std::string, std::size_t>> dropped;
+  if (editor.job.windows) {
+    for (const PlanRoom* room : rooms) {
+      if (!room->merge) continue;
+      for (const job::PlacedWindow& window : *editor.job.windows) {
+        if (window.room != room->id) continue;
+        const std::size_t n = room->outline.size();
+        if (window.wall >= n) {
+          count_dropped(dropped, room->name);
+          continue;
+        }
+        carried.push_back(CarriedWindow{window, room->name, room->outline[window.wall],
+                                        room->outline[(window.wall + 1) % n]});
+      }
+    }
+  }
+
+  const KeptDetails kept = merge_detail_notes(editor.job, merge_parts, anchor.id);
+  std::optional<std::string> product_note;
+  const std::vector<PlanPiece> pieces = lift_plan_pieces(plan, ids);
+  const RoomFrame frame = drawn_frame(plan.centre);
+  edit_job_with_undo(editor, label, [&](job::Job& job) {
+    product_note = merge::merge_product_notes(job, named, anchor.id, id);
+    std::optional<job::RoomDetails> details = gather_room_details(job, ids);
+    if (details) {
+      details->wall_base = kept.wall_base;
+      details->subfloor = kept.subfloor;
+      details->joists = kept.joists;
+      details->planks = kept.planks;
+    }
+    drop_room_furniture(job, ids);
+    for (const PlanPiece& piece : pieces) store_plan_piece(job, id, piece, frame);
+    for (const std::string& gone : absorbed) forget_room(job, gone);
+    if (!job.merges) job.merges.emplace();
+    job.merges->push_back(record);
+    if (details) add_room_details(job, id, std::move(details));
+  });
+
+  std::vector<geom::PlanPoint> corners;
+  if (const std::optional<RoomRef> ref = room_ref_by_id(editor.plan, id))
+    corners = editor.plan.groups[ref->group].rooms[ref->room].outline;
+  std::vector<job::PlacedWindow> moved;
+  for (const CarriedWindow& c : carried) {
+    if (std::optional<job::PlacedWindow> w =
+            move_window_to_outline(id, c.a, c.b, c.window, corners))
+      moved.push_back(std::move(*w));
+    else
+      count_dropped(dropped, c.room);
+  }
+  if (!moved.empty()) {
+    amend_last_undo_step(editor, [&](job::Job& job) {
+      if (!job.windows) job.windows.emplace();
+      job.windows->insert(job.windows->end(), moved.begin(), moved.end());
+    });
+  }
+
+  std::string message;
+  for (const std::optional<std::string>& note :
+       {merge::windows_dropped_note(dropped), kept.notes, product_note}) {
+    if (note) message += (message.empty() ? "" : " ") + *note;
+  }
+  if (message.empty()) {
+    editor.message.reset();
+  } else {
+    editor.message = std::move(message);
+  }
+  return id;
+}
+
+}  // namespace plyfold::plan::edit

@@ -1,0 +1,77 @@
+#include "plan/merge/merge_checks.hpp"
+
+#include <algorithm>
+
+#include "base/arith.hpp"
+#include "base/join.hpp"
+#include "geom/box.hpp"
+#include "plan/overlap_cache.hpp"
+#include "plan/room_floor.hpp"
+
+namespace plyfold::plan::merge {
+
+std::vector<geom::Shape> floor_shapes_with_strips(std::span<const PlanRoom* const> rooms,
+                                                  std::span<const MergeOpening> openings) {
+  std::vector<geom::Shape> out;
+  for (const PlanRoom* room : rooms) {
+    std::vector<geom::Shape> floor = room_floor_shapes(*room);
+    out.insert(out.end(), std::make_move_iterator(floor.begin()),
+               std::make_move_iterator(floor.end()));
+  }
+  for (const MergeOpening& opening : openings) out.push_back(opening.strip);
+  return out;
+}
+
+std::vector<geom::PlanPoint> straight_corners(
+    std::span<const PlanRoom* const> rooms,
+    std::optional<std::span<const geom::PlanPoint>> further) {
+  std::vector<geom::PlanPoint> out;
+  const auto add_ring = [&](std::span<const geom::PlanPoint> ring) {
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      if (corner_is_straight(ring, ring.size(), i)) out.push_back(ring[i]);
+    }
+  };
+  for (const PlanRoom* room : rooms) add_ring(room->outline);
+  if (further) add_ring(*further);
+  return out;
+}
+
+std::optional<std::string> piece_of_wall_text(std::span<const geom::Shape> pieces,
+                                              units::Length wall_thickness) {
+  if (wall_thickness < 1 || pieces.empty()) return std::nullopt;
+  const bool all_thin = std::ranges::all_of(pieces, [&](const geom::Shape& piece) {
+    const std::optional<geom::PlanBox> box = geom::shapes_bounds(std::span(&piece, 1));
+    if (!box) return false;
+    const units::Length w = base::saturating_sub(box->max_x, box->min_x);
+    const units::Length h = base::saturating_sub(box->max_y, box->min_y);
+    return std::min(w, h) <= wall_thickness;
+  });
+  if (!all_thin) return std::nullopt;
+  return "Not merged: these rooms would close round a piece of wall, and Merge leaves a piece of "
+         "wall standing inside a room only between two doorways through the same wall. Merge "
+         "fewer rooms at once, or leave them as they are.";
+}
+
+std::vector<std::string> window_fit_notes(
+    std::span<const std::pair<std::string, std::size_t>> counts) {
+  std::vector<std::string> out;
+  for (const auto& [room, count] : counts) {
+    if (count == 0) continue;
+    if (count == 1) {
+      out.push_back("A window on " + room + " no longer fits its wall after the merge.");
+    } else {
+      out.push_back(std::to_string(count) + " windows on " + room +
+                    " no longer fit their walls after the merge.");
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> windows_dropped_note(
+    std::span<const std::pair<std::string, std::size_t>> counts) {
+  const std::vector<std::string> notes = window_fit_notes(counts);
+  if (notes.empty()) return std::nullopt;
+  return base::joined(notes, " ");
+}
+
+}  // namespace plyfold::plan::merge

@@ -1,0 +1,268 @@
+#include "plan/edit/merge_command.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "job/drawn.hpp"
+#include "job/job.hpp"
+#include "job/lookup.hpp"
+#include "plan/edit/merge_drawn.hpp"
+#include "plan/edit/merge_kept.hpp"
+#include "plan/editor.hpp"
+#include "plan/editor_fixtures.hpp"
+#include "plan/history.hpp"
+#include "plan/job_state.hpp"
+#include "plan/placing.hpp"
+#include "plan/recompute_fixtures.hpp"
+#include "plan/snap_set.hpp"
+
+namespace plyfold::plan::edit {
+namespace {
+
+using namespace recompute_fixtures;
+
+job::DrawnDoor door_on(std::uint64_t wall, const char* from, const char* width = "3'0") {
+  job::DrawnDoor door;
+  door.wall = wall;
+  door.from_corner = from;
+  door.width = width;
+  return door;
+}
+
+// A den 12'0 wide and a study 8'0 wide, 10'0 deep, `gap` apart.
+std::vector<job::DrawnRoom> den_and_study(const char* study_west = "12'4",
+                                          const char* study_east = "20'4") {
+  return {drawn_box("D1", "Den", "0'0", "-40'0", "12'0", "-50'0"),
+          drawn_box("D2", "Study", study_west, "-40'0", study_east, "-50'0")};
+}
+
+class MergeCommand : public ::testing::Test {
+ protected:
+  void SetUp() override { clear_centre_memo(); }
+
+  std::expected<std::string, RefusalCode> merge(std::vector<job::DrawnRoom> rooms,
+                                                std::vector<std::string> picked = {"D1", "D2"},
+                                                std::vector<job::Section> sections = {}) {
+    editor = editor_fixtures::open_editor(job_of(std::move(sections), std::move(rooms)));
+    before = job_state_of(editor.job);
+    return merge_picked(editor, picked, "Alt");
+  }
+
+  void expect_unchanged() {
+    EXPECT_TRUE(editor.undo_steps.empty());
+    EXPECT_EQ(job_state_of(editor.job), before);
+  }
+
+  PlanEditor editor;
+  JobState before;
+};
+
+TEST_F(MergeCommand, TwoDrawnRoomsAWallApartWithADoorMergeThroughItsOpening) {
+  std::vector<job::DrawnRoom> rooms = den_and_study();
+  rooms[0].doors = std::vector{door_on(1, "2'0")};
+  const auto id = merge(rooms);
+  ASSERT_TRUE(id.has_value()) << editor.message.value_or("");
+  EXPECT_EQ(editor.message,
+            "Merged. The 3'0 door between Den and Study is now an opening in the wall, which "
+            "stays: 1.00 SF added.");
+  ASSERT_EQ(editor.undo_steps.size(), 1u);
+  EXPECT_EQ(editor.undo_steps.back().label, "merge Den and Study");
+  const auto at = job::find_drawn_room(editor.job, *id);
+  ASSERT_TRUE(at.has_value());
+  EXPECT_FALSE((*editor.job.drawn)[*at].doors.has_value());  // the doorway became the opening
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+TEST_F(MergeCommand, AGapWithoutADoorIsRefusedAndFiveInchesApartIsNoGap) {
+  EXPECT_EQ(merge(den_and_study()), std::unexpected(refusal_gap_without_door));
+  EXPECT_EQ(editor.message,
+            "Not merged: Den and Study are 4\" apart across a wall with no door in it. Merge "
+            "doesn't move rooms: drag one against the other with Alt held, or put a door on that "
+            "wall, then merge.");
+  expect_unchanged();
+
+  EXPECT_EQ(merge(den_and_study("12'5", "20'5")), std::unexpected(refusal_not_one_outline));
+  expect_unchanged();
+}
+
+TEST_F(MergeCommand, DoorsThatReachPastTheStretchOrDoNotLineUp) {
+  std::vector<job::DrawnRoom> rooms = den_and_study("12'4", "20'4");
+  // The study is only 6'0 deep here: the den's door at 7'0 reaches past it.
+  rooms[1] = drawn_box("D2", "Study", "12'4", "-40'0", "20'4", "-46'0");
+  rooms[0].doors = std::vector{door_on(1, "5'0")};
+  EXPECT_EQ(merge(rooms), std::unexpected(refusal_gap_without_door));
+  EXPECT_EQ(editor.message,
+            "Not merged: The 3'0 door on Den is only partly on the stretch of wall that faces "
+            "Study, so it can't become an opening between them, and it can't stay a door. Move the "
+            "door or one of the rooms first, then merge.");
+
+  rooms = den_and_study();
+  rooms[0].doors = std::vector{door_on(1, "2'0")};
+  rooms[1].doors = std::vector{door_on(3, "6'0")};  // from the study's other end
+  EXPECT_EQ(merge(rooms), std::unexpected(refusal_gap_without_door));
+  EXPECT_EQ(editor.message,
+            "Not merged: The 3'0 door on Den and the 3'0 door on Study are on the same wall and "
+            "don't line up, so the opening between the two rooms could be either. Make them the "
+            "same place and width, or delete one, then merge.");
+  expect_unchanged();
+}
+
+TEST_F(MergeCommand, SlantedWallsAWallApartAndNoChecksWithoutAWallThickness) {
+  // The study's west wall leans 2" over its 10'0 (about 1 degree), then
+  // about 6.3" (3 degrees), starting 4" from the den's east wall.
+  std::vector<job::DrawnRoom> rooms = den_and_study();
+  rooms[1].corners[3] = {"12'6", "-50'0"};
+  EXPECT_EQ(merge(rooms), std::unexpected(refusal_gap_without_door));
+  EXPECT_EQ(editor.message,
+            "Not merged: Den and Study face each other across slanted walls a wall apart or less. "
+            "Merge doesn't move rooms: move one against the other first, then merge.");
+  rooms[1].corners[3] = {"12'10 5/16", "-50'0"};
+  EXPECT_EQ(merge(rooms), std::unexpected(refusal_not_one_outline));
+
+  job::Job job = job_of({}, den_and_study());
+  job.settings = job::Settings{};
+  job.settings->wall = 0;
+  editor = editor_fixtures::open_editor(std::move(job));
+  const std::vector<std::string> picked{"D1", "D2"};
+  EXPECT_EQ(merge_picked(editor, picked, "Alt"), std::unexpected(refusal_not_one_outline));
+}
+
+TEST_F(MergeCommand, AThirdPickedRoomFillsTheGapAndAnUnpickedOneStopsTheOpening) {
+  std::vector<job::DrawnRoom> rooms = den_and_study();
+  rooms.push_back(drawn_box("D3", "Strip", "12'0", "-40'0", "12'4", "-50'0"));
+  const auto id = merge(rooms, {"D1", "D2", "D3"});
+  EXPECT_TRUE(id.has_value()) << editor.message.value_or("");
+
+  rooms = den_and_study();
+  rooms[0].doors = std::vector{door_on(1, "2'0")};
+  rooms.push_back(drawn_box("D3", "Closet", "12'0", "-42'0", "12'4", "-46'0"));
+  EXPECT_EQ(merge(rooms), std::unexpected(refusal_gap_without_door));
+  EXPECT_EQ(editor.message,
+            "Not merged: the opening the 3'0 door between Den and Study would become runs into "
+            "Closet, which isn't in the merge. Move Closet out of the way first, then merge.");
+  expect_unchanged();
+}
+
+TEST_F(MergeCommand, TheBuilderGetsPlanOrderAndTheLabelKeepsPickOrder) {
+  std::vector<job::DrawnRoom> rooms{drawn_box("D1", "Kitchen", "0'0", "-40'0", "12'0", "-50'0"),
+                                    drawn_box("D2", "Den", "12'0", "-40'0", "20'0", "-50'0")};
+  const auto id = merge(rooms, {"D2", "D1"});
+  ASSERT_TRUE(id.has_value()) << editor.message.value_or("");
+  EXPECT_EQ(editor.undo_steps.back().label, "merge Den and Kitchen");
+  EXPECT_EQ(editor.message, std::nullopt);
+}
+
+TEST_F(MergeCommand, OverlappingRoomsAreNotedAfterTheMerge) {
+  // The study overlaps the den by 2'0 by 10'0 (20 SF).
+  std::vector<job::DrawnRoom> rooms = den_and_study("10'0", "18'0");
+  const auto id = merge(rooms);
+  ASSERT_TRUE(id.has_value()) << editor.message.value_or("");
+  EXPECT_EQ(editor.message,
+            "These rooms overlapped as drawn: 200.00 SF drawn, 180.00 SF as one room.");
+}
+
+TEST_F(MergeCommand, StairsAreLeftToTheMergeThatKeepsItsParts) {
+  std::vector<job::DrawnRoom> rooms = den_and_study("12'0", "20'0");
+  rooms.push_back(drawn_stairs());
+  EXPECT_EQ(merge(rooms, {"D1", "S9"}), std::unexpected(RefusalCode::stairs));
+  expect_unchanged();
+}
+
+TEST_F(MergeCommand, AMergeThatKeepsItsPartsRecordsEachRoomOnce) {
+  editor = editor_fixtures::open_editor(job_of({}, den_and_study("12'0", "20'0")));
+  const std::vector<std::string> picked{"D1", "D2", "D1"};
+  const auto kept = merge_keeping_parts(editor, picked);
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_EQ(*kept, "M1");
+  ASSERT_TRUE(editor.job.merges.has_value());
+  EXPECT_EQ(editor.job.merges->front().parts, (std::vector<std::string>{"D1", "D2"}));
+  EXPECT_EQ(editor.job.merges->front().name, "Den");
+  EXPECT_EQ(editor.undo_steps.back().label, "merge Den and Study");
+}
+
+TEST(NewMergeId, SkipsIdsTheJobUsesAnywhere) {
+  job::Job job;
+  job.merges = std::vector<job::Merge>{{"M1", "A", {}, std::nullopt}};
+  job.windows = std::vector<job::PlacedWindow>{{"M2", 0, "1'0", "3'0"}};
+  EXPECT_EQ(new_merge_id(job), "M3");
+}
+
+}  // namespace
+}  // namespace plyfold::plan::edit
+
+namespace plyfold::plan::edit {
+namespace {
+
+// The index of the wall of the outline whose two ends both have x = `x`.
+std::size_t wall_at_x(const Ring& outline, units::Length x) {
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    if (outline[i].x == x && outline[(i + 1) % outline.size()].x == x) return i;
+  }
+  return outline.size();
+}
+
+TEST(MergeKeepingParts, AMergedRoomTakesInAnotherRoomAndItsWindowsFollowOrDrop) {
+  clear_centre_memo();
+  job::Job job = job_of({}, {drawn_box("D1", "Den", "0'0", "-40'0", "12'0", "-50'0"),
+                             drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0"),
+                             drawn_box("D3", "Hall", "20'0", "-40'0", "24'0", "-50'0")});
+  job.merges = std::vector<job::Merge>{{"M1", "Den", {"D1", "D2"}, std::nullopt}};
+  PlanEditor editor = editor_fixtures::open_editor(job);
+  const auto m1 = room_ref_by_id(editor.plan, "M1");
+  ASSERT_TRUE(m1.has_value());
+  const PlanRoom& merged = editor.plan.groups[m1->group].rooms[m1->room];
+  const units::Length west = std::ranges::min(merged.outline, {}, &geom::PlanPoint::x).x;
+  const units::Length east = std::ranges::max(merged.outline, {}, &geom::PlanPoint::x).x;
+  const std::uint64_t west_wall = wall_at_x(merged.outline, west);
+  const std::uint64_t east_wall = wall_at_x(merged.outline, east);
+  job.windows = std::vector<job::PlacedWindow>{{"M1", west_wall, "1'0", "3'0"},
+                                               {"M1", east_wall, "1'0", "2'0"},
+                                               {"M1", east_wall, "5'0", "2'0"}};
+  clear_centre_memo();
+  editor = editor_fixtures::open_editor(job);
+  const JobState before = job_state_of(editor.job);
+
+  const std::vector<std::string> picked{"M1", "D3"};
+  const auto id = merge_keeping_parts(editor, picked);
+  ASSERT_TRUE(id.has_value());
+  EXPECT_EQ(*id, "M2");  // M1 is still the job's while the id is chosen
+  ASSERT_TRUE(editor.job.merges.has_value());
+  ASSERT_EQ(editor.job.merges->size(), 1u);
+  EXPECT_EQ(editor.job.merges->front().parts, (std::vector<std::string>{"D1", "D2", "D3"}));
+  ASSERT_TRUE(editor.job.windows.has_value());
+  ASSERT_EQ(editor.job.windows->size(), 1u);
+  EXPECT_EQ(editor.job.windows->front().room, "M2");
+  EXPECT_EQ(editor.job.windows->front().from_corner, "1'0");
+  EXPECT_EQ(editor.message, "2 windows on Den no longer fit their walls after the merge.");
+  ASSERT_EQ(editor.undo_steps.size(), 1u);  // the windows joined the merge's step
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+TEST(MergeKeepingParts, RefusesStairsPartsAndFloorsThatDoNotMeet) {
+  clear_centre_memo();
+  job::Job job =
+      job_of({}, {drawn_box("D1", "Den", "0'0", "-40'0", "12'0", "-50'0"),
+                  drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0"),
+                  drawn_box("D3", "Hall", "30'0", "-40'0", "34'0", "-50'0"), drawn_stairs()});
+  PlanEditor editor = editor_fixtures::open_editor(job);
+  struct Case {
+    std::vector<std::string> picked;
+    RefusalCode code;
+  };
+  const Case cases[] = {{{"D1", "D9"}, RefusalCode::nothing_to_do},
+                        {{"D1", "S9"}, RefusalCode::stairs},
+                        {{"D1", "D1"}, RefusalCode::select_two_rooms},
+                        {{"D1", "D3"}, refusal_not_one_outline}};
+  for (const Case& c : cases)
+    EXPECT_EQ(merge_keeping_parts(editor, c.picked), std::unexpected(c.code));
+  EXPECT_TRUE(editor.undo_steps.empty());
+}
+
+}  // namespace
+}  // namespace plyfold::plan::edit

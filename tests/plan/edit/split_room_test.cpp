@@ -1,0 +1,209 @@
+#include "plan/edit/split_room.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "job/details.hpp"
+#include "job/drawn.hpp"
+#include "job/job.hpp"
+#include "plan/editor.hpp"
+#include "plan/editor_fixtures.hpp"
+#include "plan/history.hpp"
+#include "plan/job_state.hpp"
+#include "plan/placing.hpp"
+#include "plan/recompute_fixtures.hpp"
+
+namespace plyfold::plan::edit {
+namespace {
+
+using namespace recompute_fixtures;
+
+const job::DrawnRoom* drawn_room(const job::Job& job, std::string_view id) {
+  if (!job.drawn) return nullptr;
+  for (const job::DrawnRoom& room : *job.drawn) {
+    if (room.id == id) return &room;
+  }
+  return nullptr;
+}
+
+const PlanRoom* plan_room(const Plan& plan, std::string_view id) {
+  for (const PlanGroup& g : plan.groups) {
+    for (const PlanRoom& r : g.rooms) {
+      if (r.id == id) return &r;
+    }
+  }
+  return nullptr;
+}
+
+geom::PlanBox box_of(const PlanRoom& room) {
+  geom::PlanBox b{room.outline[0].x, room.outline[0].y, room.outline[0].x, room.outline[0].y};
+  for (const geom::PlanPoint& p : room.outline) {
+    b.min_x = std::min(b.min_x, p.x);
+    b.min_y = std::min(b.min_y, p.y);
+    b.max_x = std::max(b.max_x, p.x);
+    b.max_y = std::max(b.max_y, p.y);
+  }
+  return b;
+}
+
+job::RoomDetails details_with_joists() {
+  job::RoomDetails d;
+  d.subfloor = job::Subfloor::of(job::SubfloorKind::plywood);
+  d.joists = job::Joists::x;
+  return d;
+}
+
+class SplitRoom : public ::testing::Test {
+ protected:
+  void SetUp() override { clear_centre_memo(); }
+
+  void open(job::Job job) {
+    editor = editor_fixtures::open_editor(std::move(job));
+    before = job_state_of(editor.job);
+  }
+
+  job::Job den_job() {
+    job::Job job = job_of({}, {drawn_box("D1", "Den", "0'0", "-40'0", "12'0", "-50'0")});
+    job.layout = job::Layout{};
+    job.layout->rooms.push_back(room_layout("D1"));
+    job.layout->rooms.back().product = "Berber";
+    job.layout->rooms.back().shift = "0'6";
+    return job;
+  }
+
+  PlanEditor editor;
+  JobState before;
+};
+
+TEST_F(SplitRoom, ADrawnRoomSplitThroughItsMiddleBothWays) {
+  for (const bool vertical : {true, false}) {
+    open(den_job());
+    const geom::PlanBox b = box_of(*plan_room(editor.plan, "D1"));
+    const units::Length mx = (b.min_x + b.max_x) / 2;
+    const units::Length my = (b.min_y + b.max_y) / 2;
+    const geom::PlanPoint p =
+        vertical ? geom::PlanPoint{mx, b.min_y - 16} : geom::PlanPoint{b.min_x - 16, my};
+    const geom::PlanPoint q =
+        vertical ? geom::PlanPoint{mx, b.max_y + 16} : geom::PlanPoint{b.max_x + 16, my};
+    const auto ids = split_room(editor, "D1", p, q);
+    ASSERT_TRUE(ids.has_value());
+    EXPECT_TRUE(ids->first.starts_with("D"));
+    EXPECT_NE(ids->first, ids->second);
+    const PlanRoom* a = plan_room(editor.plan, ids->first);
+    const PlanRoom* c = plan_room(editor.plan, ids->second);
+    ASSERT_TRUE(a && c);
+    EXPECT_EQ(a->name, "Den A");
+    EXPECT_EQ(c->name, "Den B");
+    if (vertical) {
+      EXPECT_LT(box_of(*a).min_x, box_of(*c).min_x);
+    } else {
+      EXPECT_LT(box_of(*a).min_y, box_of(*c).min_y);
+    }
+    EXPECT_EQ(drawn_room(editor.job, "D1"), nullptr);
+    ASSERT_TRUE(editor.job.layout.has_value());
+    for (const job::RoomLayout& entry : editor.job.layout->rooms) {
+      EXPECT_EQ(entry.product, std::optional<std::string>("Berber"));
+      EXPECT_EQ(entry.shift, std::nullopt);
+    }
+    EXPECT_EQ(editor.job.starts, std::nullopt);
+    ASSERT_EQ(editor.undo_steps.size(), 1u);
+    EXPECT_EQ(editor.undo_steps.back().label, "split Den");
+    undo_edit(editor);
+    EXPECT_EQ(job_state_of(editor.job), before);
+  }
+}
+
+TEST_F(SplitRoom, RefusalsChangeNothing) {
+  job::Job job = den_job();
+  job.drawn->push_back(drawn_box("D2", "Hall", "20'0", "-40'0", "30'0", "-50'0"));
+  job.drawn->back().holes = std::vector<std::vector<job::TextPoint>>{
+      {{"24'0", "-44'0"}, {"26'0", "-44'0"}, {"26'0", "-46'0"}, {"24'0", "-46'0"}}};
+  job.locked = std::vector<std::string>{"D1"};
+  open(job);
+  const geom::PlanBox hall = box_of(*plan_room(editor.plan, "D2"));
+  const units::Length mid_y = (hall.min_y + hall.max_y) / 2;
+  struct Case {
+    const char* room;
+    geom::PlanPoint p, q;
+    RefusalCode code;
+  };
+  const Case cases[] = {
+      {"D9", {0, 0}, {1, 1}, RefusalCode::nothing_to_do},
+      {"D1", {0, 0}, {1, 1}, RefusalCode::locked},
+      {"D2", {hall.min_x - 16, mid_y}, {hall.max_x + 16, mid_y}, RefusalCode::split_crosses_hole},
+      {"D2",
+       {hall.min_x + 16, hall.min_y - 16},
+       {hall.min_x + 16, hall.min_y + 32},
+       RefusalCode::split_not_across},
+      {"D2",
+       {hall.min_x - 900, hall.min_y - 16},
+       {hall.min_x - 900, hall.max_y + 16},
+       RefusalCode::no_overlap},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(split_room(editor, c.room, c.p, c.q), std::unexpected(c.code)) << c.room;
+  }
+  EXPECT_TRUE(editor.undo_steps.empty());
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+TEST_F(SplitRoom, DetailsGoToTheFirstAndTheSecondKeepsWhatLiesUnderTheFloor) {
+  job::Job job = den_job();
+  job::RoomDetails details = details_with_joists();
+  details.vents.push_back(job::Vent{});
+  job.drawn->front().details = details;
+  open(job);
+  const geom::PlanBox b = box_of(*plan_room(editor.plan, "D1"));
+  const units::Length mx = (b.min_x + b.max_x) / 2;
+  const auto ids = split_room(editor, "D1", {mx, b.min_y - 16}, {mx, b.max_y + 16});
+  ASSERT_TRUE(ids.has_value());
+  const job::DrawnRoom* first = drawn_room(editor.job, ids->first);
+  const job::DrawnRoom* second = drawn_room(editor.job, ids->second);
+  ASSERT_TRUE(first->details && second->details);
+  EXPECT_EQ(first->details->vents.size(), 1u);
+  EXPECT_TRUE(second->details->vents.empty());
+  EXPECT_EQ(second->details->joists, job::Joists::x);
+  EXPECT_EQ(second->details->subfloor, details.subfloor);
+}
+
+TEST_F(SplitRoom, UnmergeHandsTheDetailsBackAndAnIdThatIsNoMergeChangesNothing) {
+  job::Job job = job_of({}, {drawn_box("D1", "Kitchen", "0'0", "-40'0", "12'0", "-50'0"),
+                             drawn_box("D2", "Pantry", "12'0", "-40'0", "16'0", "-50'0")});
+  job.merges = std::vector<job::Merge>{{"M1", "Kitchen", {"D1", "D2"}, std::nullopt}};
+  job::RoomDetails own;
+  own.subfloor = job::Subfloor::of(job::SubfloorKind::concrete);
+  job.drawn->front().details = own;
+  job::PlacedDetails merged;
+  merged.room = "M1";
+  merged.subfloor = job::Subfloor::of(job::SubfloorKind::plywood);
+  merged.joists = job::Joists::y;
+  job.details = std::vector<job::PlacedDetails>{merged};
+  job.windows = std::vector<job::PlacedWindow>{{"M1", 0, "1'0", "3'0"}};
+  open(job);
+  editor.message = "kept";
+
+  EXPECT_EQ(unmerge(editor, "D1"), RefusalCode::nothing_to_do);
+  EXPECT_TRUE(editor.undo_steps.empty());
+
+  EXPECT_EQ(unmerge(editor, "M1"), RefusalCode::done);
+  EXPECT_EQ(editor.job.merges, std::nullopt);
+  EXPECT_EQ(editor.job.windows, std::nullopt);
+  const job::DrawnRoom* kitchen = drawn_room(editor.job, "D1");
+  const job::DrawnRoom* pantry = drawn_room(editor.job, "D2");
+  ASSERT_TRUE(kitchen->details && pantry->details);
+  EXPECT_EQ(kitchen->details->subfloor, own.subfloor);  // its own first
+  EXPECT_EQ(kitchen->details->joists, job::Joists::y);
+  EXPECT_EQ(pantry->details->joists, job::Joists::y);
+  EXPECT_EQ(pantry->details->subfloor, std::nullopt);
+  EXPECT_EQ(editor.message, std::optional<std::string>("kept"));
+  ASSERT_EQ(editor.undo_steps.size(), 1u);
+  EXPECT_EQ(editor.undo_steps.back().label, "unmerge Kitchen");
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+}  // namespace
+}  // namespace plyfold::plan::edit
