@@ -80,6 +80,22 @@ std::optional<std::string> sizes_note(const PaperContext& paper, std::span<const
   return "Sizes: " + base::joined(listed, between) + ".";
 }
 
+std::size_t settle_sizes_note(std::vector<std::string>& notes, std::size_t fixed,
+                              const std::function<std::optional<std::string>()>& sizes,
+                              const std::function<void()>& split_again) {
+  std::size_t splits = 0;
+  for (int pass = 0; pass < 3; ++pass) {
+    const std::optional<std::string> note = sizes();
+    const bool has_old = notes.size() > fixed;
+    if (note ? (has_old && notes.back() == *note) : !has_old) break;
+    if (has_old) notes.pop_back();
+    if (note) notes.push_back(*note);
+    split_again();
+    ++splits;
+  }
+  return splits;
+}
+
 RollCutPlan plan_roll_cut_plan(const PageContext& context, const CarpetRollSummary& summary,
                                const std::optional<std::string>& carpet_name) {
   const std::vector<CutRow> rows = cut_rows_from_roll_summary(summary);
@@ -99,14 +115,10 @@ RollCutPlan plan_roll_cut_plan(const PageContext& context, const CarpetRollSumma
     return tightest_roll_rows(context, frame, summary.roll_width, summary.length, summary.cuts);
   };
   RollRowsLayout made = split();
-  for (int pass = 0; pass < 3; ++pass) {
-    const std::optional<std::string> sizes = sizes_note(context.paper, rows, cut_plan_scale(made.k));
-    const bool has_old = notes.size() > (summary.length_repeat >= 1 ? 1u : 0u);
-    if (sizes ? (has_old && notes.back() == *sizes) : !has_old) break;
-    if (has_old) notes.pop_back();
-    if (sizes) notes.push_back(*sizes);
-    made = split();
-  }
+  settle_sizes_note(
+      notes, summary.length_repeat >= 1 ? 1 : 0,
+      [&] { return sizes_note(context.paper, rows, cut_plan_scale(made.k)); },
+      [&] { made = split(); });
   RollCutPlan plan;
   plan.scale_number = std::max<std::int64_t>(made.k, 1);
   plan.heading = made.frame;

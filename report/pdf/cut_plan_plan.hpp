@@ -10,6 +10,7 @@
 //
 // Never fails. Measures with the document's fonts; its thread.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,13 @@ std::vector<LegendKey> cut_plan_legend_kinds(const CarpetRollSummary& summary,
 // cannot show their size; none when every label can.
 std::optional<std::string> sizes_note(const PaperContext& paper, std::span<const CutRow> rows,
                                       float scale);
+// The sizes note settled over at most three passes: each asks `sizes` for
+// the note at the latest split, stops when the notes already end with it
+// (or neither has one), else puts it in place of the old one (the notes
+// past the first `fixed`) and splits again. Gives the splits made.
+std::size_t settle_sizes_note(std::vector<std::string>& notes, std::size_t fixed,
+                              const std::function<std::optional<std::string>()>& sizes,
+                              const std::function<void()>& split_again);
 // The paper's scale for N: 96 / (16 × max(N, 1)) page units a sixteenth.
 float cut_plan_scale(std::int64_t n);
 std::string cut_plan_scale_text(const RollCutPlan& plan);

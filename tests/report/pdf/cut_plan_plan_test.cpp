@@ -79,6 +79,31 @@ TEST(SizesNote, PiecesWhoseLabelCannotShowTheirSize) {
             "10'0 \u00B7 4.1 3'0 x 11'0.");
 }
 
+TEST(SettleSizesNote, TheThirdPassStandsAndAStableNoteStops) {
+  // Every pass changes the note: three splits, the third pass's note stands.
+  std::vector<std::string> notes = {"Pattern."};
+  int asked = 0;
+  int splits = 0;
+  const auto changing = [&]() -> std::optional<std::string> {
+    return "Sizes: " + std::to_string(++asked) + ".";
+  };
+  EXPECT_EQ(settle_sizes_note(notes, 1, changing, [&] { ++splits; }), 3u);
+  EXPECT_EQ(splits, 3);
+  EXPECT_EQ(notes, (std::vector<std::string>{"Pattern.", "Sizes: 3."}));
+  // The same note again: no split.
+  EXPECT_EQ(settle_sizes_note(notes, 1, [] { return std::optional<std::string>("Sizes: 3."); },
+                              [&] { ++splits; }),
+            0u);
+  // No note where there was one: dropped, split once, then stable.
+  EXPECT_EQ(settle_sizes_note(notes, 1, [] { return std::optional<std::string>(); },
+                              [&] { ++splits; }),
+            1u);
+  EXPECT_EQ(notes, (std::vector<std::string>{"Pattern."}));
+  // Nothing to list and none listed: nothing done.
+  std::vector<std::string> none;
+  EXPECT_EQ(settle_sizes_note(none, 0, [] { return std::optional<std::string>(); }, [] {}), 0u);
+}
+
 TEST(PlanRollCutPlan, TheFixtureRoll) {
   const CarpetRollSummary s = test::cut_plan_roll();
   const RollCutPlan plan = plan_roll_cut_plan(test::page_context(), s, std::string("Plush"));
