@@ -24,7 +24,14 @@ SeamPlanDrawing seam_plan_page(const plan::Plan& plan, const layout::CarpetLayou
   plan::draw::paint_joists(out.plan, plan, painter);
   const plan::draw::DrawScale scale{num, den};
   plan::draw::finish_draw_list(out.plan.items, scale);
-  const std::vector<geom::PlanBox> keep_clear = plan::draw::occupied_boxes(out.plan.items);
+  // Every label of the plan, room names among them, and what else the
+  // plan's labels keep clear of.
+  std::vector<geom::PlanBox> keep_clear = plan::draw::occupied_boxes(out.plan.items);
+  for (const plan::draw::PlanDrawItem& item : out.plan.items) {
+    if (const auto* l = std::get_if<plan::draw::LabelItem>(&item)) {
+      keep_clear.push_back(plan::draw::box_around(l->centre, l->half_width, l->half_height));
+    }
+  }
   const SeamInputs inputs = seam_inputs_from_layout(layout);
   SeamDrawing seams = draw_seams(plan, inputs, SeamDrawParams{painter, num, den, paper_seam_sizes},
                                  seam_page_label_options, keep_clear);
