@@ -8,7 +8,6 @@
 
 #include "layout/rolls.hpp"
 #include "pdf_fixtures.hpp"
-#include "picture/image_codec.hpp"
 #include "poppler.hpp"
 #include "report/fixtures.hpp"
 
@@ -63,13 +62,6 @@ TEST(RollEntries, OneRollOrEach) {
   }
 }
 
-std::shared_ptr<const PdfPicture> sheet() {
-  std::vector<std::uint8_t> rgb(40 * 30 * 3, 180);
-  auto jpeg = picture::encode_jpeg(40, 30, rgb, 80);
-  auto pic = picture::picture_from_rgb(40, 30, rgb);
-  if (!jpeg || !pic) return nullptr;
-  return std::make_shared<const PdfPicture>(picture::picture_with_file_bytes(*pic, *jpeg));
-}
 
 // Two carpeted rooms on a 12' roll, one of them too wide for one width.
 struct CarpetJob {
@@ -107,7 +99,7 @@ TEST(JobPdfWithCarpet, PagesInOrderCountedAndDescribed) {
                                   [](const layout::LaidRoom& r) { return !r.pieces.empty(); }));
   for (const bool with_sheet : {false, true}) {
     SCOPED_TRACE(with_sheet);
-    const auto made = job_pdf_with_carpet(f.input(with_sheet ? sheet() : nullptr));
+    const auto made = job_pdf_with_carpet(f.input(with_sheet ? test::sheet_picture() : nullptr));
     ASSERT_TRUE(made.has_value()) << made.error();
     std::vector<std::string> titles;
     for (const PageRecord& p : made->pages) {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "picture/image_codec.hpp"
+#include "pdf_fixtures.hpp"
 #include "report/fixtures.hpp"
 
 namespace plyfold::report::pdf {
@@ -32,13 +32,6 @@ TEST(ShopHeaderIsBlank, NameTextsAndLogo) {
   }
 }
 
-std::shared_ptr<const PdfPicture> sheet() {
-  std::vector<std::uint8_t> rgb(40 * 30 * 3, 180);
-  auto jpeg = picture::encode_jpeg(40, 30, rgb, 80);
-  auto pic = picture::picture_from_rgb(40, 30, rgb);
-  if (!jpeg || !pic) return nullptr;
-  return std::make_shared<const PdfPicture>(picture::picture_with_file_bytes(*pic, *jpeg));
-}
 
 // Two rooms on a 12' roll; `carpet` false turns the job's carpet off.
 struct Fixture {
@@ -71,7 +64,7 @@ using Titles = std::vector<std::string>;
 
 TEST(MakeJobPdf, RoomPlanOnlyWinsOverEverything) {
   const Fixture f(true);
-  const auto made = f.make(1, sheet());
+  const auto made = f.make(1, test::sheet_picture());
   ASSERT_TRUE(made.has_value()) << made.error();
   EXPECT_EQ(titles(*made), Titles{"Room plan"});
   EXPECT_FALSE(made->summary.has_value());
@@ -92,7 +85,7 @@ TEST(MakeJobPdf, CarpetCutGivesTheDocumentWithCarpet) {
 TEST(MakeJobPdf, NothingCutWithCarpetOnGivesRoomPlanAndSheet) {
   Fixture f(false);
   f.plan.carpet_on = true;
-  const auto made = f.make(0, sheet());
+  const auto made = f.make(0, test::sheet_picture());
   ASSERT_TRUE(made.has_value()) << made.error();
   EXPECT_EQ(titles(*made), (Titles{"Room plan", "Measure sheet"}));
 }
