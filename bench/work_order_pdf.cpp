@@ -2,14 +2,23 @@
 // the order summary planned and drawn, the room plan pages searched for
 // their scale on real drawings, the file finished. The plan and the layout
 // are made once outside the loop. Counters: pages and plan drawings made.
-// The figure to reach is under 300 ms in Release.
+// Then the work order of a 20-room carpet job, both from its layout
+// (`job_pdf_with_carpet`) and through the print step's door
+// (`make_job_pdf`, which lays the carpet out again from the known-layout
+// table, warmed before timing: `layout_searches` counts the layouts the
+// table had to learn inside the loop, and stays 0). The figure to reach is
+// under 300 ms each in Release.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <string>
 #include <vector>
 
+#include "layout/known.hpp"
+#include "layout/rolls.hpp"
+#include "report/pdf/carpet_pdf.hpp"
 #include "report/pdf/job_pdf.hpp"
+#include "report/pdf/make_job_pdf.hpp"
 #include "report/pdf/paper_renderer.hpp"
 #include "tests/report/fixtures.hpp"
 
@@ -84,5 +93,77 @@ void BM_WorkOrderPdfTwentyHardRooms(benchmark::State& state) {
                                                        benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WorkOrderPdfTwentyHardRooms)->Unit(benchmark::kMillisecond);
+
+// Twenty carpeted rooms in a row of doorways on a 12' roll.
+struct CarpetJob {
+  job::Job job;
+  plan::Plan plan;
+  CarpetJob() {
+    job::Product plush = carpet("Plush");
+    plush.roll = "12'";
+    job = job_with({plush});
+    job.case_text = "2025-06-01_main-floor";
+    job.customer = customer_named("Vantorp");
+    std::vector<plan::PlanRoom> rooms;
+    for (int i = 0; i < 20; ++i) {
+      const std::string id = "r" + std::to_string(i);
+      plan::PlanRoom room = rect_room(id, "Room " + std::to_string(i), (i % 5) * 14 * ft,
+                                      (i / 5) * 12 * ft, 14 * ft, 11 * ft);
+      if (i > 0) room.doors.push_back(doorway_to("r" + std::to_string(i - 1), 3 * ft));
+      rooms.push_back(std::move(room));
+    }
+    plan = plan_of(std::move(rooms));
+  }
+};
+
+void count_carpet_pdf(benchmark::State& state, const report::pdf::JobPdf& pdf) {
+  std::size_t seams = 0;
+  for (const report::pdf::PageRecord& p : pdf.pages) seams += p.title == "Seam plan" ? 1 : 0;
+  state.counters["pages"] = static_cast<double>(pdf.pages.size());
+  state.counters["plan_drawings"] = static_cast<double>(pdf.room_plan_previews.size());
+  state.counters["seam_drawings"] = static_cast<double>(seams);
+}
+
+void BM_WorkOrderPdfTwentyCarpetRooms(benchmark::State& state) {
+  const CarpetJob f;
+  const layout::JobCarpetLayout laid =
+      layout::lay_out_carpets(f.plan, {}, f.job.layout, job::ResolvedSettings{});
+  const report::pdf::WithCarpetInput input{f.job,        f.plan,       laid, {}, 1, "2025-06-03",
+                                           nullptr,      std::nullopt, std::nullopt};
+  std::optional<report::pdf::JobPdf> last;
+  for (auto _ : state) {
+    auto pdf = report::pdf::job_pdf_with_carpet(input);
+    if (!pdf) {
+      state.SkipWithError(pdf.error().c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(pdf->bytes.data());
+    last = std::move(*pdf);
+  }
+  if (last) count_carpet_pdf(state, *last);
+}
+BENCHMARK(BM_WorkOrderPdfTwentyCarpetRooms)->Unit(benchmark::kMillisecond);
+
+void BM_MakeJobPdfTwentyCarpetRooms(benchmark::State& state) {
+  const CarpetJob f;
+  // Warm the known-layout table: the print step's layout is then a look-up.
+  benchmark::DoNotOptimize(layout::lay_out_carpets(f.plan, {}, f.job.layout, {}));
+  const std::size_t known = layout::known_layout_count();
+  std::optional<report::pdf::JobPdf> last;
+  for (auto _ : state) {
+    auto pdf = report::pdf::make_job_pdf(f.job, f.plan, {}, 1, "2025-06-03", 0,
+                                         job::ResolvedSettings{}, nullptr, std::nullopt);
+    if (!pdf) {
+      state.SkipWithError(pdf.error().c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(pdf->bytes.data());
+    last = std::move(*pdf);
+  }
+  if (last) count_carpet_pdf(state, *last);
+  state.counters["layout_searches"] =
+      static_cast<double>(layout::known_layout_count() - known);
+}
+BENCHMARK(BM_MakeJobPdfTwentyCarpetRooms)->Unit(benchmark::kMillisecond);
 
 }  // namespace

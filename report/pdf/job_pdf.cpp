@@ -48,7 +48,8 @@ std::expected<std::vector<PageRecord>, std::string> draw_document_pages(PageCont
                                                                         DocumentPages& pages) {
   const std::size_t orders = pages.work_order_count();
   const std::size_t plans = pages.room_plan_count();
-  const std::size_t total = orders + plans + (pages.has_sheet() ? 1 : 0);
+  const std::size_t carpet = pages.carpet_count();
+  const std::size_t total = orders + plans + carpet + (pages.has_sheet() ? 1 : 0);
   const auto footer = [&](std::size_t n) {
     return "Page " + std::to_string(n) + " of " + std::to_string(total);
   };
@@ -61,6 +62,11 @@ std::expected<std::vector<PageRecord>, std::string> draw_document_pages(PageCont
   auto plan_pages = pages.room_plans(context, document, orders + 1, total);
   if (!plan_pages) return std::unexpected(plan_pages.error());
   for (PageRecord& p : *plan_pages) out.push_back(std::move(p));
+  if (carpet > 0) {
+    auto carpet_pages = pages.carpet_pages(context, document, out.size() + 1, total);
+    if (!carpet_pages) return std::unexpected(carpet_pages.error());
+    for (PageRecord& p : *carpet_pages) out.push_back(std::move(p));
+  }
   if (pages.has_sheet()) {
     auto sheet = pages.sheet(context, document, total, footer(total));
     if (!sheet) return std::unexpected(sheet.error());
@@ -70,17 +76,7 @@ std::expected<std::vector<PageRecord>, std::string> draw_document_pages(PageCont
   return out;
 }
 
-namespace {
-
-// What every document starts from: its context, its name and its room
-// plan pages.
-struct Prepared {
-  PageContext context;
-  std::string name;
-  std::vector<PlanPageSpec> specs;
-};
-
-std::expected<Prepared, std::string> prepare_document(const job::Job& job, const plan::Plan& plan,
+std::expected<PreparedDocument, std::string> prepare_document(const job::Job& job, const plan::Plan& plan,
                                                       const std::optional<std::string>& tokens,
                                                       const std::string& printed_date,
                                                       const std::optional<ShopHeader>& shop,
@@ -91,7 +87,7 @@ std::expected<Prepared, std::string> prepare_document(const job::Job& job, const
   if (!theme) return std::unexpected(theme.error());
   auto fonts = load_pdf_fonts();
   if (!fonts) return std::unexpected(fonts.error());
-  Prepared out{PageContext{PaperContext{std::move(*theme), std::move(*fonts)}, printed_date, shop},
+  PreparedDocument out{PageContext{PaperContext{std::move(*theme), std::move(*fonts)}, printed_date, shop},
                document_job_name(job),
                {}};
   const PlanPageRenderer own(out.context.paper);
@@ -100,8 +96,6 @@ std::expected<Prepared, std::string> prepare_document(const job::Job& job, const
   return out;
 }
 
-// The document finished with its description, and the JobPdf of its pages
-// and its room plan pages.
 std::expected<JobPdf, std::string> finished_pdf(PdfDocument& document,
                                                 const DocumentDescription& description,
                                                 std::vector<PageRecord> pages,
@@ -115,6 +109,8 @@ std::expected<JobPdf, std::string> finished_pdf(PdfDocument& document,
   for (PlanPageSpec& s : specs) out.room_plan_previews.push_back(std::move(s.items));
   return out;
 }
+
+namespace {
 
 // The pages of the work order of a job without laid carpet.
 class WithoutCarpetPages final : public DocumentPages {

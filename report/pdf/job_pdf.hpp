@@ -28,6 +28,9 @@
 #include "report/pattern_plan.hpp"
 #include "report/pdf/page_context.hpp"
 #include "report/pdf/plan_pages.hpp"
+#include "report/pdf/scale_search.hpp"
+#include "report/pdf/seam_page.hpp"
+#include "report/roll_summary.hpp"
 
 namespace plyfold::report::pdf {
 
@@ -42,6 +45,11 @@ struct JobPdf {
   std::vector<plan::draw::DrawList> room_plan_previews;
   ScaleChoice first_scale;
   std::optional<JobSummary> summary;
+  // The document with carpet only:
+  std::optional<CarpetRollSummary> first_roll_summary;
+  std::optional<Scale> first_cut_plan_scale;
+  std::optional<SeamPlanDrawing> seam_drawing;
+  std::optional<SeamPlanScale> seam_scale;
 };
 
 struct DocumentDescription {
@@ -70,7 +78,8 @@ std::expected<std::vector<std::byte>, std::string> finish_document(
     PdfDocument& document, const DocumentDescription& description);
 
 // The pages of a work order as the builder draws them, in order: the
-// work-order pages, the room plan pages, then the measure sheet when there
+// work-order pages, the room plan pages, the carpet's pages (the seam plan
+// and the cut plans) when there are any, then the measure sheet when there
 // is one. Each says beforehand how many pages it will draw.
 class DocumentPages {
  public:
@@ -89,6 +98,13 @@ class DocumentPages {
   virtual std::expected<PageRecord, std::string> sheet(PageContext& context, PdfDocument& document,
                                                        std::uint64_t total,
                                                        std::string_view footer) = 0;
+  virtual std::size_t carpet_count() const { return 0; }
+  virtual std::expected<std::vector<PageRecord>, std::string> carpet_pages(PageContext&,
+                                                                           PdfDocument&,
+                                                                           std::uint64_t,
+                                                                           std::uint64_t) {
+    return {};
+  }
 };
 
 // Every page drawn in order, each footer "Page <n> of <T>" with T the
@@ -97,6 +113,26 @@ class DocumentPages {
 std::expected<std::vector<PageRecord>, std::string> draw_document_pages(PageContext& context,
                                                                         PdfDocument& document,
                                                                         DocumentPages& pages);
+
+// What every document starts from: its context, its job name and its room
+// plan pages; or the theme's or the fonts' message.
+struct PreparedDocument {
+  PageContext context;
+  std::string name;
+  std::vector<PlanPageSpec> specs;
+};
+std::expected<PreparedDocument, std::string> prepare_document(
+    const job::Job& job, const plan::Plan& plan, const std::optional<std::string>& tokens,
+    const std::string& printed_date, const std::optional<ShopHeader>& shop,
+    std::uint8_t plan_labels, const std::optional<PatternPlan>& pattern,
+    const PaperPlanRenderer* renderer);
+
+// The document finished with its description: the JobPdf of its pages and
+// its room plan pages (handed over), or `pdf_failure_text`.
+std::expected<JobPdf, std::string> finished_pdf(PdfDocument& document,
+                                                const DocumentDescription& description,
+                                                std::vector<PageRecord> pages,
+                                                std::vector<PlanPageSpec>& specs);
 
 struct WithoutCarpetInput {
   const job::Job& job;

@@ -191,6 +191,23 @@ std::optional<PdfPath> rounded_rect_path(const PageRect& rect, float radius) {
   return b.finish();
 }
 
+void fill_check_disc(PdfDocument& surface, PagePoint c, std::uint32_t colour) {
+  const PageRect square{c.x - 7, c.y - 7, 14, 14};
+  const auto path = rounded_rect_path(square, 7);
+  if (!path) return;
+  grow_content_box(square.x, square.y, square.x + 14, square.y + 14);
+  std::vector<PagePoint> ring;
+  ring.reserve(32);
+  for (int i = 0; i < 32; ++i) {
+    const float a = 11.25f * static_cast<float>(i) * 0.017453292f;
+    ring.push_back({c.x + 7 * std::cos(a), c.y + 7 * std::sin(a)});
+  }
+  push_page_item(item::Polygon{std::move(ring), unpack_rgb(colour)});
+  surface.set_stroke(std::nullopt);
+  surface.set_fill(fill_of(colour));
+  surface.draw_path(*path);
+}
+
 void draw_rounded_rect(PdfDocument& surface, const PageRect& rect, std::uint32_t fill,
                        std::uint32_t stroke_colour, float radius, float stroke_width) {
   const auto path = rounded_rect_path(rect, radius);

@@ -56,6 +56,11 @@ std::optional<PdfPath> rounded_rect_path(const PageRect& rect, float radius);
 void draw_rounded_rect(PdfDocument& surface, const PageRect& rect, std::uint32_t fill,
                        std::uint32_t stroke_colour, float radius, float stroke_width);
 
+// A disc of diameter 14 about the centre, painted as a rounded square of
+// radius 7 and recorded as a 32-point polygon; the content box grows by the
+// square.
+void fill_check_disc(PdfDocument& surface, PagePoint centre, std::uint32_t colour);
+
 void draw_arrow(PdfDocument& surface, float x0, float y0, float x1, float y1, std::uint32_t colour);
 
 // The most dots or hatch lines one box draws.

@@ -5,25 +5,13 @@
 
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/finish.hpp"
+#include "plan/draw/furniture_drawing.hpp"
+#include "plan/draw/opening_labels.hpp"
 #include "plan/draw/joist_painting.hpp"
 #include "plan/draw/scale.hpp"
 
 namespace plyfold::report::pdf {
 
-namespace {
-
-// Every label's box on the list: what the seams drawing keeps clear of.
-std::vector<geom::PlanBox> label_boxes(const plan::draw::DrawList& list) {
-  std::vector<geom::PlanBox> out;
-  for (const plan::draw::PlanDrawItem& item : list) {
-    if (const auto* l = std::get_if<plan::draw::LabelItem>(&item)) {
-      out.push_back(plan::draw::box_around(l->centre, l->half_width, l->half_height));
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 SeamPlanDrawing seam_plan_page(const plan::Plan& plan, const layout::CarpetLayout& layout,
                                const PaperContext& paper, std::int64_t num, std::int64_t den,
@@ -36,10 +24,39 @@ SeamPlanDrawing seam_plan_page(const plan::Plan& plan, const layout::CarpetLayou
   plan::draw::paint_joists(out.plan, plan, painter);
   const plan::draw::DrawScale scale{num, den};
   plan::draw::finish_draw_list(out.plan.items, scale);
-  const std::vector<geom::PlanBox> keep_clear = label_boxes(out.plan.items);
+  // Every label of the plan, room names among them, and what else the
+  // plan's labels keep clear of.
+  std::vector<geom::PlanBox> keep_clear = plan::draw::occupied_boxes(out.plan.items);
+  for (const plan::draw::PlanDrawItem& item : out.plan.items) {
+    if (const auto* l = std::get_if<plan::draw::LabelItem>(&item)) {
+      keep_clear.push_back(plan::draw::box_around(l->centre, l->half_width, l->half_height));
+    }
+  }
   const SeamInputs inputs = seam_inputs_from_layout(layout);
   SeamDrawing seams = draw_seams(plan, inputs, SeamDrawParams{painter, num, den, paper_seam_sizes},
                                  seam_page_label_options, keep_clear);
+  // The furniture's words move clear of the seams drawing's texts and of
+  // every seam.
+  const auto is_furniture = [](const plan::draw::PlanDrawItem& item) {
+    const auto* l = std::get_if<plan::draw::LabelItem>(&item);
+    return l != nullptr && l->subject.code == plan::draw::subject_furniture;
+  };
+  if (std::ranges::any_of(out.plan.items, is_furniture)) {
+    std::erase_if(out.plan.items, is_furniture);
+    std::vector<plan::draw::CornerBox> seam_boxes;
+    for (const SeamRoomView& room : inputs.rooms) {
+      if (!room.present) continue;
+      for (const layout::SeamLine& s : room.seams) seam_boxes.push_back({{s.x1, s.y1}, {s.x2, s.y2}});
+      for (const layout::ButtSeam& s : room.butt_seams) {
+        seam_boxes.push_back({{s.x1, s.y1}, {s.x2, s.y2}});
+      }
+    }
+    const plan::draw::DrawContext context{painter, num, den, plan::draw::seam_plan_page_options};
+    plan::draw::DrawList moved =
+        plan::draw::furniture_labels(plan, context, out.plan.items, seams.items, seam_boxes);
+    for (plan::draw::PlanDrawItem& item : moved) out.plan.items.push_back(std::move(item));
+    plan::draw::finish_draw_list(out.plan.items, scale);
+  }
   plan::draw::gap_lines_under_labels(out.plan.items, seams.items, scale);
   std::erase_if(out.plan.items, [](const plan::draw::PlanDrawItem& item) {
     const auto* fill = std::get_if<plan::draw::FillItem>(&item);

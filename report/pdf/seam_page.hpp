@@ -2,13 +2,10 @@
 // The seam plan page's drawing of one plan and carpet layout at one scale:
 // the plan drawn for this page with its measured marks thinned to the
 // listed ones and its joists, the seams drawing over it (labels, lay
-// arrows, leaders, seam distances), the lines cut under its texts, every
+// arrows, leaders, seam distances), the furniture's words laid out again
+// clear of its texts and seams, the lines cut under its texts, every
 // piece shaded, the texts a wall runs through masked; and the document's
 // cache of those drawings' sizes while the page's scale is searched.
-//
-// Not done here: laying the furniture out again clear of the seam texts
-// (the plan renderer's furniture step is still to come), so a plan's
-// furniture stays where the plan drawing put it.
 //
 // Pure but for the cache, which belongs to one document. Threads: the
 // document's.

@@ -121,8 +121,7 @@ std::expected<PageRecord, std::string> draw_seam_plan_page(const PreparedSeamPla
       }
       for (const geom::PlanPoint& p : d.mark_points) {
         const PagePoint c = at(p);
-        draw_rounded_rect(document, {c.x - 7, c.y - 7, 14, 14}, pack_rgb(t.ink(27)) << 8 | 1, 0, 7,
-                          0);
+        fill_check_disc(document, c, pack_rgb(t.ink(27)));
         const TextRun run = style_run(t.paper_label, "!", t.ink(25), false);
         const LineMetrics m = measure_text_runs(paper.fonts, std::span(&run, 1));
         draw_text_runs(paper.fonts, document, c.x - m.width / 2, c.y - m.height / 2,

@@ -1,6 +1,5 @@
 #include "tools/jobpdf/jobpdf.hpp"
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -8,12 +7,10 @@
 
 #include "job/file/file.hpp"
 #include "job/file/file_error.hpp"
-#include "layout/rolls.hpp"
 #include "picture/image_codec.hpp"
 #include "picture/pdf_picture.hpp"
 #include "plan/recompute.hpp"
-#include "report/pattern_plan.hpp"
-#include "report/pdf/job_pdf.hpp"
+#include "report/pdf/make_job_pdf.hpp"
 #include "solve/solve_job.hpp"
 
 namespace plyfold::tools {
@@ -119,27 +116,8 @@ JobPdfRun run_jobpdf(std::span<const std::string> args) {
   const solve::SolveSuccess none;
   const solve::SolveSuccess& success = solved.success() ? *solved.success() : none;
   const plan::Plan plan = plan::recompute_plan(job, success, std::nullopt, settings);
-  const layout::JobCarpetLayout layout =
-      layout::lay_out_carpets(plan, success.flights, job.layout, settings);
-  const bool cut = std::ranges::any_of(layout.whole.rooms,
-                                       [](const layout::LaidRoom& r) { return !r.pieces.empty(); });
-
-  std::expected<report::pdf::JobPdf, std::string> pdf = std::unexpected(std::string());
-  if (o->room_plan_only) {
-    const report::PatternPlan pattern = report::pattern_plan(plan, layout, job.layout);
-    pdf = report::pdf::room_plan_pdf(report::pdf::RoomPlanPdfInput{
-        job, plan, wall_lengths, o->printed, pattern, nullptr, std::nullopt, std::nullopt});
-  } else if (cut) {
-    return failed(
-        "the job's carpet is laid and cut; the document with carpet isn't built yet (try "
-        "--room-plan-only)");
-  } else if (!plan.carpet_on || !plan.carpet_off.empty()) {
-    pdf = report::pdf::job_pdf_without_carpet(report::pdf::WithoutCarpetInput{
-        job, plan, layout.whole, wall_lengths, o->printed, sheet, std::nullopt, std::nullopt});
-  } else {
-    pdf = report::pdf::room_plan_pdf(report::pdf::RoomPlanPdfInput{
-        job, plan, wall_lengths, o->printed, std::nullopt, sheet, std::nullopt, std::nullopt});
-  }
+  auto pdf = report::pdf::make_job_pdf(job, plan, success.flights, wall_lengths, o->printed,
+                                       o->room_plan_only ? 1 : 0, settings, sheet, std::nullopt);
   if (!pdf) return failed(pdf.error());
   std::ofstream out(o->out_path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(pdf->bytes.data()),

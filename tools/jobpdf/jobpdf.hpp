@@ -7,9 +7,8 @@
 // reads the job with the real reader, solves its measure sheet, derives its
 // plan, lays its carpet out with the shop's default settings and the
 // built-in design tokens, and writes the document the print step would
-// choose. The printed date is an argument, so runs are repeatable. A job
-// whose carpet layout cuts something is refused: that document is not
-// built yet.
+// choose (`make_job_pdf`). The printed date is an argument, so runs are
+// repeatable.
 //
 // Runs on the calling thread; touches only the files named.
 #include <span>

@@ -35,21 +35,21 @@ std::size_t page_count(const std::string& info) {
   return at == std::string::npos ? 0 : std::stoul(info.substr(at + 6));
 }
 
-TEST(JobPdfTool, WorkOrderWithoutCarpet) {
-  PLYFOLD_NEED_POPPLER();
-  const std::string pdf = out_path("jobpdf_no_carpet.pdf");
-  const JobPdfRun made =
-      run({fixture("front_hall_no_carpet.json"), pdf, "--printed", "2025-06-03"});
+// What every document the tool writes shows to poppler: its description,
+// letter pages each with its footer, only the built-in fonts embedded as
+// subsets, the texts asked for, and the same bytes on a second run.
+void expect_sound_document(const std::string& job_file, const std::string& name,
+                           const std::string& title, const std::string& subject_start,
+                           const std::string& subject_end, const std::vector<std::string>& texts) {
+  const std::string pdf = out_path(name + ".pdf");
+  const JobPdfRun made = run({fixture(job_file), pdf, "--printed", "2025-06-03"});
   ASSERT_EQ(made.exit_code, 0) << made.error;
   EXPECT_EQ(made.error, "");
   const auto info = test::run_tool({"pdfinfo", pdf});
   ASSERT_TRUE(info.has_value());
-  EXPECT_NE(info->find("Title:           Plyfold Pro printout Okafor, front hall\n"),
-            std::string::npos)
-      << *info;
-  EXPECT_NE(info->find("Subject:         Work order, Room plan (Scale "), std::string::npos)
-      << *info;
-  EXPECT_NE(info->find("), no carpet\n"), std::string::npos) << *info;
+  EXPECT_NE(info->find("Title:           " + title + "\n"), std::string::npos) << *info;
+  EXPECT_NE(info->find("Subject:         " + subject_start), std::string::npos) << *info;
+  EXPECT_NE(info->find(subject_end + "\n"), std::string::npos) << *info;
   EXPECT_NE(info->find("Creator:         \u00A9 2025 Plyfold, LLC\n"), std::string::npos);
   EXPECT_NE(info->find("Producer:        Plyfold Pro 1.0.0\n"), std::string::npos);
   for (const char* absent : {"CreationDate", "ModDate", "Author", "Keywords"}) {
@@ -57,6 +57,8 @@ TEST(JobPdfTool, WorkOrderWithoutCarpet) {
   }
   const std::size_t pages = page_count(*info);
   ASSERT_GE(pages, 2u);
+  const auto text = test::run_tool({"pdftotext", "-layout", pdf, "-"});
+  ASSERT_TRUE(text.has_value());
   for (std::size_t n = 1; n <= pages; ++n) {
     const std::string p = std::to_string(n);
     const auto one = test::run_tool({"pdfinfo", "-f", p, "-l", p, pdf});
@@ -64,6 +66,7 @@ TEST(JobPdfTool, WorkOrderWithoutCarpet) {
     EXPECT_TRUE(one->find("612 x 792 pts") != std::string::npos ||
                 one->find("792 x 612 pts") != std::string::npos)
         << *one;
+    EXPECT_NE(text->find("Page " + p + " of " + std::to_string(pages)), std::string::npos) << p;
     const auto raster = test::render_page(pdf, static_cast<int>(n));
     ASSERT_TRUE(raster.has_value());
     EXPECT_FALSE(raster->blank()) << n;
@@ -83,18 +86,41 @@ TEST(JobPdfTool, WorkOrderWithoutCarpet) {
     EXPECT_NE(line.find("yes yes yes"), std::string::npos) << line;
     EXPECT_EQ(line[6], '+') << line;  // a subset tag
   }
-  const auto text = test::run_tool({"pdftotext", "-layout", pdf, "-"});
-  ASSERT_TRUE(text.has_value());
-  for (const char* want :
-       {"Work order, page 1", "Room plan, page 2", "Page 1 of 2", "Printed 06-03-2025.",
-        "Rooms, SF", "Total", "Hard surface", "Kitchen", "Bath", "Notes for the installer",
-        "Thresholds", "Room details", "Job notes: Call before 9. Dog in the yard."}) {
+  for (const std::string& want : texts) {
     EXPECT_NE(text->find(want), std::string::npos) << want << "\n" << *text;
   }
-  const std::string again = out_path("jobpdf_no_carpet_again.pdf");
-  ASSERT_EQ(run({fixture("front_hall_no_carpet.json"), again, "--printed", "2025-06-03"}).exit_code,
-            0);
+  const std::string again = out_path(name + "_again.pdf");
+  ASSERT_EQ(run({fixture(job_file), again, "--printed", "2025-06-03"}).exit_code, 0);
   EXPECT_EQ(file_text(again), file_text(pdf));
+}
+
+TEST(JobPdfTool, WorkOrderWithoutCarpet) {
+  PLYFOLD_NEED_POPPLER();
+  expect_sound_document("front_hall_no_carpet.json", "jobpdf_no_carpet",
+                        "Plyfold Pro printout Okafor, front hall", "Work order, Room plan (Scale ",
+                        "), no carpet",
+                        {"Work order, page 1", "Room plan, page 2", "Page 1 of 2",
+                         "Printed 06-03-2025.", "Rooms, SF", "Total", "Hard surface", "Kitchen",
+                         "Bath", "Notes for the installer", "Thresholds", "Room details",
+                         "Job notes: Call before 9. Dog in the yard."});
+}
+
+TEST(JobPdfTool, WorkOrderWithOneCarpet) {
+  PLYFOLD_NEED_POPPLER();
+  expect_sound_document("front_hall_carpet.json", "jobpdf_one_carpet",
+                        "Plyfold Pro printout Okafor, front hall",
+                        "Work order, Room plan (Scale ", ")",
+                        {"Work order, page 1", "Roll to cut", "Cuts, in roll order",
+                         "Seam plan, page 3", "Pieces", "Cut plan, page 4", "Living", "Hall"});
+}
+
+TEST(JobPdfTool, WorkOrderWithTwoRolls) {
+  PLYFOLD_NEED_POPPLER();
+  expect_sound_document("three_rooms_two_rolls.json", "jobpdf_two_rolls",
+                        "Plyfold Pro printout Lindqvist, three rooms",
+                        "Work order, Room plan (Scale ", ")",
+                        {"Work order, page 1", "Seam plan, page", "Pieces", "Cut plan, page",
+                         "Plush", "Berber", "Den"});
 }
 
 TEST(JobPdfTool, MeasureSheetIsTheLastPage) {
@@ -154,9 +180,6 @@ TEST(JobPdfTool, RefusalsAndUsage) {
        2,
        "usage: jobpdf"},
       {{fixture("missing.json"), pdf, "--printed", "2025-06-03"}, 1, "jobpdf: "},
-      {{fixture("front_hall_carpet.json"), pdf, "--printed", "2025-06-03"},
-       1,
-       "jobpdf: the job's carpet is laid and cut"},
   };
   for (const auto& c : cases) {
     const JobPdfRun r = run(c.args);

@@ -124,6 +124,19 @@ TEST_F(PageShapes, RoundedBoxes) {
   EXPECT_EQ(r.content_box, (TextBox{10, 20, 110, 40})) << "not widened by the stroke";
 }
 
+TEST_F(PageShapes, CheckDiscIsOneRecordedPolygonOfThirtyTwoPoints) {
+  fill_check_disc(*doc, {50, 60}, 0x3050F0);
+  const PageRecord r = finish();
+  const auto polygons = items_of<item::Polygon>(r.items);
+  ASSERT_EQ(polygons.size(), 1u);
+  EXPECT_TRUE(items_of<item::Polyline>(r.items).empty());
+  ASSERT_EQ(polygons[0].points.size(), 32u);
+  for (const PagePoint& p : polygons[0].points) {
+    EXPECT_NEAR(std::hypot(p.x - 50, p.y - 60), 7, 1e-4);
+  }
+  EXPECT_EQ(r.content_box, (TextBox{43, 53, 57, 67}));
+}
+
 TEST_F(PageShapes, ArrowHeads) {
   struct Case {
     float length;

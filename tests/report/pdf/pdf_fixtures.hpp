@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "picture/image_codec.hpp"
 #include "report/pdf/page_context.hpp"
 #include "report/pdf/page_shapes.hpp"
 
@@ -24,6 +25,15 @@ inline PageContext& page_context() {
 }
 
 inline PaperContext& paper_context() { return page_context().paper; }
+
+// A small grey measure-sheet picture with its JPEG file.
+inline std::shared_ptr<const PdfPicture> sheet_picture() {
+  std::vector<std::uint8_t> rgb(40 * 30 * 3, 180);
+  auto jpeg = picture::encode_jpeg(40, 30, rgb, 80);
+  auto pic = picture::picture_from_rgb(40, 30, rgb);
+  if (!jpeg || !pic) return nullptr;
+  return std::make_shared<const PdfPicture>(picture::picture_with_file_bytes(*pic, *jpeg));
+}
 
 class OnePage : public ::testing::Test {
  protected:

@@ -76,5 +76,94 @@ TEST(SeamPlanFit, PaintedPageReadsAndRenders) {
   EXPECT_TRUE(test::render_page(path, 1).has_value());
 }
 
+// Two rooms laid in several pieces with a seam: the page reads with its notes, its
+// labels and its seam distance, and keeps its drawn keys in the title's
+// order.
+TEST(SeamPlanFit, TwoRoomsThreePiecesOneSeamPage) {
+  PLYFOLD_NEED_POPPLER();
+  job::Product plush;
+  plush.name = "Plush";
+  plush.roll = "12'";
+  const job::Job job = fixtures::job_with({plush});
+  const plan::Plan plan =
+      fixtures::plan_of({fixtures::rect_room("r1", "Living", 0, 0, 15 * ft, 10 * ft),
+                         fixtures::rect_room("r2", "Hall", 15 * ft, 0, 4 * ft, 10 * ft)});
+  const layout::JobCarpetLayout laid =
+      layout::lay_out_carpets(plan, {}, job.layout, job::ResolvedSettings{});
+  std::size_t pieces = 0;
+  std::size_t seams = 0;
+  for (const layout::LaidRoom& r : laid.whole.rooms) {
+    pieces += r.pieces.size();
+    seams += r.seams.size() + r.butt_seams.size();
+  }
+  ASSERT_GE(pieces, 3u);
+  ASSERT_GE(seams, 1u);
+  const PreparedSeamPlan p =
+      prepare_seam_plan(job, plan, laid, {}, test::page_context(), std::nullopt, false, {});
+  auto made = PdfDocument::create();
+  ASSERT_TRUE(made.has_value());
+  PdfDocument doc = std::move(*made);
+  const SeamPlanPageFacts facts{job, laid.whole, "Okafor, front hall", "2025-06-03", 1, 1};
+  const auto page = draw_seam_plan_page(p, test::page_context(), doc, facts);
+  ASSERT_TRUE(page.has_value()) << page.error();
+  const std::vector<std::uint8_t> order = {10, 11, 8, 3, 4, 5, 6, 7, 9};
+  std::size_t at = 0;
+  for (const LegendKey& k : page->drawn_keys) {
+    const auto found = std::find(order.begin() + static_cast<std::ptrdiff_t>(at), order.end(), k.kind);
+    ASSERT_NE(found, order.end()) << int(k.kind);
+    at = static_cast<std::size_t>(found - order.begin()) + 1;
+  }
+  EXPECT_GE(page->drawn_keys.size(), 3u);
+  const auto file = doc.finish();
+  ASSERT_TRUE(file.has_value());
+  const auto path = test::write_file("seam_plan_two_rooms.pdf", *file);
+  const auto text = test::run_tool({"pdftotext", "-layout", path.string(), "-"});
+  ASSERT_TRUE(text.has_value());
+  std::vector<std::string> wants = {
+      "Seam plan, page 1", "Pieces", "Rooms: ",
+      "Pieces are room.piece, width x length. Big figure: the cut across the roll it comes from "
+      "(page 1)."};
+  for (const PieceLabel& l : p.drawing.labels) wants.push_back(l.cut_name);
+  std::size_t distances = 0;
+  for (const plan::draw::PlanDrawItem& item : p.drawing.items) {
+    const auto* l = std::get_if<plan::draw::LabelItem>(&item);
+    if (l != nullptr && l->ink == dimension_text_class) {
+      wants.push_back(l->text);
+      ++distances;
+    }
+  }
+  EXPECT_GE(distances, 1u);
+  for (const std::string& want : wants) {
+    EXPECT_NE(text->find(want), std::string::npos) << want << "\n" << *text;
+  }
+  EXPECT_TRUE(test::render_page(path, 1).has_value());
+}
+
+TEST(SeamPlanFit, ZeroLengthDimensionLineDrawsNothing) {
+  job::Product berber;
+  berber.name = "Berber";
+  berber.roll = "12'";
+  const job::Job job = fixtures::job_with({berber});
+  const plan::Plan plan =
+      fixtures::plan_of({fixtures::rect_room("r", "Living", 0, 0, 15 * ft, 10 * ft)});
+  const layout::JobCarpetLayout laid =
+      layout::lay_out_carpets(plan, {}, job.layout, job::ResolvedSettings{});
+  PreparedSeamPlan p =
+      prepare_seam_plan(job, plan, laid, {}, test::page_context(), std::nullopt, true, {});
+  const auto items_with = [&](std::vector<SeamSegment> lines) {
+    p.drawing.dimension_lines = std::move(lines);
+    auto made = PdfDocument::create();
+    EXPECT_TRUE(made.has_value());
+    const SeamPlanPageFacts facts{job, laid.whole, "x", "2025-06-03", 1, 1};
+    const auto page = draw_seam_plan_page(p, test::page_context(), *made, facts);
+    EXPECT_TRUE(page.has_value());
+    return page ? page->items.size() : 0;
+  };
+  const std::size_t none = items_with({});
+  EXPECT_EQ(items_with({{{100, 100}, {100, 100}}}), none);
+  // A line of some length draws itself and its two ticks.
+  EXPECT_EQ(items_with({{{100, 100}, {400, 100}}}), none + 3);
+}
+
 }  // namespace
 }  // namespace plyfold::report::pdf
