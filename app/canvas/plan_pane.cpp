@@ -11,7 +11,8 @@
 
 namespace plyfold::app::canvas {
 
-void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look) {
+void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
+               const CanvasEditors& editors) {
   // Without a plan the pane shows only why there is none.
   if (!screen.editor) return;
 
@@ -32,7 +33,7 @@ void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLoo
   if (screen.hovered_picked_room != hovered || screen.labels_left_out != left_out) {
     ctx.request_repaint();
   }
-  apply_canvas_action(screen, ctx);
+  apply_canvas_action(screen, ctx, editors);
 
   // The legend, Draw by wall, the furniture list, the
   // empty-plan card and the tool's hint box join here as they are built.

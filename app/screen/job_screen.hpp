@@ -239,6 +239,10 @@ struct JobScreen {
   std::optional<CanvasPress> canvas_press;            // the primary press until its release
   std::int64_t labels_left_out = 0;                   // the painted plan's, for the pane
   std::shared_ptr<CanvasCaches> canvas_caches;        // made by the canvas on its first frame
+  std::optional<TypedBox> typed_box;                  // a box just drawn, its size typed
+  std::optional<SplitDraft> split;                    // the Split tool's line
+  std::optional<PendingSeamDrag> pending_seam_drag;   // until the layout catches up
+  MeasurePoints measure;                              // the Measure tool's points
 
   // The plan tools' states.
   std::optional<ByWallSession> by_wall;  // exactly while the tool is Draw by wall
