@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/commands/command_host.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/screen/plan_picks.hpp"
 #include "geom/point.hpp"
@@ -45,6 +46,10 @@ struct RoomSeamState {
 
 struct CanvasEditors {
   CanvasEditors();
+
+  // The frame's command host: Draw by wall adds its finished room through
+  // it. None: a room closed by a click is not added.
+  commands::CommandHost* host = nullptr;
 
   // The picked rooms' plan groups moved by (dx, dy).
   std::function<RefusalCode(PlanEditor&, std::span<const std::size_t>, Length, Length)>

@@ -9,13 +9,6 @@
 namespace plyfold::app::canvas {
 namespace {
 
-// The snapping set's frame is y-up from the plan's centre.
-geom::PlanPoint to_set(const plan::Plan& plan, geom::PlanPoint p) {
-  return {base::saturating_sub(p.x, plan.centre.x), base::saturating_sub(plan.centre.y, p.y)};
-}
-geom::PlanPoint from_set(const plan::Plan& plan, geom::PlanPoint p) {
-  return {base::saturating_add(p.x, plan.centre.x), base::saturating_sub(plan.centre.y, p.y)};
-}
 
 }  // namespace
 
@@ -39,10 +32,10 @@ plan::SnappedPoint measure_note(const plan::Plan& plan, const std::vector<plan::
                                 units::Length reach, std::optional<geom::PlanPoint> previous,
                                 geom::PlanPoint point, bool alt) {
   std::optional<geom::PlanPoint> before;
-  if (previous) before = to_set(plan, *previous);
+  if (previous) before = plan::to_snap_frame(plan.centre, *previous);
   plan::SnappedPoint snapped = plan::wall_line_up_note(plan, set, reach, before, point, alt);
-  snapped.point = from_set(plan, snapped.point);
-  for (geom::PlanPoint& guide : snapped.guides) guide = from_set(plan, guide);
+  snapped.point = plan::from_snap_frame(plan.centre, snapped.point);
+  for (geom::PlanPoint& guide : snapped.guides) guide = plan::from_snap_frame(plan.centre, guide);
   if (snapped.hint) snapped.hint = "\t" + *snapped.hint;
   return snapped;
 }

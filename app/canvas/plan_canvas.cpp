@@ -55,6 +55,8 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   ImGui::InvisibleButton("plan canvas", size,
                          ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonMiddle);
   const bool hovered = ImGui::IsItemHovered();
+  // Scripts aim at the canvas by this node.
+  ctx.log_node(ui::UiId{}.with("plan canvas"), ui::AccessRole::image, "plan", canvas);
   screen.canvas_action = screen::NoCanvasAction{};
   screen.hovered_picked_room.reset();
   screen.hovered_plan_room.reset();
