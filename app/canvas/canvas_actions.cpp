@@ -170,8 +170,9 @@ void add_on_wall(JobScreen& screen, const screen::AddOnWall& a, const CanvasEdit
   plan::clear_picked_rooms(screen.picked_rooms);
   screen.picked_window.reset();
   screen.room_wall_edit.typed.clear();
-  screen.picked_door =
-      screen::OpeningRef{id, {}, *door, drawn ? door_of_drawn_room : door_added};
+  // A door put in from the plan is either kind whose ends resize it.
+  screen.picked_door = screen::OpeningRef{id, {}, *door, drawn ? door_of_drawn_room : door_added,
+                                          static_cast<std::uint16_t>(drawn ? 1 : 0x100)};
   screen.message_text.reset();
 }
 

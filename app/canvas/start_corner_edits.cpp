@@ -74,9 +74,9 @@ void set_picked_start_corner(screen::JobScreen& screen, const CanvasEditors& edi
   if (refused_for_lock(screen, id)) return;
   const std::size_t undo = screen.editor->undo_steps.size();
   const std::size_t redo = screen.editor->redo_steps.size();
-  const plan::RefusalCode code = editors.set_start_corner
-                                     ? editors.set_start_corner(*screen.editor, id)
-                                     : plan::RefusalCode::nothing_to_do;
+  // Without the editor's move there is nothing to report.
+  if (!editors.set_start_corner) return;
+  const plan::RefusalCode code = editors.set_start_corner(*screen.editor, id);
   if (code != plan::RefusalCode::done && code != plan::RefusalCode::nothing_to_do) {
     screen.message_text = commands::edit_refusal_text(code);
     return;
@@ -108,9 +108,8 @@ void drop_start_mark(screen::JobScreen& screen, std::string_view room_id, std::s
   const std::string id(room_id);
   const std::size_t undo = screen.editor->undo_steps.size();
   const std::size_t redo = screen.editor->redo_steps.size();
-  const plan::RefusalCode code = editors.set_start_corner_at
-                                     ? editors.set_start_corner_at(*screen.editor, id, corner)
-                                     : plan::RefusalCode::nothing_to_do;
+  if (!editors.set_start_corner_at) return;
+  const plan::RefusalCode code = editors.set_start_corner_at(*screen.editor, id, corner);
   if (code != plan::RefusalCode::done && code != plan::RefusalCode::nothing_to_do) {
     screen.message_text = commands::edit_refusal_text(code);
     return;
@@ -131,9 +130,8 @@ void count_from_clicked_corner(screen::JobScreen& screen, std::string_view room_
   const std::string id(room_id);
   const std::size_t undo = screen.editor->undo_steps.size();
   const std::size_t redo = screen.editor->redo_steps.size();
-  const plan::RefusalCode code = editors.set_start_box_corner
-                                     ? editors.set_start_box_corner(*screen.editor, id, box_corner)
-                                     : plan::RefusalCode::nothing_to_do;
+  if (!editors.set_start_box_corner) return;
+  const plan::RefusalCode code = editors.set_start_box_corner(*screen.editor, id, box_corner);
   switch (code) {
     case plan::RefusalCode::done:
       start_corner_changed_text(screen, id, undo, redo);

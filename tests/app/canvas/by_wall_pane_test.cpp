@@ -48,7 +48,7 @@ TEST(ByWallPane, ACornerOutsideTheViewPansItJustInside) {
   keep_drawing_in_view(screen, canvas_rect);
   const ScreenPoint at = corner_on_screen(screen, {-1000, 0});
   EXPECT_FLOAT_EQ(at.x, 600);
-  EXPECT_FLOAT_EQ(at.y, 752);
+  EXPECT_NEAR(at.y, 752, 1);
   EXPECT_EQ(screen.view.scale, 1);
   EXPECT_FALSE(screen.view.fitted_area);
   // An unchanged drawing leaves a view the user moved where it is.

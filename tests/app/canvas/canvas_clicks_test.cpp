@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/canvas/measure_points.hpp"
 #include "canvas_harness.hpp"
 #include "plan/picking.hpp"
 #include "plan/snap_set.hpp"
@@ -191,9 +192,13 @@ DoorSpot living_door(const plan::Plan& plan) {
   const plan::PlanRoom& room = plan.groups[ref.group].rooms[ref.room];
   for (std::size_t d = 0; d < room.doors.size(); ++d) {
     const plan::PlanDoor& door = room.doors[d];
-    if (!door.centre) continue;
+    if (!door.span) continue;
+    // Near the door's end, clear of its wall's middle handle.
+    const geom::PlanPoint a = door.span->start;
+    const geom::PlanPoint b = door.span->end;
     return {ref.group, ref.room, d,
-            {door.centre->x + door.normal.x * 4 / 1024, door.centre->y + door.normal.y * 4 / 1024}};
+            {a.x + (b.x - a.x) * 3 / 20 + door.normal.x * 4 / 1024,
+             a.y + (b.y - a.y) * 3 / 20 + door.normal.y * 4 / 1024}};
   }
   ADD_FAILURE() << "no placed door";
   return {};
@@ -304,7 +309,11 @@ TEST(CanvasClicks, MeasureClicksKeepTwoPointsAndStartOverOnTheThird) {
   click_at(h, p);
   ASSERT_TRUE(h.screen.measure.first);
   EXPECT_FALSE(h.screen.measure.second);
-  click_at(h, p);  // the same spot: not a second point
+  // A click that snaps onto the first point is no second point.
+  const SnapRooms set = cached_measure_snaps(h.screen.measure, h.screen.editor->plan,
+                                             h.screen.editor->change_count);
+  measure_click(h.screen.measure, h.screen.editor->plan, *set, 16, h.screen.measure.first->point,
+                false);
   EXPECT_FALSE(h.screen.measure.second);
   click_at(h, {p.x + 960, p.y});
   ASSERT_TRUE(h.screen.measure.second);

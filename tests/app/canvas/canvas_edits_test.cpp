@@ -138,7 +138,7 @@ TEST(CanvasEdits, ADoorwayOnADrawnRoomIsOneUndoStepAndThePickedDoor) {
   EXPECT_EQ(after_of(*screen.editor).undo_steps, start.undo_steps + 1);
   EXPECT_EQ(screen.editor->undo_steps.back().label, "door on Den");
   EXPECT_EQ(room_by_id(screen, "D1").doors.size(), 1u);
-  EXPECT_EQ(screen.picked_door, (screen::OpeningRef{"D1", {}, 0, door_of_drawn_room, 0}));
+  EXPECT_EQ(screen.picked_door, (screen::OpeningRef{"D1", {}, 0, door_of_drawn_room, 1}));
   EXPECT_TRUE(screen.picked_rooms.ids.empty());
   // The pick finds the door on the rebuilt plan.
   EXPECT_TRUE(find_opening_by_ref(screen.editor->plan, *screen.picked_door));

@@ -109,9 +109,9 @@ TEST(StartCornerEdits, ABoxCornerOfAMeasuredRoomOrOfStairsHasItsOwnSentence) {
 }
 
 TEST(StartCornerEdits, TheCommandNeedsOneUnlockedRoom) {
-  job::Job job = plan::editor_fixtures::open_job();
-  job.locked = std::vector<std::string>{"Den"};
-  JobScreen screen = fixture_screen(job);
+  JobScreen screen = fixture_screen();
+  const plan::RoomRef den = plan::room_ref_by_id(screen.editor->plan, "D1").value();
+  screen.editor->plan.groups[den.group].rooms[den.room].locked = true;
   StartEdits edits;
   screen.picked_rooms.ids = {"D1", "D2"};
   set_picked_start_corner(screen, edits.editors());
