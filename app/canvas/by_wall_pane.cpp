@@ -22,7 +22,6 @@ namespace {
 
 using screen::ByWallSession;
 
-
 constexpr float margin = 48;
 
 std::vector<geom::PlanPoint> view_points(const screen::JobScreen& screen) {
@@ -84,7 +83,8 @@ void by_wall_pane_click(screen::JobScreen& screen, commands::CommandHost& host,
                         const screen::ByWallPoint& click) {
   if (!screen.by_wall || !screen.editor) return;
   ByWallSession& s = *screen.by_wall;
-  s.pointer = screen::ByWallPointer{plan::to_snap_frame(screen.editor->plan.centre, {click.x, click.y}), click.add != 0};
+  s.pointer = screen::ByWallPointer{
+      plan::to_snap_frame(screen.editor->plan.centre, {click.x, click.y}), click.add != 0};
   if (s.start_mode.kind == screen::ByWallStartMode::Kind::OffCorner) s.start_mode = {};
   const std::optional<plan::ByWallPreview> preview = commands::by_wall_preview(screen);
   if (preview && preview->kind == plan::PreviewKind::start && !s.drawing) {
@@ -173,7 +173,9 @@ void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen&
   const plan::Plan& plan = screen.editor->plan;
   const ui::ThemeColors& c = canvas.colors;
   ShapePainter& painter = canvas.painter;
-  const auto on_screen = [&](geom::PlanPoint p) { return plan_to_screen(canvas, plan::from_snap_frame(plan.centre, p)); };
+  const auto on_screen = [&](geom::PlanPoint p) {
+    return plan_to_screen(canvas, plan::from_snap_frame(plan.centre, p));
+  };
   const std::optional<plan::ByWallPreview> preview = commands::by_wall_preview(screen);
   const bool pointer_off = !s.pointer;
 
@@ -206,13 +208,15 @@ void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen&
     const std::int64_t dx = base::saturating_sub(corners[i + 1].x, corners[i].x);
     const std::int64_t dy = base::saturating_sub(corners[i + 1].y, corners[i].y);
     const auto magnitude = [](std::int64_t v) {
-      return v == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max()
-                                                           : (v < 0 ? -v : v);
+      return v == std::numeric_limits<std::int64_t>::min()
+                 ? std::numeric_limits<std::int64_t>::max()
+                 : (v < 0 ? -v : v);
     };
     const units::Length length = dx == 0   ? magnitude(dy)
                                  : dy == 0 ? magnitude(dx)
                                            : plan::distance_whole_inches(dx, dy);
-    const TextLayout label = text_in(canvas.theme, ui::StyleName::strong, units::length_text(length), c.ink);
+    const TextLayout label =
+        text_in(canvas.theme, ui::StyleName::strong, units::length_text(length), c.ink);
     const TextExtent size = painter.measure(label);
     const float ex = points[i + 1].x - points[i].x;
     const float ey = points[i + 1].y - points[i].y;
@@ -237,7 +241,8 @@ void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen&
   {
     const TextLayout word = text_in(canvas.theme, ui::StyleName::small, "start", c.muted);
     const TextExtent size = painter.measure(word);
-    painter.text(PaintedText{word, {points[0].x - 12 - size.width, points[0].y - 10 - size.height}});
+    painter.text(
+        PaintedText{word, {points[0].x - 12 - size.width, points[0].y - 10 - size.height}});
   }
   // The closing guide back to the start.
   const std::size_t walls = corners.size() - 1 + (next ? 1 : 0);

@@ -63,8 +63,7 @@ void furniture_spot(JobScreen& screen, const screen::FurnitureSpot& a) {
 
 void draw_box(JobScreen& screen, const screen::DrawBox& a) {
   plan::PlanEditor& editor = *screen.editor;
-  const std::expected<std::string, RefusalCode> added =
-      plan::edit::draw_box_room(editor, a.a, a.b);
+  const std::expected<std::string, RefusalCode> added = plan::edit::draw_box_room(editor, a.a, a.b);
   if (!added) {
     word(screen, added.error());
     return;
@@ -171,7 +170,10 @@ void add_on_wall(JobScreen& screen, const screen::AddOnWall& a, const CanvasEdit
   screen.picked_window.reset();
   screen.room_wall_edit.typed.clear();
   // A door put in from the plan is either kind whose ends resize it.
-  screen.picked_door = screen::OpeningRef{id, {}, *door, drawn ? door_of_drawn_room : door_added,
+  screen.picked_door = screen::OpeningRef{id,
+                                          {},
+                                          *door,
+                                          drawn ? door_of_drawn_room : door_added,
                                           static_cast<std::uint16_t>(drawn ? 1 : 0x100)};
   screen.message_text.reset();
 }
@@ -225,8 +227,7 @@ void place_stairs(JobScreen& screen, const screen::PlaceStairs& a, const CanvasE
   screen.picked_door.reset();
   screen.picked_window.reset();
   screen.plan_tool = static_cast<std::uint8_t>(commands::PlanTool::select);
-  screen.message_text =
-      name + " placed. Drag it into place; its steps and width are at the right.";
+  screen.message_text = name + " placed. Drag it into place; its steps and width are at the right.";
 }
 
 // Moving or resizing a piece: the piece the command names afterwards is
@@ -254,8 +255,8 @@ void drag_seam(JobScreen& screen, const screen::DragSeam& a, const CanvasEditors
   if (a.laid_room >= carpet.rooms.size()) return;
   const layout::LaidRoom& laid = carpet.rooms[a.laid_room];
   const auto across = static_cast<std::uint8_t>(laid.lay ^ a.fill_cut ^ 1);
-  screen.pending_seam_drag = screen::PendingSeamDrag{
-      a.fill_cut, a.laid_room, {a.hit[0], a.hit[1]}, across, a.amount};
+  screen.pending_seam_drag =
+      screen::PendingSeamDrag{a.fill_cut, a.laid_room, {a.hit[0], a.hit[1]}, across, a.amount};
   const Length roll = carpet.rules.roll;
   const Length trim = carpet.rules.settings.trim;
   if (a.fill_cut != 0) {
@@ -278,8 +279,7 @@ void drag_seam(JobScreen& screen, const screen::DragSeam& a, const CanvasEditors
                               "move seams in");
 }
 
-void edit_row(JobScreen& screen, const screen::CanvasAction& action,
-              const CanvasEditors& editors) {
+void edit_row(JobScreen& screen, const screen::CanvasAction& action, const CanvasEditors& editors) {
   plan::PlanEditor& editor = *screen.editor;
   std::visit(
       [&]<class A>(const A& a) {
@@ -287,8 +287,8 @@ void edit_row(JobScreen& screen, const screen::CanvasAction& action,
           word(screen, editors.move_picked ? editors.move_picked(editor, a.groups, a.dx, a.dy)
                                            : RefusalCode::nothing_to_do);
         } else if constexpr (std::is_same_v<A, screen::MoveDoor>) {
-          word(screen,
-               editors.move_door ? editors.move_door(editor, a.placement) : RefusalCode::nothing_to_do);
+          word(screen, editors.move_door ? editors.move_door(editor, a.placement)
+                                         : RefusalCode::nothing_to_do);
         } else if constexpr (std::is_same_v<A, screen::DrawBox>) {
           draw_box(screen, a);
         } else if constexpr (std::is_same_v<A, screen::ReshapeRoom>) {
@@ -311,10 +311,9 @@ void edit_row(JobScreen& screen, const screen::CanvasAction& action,
           place_stairs(screen, a, editors);
         } else if constexpr (std::is_same_v<A, screen::MoveFurniture>) {
           edit_furniture(screen, a.room, a.index, [&](const plan::FurnitureRef& piece) {
-            return editors.move_furniture
-                       ? editors.move_furniture(editor, piece, a.spot)
-                       : std::expected<plan::FurnitureRef, RefusalCode>(
-                             std::unexpected(RefusalCode::nothing_to_do));
+            return editors.move_furniture ? editors.move_furniture(editor, piece, a.spot)
+                                          : std::expected<plan::FurnitureRef, RefusalCode>(
+                                                std::unexpected(RefusalCode::nothing_to_do));
           });
         } else if constexpr (std::is_same_v<A, screen::ResizeFurniture>) {
           edit_furniture(screen, a.room, a.index, [&](const plan::FurnitureRef& piece) {

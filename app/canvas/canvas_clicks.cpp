@@ -113,7 +113,8 @@ CanvasHit picked_room_hit(const plan::Plan& plan, geom::PlanPoint point,
 std::optional<CanvasHit> handle_hit(const HitContext& c, geom::PlanPoint point) {
   const plan::Plan& plan = *c.plan;
   const bool select = c.tool == PlanTool::select;
-  if ((select || c.tool == PlanTool::furniture) && shown(c.hidden, layer_furniture) && c.furniture) {
+  if ((select || c.tool == PlanTool::furniture) && shown(c.hidden, layer_furniture) &&
+      c.furniture) {
     const plan::PlanRoom* room = room_at(plan, c.furniture->room.group, c.furniture->room.room);
     if (room && c.furniture->index < room->furniture.size()) {
       const geom::PlanBox& b = room->furniture[c.furniture->index].box;
@@ -121,7 +122,8 @@ std::optional<CanvasHit> handle_hit(const HitContext& c, geom::PlanPoint point) 
           {b.min_x, b.min_y}, {b.max_x, b.min_y}, {b.max_x, b.max_y}, {b.min_x, b.max_y}};
       for (std::uint8_t k = 0; k < 4; ++k) {
         if (within(point, corners[k], c.near.pick))
-          return CanvasHit{hit_furniture_corner, k,
+          return CanvasHit{hit_furniture_corner,
+                           k,
                            {c.furniture->index, c.furniture->room.group, c.furniture->room.room}};
       }
     }
@@ -135,7 +137,8 @@ std::optional<CanvasHit> handle_hit(const HitContext& c, geom::PlanPoint point) 
       const plan::PlacedSpan& w = room->windows[c.window->window];
       for (std::uint8_t end = 0; end < 2; ++end) {
         if (within(point, end == 0 ? w.start : w.end, c.near.pick))
-          return CanvasHit{hit_window_end, end, {c.window->group, c.window->room, c.window->window}};
+          return CanvasHit{
+              hit_window_end, end, {c.window->group, c.window->room, c.window->window}};
       }
     }
   }
@@ -179,7 +182,8 @@ CanvasHit with_start_marks(const HitContext& c, geom::PlanPoint point, CanvasHit
       const plan::PlanRoom* room = room_at(*c.plan, found.index[1], found.index[2]);
       if (room && found.index[0] < room->outline.size()) {
         const auto i = static_cast<std::size_t>(found.index[0]);
-        const geom::PlanPoint at = found.kind == hit_corner ? room->outline[i] : wall_middle(*room, i);
+        const geom::PlanPoint at =
+            found.kind == hit_corner ? room->outline[i] : wall_middle(*room, i);
         if (distance2(point, at) < mark_d2) return found;
       }
       return *mark;
@@ -198,7 +202,8 @@ CanvasHit with_start_marks(const HitContext& c, geom::PlanPoint point, CanvasHit
 
 std::optional<StartTargets> start_targets(const screen::JobScreen& screen,
                                           const CanvasTolerances& near) {
-  if (!screen.editor || tool_of(screen) != PlanTool::select || screen.seams_view) return std::nullopt;
+  if (!screen.editor || tool_of(screen) != PlanTool::select || screen.seams_view)
+    return std::nullopt;
   const Layers hidden = screen.hidden_layers;
   if (!shown(hidden, layer_rooms) || !shown(hidden, layer_dimensions)) return std::nullopt;
   const plan::Plan& plan = screen.editor->plan;
@@ -218,16 +223,17 @@ std::optional<StartTargets> start_targets(const screen::JobScreen& screen,
   if (!room.outline.empty()) {
     const auto [lo_x, hi_x] = std::ranges::minmax(room.outline, {}, &geom::PlanPoint::x);
     const auto [lo_y, hi_y] = std::ranges::minmax(room.outline, {}, &geom::PlanPoint::y);
-    const double side =
-        std::min(static_cast<double>(hi_x.x) - static_cast<double>(lo_x.x),
-                 static_cast<double>(hi_y.y) - static_cast<double>(lo_y.y));
+    const double side = std::min(static_cast<double>(hi_x.x) - static_cast<double>(lo_x.x),
+                                 static_cast<double>(hi_y.y) - static_cast<double>(lo_y.y));
     if (side * screen.view.scale >= 110) {
       const std::int64_t step = near.start_step;
       const geom::PlanPoint in{
-          base::saturating_add(record->corner.x,
-                               base::saturating_mul(step, record->x_direction.x + record->y_direction.x)),
-          base::saturating_add(record->corner.y,
-                               base::saturating_mul(step, record->x_direction.y + record->y_direction.y))};
+          base::saturating_add(
+              record->corner.x,
+              base::saturating_mul(step, record->x_direction.x + record->y_direction.x)),
+          base::saturating_add(
+              record->corner.y,
+              base::saturating_mul(step, record->x_direction.y + record->y_direction.y))};
       const std::vector<plan::RoomRef> under = plan::rooms_at_point(plan, in);
       if (std::ranges::find(under, *ref) != under.end()) {
         out.mark = in;
@@ -268,9 +274,9 @@ CanvasHit canvas_hit_at(const HitContext& c, geom::PlanPoint point) {
   if (!c.plan) return {};
   const plan::Plan& plan = *c.plan;
   if (const std::optional<CanvasHit> handle = handle_hit(c, point)) return *handle;
-  const CanvasHit pick = hit_of(
-      plan, plan::pick_at_point(plan, c.picked_ids, point, c.near.pick, c.near.seam_pick),
-      c.picked_ids);
+  const CanvasHit pick =
+      hit_of(plan, plan::pick_at_point(plan, c.picked_ids, point, c.near.pick, c.near.seam_pick),
+             c.picked_ids);
   switch (c.tool) {
     case PlanTool::select: {
       const bool fails = (pick.kind == hit_door && !shown(c.hidden, layer_doors)) ||
@@ -334,10 +340,9 @@ screen::CanvasAction split_click(screen::JobScreen& screen, const screen::Canvas
   const std::optional<plan::RoomRef> ref = plan::room_ref_by_id(plan, screen.split->room_id);
   if (!ref) return screen::NoCanvasAction{};
   const std::optional<geom::PlanPoint> first = screen.split->first;
-  const geom::PlanPoint pressed =
-      plan::snap_to_room_edges(plan, *ref, press.plan_x, press.plan_y, first, near.edge_snap,
-                               release.alt)
-          .point;
+  const geom::PlanPoint pressed = plan::snap_to_room_edges(plan, *ref, press.plan_x, press.plan_y,
+                                                           first, near.edge_snap, release.alt)
+                                      .point;
   const float dx = release.x - press.x;
   const float dy = release.y - press.y;
   if (!first && dx * dx + dy * dy < 25.0f) {

@@ -38,7 +38,8 @@ std::expected<std::uint64_t, RefusalCode> put_door_on_drawn_wall(PlanEditor& edi
   const geom::PlanPoint b = (*corners)[(wall + 1) % corners->size()];
   const base::i128 dx = base::i128{b.x} - a.x;
   const base::i128 dy = base::i128{b.y} - a.y;
-  const auto length = static_cast<Length>(base::isqrt_floor(static_cast<base::u128>(dx * dx + dy * dy)));
+  const auto length =
+      static_cast<Length>(base::isqrt_floor(static_cast<base::u128>(dx * dx + dy * dy)));
   if (length < width) return std::unexpected(RefusalCode::door_does_not_fit);
   const Length start = std::clamp<Length>(spot - width / 2, 0, length - width) / 16 * 16;
   std::vector<job::DrawnDoor> doors = copy.doors.value_or(std::vector<job::DrawnDoor>{});
@@ -91,8 +92,8 @@ CanvasEditors::CanvasEditors() {
     const plan::PlanDoor* found = plan_door(editor.plan, room, door);
     if (!found || !found->source) return RefusalCode::nothing_to_do;
     const plan::DoorSource source = *found->source;
-    return plan::resize_room_door(editor, source.room_id, source.opening, place,
-                                  source.offset_base, width, source.drawn, source.yours);
+    return plan::resize_room_door(editor, source.room_id, source.opening, place, source.offset_base,
+                                  width, source.drawn, source.yours);
   };
 }
 

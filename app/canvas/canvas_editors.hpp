@@ -52,8 +52,7 @@ struct CanvasEditors {
   commands::CommandHost* host = nullptr;
 
   // The picked rooms' plan groups moved by (dx, dy).
-  std::function<RefusalCode(PlanEditor&, std::span<const std::size_t>, Length, Length)>
-      move_picked;
+  std::function<RefusalCode(PlanEditor&, std::span<const std::size_t>, Length, Length)> move_picked;
   // A door slid along its wall: the placement is (group, room, door, offset
   // along the wall) as the canvas's door drag leaves it.
   std::function<RefusalCode(PlanEditor&, const std::array<std::int64_t, 4>&)> move_door;

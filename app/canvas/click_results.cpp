@@ -63,10 +63,10 @@ std::vector<std::string> drag_status_lines(std::uint8_t kind, const DragSnap& sn
     if (kind == 8) lines.push_back("Wall shared with " + *snap.shared_wall_room);
     if (kind == 2) lines.emplace_back("Drag toward it: no wall");
   }
-  if (snap.gap_room)
-    lines.push_back(plan::length_label(snap.gap) + " gap to " + *snap.gap_room);
+  if (snap.gap_room) lines.push_back(plan::length_label(snap.gap) + " gap to " + *snap.gap_room);
   if (lines.empty()) {
-    if (kind == 8 && snap.ctrl) lines.push_back(std::string("Let go of ") + ctrl_key + ": wall shared");
+    if (kind == 8 && snap.ctrl)
+      lines.push_back(std::string("Let go of ") + ctrl_key + ": wall shared");
     if (kind == 2) lines.push_back(std::string("Hold ") + ctrl_key + ": no wall");
   }
   return lines;
@@ -158,12 +158,11 @@ screen::CanvasAction click_on_hit(const plan::Plan& plan, plan::PickedRooms& pic
       return screen::NoCanvasAction{};
     case 13:
       if (const plan::PlanRoom* room = room_at(hit.index[0], hit.index[1]);
-          room && plan::start_box_corner(plan, plan::RoomRef{static_cast<std::size_t>(hit.index[0]),
-                                                             static_cast<std::size_t>(
-                                                                 hit.index[1])}) !=
-                      plan::no_box_corner) {
-        return screen::CanvasMessage{
-            room->name + ": its numbers count from this corner already."};
+          room &&
+          plan::start_box_corner(plan, plan::RoomRef{static_cast<std::size_t>(hit.index[0]),
+                                                     static_cast<std::size_t>(hit.index[1])}) !=
+              plan::no_box_corner) {
+        return screen::CanvasMessage{room->name + ": its numbers count from this corner already."};
       }
       break;
     case 14:

@@ -11,7 +11,7 @@ std::optional<screen::OpeningRef> measured_opening_ref(std::span<const plan::Pla
   const std::vector<plan::PlanDoor>& doors = groups[group].rooms[room].doors;
   if (door >= doors.size() || !doors[door].source) return std::nullopt;
   const plan::DoorSource& source = *doors[door].source;
-  const std::uint8_t kind = source.drawn ? door_of_drawn_room
+  const std::uint8_t kind = source.drawn   ? door_of_drawn_room
                             : source.yours ? door_added
                                            : door_measured;
   const auto code = static_cast<std::uint16_t>((source.drawn ? 1 : 0) | (source.yours ? 0x100 : 0));

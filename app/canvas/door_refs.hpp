@@ -51,7 +51,6 @@ struct WindowAt {
   friend bool operator==(const WindowAt&, const WindowAt&) = default;
 };
 // The first window of the plan, rooms in plan order, with the pick's key.
-std::optional<WindowAt> find_window_by_pick(const plan::Plan& plan,
-                                            const screen::WindowPick& pick);
+std::optional<WindowAt> find_window_by_pick(const plan::Plan& plan, const screen::WindowPick& pick);
 
 }  // namespace plyfold::app::canvas

@@ -7,10 +7,7 @@
 #include "plan/wall_line_up.hpp"
 
 namespace plyfold::app::canvas {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 bool clear_tool_drafts(screen::MeasurePoints& points) {
   const bool held = points.first || points.second;
@@ -22,7 +19,8 @@ bool clear_tool_drafts(screen::MeasurePoints& points) {
 SnapRooms cached_measure_snaps(screen::MeasurePoints& points, const plan::Plan& plan,
                                std::uint64_t revision) {
   if (!points.snaps || points.snaps_revision != revision) {
-    points.snaps = std::make_shared<const std::vector<plan::SnapRoom>>(plan::wall_snap_set(plan, 0));
+    points.snaps =
+        std::make_shared<const std::vector<plan::SnapRoom>>(plan::wall_snap_set(plan, 0));
     points.snaps_revision = revision;
   }
   return points.snaps;
@@ -53,8 +51,8 @@ void measure_click(screen::MeasurePoints& points, const plan::Plan& plan,
 }
 
 void measure_drag(screen::MeasurePoints& points, const plan::Plan& plan,
-                  const std::vector<plan::SnapRoom>& set, units::Length reach,
-                  geom::PlanPoint from, geom::PlanPoint to, bool alt) {
+                  const std::vector<plan::SnapRoom>& set, units::Length reach, geom::PlanPoint from,
+                  geom::PlanPoint to, bool alt) {
   plan::SnappedPoint first = measure_note(plan, set, reach, std::nullopt, from, alt);
   plan::SnappedPoint second = measure_note(plan, set, reach, first.point, to, alt);
   points.first = std::move(first);

@@ -44,8 +44,8 @@ void measure_click(screen::MeasurePoints& points, const plan::Plan& plan,
                    geom::PlanPoint point, bool alt);
 // A drag let go: both points at once.
 void measure_drag(screen::MeasurePoints& points, const plan::Plan& plan,
-                  const std::vector<plan::SnapRoom>& set, units::Length reach,
-                  geom::PlanPoint from, geom::PlanPoint to, bool alt);
+                  const std::vector<plan::SnapRoom>& set, units::Length reach, geom::PlanPoint from,
+                  geom::PlanPoint to, bool alt);
 
 struct DoorPlace {
   std::size_t group = 0, room = 0, door = 0;
@@ -70,6 +70,7 @@ class PlacedDoorWalk {
 // The doorway height walk: merged rooms passed over, doors with an id
 // whose height label `has_label` says exists.
 PlacedDoorWalk doorway_height_walk(
-    const plan::Plan& plan, std::function<bool(const plan::PlanRoom&, const plan::PlanDoor&)> has_label);
+    const plan::Plan& plan,
+    std::function<bool(const plan::PlanRoom&, const plan::PlanDoor&)> has_label);
 
 }  // namespace plyfold::app::canvas

@@ -7,9 +7,9 @@
 #include "app/canvas/by_wall_pane.hpp"
 #include "app/canvas/canvas_actions.hpp"
 #include "app/canvas/canvas_painter.hpp"
-#include "app/canvas/shape_painter.hpp"
 #include "app/canvas/plan_canvas.hpp"
 #include "app/canvas/room_reveal.hpp"
+#include "app/canvas/shape_painter.hpp"
 #include "app/screen/job_frame.hpp"
 
 namespace plyfold::app::canvas {
@@ -47,7 +47,8 @@ void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLoo
     // Another window over the pane at the pointer covers it.
     const bool covered = !ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem |
                                                  ImGuiHoveredFlags_ChildWindows);
-    const ui::ThemeColors& colors = theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
+    const ui::ThemeColors& colors =
+        theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
     DrawListPainter painter(*ImGui::GetWindowDrawList(), &look.fonts);
     painter.clip(screen.canvas_rect);
     const CanvasPainter canvas{screen.view, painter, theme, colors, screen.canvas_rect};

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/canvas/canvas_clicks.hpp"
+#include "app/canvas/canvas_painter.hpp"
 #include "app/canvas/layers.hpp"
 #include "app/canvas/view_fit.hpp"
-#include "app/canvas/canvas_painter.hpp"
 #include "canvas_harness.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/picking.hpp"

@@ -7,8 +7,8 @@
 #include "app/canvas/measure_points.hpp"
 #include "canvas_harness.hpp"
 #include "plan/picking.hpp"
-#include "plan/snap_set.hpp"
 #include "plan/recompute_fixtures.hpp"
+#include "plan/snap_set.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
@@ -196,7 +196,9 @@ DoorSpot living_door(const plan::Plan& plan) {
     // Near the door's end, clear of its wall's middle handle.
     const geom::PlanPoint a = door.span->start;
     const geom::PlanPoint b = door.span->end;
-    return {ref.group, ref.room, d,
+    return {ref.group,
+            ref.room,
+            d,
             {a.x + (b.x - a.x) * 3 / 20 + door.normal.x * 4 / 1024,
              a.y + (b.y - a.y) * 3 / 20 + door.normal.y * 4 / 1024}};
   }
@@ -231,7 +233,9 @@ TEST(CanvasHits, ACornerBeatsABoxCornerOnlyWhenStrictlyNearer) {
   near.seam_pick = 8;
   near.start_grab = 32;
   // A box corner 32 to the corner's right; the start far off.
-  StartTargets start{ref, {corner.x - 10'000, corner.y}, {corner.x - 10'000, corner.y},
+  StartTargets start{ref,
+                     {corner.x - 10'000, corner.y},
+                     {corner.x - 10'000, corner.y},
                      {plan::BoxCornerSpot{job::BoxCorner::upper_right, {corner.x + 32, corner.y}}}};
   const std::vector<std::string> picked{"D1"};
   HitContext c;
@@ -241,8 +245,10 @@ TEST(CanvasHits, ACornerBeatsABoxCornerOnlyWhenStrictlyNearer) {
   c.picked_ids = picked;
   c.near = near;
   c.start = &start;
-  const auto kind_at = [&](std::int64_t dx) { return canvas_hit_at(c, {corner.x + dx, corner.y}).kind; };
-  EXPECT_EQ(kind_at(15), 4);  // 15 from the corner, 17 from the box corner
+  const auto kind_at = [&](std::int64_t dx) {
+    return canvas_hit_at(c, {corner.x + dx, corner.y}).kind;
+  };
+  EXPECT_EQ(kind_at(15), 4);   // 15 from the corner, 17 from the box corner
   EXPECT_EQ(kind_at(16), 14);  // a tie: the mark
   EXPECT_EQ(kind_at(20), 14);
   EXPECT_EQ(canvas_hit_at(c, {corner.x + 20, corner.y}).part, 2);
@@ -273,8 +279,8 @@ TEST(CanvasClicks, AMeasurePressKeepsTheSinglePicks) {
 
 TEST(CanvasClicks, ClicksOnOneSpotCycleSmallerLargerNone) {
   job::Job job = plan::editor_fixtures::open_job();
-  job.drawn->push_back(plan::recompute_fixtures::drawn_box("D5", "Nook", "2'0", "-42'0", "6'0",
-                                                          "-46'0"));
+  job.drawn->push_back(
+      plan::recompute_fixtures::drawn_box("D5", "Nook", "2'0", "-42'0", "6'0", "-46'0"));
   CanvasHarness h(plan::editor_fixtures::open_editor(job));
   const plan::Plan& plan = h.screen.editor->plan;
   const plan::RoomRef nook = plan::room_ref_by_id(plan, "D5").value();
@@ -310,8 +316,8 @@ TEST(CanvasClicks, MeasureClicksKeepTwoPointsAndStartOverOnTheThird) {
   ASSERT_TRUE(h.screen.measure.first);
   EXPECT_FALSE(h.screen.measure.second);
   // A click that snaps onto the first point is no second point.
-  const SnapRooms set = cached_measure_snaps(h.screen.measure, h.screen.editor->plan,
-                                             h.screen.editor->change_count);
+  const SnapRooms set =
+      cached_measure_snaps(h.screen.measure, h.screen.editor->plan, h.screen.editor->change_count);
   measure_click(h.screen.measure, h.screen.editor->plan, *set, 16, h.screen.measure.first->point,
                 false);
   EXPECT_FALSE(h.screen.measure.second);

@@ -8,22 +8,22 @@
 #include <vector>
 
 #include "app/canvas/canvas_actions.hpp"
-#include "app/canvas/door_refs.hpp"
 #include "app/canvas/canvas_painter.hpp"
-#include "canvas_harness.hpp"
+#include "app/canvas/door_refs.hpp"
 #include "app/commands/command.hpp"
 #include "app/commands/refusal_text.hpp"
+#include "canvas_harness.hpp"
 #include "plan/editor_fixtures.hpp"
+#include "plan/history.hpp"
 #include "plan/picking.hpp"
 #include "plan/snap_set.hpp"
-#include "plan/history.hpp"
 #include "plan/undo.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
 
-using plan::editor_fixtures::after_of;
 using plan::editor_fixtures::After;
+using plan::editor_fixtures::after_of;
 using screen::JobScreen;
 
 JobScreen fixture_screen() {
@@ -228,9 +228,10 @@ TEST(CanvasEdits, ABoxDrawnIsTheOnlyPickWithItsTypedSizeOpen) {
   const std::string id = screen.picked_rooms.ids[0];
   EXPECT_EQ(room_by_id(screen, id).outline.size(), 4u);
   ASSERT_TRUE(screen.typed_box);
-  EXPECT_EQ(*screen.typed_box, (screen::TypedBox{{}, id, {300, 200},
-                                                 screen.editor->undo_steps.size(),
-                                                 screen.editor->redo_steps.size()}));
+  EXPECT_EQ(
+      *screen.typed_box,
+      (screen::TypedBox{
+          {}, id, {300, 200}, screen.editor->undo_steps.size(), screen.editor->redo_steps.size()}));
   EXPECT_FALSE(screen.message_text);
   plan::undo_edit(*screen.editor);
   EXPECT_EQ(screen.editor->job, before);
@@ -259,9 +260,9 @@ TEST(CanvasEdits, ASplitPicksBothRoomsAndHandsBackSelect) {
   JobScreen screen = fixture_screen();
   CanvasEditors editors;
   bool refuse = true;
-  editors.split_room = [&](plan::PlanEditor&, std::string_view room, geom::PlanPoint,
-                           geom::PlanPoint)
-      -> std::expected<std::vector<std::string>, RefusalCode> {
+  editors.split_room =
+      [&](plan::PlanEditor&, std::string_view room, geom::PlanPoint,
+          geom::PlanPoint) -> std::expected<std::vector<std::string>, RefusalCode> {
     if (refuse) return std::unexpected(RefusalCode::split_not_across);
     EXPECT_EQ(room, "D1");
     return std::vector<std::string>{"D3", "D4"};
@@ -310,8 +311,8 @@ TEST(CanvasEdits, AnActionNamingWhatIsGoneEditsNothingAndClearsTheText) {
     return RefusalCode::done;
   };
   editors.resize_door = editors.edit_window;
-  editors.move_furniture = [&](plan::PlanEditor&, const plan::FurnitureRef& f, geom::PlanPoint)
-      -> std::expected<plan::FurnitureRef, RefusalCode> {
+  editors.move_furniture = [&](plan::PlanEditor&, const plan::FurnitureRef& f,
+                               geom::PlanPoint) -> std::expected<plan::FurnitureRef, RefusalCode> {
     ++calls;
     return f;
   };
@@ -345,11 +346,13 @@ TEST(CanvasEdits, AMovedWallKeepsThePickedWallOnItsNewNumber) {
   apply(screen, screen::MoveWall{"D1", 1, 96, 0});
   EXPECT_FALSE(screen.message_text);
   EXPECT_EQ(screen.editor->undo_steps.size(), 1u);
-  EXPECT_EQ(screen.room_wall_edit.state, (screen::WallEditState{screen::WallEditState::Kind::Wall, 1}));
+  EXPECT_EQ(screen.room_wall_edit.state,
+            (screen::WallEditState{screen::WallEditState::Kind::Wall, 1}));
   // Another wall of the room is found again by where it came from.
   screen.room_wall_edit.state = {screen::WallEditState::Kind::Wall, 3};
   apply(screen, screen::MoveWall{"D1", 1, 96, 0});
-  EXPECT_EQ(screen.room_wall_edit.state, (screen::WallEditState{screen::WallEditState::Kind::Wall, 3}));
+  EXPECT_EQ(screen.room_wall_edit.state,
+            (screen::WallEditState{screen::WallEditState::Kind::Wall, 3}));
   plan::undo_edit(*screen.editor);
   plan::undo_edit(*screen.editor);
   EXPECT_EQ(screen.editor->job, before);
@@ -361,8 +364,8 @@ TEST(CanvasEdits, AFurnitureMoveRefusedKeepsThePieceAsItWasPicked) {
   room.furniture.emplace_back().ref = plan::FurnitureRef{"D1", 0, true};
   CanvasEditors editors;
   bool refuse = true;
-  editors.move_furniture = [&](plan::PlanEditor&, const plan::FurnitureRef& f, geom::PlanPoint)
-      -> std::expected<plan::FurnitureRef, RefusalCode> {
+  editors.move_furniture = [&](plan::PlanEditor&, const plan::FurnitureRef& f,
+                               geom::PlanPoint) -> std::expected<plan::FurnitureRef, RefusalCode> {
     if (refuse) return std::unexpected(RefusalCode::locked);
     return plan::FurnitureRef{f.room, 5, true};
   };
@@ -385,10 +388,15 @@ TEST(CanvasEdits, ASeamDragWaitsOnTheScreenAndMovesTheRoomsSeams) {
   std::vector<std::string> calls;
   CanvasEditors editors;
   editors.carpet_layout = [&](const JobScreen&) { return &carpet; };
-  editors.room_seam_state = [](const JobScreen&, std::string_view) { return RoomSeamState{160, 1}; };
-  editors.set_room_seam_shift = [&](JobScreen&, std::string_view room, Length now, std::uint8_t flag,
-                                    Length shift, std::uint8_t lay, std::string_view word) {
-    calls.push_back(std::string(room) + " " + std::to_string(now) + " " + std::to_string(flag) + " " + std::to_string(shift) + " " + std::to_string(lay) + " " + std::string(word));
+  editors.room_seam_state = [](const JobScreen&, std::string_view) {
+    return RoomSeamState{160, 1};
+  };
+  editors.set_room_seam_shift = [&](JobScreen&, std::string_view room, Length now,
+                                    std::uint8_t flag, Length shift, std::uint8_t lay,
+                                    std::string_view word) {
+    calls.push_back(std::string(room) + " " + std::to_string(now) + " " + std::to_string(flag) +
+                    " " + std::to_string(shift) + " " + std::to_string(lay) + " " +
+                    std::string(word));
   };
   apply(screen, screen::DragSeam{40, 0, 0, {3, 4, 5, 6}}, editors);
   EXPECT_EQ(screen.pending_seam_drag, (screen::PendingSeamDrag{0, 0, {3, 4}, 0, 40}));

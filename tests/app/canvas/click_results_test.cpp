@@ -122,7 +122,7 @@ TEST(ClickResults, TheStartMarkOnABoxCornerSaysItCountsFromThere) {
   // An L: the box's upper-left corner is outside the room.
   job::DrawnRoom& den = (*job.drawn)[0];
   den.corners = {{"4'0", "-40'0"}, {"12'0", "-40'0"}, {"12'0", "-50'0"},
-                 {"0'0", "-50'0"}, {"0'0", "-44'0"}, {"4'0", "-44'0"}};
+                 {"0'0", "-50'0"}, {"0'0", "-44'0"},  {"4'0", "-44'0"}};
   const plan::PlanEditor editor = plan::editor_fixtures::open_editor(job);
   const plan::Plan& plan = editor.plan;
   const plan::RoomRef d1 = plan::room_ref_by_id(plan, "D1").value();
