@@ -1,18 +1,22 @@
 #pragma once
-// The frame's `CanvasAction` applied by the plan pane, after the canvas
-// has run. Built so far: no action does nothing; a Message
-// replaces the message strip's text; a furniture click in a room clears
-// the picks and sets the pending placement for the furniture list, and
-// one outside every room or on stairs says why nothing opens. Every kind
-// but none asks for another frame. The editing kinds wait for their editor
-// commands and leave the job, the picks and the text as they are.
+// The frame's `CanvasAction` applied by the plan pane in the frame the
+// canvas reported it: each editing kind is one call of an editor command
+// (one undo step), and its answer replaces the message strip's text, so a
+// done edit clears a refusal left by an earlier one. What follows a done
+// edit is the pane's: the new room, door, window, stairs or piece becomes
+// the pick, a drawn box opens its typed size, a split or placed stairs
+// hands the tool back to Select. A furniture click waits for the furniture
+// list; a seam or fill cut drag goes to the carpet layout's settings.
+// Every action but none asks for another frame.
 //
 // Interface thread only, inside the toolkit's frame.
+#include "app/canvas/canvas_editors.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/ui/frame_context.hpp"
 
 namespace plyfold::app::canvas {
 
-void apply_canvas_action(screen::JobScreen& screen, ui::FrameContext& ctx);
+void apply_canvas_action(screen::JobScreen& screen, ui::FrameContext& ctx,
+                         const CanvasEditors& editors);
 
 }  // namespace plyfold::app::canvas

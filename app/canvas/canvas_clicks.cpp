@@ -5,7 +5,12 @@
 #include <string_view>
 #include <utility>
 
+#include "app/canvas/click_results.hpp"
+#include "app/canvas/measure_points.hpp"
 #include "base/arith.hpp"
+#include "base/int128.hpp"
+#include "plan/edge_snap.hpp"
+#include "plan/leftover_walls.hpp"
 #include "plan/picking.hpp"
 #include "plan/snap_set.hpp"
 
@@ -15,15 +20,18 @@ namespace {
 
 using screen::CanvasHit;
 
-constexpr std::uint8_t hit_nothing = 0;
 constexpr std::uint8_t hit_room = 1;
 constexpr std::uint8_t hit_locked_room = 2;
 constexpr std::uint8_t hit_door = 3;
+constexpr std::uint8_t hit_corner = 4;
+constexpr std::uint8_t hit_wall = 5;
 constexpr std::uint8_t hit_window = 8;
 constexpr std::uint8_t hit_door_end = 9;
 constexpr std::uint8_t hit_window_end = 10;
 constexpr std::uint8_t hit_furniture = 11;
 constexpr std::uint8_t hit_furniture_corner = 12;
+constexpr std::uint8_t hit_start_mark = 13;
+constexpr std::uint8_t hit_box_corner = 14;
 constexpr std::uint8_t hit_leftover_wall = 15;
 
 bool shown(Layers hidden, Layers layer) { return (hidden & layer) == 0; }
@@ -34,6 +42,27 @@ bool listed(std::span<const std::string> ids, std::string_view id) {
 
 PlanTool tool_of(const screen::JobScreen& screen) {
   return screen.plan_tool <= 10 ? static_cast<PlanTool>(screen.plan_tool) : PlanTool::select;
+}
+
+base::i128 distance2(geom::PlanPoint a, geom::PlanPoint b) {
+  const base::i128 dx = base::i128{a.x} - b.x;
+  const base::i128 dy = base::i128{a.y} - b.y;
+  return dx * dx + dy * dy;
+}
+bool within(geom::PlanPoint a, geom::PlanPoint b, std::int64_t r) {
+  return distance2(a, b) <= base::i128{r} * r;
+}
+
+const plan::PlanRoom* room_at(const plan::Plan& plan, std::uint64_t g, std::uint64_t r) {
+  if (g >= plan.groups.size() || r >= plan.groups[g].rooms.size()) return nullptr;
+  return &plan.groups[g].rooms[r];
+}
+
+geom::PlanPoint wall_middle(const plan::PlanRoom& room, std::size_t wall) {
+  const geom::PlanPoint a = room.outline[wall];
+  const geom::PlanPoint b = room.outline[(wall + 1) % room.outline.size()];
+  return {static_cast<std::int64_t>((base::i128{a.x} + b.x) / 2),
+          static_cast<std::int64_t>((base::i128{a.y} + b.y) / 2)};
 }
 
 // The plan's pick as a hit: rooms 1 (2 locked), stairs as rooms; an
@@ -53,9 +82,9 @@ CanvasHit hit_of(const plan::Plan& plan, const plan::PickedItem& item,
     case plan::PickedKind::door:
       return {hit_door, 0, {i, g, r}};
     case plan::PickedKind::corner:
-      return {4, 0, {i, g, r}};
+      return {hit_corner, 0, {i, g, r}};
     case plan::PickedKind::wall_handle:
-      return {5, 0, {i, g, r}};
+      return {hit_wall, 0, {i, g, r}};
     case plan::PickedKind::window:
       return {hit_window, 0, {i, g, r}};
     case plan::PickedKind::item:
@@ -80,36 +109,196 @@ CanvasHit picked_room_hit(const plan::Plan& plan, geom::PlanPoint point,
   return {};
 }
 
+// The picked piece's corners, then the picked window's and door's ends.
+std::optional<CanvasHit> handle_hit(const HitContext& c, geom::PlanPoint point) {
+  const plan::Plan& plan = *c.plan;
+  const bool select = c.tool == PlanTool::select;
+  if ((select || c.tool == PlanTool::furniture) && shown(c.hidden, layer_furniture) &&
+      c.furniture) {
+    const plan::PlanRoom* room = room_at(plan, c.furniture->room.group, c.furniture->room.room);
+    if (room && c.furniture->index < room->furniture.size()) {
+      const geom::PlanBox& b = room->furniture[c.furniture->index].box;
+      const geom::PlanPoint corners[] = {
+          {b.min_x, b.min_y}, {b.max_x, b.min_y}, {b.max_x, b.max_y}, {b.min_x, b.max_y}};
+      for (std::uint8_t k = 0; k < 4; ++k) {
+        if (within(point, corners[k], c.near.pick))
+          return CanvasHit{hit_furniture_corner,
+                           k,
+                           {c.furniture->index, c.furniture->room.group, c.furniture->room.room}};
+      }
+    }
+  }
+  const bool opening_tool = select || c.tool == PlanTool::door || c.tool == PlanTool::doorwall ||
+                            c.tool == PlanTool::window;
+  if (!opening_tool) return std::nullopt;
+  if (c.window && shown(c.hidden, layer_windows)) {
+    const plan::PlanRoom* room = room_at(plan, c.window->group, c.window->room);
+    if (room && !room->locked && c.window->window < room->windows.size()) {
+      const plan::PlacedSpan& w = room->windows[c.window->window];
+      for (std::uint8_t end = 0; end < 2; ++end) {
+        if (within(point, end == 0 ? w.start : w.end, c.near.pick))
+          return CanvasHit{
+              hit_window_end, end, {c.window->group, c.window->room, c.window->window}};
+      }
+    }
+  }
+  if (c.door && shown(c.hidden, layer_doors)) {
+    const plan::PlanRoom* room = room_at(plan, c.door->group, c.door->room);
+    if (room && !room->locked && c.door->door < room->doors.size()) {
+      const plan::PlanDoor& d = room->doors[c.door->door];
+      if (d.span) {
+        for (std::uint8_t end = 0; end < 2; ++end) {
+          if (within(point, end == 0 ? d.span->start : d.span->end, c.near.pick))
+            return CanvasHit{hit_door_end, end, {c.door->group, c.door->room, c.door->door}};
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The start mark and box corners against what the plan's pick found.
+CanvasHit with_start_marks(const HitContext& c, geom::PlanPoint point, CanvasHit found) {
+  const StartTargets& s = *c.start;
+  const auto g = static_cast<std::uint64_t>(s.room.group);
+  const auto r = static_cast<std::uint64_t>(s.room.room);
+  std::optional<CanvasHit> mark;
+  base::i128 mark_d2 = 0;
+  for (const plan::BoxCornerSpot& spot : s.box_corners) {
+    const base::i128 d2 = distance2(point, spot.point);
+    if (d2 > base::i128{c.near.pick} * c.near.pick) continue;
+    if (!mark || d2 < mark_d2) {
+      mark = CanvasHit{hit_box_corner, static_cast<std::uint8_t>(spot.corner), {g, r, 0}};
+      mark_d2 = d2;
+    }
+  }
+  if (const base::i128 d2 = distance2(point, s.start);
+      d2 <= base::i128{c.near.start_grab} * c.near.start_grab && (!mark || d2 < mark_d2)) {
+    mark = CanvasHit{hit_start_mark, 0, {g, r, 0}};
+    mark_d2 = d2;
+  }
+  if (mark) {
+    if (found.kind == hit_corner || found.kind == hit_wall) {
+      const plan::PlanRoom* room = room_at(*c.plan, found.index[1], found.index[2]);
+      if (room && found.index[0] < room->outline.size()) {
+        const auto i = static_cast<std::size_t>(found.index[0]);
+        const geom::PlanPoint at =
+            found.kind == hit_corner ? room->outline[i] : wall_middle(*room, i);
+        if (distance2(point, at) < mark_d2) return found;
+      }
+      return *mark;
+    }
+    // Doors, windows, pieces and leftover walls keep what they are.
+    if (found.kind <= hit_locked_room) return *mark;
+    return found;
+  }
+  if (found.kind == hit_room && found.index[0] == g && found.index[1] == r &&
+      within(point, s.mark, c.near.start_grab))
+    return CanvasHit{hit_start_mark, 0, {g, r, 0}};
+  return found;
+}
+
 }  // namespace
 
-CanvasHit canvas_hit_at(PlanTool tool, Layers hidden, const plan::Plan& plan, geom::PlanPoint point,
-                        std::span<const std::string> picked_ids, const CanvasTolerances& near) {
-  // The ends of the picked door and window, and the picked piece's
-  // corners, join here with the door and window drags.
-  const CanvasHit pick = hit_of(
-      plan, plan::pick_at_point(plan, picked_ids, point, near.pick, near.seam_pick), picked_ids);
-  switch (tool) {
+std::optional<StartTargets> start_targets(const screen::JobScreen& screen,
+                                          const CanvasTolerances& near) {
+  if (!screen.editor || tool_of(screen) != PlanTool::select || screen.seams_view)
+    return std::nullopt;
+  const Layers hidden = screen.hidden_layers;
+  if (!shown(hidden, layer_rooms) || !shown(hidden, layer_dimensions)) return std::nullopt;
+  const plan::Plan& plan = screen.editor->plan;
+  const std::optional<plan::RoomRef> ref = plan::single_picked_room(screen.picked_rooms, plan);
+  if (!ref) return std::nullopt;
+  const plan::PlanGroup& group = plan.groups[ref->group];
+  const plan::PlanRoom& room = group.rooms[ref->room];
+  if (room.locked) return std::nullopt;
+  const auto record = std::ranges::find_if(
+      group.start_marks, [&](const plan::StartMarkRecord& m) { return m.room_index == ref->room; });
+  if (record == group.start_marks.end()) return std::nullopt;
+  StartTargets out;
+  out.room = *ref;
+  out.start = record->corner;
+  out.mark = record->corner;
+  bool inside = false;
+  if (!room.outline.empty()) {
+    const auto [lo_x, hi_x] = std::ranges::minmax(room.outline, {}, &geom::PlanPoint::x);
+    const auto [lo_y, hi_y] = std::ranges::minmax(room.outline, {}, &geom::PlanPoint::y);
+    const double side = std::min(static_cast<double>(hi_x.x) - static_cast<double>(lo_x.x),
+                                 static_cast<double>(hi_y.y) - static_cast<double>(lo_y.y));
+    if (side * screen.view.scale >= 110) {
+      const std::int64_t step = near.start_step;
+      const geom::PlanPoint in{
+          base::saturating_add(
+              record->corner.x,
+              base::saturating_mul(step, record->x_direction.x + record->y_direction.x)),
+          base::saturating_add(
+              record->corner.y,
+              base::saturating_mul(step, record->x_direction.y + record->y_direction.y))};
+      const std::vector<plan::RoomRef> under = plan::rooms_at_point(plan, in);
+      if (std::ranges::find(under, *ref) != under.end()) {
+        out.mark = in;
+        inside = true;
+      }
+    }
+  }
+  const std::uint8_t on_box = plan::start_box_corner(plan, *ref);
+  if (!inside && on_box != plan::no_box_corner) {
+    if (const auto p = plan::box_corner_point(room.outline, on_box)) out.mark = *p;
+  }
+  if (plan::edit::corner_edit_refusal(*screen.editor, room.id) == plan::RefusalCode::done) {
+    for (const plan::BoxCornerSpot& spot : plan::box_corner_spots(room.outline)) {
+      if (static_cast<std::uint8_t>(spot.corner) != on_box) out.box_corners.push_back(spot);
+    }
+  }
+  return out;
+}
+
+HitContext hit_context(const screen::JobScreen& screen, const CanvasTolerances& near,
+                       const StartTargets* start) {
+  HitContext c;
+  c.tool = tool_of(screen);
+  c.hidden = screen.hidden_layers;
+  c.plan = &screen.editor->plan;
+  c.picked_ids = screen.picked_rooms.ids;
+  if (screen.picked_door && door_code_offers_ends(screen.picked_door->code))
+    c.door = find_opening_by_ref(*c.plan, *screen.picked_door);
+  if (screen.picked_window) c.window = find_window_by_pick(*c.plan, *screen.picked_window);
+  if (screen.picked_furniture)
+    c.furniture = plan::edit::find_plan_furniture(*c.plan, *screen.picked_furniture);
+  c.start = start;
+  c.near = near;
+  return c;
+}
+
+CanvasHit canvas_hit_at(const HitContext& c, geom::PlanPoint point) {
+  if (!c.plan) return {};
+  const plan::Plan& plan = *c.plan;
+  if (const std::optional<CanvasHit> handle = handle_hit(c, point)) return *handle;
+  const CanvasHit pick =
+      hit_of(plan, plan::pick_at_point(plan, c.picked_ids, point, c.near.pick, c.near.seam_pick),
+             c.picked_ids);
+  switch (c.tool) {
     case PlanTool::select: {
-      const bool fails = (pick.kind == hit_door && !shown(hidden, layer_doors)) ||
-                         (pick.kind == hit_window && !shown(hidden, layer_windows)) ||
-                         (pick.kind == hit_furniture && !shown(hidden, layer_furniture));
+      const bool fails = (pick.kind == hit_door && !shown(c.hidden, layer_doors)) ||
+                         (pick.kind == hit_window && !shown(c.hidden, layer_windows)) ||
+                         (pick.kind == hit_furniture && !shown(c.hidden, layer_furniture));
       if (fails) {
-        return shown(hidden, layer_rooms) ? picked_room_hit(plan, point, picked_ids) : CanvasHit{};
+        return shown(c.hidden, layer_rooms) ? picked_room_hit(plan, point, c.picked_ids)
+                                            : CanvasHit{};
       }
       const bool own_layer =
           pick.kind == hit_door || pick.kind == hit_window || pick.kind == hit_furniture;
-      if (!own_layer && !shown(hidden, layer_rooms)) return {};
-      // The start mark and the box corners a start could move to join here.
-      return pick;
+      if (!own_layer && !shown(c.hidden, layer_rooms)) return {};
+      return c.start ? with_start_marks(c, point, pick) : pick;
     }
     case PlanTool::door:
     case PlanTool::doorwall:
     case PlanTool::window:
-      if (pick.kind == hit_door && shown(hidden, layer_doors)) return pick;
-      if (pick.kind == hit_window && shown(hidden, layer_windows)) return pick;
+      if (pick.kind == hit_door && shown(c.hidden, layer_doors)) return pick;
+      if (pick.kind == hit_window && shown(c.hidden, layer_windows)) return pick;
       return {};
     case PlanTool::furniture:
-      if (pick.kind == hit_furniture && shown(hidden, layer_furniture)) return pick;
+      if (pick.kind == hit_furniture && shown(c.hidden, layer_furniture)) return pick;
       return {};
     default:
       return {};
@@ -117,13 +306,12 @@ CanvasHit canvas_hit_at(PlanTool tool, Layers hidden, const plan::Plan& plan, ge
 }
 
 void press_on_canvas(screen::JobScreen& screen, float x, float y, geom::PlanPoint point, bool shift,
-                     const CanvasTolerances& near) {
+                     bool space, const HitContext& context) {
   if (!screen.editor) return;
   const PlanTool tool = tool_of(screen);
   const Layers hidden = screen.hidden_layers;
   screen::CanvasPress press;
-  press.hit =
-      canvas_hit_at(tool, hidden, screen.editor->plan, point, screen.picked_rooms.ids, near);
+  press.hit = canvas_hit_at(context, point);
   const std::uint8_t k = press.hit.kind;
   if (tool != PlanTool::measure) {
     if (k != hit_door && k != hit_door_end) screen.picked_door.reset();
@@ -137,12 +325,41 @@ void press_on_canvas(screen::JobScreen& screen, float x, float y, geom::PlanPoin
   press.plan_y = point.y;
   const bool rooms_shown = shown(hidden, layer_rooms);
   press.add = shift && (rooms_shown || tool != PlanTool::select);
+  press.space = space;
   press.rooms_pickable = tool == PlanTool::select && rooms_shown;
   press.change_count = screen.editor->change_count;
   screen.canvas_press = press;
 }
 
-screen::CanvasAction click_on_canvas(screen::JobScreen& screen, const CanvasTolerances& near) {
+namespace {
+
+// The Split tool's click: the first end, or the line from it.
+screen::CanvasAction split_click(screen::JobScreen& screen, const screen::CanvasPress& press,
+                                 const CanvasTolerances& near, const CanvasRelease& release) {
+  const plan::Plan& plan = screen.editor->plan;
+  const std::optional<plan::RoomRef> ref = plan::room_ref_by_id(plan, screen.split->room_id);
+  if (!ref) return screen::NoCanvasAction{};
+  const std::optional<geom::PlanPoint> first = screen.split->first;
+  const geom::PlanPoint pressed = plan::snap_to_room_edges(plan, *ref, press.plan_x, press.plan_y,
+                                                           first, near.edge_snap, release.alt)
+                                      .point;
+  const float dx = release.x - press.x;
+  const float dy = release.y - press.y;
+  if (!first && dx * dx + dy * dy < 25.0f) {
+    screen.split->first = pressed;
+    return screen::NoCanvasAction{};
+  }
+  const geom::PlanPoint from = first.value_or(pressed);
+  const geom::PlanPoint to = plan::snap_to_room_edges(plan, *ref, release.point.x, release.point.y,
+                                                      from, near.edge_snap, release.alt)
+                                 .point;
+  return screen::SplitRoom{screen.split->room_id, from, to};
+}
+
+}  // namespace
+
+screen::CanvasAction click_on_canvas(screen::JobScreen& screen, const CanvasTolerances& near,
+                                     const CanvasRelease& release) {
   const std::optional<screen::CanvasPress> taken = std::exchange(screen.canvas_press, {});
   if (!taken || !screen.editor || taken->change_count != screen.editor->change_count)
     return screen::NoCanvasAction{};
@@ -151,9 +368,16 @@ screen::CanvasAction click_on_canvas(screen::JobScreen& screen, const CanvasTole
   const PlanTool tool = tool_of(screen);
   const Layers hidden = screen.hidden_layers;
   const geom::PlanPoint at{press.plan_x, press.plan_y};
-  if (press.space) return screen::NoCanvasAction{};
-  // The Split and Measure tools' points join here with their Parts.
+  if (press.space && tool != PlanTool::select) return screen::NoCanvasAction{};
   switch (tool) {
+    case PlanTool::split:
+      if (!screen.split) return screen::NoCanvasAction{};
+      return split_click(screen, press, near, release);
+    case PlanTool::measure: {
+      const SnapRooms set = cached_measure_snaps(screen.measure, plan, screen.editor->change_count);
+      measure_click(screen.measure, plan, *set, near.measure, at, release.alt);
+      return screen::NoCanvasAction{};
+    }
     case PlanTool::by_wall:
       return screen::ByWallPoint{at.x, at.y, static_cast<std::uint8_t>(press.add ? 1 : 0)};
     case PlanTool::stairs:
@@ -168,31 +392,58 @@ screen::CanvasAction click_on_canvas(screen::JobScreen& screen, const CanvasTole
       return screen::NoCanvasAction{};
   }
   const std::uint8_t k = press.hit.kind;
-  if (k == hit_furniture) {
-    const auto g = static_cast<std::size_t>(press.hit.index[1]);
-    const auto r = static_cast<std::size_t>(press.hit.index[2]);
-    const auto i = static_cast<std::size_t>(press.hit.index[0]);
-    if (g < plan.groups.size() && r < plan.groups[g].rooms.size() &&
-        i < plan.groups[g].rooms[r].furniture.size()) {
+  const auto i = static_cast<std::size_t>(press.hit.index[0]);
+  const auto g = static_cast<std::size_t>(press.hit.index[1]);
+  const auto r = static_cast<std::size_t>(press.hit.index[2]);
+  if (k == hit_door) {
+    if (std::optional<screen::OpeningRef> ref = measured_opening_ref(plan.groups, g, r, i)) {
       plan::clear_picked_rooms(screen.picked_rooms);
-      screen.picked_door.reset();
+      screen.picked_door = std::move(*ref);
       screen.picked_window.reset();
-      screen.picked_furniture = plan.groups[g].rooms[r].furniture[i].ref;
     }
     return screen::NoCanvasAction{};
   }
-  if (k == hit_furniture_corner || k == hit_door_end || k == hit_window_end)
+  if (k == hit_furniture) {
+    if (const plan::PlanRoom* room = room_at(plan, g, r); room && i < room->furniture.size()) {
+      plan::clear_picked_rooms(screen.picked_rooms);
+      screen.picked_door.reset();
+      screen.picked_window.reset();
+      screen.picked_furniture = room->furniture[i].ref;
+    }
     return screen::NoCanvasAction{};
-  // A door, a window or a leftover wall is picked once its look-up by
-  // reference joins; until then the click on one does nothing.
-  if (k == hit_door || k == hit_window || k == hit_leftover_wall) return screen::NoCanvasAction{};
-  switch (tool) {
-    case PlanTool::furniture:
-      if (!shown(hidden, layer_furniture)) {
-        return screen::CanvasMessage{
-            "The furniture is hidden: tick Furniture in Contents to put a piece in."};
+  }
+  if (k == hit_furniture_corner) return screen::NoCanvasAction{};
+  if (tool == PlanTool::furniture) {
+    if (!shown(hidden, layer_furniture)) {
+      return screen::CanvasMessage{
+          "The furniture is hidden: tick Furniture in Contents to put a piece in."};
+    }
+    return screen::FurnitureSpot{at, press.x, press.y};
+  }
+  if (k == hit_door_end || k == hit_window_end) return screen::NoCanvasAction{};
+  if (k == hit_window) {
+    if (const plan::PlanRoom* room = room_at(plan, g, r); room && i < room->windows.size()) {
+      plan::clear_picked_rooms(screen.picked_rooms);
+      screen.picked_door.reset();
+      screen.picked_window = window_pick_of(room->windows[i]);
+    }
+    return screen::NoCanvasAction{};
+  }
+  if (k == hit_leftover_wall && tool == PlanTool::select) {
+    if (room_at(plan, g, r)) {
+      const std::vector<plan::LeftoverWall> walls = plan::leftover_walls(plan, plan::RoomRef{g, r});
+      if (i < walls.size()) {
+        plan::clear_picked_rooms(screen.picked_rooms);
+        screen.picked_door.reset();
+        screen.picked_window.reset();
+        screen.picked_furniture.reset();
+        screen.picked_leftover_wall =
+            screen::LeftoverWallPick{walls[i].room_id, walls[i].low, walls[i].high};
       }
-      return screen::FurnitureSpot{at, press.x, press.y};
+    }
+    return screen::NoCanvasAction{};
+  }
+  switch (tool) {
     case PlanTool::window:
       if (!shown(hidden, layer_windows)) {
         return screen::CanvasMessage{
@@ -209,15 +460,13 @@ screen::CanvasAction click_on_canvas(screen::JobScreen& screen, const CanvasTole
     default:
       break;
   }
-  // The Select click. Corners, walls, the start mark and box corners give
-  // their actions once those hits join.
   if (!shown(hidden, layer_rooms)) {
     plan::clear_picked_rooms(screen.picked_rooms);
     return screen::NoCanvasAction{};
   }
-  plan::pick_rooms_at_point(screen.picked_rooms, plan, base::saturating_i64(std::round(press.x)),
-                            base::saturating_i64(std::round(press.y)), at);
-  return screen::NoCanvasAction{};
+  return click_on_hit(plan, screen.picked_rooms, screen.room_wall_edit, press.hit, at,
+                      base::saturating_i64(std::round(press.x)),
+                      base::saturating_i64(std::round(press.y)));
 }
 
 }  // namespace plyfold::app::canvas

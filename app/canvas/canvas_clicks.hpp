@@ -2,41 +2,86 @@
 // What lies under the pointer on the canvas, what a primary press grabs,
 // and what a click (a press let go without a drag) does with each tool:
 // rooms are picked by click, cycling through the rooms under a click
-// repeated on the same spot; a furniture piece is picked; the placing
-// tools report their action, or say which Contents tick hides what they
-// would put in.
+// repeated on the same spot; a door, window, furniture piece or leftover
+// wall is picked; the Split and Measure tools take their points; the
+// placing tools report their action, or say which Contents tick hides
+// what they would put in.
 //
-// The canvas never edits the job: a click changes only the picks and
-// leaves at most one action for the pane. Interface thread only.
+// The canvas never edits the job: a click changes only the picks and the
+// tools' drafts and leaves at most one action for the pane. Interface
+// thread only.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "app/canvas/door_refs.hpp"
 #include "app/canvas/layers.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/command.hpp"
 #include "app/screen/canvas_press.hpp"
 #include "app/screen/job_screen.hpp"
 #include "geom/point.hpp"
+#include "plan/box_start.hpp"
+#include "plan/edit/room_checks.hpp"
 #include "plan/plan.hpp"
 
 namespace plyfold::app::canvas {
 
 using commands::PlanTool;
 
-// The hit under a plan point for the tool, the hidden layers and the
-// picked rooms. A room that is not picked is never a hit.
-screen::CanvasHit canvas_hit_at(PlanTool tool, Layers hidden, const plan::Plan& plan,
-                                geom::PlanPoint point, std::span<const std::string> picked_ids,
-                                const CanvasTolerances& near);
+// The single picked room's start: the start point, where its mark is
+// drawn, and the corners of its box outside the room its start could go
+// to (only for a room whose corners may be edited).
+struct StartTargets {
+  plan::RoomRef room;
+  geom::PlanPoint start;
+  geom::PlanPoint mark;
+  std::vector<plan::BoxCornerSpot> box_corners;
+  friend bool operator==(const StartTargets&, const StartTargets&) = default;
+};
+
+// Worked out every frame: only for the Select tool with Rooms and
+// Dimensions shown, the Seams view off and one unlocked room picked.
+std::optional<StartTargets> start_targets(const screen::JobScreen& screen,
+                                          const CanvasTolerances& near);
+
+// Everything the hit test reads besides the point.
+struct HitContext {
+  PlanTool tool = PlanTool::select;
+  Layers hidden = 0;
+  const plan::Plan* plan = nullptr;
+  std::span<const std::string> picked_ids;
+  std::optional<DoorAt> door;  // the picked door, when it offers its ends
+  std::optional<WindowAt> window;
+  std::optional<plan::edit::PlanFurnitureAt> furniture;
+  const StartTargets* start = nullptr;
+  CanvasTolerances near;
+};
+
+// The context of the screen's picks on its current plan.
+HitContext hit_context(const screen::JobScreen& screen, const CanvasTolerances& near,
+                       const StartTargets* start);
+
+// The hit under a plan point. A room that is not picked is never a hit.
+screen::CanvasHit canvas_hit_at(const HitContext& context, geom::PlanPoint point);
 
 // Records a primary press at the screen point over the plan point; unless
 // the tool is Measure, the single picks the hit does not keep are cleared.
 void press_on_canvas(screen::JobScreen& screen, float x, float y, geom::PlanPoint point, bool shift,
-                     const CanvasTolerances& near);
+                     bool space, const HitContext& context);
+
+// Where the button came up: the release in screen points and in the plan.
+struct CanvasRelease {
+  float x = 0, y = 0;
+  geom::PlanPoint point;
+  bool alt = false;
+};
 
 // Takes the pending press as a click and gives the frame's action. A press
 // made before the plan last changed is dropped with no action.
-screen::CanvasAction click_on_canvas(screen::JobScreen& screen, const CanvasTolerances& near);
+screen::CanvasAction click_on_canvas(screen::JobScreen& screen, const CanvasTolerances& near,
+                                     const CanvasRelease& release);
 
 }  // namespace plyfold::app::canvas

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/canvas/canvas_clicks.hpp"
+#include "app/canvas/measure_points.hpp"
 #include "app/canvas/plan_painting.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/pan_zoom_view.hpp"
@@ -24,6 +25,7 @@ struct CanvasInput {
   bool primary_down = false;
   bool shift = false;
   bool alt = false;
+  bool space = false;
 };
 
 CanvasInput read_input() {
@@ -37,6 +39,7 @@ CanvasInput read_input() {
   in.primary_down = io.MouseDown[ImGuiMouseButton_Left];
   in.shift = io.KeyShift;
   in.alt = io.KeyAlt;
+  in.space = ImGui::IsKeyDown(ImGuiKey_Space);
   return in;
 }
 
@@ -52,6 +55,8 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   ImGui::InvisibleButton("plan canvas", size,
                          ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonMiddle);
   const bool hovered = ImGui::IsItemHovered();
+  // Scripts aim at the canvas by this node.
+  ctx.log_node(ui::UiId{}.with("plan canvas"), ui::AccessRole::image, "plan", canvas);
   screen.canvas_action = screen::NoCanvasAction{};
   screen.hovered_picked_room.reset();
   screen.hovered_plan_room.reset();
@@ -83,12 +88,23 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   // The press, and a release with the press pending as a click (drags join
   // here); a click leaves at most one action for the pane.
   const CanvasTolerances near = canvas_tolerances(screen.view, in.alt);
+  if (screen.plan_tool != static_cast<std::uint8_t>(PlanTool::measure))
+    clear_tool_drafts(screen.measure);
+  const std::optional<StartTargets> start = start_targets(screen, near);
+  const HitContext hits = hit_context(screen, near, start ? &*start : nullptr);
   if (in.primary_pressed && over && !screen.canvas_pan && !screen.canvas_press) {
     press_on_canvas(screen, in.pointer->x, in.pointer->y,
                     pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y}), in.shift,
-                    near);
+                    in.space, hits);
   }
-  if (screen.canvas_press && !in.primary_down) screen.canvas_action = click_on_canvas(screen, near);
+  if (screen.canvas_press && !in.primary_down) {
+    // Let go off the canvas: the release counts at the canvas's middle.
+    const commands::ViewPoint up = in.pointer.value_or(
+        commands::ViewPoint{(canvas.left + canvas.right) / 2, (canvas.top + canvas.bottom) / 2});
+    const CanvasRelease release{up.x, up.y, pointer_in_plan(screen.view, canvas, {up.x, up.y}),
+                                in.alt};
+    screen.canvas_action = click_on_canvas(screen, near, release);
+  }
 
   // Hover, while no gesture runs: the smallest room under the pointer, and
   // the picked room under it while rooms are shown.

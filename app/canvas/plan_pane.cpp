@@ -4,14 +4,18 @@
 
 #include <optional>
 
+#include "app/canvas/by_wall_pane.hpp"
 #include "app/canvas/canvas_actions.hpp"
+#include "app/canvas/canvas_painter.hpp"
 #include "app/canvas/plan_canvas.hpp"
 #include "app/canvas/room_reveal.hpp"
+#include "app/canvas/shape_painter.hpp"
 #include "app/screen/job_frame.hpp"
 
 namespace plyfold::app::canvas {
 
-void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look) {
+void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
+               const CanvasEditors& editors) {
   // Without a plan the pane shows only why there is none.
   if (!screen.editor) return;
 
@@ -32,7 +36,27 @@ void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLoo
   if (screen.hovered_picked_room != hovered || screen.labels_left_out != left_out) {
     ctx.request_repaint();
   }
-  apply_canvas_action(screen, ctx);
+  apply_canvas_action(screen, ctx, editors);
+
+  // Draw by wall: its click, pointer, view and drawing.
+  if (screen.by_wall) {
+    commands::CommandHost no_host;
+    const ImGuiIO& io = ImGui::GetIO();
+    std::optional<ScreenPoint> pointer;
+    if (ImGui::IsMousePosValid()) pointer = ScreenPoint{io.MousePos.x, io.MousePos.y};
+    // Another window over the pane at the pointer covers it.
+    const bool covered = !ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem |
+                                                 ImGuiHoveredFlags_ChildWindows);
+    const ui::ThemeColors& colors =
+        theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
+    DrawListPainter painter(*ImGui::GetWindowDrawList(), &look.fonts);
+    painter.clip(screen.canvas_rect);
+    const CanvasPainter canvas{screen.view, painter, theme, colors, screen.canvas_rect};
+    const std::optional<screen::ByWallSession> before = screen.by_wall;
+    serve_draw_by_wall(screen, editors.host ? *editors.host : no_host, &canvas, &look, pointer,
+                       covered, io.KeyShift);
+    if (screen.by_wall != before) ctx.request_repaint();
+  }
 
   // The legend, Draw by wall, the furniture list, the
   // empty-plan card and the tool's hint box join here as they are built.

@@ -7,12 +7,15 @@
 // whose numbers make no plan gets no canvas.
 //
 // Interface thread only, inside the toolkit's frame and the panel's window.
+#include "app/canvas/canvas_editors.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
 
 namespace plyfold::app::canvas {
 
-void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look);
+// `editors` are the commands the frame's action is applied with.
+void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
+               const CanvasEditors& editors = CanvasEditors{});
 
 }  // namespace plyfold::app::canvas

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -140,6 +141,40 @@ struct PendingFurniture {
   float screen_x = 0, screen_y = 0;
   std::uint64_t change_count = 0;
   friend bool operator==(const PendingFurniture&, const PendingFurniture&) = default;
+};
+
+// The typed size entry of a box just drawn: the text typed so far, the
+// new room's id, the screen spot the box was let go at, and the lengths of
+// the editor's undo and redo lists right after the box went in (typing a
+// size folds into that step only while they still hold).
+struct TypedBox {
+  std::string text;
+  std::string room;
+  std::array<float, 2> at{};  // x, y
+  std::size_t undo_depth = 0;
+  std::size_t redo_depth = 0;
+  friend bool operator==(const TypedBox&, const TypedBox&) = default;
+};
+
+// The Split tool's line: the room it cuts, by id, and its first end once
+// clicked.
+struct SplitDraft {
+  std::string room_id;
+  std::optional<geom::PlanPoint> first;
+  friend bool operator==(const SplitDraft&, const SplitDraft&) = default;
+};
+
+// A seam or fill cut let go on the canvas, drawn where it was dropped
+// until the carpet layout catches up. `keys` are the first two values of
+// the seam hit, by which the canvas finds the dragged line again; `across`
+// is the line's direction byte.
+struct PendingSeamDrag {
+  std::uint8_t fill_cut = 0;
+  std::size_t laid_room = 0;
+  std::array<std::int64_t, 2> keys{};
+  std::uint8_t across = 0;
+  units::Length amount = 0;
+  friend bool operator==(const PendingSeamDrag&, const PendingSeamDrag&) = default;
 };
 
 inline constexpr std::uint8_t no_canvas_action = 255;

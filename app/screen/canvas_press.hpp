@@ -1,11 +1,18 @@
 #pragma once
-// What lies under a point of the plan canvas, and the primary press the
+// What lies under a point of the plan canvas, the primary press the
 // canvas keeps from the frame it went down until the frame the button is
-// found up. Plain data; the canvas fills them.
+// found up, and the Measure tool's points. Plain data; the canvas fills
+// them.
 //
 // Interface thread only, as the job screen that holds them.
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "plan/snap_set.hpp"
+#include "plan/wall_line_up.hpp"
 
 namespace plyfold::app::screen {
 
@@ -33,6 +40,17 @@ struct CanvasPress {
   bool rooms_pickable = false;
   std::uint64_t change_count = 0;  // the plan's at the press: a change drops the press
   friend bool operator==(const CanvasPress&, const CanvasPress&) = default;
+};
+
+// The Measure tool's two points, each snapped and with what it lines up
+// with (plan points; the note one "\tlined up …" line per line-up), and
+// the plan's wall snapping set they snap against, kept for the plan's
+// revision it was made from. The second is never set without the first.
+struct MeasurePoints {
+  std::optional<plan::SnappedPoint> first;
+  std::optional<plan::SnappedPoint> second;
+  std::uint64_t snaps_revision = 0;
+  std::shared_ptr<const std::vector<plan::SnapRoom>> snaps;
 };
 
 }  // namespace plyfold::app::screen

@@ -247,6 +247,10 @@ struct JobScreen {
   std::optional<CanvasPress> canvas_press;            // the primary press until its release
   std::int64_t labels_left_out = 0;                   // the painted plan's, for the pane
   std::shared_ptr<CanvasCaches> canvas_caches;        // made by the canvas on its first frame
+  std::optional<TypedBox> typed_box;                  // a box just drawn, its size typed
+  std::optional<SplitDraft> split;                    // the Split tool's line
+  std::optional<PendingSeamDrag> pending_seam_drag;   // until the layout catches up
+  MeasurePoints measure;                              // the Measure tool's points
   std::shared_ptr<SheetPictureCache> sheet_cache;     // made by the first printout
   std::shared_ptr<WorkOrderRun> work_order_run;       // Print or Save as PDF under way
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/canvas/canvas_clicks.hpp"
+#include "app/canvas/canvas_painter.hpp"
 #include "app/canvas/layers.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "canvas_harness.hpp"
@@ -27,7 +28,7 @@ TEST(CanvasActions, NoActionDoesNothingAndAsksNoFrame) {
   screen::JobScreen screen = screen_with_plan();
   screen.message_text = "stale";
   ui::FrameContext ctx;
-  apply_canvas_action(screen, ctx);
+  apply_canvas_action(screen, ctx, {});
   EXPECT_EQ(screen.message_text, "stale");
   EXPECT_FALSE(ctx.repaint.now);
 }
@@ -37,7 +38,7 @@ TEST(CanvasActions, AMessageReplacesTheTextAndAsksAFrame) {
   screen.message_text = "stale";
   screen.canvas_action = screen::CanvasMessage{"The doors are hidden."};
   ui::FrameContext ctx;
-  apply_canvas_action(screen, ctx);
+  apply_canvas_action(screen, ctx, {});
   EXPECT_EQ(screen.message_text, "The doors are hidden.");
   EXPECT_TRUE(ctx.repaint.now);
 }
@@ -46,10 +47,10 @@ TEST(CanvasActions, WithoutAPlanNothingIsApplied) {
   screen::JobScreen screen;
   screen.canvas_action = screen::CanvasMessage{"words"};
   ui::FrameContext ctx;
-  apply_canvas_action(screen, ctx);
+  apply_canvas_action(screen, ctx, {});
   EXPECT_FALSE(screen.message_text);
   screen.canvas_action = screen::FurnitureSpot{{0, 0}, 1, 2};
-  apply_canvas_action(screen, ctx);
+  apply_canvas_action(screen, ctx, {});
   EXPECT_FALSE(screen.message_text);
   EXPECT_FALSE(screen.pending_furniture);
 }
@@ -59,7 +60,7 @@ TEST(CanvasActions, AFurnitureClickOutsideEveryRoomSaysSoAndOpensNoList) {
   const geom::PlanBox box = plan_fit_box(screen.editor->plan);
   screen.canvas_action = screen::FurnitureSpot{{box.min_x - 96, box.min_y + 96}, 5, 6};
   ui::FrameContext ctx;
-  apply_canvas_action(screen, ctx);
+  apply_canvas_action(screen, ctx, {});
   EXPECT_EQ(screen.message_text, "Click inside a room: furniture goes in a room.");
   EXPECT_FALSE(screen.pending_furniture);
   EXPECT_TRUE(ctx.repaint.now);
@@ -70,7 +71,7 @@ TEST(CanvasActions, AFurnitureClickOnStairsSaysFurnitureGoesInARoom) {
   screen.editor->plan.groups[0].rooms[0].stairs = plan::PlanStairs{};
   screen.canvas_action = screen::FurnitureSpot{room_middle(screen, 0), 5, 6};
   ui::FrameContext ctx;
-  apply_canvas_action(screen, ctx);
+  apply_canvas_action(screen, ctx, {});
   EXPECT_EQ(screen.message_text, "Furniture goes in a room, not on stairs.");
   EXPECT_FALSE(screen.pending_furniture);
 }
@@ -84,7 +85,7 @@ TEST(CanvasActions, AFurnitureClickInARoomClearsThePicksAndWaitsForTheList) {
   const geom::PlanPoint spot = room_middle(screen, 0);
   screen.canvas_action = screen::FurnitureSpot{spot, 5, 6};
   ui::FrameContext ctx;
-  apply_canvas_action(screen, ctx);
+  apply_canvas_action(screen, ctx, {});
   EXPECT_TRUE(screen.picked_rooms.ids.empty());
   EXPECT_FALSE(screen.picked_furniture);
   EXPECT_FALSE(screen.message_text);

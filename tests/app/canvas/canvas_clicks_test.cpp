@@ -4,8 +4,11 @@
 
 #include <cmath>
 
+#include "app/canvas/measure_points.hpp"
 #include "canvas_harness.hpp"
 #include "plan/picking.hpp"
+#include "plan/recompute_fixtures.hpp"
+#include "plan/snap_set.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
@@ -153,19 +156,183 @@ TEST(CanvasClicks, ADrawByWallPointCarriesShift) {
   EXPECT_EQ(std::get<screen::ByWallPoint>(action).add, 1);
 }
 
+screen::CanvasHit hit(PlanTool tool, Layers hidden, const plan::Plan& plan, geom::PlanPoint p,
+                      std::span<const std::string> picked, const CanvasTolerances& near) {
+  HitContext c;
+  c.tool = tool;
+  c.hidden = hidden;
+  c.plan = &plan;
+  c.picked_ids = picked;
+  c.near = near;
+  return canvas_hit_at(c, p);
+}
+
 TEST(CanvasHits, AnUnpickedRoomIsNoHitAndAPickedOneIs) {
   CanvasHarness h;
   h.frame();
   const plan::Plan& plan = h.screen.editor->plan;
   const CanvasTolerances near = canvas_tolerances(h.screen.view, false);
   const geom::PlanPoint p = room_middle(h, 0);
-  EXPECT_EQ(canvas_hit_at(PlanTool::select, layer_heights, plan, p, {}, near).kind, 0);
+  EXPECT_EQ(hit(PlanTool::select, layer_heights, plan, p, {}, near).kind, 0);
   const std::vector<std::string> picked{plan.groups[0].rooms[0].id};
-  EXPECT_EQ(canvas_hit_at(PlanTool::select, layer_heights, plan, p, picked, near),
+  EXPECT_EQ(hit(PlanTool::select, layer_heights, plan, p, picked, near),
             (screen::CanvasHit{1, 0, {0, 0, 0}}));
+  EXPECT_EQ(hit(PlanTool::select, layer_heights | layer_rooms, plan, p, picked, near).kind, 0);
+  EXPECT_EQ(hit(PlanTool::stairs, layer_heights, plan, p, picked, near).kind, 0);
+}
+
+// The Living room's door (to the Dining room), and a spot on its line a
+// little into the Living room.
+struct DoorSpot {
+  std::size_t group = 0, room = 0, door = 0;
+  geom::PlanPoint at;
+};
+DoorSpot living_door(const plan::Plan& plan) {
+  const plan::RoomRef ref = plan::room_ref_by_id(plan, "LS1").value();
+  const plan::PlanRoom& room = plan.groups[ref.group].rooms[ref.room];
+  for (std::size_t d = 0; d < room.doors.size(); ++d) {
+    const plan::PlanDoor& door = room.doors[d];
+    if (!door.span) continue;
+    // Near the door's end, clear of its wall's middle handle.
+    const geom::PlanPoint a = door.span->start;
+    const geom::PlanPoint b = door.span->end;
+    return {ref.group,
+            ref.room,
+            d,
+            {a.x + (b.x - a.x) * 3 / 20 + door.normal.x * 4 / 1024,
+             a.y + (b.y - a.y) * 3 / 20 + door.normal.y * 4 / 1024}};
+  }
+  ADD_FAILURE() << "no placed door";
+  return {};
+}
+
+TEST(CanvasHits, AHiddenDoorFallsBackToThePickedRoomUnderIt) {
+  CanvasHarness h;
+  h.frame();
+  const plan::Plan& plan = h.screen.editor->plan;
+  const CanvasTolerances near = canvas_tolerances(h.screen.view, false);
+  const DoorSpot door = living_door(plan);
+  const std::vector<std::string> picked{"LS1"};
+  EXPECT_EQ(hit(PlanTool::select, layer_heights, plan, door.at, picked, near).kind, 3);
+  EXPECT_EQ(hit(PlanTool::select, layer_heights | layer_doors, plan, door.at, picked, near),
+            (screen::CanvasHit{1, 0, {door.group, door.room, 0}}));
   EXPECT_EQ(
-      canvas_hit_at(PlanTool::select, layer_heights | layer_rooms, plan, p, picked, near).kind, 0);
-  EXPECT_EQ(canvas_hit_at(PlanTool::stairs, layer_heights, plan, p, picked, near).kind, 0);
+      hit(PlanTool::select, layer_heights | layer_doors | layer_rooms, plan, door.at, picked, near)
+          .kind,
+      0);
+}
+
+TEST(CanvasHits, ACornerBeatsABoxCornerOnlyWhenStrictlyNearer) {
+  CanvasHarness h;
+  h.frame();
+  const plan::Plan& plan = h.screen.editor->plan;
+  const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+  const geom::PlanPoint corner = plan.groups[ref.group].rooms[ref.room].outline[1];
+  CanvasTolerances near;
+  near.pick = 64;
+  near.seam_pick = 8;
+  near.start_grab = 32;
+  // A box corner 32 to the corner's right; the start far off.
+  StartTargets start{ref,
+                     {corner.x - 10'000, corner.y},
+                     {corner.x - 10'000, corner.y},
+                     {plan::BoxCornerSpot{job::BoxCorner::upper_right, {corner.x + 32, corner.y}}}};
+  const std::vector<std::string> picked{"D1"};
+  HitContext c;
+  c.tool = PlanTool::select;
+  c.hidden = layer_heights;
+  c.plan = &plan;
+  c.picked_ids = picked;
+  c.near = near;
+  c.start = &start;
+  const auto kind_at = [&](std::int64_t dx) {
+    return canvas_hit_at(c, {corner.x + dx, corner.y}).kind;
+  };
+  EXPECT_EQ(kind_at(15), 4);   // 15 from the corner, 17 from the box corner
+  EXPECT_EQ(kind_at(16), 14);  // a tie: the mark
+  EXPECT_EQ(kind_at(20), 14);
+  EXPECT_EQ(canvas_hit_at(c, {corner.x + 20, corner.y}).part, 2);
+}
+
+TEST(CanvasClicks, AMeasurePressKeepsTheSinglePicks) {
+  CanvasHarness h;
+  h.frame();
+  h.screen.picked_door = screen::OpeningRef{"LS1", {}, 0, 0, 0};
+  h.screen.picked_window = screen::WindowPick{"LS1", 0, 0};
+  h.screen.picked_furniture = plan::FurnitureRef{"LS1", 0, false};
+  h.screen.picked_leftover_wall = screen::LeftoverWallPick{"LS1", {}, {}};
+  const screen::JobScreen before = h.screen;
+  const HitContext c = hit_context(h.screen, canvas_tolerances(h.screen.view, false), nullptr);
+  h.screen.plan_tool = static_cast<std::uint8_t>(PlanTool::measure);
+  press_on_canvas(h.screen, 1, 2, open_floor(h), false, false, c);
+  EXPECT_EQ(h.screen.picked_door, before.picked_door);
+  EXPECT_EQ(h.screen.picked_window, before.picked_window);
+  EXPECT_EQ(h.screen.picked_furniture, before.picked_furniture);
+  EXPECT_EQ(h.screen.picked_leftover_wall, before.picked_leftover_wall);
+  h.screen.plan_tool = static_cast<std::uint8_t>(PlanTool::select);
+  press_on_canvas(h.screen, 1, 2, open_floor(h), false, false, c);
+  EXPECT_FALSE(h.screen.picked_door);
+  EXPECT_FALSE(h.screen.picked_window);
+  EXPECT_FALSE(h.screen.picked_furniture);
+  EXPECT_FALSE(h.screen.picked_leftover_wall);
+}
+
+TEST(CanvasClicks, ClicksOnOneSpotCycleSmallerLargerNone) {
+  job::Job job = plan::editor_fixtures::open_job();
+  job.drawn->push_back(
+      plan::recompute_fixtures::drawn_box("D5", "Nook", "2'0", "-42'0", "6'0", "-46'0"));
+  CanvasHarness h(plan::editor_fixtures::open_editor(job));
+  const plan::Plan& plan = h.screen.editor->plan;
+  const plan::RoomRef nook = plan::room_ref_by_id(plan, "D5").value();
+  const geom::PlanPoint p = plan.groups[nook.group].rooms[nook.room].label_point;
+  click_at(h, p);
+  EXPECT_EQ(h.screen.picked_rooms.ids, std::vector<std::string>{"D5"});
+  click_at(h, {p.x + 16, p.y});
+  EXPECT_EQ(h.screen.picked_rooms.ids, std::vector<std::string>{"D1"});
+  click_at(h, p);
+  EXPECT_TRUE(h.screen.picked_rooms.ids.empty());
+}
+
+TEST(CanvasClicks, AClickOnADoorPicksItAndLetsTheRoomsAndWindowGo) {
+  CanvasHarness h;
+  h.frame();
+  const DoorSpot door = living_door(h.screen.editor->plan);
+  h.screen.picked_rooms.ids = {"LS1"};
+  h.screen.picked_window = screen::WindowPick{"LS1", 0, 0};
+  click_at(h, door.at);
+  ASSERT_TRUE(h.screen.picked_door);
+  EXPECT_EQ(h.screen.picked_door->room_id, "LS1");
+  EXPECT_EQ(find_opening_by_ref(h.screen.editor->plan, *h.screen.picked_door),
+            (DoorAt{door.group, door.room, door.door}));
+  EXPECT_TRUE(h.screen.picked_rooms.ids.empty());
+  EXPECT_FALSE(h.screen.picked_window);
+}
+
+TEST(CanvasClicks, MeasureClicksKeepTwoPointsAndStartOverOnTheThird) {
+  CanvasHarness h;
+  h.screen.plan_tool = static_cast<std::uint8_t>(PlanTool::measure);
+  const geom::PlanPoint p = room_middle(h, 0);
+  click_at(h, p);
+  ASSERT_TRUE(h.screen.measure.first);
+  EXPECT_FALSE(h.screen.measure.second);
+  // A click that snaps onto the first point is no second point.
+  const SnapRooms set =
+      cached_measure_snaps(h.screen.measure, h.screen.editor->plan, h.screen.editor->change_count);
+  measure_click(h.screen.measure, h.screen.editor->plan, *set, 16, h.screen.measure.first->point,
+                false);
+  EXPECT_FALSE(h.screen.measure.second);
+  click_at(h, {p.x + 960, p.y});
+  ASSERT_TRUE(h.screen.measure.second);
+  click_at(h, {p.x + 480, p.y + 480});
+  EXPECT_TRUE(h.screen.measure.first);
+  EXPECT_FALSE(h.screen.measure.second);
+  // Another tool for a frame, and back: nothing is left.
+  h.screen.plan_tool = static_cast<std::uint8_t>(PlanTool::select);
+  h.frame();
+  h.screen.plan_tool = static_cast<std::uint8_t>(PlanTool::measure);
+  h.frame();
+  EXPECT_FALSE(h.screen.measure.first);
+  EXPECT_FALSE(h.screen.measure.second);
 }
 
 }  // namespace

@@ -1,0 +1,287 @@
+#include "app/canvas/by_wall_pane.hpp"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "app/canvas/view_fit.hpp"
+#include "app/commands/by_wall_tool.hpp"
+#include "app/ui/imgui_color.hpp"
+#include "base/arith.hpp"
+#include "plan/geometry.hpp"
+#include "plan/snap_set.hpp"
+#include "plan/wall_line_up.hpp"
+#include "units/length.hpp"
+
+namespace plyfold::app::canvas {
+namespace {
+
+using screen::ByWallSession;
+
+constexpr float margin = 48;
+
+std::vector<geom::PlanPoint> view_points(const screen::JobScreen& screen) {
+  std::vector<geom::PlanPoint> points;
+  const plan::Plan& plan = screen.editor->plan;
+  for (const geom::PlanPoint& c : screen.by_wall->drawing->corners)
+    points.push_back(plan::from_snap_frame(plan.centre, c));
+  if (const auto preview = commands::by_wall_preview(screen);
+      preview && preview->kind == plan::PreviewKind::next_wall && preview->typed)
+    points.push_back(plan::from_snap_frame(plan.centre, preview->end));
+  return points;
+}
+
+void dashed(ShapePainter& painter, ScreenPoint a, ScreenPoint b, float dash, float gap,
+            ui::Color color, float width) {
+  const float dx = b.x - a.x;
+  const float dy = b.y - a.y;
+  const float length = std::sqrt(dx * dx + dy * dy);
+  if (!(length > 0) || !std::isfinite(length)) return;
+  const float ux = dx / length;
+  const float uy = dy / length;
+  // A line longer than the screen is drawn solid rather than in countless dashes.
+  if (length / (dash + gap) > 4096) {
+    painter.line(a, b, color, width);
+    return;
+  }
+  for (float t = 0; t < length; t += dash + gap) {
+    const float e = std::min(t + dash, length);
+    painter.line({a.x + ux * t, a.y + uy * t}, {a.x + ux * e, a.y + uy * e}, color, width);
+  }
+}
+
+void dot(ShapePainter& painter, ScreenPoint at, float radius, ui::Color color) {
+  painter.circle(at, radius / 2, color, radius);
+}
+
+TextLayout text_in(const ui::Theme& theme, ui::StyleName style, std::string text, ui::Color color) {
+  const ui::TypeStyle& type = theme.style(style);
+  TextLayout layout;
+  layout.sections.push_back(
+      TextSection{std::move(text), type.font.family, type.font.size, type.letter_spacing, color});
+  return layout;
+}
+
+// Twice the signed area of the screen polygon.
+double screen_area(std::span<const ScreenPoint> points) {
+  double sum = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const ScreenPoint& a = points[i];
+    const ScreenPoint& b = points[(i + 1) % points.size()];
+    sum += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+  }
+  return sum;
+}
+
+}  // namespace
+
+void by_wall_pane_click(screen::JobScreen& screen, commands::CommandHost& host,
+                        const screen::ByWallPoint& click) {
+  if (!screen.by_wall || !screen.editor) return;
+  ByWallSession& s = *screen.by_wall;
+  s.pointer = screen::ByWallPointer{
+      plan::to_snap_frame(screen.editor->plan.centre, {click.x, click.y}), click.add != 0};
+  if (s.start_mode.kind == screen::ByWallStartMode::Kind::OffCorner) s.start_mode = {};
+  const std::optional<plan::ByWallPreview> preview = commands::by_wall_preview(screen);
+  if (preview && preview->kind == plan::PreviewKind::start && !s.drawing) {
+    s.typed_length.clear();
+    commands::by_wall_start_at(screen, preview->end);
+  } else if (preview && preview->kind == plan::PreviewKind::next_wall && s.drawing) {
+    s.typed_length.clear();
+    commands::by_wall_click(screen, host, preview->step);
+  } else if (!preview && s.fixing_wall) {
+    commands::set_by_wall_message(screen, "Type the wall's new length, then Enter.");
+  }
+}
+
+void refresh_by_wall_pointer(screen::JobScreen& screen, const ui::Rect& canvas,
+                             std::optional<ScreenPoint> pointer, bool covered, bool shift) {
+  if (!screen.by_wall || !screen.editor) return;
+  ByWallSession& s = *screen.by_wall;
+  if (!pointer || covered || !canvas.contains(pointer->x, pointer->y)) {
+    s.pointer.reset();
+    return;
+  }
+  const geom::PlanPoint at = pointer_in_plan(screen.view, canvas, {pointer->x, pointer->y});
+  s.pointer = screen::ByWallPointer{plan::to_snap_frame(screen.editor->plan.centre, at), shift};
+}
+
+std::uint64_t drawing_view_hash(std::span<const geom::PlanPoint> points) {
+  std::uint64_t h = points.size();
+  for (const geom::PlanPoint& p : points) {
+    h = h * 31000093u + static_cast<std::uint64_t>(p.x) * 31u + static_cast<std::uint64_t>(p.y);
+  }
+  return h;
+}
+
+void keep_drawing_in_view(screen::JobScreen& screen, const ui::Rect& canvas) {
+  if (!screen.by_wall || !screen.editor || !screen.by_wall->drawing) return;
+  ByWallSession& s = *screen.by_wall;
+  const std::vector<geom::PlanPoint> points = view_points(screen);
+  const std::uint64_t hash = drawing_view_hash(points);
+  if (s.view_key == hash) return;
+  const ui::Rect inner{canvas.left + margin, canvas.top + margin, canvas.right - margin,
+                       canvas.bottom - margin};
+  if (!(inner.width() > 0) || !(inner.height() > 0) || points.empty()) return;
+  s.view_key = hash;
+  const auto [lo_x, hi_x] = std::ranges::minmax(points, {}, &geom::PlanPoint::x);
+  const auto [lo_y, hi_y] = std::ranges::minmax(points, {}, &geom::PlanPoint::y);
+  const double min_x = static_cast<double>(lo_x.x);
+  const double min_y = static_cast<double>(lo_y.y);
+  const double width = std::max(1.0, static_cast<double>(hi_x.x) - min_x);
+  const double height = std::max(1.0, static_cast<double>(hi_y.y) - min_y);
+  const double fit = std::min(inner.width() / width, inner.height() / height);
+  screen::PanZoom& view = screen.view;
+  const double scale = std::max<double>(view.scale, least_divisor);
+  if (scale > fit) {
+    view.scale = static_cast<float>(fit);
+    view.offset.x = static_cast<float>((inner.left + inner.right) / 2.0 - canvas.left -
+                                       fit * (min_x + width / 2));
+    view.offset.y = static_cast<float>((inner.top + inner.bottom) / 2.0 - canvas.top -
+                                       fit * (min_y + height / 2));
+    view.exact_ratio.reset();
+    view.fitted_area.reset();
+    view.changed = true;
+    return;
+  }
+  // The least pan that brings the box inside on each axis.
+  const auto shift = [](double lo, double hi, double in_lo, double in_hi) {
+    if (lo < in_lo) return in_lo - lo;
+    if (hi > in_hi) return in_hi - hi;
+    return 0.0;
+  };
+  const double left = canvas.left + view.offset.x + scale * min_x;
+  const double top = canvas.top + view.offset.y + scale * min_y;
+  const double dx = shift(left, left + scale * width, inner.left, inner.right);
+  const double dy = shift(top, top + scale * height, inner.top, inner.bottom);
+  if (dx != 0 || dy != 0) {
+    view.offset.x += static_cast<float>(dx);
+    view.offset.y += static_cast<float>(dy);
+    view.fitted_area.reset();
+    view.changed = true;
+  }
+}
+
+void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen& screen,
+                           const ui::UiLook* look) {
+  if (!screen.by_wall || !screen.editor) return;
+  const ByWallSession& s = *screen.by_wall;
+  const plan::Plan& plan = screen.editor->plan;
+  const ui::ThemeColors& c = canvas.colors;
+  ShapePainter& painter = canvas.painter;
+  const auto on_screen = [&](geom::PlanPoint p) {
+    return plan_to_screen(canvas, plan::from_snap_frame(plan.centre, p));
+  };
+  const std::optional<plan::ByWallPreview> preview = commands::by_wall_preview(screen);
+  const bool pointer_off = !s.pointer;
+
+  if (!s.drawing) {
+    if (!preview) return;
+    const ScreenPoint at = on_screen(preview->end);
+    for (const plan::LineUp& guide : preview->guides)
+      dashed(painter, on_screen(guide.point), at, 6, 4, c.accent, 1.5f);
+    painter.circle(at, 7, preview->note ? c.warn_ink : c.accent, 2.5f);
+    if (look) {
+      commands::plan_text_label(*ImGui::GetWindowDrawList(),
+                                look->font(canvas.theme.style(ui::StyleName::strong).font),
+                                ui::im_color(c.accent), ui::im_color(c.on_accent), at.x, at.y,
+                                plan::by_wall_pointer_label(*preview));
+    }
+    return;
+  }
+  const std::vector<geom::PlanPoint>& corners = s.drawing->corners;
+  std::vector<ScreenPoint> points;
+  for (const geom::PlanPoint& p : corners) points.push_back(on_screen(p));
+  const bool next = preview && preview->kind == plan::PreviewKind::next_wall;
+
+  // The walls so far, each length outside the room.
+  std::vector<ScreenPoint> ring = points;
+  if (next) ring.push_back(on_screen(preview->end));
+  const double area = screen_area(ring);
+  for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
+    const bool fixing = s.fixing_wall == i;
+    painter.line(points[i], points[i + 1], fixing ? c.accent : c.ink, 4);
+    const std::int64_t dx = base::saturating_sub(corners[i + 1].x, corners[i].x);
+    const std::int64_t dy = base::saturating_sub(corners[i + 1].y, corners[i].y);
+    const auto magnitude = [](std::int64_t v) {
+      return v == std::numeric_limits<std::int64_t>::min()
+                 ? std::numeric_limits<std::int64_t>::max()
+                 : (v < 0 ? -v : v);
+    };
+    const units::Length length = dx == 0   ? magnitude(dy)
+                                 : dy == 0 ? magnitude(dx)
+                                           : plan::distance_whole_inches(dx, dy);
+    const TextLayout label =
+        text_in(canvas.theme, ui::StyleName::strong, units::length_text(length), c.ink);
+    const TextExtent size = painter.measure(label);
+    const float ex = points[i + 1].x - points[i].x;
+    const float ey = points[i + 1].y - points[i].y;
+    const float len = std::sqrt(ex * ex + ey * ey);
+    if (!(len > 0)) continue;
+    // The normal to the wall's right on screen points out of a drawing
+    // that turns clockwise on screen (y down), and into one that does not.
+    float nx = -ey / len;
+    float ny = ex / len;
+    if (area > 0) {
+      nx = -nx;
+      ny = -ny;
+    }
+    const float away = 8 + (std::abs(nx) * size.width + std::abs(ny) * size.height) / 2;
+    const float mx = (points[i].x + points[i + 1].x) / 2 + nx * away;
+    const float my = (points[i].y + points[i + 1].y) / 2 + ny * away;
+    painter.text(PaintedText{label, {mx - size.width / 2, my - size.height / 2}});
+  }
+  for (std::size_t i = 1; i < points.size(); ++i) dot(painter, points[i], 4, c.ink);
+  dot(painter, points[0], 7, c.plan);
+  painter.circle(points[0], 7, c.ink, 2.5f);
+  {
+    const TextLayout word = text_in(canvas.theme, ui::StyleName::small, "start", c.muted);
+    const TextExtent size = painter.measure(word);
+    painter.text(
+        PaintedText{word, {points[0].x - 12 - size.width, points[0].y - 10 - size.height}});
+  }
+  // The closing guide back to the start.
+  const std::size_t walls = corners.size() - 1 + (next ? 1 : 0);
+  if (walls >= 2) {
+    const ScreenPoint from = next ? on_screen(preview->end) : points.back();
+    dashed(painter, from, points[0], 3, 6, c.accent, 1.5f);
+  }
+  if (next) {
+    const ScreenPoint end = on_screen(preview->end);
+    for (const plan::LineUp& guide : preview->guides)
+      dashed(painter, on_screen(guide.point), end, 6, 4, c.accent, 1.5f);
+    painter.line(points.back(), end, preview->note ? c.warn_ink : c.accent, 3);
+    if (preview->closes) {
+      painter.circle(end, 11, c.accent, 2.5f);
+    } else {
+      dot(painter, end, 5, c.accent);
+    }
+    if (look) {
+      const ScreenPoint at =
+          pointer_off ? ScreenPoint{(points.back().x + end.x) / 2, (points.back().y + end.y) / 2}
+                      : on_screen(s.pointer->at);
+      commands::plan_text_label(*ImGui::GetWindowDrawList(),
+                                look->font(canvas.theme.style(ui::StyleName::strong).font),
+                                ui::im_color(c.accent), ui::im_color(c.on_accent), at.x, at.y,
+                                plan::by_wall_pointer_label(*preview));
+    }
+  }
+}
+
+void serve_draw_by_wall(screen::JobScreen& screen, commands::CommandHost& host,
+                        const CanvasPainter* canvas, const ui::UiLook* look,
+                        std::optional<ScreenPoint> pointer, bool covered, bool shift) {
+  if (const auto* click = std::get_if<screen::ByWallPoint>(&screen.canvas_action))
+    by_wall_pane_click(screen, host, *click);
+  if (!screen.by_wall || !screen.editor) return;
+  commands::keep_wall_snaps(screen);
+  refresh_by_wall_pointer(screen, screen.canvas_rect, pointer, covered, shift);
+  keep_drawing_in_view(screen, screen.canvas_rect);
+  if (canvas) paint_by_wall_drawing(*canvas, screen, look);
+}
+
+}  // namespace plyfold::app::canvas
