@@ -1,6 +1,5 @@
 #include "app/views/work_order_document.hpp"
 
-#include <algorithm>
 #include <filesystem>
 #include <mutex>
 #include <utility>
@@ -8,10 +7,10 @@
 #include "app/store/date_text.hpp"
 #include "app/store/sheet_picture.hpp"
 #include "base/text.hpp"
-#include "layout/rolls.hpp"
 #include "picture/image_codec.hpp"
+#include "plan/edit/job_switches.hpp"
 #include "plan/editor.hpp"
-#include "report/pattern_plan.hpp"
+#include "report/pdf/make_job_pdf.hpp"
 
 namespace plyfold::app::views {
 
@@ -43,36 +42,6 @@ std::expected<std::shared_ptr<const picture::PdfPicture>, std::string> sheet_pic
   return cache.picture;
 }
 
-// Lays the carpet out afresh and picks the document the job calls for.
-std::expected<report::pdf::JobPdf, std::string> make_document(
-    const WorkOrderInputs& in, std::shared_ptr<const picture::PdfPicture> sheet) {
-  std::optional<report::pdf::ShopHeader> shop = in.shop;
-  if (shop && shop->shop_name.empty() && shop->shop_phone.empty() && shop->shop_address.empty() &&
-      shop->shop_web.empty() && !shop->logo) {
-    shop.reset();
-  }
-  const layout::JobCarpetLayout layout =
-      layout::lay_out_carpets(in.plan, in.flights, in.job.layout, in.settings);
-  const report::PatternPlan pattern = report::pattern_plan(in.plan, layout, in.job.layout);
-  const bool cut = std::ranges::any_of(layout.whole.rooms,
-                                       [](const layout::LaidRoom& r) { return !r.pieces.empty(); });
-  if (in.room_plan_only) {
-    return report::pdf::room_plan_pdf(report::pdf::RoomPlanPdfInput{
-        in.job, in.plan, in.plan_labels, in.printed_date, pattern, nullptr, shop, std::nullopt});
-  }
-  if (cut) {
-    return std::unexpected(std::string("the document with carpet isn't made yet"));
-  }
-  if (!in.plan.carpet_on || !in.plan.carpet_off.empty()) {
-    return report::pdf::job_pdf_without_carpet(
-        report::pdf::WithoutCarpetInput{in.job, in.plan, layout.whole, in.plan_labels,
-                                        in.printed_date, std::move(sheet), shop, std::nullopt});
-  }
-  return report::pdf::room_plan_pdf(
-      report::pdf::RoomPlanPdfInput{in.job, in.plan, in.plan_labels, in.printed_date, std::nullopt,
-                                    std::move(sheet), shop, std::nullopt});
-}
-
 }  // namespace
 
 report::pdf::ShopHeader shop_details_for_pdf(const screen::JobScreen& screen) {
@@ -100,7 +69,7 @@ WorkOrderInputs work_order_inputs(screen::JobScreen& screen,
   const plan::PlanEditor& editor = *screen.editor;
   in.opened = true;
   in.job = editor.job;
-  in.plan = editor.plan;
+  in.plan = plan::edit::plan_for_output(editor);
   in.flights = editor.solved.flights;
   in.plan_labels = screen.numbers_mode;
   in.printed_date = store::today_date_text();
@@ -123,7 +92,10 @@ WorkOrderDocument build_work_order_document(const WorkOrderInputs& in) {
       notice = std::move(got.error());
     }
   }
-  return {make_document(in, std::move(sheet)), std::move(notice)};
+  return {
+      report::pdf::make_job_pdf(in.job, in.plan, in.flights, in.plan_labels, in.printed_date,
+                                in.room_plan_only ? 1 : 0, in.settings, std::move(sheet), in.shop),
+      std::move(notice)};
 }
 
 WorkOrderDocument build_work_order_document(screen::JobScreen& screen,
