@@ -19,6 +19,7 @@
 #include "app/store/products_file.hpp"
 #include "app/store/settings_file.hpp"
 #include "app/ui/text_size.hpp"
+#include "app/update_start.hpp"
 
 namespace plyfold::app {
 
@@ -111,6 +112,8 @@ void open_start_job(App& app, ui::FrameContext& ctx, const std::filesystem::path
 
 std::unique_ptr<gfx::WindowApp> create_app(gfx::AppParts parts, gfx::CreationContext& cc) {
   App app = assemble_app(parts, cc);
+  // Once per run, after the settings said whether to look for updates.
+  start_update_check(app, cc.repaint);
   return std::make_unique<AppWindow>(std::move(app), std::move(parts.job_path));
 }
 
