@@ -1,5 +1,6 @@
 #include "app/frame_parts.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "app/menu_rows.hpp"
 #include "app/panel_chrome.hpp"
 #include "app/ribbon_panel.hpp"
+#include "plan/leftover_walls.hpp"
 
 namespace plyfold::app {
 
@@ -48,6 +50,14 @@ screen::JobFrameParts job_frame_parts() {
   // The panels, keys and look-ups of the libraries above the screen go in
   // here as they land; a slot left empty keeps its place and does nothing.
   screen::JobFrameParts parts;
+  parts.pick_lookups.leftover_wall = [](const plan::Plan& plan,
+                                        const screen::LeftoverWallPick& pick) {
+    plan::LeftoverWall wall;
+    wall.room_id = pick.room_id;
+    wall.low = {std::min(pick.from.x, pick.to.x), std::min(pick.from.y, pick.to.y)};
+    wall.high = {std::max(pick.from.x, pick.to.x), std::max(pick.from.y, pick.to.y)};
+    return plan::find_leftover_wall(plan, wall).has_value();
+  };
   parts.title_menus = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) -> std::unique_ptr<screen::TitleMenus> {
     return std::make_unique<JobTitleMenus>(js, ctx, args);

@@ -160,8 +160,9 @@ void title_bar(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
                const ui::Theme& theme, const ui::ThemeColors& colors, const ui::Rect& rect,
                TitleMenus* menus) {
   const bool unsaved = screen.editor && plan::has_unsaved_changes(*screen.editor);
-  const bool undo_offered = screen.editor && !screen.editor->undo_steps.empty();
-  const bool redo_offered = screen.editor && !screen.editor->redo_steps.empty();
+  const bool walls = drawing_walls(screen);
+  const bool undo_offered = (screen.editor && !screen.editor->undo_steps.empty()) || walls;
+  const bool redo_offered = screen.editor && !screen.editor->redo_steps.empty() && !walls;
   const std::string key = ui::shortcut_text(ui::Mods{.ctrl = true}, ui::Key::z);
   std::optional<std::string> failure;
   if (screen.autosave.failure) {
