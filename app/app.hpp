@@ -38,6 +38,7 @@
 #include "app/ui/fonts.hpp"
 #include "app/ui/input_readers.hpp"
 #include "app/ui/theme.hpp"
+#include "app/window_place.hpp"
 #include "job/product.hpp"
 #include "job/settings.hpp"
 
@@ -198,6 +199,9 @@ struct App {
 
   // What the open job's frame draws in its panels and runs in its steps.
   screen::JobFrameParts frame_parts;
+
+  // The window's placement, kept for the next start.
+  PlacementSaver placement;
 
   // The start's graphics story, until its first frame is reported.
   std::optional<os::StartReport> start_report;

@@ -155,6 +155,7 @@ void app_frame(App& app, ui::FrameContext& ctx) {
   }
   // 22: the outline; 23: the window placement saver.
   paint_window_outline(ctx, colors_of(app, ctx));
+  placement_on_frame(app.placement, ctx);
 }
 
 std::string drop_cover_words(const DropCoverFacts& facts) {
