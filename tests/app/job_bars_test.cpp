@@ -36,21 +36,25 @@ class JobBars : public ::testing::Test {
   void frame() {
     ui.frame([&](ui::FrameContext& ctx) { screen::job_screen_frame(js, ctx, ui.look, parts); });
   }
-  // This frame's node with the label, if any.
-  std::optional<ui::Rect> node(std::string_view label) const {
+  // This frame's node with the label (and the role, when given), if any.
+  const ui::AccessNode* find(std::string_view label,
+                             std::optional<ui::AccessRole> role = std::nullopt) const {
     for (const ui::AccessNode& n : ui.ctx.log) {
-      if (n.label == label) return n.rect;
-    }
-    return std::nullopt;
-  }
-  const ui::AccessNode* find(std::string_view label) const {
-    for (const ui::AccessNode& n : ui.ctx.log) {
-      if (n.label == label) return &n;
+      if (n.label == label && (!role || n.role == *role)) return &n;
     }
     return nullptr;
   }
-  void click(std::string_view label) {
-    const std::optional<ui::Rect> r = node(label);
+  std::optional<ui::Rect> node(std::string_view label,
+                               std::optional<ui::AccessRole> role = std::nullopt) const {
+    const ui::AccessNode* n = find(label, role);
+    if (n == nullptr) return std::nullopt;
+    return n->rect;
+  }
+  std::optional<ui::Rect> tab(std::string_view label) const {
+    return node(label, ui::AccessRole::segment);
+  }
+  void click(std::string_view label, std::optional<ui::AccessRole> role = std::nullopt) {
+    const std::optional<ui::Rect> r = node(label, role);
     ASSERT_TRUE(r.has_value()) << "no node " << label;
     ui.click(*r, [&](ui::FrameContext& ctx) { screen::job_screen_frame(js, ctx, ui.look, parts); });
   }
@@ -94,13 +98,18 @@ TEST_F(JobBars, OneClickMovesFromOneOpenMenuToAnother) {
   frame();
   click("File");
   EXPECT_TRUE(node("Save").has_value());
-  click("View");
+  // With a list open, pointing at another menu opens that one instead.
+  const ui::Rect view = *node("View", ui::AccessRole::button);
+  ui.move_to((view.left + view.right) / 2, (view.top + view.bottom) / 2);
+  frame();
   frame();
   EXPECT_FALSE(node("Save").has_value()) << "File's list closed";
   EXPECT_TRUE(node("Fit plan").has_value()) << "View's list is open";
-  click("View");
+  click("View", ui::AccessRole::button);
   frame();
   EXPECT_FALSE(node("Fit plan").has_value()) << "a click on the open menu closes it";
+  click("View", ui::AccessRole::button);
+  EXPECT_TRUE(node("Fit plan").has_value()) << "and another opens it again";
 }
 
 TEST_F(JobBars, TheMenuBarIsAsWideAsItsCaptionsAndTheirMargins) {
@@ -125,28 +134,30 @@ TEST_F(JobBars, TheRibbonFoldsBelow900HighWhenNeverChosen) {
 
 TEST_F(JobBars, ARibbonButtonRunsItsCommand) {
   frame();
-  ASSERT_TRUE(node("Draw by wall").has_value()) << "the Draw tab's buttons show";
-  click("Draw by wall");
+  ASSERT_TRUE(node("By wall tool").has_value()) << "the Draw tab's buttons show";
+  click("By wall tool");
   EXPECT_EQ(js.plan_tool, 4);
+  frame();
+  EXPECT_TRUE(find("By wall tool")->state.selected) << "its button is lit";
 }
 
 TEST_F(JobBars, FoldedTabsDropTheirButtonsAndADoubleClickUnfolds) {
   js.ribbon_folded = screen::RibbonFold::folded;
   frame();
-  EXPECT_FALSE(node("Draw by wall").has_value()) << "folded: the tab row only";
-  click("Layout");
+  EXPECT_FALSE(node("By wall tool").has_value()) << "folded: the tab row only";
+  click("Layout", ui::AccessRole::segment);
   EXPECT_EQ(js.ribbon_tab, 1);
   EXPECT_EQ(js.ribbon_drop, 1) << "the tab's buttons drop over the plan";
-  EXPECT_TRUE(find("Layout")->state.selected);
-  click("Layout");
+  EXPECT_TRUE(find("Layout", ui::AccessRole::segment)->state.selected);
+  click("Layout", ui::AccessRole::segment);
   EXPECT_EQ(js.ribbon_drop, 255) << "the same tab again closes the drop";
-  EXPECT_FALSE(find("Layout")->state.selected);
-  click("Print");
-  click("Draw");
+  EXPECT_FALSE(find("Layout", ui::AccessRole::segment)->state.selected);
+  click("Print", ui::AccessRole::segment);
+  click("Draw", ui::AccessRole::segment);
   EXPECT_EQ(js.ribbon_drop, 0) << "another tab moves the drop";
 
   // A double click: press and release twice in quick succession.
-  const ui::Rect r = *node("View");
+  const ui::Rect r = *tab("View");
   ui.move_to((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   for (int i = 0; i < 2; ++i) {
     ui.mouse_down[0] = true;

@@ -59,17 +59,19 @@ node_line button 'Save as PDF\.\.\.' >/dev/null || fail "the File menu's list di
 sleep 0.3
 import -window root "$shots/job-file-menu.png"
 
-# Fit plan, from the View menu: the list closes with the click.
+# A click outside closes the list; Properties, from the View menu, hides
+# that panel, whose strip then stands in its place.
 xdotool mousemove $((X + 5)) $((Y + 300)) click 1
 node_line button 'Save as PDF\.\.\.' gone || fail "the File list stayed open after a click outside"
 click_node button View
-click_node button 'Fit plan'
+click_node button Properties
 node_line button 'Fit plan' gone || fail "the View list stayed open after its row was clicked"
+node_line group 'properties strip' >/dev/null || fail "View > Properties didn't hide the panel"
 
 key w
-line=$(node_line segment 'Draw by wall') || fail "no Draw by wall button on the ribbon"
+line=$(node_line segment 'By wall tool') || fail "no By wall button on the ribbon"
 for _ in $(seq 30); do
-  line=$(node_line segment 'Draw by wall')
+  line=$(node_line segment 'By wall tool')
   [ "$(printf '%s' "$line" | cut -f4)" = s ] && break
   sleep 0.1
 done
@@ -78,7 +80,7 @@ sleep 0.3
 import -window root "$shots/job-draw-by-wall.png"
 key Escape
 for _ in $(seq 30); do
-  line=$(node_line segment 'Draw by wall')
+  line=$(node_line segment 'By wall tool')
   [ -z "$(printf '%s' "$line" | cut -f4)" ] && break
   sleep 0.1
 done
