@@ -13,15 +13,9 @@ namespace {
 
 using testing::TempFolder;
 
-// A curl of the test's own on the PATH given.
-void stub(const std::filesystem::path& path, std::string_view body) {
-  testing::put_file_making_folders(path, "#!/bin/sh\n" + std::string(body) + "\n");
-  ::chmod(path.c_str(), 0755);
-}
-
 TEST(FetchText, CurlIsAskedForTheAddressAloneAfterItsOptions) {
   TempFolder bin;
-  stub(bin / "curl", "for a in \"$@\"; do printf '[%s]' \"$a\"; done");
+  testing::put_script(bin / "curl", "for a in \"$@\"; do printf '[%s]' \"$a\"; done");
   std::vector<SpawnRequest> asked;
   const Spawner spawn = [&](const SpawnRequest& r) {
     asked.push_back(r);
@@ -45,7 +39,7 @@ TEST(FetchText, EveryFailureIsNoText) {
   };
   for (const Case& c : cases) {
     TempFolder bin;
-    stub(bin / "curl", c.body);
+    testing::put_script(bin / "curl", c.body);
     EXPECT_EQ(fetch_text_with("https://a.example/", bin.path().native(), Process::spawn),
               std::nullopt)
         << c.what;
