@@ -52,7 +52,8 @@ click_node() {
   xdotool click 1
 }
 
-key() { xdotool key --window "$wid" "$1"; }
+# Keys go to the window under the pointer (Xvfb has no window manager).
+key() { xdotool key "$1"; }
 
 click_node button File
 node_line button 'Save as PDF\.\.\.' >/dev/null || fail "the File menu's list didn't open"
