@@ -64,7 +64,9 @@ screen::JobFrameParts job_frame_parts() {
   };
   parts.typed_wall_edit = [](screen::JobScreen& js, ui::FrameContext& ctx) {
     JobHost host;
-    return commands::plan_typing(js, ctx, host) != commands::TypingHold::Free;
+    // Gated means a question or window is up: the keys' own question gate
+    // then holds every shortcut but "?" and Escape.
+    return commands::plan_typing(js, ctx, host) == commands::TypingHold::Held;
   };
   parts.seams_keys = [](screen::JobScreen& js, ui::FrameContext& ctx, bool keys_taken) {
     JobHost host;
