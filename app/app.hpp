@@ -21,10 +21,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/os/fetch_text.hpp"
 #include "app/os/graphics_record.hpp"
+#include "app/os/shell_open.hpp"
 #include "app/screen/job_frame.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/store/autosave.hpp"
@@ -35,6 +38,7 @@
 #include "app/ui/fonts.hpp"
 #include "app/ui/input_readers.hpp"
 #include "app/ui/theme.hpp"
+#include "app/window_place.hpp"
 #include "job/product.hpp"
 #include "job/settings.hpp"
 
@@ -117,6 +121,8 @@ struct UnsavedWorkLookup {
       };
 };
 
+class UpdateChannel;
+
 struct App {
   // Look and toolkit.
   ui::Theme theme;
@@ -168,7 +174,14 @@ struct App {
 
   // The update check.
   std::optional<std::string> update_notice;
-  std::uint8_t update_platform = 0;  // 0 Windows, 1 Mac, 2 none
+  std::uint8_t update_platform = 0;                // 0 Windows, 1 Mac, 2 none
+  std::shared_ptr<UpdateChannel> update_receiver;  // while the check runs
+  // The text fetch the check runs on its own thread.
+  std::function<std::optional<std::string>(std::string_view address)> fetch_text = os::fetch_text;
+  // Opening the download page: none when the browser started, else why not.
+  std::function<std::optional<std::string>(std::string_view address)> open_address =
+      os::open_address_in_browser;
+  std::optional<std::string> update_browser_note;
 
   // Where the start found the folders: folders.json (none when the jobs
   // folder came from the environment) and this computer's folder.
@@ -186,6 +199,9 @@ struct App {
 
   // What the open job's frame draws in its panels and runs in its steps.
   screen::JobFrameParts frame_parts;
+
+  // The window's placement, kept for the next start.
+  PlacementSaver placement;
 
   // The start's graphics story, until its first frame is reported.
   std::optional<os::StartReport> start_report;

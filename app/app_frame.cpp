@@ -17,6 +17,7 @@
 #include "app/ui/input_readers.hpp"
 #include "app/ui/text_size.hpp"
 #include "app/ui/window_queries.hpp"
+#include "app/update_start.hpp"
 
 namespace plyfold::app {
 
@@ -118,9 +119,10 @@ void app_frame(App& app, ui::FrameContext& ctx) {
       if (note.warning) app.jobs_message = note.text;
     }
   }
-  // 3 to 8: the close over a parked job, dropped files, the two pickers,
-  // the open job's picture requests and the update check's answer act here
-  // once their parts exist.
+  // 3 to 8: the close over a parked job, dropped files, the two pickers and
+  // the open job's picture requests act here once their parts exist; the
+  // update check's answer is looked for without waiting.
+  poll_update_check(app);
 
   // 9: a window of the App over the job screen.
   const bool covered = app.getting_started.guide_state != 2 || app.about_open;
@@ -153,6 +155,7 @@ void app_frame(App& app, ui::FrameContext& ctx) {
   }
   // 22: the outline; 23: the window placement saver.
   paint_window_outline(ctx, colors_of(app, ctx));
+  placement_on_frame(app.placement, ctx);
 }
 
 std::string drop_cover_words(const DropCoverFacts& facts) {

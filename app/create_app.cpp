@@ -19,6 +19,7 @@
 #include "app/store/products_file.hpp"
 #include "app/store/settings_file.hpp"
 #include "app/ui/text_size.hpp"
+#include "app/update_start.hpp"
 
 namespace plyfold::app {
 
@@ -68,6 +69,7 @@ App assemble_app(gfx::AppParts& parts, const gfx::CreationContext& cc,
   App app = build_app(ImGui::GetIO(), std::move(parts.theme), parts.folders.jobs_folder,
                       std::move(baked_fonts));
   app.start_report = std::move(report);
+  app.placement = placement_saver(parts.placement_file, parts.placement, parts.placement_refused);
   if (!parts.app_data.empty()) {
     app.app_data_folder = parts.app_data;
     if (parts.folders.jobs_source != store::JobsFolderSource::Environment) {
@@ -111,6 +113,8 @@ void open_start_job(App& app, ui::FrameContext& ctx, const std::filesystem::path
 
 std::unique_ptr<gfx::WindowApp> create_app(gfx::AppParts parts, gfx::CreationContext& cc) {
   App app = assemble_app(parts, cc);
+  // Once per run, after the settings said whether to look for updates.
+  start_update_check(app, cc.repaint);
   return std::make_unique<AppWindow>(std::move(app), std::move(parts.job_path));
 }
 

@@ -1,14 +1,105 @@
 #include "app/frame_parts.hpp"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "app/canvas/plan_pane.hpp"
+#include "app/commands/menu_bar.hpp"
+#include "app/commands/plan_typing.hpp"
+#include "app/commands/run_command.hpp"
+#include "app/job_host.hpp"
+#include "app/job_keys.hpp"
+#include "app/menu_rows.hpp"
+#include "app/panel_chrome.hpp"
+#include "app/ribbon_panel.hpp"
+#include "plan/leftover_walls.hpp"
 
 namespace plyfold::app {
 
+namespace {
+
+// The job screen's seven menus for one frame, run through the App's host.
+class JobTitleMenus : public screen::TitleMenus {
+ public:
+  JobTitleMenus(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args)
+      : look_{args.look, args.theme, args.theme.colors(args.kind)},
+        menus_(commands::menu_bar(js, ctx, host_)) {}
+
+  float width() override { return menu_bar_width(look_, menus_); }
+  bool draw(ui::FrameContext& ctx, float middle_y) override {
+    picked_ = menu_bar_menus(ctx, look_, menus_, middle_y);
+    return picked_.has_value();
+  }
+  void run_picked(screen::JobScreen& js, ui::FrameContext& ctx) override {
+    if (picked_) commands::run_command(js, ctx, host_, *picked_);
+  }
+
+ private:
+  JobHost host_;
+  MenuLook look_;
+  std::vector<commands::Menu> menus_;
+  std::optional<commands::Command> picked_;
+};
+
+}  // namespace
+
 screen::JobFrameParts job_frame_parts() {
   // The panels, keys and look-ups of the libraries above the screen go in
-  // here as they land: the ribbon and status row, Contents, Properties, the
-  // typed wall input, the shortcuts and Escape, and the pick look-ups.
+  // here as they land; a slot left empty keeps its place and does nothing.
   screen::JobFrameParts parts;
+  parts.pick_lookups.leftover_wall = [](const plan::Plan& plan,
+                                        const screen::LeftoverWallPick& pick) {
+    plan::LeftoverWall wall;
+    wall.room_id = pick.room_id;
+    wall.low = {std::min(pick.from.x, pick.to.x), std::min(pick.from.y, pick.to.y)};
+    wall.high = {std::max(pick.from.x, pick.to.x), std::max(pick.from.y, pick.to.y)};
+    return plan::find_leftover_wall(plan, wall).has_value();
+  };
+  parts.title_menus = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                         const screen::PanelArgs& args) -> std::unique_ptr<screen::TitleMenus> {
+    return std::make_unique<JobTitleMenus>(js, ctx, args);
+  };
+  parts.typed_wall_edit = [](screen::JobScreen& js, ui::FrameContext& ctx) {
+    JobHost host;
+    // Gated means a question or window is up: the keys' own question gate
+    // then holds every shortcut but "?" and Escape.
+    return commands::plan_typing(js, ctx, host) == commands::TypingHold::Held;
+  };
+  parts.seams_keys = [](screen::JobScreen& js, ui::FrameContext& ctx, bool keys_taken) {
+    JobHost host;
+    seams_keys(js, ctx, keys_taken, host);
+  };
+  parts.shortcut_keys = [](screen::JobScreen& js, ui::FrameContext& ctx, bool keys_taken) {
+    JobHost host;
+    shortcut_keys(js, ctx, keys_taken, host);
+  };
+  parts.escape = [](screen::JobScreen& js, ui::FrameContext& ctx, bool keys_taken) {
+    JobHost host;
+    escape_key(js, ctx, keys_taken, host);
+  };
+  parts.ribbon = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
+    JobHost host;
+    ribbon_panel(js, ctx, args, host);
+  };
+  parts.contents = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
+    contents_panel(js, ctx, args);
+  };
+  parts.contents_strip = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                            const screen::PanelArgs& args) {
+    panel_show_buttons(js, ctx, args, PanelSide::contents);
+  };
+  parts.properties_strip = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                              const screen::PanelArgs& args) {
+    panel_show_buttons(js, ctx, args, PanelSide::properties);
+  };
+  parts.inspector = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                       const screen::PanelArgs& args) {
+    JobHost host;
+    properties_panel(js, ctx, args, host);
+  };
   parts.plan_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) { canvas::plan_pane(js, ctx, args.look); };
   return parts;

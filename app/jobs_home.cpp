@@ -9,11 +9,35 @@
 
 #include "app/open_job.hpp"
 #include "app/os/product_name.hpp"
+#include "app/store/update_check.hpp"
 #include "app/ui/button.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
 
 namespace plyfold::app {
+
+namespace {
+
+// "Plyfold Pro <version> is out." with its Download button; a browser that
+// won't start leaves its sentence beside the notice.
+void update_notice_line(App& app, ui::FrameContext& ctx, ui::UiId area) {
+  const std::string text = std::string(os::kProductName) + " " + *app.update_notice + " is out.";
+  const ui::UiId node = area.with("update notice");
+  ImGui::TextUnformatted(text.c_str());
+  ctx.log_node(node, ui::AccessRole::label, text, ui::last_item_response(node).rect);
+  ImGui::SameLine();
+  const ui::Response download =
+      ui::with_hover_help(ctx, ui::text_button(ctx, app.look, area.with("download"), "Download"),
+                          "Open the download page in your web browser");
+  if (download.clicked) {
+    app.update_browser_note = app.open_address(store::download_page_address);
+  }
+  if (app.update_browser_note) {
+    ImGui::TextUnformatted(app.update_browser_note->c_str());
+  }
+}
+
+}  // namespace
 
 void jobs_home_screen(App& app, ui::FrameContext& ctx) {
   const std::string title = "Jobs — " + std::string(os::kProductName);
@@ -43,6 +67,7 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
     ImGui::TextUnformatted(line.c_str());
     ctx.log_node(node, ui::AccessRole::label, line, ui::last_item_response(node).rect);
   }
+  if (app.update_notice) update_notice_line(app, ctx, area);
   std::optional<std::filesystem::path> open;
   for (const store::JobListEntry& entry : app.jobs_list) {
     const std::string name = entry.path.filename().string();

@@ -88,9 +88,26 @@ int app_main(std::span<const std::string> args, const MakeApp& make_app, const M
   os::start_thread_or_stop(
       "utc-offset", [] { (void)os::local_utc_offset_minutes(); }, ops.start_thread);
 
-  // 12–14. No saved placement is read yet: the default size and place
-  // stand. The built-in icon, when it decodes, is the window's.
+  // 12–14. The saved placement of this jobs folder replaces the default
+  // size and place unless it is refused; the built-in icon, when it
+  // decodes, is the window's.
   WindowOptions window = main_window_options(title);
+  const std::filesystem::path app_data = os::app_data_folder(env);
+  std::optional<store::PlacementFile> placement_file;
+  std::optional<store::WindowPlacement> placement;
+  bool placement_refused = false;
+  if (!app_data.empty()) {
+    placement_file = store::placement_file(app_data, folders.jobs_folder);
+    placement = store::read_window_placement(placement_file->path, placement_file->jobs_text);
+    placement_refused = placement && store::placement_refused(*placement);
+    if (placement && !placement_refused) {
+      window.x = placement->x;
+      window.y = placement->y;
+      window.width = static_cast<int>(placement->width);
+      window.height = static_cast<int>(placement->height);
+      window.maximized = placement->maximized;
+    }
+  }
   window.icon = store::app_icon();
 
   // 15–18.
@@ -111,11 +128,14 @@ int app_main(std::span<const std::string> args, const MakeApp& make_app, const M
   // 20.
   AppParts parts;
   parts.theme = std::move(*theme);
-  parts.app_data = os::app_data_folder(env);
+  parts.app_data = app_data;
   parts.start_log = start_log;
   parts.graphics_txt = graphics_txt;
   parts.job_path = job_path;
   parts.folders = std::move(folders);
+  parts.placement_file = std::move(placement_file);
+  parts.placement = placement;
+  parts.placement_refused = placement_refused;
   const AppCreator creator = [&parts, &make_app](CreationContext& cc) {
     return make_app(std::move(parts), cc);
   };

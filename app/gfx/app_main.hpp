@@ -35,6 +35,7 @@
 #include "app/os/panic_hook.hpp"
 #include "app/os/renderer_choice.hpp"
 #include "app/store/start_folders.hpp"
+#include "app/store/window_placement.hpp"
 #include "app/ui/theme.hpp"
 
 namespace plyfold::app::gfx {
@@ -49,6 +50,12 @@ struct AppParts {
   // The job named on the command line, as given; it is read again, and a
   // failure told, when the App opens it.
   std::optional<std::filesystem::path> job_path;
+  // The window's placement file for this jobs folder (none without an
+  // application-data folder), the placement read from it, and whether that
+  // placement was refused for the window.
+  std::optional<store::PlacementFile> placement_file;
+  std::optional<store::WindowPlacement> placement;
+  bool placement_refused = false;
 };
 
 // Makes the App once the window exists (it runs once).

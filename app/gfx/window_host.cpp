@@ -604,6 +604,16 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
       set_x11_utf8_title(s.window, title_sent);
     }
     if (ctx.out.focus) SDL_RaiseWindow(s.window);
+    if (ctx.out.inner_size) {
+      SDL_SetWindowSize(s.window, ctx.out.inner_size->first, ctx.out.inner_size->second);
+    }
+    if (ctx.out.outer_position) {
+      // SDL places the inner area; the frame's borders lie around it.
+      int top = 0, left = 0, bottom = 0, right = 0;
+      if (SDL_GetWindowBordersSize(s.window, &top, &left, &bottom, &right) != 0) top = left = 0;
+      SDL_SetWindowPosition(s.window, ctx.out.outer_position->first + left,
+                            ctx.out.outer_position->second + top);
+    }
     if (ctx.out.close) break;
     if (close_requested) {
       if (!ctx.out.cancel_close) break;

@@ -16,14 +16,9 @@ struct Launcher {
   std::vector<std::string> args_before;
 };
 
-}  // namespace
-
-std::optional<std::string> open_file_with(const std::filesystem::path& path,
-                                          std::string_view path_value, const Spawner& spawn,
-                                          std::chrono::milliseconds limit) {
-  std::error_code ec;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-  if (ec) return ec.message();
+// Hands the one argument to the first launcher that starts.
+std::optional<std::string> launch(const std::string& argument, std::string_view path_value,
+                                  const Spawner& spawn, std::chrono::milliseconds limit) {
   const Launcher launchers[] = {{"xdg-open", {}}, {"gio", {"open"}}};
   SpawnError last{ENOENT, std::system_category().message(ENOENT)};
   for (const Launcher& launcher : launchers) {
@@ -32,7 +27,7 @@ std::optional<std::string> open_file_with(const std::filesystem::path& path,
     SpawnRequest request;
     request.program = std::move(*program);
     request.args = launcher.args_before;
-    request.args.push_back(absolute.native());
+    request.args.push_back(argument);
     request.output = ChildOutput::discard;
     request.group = ChildGroup::new_session;
     auto child = spawn(request);
@@ -50,6 +45,29 @@ std::optional<std::string> open_file_with(const std::filesystem::path& path,
     return exit_status_text(*status);
   }
   return last.text;
+}
+
+}  // namespace
+
+std::optional<std::string> open_file_with(const std::filesystem::path& path,
+                                          std::string_view path_value, const Spawner& spawn,
+                                          std::chrono::milliseconds limit) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  if (ec) return ec.message();
+  return launch(absolute.native(), path_value, spawn, limit);
+}
+
+std::optional<std::string> open_address_with(std::string_view address, std::string_view path_value,
+                                             const Spawner& spawn,
+                                             std::chrono::milliseconds limit) {
+  if (!address.starts_with("https://")) return "not a web address";
+  return launch(std::string(address), path_value, spawn, limit);
+}
+
+std::optional<std::string> open_address_in_browser(std::string_view address) {
+  const std::string path_value = process_env().get("PATH").value_or("/usr/bin:/bin");
+  return open_address_with(address, path_value, Process::spawn, std::chrono::milliseconds(1500));
 }
 
 std::optional<std::string> open_file_in_shell(const std::filesystem::path& path) {

@@ -31,4 +31,10 @@ std::optional<std::string> open_file_with(const std::filesystem::path& path,
                                           std::string_view path_value, const Spawner& spawn,
                                           std::chrono::milliseconds limit);
 
+// A web page in the browser: the same launchers with the https address as
+// their one argument; any other address is refused.
+std::optional<std::string> open_address_in_browser(std::string_view address);
+std::optional<std::string> open_address_with(std::string_view address, std::string_view path_value,
+                                             const Spawner& spawn, std::chrono::milliseconds limit);
+
 }  // namespace plyfold::app::os

@@ -33,9 +33,32 @@ void show_toast(JobScreen& screen, std::string text) {
   screen.toast.reset();
 }
 
-void run_undo(JobScreen& screen) { run_step(screen, true); }
+bool drawing_walls(const JobScreen& screen) {
+  return !screen.quote_view && !screen.work_order_view && screen.by_wall &&
+         screen.by_wall->drawing && !screen.by_wall->drawing->corners.empty();
+}
 
-void run_redo(JobScreen& screen) { run_step(screen, false); }
+void run_undo(JobScreen& screen) {
+  if (drawing_walls(screen)) {
+    ByWallSession& session = *screen.by_wall;
+    if (session.drawing->corners.size() <= 1) {
+      session.drawing.reset();
+    } else {
+      session.drawing->corners.pop_back();
+    }
+    session.typed_length.clear();
+    session.way = WallWay::none;
+    session.closing = false;
+    session.stop_offer.reset();
+    return;
+  }
+  run_step(screen, true);
+}
+
+void run_redo(JobScreen& screen) {
+  if (drawing_walls(screen)) return;
+  run_step(screen, false);
+}
 
 void set_text_size(JobScreen& screen, ui::TextSize size) {
   if (size == screen.text_size) return;

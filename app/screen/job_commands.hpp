@@ -16,8 +16,14 @@ namespace plyfold::app::screen {
 // show goes, so the strip makes a new one next frame.
 void show_toast(JobScreen& screen, std::string text);
 
+// A room is being drawn wall by wall on the plan and has a corner to take
+// back: then Undo takes the corner back and Redo waits.
+bool drawing_walls(const JobScreen& screen);
+
 // "Undid: <label>" with Redo offered, or "Redid: <label>" with Undo
-// offered; nothing at all when there is no step to move.
+// offered; nothing at all when there is no step to move. While drawing
+// walls, Undo takes back the last corner (the last one drops the drawing)
+// and the typed length, and Redo does nothing.
 void run_undo(JobScreen& screen);
 void run_redo(JobScreen& screen);
 

@@ -165,7 +165,7 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
   }
   if (js.seams_view && parts.update_carpet_layout) parts.update_carpet_layout(js, ctx);
   // 14: Escape.
-  if (parts.escape) parts.escape(js, ctx);
+  if (parts.escape) parts.escape(js, ctx, keys_taken);
 
   // 15: the editor's message, taken out so that it shows once.
   if (js.editor) {
@@ -240,8 +240,12 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
   };
 
   const ui::Rect title_rect = shifted(layout.title.rect);
+  std::unique_ptr<TitleMenus> menus;
+  if (parts.title_menus) {
+    menus = parts.title_menus(js, ctx, PanelArgs{look, theme, kind, title_rect, margin, 0});
+  }
   panel(ctx, layout.title.id, title_rect, colors.panel,
-        [&] { title_bar(js, ctx, look, theme, colors, title_rect); });
+        [&] { title_bar(js, ctx, look, theme, colors, title_rect, menus.get()); });
   js.ribbon_rect = shifted(layout.ribbon.rect);
   panel(ctx, layout.ribbon.id, js.ribbon_rect, colors.panel,
         [&] { draw(parts.ribbon, js.ribbon_rect); });

@@ -12,12 +12,14 @@
 // Interface thread only, inside the frame.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/screen/job_screen.hpp"
 #include "app/screen/pick_upkeep.hpp"
+#include "app/screen/title_bar.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
 
@@ -69,7 +71,7 @@ struct JobFrameParts {
   // commands; each is told whether the typed wall input took the keys.
   KeysStep seams_keys;
   KeysStep shortcut_keys;
-  FrameStep escape;
+  KeysStep escape;
   PickLookups pick_lookups;
   // The measure sheet's picture loaded again when the job's turn for it
   // changed.
@@ -78,6 +80,10 @@ struct JobFrameParts {
   // an unfinished Split line.
   FrameStep single_room_upkeep;
 
+  // The title bar's menus, made afresh for the frame before the bar is
+  // drawn (the rectangle is the bar's).
+  std::function<std::unique_ptr<TitleMenus>(JobScreen&, ui::FrameContext&, const PanelArgs&)>
+      title_menus;
   // The panels' insides, in the order they are handed over.
   PanelDraw ribbon;
   PanelDraw status;

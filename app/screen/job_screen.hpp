@@ -206,6 +206,7 @@ struct JobScreen {
   bool closing_confirmed = false;
   bool focus_jobs_search = false;  // left by the back-to-Jobs shortcut, with leave_now
   bool typing_last_frame = false;  // a text field held the keyboard as the last frame ended
+  bool escape_free = false;        // Escape belongs to the plan this frame
 
   JobScreenRequests requests;
   ShellActions shell;

@@ -53,6 +53,13 @@ void keep_picks_in_step(JobScreen& screen, const PickLookups& lookups) {
        !found(lookups.leftover_wall, plan, *screen.picked_leftover_wall))) {
     screen.picked_leftover_wall.reset();
   }
+  // 5. The Furniture tool's click waiting for its list, while the tool and
+  // its layer stay.
+  constexpr std::uint8_t furniture_tool = 10;
+  if (screen.pending_furniture &&
+      (screen.plan_tool != furniture_tool || !layer_shown(screen, furniture_layer))) {
+    screen.pending_furniture.reset();
+  }
   // 7. Rooms that left the plan.
   plan::prune_picked_rooms(screen.picked_rooms, plan);
 }

@@ -138,9 +138,8 @@ ui::Response job_title_label(ui::FrameContext& ctx, const ui::UiLook& look, cons
   return r;
 }
 
-std::optional<std::uint16_t> title_menu_strip(ui::FrameContext& ctx, const ui::UiLook& look,
-                                              const ui::Theme& theme,
-                                              const ui::ThemeColors& colors) {
+bool title_menu_strip(ui::FrameContext& ctx, const ui::UiLook& look, const ui::ThemeColors& colors,
+                      TitleMenus* menus, float middle_y) {
   ImFont* font = look.font(mark_font());
   const std::string_view name = os::kProductName;
   const ImVec2 at = ImGui::GetCursorScreenPos();
@@ -152,16 +151,18 @@ std::optional<std::uint16_t> title_menu_strip(ui::FrameContext& ctx, const ui::U
   ImGui::Dummy({size.x + 14, size.y});
   ctx.log_node(ui::id("product mark"), ui::AccessRole::label, std::string(name),
                {at.x, at.y, at.x + size.x, at.y + size.y});
-  // The menus join here, each reporting the command picked.
-  (void)theme;
-  return std::nullopt;
+  if (menus == nullptr) return false;
+  ImGui::SameLine(0, 0);
+  return menus->draw(ctx, middle_y);
 }
 
 void title_bar(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
-               const ui::Theme& theme, const ui::ThemeColors& colors, const ui::Rect& rect) {
+               const ui::Theme& theme, const ui::ThemeColors& colors, const ui::Rect& rect,
+               TitleMenus* menus) {
   const bool unsaved = screen.editor && plan::has_unsaved_changes(*screen.editor);
-  const bool undo_offered = screen.editor && !screen.editor->undo_steps.empty();
-  const bool redo_offered = screen.editor && !screen.editor->redo_steps.empty();
+  const bool walls = drawing_walls(screen);
+  const bool undo_offered = (screen.editor && !screen.editor->undo_steps.empty()) || walls;
+  const bool redo_offered = screen.editor && !screen.editor->redo_steps.empty() && !walls;
   const std::string key = ui::shortcut_text(ui::Mods{.ctrl = true}, ui::Key::z);
   std::optional<std::string> failure;
   if (screen.autosave.failure) {
@@ -176,7 +177,7 @@ void title_bar(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
 
   // Measure first, then place from the right.
   const float mark_width = text_extent(look.font(mark_font()), os::kProductName).x;
-  const float menus_width = 0;  // no menus yet
+  const float menus_width = menus != nullptr ? menus->width() : 0;
   const float title_width = text_extent(look.font(main_font(theme)), title_text).x;
   const float box = title_box_width(rect.width(), mark_width, menus_width, title_width);
   const float radius = ui::whole_radius(theme.length(ui::LengthName::radius_md));
@@ -204,7 +205,7 @@ void title_bar(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
   const float left_width = std::max(0.0f, x - 8 - rect.left);
   ImGui::SetCursorScreenPos({rect.left + 8, rect.top + (rect.height() - 20) / 2});
   ImGui::PushClipRect({rect.left, rect.top}, {rect.left + left_width, rect.bottom}, true);
-  const std::optional<std::uint16_t> command = title_menu_strip(ctx, look, theme, colors);
+  const bool picked = title_menu_strip(ctx, look, colors, menus, (rect.top + rect.bottom) / 2);
   ImGui::PopClipRect();
 
   const float line = static_cast<float>(colors.stroke_rule);
@@ -215,9 +216,8 @@ void title_bar(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
   }
   if (undo) run_undo(screen);
   if (redo) run_redo(screen);
-  // The title's click opens the customer's form, and a menu's command
-  // runs, once those parts exist.
-  (void)command;
+  // The title's click opens the customer's form once that form exists.
+  if (picked) menus->run_picked(screen, ctx);
 }
 
 }  // namespace plyfold::app::screen

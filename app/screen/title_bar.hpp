@@ -43,14 +43,29 @@ ui::Response job_title_label(ui::FrameContext& ctx, const ui::UiLook& look, cons
                              const ui::ThemeColors& colors, std::string_view title, float width,
                              float height);
 
-// The product's name as a mark, 14 points, then the menus; the command
-// picked from a menu, when one was.
-std::optional<std::uint16_t> title_menu_strip(ui::FrameContext& ctx, const ui::UiLook& look,
-                                              const ui::Theme& theme,
-                                              const ui::ThemeColors& colors);
+// The menus of the bar, made afresh each frame by the layers that know the
+// commands: their width is asked before anything is placed, they are drawn
+// once at the cursor, and the row picked (if any) runs only after Undo and
+// Redo have run.
+class TitleMenus {
+ public:
+  virtual ~TitleMenus() = default;
+  // The sum over the menus of their title's width in the main style + 16.
+  virtual float width() = 0;
+  // Draws the menus left to right from the cursor, centred on the height
+  // given; true when a row was picked.
+  virtual bool draw(ui::FrameContext& ctx, float middle_y) = 0;
+  virtual void run_picked(JobScreen& screen, ui::FrameContext& ctx) = 0;
+};
 
-// The bar over the rectangle.
+// The product's name as a mark, 14 points, then the menus; whether a row
+// was picked from them.
+bool title_menu_strip(ui::FrameContext& ctx, const ui::UiLook& look, const ui::ThemeColors& colors,
+                      TitleMenus* menus, float middle_y);
+
+// The bar over the rectangle; without menus it has the mark alone.
 void title_bar(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
-               const ui::Theme& theme, const ui::ThemeColors& colors, const ui::Rect& rect);
+               const ui::Theme& theme, const ui::ThemeColors& colors, const ui::Rect& rect,
+               TitleMenus* menus = nullptr);
 
 }  // namespace plyfold::app::screen

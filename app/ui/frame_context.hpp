@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ui/input_queue.hpp"
@@ -82,6 +83,10 @@ struct WindowOut {
   bool close = false;         // close it
   bool cancel_close = false;  // the close asked for this frame does not happen
   bool begin_resize = false;  // start resizing from the bottom-right corner
+  // A new inner size, then a new outer position, in the window system's
+  // units.
+  std::optional<std::pair<int, int>> inner_size;
+  std::optional<std::pair<int, int>> outer_position;
 };
 
 enum class AccessRole : std::uint8_t {

@@ -30,14 +30,9 @@ struct RecordingSpawner {
   }
 };
 
-void stub(const std::filesystem::path& path, std::string_view body) {
-  testing::put_file_making_folders(path, "#!/bin/sh\n" + std::string(body) + "\n");
-  ::chmod(path.c_str(), 0755);
-}
-
 TEST(OpenFile, StartsXdgOpenWithAnAbsolutePathAndNoShell) {
   TempFolder bin;
-  stub(bin / "xdg-open", "exit 0");
+  testing::put_script(bin / "xdg-open", "exit 0");
   RecordingSpawner spawn{{}, {"exit", "0"}};
   EXPECT_EQ(open_file_with("work order.pdf", bin.path().native(), spawn.spawner(), 1500ms),
             std::nullopt);
@@ -51,7 +46,7 @@ TEST(OpenFile, StartsXdgOpenWithAnAbsolutePathAndNoShell) {
 
 TEST(OpenFile, APathLikeAnOptionBecomesAbsolute) {
   TempFolder bin;
-  stub(bin / "xdg-open", "exit 0");
+  testing::put_script(bin / "xdg-open", "exit 0");
   RecordingSpawner spawn{{}, {"exit", "0"}};
   EXPECT_EQ(open_file_with("--help", bin.path().native(), spawn.spawner(), 1500ms), std::nullopt);
   ASSERT_EQ(spawn.asked.size(), 1u);
@@ -60,7 +55,7 @@ TEST(OpenFile, APathLikeAnOptionBecomesAbsolute) {
 
 TEST(OpenFile, ExitCodeOfTheLauncher) {
   TempFolder bin;
-  stub(bin / "xdg-open", "exit 3");
+  testing::put_script(bin / "xdg-open", "exit 3");
   RecordingSpawner spawn{{}, {"exit", "3"}};
   EXPECT_EQ(open_file_with("/tmp/a.pdf", bin.path().native(), spawn.spawner(), 1500ms),
             "exit code: 3");
@@ -68,7 +63,7 @@ TEST(OpenFile, ExitCodeOfTheLauncher) {
 
 TEST(OpenFile, GioWhenXdgOpenIsMissing) {
   TempFolder bin;
-  stub(bin / "gio", "exit 0");
+  testing::put_script(bin / "gio", "exit 0");
   RecordingSpawner spawn{{}, {"exit", "0"}};
   EXPECT_EQ(open_file_with("/tmp/a.pdf", bin.path().native(), spawn.spawner(), 1500ms),
             std::nullopt);
@@ -88,7 +83,7 @@ TEST(OpenFile, NoLauncherAtAll) {
 // The real spawner and real stub launchers on a scratch PATH.
 TEST(OpenFile, AViewerStillRunningCountsAsOpenedWithinTheWait) {
   TempFolder bin;
-  stub(bin / "xdg-open", "sleep 8");
+  testing::put_script(bin / "xdg-open", "sleep 8");
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(open_file_with("/tmp/a.pdf", bin.path().native(), Process::spawn, 1500ms),
             std::nullopt);
@@ -97,10 +92,11 @@ TEST(OpenFile, AViewerStillRunningCountsAsOpenedWithinTheWait) {
 
 TEST(OpenFile, RealLaunchersGiveTheirCodes) {
   TempFolder bin;
-  stub(bin / "gio", "[ \"$1\" = open ] && [ \"$2\" = \"/tmp/a b&c.pdf\" ] && exit 0; exit 7");
+  testing::put_script(bin / "gio",
+                      "[ \"$1\" = open ] && [ \"$2\" = \"/tmp/a b&c.pdf\" ] && exit 0; exit 7");
   EXPECT_EQ(open_file_with("/tmp/a b&c.pdf", bin.path().native(), Process::spawn, 1500ms),
             std::nullopt);
-  stub(bin / "xdg-open", "exit 4");
+  testing::put_script(bin / "xdg-open", "exit 4");
   EXPECT_EQ(open_file_with("/tmp/a.pdf", bin.path().native(), Process::spawn, 1500ms),
             "exit code: 4");
 }

@@ -75,6 +75,13 @@ inline void put_file_making_folders(const std::filesystem::path& path, std::stri
   put_file(path, bytes);
 }
 
+// A shell script standing in for a program: the body after "#!/bin/sh",
+// made executable.
+inline void put_script(const std::filesystem::path& path, std::string_view body) {
+  put_file_making_folders(path, "#!/bin/sh\n" + std::string(body) + "\n");
+  ::chmod(path.c_str(), 0755);
+}
+
 // The file's bytes, or nothing when it can't be opened.
 inline std::optional<std::string> file_bytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -43,6 +43,31 @@ TEST(JobCommands, UndoOffersRedoAndRedoOffersUndo) {
   EXPECT_TRUE(job_screen_has_unsaved(js));
 }
 
+TEST(JobCommands, WhileDrawingWallsUndoTakesBackCornersAndRedoWaits) {
+  JobScreen js = edited_screen();
+  js.by_wall = ByWallSession{};
+  js.by_wall->drawing = plan::ByWallDrawing{{{0, 0}, {192, 0}}, {}};
+  js.by_wall->typed_length = "12'";
+  run_redo(js);
+  EXPECT_EQ(js.editor->redo_steps.size(), 0u) << "redo waits while a corner can go back";
+  run_undo(js);
+  ASSERT_TRUE(js.by_wall->drawing);
+  EXPECT_EQ(js.by_wall->drawing->corners.size(), 1u);
+  EXPECT_TRUE(js.by_wall->typed_length.empty());
+  EXPECT_EQ(js.editor->undo_steps.size(), 1u) << "no plan step was undone";
+  run_undo(js);
+  EXPECT_FALSE(js.by_wall->drawing) << "the last corner drops the drawing";
+  run_undo(js);
+  EXPECT_EQ(js.message_text, "Undid: notes") << "then Undo undoes the plan";
+
+  JobScreen quote = edited_screen();
+  quote.by_wall = ByWallSession{};
+  quote.by_wall->drawing = plan::ByWallDrawing{{{0, 0}}, {}};
+  quote.quote_view = true;
+  run_undo(quote);
+  EXPECT_EQ(quote.message_text, "Undid: notes") << "the Quote view undoes a plan step";
+}
+
 TEST(JobCommands, NothingToUndoChangesNothingAndKeepsTheMessage) {
   JobScreen js = edited_screen();
   run_undo(js);

@@ -320,7 +320,12 @@ struct Spy {
     p.update_carpet_layout = step("layout");
     p.seams_keys = keys("seams keys");
     p.shortcut_keys = keys("keys");
-    p.escape = step("escape");
+    p.escape = keys("escape");
+    p.title_menus = [this](JobScreen&, ui::FrameContext&,
+                           const PanelArgs&) -> std::unique_ptr<TitleMenus> {
+      calls.push_back("title menus");
+      return nullptr;
+    };
     p.sheet_turn = step("sheet turn");
     p.single_room_upkeep = step("one room");
     p.ribbon = draw("ribbon");
@@ -353,11 +358,11 @@ TEST_F(JobFrame, TheStepsAndPanelsRunInTheirOrder) {
   js.seams_view = true;
   js.message_text = "Saved.";
   ui.frame([&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look, parts); });
-  EXPECT_EQ(spy.calls,
-            (std::vector<std::string>{
-                "typed wall", "layout", "seams keys", "keys", "layout", "escape", "sheet turn",
-                "one room", "ribbon", "status", "contents", "inspector", "plan centre",
-                "ribbon drop", "library picker", "shortcuts sheet", "set north", "product kind"}));
+  EXPECT_EQ(spy.calls, (std::vector<std::string>{
+                           "typed wall", "layout", "seams keys", "keys", "layout", "escape",
+                           "sheet turn", "one room", "title menus", "ribbon", "status", "contents",
+                           "inspector", "plan centre", "ribbon drop", "library picker",
+                           "shortcuts sheet", "set north", "product kind"}));
   EXPECT_EQ(panels(), (std::vector<std::string>{"title", "ribbon", "status", "contents",
                                                 "inspector", "centre", "toast"}));
   // Each panel draws over its own node, with the frame's margin; the
@@ -382,10 +387,10 @@ TEST_F(JobFrame, TheQuoteViewDrawsItsOwnCentreAndTheKeysHearOfTypedWalls) {
   js.quote_view = true;
   js.settings_panel_open = true;
   ui.frame([&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look, parts); });
-  EXPECT_EQ(spy.calls, (std::vector<std::string>{"typed wall", "keys", "escape", "sheet turn",
-                                                 "one room", "ribbon", "status", "settings",
-                                                 "step centre", "ribbon drop", "library picker",
-                                                 "shortcuts sheet", "set north", "product kind"}));
+  EXPECT_EQ(spy.calls, (std::vector<std::string>{
+                           "typed wall", "keys", "escape", "sheet turn", "one room", "title menus",
+                           "ribbon", "status", "settings", "step centre", "ribbon drop",
+                           "library picker", "shortcuts sheet", "set north", "product kind"}));
   EXPECT_TRUE(spy.keys_taken_seen) << "the typed wall input took this frame's keys";
   EXPECT_FALSE(std::isfinite(js.message_area.left));
 }

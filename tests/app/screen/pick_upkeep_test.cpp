@@ -104,5 +104,23 @@ TEST(PickUpkeep, WithoutLookupsOnlyTheRulesActAndWithoutAPlanNothing) {
   EXPECT_EQ(bare.picked_rooms.ids, std::vector<std::string>{"r1"});
 }
 
+TEST(PickUpkeep, AFurnitureClickWaitsOnlyWhileItsToolAndLayerStay) {
+  struct Case {
+    std::uint8_t tool;
+    std::uint16_t hidden;
+    bool kept;
+  };
+  const Case cases[] = {{10, 0, true}, {0, 0, false}, {10, furniture_layer, false}};
+  for (const Case& c : cases) {
+    JobScreen js = screen_with_a_plan();
+    js.plan_tool = c.tool;
+    js.hidden_layers = c.hidden;
+    js.pending_furniture = PendingFurniture{};
+    keep_picks_in_step(js, {});
+    EXPECT_EQ(js.pending_furniture.has_value(), c.kept)
+        << "tool " << int(c.tool) << ", hidden " << c.hidden;
+  }
+}
+
 }  // namespace
 }  // namespace plyfold::app::screen

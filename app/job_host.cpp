@@ -1,0 +1,131 @@
+#include "app/job_host.hpp"
+
+#include "app/commands/refusal_text.hpp"
+#include "app/commands/run_command.hpp"
+#include "app/screen/job_commands.hpp"
+#include "app/screen/save_job.hpp"
+#include "app/ui/ui_memory.hpp"
+#include "plan/edit/drawn_rooms.hpp"
+#include "plan/edit/job_marks.hpp"
+#include "plan/edit/measured_edits.hpp"
+#include "plan/edit/reshape.hpp"
+#include "plan/job_steps.hpp"
+#include "plan/picking.hpp"
+#include "plan/room_steps.hpp"
+
+namespace plyfold::app {
+
+namespace {
+
+// The words of a refused edit, or none for a done one.
+std::optional<std::string> refusal_words(plan::RefusalCode code) {
+  if (code == plan::RefusalCode::done) return std::nullopt;
+  return commands::edit_refusal_text(code);
+}
+
+}  // namespace
+
+void JobHost::delete_picked(screen::JobScreen& js) {
+  if (!js.editor || js.picked_rooms.ids.empty()) return;
+  const plan::DeletedRooms result = plan::delete_drawn_rooms(*js.editor, js.picked_rooms.ids);
+  for (const std::string& id : result.deleted) plan::remove_picked_room(js.picked_rooms, id);
+  if (!result.refused.empty()) {
+    js.message_text = commands::edit_refusal_text(result.refused.front().code);
+  } else {
+    js.message_text.reset();
+  }
+}
+
+void JobHost::flip_picked(screen::JobScreen& js, std::uint8_t axis) {
+  if (!js.editor) return;
+  const std::vector<std::size_t> groups = plan::picked_groups(js.picked_rooms, js.editor->plan);
+  if (groups.size() != 1) return;
+  js.message_text =
+      refusal_words(plan::edit::flip_room_edit(*js.editor, groups.front(), axis == 1));
+}
+
+void JobHost::set_picked_locked(screen::JobScreen& js, bool lock) {
+  if (!js.editor || js.picked_rooms.ids.empty()) return;
+  plan::edit::lock_rooms(*js.editor, js.picked_rooms.ids, lock);
+}
+
+void JobHost::toggle_plan_numbers(plan::PlanEditor& editor, bool wall_lengths) {
+  plan::plan_numbers_step(editor, wall_lengths ? "show wall lengths" : "show running numbers",
+                          wall_lengths);
+}
+
+void JobHost::set_properties_shut(screen::JobScreen& js, ui::FrameContext& ctx, bool shut) {
+  if (shut) {
+    commit_panel_edits(js);
+    js.reopen_properties = {};
+  }
+  js.properties_shut = shut;
+  ui::store_panel_flag(ctx.memory, "properties shut", shut);
+}
+
+void JobHost::set_text_size(screen::JobScreen& js, ui::TextSize size) {
+  screen::set_text_size(js, size);
+}
+
+void JobHost::toggle_job_settings(screen::JobScreen& js) {
+  js.settings_panel_open = !js.settings_panel_open;
+}
+
+void JobHost::leave_job(screen::JobScreen& js, ui::FrameContext& ctx,
+                        const screen::LeaveIntent& intent) {
+  screen::request_leave(js, ctx, intent);
+}
+
+void JobHost::save_job(screen::JobScreen& js) { screen::save_job(js, screen::SaveMode::save); }
+
+void JobHost::reset_plan_editing(screen::JobScreen& js) { commands::clear_pick_and_typing(js); }
+
+void JobHost::switch_job_view(screen::JobScreen& js, std::uint8_t code) {
+  commit_room_rename(js);
+  if (code == 0) {
+    js.quote_view = false;
+    js.work_order_view = false;
+  } else if (code == 1) {
+    reset_plan_editing(js);
+    js.quote_view = true;
+    js.work_order_view = false;
+  } else {
+    commit_panel_edits(js);
+    js.work_order_view = true;
+    js.quote_view = false;
+    commands::clear_pick_and_typing(js);
+  }
+}
+
+void JobHost::run_undo(screen::JobScreen& js) { screen::run_undo(js); }
+void JobHost::run_redo(screen::JobScreen& js) { screen::run_redo(js); }
+
+void JobHost::apply_carpet_switch(screen::JobScreen& js, bool on) {
+  if (!js.editor) return;
+  plan::job_carpet_step(*js.editor, on ? "carpet on" : "carpet off", on);
+}
+
+std::expected<std::string, plan::RefusalCode> JobHost::finish_drawn_room(
+    plan::PlanEditor& editor, const plan::ByWallDrawing& drawing) {
+  return plan::edit::add_drawn_room(editor, drawing.corners, std::nullopt);
+}
+
+std::optional<std::vector<geom::PlanPoint>> JobHost::room_corners_for_edit(
+    const plan::PlanEditor& editor, std::string_view room_id) {
+  auto corners = plan::edit::room_corners_for_edit(editor, room_id);
+  if (!corners) return std::nullopt;
+  return std::move(*corners);
+}
+
+plan::RefusalCode JobHost::set_wall_length(plan::PlanEditor& editor, std::string_view room_id,
+                                           std::size_t wall, units::Length length,
+                                           bool keep_start) {
+  return plan::edit::set_wall_length(editor, room_id, wall, length, !keep_start);
+}
+
+plan::RefusalCode JobHost::add_corner(plan::PlanEditor& editor, std::string_view room_id,
+                                      std::size_t wall) {
+  return plan::edit::add_corner(editor, room_id, wall);
+}
+
+}  // namespace plyfold::app

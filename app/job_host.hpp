@@ -1,0 +1,53 @@
+#pragma once
+// The handlers the open job's commands reach as the program runs them: each
+// entry of the command host is forwarded to the job-screen operation or the
+// plan edit that carries it out. An entry whose operation has not been
+// built keeps the host's harmless default, so its command does nothing.
+// Printing is not wired here.
+//
+// The host holds nothing; one is made wherever a command runs. Interface
+// thread only, inside the frame.
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/commands/command_host.hpp"
+
+namespace plyfold::app {
+
+class JobHost : public commands::CommandHost {
+ public:
+  void delete_picked(screen::JobScreen& js) override;
+  void flip_picked(screen::JobScreen& js, std::uint8_t axis) override;
+  void set_picked_locked(screen::JobScreen& js, bool lock) override;
+  void toggle_plan_numbers(plan::PlanEditor& editor, bool wall_lengths) override;
+
+  void set_properties_shut(screen::JobScreen& js, ui::FrameContext& ctx, bool shut) override;
+  void set_text_size(screen::JobScreen& js, ui::TextSize size) override;
+  void toggle_job_settings(screen::JobScreen& js) override;
+
+  void leave_job(screen::JobScreen& js, ui::FrameContext& ctx,
+                 const screen::LeaveIntent& intent) override;
+  void save_job(screen::JobScreen& js) override;
+  void reset_plan_editing(screen::JobScreen& js) override;
+  void switch_job_view(screen::JobScreen& js, std::uint8_t code) override;
+  void run_undo(screen::JobScreen& js) override;
+  void run_redo(screen::JobScreen& js) override;
+  void apply_carpet_switch(screen::JobScreen& js, bool on) override;
+
+  std::expected<std::string, plan::RefusalCode> finish_drawn_room(
+      plan::PlanEditor& editor, const plan::ByWallDrawing& drawing) override;
+  std::optional<std::vector<geom::PlanPoint>> room_corners_for_edit(
+      const plan::PlanEditor& editor, std::string_view room_id) override;
+  plan::RefusalCode set_wall_length(plan::PlanEditor& editor, std::string_view room_id,
+                                    std::size_t wall, units::Length length,
+                                    bool keep_start) override;
+  plan::RefusalCode add_corner(plan::PlanEditor& editor, std::string_view room_id,
+                               std::size_t wall) override;
+};
+
+}  // namespace plyfold::app

@@ -1,0 +1,74 @@
+#include "app/update_start.hpp"
+
+#include <utility>
+
+#include "app/os/panic_hook.hpp"
+#include "app/store/update_check.hpp"
+
+namespace plyfold::app {
+
+void UpdateChannel::send(std::optional<std::string> text) {
+  const std::lock_guard lock(mutex_);
+  if (!message_) message_ = std::move(text);
+}
+
+void UpdateChannel::close() {
+  const std::lock_guard lock(mutex_);
+  closed_ = true;
+}
+
+std::optional<std::optional<std::string>> UpdateChannel::try_receive() {
+  const std::lock_guard lock(mutex_);
+  if (message_) return std::exchange(message_, std::nullopt);
+  if (closed_) return std::optional<std::string>{};
+  return std::nullopt;
+}
+
+namespace {
+
+// Closes the channel however the thread's body ends.
+struct SenderEnd {
+  std::shared_ptr<UpdateChannel> channel;
+  ~SenderEnd() {
+    if (channel) channel->close();
+  }
+};
+
+void start_or_stop(std::string name, std::function<void()> body) {
+  os::start_thread_or_stop(std::move(name), std::move(body));
+}
+
+}  // namespace
+
+void start_update_check(App& app, ui::RepaintHandle repaint, ThreadStart start) {
+  if (!app.check_for_updates || app.update_receiver ||
+      app.update_platform == static_cast<std::uint8_t>(store::UpdatePlatform::none)) {
+    return;
+  }
+  auto channel = std::make_shared<UpdateChannel>();
+  app.update_receiver = channel;
+  auto fetch = app.fetch_text;
+  auto body = [sender = std::make_shared<SenderEnd>(SenderEnd{channel}), fetch = std::move(fetch),
+               repaint = std::move(repaint)] {
+    std::optional<std::string> text;
+    if (fetch) text = fetch(store::update_document_address);
+    sender->channel->send(std::move(text));
+    repaint.request();
+  };
+  (start != nullptr ? start : start_or_stop)("", std::move(body));
+}
+
+void poll_update_check(App& app) {
+  if (!app.update_receiver) return;
+  std::optional<std::optional<std::string>> message = app.update_receiver->try_receive();
+  if (!message) return;
+  app.update_receiver.reset();
+  const auto platform = static_cast<store::UpdatePlatform>(app.update_platform);
+  if (!*message || platform == store::UpdatePlatform::none) {
+    app.update_notice.reset();
+    return;
+  }
+  app.update_notice = store::check_update_document(**message, store::running_version, platform);
+}
+
+}  // namespace plyfold::app

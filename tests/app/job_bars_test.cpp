@@ -1,0 +1,186 @@
+// The open job's title-bar menus and ribbon band as the program runs them:
+// the frame with the App's parts, driven by pointer gestures.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/frame_parts.hpp"
+#include "app/menu_rows.hpp"
+#include "app/ribbon_panel.hpp"
+#include "app/screen/editor_result.hpp"
+#include "app/screen/heading.hpp"
+#include "app/screen/job_frame.hpp"
+#include "plan/undo.hpp"
+#include "ui/ui_harness.hpp"
+
+namespace plyfold::app {
+namespace {
+
+class JobBars : public ::testing::Test {
+ protected:
+  JobBars() {
+    js.theme = ui::test::built_in_theme();
+    job::Job job;
+    job.case_text = "2026-10-02_lee";
+    js.editor = screen::editor_from_job(job, job::Settings{}).editor;
+    js.heading_texts = screen::job_heading_text(js.editor->job);
+    js.ribbon_folded = screen::RibbonFold::shown;
+    ui.own_window = false;
+  }
+  void edit() {
+    ASSERT_TRUE(plan::edit_job_with_undo(
+        *js.editor, "notes", [](job::Job& j) { j.notes = std::vector<std::string>{"a note"}; }));
+  }
+  void frame() {
+    ui.frame([&](ui::FrameContext& ctx) { screen::job_screen_frame(js, ctx, ui.look, parts); });
+  }
+  // This frame's node with the label (and the role, when given), if any.
+  const ui::AccessNode* find(std::string_view label,
+                             std::optional<ui::AccessRole> role = std::nullopt) const {
+    for (const ui::AccessNode& n : ui.ctx.log) {
+      if (n.label == label && (!role || n.role == *role)) return &n;
+    }
+    return nullptr;
+  }
+  std::optional<ui::Rect> node(std::string_view label,
+                               std::optional<ui::AccessRole> role = std::nullopt) const {
+    const ui::AccessNode* n = find(label, role);
+    if (n == nullptr) return std::nullopt;
+    return n->rect;
+  }
+  std::optional<ui::Rect> tab(std::string_view label) const {
+    return node(label, ui::AccessRole::segment);
+  }
+  void click(std::string_view label, std::optional<ui::AccessRole> role = std::nullopt) {
+    const std::optional<ui::Rect> r = node(label, role);
+    ASSERT_TRUE(r.has_value()) << "no node " << label;
+    ui.click(*r, [&](ui::FrameContext& ctx) { screen::job_screen_frame(js, ctx, ui.look, parts); });
+  }
+
+  ui::test::UiHarness ui;
+  screen::JobScreen js;
+  screen::JobFrameParts parts = job_frame_parts();
+};
+
+TEST_F(JobBars, TheTitleBarShowsTheSevenMenus) {
+  frame();
+  for (const char* title : {"File", "Edit", "View", "Draw", "Layout", "Print", "Help"}) {
+    EXPECT_TRUE(node(title).has_value()) << title;
+  }
+  const ui::Rect file = *node("File");
+  const ui::Rect edit = *node("Edit");
+  EXPECT_FLOAT_EQ(file.right, edit.left) << "no gap between the menus";
+  EXPECT_GT(file.left, node("Plyfold Pro")->right) << "after the product mark";
+}
+
+TEST_F(JobBars, AMenuRowRunsItsCommandAndANotedRowDoesNot) {
+  frame();
+  click("Edit");
+  ASSERT_TRUE(node("Undo").has_value()) << "the Edit list is open";
+  EXPECT_TRUE(find("Undo")->state.disabled) << "nothing to undo yet";
+  click("Undo");
+  EXPECT_FALSE(js.message_text.has_value());
+
+  edit();
+  frame();
+  if (!node("Undo")) click("Edit");
+  ASSERT_TRUE(node("Undo").has_value());
+  EXPECT_FALSE(find("Undo")->state.disabled);
+  click("Undo");
+  EXPECT_EQ(js.message_text, "Undid: notes");
+  frame();
+  EXPECT_FALSE(node("Redo").has_value()) << "the list closed with the click";
+}
+
+TEST_F(JobBars, OneClickMovesFromOneOpenMenuToAnother) {
+  frame();
+  click("File");
+  EXPECT_TRUE(node("Save").has_value());
+  // With a list open, pointing at another menu opens that one instead.
+  const ui::Rect view = *node("View", ui::AccessRole::button);
+  ui.move_to((view.left + view.right) / 2, (view.top + view.bottom) / 2);
+  frame();
+  frame();
+  EXPECT_FALSE(node("Save").has_value()) << "File's list closed";
+  EXPECT_TRUE(node("Fit plan").has_value()) << "View's list is open";
+  click("View", ui::AccessRole::button);
+  frame();
+  EXPECT_FALSE(node("Fit plan").has_value()) << "a click on the open menu closes it";
+  click("View", ui::AccessRole::button);
+  EXPECT_TRUE(node("Fit plan").has_value()) << "and another opens it again";
+}
+
+TEST_F(JobBars, TheMenuBarIsAsWideAsItsCaptionsAndTheirMargins) {
+  ui.frame([&](ui::FrameContext&) {
+    const MenuLook look{ui.look, ui.theme(), ui.colors()};
+    std::vector<commands::Menu> menus(2);
+    menus[0].title = "File";
+    menus[1].title = "Edit";
+    ImFont* body = ui.look.font(ui.theme().style(ui::StyleName::body).font);
+    const float w = body->CalcTextSizeA(body->FontSize, FLT_MAX, 0, "File").x +
+                    body->CalcTextSizeA(body->FontSize, FLT_MAX, 0, "Edit").x;
+    EXPECT_FLOAT_EQ(menu_bar_width(look, menus), w + 32);
+  });
+}
+
+TEST_F(JobBars, TheRibbonFoldsBelow900HighWhenNeverChosen) {
+  EXPECT_TRUE(ribbon_is_folded(screen::RibbonFold::not_set, 899));
+  EXPECT_FALSE(ribbon_is_folded(screen::RibbonFold::not_set, 900));
+  EXPECT_TRUE(ribbon_is_folded(screen::RibbonFold::folded, 2000));
+  EXPECT_FALSE(ribbon_is_folded(screen::RibbonFold::shown, 100));
+}
+
+TEST_F(JobBars, ARibbonButtonRunsItsCommand) {
+  frame();
+  ASSERT_TRUE(node("By wall tool").has_value()) << "the Draw tab's buttons show";
+  click("By wall tool");
+  EXPECT_EQ(js.plan_tool, 4);
+  frame();
+  EXPECT_TRUE(find("By wall tool")->state.selected) << "its button is lit";
+}
+
+TEST_F(JobBars, FoldedTabsDropTheirButtonsAndADoubleClickUnfolds) {
+  js.ribbon_folded = screen::RibbonFold::folded;
+  frame();
+  EXPECT_FALSE(node("By wall tool").has_value()) << "folded: the tab row only";
+  click("Layout", ui::AccessRole::segment);
+  EXPECT_EQ(js.ribbon_tab, 1);
+  EXPECT_EQ(js.ribbon_drop, 1) << "the tab's buttons drop over the plan";
+  EXPECT_TRUE(find("Layout", ui::AccessRole::segment)->state.selected);
+  click("Layout", ui::AccessRole::segment);
+  EXPECT_EQ(js.ribbon_drop, 255) << "the same tab again closes the drop";
+  EXPECT_FALSE(find("Layout", ui::AccessRole::segment)->state.selected);
+  click("Print", ui::AccessRole::segment);
+  click("Draw", ui::AccessRole::segment);
+  EXPECT_EQ(js.ribbon_drop, 0) << "another tab moves the drop";
+
+  // A double click: press and release twice in quick succession.
+  const ui::Rect r = *tab("View");
+  ui.move_to((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  for (int i = 0; i < 2; ++i) {
+    ui.mouse_down[0] = true;
+    frame();
+    ui.mouse_down[0] = false;
+    frame();
+  }
+  EXPECT_EQ(js.ribbon_tab, 4);
+  EXPECT_EQ(js.ribbon_folded, screen::RibbonFold::shown);
+  EXPECT_EQ(js.ribbon_drop, 255);
+}
+
+TEST_F(JobBars, TheFoldButtonAndTheJobsButton) {
+  frame();
+  click("Hide the ribbon");
+  EXPECT_EQ(js.ribbon_folded, screen::RibbonFold::folded);
+  click("Show the ribbon");
+  EXPECT_EQ(js.ribbon_folded, screen::RibbonFold::shown);
+  click("Settings");
+  EXPECT_TRUE(js.settings_panel_open);
+  click("Jobs");
+  EXPECT_EQ(js.leave_now, screen::LeaveIntent::back_to_jobs()) << "nothing unsaved: it leaves";
+}
+
+}  // namespace
+}  // namespace plyfold::app
