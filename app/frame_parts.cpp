@@ -15,6 +15,7 @@
 #include "app/menu_rows.hpp"
 #include "app/panel_chrome.hpp"
 #include "app/ribbon_panel.hpp"
+#include "app/views/work_order_run.hpp"
 #include "plan/leftover_walls.hpp"
 
 namespace plyfold::app {
@@ -99,6 +100,14 @@ screen::JobFrameParts job_frame_parts() {
                        const screen::PanelArgs& args) {
     JobHost host;
     properties_panel(js, ctx, args, host);
+  };
+  parts.work_order = [](screen::JobScreen& js, ui::FrameContext& ctx) {
+    JobHost host;
+    // The worker cannot wake the window itself here, so the frame looks
+    // again shortly while the document is being made.
+    if (views::finish_work_order(js, print_seams(host, js), ctx.repaint_handle)) {
+      ctx.request_repaint_after(0.1);
+    }
   };
   parts.plan_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) { canvas::plan_pane(js, ctx, args.look); };

@@ -5,6 +5,7 @@
 #include "app/screen/job_commands.hpp"
 #include "app/screen/save_job.hpp"
 #include "app/ui/ui_memory.hpp"
+#include "app/views/work_order_run.hpp"
 #include "plan/edit/drawn_rooms.hpp"
 #include "plan/edit/job_marks.hpp"
 #include "plan/edit/measured_edits.hpp"
@@ -126,6 +127,20 @@ plan::RefusalCode JobHost::set_wall_length(plan::PlanEditor& editor, std::string
 plan::RefusalCode JobHost::add_corner(plan::PlanEditor& editor, std::string_view room_id,
                                       std::size_t wall) {
   return plan::edit::add_corner(editor, room_id, wall);
+}
+
+views::PrintSeams print_seams(JobHost& host, const screen::JobScreen& js) {
+  return views::PrintSeams{host.sheet_page_unavailable_reason(js), nullptr, os::process_env()};
+}
+
+void JobHost::print_work_order(screen::JobScreen& js) {
+  views::start_work_order(js, views::WorkOrderGoal::print, print_seams(*this, js),
+                          ui::RepaintHandle{});
+}
+
+void JobHost::save_work_order_pdf(screen::JobScreen& js) {
+  views::start_work_order(js, views::WorkOrderGoal::save, print_seams(*this, js),
+                          ui::RepaintHandle{});
 }
 
 }  // namespace plyfold::app

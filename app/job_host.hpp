@@ -3,7 +3,8 @@
 // entry of the command host is forwarded to the job-screen operation or the
 // plan edit that carries it out. An entry whose operation has not been
 // built keeps the host's harmless default, so its command does nothing.
-// Printing is not wired here.
+// Print and Save as PDF start the work order on its own thread; the
+// frame's work-order step finishes it.
 //
 // The host holds nothing; one is made wherever a command runs. Interface
 // thread only, inside the frame.
@@ -16,8 +17,15 @@
 #include <vector>
 
 #include "app/commands/command_host.hpp"
+#include "app/views/work_order_print.hpp"
 
 namespace plyfold::app {
+
+class JobHost;
+
+// What the print step needs from the host: the sheet page's reason, the
+// real file system and the process's environment.
+views::PrintSeams print_seams(JobHost& host, const screen::JobScreen& js);
 
 class JobHost : public commands::CommandHost {
  public:
@@ -38,6 +46,8 @@ class JobHost : public commands::CommandHost {
   void run_undo(screen::JobScreen& js) override;
   void run_redo(screen::JobScreen& js) override;
   void apply_carpet_switch(screen::JobScreen& js, bool on) override;
+  void print_work_order(screen::JobScreen& js) override;
+  void save_work_order_pdf(screen::JobScreen& js) override;
 
   std::expected<std::string, plan::RefusalCode> finish_drawn_room(
       plan::PlanEditor& editor, const plan::ByWallDrawing& drawing) override;

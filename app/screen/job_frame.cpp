@@ -166,6 +166,9 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
   if (js.seams_view && parts.update_carpet_layout) parts.update_carpet_layout(js, ctx);
   // 14: Escape.
   if (parts.escape) parts.escape(js, ctx, keys_taken);
+  // A printout made away from the frame is written and said now, so its
+  // message shows in this frame's strip.
+  if (parts.work_order) parts.work_order(js, ctx);
 
   // 15: the editor's message, taken out so that it shows once.
   if (js.editor) {

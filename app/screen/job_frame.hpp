@@ -79,6 +79,8 @@ struct JobFrameParts {
   // The one picked room's own upkeep: its pending rename, the name field,
   // an unfinished Split line.
   FrameStep single_room_upkeep;
+  // Print or Save as PDF under way: finished once its document has come.
+  FrameStep work_order;
 
   // The title bar's menus, made afresh for the frame before the bar is
   // drawn (the rectangle is the bar's).
