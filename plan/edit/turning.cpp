@@ -38,15 +38,6 @@ PlanPoint turned_about(PlanPoint p, PlanPoint c) {
                    saturating_add(c.y, saturating_sub(p.x, c.x))};
 }
 
-// Whether the job holds a placement entry of the group's own room: a room
-// of the anchoring section may move by one.
-bool placed_by_own_entry(const job::Job& job, const PlanGroup& group) {
-  if (!group.own_placement || !job.placement) return false;
-  return std::ranges::any_of(job.placement->rooms, [&](const job::PlacedRoom& r) {
-    return r.room == group.own_placement->room_id;
-  });
-}
-
 // One drawn room of the copy turned about c, with its start entries' box
 // corners; a room that is missing or whose texts do not read gives 1.
 RefusalCode turn_drawn_room(const PlanEditor& editor, job::Job& copy, std::string_view id,
