@@ -75,7 +75,8 @@ TEST(UpdateChannel, NothingYetThenTheMessageOrTheEnd) {
   EXPECT_EQ(channel.try_receive(), std::optional<std::optional<std::string>>("text"));
   UpdateChannel silent;
   silent.close();
-  EXPECT_EQ(silent.try_receive(), std::optional<std::optional<std::string>>(std::nullopt))
+  EXPECT_EQ(silent.try_receive(),
+            std::optional<std::optional<std::string>>(std::in_place, std::nullopt))
       << "a closed channel with no message ends the check with none";
 }
 
