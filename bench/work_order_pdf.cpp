@@ -128,8 +128,8 @@ void BM_WorkOrderPdfTwentyCarpetRooms(benchmark::State& state) {
   const CarpetJob f;
   const layout::JobCarpetLayout laid =
       layout::lay_out_carpets(f.plan, {}, f.job.layout, job::ResolvedSettings{});
-  const report::pdf::WithCarpetInput input{f.job,        f.plan,       laid, {}, 1, "2025-06-03",
-                                           nullptr,      std::nullopt, std::nullopt};
+  const report::pdf::WithCarpetInput input{f.job,        f.plan,  laid,         {},          1,
+                                           "2025-06-03", nullptr, std::nullopt, std::nullopt};
   std::optional<report::pdf::JobPdf> last;
   for (auto _ : state) {
     auto pdf = report::pdf::job_pdf_with_carpet(input);
@@ -161,8 +161,7 @@ void BM_MakeJobPdfTwentyCarpetRooms(benchmark::State& state) {
     last = std::move(*pdf);
   }
   if (last) count_carpet_pdf(state, *last);
-  state.counters["layout_searches"] =
-      static_cast<double>(layout::known_layout_count() - known);
+  state.counters["layout_searches"] = static_cast<double>(layout::known_layout_count() - known);
 }
 BENCHMARK(BM_MakeJobPdfTwentyCarpetRooms)->Unit(benchmark::kMillisecond);
 

@@ -115,9 +115,10 @@ std::optional<Command> draw_button(ui::FrameContext& ctx, const RibbonLook& look
     if (ImGui::BeginPopup("drop")) {
       if (look.widgets != nullptr) {
         std::vector<ui::DropRow> rows;
-        for (const RibbonDropEntry& entry : b.drop_entries) rows.push_back({entry.label, entry.hint});
-        if (const auto row = ui::ribbon_drop_rows(ctx, *look.widgets, look.theme, look.colors,
-                                                  uid, rows)) {
+        for (const RibbonDropEntry& entry : b.drop_entries)
+          rows.push_back({entry.label, entry.hint});
+        if (const auto row =
+                ui::ribbon_drop_rows(ctx, *look.widgets, look.theme, look.colors, uid, rows)) {
           chosen = b.drop_entries[*row].command;
           ImGui::CloseCurrentPopup();
         }

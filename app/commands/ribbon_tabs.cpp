@@ -118,34 +118,39 @@ std::vector<RibbonGroup> draw_tab(const JobScreen& screen, CommandHost& host, co
                   joists_command_refusal(screen))}});
   }
   RibbonButton split = small(refused(tool_button(screen, PlanTool::split), notes.split));
-  RibbonButton align_button = small(
-      refused(make_ribbon_button("Align", ui::align_icon_paths(), command_with(CommandCode::AlignRooms, Side::none),
-                                 "Line the picked rooms up with the first room you picked: "
-                                 "left, right, top or bottom"),
-              align));
+  RibbonButton align_button =
+      small(refused(make_ribbon_button("Align", ui::align_icon_paths(),
+                                       command_with(CommandCode::AlignRooms, Side::none),
+                                       "Line the picked rooms up with the first room you picked: "
+                                       "left, right, top or bottom"),
+                    align));
   align_button.drop_entries =
       align_drop_entries({Side::left, Side::right, Side::top, Side::bottom});
   groups.push_back(
       {"Edit",
        {std::move(split),
-        small(refused(make_ribbon_button("Merge", ui::merge_icon_paths(), code(CommandCode::MergeRooms),
-                                         "Join the picked rooms into one: touching, or through a "
-                                         "door"),
-                      notes.merge)),
-        small(refused(make_ribbon_button("Delete", ui::bin_icon_paths(), code(CommandCode::DeletePicked),
-                                         "Delete what's picked: rooms you drew, a door, a window, "
-                                         "furniture or a leftover wall (Delete)"),
-                      notes.delete_)),
+        small(refused(
+            make_ribbon_button("Merge", ui::merge_icon_paths(), code(CommandCode::MergeRooms),
+                               "Join the picked rooms into one: touching, or through a "
+                               "door"),
+            notes.merge)),
+        small(refused(
+            make_ribbon_button("Delete", ui::bin_icon_paths(), code(CommandCode::DeletePicked),
+                               "Delete what's picked: rooms you drew, a door, a window, "
+                               "furniture or a leftover wall (Delete)"),
+            notes.delete_)),
         small(refused(make_ribbon_button("Turn", ui::turn_icon_paths(), code(CommandCode::TurnRoom),
                                          "Turn the room a quarter clockwise, or the furniture "
                                          "picked (R)"),
                       notes.turn)),
-        small(refused(make_ribbon_button("Cut out", ui::cut_out_icon_paths(), code(CommandCode::CutOut), cut_out_tip()),
+        small(refused(make_ribbon_button("Cut out", ui::cut_out_icon_paths(),
+                                         code(CommandCode::CutOut), cut_out_tip()),
                       notes.cut_out)),
-        small(refused(
-            make_ribbon_button("Cut hole", ui::cut_hole_icon_paths(), code(CommandCode::CutHole), notes.cut_hole_hint),
-            notes.cut_hole)),
-        small(refused(make_ribbon_button("Duplicate", ui::duplicate_icon_paths(), code(CommandCode::DuplicateRooms),
+        small(refused(make_ribbon_button("Cut hole", ui::cut_hole_icon_paths(),
+                                         code(CommandCode::CutHole), notes.cut_hole_hint),
+                      notes.cut_hole)),
+        small(refused(make_ribbon_button("Duplicate", ui::duplicate_icon_paths(),
+                                         code(CommandCode::DuplicateRooms),
                                          "A copy of the rooms picked, beside them (" +
                                              ui::shortcut_text(ui::ctrl_mod, ui::Key::d) + ")"),
                       notes.duplicate)),
@@ -160,11 +165,10 @@ std::vector<RibbonGroup> layout_tab(const JobScreen& screen, CommandHost& host, 
       (!s.failed && !s.has_carpet) ? Note(std::string(no_carpet_text)) : std::nullopt;
   RibbonGroup seams{"Seams", {}};
   for (const auto& [caption, step] : seam_steps) {
-    seams.buttons.push_back(
-        refused(make_ribbon_button(caption, ui::seam_nudge_arrow_paths(step > 0),
-                                   Command{CommandCode::MoveSeams, 0, step},
-                                   seam_nudge_hint(lay, step)),
-                carpet.turn));
+    seams.buttons.push_back(refused(
+        make_ribbon_button(caption, ui::seam_nudge_arrow_paths(step > 0),
+                           Command{CommandCode::MoveSeams, 0, step}, seam_nudge_hint(lay, step)),
+        carpet.turn));
   }
   RibbonButton pattern = switch_button(
       make_ribbon_button("Pattern", pattern_icon(), code(CommandCode::TogglePattern),
@@ -183,11 +187,13 @@ std::vector<RibbonGroup> layout_tab(const JobScreen& screen, CommandHost& host, 
                                        view_tab_hint(JobView::cuts)),
                     no_carpet)}},
           {"Room's carpet",
-           {refused(make_ribbon_button("Turn the carpet", ui::turn_carpet_icon_paths(), code(CommandCode::TurnCarpet),
+           {refused(make_ribbon_button("Turn the carpet", ui::turn_carpet_icon_paths(),
+                                       code(CommandCode::TurnCarpet),
                                        "Turn this room's carpet a quarter: its seams run the other "
                                        "way (L)"),
                     carpet.turn),
-            refused(make_ribbon_button("Reset the carpet", ui::reset_carpet_icon_paths(), code(CommandCode::ResetCarpet),
+            refused(make_ribbon_button("Reset the carpet", ui::reset_carpet_icon_paths(),
+                                       code(CommandCode::ResetCarpet),
                                        "Put this room's carpet back the way it was first laid"),
                     carpet.reset)}},
           std::move(seams),

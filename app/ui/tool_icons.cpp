@@ -17,8 +17,8 @@ IconStroke icon_arc(float cx, float cy, float r, float a0, float a1) {
   for (int i = 0; i <= 16; ++i) {
     const double degrees = a0 + (a1 - a0) * static_cast<double>(i) / 16.0;
     const double a = degrees * 0.017453292;
-    arc.points.push_back({cx + r * static_cast<float>(std::cos(a)),
-                          cy + r * static_cast<float>(std::sin(a))});
+    arc.points.push_back(
+        {cx + r * static_cast<float>(std::cos(a)), cy + r * static_cast<float>(std::sin(a))});
   }
   return arc;
 }

@@ -113,7 +113,7 @@ class WithCarpetPages final : public DocumentPages {
                                                                  PdfDocument& document,
                                                                  std::uint64_t first,
                                                                  std::uint64_t total) override {
-    const RoomPlanPagesFacts facts{f_.input.job, f_.input.plan,          first,
+    const RoomPlanPagesFacts facts{f_.input.job, f_.input.plan,        first,
                                    total,        f_.heading.big_title, f_.input.printed_date};
     return draw_room_plan_pages(f_.specs, context, document, facts);
   }
@@ -122,8 +122,9 @@ class WithCarpetPages final : public DocumentPages {
                                                                    std::uint64_t first,
                                                                    std::uint64_t total) override {
     std::vector<PageRecord> out;
-    const SeamPlanPageFacts seam{f_.input.job,          f_.input.layout.whole, f_.heading.big_title,
-                                 f_.input.printed_date, first,                 total};
+    const SeamPlanPageFacts seam{
+        f_.input.job, f_.input.layout.whole, f_.heading.big_title, f_.input.printed_date, first,
+        total};
     auto seam_page = draw_seam_plan_page(f_.seam, context, document, seam);
     if (!seam_page) return std::unexpected(seam_page.error());
     push_page_record(out, std::move(*seam_page));

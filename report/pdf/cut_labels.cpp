@@ -29,8 +29,9 @@ Box piece_box(const CutPiece& p) {
 }
 
 // The box's own sides and the obstacles' sides within it, sorted, each once.
-std::vector<units::Length> cut_values(units::Length low, units::Length high,
-                                      const std::vector<std::pair<units::Length, units::Length>>& sides) {
+std::vector<units::Length> cut_values(
+    units::Length low, units::Length high,
+    const std::vector<std::pair<units::Length, units::Length>>& sides) {
   std::vector<units::Length> v = {low, high};
   for (const auto& [a, b] : sides) {
     for (const units::Length s : {a, b}) {
@@ -153,8 +154,8 @@ LabelRoom label_room(std::span<const CutPiece> row_pieces, const CutPiece& piece
             return open_overlap(o.x0, o.x1, xs[l], xs[r]) && open_overlap(o.y0, o.y1, ys[t], ys[b]);
           });
           if (!free) continue;
-          const base::i128 area = static_cast<base::i128>(xs[r] - xs[l]) *
-                                  static_cast<base::i128>(ys[b] - ys[t]);
+          const base::i128 area =
+              static_cast<base::i128>(xs[r] - xs[l]) * static_cast<base::i128>(ys[b] - ys[t]);
           if (!best || area > best_area) {
             best = LabelRoom{xs[l], xs[r], ys[t], ys[b]};
             best_area = area;
@@ -239,11 +240,11 @@ std::pair<float, float> lines_size(const PdfFonts& fonts, const PieceLabelLines&
 std::optional<RoomLabelLayout> room_plan_label(const PaperContext& paper, const CutPiece& piece,
                                                float width, float height) {
   PieceLabelLines lines;
-  return choose_room_label_layout(
-      piece.room_text, width, height, [&](std::span<const std::uint8_t> kinds, float scale) {
-        piece_label_runs(paper.theme, piece, kinds, scale, lines);
-        return lines_size(paper.fonts, lines);
-      });
+  return choose_room_label_layout(piece.room_text, width, height,
+                                  [&](std::span<const std::uint8_t> kinds, float scale) {
+                                    piece_label_runs(paper.theme, piece, kinds, scale, lines);
+                                    return lines_size(paper.fonts, lines);
+                                  });
 }
 
 const std::array<std::pair<int, int>, 6561>& outside_label_offsets() {
@@ -266,8 +267,9 @@ const std::array<std::pair<int, int>, 6561>& outside_label_offsets() {
 }
 
 PagePoint cut_plan_point(const CutPartFrame& frame, units::Length x, units::Length y) {
-  return PagePoint{frame.x0 + frame.scale * static_cast<float>(x),
-                   frame.y_top + frame.scale * static_cast<float>(base::saturating_sub(y, frame.from))};
+  return PagePoint{
+      frame.x0 + frame.scale * static_cast<float>(x),
+      frame.y_top + frame.scale * static_cast<float>(base::saturating_sub(y, frame.from))};
 }
 
 PageBox cut_plan_box(const CutPartFrame& frame, units::Length x0, units::Length y0,
@@ -348,7 +350,8 @@ std::optional<PageBox> outside_label_spot(const DeferredLabel& label, float text
     }
     if (strictly_inside(label.room, {mx, my})) continue;
     const auto clear = [&](const std::vector<Obstacle>& list) {
-      return std::ranges::all_of(list, [&](const Obstacle& o) { return box_clear_of(box, o, nx, ny); });
+      return std::ranges::all_of(list,
+                                 [&](const Obstacle& o) { return box_clear_of(box, o, nx, ny); });
     };
     if (!clear(first) || !clear(second)) continue;
     const PagePoint end = nearest_in(box, c);
@@ -367,8 +370,7 @@ std::optional<PageBox> outside_label_spot(const DeferredLabel& label, float text
       }
     }
     if (!leader_ok) continue;
-    return PageBox{box.left + 2, box.top + 2, box.left + 2 + text_width,
-                   box.top + 2 + text_height};
+    return PageBox{box.left + 2, box.top + 2, box.left + 2 + text_width, box.top + 2 + text_height};
   }
   return std::nullopt;
 }
@@ -378,8 +380,8 @@ void place_deferred_labels(PaperContext& paper, PdfDocument& page,
                            LabelObstacles& obstacles) {
   const PaperTheme& t = paper.theme;
   for (const DeferredLabel& label : labels) {
-    const TextRun run =
-        scaled_style_run(t.room_name, t.room_name.weight_class, 10.8f, label.piece->id, black, false);
+    const TextRun run = scaled_style_run(t.room_name, t.room_name.weight_class, 10.8f,
+                                         label.piece->id, black, false);
     const std::vector<std::pair<float, float>> sizes = run_sizes(paper.fonts, std::span(&run, 1));
     const float tw = sizes[0].first;
     const float th = sizes[0].second;
@@ -391,8 +393,8 @@ void place_deferred_labels(PaperContext& paper, PdfDocument& page,
     const PagePoint room_centre = centre_of(label.visible);
     if (spot) {
       const PagePoint c = centre_of(*spot);
-      fill_box(page, {c.x - (tw + 2) / 2, c.y - (th + 2) / 2, c.x + (tw + 2) / 2,
-                      c.y + (th + 2) / 2});
+      fill_box(page,
+               {c.x - (tw + 2) / 2, c.y - (th + 2) / 2, c.x + (tw + 2) / 2, c.y + (th + 2) / 2});
       draw_centred_lines(paper.fonts, page, c.x, c.y, std::span(&run, 1), sizes, false);
       draw_leader(page, room_centre, nearest_in(*spot, room_centre));
       obstacles.first.push_back(box_polygon(*spot));
@@ -410,7 +412,8 @@ void place_deferred_labels(PaperContext& paper, PdfDocument& page,
     if (vh > 0) {
       const PageBox behind{c.x - across / 2, c.y - down / 2, c.x + across / 2, c.y + down / 2};
       fill_box(page, behind);
-      if (!inside_or_on(label.visible, c)) draw_leader(page, room_centre, nearest_in(behind, room_centre));
+      if (!inside_or_on(label.visible, c))
+        draw_leader(page, room_centre, nearest_in(behind, room_centre));
     }
     draw_centred_lines(paper.fonts, page, c.x, c.y, std::span(&run, 1), sizes, turnable);
   }

@@ -96,8 +96,8 @@ struct LabelObstacles {
 
 struct DeferredLabel {
   const CutPiece* piece = nullptr;
-  PageBox room;     // the label room on the page
-  PageBox visible;  // the same held to the part
+  PageBox room;                      // the label room on the page
+  PageBox visible;                   // the same held to the part
   std::pair<float, float> cut_span;  // the cut's stretch down the page, held to the part
 };
 

@@ -41,8 +41,9 @@ struct PartDrawing {
 void draw_piece(PaperContext& paper, PdfDocument& page, PartDrawing& part, const CutRow& row,
                 const CutPiece& piece, std::pair<float, float> cut_span) {
   const auto at = [&](geom::PlanPoint p) { return cut_plan_point(part.frame, p.x, p.y); };
-  const PageBox box = cut_plan_box(part.frame, piece.x, piece.y, saturating_add(piece.x, piece.width),
-                                   saturating_add(piece.y, piece.length));
+  const PageBox box =
+      cut_plan_box(part.frame, piece.x, piece.y, saturating_add(piece.x, piece.width),
+                   saturating_add(piece.y, piece.length));
   std::vector<Polygon> fills;
   if (piece.shape) {
     for (const geom::Ring& ring : geom::shape_fill_pieces(*piece.shape)) {
@@ -65,8 +66,9 @@ void draw_piece(PaperContext& paper, PdfDocument& page, PartDrawing& part, const
     }
   }
   if (piece.fill_cut) note(LegendKind::FillCut);
-  draw_closed_polyline(page, rect_polygon(box),
-                       piece.fill_cut ? StrokeStyle{1, 5, 3, 2, black} : StrokeStyle{0, 0, 0, 2, black});
+  draw_closed_polyline(
+      page, rect_polygon(box),
+      piece.fill_cut ? StrokeStyle{1, 5, 3, 2, black} : StrokeStyle{0, 0, 0, 2, black});
   if (auto deferred = label_piece_inside(paper, page, part.frame, row.pieces, piece, cut_span)) {
     part.deferred.push_back(*deferred);
   }
@@ -80,9 +82,8 @@ void draw_row(PaperContext& paper, PdfDocument& page, PartDrawing& part,
   const std::pair<units::Length, units::Length> visible{f.from, f.to};
   if (row.cut_length < row.length) {
     draw_hatched_box(part.transform, visible, page, {0, summary.usable_width}, {cut_end, end});
-    part.obstacles.second.push_back(
-        rect_polygon(cut_plan_box(f, 0, std::max(cut_end, f.from), summary.roll_width,
-                                  std::min(end, f.to))));
+    part.obstacles.second.push_back(rect_polygon(
+        cut_plan_box(f, 0, std::max(cut_end, f.from), summary.roll_width, std::min(end, f.to))));
   }
   for (const auto& [x0, x1] : row.side_gaps) {
     draw_hatched_box(part.transform, visible, page, {x0, x1}, {row.start, cut_end});
@@ -175,9 +176,10 @@ std::expected<CutPlanPageDrawn, std::string> cut_plan_page(
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const CutPlanPart& p = parts[i];
     PartDrawing part;
-    part.frame = CutPartFrame{first_x + static_cast<float>(i) * pitch, y_top, scale, p.from, p.to,
-                              summary.roll_width};
-    part.transform = PlanTransform{part.frame.x0, y_top - scale * static_cast<float>(p.from), scale};
+    part.frame = CutPartFrame{
+        first_x + static_cast<float>(i) * pitch, y_top, scale, p.from, p.to, summary.roll_width};
+    part.transform =
+        PlanTransform{part.frame.x0, y_top - scale * static_cast<float>(p.from), scale};
     part.strip = cut_plan_box(part.frame, 0, p.from, summary.roll_width, p.to);
     const CutPartFrame& f = part.frame;
     if (plan.parts_total > 1) {
@@ -197,9 +199,10 @@ std::expected<CutPlanPageDrawn, std::string> cut_plan_page(
     draw_hatch_lines(part.transform, document, {0, summary.roll_width}, {p.from, p.to}, hatch, 1);
     if (summary.usable_width < summary.roll_width) {
       note(LegendKind::TrimEdge);
-      fill_polygon(document,
-                   rect_polygon(cut_plan_box(f, summary.usable_width, p.from, summary.roll_width, p.to)),
-                   0x000000);
+      fill_polygon(
+          document,
+          rect_polygon(cut_plan_box(f, summary.usable_width, p.from, summary.roll_width, p.to)),
+          0x000000);
     }
     for (const CutRow& row : rows) {
       const units::Length end = saturating_add(row.start, row.length);
@@ -219,7 +222,8 @@ std::expected<CutPlanPageDrawn, std::string> cut_plan_page(
       Bracket b;
       b.row = &row;
       b.label.begins_here = row.start >= p.from;
-      b.label.text = b.label.begins_here ? units::length_text_whole_inches(row.length) : "continues";
+      b.label.text =
+          b.label.begins_here ? units::length_text_whole_inches(row.length) : "continues";
       b.from = std::max(row.start, p.from);
       b.to = std::min(p.to, end);
       b.top = cut_plan_point(f, 0, b.from).y;
@@ -229,7 +233,8 @@ std::expected<CutPlanPageDrawn, std::string> cut_plan_page(
       brackets.push_back(std::move(b));
     }
     std::vector<std::pair<float, float>> places;
-    for (const Bracket& b : brackets) places.push_back({(b.top + b.bottom) / 2 - b.height / 2, b.height});
+    for (const Bracket& b : brackets)
+      places.push_back({(b.top + b.bottom) / 2 - b.height / 2, b.height});
     const std::vector<float> ys = kept_apart(places, area_bottom - plan.label_bottom_allowance);
     const float bx = part.strip.right + 8;
     const StrokeStyle bracket_line{0, 0, 0, 0.75f, t.ink(2)};
@@ -255,7 +260,8 @@ std::expected<CutPlanPageDrawn, std::string> cut_plan_page(
   draw_page_heading(context, document, layout, std::nullopt, plan.heading_line, footer);
   document.pop();
   if (!document.finish_page()) {
-    return std::unexpected(std::string("The PDF couldn't be made: a font or drawing in it failed."));
+    return std::unexpected(
+        std::string("The PDF couldn't be made: a font or drawing in it failed."));
   }
   CutPlanPageDrawn out;
   out.record = finish_page_record(paper.fonts, "Cut plan", layout.page_width, layout.page_height);

@@ -5,9 +5,9 @@
 namespace plyfold::report::pdf {
 
 CutPiece cut_piece_from_record(const CutRecord& record) {
-  return CutPiece{record.piece_name,     record.room_label,    record.outline,
-                  record.across,         record.along,         record.extent_across,
-                  record.extent_along,   record.outline_shift, record.leftover == 1};
+  return CutPiece{record.piece_name,   record.room_label,    record.outline,
+                  record.across,       record.along,         record.extent_across,
+                  record.extent_along, record.outline_shift, record.leftover == 1};
 }
 
 std::vector<CutRow> cut_rows_from_roll_summary(const CarpetRollSummary& summary) {
@@ -16,7 +16,8 @@ std::vector<CutRow> cut_rows_from_roll_summary(const CarpetRollSummary& summary)
   for (std::size_t i = 0; i < summary.cuts.size(); ++i) {
     const SummaryCut& cut = summary.cuts[i];
     CutRow row;
-    for (const CutRecord& r : order_cut_records(cut)) row.pieces.push_back(cut_piece_from_record(r));
+    for (const CutRecord& r : order_cut_records(cut))
+      row.pieces.push_back(cut_piece_from_record(r));
     row.side_gaps = cut.free_across;
     row.number = cut.number;
     row.start = cut.position;

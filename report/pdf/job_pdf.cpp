@@ -76,20 +76,19 @@ std::expected<std::vector<PageRecord>, std::string> draw_document_pages(PageCont
   return out;
 }
 
-std::expected<PreparedDocument, std::string> prepare_document(const job::Job& job, const plan::Plan& plan,
-                                                      const std::optional<std::string>& tokens,
-                                                      const std::string& printed_date,
-                                                      const std::optional<ShopHeader>& shop,
-                                                      std::uint8_t plan_labels,
-                                                      const std::optional<PatternPlan>& pattern,
-                                                      const PaperPlanRenderer* renderer) {
+std::expected<PreparedDocument, std::string> prepare_document(
+    const job::Job& job, const plan::Plan& plan, const std::optional<std::string>& tokens,
+    const std::string& printed_date, const std::optional<ShopHeader>& shop,
+    std::uint8_t plan_labels, const std::optional<PatternPlan>& pattern,
+    const PaperPlanRenderer* renderer) {
   auto theme = tokens ? read_paper_tokens_from(*tokens, job, plan) : read_paper_tokens(job, plan);
   if (!theme) return std::unexpected(theme.error());
   auto fonts = load_pdf_fonts();
   if (!fonts) return std::unexpected(fonts.error());
-  PreparedDocument out{PageContext{PaperContext{std::move(*theme), std::move(*fonts)}, printed_date, shop},
-               document_job_name(job),
-               {}};
+  PreparedDocument out{
+      PageContext{PaperContext{std::move(*theme), std::move(*fonts)}, printed_date, shop},
+      document_job_name(job),
+      {}};
   const PlanPageRenderer own(out.context.paper);
   out.specs =
       plan_page_set(out.context, job, plan, plan_labels, pattern, renderer ? *renderer : own);

@@ -23,9 +23,8 @@ std::expected<JobPdf, std::string> make_job_pdf(
       layout::lay_out_carpets(plan, solver_rooms, job.layout, settings);
   PatternPlan pattern = pattern_plan(plan, laid, job.layout);
   if (room_plan_only != 0) {
-    return room_plan_pdf(RoomPlanPdfInput{job, plan, plan_labels, printed_date,
-                                          std::move(pattern), nullptr, std::move(shop_header),
-                                          std::nullopt});
+    return room_plan_pdf(RoomPlanPdfInput{job, plan, plan_labels, printed_date, std::move(pattern),
+                                          nullptr, std::move(shop_header), std::nullopt});
   }
   const bool cut = std::ranges::any_of(laid.whole.rooms,
                                        [](const layout::LaidRoom& r) { return !r.pieces.empty(); });

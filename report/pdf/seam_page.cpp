@@ -6,12 +6,11 @@
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/finish.hpp"
 #include "plan/draw/furniture_drawing.hpp"
-#include "plan/draw/opening_labels.hpp"
 #include "plan/draw/joist_painting.hpp"
+#include "plan/draw/opening_labels.hpp"
 #include "plan/draw/scale.hpp"
 
 namespace plyfold::report::pdf {
-
 
 SeamPlanDrawing seam_plan_page(const plan::Plan& plan, const layout::CarpetLayout& layout,
                                const PaperContext& paper, std::int64_t num, std::int64_t den,
@@ -46,7 +45,8 @@ SeamPlanDrawing seam_plan_page(const plan::Plan& plan, const layout::CarpetLayou
     std::vector<plan::draw::CornerBox> seam_boxes;
     for (const SeamRoomView& room : inputs.rooms) {
       if (!room.present) continue;
-      for (const layout::SeamLine& s : room.seams) seam_boxes.push_back({{s.x1, s.y1}, {s.x2, s.y2}});
+      for (const layout::SeamLine& s : room.seams)
+        seam_boxes.push_back({{s.x1, s.y1}, {s.x2, s.y2}});
       for (const layout::ButtSeam& s : room.butt_seams) {
         seam_boxes.push_back({{s.x1, s.y1}, {s.x2, s.y2}});
       }

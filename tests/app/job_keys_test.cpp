@@ -59,6 +59,7 @@ TEST_F(JobKeys, WhileAFieldHasTheKeyboardSaveAndPrintStillWorkButNotUndoNorLette
   EXPECT_EQ(take_calls(), (Calls{"save_job", "print_work_order"}));
   EXPECT_EQ(js.plan_tool, 0) << "the tool letters wait for the field to let go";
   text_focus = false;
+  ui.frame([](ui::FrameContext&) {});  // the frame in which the field lets go
   press(ui::Key::w);
   EXPECT_EQ(js.plan_tool, 4) << "W is Draw by wall";
 }

@@ -219,8 +219,8 @@ TEST(CommandNotes, Table) {
       {"an unlocked room: start corner", [] { return picked({{drawn("U")}}); },
        [](const JobScreen& s, NotesHost&) { return command_refusal(s).start_corner; },
        std::nullopt},
-      {"a hole drawn on the plan: cut hole", [] { return picked({{drawn("Hole 2")}}); },
-       hole_note, std::nullopt},
+      {"a hole drawn on the plan: cut hole", [] { return picked({{drawn("Hole 2")}}); }, hole_note,
+       std::nullopt},
       {"joists with no nailed room", [] { return picked({{drawn("D")}}); },
        [](const JobScreen& s, NotesHost&) { return joists_command_refusal(s); },
        "No room has nail-down or staple-down hardwood. Set a hard surface's Install to "

@@ -223,13 +223,14 @@ TEST(RibbonTabs, PrintAndViewTabs) {
                {"Print | Print the set | 42 0 | Print the work order for the installer | - | -",
                 "Save as PDF | Save the set as PDF | 43 0 | Save the work order as a PDF file | - "
                 "| -"});
-  expect_group(fresh, "What prints",
-               {"All pages | Print all pages | 44 0 | The work order, the room plan, the seam "
-                "plan and the cut plan | - | lts",
-                "Room plan only | Print the room plan only | 44 1 | The room plan as shown | - | ts",
-                "Measure sheet as the last page | Print the measure sheet as the last page | 45 1 "
-                "| Print the job's measure sheet after the other pages, turned as its panel shows "
-                "it | - | tsx"});
+  expect_group(
+      fresh, "What prints",
+      {"All pages | Print all pages | 44 0 | The work order, the room plan, the seam "
+       "plan and the cut plan | - | lts",
+       "Room plan only | Print the room plan only | 44 1 | The room plan as shown | - | ts",
+       "Measure sheet as the last page | Print the measure sheet as the last page | 45 1 "
+       "| Print the job's measure sheet after the other pages, turned as its panel shows "
+       "it | - | tsx"});
   expect_group(fresh, "Marks",
                {"Mark quoted | Quoted mark | 46 1 | Mark the job as quoted today, once the "
                 "customer has the quote | - | t",

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <thread>
 
 #include "layout/rolls.hpp"
@@ -62,12 +61,12 @@ TEST(RollEntries, OneRollOrEach) {
   }
 }
 
-
 // Two carpeted rooms on a 12' roll, one of them too wide for one width.
 struct CarpetJob {
   job::Job job;
-  plan::Plan plan = fixtures::plan_of({fixtures::rect_room("r1", "Living", 0, 0, 15 * ft, 13 * ft),
-                                       fixtures::rect_room("r2", "Hall", 15 * ft, 0, 4 * ft, 13 * ft)});
+  plan::Plan plan =
+      fixtures::plan_of({fixtures::rect_room("r1", "Living", 0, 0, 15 * ft, 13 * ft),
+                         fixtures::rect_room("r2", "Hall", 15 * ft, 0, 4 * ft, 13 * ft)});
   layout::JobCarpetLayout laid;
   CarpetJob() {
     job::Product plush = fixtures::carpet("Plush");

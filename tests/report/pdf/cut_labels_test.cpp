@@ -44,7 +44,7 @@ TEST(LabelRoom, FreeRectangleOfGreatestAreaFirstFoundOnATie) {
 TEST(OutsideLabelOffsets, NearestFirstInTheirOrder) {
   const auto& t = outside_label_offsets();
   const std::vector<std::pair<int, int>> first(t.begin(), t.begin() + 9);
-  const std::vector<std::pair<int, int>> want = {{0, 0},   {0, -1},  {0, 1},  {-1, 0}, {1, 0},
+  const std::vector<std::pair<int, int>> want = {{0, 0},   {0, -1}, {0, 1},  {-1, 0}, {1, 0},
                                                  {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
   EXPECT_EQ(first, want);
   EXPECT_EQ(t.back(), (std::pair<int, int>{40, 40}));

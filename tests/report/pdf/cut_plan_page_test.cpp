@@ -59,8 +59,8 @@ Drawn draw_plan(const CarpetRollSummary& s, const RollCutPlan& plan,
   const CutPlanFacts facts{job, "Okafor, front hall", "2025-06-03", std::move(waste)};
   std::uint64_t n = 1;
   for (const CutPlanPage& page : plan.pages) {
-    auto drawn = cut_plan_page(*doc, test::page_context(), facts, s, plan, page, n++,
-                               plan.pages.size());
+    auto drawn =
+        cut_plan_page(*doc, test::page_context(), facts, s, plan, page, n++, plan.pages.size());
     EXPECT_TRUE(drawn.has_value());
     if (drawn) out.pages.push_back(std::move(*drawn));
   }

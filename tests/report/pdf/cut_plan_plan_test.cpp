@@ -51,8 +51,8 @@ TEST(HeadTrimNotes, MoreThanSevenSixteenths) {
   inches.head_trim = 3 * 16;
   row.pieces = {seven, eight, inches};
   const std::vector<CutRow> rows = {row};
-  EXPECT_EQ(head_trim_notes(rows),
-            (std::vector<std::string>{"Trim 0'1 off the head of 1.2", "Trim 0'3 off the head of 1.3"}));
+  EXPECT_EQ(head_trim_notes(rows), (std::vector<std::string>{"Trim 0'1 off the head of 1.2",
+                                                             "Trim 0'3 off the head of 1.3"}));
 }
 
 TEST(CutPlanLegendKinds, OnlyWhatTheRollHas) {
@@ -91,17 +91,20 @@ TEST(SettleSizesNote, TheThirdPassStandsAndAStableNoteStops) {
   EXPECT_EQ(splits, 3);
   EXPECT_EQ(notes, (std::vector<std::string>{"Pattern.", "Sizes: 3."}));
   // The same note again: no split.
-  EXPECT_EQ(settle_sizes_note(notes, 1, [] { return std::optional<std::string>("Sizes: 3."); },
-                              [&] { ++splits; }),
-            0u);
+  EXPECT_EQ(
+      settle_sizes_note(
+          notes, 1, [] { return std::optional<std::string>("Sizes: 3."); }, [&] { ++splits; }),
+      0u);
   // No note where there was one: dropped, split once, then stable.
-  EXPECT_EQ(settle_sizes_note(notes, 1, [] { return std::optional<std::string>(); },
-                              [&] { ++splits; }),
+  EXPECT_EQ(settle_sizes_note(
+                notes, 1, [] { return std::optional<std::string>(); }, [&] { ++splits; }),
             1u);
   EXPECT_EQ(notes, (std::vector<std::string>{"Pattern."}));
   // Nothing to list and none listed: nothing done.
   std::vector<std::string> none;
-  EXPECT_EQ(settle_sizes_note(none, 0, [] { return std::optional<std::string>(); }, [] {}), 0u);
+  EXPECT_EQ(settle_sizes_note(
+                none, 0, [] { return std::optional<std::string>(); }, [] {}),
+            0u);
 }
 
 TEST(PlanRollCutPlan, TheFixtureRoll) {

@@ -96,20 +96,19 @@ void expect_sound_document(const std::string& job_file, const std::string& name,
 
 TEST(JobPdfTool, WorkOrderWithoutCarpet) {
   PLYFOLD_NEED_POPPLER();
-  expect_sound_document("front_hall_no_carpet.json", "jobpdf_no_carpet",
-                        "Plyfold Pro printout Okafor, front hall", "Work order, Room plan (Scale ",
-                        "), no carpet",
-                        {"Work order, page 1", "Room plan, page 2", "Page 1 of 2",
-                         "Printed 06-03-2025.", "Rooms, SF", "Total", "Hard surface", "Kitchen",
-                         "Bath", "Notes for the installer", "Thresholds", "Room details",
-                         "Job notes: Call before 9. Dog in the yard."});
+  expect_sound_document(
+      "front_hall_no_carpet.json", "jobpdf_no_carpet", "Plyfold Pro printout Okafor, front hall",
+      "Work order, Room plan (Scale ", "), no carpet",
+      {"Work order, page 1", "Room plan, page 2", "Page 1 of 2", "Printed 06-03-2025.", "Rooms, SF",
+       "Total", "Hard surface", "Kitchen", "Bath", "Notes for the installer", "Thresholds",
+       "Room details", "Job notes: Call before 9. Dog in the yard."});
 }
 
 TEST(JobPdfTool, WorkOrderWithOneCarpet) {
   PLYFOLD_NEED_POPPLER();
   expect_sound_document("front_hall_carpet.json", "jobpdf_one_carpet",
-                        "Plyfold Pro printout Okafor, front hall",
-                        "Work order, Room plan (Scale ", ")",
+                        "Plyfold Pro printout Okafor, front hall", "Work order, Room plan (Scale ",
+                        ")",
                         {"Work order, page 1", "Roll to cut", "Cuts, in roll order",
                          "Seam plan, page 3", "Pieces", "Cut plan, page 4", "Living", "Hall"});
 }

@@ -32,12 +32,12 @@ TEST(ShopHeaderIsBlank, NameTextsAndLogo) {
   }
 }
 
-
 // Two rooms on a 12' roll; `carpet` false turns the job's carpet off.
 struct Fixture {
   job::Job job;
-  plan::Plan plan = fixtures::plan_of({fixtures::rect_room("r1", "Living", 0, 0, 14 * ft, 12 * ft),
-                                       fixtures::rect_room("r2", "Hall", 14 * ft, 0, 4 * ft, 12 * ft)});
+  plan::Plan plan =
+      fixtures::plan_of({fixtures::rect_room("r1", "Living", 0, 0, 14 * ft, 12 * ft),
+                         fixtures::rect_room("r2", "Hall", 14 * ft, 0, 4 * ft, 12 * ft)});
   explicit Fixture(bool carpet) {
     job::Product plush = fixtures::carpet("Plush");
     plush.roll = "12'";

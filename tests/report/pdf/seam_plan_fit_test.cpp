@@ -109,7 +109,8 @@ TEST(SeamPlanFit, TwoRoomsThreePiecesOneSeamPage) {
   const std::vector<std::uint8_t> order = {10, 11, 8, 3, 4, 5, 6, 7, 9};
   std::size_t at = 0;
   for (const LegendKey& k : page->drawn_keys) {
-    const auto found = std::find(order.begin() + static_cast<std::ptrdiff_t>(at), order.end(), k.kind);
+    const auto found =
+        std::find(order.begin() + static_cast<std::ptrdiff_t>(at), order.end(), k.kind);
     ASSERT_NE(found, order.end()) << int(k.kind);
     at = static_cast<std::size_t>(found - order.begin()) + 1;
   }
