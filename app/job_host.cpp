@@ -134,11 +134,14 @@ views::PrintSeams print_seams(JobHost& host, const screen::JobScreen& js) {
 }
 
 void JobHost::print_work_order(screen::JobScreen& js) {
+  // The pages show what the panels show, typing not yet committed included.
+  commit_panel_edits(js);
   views::start_work_order(js, views::WorkOrderGoal::print, print_seams(*this, js),
                           ui::RepaintHandle{});
 }
 
 void JobHost::save_work_order_pdf(screen::JobScreen& js) {
+  commit_panel_edits(js);
   views::start_work_order(js, views::WorkOrderGoal::save, print_seams(*this, js),
                           ui::RepaintHandle{});
 }
