@@ -10,7 +10,7 @@
 #include "plan/drawn_change.hpp"
 #include "plan/edit/list_edits.hpp"
 #include "plan/edit/room_records.hpp"
-#include "plan/edit_pieces.hpp"
+#include "plan/edit_support.hpp"
 #include "plan/geometry.hpp"
 #include "plan/overlap_cache.hpp"
 #include "plan/placed_furniture.hpp"

@@ -8,7 +8,7 @@
 #include "geom/boolean.hpp"
 #include "job/lookup.hpp"
 #include "plan/edit/room_records.hpp"
-#include "plan/edit_pieces.hpp"
+#include "plan/edit_support.hpp"
 #include "plan/job_words.hpp"
 #include "plan/kept_details.hpp"
 #include "plan/merge/merge_checks.hpp"

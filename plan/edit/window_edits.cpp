@@ -10,7 +10,7 @@
 #include "plan/door_checks.hpp"
 #include "plan/edit/door_placing.hpp"
 #include "plan/edit/plan_spots.hpp"
-#include "plan/edit_pieces.hpp"
+#include "plan/edit_support.hpp"
 #include "plan/plan_queries.hpp"
 #include "plan/snap_set.hpp"
 #include "plan/undo.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 // Small routines that each serve one room edit at one point: forgetting a
 // drawn room, the start point and box corner a punch-out or a wall removal
-// keeps, the details a split piece starts from, the largest part of a
+// keeps, the details a split part starts from, the largest part of a
 // merge and its stored merge, the first room or wall a merge meets, the
 // furniture and first corner of a flip, whether a window would sit on an
 // open wall, and the next free id of a new measured mark. Each changes
@@ -59,7 +59,7 @@ StartBoxCorner box_corner_of(const StartBoxCorner& remembered, const PlanRoom& r
 // The same for a given corner of an outline.
 std::uint8_t box_corner_of(std::span<const geom::PlanPoint> outline, std::size_t corner);
 
-// The subfloor and wall base a split piece starts from: the details' own
+// The subfloor and wall base a split part starts from: the details' own
 // (an `other` keeps its text), else the default pair.
 std::pair<std::optional<job::Subfloor>, std::optional<job::WallBase>> subfloor_and_wall_base(
     const std::optional<job::RoomDetails>& details,

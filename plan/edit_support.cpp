@@ -1,4 +1,4 @@
-#include "plan/edit_pieces.hpp"
+#include "plan/edit_support.hpp"
 
 #include <algorithm>
 

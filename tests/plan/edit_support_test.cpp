@@ -1,4 +1,4 @@
-#include "plan/edit_pieces.hpp"
+#include "plan/edit_support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ job::DrawnRoom drawn(std::string id) {
   return room;
 }
 
-TEST(EditPieces, ForgettingADrawnRoomEmptiesOnlyWhatItHeld) {
+TEST(EditSupport, ForgettingADrawnRoomEmptiesOnlyWhatItHeld) {
   job::Job job;
   job.drawn = std::vector<job::DrawnRoom>{drawn("D1")};
   job.starts = std::vector<job::Start>{{"R1", 2, std::nullopt}};
@@ -46,7 +46,7 @@ TEST(EditPieces, ForgettingADrawnRoomEmptiesOnlyWhatItHeld) {
   EXPECT_FALSE(job.layout);  // nothing left set in it
 }
 
-TEST(EditPieces, TheKeptStartPointFallsBackToAMeasuredRoomsGroup) {
+TEST(EditSupport, TheKeptStartPointFallsBackToAMeasuredRoomsGroup) {
   Plan plan = plan_of_rooms({box_room("R1", 0, 0, 100, 100), box_room("D1", 0, 0, 10, 10)});
   plan.groups[0].start_point.at = {0, 100};
   const PlanRoom& measured = plan.groups[0].rooms[0];
@@ -57,7 +57,7 @@ TEST(EditPieces, TheKeptStartPointFallsBackToAMeasuredRoomsGroup) {
   EXPECT_EQ(kept_start_point(std::nullopt, drawn_room, plan.groups, 1), std::nullopt);
 }
 
-TEST(EditPieces, TheBoxCornerOfAStart) {
+TEST(EditSupport, TheBoxCornerOfAStart) {
   // An L: (0,0) (200,0) (200,100) (100,100) (100,200) (0,200).
   PlanRoom ell;
   ell.outline = {{0, 0}, {200, 0}, {200, 100}, {100, 100}, {100, 200}, {0, 200}};
@@ -83,7 +83,7 @@ TEST(EditPieces, TheBoxCornerOfAStart) {
   EXPECT_EQ(box_corner_of(one, 0), 0);
 }
 
-TEST(EditPieces, ASplitPieceKeepsTheDetailsSubfloorAndWallBaseOrTheDefault) {
+TEST(EditSupport, ASplitPartKeepsTheDetailsSubfloorAndWallBaseOrTheDefault) {
   job::RoomDetails details;
   details.subfloor = job::Subfloor::other("Cork");
   const std::pair<std::optional<job::Subfloor>, std::optional<job::WallBase>> fallback{
@@ -95,7 +95,7 @@ TEST(EditPieces, ASplitPieceKeepsTheDetailsSubfloorAndWallBaseOrTheDefault) {
   EXPECT_EQ(subfloor_and_wall_base(std::nullopt, fallback), fallback);
 }
 
-TEST(EditPieces, TheLargestPartKeepsTheFirstOnATieAndItsMerge) {
+TEST(EditSupport, TheLargestPartKeepsTheFirstOnATieAndItsMerge) {
   const Plan plan = plan_of_rooms(
       {box_room("A", 0, 0, 100, 100), box_room("B", 0, 0, 100, 100), box_room("C", 0, 0, 50, 50)});
   const std::vector<RoomRef> refs{{1, 0}, {2, 0}};
@@ -112,7 +112,7 @@ TEST(EditPieces, TheLargestPartKeepsTheFirstOnATieAndItsMerge) {
   EXPECT_FALSE(merge_for_room_id(std::nullopt, plan.groups[0].rooms[0]));
 }
 
-TEST(EditPieces, TheFirstRoomAndWallAMergeMeets) {
+TEST(EditSupport, TheFirstRoomAndWallAMergeMeets) {
   Plan plan = plan_of_rooms(
       {box_room("A", 0, 0, 1, 1), box_room("B", 0, 0, 1, 1), box_room("C", 0, 0, 1, 1)});
   plan.groups[0].kind = PlanGroupKind::unplaced;
@@ -129,7 +129,7 @@ TEST(EditPieces, TheFirstRoomAndWallAMergeMeets) {
             std::nullopt);
 }
 
-TEST(EditPieces, AWindowOnAnOpenWallOnlyTheWayItRuns) {
+TEST(EditSupport, AWindowOnAnOpenWallOnlyTheWayItRuns) {
   PlanRoom room = box_room("A", 0, 0, 100, 100);
   room.open_walls = {job::OpenWall{1, "B"}};
   EXPECT_TRUE(window_on_open_wall(0, 4, room, 4, {100, 0}, {100, 100}));
@@ -138,7 +138,7 @@ TEST(EditPieces, AWindowOnAnOpenWallOnlyTheWayItRuns) {
   EXPECT_FALSE(window_on_open_wall(0, 4, room, 4, {0, 0}, {100, 0}));
 }
 
-TEST(EditPieces, TheNextFreeMarkIdSkipsOriginsAndMarks) {
+TEST(EditSupport, TheNextFreeMarkIdSkipsOriginsAndMarks) {
   std::vector<job::Origin> origins(1);
   origins[0].id = "m2";
   std::vector<job::Mark> marks(2);
@@ -150,7 +150,7 @@ TEST(EditPieces, TheNextFreeMarkIdSkipsOriginsAndMarks) {
   EXPECT_EQ(next_free_mark_id(counter, origins, marks), "m5");
 }
 
-TEST(EditPieces, TheFirstReversedCorner) {
+TEST(EditSupport, TheFirstReversedCorner) {
   const std::vector<PlanPoint> box{{0, 0}, {100, 0}, {100, 50}, {0, 50}};
   const geom::PlanBox bounds{0, 0, 100, 50};
   EXPECT_EQ(first_reversed_corner(box, 0, 4, bounds, false),
