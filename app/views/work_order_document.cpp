@@ -103,12 +103,15 @@ WorkOrderDocument build_work_order_document(screen::JobScreen& screen,
   return build_work_order_document(work_order_inputs(screen, key));
 }
 
-WorkOrderBytes work_order_pdf_bytes(screen::JobScreen& screen,
-                                    const std::optional<std::string>& sheet_unavailable) {
-  WorkOrderDocument made =
-      build_work_order_document(screen, sheet_page_key(screen, sheet_unavailable));
+WorkOrderBytes document_bytes(WorkOrderDocument made) {
   if (!made.document) return {std::unexpected(std::move(made.document.error())), made.sheet_notice};
   return {std::move(made.document->bytes), std::move(made.sheet_notice)};
+}
+
+WorkOrderBytes work_order_pdf_bytes(screen::JobScreen& screen,
+                                    const std::optional<std::string>& sheet_unavailable) {
+  return document_bytes(
+      build_work_order_document(screen, sheet_page_key(screen, sheet_unavailable)));
 }
 
 }  // namespace plyfold::app::views

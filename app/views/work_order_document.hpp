@@ -72,6 +72,10 @@ WorkOrderDocument build_work_order_document(const WorkOrderInputs& inputs);
 WorkOrderDocument build_work_order_document(screen::JobScreen& screen,
                                             const std::optional<SheetPageKey>& key);
 
+// The finished PDF's bytes alone, or the reason there is none, with the
+// sheet's notice.
+WorkOrderBytes document_bytes(WorkOrderDocument made);
+
 // A fresh key, then the document's bytes alone.
 WorkOrderBytes work_order_pdf_bytes(screen::JobScreen& screen,
                                     const std::optional<std::string>& sheet_unavailable);

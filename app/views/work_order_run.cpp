@@ -13,9 +13,7 @@ namespace {
 
 WorkOrderBytes make_bytes(const WorkOrderInputs& inputs) {
   try {
-    WorkOrderDocument doc = build_work_order_document(inputs);
-    if (!doc.document) return {std::unexpected(std::move(doc.document.error())), doc.sheet_notice};
-    return {std::move(doc.document->bytes), std::move(doc.sheet_notice)};
+    return document_bytes(build_work_order_document(inputs));
   } catch (...) {
     // Out of memory, most likely: the user can still try again.
     return {std::unexpected(std::string(work_order_failed_reason)), std::nullopt};
