@@ -21,12 +21,6 @@ namespace plyfold::app::views {
 
 namespace {
 
-void plain_status(screen::JobScreen& screen, std::string text) {
-  screen.message_text = std::move(text);
-  screen.message_stays = false;
-  screen.toast.reset();
-}
-
 // The sentence alone as a plain status; with a notice, both to stay.
 void report_done(screen::JobScreen& screen, std::string sentence,
                  const std::optional<std::string>& notice) {
@@ -56,6 +50,12 @@ std::string reason_in_sentence(std::string_view head, const std::string& reason)
 }
 
 }  // namespace
+
+void plain_status(screen::JobScreen& screen, std::string text) {
+  screen.message_text = std::move(text);
+  screen.message_stays = false;
+  screen.toast.reset();
+}
 
 std::filesystem::path job_pdf_path(const screen::JobScreen& screen, const os::Env& env) {
   std::filesystem::path path(screen.file_path);

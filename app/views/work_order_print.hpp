@@ -46,6 +46,9 @@ struct PrintSeams {
   os::Env env;                                   // for the jobs and temporary folders
 };
 
+// The text as a plain status, which fades, in place of any message.
+void plain_status(screen::JobScreen& screen, std::string text);
+
 // The job file's path with the extension "pdf"; a test job's PDF goes into
 // the jobs folder (the screen's, else the configured one) under that name.
 std::filesystem::path job_pdf_path(const screen::JobScreen& screen, const os::Env& env);

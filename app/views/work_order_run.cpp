@@ -50,9 +50,7 @@ void begin(screen::JobScreen& screen, WorkOrderGoal goal, const PrintSeams& seam
     carry_out(screen, seams, goal, make_bytes(*inputs));
     return;
   }
-  screen.message_text = std::string(making_work_order_text);
-  screen.message_stays = false;
-  screen.toast.reset();
+  plain_status(screen, std::string(making_work_order_text));
   screen.work_order_run = std::move(run);
 }
 
