@@ -51,7 +51,7 @@ std::vector<plan::PlanGroup> groups_of_fifty() {
       room.holes = {{{x, y}, {x + 2 * foot, y}, {x + 2 * foot, y + 2 * foot}, {x, y + 2 * foot}}};
     }
     groups.push_back(plan::new_plan_group("drawn " + room.id, room.id, plan::PlanGroupKind::drawn,
-                                          0, room, std::nullopt));
+                                          job::QuarterTurn::deg0, room, std::nullopt));
   }
   return groups;
 }

@@ -106,7 +106,7 @@ std::optional<plan::Plan> nailed_rooms_plan() {
     for (const plan::PlanRoom& room : group.rooms) {
       plan::HardSurfaceEntry entry;
       entry.room_id = room.id;
-      entry.joists = 1;
+      entry.joists = job::Joists::y;
       entry.install = 0;
       house->hard_surface.push_back(entry);
     }

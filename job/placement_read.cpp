@@ -59,7 +59,7 @@ void read_origins(const Job& job, const Placement& placement, PlacementRead& out
     if (repeat) out.problems.push_back(problem::StartSavedTwice{entry.origin, entry.section});
     const auto x = read_placed_length(out.problems, path, "x", entry.x);
     const auto y = read_placed_length(out.problems, path, "y", entry.y);
-    const auto turns = quarter_turns_of(entry.turn);
+    const auto turns = quarter_turn_from_degrees(entry.turn);
     if (!turns) {
       out.problems.push_back(problem::StartTurnNotQuarter{entry.origin, entry.turn, entry.section});
     }
@@ -107,7 +107,7 @@ void read_rooms(const Job& job, const Placement& placement, PlacementRead& out) 
     if (repeat) out.problems.push_back(problem::RoomSavedTwice{entry.room});
     const auto x = read_placed_room_length(out.problems, entry.room, "x", entry.x);
     const auto y = read_placed_room_length(out.problems, entry.room, "y", entry.y);
-    const auto turns = quarter_turns_of(entry.turn);
+    const auto turns = quarter_turn_from_degrees(entry.turn);
     if (!turns) {
       out.problems.push_back(problem::RoomTurnNotQuarter{entry.room, entry.turn});
       continue;
@@ -117,21 +117,6 @@ void read_rooms(const Job& job, const Placement& placement, PlacementRead& out) 
 }
 
 }  // namespace
-
-std::optional<std::uint8_t> quarter_turns_of(std::uint16_t degrees) {
-  switch (degrees) {
-    case 0:
-      return 0;
-    case 90:
-      return 1;
-    case 180:
-      return 2;
-    case 270:
-      return 3;
-    default:
-      return std::nullopt;
-  }
-}
 
 std::optional<AnchorOrigin> anchor_origin(const Job& job) {
   if (job.placement && job.placement->frame) {

@@ -21,7 +21,7 @@ struct UsableOrigin {
   std::string origin;   // the start point's id
   units::Length x = 0;
   units::Length y = 0;
-  std::uint8_t quarter_turns = 0;  // 0 to 3
+  QuarterTurn quarter_turns = QuarterTurn::deg0;
 
   bool operator==(const UsableOrigin&) const = default;
 };
@@ -42,7 +42,7 @@ struct UsableRoom {
   std::string room;
   units::Length x = 0;
   units::Length y = 0;
-  std::uint8_t quarter_turns = 0;  // 0 to 3
+  QuarterTurn quarter_turns = QuarterTurn::deg0;
 
   bool operator==(const UsableRoom&) const = default;
 };
@@ -90,8 +90,5 @@ std::optional<units::Length> read_placed_length(std::vector<JobProblem>& problem
 std::optional<units::Length> read_placed_room_length(std::vector<JobProblem>& problems,
                                                      std::string_view room, std::string_view axis,
                                                      std::string_view text);
-
-// 0, 90, 180 and 270 degrees as quarter turns; nothing for any other turn.
-std::optional<std::uint8_t> quarter_turns_of(std::uint16_t degrees);
 
 }  // namespace plyfold::job

@@ -80,8 +80,8 @@ PlanGroup plan_room_from_drawn(const job::Job& job, const solve::SolvedDrawnRoom
   room.doors_between = 0;
   room.locked = job::is_locked(job, drawn.id);
 
-  return new_plan_group("drawn " + drawn.id, drawn.id, PlanGroupKind::drawn, 0, std::move(room),
-                        start.box_point);
+  return new_plan_group("drawn " + drawn.id, drawn.id, PlanGroupKind::drawn, job::QuarterTurn::deg0,
+                        std::move(room), start.box_point);
 }
 
 }  // namespace plyfold::plan

@@ -27,11 +27,6 @@ std::optional<job::RoomDetails> details_for_plan_room(const job::Job& job, const
   return std::nullopt;
 }
 
-std::uint8_t lay_code(std::optional<job::Axis> lay) {
-  if (!lay) return lay_not_given;
-  return *lay == job::Axis::x ? lay_along_x : lay_along_y;
-}
-
 }  // namespace
 
 std::optional<HardSurfaceEntry> hard_surface_room_entry(const std::optional<job::Layout>& layout,
@@ -43,9 +38,9 @@ std::optional<HardSurfaceEntry> hard_surface_room_entry(const std::optional<job:
 
   const bool flight = room.stairs.has_value();
   const job::RoomLayout* entry = job::find_room_layout(layout->rooms, room.id);
-  std::uint8_t lay = lay_code(entry ? entry->lay : std::nullopt);
+  std::optional<job::Axis> lay = entry ? entry->lay : std::nullopt;
   bool planks_along = false;
-  std::uint8_t joists = hard_surface_none;
+  EntryJoists joists;
   std::uint8_t install = hard_surface_none;
 
   // Nailed and stapled planks run across the joists unless the details say
@@ -55,13 +50,13 @@ std::optional<HardSurfaceEntry> hard_surface_room_entry(const std::optional<job:
     const std::optional<job::RoomDetails> details = details_for_plan_room(job, room);
     planks_along = details && details->planks == job::Planks::along;
     const std::optional<job::Joists> joist_axis = details ? details->joists : std::nullopt;
-    if (details) joists = joist_axis ? static_cast<std::uint8_t>(*joist_axis) : joists_not_given;
+    if (details) joists.emplace(joist_axis);
     if (joist_axis == job::Joists::x) {
-      lay = planks_along ? lay_along_x : lay_along_y;
+      lay = planks_along ? job::Axis::x : job::Axis::y;
     } else if (joist_axis == job::Joists::y) {
-      lay = planks_along ? lay_along_y : lay_along_x;
+      lay = planks_along ? job::Axis::y : job::Axis::x;
     } else {
-      lay = lay_not_given;
+      lay = std::nullopt;
     }
     install = static_cast<std::uint8_t>(*nailed);
   }
@@ -97,8 +92,8 @@ std::optional<HardSurfaceEntry> hard_surface_flight_entry(const std::optional<jo
       .area_hundredths = 0,
       .area = 0,
       .planks_along = false,
-      .lay_direction = lay_code(entry ? entry->lay : std::nullopt),
-      .joists = hard_surface_none,
+      .lay_direction = entry ? entry->lay : std::nullopt,
+      .joists = std::nullopt,
       .install = hard_surface_none,
   };
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "job/job.hpp"
 #include "job/product.hpp"
@@ -14,13 +15,9 @@
 
 namespace plyfold::plan {
 
-// Lay direction codes of a hard-surface entry.
-inline constexpr std::uint8_t lay_along_x = 0;
-inline constexpr std::uint8_t lay_along_y = 1;
-inline constexpr std::uint8_t lay_not_given = 2;
-// A joists code for a room whose joists are not noted in its details.
-inline constexpr std::uint8_t joists_not_given = 3;
-// The joists code and install method of a room the nail-down rule leaves alone.
+// The joists of a nailed or stapled room whose details leave them out.
+inline constexpr EntryJoists joists_not_given{std::in_place};
+// The install method of a room the nail-down rule leaves alone.
 inline constexpr std::uint8_t hard_surface_none = 255;
 
 // The room's entry when it is laid with a boxed product; nothing without a

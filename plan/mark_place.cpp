@@ -16,7 +16,7 @@ namespace {
 
 using geom::PlanPoint;
 
-bool is_x_mark(const PlanMark& mark) { return mark.axis == 0; }
+bool is_x_mark(const PlanMark& mark) { return mark.axis == job::Axis::x; }
 
 // The coordinate a mark's line fixes, and the one that runs along it.
 std::int64_t along_axis(PlanPoint p, bool x_mark) { return x_mark ? p.x : p.y; }

@@ -198,8 +198,8 @@ PlanGroup merged_group(const job::Job& job, const job::Merge& merge, const geom:
   info.corner_sources = merged_corner_sources(room.outline, 0, parts, merge.parts);
   info.measured_by = measured_by_of(parts);
   room.merge = std::move(info);
-  return new_plan_group("merged " + merge.id, merge.id, PlanGroupKind::merged, 0, std::move(room),
-                        std::nullopt);
+  return new_plan_group("merged " + merge.id, merge.id, PlanGroupKind::merged,
+                        job::QuarterTurn::deg0, std::move(room), std::nullopt);
 }
 
 // Takes the listed rooms out of one group, the marks and start marks of

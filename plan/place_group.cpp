@@ -90,14 +90,14 @@ void place_room(PlanRoom& room, const Mover& m) {
 // turn takes (x, y) to (-y, x), so the x-line at c becomes the y-line at c
 // and the y-line at c the x-line at -c; the other turns follow from it.
 void turn_move_mark_line(PlanMark& mark, unsigned turns, PlanPoint offset) {
-  bool on_x = mark.axis == 0;
+  bool on_x = mark.axis == job::Axis::x;
   units::Length c = mark.coordinate;
   for (unsigned q = 0; q < turns; ++q) {
     if (!on_x) c = saturating_sub(0, c);
     on_x = !on_x;
   }
   mark.coordinate = saturating_add(c, on_x ? offset.x : offset.y);
-  mark.axis = on_x ? 0 : 1;
+  mark.axis = on_x ? job::Axis::x : job::Axis::y;
   mark.axis_again = mark.axis;
 }
 
@@ -168,14 +168,15 @@ PlanPoint group_turn_centre(const PlanGroup& group) {
 void place_plan_group(PlanGroup& group, std::string_view id,
                       const std::optional<job::UsableRoom>& placed) {
   const PlanPoint c = group_turn_centre(group);
-  const unsigned code = placed ? placed->quarter_turns : 0u;
+  const job::QuarterTurn turn = placed ? placed->quarter_turns : job::QuarterTurn::deg0;
+  const auto code = static_cast<unsigned>(turn);
   const PlanPoint saved = placed ? PlanPoint{placed->x, saturating_sub(0, placed->y)} : PlanPoint{};
   group.own_placement = GroupPlacement{
       .room_id = std::string(id),
       .centre = c,
       .saved = saved,
       .start_before = group.start_point.at,
-      .turn = static_cast<std::uint8_t>(code % 4),
+      .turn = turn,
   };
 
   if (!placed || (code == 0 && placed->x == 0 && placed->y == 0)) {
@@ -193,7 +194,7 @@ void place_plan_group(PlanGroup& group, std::string_view id,
 }
 
 PlanGroup new_plan_group(std::string name, std::string source_id, PlanGroupKind kind,
-                         std::uint8_t turn, PlanRoom room, std::optional<PlanPoint> start_at) {
+                         job::QuarterTurn turn, PlanRoom room, std::optional<PlanPoint> start_at) {
   PlanGroup group;
   group.source_id = std::move(source_id);
   group.name = std::move(name);

@@ -69,6 +69,7 @@ void place_plan_group(PlanGroup& group, std::string_view id,
 // else at that outline corner), and the group's start point follows it;
 // otherwise the start point is (0, 0) growing (1, 0) and (0, 1).
 PlanGroup new_plan_group(std::string name, std::string source_id, PlanGroupKind kind,
-                         std::uint8_t turn, PlanRoom room, std::optional<geom::PlanPoint> start_at);
+                         job::QuarterTurn turn, PlanRoom room,
+                         std::optional<geom::PlanPoint> start_at);
 
 }  // namespace plyfold::plan

@@ -24,16 +24,12 @@ std::string placement_length_text(Length v) {
   return units::length_text(std::max(v, std::numeric_limits<Length>::min() + 1));
 }
 
-std::uint16_t degrees_of(unsigned quarters) {
-  return static_cast<std::uint16_t>(quarters % 4 * 90);
-}
-
 bool is_measured_flight(const PlanRoom& room) { return room.stairs && !room.measured_by; }
 
 }  // namespace
 
 PlacementEdit place_group_start_point(const job::Job& job, const Plan& plan, std::size_t group,
-                                      Length x, Length y, std::uint8_t turn) {
+                                      Length x, Length y, job::QuarterTurn turn) {
   if (group >= plan.groups.size()) return std::unexpected(RefusalCode::nothing_to_do);
   const PlanGroup& g = plan.groups[group];
   switch (g.kind) {
@@ -54,7 +50,7 @@ PlacementEdit place_group_start_point(const job::Job& job, const Plan& plan, std
       .origin = g.source_id,
       .x = placement_length_text(saturating_sub(x, plan.centre.x)),
       .y = placement_length_text(saturating_sub(plan.centre.y, y)),
-      .turn = degrees_of(turn),
+      .turn = job::quarter_turn_degrees(turn),
   };
   const auto same = [&](const job::PlacedOrigin& o) {
     return o.section == g.section_id && o.origin == g.source_id;
@@ -72,26 +68,26 @@ PlacementEdit place_group_start_point(const job::Job& job, const Plan& plan, std
 }
 
 PlacementEdit place_group_room(const job::Job& job, const Plan& plan, std::size_t group, Length x,
-                               Length y, std::uint8_t turn) {
+                               Length y, job::QuarterTurn turn) {
   if (group >= plan.groups.size()) return std::unexpected(RefusalCode::nothing_to_do);
   const PlanGroup& g = plan.groups[group];
   if (!g.own_placement) return std::unexpected(RefusalCode::nothing_to_do);
   const GroupPlacement& own = *g.own_placement;
   job::Placement placement;
   if (g.kind == PlanGroupKind::unplaced) {
-    PlacementEdit pinned =
-        place_group_start_point(job, plan, group, own.start_before.x, own.start_before.y, 0);
+    PlacementEdit pinned = place_group_start_point(job, plan, group, own.start_before.x,
+                                                   own.start_before.y, job::QuarterTurn::deg0);
     if (!pinned) return pinned;
     placement = std::move(*pinned);
   } else {
     placement = placement_or_default(job);
   }
-  const bool at_rest = x == 0 && y == 0 && turn % 4 == 0;
+  const bool at_rest = x == 0 && y == 0 && turn == job::QuarterTurn::deg0;
   job::PlacedRoom entry{
       .room = own.room_id,
       .x = placement_length_text(x),
       .y = placement_length_text(saturating_sub(0, y)),
-      .turn = degrees_of(turn),
+      .turn = job::quarter_turn_degrees(turn),
   };
   auto& rooms = placement.rooms;
   const auto same = [&](const job::PlacedRoom& r) { return r.room == own.room_id; };
@@ -113,17 +109,17 @@ PlacementEdit turn_group_quarter(const job::Job& job, const Plan& plan, std::siz
   if (g.own_placement) {
     const GroupPlacement& own = *g.own_placement;
     return place_group_room(job, plan, group, own.saved.x, own.saved.y,
-                            static_cast<std::uint8_t>((own.turn + 1) % 4));
+                            job::quarter_turn_added(own.turn, 1));
   }
-  const unsigned t = g.kind == PlanGroupKind::placed ? g.turn % 4u : 0u;
+  const job::QuarterTurn turn = g.kind == PlanGroupKind::placed ? g.turn : job::QuarterTurn::deg0;
+  const auto t = static_cast<unsigned>(turn);
   const geom::PlanPoint v = g.centre;
   const geom::PlanPoint now = quarter_turn(v, t);
   const geom::PlanPoint next = quarter_turn(v, t + 1);
   const geom::PlanPoint pivot{saturating_add(g.start_point.at.x, now.x),
                               saturating_add(g.start_point.at.y, now.y)};
   return place_group_start_point(job, plan, group, saturating_sub(pivot.x, next.x),
-                                 saturating_sub(pivot.y, next.y),
-                                 static_cast<std::uint8_t>((t + 1) % 4));
+                                 saturating_sub(pivot.y, next.y), job::quarter_turn_added(turn, 1));
 }
 
 std::optional<job::Placement> place_one_room_section(const PlanEditor& editor, const job::Job& job,
@@ -135,7 +131,7 @@ std::optional<job::Placement> place_one_room_section(const PlanEditor& editor, c
   if (g.rooms.size() != 1 || !is_measured_flight(g.rooms.front())) return std::nullopt;
   const PlanRoom& room = g.rooms.front();
 
-  unsigned present = 0;
+  job::QuarterTurn present = job::QuarterTurn::deg0;
   for (const job::UsableRoom& placed : job::placed_rooms(job)) {
     if (placed.room == room.id) {
       present = placed.quarter_turns;
@@ -168,7 +164,7 @@ std::optional<job::Placement> place_one_room_section(const PlanEditor& editor, c
       .room = room.id,
       .x = placement_length_text(saturating_sub(cx, plan.centre.x)),
       .y = placement_length_text(saturating_sub(plan.centre.y, cy)),
-      .turn = degrees_of((quarter_turn ? 1u : 0u) + present),
+      .turn = job::quarter_turn_degrees(job::quarter_turn_added(present, quarter_turn ? 1 : 0)),
   };
   const auto same = std::ranges::find_if(
       placement.rooms, [&](const job::PlacedRoom& r) { return r.room == room.id; });

@@ -27,19 +27,17 @@ namespace plyfold::plan {
 // nothing_to_do (no words) for everything else refused.
 using PlacementEdit = std::expected<job::Placement, RefusalCode>;
 
-// The group's start point at (x, y) in plan coordinates, turned `turn`
-// quarters (only the two low bits count). Only placed and unplaced section
-// groups move this way, and not one whose only room is a measured flight.
-// An entry for the same start point is updated in place; later repeats of
-// it are dropped.
+// The group's start point at (x, y) in plan coordinates, turned `turn`. Only placed and unplaced
+// section groups move this way, and not one whose only room is a measured flight. An entry for the
+// same start point is updated in place; later repeats of it are dropped.
 PlacementEdit place_group_start_point(const job::Job& job, const Plan& plan, std::size_t group,
-                                      units::Length x, units::Length y, std::uint8_t turn);
+                                      units::Length x, units::Length y, job::QuarterTurn turn);
 // A room split out of its section at its saved position (x, y), y already
 // negated as the group's own placement holds it. An unplaced section first
 // has its start point pinned where it stood. A room back at rest (no move,
 // no turn) loses its entry instead of getting a zero one.
 PlacementEdit place_group_room(const job::Job& job, const Plan& plan, std::size_t group,
-                               units::Length x, units::Length y, std::uint8_t turn);
+                               units::Length x, units::Length y, job::QuarterTurn turn);
 // One quarter turn clockwise on the screen: a split-out room where it
 // stands, any other group about its centre as built.
 PlacementEdit turn_group_quarter(const job::Job& job, const Plan& plan, std::size_t group);

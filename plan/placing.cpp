@@ -245,7 +245,7 @@ PlanPoint place_with_placement(std::vector<PlanGroup>& groups, const PlacingInpu
           break;
         }
       }
-      turn_and_move_group(group, group.turn, offset.x, offset.y);
+      turn_and_move_group(group, static_cast<unsigned>(group.turn), offset.x, offset.y);
     }
   }
 

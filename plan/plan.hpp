@@ -12,7 +12,10 @@
 
 #include "geom/box.hpp"
 #include "geom/point.hpp"
+#include "job/details.hpp"
+#include "job/job.hpp"
 #include "job/problems.hpp"
+#include "job/sheet.hpp"
 #include "plan/room.hpp"
 #include "units/length.hpp"
 
@@ -33,7 +36,7 @@ struct GroupPlacement {
   geom::PlanPoint centre;        // of the room's corners before the move: it turns about this
   geom::PlanPoint saved;         // saved x and the negated saved y; (0, 0) with none saved
   geom::PlanPoint start_before;  // the start point before the move
-  std::uint8_t turn = 0;         // quarters, 0..3
+  job::QuarterTurn turn = job::QuarterTurn::deg0;
 
   bool operator==(const GroupPlacement&) const = default;
 };
@@ -91,8 +94,8 @@ struct PlanMark {
   std::string value;  // the number as worded
   std::string label;  // what the plan shows
   units::Length coordinate = 0;
-  std::uint8_t axis = 0;  // 0 for x, 1 for y
-  std::uint8_t axis_again = 0;
+  job::Axis axis = job::Axis::x;
+  job::Axis axis_again = job::Axis::x;
   std::uint8_t spare = 0;
   // Placed only among the group's rooms that count their numbers from the
   // section's start.
@@ -121,11 +124,16 @@ struct PlanGroup {
   geom::PlanPoint centre;
   geom::PlanBox bounds;  // in plan coordinates; all zero with nothing to bound
   PlanGroupKind kind = PlanGroupKind::anchor;
-  std::uint8_t turn = 0;  // quarters clockwise, 0..3
+  job::QuarterTurn turn = job::QuarterTurn::deg0;  // clockwise
   bool start_hidden = false;
 
   bool operator==(const PlanGroup&) const = default;
 };
+
+// What a hard-surface entry says of a room's joists: nothing for a room the
+// nail-down rule leaves alone or one without details; else the details'
+// joists, an empty inner value when they leave them out.
+using EntryJoists = std::optional<std::optional<job::Joists>>;
 
 // One room or flight laid with a boxed (hard-surface) product.
 struct HardSurfaceEntry {
@@ -137,8 +145,8 @@ struct HardSurfaceEntry {
   std::int64_t area_hundredths = 0;
   units::Area area = 0;  // square sixteenths; 0 for a flight
   bool planks_along = false;
-  std::uint8_t lay_direction = 0;
-  std::uint8_t joists = 255;  // 255 for none
+  std::optional<job::Axis> lay_direction = job::Axis::x;  // nothing: not given
+  EntryJoists joists = std::nullopt;
   std::uint8_t install = 255;
 
   bool operator==(const HardSurfaceEntry&) const = default;

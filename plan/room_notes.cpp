@@ -47,7 +47,8 @@ std::vector<RoomNote> room_detail_notes(const Plan& plan, const job::Job& job) {
         notes.push_back({room.id, job::floor_drain_note(room.name, *details.subfloor), false});
       }
       const auto entry = room_hard_surface(plan, room.id);
-      if (entry && (entry->install == 1 || entry->install == 2) && entry->joists >= 2) {
+      if (entry && (entry->install == 1 || entry->install == 2) &&
+          entry->joists != job::Joists::x && entry->joists != job::Joists::y) {
         notes.push_back(
             {room.id,
              job::joist_question_note(room.name, static_cast<job::Install>(entry->install)), true});

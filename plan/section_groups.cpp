@@ -134,7 +134,7 @@ std::optional<PlanMark> measured_plan_mark(const job::Job& job, const job::Secti
   out.value = text;
   out.label = (mark.axis == job::Axis::x ? "X " : "Y ") + text;
   out.coordinate = grows ? *value : base::saturating_sub(0, *value);
-  out.axis = mark.axis == job::Axis::x ? 0 : 1;
+  out.axis = mark.axis;
   out.axis_again = out.axis;
   out.mark_class = measured_mark_class(job, section.id, mark);
   return out;

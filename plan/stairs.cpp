@@ -195,8 +195,8 @@ PlanGroup drawn_stairs_room(const job::Job& job, const solve::SolvedDrawnRoom& s
   PlanRoom room = stairs_solved_room(solved.id, solved.name, std::move(stairs), std::move(corners),
                                      job::is_locked(job, solved.id));
   room.measured_by = solved.measured_by;
-  return new_plan_group("stairs " + solved.id, solved.id, PlanGroupKind::drawn, 0, std::move(room),
-                        std::nullopt);
+  return new_plan_group("stairs " + solved.id, solved.id, PlanGroupKind::drawn,
+                        job::QuarterTurn::deg0, std::move(room), std::nullopt);
 }
 
 PlanGroup measured_stairs_room(const job::Job& job, const solve::SolvedFlight& facts,
@@ -207,7 +207,7 @@ PlanGroup measured_stairs_room(const job::Job& job, const solve::SolvedFlight& f
   std::vector<PlanPoint> corners{{0, 0}, {width, 0}, {width, run}, {0, run}};
 
   const PlanPoint pivot{base::div_trunc(width, 2), saturating_mul(facts.steps, 80)};
-  const unsigned quarters = placed ? placed->quarter_turns % 4u : 0u;
+  const unsigned quarters = placed ? static_cast<unsigned>(placed->quarter_turns) : 0u;
   for (unsigned q = 0; q < quarters; ++q) {
     for (PlanPoint& p : corners) {
       p = {saturating_sub(pivot.x, saturating_sub(p.y, pivot.y)),
@@ -235,8 +235,8 @@ PlanGroup measured_stairs_room(const job::Job& job, const solve::SolvedFlight& f
                                      std::move(corners), job::is_locked(job, facts.id));
 
   PlanGroup group =
-      new_plan_group("", facts.id, placed ? PlanGroupKind::stairs : PlanGroupKind::unplaced, 0,
-                     std::move(room), std::nullopt);
+      new_plan_group("", facts.id, placed ? PlanGroupKind::stairs : PlanGroupKind::unplaced,
+                     job::QuarterTurn::deg0, std::move(room), std::nullopt);
   group.name = facts.section;
   const Ring& outline = group.rooms.front().outline;
   group.start_point.at = outline.empty() ? PlanPoint{} : outline.front();

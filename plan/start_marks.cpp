@@ -58,7 +58,7 @@ Length distance_between(Length u, Length w) {
   return base::saturate_to_i64(d < 0 ? -d : d);
 }
 
-void add_axis_marks(const PlanRoom& room, std::size_t room_index, std::uint8_t axis,
+void add_axis_marks(const PlanRoom& room, std::size_t room_index, job::Axis axis,
                     std::string_view letter, Length start, std::span<const Length> lines,
                     std::vector<PlanMark>& marks) {
   for (const Length w : lines) {
@@ -109,8 +109,8 @@ StartMarks start_mark(const PlanRoom& room, std::size_t room_index, std::size_t 
   out.record =
       StartMarkRecord{start, PlanVector{direction_towards(mx, start.x), 0},
                       PlanVector{0, direction_towards(my, start.y)}, room_index, corner_index};
-  add_axis_marks(room, room_index, 0, "X", start.x, lines.xs, out.marks);
-  add_axis_marks(room, room_index, 1, "Y", start.y, lines.ys, out.marks);
+  add_axis_marks(room, room_index, job::Axis::x, "X", start.x, lines.xs, out.marks);
+  add_axis_marks(room, room_index, job::Axis::y, "Y", start.y, lines.ys, out.marks);
   return out;
 }
 

@@ -145,19 +145,6 @@ units::Length shared_wall_length(const plan::PlanRoom& room, std::uint64_t w,
   return static_cast<units::Length>(mul_div_below(static_cast<std::uint64_t>(t), covered, m));
 }
 
-std::optional<job::Joists> joists_of(std::uint8_t code) {
-  switch (code) {
-    case 0:
-      return job::Joists::x;
-    case 1:
-      return job::Joists::y;
-    case 2:
-      return job::Joists::unknown;
-    default:
-      return std::nullopt;
-  }
-}
-
 std::optional<std::string_view> install_word(std::uint8_t install) {
   switch (install) {
     case 0:
@@ -396,9 +383,10 @@ std::optional<std::pair<std::string, std::string>> hard_room_line(
   }
   const std::optional<job::Planks> planks =
       entry.planks_along ? std::optional(job::Planks::along) : std::nullopt;
-  std::string text = std::string(line_name) + ", " + std::string(*install) + " - " +
-                     hundredths_text(entry.area_hundredths) + waste_part + " - " +
-                     job::joists_planks_text(joists_of(entry.joists), planks, job.north);
+  std::string text =
+      std::string(line_name) + ", " + std::string(*install) + " - " +
+      hundredths_text(entry.area_hundredths) + waste_part + " - " +
+      job::joists_planks_text(entry.joists.value_or(std::nullopt), planks, job.north);
   return std::pair{entry.room_name, std::move(text)};
 }
 

@@ -212,7 +212,7 @@ Note joists_command_refusal(const JobScreen& screen) {
            "Nail-down or Staple-down first.";
   }
   const bool unanswered =
-      std::any_of(rooms.begin(), rooms.end(), [](const auto& q) { return q.entry.joists == 255; });
+      std::any_of(rooms.begin(), rooms.end(), [](const auto& q) { return !q.entry.joists; });
   if (unanswered) return std::nullopt;
   return "Every room's joists are answered. Pick a room to change its answer in Properties.";
 }

@@ -92,7 +92,9 @@ std::vector<TextStyle> joist_label_styles(const PlanDrawing& drawing) {
 
 void paint_joists(PlanDrawing& drawing, const Plan& plan, const PlanPainter& painter) {
   std::vector<JoistQuestion> rooms = nailed_rooms(plan, nullptr);
-  std::erase_if(rooms, [](const JoistQuestion& q) { return q.entry.joists > 1; });
+  std::erase_if(rooms, [](const JoistQuestion& q) {
+    return q.entry.joists != job::Joists::x && q.entry.joists != job::Joists::y;
+  });
   if (rooms.empty()) return;
   std::vector<geom::PlanBox> obstacles = joist_label_obstacles(drawing.items);
   std::vector<JoistLabelSize> sizes;
@@ -104,8 +106,9 @@ void paint_joists(PlanDrawing& drawing, const Plan& plan, const PlanPainter& pai
   for (const JoistQuestion& entry : rooms) {
     const PlanRoom& room = plan.groups[entry.group].rooms[entry.room];
     const geom::PlanBox near = grow_box(points_bounds(room.outline), reach);
-    JoistRequest request{room.id,     room.outline, room.holes,        sizes, {}, room.label_point,
-                         drawing.num, drawing.den,  entry.entry.joists};
+    const job::Axis axis = entry.entry.joists == job::Joists::y ? job::Axis::y : job::Axis::x;
+    JoistRequest request{room.id,          room.outline, room.holes,  sizes, {},
+                         room.label_point, drawing.num,  drawing.den, axis};
     for (const geom::PlanBox& box : obstacles) {
       if (boxes_overlap(box, near)) request.obstacles.push_back(box);
     }

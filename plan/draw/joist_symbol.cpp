@@ -67,7 +67,8 @@ std::vector<PlanPoint> joist_spot_grid(const PlanBox& box, units::Length step) {
 }
 
 JoistSymbol joist_symbol_at(PlanPoint at, units::Length length, const JoistLabelSize& label,
-                            bool along_y, DrawScale scale) {
+                            job::Axis axis, DrawScale scale) {
+  const bool along_y = axis == job::Axis::y;
   const auto s = [&](std::int64_t n) { return scale_round_up(scale.num, scale.den, n); };
   const units::Length s3 = s(3);
   const units::Length s5 = s(5);
@@ -125,7 +126,7 @@ std::optional<JoistSymbol> search_joist_symbol(const JoistRequest& request) {
     for (const JoistLabelSize& label : request.label_sizes) {
       for (const std::int64_t length : {52, 40, 30, 24}) {
         for (const PlanPoint& spot : spots) {
-          JoistSymbol symbol = joist_symbol_at(spot, s(length), label, request.along_y != 0, scale);
+          JoistSymbol symbol = joist_symbol_at(spot, s(length), label, request.axis, scale);
           if (fits(request, symbol, margin, gap)) return symbol;
         }
       }

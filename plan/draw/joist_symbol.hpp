@@ -21,6 +21,7 @@
 
 #include "geom/box.hpp"
 #include "geom/point.hpp"
+#include "job/sheet.hpp"
 #include "plan/door.hpp"
 #include "plan/draw/painter.hpp"
 #include "plan/draw/scale.hpp"
@@ -45,7 +46,7 @@ struct JoistRequest {
   geom::PlanPoint label_point;
   std::int64_t num = 1;
   std::int64_t den = 1;
-  std::uint8_t along_y = 0;  // 1: the joists run along y
+  job::Axis axis = job::Axis::x;  // the way the joists run
 
   friend bool operator==(const JoistRequest&, const JoistRequest&) = default;
 };
@@ -68,7 +69,7 @@ std::vector<geom::PlanPoint> joist_spot_grid(const geom::PlanBox& box, units::Le
 
 // The symbol and label at one spot, unchecked.
 JoistSymbol joist_symbol_at(geom::PlanPoint at, units::Length length, const JoistLabelSize& label,
-                            bool along_y, DrawScale scale);
+                            job::Axis axis, DrawScale scale);
 
 // The first fitting symbol, or none; looked up in and stored in this
 // thread's cache.

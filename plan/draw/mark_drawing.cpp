@@ -17,7 +17,7 @@ using geom::PlanPoint;
 
 constexpr i128 two_feet_squared = 147'456;
 
-units::Length on_axis(PlanPoint p, std::uint8_t axis) { return axis == 0 ? p.x : p.y; }
+units::Length on_axis(PlanPoint p, job::Axis axis) { return axis == job::Axis::x ? p.x : p.y; }
 
 PlanVector reversed(PlanVector v) {
   return {base::saturating_sub(0, v.x), base::saturating_sub(0, v.y)};
@@ -78,7 +78,8 @@ void corner_wall(const PlanRoom& room, const PlanMarkView& mark, MarkDrawing& dr
     const PlanPoint after = ring[(i + 1) % n];
     const std::array<AlignedLine, 2> walls{AlignedLine{0, {before, mark.from}, 0, 0},
                                            AlignedLine{0, {mark.from, after}, 1, 0}};
-    const std::optional<AlignedLine> best = best_aligned_line(mark.axis == 1, walls, std::nullopt);
+    const std::optional<AlignedLine> best =
+        best_aligned_line(mark.axis == job::Axis::y, walls, std::nullopt);
     if (!best) return;
     drawing.segment = best->line;
     drawing.normal = inward_normal(best->line.a, best->line.b, ring_cross_sum(ring, 0) > 0);
@@ -159,8 +160,8 @@ MarkDrawing plan_mark_drawing(const PlanGroup& group, const PlanMarkView& mark,
                          (static_cast<i128>(g) - h);
           return base::saturate_to_i64(static_cast<i128>(start) + q);
         };
-        d.label_point = mark.axis == 0 ? PlanPoint{l, across(segment.a.y, segment.b.y)}
-                                       : PlanPoint{across(segment.a.x, segment.b.x), l};
+        d.label_point = mark.axis == job::Axis::x ? PlanPoint{l, across(segment.a.y, segment.b.y)}
+                                                  : PlanPoint{across(segment.a.x, segment.b.x), l};
       }
       const PlanVector to_measured = held_difference(d.label_point, mark.third);
       const i128 dot = static_cast<i128>(to_measured.x) * mark.normal.x +
@@ -183,7 +184,7 @@ MarkDrawing plan_mark_drawing(const PlanGroup& group, const PlanMarkView& mark,
     d.normal = reversed(d.normal);
     d.flipped = true;
   }
-  d.turned = mark.axis == 1;
+  d.turned = mark.axis == job::Axis::y;
   return d;
 }
 
@@ -202,7 +203,7 @@ ZeroMarks start_point_marks(const PlanGroup& group, std::size_t group_index) {
     origins.push_back({group.start_marks[i].corner, group.start_marks[i].room_index, i});
   }
   for (const Origin& origin : origins) {
-    for (std::uint8_t axis = 0; axis < 2; ++axis) {
+    for (const job::Axis axis : {job::Axis::x, job::Axis::y}) {
       const bool counted =
           std::any_of(group.marks.begin(), group.marks.end(), [&](const PlanMark& m) {
             const PlanMarkView view = plan_mark_view(group, m);
@@ -217,11 +218,11 @@ ZeroMarks start_point_marks(const PlanGroup& group, std::size_t group_index) {
                                                     origin.at) != room->outline.end();
       std::optional<WallPointBest> found;
       if (room && !corner_of_room) {
-        found = nearest_wall_point_on_line(axis == 1, c, true, origin.at, origin.at, {}, group,
-                                           origin.room, {}, std::nullopt);
+        found = nearest_wall_point_on_line(axis == job::Axis::y, c, true, origin.at, origin.at, {},
+                                           group, origin.room, {}, std::nullopt);
       } else {
-        found = nearest_wall_point_on_line(axis == 1, c, false, origin.at, origin.at, {}, group,
-                                           origin.room, {}, std::nullopt);
+        found = nearest_wall_point_on_line(axis == job::Axis::y, c, false, origin.at, origin.at, {},
+                                           group, origin.room, {}, std::nullopt);
       }
       if (!found) {
         PlanMark probe;

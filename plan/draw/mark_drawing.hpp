@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "geom/point.hpp"
+#include "job/sheet.hpp"
 #include "plan/draw/scale.hpp"
 #include "plan/exact_edge.hpp"
 #include "plan/mark_orders.hpp"
@@ -43,7 +44,7 @@ struct PlanMarkView {
   std::int64_t second_number = 1;
   std::string_view text;
   units::Length coordinate = 0;
-  std::uint8_t axis = 0;  // 0 x, 1 y
+  job::Axis axis = job::Axis::x;
   bool hidden = false;
   std::uint8_t source = 0;  // 0 measured, 1 to 5 other sources (4 filled in), 6 counted
   // For a counted number: the group's start mark of its own room.
@@ -97,7 +98,7 @@ struct StartLine {
   geom::PlanPoint origin;
   std::size_t group = 0;
   geom::PlanPoint other;
-  std::uint8_t axis = 0;
+  job::Axis axis = job::Axis::x;
   bool wall_found = false;
 
   friend bool operator==(const StartLine&, const StartLine&) = default;

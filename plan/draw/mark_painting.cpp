@@ -181,7 +181,7 @@ void add_mark_label_items(DrawList& list, const Plan& plan, const PlanDrawOption
     label.half_width = p.half_width;
     label.half_height = p.half_height;
     label.ink = source_ink(view.source, options.wall_label_ink);
-    label.turned = view.axis == 1 ? 1 : 0;
+    label.turned = view.axis == job::Axis::y ? 1 : 0;
     list.push_back(std::move(label));
   }
   for (const PlacedZeroMark& z : placed.zero_marks) {

@@ -30,7 +30,7 @@ DimensionItem item_of(const MarkRunEntry& e) {
 
 struct Run {
   std::size_t group = 0;
-  std::uint8_t axis = 0;
+  job::Axis axis = job::Axis::x;
   std::optional<std::uint64_t> reference;
   std::vector<MarkDistance> pairs;
   std::vector<bool> flags;
@@ -66,7 +66,7 @@ std::vector<MarkRunEntry> mark_runs(const Plan& plan, bool show_filled_in) {
       } else if (view.room) {
         reference = *view.room;
       }
-      const units::Length at = view.axis == 1 ? origin.y : origin.x;
+      const units::Length at = view.axis == job::Axis::y ? origin.y : origin.x;
       const auto distance = static_cast<units::Length>(std::min<std::uint64_t>(
           base::magnitude(base::saturating_sub(view.coordinate, at)), INT64_MAX));
       const bool flag = view.kind == 0 ||

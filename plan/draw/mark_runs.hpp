@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "job/sheet.hpp"
 #include "plan/mark_orders.hpp"
 #include "plan/plan.hpp"
 #include "units/length.hpp"
@@ -27,7 +28,7 @@ struct MarkRunEntry {
   units::Length distance = 0;
   units::Length gap = 0;
   std::uint64_t order = 1;  // in its run, from 1
-  std::uint8_t axis = 0;
+  job::Axis axis = job::Axis::x;
   bool source_flag = false;    // another source than the sheet's or the counted, or kind 0
   std::uint8_t closeness = 0;  // 0 first of its run; 2 a gap under 2 feet; else 1
 

@@ -27,14 +27,14 @@ units::Length doubled_until(units::Length start, units::Length least) {
   return v;
 }
 
-void add_plank_lines(const PlanRoom& room, std::uint8_t direction, std::int64_t num,
+void add_plank_lines(const PlanRoom& room, std::optional<job::Axis> direction, std::int64_t num,
                      std::int64_t den, DrawList& list) {
   const units::Length least = std::max<units::Length>(1, scale_round_up(num, den, 4));
-  const bool known = direction == planks_along_x || direction == planks_along_y;
+  const bool known = direction.has_value();
   const units::Length spacing = doubled_until(known ? plank_width : grid_width, least);
   for (const Ring& polygon : room_floor_polygons(room)) {
     if (known) {
-      lines_across_polygon(polygon, direction == planks_along_y, spacing, true, list);
+      lines_across_polygon(polygon, direction == job::Axis::y, spacing, true, list);
     } else {
       lines_across_polygon(polygon, false, spacing, false, list);
       lines_across_polygon(polygon, true, spacing, false, list);

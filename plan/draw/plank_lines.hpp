@@ -7,25 +7,22 @@
 // least that far. Pure: appends to the caller's list, keeps nothing; any
 // thread.
 #include <cstdint>
+#include <optional>
 
+#include "job/sheet.hpp"
 #include "plan/draw/draw_item.hpp"
 #include "plan/room.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::draw {
 
-// The plank direction bytes of a hard-surface entry.
-inline constexpr std::uint8_t planks_along_x = 0;
-inline constexpr std::uint8_t planks_along_y = 1;
-inline constexpr std::uint8_t planks_unknown = 2;
-
 // `start` doubled (saturating) until it is at least `least`.
 units::Length doubled_until(units::Length start, units::Length least);
 
 // Appends the plank lines (class 12) of every floor polygon of the room:
-// rows along x (direction 0) or y (1) with their end joints, or, for any
-// other direction, a square grid along x then y with no end joints.
-void add_plank_lines(const PlanRoom& room, std::uint8_t direction, std::int64_t num,
+// rows along x or y with their end joints, or, with no direction given, a
+// square grid along x then y with no end joints.
+void add_plank_lines(const PlanRoom& room, std::optional<job::Axis> direction, std::int64_t num,
                      std::int64_t den, DrawList& list);
 
 }  // namespace plyfold::plan::draw

@@ -34,8 +34,8 @@ PlanPoint moved_point(PlanPoint p, units::Length dx, units::Length dy) {
 // A measured room split out of its section is placed by a record of its
 // own once it was moved or turned; at rest it goes with its section.
 bool placed_by_own_record(const PlanGroup& group) {
-  return group.own_placement &&
-         (group.own_placement->saved != PlanPoint{0, 0} || group.own_placement->turn != 0);
+  return group.own_placement && (group.own_placement->saved != PlanPoint{0, 0} ||
+                                 group.own_placement->turn != job::QuarterTurn::deg0);
 }
 
 bool lone_measured_flight(const PlanGroup& group) {
@@ -151,7 +151,7 @@ std::expected<job::Job, RefusalCode> move_groups_in_job(const PlanEditor& editor
               : place_group_start_point(
                     job, editor.plan, g, saturating_add(group.start_point.at.x, dx),
                     saturating_add(group.start_point.at.y, dy),
-                    group.kind == PlanGroupKind::placed ? group.turn : std::uint8_t{0});
+                    group.kind == PlanGroupKind::placed ? group.turn : job::QuarterTurn::deg0);
       if (!edit) return std::unexpected(edit.error());
       placement = *edit;
     }

@@ -77,11 +77,12 @@ RefusalCode turn_measured_part(const PlanEditor& editor, job::Job& copy, std::si
     const PlanPoint moved = turned_about(q, c);
     placement = place_group_room(copy, plan, index, saturating_sub(moved.x, own.centre.x),
                                  saturating_sub(moved.y, own.centre.y),
-                                 static_cast<std::uint8_t>((own.turn + 1) % 4));
+                                 job::quarter_turn_added(own.turn, 1));
   } else {
     const PlanPoint origin = turned_about(part.start_point.at, c);
-    const std::uint8_t turn =
-        part.kind == PlanGroupKind::placed ? static_cast<std::uint8_t>((part.turn + 1) % 4) : 1;
+    const job::QuarterTurn turn = part.kind == PlanGroupKind::placed
+                                      ? job::quarter_turn_added(part.turn, 1)
+                                      : job::QuarterTurn::deg90;
     placement = place_group_start_point(copy, plan, index, origin.x, origin.y, turn);
   }
   if (!placement) return placement.error();

@@ -132,8 +132,8 @@ bool plan_page_shows(const std::vector<plan::PlanGroup>& groups,
     case 8:
       return any_room(groups, [](const plan::PlanRoom& r) { return !r.furniture.empty(); });
     case 9:
-      return std::ranges::any_of(plan.hard_surface,
-                                 [](const plan::HardSurfaceEntry& e) { return e.joists != 255; });
+      return std::ranges::any_of(
+          plan.hard_surface, [](const plan::HardSurfaceEntry& e) { return e.joists.has_value(); });
     default:
       return false;
   }

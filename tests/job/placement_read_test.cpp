@@ -134,7 +134,7 @@ TEST(PlacementRead, StartPointsAnchorRepeatsAndMissingOnes) {
   };
   const PlacementRead got = read_placement(job);
   EXPECT_EQ(got.problems, want);
-  EXPECT_EQ(got.origins, (std::vector<UsableOrigin>{{"A", "S2", -192, 96, 1}}));
+  EXPECT_EQ(got.origins, (std::vector<UsableOrigin>{{"A", "S2", -192, 96, QuarterTurn::deg90}}));
 }
 
 TEST(PlacementRead, Doors) {
@@ -176,7 +176,8 @@ TEST(PlacementRead, Rooms) {
       SavedRoomMissing{"Nowhere"},
   };
   EXPECT_EQ(got.problems, want);
-  EXPECT_EQ(got.rooms, (std::vector<UsableRoom>{{"R1", 192, -384, 3}, {"F1", 16, 32, 0}}));
+  EXPECT_EQ(got.rooms, (std::vector<UsableRoom>{{"R1", 192, -384, QuarterTurn::deg270},
+                                                {"F1", 16, 32, QuarterTurn::deg0}}));
   EXPECT_EQ(sentences(got.problems)[0], "Den: a turn of 45° isn't a quarter turn.");
 }
 
@@ -190,16 +191,7 @@ TEST(PlacementRead, AccessorsKeepOneListEach) {
   EXPECT_EQ(placed_origins(job), all.origins);
   EXPECT_EQ(placed_doors(job), all.doors);
   EXPECT_EQ(placed_rooms(job), all.rooms);
-  EXPECT_EQ(all.origins, (std::vector<UsableOrigin>{{"B", "T1", 192, 192, 2}}));
-}
-
-TEST(PlacementRead, QuarterTurns) {
-  EXPECT_EQ(quarter_turns_of(0), 0);
-  EXPECT_EQ(quarter_turns_of(90), 1);
-  EXPECT_EQ(quarter_turns_of(180), 2);
-  EXPECT_EQ(quarter_turns_of(270), 3);
-  EXPECT_EQ(quarter_turns_of(360), std::nullopt);
-  EXPECT_EQ(quarter_turns_of(45), std::nullopt);
+  EXPECT_EQ(all.origins, (std::vector<UsableOrigin>{{"B", "T1", 192, 192, QuarterTurn::deg180}}));
 }
 
 }  // namespace

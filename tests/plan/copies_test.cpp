@@ -34,7 +34,8 @@ Plan sample_plan() {
   group.section_id = "1";
   group.name = "1";
   group.rooms = {room("kitchen")};
-  group.own_placement = GroupPlacement{"kitchen", {960, 768}, {0, 0}, {0, 0}, 1};
+  group.own_placement =
+      GroupPlacement{"kitchen", {960, 768}, {0, 0}, {0, 0}, job::QuarterTurn::deg90};
   plan.groups = {group, group};
   plan.carpet_off = {"kitchen"};
   plan.focus_merge = FocusMerge{"m1", "Great room", {"kitchen", "den"}, {{{0, 0}, {1, 0}, {1, 1}}}};

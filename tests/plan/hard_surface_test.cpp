@@ -87,13 +87,13 @@ TEST(PlanHardSurfaceEntry, GlueDownAndFloatingKeepTheLayoutsLay) {
     const char* product;
     std::optional<job::Axis> lay;
     std::size_t number;
-    std::uint8_t lay_code;
+    std::optional<job::Axis> lay_direction;
   };
   const std::vector<Case> cases = {
-      {"Tile", job::Axis::x, 2, 0},
-      {"Tile", job::Axis::y, 2, 1},
-      {"Tile", std::nullopt, 2, 2},
-      {"Click", job::Axis::y, 4, 1},
+      {"Tile", job::Axis::x, 2, job::Axis::x},
+      {"Tile", job::Axis::y, 2, job::Axis::y},
+      {"Tile", std::nullopt, 2, std::nullopt},
+      {"Click", job::Axis::y, 4, job::Axis::y},
   };
   job::Job job;
   // Details that would turn the planks, were the room nailed.
@@ -110,8 +110,8 @@ TEST(PlanHardSurfaceEntry, GlueDownAndFloatingKeepTheLayoutsLay) {
                                         .area_hundredths = 14400,
                                         .area = 5308416,
                                         .planks_along = false,
-                                        .lay_direction = c.lay_code,
-                                        .joists = 255,
+                                        .lay_direction = c.lay_direction,
+                                        .joists = std::nullopt,
                                         .install = 255}))
         << c.product;
   }
@@ -122,20 +122,27 @@ TEST(PlanHardSurfaceEntry, NailedRoomsLayByJoistsAndPlanks) {
     const char* name;
     std::optional<job::PlacedDetails> details;
     bool planks_along;
-    std::uint8_t lay;
-    std::uint8_t joists;
+    std::optional<job::Axis> lay;
+    EntryJoists joists;
   };
   const std::vector<Case> cases = {
-      {"joists x, along", details_for("den", job::Joists::x, job::Planks::along), true, 0, 0},
-      {"joists x, across", details_for("den", job::Joists::x, job::Planks::across), false, 1, 0},
-      {"joists x, planks not given", details_for("den", job::Joists::x, std::nullopt), false, 1, 0},
-      {"joists y, along", details_for("den", job::Joists::y, job::Planks::along), true, 1, 1},
-      {"joists y, across", details_for("den", job::Joists::y, job::Planks::across), false, 0, 1},
-      {"joists unknown", details_for("den", job::Joists::unknown, job::Planks::along), true, 2, 2},
-      {"joists not given", details_for("den", std::nullopt, job::Planks::along), true, 2, 3},
-      {"no details", std::nullopt, false, 2, 255},
-      {"details of another room", details_for("hall", job::Joists::x, job::Planks::along), false, 2,
-       255},
+      {"joists x, along", details_for("den", job::Joists::x, job::Planks::along), true,
+       job::Axis::x, job::Joists::x},
+      {"joists x, across", details_for("den", job::Joists::x, job::Planks::across), false,
+       job::Axis::y, job::Joists::x},
+      {"joists x, planks not given", details_for("den", job::Joists::x, std::nullopt), false,
+       job::Axis::y, job::Joists::x},
+      {"joists y, along", details_for("den", job::Joists::y, job::Planks::along), true,
+       job::Axis::y, job::Joists::y},
+      {"joists y, across", details_for("den", job::Joists::y, job::Planks::across), false,
+       job::Axis::x, job::Joists::y},
+      {"joists unknown", details_for("den", job::Joists::unknown, job::Planks::along), true,
+       std::nullopt, job::Joists::unknown},
+      {"joists not given", details_for("den", std::nullopt, job::Planks::along), true, std::nullopt,
+       joists_not_given},
+      {"no details", std::nullopt, false, std::nullopt, std::nullopt},
+      {"details of another room", details_for("hall", job::Joists::x, job::Planks::along), false,
+       std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
     job::Job job;
@@ -160,8 +167,8 @@ TEST(PlanHardSurfaceEntry, StapledRoomGetsItsInstallCode) {
       hard_surface_room_entry(layout_with({laid_with("den", "Maple")}), job, room_named("den"));
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->install, static_cast<std::uint8_t>(job::Install::staple_down));
-  EXPECT_EQ(entry->lay_direction, 0);
-  EXPECT_EQ(entry->joists, 1);
+  EXPECT_EQ(entry->lay_direction, job::Axis::x);
+  EXPECT_EQ(entry->joists, job::Joists::y);
 }
 
 TEST(PlanHardSurfaceEntry, DrawnRoomReadsTheDetailsOfItsDrawing) {
@@ -180,15 +187,15 @@ TEST(PlanHardSurfaceEntry, DrawnRoomReadsTheDetailsOfItsDrawing) {
   const auto entry = hard_surface_room_entry(layout, job, den);
   ASSERT_TRUE(entry);
   EXPECT_TRUE(entry->planks_along);
-  EXPECT_EQ(entry->lay_direction, 0);
-  EXPECT_EQ(entry->joists, 0);
+  EXPECT_EQ(entry->lay_direction, job::Axis::x);
+  EXPECT_EQ(entry->joists, job::Joists::x);
 
   // A measured room of the same name reads the job's list, not the drawing.
   const auto measured = hard_surface_room_entry(layout, job, room_named("den"));
   ASSERT_TRUE(measured);
   EXPECT_FALSE(measured->planks_along);
-  EXPECT_EQ(measured->lay_direction, 0);
-  EXPECT_EQ(measured->joists, 1);
+  EXPECT_EQ(measured->lay_direction, job::Axis::x);
+  EXPECT_EQ(measured->joists, job::Joists::y);
 }
 
 TEST(PlanHardSurfaceEntry, FlightGetsNoAreaAndNoNailDownTreatment) {
@@ -208,8 +215,8 @@ TEST(PlanHardSurfaceEntry, FlightGetsNoAreaAndNoNailDownTreatment) {
                                       .area_hundredths = 0,
                                       .area = 0,
                                       .planks_along = false,
-                                      .lay_direction = 0,
-                                      .joists = 255,
+                                      .lay_direction = job::Axis::x,
+                                      .joists = std::nullopt,
                                       .install = 255}));
 }
 

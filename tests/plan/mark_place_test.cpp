@@ -39,7 +39,7 @@ PlanGroup group_of(std::vector<PlanRoom> rooms) {
   return group;
 }
 
-PlanMark mark_at(std::uint8_t axis, units::Length coordinate, std::string id = "m1") {
+PlanMark mark_at(job::Axis axis, units::Length coordinate, std::string id = "m1") {
   PlanMark mark;
   mark.id = std::move(id);
   mark.axis = axis;
@@ -67,7 +67,7 @@ TEST(PlanMarkPlaceLocate, OpeningNamedByTheMarkWinsOverAWallOnTheLine) {
   PlanRoom room = room_of(square);
   room.doors = {door_on_top_wall("m9", true), door_on_top_wall("m1", true)};
   // x = 0 is the left wall's line too.
-  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(0, 0), every_room);
+  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::x, 0), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::opening);
   EXPECT_EQ(spot.room, std::optional<std::size_t>(0));
   EXPECT_EQ(spot.door_index, 1u);
@@ -85,7 +85,7 @@ TEST(PlanMarkPlaceLocate, OpeningWithoutSpanUsesItsWallAndHalvesTowardZero) {
   door.wall_start = {-3, -5};
   door.wall_end = {0, 0};
   room.doors = {door};
-  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(1, 77), every_room);
+  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::y, 77), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::opening);
   EXPECT_FALSE(spot.span_known);
   EXPECT_EQ(spot.first_end, (PlanPoint{-3, -5}));
@@ -99,7 +99,7 @@ TEST(PlanMarkPlaceLocate, MidpointOfFarEndsDoesNotOverflow) {
   door.edge_text = "m1";
   door.span = PointPair{{big, big}, {big - 2, big}};
   room.doors = {door};
-  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(0, 0), every_room);
+  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::x, 0), every_room);
   EXPECT_EQ(spot.middle, (PlanPoint{big - 1, big}));
 }
 
@@ -133,7 +133,7 @@ TEST(PlanMarkPlaceLocate, LongestWallOnTheLineFirstOfEqualOnes) {
       room.walls = walls;
       rooms.push_back(room);
     }
-    const MarkSpot spot = locate_plan_item(group_of(rooms), mark_at(0, 32), every_room);
+    const MarkSpot spot = locate_plan_item(group_of(rooms), mark_at(job::Axis::x, 32), every_room);
     EXPECT_EQ(spot.kind, MarkSpotKind::wall) << c.name;
     EXPECT_EQ(spot.room, std::optional<std::size_t>(c.room)) << c.name;
     EXPECT_EQ(spot.first_end, c.first) << c.name;
@@ -145,7 +145,8 @@ TEST(PlanMarkPlaceLocate, LongestWallOnTheLineFirstOfEqualOnes) {
 TEST(PlanMarkPlaceLocate, WallSpotFacesAlongTheWallsInwardDirection) {
   // The right wall of the square, whose stored inward vector is the edge
   // turned, 160 long: the spot gives it as a 1/1024 direction.
-  const MarkSpot spot = locate_plan_item(group_of({room_of(square)}), mark_at(0, 160), every_room);
+  const MarkSpot spot =
+      locate_plan_item(group_of({room_of(square)}), mark_at(job::Axis::x, 160), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::wall);
   EXPECT_EQ(spot.first_end, (PlanPoint{160, 0}));
   EXPECT_EQ(spot.second_end, (PlanPoint{160, 160}));
@@ -157,7 +158,7 @@ TEST(PlanMarkPlaceLocate, CornerOnTheLineFacesIntoTheFloor) {
   // No wall stands on x = 160; the corner (160, 0) does.
   const Ring triangle{{0, 0}, {160, 0}, {0, 160}};
   const MarkSpot spot =
-      locate_plan_item(group_of({room_of(triangle)}), mark_at(0, 160), every_room);
+      locate_plan_item(group_of({room_of(triangle)}), mark_at(job::Axis::x, 160), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::corner);
   EXPECT_EQ(spot.room, std::optional<std::size_t>(0));
   EXPECT_EQ(spot.first_end, (PlanPoint{160, 0}));
@@ -170,7 +171,7 @@ TEST(PlanMarkPlaceLocate, CornerOnTheLineFacesIntoTheFloor) {
 TEST(PlanMarkPlaceLocate, CornerDirectionDoesNotDependOnTurningOrder) {
   const Ring triangle{{0, 160}, {160, 0}, {0, 0}};
   const MarkSpot spot =
-      locate_plan_item(group_of({room_of(triangle)}), mark_at(0, 160), every_room);
+      locate_plan_item(group_of({room_of(triangle)}), mark_at(job::Axis::x, 160), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::corner);
   EXPECT_EQ(spot.direction, (PlanVector{-724, 300}));
 }
@@ -189,7 +190,7 @@ TEST(PlanMarkPlaceLocate, CornerFallbacksWhenNormalsCancel) {
   for (const Case& c : cases) {
     PlanRoom room;
     room.outline = c.ring;  // no walls, so no wall stands on the line
-    const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(1, 0), every_room);
+    const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::y, 0), every_room);
     EXPECT_EQ(spot.kind, MarkSpotKind::corner) << c.name;
     EXPECT_EQ(spot.middle, (PlanPoint{0, 0})) << c.name;
     EXPECT_EQ(spot.direction, c.direction) << c.name;
@@ -201,7 +202,7 @@ TEST(PlanMarkPlaceLocate, CornerRingsAreOutlineThenClosetsThenDoorways) {
   room.closet_outlines = {{{5, 40}, {9, 50}, {1, 60}}};
   room.closet_openings = {{{7, 40}, {9, 41}, {1, 42}}};
   room.outline = {{0, 0}, {3, 7}, {1, 40}};
-  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(0, 9), every_room);
+  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::x, 9), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::corner);
   EXPECT_EQ(spot.middle, (PlanPoint{9, 50}));
 }
@@ -211,7 +212,7 @@ TEST(PlanMarkPlaceLocate, CrossingOfASlantedWallTruncatesTowardZero) {
   // y = -350 / 160 = -2.19, which truncates to -2.
   const Ring slanted{{0, 0}, {160, -50}, {160, 160}, {0, 160}};
   const PlanRoom room = room_of(slanted);
-  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(0, 7), every_room);
+  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::x, 7), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::crossing);
   EXPECT_EQ(spot.room, std::optional<std::size_t>(0));
   EXPECT_EQ(spot.first_end, (PlanPoint{0, 0}));
@@ -223,7 +224,8 @@ TEST(PlanMarkPlaceLocate, CrossingOfASlantedWallTruncatesTowardZero) {
 
 TEST(PlanMarkPlaceLocate, CrossingOfAYMarkTakesTheSmallestX) {
   const Ring slanted{{0, 0}, {160, -50}, {160, 160}, {0, 160}};
-  const MarkSpot spot = locate_plan_item(group_of({room_of(slanted)}), mark_at(1, 100), every_room);
+  const MarkSpot spot =
+      locate_plan_item(group_of({room_of(slanted)}), mark_at(job::Axis::y, 100), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::crossing);
   EXPECT_EQ(spot.middle, (PlanPoint{0, 100}));
   EXPECT_EQ(spot.first_end, (PlanPoint{0, 160}));
@@ -232,7 +234,7 @@ TEST(PlanMarkPlaceLocate, CrossingOfAYMarkTakesTheSmallestX) {
 TEST(PlanMarkPlaceLocate, CrossingSkipsAWallTooLongToWorkOut) {
   PlanRoom room;
   room.walls = {wall({small + 1, -100}, {big, -90}, {0, 1}), wall({0, 500}, {20, 520}, {0, 1})};
-  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(0, 10), every_room);
+  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::x, 10), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::crossing);
   EXPECT_EQ(spot.middle, (PlanPoint{10, 510}));
 }
@@ -240,14 +242,14 @@ TEST(PlanMarkPlaceLocate, CrossingSkipsAWallTooLongToWorkOut) {
 TEST(PlanMarkPlaceLocate, NowhereStandsAtTheGroupBoxEdge) {
   PlanGroup group = group_of({room_of(square)});
   group.bounds = {-5, -7, 160, 160};
-  const MarkSpot x_spot = locate_plan_item(group, mark_at(0, 1000), every_room);
+  const MarkSpot x_spot = locate_plan_item(group, mark_at(job::Axis::x, 1000), every_room);
   EXPECT_EQ(x_spot.kind, MarkSpotKind::nowhere);
   EXPECT_EQ(x_spot.room, std::nullopt);
   EXPECT_EQ(x_spot.middle, (PlanPoint{1000, -7}));
   EXPECT_EQ(x_spot.first_end, x_spot.middle);
   EXPECT_EQ(x_spot.second_end, x_spot.middle);
   EXPECT_EQ(x_spot.direction, (PlanVector{0, 1}));
-  const MarkSpot y_spot = locate_plan_item(group, mark_at(1, -300), every_room);
+  const MarkSpot y_spot = locate_plan_item(group, mark_at(job::Axis::y, -300), every_room);
   EXPECT_EQ(y_spot.kind, MarkSpotKind::nowhere);
   EXPECT_EQ(y_spot.middle, (PlanPoint{-5, -300}));
   EXPECT_EQ(y_spot.direction, (PlanVector{1, 0}));
@@ -258,10 +260,11 @@ TEST(PlanMarkPlaceLocate, RoomsFailingTheFilterAreNotSearched) {
   with_door.doors = {door_on_top_wall("m1", true)};
   const PlanGroup group = group_of({with_door, room_of(square)});
   const MarkSpot spot =
-      locate_plan_item(group, mark_at(0, 0), [](std::size_t r) { return r != 0; });
+      locate_plan_item(group, mark_at(job::Axis::x, 0), [](std::size_t r) { return r != 0; });
   EXPECT_EQ(spot.kind, MarkSpotKind::wall);
   EXPECT_EQ(spot.room, std::optional<std::size_t>(1));
-  const MarkSpot none = locate_plan_item(group, mark_at(0, 0), [](std::size_t) { return false; });
+  const MarkSpot none =
+      locate_plan_item(group, mark_at(job::Axis::x, 0), [](std::size_t) { return false; });
   EXPECT_EQ(none.kind, MarkSpotKind::nowhere);
 }
 
@@ -278,7 +281,7 @@ const Ring right_square{{200, 0}, {360, 0}, {360, 160}, {200, 160}};
 const Ring slanted_across{{-100, 0}, {100, -40}, {100, 160}, {-100, 160}};
 
 TEST(PlanMarkPlaceInGroup, MarkNamingItsRoomSearchesOnlyThatRoom) {
-  PlanMark mark = mark_at(0, 0);
+  PlanMark mark = mark_at(job::Axis::x, 0);
   mark.room_index = 1;
   const MarkSpot spot = place_mark_in_group(own_start_then_section_start(right_square), mark);
   EXPECT_EQ(spot.kind, MarkSpotKind::nowhere);
@@ -304,7 +307,7 @@ TEST(PlanMarkPlaceInGroup, OwnStartSkipSearchesSectionStartRoomsAndFlagsWeakSpot
       {"only the own-start room has it", right_square, 0, MarkSpotKind::nowhere, true},
   };
   for (const Case& c : cases) {
-    PlanMark mark = mark_at(0, c.coordinate);
+    PlanMark mark = mark_at(job::Axis::x, c.coordinate);
     mark.own_start_skip = true;
     const MarkSpot spot = place_mark_in_group(own_start_then_section_start(c.second), mark);
     EXPECT_EQ(spot.kind, c.kind) << c.name;
@@ -319,7 +322,8 @@ TEST(PlanMarkPlaceInGroup, MarkFoundInAnOwnStartRoomMovesWhenAnotherRoomHoldsIt)
   // Room 1, below room 0, has a wall as long on x = 0: the first of equal
   // walls is room 0's, whose numbers count from its own corner.
   const Ring touching{{0, 200}, {160, 200}, {160, 360}, {0, 360}};
-  const MarkSpot spot = place_mark_in_group(own_start_then_section_start(touching), mark_at(0, 0));
+  const MarkSpot spot =
+      place_mark_in_group(own_start_then_section_start(touching), mark_at(job::Axis::x, 0));
   EXPECT_EQ(spot.kind, MarkSpotKind::wall);
   EXPECT_EQ(spot.room, std::optional<std::size_t>(1));
   EXPECT_FALSE(spot.fell_back);
@@ -327,7 +331,7 @@ TEST(PlanMarkPlaceInGroup, MarkFoundInAnOwnStartRoomMovesWhenAnotherRoomHoldsIt)
 
 TEST(PlanMarkPlaceInGroup, MarkStaysInItsOwnStartRoomFlaggedWhenOthersOnlyCrossIt) {
   const MarkSpot spot =
-      place_mark_in_group(own_start_then_section_start(slanted_across), mark_at(0, 0));
+      place_mark_in_group(own_start_then_section_start(slanted_across), mark_at(job::Axis::x, 0));
   EXPECT_EQ(spot.kind, MarkSpotKind::wall);
   EXPECT_EQ(spot.room, std::optional<std::size_t>(0));
   EXPECT_TRUE(spot.fell_back);
@@ -335,11 +339,11 @@ TEST(PlanMarkPlaceInGroup, MarkStaysInItsOwnStartRoomFlaggedWhenOthersOnlyCrossI
 
 TEST(PlanMarkPlaceInGroup, MarkFoundInASectionStartRoomOrNowhereIsTakenAsFound) {
   const PlanGroup group = own_start_then_section_start(right_square);
-  const MarkSpot in_second = place_mark_in_group(group, mark_at(0, 360));
+  const MarkSpot in_second = place_mark_in_group(group, mark_at(job::Axis::x, 360));
   EXPECT_EQ(in_second.kind, MarkSpotKind::wall);
   EXPECT_EQ(in_second.room, std::optional<std::size_t>(1));
   EXPECT_FALSE(in_second.fell_back);
-  const MarkSpot nowhere = place_mark_in_group(group, mark_at(0, 5000));
+  const MarkSpot nowhere = place_mark_in_group(group, mark_at(job::Axis::x, 5000));
   EXPECT_EQ(nowhere.kind, MarkSpotKind::nowhere);
   EXPECT_FALSE(nowhere.fell_back);
 }

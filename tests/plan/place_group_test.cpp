@@ -73,7 +73,7 @@ PlanGroup full_group() {
   group.start_marks = {StartMarkRecord{{0, 0}, {1, 0}, {0, 1}, 0, 0}};
   group.start_point = StartPoint{{0, 0}, {1, 0}, {0, 1}};
   group.centre = {130, 50};
-  group.turn = 2;
+  group.turn = job::QuarterTurn::deg180;
   recompute_group_bounds(group);
   return group;
 }
@@ -194,17 +194,19 @@ TEST(PlanPlaceGroupTurn, MovesSaturateAtTheEnds) {
 TEST(PlanPlaceGroupTurn, MarkLinesTurnWithTheGroupThenMoveAlongTheirNewAxis) {
   struct Case {
     unsigned code;
-    std::uint8_t axis;
+    job::Axis axis;
     std::int64_t coordinate;
-    std::uint8_t turned_axis;
+    job::Axis turned_axis;
     std::int64_t turned;  // before the move
   };
   // (x, y) goes to (-y, x) per quarter: the x-line at c becomes the y-line
   // at c, the y-line at c the x-line at -c.
   const Case cases[] = {
-      {0, 0, 100, 0, 100},  {0, 1, 100, 1, 100},  {1, 0, 100, 1, 100},  {1, 1, 100, 0, -100},
-      {2, 0, 100, 0, -100}, {2, 1, 100, 1, -100}, {3, 0, 100, 1, -100}, {3, 1, 100, 0, 100},
-      {1, 1, -40, 0, 40},   {5, 0, 100, 1, 100},
+      {0, job::Axis::x, 100, job::Axis::x, 100},  {0, job::Axis::y, 100, job::Axis::y, 100},
+      {1, job::Axis::x, 100, job::Axis::y, 100},  {1, job::Axis::y, 100, job::Axis::x, -100},
+      {2, job::Axis::x, 100, job::Axis::x, -100}, {2, job::Axis::y, 100, job::Axis::y, -100},
+      {3, job::Axis::x, 100, job::Axis::y, -100}, {3, job::Axis::y, 100, job::Axis::x, 100},
+      {1, job::Axis::y, -40, job::Axis::x, 40},   {5, job::Axis::x, 100, job::Axis::y, 100},
   };
   const PlanPoint d{1000, -500};
   for (const Case& c : cases) {
@@ -213,11 +215,11 @@ TEST(PlanPlaceGroupTurn, MarkLinesTurnWithTheGroupThenMoveAlongTheirNewAxis) {
     group.marks[0].axis_again = c.axis;
     group.marks[0].coordinate = c.coordinate;
     turn_and_move_group(group, c.code, d.x, d.y);
-    SCOPED_TRACE(::testing::Message()
-                 << "turn " << c.code << " axis " << int{c.axis} << " at " << c.coordinate);
+    SCOPED_TRACE(::testing::Message() << "turn " << c.code << " axis " << static_cast<int>(c.axis)
+                                      << " at " << c.coordinate);
     EXPECT_EQ(group.marks[0].axis, c.turned_axis);
     EXPECT_EQ(group.marks[0].axis_again, c.turned_axis);
-    EXPECT_EQ(group.marks[0].coordinate, c.turned + (c.turned_axis == 0 ? d.x : d.y));
+    EXPECT_EQ(group.marks[0].coordinate, c.turned + (c.turned_axis == job::Axis::x ? d.x : d.y));
   }
 }
 
@@ -226,13 +228,13 @@ TEST(PlanPlaceGroupTurn, AMarkOnAWallStaysOnItThroughEveryTurn) {
   // mark's line must still hold both ends of that wall.
   for (const unsigned code : {0u, 1u, 2u, 3u}) {
     PlanGroup group = full_group();
-    group.marks[0].axis = 0;
+    group.marks[0].axis = job::Axis::x;
     group.marks[0].coordinate = 200;
     turn_and_move_group(group, code, 1000, -500);
     const PlanWall& east = group.rooms[0].walls[1];
     const PlanMark& mark = group.marks[0];
     const auto on_line = [&](PlanPoint p) {
-      return (mark.axis == 0 ? p.x : p.y) == mark.coordinate;
+      return (mark.axis == job::Axis::x ? p.x : p.y) == mark.coordinate;
     };
     EXPECT_TRUE(on_line(east.start) && on_line(east.end)) << code;
   }
@@ -275,34 +277,38 @@ TEST(PlanPlaceGroupCentre, BoxMiddleRoundsTowardsZero) {
 
 TEST(PlanPlaceGroupPlace, WithoutAMoveOnlyTheBoxAndThePlacementAreSet) {
   for (const std::optional<job::UsableRoom>& placed :
-       {std::optional<job::UsableRoom>{}, std::optional{job::UsableRoom{"kitchen", 0, 0, 0}}}) {
+       {std::optional<job::UsableRoom>{},
+        std::optional{job::UsableRoom{"kitchen", 0, 0, job::QuarterTurn::deg0}}}) {
     PlanGroup group = full_group();
     group.bounds = {};
     place_plan_group(group, "kitchen", placed);
     PlanGroup expected = full_group();
-    expected.own_placement = GroupPlacement{"kitchen", {130, 50}, {0, 0}, {0, 0}, 0};
+    expected.own_placement =
+        GroupPlacement{"kitchen", {130, 50}, {0, 0}, {0, 0}, job::QuarterTurn::deg0};
     EXPECT_EQ(group, expected);
   }
 }
 
 TEST(PlanPlaceGroupPlace, SavedPositionMovesWithYCountedUpwards) {
   PlanGroup group = full_group();
-  place_plan_group(group, "kitchen", job::UsableRoom{"kitchen", 192, 96, 0});
+  place_plan_group(group, "kitchen", job::UsableRoom{"kitchen", 192, 96, job::QuarterTurn::deg0});
   PlanGroup expected = full_group();
   turn_and_move_group(expected, 0, 192, -96);
-  expected.own_placement = GroupPlacement{"kitchen", {130, 50}, {192, -96}, {0, 0}, 0};
+  expected.own_placement =
+      GroupPlacement{"kitchen", {130, 50}, {192, -96}, {0, 0}, job::QuarterTurn::deg0};
   EXPECT_EQ(group, expected);
 }
 
 TEST(PlanPlaceGroupPlace, ATurnedGroupTurnsAboutItsBoxCentre) {
-  for (const std::uint8_t code : {1, 2, 3}) {
+  for (const unsigned code : {1u, 2u, 3u}) {
+    const auto turn = static_cast<job::QuarterTurn>(code);
     PlanGroup group = full_group();
-    place_plan_group(group, "kitchen", job::UsableRoom{"kitchen", 16, -32, code});
+    place_plan_group(group, "kitchen", job::UsableRoom{"kitchen", 16, -32, turn});
     SCOPED_TRACE(static_cast<int>(code));
     // The centre of the room rings' box lands on itself plus the move.
     EXPECT_EQ(group_turn_centre(group), (PlanPoint{130 + 16, 50 + 32}));
     ASSERT_TRUE(group.own_placement.has_value());
-    EXPECT_EQ(*group.own_placement, (GroupPlacement{"kitchen", {130, 50}, {16, 32}, {0, 0}, code}));
+    EXPECT_EQ(*group.own_placement, (GroupPlacement{"kitchen", {130, 50}, {16, 32}, {0, 0}, turn}));
     // The turn is the one asked for: the start point swings about the centre.
     const PlanPoint from_centre = turned({-130, -50}, code);
     EXPECT_EQ(group.start_point.at, (PlanPoint{130 + 16 + from_centre.x, 50 + 32 + from_centre.y}));
@@ -312,17 +318,19 @@ TEST(PlanPlaceGroupPlace, ATurnedGroupTurnsAboutItsBoxCentre) {
 
 TEST(PlanPlaceGroupPlace, OneThenThreeQuartersAboutTheSameCentreGivesPointsBack) {
   PlanGroup group = full_group();
-  place_plan_group(group, "kitchen", job::UsableRoom{"kitchen", 0, 0, 1});
-  place_plan_group(group, "kitchen", job::UsableRoom{"kitchen", 0, 0, 3});
+  place_plan_group(group, "kitchen", job::UsableRoom{"kitchen", 0, 0, job::QuarterTurn::deg90});
+  place_plan_group(group, "kitchen", job::UsableRoom{"kitchen", 0, 0, job::QuarterTurn::deg270});
   PlanGroup expected = full_group();
-  expected.own_placement = GroupPlacement{"kitchen", {130, 50}, {0, 0}, {180, -80}, 3};
+  expected.own_placement =
+      GroupPlacement{"kitchen", {130, 50}, {0, 0}, {180, -80}, job::QuarterTurn::deg270};
   EXPECT_EQ(group, expected);
 }
 
 TEST(PlanPlaceGroupPlace, SavedYAtTheLowestEndNegatesToTheHighest) {
   PlanGroup group = full_group();
   place_plan_group(group, "kitchen",
-                   job::UsableRoom{"kitchen", 0, std::numeric_limits<std::int64_t>::min(), 0});
+                   job::UsableRoom{"kitchen", 0, std::numeric_limits<std::int64_t>::min(),
+                                   job::QuarterTurn::deg0});
   ASSERT_TRUE(group.own_placement.has_value());
   EXPECT_EQ(group.own_placement->saved, (PlanPoint{0, big}));
   EXPECT_EQ(group.rooms[0].outline[2].y, big);

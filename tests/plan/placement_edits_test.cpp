@@ -35,7 +35,8 @@ PlanGroup group_of(PlanGroupKind kind, std::string section = "S2", std::string s
 }
 
 GroupPlacement own_placement_of(std::string room, geom::PlanPoint saved = {0, 0},
-                                geom::PlanPoint start_before = {0, 0}, std::uint8_t turn = 0) {
+                                geom::PlanPoint start_before = {0, 0},
+                                job::QuarterTurn turn = job::QuarterTurn::deg0) {
   GroupPlacement own;
   own.room_id = std::move(room);
   own.saved = saved;
@@ -76,7 +77,8 @@ TEST(PlacementEdits, RefusalsByKind) {
       {7, RefusalCode::nothing_to_do},
   };
   for (const Case& c : cases) {
-    const PlacementEdit moved = place_group_start_point(job, plan, c.group, 0, 0, 0);
+    const PlacementEdit moved =
+        place_group_start_point(job, plan, c.group, 0, 0, job::QuarterTurn::deg0);
     const PlacementEdit turned = turn_group_quarter(job, plan, c.group);
     if (c.refused) {
       EXPECT_EQ(moved, std::unexpected(*c.refused)) << c.group;
@@ -87,15 +89,18 @@ TEST(PlacementEdits, RefusalsByKind) {
     }
   }
   // Without its own placement a group is never placed as a room.
-  EXPECT_EQ(place_group_room(job, plan, 6, 0, 0, 0), std::unexpected(RefusalCode::nothing_to_do));
-  EXPECT_EQ(place_group_room(job, plan, 9, 0, 0, 0), std::unexpected(RefusalCode::nothing_to_do));
+  EXPECT_EQ(place_group_room(job, plan, 6, 0, 0, job::QuarterTurn::deg0),
+            std::unexpected(RefusalCode::nothing_to_do));
+  EXPECT_EQ(place_group_room(job, plan, 9, 0, 0, job::QuarterTurn::deg0),
+            std::unexpected(RefusalCode::nothing_to_do));
 }
 
 TEST(PlacementEdits, AStartPointIsWrittenFromTheCentreWithYUp) {
   const Plan plan = plan_with({group_of(PlanGroupKind::placed)});
   job::Job job;
   job.placement = job::Placement{};
-  const PlacementEdit edit = place_group_start_point(job, plan, 0, 116, 232, 5);
+  const PlacementEdit edit =
+      place_group_start_point(job, plan, 0, 116, 232, job::QuarterTurn::deg90);
   ASSERT_TRUE(edit.has_value());
   ASSERT_EQ(edit->origins.size(), 1u);
   EXPECT_EQ(edit->origins[0],
@@ -109,7 +114,8 @@ TEST(PlacementEdits, RepeatedEntriesOfOneStartPointBecomeOne) {
   job.placement->origins = {
       placed_origin("S2", "B", "1'0", "0'0"), placed_origin("S3", "B", "2'0", "0'0"),
       placed_origin("S2", "B", "3'0", "0'0"), placed_origin("S2", "b", "4'0", "0'0")};
-  const PlacementEdit edit = place_group_start_point(job, plan, 0, 192, 0, 2);
+  const PlacementEdit edit =
+      place_group_start_point(job, plan, 0, 192, 0, job::QuarterTurn::deg180);
   ASSERT_TRUE(edit.has_value());
   EXPECT_EQ(edit->origins,
             (std::vector<job::PlacedOrigin>{placed_origin("S2", "B", "1'0", "0'0", 180),
@@ -119,15 +125,17 @@ TEST(PlacementEdits, RepeatedEntriesOfOneStartPointBecomeOne) {
 
 TEST(PlacementEdits, TheFarNegativeEndIsWrittenSoThatItReadsBack) {
   const Plan plan = plan_with({group_of(PlanGroupKind::placed)}, {0, -5});
-  const PlacementEdit edit = place_group_start_point(job::Job{}, plan, 0, bottom,
-                                                     std::numeric_limits<units::Length>::max(), 0);
+  const PlacementEdit edit =
+      place_group_start_point(job::Job{}, plan, 0, bottom,
+                              std::numeric_limits<units::Length>::max(), job::QuarterTurn::deg0);
   ASSERT_TRUE(edit.has_value());
   for (const std::string& text : {edit->origins[0].x, edit->origins[0].y}) {
     EXPECT_EQ(units::parse_signed_length(text), bottom + 1) << text;
   }
   PlanGroup split = group_of(PlanGroupKind::placed);
   split.own_placement = own_placement_of("K");
-  const PlacementEdit room = place_group_room(job::Job{}, plan_with({split}), 0, bottom, bottom, 0);
+  const PlacementEdit room =
+      place_group_room(job::Job{}, plan_with({split}), 0, bottom, bottom, job::QuarterTurn::deg0);
   ASSERT_TRUE(room.has_value());
   EXPECT_EQ(units::parse_signed_length(room->rooms[0].x), bottom + 1);
   // The most negative y negates to the largest.
@@ -141,11 +149,11 @@ TEST(PlacementEdits, ARoomAtRestHasNoEntry) {
   const Plan plan = plan_with({split});
   job::Job job;
   job.placement = job::Placement{};
-  EXPECT_TRUE(place_group_room(job, plan, 0, 0, 0, 4)->rooms.empty());
+  EXPECT_TRUE(place_group_room(job, plan, 0, 0, 0, job::QuarterTurn::deg0)->rooms.empty());
   job.placement->rooms = {{"L", "1'0", "0'0", 0}, {"K", "1'0", "2'0", 90}, {"K", "5'0", "0'0", 0}};
-  const PlacementEdit back = place_group_room(job, plan, 0, 0, 0, 0);
+  const PlacementEdit back = place_group_room(job, plan, 0, 0, 0, job::QuarterTurn::deg0);
   EXPECT_EQ(back->rooms, (std::vector<job::PlacedRoom>{{"L", "1'0", "0'0", 0}}));
-  const PlacementEdit moved = place_group_room(job, plan, 0, 192, 384, 1);
+  const PlacementEdit moved = place_group_room(job, plan, 0, 192, 384, job::QuarterTurn::deg90);
   EXPECT_EQ(moved->rooms,
             (std::vector<job::PlacedRoom>{{"L", "1'0", "0'0", 0}, {"K", "1'0", "-2'0", 90}}));
 }
@@ -153,14 +161,15 @@ TEST(PlacementEdits, ARoomAtRestHasNoEntry) {
 TEST(PlacementEdits, AnUnplacedRoomFirstPinsItsStartPoint) {
   PlanGroup split = group_of(PlanGroupKind::unplaced);
   split.own_placement = own_placement_of("K", {0, 0}, {292, 8});
-  const PlacementEdit edit = place_group_room(job::Job{}, plan_with({split}), 0, 16, 0, 0);
+  const PlacementEdit edit =
+      place_group_room(job::Job{}, plan_with({split}), 0, 16, 0, job::QuarterTurn::deg0);
   ASSERT_TRUE(edit.has_value());
   EXPECT_EQ(edit->origins, (std::vector<job::PlacedOrigin>{
                                {"S2", "B", units::length_text(192), units::length_text(192), 0}}));
   EXPECT_EQ(edit->rooms, (std::vector<job::PlacedRoom>{{"K", "0'1", "0'0", 0}}));
   // A measured flight's refusal comes back unchanged.
   split.rooms[0].stairs = PlanStairs{};
-  EXPECT_EQ(place_group_room(job::Job{}, plan_with({split}), 0, 16, 0, 0),
+  EXPECT_EQ(place_group_room(job::Job{}, plan_with({split}), 0, 16, 0, job::QuarterTurn::deg0),
             std::unexpected(RefusalCode::nothing_to_do));
 }
 
@@ -181,7 +190,8 @@ TEST(PlacementEdits, AWrittenStartPointPutsTheSectionWhereItWasAsked) {
   ASSERT_FALSE(before.empty());
   const std::size_t index = static_cast<std::size_t>(before[0] - plan.groups.data());
   const geom::PlanPoint asked{plan.centre.x + 960, plan.centre.y + 3840};
-  const PlacementEdit edit = place_group_start_point(job, plan, index, asked.x, asked.y, 0);
+  const PlacementEdit edit =
+      place_group_start_point(job, plan, index, asked.x, asked.y, job::QuarterTurn::deg0);
   ASSERT_TRUE(edit.has_value());
   job.placement = *edit;
   const Plan after = plan_of(job);
@@ -234,7 +244,7 @@ TEST(PlacementEdits, TurningAPlacedStartPointKeepsItsBoxWhereItWas) {
 
 TEST(PlacementEdits, ASplitOutRoomTurnsWhereItStands) {
   PlanGroup split = group_of(PlanGroupKind::placed);
-  split.own_placement = own_placement_of("K", {192, -384}, {0, 0}, 3);
+  split.own_placement = own_placement_of("K", {192, -384}, {0, 0}, job::QuarterTurn::deg270);
   const PlacementEdit edit = turn_group_quarter(job::Job{}, plan_with({split}), 0);
   ASSERT_TRUE(edit.has_value());
   EXPECT_EQ(edit->rooms, (std::vector<job::PlacedRoom>{{"K", "1'0", "2'0", 0}}));

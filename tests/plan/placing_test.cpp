@@ -180,7 +180,7 @@ TEST_F(PlanPlacing, APlacedSectionTurnsWithItsMarks) {
     if (mark.id == "X1") x1 = &mark;
   }
   ASSERT_NE(x1, nullptr);
-  EXPECT_EQ(x1->axis, 1);
+  EXPECT_EQ(x1->axis, job::Axis::y);
   EXPECT_EQ(x1->coordinate, 1920);
   // Still found on its wall.
   EXPECT_EQ(x1->drawing.kind, 1);

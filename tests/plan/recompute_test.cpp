@@ -224,13 +224,13 @@ TEST_F(PlanRecompute, HardSurfaceListsRoomsThenFlights) {
   ASSERT_EQ(plan.hard_surface.size(), 2u);
   EXPECT_EQ(plan.hard_surface[0].room_id, "DS1");
   EXPECT_EQ(plan.hard_surface[0].area_hundredths, 12000);
-  EXPECT_EQ(plan.hard_surface[1],
-            (HardSurfaceEntry{"ST1", "ST1", true, 13, 1, 0, 0, false, 1, 255, 255}));
+  EXPECT_EQ(plan.hard_surface[1], (HardSurfaceEntry{"ST1", "ST1", true, 13, 1, 0, 0, false,
+                                                    job::Axis::y, std::nullopt, 255}));
   // Hard surface gets no carpet.
   EXPECT_EQ(plan.carpet_off, (std::vector<std::string>{"DS1", "ST1"}));
 
   job.layout->rooms[0].lay.reset();
-  EXPECT_EQ(plan_of(job).hard_surface[1].lay_direction, 2);
+  EXPECT_EQ(plan_of(job).hard_surface[1].lay_direction, std::nullopt);
   job.layout->rooms.erase(job.layout->rooms.begin());
   EXPECT_EQ(plan_of(job).hard_surface.size(), 1u);
 }
@@ -329,7 +329,7 @@ TEST_F(PlanRecompute, MeasuredMarksAsThePlanShowsThem) {
     EXPECT_EQ(mark->value, *c.text) << c.what;
     EXPECT_EQ(mark->label, letter + *c.text) << c.what;
     EXPECT_EQ(mark->coordinate, c.coordinate) << c.what;
-    EXPECT_EQ(mark->axis, c.mark.axis == job::Axis::x ? 0 : 1) << c.what;
+    EXPECT_EQ(mark->axis, c.mark.axis) << c.what;
     EXPECT_EQ(mark->mark_class, c.mark_class) << c.what;
     EXPECT_FALSE(mark->room_index.has_value()) << c.what;
     EXPECT_FALSE(mark->drawing.start_mark) << c.what;

@@ -121,7 +121,7 @@ TEST(PlanRowsGroups, EachGroupsBoxStartsWhereItsRowPutIt) {
       room_group({{1000, -500}, {2920, -500}, {2920, 1036}, {1000, 1036}}, std::nullopt),
       room_group({{0, 0}, {1920, 0}, {1920, 1536}, {0, 1536}}, PlanPoint{-100, 0}),
   };
-  groups[1].turn = 3;
+  groups[1].turn = job::QuarterTurn::deg270;
   arrange_groups_in_rows(groups);
 
   EXPECT_EQ(groups[0].bounds, (geom::PlanBox{0, 0, 1920, 1536}));
@@ -130,7 +130,7 @@ TEST(PlanRowsGroups, EachGroupsBoxStartsWhereItsRowPutIt) {
   EXPECT_EQ(groups[1].start_point.at, (PlanPoint{3072, 0}));
   EXPECT_EQ(groups[1].rooms[0].outline[2], (PlanPoint{3172 + 1920, 1536}));
   // Nothing is turned.
-  EXPECT_EQ(groups[1].turn, 3);
+  EXPECT_EQ(groups[1].turn, job::QuarterTurn::deg270);
   EXPECT_EQ(groups[1].start_point.x_direction, (PlanVector{1, 0}));
 }
 

@@ -30,12 +30,12 @@ PlanRoom room_of(Ring outline, std::vector<Ring> holes = {}) {
 }
 
 // What a start mark's record holds besides its axis, wall line and words.
-PlanMark expected_mark(std::size_t room_index, std::uint8_t axis, units::Length coordinate,
+PlanMark expected_mark(std::size_t room_index, job::Axis axis, units::Length coordinate,
                        const std::string& distance) {
   PlanMark mark;
   mark.drawing.start_mark = true;
   mark.room_index = room_index;
-  const std::string letter = axis == 0 ? "X" : "Y";
+  const std::string letter = axis == job::Axis::x ? "X" : "Y";
   mark.id = "Den " + letter + " " + distance;
   mark.value = distance;
   mark.label = letter + " " + distance;
@@ -47,7 +47,7 @@ PlanMark expected_mark(std::size_t room_index, std::uint8_t axis, units::Length 
 }
 
 struct Line {
-  std::uint8_t axis;
+  job::Axis axis;
   units::Length coordinate;
   std::string distance;
 };
@@ -63,13 +63,14 @@ std::vector<PlanMark> expected_marks(std::size_t room_index, const std::vector<L
 TEST(PlanStartMarks, RectangleFromTheTopLeftCornerPointsBothWaysIntoTheRoom) {
   const StartMarks got = start_mark(room_of(twelve_by_ten), 2, 0, {0, 0});
   EXPECT_EQ(got.record, (StartMarkRecord{{0, 0}, {1, 0}, {0, 1}, 2, 0}));
-  EXPECT_EQ(got.marks, expected_marks(2, {{0, 2304, "12'0"}, {1, 1920, "10'0"}}));
+  EXPECT_EQ(got.marks,
+            expected_marks(2, {{job::Axis::x, 2304, "12'0"}, {job::Axis::y, 1920, "10'0"}}));
 }
 
 TEST(PlanStartMarks, RectangleFromTheBottomRightCornerTurnsBothDirections) {
   const StartMarks got = start_mark(room_of(twelve_by_ten), 0, 2, {2304, 1920});
   EXPECT_EQ(got.record, (StartMarkRecord{{2304, 1920}, {-1, 0}, {0, -1}, 0, 2}));
-  EXPECT_EQ(got.marks, expected_marks(0, {{0, 0, "12'0"}, {1, 0, "10'0"}}));
+  EXPECT_EQ(got.marks, expected_marks(0, {{job::Axis::x, 0, "12'0"}, {job::Axis::y, 0, "10'0"}}));
 }
 
 TEST(PlanStartMarks, MarkTextsAndDrawingPartAreAsABuilderLeavesThem) {
@@ -89,8 +90,8 @@ TEST(PlanStartMarks, MarkTextsAndDrawingPartAreAsABuilderLeavesThem) {
   EXPECT_EQ(x.drawing.kind, 4);
   EXPECT_TRUE(x.drawing.start_mark);
   EXPECT_EQ(got.marks[1].id, "Den Y 10'0");
-  EXPECT_EQ(got.marks[1].axis, 1);
-  EXPECT_EQ(got.marks[1].axis_again, 1);
+  EXPECT_EQ(got.marks[1].axis, job::Axis::y);
+  EXPECT_EQ(got.marks[1].axis_again, job::Axis::y);
 }
 
 TEST(PlanStartMarks, LShapedRoomMarksEveryOtherWallLineOnce) {
@@ -98,17 +99,20 @@ TEST(PlanStartMarks, LShapedRoomMarksEveryOtherWallLineOnce) {
   const Ring l_shape{{0, 0}, {2304, 0}, {2304, 960}, {1152, 960}, {1152, 1920}, {0, 1920}};
   const StartMarks got = start_mark(room_of(l_shape), 0, 0, {0, 0});
   EXPECT_EQ(got.record, (StartMarkRecord{{0, 0}, {1, 0}, {0, 1}, 0, 0}));
-  EXPECT_EQ(
-      got.marks,
-      expected_marks(0, {{0, 1152, "6'0"}, {0, 2304, "12'0"}, {1, 960, "5'0"}, {1, 1920, "10'0"}}));
+  EXPECT_EQ(got.marks, expected_marks(0, {{job::Axis::x, 1152, "6'0"},
+                                          {job::Axis::x, 2304, "12'0"},
+                                          {job::Axis::y, 960, "5'0"},
+                                          {job::Axis::y, 1920, "10'0"}}));
 }
 
 TEST(PlanStartMarks, StartInsideTheLMarksLinesOnBothSidesWithPositiveDistances) {
   const Ring l_shape{{0, 0}, {2304, 0}, {2304, 960}, {1152, 960}, {1152, 1920}, {0, 1920}};
   // The inner corner: x 6', y 5'.
   const StartMarks got = start_mark(room_of(l_shape), 0, 3, {1152, 960});
-  EXPECT_EQ(got.marks,
-            expected_marks(0, {{0, 0, "6'0"}, {0, 2304, "6'0"}, {1, 0, "5'0"}, {1, 1920, "5'0"}}));
+  EXPECT_EQ(got.marks, expected_marks(0, {{job::Axis::x, 0, "6'0"},
+                                          {job::Axis::x, 2304, "6'0"},
+                                          {job::Axis::y, 0, "5'0"},
+                                          {job::Axis::y, 1920, "5'0"}}));
 }
 
 TEST(PlanStartMarks, SlantedWallGivesBothEndsToBothListsAndRepeatsMergeWithHoles) {
@@ -117,13 +121,13 @@ TEST(PlanStartMarks, SlantedWallGivesBothEndsToBothListsAndRepeatsMergeWithHoles
   const Ring cut{{0, 0}, {1920, 0}, {1920, 960}, {960, 1920}, {0, 1920}};
   const Ring hole{{480, 480}, {960, 480}, {960, 720}, {480, 720}};
   const StartMarks got = start_mark(room_of(cut, {hole}), 0, 0, {0, 0});
-  EXPECT_EQ(got.marks, expected_marks(0, {{0, 480, "2'6"},
-                                          {0, 960, "5'0"},
-                                          {0, 1920, "10'0"},
-                                          {1, 480, "2'6"},
-                                          {1, 720, "3'9"},
-                                          {1, 960, "5'0"},
-                                          {1, 1920, "10'0"}}));
+  EXPECT_EQ(got.marks, expected_marks(0, {{job::Axis::x, 480, "2'6"},
+                                          {job::Axis::x, 960, "5'0"},
+                                          {job::Axis::x, 1920, "10'0"},
+                                          {job::Axis::y, 480, "2'6"},
+                                          {job::Axis::y, 720, "3'9"},
+                                          {job::Axis::y, 960, "5'0"},
+                                          {job::Axis::y, 1920, "10'0"}}));
 }
 
 TEST(PlanStartMarks, HolesDoNotMoveTheMiddle) {
@@ -139,9 +143,10 @@ TEST(PlanStartMarks, StartOutsideTheOutlineMeasuresToEveryLine) {
   // 187 1/2" to 188", 43 1/2" to 44".
   const StartMarks got = start_mark(room_of(twelve_by_ten), 0, 0, {3000, -192});
   EXPECT_EQ(got.record, (StartMarkRecord{{3000, -192}, {-1, 0}, {0, 1}, 0, 0}));
-  EXPECT_EQ(
-      got.marks,
-      expected_marks(0, {{0, 0, "15'8"}, {0, 2304, "3'8"}, {1, 0, "1'0"}, {1, 1920, "11'0"}}));
+  EXPECT_EQ(got.marks, expected_marks(0, {{job::Axis::x, 0, "15'8"},
+                                          {job::Axis::x, 2304, "3'8"},
+                                          {job::Axis::y, 0, "1'0"},
+                                          {job::Axis::y, 1920, "11'0"}}));
 }
 
 TEST(PlanStartMarks, DirectionsFollowTheDoubledMiddle) {
@@ -171,7 +176,7 @@ TEST(PlanStartMarks, EmptyRoomHasNoMarksAndItsMiddleAtZero) {
 
 TEST(PlanStartMarks, SinglePointRingIsAWallLineAlongY) {
   const StartMarks got = start_mark(room_of({{320, 160}}), 0, 0, {0, 0});
-  EXPECT_EQ(got.marks, expected_marks(0, {{0, 320, "1'8"}}));
+  EXPECT_EQ(got.marks, expected_marks(0, {{job::Axis::x, 320, "1'8"}}));
 }
 
 TEST(PlanStartMarks, DistancesAndMiddlesSaturateAtTheEndsOfTheRange) {
@@ -182,8 +187,8 @@ TEST(PlanStartMarks, DistancesAndMiddlesSaturateAtTheEndsOfTheRange) {
   EXPECT_EQ(got.record.y_direction, (PlanVector{0, 1}));
   ASSERT_EQ(got.marks.size(), 2u);
   const std::string top = units::length_text_whole_inches(big);
-  EXPECT_EQ(got.marks[0], expected_mark(0, 0, big, top));
-  EXPECT_EQ(got.marks[1], expected_mark(0, 1, big, top));
+  EXPECT_EQ(got.marks[0], expected_mark(0, job::Axis::x, big, top));
+  EXPECT_EQ(got.marks[1], expected_mark(0, job::Axis::y, big, top));
 }
 
 }  // namespace

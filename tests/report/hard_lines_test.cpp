@@ -121,7 +121,7 @@ TEST(HardRoomLine, ReadsLikeTheOrderPage) {
   EXPECT_EQ(line->second,
             "Oak, Nail-down - 123.45 + 10% - joists NOT MEASURED, planks across the joists");
 
-  entry.joists = 0;
+  entry.joists = job::Joists::x;
   entry.planks_along = true;
   EXPECT_EQ(
       hard_room_line("Oak", {}, records, job, entry)->second,

@@ -13,6 +13,7 @@
 #include "plan/draw/joist_cache.hpp"
 #include "plan/draw/joist_symbol.hpp"
 #include "plan/draw/plan_page.hpp"
+#include "plan/hard_surface.hpp"
 #include "room_fixtures.hpp"
 
 namespace plyfold::plan::draw {
@@ -23,7 +24,7 @@ using test::FixedMetricPainter;
 struct RoomSpec {
   std::string id;
   units::Length side = 4000;
-  std::uint8_t joists = 1;
+  EntryJoists joists = job::Joists::y;
   std::uint8_t install = 0;
   bool stairs = false;
 };
@@ -65,7 +66,9 @@ TEST_F(PaintJoists, RoomsThatDoNotQualifyGetNothingAndNothingIsMeasured) {
   const std::vector<std::vector<RoomSpec>> cases = {
       {},
       {{.id = "carpet-like", .install = 255}},
-      {{.id = "unknown", .joists = 2}, {.id = "three", .joists = 3}, {.id = "none", .joists = 255}},
+      {{.id = "unknown", .joists = job::Joists::unknown},
+       {.id = "not given", .joists = joists_not_given},
+       {.id = "none", .joists = std::nullopt}},
       {{.id = "stairs", .stairs = true}},
   };
   for (const std::vector<RoomSpec>& specs : cases) {
@@ -152,7 +155,7 @@ TEST_F(PaintJoists, RoomPlanPagesShowTheJoistsWithOrWithoutWallLengths) {
 }
 
 TEST(RoomsNeedingJoists, NailedRoomsNotStairsNorMergeParts) {
-  Plan plan = plan_of({{.id = "nailed", .joists = 2},
+  Plan plan = plan_of({{.id = "nailed", .joists = job::Joists::unknown},
                        {.id = "floating", .install = 255},
                        {.id = "stairs", .stairs = true},
                        {.id = "part"}});

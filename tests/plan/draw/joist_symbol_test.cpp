@@ -22,7 +22,7 @@ JoistRequest square_request(std::string id, units::Length side) {
   request.outline = test::origin_rect(side, side);
   request.label_sizes = {{TextStyle{std::nullopt, 0, 0, 3}, HalfSize{10, 4}}};
   request.label_point = {side / 2, side / 2};
-  request.along_y = 1;
+  request.axis = job::Axis::y;
   return request;
 }
 
@@ -45,7 +45,7 @@ TEST_F(JoistSymbolTest, RoomToSpareGetsTheLongSymbolAtTheNearestSpot) {
 
 TEST_F(JoistSymbolTest, JoistsAlongXTurnTheSymbolAndPutTheLabelBelow) {
   JoistRequest request = square_request("A", 4000);
-  request.along_y = 0;
+  request.axis = job::Axis::x;
   const Result symbol = lay_out_joist_symbol(request);
   ASSERT_TRUE(symbol);
   EXPECT_EQ(symbol->segments[0], (PointPair{{1974, 2000}, {2026, 2000}}));

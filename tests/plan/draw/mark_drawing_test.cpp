@@ -83,7 +83,7 @@ TEST(PlanMarkDrawing, AKindZeroMarkFindsItsLabelPointOnTheSegment) {
   mark.third = {40, 0};
   EXPECT_TRUE(plan_mark_drawing(group, mark, 0, 0, "a", 0).other_side);
   // Along y the label point is found on y.
-  mark.axis = 1;
+  mark.axis = job::Axis::y;
   mark.coordinate = 10;
   EXPECT_EQ(plan_mark_drawing(group, mark, 0, 0, "a", 0).label_point, (PlanPoint{20, 10}));
   EXPECT_TRUE(plan_mark_drawing(group, mark, 0, 0, "a", 0).turned);
@@ -115,7 +115,7 @@ TEST(PlanMarkDrawing, AKindTwoMarkTakesTheWallRunningLeastAlongItsAxis) {
   const MarkDrawing along_x = plan_mark_drawing(group, mark, 0, 0, "a", 0);
   EXPECT_EQ(along_x.segment, (Segment{{100, 0}, {100, 50}}));
   EXPECT_EQ(along_x.normal, (PlanVector{-50, 0}));
-  mark.axis = 1;
+  mark.axis = job::Axis::y;
   const MarkDrawing along_y = plan_mark_drawing(group, mark, 0, 0, "a", 0);
   EXPECT_EQ(along_y.segment, (Segment{{0, 0}, {100, 0}}));
   EXPECT_EQ(along_y.normal, (PlanVector{0, 100}));
@@ -200,7 +200,7 @@ TEST(MarkOrderKey, ZeroMarksAndKindsZeroAndTwoFirstThenThreeOneFour) {
 TEST(StartPointMarks, AZeroOnTheWallAMarkCountsFrom) {
   PlanGroup group =
       group_with(room_of(origin_rect(100, 100)), {mark_of(1, {100, 0}, {100, 100}, {100, 50})});
-  group.marks[0].axis = 0;
+  group.marks[0].axis = job::Axis::x;
   group.start_point.at = {0, 40};
   const ZeroMarks zeros = start_point_marks(group, 3);
   ASSERT_EQ(zeros.marks.size(), 1U);
@@ -211,7 +211,7 @@ TEST(StartPointMarks, AZeroOnTheWallAMarkCountsFrom) {
   EXPECT_FALSE(zero.turned);
   EXPECT_EQ(zero.segment, (Segment{{0, 100}, {0, 0}}));
   EXPECT_EQ(zero.label_point, (PlanPoint{0, 40}));
-  EXPECT_EQ(zeros.lines, (std::vector<StartLine>{{{0, 40}, 3, {0, 40}, 0, true}}));
+  EXPECT_EQ(zeros.lines, (std::vector<StartLine>{{{0, 40}, 3, {0, 40}, job::Axis::x, true}}));
   // No mark counts along y, and a hidden one counts for nothing.
   group.marks[0].spare = 1;
   EXPECT_TRUE(start_point_marks(group, 3).marks.empty());

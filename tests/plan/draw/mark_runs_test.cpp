@@ -7,7 +7,7 @@
 namespace plyfold::plan::draw {
 namespace {
 
-PlanMark number(std::uint8_t axis, units::Length coordinate, std::uint8_t source = 0) {
+PlanMark number(job::Axis axis, units::Length coordinate, std::uint8_t source = 0) {
   PlanMark mark;
   mark.axis = axis;
   mark.coordinate = coordinate;
@@ -26,16 +26,18 @@ Plan plan_of(std::vector<PlanMark> marks) {
 }
 
 TEST(MarkRuns, OneRunFarthestFirstThenByGapAndDistance) {
-  const Plan plan = plan_of({number(0, 58), number(0, 130), number(0, 106)});
+  const Plan plan =
+      plan_of({number(job::Axis::x, 58), number(job::Axis::x, 130), number(job::Axis::x, 106)});
   const std::vector<MarkRunEntry> got = mark_runs(plan, false);
   ASSERT_EQ(got.size(), 3U);
-  EXPECT_EQ(got[0], (MarkRunEntry{std::nullopt, 0, 1, 120, 24, 1, 0, false, 0}));
-  EXPECT_EQ(got[1], (MarkRunEntry{std::nullopt, 0, 0, 48, 48, 2, 0, false, 2}));
-  EXPECT_EQ(got[2], (MarkRunEntry{std::nullopt, 0, 2, 96, 48, 3, 0, false, 2}));
+  EXPECT_EQ(got[0], (MarkRunEntry{std::nullopt, 0, 1, 120, 24, 1, job::Axis::x, false, 0}));
+  EXPECT_EQ(got[1], (MarkRunEntry{std::nullopt, 0, 0, 48, 48, 2, job::Axis::x, false, 2}));
+  EXPECT_EQ(got[2], (MarkRunEntry{std::nullopt, 0, 2, 96, 48, 3, job::Axis::x, false, 2}));
 }
 
 TEST(MarkRuns, AxesMakeSeparateRunsAndFirstItemsComeFirst) {
-  const Plan plan = plan_of({number(0, 58), number(0, 130), number(1, 520), number(0, 1000)});
+  const Plan plan = plan_of({number(job::Axis::x, 58), number(job::Axis::x, 130),
+                             number(job::Axis::y, 520), number(job::Axis::x, 1000)});
   const std::vector<MarkRunEntry> got = mark_runs(plan, false);
   ASSERT_EQ(got.size(), 4U);
   // Order 1 of both runs, farthest first: x at 990, then y at 500.
@@ -43,41 +45,43 @@ TEST(MarkRuns, AxesMakeSeparateRunsAndFirstItemsComeFirst) {
   EXPECT_EQ(got[1].mark, 2U);
   EXPECT_EQ(got[1].order, 1U);
   EXPECT_EQ(got[1].closeness, 0);
-  EXPECT_EQ(got[1].axis, 1);
+  EXPECT_EQ(got[1].axis, job::Axis::y);
   // Then the x run's later numbers, the widest gap first, closeness by 2 feet.
   EXPECT_EQ(got[2].mark, 1U);
   EXPECT_EQ(got[2].gap, 72);
   EXPECT_EQ(got[2].closeness, 2);
   EXPECT_EQ(got[3].mark, 0U);
   EXPECT_EQ(got[3].gap, 48);
-  const Plan far = plan_of({number(0, 510), number(0, 1010)});
+  const Plan far = plan_of({number(job::Axis::x, 510), number(job::Axis::x, 1010)});
   EXPECT_EQ(mark_runs(far, false)[1].closeness, 1);
 }
 
 TEST(MarkRuns, FilledInHiddenCountedAndSourceFlags) {
-  PlanMark hidden = number(0, 500);
+  PlanMark hidden = number(job::Axis::x, 500);
   hidden.spare = 1;
-  PlanMark to_line = number(0, 300);
+  PlanMark to_line = number(job::Axis::x, 300);
   to_line.drawing.kind = 0;
-  const Plan plan = plan_of({number(0, 100, 4), hidden, number(0, 200, 2), to_line});
+  const Plan plan =
+      plan_of({number(job::Axis::x, 100, 4), hidden, number(job::Axis::x, 200, 2), to_line});
   EXPECT_EQ(mark_runs(plan, false).size(), 2U);
   const std::vector<MarkRunEntry> shown = mark_runs(plan, true);
   ASSERT_EQ(shown.size(), 3U);
   for (const MarkRunEntry& e : shown) EXPECT_EQ(e.source_flag, e.mark != 0) << e.mark;
   EXPECT_EQ(count_filled_in_numbers(plan), 1U);
-  EXPECT_EQ(count_filled_in_numbers(plan_of({number(0, 1)})), 0U);
+  EXPECT_EQ(count_filled_in_numbers(plan_of({number(job::Axis::x, 1)})), 0U);
   const Plan copy = plan_hiding_filled_in_numbers(plan);
   Plan expected = plan;
   expected.groups[0].marks[0].spare = 1;
   EXPECT_EQ(copy, expected);
   EXPECT_EQ(count_filled_in_numbers(copy), 0U);
-  EXPECT_EQ(plan_hiding_filled_in_numbers(plan_of({number(0, 1)})), plan_of({number(0, 1)}));
+  EXPECT_EQ(plan_hiding_filled_in_numbers(plan_of({number(job::Axis::x, 1)})),
+            plan_of({number(job::Axis::x, 1)}));
 }
 
 TEST(MarkRuns, CountedNumbersRunFromTheirStartMark) {
-  PlanMark counted = number(0, 700, 6);
+  PlanMark counted = number(job::Axis::x, 700, 6);
   counted.room_index = 0;
-  Plan plan = plan_of({counted, number(0, 400)});
+  Plan plan = plan_of({counted, number(job::Axis::x, 400)});
   plan.groups[0].start_marks.push_back({{500, 0}, {1, 0}, {0, 1}, 0, 0});
   const std::vector<MarkRunEntry> got = mark_runs(plan, false);
   ASSERT_EQ(got.size(), 2U);

@@ -14,7 +14,7 @@ using test::FixedMetricPainter;
 
 PlanMark along_x(units::Length x, std::string label) {
   PlanMark mark;
-  mark.axis = 0;
+  mark.axis = job::Axis::x;
   mark.coordinate = x;
   mark.label = std::move(label);
   mark.drawing.kind = 1;

@@ -38,7 +38,7 @@ TEST(DoubledUntil, DoublesAndSaturates) {
 TEST(AddPlankLines, AnUnknownDirectionGetsAFootGridAndNoPlankEnds) {
   const PlanRoom room = test::room_with_walls(test::origin_rect(960, 960));
   DrawList list;
-  add_plank_lines(room, planks_unknown, 1, 1, list);
+  add_plank_lines(room, std::nullopt, 1, 1, list);
   const std::vector<LineItem> lines = lines_of(list);
   ASSERT_EQ(lines.size(), 8u);
   for (std::size_t i = 0; i < 4; ++i) {
@@ -62,7 +62,7 @@ TEST(AddPlankLines, RowsAreNeverCloserThanFourDrawingUnits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.den);
     DrawList list;
-    add_plank_lines(room, planks_along_x, 1, c.den, list);
+    add_plank_lines(room, job::Axis::x, 1, c.den, list);
     std::vector<units::Length> rows;
     for (const LineItem& line : lines_of(list)) {
       if (line.a.y == line.b.y && line.a.x == 0) rows.push_back(line.a.y);
@@ -76,7 +76,7 @@ TEST(AddPlankLines, RowsAreNeverCloserThanFourDrawingUnits) {
 TEST(AddPlankLines, AKnownDirectionGetsRowsAlongItWithEndJoints) {
   const PlanRoom room = test::room_with_walls(test::origin_rect(1600, 400));
   DrawList list;
-  add_plank_lines(room, planks_along_y, 1, 1, list);
+  add_plank_lines(room, job::Axis::y, 1, 1, list);
   bool joint = false;
   for (const LineItem& line : lines_of(list)) {
     // rows along y run the room's full height; joints are one row across
@@ -92,7 +92,7 @@ TEST(AddPlankLines, AKnownDirectionGetsRowsAlongItWithEndJoints) {
 
 TEST(AddPlankLines, NoPolygonNoLines) {
   DrawList list;
-  add_plank_lines(PlanRoom{}, planks_along_x, 1, 1, list);
+  add_plank_lines(PlanRoom{}, job::Axis::x, 1, 1, list);
   EXPECT_TRUE(list.empty());
 }
 

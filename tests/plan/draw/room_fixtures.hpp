@@ -22,7 +22,7 @@ inline PlanRoom room_with_walls(Ring outline) {
 // A number measured along x at `x`, its line running from y = 0 to h.
 inline PlanMark wall_number(units::Length x, units::Length h) {
   PlanMark mark;
-  mark.axis = 0;
+  mark.axis = job::Axis::x;
   mark.coordinate = x;
   mark.label = "1'0";
   mark.drawing.kind = 1;

@@ -65,7 +65,7 @@ TEST(PlanPageLegend, NoRoomsOnlyJoists) {
   p.plan = fixtures::plan_of({a});
   EXPECT_TRUE(plan_page_legend({}, p.given, p.plan).empty());
   p.plan.hard_surface = {fixtures::hard_entry(a, 0)};
-  p.plan.hard_surface[0].joists = 1;
+  p.plan.hard_surface[0].joists = job::Joists::y;
   EXPECT_EQ(labels_of(plan_page_legend({}, p.given, p.plan)),
             (std::vector<std::string>{"Joists (nail-down or staple-down floor)"}));
 }
