@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "layout/rolls.hpp"
+#include "plan/place_group.hpp"
 #include "poppler.hpp"
 #include "report/fixtures.hpp"
 #include "report/pdf/pdf_fixtures.hpp"
@@ -41,6 +44,65 @@ TEST(SeamPlanFit, OneRoomFitsInOnePass) {
   EXPECT_LE(size.width, p.page.drawing_width + 1);
   EXPECT_LE(size.height, p.page.drawing_height + 1);
   EXPECT_GT(p.choice.num, 0);
+}
+
+// The carpet is laid again for a rearranged plan only to draw it: when
+// that would order another length of roll or another number of cuts than
+// the job's layout, the page draws the job's own plan and layout, on an
+// upright page and on a turned one alike.
+TEST(SeamPlanFit, RearrangingNeverChangesWhatIsCut) {
+  job::Product berber;
+  berber.name = "Berber";
+  berber.roll = "12'";
+  const job::Job job = fixtures::job_with({berber});
+  // Four rooms in a row, or in a column, each in a group of its own
+  // without a saved place, so the page may move them about.
+  const auto movable = [](bool row) {
+    std::vector<plan::PlanRoom> rooms;
+    for (int i = 0; i < 4; ++i) {
+      const units::Length at = i * 13 * ft;
+      rooms.push_back(fixtures::rect_room("r" + std::to_string(i), "Room", row ? at : 0,
+                                          row ? 0 : at, 12 * ft, 9 * ft));
+    }
+    plan::Plan plan = fixtures::plan_of(std::move(rooms));
+    for (plan::PlanGroup& g : plan.groups) {
+      g.kind = plan::PlanGroupKind::unplaced;
+      g.section_id = g.source_id;
+      plan::recompute_group_bounds(g);
+    }
+    return plan;
+  };
+  const plan::Plan tall = movable(false);
+  const plan::Plan wide = movable(true);
+  const auto longer = [](layout::JobCarpetLayout& l) { l.whole.length += 16; };
+  const auto one_more_cut = [](layout::JobCarpetLayout& l) {
+    l.whole.cuts.push_back(l.whole.cuts.back());
+  };
+  bool upright = false;
+  bool turned = false;
+  bool rearranged = false;
+  for (const plan::Plan* plan : {&tall, &wide}) {
+    const layout::JobCarpetLayout laid =
+        layout::lay_out_carpets(*plan, {}, job.layout, job::ResolvedSettings{});
+    ASSERT_FALSE(laid.whole.cuts.empty());
+    // As laid, the page may draw the plan moved about.
+    const PreparedSeamPlan as_laid =
+        prepare_seam_plan(job, *plan, laid, {}, test::page_context(), std::nullopt, false, {});
+    rearranged = rearranged || !(as_laid.plan == *plan);
+    for (const auto& change : {std::function<void(layout::JobCarpetLayout&)>(longer),
+                               std::function<void(layout::JobCarpetLayout&)>(one_more_cut)}) {
+      layout::JobCarpetLayout job_laid = laid;
+      change(job_laid);
+      const PreparedSeamPlan p = prepare_seam_plan(job, *plan, job_laid, {}, test::page_context(),
+                                                   std::nullopt, false, {});
+      EXPECT_TRUE(p.plan == *plan);
+      EXPECT_TRUE(seam_layouts_equal(p.layout, job_laid.whole));
+      (p.choice.turned ? turned : upright) = true;
+    }
+  }
+  EXPECT_TRUE(rearranged) << "neither plan is moved on paper: the case shows nothing";
+  EXPECT_TRUE(upright);
+  EXPECT_TRUE(turned);
 }
 
 TEST(SeamPlanFit, PaintedPageReadsAndRenders) {
