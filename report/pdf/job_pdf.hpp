@@ -50,6 +50,11 @@ struct JobPdf {
   std::optional<Scale> first_cut_plan_scale;
   std::optional<SeamPlanDrawing> seam_drawing;
   std::optional<SeamPlanScale> seam_scale;
+  // How much drawing the document took: the room plan drawings the plan
+  // renderer made while the pages' scales were searched, and the seam
+  // plan drawings (none without carpet).
+  std::uint64_t plan_drawings = 0;
+  std::uint64_t seam_drawings = 0;
 };
 
 struct DocumentDescription {
@@ -120,6 +125,7 @@ struct PreparedDocument {
   PageContext context;
   std::string name;
   std::vector<PlanPageSpec> specs;
+  std::uint64_t plan_drawings = 0;  // made by the renderer for `specs`
 };
 std::expected<PreparedDocument, std::string> prepare_document(
     const job::Job& job, const plan::Plan& plan, const std::optional<std::string>& tokens,
@@ -128,11 +134,12 @@ std::expected<PreparedDocument, std::string> prepare_document(
     const PaperPlanRenderer* renderer);
 
 // The document finished with its description: the JobPdf of its pages and
-// its room plan pages (handed over), or `pdf_failure_text`.
+// the prepared room plan pages (handed over) with their drawing count, or
+// `pdf_failure_text`.
 std::expected<JobPdf, std::string> finished_pdf(PdfDocument& document,
                                                 const DocumentDescription& description,
                                                 std::vector<PageRecord> pages,
-                                                std::vector<PlanPageSpec>& specs);
+                                                PreparedDocument& prepared);
 
 struct WithoutCarpetInput {
   const job::Job& job;
