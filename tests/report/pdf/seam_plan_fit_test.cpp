@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "layout/queries.hpp"
 #include "layout/rolls.hpp"
 #include "plan/place_group.hpp"
 #include "poppler.hpp"
@@ -103,6 +104,39 @@ TEST(SeamPlanFit, RearrangingNeverChangesWhatIsCut) {
   EXPECT_TRUE(rearranged) << "neither plan is moved on paper: the case shows nothing";
   EXPECT_TRUE(upright);
   EXPECT_TRUE(turned);
+}
+
+// A piece too small for any label, far from the room's walls, leaves its
+// size for the notes: the next pass lists it in "Sizes", finds no new
+// one and stops, and the page is that pass's.
+TEST(SeamPlanFit, SizesLeftByTheDrawingJoinTheNotes) {
+  job::Product berber;
+  berber.name = "Berber";
+  berber.roll = "12'";
+  const job::Job job = fixtures::job_with({berber});
+  const plan::Plan plan =
+      fixtures::plan_of({fixtures::rect_room("r", "Great room", 0, 0, 40 * ft, 40 * ft)});
+  layout::LaidPiece floor = fixtures::piece("1.1", 40 * ft, 40 * ft);
+  floor.spot = geom::PlanPoint{10 * ft, 10 * ft};
+  layout::LaidPiece patch = fixtures::piece("1.2", 2, 2);
+  patch.shape = geom::Shape{{{20 * ft, 20 * ft},
+                             {20 * ft + 2, 20 * ft},
+                             {20 * ft + 2, 20 * ft + 2},
+                             {20 * ft, 20 * ft + 2}},
+                            {}};
+  patch.spot = geom::PlanPoint{20 * ft + 1, 20 * ft + 1};
+  layout::LaidRoom room = fixtures::laid_room("r", "Great room", {floor, patch});
+  room.room_ref = plan::RoomRef{0, 0};
+  layout::JobCarpetLayout laid;
+  laid.whole.rooms = {room};
+  const PreparedSeamPlan p =
+      prepare_seam_plan(job, plan, laid, {}, test::page_context(), std::nullopt, false, {});
+  const std::string size = "1.2 " + layout::cut_size_text(patch);
+  EXPECT_EQ(p.drawing.unplaced, (std::vector<std::string>{size}));
+  EXPECT_EQ(p.passes, 2u);
+  ASSERT_FALSE(p.notes.empty());
+  EXPECT_EQ(p.notes.back(), "Sizes: " + size + ".");
+  EXPECT_EQ(p.notes.size(), seam_plan_notes(job, plan, laid.whole, false).size() + 1);
 }
 
 TEST(SeamPlanFit, PaintedPageReadsAndRenders) {
