@@ -27,6 +27,7 @@
 #include "report/job_summary.hpp"
 #include "report/pattern_plan.hpp"
 #include "report/pdf/page_context.hpp"
+#include "report/pdf/pdf_writer.hpp"
 #include "report/pdf/plan_pages.hpp"
 #include "report/pdf/scale_search.hpp"
 #include "report/pdf/seam_page.hpp"
@@ -34,8 +35,6 @@
 
 namespace plyfold::report::pdf {
 
-inline constexpr std::string_view pdf_failure_text =
-    "The PDF couldn't be made: a font or drawing in it failed.";
 inline constexpr std::string_view edition_name = "Plyfold Pro";
 
 // The finished document as the caller keeps it.
