@@ -17,11 +17,16 @@ namespace {
 
 using fixtures::ft;
 
-TEST(SeamPlanFit, OneRoomFitsInOnePass) {
+// A job selling one carpet, Berber, on a 12' roll.
+job::Job berber_job() {
   job::Product berber;
   berber.name = "Berber";
   berber.roll = "12'";
-  const job::Job job = fixtures::job_with({berber});
+  return fixtures::job_with({berber});
+}
+
+TEST(SeamPlanFit, OneRoomFitsInOnePass) {
+  const job::Job job = berber_job();
   const plan::Plan plan =
       fixtures::plan_of({fixtures::rect_room("r", "Living", 0, 0, 15 * ft, 10 * ft)});
   const layout::JobCarpetLayout laid =
@@ -52,10 +57,7 @@ TEST(SeamPlanFit, OneRoomFitsInOnePass) {
 // the job's layout, the page draws the job's own plan and layout, on an
 // upright page and on a turned one alike.
 TEST(SeamPlanFit, RearrangingNeverChangesWhatIsCut) {
-  job::Product berber;
-  berber.name = "Berber";
-  berber.roll = "12'";
-  const job::Job job = fixtures::job_with({berber});
+  const job::Job job = berber_job();
   // Four rooms in a row, or in a column, each in a group of its own
   // without a saved place, so the page may move them about.
   const auto movable = [](bool row) {
@@ -110,10 +112,7 @@ TEST(SeamPlanFit, RearrangingNeverChangesWhatIsCut) {
 // size for the notes: the next pass lists it in "Sizes", finds no new
 // one and stops, and the page is that pass's.
 TEST(SeamPlanFit, SizesLeftByTheDrawingJoinTheNotes) {
-  job::Product berber;
-  berber.name = "Berber";
-  berber.roll = "12'";
-  const job::Job job = fixtures::job_with({berber});
+  const job::Job job = berber_job();
   const plan::Plan plan =
       fixtures::plan_of({fixtures::rect_room("r", "Great room", 0, 0, 40 * ft, 40 * ft)});
   layout::LaidPiece floor = fixtures::piece("1.1", 40 * ft, 40 * ft);
@@ -141,10 +140,7 @@ TEST(SeamPlanFit, SizesLeftByTheDrawingJoinTheNotes) {
 
 TEST(SeamPlanFit, PaintedPageReadsAndRenders) {
   PLYFOLD_NEED_POPPLER();
-  job::Product berber;
-  berber.name = "Berber";
-  berber.roll = "12'";
-  job::Job job = fixtures::job_with({berber});
+  job::Job job = berber_job();
   const plan::Plan plan =
       fixtures::plan_of({fixtures::rect_room("r", "Living", 0, 0, 15 * ft, 10 * ft)});
   const layout::JobCarpetLayout laid =
@@ -237,10 +233,7 @@ TEST(SeamPlanFit, TwoRoomsThreePiecesOneSeamPage) {
 }
 
 TEST(SeamPlanFit, ZeroLengthDimensionLineDrawsNothing) {
-  job::Product berber;
-  berber.name = "Berber";
-  berber.roll = "12'";
-  const job::Job job = fixtures::job_with({berber});
+  const job::Job job = berber_job();
   const plan::Plan plan =
       fixtures::plan_of({fixtures::rect_room("r", "Living", 0, 0, 15 * ft, 10 * ft)});
   const layout::JobCarpetLayout laid =
