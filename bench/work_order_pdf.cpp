@@ -1,7 +1,8 @@
 // The work order of a 20-room hard-surface job without carpet, built whole:
 // the order summary planned and drawn, the room plan pages searched for
 // their scale on real drawings, the file finished. The plan and the layout
-// are made once outside the loop. Counters: pages and plan drawings made.
+// are made once outside the loop. Counters: pages and the plan drawings one
+// document took.
 // Then the work order of a 20-room carpet job, both from its layout
 // (`job_pdf_with_carpet`) and through the print step's door
 // (`make_job_pdf`, which lays the carpet out again from the known-layout
@@ -19,31 +20,12 @@
 #include "report/pdf/carpet_pdf.hpp"
 #include "report/pdf/job_pdf.hpp"
 #include "report/pdf/make_job_pdf.hpp"
-#include "report/pdf/paper_renderer.hpp"
 #include "tests/report/fixtures.hpp"
 
 namespace {
 
 using namespace plyfold;
 using namespace plyfold::report::fixtures;
-
-// The real renderer, counting its drawings.
-class CountingPlanRenderer final : public report::pdf::PaperPlanRenderer {
- public:
-  explicit CountingPlanRenderer(const report::pdf::PaperContext& paper) : real_(paper) {}
-  report::pdf::RenderedPlan draw(const plan::Plan& plan, std::uint8_t labels, std::int64_t a,
-                                 std::int64_t b) const override {
-    ++drawings;
-    return real_.draw(plan, labels, a, b);
-  }
-  std::uint64_t filled_in_number_count(const plan::Plan& plan) const override {
-    return real_.filled_in_number_count(plan);
-  }
-  mutable std::uint64_t drawings = 0;
-
- private:
-  report::pdf::PlanPageRenderer real_;
-};
 
 void BM_WorkOrderPdfTwentyHardRooms(benchmark::State& state) {
   job::Product oak = planks("5", "48");
@@ -68,29 +50,22 @@ void BM_WorkOrderPdfTwentyHardRooms(benchmark::State& state) {
     plan.hard_surface.push_back(hard_entry(plan.groups[i].rooms[0], i % 2, 1));
   }
   const layout::CarpetLayout layout;
-  auto theme = report::pdf::read_paper_tokens(job, plan);
-  auto fonts = report::pdf::load_pdf_fonts();
-  if (!theme || !fonts) {
-    state.SkipWithError("the paper tokens or fonts do not read");
-    return;
-  }
-  const report::pdf::PaperContext paper{std::move(*theme), std::move(*fonts)};
-  const CountingPlanRenderer renderer(paper);
   const report::pdf::WithoutCarpetInput input{job,          plan,    layout,       1,
                                               "2025-06-03", nullptr, std::nullopt, std::nullopt};
   std::size_t pages = 0;
+  std::uint64_t drawings = 0;
   for (auto _ : state) {
-    auto pdf = report::pdf::job_pdf_without_carpet(input, renderer);
+    auto pdf = report::pdf::job_pdf_without_carpet(input);
     if (!pdf) {
       state.SkipWithError(pdf.error().c_str());
       return;
     }
     pages = pdf->pages.size();
+    drawings = pdf->plan_drawings;
     benchmark::DoNotOptimize(pdf->bytes.data());
   }
   state.counters["pages"] = static_cast<double>(pages);
-  state.counters["plan_drawings"] = benchmark::Counter(static_cast<double>(renderer.drawings),
-                                                       benchmark::Counter::kAvgIterations);
+  state.counters["plan_drawings"] = static_cast<double>(drawings);
 }
 BENCHMARK(BM_WorkOrderPdfTwentyHardRooms)->Unit(benchmark::kMillisecond);
 
@@ -116,12 +91,11 @@ struct CarpetJob {
   }
 };
 
+// Pages, and the room plan and seam plan drawings one document took.
 void count_carpet_pdf(benchmark::State& state, const report::pdf::JobPdf& pdf) {
-  std::size_t seams = 0;
-  for (const report::pdf::PageRecord& p : pdf.pages) seams += p.title == "Seam plan" ? 1 : 0;
   state.counters["pages"] = static_cast<double>(pdf.pages.size());
-  state.counters["plan_drawings"] = static_cast<double>(pdf.room_plan_previews.size());
-  state.counters["seam_drawings"] = static_cast<double>(seams);
+  state.counters["plan_drawings"] = static_cast<double>(pdf.plan_drawings);
+  state.counters["seam_drawings"] = static_cast<double>(pdf.seam_drawings);
 }
 
 void BM_WorkOrderPdfTwentyCarpetRooms(benchmark::State& state) {

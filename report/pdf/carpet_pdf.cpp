@@ -185,13 +185,14 @@ std::expected<JobPdf, std::string> job_pdf_with_carpet(const WithCarpetInput& in
   auto out = finished_pdf(
       *made,
       document_description(" printout ", prepared->name, std::move(subject), input.printed_date),
-      std::move(*drawn), prepared->specs);
+      std::move(*drawn), *prepared);
   if (!out) return out;
   out->summary = std::move(summary);
   if (!rolls.empty()) out->first_roll_summary = rolls.front().summary;
   if (!cut_plans.empty()) out->first_cut_plan_scale = PerInch{cut_plans.front().scale_number};
   out->seam_drawing = seam.drawing;
   out->seam_scale = seam.scale;
+  out->seam_drawings = seam.drawings;
   return out;
 }
 

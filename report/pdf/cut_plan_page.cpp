@@ -260,8 +260,7 @@ std::expected<CutPlanPageDrawn, std::string> cut_plan_page(
   draw_page_heading(context, document, layout, std::nullopt, plan.heading_line, footer);
   document.pop();
   if (!document.finish_page()) {
-    return std::unexpected(
-        std::string("The PDF couldn't be made: a font or drawing in it failed."));
+    return std::unexpected(std::string(pdf_failure_text));
   }
   CutPlanPageDrawn out;
   out.record = finish_page_record(paper.fonts, "Cut plan", layout.page_width, layout.page_height);

@@ -76,6 +76,28 @@ std::expected<std::vector<PageRecord>, std::string> draw_document_pages(PageCont
   return out;
 }
 
+namespace {
+
+// The renderer given, counting the drawings it is asked for.
+class CountingRenderer final : public PaperPlanRenderer {
+ public:
+  explicit CountingRenderer(const PaperPlanRenderer& real) : real_(real) {}
+  RenderedPlan draw(const plan::Plan& plan, std::uint8_t plan_labels, std::int64_t a,
+                    std::int64_t b) const override {
+    ++drawings;
+    return real_.draw(plan, plan_labels, a, b);
+  }
+  std::uint64_t filled_in_number_count(const plan::Plan& plan) const override {
+    return real_.filled_in_number_count(plan);
+  }
+  mutable std::uint64_t drawings = 0;
+
+ private:
+  const PaperPlanRenderer& real_;
+};
+
+}  // namespace
+
 std::expected<PreparedDocument, std::string> prepare_document(
     const job::Job& job, const plan::Plan& plan, const std::optional<std::string>& tokens,
     const std::string& printed_date, const std::optional<ShopHeader>& shop,
@@ -90,15 +112,17 @@ std::expected<PreparedDocument, std::string> prepare_document(
       document_job_name(job),
       {}};
   const PlanPageRenderer own(out.context.paper);
-  out.specs =
-      plan_page_set(out.context, job, plan, plan_labels, pattern, renderer ? *renderer : own);
+  const CountingRenderer counting(renderer ? *renderer : own);
+  out.specs = plan_page_set(out.context, job, plan, plan_labels, pattern, counting);
+  out.plan_drawings = counting.drawings;
   return out;
 }
 
 std::expected<JobPdf, std::string> finished_pdf(PdfDocument& document,
                                                 const DocumentDescription& description,
                                                 std::vector<PageRecord> pages,
-                                                std::vector<PlanPageSpec>& specs) {
+                                                PreparedDocument& prepared) {
+  std::vector<PlanPageSpec>& specs = prepared.specs;
   auto bytes = finish_document(document, description);
   if (!bytes) return std::unexpected(bytes.error());
   JobPdf out;
@@ -106,6 +130,7 @@ std::expected<JobPdf, std::string> finished_pdf(PdfDocument& document,
   out.pages = std::move(pages);
   if (!specs.empty()) out.first_scale = specs.front().scale;
   for (PlanPageSpec& s : specs) out.room_plan_previews.push_back(std::move(s.items));
+  out.plan_drawings = prepared.plan_drawings;
   return out;
 }
 
@@ -171,7 +196,7 @@ std::expected<JobPdf, std::string> without_carpet(const WithoutCarpetInput& inpu
   auto out = finished_pdf(
       *made,
       document_description(" printout ", prepared->name, std::move(subject), input.printed_date),
-      std::move(*drawn), prepared->specs);
+      std::move(*drawn), *prepared);
   if (out) out->summary = std::move(summary);
   return out;
 }
@@ -201,7 +226,7 @@ std::expected<JobPdf, std::string> room_plan_only(const RoomPlanPdfInput& input,
   return finished_pdf(
       *made,
       document_description(" room plan ", prepared->name, std::move(subject), input.printed_date),
-      std::move(*pages), prepared->specs);
+      std::move(*pages), *prepared);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "report/job_summary.hpp"
 #include "report/pattern_plan.hpp"
 #include "report/pdf/page_context.hpp"
+#include "report/pdf/pdf_writer.hpp"
 #include "report/pdf/plan_pages.hpp"
 #include "report/pdf/scale_search.hpp"
 #include "report/pdf/seam_page.hpp"
@@ -34,8 +35,6 @@
 
 namespace plyfold::report::pdf {
 
-inline constexpr std::string_view pdf_failure_text =
-    "The PDF couldn't be made: a font or drawing in it failed.";
 inline constexpr std::string_view edition_name = "Plyfold Pro";
 
 // The finished document as the caller keeps it.
@@ -50,6 +49,11 @@ struct JobPdf {
   std::optional<Scale> first_cut_plan_scale;
   std::optional<SeamPlanDrawing> seam_drawing;
   std::optional<SeamPlanScale> seam_scale;
+  // How much drawing the document took: the room plan drawings the plan
+  // renderer made while the pages' scales were searched, and the seam
+  // plan drawings (none without carpet).
+  std::uint64_t plan_drawings = 0;
+  std::uint64_t seam_drawings = 0;
 };
 
 struct DocumentDescription {
@@ -120,6 +124,7 @@ struct PreparedDocument {
   PageContext context;
   std::string name;
   std::vector<PlanPageSpec> specs;
+  std::uint64_t plan_drawings = 0;  // made by the renderer for `specs`
 };
 std::expected<PreparedDocument, std::string> prepare_document(
     const job::Job& job, const plan::Plan& plan, const std::optional<std::string>& tokens,
@@ -128,11 +133,12 @@ std::expected<PreparedDocument, std::string> prepare_document(
     const PaperPlanRenderer* renderer);
 
 // The document finished with its description: the JobPdf of its pages and
-// its room plan pages (handed over), or `pdf_failure_text`.
+// the prepared room plan pages (handed over) with their drawing count, or
+// `pdf_failure_text`.
 std::expected<JobPdf, std::string> finished_pdf(PdfDocument& document,
                                                 const DocumentDescription& description,
                                                 std::vector<PageRecord> pages,
-                                                std::vector<PlanPageSpec>& specs);
+                                                PreparedDocument& prepared);
 
 struct WithoutCarpetInput {
   const job::Job& job;

@@ -34,6 +34,9 @@ namespace plyfold::report::pdf {
 
 // The producer every document names.
 inline constexpr std::string_view pdf_producer = "Plyfold Pro 1.0.0";
+// What a page or document that the writer could not finish gives.
+inline constexpr std::string_view pdf_failure_text =
+    "The PDF couldn't be made: a font or drawing in it failed.";
 
 // A font the writer draws with: a cheap handle to one of the process-wide
 // faces made from the program's own font files.

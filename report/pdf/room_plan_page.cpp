@@ -199,8 +199,7 @@ std::expected<PageRecord, std::string> room_plan_page(PageContext& context, PdfD
                   footer);
   document.pop();
   if (!document.finish_page()) {
-    return std::unexpected(
-        std::string("The PDF couldn't be made: a font or drawing in it failed."));
+    return std::unexpected(std::string(pdf_failure_text));
   }
   const std::vector<LegendKey> drawn = page_state_copy().drawn_keys;
   PageRecord record =

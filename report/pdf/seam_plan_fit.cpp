@@ -38,6 +38,7 @@ PreparedSeamPlan prepare_seam_plan(const job::Job& job, const plan::Plan& plan,
   const std::vector<LegendEntry> key = seam_plan_key(laid.whole, plan, context.paper.theme.legend);
   std::vector<std::string> sizes;
   std::vector<std::pair<plan::Plan, layout::CarpetLayout>> arranged;
+  std::uint64_t drawings = 0;
   for (std::size_t pass = 1;; ++pass) {
     std::vector<std::string> pass_notes = notes;
     if (!sizes.empty()) pass_notes.push_back(sizes_note(sizes));
@@ -76,6 +77,7 @@ PreparedSeamPlan prepare_seam_plan(const job::Job& job, const plan::Plan& plan,
         });
     const SeamScaleChoice choice = seam_scale_choice(scale);
     std::optional<SeamPlanDrawing> cached = cache.take(choice.variant, choice.num, choice.den);
+    drawings += cache.drawings_made() + (cached ? 0 : 1);
     SeamPlanDrawing drawing = cached
                                   ? std::move(*cached)
                                   : seam_plan_page(*vplan[choice.variant], *vlayout[choice.variant],
@@ -101,6 +103,7 @@ PreparedSeamPlan prepare_seam_plan(const job::Job& job, const plan::Plan& plan,
                                     choice.den, out.page);
       out.drawing = std::move(drawing);
       out.passes = pass;
+      out.drawings = drawings;
       return out;
     }
     sizes.insert(sizes.end(), fresh.begin(), fresh.end());

@@ -9,6 +9,7 @@
 // is cut.
 //
 // Pure. Threads: any.
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,6 +37,7 @@ struct PreparedSeamPlan {
   SeamPlanDrawing drawing;
   PageOffset offset;
   std::size_t passes = 0;
+  std::uint64_t drawings = 0;  // seam drawings made over every pass
 };
 
 // Passes stop once this many sizes are listed.

@@ -139,8 +139,7 @@ std::expected<PageRecord, std::string> draw_seam_plan_page(const PreparedSeamPla
                   seam_page_scale(prepared.scale), footer);
   document.pop();
   if (!document.finish_page()) {
-    return std::unexpected(
-        std::string("The PDF couldn't be made: a font or drawing in it failed."));
+    return std::unexpected(std::string(pdf_failure_text));
   }
   PageRecord record =
       finish_page_record(paper.fonts, "Seam plan", layout.page_width, layout.page_height);

@@ -122,6 +122,32 @@ bool strictly_inside(PlanPoint p, const PlanBox& b) {
   return p.x > b.min_x && p.x < b.max_x && p.y > b.min_y && p.y < b.max_y;
 }
 
+constexpr std::pair<int, int> spiral_directions[] = {{0, -1}, {1, -1}, {1, 0},  {1, 1},
+                                                     {0, 1},  {-1, 1}, {-1, 0}, {-1, -1}};
+constexpr std::int64_t spiral_rings = 30;
+
+units::Length spiral_step(const SeamDrawParams& p) {
+  return std::max<units::Length>(scaled(p, 6), 1);
+}
+
+// The point k steps of u from the anchor in the direction.
+PlanPoint spiral_point(PlanPoint anchor, std::int64_t k, units::Length u,
+                       std::pair<int, int> direction) {
+  const std::int64_t step = base::saturating_mul(k, u);
+  return {base::saturating_add(anchor.x, base::saturating_mul(direction.first, step)),
+          base::saturating_add(anchor.y, base::saturating_mul(direction.second, step))};
+}
+
+bool overlaps_any(const PlanBox& box, std::span<const PlanBox> boxes) {
+  return std::ranges::any_of(boxes,
+                             [&](const PlanBox& o) { return plan::draw::boxes_overlap(box, o); });
+}
+
+bool box_within(const PlanBox& inner, const PlanBox& outer) {
+  return inner.min_x >= outer.min_x && inner.min_y >= outer.min_y && inner.max_x <= outer.max_x &&
+         inner.max_y <= outer.max_y;
+}
+
 enum class FigureKind : std::uint8_t { none, figure, from_cut };
 
 struct Deferred {
@@ -290,20 +316,45 @@ PlanBox box_from_corners(PlanPoint a, PlanPoint b) {
 
 std::optional<PlacedLabel> place_piece_label(const SeamDrawParams& params, const geom::Shape& shape,
                                              std::span<const SeamSegment> walls, PlanPoint anchor,
-                                             std::span<const LabelCandidate> candidates) {
+                                             std::span<const LabelCandidate> candidates,
+                                             std::span<const PlanBox> taken) {
+  // Candidates that fit the piece at the anchor but lie over a taken box.
+  std::vector<std::pair<std::size_t, Measured>> blocked;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
-    const Measured m = measure(params, candidates[i]);
+    Measured m = measure(params, candidates[i]);
     std::vector<LabelItem> items = stacked(candidates[i], m.halves, anchor);
     const std::optional<PlanBox> box = items_bounds(items);
-    if (!box || !box_inside_shape(*box, shape) || walls_touch(walls, *box)) continue;
+    if (!box || walls_touch(walls, *box) || !box_inside_shape(*box, shape)) continue;
+    if (overlaps_any(*box, taken)) {
+      blocked.emplace_back(i, std::move(m));
+      continue;
+    }
     return PlacedLabel{std::move(items), *box, i, m.last_height};
+  }
+  if (blocked.empty()) return std::nullopt;
+  const PlanBox bounds = plan::draw::points_bounds(shape.outline);
+  const units::Length u = spiral_step(params);
+  for (const auto& [i, m] : blocked) {
+    for (std::int64_t k = 1; k <= spiral_rings; ++k) {
+      for (const auto& direction : spiral_directions) {
+        std::vector<LabelItem> items =
+            stacked(candidates[i], m.halves, spiral_point(anchor, k, u, direction));
+        const std::optional<PlanBox> box = items_bounds(items);
+        if (!box || !box_within(*box, bounds) || overlaps_any(*box, taken) ||
+            walls_touch(walls, *box) || !box_inside_shape(*box, shape)) {
+          continue;
+        }
+        return PlacedLabel{std::move(items), *box, i, m.last_height};
+      }
+    }
   }
   return std::nullopt;
 }
 
 std::optional<SeamSegment> lay_arrow(const SeamDrawParams& params, const geom::Shape& shape,
                                      const PlanBox& label_box, std::uint8_t lay,
-                                     std::int64_t last_line_height, units::Length smaller_side) {
+                                     std::int64_t last_line_height, units::Length smaller_side,
+                                     std::span<const PlanBox> taken) {
   const units::Length g = scaled(params, 4);
   const units::Length l = std::max<units::Length>(
       std::min(scaled(params, base::saturating_mul(3, last_line_height)) / 2, smaller_side / 6), 1);
@@ -313,10 +364,14 @@ std::optional<SeamSegment> lay_arrow(const SeamDrawParams& params, const geom::S
   const units::Length hy = along_x ? across : l;
   const units::Length cx =
       static_cast<units::Length>((static_cast<base::i128>(label_box.min_x) + label_box.max_x) / 2);
+  const auto fits = [&](units::Length cy) {
+    const PlanBox clearance = plan::draw::box_around({cx, cy}, hx, hy);
+    return box_inside_shape(clearance, shape) && !overlaps_any(clearance, taken);
+  };
   units::Length cy = base::saturating_add(base::saturating_add(label_box.max_y, g), hy);
-  if (!box_inside_shape(plan::draw::box_around({cx, cy}, hx, hy), shape)) {
+  if (!fits(cy)) {
     cy = base::saturating_sub(base::saturating_sub(label_box.min_y, g), hy);
-    if (!box_inside_shape(plan::draw::box_around({cx, cy}, hx, hy), shape)) return std::nullopt;
+    if (!fits(cy)) return std::nullopt;
   }
   if (along_x) {
     return SeamSegment{{base::saturating_sub(cx, l), cy}, {base::saturating_add(cx, l), cy}};
@@ -386,7 +441,7 @@ SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
       } else {
         candidates = plain_label_choices(params, label_name, cut.name, cut.size_text);
       }
-      auto placed = place_piece_label(params, *cut.shape, walls, *cut.spot, candidates);
+      auto placed = place_piece_label(params, *cut.shape, walls, *cut.spot, candidates, occupied);
       if (!placed) {
         deferred.push_back(
             Deferred{ri, ci, kind, figure, cut.name, cut.size_text, &*cut.shape, *cut.spot});
@@ -396,7 +451,7 @@ SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
       add_label(std::move(placed->items), box, cut.name, *cut.shape, ri, ci, false);
       if (largest != ci) continue;
       const auto arrow = lay_arrow(params, *cut.shape, box, room.lay, placed->last_line_height,
-                                   std::min(cut.length, cut.width));
+                                   std::min(cut.length, cut.width), occupied);
       if (arrow) {
         out.lay_arrows.push_back(*arrow);
         occupied.push_back(box_from_corners(arrow->a, arrow->b));
@@ -406,10 +461,8 @@ SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
 
   const units::Length m = scaled(params, 3);
   const units::Length t = plan.wall_thickness;
-  const units::Length u = std::max<units::Length>(scaled(params, 6), 1);
+  const units::Length u = spiral_step(params);
   const std::int64_t name_min = params.sizes.name.min;
-  constexpr std::pair<int, int> directions[] = {{0, -1}, {1, -1}, {1, 0},  {1, 1},
-                                                {0, 1},  {-1, 1}, {-1, 0}, {-1, -1}};
   for (const Deferred& d : deferred) {
     LabelCandidate lines;
     const bool figures = options.show_figures && d.kind != FigureKind::none;
@@ -437,10 +490,7 @@ SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
       if (walls_touch(seams, wide)) return true;
       const PlanBox near =
           plan::draw::box_around(c, base::saturating_add(hw, m), base::saturating_add(hh, m));
-      if (std::ranges::any_of(
-              occupied, [&](const PlanBox& o) { return plan::draw::boxes_overlap(near, o); })) {
-        return true;
-      }
+      if (overlaps_any(near, occupied)) return true;
       for (const auto& [shape, bounds] : shapes) {
         if (plan::draw::boxes_overlap(near, bounds) && !box_empty(near) &&
             shape_overlaps_box(*shape, near)) {
@@ -453,11 +503,9 @@ SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
       });
     };
     bool taken = false;
-    for (std::int64_t k = 1; k <= 30 && !taken; ++k) {
-      for (const auto& [dx, dy] : directions) {
-        const std::int64_t step = base::saturating_mul(k, u);
-        const PlanPoint c{base::saturating_add(d.anchor.x, base::saturating_mul(dx, step)),
-                          base::saturating_add(d.anchor.y, base::saturating_mul(dy, step))};
+    for (std::int64_t k = 1; k <= spiral_rings && !taken; ++k) {
+      for (const auto& direction : spiral_directions) {
+        const PlanPoint c = spiral_point(d.anchor, k, u, direction);
         if (refused(c)) continue;
         std::vector<LabelItem> items = stacked(lines, measured.halves, c);
         const PlanBox box = items_bounds(items).value_or(PlanBox{});
@@ -478,11 +526,7 @@ SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
       alone.push_back({figure_line(d.figure, s)});
     }
     auto placed = place_piece_label(params, *d.shape, walls, d.anchor, alone);
-    if (!placed || std::ranges::any_of(occupied, [&](const PlanBox& o) {
-          return plan::draw::boxes_overlap(placed->box, o);
-        })) {
-      continue;
-    }
+    if (!placed || overlaps_any(placed->box, occupied)) continue;
     const PlanBox box = placed->box;
     add_label(std::move(placed->items), box, d.cut_name, *d.shape, d.room, d.cut, false);
   }

@@ -178,17 +178,26 @@ struct PlacedLabel {
 };
 
 // The first candidate whose lines, stacked and centred on the anchor, lie
-// inside the shape and clear of every wall; none when no candidate does.
+// inside the shape, clear of every wall and over none of the `taken` boxes
+// (touching is fine). When every candidate that fits the piece is kept off
+// the anchor only by a taken box (a room's name printed where the piece's
+// label would go), the candidates are tried again in order, each stepped
+// away from the anchor ring by ring in eight directions, so the label
+// stays on its piece instead of being printed over the other text. None
+// when no candidate finds a place.
 std::optional<PlacedLabel> place_piece_label(const SeamDrawParams& params, const geom::Shape& shape,
                                              std::span<const SeamSegment> walls,
                                              geom::PlanPoint anchor,
-                                             std::span<const LabelCandidate> candidates);
+                                             std::span<const LabelCandidate> candidates,
+                                             std::span<const geom::PlanBox> taken = {});
 
 // The arrow along the lay under the label box (over it when that does not
-// fit), inside the shape; none when neither fits.
+// fit), inside the shape and over none of the `taken` boxes; none when
+// neither fits.
 std::optional<SeamSegment> lay_arrow(const SeamDrawParams& params, const geom::Shape& shape,
                                      const geom::PlanBox& label_box, std::uint8_t lay,
-                                     std::int64_t last_line_height, units::Length smaller_side);
+                                     std::int64_t last_line_height, units::Length smaller_side,
+                                     std::span<const geom::PlanBox> taken = {});
 
 // The labels and lay arrows of every present room's pieces, the moved
 // labels and the unplaced texts, then every seam's distance

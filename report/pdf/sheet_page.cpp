@@ -89,8 +89,7 @@ std::expected<PageRecord, std::string> measure_sheet_page(
   draw_page_heading(context, document, layout, std::nullopt, std::nullopt, footer);
   document.pop();
   if (!document.finish_page()) {
-    return std::unexpected(
-        std::string("The PDF couldn't be made: a font or drawing in it failed."));
+    return std::unexpected(std::string(pdf_failure_text));
   }
   return finish_page_record(context.paper.fonts, "Measure sheet", layout.page_width,
                             layout.page_height);

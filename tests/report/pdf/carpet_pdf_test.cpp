@@ -120,6 +120,10 @@ TEST(JobPdfWithCarpet, PagesInOrderCountedAndDescribed) {
     EXPECT_TRUE(made->seam_drawing.has_value());
     EXPECT_TRUE(made->seam_scale.has_value());
     EXPECT_FALSE(made->room_plan_previews.empty());
+    // Each room plan page was drawn at least once while its scale was
+    // searched, and the seam plan at least once.
+    EXPECT_GE(made->plan_drawings, made->room_plan_previews.size());
+    EXPECT_GE(made->seam_drawings, 1u);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -94,6 +95,61 @@ void expect_sound_document(const std::string& job_file, const std::string& name,
   EXPECT_EQ(file_text(again), file_text(pdf));
 }
 
+// The title of page n ("Room plan", …) and the scale caption its legend
+// shows ("Scale 1\" = 3'1\""), empty when it shows none.
+struct PageFacts {
+  std::string title;
+  std::string scale;
+};
+
+PageFacts page_facts(const std::string& pdf, std::size_t n) {
+  const std::string p = std::to_string(n);
+  const auto text = test::run_tool({"pdftotext", "-f", p, "-l", p, "-layout", pdf, "-"});
+  PageFacts out;
+  if (!text) return out;
+  for (const char* title : {"Work order", "Room plan", "Seam plan", "Cut plan", "Measure sheet"}) {
+    if (text->find(std::string(title) + ", page " + p) != std::string::npos) out.title = title;
+  }
+  const std::size_t at = text->find("Scale ");
+  if (at != std::string::npos) {
+    const std::size_t end = std::min(text->find("  ", at), text->find('\n', at));
+    out.scale = text->substr(at, end - at);
+  }
+  return out;
+}
+
+// The subject of a work order with carpet, every caption as its pages show
+// it: each room plan page's, the seam plan's, and each roll's (the
+// fixtures' rolls fit one page each), `rolls` of them.
+void expect_captions_in_subject(const std::string& name, std::size_t rolls) {
+  const std::string pdf = out_path(name + ".pdf");
+  const auto info = test::run_tool({"pdfinfo", pdf});
+  ASSERT_TRUE(info.has_value());
+  std::vector<std::string> room;
+  std::vector<std::string> seam;
+  std::vector<std::string> cut;
+  for (std::size_t n = 1; n <= page_count(*info); ++n) {
+    const PageFacts f = page_facts(pdf, n);
+    if (f.title == "Room plan") room.push_back(f.scale);
+    if (f.title == "Seam plan") seam.push_back(f.scale);
+    if (f.title == "Cut plan") cut.push_back(f.scale);
+  }
+  ASSERT_FALSE(room.empty());
+  ASSERT_EQ(seam.size(), 1u);
+  ASSERT_EQ(cut.size(), rolls);
+  for (const auto* list : {&room, &seam, &cut}) {
+    for (const std::string& caption : *list) EXPECT_TRUE(caption.starts_with("Scale 1\" = "));
+  }
+  const auto joined = [](const std::vector<std::string>& v) {
+    std::string out;
+    for (const std::string& t : v) out += (out.empty() ? "" : ", ") + t;
+    return out;
+  };
+  const std::string subject = "Work order, Room plan (" + joined(room) + "), Seam plan (" +
+                              seam[0] + "), Cut plan (" + joined(cut) + ")";
+  EXPECT_NE(info->find("Subject:         " + subject + "\n"), std::string::npos) << *info;
+}
+
 TEST(JobPdfTool, WorkOrderWithoutCarpet) {
   PLYFOLD_NEED_POPPLER();
   expect_sound_document(
@@ -111,6 +167,7 @@ TEST(JobPdfTool, WorkOrderWithOneCarpet) {
                         ")",
                         {"Work order, page 1", "Roll to cut", "Cuts, in roll order",
                          "Seam plan, page 3", "Pieces", "Cut plan, page 4", "Living", "Hall"});
+  expect_captions_in_subject("jobpdf_one_carpet", 1);
 }
 
 TEST(JobPdfTool, WorkOrderWithTwoRolls) {
@@ -120,6 +177,7 @@ TEST(JobPdfTool, WorkOrderWithTwoRolls) {
                         "Work order, Room plan (Scale ", ")",
                         {"Work order, page 1", "Seam plan, page", "Pieces", "Cut plan, page",
                          "Plush", "Berber", "Den"});
+  expect_captions_in_subject("jobpdf_two_rolls", 2);
 }
 
 TEST(JobPdfTool, MeasureSheetIsTheLastPage) {

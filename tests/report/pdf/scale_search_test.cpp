@@ -94,6 +94,12 @@ TEST(ChooseSeamPlanScale, StandardAndFlags) {
   EXPECT_EQ(t.k, 40);
   EXPECT_TRUE(t.first_flag);
   EXPECT_TRUE(t.second_flag);
+  // Variants 1 and 2 draw the same plan in the same box: variant 1 is kept.
+  Fake same{{never, 40, 40}, {}};
+  const SeamPlanScale w = choose_seam_plan_scale(same.fits());
+  EXPECT_EQ(w.k, 40);
+  EXPECT_TRUE(w.first_flag);
+  EXPECT_TRUE(w.second_flag);
   const SeamPlanScale u = choose_seam_plan_scale(
       [](std::size_t v, std::int64_t a, std::int64_t b) { return v == 2 && a == 1 && b == 4; });
   EXPECT_EQ(u.form, SeamPlanScale::Form::fraction);

@@ -47,6 +47,7 @@ TEST(SeamDimensions, WhichSeamsGetOne) {
       {{0, 7 * ft + 96, 12 * ft, 7 * ft + 96}, 1},  // to the nearer wall
       {{0, 0, 12 * ft, 0}, 1},                      // on a wall: measured to the other
       {{0, 0, 12 * ft, 10 * ft}, 0},                // diagonal
+      {{4 * ft, 20 * ft, 4 * ft, 25 * ft}, 0},      // no parallel wall over its extent
   };
   for (const auto& c : cases) {
     Room r;
@@ -59,6 +60,53 @@ TEST(SeamDimensions, WhichSeamsGetOne) {
     EXPECT_TRUE(line.b.y == 0 || line.b.y == 10 * ft);
     EXPECT_NE(line.b.y, c.seam.y1) << "never to the wall it lies on";
   }
+}
+
+// A room of the given outline, its walls following it.
+Room shaped(std::vector<PlanPoint> outline) {
+  Room r;
+  plan::PlanRoom& room = r.plan.groups[0].rooms[0];
+  room.outline = std::move(outline);
+  room.walls = plan::ring_walls(room.outline);
+  return r;
+}
+
+TEST(SeamDimensions, LinesAcrossAnAlcoveAreNotUsed) {
+  // An L: the corner x 6'..12', y 4'..10' is outside. The seam at 9' runs
+  // on across it; the nearer wall (at 6') is only seen across the alcove,
+  // so the seam is measured to the far wall at a quarter.
+  Room r = shaped(
+      {{0, 0}, {12 * ft, 0}, {12 * ft, 4 * ft}, {6 * ft, 4 * ft}, {6 * ft, 10 * ft}, {0, 10 * ft}});
+  r.inputs.rooms[0].seams = {layout::SeamLine{9 * ft, 0, 9 * ft, 10 * ft}};
+  const SeamDrawing d = r.run();
+  ASSERT_EQ(d.dimension_lines.size(), 1u);
+  EXPECT_EQ(d.dimension_lines[0], (SeamSegment{{9 * ft, 10 * ft / 4}, {0, 10 * ft / 4}}));
+  EXPECT_EQ(std::get<plan::draw::LabelItem>(d.items[0]).text, "9'0");
+}
+
+TEST(SeamDimensions, FractionsTriedInOrder) {
+  // Two alcoves come down from the top wall to 5', over 2'..4' and 8'..10':
+  // the lines at a quarter (3') and three quarters (9') would run through
+  // them, so the eighth (1'6) is the first one used.
+  Room r = shaped({{0, 0},
+                   {12 * ft, 0},
+                   {12 * ft, 10 * ft},
+                   {10 * ft, 10 * ft},
+                   {10 * ft, 5 * ft},
+                   {8 * ft, 5 * ft},
+                   {8 * ft, 10 * ft},
+                   {4 * ft, 10 * ft},
+                   {4 * ft, 5 * ft},
+                   {2 * ft, 5 * ft},
+                   {2 * ft, 10 * ft},
+                   {0, 10 * ft}});
+  r.inputs.rooms[0].seams = {layout::SeamLine{0, 7 * ft, 12 * ft, 7 * ft}};
+  const SeamDrawing d = r.run();
+  ASSERT_EQ(d.dimension_lines.size(), 1u);
+  EXPECT_EQ(d.dimension_lines[0], (SeamSegment{{ft + ft / 2, 7 * ft}, {ft + ft / 2, 0}}));
+  const auto& text = std::get<plan::draw::LabelItem>(d.items[0]);
+  EXPECT_EQ(text.text, "7'0");
+  EXPECT_EQ(text.turned, 1);
 }
 
 TEST(SeamDimensions, ButtSeamsMeasureToTheFillEnd) {

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "plan/draw/finish.hpp"
+#include "plan/draw/joist_painting.hpp"
 #include "report/fixtures.hpp"
 #include "report/pdf/pdf_fixtures.hpp"
 
@@ -47,6 +49,32 @@ TEST(SeamPage, DrawsPiecesSeamsAndLabelsOverThePlan) {
   EXPECT_FALSE(d.plan.items.empty());
   const plan::draw::PlanDrawing whole = seam_page_plan_drawing(d);
   EXPECT_EQ(whole.items.size(), d.plan.items.size() + d.items.size());
+}
+
+// Without furniture nothing of the plan is laid out again: apart from its
+// lines (cut under the seams drawing's texts) the page keeps the plan's
+// items as drawn for it, thinned and settled, in their order; and with no
+// wall line through a text, no text is masked.
+TEST(SeamPage, PlanWithoutFurnitureKeepsItsItems) {
+  const OneSeamJob job;
+  PaperContext& paper = test::paper_context();
+  const SeamPlanDrawing d = seam_plan_page(job.plan, job.layout, paper, 1, 4, {});
+  const PaperPlanPainter painter(paper);
+  plan::draw::PlanDrawing base =
+      plan::draw::draw_plan(job.plan, false, painter, 1, 4, plan::draw::seam_plan_page_options);
+  base.items = keep_listed_marks(base.items, job.plan, {});
+  plan::draw::paint_joists(base, job.plan, painter);
+  plan::draw::finish_draw_list(base.items, plan::draw::DrawScale{1, 4});
+  const auto not_lines = [](const plan::draw::DrawList& list) {
+    plan::draw::DrawList out;
+    for (const plan::draw::PlanDrawItem& item : list) {
+      if (!std::holds_alternative<plan::draw::LineItem>(item)) out.push_back(item);
+    }
+    return out;
+  };
+  EXPECT_FALSE(not_lines(base.items).empty());
+  EXPECT_EQ(not_lines(d.plan.items), not_lines(base.items));
+  EXPECT_TRUE(d.text_masks.empty());
 }
 
 TEST(SeamPage, CacheDrawsEachVariantAndScaleOnce) {

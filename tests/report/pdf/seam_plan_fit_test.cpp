@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "layout/queries.hpp"
 #include "layout/rolls.hpp"
+#include "plan/place_group.hpp"
 #include "poppler.hpp"
 #include "report/fixtures.hpp"
 #include "report/pdf/pdf_fixtures.hpp"
@@ -13,11 +17,16 @@ namespace {
 
 using fixtures::ft;
 
-TEST(SeamPlanFit, OneRoomFitsInOnePass) {
+// A job selling one carpet, Berber, on a 12' roll.
+job::Job berber_job() {
   job::Product berber;
   berber.name = "Berber";
   berber.roll = "12'";
-  const job::Job job = fixtures::job_with({berber});
+  return fixtures::job_with({berber});
+}
+
+TEST(SeamPlanFit, OneRoomFitsInOnePass) {
+  const job::Job job = berber_job();
   const plan::Plan plan =
       fixtures::plan_of({fixtures::rect_room("r", "Living", 0, 0, 15 * ft, 10 * ft)});
   const layout::JobCarpetLayout laid =
@@ -43,12 +52,95 @@ TEST(SeamPlanFit, OneRoomFitsInOnePass) {
   EXPECT_GT(p.choice.num, 0);
 }
 
+// The carpet is laid again for a rearranged plan only to draw it: when
+// that would order another length of roll or another number of cuts than
+// the job's layout, the page draws the job's own plan and layout, on an
+// upright page and on a turned one alike.
+TEST(SeamPlanFit, RearrangingNeverChangesWhatIsCut) {
+  const job::Job job = berber_job();
+  // Four rooms in a row, or in a column, each in a group of its own
+  // without a saved place, so the page may move them about.
+  const auto movable = [](bool row) {
+    std::vector<plan::PlanRoom> rooms;
+    for (int i = 0; i < 4; ++i) {
+      const units::Length at = i * 13 * ft;
+      rooms.push_back(fixtures::rect_room("r" + std::to_string(i), "Room", row ? at : 0,
+                                          row ? 0 : at, 12 * ft, 9 * ft));
+    }
+    plan::Plan plan = fixtures::plan_of(std::move(rooms));
+    for (plan::PlanGroup& g : plan.groups) {
+      g.kind = plan::PlanGroupKind::unplaced;
+      g.section_id = g.source_id;
+      plan::recompute_group_bounds(g);
+    }
+    return plan;
+  };
+  const plan::Plan tall = movable(false);
+  const plan::Plan wide = movable(true);
+  const auto longer = [](layout::JobCarpetLayout& l) { l.whole.length += 16; };
+  const auto one_more_cut = [](layout::JobCarpetLayout& l) {
+    l.whole.cuts.push_back(l.whole.cuts.back());
+  };
+  bool upright = false;
+  bool turned = false;
+  bool rearranged = false;
+  for (const plan::Plan* plan : {&tall, &wide}) {
+    const layout::JobCarpetLayout laid =
+        layout::lay_out_carpets(*plan, {}, job.layout, job::ResolvedSettings{});
+    ASSERT_FALSE(laid.whole.cuts.empty());
+    // As laid, the page may draw the plan moved about.
+    const PreparedSeamPlan as_laid =
+        prepare_seam_plan(job, *plan, laid, {}, test::page_context(), std::nullopt, false, {});
+    rearranged = rearranged || !(as_laid.plan == *plan);
+    for (const auto& change : {std::function<void(layout::JobCarpetLayout&)>(longer),
+                               std::function<void(layout::JobCarpetLayout&)>(one_more_cut)}) {
+      layout::JobCarpetLayout job_laid = laid;
+      change(job_laid);
+      const PreparedSeamPlan p = prepare_seam_plan(job, *plan, job_laid, {}, test::page_context(),
+                                                   std::nullopt, false, {});
+      EXPECT_TRUE(p.plan == *plan);
+      EXPECT_TRUE(seam_layouts_equal(p.layout, job_laid.whole));
+      (p.choice.turned ? turned : upright) = true;
+    }
+  }
+  EXPECT_TRUE(rearranged) << "neither plan is moved on paper: the case shows nothing";
+  EXPECT_TRUE(upright);
+  EXPECT_TRUE(turned);
+}
+
+// A piece too small for any label, far from the room's walls, leaves its
+// size for the notes: the next pass lists it in "Sizes", finds no new
+// one and stops, and the page is that pass's.
+TEST(SeamPlanFit, SizesLeftByTheDrawingJoinTheNotes) {
+  const job::Job job = berber_job();
+  const plan::Plan plan =
+      fixtures::plan_of({fixtures::rect_room("r", "Great room", 0, 0, 40 * ft, 40 * ft)});
+  layout::LaidPiece floor = fixtures::piece("1.1", 40 * ft, 40 * ft);
+  floor.spot = geom::PlanPoint{10 * ft, 10 * ft};
+  layout::LaidPiece patch = fixtures::piece("1.2", 2, 2);
+  patch.shape = geom::Shape{{{20 * ft, 20 * ft},
+                             {20 * ft + 2, 20 * ft},
+                             {20 * ft + 2, 20 * ft + 2},
+                             {20 * ft, 20 * ft + 2}},
+                            {}};
+  patch.spot = geom::PlanPoint{20 * ft + 1, 20 * ft + 1};
+  layout::LaidRoom room = fixtures::laid_room("r", "Great room", {floor, patch});
+  room.room_ref = plan::RoomRef{0, 0};
+  layout::JobCarpetLayout laid;
+  laid.whole.rooms = {room};
+  const PreparedSeamPlan p =
+      prepare_seam_plan(job, plan, laid, {}, test::page_context(), std::nullopt, false, {});
+  const std::string size = "1.2 " + layout::cut_size_text(patch);
+  EXPECT_EQ(p.drawing.unplaced, (std::vector<std::string>{size}));
+  EXPECT_EQ(p.passes, 2u);
+  ASSERT_FALSE(p.notes.empty());
+  EXPECT_EQ(p.notes.back(), "Sizes: " + size + ".");
+  EXPECT_EQ(p.notes.size(), seam_plan_notes(job, plan, laid.whole, false).size() + 1);
+}
+
 TEST(SeamPlanFit, PaintedPageReadsAndRenders) {
   PLYFOLD_NEED_POPPLER();
-  job::Product berber;
-  berber.name = "Berber";
-  berber.roll = "12'";
-  job::Job job = fixtures::job_with({berber});
+  job::Job job = berber_job();
   const plan::Plan plan =
       fixtures::plan_of({fixtures::rect_room("r", "Living", 0, 0, 15 * ft, 10 * ft)});
   const layout::JobCarpetLayout laid =
@@ -141,10 +233,7 @@ TEST(SeamPlanFit, TwoRoomsThreePiecesOneSeamPage) {
 }
 
 TEST(SeamPlanFit, ZeroLengthDimensionLineDrawsNothing) {
-  job::Product berber;
-  berber.name = "Berber";
-  berber.roll = "12'";
-  const job::Job job = fixtures::job_with({berber});
+  const job::Job job = berber_job();
   const plan::Plan plan =
       fixtures::plan_of({fixtures::rect_room("r", "Living", 0, 0, 15 * ft, 10 * ft)});
   const layout::JobCarpetLayout laid =

@@ -122,6 +122,21 @@ TEST(SeamPlanPrep, NotesGroupRoomsByCarpet) {
   EXPECT_TRUE(plain[4].starts_with("Thin lines with a tick at each end"));
 }
 
+TEST(SeamPlanPrep, OneDrawnRoomNotes) {
+  const job::Job job = fixtures::job_with({fixtures::carpet("Berber")});
+  const plan::Plan p =
+      fixtures::plan_of({fixtures::rect_room("r", "Living", 0, 0, 12 * ft, 10 * ft)});
+  layout::CarpetLayout l;
+  layout::LaidRoom living = fixtures::laid_room("r", "Living", {});
+  living.room_ref = plan::RoomRef{0, 0};
+  living.number = 1;
+  l.rooms = {living};
+  EXPECT_EQ(seam_plan_notes(job, p, l, false),
+            (std::vector<std::string>{"Rooms: 1 Living.",
+                                      "Pieces are room.piece, width x length. Big figure: the cut "
+                                      "across the roll it comes from (page 1)."}));
+}
+
 TEST(SeamPlanPrep, ScaleChoiceOffsetAndPieces) {
   SeamPlanScale s;
   s.k = 48;

@@ -7,6 +7,7 @@
 
 #include "fake_measurer.hpp"
 #include "layout/queries.hpp"
+#include "plan/draw/box_meets.hpp"
 #include "report/fixtures.hpp"
 #include "report/pdf/pdf_fixtures.hpp"
 
@@ -196,6 +197,58 @@ TEST(Seams, MovedLabelWithNoPlace) {
   EXPECT_TRUE(moved.labels[0].moved);
   ASSERT_EQ(moved.leaders.size(), 1u);
   EXPECT_EQ(moved.leaders[0].a, c);
+}
+
+// A moved label takes the first place of the spiral, ring by ring, the
+// eight directions in their order: up first, then clockwise.
+TEST(Seams, MovedLabelsWalkTheSpiral) {
+  const PlanPoint c{1000, 1000};
+  const struct {
+    std::vector<PlanBox> keep_clear;
+    PlanPoint centre;
+  } cases[] = {
+      {{}, {1000, 994}},                        // ring 1, up
+      {{{990, 960, 1010, 990}}, {1006, 1000}},  // up and up-right blocked: right
+      {{{970, 970, 1030, 1030}}, {1000, 958}},  // nothing before ring 7 clears it
+  };
+  for (const auto& k : cases) {
+    OneSeamRoom f;
+    f.inputs.rooms[0].cuts = {
+        SeamCutView{"1.1", rect(c.x - 5, c.y - 5, c.x + 5, c.y + 5), c, 10, 10, "W x L"}};
+    const SeamDrawing d = draw_seams(f.plan, f.inputs, params, {}, k.keep_clear);
+    ASSERT_EQ(d.labels.size(), 1u);
+    EXPECT_TRUE(d.labels[0].moved);
+    // "1.1": 18 x 12 about the centre.
+    EXPECT_EQ(d.labels[0].box,
+              (PlanBox{k.centre.x - 9, k.centre.y - 6, k.centre.x + 9, k.centre.y + 6}));
+    ASSERT_EQ(d.leaders.size(), 1u);
+    EXPECT_EQ(d.leaders[0].a, c);
+  }
+}
+
+// A piece label whose place at its anchor lies over one of the plan's own
+// labels (the room's name) stays on its piece, stepped clear of it, and
+// is not printed over it; its lay arrow keeps clear too.
+TEST(Seams, PieceLabelsStepClearOfThePlansLabels) {
+  const OneSeamRoom f;
+  const PlanPoint anchor{6 * ft, (7 * ft + 96) / 2};  // (1152, 720)
+  const std::vector<PlanBox> room_name = {
+      {anchor.x - 40, anchor.y - 20, anchor.x + 40, anchor.y + 20}};
+  const SeamDrawing d = draw_seams(f.plan, f.inputs, params, {}, room_name);
+  ASSERT_EQ(d.labels.size(), 2u);
+  EXPECT_FALSE(d.labels[0].moved);
+  EXPECT_TRUE(d.leaders.empty());
+  // "1.1 Living" over "W x L", 60 x 24: six steps up is the first place
+  // clear of the name.
+  EXPECT_EQ(d.labels[0].box, (PlanBox{1122, 672, 1182, 696}));
+  EXPECT_TRUE(box_inside_shape(d.labels[0].box, d.labels[0].shape));
+  ASSERT_EQ(d.lay_arrows.size(), 1u);
+  const PlanBox arrow = box_from_corners(d.lay_arrows[0].a, d.lay_arrows[0].b);
+  EXPECT_FALSE(plan::draw::boxes_overlap(arrow, room_name[0]));
+  EXPECT_LT(arrow.max_y, d.labels[0].box.min_y) << "over the label, the name being under it";
+  // Without the name the label sits on its anchor.
+  const SeamDrawing free = draw_seams(f.plan, f.inputs, params, {}, {});
+  EXPECT_EQ(free.labels[0].box, (PlanBox{1122, 708, 1182, 732}));
 }
 
 TEST(Seams, BoxHelpers) {
