@@ -5,6 +5,9 @@
 #include <optional>
 #include <sstream>
 
+#include "app/os/file_ops.hpp"
+#include "app/store/safe_write.hpp"
+#include "app/store/write_words.hpp"
 #include "job/file/file.hpp"
 #include "job/file/file_error.hpp"
 #include "picture/image_codec.hpp"
@@ -119,11 +122,14 @@ JobPdfRun run_jobpdf(std::span<const std::string> args) {
   auto pdf = report::pdf::make_job_pdf(job, plan, success.flights, wall_lengths, o->printed,
                                        o->room_plan_only ? 1 : 0, settings, sheet, std::nullopt);
   if (!pdf) return failed(pdf.error());
-  std::ofstream out(o->out_path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(pdf->bytes.data()),
-            static_cast<std::streamsize>(pdf->bytes.size()));
-  out.close();
-  if (!out) return failed(o->out_path + ": can't be written");
+  // The same writer as the program's own saves: a PDF that fails half-way
+  // never replaces one already under the name.
+  const std::string_view bytes(reinterpret_cast<const char*>(pdf->bytes.data()), pdf->bytes.size());
+  const app::store::WriteOutcome wrote = app::store::safe_write_file(
+      app::os::real_file_ops(), o->out_path, bytes, std::nullopt, false, false);
+  if (!wrote.is_done())
+    return failed(o->out_path +
+                  ": can't be written: " + std::string(app::store::write_outcome_text(wrote)));
   return JobPdfRun{};
 }
 
