@@ -1,5 +1,6 @@
 #include "app/job_host.hpp"
 
+#include "app/canvas/start_corner_edits.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/screen/job_commands.hpp"
@@ -25,6 +26,10 @@ std::optional<std::string> refusal_words(plan::RefusalCode code) {
 }
 
 }  // namespace
+
+void JobHost::set_picked_start_corner(screen::JobScreen& js) {
+  canvas::set_picked_start_corner(js, canvas::CanvasEditors{});
+}
 
 void JobHost::delete_picked(screen::JobScreen& js) {
   if (!js.editor || js.picked_rooms.ids.empty()) return;
