@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/canvas/plan_pane.hpp"
 #include "app/commands/by_wall_fixtures.hpp"
+#include "app/commands/by_wall_tool.hpp"
+#include "app/commands/command.hpp"
+#include "app/commands/plan_typing.hpp"
 #include "app/commands/recording_host.hpp"
+#include "canvas_harness.hpp"
+#include "plan/edit/drawn_rooms.hpp"
 #include "plan/snap_set.hpp"
 #include "recording_painter.hpp"
 
@@ -155,6 +163,119 @@ TEST(ByWallPane, ThePointerIsNoneOffTheCanvasOrCovered) {
   EXPECT_FALSE(screen.by_wall->pointer);
   refresh_by_wall_pointer(screen, canvas_rect, ScreenPoint{1100, 100}, false, false);
   EXPECT_FALSE(screen.by_wall->pointer);
+}
+
+}  // namespace
+}  // namespace plyfold::app::canvas
+
+namespace plyfold::app::canvas {
+namespace {
+
+// Choosing a room corner to start off: a text that does not parse shows
+// the corner's ring alone; one that does adds the dashed line to the start
+// it gives and a ring there.
+TEST(ByWallPane, AStartOffACornerShowsItsRingAndTheTypedStart) {
+  const ui::Theme theme;
+  const ui::ThemeColors& colors = theme.colors(ui::ThemeKind::light);
+  for (const bool parses : {false, true}) {
+    screen::JobScreen screen = drawing_screen();
+    screen.canvas_rect = canvas_rect;
+    screen.by_wall->pointer.reset();
+    screen.by_wall->start_mode = {screen::ByWallStartMode::Kind::OffCorner, 0};
+    plan::AngledEntry entry;
+    entry.across_text = parses ? "2" : "2'x";
+    entry.across_way = plan::WallWay::right;
+    screen.by_wall->angled_entry = entry;
+    RecordingPainter painter;
+    const CanvasPainter canvas{screen.view, painter, theme, colors, canvas_rect};
+    paint_by_wall_drawing(canvas, screen, nullptr);
+    const std::vector<PaintedShape> circles = painter.of_kind(PaintedShape::Kind::circle);
+    ASSERT_GE(circles.size(), 1u);
+    EXPECT_EQ(circles[0].radius, 14);
+    EXPECT_EQ(circles[0].color, colors.this_one_edge);
+    const std::vector<PaintedShape> lines = painter.of_kind(PaintedShape::Kind::line);
+    if (parses) {
+      EXPECT_FALSE(lines.empty());
+      ASSERT_EQ(circles.size(), 2u);
+      EXPECT_EQ(circles[1].radius, 7);
+      EXPECT_EQ(circles[1].color, colors.accent);
+    } else {
+      EXPECT_EQ(circles.size(), 1u);
+      EXPECT_TRUE(lines.empty());
+    }
+  }
+}
+
+// The job's own way of adding the closed room.
+struct AddingHost : commands::CommandHost {
+  std::expected<std::string, plan::RefusalCode> finish_drawn_room(
+      plan::PlanEditor& editor, const plan::ByWallDrawing& drawing) override {
+    return plan::edit::add_drawn_room(editor, drawing.corners, std::nullopt);
+  }
+};
+
+// Headless, as the job screen's frame runs it: the typing first, then the
+// pane. A start clicked right of the rooms and three typed walls closed
+// with C make one drawn room of 12'0 by 8'0 in one undo step.
+TEST(ByWallPane, ARoomTypedWallByWallIsAddedAndPicked) {
+  CanvasHarness h;
+  AddingHost host;
+  CanvasEditors editors;
+  editors.host = &host;
+  const auto body = [&](ui::FrameContext& ctx) {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({1600, 1000});
+    ImGui::Begin(
+        "canvas harness", nullptr,
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+    (void)commands::plan_typing(h.screen, ctx, host);
+    ImGui::SetCursorScreenPos({40, 30});
+    ImGui::BeginChild("pane", h.pane, false, ImGuiWindowFlags_NoScrollbar);
+    ImGui::SetCursorScreenPos({40, 30});
+    plan_pane(h.screen, ctx, h.ui.look, editors);
+    ImGui::EndChild();
+    ImGui::End();
+  };
+  h.ui.frame(body);
+  h.ui.frame(body);
+  h.screen.plan_tool = static_cast<std::uint8_t>(commands::PlanTool::by_wall);
+  commands::start_draw_by_wall(h.screen);
+  h.ui.frame(body);
+  const std::size_t steps = h.screen.editor->undo_steps.size();
+  // A free spot near the canvas's top right.
+  const ui::Rect c = h.screen.canvas_rect;
+  const ScreenPoint spot{c.right - 420, c.top + 120};
+  const PlanPosition p = screen_to_plan(h.screen.view, c, spot);
+  ASSERT_TRUE(plan::rooms_at_point(h.screen.editor->plan,
+                                   {static_cast<std::int64_t>(p.x), static_cast<std::int64_t>(p.y)})
+                  .empty());
+  h.ui.move_to(spot.x, spot.y);
+  h.ui.frame(body);
+  h.ui.mouse_down[0] = true;
+  h.ui.frame(body);
+  h.ui.mouse_down[0] = false;
+  h.ui.frame(body);
+  ASSERT_TRUE(h.screen.by_wall);
+  for (const auto& [length, arrow] :
+       {std::pair{"12", ui::Key::right}, std::pair{"8", ui::Key::down},
+        std::pair{"12", ui::Key::left}}) {
+    for (const char ch : std::string(length)) h.ui.type(std::string(1, ch), body);
+    h.ui.key(arrow, body);
+    h.ui.key(ui::Key::enter, body);
+  }
+  h.ui.type("c", body);
+  h.ui.frame(body);
+  ASSERT_EQ(h.screen.editor->undo_steps.size(), steps + 1);
+  ASSERT_EQ(h.screen.picked_rooms.ids.size(), 1u);
+  const std::string id = h.screen.picked_rooms.ids[0];
+  const plan::RoomRef ref = plan::room_ref_by_id(h.screen.editor->plan, id).value();
+  const plan::PlanRoom& room = h.screen.editor->plan.groups[ref.group].rooms[ref.room];
+  EXPECT_EQ(h.screen.message_text, room.name + " drawn: 96.00 SF.");
+  ASSERT_EQ(room.outline.size(), 4u);
+  const auto [lo_x, hi_x] = std::ranges::minmax(room.outline, {}, &geom::PlanPoint::x);
+  const auto [lo_y, hi_y] = std::ranges::minmax(room.outline, {}, &geom::PlanPoint::y);
+  EXPECT_EQ(hi_x.x - lo_x.x, 2304);
+  EXPECT_EQ(hi_y.y - lo_y.y, 1536);
 }
 
 }  // namespace
