@@ -60,10 +60,14 @@ sleep 0.5
 
 line=$(node_line canvas plan) || fail "no plan canvas in the node log"
 read -r left top right bottom <<<"$(rect_of "$line")"
-# A spot in the canvas's right quarter, clear of the fitted rooms and with
-# room for the new one below and to its right.
-sx=$((left + (right - left) * 80 / 100))
-sy=$((top + (bottom - top) * 15 / 100))
+# Four wheel notches out about the canvas's middle leave free plan round
+# the job's rooms, so the new room fits without the view moving; the start
+# is a spot in the canvas's right quarter, clear of the rooms.
+xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
+sleep 0.2
+for _ in 1 2 3 4; do xdotool click 5; sleep 0.1; done
+sx=$((left + (right - left) * 76 / 100))
+sy=$((top + (bottom - top) * 25 / 100))
 sleep 0.5
 before="$T/before.png"
 import -window root "$before"
@@ -80,8 +84,6 @@ for step in "12 Right" "8 Down" "12 Left"; do
   sleep 0.3
 done
 xdotool key c
-# The pointer off the new room, so its preview label does not cover it.
-xdotool mousemove $((X + left + 5)) $((Y + bottom - 5))
 drawn=""
 for _ in $(seq 50); do
   drawn=$(grep -oP "drawn: 96\.00 SF\." "$nodes" 2>/dev/null | head -n1 || true)
@@ -89,18 +91,21 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ -n "$drawn" ] || { import -window root "$shots/draw_by_wall-failed.png"; fail "no '… drawn: 96.00 SF.' in the message strip"; }
-sleep 0.5
+# The pointer off the canvas, so the next start's label does not cover
+# the new room.
+xdotool mousemove $((X + 20)) $((Y + 10))
+sleep 0.8
 shot="$shots/draw_by_wall.png"
 import -window root "$shot"
 
-# The view stayed put (the room fitted), so just inside the start corner is
-# the new room and just outside it the empty plan it was drawn on.
-pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:-; }
-inside=$(pixel "$shot" $((X + sx + 14)) $((Y + sy + 14)))
-outside=$(pixel "$shot" $((X + sx - 14)) $((Y + sy - 14)))
-was=$(pixel "$before" $((X + sx + 14)) $((Y + sy + 14)))
-[ "$inside" != "$outside" ] || fail "the new room's floor looks like the empty plan ($inside) in $shot"
-[ "$inside" != "$was" ] || fail "nothing changed inside the new room ($inside) in $shot"
+# The view stayed put (the room fitted), so the new room's floor is floor
+# colour where the shot before it had empty plan: the light set's carpet
+# fill laid over the plan, counted in both.
+pixels_of() { convert "$1" -format %c histogram:info:- | grep -i "$2" | awk '{s += $1} END {print s + 0}'; }
+floor_before=$(pixels_of "$before" "#ECE3CC")
+floor_after=$(pixels_of "$shot" "#ECE3CC")
+[ "$floor_after" -gt $((floor_before + 2000)) ] \
+  || fail "the new room shows no floor: $floor_before floor pixels before, $floor_after after, in $shot"
 
 # Ctrl+S writes the job with the new room.
 xdotool key ctrl+s
@@ -134,4 +139,4 @@ kill -TERM "$pid"
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "the window stayed open after TERM"; }
 wait "$pid" || true
-echo "draw by wall: $drawn inside $inside, outside $outside; screenshot in $shot"
+echo "draw by wall: $drawn, floor pixels $floor_before then $floor_after; screenshot in $shot"

@@ -210,7 +210,10 @@ TEST(ByWallPane, AStartOffACornerShowsItsRingAndTheTypedStart) {
 struct AddingHost : commands::CommandHost {
   std::expected<std::string, plan::RefusalCode> finish_drawn_room(
       plan::PlanEditor& editor, const plan::ByWallDrawing& drawing) override {
-    return plan::edit::add_drawn_room(editor, drawing.corners, std::nullopt);
+    std::vector<geom::PlanPoint> corners;
+    for (const geom::PlanPoint& p : drawing.corners)
+      corners.push_back(plan::from_snap_frame(editor.plan.centre, p));
+    return plan::edit::add_drawn_room(editor, corners, std::nullopt);
   }
 };
 
@@ -242,13 +245,25 @@ TEST(ByWallPane, ARoomTypedWallByWallIsAddedAndPicked) {
   commands::start_draw_by_wall(h.screen);
   h.ui.frame(body);
   const std::size_t steps = h.screen.editor->undo_steps.size();
-  // A free spot near the canvas's top right.
+  // A free spot right of and above every room, brought to the canvas's
+  // middle at half the scale, as a user zooms out and pans to free plan.
+  const plan::Plan& plan = h.screen.editor->plan;
+  std::int64_t right = INT64_MIN, top = INT64_MAX;
+  for (const plan::PlanGroup& group : plan.groups)
+    for (const plan::PlanRoom& room : group.rooms)
+      for (const geom::PlanPoint& q : room.outline) {
+        right = std::max(right, q.x);
+        top = std::min(top, q.y);
+      }
+  const geom::PlanPoint free_spot{right + 960, top - 3000};
   const ui::Rect c = h.screen.canvas_rect;
-  const ScreenPoint spot{c.right - 420, c.top + 120};
-  const PlanPosition p = screen_to_plan(h.screen.view, c, spot);
-  ASSERT_TRUE(plan::rooms_at_point(h.screen.editor->plan,
-                                   {static_cast<std::int64_t>(p.x), static_cast<std::int64_t>(p.y)})
-                  .empty());
+  h.screen.view.scale /= 2;
+  h.screen.view.offset = {
+      (c.left + c.right) / 2 - c.left - h.screen.view.scale * static_cast<float>(free_spot.x),
+      (c.top + c.bottom) / 2 - c.top - h.screen.view.scale * static_cast<float>(free_spot.y)};
+  h.screen.view.changed = true;
+  h.screen.view.fitted_area.reset();
+  const ScreenPoint spot = plan_to_screen(h.screen.view, c, free_spot);
   h.ui.move_to(spot.x, spot.y);
   h.ui.frame(body);
   h.ui.mouse_down[0] = true;
@@ -263,6 +278,11 @@ TEST(ByWallPane, ARoomTypedWallByWallIsAddedAndPicked) {
     h.ui.key(arrow, body);
     h.ui.key(ui::Key::enter, body);
   }
+  ASSERT_TRUE(h.screen.by_wall->drawing);
+  ASSERT_EQ(h.screen.by_wall->drawing->corners.size(), 4u);
+  // Where the drawing stands on the plan is where the room goes.
+  const geom::PlanPoint first =
+      plan::from_snap_frame(plan.centre, h.screen.by_wall->drawing->corners[0]);
   h.ui.type("c", body);
   h.ui.frame(body);
   ASSERT_EQ(h.screen.editor->undo_steps.size(), steps + 1);
@@ -276,6 +296,9 @@ TEST(ByWallPane, ARoomTypedWallByWallIsAddedAndPicked) {
   const auto [lo_y, hi_y] = std::ranges::minmax(room.outline, {}, &geom::PlanPoint::y);
   EXPECT_EQ(hi_x.x - lo_x.x, 2304);
   EXPECT_EQ(hi_y.y - lo_y.y, 1536);
+  EXPECT_NE(std::ranges::find(room.outline, first), room.outline.end())
+      << first.x << "," << first.y << " not in " << room.outline[0].x << "," << room.outline[0].y
+      << " " << room.outline[2].x << "," << room.outline[2].y;
 }
 
 }  // namespace
