@@ -344,23 +344,21 @@ std::uint8_t cursor_kind_for_hit(const plan::Plan& plan, const CanvasHit& hit) {
       return across_wall(room->outline[i], room->outline[(i + 1) % room->outline.size()]);
     }
     case hit_door:
-    case hit_door_end: {
-      const bool end = hit.kind == hit_door_end;
-      const plan::PlanRoom* room =
-          end ? room_of_hit(hit.index[0], hit.index[1]) : room_of_hit(hit.index[1], hit.index[2]);
-      const std::uint64_t i = end ? hit.index[2] : hit.index[0];
-      if (!room || i >= room->doors.size() || !room->doors[i].span) return other;
-      // The door's two ends lie along its wall.
-      const plan::PointPair& span = *room->doors[i].span;
-      return across_wall(span.start, span.end);
-    }
+    case hit_door_end:
     case hit_window:
     case hit_window_end: {
-      const bool end = hit.kind == hit_window_end;
+      // An end's indices run group, room, item; the item's own item first.
+      const bool end = hit.kind == hit_door_end || hit.kind == hit_window_end;
       const plan::PlanRoom* room =
           end ? room_of_hit(hit.index[0], hit.index[1]) : room_of_hit(hit.index[1], hit.index[2]);
       const std::uint64_t i = end ? hit.index[2] : hit.index[0];
-      if (!room || i >= room->windows.size()) return other;
+      if (!room) return other;
+      if (hit.kind == hit_door || hit.kind == hit_door_end) {
+        if (i >= room->doors.size() || !room->doors[i].span) return other;
+        // The door's two ends lie along its wall.
+        return across_wall(room->doors[i].span->start, room->doors[i].span->end);
+      }
+      if (i >= room->windows.size()) return other;
       return across_wall(room->windows[i].wall_start, room->windows[i].wall_end);
     }
     case hit_furniture_corner:
