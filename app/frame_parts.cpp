@@ -110,7 +110,13 @@ screen::JobFrameParts job_frame_parts() {
     }
   };
   parts.plan_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
-                         const screen::PanelArgs& args) { canvas::plan_pane(js, ctx, args.look); };
+                         const screen::PanelArgs& args) {
+    // Draw by wall adds the room it closes through the host.
+    JobHost host;
+    canvas::CanvasEditors editors;
+    editors.host = &host;
+    canvas::plan_pane(js, ctx, args.look, editors);
+  };
   return parts;
 }
 

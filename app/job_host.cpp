@@ -1,5 +1,6 @@
 #include "app/job_host.hpp"
 
+#include "app/canvas/start_corner_edits.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/screen/job_commands.hpp"
@@ -13,6 +14,7 @@
 #include "plan/job_steps.hpp"
 #include "plan/picking.hpp"
 #include "plan/room_steps.hpp"
+#include "plan/snap_set.hpp"
 
 namespace plyfold::app {
 
@@ -25,6 +27,10 @@ std::optional<std::string> refusal_words(plan::RefusalCode code) {
 }
 
 }  // namespace
+
+void JobHost::set_picked_start_corner(screen::JobScreen& js) {
+  canvas::set_picked_start_corner(js, canvas::CanvasEditors{});
+}
 
 void JobHost::delete_picked(screen::JobScreen& js) {
   if (!js.editor || js.picked_rooms.ids.empty()) return;
@@ -108,7 +114,13 @@ void JobHost::apply_carpet_switch(screen::JobScreen& js, bool on) {
 
 std::expected<std::string, plan::RefusalCode> JobHost::finish_drawn_room(
     plan::PlanEditor& editor, const plan::ByWallDrawing& drawing) {
-  return plan::edit::add_drawn_room(editor, drawing.corners, std::nullopt);
+  // The tool draws in the snapping set's frame (y up from the plan's
+  // centre); the room is added from plan points.
+  std::vector<geom::PlanPoint> corners;
+  corners.reserve(drawing.corners.size());
+  for (const geom::PlanPoint& p : drawing.corners)
+    corners.push_back(plan::from_snap_frame(editor.plan.centre, p));
+  return plan::edit::add_drawn_room(editor, corners, std::nullopt);
 }
 
 std::optional<std::vector<geom::PlanPoint>> JobHost::room_corners_for_edit(

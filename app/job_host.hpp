@@ -29,6 +29,7 @@ views::PrintSeams print_seams(JobHost& host, const screen::JobScreen& js);
 
 class JobHost : public commands::CommandHost {
  public:
+  void set_picked_start_corner(screen::JobScreen& js) override;
   void delete_picked(screen::JobScreen& js) override;
   void flip_picked(screen::JobScreen& js, std::uint8_t axis) override;
   void set_picked_locked(screen::JobScreen& js, bool lock) override;

@@ -14,6 +14,7 @@
 #include "base/arith.hpp"
 #include "plan/geometry.hpp"
 #include "plan/snap_set.hpp"
+#include "plan/typed_wall.hpp"
 #include "plan/wall_line_up.hpp"
 #include "units/length.hpp"
 
@@ -178,6 +179,31 @@ void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen&
   };
   const std::optional<plan::ByWallPreview> preview = commands::by_wall_preview(screen);
   const bool pointer_off = !s.pointer;
+
+  // Choosing a room corner to start off: its ring, and the start a typed
+  // offset would give.
+  if (s.start_mode.kind == screen::ByWallStartMode::Kind::OffCorner) {
+    const std::vector<plan::NamedPoint> corners = plan::plan_corner_points(plan);
+    if (s.start_mode.candidate < corners.size()) {
+      const geom::PlanPoint corner = corners[s.start_mode.candidate].point;
+      const ScreenPoint at = on_screen(corner);
+      painter.circle(at, 14, c.this_one_edge, 2.5f);
+      std::optional<plan::PlanVector> toward;
+      if (s.pointer)
+        toward = plan::PlanVector{base::saturating_sub(s.pointer->at.x, corner.x),
+                                  base::saturating_sub(corner.y, s.pointer->at.y)};
+      const auto offset =
+          s.angled_entry
+              ? plan::parse_start_offset(*s.angled_entry, toward)
+              : std::expected<plan::PlanVector, std::string>(std::unexpected(std::string()));
+      if (offset && (offset->x != 0 || offset->y != 0)) {
+        const ScreenPoint start = on_screen(
+            {base::saturating_add(corner.x, offset->x), base::saturating_sub(corner.y, offset->y)});
+        dashed(painter, at, start, 6, 4, c.accent, 1.5f);
+        painter.circle(start, 7, c.accent, 2.5f);
+      }
+    }
+  }
 
   if (!s.drawing) {
     if (!preview) return;

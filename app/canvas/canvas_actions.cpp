@@ -334,8 +334,9 @@ void apply_canvas_action(JobScreen& screen, ui::FrameContext& ctx, const CanvasE
   const std::uint8_t kind = screen::canvas_action_kind(action);
   if (kind == screen::no_canvas_action) return;
   if (const auto* seam = std::get_if<screen::DragSeam>(&action)) {
-    const layout::CarpetLayout* carpet =
-        editors.carpet_layout ? editors.carpet_layout(screen) : nullptr;
+    const layout::CarpetLayout* carpet = editors.carpet_layout ? editors.carpet_layout(screen)
+                                         : editors.host ? editors.host->latest_carpet_layout(screen)
+                                                        : nullptr;
     if (carpet) drag_seam(screen, *seam, editors, *carpet);
   } else if (const auto* spot = std::get_if<screen::FurnitureSpot>(&action)) {
     furniture_spot(screen, *spot);

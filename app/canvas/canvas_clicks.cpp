@@ -9,6 +9,7 @@
 #include "app/canvas/measure_points.hpp"
 #include "base/arith.hpp"
 #include "base/int128.hpp"
+#include "layout/queries.hpp"
 #include "plan/edge_snap.hpp"
 #include "plan/leftover_walls.hpp"
 #include "plan/picking.hpp"
@@ -305,12 +306,98 @@ CanvasHit canvas_hit_at(const HitContext& c, geom::PlanPoint point) {
   }
 }
 
+namespace {
+
+// Across a wall from a to b: left-right for an upright wall, up-down for a
+// level one, else the diagonal square to it.
+std::uint8_t across_wall(geom::PlanPoint a, geom::PlanPoint b) {
+  if (a.x == b.x) return 3;
+  if (a.y == b.y) return 4;
+  const bool rising = (a.x < b.x) != (a.y < b.y);  // up and to the right on the screen
+  return rising ? 6 : 5;
+}
+
+}  // namespace
+
+std::uint8_t cursor_kind_for_hit(const plan::Plan& plan, const CanvasHit& hit) {
+  constexpr std::uint8_t other = 10;
+  const auto room_of_hit = [&](std::uint64_t g, std::uint64_t r) { return room_at(plan, g, r); };
+  switch (hit.kind) {
+    case 0:
+      return 0;
+    case hit_room: {
+      if (hit.index[0] >= plan.groups.size()) return other;
+      const plan::PlanGroup& group = plan.groups[hit.index[0]];
+      const bool anchors = group.kind == plan::PlanGroupKind::anchor && !group.own_placement;
+      return anchors ? 8 : 2;
+    }
+    case hit_locked_room:
+      return 8;
+    case hit_furniture:
+      return 2;
+    case hit_corner:
+      return 7;
+    case hit_wall: {
+      const plan::PlanRoom* room = room_of_hit(hit.index[1], hit.index[2]);
+      if (!room || hit.index[0] >= room->outline.size()) return other;
+      const auto i = static_cast<std::size_t>(hit.index[0]);
+      return across_wall(room->outline[i], room->outline[(i + 1) % room->outline.size()]);
+    }
+    case hit_door:
+    case hit_door_end:
+    case hit_window:
+    case hit_window_end: {
+      // An end's indices run group, room, item; the item's own item first.
+      const bool end = hit.kind == hit_door_end || hit.kind == hit_window_end;
+      const plan::PlanRoom* room =
+          end ? room_of_hit(hit.index[0], hit.index[1]) : room_of_hit(hit.index[1], hit.index[2]);
+      const std::uint64_t i = end ? hit.index[2] : hit.index[0];
+      if (!room) return other;
+      if (hit.kind == hit_door || hit.kind == hit_door_end) {
+        if (i >= room->doors.size() || !room->doors[i].span) return other;
+        // The door's two ends lie along its wall.
+        return across_wall(room->doors[i].span->start, room->doors[i].span->end);
+      }
+      if (i >= room->windows.size()) return other;
+      return across_wall(room->windows[i].wall_start, room->windows[i].wall_end);
+    }
+    case hit_furniture_corner:
+      // Corners run clockwise from the top left: the top-left and
+      // bottom-right ones pull along one diagonal, the others along the
+      // other.
+      return hit.part % 2 == 0 ? 6 : 5;
+    default:
+      return other;
+  }
+}
+
+std::optional<screen::PressedSeam> seam_under_press(const HitContext& c,
+                                                    const layout::CarpetLayout* carpet,
+                                                    geom::PlanPoint point, bool space) {
+  if (!carpet || space || c.tool != PlanTool::select || !shown(c.hidden, layer_seams))
+    return std::nullopt;
+  const std::optional<layout::SeamPick> seam =
+      layout::seam_at_point(carpet->rooms, point, c.near.seam_pick);
+  if (!seam) return std::nullopt;
+  // A cut between a fill's pieces is a butt seam: the fill and the cut
+  // find it again; a seam between strips goes by its room alone.
+  const bool fill = seam->kind == layout::SeamKind::butt;
+  const auto value = [](std::uint64_t v) {
+    return static_cast<std::int64_t>(std::min<std::uint64_t>(v, INT64_MAX));
+  };
+  return screen::PressedSeam{static_cast<std::uint8_t>(fill ? 1 : 0),
+                             seam->room,
+                             {fill ? value(seam->narrow_strip) : 0, fill ? value(seam->cut) : 0,
+                              static_cast<std::int64_t>(seam->kind), value(seam->room)}};
+}
+
 void press_on_canvas(screen::JobScreen& screen, float x, float y, geom::PlanPoint point, bool shift,
-                     bool space, const HitContext& context) {
+                     bool space, const HitContext& context, const layout::CarpetLayout* carpet) {
   if (!screen.editor) return;
   const PlanTool tool = tool_of(screen);
   const Layers hidden = screen.hidden_layers;
   screen::CanvasPress press;
+  press.seam = seam_under_press(context, carpet, point, space);
   press.hit = canvas_hit_at(context, point);
   const std::uint8_t k = press.hit.kind;
   if (tool != PlanTool::measure) {

@@ -23,6 +23,7 @@
 #include "app/screen/canvas_press.hpp"
 #include "app/screen/job_screen.hpp"
 #include "geom/point.hpp"
+#include "layout/records.hpp"
 #include "plan/box_start.hpp"
 #include "plan/edit/room_checks.hpp"
 #include "plan/plan.hpp"
@@ -67,10 +68,26 @@ HitContext hit_context(const screen::JobScreen& screen, const CanvasTolerances& 
 // The hit under a plan point. A room that is not picked is never a hit.
 screen::CanvasHit canvas_hit_at(const HitContext& context, geom::PlanPoint point);
 
+// The pointer shape for what lies under it (0 grab hand, 1 grabbing, 2
+// move, 3 left-right, 4 up-down, 5 north-east to south-west, 6 north-west
+// to south-east, 7 crosshair, 8 arrow, 9 not allowed, 10 pointing hand):
+// a room moves (the arrow for one that anchors the plan or is locked), a
+// wall or an opening on it resizes across the wall, a piece's corner
+// along its diagonal, a corner of the picked room takes the crosshair.
+std::uint8_t cursor_kind_for_hit(const plan::Plan& plan, const screen::CanvasHit& hit);
+
+// The carpet line a Select press grabs: the first fill cut, else the
+// first seam between strips, within the seam radius of the point; none
+// without a layout, with Seams hidden or with Space held.
+std::optional<screen::PressedSeam> seam_under_press(const HitContext& context,
+                                                    const layout::CarpetLayout* carpet,
+                                                    geom::PlanPoint point, bool space);
+
 // Records a primary press at the screen point over the plan point; unless
 // the tool is Measure, the single picks the hit does not keep are cleared.
 void press_on_canvas(screen::JobScreen& screen, float x, float y, geom::PlanPoint point, bool shift,
-                     bool space, const HitContext& context);
+                     bool space, const HitContext& context,
+                     const layout::CarpetLayout* carpet = nullptr);
 
 // Where the button came up: the release in screen points and in the plan.
 struct CanvasRelease {

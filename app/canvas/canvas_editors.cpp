@@ -1,15 +1,17 @@
 #include "app/canvas/canvas_editors.hpp"
 
 #include <algorithm>
+#include <utility>
 
-#include "base/arith.hpp"
-#include "base/int128.hpp"
-#include "job/lookup.hpp"
 #include "plan/door_commands.hpp"
+#include "plan/edit/door_placing.hpp"
+#include "plan/edit/furniture_edits.hpp"
+#include "plan/edit/picked_moves.hpp"
+#include "plan/edit/split_room.hpp"
+#include "plan/edit/stairs_edits.hpp"
+#include "plan/edit/start_corners.hpp"
+#include "plan/edit/window_edits.hpp"
 #include "plan/room_door_edits.hpp"
-#include "plan/undo.hpp"
-#include "solve/solve_drawn.hpp"
-#include "units/length.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
@@ -21,50 +23,20 @@ const plan::PlanDoor* plan_door(const plan::Plan& plan, plan::RoomRef room, std:
   return door < doors.size() ? &doors[door] : nullptr;
 }
 
-// stand-in until add_door_to_wall lands: a door of the width in force
-// put on the drawn room's wall about the spot, held inside the wall and
-// started on a whole inch; the room must still work out with it.
-std::expected<std::uint64_t, RefusalCode> put_door_on_drawn_wall(PlanEditor& editor,
-                                                                 std::string_view room,
-                                                                 std::uint64_t wall, Length spot,
-                                                                 Length width, bool doorwall) {
-  if (job::is_locked(editor.job, room)) return std::unexpected(RefusalCode::locked);
-  const std::optional<std::size_t> at = job::find_drawn_room(editor.job, room);
-  if (!at) return std::unexpected(RefusalCode::nothing_to_do);
-  job::DrawnRoom copy = (*editor.job.drawn)[*at];
-  const std::optional<std::vector<geom::PlanPoint>> corners = job::drawn_corner_points(copy);
-  if (!corners || wall >= corners->size()) return std::unexpected(RefusalCode::nothing_to_do);
-  const geom::PlanPoint a = (*corners)[wall];
-  const geom::PlanPoint b = (*corners)[(wall + 1) % corners->size()];
-  const base::i128 dx = base::i128{b.x} - a.x;
-  const base::i128 dy = base::i128{b.y} - a.y;
-  const auto length =
-      static_cast<Length>(base::isqrt_floor(static_cast<base::u128>(dx * dx + dy * dy)));
-  if (length < width) return std::unexpected(RefusalCode::door_does_not_fit);
-  const Length start = std::clamp<Length>(spot - width / 2, 0, length - width) / 16 * 16;
-  std::vector<job::DrawnDoor> doors = copy.doors.value_or(std::vector<job::DrawnDoor>{});
-  job::DrawnDoor door;
-  door.wall = wall;
-  door.from_corner = units::length_text(start);
-  door.width = units::length_text(width);
-  if (doorwall) door.kind = job::DoorKind::doorwall;
-  doors.push_back(std::move(door));
-  const auto number = static_cast<std::uint64_t>(doors.size() - 1);
-  copy.doors = std::move(doors);
-  const solve::DrawnRoomSolve solved = solve::solve_room_with_defaults(copy);
-  if (!solved) return std::unexpected(RefusalCode::walls_would_cross);
-  if (!solved->warnings.empty()) return std::unexpected(RefusalCode::door_does_not_fit);
-  plan::edit_drawn_room_with_undo(editor, "door on " + plan::room_name_for_id(editor, room),
-                                  std::move(copy));
-  return number;
+const plan::PlacedSpan* plan_window(const plan::Plan& plan, plan::RoomRef room,
+                                    std::size_t window) {
+  if (room.group >= plan.groups.size() || room.room >= plan.groups[room.group].rooms.size())
+    return nullptr;
+  const std::vector<plan::PlacedSpan>& windows = plan.groups[room.group].rooms[room.room].windows;
+  return window < windows.size() ? &windows[window] : nullptr;
 }
 
 }  // namespace
 
-// The commands still missing from the plan library stay empty: moving the
-// picked rooms, splitting, windows, stairs, furniture and the start corner
-// moves.
 CanvasEditors::CanvasEditors() {
+  move_picked = [](PlanEditor& editor, std::span<const std::size_t> groups, Length dx, Length dy) {
+    return plan::edit::move_picked(editor, groups, dx, dy);
+  };
   move_door = [](PlanEditor& editor, const std::array<std::int64_t, 4>& placement) {
     if (placement[0] < 0 || placement[1] < 0 || placement[2] < 0) return RefusalCode::nothing_to_do;
     return plan::move_room_door(editor,
@@ -72,18 +44,38 @@ CanvasEditors::CanvasEditors() {
                                               static_cast<std::size_t>(placement[1])},
                                 static_cast<std::size_t>(placement[2]), placement[3]);
   };
+  split_room = [](PlanEditor& editor, std::string_view room, geom::PlanPoint a,
+                  geom::PlanPoint b) -> std::expected<std::vector<std::string>, RefusalCode> {
+    auto parts = plan::edit::split_room(editor, room, a, b);
+    if (!parts) return std::unexpected(parts.error());
+    return std::vector<std::string>{std::move(parts->first), std::move(parts->second)};
+  };
+  add_window = [](PlanEditor& editor, std::string_view room, std::uint64_t wall,
+                  Length place) -> std::expected<screen::WindowPick, RefusalCode> {
+    const auto added = plan::edit::add_window(editor, room, wall, place);
+    if (!added) return std::unexpected(added.error());
+    return screen::WindowPick{added->key.room, static_cast<std::int64_t>(added->key.number),
+                              static_cast<std::uint8_t>(added->key.of_drawn_room ? 1 : 0)};
+  };
+  edit_window = [](PlanEditor& editor, plan::RoomRef room, std::size_t window, Length place,
+                   Length width) {
+    const plan::PlacedSpan* found = plan_window(editor.plan, room, window);
+    if (!found) return RefusalCode::nothing_to_do;
+    const plan::edit::WindowReference ref{
+        plan::WindowKey{found->room, found->number, found->of_drawn_room}, found->shift};
+    return plan::edit::edit_window(editor, ref, place, width);
+  };
   add_door_on_wall = [](PlanEditor& editor, std::string_view room, std::uint64_t wall,
                         Length place) {
     return plan::add_door_command(editor, room, wall, place, false, 0, false);
   };
   add_door_to_wall = [](PlanEditor& editor, std::string_view room, std::uint64_t wall,
                         Length place) {
-    return put_door_on_drawn_wall(editor, room, wall, place,
-                                  plan::editor_settings_in_force(editor).door, false);
+    return plan::edit::add_door_to_wall(editor, room, wall, place);
   };
   add_door = [](PlanEditor& editor, std::string_view room, std::uint64_t wall,
                 Length place) -> std::expected<std::uint64_t, RefusalCode> {
-    auto added = plan::add_doorwall_to_room(editor, room, wall, place, put_door_on_drawn_wall);
+    const auto added = plan::edit::add_doorwall(editor, room, wall, place);
     if (!added) return std::unexpected(added.error());
     return added->door;
   };
@@ -94,6 +86,35 @@ CanvasEditors::CanvasEditors() {
     const plan::DoorSource source = *found->source;
     return plan::resize_room_door(editor, source.room_id, source.opening, place, source.offset_base,
                                   width, source.drawn, source.yours);
+  };
+  place_stairs_at = [](PlanEditor& editor, geom::PlanPoint at, Length reach) {
+    return plan::edit::place_stairs_at(editor, at, reach);
+  };
+  // The canvas's furniture drag moves the piece's top-left corner.
+  move_furniture = [](PlanEditor& editor, const plan::FurnitureRef& piece, geom::PlanPoint at) {
+    return plan::edit::move_furniture(editor, piece, at);
+  };
+  // Either pair of opposite corners names the same box; the command grows
+  // it from its least corner.
+  resize_furniture = [](PlanEditor& editor, const plan::FurnitureRef& piece, Length x1, Length y1,
+                        Length x2, Length y2) {
+    return plan::edit::resize_furniture(editor, piece,
+                                        geom::PlanPoint{std::min(x1, x2), std::min(y1, y2)},
+                                        geom::PlanPoint{std::max(x1, x2), std::max(y1, y2)});
+  };
+  // The start moves answer a refusal only for what they check themselves;
+  // the lock is asked before them.
+  set_start_corner = [](PlanEditor& editor, std::string_view room) {
+    plan::edit::set_start_corner(editor, room);
+    return RefusalCode::done;
+  };
+  set_start_corner_at = [](PlanEditor& editor, std::string_view room, std::size_t corner) {
+    plan::edit::set_start_corner_at(editor, room, corner);
+    return RefusalCode::done;
+  };
+  set_start_box_corner = [](PlanEditor& editor, std::string_view room, std::uint8_t corner) {
+    if (corner > 3) return RefusalCode::nothing_to_do;
+    return plan::edit::set_start_box_corner(editor, room, static_cast<job::BoxCorner>(corner));
   };
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The editor commands the plan pane turns the canvas's actions into, one
 // entry each, so the pane's rules (what is picked after an edit, which
-// sentence shows) are the same whichever command does the editing. The
-// entries built into the plan library are filled in here; an entry left
-// empty is a command the pane cannot run yet: its action makes no edit
-// and clears the message strip, as a refusal with nothing to say would.
+// sentence shows) are the same whichever command does the editing. Every
+// entry the plan library carries is filled in here; the carpet entries
+// stay empty until their edits exist, and an empty entry's action makes
+// no edit and clears the message strip, as a refusal with nothing to say
+// would. The carpet layout, when no entry gives it, is the host's.
 // Tests put in their own entries to watch the pane's side of each edit.
 //
 // Every command makes at most one undo step and answers done or a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "base/text.hpp"
 #include "job/lookup_words.hpp"
@@ -101,6 +102,84 @@ ScreenPoint tag_spot(const ui::Rect& bounds, ScreenPoint anchor, float w, float 
   const float x = std::clamp(anchor.x + 14, inner.left, std::max(inner.left, inner.right));
   const float y = std::clamp(anchor.y + 14, inner.top, std::max(inner.top, inner.bottom - h));
   return {x, y};
+}
+
+namespace {
+
+// A pill's outline: each corner a quarter circle of the radius, in points
+// clockwise from the top-left corner's start.
+std::vector<ScreenPoint> pill_outline(const ui::Rect& box, float radius) {
+  constexpr int steps = 6;
+  const float r = std::clamp(radius, 0.0f, std::min(box.width(), box.height()) / 2);
+  const std::array<ScreenPoint, 4> centres{
+      ScreenPoint{box.left + r, box.top + r}, ScreenPoint{box.right - r, box.top + r},
+      ScreenPoint{box.right - r, box.bottom - r}, ScreenPoint{box.left + r, box.bottom - r}};
+  std::vector<ScreenPoint> points;
+  for (int c = 0; c < 4; ++c) {
+    for (int k = 0; k <= steps; ++k) {
+      const double a = 3.14159265358979 * (1.0 + 0.5 * c + 0.5 * k / steps);
+      points.push_back(
+          {centres[static_cast<std::size_t>(c)].x + static_cast<float>(r * std::cos(a)),
+           centres[static_cast<std::size_t>(c)].y + static_cast<float>(r * std::sin(a))});
+    }
+  }
+  return points;
+}
+
+void paint_pill(ShapePainter& painter, const ui::Rect& box, ui::Color fill, ui::Color edge) {
+  const float radius = std::clamp(std::round(box.height() / 2), 0.0f, 255.0f);
+  const std::vector<ScreenPoint> outline = pill_outline(box, radius);
+  std::vector<MeshVertex> vertices;
+  vertices.reserve(outline.size());
+  for (const ScreenPoint p : outline) vertices.push_back({p, fill});
+  std::vector<std::uint32_t> indices;
+  for (std::uint32_t i = 1; i + 1 < vertices.size(); ++i)
+    indices.insert(indices.end(), {0, i, i + 1});
+  painter.mesh(vertices, indices);
+  painter.polyline(outline, true, edge, 1);
+}
+
+TextLayout label_layout(const ui::Theme& theme, std::string_view text, ui::Color color) {
+  const ui::TypeStyle& style = theme.style(ui::StyleName::small);
+  TextLayout layout;
+  layout.sections.push_back(TextSection{std::string(text), style.font.family, style.font.size,
+                                        style.letter_spacing, color, 0});
+  return layout;
+}
+
+}  // namespace
+
+std::vector<PlacedTag> snap_tag(const CanvasPainter& canvas, ScreenPoint anchor,
+                                std::string_view text, std::optional<std::string_view> second,
+                                std::span<const ui::Rect> avoid) {
+  const TextLayout first_text = label_layout(canvas.theme, text, canvas.colors.accent);
+  const TextExtent first_size = canvas.painter.measure(first_text);
+  const float first_w = first_size.width + 16, first_h = first_size.height + 8;
+  std::optional<TextLayout> second_text;
+  TextExtent second_size;
+  if (second) {
+    second_text = label_layout(canvas.theme, *second, canvas.colors.muted);
+    second_size = canvas.painter.measure(*second_text);
+  }
+  const float second_w = second ? second_size.width + 16 : 0;
+  const float second_h = second ? second_size.height + 6 : 0;
+  const float w = std::max(first_w, second_w);
+  const float h = second ? first_h + second_h + 4 : first_h;
+  const ScreenPoint at = tag_spot(canvas.rect, anchor, w, h, avoid);
+
+  std::vector<PlacedTag> placed;
+  const ui::Rect first_box{at.x, at.y, at.x + first_w, at.y + first_h};
+  paint_pill(canvas.painter, first_box, canvas.colors.accent_soft, canvas.colors.accent);
+  canvas.painter.text(PaintedText{first_text, {at.x + 8, at.y + 4}});
+  placed.push_back({first_box, std::string(text)});
+  if (second_text) {
+    const ui::Rect box{at.x, first_box.bottom + 4, at.x + second_w,
+                       first_box.bottom + 4 + second_h};
+    paint_pill(canvas.painter, box, canvas.colors.panel, canvas.colors.plan_edge);
+    canvas.painter.text(PaintedText{*second_text, {box.left + 8, box.top + 3}});
+    placed.push_back({box, std::string(*second)});
+  }
+  return placed;
 }
 
 std::string start_corner_text(bool own_corner, std::size_t corner,

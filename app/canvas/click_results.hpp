@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/canvas/canvas_painter.hpp"
 #include "app/canvas/shape_painter.hpp"
 #include "app/screen/by_wall_session.hpp"
 #include "app/screen/canvas_action.hpp"
@@ -44,6 +45,22 @@ std::vector<std::string> drag_status_lines(std::uint8_t kind, const DragSnap& sn
 // the bounds and as clear as it can be of the boxes.
 ScreenPoint tag_spot(const ui::Rect& bounds, ScreenPoint anchor, float w, float h,
                      std::span<const ui::Rect> avoid);
+
+// A tag placed on the canvas: its pill and its words.
+struct PlacedTag {
+  ui::Rect box;
+  std::string text;
+  friend bool operator==(const PlacedTag&, const PlacedTag&) = default;
+};
+
+// The snap tag beside the anchor: the text in the canvas label font in
+// the accent colour on a soft accent pill, and a second text in the muted
+// colour on a panel pill 4 points below it, the pair placed by tag_spot
+// inside the canvas and clear of the boxes. The pills it painted, first
+// the text's.
+std::vector<PlacedTag> snap_tag(const CanvasPainter& canvas, ScreenPoint anchor,
+                                std::string_view text, std::optional<std::string_view> second,
+                                std::span<const ui::Rect> avoid);
 
 // The start corner as a room keeps it: a box corner (0 to 3), else one of
 // its own corners, else its measured start.

@@ -56,7 +56,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
                          ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonMiddle);
   const bool hovered = ImGui::IsItemHovered();
   // Scripts aim at the canvas by this node.
-  ctx.log_node(ui::UiId{}.with("plan canvas"), ui::AccessRole::image, "plan", canvas);
+  ctx.log_node(ui::UiId{}.with("plan canvas"), ui::AccessRole::canvas, "plan", canvas);
   screen.canvas_action = screen::NoCanvasAction{};
   screen.hovered_picked_room.reset();
   screen.hovered_plan_room.reset();
@@ -95,7 +95,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   if (in.primary_pressed && over && !screen.canvas_pan && !screen.canvas_press) {
     press_on_canvas(screen, in.pointer->x, in.pointer->y,
                     pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y}), in.shift,
-                    in.space, hits);
+                    in.space, hits, input.carpet);
   }
   if (screen.canvas_press && !in.primary_down) {
     // Let go off the canvas: the release counts at the canvas's middle.

@@ -14,6 +14,7 @@
 #include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/theme.hpp"
+#include "layout/records.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -22,6 +23,9 @@ struct PlanCanvasInput {
   std::optional<ui::Rect> floating_box;  // the pane's box over the canvas, when one shows
   const ui::UiLook* look = nullptr;      // the fonts; without them nothing is painted
   const ui::Theme* theme = nullptr;      // the frame's; the screen's own when none
+  // The carpet layout shown, for the seams a press can grab; none: no
+  // layout yet, or the job has no carpet.
+  const layout::CarpetLayout* carpet = nullptr;
 };
 
 void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCanvasInput& input);

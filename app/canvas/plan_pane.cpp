@@ -7,9 +7,13 @@
 #include "app/canvas/by_wall_pane.hpp"
 #include "app/canvas/canvas_actions.hpp"
 #include "app/canvas/canvas_painter.hpp"
+#include "app/canvas/empty_plan_card.hpp"
+#include "app/canvas/furniture_list.hpp"
 #include "app/canvas/plan_canvas.hpp"
+#include "app/canvas/plan_painting.hpp"
 #include "app/canvas/room_reveal.hpp"
 #include "app/canvas/shape_painter.hpp"
+#include "app/canvas/tool_hint.hpp"
 #include "app/screen/job_frame.hpp"
 
 namespace plyfold::app::canvas {
@@ -32,11 +36,15 @@ void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLoo
   PlanCanvasInput input;
   input.look = &look;
   input.theme = &theme;
+  input.carpet = editors.carpet_layout ? editors.carpet_layout(screen)
+                 : editors.host        ? editors.host->latest_carpet_layout(screen)
+                                       : nullptr;
   plan_canvas(screen, ctx, input);
   if (screen.hovered_picked_room != hovered || screen.labels_left_out != left_out) {
     ctx.request_repaint();
   }
   apply_canvas_action(screen, ctx, editors);
+  ctx.out.picture_rebuilds = canvas_caches(screen).picture.rebuilds;
 
   // Draw by wall: its click, pointer, view and drawing.
   if (screen.by_wall) {
@@ -58,8 +66,19 @@ void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLoo
     if (screen.by_wall != before) ctx.request_repaint();
   }
 
-  // The legend, Draw by wall, the furniture list, the
-  // empty-plan card and the tool's hint box join here as they are built.
+  furniture_list(screen, ctx, look);
+  {
+    const ui::ThemeColors& colors =
+        theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
+    empty_plan_card(screen, ctx, look, theme, colors);
+    DrawListPainter painter(*ImGui::GetWindowDrawList(), &look.fonts);
+    painter.clip(screen.canvas_rect);
+    if (const std::optional<ToolHintBar> bar =
+            tool_hint(screen, painter, theme, colors.ink, colors.muted, screen.canvas_rect)) {
+      paint_tool_hint(painter, *bar, colors);
+    }
+  }
+  // The products legend joins here when it is built.
 }
 
 }  // namespace plyfold::app::canvas

@@ -54,6 +54,8 @@ std::string_view access_role_word(ui::AccessRole role) noexcept {
       return "tooltip";
     case ui::AccessRole::image:
       return "image";
+    case ui::AccessRole::canvas:
+      return "canvas";
   }
   return "label";
 }

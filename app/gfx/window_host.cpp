@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/gfx/adapter.hpp"
+#include "app/gfx/frame_log.hpp"
 #include "app/gfx/host_input.hpp"
 #include "app/gfx/node_log.hpp"
 #include "app/gfx/x11_title.hpp"
@@ -53,6 +54,7 @@ using GetIntegervFn = void(APIENTRY*)(GLenum, GLint*);
 using ViewportFn = void(APIENTRY*)(GLint, GLint, GLsizei, GLsizei);
 using ClearColorFn = void(APIENTRY*)(GLfloat, GLfloat, GLfloat, GLfloat);
 using ClearFn = void(APIENTRY*)(GLbitfield);
+using FinishFn = void(APIENTRY*)();
 
 struct Gl {
   GetStringFn GetString = nullptr;
@@ -70,6 +72,7 @@ struct Gl {
   ViewportFn Viewport = nullptr;
   ClearColorFn ClearColor = nullptr;
   ClearFn Clear = nullptr;
+  FinishFn Finish = nullptr;
 
   template <typename F>
   static bool load(F& f, const char* name) {
@@ -84,7 +87,7 @@ struct Gl {
            load(AttachShader, "glAttachShader") && load(LinkProgram, "glLinkProgram") &&
            load(GetProgramiv, "glGetProgramiv") && load(DeleteProgram, "glDeleteProgram") &&
            load(Viewport, "glViewport") && load(ClearColor, "glClearColor") &&
-           load(Clear, "glClear");
+           load(Clear, "glClear") && load(Finish, "glFinish");
   }
 };
 
@@ -409,6 +412,11 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
   if (!app) return std::unexpected("the program's window couldn't be set up");
 
   const std::optional<std::filesystem::path> nodes = nodes_file();
+  // Timed frames: the swap does not wait for the display, and the frame
+  // waits for the driver's threads to finish drawing, so the time is the
+  // drawing's and not only its submission's.
+  const std::optional<std::filesystem::path> frame_log = frame_log_file();
+  if (frame_log && gl) SDL_GL_SetSwapInterval(0);
   const Uint64 counter_start = SDL_GetPerformanceCounter();
   const double counter_rate = static_cast<double>(SDL_GetPerformanceFrequency());
   const auto clock = [&] {
@@ -491,6 +499,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
     const bool due = deadline && clock() >= *deadline;
     if (!frame_now && !got_event && !due && !close_requested) continue;
 
+    const double frame_start = clock();
     // One frame, and at most one more when it asks to be laid out again.
     bool discarded_once = false;
     for (;;) {
@@ -566,6 +575,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
       fns.Clear(GL_COLOR_BUFFER_BIT);
       ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
       SDL_GL_SwapWindow(s.window);
+      if (frame_log) fns.Finish();
     } else {
       const std::array<float, 4> c = app->clear_colour();
       const auto byte = [](float v) {
@@ -588,6 +598,13 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
       }
     }
 
+    if (frame_log) {
+      const ImDrawData* data = ImGui::GetDrawData();
+      (void)append_frame_log(*frame_log, FrameLogLine{ctx.frame, (clock() - frame_start) * 1000.0,
+                                                      data != nullptr ? data->TotalVtxCount : 0,
+                                                      data != nullptr ? data->TotalIdxCount : 0,
+                                                      ctx.out.picture_rebuilds});
+    }
     if (nodes) (void)write_access_log(*nodes, ctx.log);
 
     // What the frame asked of the window.

@@ -6,6 +6,7 @@
 //
 // Interface thread only, as the job screen that holds them.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,7 +31,19 @@ struct CanvasHit {
   friend bool operator==(const CanvasHit&, const CanvasHit&) = default;
 };
 
+// The carpet line under a press: a seam between strips (0) or a cut
+// between a fill's pieces (1), its laid room, and the keys that find it
+// again (a fill's index and the cut's first, then the seam's kind and
+// room).
+struct PressedSeam {
+  std::uint8_t fill_cut = 0;
+  std::size_t laid_room = 0;
+  std::array<std::int64_t, 4> hit{};
+  friend bool operator==(const PressedSeam&, const PressedSeam&) = default;
+};
+
 struct CanvasPress {
+  std::optional<PressedSeam> seam;  // with the Select tool and Seams shown
   CanvasHit hit;
   float x = 0, y = 0;       // screen points
   std::int64_t plan_x = 0;  // the press point in sixteenths

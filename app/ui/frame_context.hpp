@@ -87,6 +87,9 @@ struct WindowOut {
   // units.
   std::optional<std::pair<int, int>> inner_size;
   std::optional<std::pair<int, int>> outer_position;
+  // How many times the plan's picture has been built on this screen, for
+  // the test-only frame log.
+  std::uint64_t picture_rebuilds = 0;
 };
 
 enum class AccessRole : std::uint8_t {
@@ -100,6 +103,7 @@ enum class AccessRole : std::uint8_t {
   link,
   tooltip,
   image,
+  canvas,  // a surface drawn by the program, aimed at by its rectangle
 };
 
 struct AccessState {

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/canvas/plan_pane.hpp"
 #include "app/commands/by_wall_fixtures.hpp"
+#include "app/commands/by_wall_tool.hpp"
+#include "app/commands/command.hpp"
+#include "app/commands/plan_typing.hpp"
 #include "app/commands/recording_host.hpp"
+#include "canvas_harness.hpp"
+#include "plan/edit/drawn_rooms.hpp"
 #include "plan/snap_set.hpp"
 #include "recording_painter.hpp"
 
@@ -155,6 +163,142 @@ TEST(ByWallPane, ThePointerIsNoneOffTheCanvasOrCovered) {
   EXPECT_FALSE(screen.by_wall->pointer);
   refresh_by_wall_pointer(screen, canvas_rect, ScreenPoint{1100, 100}, false, false);
   EXPECT_FALSE(screen.by_wall->pointer);
+}
+
+}  // namespace
+}  // namespace plyfold::app::canvas
+
+namespace plyfold::app::canvas {
+namespace {
+
+// Choosing a room corner to start off: a text that does not parse shows
+// the corner's ring alone; one that does adds the dashed line to the start
+// it gives and a ring there.
+TEST(ByWallPane, AStartOffACornerShowsItsRingAndTheTypedStart) {
+  const ui::Theme theme;
+  const ui::ThemeColors& colors = theme.colors(ui::ThemeKind::light);
+  for (const bool parses : {false, true}) {
+    screen::JobScreen screen = drawing_screen();
+    screen.canvas_rect = canvas_rect;
+    screen.by_wall->pointer.reset();
+    screen.by_wall->start_mode = {screen::ByWallStartMode::Kind::OffCorner, 0};
+    plan::AngledEntry entry;
+    entry.across_text = parses ? "2" : "2'x";
+    entry.across_way = plan::WallWay::right;
+    screen.by_wall->angled_entry = entry;
+    RecordingPainter painter;
+    const CanvasPainter canvas{screen.view, painter, theme, colors, canvas_rect};
+    paint_by_wall_drawing(canvas, screen, nullptr);
+    const std::vector<PaintedShape> circles = painter.of_kind(PaintedShape::Kind::circle);
+    ASSERT_GE(circles.size(), 1u);
+    EXPECT_EQ(circles[0].radius, 14);
+    EXPECT_EQ(circles[0].color, colors.this_one_edge);
+    const std::vector<PaintedShape> lines = painter.of_kind(PaintedShape::Kind::line);
+    if (parses) {
+      EXPECT_FALSE(lines.empty());
+      ASSERT_EQ(circles.size(), 2u);
+      EXPECT_EQ(circles[1].radius, 7);
+      EXPECT_EQ(circles[1].color, colors.accent);
+    } else {
+      EXPECT_EQ(circles.size(), 1u);
+      EXPECT_TRUE(lines.empty());
+    }
+  }
+}
+
+// The job's own way of adding the closed room.
+struct AddingHost : commands::CommandHost {
+  std::expected<std::string, plan::RefusalCode> finish_drawn_room(
+      plan::PlanEditor& editor, const plan::ByWallDrawing& drawing) override {
+    std::vector<geom::PlanPoint> corners;
+    for (const geom::PlanPoint& p : drawing.corners)
+      corners.push_back(plan::from_snap_frame(editor.plan.centre, p));
+    return plan::edit::add_drawn_room(editor, corners, std::nullopt);
+  }
+};
+
+// Headless, as the job screen's frame runs it: the typing first, then the
+// pane. A start clicked right of the rooms and three typed walls closed
+// with C make one drawn room of 12'0 by 8'0 in one undo step.
+TEST(ByWallPane, ARoomTypedWallByWallIsAddedAndPicked) {
+  CanvasHarness h;
+  AddingHost host;
+  CanvasEditors editors;
+  editors.host = &host;
+  const auto body = [&](ui::FrameContext& ctx) {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({1600, 1000});
+    ImGui::Begin(
+        "canvas harness", nullptr,
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+    (void)commands::plan_typing(h.screen, ctx, host);
+    ImGui::SetCursorScreenPos({40, 30});
+    ImGui::BeginChild("pane", h.pane, false, ImGuiWindowFlags_NoScrollbar);
+    ImGui::SetCursorScreenPos({40, 30});
+    plan_pane(h.screen, ctx, h.ui.look, editors);
+    ImGui::EndChild();
+    ImGui::End();
+  };
+  h.ui.frame(body);
+  h.ui.frame(body);
+  h.screen.plan_tool = static_cast<std::uint8_t>(commands::PlanTool::by_wall);
+  commands::start_draw_by_wall(h.screen);
+  h.ui.frame(body);
+  const std::size_t steps = h.screen.editor->undo_steps.size();
+  // A free spot right of and above every room, brought to the canvas's
+  // middle at half the scale, as a user zooms out and pans to free plan.
+  const plan::Plan& plan = h.screen.editor->plan;
+  std::int64_t right = INT64_MIN, top = INT64_MAX;
+  for (const plan::PlanGroup& group : plan.groups)
+    for (const plan::PlanRoom& room : group.rooms)
+      for (const geom::PlanPoint& q : room.outline) {
+        right = std::max(right, q.x);
+        top = std::min(top, q.y);
+      }
+  const geom::PlanPoint free_spot{right + 960, top - 3000};
+  const ui::Rect c = h.screen.canvas_rect;
+  h.screen.view.scale /= 2;
+  h.screen.view.offset = {
+      (c.left + c.right) / 2 - c.left - h.screen.view.scale * static_cast<float>(free_spot.x),
+      (c.top + c.bottom) / 2 - c.top - h.screen.view.scale * static_cast<float>(free_spot.y)};
+  h.screen.view.changed = true;
+  h.screen.view.fitted_area.reset();
+  const ScreenPoint spot = plan_to_screen(h.screen.view, c, free_spot);
+  h.ui.move_to(spot.x, spot.y);
+  h.ui.frame(body);
+  h.ui.mouse_down[0] = true;
+  h.ui.frame(body);
+  h.ui.mouse_down[0] = false;
+  h.ui.frame(body);
+  ASSERT_TRUE(h.screen.by_wall);
+  for (const auto& [length, arrow] :
+       {std::pair{"12", ui::Key::right}, std::pair{"8", ui::Key::down},
+        std::pair{"12", ui::Key::left}}) {
+    for (const char ch : std::string(length)) h.ui.type(std::string(1, ch), body);
+    h.ui.key(arrow, body);
+    h.ui.key(ui::Key::enter, body);
+  }
+  ASSERT_TRUE(h.screen.by_wall->drawing);
+  ASSERT_EQ(h.screen.by_wall->drawing->corners.size(), 4u);
+  // Where the drawing stands on the plan is where the room goes.
+  const geom::PlanPoint first =
+      plan::from_snap_frame(plan.centre, h.screen.by_wall->drawing->corners[0]);
+  h.ui.type("c", body);
+  h.ui.frame(body);
+  ASSERT_EQ(h.screen.editor->undo_steps.size(), steps + 1);
+  ASSERT_EQ(h.screen.picked_rooms.ids.size(), 1u);
+  const std::string id = h.screen.picked_rooms.ids[0];
+  const plan::RoomRef ref = plan::room_ref_by_id(h.screen.editor->plan, id).value();
+  const plan::PlanRoom& room = h.screen.editor->plan.groups[ref.group].rooms[ref.room];
+  EXPECT_EQ(h.screen.message_text, room.name + " drawn: 96.00 SF.");
+  ASSERT_EQ(room.outline.size(), 4u);
+  const auto [lo_x, hi_x] = std::ranges::minmax(room.outline, {}, &geom::PlanPoint::x);
+  const auto [lo_y, hi_y] = std::ranges::minmax(room.outline, {}, &geom::PlanPoint::y);
+  EXPECT_EQ(hi_x.x - lo_x.x, 2304);
+  EXPECT_EQ(hi_y.y - lo_y.y, 1536);
+  EXPECT_NE(std::ranges::find(room.outline, first), room.outline.end())
+      << first.x << "," << first.y << " not in " << room.outline[0].x << "," << room.outline[0].y
+      << " " << room.outline[2].x << "," << room.outline[2].y;
 }
 
 }  // namespace

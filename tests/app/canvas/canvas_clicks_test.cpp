@@ -337,3 +337,99 @@ TEST(CanvasClicks, MeasureClicksKeepTwoPointsAndStartOverOnTheThird) {
 
 }  // namespace
 }  // namespace plyfold::app::canvas
+
+namespace plyfold::app::canvas {
+namespace {
+
+// The pointer shapes by what lies under the pointer, on the harness's
+// plan: rooms move unless they anchor the plan, walls and openings resize
+// across their walls, a piece's corners along their diagonals.
+TEST(CanvasHits, PointerShapesFollowWhatLiesUnderThePointer) {
+  CanvasHarness h;
+  h.frame();
+  const plan::Plan& plan = h.screen.editor->plan;
+  const plan::RoomRef ls1 = plan::room_ref_by_id(plan, "LS1").value();
+  const plan::PlanRoom& room = plan.groups[ls1.group].rooms[ls1.room];
+  ASSERT_GE(room.outline.size(), 4u);
+  // The first wall of the living room, upright or level.
+  const geom::PlanPoint a = room.outline[0], b = room.outline[1];
+  const std::uint8_t wall_shape = a.x == b.x ? 3 : 4;
+  const DoorSpot door = living_door(plan);
+  const geom::PlanPoint da = room.doors[door.door].span->start;
+  const geom::PlanPoint db = room.doors[door.door].span->end;
+  const std::uint8_t door_shape = da.x == db.x ? 3 : 4;
+  std::size_t anchor = plan.groups.size(), moving = plan.groups.size();
+  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+    const bool anchors =
+        plan.groups[g].kind == plan::PlanGroupKind::anchor && !plan.groups[g].own_placement;
+    (anchors ? anchor : moving) = g;
+  }
+  const auto g = [](std::size_t v) { return static_cast<std::uint64_t>(v); };
+  struct Row {
+    screen::CanvasHit hit;
+    std::uint8_t shape;
+  };
+  std::vector<Row> rows{
+      {{0, 0, {}}, 0},
+      {{2, 0, {g(ls1.group), g(ls1.room), 0}}, 8},
+      {{4, 0, {0, g(ls1.group), g(ls1.room)}}, 7},
+      {{5, 0, {0, g(ls1.group), g(ls1.room)}}, wall_shape},
+      {{3, 0, {g(door.door), g(ls1.group), g(ls1.room)}}, door_shape},
+      {{9, 1, {g(ls1.group), g(ls1.room), g(door.door)}}, door_shape},
+      {{11, 0, {0, 0, 0}}, 2},
+      {{12, 0, {0, 0, 0}}, 6},
+      {{12, 1, {0, 0, 0}}, 5},
+      {{12, 2, {0, 0, 0}}, 6},
+      {{13, 0, {g(ls1.group), g(ls1.room), 0}}, 10},
+      {{15, 0, {0, 0, 0}}, 10},
+      // A wall past the room's outline names nothing.
+      {{5, 0, {999, g(ls1.group), g(ls1.room)}}, 10},
+  };
+  if (anchor < plan.groups.size()) rows.push_back({{1, 0, {g(anchor), 0, 0}}, 8});
+  if (moving < plan.groups.size()) rows.push_back({{1, 0, {g(moving), 0, 0}}, 2});
+  for (const Row& row : rows) {
+    EXPECT_EQ(cursor_kind_for_hit(plan, row.hit), row.shape)
+        << int(row.hit.kind) << " part " << int(row.hit.part);
+  }
+}
+
+TEST(CanvasHits, ASlantedWallTakesTheDiagonalSquareToIt) {
+  plan::Plan plan;
+  plan.groups.emplace_back().rooms.emplace_back().outline = {
+      {0, 0}, {160, -160}, {320, 0}, {160, 160}};
+  // Up and to the right, then down and to the right.
+  EXPECT_EQ(cursor_kind_for_hit(plan, {5, 0, {0, 0, 0}}), 6);
+  EXPECT_EQ(cursor_kind_for_hit(plan, {5, 0, {1, 0, 0}}), 5);
+}
+
+// A Select press on a fill's cut or a seam keeps the line with the press;
+// with Seams hidden, Space held or another tool it keeps none.
+TEST(CanvasHits, APressOnACarpetLineKeepsIt) {
+  layout::CarpetLayout carpet;
+  layout::LaidRoom& laid = carpet.rooms.emplace_back();
+  laid.name = "Den";
+  plan::Plan plan;
+  HitContext c;
+  c.plan = &plan;
+  c.tool = PlanTool::select;
+  c.hidden = layer_heights;
+  c.near.seam_pick = 8;
+  // Nothing laid: no line.
+  EXPECT_FALSE(seam_under_press(c, &carpet, {0, 0}, false));
+  laid.butt_seams = {layout::ButtSeam{0, -100, 0, 100, 2, 1}};
+  laid.seams = {layout::SeamLine{500, -100, 500, 100}};
+  EXPECT_EQ(seam_under_press(c, &carpet, {4, 0}, false), (screen::PressedSeam{1, 0, {2, 1, 0, 0}}));
+  EXPECT_EQ(seam_under_press(c, &carpet, {503, 0}, false),
+            (screen::PressedSeam{0, 0, {0, 0, 1, 0}}));
+  EXPECT_FALSE(seam_under_press(c, &carpet, {520, 0}, false));
+  EXPECT_FALSE(seam_under_press(c, nullptr, {4, 0}, false));
+  EXPECT_FALSE(seam_under_press(c, &carpet, {4, 0}, true));
+  c.hidden = layer_heights | layer_seams;
+  EXPECT_FALSE(seam_under_press(c, &carpet, {4, 0}, false));
+  c.hidden = layer_heights;
+  c.tool = PlanTool::door;
+  EXPECT_FALSE(seam_under_press(c, &carpet, {4, 0}, false));
+}
+
+}  // namespace
+}  // namespace plyfold::app::canvas

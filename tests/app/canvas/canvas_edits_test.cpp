@@ -4,6 +4,7 @@
 // picks and the tool follow the edit.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "app/commands/command.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "canvas_harness.hpp"
+#include "plan/edit/furniture_edits.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
 #include "plan/picking.hpp"
@@ -427,6 +429,152 @@ TEST(CanvasEdits, AFillCutDragStoresTheFillsNewCuts) {
   EXPECT_EQ(stored, (std::vector<Length>{544, 640}));
   ASSERT_TRUE(screen.pending_seam_drag);
   EXPECT_EQ(screen.pending_seam_drag->across, 1);  // a fill cut keeps the lay
+}
+
+// The real commands behind each row: one undo step under the command's
+// label, the touched record changed, the message strip cleared, and undo
+// giving the job back.
+TEST(CanvasEdits, EachRowIsOneUndoStepOfTheRealCommand) {
+  struct Row {
+    const char* label;
+    std::function<screen::CanvasAction(const JobScreen&)> action;
+    std::function<void(const JobScreen&)> check;
+  };
+  const auto den = [](const JobScreen& s) { return room_by_id(s, "D1"); };
+  const std::vector<Row> rows{
+      {"move Den",
+       [&](const JobScreen& s) {
+         return screen::CanvasAction{screen::MovePicked{192, 0, {ref_of(s, "D1").group}}};
+       },
+       [&](const JobScreen& s) {
+         EXPECT_EQ(den(s).outline[0].x, den(fixture_screen()).outline[0].x + 192);
+       }},
+      {"window on Den",
+       [&](const JobScreen& s) {
+         return screen::CanvasAction{screen::AddOnWall{2, wall_middle(den(s), 0), 96}};
+       },
+       [&](const JobScreen& s) {
+         EXPECT_EQ(den(s).windows.size(), 1u);
+         ASSERT_TRUE(s.picked_window);
+         EXPECT_TRUE(find_window_by_pick(s.editor->plan, *s.picked_window));
+         EXPECT_TRUE(s.picked_rooms.ids.empty());
+       }},
+      {"doorwall on Den",
+       [&](const JobScreen& s) {
+         return screen::CanvasAction{screen::AddOnWall{1, wall_middle(den(s), 0), 96}};
+       },
+       [&](const JobScreen& s) {
+         EXPECT_EQ(den(s).doors.size(), 1u);
+         ASSERT_TRUE(s.picked_door);
+         EXPECT_TRUE(find_opening_by_ref(s.editor->plan, *s.picked_door));
+       }},
+      {"split Den",
+       [&](const JobScreen& s) {
+         const std::vector<geom::PlanPoint>& o = den(s).outline;
+         const Length mx = (o[0].x + o[2].x) / 2;
+         const Length y0 = std::min(o[0].y, o[2].y) - 16, y1 = std::max(o[0].y, o[2].y) + 16;
+         return screen::CanvasAction{screen::SplitRoom{"D1", {mx, y0}, {mx, y1}}};
+       },
+       [&](const JobScreen& s) {
+         ASSERT_EQ(s.picked_rooms.ids.size(), 2u);
+         EXPECT_FALSE(plan::room_ref_by_id(s.editor->plan, "D1"));
+         EXPECT_TRUE(plan::room_ref_by_id(s.editor->plan, s.picked_rooms.ids[1]));
+         EXPECT_EQ(s.plan_tool, static_cast<std::uint8_t>(commands::PlanTool::select));
+       }},
+  };
+  for (const Row& row : rows) {
+    JobScreen screen = fixture_screen();
+    screen.plan_tool = static_cast<std::uint8_t>(commands::PlanTool::split);
+    screen.picked_rooms.ids = {"D1"};
+    const job::Job before = screen.editor->job;
+    const After start = after_of(*screen.editor);
+    screen.message_text = "stale";
+    apply(screen, row.action(screen));
+    EXPECT_FALSE(screen.message_text) << row.label;
+    const After now = after_of(*screen.editor);
+    EXPECT_EQ(now.undo_steps, start.undo_steps + 1) << row.label;
+    EXPECT_EQ(now.last_label, row.label);
+    EXPECT_GT(now.change_count, start.change_count) << row.label;
+    row.check(screen);
+    plan::undo_edit(*screen.editor);
+    EXPECT_EQ(screen.editor->job, before) << row.label;
+  }
+}
+
+TEST(CanvasEdits, RealStairsAreTheWholePickAndSaySo) {
+  JobScreen screen = fixture_screen();
+  const job::Job before = screen.editor->job;
+  screen.plan_tool = static_cast<std::uint8_t>(commands::PlanTool::stairs);
+  const geom::PlanPoint c = screen.editor->plan.centre;
+  apply(screen, screen::PlaceStairs{{c.x + 30'000, c.y + 30'000}, 96});
+  ASSERT_EQ(screen.picked_rooms.ids.size(), 1u);
+  const plan::PlanRoom& stairs = room_by_id(screen, screen.picked_rooms.ids[0]);
+  EXPECT_TRUE(stairs.stairs);
+  EXPECT_EQ(screen.message_text,
+            stairs.name + " placed. Drag it into place; its steps and width are at the right.");
+  EXPECT_EQ(screen.editor->undo_steps.back().label, "place " + stairs.name);
+  EXPECT_EQ(screen.plan_tool, static_cast<std::uint8_t>(commands::PlanTool::select));
+  plan::undo_edit(*screen.editor);
+  EXPECT_EQ(screen.editor->job, before);
+}
+
+TEST(CanvasEdits, AWindowDraggedAndResizedGoesBackToItsRecord) {
+  JobScreen screen = fixture_screen();
+  apply(screen, screen::AddOnWall{2, wall_middle(room_by_id(screen, "D1"), 0), 96});
+  ASSERT_EQ(room_by_id(screen, "D1").windows.size(), 1u);
+  const job::Job before = screen.editor->job;
+  const std::size_t steps = screen.editor->undo_steps.size();
+  apply(screen, screen::MoveWindow{ref_of(screen, "D1"), 0, 160});
+  EXPECT_FALSE(screen.message_text);
+  EXPECT_EQ(room_by_id(screen, "D1").windows[0].from_corner, 160);
+  apply(screen, screen::ResizeOpening{1, ref_of(screen, "D1"), 0, 320, 480});
+  EXPECT_EQ(room_by_id(screen, "D1").windows[0].from_corner, 320);
+  EXPECT_EQ(room_by_id(screen, "D1").windows[0].width, 480);
+  EXPECT_EQ(screen.editor->undo_steps.size(), steps + 2);
+  // A window too narrow is refused in words and changes nothing.
+  apply(screen, screen::ResizeOpening{1, ref_of(screen, "D1"), 0, 320, 16});
+  EXPECT_EQ(screen.message_text, refusal(RefusalCode::window_does_not_fit));
+  EXPECT_EQ(screen.editor->undo_steps.size(), steps + 2);
+  plan::undo_edit(*screen.editor);
+  plan::undo_edit(*screen.editor);
+  EXPECT_EQ(screen.editor->job, before);
+}
+
+TEST(CanvasEdits, RealFurnitureMovesAndSizesKeepItPicked) {
+  JobScreen screen = fixture_screen();
+  const geom::PlanPoint c = screen.editor->plan.centre;
+  ASSERT_TRUE(plan::edit::place_furniture(*screen.editor, ref_of(screen, "D1"),
+                                          {c.x + 1152, c.y + 8640}, {"Sofa", 1344, 576}));
+  const job::Job before = screen.editor->job;
+  const std::size_t steps = screen.editor->undo_steps.size();
+  screen.message_text = "stale";
+  apply(screen, screen::MoveFurniture{ref_of(screen, "D1"), 0, {c.x + 160, c.y + 8000}});
+  EXPECT_FALSE(screen.message_text);
+  EXPECT_EQ(screen.editor->undo_steps.back().label, "move sofa");
+  ASSERT_TRUE(screen.picked_furniture);
+  EXPECT_EQ(room_by_id(screen, "D1").furniture.at(0).box.min_x, c.x + 160);
+  // The corners come either way round.
+  apply(screen, screen::ResizeFurniture{ref_of(screen, "D1"), 0, c.x + 1600, c.y + 8800, c.x + 160,
+                                        c.y + 8000});
+  EXPECT_EQ(screen.editor->undo_steps.back().label, "size sofa");
+  const geom::PlanBox box = room_by_id(screen, "D1").furniture.at(0).box;
+  EXPECT_EQ(box, (geom::PlanBox{c.x + 160, c.y + 8000, c.x + 1600, c.y + 8800}));
+  EXPECT_EQ(screen.editor->undo_steps.size(), steps + 2);
+  plan::undo_edit(*screen.editor);
+  plan::undo_edit(*screen.editor);
+  EXPECT_EQ(screen.editor->job, before);
+}
+
+TEST(CanvasEdits, ARealSplitThatDoesNotCutForgetsTheLinesFirstEnd) {
+  JobScreen screen = fixture_screen();
+  const After start = after_of(*screen.editor);
+  screen.plan_tool = static_cast<std::uint8_t>(commands::PlanTool::split);
+  screen.split = screen::SplitDraft{"D1", geom::PlanPoint{5, 6}};
+  const geom::PlanPoint c = screen.editor->plan.centre;
+  apply(screen, screen::SplitRoom{"D1", {c.x - 900'000, c.y}, {c.x - 800'000, c.y}});
+  EXPECT_EQ(screen.split, (screen::SplitDraft{"D1", std::nullopt}));
+  EXPECT_TRUE(screen.message_text);
+  EXPECT_EQ(after_of(*screen.editor), start);
 }
 
 // Headless: the Door tool's click on a drawn room's wall, through the

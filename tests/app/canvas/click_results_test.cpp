@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/ui_fixtures.hpp"
 #include "plan/box_start.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/snap_set.hpp"
 #include "plan/wall_words.hpp"
+#include "recording_painter.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
@@ -132,6 +134,56 @@ TEST(ClickResults, TheStartMarkOnABoxCornerSaysItCountsFromThere) {
   EXPECT_EQ(click_on_hit(plan, picked, typing, {13, 0, {d1.group, d1.room, 0}}, {}, 0, 0),
             (screen::CanvasAction{
                 screen::CanvasMessage{"Den: its numbers count from this corner already."}}));
+}
+
+}  // namespace
+}  // namespace plyfold::app::canvas
+
+namespace plyfold::app::canvas {
+namespace {
+
+// The tag's pills: the first in the accent colours with its text 8 points
+// in and 4 down, the second 4 points below it on the panel; near the
+// canvas's right edge the pair goes to the left of the pointer.
+TEST(ClickResults, ASnapTagPaintsItsPillsBesideThePointer) {
+  RecordingPainter painter;
+  const ui::Theme theme = ui::test::built_in_theme();
+  const ui::ThemeColors& colors = theme.light;
+  const ui::Rect rect{0, 0, 800, 600};
+  const CanvasPainter canvas{screen::PanZoom{}, painter, theme, colors, rect};
+  const std::vector<PlacedTag> tags =
+      snap_tag(canvas, {100, 100}, "Lined up", std::string_view("with Den"), {});
+  ASSERT_EQ(tags.size(), 2u);
+  const float size = theme.style(ui::StyleName::small).font.size;
+  EXPECT_EQ(tags[0].box, (ui::Rect{114, 114, 114 + 48 + 16, 114 + size + 8}));
+  EXPECT_EQ(tags[1].box.top, tags[0].box.bottom + 4);
+  EXPECT_EQ(tags[1].text, "with Den");
+  const std::vector<PaintedShape> texts = painter.of_kind(PaintedShape::Kind::text);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].points[0], (ScreenPoint{122, 118}));
+  EXPECT_EQ(texts[0].color, colors.accent);
+  EXPECT_EQ(texts[1].color, colors.muted);
+  const std::vector<PaintedShape> fills = painter.of_kind(PaintedShape::Kind::mesh);
+  ASSERT_EQ(fills.size(), 2u);
+  EXPECT_EQ(fills[0].color, colors.accent_soft);
+  EXPECT_EQ(fills[1].color, colors.panel);
+  const std::vector<PaintedShape> edges = painter.of_kind(PaintedShape::Kind::polyline);
+  ASSERT_EQ(edges.size(), 2u);
+  EXPECT_EQ(edges[0].color, colors.accent);
+  EXPECT_EQ(edges[1].color, colors.plan_edge);
+  // Every point of the pill's edge stays in its box.
+  for (const ScreenPoint p : edges[0].points) {
+    EXPECT_GE(p.x, tags[0].box.left - 0.01f);
+    EXPECT_LE(p.x, tags[0].box.right + 0.01f);
+    EXPECT_GE(p.y, tags[0].box.top - 0.01f);
+    EXPECT_LE(p.y, tags[0].box.bottom + 0.01f);
+  }
+
+  RecordingPainter edge_painter;
+  const CanvasPainter near_edge{screen::PanZoom{}, edge_painter, theme, colors, rect};
+  const std::vector<PlacedTag> left = snap_tag(near_edge, {780, 100}, "Lined up", std::nullopt, {});
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_LT(left[0].box.right, 780);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/canvas/canvas_actions.hpp"
 #include "plan/editor_fixtures.hpp"
+#include "plan/history.hpp"
 #include "plan/snap_set.hpp"
 #include "plan/undo.hpp"
 
@@ -121,6 +122,51 @@ TEST(StartCornerEdits, TheCommandNeedsOneUnlockedRoom) {
   set_picked_start_corner(screen, edits.editors());
   EXPECT_EQ(screen.message_text, "A room in it is locked: pick it and press L to unlock it first.");
   EXPECT_EQ(edits.calls, 0);
+}
+
+// The plan library's own start moves, as the frame's command host and the
+// canvas reach them.
+TEST(StartCornerEdits, TheRealMovesAreOneStepEachAndWordedFromOne) {
+  JobScreen screen = fixture_screen();
+  const job::Job before = screen.editor->job;
+  const CanvasEditors real;
+  drop_start_mark(screen, "LS1", 2, real);
+  const std::string name = room_by_id(screen, "LS1").name;
+  EXPECT_EQ(screen.message_text, name + ": its numbers now count from corner 3.");
+  ASSERT_EQ(screen.editor->undo_steps.size(), 1u);
+  EXPECT_EQ(screen.editor->undo_steps.back().label, "start corner on " + name);
+  // Its measured start's corner gives the measured start back.
+  const plan::RoomRef ref = plan::room_ref_by_id(screen.editor->plan, "LS1").value();
+  const std::size_t measured =
+      plan::start_corner_index(plan::editor_fixtures::open_editor().plan, ref).value();
+  drop_start_mark(screen, "LS1", measured, real);
+  EXPECT_EQ(screen.message_text, name + ": its numbers count from the Measured start again.");
+  EXPECT_EQ(screen.editor->job.starts, before.starts);
+  plan::undo_edit(*screen.editor);
+  plan::undo_edit(*screen.editor);
+  EXPECT_EQ(screen.editor->job, before);
+
+  // The Start corner command on the one picked room.
+  screen.picked_rooms.ids = {"D1"};
+  set_picked_start_corner(screen, real);
+  EXPECT_EQ(screen.editor->undo_steps.size(), 1u);
+  ASSERT_TRUE(screen.message_text);
+  EXPECT_TRUE(screen.message_text->starts_with("Den: its numbers now count from "))
+      << *screen.message_text;
+}
+
+TEST(StartCornerEdits, TheRealBoxCornerRefusalsHaveTheirOwnSentences) {
+  job::Job job = plan::editor_fixtures::open_job();
+  job.drawn->push_back(plan::recompute_fixtures::drawn_stairs());
+  JobScreen screen = fixture_screen(job);
+  const CanvasEditors real;
+  count_from_clicked_corner(screen, "LS1", 1, real);
+  EXPECT_EQ(screen.message_text,
+            "A start outside the room is for rooms you drew: a measured room counts from a "
+            "corner of its own.");
+  count_from_clicked_corner(screen, "S9", 1, real);
+  EXPECT_EQ(screen.message_text, "Stairs have no start corner.");
+  EXPECT_TRUE(screen.editor->undo_steps.empty());
 }
 
 // The canvas's corner click reaches the same edit through the pane.

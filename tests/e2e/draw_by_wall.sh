@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# A room drawn wall by wall in the real window under Xvfb (run by ctest -L
+# gui inside xvfb-run), with OpenGL: the By wall button on the ribbon, a
+# click on free plan right of the job's rooms, then 12 Right Enter, 8 Down
+# Enter, 12 Left Enter and C close a room of 12'0 by 8'0; the message strip
+# says it was drawn, the new room shows on the plan, and Ctrl+S writes it.
+#   draw_by_wall.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
+set -euo pipefail
+exe=$(readlink -f "$1")
+shots=$2
+fixture=$3
+title=$4
+mkdir -p "$shots"
+
+# shellcheck source=window_lib.sh
+. "$(dirname "$0")/window_lib.sh"
+
+[ -n "${DISPLAY:-}" ] || fail "no display: run this under xvfb-run"
+
+fresh
+job="$PLYFOLD_JOBS/$(basename "$fixture")"
+# The fixture's measured rooms alone: no drawn rooms, no stairs.
+python3 - "$fixture" "$job" <<'PY'
+import json, sys
+j = json.load(open(sys.argv[1]))
+j.pop("drawn", None)
+for s in j.get("sections", []):
+    s.pop("flights", None)
+json.dump(j, open(sys.argv[2], "w"), indent=2)
+PY
+nodes=$T/nodes.txt
+
+PLYFOLD_TEST_NODES=$nodes "$exe" --renderer opengl "$job" 2>"$T/stderr" &
+pid=$!
+stop() { kill -TERM "$pid" 2>/dev/null || true; }
+trap stop EXIT
+timeout 20 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
+  || fail "no window appeared: $(cat "$T/stderr")"
+wait_for_window_name "$title" || fail "the window is named '$name', not '$title'"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+
+# The logged line for a node of that role and label, waiting up to 5 s.
+node_line() {
+  local line
+  for _ in $(seq 50); do
+    line=$(grep -P "^$1\t$2\t" "$nodes" 2>/dev/null | head -n1 || true)
+    if [ -n "$line" ]; then printf '%s' "$line"; return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+rect_of() { printf '%s' "$1" | cut -f3; }
+
+line=$(node_line segment 'By wall tool') || fail "no By wall button on the ribbon"
+read -r left top right bottom <<<"$(rect_of "$line")"
+xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
+sleep 0.2
+xdotool click 1
+sleep 0.5
+
+line=$(node_line canvas plan) || fail "no plan canvas in the node log"
+read -r left top right bottom <<<"$(rect_of "$line")"
+# Four wheel notches out about the canvas's middle leave free plan round
+# the job's rooms, so the new room fits without the view moving; the start
+# is a spot in the canvas's right quarter, clear of the rooms.
+xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
+sleep 0.2
+for _ in 1 2 3 4; do xdotool click 5; sleep 0.1; done
+sx=$((left + (right - left) * 76 / 100))
+sy=$((top + (bottom - top) * 25 / 100))
+sleep 0.5
+before="$T/before.png"
+import -window root "$before"
+xdotool mousemove $((X + sx)) $((Y + sy))
+sleep 0.3
+xdotool click 1
+sleep 0.3
+for step in "12 Right" "8 Down" "12 Left"; do
+  read -r length arrow <<<"$step"
+  xdotool type --delay 60 "$length"
+  xdotool key "$arrow"
+  sleep 0.1
+  xdotool key Return
+  sleep 0.3
+done
+xdotool key c
+drawn=""
+for _ in $(seq 50); do
+  drawn=$(grep -oP "drawn: 96\.00 SF\." "$nodes" 2>/dev/null | head -n1 || true)
+  [ -n "$drawn" ] && break
+  sleep 0.1
+done
+[ -n "$drawn" ] || { import -window root "$shots/draw_by_wall-failed.png"; fail "no '… drawn: 96.00 SF.' in the message strip"; }
+# The pointer off the canvas, so the next start's label does not cover
+# the new room.
+xdotool mousemove $((X + 20)) $((Y + 10))
+sleep 0.8
+shot="$shots/draw_by_wall.png"
+import -window root "$shot"
+
+# The view stayed put (the room fitted), so the new room's floor is floor
+# colour where the shot before it had empty plan: the light set's carpet
+# fill laid over the plan, counted in both.
+pixels_of() { convert "$1" -format %c histogram:info:- | grep -i "$2" | awk '{s += $1} END {print s + 0}'; }
+floor_before=$(pixels_of "$before" "#ECE3CC")
+floor_after=$(pixels_of "$shot" "#ECE3CC")
+[ "$floor_after" -gt $((floor_before + 2000)) ] \
+  || fail "the new room shows no floor: $floor_before floor pixels before, $floor_after after, in $shot"
+
+# Ctrl+S writes the job with the new room.
+xdotool key ctrl+s
+for _ in $(seq 50); do
+  grep -q '"drawn"' "$job" 2>/dev/null && break
+  sleep 0.1
+done
+python3 - "$job" <<'PY' || fail "the saved job has no 12'0 by 8'0 drawn room: $(cat "$job")"
+import json, re, sys
+def sixteenths(text):
+    m = re.fullmatch(r"(-?)(\d+)'(\d+)(?: (\d+)/(\d+))?", text.strip())
+    if not m:
+        raise SystemExit("unread length " + text)
+    v = (int(m[2]) * 12 + int(m[3])) * 16
+    if m[4]:
+        v += int(m[4]) * 16 // int(m[5])
+    return -v if m[1] else v
+rooms = json.load(open(sys.argv[1])).get("drawn", [])
+if len(rooms) != 1:
+    raise SystemExit("%d drawn rooms" % len(rooms))
+pts = [(sixteenths(x), sixteenths(y)) for x, y in rooms[0]["corners"]]
+xs = sorted({p[0] for p in pts})
+ys = sorted({p[1] for p in pts})
+if len(pts) != 4 or len(xs) != 2 or len(ys) != 2 or xs[1] - xs[0] != 2304 or ys[1] - ys[0] != 1536:
+    raise SystemExit("corners %s" % pts)
+print("saved: %s with corners %s" % (rooms[0].get("name"), pts))
+PY
+
+trap - EXIT
+kill -TERM "$pid"
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "the window stayed open after TERM"; }
+wait "$pid" || true
+echo "draw by wall: $drawn, floor pixels $floor_before then $floor_after; screenshot in $shot"
