@@ -461,6 +461,31 @@ TEST(PlanPainting, APreviewPlanIsDrawnInsteadAndNeverCached) {
   EXPECT_TRUE(starts_at({0, 0}));
 }
 
+TEST(PlanPainting, ANailedRoomShowsItsJoistsUnlessJoistsAreHidden) {
+  SeededCanvas s;
+  s.plan.groups.emplace_back();
+  plan::PlanRoom& room = s.plan.groups[0].rooms.emplace_back();
+  room.id = "hall";
+  room.outline = square_at(0, 4000);
+  room.label_point = {2000, 2000};
+  plan::HardSurfaceEntry entry;
+  entry.room_id = "hall";
+  entry.joists = 1;
+  entry.install = 0;
+  s.plan.hard_surface.push_back(entry);
+  s.seed({plan::draw::FillItem{square_at(0, 4000), plan::draw::class_hard_floor, 0}});
+  const auto joists = [&] {
+    return std::ranges::count_if(s.caches.painted.items, [](const plan::draw::PlanDrawItem& item) {
+      const auto* line = std::get_if<plan::draw::LineItem>(&item);
+      return line && line->draw_class == plan::draw::class_joist;
+    });
+  };
+  s.paint(no_grid);
+  EXPECT_GT(joists(), 0);
+  s.paint(no_grid | layer_joists);
+  EXPECT_EQ(joists(), 0);
+}
+
 // The draw lists of the last frame's data, the biggest first.
 const ImDrawList* biggest_list() {
   const ImDrawData* data = ImGui::GetDrawData();
