@@ -289,9 +289,8 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
 
   // 4 to 13, kept while still or panned; a preview's made each frame.
   std::optional<PaintedList> fresh;
-  const PaintedListKey made_for{
-      input.hidden, input.carpet_layout != nullptr,
-      input.moving || input.wall_or_corner_drag ? std::nullopt : input.canvas_start};
+  const PaintedListKey made_for{input.hidden, input.carpet_layout != nullptr, input.canvas_start,
+                                input.canvas_start && !input.moving && !input.wall_or_corner_drag};
   PaintedListCache& painted = caches.painted;
   if (preview_picture) {
     fresh = painted_list(input, drawn, *shown, marks, single);

@@ -87,6 +87,7 @@ struct PaintedListKey {
   Layers hidden = 0;
   bool carpet_layout = false;  // a carpet layout handed in
   std::optional<PickedStart> canvas_start;
+  bool start_dropped = false;  // the picture's own start mark taken out
   friend bool operator==(const PaintedListKey&, const PaintedListKey&) = default;
 };
 struct PaintedListCache {
