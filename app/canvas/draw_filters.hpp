@@ -44,6 +44,7 @@ FurnitureAside set_furniture_aside(plan::draw::DrawList& list);
 struct PickedStart {
   std::size_t group = 0;
   plan::StartPoint point;
+  friend bool operator==(const PickedStart&, const PickedStart&) = default;
 };
 
 // The labels under the picked room's handles: wall lengths, measured

@@ -198,17 +198,22 @@ void stroke_plan_line(const CanvasPainter& canvas, geom::PlanPoint a, geom::Plan
     canvas.painter.line(from, to, color, width);
     return;
   }
+  dashed_screen_line(canvas.painter, from, to, color, width, stroke.dash, stroke.gap);
+}
+
+void dashed_screen_line(ShapePainter& painter, ScreenPoint from, ScreenPoint to, ui::Color color,
+                        float width, float dash, float gap) {
   const float dx = to.x - from.x;
   const float dy = to.y - from.y;
   const float length = std::hypot(dx, dy);
-  if (!(length > 0) || !std::isfinite(length)) return;
+  if (!(length > 0) || !std::isfinite(length) || !(dash > 0)) return;
   const float ux = dx / length;
   const float uy = dy / length;
   // A full dash first; the last one ends at the line's end.
-  for (float t = 0; t < length; t += stroke.dash + stroke.gap) {
-    const float end = std::min(t + stroke.dash, length);
-    canvas.painter.line({from.x + ux * t, from.y + uy * t}, {from.x + ux * end, from.y + uy * end},
-                        color, width);
+  for (float t = 0; t < length; t += dash + std::max(gap, 0.0f)) {
+    const float end = std::min(t + dash, length);
+    painter.line({from.x + ux * t, from.y + uy * t}, {from.x + ux * end, from.y + uy * end}, color,
+                 width);
   }
 }
 

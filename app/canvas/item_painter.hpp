@@ -47,6 +47,10 @@ void fill_plan_polygon(const CanvasPainter& canvas, std::span<const geom::PlanPo
                        ui::Color color);
 void stroke_plan_line(const CanvasPainter& canvas, geom::PlanPoint a, geom::PlanPoint b,
                       std::uint8_t style, std::uint8_t second);
+// A dashed stroke from one screen point to another: a full dash first,
+// the last one cut at the end. No dash length draws nothing.
+void dashed_screen_line(ShapePainter& painter, ScreenPoint from, ScreenPoint to, ui::Color color,
+                        float width, float dash, float gap);
 void paint_plan_text(const CanvasPainter& canvas, const plan::draw::LabelItem& label);
 
 // The fill colour a room shows at its label point: the last fill of the

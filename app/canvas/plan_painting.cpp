@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <span>
 
 #include "app/canvas/draw_filters.hpp"
 #include "app/canvas/item_painter.hpp"
@@ -13,6 +15,7 @@
 #include "plan/draw/finish.hpp"
 #include "plan/draw/handle_clearing.hpp"
 #include "plan/draw/handles.hpp"
+#include "plan/draw/joist_painting.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -139,80 +142,206 @@ const plan::draw::PlanDrawing& picture_with_picked_room(PickedPictureCache& cach
 
 }  // namespace
 
+namespace {
+
+// stand-in until plan_of_rooms lands
+plan::Plan plan_of_rooms(const plan::Plan& plan, std::span<const plan::RoomRef> rooms) {
+  plan::Plan only = plan;
+  for (std::size_t g = 0; g < only.groups.size(); ++g) {
+    plan::PlanGroup& group = only.groups[g];
+    const bool listed = std::ranges::any_of(rooms, [&](const plan::RoomRef& ref) {
+      return ref.group == g && ref.room < group.rooms.size();
+    });
+    if (listed) continue;
+    group.rooms.clear();
+    group.marks.clear();
+    group.start_marks.clear();
+  }
+  return only;
+}
+
+bool listed(std::span<const plan::RoomRef> rooms, const plan::RoomRef& ref) {
+  return std::ranges::find(rooms, ref) != rooms.end();
+}
+
+struct PaintedList {
+  plan::draw::DrawList items;
+  FurnitureAside aside;
+  std::int64_t under_handles = 0;
+};
+
+// 4 to 13: the picture's list as this frame paints it.
+PaintedList painted_list(const PlanPaintInput& input, const plan::Plan& drawn,
+                         const plan::draw::PlanDrawing& shown, const plan::draw::PlacedMarks* marks,
+                         const std::optional<plan::RoomRef>& single) {
+  PaintedList out;
+  out.items = shown.items;
+  const plan::draw::DrawScale scale{input.ratio.numerator, input.ratio.denominator};
+  // 4: over a carpet layout the labels that belong to the plan views only go.
+  if (input.carpet_layout) drop_carpet_view_items(out.items, drawn);
+  // 5: the measured numbers, then the furniture words placed again clear of them.
+  if (marks) {
+    add_mark_label_items(out.items, input.plan, shown.options, *marks);
+    refresh_furniture_labels(out.items, drawn, input.text, shown.options, scale.num, scale.den);
+  }
+  // 6: the joists.
+  {
+    plan::draw::PlanDrawing joists;
+    joists.options = shown.options;
+    joists.num = shown.num;
+    joists.den = shown.den;
+    joists.items = std::move(out.items);
+    const ScreenPlanPainter painter(input.text);
+    plan::draw::paint_joists(joists, drawn, painter);
+    out.items = std::move(joists.items);
+  }
+  // 7 and 8 (the hover hint, the pattern pairs) join here.
+  // 9: the hidden layers.
+  if (layers_filter_needed(input.hidden)) drop_hidden_layer_items(out.items, input.hidden);
+  // 10: the furniture goes over the seams.
+  if (input.carpet_layout && (input.hidden & layer_seams) == 0) {
+    out.aside = set_furniture_aside(out.items);
+    plan::draw::gap_lines_under_labels(out.aside.lines, out.aside.labels, scale);
+  }
+  // 11, 12: settled, then the labels under the picked room's handles out.
+  plan::draw::finish_draw_list(out.items, scale);
+  if (single) {
+    out.under_handles = drop_labels_under_handles(
+        out.items, drawn, plan::draw::room_handle_boxes(drawn, *single, scale), *single,
+        input.canvas_start);
+  }
+  // 13: the start mark the canvas draws itself.
+  if (input.canvas_start && !input.moving && !input.wall_or_corner_drag) {
+    drop_picked_start_mark(out.items, drawn, *input.canvas_start, scale.num, scale.den);
+  }
+  return out;
+}
+
+void paint_split(const CanvasPainter& canvas, const plan::draw::DrawList& items,
+                 const std::function<void()>& between) {
+  ItemRefs refs;
+  refs.reserve(items.size());
+  for (const plan::draw::PlanDrawItem& item : items) refs.push_back(&item);
+  auto [fills, rest] = split_fills_first(std::move(refs));
+  paint_plan_item_list(canvas, std::move(fills));
+  between();
+  paint_plan_item_list(canvas, std::move(rest));
+}
+
+// 19: the rooms on the move drawn again over the plan, then outlined.
+void paint_moving_rooms(const CanvasPainter& canvas, const PlanPaintInput& input,
+                        const plan::Plan& drawn) {
+  if (input.moving_rooms.empty()) return;
+  if (input.box_select && (input.hidden & layer_rooms) != 0) return;
+  const plan::Plan only = plan_of_rooms(drawn, input.moving_rooms);
+  plan::draw::PlanDrawing picture = build_plan_picture(
+      only, input.carpet_view, input.text, input.ratio.numerator, input.ratio.denominator,
+      plan::draw::plan_canvas_options, whole_plane, picture_hatch_window(only, input.visible));
+  // The pattern pairs, and the main picture's items that go with these
+  // rooms, join here.
+  drop_for_moving_rooms(picture.items, only, input.carpet_layout != nullptr, input.hidden);
+  plan::draw::finish_draw_list(picture.items, {input.ratio.numerator, input.ratio.denominator});
+  paint_split(canvas, picture.items, [&] {
+    paint_lit_outlines(canvas, drawn, input.lit_outlines, input.moving_rooms, true, picture.items);
+  });
+  outline_moving_rooms(canvas, drawn, input.moving_rooms);
+}
+
+}  // namespace
+
 std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCaches& caches,
                                   const PlanPaintInput& given) {
   PlanPaintInput input = given;
   if (!input.visible) input.visible = visible_plan_box(canvas);
-  // 1, 2: the current plan's picture (a drag's preview plan joins here).
-  const plan::draw::PlanDrawing& picture = current_plan_picture(caches.picture, input);
+  // 1, 2: the current plan's picture, from the cache; a drag's preview plan
+  // is drawn in its place, built afresh every frame.
+  const plan::draw::PlanDrawing& current = current_plan_picture(caches.picture, input);
+  std::optional<plan::draw::PlanDrawing> preview_picture;
+  if (input.preview) {
+    preview_picture =
+        build_plan_picture(*input.preview, input.carpet_view, input.text, input.ratio.numerator,
+                           input.ratio.denominator, plan::draw::plan_canvas_options, whole_plane,
+                           picture_hatch_window(*input.preview, input.visible));
+  }
+  const plan::Plan& drawn = input.preview ? *input.preview : input.plan;
+  const plan::draw::PlanDrawing& picture = preview_picture ? *preview_picture : current;
   const std::optional<plan::RoomRef> single = input.picked.size() == 1 && !input.moving
                                                   ? std::optional(input.picked.front())
                                                   : std::nullopt;
-  // 3: with the carpet view on, the picked room's wall lengths moved off
-  // its handles.
-  const plan::draw::PlanDrawing& shown =
-      input.carpet_view && single
-          ? picture_with_picked_room(caches.picked_picture, caches.picture, input.plan, *single)
-          : picture;
-  // 5: with it off, the measured numbers (the picked room's moved off its
-  // handles); the carpet layout's filter, joists, the hover hint and
-  // pattern pairs join here.
+  // 3: with the carpet view on and no layout, the picked room's wall
+  // lengths moved off its handles.
+  std::optional<plan::draw::PlanDrawing> preview_shown;
+  const plan::draw::PlanDrawing* shown = &picture;
+  if (input.carpet_view && single && !input.carpet_layout) {
+    if (preview_picture) {
+      preview_shown = *preview_picture;
+      const plan::RoomRef rooms[] = {*single};
+      plan::draw::move_wall_labels_off_handles(drawn, *preview_shown, rooms);
+      shown = &*preview_shown;
+    } else {
+      shown = &picture_with_picked_room(caches.picked_picture, caches.picture, input.plan, *single);
+    }
+  }
+  // 5: with it off, the measured numbers of the current plan (the picked
+  // room's moved off its handles).
   const plan::draw::PlacedMarks* marks =
-      input.carpet_view ? nullptr : &current_measured_marks(caches.marks, input, picture, single);
+      input.carpet_view ? nullptr : &current_measured_marks(caches.marks, input, current, single);
 
-  // 9 to 13: the hidden layers, the furniture set aside over the seams (no
-  // layout is handed in yet), the list settled at the drawing ratio, and
-  // the labels under the picked room's handles (its start mark joins here).
+  // 4 to 13, kept while still or panned; a preview's made each frame.
+  std::optional<PaintedList> fresh;
+  const PaintedListKey made_for{input.hidden, input.carpet_layout != nullptr, input.canvas_start,
+                                input.canvas_start && !input.moving && !input.wall_or_corner_drag};
   PaintedListCache& painted = caches.painted;
-  if (painted.key != caches.picture.key || painted.hidden != input.hidden ||
-      painted.picture_rebuild != caches.picture.rebuilds ||
-      painted.picked_rebuild != caches.picked_picture.rebuilds ||
-      painted.mark_layouts != caches.marks.layouts || painted.picked != single ||
-      painted.marks != (marks != nullptr)) {
-    painted.items = shown.items;
-    if (marks) add_mark_label_items(painted.items, input.plan, picture.options, *marks);
-    if (layers_filter_needed(input.hidden)) drop_hidden_layer_items(painted.items, input.hidden);
-    const plan::draw::DrawScale scale{input.ratio.numerator, input.ratio.denominator};
-    plan::draw::finish_draw_list(painted.items, scale);
-    painted.under_handles = single ? drop_labels_under_handles(
-                                         painted.items, input.plan,
-                                         plan::draw::room_handle_boxes(input.plan, *single, scale),
-                                         *single, std::nullopt)
-                                   : 0;
+  if (preview_picture) {
+    fresh = painted_list(input, drawn, *shown, marks, single);
+  } else if (painted.key != caches.picture.key || painted.made_for != made_for ||
+             painted.picture_rebuild != caches.picture.rebuilds ||
+             painted.picked_rebuild != caches.picked_picture.rebuilds ||
+             painted.mark_layouts != caches.marks.layouts || painted.picked != single ||
+             painted.marks != (marks != nullptr)) {
+    PaintedList list = painted_list(input, drawn, *shown, marks, single);
+    painted.items = std::move(list.items);
+    painted.aside = std::move(list.aside);
+    painted.under_handles = list.under_handles;
     painted.key = caches.picture.key;
-    painted.hidden = input.hidden;
+    painted.made_for = made_for;
     painted.picture_rebuild = caches.picture.rebuilds;
     painted.picked_rebuild = caches.picked_picture.rebuilds;
     painted.mark_layouts = caches.marks.layouts;
     painted.picked = single;
     painted.marks = marks != nullptr;
   }
+  const plan::draw::DrawList& items = fresh ? fresh->items : painted.items;
+  const FurnitureAside& aside = fresh ? fresh->aside : painted.aside;
+  const std::int64_t under_handles = fresh ? fresh->under_handles : painted.under_handles;
 
-  // 14: fills first, then the rest.
-  ItemRefs refs;
-  refs.reserve(painted.items.size());
-  for (const plan::draw::PlanDrawItem& item : painted.items) refs.push_back(&item);
-  auto [fills, rest] = split_fills_first(std::move(refs));
-
-  // 15, 16: the graph paper, then the floors over it.
+  // 14 to 18: the graph paper, the fills over it, the lit and hovered
+  // rooms, then walls, lines, texts, rings and furniture.
   if ((input.hidden & layer_grid) == 0) {
     paint_plan_grid(canvas, caches.grid, input.pixels_per_point, input.ratio);
   }
-  paint_plan_item_list(canvas, std::move(fills));
-  // 17: the picked room under the pointer (not a locked one); the lit
-  // rooms and outlines join here.
-  if (input.hovered_room && input.hovered_room->group < input.plan.groups.size() &&
-      input.hovered_room->room < input.plan.groups[input.hovered_room->group].rooms.size()) {
-    const plan::PlanRoom& room =
-        input.plan.groups[input.hovered_room->group].rooms[input.hovered_room->room];
-    if (!room.locked) room_overlay_fill(canvas, room, picture.items);
-  }
-  // 18: walls, lines, texts, rings and furniture.
-  paint_plan_item_list(canvas, std::move(rest));
+  const std::span<const plan::RoomRef> on_top =
+      input.box_select && (input.hidden & layer_rooms) != 0
+          ? std::span<const plan::RoomRef>{}
+          : std::span<const plan::RoomRef>(input.moving_rooms);
+  const std::optional<plan::RoomRef> hovered =
+      input.hovered_room && room_of(drawn, *input.hovered_room) &&
+              !room_of(drawn, *input.hovered_room)->locked && !listed(on_top, *input.hovered_room)
+          ? input.hovered_room
+          : std::nullopt;
+  paint_split(canvas, items, [&] {
+    for (const plan::RoomRef& ref : input.lit_rooms) {
+      const plan::PlanRoom* room = room_of(drawn, ref);
+      if (!room || listed(on_top, ref) || ref == hovered) continue;
+      room_overlay_fill(canvas, *room, picture.items);
+    }
+    paint_lit_outlines(canvas, drawn, input.lit_outlines, on_top, false, picture.items);
+    if (hovered) room_overlay_fill(canvas, *room_of(drawn, *hovered), picture.items);
+  });
 
   // 23: the labels left out. With the carpet view on, the picture's own
   // count while the Dimensions layer shows outside the Seams and Cuts
-  // views; the measured numbers' count with it off joins with them.
+  // views; with it off, the measured numbers'.
   std::int64_t left_out = 0;
   if ((input.hidden & layer_dimensions) == 0) {
     if (marks) {
@@ -223,10 +352,20 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
           std::min<std::uint64_t>(picture.unplaced_wall_labels, INT64_MAX));
     }
   }
-  left_out = base::saturating_add(left_out, painted.under_handles);
-  // 19 to 22: the moving rooms, the rooms a move changes, the seams and
-  // the seam highlight join here; without a carpet layout nothing was set
-  // aside for them.
+  left_out = base::saturating_add(left_out, under_handles);
+
+  // 19, 20: the rooms on the move over the plan, and the rooms the move
+  // would change.
+  paint_moving_rooms(canvas, input, drawn);
+  mark_changed_rooms(canvas, drawn, input.changed_rooms);
+  // 21: the furniture set aside, over where the seams go (the seam pass
+  // itself joins here, behind the preview and the Seams tick).
+  if (!aside.lines.empty() || !aside.labels.empty()) {
+    paint_plan_items(canvas, aside.lines);
+    paint_plan_items(canvas, aside.labels);
+  }
+  // 22: the seam being dragged, at its new place.
+  paint_seam_highlight(canvas, input.seam_segments, input.seam_across, input.seam_offset);
   return left_out;
 }
 

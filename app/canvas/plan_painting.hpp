@@ -13,10 +13,13 @@
 #include <vector>
 
 #include "app/canvas/canvas_painter.hpp"
+#include "app/canvas/draw_filters.hpp"
 #include "app/canvas/layers.hpp"
 #include "app/canvas/plan_grid.hpp"
+#include "app/canvas/room_highlights.hpp"
 #include "app/canvas/screen_picture.hpp"
 #include "app/screen/job_screen.hpp"
+#include "layout/records.hpp"
 #include "plan/draw/mark_painting.hpp"
 #include "plan/draw/plan_drawing.hpp"
 #include "plan/plan.hpp"
@@ -80,15 +83,23 @@ struct MeasuredMarksCache {
 // by the hidden layers, settled, and the labels under the picked room's
 // handles taken out. It changes only with what it was made from, so a
 // still or panned view reuses it.
+struct PaintedListKey {
+  Layers hidden = 0;
+  bool carpet_layout = false;  // a carpet layout handed in
+  std::optional<PickedStart> canvas_start;
+  bool start_dropped = false;  // the picture's own start mark taken out
+  friend bool operator==(const PaintedListKey&, const PaintedListKey&) = default;
+};
 struct PaintedListCache {
   std::optional<PictureKey> key;
-  Layers hidden = 0;
+  PaintedListKey made_for;
   std::uint64_t picture_rebuild = 0;
   std::uint64_t picked_rebuild = 0;
   std::uint64_t mark_layouts = 0;
   std::optional<plan::RoomRef> picked;
   bool marks = false;
   plan::draw::DrawList items;
+  FurnitureAside aside;            // the furniture painted over the seams
   std::int64_t under_handles = 0;  // labels left out under the handles
 };
 
@@ -124,6 +135,24 @@ struct PlanPaintInput {
   std::optional<plan::RoomRef> hovered_room;            // the picked room under the pointer
   std::vector<plan::RoomRef> picked = {};               // the picked rooms
   bool moving = false;                                  // a drag moves the picked rooms
+  // What the pane hands in while it has it.
+  const plan::Plan* preview = nullptr;  // a drag's preview plan, drawn in the plan's place
+  const layout::JobCarpetLayout* carpet_layout = nullptr;  // while Seams or Cuts shows
+  bool stale_layout = false;  // the layout handed in was made before the latest change
+  std::vector<plan::RoomRef> lit_rooms = {};
+  std::vector<std::vector<geom::PlanPoint>> lit_outlines = {};
+  // The picked room's start mark when the canvas draws it itself.
+  std::optional<PickedStart> canvas_start = std::nullopt;
+  bool wall_or_corner_drag = false;
+  // Drawn again on top: the rooms on the move, or those a box select would
+  // pick; and the rooms the move would change.
+  std::vector<plan::RoomRef> moving_rooms = {};
+  bool box_select = false;  // `moving_rooms` are a box select's
+  std::vector<plan::RoomRef> changed_rooms = {};
+  // The seam being dragged (or waiting for the new layout) and how far.
+  std::vector<SeamSegment> seam_segments = {};
+  bool seam_across = false;
+  std::int64_t seam_offset = 0;
 };
 
 // The box the picture's hatch covers for a view of `visible`: the view

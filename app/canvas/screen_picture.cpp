@@ -1,6 +1,11 @@
 #include "app/canvas/screen_picture.hpp"
 
+#include <algorithm>
+#include <iterator>
+
+#include "app/canvas/draw_filters.hpp"
 #include "app/canvas/styled_text.hpp"
+#include "plan/draw/furniture_drawing.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -21,14 +26,26 @@ plan::draw::PlanDrawing build_plan_picture(const plan::Plan& plan, bool carpet_v
   return plan::draw::draw_plan(plan, carpet_view, painter, a, b, options, visible, hatch_window);
 }
 
+void refresh_furniture_labels(plan::draw::DrawList& items, const plan::Plan& plan,
+                              const PlanTextContext& text,
+                              const plan::draw::PlanDrawOptions& options, std::int64_t a,
+                              std::int64_t b) {
+  const bool any = std::ranges::any_of(items, [](const plan::draw::PlanDrawItem& item) {
+    const auto* label = std::get_if<plan::draw::LabelItem>(&item);
+    return label && label->subject.code == plan::draw::subject_furniture;
+  });
+  if (!any) return;
+  drop_furniture_labels(items);
+  const ScreenPlanPainter painter(text);
+  plan::draw::DrawList words =
+      plan::draw::furniture_labels(plan, {painter, a, b, options}, items, {}, {});
+  items.insert(items.end(), std::make_move_iterator(words.begin()),
+               std::make_move_iterator(words.end()));
+}
+
 void refresh_furniture_labels(plan::draw::PlanDrawing& picture, const plan::Plan& plan,
                               const PlanTextContext& text) {
-  // The furniture labels are made by the renderer's furniture step when it
-  // draws them; until the canvas has its own maker, a kept picture keeps
-  // the labels it was built with.
-  static_cast<void>(picture);
-  static_cast<void>(plan);
-  static_cast<void>(text);
+  refresh_furniture_labels(picture.items, plan, text, picture.options, picture.num, picture.den);
 }
 
 }  // namespace plyfold::app::canvas

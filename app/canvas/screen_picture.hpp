@@ -55,8 +55,14 @@ plan::draw::PlanDrawing build_plan_picture(
     const std::optional<geom::PlanBox>& visible = whole_plane,
     const std::optional<geom::PlanBox>& hatch_window = std::nullopt);
 
-// Brings a kept picture's furniture labels up to date. A picture without
-// furniture labels is left as it is.
+// Brings a kept picture's furniture labels up to date: placed again, in
+// the screen's fonts at a / b, against what the list holds now (the
+// measured numbers added since, say). A list without furniture labels is
+// left as it is.
+void refresh_furniture_labels(plan::draw::DrawList& items, const plan::Plan& plan,
+                              const PlanTextContext& text,
+                              const plan::draw::PlanDrawOptions& options, std::int64_t a,
+                              std::int64_t b);
 void refresh_furniture_labels(plan::draw::PlanDrawing& picture, const plan::Plan& plan,
                               const PlanTextContext& text);
 

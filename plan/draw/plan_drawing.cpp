@@ -373,8 +373,11 @@ PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& pa
   add_stairs_lines(plan, DrawScale{num, den}, drawing.items);
   add_merge_part_lines(plan, num, den, drawing.items);
   furniture_label_items(plan.groups, DrawContext{painter, num, den, options}, drawing.items, {});
-  RoomTagPlacer tags(plan, drawing.items, DrawScale{num, den});
-  for (LabelItem& tag : renderer.held_tags) drawing.items.push_back(tags.place(tag));
+  // The tag search indexes every line of the list: only when a name was held back.
+  if (!renderer.held_tags.empty()) {
+    RoomTagPlacer tags(plan, drawing.items, DrawScale{num, den});
+    for (LabelItem& tag : renderer.held_tags) drawing.items.push_back(tags.place(tag));
+  }
   return drawing;
 }
 

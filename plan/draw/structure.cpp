@@ -374,6 +374,43 @@ void draw_edge(const StructureContext& c, std::size_t ri, std::size_t k) {
   }
 }
 
+// Room in the list for what the walls can add, made once: a canvas
+// picture is mostly wall hatch, and a list that grows line by line moves
+// every item before it at each regrowth and touches twice the memory. The
+// count is an upper bound (each edge's band hatched whole, shared walls
+// counted from both sides, the hatch window's sums respected); room never
+// written costs no memory until used. Past a bound the list grows as
+// usual.
+void reserve_for_structure(const StructureContext& c) {
+  constexpr std::size_t most = std::size_t{1} << 18;
+  std::size_t count = 0;
+  for (const WallRing& ring : c.rings) {
+    if (!ring.walls) continue;
+    const std::size_t n = ring.points.size();
+    count += 6 * n;  // face, band sides, fills
+    if (!c.hatch || c.spacing < 1 || ring.far_corners.size() != n) continue;
+    for (std::size_t k = 0; k < n && count < most; ++k) {
+      const PlanPoint corners[4] = {ring.points[k], ring.points[(k + 1) % n], ring.far_corners[k],
+                                    ring.far_corners[(k + 1) % n]};
+      i128 lo = static_cast<i128>(corners[0].x) + corners[0].y;
+      i128 hi = lo;
+      for (const PlanPoint p : corners) {
+        lo = std::min(lo, static_cast<i128>(p.x) + p.y);
+        hi = std::max(hi, static_cast<i128>(p.x) + p.y);
+      }
+      if (c.hatch_window) {
+        lo = std::max(lo, static_cast<i128>(c.hatch_window->min_x) + c.hatch_window->min_y);
+        hi = std::min(hi, static_cast<i128>(c.hatch_window->max_x) + c.hatch_window->max_y);
+      }
+      if (hi < lo) continue;
+      const i128 lines = (hi - lo) / c.spacing + 1;
+      count += static_cast<std::size_t>(std::min<i128>(lines, static_cast<i128>(most)));
+    }
+  }
+  count = std::min(count, most);
+  if (c.list.capacity() - c.list.size() < count) c.list.reserve(c.list.size() + count);
+}
+
 }  // namespace
 
 WallBand wall_band(units::Length wall_thickness, std::int64_t num, std::int64_t den, bool cap,
@@ -511,6 +548,7 @@ void add_plan_structure(const Plan& plan, std::int64_t num, std::int64_t den, bo
   const StructureContext context{rings, band,        plan.wall_thickness,
                                  cap,   hatch,       band_hatch_spacing(num, den),
                                  list,  hatch_window};
+  reserve_for_structure(context);
   for (std::size_t ri = 0; ri < rings.size(); ++ri) {
     if (!rings[ri].walls) continue;
     for (std::size_t k = 0; k < rings[ri].points.size(); ++k) draw_edge(context, ri, k);

@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "app/ui/contrast.hpp"
 #include "canvas_harness.hpp"
@@ -200,10 +201,12 @@ struct SeededCanvas {
   RecordingPainter painter;
   screen::PanZoom view;
   std::optional<plan::RoomRef> hovered;
+  bool carpet = false;
 
   PlanPaintInput input(Layers hidden) {
     return {.plan = plan,
             .change_count = 7,
+            .carpet_view = carpet,
             .hidden = hidden,
             .ratio = {1, 1},
             .text = {ui.look.fonts, ui.theme(), ui.colors()},
@@ -214,10 +217,12 @@ struct SeededCanvas {
     current_plan_picture(caches.picture, in);  // the key of these inputs
     caches.picture.picture.items = std::move(items);
   }
-  void paint(Layers hidden) {
+  void paint(Layers hidden, const std::function<void(PlanPaintInput&)>& more = {}) {
     painter.shapes.clear();
     const CanvasPainter canvas{view, painter, ui.theme(), ui.colors(), {0, 0, 400, 300}};
-    paint_plan_on_canvas(canvas, caches, input(hidden));
+    PlanPaintInput in = input(hidden);
+    if (more) more(in);
+    paint_plan_on_canvas(canvas, caches, in);
   }
 };
 
@@ -253,6 +258,232 @@ TEST(PlanPainting, FillsArePaintedBeforeEveryLineAndText) {
                                              PaintedShape::Kind::text, PaintedShape::Kind::mesh}));
   EXPECT_EQ(s.painter.shapes[0].color, s.ui.colors().laid_room_fill);
   EXPECT_EQ(s.painter.shapes[3].color, s.ui.colors().furniture);
+}
+
+using Kind = PaintedShape::Kind;
+constexpr Layers no_grid = layer_heights | layer_grid;
+
+std::vector<geom::PlanPoint> square_at(units::Length x, units::Length side = 100) {
+  return {{x, 0}, {x + side, 0}, {x + side, side}, {x, side}};
+}
+
+// Rooms side by side, one a group, each its floor in the picture.
+void seed_rooms(SeededCanvas& s, int count, plan::draw::DrawList more = {}) {
+  plan::draw::DrawList items;
+  for (int i = 0; i < count; ++i) {
+    s.plan.groups.emplace_back();
+    s.plan.groups.back().rooms.emplace_back();
+    s.plan.groups.back().rooms.back().outline = square_at(200 * i);
+    items.push_back(plan::draw::FillItem{square_at(200 * i), 1, 0});
+  }
+  for (plan::draw::PlanDrawItem& item : more) items.push_back(std::move(item));
+  s.seed(std::move(items));
+}
+
+std::size_t count_of(const std::vector<PaintedShape>& shapes, Kind kind, ui::Color color) {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      shapes, [&](const PaintedShape& p) { return p.kind == kind && p.color == color; }));
+}
+
+TEST(PlanPainting, LitRoomsAndOutlinesAreLitOnceOverTheFills) {
+  SeededCanvas s;
+  seed_rooms(s, 3, {plan::draw::LineItem{{0, 0}, {100, 0}, 4, 0}});
+  const ui::Color lit = ui::readable_overlay_color(s.ui.colors(), s.ui.colors().laid_room_fill);
+  s.hovered = plan::RoomRef{1, 0};
+  s.paint(no_grid, [&](PlanPaintInput& in) {
+    // Room 1 is also under the pointer; room 9 is gone from the plan.
+    in.lit_rooms = {{0, 0}, {1, 0}, {9, 0}};
+    in.lit_outlines = {square_at(400, 50)};
+  });
+  // Three floors, then room 0, the outline, the hovered room 1; the line last.
+  ASSERT_EQ(s.painter.shapes.size(), 7u);
+  EXPECT_EQ(count_of(s.painter.shapes, Kind::mesh, lit), 3u);
+  EXPECT_EQ(s.painter.shapes[3].points, s.painter.shapes[0].points);
+  EXPECT_EQ(s.painter.shapes[4].points.size(), 4u);
+  EXPECT_EQ(s.painter.shapes[5].points, s.painter.shapes[1].points);
+  EXPECT_EQ(s.painter.shapes.back().kind, Kind::line);
+}
+
+TEST(PlanPainting, RoomsOnTheMoveAreDrawnAgainAndOutlinedInTheAccent) {
+  SeededCanvas s;
+  seed_rooms(s, 2);
+  const ui::Color accent = s.ui.colors().accent;
+  const ui::Color lit = ui::readable_overlay_color(s.ui.colors(), s.ui.colors().laid_room_fill);
+  s.paint(no_grid, [&](PlanPaintInput& in) {
+    in.moving_rooms = {{1, 0}};
+    in.lit_rooms = {{1, 0}};                 // among the moving rooms: not lit under them
+    in.lit_outlines = {square_at(210, 50)};  // inside room 1: lit over it, once
+  });
+  const std::vector<PaintedShape> outlines = s.painter.of_kind(Kind::polyline);
+  ASSERT_EQ(outlines.size(), 1u);
+  EXPECT_EQ(outlines[0].color, accent);
+  EXPECT_EQ(outlines[0].width, 3);
+  EXPECT_TRUE(outlines[0].closed);
+  EXPECT_EQ(count_of(s.painter.shapes, Kind::mesh, lit), 1u);
+  EXPECT_EQ(s.painter.shapes.back().kind, Kind::polyline);
+  // A box select with Rooms hidden draws no rooms on top.
+  s.paint(no_grid | layer_rooms, [&](PlanPaintInput& in) {
+    in.moving_rooms = {{1, 0}};
+    in.box_select = true;
+  });
+  EXPECT_TRUE(s.painter.of_kind(Kind::polyline).empty());
+}
+
+TEST(PlanPainting, AClearAccentDrawsTheMovingRoomsWithoutOutlines) {
+  SeededCanvas s;
+  seed_rooms(s, 1);
+  ui::ThemeColors colors = s.ui.colors();
+  colors.accent = {};
+  const CanvasPainter canvas{s.view, s.painter, s.ui.theme(), colors, {0, 0, 400, 300}};
+  PlanPaintInput in = s.input(no_grid);
+  in.moving_rooms = {{0, 0}};
+  paint_plan_on_canvas(canvas, s.caches, in);
+  EXPECT_TRUE(s.painter.of_kind(Kind::polyline).empty());
+  EXPECT_EQ(s.painter.of_kind(Kind::mesh).size(), 2u);  // the floor, and again on top
+}
+
+TEST(PlanPainting, RoomsAMoveWouldChangeGetAFaintFillAndADashedOutline) {
+  SeededCanvas s;
+  seed_rooms(s, 2);
+  s.paint(no_grid, [&](PlanPaintInput& in) { in.changed_rooms = {{1, 0}, {5, 0}}; });
+  const ui::Color warn = s.ui.colors().warn_ink;
+  EXPECT_EQ(count_of(s.painter.shapes, Kind::mesh, tenth_of(warn)), 1u);
+  const std::vector<PaintedShape> lines = s.painter.of_kind(Kind::line);
+  // 400 points round at 7 on, 4 off: 10 dashes an edge.
+  EXPECT_EQ(lines.size(), 40u);
+  for (const PaintedShape& line : lines) {
+    EXPECT_EQ(line.color, warn);
+    EXPECT_EQ(line.width, 2);
+  }
+  EXPECT_EQ(tenth_of({255, 15, 4, 200}), (ui::Color{26, 2, 0, 20}));
+}
+
+TEST(PlanPainting, TheDraggedSeamIsDrawnAtItsNewPlace) {
+  SeededCanvas s;
+  seed_rooms(s, 1);
+  const std::vector<SeamSegment> seam{{{10, 0}, {10, 100}}};
+  s.paint(no_grid, [&](PlanPaintInput& in) { in.seam_segments = seam; });
+  EXPECT_TRUE(s.painter.of_kind(Kind::line).empty());  // moved by nothing yet
+  s.paint(no_grid, [&](PlanPaintInput& in) {
+    in.seam_segments = seam;
+    in.seam_offset = 20;
+  });
+  std::vector<PaintedShape> lines = s.painter.of_kind(Kind::line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].points, (std::vector<ScreenPoint>{{30, 0}, {30, 100}}));
+  EXPECT_EQ(lines[0].color, s.ui.colors().accent);
+  EXPECT_EQ(lines[0].width, 3);
+  s.paint(no_grid, [&](PlanPaintInput& in) {
+    in.seam_segments = seam;
+    in.seam_offset = -5;
+    in.seam_across = true;
+  });
+  lines = s.painter.of_kind(Kind::line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].points, (std::vector<ScreenPoint>{{10, -5}, {10, 95}}));
+}
+
+plan::draw::LabelItem furniture_words() {
+  plan::draw::LabelItem l = mark(plan::draw::subject_furniture);
+  l.text = "Sofa";
+  return l;
+}
+
+TEST(PlanPainting, OverACarpetLayoutTheFurnitureGoesOverTheSeamsAndPlanLabelsGo) {
+  SeededCanvas s;
+  s.carpet = true;  // as always over a layout
+  const layout::JobCarpetLayout carpet;
+  seed_rooms(s, 1,
+             {plan::draw::LineItem{{0, 0}, {50, 0}, plan::draw::class_furniture_outline, 0},
+              furniture_words(), mark(plan::draw::subject_wall_length),
+              plan::draw::LineItem{{0, 0}, {9, 9}, plan::draw::class_mark_leader, 0},
+              plan::draw::LineItem{{0, 50}, {100, 50}, plan::draw::class_wall_face, 0}});
+  const auto with_layout = [&](PlanPaintInput& in) {
+    in.carpet_layout = &carpet;
+    in.moving_rooms = {{0, 0}};  // painted before the furniture
+  };
+  s.paint(no_grid, with_layout);
+  // The wall length and the leader go; the furniture outline and words
+  // leave the list and come last, after the rooms on the move.
+  EXPECT_EQ(s.caches.painted.items.size(), 2u);
+  ASSERT_GE(s.painter.shapes.size(), 3u);
+  const std::size_t n = s.painter.shapes.size();
+  ASSERT_EQ(s.painter.shapes[n - 1].kind, Kind::text);
+  ASSERT_FALSE(s.painter.shapes[n - 1].text.layout.sections.empty());
+  EXPECT_EQ(s.painter.shapes[n - 1].text.layout.sections.front().text, "Sofa");
+  // Before it the outline's dashes, after the moving room's outline.
+  std::size_t k = n - 1;
+  while (k > 0 && s.painter.shapes[k - 1].kind == Kind::line) --k;
+  EXPECT_LT(k, n - 1);
+  ASSERT_GT(k, 0u);
+  EXPECT_EQ(s.painter.shapes[k - 1].kind, Kind::polyline);
+  // With the Seams layer hidden the furniture stays in the list.
+  s.paint(no_grid | layer_seams, with_layout);
+  EXPECT_EQ(s.caches.painted.items.size(), 4u);
+  EXPECT_TRUE(s.caches.painted.aside.labels.empty());
+  EXPECT_EQ(s.painter.shapes.back().kind, Kind::polyline);
+}
+
+TEST(PlanPainting, TheCanvasOwnStartMarkLeavesThePicture) {
+  SeededCanvas s;
+  seed_rooms(s, 1, {plan::draw::RingItem{{0, 0}, 3}});
+  const PickedStart start{0, plan::StartPoint{{0, 0}, {1, 0}, {0, 1}}};
+  s.paint(no_grid, [&](PlanPaintInput& in) { in.canvas_start = start; });
+  EXPECT_EQ(s.caches.painted.items.size(), 1u);
+  EXPECT_TRUE(s.painter.of_kind(Kind::circle).empty());
+  // While a wall is dragged the picture keeps its own.
+  s.paint(no_grid, [&](PlanPaintInput& in) {
+    in.canvas_start = start;
+    in.wall_or_corner_drag = true;
+  });
+  EXPECT_EQ(s.caches.painted.items.size(), 2u);
+  EXPECT_EQ(s.painter.of_kind(Kind::circle).size(), 1u);
+}
+
+TEST(PlanPainting, APreviewPlanIsDrawnInsteadAndNeverCached) {
+  SeededCanvas s;
+  seed_rooms(s, 1);
+  plan::Plan preview = s.plan;
+  preview.groups[0].rooms[0].outline = square_at(50);
+  const auto starts_at = [&](ScreenPoint p) {
+    return std::ranges::any_of(s.painter.of_kind(Kind::mesh), [&](const PaintedShape& m) {
+      return !m.points.empty() && m.points.front() == p;
+    });
+  };
+  s.paint(no_grid, [&](PlanPaintInput& in) { in.preview = &preview; });
+  EXPECT_EQ(s.caches.picture.rebuilds, 1u);
+  EXPECT_TRUE(s.caches.painted.items.empty());
+  EXPECT_TRUE(starts_at({50, 0}));
+  EXPECT_FALSE(starts_at({0, 0}));
+  s.paint(no_grid);
+  EXPECT_EQ(s.caches.picture.rebuilds, 1u);
+  EXPECT_EQ(s.caches.painted.items.size(), 1u);
+  EXPECT_TRUE(starts_at({0, 0}));
+}
+
+TEST(PlanPainting, ANailedRoomShowsItsJoistsUnlessJoistsAreHidden) {
+  SeededCanvas s;
+  s.plan.groups.emplace_back();
+  plan::PlanRoom& room = s.plan.groups[0].rooms.emplace_back();
+  room.id = "hall";
+  room.outline = square_at(0, 4000);
+  room.label_point = {2000, 2000};
+  plan::HardSurfaceEntry entry;
+  entry.room_id = "hall";
+  entry.joists = 1;
+  entry.install = 0;
+  s.plan.hard_surface.push_back(entry);
+  s.seed({plan::draw::FillItem{square_at(0, 4000), plan::draw::class_hard_floor, 0}});
+  const auto joists = [&] {
+    return std::ranges::count_if(s.caches.painted.items, [](const plan::draw::PlanDrawItem& item) {
+      const auto* line = std::get_if<plan::draw::LineItem>(&item);
+      return line && line->draw_class == plan::draw::class_joist;
+    });
+  };
+  s.paint(no_grid);
+  EXPECT_GT(joists(), 0);
+  s.paint(no_grid | layer_joists);
+  EXPECT_EQ(joists(), 0);
 }
 
 // The draw lists of the last frame's data, the biggest first.
@@ -323,11 +554,18 @@ TEST(PlanPainting, MeshesPastSixteenBitIndicesSplitByVertexOffset) {
 TEST(PlanPainting, AHundredRoomPlanPaintsInOneFrame) {
   PaintHarness h(plan::editor_fixtures::open_editor(test_data::many_rooms_job(100)));
   h.frame();
+  EXPECT_EQ(h.rebuilds(), 1u);
+  // Four notches in, the walls' hatch takes the list past 16-bit indices.
+  for (int i = 0; i < 4; ++i) {
+    h.ui.wheel = 1;
+    h.frame();
+  }
+  EXPECT_EQ(h.rebuilds(), 5u);
   const ImDrawList* list = biggest_list();
   ASSERT_NE(list, nullptr);
-  EXPECT_GT(list->VtxBuffer.Size, 10'000);
-  vertex_offset_rises(*list);
-  EXPECT_EQ(h.rebuilds(), 1u);
+  EXPECT_GT(list->VtxBuffer.Size, 65'535);
+  EXPECT_GE(list->CmdBuffer.Size, 2);
+  EXPECT_GE(vertex_offset_rises(*list), 1);
 }
 
 }  // namespace

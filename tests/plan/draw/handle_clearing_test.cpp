@@ -77,6 +77,60 @@ TEST(ClearLabelsFromHandles, ANumberOverAHandleIsPlacedAgainOffIt) {
   EXPECT_EQ(clear_labels_from_handles(f.plan, f.drawing, moved, f.picked), moved);
 }
 
+TEST(ClearLabelsFromHandles, ANumberWithNowhereToGoIsGivenUpAndTheOthersStillMove) {
+  // A wide room: the number at x = 1000 sits in a name label far larger
+  // than every spot it could take; the one at x = 7000 has room to move.
+  Plan plan;
+  plan.wall_thickness = 64;
+  PlanGroup group;
+  group.kind = PlanGroupKind::drawn;
+  group.rooms.push_back(test::room_with_walls(test::origin_rect(8000, 3000)));
+  group.marks = {wall_number(1000, 3000), wall_number(7000, 3000)};
+  plan.groups.push_back(group);
+  PlanDrawing drawing;
+  drawing.options = plan_canvas_options;
+  LabelItem name;
+  name.subject.code = subject_room_name;
+  name.centre = {1000, 1500};
+  name.half_width = 3000;
+  name.half_height = 3000;
+  drawing.items.push_back(name);
+  const std::vector<RoomRef> picked{{0, 0}};
+  const test::FixedMetricPainter painter;
+  PlacedMarks placed = measured_marks_with_results(plan, drawing, painter);
+  ASSERT_EQ(placed.plan_marks.size(), 2U);
+  const std::vector<ObstacleBox> handles =
+      lay_out_marks(plan, drawing, std::span<const RoomRef>(picked)).handle_boxes;
+  ASSERT_GE(handles.size(), 2U);
+  const auto middle = [](const PlanBox& b) {
+    return PlanPoint{(b.min_x + b.max_x) / 2, (b.min_y + b.max_y) / 2};
+  };
+  for (std::size_t i = 0; i < 2; ++i) {
+    placed.plan_marks[i].centre = middle(handles[i].box);
+    placed.plan_marks[i].has_leader = false;
+    placed.plan_marks[i].set_at_fallback = false;
+    ASSERT_TRUE(over_a_handle(placed.plan_marks[i], handles));
+  }
+  const PlacedMarks cleared = clear_labels_from_handles(plan, drawing, placed, picked);
+  const auto at = [&](units::Length x) {
+    return std::ranges::find_if(cleared.plan_marks, [&](const PlacedPlanMark& m) {
+      return plan.groups[0].marks[m.item].coordinate == x;
+    });
+  };
+  ASSERT_NE(at(1000), cleared.plan_marks.end());
+  ASSERT_NE(at(7000), cleared.plan_marks.end());
+  EXPECT_TRUE(at(1000)->over_handles);
+  EXPECT_EQ(at(1000)->centre, placed.plan_marks[at(1000) - cleared.plan_marks.begin()].centre);
+  EXPECT_FALSE(at(7000)->over_handles);
+  EXPECT_FALSE(over_a_handle(*at(7000), handles));
+  // Without the name both move.
+  drawing.items.clear();
+  for (const PlacedPlanMark& m :
+       clear_labels_from_handles(plan, drawing, placed, picked).plan_marks) {
+    EXPECT_FALSE(m.over_handles);
+  }
+}
+
 TEST(MoveWallLabelsOffHandles, ALabelThatFindsNoPlaceIsFlaggedAndStays) {
   Fixture f;
   const std::vector<ObstacleBox> handles = f.handles();
