@@ -161,7 +161,7 @@ TEST(PlanStairsMeasured, UnplacedFlightStandsAtOrigin) {
 TEST(PlanStairsMeasured, QuarterTurnLaysTheRunAcrossX) {
   job::Job job = job_with_section();
   job.locked = std::vector<std::string>{"S1"};
-  const job::UsableRoom placed{"S1", 192, 96, 1};
+  const job::UsableRoom placed{"S1", 192, 96, job::QuarterTurn::deg90};
   const PlanPoint centre{1000, 2000};
   const PlanGroup group = measured_stairs_room(job, flight_facts("S1", 13), placed, centre);
   EXPECT_EQ(group.kind, PlanGroupKind::stairs);
@@ -180,8 +180,8 @@ TEST(PlanStairsMeasured, QuarterTurnLaysTheRunAcrossX) {
 
 TEST(PlanStairsMeasured, HalfTurnKeepsTheBoxAndSwapsTheEnds) {
   const job::Job job = job_with_section();
-  const job::UsableRoom none{"S1", 0, 0, 0};
-  const job::UsableRoom twice{"S1", 0, 0, 2};
+  const job::UsableRoom none{"S1", 0, 0, job::QuarterTurn::deg0};
+  const job::UsableRoom twice{"S1", 0, 0, job::QuarterTurn::deg180};
   const auto flat = measured_stairs_room(job, flight_facts("S1", 3), none, {0, 0});
   const auto half = measured_stairs_room(job, flight_facts("S1", 3), twice, {0, 0});
   EXPECT_EQ(flat.bounds, half.bounds);
