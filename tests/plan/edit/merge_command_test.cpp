@@ -79,14 +79,14 @@ TEST_F(MergeCommand, TwoDrawnRoomsAWallApartWithADoorMergeThroughItsOpening) {
 }
 
 TEST_F(MergeCommand, AGapWithoutADoorIsRefusedAndFiveInchesApartIsNoGap) {
-  EXPECT_EQ(merge(den_and_study()), std::unexpected(refusal_gap_without_door));
+  EXPECT_EQ(merge(den_and_study()), std::unexpected(RefusalCode::wall_between));
   EXPECT_EQ(editor.message,
             "Not merged: Den and Study are 4\" apart across a wall with no door in it. Merge "
             "doesn't move rooms: drag one against the other with Alt held, or put a door on that "
             "wall, then merge.");
   expect_unchanged();
 
-  EXPECT_EQ(merge(den_and_study("12'5", "20'5")), std::unexpected(refusal_not_one_outline));
+  EXPECT_EQ(merge(den_and_study("12'5", "20'5")), std::unexpected(RefusalCode::not_one_room));
   expect_unchanged();
 }
 
@@ -95,7 +95,7 @@ TEST_F(MergeCommand, DoorsThatReachPastTheStretchOrDoNotLineUp) {
   // The study is only 6'0 deep here: the den's door at 7'0 reaches past it.
   rooms[1] = drawn_box("D2", "Study", "12'4", "-40'0", "20'4", "-46'0");
   rooms[0].doors = std::vector{door_on(1, "5'0")};
-  EXPECT_EQ(merge(rooms), std::unexpected(refusal_gap_without_door));
+  EXPECT_EQ(merge(rooms), std::unexpected(RefusalCode::wall_between));
   EXPECT_EQ(editor.message,
             "Not merged: The 3'0 door on Den is only partly on the stretch of wall that faces "
             "Study, so it can't become an opening between them, and it can't stay a door. Move the "
@@ -104,7 +104,7 @@ TEST_F(MergeCommand, DoorsThatReachPastTheStretchOrDoNotLineUp) {
   rooms = den_and_study();
   rooms[0].doors = std::vector{door_on(1, "2'0")};
   rooms[1].doors = std::vector{door_on(3, "6'0")};  // from the study's other end
-  EXPECT_EQ(merge(rooms), std::unexpected(refusal_gap_without_door));
+  EXPECT_EQ(merge(rooms), std::unexpected(RefusalCode::wall_between));
   EXPECT_EQ(editor.message,
             "Not merged: The 3'0 door on Den and the 3'0 door on Study are on the same wall and "
             "don't line up, so the opening between the two rooms could be either. Make them the "
@@ -117,19 +117,19 @@ TEST_F(MergeCommand, SlantedWallsAWallApartAndNoChecksWithoutAWallThickness) {
   // about 6.3" (3 degrees), starting 4" from the den's east wall.
   std::vector<job::DrawnRoom> rooms = den_and_study();
   rooms[1].corners[3] = {"12'6", "-50'0"};
-  EXPECT_EQ(merge(rooms), std::unexpected(refusal_gap_without_door));
+  EXPECT_EQ(merge(rooms), std::unexpected(RefusalCode::wall_between));
   EXPECT_EQ(editor.message,
             "Not merged: Den and Study face each other across slanted walls a wall apart or less. "
             "Merge doesn't move rooms: move one against the other first, then merge.");
   rooms[1].corners[3] = {"12'10 5/16", "-50'0"};
-  EXPECT_EQ(merge(rooms), std::unexpected(refusal_not_one_outline));
+  EXPECT_EQ(merge(rooms), std::unexpected(RefusalCode::not_one_room));
 
   job::Job job = job_of({}, den_and_study());
   job.settings = job::Settings{};
   job.settings->wall = 0;
   editor = editor_fixtures::open_editor(std::move(job));
   const std::vector<std::string> picked{"D1", "D2"};
-  EXPECT_EQ(merge_picked(editor, picked, "Alt"), std::unexpected(refusal_not_one_outline));
+  EXPECT_EQ(merge_picked(editor, picked, "Alt"), std::unexpected(RefusalCode::not_one_room));
 }
 
 TEST_F(MergeCommand, AThirdPickedRoomFillsTheGapAndAnUnpickedOneStopsTheOpening) {
@@ -141,7 +141,7 @@ TEST_F(MergeCommand, AThirdPickedRoomFillsTheGapAndAnUnpickedOneStopsTheOpening)
   rooms = den_and_study();
   rooms[0].doors = std::vector{door_on(1, "2'0")};
   rooms.push_back(drawn_box("D3", "Closet", "12'0", "-42'0", "12'4", "-46'0"));
-  EXPECT_EQ(merge(rooms), std::unexpected(refusal_gap_without_door));
+  EXPECT_EQ(merge(rooms), std::unexpected(RefusalCode::wall_between));
   EXPECT_EQ(editor.message,
             "Not merged: the opening the 3'0 door between Den and Study would become runs into "
             "Closet, which isn't in the merge. Move Closet out of the way first, then merge.");
@@ -258,7 +258,7 @@ TEST(MergeKeepingParts, RefusesStairsPartsAndFloorsThatDoNotMeet) {
   const Case cases[] = {{{"D1", "D9"}, RefusalCode::nothing_to_do},
                         {{"D1", "S9"}, RefusalCode::stairs},
                         {{"D1", "D1"}, RefusalCode::select_two_rooms},
-                        {{"D1", "D3"}, refusal_not_one_outline}};
+                        {{"D1", "D3"}, RefusalCode::not_one_room}};
   for (const Case& c : cases)
     EXPECT_EQ(merge_keeping_parts(editor, c.picked), std::unexpected(c.code));
   EXPECT_TRUE(editor.undo_steps.empty());
