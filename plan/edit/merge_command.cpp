@@ -53,12 +53,26 @@ std::expected<GapChecks, MergeRefusal> check_gaps(const PlanEditor& editor,
   }
   const std::vector<FacingGap> gaps = facing_wall_gaps(rooms, limit);
   std::vector<bool> has_opening(gaps.size(), false);
+  // A door whose doorway another picked room already floors is no door on
+  // the gap: made an opening, its strip would be counted twice and the
+  // merged floor would not add up.
+  std::vector<geom::Shape> picked_floor;
+  if (!gaps.empty()) {
+    for (const PlanRoom* room : rooms) {
+      std::vector<geom::Shape> own = room_floor_shapes(*room);
+      picked_floor.insert(picked_floor.end(), own.begin(), own.end());
+    }
+    if (geom::BooleanAnswer united = geom::union_shapes(picked_floor))
+      picked_floor = std::move(*united);
+  }
   for (std::size_t g = 0; g < gaps.size(); ++g) {
     const FacingGap& gap = gaps[g];
     const PlanRoom& a = *rooms[gap.first];
     const PlanRoom& b = *rooms[gap.second];
-    const std::vector<GapDoor> side_a = doors_on_facing_wall(a, gap, true);
-    const std::vector<GapDoor> side_b = doors_on_facing_wall(b, gap, false);
+    std::vector<GapDoor> side_a = doors_on_facing_wall(a, gap, true);
+    std::vector<GapDoor> side_b = doors_on_facing_wall(b, gap, false);
+    keep_doors_off_floor(side_a, gap, picked_floor);
+    keep_doors_off_floor(side_b, gap, picked_floor);
     if (side_a.empty() && side_b.empty()) continue;
     if (!all_drawn) return refuse(door_between_text(a.name, b.name));
     for (const GapDoor& door : side_a) {

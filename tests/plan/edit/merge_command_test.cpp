@@ -57,6 +57,10 @@ class MergeCommand : public ::testing::Test {
     EXPECT_EQ(job_state_of(editor.job), before);
   }
 
+  std::optional<std::vector<job::DrawnDoor>> drawn_room_doors(const std::string& id) const {
+    return (*editor.job.drawn)[*job::find_drawn_room(editor.job, id)].doors;
+  }
+
   PlanEditor editor;
   JobState before;
 };
@@ -183,6 +187,78 @@ TEST_F(MergeCommand, AMergeThatKeepsItsPartsRecordsEachRoomOnce) {
   EXPECT_EQ(editor.job.merges->front().parts, (std::vector<std::string>{"D1", "D2"}));
   EXPECT_EQ(editor.job.merges->front().name, "Den");
   EXPECT_EQ(editor.undo_steps.back().label, "merge Den and Study");
+}
+
+TEST_F(MergeCommand, DoorsAtOnePlaceOnBothWallsAreOneOpeningDrawnOnBothRooms) {
+  std::vector<job::DrawnRoom> rooms = den_and_study();
+  rooms[0].doors = std::vector{door_on(1, "2'0")};
+  rooms[1].doors = std::vector{door_on(3, "5'0")};  // the same 3'0, from the study's end
+  const auto id = merge(rooms);
+  ASSERT_TRUE(id.has_value()) << editor.message.value_or("");
+  EXPECT_EQ(editor.message,
+            "Merged. The 3'0 door between Den and Study, drawn on both rooms, is now one opening "
+            "in the wall, which stays: 1.00 SF added.");
+  EXPECT_FALSE(drawn_room_doors(*id).has_value());
+}
+
+TEST_F(MergeCommand, ADoorOnAGapIsNoOpeningUnlessEveryRoomIsDrawn) {
+  // Den and Study kept as one merged room; Hall 4" east of the study with
+  // a door on its west wall.
+  job::Job job = job_of({}, {drawn_box("D1", "Den", "0'0", "-40'0", "12'0", "-50'0"),
+                             drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0"),
+                             drawn_box("D3", "Hall", "20'4", "-40'0", "24'4", "-50'0")});
+  (*job.drawn)[2].doors = std::vector{door_on(3, "2'0")};
+  job.merges = std::vector<job::Merge>{{"M1", "Den", {"D1", "D2"}, std::nullopt}};
+  editor = editor_fixtures::open_editor(std::move(job));
+  before = job_state_of(editor.job);
+  const std::vector<std::string> picked{"M1", "D3"};
+  EXPECT_EQ(merge_picked(editor, picked, "Alt"), std::unexpected(RefusalCode::wall_between));
+  EXPECT_EQ(editor.message,
+            "Not merged: there is a door on the wall between Hall and Den, and a door only "
+            "becomes an opening when every room in the merge is a room you drew. Draw a box "
+            "across the doorway instead, then merge.");
+  expect_unchanged();
+}
+
+// The merge's words run: what the builder left, then "Merged. " with the
+// openings, then the overlap.
+TEST_F(MergeCommand, WordsRunBuildersNoteThenOpeningsThenOverlap) {
+  // Den and Study touch; Hall stands 4" east of the study, whose east wall
+  // has a door; a closet drawn over Hall's corner overlaps it by 1'0 by
+  // 1'0; the den's window on the wall it shares with the study ends up
+  // inside.
+  std::vector<job::DrawnRoom> rooms{drawn_box("D1", "Den", "0'0", "-40'0", "12'0", "-50'0"),
+                                    drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0"),
+                                    drawn_box("D3", "Hall", "20'4", "-40'0", "28'4", "-50'0"),
+                                    drawn_box("D4", "Closet", "27'4", "-40'0", "30'4", "-41'0")};
+  rooms[1].doors = std::vector{door_on(1, "2'0")};
+  job::Window window;
+  window.wall = 1;
+  window.from_corner = "6'0";
+  window.width = "2'0";
+  rooms[0].windows = std::vector{window};
+  const auto id = merge(rooms, {"D1", "D2", "D3", "D4"});
+  ASSERT_TRUE(id.has_value()) << editor.message.value_or("");
+  EXPECT_EQ(editor.message,
+            "A window on Den no longer fits its wall after the merge. Merged. The 3'0 door between "
+            "Study and Hall is now an opening in the wall, which stays: 1.00 SF added. These rooms "
+            "overlapped as drawn: 283.00 SF drawn, 282.00 SF as one room.");
+}
+
+// A door whose doorway another picked room already floors is not made an
+// opening (its strip would be floor twice, and the merged floor would not
+// add up): the doors on a gap are filtered by the picked floor.
+TEST_F(MergeCommand, DoorsOnAGapAreFilteredByThePickedFloor) {
+  std::vector<job::DrawnRoom> rooms = den_and_study();
+  rooms[0].doors = std::vector{door_on(1, "2'0")};
+  // A 4" strip filling the gap just where the door is, 2'0 to 5'0 down.
+  rooms.push_back(drawn_box("D3", "Strip", "12'0", "-42'0", "12'4", "-45'0"));
+  const auto id = merge(rooms, {"D1", "D2", "D3"});
+  ASSERT_TRUE(id.has_value()) << editor.message.value_or("");
+  EXPECT_EQ(editor.message, "1 door dropped: it no longer sits on a wall.");
+  ASSERT_EQ(editor.undo_steps.size(), 1u);
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), before);
 }
 
 TEST(NewMergeId, SkipsIdsTheJobUsesAnywhere) {

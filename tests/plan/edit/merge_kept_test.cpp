@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "job/job.hpp"
+#include "plan/editor_fixtures.hpp"
+#include "plan/placing.hpp"
+#include "plan/recompute_fixtures.hpp"
+#include "plan/snap_set.hpp"
+#include "plan/undo.hpp"
 
 namespace plyfold::plan::edit {
 namespace {
@@ -57,6 +62,52 @@ TEST(MoveWindowToOutline, TextsThatDoNotReadAreDroppedOffTheSameWall) {
   // The very wall keeps even texts it cannot read; any other wall needs them.
   EXPECT_TRUE(move_window_to_outline("M2", {0, 0}, {960, 0}, bad, box).has_value());
   EXPECT_FALSE(move_window_to_outline("M2", {960, 0}, {0, 0}, bad, box).has_value());
+}
+
+}  // namespace
+}  // namespace plyfold::plan::edit
+
+namespace plyfold::plan::edit {
+namespace {
+
+using namespace recompute_fixtures;
+
+job::Job two_equal_rooms() {
+  return job_of({}, {drawn_box("D1", "Den", "0'0", "-40'0", "10'0", "-50'0"),
+                     drawn_box("D2", "Study", "10'0", "-40'0", "20'0", "-50'0"),
+                     drawn_box("D3", "Hall", "20'0", "-40'0", "24'0", "-50'0")});
+}
+
+TEST(MergeKeepingParts, OnEqualAreasTheFirstPickedNamesTheMergeAndGivesItsStart) {
+  clear_centre_memo();
+  PlanEditor editor = editor_fixtures::open_editor(two_equal_rooms());
+  const std::vector<std::string> picked{"D2", "D1"};
+  const auto id = merge_keeping_parts(editor, picked);
+  ASSERT_TRUE(id.has_value());
+  const job::Merge& merge = editor.job.merges->front();
+  EXPECT_EQ(merge.name, "Study");
+  EXPECT_EQ(merge.parts, (std::vector<std::string>{"D2", "D1"}));
+  // No start corner and none on the group's start point: corner 0.
+  EXPECT_EQ(merge.start, (std::optional<job::MergeStart>{{"D2", 0}}));
+  EXPECT_EQ(editor.message, std::nullopt);
+  EXPECT_EQ(editor_fixtures::after_of(editor).last_label, "merge Study and Den");
+}
+
+TEST(MergeKeepingParts, APartOfABuiltMergeIsOffThePlanAndOfAFocusedOneIsRefused) {
+  clear_centre_memo();
+  job::Job job = two_equal_rooms();
+  job.merges = std::vector<job::Merge>{{"M1", "Den", {"D1", "D2"}, std::nullopt}};
+  PlanEditor editor = editor_fixtures::open_editor(job);
+  // The built merge took its parts off the plan: the pick finds no room.
+  const std::vector<std::string> own_part{"M1", "D1"};
+  EXPECT_EQ(merge_keeping_parts(editor, own_part), std::unexpected(RefusalCode::nothing_to_do));
+  // Focused, the merge's parts stay on the plan and stay its parts.
+  editor.focus_merge_id = "M1";
+  refresh_plan(editor);
+  const std::vector<std::string> part_and_hall{"D2", "D3"};
+  EXPECT_EQ(merge_keeping_parts(editor, part_and_hall),
+            std::unexpected(RefusalCode::part_of_merge));
+  EXPECT_TRUE(editor.undo_steps.empty());
 }
 
 }  // namespace
