@@ -7,6 +7,7 @@
 // door it can open, or a door that can't become an opening.
 //
 // Thread rule: pure functions over the rooms given; any thread.
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <span>
