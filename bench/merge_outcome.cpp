@@ -90,4 +90,18 @@ void merge_rooms_across_a_door_of_fifty(benchmark::State& state) {
 }
 BENCHMARK(merge_rooms_across_a_door_of_fifty)->Unit(benchmark::kMillisecond);
 
+// The command as the job screen runs it: the merge, its undo step and the
+// plan rebuilt on the open editor (a fresh copy each time, not timed).
+void merge_picked_across_a_door_of_fifty(benchmark::State& state) {
+  const plan::PlanEditor editor = editor_of(fifty_rooms(false));
+  const std::vector<std::string> picked{"D1", "D2"};
+  for (auto _ : state) {
+    state.PauseTiming();
+    plan::PlanEditor open = editor;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(plan::edit::merge_picked(open, picked, "Alt"));
+  }
+}
+BENCHMARK(merge_picked_across_a_door_of_fifty)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -17,6 +17,8 @@ enum class RefusalCode : std::uint8_t {
   measured_room = 5,         // measured rooms can't be deleted
   part_of_merge = 6,         // it's part of a merge
   select_two_rooms = 7,      // the edit takes two rooms
+  not_one_room = 8,          // the floors would not unite into one room
+  hole_not_kept = 9,         // a hole would be lost, cut into or made
   more_than_one_piece = 10,  // it would leave a room in more than one piece
   no_overlap = 11,           // they don't overlap
   not_placed_yet = 12,       // a measured room here isn't placed on the plan yet
@@ -25,11 +27,13 @@ enum class RefusalCode : std::uint8_t {
   window_does_not_fit = 15,
   split_not_across = 16,  // the split line must run from wall to wall inside the room
   split_crosses_hole = 17,
-  stairs = 18,          // stairs aren't merged, split, cut into or given doors
-  numbers_refuse = 20,  // the measured numbers can't take it
-  open_floor = 23,      // no wall here: open floor needs no door
-  not_nailed = 24,      // only a nailed or stapled hard surface asks about joists
-  done = 255,           // also when nothing changed
+  stairs = 18,           // stairs aren't merged, split, cut into or given doors
+  numbers_refuse = 20,   // the measured numbers can't take it
+  open_floor = 23,       // no wall here: open floor needs no door
+  not_nailed = 24,       // only a nailed or stapled hard surface asks about joists
+  wall_between = 25,     // two of them are a wall apart with no door to open in it
+  changes_outside = 26,  // it would change a room outside the edit
+  done = 255,            // also when nothing changed
 };
 
 // A refusal as an edit gives it back: the code, and for the refusals that

@@ -39,6 +39,11 @@ struct MergeOutcome {
   std::string id;  // the new merge's or the new drawn room's
   std::string label;
   std::optional<std::string> words;
+  // For a door made an opening: the new room's area text as the rebuilt
+  // plan holds it, and its floor's doubled area (none and 0 when the plan
+  // does not show the room).
+  std::optional<std::string> room_text;
+  base::i128 room_doubled_area = 0;
   std::vector<OpeningSummary> openings;
 };
 

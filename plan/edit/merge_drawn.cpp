@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/arith.hpp"
 #include "base/text.hpp"
 #include "geom/boolean.hpp"
 #include "job/compare.hpp"
@@ -16,6 +17,7 @@
 #include "plan/kept_details.hpp"
 #include "plan/merge/merge_checks.hpp"
 #include "plan/merge/merge_words.hpp"
+#include "plan/merge/opening_ends.hpp"
 #include "plan/merge/product_notes.hpp"
 #include "plan/merged_holes.hpp"
 #include "plan/overlap_cache.hpp"
@@ -25,6 +27,7 @@
 #include "plan/snap_set.hpp"
 #include "plan/sort_orders.hpp"
 #include "plan/undo.hpp"
+#include "plan/wall_removal.hpp"
 #include "plan/window_fit.hpp"
 #include "solve/solve_drawn.hpp"
 
@@ -108,6 +111,32 @@ void point_open_walls_at(job::Job& job, std::span<const std::string> merged_ids,
   }
 }
 
+// Where a door or window stood on its room's old outline.
+struct OldSpot {
+  std::size_t room = 0;  // in the merge's room list
+  geom::PlanPoint a;     // its old wall, from a to b
+  geom::PlanPoint b;
+  units::Length from = 0;
+  std::string from_text;
+  std::string width_text;
+};
+
+// The fitted opening's distance on its new wall worked out from the old
+// wall; true when the opening laid there has its old ends, and then its
+// texts are the old ones (the distance's only when it changed).
+bool keep_in_place(std::span<const geom::PlanPoint> outline, std::uint64_t wall,
+                   std::string& from_text, std::string& width_text, const DoorOnOutline& held,
+                   const OldSpot& spot) {
+  const units::Length fitted = units::parse_length(from_text).value_or(spot.from);
+  const units::Length d =
+      merge::distance_on_new_wall(outline, wall, spot.a, spot.b, spot.from, held.width, fitted);
+  if (!door_ends_unmoved(outline, wall, d, held.width, PointPair{held.near_end, held.far_end}))
+    return false;
+  from_text = d == spot.from ? spot.from_text : units::length_text(d);
+  width_text = spot.width_text;
+  return true;
+}
+
 job::DrawnRoom* drawn_of(job::Job& job, std::string_view id) {
   const auto at = job::find_drawn_room(job, id);
   return at ? &(*job.drawn)[*at] : nullptr;
@@ -146,19 +175,19 @@ std::expected<std::string, RefusalCode> merge_into_drawn_room(
   const geom::BooleanAnswer united =
       geom::union_shapes(merge::floor_shapes_with_strips(rooms, openings));
   std::optional<geom::Shape> shape = united ? single_outline(*united) : std::nullopt;
-  if (!shape) return std::unexpected(refusal_not_one_outline);
+  if (!shape) return std::unexpected(RefusalCode::not_one_room);
   std::vector<PlanRoom> room_copies;
   for (const PlanRoom* room : rooms) room_copies.push_back(*room);
   const MergedHoles holes = check_merged_holes(*shape, room_copies, gaps);
   if (const auto* lost = std::get_if<HoleNotWhole>(&holes)) {
     editor.message = merge::hole_not_whole_text(lost->room);
-    return std::unexpected(refusal_makes_a_hole);
+    return std::unexpected(RefusalCode::hole_not_kept);
   }
   if (const auto* made = std::get_if<NewHoles>(&holes)) {
     if (std::optional<std::string> text =
             merge::piece_of_wall_text(made->shapes, plan.wall_thickness))
       editor.message = std::move(*text);
-    return std::unexpected(refusal_makes_a_hole);
+    return std::unexpected(RefusalCode::hole_not_kept);
   }
   shape->outline = drop_straight_corners(shape->outline, merge::straight_corners(rooms));
 
@@ -172,48 +201,88 @@ std::expected<std::string, RefusalCode> merge_into_drawn_room(
   }
 
   job::Job copy = job::clone_job(editor.job);
-  // Doors and windows come along in room order; each remembers its room
-  // so the ones that no longer fit are counted against it.
+  // Doors and windows come along in room order, each held by its ends on
+  // its old wall; each remembers its room and its own texts, so the ones
+  // that no longer fit are counted against it and the ones that did not
+  // move keep their texts as typed.
   std::vector<DoorOnOutline> doors;
+  std::vector<OldSpot> door_spots;
   std::vector<DoorOnOutline> windows;
-  std::vector<std::size_t> window_room;
+  std::vector<OldSpot> window_spots;
+  std::vector<std::size_t> window_count(rooms.size(), 0);
   std::size_t door_count = 0;
   for (std::size_t r = 0; r < rooms.size(); ++r) {
+    const Ring& old = rooms[r]->outline;
     const std::size_t count = drawn[r]->doors ? drawn[r]->doors->size() : 0;
     for (std::size_t d = 0; d < count; ++d) {
       // A doorway the merge opens is neither carried nor dropped.
       if (replaced_by_opening(openings, ids[r], d)) continue;
       ++door_count;
-      if (auto door = door_on_outline_from_drawn(*drawn[r], rooms[r]->outline, d))
-        doors.push_back(std::move(*door));
+      auto door = door_on_outline_from_drawn(*drawn[r], old, d);
+      if (!door || door->wall >= old.size()) continue;
+      const job::DrawnDoor& record = (*drawn[r]->doors)[d];
+      door_spots.push_back(OldSpot{r, old[door->wall], old[(door->wall + 1) % old.size()], door->at,
+                                   record.from_corner, record.width});
+      doors.push_back(std::move(*door));
     }
-    for (const PlacedSpan& w : rooms[r]->windows) {
-      if (!w.of_drawn_room) continue;
+    if (!drawn[r]->windows) continue;
+    window_count[r] = drawn[r]->windows->size();
+    for (const job::Window& window : *drawn[r]->windows) {
+      const auto from = units::parse_length(window.from_corner);
+      const auto width = units::parse_length(window.width);
+      if (!from || !width || window.wall >= old.size()) continue;
+      OldSpot spot{r,     old[window.wall],   old[(window.wall + 1) % old.size()],
+                   *from, window.from_corner, window.width};
       DoorOnOutline record;
-      record.near_end = w.start;
-      record.far_end = w.end;
-      record.width = w.width;
-      windows.push_back(record);
-      window_room.push_back(r);
+      record.near_end = point_along_segment(spot.a, spot.b, *from);
+      record.far_end = point_along_segment(spot.a, spot.b, base::saturating_add(*from, *width));
+      record.width = *width;
+      windows.push_back(std::move(record));
+      window_spots.push_back(std::move(spot));
     }
   }
   auto made = drawn_room_from_outline(copy, plan, solved_room_name(copy, *rooms[anchor]),
                                       measured_by_of(drawn), *shape, doors, windows, {});
   if (!made) return std::unexpected(made.error());
   const std::string new_id = made->id;
-  const std::size_t doors_dropped = door_count - made->kept_doors.size();
+  job::DrawnRoom& room = *drawn_of(copy, new_id);
+
+  std::size_t doors_kept = 0;
+  if (room.doors) {
+    std::vector<job::DrawnDoor> kept;
+    for (std::size_t j = 0; j < room.doors->size() && j < made->kept_doors.size(); ++j) {
+      job::DrawnDoor door = std::move((*room.doors)[j]);
+      const std::size_t k = made->kept_doors[j];
+      if (keep_in_place(shape->outline, door.wall, door.from_corner, door.width, doors[k],
+                        door_spots[k]))
+        kept.push_back(std::move(door));
+    }
+    doors_kept = kept.size();
+    room.doors = std::move(kept);
+    absent_when_empty(room.doors);
+  }
+  std::vector<std::size_t> windows_kept(rooms.size(), 0);
+  if (room.windows) {
+    std::vector<job::Window> kept;
+    for (std::size_t j = 0; j < room.windows->size() && j < made->kept_windows.size(); ++j) {
+      job::Window window = std::move((*room.windows)[j]);
+      const std::size_t k = made->kept_windows[j];
+      if (keep_in_place(shape->outline, window.wall, window.from_corner, window.width, windows[k],
+                        window_spots[k])) {
+        kept.push_back(std::move(window));
+        ++windows_kept[window_spots[k].room];
+      }
+    }
+    room.windows = std::move(kept);
+    absent_when_empty(room.windows);
+  }
+  const std::size_t doors_dropped = door_count - doors_kept;
   std::vector<std::pair<std::string, std::size_t>> windows_dropped;
   for (std::size_t r = 0; r < rooms.size(); ++r) {
-    std::size_t lost = 0;
-    for (std::size_t w = 0; w < windows.size(); ++w) {
-      if (window_room[w] == r &&
-          std::ranges::find(made->kept_windows, w) == made->kept_windows.end())
-        ++lost;
-    }
-    if (lost > 0) windows_dropped.emplace_back(rooms[r]->name, lost);
+    if (window_count[r] > windows_kept[r])
+      windows_dropped.emplace_back(rooms[r]->name, window_count[r] - windows_kept[r]);
   }
 
-  job::DrawnRoom& room = *drawn_of(copy, new_id);
   room.open = carried_open_walls(rooms, drawn, ids, shape->outline);
   absent_when_empty(room.open);
   if (!solve::solve_room_with_defaults(room))

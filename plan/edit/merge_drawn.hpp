@@ -21,13 +21,6 @@
 
 namespace plyfold::plan::edit {
 
-// The merge's own refusals. Stand-in until plan/refusal.hpp names them:
-// the numbers are fixed, the commands word each one.
-inline constexpr RefusalCode refusal_not_one_outline = static_cast<RefusalCode>(8);
-inline constexpr RefusalCode refusal_makes_a_hole = static_cast<RefusalCode>(9);
-inline constexpr RefusalCode refusal_gap_without_door = static_cast<RefusalCode>(25);
-inline constexpr RefusalCode refusal_changes_outside = static_cast<RefusalCode>(26);
-
 // The picked ids in the order the merge command gives them, the openings
 // it works out (each with the doors it replaces) and the rectangles of
 // every gap between facing walls. Gives the new room's id; refuses 1 (an

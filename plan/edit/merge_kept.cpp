@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "base/arith.hpp"
+#include "base/checked128.hpp"
 #include "geom/boolean.hpp"
 #include "job/lookup.hpp"
+#include "plan/doors.hpp"
 #include "plan/edit/room_records.hpp"
 #include "plan/edit_support.hpp"
 #include "plan/job_words.hpp"
@@ -43,6 +45,30 @@ void count_dropped(std::vector<std::pair<std::string, std::size_t>>& counts,
   } else {
     ++it->second;
   }
+}
+
+// Whether p lies within a sixteenth of the line s-e (the cross product
+// squared at most the wall's length squared) and inside its box widened
+// by a sixteenth.
+bool wall_holds(geom::PlanPoint s, geom::PlanPoint e, geom::PlanPoint p) {
+  const base::i128 ux = base::i128{e.x} - s.x, uy = base::i128{e.y} - s.y;
+  const base::i128 rx = base::i128{p.x} - s.x, ry = base::i128{p.y} - s.y;
+  const auto cross = [&]() -> std::optional<base::i128> {
+    const auto a = base::checked_mul128(ux, ry);
+    const auto b = base::checked_mul128(uy, rx);
+    return a && b ? base::checked_sub128(*a, *b) : std::nullopt;
+  }();
+  if (!cross) return false;
+  const base::u128 c = base::magnitude128(*cross);
+  const auto squared = [](base::i128 v) { return base::magnitude128(v) * base::magnitude128(v); };
+  // Each square fits: every difference is below 2^64.
+  const base::u128 length2 = squared(ux) + squared(uy);
+  if (length2 < squared(ux) || (c >> 64) != 0 || c * c > length2) return false;
+  const auto within = [](std::int64_t v, std::int64_t end0, std::int64_t end1) {
+    const auto [lo, hi] = std::minmax(end0, end1);
+    return base::i128{lo} - 1 <= v && v <= base::i128{hi} + 1;
+  };
+  return within(p.x, s.x, e.x) && within(p.y, s.y, e.y);
 }
 
 bool id_taken(const job::Job& job, std::string_view id) {
@@ -86,15 +112,54 @@ std::optional<job::PlacedWindow> move_window_to_outline(std::string_view new_id,
   const auto width = units::parse_length(window.width);
   if (!from || !width) return std::nullopt;
   const units::Length length = solve::point_distance(a.x, a.y, b.x, b.y).value_or(0);
+  using base::saturating_add;
+  using base::saturating_sub;
   for (std::size_t i = 0; i < n; ++i) {
     if (!(outline[i] == b && outline[(i + 1) % n] == a)) continue;
-    const units::Length rest = base::saturating_sub(length, *from);
-    const units::Length start = base::saturating_sub(rest, *width);
+    const units::Length rest = saturating_sub(length, *from);
+    const units::Length start = saturating_sub(rest, *width);
     if (rest < 0 || start < 0) return std::nullopt;
     job::PlacedWindow moved = window;
     moved.room = std::string(new_id);
     moved.wall = i;
     moved.from_corner = units::length_text(start);
+    return moved;
+  }
+  // Any other wall that now holds both of the window's ends: the new
+  // distance follows from the corner the two walls share, if any.
+  const geom::PlanPoint near_end = point_along_segment(a, b, *from);
+  const geom::PlanPoint far_end = point_along_segment(a, b, saturating_add(*from, *width));
+  for (std::size_t i = 0; i < n; ++i) {
+    const geom::PlanPoint s = outline[i];
+    const geom::PlanPoint e = outline[(i + 1) % n];
+    if (!wall_holds(s, e, near_end) || !wall_holds(s, e, far_end)) continue;
+    const units::Length room = solve::point_distance(s.x, s.y, e.x, e.y).value_or(0);
+    if (room < *width) return std::nullopt;
+    const units::Length last = saturating_sub(room, *width);  // the furthest a window may start
+    const units::Length rest = saturating_sub(length, *from);
+    std::optional<units::Length> start;
+    std::optional<std::string> text;
+    if (s == a) {
+      if (*from <= last) text = window.from_corner;
+    } else if (s == b) {
+      if (rest >= *width) start = saturating_sub(rest, *width);
+    } else if (e == b) {
+      const units::Length to_far = saturating_sub(room, saturating_sub(rest, *width));
+      if (to_far >= *width) start = saturating_sub(to_far, *width);
+    } else if (e == a) {
+      if (saturating_sub(room, *from) >= *width)
+        start = saturating_sub(saturating_sub(room, *from), *width);
+    } else {
+      start = std::clamp(
+          std::min(distance_along_segment(s, e, near_end), distance_along_segment(s, e, far_end)),
+          units::Length{0}, last);
+    }
+    if (start && *start <= last) text = units::length_text(*start);
+    if (!text) return std::nullopt;
+    job::PlacedWindow moved = window;
+    moved.room = std::string(new_id);
+    moved.wall = i;
+    moved.from_corner = std::move(*text);
     return moved;
   }
   return std::nullopt;
@@ -147,13 +212,13 @@ std::expected<std::string, RefusalCode> merge_keeping_parts(PlanEditor& editor,
   }
   const geom::BooleanAnswer united = geom::union_shapes(floors);
   const std::optional<geom::Shape> shape = united ? single_outline(*united) : std::nullopt;
-  if (!shape) return std::unexpected(static_cast<RefusalCode>(8));
+  if (!shape) return std::unexpected(RefusalCode::not_one_room);
   const MergedHoles holes = check_merged_holes(*shape, room_copies, {});
   if (const auto* lost = std::get_if<HoleNotWhole>(&holes)) {
     editor.message = merge::hole_not_whole_text(lost->room);
-    return std::unexpected(static_cast<RefusalCode>(9));
+    return std::unexpected(RefusalCode::hole_not_kept);
   }
-  if (std::holds_alternative<NewHoles>(holes)) return std::unexpected(static_cast<RefusalCode>(9));
+  if (std::holds_alternative<NewHoles>(holes)) return std::unexpected(RefusalCode::hole_not_kept);
 
   const RoomRef anchor_ref =
       largest_floor_part(refs.front(), std::span(refs).subspan(1), plan.groups);

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/arith.hpp"
-#include "base/join.hpp"
 #include "geom/box.hpp"
 #include "plan/overlap_cache.hpp"
 #include "plan/room_floor.hpp"
+#include "plan/wall_removal.hpp"
 
 namespace plyfold::plan::merge {
 
@@ -69,9 +69,7 @@ std::vector<std::string> window_fit_notes(
 
 std::optional<std::string> windows_dropped_note(
     std::span<const std::pair<std::string, std::size_t>> counts) {
-  const std::vector<std::string> notes = window_fit_notes(counts);
-  if (notes.empty()) return std::nullopt;
-  return base::joined(notes, " ");
+  return window_refit_note(counts);
 }
 
 }  // namespace plyfold::plan::merge

@@ -74,6 +74,13 @@ std::string merge_refusal_text(std::string_view room_a, std::string_view room_b,
          str(way_out) + ", then merge.";
 }
 
+std::string merge_pair_refusal_text(std::span<const PlanRoom* const> rooms, std::size_t a,
+                                    std::size_t b, const MergeWallFacts& facts) {
+  if (a >= rooms.size() || b >= rooms.size()) return {};
+  return merge_refusal_text(rooms[a]->name, rooms[b]->name, facts.apart, facts.gap,
+                            facts.door_way_out, facts.key, rooms[a]->locked, rooms[b]->locked);
+}
+
 units::Area halved_area(base::i128 doubled) {
   const base::i128 half = doubled / 2;
   if (half > std::numeric_limits<units::Area>::max() ||

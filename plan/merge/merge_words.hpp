@@ -55,6 +55,22 @@ std::string merge_refusal_text(std::string_view room_a, std::string_view room_b,
                                units::Length gap, bool door_way_out, std::string_view key,
                                bool a_locked, bool b_locked);
 
+// What the wall between two picked rooms gives the refusal to word (see
+// merge_refusal_text).
+struct MergeWallFacts {
+  bool apart = false;
+  units::Length gap = 0;
+  bool door_way_out = false;
+  std::string key;
+
+  bool operator==(const MergeWallFacts&) const = default;
+};
+
+// merge_refusal_text for rooms `a` and `b` of the list, with their names
+// and locks; empty when either index is past the end.
+std::string merge_pair_refusal_text(std::span<const PlanRoom* const> rooms, std::size_t a,
+                                    std::size_t b, const MergeWallFacts& facts);
+
 // The doubled area halved toward zero, held at the 64-bit top.
 units::Area halved_area(base::i128 doubled);
 

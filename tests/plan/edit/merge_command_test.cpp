@@ -57,6 +57,10 @@ class MergeCommand : public ::testing::Test {
     EXPECT_EQ(job_state_of(editor.job), before);
   }
 
+  std::optional<std::vector<job::DrawnDoor>> drawn_room_doors(const std::string& id) const {
+    return (*editor.job.drawn)[*job::find_drawn_room(editor.job, id)].doors;
+  }
+
   PlanEditor editor;
   JobState before;
 };
@@ -79,14 +83,14 @@ TEST_F(MergeCommand, TwoDrawnRoomsAWallApartWithADoorMergeThroughItsOpening) {
 }
 
 TEST_F(MergeCommand, AGapWithoutADoorIsRefusedAndFiveInchesApartIsNoGap) {
-  EXPECT_EQ(merge(den_and_study()), std::unexpected(refusal_gap_without_door));
+  EXPECT_EQ(merge(den_and_study()), std::unexpected(RefusalCode::wall_between));
   EXPECT_EQ(editor.message,
             "Not merged: Den and Study are 4\" apart across a wall with no door in it. Merge "
             "doesn't move rooms: drag one against the other with Alt held, or put a door on that "
             "wall, then merge.");
   expect_unchanged();
 
-  EXPECT_EQ(merge(den_and_study("12'5", "20'5")), std::unexpected(refusal_not_one_outline));
+  EXPECT_EQ(merge(den_and_study("12'5", "20'5")), std::unexpected(RefusalCode::not_one_room));
   expect_unchanged();
 }
 
@@ -95,7 +99,7 @@ TEST_F(MergeCommand, DoorsThatReachPastTheStretchOrDoNotLineUp) {
   // The study is only 6'0 deep here: the den's door at 7'0 reaches past it.
   rooms[1] = drawn_box("D2", "Study", "12'4", "-40'0", "20'4", "-46'0");
   rooms[0].doors = std::vector{door_on(1, "5'0")};
-  EXPECT_EQ(merge(rooms), std::unexpected(refusal_gap_without_door));
+  EXPECT_EQ(merge(rooms), std::unexpected(RefusalCode::wall_between));
   EXPECT_EQ(editor.message,
             "Not merged: The 3'0 door on Den is only partly on the stretch of wall that faces "
             "Study, so it can't become an opening between them, and it can't stay a door. Move the "
@@ -104,7 +108,7 @@ TEST_F(MergeCommand, DoorsThatReachPastTheStretchOrDoNotLineUp) {
   rooms = den_and_study();
   rooms[0].doors = std::vector{door_on(1, "2'0")};
   rooms[1].doors = std::vector{door_on(3, "6'0")};  // from the study's other end
-  EXPECT_EQ(merge(rooms), std::unexpected(refusal_gap_without_door));
+  EXPECT_EQ(merge(rooms), std::unexpected(RefusalCode::wall_between));
   EXPECT_EQ(editor.message,
             "Not merged: The 3'0 door on Den and the 3'0 door on Study are on the same wall and "
             "don't line up, so the opening between the two rooms could be either. Make them the "
@@ -117,19 +121,19 @@ TEST_F(MergeCommand, SlantedWallsAWallApartAndNoChecksWithoutAWallThickness) {
   // about 6.3" (3 degrees), starting 4" from the den's east wall.
   std::vector<job::DrawnRoom> rooms = den_and_study();
   rooms[1].corners[3] = {"12'6", "-50'0"};
-  EXPECT_EQ(merge(rooms), std::unexpected(refusal_gap_without_door));
+  EXPECT_EQ(merge(rooms), std::unexpected(RefusalCode::wall_between));
   EXPECT_EQ(editor.message,
             "Not merged: Den and Study face each other across slanted walls a wall apart or less. "
             "Merge doesn't move rooms: move one against the other first, then merge.");
   rooms[1].corners[3] = {"12'10 5/16", "-50'0"};
-  EXPECT_EQ(merge(rooms), std::unexpected(refusal_not_one_outline));
+  EXPECT_EQ(merge(rooms), std::unexpected(RefusalCode::not_one_room));
 
   job::Job job = job_of({}, den_and_study());
   job.settings = job::Settings{};
   job.settings->wall = 0;
   editor = editor_fixtures::open_editor(std::move(job));
   const std::vector<std::string> picked{"D1", "D2"};
-  EXPECT_EQ(merge_picked(editor, picked, "Alt"), std::unexpected(refusal_not_one_outline));
+  EXPECT_EQ(merge_picked(editor, picked, "Alt"), std::unexpected(RefusalCode::not_one_room));
 }
 
 TEST_F(MergeCommand, AThirdPickedRoomFillsTheGapAndAnUnpickedOneStopsTheOpening) {
@@ -141,7 +145,7 @@ TEST_F(MergeCommand, AThirdPickedRoomFillsTheGapAndAnUnpickedOneStopsTheOpening)
   rooms = den_and_study();
   rooms[0].doors = std::vector{door_on(1, "2'0")};
   rooms.push_back(drawn_box("D3", "Closet", "12'0", "-42'0", "12'4", "-46'0"));
-  EXPECT_EQ(merge(rooms), std::unexpected(refusal_gap_without_door));
+  EXPECT_EQ(merge(rooms), std::unexpected(RefusalCode::wall_between));
   EXPECT_EQ(editor.message,
             "Not merged: the opening the 3'0 door between Den and Study would become runs into "
             "Closet, which isn't in the merge. Move Closet out of the way first, then merge.");
@@ -183,6 +187,78 @@ TEST_F(MergeCommand, AMergeThatKeepsItsPartsRecordsEachRoomOnce) {
   EXPECT_EQ(editor.job.merges->front().parts, (std::vector<std::string>{"D1", "D2"}));
   EXPECT_EQ(editor.job.merges->front().name, "Den");
   EXPECT_EQ(editor.undo_steps.back().label, "merge Den and Study");
+}
+
+TEST_F(MergeCommand, DoorsAtOnePlaceOnBothWallsAreOneOpeningDrawnOnBothRooms) {
+  std::vector<job::DrawnRoom> rooms = den_and_study();
+  rooms[0].doors = std::vector{door_on(1, "2'0")};
+  rooms[1].doors = std::vector{door_on(3, "5'0")};  // the same 3'0, from the study's end
+  const auto id = merge(rooms);
+  ASSERT_TRUE(id.has_value()) << editor.message.value_or("");
+  EXPECT_EQ(editor.message,
+            "Merged. The 3'0 door between Den and Study, drawn on both rooms, is now one opening "
+            "in the wall, which stays: 1.00 SF added.");
+  EXPECT_FALSE(drawn_room_doors(*id).has_value());
+}
+
+TEST_F(MergeCommand, ADoorOnAGapIsNoOpeningUnlessEveryRoomIsDrawn) {
+  // Den and Study kept as one merged room; Hall 4" east of the study with
+  // a door on its west wall.
+  job::Job job = job_of({}, {drawn_box("D1", "Den", "0'0", "-40'0", "12'0", "-50'0"),
+                             drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0"),
+                             drawn_box("D3", "Hall", "20'4", "-40'0", "24'4", "-50'0")});
+  (*job.drawn)[2].doors = std::vector{door_on(3, "2'0")};
+  job.merges = std::vector<job::Merge>{{"M1", "Den", {"D1", "D2"}, std::nullopt}};
+  editor = editor_fixtures::open_editor(std::move(job));
+  before = job_state_of(editor.job);
+  const std::vector<std::string> picked{"M1", "D3"};
+  EXPECT_EQ(merge_picked(editor, picked, "Alt"), std::unexpected(RefusalCode::wall_between));
+  EXPECT_EQ(editor.message,
+            "Not merged: there is a door on the wall between Hall and Den, and a door only "
+            "becomes an opening when every room in the merge is a room you drew. Draw a box "
+            "across the doorway instead, then merge.");
+  expect_unchanged();
+}
+
+// The merge's words run: what the builder left, then "Merged. " with the
+// openings, then the overlap.
+TEST_F(MergeCommand, WordsRunBuildersNoteThenOpeningsThenOverlap) {
+  // Den and Study touch; Hall stands 4" east of the study, whose east wall
+  // has a door; a closet drawn over Hall's corner overlaps it by 1'0 by
+  // 1'0; the den's window on the wall it shares with the study ends up
+  // inside.
+  std::vector<job::DrawnRoom> rooms{drawn_box("D1", "Den", "0'0", "-40'0", "12'0", "-50'0"),
+                                    drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0"),
+                                    drawn_box("D3", "Hall", "20'4", "-40'0", "28'4", "-50'0"),
+                                    drawn_box("D4", "Closet", "27'4", "-40'0", "30'4", "-41'0")};
+  rooms[1].doors = std::vector{door_on(1, "2'0")};
+  job::Window window;
+  window.wall = 1;
+  window.from_corner = "6'0";
+  window.width = "2'0";
+  rooms[0].windows = std::vector{window};
+  const auto id = merge(rooms, {"D1", "D2", "D3", "D4"});
+  ASSERT_TRUE(id.has_value()) << editor.message.value_or("");
+  EXPECT_EQ(editor.message,
+            "A window on Den no longer fits its wall after the merge. Merged. The 3'0 door between "
+            "Study and Hall is now an opening in the wall, which stays: 1.00 SF added. These rooms "
+            "overlapped as drawn: 283.00 SF drawn, 282.00 SF as one room.");
+}
+
+// A door whose doorway another picked room already floors is not made an
+// opening (its strip would be floor twice, and the merged floor would not
+// add up): the doors on a gap are filtered by the picked floor.
+TEST_F(MergeCommand, DoorsOnAGapAreFilteredByThePickedFloor) {
+  std::vector<job::DrawnRoom> rooms = den_and_study();
+  rooms[0].doors = std::vector{door_on(1, "2'0")};
+  // A 4" strip filling the gap just where the door is, 2'0 to 5'0 down.
+  rooms.push_back(drawn_box("D3", "Strip", "12'0", "-42'0", "12'4", "-45'0"));
+  const auto id = merge(rooms, {"D1", "D2", "D3"});
+  ASSERT_TRUE(id.has_value()) << editor.message.value_or("");
+  EXPECT_EQ(editor.message, "1 door dropped: it no longer sits on a wall.");
+  ASSERT_EQ(editor.undo_steps.size(), 1u);
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), before);
 }
 
 TEST(NewMergeId, SkipsIdsTheJobUsesAnywhere) {
@@ -258,7 +334,7 @@ TEST(MergeKeepingParts, RefusesStairsPartsAndFloorsThatDoNotMeet) {
   const Case cases[] = {{{"D1", "D9"}, RefusalCode::nothing_to_do},
                         {{"D1", "S9"}, RefusalCode::stairs},
                         {{"D1", "D1"}, RefusalCode::select_two_rooms},
-                        {{"D1", "D3"}, refusal_not_one_outline}};
+                        {{"D1", "D3"}, RefusalCode::not_one_room}};
   for (const Case& c : cases)
     EXPECT_EQ(merge_keeping_parts(editor, c.picked), std::unexpected(c.code));
   EXPECT_TRUE(editor.undo_steps.empty());

@@ -85,7 +85,7 @@ TEST_F(MergeIntoDrawnRoom, TwoRoomsBecomeOneDrawnRoomAsOneUndoStep) {
 TEST_F(MergeIntoDrawnRoom, RefusesWhatItCannotMerge) {
   EXPECT_EQ(merge(den_and_study(), {"D1", "D9"}), std::unexpected(RefusalCode::nothing_to_do));
   EXPECT_EQ(merge(den_and_study(), {"D1", "D1"}), std::unexpected(RefusalCode::select_two_rooms));
-  EXPECT_EQ(merge(den_and_study(), {"D1", "D5"}), std::unexpected(refusal_not_one_outline));
+  EXPECT_EQ(merge(den_and_study(), {"D1", "D5"}), std::unexpected(RefusalCode::not_one_room));
   EXPECT_TRUE(editor.undo_steps.empty());
   EXPECT_EQ(job_state_of(editor.job), before);
 }
