@@ -14,6 +14,7 @@
 #include "app/job_keys.hpp"
 #include "app/menu_rows.hpp"
 #include "app/panel_chrome.hpp"
+#include "app/ribbon_drop.hpp"
 #include "app/ribbon_panel.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/leftover_walls.hpp"
@@ -84,6 +85,11 @@ screen::JobFrameParts job_frame_parts() {
   parts.ribbon = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
     JobHost host;
     ribbon_panel(js, ctx, args, host);
+  };
+  parts.ribbon_drop = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                         const screen::PanelArgs& args) {
+    JobHost host;
+    ribbon_drop(js, ctx, args, host);
   };
   parts.contents = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
     contents_panel(js, ctx, args);
