@@ -237,6 +237,20 @@ TEST(RibbonDrop, APressIsAwayOutsideTheStripTheDropAndAnOpenList) {
   EXPECT_TRUE(ribbon_drop_is_away(strip, drop, list, 400, 200));
 }
 
+TEST_F(JobBars, AClickOnTheTitleGoesBackToThePlanWithTheCustomerToEdit) {
+  js.work_order_view = true;
+  js.properties_shut = true;
+  js.picked_item_id = "F1";
+  frame();
+  click(js.heading_texts.heading, ui::AccessRole::button);
+  EXPECT_FALSE(js.work_order_view);
+  EXPECT_FALSE(js.picked_item_id);
+  EXPECT_TRUE(js.reopen_properties[1]) << "the customer's section opens";
+  frame();
+  EXPECT_FALSE(js.properties_shut) << "and with it Properties";
+  EXPECT_TRUE(node("inspector").has_value());
+}
+
 TEST_F(JobBars, TheFoldButtonAndTheJobsButton) {
   frame();
   click("Hide the ribbon");
