@@ -12,6 +12,7 @@
 #include "app/canvas/layers.hpp"
 #include "app/canvas/plan_grid.hpp"
 #include "app/store/write_words.hpp"
+#include "app/ui/button.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/text_size.hpp"
@@ -19,7 +20,7 @@
 #include "base/arith.hpp"
 #include "job/lookup_words.hpp"
 #include "plan/editor.hpp"
-#include "plan/undo.hpp"
+#include "plan/history.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app {
