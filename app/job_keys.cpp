@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/canvas/measure_points.hpp"
 #include "app/commands/command_notes.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
@@ -250,14 +251,19 @@ void escape_key(JobScreen& js, ui::FrameContext& ctx, bool keys_taken,
     js.quote_view = false;
     js.work_order_view = false;
   } else if (tool == commands::PlanTool::split) {
+    js.split.reset();
     js.plan_tool = static_cast<std::uint8_t>(commands::PlanTool::select);
   } else if (tool == commands::PlanTool::furniture && js.pending_furniture) {
     js.pending_furniture.reset();
   } else if (!cancelled) {
+    // The Measure tool's first Escape takes back its points; only one with
+    // nothing to take back leaves the tool.
     if (tool != commands::PlanTool::measure) {
       commands::clear_every_pick(js);
+      js.plan_tool = static_cast<std::uint8_t>(commands::PlanTool::select);
+    } else if (!canvas::clear_tool_drafts(js.measure)) {
+      js.plan_tool = static_cast<std::uint8_t>(commands::PlanTool::select);
     }
-    js.plan_tool = static_cast<std::uint8_t>(commands::PlanTool::select);
   }
 }
 

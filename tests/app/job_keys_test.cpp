@@ -176,6 +176,24 @@ TEST_F(JobKeys, EscapeWithTheMeasureToolKeepsThePickAndDuringADragKeepsEverythin
   EXPECT_EQ(js.picked_rooms.ids, (std::vector<std::string>{"R1"})) << "and the pick kept";
 }
 
+TEST_F(JobKeys, EscapeWithMeasurePointsClearsThemAndKeepsTheToolThenLeavesIt) {
+  js.plan_tool = 1;
+  js.measure.first = plan::SnappedPoint{};
+  press(ui::Key::escape);
+  EXPECT_FALSE(js.measure.first) << "the points go";
+  EXPECT_EQ(js.plan_tool, 1) << "the tool stays";
+  press(ui::Key::escape);
+  EXPECT_EQ(js.plan_tool, 0);
+}
+
+TEST_F(JobKeys, EscapeWithTheSplitToolDropsItsLine) {
+  js.plan_tool = 5;
+  js.split = screen::SplitDraft{"D1", geom::PlanPoint{0, 0}};
+  press(ui::Key::escape);
+  EXPECT_FALSE(js.split);
+  EXPECT_EQ(js.plan_tool, 0);
+}
+
 TEST_F(JobKeys, EscapeIsNotTheFramesWhileTheTypedInputTookTheKeys) {
   keys_taken = true;
   js.plan_tool = 3;
