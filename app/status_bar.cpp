@@ -18,7 +18,6 @@
 #include "app/ui/text_size.hpp"
 #include "app/ui/ui_id.hpp"
 #include "base/arith.hpp"
-#include "job/lookup_words.hpp"
 #include "plan/editor.hpp"
 #include "plan/history.hpp"
 #include "units/length.hpp"
@@ -161,6 +160,14 @@ std::string rooms_closing_text(std::uint64_t closed, std::uint64_t open) {
          " " + verb;
 }
 
+std::string north_value_text(std::int16_t degrees) {
+  if (degrees == 0) return "up";
+  if (degrees == 180) return "down";
+  const std::int32_t n = degrees;
+  if (n > 0) return std::to_string(n) + " deg right of up";
+  return std::to_string(-n) + " deg left of up";
+}
+
 std::uint64_t count_room_not_closing(std::uint64_t count, const job::DrawnRoom& room,
                                      const std::set<std::string, std::less<>>& closed_ids) {
   if (room.flight || closed_ids.contains(room.id)) return count;
@@ -219,7 +226,7 @@ std::vector<StatusPair> status_pairs(const JobScreen& js, std::optional<ImVec2> 
   pairs.push_back({"Snap", std::move(snap)});
   pairs.push_back(
       {"Walls", units::fmt_length(whole_inch(plan::editor_settings_in_force(*js.editor).wall))});
-  if (js.editor->job.north) pairs.push_back({"North", job::north_text(*js.editor->job.north)});
+  if (js.editor->job.north) pairs.push_back({"North", north_value_text(*js.editor->job.north)});
   if (!plan_on_show(js)) pairs.clear();
   return pairs;
 }

@@ -44,6 +44,11 @@ struct StatusMessage {
 // close", "4 rooms close, 2 don't", "1 room closes, 1 doesn't".
 std::string rooms_closing_text(std::uint64_t closed, std::uint64_t open);
 
+// The north pair's value: "up", "down", "<a> deg right of up" or "<a> deg
+// left of up" (so -180 reads 180 deg left of up). The sentence the north
+// dialog shows ("North is up") is the job's own north_text.
+std::string north_value_text(std::int16_t degrees);
+
 // One step of counting the rooms that don't close: a drawn room that is no
 // stairs and whose id is none of the closed rooms' (nor of their parts').
 std::uint64_t count_room_not_closing(std::uint64_t count, const job::DrawnRoom& room,

@@ -228,9 +228,11 @@ TEST_F(ArrowKeys, AnArrowMovesThePickAnInchAndWithShiftAFoot) {
 
 TEST_F(ArrowKeys, TheArrowsOfOneFrameAddUp) {
   const geom::PlanPoint start = den_corner();
-  ui.presses = {ui::KeyEvent{ui::Key::left, ui::scancode_of(ui::Key::left), {.shift = true}},
-                ui::KeyEvent{ui::Key::right, ui::scancode_of(ui::Key::right), {}},
-                ui::KeyEvent{ui::Key::right, ui::scancode_of(ui::Key::right), {}}};
+  const auto arrow = [](ui::Key k, ui::Mods m) {
+    return ui::KeyEvent{k, ui::scancode_of(k), m, false, {}};
+  };
+  ui.presses = {arrow(ui::Key::left, {.shift = true}), arrow(ui::Key::right, {}),
+                arrow(ui::Key::right, {})};
   ui.frame([&](ui::FrameContext& ctx) { shortcut_keys(js, ctx, false, host); });
   EXPECT_EQ(den_corner().x, start.x - 192 + 32);
   EXPECT_EQ(den_corner().y, start.y);

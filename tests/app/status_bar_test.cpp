@@ -30,6 +30,14 @@ TEST(StatusBar, TheRoomsClosingWords) {
   }
 }
 
+TEST(StatusBar, TheNorthPairsValue) {
+  EXPECT_EQ(north_value_text(0), "up");
+  EXPECT_EQ(north_value_text(180), "down");
+  EXPECT_EQ(north_value_text(90), "90 deg right of up");
+  EXPECT_EQ(north_value_text(-45), "45 deg left of up");
+  EXPECT_EQ(north_value_text(-180), "180 deg left of up");
+}
+
 TEST(StatusBar, ADrawnRoomDoesntCloseUnlessTheSolvedRoomsOrTheirPartsNameIt) {
   const std::set<std::string, std::less<>> closed{"D1", "M1", "P1"};
   job::DrawnRoom room;
