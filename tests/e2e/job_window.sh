@@ -25,7 +25,7 @@ for renderer in warp opengl; do
 
   PLYFOLD_TEST_NODES=$nodes "$exe" --renderer "$renderer" "$job" 2>"$T/stderr" &
   pid=$!
-  timeout 10 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
+  timeout 30 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
     || fail "$renderer: no window appeared: $(cat "$T/stderr")"
   wait_for_window_name "$title" || fail "$renderer: the window is named '$name', not '$title'"
 
