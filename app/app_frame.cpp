@@ -10,9 +10,13 @@
 #include "app/jobs_home.hpp"
 #include "app/open_job.hpp"
 #include "app/screen/autosave_step.hpp"
+#include "app/screen/job_commands.hpp"
 #include "app/screen/job_frame.hpp"
 #include "app/screen/text_size_save.hpp"
+#include "app/settings/getting_started.hpp"
 #include "app/store/drop_files.hpp"
+#include "app/store/jobs_scan.hpp"
+#include "app/store/settings_file.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/input_readers.hpp"
 #include "app/ui/text_size.hpp"
@@ -93,6 +97,32 @@ void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
   (void)folder_request;
 }
 
+// The guide over everything else while it is not closed; however it
+// closes, it is recorded as seen.
+void getting_started_step(App& app, ui::FrameContext& ctx) {
+  GettingStarted& guide = app.getting_started;
+  if (guide.guide_state == static_cast<std::uint8_t>(settings::GuideState::closed)) return;
+  const std::optional<std::filesystem::path> sample = store::find_sample_job(app.jobs_folder);
+  const settings::GuideOutcome outcome = settings::getting_started_window(
+      guide.guide_step, guide.guide_state, ctx, app.look, app.theme, sample.has_value());
+  if (outcome == settings::GuideOutcome::stay) return;
+  guide.guide_state = static_cast<std::uint8_t>(settings::GuideState::closed);
+  if (app.own_folder) {
+    const std::optional<std::string> failure =
+        store::mark_getting_started_seen(store::settings_file_path(*app.own_folder));
+    if (failure && !app.jobs_message) {
+      app.jobs_message = "The getting-started guide may show again next time: " + *failure;
+    }
+  }
+  if (outcome != settings::GuideOutcome::open_sample || !sample) return;
+  const screen::LeaveIntent intent = screen::LeaveIntent::open_job(*sample);
+  if (app.screen == Screen::Job && app.job_screen) {
+    screen::request_leave(*app.job_screen, ctx, intent);
+  } else {
+    open_job_from_path(app, ctx, intent);
+  }
+}
+
 }  // namespace
 
 void app_update(App& app, ui::FrameContext& ctx) {
@@ -143,6 +173,7 @@ void app_frame(App& app, ui::FrameContext& ctx) {
   // window shows over an open job.
   if (app.screen != Screen::Job) ui::forget_work_order_sheet_image(ctx);
   // 18 to 20: the new-job window, the folder dialogs and the guide.
+  getting_started_step(app, ctx);
 
   // 21: the drop cover.
   if (ctx.files_hovering) {

@@ -13,9 +13,11 @@
 #include "app/open_job.hpp"
 #include "app/os/app_folders.hpp"
 #include "app/os/graphics_record.hpp"
+#include "app/settings/getting_started.hpp"
 #include "app/shop_files.hpp"
 #include "app/store/bin_checks.hpp"
 #include "app/store/desk_id.hpp"
+#include "app/store/jobs_scan.hpp"
 #include "app/store/products_file.hpp"
 #include "app/store/settings_file.hpp"
 #include "app/ui/text_size.hpp"
@@ -101,6 +103,13 @@ App assemble_app(gfx::AppParts& parts, const gfx::CreationContext& cc,
   // reload had one of its own to give.
   if (parts.folders.folders_file_problem && !app.jobs_message) {
     app.jobs_message = parts.folders.folders_file_problem;
+  }
+  // The guide opens by itself on a computer that has never kept its own
+  // settings and whose jobs folder holds no job of the user's own.
+  if (app.own_folder && store::looks_like_first_run(app.jobs_folder, *app.own_folder) &&
+      !store::read_getting_started_seen(store::settings_file_path(*app.own_folder))) {
+    app.getting_started.guide_step = 0;
+    app.getting_started.guide_state = static_cast<std::uint8_t>(settings::GuideState::opening);
   }
   return app;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/canvas/door_refs.hpp"
 #include "app/canvas/plan_pane.hpp"
 #include "app/commands/menu_bar.hpp"
 #include "app/commands/plan_typing.hpp"
@@ -14,7 +15,9 @@
 #include "app/job_keys.hpp"
 #include "app/menu_rows.hpp"
 #include "app/panel_chrome.hpp"
+#include "app/ribbon_drop.hpp"
 #include "app/ribbon_panel.hpp"
+#include "app/status_bar.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/leftover_walls.hpp"
 
@@ -37,6 +40,7 @@ class JobTitleMenus : public screen::TitleMenus {
   void run_picked(screen::JobScreen& js, ui::FrameContext& ctx) override {
     if (picked_) commands::run_command(js, ctx, host_, *picked_);
   }
+  void close_plan_edits(screen::JobScreen& js) override { host_.close_plan_edits(js); }
 
  private:
   JobHost host_;
@@ -51,6 +55,26 @@ screen::JobFrameParts job_frame_parts() {
   // The panels, keys and look-ups of the libraries above the screen go in
   // here as they land; a slot left empty keeps its place and does nothing.
   screen::JobFrameParts parts;
+  parts.sheet_page_unavailable_reason = [](const screen::JobScreen& js) {
+    JobHost host;
+    return host.sheet_page_unavailable_reason(js);
+  };
+  parts.pick_lookups.door = [](const plan::Plan& plan, const screen::OpeningRef& ref) {
+    return canvas::find_opening_by_ref(plan, ref).has_value();
+  };
+  parts.pick_lookups.window = [](const plan::Plan& plan, const screen::WindowPick& pick) {
+    return canvas::find_window_by_pick(plan, pick).has_value();
+  };
+  parts.pick_lookups.furniture = [](const plan::Plan& plan, const plan::FurnitureRef& ref) {
+    for (const plan::PlanGroup& group : plan.groups) {
+      for (const plan::PlanRoom& room : group.rooms) {
+        for (const plan::PlanFurniture& piece : room.furniture) {
+          if (piece.ref == ref) return true;
+        }
+      }
+    }
+    return false;
+  };
   parts.pick_lookups.leftover_wall = [](const plan::Plan& plan,
                                         const screen::LeftoverWallPick& pick) {
     plan::LeftoverWall wall;
@@ -84,6 +108,14 @@ screen::JobFrameParts job_frame_parts() {
   parts.ribbon = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
     JobHost host;
     ribbon_panel(js, ctx, args, host);
+  };
+  parts.status = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
+    status_bar(js, ctx, args);
+  };
+  parts.ribbon_drop = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                         const screen::PanelArgs& args) {
+    JobHost host;
+    ribbon_drop(js, ctx, args, host);
   };
   parts.contents = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
     contents_panel(js, ctx, args);

@@ -85,6 +85,16 @@ void JobHost::leave_job(screen::JobScreen& js, ui::FrameContext& ctx,
 
 void JobHost::save_job(screen::JobScreen& js) { screen::save_job(js, screen::SaveMode::save); }
 
+void JobHost::close_plan_edits(screen::JobScreen& js) {
+  commit_room_rename(js);
+  js.quote_view = false;
+  js.work_order_view = false;
+  commands::clear_every_pick(js);
+  // The job panel's customer section open: with nothing picked the
+  // Properties panel shows the job, and it opens again if it was shut.
+  js.reopen_properties[1] = true;
+}
+
 void JobHost::reset_plan_editing(screen::JobScreen& js) { commands::clear_pick_and_typing(js); }
 
 void JobHost::switch_job_view(screen::JobScreen& js, std::uint8_t code) {
@@ -139,6 +149,13 @@ plan::RefusalCode JobHost::set_wall_length(plan::PlanEditor& editor, std::string
 plan::RefusalCode JobHost::add_corner(plan::PlanEditor& editor, std::string_view room_id,
                                       std::size_t wall) {
   return plan::edit::add_corner(editor, room_id, wall);
+}
+
+std::optional<std::string> JobHost::sheet_page_unavailable_reason(const screen::JobScreen& js) {
+  if (!js.editor) return "This job's file didn't open. Go back to Jobs.";
+  if (!js.sheet_path)
+    return "This job has no measure sheet. Add one with Choose\u2026 on the View tab.";
+  return std::nullopt;
 }
 
 views::PrintSeams print_seams(JobHost& host, const screen::JobScreen& js) {

@@ -42,12 +42,14 @@ class JobHost : public commands::CommandHost {
   void leave_job(screen::JobScreen& js, ui::FrameContext& ctx,
                  const screen::LeaveIntent& intent) override;
   void save_job(screen::JobScreen& js) override;
+  void close_plan_edits(screen::JobScreen& js) override;
   void reset_plan_editing(screen::JobScreen& js) override;
   void switch_job_view(screen::JobScreen& js, std::uint8_t code) override;
   void run_undo(screen::JobScreen& js) override;
   void run_redo(screen::JobScreen& js) override;
   void apply_carpet_switch(screen::JobScreen& js, bool on) override;
   void print_work_order(screen::JobScreen& js) override;
+  std::optional<std::string> sheet_page_unavailable_reason(const screen::JobScreen& js) override;
   void save_work_order_pdf(screen::JobScreen& js) override;
 
   std::expected<std::string, plan::RefusalCode> finish_drawn_room(

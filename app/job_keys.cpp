@@ -2,14 +2,21 @@
 
 #include <imgui.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
+#include "app/canvas/measure_points.hpp"
 #include "app/commands/command_notes.hpp"
+#include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/screen/job_commands.hpp"
 #include "app/ui/input_readers.hpp"
 #include "app/ui/keys.hpp"
+#include "app/ui/window_queries.hpp"
+#include "plan/edit/picked_moves.hpp"
 #include "plan/picking.hpp"
+#include "units/length.hpp"
 
 namespace plyfold::app {
 
@@ -60,6 +67,16 @@ void nudge_seams(JobScreen& js, const ui::SeamNudge& nudge, commands::CommandHos
   if (sum != 0) host.room_carpet_command(js, commands::CarpetCommand::shift, sum);
 }
 
+// The arrows' move of what is picked; its refusal, or nothing once done,
+// becomes the message.
+void move_picked_by(JobScreen& js, units::Length dx, units::Length dy) {
+  if (!js.editor) return;
+  const std::vector<std::size_t> groups = plan::picked_groups(js.picked_rooms, js.editor->plan);
+  if (groups.empty()) return;
+  js.message_text =
+      commands::edit_refusal_text(plan::edit::move_picked(*js.editor, groups, dx, dy));
+}
+
 }  // namespace
 
 bool job_question_up(const JobScreen& js) {
@@ -90,7 +107,7 @@ void shortcut_keys(JobScreen& js, ui::FrameContext& ctx, bool keys_taken,
 
   // [ shows or hides the measure sheet.
   if (!question && !text_focus && !off_the_plan(js) &&
-      ctx.input.take_every({ui::Key::open_bracket, ui::no_mods})) {
+      ui::take_shortcut(ctx, ui::Key::open_bracket, ui::no_mods)) {
     host.toggle_measure_sheet(js, ctx);
   }
   // Ctrl+1 to Ctrl+3: the views.
@@ -165,7 +182,7 @@ void shortcut_keys(JobScreen& js, ui::FrameContext& ctx, bool keys_taken,
         {ui::Key::s, commands::PlanTool::stairs},
     };
     for (const Letter& letter : letters) {
-      if (ctx.input.take_every({letter.key, ui::no_mods})) {
+      if (ui::take_shortcut(ctx, letter.key, ui::no_mods)) {
         js.plan_tool = static_cast<std::uint8_t>(letter.tool);
       }
     }
@@ -179,12 +196,12 @@ void shortcut_keys(JobScreen& js, ui::FrameContext& ctx, bool keys_taken,
   // H, V and L (L stays with the Seams view's carpet turn there), then the
   // arrows.
   ui::FlipLock flips;
-  bool arrows = false;
+  units::Length dx = 0;
+  units::Length dy = 0;
   if (plan_keys) {
     flips = ui::flip_lock_keys(ctx, js.seams_view);
-    arrows = ui::any_arrow_key(ctx);
+    ui::consume_arrow_nudge(ctx, dx, dy);
   }
-  (void)arrows;  // moving the pick joins with its edit
 
   // The edits, in their order.
   const bool may_edit = plan_keys && !drag;
@@ -198,6 +215,7 @@ void shortcut_keys(JobScreen& js, ui::FrameContext& ctx, bool keys_taken,
   if (may_edit && edits.duplicate) host.run_duplicate_rooms(js);
   if (may_edit && edits.merge) host.run_merge(js);
   if (may_edit && edits.remove) host.delete_picked(js);
+  if (may_edit && (dx != 0 || dy != 0)) move_picked_by(js, dx, dy);
   if (edit_keys.save) host.save_job(js);
   if (edit_keys.print) host.print_work_order(js);
   if (edit_keys.redo) {
@@ -233,14 +251,19 @@ void escape_key(JobScreen& js, ui::FrameContext& ctx, bool keys_taken,
     js.quote_view = false;
     js.work_order_view = false;
   } else if (tool == commands::PlanTool::split) {
+    js.split.reset();
     js.plan_tool = static_cast<std::uint8_t>(commands::PlanTool::select);
   } else if (tool == commands::PlanTool::furniture && js.pending_furniture) {
     js.pending_furniture.reset();
   } else if (!cancelled) {
+    // The Measure tool's first Escape takes back its points; only one with
+    // nothing to take back leaves the tool.
     if (tool != commands::PlanTool::measure) {
       commands::clear_every_pick(js);
+      js.plan_tool = static_cast<std::uint8_t>(commands::PlanTool::select);
+    } else if (!canvas::clear_tool_drafts(js.measure)) {
+      js.plan_tool = static_cast<std::uint8_t>(commands::PlanTool::select);
     }
-    js.plan_tool = static_cast<std::uint8_t>(commands::PlanTool::select);
   }
 }
 

@@ -190,9 +190,8 @@ void set_ribbon_folded(screen::JobScreen& js, bool folded) {
 void ribbon_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
                   commands::CommandHost& host) {
   const ui::ThemeColors& colors = args.theme.colors(args.kind);
-  const commands::RibbonLook look{args.theme, colors,
-                                  args.look.font(args.theme.style(ui::StyleName::body).font),
-                                  args.look.font(args.theme.style(ui::StyleName::small).font)};
+  // With the widgets' look, so that tick boxes and drop-down lists show.
+  const commands::RibbonLook look = commands::ribbon_look(args.look, args.theme, colors);
   const ui::Rect& r = args.rect;
   const bool folded = ribbon_is_folded(js.ribbon_folded, ctx.screen.height());
   js.ribbon_rect = r;

@@ -185,6 +185,7 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
   // the one picked room.
   keep_picks_in_step(js, parts.pick_lookups);
   if (js.editor && parts.sheet_turn) parts.sheet_turn(js, ctx);
+  keep_split_with_picked_room(js);
   if (js.editor && parts.single_room_upkeep) parts.single_room_upkeep(js, ctx);
 
   // 19: the page choice, kept per job file while the program runs.

@@ -132,6 +132,15 @@ struct ShellActions {
       os::show_file_in_folder;
 };
 
+// How many rooms of the plan close and how many of the drawn rooms don't,
+// for the plan as the editor's change count had it.
+struct RoomClosing {
+  std::uint64_t revision = 0;
+  std::uint64_t closed = 0;
+  std::uint64_t open = 0;
+  friend bool operator==(const RoomClosing&, const RoomClosing&) = default;
+};
+
 // The plan canvas's caches (its picture and grid mesh): the canvas
 // defines them and alone reads them.
 struct CanvasCaches;
@@ -247,6 +256,8 @@ struct JobScreen {
   bool canvas_pan = false;                            // a pan with the middle button is under way
   std::optional<CanvasPress> canvas_press;            // the primary press until its release
   std::int64_t labels_left_out = 0;                   // the painted plan's, for the pane
+  std::optional<std::string> plan_readout;            // what a drag under way reads out
+  std::optional<RoomClosing> room_closing;            // the status bar's counts
   std::shared_ptr<CanvasCaches> canvas_caches;        // made by the canvas on its first frame
   std::optional<TypedBox> typed_box;                  // a box just drawn, its size typed
   std::optional<SplitDraft> split;                    // the Split tool's line
@@ -259,6 +270,11 @@ struct JobScreen {
   std::optional<ByWallSession> by_wall;  // exactly while the tool is Draw by wall
   RoomWallEdit room_wall_edit;
 };
+
+// The autosave's last failure, else why this desk has no autosave at all.
+inline const std::optional<store::WriteOutcome>& autosave_problem(const AutosaveState& autosave) {
+  return autosave.failure ? autosave.failure : autosave.desk_failure;
+}
 
 // The job's carpet is turned off, or there is no plan to say.
 bool job_has_no_carpet(const JobScreen& screen);

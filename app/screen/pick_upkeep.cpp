@@ -60,8 +60,20 @@ void keep_picks_in_step(JobScreen& screen, const PickLookups& lookups) {
       (screen.plan_tool != furniture_tool || !layer_shown(screen, furniture_layer))) {
     screen.pending_furniture.reset();
   }
+  // 6. Stairs are picked by id with the rooms, so the plan losing them is
+  // rule 7's.
   // 7. Rooms that left the plan.
   plan::prune_picked_rooms(screen.picked_rooms, plan);
+}
+
+void keep_split_with_picked_room(JobScreen& screen) {
+  constexpr std::uint8_t split_tool = 5;
+  if (!screen.editor || !screen.split || screen.plan_tool != split_tool) return;
+  const plan::Plan& plan = screen.editor->plan;
+  const std::optional<plan::RoomRef> one = plan::single_picked_room(screen.picked_rooms, plan);
+  if (!one || plan.groups[one->group].rooms[one->room].id != screen.split->room_id) {
+    screen.split.reset();
+  }
 }
 
 }  // namespace plyfold::app::screen

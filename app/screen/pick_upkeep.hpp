@@ -43,4 +43,9 @@ void show_picked_layers(JobScreen& screen);
 // not stand with the rest of the pick. Without a plan nothing changes.
 void keep_picks_in_step(JobScreen& screen, const PickLookups& lookups);
 
+// The one picked room's own upkeep that the screen holds: with the Split
+// tool, an unfinished Split line stays only while its room is the one
+// room picked. Without a plan nothing changes.
+void keep_split_with_picked_room(JobScreen& screen);
+
 }  // namespace plyfold::app::screen

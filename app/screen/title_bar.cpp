@@ -164,11 +164,11 @@ void title_bar(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
   const bool undo_offered = (screen.editor && !screen.editor->undo_steps.empty()) || walls;
   const bool redo_offered = screen.editor && !screen.editor->redo_steps.empty() && !walls;
   const std::string key = ui::shortcut_text(ui::Mods{.ctrl = true}, ui::Key::z);
+  // Without a desk identity there is no autosave at all: its reason is
+  // told as the autosave's failure.
   std::optional<std::string> failure;
-  if (screen.autosave.failure) {
-    const std::string line =
-        store::save_problem_text(screen.autosave.failure->step, screen.autosave.failure->detail)
-            .line;
+  if (const std::optional<store::WriteOutcome>& outcome = autosave_problem(screen.autosave)) {
+    const std::string line = store::save_problem_text(outcome->step, outcome->detail).line;
     if (!line.empty()) failure = line;
   }
   const std::string& heading = screen.heading_texts.heading;
@@ -216,7 +216,7 @@ void title_bar(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
   }
   if (undo) run_undo(screen);
   if (redo) run_redo(screen);
-  // The title's click opens the customer's form once that form exists.
+  if (title.clicked && menus != nullptr) menus->close_plan_edits(screen);
   if (picked) menus->run_picked(screen, ctx);
 }
 

@@ -56,6 +56,10 @@ class TitleMenus {
   // given; true when a row was picked.
   virtual bool draw(ui::FrameContext& ctx, float middle_y) = 0;
   virtual void run_picked(JobScreen& screen, ui::FrameContext& ctx) = 0;
+  // The title's click: back to the plan with the pick dropped and the
+  // customer's section of the job panel open. Runs after Undo and Redo,
+  // before the picked row.
+  virtual void close_plan_edits(JobScreen& screen) = 0;
 };
 
 // The product's name as a mark, 14 points, then the menus; whether a row

@@ -11,6 +11,15 @@ bool held(const Mods& m, bool shift, bool ctrl, bool alt) {
   return m.shift == shift && m.ctrl == ctrl && m.alt == alt && !m.super;
 }
 
+// The job screen's shortcuts: Ctrl exactly as named, Shift and Alt held
+// when named and not looked at when not. Where two shortcuts differ only
+// by Shift (Ctrl+Shift+Z, Ctrl+Z), the one with Shift is read first and
+// takes its presses.
+bool shortcut_held(const Mods& m, Mods named) {
+  if (m.super || m.ctrl != named.ctrl) return false;
+  return (!named.shift || m.shift) && (!named.alt || m.alt);
+}
+
 // Ctrl with Equals (bigger, no Shift) or Plus.
 bool ctrl_bigger(const KeyEvent& e) {
   if (!e.mods.ctrl || e.mods.alt || e.mods.super) return false;
@@ -23,11 +32,11 @@ bool ctrl_minus(const KeyEvent& e) {
 }
 
 bool ctrl_digit(const KeyEvent& e, int digit) {
-  return digit_of_scancode(e.scancode) == digit && held(e.mods, false, true, false);
+  return digit_of_scancode(e.scancode) == digit && shortcut_held(e.mods, ctrl_mod);
 }
 
 bool plain_digit(const KeyEvent& e, int digit) {
-  return digit_of_scancode(e.scancode) == digit && held(e.mods, false, false, false);
+  return digit_of_scancode(e.scancode) == digit && shortcut_held(e.mods, no_mods);
 }
 
 bool take_chord(FrameContext& ctx, Key key, Mods mods) { return ctx.input.take_every({key, mods}); }
@@ -63,6 +72,11 @@ bool label_area(FrameContext& ctx, UiId id, Rect rect, std::string_view label) {
 
 }  // namespace
 
+bool take_shortcut(FrameContext& ctx, Key key, Mods named) {
+  return ctx.input.take_all(
+             [&](const KeyEvent& e) { return e.key == key && shortcut_held(e.mods, named); }) > 0;
+}
+
 std::optional<TextSize> text_size_shortcut(FrameContext& ctx, TextSize current) {
   const bool bigger = ctx.input.take_all(ctrl_bigger) > 0;
   const bool smaller = ctx.input.take_all(ctrl_minus) > 0;
@@ -96,7 +110,7 @@ SeamNudge seam_nudge_keys(FrameContext& ctx) {
 
 OpenNew open_new_shortcuts(FrameContext& ctx, bool modal_open) {
   if (modal_open) return {};
-  return {take_chord(ctx, Key::o, ctrl_mod), take_chord(ctx, Key::n, ctrl_mod)};
+  return {take_shortcut(ctx, Key::o, ctrl_mod), take_shortcut(ctx, Key::n, ctrl_mod)};
 }
 
 TabKeys tab_keys(FrameContext& ctx) {
@@ -124,8 +138,8 @@ PreviewZoom preview_zoom_shortcuts(FrameContext& ctx) {
 SettingsFindFit settings_find_fit_shortcuts(FrameContext& ctx, bool modal_open, bool keep_ctrl_0) {
   if (modal_open) return {};
   SettingsFindFit out;
-  out.settings = take_chord(ctx, Key::comma, ctrl_mod);
-  out.find = take_chord(ctx, Key::f, ctrl_mod);
+  out.settings = take_shortcut(ctx, Key::comma, ctrl_mod);
+  out.find = take_shortcut(ctx, Key::f, ctrl_mod);
   if (!keep_ctrl_0) {
     out.fit = ctx.input.take_all([](const KeyEvent& e) { return ctrl_digit(e, 0); }) > 0;
   }
@@ -134,21 +148,21 @@ SettingsFindFit settings_find_fit_shortcuts(FrameContext& ctx, bool modal_open, 
 
 FlipLock flip_lock_keys(FrameContext& ctx, bool keep_l) {
   FlipLock out;
-  out.h = take_chord(ctx, Key::h, no_mods);
-  out.v = take_chord(ctx, Key::v, no_mods);
-  if (!keep_l) out.l = take_chord(ctx, Key::l, no_mods);
+  out.h = take_shortcut(ctx, Key::h, no_mods);
+  out.v = take_shortcut(ctx, Key::v, no_mods);
+  if (!keep_l) out.l = take_shortcut(ctx, Key::l, no_mods);
   return out;
 }
 
 EditShortcuts edit_shortcuts(FrameContext& ctx, bool modal_open) {
   if (modal_open) return {};
   EditShortcuts out;
-  out.select_all = take_chord(ctx, Key::a, ctrl_mod);
-  out.duplicate = take_chord(ctx, Key::d, ctrl_mod);
-  const bool del = take_chord(ctx, Key::delete_, no_mods);
-  const bool back = take_chord(ctx, Key::backspace, no_mods);
+  out.select_all = take_shortcut(ctx, Key::a, ctrl_mod);
+  out.duplicate = take_shortcut(ctx, Key::d, ctrl_mod);
+  const bool del = take_shortcut(ctx, Key::delete_, no_mods);
+  const bool back = take_shortcut(ctx, Key::backspace, no_mods);
   out.remove = del || back;
-  out.merge = take_chord(ctx, Key::m, ctrl_mod);
+  out.merge = take_shortcut(ctx, Key::m, ctrl_mod);
   return out;
 }
 
@@ -180,11 +194,11 @@ PointerInput plan_pointer_input(const FrameContext& ctx, bool over_plan, bool to
 
 SaveUndoPrint save_undo_print_shortcuts(FrameContext& ctx, SaveUndoPrintAllowed allowed) {
   SaveUndoPrint out;
-  if (allowed.save) out.save = take_chord(ctx, Key::s, ctrl_mod);
-  if (allowed.redo) out.redo = take_chord(ctx, Key::z, ctrl_shift);
-  if (allowed.undo) out.undo = take_chord(ctx, Key::z, ctrl_mod);
-  if (allowed.r) out.r = take_chord(ctx, Key::r, no_mods);
-  if (allowed.print) out.print = take_chord(ctx, Key::p, ctrl_mod);
+  if (allowed.save) out.save = take_shortcut(ctx, Key::s, ctrl_mod);
+  if (allowed.redo) out.redo = take_shortcut(ctx, Key::z, ctrl_shift);
+  if (allowed.undo) out.undo = take_shortcut(ctx, Key::z, ctrl_mod);
+  if (allowed.r) out.r = take_shortcut(ctx, Key::r, no_mods);
+  if (allowed.print) out.print = take_shortcut(ctx, Key::p, ctrl_mod);
   return out;
 }
 
@@ -217,12 +231,6 @@ bool delete_keys(FrameContext& ctx) {
     return match;
   });
   return pressed;
-}
-
-bool any_arrow_key(FrameContext& ctx) {
-  return ctx.input.take_all([](const KeyEvent& e) {
-    return e.key == Key::down || e.key == Key::up || e.key == Key::left || e.key == Key::right;
-  }) > 0;
 }
 
 RibbonDropInput ribbon_drop_input(const FrameContext& ctx, bool open) {

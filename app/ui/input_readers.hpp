@@ -5,7 +5,11 @@
 // of the queue, so nothing after it in the frame sees them; one that looks
 // leaves them. Digits are read by scancode; "+" is the Plus key, the
 // keypad's Plus or Shift with Equals; "?" is the Questionmark key or Shift
-// with Slash.
+// with Slash. The job screen's shortcuts (the views, save, undo, redo,
+// print, settings, find, fit, the edits, open and new, the flips, the
+// digits) want Ctrl exactly as they name it and Shift and Alt only when
+// they name them: Ctrl+Shift+S saves, while Ctrl+Shift+Z, read before
+// Ctrl+Z, redoes and does not undo.
 //
 // Interface thread only.
 #include <cstdint>
@@ -19,6 +23,10 @@ namespace plyfold::app::ui {
 
 // The choice is held with the shop files too (this desk's view file).
 using os::TextSize;
+
+// Takes every press of the key held as the shortcut names it (Ctrl exactly,
+// Shift and Alt when named); whether there was any.
+bool take_shortcut(FrameContext& ctx, Key key, Mods named);
 
 // Ctrl+= or Ctrl+Plus: one size bigger; Ctrl+Minus: one smaller. Consumes
 // all three; nothing when none was pressed.
@@ -146,7 +154,6 @@ UndoRedo undo_redo_shortcuts(FrameContext& ctx);
 bool help_key(FrameContext& ctx);
 // Delete and Backspace are taken; a key repeat does not count as a press.
 bool delete_keys(FrameContext& ctx);
-bool any_arrow_key(FrameContext& ctx);
 
 struct RibbonDropInput {
   std::optional<float> press_x, press_y;

@@ -67,7 +67,8 @@ TEST_F(AppFrame, ARequestOfTheJobScreenActsOnceAndIsCleared) {
   js.requests.guide_request = true;
   frame();
   EXPECT_TRUE(app.about_open == false) << "the guide, asked in the same frame, closes the about";
-  EXPECT_EQ(app.getting_started.guide_state, 0);
+  EXPECT_EQ(app.getting_started.guide_state, 1) << "the guide shows from this frame";
+  EXPECT_EQ(app.getting_started.guide_step, 0);
   EXPECT_FALSE(js.requests.about_request);
   EXPECT_FALSE(js.requests.guide_request);
 

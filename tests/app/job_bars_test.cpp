@@ -8,6 +8,7 @@
 
 #include "app/frame_parts.hpp"
 #include "app/menu_rows.hpp"
+#include "app/ribbon_drop.hpp"
 #include "app/ribbon_panel.hpp"
 #include "app/screen/editor_result.hpp"
 #include "app/screen/heading.hpp"
@@ -52,6 +53,12 @@ class JobBars : public ::testing::Test {
   }
   std::optional<ui::Rect> tab(std::string_view label) const {
     return node(label, ui::AccessRole::segment);
+  }
+  // Longer than a double click's time, with nothing pressed.
+  void pause() {
+    ui.delta = 0.5f;
+    frame();
+    ui.delta = 1.0f / 60;
   }
   void click(std::string_view label, std::optional<ui::AccessRole> role = std::nullopt) {
     const std::optional<ui::Rect> r = node(label, role);
@@ -142,11 +149,7 @@ TEST_F(JobBars, ARibbonButtonRunsItsCommand) {
   EXPECT_TRUE(find("By wall tool")->state.selected) << "its button is lit";
 }
 
-// Fails on main: with the ribbon folded, a second click on the dropped tab
-// still reads as selected in that frame, a click on another tab leaves no
-// drop, and the double click does not unfold. To be mended with the ribbon
-// band's drop.
-TEST_F(JobBars, DISABLED_FoldedTabsDropTheirButtonsAndADoubleClickUnfolds) {
+TEST_F(JobBars, FoldedTabsDropTheirButtonsAndADoubleClickUnfolds) {
   js.ribbon_folded = screen::RibbonFold::folded;
   frame();
   EXPECT_FALSE(node("By wall tool").has_value()) << "folded: the tab row only";
@@ -154,14 +157,34 @@ TEST_F(JobBars, DISABLED_FoldedTabsDropTheirButtonsAndADoubleClickUnfolds) {
   EXPECT_EQ(js.ribbon_tab, 1);
   EXPECT_EQ(js.ribbon_drop, 1) << "the tab's buttons drop over the plan";
   EXPECT_TRUE(find("Layout", ui::AccessRole::segment)->state.selected);
+  EXPECT_TRUE(node("ribbon drop").has_value()) << "the dropped band shows";
+  pause();
   click("Layout", ui::AccessRole::segment);
   EXPECT_EQ(js.ribbon_drop, 255) << "the same tab again closes the drop";
   EXPECT_FALSE(find("Layout", ui::AccessRole::segment)->state.selected);
+  EXPECT_FALSE(node("ribbon drop").has_value());
+  EXPECT_EQ(js.ribbon_folded, screen::RibbonFold::folded) << "two slow clicks are no double click";
   click("Print", ui::AccessRole::segment);
   click("Draw", ui::AccessRole::segment);
   EXPECT_EQ(js.ribbon_drop, 0) << "another tab moves the drop";
 
+  // A button of the dropped band runs its command and closes the drop.
+  ASSERT_TRUE(node("By wall tool").has_value()) << "the Draw tab's buttons, dropped";
+  EXPECT_GT(node("By wall tool")->top, node("ribbon drop")->top - 1);
+  click("By wall tool");
+  EXPECT_EQ(js.plan_tool, 4);
+  EXPECT_EQ(js.ribbon_drop, 255);
+
+  // A press away from the strip and the drop closes it.
+  pause();
+  click("Draw", ui::AccessRole::segment);
+  ASSERT_EQ(js.ribbon_drop, 0);
+  ui.click(700, 600,
+           [&](ui::FrameContext& ctx) { screen::job_screen_frame(js, ctx, ui.look, parts); });
+  EXPECT_EQ(js.ribbon_drop, 255) << "a press on the plan closes the drop";
+
   // A double click: press and release twice in quick succession.
+  pause();
   const ui::Rect r = *tab("View");
   ui.move_to((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   for (int i = 0; i < 2; ++i) {
@@ -173,6 +196,59 @@ TEST_F(JobBars, DISABLED_FoldedTabsDropTheirButtonsAndADoubleClickUnfolds) {
   EXPECT_EQ(js.ribbon_tab, 4);
   EXPECT_EQ(js.ribbon_folded, screen::RibbonFold::shown);
   EXPECT_EQ(js.ribbon_drop, 255);
+}
+
+TEST_F(JobBars, ADroppedTabClosesWhenTheTabMoves) {
+  js.ribbon_folded = screen::RibbonFold::folded;
+  frame();
+  click("Print", ui::AccessRole::segment);
+  ASSERT_EQ(js.ribbon_drop, 3);
+  js.ribbon_tab = 0;  // a view change moved the tab
+  frame();
+  EXPECT_EQ(js.ribbon_drop, 255);
+  EXPECT_FALSE(node("ribbon drop").has_value());
+}
+
+TEST_F(JobBars, ARibbonGroupStartsANewRowWhenTheRowIsFull) {
+  ui.frame([&](ui::FrameContext&) {
+    const commands::RibbonLook look = commands::ribbon_look(ui.look, ui.theme(), ui.colors());
+    std::vector<commands::RibbonGroup> groups(3);
+    for (commands::RibbonGroup& g : groups) {
+      g.buttons.push_back(commands::make_ribbon_button("Wide button", {}, {}, ""));
+    }
+    const float one = 14 + commands::ribbon_button_width(look, groups[0].buttons[0]) + 2;
+    using Rows = std::vector<std::pair<std::size_t, std::size_t>>;
+    EXPECT_EQ(ribbon_group_rows(look, groups, 3 * one), (Rows{{0, 3}}));
+    EXPECT_EQ(ribbon_group_rows(look, groups, 3 * one - 0.5f), (Rows{{0, 2}, {2, 3}}));
+    EXPECT_EQ(ribbon_group_rows(look, groups, 1), (Rows{{0, 1}, {1, 2}, {2, 3}}))
+        << "a group wider than the row still gets one";
+    EXPECT_EQ(ribbon_group_rows(look, {}, 100), (Rows{{0, 0}}));
+  });
+}
+
+TEST(RibbonDrop, APressIsAwayOutsideTheStripTheDropAndAnOpenList) {
+  const ui::Rect strip{0, 32, 1000, 62};
+  const ui::Rect drop{0, 62, 1000, 152};
+  const ui::Rect list{100, 140, 300, 260};
+  EXPECT_FALSE(ribbon_drop_is_away(strip, drop, std::nullopt, 500, 40));
+  EXPECT_FALSE(ribbon_drop_is_away(strip, drop, std::nullopt, 500, 100));
+  EXPECT_TRUE(ribbon_drop_is_away(strip, drop, std::nullopt, 200, 200));
+  EXPECT_FALSE(ribbon_drop_is_away(strip, drop, list, 200, 200)) << "inside the open list";
+  EXPECT_TRUE(ribbon_drop_is_away(strip, drop, list, 400, 200));
+}
+
+TEST_F(JobBars, AClickOnTheTitleGoesBackToThePlanWithTheCustomerToEdit) {
+  js.work_order_view = true;
+  js.properties_shut = true;
+  js.picked_item_id = "F1";
+  frame();
+  click(js.heading_texts.heading, ui::AccessRole::button);
+  EXPECT_FALSE(js.work_order_view);
+  EXPECT_FALSE(js.picked_item_id);
+  EXPECT_TRUE(js.reopen_properties[1]) << "the customer's section opens";
+  frame();
+  EXPECT_FALSE(js.properties_shut) << "and with it Properties";
+  EXPECT_TRUE(node("inspector").has_value());
 }
 
 TEST_F(JobBars, TheFoldButtonAndTheJobsButton) {

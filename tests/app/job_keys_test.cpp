@@ -7,6 +7,8 @@
 
 #include "app/commands/recording_host.hpp"
 #include "app/screen/editor_result.hpp"
+#include "plan/editor_fixtures.hpp"
+#include "plan/picking.hpp"
 #include "ui/ui_harness.hpp"
 
 namespace plyfold::app {
@@ -47,6 +49,35 @@ TEST_F(JobKeys, CtrlShiftZRedoesAndDoesNotAlsoUndo) {
   EXPECT_EQ(take_calls(), (Calls{"run_redo"}));
   press(ui::Key::z, ctrl);
   EXPECT_EQ(take_calls(), (Calls{"run_undo"}));
+}
+
+TEST_F(JobKeys, ShiftAndAltCountOnlyWhereAShortcutNamesThemAndCtrlAlwaysCounts) {
+  struct Row {
+    ui::Key key;
+    ui::Mods mods;
+    Calls calls;
+    std::uint8_t tool;
+  };
+  const std::vector<Row> rows = {
+      {ui::Key::s, ctrl, {"save_job"}, 0},
+      {ui::Key::s, ctrl_shift, {"save_job"}, 0},
+      {ui::Key::s, ui::Mods{.ctrl = true, .alt = true}, {"save_job"}, 0},
+      {ui::Key::s, ui::Mods{.ctrl = true, .super = true}, {}, 0},
+      {ui::Key::z, ctrl_shift, {"run_redo"}, 0},
+      {ui::Key::z, ui::Mods{.shift = true, .ctrl = true, .alt = true}, {"run_redo"}, 0},
+      {ui::Key::z, ctrl, {"run_undo"}, 0},
+      {ui::Key::z, ui::Mods{.shift = true}, {}, 0},
+      {ui::Key::w, ui::Mods{.shift = true}, {}, 4},
+      {ui::Key::w, ctrl, {}, 0},
+      {ui::Key::p, ctrl_shift, {"print_work_order"}, 0},
+  };
+  for (const Row& row : rows) {
+    js.plan_tool = 0;
+    press(row.key, row.mods);
+    EXPECT_EQ(take_calls(), row.calls) << ui::key_name(row.key) << " " << row.mods.shift
+                                       << row.mods.ctrl << row.mods.alt << row.mods.super;
+    EXPECT_EQ(js.plan_tool, row.tool) << ui::key_name(row.key);
+  }
 }
 
 TEST_F(JobKeys, WhileAFieldHasTheKeyboardSaveAndPrintStillWorkButNotUndoNorLetters) {
@@ -145,12 +176,81 @@ TEST_F(JobKeys, EscapeWithTheMeasureToolKeepsThePickAndDuringADragKeepsEverythin
   EXPECT_EQ(js.picked_rooms.ids, (std::vector<std::string>{"R1"})) << "and the pick kept";
 }
 
+TEST_F(JobKeys, EscapeWithMeasurePointsClearsThemAndKeepsTheToolThenLeavesIt) {
+  js.plan_tool = 1;
+  js.measure.first = plan::SnappedPoint{};
+  press(ui::Key::escape);
+  EXPECT_FALSE(js.measure.first) << "the points go";
+  EXPECT_EQ(js.plan_tool, 1) << "the tool stays";
+  press(ui::Key::escape);
+  EXPECT_EQ(js.plan_tool, 0);
+}
+
+TEST_F(JobKeys, EscapeWithTheSplitToolDropsItsLine) {
+  js.plan_tool = 5;
+  js.split = screen::SplitDraft{"D1", geom::PlanPoint{0, 0}};
+  press(ui::Key::escape);
+  EXPECT_FALSE(js.split);
+  EXPECT_EQ(js.plan_tool, 0);
+}
+
 TEST_F(JobKeys, EscapeIsNotTheFramesWhileTheTypedInputTookTheKeys) {
   keys_taken = true;
   js.plan_tool = 3;
   press(ui::Key::escape);
   EXPECT_FALSE(js.escape_free);
   EXPECT_EQ(js.plan_tool, 3);
+}
+
+class ArrowKeys : public JobKeys {
+ protected:
+  ArrowKeys() {
+    js.editor = plan::editor_fixtures::open_editor();
+    js.picked_rooms.ids = {"D1"};
+  }
+  geom::PlanPoint den_corner() const {
+    const plan::RoomRef ref = plan::room_ref_by_id(js.editor->plan, "D1").value();
+    return js.editor->plan.groups[ref.group].rooms[ref.room].outline.front();
+  }
+};
+
+TEST_F(ArrowKeys, AnArrowMovesThePickAnInchAndWithShiftAFoot) {
+  const geom::PlanPoint start = den_corner();
+  const std::size_t steps = js.editor->undo_steps.size();
+  js.message_text = "stale";
+  press(ui::Key::right);
+  EXPECT_EQ(den_corner().x, start.x + 16);
+  EXPECT_EQ(js.editor->undo_steps.size(), steps + 1) << "one undo step";
+  EXPECT_FALSE(js.message_text) << "a move done clears the message";
+  press(ui::Key::up, ui::Mods{.shift = true});
+  EXPECT_EQ(den_corner().y, start.y - 192);
+}
+
+TEST_F(ArrowKeys, TheArrowsOfOneFrameAddUp) {
+  const geom::PlanPoint start = den_corner();
+  const auto arrow = [](ui::Key k, ui::Mods m) {
+    return ui::KeyEvent{k, ui::scancode_of(k), m, false, {}};
+  };
+  ui.presses = {arrow(ui::Key::left, {.shift = true}), arrow(ui::Key::right, {}),
+                arrow(ui::Key::right, {})};
+  ui.frame([&](ui::FrameContext& ctx) { shortcut_keys(js, ctx, false, host); });
+  EXPECT_EQ(den_corner().x, start.x - 192 + 32);
+  EXPECT_EQ(den_corner().y, start.y);
+}
+
+TEST_F(ArrowKeys, NothingMovesDuringADragWithNothingPickedOrWhileTyping) {
+  const geom::PlanPoint start = den_corner();
+  js.canvas_pan = true;
+  press(ui::Key::right);
+  js.canvas_pan = false;
+  text_focus = true;
+  press(ui::Key::right);
+  text_focus = false;
+  ui.frame([](ui::FrameContext&) {});
+  js.picked_rooms.ids.clear();
+  press(ui::Key::right);
+  EXPECT_EQ(den_corner(), start);
+  EXPECT_FALSE(js.message_text);
 }
 
 }  // namespace

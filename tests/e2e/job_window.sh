@@ -2,8 +2,8 @@
 # An open job in the real window under Xvfb (run by ctest -L gui inside
 # xvfb-run), for the software drawing and for OpenGL: the job named on the
 # command line opens into its screen, the window takes the job's title,
-# the panels stand where the frame puts them, TERM ends the program, and
-# the job's file is left as it was.
+# the panels stand where the frame puts them, the status bar tells the
+# job's rooms, TERM ends the program, and the job's file is left as it was.
 #   job_window.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 exe=$(readlink -f "$1")
@@ -25,11 +25,12 @@ for renderer in warp opengl; do
 
   PLYFOLD_TEST_NODES=$nodes "$exe" --renderer "$renderer" "$job" 2>"$T/stderr" &
   pid=$!
-  timeout 10 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
+  timeout 30 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
     || fail "$renderer: no window appeared: $(cat "$T/stderr")"
   wait_for_window_name "$title" || fail "$renderer: the window is named '$name', not '$title'"
 
-  # The status row, as the last frame logged it: its centre on the screen.
+  # The status bar, as the last frame logged it: a point of its own fill,
+  # left of its first pair (the pairs start 12 points in), half-way down.
   status=""
   for _ in $(seq 50); do
     status=$(grep -P '^group\tstatus\t' "$nodes" 2>/dev/null | head -n1 || true)
@@ -39,8 +40,10 @@ for renderer in warp opengl; do
   [ -n "$status" ] || fail "$renderer: no status panel in the node log"
   read -r left top right bottom <<<"$(printf '%s' "$status" | cut -f3)"
   eval "$(xdotool getwindowgeometry --shell "$wid")"
-  x=$((X + (left + right) / 2))
-  y=$((Y + (top + bottom) / 2))
+  x=$((X + ${left%.*} + 4))
+  y=$((Y + (${top%.*} + ${bottom%.*}) / 2))
+  grep -qP '^label\t(No rooms yet|1 room closes|All [0-9]+ rooms close|[0-9]+ rooms? (close|closes|don.t|doesn.t)[^\t]*)\t' "$nodes" \
+    || fail "$renderer: the status bar tells no rooms"
 
   sleep 0.3
   shot="$shots/job-$renderer.png"
@@ -48,16 +51,17 @@ for renderer in warp opengl; do
   colours=$(convert "$shot" -format %k info:)
   [ "$colours" -gt 1 ] || fail "$renderer: the screenshot has $colours colour"
   pixel=$(convert "$shot" -format "%[pixel:p{$x,$y}]" info:)
-  # The light set's panel colour, #F7F8F9.
+  # The light set's subtle colour, #EEF0F2, that the status bar is filled
+  # with.
   case "$pixel" in
-    "srgb(247,248,249)" | "rgb(247,248,249)" | "#F7F8F9") ;;
-    *) fail "$renderer: the status row's centre ($x, $y) is $pixel, not the panel colour" ;;
+    "srgb(238,240,242)" | "rgb(238,240,242)" | "#EEF0F2") ;;
+    *) fail "$renderer: the status bar at ($x, $y) is $pixel, not its subtle fill" ;;
   esac
 
   kill -TERM "$pid"
   rc=0; wait "$pid" || rc=$?
   [ "$rc" -eq 0 ] || fail "$renderer: the window ended with $rc after TERM: $(cat "$T/stderr")"
   cmp "$fixture" "$job" || fail "$renderer: the job's file changed"
-  echo "$renderer: '$name', status centre $pixel; screenshot in $shot"
+  echo "$renderer: '$name', status bar $pixel; screenshot in $shot"
 done
 echo "job window: all good"

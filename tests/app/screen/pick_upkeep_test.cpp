@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/screen/editor_result.hpp"
+#include "plan/editor_fixtures.hpp"
 #include "plan/picking.hpp"
 
 namespace plyfold::app::screen {
@@ -120,6 +121,30 @@ TEST(PickUpkeep, AFurnitureClickWaitsOnlyWhileItsToolAndLayerStay) {
     EXPECT_EQ(js.pending_furniture.has_value(), c.kept)
         << "tool " << int(c.tool) << ", hidden " << c.hidden;
   }
+}
+
+}  // namespace
+}  // namespace plyfold::app::screen
+
+namespace plyfold::app::screen {
+namespace {
+
+TEST(PickUpkeep, AnUnfinishedSplitLineStaysOnlyWithItsOneRoomPicked) {
+  JobScreen js;
+  js.editor = plan::editor_fixtures::open_editor();
+  js.plan_tool = 5;
+  const auto keep = [&](std::vector<std::string> picked) {
+    js.split = SplitDraft{"D1", geom::PlanPoint{0, 0}};
+    plan::set_picked_rooms(js.picked_rooms, picked);
+    keep_split_with_picked_room(js);
+    return js.split.has_value();
+  };
+  EXPECT_TRUE(keep({"D1"}));
+  EXPECT_FALSE(keep({"KS1"})) << "another room";
+  EXPECT_FALSE(keep({})) << "no room";
+  EXPECT_FALSE(keep({"D1", "KS1"})) << "two rooms";
+  js.plan_tool = 0;
+  EXPECT_TRUE(keep({})) << "the rule is the Split tool's";
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST(InputReaders, DigitsAreReadByScancode) {
 TEST(InputReaders, OtherKeys) {
   FrameContext ctx =
       with_keys({press(Key::slash, shift_mod), press(Key::tab, shift_mod), press(Key::escape),
-                 press(Key::right), press(Key::h), press(Key::l), press(Key::up)});
+                 press(Key::right), press(Key::h), press(Key::l)});
   EXPECT_TRUE(help_key(ctx));
   const TabKeys tab = tab_keys(ctx);
   EXPECT_TRUE(tab.backward && !tab.forward);
@@ -145,7 +145,6 @@ TEST(InputReaders, OtherKeys) {
   EXPECT_TRUE(f.h && !f.l);
   const GuideKeys g = guide_keys(ctx);
   EXPECT_TRUE(g.close && g.next && !g.back);
-  EXPECT_TRUE(any_arrow_key(ctx));
   ASSERT_EQ(ctx.input.events().size(), 1u);
   EXPECT_EQ(ctx.input.events()[0].key, Key::l);
 

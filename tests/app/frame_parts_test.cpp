@@ -1,0 +1,68 @@
+// The frame's look-ups of the pick as the program runs them: a picked door,
+// window or piece of furniture that the plan no longer holds is dropped,
+// and one it holds stays.
+#include "app/frame_parts.hpp"
+
+#include <gtest/gtest.h>
+
+#include "app/canvas/door_refs.hpp"
+#include "plan/editor_fixtures.hpp"
+
+namespace plyfold::app {
+namespace {
+
+TEST(FrameParts, ThePickLookupsFindWhatThePlanHolds) {
+  const screen::JobFrameParts parts = job_frame_parts();
+  const plan::PlanEditor editor = plan::editor_fixtures::open_editor();
+  const plan::Plan& plan = editor.plan;
+
+  std::optional<screen::OpeningRef> door;
+  std::optional<screen::WindowPick> window;
+  std::optional<plan::FurnitureRef> furniture;
+  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+    for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
+      const plan::PlanRoom& room = plan.groups[g].rooms[r];
+      if (!door && !room.doors.empty()) door = canvas::measured_opening_ref(plan.groups, g, r, 0);
+      if (!window && !room.windows.empty()) window = canvas::window_pick_of(room.windows.front());
+      if (!furniture && !room.furniture.empty()) furniture = room.furniture.front().ref;
+    }
+  }
+  if (door) {
+    EXPECT_TRUE(parts.pick_lookups.door(plan, *door));
+    screen::OpeningRef gone = *door;
+    gone.number += 1000;
+    EXPECT_FALSE(parts.pick_lookups.door(plan, gone));
+  }
+  if (window) {
+    EXPECT_TRUE(parts.pick_lookups.window(plan, *window));
+    screen::WindowPick gone = *window;
+    gone.room_id = "no such room";
+    EXPECT_FALSE(parts.pick_lookups.window(plan, gone));
+  }
+  if (furniture) {
+    EXPECT_TRUE(parts.pick_lookups.furniture(plan, *furniture));
+  }
+  EXPECT_FALSE(parts.pick_lookups.furniture(plan, plan::FurnitureRef{"no such room", 0, true}));
+  EXPECT_TRUE(door || window || furniture) << "the fixture has something to pick";
+}
+
+}  // namespace
+}  // namespace plyfold::app
+
+namespace plyfold::app {
+namespace {
+
+TEST(FrameParts, WhyTheSheetCantBeTheLastPage) {
+  const screen::JobFrameParts parts = job_frame_parts();
+  screen::JobScreen js;
+  EXPECT_EQ(parts.sheet_page_unavailable_reason(js),
+            "This job's file didn't open. Go back to Jobs.");
+  js.editor = plan::editor_fixtures::open_editor();
+  EXPECT_EQ(parts.sheet_page_unavailable_reason(js),
+            "This job has no measure sheet. Add one with Choose\u2026 on the View tab.");
+  js.sheet_path = "/jobs/sheet.jpg";
+  EXPECT_EQ(parts.sheet_page_unavailable_reason(js), std::nullopt);
+}
+
+}  // namespace
+}  // namespace plyfold::app

@@ -1,0 +1,96 @@
+// The getting-started guide driven headless: its keys, its buttons and the
+// steps it walks through.
+#include "app/settings/getting_started.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ui/ui_harness.hpp"
+
+namespace plyfold::app::settings {
+namespace {
+
+class Guide : public ::testing::Test {
+ protected:
+  Guide() { ui.own_window = false; }
+  GuideOutcome frame(bool sample = false) {
+    return ui.frame([&](ui::FrameContext& ctx) {
+      return getting_started_window(step, state, ctx, ui.look, ui.theme(), sample);
+    });
+  }
+  GuideOutcome key(ui::Key k, bool sample = false) {
+    return ui.key(k, [&](ui::FrameContext& ctx) {
+      return getting_started_window(step, state, ctx, ui.look, ui.theme(), sample);
+    });
+  }
+  const ui::AccessNode* find(std::string_view label) const {
+    for (const ui::AccessNode& n : ui.ctx.log) {
+      if (n.label == label) return &n;
+    }
+    return nullptr;
+  }
+
+  ui::test::UiHarness ui;
+  std::uint8_t step = 0;
+  std::uint8_t state = static_cast<std::uint8_t>(GuideState::opening);
+};
+
+TEST(GuideSteps, NineStepsFromABlankPageToTheWorkOrder) {
+  ASSERT_EQ(guide_steps().size(), 9u);
+  EXPECT_EQ(guide_steps().front().title, "From a blank page to the work order");
+  EXPECT_EQ(guide_steps().back().title, "Print the work order");
+  EXPECT_EQ(guide_progress_text(0), "Step 1 of 9");
+  EXPECT_EQ(guide_progress_text(8), "Step 9 of 9");
+}
+
+TEST_F(Guide, ItShowsAndTheArrowsAndEnterWalkTheSteps) {
+  EXPECT_EQ(frame(), GuideOutcome::stay);
+  EXPECT_EQ(state, static_cast<std::uint8_t>(GuideState::showing));
+  ASSERT_NE(find("Back"), nullptr);
+  EXPECT_TRUE(find("Back")->state.disabled) << "the first step has no step before it";
+  EXPECT_NE(find("Step 1 of 9"), nullptr);
+  EXPECT_EQ(key(ui::Key::left), GuideOutcome::stay);
+  EXPECT_EQ(step, 0) << "Left on the first step stays";
+  key(ui::Key::enter);
+  key(ui::Key::right);
+  EXPECT_EQ(step, 2);
+  key(ui::Key::left);
+  EXPECT_EQ(step, 1);
+}
+
+TEST_F(Guide, EscapeSkips) { EXPECT_EQ(key(ui::Key::escape), GuideOutcome::skipped); }
+
+TEST_F(Guide, TheLastStepIsDoneOrOpensTheSample) {
+  step = 8;
+  frame();
+  EXPECT_EQ(find("Open a sample job"), nullptr);
+  EXPECT_EQ(key(ui::Key::enter), GuideOutcome::done);
+  frame(true);
+  ASSERT_NE(find("Open a sample job"), nullptr);
+  ASSERT_NE(find("Done"), nullptr) << "the plain Done beside it";
+  EXPECT_LT(find("Back")->rect.left, find("Done")->rect.left);
+  EXPECT_LT(find("Done")->rect.left, find("Open a sample job")->rect.left);
+  EXPECT_NE(
+      find("To try it all first, open a sample job: a practice job that came with Plyfold Pro."),
+      nullptr);
+  EXPECT_EQ(key(ui::Key::right, true), GuideOutcome::open_sample);
+}
+
+TEST_F(Guide, TheButtonsSkipAndGoOn) {
+  frame();
+  frame();
+  const ui::Rect next = find("Next")->rect;
+  ui.click(next, [&](ui::FrameContext& ctx) {
+    return getting_started_window(step, state, ctx, ui.look, ui.theme(), false);
+  });
+  EXPECT_EQ(step, 1);
+  const ui::Rect skip = find("Skip the guide")->rect;
+  const GuideOutcome out = ui.click(skip, [&](ui::FrameContext& ctx) {
+    return getting_started_window(step, state, ctx, ui.look, ui.theme(), false);
+  });
+  EXPECT_EQ(out, GuideOutcome::skipped);
+}
+
+}  // namespace
+}  // namespace plyfold::app::settings
