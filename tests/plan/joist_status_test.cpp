@@ -8,14 +8,14 @@
 namespace plyfold::plan {
 namespace {
 
-// The den laid with a stapled oak: the question gives back how it is laid,
-// which the panels show beside the joists.
+// The den laid with a stapled oak, the job's other rooms with its first
+// product, a carpet: the question gives back how the den is laid.
 TEST(RoomJoistStatus, AStapledRoomAnswersWithItsInstall) {
   job::Job job = editor_fixtures::open_job();
   job::Product oak = recompute_fixtures::product("Oak", job::ProductKind::boxed);
   oak.install = job::Install::staple_down;
   job.layout = job::Layout{};
-  job.layout->products = {oak};
+  job.layout->products = {recompute_fixtures::product("Plush", job::ProductKind::roll), oak};
   job::RoomLayout entry = recompute_fixtures::room_layout("D1");
   entry.product = "Oak";
   job.layout->rooms.push_back(entry);
