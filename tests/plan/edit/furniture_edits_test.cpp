@@ -209,7 +209,7 @@ TEST(CarryFurniture, ADrawnRoomTurnedTurnsItsPiecesAndFlipsThem) {
 TEST(CarryFurniture, AMeasuredRoomsPieceIsNotRewritten) {
   job::Job job = open_job();
   job.placement = placement_or_default(job);
-  job.placement->rooms.push_back(job::PlacedRoom{"DS1", "2'0", "0'0", 0});
+  job.placement->rooms.push_back(job::PlacedRoom{.room = "DS1", .x = "2'0", .y = "0'0"});
   PlanEditor editor = open_editor(job);
   const RoomRef dining = ref_of(editor, "DS1");
   std::optional<geom::PlanBox> room_box;
