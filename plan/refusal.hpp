@@ -27,13 +27,15 @@ enum class RefusalCode : std::uint8_t {
   window_does_not_fit = 15,
   split_not_across = 16,  // the split line must run from wall to wall inside the room
   split_crosses_hole = 17,
-  stairs = 18,           // stairs aren't merged, split, cut into or given doors
-  numbers_refuse = 20,   // the measured numbers can't take it
-  open_floor = 23,       // no wall here: open floor needs no door
-  not_nailed = 24,       // only a nailed or stapled hard surface asks about joists
-  wall_between = 25,     // two of them are a wall apart with no door to open in it
-  changes_outside = 26,  // it would change a room outside the edit
-  done = 255,            // also when nothing changed
+  stairs = 18,               // stairs aren't merged, split, cut into or given doors
+  flight_out_of_range = 19,  // a flight needs 1 to 99 steps, some width and a tread
+  numbers_refuse = 20,       // the measured numbers can't take it
+  name_needed = 22,          // a room or piece needs a name: the old one is back
+  open_floor = 23,           // no wall here: open floor needs no door
+  not_nailed = 24,           // only a nailed or stapled hard surface asks about joists
+  wall_between = 25,         // two of them are a wall apart with no door to open in it
+  changes_outside = 26,      // it would change a room outside the edit
+  done = 255,                // also when nothing changed
 };
 
 // A refusal as an edit gives it back: the code, and for the refusals that

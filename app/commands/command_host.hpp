@@ -133,10 +133,6 @@ class CommandHost {
   }
   // The job's carpet layout has a patterned carpet.
   virtual bool has_patterned_carpet(const JobScreen&) { return false; }
-  // The first picked room Align can't move.
-  virtual std::optional<AlignRefusal> align_precheck(const JobScreen&) { return std::nullopt; }
-  // Why the picked leftover wall can't be deleted, when it is found again.
-  virtual std::optional<std::string> leftover_wall_note(const JobScreen&) { return std::nullopt; }
 };
 
 }  // namespace plyfold::app::commands

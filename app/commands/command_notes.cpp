@@ -5,10 +5,13 @@
 
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
+#include "job/lookup.hpp"
 #include "job/room_product.hpp"
 #include "layout/queries.hpp"
 #include "plan/draw/joist_painting.hpp"
+#include "plan/edit/picked_moves.hpp"
 #include "plan/edit/room_checks.hpp"
+#include "plan/leftover_walls.hpp"
 #include "plan/overlap_clear.hpp"
 #include "plan/picking.hpp"
 
@@ -55,6 +58,37 @@ const layout::LaidRoom* single_laid_room(const JobScreen& screen, CommandHost& h
   const layout::CarpetLayout* carpet = host.latest_carpet_layout(screen);
   if (carpet == nullptr) return nullptr;
   return layout::laid_room_by_id(*carpet, room_at(screen.editor->plan, *ref).id);
+}
+
+// Why the picked leftover wall, found again on the plan, can't be deleted:
+// the same order Remove wall refuses in. A drawn room's wall, or one no
+// longer there, has no note.
+Note leftover_wall_delete_note(const JobScreen& screen) {
+  if (!screen.editor || !screen.picked_leftover_wall) return std::nullopt;
+  const plan::Plan& plan = screen.editor->plan;
+  plan::LeftoverWall picked;
+  picked.room_id = screen.picked_leftover_wall->room_id;
+  picked.low = screen.picked_leftover_wall->from;
+  picked.high = screen.picked_leftover_wall->to;
+  const std::optional<plan::LeftoverWall> found = plan::find_leftover_wall(plan, picked);
+  if (!found) return std::nullopt;
+  const PlanRoom& room = room_at(plan, found->room_ref);
+  plan::RefusalCode code = plan::RefusalCode::measured_room;
+  if (room.locked) {
+    code = plan::RefusalCode::locked;
+  } else if (room.merge || job::merge_of_part(screen.editor->job, room.id) != nullptr) {
+    code = plan::RefusalCode::merged_room;
+  } else if (room.measured_by) {
+    return std::nullopt;
+  }
+  return plan::wall_not_removable_text(code, room.name);
+}
+
+AlignRefusal align_refusal_of(const plan::edit::AlignOutcome& outcome) {
+  if (outcome.kind == plan::edit::AlignOutcome::Kind::NotDrawn) {
+    return AlignRefusal{AlignRefusal::Kind::NotDrawn, outcome.room, {}};
+  }
+  return AlignRefusal{AlignRefusal::Kind::Refused, outcome.room, outcome.code};
 }
 
 }  // namespace
@@ -117,7 +151,7 @@ CommandNotes edit_command_notes(const JobScreen& screen, CommandHost& host) {
   } else {
     const std::vector<PickAction> actions = pick_actions(screen, host, false);
     if (screen.picked_leftover_wall) {
-      notes.delete_ = screen.editor ? host.leftover_wall_note(screen) : std::nullopt;
+      notes.delete_ = leftover_wall_delete_note(screen);
     } else if (!screen.picked_window && !screen.picked_furniture) {
       notes.delete_ = first_note(
           actions, PickAction::Kind::Delete,
@@ -255,11 +289,14 @@ std::uint8_t picked_room_lay(const JobScreen& screen, CommandHost& host) {
   return lay == layout::lay_unset ? laid->lay : lay;
 }
 
-Note align_refusal(const JobScreen& screen, CommandHost& host) {
+Note align_refusal(const JobScreen& screen) {
   if (!on_the_plan(screen)) return std::string(go_to_plan_text);
   if (job_failed(screen)) return std::string(job_failed_text);
   if (picked_refs(screen).size() < 2) return std::string(two_rooms_text);
-  if (const auto refusal = host.align_precheck(screen)) return align_refusal_text(*refusal);
+  if (const std::optional<plan::edit::AlignOutcome> refused =
+          plan::edit::align_precheck(*screen.editor, screen.picked_rooms.ids)) {
+    return align_refusal_text(align_refusal_of(*refused));
+  }
   return std::nullopt;
 }
 

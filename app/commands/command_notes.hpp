@@ -87,7 +87,7 @@ HoleCheck picked_hole_check(const JobScreen& screen);
 CarpetRoomNotes carpet_command_refusals(const JobScreen& screen, CommandHost& host);
 // The lay of the one picked room's carpet: 0 or 1, or 2 for none.
 std::uint8_t picked_room_lay(const JobScreen& screen, CommandHost& host);
-Note align_refusal(const JobScreen& screen, CommandHost& host);
+Note align_refusal(const JobScreen& screen);
 std::vector<PickAction> pick_actions(const JobScreen& screen, CommandHost& host, bool carpet);
 
 // The Align row of a side (any side but right, top and bottom is left),

@@ -366,7 +366,7 @@ std::vector<Menu> menu_bar(const JobScreen& screen, const ui::FrameContext& ctx,
   const State s = state_of(screen, host);
   const CommandNotes notes = edit_command_notes(screen, host);
   const CornerNotes corners = command_refusal(screen);
-  const Note align = align_refusal(screen, host);
+  const Note align = align_refusal(screen);
   return {file_menu(s),
           edit_menu(screen, s, notes, align, notes.picked_count),
           view_menu(screen, ctx, host, s),

@@ -84,7 +84,7 @@ RibbonButton roll_strip_button(const JobScreen& screen, const State& s) {
 std::vector<RibbonGroup> draw_tab(const JobScreen& screen, CommandHost& host, const State& s) {
   const CornerNotes corners = command_refusal(screen);
   const CommandNotes notes = edit_command_notes(screen, host);
-  const Note align = align_refusal(screen, host);
+  const Note align = align_refusal(screen);
   std::vector<RibbonGroup> groups{
       {"Select", {tool_button(screen, PlanTool::select)}},
       {"Measure", {tool_button(screen, PlanTool::measure)}},

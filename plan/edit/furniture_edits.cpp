@@ -8,7 +8,6 @@
 #include "base/int128.hpp"
 #include "base/text.hpp"
 #include "job/lookup.hpp"
-#include "plan/edit/more_refusals.hpp"
 #include "plan/edit/room_checks.hpp"
 #include "plan/recompute.hpp"
 #include "plan/snap_set.hpp"
@@ -268,7 +267,7 @@ RefusalCode rename_furniture(PlanEditor& editor, const FurnitureRef& ref, std::s
   const auto piece = furniture_record(editor, ref);
   if (!piece) return RefusalCode::nothing_to_do;
   const std::string_view trimmed = base::trim(name);
-  if (trimmed.empty()) return name_needed;
+  if (trimmed.empty()) return RefusalCode::name_needed;
   job::Furniture renamed = *piece;
   renamed.name = std::string(trimmed);
   return replace_furniture(editor, ref, std::move(renamed),

@@ -67,7 +67,7 @@ RefusalCode set_furniture_size(PlanEditor& editor, const FurnitureRef& ref,
                                const job::FurnitureSide& width, const job::FurnitureSide& depth);
 // A quarter about its middle, "turn <piece>".
 RefusalCode turn_furniture(PlanEditor& editor, const FurnitureRef& ref);
-// The trimmed name, "rename <piece>"; a blank one is refused (name_needed).
+// The trimmed name, "rename <piece>"; a blank one is refused (RefusalCode::name_needed).
 RefusalCode rename_furniture(PlanEditor& editor, const FurnitureRef& ref, std::string_view name);
 // "remove <piece>".
 RefusalCode remove_furniture(PlanEditor& editor, const FurnitureRef& ref);

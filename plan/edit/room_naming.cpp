@@ -82,9 +82,9 @@ std::expected<bool, RefusalCode> rename_room(PlanEditor& editor, std::string_vie
   const auto measured = job::find_measured_room(editor.job, id);
   const auto drawn = job::find_drawn_room(editor.job, id);
   const bool merged = merge_with_id(editor.job, id) != nullptr;
-  if (merged && trimmed.empty()) return std::unexpected(name_needed);
+  if (merged && trimmed.empty()) return std::unexpected(RefusalCode::name_needed);
   if (!measured && !drawn && !merged) return std::unexpected(RefusalCode::nothing_to_do);
-  if (trimmed.empty()) return std::unexpected(name_needed);
+  if (trimmed.empty()) return std::unexpected(RefusalCode::name_needed);
   return edit_job_with_undo(editor, "rename " + room_name_for_id(editor, id), [&](job::Job& job) {
     if (measured) {
       job::Room& room = job.sections[measured->section].rooms[measured->room];

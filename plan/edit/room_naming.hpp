@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "geom/point.hpp"
-#include "plan/edit/more_refusals.hpp"
 #include "plan/editor.hpp"
 #include "plan/refusal.hpp"
 #include "plan/room.hpp"

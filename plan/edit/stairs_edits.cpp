@@ -71,7 +71,7 @@ RefusalCode drawn_top_riser(PlanEditor& editor, std::string_view id, std::size_t
   job::DrawnRoom copy = (*editor.job.drawn)[at];
   if (!copy.flight) return RefusalCode::nothing_to_do;
   if (const auto* h = std::get_if<top_riser_change::Height>(&change); h && h->height <= 0)
-    return flight_out_of_range;
+    return RefusalCode::flight_out_of_range;
   job::DrawnFlight& flight = *copy.flight;
   const bool on = flight.add_riser.value_or(flight.top_riser.has_value());
   const TopRiser next = changed_top_riser({flight.top_riser, on}, change);
@@ -91,7 +91,7 @@ RefusalCode measured_top_riser(PlanEditor& editor, std::string_view id,
   if (flight.riser && !std::holds_alternative<top_riser_change::On>(change))
     return RefusalCode::numbers_refuse;
   if (const auto* h = std::get_if<top_riser_change::Height>(&change); h && h->height <= 0)
-    return flight_out_of_range;
+    return RefusalCode::flight_out_of_range;
   const bool on = flight.add_riser.value_or(flight.riser || flight.top_riser);
   const TopRiser next = changed_top_riser({flight.top_riser, on}, change);
   flight.top_riser = next.height;
@@ -118,7 +118,8 @@ std::expected<std::string, RefusalCode> add_stairs(PlanEditor& editor,
   flight.riser = units::length_text(riser);
   flight.style = job::StairStyle::hollywood;
   room.flight = std::move(flight);
-  if (!solve::solve_room_with_defaults(room)) return std::unexpected(flight_out_of_range);
+  if (!solve::solve_room_with_defaults(room))
+    return std::unexpected(RefusalCode::flight_out_of_range);
   const std::string id = room.id;
   const bool unpriced = editor.new_rooms_without_product;
   edit_job_with_undo(editor, "place " + room.name,
@@ -170,23 +171,23 @@ RefusalCode edit_stairs(PlanEditor& editor, std::string_view room, const StairsC
   if (const auto* c = std::get_if<stairs_change::Rename>(&change)) {
     word = "rename";
     const std::string_view name = base::trim(c->name);
-    if (name.empty()) return flight_out_of_range;
+    if (name.empty()) return RefusalCode::flight_out_of_range;
     copy.name = std::string(name);
   } else if (const auto* s = std::get_if<stairs_change::Steps>(&change)) {
     word = "steps on";
-    if (s->steps < 1 || s->steps > 99) return flight_out_of_range;
+    if (s->steps < 1 || s->steps > 99) return RefusalCode::flight_out_of_range;
     flight.steps = s->steps;
   } else if (const auto* w = std::get_if<stairs_change::Width>(&change)) {
     word = "width of";
-    if (w->width <= 0) return flight_out_of_range;
+    if (w->width <= 0) return RefusalCode::flight_out_of_range;
     width = w->width;
   } else if (const auto* t = std::get_if<stairs_change::Tread>(&change)) {
     word = "tread on";
-    if (t->tread < 1) return flight_out_of_range;
+    if (t->tread < 1) return RefusalCode::flight_out_of_range;
     flight.tread = units::length_text(t->tread);
   } else if (const auto* r = std::get_if<stairs_change::Riser>(&change)) {
     word = "riser on";
-    if (r->riser < 0) return flight_out_of_range;
+    if (r->riser < 0) return RefusalCode::flight_out_of_range;
     flight.riser = units::length_text(r->riser);
   } else {
     word = "style of";
@@ -194,7 +195,7 @@ RefusalCode edit_stairs(PlanEditor& editor, std::string_view room, const StairsC
   }
   const auto tread = units::parse_length(flight.tread);
   const auto riser = units::parse_length(flight.riser);
-  if (!tread || !riser) return flight_out_of_range;
+  if (!tread || !riser) return RefusalCode::flight_out_of_range;
 
   const std::int64_t ax = sign_of(base::saturating_sub(old[1].x, old[0].x));
   const std::int64_t ay = sign_of(base::saturating_sub(old[1].y, old[0].y));
@@ -205,7 +206,7 @@ RefusalCode edit_stairs(PlanEditor& editor, std::string_view room, const StairsC
   const PlanPoint c2 = step(c1, width, ax, ay);
   const std::vector<PlanPoint> box{c1, c2, step(c2, run, bx, by), step(c1, run, bx, by)};
   copy.corners = plan_point_to_drawn_corner(box, editor.plan);
-  if (!solve::solve_room_with_defaults(copy)) return flight_out_of_range;
+  if (!solve::solve_room_with_defaults(copy)) return RefusalCode::flight_out_of_range;
   edit_drawn_room_with_undo(editor, std::string(word) + " " + old_name, std::move(copy));
   return RefusalCode::done;
 }

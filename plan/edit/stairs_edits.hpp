@@ -19,7 +19,6 @@
 #include "geom/point.hpp"
 #include "job/drawn.hpp"
 #include "job/sheet.hpp"
-#include "plan/edit/more_refusals.hpp"
 #include "plan/editor.hpp"
 #include "plan/refusal.hpp"
 #include "units/length.hpp"
@@ -64,7 +63,7 @@ using TopRiserChange =
     std::variant<top_riser_change::Clear, top_riser_change::Height, top_riser_change::On>;
 
 // A new drawn flight "S<n>", "Stairs <n>" on the box (plan points), one
-// step "place Stairs <n>"; its id, or flight_out_of_range when it does not
+// step "place Stairs <n>"; its id, or RefusalCode::flight_out_of_range when it does not
 // work out.
 std::expected<std::string, RefusalCode> add_stairs(PlanEditor& editor,
                                                    const std::vector<geom::PlanPoint>& corners,
@@ -78,7 +77,7 @@ std::expected<std::string, RefusalCode> place_stairs_at(PlanEditor& editor, geom
                                                         units::Length reach);
 
 // One property of the drawn flight changed: locked (4), no such flight
-// (1), out of range or not working out (flight_out_of_range). The label
+// (1), out of range or not working out (RefusalCode::flight_out_of_range). The label
 // names the flight as it was named before.
 RefusalCode edit_stairs(PlanEditor& editor, std::string_view room, const StairsChange& change);
 

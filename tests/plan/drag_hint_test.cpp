@@ -147,6 +147,11 @@ TEST(DragHint, ALineUpNeverAddsABand) {
   EXPECT_EQ(hint.hint, hint_lined_up);
   EXPECT_TRUE(hint.shared_wall_boxes.empty());
   EXPECT_EQ(hint.lined_up_with, "B");
+  // The group picked twice finds the same guide twice: listed once.
+  ASSERT_FALSE(hint.guide_lines.empty());
+  const std::vector<std::size_t> twice{0, 0};
+  EXPECT_EQ(describe_landing(with({drawn_box("B", 1024, 0, 1984, 960)}), twice, facts).guide_lines,
+            hint.guide_lines);
 }
 
 }  // namespace

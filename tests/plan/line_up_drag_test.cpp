@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "drag_fixtures.hpp"
@@ -111,6 +113,16 @@ TEST(LineUpDrag, DoorToDoorNamesTheRoomOrLandsClearWithoutAHint) {
   EXPECT_EQ(door.offset_x, 10);
   EXPECT_EQ(door.offset_y, 50);
   EXPECT_EQ(door.lined_up_with, "B");
+  // A room of a group not placed on the plan yet, standing where B does
+  // with its door, comes first in plan order: the name search takes it.
+  Plan unplaced = plan;
+  unplaced.groups.insert(unplaced.groups.begin() + 1, plan.groups[1]);
+  unplaced.groups[1].kind = PlanGroupKind::unplaced;
+  unplaced.groups[1].rooms[0].name = "U";
+  const LineUpResult first_met = line_up_drag(unplaced, first_group, 3, 2, 192, false, false);
+  EXPECT_EQ(first_met.hint, 0);
+  EXPECT_EQ(first_met.offset_x, 10);
+  EXPECT_EQ(first_met.lined_up_with, "U");
   // Z stands where the door-to-door landing puts A: back to the plain
   // rounding, with no hint.
   Plan crowded = plan;
@@ -142,6 +154,33 @@ TEST(LineUpDrag, CtrlGoesFloorToFloorAndTellsWhetherLettingGoSharesTheWall) {
   EXPECT_EQ(ctrl.offset_y, 0);
   EXPECT_TRUE(ctrl.ctrl_release_shares_wall);
   EXPECT_FALSE(ctrl.gap_room);
+}
+
+TEST(LineUpDrag, AGapIsToldOnlyFloorToFloorAndOfARoomNotNamed) {
+  // B's west wall 100 right of A's east wall, C's 120: pushed floor to
+  // floor against B, A stands 20 short of C.
+  const auto plan_with_c = [](std::string c_name) {
+    Plan plan = drawn_plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 1060, 0, 2020, 400),
+                               drawn_box("C", 1080, 500, 2040, 960)});
+    plan.groups[2].rooms[0].name = std::move(c_name);
+    return plan;
+  };
+  const LineUpResult ctrl = line_up_drag(plan_with_c("C"), first_group, 30, 0, 48, false, true);
+  EXPECT_EQ(ctrl.hint, 8);
+  EXPECT_EQ(ctrl.offset_x, 100);
+  EXPECT_EQ(ctrl.lined_up_with, "B");
+  EXPECT_EQ(ctrl.gap_room, "C");
+  EXPECT_EQ(ctrl.gap, 20);
+  // Without Ctrl the wall is shared (hint 2): no gap is told.
+  const LineUpResult shared = line_up_drag(plan_with_c("C"), first_group, 30, 0, 48, false, false);
+  EXPECT_EQ(shared.hint, 2);
+  EXPECT_FALSE(shared.gap_room);
+  // A gap room going by the name already told is not told again.
+  const LineUpResult same = line_up_drag(plan_with_c("B"), first_group, 30, 0, 48, false, true);
+  EXPECT_EQ(same.hint, 8);
+  EXPECT_EQ(same.lined_up_with, "B");
+  EXPECT_FALSE(same.gap_room);
+  EXPECT_EQ(same.gap, 0);
 }
 
 }  // namespace

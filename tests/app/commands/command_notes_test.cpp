@@ -10,6 +10,9 @@
 
 #include "app/commands/recording_host.hpp"
 #include "app/commands/refusal_text.hpp"
+#include "plan/editor_fixtures.hpp"
+#include "plan/leftover_walls.hpp"
+#include "units/length.hpp"
 
 namespace plyfold::app::commands {
 namespace {
@@ -62,11 +65,8 @@ JobScreen picked(std::vector<std::vector<PlanRoom>> groups) {
 
 class NotesHost : public RecordingHost {
  public:
-  std::optional<std::string> leftover;
   std::optional<layout::CarpetLayout> carpet;
   RoomsAndFlights all;
-  std::optional<AlignRefusal> align;
-  std::optional<std::string> leftover_wall_note(const JobScreen&) override { return leftover; }
   const layout::CarpetLayout* latest_carpet_layout(const JobScreen&) override {
     return carpet ? &*carpet : nullptr;
   }
@@ -74,7 +74,6 @@ class NotesHost : public RecordingHost {
   std::string product_change_scope_text(RoomsAndFlights c) override {
     return "all " + std::to_string(c.rooms) + " rooms";
   }
-  std::optional<AlignRefusal> align_precheck(const JobScreen&) override { return align; }
 };
 
 TEST(CommandNotes, Table) {
@@ -108,13 +107,6 @@ TEST(CommandNotes, Table) {
        "A merged room: Unmerge it in its panel first, then delete the parts you drew."},
       {"nothing picked: delete", [] { return picked({}); }, delete_note,
        "Pick a room you drew, a door, a window, furniture or a leftover wall, first."},
-      {"a leftover wall of a locked room: delete",
-       [] {
-         JobScreen s = picked({});
-         s.picked_leftover_wall = screen::LeftoverWallPick{"D", {}, {}};
-         return s;
-       },
-       delete_note, edit_refusal_text(plan::RefusalCode::locked)},
       {"two rooms of one section: turn",
        [] {
          return picked({{room_of("A"), room_of("B")}});
@@ -197,17 +189,8 @@ TEST(CommandNotes, Table) {
        [](const JobScreen& s, NotesHost& h) { return carpet_command_refusals(s, h).turn; },
        "Go to Seams, then pick a room."},
       {"Align with one room", [] { return picked({{drawn("D")}}); },
-       [](const JobScreen& s, NotesHost& h) { return align_refusal(s, h); },
+       [](const JobScreen& s, NotesHost&) { return align_refusal(s); },
        "Pick two or more rooms first (Shift+click)."},
-      {"Align with a room not drawn here",
-       [] {
-         return picked({{drawn("D")}, {room_of("Den")}});
-       },
-       [](const JobScreen& s, NotesHost& h) {
-         h.align = AlignRefusal{AlignRefusal::Kind::NotDrawn, "Den", {}};
-         return align_refusal(s, h);
-       },
-       "Den wasn't drawn here: Align moves rooms you drew."},
       {"a locked room: start corner",
        [] {
          JobScreen s = picked({{drawn("L")}});
@@ -229,7 +212,6 @@ TEST(CommandNotes, Table) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     NotesHost host;
-    host.leftover = edit_refusal_text(plan::RefusalCode::locked);
     const JobScreen screen = row.screen();
     EXPECT_EQ(row.note(screen, host), row.want);
   }
@@ -262,6 +244,71 @@ TEST(CommandNotes, OffThePlanEveryEditIsF2) {
   EXPECT_EQ(notes.duplicate, want);
   EXPECT_EQ(notes.cut_hole, want);
   EXPECT_EQ(notes.picked_count, 1u);
+}
+
+// The fixture job with Den drawn as two 5-foot blocks joined along the top,
+// the 4-inch slot between them a leftover wall; Den locked when asked.
+JobScreen den_with_a_slot(bool locked) {
+  const std::vector<geom::PlanPoint> corners{{0, 0},     {1984, 0}, {1984, 960}, {1024, 960},
+                                             {1024, 64}, {960, 64}, {960, 960},  {0, 960}};
+  job::DrawnRoom den;
+  den.id = "D1";
+  den.name = "Den";
+  den.measured_by = "Pat";
+  for (const geom::PlanPoint p : corners)
+    den.corners.push_back({units::length_text(p.x), units::length_text(-p.y - 40 * 192)});
+  job::Job job = plan::editor_fixtures::open_job();
+  (*job.drawn)[0] = std::move(den);
+  if (locked) job.locked = std::vector<std::string>{"D1"};
+  JobScreen screen;
+  screen.editor.emplace(plan::editor_fixtures::open_editor(std::move(job)));
+  return screen;
+}
+
+std::optional<plan::LeftoverWall> den_slot(const JobScreen& screen) {
+  const plan::Plan& plan = screen.editor->plan;
+  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+    for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
+      if (plan.groups[g].rooms[r].id != "D1") continue;
+      const std::vector<plan::LeftoverWall> walls = plan::leftover_walls(plan, {g, r});
+      if (walls.size() == 1) return walls.front();
+    }
+  }
+  return std::nullopt;
+}
+
+TEST(CommandNotes, APickedLeftoverWallIsFoundAgainForItsDeleteNote) {
+  NotesHost host;
+  for (const bool locked : {false, true}) {
+    SCOPED_TRACE(locked ? "locked" : "unlocked");
+    JobScreen screen = den_with_a_slot(locked);
+    const std::optional<plan::LeftoverWall> slot = den_slot(screen);
+    ASSERT_TRUE(slot.has_value());
+    screen.picked_leftover_wall = screen::LeftoverWallPick{"D1", slot->low, slot->high};
+    const Note want = locked
+                          ? Note("Den is locked: this wall can't be taken out. Unlock Den first.")
+                          : std::nullopt;
+    EXPECT_EQ(edit_command_notes(screen, host).delete_, want);
+    // A wall no longer on the plan has no note.
+    screen.picked_leftover_wall->to.x += 16;
+    EXPECT_EQ(edit_command_notes(screen, host).delete_, std::nullopt);
+  }
+}
+
+TEST(CommandNotes, AlignAsksThePlanWhichPickedRoomCannotMove) {
+  job::Job job = plan::editor_fixtures::open_job();
+  job.locked = std::vector<std::string>{"D2"};
+  JobScreen screen;
+  screen.editor.emplace(plan::editor_fixtures::open_editor(std::move(job)));
+  const std::string study = plan::room_name_for_id(*screen.editor, "D2");
+  const std::string front = plan::room_name_for_id(*screen.editor, "LS1");
+  screen.picked_rooms.ids = {"D1", "LS1"};
+  EXPECT_EQ(align_refusal(screen), front + " wasn't drawn here: Align moves rooms you drew.");
+  screen.picked_rooms.ids = {"D1", "D2"};
+  EXPECT_EQ(align_refusal(screen), study + " is locked: unlock it first (Edit > Lock or unlock).");
+  screen.editor->job.locked.reset();
+  plan::refresh_plan(*screen.editor);
+  EXPECT_EQ(align_refusal(screen), std::nullopt);
 }
 
 TEST(CommandNotes, LibraryHintAndAlignTexts) {

@@ -12,6 +12,7 @@
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
 #include "plan/room_lookups.hpp"
+#include "plan/snap_set.hpp"
 #include "plan/transforms.hpp"
 #include "plan/undo.hpp"
 
@@ -161,6 +162,32 @@ TEST(PunchOut, TheReplacingRoomTakesTheMeasuredRoomsDetailsAndStart) {
   ASSERT_TRUE(editor.job.starts.has_value());
   EXPECT_EQ(editor.job.starts->size(), 2u);
   EXPECT_EQ(editor.job.starts->back().room, "D4");
+}
+
+// Den starts on its top right corner, which the bay cuts away. With no
+// start mark on the plan to read the spot from, the start corner itself
+// tells the spot and which corner of the box it is: the start moves to the
+// corner nearest the new box's top right, remembering that box corner.
+TEST(PunchOut, WithoutAStartMarkTheStartCornerGivesTheSpot) {
+  job::Job job = job_with({drawn_box("D3", "Bay", "11'0", "-38'0", "14'0", "-42'0")});
+  job.starts = std::vector<job::Start>{{"D1", 1, std::nullopt}};
+  PlanEditor editor = open_editor(job);
+  const std::optional<RoomRef> den = room_ref_by_id(editor.plan, "D1");
+  ASSERT_TRUE(den.has_value());
+  editor.plan.groups[den->group].start_marks.clear();
+  ASSERT_EQ(punch_out(editor, {"D1", "D3"}), "D1");
+  ASSERT_TRUE(editor.job.starts.has_value());
+  ASSERT_EQ(editor.job.starts->size(), 1u);
+  const job::Start& start = editor.job.starts->front();
+  EXPECT_EQ(start.room, "D1");
+  EXPECT_EQ(start.box_corner, job::BoxCorner::upper_right);
+  const Ring cut = *drawn_room_corners(editor, "D1");
+  ASSERT_LT(start.corner, cut.size());
+  const geom::PlanPoint c = editor.plan.centre;
+  EXPECT_EQ(cut[start.corner], (geom::PlanPoint{c.x + 11 * 192, c.y + 40 * 192}));
+  EXPECT_EQ(after_of(editor), (After{1, "punch Bay out of Den", 0, 1}));
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, job);
 }
 
 TEST(PunchOut, AMergedRoomGoesWithItsPartsAndHandsOnItsFurniture) {

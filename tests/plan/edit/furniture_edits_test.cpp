@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "plan/edit/more_refusals.hpp"
+#include "geom/box.hpp"
 #include "plan/edit/picked_moves.hpp"
 #include "plan/edit/room_checks.hpp"
+#include "plan/edit/turning.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
+#include "plan/plan_queries.hpp"
 #include "plan/recompute_fixtures.hpp"
 #include "plan/snap_set.hpp"
 
@@ -155,7 +159,7 @@ TEST(SetFurnitureSize, TheTopLeftStaysAndATurnedPieceGrowsDownThePlan) {
 
 TEST(RenameFurniture, ABlankNameIsRefusedAndTheSameNameRecordsNothing) {
   SofaInDen f;
-  EXPECT_EQ(rename_furniture(f.editor, f.sofa_ref, "   "), name_needed);
+  EXPECT_EQ(rename_furniture(f.editor, f.sofa_ref, "   "), RefusalCode::name_needed);
   EXPECT_EQ(f.editor.job.drawn->front().furniture->front().name, "Sofa");
   EXPECT_EQ(rename_furniture(f.editor, f.sofa_ref, "Sofa"), RefusalCode::done);
   EXPECT_EQ(f.editor.undo_steps.size(), 1u);
@@ -186,6 +190,46 @@ TEST(CarryFurniture, ADrawnRoomMovedTakesItsPiecesAlong) {
   const std::size_t group = ref_of(f.editor, "D1").group;
   EXPECT_EQ(move_picked(f.editor, std::vector<std::size_t>{group}, 192, -384), RefusalCode::done);
   EXPECT_EQ(box_of(f.editor, f.sofa_ref), shifted(start, {192, -384}));
+}
+
+TEST(CarryFurniture, ADrawnRoomTurnedTurnsItsPiecesAndFlipsThem) {
+  SofaInDen f;
+  // The sofa stands in the den's middle, which the turn keeps.
+  ASSERT_EQ(turn_plan_group(f.editor, ref_of(f.editor, "D1").group), RefusalCode::done);
+  const PlanPoint m{f.c.x + 1152, f.c.y + 8640};
+  EXPECT_EQ(box_of(f.editor, f.sofa_ref), (PlanBox{m.x - 288, m.y - 672, m.x + 288, m.y + 672}));
+  const job::DrawnRoom& den = f.editor.job.drawn->front();
+  ASSERT_TRUE(den.furniture.has_value());
+  EXPECT_TRUE(den.furniture->front().turned);
+}
+
+// The dining room placed by a record of its own moves by itself; its piece,
+// kept in the job's list against the room's own frame, goes along on the
+// plan without its record being written again.
+TEST(CarryFurniture, AMeasuredRoomsPieceIsNotRewritten) {
+  job::Job job = open_job();
+  job.placement = placement_or_default(job);
+  job.placement->rooms.push_back(job::PlacedRoom{.room = "DS1", .x = "2'0", .y = "0'0"});
+  PlanEditor editor = open_editor(job);
+  const RoomRef dining = ref_of(editor, "DS1");
+  std::optional<geom::PlanBox> room_box;
+  geom::widen_box(room_box, editor.plan.groups[dining.group].rooms[dining.room].outline);
+  ASSERT_TRUE(room_box.has_value());
+  const PlanPoint middle{(room_box->min_x + room_box->max_x) / 2,
+                         (room_box->min_y + room_box->max_y) / 2};
+  const auto placed = place_furniture(editor, dining, middle, FurnitureKind{"Table", 576, 576});
+  ASSERT_TRUE(placed.has_value());
+  ASSERT_FALSE(placed->own_list);
+  const std::vector<job::PlacedFurniture> pieces = *editor.job.furniture;
+  const PlanBox before = box_of(editor, *placed);
+
+  EXPECT_EQ(move_picked(editor, std::vector<std::size_t>{dining.group}, 192, 0), RefusalCode::done);
+  EXPECT_EQ(*editor.job.furniture, pieces);
+  EXPECT_EQ(box_of(editor, *placed), shifted(before, {192, 0}));
+  const auto entry = std::ranges::find_if(editor.job.placement->rooms,
+                                          [](const job::PlacedRoom& r) { return r.room == "DS1"; });
+  ASSERT_NE(entry, editor.job.placement->rooms.end());
+  EXPECT_EQ(entry->x, "3'0");
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "plan/door_edit_fixtures.hpp"
+#include "plan/edit/door_placing.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
 #include "plan/recompute_fixtures.hpp"
+#include "plan/snap_set.hpp"
 #include "plan/undo.hpp"
 
 namespace plyfold::plan::edit {
@@ -122,6 +126,30 @@ TEST(TurnRoomEdit, TheAnchorAndNoGroup) {
   EXPECT_EQ(turn_room_edit(editor, editor.plan.groups.size()), RefusalCode::nothing_to_do);
   EXPECT_EQ(after_of(editor), (After{0, std::nullopt, 0, 0}));
   EXPECT_FALSE(editor.in_edit);
+}
+
+// The porch's door on the front room's north wall turns with the porch to
+// another wall, so the front room's Less doors figure changes: the status
+// names it after "Turned.".
+TEST(TurnRoomEdit, ALessDoorsChangeIsWordedAfterTurned) {
+  job::Job job = door_edit_fixtures::two_room_job();
+  job.drawn = std::vector<job::DrawnRoom>{door_edit_fixtures::porch_on_the_north_wall()};
+  job.settings = job::Settings{};
+  job.settings->wall = 0;
+  PlanEditor editor = open_editor(job);
+  ASSERT_EQ(put_door_on_wall(editor, "D1", 2, 5 * 192, 3 * 192, job::DoorKind::door), 0u);
+  editor.message.reset();
+  const job::Job before = editor.job;
+  const std::optional<RoomRef> porch = room_ref_by_id(editor.plan, "D1");
+  ASSERT_TRUE(porch.has_value());
+  EXPECT_EQ(turn_room_edit(editor, porch->group), RefusalCode::done);
+  ASSERT_TRUE(editor.message.has_value());
+  EXPECT_TRUE(editor.message->starts_with("Turned. Front room's Less doors went from "))
+      << *editor.message;
+  EXPECT_FALSE(editor.in_edit);
+  EXPECT_EQ(after_of(editor), (After{2, "turn Porch", 0, 2}));
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, before);
 }
 
 TEST(PlanForOutput, AMergedRoomOpenByItsPartsIsPrintedWhole) {

@@ -39,9 +39,9 @@ TEST(RenameRoom, BlankNamesAndUnknownIds) {
   (*job.drawn)[1] = recompute_fixtures::drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0");
   job.merges = std::vector<job::Merge>{{"M1", "Great room", {"D1", "D2"}, std::nullopt}};
   PlanEditor editor = open_editor(job);
-  EXPECT_EQ(rename_room(editor, "M1", " "), std::unexpected(name_needed));
+  EXPECT_EQ(rename_room(editor, "M1", " "), std::unexpected(RefusalCode::name_needed));
   EXPECT_EQ(rename_room(editor, "D9", ""), std::unexpected(RefusalCode::nothing_to_do));
-  EXPECT_EQ(rename_room(editor, "D1", "\t"), std::unexpected(name_needed));
+  EXPECT_EQ(rename_room(editor, "D1", "\t"), std::unexpected(RefusalCode::name_needed));
   EXPECT_EQ(rename_room(editor, "M1", "Family room"), true);
   EXPECT_EQ(editor.job.merges->front().name, "Family room");
   EXPECT_EQ(after_of(editor), (After{1, "rename Great room", 0, 1}));

@@ -86,7 +86,7 @@ TEST(EditStairs, StepsTreadAndRiserInRange) {
     PlanEditor editor = open_editor(job);
     const RefusalCode done = edit_stairs(editor, "S9", c.change);
     if (!c.taken) {
-      EXPECT_EQ(done, flight_out_of_range);
+      EXPECT_EQ(done, RefusalCode::flight_out_of_range);
       EXPECT_EQ(editor.job, job);
       EXPECT_EQ(after_of(editor), (After{0, std::nullopt, 0, 0}));
       continue;
@@ -140,7 +140,8 @@ TEST(SetTopRiser, ADrawnFlightsHeightAndSwitch) {
   EXPECT_EQ(set_top_riser(editor, "S9", top_riser_change::On{false}), RefusalCode::done);
   EXPECT_EQ(stairs_of(editor).flight->top_riser, "0'8");
   EXPECT_EQ(stairs_of(editor).flight->add_riser, false);
-  EXPECT_EQ(set_top_riser(editor, "S9", top_riser_change::Height{0}), flight_out_of_range);
+  EXPECT_EQ(set_top_riser(editor, "S9", top_riser_change::Height{0}),
+            RefusalCode::flight_out_of_range);
   ASSERT_TRUE(undo_edit(editor));
   ASSERT_TRUE(undo_edit(editor));
   EXPECT_EQ(editor.job, job);

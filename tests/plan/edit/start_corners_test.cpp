@@ -77,6 +77,35 @@ TEST(SetStartCorner, AMeasuredRoomGoesRoundAndBackToItsMeasuredStart) {
   EXPECT_EQ(editor.undo_steps.size(), 4u);
 }
 
+// The front room made a five-cornered room (a gable on its north side)
+// listed so that its corner 2 stands on the section's start point: the
+// steps visit every other corner from there round, then the measured
+// start comes back.
+TEST(SetStartCorner, AFiveCorneredRoomStartingAtCornerTwo) {
+  using test_data::solve_corner;
+  job::Job job = open_job();
+  job::Section& section = job.sections[0];
+  const std::string o = section.origins[0].id;
+  section.marks.push_back(test_data::solve_mark("XH", "5'0", o, job::Axis::x));
+  section.marks.push_back(test_data::solve_mark("YT", "15'0", o, job::Axis::y));
+  section.rooms[0].corners = {solve_corner("XH", "YT"), solve_corner(o.c_str(), "Y1"),
+                              solve_corner(o.c_str(), o.c_str()), solve_corner("X1", o.c_str()),
+                              solve_corner("X1", "Y1")};
+  PlanEditor editor = open_editor(job);
+  const auto ref = room_ref_by_id(editor.plan, "LS1");
+  ASSERT_TRUE(ref.has_value());
+  ASSERT_EQ(editor.plan.groups[ref->group].rooms[ref->room].outline.size(), 5u);
+  for (const std::uint64_t corner : {3u, 4u, 0u, 1u}) {
+    set_start_corner(editor, "LS1");
+    EXPECT_EQ(start_of(editor, "LS1"), (job::Start{"LS1", corner, std::nullopt}));
+  }
+  set_start_corner(editor, "LS1");
+  EXPECT_FALSE(editor.job.starts.has_value());
+  EXPECT_EQ(after_of(editor), (After{5, "measured start on Front room", 0, 5}));
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, job);
+}
+
 TEST(SetStartCorner, AMergedRoomStepsAlongItsPartCornersAndWraps) {
   job::Job job = open_job();
   (*job.drawn)[1] = recompute_fixtures::drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0");

@@ -217,6 +217,28 @@ TEST(TurnPlanGroup, AMergedRoomTurnsItsDrawnPartsAboutItsOwnMiddle) {
                                            middle.y + 1920}));
 }
 
+// A merged room whose parts the plan no longer finds in the job (its
+// drawn parts gone, no measured part): the turn has nothing to write, so
+// it is done without a step and the job is left alone.
+TEST(TurnPlanGroup, ATurnThatChangesNothingRecordsNoStep) {
+  job::Job job = open_job();
+  *job.drawn = {drawn_box("D1", "Den", "0'0", "-40'0", "12'0", "-50'0"),
+                drawn_box("D2", "Nook", "12'0", "-40'0", "20'0", "-50'0")};
+  job.merges = std::vector<job::Merge>{job::Merge{"M1", "Den and nook", {"D1", "D2"}, {}}};
+  PlanEditor editor = open_editor(std::move(job));
+  const std::optional<std::size_t> g = group_of_room(editor.plan, "M1");
+  ASSERT_TRUE(g.has_value());
+  MergeComposition& composition = *editor.plan.groups[*g].rooms.front().merge;
+  composition.parts = {"D7", "D8"};
+  composition.part_groups.clear();
+  const JobState before = job_state_of(editor.job);
+
+  EXPECT_EQ(turn_with_label(editor, "turn Den and nook", *g), RefusalCode::done);
+  EXPECT_TRUE(jobs_equal(job_state_of(editor.job), before));
+  EXPECT_EQ(after_of(editor), (editor_fixtures::After{0, std::nullopt, 0, 0}));
+  EXPECT_FALSE(editor.pending_label.has_value());
+}
+
 TEST(TurnPlanGroup, AMeasuredFlightPlacedByItselfKeepsTheMiddleOfItsBox) {
   PlanEditor editor = open_editor();
   std::optional<std::size_t> g;
