@@ -245,8 +245,12 @@ Note joists_command_refusal(const JobScreen& screen) {
     return "No room has nail-down or staple-down hardwood. Set a hard surface's Install to "
            "Nail-down or Staple-down first.";
   }
-  const bool unanswered =
-      std::any_of(rooms.begin(), rooms.end(), [](const auto& q) { return !q.entry.joists; });
+  // Only a way the joists run answers the question: a room whose details
+  // leave them out, or say they're not known, still asks it.
+  const bool unanswered = std::any_of(rooms.begin(), rooms.end(), [](const auto& q) {
+    const std::optional<job::Joists> joists = q.entry.joists.value_or(std::nullopt);
+    return joists != job::Joists::x && joists != job::Joists::y;
+  });
   if (unanswered) return std::nullopt;
   return "Every room's joists are answered. Pick a room to change its answer in Properties.";
 }

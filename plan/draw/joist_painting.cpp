@@ -45,29 +45,6 @@ std::vector<JoistQuestion> rooms_needing_joists(const Plan& plan, const job::Job
   return nailed_rooms(plan, &job);
 }
 
-std::expected<job::Install, RefusalCode> room_joist_status(const PlanEditor& editor,
-                                                           std::string_view room_id) {
-  const PlanRoom* found = nullptr;
-  for (const PlanGroup& group : editor.plan.groups) {
-    for (const PlanRoom& room : group.rooms) {
-      if (room.id == room_id) {
-        found = &room;
-        break;
-      }
-    }
-    if (found) break;
-  }
-  if (!found || found->stairs) return std::unexpected(RefusalCode::nothing_to_do);
-  if (!room_keeps_parts(*found) && job::merge_of_part(editor.job, found->id) != nullptr) {
-    return std::unexpected(RefusalCode::part_of_merge);
-  }
-  if (!editor.job.layout) return std::unexpected(RefusalCode::not_nailed);
-  const std::optional<job::Install> install =
-      job::room_nailed_install(*editor.job.layout, found->id);
-  if (!install) return std::unexpected(RefusalCode::not_nailed);
-  return *install;
-}
-
 std::vector<geom::PlanBox> joist_label_obstacles(const DrawList& list) {
   std::vector<geom::PlanBox> boxes;
   for (const PlanDrawItem& item : list) {

@@ -47,15 +47,6 @@ struct JoistQuestion {
 // keeps its parts), and whose hard-surface entry is nailed or stapled.
 std::vector<JoistQuestion> rooms_needing_joists(const Plan& plan, const job::Job& job);
 
-// Whether the room takes a joist direction: its install method when its
-// product is a nail-down or staple-down hard surface, else why not: 1 for
-// no such room or a stairs room, 6 for a part of a merge (not asked of a
-// merged room that keeps its parts), 24 for any other floor, a job
-// without a layout included. The editor's joist and plank actions refuse
-// with that code.
-std::expected<job::Install, RefusalCode> room_joist_status(const PlanEditor& editor,
-                                                           std::string_view room_id);
-
 void paint_joists(PlanDrawing& drawing, const Plan& plan, const PlanPainter& painter);
 
 }  // namespace plyfold::plan::draw

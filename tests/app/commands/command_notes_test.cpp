@@ -10,7 +10,9 @@
 
 #include "app/commands/recording_host.hpp"
 #include "app/commands/refusal_text.hpp"
+#include "job/product.hpp"
 #include "plan/editor_fixtures.hpp"
+#include "plan/hard_surface.hpp"
 #include "plan/leftover_walls.hpp"
 #include "units/length.hpp"
 
@@ -60,6 +62,19 @@ JobScreen picked(std::vector<std::vector<PlanRoom>> groups) {
     }
     screen.editor->plan.groups.push_back(std::move(group));
   }
+  return screen;
+}
+
+// One drawn room laid with a nailed-down hard surface whose joists are
+// `joists`.
+JobScreen nailed(plan::EntryJoists joists) {
+  JobScreen screen = picked({{drawn("N")}});
+  plan::HardSurfaceEntry entry;
+  entry.room_id = "N";
+  entry.room_name = "N";
+  entry.install = static_cast<std::uint8_t>(job::Install::nail_down);
+  entry.joists = joists;
+  screen.editor->plan.hard_surface.push_back(entry);
   return screen;
 }
 
@@ -208,6 +223,15 @@ TEST(CommandNotes, Table) {
        [](const JobScreen& s, NotesHost&) { return joists_command_refusal(s); },
        "No room has nail-down or staple-down hardwood. Set a hard surface's Install to "
        "Nail-down or Staple-down first."},
+      {"joists run along x", [] { return nailed(plan::EntryJoists{job::Joists::x}); },
+       [](const JobScreen& s, NotesHost&) { return joists_command_refusal(s); },
+       "Every room's joists are answered. Pick a room to change its answer in Properties."},
+      {"joists not known", [] { return nailed(plan::EntryJoists{job::Joists::unknown}); },
+       [](const JobScreen& s, NotesHost&) { return joists_command_refusal(s); }, std::nullopt},
+      {"joists left out of the details", [] { return nailed(plan::joists_not_given); },
+       [](const JobScreen& s, NotesHost&) { return joists_command_refusal(s); }, std::nullopt},
+      {"a nailed room with no details", [] { return nailed(std::nullopt); },
+       [](const JobScreen& s, NotesHost&) { return joists_command_refusal(s); }, std::nullopt},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
