@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,12 +10,14 @@
 #include "job/details.hpp"
 #include "job/drawn.hpp"
 #include "job/job.hpp"
+#include "plan/edit/furniture_edits.hpp"
 #include "plan/editor.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
 #include "plan/job_state.hpp"
 #include "plan/placing.hpp"
 #include "plan/recompute_fixtures.hpp"
+#include "plan/snap_set.hpp"
 
 namespace plyfold::plan::edit {
 namespace {
@@ -150,6 +153,80 @@ TEST_F(SplitRoom, RefusalsChangeNothing) {
   EXPECT_EQ(job_state_of(editor.job), before);
 }
 
+TEST_F(SplitRoom, ALockedStairsRoomIsRefusedAsLocked) {
+  job::Job job = job_of({}, {drawn_stairs()});
+  job.locked = std::vector<std::string>{"S9"};
+  open(job);
+  // Locked comes before stairs.
+  const geom::PlanBox s = box_of(*plan_room(editor.plan, "S9"));
+  const units::Length sx = (s.min_x + s.max_x) / 2;
+  EXPECT_EQ(split_room(editor, "S9", {sx, s.min_y - 16}, {sx, s.max_y + 16}),
+            std::unexpected(RefusalCode::locked));
+  EXPECT_TRUE(editor.undo_steps.empty());
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+TEST_F(SplitRoom, ADoorAcrossTheLineFitsNeitherRoomAndIsCountedAsDropped) {
+  job::Job job = den_job();
+  // 7'0 wide from 2'6 along the top wall: the cut at 6'0 runs through it,
+  // and neither new room has a wall it could slide along and still fit.
+  job::DrawnDoor door;
+  door.wall = 0;
+  door.from_corner = "2'6";
+  door.width = "7'0";
+  job.drawn->front().doors = std::vector<job::DrawnDoor>{door};
+  open(job);
+  const geom::PlanBox b = box_of(*plan_room(editor.plan, "D1"));
+  const units::Length mx = (b.min_x + b.max_x) / 2;
+  const auto ids = split_room(editor, "D1", {mx, b.min_y - 16}, {mx, b.max_y + 16});
+  ASSERT_TRUE(ids.has_value());
+  for (const std::string& id : {ids->first, ids->second}) {
+    const job::DrawnRoom* room = drawn_room(editor.job, id);
+    ASSERT_NE(room, nullptr);
+    EXPECT_FALSE(room->doors.has_value() && !room->doors->empty()) << id;
+  }
+  EXPECT_EQ(editor.message,
+            std::optional<std::string>("1 door dropped: it no longer sits on a wall."));
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+TEST_F(SplitRoom, AMeasuredRoomIsBakedAndItsDetailsGoToTheFirstNewRoom) {
+  job::Job job = job_of({row_section()});
+  job::PlacedDetails details = job::new_room_details("LS1");
+  details.vents.push_back(job::new_vent());
+  details.subfloor = job::Subfloor::of(job::SubfloorKind::plywood);
+  details.wall_base = job::WallBase::of(job::WallBaseKind::cove);
+  details.joists = job::Joists::y;
+  job.details = std::vector<job::PlacedDetails>{details};
+  open(job);
+  const geom::PlanBox b = box_of(*plan_room(editor.plan, "LS1"));
+  const units::Length my = (b.min_y + b.max_y) / 2;
+  const auto ids = split_room(editor, "LS1", {b.min_x - 16, my}, {b.max_x + 16, my});
+  ASSERT_TRUE(ids.has_value());
+  ASSERT_TRUE(editor.job.baked.has_value());
+  EXPECT_NE(std::ranges::find(*editor.job.baked, "LS1"), editor.job.baked->end());
+  EXPECT_EQ(plan_room(editor.plan, "LS1"), nullptr);
+  const job::DrawnRoom* first = drawn_room(editor.job, ids->first);
+  const job::DrawnRoom* second = drawn_room(editor.job, ids->second);
+  ASSERT_TRUE(first && second && first->details && second->details);
+  EXPECT_EQ(first->name, "Front room A");
+  EXPECT_EQ(first->details->vents.size(), 1u);
+  EXPECT_EQ(first->details->subfloor, details.subfloor);
+  job::RoomDetails under;
+  under.subfloor = details.subfloor;
+  under.wall_base = details.wall_base;
+  under.joists = details.joists;
+  EXPECT_EQ(*second->details, under);
+  if (editor.job.details) {
+    for (const job::PlacedDetails& d : *editor.job.details) EXPECT_NE(d.room, "LS1");
+  }
+  ASSERT_EQ(editor.undo_steps.size(), 1u);
+  EXPECT_EQ(editor.undo_steps.back().label, "split Front room");
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
 TEST_F(SplitRoom, DetailsGoToTheFirstAndTheSecondKeepsWhatLiesUnderTheFloor) {
   job::Job job = den_job();
   job::RoomDetails details = details_with_joists();
@@ -203,6 +280,58 @@ TEST_F(SplitRoom, UnmergeHandsTheDetailsBackAndAnIdThatIsNoMergeChangesNothing) 
   EXPECT_EQ(editor.undo_steps.back().label, "unmerge Kitchen");
   undo_edit(editor);
   EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+// Kitchen (12'0 by 10'0) and Pantry (4'0 wide) side by side, merged as
+// `name`, with a table put down in the merged room over Pantry's floor.
+struct MergedKitchen {
+  explicit MergedKitchen(std::string name) {
+    job::Job job = job_of({}, {drawn_box("D1", "Kitchen", "0'0", "-40'0", "12'0", "-50'0"),
+                               drawn_box("D2", "Pantry", "12'0", "-40'0", "16'0", "-50'0")});
+    job.merges = std::vector<job::Merge>{{"M1", std::move(name), {"D1", "D2"}, std::nullopt}};
+    job::PlacedDetails merged = job::new_room_details("M1");
+    merged.subfloor = job::Subfloor::of(job::SubfloorKind::plywood);
+    merged.joists = job::Joists::y;
+    job.details = std::vector<job::PlacedDetails>{merged};
+    editor = editor_fixtures::open_editor(std::move(job));
+    const geom::PlanPoint c = editor.plan.centre;
+    const RoomRef m1 = *room_ref_by_id(editor.plan, "M1");
+    table = place_furniture(editor, m1, {c.x + 14 * 192, c.y + 45 * 192}, {"Table", 384, 384});
+    before = job_state_of(editor.job);
+  }
+  PlanEditor editor;
+  std::expected<FurnitureRef, RefusalCode> table;
+  JobState before;
+};
+
+std::size_t furniture_count(const job::DrawnRoom* room) {
+  return room && room->furniture ? room->furniture->size() : 0;
+}
+
+TEST(Unmerge, FurnitureGoesBackToThePartItStandsIn) {
+  MergedKitchen f("Kitchen");
+  ASSERT_TRUE(f.table.has_value());
+  EXPECT_EQ(unmerge(f.editor, "M1"), RefusalCode::done);
+  EXPECT_EQ(furniture_count(drawn_room(f.editor.job, "D1")), 0u);
+  EXPECT_EQ(furniture_count(drawn_room(f.editor.job, "D2")), 1u);
+  if (f.editor.job.furniture) {
+    for (const job::PlacedFurniture& piece : *f.editor.job.furniture) EXPECT_NE(piece.room, "M1");
+  }
+  undo_edit(f.editor);
+  EXPECT_EQ(job_state_of(f.editor.job), f.before);
+}
+
+TEST(Unmerge, ANameNoPartBearsHandsBackOnlyJoistsAndPlanks) {
+  MergedKitchen f("Great room");
+  ASSERT_TRUE(f.table.has_value());
+  EXPECT_EQ(unmerge(f.editor, "M1"), RefusalCode::done);
+  for (const char* id : {"D1", "D2"}) {
+    const job::DrawnRoom* part = drawn_room(f.editor.job, id);
+    ASSERT_TRUE(part && part->details) << id;
+    EXPECT_EQ(part->details->joists, job::Joists::y) << id;
+    EXPECT_EQ(part->details->subfloor, std::nullopt) << id;
+  }
+  EXPECT_EQ(f.editor.undo_steps.back().label, "unmerge Great room");
 }
 
 }  // namespace
