@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/os/temp_folder.hpp"
+#include "job/file/write.hpp"
+#include "job/job.hpp"
 
 namespace plyfold::app::gfx {
 namespace {
@@ -117,6 +119,16 @@ TEST_F(AppMain, TheJobOnTheCommandLineNamesTheWindow) {
   EXPECT_EQ(window->title, "Plyfold Pro");  // it doesn't read: the plain title
   EXPECT_EQ(parts->job_path, job);          // and the App is told to open it all the same
   EXPECT_EQ(args, std::vector<std::string>{job.string()});
+}
+
+TEST_F(AppMain, AJobThatReadsPutsItsCaseInTheTitle) {
+  job::Job job;
+  job.case_text = "2026-10-02_lee";
+  const std::filesystem::path path = tmp / "lee.json";
+  os::testing::put_file(path, job::write_job_text(job).value());
+  EXPECT_EQ(run({path.string()}), 5);
+  EXPECT_EQ(window->title, "Plyfold Pro 2026-10-02_lee");
+  EXPECT_EQ(parts->job_path, path);
 }
 
 TEST_F(AppMain, TheTwoFormsOfRendererAreOne) {
