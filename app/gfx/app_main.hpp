@@ -9,12 +9,12 @@
 //     drawing, 4 none);
 //  8. at most one job file, as text (else the usage line, exit 2);
 //  9. the window title; 10. the design tokens (else their faults, exit 2);
-// 11. the time-zone thread; 12–14. the window's options (no saved
-//     placement, no icon of its own yet);
+// 11. the time-zone thread; 12–14. the window's options, the saved
+//     placement unless refused, the built-in icon;
 // 15–18. the back end: remembered, earlier tries, asked for, chosen;
 // 19. the graphics check on a first start (none passes: exit 1);
 // 20. the window, until it closes: its exit code;
-// 21. the wait for autosave writes (none are made yet); 22. the code.
+// 21. the wait for autosave writes, at most 3 s; 22. the code.
 //
 // The App itself is made inside the window by the caller's `MakeApp`, from
 // the parts prepared here. Everything outside goes through `MainOps`, so

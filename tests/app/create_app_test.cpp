@@ -7,6 +7,8 @@
 
 #include "app/os/app_folders.hpp"
 #include "app/os/renderer.hpp"
+#include "app/settings/getting_started.hpp"
+#include "app/store/settings_file.hpp"
 #include "app_harness.hpp"
 
 namespace plyfold::app::test {
@@ -82,6 +84,39 @@ TEST_F(CreateApp, TheDeskAndTheFoldersAreKept) {
   EXPECT_FALSE(bare.desk_id);
   EXPECT_TRUE(bare.desk_message);
   EXPECT_FALSE(bare.folders_file);
+}
+
+// The guide opens by itself only on a computer that never kept its own
+// settings and whose jobs folder holds nothing but the sample jobs; once
+// it was marked seen, a later start leaves it shut.
+TEST_F(CreateApp, TheGuideOpensAtItsFirstPageOnAFirstStartOnly) {
+  constexpr auto opening = static_cast<std::uint8_t>(settings::GuideState::opening);
+  constexpr auto closed = static_cast<std::uint8_t>(settings::GuideState::closed);
+  const auto started = [&](const std::filesystem::path& own, const std::string& jobs) {
+    gfx::AppParts p = parts();
+    p.folders.own_folder = own;
+    p.folders.jobs_folder = temp.path() / jobs;
+    gfx::CreationContext cc;
+    return assemble_app(p, cc, ui::test::SharedFonts::get().table);
+  };
+
+  const std::filesystem::path own = temp.path() / "own";
+  os::testing::put_file_making_folders(temp.path() / "samples" / "2026-10-02_main-floor.json",
+                                       job_text("2026-10-02_main-floor"));
+  const App first = started(own, "samples");
+  EXPECT_EQ(first.getting_started.guide_state, opening);
+  EXPECT_EQ(first.getting_started.guide_step, 0);
+
+  ASSERT_EQ(store::mark_getting_started_seen(store::settings_file_path(own)), std::nullopt);
+  const App second = started(own, "samples");
+  EXPECT_EQ(second.getting_started.guide_state, closed);
+
+  // A jobs folder with a job of the user's own is no first start either.
+  os::testing::put_file_making_folders(temp.path() / "mine" / "2026-11-01_lee.json",
+                                       job_text("2026-11-01_lee"));
+  EXPECT_EQ(started(temp.path() / "own-2", "mine").getting_started.guide_state, closed);
+  // Nor is one without a folder of this computer's own to tell.
+  EXPECT_EQ(started({}, "samples").getting_started.guide_state, closed);
 }
 
 }  // namespace

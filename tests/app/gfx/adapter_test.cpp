@@ -49,6 +49,13 @@ TEST(PickAdapter, Table) {
        Renderer::dx12,
        {},
        std::unexpected(std::string("no graphics card to draw with through OpenGL. Found: none"))},
+      {"only the software drawing refuses dx12",
+       Renderer::dx12,
+       {kSoftware},
+       std::unexpected(std::string(
+           "no graphics card to draw with through OpenGL. Found: SDL software renderer (CPU, "
+           "software)"))},
+      {"and the same machine accepts warp", Renderer::warp, {kSoftware}, kSoftware},
       {"warp takes the software one", Renderer::warp, {disc, kSoftware}, kSoftware},
       {"warp takes the first CPU one", Renderer::warp, {kLlvmpipe, kSoftware}, kLlvmpipe},
       {"warp refuses cards",

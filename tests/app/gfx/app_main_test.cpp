@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/os/app_folders.hpp"
 #include "app/os/temp_folder.hpp"
+#include "app/store/window_placement.hpp"
+#include "job/file/write.hpp"
+#include "job/job.hpp"
 
 namespace plyfold::app::gfx {
 namespace {
@@ -117,6 +121,54 @@ TEST_F(AppMain, TheJobOnTheCommandLineNamesTheWindow) {
   EXPECT_EQ(window->title, "Plyfold Pro");  // it doesn't read: the plain title
   EXPECT_EQ(parts->job_path, job);          // and the App is told to open it all the same
   EXPECT_EQ(args, std::vector<std::string>{job.string()});
+}
+
+TEST_F(AppMain, AJobThatReadsPutsItsCaseInTheTitle) {
+  job::Job job;
+  job.case_text = "2026-10-02_lee";
+  const std::filesystem::path path = tmp / "lee.json";
+  os::testing::put_file(path, job::write_job_text(job).value());
+  EXPECT_EQ(run({path.string()}), 5);
+  EXPECT_EQ(window->title, "Plyfold Pro 2026-10-02_lee");
+  EXPECT_EQ(parts->job_path, path);
+}
+
+TEST_F(AppMain, TheSavedPlacementPlacesTheWindowUnlessItIsRefused) {
+  struct Case {
+    std::string_view name;
+    store::WindowPlacement saved;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"one that fits", {40, 30, 1200, 800, 1920, 1080, false}, false},
+      {"under 760 wide", {40, 30, 700, 800, 1920, 1080, false}, true},
+      {"under 520 high", {40, 30, 1200, 500, 1920, 1080, true}, true},
+      {"wider than its screen", {0, 0, 2000, 800, 1920, 1080, false}, true},
+      {"taller than its screen", {0, 0, 1200, 1100, 1920, 1080, false}, true},
+  };
+  const store::PlacementFile file =
+      store::placement_file(os::app_data_folder(env), tmp / "shop" / "jobs");
+  os::testing::put_file_making_folders(graphics_txt(), "opengl\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(store::save_window_placement(file, c.saved));
+    ASSERT_EQ(run({}), 5);
+    EXPECT_EQ(parts->placement, c.saved);
+    EXPECT_EQ(parts->placement_refused, c.refused);
+    if (c.refused) {
+      EXPECT_EQ(window->x, std::nullopt);
+      EXPECT_EQ(window->y, std::nullopt);
+      EXPECT_EQ(window->width, 1500);
+      EXPECT_EQ(window->height, 920);
+      EXPECT_TRUE(window->maximized);
+    } else {
+      EXPECT_EQ(window->x, c.saved.x);
+      EXPECT_EQ(window->y, c.saved.y);
+      EXPECT_EQ(window->width, static_cast<int>(c.saved.width));
+      EXPECT_EQ(window->height, static_cast<int>(c.saved.height));
+      EXPECT_EQ(window->maximized, c.saved.maximized);
+    }
+  }
 }
 
 TEST_F(AppMain, TheTwoFormsOfRendererAreOne) {
