@@ -392,7 +392,7 @@ plan::draw::LabelItem furniture_words() {
 TEST(PlanPainting, OverACarpetLayoutTheFurnitureGoesOverTheSeamsAndPlanLabelsGo) {
   SeededCanvas s;
   s.carpet = true;  // as always over a layout
-  const layout::JobCarpetLayout carpet;
+  const layout::CarpetLayout carpet;
   seed_rooms(s, 1,
              {plan::draw::LineItem{{0, 0}, {50, 0}, plan::draw::class_furniture_outline, 0},
               furniture_words(), mark(plan::draw::subject_wall_length),
@@ -470,7 +470,7 @@ TEST(PlanPainting, ANailedRoomShowsItsJoistsUnlessJoistsAreHidden) {
   room.label_point = {2000, 2000};
   plan::HardSurfaceEntry entry;
   entry.room_id = "hall";
-  entry.joists = 1;
+  entry.joists = plan::EntryJoists{job::Joists::y};
   entry.install = 0;
   s.plan.hard_surface.push_back(entry);
   s.seed({plan::draw::FillItem{square_at(0, 4000), plan::draw::class_hard_floor, 0}});

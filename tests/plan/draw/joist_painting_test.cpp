@@ -11,10 +11,10 @@
 #include "fixed_metric_painter.hpp"
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/joist_cache.hpp"
-#include "plan/joist_status.hpp"
 #include "plan/draw/joist_symbol.hpp"
 #include "plan/draw/plan_page.hpp"
 #include "plan/hard_surface.hpp"
+#include "plan/joist_status.hpp"
 #include "room_fixtures.hpp"
 
 namespace plyfold::plan::draw {
