@@ -11,6 +11,7 @@
 #include "app/commands/command.hpp"
 #include "canvas_harness.hpp"
 #include "plan/picking.hpp"
+#include "plan/recompute_fixtures.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
@@ -23,6 +24,19 @@ TEST(PlanCanvas, TheFirstFrameFitsThePlan) {
   fit_plan_view(want, h.screen.canvas_rect, 0, plan_fit_box(h.screen.editor->plan));
   EXPECT_EQ(h.screen.view, want);
   EXPECT_EQ(screen::canvas_action_kind(h.screen.canvas_action), 255);
+}
+
+TEST(PlanCanvas, AJobWithNoRoomsFitsTheDefaultArea) {
+  CanvasHarness h(plan::editor_fixtures::open_editor(plan::recompute_fixtures::job_of({})));
+  ASSERT_TRUE(h.screen.editor->plan.groups.empty());
+  h.frame();
+  // 1158 by 740 points for 4992 by 3456 sixteenths: the height is tighter.
+  EXPECT_EQ(h.screen.view.exact_ratio, (screen::ExactRatio{740, 3456}));
+  const ui::Rect& c = h.screen.canvas_rect;
+  const ScreenPoint a = plan_to_screen(h.screen.view, c, {-192, -3264});
+  const ScreenPoint b = plan_to_screen(h.screen.view, c, {4800, 192});
+  EXPECT_NEAR((a.x + b.x) / 2, (c.left + c.right) / 2, 1e-2);
+  EXPECT_NEAR((a.y + b.y) / 2, (c.top + c.bottom) / 2, 1e-2);
 }
 
 TEST(PlanCanvas, AResizeRefitsUntilTheUserZooms) {
