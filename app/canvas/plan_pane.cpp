@@ -97,7 +97,7 @@ void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLoo
     painter.clip(screen.canvas_rect);
     if (const std::optional<ToolHintBar> bar =
             tool_hint(screen, painter, theme, colors.ink, colors.muted, screen.canvas_rect)) {
-      paint_tool_hint(painter, *bar, colors);
+      paint_tool_hint(painter, *bar, theme, colors);
     }
   }
 }
