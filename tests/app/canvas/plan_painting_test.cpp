@@ -470,7 +470,7 @@ TEST(PlanPainting, ANailedRoomShowsItsJoistsUnlessJoistsAreHidden) {
   room.label_point = {2000, 2000};
   plan::HardSurfaceEntry entry;
   entry.room_id = "hall";
-  entry.joists = plan::EntryJoists{job::Joists::y};
+  entry.joists = std::optional<job::Joists>(job::Joists::y);
   entry.install = 0;
   s.plan.hard_surface.push_back(entry);
   s.seed({plan::draw::FillItem{square_at(0, 4000), plan::draw::class_hard_floor, 0}});
