@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "app/canvas/layers.hpp"
-#include "app/canvas/plan_grid.hpp"
 #include "app/store/write_words.hpp"
 #include "app/ui/button.hpp"
 #include "app/ui/hover_help.hpp"
@@ -18,6 +17,7 @@
 #include "app/ui/text_size.hpp"
 #include "app/ui/ui_id.hpp"
 #include "base/arith.hpp"
+#include "plan/draw/grid_lines.hpp"
 #include "plan/editor.hpp"
 #include "plan/history.hpp"
 #include "units/length.hpp"
@@ -79,7 +79,7 @@ std::optional<std::string> squares_value(const JobScreen& js) {
   } else {
     num = std::max<std::int64_t>(whole(static_cast<double>(s) * 65536.0), 1);
   }
-  const auto grid = canvas::plan_grid(x0, y0, x1, y1, num, den);
+  const auto grid = plan::draw::plan_grid(x0, y0, x1, y1, num, den);
   if (!grid) return std::nullopt;
   return units::length_text_whole_inches(grid->step);
 }
@@ -302,7 +302,7 @@ void status_bar(JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& a
   // The hint: the readout, else the hidden numbers, which a failed
   // autosave of unsaved work replaces (and then the pairs go too).
   enum class Hint : std::uint8_t { none, readout, hidden, failure } hint = Hint::none;
-  if (js.plan_readout) {
+  if (js.drag_status_line) {
     hint = Hint::readout;
   } else {
     if (js.labels_left_out > 0 && !js.seams_view && plan_on_show(js)) hint = Hint::hidden;
@@ -351,7 +351,7 @@ void status_bar(JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& a
     case Hint::none:
       break;
     case Hint::readout:
-      text = js.plan_readout;
+      text = js.drag_status_line;
       colour = colors.accent;
       break;
     case Hint::hidden:

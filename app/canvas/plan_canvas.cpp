@@ -3,12 +3,16 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "app/canvas/canvas_clicks.hpp"
 #include "app/canvas/measure_points.hpp"
 #include "app/canvas/plan_painting.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/pan_zoom_view.hpp"
+#include "app/ui/keys.hpp"
+#include "plan/edge_snap.hpp"
 #include "plan/picking.hpp"
 #include "plan/snap_set.hpp"
 
@@ -28,7 +32,14 @@ struct CanvasInput {
   bool space = false;
 };
 
-CanvasInput read_input() {
+// Space pans with the primary button, except while Draw by wall or a
+// picked wall's typed length takes the keyboard.
+bool space_pans(const screen::JobScreen& screen) {
+  return !screen.by_wall && screen.plan_tool != static_cast<std::uint8_t>(PlanTool::by_wall) &&
+         screen.room_wall_edit.state.kind != screen::WallEditState::Kind::Wall;
+}
+
+CanvasInput read_input(const screen::JobScreen& screen) {
   const ImGuiIO& io = ImGui::GetIO();
   CanvasInput in;
   if (ImGui::IsMousePosValid()) in.pointer = commands::ViewPoint{io.MousePos.x, io.MousePos.y};
@@ -39,8 +50,30 @@ CanvasInput read_input() {
   in.primary_down = io.MouseDown[ImGuiMouseButton_Left];
   in.shift = io.KeyShift;
   in.alt = io.KeyAlt;
-  in.space = ImGui::IsKeyDown(ImGuiKey_Space);
+  // The toolkit's key array is indexed by our scan codes.
+  in.space = io.KeysDown[ui::scancode_of(ui::Key::space)] && space_pans(screen);
   return in;
+}
+
+// The split from its first end to the pointer, when the Split tool has
+// placed that end and the pointer snaps onto the room's edge.
+std::optional<screen::SplitRoom> split_at_pointer(const screen::JobScreen& screen,
+                                                  const ui::Rect& canvas, const CanvasInput& in,
+                                                  const CanvasTolerances& near) {
+  if (screen.plan_tool != static_cast<std::uint8_t>(PlanTool::split) || !screen.split ||
+      !screen.split->first || !in.pointer) {
+    return std::nullopt;
+  }
+  const plan::Plan& plan = screen.editor->plan;
+  const std::optional<plan::RoomRef> ref = plan::room_ref_by_id(plan, screen.split->room_id);
+  if (!ref) return std::nullopt;
+  const geom::PlanPoint at = pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y});
+  const plan::PointSnap snap =
+      plan::snap_to_room_edges(plan, *ref, at.x, at.y, screen.split->first, near.edge_snap, in.alt);
+  if (snap.kind != plan::SnapKind::corner && snap.kind != plan::SnapKind::wall) {
+    return std::nullopt;
+  }
+  return screen::SplitRoom{screen.split->room_id, *screen.split->first, snap.point};
 }
 
 }  // namespace
@@ -60,6 +93,9 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   screen.canvas_action = screen::NoCanvasAction{};
   screen.hovered_picked_room.reset();
   screen.hovered_plan_room.reset();
+  // Written afresh every frame: a drag that has something to say about its
+  // drop says it here once drags join the frame.
+  screen.drag_status_line.reset();
   if (!screen.editor) return;
 
   // Fit, then keep the plan within reach.
@@ -69,13 +105,17 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   keep_plan_in_reach(screen.view, canvas, screen.editor->plan);
 
   // The input, read once.
-  const CanvasInput in = read_input();
+  const CanvasInput in = read_input(screen);
   const bool over =
       hovered && in.pointer &&
       !(input.floating_box && input.floating_box->contains(in.pointer->x, in.pointer->y));
 
-  // Pan and zoom: the middle button pans from its press, with no threshold.
-  if (in.middle_pressed && over && !screen.canvas_pan) screen.canvas_pan = true;
+  // Pan and zoom: the middle button pans from its press, with no
+  // threshold, and the pending press goes.
+  if (in.middle_pressed && over && !screen.canvas_pan) {
+    screen.canvas_pan = true;
+    screen.canvas_press.reset();
+  }
   if (screen.canvas_pan) {
     commands::pan_and_zoom_view(screen.view, ui::PanZoomInput{}, canvas.left, canvas.top, {},
                                 in.movement);
@@ -104,6 +144,12 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
     const CanvasRelease release{up.x, up.y, pointer_in_plan(screen.view, canvas, {up.x, up.y}),
                                 in.alt};
     screen.canvas_action = click_on_canvas(screen, near, release);
+  }
+  // With the split's first end placed, Enter cuts to the pointer once it
+  // snaps onto the room's edge, while the plan has the keyboard.
+  if (std::optional<screen::SplitRoom> cut = split_at_pointer(screen, canvas, in, near);
+      cut && screen.escape_free && ctx.input.take_every({ui::Key::enter, ui::no_mods})) {
+    screen.canvas_action = std::move(*cut);
   }
 
   // Hover, while no gesture runs: the smallest room under the pointer, and
@@ -142,6 +188,9 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
         .text = PlanTextContext{input.look->fonts, theme, colors},
         .hovered_room = screen.hovered_picked_room,
         .picked = plan::picked_room_refs(screen.picked_rooms, screen.editor->plan),
+        .carpet_layout = input.carpet,
+        .lit_rooms = input.lit_rooms,
+        .lit_outlines = input.lit_outlines,
     };
     screen.labels_left_out = paint_plan_on_canvas(canvas_painter, canvas_caches(screen), paint);
   }

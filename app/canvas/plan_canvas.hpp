@@ -4,17 +4,20 @@
 // view on its first frame and on a resize until the user pans or zooms,
 // keeps the plan within reach, pans at once with the middle button, zooms
 // with the wheel about the pointer (the wheel never pans), paints the plan
-// over its graph paper, and leaves the frame's action on the job screen: none yet, as picking,
-// drags and placing join the frame. The canvas never edits the job.
+// over its graph paper, and leaves on the job screen the frame's action, the
+// drag status line and the hovered rooms. The canvas never edits the job.
 //
 // Interface thread only, inside the toolkit's frame and window.
 #include <optional>
+#include <vector>
 
 #include "app/screen/job_screen.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/theme.hpp"
+#include "geom/point.hpp"
 #include "layout/records.hpp"
+#include "plan/plan.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -23,9 +26,13 @@ struct PlanCanvasInput {
   std::optional<ui::Rect> floating_box;  // the pane's box over the canvas, when one shows
   const ui::UiLook* look = nullptr;      // the fonts; without them nothing is painted
   const ui::Theme* theme = nullptr;      // the frame's; the screen's own when none
-  // The carpet layout shown, for the seams a press can grab; none: no
-  // layout yet, or the job has no carpet.
+  // The carpet layout the Seams view shows, for the seams a press can grab
+  // and the labels the carpet views leave out; none: the Seams view is off,
+  // no layout yet, or the job has no carpet.
   const layout::CarpetLayout* carpet = nullptr;
+  // Lit for the panels: whole rooms, and the outlines of pieces and items.
+  std::vector<plan::RoomRef> lit_rooms;
+  std::vector<std::vector<geom::PlanPoint>> lit_outlines;
 };
 
 void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCanvasInput& input);

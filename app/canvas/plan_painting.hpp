@@ -137,7 +137,7 @@ struct PlanPaintInput {
   bool moving = false;                                  // a drag moves the picked rooms
   // What the pane hands in while it has it.
   const plan::Plan* preview = nullptr;  // a drag's preview plan, drawn in the plan's place
-  const layout::JobCarpetLayout* carpet_layout = nullptr;  // while Seams or Cuts shows
+  const layout::CarpetLayout* carpet_layout = nullptr;  // while Seams or Cuts shows
   bool stale_layout = false;  // the layout handed in was made before the latest change
   std::vector<plan::RoomRef> lit_rooms = {};
   std::vector<std::vector<geom::PlanPoint>> lit_outlines = {};

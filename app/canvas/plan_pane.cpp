@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <optional>
+#include <string>
 
 #include "app/canvas/by_wall_pane.hpp"
 #include "app/canvas/canvas_actions.hpp"
@@ -14,13 +15,15 @@
 #include "app/canvas/room_reveal.hpp"
 #include "app/canvas/shape_painter.hpp"
 #include "app/canvas/tool_hint.hpp"
+#include "app/commands/command.hpp"
 #include "app/screen/job_frame.hpp"
 
 namespace plyfold::app::canvas {
 
 void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
                const CanvasEditors& editors) {
-  // Without a plan the pane shows only why there is none.
+  // Without a plan the pane shows only why there is none (the no-plan
+  // notice joins here).
   if (!screen.editor) return;
 
   const ImVec2 at = ImGui::GetCursorScreenPos();
@@ -28,21 +31,44 @@ void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLoo
   screen.canvas_rect = ui::Rect{at.x, at.y, at.x + avail.x, at.y + avail.y};
   reveal_asked_room(screen);
 
-  const std::optional<plan::RoomRef> hovered = screen.hovered_picked_room;
-  const std::int64_t left_out = screen.labels_left_out;
   // The canvas paints in the frame's theme, the job's colours put in.
   const ui::Theme theme =
       screen::frame_theme(screen, ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
+  const ui::ThemeColors& colors =
+      theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
   PlanCanvasInput input;
   input.look = &look;
   input.theme = &theme;
-  input.carpet = editors.carpet_layout ? editors.carpet_layout(screen)
-                 : editors.host        ? editors.host->latest_carpet_layout(screen)
-                                       : nullptr;
+  // The rooms the roll strip and the legend light, and the roll strip's
+  // pieces, join here; then the items the panels point at.
+  input.lit_outlines = panel_item_outline_list(screen);
+  // The seams come only with the Seams view.
+  if (screen.seams_view) {
+    input.carpet = editors.carpet_layout ? editors.carpet_layout(screen)
+                   : editors.host        ? editors.host->latest_carpet_layout(screen)
+                                         : nullptr;
+  }
+  // The products legend is sized here when it is built. The Measure tool's
+  // hint box stands over the canvas: the canvas is told where.
+  if (screen.plan_tool == static_cast<std::uint8_t>(commands::PlanTool::measure)) {
+    const DrawListPainter measure(*ImGui::GetWindowDrawList(), &look.fonts);
+    if (const std::optional<ToolHintBar> bar =
+            tool_hint(screen, measure, theme, colors.ink, colors.muted, screen.canvas_rect)) {
+      input.floating_box = bar->rect;
+    }
+  }
+
+  // What the canvas writes for the rest of the screen: a change asks for
+  // another frame.
+  const std::optional<std::string> status_line = screen.drag_status_line;
+  const std::optional<plan::RoomRef> hovered = screen.hovered_picked_room;
+  const std::int64_t left_out = screen.labels_left_out;
   plan_canvas(screen, ctx, input);
-  if (screen.hovered_picked_room != hovered || screen.labels_left_out != left_out) {
+  if (screen.drag_status_line != status_line || screen.hovered_picked_room != hovered ||
+      screen.labels_left_out != left_out) {
     ctx.request_repaint();
   }
+  // The products legend is drawn here when it is built.
   apply_canvas_action(screen, ctx, editors);
   ctx.out.picture_rebuilds = canvas_caches(screen).picture.rebuilds;
 
@@ -55,8 +81,6 @@ void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLoo
     // Another window over the pane at the pointer covers it.
     const bool covered = !ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem |
                                                  ImGuiHoveredFlags_ChildWindows);
-    const ui::ThemeColors& colors =
-        theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
     DrawListPainter painter(*ImGui::GetWindowDrawList(), &look.fonts);
     painter.clip(screen.canvas_rect);
     const CanvasPainter canvas{screen.view, painter, theme, colors, screen.canvas_rect};
@@ -68,17 +92,14 @@ void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLoo
 
   furniture_list(screen, ctx, look);
   {
-    const ui::ThemeColors& colors =
-        theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
     empty_plan_card(screen, ctx, look, theme, colors);
     DrawListPainter painter(*ImGui::GetWindowDrawList(), &look.fonts);
     painter.clip(screen.canvas_rect);
     if (const std::optional<ToolHintBar> bar =
             tool_hint(screen, painter, theme, colors.ink, colors.muted, screen.canvas_rect)) {
-      paint_tool_hint(painter, *bar, colors);
+      paint_tool_hint(painter, *bar, theme, colors);
     }
   }
-  // The products legend joins here when it is built.
 }
 
 }  // namespace plyfold::app::canvas

@@ -2,9 +2,10 @@
 // The plan's pane in the centre of the open job's screen, run once a
 // frame while the plan (or its Seams view) fills that panel. It keeps no
 // state of its own: it stores the canvas rectangle, brings a room a panel
-// asked for into view, runs the canvas, and asks for another frame when
-// the canvas changed what the rest of the screen shows from it. A job
-// whose numbers make no plan gets no canvas.
+// asked for into view, runs the canvas with the outlines of the items the
+// panels point at (and, in the Seams view, the carpet layout), and asks for
+// another frame when the canvas changed what the rest of the screen shows
+// from it. A job whose numbers make no plan gets no canvas.
 //
 // Interface thread only, inside the toolkit's frame and the panel's window.
 #include "app/canvas/canvas_editors.hpp"

@@ -40,6 +40,17 @@ std::optional<std::vector<geom::PlanPoint>> room_item_outline(const plan::Plan& 
   return std::nullopt;
 }
 
+std::vector<std::vector<geom::PlanPoint>> panel_item_outline_list(const screen::JobScreen& screen) {
+  std::vector<std::vector<geom::PlanPoint>> out;
+  if (!screen.editor) return out;
+  for (const screen::PanelItemOutline& item : screen.panel_item_outlines) {
+    if (auto outline = room_item_outline(screen.editor->plan, item.room_id, item.item)) {
+      out.push_back(std::move(*outline));
+    }
+  }
+  return out;
+}
+
 void reveal_asked_room(screen::JobScreen& screen) {
   const std::optional<std::string> id = std::move(screen.reveal_room);
   screen.reveal_room.reset();

@@ -1,7 +1,7 @@
 #pragma once
 // Bringing a room that a panel asked for into the plan's view, the screen
 // rectangle that holds a room's points as the view shows them, and the
-// outline of a piece a panel points at.
+// outlines of the pieces the panels point at.
 //
 // Interface thread only, inside the frame, on the job screen it is given.
 #include <cstddef>
@@ -33,6 +33,10 @@ ui::Rect plan_bounds_on_screen(std::span<const std::vector<geom::PlanPoint>> rin
 std::optional<std::vector<geom::PlanPoint>> room_item_outline(const plan::Plan& plan,
                                                               std::string_view room_id,
                                                               std::size_t item);
+
+// The outlines of the items the panels point at, in their order; an item
+// not on the plan is skipped.
+std::vector<std::vector<geom::PlanPoint>> panel_item_outline_list(const screen::JobScreen& screen);
 
 // Takes the screen's room to reveal, whether or not it is used. A room
 // still on the plan, once the view has been fitted, is left alone when it

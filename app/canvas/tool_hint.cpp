@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
 #include <string_view>
+#include <vector>
 
 #include "app/commands/command.hpp"
 #include "units/length.hpp"
@@ -41,6 +45,32 @@ std::vector<std::string> wrapped_lines(const ShapePainter& measure, const ui::Ty
   }
   if (!line.empty()) lines.push_back(line);
   return lines;
+}
+
+// The hint box's corners are rounded this much.
+constexpr float hint_box_radius = 6;
+
+// The box's edge with its corners rounded by a quarter circle each (drawn
+// as six straight pieces), clockwise from the top edge's right end.
+std::vector<ScreenPoint> rounded_box(const ui::Rect& r, float radius) {
+  const float most = std::min(r.width(), r.height()) / 2;
+  const float k = std::clamp(radius, 0.0f, std::max(most, 0.0f));
+  const std::array<ScreenPoint, 4> centres{
+      ScreenPoint{r.right - k, r.top + k}, ScreenPoint{r.right - k, r.bottom - k},
+      ScreenPoint{r.left + k, r.bottom - k}, ScreenPoint{r.left + k, r.top + k}};
+  constexpr int pieces = 6;
+  constexpr float quarter = std::numbers::pi_v<float> / 2;
+  std::vector<ScreenPoint> out;
+  out.reserve(4 * (pieces + 1));
+  for (std::size_t c = 0; c < centres.size(); ++c) {
+    // Each corner's arc starts a quarter turn on from the last one's.
+    const float start = -quarter + quarter * static_cast<float>(c);
+    for (int i = 0; i <= pieces; ++i) {
+      const float a = start + quarter * static_cast<float>(i) / pieces;
+      out.push_back({centres[c].x + k * std::cos(a), centres[c].y + k * std::sin(a)});
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -121,19 +151,29 @@ std::optional<ToolHintBar> tool_hint(const screen::JobScreen& screen, const Shap
   bar.title.top_left = {left + 12, top + 7};
   const float hint_left = left + 12 + title.width + s;
   for (PaintedText& line : bar.hint) line.top_left = {hint_left, top + 7 + line.top_left.y};
-  bar.key.top_left = {std::max(hint_left + hint_w + s, bar.rect.right - 12 - key.width), top + 7};
+  // The key after the hint, lowered to sit level with its first line.
+  const float first_line = bar.hint.empty() ? 0 : measure.measure(bar.hint.front().layout).height;
+  bar.key.top_left = {hint_left + hint_w + 2 * s, top + 7 + (first_line - key.height) / 2};
   return bar;
 }
 
-void paint_tool_hint(ShapePainter& painter, const ToolHintBar& bar, const ui::ThemeColors& colors) {
-  const ui::Rect& r = bar.rect;
-  const std::array<MeshVertex, 4> corners{
-      MeshVertex{{r.left, r.top}, colors.panel}, MeshVertex{{r.right, r.top}, colors.panel},
-      MeshVertex{{r.right, r.bottom}, colors.panel}, MeshVertex{{r.left, r.bottom}, colors.panel}};
-  const std::array<std::uint32_t, 6> indices{0, 1, 2, 0, 2, 3};
-  painter.mesh(corners, indices);
-  const std::array<ScreenPoint, 4> edge{corners[0].at, corners[1].at, corners[2].at, corners[3].at};
-  painter.polyline(edge, true, colors.plan_edge, 1);
+void paint_tool_hint(ShapePainter& painter, const ToolHintBar& bar, const ui::Theme& theme,
+                     const ui::ThemeColors& colors) {
+  const std::vector<ScreenPoint> edge = rounded_box(bar.rect, hint_box_radius);
+  // A fan from the middle fills the box: it is convex.
+  std::vector<MeshVertex> fill;
+  fill.reserve(edge.size() + 1);
+  fill.push_back(
+      {{(bar.rect.left + bar.rect.right) / 2, (bar.rect.top + bar.rect.bottom) / 2}, colors.panel});
+  for (const ScreenPoint p : edge) fill.push_back({p, colors.panel});
+  std::vector<std::uint32_t> indices;
+  indices.reserve(edge.size() * 3);
+  for (std::uint32_t i = 1; i <= edge.size(); ++i) {
+    const std::uint32_t next = i == edge.size() ? 1 : i + 1;
+    for (const std::uint32_t v : {0u, i, next}) indices.push_back(v);
+  }
+  painter.mesh(fill, indices);
+  painter.polyline(edge, true, colors.border, theme.length(ui::LengthName::stroke_rule));
   painter.text(bar.title);
   for (const PaintedText& line : bar.hint) painter.text(line);
   painter.text(bar.key);

@@ -37,7 +37,9 @@ std::optional<ToolHintBar> tool_hint(const screen::JobScreen& screen, const Shap
                                      const ui::Theme& theme, ui::Color title_color,
                                      ui::Color key_color, const ui::Rect& plan_area);
 
-// The bar on a panel-coloured box edged in plan-edge.
-void paint_tool_hint(ShapePainter& painter, const ToolHintBar& bar, const ui::ThemeColors& colors);
+// The bar on a panel-coloured box with corners rounded by 6 points, edged
+// in the border colour at the theme's rule width.
+void paint_tool_hint(ShapePainter& painter, const ToolHintBar& bar, const ui::Theme& theme,
+                     const ui::ThemeColors& colors);
 
 }  // namespace plyfold::app::canvas

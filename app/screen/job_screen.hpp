@@ -141,6 +141,14 @@ struct RoomClosing {
   friend bool operator==(const RoomClosing&, const RoomClosing&) = default;
 };
 
+// An item a panel points at, outlined on the plan: its room's id and the
+// item's number in that room.
+struct PanelItemOutline {
+  std::string room_id;
+  std::size_t item = 0;
+  friend bool operator==(const PanelItemOutline&, const PanelItemOutline&) = default;
+};
+
 // The plan canvas's caches (its picture and grid mesh): the canvas
 // defines them and alone reads them.
 struct CanvasCaches;
@@ -249,6 +257,7 @@ struct JobScreen {
   // The plan canvas.
   ui::Rect canvas_rect = empty_rect;                  // as last laid out
   std::optional<std::string> reveal_room;             // a room a panel asked the plan to show
+  std::vector<PanelItemOutline> panel_item_outlines;  // items the panels point at
   std::optional<plan::RoomRef> hovered_picked_room;   // the picked room under the pointer
   std::optional<plan::RoomRef> hovered_plan_room;     // the smallest room under the pointer
   CanvasAction canvas_action = NoCanvasAction{};      // this frame's
@@ -256,7 +265,7 @@ struct JobScreen {
   bool canvas_pan = false;                            // a pan with the middle button is under way
   std::optional<CanvasPress> canvas_press;            // the primary press until its release
   std::int64_t labels_left_out = 0;                   // the painted plan's, for the pane
-  std::optional<std::string> plan_readout;            // what a drag under way reads out
+  std::optional<std::string> drag_status_line;        // what the drag under way will do
   std::optional<RoomClosing> room_closing;            // the status bar's counts
   std::shared_ptr<CanvasCaches> canvas_caches;        // made by the canvas on its first frame
   std::optional<TypedBox> typed_box;                  // a box just drawn, its size typed

@@ -18,6 +18,7 @@ struct CanvasHarness {
   screen::JobScreen screen;
   ImVec2 pane{1200, 800};
   bool paint = false;
+  CanvasEditors editors;  // what the pane applies the frame's action with
 
   explicit CanvasHarness(plan::PlanEditor editor = plan::editor_fixtures::open_editor()) {
     ImGui::GetIO().DisplaySize = {1600, 1000};
@@ -37,7 +38,7 @@ struct CanvasHarness {
       ImGui::BeginChild("pane", pane, false, ImGuiWindowFlags_NoScrollbar);
       ImGui::SetCursorScreenPos({40, 30});
       if (paint) {
-        plan_pane(screen, ctx, ui.look);
+        plan_pane(screen, ctx, ui.look, editors);
       } else {
         plan_canvas(screen, ctx, {});
       }

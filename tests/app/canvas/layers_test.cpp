@@ -60,6 +60,26 @@ TEST(Layers, EveryItemHasItsLayer) {
       {"mark 15", label_of(15), layer_seams | layer_subfloor | layer_joists},
       {"mark 16", label_of(16), layer_seams | layer_subfloor | layer_joists},
       {"mark past the table", label_of(40), 0},
+      // The rest of the table, row by row.
+      {"class 1", line(1), layer_doors},
+      {"class 17", line(17), layer_doors},
+      {"class 18", line(18), layer_doors},
+      {"class 3", line(3), layer_walls},
+      {"class 5", line(5), layer_walls},
+      {"class 8", line(8), layer_dimensions},
+      {"class 11", line(11), layer_dimensions},
+      {"class 9", line(9), layer_rooms},
+      {"class 10", line(10), layer_rooms},
+      {"class 13", line(13), layer_rooms},
+      {"class 15", line(15), layer_windows},
+      {"class 16", line(16), layer_windows},
+      {"mark 1", label_of(1), layer_dimensions},
+      {"mark 2", label_of(2), layer_dimensions},
+      {"mark 5", label_of(5), layer_dimensions},
+      {"mark 4", label_of(4), layer_rooms},
+      {"mark 7", label_of(7), layer_rooms},
+      {"mark 9", label_of(9), layer_windows},
+      {"mark 14", label_of(14), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

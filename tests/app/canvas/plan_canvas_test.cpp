@@ -8,8 +8,10 @@
 
 #include "app/canvas/layers.hpp"
 #include "app/canvas/view_fit.hpp"
+#include "app/commands/command.hpp"
 #include "canvas_harness.hpp"
 #include "plan/picking.hpp"
+#include "plan/recompute_fixtures.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
@@ -22,6 +24,19 @@ TEST(PlanCanvas, TheFirstFrameFitsThePlan) {
   fit_plan_view(want, h.screen.canvas_rect, 0, plan_fit_box(h.screen.editor->plan));
   EXPECT_EQ(h.screen.view, want);
   EXPECT_EQ(screen::canvas_action_kind(h.screen.canvas_action), 255);
+}
+
+TEST(PlanCanvas, AJobWithNoRoomsFitsTheDefaultArea) {
+  CanvasHarness h(plan::editor_fixtures::open_editor(plan::recompute_fixtures::job_of({})));
+  ASSERT_TRUE(h.screen.editor->plan.groups.empty());
+  h.frame();
+  // 1158 by 740 points for 4992 by 3456 sixteenths: the height is tighter.
+  EXPECT_EQ(h.screen.view.exact_ratio, (screen::ExactRatio{740, 3456}));
+  const ui::Rect& c = h.screen.canvas_rect;
+  const ScreenPoint a = plan_to_screen(h.screen.view, c, {-192, -3264});
+  const ScreenPoint b = plan_to_screen(h.screen.view, c, {4800, 192});
+  EXPECT_NEAR((a.x + b.x) / 2, (c.left + c.right) / 2, 1e-2);
+  EXPECT_NEAR((a.y + b.y) / 2, (c.top + c.bottom) / 2, 1e-2);
 }
 
 TEST(PlanCanvas, AResizeRefitsUntilTheUserZooms) {
@@ -153,6 +168,122 @@ TEST(PlanCanvasHover, NothingIsHoveredDuringAPanOrOffThePlan) {
   h.ui.move_to(1500, 950);  // outside the pane
   h.frame();
   EXPECT_FALSE(h.screen.hovered_plan_room);
+}
+
+}  // namespace
+}  // namespace plyfold::app::canvas
+
+namespace plyfold::app::canvas {
+namespace {
+
+// Space makes a press a pan, unless Draw by wall or a picked wall's typed
+// length has the keyboard.
+TEST(PlanCanvasSpace, SpaceCountsOnlyWhileNoToolTypesWithIt) {
+  struct Case {
+    const char* name;
+    std::uint8_t tool;
+    screen::WallEditState::Kind wall_edit;
+    bool space;
+  };
+  const Case cases[] = {
+      {"Select", 0, screen::WallEditState::Kind::Off, true},
+      {"a room chosen for its walls", 0, screen::WallEditState::Kind::Room, true},
+      {"a wall picked for its length", 0, screen::WallEditState::Kind::Wall, false},
+      {"Draw by wall", static_cast<std::uint8_t>(commands::PlanTool::by_wall),
+       screen::WallEditState::Kind::Off, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CanvasHarness h;
+    h.screen.plan_tool = c.tool;
+    h.screen.room_wall_edit.state.kind = c.wall_edit;
+    h.frame();
+    h.ui.held.insert(ui::Key::space);
+    h.frame();
+    h.ui.mouse_down[0] = true;
+    h.frame();
+    ASSERT_TRUE(h.screen.canvas_press);
+    EXPECT_EQ(h.screen.canvas_press->space, c.space);
+  }
+}
+
+}  // namespace
+}  // namespace plyfold::app::canvas
+
+namespace plyfold::app::canvas {
+namespace {
+
+TEST(PlanCanvas, AMiddleButtonPanDropsThePendingPress) {
+  CanvasHarness h;
+  h.frame();
+  h.ui.mouse_down[0] = true;
+  h.frame();
+  ASSERT_TRUE(h.screen.canvas_press);
+  h.ui.mouse_down[2] = true;
+  h.frame();
+  EXPECT_TRUE(h.screen.canvas_pan);
+  EXPECT_FALSE(h.screen.canvas_press);
+  h.ui.mouse_down[0] = false;  // no click comes of it
+  h.frame();
+  EXPECT_EQ(screen::canvas_action_kind(h.screen.canvas_action), 255);
+  h.ui.mouse_down[2] = false;
+  h.frame();
+  EXPECT_FALSE(h.screen.canvas_pan);
+}
+
+}  // namespace
+}  // namespace plyfold::app::canvas
+
+namespace plyfold::app::canvas {
+namespace {
+
+// The Split tool with its first end on the first room's first corner and
+// the pointer on the room's next corner, along its wall.
+struct SplitHarness : CanvasHarness {
+  SplitHarness() {
+    frame();
+    const plan::PlanRoom& room = screen.editor->plan.groups[0].rooms[0];
+    screen.plan_tool = static_cast<std::uint8_t>(commands::PlanTool::split);
+    screen.split = screen::SplitDraft{room.id, room.outline[0]};
+    screen.escape_free = true;
+    const ScreenPoint at = plan_to_screen(screen.view, screen.canvas_rect, room.outline[1]);
+    ui.move_to(at.x, at.y);
+    frame();
+  }
+  // Enter held for a frame: the action of that frame.
+  screen::CanvasAction enter() {
+    ui.held.insert(ui::Key::enter);
+    ui.presses.push_back(
+        ui::KeyEvent{ui::Key::enter, ui::scancode_of(ui::Key::enter), ui::no_mods, false, {}});
+    frame();
+    ui.held.erase(ui::Key::enter);
+    return screen.canvas_action;
+  }
+};
+
+TEST(PlanCanvasSplit, EnterCutsToThePointerOnTheRoomsEdge) {
+  SplitHarness h;
+  const plan::PlanRoom& room = h.screen.editor->plan.groups[0].rooms[0];
+  EXPECT_EQ(h.enter(),
+            (screen::CanvasAction{screen::SplitRoom{room.id, room.outline[0], room.outline[1]}}));
+  h.frame();  // the next frame makes its own
+  EXPECT_EQ(screen::canvas_action_kind(h.screen.canvas_action), 255);
+}
+
+TEST(PlanCanvasSplit, EnterDoesNothingWithoutTheFirstEndOrTheKeyboard) {
+  SplitHarness no_first;
+  no_first.screen.split->first.reset();
+  EXPECT_EQ(screen::canvas_action_kind(no_first.enter()), 255);
+  SplitHarness typing;
+  typing.screen.escape_free = false;
+  EXPECT_EQ(screen::canvas_action_kind(typing.enter()), 255);
+  SplitHarness off_edge;  // the pointer in the room's middle, lined up with nothing
+  const plan::PlanRoom& room = off_edge.screen.editor->plan.groups[0].rooms[0];
+  const ScreenPoint mid =
+      plan_to_screen(off_edge.screen.view, off_edge.screen.canvas_rect, room.label_point);
+  off_edge.ui.move_to(mid.x + 3, mid.y + 7);
+  off_edge.frame();
+  EXPECT_EQ(screen::canvas_action_kind(off_edge.enter()), 255);
 }
 
 }  // namespace

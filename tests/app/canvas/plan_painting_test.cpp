@@ -392,7 +392,7 @@ plan::draw::LabelItem furniture_words() {
 TEST(PlanPainting, OverACarpetLayoutTheFurnitureGoesOverTheSeamsAndPlanLabelsGo) {
   SeededCanvas s;
   s.carpet = true;  // as always over a layout
-  const layout::JobCarpetLayout carpet;
+  const layout::CarpetLayout carpet;
   seed_rooms(s, 1,
              {plan::draw::LineItem{{0, 0}, {50, 0}, plan::draw::class_furniture_outline, 0},
               furniture_words(), mark(plan::draw::subject_wall_length),

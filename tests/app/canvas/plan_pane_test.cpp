@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <functional>
+
+#include "app/canvas/canvas_painter.hpp"
 #include "app/canvas/empty_plan_card.hpp"
+#include "app/canvas/plan_painting.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/by_wall_tool.hpp"
 #include "app/commands/command.hpp"
 #include "app/ui/ui_harness.hpp"
+#include "canvas_harness.hpp"
 #include "plan/editor_fixtures.hpp"
+#include "plan/picking.hpp"
 #include "plan/recompute_fixtures.hpp"
 
 namespace plyfold::app::canvas {
@@ -77,6 +83,91 @@ TEST(PlanPane, AnEmptyPlanShowsItsCardUntilDrawingStarts) {
 TEST(PlanPane, TheEmptyPlanCardIsNoWiderThanTheCanvas) {
   EXPECT_EQ(empty_plan_card_rect({0, 0, 1000, 600}), (ui::Rect{310, 190, 690, 410}));
   EXPECT_EQ(empty_plan_card_rect({0, 0, 300, 600}), (ui::Rect{0, 190, 300, 410}));
+}
+
+}  // namespace
+}  // namespace plyfold::app::canvas
+
+namespace plyfold::app::canvas {
+namespace {
+
+// The whole pane, painting.
+struct PaneHarness : CanvasHarness {
+  PaneHarness() { paint = true; }
+  bool asks_for_a_frame() {
+    frame();
+    return ui.ctx.repaint.now;
+  }
+};
+
+// The pane asks for another frame exactly when the canvas changed one of
+// the three things the rest of the screen shows from it.
+TEST(PlanPaneRepaint, AChangeOfWhatTheCanvasWritesAsksForAFrame) {
+  PaneHarness h;
+  h.ui.move_to(1500, 950);  // off the pane
+  h.frame();
+  h.frame();
+  ASSERT_FALSE(h.asks_for_a_frame());  // still
+
+  struct Case {
+    const char* name;
+    std::function<void(PaneHarness&)> change;
+  };
+  const Case cases[] = {
+      {"a status line the canvas drops",
+       [](PaneHarness& p) { p.screen.drag_status_line = "Moves with Den: it's picked too."; }},
+      {"the pointer onto a picked room",
+       [](PaneHarness& p) {
+         const plan::PlanRoom& room = p.screen.editor->plan.groups[0].rooms[0];
+         plan::add_picked_room(p.screen.picked_rooms, room.id);
+         const ScreenPoint at =
+             plan_to_screen(p.screen.view, p.screen.canvas_rect, room.label_point);
+         p.ui.move_to(at.x, at.y);
+       }},
+      {"the pointer off it again", [](PaneHarness& p) { p.ui.move_to(1500, 950); }},
+      {"a count of numbers left out", [](PaneHarness& p) { p.screen.labels_left_out += 40; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change(h);
+    EXPECT_TRUE(h.asks_for_a_frame());
+    EXPECT_FALSE(h.screen.drag_status_line);
+    EXPECT_FALSE(h.asks_for_a_frame());  // nothing changed since
+  }
+}
+
+// The Measure tool's hint box stands over the canvas: a press on it is
+// not the canvas's.
+TEST(PlanPaneMeasure, TheHintBoxIsNotTheCanvas) {
+  for (const bool measure : {false, true}) {
+    SCOPED_TRACE(measure);
+    PaneHarness h;
+    h.screen.plan_tool = static_cast<std::uint8_t>(measure ? commands::PlanTool::measure
+                                                           : commands::PlanTool::select);
+    h.ui.move_to(70, 55);  // inside the box, at the canvas's top left
+    h.frame();
+    h.ui.mouse_down[2] = true;
+    h.frame();
+    EXPECT_EQ(h.screen.canvas_pan, !measure);
+  }
+}
+
+}  // namespace
+}  // namespace plyfold::app::canvas
+
+namespace plyfold::app::canvas {
+namespace {
+
+// The seams layout goes to the canvas only while the Seams view shows.
+TEST(PlanPaneSeams, TheCarpetLayoutComesWithTheSeamsViewOnly) {
+  PaneHarness h;
+  const layout::CarpetLayout carpet;
+  h.editors.carpet_layout = [&](const screen::JobScreen&) { return &carpet; };
+  h.frame();
+  EXPECT_FALSE(canvas_caches(h.screen).painted.made_for.carpet_layout);
+  h.screen.seams_view = true;
+  h.frame();
+  EXPECT_TRUE(canvas_caches(h.screen).painted.made_for.carpet_layout);
 }
 
 }  // namespace

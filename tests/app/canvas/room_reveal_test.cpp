@@ -125,3 +125,34 @@ TEST(RoomItemOutline, ThePiecesBoxCornersOrNothing) {
 
 }  // namespace
 }  // namespace plyfold::app::canvas
+
+namespace plyfold::app::canvas {
+namespace {
+
+TEST(PanelItemOutlines, EachItemFoundInItsOrderTheRestSkipped) {
+  screen::JobScreen screen;
+  EXPECT_TRUE(panel_item_outline_list(screen).empty());  // no plan
+  screen.editor = plan::editor_fixtures::open_editor();
+  plan::PlanRoom* den = nullptr;
+  for (plan::PlanGroup& group : screen.editor->plan.groups) {
+    for (plan::PlanRoom& room : group.rooms) {
+      if (room.id == "D1") den = &room;
+    }
+  }
+  ASSERT_TRUE(den);
+  plan::PlanFurniture chair;
+  chair.ref = {"D1", 2, false};
+  chair.box = {0, 0, 40, 30};
+  plan::PlanFurniture desk;
+  desk.ref = {"D1", 7, false};
+  desk.box = {100, 100, 160, 130};
+  den->furniture = {chair, desk};
+  screen.panel_item_outlines = {{"D1", 7}, {"gone", 2}, {"D1", 5}, {"D1", 2}};
+  using Ring = std::vector<geom::PlanPoint>;
+  EXPECT_EQ(panel_item_outline_list(screen),
+            (std::vector<Ring>{Ring{{100, 100}, {160, 100}, {160, 130}, {100, 130}},
+                               Ring{{0, 0}, {40, 0}, {40, 30}, {0, 30}}}));
+}
+
+}  // namespace
+}  // namespace plyfold::app::canvas

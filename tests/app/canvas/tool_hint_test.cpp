@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/commands/command.hpp"
 #include "app/ui/ui_fixtures.hpp"
 #include "plan/editor_fixtures.hpp"
@@ -75,6 +78,50 @@ TEST(ToolHint, TheBarSitsAtThePlansTopLeftAndWrapsNoNarrowerThan120) {
   EXPECT_GT(narrow->hint.size(), 3u);
   for (const PaintedText& line : narrow->hint) EXPECT_LE(painter.measure(line.layout).width, 120);
   EXPECT_FALSE(tool_hint(with_tool(PlanTool::select), painter, theme, {}, {}, area));
+}
+
+// The box: rounded by 6 points, panel-filled, edged in the border colour
+// at the rule width; the key after the hint by twice the gap, lowered to
+// sit level with the hint's first line.
+TEST(ToolHint, TheBoxIsRoundedAndTheKeyFollowsTheHint) {
+  RecordingPainter painter;
+  const ui::Theme theme = ui::test::built_in_theme();
+  const auto bar = tool_hint(with_tool(PlanTool::measure), painter, theme, theme.light.ink,
+                             theme.light.muted, ui::Rect{100, 50, 1100, 750});
+  ASSERT_TRUE(bar);
+  const float s = theme.length(ui::LengthName::space_2);
+  const TextExtent title = painter.measure(bar->title.layout);
+  const TextExtent hint = painter.measure(bar->hint.at(0).layout);
+  const TextExtent key = painter.measure(bar->key.layout);
+  const ui::Rect& r = bar->rect;
+  EXPECT_EQ(bar->title.top_left, (ScreenPoint{r.left + 12, r.top + 7}));
+  EXPECT_EQ(bar->hint[0].top_left, (ScreenPoint{r.left + 12 + title.width + s, r.top + 7}));
+  EXPECT_EQ(bar->key.top_left, (ScreenPoint{r.left + 12 + title.width + s + hint.width + 2 * s,
+                                            r.top + 7 + (hint.height - key.height) / 2}));
+
+  paint_tool_hint(painter, *bar, theme, theme.light);
+  ASSERT_EQ(painter.shapes.size(), 5u);
+  const PaintedShape& fill = painter.shapes[0];
+  const PaintedShape& edge = painter.shapes[1];
+  EXPECT_EQ(fill.kind, PaintedShape::Kind::mesh);
+  EXPECT_EQ(fill.color, theme.light.panel);
+  EXPECT_EQ(edge.kind, PaintedShape::Kind::polyline);
+  EXPECT_TRUE(edge.closed);
+  EXPECT_EQ(edge.color, theme.light.border);
+  EXPECT_EQ(edge.width, theme.length(ui::LengthName::stroke_rule));
+  // The edge keeps to the box and leaves its corners 6 points round.
+  for (const ScreenPoint p : edge.points) {
+    EXPECT_GE(p.x, r.left - 1e-3f);
+    EXPECT_LE(p.x, r.right + 1e-3f);
+    EXPECT_GE(p.y, r.top - 1e-3f);
+    EXPECT_LE(p.y, r.bottom + 1e-3f);
+    const float dx = std::min(p.x - r.left, r.right - p.x);
+    const float dy = std::min(p.y - r.top, r.bottom - p.y);
+    if (dx < 6 && dy < 6) {
+      EXPECT_NEAR(std::hypot(6 - dx, 6 - dy), 6, 1e-3);
+    }
+  }
+  EXPECT_EQ(fill.indices.size(), edge.points.size() * 3);
 }
 
 }  // namespace
