@@ -267,15 +267,16 @@ void drag_seam(JobScreen& screen, const screen::DragSeam& a, const CanvasEditors
     if (!cuts || a.hit[1] < 0) return;
     const std::optional<std::vector<Length>> moved =
         moved_fill_cuts(*cuts, static_cast<std::size_t>(a.hit[1]), a.amount, fill.length);
+    // The job keeps a fill's cuts under the strip's number in the room,
+    // which the layout matches them by.
     if (moved && editors.set_room_fill_pieces)
-      editors.set_room_fill_pieces(screen, laid.name, static_cast<std::size_t>(a.hit[0]),
-                                   fill.pieces, *moved);
+      editors.set_room_fill_pieces(screen, laid.id, fill.strip, fill.pieces, *moved);
     return;
   }
   if (!editors.room_seam_state || !editors.set_room_seam_shift) return;
-  const RoomSeamState now = editors.room_seam_state(screen, laid.name);
+  const RoomSeamState now = editors.room_seam_state(screen, laid.id);
   const Length shift = seam_shift_after_drag(now.shift, a.amount, roll, trim);
-  editors.set_room_seam_shift(screen, laid.name, now.shift, now.flag, shift, laid.lay,
+  editors.set_room_seam_shift(screen, laid.id, now.shift, now.from_layout, shift, laid.lay,
                               "move seams in");
 }
 
