@@ -478,6 +478,13 @@ TEST(CanvasEdits, RealSeamAndFillCutDragsAreOneUndoStepEach) {
   EXPECT_EQ(entry->fills, (std::vector<job::FillEdit>{{2, 2, {"3'4"}}}));
   EXPECT_EQ(after_of(*screen.editor),
             (After{start.undo_steps + 2, "fill pieces in Den", 0, start.change_count + 2}));
+  // The layout not laid again yet: the next drag starts from the cut the
+  // job holds now, not the laid one.
+  apply(screen, screen::DragSeam{16, 1, 0, {0, 0, 0, 0}}, editors);
+  entry = job::find_room_layout(screen.editor->job.layout->rooms, "D1");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->fills, (std::vector<job::FillEdit>{{2, 2, {"3'5"}}}));
+  plan::undo_edit(*screen.editor);
   plan::undo_edit(*screen.editor);
   plan::undo_edit(*screen.editor);
   EXPECT_EQ(screen.editor->job, before);
