@@ -1,5 +1,6 @@
 #include "plan/job_steps.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "job/product.hpp"
@@ -7,6 +8,20 @@
 #include "plan/undo.hpp"
 
 namespace plyfold::plan {
+namespace {
+
+// Room entries with no choice left are taken out, and a layout with
+// nothing set becomes none.
+void store_layout(job::Job& job, job::Layout layout) {
+  job::prune_empty_room_layouts(layout.rooms);
+  if (job::layout_empty(layout)) {
+    job.layout.reset();
+  } else {
+    job.layout = std::move(layout);
+  }
+}
+
+}  // namespace
 
 bool job_carpet_step(PlanEditor& editor, std::string_view label, bool on) {
   return with_undo_label(editor, label, [&] {
@@ -17,12 +32,23 @@ bool job_carpet_step(PlanEditor& editor, std::string_view label, bool on) {
       } else {
         layout.carpet = false;
       }
-      job::prune_empty_room_layouts(layout.rooms);
-      if (job::layout_empty(layout)) {
-        job.layout.reset();
-      } else {
-        job.layout = std::move(layout);
+      store_layout(job, std::move(layout));
+    });
+  });
+}
+
+bool room_layout_step(PlanEditor& editor, std::string_view label, std::string_view room,
+                      const std::function<void(job::RoomLayout&)>& change) {
+  return with_undo_label(editor, label, [&] {
+    return edit_job_with_undo(editor, std::nullopt, [&](job::Job& job) {
+      job::Layout layout = job.layout.value_or(job::Layout{});
+      auto entry = std::ranges::find(layout.rooms, room, &job::RoomLayout::room);
+      if (entry == layout.rooms.end()) {
+        layout.rooms.push_back(job::new_room_layout(room));
+        entry = layout.rooms.end() - 1;
       }
+      change(*entry);
+      store_layout(job, std::move(layout));
     });
   });
 }

@@ -4,9 +4,11 @@
 // whether a step was recorded: setting what the job already has records
 // nothing. Interface thread only, like the editor.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
+#include "job/product.hpp"
 #include "plan/editor.hpp"
 
 namespace plyfold::plan {
@@ -15,6 +17,13 @@ namespace plyfold::plan {
 // job without a layout gets one for it. Room entries left with no choice
 // are taken out, and a layout left with nothing set is taken away.
 bool job_carpet_step(PlanEditor& editor, std::string_view label, bool on);
+
+// The room's carpet-layout entry changed: its first entry, or one with
+// nothing set added at the end (and a layout made for it) when it has
+// none. Then, as above, entries left with no choice go and a layout left
+// with nothing set is taken away.
+bool room_layout_step(PlanEditor& editor, std::string_view label, std::string_view room,
+                      const std::function<void(job::RoomLayout&)>& change);
 
 // The plan shows wall lengths, or (with the choice left unset) the running
 // numbers.

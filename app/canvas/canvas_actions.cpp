@@ -1,6 +1,9 @@
 #include "app/canvas/canvas_actions.hpp"
 
+#include <expected>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "app/canvas/start_corner_edits.hpp"
 #include "app/commands/command.hpp"
 #include "app/commands/refusal_text.hpp"
+#include "job/room_product.hpp"
 #include "layout/queries.hpp"
 #include "plan/doors.hpp"
 #include "plan/edit/reshape.hpp"
@@ -250,6 +254,27 @@ void edit_furniture(JobScreen& screen, plan::RoomRef ref, std::size_t index, con
   screen.message_text.reset();
 }
 
+// The cut positions the job's own fill edit holds for the laid strip with
+// its piece count; none when it holds none or one that doesn't read.
+std::optional<std::vector<Length>> stored_fill_cuts(const JobScreen& screen,
+                                                    std::string_view room_id,
+                                                    const layout::NarrowStrip& fill) {
+  if (!screen.editor || !screen.editor->job.layout) return std::nullopt;
+  const job::RoomLayout* entry = job::find_room_layout(screen.editor->job.layout->rooms, room_id);
+  if (entry == nullptr) return std::nullopt;
+  for (const job::FillEdit& edit : entry->fills) {
+    if (edit.piece != fill.strip || edit.count != fill.pieces) continue;
+    std::vector<Length> cuts;
+    for (const std::string& text : edit.at) {
+      const std::expected<Length, units::LengthError> read = units::parse_length(text);
+      if (!read) return std::nullopt;
+      cuts.push_back(*read);
+    }
+    return cuts;
+  }
+  return std::nullopt;
+}
+
 void drag_seam(JobScreen& screen, const screen::DragSeam& a, const CanvasEditors& editors,
                const layout::CarpetLayout& carpet) {
   if (a.laid_room >= carpet.rooms.size()) return;
@@ -262,20 +287,26 @@ void drag_seam(JobScreen& screen, const screen::DragSeam& a, const CanvasEditors
   if (a.fill_cut != 0) {
     if (a.hit[0] < 0 || static_cast<std::uint64_t>(a.hit[0]) >= laid.narrow_strips.size()) return;
     const layout::NarrowStrip& fill = laid.narrow_strips[static_cast<std::size_t>(a.hit[0])];
-    const std::optional<std::vector<Length>> cuts = valid_fill_cuts(
-        fill.length, static_cast<int>(std::min<std::uint64_t>(fill.pieces, 1u << 20)), fill.cuts);
+    const int pieces = static_cast<int>(std::min<std::uint64_t>(fill.pieces, 1u << 20));
+    // Cuts the job already holds for the strip win over the laid ones, so
+    // a second drag before the layout catches up starts from the first.
+    std::optional<std::vector<Length>> cuts;
+    if (const std::optional<std::vector<Length>> stored = stored_fill_cuts(screen, laid.id, fill))
+      cuts = valid_fill_cuts(fill.length, pieces, *stored);
+    if (!cuts) cuts = valid_fill_cuts(fill.length, pieces, fill.cuts);
     if (!cuts || a.hit[1] < 0) return;
     const std::optional<std::vector<Length>> moved =
         moved_fill_cuts(*cuts, static_cast<std::size_t>(a.hit[1]), a.amount, fill.length);
+    // The job keeps a fill's cuts under the strip's number in the room,
+    // which the layout matches them by.
     if (moved && editors.set_room_fill_pieces)
-      editors.set_room_fill_pieces(screen, laid.name, static_cast<std::size_t>(a.hit[0]),
-                                   fill.pieces, *moved);
+      editors.set_room_fill_pieces(screen, laid.id, fill.strip, fill.pieces, *moved);
     return;
   }
   if (!editors.room_seam_state || !editors.set_room_seam_shift) return;
-  const RoomSeamState now = editors.room_seam_state(screen, laid.name);
+  const RoomSeamState now = editors.room_seam_state(screen, laid.id);
   const Length shift = seam_shift_after_drag(now.shift, a.amount, roll, trim);
-  editors.set_room_seam_shift(screen, laid.name, now.shift, now.flag, shift, laid.lay,
+  editors.set_room_seam_shift(screen, laid.id, now.shift, now.from_layout, shift, laid.lay,
                               "move seams in");
 }
 

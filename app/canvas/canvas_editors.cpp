@@ -116,6 +116,18 @@ CanvasEditors::CanvasEditors() {
     if (corner > 3) return RefusalCode::nothing_to_do;
     return plan::edit::set_start_box_corner(editor, room, static_cast<job::BoxCorner>(corner));
   };
+  room_seam_state = [](const screen::JobScreen& screen, std::string_view room) {
+    return screen::room_seam_state(screen, room);
+  };
+  set_room_seam_shift = [](screen::JobScreen& screen, std::string_view room, Length old_shift,
+                           bool from_layout, Length new_shift, std::uint8_t lay,
+                           std::string_view action) {
+    screen::set_room_seam_shift(screen, room, old_shift, from_layout, new_shift, lay, action);
+  };
+  set_room_fill_pieces = [](screen::JobScreen& screen, std::string_view room, std::uint64_t piece,
+                            std::uint64_t count, std::vector<Length> cuts) {
+    screen::set_room_fill_pieces(screen, room, piece, count, cuts);
+  };
 }
 
 }  // namespace plyfold::app::canvas

@@ -2,10 +2,10 @@
 // The editor commands the plan pane turns the canvas's actions into, one
 // entry each, so the pane's rules (what is picked after an edit, which
 // sentence shows) are the same whichever command does the editing. Every
-// entry the plan library carries is filled in here; the carpet entries
-// stay empty until their edits exist, and an empty entry's action makes
-// no edit and clears the message strip, as a refusal with nothing to say
-// would. The carpet layout, when no entry gives it, is the host's.
+// entry is filled in here with the program's own command; an entry a test
+// empties makes no edit and clears the message strip, as a refusal with
+// nothing to say would. The carpet layout, when no entry gives it, is the
+// host's.
 // Tests put in their own entries to watch the pane's side of each edit.
 //
 // Every command makes at most one undo step and answers done or a
@@ -24,6 +24,7 @@
 #include "app/commands/command_host.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/screen/plan_picks.hpp"
+#include "app/screen/room_carpet_edits.hpp"
 #include "geom/point.hpp"
 #include "layout/records.hpp"
 #include "plan/editor.hpp"
@@ -38,12 +39,7 @@ using plan::PlanEditor;
 using plan::RefusalCode;
 using units::Length;
 
-// A room's seam shift as the job holds it, and whether the job holds one.
-struct RoomSeamState {
-  Length shift = 0;
-  std::uint8_t flag = 0;
-  friend bool operator==(const RoomSeamState&, const RoomSeamState&) = default;
-};
+using screen::RoomSeamState;
 
 struct CanvasEditors {
   CanvasEditors();
@@ -95,15 +91,16 @@ struct CanvasEditors {
   std::function<RefusalCode(PlanEditor&, std::string_view, std::uint8_t)> set_start_box_corner;
 
   // The carpet layout the screen shows, borrowed for the frame; null for
-  // none. Then the room's seam shift as the job holds it, the shift given
-  // as one undo step (current shift, flag, new shift, lay, action word),
-  // and a fill's cuts stored (fill, pieces, cuts).
+  // none. Then where the room's seams sit now, the seams moved as one undo
+  // step (room id, current shift, whether it is the layout's, new shift,
+  // lay, action word), and a fill strip's cuts stored (room id, strip
+  // number, pieces, cuts).
   std::function<const layout::CarpetLayout*(const screen::JobScreen&)> carpet_layout;
   std::function<RoomSeamState(const screen::JobScreen&, std::string_view)> room_seam_state;
-  std::function<void(screen::JobScreen&, std::string_view, Length, std::uint8_t, Length,
-                     std::uint8_t, std::string_view)>
+  std::function<void(screen::JobScreen&, std::string_view, Length, bool, Length, std::uint8_t,
+                     std::string_view)>
       set_room_seam_shift;
-  std::function<void(screen::JobScreen&, std::string_view, std::size_t, std::uint64_t,
+  std::function<void(screen::JobScreen&, std::string_view, std::uint64_t, std::uint64_t,
                      std::vector<Length>)>
       set_room_fill_pieces;
 };

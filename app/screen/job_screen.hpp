@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -41,9 +42,11 @@
 #include "app/ui/theme.hpp"
 #include "job/product.hpp"
 #include "job/settings.hpp"
+#include "layout/records.hpp"
 #include "plan/editor.hpp"
 #include "plan/merge_parts.hpp"
 #include "plan/picking.hpp"
+#include "units/length.hpp"
 
 namespace plyfold::app::screen {
 
@@ -147,6 +150,14 @@ struct PanelItemOutline {
   std::string room_id;
   std::size_t item = 0;
   friend bool operator==(const PanelItemOutline&, const PanelItemOutline&) = default;
+};
+
+// The whole job's carpet layout last applied and the plan revision it was
+// made for; no layout before the first apply.
+struct AppliedLayout {
+  std::uint64_t revision = 0;
+  std::optional<layout::CarpetLayout> layout;
+  friend bool operator==(const AppliedLayout&, const AppliedLayout&) = default;
 };
 
 // The plan canvas's caches (its picture and grid mesh): the canvas
@@ -274,6 +285,13 @@ struct JobScreen {
   MeasurePoints measure;                              // the Measure tool's points
   std::shared_ptr<SheetPictureCache> sheet_cache;     // made by the first printout
   std::shared_ptr<WorkOrderRun> work_order_run;       // Print or Save as PDF under way
+
+  // The carpet layout.
+  AppliedLayout applied_layout;
+  // For each room whose seams were moved by hand while it had no shift of
+  // its own, where the layout had put them just before (sixteenths): one
+  // entry per room, the newest last.
+  std::vector<std::pair<std::string, units::Length>> layout_seam_offsets;
 
   // The plan tools' states.
   std::optional<ByWallSession> by_wall;  // exactly while the tool is Draw by wall

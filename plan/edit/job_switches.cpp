@@ -56,26 +56,12 @@ bool set_job_carpet(PlanEditor& editor, bool on) {
 bool set_room_carpet(PlanEditor& editor, std::string_view room, bool on) {
   const std::string label =
       std::string(on ? "carpet on in " : "carpet off in ") + room_name_for_id(editor, room);
-  return with_undo_label(editor, label, [&] {
-    return edit_job_with_undo(editor, std::nullopt, [&](job::Job& job) {
-      job::Layout layout = job.layout.value_or(job::Layout{});
-      auto entry = std::ranges::find(layout.rooms, room, &job::RoomLayout::room);
-      if (entry == layout.rooms.end()) {
-        layout.rooms.push_back(job::new_room_layout(room));
-        entry = layout.rooms.end() - 1;
-      }
-      if (on) {
-        entry->carpet.reset();
-      } else {
-        entry->carpet = false;
-      }
-      job::prune_empty_room_layouts(layout.rooms);
-      if (job::layout_empty(layout)) {
-        job.layout.reset();
-      } else {
-        job.layout = std::move(layout);
-      }
-    });
+  return room_layout_step(editor, label, room, [on](job::RoomLayout& entry) {
+    if (on) {
+      entry.carpet.reset();
+    } else {
+      entry.carpet = false;
+    }
   });
 }
 

@@ -13,7 +13,9 @@
 #include "app/canvas/door_refs.hpp"
 #include "app/commands/command.hpp"
 #include "app/commands/refusal_text.hpp"
+#include "app/screen/den_carpet.hpp"
 #include "canvas_harness.hpp"
+#include "job/room_product.hpp"
 #include "plan/edit/furniture_edits.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
@@ -385,13 +387,15 @@ TEST(CanvasEdits, ASeamDragWaitsOnTheScreenAndMovesTheRoomsSeams) {
   layout::CarpetLayout carpet;
   carpet.rules.roll = 2'304;
   carpet.rules.settings.trim = 48;
-  carpet.rooms.emplace_back().name = "Den";
+  // The laid room is found by the plan room's id, not by its name.
+  carpet.rooms.emplace_back().id = "D1";
+  carpet.rooms[0].name = "Den";
   carpet.rooms[0].lay = 1;
   std::vector<std::string> calls;
   CanvasEditors editors;
   editors.carpet_layout = [&](const JobScreen&) { return &carpet; };
   editors.room_seam_state = [](const JobScreen&, std::string_view) {
-    return RoomSeamState{160, 1};
+    return RoomSeamState{160, true};
   };
   editors.set_room_seam_shift = [&](JobScreen&, std::string_view room, Length now,
                                     std::uint8_t flag, Length shift, std::uint8_t lay,
@@ -402,7 +406,7 @@ TEST(CanvasEdits, ASeamDragWaitsOnTheScreenAndMovesTheRoomsSeams) {
   };
   apply(screen, screen::DragSeam{40, 0, 0, {3, 4, 5, 6}}, editors);
   EXPECT_EQ(screen.pending_seam_drag, (screen::PendingSeamDrag{0, 0, {3, 4}, 0, 40}));
-  EXPECT_EQ(calls, std::vector<std::string>{"Den 160 1 208 1 move seams in"});
+  EXPECT_EQ(calls, std::vector<std::string>{"D1 160 1 208 1 move seams in"});
   // No layout: the drag is dropped.
   screen.pending_seam_drag.reset();
   editors.carpet_layout = [](const JobScreen&) { return nullptr; };
@@ -413,22 +417,77 @@ TEST(CanvasEdits, ASeamDragWaitsOnTheScreenAndMovesTheRoomsSeams) {
 TEST(CanvasEdits, AFillCutDragStoresTheFillsNewCuts) {
   JobScreen screen = fixture_screen();
   layout::CarpetLayout carpet;
-  carpet.rooms.emplace_back().name = "Den";
+  carpet.rooms.emplace_back().id = "D1";
+  carpet.rooms[0].name = "Den";
   layout::NarrowStrip fill;
   fill.length = 960;
   fill.pieces = 3;
   fill.cuts = {320, 640};
+  fill.strip = 4;
   carpet.rooms[0].narrow_strips = {fill};
   carpet.rooms[0].lay = layout::lay_along_y;
   std::vector<Length> stored;
+  std::string stored_for;
   CanvasEditors editors;
   editors.carpet_layout = [&](const JobScreen&) { return &carpet; };
-  editors.set_room_fill_pieces = [&](JobScreen&, std::string_view, std::size_t, std::uint64_t,
-                                     std::vector<Length> cuts) { stored = std::move(cuts); };
+  editors.set_room_fill_pieces = [&](JobScreen&, std::string_view room, std::uint64_t piece,
+                                     std::uint64_t count, std::vector<Length> cuts) {
+    stored_for = std::string(room) + " " + std::to_string(piece) + " " + std::to_string(count);
+    stored = std::move(cuts);
+  };
   apply(screen, screen::DragSeam{1'000, 1, 0, {0, 0, 0, 0}}, editors);
   EXPECT_EQ(stored, (std::vector<Length>{544, 640}));
+  // The job keeps the cuts under the strip's number, not its place in the list.
+  EXPECT_EQ(stored_for, "D1 4 3");
   ASSERT_TRUE(screen.pending_seam_drag);
   EXPECT_EQ(screen.pending_seam_drag->across, 1);  // a fill cut keeps the lay
+}
+
+// The program's own seam and fill-cut commands behind a drag: one undo
+// step each on the Den's carpet entry, and undo gives the job back.
+TEST(CanvasEdits, RealSeamAndFillCutDragsAreOneUndoStepEach) {
+  JobScreen screen = fixture_screen();
+  layout::CarpetLayout carpet = screen::den_carpet_layout();
+  layout::LaidRoom& den = carpet.rooms[0];
+  layout::NarrowStrip fill;
+  fill.length = 960;
+  fill.pieces = 2;
+  fill.cuts = {480};
+  fill.strip = 2;
+  den.narrow_strips = {fill};
+  screen.applied_layout = screen::AppliedLayout{screen.editor->change_count, carpet};
+  CanvasEditors editors;
+  editors.carpet_layout = [&](const JobScreen&) { return &carpet; };
+  const job::Job before = screen.editor->job;
+  const After start = after_of(*screen.editor);
+
+  // The layout put the seam 5" in; dragged 1" back it is stored at 4".
+  apply(screen, screen::DragSeam{-16, 0, 0, {0, 0, 0, 0}}, editors);
+  ASSERT_TRUE(screen.editor->job.layout);
+  const job::RoomLayout* entry = job::find_room_layout(screen.editor->job.layout->rooms, "D1");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->shift, "0'4");
+  EXPECT_EQ(entry->lay, job::Axis::y);
+  EXPECT_EQ(screen.layout_seam_offsets, (std::vector<std::pair<std::string, Length>>{{"D1", 80}}));
+  EXPECT_EQ(after_of(*screen.editor),
+            (After{start.undo_steps + 1, "move seams in Den", 0, start.change_count + 1}));
+
+  apply(screen, screen::DragSeam{160, 1, 0, {0, 0, 0, 0}}, editors);
+  entry = job::find_room_layout(screen.editor->job.layout->rooms, "D1");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->fills, (std::vector<job::FillEdit>{{2, 2, {"3'4"}}}));
+  EXPECT_EQ(after_of(*screen.editor),
+            (After{start.undo_steps + 2, "fill pieces in Den", 0, start.change_count + 2}));
+  // The layout not laid again yet: the next drag starts from the cut the
+  // job holds now, not the laid one.
+  apply(screen, screen::DragSeam{16, 1, 0, {0, 0, 0, 0}}, editors);
+  entry = job::find_room_layout(screen.editor->job.layout->rooms, "D1");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->fills, (std::vector<job::FillEdit>{{2, 2, {"3'5"}}}));
+  plan::undo_edit(*screen.editor);
+  plan::undo_edit(*screen.editor);
+  plan::undo_edit(*screen.editor);
+  EXPECT_EQ(screen.editor->job, before);
 }
 
 // The real commands behind each row: one undo step under the command's
