@@ -83,6 +83,10 @@ screen::JobFrameParts job_frame_parts() {
     wall.high = {std::max(pick.from.x, pick.to.x), std::max(pick.from.y, pick.to.y)};
     return plan::find_leftover_wall(plan, wall).has_value();
   };
+  parts.commit_room_rename = [](screen::JobScreen& js, ui::FrameContext&) {
+    JobHost host;
+    host.commit_room_rename(js);
+  };
   parts.title_menus = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) -> std::unique_ptr<screen::TitleMenus> {
     return std::make_unique<JobTitleMenus>(js, ctx, args);
