@@ -1,6 +1,7 @@
 #include "app/frame_parts.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -86,6 +87,10 @@ screen::JobFrameParts job_frame_parts() {
   parts.commit_room_rename = [](screen::JobScreen& js, ui::FrameContext&) {
     JobHost host;
     host.commit_room_rename(js);
+  };
+  parts.set_step_mark = [](screen::JobScreen& js, std::uint8_t kind, std::uint8_t flag) {
+    JobHost host;
+    host.set_step_mark(js, kind, flag != 0);
   };
   parts.title_menus = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) -> std::unique_ptr<screen::TitleMenus> {

@@ -285,7 +285,7 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
                                   &parts.set_north, &parts.product_kind_dialog}) {
     draw(*window, s);
   }
-  show_message_strip(js, ctx, look, theme, kind, js.message_area);
+  show_message_strip(js, ctx, look, theme, kind, js.message_area, parts.set_step_mark);
 
   // 22: whether a text field holds the keyboard now.
   js.typing_last_frame = ctx.focused.has_value() || ImGui::GetIO().WantTextInput;

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "app/screen/job_screen.hpp"
+#include "app/screen/message_strip.hpp"
 #include "app/screen/pick_upkeep.hpp"
 #include "app/screen/title_bar.hpp"
 #include "app/ui/fonts.hpp"
@@ -101,6 +102,8 @@ struct JobFrameParts {
   PanelDraw shortcuts_sheet;
   PanelDraw set_north;
   PanelDraw product_kind_dialog;
+  // The message strip's Mark handed off (or quoted): the mark put on.
+  SetStepMark set_step_mark;
 };
 
 // The whole-number margin of the panels, from the theme's spacing.

@@ -270,6 +270,10 @@ struct JobScreen {
   ui::Rect canvas_rect = empty_rect;                  // as last laid out
   std::optional<std::string> reveal_room;             // a room a panel asked the plan to show
   std::vector<PanelItemOutline> panel_item_outlines;  // this frame's, emptied as it begins
+  // The two boxes the plan pane floats over the plan, the message strip
+  // standing above them: the products legend and the scale bar.
+  ui::Rect legend_rect = empty_rect;
+  ui::Rect scale_bar_rect = empty_rect;
   std::optional<plan::RoomRef> hovered_picked_room;   // the picked room under the pointer
   std::optional<plan::RoomRef> hovered_plan_room;     // the smallest room under the pointer
   CanvasAction canvas_action = NoCanvasAction{};      // this frame's

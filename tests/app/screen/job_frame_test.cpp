@@ -295,6 +295,26 @@ TEST_F(JobFrame, AFileMessageOffersOpenAndShowInFolderAndSaysWhenTheyFail) {
   EXPECT_EQ(opened, (std::vector<std::filesystem::path>{pdf, pdf}));
 }
 
+TEST_F(JobFrame, MarkHandedOffFromTheStripPutsTheMarkOnAndKeepsTheMessage) {
+  std::vector<std::pair<int, int>> marks;
+  JobFrameParts parts;
+  parts.set_step_mark = [&](JobScreen&, std::uint8_t kind, std::uint8_t flag) {
+    marks.emplace_back(kind, flag);
+  };
+  const auto run = [&] {
+    ui.frame([&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look, parts); });
+  };
+  js.message_text = "The work order is open in your PDF viewer: Print it from there.";
+  js.pending_step_mark = StepMarkOffer{1, 1};
+  run();
+  run();
+  const ui::AccessNode* mark = ui.ctx.find_node(ui::AccessRole::button, "Mark handed off");
+  ASSERT_NE(mark, nullptr);
+  ui.click(mark->rect, [&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look, parts); });
+  EXPECT_EQ(marks, (std::vector<std::pair<int, int>>{{1, 1}}));
+  EXPECT_EQ(js.message_text, "The work order is open in your PDF viewer: Print it from there.");
+}
+
 // Every slot of the frame's parts, recording its name when it runs.
 struct Spy {
   std::vector<std::string> calls;

@@ -3,6 +3,7 @@
 #include <imgui_internal.h>
 
 #include <string>
+#include <vector>
 
 #include "app/screen/message_strip.hpp"
 #include "app/ui/ui_harness.hpp"
@@ -36,6 +37,28 @@ TEST(MessageWords, SixLinesAreALabelAndSevenABoxSixLinesHigh) {
       ASSERT_NE(box, nullptr);
       EXPECT_FLOAT_EQ(box->rect.height(), 6 * line);
     }
+  }
+}
+
+TEST(MessageStrip, TheStripStandsAboveThePanesFloatingBoxes) {
+  const ui::Rect place{0, 100, 800, 700};
+  struct Case {
+    const char* name;
+    std::vector<ui::Rect> boxes;
+    float item_spacing;
+    float baseline;
+  };
+  const Case cases[] = {
+      {"no boxes", {}, 4, 688},
+      {"boxes not laid out", {empty_rect, empty_rect}, 4, 688},
+      {"the legend over the bottom right", {{600, 560, 790, 690}}, 4, 552},
+      {"an item spacing above 8", {{600, 560, 790, 690}}, 12, 548},
+      {"the higher of the two", {{600, 560, 790, 690}, {10, 650, 120, 690}}, 4, 552},
+      {"a box beside the rectangle", {{810, 560, 900, 690}}, 4, 688},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(message_strip_baseline(place, 12, c.item_spacing, c.boxes), c.baseline)
+        << c.name;
   }
 }
 
