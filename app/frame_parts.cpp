@@ -1,6 +1,7 @@
 #include "app/frame_parts.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -82,6 +83,14 @@ screen::JobFrameParts job_frame_parts() {
     wall.low = {std::min(pick.from.x, pick.to.x), std::min(pick.from.y, pick.to.y)};
     wall.high = {std::max(pick.from.x, pick.to.x), std::max(pick.from.y, pick.to.y)};
     return plan::find_leftover_wall(plan, wall).has_value();
+  };
+  parts.commit_room_rename = [](screen::JobScreen& js, ui::FrameContext&) {
+    JobHost host;
+    host.commit_room_rename(js);
+  };
+  parts.set_step_mark = [](screen::JobScreen& js, std::uint8_t kind, std::uint8_t flag) {
+    JobHost host;
+    host.set_step_mark(js, kind, flag != 0);
   };
   parts.title_menus = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) -> std::unique_ptr<screen::TitleMenus> {

@@ -14,6 +14,7 @@
 #include "app/commands/command.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "job/room_product.hpp"
+#include "app/screen/pick_upkeep.hpp"
 #include "layout/queries.hpp"
 #include "plan/doors.hpp"
 #include "plan/edit/reshape.hpp"
@@ -60,9 +61,13 @@ void furniture_spot(JobScreen& screen, const screen::FurnitureSpot& a) {
   plan::clear_picked_rooms(screen.picked_rooms);
   drop_single_picks(screen);
   // The change counter lets the list tell a click on a plan that changed
-  // under it from one still good.
-  screen.pending_furniture =
-      screen::PendingFurniture{a.spot, room, a.screen_x, a.screen_y, screen.editor->change_count};
+  // under it from one still good; the piece count, the frame's upkeep.
+  screen.pending_furniture = screen::PendingFurniture{a.spot,
+                                                      room,
+                                                      a.screen_x,
+                                                      a.screen_y,
+                                                      screen.editor->change_count,
+                                                      screen::furniture_piece_count(plan)};
 }
 
 void draw_box(JobScreen& screen, const screen::DrawBox& a) {

@@ -133,13 +133,14 @@ using CanvasAction =
                  ByWallPoint, NoCanvasAction>;
 
 // A furniture click in a room, waiting for the furniture list to give the
-// piece: the spot, the room, the click's screen point and the
-// plan's change counter at the click.
+// piece: the spot, the room, the click's screen point, the plan's change
+// counter and how many furniture pieces the plan held at the click.
 struct PendingFurniture {
   geom::PlanPoint spot;
   plan::RoomRef room;
   float screen_x = 0, screen_y = 0;
   std::uint64_t change_count = 0;
+  std::size_t furniture_count = 0;
   friend bool operator==(const PendingFurniture&, const PendingFurniture&) = default;
 };
 

@@ -72,7 +72,10 @@ void set_text_size(JobScreen& screen, ui::TextSize size) {
 }
 
 bool job_screen_has_unsaved(const JobScreen& screen) {
-  return screen.editor && plan::has_unsaved_changes(*screen.editor);
+  // A room's name typed and not applied yet is work too: leaving would
+  // lose it.
+  return (screen.editor && plan::has_unsaved_changes(*screen.editor)) ||
+         screen.pending_rename.has_value();
 }
 
 void request_leave(JobScreen& screen, ui::FrameContext& ctx, const LeaveIntent& intent) {

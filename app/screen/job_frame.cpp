@@ -19,6 +19,7 @@
 #include "app/ui/contrast.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/input_readers.hpp"
+#include "app/ui/ui_memory.hpp"
 #include "app/ui/window_queries.hpp"
 #include "job/palette.hpp"
 
@@ -102,9 +103,6 @@ ui::Theme frame_theme(const JobScreen& js, ui::ThemeKind kind) {
 
 ui::UiId strip_collapsed_seams_id() { return ui::id("strip collapsed seams"); }
 ui::UiId inspector_width_id() { return ui::id("inspector width"); }
-ui::UiId print_pages_id(std::string_view file_path) {
-  return ui::id("print-pages").with(std::string(file_path));
-}
 
 std::int8_t panel_margin(const ui::Theme& theme) {
   const float spacing = std::round(theme.length(ui::LengthName::space_3));
@@ -114,7 +112,9 @@ std::int8_t panel_margin(const ui::Theme& theme) {
 
 void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& look,
                       const JobFrameParts& parts) {
-  // 1: what is picked is shown.
+  // 1: the side panels point at this frame's items afresh; what is picked
+  // is shown.
+  js.panel_item_outlines.clear();
   show_picked_layers(js);
   // 2: the text size keys, not in the Work order view.
   if (!js.work_order_view) {
@@ -185,11 +185,12 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
   // the one picked room.
   keep_picks_in_step(js, parts.pick_lookups);
   if (js.editor && parts.sheet_turn) parts.sheet_turn(js, ctx);
-  keep_split_with_picked_room(js);
-  if (js.editor && parts.single_room_upkeep) parts.single_room_upkeep(js, ctx);
+  if (parts.commit_room_rename && stray_rename(js)) parts.commit_room_rename(js, ctx);
+  keep_one_picked_room_in_step(js, ctx.memory);
 
   // 19: the page choice, kept per job file while the program runs.
-  js.room_plan_only = ctx.memory.stored<bool>(print_pages_id(js.file_path)).value_or(false);
+  js.room_plan_only =
+      ui::stored_print_pages(ctx.memory, js.file_path).value_or(ui::PrintPages{}).choice != 0;
 
   // 20: the view and the ribbon's tab.
   if (js.editor && job_has_no_carpet(js)) {
@@ -284,7 +285,7 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
                                   &parts.set_north, &parts.product_kind_dialog}) {
     draw(*window, s);
   }
-  show_message_strip(js, ctx, look, theme, kind, js.message_area);
+  show_message_strip(js, ctx, look, theme, kind, js.message_area, parts.set_step_mark);
 
   // 22: whether a text field holds the keyboard now.
   js.typing_last_frame = ctx.focused.has_value() || ImGui::GetIO().WantTextInput;

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "app/screen/job_screen.hpp"
+#include "app/screen/message_strip.hpp"
 #include "app/screen/pick_upkeep.hpp"
 #include "app/screen/title_bar.hpp"
 #include "app/ui/fonts.hpp"
@@ -29,8 +30,6 @@ namespace plyfold::app::screen {
 // width.
 ui::UiId strip_collapsed_seams_id();
 ui::UiId inspector_width_id();
-// The work order's page choice for a job file: on, the room plan only.
-ui::UiId print_pages_id(std::string_view file_path);
 
 // The screen's light or dark theme with the job's colours put in: its first
 // roll product's colour as the room fill, its first hard surface's as the
@@ -76,9 +75,10 @@ struct JobFrameParts {
   // The measure sheet's picture loaded again when the job's turn for it
   // changed.
   FrameStep sheet_turn;
-  // The one picked room's own upkeep: its pending rename, the name field,
-  // an unfinished Split line.
-  FrameStep single_room_upkeep;
+  // A rename typed for a room that is no longer the one picked, applied
+  // before the pick's upkeep would drop it, so that picking another room
+  // on the plan never loses the name typed.
+  FrameStep commit_room_rename;
   // Print or Save as PDF under way: finished once its document has come.
   FrameStep work_order;
 
@@ -102,6 +102,8 @@ struct JobFrameParts {
   PanelDraw shortcuts_sheet;
   PanelDraw set_north;
   PanelDraw product_kind_dialog;
+  // The message strip's Mark handed off (or quoted): the mark put on.
+  SetStepMark set_step_mark;
 };
 
 // The whole-number margin of the panels, from the theme's spacing.

@@ -144,8 +144,16 @@ struct RoomClosing {
   friend bool operator==(const RoomClosing&, const RoomClosing&) = default;
 };
 
-// An item a panel points at, outlined on the plan: its room's id and the
-// item's number in that room.
+// A room's new name being typed in Properties, not applied yet: the room
+// (by id) and the name as typed, trimmed.
+struct PendingRename {
+  std::string room_id;
+  std::string name;
+  friend bool operator==(const PendingRename&, const PendingRename&) = default;
+};
+
+// A piece a side panel points at this frame (a room's furniture piece, by
+// the room's id and the piece's number), outlined on the plan.
 struct PanelItemOutline {
   std::string room_id;
   std::size_t item = 0;
@@ -259,6 +267,10 @@ struct JobScreen {
   std::optional<plan::FurnitureRef> picked_furniture;
   std::optional<LeftoverWallPick> picked_leftover_wall;
   std::optional<std::string> picked_item_id;
+  std::optional<PendingRename> pending_rename;  // left by the room's name field
+  // The one picked room the name field last started from: when another
+  // room is the one picked, the field starts again from that room's name.
+  std::optional<std::string> name_field_room;
   std::uint8_t numbers_mode = 0;  // 0 running numbers, 1 wall lengths
   bool pattern_shown = false;     // the carpet pattern's repeat lines on the plan
   bool measure_sheet_page = false;
@@ -268,7 +280,11 @@ struct JobScreen {
   // The plan canvas.
   ui::Rect canvas_rect = empty_rect;                  // as last laid out
   std::optional<std::string> reveal_room;             // a room a panel asked the plan to show
-  std::vector<PanelItemOutline> panel_item_outlines;  // items the panels point at
+  std::vector<PanelItemOutline> panel_item_outlines;  // this frame's, emptied as it begins
+  // The two boxes the plan pane floats over the plan, the message strip
+  // standing above them: the products legend and the scale bar.
+  ui::Rect legend_rect = empty_rect;
+  ui::Rect scale_bar_rect = empty_rect;
   std::optional<plan::RoomRef> hovered_picked_room;   // the picked room under the pointer
   std::optional<plan::RoomRef> hovered_plan_room;     // the smallest room under the pointer
   CanvasAction canvas_action = NoCanvasAction{};      // this frame's

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <vector>
 
@@ -140,8 +141,21 @@ std::optional<ToastAction> message_strip_content(ui::FrameContext& ctx, const ui
   return clicked;
 }
 
+float message_strip_baseline(const ui::Rect& place, float edge_spacing, float item_spacing,
+                             std::span<const ui::Rect> boxes) {
+  float baseline = place.bottom - edge_spacing;
+  const float gap = std::max(item_spacing, 8.0f);
+  for (const ui::Rect& box : boxes) {
+    const bool overlaps = finite_rect(box) && box.left < place.right && place.left < box.right &&
+                          box.top < place.bottom && place.top < box.bottom;
+    if (overlaps) baseline = std::min(baseline, box.top - gap);
+  }
+  return baseline;
+}
+
 void show_message_strip(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
-                        const ui::Theme& theme, ui::ThemeKind kind, const ui::Rect& area) {
+                        const ui::Theme& theme, ui::ThemeKind kind, const ui::Rect& area,
+                        const SetStepMark& set_step_mark) {
   const double now = ctx.now;
   if (screen.current_step == 1 && screen.message_text) {
     screen.message_text = seams_view_message(*screen.message_text);
@@ -192,7 +206,10 @@ void show_message_strip(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLo
 
   const ui::Rect place = finite_rect(area) ? area : ctx.screen;
   const float edge = theme.length(ui::LengthName::space_3);
-  const float baseline = place.bottom - edge + toast_drop(now, toast.shown_at);
+  const std::array<ui::Rect, 2> floating = {screen.legend_rect, screen.scale_bar_rect};
+  const float baseline =
+      message_strip_baseline(place, edge, theme.length(ui::LengthName::space_2), floating) +
+      toast_drop(now, toast.shown_at);
   const float width = message_strip_width(place.width(), edge, border, toast.file.has_value());
   const std::vector<ToastAction> actions = toast_button_list(toast);
   const CaptionText words =
@@ -248,8 +265,9 @@ void show_message_strip(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLo
       break;
     case 0:
     case 1:
-      // The step marks come with the print steps; the toast goes.
+      // The message stays; its toast, with the offer, goes.
       screen.toast.reset();
+      if (set_step_mark) set_step_mark(screen, clicked->kind, clicked->flag);
       break;
     case 5:
       if (clicked->flag == 1) {

@@ -9,6 +9,8 @@
 //
 // Interface thread only, inside the frame; the layout rules are pure.
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -66,9 +68,20 @@ std::optional<ToastAction> message_strip_content(ui::FrameContext& ctx, const ui
                                                  float cap, const CaptionText& words,
                                                  std::span<const ToastAction> actions);
 
+// Where the strip's bottom stands in its rectangle: the bottom less the
+// edge spacing, lifted to stand above each of the plan pane's floating
+// boxes that overlaps the rectangle by the item spacing, at least 8.
+float message_strip_baseline(const ui::Rect& place, float edge_spacing, float item_spacing,
+                             std::span<const ui::Rect> boxes);
+
+// Puts a step mark on the job (kind 0 quoted, 1 handed off) with the
+// offer's flag: the print steps' own, handed in by the frame.
+using SetStepMark = std::function<void(JobScreen&, std::uint8_t kind, std::uint8_t flag)>;
+
 // One frame of the strip, last of the job screen's frame. `area` is the
 // plan pane's rectangle for it; one that isn't finite means the screen.
 void show_message_strip(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
-                        const ui::Theme& theme, ui::ThemeKind kind, const ui::Rect& area);
+                        const ui::Theme& theme, ui::ThemeKind kind, const ui::Rect& area,
+                        const SetStepMark& set_step_mark = {});
 
 }  // namespace plyfold::app::screen

@@ -26,6 +26,14 @@ void show_picked_layers(JobScreen& screen) {
   }
 }
 
+std::size_t furniture_piece_count(const plan::Plan& plan) {
+  std::size_t count = 0;
+  for (const plan::PlanGroup& group : plan.groups) {
+    for (const plan::PlanRoom& room : group.rooms) count += room.furniture.size();
+  }
+  return count;
+}
+
 void keep_picks_in_step(JobScreen& screen, const PickLookups& lookups) {
   if (!screen.editor) return;
   const plan::Plan& plan = screen.editor->plan;
@@ -53,11 +61,13 @@ void keep_picks_in_step(JobScreen& screen, const PickLookups& lookups) {
        !found(lookups.leftover_wall, plan, *screen.picked_leftover_wall))) {
     screen.picked_leftover_wall.reset();
   }
-  // 5. The Furniture tool's click waiting for its list, while the tool and
-  // its layer stay.
+  // 5. The Furniture tool's click waiting for its list, while the tool, its
+  // layer and the plan's pieces stay: a piece added or taken away under
+  // it (an undo, say) leaves the click standing on another plan.
   constexpr std::uint8_t furniture_tool = 10;
   if (screen.pending_furniture &&
-      (screen.plan_tool != furniture_tool || !layer_shown(screen, furniture_layer))) {
+      (screen.plan_tool != furniture_tool || !layer_shown(screen, furniture_layer) ||
+       furniture_piece_count(plan) != screen.pending_furniture->furniture_count)) {
     screen.pending_furniture.reset();
   }
   // 6. Stairs are picked by id with the rooms, so the plan losing them is
@@ -66,12 +76,27 @@ void keep_picks_in_step(JobScreen& screen, const PickLookups& lookups) {
   plan::prune_picked_rooms(screen.picked_rooms, plan);
 }
 
-void keep_split_with_picked_room(JobScreen& screen) {
-  constexpr std::uint8_t split_tool = 5;
-  if (!screen.editor || !screen.split || screen.plan_tool != split_tool) return;
+std::optional<PendingRename> stray_rename(const JobScreen& screen) {
+  if (!screen.editor || !screen.pending_rename) return std::nullopt;
   const plan::Plan& plan = screen.editor->plan;
   const std::optional<plan::RoomRef> one = plan::single_picked_room(screen.picked_rooms, plan);
-  if (!one || plan.groups[one->group].rooms[one->room].id != screen.split->room_id) {
+  if (one && plan.groups[one->group].rooms[one->room].id == screen.pending_rename->room_id) {
+    return std::nullopt;
+  }
+  return screen.pending_rename;
+}
+
+void keep_one_picked_room_in_step(JobScreen& screen, ui::UiMemory& memory) {
+  if (!screen.editor) return;
+  if (stray_rename(screen)) screen.pending_rename.reset();
+  const plan::Plan& plan = screen.editor->plan;
+  const std::optional<plan::RoomRef> one = plan::single_picked_room(screen.picked_rooms, plan);
+  const std::optional<std::string> id =
+      one ? std::optional<std::string>(plan.groups[one->group].rooms[one->room].id) : std::nullopt;
+  if (id && id != screen.name_field_room) ui::forget_room_name_draft(memory, *id);
+  screen.name_field_room = id;
+  constexpr std::uint8_t split_tool = 5;
+  if (screen.split && screen.plan_tool == split_tool && (!id || *id != screen.split->room_id)) {
     screen.split.reset();
   }
 }

@@ -214,10 +214,16 @@ void title_bar(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
     ImGui::GetWindowDrawList()->AddLine({rect.left, y}, {rect.right, y},
                                         ui::im_color(colors.border), line);
   }
-  if (undo) run_undo(screen);
-  if (redo) run_redo(screen);
-  if (title.clicked && menus != nullptr) menus->close_plan_edits(screen);
-  if (picked) menus->run_picked(screen, ctx);
+  title_bar_actions(screen, ctx, TitleClicks{undo, redo, title.clicked, picked}, menus);
+}
+
+void title_bar_actions(JobScreen& screen, ui::FrameContext& ctx, const TitleClicks& clicks,
+                       TitleMenus* menus) {
+  if (clicks.undo) run_undo(screen);
+  if (clicks.redo) run_redo(screen);
+  if (menus == nullptr) return;
+  if (clicks.title) menus->close_plan_edits(screen);
+  if (clicks.picked) menus->run_picked(screen, ctx);
 }
 
 }  // namespace plyfold::app::screen

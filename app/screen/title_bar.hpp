@@ -67,6 +67,18 @@ class TitleMenus {
 bool title_menu_strip(ui::FrameContext& ctx, const ui::UiLook& look, const ui::ThemeColors& colors,
                       TitleMenus* menus, float middle_y);
 
+// What was clicked on the bar this frame.
+struct TitleClicks {
+  bool undo = false;
+  bool redo = false;
+  bool title = false;
+  bool picked = false;  // a menu row
+};
+// Runs what was clicked, in this order: Undo, Redo, the title's click,
+// the menu row picked.
+void title_bar_actions(JobScreen& screen, ui::FrameContext& ctx, const TitleClicks& clicks,
+                       TitleMenus* menus);
+
 // The bar over the rectangle; without menus it has the mark alone.
 void title_bar(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
                const ui::Theme& theme, const ui::ThemeColors& colors, const ui::Rect& rect,

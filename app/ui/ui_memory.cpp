@@ -125,6 +125,9 @@ std::optional<std::string> room_name_draft(const UiMemory& m, std::string_view r
 void store_room_name_draft(UiMemory& m, std::string_view room_key, std::string text) {
   m.store(id("room-name", room_key), std::move(text));
 }
+void forget_room_name_draft(UiMemory& m, std::string_view room_key) {
+  m.forget<std::string>(id("room-name", room_key));
+}
 
 void store_ribbon_list_open(UiMemory& m, std::uint64_t frame, float left, float top, float right,
                             float bottom) {

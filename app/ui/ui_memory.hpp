@@ -150,6 +150,7 @@ std::uint64_t stored_walls_snap(const UiMemory& m);
 // The room name being typed, per room.
 std::optional<std::string> room_name_draft(const UiMemory& m, std::string_view room_key);
 void store_room_name_draft(UiMemory& m, std::string_view room_key, std::string text);
+void forget_room_name_draft(UiMemory& m, std::string_view room_key);
 
 // The open ribbon list; it counts only in the frame it was stored in.
 void store_ribbon_list_open(UiMemory& m, std::uint64_t frame, float left, float top, float right,

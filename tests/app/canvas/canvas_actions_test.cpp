@@ -6,6 +6,7 @@
 #include "app/canvas/canvas_painter.hpp"
 #include "app/canvas/layers.hpp"
 #include "app/canvas/view_fit.hpp"
+#include "app/screen/pick_upkeep.hpp"
 #include "canvas_harness.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/picking.hpp"
@@ -91,7 +92,8 @@ TEST(CanvasActions, AFurnitureClickInARoomClearsThePicksAndWaitsForTheList) {
   EXPECT_FALSE(screen.message_text);
   ASSERT_TRUE(screen.pending_furniture);
   EXPECT_EQ(*screen.pending_furniture,
-            (screen::PendingFurniture{spot, plan::rooms_at_point(plan, spot).front(), 5, 6, 7}));
+            (screen::PendingFurniture{spot, plan::rooms_at_point(plan, spot).front(), 5, 6, 7,
+                                      screen::furniture_piece_count(plan)}));
 }
 
 // Headless: the Furniture tool's click on the pane reaches the apply step

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/os/temp_folder.hpp"
-#include "app/screen/editor_result.hpp"
+#include "app/screen/screen_fixtures.hpp"
 #include "app/ui/ui_fixtures.hpp"
 #include "plan/undo.hpp"
 
@@ -15,11 +15,7 @@ namespace {
 
 // A screen whose job solved, with one named edit made.
 JobScreen edited_screen() {
-  JobScreen js;
-  job::Job job;
-  job.case_text = "2026-10-02_lee";
-  js.editor = editor_from_job(job, job::Settings{}).editor;
-  EXPECT_TRUE(js.editor);
+  JobScreen js = test::screen_with_a_plan();
   EXPECT_TRUE(plan::edit_job_with_undo(*js.editor, "notes", [](job::Job& j) {
     j.notes = std::vector<std::string>{"Mind the dog."};
   }));
@@ -110,6 +106,17 @@ TEST(JobCommands, TheTextSizeInUseSavesNothing) {
   EXPECT_EQ(js.message_text,
             "Text size Normal: it wasn't saved, so it holds until Plyfold Pro closes.");
   EXPECT_TRUE(js.message_stays);
+}
+
+TEST(JobCommands, ARenameBeingTypedIsUnsavedWork) {
+  JobScreen js = test::screen_with_a_plan();
+  EXPECT_FALSE(job_screen_has_unsaved(js));
+  js.pending_rename = PendingRename{"r1", "Den"};
+  EXPECT_TRUE(job_screen_has_unsaved(js));
+  ui::FrameContext ctx;
+  request_leave(js, ctx, LeaveIntent::close_window());
+  EXPECT_EQ(js.leave_question, LeaveIntent::close_window()) << "asked first, not closed";
+  EXPECT_FALSE(ctx.out.close);
 }
 
 TEST(JobCommands, LeavingAsksFirstOnlyOverUnsavedWork) {

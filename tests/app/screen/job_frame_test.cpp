@@ -15,6 +15,7 @@
 #include "app/screen/screen_state.hpp"
 #include "app/ui/contrast.hpp"
 #include "app/ui/ui_harness.hpp"
+#include "app/ui/ui_memory.hpp"
 #include "app/ui/window_queries.hpp"
 #include "plan/undo.hpp"
 
@@ -246,12 +247,16 @@ TEST_F(JobFrame, ThePageChoiceIsReadForTheJobFile) {
   js.file_path = "/jobs/lee.json";
   frame();
   EXPECT_FALSE(js.room_plan_only) << "unset: all pages";
-  ui.ctx.memory.store<bool>(print_pages_id("/jobs/other.json"), true);
+  ui::store_print_pages(ui.ctx.memory, "/jobs/other.json", ui::PrintPages{1});
   frame();
   EXPECT_FALSE(js.room_plan_only);
-  ui.ctx.memory.store<bool>(print_pages_id("/jobs/lee.json"), true);
+  // As the page choice's command leaves it.
+  ui::store_print_pages(ui.ctx.memory, "/jobs/lee.json", ui::PrintPages{1});
   frame();
   EXPECT_TRUE(js.room_plan_only);
+  ui::store_print_pages(ui.ctx.memory, "/jobs/lee.json", ui::PrintPages{0});
+  frame();
+  EXPECT_FALSE(js.room_plan_only);
 }
 
 TEST_F(JobFrame, AFileMessageOffersOpenAndShowInFolderAndSaysWhenTheyFail) {
@@ -288,6 +293,26 @@ TEST_F(JobFrame, AFileMessageOffersOpenAndShowInFolderAndSaysWhenTheyFail) {
   ui.click(show->rect, [&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look); });
   EXPECT_EQ(js.message_text, "The folder didn't open (No such file or directory).");
   EXPECT_EQ(opened, (std::vector<std::filesystem::path>{pdf, pdf}));
+}
+
+TEST_F(JobFrame, MarkHandedOffFromTheStripPutsTheMarkOnAndKeepsTheMessage) {
+  std::vector<std::pair<int, int>> marks;
+  JobFrameParts parts;
+  parts.set_step_mark = [&](JobScreen&, std::uint8_t kind, std::uint8_t flag) {
+    marks.emplace_back(kind, flag);
+  };
+  const auto run = [&] {
+    ui.frame([&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look, parts); });
+  };
+  js.message_text = "The work order is open in your PDF viewer: Print it from there.";
+  js.pending_step_mark = StepMarkOffer{1, 1};
+  run();
+  run();
+  const ui::AccessNode* mark = ui.ctx.find_node(ui::AccessRole::button, "Mark handed off");
+  ASSERT_NE(mark, nullptr);
+  ui.click(mark->rect, [&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look, parts); });
+  EXPECT_EQ(marks, (std::vector<std::pair<int, int>>{{1, 1}}));
+  EXPECT_EQ(js.message_text, "The work order is open in your PDF viewer: Print it from there.");
 }
 
 // Every slot of the frame's parts, recording its name when it runs.
@@ -327,7 +352,7 @@ struct Spy {
       return nullptr;
     };
     p.sheet_turn = step("sheet turn");
-    p.single_room_upkeep = step("one room");
+    p.commit_room_rename = step("commit rename");
     p.ribbon = draw("ribbon");
     p.status = draw("status");
     p.settings = draw("settings");
@@ -357,11 +382,12 @@ TEST_F(JobFrame, TheStepsAndPanelsRunInTheirOrder) {
   const JobFrameParts parts = spy.parts();
   js.seams_view = true;
   js.message_text = "Saved.";
+  js.pending_rename = PendingRename{"no such room", "Den"};
   ui.frame([&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look, parts); });
   EXPECT_EQ(spy.calls, (std::vector<std::string>{
                            "typed wall", "layout", "seams keys", "keys", "layout", "escape",
-                           "sheet turn", "one room", "title menus", "ribbon", "status", "contents",
-                           "inspector", "plan centre", "ribbon drop", "library picker",
+                           "sheet turn", "commit rename", "title menus", "ribbon", "status",
+                           "contents", "inspector", "plan centre", "ribbon drop", "library picker",
                            "shortcuts sheet", "set north", "product kind"}));
   EXPECT_EQ(panels(), (std::vector<std::string>{"title", "ribbon", "status", "contents",
                                                 "inspector", "centre", "toast"}));
@@ -387,10 +413,10 @@ TEST_F(JobFrame, TheQuoteViewDrawsItsOwnCentreAndTheKeysHearOfTypedWalls) {
   js.quote_view = true;
   js.settings_panel_open = true;
   ui.frame([&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look, parts); });
-  EXPECT_EQ(spy.calls, (std::vector<std::string>{
-                           "typed wall", "keys", "escape", "sheet turn", "one room", "title menus",
-                           "ribbon", "status", "settings", "step centre", "ribbon drop",
-                           "library picker", "shortcuts sheet", "set north", "product kind"}));
+  EXPECT_EQ(spy.calls, (std::vector<std::string>{"typed wall", "keys", "escape", "sheet turn",
+                                                 "title menus", "ribbon", "status", "settings",
+                                                 "step centre", "ribbon drop", "library picker",
+                                                 "shortcuts sheet", "set north", "product kind"}));
   EXPECT_TRUE(spy.keys_taken_seen) << "the typed wall input took this frame's keys";
   EXPECT_FALSE(std::isfinite(js.message_area.left));
 }
@@ -399,9 +425,50 @@ TEST_F(JobFrame, TheNumbersFollowTheJobAndPickedThingsAreShown) {
   js.editor->job.numbers = job::Numbers::walls;
   js.hidden_layers = 0xffff;
   js.picked_door = OpeningRef{"r1", "o1", 1, 0, 0};
+  js.panel_item_outlines = {PanelItemOutline{"r1", 0}};
   frame();
   EXPECT_EQ(js.numbers_mode, 1);
   EXPECT_EQ(js.hidden_layers & doors_layer, 0) << "the picked door's layer is ticked again";
+  EXPECT_TRUE(js.panel_item_outlines.empty()) << "last frame's are not this frame's";
+}
+
+TEST_F(JobFrame, TheFloatingWindowsComeAfterTheCentreAndBeforeTheStrip) {
+  JobFrameParts parts;
+  const auto window = [](const char* name) {
+    return [name](JobScreen&, ui::FrameContext& ctx, const PanelArgs& args) {
+      ctx.log_node(ui::id(name), ui::AccessRole::group, name, args.rect);
+    };
+  };
+  parts.ribbon_drop = window("ribbon drop");
+  parts.library_picker = window("library picker");
+  parts.shortcuts_sheet = window("shortcuts sheet");
+  parts.set_north = window("set-north");
+  parts.product_kind_dialog = window("product kind");
+  js.message_text = "Saved.";
+  for (const bool quote : {false, true}) {
+    js.quote_view = quote;
+    ui.frame([&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look, parts); });
+    std::vector<std::string> want = {"title", "ribbon", "status"};
+    if (!quote) want.insert(want.end(), {"contents", "inspector"});
+    want.insert(want.end(), {"centre", "ribbon drop", "library picker", "shortcuts sheet",
+                             "set-north", "product kind", "toast"});
+    EXPECT_EQ(panels(), want) << (quote ? "Quote" : "Plan");
+  }
+}
+
+TEST_F(JobFrame, ARenameLeftByAnotherRoomIsHandedOnBeforeItIsDropped) {
+  std::optional<PendingRename> handed;
+  JobFrameParts parts;
+  parts.commit_room_rename = [&](JobScreen& screen, ui::FrameContext&) {
+    handed = screen.pending_rename;
+  };
+  js.pending_rename = PendingRename{"r9", "Den"};  // no room of this plan is picked
+  ui.frame([&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look, parts); });
+  EXPECT_EQ(handed, (PendingRename{"r9", "Den"}));
+  EXPECT_FALSE(js.pending_rename) << "a rename no one took is dropped";
+  handed.reset();
+  frame();
+  EXPECT_FALSE(handed);
 }
 
 TEST_F(JobFrame, TheSheetPictureIsKeptOnlyWhileItPrints) {

@@ -5,21 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app/screen/editor_result.hpp"
+#include "app/screen/screen_fixtures.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/picking.hpp"
 
 namespace plyfold::app::screen {
 namespace {
 
-JobScreen screen_with_a_plan() {
-  JobScreen js;
-  job::Job job;
-  job.case_text = "2026-10-02_lee";
-  js.editor = editor_from_job(job, job::Settings{}).editor;
-  EXPECT_TRUE(js.editor);
-  return js;
-}
+using test::screen_with_a_plan;
 
 TEST(PickUpkeep, WhatIsPickedIsShown) {
   JobScreen js;
@@ -109,17 +102,22 @@ TEST(PickUpkeep, AFurnitureClickWaitsOnlyWhileItsToolAndLayerStay) {
   struct Case {
     std::uint8_t tool;
     std::uint16_t hidden;
+    std::size_t pieces_then;  // the plan holds none now
     bool kept;
   };
-  const Case cases[] = {{10, 0, true}, {0, 0, false}, {10, furniture_layer, false}};
+  const Case cases[] = {{10, 0, 0, true},
+                        {0, 0, 0, false},
+                        {10, furniture_layer, 0, false},
+                        {10, 0, 1, false}};  // a piece went since the click
   for (const Case& c : cases) {
     JobScreen js = screen_with_a_plan();
     js.plan_tool = c.tool;
     js.hidden_layers = c.hidden;
     js.pending_furniture = PendingFurniture{};
+    js.pending_furniture->furniture_count = c.pieces_then;
     keep_picks_in_step(js, {});
     EXPECT_EQ(js.pending_furniture.has_value(), c.kept)
-        << "tool " << int(c.tool) << ", hidden " << c.hidden;
+        << "tool " << int(c.tool) << ", hidden " << c.hidden << ", pieces " << c.pieces_then;
   }
 }
 
@@ -130,13 +128,14 @@ namespace plyfold::app::screen {
 namespace {
 
 TEST(PickUpkeep, AnUnfinishedSplitLineStaysOnlyWithItsOneRoomPicked) {
+  ui::UiMemory memory;
   JobScreen js;
   js.editor = plan::editor_fixtures::open_editor();
   js.plan_tool = 5;
   const auto keep = [&](std::vector<std::string> picked) {
     js.split = SplitDraft{"D1", geom::PlanPoint{0, 0}};
     plan::set_picked_rooms(js.picked_rooms, picked);
-    keep_split_with_picked_room(js);
+    keep_one_picked_room_in_step(js, memory);
     return js.split.has_value();
   };
   EXPECT_TRUE(keep({"D1"}));
@@ -145,6 +144,49 @@ TEST(PickUpkeep, AnUnfinishedSplitLineStaysOnlyWithItsOneRoomPicked) {
   EXPECT_FALSE(keep({"D1", "KS1"})) << "two rooms";
   js.plan_tool = 0;
   EXPECT_TRUE(keep({})) << "the rule is the Split tool's";
+}
+
+TEST(PickUpkeep, ARenameBelongsToTheOneRoomPicked) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> picked;
+    bool kept;
+  };
+  const Case cases[] = {{"its room alone", {"D1"}, true},
+                        {"another room", {"KS1"}, false},
+                        {"no room", {}, false},
+                        {"two rooms with its own", {"D1", "KS1"}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::UiMemory memory;
+    JobScreen js;
+    js.editor = plan::editor_fixtures::open_editor();
+    js.pending_rename = PendingRename{"D1", "Den"};
+    plan::set_picked_rooms(js.picked_rooms, c.picked);
+    EXPECT_EQ(stray_rename(js).has_value(), !c.kept);
+    keep_one_picked_room_in_step(js, memory);
+    EXPECT_EQ(js.pending_rename.has_value(), c.kept);
+  }
+}
+
+TEST(PickUpkeep, TheNameFieldStartsAgainWhenTheOneRoomPickedChanges) {
+  ui::UiMemory memory;
+  JobScreen js;
+  js.editor = plan::editor_fixtures::open_editor();
+  const auto pick = [&](std::vector<std::string> ids) {
+    plan::set_picked_rooms(js.picked_rooms, ids);
+    keep_one_picked_room_in_step(js, memory);
+  };
+  pick({"D1"});
+  ui::store_room_name_draft(memory, "D1", "Den");
+  pick({"D1"});
+  EXPECT_EQ(ui::room_name_draft(memory, "D1"), "Den") << "the same room: the typing stays";
+  pick({"KS1"});
+  ui::store_room_name_draft(memory, "KS1", "Kitchen");
+  ui::store_room_name_draft(memory, "D1", "Den");
+  pick({"D1"});
+  EXPECT_FALSE(ui::room_name_draft(memory, "D1")) << "picked again: its name afresh";
+  EXPECT_EQ(ui::room_name_draft(memory, "KS1"), "Kitchen") << "only the room now picked";
 }
 
 }  // namespace

@@ -4,8 +4,13 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "app/screen/job_commands.hpp"
 #include "app/screen/message_strip.hpp"
+#include "app/screen/screen_fixtures.hpp"
+#include "plan/undo.hpp"
 
 namespace plyfold::app::screen {
 namespace {
@@ -39,6 +44,22 @@ TEST(TitleBar, UndoAndRedoSayWhetherTheyAreOffered) {
 TEST(TitleBar, DisabledIconsTakeTheColourTimesPoint45) {
   EXPECT_EQ(disabled_icon_colour({200, 101, 1, 255}), (ui::Color{90, 45, 0, 115}));
   EXPECT_EQ(disabled_icon_colour({0, 0, 0, 0}), (ui::Color{0, 0, 0, 0}));
+}
+
+TEST(TitleBar, UndoRunsBeforeRedoWhenBothAreClickedInOneFrame) {
+  JobScreen js = test::screen_with_a_plan();
+  for (const char* label : {"first", "second"}) {
+    ASSERT_TRUE(plan::edit_job_with_undo(
+        *js.editor, label, [label](job::Job& j) { j.notes = std::vector<std::string>{label}; }));
+  }
+  run_undo(js);  // undo: first; redo: second
+  ui::FrameContext ctx;
+  title_bar_actions(js, ctx, TitleClicks{.undo = true, .redo = true}, nullptr);
+  // Undo first takes "first" back, and Redo then does it again; the other
+  // way round would have left "Undid: second".
+  EXPECT_EQ(js.message_text, "Redid: first");
+  ASSERT_EQ(js.editor->undo_steps.size(), 1u);
+  EXPECT_EQ(js.editor->redo_steps.size(), 1u);
 }
 
 TEST(MessageStripForm, WordsUnder160StackTheButtons) {
