@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -55,6 +56,8 @@ using ViewportFn = void(APIENTRY*)(GLint, GLint, GLsizei, GLsizei);
 using ClearColorFn = void(APIENTRY*)(GLfloat, GLfloat, GLfloat, GLfloat);
 using ClearFn = void(APIENTRY*)(GLbitfield);
 using FinishFn = void(APIENTRY*)();
+using CapabilityFn = void(APIENTRY*)(GLenum);
+using ScissorFn = void(APIENTRY*)(GLint, GLint, GLsizei, GLsizei);
 
 struct Gl {
   GetStringFn GetString = nullptr;
@@ -73,6 +76,9 @@ struct Gl {
   ClearColorFn ClearColor = nullptr;
   ClearFn Clear = nullptr;
   FinishFn Finish = nullptr;
+  CapabilityFn Enable = nullptr;
+  CapabilityFn Disable = nullptr;
+  ScissorFn Scissor = nullptr;
 
   template <typename F>
   static bool load(F& f, const char* name) {
@@ -87,9 +93,33 @@ struct Gl {
            load(AttachShader, "glAttachShader") && load(LinkProgram, "glLinkProgram") &&
            load(GetProgramiv, "glGetProgramiv") && load(DeleteProgram, "glDeleteProgram") &&
            load(Viewport, "glViewport") && load(ClearColor, "glClearColor") &&
-           load(Clear, "glClear") && load(Finish, "glFinish");
+           load(Clear, "glClear") && load(Finish, "glFinish") && load(Enable, "glEnable") &&
+           load(Disable, "glDisable") && load(Scissor, "glScissor");
   }
 };
+
+// The panels' fills as clears of their rectangles, each pixel the one a
+// filled rectangle would cover (its centre inside), so the picture is the
+// same as the panels filling themselves.
+void paint_backdrops(const Gl& fns, const std::vector<ui::Backdrop>& backdrops, ImVec2 scale,
+                     int width, int height) {
+  if (backdrops.empty()) return;
+  const auto edge = [](float v, float s, int most) {
+    return std::clamp(static_cast<int>(std::ceil(v * s - 0.5f)), 0, most);
+  };
+  fns.Enable(GL_SCISSOR_TEST);
+  for (const ui::Backdrop& b : backdrops) {
+    const int x0 = edge(b.rect.left, scale.x, width);
+    const int x1 = edge(b.rect.right, scale.x, width);
+    const int y0 = edge(b.rect.top, scale.y, height);
+    const int y1 = edge(b.rect.bottom, scale.y, height);
+    if (x1 <= x0 || y1 <= y0) continue;
+    fns.Scissor(x0, height - y1, x1 - x0, y1 - y0);
+    fns.ClearColor(b.r / 255.0f, b.g / 255.0f, b.b / 255.0f, 1.0f);
+    fns.Clear(GL_COLOR_BUFFER_BIT);
+  }
+  fns.Disable(GL_SCISSOR_TEST);
+}
 
 constexpr const char* kGlslVersion = "#version 330 core";
 constexpr const char* kCheckVertex =
@@ -393,6 +423,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
   io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
 
   ui::FrameContext ctx;
+  ctx.host_paints_backdrops = gl;
   ctx.repaint_handle = ui::RepaintHandle([wake_type] {
     SDL_Event e{};
     e.type = wake_type;
@@ -573,6 +604,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
       const std::array<float, 4> c = app->clear_colour();
       fns.ClearColor(c[0], c[1], c[2], c[3]);
       fns.Clear(GL_COLOR_BUFFER_BIT);
+      paint_backdrops(fns, ctx.out.backdrops, io.DisplayFramebufferScale, dw, dh);
       ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
       SDL_GL_SwapWindow(s.window);
       if (frame_log) fns.Finish();

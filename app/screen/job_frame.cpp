@@ -44,7 +44,12 @@ void panel(ui::FrameContext& ctx, std::string_view id, const ui::Rect& rect, ui:
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
   const std::string name(id);
-  ImGui::Begin(name.c_str(), nullptr, panel_flags);
+  // An opaque fill the host can paint as a clear leaves the window itself
+  // without a background.
+  const bool backdrop = ctx.host_paints_backdrops && fill.a == 255;
+  if (backdrop) ctx.out.backdrops.push_back({rect, fill.r, fill.g, fill.b});
+  ImGui::Begin(name.c_str(), nullptr,
+               panel_flags | (backdrop ? ImGuiWindowFlags_NoBackground : ImGuiWindowFlags_None));
   ctx.log_node(ui::id("panel", name), ui::AccessRole::group, name, rect);
   body();
   ImGui::End();

@@ -77,6 +77,17 @@ enum class CursorShape : std::uint8_t {
 };
 
 // What the frame asks of the window.
+// A panel's fill that the window host paints itself, as a clear of the
+// panel's rectangle before the frame's draw lists: on a software
+// rasteriser a clear costs a fraction of a filled rectangle, and the
+// panels cover the whole window. Opaque colours only (straight bytes);
+// the rectangle in screen points.
+struct Backdrop {
+  Rect rect;
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Backdrop&, const Backdrop&) = default;
+};
+
 struct WindowOut {
   std::optional<std::string> title;
   bool focus = false;         // raise the window
@@ -90,6 +101,8 @@ struct WindowOut {
   // How many times the plan's picture has been built on this screen, for
   // the test-only frame log.
   std::uint64_t picture_rebuilds = 0;
+  // The panels' fills for the host to paint (only when it says it does).
+  std::vector<Backdrop> backdrops;
 };
 
 enum class AccessRole : std::uint8_t {
@@ -177,6 +190,9 @@ struct FrameContext {
   float interface_zoom = 1;
   ThemePreference theme_preference = ThemePreference::system;
   RepaintHandle repaint_handle;
+  // The host paints WindowOut::backdrops under the draw lists; when false
+  // (headless runs, SDL's renderer) every panel fills itself.
+  bool host_paints_backdrops = false;
   // The widget of ours that had the keyboard focus at the end of the last
   // frame, and the one that has it this frame so far.
   std::optional<UiId> focused_before;

@@ -5,11 +5,12 @@
 # notches, and prints the median, p95 and max frame time of each phase
 # with its counters. A measurement, never a test: run it by hand.
 #   xvfb-run -a -s "-screen 0 1920x1080x24 +extension GLX" \
-#     bash tools/framecost/frame_cost.sh <lathwork> <many_rooms_file> <rooms>
+#     bash tools/framecost/frame_cost.sh <lathwork> <many_rooms_file> <rooms> [screenshot.png]
 set -euo pipefail
 exe=$(readlink -f "$1")
 writer=$(readlink -f "$2")
 rooms=$3
+shot=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 # shellcheck source=../../tests/e2e/window_lib.sh
@@ -24,7 +25,7 @@ nodes=$T/nodes.txt
 export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=${LP_NUM_THREADS:-4}
 
 PLYFOLD_FRAME_LOG=$frames PLYFOLD_TEST_NODES=$nodes "$exe" --renderer opengl "$job" \
-  2>"$T/stderr" &
+  2>"${FRAME_STDERR:-$T/stderr}" &
 pid=$!
 stop() { kill -TERM "$pid" 2>/dev/null || true; }
 trap stop EXIT
@@ -60,6 +61,7 @@ for i in $(seq 300); do
 done
 sleep 0.5
 marks+=("end $(mark)")
+[ -z "$shot" ] || import -window root "$shot"
 
 # Pan: the middle button held over 300 points.
 xdotool mousemove "$cx" "$cy" mousedown 2

@@ -65,6 +65,27 @@ TEST_F(JobFrame, ThePanelsComeInTheirOrder) {
                                                 "properties strip", "centre", "toast"}));
 }
 
+TEST_F(JobFrame, AHostThatPaintsBackdropsGetsEachPanelsRectangleAndFill) {
+  frame();
+  EXPECT_TRUE(ui.ctx.out.backdrops.empty()) << "a host that does not say so gets none";
+  ui.ctx.host_paints_backdrops = true;
+  frame();
+  std::vector<ui::Rect> panel_rects;
+  for (const ui::AccessNode& node : ui.ctx.log) {
+    if (node.role == ui::AccessRole::group && node.label != "toast")
+      panel_rects.push_back(node.rect);
+  }
+  const std::vector<ui::Backdrop>& backdrops = ui.ctx.out.backdrops;
+  ASSERT_EQ(backdrops.size(), panel_rects.size());
+  const ui::Color plan = js.theme.light.plan;
+  for (std::size_t i = 0; i < backdrops.size(); ++i) {
+    EXPECT_EQ(backdrops[i].rect.left, panel_rects[i].left) << i;
+    EXPECT_EQ(backdrops[i].rect.bottom, panel_rects[i].bottom) << i;
+  }
+  // The centre is the plan's colour; the others are the panels' own.
+  EXPECT_EQ(backdrops.back(), (ui::Backdrop{panel_rects.back(), plan.r, plan.g, plan.b}));
+}
+
 TEST_F(JobFrame, QuoteAndWorkOrderShowTheSettingsPanelOnlyWhileOpen) {
   js.message_text = "Copied.";
   js.quote_view = true;
