@@ -177,6 +177,16 @@ TEST(JobPdfWithCarpet, BrokenTokensGiveOnlyTheirMessage) {
   EXPECT_TRUE(made.error().starts_with("tokens.json")) << made.error();
 }
 
+// A blank page of the given size, finished.
+std::expected<PageRecord, std::string> blank(PageContext& context, PdfDocument& document,
+                                             float width = 816, float height = 1056) {
+  if (auto started = new_pdf_page(document, width, height); !started) {
+    return std::unexpected(started.error());
+  }
+  document.finish_page();
+  return finish_page_record(context.paper.fonts, "Cut plan", width, height);
+}
+
 // Carpet pages that say one number and draw another.
 class ShortCarpetPages final : public DocumentPages {
  public:
@@ -210,15 +220,6 @@ class ShortCarpetPages final : public DocumentPages {
                                                std::string_view) override {
     return std::unexpected(std::string("no sheet"));
   }
-
- private:
-  static std::expected<PageRecord, std::string> blank(PageContext& context, PdfDocument& document) {
-    if (auto started = new_pdf_page(document, 816, 1056); !started) {
-      return std::unexpected(started.error());
-    }
-    document.finish_page();
-    return finish_page_record(context.paper.fonts, "Cut plan", 816, 1056);
-  }
 };
 
 TEST(JobPdfWithCarpet, CarpetPagesDrawnDifferFromPagesCounted) {
@@ -229,6 +230,50 @@ TEST(JobPdfWithCarpet, CarpetPagesDrawnDifferFromPagesCounted) {
   ASSERT_FALSE(drawn.has_value());
   EXPECT_EQ(drawn.error(),
             "The PDF came out wrong (3 pages drawn, 4 counted). Try Room plan only.");
+}
+
+// Carpet pages whose second page has a size the writer refuses.
+class HalfDrawnCarpetPages final : public DocumentPages {
+ public:
+  std::size_t work_order_count() const override { return 1; }
+  std::size_t room_plan_count() const override { return 0; }
+  bool has_sheet() const override { return false; }
+  std::size_t carpet_count() const override { return 2; }
+  std::expected<PageRecord, std::string> work_order(PageContext& context, PdfDocument& document,
+                                                    std::size_t, std::string_view) override {
+    return blank(context, document);
+  }
+  std::expected<std::vector<PageRecord>, std::string> room_plans(PageContext&, PdfDocument&,
+                                                                 std::uint64_t,
+                                                                 std::uint64_t) override {
+    return std::vector<PageRecord>{};
+  }
+  std::expected<std::vector<PageRecord>, std::string> carpet_pages(PageContext& context,
+                                                                   PdfDocument& document,
+                                                                   std::uint64_t,
+                                                                   std::uint64_t) override {
+    std::vector<PageRecord> out;
+    for (const float width : {816.0f, 0.0f}) {
+      auto page = blank(context, document, width);
+      if (!page) return std::unexpected(page.error());
+      out.push_back(std::move(*page));
+    }
+    return out;
+  }
+  std::expected<PageRecord, std::string> sheet(PageContext&, PdfDocument&, std::uint64_t,
+                                               std::string_view) override {
+    return std::unexpected(std::string("no sheet"));
+  }
+};
+
+// A page that fails halfway through the document leaves only its message.
+TEST(JobPdfWithCarpet, PageFailingHalfwayGivesOnlyItsMessage) {
+  auto doc = PdfDocument::create();
+  ASSERT_TRUE(doc.has_value());
+  HalfDrawnCarpetPages pages;
+  const auto drawn = draw_document_pages(test::page_context(), *doc, pages);
+  ASSERT_FALSE(drawn.has_value());
+  EXPECT_EQ(drawn.error(), "page size won't do");
 }
 
 // Two documents at once on two threads come out as they do one after the

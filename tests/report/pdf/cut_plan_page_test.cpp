@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "cut_plan_fixtures.hpp"
 #include "pdf_fixtures.hpp"
@@ -126,6 +127,46 @@ TEST(CutPlanPage, TwoPartsWithAFillCutAGapAndStairs) {
   const auto raster = test::render_page(path, 1);
   ASSERT_TRUE(raster.has_value());
   EXPECT_FALSE(raster->blank());
+}
+
+// Whether the page holds a bracket tick: 5 px from the bracket's end
+// towards the roll, at that end's height (the mark's values are rounded).
+bool has_tick(const PageRecord& r, std::int64_t x, std::int64_t y) {
+  return std::ranges::any_of(r.items, [&](const PageItem& i) {
+    const auto* line = std::get_if<item::Polyline>(&i);
+    if (line == nullptr || line->points.size() != 2) return false;
+    const PagePoint a = line->points[0];
+    const PagePoint b = line->points[1];
+    return std::abs(a.x - static_cast<float>(x)) <= 0.5f &&
+           std::abs(a.y - static_cast<float>(y)) <= 0.5f && b.y == a.y && b.x == a.x - 5;
+  });
+}
+
+// A cut running on over two parts: its top tick only in the part where it
+// starts, its bottom tick only where it ends; a cut wholly in one part has
+// both.
+TEST(CutPlanPage, BracketTicksOnlyWhereTheCutStartsAndEnds) {
+  const CarpetRollSummary s = test::cut_plan_roll();
+  RollCutPlan plan = plan_roll_cut_plan(test::page_context(), s, std::nullopt);
+  plan.pages = {{{0, 0, 18 * ft}, {1, 18 * ft, 36 * ft}}};
+  plan.parts_total = 2;
+  const Drawn d = draw_plan(s, plan);
+  ASSERT_EQ(d.pages.size(), 1u);
+  const PageRecord& r = d.pages[0].record;
+  const std::vector<CutMark>& marks = d.pages[0].marks;
+  ASSERT_EQ(marks.size(), 4u);
+  struct Case {
+    std::size_t mark;
+    bool top;
+    bool bottom;
+  };
+  const Case cases[] = {{0, true, true}, {1, true, false}, {2, false, true}, {3, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mark);
+    const CutMark& m = marks[c.mark];
+    EXPECT_EQ(has_tick(r, m.bracket_x, m.top), c.top);
+    EXPECT_EQ(has_tick(r, m.bracket_x, m.bottom), c.bottom);
+  }
 }
 
 TEST(CutPlanPage, PlainRollOnePart) {

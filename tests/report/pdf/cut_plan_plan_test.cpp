@@ -132,10 +132,19 @@ TEST(PlanRollCutPlan, TheFixtureRoll) {
   EXPECT_GE(plan.splits, 1u);
   EXPECT_LE(plan.splits, 4u);
   EXPECT_EQ(plan.heading.cells, (std::vector<std::string>{"Trim 0'1 off the head of 4.1"}));
-  EXPECT_EQ(plan.label_bottom_allowance, 0);
   RollCutPlan ninety_four;
   ninety_four.scale_number = 94;
   EXPECT_EQ(cut_plan_scale_text(ninety_four), "Scale 1\" = 7'10\"");
+}
+
+// Open question: the page split gives no bottom allowance for the cut
+// figures, so it is taken as 0 and the figures may run to the drawing
+// area's bottom.
+TEST(PlanRollCutPlan, OpenQuestionBottomAllowanceTakenAsZero) {
+  const RollCutPlan plan =
+      plan_roll_cut_plan(test::page_context(), test::cut_plan_roll(), std::string("Plush"));
+  EXPECT_EQ(plan.label_bottom_allowance, 0);
+  EXPECT_GT(plan.label_column_width, 0);
 }
 
 TEST(PlanRollCutPlan, UnnamedCarpetLineIsTheRollLine) {

@@ -199,6 +199,42 @@ TEST(Seams, MovedLabelWithNoPlace) {
   EXPECT_EQ(moved.leaders[0].a, c);
 }
 
+// A label with no place anywhere: its size text is listed, with the
+// from-cut text in brackets for a piece cut from another's waste; a piece
+// with a figure then gets its figure alone at its anchor when that fits
+// inside the piece and over no taken box.
+TEST(Seams, UnplacedTextsAndTheFigureAlone) {
+  OneSeamRoom f;
+  // A long, low piece: too low for any three-line label, high enough for
+  // the figure alone; everything around it is taken, and every spiral
+  // place over the piece itself is refused.
+  f.inputs.rooms[0].cuts = {
+      SeamCutView{"1.1", rect(0, 0, 2000, 30), PlanPoint{1000, 15}, 30, 2000, "W x L"}};
+  const std::vector<PlanBox> around = {{-10000, -10000, 10000, 0},
+                                       {-10000, 30, 10000, 10000},
+                                       {-10000, 0, 0, 30},
+                                       {2000, 0, 10000, 30}};
+  struct Case {
+    std::uint8_t kind_byte;
+    std::vector<std::string> unplaced;
+    std::vector<PieceLabel> labels;
+  };
+  const PieceLabel figure_alone{
+      "1.1", {"10'0"}, rect(0, 0, 2000, 30), 0, 0, PlanBox{988, 9, 1012, 21}, false};
+  const Case cases[] = {
+      {0, {"1.1 W x L"}, {figure_alone}},
+      {1, {"1.1 W x L (from the 10'0 cut)"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.kind_byte));
+    f.inputs.roll_cuts = {fixtures::roll_cut(0, 10 * ft, {{0, 0, 0, 0, c.kind_byte}})};
+    const SeamDrawing d = draw_seams(f.plan, f.inputs, params, {true, 2100, 1300}, around);
+    EXPECT_EQ(d.unplaced, c.unplaced);
+    EXPECT_EQ(d.labels, c.labels);
+    EXPECT_TRUE(d.leaders.empty());
+  }
+}
+
 // A moved label takes the first place of the spiral, ring by ring, the
 // eight directions in their order: up first, then clockwise.
 TEST(Seams, MovedLabelsWalkTheSpiral) {
