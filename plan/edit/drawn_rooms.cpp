@@ -13,6 +13,7 @@
 #include "plan/edit/room_checks.hpp"
 #include "plan/edit/room_numbers.hpp"
 #include "plan/edit/room_records.hpp"
+#include "plan/edit_support.hpp"
 #include "plan/geometry.hpp"
 #include "plan/placed_furniture.hpp"
 #include "plan/snap_set.hpp"
@@ -36,19 +37,6 @@ Ring mirrored_ring(const Ring& ring, const MirrorAcross& mirror) {
   out.push_back(mirror(ring[0]));
   for (std::size_t k = ring.size() - 1; k >= 1; --k) out.push_back(mirror(ring[k]));
   return out;
-}
-
-void mirror_furniture(job::DrawnRoom& room, const MirrorAcross& mirror, geom::PlanPoint centre) {
-  if (!room.furniture) return;
-  const RoomFrame frame = drawn_frame(centre);
-  for (job::Furniture& piece : *room.furniture) {
-    const geom::PlanBox box = furniture_plan_box(frame, piece);
-    const geom::PlanPoint a = mirror({box.min_x, box.min_y});
-    const geom::PlanPoint b = mirror({box.max_x, box.max_y});
-    const geom::PlanBox flipped{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                                std::max(a.y, b.y)};
-    piece = furniture_from_plan_box(frame, piece, flipped, furniture_turned_on_plan(frame, piece));
-  }
 }
 
 }  // namespace
@@ -119,7 +107,10 @@ RefusalCode flip_room_edit(PlanEditor& editor, std::size_t group, bool top_to_bo
   }
   if (room->windows)
     room->windows = windows_on_new_outline(editor.job, id, *old, outline, mirror).windows;
-  mirror_furniture(*room, mirror, editor.plan.centre);
+  if (room->furniture) {
+    const RoomFrame frame = drawn_frame(editor.plan.centre);
+    room->furniture = flip_room_furniture(*room->furniture, frame, frame, mirror);
+  }
   const std::uint64_t n = old->size();
   edit_job_with_undo(editor, "flip " + room_name_for_id(editor, id), [&](job::Job& job) {
     replace_drawn_room(job, id, std::move(*room));

@@ -10,6 +10,7 @@
 #include "plan/edit/drawn_rooms.hpp"
 #include "plan/exact_products.hpp"
 #include "plan/job_words.hpp"
+#include "plan/overlap_clear.hpp"
 #include "plan/snap_set.hpp"
 #include "plan/transforms.hpp"
 #include "plan/undo.hpp"
@@ -101,10 +102,7 @@ std::expected<bool, RefusalCode> rename_room(PlanEditor& editor, std::string_vie
   });
 }
 
-bool is_drawn_hole(const PlanRoom& room) {
-  if (room_kind(room) != RoomKind::drawn) return false;
-  return room.name == "Hole" || (room.name.size() > 5 && room.name.starts_with("Hole "));
-}
+bool is_drawn_hole(const PlanRoom& room) { return room_is_hole(room); }
 
 units::Length snap_set_max_number(std::span<const SnapRoom> set) {
   units::Length most = 0;

@@ -4,6 +4,7 @@
 
 #include "geom/boolean.hpp"
 #include "job/lookup.hpp"
+#include "job/product.hpp"
 #include "job/room_product.hpp"
 #include "plan/box_start.hpp"
 #include "plan/edit/room_numbers.hpp"
@@ -21,11 +22,6 @@ void erase_or_absent(std::optional<std::vector<T>>& list, Keep&& drop) {
   if (!list) return;
   std::erase_if(*list, drop);
   if (list->empty()) list.reset();
-}
-
-bool layout_holds_nothing(const job::Layout& layout) {
-  return layout.rooms.empty() && layout.products.empty() && !layout.roll && !layout.gap &&
-         !layout.carpet && !layout.no_default;
 }
 
 }  // namespace
@@ -69,7 +65,7 @@ std::expected<NewDrawnRoom, RefusalCode> drawn_room_from_outline(
 void drop_layout_entry(job::Job& job, std::string_view id) {
   if (!job.layout) return;
   job::remove_room_layout(job.layout->rooms, id);
-  if (layout_holds_nothing(*job.layout)) job.layout.reset();
+  if (job::layout_empty(*job.layout)) job.layout.reset();
 }
 
 void bake_measured_room(job::Job& job, std::string_view id) {

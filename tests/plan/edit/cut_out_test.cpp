@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "geom/box.hpp"
 #include "job/furniture.hpp"
 #include "job/lookup.hpp"
+#include "plan/edit/furniture_edits.hpp"
 #include "plan/edit/room_checks.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
@@ -162,6 +164,46 @@ TEST(PunchOut, TheReplacingRoomTakesTheMeasuredRoomsDetailsAndStart) {
   ASSERT_TRUE(editor.job.starts.has_value());
   EXPECT_EQ(editor.job.starts->size(), 2u);
   EXPECT_EQ(editor.job.starts->back().room, "D4");
+}
+
+// The measured room's piece, kept in the job's list in its section's frame,
+// moves to the new drawn room's own list and stays where it stood.
+TEST(PunchOut, TheReplacingRoomTakesTheMeasuredRoomsFurniture) {
+  PlanEditor first = open_editor();
+  const Ring living = plan_room_by_id(first.plan, "LS1")->outline;
+  const geom::PlanPoint c = living[0];
+  job::Job job = open_job();
+  job::DrawnRoom nook;
+  nook.id = "D3";
+  nook.name = "Nook";
+  nook.corners = plan_point_to_drawn_corner(std::vector<geom::PlanPoint>{{c.x + 96, c.y + 96},
+                                                                         {c.x + 192, c.y + 96},
+                                                                         {c.x + 192, c.y + 192},
+                                                                         {c.x + 96, c.y + 192}},
+                                            first.plan);
+  job.drawn->push_back(nook);
+  PlanEditor editor = open_editor(job);
+  std::optional<geom::PlanBox> room;
+  geom::widen_box(room, living);
+  ASSERT_TRUE(room.has_value());
+  const geom::PlanPoint middle{(room->min_x + room->max_x) / 2, (room->min_y + room->max_y) / 2};
+  const auto table = place_furniture(editor, *room_ref_by_id(editor.plan, "LS1"), middle,
+                                     FurnitureKind{"Table", 96, 96});
+  ASSERT_TRUE(table.has_value());
+  ASSERT_FALSE(table->own_list);
+  const job::Job placed = editor.job;
+  const geom::PlanBox before = plan_room_by_id(editor.plan, "LS1")->furniture.at(0).box;
+  ASSERT_EQ(punch_out(editor, {"LS1", "D3"}), "D4");
+  EXPECT_FALSE(editor.job.furniture.has_value());
+  const PlanRoom* made = plan_room_by_id(editor.plan, "D4");
+  ASSERT_NE(made, nullptr);
+  ASSERT_EQ(made->furniture.size(), 1u);
+  EXPECT_TRUE(made->furniture[0].ref.own_list);
+  EXPECT_EQ(made->furniture[0].box, before);
+  EXPECT_EQ(made->furniture[0].piece.name, "Table");
+  EXPECT_EQ(after_of(editor), (After{2, "punch Nook out of Front room", 0, 2}));
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, placed);
 }
 
 // Den starts on its top right corner, which the bay cuts away. With no

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "job/furniture.hpp"
 #include "job/lookup.hpp"
 #include "plan/edit/room_checks.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
+#include "plan/room_lookups.hpp"
+#include "plan/wall_moves.hpp"
 
 namespace plyfold::plan::edit {
 namespace {
@@ -111,6 +114,31 @@ TEST(FlipRoomEdit, TopToBottomAndADoorThatCannotBePlaced) {
   EXPECT_FALSE(editor.job.drawn->back().doors.has_value());
   const Ring flipped = *drawn_room_corners(editor, "D2");
   EXPECT_EQ(flipped[0].y, before[3].y);
+}
+
+// The piece's rectangle is mirrored across the room's box like the room,
+// and keeps its turn.
+TEST(FlipRoomEdit, FurnitureIsMirroredWithTheRoom) {
+  job::Job job = open_job();
+  job::Furniture sofa;
+  sofa.name = "Sofa";
+  sofa.width = *job::parse_furniture_side("6");
+  sofa.depth = *job::parse_furniture_side("3");
+  sofa.at = {384, -7872};  // 2'0 across, 41'0 down: inside Den
+  (*job.drawn)[0].furniture = std::vector<job::Furniture>{sofa};
+  PlanEditor editor = open_editor(job);
+  const geom::PlanBox room = corner_bounds(*drawn_room_corners(editor, "D1"));
+  ASSERT_EQ(plan_room_by_id(editor.plan, "D1")->furniture.size(), 1u);
+  const geom::PlanBox piece = plan_room_by_id(editor.plan, "D1")->furniture[0].box;
+  EXPECT_EQ(flip_room_edit(editor, group_of(editor.plan, "D1"), false), RefusalCode::done);
+  const PlanRoom* den = plan_room_by_id(editor.plan, "D1");
+  ASSERT_EQ(den->furniture.size(), 1u);
+  const units::Length sum = room.min_x + room.max_x;
+  EXPECT_EQ(den->furniture[0].box,
+            (geom::PlanBox{sum - piece.max_x, piece.min_y, sum - piece.min_x, piece.max_y}));
+  EXPECT_EQ(editor.job.drawn->front().furniture->front().turned, sofa.turned);
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, job);
 }
 
 TEST(FlipRoomEdit, Refusals) {

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "base/arith.hpp"
+#include "job/furniture.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
 #include "plan/recompute_fixtures.hpp"
 #include "plan/snap_set.hpp"
+#include "units/length.hpp"
 
 namespace plyfold::plan::edit {
 namespace {
@@ -112,6 +115,56 @@ TEST(MovePicked, ACornerPushedPastTheEndsSaturatesAndIsRefused) {
   EXPECT_EQ(move_picked(editor, picked, std::numeric_limits<std::int64_t>::max(), 0),
             RefusalCode::walls_would_cross);
   EXPECT_EQ(editor.job, job);
+}
+
+// A drawn room's own pieces and a merged room's pieces in the job list go
+// with the room; stored y counts upwards, so a move down the plan lowers it.
+TEST(MovePicked, FurnitureGoesWithTheRoomsItIsIn) {
+  job::Furniture sofa;
+  sofa.name = "Sofa";
+  sofa.width = *job::parse_furniture_side("6");
+  sofa.depth = *job::parse_furniture_side("3");
+  sofa.at = {2688, -8064};  // 14'0 across, 42'0 down: inside Study
+  job::Job own = open_job();
+  (*own.drawn)[1].furniture = std::vector<job::Furniture>{sofa};
+  job::Job merged = merged_job();
+  merged.furniture = std::vector<job::PlacedFurniture>{
+      {"M1", sofa.name, sofa.width, sofa.depth, sofa.at, sofa.turned}};
+  struct Case {
+    const job::Job* job;
+    const char* room;
+    const char* label;
+  };
+  const Case cases[] = {{&own, "D2", "move Study"}, {&merged, "M1", "move Great room"}};
+  for (const Case& c : cases) {
+    PlanEditor editor = open_editor(*c.job);
+    const std::vector<std::size_t> picked{group_of(editor, c.room)};
+    EXPECT_EQ(move_picked(editor, picked, 192, 384), RefusalCode::done) << c.room;
+    const geom::PlanPoint at = c.job == &own ? editor.job.drawn->at(1).furniture->at(0).at
+                                             : editor.job.furniture->at(0).at;
+    EXPECT_EQ(at, (geom::PlanPoint{sofa.at.x + 192, sofa.at.y - 384})) << c.room;
+    EXPECT_EQ(after_of(editor), (After{1, c.label, 0, 1})) << c.room;
+    ASSERT_TRUE(undo_edit(editor));
+    EXPECT_EQ(editor.job, *c.job) << c.room;
+  }
+}
+
+// Corners pushed past the right end of the range stop there instead of
+// wrapping round to the far left.
+TEST(MoveGroupsInJob, ACornerPastTheEndSaturates) {
+  const PlanEditor editor = open_editor();
+  const std::size_t study = group_of(editor, "D2");
+  const std::int64_t top = std::numeric_limits<std::int64_t>::max();
+  const units::Length left = editor.plan.groups[study].rooms[0].outline[0].x;
+  const units::Length dx = top - left - 192;  // the left wall 1'0 short of the end
+  const auto moved = move_groups_in_job(editor, editor.job, std::vector<std::size_t>{study}, dx, 0);
+  ASSERT_TRUE(moved.has_value()) << static_cast<int>(moved.error());
+  const units::Length cx = editor.plan.centre.x;
+  const std::string right = units::length_text(base::saturating_sub(top, cx));
+  const std::string near_end = units::length_text(base::saturating_sub(top - 192, cx));
+  std::vector<std::string> xs;
+  for (const job::TextPoint& corner : (*moved->drawn)[1].corners) xs.push_back(corner.x);
+  EXPECT_EQ(xs, (std::vector<std::string>{near_end, right, right, near_end}));
 }
 
 TEST(DragPreviewPlan, ThePlanAsItWouldBeTheEditorUntouched) {

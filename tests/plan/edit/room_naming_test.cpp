@@ -59,7 +59,7 @@ TEST(IsDrawnHole, TheNameDecidesLetterCaseAndAll) {
   EXPECT_FALSE(is_drawn_hole(drawn("Holes")));
   EXPECT_FALSE(is_drawn_hole(drawn("Hole-2")));
   EXPECT_FALSE(is_drawn_hole(drawn("hole")));
-  EXPECT_FALSE(is_drawn_hole(drawn("Hole ")));
+  EXPECT_TRUE(is_drawn_hole(drawn("Hole ")));
   PlanRoom stairs = drawn("Hole");
   stairs.stairs = PlanStairs{};
   EXPECT_FALSE(is_drawn_hole(stairs));
