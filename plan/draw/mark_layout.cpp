@@ -240,6 +240,8 @@ MarkLayout lay_out_marks(const Plan& plan, const PlanDrawing& drawing,
   layout.wall_shift = cap_at_three_scaled(plan.wall_thickness, scale.num, scale.den,
                                           drawing.options.cap_wall_thickness != 0);
   layout.wide_search = drawing.options.no_size_floors != 0;
+  layout.line_cells = segment_cells(layout.lines);
+  layout.wall_line_cells = segment_cells(layout.wall_lines);
   return layout;
 }
 
@@ -284,8 +286,8 @@ NearObstacles obstacles_near(const MarkLayout& layout, const PlanBox& region,
   near.boxes = margin_boxes_meeting_box(layout.label_boxes, layout.handle_boxes,
                                         (flags & 0xFFU) == near_handles, layout.wall_piece_boxes,
                                         (flags & near_wall_pieces) != 0, region);
-  near.lines = segments_near_box(layout.lines, region);
-  near.wall_lines = segments_near_box(layout.wall_lines, region);
+  near.lines = segments_near_box(layout.lines, layout.line_cells, region);
+  near.wall_lines = segments_near_box(layout.wall_lines, layout.wall_line_cells, region);
   near.placed_boxes = boxes_near_box(placed, layout.label_margin, region);
   near.extra_lines = segments_near_box(extra, region);
   near.label_margin = layout.label_margin;

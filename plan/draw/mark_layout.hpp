@@ -24,6 +24,7 @@
 #include "plan/draw/draw_item.hpp"
 #include "plan/draw/plan_drawing.hpp"
 #include "plan/draw/scale.hpp"
+#include "plan/draw/segment_cells.hpp"
 #include "plan/exact_edge.hpp"
 #include "plan/plan.hpp"
 
@@ -58,6 +59,10 @@ struct MarkLayout {
   std::vector<ObstacleBox> handle_boxes;
   std::vector<Segment> lines;
   std::vector<Segment> wall_lines;
+  // The two lists bucketed, when the layout was gathered from a drawing (a
+  // layout made by hand leaves them unbuilt and is searched by a scan).
+  SegmentCells line_cells;
+  SegmentCells wall_line_cells;
   std::vector<std::span<const geom::PlanPoint>> room_holes;  // views into the plan
   const Plan* plan = nullptr;                                // not owned
   DrawScale scale;
