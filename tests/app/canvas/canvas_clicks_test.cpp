@@ -99,6 +99,7 @@ TEST(CanvasClicks, PlacingToolsReportTheirActionsOrTheTickThatHidesThem) {
        "The doors are hidden: tick Doors in Contents to put one in."},
       {"a window", PlanTool::window, layer_heights, 8, ""},
       {"a doorwall", PlanTool::doorwall, layer_heights, 8, ""},
+      {"a door", PlanTool::door, layer_heights, 8, ""},
       {"stairs", PlanTool::stairs, layer_heights, 11, ""},
       {"by wall", PlanTool::by_wall, layer_heights, 17, ""},
       {"box select", PlanTool::box_select, layer_heights, 255, ""},
@@ -137,8 +138,14 @@ TEST(CanvasClicks, PlacingToolsReportTheirActionsOrTheTickThatHidesThem) {
     }
     if (c.kind == 8) {
       const auto& add = std::get<screen::AddOnWall>(action);
-      EXPECT_EQ(add.tool, c.tool == PlanTool::window ? 2 : 1);
+      EXPECT_EQ(add.tool, c.tool == PlanTool::window ? 2 : c.tool == PlanTool::doorwall ? 1 : 0);
       EXPECT_EQ(add.reach, near.placing);
+    }
+    if (c.kind == 14) {
+      // The press position in screen points, as the toolkit gives it.
+      const auto& spot = std::get<screen::FurnitureSpot>(action);
+      EXPECT_EQ(spot.screen_x, std::floor(h.ui.mouse.x));
+      EXPECT_EQ(spot.screen_y, std::floor(h.ui.mouse.y));
     }
     if (c.kind == 11) {
       EXPECT_EQ(std::get<screen::PlaceStairs>(action).reach, near.edge_snap);
@@ -252,6 +259,70 @@ TEST(CanvasHits, ACornerBeatsABoxCornerOnlyWhenStrictlyNearer) {
   EXPECT_EQ(kind_at(16), 14);  // a tie: the mark
   EXPECT_EQ(kind_at(20), 14);
   EXPECT_EQ(canvas_hit_at(c, {corner.x + 20, corner.y}).part, 2);
+}
+
+// The start mark is drawn over the door at the same spot: the mark is
+// what a press there grabs; off the mark the door is hit again.
+TEST(CanvasHits, AStartMarkWithinReachBeatsADoorUnderIt) {
+  CanvasHarness h;
+  h.frame();
+  const plan::Plan& plan = h.screen.editor->plan;
+  const DoorSpot door = living_door(plan);
+  CanvasTolerances near = canvas_tolerances(h.screen.view, false);
+  near.start_grab = 32;
+  const StartTargets start{{door.group, door.room}, door.at, door.at, {}};
+  const std::vector<std::string> picked{"LS1"};
+  HitContext c;
+  c.tool = PlanTool::select;
+  c.hidden = layer_heights;
+  c.plan = &plan;
+  c.picked_ids = picked;
+  c.near = near;
+  EXPECT_EQ(canvas_hit_at(c, door.at).kind, 3);
+  c.start = &start;
+  EXPECT_EQ(canvas_hit_at(c, door.at), (screen::CanvasHit{13, 0, {door.group, door.room, 0}}));
+}
+
+// A door that carries no id cannot become the picked door: the Select
+// click picks by the rooms under it as on open floor.
+TEST(CanvasClicks, AClickOnADoorWithNoIdPicksTheRoomsUnderIt) {
+  CanvasHarness h;
+  h.frame();
+  const DoorSpot door = living_door(h.screen.editor->plan);
+  h.screen.editor->plan.groups[door.group].rooms[door.room].doors[door.door].source.reset();
+  h.screen.picked_rooms.ids = {"LS1"};
+  click_at(h, door.at);
+  EXPECT_FALSE(h.screen.picked_door);
+  EXPECT_NE(h.screen.picked_rooms.ids, std::vector<std::string>{"LS1"});
+}
+
+// A Split release up to 5 points from its press sets the first end; one
+// farther off cuts from the press to the release.
+TEST(CanvasClicks, ASplitReleaseWithinFivePointsSetsTheFirstEnd) {
+  struct Case {
+    float dx;
+    bool cuts;
+  };
+  for (const Case c : {Case{3, false}, Case{5, false}, Case{6, true}}) {
+    SCOPED_TRACE(c.dx);
+    CanvasHarness h;
+    h.frame();
+    h.screen.plan_tool = static_cast<std::uint8_t>(PlanTool::split);
+    h.screen.split = screen::SplitDraft{h.screen.editor->plan.groups[0].rooms[0].id, std::nullopt};
+    const CanvasTolerances near = canvas_tolerances(h.screen.view, false);
+    const geom::PlanPoint p = room_middle(h, 0);
+    screen::CanvasPress press;
+    press.x = 100;
+    press.y = 100;
+    press.plan_x = p.x;
+    press.plan_y = p.y;
+    press.change_count = h.screen.editor->change_count;
+    h.screen.canvas_press = press;
+    const screen::CanvasAction action =
+        click_on_canvas(h.screen, near, CanvasRelease{100 + c.dx, 100, {p.x + 160, p.y}, false});
+    EXPECT_EQ(screen::canvas_action_kind(action), c.cuts ? 7 : 255);
+    EXPECT_EQ(h.screen.split->first.has_value(), !c.cuts);
+  }
 }
 
 TEST(CanvasClicks, AMeasurePressKeepsTheSinglePicks) {
