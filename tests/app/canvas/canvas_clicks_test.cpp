@@ -164,13 +164,15 @@ TEST(CanvasClicks, ADrawByWallPointCarriesShift) {
 }
 
 screen::CanvasHit hit(PlanTool tool, Layers hidden, const plan::Plan& plan, geom::PlanPoint p,
-                      std::span<const std::string> picked, const CanvasTolerances& near) {
+                      std::span<const std::string> picked, const CanvasTolerances& near,
+                      const StartTargets* start = nullptr) {
   HitContext c;
   c.tool = tool;
   c.hidden = hidden;
   c.plan = &plan;
   c.picked_ids = picked;
   c.near = near;
+  c.start = start;
   return canvas_hit_at(c, p);
 }
 
@@ -245,24 +247,18 @@ TEST(CanvasHits, ACornerBeatsABoxCornerOnlyWhenStrictlyNearer) {
                      {corner.x - 10'000, corner.y},
                      {plan::BoxCornerSpot{job::BoxCorner::upper_right, {corner.x + 32, corner.y}}}};
   const std::vector<std::string> picked{"D1"};
-  HitContext c;
-  c.tool = PlanTool::select;
-  c.hidden = layer_heights;
-  c.plan = &plan;
-  c.picked_ids = picked;
-  c.near = near;
-  c.start = &start;
-  const auto kind_at = [&](std::int64_t dx) {
-    return canvas_hit_at(c, {corner.x + dx, corner.y}).kind;
+  const auto hit_at = [&](std::int64_t dx) {
+    return hit(PlanTool::select, layer_heights, plan, {corner.x + dx, corner.y}, picked, near,
+               &start);
   };
-  EXPECT_EQ(kind_at(15), 4);   // 15 from the corner, 17 from the box corner
-  EXPECT_EQ(kind_at(16), 14);  // a tie: the mark
-  EXPECT_EQ(kind_at(20), 14);
-  EXPECT_EQ(canvas_hit_at(c, {corner.x + 20, corner.y}).part, 2);
+  EXPECT_EQ(hit_at(15).kind, 4);   // 15 from the corner, 17 from the box corner
+  EXPECT_EQ(hit_at(16).kind, 14);  // a tie: the mark
+  EXPECT_EQ(hit_at(20).kind, 14);
+  EXPECT_EQ(hit_at(20).part, 2);
 }
 
-// The start mark is drawn over the door at the same spot: the mark is
-// what a press there grabs; off the mark the door is hit again.
+// The start mark is drawn over the door at the same spot: with the mark
+// there a press grabs it; without it, the door.
 TEST(CanvasHits, AStartMarkWithinReachBeatsADoorUnderIt) {
   CanvasHarness h;
   h.frame();
@@ -272,15 +268,9 @@ TEST(CanvasHits, AStartMarkWithinReachBeatsADoorUnderIt) {
   near.start_grab = 32;
   const StartTargets start{{door.group, door.room}, door.at, door.at, {}};
   const std::vector<std::string> picked{"LS1"};
-  HitContext c;
-  c.tool = PlanTool::select;
-  c.hidden = layer_heights;
-  c.plan = &plan;
-  c.picked_ids = picked;
-  c.near = near;
-  EXPECT_EQ(canvas_hit_at(c, door.at).kind, 3);
-  c.start = &start;
-  EXPECT_EQ(canvas_hit_at(c, door.at), (screen::CanvasHit{13, 0, {door.group, door.room, 0}}));
+  EXPECT_EQ(hit(PlanTool::select, layer_heights, plan, door.at, picked, near).kind, 3);
+  EXPECT_EQ(hit(PlanTool::select, layer_heights, plan, door.at, picked, near, &start),
+            (screen::CanvasHit{13, 0, {door.group, door.room, 0}}));
 }
 
 // A door that carries no id cannot become the picked door: the Select
