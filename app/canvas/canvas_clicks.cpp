@@ -187,11 +187,10 @@ CanvasHit with_start_marks(const HitContext& c, geom::PlanPoint point, CanvasHit
             found.kind == hit_corner ? room->outline[i] : wall_middle(*room, i);
         if (distance2(point, at) < mark_d2) return found;
       }
-      return *mark;
     }
-    // Doors, windows, pieces and leftover walls keep what they are.
-    if (found.kind <= hit_locked_room) return *mark;
-    return found;
+    // A mark within reach is drawn over everything else the plan offers
+    // there: only a nearer corner or wall middle of the room stays.
+    return *mark;
   }
   if (found.kind == hit_room && found.index[0] == g && found.index[1] == r &&
       within(point, s.mark, c.near.start_grab))
@@ -432,7 +431,7 @@ screen::CanvasAction split_click(screen::JobScreen& screen, const screen::Canvas
                                       .point;
   const float dx = release.x - press.x;
   const float dy = release.y - press.y;
-  if (!first && dx * dx + dy * dy < 25.0f) {
+  if (!first && dx * dx + dy * dy <= 25.0f) {
     screen.split->first = pressed;
     return screen::NoCanvasAction{};
   }
@@ -487,8 +486,11 @@ screen::CanvasAction click_on_canvas(screen::JobScreen& screen, const CanvasTole
       plan::clear_picked_rooms(screen.picked_rooms);
       screen.picked_door = std::move(*ref);
       screen.picked_window.reset();
+      return screen::NoCanvasAction{};
     }
-    return screen::NoCanvasAction{};
+    // A door with no id cannot be picked: the Select click picks the
+    // rooms under it instead.
+    if (tool != PlanTool::select) return screen::NoCanvasAction{};
   }
   if (k == hit_furniture) {
     if (const plan::PlanRoom* room = room_at(plan, g, r); room && i < room->furniture.size()) {

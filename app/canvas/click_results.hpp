@@ -74,6 +74,8 @@ std::string locked_hint(std::string_view name, bool from_menu);
 
 // A press on room (group, room): added to the pick with `add` or when it
 // is picked already, else the whole pick; a missing room changes nothing.
+// A press's hit is never a room that is not picked, so a press never takes
+// the whole-pick branch; it stays for callers that pick by room.
 void press_pick(plan::PickedRooms& picked, const plan::Plan& plan, std::size_t group,
                 std::size_t room, bool add);
 

@@ -39,6 +39,15 @@ bool space_pans(const screen::JobScreen& screen) {
          screen.room_wall_edit.state.kind != screen::WallEditState::Kind::Wall;
 }
 
+// The tools whose hints tell what a press would grab under the pointer.
+bool tool_picks_under_pointer(std::uint8_t tool) {
+  using enum PlanTool;
+  for (const PlanTool t : {select, door, doorwall, window, furniture}) {
+    if (tool == static_cast<std::uint8_t>(t)) return true;
+  }
+  return false;
+}
+
 CanvasInput read_input(const screen::JobScreen& screen) {
   const ImGuiIO& io = ImGui::GetIO();
   CanvasInput in;
@@ -93,6 +102,8 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   screen.canvas_action = screen::NoCanvasAction{};
   screen.hovered_picked_room.reset();
   screen.hovered_plan_room.reset();
+  screen.hovered_hit.reset();
+  screen.hovered_seam.reset();
   // Written afresh every frame: a drag that has something to say about its
   // drop says it here once drags join the frame.
   screen.drag_status_line.reset();
@@ -153,10 +164,18 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   }
 
   // Hover, while no gesture runs: the smallest room under the pointer, and
-  // the picked room under it while rooms are shown.
+  // the picked room under it while rooms are shown; with no press pending,
+  // what the tools that pick would grab there. The picks may have changed
+  // since the press, so the hit test reads them afresh.
   if (over && !screen.canvas_pan) {
     const plan::Plan& plan = screen.editor->plan;
     const geom::PlanPoint at = pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y});
+    if (!screen.canvas_press && !in.space && tool_picks_under_pointer(screen.plan_tool)) {
+      const std::optional<StartTargets> now = start_targets(screen, near);
+      const HitContext fresh = hit_context(screen, near, now ? &*now : nullptr);
+      screen.hovered_hit = canvas_hit_at(fresh, at);
+      screen.hovered_seam = seam_under_press(fresh, input.carpet, at, in.space);
+    }
     const std::vector<plan::RoomRef> under = plan::rooms_at_point(plan, at);
     if (!under.empty()) screen.hovered_plan_room = under.front();
     if ((screen.hidden_layers & layer_rooms) == 0) {

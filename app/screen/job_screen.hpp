@@ -287,6 +287,8 @@ struct JobScreen {
   ui::Rect scale_bar_rect = empty_rect;
   std::optional<plan::RoomRef> hovered_picked_room;   // the picked room under the pointer
   std::optional<plan::RoomRef> hovered_plan_room;     // the smallest room under the pointer
+  std::optional<CanvasHit> hovered_hit;               // what lies under it, for the hints
+  std::optional<PressedSeam> hovered_seam;            // the carpet line under it, likewise
   CanvasAction canvas_action = NoCanvasAction{};      // this frame's
   std::optional<PendingFurniture> pending_furniture;  // a furniture click waiting for its list
   bool canvas_pan = false;                            // a pan with the middle button is under way

@@ -99,6 +99,7 @@ TEST(CanvasClicks, PlacingToolsReportTheirActionsOrTheTickThatHidesThem) {
        "The doors are hidden: tick Doors in Contents to put one in."},
       {"a window", PlanTool::window, layer_heights, 8, ""},
       {"a doorwall", PlanTool::doorwall, layer_heights, 8, ""},
+      {"a door", PlanTool::door, layer_heights, 8, ""},
       {"stairs", PlanTool::stairs, layer_heights, 11, ""},
       {"by wall", PlanTool::by_wall, layer_heights, 17, ""},
       {"box select", PlanTool::box_select, layer_heights, 255, ""},
@@ -137,8 +138,14 @@ TEST(CanvasClicks, PlacingToolsReportTheirActionsOrTheTickThatHidesThem) {
     }
     if (c.kind == 8) {
       const auto& add = std::get<screen::AddOnWall>(action);
-      EXPECT_EQ(add.tool, c.tool == PlanTool::window ? 2 : 1);
+      EXPECT_EQ(add.tool, c.tool == PlanTool::window ? 2 : c.tool == PlanTool::doorwall ? 1 : 0);
       EXPECT_EQ(add.reach, near.placing);
+    }
+    if (c.kind == 14) {
+      // The press position in screen points, as the toolkit gives it.
+      const auto& spot = std::get<screen::FurnitureSpot>(action);
+      EXPECT_EQ(spot.screen_x, std::floor(h.ui.mouse.x));
+      EXPECT_EQ(spot.screen_y, std::floor(h.ui.mouse.y));
     }
     if (c.kind == 11) {
       EXPECT_EQ(std::get<screen::PlaceStairs>(action).reach, near.edge_snap);
@@ -157,13 +164,15 @@ TEST(CanvasClicks, ADrawByWallPointCarriesShift) {
 }
 
 screen::CanvasHit hit(PlanTool tool, Layers hidden, const plan::Plan& plan, geom::PlanPoint p,
-                      std::span<const std::string> picked, const CanvasTolerances& near) {
+                      std::span<const std::string> picked, const CanvasTolerances& near,
+                      const StartTargets* start = nullptr) {
   HitContext c;
   c.tool = tool;
   c.hidden = hidden;
   c.plan = &plan;
   c.picked_ids = picked;
   c.near = near;
+  c.start = start;
   return canvas_hit_at(c, p);
 }
 
@@ -238,20 +247,72 @@ TEST(CanvasHits, ACornerBeatsABoxCornerOnlyWhenStrictlyNearer) {
                      {corner.x - 10'000, corner.y},
                      {plan::BoxCornerSpot{job::BoxCorner::upper_right, {corner.x + 32, corner.y}}}};
   const std::vector<std::string> picked{"D1"};
-  HitContext c;
-  c.tool = PlanTool::select;
-  c.hidden = layer_heights;
-  c.plan = &plan;
-  c.picked_ids = picked;
-  c.near = near;
-  c.start = &start;
-  const auto kind_at = [&](std::int64_t dx) {
-    return canvas_hit_at(c, {corner.x + dx, corner.y}).kind;
+  const auto hit_at = [&](std::int64_t dx) {
+    return hit(PlanTool::select, layer_heights, plan, {corner.x + dx, corner.y}, picked, near,
+               &start);
   };
-  EXPECT_EQ(kind_at(15), 4);   // 15 from the corner, 17 from the box corner
-  EXPECT_EQ(kind_at(16), 14);  // a tie: the mark
-  EXPECT_EQ(kind_at(20), 14);
-  EXPECT_EQ(canvas_hit_at(c, {corner.x + 20, corner.y}).part, 2);
+  EXPECT_EQ(hit_at(15).kind, 4);   // 15 from the corner, 17 from the box corner
+  EXPECT_EQ(hit_at(16).kind, 14);  // a tie: the mark
+  EXPECT_EQ(hit_at(20).kind, 14);
+  EXPECT_EQ(hit_at(20).part, 2);
+}
+
+// The start mark is drawn over the door at the same spot: with the mark
+// there a press grabs it; without it, the door.
+TEST(CanvasHits, AStartMarkWithinReachBeatsADoorUnderIt) {
+  CanvasHarness h;
+  h.frame();
+  const plan::Plan& plan = h.screen.editor->plan;
+  const DoorSpot door = living_door(plan);
+  CanvasTolerances near = canvas_tolerances(h.screen.view, false);
+  near.start_grab = 32;
+  const StartTargets start{{door.group, door.room}, door.at, door.at, {}};
+  const std::vector<std::string> picked{"LS1"};
+  EXPECT_EQ(hit(PlanTool::select, layer_heights, plan, door.at, picked, near).kind, 3);
+  EXPECT_EQ(hit(PlanTool::select, layer_heights, plan, door.at, picked, near, &start),
+            (screen::CanvasHit{13, 0, {door.group, door.room, 0}}));
+}
+
+// A door that carries no id cannot become the picked door: the Select
+// click picks by the rooms under it as on open floor.
+TEST(CanvasClicks, AClickOnADoorWithNoIdPicksTheRoomsUnderIt) {
+  CanvasHarness h;
+  h.frame();
+  const DoorSpot door = living_door(h.screen.editor->plan);
+  h.screen.editor->plan.groups[door.group].rooms[door.room].doors[door.door].source.reset();
+  h.screen.picked_rooms.ids = {"LS1"};
+  click_at(h, door.at);
+  EXPECT_FALSE(h.screen.picked_door);
+  EXPECT_NE(h.screen.picked_rooms.ids, std::vector<std::string>{"LS1"});
+}
+
+// A Split release up to 5 points from its press sets the first end; one
+// farther off cuts from the press to the release.
+TEST(CanvasClicks, ASplitReleaseWithinFivePointsSetsTheFirstEnd) {
+  struct Case {
+    float dx;
+    bool cuts;
+  };
+  for (const Case c : {Case{3, false}, Case{5, false}, Case{6, true}}) {
+    SCOPED_TRACE(c.dx);
+    CanvasHarness h;
+    h.frame();
+    h.screen.plan_tool = static_cast<std::uint8_t>(PlanTool::split);
+    h.screen.split = screen::SplitDraft{h.screen.editor->plan.groups[0].rooms[0].id, std::nullopt};
+    const CanvasTolerances near = canvas_tolerances(h.screen.view, false);
+    const geom::PlanPoint p = room_middle(h, 0);
+    screen::CanvasPress press;
+    press.x = 100;
+    press.y = 100;
+    press.plan_x = p.x;
+    press.plan_y = p.y;
+    press.change_count = h.screen.editor->change_count;
+    h.screen.canvas_press = press;
+    const screen::CanvasAction action =
+        click_on_canvas(h.screen, near, CanvasRelease{100 + c.dx, 100, {p.x + 160, p.y}, false});
+    EXPECT_EQ(screen::canvas_action_kind(action), c.cuts ? 7 : 255);
+    EXPECT_EQ(h.screen.split->first.has_value(), !c.cuts);
+  }
 }
 
 TEST(CanvasClicks, AMeasurePressKeepsTheSinglePicks) {

@@ -66,6 +66,9 @@ TEST(ClickResults, TagSpotsStayInsideAndAvoidWhatTheyCan) {
   const std::vector<ui::Rect> avoid{{0, 0, 800, 130}, {0, 0, 120, 600}};
   const ScreenPoint least = tag_spot(bounds, {100, 100}, 80, 20, avoid);
   EXPECT_EQ(least, (ScreenPoint{114, 114 + 24 * 1}));
+  // Every candidate overlaps one box alike: the earlier, right-below, row 0.
+  const std::vector<ui::Rect> all{{0, 0, 800, 600}};
+  EXPECT_EQ(tag_spot(bounds, {400, 300}, 80, 20, all), (ScreenPoint{414, 314}));
   // No candidate inside at all: held inside the bounds.
   EXPECT_EQ(tag_spot({0, 0, 50, 30}, {10, 10}, 80, 20, {}), (ScreenPoint{24, 6}));
 }

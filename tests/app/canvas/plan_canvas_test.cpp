@@ -153,6 +153,29 @@ TEST(PlanCanvasHover, TheRoomUnderThePointerAndThePickedOneAmongThem) {
   EXPECT_EQ(h.screen.hovered_plan_room, (plan::RoomRef{0, 0}));
 }
 
+// With no press pending, the tools that pick learn what a press would grab
+// under the pointer; the others, and a held press, learn nothing.
+TEST(PlanCanvasHover, WhatAPressWouldGrabUnderThePointer) {
+  CanvasHarness h;
+  h.frame();
+  point_at_first_room(h);
+  h.frame();
+  EXPECT_EQ(h.screen.hovered_hit, screen::CanvasHit{});  // an unpicked room is no hit
+  plan::add_picked_room(h.screen.picked_rooms, h.screen.editor->plan.groups[0].rooms[0].id);
+  h.frame();
+  ASSERT_TRUE(h.screen.hovered_hit);
+  EXPECT_EQ(h.screen.hovered_hit->kind, 1);
+  h.ui.mouse_down[0] = true;
+  h.frame();
+  EXPECT_FALSE(h.screen.hovered_hit);
+  h.ui.mouse_down[0] = false;
+  h.frame();
+  h.screen.plan_tool = static_cast<std::uint8_t>(commands::PlanTool::stairs);
+  h.frame();
+  EXPECT_FALSE(h.screen.hovered_hit);
+  EXPECT_FALSE(h.screen.hovered_seam);
+}
+
 TEST(PlanCanvasHover, NothingIsHoveredDuringAPanOrOffThePlan) {
   CanvasHarness h;
   h.frame();

@@ -168,6 +168,41 @@ TEST(RelaxedAnswerWins, OnlyALeaderShorterByMoreThanTheMargin) {
   EXPECT_FALSE(relaxed_answer_wins(strict, relaxed(PlacementHow::beside, 0), 4));
 }
 
+// A short line, so the number never slides: rows 1 + 5·S out, boxes 4
+// deep. An upright line beside the leader blocks rows without crossing
+// it; a wall piece blocks one row only while wall pieces count.
+TEST(PlaceMarkPreferringClearWalls, ARelaxedLeaderWinsOnlyWhenShorterByMoreThanFourUnits) {
+  struct Case {
+    const char* name;
+    std::int64_t den;  // sixteenths per drawing unit
+    units::Length piece_y;
+    std::vector<Segment> lines;
+    units::Length leader_end;
+  };
+  const Segment rows_0_to_5{{5, 0}, {5, 28}};
+  const Case cases[] = {
+      // Strict: row 7 (a leader 36 long); relaxed: row 6 (31), 5 shorter.
+      {"shorter by 5 at 4 a unit's 4", 1, 32, {rows_0_to_5}, 31},
+      // Four units are 8 sixteenths: 5 shorter is not enough.
+      {"shorter by 5 at 4 units' 8", 2, 32, {rows_0_to_5}, 36},
+      // Relaxed: row 1, beside the line; the strict leader stays.
+      {"a relaxed beside", 1, 7, {{{5, 0}, {5, 3}}, {{5, 13}, {5, 28}}}, 31},
+  };
+  const Plan plan;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MarkLayout layout = layout_for(plan);
+    layout.scale = {1, c.den};
+    layout.gap = 1;
+    layout.lines = c.lines;
+    layout.wall_piece_boxes = {{{8, c.piece_y, 20, c.piece_y + 2}, 0}};
+    const MarkDrawing mark = plan_mark({{-5, 0}, {5, 0}});
+    const MarkPlacement got = place_mark_preferring_clear_walls(layout, mark, 10, 2, {}, {}, false);
+    ASSERT_EQ(got.how, PlacementHow::leader);
+    EXPECT_EQ(got.leader, (Segment{{0, 0}, {0, c.leader_end}}));
+  }
+}
+
 TEST(MarkLeaderAnchor, NearestPointAcrossTheWallOrShiftedAndClampedIntoTheBox) {
   Plan plan;
   plan.wall_thickness = 64;
