@@ -97,6 +97,12 @@ TEST(LineUp, NothingInReachGoesToWholeInches) {
   // A filter that passes nothing.
   const GroupFilter none = [](std::size_t, const PlanGroup&) { return false; };
   EXPECT_EQ(line_up_dragged_group(two_rooms(1040), 0, 0, 0, reach, none, {}).code, line_up_none);
+  // A drawn group with no corner to round rounds its start point instead.
+  Plan cornerless = two_rooms(5000);
+  cornerless.groups[0].rooms[0].outline.clear();
+  cornerless.groups[0].rooms[0].walls.clear();
+  EXPECT_EQ(line_up_dragged_group(cornerless, 0, 5, 9, reach, every, {}).offset,
+            (PlanVector{0, 16}));
   // A group past the end keeps the offset.
   const GroupLineUp past = line_up_dragged_group(apart, 5, 3, 4, reach, every, {});
   EXPECT_EQ(past.offset, (PlanVector{3, 4}));
