@@ -146,6 +146,15 @@ std::optional<LeftoverWall> slot_of(const PlanEditor& editor) {
   return std::nullopt;
 }
 
+PlanRoom& den_on(PlanEditor& editor) {
+  for (PlanGroup& group : editor.plan.groups) {
+    for (PlanRoom& room : group.rooms) {
+      if (room.id == "D1") return room;
+    }
+  }
+  return editor.plan.groups.front().rooms.front();
+}
+
 const job::DrawnRoom& den_of(const job::Job& job) {
   return (*job.drawn)[*job::find_drawn_room(job, "D1")];
 }
@@ -184,6 +193,15 @@ TEST(RemoveWall, RefusalsWordThemselvesAndChangeNothing) {
   gone.high.y -= 16;  // picked before another edit moved it
   LeftoverWall elsewhere = gone;
   elsewhere.room_id = "nowhere";
+  // Den as the plan would show it were it measured (no drawing behind it),
+  // locked as well, or drawn but a part of a merged room that keeps its
+  // parts.
+  PlanEditor measured = editor_with_den(den_room());
+  den_on(measured).measured_by.reset();
+  PlanEditor locked_measured = editor_with_den(den_room(), true);
+  den_on(locked_measured).measured_by.reset();
+  PlanEditor part = editor_with_den(den_room());
+  part.job.merges = std::vector<job::Merge>{job::Merge{"M1", "Den and Hall", {"D1", "D2"}, {}}};
   struct Case {
     PlanEditor* editor;
     LeftoverWall wall;
@@ -197,6 +215,14 @@ TEST(RemoveWall, RefusalsWordThemselvesAndChangeNothing) {
        "Wall not removed: that wall isn't there any more."},
       {&locked, *slot_of(locked), RefusalCode::locked,
        "Wall not removed: Den is locked. Unlock it first."},
+      {&locked_measured, *slot_of(locked_measured), RefusalCode::locked,
+       "Wall not removed: Den is locked. Unlock it first."},
+      {&measured, *slot_of(measured), RefusalCode::measured_room,
+       "Wall not removed: Den is a measured room, and its measured numbers would no longer "
+       "describe it."},
+      {&part, *slot_of(part), RefusalCode::merged_room,
+       "Wall not removed: Den is a merged room that keeps its parts, and this wall is the space "
+       "between two of them. Draw a box over the wall, pick it with Den and merge."},
   };
   for (const Case& c : cases) {
     const JobState before = job_state_of(c.editor->job);
@@ -233,7 +259,7 @@ TEST(RemoveWall, ADoorThatStaysKeepsItsSpotAndItsTextAsTyped) {
   job::DrawnRoom den = den_room();
   // On the west wall, 1'0 up from its first corner at the bottom; and on
   // the north wall 1'6 from its first corner.
-  den.doors = std::vector<job::DrawnDoor>{door_on(7, "1'0"), door_on(0, "1'6")};
+  den.doors = std::vector<job::DrawnDoor>{door_on(7, "1'0"), door_on(0, "18\"")};
   PlanEditor editor = editor_with_den(std::move(den));
   ASSERT_EQ(remove_wall(editor, *slot_of(editor)), RefusalCode::done);
   EXPECT_EQ(editor.message, std::optional<std::string>("Wall removed. 1.56 SF added to Den."));
@@ -250,6 +276,9 @@ TEST(RemoveWall, ADoorThatStaysKeepsItsSpotAndItsTextAsTyped) {
     const bool north = near_end == PlanPoint{288, 0} || near_end == PlanPoint{288 + 480, 0};
     EXPECT_TRUE(west || north) << door.wall << " " << door.from_corner;
   }
+  // The north wall still starts at the same corner: its door's distance is
+  // unchanged and keeps its text as it was typed.
+  EXPECT_EQ(doors[1].from_corner, "18\"");
 }
 
 TEST(RemoveWall, ACornerInTheMiddleOfAStraightWallStaysWhereTheOutlineStillRunsThroughIt) {
