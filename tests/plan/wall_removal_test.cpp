@@ -233,6 +233,36 @@ TEST(RemoveWall, RefusalsWordThemselvesAndChangeNothing) {
   }
 }
 
+TEST(RemoveWall, AFloorThatWouldNotBeOneSimpleShapeIsRefused) {
+  // Den's floor given a further ring of its own: far off it leaves the
+  // joined floor in two pieces; at Den's south-east corner the joined floor
+  // touches itself at that point.
+  struct Case {
+    const char* what;
+    units::Length gap;
+  };
+  for (const Case& c : {Case{"two pieces", 1000}, Case{"touching at a point", 0}}) {
+    PlanEditor editor = editor_with_den(den_room());
+    const std::optional<LeftoverWall> slot = slot_of(editor);
+    ASSERT_TRUE(slot.has_value());
+    PlanRoom& den = den_on(editor);
+    PlanPoint corner = den.outline.front();
+    for (const PlanPoint p : den.outline)
+      corner = {std::max(corner.x, p.x), std::max(corner.y, p.y)};
+    const PlanPoint at{corner.x + c.gap, corner.y};
+    den.closet_outlines.push_back(
+        {at, {at.x + 100, at.y}, {at.x + 100, at.y + 100}, {at.x, at.y + 100}});
+    const JobState before = job_state_of(editor.job);
+    EXPECT_EQ(remove_wall(editor, *slot), RefusalCode::walls_would_cross) << c.what;
+    EXPECT_EQ(editor.message,
+              std::optional<std::string>(
+                  "Wall not removed: without it the room's outline would touch or cross itself."))
+        << c.what;
+    EXPECT_TRUE(jobs_equal(job_state_of(editor.job), before)) << c.what;
+    EXPECT_TRUE(editor.undo_steps.empty()) << c.what;
+  }
+}
+
 TEST(RemoveWall, DoorsOnTheRemovedWallAreDroppedAndCounted) {
   struct Case {
     std::vector<job::DrawnDoor> doors;
