@@ -233,6 +233,23 @@ TEST(RemoveWall, RefusalsWordThemselvesAndChangeNothing) {
   }
 }
 
+TEST(RemoveWall, ARemovalThatLeavesTheJobAsItWasStillReports) {
+  // The wall taken out once; then asked again over a plan from before,
+  // whose slot the job's Den no longer has: the job comes out the same.
+  PlanEditor first = editor_with_den(den_room());
+  const Plan slotted = first.plan;
+  const LeftoverWall slot = *slot_of(first);
+  ASSERT_EQ(remove_wall(first, slot), RefusalCode::done);
+  PlanEditor again = editor_fixtures::open_editor(job::clone_job(first.job));
+  again.plan = slotted;
+  const JobState before = job_state_of(again.job);
+  const std::uint64_t count = again.change_count;
+  ASSERT_EQ(remove_wall(again, slot), RefusalCode::done);
+  EXPECT_EQ(again.message, std::optional<std::string>("Wall removed. 1.56 SF added to Den."));
+  EXPECT_TRUE(jobs_equal(job_state_of(again.job), before));
+  EXPECT_EQ(editor_fixtures::after_of(again), (editor_fixtures::After{0, std::nullopt, 0, count}));
+}
+
 TEST(RemoveWall, AFloorThatWouldNotBeOneSimpleShapeIsRefused) {
   // Den's floor given a further ring of its own: far off it leaves the
   // joined floor in two pieces; at Den's south-east corner the joined floor
