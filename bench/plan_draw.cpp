@@ -125,12 +125,12 @@ void paint_joists_bench(benchmark::State& state, bool warm) {
   plan::draw::PlanDrawing drawing =
       plan::draw::draw_plan(*house, false, painter, 1, 8, plan::draw::room_plan_page_options);
   const std::size_t drawn = drawing.items.size();
-  plan::draw::joist_cache_clear_for_tests<plan::draw::JoistRequest, Result>();
+  plan::draw::clear_joist_cache<plan::draw::JoistRequest, Result>();
   if (warm) plan::draw::paint_joists(drawing, *house, painter);
   for (auto _ : state) {
     drawing.items.resize(drawn);
     painter.calls.clear();
-    if (!warm) plan::draw::joist_cache_clear_for_tests<plan::draw::JoistRequest, Result>();
+    if (!warm) plan::draw::clear_joist_cache<plan::draw::JoistRequest, Result>();
     plan::draw::paint_joists(drawing, *house, painter);
     benchmark::DoNotOptimize(drawing.items);
   }

@@ -254,7 +254,10 @@ GroupLineUp line_up_dragged_group(const Plan& plan, std::size_t group, Length dx
   if (best[1]) offset.y = saturating_add(offset.y, best[1]->d);
   if (!best[0] || !best[1]) {
     PlanPoint snapped{offset.x, offset.y};
-    if (is_drawn_or_merged(dragged)) {
+    // A drawn or merged group rounds its first corner; one with no corner
+    // to round rounds as any other group does.
+    const bool has_corner = !dragged.rooms.empty() && !dragged.rooms.front().outline.empty();
+    if (is_drawn_or_merged(dragged) && has_corner) {
       snapped = snap_group_point(plan, group, snapped);
     } else {
       const std::uint16_t axes =

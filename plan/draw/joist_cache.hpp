@@ -1,67 +1,82 @@
 #pragma once
-// The per-thread cache of worked-out joist layouts, keyed by the request's
-// `room_id`.
+// The per-thread cache of worked-out joist layouts, so that repaints and PDF
+// pages do not work the same room's joists out again.
 //
-// Each room id holds one entry, its last request and the result worked out
-// for it; storing a new request for a room replaces the room's entry, so a
-// drag that changes the request every frame never grows the cache. When a
-// new room would make it hold more than 1,024 rooms the whole cache is
-// emptied first. Equal requests (compared with the request's `==`) give
-// the stored result back.
+// A map ordered by the request's key text (its `room_id`, byte order); each
+// key holds its entries, a request and the layout worked out for it, in the
+// order they were stored. A lookup answers a copy of the layout of the first
+// entry whose request equals the one asked (the request's `==`, lists item
+// by item). Storing appends to the key's list; a key's list is never
+// trimmed. When the map holds 1,024 keys or more and a new key is stored,
+// the whole map is emptied first; a key already present never empties it.
+// Generic over the request and layout types; it never works a layout out.
 //
 // Thread rule: one cache per thread and per request type, created empty on
-// first use and dropped with the thread; nothing is shared or locked.
+// first use and dropped with the thread (never a process static); nothing
+// is shared or locked.
 #include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace plyfold::plan::draw {
 
-inline constexpr std::size_t joist_cache_rooms = 1024;
+inline constexpr std::size_t joist_cache_keys = 1024;
 
-template <class Request, class Result>
-using JoistCacheMap = std::map<std::string, std::pair<Request, Result>, std::less<>>;
+template <class Request, class Layout>
+using JoistCacheMap = std::map<std::string, std::vector<std::pair<Request, Layout>>, std::less<>>;
 
-template <class Request, class Result>
-JoistCacheMap<Request, Result>& joist_cache_of_thread() {
-  thread_local JoistCacheMap<Request, Result> cache;
+template <class Request, class Layout>
+JoistCacheMap<Request, Layout>& joist_cache_of_thread() {
+  thread_local JoistCacheMap<Request, Layout> cache;
   return cache;
 }
 
-// A copy of the result stored for an equal request, or nothing.
-template <class Result, class Request>
-std::optional<Result> joist_cache_lookup(const Request& request) {
-  const auto& cache = joist_cache_of_thread<Request, Result>();
+// A copy of the layout stored for an equal request, or nothing.
+template <class Layout, class Request>
+std::optional<Layout> joist_cache_lookup(const Request& request) {
+  const auto& cache = joist_cache_of_thread<Request, Layout>();
   const auto found = cache.find(request.room_id);
-  if (found == cache.end() || !(found->second.first == request)) return std::nullopt;
-  return found->second.second;
-}
-
-template <class Request, class Result>
-void joist_cache_store(const Request& request, Result result) {
-  auto& cache = joist_cache_of_thread<Request, Result>();
-  const auto found = cache.find(request.room_id);
-  if (found != cache.end()) {
-    found->second = {request, std::move(result)};
-    return;
+  if (found == cache.end()) return std::nullopt;
+  for (const auto& [stored, layout] : found->second) {
+    if (stored == request) return layout;
   }
-  if (cache.size() >= joist_cache_rooms) cache.clear();
-  cache.emplace(request.room_id, std::pair<Request, Result>{request, std::move(result)});
+  return std::nullopt;
 }
 
-// How many rooms this thread's cache holds.
-template <class Request, class Result>
+template <class Request, class Layout>
+void joist_cache_store(const Request& request, Layout layout) {
+  auto& cache = joist_cache_of_thread<Request, Layout>();
+  auto found = cache.find(request.room_id);
+  if (found == cache.end()) {
+    if (cache.size() >= joist_cache_keys) cache.clear();
+    found = cache.try_emplace(request.room_id).first;
+  }
+  found->second.emplace_back(request, std::move(layout));
+}
+
+// How many keys this thread's cache holds.
+template <class Request, class Layout>
 std::size_t joist_cache_size() {
-  return joist_cache_of_thread<Request, Result>().size();
+  return joist_cache_of_thread<Request, Layout>().size();
+}
+
+// How many entries this thread's cache holds under `key`.
+template <class Request, class Layout>
+std::size_t joist_cache_entries(std::string_view key) {
+  const auto& cache = joist_cache_of_thread<Request, Layout>();
+  const auto found = cache.find(key);
+  return found == cache.end() ? 0 : found->second.size();
 }
 
 // Tests only: empties this thread's cache.
-template <class Request, class Result>
-void joist_cache_clear_for_tests() {
-  joist_cache_of_thread<Request, Result>().clear();
+template <class Request, class Layout>
+void clear_joist_cache() {
+  joist_cache_of_thread<Request, Layout>().clear();
 }
 
 }  // namespace plyfold::plan::draw

@@ -154,6 +154,22 @@ TEST(LineUpDrag, CtrlGoesFloorToFloorAndTellsWhetherLettingGoSharesTheWall) {
   EXPECT_EQ(ctrl.offset_y, 0);
   EXPECT_TRUE(ctrl.ctrl_release_shares_wall);
   EXPECT_FALSE(ctrl.gap_room);
+  // A hole lands anywhere, so letting go of Ctrl would share the wall
+  // with B while overlapping Z, which stands there but clear of where
+  // Ctrl puts it: the answer is no.
+  Plan crowded = plan;
+  crowded.groups[0].rooms[0].name = "Hole";
+  const LineUpResult hole = line_up_drag(crowded, first_group, 30, 0, 48, false, true);
+  EXPECT_EQ(hole.hint, 8);
+  EXPECT_TRUE(hole.ctrl_release_shares_wall);
+  crowded.groups.push_back(drawn_plan_of({drawn_box("Z", 40, 300, 90, 600)}).groups[0]);
+  const LineUpResult released = line_up_drag(crowded, first_group, 30, 0, 48, false, false);
+  EXPECT_EQ(released.hint, 2);
+  EXPECT_EQ(released.offset_x, 36);
+  const LineUpResult blocked = line_up_drag(crowded, first_group, 30, 0, 48, false, true);
+  EXPECT_EQ(blocked.hint, 8);
+  EXPECT_EQ(blocked.offset_x, 100);
+  EXPECT_FALSE(blocked.ctrl_release_shares_wall);
 }
 
 TEST(LineUpDrag, AGapIsToldOnlyFloorToFloorAndOfARoomNotNamed) {

@@ -97,11 +97,36 @@ TEST(LineUp, NothingInReachGoesToWholeInches) {
   // A filter that passes nothing.
   const GroupFilter none = [](std::size_t, const PlanGroup&) { return false; };
   EXPECT_EQ(line_up_dragged_group(two_rooms(1040), 0, 0, 0, reach, none, {}).code, line_up_none);
+  // A drawn group with no corner to round rounds its start point instead.
+  Plan cornerless = two_rooms(5000);
+  cornerless.groups[0].rooms[0].outline.clear();
+  cornerless.groups[0].rooms[0].walls.clear();
+  EXPECT_EQ(line_up_dragged_group(cornerless, 0, 5, 9, reach, every, {}).offset,
+            (PlanVector{0, 16}));
   // A group past the end keeps the offset.
   const GroupLineUp past = line_up_dragged_group(apart, 5, 3, 4, reach, every, {});
   EXPECT_EQ(past.offset, (PlanVector{3, 4}));
   EXPECT_EQ(past.code, line_up_none);
   EXPECT_EQ(past.x_code, line_up_none);
+}
+
+TEST(LineUp, AHolesWallLinesUpLikeTheOutlines) {
+  // A holds a hole from (400, 400) to (560, 560); B stands on A's floor
+  // 80 right of the hole's east wall. Only that wall is within reach of
+  // B's west wall at one wall thickness.
+  Plan plan = two_rooms(640, 400);
+  PlanRoom& b = plan.groups[1].rooms[0];
+  b.outline = {{640, 400}, {900, 400}, {900, 560}, {640, 560}};
+  b.walls = room_walls(b.outline, {});
+  const GroupLineUp plain = line_up_dragged_group(plan, 0, 0, 0, reach, every, {});
+  EXPECT_EQ(plain.code, line_up_none);
+  PlanRoom& a = plan.groups[0].rooms[0];
+  const std::vector<Ring> hole{{{400, 400}, {560, 400}, {560, 560}, {400, 560}}};
+  a.walls = room_walls(a.outline, hole);
+  const GroupLineUp got = line_up_dragged_group(plan, 0, 0, 0, reach, every, {});
+  EXPECT_EQ(got.offset, (PlanVector{16, 0}));
+  EXPECT_EQ(got.code, line_up_apart);
+  EXPECT_EQ(got.guides, (std::vector<PointPair>{{{640, 400}, {640, 560}}}));
 }
 
 TEST(LineUp, AStairsRoomTouchesADrawnGroupWithoutLookingAtWalls) {

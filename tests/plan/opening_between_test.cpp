@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "door_edit_fixtures.hpp"
@@ -78,6 +79,15 @@ TEST(OpeningBetweenRooms, TheLaterRoomsDoorNamesTheEarlierRoomFirst) {
   EXPECT_EQ(preview.asked, (std::vector<std::string>{"LS1", "DS1"}));
   // Both rooms' doors stand in the middle of the wall, face to face.
   EXPECT_TRUE(record->door_beyond);
+  // The door beyond is found with its ends the other way round; moved a
+  // sixteenth, it is not.
+  PlanEditor swapped = editor_of(job);
+  PointPair& beyond = *swapped.plan.groups[0].rooms[0].doors[0].span;
+  std::swap(beyond.start, beyond.end);
+  EXPECT_TRUE(opening_between_rooms(swapped, "DS1", 0, preview.fn())->door_beyond);
+  beyond.start.y += 16;
+  beyond.end.y += 16;
+  EXPECT_FALSE(opening_between_rooms(swapped, "DS1", 0, preview.fn())->door_beyond);
 }
 
 TEST(OpeningBetweenRooms, DoorsThatCannotBecomeOpenings) {

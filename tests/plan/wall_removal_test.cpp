@@ -146,6 +146,15 @@ std::optional<LeftoverWall> slot_of(const PlanEditor& editor) {
   return std::nullopt;
 }
 
+PlanRoom& den_on(PlanEditor& editor) {
+  for (PlanGroup& group : editor.plan.groups) {
+    for (PlanRoom& room : group.rooms) {
+      if (room.id == "D1") return room;
+    }
+  }
+  return editor.plan.groups.front().rooms.front();
+}
+
 const job::DrawnRoom& den_of(const job::Job& job) {
   return (*job.drawn)[*job::find_drawn_room(job, "D1")];
 }
@@ -184,6 +193,15 @@ TEST(RemoveWall, RefusalsWordThemselvesAndChangeNothing) {
   gone.high.y -= 16;  // picked before another edit moved it
   LeftoverWall elsewhere = gone;
   elsewhere.room_id = "nowhere";
+  // Den as the plan would show it were it measured (no drawing behind it),
+  // locked as well, or drawn but a part of a merged room that keeps its
+  // parts.
+  PlanEditor measured = editor_with_den(den_room());
+  den_on(measured).measured_by.reset();
+  PlanEditor locked_measured = editor_with_den(den_room(), true);
+  den_on(locked_measured).measured_by.reset();
+  PlanEditor part = editor_with_den(den_room());
+  part.job.merges = std::vector<job::Merge>{job::Merge{"M1", "Den and Hall", {"D1", "D2"}, {}}};
   struct Case {
     PlanEditor* editor;
     LeftoverWall wall;
@@ -197,6 +215,14 @@ TEST(RemoveWall, RefusalsWordThemselvesAndChangeNothing) {
        "Wall not removed: that wall isn't there any more."},
       {&locked, *slot_of(locked), RefusalCode::locked,
        "Wall not removed: Den is locked. Unlock it first."},
+      {&locked_measured, *slot_of(locked_measured), RefusalCode::locked,
+       "Wall not removed: Den is locked. Unlock it first."},
+      {&measured, *slot_of(measured), RefusalCode::measured_room,
+       "Wall not removed: Den is a measured room, and its measured numbers would no longer "
+       "describe it."},
+      {&part, *slot_of(part), RefusalCode::merged_room,
+       "Wall not removed: Den is a merged room that keeps its parts, and this wall is the space "
+       "between two of them. Draw a box over the wall, pick it with Den and merge."},
   };
   for (const Case& c : cases) {
     const JobState before = job_state_of(c.editor->job);
@@ -204,6 +230,53 @@ TEST(RemoveWall, RefusalsWordThemselvesAndChangeNothing) {
     EXPECT_EQ(c.editor->message, std::optional<std::string>(c.message));
     EXPECT_TRUE(jobs_equal(job_state_of(c.editor->job), before));
     EXPECT_TRUE(c.editor->undo_steps.empty());
+  }
+}
+
+TEST(RemoveWall, ARemovalThatLeavesTheJobAsItWasStillReports) {
+  // The wall taken out once; then asked again over a plan from before,
+  // whose slot the job's Den no longer has: the job comes out the same.
+  PlanEditor first = editor_with_den(den_room());
+  const Plan slotted = first.plan;
+  const LeftoverWall slot = *slot_of(first);
+  ASSERT_EQ(remove_wall(first, slot), RefusalCode::done);
+  PlanEditor again = editor_fixtures::open_editor(job::clone_job(first.job));
+  again.plan = slotted;
+  const JobState before = job_state_of(again.job);
+  const std::uint64_t count = again.change_count;
+  ASSERT_EQ(remove_wall(again, slot), RefusalCode::done);
+  EXPECT_EQ(again.message, std::optional<std::string>("Wall removed. 1.56 SF added to Den."));
+  EXPECT_TRUE(jobs_equal(job_state_of(again.job), before));
+  EXPECT_EQ(editor_fixtures::after_of(again), (editor_fixtures::After{0, std::nullopt, 0, count}));
+}
+
+TEST(RemoveWall, AFloorThatWouldNotBeOneSimpleShapeIsRefused) {
+  // Den's floor given a further ring of its own: far off it leaves the
+  // joined floor in two pieces; at Den's south-east corner the joined floor
+  // touches itself at that point.
+  struct Case {
+    const char* what;
+    units::Length gap;
+  };
+  for (const Case& c : {Case{"two pieces", 1000}, Case{"touching at a point", 0}}) {
+    PlanEditor editor = editor_with_den(den_room());
+    const std::optional<LeftoverWall> slot = slot_of(editor);
+    ASSERT_TRUE(slot.has_value());
+    PlanRoom& den = den_on(editor);
+    PlanPoint corner = den.outline.front();
+    for (const PlanPoint p : den.outline)
+      corner = {std::max(corner.x, p.x), std::max(corner.y, p.y)};
+    const PlanPoint at{corner.x + c.gap, corner.y};
+    den.closet_outlines.push_back(
+        {at, {at.x + 100, at.y}, {at.x + 100, at.y + 100}, {at.x, at.y + 100}});
+    const JobState before = job_state_of(editor.job);
+    EXPECT_EQ(remove_wall(editor, *slot), RefusalCode::walls_would_cross) << c.what;
+    EXPECT_EQ(editor.message,
+              std::optional<std::string>(
+                  "Wall not removed: without it the room's outline would touch or cross itself."))
+        << c.what;
+    EXPECT_TRUE(jobs_equal(job_state_of(editor.job), before)) << c.what;
+    EXPECT_TRUE(editor.undo_steps.empty()) << c.what;
   }
 }
 
@@ -233,7 +306,7 @@ TEST(RemoveWall, ADoorThatStaysKeepsItsSpotAndItsTextAsTyped) {
   job::DrawnRoom den = den_room();
   // On the west wall, 1'0 up from its first corner at the bottom; and on
   // the north wall 1'6 from its first corner.
-  den.doors = std::vector<job::DrawnDoor>{door_on(7, "1'0"), door_on(0, "1'6")};
+  den.doors = std::vector<job::DrawnDoor>{door_on(7, "1'0"), door_on(0, "18\"")};
   PlanEditor editor = editor_with_den(std::move(den));
   ASSERT_EQ(remove_wall(editor, *slot_of(editor)), RefusalCode::done);
   EXPECT_EQ(editor.message, std::optional<std::string>("Wall removed. 1.56 SF added to Den."));
@@ -250,6 +323,9 @@ TEST(RemoveWall, ADoorThatStaysKeepsItsSpotAndItsTextAsTyped) {
     const bool north = near_end == PlanPoint{288, 0} || near_end == PlanPoint{288 + 480, 0};
     EXPECT_TRUE(west || north) << door.wall << " " << door.from_corner;
   }
+  // The north wall still starts at the same corner: its door's distance is
+  // unchanged and keeps its text as it was typed.
+  EXPECT_EQ(doors[1].from_corner, "18\"");
 }
 
 TEST(RemoveWall, ACornerInTheMiddleOfAStraightWallStaysWhereTheOutlineStillRunsThroughIt) {

@@ -60,7 +60,7 @@ std::vector<const LabelItem*> joist_labels(const PlanDrawing& drawing) {
 
 class PaintJoists : public ::testing::Test {
  protected:
-  void SetUp() override { joist_cache_clear_for_tests<JoistRequest, std::optional<JoistSymbol>>(); }
+  void SetUp() override { clear_joist_cache<JoistRequest, std::optional<JoistSymbol>>(); }
 };
 
 TEST_F(PaintJoists, RoomsThatDoNotQualifyGetNothingAndNothingIsMeasured) {

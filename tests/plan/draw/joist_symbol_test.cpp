@@ -28,7 +28,7 @@ JoistRequest square_request(std::string id, units::Length side) {
 
 class JoistSymbolTest : public ::testing::Test {
  protected:
-  void SetUp() override { joist_cache_clear_for_tests<JoistRequest, Result>(); }
+  void SetUp() override { clear_joist_cache<JoistRequest, Result>(); }
 };
 
 TEST_F(JoistSymbolTest, RoomToSpareGetsTheLongSymbolAtTheNearestSpot) {
@@ -74,23 +74,28 @@ TEST_F(JoistSymbolTest, KeepOutRingsAndTooSmallRoomsGetNothingThere) {
 TEST_F(JoistSymbolTest, AnUnchangedRequestIsNotWorkedOutAgain) {
   const JoistRequest request = square_request("A", 4000);
   const Result first = lay_out_joist_symbol(request);
-  // A stored stand-in comes back unchanged: the second call did no search.
-  JoistSymbol stand_in;
-  stand_in.label_centre = {7, 7};
-  joist_cache_store<JoistRequest, Result>(request, stand_in);
-  EXPECT_EQ(lay_out_joist_symbol(request), Result{stand_in});
-  // A moved wall works it out again and forgets the old result.
+  EXPECT_EQ(first, search_joist_symbol(request));
+  // A moved wall is worked out and kept beside the first request under
+  // the same room; both come back from the cache.
   JoistRequest moved = request;
   moved.outline[1].x = 3900;
-  EXPECT_EQ(lay_out_joist_symbol(moved), search_joist_symbol(moved));
-  EXPECT_NE(lay_out_joist_symbol(moved), Result{stand_in});
-  EXPECT_FALSE(joist_cache_lookup<Result>(request));
+  const Result second = lay_out_joist_symbol(moved);
+  EXPECT_EQ(second, search_joist_symbol(moved));
+  EXPECT_EQ(joist_cache_lookup<Result>(request), std::optional<Result>{first});
+  EXPECT_EQ(joist_cache_lookup<Result>(moved), std::optional<Result>{second});
   EXPECT_EQ((joist_cache_size<JoistRequest, Result>()), 1u);
-  EXPECT_EQ(first, search_joist_symbol(request));
+  EXPECT_EQ((joist_cache_entries<JoistRequest, Result>("A")), 2u);
+  // The stored answer is given back without a search: the first stored
+  // stand-in for an equal request answers.
+  const JoistRequest other = square_request("B", 4000);
+  JoistSymbol stand_in;
+  stand_in.label_centre = {7, 7};
+  joist_cache_store<JoistRequest, Result>(other, stand_in);
+  EXPECT_EQ(lay_out_joist_symbol(other), Result{stand_in});
 }
 
 TEST_F(JoistSymbolTest, AFullCacheIsEmptiedForANewRoom) {
-  for (std::size_t i = 0; i < joist_cache_rooms; ++i) {
+  for (std::size_t i = 0; i < joist_cache_keys; ++i) {
     joist_cache_store<JoistRequest, Result>(square_request(std::to_string(i), 40), std::nullopt);
   }
   EXPECT_EQ((joist_cache_size<JoistRequest, Result>()), 1024u);
