@@ -130,7 +130,8 @@ bool keep_in_place(std::span<const geom::PlanPoint> outline, std::uint64_t wall,
   const units::Length fitted = units::parse_length(from_text).value_or(spot.from);
   const units::Length d =
       merge::distance_on_new_wall(outline, wall, spot.a, spot.b, spot.from, held.width, fitted);
-  if (!door_ends_unmoved(outline, wall, d, held.width, PointPair{held.near_end, held.far_end}))
+  if (!merge::same_opening_ends(outline, wall, d, held.width,
+                                PointPair{held.near_end, held.far_end}))
     return false;
   from_text = d == spot.from ? spot.from_text : units::length_text(d);
   width_text = spot.width_text;

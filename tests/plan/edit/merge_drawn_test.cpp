@@ -132,6 +132,59 @@ TEST_F(MergeIntoDrawnRoom, DoorsStayCarriedOrDroppedAndOpeningsAreNeither) {
   // The study's north wall now runs on from the den's: 12'0 further along.
   EXPECT_EQ((*room->doors)[1].from_corner, "13'0");
   EXPECT_EQ(editor.message, "3 doors dropped: they no longer sit on a wall.");
+  ASSERT_EQ(editor.undo_steps.size(), 1u);
+  EXPECT_EQ(editor.undo_steps.back().label, "merge Den and Study");
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+TEST_F(MergeIntoDrawnRoom, WindowsOnWallsThatStayAreCarriedAndOnesNowInsideAreDropped) {
+  std::vector<job::DrawnRoom> rooms = den_and_study();
+  // North walls stay outside walls; the den's east wall and the study's
+  // west wall end up inside the merged room.
+  rooms[0].windows = std::vector<job::Window>{{0, "2'0", "3'0"}, {1, "2'0", "3'0"}};
+  rooms[1].windows =
+      std::vector<job::Window>{{3, "1'0", "2'0"}, {0, "1'0", "2'0"}, {3, "5'0", "2'0"}};
+  const auto id = merge(rooms);
+  ASSERT_TRUE(id.has_value());
+  const job::DrawnRoom* room = drawn_room(editor.job, *id);
+  ASSERT_TRUE(room->windows.has_value());
+  ASSERT_EQ(room->windows->size(), 2u);
+  EXPECT_EQ((*room->windows)[0].from_corner, "2'0");
+  EXPECT_EQ((*room->windows)[0].width, "3'0");
+  EXPECT_EQ((*room->windows)[1].from_corner, "13'0");
+  EXPECT_EQ((*room->windows)[1].wall, (*room->windows)[0].wall);
+  EXPECT_EQ(editor.message,
+            "A window on Den no longer fits its wall after the merge. 2 windows on Study no "
+            "longer fit their walls after the merge.");
+  ASSERT_EQ(editor.undo_steps.size(), 1u);
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+// The den is the anchor; its start, when it has one, is on the corner of
+// the new room at the same spot, and the den's own entry goes with it.
+TEST_F(MergeIntoDrawnRoom, TheAnchorsStartIsStoredOnlyOffTheNewRoomsFirstCorner) {
+  struct Case {
+    std::optional<std::uint64_t> den_start;
+    std::optional<std::uint64_t> new_start;
+  };
+  const Case cases[] = {{std::nullopt, std::nullopt}, {0, std::nullopt}, {3, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.den_start.value_or(99));
+    clear_centre_memo();
+    job::Job job = job_of({}, den_and_study());
+    if (c.den_start) job.starts = std::vector<job::Start>{{"D1", *c.den_start, std::nullopt}};
+    editor = editor_fixtures::open_editor(std::move(job));
+    const std::vector<std::string> picked{"D1", "D2"};
+    const auto id = merge_into_drawn_room(editor, picked, {}, {});
+    ASSERT_TRUE(id.has_value());
+    // The new room's first corner is the den's north-west corner.
+    EXPECT_EQ(drawn_room(editor.job, *id)->corners.front(), (job::TextPoint{"0'0", "-40'0"}));
+    std::optional<std::vector<job::Start>> want;
+    if (c.new_start) want = std::vector<job::Start>{{*id, *c.new_start, std::nullopt}};
+    EXPECT_EQ(editor.job.starts, want);
+  }
 }
 
 TEST_F(MergeIntoDrawnRoom, AnotherRoomsOpenWallToAMergedRoomNamesTheNewRoom) {
