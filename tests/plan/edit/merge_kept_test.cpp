@@ -131,6 +131,23 @@ TEST(MergeKeepingParts, AMergedRoomAndAMeasuredRoomMakeOneMergeOfAllTheParts) {
   EXPECT_EQ(job_state_of(editor.job), before);
 }
 
+TEST(AddWindowsAfterEdit, JoinTheLastStepOrMakeTheFirst) {
+  clear_centre_memo();
+  PlanEditor editor = editor_fixtures::open_editor(two_equal_rooms());
+  const JobState before = job_state_of(editor.job);
+  const std::vector<job::PlacedWindow> first{{"D1", 0, "1'0", "3'0"}};
+  const std::vector<job::PlacedWindow> second{{"D2", 0, "2'0", "2'0"}};
+  add_windows_after_edit(editor, first);
+  EXPECT_EQ(editor.undo_steps.size(), 1u);
+  add_windows_after_edit(editor, second);
+  EXPECT_EQ(editor.undo_steps.size(), 1u);
+  EXPECT_TRUE(editor.redo_steps.empty());
+  EXPECT_EQ(editor.job.windows,
+            (std::optional<std::vector<job::PlacedWindow>>{{first.front(), second.front()}}));
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
 // A nook that meets the hall only at the hall's south-east corner.
 TEST(MergeKeepingParts, ARoomPickedTwiceCountsOnceAndFloorsMeetingAtACornerAreRefused) {
   job::Job job = two_equal_rooms();
