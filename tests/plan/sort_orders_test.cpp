@@ -190,6 +190,9 @@ TEST(SortOrders, TheOrdersOwnCasesInFeetAndRoomNames) {
   std::vector<std::string> picked{"K3", "Q9", "K1"};
   sort_by_plan_position(picked, three);
   EXPECT_EQ(picked, (std::vector<std::string>{"K1", "K3", "Q9"}));
+  EXPECT_TRUE(plan_position_order(three, "K3", "Q9"));
+  EXPECT_FALSE(plan_position_order(three, "Q9", "K1"));
+  EXPECT_FALSE(plan_position_order(three, "Q9", "Q8"));
 
   // The preview's openings: to no room first, then by the room's id bytes.
   using K = OutwardOpeningKey;
