@@ -330,7 +330,8 @@ std::expected<std::string, RefusalCode> merge_into_drawn_room(
   }
 
   std::vector<std::string> names;
-  for (const std::string& id : picked) names.push_back(room_name_for_id(editor, id));
+  // A room picked twice is one room of the merge, named once.
+  for (const std::string& id : ids) names.push_back(room_name_for_id(editor, id));
   const std::string label = "merge " + name_list_text(names);
   edit_job_with_undo(editor, label, [&](job::Job& job) { job = std::move(copy); });
 

@@ -85,8 +85,19 @@ TEST_F(MergeIntoDrawnRoom, TwoRoomsBecomeOneDrawnRoomAsOneUndoStep) {
 TEST_F(MergeIntoDrawnRoom, RefusesWhatItCannotMerge) {
   EXPECT_EQ(merge(den_and_study(), {"D1", "D9"}), std::unexpected(RefusalCode::nothing_to_do));
   EXPECT_EQ(merge(den_and_study(), {"D1", "D1"}), std::unexpected(RefusalCode::select_two_rooms));
+  EXPECT_TRUE(editor.undo_steps.empty());
   EXPECT_EQ(merge(den_and_study(), {"D1", "D5"}), std::unexpected(RefusalCode::not_one_room));
   EXPECT_TRUE(editor.undo_steps.empty());
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+TEST_F(MergeIntoDrawnRoom, ARoomPickedTwiceIsMergedAndNamedOnce) {
+  const auto id = merge(den_and_study(), {"D2", "D1", "D2"});
+  ASSERT_TRUE(id.has_value());
+  ASSERT_EQ(editor.undo_steps.size(), 1u);
+  EXPECT_EQ(editor.undo_steps.back().label, "merge Study and Den");
+  EXPECT_EQ(drawn_room(editor.job, *id)->name, "Den");
+  undo_edit(editor);
   EXPECT_EQ(job_state_of(editor.job), before);
 }
 
