@@ -101,6 +101,53 @@ TEST_F(MergeIntoDrawnRoom, ARoomPickedTwiceIsMergedAndNamedOnce) {
   EXPECT_EQ(job_state_of(editor.job), before);
 }
 
+// Rooms that close round a hole none of them had: a 4-inch slot between
+// two rooms whose ends are filled is a piece of wall, a 10'0 courtyard is
+// not, and neither is anything when walls have no thickness.
+TEST_F(MergeIntoDrawnRoom, ANewHoleIsRefusedWithThePieceOfWallSentenceOnlyForAPieceOfWall) {
+  const std::vector<job::DrawnRoom> slot{drawn_box("D1", "North", "0'0", "-40'0", "10'0", "-45'0"),
+                                         drawn_box("D2", "South", "0'0", "-45'4", "10'0", "-50'0"),
+                                         drawn_box("D3", "West", "0'0", "-45'0", "1'0", "-45'4"),
+                                         drawn_box("D4", "East", "9'0", "-45'0", "10'0", "-45'4")};
+  const std::vector<job::DrawnRoom> courtyard{
+      drawn_box("D1", "Top", "0'0", "-40'0", "30'0", "-50'0"),
+      drawn_box("D2", "Left", "0'0", "-50'0", "10'0", "-70'0"),
+      drawn_box("D3", "Right", "20'0", "-50'0", "30'0", "-70'0"),
+      drawn_box("D4", "Bottom", "10'0", "-60'0", "20'0", "-70'0")};
+  const std::string wall_words =
+      "Not merged: these rooms would close round a piece of wall, and Merge leaves a piece of "
+      "wall standing inside a room only between two doorways through the same wall. Merge "
+      "fewer rooms at once, or leave them as they are.";
+  struct Case {
+    const char* what;
+    const std::vector<job::DrawnRoom>& rooms;
+    std::optional<units::Length> thickness;
+    std::optional<std::string> message;
+  };
+  const Case cases[] = {
+      {"a slot a wall wide", slot, std::nullopt, wall_words},
+      {"a courtyard", courtyard, std::nullopt, std::nullopt},
+      {"a slot with no wall thickness", slot, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear_centre_memo();
+    job::Job job = job_of({}, c.rooms);
+    if (c.thickness) {
+      job.settings.emplace();
+      job.settings->wall = *c.thickness;
+    }
+    editor = editor_fixtures::open_editor(std::move(job));
+    const JobState state = job_state_of(editor.job);
+    const std::vector<std::string> picked{"D1", "D2", "D3", "D4"};
+    EXPECT_EQ(merge_into_drawn_room(editor, picked, {}, {}),
+              std::unexpected(RefusalCode::hole_not_kept));
+    EXPECT_EQ(editor.message, c.message);
+    EXPECT_TRUE(editor.undo_steps.empty());
+    EXPECT_EQ(job_state_of(editor.job), state);
+  }
+}
+
 TEST_F(MergeIntoDrawnRoom, MeasuredByTextsAreTrimmedAndListedOnce) {
   struct Case {
     std::vector<std::string> by;
