@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "job/job.hpp"
+#include "plan/edit/furniture_edits.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
 #include "plan/job_state.hpp"
@@ -129,6 +130,32 @@ TEST(MergeKeepingParts, AMergedRoomAndAMeasuredRoomMakeOneMergeOfAllTheParts) {
   ASSERT_EQ(editor.undo_steps.size(), 1u);
   undo_edit(editor);
   EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+TEST(MergeKeepingParts, APartsFurnitureStaysWhereItStoodOnTheMergedRoom) {
+  clear_centre_memo();
+  PlanEditor editor = editor_fixtures::open_editor(two_equal_rooms());
+  const geom::PlanPoint c = editor.plan.centre;
+  const auto placed = place_furniture(editor, *room_ref_by_id(editor.plan, "D1"),
+                                      {c.x + 960, c.y + 8640}, FurnitureKind{"Sofa", 1344, 576});
+  ASSERT_TRUE(placed.has_value());
+  const auto before = plan_furniture_with_frame(editor, *placed);
+  ASSERT_TRUE(before.has_value());
+  const JobState state = job_state_of(editor.job);
+  const std::vector<std::string> picked{"D1", "D2"};
+  const auto id = merge_keeping_parts(editor, picked);
+  ASSERT_TRUE(id.has_value());
+  EXPECT_FALSE(editor.job.drawn->front().furniture.has_value());
+  ASSERT_TRUE(editor.job.furniture.has_value());
+  ASSERT_EQ(editor.job.furniture->size(), 1u);
+  EXPECT_EQ(editor.job.furniture->front().room, *id);
+  EXPECT_EQ(editor.job.furniture->front().name, "Sofa");
+  const auto after = plan_furniture_with_frame(editor, FurnitureRef{*id, 0, false});
+  ASSERT_TRUE(after.has_value());
+  EXPECT_EQ(after->furniture.box, before->furniture.box);
+  ASSERT_EQ(editor.undo_steps.size(), 2u);
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), state);
 }
 
 TEST(AddWindowsAfterEdit, JoinTheLastStepOrMakeTheFirst) {
