@@ -288,6 +288,10 @@ TEST(NewMergeId, SkipsIdsTheJobUsesAnywhere) {
     job.furniture = std::vector<job::PlacedFurniture>(1);
     job.furniture->front().room = id;
   };
+  const auto measured = [](job::Job& job, const char* id) {
+    job.sections = {recompute_fixtures::row_section()};
+    job.sections.front().rooms.front().id = id;
+  };
   using Take = std::function<void(job::Job&, const char*)>;
   struct Case {
     const char* what;
@@ -301,6 +305,7 @@ TEST(NewMergeId, SkipsIdsTheJobUsesAnywhere) {
       {"a merge and a drawn room", merge, drawn, "M3"},
       {"a drawn room and a layout entry", drawn, laid, "M3"},
       {"placed details and furniture", detailed, furnished, "M3"},
+      {"a measured room and a merge", measured, merge, "M3"},
       {"only the second", nullptr, window, "M1"},
   };
   for (const Case& c : cases) {
