@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <tuple>
 
 #include "base/arith.hpp"
@@ -183,6 +184,19 @@ std::optional<std::size_t> plan_position(const Plan& plan, std::string_view id) 
   return std::nullopt;
 }
 
+namespace {
+
+// An id no room has stands after every room.
+std::uint64_t position_key(const std::optional<std::size_t>& at) {
+  return at ? static_cast<std::uint64_t>(*at) : std::numeric_limits<std::uint64_t>::max();
+}
+
+}  // namespace
+
+bool plan_position_order(const Plan& plan, std::string_view a, std::string_view b) {
+  return position_key(plan_position(plan, a)) < position_key(plan_position(plan, b));
+}
+
 void sort_by_plan_position(std::vector<std::string>& ids, const Plan& plan) {
   std::vector<std::pair<std::optional<std::size_t>, std::string>> keyed;
   keyed.reserve(ids.size());
@@ -190,9 +204,9 @@ void sort_by_plan_position(std::vector<std::string>& ids, const Plan& plan) {
     const std::optional<std::size_t> at = plan_position(plan, id);
     keyed.emplace_back(at, std::move(id));
   }
+  // Each position is looked up once; the order is plan_position_order's.
   stable_sort_small(keyed, [](const auto& a, const auto& b) {
-    if (!a.first || !b.first) return a.first.has_value() && !b.first.has_value();
-    return *a.first < *b.first;
+    return position_key(a.first) < position_key(b.first);
   });
   for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = std::move(keyed[i].second);
 }

@@ -125,6 +125,9 @@ void sort_spots(std::vector<geom::PlanPoint>& spots, geom::PlanPoint preferred);
 // Where the first room with the id stands counting rooms group by group;
 // nothing when no room has it.
 std::optional<std::size_t> plan_position(const Plan& plan, std::string_view id);
+// Whether id a's room stands before id b's in the plan; an id no room has
+// stands after every room.
+bool plan_position_order(const Plan& plan, std::string_view a, std::string_view b);
 // Ids in the order their rooms stand in the plan; ids no room has come
 // after every other, in the order given (stable).
 void sort_by_plan_position(std::vector<std::string>& ids, const Plan& plan);

@@ -6,6 +6,7 @@
 
 #include "base/arith.hpp"
 #include "base/checked128.hpp"
+#include "base/join.hpp"
 #include "geom/boolean.hpp"
 #include "geom/predicates.hpp"
 #include "job/lookup.hpp"
@@ -92,18 +93,23 @@ bool door_ends_unmoved(std::span<const geom::PlanPoint> outline, std::size_t wal
          (near(old_ends.start, far_end, exact) && near(old_ends.end, near_end, exact));
 }
 
+std::vector<std::string> window_fit_notes(
+    std::span<const std::pair<std::string, std::size_t>> counts) {
+  std::vector<std::string> out;
+  for (const auto& [room, count] : counts) {
+    if (count == 0) continue;
+    out.push_back(count == 1 ? "A window on " + room + " no longer fits its wall after the merge."
+                             : std::to_string(count) + " windows on " + room +
+                                   " no longer fit their walls after the merge.");
+  }
+  return out;
+}
+
 std::optional<std::string> window_refit_note(
     std::span<const std::pair<std::string, std::size_t>> dropped) {
-  std::string text;
-  for (const auto& [room, count] : dropped) {
-    if (count == 0) continue;
-    if (!text.empty()) text += " ";
-    text += count == 1 ? "A window on " + room + " no longer fits its wall after the merge."
-                       : std::to_string(count) + " windows on " + room +
-                             " no longer fit their walls after the merge.";
-  }
-  if (text.empty()) return std::nullopt;
-  return text;
+  const std::vector<std::string> sentences = window_fit_notes(dropped);
+  if (sentences.empty()) return std::nullopt;
+  return base::joined(sentences, " ");
 }
 
 namespace {

@@ -75,5 +75,8 @@ bool door_ends_unmoved(std::span<const geom::PlanPoint> outline, std::size_t wal
 // after the merge.", joined by single spaces; nothing when none was.
 std::optional<std::string> window_refit_note(
     std::span<const std::pair<std::string, std::size_t>> dropped);
+// Those sentences one by one, for each room whose count is not 0, in order.
+std::vector<std::string> window_fit_notes(
+    std::span<const std::pair<std::string, std::size_t>> counts);
 
 }  // namespace plyfold::plan

@@ -130,7 +130,8 @@ bool keep_in_place(std::span<const geom::PlanPoint> outline, std::uint64_t wall,
   const units::Length fitted = units::parse_length(from_text).value_or(spot.from);
   const units::Length d =
       merge::distance_on_new_wall(outline, wall, spot.a, spot.b, spot.from, held.width, fitted);
-  if (!door_ends_unmoved(outline, wall, d, held.width, PointPair{held.near_end, held.far_end}))
+  if (!merge::same_opening_ends(outline, wall, d, held.width,
+                                PointPair{held.near_end, held.far_end}))
     return false;
   from_text = d == spot.from ? spot.from_text : units::length_text(d);
   width_text = spot.width_text;
@@ -329,7 +330,8 @@ std::expected<std::string, RefusalCode> merge_into_drawn_room(
   }
 
   std::vector<std::string> names;
-  for (const std::string& id : picked) names.push_back(room_name_for_id(editor, id));
+  // A room picked twice is one room of the merge, named once.
+  for (const std::string& id : ids) names.push_back(room_name_for_id(editor, id));
   const std::string label = "merge " + name_list_text(names);
   edit_job_with_undo(editor, label, [&](job::Job& job) { job = std::move(copy); });
 

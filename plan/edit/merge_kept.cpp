@@ -165,6 +165,38 @@ std::optional<job::PlacedWindow> move_window_to_outline(std::string_view new_id,
   return std::nullopt;
 }
 
+std::optional<std::string> record_kept_parts_merge(PlanEditor& editor, std::string_view label,
+                                                   const KeptPartsMerge& change) {
+  std::vector<std::string> ids;
+  for (const auto& room : change.rooms) ids.push_back(room.first);
+  const std::string& id = change.merge.id;
+  std::optional<std::string> product_note;
+  edit_job_with_undo(editor, label, [&](job::Job& job) {
+    product_note = merge::merge_product_notes(job, change.rooms, change.anchor, id);
+    std::optional<job::RoomDetails> details = gather_room_details(job, ids);
+    if (details) {
+      details->wall_base = change.details.wall_base;
+      details->subfloor = change.details.subfloor;
+      details->joists = change.details.joists;
+      details->planks = change.details.planks;
+    }
+    drop_room_furniture(job, ids);
+    for (const PlanPiece& piece : change.furniture) store_plan_piece(job, id, piece, change.frame);
+    for (const std::string& gone : change.absorbed) forget_room(job, gone);
+    if (!job.merges) job.merges.emplace();
+    job.merges->push_back(change.merge);
+    if (details) add_room_details(job, id, std::move(details));
+  });
+  return product_note;
+}
+
+void add_windows_after_edit(PlanEditor& editor, std::span<const job::PlacedWindow> windows) {
+  amend_last_undo_step(editor, [&](job::Job& job) {
+    if (!job.windows) job.windows.emplace();
+    job.windows->insert(job.windows->end(), windows.begin(), windows.end());
+  });
+}
+
 void clear_merge_focus(PlanEditor& editor) {
   if (!editor.focus_merge_id) return;
   editor.focus_merge_id.reset();
@@ -237,17 +269,16 @@ std::expected<std::string, RefusalCode> merge_keeping_parts(PlanEditor& editor,
     start = job::MergeStart{anchor.id, corner};
   }
   const std::string id = new_merge_id(editor.job);
-  const job::Merge record{id, anchor.name, distinct, start};
 
+  KeptPartsMerge change{{}, anchor.id, {id, anchor.name, distinct, start}, absorbed, {}, {}, {}};
   std::vector<std::string> names;
   std::vector<std::string> ids;
   std::vector<MergePart> merge_parts;
-  std::vector<std::pair<std::string, std::string>> named;
   for (const PlanRoom* room : rooms) {
     names.push_back(room->name);
     ids.push_back(room->id);
     merge_parts.push_back(MergePart{room->id, room->name});
-    named.emplace_back(room->id, room->name);
+    change.rooms.emplace_back(room->id, room->name);
   }
   const std::string label = "merge " + name_list_text(names);
 
@@ -269,26 +300,10 @@ std::expected<std::string, RefusalCode> merge_keeping_parts(PlanEditor& editor,
     }
   }
 
-  const KeptDetails kept = merge_detail_notes(editor.job, merge_parts, anchor.id);
-  std::optional<std::string> product_note;
-  const std::vector<PlanPiece> pieces = lift_plan_pieces(plan, ids);
-  const RoomFrame frame = drawn_frame(plan.centre);
-  edit_job_with_undo(editor, label, [&](job::Job& job) {
-    product_note = merge::merge_product_notes(job, named, anchor.id, id);
-    std::optional<job::RoomDetails> details = gather_room_details(job, ids);
-    if (details) {
-      details->wall_base = kept.wall_base;
-      details->subfloor = kept.subfloor;
-      details->joists = kept.joists;
-      details->planks = kept.planks;
-    }
-    drop_room_furniture(job, ids);
-    for (const PlanPiece& piece : pieces) store_plan_piece(job, id, piece, frame);
-    for (const std::string& gone : absorbed) forget_room(job, gone);
-    if (!job.merges) job.merges.emplace();
-    job.merges->push_back(record);
-    if (details) add_room_details(job, id, std::move(details));
-  });
+  change.details = merge_detail_notes(editor.job, merge_parts, anchor.id);
+  change.furniture = lift_plan_pieces(plan, ids);
+  change.frame = drawn_frame(plan.centre);
+  const std::optional<std::string> product_note = record_kept_parts_merge(editor, label, change);
 
   std::vector<geom::PlanPoint> corners;
   if (const std::optional<RoomRef> ref = room_ref_by_id(editor.plan, id))
@@ -301,16 +316,11 @@ std::expected<std::string, RefusalCode> merge_keeping_parts(PlanEditor& editor,
     else
       count_dropped(dropped, c.room);
   }
-  if (!moved.empty()) {
-    amend_last_undo_step(editor, [&](job::Job& job) {
-      if (!job.windows) job.windows.emplace();
-      job.windows->insert(job.windows->end(), moved.begin(), moved.end());
-    });
-  }
+  if (!moved.empty()) add_windows_after_edit(editor, moved);
 
   std::string message;
   for (const std::optional<std::string>& note :
-       {merge::windows_dropped_note(dropped), kept.notes, product_note}) {
+       {merge::windows_dropped_note(dropped), change.details.notes, product_note}) {
     if (note) message += (message.empty() ? "" : " ") + *note;
   }
   if (message.empty()) {

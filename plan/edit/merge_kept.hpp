@@ -15,11 +15,16 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "geom/point.hpp"
 #include "job/drawn.hpp"
 #include "job/job.hpp"
+#include "job/placement.hpp"
 #include "plan/editor.hpp"
+#include "plan/kept_details.hpp"
+#include "plan/placed_furniture.hpp"
 #include "plan/refusal.hpp"
 
 namespace plyfold::plan::edit {
@@ -41,6 +46,32 @@ std::optional<job::PlacedWindow> move_window_to_outline(std::string_view new_id,
                                                         geom::PlanPoint b,
                                                         const job::PlacedWindow& window,
                                                         std::span<const geom::PlanPoint> outline);
+
+// What a merge that keeps its parts records: the picked rooms as (id, name)
+// pairs, in order, the anchor's id, the new Merge, the picked merged rooms
+// it takes in, what the details rule kept and the parts' furniture as the
+// plan shows it.
+struct KeptPartsMerge {
+  std::vector<std::pair<std::string, std::string>> rooms;
+  std::string anchor;
+  job::Merge merge;
+  std::vector<std::string> absorbed;
+  KeptDetails details;
+  std::vector<PlanPiece> furniture;
+  RoomFrame frame;
+};
+
+// The merge as one undo step under `label` (the pending label wins): the
+// products and carpet kept, the parts' details gathered and furniture
+// moved onto the new id, the absorbed merges forgotten, the Merge added
+// and the details stored. Gives the product note.
+std::optional<std::string> record_kept_parts_merge(PlanEditor& editor, std::string_view label,
+                                                   const KeptPartsMerge& change);
+
+// Adds the windows to the job as part of the last undo step, so one undo
+// takes them back with the edit before; an ordinary step when there is
+// none. The plan is rebuilt.
+void add_windows_after_edit(PlanEditor& editor, std::span<const job::PlacedWindow> windows);
 
 // Leaves a merged room's parts: the focus is dropped and the plan rebuilt;
 // nothing happens with no focus.

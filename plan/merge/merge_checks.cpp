@@ -52,21 +52,6 @@ std::optional<std::string> piece_of_wall_text(std::span<const geom::Shape> piece
          "fewer rooms at once, or leave them as they are.";
 }
 
-std::vector<std::string> window_fit_notes(
-    std::span<const std::pair<std::string, std::size_t>> counts) {
-  std::vector<std::string> out;
-  for (const auto& [room, count] : counts) {
-    if (count == 0) continue;
-    if (count == 1) {
-      out.push_back("A window on " + room + " no longer fits its wall after the merge.");
-    } else {
-      out.push_back(std::to_string(count) + " windows on " + room +
-                    " no longer fit their walls after the merge.");
-    }
-  }
-  return out;
-}
-
 std::optional<std::string> windows_dropped_note(
     std::span<const std::pair<std::string, std::size_t>> counts) {
   return window_refit_note(counts);

@@ -17,6 +17,7 @@
 #include "geom/shape.hpp"
 #include "plan/merge/merge_words.hpp"
 #include "plan/room.hpp"
+#include "plan/wall_removal.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::merge {
@@ -38,10 +39,9 @@ std::vector<geom::PlanPoint> straight_corners(
 std::optional<std::string> piece_of_wall_text(std::span<const geom::Shape> pieces,
                                               units::Length wall_thickness);
 
-// One sentence per room whose count is not 0, in order.
-std::vector<std::string> window_fit_notes(
-    std::span<const std::pair<std::string, std::size_t>> counts);
-// Those sentences joined by single spaces; nothing when there are none.
+// The sentences of window_fit_notes (plan/wall_removal, which words the
+// windows a removed wall drops the same way) joined by single spaces;
+// nothing when there are none.
 std::optional<std::string> windows_dropped_note(
     std::span<const std::pair<std::string, std::size_t>> counts);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -151,6 +152,57 @@ TEST(SortOrders, OutwardOpeningsNoRoomBeyondFirstThenFlagsThenWidth) {
       {K{"A", true, true, 6}, K{"A", true, true, 6}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(outward_opening_order(c.a, c.b), c.less);
+}
+
+// The orders' own cases as a shop would meet them: rooms under the pointer,
+// open walls renumbered on a new outline, wall-drag nudges, picked ids and
+// the preview's openings.
+TEST(SortOrders, TheOrdersOwnCasesInFeetAndRoomNames) {
+  const units::Length foot = 192;
+  // A 10'0 box standing inside a 12'0 box, found big first.
+  const Plan boxes = plan_of_groups(
+      {{square_room("big", 0, 0, 12 * foot)}, {square_room("small", foot, foot, 10 * foot)}});
+  std::vector<RoomRef> under{{0, 0}, {1, 0}};
+  sort_rooms_by_size(under, boxes);
+  EXPECT_EQ(under, (std::vector<RoomRef>{{1, 0}, {0, 0}}));
+  // Two of one size: the earlier group first, and within a group the
+  // earlier room.
+  const Plan equal = plan_of_groups({{square_room("a", 0, 0, foot), square_room("b", 0, 0, foot)},
+                                     {square_room("c", 0, 0, foot)}});
+  std::vector<RoomRef> ties{{1, 0}, {0, 1}, {0, 0}};
+  std::ranges::sort(ties, room_ref_order);
+  sort_rooms_by_size(ties, equal);
+  EXPECT_EQ(ties, (std::vector<RoomRef>{{0, 0}, {0, 1}, {1, 0}}));
+
+  // Open walls to two rooms on new wall 3 and one on new wall 0.
+  std::vector<WallNumbered> open{{"Den", 3}, {"Hall", 3}, {"Study", 0}};
+  sort_by_wall_number(open);
+  EXPECT_EQ(open, (std::vector<WallNumbered>{{"Study", 0}, {"Den", 3}, {"Hall", 3}}));
+
+  std::vector<PlanVector> nudges{{1, 0}, {0, 1}, {-1, 0}};
+  sort_nudges(nudges);
+  EXPECT_EQ(nudges, (std::vector<PlanVector>{{-1, 0}, {0, 1}, {1, 0}}));
+
+  // Picked: the third room, an id on no room, then the first room.
+  const Plan three =
+      plan_of_groups({{square_room("K1", 0, 0, foot)},
+                      {square_room("K2", 0, 0, foot), square_room("K3", 0, 0, foot)}});
+  std::vector<std::string> picked{"K3", "Q9", "K1"};
+  sort_by_plan_position(picked, three);
+  EXPECT_EQ(picked, (std::vector<std::string>{"K1", "K3", "Q9"}));
+  EXPECT_TRUE(plan_position_order(three, "K3", "Q9"));
+  EXPECT_FALSE(plan_position_order(three, "Q9", "K1"));
+  EXPECT_FALSE(plan_position_order(three, "Q9", "Q8"));
+
+  // The preview's openings: to no room first, then by the room's id bytes.
+  using K = OutwardOpeningKey;
+  std::vector<K> openings{K{"Dining", true, true, 576}, K{"Den 2", true, true, 576},
+                          K{"Den", true, true, 576}, K{std::nullopt, true, true, 576}};
+  stable_sort_small(openings, outward_opening_order);
+  std::vector<std::optional<std::string>> beyond;
+  for (const K& k : openings) beyond.push_back(k.beyond);
+  EXPECT_EQ(beyond,
+            (std::vector<std::optional<std::string>>{std::nullopt, "Den", "Den 2", "Dining"}));
 }
 
 TEST(SortOrders, LeftoverPiecesVerticalFirstRepeatsDroppedOverlapsJoined) {

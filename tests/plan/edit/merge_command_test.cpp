@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "job/details.hpp"
 #include "job/drawn.hpp"
+#include "job/furniture.hpp"
 #include "job/job.hpp"
 #include "job/lookup.hpp"
 #include "plan/edit/merge_drawn.hpp"
@@ -262,10 +265,55 @@ TEST_F(MergeCommand, DoorsOnAGapAreFilteredByThePickedFloor) {
 }
 
 TEST(NewMergeId, SkipsIdsTheJobUsesAnywhere) {
-  job::Job job;
-  job.merges = std::vector<job::Merge>{{"M1", "A", {}, std::nullopt}};
-  job.windows = std::vector<job::PlacedWindow>{{"M2", 0, "1'0", "3'0"}};
-  EXPECT_EQ(new_merge_id(job), "M3");
+  const auto merge = [](job::Job& job, const char* id) {
+    if (!job.merges) job.merges.emplace();
+    job.merges->push_back({id, "A", {}, std::nullopt});
+  };
+  const auto drawn = [](job::Job& job, const char* id) {
+    if (!job.drawn) job.drawn.emplace();
+    job.drawn->push_back(recompute_fixtures::drawn_box(id, "Den", "0'0", "0'0", "1'0", "-1'0"));
+  };
+  const auto window = [](job::Job& job, const char* id) {
+    job.windows = std::vector<job::PlacedWindow>{{id, 0, "1'0", "3'0"}};
+  };
+  const auto laid = [](job::Job& job, const char* id) {
+    job.layout.emplace();
+    job.layout->rooms.push_back(recompute_fixtures::room_layout(id));
+  };
+  const auto detailed = [](job::Job& job, const char* id) {
+    job.details = std::vector<job::PlacedDetails>(1);
+    job.details->front().room = id;
+  };
+  const auto furnished = [](job::Job& job, const char* id) {
+    job.furniture = std::vector<job::PlacedFurniture>(1);
+    job.furniture->front().room = id;
+  };
+  const auto measured = [](job::Job& job, const char* id) {
+    job.sections = {recompute_fixtures::row_section()};
+    job.sections.front().rooms.front().id = id;
+  };
+  using Take = std::function<void(job::Job&, const char*)>;
+  struct Case {
+    const char* what;
+    Take first;
+    Take second;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"nothing taken", nullptr, nullptr, "M1"},
+      {"a merge and a placed window's room", merge, window, "M3"},
+      {"a merge and a drawn room", merge, drawn, "M3"},
+      {"a drawn room and a layout entry", drawn, laid, "M3"},
+      {"placed details and furniture", detailed, furnished, "M3"},
+      {"a measured room and a merge", measured, merge, "M3"},
+      {"only the second", nullptr, window, "M1"},
+  };
+  for (const Case& c : cases) {
+    job::Job job;
+    if (c.first) c.first(job, "M1");
+    if (c.second) c.second(job, "M2");
+    EXPECT_EQ(new_merge_id(job), c.want) << c.what;
+  }
 }
 
 }  // namespace

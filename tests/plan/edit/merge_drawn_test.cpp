@@ -85,9 +85,67 @@ TEST_F(MergeIntoDrawnRoom, TwoRoomsBecomeOneDrawnRoomAsOneUndoStep) {
 TEST_F(MergeIntoDrawnRoom, RefusesWhatItCannotMerge) {
   EXPECT_EQ(merge(den_and_study(), {"D1", "D9"}), std::unexpected(RefusalCode::nothing_to_do));
   EXPECT_EQ(merge(den_and_study(), {"D1", "D1"}), std::unexpected(RefusalCode::select_two_rooms));
+  EXPECT_TRUE(editor.undo_steps.empty());
   EXPECT_EQ(merge(den_and_study(), {"D1", "D5"}), std::unexpected(RefusalCode::not_one_room));
   EXPECT_TRUE(editor.undo_steps.empty());
   EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+TEST_F(MergeIntoDrawnRoom, ARoomPickedTwiceIsMergedAndNamedOnce) {
+  const auto id = merge(den_and_study(), {"D2", "D1", "D2"});
+  ASSERT_TRUE(id.has_value());
+  ASSERT_EQ(editor.undo_steps.size(), 1u);
+  EXPECT_EQ(editor.undo_steps.back().label, "merge Study and Den");
+  EXPECT_EQ(drawn_room(editor.job, *id)->name, "Den");
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+// Rooms that close round a hole none of them had: a 4-inch slot between
+// two rooms whose ends are filled is a piece of wall, a 10'0 courtyard is
+// not, and neither is anything when walls have no thickness.
+TEST_F(MergeIntoDrawnRoom, ANewHoleIsRefusedWithThePieceOfWallSentenceOnlyForAPieceOfWall) {
+  const std::vector<job::DrawnRoom> slot{drawn_box("D1", "North", "0'0", "-40'0", "10'0", "-45'0"),
+                                         drawn_box("D2", "South", "0'0", "-45'4", "10'0", "-50'0"),
+                                         drawn_box("D3", "West", "0'0", "-45'0", "1'0", "-45'4"),
+                                         drawn_box("D4", "East", "9'0", "-45'0", "10'0", "-45'4")};
+  const std::vector<job::DrawnRoom> courtyard{
+      drawn_box("D1", "Top", "0'0", "-40'0", "30'0", "-50'0"),
+      drawn_box("D2", "Left", "0'0", "-50'0", "10'0", "-70'0"),
+      drawn_box("D3", "Right", "20'0", "-50'0", "30'0", "-70'0"),
+      drawn_box("D4", "Bottom", "10'0", "-60'0", "20'0", "-70'0")};
+  const std::string wall_words =
+      "Not merged: these rooms would close round a piece of wall, and Merge leaves a piece of "
+      "wall standing inside a room only between two doorways through the same wall. Merge "
+      "fewer rooms at once, or leave them as they are.";
+  struct Case {
+    const char* what;
+    const std::vector<job::DrawnRoom>& rooms;
+    std::optional<units::Length> thickness;
+    std::optional<std::string> message;
+  };
+  const Case cases[] = {
+      {"a slot a wall wide", slot, std::nullopt, wall_words},
+      {"a courtyard", courtyard, std::nullopt, std::nullopt},
+      {"a slot with no wall thickness", slot, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear_centre_memo();
+    job::Job job = job_of({}, c.rooms);
+    if (c.thickness) {
+      job.settings.emplace();
+      job.settings->wall = *c.thickness;
+    }
+    editor = editor_fixtures::open_editor(std::move(job));
+    const JobState state = job_state_of(editor.job);
+    const std::vector<std::string> picked{"D1", "D2", "D3", "D4"};
+    EXPECT_EQ(merge_into_drawn_room(editor, picked, {}, {}),
+              std::unexpected(RefusalCode::hole_not_kept));
+    EXPECT_EQ(editor.message, c.message);
+    EXPECT_TRUE(editor.undo_steps.empty());
+    EXPECT_EQ(job_state_of(editor.job), state);
+  }
 }
 
 TEST_F(MergeIntoDrawnRoom, MeasuredByTextsAreTrimmedAndListedOnce) {
@@ -132,6 +190,59 @@ TEST_F(MergeIntoDrawnRoom, DoorsStayCarriedOrDroppedAndOpeningsAreNeither) {
   // The study's north wall now runs on from the den's: 12'0 further along.
   EXPECT_EQ((*room->doors)[1].from_corner, "13'0");
   EXPECT_EQ(editor.message, "3 doors dropped: they no longer sit on a wall.");
+  ASSERT_EQ(editor.undo_steps.size(), 1u);
+  EXPECT_EQ(editor.undo_steps.back().label, "merge Den and Study");
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+TEST_F(MergeIntoDrawnRoom, WindowsOnWallsThatStayAreCarriedAndOnesNowInsideAreDropped) {
+  std::vector<job::DrawnRoom> rooms = den_and_study();
+  // North walls stay outside walls; the den's east wall and the study's
+  // west wall end up inside the merged room.
+  rooms[0].windows = std::vector<job::Window>{{0, "2'0", "3'0"}, {1, "2'0", "3'0"}};
+  rooms[1].windows =
+      std::vector<job::Window>{{3, "1'0", "2'0"}, {0, "1'0", "2'0"}, {3, "5'0", "2'0"}};
+  const auto id = merge(rooms);
+  ASSERT_TRUE(id.has_value());
+  const job::DrawnRoom* room = drawn_room(editor.job, *id);
+  ASSERT_TRUE(room->windows.has_value());
+  ASSERT_EQ(room->windows->size(), 2u);
+  EXPECT_EQ((*room->windows)[0].from_corner, "2'0");
+  EXPECT_EQ((*room->windows)[0].width, "3'0");
+  EXPECT_EQ((*room->windows)[1].from_corner, "13'0");
+  EXPECT_EQ((*room->windows)[1].wall, (*room->windows)[0].wall);
+  EXPECT_EQ(editor.message,
+            "A window on Den no longer fits its wall after the merge. 2 windows on Study no "
+            "longer fit their walls after the merge.");
+  ASSERT_EQ(editor.undo_steps.size(), 1u);
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+// The den is the anchor; its start, when it has one, is on the corner of
+// the new room at the same spot, and the den's own entry goes with it.
+TEST_F(MergeIntoDrawnRoom, TheAnchorsStartIsStoredOnlyOffTheNewRoomsFirstCorner) {
+  struct Case {
+    std::optional<std::uint64_t> den_start;
+    std::optional<std::uint64_t> new_start;
+  };
+  const Case cases[] = {{std::nullopt, std::nullopt}, {0, std::nullopt}, {3, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.den_start.value_or(99));
+    clear_centre_memo();
+    job::Job job = job_of({}, den_and_study());
+    if (c.den_start) job.starts = std::vector<job::Start>{{"D1", *c.den_start, std::nullopt}};
+    editor = editor_fixtures::open_editor(std::move(job));
+    const std::vector<std::string> picked{"D1", "D2"};
+    const auto id = merge_into_drawn_room(editor, picked, {}, {});
+    ASSERT_TRUE(id.has_value());
+    // The new room's first corner is the den's north-west corner.
+    EXPECT_EQ(drawn_room(editor.job, *id)->corners.front(), (job::TextPoint{"0'0", "-40'0"}));
+    std::optional<std::vector<job::Start>> want;
+    if (c.new_start) want = std::vector<job::Start>{{*id, *c.new_start, std::nullopt}};
+    EXPECT_EQ(editor.job.starts, want);
+  }
 }
 
 TEST_F(MergeIntoDrawnRoom, AnotherRoomsOpenWallToAMergedRoomNamesTheNewRoom) {

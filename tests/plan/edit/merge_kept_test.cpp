@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "job/job.hpp"
+#include "plan/edit/furniture_edits.hpp"
 #include "plan/editor_fixtures.hpp"
+#include "plan/history.hpp"
+#include "plan/job_state.hpp"
 #include "plan/placing.hpp"
 #include "plan/recompute_fixtures.hpp"
 #include "plan/snap_set.hpp"
@@ -81,6 +84,8 @@ job::Job two_equal_rooms() {
 TEST(MergeKeepingParts, OnEqualAreasTheFirstPickedNamesTheMergeAndGivesItsStart) {
   clear_centre_memo();
   PlanEditor editor = editor_fixtures::open_editor(two_equal_rooms());
+  const JobState before = job_state_of(editor.job);
+  editor.message = "An earlier edit's note.";
   const std::vector<std::string> picked{"D2", "D1"};
   const auto id = merge_keeping_parts(editor, picked);
   ASSERT_TRUE(id.has_value());
@@ -89,8 +94,117 @@ TEST(MergeKeepingParts, OnEqualAreasTheFirstPickedNamesTheMergeAndGivesItsStart)
   EXPECT_EQ(merge.parts, (std::vector<std::string>{"D2", "D1"}));
   // No start corner and none on the group's start point: corner 0.
   EXPECT_EQ(merge.start, (std::optional<job::MergeStart>{{"D2", 0}}));
+  // Nothing dropped and no product or details notes: the old note goes.
   EXPECT_EQ(editor.message, std::nullopt);
+  EXPECT_EQ(editor.undo_steps.size(), 1u);
   EXPECT_EQ(editor_fixtures::after_of(editor).last_label, "merge Study and Den");
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+// A merged room of two drawn rooms against the south wall of the measured
+// living room: merged with it, the new merge lists the old parts, then the
+// living room, and the old merge's record goes.
+TEST(MergeKeepingParts, AMergedRoomAndAMeasuredRoomMakeOneMergeOfAllTheParts) {
+  clear_centre_memo();
+  job::Job job =
+      job_of({row_section()}, {drawn_box("D1", "Den", "0'0", "-12'0", "5'0", "-20'0"),
+                               drawn_box("D2", "Study", "5'0", "-12'0", "10'0", "-20'0")});
+  job.merges = std::vector<job::Merge>{{"M1", "Den", {"D1", "D2"}, std::nullopt}};
+  PlanEditor editor = editor_fixtures::open_editor(job);
+  ASSERT_TRUE(room_ref_by_id(editor.plan, "M1").has_value());
+  const JobState before = job_state_of(editor.job);
+  const std::vector<std::string> picked{"M1", "LS1"};
+  const auto id = merge_keeping_parts(editor, picked);
+  ASSERT_TRUE(id.has_value()) << editor.message.value_or("");
+  EXPECT_EQ(*id, "M2");
+  ASSERT_TRUE(editor.job.merges.has_value());
+  ASSERT_EQ(editor.job.merges->size(), 1u);
+  const job::Merge& merge = editor.job.merges->front();
+  EXPECT_EQ(merge.id, "M2");
+  EXPECT_EQ(merge.parts, (std::vector<std::string>{"D1", "D2", "LS1"}));
+  // The living room, 10'0 by 12'0, is the larger floor: it names the merge.
+  EXPECT_EQ(merge.name, "Front room");
+  EXPECT_TRUE(room_ref_by_id(editor.plan, "M2").has_value());
+  EXPECT_FALSE(room_ref_by_id(editor.plan, "M1").has_value());
+  ASSERT_EQ(editor.undo_steps.size(), 1u);
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+TEST(MergeKeepingParts, APartsFurnitureStaysWhereItStoodOnTheMergedRoom) {
+  clear_centre_memo();
+  PlanEditor editor = editor_fixtures::open_editor(two_equal_rooms());
+  const geom::PlanPoint c = editor.plan.centre;
+  const auto placed = place_furniture(editor, *room_ref_by_id(editor.plan, "D1"),
+                                      {c.x + 960, c.y + 8640}, FurnitureKind{"Sofa", 1344, 576});
+  ASSERT_TRUE(placed.has_value());
+  const auto before = plan_furniture_with_frame(editor, *placed);
+  ASSERT_TRUE(before.has_value());
+  const JobState state = job_state_of(editor.job);
+  const std::vector<std::string> picked{"D1", "D2"};
+  const auto id = merge_keeping_parts(editor, picked);
+  ASSERT_TRUE(id.has_value());
+  EXPECT_FALSE(editor.job.drawn->front().furniture.has_value());
+  ASSERT_TRUE(editor.job.furniture.has_value());
+  ASSERT_EQ(editor.job.furniture->size(), 1u);
+  EXPECT_EQ(editor.job.furniture->front().room, *id);
+  EXPECT_EQ(editor.job.furniture->front().name, "Sofa");
+  const auto after = plan_furniture_with_frame(editor, FurnitureRef{*id, 0, false});
+  ASSERT_TRUE(after.has_value());
+  EXPECT_EQ(after->furniture.box, before->furniture.box);
+  ASSERT_EQ(editor.undo_steps.size(), 2u);
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), state);
+}
+
+TEST(AddWindowsAfterEdit, JoinTheLastStepOrMakeTheFirst) {
+  clear_centre_memo();
+  PlanEditor editor = editor_fixtures::open_editor(two_equal_rooms());
+  const JobState before = job_state_of(editor.job);
+  const std::vector<job::PlacedWindow> first{{"D1", 0, "1'0", "3'0"}};
+  const std::vector<job::PlacedWindow> second{{"D2", 0, "2'0", "2'0"}};
+  add_windows_after_edit(editor, first);
+  EXPECT_EQ(editor.undo_steps.size(), 1u);
+  add_windows_after_edit(editor, second);
+  EXPECT_EQ(editor.undo_steps.size(), 1u);
+  EXPECT_TRUE(editor.redo_steps.empty());
+  EXPECT_EQ(editor.job.windows,
+            (std::optional<std::vector<job::PlacedWindow>>{{first.front(), second.front()}}));
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+// A nook that meets the hall only at the hall's south-east corner.
+TEST(MergeKeepingParts, ARoomPickedTwiceCountsOnceAndFloorsMeetingAtACornerAreRefused) {
+  job::Job job = two_equal_rooms();
+  job.drawn->push_back(drawn_box("D4", "Nook", "24'0", "-50'0", "28'0", "-54'0"));
+  struct Case {
+    std::vector<std::string> picked;
+    std::expected<std::vector<std::string>, RefusalCode> parts;
+  };
+  const Case cases[] = {
+      {{"D1", "D1", "D2"}, std::vector<std::string>{"D1", "D2"}},
+      {{"D3", "D4"}, std::unexpected(RefusalCode::not_one_room)},
+      {{"D1", "D3"}, std::unexpected(RefusalCode::not_one_room)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picked.back());
+    clear_centre_memo();
+    PlanEditor editor = editor_fixtures::open_editor(job);
+    const JobState before = job_state_of(editor.job);
+    const auto id = merge_keeping_parts(editor, c.picked);
+    if (!c.parts) {
+      EXPECT_EQ(id, std::unexpected(c.parts.error()));
+      EXPECT_TRUE(editor.undo_steps.empty());
+      EXPECT_EQ(job_state_of(editor.job), before);
+      continue;
+    }
+    ASSERT_TRUE(id.has_value());
+    ASSERT_TRUE(editor.job.merges.has_value());
+    EXPECT_EQ(editor.job.merges->back().parts, *c.parts);
+    EXPECT_EQ(editor_fixtures::after_of(editor).last_label, "merge Den and Study");
+  }
 }
 
 TEST(MergeKeepingParts, APartOfABuiltMergeIsOffThePlanAndOfAFocusedOneIsRefused) {
