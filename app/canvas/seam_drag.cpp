@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
+#include "base/arith.hpp"
+#include "plan/geometry.hpp"
+
 namespace plyfold::app::canvas {
 namespace {
 
 constexpr units::Length inch = 16;
 constexpr units::Length cut_margin = 96;
 
-// To the nearest multiple of 16, halves away from zero.
-units::Length nearest_inch(units::Length v) {
-  const units::Length half = inch / 2;
-  return v >= 0 ? (v + half) / inch * inch : -((-v + half) / inch * inch);
-}
 units::Length inch_down(units::Length v) {
   const units::Length q = v / inch;
   return (v % inch != 0 && v < 0 ? q - 1 : q) * inch;
@@ -37,18 +35,24 @@ std::optional<std::vector<units::Length>> moved_fill_cuts(std::span<const units:
                                                           units::Length fill_length) {
   if (index >= cuts.size()) return std::nullopt;
   std::vector<units::Length> out(cuts.begin(), cuts.end());
-  const units::Length low = inch_up((index == 0 ? 0 : cuts[index - 1]) + cut_margin);
-  const units::Length high =
-      inch_down((index + 1 < cuts.size() ? cuts[index + 1] : fill_length) - cut_margin);
+  // Sums saturate: a cut read from the job file may lie anywhere.
+  const units::Length low =
+      inch_up(base::saturating_add(index == 0 ? 0 : cuts[index - 1], cut_margin));
+  const units::Length high = inch_down(
+      base::saturating_sub(index + 1 < cuts.size() ? cuts[index + 1] : fill_length, cut_margin));
   if (low > high) return out;
-  out[index] = std::clamp(nearest_inch(cuts[index] + amount), low, high);
+  out[index] =
+      std::clamp(plan::round_to_inch(base::saturating_add(cuts[index], amount)), low, high);
   return out;
 }
 
 units::Length seam_shift_after_drag(units::Length current_shift, units::Length amount,
                                     units::Length roll_width, units::Length trim) {
-  const units::Length usable = std::max<units::Length>(roll_width - trim, inch);
-  return (nearest_inch(amount) + current_shift) % usable;
+  // A typed shift may be any length the job file holds: the sum saturates
+  // as the seam keys' does.
+  const units::Length usable =
+      std::max<units::Length>(base::saturating_sub(roll_width, trim), inch);
+  return base::saturating_add(plan::round_to_inch(amount), current_shift) % usable;
 }
 
 }  // namespace plyfold::app::canvas

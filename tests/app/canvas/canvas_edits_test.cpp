@@ -599,6 +599,58 @@ TEST(CanvasEdits, AWindowDraggedAndResizedGoesBackToItsRecord) {
   EXPECT_EQ(screen.editor->job, before);
 }
 
+// A door put on the Den, then slid and sized by its ends: one undo step
+// each, the stale text cleared, a door sized past its wall refused in words.
+TEST(CanvasEdits, ARealDoorSlidAndSizedIsOneStepEach) {
+  JobScreen screen = fixture_screen();
+  apply(screen, screen::AddOnWall{0, wall_middle(room_by_id(screen, "D1"), 0), 96});
+  ASSERT_EQ(room_by_id(screen, "D1").doors.size(), 1u);
+  const job::Job before = screen.editor->job;
+  const After start = after_of(*screen.editor);
+  const plan::RoomRef den = ref_of(screen, "D1");
+  const plan::PlanDoor door = room_by_id(screen, "D1").doors[0];
+  ASSERT_TRUE(door.placed_offset);
+  const auto group = static_cast<std::int64_t>(den.group);
+  const auto room = static_cast<std::int64_t>(den.room);
+
+  screen.message_text = "stale";
+  apply(screen, screen::MoveDoor{{group, room, 0, *door.placed_offset + 32}});
+  EXPECT_FALSE(screen.message_text);
+  EXPECT_EQ(room_by_id(screen, "D1").doors.at(0).placed_offset, *door.placed_offset + 32);
+  EXPECT_EQ(after_of(*screen.editor).undo_steps, start.undo_steps + 1);
+  EXPECT_GT(after_of(*screen.editor).change_count, start.change_count);
+
+  screen.message_text = "stale";
+  apply(screen, screen::ResizeOpening{0, den, 0, *door.placed_offset, door.width + 64});
+  EXPECT_FALSE(screen.message_text);
+  EXPECT_EQ(room_by_id(screen, "D1").doors.at(0).width, door.width + 64);
+  EXPECT_EQ(after_of(*screen.editor).undo_steps, start.undo_steps + 2);
+
+  const After sized = after_of(*screen.editor);
+  apply(screen, screen::ResizeOpening{0, den, 0, *door.placed_offset, door.wall_length * 4});
+  EXPECT_EQ(screen.message_text, refusal(RefusalCode::door_does_not_fit));
+  EXPECT_EQ(after_of(*screen.editor), sized);
+  plan::undo_edit(*screen.editor);
+  plan::undo_edit(*screen.editor);
+  EXPECT_EQ(screen.editor->job, before);
+}
+
+// A room chosen for typing with no wall picked stays so after one of its
+// walls is dragged; a wall of another room is not touched.
+TEST(CanvasEdits, AMovedWallLeavesARoomChoiceAndOtherRoomsWallsAlone) {
+  using Kind = screen::WallEditState::Kind;
+  const std::pair<const char*, screen::WallEditState> rows[] = {{"D1", {Kind::Room, 0}},
+                                                                {"D2", {Kind::Wall, 1}}};
+  for (const auto& [room, state] : rows) {
+    JobScreen screen = fixture_screen();
+    screen.room_wall_edit.room_id = room;
+    screen.room_wall_edit.state = state;
+    apply(screen, screen::MoveWall{"D1", 1, 96, 0});
+    EXPECT_EQ(screen.editor->undo_steps.size(), 1u) << room;
+    EXPECT_EQ(screen.room_wall_edit.state, state) << room;
+  }
+}
+
 TEST(CanvasEdits, RealFurnitureMovesAndSizesKeepItPicked) {
   JobScreen screen = fixture_screen();
   const geom::PlanPoint c = screen.editor->plan.centre;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace plyfold::app::canvas {
@@ -51,6 +52,20 @@ TEST(SeamDrag, TheSeamShiftKeepsTheSignOfTheSum) {
   EXPECT_EQ(seam_shift_after_drag(0, 40, 20, 30), 0);
   EXPECT_EQ(seam_shift_after_drag(0, 56, 20, 30), 0);
   EXPECT_EQ(seam_shift_after_drag(8, 16, 20, 30), 8);
+}
+
+// A shift or cut read from a job file may be near the ends of the 64-bit
+// range: the sums saturate rather than wrap.
+TEST(SeamDrag, SumsAtTheEndsOfTheRangeSaturate) {
+  constexpr units::Length top = std::numeric_limits<units::Length>::max();
+  constexpr units::Length bottom = std::numeric_limits<units::Length>::min();
+  EXPECT_EQ(seam_shift_after_drag(top - 4, 64, 2304, 32), top % 2272);
+  EXPECT_EQ(seam_shift_after_drag(bottom + 4, -64, 2304, 32), bottom % 2272);
+  EXPECT_EQ(seam_shift_after_drag(0, top, 2304, 32), (top - 15) % 2272);
+  EXPECT_EQ(seam_shift_after_drag(8, 64, bottom + 1, top), 8);  // usable width 16
+  // The dragged cut is still held six inches short of the fill's end.
+  EXPECT_EQ(moved_fill_cuts(Cuts{320}, 0, top, 1280), (Cuts{1184}));
+  EXPECT_EQ(moved_fill_cuts(Cuts{top - 200}, 0, top, top), (Cuts{(top - 96) / 16 * 16}));
 }
 
 }  // namespace
