@@ -140,6 +140,39 @@ TEST_F(JobFrame, SeamsMovesTheRibbonToItsTabButNotAfterAnUndo) {
   EXPECT_EQ(js.ribbon_tab, 0);
 }
 
+TEST_F(JobFrame, TheRollStripIsFoldedInThePlanAndOpenInSeamsAndCutsUntilSet) {
+  job::Layout layout;
+  layout.carpet = true;
+  js.editor->job.layout = layout;
+  struct Case {
+    const char* name;
+    bool seams;
+    bool cuts;
+    std::optional<bool> plan_flag;   // stored under "strip collapsed"
+    std::optional<bool> seams_flag;  // stored under "strip collapsed seams"
+    bool collapsed;
+  };
+  const Case cases[] = {
+      {"Plan, nothing stored", false, false, std::nullopt, std::nullopt, true},
+      {"Seams, nothing stored", true, false, std::nullopt, std::nullopt, false},
+      {"Cuts, nothing stored", true, true, std::nullopt, std::nullopt, false},
+      {"Plan, opened", false, false, false, true, false},
+      {"Seams, folded", true, false, false, true, true},
+      {"Cuts, folded in Seams", true, true, std::nullopt, true, true},
+      {"Seams reads only its own", true, false, true, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    ui.ctx.memory.forget<bool>(strip_collapsed_id());
+    ui.ctx.memory.forget<bool>(strip_collapsed_seams_id());
+    if (c.plan_flag) ui.ctx.memory.store<bool>(strip_collapsed_id(), *c.plan_flag);
+    if (c.seams_flag) ui.ctx.memory.store<bool>(strip_collapsed_seams_id(), *c.seams_flag);
+    js.seams_view = c.seams;
+    js.cuts_view = c.cuts;
+    frame();
+    EXPECT_EQ(js.strip_collapsed, c.collapsed) << c.name;
+  }
+}
+
 TEST_F(JobFrame, AJobWithoutCarpetHasNoSeamsOrCuts) {
   job::Layout layout;
   layout.carpet = false;
