@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -116,6 +117,14 @@ TEST_F(JobFrame, ClosingOverUnsavedWorkAsksFirst) {
   edit();
   EXPECT_TRUE(frame().out.cancel_close);
   EXPECT_EQ(js.leave_question, LeaveIntent::close_window());
+  const auto asked = [&] {
+    return std::any_of(ui.ctx.log.begin(), ui.ctx.log.end(), [](const ui::AccessNode& node) {
+      return node.label.ends_with("Save them before the window closes?");
+    });
+  };
+  EXPECT_TRUE(asked()) << "the question comes up in the same frame";
+  EXPECT_FALSE(frame().out.close) << "and the window stays open";
+  EXPECT_TRUE(asked());
   js.leave_question.reset();
   js.closing_confirmed = true;
   EXPECT_FALSE(frame().out.cancel_close);
@@ -256,6 +265,36 @@ TEST_F(JobFrame, TheUndoButtonIsOfferedOnlyWithAStep) {
   frame();
   EXPECT_FALSE(ui.ctx.find_node(ui::AccessRole::button, "Undo (Ctrl+Z)")->state.disabled);
   EXPECT_TRUE(ui.ctx.find_node(ui::AccessRole::button, "Redo (Shift+Ctrl+Z)")->state.disabled);
+}
+
+TEST_F(JobFrame, ARoomBeingDrawnOffersUndoAndHoldsRedoBack) {
+  edit();
+  run_undo(js);  // the undo list empty, the redo list not
+  js.by_wall = ByWallSession{};
+  js.by_wall->drawing = plan::ByWallDrawing{{{0, 0}}, {}};
+  const auto offered = [&](const char* label) {
+    const ui::AccessNode* node = ui.ctx.find_node(ui::AccessRole::button, label);
+    return node != nullptr && !node->state.disabled;
+  };
+  frame();
+  EXPECT_TRUE(offered("Undo (Ctrl+Z)")) << "a corner to take back";
+  EXPECT_FALSE(offered("Redo (Shift+Ctrl+Z)")) << "Redo waits while the room is drawn";
+  js.quote_view = true;
+  frame();
+  EXPECT_FALSE(offered("Undo (Ctrl+Z)")) << "the drawing counts only on the plan side";
+  EXPECT_TRUE(offered("Redo (Shift+Ctrl+Z)"));
+
+  // A job whose file didn't open: Undo only while drawing, never Redo, and
+  // the title unmarked.
+  js.quote_view = false;
+  js.editor.reset();
+  frame();
+  EXPECT_TRUE(offered("Undo (Ctrl+Z)"));
+  EXPECT_FALSE(offered("Redo (Shift+Ctrl+Z)"));
+  EXPECT_NE(ui.ctx.find_node(ui::AccessRole::button, js.heading_texts.heading), nullptr);
+  js.by_wall.reset();
+  frame();
+  EXPECT_FALSE(offered("Undo (Ctrl+Z)"));
 }
 
 TEST_F(JobFrame, TheTitlesHoverTellsTheTitleTheMeasuredLineAndTheStatus) {
