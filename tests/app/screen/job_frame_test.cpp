@@ -111,6 +111,25 @@ TEST_F(JobFrame, TheTitleIsMarkedWhileUnsavedAndSentOncePerChange) {
   EXPECT_FALSE(frame().out.title);
 }
 
+TEST_F(JobFrame, TheTextSizeKeysStepOutsideTheWorkOrderView) {
+  const auto key = [&](ui::Key k) {
+    ui.key(k, ui::Mods{.ctrl = true},
+           [&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look); });
+  };
+  key(ui::Key::equals);
+  EXPECT_EQ(js.text_size, ui::TextSize::large);
+  key(ui::Key::plus);
+  EXPECT_EQ(js.text_size, ui::TextSize::larger);
+  js.work_order_view = true;
+  key(ui::Key::minus);
+  EXPECT_EQ(js.text_size, ui::TextSize::larger) << "the Work order view keeps its size";
+  js.work_order_view = false;
+  key(ui::Key::minus);
+  EXPECT_EQ(js.text_size, ui::TextSize::large);
+  key(ui::Key::minus);
+  EXPECT_EQ(js.text_size, ui::TextSize::normal);
+}
+
 TEST_F(JobFrame, ClosingOverUnsavedWorkAsksFirst) {
   ui.close_request = true;
   EXPECT_FALSE(frame().out.cancel_close) << "nothing unsaved: the window closes";
