@@ -261,6 +261,19 @@ TEST_F(JobFrame, UndoFromTheStripOffersRedoAndAnotherEditWithdrawsIt) {
   EXPECT_EQ(ui.ctx.find_node(ui::AccessRole::button, "Redo"), nullptr);
 }
 
+TEST_F(JobFrame, TheSeamsViewWordsTheLockedRoomMessageItsOwnWay) {
+  const std::string plan_words = "A room in it is locked: pick it and press L to unlock it first.";
+  js.message_text = plan_words;
+  frame();
+  ASSERT_TRUE(js.toast);
+  EXPECT_EQ(js.toast->text, plan_words) << "the Plan view keeps L";
+  js.seams_view = true;
+  frame();
+  ASSERT_TRUE(js.toast);
+  EXPECT_EQ(js.toast->text,
+            "A room in it is locked: pick it and unlock it first (Edit > Lock or unlock).");
+}
+
 TEST_F(JobFrame, AToastThatStaysHasDismissAndNoEnd) {
   show_toast(js, "Not merged: the rooms don't touch.");
   frame();
