@@ -88,9 +88,11 @@ ui::Response undo_redo_button(ui::FrameContext& ctx, const ui::UiLook& look,
     while (!key.empty() && key.back() == ')') key.pop_back();
   }
   ImDrawList* dl = ImGui::GetWindowDrawList();
+  // The chrome's hover fill is the subtle one; `hover` is the plan's and the
+  // roll strip's lit colour.
   if (offered && r.hovered) {
     dl->AddRectFilled({r.rect.left, r.rect.top}, {r.rect.right, r.rect.bottom},
-                      ui::im_color(colors.hover), button_radius);
+                      ui::im_color(colors.subtle), button_radius);
   }
   const ui::Color icon = offered ? colors.ink : disabled_icon_colour(colors.ink);
   if (icon.a > 0) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -110,12 +111,39 @@ TEST_F(JobFrame, TheTitleIsMarkedWhileUnsavedAndSentOncePerChange) {
   EXPECT_FALSE(frame().out.title);
 }
 
+TEST_F(JobFrame, TheTextSizeKeysStepOutsideTheWorkOrderView) {
+  const auto key = [&](ui::Key k) {
+    ui.key(k, ui::Mods{.ctrl = true},
+           [&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look); });
+  };
+  key(ui::Key::equals);
+  EXPECT_EQ(js.text_size, ui::TextSize::large);
+  key(ui::Key::plus);
+  EXPECT_EQ(js.text_size, ui::TextSize::larger);
+  js.work_order_view = true;
+  key(ui::Key::minus);
+  EXPECT_EQ(js.text_size, ui::TextSize::larger) << "the Work order view keeps its size";
+  js.work_order_view = false;
+  key(ui::Key::minus);
+  EXPECT_EQ(js.text_size, ui::TextSize::large);
+  key(ui::Key::minus);
+  EXPECT_EQ(js.text_size, ui::TextSize::normal);
+}
+
 TEST_F(JobFrame, ClosingOverUnsavedWorkAsksFirst) {
   ui.close_request = true;
   EXPECT_FALSE(frame().out.cancel_close) << "nothing unsaved: the window closes";
   edit();
   EXPECT_TRUE(frame().out.cancel_close);
   EXPECT_EQ(js.leave_question, LeaveIntent::close_window());
+  const auto asked = [&] {
+    return std::any_of(ui.ctx.log.begin(), ui.ctx.log.end(), [](const ui::AccessNode& node) {
+      return node.label.ends_with("Save them before the window closes?");
+    });
+  };
+  EXPECT_TRUE(asked()) << "the question comes up in the same frame";
+  EXPECT_FALSE(frame().out.close) << "and the window stays open";
+  EXPECT_TRUE(asked());
   js.leave_question.reset();
   js.closing_confirmed = true;
   EXPECT_FALSE(frame().out.cancel_close);
@@ -138,6 +166,39 @@ TEST_F(JobFrame, SeamsMovesTheRibbonToItsTabButNotAfterAnUndo) {
   frame();
   EXPECT_EQ(js.current_step, 1);
   EXPECT_EQ(js.ribbon_tab, 0);
+}
+
+TEST_F(JobFrame, TheRollStripIsFoldedInThePlanAndOpenInSeamsAndCutsUntilSet) {
+  job::Layout layout;
+  layout.carpet = true;
+  js.editor->job.layout = layout;
+  struct Case {
+    const char* name;
+    bool seams;
+    bool cuts;
+    std::optional<bool> plan_flag;   // stored under "strip collapsed"
+    std::optional<bool> seams_flag;  // stored under "strip collapsed seams"
+    bool collapsed;
+  };
+  const Case cases[] = {
+      {"Plan, nothing stored", false, false, std::nullopt, std::nullopt, true},
+      {"Seams, nothing stored", true, false, std::nullopt, std::nullopt, false},
+      {"Cuts, nothing stored", true, true, std::nullopt, std::nullopt, false},
+      {"Plan, opened", false, false, false, true, false},
+      {"Seams, folded", true, false, false, true, true},
+      {"Cuts, folded in Seams", true, true, std::nullopt, true, true},
+      {"Seams reads only its own", true, false, true, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    ui.ctx.memory.forget<bool>(strip_collapsed_id());
+    ui.ctx.memory.forget<bool>(strip_collapsed_seams_id());
+    if (c.plan_flag) ui.ctx.memory.store<bool>(strip_collapsed_id(), *c.plan_flag);
+    if (c.seams_flag) ui.ctx.memory.store<bool>(strip_collapsed_seams_id(), *c.seams_flag);
+    js.seams_view = c.seams;
+    js.cuts_view = c.cuts;
+    frame();
+    EXPECT_EQ(js.strip_collapsed, c.collapsed) << c.name;
+  }
 }
 
 TEST_F(JobFrame, AJobWithoutCarpetHasNoSeamsOrCuts) {
@@ -200,6 +261,19 @@ TEST_F(JobFrame, UndoFromTheStripOffersRedoAndAnotherEditWithdrawsIt) {
   EXPECT_EQ(ui.ctx.find_node(ui::AccessRole::button, "Redo"), nullptr);
 }
 
+TEST_F(JobFrame, TheSeamsViewWordsTheLockedRoomMessageItsOwnWay) {
+  const std::string plan_words = "A room in it is locked: pick it and press L to unlock it first.";
+  js.message_text = plan_words;
+  frame();
+  ASSERT_TRUE(js.toast);
+  EXPECT_EQ(js.toast->text, plan_words) << "the Plan view keeps L";
+  js.seams_view = true;
+  frame();
+  ASSERT_TRUE(js.toast);
+  EXPECT_EQ(js.toast->text,
+            "A room in it is locked: pick it and unlock it first (Edit > Lock or unlock).");
+}
+
 TEST_F(JobFrame, AToastThatStaysHasDismissAndNoEnd) {
   show_toast(js, "Not merged: the rooms don't touch.");
   frame();
@@ -223,6 +297,36 @@ TEST_F(JobFrame, TheUndoButtonIsOfferedOnlyWithAStep) {
   frame();
   EXPECT_FALSE(ui.ctx.find_node(ui::AccessRole::button, "Undo (Ctrl+Z)")->state.disabled);
   EXPECT_TRUE(ui.ctx.find_node(ui::AccessRole::button, "Redo (Shift+Ctrl+Z)")->state.disabled);
+}
+
+TEST_F(JobFrame, ARoomBeingDrawnOffersUndoAndHoldsRedoBack) {
+  edit();
+  run_undo(js);  // the undo list empty, the redo list not
+  js.by_wall = ByWallSession{};
+  js.by_wall->drawing = plan::ByWallDrawing{{{0, 0}}, {}};
+  const auto offered = [&](const char* label) {
+    const ui::AccessNode* node = ui.ctx.find_node(ui::AccessRole::button, label);
+    return node != nullptr && !node->state.disabled;
+  };
+  frame();
+  EXPECT_TRUE(offered("Undo (Ctrl+Z)")) << "a corner to take back";
+  EXPECT_FALSE(offered("Redo (Shift+Ctrl+Z)")) << "Redo waits while the room is drawn";
+  js.quote_view = true;
+  frame();
+  EXPECT_FALSE(offered("Undo (Ctrl+Z)")) << "the drawing counts only on the plan side";
+  EXPECT_TRUE(offered("Redo (Shift+Ctrl+Z)"));
+
+  // A job whose file didn't open: Undo only while drawing, never Redo, and
+  // the title unmarked.
+  js.quote_view = false;
+  js.editor.reset();
+  frame();
+  EXPECT_TRUE(offered("Undo (Ctrl+Z)"));
+  EXPECT_FALSE(offered("Redo (Shift+Ctrl+Z)"));
+  EXPECT_NE(ui.ctx.find_node(ui::AccessRole::button, js.heading_texts.heading), nullptr);
+  js.by_wall.reset();
+  frame();
+  EXPECT_FALSE(offered("Undo (Ctrl+Z)"));
 }
 
 TEST_F(JobFrame, TheTitlesHoverTellsTheTitleTheMeasuredLineAndTheStatus) {

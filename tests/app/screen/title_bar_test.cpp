@@ -1,7 +1,9 @@
 #include "app/screen/title_bar.hpp"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -10,6 +12,8 @@
 #include "app/screen/job_commands.hpp"
 #include "app/screen/message_strip.hpp"
 #include "app/screen/screen_fixtures.hpp"
+#include "app/ui/imgui_color.hpp"
+#include "app/ui/ui_harness.hpp"
 #include "plan/undo.hpp"
 
 namespace plyfold::app::screen {
@@ -44,6 +48,35 @@ TEST(TitleBar, UndoAndRedoSayWhetherTheyAreOffered) {
 TEST(TitleBar, DisabledIconsTakeTheColourTimesPoint45) {
   EXPECT_EQ(disabled_icon_colour({200, 101, 1, 255}), (ui::Color{90, 45, 0, 115}));
   EXPECT_EQ(disabled_icon_colour({0, 0, 0, 0}), (ui::Color{0, 0, 0, 0}));
+}
+
+TEST(TitleBar, AnOfferedButtonUnderThePointerTakesTheChromesHoverFill) {
+  ui::test::UiHarness ui;
+  const ui::ThemeColors& colors = ui.colors();
+  ASSERT_NE(colors.subtle, colors.hover) << "the fixture tells the two apart";
+  // The colours filled under the button, with the pointer on it.
+  const auto fills = [&](bool offered) {
+    std::vector<ImU32> seen;
+    ui.move_to(118, 118);
+    for (int frame = 0; frame < 2; ++frame) {
+      seen.clear();
+      ui.frame([&](ui::FrameContext& ctx) {
+        ImGui::SetCursorScreenPos({100, 100});
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        const int before = dl->VtxBuffer.Size;
+        undo_redo_button(ctx, ui.look, colors, 4, true, offered, "Undo (Ctrl+Z)");
+        for (int i = before; i < dl->VtxBuffer.Size; ++i) seen.push_back(dl->VtxBuffer[i].col);
+      });
+    }
+    return seen;
+  };
+  const auto has = [](const std::vector<ImU32>& seen, ui::Color c) {
+    return std::find(seen.begin(), seen.end(), ui::im_color(c)) != seen.end();
+  };
+  const std::vector<ImU32> lit = fills(true);
+  EXPECT_TRUE(has(lit, colors.subtle));
+  EXPECT_FALSE(has(lit, colors.hover));
+  EXPECT_FALSE(has(fills(false), colors.subtle)) << "not offered: no fill";
 }
 
 TEST(TitleBar, UndoRunsBeforeRedoWhenBothAreClickedInOneFrame) {
