@@ -306,6 +306,9 @@ TEST_F(SplitRoom, UnmergeHandsTheDetailsBackAndAnIdThatIsNoMergeChangesNothing) 
   merged.joists = job::Joists::y;
   job.details = std::vector<job::PlacedDetails>{merged};
   job.windows = std::vector<job::PlacedWindow>{{"M1", 0, "1'0", "3'0"}};
+  job.layout = job::Layout{};
+  job.layout->rooms = {room_layout("M1"), room_layout("D2")};
+  job.layout->rooms.front().product = "Berber";
   open(job);
   editor.message = "kept";
 
@@ -315,6 +318,9 @@ TEST_F(SplitRoom, UnmergeHandsTheDetailsBackAndAnIdThatIsNoMergeChangesNothing) 
   EXPECT_EQ(unmerge(editor, "M1"), RefusalCode::done);
   EXPECT_EQ(editor.job.merges, std::nullopt);
   EXPECT_EQ(editor.job.windows, std::nullopt);
+  ASSERT_TRUE(editor.job.layout.has_value());  // the merged room's carpet choices go
+  ASSERT_EQ(editor.job.layout->rooms.size(), 1u);
+  EXPECT_EQ(editor.job.layout->rooms.front().room, "D2");
   const job::DrawnRoom* kitchen = drawn_room(editor.job, "D1");
   const job::DrawnRoom* pantry = drawn_room(editor.job, "D2");
   ASSERT_TRUE(kitchen->details && pantry->details);
@@ -379,6 +385,18 @@ TEST(Unmerge, ANameNoPartBearsHandsBackOnlyJoistsAndPlanks) {
     EXPECT_EQ(part->details->subfloor, std::nullopt) << id;
   }
   EXPECT_EQ(f.editor.undo_steps.back().label, "unmerge Great room");
+}
+
+TEST(Unmerge, FurnitureStandingInNoPartGoesToTheFirstPartWhenNoneIsNamedSo) {
+  MergedKitchen f("Great room");
+  ASSERT_TRUE(f.table.has_value());
+  ASSERT_TRUE(f.editor.job.furniture.has_value());
+  ASSERT_EQ(f.editor.job.furniture->size(), 1u);
+  f.editor.job.furniture->front().at.x += 100 * 192;  // far east of both parts
+  refresh_plan(f.editor);
+  EXPECT_EQ(unmerge(f.editor, "M1"), RefusalCode::done);
+  EXPECT_EQ(furniture_count(drawn_room(f.editor.job, "D1")), 1u);
+  EXPECT_EQ(furniture_count(drawn_room(f.editor.job, "D2")), 0u);
 }
 
 }  // namespace
