@@ -5,6 +5,7 @@
 
 #include "base/arith.hpp"
 #include "geom/boolean.hpp"
+#include "plan/drag_spans.hpp"
 #include "plan/edit/room_records.hpp"
 #include "plan/overlap_cache.hpp"
 
@@ -27,17 +28,15 @@ struct SquareSpan {
   bool floor_above = false;  // the floor lies toward larger coordinates
 };
 
+// A hole's walls turn inward toward the hole, so their floor lies on the
+// other side; the walls after the outline's are a hole's exactly when the
+// room has holes (a measured room's further rings are closets, floor).
 std::vector<SquareSpan> square_wall_spans(const PlanRoom& room) {
+  const std::size_t outline_walls = room.outline.size() < 2 ? 0 : room.outline.size();
   std::vector<SquareSpan> out;
-  for (const PlanWall& wall : room.walls) {
-    if (wall.start == wall.end) continue;
-    if (wall.start.x == wall.end.x) {
-      out.push_back({wall.start.x, std::min(wall.start.y, wall.end.y),
-                     std::max(wall.start.y, wall.end.y), true, wall.inward.x > 0});
-    } else if (wall.start.y == wall.end.y) {
-      out.push_back({wall.start.y, std::min(wall.start.x, wall.end.x),
-                     std::max(wall.start.x, wall.end.x), false, wall.inward.y > 0});
-    }
+  for (const WallSpan& span : room_wall_spans(room, 0, 0)) {
+    const bool hole = !room.holes.empty() && span.wall >= outline_walls;
+    out.push_back({span.at, span.from, span.to, span.vertical != 0, (span.side < 0) != hole});
   }
   return out;
 }

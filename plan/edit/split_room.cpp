@@ -51,6 +51,14 @@ bool comes_first(const geom::Shape& a, const geom::Shape& b) {
   return x->min_x <= y->min_x;
 }
 
+// A side the cut leaves in two pieces that meet at one point can come
+// back as one ring running through that point twice, once at a corner and
+// once along an edge: still two pieces, not one room.
+bool touches_itself(const geom::Shape& piece) {
+  if (ring_self_crosses(piece.outline)) return true;
+  return std::ranges::any_of(piece.holes, [](const Ring& hole) { return ring_self_crosses(hole); });
+}
+
 std::size_t shortfall(std::size_t given, std::size_t kept) {
   return given > kept ? given - kept : 0;
 }
@@ -106,7 +114,8 @@ std::expected<SplitIds, RefusalCode> split_room_step(PlanEditor& editor, std::st
     return std::unexpected(RefusalCode::no_overlap);
   std::optional<geom::Shape> a = single_outline(sides->positive);
   std::optional<geom::Shape> b = single_outline(sides->other);
-  if (!a || !b) return std::unexpected(RefusalCode::more_than_one_piece);
+  if (!a || !b || touches_itself(*a) || touches_itself(*b))
+    return std::unexpected(RefusalCode::more_than_one_piece);
   if (!comes_first(*a, *b)) std::swap(a, b);
 
   job::Job copy = job::clone_job(editor.job);

@@ -60,6 +60,14 @@ class MergeCommand : public ::testing::Test {
     EXPECT_EQ(job_state_of(editor.job), before);
   }
 
+  // Refused as rooms a wall apart, with these words, and nothing changed.
+  void expect_wall_between(const std::expected<std::string, RefusalCode>& got,
+                           std::string_view words) {
+    EXPECT_EQ(got, std::unexpected(RefusalCode::wall_between));
+    EXPECT_EQ(editor.message, words);
+    expect_unchanged();
+  }
+
   std::optional<std::vector<job::DrawnDoor>> drawn_room_doors(const std::string& id) const {
     return (*editor.job.drawn)[*job::find_drawn_room(editor.job, id)].doors;
   }
@@ -262,6 +270,60 @@ TEST_F(MergeCommand, DoorsOnAGapAreFilteredByThePickedFloor) {
   ASSERT_EQ(editor.undo_steps.size(), 1u);
   undo_edit(editor);
   EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+// The study's door touches the den's end to end: no overlap, so each is
+// an opening of its own, the den's (the first room's) first though it is
+// the lower, and the gap's two are worded as one sentence.
+TEST_F(MergeCommand, DoorsTouchingEndToEndAreTwoOpeningsTheFirstRoomsFirst) {
+  std::vector<job::DrawnRoom> rooms = den_and_study();
+  rooms[0].doors = std::vector{door_on(1, "5'0")};         // 5'0 to 8'0 down
+  rooms[1].doors = std::vector{door_on(3, "5'0", "2'6")};  // 2'6 to 5'0 down
+  editor = editor_fixtures::open_editor(job_of({}, rooms));
+  const std::vector<std::string> picked{"D1", "D2"};
+  const auto outcome = merge_rooms(editor, picked, "Alt");
+  ASSERT_TRUE(outcome.has_value());
+  ASSERT_EQ(outcome->openings.size(), 2u);
+  using Doors = std::vector<std::pair<std::string, std::size_t>>;
+  EXPECT_EQ(outcome->openings[0].doors, (Doors{{"D1", 0}}));
+  EXPECT_EQ(outcome->openings[1].doors, (Doors{{"D2", 0}}));
+
+  const auto id = merge(rooms);
+  ASSERT_TRUE(id.has_value()) << editor.message.value_or("");
+  EXPECT_EQ(editor.message,
+            "Merged. The 2 doors between Den and Study are now openings in the wall, which stays: "
+            "1.83 SF added.");
+  ASSERT_EQ(editor.undo_steps.size(), 1u);
+  EXPECT_EQ(editor.undo_steps.back().label, "merge Den and Study");
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+// A measured room is no room the user drew: a door on the wall between it
+// and a drawn room is refused.
+TEST_F(MergeCommand, ADoorBetweenAMeasuredAndADrawnRoomIsRefused) {
+  // The measured front room is 10'0 by 12'0; the den stands 4" west of it
+  // with a door in its east wall.
+  std::vector<job::DrawnRoom> rooms{drawn_box("D1", "Den", "-8'4", "0'0", "-0'4", "-12'0")};
+  rooms[0].doors = std::vector{door_on(1, "2'0")};
+  expect_wall_between(
+      merge(rooms, {"D1", "LS1"}, {row_section()}),
+      "Not merged: there is a door on the wall between Front room and Den, and a door only "
+      "becomes an opening when every room in the merge is a room you drew. Draw a box across the "
+      "doorway instead, then merge.");
+}
+
+// A hole's walls face into the hole, away from the floor: a room drawn in
+// another room's hole, a wall from its edge, stands a wall apart from it.
+TEST_F(MergeCommand, ARoomInAnotherRoomsHoleIsAWallApartFromIt) {
+  std::vector<job::DrawnRoom> rooms{drawn_box("D1", "Hall", "0'0", "-40'0", "30'0", "-70'0"),
+                                    drawn_box("D2", "Den", "10'4", "-50'4", "19'8", "-59'8")};
+  rooms[0].holes = std::vector<std::vector<job::TextPoint>>{
+      {{"10'0", "-50'0"}, {"20'0", "-50'0"}, {"20'0", "-60'0"}, {"10'0", "-60'0"}}};
+  expect_wall_between(merge(rooms),
+                      "Not merged: Hall and Den are 4\" apart across a wall with no door in it. "
+                      "Merge doesn't move rooms: drag one against the other with Alt held, or put "
+                      "a door on that wall, then merge.");
 }
 
 TEST(NewMergeId, SkipsIdsTheJobUsesAnywhere) {

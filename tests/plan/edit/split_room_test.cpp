@@ -153,6 +153,53 @@ TEST_F(SplitRoom, RefusalsChangeNothing) {
   EXPECT_EQ(job_state_of(editor.job), before);
 }
 
+// An L, 12'0 along the top and 4'0 deep, 4'0 wide down the left side to
+// 12'0: a line through its inner corner leaves one side in two pieces
+// that meet only there.
+TEST_F(SplitRoom, AnLCutThroughItsInnerCornerLeavesASideInTwoPieces) {
+  job::Job job = den_job();
+  job.drawn->front().corners = {text_point("0'0", "-40'0"),  text_point("12'0", "-40'0"),
+                                text_point("12'0", "-44'0"), text_point("4'0", "-44'0"),
+                                text_point("4'0", "-52'0"),  text_point("0'0", "-52'0")};
+  open(job);
+  const PlanRoom* room = plan_room(editor.plan, "D1");
+  ASSERT_NE(room, nullptr);
+  ASSERT_EQ(room->outline.size(), 6u);
+  // Drawn feet from the top left corner to the plan, whose y runs down.
+  const geom::PlanBox b = box_of(*room);
+  const auto at = [&](units::Length x, units::Length y) {
+    return geom::PlanPoint{b.min_x + x * 192, b.min_y - y * 192};
+  };
+  // From past the left wall, through the inner corner, past the top wall.
+  EXPECT_EQ(split_room(editor, "D1", at(-1, -9), at(9, 1)),
+            std::unexpected(RefusalCode::more_than_one_piece));
+  EXPECT_TRUE(editor.undo_steps.empty());
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
+// Stairs, a part of a merge: refused in that order after the lock.
+TEST_F(SplitRoom, StairsAndAPartOfAMergeAreRefused) {
+  job::Job job = den_job();
+  job.drawn->push_back(drawn_box("D2", "Hall", "12'0", "-40'0", "20'0", "-50'0"));
+  job.drawn->push_back(drawn_box("D3", "Nook", "20'0", "-40'0", "24'0", "-50'0"));
+  job.drawn->push_back(drawn_stairs());
+  job.merges = std::vector<job::Merge>{{"M1", "Hall", {"D2", "D3"}, std::nullopt}};
+  open(job);
+  const geom::PlanBox s = box_of(*plan_room(editor.plan, "S9"));
+  const units::Length sx = (s.min_x + s.max_x) / 2;
+  EXPECT_EQ(split_room(editor, "S9", {sx, s.min_y - 16}, {sx, s.max_y + 16}),
+            std::unexpected(RefusalCode::stairs));
+  // Focused, the merge's parts stand on the plan and are still its parts.
+  editor.focus_merge_id = "M1";
+  refresh_plan(editor);
+  const geom::PlanBox h = box_of(*plan_room(editor.plan, "D2"));
+  const units::Length hx = (h.min_x + h.max_x) / 2;
+  EXPECT_EQ(split_room(editor, "D2", {hx, h.min_y - 16}, {hx, h.max_y + 16}),
+            std::unexpected(RefusalCode::part_of_merge));
+  EXPECT_TRUE(editor.undo_steps.empty());
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
 TEST_F(SplitRoom, ALockedStairsRoomIsRefusedAsLocked) {
   job::Job job = job_of({}, {drawn_stairs()});
   job.locked = std::vector<std::string>{"S9"};
@@ -259,6 +306,9 @@ TEST_F(SplitRoom, UnmergeHandsTheDetailsBackAndAnIdThatIsNoMergeChangesNothing) 
   merged.joists = job::Joists::y;
   job.details = std::vector<job::PlacedDetails>{merged};
   job.windows = std::vector<job::PlacedWindow>{{"M1", 0, "1'0", "3'0"}};
+  job.layout = job::Layout{};
+  job.layout->rooms = {room_layout("M1"), room_layout("D2")};
+  job.layout->rooms.front().product = "Berber";
   open(job);
   editor.message = "kept";
 
@@ -268,6 +318,9 @@ TEST_F(SplitRoom, UnmergeHandsTheDetailsBackAndAnIdThatIsNoMergeChangesNothing) 
   EXPECT_EQ(unmerge(editor, "M1"), RefusalCode::done);
   EXPECT_EQ(editor.job.merges, std::nullopt);
   EXPECT_EQ(editor.job.windows, std::nullopt);
+  ASSERT_TRUE(editor.job.layout.has_value());  // the merged room's carpet choices go
+  ASSERT_EQ(editor.job.layout->rooms.size(), 1u);
+  EXPECT_EQ(editor.job.layout->rooms.front().room, "D2");
   const job::DrawnRoom* kitchen = drawn_room(editor.job, "D1");
   const job::DrawnRoom* pantry = drawn_room(editor.job, "D2");
   ASSERT_TRUE(kitchen->details && pantry->details);
@@ -332,6 +385,18 @@ TEST(Unmerge, ANameNoPartBearsHandsBackOnlyJoistsAndPlanks) {
     EXPECT_EQ(part->details->subfloor, std::nullopt) << id;
   }
   EXPECT_EQ(f.editor.undo_steps.back().label, "unmerge Great room");
+}
+
+TEST(Unmerge, FurnitureStandingInNoPartGoesToTheFirstPartWhenNoneIsNamedSo) {
+  MergedKitchen f("Great room");
+  ASSERT_TRUE(f.table.has_value());
+  ASSERT_TRUE(f.editor.job.furniture.has_value());
+  ASSERT_EQ(f.editor.job.furniture->size(), 1u);
+  f.editor.job.furniture->front().at.x += 100 * 192;  // far east of both parts
+  refresh_plan(f.editor);
+  EXPECT_EQ(unmerge(f.editor, "M1"), RefusalCode::done);
+  EXPECT_EQ(furniture_count(drawn_room(f.editor.job, "D1")), 1u);
+  EXPECT_EQ(furniture_count(drawn_room(f.editor.job, "D2")), 0u);
 }
 
 }  // namespace

@@ -54,6 +54,14 @@ TEST(MergeNotes, OverlapAndOpeningsByGap) {
   b.sentence = "Second.";
   b.gap = 1;
   EXPECT_EQ(merge_change_note(std::vector{a, b}), "Merged. First. Second.");
+  // Three openings on the first gap, listed around the second's, are one
+  // sentence, ahead of the second gap's.
+  a.width = 576;
+  a.room_a = "Den";
+  a.room_b = "Study";
+  const std::vector<MergeOpening> three{a, a, a};
+  EXPECT_EQ(merge_change_note(std::vector{a, b, a, a}),
+            "Merged. " + openings_change_text(three) + " Second.");
   EXPECT_EQ(merge_change_note(std::vector<MergeOpening>{}), std::nullopt);
 }
 
