@@ -10,6 +10,8 @@
 #include "plan/edit/drawn_rooms.hpp"
 #include "plan/edit/job_marks.hpp"
 #include "plan/edit/measured_edits.hpp"
+#include "plan/edit/merge_command.hpp"
+#include "plan/edit/picked_edits.hpp"
 #include "plan/edit/reshape.hpp"
 #include "plan/job_steps.hpp"
 #include "plan/picking.hpp"
@@ -41,6 +43,31 @@ void JobHost::delete_picked(screen::JobScreen& js) {
   } else {
     js.message_text.reset();
   }
+}
+
+void JobHost::run_duplicate_rooms(screen::JobScreen& js) {
+  if (!js.editor) return;
+  const std::vector<std::string> copies =
+      plan::edit::duplicate_picked(*js.editor, js.picked_rooms.ids);
+  if (!copies.empty()) {
+    js.message_text.reset();
+    plan::set_picked_rooms(js.picked_rooms, copies);
+  } else if (!js.picked_rooms.ids.empty()) {
+    js.message_text = "Only rooms you drew are duplicated, not measured ones.";
+  }
+}
+
+void JobHost::run_merge(screen::JobScreen& js) {
+  if (!js.editor || js.picked_rooms.ids.empty()) return;
+  // The key that drags one room against another, as the refusals name it.
+  const auto merged = plan::edit::merge_picked(*js.editor, js.picked_rooms.ids, "Alt");
+  if (!merged) {
+    js.message_text = commands::edit_refusal_text(merged.error());
+    return;
+  }
+  js.message_text.reset();
+  const std::string id = *merged;
+  plan::set_picked_rooms(js.picked_rooms, std::span(&id, 1));
 }
 
 void JobHost::flip_picked(screen::JobScreen& js, std::uint8_t axis) {

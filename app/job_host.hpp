@@ -31,6 +31,8 @@ class JobHost : public commands::CommandHost {
  public:
   void set_picked_start_corner(screen::JobScreen& js) override;
   void delete_picked(screen::JobScreen& js) override;
+  void run_duplicate_rooms(screen::JobScreen& js) override;
+  void run_merge(screen::JobScreen& js) override;
   void flip_picked(screen::JobScreen& js, std::uint8_t axis) override;
   void set_picked_locked(screen::JobScreen& js, bool lock) override;
   void toggle_plan_numbers(plan::PlanEditor& editor, bool wall_lengths) override;

@@ -1,11 +1,14 @@
-// The program's command host forwards the Start corner command to the
-// canvas's start corner edit on the one picked room.
+// The program's command host: the Start corner command reaches the canvas's
+// start corner edit on the one picked room; Merge and Duplicate run the
+// plan's commands on the pick and pick what they made.
 #include "app/job_host.hpp"
 
 #include <gtest/gtest.h>
 
+#include "app/commands/refusal_text.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
+#include "plan/recompute_fixtures.hpp"
 
 namespace plyfold::app {
 namespace {
@@ -30,6 +33,62 @@ TEST(JobHost, TheStartCornerCommandMovesThePickedRoomsStartAsOneStep) {
       << *js.message_text;
   ASSERT_TRUE(plan::undo_edit(*js.editor));
   EXPECT_EQ(js.editor->job, before);
+}
+
+TEST(JobHost, MergeJoinsThePickedRoomsAsOneStepAndPicksTheMergedRoom) {
+  job::Job job = plan::editor_fixtures::open_job();
+  // The study moved against the den's east wall.
+  (*job.drawn)[1] =
+      plan::recompute_fixtures::drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0");
+  screen::JobScreen js;
+  js.editor = plan::editor_fixtures::open_editor(job);
+  JobHost host;
+  js.message_text = "an old message";
+  js.picked_rooms.ids = {"D1", "D2"};
+  host.run_merge(js);
+  ASSERT_EQ(js.editor->undo_steps.size(), 1u);
+  EXPECT_EQ(js.editor->undo_steps.back().label, "merge Den and Study");
+  EXPECT_EQ(js.message_text, std::nullopt);
+  ASSERT_EQ(js.picked_rooms.ids.size(), 1u);
+  // Two plain drawn rooms become one new drawn room.
+  const std::string& merged = js.picked_rooms.ids.front();
+  ASSERT_EQ(js.editor->job.drawn->size(), 1u);
+  EXPECT_EQ(js.editor->job.drawn->front().id, merged);
+  ASSERT_TRUE(plan::undo_edit(*js.editor));
+  EXPECT_EQ(js.editor->job, job);
+}
+
+TEST(JobHost, AMergeRefusedSaysWhyAndChangesNothing) {
+  screen::JobScreen js;
+  js.editor = plan::editor_fixtures::open_editor();
+  const job::Job before = js.editor->job;
+  JobHost host;
+  host.run_merge(js);  // nothing picked
+  EXPECT_EQ(js.message_text, std::nullopt);
+  js.picked_rooms.ids = {"D1", "ST1"};  // a room and the measured flight
+  host.run_merge(js);
+  EXPECT_TRUE(js.message_text.has_value());
+  EXPECT_TRUE(js.editor->undo_steps.empty());
+  EXPECT_EQ(js.picked_rooms.ids, (std::vector<std::string>{"D1", "ST1"}));
+  EXPECT_EQ(js.editor->job, before);
+}
+
+TEST(JobHost, DuplicateCopiesDrawnRoomsAndPicksTheCopies) {
+  screen::JobScreen js;
+  js.editor = plan::editor_fixtures::open_editor();
+  JobHost host;
+  js.picked_rooms.ids = {"LS1"};
+  host.run_duplicate_rooms(js);
+  EXPECT_EQ(js.message_text,
+            std::optional<std::string>("Only rooms you drew are duplicated, not measured ones."));
+  EXPECT_TRUE(js.editor->undo_steps.empty());
+  js.picked_rooms.ids = {"D1"};
+  host.run_duplicate_rooms(js);
+  EXPECT_EQ(js.message_text, std::nullopt);
+  ASSERT_EQ(js.editor->undo_steps.size(), 1u);
+  ASSERT_EQ(js.picked_rooms.ids.size(), 1u);
+  EXPECT_NE(js.picked_rooms.ids.front(), "D1");
+  EXPECT_EQ(js.editor->job.drawn->size(), 3u);
 }
 
 }  // namespace
