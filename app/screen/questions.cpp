@@ -14,6 +14,7 @@
 #include "app/ui/button.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/keys.hpp"
+#include "app/ui/modal_backdrop.hpp"
 
 namespace plyfold::app::screen {
 
@@ -140,28 +141,7 @@ std::optional<std::uint8_t> question_modal(ui::FrameContext& ctx, const ui::UiLo
   std::optional<std::uint8_t> answer;
 
   // The backdrop takes every click outside the question.
-  constexpr ImGuiWindowFlags backdrop_flags =
-      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-      ImGuiWindowFlags_NoFocusOnAppearing;
-  ImGui::SetNextWindowPos({s.left, s.top});
-  ImGui::SetNextWindowSize({std::max(s.width(), 1.0f), std::max(s.height(), 1.0f)});
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, ui::im_vec4(ui::scaled(colors.ink, 0.25f)));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-  ImGui::Begin((name + " backdrop").c_str(), nullptr, backdrop_flags);
-  // Over the panels every frame, without taking the focus from a button
-  // being pressed.
-  ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
-  {
-    ui::ScopedId scope(dialog.with("backdrop"));
-    if (ImGui::InvisibleButton("outside",
-                               {std::max(s.width(), 1.0f), std::max(s.height(), 1.0f)})) {
-      answer = closing;
-    }
-  }
-  ImGui::End();
-  ImGui::PopStyleVar(2);
-  ImGui::PopStyleColor();
+  if (ui::modal_backdrop(s, colors.ink, name + " backdrop", dialog)) answer = closing;
 
   const float width = std::clamp(s.width() - 72, 240.0f, 440.0f);
   const float pad = theme.length(ui::LengthName::space_4);

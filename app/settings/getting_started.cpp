@@ -12,6 +12,7 @@
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/input_readers.hpp"
+#include "app/ui/modal_backdrop.hpp"
 #include "app/ui/ui_id.hpp"
 
 namespace plyfold::app::settings {
@@ -164,30 +165,15 @@ GuideOutcome getting_started_window(std::uint8_t& step, std::uint8_t& state, ui:
   const ui::UiId guide = ui::id("getting-started");
   // The dimmed backdrop takes the clicks outside and does nothing with
   // them; the guide's hard shadow lies on it, where the guide last stood.
-  constexpr ImGuiWindowFlags backdrop_flags =
-      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-      ImGuiWindowFlags_NoFocusOnAppearing;
-  ImGui::SetNextWindowPos({s.left, s.top});
-  ImGui::SetNextWindowSize({std::max(s.width(), 1.0f), std::max(s.height(), 1.0f)});
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, ui::im_vec4(ui::scaled(colors.ink, 0.25f)));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-  ImGui::Begin("getting-started backdrop", nullptr, backdrop_flags);
-  ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
-  {
-    ui::ScopedId scope(guide.with("backdrop"));
-    ImGui::InvisibleButton("outside", {std::max(s.width(), 1.0f), std::max(s.height(), 1.0f)});
-  }
   const float rule = static_cast<float>(colors.stroke_rule);
   const float radius = theme.length(ui::LengthName::radius_card);
-  if (const auto placed = ctx.memory.stored<ui::Rect>(guide.with("placed")); placed && rule > 0) {
-    ImGui::GetWindowDrawList()->AddRectFilled({placed->left, placed->top + rule},
-                                              {placed->right, placed->bottom + rule},
-                                              ui::im_color(colors.border), radius);
-  }
-  ImGui::End();
-  ImGui::PopStyleVar(2);
-  ImGui::PopStyleColor();
+  (void)ui::modal_backdrop(s, colors.ink, "getting-started backdrop", guide, [&] {
+    if (const auto placed = ctx.memory.stored<ui::Rect>(guide.with("placed")); placed && rule > 0) {
+      ImGui::GetWindowDrawList()->AddRectFilled({placed->left, placed->top + rule},
+                                                {placed->right, placed->bottom + rule},
+                                                ui::im_color(colors.border), radius);
+    }
+  });
 
   const float pad = 24 - std::round(std::clamp(rule - 1, 0.0f, 8.0f));
   ImGui::SetNextWindowPos({(s.left + s.right) / 2, (s.top + s.bottom) / 2}, ImGuiCond_Always,

@@ -170,15 +170,19 @@ RefusalCode drag_wall(PlanEditor& editor, std::string_view id, std::uint64_t wal
   return note_frame(editor, "Reshaped.", [&] {
     const auto move = dragged_wall_outline(editor, id, wall, dx, dy);
     if (!move) return move.error();
-    if (wall_move_keeps_corners(*move)) return reshape_room(editor, id, move->outline);
-    auto moved = drawn_room_after_wall_move(editor.job, editor.plan, id, *move);
-    if (!moved) return moved.error();
-    if (const auto note = dropped_doors_note(moved->dropped)) editor.message = *note;
-    edit_job_with_undo(editor, "reshape " + room_name_for_id(editor, id), [&](job::Job& job) {
-      store_wall_move(job, id, std::move(moved->room), *move);
-    });
-    return RefusalCode::done;
+    return apply_wall_move(editor, id, *move);
   });
+}
+
+RefusalCode apply_wall_move(PlanEditor& editor, std::string_view id, const WallMove& move) {
+  if (wall_move_keeps_corners(move)) return reshape_room(editor, id, move.outline);
+  auto moved = drawn_room_after_wall_move(editor.job, editor.plan, id, move);
+  if (!moved) return moved.error();
+  if (const auto note = dropped_doors_note(moved->dropped)) editor.message = *note;
+  edit_job_with_undo(editor, "reshape " + room_name_for_id(editor, id), [&](job::Job& job) {
+    store_wall_move(job, id, std::move(moved->room), move);
+  });
+  return RefusalCode::done;
 }
 
 std::expected<std::string, RefusalCode> draw_box_room(PlanEditor& editor, geom::PlanPoint first,

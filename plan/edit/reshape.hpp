@@ -71,6 +71,11 @@ std::expected<WallMove, RefusalCode> dragged_wall_outline(const PlanEditor& edit
                                                           std::string_view id, std::uint64_t wall,
                                                           units::Length dx, units::Length dy);
 
+// A worked-out move stored as one step "reshape <room>": through
+// reshape_room when it keeps every corner, else with the room's corner
+// numbers following and the dropped doors noted in `message`.
+RefusalCode apply_wall_move(PlanEditor& editor, std::string_view id, const WallMove& move);
+
 // The drag stored as one step "reshape <room>": through reshape_room when
 // it keeps every corner, else with the room's corner numbers following.
 RefusalCode drag_wall(PlanEditor& editor, std::string_view id, std::uint64_t wall, units::Length dx,
