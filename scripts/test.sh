@@ -14,16 +14,19 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 # Line tables are all the sanitizers' reports need, and they cost the
-# compiler far less than full debug information.
+# compiler far less than full debug information. The libraries below the
+# screens are shared here: linked statically, every test and benchmark
+# binary carried its own sanitized copy of them, and the build filled over
+# 20 GB of disk (about 9 GB this way).
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DPLYFOLD_SANITIZE=ON -DPLYFOLD_WERROR=ON
+  -DPLYFOLD_SANITIZE=ON -DPLYFOLD_WERROR=ON -DPLYFOLD_SHARED_LIBS=ON
 cmake --build build/test -j "$(nproc)"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)" -LE gui
 
 # The tests that start threads again, under ThreadSanitizer (a build of its
 # own: it cannot share one with AddressSanitizer).
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DPLYFOLD_TSAN=ON -DPLYFOLD_WERROR=ON -DPLYFOLD_BENCH=OFF
+  -DPLYFOLD_TSAN=ON -DPLYFOLD_WERROR=ON -DPLYFOLD_BENCH=OFF -DPLYFOLD_SHARED_LIBS=ON
 cmake --build build/tsan -j "$(nproc)" --target layout_tests app_store_tests app_os_tests report_pdf_tests plan_draw_tests
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan --output-on-failure -j "$(nproc)" -L threads
 # The real program in a virtual display: Mesa's llvmpipe draws OpenGL there.
