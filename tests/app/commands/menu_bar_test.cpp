@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 
 #include "app/commands/by_wall_fixtures.hpp"
 #include "app/commands/recording_host.hpp"
+#include "job/product.hpp"
+#include "layout/records.hpp"
 
 namespace plyfold::app::commands {
 namespace {
@@ -404,6 +407,187 @@ TEST(MenuBar, TheMarksFollowTheJobsProgress) {
                   "the quote | - | off",
                   "Mark handed off | - | 47 0 | Take off the handed off mark | - | on",
               });
+}
+
+class ScreenHost : public ProgressHost {
+ public:
+  std::optional<layout::CarpetLayout> carpet;
+  bool patterned = false;
+  const layout::CarpetLayout* latest_carpet_layout(const JobScreen&) override {
+    return carpet ? &*carpet : nullptr;
+  }
+  bool has_patterned_carpet(const JobScreen&) override { return patterned; }
+};
+
+// Seams shown with Den picked and laid along x by the latest layout.
+void den_laid_on_seams(JobScreen& s, ui::FrameContext&, ScreenHost& h) {
+  s.seams_view = true;
+  s.picked_rooms.ids = {"Den"};
+  h.carpet.emplace();
+  h.carpet->rooms.emplace_back();
+  h.carpet->rooms.back().id = "Den";
+  h.carpet->rooms.back().lay = layout::lay_along_x;
+}
+
+// The same, with the job's own entry for Den turning its carpet along y.
+void den_turned_on_seams(JobScreen& s, ui::FrameContext& c, ScreenHost& h) {
+  den_laid_on_seams(s, c, h);
+  job::RoomLayout turned;
+  turned.room = "Den";
+  turned.lay = job::Axis::y;
+  s.editor->job.layout.emplace().rooms.push_back(turned);
+}
+
+// One row each, whole, in the screen states the full tables above leave out.
+TEST(MenuBar, RowsFollowTheScreen) {
+  struct Row {
+    std::string_view name;
+    std::function<void(JobScreen&, ui::FrameContext&, ScreenHost&)> set;
+    std::string_view menu;
+    std::string_view label;
+    std::string want;
+  };
+  const auto carpet_off = [](JobScreen& s, ui::FrameContext&, ScreenHost&) {
+    s.editor->job.layout.emplace().carpet = false;
+  };
+  const std::string n5 =
+      "This job has no carpet. Turn on Carpet on this job, in the panel at the right, first.";
+  const std::string n4 = "The rooms are hidden: tick Rooms in Contents first.";
+  const Row rows[] = {
+      {"carpet off", carpet_off, "View", "Seams",
+       "Seams | 3 | 24 1 | See the carpet laid out and where the seams go | " + n5 + " | off"},
+      {"carpet off", carpet_off, "Layout", "Cuts",
+       "Cuts | - | 24 2 | See each cut off the roll, in a table under the plan | " + n5 + " | off"},
+      {"carpet off", carpet_off, "Layout", "Carpet on this job",
+       "Carpet on this job | - | 52 1 | Turn on to lay carpet out on the plan and cut it from the "
+       "roll | - | off"},
+      {"carpet on", [](JobScreen&, ui::FrameContext&, ScreenHost&) {}, "Layout",
+       "Carpet on this job",
+       "Carpet on this job | - | 52 0 | Turn off for a job with no carpet (only LVP, tile or "
+       "wood) | - | on"},
+      {"pattern shown, a patterned carpet",
+       [](JobScreen& s, ui::FrameContext&, ScreenHost& h) {
+         s.pattern_shown = true;
+         h.patterned = true;
+       },
+       "Layout", "Pattern",
+       "Pattern | - | 33 0 | Show where the carpet's pattern repeats on the plan | - | on"},
+      {"pattern shown, no patterned carpet",
+       [](JobScreen& s, ui::FrameContext&, ScreenHost&) { s.pattern_shown = true; }, "Layout",
+       "Pattern",
+       "Pattern | - | 33 0 | Show where the carpet's pattern repeats on the plan | No patterned "
+       "carpet on this job's rooms. | off"},
+      {"larger text",
+       [](JobScreen& s, ui::FrameContext&, ScreenHost&) { s.text_size = ui::TextSize::larger; },
+       "View", "Larger",
+       "Larger | - | 31 2 | Everything 30% bigger: words, buttons, panels and the plan | - | on"},
+      {"larger text",
+       [](JobScreen& s, ui::FrameContext&, ScreenHost&) { s.text_size = ui::TextSize::larger; },
+       "View", "Normal", "Normal | - | 31 0 | Everything at its usual size | - | off"},
+      {"dark look", [](JobScreen&, ui::FrameContext& c, ScreenHost&) { c.dark = true; }, "View",
+       "Dark mode",
+       "Dark mode | - | 32 0 | Use light words on dark panels, until Plyfold Pro closes | - | on"},
+      {"room plan only",
+       [](JobScreen& s, ui::FrameContext&, ScreenHost&) { s.room_plan_only = true; }, "Print",
+       "Room plan only", "Room plan only | - | 44 1 | The room plan as shown | - | on"},
+      {"room plan only",
+       [](JobScreen& s, ui::FrameContext&, ScreenHost&) { s.room_plan_only = true; }, "Print",
+       "All pages",
+       "All pages | - | 44 0 | The work order, the room plan, the seam plan and the cut plan | - "
+       "| off"},
+      {"quoted",
+       [](JobScreen&, ui::FrameContext&, ScreenHost& h) { h.marks.quoted = "2026-11-02"; }, "Print",
+       "Mark quoted", "Mark quoted | - | 46 0 | Take off the quoted mark | - | on"},
+      {"Contents shut",
+       [](JobScreen& s, ui::FrameContext&, ScreenHost&) { s.contents_shut = true; }, "View",
+       "Contents",
+       "Contents | - | 28 0 | Show or hide the plan's layers and the rooms, at the left | - | off"},
+      {"Properties shut",
+       [](JobScreen& s, ui::FrameContext&, ScreenHost&) { s.properties_shut = true; }, "View",
+       "Properties",
+       "Properties | - | 29 0 | Show or hide what's picked and the job summary, at the right | - "
+       "| off"},
+      {"roll strip folded",
+       [](JobScreen& s, ui::FrameContext&, ScreenHost&) { s.strip_collapsed = true; }, "View",
+       "Roll strip",
+       "Roll strip | - | 30 0 | Show or hide the roll under the plan, each cut to scale | - | off"},
+      {"wall lengths on Plan",
+       [](JobScreen& s, ui::FrameContext&, ScreenHost&) { s.numbers_mode = 1; }, "View",
+       "Wall lengths", "Wall lengths | 2 | 26 1 | Show each wall's own length | - | on"},
+      {"wall lengths on Plan",
+       [](JobScreen& s, ui::FrameContext&, ScreenHost&) { s.numbers_mode = 1; }, "View", "Running",
+       "Running | 1 | 26 0 | Show running numbers: how far each wall is from the room's start "
+       "corner | - | off"},
+      {"running numbers on Seams",
+       [](JobScreen& s, ui::FrameContext&, ScreenHost&) { s.seams_view = true; }, "View", "Running",
+       "Running | 1 | 26 0 | Show running numbers: how far each wall is from the room's start "
+       "corner | - | off"},
+      {"rooms hidden", [](JobScreen& s, ui::FrameContext&, ScreenHost&) { s.hidden_layers |= 1u; },
+       "Edit", "Select every room",
+       "Select every room | Ctrl+A | 23 0 | Select every room on the plan | " + n4 + " | -"},
+      {"rooms hidden", [](JobScreen& s, ui::FrameContext&, ScreenHost&) { s.hidden_layers |= 1u; },
+       "Draw", "Box select",
+       "Box select | B | 37 2 | Select every room a box you drag touches (B) | " + n4 + " | off"},
+      {"an undo step",
+       [](JobScreen& s, ui::FrameContext&, ScreenHost&) {
+         s.editor->undo_steps.push_back({{}, "draw Room 1"});
+       },
+       "Edit", "Undo", "Undo | Ctrl+Z | 11 0 | Undo your last change | - | -"},
+      {"a redo step, no walls being drawn",
+       [](JobScreen& s, ui::FrameContext&, ScreenHost&) {
+         s.editor->redo_steps.push_back({{}, "draw Room 1"});
+       },
+       "Edit", "Redo", "Redo | Shift+Ctrl+Z | 12 0 | Redo the change you undid | - | -"},
+      {"Cuts shown",
+       [](JobScreen& s, ui::FrameContext&, ScreenHost&) { s.seams_view = s.cuts_view = true; },
+       "Edit", "Lock or unlock",
+       "Lock or unlock | - | 22 0 | Lock the rooms picked so a drag can't move them, or unlock "
+       "them | Pick a room on the plan first. | -"},
+      {"Den picked on Plan",
+       [](JobScreen& s, ui::FrameContext&, ScreenHost&) { s.picked_rooms.ids = {"Den"}; }, "Edit",
+       "Flip side to side",
+       "Flip side to side | H | 20 0 | Flip the room you drew side to side | - | -"},
+      {"Den picked on Plan",
+       [](JobScreen& s, ui::FrameContext&, ScreenHost&) { s.picked_rooms.ids = {"Den"}; }, "Draw",
+       "Split", "Split | K | 37 5 | Cut the picked room in two with a straight line (K) | - | off"},
+      {"one open item",
+       [](JobScreen&, ui::FrameContext&, ScreenHost& h) {
+         h.progress = {1, 0};
+       },
+       "View", "Show what needs a look",
+       "Show what needs a look | - | 25 0 | Show the one thing that needs a look | - | -"},
+      {"no room takes joists", [](JobScreen&, ui::FrameContext&, ScreenHost&) {}, "Draw",
+       "Joists...",
+       "Joists... | - | 4 0 | Pick the next nail-down or staple-down room whose joists aren't "
+       "known yet, and answer in Properties | No room has nail-down or staple-down hardwood. Set "
+       "a hard surface's Install to Nail-down or Staple-down first. | -"},
+      {"Den laid along x on Seams", den_laid_on_seams, "Layout", "Turn the carpet",
+       "Turn the carpet | L | 38 0 | Turn this room's carpet a quarter: its seams run the other "
+       "way (L) | - | -"},
+      {"Den laid along x on Seams", den_laid_on_seams, "Layout", "Reset the carpet",
+       "Reset the carpet | - | 39 0 | Put this room's carpet back the way it was first laid | "
+       "Nothing to put back: this room's carpet is as it was first laid. | -"},
+      {"Den laid along x on Seams", den_laid_on_seams, "Layout", "-1'",
+       "-1' | - | 40 -192 | Move every seam in this room a foot up (Shift+Alt+Up) | - | -"},
+      {"Den laid along x on Seams", den_laid_on_seams, "Layout", "+1\"",
+       "+1\" | - | 40 16 | Move every seam in this room an inch down (Alt+Down) | - | -"},
+      {"Den turned by the job on Seams", den_turned_on_seams, "Layout", "-1\"",
+       "-1\" | - | 40 -16 | Move every seam in this room an inch left (Alt+Left) | - | -"},
+      {"Den turned by the job on Seams", den_turned_on_seams, "Layout", "Reset the carpet",
+       "Reset the carpet | - | 39 0 | Put this room's carpet back the way it was first laid | - "
+       "| -"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.name) + ": " + std::string(row.label));
+    ScreenHost host;
+    JobScreen screen = open_plan();
+    ui::FrameContext ctx;
+    row.set(screen, ctx, host);
+    const std::vector<Menu> menus = menu_bar(screen, ctx, host);
+    const MenuEntry* got = find_row(menus, row.menu, row.label);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(row_text(*got), row.want);
+  }
 }
 
 TEST(MenuEntry, HoverTextsAndHints) {
