@@ -82,12 +82,16 @@ class NotesHost : public RecordingHost {
  public:
   std::optional<layout::CarpetLayout> carpet;
   RoomsAndFlights all;
+  std::vector<RoomsAndFlights> per_product;
   const layout::CarpetLayout* latest_carpet_layout(const JobScreen&) override {
     return carpet ? &*carpet : nullptr;
   }
   RoomsAndFlights count_rooms_and_flights(const JobScreen&) override { return all; }
+  std::vector<RoomsAndFlights> counted_rooms_per_product(const JobScreen&) override {
+    return per_product;
+  }
   std::string product_change_scope_text(RoomsAndFlights c) override {
-    return "all " + std::to_string(c.rooms) + " rooms";
+    return std::to_string(c.rooms) + " rooms, " + std::to_string(c.flights) + " flights";
   }
 };
 
@@ -335,13 +339,62 @@ TEST(CommandNotes, AlignAsksThePlanWhichPickedRoomCannotMove) {
   EXPECT_EQ(align_refusal(screen), std::nullopt);
 }
 
+// With products the hint counts the first product's rooms and flights and
+// names its kind; the plan's own count is not asked.
+TEST(CommandNotes, TheLibraryHintFollowsTheFirstProduct) {
+  const auto with_products = [](std::vector<job::ProductKind> kinds) {
+    JobScreen screen = picked({{room_of("A")}});
+    job::Layout& layout = screen.editor->job.layout.emplace();
+    for (const job::ProductKind kind : kinds) layout.products.emplace_back().kind = kind;
+    return screen;
+  };
+  const std::string rest = ". To change one room, pick the room and use its Product row.";
+  struct Row {
+    std::string_view name;
+    JobScreen screen;
+    std::vector<RoomsAndFlights> per_product;
+    std::string want;
+  };
+  const Row rows[] = {
+      {"a hard surface first",
+       with_products({job::ProductKind::boxed, job::ProductKind::roll}),
+       {{2, 1}, {5, 0}},
+       "Pick the job's hard surface from the shop's products: 2 rooms, 1 flights" + rest},
+      {"a carpet first",
+       with_products({job::ProductKind::roll, job::ProductKind::boxed}),
+       {{0, 1}},
+       "Pick the job's carpet from the shop's products: 0 rooms, 1 flights" + rest},
+      {"nothing on the first product",
+       with_products({job::ProductKind::boxed}),
+       {{0, 0}, {4, 0}},
+       "Pick the job's hard surface from the shop's products"},
+      {"no counts given",
+       with_products({job::ProductKind::boxed}),
+       {},
+       "Pick the job's hard surface from the shop's products"},
+      {"an empty product list",
+       with_products({}),
+       {{2, 0}},
+       "Pick the job's carpet from the shop's products: 9 rooms, 0 flights" + rest},
+      {"the job failed", JobScreen{}, {{2, 0}}, "Pick the job's carpet from the shop's products"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    NotesHost host;
+    host.all = {9, 0};
+    host.per_product = row.per_product;
+    EXPECT_EQ(library_pick_hint(row.screen, host), row.want);
+  }
+}
+
 TEST(CommandNotes, LibraryHintAndAlignTexts) {
   NotesHost host;
   host.all = {3, 0};
   const JobScreen screen = picked({{room_of("A"), room_of("B"), room_of("C")}});
-  EXPECT_EQ(library_pick_hint(screen, host),
-            "Pick the job's carpet from the shop's products: all 3 rooms. To change one room, "
-            "pick the room and use its Product row.");
+  EXPECT_EQ(
+      library_pick_hint(screen, host),
+      "Pick the job's carpet from the shop's products: 3 rooms, 0 flights. To change one room, "
+      "pick the room and use its Product row.");
   host.all = {0, 0};
   EXPECT_EQ(library_pick_hint(screen, host), "Pick the job's carpet from the shop's products");
 
@@ -352,6 +405,10 @@ TEST(CommandNotes, LibraryHintAndAlignTexts) {
   EXPECT_EQ(align_refusal_text(
                 {AlignRefusal::Kind::Refused, "Den", plan::RefusalCode::walls_would_cross}),
             "Den: " + edit_refusal_text(plan::RefusalCode::walls_would_cross).value_or(""));
+  // A code with no words leaves the name, a colon and a blank.
+  EXPECT_EQ(
+      align_refusal_text({AlignRefusal::Kind::Refused, "Den", plan::RefusalCode::nothing_to_do}),
+      "Den: ");
   EXPECT_EQ(line_up_menu_entry(static_cast<Side>(9), std::nullopt).label, "Align left");
   EXPECT_EQ(line_up_menu_entry(Side::top, "Why.").command,
             command_with(CommandCode::AlignRooms, Side::top));
