@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/join.hpp"
 #include "plan/sort_orders.hpp"
 #include "units/length.hpp"
 
@@ -28,6 +29,10 @@ bool about_a_door(const MergeEffect& effect) {
 }
 
 }  // namespace
+
+void sort_merge_effects(std::vector<const MergeEffect*>& effects) {
+  plan::sort_merge_effects(effects, [](const MergeEffect* e) { return merge_effect_kind(*e); });
+}
 
 std::string merge_effect_phrase(const MergeEffect& effect) {
   struct Phrase {
@@ -82,7 +87,7 @@ std::optional<std::string> outside_room_refusal_text(
   if (effects.empty()) return std::nullopt;
   std::vector<const MergeEffect*> sorted;
   for (const MergeEffect& effect : effects) sorted.push_back(&effect);
-  sort_merge_effects(sorted, [](const MergeEffect* e) { return merge_effect_kind(*e); });
+  sort_merge_effects(sorted);
   const std::string* room = named_room(*sorted.front());
   if (!room) {
     return "Not merged: " + merge_effect_phrase(*sorted.front()) +
@@ -113,21 +118,27 @@ std::optional<std::string> overlap_note(base::i128 sum, base::i128 united) {
   return "These rooms overlapped as drawn: " + drawn + " drawn, " + one + " as one room.";
 }
 
+std::vector<std::string> opening_wall_phrases(std::span<const std::size_t> gaps,
+                                              std::span<const MergeOpening> openings) {
+  std::vector<std::string> out;
+  for (const std::size_t gap : gaps) {
+    std::vector<MergeOpening> group;
+    for (const MergeOpening& opening : openings) {
+      if (opening.gap == gap) group.push_back(opening);
+    }
+    if (group.empty()) continue;
+    out.push_back(group.size() == 1 ? group.front().sentence : openings_change_text(group));
+  }
+  return out;
+}
+
 std::optional<std::string> merge_change_note(std::span<const MergeOpening> openings) {
   std::vector<std::size_t> gaps;
   for (const MergeOpening& opening : openings) {
     if (std::ranges::find(gaps, opening.gap) == gaps.end()) gaps.push_back(opening.gap);
   }
   if (gaps.empty()) return std::nullopt;
-  std::string out = "Merged.";
-  for (const std::size_t gap : gaps) {
-    std::vector<MergeOpening> group;
-    for (const MergeOpening& opening : openings) {
-      if (opening.gap == gap) group.push_back(opening);
-    }
-    out += " " + (group.size() == 1 ? group.front().sentence : openings_change_text(group));
-  }
-  return out;
+  return "Merged. " + base::joined(opening_wall_phrases(gaps, openings), " ");
 }
 
 }  // namespace plyfold::plan::merge

@@ -16,6 +16,10 @@
 
 namespace plyfold::plan::merge {
 
+// References to the effects, stable by the rank of their kind: the first
+// is the one a refusal is worded from.
+void sort_merge_effects(std::vector<const MergeEffect*>& effects);
+
 std::string merge_effect_phrase(const MergeEffect& effect);
 std::vector<std::string> merge_effect_phrases(std::span<const MergeEffect* const> effects);
 
@@ -29,6 +33,11 @@ std::optional<std::string> outside_room_refusal_text(
 // "These rooms overlapped as drawn: <sum> drawn, <union> as one room.",
 // from doubled areas; nothing when both print alike.
 std::optional<std::string> overlap_note(base::i128 sum, base::i128 united);
+
+// For each gap index given, the sentence of its openings: one opening's
+// own, or the sentence of all of them; a gap with none gives none.
+std::vector<std::string> opening_wall_phrases(std::span<const std::size_t> gaps,
+                                              std::span<const MergeOpening> openings);
 
 // "Merged. " and one sentence per gap the openings cross, in first-seen
 // order; nothing without openings.

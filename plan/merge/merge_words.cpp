@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/text.hpp"
 #include "job/lookup_words.hpp"
 
 namespace plyfold::plan::merge {
@@ -15,12 +16,20 @@ std::string_view kind_word(job::DoorKind kind) {
 
 std::string str(std::string_view s) { return std::string(s); }
 
-std::string unlock_words(std::string_view a, std::string_view b, bool a_locked, bool b_locked,
-                         std::string_view then) {
-  if (a_locked && b_locked) return "unlock " + str(a) + " or " + str(b) + str(then);
-  if (a_locked) return "unlock " + str(a) + str(then);
-  if (b_locked) return "unlock " + str(b) + str(then);
+std::string unlock_words(std::string_view a, std::string_view b, bool a_locked, bool b_locked) {
+  if (a_locked && b_locked) return "unlock " + str(a) + " or " + str(b) + " first, then ";
+  if (a_locked) return "unlock " + str(a) + " first, then ";
+  if (b_locked) return "unlock " + str(b) + " first, then ";
   return {};
+}
+
+// Across slanted walls nothing is dragged first: the words are the gap's
+// with each " first, then " read ", then " (in the names too).
+std::string slanted_unlock_words(std::string_view a, std::string_view b, bool a_locked,
+                                 bool b_locked) {
+  std::string words = unlock_words(a, b, a_locked, b_locked);
+  base::replace_all(words, " first, then ", ", then ");
+  return words;
 }
 
 }  // namespace
@@ -56,7 +65,7 @@ std::string merge_refusal_text(std::string_view room_a, std::string_view room_b,
     return "Not merged: " + str(room_a) + " and " + str(room_b) +
            " face each other across slanted walls a wall apart or less. Merge doesn't move "
            "rooms: " +
-           unlock_words(room_a, room_b, a_locked, b_locked, ", then ") +
+           slanted_unlock_words(room_a, room_b, a_locked, b_locked) +
            "move one against the other first, then merge.";
   }
   const std::string apart_words = "Not merged: " + str(room_a) + " and " + str(room_b) + " are " +
@@ -64,7 +73,7 @@ std::string merge_refusal_text(std::string_view room_a, std::string_view room_b,
                                   " apart across a wall with no door in it. Merge doesn't move "
                                   "rooms: ";
   if (gap % 16 == 0) {
-    return apart_words + unlock_words(room_a, room_b, a_locked, b_locked, " first, then ") +
+    return apart_words + unlock_words(room_a, room_b, a_locked, b_locked) +
            "drag one against the other with " + str(key) + " held, or " + str(way_out) +
            ", then merge.";
   }

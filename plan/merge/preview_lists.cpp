@@ -73,7 +73,11 @@ bool MergeIds::holds(std::string_view id) const {
 std::vector<OutwardDoor> outward_doors(std::span<const PlanGroup> groups,
                                        std::span<const std::string> ids) {
   std::vector<OutwardDoor> out;
-  for (const std::string& id : ids) {
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const std::string& id = ids[i];
+    // A room picked twice leads out by its doors once: counted twice, its
+    // doors would seem lost from the merged room, which has them once.
+    if (listed(ids.first(i), id)) continue;
     const PlanRoom* room = first_room(groups, id);
     if (!room) continue;
     for (const PlanDoor& door : room->doors) {

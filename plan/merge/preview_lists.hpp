@@ -55,9 +55,10 @@ struct MergeIds {
 const PlanRoom* first_plan_room(const Plan& plan, std::string_view id,
                                 const PlanGroup** group = nullptr);
 
-// For each id in order, the doors of its first room that lead out of the
-// set (a door to another room of the set is left out; a door naming no
-// room counts only when it is joined or named), sorted.
+// For each id in order (a repeat adds nothing), the doors of its first
+// room that lead out of the set (a door to another room of the set is left
+// out; a door naming no room counts only when it is joined or named),
+// sorted.
 std::vector<OutwardDoor> outward_doors(std::span<const PlanGroup> groups,
                                        std::span<const std::string> ids);
 

@@ -200,6 +200,22 @@ TEST_F(MergeCommand, AMergeThatKeepsItsPartsRecordsEachRoomOnce) {
   EXPECT_EQ(editor.undo_steps.back().label, "merge Den and Study");
 }
 
+// A room picked twice is one room of the merge: its door into the hall
+// beyond is one door out of the merge before and after, not a door lost.
+TEST_F(MergeCommand, ARoomPickedTwiceWithADoorOutStillMerges) {
+  std::vector<job::DrawnRoom> rooms = den_and_study("12'0", "20'0");
+  rooms.push_back(drawn_box("D3", "Hall", "20'0", "-40'0", "24'0", "-50'0"));
+  rooms[1].doors = std::vector{door_on(1, "2'0")};
+  const auto id = merge(rooms, {"D2", "D1", "D2"});
+  ASSERT_TRUE(id.has_value()) << editor.message.value_or("");
+  EXPECT_EQ(editor.message, std::nullopt);
+  ASSERT_EQ(editor.undo_steps.size(), 1u);
+  EXPECT_EQ(editor.undo_steps.back().label, "merge Study, Den and Study");
+  ASSERT_EQ(drawn_room_doors(*id).value_or(std::vector<job::DrawnDoor>{}).size(), 1u);
+  undo_edit(editor);
+  EXPECT_EQ(job_state_of(editor.job), before);
+}
+
 TEST_F(MergeCommand, DoorsAtOnePlaceOnBothWallsAreOneOpeningDrawnOnBothRooms) {
   std::vector<job::DrawnRoom> rooms = den_and_study();
   rooms[0].doors = std::vector{door_on(1, "2'0")};

@@ -65,5 +65,37 @@ TEST(MergeNotes, OverlapAndOpeningsByGap) {
   EXPECT_EQ(merge_change_note(std::vector<MergeOpening>{}), std::nullopt);
 }
 
+// The phrases follow the gap indices as given, not the openings' order; an
+// index with no opening gives no phrase.
+TEST(MergeNotes, OpeningWallPhrasesFollowTheGapsGiven) {
+  MergeOpening lone;
+  lone.sentence = "Lone.";
+  lone.gap = 0;
+  MergeOpening wide;
+  wide.width = 576;
+  wide.room_a = "Den";
+  wide.room_b = "Study";
+  wide.gap = 1;
+  const std::vector<MergeOpening> openings{lone, wide, wide, wide};
+  const std::vector<std::size_t> gaps{1, 2, 0};
+  const std::vector<MergeOpening> three{wide, wide, wide};
+  EXPECT_EQ(opening_wall_phrases(gaps, openings),
+            (std::vector<std::string>{openings_change_text(three), "Lone."}));
+}
+
+// The effects' references sort stably by rank: a door of the room first,
+// a door of the picked rooms next, Less doors, then what lies beyond.
+TEST(OutsideRoomRefusal, EffectReferencesSortByRankKeepingFoundOrder) {
+  const std::vector<MergeEffect> effects{DoorOtherSide{"A", "3'0"}, LessDoors{"B", "1", "2"},
+                                         OutsideDoor{"C", false}, DoorJoin{"D", "2'8", true},
+                                         OutsideDoor{"E", true}};
+  std::vector<const MergeEffect*> refs;
+  for (const MergeEffect& effect : effects) refs.push_back(&effect);
+  sort_merge_effects(refs);
+  const std::vector<const MergeEffect*> expected{&effects[3], &effects[2], &effects[4], &effects[1],
+                                                 &effects[0]};
+  EXPECT_EQ(refs, expected);
+}
+
 }  // namespace
 }  // namespace plyfold::plan::merge

@@ -65,6 +65,15 @@ TEST(MergeWords, RefusalsAcrossAWall) {
   }
 }
 
+// Across slanted walls the unlock words are made as for a gap and then
+// every " first, then " in them reads ", then ", a name's own included.
+TEST(MergeWords, SlantedWallsTurnEveryFirstThenOfTheUnlockWords) {
+  EXPECT_EQ(merge_refusal_text("Den first, then Hall", "Study", false, 0, true, "Alt", true, true),
+            "Not merged: Den first, then Hall and Study face each other across slanted walls a "
+            "wall apart or less. Merge doesn't move rooms: unlock Den, then Hall or Study, then "
+            "move one against the other first, then merge.");
+}
+
 geom::Shape strip(units::Length width, units::Length depth) {
   const std::vector<geom::PlanPoint> ring{{0, 0}, {width, 0}, {width, depth}, {0, depth}};
   return geom::shape_from_outline(ring);
