@@ -271,6 +271,36 @@ TEST(CanvasHits, AStartMarkWithinReachBeatsADoorUnderIt) {
   EXPECT_EQ(hit(PlanTool::select, layer_heights, plan, door.at, picked, near).kind, 3);
   EXPECT_EQ(hit(PlanTool::select, layer_heights, plan, door.at, picked, near, &start),
             (screen::CanvasHit{13, 0, {door.group, door.room, 0}}));
+  // With Doors hidden the door gives way to the picked room, and the mark
+  // still sits over it.
+  EXPECT_EQ(hit(PlanTool::select, layer_heights | layer_doors, plan, door.at, picked, near, &start),
+            (screen::CanvasHit{13, 0, {door.group, door.room, 0}}));
+}
+
+// A locked room offers no corner or wall handles: a press there grabs the
+// locked room itself.
+TEST(CanvasHits, ALockedRoomsCornersAndWallsAreTheLockedRoom) {
+  CanvasHarness h;
+  h.frame();
+  plan::Plan& plan = h.screen.editor->plan;
+  const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+  plan::PlanRoom& room = plan.groups[ref.group].rooms[ref.room];
+  const CanvasTolerances near = canvas_tolerances(h.screen.view, false);
+  const std::vector<std::string> picked{"D1"};
+  const geom::PlanPoint a = room.outline[0], b = room.outline[1];
+  const geom::PlanPoint corner{a.x + (b.x - a.x) / 64, a.y + (b.y - a.y) / 64};
+  const geom::PlanPoint middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
+  struct Case {
+    geom::PlanPoint at;
+    bool locked;
+    std::uint8_t kind;
+  };
+  for (const Case c : {Case{corner, false, 4}, Case{middle, false, 5}, Case{corner, true, 2},
+                       Case{middle, true, 2}}) {
+    SCOPED_TRACE(testing::Message() << int{c.kind} << (c.locked ? " locked" : ""));
+    room.locked = c.locked;
+    EXPECT_EQ(hit(PlanTool::select, layer_heights, plan, c.at, picked, near).kind, c.kind);
+  }
 }
 
 // A door that carries no id cannot become the picked door: the Select
