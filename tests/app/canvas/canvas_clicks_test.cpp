@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/canvas/measure_points.hpp"
 #include "canvas_harness.hpp"
+#include "plan/leftover_walls.hpp"
 #include "plan/picking.hpp"
 #include "plan/recompute_fixtures.hpp"
 #include "plan/snap_set.hpp"
@@ -397,6 +399,46 @@ TEST(CanvasClicks, AClickOnADoorPicksItAndLetsTheRoomsAndWindowGo) {
             (DoorAt{door.group, door.room, door.door}));
   EXPECT_TRUE(h.screen.picked_rooms.ids.empty());
   EXPECT_FALSE(h.screen.picked_window);
+}
+
+// The Den reshaped as two rooms merged across a wall 4 inches thick: the
+// slot between them is a leftover wall. A Select click in the slot picks
+// that wall alone; with Rooms hidden it is no hit, and the click only lets
+// the picked rooms go.
+TEST(CanvasClicks, AClickOnALeftoverWallPicksItAlone) {
+  for (const bool rooms_hidden : {false, true}) {
+    SCOPED_TRACE(rooms_hidden);
+    CanvasHarness h;
+    h.frame();
+    plan::Plan& plan = h.screen.editor->plan;
+    plan.wall_thickness = 64;
+    const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+    plan::PlanRoom& den = plan.groups[ref.group].rooms[ref.room];
+    const std::int64_t x = std::ranges::min(den.outline, {}, &geom::PlanPoint::x).x;
+    const std::int64_t y = std::ranges::min(den.outline, {}, &geom::PlanPoint::y).y;
+    den.outline = {{x, y},
+                   {x + 1984, y},
+                   {x + 1984, y + 960},
+                   {x + 1024, y + 960},
+                   {x + 1024, y + 64},
+                   {x + 960, y + 64},
+                   {x + 960, y + 960},
+                   {x, y + 960}};
+    const std::vector<plan::LeftoverWall> walls = plan::leftover_walls(plan, ref);
+    ASSERT_EQ(walls.size(), 1u);
+    if (rooms_hidden) h.screen.hidden_layers = layer_heights | layer_rooms;
+    h.screen.picked_rooms.ids = {"D2"};
+    h.screen.picked_window = screen::WindowPick{"D2", 0, 0};
+    click_at(h, {x + 992, y + 512});
+    if (rooms_hidden) {
+      EXPECT_FALSE(h.screen.picked_leftover_wall);
+    } else {
+      EXPECT_EQ(h.screen.picked_leftover_wall,
+                (screen::LeftoverWallPick{"D1", walls[0].low, walls[0].high}));
+    }
+    EXPECT_TRUE(h.screen.picked_rooms.ids.empty());
+    EXPECT_FALSE(h.screen.picked_window);
+  }
 }
 
 TEST(CanvasClicks, MeasureClicksKeepTwoPointsAndStartOverOnTheThird) {
