@@ -7,6 +7,7 @@
 
 #include "app/canvas/measure_points.hpp"
 #include "canvas_harness.hpp"
+#include "plan/edit/furniture_edits.hpp"
 #include "plan/leftover_walls.hpp"
 #include "plan/picking.hpp"
 #include "plan/recompute_fixtures.hpp"
@@ -439,6 +440,57 @@ TEST(CanvasClicks, AClickOnALeftoverWallPicksItAlone) {
     EXPECT_TRUE(h.screen.picked_rooms.ids.empty());
     EXPECT_FALSE(h.screen.picked_window);
   }
+}
+
+// A sofa in the Den. A click on it picks it, with the Select tool and the
+// Furniture tool alike, and lets the picked rooms and window go; once it
+// is picked its corners are handles; with Furniture hidden it gives way to
+// the picked room under it.
+TEST(CanvasClicks, AClickOnAPiecePicksItAndItsCornersBecomeHandles) {
+  for (const PlanTool tool : {PlanTool::select, PlanTool::furniture}) {
+    SCOPED_TRACE(static_cast<int>(tool));
+    plan::PlanEditor editor = plan::editor_fixtures::open_editor();
+    const geom::PlanPoint c = editor.plan.centre;
+    ASSERT_TRUE(plan::edit::place_furniture(editor, plan::room_ref_by_id(editor.plan, "D1").value(),
+                                            {c.x + 1152, c.y + 8640}, {"Sofa", 1344, 576}));
+    CanvasHarness h(std::move(editor));
+    h.frame();
+    const plan::Plan& plan = h.screen.editor->plan;
+    const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+    const plan::PlanFurniture& sofa = plan.groups[ref.group].rooms[ref.room].furniture.at(0);
+    const geom::PlanBox box = sofa.box;
+    h.screen.plan_tool = static_cast<std::uint8_t>(tool);
+    h.screen.picked_rooms.ids = {"D1"};
+    h.screen.picked_window = screen::WindowPick{"D1", 0, 0};
+    const screen::CanvasAction action =
+        click_at(h, {(box.min_x + box.max_x) / 2, (box.min_y + box.max_y) / 2});
+    EXPECT_EQ(screen::canvas_action_kind(action), 255);
+    EXPECT_EQ(h.screen.picked_furniture, sofa.ref);
+    EXPECT_TRUE(h.screen.picked_rooms.ids.empty());
+    EXPECT_FALSE(h.screen.picked_window);
+
+    const CanvasTolerances near = canvas_tolerances(h.screen.view, false);
+    const HitContext picked = hit_context(h.screen, near, nullptr);
+    EXPECT_EQ(canvas_hit_at(picked, {box.max_x + 1, box.max_y}),
+              (screen::CanvasHit{12, 2, {0, ref.group, ref.room}}));
+    EXPECT_EQ(canvas_hit_at(picked, {box.min_x, box.max_y - 1}),
+              (screen::CanvasHit{12, 3, {0, ref.group, ref.room}}));
+  }
+  CanvasHarness h;
+  h.frame();
+  plan::Plan& plan = h.screen.editor->plan;
+  const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+  plan::PlanFurniture& piece = plan.groups[ref.group].rooms[ref.room].furniture.emplace_back();
+  const geom::PlanPoint at = plan.groups[ref.group].rooms[ref.room].label_point;
+  piece.box = {at.x - 200, at.y - 200, at.x + 200, at.y + 200};
+  const CanvasTolerances near = canvas_tolerances(h.screen.view, false);
+  const std::vector<std::string> picked{"D1"};
+  EXPECT_EQ(hit(PlanTool::select, layer_heights, plan, at, picked, near),
+            (screen::CanvasHit{11, 0, {0, ref.group, ref.room}}));
+  EXPECT_EQ(hit(PlanTool::select, layer_heights | layer_furniture, plan, at, picked, near),
+            (screen::CanvasHit{1, 0, {ref.group, ref.room, 0}}));
+  EXPECT_EQ(hit(PlanTool::furniture, layer_heights | layer_furniture, plan, at, picked, near).kind,
+            0);
 }
 
 TEST(CanvasClicks, MeasureClicksKeepTwoPointsAndStartOverOnTheThird) {
