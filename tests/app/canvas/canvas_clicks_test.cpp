@@ -8,6 +8,7 @@
 #include "app/canvas/measure_points.hpp"
 #include "canvas_harness.hpp"
 #include "plan/edit/furniture_edits.hpp"
+#include "plan/edit/window_edits.hpp"
 #include "plan/leftover_walls.hpp"
 #include "plan/picking.hpp"
 #include "plan/recompute_fixtures.hpp"
@@ -491,6 +492,41 @@ TEST(CanvasClicks, AClickOnAPiecePicksItAndItsCornersBecomeHandles) {
             (screen::CanvasHit{1, 0, {ref.group, ref.room, 0}}));
   EXPECT_EQ(hit(PlanTool::furniture, layer_heights | layer_furniture, plan, at, picked, near).kind,
             0);
+}
+
+// A window on the Den's first wall. A click on it picks it, with the
+// Select tool and the Window tool alike, and lets the picked rooms and door
+// go; once picked, its ends are handles, start first, unless its room is
+// locked.
+TEST(CanvasClicks, AClickOnAWindowPicksItAndItsEndsBecomeHandles) {
+  for (const PlanTool tool : {PlanTool::select, PlanTool::window}) {
+    SCOPED_TRACE(static_cast<int>(tool));
+    plan::PlanEditor editor = plan::editor_fixtures::open_editor();
+    ASSERT_TRUE(plan::edit::add_window(editor, "D1", 0, 960));
+    CanvasHarness h(std::move(editor));
+    h.frame();
+    plan::Plan& plan = h.screen.editor->plan;
+    const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+    const plan::PlacedSpan window = plan.groups[ref.group].rooms[ref.room].windows.at(0);
+    h.screen.plan_tool = static_cast<std::uint8_t>(tool);
+    h.screen.picked_rooms.ids = {"D1"};
+    h.screen.picked_door = screen::OpeningRef{"D1", {}, 0, door_of_drawn_room, 1};
+    const screen::CanvasAction action =
+        click_at(h, {(window.start.x + window.end.x) / 2, (window.start.y + window.end.y) / 2});
+    EXPECT_EQ(screen::canvas_action_kind(action), 255);
+    EXPECT_EQ(h.screen.picked_window, window_pick_of(window));
+    EXPECT_TRUE(h.screen.picked_rooms.ids.empty());
+    EXPECT_FALSE(h.screen.picked_door);
+
+    const CanvasTolerances near = canvas_tolerances(h.screen.view, false);
+    const HitContext picked = hit_context(h.screen, near, nullptr);
+    EXPECT_EQ(canvas_hit_at(picked, window.start),
+              (screen::CanvasHit{10, 0, {ref.group, ref.room, 0}}));
+    EXPECT_EQ(canvas_hit_at(picked, window.end),
+              (screen::CanvasHit{10, 1, {ref.group, ref.room, 0}}));
+    plan.groups[ref.group].rooms[ref.room].locked = true;
+    EXPECT_NE(canvas_hit_at(picked, window.start).kind, 10);
+  }
 }
 
 TEST(CanvasClicks, MeasureClicksKeepTwoPointsAndStartOverOnTheThird) {
