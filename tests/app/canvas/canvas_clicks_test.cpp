@@ -7,6 +7,7 @@
 
 #include "app/canvas/measure_points.hpp"
 #include "canvas_harness.hpp"
+#include "plan/edit/door_placing.hpp"
 #include "plan/edit/furniture_edits.hpp"
 #include "plan/edit/window_edits.hpp"
 #include "plan/leftover_walls.hpp"
@@ -526,6 +527,58 @@ TEST(CanvasClicks, AClickOnAWindowPicksItAndItsEndsBecomeHandles) {
               (screen::CanvasHit{10, 1, {ref.group, ref.room, 0}}));
     plan.groups[ref.group].rooms[ref.room].locked = true;
     EXPECT_NE(canvas_hit_at(picked, window.start).kind, 10);
+  }
+}
+
+// A doorway on the Den's first wall, picked: its ends are handles while
+// Doors are shown and its room is not locked, for the Select and placing
+// tools; a picked door whose code offers no ends has none.
+TEST(CanvasHits, APickedDoorsEndsAreHandles) {
+  plan::PlanEditor editor = plan::editor_fixtures::open_editor();
+  ASSERT_TRUE(plan::edit::add_door_to_wall(editor, "D1", 0, 960));
+  CanvasHarness h(std::move(editor));
+  h.frame();
+  plan::Plan& plan = h.screen.editor->plan;
+  const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+  const plan::PlanDoor& door = plan.groups[ref.group].rooms[ref.room].doors.at(0);
+  ASSERT_TRUE(door.span);
+  const screen::OpeningRef picked =
+      measured_opening_ref(plan.groups, ref.group, ref.room, 0).value();
+  const CanvasTolerances near = canvas_tolerances(h.screen.view, false);
+  struct Case {
+    const char* what;
+    PlanTool tool;
+    Layers hidden;
+    std::uint16_t code;
+    bool locked;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"select", PlanTool::select, layer_heights, picked.code, false, true},
+      {"doorwall", PlanTool::doorwall, layer_heights, picked.code, false, true},
+      {"window", PlanTool::window, layer_heights, picked.code, false, true},
+      {"furniture", PlanTool::furniture, layer_heights, picked.code, false, false},
+      {"doors hidden", PlanTool::select, layer_heights | layer_doors, picked.code, false, false},
+      {"locked", PlanTool::select, layer_heights, picked.code, true, false},
+      {"no ends", PlanTool::select, layer_heights, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.screen.plan_tool = static_cast<std::uint8_t>(c.tool);
+    h.screen.hidden_layers = c.hidden;
+    h.screen.picked_door = picked;
+    h.screen.picked_door->code = c.code;
+    plan.groups[ref.group].rooms[ref.room].locked = c.locked;
+    const HitContext context = hit_context(h.screen, near, nullptr);
+    for (const std::uint8_t end : {0, 1}) {
+      const screen::CanvasHit at =
+          canvas_hit_at(context, end == 0 ? door.span->start : door.span->end);
+      if (c.ends) {
+        EXPECT_EQ(at, (screen::CanvasHit{9, end, {ref.group, ref.room, 0}}));
+      } else {
+        EXPECT_NE(at.kind, 9);
+      }
+    }
   }
 }
 
