@@ -274,21 +274,33 @@ CanvasHit canvas_hit_at(const HitContext& c, geom::PlanPoint point) {
   if (!c.plan) return {};
   const plan::Plan& plan = *c.plan;
   if (const std::optional<CanvasHit> handle = handle_hit(c, point)) return *handle;
-  const CanvasHit pick =
-      hit_of(plan, plan::pick_at_point(plan, c.picked_ids, point, c.near.pick, c.near.seam_pick),
-             c.picked_ids);
+  // A locked room's corners and walls are no handles: its outline stays
+  // put, so a press there grabs the locked room. The plan's pick offers
+  // handles only for one picked room; without the ids it offers none, and
+  // the picked room under the point is found from the ids afterwards.
+  std::vector<plan::RoomRef> refs;
+  for (const std::string& id : c.picked_ids) {
+    if (const std::optional<plan::RoomRef> ref = plan::room_ref_by_id(plan, id))
+      refs.push_back(*ref);
+  }
+  const bool handles = refs.size() != 1 || !plan.groups[refs[0].group].rooms[refs[0].room].locked;
+  const std::span<const std::string> offered =
+      handles ? c.picked_ids : std::span<const std::string>{};
+  CanvasHit pick = hit_of(
+      plan, plan::pick_at_point(plan, offered, point, c.near.pick, c.near.seam_pick), c.picked_ids);
+  if (!handles && (pick.kind == 0 || pick.kind == hit_room || pick.kind == hit_locked_room))
+    pick = picked_room_hit(plan, point, c.picked_ids);
   switch (c.tool) {
     case PlanTool::select: {
       const bool fails = (pick.kind == hit_door && !shown(c.hidden, layer_doors)) ||
                          (pick.kind == hit_window && !shown(c.hidden, layer_windows)) ||
                          (pick.kind == hit_furniture && !shown(c.hidden, layer_furniture));
-      if (fails) {
-        return shown(c.hidden, layer_rooms) ? picked_room_hit(plan, point, c.picked_ids)
-                                            : CanvasHit{};
-      }
       const bool own_layer =
           pick.kind == hit_door || pick.kind == hit_window || pick.kind == hit_furniture;
-      if (!own_layer && !shown(c.hidden, layer_rooms)) return {};
+      if ((fails || !own_layer) && !shown(c.hidden, layer_rooms)) return {};
+      // A hidden item gives way to the picked room under it, over which
+      // the start marks still lie.
+      if (fails) pick = picked_room_hit(plan, point, c.picked_ids);
       return c.start ? with_start_marks(c, point, pick) : pick;
     }
     case PlanTool::door:

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/canvas/measure_points.hpp"
 #include "canvas_harness.hpp"
+#include "plan/edit/door_placing.hpp"
+#include "plan/edit/furniture_edits.hpp"
+#include "plan/edit/window_edits.hpp"
+#include "plan/leftover_walls.hpp"
 #include "plan/picking.hpp"
 #include "plan/recompute_fixtures.hpp"
 #include "plan/snap_set.hpp"
@@ -271,6 +276,36 @@ TEST(CanvasHits, AStartMarkWithinReachBeatsADoorUnderIt) {
   EXPECT_EQ(hit(PlanTool::select, layer_heights, plan, door.at, picked, near).kind, 3);
   EXPECT_EQ(hit(PlanTool::select, layer_heights, plan, door.at, picked, near, &start),
             (screen::CanvasHit{13, 0, {door.group, door.room, 0}}));
+  // With Doors hidden the door gives way to the picked room, and the mark
+  // still sits over it.
+  EXPECT_EQ(hit(PlanTool::select, layer_heights | layer_doors, plan, door.at, picked, near, &start),
+            (screen::CanvasHit{13, 0, {door.group, door.room, 0}}));
+}
+
+// A locked room offers no corner or wall handles: a press there grabs the
+// locked room itself.
+TEST(CanvasHits, ALockedRoomsCornersAndWallsAreTheLockedRoom) {
+  CanvasHarness h;
+  h.frame();
+  plan::Plan& plan = h.screen.editor->plan;
+  const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+  plan::PlanRoom& room = plan.groups[ref.group].rooms[ref.room];
+  const CanvasTolerances near = canvas_tolerances(h.screen.view, false);
+  const std::vector<std::string> picked{"D1"};
+  const geom::PlanPoint a = room.outline[0], b = room.outline[1];
+  const geom::PlanPoint corner{a.x + (b.x - a.x) / 64, a.y + (b.y - a.y) / 64};
+  const geom::PlanPoint middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
+  struct Case {
+    geom::PlanPoint at;
+    bool locked;
+    std::uint8_t kind;
+  };
+  for (const Case c : {Case{corner, false, 4}, Case{middle, false, 5}, Case{corner, true, 2},
+                       Case{middle, true, 2}}) {
+    SCOPED_TRACE(testing::Message() << int{c.kind} << (c.locked ? " locked" : ""));
+    room.locked = c.locked;
+    EXPECT_EQ(hit(PlanTool::select, layer_heights, plan, c.at, picked, near).kind, c.kind);
+  }
 }
 
 // A door that carries no id cannot become the picked door: the Select
@@ -367,6 +402,184 @@ TEST(CanvasClicks, AClickOnADoorPicksItAndLetsTheRoomsAndWindowGo) {
             (DoorAt{door.group, door.room, door.door}));
   EXPECT_TRUE(h.screen.picked_rooms.ids.empty());
   EXPECT_FALSE(h.screen.picked_window);
+}
+
+// The Den reshaped as two rooms merged across a wall 4 inches thick: the
+// slot between them is a leftover wall. A Select click in the slot picks
+// that wall alone; with Rooms hidden it is no hit, and the click only lets
+// the picked rooms go.
+TEST(CanvasClicks, AClickOnALeftoverWallPicksItAlone) {
+  for (const bool rooms_hidden : {false, true}) {
+    SCOPED_TRACE(rooms_hidden);
+    CanvasHarness h;
+    h.frame();
+    plan::Plan& plan = h.screen.editor->plan;
+    plan.wall_thickness = 64;
+    const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+    plan::PlanRoom& den = plan.groups[ref.group].rooms[ref.room];
+    const std::int64_t x = std::ranges::min(den.outline, {}, &geom::PlanPoint::x).x;
+    const std::int64_t y = std::ranges::min(den.outline, {}, &geom::PlanPoint::y).y;
+    den.outline = {{x, y},
+                   {x + 1984, y},
+                   {x + 1984, y + 960},
+                   {x + 1024, y + 960},
+                   {x + 1024, y + 64},
+                   {x + 960, y + 64},
+                   {x + 960, y + 960},
+                   {x, y + 960}};
+    const std::vector<plan::LeftoverWall> walls = plan::leftover_walls(plan, ref);
+    ASSERT_EQ(walls.size(), 1u);
+    if (rooms_hidden) h.screen.hidden_layers = layer_heights | layer_rooms;
+    h.screen.picked_rooms.ids = {"D2"};
+    h.screen.picked_window = screen::WindowPick{"D2", 0, 0};
+    click_at(h, {x + 992, y + 512});
+    if (rooms_hidden) {
+      EXPECT_FALSE(h.screen.picked_leftover_wall);
+    } else {
+      EXPECT_EQ(h.screen.picked_leftover_wall,
+                (screen::LeftoverWallPick{"D1", walls[0].low, walls[0].high}));
+    }
+    EXPECT_TRUE(h.screen.picked_rooms.ids.empty());
+    EXPECT_FALSE(h.screen.picked_window);
+  }
+}
+
+// A sofa in the Den. A click on it picks it, with the Select tool and the
+// Furniture tool alike, and lets the picked rooms and window go; once it
+// is picked its corners are handles; with Furniture hidden it gives way to
+// the picked room under it.
+TEST(CanvasClicks, AClickOnAPiecePicksItAndItsCornersBecomeHandles) {
+  for (const PlanTool tool : {PlanTool::select, PlanTool::furniture}) {
+    SCOPED_TRACE(static_cast<int>(tool));
+    plan::PlanEditor editor = plan::editor_fixtures::open_editor();
+    const geom::PlanPoint c = editor.plan.centre;
+    ASSERT_TRUE(plan::edit::place_furniture(editor, plan::room_ref_by_id(editor.plan, "D1").value(),
+                                            {c.x + 1152, c.y + 8640}, {"Sofa", 1344, 576}));
+    CanvasHarness h(std::move(editor));
+    h.frame();
+    const plan::Plan& plan = h.screen.editor->plan;
+    const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+    const plan::PlanFurniture& sofa = plan.groups[ref.group].rooms[ref.room].furniture.at(0);
+    const geom::PlanBox box = sofa.box;
+    h.screen.plan_tool = static_cast<std::uint8_t>(tool);
+    h.screen.picked_rooms.ids = {"D1"};
+    h.screen.picked_window = screen::WindowPick{"D1", 0, 0};
+    const screen::CanvasAction action =
+        click_at(h, {(box.min_x + box.max_x) / 2, (box.min_y + box.max_y) / 2});
+    EXPECT_EQ(screen::canvas_action_kind(action), 255);
+    EXPECT_EQ(h.screen.picked_furniture, sofa.ref);
+    EXPECT_TRUE(h.screen.picked_rooms.ids.empty());
+    EXPECT_FALSE(h.screen.picked_window);
+
+    const CanvasTolerances near = canvas_tolerances(h.screen.view, false);
+    const HitContext picked = hit_context(h.screen, near, nullptr);
+    EXPECT_EQ(canvas_hit_at(picked, {box.max_x + 1, box.max_y}),
+              (screen::CanvasHit{12, 2, {0, ref.group, ref.room}}));
+    EXPECT_EQ(canvas_hit_at(picked, {box.min_x, box.max_y - 1}),
+              (screen::CanvasHit{12, 3, {0, ref.group, ref.room}}));
+  }
+  CanvasHarness h;
+  h.frame();
+  plan::Plan& plan = h.screen.editor->plan;
+  const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+  plan::PlanFurniture& piece = plan.groups[ref.group].rooms[ref.room].furniture.emplace_back();
+  const geom::PlanPoint at = plan.groups[ref.group].rooms[ref.room].label_point;
+  piece.box = {at.x - 200, at.y - 200, at.x + 200, at.y + 200};
+  const CanvasTolerances near = canvas_tolerances(h.screen.view, false);
+  const std::vector<std::string> picked{"D1"};
+  EXPECT_EQ(hit(PlanTool::select, layer_heights, plan, at, picked, near),
+            (screen::CanvasHit{11, 0, {0, ref.group, ref.room}}));
+  EXPECT_EQ(hit(PlanTool::select, layer_heights | layer_furniture, plan, at, picked, near),
+            (screen::CanvasHit{1, 0, {ref.group, ref.room, 0}}));
+  EXPECT_EQ(hit(PlanTool::furniture, layer_heights | layer_furniture, plan, at, picked, near).kind,
+            0);
+}
+
+// A window on the Den's first wall. A click on it picks it, with the
+// Select tool and the Window tool alike, and lets the picked rooms and door
+// go; once picked, its ends are handles, start first, unless its room is
+// locked.
+TEST(CanvasClicks, AClickOnAWindowPicksItAndItsEndsBecomeHandles) {
+  for (const PlanTool tool : {PlanTool::select, PlanTool::window}) {
+    SCOPED_TRACE(static_cast<int>(tool));
+    plan::PlanEditor editor = plan::editor_fixtures::open_editor();
+    ASSERT_TRUE(plan::edit::add_window(editor, "D1", 0, 960));
+    CanvasHarness h(std::move(editor));
+    h.frame();
+    plan::Plan& plan = h.screen.editor->plan;
+    const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+    const plan::PlacedSpan window = plan.groups[ref.group].rooms[ref.room].windows.at(0);
+    h.screen.plan_tool = static_cast<std::uint8_t>(tool);
+    h.screen.picked_rooms.ids = {"D1"};
+    h.screen.picked_door = screen::OpeningRef{"D1", {}, 0, door_of_drawn_room, 1};
+    const screen::CanvasAction action =
+        click_at(h, {(window.start.x + window.end.x) / 2, (window.start.y + window.end.y) / 2});
+    EXPECT_EQ(screen::canvas_action_kind(action), 255);
+    EXPECT_EQ(h.screen.picked_window, window_pick_of(window));
+    EXPECT_TRUE(h.screen.picked_rooms.ids.empty());
+    EXPECT_FALSE(h.screen.picked_door);
+
+    const CanvasTolerances near = canvas_tolerances(h.screen.view, false);
+    const HitContext picked = hit_context(h.screen, near, nullptr);
+    EXPECT_EQ(canvas_hit_at(picked, window.start),
+              (screen::CanvasHit{10, 0, {ref.group, ref.room, 0}}));
+    EXPECT_EQ(canvas_hit_at(picked, window.end),
+              (screen::CanvasHit{10, 1, {ref.group, ref.room, 0}}));
+    plan.groups[ref.group].rooms[ref.room].locked = true;
+    EXPECT_NE(canvas_hit_at(picked, window.start).kind, 10);
+  }
+}
+
+// A doorway on the Den's first wall, picked: its ends are handles while
+// Doors are shown and its room is not locked, for the Select and placing
+// tools; a picked door whose code offers no ends has none.
+TEST(CanvasHits, APickedDoorsEndsAreHandles) {
+  plan::PlanEditor editor = plan::editor_fixtures::open_editor();
+  ASSERT_TRUE(plan::edit::add_door_to_wall(editor, "D1", 0, 960));
+  CanvasHarness h(std::move(editor));
+  h.frame();
+  plan::Plan& plan = h.screen.editor->plan;
+  const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+  const plan::PlanDoor& door = plan.groups[ref.group].rooms[ref.room].doors.at(0);
+  ASSERT_TRUE(door.span);
+  const screen::OpeningRef picked =
+      measured_opening_ref(plan.groups, ref.group, ref.room, 0).value();
+  const CanvasTolerances near = canvas_tolerances(h.screen.view, false);
+  struct Case {
+    const char* what;
+    PlanTool tool;
+    Layers hidden;
+    std::uint16_t code;
+    bool locked;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"select", PlanTool::select, layer_heights, picked.code, false, true},
+      {"doorwall", PlanTool::doorwall, layer_heights, picked.code, false, true},
+      {"window", PlanTool::window, layer_heights, picked.code, false, true},
+      {"furniture", PlanTool::furniture, layer_heights, picked.code, false, false},
+      {"doors hidden", PlanTool::select, layer_heights | layer_doors, picked.code, false, false},
+      {"locked", PlanTool::select, layer_heights, picked.code, true, false},
+      {"no ends", PlanTool::select, layer_heights, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.screen.plan_tool = static_cast<std::uint8_t>(c.tool);
+    h.screen.hidden_layers = c.hidden;
+    h.screen.picked_door = picked;
+    h.screen.picked_door->code = c.code;
+    plan.groups[ref.group].rooms[ref.room].locked = c.locked;
+    const HitContext context = hit_context(h.screen, near, nullptr);
+    for (const std::uint8_t end : {0, 1}) {
+      const screen::CanvasHit at =
+          canvas_hit_at(context, end == 0 ? door.span->start : door.span->end);
+      if (c.ends) {
+        EXPECT_EQ(at, (screen::CanvasHit{9, end, {ref.group, ref.room, 0}}));
+      } else {
+        EXPECT_NE(at.kind, 9);
+      }
+    }
+  }
 }
 
 TEST(CanvasClicks, MeasureClicksKeepTwoPointsAndStartOverOnTheThird) {
