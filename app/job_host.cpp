@@ -9,12 +9,12 @@
 #include "app/views/work_order_run.hpp"
 #include "plan/edit/drawn_rooms.hpp"
 #include "plan/edit/job_marks.hpp"
+#include "plan/edit/job_switches.hpp"
 #include "plan/edit/measured_edits.hpp"
 #include "plan/edit/merge_command.hpp"
 #include "plan/edit/picked_edits.hpp"
 #include "plan/edit/reshape.hpp"
 #include "plan/edit/room_naming.hpp"
-#include "plan/job_steps.hpp"
 #include "plan/picking.hpp"
 #include "plan/room_steps.hpp"
 
@@ -89,8 +89,7 @@ void JobHost::set_picked_locked(screen::JobScreen& js, bool lock) {
 }
 
 void JobHost::toggle_plan_numbers(plan::PlanEditor& editor, bool wall_lengths) {
-  plan::plan_numbers_step(editor, wall_lengths ? "show wall lengths" : "show running numbers",
-                          wall_lengths);
+  plan::edit::toggle_plan_numbers(editor, wall_lengths);
 }
 
 void JobHost::set_properties_shut(screen::JobScreen& js, ui::FrameContext& ctx, bool shut) {
@@ -151,7 +150,7 @@ void JobHost::run_redo(screen::JobScreen& js) { screen::run_redo(js); }
 
 void JobHost::apply_carpet_switch(screen::JobScreen& js, bool on) {
   if (!js.editor) return;
-  plan::job_carpet_step(*js.editor, on ? "carpet on" : "carpet off", on);
+  plan::edit::set_job_carpet(*js.editor, on);
 }
 
 std::expected<std::string, plan::RefusalCode> JobHost::finish_drawn_room(
