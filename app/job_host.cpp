@@ -9,14 +9,14 @@
 #include "app/views/work_order_run.hpp"
 #include "plan/edit/drawn_rooms.hpp"
 #include "plan/edit/job_marks.hpp"
+#include "plan/edit/job_switches.hpp"
 #include "plan/edit/measured_edits.hpp"
 #include "plan/edit/merge_command.hpp"
 #include "plan/edit/picked_edits.hpp"
 #include "plan/edit/reshape.hpp"
-#include "plan/job_steps.hpp"
+#include "plan/edit/room_naming.hpp"
 #include "plan/picking.hpp"
 #include "plan/room_steps.hpp"
-#include "plan/snap_set.hpp"
 
 namespace plyfold::app {
 
@@ -36,12 +36,17 @@ void JobHost::set_picked_start_corner(screen::JobScreen& js) {
 
 void JobHost::delete_picked(screen::JobScreen& js) {
   if (!js.editor || js.picked_rooms.ids.empty()) return;
-  const plan::DeletedRooms result = plan::delete_drawn_rooms(*js.editor, js.picked_rooms.ids);
+  const plan::DeletedRooms result =
+      plan::edit::delete_picked_items(*js.editor, js.picked_rooms.ids);
   for (const std::string& id : result.deleted) plan::remove_picked_room(js.picked_rooms, id);
-  if (!result.refused.empty()) {
-    js.message_text = commands::edit_refusal_text(result.refused.front().code);
+  std::optional<std::string> refused;
+  if (!result.refused.empty()) refused = commands::edit_refusal_text(result.refused.front().code);
+  // The editor's own words (how the rooms left changed) reach the strip
+  // later in the frame, with the Undo offer: the refusal goes after them.
+  if (js.editor->message && refused) {
+    *js.editor->message += " " + *refused;
   } else {
-    js.message_text.reset();
+    js.message_text = std::move(refused);
   }
 }
 
@@ -84,8 +89,7 @@ void JobHost::set_picked_locked(screen::JobScreen& js, bool lock) {
 }
 
 void JobHost::toggle_plan_numbers(plan::PlanEditor& editor, bool wall_lengths) {
-  plan::plan_numbers_step(editor, wall_lengths ? "show wall lengths" : "show running numbers",
-                          wall_lengths);
+  plan::edit::toggle_plan_numbers(editor, wall_lengths);
 }
 
 void JobHost::set_properties_shut(screen::JobScreen& js, ui::FrameContext& ctx, bool shut) {
@@ -146,18 +150,15 @@ void JobHost::run_redo(screen::JobScreen& js) { screen::run_redo(js); }
 
 void JobHost::apply_carpet_switch(screen::JobScreen& js, bool on) {
   if (!js.editor) return;
-  plan::job_carpet_step(*js.editor, on ? "carpet on" : "carpet off", on);
+  plan::edit::set_job_carpet(*js.editor, on);
 }
 
 std::expected<std::string, plan::RefusalCode> JobHost::finish_drawn_room(
     plan::PlanEditor& editor, const plan::ByWallDrawing& drawing) {
-  // The tool draws in the snapping set's frame (y up from the plan's
-  // centre); the room is added from plan points.
-  std::vector<geom::PlanPoint> corners;
-  corners.reserve(drawing.corners.size());
-  for (const geom::PlanPoint& p : drawing.corners)
-    corners.push_back(plan::from_snap_frame(editor.plan.centre, p));
-  return plan::edit::add_drawn_room(editor, corners, std::nullopt);
+  // The tool draws in the snapping set's frame, which is the drawn rooms'
+  // own (y up from the plan's centre); drawn on open floor, the walls the
+  // room shares with its neighbours are stored open.
+  return plan::edit::finish_drawn_room(editor, drawing.corners, drawing.snap_rooms);
 }
 
 std::optional<std::vector<geom::PlanPoint>> JobHost::room_corners_for_edit(

@@ -212,10 +212,14 @@ std::optional<std::string> room_would_cover(std::span<const SnapRoom> set,
   return std::nullopt;
 }
 
-units::Length snap_set_max_number(const ByWallDrawing& drawing) {
+units::Length snap_set_max_number(std::span<const SnapRoom> set) {
   units::Length most = 0;
-  for (const SnapRoom& room : drawing.snap_rooms) most = std::max(most, room.thickness);
+  for (const SnapRoom& room : set) most = std::max(most, room.thickness);
   return most;
+}
+
+units::Length snap_set_max_number(const ByWallDrawing& drawing) {
+  return snap_set_max_number(drawing.snap_rooms);
 }
 
 std::string offset_direction_text(std::int64_t dx, std::int64_t dy) {

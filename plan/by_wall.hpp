@@ -81,7 +81,9 @@ std::optional<std::string> path_runs_into_room(std::span<const SnapRoom> set,
                                                bool closed);
 std::optional<std::string> room_would_cover(std::span<const SnapRoom> set,
                                             std::span<const geom::PlanPoint> corners);
-// The largest wall thickness among the set's rooms; 0 for none.
+// The largest wall thickness among the set's rooms, never below 0; 0 for
+// none.
+units::Length snap_set_max_number(std::span<const SnapRoom> set);
 units::Length snap_set_max_number(const ByWallDrawing& drawing);
 // "Left 2'0", "Down 1'6", "2'0 right, 1'6 up", y growing downward.
 std::string offset_direction_text(std::int64_t dx, std::int64_t dy);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "plan/door_commands.hpp"
+#include "plan/edit/door_edits.hpp"
 #include "plan/edit/door_placing.hpp"
 #include "plan/edit/furniture_edits.hpp"
 #include "plan/edit/picked_moves.hpp"
@@ -39,10 +40,10 @@ CanvasEditors::CanvasEditors() {
   };
   move_door = [](PlanEditor& editor, const std::array<std::int64_t, 4>& placement) {
     if (placement[0] < 0 || placement[1] < 0 || placement[2] < 0) return RefusalCode::nothing_to_do;
-    return plan::move_room_door(editor,
-                                plan::RoomRef{static_cast<std::size_t>(placement[0]),
-                                              static_cast<std::size_t>(placement[1])},
-                                static_cast<std::size_t>(placement[2]), placement[3]);
+    return plan::edit::move_door(editor,
+                                 plan::RoomRef{static_cast<std::size_t>(placement[0]),
+                                               static_cast<std::size_t>(placement[1])},
+                                 static_cast<std::size_t>(placement[2]), placement[3]);
   };
   split_room = [](PlanEditor& editor, std::string_view room, geom::PlanPoint a,
                   geom::PlanPoint b) -> std::expected<std::vector<std::string>, RefusalCode> {
@@ -83,9 +84,10 @@ CanvasEditors::CanvasEditors() {
                    Length width) {
     const plan::PlanDoor* found = plan_door(editor.plan, room, door);
     if (!found || !found->source) return RefusalCode::nothing_to_do;
-    const plan::DoorSource source = *found->source;
-    return plan::resize_room_door(editor, source.room_id, source.opening, place, source.offset_base,
-                                  width, source.drawn, source.yours);
+    const plan::DoorSource& source = *found->source;
+    const plan::DoorReference picked{source.room_id, source.opening, source.offset_base,
+                                     source.drawn, source.yours};
+    return plan::edit::resize_door(editor, picked, place, width);
   };
   place_stairs_at = [](PlanEditor& editor, geom::PlanPoint at, Length reach) {
     return plan::edit::place_stairs_at(editor, at, reach);

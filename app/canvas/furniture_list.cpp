@@ -49,7 +49,7 @@ void choose_stock_furniture(screen::JobScreen& screen, std::optional<std::size_t
   const std::expected<plan::FurnitureRef, plan::RefusalCode> placed =
       plan::edit::place_furniture(*screen.editor, room, pending->spot, stock_furniture[*index]);
   if (!placed) {
-    screen.message_text = commands::edit_refusal_text(placed.error());
+    screen.message_text = commands::furniture_refusal_text(placed.error());
     return;
   }
   plan::clear_picked_rooms(screen.picked_rooms);

@@ -59,4 +59,17 @@ std::optional<std::string> edit_refusal_text(plan::RefusalCode code) {
   return std::string(refusal_texts[byte]);
 }
 
+std::optional<std::string> furniture_refusal_text(plan::RefusalCode code) {
+  switch (code) {
+    case plan::RefusalCode::part_of_merge:
+      return "That's a part of a merged room: close Edit parts, then put furniture in the room.";
+    case plan::RefusalCode::stairs:
+      return "Furniture goes in a room, not on stairs.";
+    case plan::RefusalCode::name_needed:
+      return "A piece needs a name: the old one is back.";
+    default:
+      return edit_refusal_text(code);
+  }
+}
+
 }  // namespace plyfold::app::commands

@@ -19,4 +19,8 @@ inline constexpr int most_flight_steps = 99;
 // edit gives (27 to 254).
 std::optional<std::string> edit_refusal_text(plan::RefusalCode code);
 
+// A refused furniture edit: placing in a part of a merge, on stairs, and a
+// blank name say what to do about it; any other code reads as above.
+std::optional<std::string> furniture_refusal_text(plan::RefusalCode code);
+
 }  // namespace plyfold::app::commands

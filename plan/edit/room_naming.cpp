@@ -7,6 +7,7 @@
 #include "base/int128.hpp"
 #include "base/text.hpp"
 #include "job/lookup.hpp"
+#include "plan/by_wall.hpp"
 #include "plan/edit/drawn_rooms.hpp"
 #include "plan/exact_products.hpp"
 #include "plan/job_words.hpp"
@@ -103,12 +104,6 @@ std::expected<bool, RefusalCode> rename_room(PlanEditor& editor, std::string_vie
 }
 
 bool is_drawn_hole(const PlanRoom& room) { return room_is_hole(room); }
-
-units::Length snap_set_max_number(std::span<const SnapRoom> set) {
-  units::Length most = 0;
-  for (const SnapRoom& room : set) most = std::max(most, room.thickness);
-  return most;
-}
 
 std::expected<std::string, RefusalCode> finish_drawn_room(PlanEditor& editor,
                                                           std::span<const geom::PlanPoint> corners,

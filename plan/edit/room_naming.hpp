@@ -41,9 +41,6 @@ std::expected<std::string, RefusalCode> finish_drawn_room(PlanEditor& editor,
                                                           std::span<const geom::PlanPoint> corners,
                                                           std::span<const SnapRoom> set);
 
-// The largest wall thickness of the set's rooms, never below 0.
-units::Length snap_set_max_number(std::span<const SnapRoom> set);
-
 // The scale (numerator, denominator) at which the box fits the view less
 // its margins (180 across, 100 down): the smaller of the two, the width's
 // on a tie.

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "app/commands/refusal_text.hpp"
+#include "plan/by_wall_drawing.hpp"
+#include "plan/door_edit_fixtures.hpp"
+#include "plan/edit/door_placing.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
 #include "plan/recompute_fixtures.hpp"
@@ -89,6 +92,49 @@ TEST(JobHost, DuplicateCopiesDrawnRoomsAndPicksTheCopies) {
   ASSERT_EQ(js.picked_rooms.ids.size(), 1u);
   EXPECT_NE(js.picked_rooms.ids.front(), "D1");
   EXPECT_EQ(js.editor->job.drawn->size(), 3u);
+}
+
+// Drawn by wall on open floor (a snapping set with no wall thickness)
+// against the front room's north wall while the plan's walls are 4" thick:
+// the wall the two share is stored open, in the step that drew the room.
+TEST(JobHost, ARoomDrawnByWallOnOpenFloorLeavesItsSharedWallOpen) {
+  const job::Job job = plan::door_edit_fixtures::two_room_job();
+  plan::PlanEditor editor = plan::editor_fixtures::open_editor(job);
+  ASSERT_GT(editor.plan.wall_thickness, 0);
+  const plan::ByWallDrawing drawing{{{384, 960}, {1536, 960}, {1536, 0}, {384, 0}},
+                                    {plan::SnapRoom{}}};
+  JobHost host;
+  ASSERT_EQ(host.finish_drawn_room(editor, drawing), "D1");
+  ASSERT_TRUE(editor.job.drawn.has_value());
+  EXPECT_EQ(editor.job.drawn->front().open, (std::vector<job::OpenWall>{{2, "LS1"}}));
+  ASSERT_EQ(editor.undo_steps.size(), 1u);
+  EXPECT_EQ(editor.undo_steps.back().label, "draw Room 1");
+  ASSERT_TRUE(plan::undo_edit(editor));
+  EXPECT_EQ(editor.job, job);
+}
+
+// The porch's door sits on the front room's north wall; deleting the porch
+// changes the front room's Less doors figure, and the editor says so.
+TEST(JobHost, DeleteSaysHowTheRoomsLeftChanged) {
+  job::Job job = plan::door_edit_fixtures::two_room_job();
+  job.drawn = std::vector<job::DrawnRoom>{plan::door_edit_fixtures::porch_on_the_north_wall()};
+  job.settings = job::Settings{};
+  job.settings->wall = 0;
+  screen::JobScreen js;
+  js.editor = plan::editor_fixtures::open_editor(job);
+  ASSERT_EQ(
+      plan::edit::put_door_on_wall(*js.editor, "D1", 2, 5 * 192, 3 * 192, job::DoorKind::door), 0u);
+  js.editor->message.reset();
+  JobHost host;
+  js.picked_rooms.ids = {"D1", "LS1"};
+  host.delete_picked(js);
+  ASSERT_TRUE(js.editor->message.has_value());
+  EXPECT_TRUE(js.editor->message->starts_with("Deleted. Front room's Less doors went from "))
+      << *js.editor->message;
+  EXPECT_TRUE(js.editor->message->ends_with(" Measured rooms can't be deleted."))
+      << *js.editor->message;
+  EXPECT_EQ(js.editor->undo_steps.back().label, "delete Porch");
+  EXPECT_EQ(js.picked_rooms.ids, (std::vector<std::string>{"LS1"}));
 }
 
 }  // namespace

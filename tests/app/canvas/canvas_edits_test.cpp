@@ -4,8 +4,10 @@
 // picks and the tool follow the edit.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/canvas/canvas_actions.hpp"
@@ -16,6 +18,8 @@
 #include "app/screen/den_carpet.hpp"
 #include "canvas_harness.hpp"
 #include "job/room_product.hpp"
+#include "plan/door_edit_fixtures.hpp"
+#include "plan/edit/door_placing.hpp"
 #include "plan/edit/furniture_edits.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
@@ -305,6 +309,58 @@ TEST(CanvasEdits, PlacedStairsAreTheWholePickByTheirDrawnName) {
   EXPECT_EQ(screen.plan_tool, static_cast<std::uint8_t>(commands::PlanTool::select));
   EXPECT_EQ(screen.message_text,
             "Study placed. Drag it into place; its steps and width are at the right.");
+}
+
+// A door resized or moved on the plan can change the Less doors figure of
+// a room beside it; the canvas's own editors say so after the done text.
+TEST(CanvasEdits, ADoorResizedOrMovedSaysHowTheRoomBesideItChanged) {
+  namespace fx = plan::door_edit_fixtures;
+  const CanvasEditors editors;
+  const auto door_at = [](const plan::PlanEditor& editor, std::string_view room,
+                          std::size_t opening) {
+    const plan::RoomRef ref = *plan::room_ref_by_id(editor.plan, room);
+    const std::vector<plan::PlanDoor>& doors = editor.plan.groups[ref.group].rooms[ref.room].doors;
+    std::size_t i = 0;
+    while (i < doors.size() && !(doors[i].source && doors[i].source->opening == opening)) ++i;
+    return std::pair{ref, i};
+  };
+
+  // The user's door on the front room's east wall leads into the dining
+  // room: narrowed by a foot, the dining room's figure grows by one.
+  job::Job measured = fx::two_room_job();
+  fx::front_room(measured).openings->push_back(fx::your_door(1, 2));
+  fx::place_door(measured, "LS1", 1, "9'0");
+  plan::PlanEditor resized = plan::editor_fixtures::open_editor(measured);
+  const auto [front, door] = door_at(resized, "LS1", 1);
+  const plan::PlanDoor& east = resized.plan.groups[front.group].rooms[front.room].doors.at(door);
+  ASSERT_TRUE(east.placed_offset.has_value());
+  EXPECT_EQ(editors.resize_door(resized, front, door, *east.placed_offset, 2 * 192),
+            RefusalCode::done);
+  EXPECT_EQ(resized.message, "Door resized. DS1's Less doors went from 38'0 to 39'0.");
+  EXPECT_EQ(resized.undo_steps.back().label, "door width on Front room");
+  EXPECT_FALSE(resized.in_edit);
+
+  // A porch drawn along the north walls of both rooms, its door slid from
+  // above the dining room to above the front room.
+  job::Job porch = fx::two_room_job();
+  porch.drawn = std::vector<job::DrawnRoom>{
+      plan::recompute_fixtures::drawn_box("D1", "Porch", "0'0", "10'0", "20'4", "0'0")};
+  porch.settings = job::Settings{};
+  porch.settings->wall = 0;
+  plan::PlanEditor moved = plan::editor_fixtures::open_editor(porch);
+  ASSERT_EQ(plan::edit::put_door_on_wall(moved, "D1", 2, 4 * 192, 3 * 192, job::DoorKind::door),
+            0u);
+  moved.message.reset();
+  const auto [room, porch_door] = door_at(moved, "D1", 0);
+  const std::array<std::int64_t, 4> slide{static_cast<std::int64_t>(room.group),
+                                          static_cast<std::int64_t>(room.room),
+                                          static_cast<std::int64_t>(porch_door), 14 * 192};
+  EXPECT_EQ(editors.move_door(moved, slide), RefusalCode::done);
+  EXPECT_EQ(moved.job.drawn->front().doors->front().from_corner, "14'0");
+  ASSERT_TRUE(moved.message.has_value());
+  EXPECT_TRUE(moved.message->starts_with("Door moved. ")) << *moved.message;
+  EXPECT_EQ(moved.undo_steps.back().label, "move door on Porch");
+  EXPECT_FALSE(moved.in_edit);
 }
 
 TEST(CanvasEdits, AnActionNamingWhatIsGoneEditsNothingAndClearsTheText) {

@@ -4,6 +4,7 @@
 
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
+#include "plan/recompute_fixtures.hpp"
 #include "plan/snap_set.hpp"
 
 namespace plyfold::app::canvas {
@@ -41,6 +42,32 @@ TEST(FurnitureList, AQueenBedGoesAtTheSpotAndIsTheOnlyPick) {
   EXPECT_EQ(screen.editor->undo_steps.size(), 1u);
   plan::undo_edit(*screen.editor);
   EXPECT_EQ(screen.editor->job, before);
+}
+
+// With the great room's parts open for editing, a piece is refused in the
+// den, one of its parts, in the furniture's own words.
+TEST(FurnitureList, APartOfAMergedRoomIsRefusedInTheFurnituresWords) {
+  job::Job job = plan::editor_fixtures::open_job();
+  (*job.drawn)[1] =
+      plan::recompute_fixtures::drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0");
+  job.merges = std::vector<job::Merge>{{"M1", "Great room", {"D1", "D2"}, std::nullopt}};
+  screen::JobScreen screen;
+  screen.editor = plan::editor_fixtures::open_editor(job);
+  screen.editor->focus_merge_id = "M1";
+  plan::refresh_plan(*screen.editor);
+  const geom::PlanPoint c = screen.editor->plan.centre;
+  screen.pending_furniture =
+      screen::PendingFurniture{{c.x + 1152, c.y + 8640},
+                               plan::room_ref_by_id(screen.editor->plan, "D1").value(),
+                               300,
+                               200,
+                               screen.editor->change_count};
+  choose_stock_furniture(screen, 0);
+  EXPECT_EQ(screen.message_text,
+            "That's a part of a merged room: close Edit parts, then put furniture in the room.");
+  EXPECT_FALSE(screen.picked_furniture);
+  EXPECT_TRUE(screen.editor->undo_steps.empty());
+  EXPECT_EQ(screen.editor->job, job);
 }
 
 TEST(FurnitureList, ClosingOrLosingThePlanPutsNothingIn) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace plyfold::app::commands {
 namespace {
@@ -71,6 +72,22 @@ TEST(EditRefusalText, NothingToSay) {
   std::optional<std::string> message = "Select two rooms or more.";
   message = edit_refusal_text(plan::RefusalCode::done);
   EXPECT_EQ(message, std::nullopt);
+}
+
+TEST(FurnitureRefusalText, ThreeCodesSayWhatToDoTheRestReadAsAnyEdit) {
+  const std::pair<plan::RefusalCode, std::optional<std::string>> rows[] = {
+      {plan::RefusalCode::part_of_merge,
+       "That's a part of a merged room: close Edit parts, then put furniture in the room."},
+      {plan::RefusalCode::stairs, "Furniture goes in a room, not on stairs."},
+      {plan::RefusalCode::name_needed, "A piece needs a name: the old one is back."},
+      {plan::RefusalCode::locked, edit_refusal_text(plan::RefusalCode::locked)},
+      {plan::RefusalCode::nothing_to_do, std::nullopt},
+      {plan::RefusalCode::done, std::nullopt},
+  };
+  for (const auto& [code, text] : rows) {
+    SCOPED_TRACE(static_cast<int>(code));
+    EXPECT_EQ(furniture_refusal_text(code), text);
+  }
 }
 
 }  // namespace

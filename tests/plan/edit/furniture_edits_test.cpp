@@ -105,8 +105,11 @@ TEST(MoveFurniture, DroppedInAnotherRoomItMovesThereInOneStep) {
   ASSERT_EQ(moved, (FurnitureRef{"D2", 0, true}));
   EXPECT_FALSE(f.editor.job.drawn->front().furniture.has_value());
   EXPECT_EQ(box_of(f.editor, *moved), (PlanBox{into.x, into.y, into.x + 1344, into.y + 576}));
-  EXPECT_EQ(f.editor.undo_steps.size(), 2u);
-  EXPECT_EQ(f.editor.undo_steps.back().label.substr(0, 5), "move ");
+  EXPECT_EQ(after_of(f.editor), (After{2, "move sofa", 0, 2}));
+  ASSERT_TRUE(undo_edit(f.editor));
+  EXPECT_EQ(box_of(f.editor, f.sofa_ref),
+            (PlanBox{f.c.x + 480, f.c.y + 8352, f.c.x + 1824, f.c.y + 8928}));
+  EXPECT_FALSE((*f.editor.job.drawn)[1].furniture.has_value());
 }
 
 TEST(MoveFurniture, DroppedOutsideEveryRoomItStaysInItsRoom) {

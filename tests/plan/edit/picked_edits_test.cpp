@@ -40,6 +40,25 @@ TEST(DuplicatePicked, EachCopyAFootAlongWithItsOwnHigherNumber) {
   EXPECT_EQ(editor.job, job);
 }
 
+// Drawn stairs are copied as stairs, numbered among the flights: the job
+// has S9 and the measured ST1, so the copy is S1, "Stairs 1", its flight
+// the same.
+TEST(DuplicatePicked, DrawnStairsAreCopiedAsStairs) {
+  job::Job job = open_job();
+  job.drawn->push_back(recompute_fixtures::drawn_stairs());
+  PlanEditor editor = open_editor(job);
+  const std::vector<std::string> picked{"S9", "D2"};
+  EXPECT_EQ(duplicate_picked(editor, picked), (std::vector<std::string>{"S1", "D3"}));
+  const job::DrawnRoom& copy = (*editor.job.drawn)[3];
+  EXPECT_EQ(copy.name, "Stairs 1");
+  EXPECT_EQ(copy.flight, recompute_fixtures::drawn_stairs().flight);
+  EXPECT_EQ(copy.corners, box_texts("41'0", "-1'0", "44'0", "-11'0"));
+  EXPECT_EQ((*editor.job.drawn)[4].name, "Room 3");
+  EXPECT_EQ(after_of(editor), (After{1, "duplicate Back stairs and Study", 0, 1}));
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, job);
+}
+
 TEST(DuplicatePicked, TheCopyKeepsStartHolesFurnitureAndDetailsButNoOpenWallsOrProblems) {
   job::Job job = open_job();
   job::DrawnRoom& den = (*job.drawn)[0];
