@@ -129,9 +129,8 @@ std::optional<SeamDimension> build_seam_dimension(const SeamDrawParams& params,
   for (const PlanPoint c : centres) {
     const PlanBox box = plan::draw::box_around(c, hx, hy);
     if (!plan::draw::box_fits_in_ring(ring, box, m) || overlaps_room(box, m)) continue;
-    if (std::ranges::any_of(seams, [&](const SeamSegment& s) {
-          return plan::draw::segment_meets_box(box, s.a, s.b);
-        })) {
+    if (std::ranges::any_of(seams,
+                            [&](const SeamSegment& s) { return segment_touches_box(s, box); })) {
       continue;
     }
     room_boxes.push_back(box);

@@ -78,9 +78,8 @@ SeamPlanDrawing seam_plan_page(const plan::Plan& plan, const layout::CarpetLayou
     if (l == nullptr) continue;
     const geom::PlanBox box = plan::draw::grow_box(
         plan::draw::box_around(l->centre, l->half_width, l->half_height), grow);
-    if (std::ranges::any_of(walls, [&](const SeamSegment& w) {
-          return plan::draw::segment_meets_box(box, w.a, w.b);
-        })) {
+    if (std::ranges::any_of(walls,
+                            [&](const SeamSegment& w) { return segment_touches_box(w, box); })) {
       out.text_masks.push_back(box);
     }
   }
@@ -112,21 +111,22 @@ plan::draw::PlanDrawing seam_page_plan_drawing(const SeamPlanDrawing& drawing) {
   return out;
 }
 
-plan::draw::DrawSize SeamDrawingCache::size(std::size_t v, std::int64_t a, std::int64_t b,
-                                            std::int64_t max_width, std::int64_t max_height,
-                                            std::span<const SeamPageSource, 3> sources,
-                                            const PaperContext& paper,
-                                            std::span<const ListedMark> listed) {
+plan::draw::DrawSize seam_drawing_size_cached(SeamDrawingCache& cache, std::size_t v,
+                                              std::int64_t a, std::int64_t b,
+                                              std::int64_t max_width, std::int64_t max_height,
+                                              std::span<const SeamPageSource, 3> sources,
+                                              const PaperContext& paper,
+                                              std::span<const ListedMark> listed) {
   if (v > 2) std::abort();
-  for (const Entry& e : entries_) {
-    if (e.key == keys_[v] && e.a == a && e.b == b) return e.size;
+  for (const SeamDrawingCache::Entry& e : cache.entries_) {
+    if (e.key == cache.keys_[v] && e.a == a && e.b == b) return e.size;
   }
   SeamPlanDrawing drawn = seam_plan_page(sources[v].plan, sources[v].layout, paper, a, b, listed);
-  ++made_;
+  ++cache.made_;
   const plan::draw::DrawSize size = plan::draw::drawing_extent(seam_page_plan_drawing(drawn));
-  Entry entry{keys_[v], a, b, size, std::nullopt};
+  SeamDrawingCache::Entry entry{cache.keys_[v], a, b, size, std::nullopt};
   if (size.width <= max_width && size.height <= max_height) entry.drawing = std::move(drawn);
-  entries_.push_back(std::move(entry));
+  cache.entries_.push_back(std::move(entry));
   return size;
 }
 

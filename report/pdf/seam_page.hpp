@@ -57,11 +57,10 @@ plan::draw::PlanDrawing seam_page_plan_drawing(const SeamPlanDrawing& drawing);
 class SeamDrawingCache {
  public:
   explicit SeamDrawingCache(std::array<std::uint8_t, 3> keys) : keys_(keys) {}
-  // The size of variant v at a / b, drawn the first time it is asked; a v
-  // past 2 stops the program.
-  plan::draw::DrawSize size(std::size_t v, std::int64_t a, std::int64_t b, std::int64_t max_width,
-                            std::int64_t max_height, std::span<const SeamPageSource, 3> sources,
-                            const PaperContext& paper, std::span<const ListedMark> listed);
+  friend plan::draw::DrawSize seam_drawing_size_cached(
+      SeamDrawingCache& cache, std::size_t v, std::int64_t a, std::int64_t b,
+      std::int64_t max_width, std::int64_t max_height, std::span<const SeamPageSource, 3> sources,
+      const PaperContext& paper, std::span<const ListedMark> listed);
   // The kept drawing of variant v at a / b, handed over; none when it did
   // not fit or was not drawn.
   std::optional<SeamPlanDrawing> take(std::size_t v, std::int64_t a, std::int64_t b);
@@ -79,5 +78,15 @@ class SeamDrawingCache {
   std::vector<Entry> entries_;
   std::size_t made_ = 0;
 };
+
+// The size of variant v at a / b, drawn the first time it is asked and
+// kept with its drawing when it fits the largest size given; a v past 2
+// stops the program.
+plan::draw::DrawSize seam_drawing_size_cached(SeamDrawingCache& cache, std::size_t v,
+                                              std::int64_t a, std::int64_t b,
+                                              std::int64_t max_width, std::int64_t max_height,
+                                              std::span<const SeamPageSource, 3> sources,
+                                              const PaperContext& paper,
+                                              std::span<const ListedMark> listed);
 
 }  // namespace plyfold::report::pdf

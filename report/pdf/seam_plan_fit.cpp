@@ -71,8 +71,8 @@ PreparedSeamPlan prepare_seam_plan(const job::Job& job, const plan::Plan& plan,
     SeamDrawingCache cache(seam_variants_same_as(variants));
     const SeamPlanScale scale =
         choose_seam_plan_scale([&](std::size_t v, std::int64_t a, std::int64_t b) {
-          const plan::draw::DrawSize e =
-              cache.size(v, a, b, boxes[v].first, boxes[v].second, sources, context.paper, listed);
+          const plan::draw::DrawSize e = seam_drawing_size_cached(
+              cache, v, a, b, boxes[v].first, boxes[v].second, sources, context.paper, listed);
           return e.width <= boxes[v].first && e.height <= boxes[v].second;
         });
     const SeamScaleChoice choice = seam_scale_choice(scale);

@@ -84,24 +84,30 @@ bool plan_has_furniture(const plan::Plan& plan) {
   });
 }
 
-std::vector<LegendEntry> seam_plan_key(const layout::CarpetLayout& layout, const plan::Plan& plan,
-                                       const std::vector<LegendEntry>& given) {
-  const std::vector<LegendEntry> plan_entries = plan_page_legend(plan.groups, given, plan);
+std::vector<LegendKey> seam_plan_legend_kinds(const std::vector<LegendEntry>& page_entries,
+                                              bool has_seams, bool has_furniture) {
   std::vector<LegendKey> keys;
   const auto add = [&](LegendKind kind) { keys.push_back({static_cast<std::uint8_t>(kind), 0}); };
-  if (layout_has_seam(layout)) add(LegendKind::Seam);
+  if (has_seams) add(LegendKind::Seam);
   add(LegendKind::LayDirection);
-  if (plan_has_furniture(plan)) add(LegendKind::Furniture);
+  if (has_furniture) add(LegendKind::Furniture);
   for (const LegendKind kind :
        {LegendKind::HardSurface, LegendKind::Wall, LegendKind::Window, LegendKind::Doorwall,
         LegendKind::ExteriorDoor, LegendKind::Joists}) {
-    if (std::ranges::any_of(plan_entries, [&](const LegendEntry& e) {
+    if (std::ranges::any_of(page_entries, [&](const LegendEntry& e) {
           return e.kind == static_cast<std::uint8_t>(kind);
         })) {
       add(kind);
     }
   }
-  std::vector<LegendEntry> entries = legend_texts(keys);
+  return keys;
+}
+
+std::vector<LegendEntry> seam_plan_key(const layout::CarpetLayout& layout, const plan::Plan& plan,
+                                       const std::vector<LegendEntry>& given) {
+  const std::vector<LegendEntry> plan_entries = plan_page_legend(plan.groups, given, plan);
+  std::vector<LegendEntry> entries = legend_texts(
+      seam_plan_legend_kinds(plan_entries, layout_has_seam(layout), plan_has_furniture(plan)));
   legend_labels_from_plan(entries, plan_entries);
   return entries;
 }

@@ -42,6 +42,13 @@ bool seam_layouts_equal(const layout::CarpetLayout& a, const layout::CarpetLayou
 bool layout_has_seam(const layout::CarpetLayout& layout);
 bool plan_has_furniture(const plan::Plan& plan);
 
+// The seam plan's legend kinds in their fixed order: Seam when
+// `has_seams`, LayDirection always, Furniture when `has_furniture`, then
+// hard surface, wall, window, doorwall, exterior door and joists when the
+// page's plan entries hold one of that kind.
+std::vector<LegendKey> seam_plan_legend_kinds(const std::vector<LegendEntry>& page_entries,
+                                              bool has_seams, bool has_furniture);
+
 // The seam plan's key: Seam when the layout has a seam, LayDirection,
 // Furniture when the plan has some, then the plan's own hard surface, wall,
 // window, doorwall, exterior door and joists entries when it has them;

@@ -104,8 +104,8 @@ Measured measure(const SeamDrawParams& p, const LabelCandidate& lines) {
 }
 
 bool walls_touch(std::span<const SeamSegment> walls, const PlanBox& box) {
-  return std::ranges::any_of(
-      walls, [&](const SeamSegment& w) { return plan::draw::segment_meets_box(box, w.a, w.b); });
+  return std::ranges::any_of(walls,
+                             [&](const SeamSegment& w) { return segment_touches_box(w, box); });
 }
 
 std::vector<std::string> texts_of(const std::vector<LabelItem>& items) {
@@ -314,6 +314,10 @@ PlanBox box_from_corners(PlanPoint a, PlanPoint b) {
   return PlanBox{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
+bool segment_touches_box(const SeamSegment& segment, const PlanBox& box) {
+  return plan::draw::segment_meets_box(box, segment.a, segment.b);
+}
+
 std::optional<PlacedLabel> place_piece_label(const SeamDrawParams& params, const geom::Shape& shape,
                                              std::span<const SeamSegment> walls, PlanPoint anchor,
                                              std::span<const LabelCandidate> candidates,
@@ -499,7 +503,7 @@ SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
       }
       const PlanPoint end = clamp_into(d.anchor, plan::draw::box_around(c, hw, hh));
       return std::ranges::any_of(keep_clear, [&](const PlanBox& k) {
-        return !strictly_inside(d.anchor, k) && plan::draw::segment_meets_box(k, d.anchor, end);
+        return !strictly_inside(d.anchor, k) && segment_touches_box({d.anchor, end}, k);
       });
     };
     bool taken = false;

@@ -88,8 +88,12 @@ struct SeamSizeTable {
 inline constexpr SeamSizeTable paper_seam_sizes{{72, 1067, 1333}, {92, 1067, 1600}};
 inline constexpr SeamSizeTable screen_seam_sizes{{72, 900, 1600}, {92, 1100, 2000}};
 
+// What measures a label line by its style kind: the paper painter's type
+// styles on paper, the theme's on screen.
+using TextMeasurer = plan::draw::PlanPainter;
+
 struct SeamDrawParams {
-  const plan::draw::PlanPainter& measurer;
+  const TextMeasurer& measurer;
   std::int64_t num = 1;
   std::int64_t den = 1;
   SeamSizeTable sizes = paper_seam_sizes;
@@ -168,6 +172,10 @@ bool shape_overlaps_box(const geom::Shape& shape, const geom::PlanBox& box);
 // The union of the label items' boxes; none for no items.
 std::optional<geom::PlanBox> items_bounds(std::span<const plan::draw::LabelItem> items);
 geom::PlanBox box_from_corners(geom::PlanPoint a, geom::PlanPoint b);
+
+// Whether the segment has an end inside or on the box, or meets one of its
+// sides (touching counts).
+bool segment_touches_box(const SeamSegment& segment, const geom::PlanBox& box);
 
 // A placed candidate: its stacked lines and their box.
 struct PlacedLabel {

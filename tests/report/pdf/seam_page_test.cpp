@@ -85,11 +85,14 @@ TEST(SeamPage, CacheDrawsEachVariantAndScaleOnce) {
   // Variants 0 and 2 share a key: the same drawing.
   SeamDrawingCache cache({0, 1, 0});
   PaperContext& paper = test::paper_context();
-  const plan::draw::DrawSize big = cache.size(0, 1, 4, 1'000'000, 1'000'000, sources, paper, {});
-  EXPECT_EQ(cache.size(2, 1, 4, 1'000'000, 1'000'000, sources, paper, {}), big);
+  const plan::draw::DrawSize big =
+      seam_drawing_size_cached(cache, 0, 1, 4, 1'000'000, 1'000'000, sources, paper, {});
+  EXPECT_EQ(seam_drawing_size_cached(cache, 2, 1, 4, 1'000'000, 1'000'000, sources, paper, {}),
+            big);
   EXPECT_EQ(cache.drawings_made(), 1u);
   // Too big for the space asked: its size is kept, not its drawing.
-  const plan::draw::DrawSize small = cache.size(1, 1, 4, 1, 1, sources, paper, {});
+  const plan::draw::DrawSize small =
+      seam_drawing_size_cached(cache, 1, 1, 4, 1, 1, sources, paper, {});
   EXPECT_EQ(small, big);
   EXPECT_EQ(cache.drawings_made(), 2u);
   EXPECT_EQ(cache.take(1, 1, 4), std::nullopt);

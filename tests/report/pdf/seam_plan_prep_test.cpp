@@ -79,6 +79,34 @@ TEST(SeamPlanPrep, KeyFollowsSeamsFurnitureAndThePlan) {
   EXPECT_EQ(kinds(seam_plan_key(l, p, {})), (std::vector<std::uint8_t>{10, 11, 8, 4, 5}));
 }
 
+TEST(SeamPlanPrep, LegendKindsInTheirFixedOrder) {
+  struct Case {
+    std::vector<std::uint8_t> page_kinds;
+    bool seams;
+    bool furniture;
+    std::vector<std::uint8_t> want;
+  };
+  // Seam and furniture come from the flags alone; the plan-only kinds 0 to
+  // 2 never reach the seam plan; the rest keep the fixed order whatever the
+  // order of the page's entries.
+  const Case cases[] = {
+      {{4}, false, false, {11, 4}},
+      {{}, false, true, {11, 8}},
+      {{9, 5, 4, 3, 7, 6, 8, 0, 1, 2}, true, false, {10, 11, 3, 4, 5, 6, 7, 9}},
+      {{8, 4}, true, true, {10, 11, 8, 4}},
+  };
+  for (const Case& c : cases) {
+    std::vector<LegendEntry> entries;
+    for (const std::uint8_t k : c.page_kinds) entries.push_back(LegendEntry{k, 0, "x"});
+    std::vector<std::uint8_t> got;
+    for (const LegendKey& k : seam_plan_legend_kinds(entries, c.seams, c.furniture)) {
+      EXPECT_EQ(k.product, 0);
+      got.push_back(k.kind);
+    }
+    EXPECT_EQ(got, c.want);
+  }
+}
+
 TEST(SeamPlanPrep, NotesGroupRoomsByCarpet) {
   job::Product berber;
   berber.name = "Berber";

@@ -297,6 +297,15 @@ TEST(Seams, BoxHelpers) {
   EXPECT_EQ(box_from_corners({5, 1}, {2, 9}), (PlanBox{2, 1, 5, 9}));
   EXPECT_EQ(items_bounds({}), std::nullopt);
   EXPECT_EQ(collect_plan_walls(OneSeamRoom().plan).size(), 4u);
+  // An end on the box, a crossing and a touch at a corner all count.
+  const PlanBox box{10, 10, 20, 20};
+  const std::pair<SeamSegment, bool> segments[] = {
+      {{{20, 15}, {40, 15}}, true}, {{{0, 15}, {40, 15}}, true}, {{{0, 30}, {30, 0}}, true},
+      {{{21, 0}, {21, 40}}, false}, {{{0, 0}, {9, 9}}, false},
+  };
+  for (const auto& [segment, touches] : segments) {
+    EXPECT_EQ(segment_touches_box(segment, box), touches);
+  }
 }
 
 TEST(Seams, RealPaperMeasurer) {
