@@ -138,16 +138,14 @@ void drop_picked_start_mark(plan::draw::DrawList& list, const plan::Plan& plan,
   const std::int64_t length = plan::draw::scale_round_up(a, b, 26);
   const std::int64_t width = std::max<std::int64_t>(plan::draw::scale_round_up(a, b, 2), 1);
   const geom::PlanPoint at = start.point.at;
-  // Directions are in 1/1024: the projection and the cross product are
-  // compared at that scale.
+  // The directions are the plan's own (±1, 0) and (0, ±1): the projection
+  // and the cross product are lengths, compared with the arm's as they are.
   const auto along = [&](geom::PlanPoint p, plan::PlanVector u) {
     const base::i128 dx = static_cast<base::i128>(p.x) - at.x;
     const base::i128 dy = static_cast<base::i128>(p.y) - at.y;
     const base::i128 projection = dx * u.x + dy * u.y;
     const base::i128 cross = dx * u.y - dy * u.x;
-    const base::i128 reach = static_cast<base::i128>(length) * 1024;
-    const base::i128 side = static_cast<base::i128>(width) * 1024;
-    return projection > 0 && projection <= reach && cross <= side && -cross <= side;
+    return projection > 0 && projection <= length && cross <= width && -cross <= width;
   };
   const auto arm = [&](const PlanDrawItem& item) {
     const auto* line = std::get_if<LineItem>(&item);

@@ -1,5 +1,6 @@
 #include "plan/draw/joist_painting.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "plan/draw/handles.hpp"
 #include "plan/draw/joist_symbol.hpp"
 #include "plan/draw/scale.hpp"
+#include "plan/hard_surface.hpp"
 #include "plan/room_lookups.hpp"
 
 namespace plyfold::plan::draw {
@@ -24,22 +26,30 @@ constexpr std::uint8_t small_text_style = 3;
 // The nailed or stapled rooms that are not stairs, in plan order; with a
 // job, the parts of its merges are left out.
 std::vector<JoistQuestion> nailed_rooms(const Plan& plan, const job::Job* job) {
+  std::vector<JoistQuestion> rooms = rooms_with_entries(plan, job, plan.hard_surface);
+  std::erase_if(rooms, [&](const JoistQuestion& q) {
+    return plan.groups[q.group].rooms[q.room].stairs.has_value();
+  });
+  return rooms;
+}
+
+}  // namespace
+
+std::vector<JoistQuestion> rooms_with_entries(const Plan& plan, const job::Job* job,
+                                              std::span<const HardSurfaceEntry> entries) {
   std::vector<JoistQuestion> rooms;
   for (std::size_t g = 0; g < plan.groups.size(); ++g) {
     const PlanGroup& group = plan.groups[g];
     for (std::size_t r = 0; r < group.rooms.size(); ++r) {
       const PlanRoom& room = group.rooms[r];
-      if (room.stairs) continue;
       if (job && !room_keeps_parts(room) && job::merge_of_part(*job, room.id) != nullptr) continue;
-      std::optional<HardSurfaceEntry> entry = room_hard_surface(plan, room.id);
-      if (!entry || entry->install == 255) continue;
-      rooms.push_back({g, r, std::move(*entry)});
+      const auto entry = std::ranges::find(entries, room.id, &HardSurfaceEntry::room_id);
+      if (entry == entries.end() || entry->install == hard_surface_none) continue;
+      rooms.push_back({g, r, *entry});
     }
   }
   return rooms;
 }
-
-}  // namespace
 
 std::vector<JoistQuestion> rooms_needing_joists(const Plan& plan, const job::Job& job) {
   return nailed_rooms(plan, &job);

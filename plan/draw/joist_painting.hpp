@@ -42,6 +42,14 @@ struct JoistQuestion {
   friend bool operator==(const JoistQuestion&, const JoistQuestion&) = default;
 };
 
+// The rooms of every group, group by group and room by room, whose id's
+// first entry in the list (compared byte for byte) carries an install,
+// each with that entry. With a job, a room that is a part of one of its
+// merges is left out; a merged room that keeps its parts is not asked and
+// stays, as the joist question wants it.
+std::vector<JoistQuestion> rooms_with_entries(const Plan& plan, const job::Job* job,
+                                              std::span<const HardSurfaceEntry> entries);
+
 // The plan's rooms, group by group and room by room, that are not stairs,
 // not a part of one of the job's merges (not asked of a merged room that
 // keeps its parts), and whose hard-surface entry is nailed or stapled.

@@ -14,6 +14,10 @@ namespace {
 using base::i128;
 using geom::PlanPoint;
 
+// No step writes a line of class 6; it is a door's, and keeps labels off
+// as the doorway bars do.
+constexpr std::uint8_t class_door_line = 6;
+
 // Differences held at the 64-bit ends, so every square and product below
 // fits in 256 bits.
 Wide wide_diff(units::Length a, units::Length b) { return Wide::of(base::saturating_sub(a, b)); }
@@ -35,7 +39,7 @@ std::vector<ClearanceSegment> line_item_segments(std::span<const PlanDrawItem> i
     if (line->draw_class == class_wall_face || line->draw_class == class_wall_band) {
       out.push_back({{line->a, line->b}, false});
     } else if (line->draw_class == class_doorway_bar_dashed ||
-               line->draw_class == class_doorway_bar_solid) {
+               line->draw_class == class_doorway_bar_solid || line->draw_class == class_door_line) {
       out.push_back({{line->a, line->b}, true});
     }
   }

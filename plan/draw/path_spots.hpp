@@ -34,7 +34,7 @@ struct ClearanceSegment {
 geom::PlanPoint point_along(geom::PlanPoint p, PlanVector d, units::Length t);
 
 // Every wall line (classes 3 and 4) and every doorway bar (classes 0 and
-// 1, flagged), in list order.
+// 1) or other door line (class 6), flagged, in list order.
 std::vector<ClearanceSegment> line_item_segments(std::span<const PlanDrawItem> items);
 
 // Whether the disc of radius r round p stays clear of segment a-b: the

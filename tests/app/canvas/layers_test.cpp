@@ -237,5 +237,29 @@ TEST(StartMarkFilter, TakesTheArmsTheirHeadsTheDotAndTheNearestZero) {
   EXPECT_EQ(list, (DrawList{away, wall, RingItem{{5, 5}, 6}, at(2, {390, 390})}));
 }
 
+// At one point per sixteenth an arm reaches 26 sixteenths along its
+// direction and 2 to either side; another start mark's arm beyond that
+// stays, along either arm.
+TEST(StartMarkFilter, OnlyLinesWithinTheArmsReachGo) {
+  const plan::Plan plan = one_group({100, 100});
+  const PickedStart start{0, plan.groups[0].start_point};
+  struct Row {
+    geom::PlanPoint first_end;
+    bool dropped;
+  };
+  const Row rows[] = {
+      {{126, 100}, true},  {{127, 100}, false},  // along x: the reach, one past it
+      {{110, 102}, true},  {{110, 97}, false},   // beside the x arm: 2 across, 3 across
+      {{100, 126}, true},  {{100, 127}, false},  // along y
+      {{98, 120}, true},   {{103, 120}, false},  // beside the y arm
+      {{400, 100}, false}, {{110, 400}, false},  // another mark's arm far along either line
+  };
+  for (const Row& row : rows) {
+    DrawList list{LineItem{row.first_end, {-900, -900}, 7, 0}};
+    drop_picked_start_mark(list, plan, start, 1, 1);
+    EXPECT_EQ(list.empty(), row.dropped) << row.first_end.x << ", " << row.first_end.y;
+  }
+}
+
 }  // namespace
 }  // namespace plyfold::app::canvas

@@ -172,6 +172,37 @@ TEST(RoomsNeedingJoists, NailedRoomsNotStairsNorMergeParts) {
   EXPECT_EQ(rooms_needing_joists(plan, job::Job{}).size(), 2u);
 }
 
+// The entry list is read as given: the first entry of a room's id decides,
+// names match byte for byte, and stairs are the caller's to leave out.
+TEST(RoomsWithEntries, TheFirstEntryOfTheIdDecides) {
+  const Plan plan = plan_of({{.id = "oak"}, {.id = "elm"}, {.id = "ash", .stairs = true}});
+  const auto entry = [](std::string id, std::uint8_t install) {
+    HardSurfaceEntry e;
+    e.room_id = std::move(id);
+    e.install = install;
+    return e;
+  };
+  struct Row {
+    std::vector<HardSurfaceEntry> entries;
+    std::vector<std::string> rooms;
+  };
+  const std::vector<Row> rows{
+      {{}, {}},
+      {{entry("elm", 1), entry("oak", 2)}, {"oak", "elm"}},  // plan order, not list order
+      {{entry("oak", hard_surface_none), entry("oak", 1)}, {}},
+      {{entry("oak", 1), entry("oak", hard_surface_none)}, {"oak"}},
+      {{entry("Oak", 1), entry("oak ", 1)}, {}},
+      {{entry("ash", 2)}, {"ash"}},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> ids;
+    for (const JoistQuestion& q : rooms_with_entries(plan, nullptr, row.entries)) {
+      ids.push_back(q.entry.room_id);
+    }
+    EXPECT_EQ(ids, row.rooms);
+  }
+}
+
 // A plan editor over plan_of's rooms: "oak" laid with a boxed product
 // installed as given, "rug" with carpet.
 PlanEditor joist_editor(std::optional<job::Install> oak_install, bool with_layout) {

@@ -169,6 +169,19 @@ TEST(LabelSpotAlongPath, RingEdgeFlaggedSegmentsAndShortSides) {
   EXPECT_TRUE(samples_clear({0, 50}, setup, unit, at_six));
 }
 
+// Wall lines keep every sample off; doorway and door lines only the anchor.
+TEST(LineItemSegments, WallsPlainDoorsFlaggedTheRestLeftOut) {
+  DrawList items{LabelItem{}, FillItem{{{0, 0}, {4, 0}, {0, 4}}, 3, 0}};
+  std::vector<ClearanceSegment> expected;
+  for (std::uint8_t c = 0; c <= 22; ++c) {
+    const Segment s{{c, 0}, {c, 9}};
+    items.push_back(LineItem{s.a, s.b, c, 0});
+    if (c == 3 || c == 4) expected.push_back({s, false});
+    if (c == 0 || c == 1 || c == 6) expected.push_back({s, true});
+  }
+  EXPECT_EQ(line_item_segments(items), expected);
+}
+
 TEST(DiscClearOfSegment, TouchingIsNotClear) {
   EXPECT_FALSE(disc_clear_of_segment({0, 5}, 5, {{-10, 0}, {10, 0}}));
   EXPECT_TRUE(disc_clear_of_segment({0, 6}, 5, {{-10, 0}, {10, 0}}));
