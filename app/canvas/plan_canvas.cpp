@@ -134,7 +134,6 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
     commands::pan_and_zoom_view(screen.view, ctx, canvas.left, canvas.top,
                                 commands::ViewPointer{over, in.pointer}, std::nullopt);
   }
-  if (screen.canvas_pan && !in.middle_down) screen.canvas_pan = false;
 
   // The press, and a release with the press pending as a click (drags join
   // here); a click leaves at most one action for the pane.
@@ -156,6 +155,9 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
                                 in.alt};
     screen.canvas_action = click_on_canvas(screen, near, release);
   }
+  // The pan ends only now, so that a press in the frame the middle button
+  // comes up is still taken by the pan.
+  if (screen.canvas_pan && !in.middle_down && !screen.canvas_press) screen.canvas_pan = false;
   // With the split's first end placed, Enter cuts to the pointer once it
   // snaps onto the room's edge, while the plan has the keyboard.
   if (std::optional<screen::SplitRoom> cut = split_at_pointer(screen, canvas, in, near);

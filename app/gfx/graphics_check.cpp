@@ -78,6 +78,10 @@ std::expected<ProbeRun, std::string> run_probe_child(const std::filesystem::path
   ProbeRun run;
   run.status = child->wait_for(std::chrono::duration_cast<std::chrono::milliseconds>(kCheckLimit),
                                kCheckPoll);
+  // A wait the system refuses leaves the readers to finish by themselves.
+  if (const std::optional<std::string> failed = child->wait_failure()) {
+    return std::unexpected("the check couldn't be waited on: " + *failed);
+  }
   if (!run.status) {
     child->kill();
     (void)child->wait();

@@ -110,6 +110,7 @@ struct Process::State {
   std::condition_variable changed;
   std::array<Stream, 2> streams;  // output, error output
   bool stop = false;
+  int wait_errno = 0;  // of the last refused wait
 
   void read_stream(Stream& s) {
     std::array<char, 4096> buffer{};
@@ -285,8 +286,16 @@ std::optional<ExitStatus> Process::try_wait() {
   } while (got < 0 && errno == EINTR);
   if (got == 0) return std::nullopt;
   s_->reaped = true;
-  if (got < 0) return ExitStatus{ExitStatus::Kind::exited, -1};  // reaped elsewhere
+  if (got < 0) {  // reaped elsewhere
+    s_->wait_errno = errno;
+    return ExitStatus{ExitStatus::Kind::exited, -1};
+  }
   return status_of(raw);
+}
+
+std::optional<std::string> Process::wait_failure() const {
+  if (!s_ || s_->wait_errno == 0) return std::nullopt;
+  return std::system_category().message(s_->wait_errno);
 }
 
 ExitStatus Process::wait() {
@@ -297,7 +306,10 @@ ExitStatus Process::wait() {
     got = ::waitpid(s_->pid, &raw, 0);
   } while (got < 0 && errno == EINTR);
   s_->reaped = true;
-  if (got < 0) return ExitStatus{ExitStatus::Kind::exited, -1};
+  if (got < 0) {
+    s_->wait_errno = errno;
+    return ExitStatus{ExitStatus::Kind::exited, -1};
+  }
   return status_of(raw);
 }
 

@@ -81,8 +81,13 @@ class Process {
 
   pid_t pid() const noexcept;
 
-  // Its status once it has ended; none while it runs.
+  // Its status once it has ended; none while it runs. A wait the system
+  // refuses (the child reaped elsewhere) reads as exit code -1, and
+  // `wait_failure` keeps why.
   std::optional<ExitStatus> try_wait();
+  // The system's words for the last wait it refused; none while every wait
+  // went through.
+  std::optional<std::string> wait_failure() const;
   ExitStatus wait();
   // try_wait every `poll` until it ends or `limit` has passed.
   std::optional<ExitStatus> wait_for(std::chrono::milliseconds limit,

@@ -157,7 +157,8 @@ void show_message_strip(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLo
                         const ui::Theme& theme, ui::ThemeKind kind, const ui::Rect& area,
                         const SetStepMark& set_step_mark) {
   const double now = ctx.now;
-  if (screen.current_step == 1 && screen.message_text) {
+  // L turns the carpet in the Seams and Cuts views alike.
+  if ((screen.current_step == 1 || screen.current_step == 2) && screen.message_text) {
     screen.message_text = seams_view_message(*screen.message_text);
   }
   if (!screen.message_text) {

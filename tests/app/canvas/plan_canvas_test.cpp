@@ -254,6 +254,25 @@ TEST(PlanCanvas, AMiddleButtonPanDropsThePendingPress) {
   EXPECT_FALSE(h.screen.canvas_pan);
 }
 
+TEST(PlanCanvas, APanEndsAfterTheFramesPressSoThatPressIsNoClick) {
+  CanvasHarness h;
+  h.frame();
+  h.ui.mouse_down[2] = true;
+  h.frame();
+  ASSERT_TRUE(h.screen.canvas_pan);
+  // The middle button comes up as the left goes down: the pan still runs
+  // when the press is read, and ends later in the frame.
+  h.ui.mouse_down[2] = false;
+  h.ui.mouse_down[0] = true;
+  h.frame();
+  EXPECT_FALSE(h.screen.canvas_press);
+  EXPECT_FALSE(h.screen.canvas_pan);
+  h.ui.mouse_down[0] = false;
+  h.frame();
+  EXPECT_EQ(screen::canvas_action_kind(h.screen.canvas_action), 255);
+  EXPECT_TRUE(h.screen.picked_rooms.ids.empty());
+}
+
 }  // namespace
 }  // namespace plyfold::app::canvas
 

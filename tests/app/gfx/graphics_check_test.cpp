@@ -1,6 +1,7 @@
 #include "app/gfx/graphics_check.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
 #include <vector>
@@ -189,6 +190,17 @@ TEST_F(ProbeGraphics, ReportChoosesTheBoxByWhetherTheEntryWentIn) {
                            [&](const std::string& t) { boxes.push_back(t); });
     EXPECT_EQ(boxes, std::vector<std::string>{graphics_failure_text(blocked, false, all)});
   }
+}
+
+// With SIGCHLD ignored the system reaps the child itself and refuses our
+// wait; in a child process of its own, so the test binary keeps its own.
+TEST(RunProbeChild, AWaitTheSystemRefusesIsTheChecksError) {
+  const std::string answer = os::testing::in_child([] {
+    (void)::signal(SIGCHLD, SIG_IGN);
+    const std::expected<ProbeRun, std::string> run = run_probe_child("/bin/true", Renderer::dx12);
+    return run ? std::string("judged") : run.error();
+  });
+  EXPECT_EQ(answer, "the check couldn't be waited on: No child processes");
 }
 
 TEST(FirstPaintWatchdog, AWordThatIsNoBackEnd) {

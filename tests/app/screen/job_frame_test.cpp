@@ -263,15 +263,27 @@ TEST_F(JobFrame, UndoFromTheStripOffersRedoAndAnotherEditWithdrawsIt) {
 
 TEST_F(JobFrame, TheSeamsViewWordsTheLockedRoomMessageItsOwnWay) {
   const std::string plan_words = "A room in it is locked: pick it and press L to unlock it first.";
-  js.message_text = plan_words;
-  frame();
-  ASSERT_TRUE(js.toast);
-  EXPECT_EQ(js.toast->text, plan_words) << "the Plan view keeps L";
-  js.seams_view = true;
-  frame();
-  ASSERT_TRUE(js.toast);
-  EXPECT_EQ(js.toast->text,
-            "A room in it is locked: pick it and unlock it first (Edit > Lock or unlock).");
+  const std::string seams_words =
+      "A room in it is locked: pick it and unlock it first (Edit > Lock or unlock).";
+  // L turns the carpet wherever the seams are shown, the Cuts view too.
+  struct Row {
+    const char* view;
+    bool seams, cuts, quote;
+    const std::string& words;
+  };
+  for (const Row& row :
+       {Row{"plan", false, false, false, plan_words}, Row{"seams", true, false, false, seams_words},
+        Row{"cuts", true, true, false, seams_words},
+        Row{"quote over the seams", true, false, true, plan_words}}) {
+    js.seams_view = row.seams;
+    js.cuts_view = row.cuts;
+    js.quote_view = row.quote;
+    js.message_text = plan_words;
+    js.toast.reset();
+    frame();
+    ASSERT_TRUE(js.toast) << row.view;
+    EXPECT_EQ(js.toast->text, row.words) << row.view;
+  }
 }
 
 TEST_F(JobFrame, AToastThatStaysHasDismissAndNoEnd) {
