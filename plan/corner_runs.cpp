@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/arith.hpp"
+#include "base/checked128.hpp"
 #include "base/int128.hpp"
 #include "plan/geometry.hpp"
 #include "plan/measured_room.hpp"
@@ -28,6 +29,21 @@ std::uint64_t distance_from_line(PlanPoint p, PlanPoint at, PlanVector direction
   const base::u128 size = base::magnitude128(cross) / 1024;
   constexpr auto top = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
   return size > top ? top : static_cast<std::uint64_t>(size);
+}
+
+// (d . direction) / 1024 toward zero, d held at the 64-bit ends; a
+// position past them counts as 0.
+units::Length position_on_line(PlanPoint p, PlanPoint at, PlanVector direction) {
+  const i128 dx = saturating_sub(p.x, at.x);
+  const i128 dy = saturating_sub(p.y, at.y);
+  const auto along_x = base::checked_mul128(dx, i128{direction.x});
+  const auto along_y = base::checked_mul128(dy, i128{direction.y});
+  const auto sum = along_x && along_y ? base::checked_add128(*along_x, *along_y) : std::nullopt;
+  if (!sum) return 0;
+  const i128 along = *sum / 1024;
+  const bool fits = along >= std::numeric_limits<units::Length>::min() &&
+                    along <= std::numeric_limits<units::Length>::max();
+  return fits ? static_cast<units::Length>(along) : 0;
 }
 
 }  // namespace
@@ -55,11 +71,18 @@ std::optional<AlongSpan> run_along_line(PlanPoint at, PlanVector direction,
   std::uint64_t band = 0;
   for (const PlanPoint& p : a) band = std::max(band, distance_from_line(p, at, direction));
   const std::uint64_t reach = band == std::numeric_limits<std::uint64_t>::max() ? band : band + 1;
-  std::vector<PlanPoint> kept(a.begin(), a.end());
+  AlongSpan span{position_on_line(a.front(), at, direction),
+                 position_on_line(a.front(), at, direction)};
+  const auto take = [&](PlanPoint p) {
+    const units::Length along = position_on_line(p, at, direction);
+    span.from = std::min(span.from, along);
+    span.to = std::max(span.to, along);
+  };
+  for (const PlanPoint& p : a) take(p);
   for (const PlanPoint& p : b) {
-    if (distance_from_line(p, at, direction) <= reach) kept.push_back(p);
+    if (distance_from_line(p, at, direction) <= reach) take(p);
   }
-  return extent_along_direction(kept, at, direction);
+  return span;
 }
 
 std::vector<job::PlacedDoor> replace_placed_door(std::span<const job::PlacedDoor> doors,

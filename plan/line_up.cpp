@@ -65,8 +65,13 @@ struct AxisBest {
 
 }  // namespace
 
-std::vector<DoorLineItem> door_line_items(std::span<const PlanDoor> doors, Length dx, Length dy) {
-  std::vector<DoorLineItem> items;
+namespace {
+
+// Each door with a span on a square wall whose normal lies across it, in
+// door order, with the span's ends moved by the offset: the door wall
+// spans and the door line items read the same doors.
+template <typename Visit>
+void for_each_square_door(std::span<const PlanDoor> doors, Length dx, Length dy, Visit&& visit) {
   for (const PlanDoor& door : doors) {
     if (!door.span) continue;
     const PointPair& s = *door.span;
@@ -76,13 +81,35 @@ std::vector<DoorLineItem> door_line_items(std::span<const PlanDoor> doors, Lengt
     if ((door.normal.x != 0) == (door.normal.y != 0)) continue;
     const std::int64_t across = vertical ? door.normal.x : door.normal.y;
     if (across == 0) continue;
-    const Length along_offset = vertical ? dy : dx;
-    const Length ends =
-        vertical ? saturating_add(s.start.y, s.end.y) : saturating_add(s.start.x, s.end.x);
-    items.push_back({vertical,
-                     vertical ? saturating_add(s.start.x, dx) : saturating_add(s.start.y, dy),
-                     saturating_add(ends, saturating_mul(2, along_offset)), -sign_of(across)});
+    visit(s, vertical, -sign_of(across), vertical ? dy : dx,
+          vertical ? saturating_add(s.start.x, dx) : saturating_add(s.start.y, dy));
   }
+}
+
+}  // namespace
+
+std::vector<WallSpan> door_wall_spans(std::span<const PlanDoor> doors, Length dx, Length dy) {
+  std::vector<WallSpan> spans;
+  for_each_square_door(
+      doors, dx, dy,
+      [&](const PointPair& s, bool vertical, std::int64_t side, Length along, Length at) {
+        const Length a = saturating_add(vertical ? s.start.y : s.start.x, along);
+        const Length b = saturating_add(vertical ? s.end.y : s.end.x, along);
+        spans.push_back({at, std::min(a, b), std::max(a, b), side,
+                         static_cast<std::uint8_t>(vertical ? 1 : 0), 0});
+      });
+  return spans;
+}
+
+std::vector<DoorLineItem> door_line_items(std::span<const PlanDoor> doors, Length dx, Length dy) {
+  std::vector<DoorLineItem> items;
+  for_each_square_door(
+      doors, dx, dy,
+      [&](const PointPair& s, bool vertical, std::int64_t side, Length along, Length at) {
+        const Length ends =
+            vertical ? saturating_add(s.start.y, s.end.y) : saturating_add(s.start.x, s.end.x);
+        items.push_back({vertical, at, saturating_add(ends, saturating_mul(2, along)), side});
+      });
   return items;
 }
 

@@ -67,6 +67,13 @@ struct GroupLineUp {
 
 using GroupFilter = std::function<bool(std::size_t, const PlanGroup&)>;
 
+// The spans of the doors on square walls, moved by the offset, as wall
+// spans: the wall line's coordinate, the door's stretch along it, the side
+// against the normal and the way the wall runs; doors without a span or on
+// slanted walls give none. A door span names no wall of its room (0).
+std::vector<WallSpan> door_wall_spans(std::span<const PlanDoor> doors, units::Length dx,
+                                      units::Length dy);
+
 // The door items of the doors at the offset, in door order.
 std::vector<DoorLineItem> door_line_items(std::span<const PlanDoor> doors, units::Length dx,
                                           units::Length dy);

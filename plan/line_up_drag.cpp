@@ -56,7 +56,10 @@ LineUpResult line_up_drag(const Plan& plan, std::span<const std::size_t> picked,
 }
 
 LineUpResult line_up_search(const Plan& plan, std::span<const std::size_t> picked, Length dx,
-                            Length dy, Length reach, bool free, bool no_wall) {
+                            Length dy, Length signed_reach, bool free, bool no_wall) {
+  // Only the reach's size counts, for the snaps and the stop as for the
+  // wall scan: the snaps below compare against it as given.
+  const Length reach = signed_reach < 0 ? saturating_sub(0, signed_reach) : signed_reach;
   LineUpResult result;
   const LineUpOptions options{static_cast<std::uint8_t>(no_wall ? 2 : 1), {dx, dy}};
   if (free) {

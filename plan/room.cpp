@@ -37,7 +37,7 @@ PlanWall wall_of_edge(geom::PlanPoint start, geom::PlanPoint end, bool ring_posi
 std::vector<PlanWall> ring_walls(std::span<const geom::PlanPoint> ring) {
   std::vector<PlanWall> walls;
   const std::size_t n = ring.size();
-  if (n < 2) return walls;
+  if (n == 0) return walls;
   const bool positive = geom::shoelace_sum(ring) > 0;
   walls.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {

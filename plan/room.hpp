@@ -78,8 +78,8 @@ enum class RoomKind : std::uint8_t { measured = 0, drawn = 1, stairs = 2, merged
 RoomKind room_kind(const PlanRoom& room);
 
 // The walls of one ring in ring order, the last edge closing back to the
-// first corner; none for a ring of fewer than two corners. `changed` is
-// left clear for the measured-room builder to set.
+// first corner: one per corner, a lone corner's a wall of no length.
+// `changed` is left clear for the measured-room builder to set.
 std::vector<PlanWall> ring_walls(std::span<const geom::PlanPoint> ring);
 
 // The walls of the outline, then ring by ring those of the further rings

@@ -85,17 +85,20 @@ std::expected<job::DrawnRoom, RefusalCode> apply_reshape(
   return room;
 }
 
+RefusalCode reshape_room_step(PlanEditor& editor, std::string_view id,
+                              const std::vector<geom::PlanPoint>& outline) {
+  if (!is_drawn(editor, id) && job::find_measured_room(editor.job, id))
+    return reshape_measured_room(editor, id, outline);
+  auto room = apply_reshape(editor, id, outline);
+  if (!room) return room.error();
+  store_room(editor, "reshape " + room_name_for_id(editor, id), std::move(*room), id,
+             [](job::Job&) {});
+  return RefusalCode::done;
+}
+
 RefusalCode reshape_room(PlanEditor& editor, std::string_view id,
                          const std::vector<geom::PlanPoint>& outline) {
-  return note_frame(editor, "Reshaped.", [&] {
-    if (!is_drawn(editor, id) && job::find_measured_room(editor.job, id))
-      return reshape_measured_room(editor, id, outline);
-    auto room = apply_reshape(editor, id, outline);
-    if (!room) return room.error();
-    store_room(editor, "reshape " + room_name_for_id(editor, id), std::move(*room), id,
-               [](job::Job&) {});
-    return RefusalCode::done;
-  });
+  return note_frame(editor, "Reshaped.", [&] { return reshape_room_step(editor, id, outline); });
 }
 
 RefusalCode measured_corner_guard(PlanEditor& editor, std::string_view id) {

@@ -44,8 +44,12 @@ std::expected<job::DrawnRoom, RefusalCode> reshaped_drawn_room(
 std::expected<job::DrawnRoom, RefusalCode> apply_reshape(
     PlanEditor& editor, std::string_view id, const std::vector<geom::PlanPoint>& outline);
 
-// The room given the outline: a drawn room as one step "reshape <room>", a
-// measured room through its changed numbers.
+// The room given the outline: a drawn room as one step "reshape <room>"
+// (a pending label wins), a measured room through its changed numbers.
+RefusalCode reshape_room_step(PlanEditor& editor, std::string_view id,
+                              const std::vector<geom::PlanPoint>& outline);
+
+// reshape_room_step, with the note of what the reshape did to the room.
 RefusalCode reshape_room(PlanEditor& editor, std::string_view id,
                          const std::vector<geom::PlanPoint>& outline);
 

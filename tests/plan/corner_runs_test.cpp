@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,28 @@ TEST(CornerRuns, ExtentAlongALineTakesNearbyPointsOfTheSecondList) {
   EXPECT_EQ(run_along_line(at, along_x, std::vector<PlanPoint>{{0, 5}},
                            std::vector<PlanPoint>{{90, -6}, {95, 7}}),
             (AlongSpan{0, 90}));
+}
+
+TEST(CornerRuns, FarPointsAreMeasuredFromHeldDifferences) {
+  // A point's offset from the line's point is held at the 64-bit ends
+  // before it is projected; a position that still does not fit is 0.
+  constexpr units::Length top = std::numeric_limits<units::Length>::max();
+  struct Case {
+    PlanPoint at;
+    PlanVector direction;
+    PlanPoint point;
+    AlongSpan want;
+  };
+  const std::vector<Case> cases{
+      {{-10, 0}, {1024, 0}, {top, 0}, {top, top}},
+      {{10, 0}, {-1024, 0}, {-top - 1, 0}, {0, 0}},
+      {{-10, -10}, {724, 724}, {top, top}, {0, 0}},
+      {{0, -10}, {0, 1024}, {5, top}, {top, top}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<PlanPoint> a{c.point};
+    EXPECT_EQ(run_along_line(c.at, c.direction, a, {}), c.want) << c.at.x << " " << c.point.x;
+  }
 }
 
 TEST(CornerRuns, OneDoorKeepsOneEntryInThePlaceGiven) {

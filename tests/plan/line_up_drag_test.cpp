@@ -104,6 +104,30 @@ PlanDoor door_on(units::Length x, units::Length y0, units::Length y1, std::int64
   return door;
 }
 
+TEST(LineUpDrag, ANegativeReachSnapsAsItsMagnitudeToo) {
+  // The reach reaches every snap, not only the wall scan: a shared wall,
+  // floor to floor with Ctrl, and a door facing a door.
+  Plan doors = drawn_plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 1034, 0, 1994, 960)});
+  doors.groups[0].rooms[0].doors = {door_on(960, 300, 600, -1024)};
+  doors.groups[1].rooms[0].doors = {door_on(1034, 350, 650, 1024)};
+  struct Case {
+    Plan plan;
+    units::Length dx, reach;
+    bool no_wall;
+    std::uint8_t hint;
+  };
+  const std::vector<Case> cases{{a_and_b(0, 100), 30, 48, false, 2},
+                                {a_and_b(0, 100), 30, 48, true, 8},
+                                {doors, 3, 192, false, 0}};
+  for (const Case& c : cases) {
+    const LineUpResult plus = line_up_drag(c.plan, first_group, c.dx, 0, c.reach, false, c.no_wall);
+    const LineUpResult minus =
+        line_up_drag(c.plan, first_group, c.dx, 0, -c.reach, false, c.no_wall);
+    EXPECT_EQ(plus.hint, c.hint) << int{c.hint};
+    EXPECT_EQ(minus, plus) << int{c.hint};
+  }
+}
+
 TEST(LineUpDrag, DoorToDoorNamesTheRoomOrLandsClearWithoutAHint) {
   Plan plan = drawn_plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 1034, 0, 1994, 960)});
   plan.groups[0].rooms[0].doors = {door_on(960, 300, 600, -1024)};

@@ -42,6 +42,31 @@ Plan two_rooms(units::Length x, units::Length y0 = 0) {
 
 const GroupFilter every = [](std::size_t, const PlanGroup&) { return true; };
 
+TEST(LineUp, DoorWallSpansAreTheDoorsTheLineUpReads) {
+  PlanDoor level;
+  level.span = PointPair{{500, 0}, {200, 0}};
+  level.normal = {0, 1024};
+  PlanDoor slanted;
+  slanted.span = PointPair{{0, 0}, {100, 100}};
+  slanted.normal = {-724, 724};
+  PlanDoor square_normal_on_no_axis = door_on(10, 0, 100, 0);
+  square_normal_on_no_axis.normal = {700, 700};
+  PlanDoor no_span;
+  no_span.normal = {1024, 0};
+  const std::vector<PlanDoor> doors{door_on(960, 300, 600, -1024), slanted, level,
+                                    square_normal_on_no_axis, no_span};
+  const std::vector<WallSpan> spans = door_wall_spans(doors, 16, 32);
+  EXPECT_EQ(spans, (std::vector<WallSpan>{{976, 332, 632, 1, 1, 0}, {32, 216, 516, -1, 0, 0}}));
+  // The line items read the same doors: the same lines, sides and middles.
+  const std::vector<DoorLineItem> items = door_line_items(doors, 16, 32);
+  ASSERT_EQ(items.size(), spans.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i].coordinate, spans[i].at);
+    EXPECT_EQ(items[i].side, spans[i].side);
+    EXPECT_EQ(items[i].doubled_middle, spans[i].from + spans[i].to);
+  }
+}
+
 TEST(LineUp, FacingDoorsLandAWallApartWithEqualMiddles) {
   Plan plan = two_rooms(1034);
   plan.groups[0].rooms[0].doors = {door_on(960, 300, 600, -1024)};

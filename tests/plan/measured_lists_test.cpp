@@ -89,6 +89,22 @@ TEST(MeasuredLists, AZeroLengthWallHasNoLengthNoNormalAndNoChange) {
   EXPECT_FALSE(walls_on_changed_numbers(job, corners, std::nullopt, "S1")[0]);
 }
 
+TEST(MeasuredLists, ARingOfOneCornerHasOneWallSoTheWallsStayInStepWithTheFlags) {
+  // One wall per corner, whatever the ring: the changed flags are laid
+  // onto the walls one for one.
+  const Ring outline{{0, 0}, {192, 0}, {192, 96}};
+  const std::vector<Ring> further{{{7, 8}}, {{0, 0}, {16, 0}, {16, 16}}};
+  const std::vector<PlanWall> walls = room_walls(outline, further);
+  ASSERT_EQ(walls.size(), 7u);
+  EXPECT_EQ(walls[3].label, "0'0");
+  EXPECT_EQ(walls[3].start, (PlanPoint{7, 8}));
+  EXPECT_EQ(walls[3].end, (PlanPoint{7, 8}));
+  EXPECT_EQ(walls[3].inward, (PlanVector{0, 0}));
+  EXPECT_EQ(walls[4].start, (PlanPoint{0, 0}));
+  EXPECT_EQ(walls[4].end, (PlanPoint{16, 0}));
+  EXPECT_TRUE(room_walls(Ring{}, {}).empty());
+}
+
 TEST(MeasuredLists, ChangedNumbers) {
   job::Section section;
   section.id = "S1";

@@ -89,9 +89,13 @@ TEST(RingWalls, EdgeVectorsSaturateInsteadOfWrapping) {
   EXPECT_EQ(ring_walls(down)[0].inward, (PlanVector{big, 0}));
 }
 
-TEST(RingWalls, TooFewCornersGiveNoWalls) {
+TEST(RingWalls, NoCornersGiveNoWallsAndALoneCornerAWallOfNoLength) {
   EXPECT_TRUE(ring_walls(Ring{}).empty());
-  EXPECT_TRUE(ring_walls(Ring{{5, 5}}).empty());
+  const std::vector<PlanWall> lone = ring_walls(Ring{{5, 5}});
+  ASSERT_EQ(lone.size(), 1u);
+  EXPECT_EQ(lone[0].start, (geom::PlanPoint{5, 5}));
+  EXPECT_EQ(lone[0].end, (geom::PlanPoint{5, 5}));
+  EXPECT_EQ(lone[0].inward, (PlanVector{0, 0}));
 }
 
 TEST(RoomWalls, OutlineFirstThenEachRingPointingIntoItsOwnRing) {

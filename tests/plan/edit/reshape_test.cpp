@@ -9,6 +9,7 @@
 #include "plan/edit/room_checks.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
+#include "plan/job_state.hpp"
 
 namespace plyfold::plan::edit {
 namespace {
@@ -175,6 +176,25 @@ TEST(ReshapeRoom, LockedRoomsAndOutlinesThatCrossAreRefused) {
   // note, and the frame is closed again.
   EXPECT_FALSE(editor.message.has_value());
   EXPECT_FALSE(editor.in_edit);
+}
+
+TEST(ReshapeRoomStep, ADrawnRoomIsOneStepUnderThePendingLabelIfOneIsSet) {
+  const std::optional<std::string> pendings[] = {std::nullopt, "align Study"};
+  for (const std::optional<std::string>& pending : pendings) {
+    PlanEditor editor = open_editor(open_job());
+    const JobState before = job_state_of(editor.job);
+    editor.pending_label = pending;
+    Ring study = *drawn_room_corners(editor, "D2");
+    study[1].x += 192;
+    study[2].x += 192;
+    EXPECT_EQ(reshape_room_step(editor, "D2", study), RefusalCode::done);
+    EXPECT_EQ(drawn_room_corners(editor, "D2"), study);
+    EXPECT_EQ(after_of(editor), (After{1, pending.value_or("reshape Study"), 0, 1}));
+    // The step alone: no note frame is opened round it.
+    EXPECT_FALSE(editor.in_edit);
+    EXPECT_TRUE(undo_edit(editor));
+    EXPECT_EQ(job_state_of(editor.job), before);
+  }
 }
 
 TEST(DrawBoxRoom, TheFirstFreeNumberAndABoxThatEnclosesSomething) {
