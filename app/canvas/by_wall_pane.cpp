@@ -67,6 +67,22 @@ TextLayout text_in(const ui::Theme& theme, ui::StyleName style, std::string text
   return layout;
 }
 
+// The preview's line-ups: a dashed guide from each point it lined up with
+// to where the click would go, and the other room's wall face it snapped
+// onto, dashed the same way.
+void paint_line_ups(ShapePainter& painter, const plan::ByWallPreview& preview, ScreenPoint end,
+                    const auto& on_screen, ui::Color accent) {
+  for (const plan::LineUp& guide : preview.guides)
+    dashed(painter, on_screen(guide.point), end, 6, 4, accent, 1.5f);
+  if (const std::optional<plan::RoomOnWall>& wall = preview.place) {
+    const auto face = [&](geom::PlanPoint p) {
+      return on_screen(geom::PlanPoint{base::saturating_add(p.x, wall->offset.x),
+                                       base::saturating_add(p.y, wall->offset.y)});
+    };
+    dashed(painter, face(wall->near_corner), face(wall->far_corner), 6, 4, accent, 1.5f);
+  }
+}
+
 // Twice the signed area of the screen polygon.
 double screen_area(std::span<const ScreenPoint> points) {
   double sum = 0;
@@ -88,11 +104,14 @@ void by_wall_pane_click(screen::JobScreen& screen, commands::CommandHost& host,
       plan::to_snap_frame(screen.editor->plan.centre, {click.x, click.y}), click.add != 0};
   if (s.start_mode.kind == screen::ByWallStartMode::Kind::OffCorner) s.start_mode = {};
   const std::optional<plan::ByWallPreview> preview = commands::by_wall_preview(screen);
+  // What was typed was for the spot just clicked: the click takes its place.
   if (preview && preview->kind == plan::PreviewKind::start && !s.drawing) {
     s.typed_length.clear();
+    s.angled_entry.reset();
     commands::by_wall_start_at(screen, preview->end);
   } else if (preview && preview->kind == plan::PreviewKind::next_wall && s.drawing) {
     s.typed_length.clear();
+    s.angled_entry.reset();
     commands::by_wall_click(screen, host, preview->step);
   } else if (!preview && s.fixing_wall) {
     commands::set_by_wall_message(screen, "Type the wall's new length, then Enter.");
@@ -103,7 +122,8 @@ void refresh_by_wall_pointer(screen::JobScreen& screen, const ui::Rect& canvas,
                              std::optional<ScreenPoint> pointer, bool covered, bool shift) {
   if (!screen.by_wall || !screen.editor) return;
   ByWallSession& s = *screen.by_wall;
-  if (!pointer || covered || !canvas.contains(pointer->x, pointer->y)) {
+  if (!pointer || covered || !canvas.contains(pointer->x, pointer->y) ||
+      screen.legend_rect.contains(pointer->x, pointer->y)) {
     s.pointer.reset();
     return;
   }
@@ -167,6 +187,20 @@ void keep_drawing_in_view(screen::JobScreen& screen, const ui::Rect& canvas) {
   }
 }
 
+ScreenPoint preview_label_spot(const CanvasPainter& canvas, const screen::JobScreen& screen,
+                               const plan::ByWallPreview& preview) {
+  const geom::PlanPoint centre = screen.editor ? screen.editor->plan.centre : geom::PlanPoint{};
+  const auto on_screen = [&](geom::PlanPoint p) {
+    return plan_to_screen(canvas, plan::from_snap_frame(centre, p));
+  };
+  const ScreenPoint end = on_screen(preview.end);
+  if (preview.kind == plan::PreviewKind::start || !screen.by_wall) return end;
+  if (screen.by_wall->pointer) return on_screen(screen.by_wall->pointer->at);
+  if (!screen.by_wall->drawing || screen.by_wall->drawing->corners.empty()) return end;
+  const ScreenPoint last = on_screen(screen.by_wall->drawing->corners.back());
+  return {(last.x + end.x) / 2, (last.y + end.y) / 2};
+}
+
 void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen& screen,
                            const ui::UiLook* look) {
   if (!screen.by_wall || !screen.editor) return;
@@ -178,7 +212,14 @@ void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen&
     return plan_to_screen(canvas, plan::from_snap_frame(plan.centre, p));
   };
   const std::optional<plan::ByWallPreview> preview = commands::by_wall_preview(screen);
-  const bool pointer_off = !s.pointer;
+  const auto paint_label = [&](const plan::ByWallPreview& shown) {
+    if (!look) return;
+    const ScreenPoint at = preview_label_spot(canvas, screen, shown);
+    commands::plan_text_label(*ImGui::GetWindowDrawList(),
+                              look->font(canvas.theme.style(ui::StyleName::strong).font),
+                              ui::im_color(c.accent), ui::im_color(c.on_accent), at.x, at.y,
+                              plan::by_wall_pointer_label(shown));
+  };
 
   // Choosing a room corner to start off: its ring, and the start a typed
   // offset would give.
@@ -208,15 +249,9 @@ void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen&
   if (!s.drawing) {
     if (!preview) return;
     const ScreenPoint at = on_screen(preview->end);
-    for (const plan::LineUp& guide : preview->guides)
-      dashed(painter, on_screen(guide.point), at, 6, 4, c.accent, 1.5f);
+    paint_line_ups(painter, *preview, at, on_screen, c.accent);
     painter.circle(at, 7, preview->note ? c.warn_ink : c.accent, 2.5f);
-    if (look) {
-      commands::plan_text_label(*ImGui::GetWindowDrawList(),
-                                look->font(canvas.theme.style(ui::StyleName::strong).font),
-                                ui::im_color(c.accent), ui::im_color(c.on_accent), at.x, at.y,
-                                plan::by_wall_pointer_label(*preview));
-    }
+    paint_label(*preview);
     return;
   }
   const std::vector<geom::PlanPoint>& corners = s.drawing->corners;
@@ -278,23 +313,14 @@ void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen&
   }
   if (next) {
     const ScreenPoint end = on_screen(preview->end);
-    for (const plan::LineUp& guide : preview->guides)
-      dashed(painter, on_screen(guide.point), end, 6, 4, c.accent, 1.5f);
+    paint_line_ups(painter, *preview, end, on_screen, c.accent);
     painter.line(points.back(), end, preview->note ? c.warn_ink : c.accent, 3);
     if (preview->closes) {
       painter.circle(end, 11, c.accent, 2.5f);
     } else {
       dot(painter, end, 5, c.accent);
     }
-    if (look) {
-      const ScreenPoint at =
-          pointer_off ? ScreenPoint{(points.back().x + end.x) / 2, (points.back().y + end.y) / 2}
-                      : on_screen(s.pointer->at);
-      commands::plan_text_label(*ImGui::GetWindowDrawList(),
-                                look->font(canvas.theme.style(ui::StyleName::strong).font),
-                                ui::im_color(c.accent), ui::im_color(c.on_accent), at.x, at.y,
-                                plan::by_wall_pointer_label(*preview));
-    }
+    paint_label(*preview);
   }
 }
 

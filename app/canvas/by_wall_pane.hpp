@@ -17,6 +17,7 @@
 #include "app/screen/job_screen.hpp"
 #include "app/ui/fonts.hpp"
 #include "geom/point.hpp"
+#include "plan/wall_line_up.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -26,7 +27,8 @@ void by_wall_pane_click(screen::JobScreen& screen, commands::CommandHost& host,
                         const screen::ByWallPoint& click);
 
 // The tool's pointer: the plan point under the screen pointer in the
-// tool's frame, or none when the pointer is off the canvas or covered.
+// tool's frame, or none when the pointer is off the canvas, covered by
+// another window or over the products legend.
 void refresh_by_wall_pointer(screen::JobScreen& screen, const ui::Rect& canvas,
                              std::optional<ScreenPoint> pointer, bool covered, bool shift);
 
@@ -37,6 +39,12 @@ std::uint64_t drawing_view_hash(std::span<const geom::PlanPoint> points);
 // shrunk by 48 points, by the least pan, or by zooming out to fit; only
 // when those points changed since the last time.
 void keep_drawing_in_view(screen::JobScreen& screen, const ui::Rect& canvas);
+
+// Where the preview's words stand on screen: at a start's spot; for the
+// next wall at the pointer, or at the wall's middle with the pointer off
+// the plan.
+ScreenPoint preview_label_spot(const CanvasPainter& canvas, const screen::JobScreen& screen,
+                               const plan::ByWallPreview& preview);
 
 // The drawing painted over the plan.
 void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen& screen,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -299,6 +300,124 @@ TEST(ByWallPane, ARoomTypedWallByWallIsAddedAndPicked) {
   EXPECT_NE(std::ranges::find(room.outline, first), room.outline.end())
       << first.x << "," << first.y << " not in " << room.outline[0].x << "," << room.outline[0].y
       << " " << room.outline[2].x << "," << room.outline[2].y;
+}
+
+}  // namespace
+}  // namespace plyfold::app::canvas
+
+namespace plyfold::app::canvas {
+namespace {
+
+// A start or a next wall that ends on another room's wall face: besides
+// the guides, that face is dashed from its near corner to its far one.
+TEST(ByWallPane, APreviewOnAnotherRoomsWallDashesThatWall) {
+  struct Row {
+    const char* name;
+    std::optional<PlanPoint> start;  // none: the start is being chosen
+  };
+  const ui::Theme theme;
+  const ui::ThemeColors& colors = theme.colors(ui::ThemeKind::light);
+  for (const Row& row : {Row{"start on Den's wall", std::nullopt},
+                         Row{"wall up to Den's wall", PlanPoint{500, 0}}}) {
+    SCOPED_TRACE(row.name);
+    screen::JobScreen screen = row.start ? drawn(*row.start, {}) : drawing_screen();
+    screen.canvas_rect = canvas_rect;
+    // Just below Den's bottom wall face.
+    commands::by_wall_fixtures::point_at(screen, {500, 3930});
+    commands::keep_wall_snaps(screen);
+    const std::optional<plan::ByWallPreview> preview = commands::by_wall_preview(screen);
+    ASSERT_TRUE(preview && preview->place);
+    const plan::RoomOnWall& wall = *preview->place;
+    const auto face = [&](PlanPoint p) {
+      return corner_on_screen(screen, {p.x + wall.offset.x, p.y + wall.offset.y});
+    };
+    const ScreenPoint a = face(wall.near_corner);
+    const ScreenPoint b = face(wall.far_corner);
+    RecordingPainter painter;
+    const CanvasPainter canvas{screen.view, painter, theme, colors, canvas_rect};
+    paint_by_wall_drawing(canvas, screen, nullptr);
+    // The dashes along the face reach both of its ends (the last within a gap).
+    const auto on_face = [&](ScreenPoint p) {
+      const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+      return std::abs(cross) < 0.01f * std::hypot(b.x - a.x, b.y - a.y);
+    };
+    float near_gap = 1e9f, far_gap = 1e9f;
+    for (const PaintedShape& line : painter.of_kind(PaintedShape::Kind::line)) {
+      if (line.color != colors.accent || line.width != 1.5f) continue;
+      if (!on_face(line.points[0]) || !on_face(line.points[1])) continue;
+      for (const ScreenPoint& p : line.points) {
+        near_gap = std::min(near_gap, std::hypot(p.x - a.x, p.y - a.y));
+        far_gap = std::min(far_gap, std::hypot(p.x - b.x, p.y - b.y));
+      }
+    }
+    EXPECT_LT(near_gap, 0.01f);
+    EXPECT_LE(far_gap, 4.01f);
+  }
+}
+
+// The pointer over the products legend is off the plan: the next wall's
+// words then stand at the wall's middle rather than at the pointer.
+TEST(ByWallPane, OverTheLegendTheLabelStandsAtTheWallsMiddle) {
+  screen::JobScreen screen = drawn({-1000, 2000}, {{960, 0}});
+  screen.by_wall->typed_length = "5";
+  screen.by_wall->way = plan::WallWay::down;
+  const ui::Theme theme;
+  RecordingPainter painter;
+  const CanvasPainter canvas{screen.view, painter, theme, theme.colors(ui::ThemeKind::light),
+                             canvas_rect};
+  const ScreenPoint pointer{900, 700};
+  refresh_by_wall_pointer(screen, canvas_rect, pointer, false, false);
+  ASSERT_TRUE(screen.by_wall->pointer);
+  std::optional<plan::ByWallPreview> preview = commands::by_wall_preview(screen);
+  ASSERT_TRUE(preview);
+  ScreenPoint at = preview_label_spot(canvas, screen, *preview);
+  EXPECT_NEAR(at.x, pointer.x, 0.5f);
+  EXPECT_NEAR(at.y, pointer.y, 0.5f);
+
+  screen.legend_rect = ui::Rect{850, 650, 1000, 800};
+  refresh_by_wall_pointer(screen, canvas_rect, pointer, false, false);
+  EXPECT_FALSE(screen.by_wall->pointer);
+  preview = commands::by_wall_preview(screen);
+  ASSERT_TRUE(preview);
+  const ScreenPoint last = corner_on_screen(screen, {-40, 2000});
+  const ScreenPoint end = corner_on_screen(screen, {-40, 2000 - 960});
+  at = preview_label_spot(canvas, screen, *preview);
+  EXPECT_FLOAT_EQ(at.x, (last.x + end.x) / 2);
+  EXPECT_FLOAT_EQ(at.y, (last.y + end.y) / 2);
+}
+
+// A click takes the place of what was typed before it.
+TEST(ByWallPane, AClickDropsTheTypedLengthAndTheAngledEntry) {
+  screen::JobScreen screen = drawing_screen();
+  screen.by_wall->typed_length = "3";
+  screen.by_wall->angled_entry = plan::AngledEntry{};
+  screen.by_wall->angled_entry->across_text = "3";
+  commands::RecordingHost host;
+  const PlanPoint spot = plan::from_snap_frame(screen.editor->plan.centre, {-1000, 2000});
+  by_wall_pane_click(screen, host, {spot.x, spot.y, 0});
+  ASSERT_TRUE(screen.by_wall->drawing);
+  EXPECT_TRUE(screen.by_wall->typed_length.empty());
+  EXPECT_FALSE(screen.by_wall->angled_entry);
+}
+
+// The pane keeps the snapping set fresh for every edit of the plan, while
+// the room being drawn goes on checking against the rooms it started with.
+TEST(ByWallPane, TheSnappingSetFollowsThePlanAndTheDrawingKeepsItsCopy) {
+  screen::JobScreen screen = drawn({-1000, 2000}, {{960, 0}});
+  commands::RecordingHost host;
+  serve_draw_by_wall(screen, host, nullptr, nullptr, std::nullopt, false, false);
+  const screen::SharedSnapSet first = screen.by_wall->snaps;
+  ASSERT_TRUE(first);
+  const std::vector<plan::SnapRoom> copy = screen.by_wall->drawing->snap_rooms;
+  serve_draw_by_wall(screen, host, nullptr, nullptr, std::nullopt, false, false);
+  EXPECT_EQ(screen.by_wall->snaps, first);
+
+  screen.editor->plan.groups.pop_back();
+  ++screen.editor->change_count;
+  serve_draw_by_wall(screen, host, nullptr, nullptr, std::nullopt, false, false);
+  ASSERT_NE(screen.by_wall->snaps, first);
+  EXPECT_EQ(screen.by_wall->snaps->size(), first->size() - 1);
+  EXPECT_EQ(screen.by_wall->drawing->snap_rooms, copy);
 }
 
 }  // namespace
