@@ -15,7 +15,7 @@ using plyfold::app::commands::by_wall_click;
 using plyfold::app::commands::by_wall_preview;
 using plyfold::app::commands::by_wall_start_at;
 using plyfold::app::commands::CommandHost;
-using plyfold::app::commands::keep_wall_snaps;
+using plyfold::app::commands::refresh_by_wall_snaps;
 using plyfold::app::commands::start_draw_by_wall;
 using plyfold::app::screen::ByWallPointer;
 using plyfold::app::screen::JobScreen;
@@ -31,7 +31,7 @@ void by_wall_preview_frame(benchmark::State& state) {
   screen.editor->plan = std::move(*plan);
   screen.view.scale = 0.5f;
   start_draw_by_wall(screen);
-  keep_wall_snaps(screen);
+  refresh_by_wall_snaps(screen);
   CommandHost host;
   if (!by_wall_start_at(screen, {-20000, 20000})) {
     state.SkipWithError("the start lies in a room");
@@ -41,7 +41,7 @@ void by_wall_preview_frame(benchmark::State& state) {
     by_wall_click(
         screen, host,
         i % 2 == 0 ? plyfold::plan::PlanVector{192, 0} : plyfold::plan::PlanVector{0, 192});
-  keep_wall_snaps(screen);
+  refresh_by_wall_snaps(screen);
   const auto last = screen.by_wall->drawing->corners.back();
   screen.by_wall->pointer = ByWallPointer{{last.x + 300, last.y - 5}, false};
   if (screen.by_wall->drawing->corners.size() != 10) {

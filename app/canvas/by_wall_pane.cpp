@@ -330,7 +330,7 @@ void serve_draw_by_wall(screen::JobScreen& screen, commands::CommandHost& host,
   if (const auto* click = std::get_if<screen::ByWallPoint>(&screen.canvas_action))
     by_wall_pane_click(screen, host, *click);
   if (!screen.by_wall || !screen.editor) return;
-  commands::keep_wall_snaps(screen);
+  commands::refresh_by_wall_snaps(screen);
   refresh_by_wall_pointer(screen, screen.canvas_rect, pointer, covered, shift);
   keep_drawing_in_view(screen, screen.canvas_rect);
   if (canvas) paint_by_wall_drawing(*canvas, screen, look);

@@ -340,7 +340,7 @@ SharedSnapSet cached_wall_snaps(const JobScreen& screen, units::Length gap) {
       plan::wall_snap_set(screen.editor->plan, gap));
 }
 
-void keep_wall_snaps(JobScreen& screen) {
+void refresh_by_wall_snaps(JobScreen& screen) {
   if (!screen.by_wall || !screen.editor) return;
   const units::Length gap = by_wall_gap(screen);
   ByWallSession& s = *screen.by_wall;

@@ -79,7 +79,7 @@ void by_wall_escape(JobScreen& screen);
 SharedSnapSet cached_wall_snaps(const JobScreen& screen, units::Length gap);
 // The plan pane's once-a-frame step: keeps the set for the current gap
 // unless the session already holds it.
-void keep_wall_snaps(JobScreen& screen);
+void refresh_by_wall_snaps(JobScreen& screen);
 
 // This frame's preview, or none: no session, a start off a corner or a
 // wall being fixed, no plan.

@@ -324,7 +324,7 @@ TEST(ByWallPane, APreviewOnAnotherRoomsWallDashesThatWall) {
     screen.canvas_rect = canvas_rect;
     // Just below Den's bottom wall face.
     commands::by_wall_fixtures::point_at(screen, {500, 3930});
-    commands::keep_wall_snaps(screen);
+    commands::refresh_by_wall_snaps(screen);
     const std::optional<plan::ByWallPreview> preview = commands::by_wall_preview(screen);
     ASSERT_TRUE(preview && preview->place);
     const plan::RoomOnWall& wall = *preview->place;

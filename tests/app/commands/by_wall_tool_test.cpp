@@ -393,22 +393,22 @@ TEST(ByWallTool, RoomsAwayFromTheCentreAreMetWhereThePlanHasThem) {
 
 TEST(ByWallTool, SnappingSetIsRebuiltOnlyForANewPlanOrGap) {
   JobScreen screen = drawing_screen();
-  keep_wall_snaps(screen);
+  refresh_by_wall_snaps(screen);
   const SharedSnapSet first = screen.by_wall->snaps;
   ASSERT_TRUE(first);
   EXPECT_EQ(first->size(), 3u);
   EXPECT_EQ(screen.by_wall->snaps_gap, 64);
-  keep_wall_snaps(screen);
+  refresh_by_wall_snaps(screen);
   EXPECT_EQ(screen.by_wall->snaps, first);
   EXPECT_EQ(cached_wall_snaps(screen, 64), first);
   EXPECT_NE(cached_wall_snaps(screen, 0), first);
 
   ++screen.editor->change_count;
-  keep_wall_snaps(screen);
+  refresh_by_wall_snaps(screen);
   const SharedSnapSet second = screen.by_wall->snaps;
   EXPECT_NE(second, first);
   screen.by_wall->open_floor = true;
-  keep_wall_snaps(screen);
+  refresh_by_wall_snaps(screen);
   EXPECT_NE(screen.by_wall->snaps, second);
   EXPECT_EQ(screen.by_wall->snaps_gap, 0);
 }
