@@ -158,6 +158,46 @@ TEST(WallLineUp, PointerLabel) {
   EXPECT_EQ(by_wall_pointer_label(start), "Inside Den");
 }
 
+// A place on another room's wall: a start words it as a sentence, a next
+// wall adds it in lower case after its length, ahead of any line-up.
+TEST(WallLineUp, PointerLabelWordsThePlace) {
+  struct Row {
+    std::string_view name;
+    PlanPoint point;
+    units::Length thickness;
+    std::string start_label;
+    std::string wall_label;
+  };
+  const Row rows[] = {
+      {"on the corner", {0, 0}, 0, "On Den's corner", "1'0, on Den's corner"},
+      {"along the wall", {192, 0}, 0, "On Den's wall, 1'0 from the corner", "1'0, on Den's wall"},
+      {"past a wall with a gap",
+       {192, -64},
+       64,
+       "Past Den's wall (4\"), 1'0 from the corner",
+       "1'0, past Den's wall (4\")"},
+      {"past it, in line with the corner",
+       {0, -64},
+       64,
+       "Past Den's wall (4\"), in line with its corner",
+       "1'0, past Den's wall (4\")"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const RoomOnWall place{
+        "D1", "Den", {0, 0}, {960, 0}, row.thickness, PlanVector{0, -row.thickness}, row.point};
+    ByWallPreview start;
+    start.place = place;
+    EXPECT_EQ(by_wall_pointer_label(start), row.start_label);
+    ByWallPreview wall;
+    wall.kind = PreviewKind::next_wall;
+    wall.step = {192, 0};
+    wall.place = place;
+    wall.guides = {{"with the start", {0, 0}}};
+    EXPECT_EQ(by_wall_pointer_label(wall), row.wall_label);
+  }
+}
+
 TEST(TypedWall, Readers) {
   const auto bad = units::parse_length_input("--", false);
   ASSERT_FALSE(bad);
