@@ -97,6 +97,80 @@ TEST(PunchOut, RefusalsInTheirOrder) {
   }
 }
 
+// Only the room cut from is checked: a part of a merge (on the plan under
+// Edit parts) or stairs refuse, while locked stairs may be cut out.
+TEST(PunchOut, TheRoomCutFromIsCheckedTheRoomCutOutIsNot) {
+  job::Job job = open_job();
+  (*job.drawn)[1] = drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0");
+  job.drawn->push_back(drawn_box("D3", "Closet", "2'0", "-42'0", "4'0", "-44'0"));
+  job.drawn->push_back(recompute_fixtures::drawn_stairs());
+  job.drawn->push_back(drawn_box("D4", "Step", "41'0", "-2'0", "42'0", "-3'0"));
+  job.drawn->push_back(drawn_box("D5", "Landing", "38'0", "2'0", "45'0", "-12'0"));
+  job.merges = std::vector<job::Merge>{{"M1", "Great room", {"D1", "D2"}, std::nullopt}};
+  struct Case {
+    std::vector<std::string> picked;
+    std::expected<std::string, RefusalCode> want;
+  };
+  const Case cases[] = {
+      {{"D3", "D1"}, std::unexpected(RefusalCode::part_of_merge)},
+      {{"D4", "S9"}, std::unexpected(RefusalCode::stairs)},
+      {{"S9", "D5"}, "D5"},
+  };
+  for (const Case& c : cases) {
+    job::Job locked = job;
+    if (c.want) locked.locked = std::vector<std::string>{"S9"};
+    PlanEditor editor = open_editor(locked);
+    editor.focus_merge_id = "M1";
+    refresh_plan(editor);
+    ASSERT_NE(plan_room_by_id(editor.plan, "D1"), nullptr);
+    EXPECT_EQ(punch_out(editor, c.picked), c.want) << c.picked.front();
+    if (c.want) {
+      EXPECT_EQ(after_of(editor), (After{1, "punch Back stairs out of Landing", 0, 2}));
+      EXPECT_EQ(drawn_room_holes(editor, "D5").size(), 1u);
+      ASSERT_TRUE(undo_edit(editor));
+    }
+    EXPECT_EQ(editor.job, locked) << c.picked.front();
+  }
+}
+
+// A measured section not yet placed: its room cut from, or its room or
+// its flight cut out, is refused, though stairs cut out are no bar.
+TEST(PunchOut, AMeasuredRoomOfASectionNotPlacedYet) {
+  const PlanEditor first = open_editor();
+  struct Case {
+    const char* measured;
+    units::Length margin;  // of the drawn room round it; below 0, inside it
+  };
+  const Case cases[] = {{"LS1", 192}, {"ST1", 192}, {"LS1", -96}};
+  for (const Case& c : cases) {
+    const PlanRoom* measured = plan_room_by_id(first.plan, c.measured);
+    ASSERT_NE(measured, nullptr) << c.measured;
+    std::optional<geom::PlanBox> box;
+    geom::widen_box(box, measured->outline);
+    ASSERT_TRUE(box.has_value());
+    const units::Length m = c.margin;
+    job::Job job = open_job();
+    job::DrawnRoom drawn;
+    drawn.id = "D3";
+    drawn.name = "Over";
+    drawn.corners =
+        plan_point_to_drawn_corner(std::vector<geom::PlanPoint>{{box->min_x - m, box->min_y - m},
+                                                                {box->max_x + m, box->min_y - m},
+                                                                {box->max_x + m, box->max_y + m},
+                                                                {box->min_x - m, box->max_y + m}},
+                                   first.plan);
+    job.drawn->push_back(drawn);
+    PlanEditor editor = open_editor(job);
+    const std::optional<RoomRef> ref = room_ref_by_id(editor.plan, c.measured);
+    ASSERT_TRUE(ref.has_value());
+    editor.plan.groups[ref->group].kind = PlanGroupKind::unplaced;
+    EXPECT_EQ(punch_out(editor, {"D3", c.measured}), std::unexpected(RefusalCode::not_placed_yet))
+        << c.measured << " " << m;
+    EXPECT_EQ(editor.job, job) << c.measured;
+    EXPECT_TRUE(editor.undo_steps.empty()) << c.measured;
+  }
+}
+
 TEST(PunchOut, AMeasuredRoomIsReplacedByADrawnOne) {
   PlanEditor first = open_editor();
   const Ring living = plan_room_by_id(first.plan, "LS1")->outline;
