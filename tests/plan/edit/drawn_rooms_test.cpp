@@ -163,24 +163,44 @@ TEST(FlipRoomEdit, Refusals) {
 }
 
 TEST(CutHoleEdit, TheHoleIsCutIntoTheRoomUnderItAndTakenOff) {
-  job::Job job = open_job();
-  // An L whose box middle (3'0, -43'0 from the plan's centre) is off its
-  // own floor but on Den's.
-  job::DrawnRoom ell;
-  ell.id = "H1";
-  ell.name = "Hole";
-  ell.corners = {{"1'0", "-41'0"}, {"5'0", "-41'0"}, {"5'0", "-42'0"},
-                 {"2'0", "-42'0"}, {"2'0", "-45'0"}, {"1'0", "-45'0"}};
-  job.drawn->push_back(ell);
-  PlanEditor editor = open_editor(job);
-  const auto cut = cut_hole_edit(editor, "H1");
-  ASSERT_TRUE(cut.has_value());
-  EXPECT_EQ(*cut, std::nullopt);
-  EXPECT_EQ(after_of(editor), (After{1, "cut a hole in Den", 0, 2}));
-  EXPECT_EQ(drawn_room_holes(editor, "D1").size(), 1u);
-  EXPECT_FALSE(job::find_drawn_room(editor.job, "H1").has_value());
-  ASSERT_TRUE(undo_edit(editor));
-  EXPECT_EQ(editor.job, job);
+  struct Case {
+    std::vector<job::TextPoint> corners;
+    std::size_t den_holes;
+    std::size_t den_corners;
+  };
+  const Case cases[] = {
+      // An L whose box middle (3'0, -43'0 from the plan's centre) is off
+      // its own floor but on Den's.
+      {{{"1'0", "-41'0"},
+        {"5'0", "-41'0"},
+        {"5'0", "-42'0"},
+        {"2'0", "-42'0"},
+        {"2'0", "-45'0"},
+        {"1'0", "-45'0"}},
+       1,
+       4},
+      // As large as Den, over its bottom right corner, where its box
+      // middle lies: Den is still the room cut from.
+      {{{"6'0", "-45'0"}, {"18'0", "-45'0"}, {"18'0", "-55'0"}, {"6'0", "-55'0"}}, 0, 6},
+  };
+  for (const Case& c : cases) {
+    job::Job job = open_job();
+    job::DrawnRoom hole;
+    hole.id = "H1";
+    hole.name = "Hole";
+    hole.corners = c.corners;
+    job.drawn->push_back(hole);
+    PlanEditor editor = open_editor(job);
+    const auto cut = cut_hole_edit(editor, "H1");
+    ASSERT_TRUE(cut.has_value()) << c.den_corners;
+    EXPECT_EQ(*cut, std::nullopt);
+    EXPECT_EQ(after_of(editor), (After{1, "cut a hole in Den", 0, 2}));
+    EXPECT_EQ(drawn_room_holes(editor, "D1").size(), c.den_holes);
+    EXPECT_EQ(drawn_room_corners(editor, "D1")->size(), c.den_corners);
+    EXPECT_FALSE(job::find_drawn_room(editor.job, "H1").has_value());
+    ASSERT_TRUE(undo_edit(editor));
+    EXPECT_EQ(editor.job, job);
+  }
 }
 
 TEST(CutHoleEdit, Refusals) {
