@@ -337,6 +337,52 @@ TEST(PunchOut, AMergedRoomGoesWithItsPartsAndHandsOnItsFurniture) {
   EXPECT_EQ(editor.job, job);
 }
 
+// A merge of a drawn room and a measured one: the drawn part's record and
+// start go, the measured part is baked, and one drawn room stands
+// for the merge.
+TEST(PunchOut, AMergedRoomOfADrawnAndAMeasuredPart) {
+  const PlanEditor first = open_editor();
+  std::optional<geom::PlanBox> living;
+  geom::widen_box(living, plan_room_by_id(first.plan, "LS1")->outline);
+  ASSERT_TRUE(living.has_value());
+  const units::Length x0 = living->min_x;
+  const units::Length x1 = living->max_x;
+  const units::Length y0 = living->max_y;
+  const units::Length y1 = y0 + 8 * 192;
+  const auto box = [&](const char* id, const char* name, std::vector<geom::PlanPoint> corners) {
+    job::DrawnRoom room;
+    room.id = id;
+    room.name = name;
+    room.measured_by = "Pat";
+    room.corners = plan_point_to_drawn_corner(corners, first.plan);
+    return room;
+  };
+  job::Job job = open_job();
+  job.drawn->push_back(box("D3", "Porch", {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}));
+  job.drawn->push_back(
+      box("D4", "Closet",
+          {{x0 + 192, y0 + 192}, {x0 + 384, y0 + 192}, {x0 + 384, y0 + 384}, {x0 + 192, y0 + 384}}));
+  job.merges = std::vector<job::Merge>{{"M1", "Great room", {"D3", "LS1"}, std::nullopt}};
+  job.starts = std::vector<job::Start>{{"D3", 2, std::nullopt}};
+  PlanEditor editor = open_editor(job);
+  ASSERT_NE(plan_room_by_id(editor.plan, "M1"), nullptr);
+  ASSERT_EQ(punch_out(editor, {"D4", "M1"}), "D5");
+  EXPECT_FALSE(editor.job.merges.has_value());
+  EXPECT_FALSE(job::find_drawn_room(editor.job, "D3").has_value());
+  EXPECT_EQ(editor.job.baked, (std::vector<std::string>{"LS1"}));
+  const job::DrawnRoom& made = editor.job.drawn->back();
+  EXPECT_EQ(made.id, "D5");
+  EXPECT_EQ(made.name, "Great room");
+  ASSERT_TRUE(made.holes.has_value());
+  EXPECT_EQ(made.holes->size(), 1u);
+  if (editor.job.starts) {
+    for (const job::Start& start : *editor.job.starts) EXPECT_NE(start.room, "D3");
+  }
+  EXPECT_EQ(after_of(editor), (After{1, "punch Closet out of Great room", 0, 1}));
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, job);
+}
+
 TEST(PunchOut, APendingLabelWins) {
   PlanEditor editor =
       open_editor(job_with({drawn_box("D3", "Closet", "2'0", "-42'0", "4'0", "-44'0")}));
