@@ -359,9 +359,9 @@ TEST(PunchOut, AMergedRoomOfADrawnAndAMeasuredPart) {
   };
   job::Job job = open_job();
   job.drawn->push_back(box("D3", "Porch", {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}));
-  job.drawn->push_back(
-      box("D4", "Closet",
-          {{x0 + 192, y0 + 192}, {x0 + 384, y0 + 192}, {x0 + 384, y0 + 384}, {x0 + 192, y0 + 384}}));
+  job.drawn->push_back(box(
+      "D4", "Closet",
+      {{x0 + 192, y0 + 192}, {x0 + 384, y0 + 192}, {x0 + 384, y0 + 384}, {x0 + 192, y0 + 384}}));
   job.merges = std::vector<job::Merge>{{"M1", "Great room", {"D3", "LS1"}, std::nullopt}};
   job.starts = std::vector<job::Start>{{"D3", 2, std::nullopt}};
   PlanEditor editor = open_editor(job);

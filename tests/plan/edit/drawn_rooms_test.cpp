@@ -100,6 +100,35 @@ TEST(FlipRoomEdit, TwiceGivesTheRoomBack) {
   EXPECT_EQ(editor.job, job);
 }
 
+// Old wall k is new wall n - 1 - k, run the other way: open walls take the
+// new numbers, and a window keeps its place along its wall, now counted
+// from that wall's other end. A start on a box corner takes the mirrored
+// box corner.
+TEST(FlipRoomEdit, OpenWallsWindowsAndBoxCornersFollow) {
+  job::Job job = open_job();
+  job::DrawnRoom& den = (*job.drawn)[0];
+  den.open = std::vector<job::OpenWall>{{0, "D2"}, {3, ""}};
+  den.windows = std::vector<job::Window>{{1, "2'0", "3'0"}};
+  job.starts = std::vector<job::Start>{{"D1", 1, job::BoxCorner::upper_right}};
+  struct Case {
+    bool top_to_bottom;
+    job::BoxCorner box_corner;
+  };
+  for (const Case c :
+       {Case{false, job::BoxCorner::upper_left}, Case{true, job::BoxCorner::lower_right}}) {
+    PlanEditor editor = open_editor(job);
+    ASSERT_EQ(flip_room_edit(editor, group_of(editor.plan, "D1"), c.top_to_bottom),
+              RefusalCode::done);
+    const job::DrawnRoom& flipped = editor.job.drawn->front();
+    EXPECT_EQ(flipped.open, (std::vector<job::OpenWall>{{3, "D2"}, {0, ""}}));
+    EXPECT_EQ(flipped.windows, (std::vector<job::Window>{{2, "5'0", "3'0"}}));
+    EXPECT_EQ(editor.job.starts, (std::vector<job::Start>{{"D1", 3, c.box_corner}}));
+    EXPECT_EQ(after_of(editor), (After{1, "flip Den", 0, 1}));
+    ASSERT_TRUE(undo_edit(editor));
+    EXPECT_EQ(editor.job, job);
+  }
+}
+
 TEST(FlipRoomEdit, TopToBottomAndADoorThatCannotBePlaced) {
   job::Job job = open_job();
   job::DrawnDoor door;
