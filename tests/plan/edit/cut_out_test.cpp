@@ -41,7 +41,8 @@ job::Job job_with(std::vector<job::DrawnRoom> more) {
 }
 
 TEST(PunchOut, ARoomInsideLeavesAnExactHole) {
-  const job::Job job = job_with({drawn_box("D3", "Closet", "2'0", "-42'0", "4'0", "-44'0")});
+  job::Job job = job_with({drawn_box("D3", "Closet", "2'0", "-42'0", "4'0", "-44'0")});
+  (*job.drawn)[0].windows = std::vector<job::Window>{{1, "2'0", "3'0"}};
   PlanEditor editor = open_editor(job);
   const Ring closet = *drawn_room_corners(editor, "D3");
   EXPECT_EQ(punch_out(editor, {"D3", "D1"}), "D1");
@@ -52,15 +53,19 @@ TEST(PunchOut, ARoomInsideLeavesAnExactHole) {
   EXPECT_TRUE(std::is_permutation(holes[0].begin(), holes[0].end(), closet.begin(), closet.end()));
   EXPECT_EQ(editor.job.drawn->at(2), job.drawn->at(2));
   EXPECT_EQ(editor.job.drawn->front().doors, job.drawn->front().doors);
+  EXPECT_EQ(editor.job.drawn->front().windows, job.drawn->front().windows);
   ASSERT_TRUE(undo_edit(editor));
   EXPECT_EQ(editor.job, job);
 }
 
+// The window the bay covers goes too, but only doors are counted.
 TEST(PunchOut, ARoomOverAnEdgeAndTheDoorItCovers) {
-  const job::Job job = job_with({drawn_box("D3", "Bay", "4'0", "-38'0", "6'0", "-41'0")});
+  job::Job job = job_with({drawn_box("D3", "Bay", "4'0", "-38'0", "6'0", "-41'0")});
+  (*job.drawn)[0].windows = std::vector<job::Window>{{0, "4'6", "1'0"}};
   PlanEditor editor = open_editor(job);
   EXPECT_EQ(punch_out(editor, {"D1", "D3"}), "D1");
   EXPECT_EQ(editor.message, "1 door dropped: it no longer sits on a wall.");
+  EXPECT_FALSE(editor.job.drawn->front().windows.has_value());
   EXPECT_EQ(drawn_room_corners(editor, "D1")->size(), 8u);
   EXPECT_FALSE(editor.job.drawn->front().doors.has_value());
   EXPECT_TRUE(drawn_room_holes(editor, "D1").empty());
