@@ -141,6 +141,9 @@ std::expected<std::string, RefusalCode> punch_out(PlanEditor& editor,
       set_room_start(copy, outer.id, shape->outline, start->point, box);
     }
   } else {
+    // A plan older than its job may still show a merge the job has lost.
+    if (outer.merge && !job::find_merge(copy, outer.id))
+      return std::unexpected(RefusalCode::nothing_to_do);
     auto made = drawn_room_from_outline(copy, plan, solved_room_name(copy, outer),
                                         room_measured_by(outer), *shape, doors, windows, {});
     if (!made) return std::unexpected(made.error());

@@ -388,6 +388,28 @@ TEST(PunchOut, AMergedRoomOfADrawnAndAMeasuredPart) {
   EXPECT_EQ(editor.job, job);
 }
 
+// The plan still shows a room whose record the job no longer holds.
+TEST(PunchOut, ARoomTheJobHasLostIsNothingToDo) {
+  for (const bool merged : {true, false}) {
+    job::Job job = job_with({drawn_box("D3", "Closet", "2'0", "-42'0", "4'0", "-44'0")});
+    if (merged) {
+      (*job.drawn)[1] = drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0");
+      job.merges = std::vector<job::Merge>{{"M1", "Great room", {"D2", "D1"}, std::nullopt}};
+    }
+    PlanEditor editor = open_editor(job);
+    if (merged)
+      editor.job.merges.reset();
+    else
+      editor.job.drawn->erase(editor.job.drawn->begin());
+    const job::Job lost = editor.job;
+    EXPECT_EQ(punch_out(editor, {merged ? "M1" : "D1", "D3"}),
+              std::unexpected(RefusalCode::nothing_to_do))
+        << merged;
+    EXPECT_EQ(editor.job, lost) << merged;
+    EXPECT_TRUE(editor.undo_steps.empty()) << merged;
+  }
+}
+
 TEST(PunchOut, APendingLabelWins) {
   PlanEditor editor =
       open_editor(job_with({drawn_box("D3", "Closet", "2'0", "-42'0", "4'0", "-44'0")}));
