@@ -69,6 +69,9 @@ TEST(PunchOut, ARoomOverAnEdgeAndTheDoorItCovers) {
   EXPECT_EQ(drawn_room_corners(editor, "D1")->size(), 8u);
   EXPECT_FALSE(editor.job.drawn->front().doors.has_value());
   EXPECT_TRUE(drawn_room_holes(editor, "D1").empty());
+  EXPECT_EQ(after_of(editor), (After{1, "punch Bay out of Den", 0, 1}));
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, job);
 }
 
 TEST(PunchOut, RefusalsInTheirOrder) {
@@ -207,6 +210,8 @@ TEST(PunchOut, AMeasuredRoomIsReplacedByADrawnOne) {
   EXPECT_EQ(editor.job.layout->rooms[0].product, "Plush");
   EXPECT_FALSE(editor.job.layout->rooms[0].lay.has_value());
   EXPECT_EQ(after_of(editor), (After{1, "punch Nook out of Front room", 0, 1}));
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, job);
 }
 
 TEST(PunchOut, TheReplacingRoomTakesTheMeasuredRoomsDetailsAndStart) {

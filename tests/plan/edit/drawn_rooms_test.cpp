@@ -8,6 +8,7 @@
 
 #include "job/furniture.hpp"
 #include "job/lookup.hpp"
+#include "job/room_product.hpp"
 #include "plan/edit/room_checks.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
@@ -58,6 +59,9 @@ TEST(AddDrawnRoom, UnpricedRoomsGetANoProductEntry) {
   ASSERT_EQ(editor.job.layout->rooms.size(), 1u);
   EXPECT_EQ(editor.job.layout->rooms[0].room, "D3");
   EXPECT_EQ(editor.job.layout->rooms[0].no_product, true);
+  EXPECT_EQ(after_of(editor), (After{1, "draw Room 3", 0, 1}));
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, open_job());
 }
 
 std::size_t group_of(const Plan& plan, const std::string& id) {
@@ -143,6 +147,9 @@ TEST(FlipRoomEdit, TopToBottomAndADoorThatCannotBePlaced) {
   EXPECT_FALSE(editor.job.drawn->back().doors.has_value());
   const Ring flipped = *drawn_room_corners(editor, "D2");
   EXPECT_EQ(flipped[0].y, before[3].y);
+  EXPECT_EQ(after_of(editor), (After{1, "flip Study", 0, 1}));
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, job);
 }
 
 // The piece's rectangle is mirrored across the room's box like the room,
@@ -219,6 +226,9 @@ TEST(CutHoleEdit, TheHoleIsCutIntoTheRoomUnderItAndTakenOff) {
     hole.name = "Hole";
     hole.corners = c.corners;
     job.drawn->push_back(hole);
+    job.starts = std::vector<job::Start>{{"H1", 1, std::nullopt}};
+    job.layout = job::Layout{};
+    job::set_room_no_product(job.layout->rooms, "H1");
     PlanEditor editor = open_editor(job);
     const auto cut = cut_hole_edit(editor, "H1");
     ASSERT_TRUE(cut.has_value()) << c.den_corners;
@@ -227,6 +237,8 @@ TEST(CutHoleEdit, TheHoleIsCutIntoTheRoomUnderItAndTakenOff) {
     EXPECT_EQ(drawn_room_holes(editor, "D1").size(), c.den_holes);
     EXPECT_EQ(drawn_room_corners(editor, "D1")->size(), c.den_corners);
     EXPECT_FALSE(job::find_drawn_room(editor.job, "H1").has_value());
+    EXPECT_FALSE(editor.job.starts.has_value());  // the hole's start and layout go with it
+    EXPECT_FALSE(editor.job.layout.has_value());
     ASSERT_TRUE(undo_edit(editor));
     EXPECT_EQ(editor.job, job);
   }
