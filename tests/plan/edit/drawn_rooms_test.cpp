@@ -198,6 +198,26 @@ TEST(FlipRoomEdit, Refusals) {
   EXPECT_EQ(after_of(editor), (After{0, std::nullopt, 0, 0}));
 }
 
+// Under Edit parts a drawn part of a merge is on the plan and flips, and a
+// merge start on it follows the new corner numbers.
+TEST(FlipRoomEdit, APartOfAMergeUnderEditParts) {
+  job::Job job = open_job();
+  (*job.drawn)[1] = recompute_fixtures::drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0");
+  job.merges =
+      std::vector<job::Merge>{{"M1", "Great room", {"D2", "D1"}, job::MergeStart{"D1", 1}}};
+  PlanEditor editor = open_editor(job);
+  editor.focus_merge_id = "M1";
+  refresh_plan(editor);
+  ASSERT_LT(group_of(editor.plan, "D1"), editor.plan.groups.size());
+  EXPECT_EQ(flip_room_edit(editor, group_of(editor.plan, "D1"), false), RefusalCode::done);
+  ASSERT_TRUE(editor.job.merges.has_value());
+  ASSERT_TRUE(editor.job.merges->front().start.has_value());
+  EXPECT_EQ(editor.job.merges->front().start->corner, 3u);
+  EXPECT_EQ(after_of(editor), (After{1, "flip Den", 0, 2}));
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, job);
+}
+
 TEST(CutHoleEdit, TheHoleIsCutIntoTheRoomUnderItAndTakenOff) {
   struct Case {
     std::vector<job::TextPoint> corners;
