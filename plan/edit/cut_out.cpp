@@ -90,8 +90,10 @@ std::expected<std::string, RefusalCode> punch_out(PlanEditor& editor,
   if (outer_kind == RoomKind::stairs) return std::unexpected(RefusalCode::stairs);
   if (outer_kind != RoomKind::merged && job::merge_of_part(editor.job, outer.id))
     return std::unexpected(RefusalCode::part_of_merge);
-  if (not_placed(plan, outer_ref) ||
-      (room_kind(inner) == RoomKind::measured && not_placed(plan, inner_ref)))
+  // A measured flight counts as measured here: only drawn and merged rooms
+  // stand on the plan whatever their section does.
+  const bool inner_measured = !inner.merge && !inner.measured_by;
+  if (not_placed(plan, outer_ref) || (inner_measured && not_placed(plan, inner_ref)))
     return std::unexpected(RefusalCode::not_placed_yet);
 
   const std::vector<geom::Shape> outer_floor = room_floor_shapes(outer);
@@ -139,6 +141,9 @@ std::expected<std::string, RefusalCode> punch_out(PlanEditor& editor,
       set_room_start(copy, outer.id, shape->outline, start->point, box);
     }
   } else {
+    // A plan older than its job may still show a merge the job has lost.
+    if (outer.merge && !job::find_merge(copy, outer.id))
+      return std::unexpected(RefusalCode::nothing_to_do);
     auto made = drawn_room_from_outline(copy, plan, solved_room_name(copy, outer),
                                         room_measured_by(outer), *shape, doors, windows, {});
     if (!made) return std::unexpected(made.error());

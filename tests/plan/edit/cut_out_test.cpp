@@ -41,7 +41,8 @@ job::Job job_with(std::vector<job::DrawnRoom> more) {
 }
 
 TEST(PunchOut, ARoomInsideLeavesAnExactHole) {
-  const job::Job job = job_with({drawn_box("D3", "Closet", "2'0", "-42'0", "4'0", "-44'0")});
+  job::Job job = job_with({drawn_box("D3", "Closet", "2'0", "-42'0", "4'0", "-44'0")});
+  (*job.drawn)[0].windows = std::vector<job::Window>{{1, "2'0", "3'0"}};
   PlanEditor editor = open_editor(job);
   const Ring closet = *drawn_room_corners(editor, "D3");
   EXPECT_EQ(punch_out(editor, {"D3", "D1"}), "D1");
@@ -52,18 +53,25 @@ TEST(PunchOut, ARoomInsideLeavesAnExactHole) {
   EXPECT_TRUE(std::is_permutation(holes[0].begin(), holes[0].end(), closet.begin(), closet.end()));
   EXPECT_EQ(editor.job.drawn->at(2), job.drawn->at(2));
   EXPECT_EQ(editor.job.drawn->front().doors, job.drawn->front().doors);
+  EXPECT_EQ(editor.job.drawn->front().windows, job.drawn->front().windows);
   ASSERT_TRUE(undo_edit(editor));
   EXPECT_EQ(editor.job, job);
 }
 
+// The window the bay covers goes too, but only doors are counted.
 TEST(PunchOut, ARoomOverAnEdgeAndTheDoorItCovers) {
-  const job::Job job = job_with({drawn_box("D3", "Bay", "4'0", "-38'0", "6'0", "-41'0")});
+  job::Job job = job_with({drawn_box("D3", "Bay", "4'0", "-38'0", "6'0", "-41'0")});
+  (*job.drawn)[0].windows = std::vector<job::Window>{{0, "4'6", "1'0"}};
   PlanEditor editor = open_editor(job);
   EXPECT_EQ(punch_out(editor, {"D1", "D3"}), "D1");
   EXPECT_EQ(editor.message, "1 door dropped: it no longer sits on a wall.");
+  EXPECT_FALSE(editor.job.drawn->front().windows.has_value());
   EXPECT_EQ(drawn_room_corners(editor, "D1")->size(), 8u);
   EXPECT_FALSE(editor.job.drawn->front().doors.has_value());
   EXPECT_TRUE(drawn_room_holes(editor, "D1").empty());
+  EXPECT_EQ(after_of(editor), (After{1, "punch Bay out of Den", 0, 1}));
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, job);
 }
 
 TEST(PunchOut, RefusalsInTheirOrder) {
@@ -94,6 +102,80 @@ TEST(PunchOut, RefusalsInTheirOrder) {
     if (!c.want) {
       EXPECT_EQ(editor.job, job);
     }
+  }
+}
+
+// Only the room cut from is checked: a part of a merge (on the plan under
+// Edit parts) or stairs refuse, while locked stairs may be cut out.
+TEST(PunchOut, TheRoomCutFromIsCheckedTheRoomCutOutIsNot) {
+  job::Job job = open_job();
+  (*job.drawn)[1] = drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0");
+  job.drawn->push_back(drawn_box("D3", "Closet", "2'0", "-42'0", "4'0", "-44'0"));
+  job.drawn->push_back(recompute_fixtures::drawn_stairs());
+  job.drawn->push_back(drawn_box("D4", "Step", "41'0", "-2'0", "42'0", "-3'0"));
+  job.drawn->push_back(drawn_box("D5", "Landing", "38'0", "2'0", "45'0", "-12'0"));
+  job.merges = std::vector<job::Merge>{{"M1", "Great room", {"D1", "D2"}, std::nullopt}};
+  struct Case {
+    std::vector<std::string> picked;
+    std::expected<std::string, RefusalCode> want;
+  };
+  const Case cases[] = {
+      {{"D3", "D1"}, std::unexpected(RefusalCode::part_of_merge)},
+      {{"D4", "S9"}, std::unexpected(RefusalCode::stairs)},
+      {{"S9", "D5"}, "D5"},
+  };
+  for (const Case& c : cases) {
+    job::Job locked = job;
+    if (c.want) locked.locked = std::vector<std::string>{"S9"};
+    PlanEditor editor = open_editor(locked);
+    editor.focus_merge_id = "M1";
+    refresh_plan(editor);
+    ASSERT_NE(plan_room_by_id(editor.plan, "D1"), nullptr);
+    EXPECT_EQ(punch_out(editor, c.picked), c.want) << c.picked.front();
+    if (c.want) {
+      EXPECT_EQ(after_of(editor), (After{1, "punch Back stairs out of Landing", 0, 2}));
+      EXPECT_EQ(drawn_room_holes(editor, "D5").size(), 1u);
+      ASSERT_TRUE(undo_edit(editor));
+    }
+    EXPECT_EQ(editor.job, locked) << c.picked.front();
+  }
+}
+
+// A measured section not yet placed: its room cut from, or its room or
+// its flight cut out, is refused, though stairs cut out are no bar.
+TEST(PunchOut, AMeasuredRoomOfASectionNotPlacedYet) {
+  const PlanEditor first = open_editor();
+  struct Case {
+    const char* measured;
+    units::Length margin;  // of the drawn room round it; below 0, inside it
+  };
+  const Case cases[] = {{"LS1", 192}, {"ST1", 192}, {"LS1", -96}};
+  for (const Case& c : cases) {
+    const PlanRoom* measured = plan_room_by_id(first.plan, c.measured);
+    ASSERT_NE(measured, nullptr) << c.measured;
+    std::optional<geom::PlanBox> box;
+    geom::widen_box(box, measured->outline);
+    ASSERT_TRUE(box.has_value());
+    const units::Length m = c.margin;
+    job::Job job = open_job();
+    job::DrawnRoom drawn;
+    drawn.id = "D3";
+    drawn.name = "Over";
+    drawn.corners =
+        plan_point_to_drawn_corner(std::vector<geom::PlanPoint>{{box->min_x - m, box->min_y - m},
+                                                                {box->max_x + m, box->min_y - m},
+                                                                {box->max_x + m, box->max_y + m},
+                                                                {box->min_x - m, box->max_y + m}},
+                                   first.plan);
+    job.drawn->push_back(drawn);
+    PlanEditor editor = open_editor(job);
+    const std::optional<RoomRef> ref = room_ref_by_id(editor.plan, c.measured);
+    ASSERT_TRUE(ref.has_value());
+    editor.plan.groups[ref->group].kind = PlanGroupKind::unplaced;
+    EXPECT_EQ(punch_out(editor, {"D3", c.measured}), std::unexpected(RefusalCode::not_placed_yet))
+        << c.measured << " " << m;
+    EXPECT_EQ(editor.job, job) << c.measured;
+    EXPECT_TRUE(editor.undo_steps.empty()) << c.measured;
   }
 }
 
@@ -128,6 +210,8 @@ TEST(PunchOut, AMeasuredRoomIsReplacedByADrawnOne) {
   EXPECT_EQ(editor.job.layout->rooms[0].product, "Plush");
   EXPECT_FALSE(editor.job.layout->rooms[0].lay.has_value());
   EXPECT_EQ(after_of(editor), (After{1, "punch Nook out of Front room", 0, 1}));
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, job);
 }
 
 TEST(PunchOut, TheReplacingRoomTakesTheMeasuredRoomsDetailsAndStart) {
@@ -261,6 +345,74 @@ TEST(PunchOut, AMergedRoomGoesWithItsPartsAndHandsOnItsFurniture) {
   EXPECT_FALSE(editor.job.furniture.has_value());
   ASSERT_TRUE(undo_edit(editor));
   EXPECT_EQ(editor.job, job);
+}
+
+// A merge of a drawn room and a measured one: the drawn part's record and
+// start go, the measured part is baked, and one drawn room stands
+// for the merge.
+TEST(PunchOut, AMergedRoomOfADrawnAndAMeasuredPart) {
+  const PlanEditor first = open_editor();
+  std::optional<geom::PlanBox> living;
+  geom::widen_box(living, plan_room_by_id(first.plan, "LS1")->outline);
+  ASSERT_TRUE(living.has_value());
+  const units::Length x0 = living->min_x;
+  const units::Length x1 = living->max_x;
+  const units::Length y0 = living->max_y;
+  const units::Length y1 = y0 + 8 * 192;
+  const auto box = [&](const char* id, const char* name, std::vector<geom::PlanPoint> corners) {
+    job::DrawnRoom room;
+    room.id = id;
+    room.name = name;
+    room.measured_by = "Pat";
+    room.corners = plan_point_to_drawn_corner(corners, first.plan);
+    return room;
+  };
+  job::Job job = open_job();
+  job.drawn->push_back(box("D3", "Porch", {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}));
+  job.drawn->push_back(box(
+      "D4", "Closet",
+      {{x0 + 192, y0 + 192}, {x0 + 384, y0 + 192}, {x0 + 384, y0 + 384}, {x0 + 192, y0 + 384}}));
+  job.merges = std::vector<job::Merge>{{"M1", "Great room", {"D3", "LS1"}, std::nullopt}};
+  job.starts = std::vector<job::Start>{{"D3", 2, std::nullopt}};
+  PlanEditor editor = open_editor(job);
+  ASSERT_NE(plan_room_by_id(editor.plan, "M1"), nullptr);
+  ASSERT_EQ(punch_out(editor, {"D4", "M1"}), "D5");
+  EXPECT_FALSE(editor.job.merges.has_value());
+  EXPECT_FALSE(job::find_drawn_room(editor.job, "D3").has_value());
+  EXPECT_EQ(editor.job.baked, (std::vector<std::string>{"LS1"}));
+  const job::DrawnRoom& made = editor.job.drawn->back();
+  EXPECT_EQ(made.id, "D5");
+  EXPECT_EQ(made.name, "Great room");
+  ASSERT_TRUE(made.holes.has_value());
+  EXPECT_EQ(made.holes->size(), 1u);
+  if (editor.job.starts) {
+    for (const job::Start& start : *editor.job.starts) EXPECT_NE(start.room, "D3");
+  }
+  EXPECT_EQ(after_of(editor), (After{1, "punch Closet out of Great room", 0, 1}));
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, job);
+}
+
+// The plan still shows a room whose record the job no longer holds.
+TEST(PunchOut, ARoomTheJobHasLostIsNothingToDo) {
+  for (const bool merged : {true, false}) {
+    job::Job job = job_with({drawn_box("D3", "Closet", "2'0", "-42'0", "4'0", "-44'0")});
+    if (merged) {
+      (*job.drawn)[1] = drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0");
+      job.merges = std::vector<job::Merge>{{"M1", "Great room", {"D2", "D1"}, std::nullopt}};
+    }
+    PlanEditor editor = open_editor(job);
+    if (merged)
+      editor.job.merges.reset();
+    else
+      editor.job.drawn->erase(editor.job.drawn->begin());
+    const job::Job lost = editor.job;
+    EXPECT_EQ(punch_out(editor, {merged ? "M1" : "D1", "D3"}),
+              std::unexpected(RefusalCode::nothing_to_do))
+        << merged;
+    EXPECT_EQ(editor.job, lost) << merged;
+    EXPECT_TRUE(editor.undo_steps.empty()) << merged;
+  }
 }
 
 TEST(PunchOut, APendingLabelWins) {

@@ -8,6 +8,7 @@
 
 #include "job/furniture.hpp"
 #include "job/lookup.hpp"
+#include "job/room_product.hpp"
 #include "plan/edit/room_checks.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
@@ -58,6 +59,9 @@ TEST(AddDrawnRoom, UnpricedRoomsGetANoProductEntry) {
   ASSERT_EQ(editor.job.layout->rooms.size(), 1u);
   EXPECT_EQ(editor.job.layout->rooms[0].room, "D3");
   EXPECT_EQ(editor.job.layout->rooms[0].no_product, true);
+  EXPECT_EQ(after_of(editor), (After{1, "draw Room 3", 0, 1}));
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, open_job());
 }
 
 std::size_t group_of(const Plan& plan, const std::string& id) {
@@ -100,6 +104,35 @@ TEST(FlipRoomEdit, TwiceGivesTheRoomBack) {
   EXPECT_EQ(editor.job, job);
 }
 
+// Old wall k is new wall n - 1 - k, run the other way: open walls take the
+// new numbers, and a window keeps its place along its wall, now counted
+// from that wall's other end. A start on a box corner takes the mirrored
+// box corner.
+TEST(FlipRoomEdit, OpenWallsWindowsAndBoxCornersFollow) {
+  job::Job job = open_job();
+  job::DrawnRoom& den = (*job.drawn)[0];
+  den.open = std::vector<job::OpenWall>{{0, "D2"}, {3, ""}};
+  den.windows = std::vector<job::Window>{{1, "2'0", "3'0"}};
+  job.starts = std::vector<job::Start>{{"D1", 1, job::BoxCorner::upper_right}};
+  struct Case {
+    bool top_to_bottom;
+    job::BoxCorner box_corner;
+  };
+  for (const Case c :
+       {Case{false, job::BoxCorner::upper_left}, Case{true, job::BoxCorner::lower_right}}) {
+    PlanEditor editor = open_editor(job);
+    ASSERT_EQ(flip_room_edit(editor, group_of(editor.plan, "D1"), c.top_to_bottom),
+              RefusalCode::done);
+    const job::DrawnRoom& flipped = editor.job.drawn->front();
+    EXPECT_EQ(flipped.open, (std::vector<job::OpenWall>{{3, "D2"}, {0, ""}}));
+    EXPECT_EQ(flipped.windows, (std::vector<job::Window>{{2, "5'0", "3'0"}}));
+    EXPECT_EQ(editor.job.starts, (std::vector<job::Start>{{"D1", 3, c.box_corner}}));
+    EXPECT_EQ(after_of(editor), (After{1, "flip Den", 0, 1}));
+    ASSERT_TRUE(undo_edit(editor));
+    EXPECT_EQ(editor.job, job);
+  }
+}
+
 TEST(FlipRoomEdit, TopToBottomAndADoorThatCannotBePlaced) {
   job::Job job = open_job();
   job::DrawnDoor door;
@@ -114,6 +147,9 @@ TEST(FlipRoomEdit, TopToBottomAndADoorThatCannotBePlaced) {
   EXPECT_FALSE(editor.job.drawn->back().doors.has_value());
   const Ring flipped = *drawn_room_corners(editor, "D2");
   EXPECT_EQ(flipped[0].y, before[3].y);
+  EXPECT_EQ(after_of(editor), (After{1, "flip Study", 0, 1}));
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, job);
 }
 
 // The piece's rectangle is mirrored across the room's box like the room,
@@ -162,25 +198,70 @@ TEST(FlipRoomEdit, Refusals) {
   EXPECT_EQ(after_of(editor), (After{0, std::nullopt, 0, 0}));
 }
 
-TEST(CutHoleEdit, TheHoleIsCutIntoTheRoomUnderItAndTakenOff) {
+// Under Edit parts a drawn part of a merge is on the plan and flips, and a
+// merge start on it follows the new corner numbers.
+TEST(FlipRoomEdit, APartOfAMergeUnderEditParts) {
   job::Job job = open_job();
-  // An L whose box middle (3'0, -43'0 from the plan's centre) is off its
-  // own floor but on Den's.
-  job::DrawnRoom ell;
-  ell.id = "H1";
-  ell.name = "Hole";
-  ell.corners = {{"1'0", "-41'0"}, {"5'0", "-41'0"}, {"5'0", "-42'0"},
-                 {"2'0", "-42'0"}, {"2'0", "-45'0"}, {"1'0", "-45'0"}};
-  job.drawn->push_back(ell);
+  (*job.drawn)[1] = recompute_fixtures::drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0");
+  job.merges =
+      std::vector<job::Merge>{{"M1", "Great room", {"D2", "D1"}, job::MergeStart{"D1", 1}}};
   PlanEditor editor = open_editor(job);
-  const auto cut = cut_hole_edit(editor, "H1");
-  ASSERT_TRUE(cut.has_value());
-  EXPECT_EQ(*cut, std::nullopt);
-  EXPECT_EQ(after_of(editor), (After{1, "cut a hole in Den", 0, 2}));
-  EXPECT_EQ(drawn_room_holes(editor, "D1").size(), 1u);
-  EXPECT_FALSE(job::find_drawn_room(editor.job, "H1").has_value());
+  editor.focus_merge_id = "M1";
+  refresh_plan(editor);
+  ASSERT_LT(group_of(editor.plan, "D1"), editor.plan.groups.size());
+  EXPECT_EQ(flip_room_edit(editor, group_of(editor.plan, "D1"), false), RefusalCode::done);
+  ASSERT_TRUE(editor.job.merges.has_value());
+  ASSERT_TRUE(editor.job.merges->front().start.has_value());
+  EXPECT_EQ(editor.job.merges->front().start->corner, 3u);
+  EXPECT_EQ(after_of(editor), (After{1, "flip Den", 0, 2}));
   ASSERT_TRUE(undo_edit(editor));
   EXPECT_EQ(editor.job, job);
+}
+
+TEST(CutHoleEdit, TheHoleIsCutIntoTheRoomUnderItAndTakenOff) {
+  struct Case {
+    std::vector<job::TextPoint> corners;
+    std::size_t den_holes;
+    std::size_t den_corners;
+  };
+  const Case cases[] = {
+      // An L whose box middle (3'0, -43'0 from the plan's centre) is off
+      // its own floor but on Den's.
+      {{{"1'0", "-41'0"},
+        {"5'0", "-41'0"},
+        {"5'0", "-42'0"},
+        {"2'0", "-42'0"},
+        {"2'0", "-45'0"},
+        {"1'0", "-45'0"}},
+       1,
+       4},
+      // As large as Den, over its bottom right corner, where its box
+      // middle lies: Den is still the room cut from.
+      {{{"6'0", "-45'0"}, {"18'0", "-45'0"}, {"18'0", "-55'0"}, {"6'0", "-55'0"}}, 0, 6},
+  };
+  for (const Case& c : cases) {
+    job::Job job = open_job();
+    job::DrawnRoom hole;
+    hole.id = "H1";
+    hole.name = "Hole";
+    hole.corners = c.corners;
+    job.drawn->push_back(hole);
+    job.starts = std::vector<job::Start>{{"H1", 1, std::nullopt}};
+    job.layout = job::Layout{};
+    job::set_room_no_product(job.layout->rooms, "H1");
+    PlanEditor editor = open_editor(job);
+    const auto cut = cut_hole_edit(editor, "H1");
+    ASSERT_TRUE(cut.has_value()) << c.den_corners;
+    EXPECT_EQ(*cut, std::nullopt);
+    EXPECT_EQ(after_of(editor), (After{1, "cut a hole in Den", 0, 2}));
+    EXPECT_EQ(drawn_room_holes(editor, "D1").size(), c.den_holes);
+    EXPECT_EQ(drawn_room_corners(editor, "D1")->size(), c.den_corners);
+    EXPECT_FALSE(job::find_drawn_room(editor.job, "H1").has_value());
+    EXPECT_FALSE(editor.job.starts.has_value());  // the hole's start and layout go with it
+    EXPECT_FALSE(editor.job.layout.has_value());
+    ASSERT_TRUE(undo_edit(editor));
+    EXPECT_EQ(editor.job, job);
+  }
 }
 
 TEST(CutHoleEdit, Refusals) {
