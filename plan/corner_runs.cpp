@@ -71,8 +71,8 @@ std::optional<AlongSpan> run_along_line(PlanPoint at, PlanVector direction,
   std::uint64_t band = 0;
   for (const PlanPoint& p : a) band = std::max(band, distance_from_line(p, at, direction));
   const std::uint64_t reach = band == std::numeric_limits<std::uint64_t>::max() ? band : band + 1;
-  AlongSpan span{position_on_line(a.front(), at, direction),
-                 position_on_line(a.front(), at, direction)};
+  const units::Length first = position_on_line(a.front(), at, direction);
+  AlongSpan span{first, first};
   const auto take = [&](PlanPoint p) {
     const units::Length along = position_on_line(p, at, direction);
     span.from = std::min(span.from, along);

@@ -67,6 +67,12 @@ TextLayout text_in(const ui::Theme& theme, ui::StyleName style, std::string text
   return layout;
 }
 
+// A point of the tool's drawing (its snapping set's frame) on screen.
+ScreenPoint tool_point_on_screen(const CanvasPainter& canvas, geom::PlanPoint centre,
+                                 geom::PlanPoint p) {
+  return plan_to_screen(canvas, plan::from_snap_frame(centre, p));
+}
+
 // The preview's line-ups: a dashed guide from each point it lined up with
 // to where the click would go, and the other room's wall face it snapped
 // onto, dashed the same way.
@@ -190,9 +196,7 @@ void keep_drawing_in_view(screen::JobScreen& screen, const ui::Rect& canvas) {
 ScreenPoint preview_label_spot(const CanvasPainter& canvas, const screen::JobScreen& screen,
                                const plan::ByWallPreview& preview) {
   const geom::PlanPoint centre = screen.editor ? screen.editor->plan.centre : geom::PlanPoint{};
-  const auto on_screen = [&](geom::PlanPoint p) {
-    return plan_to_screen(canvas, plan::from_snap_frame(centre, p));
-  };
+  const auto on_screen = [&](geom::PlanPoint p) { return tool_point_on_screen(canvas, centre, p); };
   const ScreenPoint end = on_screen(preview.end);
   if (preview.kind == plan::PreviewKind::start || !screen.by_wall) return end;
   if (screen.by_wall->pointer) return on_screen(screen.by_wall->pointer->at);
@@ -209,7 +213,7 @@ void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen&
   const ui::ThemeColors& c = canvas.colors;
   ShapePainter& painter = canvas.painter;
   const auto on_screen = [&](geom::PlanPoint p) {
-    return plan_to_screen(canvas, plan::from_snap_frame(plan.centre, p));
+    return tool_point_on_screen(canvas, plan.centre, p);
   };
   const std::optional<plan::ByWallPreview> preview = commands::by_wall_preview(screen);
   const auto paint_label = [&](const plan::ByWallPreview& shown) {
