@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/gfx/adapter.hpp"
+#include "app/gfx/backdrop_plan.hpp"
 #include "app/gfx/frame_log.hpp"
 #include "app/gfx/host_input.hpp"
 #include "app/gfx/node_log.hpp"
@@ -98,23 +99,23 @@ struct Gl {
   }
 };
 
-// The panels' fills as clears of their rectangles, each pixel the one a
-// filled rectangle would cover (its centre inside), so the picture is the
-// same as the panels filling themselves.
+// The panels' fills as clears of their rectangles (see backdrop_plan),
+// over the window's own clear colour.
 void paint_backdrops(const Gl& fns, const std::vector<ui::Backdrop>& backdrops, ImVec2 scale,
-                     int width, int height) {
-  if (backdrops.empty()) return;
-  const auto edge = [](float v, float s, int most) {
-    return std::clamp(static_cast<int>(std::ceil(v * s - 0.5f)), 0, most);
-  };
+                     int width, int height, const std::array<float, 4>& window_colour) {
+  const BackdropPlan plan =
+      plan_backdrops(backdrop_pixels(backdrops, scale.x, scale.y, width, height), width, height);
+  if (plan.clear) {
+    fns.ClearColor((*plan.clear)[0] / 255.0f, (*plan.clear)[1] / 255.0f, (*plan.clear)[2] / 255.0f,
+                   1.0f);
+  } else {
+    fns.ClearColor(window_colour[0], window_colour[1], window_colour[2], window_colour[3]);
+  }
+  fns.Clear(GL_COLOR_BUFFER_BIT);
+  if (plan.clears.empty()) return;
   fns.Enable(GL_SCISSOR_TEST);
-  for (const ui::Backdrop& b : backdrops) {
-    const int x0 = edge(b.rect.left, scale.x, width);
-    const int x1 = edge(b.rect.right, scale.x, width);
-    const int y0 = edge(b.rect.top, scale.y, height);
-    const int y1 = edge(b.rect.bottom, scale.y, height);
-    if (x1 <= x0 || y1 <= y0) continue;
-    fns.Scissor(x0, height - y1, x1 - x0, y1 - y0);
+  for (const PixelBackdrop& b : plan.clears) {
+    fns.Scissor(b.x0, height - b.y1, b.x1 - b.x0, b.y1 - b.y0);
     fns.ClearColor(b.r / 255.0f, b.g / 255.0f, b.b / 255.0f, 1.0f);
     fns.Clear(GL_COLOR_BUFFER_BIT);
   }
@@ -601,10 +602,8 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
       int dw = 0, dh = 0;
       SDL_GL_GetDrawableSize(s.window, &dw, &dh);
       fns.Viewport(0, 0, dw, dh);
-      const std::array<float, 4> c = app->clear_colour();
-      fns.ClearColor(c[0], c[1], c[2], c[3]);
-      fns.Clear(GL_COLOR_BUFFER_BIT);
-      paint_backdrops(fns, ctx.out.backdrops, io.DisplayFramebufferScale, dw, dh);
+      paint_backdrops(fns, ctx.out.backdrops, io.DisplayFramebufferScale, dw, dh,
+                      app->clear_colour());
       ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
       SDL_GL_SwapWindow(s.window);
       if (frame_log) fns.Finish();

@@ -1,0 +1,49 @@
+#pragma once
+// How the window's panel fills reach the screen. A clear of the whole
+// window is nearly free on the software renderer, while each clear of a
+// part of it costs a pass of its own; so when the panels tile the window
+// without overlapping, the colour that covers the most of it becomes the
+// window's clear and only the panels of other colours are cleared after.
+// The picture is the same either way: every pixel ends with the fill of
+// the one panel over it.
+//
+// Pure: no GL calls here (the window host makes them). Any thread.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/ui/frame_context.hpp"
+
+namespace plyfold::app::gfx {
+
+// A panel's fill on the drawable, in whole pixels with the origin at the
+// top left: x0 ≤ x < x1, y0 ≤ y < y1.
+struct PixelBackdrop {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const PixelBackdrop&, const PixelBackdrop&) = default;
+};
+
+// The pixels a filled rectangle would cover (those with their centre
+// inside), clamped to the drawable; empty ones are left out, the order
+// kept. The scale turns screen points into pixels.
+std::vector<PixelBackdrop> backdrop_pixels(const std::vector<ui::Backdrop>& backdrops,
+                                           float scale_x, float scale_y, int width, int height);
+
+struct BackdropPlan {
+  // The colour to clear the whole drawable with in place of the window's
+  // own; none keeps the window's.
+  std::optional<std::array<std::uint8_t, 3>> clear;
+  // What is cleared after, in this order.
+  std::vector<PixelBackdrop> clears;
+  friend bool operator==(const BackdropPlan&, const BackdropPlan&) = default;
+};
+
+// With the panels covering the drawable exactly once, the colour of the
+// most panels (then of the larger total area, then the first) is the
+// clear and its panels drop out; otherwise every panel is cleared over
+// the window's own colour, in order.
+BackdropPlan plan_backdrops(std::vector<PixelBackdrop> backdrops, int width, int height);
+
+}  // namespace plyfold::app::gfx

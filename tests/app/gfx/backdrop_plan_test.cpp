@@ -1,0 +1,93 @@
+#include "app/gfx/backdrop_plan.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace plyfold::app::gfx {
+namespace {
+
+constexpr PixelBackdrop grey(int x0, int y0, int x1, int y1) {
+  return {x0, y0, x1, y1, 247, 248, 249};
+}
+constexpr PixelBackdrop paper(int x0, int y0, int x1, int y1) {
+  return {x0, y0, x1, y1, 251, 251, 248};
+}
+
+// Every pixel's final colour, painted the plain way (the window's colour,
+// then each backdrop in order) and the planned way, must agree.
+std::vector<std::array<std::uint8_t, 3>> painted(
+    const std::optional<std::array<std::uint8_t, 3>>& clear,
+    const std::vector<PixelBackdrop>& clears, int w, int h) {
+  std::vector<std::array<std::uint8_t, 3>> px(static_cast<std::size_t>(w * h),
+                                              clear.value_or(std::array<std::uint8_t, 3>{8, 8, 8}));
+  for (const PixelBackdrop& b : clears) {
+    for (int y = b.y0; y < b.y1; ++y) {
+      for (int x = b.x0; x < b.x1; ++x) px[static_cast<std::size_t>(y * w + x)] = {b.r, b.g, b.b};
+    }
+  }
+  return px;
+}
+
+struct PlanCase {
+  const char* name;
+  std::vector<PixelBackdrop> backdrops;
+  bool cleared_with_a_panel_colour;
+  std::size_t clears_left;
+};
+
+TEST(BackdropPlan, TheLargestColourBecomesTheClearOnlyWhenThePanelsTileTheWindow) {
+  // A 20 × 10 window: a band on top, two side panels and the plan between.
+  const std::vector<PlanCase> cases = {
+      {"the job screen's panels",
+       {grey(0, 0, 20, 2), grey(0, 2, 4, 10), grey(16, 2, 20, 10), paper(4, 2, 16, 10)},
+       true,
+       1},
+      {"the plan larger than the rest together", {grey(0, 0, 20, 1), paper(0, 1, 20, 10)}, true, 1},
+      {"a gap shows the window's colour", {grey(0, 0, 20, 2), paper(4, 2, 16, 10)}, false, 2},
+      {"an overlap keeps the order",
+       {grey(0, 0, 20, 10), paper(4, 2, 16, 10), grey(5, 3, 6, 4)},
+       false,
+       3},
+      {"one colour over everything", {grey(0, 0, 10, 10), grey(10, 0, 20, 10)}, true, 0},
+  };
+  for (const PlanCase& c : cases) {
+    const BackdropPlan plan = plan_backdrops(c.backdrops, 20, 10);
+    EXPECT_EQ(plan.clear.has_value(), c.cleared_with_a_panel_colour) << c.name;
+    EXPECT_EQ(plan.clears.size(), c.clears_left) << c.name;
+    EXPECT_EQ(painted(plan.clear, plan.clears, 20, 10), painted(std::nullopt, c.backdrops, 20, 10))
+        << c.name;
+  }
+}
+
+TEST(BackdropPlan, AsManyPanelsGoToTheLargerAreaThenToTheFirstColour) {
+  const BackdropPlan larger = plan_backdrops({grey(0, 0, 5, 10), paper(5, 0, 20, 10)}, 20, 10);
+  ASSERT_TRUE(larger.clear);
+  EXPECT_EQ(*larger.clear, (std::array<std::uint8_t, 3>{251, 251, 248}));
+  EXPECT_EQ(larger.clears, (std::vector<PixelBackdrop>{grey(0, 0, 5, 10)}));
+  const BackdropPlan tie = plan_backdrops({paper(0, 0, 10, 10), grey(10, 0, 20, 10)}, 20, 10);
+  ASSERT_TRUE(tie.clear);
+  EXPECT_EQ(*tie.clear, (std::array<std::uint8_t, 3>{251, 251, 248}));
+  EXPECT_EQ(tie.clears, (std::vector<PixelBackdrop>{grey(10, 0, 20, 10)}));
+}
+
+TEST(BackdropPlan, PixelsAreThoseWithTheirCentreInsideClampedToTheDrawable) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float huge = std::numeric_limits<float>::max();
+  const std::vector<ui::Backdrop> backdrops = {
+      {ui::Rect{0.4f, 0.6f, 10.5f, 4.49f}, 1, 2, 3},  // centres 0.5 … 9.5 across, 1.5 … 3.5 down
+      {ui::Rect{-huge, -5, huge, 1e30f}, 4, 5, 6},    // past every edge
+      {ui::Rect{nan, 0, 5, 5}, 7, 8, 9},              // a NaN edge counts as 0
+      {ui::Rect{3, 3, 3.2f, 8}, 1, 1, 1},             // no pixel centre inside: left out
+  };
+  EXPECT_EQ(backdrop_pixels(backdrops, 1, 1, 20, 10),
+            (std::vector<PixelBackdrop>{
+                {0, 1, 10, 4, 1, 2, 3}, {0, 0, 20, 10, 4, 5, 6}, {0, 0, 5, 5, 7, 8, 9}}));
+  // Two pixels a point.
+  EXPECT_EQ(backdrop_pixels({{ui::Rect{1, 1, 3, 2}, 1, 2, 3}}, 2, 2, 20, 10),
+            (std::vector<PixelBackdrop>{{2, 2, 6, 4, 1, 2, 3}}));
+}
+
+}  // namespace
+}  // namespace plyfold::app::gfx
