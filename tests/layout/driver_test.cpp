@@ -169,6 +169,37 @@ TEST_F(Driver, LanesWinATieWithTheCore) {
   EXPECT_EQ(nested[0].nested, (std::vector<std::uint8_t>{0, 1}));
 }
 
+// The core sets a flight piece down as its whole rectangle, even with a
+// shape and in the options that mix flights: a piece that would fit the
+// notch of that shape gets a cut of its own. The same L as a strip piece
+// takes it.
+TEST_F(Driver, TheCoreGivesAFlightPieceNoShape) {
+  LayoutRules rules = plain_rules();
+  rules.roll = 144;
+  rules.settings.trim = 0;
+  rules.settings.cut_step = 1;
+  rules.settings.min_piece = 0;
+  rules.settings.flight_share = true;
+  // 144 across, 300 along y (lay 1), its notch [72, 144] × [150, 300].
+  const Shape l = l_shape(0, 0, 144, 300);
+  LaidPiece flight = flight_piece("1.1", 300, 144);
+  flight.shape = l;
+  const LaidPiece strip = strip_piece("1.1", l, lay_along_y, rules);
+  ASSERT_EQ(strip.cut_length, 300);
+  ASSERT_EQ(strip.width, 144);
+
+  const std::vector<LaidRoom> stairs{flight_room(1, {flight}), strip_room(2, {sized(100, 64)})};
+  const auto apart = nest_pieces(stairs, rules, true, true);
+  ASSERT_EQ(apart.size(), 2U);
+  EXPECT_EQ(apart[1].pieces, (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{1, 0}}));
+
+  const std::vector<LaidRoom> floor{strip_room(1, {strip}, lay_along_y),
+                                    strip_room(2, {sized(100, 64)})};
+  const auto nested = nest_pieces(floor, rules, true, true);
+  ASSERT_EQ(nested.size(), 1U);
+  EXPECT_EQ(nested[0].nested, (std::vector<std::uint8_t>{0, 1}));
+}
+
 TEST_F(Driver, CountsItsCalls) {
   const LayoutCounters before = layout_counters();
   nest_pieces({}, roll_rules(), false, false);
