@@ -121,7 +121,7 @@ std::expected<SolvedRoom, Problems> solve_measured_room(const job::Section& sect
   }
   if (!list.empty()) return fail();
 
-  const auto doubled = geom::doubled_area_checked(outline);
+  const auto doubled = ring_double_area(outline);
   if (!doubled) return std::unexpected(too_big(state));
   const int orientation = (*doubled > 0) - (*doubled < 0);
   const auto perimeter = outline_perimeter(outline);

@@ -72,7 +72,7 @@ std::expected<units::Area, Problems> check_ring(const RoomLabels& labels, const 
     }
     return std::unexpected(std::move(out));
   }
-  const auto sum = geom::doubled_area_checked(ring);
+  const auto sum = ring_double_area(ring);
   if (!sum) return std::unexpected(one(maybe_in_closet(closet, too_big(labels))));
   const base::u128 doubled = base::magnitude128(*sum);
   if (doubled >= (static_cast<base::u128>(1) << 64)) {
@@ -107,6 +107,10 @@ std::optional<units::Length> outline_perimeter(const Ring& ring) {
 
 std::pair<geom::PlanPoint, geom::PlanPoint> wall_end_points(const Ring& ring, std::size_t wall) {
   return {ring[wall], ring[(wall + 1) % ring.size()]};
+}
+
+std::optional<base::i128> ring_double_area(const Ring& ring) {
+  return geom::doubled_area_checked(ring);
 }
 
 std::vector<job::Axis> ref_axes(const job::Ref& ref, const SectionMarks& marks) {

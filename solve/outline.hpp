@@ -41,6 +41,10 @@ std::optional<units::Length> outline_perimeter(const Ring& ring);
 
 std::pair<geom::PlanPoint, geom::PlanPoint> wall_end_points(const Ring& ring, std::size_t wall);
 
+// The shoelace sum (twice the signed area), whose sign is the ring's
+// turning; nothing when it leaves 128 bits.
+std::optional<base::i128> ring_double_area(const Ring& ring);
+
 // The axes of the numbers a reference uses, in the order met.
 std::vector<job::Axis> ref_axes(const job::Ref& ref, const SectionMarks& marks);
 

@@ -208,8 +208,7 @@ std::optional<bool> walls_meet_in_ring(std::span<const PlanPoint> ring, std::siz
   const std::size_t n = ring.size();
   if (j == k + 1) return folds_back(ring[j], ring[k], ring[(j + 1) % n]);
   if (k == 0 && j == n - 1) return folds_back(ring[0], ring[1], ring[n - 1]);
-  const geom::Crossing touch =
-      geom::segments_intersect_checked(ring[k], ring[k + 1], ring[j], ring[(j + 1) % n]);
+  const geom::Crossing touch = segments_touch(ring[k], ring[k + 1], ring[j], ring[(j + 1) % n]);
   if (touch == geom::Crossing::TooBig) return std::nullopt;
   return touch == geom::Crossing::Meet;
 }
@@ -253,6 +252,10 @@ std::optional<std::vector<WallPair>> ring_crossings(std::span<const PlanPoint> r
     return l[0] != r[0] ? l[0] < r[0] : l[2] < r[2];
   });
   return found;
+}
+
+geom::Crossing segments_touch(PlanPoint p1, PlanPoint p2, PlanPoint q1, PlanPoint q2) {
+  return geom::segments_intersect_checked(p1, p2, q1, q2);
 }
 
 geom::Crossing rings_overlap(std::span<const PlanPoint> a, std::span<const PlanPoint> b) {

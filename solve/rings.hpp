@@ -36,6 +36,12 @@ inline constexpr std::size_t ring_crossings_max = 8;
 // walls plus the pairs so tried, which for rooms is a few per wall.
 std::optional<std::vector<WallPair>> ring_crossings(std::span<const geom::PlanPoint> ring);
 
+// Whether the closed walls p1-p2 and q1-q2 have a point in common, ends
+// and stretches along one line included; TooBig when a product leaves 128
+// bits.
+geom::Crossing segments_touch(geom::PlanPoint p1, geom::PlanPoint p2, geom::PlanPoint q1,
+                              geom::PlanPoint q2);
+
 // Whether the two rings cover some floor in common: Meet when they do
 // (also when both are the same outline), TooBig when a product leaves
 // 128 bits. Walls are tested under geom's checked rule.

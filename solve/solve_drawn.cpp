@@ -55,7 +55,7 @@ std::optional<bool> walls_meet(const Points& hole, const Points& ring) {
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = 0; j < m; ++j) {
       const geom::Crossing touch =
-          geom::segments_intersect_checked(hole[i], hole[(i + 1) % n], ring[j], ring[(j + 1) % m]);
+          segments_touch(hole[i], hole[(i + 1) % n], ring[j], ring[(j + 1) % m]);
       if (touch == geom::Crossing::TooBig) return std::nullopt;
       if (touch == geom::Crossing::Meet) return true;
     }

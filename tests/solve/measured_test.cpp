@@ -510,6 +510,19 @@ INSTANTIATE_TEST_SUITE_P(
         CentredCase{"MissesTheWall", "0'0", "10'0", "11'0", "14'0", {2112, 2688}, {0, 576, false}}),
     [](const auto& info) { return info.param.name; });
 
+TEST(MeasuredRoom, WithoutOpeningsNothingComesOffThePerimeter) {
+  const Solved solved = solve(bed_section());
+  ASSERT_TRUE(solved.room.has_value());
+  EXPECT_TRUE(solved.room->doorway_runs.empty());
+  EXPECT_EQ(solved.room->outline,
+            (std::vector<geom::PlanPoint>{{0, 576}, {1920, 576}, {1920, 2880}, {0, 2880}}));
+  EXPECT_EQ(solved.room->outline_area, 1920 * 2304);
+  EXPECT_EQ(solved.room->floor_area, 1920 * 2304);
+  EXPECT_EQ(solved.room->perimeter, 2 * (1920 + 2304));
+  EXPECT_EQ(solved.room->perimeter_less_openings, solved.room->perimeter);
+  EXPECT_EQ(solved.room->start_point, "A");
+}
+
 TEST(MeasuredRoom, OnMarkWallsAreSortedByCorner) {
   // S is the south wall (corners 2 and 3) and is listed first; N the north.
   job::Section s = bed_section();

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geom/predicates.hpp"
@@ -63,6 +64,19 @@ TEST(WallEndPoints, TheLastWallWrapsToTheFirstCorner) {
   const Ring ring = rectangle(10, 20);
   EXPECT_EQ(wall_end_points(ring, 1), std::make_pair(PlanPoint{10, 0}, PlanPoint{10, 20}));
   EXPECT_EQ(wall_end_points(ring, 3), std::make_pair(PlanPoint{0, 20}, PlanPoint{0, 0}));
+}
+
+TEST(RingDoubleArea, ItsSignIsTheTurningAndOverflowIsNothing) {
+  Ring clockwise = rectangle(1920, 2304);
+  std::ranges::reverse(clockwise);
+  const std::vector<std::pair<Ring, std::optional<base::i128>>> cases = {
+      {rectangle(1920, 2304), 2 * 4'423'680},
+      {clockwise, -2 * 4'423'680},
+      {Ring{{0, 0}, {5, 5}, {9, 9}}, 0},
+      {Ring{}, 0},
+      {Ring{{-kMax, -kMax}, {kMax, -kMax}, {kMax, kMax}, {-kMax, kMax}}, std::nullopt},
+  };
+  for (const auto& [ring, sum] : cases) EXPECT_EQ(ring_double_area(ring), sum);
 }
 
 TEST(CheckRing, RectangleAreaInEitherDirection) {

@@ -30,6 +30,30 @@ struct CrossingCase {
   std::optional<std::vector<WallPair>> expected;
 };
 
+TEST(SegmentsTouch, ClosedWallsMeetAtEndsAndAlongOneLine) {
+  struct TouchCase {
+    const char* name;
+    PlanPoint p1, p2, q1, q2;
+    geom::Crossing touch;
+  };
+  const std::vector<TouchCase> cases = {
+      {"end to end", {0, 0}, {10, 0}, {10, 0}, {20, 5}, geom::Crossing::Meet},
+      {"sharing a stretch", {0, 0}, {10, 0}, {5, 0}, {15, 0}, geom::Crossing::Meet},
+      {"parallel a sixteenth apart", {0, 0}, {10, 0}, {0, 1}, {10, 1}, geom::Crossing::Apart},
+      {"end on the line past the end", {0, 0}, {10, 0}, {15, 0}, {20, 5}, geom::Crossing::Apart},
+      {"crossing", {0, 0}, {10, 10}, {0, 10}, {10, 0}, geom::Crossing::Meet},
+      {"too big",
+       {min64, min64},
+       {max64, max64},
+       {max64, min64},
+       {min64, max64},
+       geom::Crossing::TooBig},
+  };
+  for (const TouchCase& c : cases) {
+    EXPECT_EQ(segments_touch(c.p1, c.p2, c.q1, c.q2), c.touch) << c.name;
+  }
+}
+
 class RingCrossings : public testing::TestWithParam<CrossingCase> {};
 
 TEST_P(RingCrossings, ListsTouchingWalls) {
