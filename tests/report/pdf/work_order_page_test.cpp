@@ -183,6 +183,20 @@ TEST(WorkOrderPage, ThreeCarpetsThreeBoxes) {
     }
   }
   EXPECT_EQ(swatches, 3u);
+  // Each box's roll tape: its baseline 18 + 16 below the box.
+  const OrderPagePlan plan = order_page(test::page_context(), s);
+  ASSERT_EQ(plan.carpet_boxes.size(), 3u);
+  for (const CarpetBox& box : plan.carpet_boxes) {
+    const float line = box.y + box.height + 18 + 16;
+    bool tape = false;
+    for (const PageItem& i : page.items) {
+      if (const auto* l = std::get_if<item::Polyline>(&i)) {
+        tape = tape || (l->points.size() == 2 && l->points[0] == PagePoint{plan.content_x, line} &&
+                        l->points[1].x == plan.content_x + plan.frame.drawing_width);
+      }
+    }
+    EXPECT_TRUE(tape) << box.y;
+  }
   EXPECT_EQ(count_text(page, "1 cut."), 3u);
   EXPECT_EQ(count_text(page, "10.00 SY"), 3u);
 }
