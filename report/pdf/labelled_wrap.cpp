@@ -70,9 +70,8 @@ LookItem look_item(std::string_view text) {
   }
   const std::size_t colon = text.find(": ");
   if (colon != std::string_view::npos) {
-    std::string rest(base::trim(text.substr(colon + 2)));
-    if (!rest.empty() && rest[0] >= 'a' && rest[0] <= 'z')
-      rest[0] = static_cast<char>(rest[0] - 32);
+    // The rest may begin with any letter a room name or a note can hold.
+    const std::string rest = base::upper_first(base::trim(text.substr(colon + 2)));
     return {"Check " + std::string(text.substr(0, colon)) + ".", sentence_text(rest)};
   }
   return {"Check:", sentence_text(text)};

@@ -78,6 +78,8 @@ TEST(LookItem, LabelAndBody) {
       {"Estimates (ISH); check on site: Den, Hall",
        {"Check on site.", "Estimates (ISH): Den, Hall."}},
       {"Time:12", {"Check:", "Time:12."}},
+      {"Den: \u00e9tage sans seuil", {"Check Den.", "\u00c9tage sans seuil."}},
+      {"Hall:  \u00f1ame tile ", {"Check Hall.", "\u00d1ame tile."}},
   };
   for (const auto& c : cases) EXPECT_EQ(look_item(c.text), c.want) << c.text;
 }

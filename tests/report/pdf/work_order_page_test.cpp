@@ -183,8 +183,70 @@ TEST(WorkOrderPage, ThreeCarpetsThreeBoxes) {
     }
   }
   EXPECT_EQ(swatches, 3u);
+  // Each box's roll tape: its baseline 18 + 16 below the box.
+  const OrderPagePlan plan = order_page(test::page_context(), s);
+  ASSERT_EQ(plan.carpet_boxes.size(), 3u);
+  for (const CarpetBox& box : plan.carpet_boxes) {
+    const float line = box.y + box.height + 18 + 16;
+    bool tape = false;
+    for (const PageItem& i : page.items) {
+      if (const auto* l = std::get_if<item::Polyline>(&i)) {
+        tape = tape || (l->points.size() == 2 && l->points[0] == PagePoint{plan.content_x, line} &&
+                        l->points[1].x == plan.content_x + plan.frame.drawing_width);
+      }
+    }
+    EXPECT_TRUE(tape) << box.y;
+  }
   EXPECT_EQ(count_text(page, "1 cut."), 3u);
   EXPECT_EQ(count_text(page, "10.00 SY"), 3u);
+}
+
+// One carpet: the single box gets the swatch, the text 110 in, the cut
+// sentence with its waste under the lines, the square yards under the
+// figure, and the roll tape 18 below the box.
+TEST(WorkOrderPage, OneCarpetBoxSwatchSentenceAndSquareYards) {
+  const JobSummary s = carpet_summary(2, 0);
+  const Drawn d = draw_work_order(s, fixture_job());
+  ASSERT_FALSE(d.pages.empty());
+  const PageRecord& page = d.pages[0];
+  const OrderPagePlan plan = order_page(test::page_context(), s);
+  ASSERT_TRUE(plan.carpet_boxes.empty());
+  const float x = plan.content_x;
+  const float top = plan.top_box_y + 16;
+  const float right = x + plan.frame.drawing_width - 18;
+  bool swatch = false;
+  bool tape = false;
+  const float tape_line = plan.top_box_y + plan.top_box_height + 18 + 16;
+  for (const PageItem& i : page.items) {
+    if (const auto* p = std::get_if<item::Polygon>(&i)) {
+      swatch = swatch || (p->colour == job::Rgb{0xF1, 0xF1, 0xF1} && p->points.size() == 4 &&
+                          p->points[0] == PagePoint{x + 18, top} &&
+                          p->points[2] == PagePoint{x + 90, top + plan.top_box_height - 32});
+    }
+    if (const auto* l = std::get_if<item::Polyline>(&i)) {
+      tape = tape || (l->style.width == 0.75f && l->points.size() == 2 &&
+                      l->points[0] == PagePoint{x, tape_line} &&
+                      l->points[1] == PagePoint{x + plan.frame.drawing_width, tape_line});
+    }
+  }
+  EXPECT_TRUE(swatch);
+  EXPECT_TRUE(tape);
+  EXPECT_TRUE(item_at(page, "P", x + 110, top));  // the box title, "Plush"
+  ASSERT_FALSE(plan.top_lines.empty());
+  EXPECT_TRUE(has_text(page, "2 cuts. Waste 12%."));
+  const float sentence_y = top + 28 + 20 * static_cast<float>(plan.top_lines.size());
+  EXPECT_TRUE(item_at(page, "2", x + 110, sentence_y));
+  // "Roll to cut" is 19 high and the 34-unit figure 45.084: the square
+  // yards sit 65 below the box's text top, flush with the right column.
+  EXPECT_TRUE(has_text(page, "28.67 SY"));
+  const item::Text* last = nullptr;
+  for (const PageItem& i : page.items) {
+    if (const auto* t = std::get_if<item::Text>(&i); t && t->text == "Y" && t->y == top + 65) {
+      last = t;
+    }
+  }
+  ASSERT_NE(last, nullptr);
+  EXPECT_NEAR(last->x + last->width, right, 0.01);
 }
 
 TEST(WorkOrderPage, LaterPageTitleAndFooter) {
