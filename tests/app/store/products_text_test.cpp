@@ -61,6 +61,18 @@ TEST(ProductsTextTest, Reading) {
            {named("A"), Product{}}, {keys({{"X", 1}, {"Z", 3}, {"Y", 2}}), {}}, {}}},
       {"a key holding backticks", R"({"products": [{"a`b`, expected c": true}]})",
        ProductsFileContent{{Product{}}, {keys({{"a`b`, expected c", true}})}, {}}},
+      // A refusal quotes a long key cut short and spells out control
+      // characters; the key is set aside all the same.
+      {"a key longer than a sentence quotes",
+       R"({"products": [{"name": "A", "a_key_written_by_another_program_that_is_longer_than_sixty_characters": 1}]})",
+       ProductsFileContent{
+           {named("A")},
+           {keys({{"a_key_written_by_another_program_that_is_longer_than_sixty_characters", 1}})},
+           {}}},
+      {"keys holding control characters",
+       R"({"products": [{"a\nb": 1, "\u0000": 2, "c\u007f": 3}]})",
+       ProductsFileContent{
+           {Product{}}, {keys({{"a\nb", 1}, {"c\x7f", 3}, {std::string(1, '\0'), 2}})}, {}}},
       {"top-level keys in file order", R"({"z": 1, "products": [], "a": [2]})",
        ProductsFileContent{{}, {}, keys({{"z", 1}, {"a", base::JsonArray{2}}})}},
       {"a key given twice: its last value", R"({"products": [{"name": "A"}], "products": [{}]})",

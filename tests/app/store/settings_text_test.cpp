@@ -86,6 +86,11 @@ TEST(SettingsTextTest, ReadAndWrittenBack) {
        R"({"shop_name": "A", "x": 1, "y": 2, "wall": "0'4", "z": 3})",
        "{\n  \"wall\": \"0'4\",\n  \"shop_name\": \"A\",\n  \"z\": 3,\n  \"x\": 1,\n"
        "  \"y\": 2\n}\n"},
+      {"unknown keys of any length and with control characters",
+       R"({"wall": "0'4", "a_key_written_by_another_program_that_is_longer_than_sixty_characters": 1, "t\tab": 2})",
+       "{\n  \"wall\": \"0'4\",\n"
+       "  \"a_key_written_by_another_program_that_is_longer_than_sixty_characters\": 1,\n"
+       "  \"t\\tab\": 2\n}\n"},
       {"a key given twice", R"({"door": "2'8", "door": "3'0"})", "{\n  \"door\": \"3'0\"\n}\n"},
   };
   for (const Case& c : cases) {
