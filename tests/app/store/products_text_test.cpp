@@ -197,7 +197,7 @@ std::vector<std::string> set_aside_order(std::vector<std::string> members) {
   std::vector<std::string> aside;
   std::size_t i = 0;
   while (i < members.size()) {
-    if (members[i].starts_with("x")) {
+    if (members[i] != "name" && members[i] != "color") {
       aside.push_back(members[i]);
       members[i] = members.back();
       members.pop_back();
@@ -243,7 +243,10 @@ TEST(ProductsTextTest, CarriedKeysRoundTrip) {
         p.color = "#508CDC";
       }
       for (int j = small(rng); j > 0; --j) {
-        members.push_back({"x" + std::to_string(j), static_cast<std::uint64_t>(rng())});
+        // Plain keys, long keys that a refusal shows cut alike, and keys
+        // holding control characters.
+        const std::string lead = j % 3 == 0 ? "x" : j % 3 == 1 ? std::string(64, 'k') : "c\t";
+        members.push_back({lead + std::to_string(j), static_cast<std::uint64_t>(rng())});
       }
       std::ranges::shuffle(members, rng);
       want_order.push_back(set_aside_order(key_list(members)));

@@ -188,6 +188,10 @@ TEST(SettingsTextTest, SeededRoundTrips) {
   const std::vector<std::string> texts{"", "Acme", "Floors & More", "555-0100", "é ü", "a\"b\\c"};
   std::uniform_int_distribution<std::size_t> pick(0, texts.size() - 1);
   std::uniform_int_distribution<job::Length> length(0, 192 * 100);
+  // Unknown keys: plain ones, long ones that a refusal shows cut alike,
+  // and ones holding control characters.
+  const std::vector<std::string> other_keys{"other", std::string(64, 'k'), "c\t", "\x7f"};
+  std::uniform_int_distribution<std::size_t> pick_key(0, other_keys.size() - 1);
   for (int round = 0; round < 300; ++round) {
     SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
     ShopFile file;
@@ -199,9 +203,9 @@ TEST(SettingsTextTest, SeededRoundTrips) {
     file.getting_started_seen = coin(rng);
     file.old_folder_note_seen = coin(rng);
     for (int j = std::uniform_int_distribution<int>(0, 3)(rng); j > 0; --j) {
-      file.other_keys.push_back(
-          {"other" + std::to_string(j), coin(rng) ? base::JsonValue(texts[pick(rng)])
-                                                  : base::JsonValue(base::JsonArray{j, nullptr})});
+      file.other_keys.push_back({other_keys[pick_key(rng)] + std::to_string(j),
+                                 coin(rng) ? base::JsonValue(texts[pick(rng)])
+                                           : base::JsonValue(base::JsonArray{j, nullptr})});
     }
     job::Settings settings;
     if (coin(rng)) settings.wall = length(rng);
