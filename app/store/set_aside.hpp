@@ -18,6 +18,14 @@ namespace plyfold::app::store {
 // whatever characters the key holds; nothing for any other message.
 std::optional<std::string> unknown_field_key(std::string_view message);
 
+// Takes out of the object (by swap removal) the member whose key a
+// refusal shows as `shown`, the first such in the object's order: the
+// refusal quotes a long key cut short and spells out control characters,
+// so the key itself need not be in it. The reader refuses the first key it
+// doesn't know, so no earlier member can show the same.
+std::optional<base::JsonMember> take_refused_member(base::JsonObject& object,
+                                                    std::string_view shown);
+
 // Reads with `read` (taking the object) until it succeeds or fails for
 // another reason than an unknown key; the keys taken out are appended to
 // `aside` in the order they were met.
@@ -29,10 +37,10 @@ auto read_setting_aside(base::JsonObject& object, base::JsonObject& aside, Read&
     if (record) return record;
     const std::optional<std::string> key = unknown_field_key(record.error().message);
     if (!key) return record;
-    std::optional<base::JsonValue> value = base::json_swap_remove(object, *key);
+    std::optional<base::JsonMember> member = take_refused_member(object, *key);
     // A key the object doesn't hold would be refused again and again.
-    if (!value) return record;
-    aside.push_back(base::JsonMember{std::move(*key), std::move(*value)});
+    if (!member) return record;
+    aside.push_back(std::move(*member));
   }
 }
 

@@ -61,6 +61,18 @@ TEST(ProductsTextTest, Reading) {
            {named("A"), Product{}}, {keys({{"X", 1}, {"Z", 3}, {"Y", 2}}), {}}, {}}},
       {"a key holding backticks", R"({"products": [{"a`b`, expected c": true}]})",
        ProductsFileContent{{Product{}}, {keys({{"a`b`, expected c", true}})}, {}}},
+      // A refusal quotes a long key cut short and spells out control
+      // characters; the key is set aside all the same.
+      {"a key longer than a sentence quotes",
+       R"({"products": [{"name": "A", "a_key_written_by_another_program_that_is_longer_than_sixty_characters": 1}]})",
+       ProductsFileContent{
+           {named("A")},
+           {keys({{"a_key_written_by_another_program_that_is_longer_than_sixty_characters", 1}})},
+           {}}},
+      {"keys holding control characters",
+       R"({"products": [{"a\nb": 1, "\u0000": 2, "c\u007f": 3}]})",
+       ProductsFileContent{
+           {Product{}}, {keys({{"a\nb", 1}, {"c\x7f", 3}, {std::string(1, '\0'), 2}})}, {}}},
       {"top-level keys in file order", R"({"z": 1, "products": [], "a": [2]})",
        ProductsFileContent{{}, {}, keys({{"z", 1}, {"a", base::JsonArray{2}}})}},
       {"a key given twice: its last value", R"({"products": [{"name": "A"}], "products": [{}]})",
@@ -185,7 +197,7 @@ std::vector<std::string> set_aside_order(std::vector<std::string> members) {
   std::vector<std::string> aside;
   std::size_t i = 0;
   while (i < members.size()) {
-    if (members[i].starts_with("x")) {
+    if (members[i] != "name" && members[i] != "color") {
       aside.push_back(members[i]);
       members[i] = members.back();
       members.pop_back();
@@ -231,7 +243,10 @@ TEST(ProductsTextTest, CarriedKeysRoundTrip) {
         p.color = "#508CDC";
       }
       for (int j = small(rng); j > 0; --j) {
-        members.push_back({"x" + std::to_string(j), static_cast<std::uint64_t>(rng())});
+        // Plain keys, long keys that a refusal shows cut alike, and keys
+        // holding control characters.
+        const std::string lead = j % 3 == 0 ? "x" : j % 3 == 1 ? std::string(64, 'k') : "c\t";
+        members.push_back({lead + std::to_string(j), static_cast<std::uint64_t>(rng())});
       }
       std::ranges::shuffle(members, rng);
       want_order.push_back(set_aside_order(key_list(members)));

@@ -86,6 +86,11 @@ TEST(SettingsTextTest, ReadAndWrittenBack) {
        R"({"shop_name": "A", "x": 1, "y": 2, "wall": "0'4", "z": 3})",
        "{\n  \"wall\": \"0'4\",\n  \"shop_name\": \"A\",\n  \"z\": 3,\n  \"x\": 1,\n"
        "  \"y\": 2\n}\n"},
+      {"unknown keys of any length and with control characters",
+       R"({"wall": "0'4", "a_key_written_by_another_program_that_is_longer_than_sixty_characters": 1, "t\tab": 2})",
+       "{\n  \"wall\": \"0'4\",\n"
+       "  \"a_key_written_by_another_program_that_is_longer_than_sixty_characters\": 1,\n"
+       "  \"t\\tab\": 2\n}\n"},
       {"a key given twice", R"({"door": "2'8", "door": "3'0"})", "{\n  \"door\": \"3'0\"\n}\n"},
   };
   for (const Case& c : cases) {
@@ -183,6 +188,10 @@ TEST(SettingsTextTest, SeededRoundTrips) {
   const std::vector<std::string> texts{"", "Acme", "Floors & More", "555-0100", "é ü", "a\"b\\c"};
   std::uniform_int_distribution<std::size_t> pick(0, texts.size() - 1);
   std::uniform_int_distribution<job::Length> length(0, 192 * 100);
+  // Unknown keys: plain ones, long ones that a refusal shows cut alike,
+  // and ones holding control characters.
+  const std::vector<std::string> other_keys{"other", std::string(64, 'k'), "c\t", "\x7f"};
+  std::uniform_int_distribution<std::size_t> pick_key(0, other_keys.size() - 1);
   for (int round = 0; round < 300; ++round) {
     SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
     ShopFile file;
@@ -194,9 +203,9 @@ TEST(SettingsTextTest, SeededRoundTrips) {
     file.getting_started_seen = coin(rng);
     file.old_folder_note_seen = coin(rng);
     for (int j = std::uniform_int_distribution<int>(0, 3)(rng); j > 0; --j) {
-      file.other_keys.push_back(
-          {"other" + std::to_string(j), coin(rng) ? base::JsonValue(texts[pick(rng)])
-                                                  : base::JsonValue(base::JsonArray{j, nullptr})});
+      file.other_keys.push_back({other_keys[pick_key(rng)] + std::to_string(j),
+                                 coin(rng) ? base::JsonValue(texts[pick(rng)])
+                                           : base::JsonValue(base::JsonArray{j, nullptr})});
     }
     job::Settings settings;
     if (coin(rng)) settings.wall = length(rng);
