@@ -9,6 +9,7 @@
 
 #include "layout/arrangement_trials.hpp"
 #include "layout/carpet_draft.hpp"
+#include "layout/counters.hpp"
 #include "layout/length_memo.hpp"
 #include "layout/nest.hpp"
 #include "layout/passes.hpp"
@@ -77,6 +78,39 @@ TEST(RollTrials, FiveFreeRoomsAreFlippedNotEnumerated) {
   // The draft's own placement, at most one more for a better choice, and
   // the re-nested pick: far fewer than 32 combinations would give.
   EXPECT_LE(out.stepwise_count, 2 * own.main.size() + 1);
+}
+
+TEST(RollTrials, AFlipOfTheSameLengthIsNotTakenSoOnePassEndsTheSearch) {
+  // Five equal squares: either lay of any of them takes the same roll, so
+  // no flip is shorter than the best and the first pass ends the search.
+  Drafted d;
+  for (Length i = 0; i < 5; ++i) {
+    d.in.plan.groups.push_back(group_with(rect_room("r" + std::to_string(i + 1), i * 10 * foot, 0,
+                                                    i * 10 * foot + 6 * foot, 6 * foot)));
+  }
+  d.draft = lay_out_rooms(d.in.plan, {}, std::nullopt, {}, false);
+  ASSERT_EQ(d.draft.other_lay_rooms.size(), 5U);
+  const auto nestings = [](const auto& run) {
+    const std::uint64_t before = layout_counters().nest_pieces_calls;
+    run();
+    return layout_counters().nest_pieces_calls - before;
+  };
+  const LayChoice own = lays_of_other_lay_rooms(d.draft.other_lay_rooms, d.draft.rooms);
+  PlacedTrials placed;
+  const std::uint64_t placement =
+      nestings([&] { placed = piece_arrangement_trials(d.draft.rooms, d.draft.rules, false); });
+  const std::uint64_t one_try = nestings([&] {
+    try_lay_choice(d.in.plan, d.draft.rooms, d.draft.other_lay_rooms, d.draft.rules, std::nullopt,
+                   own, d.draft.rooms, false, 0);
+  });
+  RollTrials out;
+  const std::uint64_t all =
+      nestings([&] { out = cut_draft_onto_roll(d.in.plan, d.draft, std::nullopt, 1, false); });
+  // The placement, the try of the current choice, one flip per room in a
+  // single pass, and the two re-nested picks; no second placement.
+  EXPECT_EQ(all, placement + (1 + 5) * one_try + 2);
+  EXPECT_EQ(out.stepwise_count, placed.main.size() + 1);
+  EXPECT_EQ(lays_of(out.final_pick, d.draft), own);
 }
 
 TEST(RollTrials, ADraftWithoutRoomsFallsBackToThePlainNesting) {
