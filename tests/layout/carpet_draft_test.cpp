@@ -330,6 +330,45 @@ TEST_F(CarpetDraftTest, ShiftedVariantsOfAnLAreKeptAndWeighed) {
   }
 }
 
+TEST_F(CarpetDraftTest, AShiftedVariantThatWinsOnItsOwnListsItsLay) {
+  // 4000 by 3000: a 744 wide band along y = 0 reaching 1000, a middle band
+  // reaching 4000 and a 744 wide band along y = 3000 reaching 3000. Along x,
+  // the seam at 2256 leaves the long top band narrow; shifted by 744 the
+  // narrow strip is the short bottom band, which takes less roll at the
+  // same seams. Along y, shifting saves nothing.
+  plan::Plan plan;
+  plan.groups.push_back(group_with(plan_room("r1", {{0, 0},
+                                                    {1000, 0},
+                                                    {1000, 744},
+                                                    {4000, 744},
+                                                    {4000, 2256},
+                                                    {3000, 2256},
+                                                    {3000, 3000},
+                                                    {0, 3000}})));
+  const CarpetDraft draft = lay_out_rooms(plan, {}, std::nullopt, {}, true);
+  ASSERT_EQ(draft.rooms.size(), 1U);
+  ASSERT_EQ(draft.rooms[0].lay, lay_along_y);
+  ASSERT_EQ(draft.other_lay_rooms.size(), 1U);
+  ASSERT_EQ(draft.shifted[0].size(), 2U);
+  const auto cost_of_unshifted = [&](const LaidRoom& s) {
+    return room_alone_cost(
+        s.lay == draft.rooms[0].lay ? draft.rooms[0] : draft.other_lay_rooms[0].room, draft.rules);
+  };
+  for (const LaidRoom& s : draft.shifted[0]) {
+    SCOPED_TRACE(static_cast<int>(s.lay));
+    const auto unshifted = cost_of_unshifted(s);
+    const auto shifted = room_alone_cost(s, draft.rules);
+    EXPECT_EQ(shifted.second, unshifted.second);
+    if (s.lay == lay_along_x) {
+      EXPECT_LT(shifted.first, unshifted.first);
+    } else {
+      EXPECT_EQ(shifted.first, unshifted.first);
+    }
+  }
+  // Only the winner's lay is listed; the one that ties stays in the list.
+  EXPECT_EQ(draft.shift_lays[0], std::vector<std::uint8_t>{lay_along_x});
+}
+
 TEST_F(CarpetDraftTest, SharedStartAnchorsAndOwnPatterns) {
   plan::Plan plan;
   plan.centre = {1000, 1000};
