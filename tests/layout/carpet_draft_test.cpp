@@ -284,18 +284,32 @@ TEST_F(CarpetDraftTest, OtherLaysAndShiftedVariants) {
 }
 
 TEST_F(CarpetDraftTest, ShiftsThatChangeNothingAreDroppedWithoutANesting) {
-  // 11'9 by 23'6: whole usable widths either way, so a shift moves no strip.
-  plan::Plan plan;
-  plan.groups.push_back(group_with(rect_room("r1", 0, 0, 2256, 4512)));
+  struct Case {
+    const char* name;
+    Length width;
+    Length length;
+  };
+  const Case cases[] = {
+      // Whole usable widths either way, so a shift moves no strip.
+      {"11'9 by 23'6: the same strips", 2256, 4512},
+      // The narrow strip moves from one side to the other: other strips,
+      // but pieces of the same sizes.
+      {"a rectangle wider than the roll: the same pieces", 4000, 3000},
+  };
   job::ResolvedSettings settings;
   settings.roll = 2304;
   settings.trim = 48;
-  const LayoutCounters before = layout_counters();
-  const CarpetDraft draft = lay_out_rooms(plan, {}, std::nullopt, settings, true);
-  EXPECT_EQ(layout_counters().nest_pieces_calls, before.nest_pieces_calls);
-  ASSERT_EQ(draft.shifted.size(), 1U);
-  EXPECT_TRUE(draft.shifted[0].empty());
-  EXPECT_TRUE(draft.shift_lays[0].empty());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plan::Plan plan;
+    plan.groups.push_back(group_with(rect_room("r1", 0, 0, c.width, c.length)));
+    const LayoutCounters before = layout_counters();
+    const CarpetDraft draft = lay_out_rooms(plan, {}, std::nullopt, settings, true);
+    EXPECT_EQ(layout_counters().nest_pieces_calls, before.nest_pieces_calls);
+    ASSERT_EQ(draft.shifted.size(), 1U);
+    EXPECT_TRUE(draft.shifted[0].empty());
+    EXPECT_TRUE(draft.shift_lays[0].empty());
+  }
 }
 
 TEST_F(CarpetDraftTest, ShiftedVariantsOfAnLAreKeptAndWeighed) {
