@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "job/room_product.hpp"
@@ -381,6 +382,45 @@ TEST_F(CarpetDraftTest, AShiftedVariantThatWinsOnItsOwnListsItsLay) {
   }
   // Only the winner's lay is listed; the one that ties stays in the list.
   EXPECT_EQ(draft.shift_lays[0], std::vector<std::uint8_t>{lay_along_x});
+}
+
+TEST_F(CarpetDraftTest, VariantMattersOnlyForAnOwnPatternUnderARepeat) {
+  // Two rooms sharing one carpet, drawn stairs and a flight from the
+  // measure sheet, all on one product; one of them may have its own
+  // pattern.
+  plan::Plan plan;
+  plan.groups.push_back(group_with(rect_room("r1", 0, 0, 1920, 1920)));
+  plan.groups.push_back(group_with(rect_room("r2", 3000, 0, 4920, 1920)));
+  plan.groups.push_back(group_with(drawn_stairs("d1", 5, 288, 576)));
+  plan.groups.push_back(group_with(flight_plan_room("f1", 6, 288, 576)));
+  const std::vector<solve::SolvedFlight> flights = {solved_flight("f1", 6, 288, 576)};
+  struct Case {
+    const char* name;
+    bool repeat;
+    const char* own;
+    bool want;
+  };
+  const Case cases[] = {
+      {"nothing of its own", true, "", false},
+      {"a room of its own", true, "r1", true},
+      {"drawn stairs of their own", true, "d1", true},
+      {"a listed flight is never asked", true, "f1", false},
+      {"a room of its own without a repeat", false, "r1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    job::Layout layout = c.repeat ? two_roll_layout() : job::Layout{};
+    if (!c.repeat) layout.products = {roll_product("Plush", "12'0")};
+    for (const char* id : {"r1", "r2", "d1", "f1"}) {
+      job::RoomLayout entry = job::new_room_layout(id);
+      entry.product = c.repeat ? "Berber" : "Plush";
+      if (std::string_view(id) == c.own) entry.pattern = job::GridFrom::own;
+      layout.rooms.push_back(entry);
+    }
+    const CarpetDraft draft = lay_out_rooms(plan, flights, layout, {}, true);
+    ASSERT_EQ(draft.rooms.size(), 4U);
+    EXPECT_EQ(draft.variant_matters, c.want);
+  }
 }
 
 TEST_F(CarpetDraftTest, SharedStartAnchorsAndOwnPatterns) {
