@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "job/room_product.hpp"
@@ -284,18 +285,32 @@ TEST_F(CarpetDraftTest, OtherLaysAndShiftedVariants) {
 }
 
 TEST_F(CarpetDraftTest, ShiftsThatChangeNothingAreDroppedWithoutANesting) {
-  // 11'9 by 23'6: whole usable widths either way, so a shift moves no strip.
-  plan::Plan plan;
-  plan.groups.push_back(group_with(rect_room("r1", 0, 0, 2256, 4512)));
+  struct Case {
+    const char* name;
+    Length width;
+    Length length;
+  };
+  const Case cases[] = {
+      // Whole usable widths either way, so a shift moves no strip.
+      {"11'9 by 23'6: the same strips", 2256, 4512},
+      // The narrow strip moves from one side to the other: other strips,
+      // but pieces of the same sizes.
+      {"a rectangle wider than the roll: the same pieces", 4000, 3000},
+  };
   job::ResolvedSettings settings;
   settings.roll = 2304;
   settings.trim = 48;
-  const LayoutCounters before = layout_counters();
-  const CarpetDraft draft = lay_out_rooms(plan, {}, std::nullopt, settings, true);
-  EXPECT_EQ(layout_counters().nest_pieces_calls, before.nest_pieces_calls);
-  ASSERT_EQ(draft.shifted.size(), 1U);
-  EXPECT_TRUE(draft.shifted[0].empty());
-  EXPECT_TRUE(draft.shift_lays[0].empty());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plan::Plan plan;
+    plan.groups.push_back(group_with(rect_room("r1", 0, 0, c.width, c.length)));
+    const LayoutCounters before = layout_counters();
+    const CarpetDraft draft = lay_out_rooms(plan, {}, std::nullopt, settings, true);
+    EXPECT_EQ(layout_counters().nest_pieces_calls, before.nest_pieces_calls);
+    ASSERT_EQ(draft.shifted.size(), 1U);
+    EXPECT_TRUE(draft.shifted[0].empty());
+    EXPECT_TRUE(draft.shift_lays[0].empty());
+  }
 }
 
 TEST_F(CarpetDraftTest, ShiftedVariantsOfAnLAreKeptAndWeighed) {
@@ -327,6 +342,84 @@ TEST_F(CarpetDraftTest, ShiftedVariantsOfAnLAreKeptAndWeighed) {
     if (a == b) {
       EXPECT_FALSE(listed);
     }
+  }
+}
+
+TEST_F(CarpetDraftTest, AShiftedVariantThatWinsOnItsOwnListsItsLay) {
+  // 4000 by 3000: a 744 wide band along y = 0 reaching 1000, a middle band
+  // reaching 4000 and a 744 wide band along y = 3000 reaching 3000. Along x,
+  // the seam at 2256 leaves the long top band narrow; shifted by 744 the
+  // narrow strip is the short bottom band, which takes less roll at the
+  // same seams. Along y, shifting saves nothing.
+  plan::Plan plan;
+  plan.groups.push_back(group_with(plan_room("r1", {{0, 0},
+                                                    {1000, 0},
+                                                    {1000, 744},
+                                                    {4000, 744},
+                                                    {4000, 2256},
+                                                    {3000, 2256},
+                                                    {3000, 3000},
+                                                    {0, 3000}})));
+  const CarpetDraft draft = lay_out_rooms(plan, {}, std::nullopt, {}, true);
+  ASSERT_EQ(draft.rooms.size(), 1U);
+  ASSERT_EQ(draft.rooms[0].lay, lay_along_y);
+  ASSERT_EQ(draft.other_lay_rooms.size(), 1U);
+  ASSERT_EQ(draft.shifted[0].size(), 2U);
+  const auto cost_of_unshifted = [&](const LaidRoom& s) {
+    return room_alone_cost(
+        s.lay == draft.rooms[0].lay ? draft.rooms[0] : draft.other_lay_rooms[0].room, draft.rules);
+  };
+  for (const LaidRoom& s : draft.shifted[0]) {
+    SCOPED_TRACE(static_cast<int>(s.lay));
+    const auto unshifted = cost_of_unshifted(s);
+    const auto shifted = room_alone_cost(s, draft.rules);
+    EXPECT_EQ(shifted.second, unshifted.second);
+    if (s.lay == lay_along_x) {
+      EXPECT_LT(shifted.first, unshifted.first);
+    } else {
+      EXPECT_EQ(shifted.first, unshifted.first);
+    }
+  }
+  // Only the winner's lay is listed; the one that ties stays in the list.
+  EXPECT_EQ(draft.shift_lays[0], std::vector<std::uint8_t>{lay_along_x});
+}
+
+TEST_F(CarpetDraftTest, VariantMattersOnlyForAnOwnPatternUnderARepeat) {
+  // Two rooms sharing one carpet, drawn stairs and a flight from the
+  // measure sheet, all on one product; one of them may have its own
+  // pattern.
+  plan::Plan plan;
+  plan.groups.push_back(group_with(rect_room("r1", 0, 0, 1920, 1920)));
+  plan.groups.push_back(group_with(rect_room("r2", 3000, 0, 4920, 1920)));
+  plan.groups.push_back(group_with(drawn_stairs("d1", 5, 288, 576)));
+  plan.groups.push_back(group_with(flight_plan_room("f1", 6, 288, 576)));
+  const std::vector<solve::SolvedFlight> flights = {solved_flight("f1", 6, 288, 576)};
+  struct Case {
+    const char* name;
+    bool repeat;
+    const char* own;
+    bool want;
+  };
+  const Case cases[] = {
+      {"nothing of its own", true, "", false},
+      {"a room of its own", true, "r1", true},
+      {"drawn stairs of their own", true, "d1", true},
+      {"a listed flight is never asked", true, "f1", false},
+      {"a room of its own without a repeat", false, "r1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    job::Layout layout = c.repeat ? two_roll_layout() : job::Layout{};
+    if (!c.repeat) layout.products = {roll_product("Plush", "12'0")};
+    for (const char* id : {"r1", "r2", "d1", "f1"}) {
+      job::RoomLayout entry = job::new_room_layout(id);
+      entry.product = c.repeat ? "Berber" : "Plush";
+      if (std::string_view(id) == c.own) entry.pattern = job::GridFrom::own;
+      layout.rooms.push_back(entry);
+    }
+    const CarpetDraft draft = lay_out_rooms(plan, flights, layout, {}, true);
+    ASSERT_EQ(draft.rooms.size(), 4U);
+    EXPECT_EQ(draft.variant_matters, c.want);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "layout/carpet_draft.hpp"
 #include "layout/parallel.hpp"
 #include "layout/passes.hpp"
+#include "layout/strips.hpp"
 #include "layout_fixtures.hpp"
 
 namespace plyfold::layout {
@@ -187,6 +188,53 @@ TEST(PatternOriginPass, KeptOnlyWithoutCostAndNeverWithoutCandidates) {
   // Nothing sought: the layout as given.
   draft.origin_sought = {0};
   EXPECT_EQ(finish_layout(plan::Plan{}, draft, std::nullopt, 1, trials, given), given);
+}
+
+TEST(PatternOriginPass, AStartThatSavesCarpetIsKeptUnlessTheRollGrowsOrTheSeamsChange) {
+  // One full-width strip 1500 long whose pattern starts 100 in: it starts
+  // 284 into a 384 repeat and takes five repeats. Started at 0 it takes
+  // four.
+  const LayoutRules rules = plain_rules(384);
+  LaidRoom room = strip_room(1, {});
+  room.strips = {rect(0, 0, 1500, 2256)};
+  room.strip_offsets = {0};
+  room.pattern_origin = 100;
+  cut_strips_into_pieces(room, rules);
+  ASSERT_EQ(room.pieces.size(), 1U);
+  ASSERT_EQ(room.pieces[0].cut_length, 5 * 384);
+  CarpetDraft draft;
+  draft.rules = rules;
+  draft.furniture_footprints = {{}};
+  draft.origin_sought = {1};
+  const RollTrials trials;
+  const CarpetLayout given = nest_without_passes({room}, rules, true, false);
+  const CarpetLayout moved = finish_layout(plan::Plan{}, draft, std::nullopt, 1, trials, given);
+  ASSERT_EQ(moved.rooms.size(), 1U);
+  EXPECT_EQ(moved.rooms[0].pattern_origin, 0);
+  EXPECT_EQ(moved.rooms[0].pieces[0].cut_length, 4 * 384);
+  EXPECT_LT(moved.length, given.length);
+  EXPECT_EQ(moved.second_length, moved.length);
+
+  struct Case {
+    const char* name;
+    Length given_length;
+    std::size_t extra_butt_seams;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"the roll as long as before", moved.length, 0, true},
+      {"the roll a sixteenth longer than before", moved.length - 1, 0, false},
+      {"the seam count changed", given.length, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CarpetLayout before = given;
+    before.length = c.given_length;
+    before.second_length = c.given_length;
+    before.rooms[0].butt_seams.resize(c.extra_butt_seams);
+    const CarpetLayout out = finish_layout(plan::Plan{}, draft, std::nullopt, 1, trials, before);
+    EXPECT_EQ(out, c.kept ? moved : before);
+  }
 }
 
 TEST(FurnitureChoice, FlipsOnlyFromFiveFreeRoomsAndOnlyForFurnishedOnes) {

@@ -9,6 +9,7 @@
 
 #include "layout/arrangement_trials.hpp"
 #include "layout/carpet_draft.hpp"
+#include "layout/counters.hpp"
 #include "layout/length_memo.hpp"
 #include "layout/nest.hpp"
 #include "layout/passes.hpp"
@@ -34,6 +35,14 @@ Drafted drafted(std::size_t free, bool flight = false, std::uint16_t seam_pay = 
 
 std::vector<std::uint8_t> lays_of(const CarpetLayout& layout, const CarpetDraft& draft) {
   return lays_of_other_lay_rooms(draft.other_lay_rooms, layout.rooms);
+}
+
+// The nestings the calling thread runs in `run`.
+template <typename Run>
+std::uint64_t nestings(const Run& run) {
+  const std::uint64_t before = layout_counters().nest_pieces_calls;
+  run();
+  return layout_counters().nest_pieces_calls - before;
 }
 
 TEST(RollTrials, NoFreeRoomsPlaceTheDraftsOwnLays) {
@@ -71,12 +80,55 @@ TEST(RollTrials, FourFreeRoomsPlaceSixteenCombinationsInMaskOrder) {
 TEST(RollTrials, FiveFreeRoomsAreFlippedNotEnumerated) {
   const Drafted d = drafted(5);
   ASSERT_EQ(d.draft.other_lay_rooms.size(), 5U);
-  const RollTrials out = cut_draft_onto_roll(d.in.plan, d.draft, std::nullopt, 1, false);
-  const PlacedTrials own = piece_arrangement_trials(d.draft.rooms, d.draft.rules, false);
+  PlacedTrials own;
+  const std::uint64_t placement =
+      nestings([&] { own = piece_arrangement_trials(d.draft.rooms, d.draft.rules, false); });
+  const std::uint64_t one_try = nestings([&] {
+    try_lay_choice(d.in.plan, d.draft.rooms, d.draft.other_lay_rooms, d.draft.rules, std::nullopt,
+                   lays_of_other_lay_rooms(d.draft.other_lay_rooms, d.draft.rooms), d.draft.rooms,
+                   false, 0);
+  });
+  RollTrials out;
+  const std::uint64_t all =
+      nestings([&] { out = cut_draft_onto_roll(d.in.plan, d.draft, std::nullopt, 1, false); });
   for (std::size_t i = 0; i < own.main.size(); ++i) EXPECT_EQ(out.trials[i], own.main[i]);
   // The draft's own placement, at most one more for a better choice, and
   // the re-nested pick: far fewer than 32 combinations would give.
-  EXPECT_LE(out.stepwise_count, 2 * own.main.size() + 1);
+  const bool placed_again = out.stepwise_count == 2 * own.main.size() + 1;
+  EXPECT_TRUE(placed_again || out.stepwise_count == own.main.size() + 1);
+  // Besides the placements and the two re-nested picks: the try of the
+  // current choice and each free room flipped once in each of one or two
+  // passes.
+  const std::uint64_t flips = all - (placed_again ? 2 : 1) * placement - 2 - one_try;
+  EXPECT_TRUE(flips == 5 * one_try || flips == 10 * one_try) << flips;
+}
+
+TEST(RollTrials, AFlipOfTheSameLengthIsNotTakenSoOnePassEndsTheSearch) {
+  // Five equal squares: either lay of any of them takes the same roll, so
+  // no flip is shorter than the best and the first pass ends the search.
+  Drafted d;
+  for (Length i = 0; i < 5; ++i) {
+    d.in.plan.groups.push_back(group_with(rect_room("r" + std::to_string(i + 1), i * 10 * foot, 0,
+                                                    i * 10 * foot + 6 * foot, 6 * foot)));
+  }
+  d.draft = lay_out_rooms(d.in.plan, {}, std::nullopt, {}, false);
+  ASSERT_EQ(d.draft.other_lay_rooms.size(), 5U);
+  const LayChoice own = lays_of_other_lay_rooms(d.draft.other_lay_rooms, d.draft.rooms);
+  PlacedTrials placed;
+  const std::uint64_t placement =
+      nestings([&] { placed = piece_arrangement_trials(d.draft.rooms, d.draft.rules, false); });
+  const std::uint64_t one_try = nestings([&] {
+    try_lay_choice(d.in.plan, d.draft.rooms, d.draft.other_lay_rooms, d.draft.rules, std::nullopt,
+                   own, d.draft.rooms, false, 0);
+  });
+  RollTrials out;
+  const std::uint64_t all =
+      nestings([&] { out = cut_draft_onto_roll(d.in.plan, d.draft, std::nullopt, 1, false); });
+  // The placement, the try of the current choice, one flip per room in a
+  // single pass, and the two re-nested picks; no second placement.
+  EXPECT_EQ(all, placement + (1 + 5) * one_try + 2);
+  EXPECT_EQ(out.stepwise_count, placed.main.size() + 1);
+  EXPECT_EQ(lays_of(out.final_pick, d.draft), own);
 }
 
 TEST(RollTrials, ADraftWithoutRoomsFallsBackToThePlainNesting) {
