@@ -1,6 +1,7 @@
 #include "report/order_words.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/arith.hpp"
 #include "base/join.hpp"
@@ -207,8 +208,13 @@ std::optional<std::string> stairs_steps_text(const HardOrderLine& line) {
     const auto& [name, n] = line.flights.front();
     return name + " has " + std::to_string(n) + (n == 1 ? " step" : " steps");
   }
+  // Held at the 32-bit top: a wrapped sum could read "1 step" for thousands.
   std::uint32_t s = 0;
-  for (const auto& flight : line.flights) s += flight.second;  // 32-bit, as the count is kept
+  for (const auto& flight : line.flights) {
+    s = flight.second > std::numeric_limits<std::uint32_t>::max() - s
+            ? std::numeric_limits<std::uint32_t>::max()
+            : s + flight.second;
+  }
   return std::to_string(s) + (s == 1 ? " step on " : " steps on ") +
          std::to_string(line.flights.size()) + " flights";
 }

@@ -117,6 +117,41 @@ TEST_F(Search, TheChoiceAmongCandidates) {
   }
 }
 
+// As the search is written (and until the product owner says otherwise): a
+// candidate is weighed against the base's first-stage pick, not against the
+// layout its second stage finished, and a plain candidate strictly shorter
+// than that pick passes whatever its seams.
+TEST_F(Search, CandidatesMeetTheBasesFirstStageNotItsFinishedLayout) {
+  const job::Layout settings = lays({{"a", job::Axis::x}});
+  const std::vector<std::string> ids = {"a"};
+  DraftResult base = result_of({room_with("a", 0, 0), room_with("b", 0, 0)}, 800);
+  base.first_length = 1000;
+  base.first_seams = 2;
+  struct Case {
+    const char* name;
+    DraftResult candidate;
+    bool patterned;
+    std::optional<std::size_t> want;
+  };
+  const Case cases[] = {
+      {"longer than the finished base, shorter than its first stage, more seams",
+       result_of({room_with("a", 0, 3), room_with("b", 0, 2)}, 900), false, 0},
+      {"as long as the first stage with its seams",
+       result_of({room_with("a", 0, 1), room_with("b", 0, 1)}, 1000), false, 0},
+      {"as long as the first stage with one seam more",
+       result_of({room_with("a", 0, 2), room_with("b", 0, 1)}, 1000), false, std::nullopt},
+      {"patterned, shorter, the first stage's seams though more than the finished base's",
+       result_of({room_with("a", 0, 1), room_with("b", 0, 1)}, 900), true, 0},
+      {"patterned, shorter, one seam more than the first stage",
+       result_of({room_with("a", 0, 2), room_with("b", 0, 1)}, 900), true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<DraftResult> results = {c.candidate};
+    EXPECT_EQ(best_candidate(base, results, ids, settings, c.patterned), c.want);
+  }
+}
+
 TEST_F(Search, ACandidateThatTurnsAPinnedRoomIsNotChosen) {
   const job::Layout settings = lays({{"a", job::Axis::x}});
   const std::vector<std::string> ids = {"a"};

@@ -219,6 +219,24 @@ TEST(Herringbone, SharedWallsComeOffBothSidesOnce) {
   EXPECT_EQ(herringbone_edge_length(herringbone_plan({a, small}), ids), 40 * ft + 20 * ft - 5 * ft);
 }
 
+// The waste is kept while it fits 32 bits, past what 16 bits could hold,
+// and left unset beyond.
+TEST(Herringbone, AWasteIsKeptWhileItFitsThirtyTwoBits) {
+  // A strip a sixteenth wide and 10' long: 3,842 x 192,000 / 1,920.
+  const plan::Plan thin = herringbone_plan({rect_room("a", "Gap", 0, 0, 1, 10 * ft)});
+  const HardOrderLine kept = hard_order_lines(herringbone_job(), thin, std::nullopt).at(0);
+  EXPECT_EQ(kept.waste_groups.at(0).waste, 384'200u);
+  EXPECT_TRUE(waste_wording(kept).starts_with("38420% waste (herringbone: 20.0 LF of edge"));
+
+  plan::PlanRoom speck = rect_room("a", "Speck", 0, 0, 1, 1);
+  speck.perimeter = units::Length{1} << 40;
+  const HardOrderLine lost =
+      hard_order_lines(herringbone_job(), herringbone_plan({speck}), std::nullopt).at(0);
+  EXPECT_FALSE(lost.waste_groups.at(0).waste);
+  EXPECT_FALSE(lost.waste_sum);
+  EXPECT_EQ(waste_wording(lost), "Waste not set");
+}
+
 TEST(Herringbone, HugeWallsDoNotWrap) {
   constexpr units::Length big = units::Length{1} << 40;
   plan::PlanRoom a = rect_room("a", "Hall", 0, 0, big, ft);

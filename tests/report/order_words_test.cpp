@@ -201,6 +201,8 @@ TEST(StairsStepsText, Table) {
   EXPECT_EQ(stairs_steps_text(line), "1 step on 2 flights");
   line.flights = {{"A", 13}, {"B", 1}};
   EXPECT_EQ(stairs_steps_text(line), "14 steps on 2 flights");
+  line.flights = {{"A", 4294967295u}, {"B", 2}, {"C", 0}};
+  EXPECT_EQ(stairs_steps_text(line), "4294967295 steps on 3 flights") << "the sum saturates";
 }
 
 TEST(NoProductNote, Table) {
