@@ -6,7 +6,6 @@
 #include "base/json_parse.hpp"
 #include "base/json_write.hpp"
 #include "base/sentence.hpp"
-#include "job/names_message.hpp"
 
 namespace plyfold::job {
 
@@ -21,12 +20,9 @@ std::expected<std::uint32_t, JobLoadError> check_job_format(const base::JsonValu
       return static_cast<std::uint32_t>(*n);
     }
   }
-  // A number is shown as the readers' messages show one; anything else as
-  // compact JSON, cut short as every quoted file text is.
-  const double* floating = format->if_floating();
-  const std::string shown = floating != nullptr
-                                ? found_float_digits(*floating)
-                                : base::sentence_quote(base::json_to_compact(*format));
+  // Shown as compact JSON (1e16, not its digits), cut short as every quoted
+  // file text is.
+  const std::string shown = base::sentence_quote(base::json_to_compact(*format));
   return std::unexpected(JobLoadError{
       JobLoadError::Unreadable{"format", "it should be a whole number from 1, not " + shown}});
 }

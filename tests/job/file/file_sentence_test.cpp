@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
             "floating point `18446744073709552000.0`, expected i64."},
         SentenceCase{"two_to_the_64_as_the_format", R"({"format": 18446744073709551616})",
                      "It isn't a Plyfold Pro job, or part of it doesn't read: format, it should be "
-                     "a whole number from 1, not 18446744073709552000.0."},
+                     "a whole number from 1, not 1.8446744073709552e19."},
         SentenceCase{"smallest_number_as_the_format", R"({"format": 5e-324})",
                      "It isn't a Plyfold Pro job, or part of it doesn't read: format, it should be "
                      "a whole number from 1, not 5e-324."},
