@@ -206,11 +206,13 @@ struct Renderer {
               mark.spot.y,
               base::saturating_mul(sign(sum_y), base::saturating_add(reach, half.half_height)))};
       const PlanBox at = box_around(tried, half.half_width, half.half_height);
+      // The floor is the outline with both lists of further rings.
+      const auto fits = [&](const Ring& ring) { return box_fits_in_ring(ring, at, 0); };
       const bool inside =
           std::any_of(group.rooms.begin(), group.rooms.end(), [&](const PlanRoom& room) {
-            if (box_fits_in_ring(room.outline, at, 0)) return true;
-            return std::any_of(room.closet_outlines.begin(), room.closet_outlines.end(),
-                               [&](const Ring& ring) { return box_fits_in_ring(ring, at, 0); });
+            return box_fits_in_ring(room.outline, at, 0) ||
+                   std::any_of(room.closet_outlines.begin(), room.closet_outlines.end(), fits) ||
+                   std::any_of(room.closet_openings.begin(), room.closet_openings.end(), fits);
           });
       const PlanBox grown = grow_box(at, s(4));
       const bool clear = std::none_of(list.begin(), list.end(), [&](const PlanDrawItem& item) {

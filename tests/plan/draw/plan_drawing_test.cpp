@@ -307,6 +307,37 @@ TEST(DrawPlan, AStartNameOverAnEarlierOneIsLeftOut) {
   EXPECT_EQ(names[0].text, "First");
 }
 
+// On paper the start mark moves off the walls at the room's corner; the
+// name then goes into the quadrant the arrows open into when it lies wholly
+// in one of the group's floor rings there: the outline, or either list of
+// further floor rings.
+TEST(DrawPlan, AFittedStartNameTakesTheQuadrantWhenAFloorRingHoldsIt) {
+  enum class Extra { none, closet_outline, closet_opening };
+  const FixedMetricPainter painter;
+  for (const Extra extra : {Extra::none, Extra::closet_outline, Extra::closet_opening}) {
+    PlanRoom room = room_of("A", rect(0, 0, 2000, 2000));
+    // The arrows open toward −x and −y: away from the room, into the ring.
+    const Ring quadrant = rect(-1000, -1000, 1000, 1000);
+    if (extra == Extra::closet_outline) room.closet_outlines.push_back(quadrant);
+    if (extra == Extra::closet_opening) room.closet_openings.push_back(quadrant);
+    Plan plan = plan_of({group_of("S1", {room})});
+    plan.groups[0].start_point = {{0, 0}, {-1, 0}, {0, -1}};
+    const PlanDrawing drawing = draw_plan(plan, false, painter, 1, 1, room_plan_page_options);
+    const std::vector<RingItem> rings = items_of<RingItem>(drawing.items);
+    const std::vector<LabelItem> names = labels_with(drawing.items, subject_group_name);
+    ASSERT_EQ(rings.size(), 1U);
+    ASSERT_EQ(names.size(), 1U);
+    ASSERT_NE(rings[0].centre, (PlanPoint{0, 0}));
+    const units::Length reach = rings[0].radius + 3;
+    const PlanPoint tried{rings[0].centre.x - (reach + names[0].half_width),
+                          rings[0].centre.y - (reach + names[0].half_height)};
+    // "S1" in style 5 measures 16 × 16: beside the start point it is at
+    // 8 + 11 units off on each axis.
+    const PlanPoint beside{19, 19};
+    EXPECT_EQ(names[0].centre, extra == Extra::none ? beside : tried) << static_cast<int>(extra);
+  }
+}
+
 // A hard-surface room with a door and an exterior door, a carpeted room
 // with a window and a doorwall, and a flight of stairs.
 Plan three_rooms() {
