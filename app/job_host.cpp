@@ -171,7 +171,8 @@ std::optional<std::vector<geom::PlanPoint>> JobHost::room_corners_for_edit(
 plan::RefusalCode JobHost::set_wall_length(plan::PlanEditor& editor, std::string_view room_id,
                                            std::size_t wall, units::Length length,
                                            bool keep_start) {
-  return plan::edit::set_wall_length(editor, room_id, wall, length, !keep_start);
+  // Keeping the wall's first corner is moving its far end.
+  return plan::edit::set_wall_length(editor, room_id, wall, length, keep_start);
 }
 
 plan::RefusalCode JobHost::add_corner(plan::PlanEditor& editor, std::string_view room_id,

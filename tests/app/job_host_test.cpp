@@ -9,6 +9,7 @@
 #include "plan/by_wall_drawing.hpp"
 #include "plan/door_edit_fixtures.hpp"
 #include "plan/edit/door_placing.hpp"
+#include "plan/edit/room_checks.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
 #include "plan/recompute_fixtures.hpp"
@@ -135,6 +136,26 @@ TEST(JobHost, DeleteSaysHowTheRoomsLeftChanged) {
       << *js.editor->message;
   EXPECT_EQ(js.editor->undo_steps.back().label, "delete Porch");
   EXPECT_EQ(js.picked_rooms.ids, (std::vector<std::string>{"LS1"}));
+}
+
+// A typed wall length keeps the wall's first corner while the edit keeps
+// its start, and its second corner once F has flipped the end that moves.
+TEST(JobHost, ATypedWallLengthMovesTheEndThatIsNotKept) {
+  for (const bool keep_start : {true, false}) {
+    plan::PlanEditor editor = plan::editor_fixtures::open_editor();
+    const auto before = plan::edit::drawn_room_corners(editor, "D1");
+    ASSERT_TRUE(before.has_value());
+    JobHost host;
+    ASSERT_EQ(host.set_wall_length(editor, "D1", 0, 192, keep_start), plan::RefusalCode::done)
+        << keep_start;
+    const auto after = plan::edit::drawn_room_corners(editor, "D1");
+    ASSERT_TRUE(after.has_value());
+    const std::size_t kept = keep_start ? 0 : 1;
+    const std::size_t moved = keep_start ? 1 : 0;
+    EXPECT_EQ((*after)[kept], (*before)[kept]) << keep_start;
+    EXPECT_NE((*after)[moved], (*before)[moved]) << keep_start;
+    EXPECT_EQ(editor.undo_steps.back().label, "wall length on Den");
+  }
 }
 
 }  // namespace

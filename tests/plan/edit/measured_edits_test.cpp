@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "plan/edit/reshape.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
 #include "plan/room_lookups.hpp"
@@ -113,6 +114,29 @@ TEST(TreadThickness, FlightsAndDrawnStairsOnly) {
   EXPECT_EQ(set_tread_thickness(editor, "D1", thick), std::unexpected(RefusalCode::nothing_to_do));
   EXPECT_EQ(set_tread_thickness(editor, "Z9", thick), std::unexpected(RefusalCode::nothing_to_do));
   EXPECT_EQ(editor.undo_steps.size(), 3u);
+}
+
+// A measured room's typed wall length is a changed number under the typed
+// edit's label; the far end moving as the wall keeps its first corner.
+TEST(ReshapeMeasuredRoom, ATypedWallLengthChangesTheNumberAtTheMovingEnd) {
+  PlanEditor editor = open_editor(three_rooms());
+  const job::Job before = editor.job;
+  const std::vector<PlanPoint> corners = plan_room_by_id(editor.plan, "W")->outline;
+  ASSERT_EQ(corners.size(), 4u);
+  const units::Length eleven_feet = 11 * 192;
+  EXPECT_EQ(set_wall_length(editor, "W", 0, eleven_feet, true), RefusalCode::done);
+  EXPECT_EQ(after_of(editor), (After{1, "wall length on W", 0, 1}));
+  EXPECT_EQ(editor.job.overrides, (std::vector<job::Override>{{"S1", "X1", "11'0"}}));
+  EXPECT_EQ(plan_room_by_id(editor.plan, "W")->outline[0], corners[0]);
+  EXPECT_FALSE(editor.pending_label.has_value());
+  // Its first corner sits on the start line: moving that end is refused.
+  EXPECT_EQ(set_wall_length(editor, "W", 0, 12 * 192, false), RefusalCode::numbers_refuse);
+  EXPECT_EQ(editor.message,
+            "That wall is on the measured start line (A), so it stays put. Move the other end (F "
+            "flips which end moves when you type), or drag the room.");
+  EXPECT_EQ(editor.undo_steps.size(), 1u);
+  ASSERT_TRUE(undo_edit(editor));
+  EXPECT_EQ(editor.job, before);
 }
 
 }  // namespace
