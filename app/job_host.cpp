@@ -16,6 +16,7 @@
 #include "plan/edit/reshape.hpp"
 #include "plan/edit/room_naming.hpp"
 #include "plan/picking.hpp"
+#include "plan/room.hpp"
 #include "plan/room_steps.hpp"
 
 namespace plyfold::app {
@@ -77,10 +78,25 @@ void JobHost::run_merge(screen::JobScreen& js) {
 
 void JobHost::flip_picked(screen::JobScreen& js, std::uint8_t axis) {
   if (!js.editor) return;
-  const std::vector<std::size_t> groups = plan::picked_groups(js.picked_rooms, js.editor->plan);
-  if (groups.size() != 1) return;
-  js.message_text =
-      refusal_words(plan::edit::flip_room_edit(*js.editor, groups.front(), axis == 1));
+  const plan::Plan& plan = js.editor->plan;
+  const std::vector<plan::RoomRef> picked = plan::picked_room_refs(js.picked_rooms, plan);
+  if (picked.empty()) return;
+  if (picked.size() > 1) {
+    js.message_text = "Flip works on one room at a time: select one.";
+    return;
+  }
+  const plan::RoomRef ref = picked.front();
+  const plan::PlanRoom& room = plan.groups[ref.group].rooms[ref.room];
+  if (room.stairs) {
+    js.message_text = "Stairs turn (R) but don't flip: the arrow runs down the steps.";
+  } else if (plan::room_kind(room) == plan::RoomKind::merged) {
+    js.message_text = "A merged room flips by its parts: Edit parts first.";
+  } else if (plan::room_kind(room) == plan::RoomKind::measured) {
+    js.message_text =
+        "Measured rooms turn (R) but don't flip: their numbers run from their start point.";
+  } else {
+    js.message_text = refusal_words(plan::edit::flip_room_edit(*js.editor, ref.group, axis == 1));
+  }
 }
 
 void JobHost::set_picked_locked(screen::JobScreen& js, bool lock) {

@@ -77,6 +77,48 @@ TEST(JobHost, AMergeRefusedSaysWhyAndChangesNothing) {
   EXPECT_EQ(js.editor->job, before);
 }
 
+TEST(JobHost, FlipTurnsAwayAllButOnePlainDrawnRoomInWords) {
+  job::Job job = plan::editor_fixtures::open_job();
+  job.drawn->push_back(plan::recompute_fixtures::drawn_stairs());
+  job::Job merged = job;
+  (*merged.drawn)[1] =
+      plan::recompute_fixtures::drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0");
+  merged.merges = std::vector<job::Merge>{{"M1", "Great room", {"D2", "D1"}, std::nullopt}};
+  struct Case {
+    const job::Job* job;
+    std::vector<std::string> picked;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {&job, {"D1", "D2"}, "Flip works on one room at a time: select one."},
+      {&job, {"S9"}, "Stairs turn (R) but don't flip: the arrow runs down the steps."},
+      {&job, {"ST1"}, "Stairs turn (R) but don't flip: the arrow runs down the steps."},
+      {&merged, {"M1"}, "A merged room flips by its parts: Edit parts first."},
+      {&job,
+       {"LS1"},
+       "Measured rooms turn (R) but don't flip: their numbers run from their start point."},
+  };
+  JobHost host;
+  for (const Case& c : cases) {
+    screen::JobScreen js;
+    js.editor = plan::editor_fixtures::open_editor(*c.job);
+    js.picked_rooms.ids = c.picked;
+    host.flip_picked(js, 0);
+    EXPECT_EQ(js.message_text, c.message) << c.picked.front();
+    EXPECT_EQ(js.editor->job, *c.job) << c.picked.front();
+  }
+
+  screen::JobScreen js;
+  js.editor = plan::editor_fixtures::open_editor(job);
+  host.flip_picked(js, 0);
+  EXPECT_EQ(js.message_text, std::nullopt) << "nothing picked: nothing";
+  js.picked_rooms.ids = {"D1"};
+  host.flip_picked(js, 1);
+  EXPECT_EQ(js.message_text, std::nullopt);
+  ASSERT_EQ(js.editor->undo_steps.size(), 1u);
+  EXPECT_EQ(js.editor->undo_steps.back().label, "flip Den");
+}
+
 TEST(JobHost, DuplicateCopiesDrawnRoomsAndPicksTheCopies) {
   screen::JobScreen js;
   js.editor = plan::editor_fixtures::open_editor();
