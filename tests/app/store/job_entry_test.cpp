@@ -187,6 +187,28 @@ TEST(ScanJobFile, CarpetLines) {
   }
 }
 
+TEST(ScanJobFile, ARoomAndTwoFlightsAreCountedOnce) {
+  job::Job job = rooms_job(1);
+  job::Flight flight;
+  flight.at = "end of hall";
+  flight.width = "3'0";
+  flight.step = "0'10";
+  flight.steps = 13;
+  flight.id = "ST1";
+  job.sections[0].flights = std::vector<job::Flight>{flight};
+  flight.id = "ST2";
+  job.sections[0].flights->push_back(flight);
+  TempFolder dir;
+  put_file(dir / "job.json", text_of(job));
+  const JobListEntry e = scan_job_file(dir / "job.json", job::Settings{});
+  ASSERT_FALSE(e.problem) << e.summary;
+  EXPECT_EQ(e.rooms, 1u);
+  EXPECT_EQ(e.flights, 2u);
+  EXPECT_TRUE(e.progress.drawn);
+  EXPECT_TRUE(e.summary.ends_with(" SF")) << e.summary;
+  EXPECT_EQ(job_entry_summary(e), "1 room, 2 flights of stairs, " + e.summary + ".");
+}
+
 TEST(ScanJobFile, NamesOfACustomersJob) {
   TempFolder dir;
   job::Job job = job_of("2026-10-02_okafor", {box_section("S1", "Bed")});
