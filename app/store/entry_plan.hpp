@@ -7,6 +7,8 @@
 //
 // Threads: safe on any thread; the carpet is laid out on the calling
 // thread alone, so that a jobs-list reader never starts workers of its own.
+// The only shared state it touches is the layout's table of known layouts,
+// which keeps its own lock.
 #include <cstdint>
 #include <optional>
 #include <string>
