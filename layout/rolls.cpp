@@ -121,12 +121,12 @@ CarpetLayout join_layouts(std::span<const RollLayout> rolls) {
 JobCarpetLayout lay_out_carpets(const plan::Plan& plan,
                                 std::span<const solve::SolvedFlight> flights,
                                 const std::optional<job::Layout>& layout,
-                                const job::ResolvedSettings& settings) {
+                                const job::ResolvedSettings& settings, std::uint64_t threads) {
   const std::vector<std::uint64_t> groups = carpet_groups(plan, flights, layout);
   const std::optional<std::uint64_t> first_roll = first_roll_index(layout);
   JobCarpetLayout out;
   if (groups.empty() || (groups.size() == 1 && first_roll && groups.front() == *first_roll)) {
-    CarpetLayout carpet = lay_out_carpet(plan, flights, layout, settings, 0);
+    CarpetLayout carpet = lay_out_carpet(plan, flights, layout, settings, threads);
     out.rolls.push_back({first_roll, carpet});
     out.whole = std::move(carpet);
     return out;
@@ -135,7 +135,8 @@ JobCarpetLayout lay_out_carpets(const plan::Plan& plan,
   std::uint64_t laid = 0;
   for (const std::uint64_t product : groups) {
     const std::optional<job::Layout> group = layout_for_product(*layout, ids, product);
-    CarpetLayout carpet = renumber_rooms(lay_out_carpet(plan, flights, group, settings, 0), laid);
+    CarpetLayout carpet =
+        renumber_rooms(lay_out_carpet(plan, flights, group, settings, threads), laid);
     laid += carpet.rooms.size();
     out.rolls.push_back({product, std::move(carpet)});
   }

@@ -25,10 +25,11 @@
 
 namespace plyfold::layout {
 
+// threads: 0 automatic, 1 no worker threads (as for one carpet).
 JobCarpetLayout lay_out_carpets(const plan::Plan& plan,
                                 std::span<const solve::SolvedFlight> flights,
                                 const std::optional<job::Layout>& layout,
-                                const job::ResolvedSettings& settings);
+                                const job::ResolvedSettings& settings, std::uint64_t threads = 0);
 
 // The indexes, ascending, of the roll products some carpeted room takes;
 // none without a layout.

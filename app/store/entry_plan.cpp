@@ -1,31 +1,75 @@
 #include "app/store/entry_plan.hpp"
 
-#include "base/arith.hpp"
+#include "app/store/job_progress.hpp"
+#include "layout/queries.hpp"
+#include "layout/rolls.hpp"
+#include "plan/editor.hpp"
+#include "plan/totals.hpp"
+#include "report/roll_rows.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::store {
+namespace {
+
+std::string cuts_text(std::uint64_t cuts) {
+  return std::to_string(cuts) + (cuts == 1 ? " cut" : " cuts");
+}
+
+// The carpet's account; nothing when the layout lays no room.
+void add_carpet_line(EntryPlan& out, const layout::JobCarpetLayout& laid) {
+  if (laid.rolls.size() >= 2) {
+    std::uint64_t cuts = 0;
+    for (const layout::RollLayout& roll : laid.rolls) {
+      cuts += report::roll_summary_lines(roll.layout).size();
+    }
+    out.carpet_area = layout::job_area_sy_text(laid);
+    out.carpet_line = std::to_string(laid.rolls.size()) + " rolls, " + cuts_text(cuts);
+    return;
+  }
+  const layout::CarpetLayout& whole = laid.whole;
+  if (whole.rooms.empty()) return;
+  out.carpet_area = layout::area_sy_text(whole);
+  out.carpet_line = units::length_text_whole_inches(whole.length) + " off a " +
+                    units::length_text_whole_inches(whole.rules.roll) + " roll, " +
+                    cuts_text(report::roll_summary_lines(whole).size());
+}
+
+}  // namespace
 
 EntryPlan entry_plan(const job::Job& job, const solve::SolveSuccess& solved,
-                     const job::Settings& /*shop*/) {
+                     const job::Settings& shop) {
+  const plan::PlanEditor editor = plan::new_editor(job, solved, shop);
+  const plan::Plan& plan = editor.plan;
   EntryPlan out;
-  units::Area area = 0;
-  for (const solve::SolvedRoom& room : solved.rooms) {
-    area = base::saturating_add(area, room.floor_area);
-    out.outlines.push_back(room.outline);
-  }
-  out.rooms = solved.rooms.size();
-  out.flights = solved.flights.size();
-  if (job.drawn) {
-    for (const job::DrawnRoom& d : *job.drawn) {
-      if (d.flight) {
-        ++out.flights;
-      } else {
+  out.area_text = plan.total_sf_text + " SF";
+  for (const plan::PlanGroup& group : plan.groups) {
+    for (const plan::PlanRoom& room : group.rooms) {
+      // A measured flight placed on the plan is counted once, among the
+      // solve's flights below.
+      if (!room.stairs) {
         ++out.rooms;
+      } else if (plan::room_count_in_totals(room)) {
+        ++out.flights;
       }
+      out.outlines.push_back(room.outline);
+      out.outlines.insert(out.outlines.end(), room.holes.begin(), room.holes.end());
+      out.outlines.insert(out.outlines.end(), room.closet_outlines.begin(),
+                          room.closet_outlines.end());
+      out.outlines.insert(out.outlines.end(), room.closet_openings.begin(),
+                          room.closet_openings.end());
     }
   }
-  out.area_text = units::fmt_area(area);
-  out.drawn = out.rooms > 0 || out.flights > 0;
+  out.flights += editor.solved.flights.size();
+  out.drawn = !plan.groups.empty() || !editor.solved.flights.empty();
+
+  if (!plan.carpet_on) return out;
+  const layout::JobCarpetLayout laid = layout::lay_out_carpets(
+      plan, editor.solved.flights, editor.job.layout, plan::editor_settings_in_force(editor), 1);
+  add_carpet_line(out, laid);
+  const std::optional<job::ReaderNotes>& reader = editor.job.reader;
+  if (out.carpet_line && reader && !reader->unplaced.empty()) {
+    out.numbers_line = reader_leftover_text(out.rooms, out.flights, reader->unplaced.size());
+  }
   return out;
 }
 

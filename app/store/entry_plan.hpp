@@ -1,9 +1,16 @@
 #pragma once
 // What the jobs list takes from the plan of a job whose measured numbers
 // solve: the floor-area text, the rooms and flights counted, the outlines
-// for the preview and whether anything is drawn. One call, so that the plan
-// editor's derived plan is its only source. Pure: safe on any thread.
+// for the preview, whether anything is drawn, and the carpet's one-line
+// account. One call, so that the plan editor's derived plan and the carpet
+// layout made from it are its only sources. It never writes anything.
+//
+// Threads: safe on any thread; the carpet is laid out on the calling
+// thread alone, so that a jobs-list reader never starts workers of its own.
+// The only shared state it touches is the layout's table of known layouts,
+// which keeps its own lock.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +29,15 @@ struct EntryPlan {
   // further outlines.
   std::vector<std::vector<geom::PlanPoint>> outlines;
   bool drawn = false;
+  // Only for a job whose carpet is on and that lays out at least one room.
+  std::optional<std::string> carpet_area;  // "13.33 SY"
+  std::optional<std::string> carpet_line;  // "12'0 off a 12'0 roll, 2 cuts"
+  std::optional<std::string> numbers_line;
 };
 
-// Worked out from the solved measure sheet (its rooms, their outlines and
-// floor areas, and its flights) and the job's drawn rooms, which count by
-// their records.
+// Worked out through the plan editor of the job (the job, the solve and the
+// shop's settings), and the job's carpets laid out under the settings in
+// force for it.
 EntryPlan entry_plan(const job::Job& job, const solve::SolveSuccess& solved,
                      const job::Settings& shop);
 

@@ -113,6 +113,9 @@ JobListEntry scan_job_file(const std::filesystem::path& path, const job::Setting
     e.rooms = plan.rooms;
     e.flights = plan.flights;
     e.outlines = std::move(plan.outlines);
+    e.carpet_area = std::move(plan.carpet_area);
+    e.carpet_line = std::move(plan.carpet_line);
+    e.numbers_line = std::move(plan.numbers_line);
   }
 
   if (job.layout) {

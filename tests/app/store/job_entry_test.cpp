@@ -9,6 +9,7 @@
 #include "data/solve_fixtures.hpp"
 #include "job/file/file_error.hpp"
 #include "job/file/write.hpp"
+#include "job/room_product.hpp"
 #include "solve/solve_job.hpp"
 
 namespace plyfold::app::store {
@@ -115,6 +116,97 @@ TEST(ScanJobFile, EntriesOfSmallJobFiles) {
 
   put_file(dir / "nine.json", text_of(job_of("2026-10-0", {})));
   EXPECT_EQ(scan_job_file(dir / "nine.json", shop).date, std::nullopt);
+}
+
+// Sections S1 … Sn, one 10'0 by 12'0 room each, the room of Sk with the id
+// rk: each room is one cut off a 12'0 roll, its length with the trim.
+job::Job rooms_job(std::size_t n) {
+  std::vector<job::Section> sections;
+  for (std::size_t k = 1; k <= n; ++k) {
+    job::Section s = box_section("S" + std::to_string(k), "Room " + std::to_string(k));
+    s.rooms[0].id = "r" + std::to_string(k);
+    sections.push_back(std::move(s));
+  }
+  return job_of("2026-10-02_main-floor", std::move(sections));
+}
+
+job::Product roll_of(std::string name) {
+  job::Product p;
+  p.name = std::move(name);
+  p.roll = "12'0";
+  p.kind = job::ProductKind::roll;
+  return p;
+}
+
+TEST(ScanJobFile, CarpetLines) {
+  struct Case {
+    std::string_view name;
+    job::Job job;
+    std::optional<std::string> line;
+    std::optional<std::string> numbers;
+  };
+  job::Job off = rooms_job(1);
+  off.layout = job::Layout{};
+  off.layout->carpet = false;
+  job::Job three = rooms_job(7);
+  three.layout = job::Layout{};
+  three.layout->products = {roll_of("Plush"), roll_of("Berber"), roll_of("Frieze")};
+  for (std::size_t k = 1; k <= 7; ++k) {
+    job::RoomLayout entry = job::new_room_layout("r" + std::to_string(k));
+    entry.product = k <= 3 ? "Plush" : k <= 5 ? "Berber" : "Frieze";
+    three.layout->rooms.push_back(std::move(entry));
+  }
+  job::Job unplaced = rooms_job(1);
+  unplaced.reader = job::ReaderNotes{};
+  job::Unplaced number;
+  number.id = "n1";
+  unplaced.reader->unplaced = {number, number};
+  job::Job unplaced_off = unplaced;
+  unplaced_off.layout = off.layout;
+  const Case cases[] = {
+      {"carpet off", off, std::nullopt, std::nullopt},
+      {"one roll, one cut", rooms_job(1), "12'3 off a 12'0 roll, 1 cut", std::nullopt},
+      {"one roll, two cuts", rooms_job(2), "22'6 off a 12'0 roll, 2 cuts", std::nullopt},
+      {"three rolls, seven cuts", three, "3 rolls, 7 cuts", std::nullopt},
+      {"numbers not in a room", unplaced, "12'3 off a 12'0 roll, 1 cut",
+       "From 1 room so far: 2 numbers on the photo aren't in a room yet."},
+      {"no numbers line without a carpet line", unplaced_off, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    put_file(dir / "job.json", text_of(c.job));
+    const JobListEntry e = scan_job_file(dir / "job.json", job::Settings{});
+    EXPECT_FALSE(e.problem);
+    EXPECT_EQ(e.carpet_line, c.line);
+    EXPECT_EQ(e.carpet_area.has_value(), c.line.has_value());
+    if (e.carpet_area) {
+      EXPECT_TRUE(e.carpet_area->ends_with(" SY")) << *e.carpet_area;
+    }
+    EXPECT_EQ(e.numbers_line, c.numbers);
+  }
+}
+
+TEST(ScanJobFile, ARoomAndTwoFlightsAreCountedOnce) {
+  job::Job job = rooms_job(1);
+  job::Flight flight;
+  flight.at = "end of hall";
+  flight.width = "3'0";
+  flight.step = "0'10";
+  flight.steps = 13;
+  flight.id = "ST1";
+  job.sections[0].flights = std::vector<job::Flight>{flight};
+  flight.id = "ST2";
+  job.sections[0].flights->push_back(flight);
+  TempFolder dir;
+  put_file(dir / "job.json", text_of(job));
+  const JobListEntry e = scan_job_file(dir / "job.json", job::Settings{});
+  ASSERT_FALSE(e.problem) << e.summary;
+  EXPECT_EQ(e.rooms, 1u);
+  EXPECT_EQ(e.flights, 2u);
+  EXPECT_TRUE(e.progress.drawn);
+  EXPECT_TRUE(e.summary.ends_with(" SF")) << e.summary;
+  EXPECT_EQ(job_entry_summary(e), "1 room, 2 flights of stairs, " + e.summary + ".");
 }
 
 TEST(ScanJobFile, NamesOfACustomersJob) {
