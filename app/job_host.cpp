@@ -142,7 +142,15 @@ void JobHost::close_plan_edits(screen::JobScreen& js) {
   js.reopen_properties[1] = true;
 }
 
-void JobHost::reset_plan_editing(screen::JobScreen& js) { commands::clear_pick_and_typing(js); }
+void JobHost::reset_plan_editing(screen::JobScreen& js) {
+  // The Quote step: what the plan was in the middle of goes, but a picked
+  // leftover wall stays picked.
+  std::optional<screen::LeftoverWallPick> wall = std::move(js.picked_leftover_wall);
+  commands::clear_pick_and_typing(js);
+  js.picked_leftover_wall = std::move(wall);
+  js.quote_view = true;
+  js.work_order_view = false;
+}
 
 void JobHost::switch_job_view(screen::JobScreen& js, std::uint8_t code) {
   commit_room_rename(js);
@@ -151,8 +159,6 @@ void JobHost::switch_job_view(screen::JobScreen& js, std::uint8_t code) {
     js.work_order_view = false;
   } else if (code == 1) {
     reset_plan_editing(js);
-    js.quote_view = true;
-    js.work_order_view = false;
   } else {
     commit_panel_edits(js);
     js.work_order_view = true;

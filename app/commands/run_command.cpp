@@ -348,9 +348,11 @@ void clear_every_pick(JobScreen& screen) {
 }
 
 void clear_pick_and_typing(JobScreen& screen) {
-  // The typed box, door and stairs values, the Split line and the picked
-  // wall's typing join this as the plan's tools keep them.
+  // The typed door and stairs values join these once the plan keeps them.
   clear_every_pick(screen);
+  screen.typed_box.reset();
+  screen.split.reset();
+  screen.room_wall_edit = screen::RoomWallEdit{};
 }
 
 bool all_picked_locked(std::span<const plan::RoomRef> picked,

@@ -95,6 +95,16 @@ void keep_one_picked_room_in_step(JobScreen& screen, ui::UiMemory& memory) {
       one ? std::optional<std::string>(plan.groups[one->group].rooms[one->room].id) : std::nullopt;
   if (id && id != screen.name_field_room) ui::forget_room_name_draft(memory, *id);
   screen.name_field_room = id;
+  // The picked room's wall editing follows the pick: a room newly the one
+  // picked is chosen with no wall picked, and with no one room there is
+  // nothing to edit. Without this Tab and a typed length never reach the
+  // picked room's walls.
+  RoomWallEdit& walls = screen.room_wall_edit;
+  if (!id) {
+    if (walls != RoomWallEdit{}) walls = RoomWallEdit{};
+  } else if (*id != walls.room_id) {
+    walls = RoomWallEdit{{WallEditState::Kind::Room, 0}, *id, {}, true};
+  }
   constexpr std::uint8_t split_tool = 5;
   if (screen.split && screen.plan_tool == split_tool && (!id || *id != screen.split->room_id)) {
     screen.split.reset();

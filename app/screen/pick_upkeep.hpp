@@ -60,8 +60,9 @@ std::optional<PendingRename> stray_rename(const JobScreen& screen);
 // one picked room is another than the name field last started from, the
 // field's typed text for that room is forgotten, so it starts again from
 // the room's name; with the Split tool, an unfinished Split line stays
-// only while its room is the one room picked. Without a plan nothing
-// changes.
+// only while its room is the one room picked; the wall editing is set to
+// the room newly picked alone (no wall picked, nothing typed, keeping the
+// wall's start), or off with no one room. Without a plan nothing changes.
 void keep_one_picked_room_in_step(JobScreen& screen, ui::UiMemory& memory);
 
 }  // namespace plyfold::app::screen

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/commands/refusal_text.hpp"
+#include "app/commands/run_command.hpp"
+#include "app/ui/frame_context.hpp"
 #include "plan/by_wall_drawing.hpp"
 #include "plan/door_edit_fixtures.hpp"
 #include "plan/edit/door_placing.hpp"
@@ -198,6 +200,30 @@ TEST(JobHost, ATypedWallLengthMovesTheEndThatIsNotKept) {
     EXPECT_NE((*after)[moved], (*before)[moved]) << keep_start;
     EXPECT_EQ(editor.undo_steps.back().label, "wall length on Den");
   }
+}
+
+// The Quote, asked for from the View menu or the Work order, shows:
+// the plan's picks and half-typed values go, a picked leftover wall stays.
+TEST(JobHost, ShowingTheQuoteLeavesThePlanEditing) {
+  screen::JobScreen js;
+  js.editor = plan::editor_fixtures::open_editor();
+  js.work_order_view = true;
+  js.picked_rooms.ids = {"D1"};
+  js.picked_door = screen::OpeningRef{"D1", "1", 1, 0, 0};
+  js.picked_leftover_wall = screen::LeftoverWallPick{"D1", {0, 0}, {16, 0}};
+  js.room_wall_edit = {{screen::WallEditState::Kind::Wall, 0}, "D1", "9'", true};
+  const std::optional<screen::LeftoverWallPick> wall = js.picked_leftover_wall;
+  ui::FrameContext ctx;
+  JobHost host;
+  commands::run_command(
+      js, ctx, host,
+      commands::command_with(commands::CommandCode::ShowView, commands::JobView::quote));
+  EXPECT_TRUE(js.quote_view);
+  EXPECT_FALSE(js.work_order_view);
+  EXPECT_TRUE(js.picked_rooms.ids.empty());
+  EXPECT_FALSE(js.picked_door);
+  EXPECT_EQ(js.room_wall_edit, screen::RoomWallEdit{});
+  EXPECT_EQ(js.picked_leftover_wall, wall);
 }
 
 }  // namespace

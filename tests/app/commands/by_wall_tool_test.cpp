@@ -1,6 +1,7 @@
 #include "app/commands/by_wall_tool.hpp"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <functional>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "app/commands/by_wall_fixtures.hpp"
 #include "app/commands/recording_host.hpp"
 #include "app/commands/refusal_text.hpp"
+#include "app/ui/ui_harness.hpp"
 
 namespace plyfold::app::commands {
 namespace {
@@ -435,6 +437,64 @@ TEST(ByWallTool, StartAndEndTurnTheToolOnAndOff) {
   EXPECT_TRUE(host.calls.empty());
   end_draw_by_wall(screen);
   EXPECT_FALSE(screen.by_wall);
+}
+
+// The label's box stands 16 points below and right of the point, 18 wider
+// and 10 taller than its text, which is written 25 and 21 points from the
+// point; an empty label is the box alone.
+TEST(ByWallTool, PlanTextLabelBoxesItsTextBelowRightOfThePoint) {
+  ui::test::UiHarness ui;
+  const ImU32 fill = IM_COL32(10, 20, 30, 255);
+  const ImU32 ink = IM_COL32(200, 100, 50, 255);
+  ImFont* strong = ui.look.font(ui.theme().style(ui::StyleName::strong).font);
+  ASSERT_NE(strong, nullptr);
+  struct Drawn {
+    ImVec2 box_min{1e9f, 1e9f}, box_max{-1e9f, -1e9f};
+    std::vector<ImVec2> text;
+  };
+  // What one call adds to an unsmoothed draw list, by colour.
+  const auto drawn = [&](auto paint) {
+    Drawn d;
+    ui.frame([&](ui::FrameContext&) {
+      ImDrawList& list = *ImGui::GetForegroundDrawList();
+      list.Flags = ImDrawListFlags_None;
+      const int first = list.VtxBuffer.Size;
+      paint(list);
+      for (int i = first; i < list.VtxBuffer.Size; ++i) {
+        const ImDrawVert& v = list.VtxBuffer[i];
+        if (v.col == fill) {
+          d.box_min = {std::min(d.box_min.x, v.pos.x), std::min(d.box_min.y, v.pos.y)};
+          d.box_max = {std::max(d.box_max.x, v.pos.x), std::max(d.box_max.y, v.pos.y)};
+        } else if (v.col == ink) {
+          d.text.push_back(v.pos);
+        }
+      }
+    });
+    return d;
+  };
+  const std::string text = "12'0, on Den's wall";
+  const ImVec2 size = strong->CalcTextSizeA(strong->FontSize, 1e9f, 0, text.c_str());
+  const Drawn label =
+      drawn([&](ImDrawList& list) { plan_text_label(list, strong, fill, ink, 100, 50, text); });
+  EXPECT_FLOAT_EQ(label.box_min.x, 116);
+  EXPECT_FLOAT_EQ(label.box_min.y, 66);
+  EXPECT_FLOAT_EQ(label.box_max.x, 116 + size.x + 18);
+  EXPECT_FLOAT_EQ(label.box_max.y, 66 + size.y + 10);
+  const Drawn alone = drawn([&](ImDrawList& list) {
+    list.AddText(strong, strong->FontSize, {125, 71}, ink, text.c_str());
+  });
+  ASSERT_FALSE(alone.text.empty());
+  ASSERT_EQ(label.text.size(), alone.text.size());
+  for (std::size_t i = 0; i < alone.text.size(); ++i) {
+    EXPECT_FLOAT_EQ(label.text[i].x, alone.text[i].x);
+    EXPECT_FLOAT_EQ(label.text[i].y, alone.text[i].y);
+  }
+  const Drawn empty =
+      drawn([&](ImDrawList& list) { plan_text_label(list, strong, fill, ink, 100, 50, ""); });
+  EXPECT_TRUE(empty.text.empty());
+  EXPECT_FLOAT_EQ(empty.box_max.x, 116 + 18);
+  EXPECT_FLOAT_EQ(empty.box_max.y,
+                  66 + strong->CalcTextSizeA(strong->FontSize, 1e9f, 0, "").y + 10);
 }
 
 }  // namespace

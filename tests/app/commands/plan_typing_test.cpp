@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "app/commands/by_wall_fixtures.hpp"
@@ -230,6 +231,61 @@ TEST(PlanTyping, EnterMessages) {
     first.key(Key::enter);
     const PlanPoint start{-1216, 3488};  // the job point (384, -2688) from the centre
     EXPECT_EQ(corners_of(first.screen), (std::vector<PlanPoint>{start, {start.x + 1920, start.y}}));
+  }
+}
+
+// The words of what Enter can't put in yet, each from a drawing that
+// starts at the centre, keys typed one a frame.
+TEST(PlanTyping, EnterSaysWhatItStillNeeds) {
+  using Typed = std::variant<std::string, Key>;
+  struct Row {
+    std::string_view name;
+    std::vector<plan::PlanVector> walls;
+    std::optional<PlanPoint> pointer;
+    std::vector<Typed> typed;
+    std::string message;
+  };
+  const Row rows[] = {
+      {"a wall being fixed, nothing typed",
+       {{-960, 0}},
+       std::nullopt,
+       {"f", Key::enter},
+       "Type the wall's new length, then Enter."},
+      {"an angled wall across with no way, pointed straight down",
+       {},
+       PlanPoint{0, -300},
+       {"a3'", Key::enter},
+       "Pick which way across: the left or right arrow."},
+      {"an angled wall down with no way, no pointer",
+       {},
+       std::nullopt,
+       {"a", Key::tab, "2", Key::enter},
+       "Pick which way down: the up or down arrow."},
+      {"a length the reader can't read",
+       {},
+       PlanPoint{500, 0},
+       {"--", Key::enter},
+       units::parse_length_input("--", false).error()},
+      {"a fixed wall that now runs into Study",
+       {{2500, 0}, {0, 960}},
+       std::nullopt,
+       {"f20'", Key::enter},
+       "Then wall 2 runs into Study's wall (4\"). Rooms never overlap."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Typist t(drawing_screen(), row.walls);
+    if (row.pointer) point_at(t.screen, *row.pointer);
+    const std::vector<PlanPoint> before = corners_of(t.screen);
+    for (const Typed& typed : row.typed) {
+      if (const auto* text = std::get_if<std::string>(&typed)) {
+        t.type(*text);
+      } else {
+        t.key(std::get<Key>(typed));
+      }
+    }
+    EXPECT_EQ(t.session().message, row.message);
+    EXPECT_EQ(corners_of(t.screen), before);
   }
 }
 

@@ -553,5 +553,24 @@ TEST(RunCommand, EveryPickIsCleared) {
   EXPECT_FALSE(screen.picked_item_id);
 }
 
+// Dropping the pick drops every typed value and draft on the plan with it,
+// but never the room being drawn wall by wall.
+TEST(RunCommand, TypingOnThePlanGoesWithThePickButTheDrawingStays) {
+  JobScreen screen = open_screen();
+  plan::add_picked_room(screen.picked_rooms, "D1");
+  screen.typed_box = screen::TypedBox{"10x12", "D1", {0, 0}, 0, 0};
+  screen.split = screen::SplitDraft{"D1", geom::PlanPoint{0, 0}};
+  screen.room_wall_edit = {{screen::WallEditState::Kind::Wall, 1}, "D1", "9'", false};
+  screen.by_wall = screen::ByWallSession{};
+  screen.by_wall->typed_length = "4";
+  const screen::ByWallSession drawing = *screen.by_wall;
+  clear_pick_and_typing(screen);
+  EXPECT_EQ(screen.picked_rooms, plan::PickedRooms{});
+  EXPECT_FALSE(screen.typed_box);
+  EXPECT_FALSE(screen.split);
+  EXPECT_EQ(screen.room_wall_edit, screen::RoomWallEdit{});
+  EXPECT_EQ(screen.by_wall, drawing);
+}
+
 }  // namespace
 }  // namespace plyfold::app::commands

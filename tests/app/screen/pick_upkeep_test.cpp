@@ -169,14 +169,21 @@ TEST(PickUpkeep, ARenameBelongsToTheOneRoomPicked) {
   }
 }
 
-TEST(PickUpkeep, TheNameFieldStartsAgainWhenTheOneRoomPickedChanges) {
+// A screen on the fixture's plan whose pick changes a frame at a time.
+struct Picking {
   ui::UiMemory memory;
   JobScreen js;
-  js.editor = plan::editor_fixtures::open_editor();
-  const auto pick = [&](std::vector<std::string> ids) {
+  Picking() { js.editor = plan::editor_fixtures::open_editor(); }
+  void pick(const std::vector<std::string>& ids) {
     plan::set_picked_rooms(js.picked_rooms, ids);
     keep_one_picked_room_in_step(js, memory);
-  };
+  }
+};
+
+TEST(PickUpkeep, TheNameFieldStartsAgainWhenTheOneRoomPickedChanges) {
+  Picking p;
+  ui::UiMemory& memory = p.memory;
+  const auto pick = [&](const std::vector<std::string>& ids) { p.pick(ids); };
   pick({"D1"});
   ui::store_room_name_draft(memory, "D1", "Den");
   pick({"D1"});
@@ -187,6 +194,27 @@ TEST(PickUpkeep, TheNameFieldStartsAgainWhenTheOneRoomPickedChanges) {
   pick({"D1"});
   EXPECT_FALSE(ui::room_name_draft(memory, "D1")) << "picked again: its name afresh";
   EXPECT_EQ(ui::room_name_draft(memory, "KS1"), "Kitchen") << "only the room now picked";
+}
+
+// The wall editing follows the one picked room frame by frame: another
+// room alone starts afresh, the same room keeps its picked wall and typing.
+TEST(PickUpkeep, TheWallEditingFollowsTheOneRoomPicked) {
+  Picking p;
+  JobScreen& js = p.js;
+  const auto pick = [&](const std::vector<std::string>& ids) {
+    p.pick(ids);
+    return js.room_wall_edit;
+  };
+  const RoomWallEdit off{};
+  const RoomWallEdit den{{WallEditState::Kind::Room, 0}, "D1", "", true};
+  EXPECT_EQ(pick({}), off) << "nothing picked";
+  EXPECT_EQ(pick({"D1"}), den) << "one room: chosen, no wall";
+  js.room_wall_edit = {{WallEditState::Kind::Wall, 2}, "D1", "9'", false};
+  EXPECT_EQ(pick({"D1"}), (RoomWallEdit{{WallEditState::Kind::Wall, 2}, "D1", "9'", false}))
+      << "the same room: its wall and typing stay";
+  EXPECT_EQ(pick({"KS1"}), (RoomWallEdit{{WallEditState::Kind::Room, 0}, "KS1", "", true}))
+      << "another room: afresh";
+  EXPECT_EQ(pick({"D1", "KS1"}), off) << "two rooms";
 }
 
 }  // namespace
