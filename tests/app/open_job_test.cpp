@@ -155,6 +155,8 @@ TEST_F(OpenJob, TheScreenTakesTheHeadingTheFileAndTheSharedState) {
   EXPECT_EQ(js.shop_settings.roll, units::Length{2304});
   EXPECT_EQ(js.jobs_folder, app.jobs_folder);
   EXPECT_EQ(js.autosave.desk, "desk1");
+  ASSERT_TRUE(js.editor);
+  EXPECT_TRUE(js.editor->new_rooms_without_product) << "rooms drawn here start unpriced";
 }
 
 // The lookup of unsaved work, faked: it finds the work given and records
