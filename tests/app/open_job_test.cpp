@@ -9,6 +9,7 @@
 
 #include "app/jobs_reload.hpp"
 #include "app/screen/editor_result.hpp"
+#include "app/shop_files.hpp"
 #include "app/store/job_file.hpp"
 #include "app/store/recovery_files.hpp"
 #include "app_harness.hpp"
@@ -158,6 +159,20 @@ TEST_F(OpenJob, TheScreenTakesTheHeadingTheFileAndTheSharedState) {
   EXPECT_EQ(js.autosave.desk, "desk1");
   ASSERT_TRUE(js.editor);
   EXPECT_TRUE(js.editor->new_rooms_without_product) << "rooms drawn here start unpriced";
+}
+
+TEST_F(OpenJob, AJobOpensWithTheSharedFoldersFilesAsTheyAreNow) {
+  const fs::path shared = temp.path() / "shared";
+  os::testing::put_file_making_folders(shared / "products.json",
+                                       R"({"products": [{"name": "A"}]})");
+  load_shop_files(app, shared);
+  ASSERT_EQ(app.products.size(), 1u);
+  // Another desk changes the shop's products.
+  os::testing::put_file(shared / "products.json", R"({"products": [{"name": "B"}]})");
+  ASSERT_TRUE(open(put(job_with_problems(0))));
+  ASSERT_EQ(app.job_screen->products.size(), 1u);
+  EXPECT_EQ(app.job_screen->products[0].name, "B");
+  EXPECT_EQ(app.products, app.job_screen->products);
 }
 
 // The lookup of unsaved work, faked: it finds the work given and records
