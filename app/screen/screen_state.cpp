@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <utility>
 
+#include "app/ui/ui_memory.hpp"
+
 namespace plyfold::app::screen {
 
-ui::UiId walls_snap_id() { return ui::id("walls snap"); }
 ui::UiId strip_collapsed_id() { return ui::id("strip collapsed"); }
 ui::UiId contents_shut_id() { return ui::id("contents shut"); }
 ui::UiId properties_shut_id() { return ui::id("properties shut"); }
@@ -14,8 +15,8 @@ JobScreen new_job_screen_state(ui::FrameContext& ctx, ui::Theme theme, HeadingTe
                                std::string file_path, EditorResult editor,
                                std::optional<std::string> sheet_path) {
   JobScreen js;
-  const std::int64_t snap = ctx.memory.stored<std::int64_t>(walls_snap_id()).value_or(16);
-  js.wall_snap = (snap == 16 || snap == 96 || snap == 192) ? snap : 16;
+  // Read as the Draw by wall snap control stores it.
+  js.wall_snap = static_cast<std::int64_t>(ui::stored_walls_snap(ctx.memory));
   js.strip_collapsed = ctx.memory.stored<bool>(strip_collapsed_id()).value_or(false);
   js.contents_shut = ctx.memory.stored<bool>(contents_shut_id()).value_or(false);
   js.properties_shut = ctx.memory.stored<bool>(properties_shut_id()).value_or(false);

@@ -16,8 +16,8 @@
 
 namespace plyfold::app::screen {
 
-// The memory's ids of the four choices.
-ui::UiId walls_snap_id();
+// The memory's ids of the three panel choices ("walls snap" is the snap
+// control's own, ui::stored_walls_snap).
 ui::UiId strip_collapsed_id();
 ui::UiId contents_shut_id();
 ui::UiId properties_shut_id();

@@ -19,14 +19,14 @@ JobScreen no_plan_state(ui::FrameContext& ctx) {
 }
 
 TEST(NewJobScreenState, OnlyTheThreeSnapsAreTaken) {
-  for (const auto& [stored, snap] : {std::pair<std::int64_t, std::int64_t>{48, 16},
+  for (const auto& [stored, snap] : {std::pair<std::uint64_t, std::int64_t>{48, 16},
                                      {96, 96},
                                      {192, 192},
                                      {16, 16},
                                      {0, 16},
-                                     {-96, 16}}) {
+                                     {193, 16}}) {
     ui::FrameContext ctx;
-    ctx.memory.store<std::int64_t>(walls_snap_id(), stored);
+    ui::store_walls_snap(ctx.memory, stored);
     EXPECT_EQ(no_plan_state(ctx).wall_snap, snap) << stored;
   }
 }
@@ -58,7 +58,7 @@ TEST(NewJobScreenState, AJobWithoutAPlanGetsAFullState) {
 
 TEST(NewJobScreenState, ASecondJobKeepsTheFirstOnesChoices) {
   ui::FrameContext ctx;
-  ctx.memory.store<std::int64_t>(walls_snap_id(), 192);
+  ui::store_walls_snap(ctx.memory, 192);
   ctx.memory.store<bool>(strip_collapsed_id(), true);
   ctx.memory.store<bool>(contents_shut_id(), true);
   ctx.memory.store<bool>(properties_shut_id(), true);
