@@ -107,10 +107,11 @@ struct UnsavedWorkLookup {
   std::function<std::string(std::optional<std::int64_t> written, std::int64_t now,
                             std::optional<std::int32_t> offset_minutes)>
       when = store::when_text;
-  // Until the comparison with the work's starting text exists, the file
-  // counts as unchanged.
+  // Whether the work began from another text than the file holds now.
   std::function<bool(const std::string& file_text, const std::filesystem::path& recovery)>
-      base_differs = [](const std::string&, const std::filesystem::path&) { return false; };
+      base_differs = [](const std::string& text, const std::filesystem::path& recovery) {
+        return store::recovery_base_differs(text, recovery);
+      };
   // The autosave writer of the restored job, which writes over the file
   // and removes it once the job is saved.
   std::function<std::shared_ptr<store::AutosaveWriter>(const std::filesystem::path& recovery)>

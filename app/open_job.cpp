@@ -13,6 +13,7 @@
 #include "app/screen/editor_result.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/screen_state.hpp"
+#include "app/shop_files.hpp"
 #include "app/store/date_text.hpp"
 #include "app/store/job_copy.hpp"
 #include "app/store/job_file.hpp"
@@ -91,8 +92,12 @@ std::expected<void, std::string> open_job_screen(App& app, ui::FrameContext& ctx
   // 1: the one-shot flags, whatever comes.
   const bool keep_notice = std::exchange(app.open_from_drop, false);
   const std::uint8_t reopen_flag = std::exchange(app.reopen_flag, 0);
-  // 2: the shop store's files are brought up to date here once the store
-  // exists.
+  // 2: a shared folder's files as they are now, so that the job opens with
+  // the shop's settings and products another desk may have changed.
+  if (app.store) {
+    store::reload_shop_files(*app.store);
+    apply_shop_files(app);
+  }
 
   // 3: the file.
   auto read = store::read_job_file(path);

@@ -133,6 +133,12 @@ std::optional<std::string> recovery_fingerprint(const std::filesystem::path& pat
   return std::move(parsed->fingerprint);
 }
 
+bool recovery_base_differs(std::optional<std::string_view> job_text,
+                           const std::filesystem::path& recovery_file) {
+  const std::optional<std::string> fingerprint = recovery_fingerprint(recovery_file);
+  return !fingerprint || *fingerprint != fnv1a_hex(job_text);
+}
+
 os::SysResult<void> remove_recovery_file(os::FileOps& ops, const std::filesystem::path& path) {
   if (!is_recovery_name(path)) return {};
   auto removed = ops.remove_file(path);

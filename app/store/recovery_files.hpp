@@ -61,6 +61,12 @@ std::optional<RecoveryFile> parse_recovery_name(const std::filesystem::path& pat
 bool is_recovery_name(const std::filesystem::path& path);
 std::optional<std::string> recovery_fingerprint(const std::filesystem::path& path);
 
+// Whether the unsaved work in the file began from another text than the one
+// given (an absent text counts as empty): its name's fingerprint is not that
+// text's, or its name carries none.
+bool recovery_base_differs(std::optional<std::string_view> job_text,
+                           const std::filesystem::path& recovery_file);
+
 // Removes the file only when its name is a recovery name (any other path is
 // left and counts as done); a file already gone counts as done.
 os::SysResult<void> remove_recovery_file(os::FileOps& ops, const std::filesystem::path& path);

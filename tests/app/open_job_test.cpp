@@ -9,7 +9,9 @@
 
 #include "app/jobs_reload.hpp"
 #include "app/screen/editor_result.hpp"
+#include "app/shop_files.hpp"
 #include "app/store/job_file.hpp"
+#include "app/store/recovery_files.hpp"
 #include "app_harness.hpp"
 #include "data/solve_fixtures.hpp"
 #include "job/check.hpp"
@@ -155,6 +157,22 @@ TEST_F(OpenJob, TheScreenTakesTheHeadingTheFileAndTheSharedState) {
   EXPECT_EQ(js.shop_settings.roll, units::Length{2304});
   EXPECT_EQ(js.jobs_folder, app.jobs_folder);
   EXPECT_EQ(js.autosave.desk, "desk1");
+  ASSERT_TRUE(js.editor);
+  EXPECT_TRUE(js.editor->new_rooms_without_product) << "rooms drawn here start unpriced";
+}
+
+TEST_F(OpenJob, AJobOpensWithTheSharedFoldersFilesAsTheyAreNow) {
+  const fs::path shared = temp.path() / "shared";
+  os::testing::put_file_making_folders(shared / "products.json",
+                                       R"({"products": [{"name": "A"}]})");
+  load_shop_files(app, shared);
+  ASSERT_EQ(app.products.size(), 1u);
+  // Another desk changes the shop's products.
+  os::testing::put_file(shared / "products.json", R"({"products": [{"name": "B"}]})");
+  ASSERT_TRUE(open(put(job_with_problems(0))));
+  ASSERT_EQ(app.job_screen->products.size(), 1u);
+  EXPECT_EQ(app.job_screen->products[0].name, "B");
+  EXPECT_EQ(app.products, app.job_screen->products);
 }
 
 // The lookup of unsaved work, faked: it finds the work given and records
@@ -205,6 +223,31 @@ TEST_F(OpenJob, RestoredWorkShowsUnsavedWithItsNoteFirst) {
   EXPECT_EQ(app.job_screen->message_text,
             "Restored the unsaved work from today 9:14. It isn't saved yet.");
   EXPECT_FALSE(app.job_screen->message_stays);
+}
+
+// With the App's own lookup: the work's file name carries the fingerprint
+// of the text it began from, so a job file saved since then is told apart.
+TEST_F(OpenJob, RestoredWorkKnowsWhetherTheFileChangedSinceItBegan) {
+  app.desk_id = "desk01";
+  const fs::path path = put(job_with_problems(0));
+  const std::string began_from = os::testing::file_text(path);
+  const fs::path recovery = store::recovery_path(path, "desk01", store::fnv1a_hex(began_from), 0);
+  os::testing::put_file(recovery, job::write_job_text(job_with_problems(1)).value());
+
+  ASSERT_TRUE(open(path, true));
+  ASSERT_TRUE(app.job_screen->editor);
+  EXPECT_EQ(app.job_screen->editor->job, job_with_problems(1)) << "restored";
+  EXPECT_FALSE(app.job_screen->restored_changed_since);
+
+  job::Job saved_elsewhere = job_with_problems(0);
+  saved_elsewhere.notes = std::vector<std::string>{"another desk's note"};
+  put(saved_elsewhere);
+  ASSERT_TRUE(open(path, true));
+  EXPECT_EQ(app.job_screen->editor->job, job_with_problems(1));
+  EXPECT_TRUE(app.job_screen->restored_changed_since) << "the first Save asks";
+  ASSERT_TRUE(open(path, false));
+  ASSERT_TRUE(app.job_screen->recovery_offer);
+  EXPECT_TRUE(app.job_screen->recovery_offer->changed_since);
 }
 
 TEST_F(OpenJob, UnsavedWorkThatDoesntSolveIsOfferedAndTheJobOpensAsRead) {

@@ -252,7 +252,9 @@ struct FailureCase {
   Op fail_op;
   int fail_nth;  // 0: no failure
   int error;
-  const char* message;  // null: no message
+  const char* message;      // null: no message
+  bool every_call = false;  // the failure repeats on every later call too
+  bool read_only = false;   // the job's file has no write bit
 };
 
 class SaveFailures : public SaveJob, public ::testing::WithParamInterface<FailureCase> {};
@@ -265,7 +267,12 @@ TEST_P(SaveFailures, SayWhyAndChangeNothing) {
   const std::string before = *file_bytes(tmp / "lee.json");
   const std::string path_before = js.file_path;
   const std::optional<std::string> last_before = js.last_file_text;
-  if (c.fail_nth > 0) ops.fail(c.fail_op, c.fail_nth, c.error);
+  if (c.read_only) fs::permissions(tmp / "lee.json", fs::perms::owner_read | fs::perms::group_read);
+  if (c.fail_nth > 0 && c.every_call) {
+    ops.fail_from(c.fail_op, c.fail_nth, c.error);
+  } else if (c.fail_nth > 0) {
+    ops.fail(c.fail_op, c.fail_nth, c.error);
+  }
   save(c.mode);
   EXPECT_FALSE(saved());
   EXPECT_EQ(file_bytes(tmp / "lee.json"), before);
@@ -301,6 +308,31 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"disk_full", SaveMode::save, nullptr, false, Op::write_all_bytes, 1, ENOSPC,
                     "Not saved: the disk is full. The job's file is as it was, and your changes "
                     "are still here. Make room on the disk, then try again."},
+        FailureCase{"folder_refuses", SaveMode::save, nullptr, false, Op::create_new_file, 1,
+                    EACCES,
+                    "Not saved: the computer doesn't allow writing in that folder. The job's file "
+                    "is as it was, and your changes are still here. Check you can change files in "
+                    "that folder, then try again.",
+                    true},
+        FailureCase{"folder_gone", SaveMode::save, nullptr, false, Op::create_new_file, 1, ENOENT,
+                    "Not saved: the folder isn't there. The job's file is as it was, and your "
+                    "changes are still here. Check the folder or the network drive is there, then "
+                    "try again.",
+                    true},
+        FailureCase{"not_written", SaveMode::save, nullptr, false, Op::write_all_bytes, 1, EIO,
+                    "Not saved: the file couldn't be written. The job's file is as it was, and "
+                    "your changes are still here. Check the disk, then try again."},
+        FailureCase{"held_by_another_program", SaveMode::save, nullptr, false, Op::rename_over, 1,
+                    EBUSY,
+                    "Not saved: another program has the file open. The job's file is as it was, "
+                    "and your changes are still here. It may be a virus scanner, a sync tool or "
+                    "another desk. Wait a moment, then try again.",
+                    true},
+        FailureCase{"marked_read_only", SaveMode::save, nullptr, false, Op::rename_over, 1, EACCES,
+                    "Not saved: the file is marked read-only. The job's file is as it was, and "
+                    "your changes are still here. Make the file writable in its permissions, then "
+                    "try again.",
+                    true, true},
         FailureCase{"older_copy_not_kept", SaveMode::save, "{\n  \"format\": 5\n}", true,
                     Op::create_new_file, 1, ENOSPC,
                     "Not saved (the file as the older Plyfold Pro saved it couldn't be kept (the "

@@ -25,6 +25,7 @@ TEST(NewJobScreenState, OnlyTheThreeSnapsAreTaken) {
                                      {192, 192},
                                      {16, 16},
                                      {0, 16},
+                                     {193, 16},
                                      {std::uint64_t{1} << 63, 16}}) {
     ui::FrameContext ctx;
     ui::store_walls_snap(ctx.memory, stored);

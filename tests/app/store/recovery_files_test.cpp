@@ -68,6 +68,32 @@ TEST(RecoveryNames, ReadBack) {
   }
 }
 
+TEST(RecoveryNames, TheBaseDiffersUnlessTheNameCarriesTheTextsFingerprint) {
+  const std::string text = "{\n  \"format\": 6\n}\n";
+  const std::string of_text = fnv1a_hex(text);
+  const std::string of_empty = fnv1a_hex(std::nullopt);
+  ASSERT_EQ(of_empty, "cbf29ce484222325");
+  struct Case {
+    std::optional<std::string_view> text;
+    std::string name;
+    bool differs;
+  };
+  const Case cases[] = {
+      {text, "a.json.desk01." + of_text + ".recover", false},
+      {text, "a.json.desk01." + of_text + ".3.recover", false},
+      {text, "a.json.desk01." + of_empty + ".recover", true},
+      {text, "a.json.desk01.00ff00ff00ff00ff.recover", true},
+      {std::nullopt, "a.json.desk01." + of_empty + ".recover", false},
+      {"", "a.json.desk01." + of_empty + ".recover", false},
+      {std::nullopt, "a.json.desk01." + of_text + ".recover", true},
+      {text, "a.json.desk01.recover", true},
+      {text, "notes.txt", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(recovery_base_differs(c.text, "/jobs/" + c.name), c.differs) << c.name;
+  }
+}
+
 TEST(RecoveryNames, PathsAndFreeNames) {
   EXPECT_EQ(recovery_path("/j/a.json", desk, print, 0),
             "/j/a.json.desk01.00ff00ff00ff00ff.recover");
