@@ -85,6 +85,12 @@ TEST(SnapSet, PointsInTheWallBandTheFloorAndOnTheFace) {
   EXPECT_EQ(on->offset, (PlanVector{-64, 0}));
   EXPECT_FALSE(point_on_room_wall(set, {-65, -100}));
   EXPECT_FALSE(point_on_room_wall(set, {-32, -100}));
+  // 964 and 956 from the two face ends, both 5'0 to the whole inch: a tie,
+  // so the wall's first corner stays first.
+  const auto tie = point_on_room_wall(set, {-64, -956});
+  ASSERT_TRUE(tie.has_value());
+  EXPECT_EQ(tie->near_corner, (PlanPoint{0, -1920}));
+  EXPECT_EQ(tie->far_corner, (PlanPoint{0, 0}));
 }
 
 TEST(SnapSet, WithoutThicknessOnlyTheFloorHoldsAPoint) {
