@@ -7,6 +7,7 @@
 #include "job/lookup.hpp"
 #include "job/ref.hpp"
 #include "plan/door_checks.hpp"
+#include "plan/edit_support.hpp"
 #include "plan/undo.hpp"
 
 namespace plyfold::plan {
@@ -18,15 +19,6 @@ bool id_taken(const job::Section& section, std::string_view id) {
                      [&](const job::Origin& o) { return o.id == id; }) ||
          std::any_of(section.marks.begin(), section.marks.end(),
                      [&](const job::Mark& m) { return m.id == id; });
-}
-
-// "m1", "m2", …: the first that no start point and no mark of the section
-// goes by.
-std::string fresh_mark_id(const job::Section& section) {
-  for (std::uint64_t n = 1;; ++n) {
-    std::string id = "m" + std::to_string(n);
-    if (!id_taken(section, id)) return id;
-  }
 }
 
 // x for a wall along y (its two corners share x), else y; y when one
@@ -104,7 +96,10 @@ RefusalCode set_carpet_edge(PlanEditor& editor, std::string_view room, std::uint
         notes.unsure.push_back(number.id);
       if (notes.unsure.empty() && notes.unplaced.empty() && notes.proposals.empty())
         copy.reader.reset();
-      if (id_taken(section, mark_id)) mark_id = fresh_mark_id(section);
+      if (id_taken(section, mark_id)) {
+        std::uint64_t counter = 1;
+        mark_id = next_free_mark_id(counter, section.origins, section.marks);
+      }
       job::Mark mark;
       mark.id = mark_id;
       mark.value = chosen->value;

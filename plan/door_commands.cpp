@@ -24,8 +24,12 @@ units::Length down_to_inch(units::Length n) {
   return base::saturating_mul(base::div_floor(n, std::int64_t{16}), 16);
 }
 
-units::Length nearest_inch(units::Length n) {
-  return base::saturating_mul(base::div_round_half_away(n, std::int64_t{16}), 16);
+// Where a door `width` wide starts when its middle is asked for at `at`,
+// to the nearest whole inch, halves away from zero. Worked in halves, so an
+// odd width keeps its exact middle: (2·at − width) / 32 inches.
+units::Length start_of_middle(units::Length at, units::Length width) {
+  const base::i128 twice = base::i128{2} * at - width;
+  return base::saturate_to_i64(base::div_round_half_away(twice, base::i128{32}) * 16);
 }
 
 }  // namespace
@@ -75,7 +79,7 @@ std::expected<std::uint64_t, RefusalCode> add_door_on_wall(PlanEditor& editor,
     door_width = solve::opening_width(added, entry->record, index);
   }
   if (door_width < 16) return std::unexpected(RefusalCode::door_does_not_fit);
-  const units::Length asked = nearest_inch(base::saturating_sub(at, door_width / 2));
+  const units::Length asked = start_of_middle(at, door_width);
   const auto spot = wall_run_spot_for_door(asked, door_width, length, taken);
   if (!spot) return std::unexpected(RefusalCode::door_does_not_fit);
   const RefusalCode clash = door_span_clash(editor, *ref, a, b, *spot, door_width);

@@ -111,13 +111,27 @@ std::optional<PlanPoint> lines_meet(PlanPoint p1, PlanVector d1, PlanPoint p2, P
   const i128 den = cross_of(d1.x, d1.y, d2.x, d2.y);
   if (den == 0) return std::nullopt;
   const i128 num = cross_of(held(p2.x, p1.x), held(p2.y, p1.y), d2.x, d2.y);
+  // start + part / den, the whole coordinate rounded: rounding the step
+  // alone would take a half towards the start instead of away from zero.
   const auto along = [&](std::int64_t start, std::int64_t d) -> std::optional<std::int64_t> {
     const auto part = base::checked_mul128(num, d);
     if (!part) return std::nullopt;
-    const i128 step = base::div_round_half_away(*part, den);
-    const auto sum = base::checked_add128(static_cast<i128>(start), step);
-    if (!sum || !fits_i64(*sum)) return std::nullopt;
-    return static_cast<std::int64_t>(*sum);
+    const auto whole = base::checked_add128(static_cast<i128>(start), *part / den);
+    // Rounding moves it by one at most: farther out it cannot come back.
+    if (!whole || base::magnitude128(*whole) > (u128{1} << 63)) return std::nullopt;
+    const i128 rest = *part % den;
+    i128 coordinate = *whole;
+    if (rest != 0) {
+      const int toward = (rest < 0) == (den < 0) ? 1 : -1;  // the sign of rest / den
+      const u128 twice = base::magnitude128(rest) * 2;
+      const u128 size = base::magnitude128(den);
+      const bool up = twice > size || (twice == size && 2 * coordinate + toward > 0);
+      const bool down = twice > size || (twice == size && 2 * coordinate + toward < 0);
+      if (toward > 0 && up) coordinate += 1;
+      if (toward < 0 && down) coordinate -= 1;
+    }
+    if (!fits_i64(coordinate)) return std::nullopt;
+    return static_cast<std::int64_t>(coordinate);
   };
   const auto x = along(p1.x, d1.x);
   const auto y = along(p1.y, d1.y);

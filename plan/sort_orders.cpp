@@ -228,6 +228,10 @@ std::uint8_t merge_effect_rank(std::uint8_t kind) {
   return ranks[kind];
 }
 
+bool merge_problem_order(std::uint8_t a, std::uint8_t b) {
+  return merge_effect_rank(a) < merge_effect_rank(b);
+}
+
 bool outward_opening_order(const OutwardOpeningKey& a, const OutwardOpeningKey& b) {
   if (a.beyond != b.beyond) {
     if (!a.beyond || !b.beyond) return !a.beyond;

@@ -147,14 +147,15 @@ void sort_nearby_marks(std::vector<NearbyMark>& marks);
 // 9): the first effect after a stable sort by rank is the one a merge
 // reports. A number past the kinds ranks after all of them.
 std::uint8_t merge_effect_rank(std::uint8_t kind);
+// Kind a before kind b by their ranks; problems of one kind tie.
+bool merge_problem_order(std::uint8_t a, std::uint8_t b);
 // The effects (or references to them) stable by the rank of their kind, so
 // that effects of one kind keep the order the preview found them in.
 // kind_of gives an effect's kind number in declared order.
 template <typename T, typename KindOf>
 void sort_merge_effects(std::vector<T>& effects, KindOf kind_of) {
-  stable_sort_small(effects, [&](const T& a, const T& b) {
-    return merge_effect_rank(kind_of(a)) < merge_effect_rank(kind_of(b));
-  });
+  stable_sort_small(
+      effects, [&](const T& a, const T& b) { return merge_problem_order(kind_of(a), kind_of(b)); });
 }
 
 // The keys an outward opening of a merge is listed by: the id of the room

@@ -40,6 +40,11 @@ TEST(AddDoorOnWall, PutsTheUsersDoorOnTheWall) {
       // 1'6 3/8 less 1'6 rounds to 0'0, then the door keeps 4 inches off the end.
       {"asked at the corner", two_room_job(), "LS1", 0, 294, true, 576, "3'0", "0'4"},
       {"the width the solve gives", two_room_job(), "LS1", 0, 960, false, 0, std::nullopt, "3'6"},
+      // The solve shares the 2'0 wall out: the door is 2'0, not 3'0, and fills it.
+      {"a short wall's share", narrow_dining_job("12'4"), "DS1", 0, 192, false, 0, std::nullopt,
+       "0'0"},
+      // 904 less half of 1153 is 327 1/2, nearer 1'8 than 1'9.
+      {"an odd width", two_room_job(), "LS1", 0, 904, true, 1153, "6'0 1/16", "1'8"},
       // The sheet's door stands in the middle of the east wall, 4'6 to 7'6:
       // the spots just before and after it are as far off, the first wins.
       {"beside the sheet's door", two_room_job(), "LS1", 1, 1152, true, 576, "3'0", "1'6"},

@@ -59,6 +59,16 @@ inline void place_door(job::Job& job, std::string room, std::uint64_t opening, s
   job.placement->doors.push_back(job::PlacedDoor{std::move(room), opening, std::move(at)});
 }
 
+// A door of the user's (1), 3'0 at the start of the front room's 12'0 east
+// wall, beside the sheet's 3'0 door there: grown to 10'0, the two written
+// widths overfill the wall and the measure sheet no longer solves.
+inline job::Job east_door_job() {
+  job::Job job = two_room_job();
+  front_room(job).openings->push_back(your_door(1, 2));
+  place_door(job, "LS1", 1, "0'0");
+  return job;
+}
+
 // The job's door entries, none without a placement.
 inline std::vector<job::PlacedDoor> placed(const PlanEditor& editor) {
   return editor.job.placement ? editor.job.placement->doors : std::vector<job::PlacedDoor>{};

@@ -154,6 +154,7 @@ TEST(SetOpeningDoorWidth, Refusals) {
       // Grown to 8'0 it starts at 0 and runs over the 2'0 door at 6'0.
       {three_doors_job(), "LS1", 1, 1536, RefusalCode::door_does_not_fit},
       {three_doors_job(), "LS1", 1, 0, RefusalCode::door_does_not_fit},
+      {east_door_job(), "LS1", 1, 1920, RefusalCode::door_does_not_fit},  // does not solve
   };
   for (const Case& c : cases) {
     PlanEditor editor = editor_of(c.job);

@@ -224,6 +224,13 @@ TEST(ResizeRoomDoor, MeasuredRoom) {
   locked.locked = std::vector<std::string>{"LS1"};
   PlanEditor editor = editor_of(locked);
   EXPECT_EQ(resize_room_door(editor, "LS1", 1, 0, 0, 480, false, true), RefusalCode::locked);
+
+  PlanEditor crowded = editor_of(east_door_job());
+  EXPECT_EQ(resize_room_door(crowded, "LS1", 1, 0, 0, 1920, false, true),
+            RefusalCode::door_does_not_fit);
+  EXPECT_EQ(crowded.job, east_door_job());
+  EXPECT_TRUE(crowded.undo_steps.empty());
+  EXPECT_FALSE(crowded.pending_label.has_value());
 }
 
 TEST(MoveRoomDoor, MeasuredAndDrawnDoors) {

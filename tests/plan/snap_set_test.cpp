@@ -53,6 +53,23 @@ TEST(SnapSet, SlantedOffsetsRoundHalfUpExactlyEvenNearTheEnds) {
   EXPECT_FALSE(wall_run_of_edge(small, true, 64, 2));
 }
 
+// One convex turn between two hand-made walls (offsets 0, so the quads
+// are flat): the face lines y = 0 and the one through (28, -8) along
+// (3, 16) meet at (29 1/2, 0), which rounds away from zero to 30, not back
+// towards the previous wall's end at 40.
+TEST(SnapSet, AWedgesMeetingPointRoundsHalfAwayFromZero) {
+  const std::vector<std::vector<WallRun>> walls{{
+      {{48, 0}, {40, 0}, {0, 0}},
+      {{28, -8}, {31, 8}, {0, 0}},
+      {{0, 0}, {-1, 0}, {0, 0}},
+  }};
+  const std::vector<geom::Shape> footprint = room_footprint({}, walls, 1);
+  // Inside the wedge (28, -8), (40, 0), (30, 0); outside it had its tip
+  // landed on 29.
+  EXPECT_EQ(region_test(footprint, {30, -1}), RegionAnswer::inside);
+  EXPECT_EQ(region_test(footprint, {29, -1}), RegionAnswer::outside);
+}
+
 TEST(SnapSet, PointsInTheWallBandTheFloorAndOnTheFace) {
   const std::vector<SnapRoom> set = wall_snap_set(den_plan(), wall);
   struct Case {
@@ -85,6 +102,12 @@ TEST(SnapSet, PointsInTheWallBandTheFloorAndOnTheFace) {
   EXPECT_EQ(on->offset, (PlanVector{-64, 0}));
   EXPECT_FALSE(point_on_room_wall(set, {-65, -100}));
   EXPECT_FALSE(point_on_room_wall(set, {-32, -100}));
+  // 964 and 956 from the two face ends, both 5'0 to the whole inch: a tie,
+  // so the wall's first corner stays first.
+  const auto tie = point_on_room_wall(set, {-64, -956});
+  ASSERT_TRUE(tie.has_value());
+  EXPECT_EQ(tie->near_corner, (PlanPoint{0, -1920}));
+  EXPECT_EQ(tie->far_corner, (PlanPoint{0, 0}));
 }
 
 TEST(SnapSet, WithoutThicknessOnlyTheFloorHoldsAPoint) {

@@ -124,6 +124,10 @@ TEST(SortOrders, MergeEffectRanksPutKindOneFirstAndKeepFoundOrder) {
   const std::uint8_t ranks[] = {2, 0, 3, 1, 4, 5, 6, 7, 8, 9};
   for (std::uint8_t kind = 0; kind < 10; ++kind) EXPECT_EQ(merge_effect_rank(kind), ranks[kind]);
   EXPECT_EQ(merge_effect_rank(10), 255);
+  EXPECT_TRUE(merge_problem_order(1, 0));
+  EXPECT_TRUE(merge_problem_order(3, 2));
+  EXPECT_FALSE(merge_problem_order(0, 0));
+  EXPECT_FALSE(merge_problem_order(0, 3));
   // (kind, order found)
   std::vector<std::pair<std::uint8_t, int>> found{{0, 1}, {2, 2}, {1, 3}, {0, 4}, {1, 5}};
   sort_merge_effects(found, [](const auto& e) { return e.first; });
