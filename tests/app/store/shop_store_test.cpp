@@ -182,6 +182,25 @@ TEST_F(ShopStoreTest, EdgeCases) {
          EXPECT_EQ(s.products.front().name,
                    std::optional<std::string>("B"));  // read from the folder, not the copy
        }},
+      {"settings.json busy after the folder was reached: what was read stays, no copy taken",
+       [](ShopStoreTest& f) {
+         put_file(f.shared() / "products.json", products_a);
+         put_file(f.shared() / "settings.json", settings_acme);
+         ShopStore s = f.open();
+         ASSERT_TRUE(s.shared_reached);
+         // A copy that differs from what is in hand: taking it would show.
+         put_file(f.copy() / "settings.json", settings_copy);
+         put_file(f.shared() / "products.json", products_b);
+         const int reads = f.io->files.calls(os::testing::Op::read_all);
+         f.io->files.fail_from(os::testing::Op::read_all, reads + 2, EIO);  // after products
+         reload_shop_files(s, *f.io);
+         EXPECT_EQ(s.details.shop_name, "Acme");
+         EXPECT_FALSE(s.from_last_copy);
+         EXPECT_EQ(s.products.front().name, std::optional<std::string>("B"));
+         EXPECT_EQ(s.busy_note, std::nullopt);
+         EXPECT_EQ(shop_store_notice(s), std::nullopt);
+         EXPECT_TRUE(s.shared_reached);
+       }},
       {"a last copy of another folder is never taken",
        [](ShopStoreTest& f) {
          ASSERT_TRUE(prepare_last_copy(f.t / "elsewhere", f.copy()));
