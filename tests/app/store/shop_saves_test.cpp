@@ -227,6 +227,23 @@ TEST_F(SharedSaves, AFileThatIsntAnObjectRefusesEverySaveAndStaysUntouched) {
   EXPECT_EQ(ops->calls(Op::create_new_file), 0);
 }
 
+// A change whose text can't be composed (not UTF-8) is refused with the
+// couldn't-be-read words; the store's note and the file stay as they were.
+TEST_F(SharedSaves, AChangeThatCantBeComposedIsRefusedAndTheFileKept) {
+  const std::string text = R"({"shop_name": "Acme"})";
+  put_file(settings_path(), text);
+  ShopStore a = open();
+  const std::string refusal = "Not saved. " + shared_unreadable_note(settings_path());
+  ShopDetails d = a.details;
+  d.shop_name = "\xff";
+  EXPECT_EQ(save_shop_details(a, d, a_way()), refusal);
+  EXPECT_EQ(save_quoting_program(a, std::string("\xff"), a_way()), refusal);
+  EXPECT_EQ(a.settings_note, std::nullopt);
+  EXPECT_EQ(a.details.shop_name, "Acme");
+  EXPECT_EQ(file_bytes(settings_path()), text);
+  EXPECT_EQ(ops->calls(Op::create_new_file), 0);
+}
+
 TEST_F(SharedSaves, ANegativeLengthIsLeftOutAndAMergeThatDoesntReadBackIsRefused) {
   put_file(settings_path(), "{}");
   ShopStore a = open();
