@@ -182,6 +182,41 @@ TEST_F(ShopStoreTest, EdgeCases) {
          EXPECT_EQ(s.products.front().name,
                    std::optional<std::string>("B"));  // read from the folder, not the copy
        }},
+      {"settings.json missing and a last copy that can't be read: the built-in settings",
+       [](ShopStoreTest& f) {
+         f.copy_holds("{bad", "{bad");
+         put_file(f.shared() / "products.json", products_a);
+         ShopStore s = f.open();
+         EXPECT_TRUE(s.products_loaded);
+         EXPECT_TRUE(s.settings_are_defaults);
+         EXPECT_FALSE(s.settings_loaded);
+         EXPECT_TRUE(s.shared_reached);
+         const std::string missing = "The shared settings are missing from " + f.shared_text() +
+                                     ". Using Plyfold Pro's built-in settings until it's back.";
+         EXPECT_EQ(shop_store_notice(s), missing);
+         // Products in hand, but the settings are the built-in ones: the
+         // message says so when the folder drops.
+         std::filesystem::remove_all(f.shared());
+         reload_shop_files(s, *f.io);
+         EXPECT_EQ(s.message, "The shared folder can't be reached (" + f.shared_text() +
+                                  "). Using Plyfold Pro's built-in settings until it's back.");
+         std::filesystem::create_directory(f.shared());
+         put_file(f.shared() / "settings.json", settings_acme);
+         reload_shop_files(s, *f.io);
+         EXPECT_FALSE(s.settings_are_defaults);
+         EXPECT_EQ(s.settings_missing_note, std::nullopt);
+         EXPECT_EQ(s.details.shop_name, "Acme");
+       }},
+      {"products.json missing and a last copy that can't be read: no list, the bare note",
+       [](ShopStoreTest& f) {
+         f.copy_holds("{bad", settings_copy);
+         put_file(f.shared() / "settings.json", settings_acme);
+         ShopStore s = f.open();
+         EXPECT_TRUE(s.products.empty());
+         EXPECT_FALSE(s.products_loaded);
+         EXPECT_EQ(shop_store_notice(s),
+                   "The shared products are missing from " + f.shared_text() + ".");
+       }},
       {"settings.json busy after the folder was reached: what was read stays, no copy taken",
        [](ShopStoreTest& f) {
          put_file(f.shared() / "products.json", products_a);
