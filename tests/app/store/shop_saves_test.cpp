@@ -443,6 +443,68 @@ TEST_F(SharedSaves, ADeskKilledHoldingTheLockLeavesTheOldFileAndALockTheOthersBr
   EXPECT_FALSE(std::filesystem::exists(lock_name(settings_path())));
 }
 
+// A save whose read of the shared file fails writes nothing: a busy or
+// refused file is named with its reason and hint and clears the store's
+// message; a folder that can't be reached gives that refusal and message.
+TEST_F(SharedSaves, AFailedReadRefusesBothSavers) {
+  struct Row {
+    const char* name;
+    std::function<void(FaultyShopIo&)> fault;
+    std::string reason;  // empty: the folder can't be reached
+    std::string hint;
+  };
+  const auto fail_reads = [](int error) {
+    return [error](FaultyShopIo& io) {
+      io.files.fail_from(Op::read_all, io.files.calls(Op::read_all) + 1, error);
+    };
+  };
+  const Row rows[] = {
+      {"held by another program", fail_reads(EIO), "another program has the file open",
+       "It may be a virus scanner, a sync tool or another desk. Wait a moment, then try again."},
+      {"not allowed", fail_reads(EACCES), "this computer isn't allowed to open the file",
+       "Check you can change files in that folder, then try again."},
+      {"the folder can't be reached",
+       [](FaultyShopIo& io) {
+         io.answer_is_dir([](const std::filesystem::path&) { return false; });
+       },
+       "", ""},
+  };
+  put_file(settings_path(), R"({"shop_name": "Acme"})");
+  put_file(products_path(), R"({"products": [{"name": "A"}]})");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    io->files.clear();
+    io->answer_is_dir(nullptr);
+    ShopStore a = open();
+    row.fault(*io);
+    const auto refusal = [&](std::string_view label, const std::filesystem::path& file) {
+      if (row.reason.empty()) return unreachable_refusal_text(shared());
+      return "Not saved: the shared " + std::string(label) +
+             " file couldn't be read: " + row.reason + " (" + file.native() +
+             "). Nothing was changed. " + row.hint;
+    };
+    const auto message = [&]() -> std::optional<std::string> {
+      if (row.reason.empty()) return unreachable_note(a);
+      return std::nullopt;
+    };
+    a.message = "an older message";
+    ShopDetails d = a.details;
+    d.shop_phone = "111";
+    EXPECT_EQ(save_shop_details(a, d, a_way()), refusal("settings", settings_path()));
+    EXPECT_EQ(a.message, message());
+    a.message = "an older message";
+    std::vector<job::Product> added = a.products;
+    added.push_back(product("B"));
+    EXPECT_EQ(save_products(a, added, a_way()),
+              ProductSave(std::unexpected(refusal("products", products_path()))));
+    EXPECT_EQ(a.message, message());
+    EXPECT_EQ(a.details.shop_phone, "");
+    EXPECT_EQ(a.products.size(), 1u);
+    EXPECT_EQ(ops->calls(Op::create_new_file), 0);
+  }
+  EXPECT_EQ(file_bytes(settings_path()), R"({"shop_name": "Acme"})");
+}
+
 TEST_F(SharedSaves, ProductSaves) {
   {
     SCOPED_TRACE("an equal list touches nothing");
