@@ -505,6 +505,48 @@ TEST_F(SharedSaves, AFailedReadRefusesBothSavers) {
   EXPECT_EQ(file_bytes(settings_path()), R"({"shop_name": "Acme"})");
 }
 
+// A write that fails for any reason but another desk's save is refused at
+// once with the writer's words; the file held by another program at the
+// last check (the replace step, class 1) is not tried again either.
+TEST_F(SharedSaves, AFailedWriteIsRefusedWithoutTryingAgain) {
+  struct Row {
+    const char* name;
+    Op op;
+    int error;
+    std::string words;
+  };
+  const Row rows[] = {
+      {"the disk is full", Op::create_new_file, ENOSPC,
+       "(the disk is full). Make room on the disk, then try again."},
+      {"held at the last check", Op::read_all, EIO,
+       "(another program has the file open). It may be a virus scanner, a sync tool or another "
+       "desk. Wait a moment, then try again."},
+  };
+  const std::string settings_text = R"({"shop_name": "Acme"})";
+  const std::string products_text = R"({"products": [{"name": "A"}]})";
+  put_file(settings_path(), settings_text);
+  put_file(products_path(), products_text);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ShopStore a = open();
+    ops->clear();
+    ops->fail_from(row.op, 1, row.error);
+    const int reads = io->files.calls(Op::read_all);
+    EXPECT_EQ(save_quoting_program(a, std::string("Q"), a_way()),
+              "Not saved: the shared settings file couldn't be written " + row.words);
+    std::vector<job::Product> added = a.products;
+    added.push_back(product("B"));
+    EXPECT_EQ(save_products(a, added, a_way()),
+              ProductSave(std::unexpected(
+                  "Not saved: the shared products file couldn't be written " + row.words)));
+    EXPECT_EQ(io->files.calls(Op::read_all), reads + 2);  // one read each
+    EXPECT_EQ(a.quoting_program, std::nullopt);
+    EXPECT_EQ(a.products.size(), 1u);
+    EXPECT_EQ(file_bytes(settings_path()), settings_text);
+    EXPECT_EQ(file_bytes(products_path()), products_text);
+  }
+}
+
 TEST_F(SharedSaves, ProductSaves) {
   {
     SCOPED_TRACE("an equal list touches nothing");
