@@ -188,6 +188,25 @@ TEST_F(SharedSaves, ADeskRewritingBetweenEveryReadAndWriteWinsAfterFiveTries) {
   }
 }
 
+TEST_F(SharedSaves, ADeskRewritingTheProductsBetweenEveryReadAndWriteWinsAfterFiveTries) {
+  put_file(products_path(), R"({"products": [{"name": "A"}]})");
+  ShopStore a = open();
+  ShopStore b = open();
+  int rewrites = 0;
+  io->files.at(Point::after_read, [&](const std::filesystem::path& p) {
+    if (p != products_path()) return;
+    ++rewrites;
+    EXPECT_TRUE(save_products(b, {product("B" + std::to_string(rewrites))}).has_value());
+  });
+  std::vector<job::Product> added = a.products;
+  added.push_back(product("C"));
+  EXPECT_EQ(save_products(a, added, a_way()),
+            ProductSave(std::unexpected(std::string(other_desks_products_text))));
+  EXPECT_EQ(rewrites, 5);
+  EXPECT_EQ(file_products(), std::vector{product("B5")});
+  EXPECT_EQ(a.products, std::vector{product("A")});
+}
+
 TEST_F(SharedSaves, ASaveStopsOnceItsTenSecondsAreSpent) {
   put_file(settings_path(), R"({"shop_name": "Acme"})");
   ShopStore a = open();
