@@ -405,6 +405,27 @@ TEST_F(ShopStoreTest, TheLogo) {
   EXPECT_EQ(s.message, unreachable_note(s));
 }
 
+// A logo that can't be written or taken away: the writer's words with the
+// file's path, and the store and the last copy keep the old logo.
+TEST_F(ShopStoreTest, ALogoThatFailsChangesNothing) {
+  put_file(shared() / "logo.png", "old");
+  ShopStore s = open();
+  ASSERT_EQ(s.logo, "old");
+  const std::filesystem::path logo = shared() / "logo.png";
+  std::filesystem::remove(logo);
+  std::filesystem::create_directory(logo);  // neither written over nor removed
+  put_file(logo / "inside", "x");
+  for (const std::optional<std::string>& png :
+       {std::optional<std::string>("new"), std::optional<std::string>()}) {
+    SCOPED_TRACE(png ? "set" : "taken away");
+    const std::optional<std::string> refused = update_shop_logo(s, png, *io);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->starts_with(logo.native() + ": ")) << *refused;
+    EXPECT_EQ(s.logo, "old");
+    EXPECT_EQ(file_bytes(copy() / "logo.png"), "old");
+  }
+}
+
 // Today an unmounted share's mount point is an empty local folder that
 // answers as reachable: the files read as missing, and a logo set lands on
 // the local disk. This pins that until the folder's device is recorded.
