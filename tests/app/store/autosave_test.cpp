@@ -169,6 +169,7 @@ TEST(Autosave, EdgeCases) {
                    WriteOutcome::failed(WriteStep::Create, WriteReason::NotWritten));
          EXPECT_FALSE(w.state->running);
          EXPECT_EQ(w.state->removals.size(), 1u);
+         EXPECT_TRUE(is_busy(w));  // the kept removal still waits
          write_now(w, d.request, job_text("lost"));
          EXPECT_FALSE(w.state->pending_write.has_value());
          EXPECT_EQ(autosave_workers_running(), 0);

@@ -92,6 +92,29 @@ TEST_F(PanicCopy, AWorkerStuckWithTheWriteLockIsPassedOverAfterHalfASecond) {
   ASSERT_TRUE(settle(w));
 }
 
+// The panicking thread holds the writer's lock: each wait for it gives up
+// after half a second, the text goes to a free name, and the reserved one
+// is left as it was.
+TEST_F(PanicCopy, APanicOnTheThreadHoldingTheWritersLockStillSaves) {
+  AutosaveWriter w = writer();
+  write_now(w, request, job_text("written"));
+  ASSERT_TRUE(settle(w));
+  set_panic_copy(request, w, job_text("latest"));
+  const auto start = std::chrono::steady_clock::now();
+  {
+    const auto held = w.state->lock.lock();
+    ASSERT_TRUE(held.has_value());
+    EXPECT_EQ(save_work_on_panic(), WriteOutcome::done(false));
+  }
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, 1500ms);  // three waits of 50 tries
+  EXPECT_LT(waited, 10s);
+  const auto second = recovery_path(request.path, request.desk, request.fingerprint, 1);
+  EXPECT_EQ(file_bytes(second), "latest");
+  EXPECT_EQ(file_bytes(first), "written");
+  EXPECT_EQ(reserved_path(w), first);
+}
+
 TEST_F(PanicCopy, ATextTheWriterWroteIsNotWrittenAgain) {
   AutosaveWriter w = writer();
   const JobText text = job_text("edit");

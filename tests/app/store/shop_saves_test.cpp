@@ -188,6 +188,25 @@ TEST_F(SharedSaves, ADeskRewritingBetweenEveryReadAndWriteWinsAfterFiveTries) {
   }
 }
 
+TEST_F(SharedSaves, ADeskRewritingTheProductsBetweenEveryReadAndWriteWinsAfterFiveTries) {
+  put_file(products_path(), R"({"products": [{"name": "A"}]})");
+  ShopStore a = open();
+  ShopStore b = open();
+  int rewrites = 0;
+  io->files.at(Point::after_read, [&](const std::filesystem::path& p) {
+    if (p != products_path()) return;
+    ++rewrites;
+    EXPECT_TRUE(save_products(b, {product("B" + std::to_string(rewrites))}).has_value());
+  });
+  std::vector<job::Product> added = a.products;
+  added.push_back(product("C"));
+  EXPECT_EQ(save_products(a, added, a_way()),
+            ProductSave(std::unexpected(std::string(other_desks_products_text))));
+  EXPECT_EQ(rewrites, 5);
+  EXPECT_EQ(file_products(), std::vector{product("B5")});
+  EXPECT_EQ(a.products, std::vector{product("A")});
+}
+
 TEST_F(SharedSaves, ASaveStopsOnceItsTenSecondsAreSpent) {
   put_file(settings_path(), R"({"shop_name": "Acme"})");
   ShopStore a = open();
@@ -224,6 +243,23 @@ TEST_F(SharedSaves, AFileThatIsntAnObjectRefusesEverySaveAndStaysUntouched) {
       "Not saved. " + note);
   EXPECT_EQ(a.settings_note, note);
   EXPECT_EQ(file_bytes(settings_path()), "[1, 2]");
+  EXPECT_EQ(ops->calls(Op::create_new_file), 0);
+}
+
+// A change whose text can't be composed (not UTF-8) is refused with the
+// couldn't-be-read words; the store's note and the file stay as they were.
+TEST_F(SharedSaves, AChangeThatCantBeComposedIsRefusedAndTheFileKept) {
+  const std::string text = R"({"shop_name": "Acme"})";
+  put_file(settings_path(), text);
+  ShopStore a = open();
+  const std::string refusal = "Not saved. " + shared_unreadable_note(settings_path());
+  ShopDetails d = a.details;
+  d.shop_name = "\xff";
+  EXPECT_EQ(save_shop_details(a, d, a_way()), refusal);
+  EXPECT_EQ(save_quoting_program(a, std::string("\xff"), a_way()), refusal);
+  EXPECT_EQ(a.settings_note, std::nullopt);
+  EXPECT_EQ(a.details.shop_name, "Acme");
+  EXPECT_EQ(file_bytes(settings_path()), text);
   EXPECT_EQ(ops->calls(Op::create_new_file), 0);
 }
 
@@ -424,6 +460,110 @@ TEST_F(SharedSaves, ADeskKilledHoldingTheLockLeavesTheOldFileAndALockTheOthersBr
   EXPECT_EQ(save_shop_details(b, d, later), std::nullopt);
   EXPECT_EQ(file_settings().details.shop_web, "w");
   EXPECT_FALSE(std::filesystem::exists(lock_name(settings_path())));
+}
+
+// A save whose read of the shared file fails writes nothing: a busy or
+// refused file is named with its reason and hint and clears the store's
+// message; a folder that can't be reached gives that refusal and message.
+TEST_F(SharedSaves, AFailedReadRefusesBothSavers) {
+  struct Row {
+    const char* name;
+    std::function<void(FaultyShopIo&)> fault;
+    std::string reason;  // empty: the folder can't be reached
+    std::string hint;
+  };
+  const auto fail_reads = [](int error) {
+    return [error](FaultyShopIo& io) {
+      io.files.fail_from(Op::read_all, io.files.calls(Op::read_all) + 1, error);
+    };
+  };
+  const Row rows[] = {
+      {"held by another program", fail_reads(EIO), "another program has the file open",
+       "It may be a virus scanner, a sync tool or another desk. Wait a moment, then try again."},
+      {"not allowed", fail_reads(EACCES), "this computer isn't allowed to open the file",
+       "Check you can change files in that folder, then try again."},
+      {"the folder can't be reached",
+       [](FaultyShopIo& io) {
+         io.answer_is_dir([](const std::filesystem::path&) { return false; });
+       },
+       "", ""},
+  };
+  put_file(settings_path(), R"({"shop_name": "Acme"})");
+  put_file(products_path(), R"({"products": [{"name": "A"}]})");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    io->files.clear();
+    io->answer_is_dir(nullptr);
+    ShopStore a = open();
+    row.fault(*io);
+    const auto refusal = [&](std::string_view label, const std::filesystem::path& file) {
+      if (row.reason.empty()) return unreachable_refusal_text(shared());
+      return "Not saved: the shared " + std::string(label) +
+             " file couldn't be read: " + row.reason + " (" + file.native() +
+             "). Nothing was changed. " + row.hint;
+    };
+    const auto message = [&]() -> std::optional<std::string> {
+      if (row.reason.empty()) return unreachable_note(a);
+      return std::nullopt;
+    };
+    a.message = "an older message";
+    ShopDetails d = a.details;
+    d.shop_phone = "111";
+    EXPECT_EQ(save_shop_details(a, d, a_way()), refusal("settings", settings_path()));
+    EXPECT_EQ(a.message, message());
+    a.message = "an older message";
+    std::vector<job::Product> added = a.products;
+    added.push_back(product("B"));
+    EXPECT_EQ(save_products(a, added, a_way()),
+              ProductSave(std::unexpected(refusal("products", products_path()))));
+    EXPECT_EQ(a.message, message());
+    EXPECT_EQ(a.details.shop_phone, "");
+    EXPECT_EQ(a.products.size(), 1u);
+    EXPECT_EQ(ops->calls(Op::create_new_file), 0);
+  }
+  EXPECT_EQ(file_bytes(settings_path()), R"({"shop_name": "Acme"})");
+}
+
+// A write that fails for any reason but another desk's save is refused at
+// once with the writer's words; the file held by another program at the
+// last check (the replace step, class 1) is not tried again either.
+TEST_F(SharedSaves, AFailedWriteIsRefusedWithoutTryingAgain) {
+  struct Row {
+    const char* name;
+    Op op;
+    int error;
+    std::string words;
+  };
+  const Row rows[] = {
+      {"the disk is full", Op::create_new_file, ENOSPC,
+       "(the disk is full). Make room on the disk, then try again."},
+      {"held at the last check", Op::read_all, EIO,
+       "(another program has the file open). It may be a virus scanner, a sync tool or another "
+       "desk. Wait a moment, then try again."},
+  };
+  const std::string settings_text = R"({"shop_name": "Acme"})";
+  const std::string products_text = R"({"products": [{"name": "A"}]})";
+  put_file(settings_path(), settings_text);
+  put_file(products_path(), products_text);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ShopStore a = open();
+    ops->clear();
+    ops->fail_from(row.op, 1, row.error);
+    const int reads = io->files.calls(Op::read_all);
+    EXPECT_EQ(save_quoting_program(a, std::string("Q"), a_way()),
+              "Not saved: the shared settings file couldn't be written " + row.words);
+    std::vector<job::Product> added = a.products;
+    added.push_back(product("B"));
+    EXPECT_EQ(save_products(a, added, a_way()),
+              ProductSave(std::unexpected(
+                  "Not saved: the shared products file couldn't be written " + row.words)));
+    EXPECT_EQ(io->files.calls(Op::read_all), reads + 2);  // one read each
+    EXPECT_EQ(a.quoting_program, std::nullopt);
+    EXPECT_EQ(a.products.size(), 1u);
+    EXPECT_EQ(file_bytes(settings_path()), settings_text);
+    EXPECT_EQ(file_bytes(products_path()), products_text);
+  }
 }
 
 TEST_F(SharedSaves, ProductSaves) {

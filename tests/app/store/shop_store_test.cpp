@@ -182,6 +182,60 @@ TEST_F(ShopStoreTest, EdgeCases) {
          EXPECT_EQ(s.products.front().name,
                    std::optional<std::string>("B"));  // read from the folder, not the copy
        }},
+      {"settings.json missing and a last copy that can't be read: the built-in settings",
+       [](ShopStoreTest& f) {
+         f.copy_holds("{bad", "{bad");
+         put_file(f.shared() / "products.json", products_a);
+         ShopStore s = f.open();
+         EXPECT_TRUE(s.products_loaded);
+         EXPECT_TRUE(s.settings_are_defaults);
+         EXPECT_FALSE(s.settings_loaded);
+         EXPECT_TRUE(s.shared_reached);
+         const std::string missing = "The shared settings are missing from " + f.shared_text() +
+                                     ". Using Plyfold Pro's built-in settings until it's back.";
+         EXPECT_EQ(shop_store_notice(s), missing);
+         // Products in hand, but the settings are the built-in ones: the
+         // message says so when the folder drops.
+         std::filesystem::remove_all(f.shared());
+         reload_shop_files(s, *f.io);
+         EXPECT_EQ(s.message, "The shared folder can't be reached (" + f.shared_text() +
+                                  "). Using Plyfold Pro's built-in settings until it's back.");
+         std::filesystem::create_directory(f.shared());
+         put_file(f.shared() / "settings.json", settings_acme);
+         reload_shop_files(s, *f.io);
+         EXPECT_FALSE(s.settings_are_defaults);
+         EXPECT_EQ(s.settings_missing_note, std::nullopt);
+         EXPECT_EQ(s.details.shop_name, "Acme");
+       }},
+      {"products.json missing and a last copy that can't be read: no list, the bare note",
+       [](ShopStoreTest& f) {
+         f.copy_holds("{bad", settings_copy);
+         put_file(f.shared() / "settings.json", settings_acme);
+         ShopStore s = f.open();
+         EXPECT_TRUE(s.products.empty());
+         EXPECT_FALSE(s.products_loaded);
+         EXPECT_EQ(shop_store_notice(s),
+                   "The shared products are missing from " + f.shared_text() + ".");
+       }},
+      {"settings.json busy after the folder was reached: what was read stays, no copy taken",
+       [](ShopStoreTest& f) {
+         put_file(f.shared() / "products.json", products_a);
+         put_file(f.shared() / "settings.json", settings_acme);
+         ShopStore s = f.open();
+         ASSERT_TRUE(s.shared_reached);
+         // A copy that differs from what is in hand: taking it would show.
+         put_file(f.copy() / "settings.json", settings_copy);
+         put_file(f.shared() / "products.json", products_b);
+         const int reads = f.io->files.calls(os::testing::Op::read_all);
+         f.io->files.fail_from(os::testing::Op::read_all, reads + 2, EIO);  // after products
+         reload_shop_files(s, *f.io);
+         EXPECT_EQ(s.details.shop_name, "Acme");
+         EXPECT_FALSE(s.from_last_copy);
+         EXPECT_EQ(s.products.front().name, std::optional<std::string>("B"));
+         EXPECT_EQ(s.busy_note, std::nullopt);
+         EXPECT_EQ(shop_store_notice(s), std::nullopt);
+         EXPECT_TRUE(s.shared_reached);
+       }},
       {"a last copy of another folder is never taken",
        [](ShopStoreTest& f) {
          ASSERT_TRUE(prepare_last_copy(f.t / "elsewhere", f.copy()));
@@ -349,6 +403,27 @@ TEST_F(ShopStoreTest, TheLogo) {
   EXPECT_EQ(file_bytes(shared() / "logo.png"), png);
   EXPECT_EQ(file_bytes(copy() / "logo.png"), png);
   EXPECT_EQ(s.message, unreachable_note(s));
+}
+
+// A logo that can't be written or taken away: the writer's words with the
+// file's path, and the store and the last copy keep the old logo.
+TEST_F(ShopStoreTest, ALogoThatFailsChangesNothing) {
+  put_file(shared() / "logo.png", "old");
+  ShopStore s = open();
+  ASSERT_EQ(s.logo, "old");
+  const std::filesystem::path logo = shared() / "logo.png";
+  std::filesystem::remove(logo);
+  std::filesystem::create_directory(logo);  // neither written over nor removed
+  put_file(logo / "inside", "x");
+  for (const std::optional<std::string>& png :
+       {std::optional<std::string>("new"), std::optional<std::string>()}) {
+    SCOPED_TRACE(png ? "set" : "taken away");
+    const std::optional<std::string> refused = update_shop_logo(s, png, *io);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->starts_with(logo.native() + ": ")) << *refused;
+    EXPECT_EQ(s.logo, "old");
+    EXPECT_EQ(file_bytes(copy() / "logo.png"), "old");
+  }
 }
 
 // Today an unmounted share's mount point is an empty local folder that
