@@ -22,6 +22,8 @@ JobScreen new_job_screen_state(ui::FrameContext& ctx, ui::Theme theme, HeadingTe
   js.properties_shut = ctx.memory.stored<bool>(properties_shut_id()).value_or(false);
 
   js.editor = std::move(editor.editor);
+  // Rooms drawn on the screen are new to the quote: they start unpriced.
+  if (js.editor) js.editor->new_rooms_without_product = true;
   js.no_plan = std::move(editor.no_plan);
   js.solver_problem_count = editor.problem_count;
   js.theme = std::move(theme);
