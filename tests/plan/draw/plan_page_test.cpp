@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "plan/draw/finish.hpp"
+#include "plan/draw/joist_painting.hpp"
 #include "plan/draw/painter_fixtures.hpp"
 
 namespace plyfold::plan::draw {
@@ -67,6 +69,42 @@ TEST(DrawPlanPage, AWallLengthsPageHasNoNumbersAndZeroCounts) {
   EXPECT_TRUE(labels_with(drawing.items, subject_mark).empty());
   EXPECT_TRUE(labels_with(drawing.items, subject_zero_mark).empty());
   EXPECT_EQ(drawing.mark_counts, (std::array<std::uint64_t, 5>{}));
+}
+
+TEST(DrawPlanPage, AWallLengthsPageGoesStraightToTheJoistsAndTheFinish) {
+  // The Den is nailed with joists along y and holds a sofa; a closet too
+  // small for its name has it tagged outside, after the sofa's words.
+  Plan plan = section();
+  PlanFurniture sofa;
+  sofa.piece.name = "Sofa";
+  sofa.piece.width = {"7'", 1344};
+  sofa.piece.depth = {"3'", 576};
+  sofa.box = {2200, 2200, 3544, 2776};
+  plan.groups[0].rooms[0].furniture.push_back(sofa);
+  PlanRoom closet;
+  closet.id = closet.name = "Linen closet";
+  closet.outline = {{5000, 0}, {5064, 0}, {5064, 64}, {5000, 64}};
+  closet.walls = ring_walls(closet.outline);
+  closet.label_point = {5032, 32};
+  plan.groups[0].rooms.push_back(closet);
+  HardSurfaceEntry entry;
+  entry.room_id = "Den";
+  entry.joists = job::Joists::y;
+  entry.install = 0;
+  plan.hard_surface.push_back(entry);
+  const FixedMetricPainter painter;
+  const PlanDrawOptions options = room_plan_page_options;
+  PlanDrawing want = draw_plan(plan, true, painter, 1, 8, options);
+  ASSERT_EQ(labels_with(want.items, subject_furniture).size(), 1U);
+  ASSERT_EQ(labels_with(want.items, subject_room_name).back().text, "Linen closet");
+  paint_joists(want, plan, painter);
+  ASSERT_EQ(labels_with(want.items, subject_joist_text).size(), 1U);
+  finish_draw_list(want.items, DrawScale{1, 8});
+  // The furniture words stay where the plan drawing put them, before the
+  // tag, and are not worked out again.
+  const DrawList got = draw_plan_page(plan, true, painter, 1, 8, options).items;
+  ASSERT_EQ(got.size(), want.items.size());
+  for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], want.items[i]) << "item " << i;
 }
 
 TEST(DrawPlanPage, WithoutAMarkOptionEveryPlacedNumberIsDrawn) {
