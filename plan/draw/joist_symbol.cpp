@@ -139,7 +139,7 @@ std::optional<JoistSymbol> lay_out_joist_symbol(const JoistRequest& request) {
   using Result = std::optional<JoistSymbol>;
   if (std::optional<Result> cached = joist_cache_lookup<Result>(request)) return *cached;
   Result result = search_joist_symbol(request);
-  joist_cache_store<JoistRequest, Result>(request, result);
+  joist_symbol_cache_store<JoistRequest, Result>(request, result);
   return result;
 }
 
