@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "plan/draw/finish.hpp"
@@ -141,6 +143,45 @@ TEST(DrawPlanPage, ANumberOnAnEarlierShownNumberIsLeftOutAndCounted) {
   const std::size_t shown = labels_with(got.drawing.items, subject_mark).size();
   EXPECT_EQ(shown + got.drawing.mark_counts[0] + got.drawing.mark_counts[2], 2U);
   EXPECT_EQ(got.mark_layouts, 3U);
+}
+
+TEST(DrawPlanPage, ACloseNumberNeedingALeaderIsShownOnlyAsTheOptionAllows) {
+  // Numbers 40 apart on a mark line only 40 long: past the first two they
+  // are close (closeness 2) and find room only at the end of a leader,
+  // longer than 9 drawing units (72 at 1/8).
+  Plan plan = section();
+  plan.groups[0].marks = {along_x(4000, "20'10"), along_x(2000, "10'5"),  along_x(2040, "10'7"),
+                          along_x(2080, "10'9"),  along_x(2120, "10'11"), along_x(2160, "11'1")};
+  for (PlanMark& mark : plan.groups[0].marks) {
+    mark.drawing.first.y = 1480;
+    mark.drawing.second.y = 1520;
+  }
+  struct Case {
+    std::uint8_t k;
+    std::size_t shown;
+    std::size_t leaders;
+    std::uint64_t left_out;
+    std::size_t layouts;
+  };
+  // k = 3 never shows them; k = 4 lays each out again with the accept
+  // question, which finds no short enough leader.
+  const Case cases[] = {{0, 4, 2, 2, 7}, {3, 2, 0, 4, 7}, {4, 2, 0, 4, 11}};
+  const FixedMetricPainter painter;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.k});
+    PlanDrawOptions options = room_plan_page_options;
+    options.mark_option = c.k;
+    const PlanPage got = draw_plan_page_counted(plan, false, painter, 1, 8, options);
+    EXPECT_EQ(labels_with(got.drawing.items, subject_mark).size(), c.shown);
+    EXPECT_EQ(std::count_if(got.drawing.items.begin(), got.drawing.items.end(),
+                            [](const PlanDrawItem& item) {
+                              const auto* line = std::get_if<LineItem>(&item);
+                              return line && line->draw_class == class_mark_leader;
+                            }),
+              static_cast<std::ptrdiff_t>(c.leaders));
+    EXPECT_EQ(got.drawing.mark_counts, (std::array<std::uint64_t, 5>{0, 0, c.left_out, 0, 0}));
+    EXPECT_EQ(got.mark_layouts, c.layouts);
+  }
 }
 
 TEST(RunNumberKept, TheSameRuleAsTheSecondPass) {
