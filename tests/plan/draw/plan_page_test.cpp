@@ -145,10 +145,10 @@ TEST(DrawPlanPage, ANumberOnAnEarlierShownNumberIsLeftOutAndCounted) {
   EXPECT_EQ(got.mark_layouts, 3U);
 }
 
-TEST(DrawPlanPage, ACloseNumberNeedingALeaderIsShownOnlyAsTheOptionAllows) {
-  // Numbers 40 apart on a mark line only 40 long: past the first two they
-  // are close (closeness 2) and find room only at the end of a leader,
-  // longer than 9 drawing units (72 at 1/8).
+// Numbers 40 apart on mark lines only 40 long: past the first two they
+// are close (closeness 2) and find room only at the end of a leader longer
+// than 9 drawing units (72 at 1/8).
+Plan cramped_section() {
   Plan plan = section();
   plan.groups[0].marks = {along_x(4000, "20'10"), along_x(2000, "10'5"),  along_x(2040, "10'7"),
                           along_x(2080, "10'9"),  along_x(2120, "10'11"), along_x(2160, "11'1")};
@@ -156,6 +156,41 @@ TEST(DrawPlanPage, ACloseNumberNeedingALeaderIsShownOnlyAsTheOptionAllows) {
     mark.drawing.first.y = 1480;
     mark.drawing.second.y = 1520;
   }
+  return plan;
+}
+
+TEST(SecondPassAccept, ACloseNumberWhoseSpotsAllNeedALongLeaderEndsAtTheFallback) {
+  const Plan plan = cramped_section();
+  const FixedMetricPainter painter;
+  PlanDrawing drawing = draw_plan(plan, false, painter, 1, 8, room_plan_page_options);
+  const auto third = [](const PlacedMarks& placed) {
+    for (const PlacedPlanMark& p : placed.plan_marks) {
+      if (p.item == 2) return p;
+    }
+    ADD_FAILURE() << "10'7 not placed";
+    return PlacedPlanMark{};
+  };
+  const PlacedPlanMark first = third(measured_marks_with_results(plan, drawing, painter));
+  ASSERT_TRUE(first.has_leader);
+  ASSERT_FALSE(first.set_at_fallback);
+  MarkRunEntry entry;
+  entry.mark = 2;
+  entry.closeness = 2;
+  struct Case {
+    std::uint8_t option;
+    bool fallback;
+  };
+  for (const Case c : {Case{4, true}, Case{3, true}, Case{2, false}}) {
+    SCOPED_TRACE(int{c.option});
+    const PlacedPlanMark again = third(measured_marks_with_accept(
+        plan, drawing, painter, second_pass_accept(c.option, entry, plan, DrawScale{1, 8})));
+    EXPECT_EQ(again.set_at_fallback, c.fallback);
+    EXPECT_EQ(again.has_leader, !c.fallback);
+  }
+}
+
+TEST(DrawPlanPage, ACloseNumberNeedingALeaderIsShownOnlyAsTheOptionAllows) {
+  const Plan plan = cramped_section();
   struct Case {
     std::uint8_t k;
     std::size_t shown;
