@@ -148,6 +148,14 @@ bool rings_meet_box(const RingChain& rings, const geom::PlanBox& box) {
   return false;
 }
 
+bool ring_edges_meet_box(std::span<const PlanPoint> outline, const geom::PlanBox& box) {
+  return rings_meet_box({outline, {}, {}}, box);
+}
+
+bool rings_edges_meet_box(std::span<const Ring> rings, const geom::PlanBox& box) {
+  return rings_meet_box({{}, rings, {}}, box);
+}
+
 RoomHit box_meets_rooms(const Plan& plan, bool skip, std::size_t group, std::size_t room,
                         PlanPoint centre, units::Length half_width, units::Length half_height) {
   const geom::PlanBox box = box_around(centre, half_width, half_height);

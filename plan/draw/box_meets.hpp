@@ -101,6 +101,11 @@ bool any_point_in_rings(std::span<const geom::PlanPoint> points, const RingChain
 // a ring of one point is one edge from it to itself, an empty ring none).
 bool rings_meet_box(const RingChain& rings, const geom::PlanBox& box);
 
+// The joist arrow's two checks: whether an edge of the room's outline, or
+// of any ring of a list, meets the arrow's box.
+bool ring_edges_meet_box(std::span<const geom::PlanPoint> outline, const geom::PlanBox& box);
+bool rings_edges_meet_box(std::span<const Ring> rings, const geom::PlanBox& box);
+
 // Which room a label box (centre ± half sizes) runs into. Rooms are tried
 // group by group, room by room; one is met when the box's centre or a
 // corner lies in one of its floor rings, or an edge of those rings meets

@@ -9,6 +9,10 @@
 // by item). Storing appends to the key's list; a key's list is never
 // trimmed. When the map holds 1,024 keys or more and a new key is stored,
 // the whole map is emptied first; a key already present never empties it.
+// The joist symbol stores through `joist_symbol_cache_store`, which keeps
+// only a room's last request: every frame of a drag brings a new request
+// for the dragged room, and appending those would grow the list, and each
+// lookup's walk, for as long as the program runs.
 // Generic over the request and layout types; it never works a layout out.
 //
 // Thread rule: one cache per thread and per request type, created empty on
@@ -48,15 +52,31 @@ std::optional<Layout> joist_cache_lookup(const Request& request) {
   return std::nullopt;
 }
 
+// The key's list, made when the key is new (the map emptied first when it
+// already holds 1,024 keys).
 template <class Request, class Layout>
-void joist_cache_store(const Request& request, Layout layout) {
+std::vector<std::pair<Request, Layout>>& joist_cache_list_for(const Request& request) {
   auto& cache = joist_cache_of_thread<Request, Layout>();
   auto found = cache.find(request.room_id);
   if (found == cache.end()) {
     if (cache.size() >= joist_cache_keys) cache.clear();
     found = cache.try_emplace(request.room_id).first;
   }
-  found->second.emplace_back(request, std::move(layout));
+  return found->second;
+}
+
+template <class Request, class Layout>
+void joist_cache_store(const Request& request, Layout layout) {
+  joist_cache_list_for<Request, Layout>(request).emplace_back(request, std::move(layout));
+}
+
+// Stores the request and its layout as the key's only entry, replacing
+// what the key held.
+template <class Request, class Layout>
+void joist_symbol_cache_store(const Request& request, Layout layout) {
+  auto& list = joist_cache_list_for<Request, Layout>(request);
+  list.clear();
+  list.emplace_back(request, std::move(layout));
 }
 
 // How many keys this thread's cache holds.

@@ -32,7 +32,10 @@ bool fits(const JoistRequest& request, const JoistSymbol& symbol, units::Length 
     if (!point_in_ring(request.outline, corner)) return false;
   }
   if (any_point_in_rings(corners, RingChain{{}, request.keep_out, {}})) return false;
-  if (rings_meet_box(RingChain{request.outline, request.keep_out, {}}, grown)) return false;
+  if (ring_edges_meet_box(request.outline, grown) ||
+      rings_edges_meet_box(request.keep_out, grown)) {
+    return false;
+  }
   const PlanBox clear = grow_box(symbol.box, gap);
   return std::none_of(request.obstacles.begin(), request.obstacles.end(),
                       [&](const PlanBox& obstacle) { return boxes_overlap(obstacle, clear); });
@@ -139,7 +142,7 @@ std::optional<JoistSymbol> lay_out_joist_symbol(const JoistRequest& request) {
   using Result = std::optional<JoistSymbol>;
   if (std::optional<Result> cached = joist_cache_lookup<Result>(request)) return *cached;
   Result result = search_joist_symbol(request);
-  joist_cache_store<JoistRequest, Result>(request, result);
+  joist_symbol_cache_store<JoistRequest, Result>(request, result);
   return result;
 }
 

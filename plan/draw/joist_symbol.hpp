@@ -10,7 +10,8 @@
 // their edges, and no obstacle overlaps its box grown by the gap.
 //
 // Results are kept in this thread's joist cache (joist_cache.hpp): an
-// unchanged request, as on a repaint, is answered without a search.
+// unchanged request, as on a repaint, is answered without a search; a
+// changed one replaces its room's entry.
 // Exact integer geometry, sums saturating. Any thread; each has its own
 // cache.
 #include <cstdint>

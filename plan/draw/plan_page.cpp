@@ -155,8 +155,10 @@ PlanPage draw_plan_page_counted(const Plan& plan, bool wall_lengths, const PlanP
                         [](const PlacedZeroMark& z) { return z.set_at_fallback; }));
       drawing.mark_counts = {left_out[0], left_out[1], left_out[2], zero_fallbacks, flags};
     }
+    // A wall-lengths page adds no numbers, so its furniture words stay
+    // where the plan drawing put them.
+    place_furniture_words_again(drawing, plan, painter);
   }
-  place_furniture_words_again(drawing, plan, painter);
   paint_joists(drawing, plan, painter);
   finish_draw_list(drawing.items, scale);
   return page;

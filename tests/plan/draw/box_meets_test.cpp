@@ -82,6 +82,12 @@ TEST(RingsMeetBox, ChainAndDegenerateRings) {
   EXPECT_TRUE(rings_meet_box(chain, {1005, -5, 1006, 1})) << "the further list";
   EXPECT_FALSE(rings_meet_box(chain, {40, 40, 60, 60})) << "inside, meeting no edge";
 
+  // The joist arrow's checks: the outline alone, then a list alone.
+  EXPECT_TRUE(ring_edges_meet_box(outline, {95, 40, 105, 60}));
+  EXPECT_FALSE(ring_edges_meet_box(outline, {1005, -5, 1006, 1}));
+  EXPECT_TRUE(rings_edges_meet_box(further, {1005, -5, 1006, 1}));
+  EXPECT_FALSE(rings_edges_meet_box(further, {95, 40, 105, 60}));
+
   const std::vector<PlanPoint> inside{{50, 50}};
   const std::vector<PlanPoint> on_closet{{1010, 5}};
   const std::vector<PlanPoint> outside{{300, 300}, {-1, 0}};

@@ -75,16 +75,17 @@ TEST_F(JoistSymbolTest, AnUnchangedRequestIsNotWorkedOutAgain) {
   const JoistRequest request = square_request("A", 4000);
   const Result first = lay_out_joist_symbol(request);
   EXPECT_EQ(first, search_joist_symbol(request));
-  // A moved wall is worked out and kept beside the first request under
-  // the same room; both come back from the cache.
+  EXPECT_EQ(joist_cache_lookup<Result>(request), std::optional<Result>{first});
+  // A moved wall is worked out again and takes the room's place: the old
+  // request is forgotten, so a drag never grows the cache.
   JoistRequest moved = request;
   moved.outline[1].x = 3900;
   const Result second = lay_out_joist_symbol(moved);
   EXPECT_EQ(second, search_joist_symbol(moved));
-  EXPECT_EQ(joist_cache_lookup<Result>(request), std::optional<Result>{first});
+  EXPECT_EQ(joist_cache_lookup<Result>(request), std::nullopt);
   EXPECT_EQ(joist_cache_lookup<Result>(moved), std::optional<Result>{second});
   EXPECT_EQ((joist_cache_size<JoistRequest, Result>()), 1u);
-  EXPECT_EQ((joist_cache_entries<JoistRequest, Result>("A")), 2u);
+  EXPECT_EQ((joist_cache_entries<JoistRequest, Result>("A")), 1u);
   // The stored answer is given back without a search: the first stored
   // stand-in for an equal request answers.
   const JoistRequest other = square_request("B", 4000);

@@ -105,6 +105,20 @@ TEST(WindowLight, AWedgeRunningIntoAJogIsCutToTheRoom) {
   for (const PlanPoint& p : got[0].points) EXPECT_TRUE(point_in_ring(room.outline, p));
 }
 
+TEST(WindowLight, AWindowOfAClosetLightsTheClosetAlone) {
+  // The closet is a further ring beside the outline, 100 deep: its window
+  // looks across nothing of the outline (c = w = 300, so t = 180 and the
+  // flare 45), and the wedge is cut to the closet, not to the room.
+  PlanRoom room = test::room_with_walls(test::origin_rect(2000, 2000));
+  room.closet_outlines = {{{2000, 0}, {2600, 0}, {2600, 100}, {2000, 100}}};
+  DrawList list;
+  window_light_items(room, window_at(2100, 0, 300, {2000, 0}, {2600, 0}), list);
+  const std::vector<FillItem> got = fills(list);
+  ASSERT_EQ(got.size(), 1U);
+  const std::vector<PlanPoint> want = {{2100, 0}, {2400, 0}, {2425, 100}, {2075, 100}};
+  EXPECT_EQ(got[0].points, want);
+}
+
 TEST(WallClearDepth, SkipsTheOwnWallEitherWayAndMeetingsAtTheMiddle) {
   const PlanRoom room = test::room_with_walls(test::origin_rect(1000, 600));
   // The wall given backwards is still skipped.
