@@ -241,6 +241,28 @@ TEST(RoomCommands, CutHolePlacesAThirtySixInchHoleThenCutsItAfterTheDoubleClick)
   EXPECT_EQ(js.last_cut_hole, std::pair(std::string("D1"), 11.0));
 }
 
+// A measured room cut becomes a new drawn room: that room is the one
+// picked afterwards, not the measured one that is gone from the plan.
+TEST(RoomCommands, AHoleCutInAMeasuredRoomPicksTheRoomThatTookIt) {
+  JobHost host;
+  screen::JobScreen js;
+  js.editor = open_editor();
+  js.picked_rooms.ids = {"LS1"};
+  ui::FrameContext ctx;
+  host.cut_hole(js, ctx, true);
+  ASSERT_EQ(js.picked_rooms.ids.size(), 1u);
+  const std::string hole = js.picked_rooms.ids.front();
+  ctx.now = 2;
+  host.cut_hole(js, ctx, true);
+  EXPECT_EQ(js.message_text, "Hole cut.");
+  ASSERT_EQ(js.picked_rooms.ids.size(), 1u);
+  const std::string took = js.picked_rooms.ids.front();
+  EXPECT_NE(took, hole);
+  EXPECT_NE(took, "LS1");
+  EXPECT_EQ(plan_room(js, took).holes.size(), 1u);
+  EXPECT_EQ(js.last_cut_hole, std::pair(took, 2.0));
+}
+
 TEST(RoomCommands, CutHoleNamesTheEditMenuOnlyWhenTheRibbonIsFoldedAway) {
   JobHost host;
   using screen::RibbonFold;
