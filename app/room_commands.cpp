@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <expected>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "app/canvas/canvas_editors.hpp"
 #include "app/canvas/canvas_painter.hpp"
