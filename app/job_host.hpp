@@ -29,10 +29,13 @@ views::PrintSeams print_seams(JobHost& host, const screen::JobScreen& js);
 
 class JobHost : public commands::CommandHost {
  public:
+  void picked_room_action(screen::JobScreen& js, std::uint8_t action, std::size_t mark) override;
   void set_picked_start_corner(screen::JobScreen& js) override;
   void delete_picked(screen::JobScreen& js) override;
   void run_duplicate_rooms(screen::JobScreen& js) override;
+  void align_command(screen::JobScreen& js, commands::Side side) override;
   void run_merge(screen::JobScreen& js) override;
+  void cut_hole(screen::JobScreen& js, ui::FrameContext& ctx, bool from_properties) override;
   void flip_picked(screen::JobScreen& js, std::uint8_t axis) override;
   void set_picked_locked(screen::JobScreen& js, bool lock) override;
   void toggle_plan_numbers(plan::PlanEditor& editor, bool wall_lengths) override;

@@ -84,14 +84,14 @@ Note leftover_wall_delete_note(const JobScreen& screen) {
   return plan::wall_not_removable_text(code, room.name);
 }
 
+}  // namespace
+
 AlignRefusal align_refusal_of(const plan::edit::AlignOutcome& outcome) {
   if (outcome.kind == plan::edit::AlignOutcome::Kind::NotDrawn) {
     return AlignRefusal{AlignRefusal::Kind::NotDrawn, outcome.room, {}};
   }
   return AlignRefusal{AlignRefusal::Kind::Refused, outcome.room, outcome.code};
 }
-
-}  // namespace
 
 bool job_failed(const JobScreen& screen) { return !screen.editor.has_value(); }
 

@@ -20,6 +20,7 @@
 #include "app/commands/host_answers.hpp"
 #include "app/commands/menu_entry.hpp"
 #include "app/screen/job_screen.hpp"
+#include "plan/edit/picked_moves.hpp"
 #include "plan/room.hpp"
 
 namespace plyfold::app::commands {
@@ -94,6 +95,8 @@ std::vector<PickAction> pick_actions(const JobScreen& screen, CommandHost& host,
 // with the note given.
 MenuEntry line_up_menu_entry(Side side, Note note);
 std::string align_refusal_text(const AlignRefusal& refusal);
+// The refusal of Align as its words take it.
+AlignRefusal align_refusal_of(const plan::edit::AlignOutcome& outcome);
 // "Cut the smaller room out of the bigger one; the smaller stays. Hold Alt
 // as you drag to place a room over another"
 std::string cut_out_tip();

@@ -298,11 +298,15 @@ struct JobScreen {
   std::optional<RoomClosing> room_closing;            // the status bar's counts
   std::shared_ptr<CanvasCaches> canvas_caches;        // made by the canvas on its first frame
   std::optional<TypedBox> typed_box;                  // a box just drawn, its size typed
-  std::optional<SplitDraft> split;                    // the Split tool's line
-  std::optional<PendingSeamDrag> pending_seam_drag;   // until the layout catches up
-  MeasurePoints measure;                              // the Measure tool's points
-  std::shared_ptr<SheetPictureCache> sheet_cache;     // made by the first printout
-  std::shared_ptr<WorkOrderRun> work_order_run;       // Print or Save as PDF under way
+  // The first picked room and the input time (seconds) of the last Cut
+  // hole that placed or cut a hole: a second click of a double click on
+  // it is not a second Cut hole.
+  std::optional<std::pair<std::string, double>> last_cut_hole;
+  std::optional<SplitDraft> split;                   // the Split tool's line
+  std::optional<PendingSeamDrag> pending_seam_drag;  // until the layout catches up
+  MeasurePoints measure;                             // the Measure tool's points
+  std::shared_ptr<SheetPictureCache> sheet_cache;    // made by the first printout
+  std::shared_ptr<WorkOrderRun> work_order_run;      // Print or Save as PDF under way
 
   // The carpet layout.
   AppliedLayout applied_layout;

@@ -122,8 +122,7 @@ RefusalCode flip_room_edit(PlanEditor& editor, std::size_t group, bool top_to_bo
   return RefusalCode::done;
 }
 
-std::expected<std::optional<std::string>, RefusalCode> cut_hole_edit(PlanEditor& editor,
-                                                                     const std::string& hole) {
+std::expected<std::string, RefusalCode> cut_hole_edit(PlanEditor& editor, const std::string& hole) {
   if (!job::find_drawn_room(editor.job, hole)) return std::unexpected(RefusalCode::nothing_to_do);
   if (job::is_locked(editor.job, hole)) return std::unexpected(RefusalCode::locked);
   const auto hole_ref = room_ref_by_id(editor.plan, hole);
@@ -151,7 +150,7 @@ std::expected<std::optional<std::string>, RefusalCode> cut_hole_edit(PlanEditor&
       });
   if (!cut) return std::unexpected(cut.error());
   amend_last_undo_step(editor, [&](job::Job& job) { remove_drawn_room_records(job, hole); });
-  return editor.message;
+  return *cut;
 }
 
 }  // namespace plyfold::plan::edit

@@ -37,11 +37,11 @@ std::expected<std::string, RefusalCode> add_drawn_room(PlanEditor& editor,
 RefusalCode flip_room_edit(PlanEditor& editor, std::size_t group, bool top_to_bottom);
 
 // Drawn room `hole` cut out of the room under the middle of its box and
-// then taken off, in one undo step labelled "cut a hole in <room>"; the
-// message the cut-out left. No drawn room or not on the plan (1), locked
-// (4), no other room there (11), larger than that room (3), or the
-// cut-out's refusal.
-std::expected<std::optional<std::string>, RefusalCode> cut_hole_edit(PlanEditor& editor,
-                                                                     const std::string& hole);
+// then taken off, in one undo step labelled "cut a hole in <room>": the id
+// of the room that took the hole (a measured room cut becomes a new drawn
+// room), the cut-out's words left in the editor's message. No drawn room or
+// not on the plan (1), locked (4), no other room there (11), larger than
+// that room (3), or the cut-out's refusal.
+std::expected<std::string, RefusalCode> cut_hole_edit(PlanEditor& editor, const std::string& hole);
 
 }  // namespace plyfold::plan::edit

@@ -252,7 +252,8 @@ TEST(CutHoleEdit, TheHoleIsCutIntoTheRoomUnderItAndTakenOff) {
     PlanEditor editor = open_editor(job);
     const auto cut = cut_hole_edit(editor, "H1");
     ASSERT_TRUE(cut.has_value()) << c.den_corners;
-    EXPECT_EQ(*cut, std::nullopt);
+    EXPECT_EQ(*cut, "D1");
+    EXPECT_EQ(editor.message, std::nullopt);
     EXPECT_EQ(after_of(editor), (After{1, "cut a hole in Den", 0, 2}));
     EXPECT_EQ(drawn_room_holes(editor, "D1").size(), c.den_holes);
     EXPECT_EQ(drawn_room_corners(editor, "D1")->size(), c.den_corners);
