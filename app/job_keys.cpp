@@ -226,12 +226,7 @@ void shortcut_keys(JobScreen& js, ui::FrameContext& ctx, bool keys_taken,
   if (edit_keys.r) host.run_turn_room(js);
   if (may_edit && flips.h) host.flip_picked(js, 0);
   if (may_edit && flips.v) host.flip_picked(js, 1);
-  if (may_edit && flips.l && js.editor) {
-    const auto refs = plan::picked_room_refs(js.picked_rooms, js.editor->plan);
-    if (!refs.empty()) {
-      host.set_picked_locked(js, !commands::all_picked_locked(refs, js.editor->plan.groups));
-    }
-  }
+  if (may_edit && flips.l && js.editor) commands::lock_or_unlock(js, host);
 }
 
 void escape_key(JobScreen& js, ui::FrameContext& ctx, bool keys_taken,

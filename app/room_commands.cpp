@@ -14,6 +14,7 @@
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/command_notes.hpp"
 #include "app/commands/refusal_text.hpp"
+#include "app/commands/run_command.hpp"
 #include "app/ribbon_panel.hpp"
 #include "base/arith.hpp"
 #include "base/int128.hpp"
@@ -233,8 +234,7 @@ std::vector<std::string> lockable_room_ids(std::span<const plan::RoomRef> picked
   std::vector<std::string> ids;
   for (const plan::RoomRef& ref : picked) {
     const plan::PlanRoom& room = groups[ref.group].rooms[ref.room];
-    const bool measured_flight = room.stairs && !room.merge && !room.measured_by;
-    if (!measured_flight) ids.push_back(room.id);
+    if (commands::lockable_room(room)) ids.push_back(room.id);
   }
   return ids;
 }

@@ -32,13 +32,6 @@ void back_to_the_plan(JobScreen& screen, CommandHost& host) {
 
 bool rooms_shown(const JobScreen& screen) { return (screen.hidden_layers & 1u) == 0; }
 
-void lock_or_unlock(JobScreen& screen, CommandHost& host) {
-  const plan::Plan& plan = screen.editor->plan;
-  const auto refs = plan::picked_room_refs(screen.picked_rooms, plan);
-  if (refs.empty()) return;
-  host.set_picked_locked(screen, !all_picked_locked(refs, plan.groups));
-}
-
 void toggle_dark_mode(ui::FrameContext& ctx) {
   bool dark = ctx.dark;  // following the system: what the host found it gives
   if (ctx.theme_preference == ui::ThemePreference::dark) dark = true;
@@ -355,12 +348,24 @@ void clear_pick_and_typing(JobScreen& screen) {
   screen.room_wall_edit = screen::RoomWallEdit{};
 }
 
+bool lockable_room(const plan::PlanRoom& room) {
+  return !(room.stairs && !room.merge && !room.measured_by);
+}
+
 bool all_picked_locked(std::span<const plan::RoomRef> picked,
                        std::span<const plan::PlanGroup> groups) {
   for (const plan::RoomRef& ref : picked) {
-    if (!groups[ref.group].rooms[ref.room].locked) return false;
+    const plan::PlanRoom& room = groups[ref.group].rooms[ref.room];
+    if (lockable_room(room) && !room.locked) return false;
   }
   return true;
+}
+
+void lock_or_unlock(JobScreen& screen, CommandHost& host) {
+  const plan::Plan& plan = screen.editor->plan;
+  const auto refs = plan::picked_room_refs(screen.picked_rooms, plan);
+  if (refs.empty()) return;
+  host.set_picked_locked(screen, !all_picked_locked(refs, plan.groups));
 }
 
 }  // namespace plyfold::app::commands

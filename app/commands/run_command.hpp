@@ -56,9 +56,18 @@ void clear_every_pick(JobScreen& screen);
 // way is kept.
 void clear_pick_and_typing(JobScreen& screen);
 
-// Every listed room is locked; true for none. Each ref names a room of the
-// groups given.
+// A measured flight of stairs is never locked; every other room can be.
+bool lockable_room(const plan::PlanRoom& room);
+
+// Every listed room that can be locked is locked; true for none. Each ref
+// names a room of the groups given. (A flight in the pick that can never
+// be locked must not keep the pick from counting as locked, or Lock or
+// unlock could never unlock it.)
 bool all_picked_locked(std::span<const plan::RoomRef> picked,
                        std::span<const plan::PlanGroup> groups);
+
+// Lock or unlock: a pick that is all locked is unlocked, any other pick is
+// locked; nothing with no rooms picked. The screen has an editor.
+void lock_or_unlock(JobScreen& screen, CommandHost& host);
 
 }  // namespace plyfold::app::commands

@@ -448,6 +448,21 @@ TEST(RunCommand, MixedPickIsLockedThenAllLockedIsUnlocked) {
             (std::vector<std::string>{"set_picked_locked lock", "set_picked_locked unlock"}));
 }
 
+TEST(RunCommand, AMeasuredFlightInThePickDoesNotKeepItFromUnlocking) {
+  // A measured flight is never locked, so it cannot count against a pick
+  // whose other rooms are all locked.
+  JobScreen screen = open_screen();
+  plan::add_picked_room(screen.picked_rooms, "D1");
+  plan::add_picked_room(screen.picked_rooms, "ST1");
+  room_of(screen, "D1").locked = true;
+  ui::FrameContext ctx;
+  RecordingHost host;
+  run_command(screen, ctx, host, command_of(CommandCode::LockOrUnlock));
+  EXPECT_EQ(host.calls, std::vector<std::string>{"set_picked_locked unlock"});
+  EXPECT_FALSE(lockable_room(room_of(screen, "ST1")));
+  EXPECT_TRUE(lockable_room(room_of(screen, "D1")));
+}
+
 TEST(RunCommand, LockIsGatedOnTheJobOpened) {
   JobScreen screen = open_screen();
   plan::add_picked_room(screen.picked_rooms, "D1");
