@@ -65,6 +65,25 @@ TEST(DeleteJob, Phrases) {
           "drive."}));
 }
 
+TEST(DeleteJob, ReasonsLoseTheirFinalStops) {
+  const JobDelete refused{
+      JobDelete::Kind::Partly, BinCheck::unchecked(), "the drive said no..", {}, {}};
+  EXPECT_EQ(job_not_deleted_text("Hall", refused),
+            "Couldn't move Hall to the Trash: the drive said no. Nothing was deleted.");
+  const JobDelete unread{JobDelete::Kind::Partly,
+                         BinCheck::not_read("the list broke."),
+                         "the drive said no.",
+                         {"/j/hall.json", "/j/hall.json.bak"},
+                         {}};
+  EXPECT_EQ(job_not_deleted_text("Hall", unread),
+            "Couldn't move Hall to the Trash: the drive said no. 2 of its files are gone from the "
+            "folder, but the Trash couldn't be read after (the list broke), so it wasn't checked "
+            "that they are there.");
+  EXPECT_EQ(job_deleted_text("Hall", BinCheck::not_read("the list broke.")),
+            "Hall is gone from the jobs folder, but the Trash couldn't be read after the move (the "
+            "list broke), so it wasn't checked that the system kept its files there.");
+}
+
 class JobToBin : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -130,6 +149,26 @@ TEST_F(JobToBin, Outcomes) {
            ".json.bak. It can't be put back. 2 of its files are there: put them back from "
            "there.",
        "Not every file is in the Trash", 0},
+      {"one of three moved, the listing failed",
+       [&](FakeBin& f) {
+         f.refuse = {bak.filename(), sheet.filename()};
+         f.list_errno = EIO;
+       },
+       JobDelete::Kind::Partly,
+       "Couldn't move Main floor to the Trash: this computer doesn't allow it there. 1 of its "
+       "files is gone from the folder, but the Trash couldn't be read after (the system said no "
+       "(Input/output error)), so it wasn't checked that it is there.",
+       "The Trash wasn't checked", 2},
+      {"three moved, the move said no, the listing failed",
+       [](FakeBin& f) {
+         f.fail_after = EIO;
+         f.list_errno = EIO;
+       },
+       JobDelete::Kind::Partly,
+       "Couldn't move Main floor to the Trash: the system said no (Input/output error). 3 of its "
+       "files are gone from the folder, but the Trash couldn't be read after (the system said no "
+       "(Input/output error)), so it wasn't checked that they are there.",
+       "The Trash wasn't checked", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -168,6 +168,17 @@ TEST_F(SheetBeside, EachFailingStep) {
            png_sheet + " is in the Trash. " + jpeg_sheet +
            " stayed beside the job: it's this job's measure sheet now.",
        {stem + ".json", jpeg_sheet}},
+      {"partly moved, two still there",
+       {png_sheet, jpeg_sheet, jpg_sheet},
+       "plan.jpg",
+       [&](FakeBin& f, auto&) {
+         f.refuse = {jpeg_sheet, jpg_sheet};
+       },
+       "plan.jpg wasn't put in: the measure sheet it has went to the Trash only part way (this "
+       "computer doesn't allow it there). " +
+           png_sheet + " is in the Trash. " + jpeg_sheet + " and " + jpg_sheet +
+           " stayed beside the job: one of them is this job's measure sheet now.",
+       {stem + ".json", jpeg_sheet, jpg_sheet}},
       {"all moved, then an error",
        {png_sheet},
        "plan.jpg",
@@ -269,6 +280,18 @@ TEST_F(SheetBeside, TakingOffPartly) {
             "The measure sheet is off this job, though the Trash said no after taking it (the "
             "system said no (Input/output error)). " +
                 stem + "_sheet.png is in the Trash.");
+  put_file(sheet("jpeg"), jpeg_bytes());
+  put_file(sheet("jpg"), jpeg_bytes());
+  put_file(sheet("png"), png_bytes());
+  FakeBin two_stay{t / "bin3"};
+  two_stay.refuse = {sheet("jpeg").filename(), sheet("png").filename()};
+  EXPECT_EQ(take_measure_sheet_off_job(job(), two_stay).error(),
+            "The measure sheet is only partly off this job: " + stem + "_sheet.jpeg and " + stem +
+                "_sheet.png couldn't go to the Trash (this computer doesn't allow it there), so "
+                "they stay beside the job as its measure sheet. " +
+                stem + "_sheet.jpg is in the Trash.");
+  EXPECT_EQ(left(),
+            (std::vector<std::string>{stem + ".json", stem + "_sheet.jpeg", stem + "_sheet.png"}));
 }
 
 }  // namespace
