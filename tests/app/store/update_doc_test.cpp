@@ -156,9 +156,13 @@ TEST(UpdateDocument, LimitsOfNestingAndSize) {
   const std::string deep =
       R"({"version":"1","windows":)" + std::string(200, '[') + std::string(200, ']') + "}";
   EXPECT_FALSE(parse_update_manifest(deep).has_value());
-  const std::string skipped_deep =
-      R"({"version":"1","x":)" + std::string(200, '{') + std::string(200, '}') + "}";
-  EXPECT_FALSE(parse_update_manifest(skipped_deep).has_value());
+  // A skipped member counts its levels too; well-formed, so only its depth
+  // can refuse it.
+  const auto skipped = [](std::size_t levels) {
+    return R"({"version":"1","x":)" + std::string(levels, '[') + std::string(levels, ']') + "}";
+  };
+  EXPECT_FALSE(parse_update_manifest(skipped(200)).has_value());
+  EXPECT_TRUE(parse_update_manifest(skipped(100)).has_value());
   std::string big = R"({"version":"1","pad":")";
   big += std::string(std::size_t{2} << 20, 'a');
   big += "\"}";
