@@ -97,6 +97,24 @@ class JobToBin : public ::testing::Test {
   const std::vector<std::string> names = {stem + ".json", stem + ".json.bak", stem + "_sheet.png"};
 };
 
+TEST_F(JobToBin, TheConfirmationNamesWhatLiesBesideTheJobAndAllOfItGoes) {
+  const path jobs = t / "jobs";
+  for (const std::string& n : {stem + "_sheet.jpg", stem + ".format5.json",
+                               stem + ".json.4242-17-0.saving", stem + "-2.json"}) {
+    put_file(jobs / n, n);
+  }
+  put_file(recovery_path(job(), "desk01", "00ff00ff00ff00ff", 0), "{}");
+  EXPECT_EQ(delete_confirm_text(job_files(job())),
+            "It goes to the Trash, with its measure sheet, 2 older copies, its unsaved work and 2 "
+            "other files. You can put it back from there.");
+  FakeBin bin{t / "bin"};
+  const JobDelete got = delete_job_to_bin(job(), bin);
+  EXPECT_EQ(got.kind, JobDelete::Kind::JobDeleted);
+  EXPECT_EQ(got.moved.size(), 7u);
+  // Another job whose name only begins like this one's stays.
+  EXPECT_EQ(left(), std::vector<std::string>{stem + "-2.json"});
+}
+
 TEST_F(JobToBin, Outcomes) {
   const std::string name = "Main floor";
   const path job_file = job();
