@@ -9,6 +9,7 @@
 #include "app/os/bounded_check.hpp"
 #include "app/os/platform_words.hpp"
 #include "app/store/job_files.hpp"
+#include "app/store/picture_file.hpp"
 #include "app/store/safe_write.hpp"
 #include "app/store/sheet_path.hpp"
 #include "app/store/title_text.hpp"
@@ -21,20 +22,11 @@ namespace {
 
 using std::filesystem::path;
 
-// One picture may take at most this much memory while it is decoded.
-
 std::string bin_word() { return std::string(os::platform_words.bin); }
 std::string in_sentence(std::string_view reason) {
   return std::string(base::without_final_stops(reason));
 }
 std::string io_words(int number) { return in_sentence(std::generic_category().message(number)); }
-
-// Whether the file decodes as the kind its extension names, within the
-// decoding limit.
-bool decodes_as(os::FileOps& ops, const path& file, picture::PictureKind kind) {
-  const auto bytes = ops.read_all(file, picture::decode_limit);
-  return bytes && picture::decode_rgba(*bytes, kind).has_value();
-}
 
 std::string shown_name(const path& p) { return shown_file_name(p); }
 
@@ -107,7 +99,9 @@ std::optional<std::string> check_sheet_picture(const path& picture) {
   }
   const picture::PictureKind kind =
       ext == "png" ? picture::PictureKind::png : picture::PictureKind::jpeg;
-  if (!decodes_as(os::real_file_ops(), picture, kind)) {
+  // The same read as the sheet's loading, so the check passes exactly the
+  // pictures that load.
+  if (!read_picture_file(picture, kind)) {
     return name + " can't be read as a JPG or PNG: it may be damaged. Nothing changed.";
   }
   return std::nullopt;
