@@ -6,6 +6,7 @@
 #include "app/frame_parts.hpp"
 #include "app/jobs_reload.hpp"
 #include "app/os/file_ops.hpp"
+#include "app/shop_files.hpp"
 #include "app/store/create_job.hpp"
 #include "app/store/products_file.hpp"
 #include "app/store/shop_file_io.hpp"
@@ -120,6 +121,12 @@ void open_product_library(App& app) {
   if (app.screen == Screen::Job) app.job_screen.reset();
   app.screen = Screen::Library;
   app.window_title.clear();
+  // The page edits the shop's own products, so it starts from the shared
+  // folder as it is now, not as it was when the App last read it.
+  if (app.store) {
+    store::reload_shop_files(*app.store);
+    apply_shop_files(app);
+  }
 }
 
 void close_job_screen(App& app) {

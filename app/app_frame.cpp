@@ -14,6 +14,7 @@
 #include "app/screen/job_frame.hpp"
 #include "app/screen/text_size_save.hpp"
 #include "app/settings/getting_started.hpp"
+#include "app/status_bar.hpp"
 #include "app/store/drop_files.hpp"
 #include "app/store/jobs_scan.hpp"
 #include "app/store/settings_file.hpp"
@@ -267,7 +268,7 @@ void paint_drop_cover(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
 }
 
 void paint_window_outline(const ui::FrameContext& ctx, const ui::ThemeColors& colors) {
-  if (ctx.viewport.maximized || ctx.viewport.full_screen) return;
+  if (!window_is_restored(ctx)) return;
   const float width = static_cast<float>(colors.stroke_window);
   if (width <= 0 || colors.border.a == 0) return;
   const ui::Rect& s = ctx.screen;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -214,6 +215,21 @@ TEST_F(AppFrame, TheDropCoverOverTheJobsScreen) {
   const ImDrawList* fg = ImGui::GetForegroundDrawList();
   ASSERT_GT(fg->VtxBuffer.Size, 0);
   EXPECT_EQ(fg->VtxBuffer[0].col, ui::im_color(ui::scaled(ui.colors().page, 0.92f)));
+
+  // The dashes, in the accent colour, run round the screen 24 inside it
+  // (their vertices lie up to 2.5 off that line: half the width, the
+  // toolkit's half-pixel shift and its smoothing edge).
+  const ui::Rect& s = ui.ctx.screen;
+  ui::Rect dashes{s.right, s.bottom, s.left, s.top};
+  for (const ImDrawVert& v : fg->VtxBuffer) {
+    if (v.col != ui::im_color(ui.colors().accent)) continue;
+    dashes = {std::min(dashes.left, v.pos.x), std::min(dashes.top, v.pos.y),
+              std::max(dashes.right, v.pos.x), std::max(dashes.bottom, v.pos.y)};
+  }
+  EXPECT_NEAR(dashes.left, s.left + 24, 3);
+  EXPECT_NEAR(dashes.top, s.top + 24, 3);
+  EXPECT_NEAR(dashes.right, s.right - 24, 3);
+  EXPECT_NEAR(dashes.bottom, s.bottom - 24, 3);
 }
 
 TEST(DropCover, FillIsTheBackgroundAtNinetyTwoPercent) {

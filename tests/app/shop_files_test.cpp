@@ -55,5 +55,19 @@ TEST_F(ShopFiles, AFolderThatCantBeReachedSaysSoOnTheJobsScreen) {
   EXPECT_FALSE(app.store->last_copy_folder) << "no folders.json, no last copies";
 }
 
+TEST_F(ShopFiles, OpeningTheLibraryReadsTheSharedFolderAgain) {
+  put_file_making_folders(shared() / "products.json", R"({"products": [{"name": "A"}]})");
+  load_shop_files(app, shared());
+  ASSERT_EQ(app.products.size(), 1u);
+  put_file_making_folders(shared() / "products.json",
+                          R"({"products": [{"name": "B"}, {"name": "C"}]})");
+
+  open_product_library(app);
+  EXPECT_EQ(app.screen, Screen::Library);
+  ASSERT_EQ(app.products.size(), 2u);
+  EXPECT_EQ(app.products[0].name, "B");
+  EXPECT_EQ(app.store->products, app.products);
+}
+
 }  // namespace
 }  // namespace plyfold::app::test
