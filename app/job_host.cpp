@@ -8,7 +8,9 @@
 #include "app/screen/save_job.hpp"
 #include "app/ui/ui_memory.hpp"
 #include "app/views/work_order_run.hpp"
+#include "plan/edit/cut_out.hpp"
 #include "plan/edit/drawn_rooms.hpp"
+#include "plan/edit/furniture_edits.hpp"
 #include "plan/edit/job_marks.hpp"
 #include "plan/edit/job_switches.hpp"
 #include "plan/edit/measured_edits.hpp"
@@ -16,9 +18,12 @@
 #include "plan/edit/picked_edits.hpp"
 #include "plan/edit/reshape.hpp"
 #include "plan/edit/room_naming.hpp"
+#include "plan/leftover_walls.hpp"
 #include "plan/picking.hpp"
 #include "plan/room.hpp"
 #include "plan/room_steps.hpp"
+#include "plan/snap_set.hpp"
+#include "plan/wall_removal.hpp"
 
 namespace plyfold::app {
 
@@ -87,6 +92,63 @@ void JobHost::run_merge(screen::JobScreen& js) {
   js.message_text.reset();
   const std::string id = *merged;
   plan::set_picked_rooms(js.picked_rooms, std::span(&id, 1));
+}
+
+void JobHost::run_cut_out(screen::JobScreen& js) {
+  if (!js.editor) return;
+  const auto cut = plan::edit::punch_out(*js.editor, js.picked_rooms.ids);
+  if (!cut) {
+    // Side by side rooms are the usual slip: say how to lay one over the other.
+    js.message_text = cut.error() == plan::RefusalCode::no_overlap
+                          ? std::optional<std::string>(
+                                "Not done: they don't overlap. Hold Alt as you drag to "
+                                "place a room over another.")
+                          : commands::edit_refusal_text(cut.error());
+    return;
+  }
+  js.message_text.reset();
+  // The picked rooms that are still rooms stay picked, then the room cut from
+  // (a replaced room's new id).
+  std::vector<std::string> ids;
+  for (const std::string& id : js.picked_rooms.ids)
+    if (plan::room_ref_by_id(js.editor->plan, id)) ids.push_back(id);
+  ids.push_back(*cut);
+  plan::set_picked_rooms(js.picked_rooms, ids);
+  plan::prune_picked_rooms(js.picked_rooms, js.editor->plan);
+}
+
+void JobHost::run_turn_room(screen::JobScreen& js) {
+  if (!js.editor) return;
+  if (js.picked_furniture) {
+    js.message_text = commands::furniture_refusal_text(
+        plan::edit::turn_furniture(*js.editor, *js.picked_furniture));
+    return;
+  }
+  const plan::Plan& plan = js.editor->plan;
+  std::size_t group = 0;
+  const std::optional<plan::RoomRef> single = plan::single_picked_room(js.picked_rooms, plan);
+  if (single && plan.groups[single->group].rooms[single->room].merge) {
+    // A merged room turns with its parts from its own group; the parts'
+    // groups would otherwise count as more than one room.
+    group = single->group;
+  } else {
+    const std::vector<std::size_t> groups = plan::picked_groups(js.picked_rooms, plan);
+    if (groups.empty()) {
+      js.message_text.reset();
+      return;
+    }
+    if (groups.size() > 1) {
+      js.message_text = "Turn works on one room at a time: select one.";
+      return;
+    }
+    group = groups.front();
+  }
+  const plan::RefusalCode code = plan::edit::turn_room_edit(*js.editor, group);
+  if (code == plan::RefusalCode::anchors_plan) {
+    js.message_text = "The frame's start point doesn't turn: the plan is laid out from it.";
+  } else {
+    js.message_text = refusal_words(code);
+  }
 }
 
 void JobHost::flip_picked(screen::JobScreen& js, std::uint8_t axis) {
@@ -212,6 +274,25 @@ plan::RefusalCode JobHost::set_wall_length(plan::PlanEditor& editor, std::string
 plan::RefusalCode JobHost::add_corner(plan::PlanEditor& editor, std::string_view room_id,
                                       std::size_t wall) {
   return plan::edit::add_corner(editor, room_id, wall);
+}
+
+bool JobHost::remove_picked_leftover_wall(screen::JobScreen& js) {
+  screen::RoomWallEdit& edit = js.room_wall_edit;
+  if (!js.editor || edit.state.kind != screen::WallEditState::Kind::Wall) return false;
+  const std::optional<plan::RoomRef> room =
+      plan::single_picked_room(js.picked_rooms, js.editor->plan);
+  if (!room) return false;
+  const std::optional<plan::LeftoverWall> wall =
+      plan::leftover_wall_on_wall(js.editor->plan, *room, edit.state.wall);
+  if (!wall) return false;
+  // The removal words its outcome in the editor's message, which the strip
+  // shows in its turn.
+  js.message_text.reset();
+  if (plan::remove_wall(*js.editor, *wall) == plan::RefusalCode::done) {
+    edit.state = {screen::WallEditState::Kind::Room, 0};
+    edit.typed.clear();
+  }
+  return true;
 }
 
 std::optional<std::string> JobHost::sheet_page_unavailable_reason(const screen::JobScreen& js) {

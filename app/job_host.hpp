@@ -35,6 +35,8 @@ class JobHost : public commands::CommandHost {
   void run_duplicate_rooms(screen::JobScreen& js) override;
   void align_command(screen::JobScreen& js, commands::Side side) override;
   void run_merge(screen::JobScreen& js) override;
+  void run_cut_out(screen::JobScreen& js) override;
+  void run_turn_room(screen::JobScreen& js) override;
   void cut_hole(screen::JobScreen& js, ui::FrameContext& ctx, bool from_properties) override;
   void flip_picked(screen::JobScreen& js, std::uint8_t axis) override;
   void set_picked_locked(screen::JobScreen& js, bool lock) override;
@@ -66,6 +68,7 @@ class JobHost : public commands::CommandHost {
                                     bool keep_start) override;
   plan::RefusalCode add_corner(plan::PlanEditor& editor, std::string_view room_id,
                                std::size_t wall) override;
+  bool remove_picked_leftover_wall(screen::JobScreen& js) override;
 };
 
 }  // namespace plyfold::app

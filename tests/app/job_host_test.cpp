@@ -1,6 +1,8 @@
 // The program's command host: the Start corner command reaches the canvas's
-// start corner edit on the one picked room; Merge and Duplicate run the
-// plan's commands on the pick and pick what they made.
+// start corner edit on the one picked room; Merge, Duplicate and Cut out run
+// the plan's commands on the pick and pick what they made; Turn turns a
+// picked furniture piece or the one picked room's group; Delete on a picked
+// wall takes out a leftover wall lying along it.
 #include "app/job_host.hpp"
 
 #include <gtest/gtest.h>
@@ -11,10 +13,13 @@
 #include "plan/by_wall_drawing.hpp"
 #include "plan/door_edit_fixtures.hpp"
 #include "plan/edit/door_placing.hpp"
+#include "plan/edit/furniture_edits.hpp"
 #include "plan/edit/room_checks.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
+#include "plan/merged_porch_fixtures.hpp"
 #include "plan/recompute_fixtures.hpp"
+#include "plan/snap_set.hpp"
 
 namespace plyfold::app {
 namespace {
@@ -119,6 +124,231 @@ TEST(JobHost, FlipTurnsAwayAllButOnePlainDrawnRoomInWords) {
   EXPECT_EQ(js.message_text, std::nullopt);
   ASSERT_EQ(js.editor->undo_steps.size(), 1u);
   EXPECT_EQ(js.editor->undo_steps.back().label, "flip Den");
+}
+
+// A picked furniture piece turns before any room; else the one picked
+// room's group turns, a merged room from its own group with its parts.
+TEST(JobHost, TurnTurnsThePickedPieceOrTheOneRoomsGroup) {
+  job::Job job = plan::editor_fixtures::open_job();
+  job::Job locked = job;
+  locked.locked = std::vector<std::string>{"D1"};
+  const job::Job merged = plan::editor_fixtures::job_with_merged_porch();
+  constexpr const char* one_room = "Turn works on one room at a time: select one.";
+  constexpr const char* anchor =
+      "The frame's start point doesn't turn: the plan is laid out from it.";
+  struct Case {
+    const job::Job* job;
+    std::vector<std::string> picked;
+    bool sofa;  // a sofa placed in the den and picked
+    std::optional<std::string> message;
+    std::optional<std::string> label;  // the step recorded, if any
+  };
+  const std::vector<Case> cases = {
+      {&job, {}, false, std::nullopt, std::nullopt},
+      {&job, {"D1", "D2"}, false, one_room, std::nullopt},
+      {&job, {"LS1"}, false, anchor, std::nullopt},
+      {&locked,
+       {"D1"},
+       false,
+       commands::edit_refusal_text(plan::RefusalCode::locked),
+       std::nullopt},
+      {&job, {"D1"}, false, std::nullopt, "turn Den"},
+      {&job, {"D1", "D2"}, true, std::nullopt, "turn sofa"},
+      // The merge's measured part lies in the section the plan is laid out
+      // from, so the merged room can't turn.
+      {&merged, {"M1"}, false, anchor, std::nullopt},
+  };
+  JobHost host;
+  for (const Case& c : cases) {
+    const std::string what = c.picked.empty() ? "nothing" : c.picked.front();
+    screen::JobScreen js;
+    js.editor = plan::editor_fixtures::open_editor(*c.job);
+    if (c.sofa) {
+      const geom::PlanPoint m = js.editor->plan.centre;
+      const auto sofa = plan::edit::place_furniture(
+          *js.editor, *plan::room_ref_by_id(js.editor->plan, "D1"), {m.x + 1152, m.y + 8640},
+          plan::edit::FurnitureKind{"Sofa", 1344, 576});
+      ASSERT_TRUE(sofa.has_value());
+      js.picked_furniture = *sofa;
+    }
+    const job::Job before = js.editor->job;
+    const std::size_t steps = js.editor->undo_steps.size();
+    js.picked_rooms.ids = c.picked;
+    js.message_text = "an old message";
+    host.run_turn_room(js);
+    EXPECT_EQ(js.message_text, c.message) << what;
+    if (c.label) {
+      ASSERT_EQ(js.editor->undo_steps.size(), steps + 1) << what;
+      EXPECT_EQ(js.editor->undo_steps.back().label, *c.label) << what;
+      EXPECT_NE(js.editor->job, before) << what;
+    } else {
+      EXPECT_EQ(js.editor->undo_steps.size(), steps) << what;
+      EXPECT_EQ(js.editor->job, before) << what;
+    }
+  }
+  screen::JobScreen closed;
+  closed.message_text = "an old message";
+  host.run_turn_room(closed);
+  EXPECT_EQ(closed.message_text, "an old message");
+}
+
+// The picked rooms still on the plan stay picked, then the room cut from; a
+// merged room cut from is replaced by a new drawn room, picked in its stead.
+TEST(JobHost, CutOutPunchesTheSmallerRoomOutAndKeepsThePick) {
+  job::Job job = plan::editor_fixtures::open_job();
+  job.drawn->push_back(
+      plan::recompute_fixtures::drawn_box("D3", "Closet", "2'0", "-42'0", "4'0", "-44'0"));
+  job.drawn->push_back(
+      plan::recompute_fixtures::drawn_box("D8", "Beside", "-4'0", "-40'0", "0'0", "-44'0"));
+  const job::Job merged = plan::editor_fixtures::job_with_merged_porch();
+  struct Case {
+    const job::Job* job;
+    std::vector<std::string> picked;
+    std::optional<std::string> message;
+    std::vector<std::string> picked_after;
+    std::optional<std::string> label;  // the step recorded, if any
+  };
+  const std::vector<Case> cases = {
+      {&job, {"D3", "D1"}, std::nullopt, {"D3", "D1"}, "punch Closet out of Den"},
+      {&job, {"D1", "D3"}, std::nullopt, {"D1", "D3"}, "punch Closet out of Den"},
+      {&merged, {"D4", "M1"}, std::nullopt, {"D4", "D5"}, "punch Closet out of Great room"},
+      {&job,
+       {"D1", "D8"},
+       "Not done: they don't overlap. Hold Alt as you drag to place a room over another.",
+       {"D1", "D8"},
+       std::nullopt},
+      {&job,
+       {"D1"},
+       commands::edit_refusal_text(plan::RefusalCode::select_two_rooms),
+       {"D1"},
+       std::nullopt},
+  };
+  JobHost host;
+  for (const Case& c : cases) {
+    screen::JobScreen js;
+    js.editor = plan::editor_fixtures::open_editor(*c.job);
+    js.picked_rooms.ids = c.picked;
+    js.message_text = "an old message";
+    host.run_cut_out(js);
+    EXPECT_EQ(js.message_text, c.message) << c.picked.back();
+    EXPECT_EQ(js.picked_rooms.ids, c.picked_after) << c.picked.back();
+    if (c.label) {
+      ASSERT_EQ(js.editor->undo_steps.size(), 1u) << c.picked.back();
+      EXPECT_EQ(js.editor->undo_steps.back().label, *c.label);
+      ASSERT_TRUE(plan::undo_edit(*js.editor));
+    } else {
+      EXPECT_TRUE(js.editor->undo_steps.empty()) << c.picked.back();
+    }
+    EXPECT_EQ(js.editor->job, *c.job) << c.picked.back();
+  }
+  screen::JobScreen closed;
+  closed.message_text = "an old message";
+  closed.picked_rooms.ids = {"D3", "D1"};
+  host.run_cut_out(closed);
+  EXPECT_EQ(closed.message_text, "an old message");
+}
+
+// The den drawn as two blocks joined along a strip at the top, 40'0 below
+// the plan's centre: the 4-inch slot between them is a leftover wall.
+job::Job job_with_slotted_den(bool locked) {
+  job::Job job = plan::editor_fixtures::open_job();
+  job::DrawnRoom& den = (*job.drawn)[0];
+  den.corners.clear();
+  const std::vector<geom::PlanPoint> corners{{0, 0},     {1984, 0}, {1984, 960}, {1024, 960},
+                                             {1024, 64}, {960, 64}, {960, 960},  {0, 960}};
+  for (const geom::PlanPoint p : corners)
+    den.corners.push_back({units::length_text(p.x), units::length_text(-p.y - 40 * 192)});
+  if (locked) job.locked = std::vector<std::string>{"D1"};
+  return job;
+}
+
+// Delete on a picked wall of the one picked room takes out a leftover wall
+// along it, and says whether it found one; once the wall is out, no wall
+// stays picked.
+TEST(JobHost, DeleteOnAPickedWallTakesOutTheLeftoverWallAlongIt) {
+  const job::Job plain = job_with_slotted_den(false);
+  const job::Job locked = job_with_slotted_den(true);
+  // The walls as the wall typing numbers them: one side of the slot, and
+  // the den's long top wall.
+  const std::optional<plan::Ring> corners =
+      plan::edit::drawn_room_corners(plan::editor_fixtures::open_editor(plain), "D1");
+  ASSERT_TRUE(corners.has_value());
+  std::optional<std::size_t> slot_side;
+  std::optional<std::size_t> top;
+  for (std::size_t i = 0; i < corners->size(); ++i) {
+    const geom::PlanPoint a = (*corners)[i];
+    const geom::PlanPoint b = (*corners)[(i + 1) % corners->size()];
+    if (!slot_side && a.x == b.x && (a.y - b.y == 896 || b.y - a.y == 896)) slot_side = i;
+    if (a.y == b.y && (a.x - b.x == 1984 || b.x - a.x == 1984)) top = i;
+  }
+  ASSERT_TRUE(slot_side && top);
+  using Kind = screen::WallEditState::Kind;
+  struct Case {
+    const char* what;
+    const job::Job* job;
+    std::vector<std::string> picked;
+    screen::WallEditState wall;
+    bool acts;
+    std::optional<std::string> editor_message;
+    screen::WallEditState wall_after;
+  };
+  const Case cases[] = {
+      {"slot",
+       &plain,
+       {"D1"},
+       {Kind::Wall, *slot_side},
+       true,
+       "Wall removed. 1.56 SF added to Den.",
+       {Kind::Room, 0}},
+      {"locked",
+       &locked,
+       {"D1"},
+       {Kind::Wall, *slot_side},
+       true,
+       "Wall not removed: Den is locked. Unlock it first.",
+       {Kind::Wall, *slot_side}},
+      {"top wall", &plain, {"D1"}, {Kind::Wall, *top}, false, std::nullopt, {Kind::Wall, *top}},
+      {"no wall",
+       &plain,
+       {"D1"},
+       {Kind::Room, *slot_side},
+       false,
+       std::nullopt,
+       {Kind::Room, *slot_side}},
+      {"two rooms",
+       &plain,
+       {"D1", "D2"},
+       {Kind::Wall, *slot_side},
+       false,
+       std::nullopt,
+       {Kind::Wall, *slot_side}},
+  };
+  JobHost host;
+  for (const Case& c : cases) {
+    screen::JobScreen js;
+    js.editor = plan::editor_fixtures::open_editor(*c.job);
+    js.picked_rooms.ids = c.picked;
+    js.room_wall_edit = {c.wall, "D1", "9'", true};
+    js.message_text = "an old message";
+    EXPECT_EQ(host.remove_picked_leftover_wall(js), c.acts) << c.what;
+    EXPECT_EQ(js.editor->message, c.editor_message) << c.what;
+    EXPECT_EQ(js.room_wall_edit.state, c.wall_after) << c.what;
+    if (c.acts) {
+      EXPECT_EQ(js.message_text, std::nullopt) << c.what;
+    } else {
+      EXPECT_EQ(js.message_text, "an old message") << c.what;
+    }
+    const bool removed = c.wall_after.kind == Kind::Room && c.acts;
+    EXPECT_EQ(js.room_wall_edit.typed, removed ? "" : "9'") << c.what;
+    EXPECT_EQ(js.editor->undo_steps.size(), removed ? 1u : 0u) << c.what;
+    if (removed) {
+      EXPECT_EQ(js.editor->undo_steps.back().label, "remove a wall in Den");
+    }
+  }
+  screen::JobScreen closed;
+  closed.picked_rooms.ids = {"D1"};
+  closed.room_wall_edit = {{Kind::Wall, *slot_side}, "D1", "", true};
+  EXPECT_FALSE(host.remove_picked_leftover_wall(closed));
 }
 
 TEST(JobHost, DuplicateCopiesDrawnRoomsAndPicksTheCopies) {

@@ -13,6 +13,7 @@
 #include "plan/edit/room_checks.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
+#include "plan/merged_porch_fixtures.hpp"
 #include "plan/room_lookups.hpp"
 #include "plan/snap_set.hpp"
 #include "plan/transforms.hpp"
@@ -351,28 +352,7 @@ TEST(PunchOut, AMergedRoomGoesWithItsPartsAndHandsOnItsFurniture) {
 // start go, the measured part is baked, and one drawn room stands
 // for the merge.
 TEST(PunchOut, AMergedRoomOfADrawnAndAMeasuredPart) {
-  const PlanEditor first = open_editor();
-  std::optional<geom::PlanBox> living;
-  geom::widen_box(living, plan_room_by_id(first.plan, "LS1")->outline);
-  ASSERT_TRUE(living.has_value());
-  const units::Length x0 = living->min_x;
-  const units::Length x1 = living->max_x;
-  const units::Length y0 = living->max_y;
-  const units::Length y1 = y0 + 8 * 192;
-  const auto box = [&](const char* id, const char* name, std::vector<geom::PlanPoint> corners) {
-    job::DrawnRoom room;
-    room.id = id;
-    room.name = name;
-    room.measured_by = "Pat";
-    room.corners = plan_point_to_drawn_corner(corners, first.plan);
-    return room;
-  };
-  job::Job job = open_job();
-  job.drawn->push_back(box("D3", "Porch", {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}));
-  job.drawn->push_back(box(
-      "D4", "Closet",
-      {{x0 + 192, y0 + 192}, {x0 + 384, y0 + 192}, {x0 + 384, y0 + 384}, {x0 + 192, y0 + 384}}));
-  job.merges = std::vector<job::Merge>{{"M1", "Great room", {"D3", "LS1"}, std::nullopt}};
+  job::Job job = editor_fixtures::job_with_merged_porch();
   job.starts = std::vector<job::Start>{{"D3", 2, std::nullopt}};
   PlanEditor editor = open_editor(job);
   ASSERT_NE(plan_room_by_id(editor.plan, "M1"), nullptr);
