@@ -7,6 +7,7 @@
 #include "app/ui/contrast.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/ui_fixtures.hpp"
+#include "plan/geometry.hpp"
 #include "recording_painter.hpp"
 
 namespace plyfold::app::canvas {
@@ -179,6 +180,44 @@ TEST(ItemPainter, TheFillUnderARoomIsTheLastFillHoldingItsLabelPoint) {
   EXPECT_EQ(fill_colour_under(under, c.colors, room), ui::product_room_fill(c.colors, 0));
   const DrawList only_furniture{FillItem{room, 22, 0}};
   EXPECT_EQ(fill_colour_under(only_furniture, c.colors, room), c.colors.laid_room_fill);
+}
+
+// Where two fills meet on the label point, only the crossing count decides:
+// a fill whose edge runs through the point holds it only when an edge
+// crosses strictly to the point's right, so of two fills side by side the
+// one to the right holds it, and of two fills one over the other the one
+// with the larger y, whichever is listed last.
+TEST(ItemPainter, AFillEdgeThroughTheLabelPointCountsByCrossings) {
+  ItemCanvas c;
+  const std::vector<geom::PlanPoint> room{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+  const geom::PlanPoint p = plan::outline_interior_point(room);
+  const auto box = [](std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+    return std::vector<geom::PlanPoint>{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+  };
+  const auto left = box(p.x - 40, p.y - 40, p.x, p.y + 40);
+  const auto right = box(p.x, p.y - 40, p.x + 40, p.y + 40);
+  const auto below = box(p.x - 40, p.y - 40, p.x + 40, p.y);
+  const auto above = box(p.x - 40, p.y, p.x + 40, p.y + 40);
+  struct Case {
+    const char* what;
+    DrawList items;
+    ui::Color expected;
+  };
+  const Case cases[] = {
+      {"the right fill listed first",
+       {FillItem{right, 2, 0}, FillItem{left, 3, 0}},
+       c.colors.room_fill_none},
+      {"the right fill listed last",
+       {FillItem{left, 3, 0}, FillItem{right, 2, 0}},
+       c.colors.room_fill_none},
+      {"the fill with the larger y listed first",
+       {FillItem{above, 2, 0}, FillItem{below, 3, 0}},
+       c.colors.room_fill_none},
+      {"only the fill to the left", {FillItem{left, 3, 0}}, c.colors.laid_room_fill},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(fill_colour_under(k.items, c.colors, room), k.expected) << k.what;
+  }
 }
 
 TEST(ItemPainter, TheOpacityFadesEveryColour) {

@@ -8,6 +8,7 @@
 
 #include "app/ui/ui_harness.hpp"
 #include "plan/editor_fixtures.hpp"
+#include "plan/group_moves.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
@@ -122,6 +123,45 @@ TEST(ScreenPicture, RefreshingFurnitureLabelsLeavesAPictureWithoutThem) {
   const PlanDrawing before = d;
   refresh_furniture_labels(d, f.editor.plan, f.text);
   EXPECT_EQ(d, before);
+}
+
+// Nothing is left out for lying far from the rest: a group moved twenty
+// miles off keeps every floor, line and label it had where it stood, its
+// door's label block included, and each wall length is still placed or
+// counted as left out.
+TEST(ScreenPicture, AGroupMilesAwayIsBuiltWhole) {
+  PictureFixture f;
+  plan::Plan near = f.editor.plan;
+  const std::size_t moved = 0;  // the section, with its door
+  ASSERT_FALSE(near.groups.empty());
+  ASSERT_FALSE(near.groups[moved].rooms.empty());
+  ASSERT_FALSE(near.groups[moved].rooms[0].doors.empty());
+  // A threshold gives the door its label block, which is placed in the box.
+  near.groups[moved].rooms[0].doors[0].exterior = job::Threshold{};
+  plan::Plan far = near;
+  constexpr units::Length twenty_miles = 20 * 5280 * 12 * 16;
+  plan::shift_group_in_plan(far, moved, twenty_miles, -twenty_miles);
+  const PlanDrawing near_picture = build_plan_picture(near, true, f.text, 1, 12);
+  const PlanDrawing far_picture = build_plan_picture(far, true, f.text, 1, 12);
+  ASSERT_FALSE(labels_of(near_picture, plan::draw::subject_door_text).empty());
+  const auto kinds = [](const PlanDrawing& d) {
+    std::map<std::pair<std::size_t, std::uint8_t>, int> count;
+    for (const auto& item : d.items) {
+      const auto* l = std::get_if<LabelItem>(&item);
+      // Wall lengths find other spots once their neighbours are gone.
+      if (l && l->subject.code == plan::draw::subject_wall_length) continue;
+      ++count[{item.index(), l ? l->subject.code : std::uint8_t{255}}];
+    }
+    return count;
+  };
+  EXPECT_EQ(kinds(far_picture), kinds(near_picture));
+  EXPECT_EQ(far_picture.wall_labels.size() + far_picture.unplaced_wall_labels,
+            near_picture.wall_labels.size() + near_picture.unplaced_wall_labels);
+  const std::string name = far.groups[moved].rooms.at(0).name;
+  const auto names = labels_of(far_picture, plan::draw::subject_room_name);
+  EXPECT_TRUE(std::ranges::any_of(names, [&](const LabelItem* l) {
+    return l->text == name && l->centre.x > twenty_miles / 2 && l->centre.y < -twenty_miles / 2;
+  }));
 }
 
 }  // namespace
