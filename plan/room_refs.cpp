@@ -154,8 +154,12 @@ std::vector<LessDoorsChange> less_doors_changes(
     std::span<const RoomOutline> before, std::span<const RoomOutline> after,
     const std::optional<std::vector<std::string>>& changed) {
   std::vector<LessDoorsChange> changes;
-  for (const RoomOutline& room : before) {
-    if (auto change = less_doors_changed_room(room, after, changed)) {
+  // Walked in the order the rooms stand after the edit; each is compared
+  // with the first record before it that has its id.
+  for (const RoomOutline& room : after) {
+    const auto old = std::ranges::find(before, room.id, &RoomOutline::id);
+    if (old == before.end()) continue;
+    if (auto change = less_doors_changed_room(*old, std::span(&room, 1), changed)) {
       changes.push_back(std::move(*change));
     }
   }

@@ -74,8 +74,9 @@ geom::PlanBox rings_bounds(const Ring* ring, std::span<const Ring> first,
 // The same points in the same order, ring by ring (lists of equal length).
 bool ring_lists_equal(std::span<const Ring> a, std::span<const Ring> b);
 
-// Every room before the edit whose Less doors value changed, in order, as
-// less_doors_changed_room reports it (the rooms in `changed` skipped).
+// Every room after the edit whose Less doors value changed, in the order
+// of `after`, as less_doors_changed_room reports it against the room's
+// record before (the rooms in `changed` skipped).
 std::vector<LessDoorsChange> less_doors_changes(
     std::span<const RoomOutline> before, std::span<const RoomOutline> after,
     const std::optional<std::vector<std::string>>& changed);

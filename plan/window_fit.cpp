@@ -191,33 +191,45 @@ void move_window_on_plan(Plan& plan, RoomRef ref, std::size_t window, units::Len
   w.end = point_along_segment(w.wall_start, w.wall_end, base::saturating_add(from, width));
 }
 
+bool item_on_wall(const PointPair& wall, PlanPoint own_start, PlanPoint own_end, PlanPoint a,
+                  PlanPoint b) {
+  const bool same_wall = (own_start == wall.start && own_end == wall.end) ||
+                         (own_start == wall.end && own_end == wall.start);
+  return same_wall ||
+         (point_on_segment(wall.start, wall.end, a) && point_on_segment(wall.start, wall.end, b));
+}
+
+namespace {
+
+AlongSpan span_along(const PointPair& wall, PlanPoint p, PlanPoint q) {
+  const units::Length dp = distance_along_segment(wall.start, wall.end, p);
+  const units::Length dq = distance_along_segment(wall.start, wall.end, q);
+  return AlongSpan{std::min(dp, dq), std::max(dp, dq)};
+}
+
+}  // namespace
+
+std::optional<AlongSpan> door_span_on_wall(const PointPair& wall, const PlanDoor& door) {
+  if (!door.span ||
+      !item_on_wall(wall, door.wall_start, door.wall_end, door.span->start, door.span->end)) {
+    return std::nullopt;
+  }
+  return span_along(wall, door.span->start, door.span->end);
+}
+
 std::vector<AlongSpan> spans_on_wall(const PlanRoom& room, const PointPair& wall,
                                      const std::optional<WindowKey>& leave_out) {
   std::vector<AlongSpan> out;
-  const auto along = [&](PlanPoint p, PlanPoint q) {
-    const units::Length dp = distance_along_segment(wall.start, wall.end, p);
-    const units::Length dq = distance_along_segment(wall.start, wall.end, q);
-    out.push_back(AlongSpan{std::min(dp, dq), std::max(dp, dq)});
-  };
-  const auto same_wall = [&](PlanPoint s, PlanPoint e) {
-    return (s == wall.start && e == wall.end) || (s == wall.end && e == wall.start);
-  };
   for (const PlanDoor& door : room.doors) {
-    if (!door.span) continue;
-    if (same_wall(door.wall_start, door.wall_end) ||
-        (point_on_segment(wall.start, wall.end, door.span->start) &&
-         point_on_segment(wall.start, wall.end, door.span->end))) {
-      along(door.span->start, door.span->end);
-    }
+    if (auto span = door_span_on_wall(wall, door)) out.push_back(*span);
   }
   for (const PlacedSpan& w : room.windows) {
     if (leave_out && w.room == leave_out->room && w.number == leave_out->number &&
         w.of_drawn_room == leave_out->of_drawn_room) {
       continue;
     }
-    if (same_wall(w.wall_start, w.wall_end) || (point_on_segment(wall.start, wall.end, w.start) &&
-                                                point_on_segment(wall.start, wall.end, w.end))) {
-      along(w.start, w.end);
+    if (item_on_wall(wall, w.wall_start, w.wall_end, w.start, w.end)) {
+      out.push_back(span_along(wall, w.start, w.end));
     }
   }
   return out;

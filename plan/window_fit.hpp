@@ -106,10 +106,20 @@ struct WindowKey {
   bool operator==(const WindowKey&) const = default;
 };
 
+// Whether an item whose own wall runs from `own_start` to `own_end` and
+// whose ends are `a` and `b` lies on `wall`: its own wall is this wall,
+// either way round, or both its ends lie on the wall (exactly on its line,
+// within its box).
+bool item_on_wall(const PointPair& wall, geom::PlanPoint own_start, geom::PlanPoint own_end,
+                  geom::PlanPoint a, geom::PlanPoint b);
+
+// The stretch of `wall`, from its first end, that the door covers when it
+// lies on that wall; nothing for a door without a span or on another wall.
+std::optional<AlongSpan> door_span_on_wall(const PointPair& wall, const PlanDoor& door);
+
 // The stretches of the wall, from its first end, that the room's doors and
-// then its windows take: an item counts when its own wall is this wall,
-// either way round, or both its ends lie on the wall. Each stretch runs
-// from the nearer to the further end.
+// then its windows take (the items of item_on_wall). Each stretch runs from
+// the nearer to the further end.
 std::vector<AlongSpan> spans_on_wall(const PlanRoom& room, const PointPair& wall,
                                      const std::optional<WindowKey>& leave_out);
 

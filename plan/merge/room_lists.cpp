@@ -82,7 +82,12 @@ std::vector<std::string_view> ids_of_room_run(std::span<const PlanRoom> rooms) {
 
 std::vector<const PlanRoom*> rooms_of_refs(std::span<const RoomRef> refs, const Plan& plan) {
   std::vector<const PlanRoom*> out;
-  for (const RoomRef& ref : refs) out.push_back(&room_at(plan, ref));
+  for (const RoomRef& ref : refs) {
+    // The picking queries hand this refs kept from an older plan too.
+    if (ref.group < plan.groups.size() && ref.room < plan.groups[ref.group].rooms.size()) {
+      out.push_back(&room_at(plan, ref));
+    }
+  }
   return out;
 }
 

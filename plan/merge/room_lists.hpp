@@ -7,7 +7,8 @@
 //
 // None of them changes the plan. The removal passes change only the job
 // list they are handed; making an emptied list absent is the caller's.
-// A RoomRef handed here must name a room of the same plan.
+// A RoomRef handed here must name a room of the same plan, except that
+// rooms_of_refs skips one that does not.
 //
 // Thread rule: pure functions; any thread may call them at once.
 #include <optional>
@@ -42,6 +43,7 @@ std::vector<std::string> ids_of_refs(std::span<const RoomRef> refs, const Plan& 
 std::vector<std::string> ids_of_rooms(std::span<const PlanRoom* const> rooms);
 // Borrowed from the rooms: good while the run lives.
 std::vector<std::string_view> ids_of_room_run(std::span<const PlanRoom> rooms);
+// The room each ref names, in order; a ref outside the plan is skipped.
 std::vector<const PlanRoom*> rooms_of_refs(std::span<const RoomRef> refs, const Plan& plan);
 
 // room_floor_area of each room.

@@ -98,6 +98,33 @@ TEST(DoorDrag, ADoorAcrossTheWallCentresTheDraggedOne) {
   EXPECT_EQ(drag_door_along_wall(plan, room_a, 0, 80, 800, 192).kind, door_snap_centred);
 }
 
+TEST(DoorDrag, AClosetCornerOnTheWallSnapsEitherEndOfTheDoorButLosesATieToACentredDoor) {
+  // A closet of A with two corners on the wall line, at 104 and 1000
+  // along it; its far corners lie a foot in, past the wall's reach.
+  const Ring closet{{104, 0}, {1000, 0}, {1000, 192}, {104, 192}};
+  PlanRoom a = room_with_door(800);
+  a.closet_outlines = {closet};
+  const Plan alone = plan_of({a});
+  struct Case {
+    units::Length u;
+    units::Length at;
+  };
+  // The near end meets the corner at 104, or the far end meets 1000.
+  for (const Case c : {Case{110, 104}, Case{430, 424}, Case{990, 1000}}) {
+    const DoorDragResult got = drag_door_along_wall(alone, room_a, 0, c.u, 800, 32);
+    EXPECT_TRUE(got.snapped) << c.u;
+    EXPECT_EQ(got.at, c.at) << c.u;
+    EXPECT_EQ(got.kind, door_snap_closet) << c.u;
+  }
+  // With the door across the wall centring this one at 96, 100 is 4 from
+  // both: the centred door wins.
+  Plan both = two_doors();
+  both.groups[0].rooms[0].closet_outlines = {closet};
+  const DoorDragResult tie = drag_door_along_wall(both, room_a, 0, 100, 800, 32);
+  EXPECT_EQ(tie.at, 96);
+  EXPECT_EQ(tie.kind, door_snap_centred);
+}
+
 TEST(DoorDrag, DoorsOfAnUnplacedGroupAreLeftOut) {
   const Plan plan = two_doors(PlanGroupKind::unplaced);
   const DoorDragResult got = drag_door_along_wall(plan, room_a, 0, 100, 800, 192);
@@ -148,6 +175,23 @@ TEST(DoorDrag, SlidingMovesTheDoorInThePlanCopy) {
   const Plan before = plan;
   slide_door_in_plan(plan, room_a, 4, 0);
   EXPECT_EQ(plan, before);
+}
+
+TEST(DoorDrag, SlidingRelinksTheDoorsAndRefreshesThePlansWallBaseTotal) {
+  // B lies across A's wall and shows no door of its own there: once the
+  // doors are linked the door leads into B and comes off B's wall base.
+  PlanRoom a = room_with_door(800);
+  a.wall_base = 4000;
+  PlanRoom b = box_room("B", 0, -1064, 2000, -64);
+  b.wall_base = 10000;
+  Plan plan = plan_of({std::move(a), std::move(b)});
+  plan.total_base_text = "stale";
+  slide_door_in_plan(plan, room_a, 0, 320);
+  const PlanDoor& door = plan.groups[0].rooms[0].doors[0];
+  EXPECT_TRUE(door.across_wall);
+  EXPECT_EQ(door.across_room, "B");
+  EXPECT_EQ(plan.groups[1].rooms[0].wall_base, 10000 - 576);
+  EXPECT_EQ(plan.total_base_text, "69'11");  // 4000 + 9424 sixteenths
 }
 
 TEST(DoorDrag, TheDoorBoxRunsFromTheFarFaceToAFootIn) {

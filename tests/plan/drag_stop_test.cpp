@@ -68,6 +68,43 @@ TEST(DragStop, NoStopOnEitherAxisRefusesX) {
   EXPECT_FALSE(got.x_line);
 }
 
+// A room with only slanted walls, a diamond about (x, y): it blocks
+// floor but offers no wall to stop against.
+PlanRoom diamond(std::string id, units::Length x, units::Length y, units::Length r) {
+  PlanRoom room = drawn_box(std::move(id), 0, 0, 1, 1);
+  room.outline = {{x, y - r}, {x + r, y}, {x, y + r}, {x - r, y}};
+  room.walls = room_walls(room.outline, {});
+  return room;
+}
+
+TEST(DragStop, WithBothExtrasAndNoStopXIsDroppedFirstWhenThatClears) {
+  // A pushed 100 right and 100 down runs into F's corner and the diamond
+  // D by it; D also blocks every stop against F. Dropping either extra
+  // alone clears A of both, unless Q blocks the x drop.
+  struct Case {
+    bool with_q;
+    DragStop expected;
+  };
+  DragStop drop_x;
+  drop_x.extra_y = 100;
+  drop_x.has_extra_y = 1;
+  drop_x.refuse_x = 1;
+  DragStop drop_y;
+  drop_y.extra_x = 100;
+  drop_y.has_extra_x = 1;
+  drop_y.refuse_y = 1;
+  for (const Case& c : {Case{false, drop_x}, Case{true, drop_y}}) {
+    std::vector<PlanRoom> rooms{drawn_box("A", 0, 0, 960, 960),
+                                drawn_box("F", 1000, 1000, 2000, 2000),
+                                diamond("D", 980, 1010, 15)};
+    if (c.with_q) rooms.push_back(diamond("Q", 50, 1010, 25));
+    DragStopInput input = pushed_right(100);
+    input.extra_y = 100;
+    EXPECT_EQ(drag_stop_check(plan_of(std::move(rooms)), first_group, input), c.expected)
+        << c.with_q;
+  }
+}
+
 TEST(DragStop, TheNearerOfTwoGapsIsNamed) {
   // After the push A's right wall is at 970: G faces it 30 away, H 20.
   const Plan plan = plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("G", 1000, 0, 2000, 400),

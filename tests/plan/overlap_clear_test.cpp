@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "base/int128.hpp"
+#include "plan/overlap.hpp"
+#include "plan/overlap_cache.hpp"
 #include "snap_fixtures.hpp"
 
 namespace plyfold::plan {
@@ -99,6 +105,82 @@ TEST(OverlapClear, ASlantedWallIsMetByContactPointsOnWholeInches) {
   // A's corner lands on the slanted wall half way along it.
   EXPECT_EQ(place_group_clear(plan, first_group, 5, 5, {2000, 0, 2000, 0}, 0),
             (ClearPlacement{2480, 480, 1, 1}));
+}
+
+// One of three outlines with its first corner at (x, y), sized in whole
+// sixteenths: a box, an L, or a right triangle (a slanted wall).
+PlanRoom seeded_room(std::string id, int shape, units::Length x, units::Length y, units::Length w,
+                     units::Length h) {
+  PlanRoom room = box_room(std::move(id), x, y, x + w, y + h);
+  if (shape == 1) {
+    room.outline = {
+        {x, y},    {x + w, y}, {x + w, y + h / 2}, {x + w / 2, y + h / 2}, {x + w / 2, y + h},
+        {x, y + h}};
+  } else if (shape == 2) {
+    room.outline = {{x, y}, {x + w, y}, {x, y + h}};
+  }
+  return room;
+}
+
+// The nearest free whole-inch offset around (sx, sy) by a plain scan of a
+// square of the grid, in the search's tie order; nothing when none in the
+// square is nearer than the square's half side (a nearer one outside it
+// cannot exist then).
+std::optional<std::pair<units::Length, units::Length>> plain_scan(const Plan& plan,
+                                                                  units::Length sx,
+                                                                  units::Length sy, int inches) {
+  using base::i128;
+  OverlapGroup group;
+  group.moving.push_back(make_overlap_entry(plan.groups[0].rooms[0]));
+  for (std::size_t g = 1; g < plan.groups.size(); ++g) {
+    group.other.push_back(make_overlap_entry(plan.groups[g].rooms[0]));
+  }
+  using Key = std::tuple<i128, i128, units::Length, units::Length, units::Length>;
+  std::vector<Key> grid;
+  for (int i = -inches; i <= inches; ++i) {
+    for (int j = -inches; j <= inches; ++j) {
+      const units::Length c = sx + 16 * i;
+      const units::Length y = sy + 16 * j;
+      const i128 d2 = i128{16 * i} * (16 * i) + i128{16 * j} * (16 * j);
+      grid.emplace_back(d2, i128{c} * c + i128{y} * y, 16 * std::abs(j), c, y);
+    }
+  }
+  std::ranges::sort(grid);
+  const i128 limit = i128{16 * inches} * (16 * inches);
+  for (const auto& [d2, from_start, w, c, y] : grid) {
+    if (d2 > limit) break;
+    if (!group_overlaps_at(group, c, y)) return std::pair{c, y};
+  }
+  return std::nullopt;
+}
+
+TEST(OverlapClear, TheSearchAnswersAsAPlainScanOfTheWholeInchGrid) {
+  std::mt19937 random(20261218);
+  const auto between = [&](units::Length lo, units::Length hi) {
+    return std::uniform_int_distribution<units::Length>(lo, hi)(random);
+  };
+  int searched = 0;
+  for (int seed = 0; seed < 12; ++seed) {
+    std::vector<PlanRoom> rooms{
+        seeded_room("A", seed % 3, 0, 0, between(300, 700), between(300, 700))};
+    const units::Length sx = between(-50, 50);
+    const units::Length sy = between(-50, 50);
+    for (int k = 0; k < 3; ++k) {
+      rooms.push_back(seeded_room("O" + std::to_string(k), (seed + k + 1) % 3, between(-600, 500),
+                                  between(-600, 500), between(300, 900), between(300, 900)));
+    }
+    const Plan plan = plan_of_rooms(std::move(rooms));
+    const auto scanned = plain_scan(plan, sx, sy, 48);
+    ASSERT_TRUE(scanned) << seed;
+    const ClearPlacement placed = place_group_clear(plan, first_group, 5, 5, {sx, sy, sx, sy}, 0);
+    if (*scanned == std::pair{sx, sy}) {
+      EXPECT_EQ(placed, no_objection) << seed;
+      continue;
+    }
+    ++searched;
+    EXPECT_EQ(placed, (ClearPlacement{scanned->first, scanned->second, 1, 1})) << seed;
+  }
+  EXPECT_GE(searched, 6) << searched;  // most seeds overlap at the target and reach the search
 }
 
 TEST(OverlapClear, NothingFreeWithinTwoHundredFeetLeavesThePickWhereItWas) {

@@ -103,5 +103,49 @@ TEST(SpansOnWall, HalfASixteenthRoundsUp) {
             (std::vector<AlongSpan>{{0, 9}}));
 }
 
+TEST(SpansOnWall, ItemsOnTheWallByTheirOwnWallOrTheirEndsAndDoorsFirst) {
+  const PointPair wall{{0, 0}, {960, 0}};
+  struct Case {
+    geom::PlanPoint own_start, own_end, a, b;
+    bool on;
+  };
+  const Case cases[] = {
+      {{0, 0}, {960, 0}, {5, 7}, {9, 9}, true},        // its own wall is this one
+      {{960, 0}, {0, 0}, {5, 7}, {9, 9}, true},        // the other way round
+      {{0, 9}, {960, 9}, {100, 0}, {960, 0}, true},    // both ends on the wall
+      {{0, 9}, {960, 9}, {100, 0}, {961, 0}, false},   // one end past its box
+      {{0, 9}, {960, 9}, {100, 0}, {300, 1}, false},   // one end off its line
+      {{0, 0}, {960, 10}, {100, 1}, {300, 3}, false},  // another wall
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(item_on_wall(wall, c.own_start, c.own_end, c.a, c.b), c.on) << c.b.x << " " << c.b.y;
+  }
+  PlanDoor door;
+  door.wall_start = {0, 0};
+  door.wall_end = {960, 0};
+  EXPECT_FALSE(door_span_on_wall(wall, door));  // no span
+  door.span = PointPair{{700, 0}, {124, 0}};
+  EXPECT_EQ(door_span_on_wall(wall, door), (AlongSpan{124, 700}));
+  EXPECT_FALSE(door_span_on_wall(PointPair{{0, 0}, {0, 960}}, door));
+
+  // The doors come first, then the windows but the one left out.
+  PlanRoom room;
+  PlacedSpan kept;
+  kept.room = "R";
+  kept.number = 0;
+  kept.wall_start = wall.start;
+  kept.wall_end = wall.end;
+  kept.start = {10, 0};
+  kept.end = {50, 0};
+  PlacedSpan skipped = kept;
+  skipped.number = 1;
+  skipped.start = {60, 0};
+  skipped.end = {90, 0};
+  room.windows = {kept, skipped};
+  room.doors = {door};
+  EXPECT_EQ(spans_on_wall(room, wall, WindowKey{"R", 1, false}),
+            (std::vector<AlongSpan>{{124, 700}, {10, 50}}));
+}
+
 }  // namespace
 }  // namespace plyfold::plan

@@ -151,7 +151,7 @@ TEST(RoomRefs, GroupsKeepingRoomsDropTheRestAndTheMarks) {
   EXPECT_TRUE(groups[1].rooms.empty());
 }
 
-TEST(RoomRefs, LessDoorsChangesWalkTheRoomsBefore) {
+TEST(RoomRefs, LessDoorsChangesComeInTheOrderOfTheRoomsAfter) {
   const auto outline = [](std::string id, units::Length less, std::string text) {
     RoomOutline o;
     o.name = id + " room";
@@ -166,9 +166,16 @@ TEST(RoomRefs, LessDoorsChangesWalkTheRoomsBefore) {
                                        outline("B", 200, "16 3/4")};
   const std::vector<LessDoorsChange> changes = less_doors_changes(before, after, std::nullopt);
   ASSERT_EQ(changes.size(), 2u);
-  EXPECT_EQ(changes[0], (LessDoorsChange{"A room", "8 1/4", "4 1/8"}));
-  EXPECT_EQ(changes[1].name, "C room");
-  EXPECT_EQ(less_doors_changes(before, after, std::vector<std::string>{"A"}).size(), 1u);
+  EXPECT_EQ(changes[0], (LessDoorsChange{"C room", "25", "20 7/8"}));
+  EXPECT_EQ(changes[1], (LessDoorsChange{"A room", "8 1/4", "4 1/8"}));
+  const std::vector<LessDoorsChange> skipped =
+      less_doors_changes(before, after, std::vector<std::string>{"A"});
+  ASSERT_EQ(skipped.size(), 1u);
+  EXPECT_EQ(skipped[0].name, "C room");
+  // A room new after the edit has nothing to compare with.
+  std::vector<RoomOutline> grown = after;
+  grown.insert(grown.begin(), outline("D", 10, "5/8"));
+  EXPECT_EQ(less_doors_changes(before, grown, std::nullopt), changes);
 }
 
 TEST(RoomRefs, GroupSnapsSnapEachGroupByItself) {

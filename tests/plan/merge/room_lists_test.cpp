@@ -73,6 +73,9 @@ TEST(RoomLists, Conversions) {
   EXPECT_EQ(floor_shapes_of_refs(refs, plan).size(), 2u);
   EXPECT_EQ(floor_shapes_of_room_run(plan.groups[1].rooms).size(), 2u);
   EXPECT_EQ(floor_shapes_of_rooms(rooms)[0].outline, plan.groups[2].rooms[0].outline);
+  // Refs past a group's rooms or past the groups name no room: skipped.
+  const std::vector<RoomRef> stale{{1, 2}, {0, 0}, {3, 0}};
+  EXPECT_EQ(rooms_of_refs(stale, plan), (std::vector<const PlanRoom*>{&plan.groups[0].rooms[0]}));
 }
 
 TEST(RoomLists, GatherNotes) {
