@@ -624,6 +624,39 @@ TEST(JobHost, DeleteTakesTheFirstKindPicked) {
   }
 }
 
+// With one of the picked room's walls picked, Delete takes out a leftover
+// wall along it and keeps the room; along a wall with none, it deletes the
+// room.
+TEST(JobHost, DeleteOnAPickedWallKeepsTheRoomWhenALeftoverWallIsAlongIt) {
+  const job::Job job = job_with_slotted_den(false);
+  const plan::PlanEditor first = plan::editor_fixtures::open_editor(job);
+  const std::optional<plan::RoomRef> den = plan::room_ref_by_id(first.plan, "D1");
+  ASSERT_TRUE(den);
+  std::optional<std::size_t> along;
+  std::optional<std::size_t> bare;
+  const std::optional<plan::Ring> corners = plan::edit::drawn_room_corners(first, "D1");
+  ASSERT_TRUE(corners.has_value());
+  for (std::size_t i = 0; i < corners->size(); ++i) {
+    std::optional<std::size_t>& kind =
+        plan::leftover_wall_on_wall(first.plan, *den, i) ? along : bare;
+    if (!kind) kind = i;
+  }
+  ASSERT_TRUE(along && bare);
+  using Kind = screen::WallEditState::Kind;
+  JobHost host;
+  for (const auto& [wall, label] :
+       {std::pair{*along, "remove a wall in Den"}, std::pair{*bare, "delete Den"}}) {
+    screen::JobScreen js;
+    js.editor = plan::editor_fixtures::open_editor(job);
+    js.picked_rooms.ids = {"D1"};
+    js.room_wall_edit = {{Kind::Wall, wall}, "D1", "", true};
+    host.delete_picked(js);
+    ASSERT_EQ(js.editor->undo_steps.size(), 1u) << label;
+    EXPECT_EQ(js.editor->undo_steps.back().label, label);
+    EXPECT_EQ(plan::room_ref_by_id(js.editor->plan, "D1").has_value(), wall == *along) << label;
+  }
+}
+
 // A typed wall length keeps the wall's first corner while the edit keeps
 // its start, and its second corner once F has flipped the end that moves.
 TEST(JobHost, ATypedWallLengthMovesTheEndThatIsNotKept) {
