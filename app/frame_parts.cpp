@@ -78,11 +78,7 @@ screen::JobFrameParts job_frame_parts() {
   };
   parts.pick_lookups.leftover_wall = [](const plan::Plan& plan,
                                         const screen::LeftoverWallPick& pick) {
-    plan::LeftoverWall wall;
-    wall.room_id = pick.room_id;
-    wall.low = {std::min(pick.from.x, pick.to.x), std::min(pick.from.y, pick.to.y)};
-    wall.high = {std::max(pick.from.x, pick.to.x), std::max(pick.from.y, pick.to.y)};
-    return plan::find_leftover_wall(plan, wall).has_value();
+    return plan::find_leftover_wall(plan, leftover_wall_of_pick(pick)).has_value();
   };
   parts.commit_room_rename = [](screen::JobScreen& js, ui::FrameContext&) {
     JobHost host;

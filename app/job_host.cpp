@@ -1,5 +1,9 @@
 #include "app/job_host.hpp"
 
+#include <algorithm>
+#include <utility>
+
+#include "app/canvas/door_refs.hpp"
 #include "app/canvas/start_corner_edits.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
@@ -8,7 +12,9 @@
 #include "app/screen/save_job.hpp"
 #include "app/ui/ui_memory.hpp"
 #include "app/views/work_order_run.hpp"
+#include "plan/door_commands.hpp"
 #include "plan/edit/cut_out.hpp"
+#include "plan/edit/door_edits.hpp"
 #include "plan/edit/drawn_rooms.hpp"
 #include "plan/edit/furniture_edits.hpp"
 #include "plan/edit/job_marks.hpp"
@@ -18,6 +24,7 @@
 #include "plan/edit/picked_edits.hpp"
 #include "plan/edit/reshape.hpp"
 #include "plan/edit/room_naming.hpp"
+#include "plan/edit/window_edits.hpp"
 #include "plan/leftover_walls.hpp"
 #include "plan/picking.hpp"
 #include "plan/room.hpp"
@@ -35,7 +42,31 @@ std::optional<std::string> refusal_words(plan::RefusalCode code) {
   return commands::edit_refusal_text(code);
 }
 
+// The sentence of a room Delete left, by why it was refused.
+std::string refused_room_sentence(const std::string& name, plan::RefusalCode code) {
+  switch (code) {
+    case plan::RefusalCode::locked:
+      return name + " is locked: unlock it to delete it.";
+    case plan::RefusalCode::measured_room:
+      return name + " is a measured room: it can't be deleted.";
+    case plan::RefusalCode::part_of_merge:
+      return name + " is part of a merge: not deleted.";
+    case plan::RefusalCode::merged_room:
+      return name + " is a merged room: Unmerge it in its panel first.";
+    default:
+      return name + ": not deleted.";
+  }
+}
+
 }  // namespace
+
+plan::LeftoverWall leftover_wall_of_pick(const screen::LeftoverWallPick& pick) {
+  plan::LeftoverWall wall;
+  wall.room_id = pick.room_id;
+  wall.low = {std::min(pick.from.x, pick.to.x), std::min(pick.from.y, pick.to.y)};
+  wall.high = {std::max(pick.from.x, pick.to.x), std::max(pick.from.y, pick.to.y)};
+  return wall;
+}
 
 void JobHost::picked_room_action(screen::JobScreen& js, std::uint8_t action, std::size_t mark) {
   app::picked_room_action(js, action, mark);
@@ -54,19 +85,71 @@ void JobHost::set_picked_start_corner(screen::JobScreen& js) {
 }
 
 void JobHost::delete_picked(screen::JobScreen& js) {
-  if (!js.editor || js.picked_rooms.ids.empty()) return;
-  const plan::DeletedRooms result =
-      plan::edit::delete_picked_items(*js.editor, js.picked_rooms.ids);
-  for (const std::string& id : result.deleted) plan::remove_picked_room(js.picked_rooms, id);
-  std::optional<std::string> refused;
-  if (!result.refused.empty()) refused = commands::edit_refusal_text(result.refused.front().code);
-  // The editor's own words (how the rooms left changed) reach the strip
-  // later in the frame, with the Undo offer: the refusal goes after them.
-  if (js.editor->message && refused) {
-    *js.editor->message += " " + *refused;
-  } else {
-    js.message_text = std::move(refused);
+  if (!js.editor) return;
+  plan::PlanEditor& editor = *js.editor;
+  // The kinds are tried in this order; the first one picked is the one
+  // deleted, and the picks of the rest stay as they were.
+  if (std::optional<screen::LeftoverWallPick> pick = std::exchange(js.picked_leftover_wall, {})) {
+    // The removal's outcome sentence stays in the editor's message, which
+    // the strip shows in its turn with its Undo offer.
+    js.message_text.reset();
+    plan::remove_wall(editor, leftover_wall_of_pick(*pick));
+    return;
   }
+  if (std::optional<plan::FurnitureRef> piece = std::exchange(js.picked_furniture, {})) {
+    js.message_text =
+        commands::furniture_refusal_text(plan::edit::remove_furniture(editor, *piece));
+    return;
+  }
+  if (std::optional<screen::WindowPick> window = std::exchange(js.picked_window, {})) {
+    js.message_text = commands::edit_refusal_text(plan::edit::delete_window(
+        editor, plan::WindowKey{window->room_id, static_cast<std::size_t>(window->value),
+                                window->kind == 1}));
+    return;
+  }
+  if (js.picked_door) {
+    const screen::OpeningRef& door = *js.picked_door;
+    if (door.kind == canvas::door_of_drawn_room) {
+      js.message_text =
+          commands::edit_refusal_text(plan::edit::delete_door(editor, door.room_id, door.number));
+    } else if (door.kind == canvas::door_added) {
+      js.message_text =
+          commands::edit_refusal_text(plan::delete_door_command(editor, door.room_id, door.number));
+    } else {
+      // The measured doors are the sheet's: the pick stays, so the door's
+      // panel stays up beside the sentence.
+      js.message_text = "A measured door is the job's measure: it isn't deleted.";
+      return;
+    }
+    js.picked_door.reset();
+    js.picked_window.reset();
+    return;
+  }
+  if (js.picked_rooms.ids.empty()) return;
+  if (remove_picked_leftover_wall(js)) return;
+  std::vector<std::pair<std::string, std::string>> names;
+  for (const std::string& id : js.picked_rooms.ids)
+    names.emplace_back(id, plan::room_name_for_id(editor, id));
+  const std::uint64_t changes_before = editor.change_count;
+  const plan::DeletedRooms result = plan::edit::delete_picked_items(editor, js.picked_rooms.ids);
+  std::vector<std::string> sentences;
+  // The editor's words are taken here, so the frame does not show them a
+  // second time, and the refusals go after them.
+  if (std::optional<std::string> status = std::exchange(editor.message, std::nullopt)) {
+    sentences.push_back(std::move(*status));
+    js.pending_undo_offer =
+        editor.change_count > changes_before ? screen::UndoOffer::undo : screen::UndoOffer::none;
+  }
+  for (const plan::RefusedRoom& refused : result.refused) {
+    const auto noted =
+        std::ranges::find(names, refused.id, &std::pair<std::string, std::string>::first);
+    const std::string& name = noted == names.end() ? refused.id : noted->second;
+    sentences.push_back(refused_room_sentence(name, refused.code));
+  }
+  std::string text;
+  for (const std::string& sentence : sentences) text += (text.empty() ? "" : " ") + sentence;
+  js.message_text = text.empty() ? std::nullopt : std::optional(std::move(text));
+  plan::prune_picked_rooms(js.picked_rooms, editor.plan);
 }
 
 void JobHost::run_duplicate_rooms(screen::JobScreen& js) {

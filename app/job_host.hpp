@@ -17,11 +17,17 @@
 #include <vector>
 
 #include "app/commands/command_host.hpp"
+#include "app/screen/plan_picks.hpp"
 #include "app/views/work_order_print.hpp"
+#include "plan/leftover_walls.hpp"
 
 namespace plyfold::app {
 
 class JobHost;
+
+// The leftover wall a pick names, to be found again on the plan by its
+// room and its two ends.
+plan::LeftoverWall leftover_wall_of_pick(const screen::LeftoverWallPick& pick);
 
 // What the print step needs from the host: the sheet page's reason, the
 // real file system and the process's environment.

@@ -1,22 +1,29 @@
 // The program's command host: the Start corner command reaches the canvas's
 // start corner edit on the one picked room; Merge, Duplicate and Cut out run
 // the plan's commands on the pick and pick what they made; Turn turns a
-// picked furniture piece or the one picked room's group; Delete on a picked
-// wall takes out a leftover wall lying along it.
+// picked furniture piece or the one picked room's group; Delete takes the
+// first kind picked and words what it left, and on a picked wall takes out
+// a leftover wall lying along it.
 #include "app/job_host.hpp"
 
 #include <gtest/gtest.h>
 
+#include "app/canvas/door_refs.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/ui/frame_context.hpp"
+#include "geom/box.hpp"
 #include "plan/by_wall_drawing.hpp"
+#include "plan/door_commands.hpp"
 #include "plan/door_edit_fixtures.hpp"
 #include "plan/edit/door_placing.hpp"
 #include "plan/edit/furniture_edits.hpp"
+#include "plan/edit/job_marks.hpp"
 #include "plan/edit/room_checks.hpp"
+#include "plan/edit/window_edits.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
+#include "plan/leftover_walls.hpp"
 #include "plan/merged_porch_fixtures.hpp"
 #include "plan/recompute_fixtures.hpp"
 #include "plan/snap_set.hpp"
@@ -389,7 +396,8 @@ TEST(JobHost, ARoomDrawnByWallOnOpenFloorLeavesItsSharedWallOpen) {
 }
 
 // The porch's door sits on the front room's north wall; deleting the porch
-// changes the front room's Less doors figure, and the editor says so.
+// changes the front room's Less doors figure, and the editor says so: its
+// words come first, then the refused room's, with the Undo offer.
 TEST(JobHost, DeleteSaysHowTheRoomsLeftChanged) {
   job::Job job = plan::door_edit_fixtures::two_room_job();
   job.drawn = std::vector<job::DrawnRoom>{plan::door_edit_fixtures::porch_on_the_north_wall()};
@@ -403,13 +411,250 @@ TEST(JobHost, DeleteSaysHowTheRoomsLeftChanged) {
   JobHost host;
   js.picked_rooms.ids = {"D1", "LS1"};
   host.delete_picked(js);
-  ASSERT_TRUE(js.editor->message.has_value());
-  EXPECT_TRUE(js.editor->message->starts_with("Deleted. Front room's Less doors went from "))
-      << *js.editor->message;
-  EXPECT_TRUE(js.editor->message->ends_with(" Measured rooms can't be deleted."))
-      << *js.editor->message;
+  EXPECT_EQ(js.editor->message, std::nullopt);
+  ASSERT_TRUE(js.message_text.has_value());
+  EXPECT_TRUE(js.message_text->starts_with("Deleted. Front room's Less doors went from "))
+      << *js.message_text;
+  EXPECT_TRUE(js.message_text->ends_with(" Front room is a measured room: it can't be deleted."))
+      << *js.message_text;
+  EXPECT_EQ(js.pending_undo_offer, screen::UndoOffer::undo);
   EXPECT_EQ(js.editor->undo_steps.back().label, "delete Porch");
   EXPECT_EQ(js.picked_rooms.ids, (std::vector<std::string>{"LS1"}));
+}
+
+// Each room Delete leaves is named in a sentence of its own, in the order
+// the deletion answered, after any words the editor had; the rooms still
+// on the plan stay picked.
+TEST(JobHost, DeleteNamesEveryRoomItLeaves) {
+  job::Job locked = plan::editor_fixtures::open_job();
+  locked.locked = std::vector<std::string>{"D1"};
+  const job::Job merged = plan::editor_fixtures::job_with_merged_porch();
+  struct Case {
+    const char* what;
+    const job::Job* job;
+    std::vector<std::string> picked;
+    std::optional<std::string> editor_words;  // left by an edit not shown yet
+    std::optional<std::string> message;
+    std::optional<std::string> label;
+    std::vector<std::string> picked_after;
+    screen::UndoOffer offer;
+  };
+  const Case cases[] = {
+      {"locked and free",
+       &locked,
+       {"D1", "D2"},
+       std::nullopt,
+       "Den is locked: unlock it to delete it.",
+       "delete Study",
+       {"D1"},
+       screen::UndoOffer::none},
+      {"measured and unknown",
+       &locked,
+       {"LS1", "X9"},
+       std::nullopt,
+       "Front room is a measured room: it can't be deleted. X9 is a measured room: it can't be "
+       "deleted.",
+       std::nullopt,
+       {"LS1"},
+       screen::UndoOffer::none},
+      {"merge",
+       &merged,
+       {"M1", "D3", "D4"},
+       std::nullopt,
+       "Great room is a merged room: Unmerge it in its panel first. D3 is part of a merge: "
+       "not deleted.",
+       "delete Closet",
+       {"M1"},
+       screen::UndoOffer::none},
+      {"all refused after the editor's words",
+       &locked,
+       {"D1"},
+       "Door added.",
+       "Door added. Den is locked: unlock it to delete it.",
+       std::nullopt,
+       {"D1"},
+       screen::UndoOffer::none},
+      {"nothing refused",
+       &locked,
+       {"D2"},
+       std::nullopt,
+       std::nullopt,
+       "delete Study",
+       {},
+       screen::UndoOffer::redo},
+  };
+  JobHost host;
+  for (const Case& c : cases) {
+    screen::JobScreen js;
+    js.editor = plan::editor_fixtures::open_editor(*c.job);
+    js.editor->message = c.editor_words;
+    js.message_text = "an old message";
+    // An offer already waiting stays unless the editor had words.
+    js.pending_undo_offer = c.editor_words ? screen::UndoOffer::redo : c.offer;
+    js.picked_rooms.ids = c.picked;
+    host.delete_picked(js);
+    EXPECT_EQ(js.message_text, c.message) << c.what;
+    EXPECT_EQ(js.editor->message, std::nullopt) << c.what;
+    EXPECT_EQ(js.pending_undo_offer, c.offer) << c.what;
+    EXPECT_EQ(js.picked_rooms.ids, c.picked_after) << c.what;
+    EXPECT_EQ(js.editor->undo_steps.empty() ? std::nullopt
+                                            : std::optional(js.editor->undo_steps.back().label),
+              c.label)
+        << c.what;
+  }
+}
+
+// Delete takes the first kind picked of leftover wall, furniture, window,
+// door and rooms, and leaves the other picks; the wall, furniture and
+// window picks end whatever the answer, a door's only when it was tried.
+TEST(JobHost, DeleteTakesTheFirstKindPicked) {
+  enum Pick : unsigned {
+    wall = 1,
+    furniture = 2,
+    window = 4,
+    drawn_door = 8,
+    added_door = 16,
+    measured_door = 32,
+    rooms = 64
+  };
+  struct Case {
+    const char* what;
+    bool locked;
+    unsigned picks;
+    std::optional<std::string> message;
+    std::optional<std::string> editor_message;
+    std::optional<std::string> label;
+    unsigned picks_after;
+  };
+  const std::string locked_words = *commands::edit_refusal_text(plan::RefusalCode::locked);
+  const std::optional<std::string> gone_words =
+      commands::furniture_refusal_text(plan::RefusalCode::nothing_to_do);
+  const Case cases[] = {
+      {"wall", false, wall | furniture | rooms, std::nullopt, "Wall removed. 1.56 SF added to Den.",
+       "remove a wall in Den", furniture | rooms},
+      {"wall refused", true, wall | rooms, std::nullopt,
+       "Wall not removed: Den is locked. Unlock it first.", std::nullopt, rooms},
+      {"furniture", false, furniture | window | rooms, std::nullopt, std::nullopt, "remove chair",
+       window | rooms},
+      {"furniture gone", false, furniture, gone_words, std::nullopt, std::nullopt, 0},
+      {"window", false, window | drawn_door | rooms, std::nullopt, std::nullopt,
+       "delete window on Den", drawn_door | rooms},
+      {"window refused", true, window, locked_words, std::nullopt, std::nullopt, 0},
+      {"drawn room's door", false, drawn_door | rooms, std::nullopt, std::nullopt,
+       "delete door on Den", rooms},
+      {"added door", false, added_door | rooms, std::nullopt, std::nullopt,
+       "delete door on Front room", rooms},
+      {"measured door", false, measured_door | rooms,
+       "A measured door is the job's measure: it isn't deleted.", std::nullopt, std::nullopt,
+       measured_door | rooms},
+      {"rooms", false, rooms, std::nullopt, std::nullopt, "delete Study", 0},
+  };
+  JobHost host;
+  for (const Case& c : cases) {
+    screen::JobScreen js;
+    js.editor = plan::editor_fixtures::open_editor(job_with_slotted_den(false));
+    plan::PlanEditor& editor = *js.editor;
+    const std::optional<plan::RoomRef> den = plan::room_ref_by_id(editor.plan, "D1");
+    ASSERT_TRUE(den) << c.what;
+    const std::vector<plan::LeftoverWall> walls = plan::leftover_walls(editor.plan, *den);
+    ASSERT_FALSE(walls.empty()) << c.what;
+    std::optional<geom::PlanBox> box;
+    geom::widen_box(box, plan::plan_room_by_id(editor.plan, "D1")->outline);
+    const auto chair =
+        plan::edit::place_furniture(editor, *den, {box->min_x + 400, box->min_y + 400},
+                                    plan::edit::FurnitureKind{"Chair", 192, 192});
+    ASSERT_TRUE(chair) << c.what;
+    const auto pane = plan::edit::add_window(editor, "D1", 0, 192);
+    ASSERT_TRUE(pane) << c.what;
+    const auto door =
+        plan::edit::put_door_on_wall(editor, "D1", 0, 5 * 192, 3 * 192, job::DoorKind::door);
+    ASSERT_TRUE(door) << c.what;
+    const auto added = plan::add_door_command(editor, "LS1", 0, 5 * 192, false, 0, false);
+    ASSERT_TRUE(added) << c.what;
+    if (c.locked) plan::edit::lock_rooms(editor, {"D1"}, true);
+    editor.message.reset();
+    const std::size_t steps = editor.undo_steps.size();
+    const job::Job before = editor.job;
+
+    const screen::OpeningRef drawn_ref{"D1", {}, *door, canvas::door_of_drawn_room, 1};
+    const screen::OpeningRef added_ref{"LS1", {}, *added, canvas::door_added, 0x100};
+    const screen::OpeningRef measured_ref{"LS1", {}, 0, canvas::door_measured, 0};
+    if (c.picks & wall)
+      js.picked_leftover_wall =
+          screen::LeftoverWallPick{"D1", walls.front().low, walls.front().high};
+    if (c.picks & furniture) js.picked_furniture = *chair;
+    // A piece no longer there, as after an edit elsewhere.
+    if (c.picks == furniture) js.picked_furniture->index += 50;
+    if (c.picks & window)
+      js.picked_window =
+          screen::WindowPick{pane->key.room, static_cast<std::int64_t>(pane->key.number),
+                             static_cast<std::uint8_t>(pane->key.of_drawn_room)};
+    if (c.picks & drawn_door) js.picked_door = drawn_ref;
+    if (c.picks & added_door) js.picked_door = added_ref;
+    if (c.picks & measured_door) js.picked_door = measured_ref;
+    if (c.picks & rooms) js.picked_rooms.ids = {"D2"};
+    js.message_text = "an old message";
+
+    host.delete_picked(js);
+    EXPECT_EQ(js.message_text, c.message) << c.what;
+    EXPECT_EQ(editor.message.has_value() && c.editor_message
+                  ? std::optional(editor.message->substr(0, c.editor_message->size()))
+                  : editor.message,
+              c.editor_message)
+        << c.what;
+    if (c.label) {
+      ASSERT_EQ(editor.undo_steps.size(), steps + 1) << c.what;
+      EXPECT_EQ(editor.undo_steps.back().label, *c.label) << c.what;
+    } else {
+      EXPECT_EQ(editor.undo_steps.size(), steps) << c.what;
+      EXPECT_EQ(editor.job, before) << c.what;
+    }
+    const unsigned door_after = c.picks_after & (drawn_door | added_door | measured_door);
+    EXPECT_EQ(js.picked_leftover_wall.has_value(), (c.picks_after & wall) != 0) << c.what;
+    EXPECT_EQ(js.picked_furniture.has_value(), (c.picks_after & furniture) != 0) << c.what;
+    EXPECT_EQ(js.picked_window.has_value(), (c.picks_after & window) != 0) << c.what;
+    EXPECT_EQ(js.picked_door.has_value(), door_after != 0) << c.what;
+    EXPECT_EQ(js.picked_rooms.ids.empty(), (c.picks_after & rooms) == 0) << c.what;
+    // Pressed again, a measured door says the same.
+    if (c.picks & measured_door) {
+      host.delete_picked(js);
+      EXPECT_EQ(js.message_text, c.message) << c.what;
+      EXPECT_EQ(js.picked_door, measured_ref) << c.what;
+    }
+  }
+}
+
+// With one of the picked room's walls picked, Delete takes out a leftover
+// wall along it and keeps the room; along a wall with none, it deletes the
+// room.
+TEST(JobHost, DeleteOnAPickedWallKeepsTheRoomWhenALeftoverWallIsAlongIt) {
+  const job::Job job = job_with_slotted_den(false);
+  const plan::PlanEditor first = plan::editor_fixtures::open_editor(job);
+  const std::optional<plan::RoomRef> den = plan::room_ref_by_id(first.plan, "D1");
+  ASSERT_TRUE(den);
+  std::optional<std::size_t> along;
+  std::optional<std::size_t> bare;
+  const std::optional<plan::Ring> corners = plan::edit::drawn_room_corners(first, "D1");
+  ASSERT_TRUE(corners.has_value());
+  for (std::size_t i = 0; i < corners->size(); ++i) {
+    std::optional<std::size_t>& kind =
+        plan::leftover_wall_on_wall(first.plan, *den, i) ? along : bare;
+    if (!kind) kind = i;
+  }
+  ASSERT_TRUE(along && bare);
+  using Kind = screen::WallEditState::Kind;
+  JobHost host;
+  for (const auto& [wall, label] :
+       {std::pair{*along, "remove a wall in Den"}, std::pair{*bare, "delete Den"}}) {
+    screen::JobScreen js;
+    js.editor = plan::editor_fixtures::open_editor(job);
+    js.picked_rooms.ids = {"D1"};
+    js.room_wall_edit = {{Kind::Wall, wall}, "D1", "", true};
+    host.delete_picked(js);
+    ASSERT_EQ(js.editor->undo_steps.size(), 1u) << label;
+    EXPECT_EQ(js.editor->undo_steps.back().label, label);
+    EXPECT_EQ(plan::room_ref_by_id(js.editor->plan, "D1").has_value(), wall == *along) << label;
+  }
 }
 
 // A typed wall length keeps the wall's first corner while the edit keeps
