@@ -91,6 +91,20 @@ Crossing segments_intersect_checked(PlanPoint p1, PlanPoint p2, PlanPoint q1, Pl
   return Crossing::Apart;
 }
 
+namespace {
+
+// Whether the edge from a to b crosses the horizontal through the point
+// strictly to its right, one end above the point's y and the other not.
+bool crosses_to_the_right(PlanPoint a, PlanPoint b, PlanPoint point) {
+  if ((a.y > point.y) == (b.y > point.y)) return false;
+  const int side = cross_sign(wide_diff(point.x, a.x), wide_diff(b.y, a.y), wide_diff(point.y, a.y),
+                              wide_diff(b.x, a.x));
+  // Either way round, the crossing lies strictly to the right of the point.
+  return b.y > a.y ? side < 0 : side > 0;
+}
+
+}  // namespace
+
 bool point_in_ring(std::span<const PlanPoint> ring, PlanPoint point) {
   const std::size_t n = ring.size();
   bool inside = false;
@@ -100,11 +114,16 @@ bool point_in_ring(std::span<const PlanPoint> ring, PlanPoint point) {
     // The edge test runs before the crossing test of the same edge, so a
     // boundary point is inside whatever the parity says.
     if (point_on_segment(a, b, point)) return true;
-    if ((a.y > point.y) == (b.y > point.y)) continue;
-    const int side = cross_sign(wide_diff(point.x, a.x), wide_diff(b.y, a.y),
-                                wide_diff(point.y, a.y), wide_diff(b.x, a.x));
-    // Either way round, the crossing lies strictly to the right of the point.
-    if (b.y > a.y ? side < 0 : side > 0) inside = !inside;
+    if (crosses_to_the_right(a, b, point)) inside = !inside;
+  }
+  return inside;
+}
+
+bool ring_crossing_parity(std::span<const PlanPoint> ring, PlanPoint point) {
+  const std::size_t n = ring.size();
+  bool inside = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (crosses_to_the_right(ring[i], ring[(i + 1) % n], point)) inside = !inside;
   }
   return inside;
 }

@@ -66,6 +66,11 @@ Crossing segments_intersect_checked(PlanPoint p1, PlanPoint p2, PlanPoint q1, Pl
 // ring holds nothing. Exact.
 bool point_in_ring(std::span<const PlanPoint> ring, PlanPoint point);
 
+// The crossing-number parity alone: a point on an edge counts by the
+// crossings like any other, so of two rings meeting along an edge through
+// the point exactly one holds it. Exact.
+bool ring_crossing_parity(std::span<const PlanPoint> ring, PlanPoint point);
+
 // What a checked point-in-ring test answers.
 enum class Inside : std::uint8_t { No, Yes, TooBig };
 

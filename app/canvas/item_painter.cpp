@@ -48,25 +48,6 @@ void paint_item(const CanvasPainter& canvas, const PlanDrawItem& item) {
       item);
 }
 
-// Crossing parity alone, exact in 128 bits: an edge counts when one end lies
-// above the point's y and the other not, and it crosses strictly to the
-// point's right. A point on a fill's edge is not taken as inside as such,
-// so of two fills meeting there exactly one holds it.
-bool fill_holds_point(std::span<const geom::PlanPoint> ring, geom::PlanPoint p) {
-  bool inside = false;
-  for (std::size_t i = 0; i < ring.size(); ++i) {
-    const geom::PlanPoint a = ring[i];
-    const geom::PlanPoint b = ring[(i + 1) % ring.size()];
-    if ((a.y > p.y) == (b.y > p.y)) continue;
-    // The crossing's x exceeds p.x exactly when (p - a) x (b - a) has the
-    // sign of b.y - a.y reversed.
-    const int side = geom::cross_sign(base::i128{p.x} - a.x, base::i128{b.y} - a.y,
-                                      base::i128{p.y} - a.y, base::i128{b.x} - a.x);
-    if (b.y > a.y ? side < 0 : side > 0) inside = !inside;
-  }
-  return inside;
-}
-
 }  // namespace
 
 ui::Color class_colour(const ui::ThemeColors& c, std::uint8_t colour_class, std::uint8_t product) {
@@ -256,7 +237,9 @@ ui::Color fill_colour_under(std::span<const PlanDrawItem> items, const ui::Theme
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     const auto* fill = std::get_if<FillItem>(&*it);
     if (!fill || fill->draw_class == plan::draw::class_furniture || fill->points.empty()) continue;
-    if (fill_holds_point(fill->points, point)) {
+    // A point on a fill's edge counts by the crossings alone, so of two
+    // fills meeting there exactly one holds it.
+    if (geom::ring_crossing_parity(fill->points, point)) {
       return class_colour(colors, fill->draw_class, fill->shade);
     }
   }
