@@ -192,9 +192,7 @@ void JobHost::run_cut_out(screen::JobScreen& js) {
   js.message_text.reset();
   // The picked rooms that are still rooms stay picked, then the room cut from
   // (a replaced room's new id).
-  std::vector<std::string> ids;
-  for (const std::string& id : js.picked_rooms.ids)
-    if (plan::room_ref_by_id(js.editor->plan, id)) ids.push_back(id);
+  std::vector<std::string> ids = js.picked_rooms.ids;
   ids.push_back(*cut);
   plan::set_picked_rooms(js.picked_rooms, ids);
   plan::prune_picked_rooms(js.picked_rooms, js.editor->plan);
