@@ -212,6 +212,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
         .carpet_layout = input.carpet,
         .lit_rooms = input.lit_rooms,
         .lit_outlines = input.lit_outlines,
+        .kept = KeptCanvas{ctx.kept_layers, &input.look->fonts, ImGui::GetWindowDrawList()},
     };
     screen.labels_left_out = paint_plan_on_canvas(canvas_painter, canvas_caches(screen), paint);
   }

@@ -247,6 +247,67 @@ void paint_moving_rooms(const CanvasPainter& canvas, const PlanPaintInput& input
   outline_moving_rooms(canvas, drawn, input.moving_rooms);
 }
 
+// 14 to 18 as kept pictures: one layer with nothing picked or lit, else
+// the paper and fills under the lights and the rest over them. False when
+// the back end keeps none (or a preview is drawn), with nothing painted.
+bool paint_plan_kept(const CanvasPainter& canvas, screen::CanvasCaches& caches,
+                     const PlanPaintInput& input, const plan::draw::DrawList& items,
+                     const std::function<void()>& paint_lights) {
+  const KeptCanvas& kept = input.kept;
+  if (!kept.layers || input.preview) return false;
+  const bool two = !input.picked.empty() || !input.lit_rooms.empty() ||
+                   !input.lit_outlines.empty() || !input.moving_rooms.empty();
+  const KeptPlanKey key{
+      .painted_list = caches.painted.builds,
+      .scale_bits = std::bit_cast<std::uint32_t>(canvas.view.scale),
+      .width_bits = std::bit_cast<std::uint32_t>(canvas.rect.width()),
+      .height_bits = std::bit_cast<std::uint32_t>(canvas.rect.height()),
+      .pixels_per_point_bits = std::bit_cast<std::uint32_t>(input.pixels_per_point),
+      .opacity_bits = std::bit_cast<std::uint32_t>(canvas.opacity),
+      .hidden = input.hidden,
+      .ratio_a = input.ratio.numerator,
+      .ratio_b = input.ratio.denominator,
+      .two_layers = two,
+      .theme = &canvas.theme,
+      .fonts = kept.fonts,
+      .colors = canvas.colors,
+  };
+  const std::uint64_t content = kept_plan_content(caches.kept, *kept.layers, key);
+  const auto paper_and_fills = [&](const CanvasPainter& c) {
+    if ((input.hidden & layer_grid) == 0) {
+      paint_plan_grid(c, caches.grid, input.pixels_per_point, input.ratio);
+    }
+    ItemRefs refs;
+    refs.reserve(items.size());
+    for (const plan::draw::PlanDrawItem& item : items) refs.push_back(&item);
+    auto [fills, rest] = split_fills_first(std::move(refs));
+    paint_plan_item_list(c, std::move(fills));
+    return std::move(rest);
+  };
+  // The bottom layer is drawn over the plan's paper, the centre panel's
+  // own fill, and so covers the canvas.
+  const std::optional<ui::Color> paper =
+      canvas.colors.plan.a == 255 ? std::optional(canvas.colors.plan) : std::nullopt;
+  if (!two) {
+    return paint_kept_layer(kept, canvas, 0, content, paper, [&](const CanvasPainter& c) {
+      paint_plan_item_list(c, paper_and_fills(c));
+    });
+  }
+  if (!paint_kept_layer(kept, canvas, 0, content, paper,
+                        [&](const CanvasPainter& c) { (void)paper_and_fills(c); })) {
+    return false;
+  }
+  paint_lights();
+  const auto paint_rest = [&](const CanvasPainter& c) {
+    ItemRefs refs;
+    refs.reserve(items.size());
+    for (const plan::draw::PlanDrawItem& item : items) refs.push_back(&item);
+    paint_plan_item_list(c, split_fills_first(std::move(refs)).second);
+  };
+  if (!paint_kept_layer(kept, canvas, 1, content, std::nullopt, paint_rest)) paint_rest(canvas);
+  return true;
+}
+
 }  // namespace
 
 std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCaches& caches,
@@ -310,6 +371,7 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
     painted.mark_layouts = caches.marks.layouts;
     painted.picked = single;
     painted.marks = marks != nullptr;
+    ++painted.builds;
   }
   const plan::draw::DrawList& items = fresh ? fresh->items : painted.items;
   const FurnitureAside& aside = fresh ? fresh->aside : painted.aside;
@@ -317,9 +379,6 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
 
   // 14 to 18: the graph paper, the fills over it, the lit and hovered
   // rooms, then walls, lines, texts, rings and furniture.
-  if ((input.hidden & layer_grid) == 0) {
-    paint_plan_grid(canvas, caches.grid, input.pixels_per_point, input.ratio);
-  }
   const std::span<const plan::RoomRef> on_top =
       input.box_select && (input.hidden & layer_rooms) != 0
           ? std::span<const plan::RoomRef>{}
@@ -329,7 +388,7 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
               !room_of(drawn, *input.hovered_room)->locked && !listed(on_top, *input.hovered_room)
           ? input.hovered_room
           : std::nullopt;
-  paint_split(canvas, items, [&] {
+  const auto paint_lights = [&] {
     for (const plan::RoomRef& ref : input.lit_rooms) {
       const plan::PlanRoom* room = room_of(drawn, ref);
       if (!room || listed(on_top, ref) || ref == hovered) continue;
@@ -337,7 +396,13 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
     }
     paint_lit_outlines(canvas, drawn, input.lit_outlines, on_top, false, picture.items);
     if (hovered) room_overlay_fill(canvas, *room_of(drawn, *hovered), picture.items);
-  });
+  };
+  if (!paint_plan_kept(canvas, caches, input, items, paint_lights)) {
+    if ((input.hidden & layer_grid) == 0) {
+      paint_plan_grid(canvas, caches.grid, input.pixels_per_point, input.ratio);
+    }
+    paint_split(canvas, items, paint_lights);
+  }
 
   // 23: the labels left out. With the carpet view on, the picture's own
   // count while the Dimensions layer shows outside the Seams and Cuts

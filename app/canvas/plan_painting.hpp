@@ -14,6 +14,7 @@
 
 #include "app/canvas/canvas_painter.hpp"
 #include "app/canvas/draw_filters.hpp"
+#include "app/canvas/kept_painting.hpp"
 #include "app/canvas/layers.hpp"
 #include "app/canvas/plan_grid.hpp"
 #include "app/canvas/room_highlights.hpp"
@@ -101,6 +102,7 @@ struct PaintedListCache {
   plan::draw::DrawList items;
   FurnitureAside aside;            // the furniture painted over the seams
   std::int64_t under_handles = 0;  // labels left out under the handles
+  std::uint64_t builds = 0;        // lists made, for the kept pictures' key
 };
 
 }  // namespace plyfold::app::canvas
@@ -113,6 +115,7 @@ struct CanvasCaches {
   canvas::MeasuredMarksCache marks;
   canvas::PaintedListCache painted;
   canvas::GridMeshCache grid;
+  canvas::KeptPlanCache kept;
 };
 
 }  // namespace plyfold::app::screen
@@ -153,6 +156,10 @@ struct PlanPaintInput {
   std::vector<SeamSegment> seam_segments = {};
   bool seam_across = false;
   std::int64_t seam_offset = 0;
+  // The back end's kept layers, when it has them: the plan under and over
+  // the lights is then kept as pictures between frames (not while a
+  // preview is drawn, which changes every frame).
+  KeptCanvas kept = {};
 };
 
 // The box the picture's hatch covers for a view of `visible`: the view

@@ -19,6 +19,7 @@
 #include "app/gfx/adapter.hpp"
 #include "app/gfx/backdrop_plan.hpp"
 #include "app/gfx/frame_log.hpp"
+#include "app/gfx/gl_kept_layers.hpp"
 #include "app/gfx/host_input.hpp"
 #include "app/gfx/node_log.hpp"
 #include "app/gfx/x11_title.hpp"
@@ -425,6 +426,13 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
 
   ui::FrameContext ctx;
   ctx.host_paints_backdrops = gl;
+  // Given back before the context goes (it is declared after the session).
+  // PLYFOLD_KEPT_LAYERS=off paints every frame straight in, for comparing.
+  std::unique_ptr<GlKeptLayers> kept_layers;
+  if (gl && os::process_env().get("PLYFOLD_KEPT_LAYERS") != "off") {
+    kept_layers = GlKeptLayers::make(drawing->max_texture_side);
+  }
+  ctx.kept_layers = kept_layers.get();
   ctx.repaint_handle = ui::RepaintHandle([wake_type] {
     SDL_Event e{};
     e.type = wake_type;
@@ -585,6 +593,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
 
       ui::begin_frame(ctx, std::move(input));
       input = ui::FrameInput{};
+      if (kept_layers) kept_layers->new_frame(io.DisplayFramebufferScale.x);
       ImGui::NewFrame();
       app->frame(ctx);
       ImGui::Render();
@@ -597,8 +606,10 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
     }
 
     // Draw.
+    GlKeptLayers::Drawn layers_drawn;
     if (gl) {
       const Gl& fns = drawing->gl;
+      if (kept_layers) layers_drawn = kept_layers->draw_pending();
       int dw = 0, dh = 0;
       SDL_GL_GetDrawableSize(s.window, &dw, &dh);
       fns.Viewport(0, 0, dw, dh);
@@ -631,10 +642,14 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
 
     if (frame_log) {
       const ImDrawData* data = ImGui::GetDrawData();
-      (void)append_frame_log(*frame_log, FrameLogLine{ctx.frame, (clock() - frame_start) * 1000.0,
-                                                      data != nullptr ? data->TotalVtxCount : 0,
-                                                      data != nullptr ? data->TotalIdxCount : 0,
-                                                      ctx.out.picture_rebuilds});
+      // The vertices drawn this frame: the frame's own and those of the
+      // layers drawn anew.
+      (void)append_frame_log(
+          *frame_log,
+          FrameLogLine{ctx.frame, (clock() - frame_start) * 1000.0,
+                       (data != nullptr ? data->TotalVtxCount : 0) + layers_drawn.vertices,
+                       (data != nullptr ? data->TotalIdxCount : 0) + layers_drawn.indices,
+                       ctx.out.picture_rebuilds});
     }
     if (nodes) (void)write_access_log(*nodes, ctx.log);
 

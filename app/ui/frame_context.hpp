@@ -24,6 +24,8 @@
 
 namespace plyfold::app::ui {
 
+class KeptLayers;
+
 struct Rect {
   float left = 0, top = 0, right = 0, bottom = 0;
   float width() const { return right - left; }
@@ -193,6 +195,9 @@ struct FrameContext {
   // The host paints WindowOut::backdrops under the draw lists; when false
   // (headless runs, SDL's renderer) every panel fills itself.
   bool host_paints_backdrops = false;
+  // The host's kept layers (kept_layers.hpp), owned by the host; none in
+  // headless runs and on SDL's renderer, where screens paint straight in.
+  KeptLayers* kept_layers = nullptr;
   // The widget of ours that had the keyboard focus at the end of the last
   // frame, and the one that has it this frame so far.
   std::optional<UiId> focused_before;

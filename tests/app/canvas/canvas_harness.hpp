@@ -48,4 +48,16 @@ struct CanvasHarness {
   }
 };
 
+// The biggest draw list of the last frame's data: the canvas window's.
+inline const ImDrawList* biggest_list() {
+  const ImDrawData* data = ImGui::GetDrawData();
+  const ImDrawList* biggest = nullptr;
+  for (int i = 0; data && i < data->CmdListsCount; ++i) {
+    if (!biggest || data->CmdLists[i]->VtxBuffer.Size > biggest->VtxBuffer.Size) {
+      biggest = data->CmdLists[i];
+    }
+  }
+  return biggest;
+}
+
 }  // namespace plyfold::app::canvas

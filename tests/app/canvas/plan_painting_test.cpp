@@ -486,18 +486,6 @@ TEST(PlanPainting, ANailedRoomShowsItsJoistsUnlessJoistsAreHidden) {
   EXPECT_EQ(joists(), 0);
 }
 
-// The draw lists of the last frame's data, the biggest first.
-const ImDrawList* biggest_list() {
-  const ImDrawData* data = ImGui::GetDrawData();
-  const ImDrawList* biggest = nullptr;
-  for (int i = 0; data && i < data->CmdListsCount; ++i) {
-    if (!biggest || data->CmdLists[i]->VtxBuffer.Size > biggest->VtxBuffer.Size) {
-      biggest = data->CmdLists[i];
-    }
-  }
-  return biggest;
-}
-
 // How often the list's commands step to a higher vertex offset; never down.
 int vertex_offset_rises(const ImDrawList& list) {
   unsigned int offset = 0;

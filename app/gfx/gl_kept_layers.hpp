@@ -1,0 +1,68 @@
+#pragma once
+// The OpenGL back end's kept layers (see app/ui/kept_layers.hpp): each of
+// the two layers is a colour texture with its own framebuffer, drawn by the
+// toolkit's own OpenGL renderer. A layer drawn over an opaque colour is
+// copied onto the screen with a framebuffer blit, in its place in the
+// frame's drawing (a draw callback); one drawn over nothing holds
+// premultiplied colour and is shown as one quad blended as such. On
+// llvmpipe a blended quad over a canvas costs some 4 ms a frame and the
+// copy a fraction of it; either costs far less than the plan's triangles.
+//
+// The window's loop calls `new_frame` before each frame is built (a frame
+// laid out again included), and `draw_pending` after the toolkit's Render
+// and before it draws the frame, with the context current; the layers give
+// their textures back while the context still lives.
+//
+// Main thread only, with the window's GL context current.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "app/ui/kept_layers.hpp"
+
+namespace plyfold::app::gfx {
+
+class GlKeptLayers final : public ui::KeptLayers {
+ public:
+  struct Fns;
+  struct Slot;
+  // None when the driver lacks what the layers need (framebuffer objects).
+  static std::unique_ptr<GlKeptLayers> make(int max_texture_side);
+  ~GlKeptLayers() override;
+  GlKeptLayers(const GlKeptLayers&) = delete;
+  GlKeptLayers& operator=(const GlKeptLayers&) = delete;
+
+  void new_frame(float pixels_per_point);
+  // Draws the layers begun anew this frame; gives the vertices and indices
+  // they took, for the frame log.
+  struct Drawn {
+    std::int64_t vertices = 0;
+    std::int64_t indices = 0;
+  };
+  Drawn draw_pending();
+
+  bool can_keep(const ui::Rect& shown) const override;
+  ImDrawList* begin_layer(int slot, std::uint64_t content, float origin_x, float origin_y,
+                          const ui::Rect& shown, std::optional<ui::Color> under) override;
+  ui::Rect area(int slot) const override;
+  void show_layer(int slot, ImDrawList& into) override;
+  std::uint64_t fresh_content() override { return ++contents_; }
+  std::uint64_t redraws() const override { return redraws_; }
+
+ private:
+  GlKeptLayers(std::unique_ptr<Fns> fns, int max_pixels);
+  Slot* slot_at(int slot);
+  const Slot* slot_at(int slot) const;
+  bool make_texture(Slot& s, int width, int height);
+
+  std::unique_ptr<Fns> gl_;
+  std::array<std::unique_ptr<Slot>, 2> slots_;
+  int max_pixels_ = 0;
+  float pixels_per_point_ = 1;
+  bool failed_ = false;  // a texture couldn't be made: keep nothing from then on
+  std::uint64_t redraws_ = 0;
+  std::uint64_t contents_ = 0;
+};
+
+}  // namespace plyfold::app::gfx
