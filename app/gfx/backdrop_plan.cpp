@@ -31,6 +31,12 @@ bool tiles_exactly(const std::vector<PixelBackdrop>& backdrops, int width, int h
   return width > 0 && height > 0 && covered == std::int64_t{width} * std::int64_t{height};
 }
 
+bool inside_any(const PixelBackdrop& b, const std::vector<PixelRect>& covered) {
+  return std::ranges::any_of(covered, [&](const PixelRect& c) {
+    return c.x0 <= b.x0 && c.y0 <= b.y0 && b.x1 <= c.x1 && b.y1 <= c.y1;
+  });
+}
+
 }  // namespace
 
 std::vector<PixelBackdrop> backdrop_pixels(const std::vector<ui::Backdrop>& backdrops,
@@ -55,10 +61,13 @@ std::vector<PixelBackdrop> backdrop_pixels(const std::vector<ui::Backdrop>& back
   return out;
 }
 
-BackdropPlan plan_backdrops(std::vector<PixelBackdrop> backdrops, int width, int height) {
+BackdropPlan plan_backdrops(std::vector<PixelBackdrop> backdrops, int width, int height,
+                            const std::vector<PixelRect>& covered) {
   if (backdrops.empty() || !tiles_exactly(backdrops, width, height)) {
     return {std::nullopt, std::move(backdrops)};
   }
+  std::erase_if(backdrops, [&](const PixelBackdrop& b) { return inside_any(b, covered); });
+  if (backdrops.empty()) return {std::nullopt, {}};
   // Each partial clear is a pass of its own whatever its size, so the
   // colour leaving the fewest of them wins; then the larger area, then the
   // first.

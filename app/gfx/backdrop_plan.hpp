@@ -40,10 +40,18 @@ struct BackdropPlan {
   friend bool operator==(const BackdropPlan&, const BackdropPlan&) = default;
 };
 
+// Part of the drawable a picture is copied over whole, later in the frame.
+struct PixelRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 // With the panels covering the drawable exactly once, the colour of the
 // most panels (then of the larger total area, then the first) is the
 // clear and its panels drop out; otherwise every panel is cleared over
-// the window's own colour, in order.
-BackdropPlan plan_backdrops(std::vector<PixelBackdrop> backdrops, int width, int height);
+// the window's own colour, in order. A panel lying wholly inside one of
+// `covered` is overwritten before anything shows it: it still counts for
+// the tiling, but neither chooses the clear nor is cleared.
+BackdropPlan plan_backdrops(std::vector<PixelBackdrop> backdrops, int width, int height,
+                            const std::vector<PixelRect>& covered = {});
 
 }  // namespace plyfold::app::gfx

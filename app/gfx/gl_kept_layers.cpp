@@ -69,6 +69,7 @@ struct GlKeptLayers::Slot {
   ui::LayerPlace next;                 // what it is drawn with this frame, when pending
   std::optional<ui::Color> under;      // the opaque colour it is drawn over
   bool pending = false;
+  bool copied = false;  // shown this frame by a copy
   // The copy onto the screen, in pixels from the screen's top-left (the
   // texture's rows counted top down too): the screen's columns and rows,
   // and the texture's first column and row.
@@ -158,11 +159,25 @@ const GlKeptLayers::Slot* GlKeptLayers::slot_at(int slot) const {
 void GlKeptLayers::new_frame(float pixels_per_point) {
   pixels_per_point_ = pixels_per_point;
   // A frame laid out again draws nothing of the one before it.
-  for (const std::unique_ptr<Slot>& s : slots_) s->pending = false;
+  for (const std::unique_ptr<Slot>& s : slots_) s->pending = s->copied = false;
+}
+
+std::vector<PixelRect> GlKeptLayers::copied_over() const {
+  std::vector<PixelRect> out;
+  const ImDrawData* frame = ImGui::GetDrawData();
+  if (frame == nullptr) return out;
+  const int dx = static_cast<int>(std::lround(frame->DisplayPos.x * frame->FramebufferScale.x));
+  const int dy = static_cast<int>(std::lround(frame->DisplayPos.y * frame->FramebufferScale.y));
+  for (const std::unique_ptr<Slot>& s : slots_) {
+    if (s->copied && s->x1 > s->x0 && s->y1 > s->y0) {
+      out.push_back({s->x0 - dx, s->y0 - dy, s->x1 - dx, s->y1 - dy});
+    }
+  }
+  return out;
 }
 
 bool GlKeptLayers::can_keep(const ui::Rect& shown) const {
-  return !failed_ && ui::layer_area(shown, pixels_per_point_, max_pixels_).has_value();
+  return !failed_ && ui::layer_area(shown, pixels_per_point_, max_pixels_, false).has_value();
 }
 
 bool GlKeptLayers::make_texture(Slot& s, int width, int height) {
@@ -201,7 +216,8 @@ ImDrawList* GlKeptLayers::begin_layer(int slot, std::uint64_t content, float ori
       return nullptr;
     }
   }
-  const std::optional<ui::Rect> area = ui::layer_area(shown, pixels_per_point_, max_pixels_);
+  const std::optional<ui::Rect> area = ui::redrawn_layer_area(
+      s->width > 0 ? s->held : std::nullopt, content, shown, pixels_per_point_, max_pixels_);
   const float p = pixels_per_point_;
   const int width = area ? static_cast<int>(std::lround(area->width() * p)) : 0;
   const int height = area ? static_cast<int>(std::lround(area->height() * p)) : 0;
@@ -250,6 +266,7 @@ void GlKeptLayers::show_layer(int slot, ImDrawList& into) {
     s->from_y = std::clamp(s->from_y, 0, s->height);
     s->x1 = std::min(s->x1, s->x0 + s->width - s->from_x);
     s->y1 = std::min(s->y1, s->y0 + s->height - s->from_y);
+    s->copied = true;
     into.AddCallback(copy_layer, s);
     into.AddCallback(ImDrawCallback_ResetRenderState, nullptr);
     return;

@@ -3,10 +3,11 @@
 // the two layers is a colour texture with its own framebuffer, drawn by the
 // toolkit's own OpenGL renderer. A layer drawn over an opaque colour is
 // copied onto the screen with a framebuffer blit, in its place in the
-// frame's drawing (a draw callback); one drawn over nothing holds
-// premultiplied colour and is shown as one quad blended as such. On
-// llvmpipe a blended quad over a canvas costs some 4 ms a frame and the
-// copy a fraction of it; either costs far less than the plan's triangles.
+// frame's drawing (a draw callback), and the panel under it needs no clear
+// of its own; one drawn over nothing holds premultiplied colour and is
+// shown as one quad blended as such. On llvmpipe the copy of a 1080p
+// window's canvas costs some 2 ms, a blended quad twice that; either costs
+// far less than the plan's triangles.
 //
 // The window's loop calls `new_frame` before each frame is built (a frame
 // laid out again included), and `draw_pending` after the toolkit's Render
@@ -18,7 +19,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "app/gfx/backdrop_plan.hpp"
 #include "app/ui/kept_layers.hpp"
 
 namespace plyfold::app::gfx {
@@ -41,6 +44,10 @@ class GlKeptLayers final : public ui::KeptLayers {
     std::int64_t indices = 0;
   };
   Drawn draw_pending();
+  // Where this frame's opaque layers are copied onto the drawable (pixels
+  // from its top-left): what lies there before the copy never shows, so
+  // the window need not clear it. After the toolkit's Render.
+  std::vector<PixelRect> copied_over() const;
 
   bool can_keep(const ui::Rect& shown) const override;
   ImDrawList* begin_layer(int slot, std::uint64_t content, float origin_x, float origin_y,

@@ -101,11 +101,13 @@ struct Gl {
 };
 
 // The panels' fills as clears of their rectangles (see backdrop_plan),
-// over the window's own clear colour.
+// over the window's own clear colour; those a kept picture is copied over
+// whole are left as they are.
 void paint_backdrops(const Gl& fns, const std::vector<ui::Backdrop>& backdrops, ImVec2 scale,
-                     int width, int height, const std::array<float, 4>& window_colour) {
-  const BackdropPlan plan =
-      plan_backdrops(backdrop_pixels(backdrops, scale.x, scale.y, width, height), width, height);
+                     int width, int height, const std::array<float, 4>& window_colour,
+                     const std::vector<PixelRect>& covered) {
+  const BackdropPlan plan = plan_backdrops(
+      backdrop_pixels(backdrops, scale.x, scale.y, width, height), width, height, covered);
   if (plan.clear) {
     fns.ClearColor((*plan.clear)[0] / 255.0f, (*plan.clear)[1] / 255.0f, (*plan.clear)[2] / 255.0f,
                    1.0f);
@@ -614,7 +616,8 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
       SDL_GL_GetDrawableSize(s.window, &dw, &dh);
       fns.Viewport(0, 0, dw, dh);
       paint_backdrops(fns, ctx.out.backdrops, io.DisplayFramebufferScale, dw, dh,
-                      app->clear_colour());
+                      app->clear_colour(),
+                      kept_layers ? kept_layers->copied_over() : std::vector<PixelRect>{});
       ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
       SDL_GL_SwapWindow(s.window);
       if (frame_log) fns.Finish();

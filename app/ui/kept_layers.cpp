@@ -31,7 +31,8 @@ std::optional<float> whole_pixels(float points, float p) {
 
 }  // namespace
 
-std::optional<Rect> layer_area(const Rect& shown, float pixels_per_point, int max_pixels) {
+std::optional<Rect> layer_area(const Rect& shown, float pixels_per_point, int max_pixels,
+                               bool margins) {
   const float p = pixels_per_point;
   if (!finite(shown) || !(p > 0) || !std::isfinite(p)) return std::nullopt;
   if (!(shown.width() > 0) || !(shown.height() > 0)) return std::nullopt;
@@ -39,10 +40,18 @@ std::optional<Rect> layer_area(const Rect& shown, float pixels_per_point, int ma
       std::ceil(shown.height() * p) + 2 > static_cast<float>(max_pixels)) {
     return std::nullopt;
   }
-  const float mx = margin(shown.width(), p, max_pixels);
-  const float my = margin(shown.height(), p, max_pixels);
+  const float mx = margins ? margin(shown.width(), p, max_pixels) : 0;
+  const float my = margins ? margin(shown.height(), p, max_pixels) : 0;
   return Rect{std::floor((shown.left - mx) * p) / p, std::floor((shown.top - my) * p) / p,
               std::ceil((shown.right + mx) * p) / p, std::ceil((shown.bottom + my) * p) / p};
+}
+
+std::optional<Rect> redrawn_layer_area(const std::optional<LayerPlace>& held, std::uint64_t content,
+                                       const Rect& shown, float pixels_per_point, int max_pixels) {
+  const bool panned = held && held->content == content &&
+                      std::bit_cast<std::uint32_t>(held->pixels_per_point) ==
+                          std::bit_cast<std::uint32_t>(pixels_per_point);
+  return layer_area(shown, pixels_per_point, max_pixels, panned);
 }
 
 std::optional<LayerShift> kept_layer_shift(const LayerPlace& held, std::uint64_t content,

@@ -7,8 +7,9 @@
 // list `begin_layer` hands back only when the picture it keeps cannot
 // serve, and `show_layer` puts the picture in its place in the frame's draw
 // list either way. A pan by whole pixels moves the kept picture instead of
-// drawing it again, so it is drawn larger than the part shown (half the
-// shown size more on every side) and drawn anew once the view leaves that.
+// drawing it again: once a pan has left the picture, it is drawn larger
+// than the part shown (half the shown size more on every side) and drawn
+// anew once the view leaves that.
 //
 // The layer's content is named by the screen's own 64-bit key: the same key
 // must mean the same drawing at the same origin, whatever the pan. Headless
@@ -37,12 +38,22 @@ struct LayerPlace {
   friend bool operator==(const LayerPlace&, const LayerPlace&) = default;
 };
 
-// The area a layer shown in `shown` is drawn over: `shown` grown by half
-// its width and height on every side, the sides taken outward to whole
-// pixels, the margins cut so that neither side passes `max_pixels`. None
-// when `shown` is empty or not finite, or itself takes more than
+// The area a layer shown in `shown` is drawn over: with `margins`, `shown`
+// grown by half its width and height on every side, the sides taken
+// outward to whole pixels, the margins cut so that neither side passes
+// `max_pixels`; without, `shown` itself taken outward to whole pixels.
+// None when `shown` is empty or not finite, or itself takes more than
 // `max_pixels` pixels across.
-std::optional<Rect> layer_area(const Rect& shown, float pixels_per_point, int max_pixels);
+std::optional<Rect> layer_area(const Rect& shown, float pixels_per_point, int max_pixels,
+                               bool margins);
+
+// The area a layer of `content` is drawn anew over, when the kept picture
+// `held` (if any) cannot serve. The margins are drawn only when `held`
+// shows the same content at the same density, that is when the view is
+// being panned: a zoom or an edit may well change the picture again next
+// frame, and margins would only multiply the pixels drawn for it.
+std::optional<Rect> redrawn_layer_area(const std::optional<LayerPlace>& held, std::uint64_t content,
+                                       const Rect& shown, float pixels_per_point, int max_pixels);
 
 // How far (in points, whole pixels) the drawing has moved since the kept
 // picture `held` was drawn, when that picture serves a drawing of `content`

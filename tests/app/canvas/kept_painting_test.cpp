@@ -31,7 +31,7 @@ struct FakeLayers final : ui::KeptLayers {
   float ppp = 1;
 
   bool can_keep(const ui::Rect& shown) const override {
-    return ui::layer_area(shown, ppp, 8192).has_value();
+    return ui::layer_area(shown, ppp, 8192, false).has_value();
   }
   ImDrawList* begin_layer(int slot, std::uint64_t content, float x, float y, const ui::Rect& shown,
                           std::optional<ui::Color> paper) override {
@@ -43,7 +43,7 @@ struct FakeLayers final : ui::KeptLayers {
         return nullptr;
       }
     }
-    const ui::Rect area = *ui::layer_area(shown, ppp, 8192);
+    const ui::Rect area = *ui::redrawn_layer_area(s.held, content, shown, ppp, 8192);
     s.held = ui::LayerPlace{content, x, y, area, ppp};
     s.shift = {};
     ++s.redraws;
@@ -120,7 +120,9 @@ TEST(KeptPainting, APanMovesTheKeptPictureAndAZoomOrAnEditDrawsItAgain) {
     h.frame();
   }
   EXPECT_EQ(h.redraws(0), 1);
-  // A middle-button pan of 60 points moves the picture by 60.
+  // A middle-button pan: its first pixel leaves the picture, drawn just
+  // over the canvas, so it is drawn again with margins; the next 59 points
+  // move that picture.
   h.ui.move_to(600, 400);
   h.frame();
   h.ui.mouse_down[2] = true;
@@ -130,8 +132,8 @@ TEST(KeptPainting, APanMovesTheKeptPictureAndAZoomOrAnEditDrawsItAgain) {
   }
   h.ui.mouse_down[2] = false;
   h.frame();
-  EXPECT_EQ(h.redraws(0), 1);
-  EXPECT_EQ(h.layers.slots[0].shift, (ui::LayerShift{60, 0}));
+  EXPECT_EQ(h.redraws(0), 2);
+  EXPECT_EQ(h.layers.slots[0].shift, (ui::LayerShift{59, 0}));
   // A pan past the area's margin (half the canvas) draws it again.
   h.ui.mouse_down[2] = true;
   for (int i = 1; i <= 14; ++i) {
@@ -140,17 +142,20 @@ TEST(KeptPainting, APanMovesTheKeptPictureAndAZoomOrAnEditDrawsItAgain) {
   }
   h.ui.mouse_down[2] = false;
   h.frame();
-  EXPECT_EQ(h.redraws(0), 2);
-  // A wheel notch and an edit each draw it once.
+  EXPECT_EQ(h.redraws(0), 3);
+  // A wheel notch and an edit each draw it once, without margins.
   h.ui.move_to(600, 400);
   h.ui.wheel = 1;
   h.frame();
   h.frame();
-  EXPECT_EQ(h.redraws(0), 3);
+  EXPECT_EQ(h.redraws(0), 4);
+  const ui::Rect canvas = h.layers.slots[0].held->area;
   ++h.screen.editor->change_count;
   h.frame();
   h.frame();
-  EXPECT_EQ(h.redraws(0), 4);
+  EXPECT_EQ(h.redraws(0), 5);
+  EXPECT_EQ(h.layers.slots[0].held->area, canvas);
+  EXPECT_LT(canvas.width(), 1300.0f);
   EXPECT_EQ(h.redraws(1), 0);
 }
 

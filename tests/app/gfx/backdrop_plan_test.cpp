@@ -72,6 +72,36 @@ TEST(BackdropPlan, AsManyPanelsGoToTheLargerAreaThenToTheFirstColour) {
   EXPECT_EQ(tie.clears, (std::vector<PixelBackdrop>{grey(10, 0, 20, 10)}));
 }
 
+TEST(BackdropPlan, APanelAPictureIsCopiedOverWholeIsNeitherClearedNorChoosesTheClear) {
+  // The band and side panels grey, the plan's paper covered by its copy.
+  const std::vector<PixelBackdrop> panels = {grey(0, 0, 20, 2), grey(0, 2, 4, 10),
+                                             paper(4, 2, 16, 10), grey(16, 2, 20, 10)};
+  const BackdropPlan plan = plan_backdrops(panels, 20, 10, {{4, 2, 16, 10}});
+  ASSERT_TRUE(plan.clear);
+  EXPECT_EQ(*plan.clear, (std::array<std::uint8_t, 3>{247, 248, 249}));
+  EXPECT_TRUE(plan.clears.empty());
+  // Covered paper outnumbering the grey panels does not make the clear.
+  const std::vector<PixelBackdrop> papers = {grey(0, 0, 20, 2), paper(0, 2, 10, 10),
+                                             paper(10, 2, 20, 10)};
+  const BackdropPlan most = plan_backdrops(papers, 20, 10, {{0, 2, 20, 10}});
+  ASSERT_TRUE(most.clear);
+  EXPECT_EQ(*most.clear, (std::array<std::uint8_t, 3>{247, 248, 249}));
+  EXPECT_TRUE(most.clears.empty());
+  // A copy short of the panel by a pixel leaves it to be cleared.
+  const BackdropPlan short_of = plan_backdrops(panels, 20, 10, {{4, 2, 16, 9}});
+  EXPECT_EQ(short_of.clears, (std::vector<PixelBackdrop>{paper(4, 2, 16, 10)}));
+  // Everything covered: the window's own colour, nothing cleared after.
+  const BackdropPlan all = plan_backdrops(panels, 20, 10, {{0, 0, 20, 10}});
+  EXPECT_FALSE(all.clear);
+  EXPECT_TRUE(all.clears.empty());
+  // Panels that do not tile the window are each cleared, covered or not:
+  // the window's colour shows between them.
+  const BackdropPlan gap =
+      plan_backdrops({grey(0, 0, 20, 2), paper(4, 2, 16, 10)}, 20, 10, {{4, 2, 16, 10}});
+  EXPECT_FALSE(gap.clear);
+  EXPECT_EQ(gap.clears.size(), 2u);
+}
+
 TEST(BackdropPlan, PixelsAreThoseWithTheirCentreInsideClampedToTheDrawable) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float huge = std::numeric_limits<float>::max();

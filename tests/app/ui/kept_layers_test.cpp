@@ -14,6 +14,7 @@ TEST(LayerArea, HalfTheShownSizeMoreOnEverySideInWholePixels) {
     float ppp;
     int max;
     std::optional<Rect> area;
+    bool margins = true;
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const Row rows[] = {
@@ -29,11 +30,27 @@ TEST(LayerArea, HalfTheShownSizeMoreOnEverySideInWholePixels) {
       {{0, 0, 0, 100}, 1, 8192, std::nullopt},
       {{0, 0, nan, 100}, 1, 8192, std::nullopt},
       {{0, 0, 100, 100}, 0, 8192, std::nullopt},
+      // Without margins: the shown part itself, out to whole pixels.
+      {{10.5f, 20, 111.5f, 41}, 1, 8192, Rect{10, 20, 112, 41}, false},
+      {{10.25f, 0, 20.25f, 10}, 2, 8192, Rect{10, 0, 20.5f, 10}, false},
+      {{0, 0, 1400, 100}, 1, 1402, Rect{0, 0, 1400, 100}, false},
+      {{0, 0, 1401, 100}, 1, 1402, std::nullopt, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.shown.left << " " << r.shown.right << " @" << r.ppp);
-    EXPECT_EQ(layer_area(r.shown, r.ppp, r.max), r.area);
+    EXPECT_EQ(layer_area(r.shown, r.ppp, r.max, r.margins), r.area);
   }
+}
+
+TEST(RedrawnLayerArea, MarginsOnlyWhenThePictureIsPannedOutOfItsArea) {
+  const Rect shown{100, 50, 500, 350};
+  const Rect with{-100, -100, 700, 500};
+  const LayerPlace held{7, 0, 0, Rect{100, 50, 500, 350}, 1};
+  EXPECT_EQ(redrawn_layer_area(held, 7, shown, 1, 8192), with);
+  // A first drawing, new content (a zoom, an edit) or another density.
+  EXPECT_EQ(redrawn_layer_area(std::nullopt, 7, shown, 1, 8192), shown);
+  EXPECT_EQ(redrawn_layer_area(held, 8, shown, 1, 8192), shown);
+  EXPECT_EQ(redrawn_layer_area(held, 7, shown, 2, 8192), shown);
 }
 
 TEST(KeptLayerShift, APanOfWholePixelsInsideTheAreaKeepsThePicture) {
