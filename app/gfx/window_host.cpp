@@ -256,6 +256,7 @@ ui::CursorShape cursor_of_imgui(ImGuiMouseCursor c) {
 // with and the largest texture side.
 struct Drawing {
   std::optional<std::string> adapter_name;
+  std::string gl_renderer;  // GL_RENDERER, for the GL back ends
   int max_texture_side = kTextureCap;
   Gl gl;  // loaded for the GL back ends
 };
@@ -324,6 +325,7 @@ std::expected<Drawing, std::string> open_drawing(Session& s, os::Renderer render
     }
     const auto* name = reinterpret_cast<const char*>(fns.GetString(GL_RENDERER));
     const std::string gl_renderer = name != nullptr ? std::string(name) : std::string();
+    d.gl_renderer = gl_renderer;
     if (renderer == os::Renderer::dx12) {
       const std::vector<Adapter> adapters{
           Adapter{gl_renderer, gl_renderer_kind(gl_renderer), AdapterApi::opengl}};
@@ -458,7 +460,11 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
   // waits for the driver's threads to finish drawing, so the time is the
   // drawing's and not only its submission's.
   const std::optional<std::filesystem::path> frame_log = frame_log_file();
-  if (frame_log && gl) SDL_GL_SetSwapInterval(0);
+  if (frame_log && gl) {
+    SDL_GL_SetSwapInterval(0);
+    // The timing scripts report what drew the frames.
+    std::fprintf(stderr, "GL_RENDERER: %s\n", drawing->gl_renderer.c_str());
+  }
   const Uint64 counter_start = SDL_GetPerformanceCounter();
   const double counter_rate = static_cast<double>(SDL_GetPerformanceFrequency());
   const auto clock = [&] {

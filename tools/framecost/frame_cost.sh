@@ -90,6 +90,7 @@ for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 
 echo "rooms: $rooms; window ${WIDTH}x${HEIGHT}; LP_NUM_THREADS=$LP_NUM_THREADS; $(nproc) cores"
 echo "Mesa: $(dpkg-query -W -f '${Version}' libgl1-mesa-dri 2>/dev/null || echo unknown)"
+grep -m1 '^GL_RENDERER: ' "${FRAME_STDERR:-$T/stderr}" || true
 if command -v glxinfo >/dev/null; then
   glxinfo -B 2>/dev/null | grep -E 'OpenGL renderer|OpenGL core profile version' || true
 fi
