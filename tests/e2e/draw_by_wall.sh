@@ -83,6 +83,12 @@ for step in "12 Right" "8 Down" "12 Left"; do
   xdotool key Return
   sleep 0.3
 done
+# Three walls drawn, with their lengths outside the room and the closing
+# guide back to the start; the pointer off the canvas puts the preview's
+# words at the wall's middle.
+xdotool mousemove $((X + 20)) $((Y + 10))
+sleep 0.5
+import -window root "$shots/draw_by_wall_walls.png"
 xdotool key c
 drawn=""
 for _ in $(seq 50); do
