@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/canvas/item_painter.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/by_wall_tool.hpp"
 #include "app/ui/imgui_color.hpp"
@@ -36,23 +37,50 @@ std::vector<geom::PlanPoint> view_points(const screen::JobScreen& screen) {
   return points;
 }
 
-void dashed(ShapePainter& painter, ScreenPoint a, ScreenPoint b, float dash, float gap,
+// Zoomed in, a guide can run far past the canvas: a line of more dashes
+// than the canvas could ever show is dashed only over the canvas, from
+// the dash the whole line would have there, rather than stroking every
+// dash out of sight.
+void dashed(const CanvasPainter& canvas, ScreenPoint a, ScreenPoint b, float dash, float gap,
             ui::Color color, float width) {
-  const float dx = b.x - a.x;
-  const float dy = b.y - a.y;
-  const float length = std::sqrt(dx * dx + dy * dy);
-  if (!(length > 0) || !std::isfinite(length)) return;
-  const float ux = dx / length;
-  const float uy = dy / length;
-  // A line longer than the screen is drawn solid rather than in countless dashes.
-  if (length / (dash + gap) > 4096) {
-    painter.line(a, b, color, width);
+  const double dx = static_cast<double>(b.x) - a.x;
+  const double dy = static_cast<double>(b.y) - a.y;
+  const double length = std::hypot(dx, dy);
+  if (!(length > 0) || !std::isfinite(length) || !(dash > 0)) return;
+  const double period = dash + std::max(gap, 0.0f);
+  if (length / period <= 4096) {
+    dashed_screen_line(canvas.painter, a, b, color, width, dash, gap);
     return;
   }
-  for (float t = 0; t < length; t += dash + gap) {
-    const float e = std::min(t + dash, length);
-    painter.line({a.x + ux * t, a.y + uy * t}, {a.x + ux * e, a.y + uy * e}, color, width);
+  // The part of a…b inside the canvas grown by the stroke's width, as
+  // fractions t0 … t1 of the line: each side keeps p·t ≤ q.
+  double t0 = 0, t1 = 1;
+  const auto keep = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double t = q / p;
+    if (p < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    return t0 <= t1;
+  };
+  const ui::Rect& r = canvas.rect;
+  if (!keep(-dx, a.x - (r.left - width)) || !keep(dx, r.right + width - a.x) ||
+      !keep(-dy, a.y - (r.top - width)) || !keep(dy, r.bottom + width - a.y)) {
+    return;
   }
+  const double from = std::floor(t0 * length / period) * period;
+  // However far out the line's ends lie, no more than the canvas's
+  // diagonal is stroked, whatever the rounding of their far coordinates.
+  const double most = std::hypot(r.width() + 2.0 * width, r.height() + 2.0 * width) + period;
+  const double to = std::min(t1 * length, from + most);
+  const double ux = dx / length;
+  const double uy = dy / length;
+  const auto at = [&](double t) {
+    return ScreenPoint{static_cast<float>(a.x + ux * t), static_cast<float>(a.y + uy * t)};
+  };
+  dashed_screen_line(canvas.painter, at(from), at(to), color, width, dash, gap);
 }
 
 void dot(ShapePainter& painter, ScreenPoint at, float radius, ui::Color color) {
@@ -76,16 +104,16 @@ ScreenPoint tool_point_on_screen(const CanvasPainter& canvas, geom::PlanPoint ce
 // The preview's line-ups: a dashed guide from each point it lined up with
 // to where the click would go, and the other room's wall face it snapped
 // onto, dashed the same way.
-void paint_line_ups(ShapePainter& painter, const plan::ByWallPreview& preview, ScreenPoint end,
-                    const auto& on_screen, ui::Color accent) {
+void paint_line_ups(const CanvasPainter& canvas, const plan::ByWallPreview& preview,
+                    ScreenPoint end, const auto& on_screen, ui::Color accent) {
   for (const plan::LineUp& guide : preview.guides)
-    dashed(painter, on_screen(guide.point), end, 6, 4, accent, 1.5f);
+    dashed(canvas, on_screen(guide.point), end, 6, 4, accent, 1.5f);
   if (const std::optional<plan::RoomOnWall>& wall = preview.place) {
     const auto face = [&](geom::PlanPoint p) {
       return on_screen(geom::PlanPoint{base::saturating_add(p.x, wall->offset.x),
                                        base::saturating_add(p.y, wall->offset.y)});
     };
-    dashed(painter, face(wall->near_corner), face(wall->far_corner), 6, 4, accent, 1.5f);
+    dashed(canvas, face(wall->near_corner), face(wall->far_corner), 6, 4, accent, 1.5f);
   }
 }
 
@@ -244,7 +272,7 @@ void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen&
       if (offset && (offset->x != 0 || offset->y != 0)) {
         const ScreenPoint start = on_screen(
             {base::saturating_add(corner.x, offset->x), base::saturating_sub(corner.y, offset->y)});
-        dashed(painter, at, start, 6, 4, c.accent, 1.5f);
+        dashed(canvas, at, start, 6, 4, c.accent, 1.5f);
         painter.circle(start, 7, c.accent, 2.5f);
       }
     }
@@ -253,7 +281,7 @@ void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen&
   if (!s.drawing) {
     if (!preview) return;
     const ScreenPoint at = on_screen(preview->end);
-    paint_line_ups(painter, *preview, at, on_screen, c.accent);
+    paint_line_ups(canvas, *preview, at, on_screen, c.accent);
     painter.circle(at, 7, preview->note ? c.warn_ink : c.accent, 2.5f);
     paint_label(*preview);
     return;
@@ -287,8 +315,9 @@ void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen&
     const float ey = points[i + 1].y - points[i].y;
     const float len = std::sqrt(ex * ex + ey * ey);
     if (!(len > 0)) continue;
-    // The normal to the wall's right on screen points out of a drawing
-    // that turns clockwise on screen (y down), and into one that does not.
+    // The normal to the wall's right on screen points into a drawing that
+    // turns clockwise on screen (y down, a positive area there), and out
+    // of one that does not.
     float nx = -ey / len;
     float ny = ex / len;
     if (area > 0) {
@@ -313,11 +342,11 @@ void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen&
   const std::size_t walls = corners.size() - 1 + (next ? 1 : 0);
   if (walls >= 2) {
     const ScreenPoint from = next ? on_screen(preview->end) : points.back();
-    dashed(painter, from, points[0], 3, 6, c.accent, 1.5f);
+    dashed(canvas, from, points[0], 3, 6, c.accent, 1.5f);
   }
   if (next) {
     const ScreenPoint end = on_screen(preview->end);
-    paint_line_ups(painter, *preview, end, on_screen, c.accent);
+    paint_line_ups(canvas, *preview, end, on_screen, c.accent);
     painter.line(points.back(), end, preview->note ? c.warn_ink : c.accent, 3);
     if (preview->closes) {
       painter.circle(end, 11, c.accent, 2.5f);

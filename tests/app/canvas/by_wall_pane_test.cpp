@@ -422,3 +422,47 @@ TEST(ByWallPane, TheSnappingSetFollowsThePlanAndTheDrawingKeepsItsCopy) {
 
 }  // namespace
 }  // namespace plyfold::app::canvas
+
+namespace plyfold::app::canvas {
+namespace {
+
+// The closing guide stays dashed 3 on, 6 off however far it runs past the
+// canvas: zoomed in, each dash on the canvas lies where the whole line
+// from the last corner would have it.
+TEST(ByWallPane, TheClosingGuideIsDashedAtAnyZoom) {
+  const ui::Theme theme;
+  const ui::ThemeColors& colors = theme.colors(ui::ThemeKind::light);
+  for (const float scale : {0.25f, 64.0f}) {
+    SCOPED_TRACE(scale);
+    screen::JobScreen screen = drawn({0, 0}, {{960, 0}, {0, 480}});
+    screen.view.scale = scale;
+    // The start at the canvas's middle.
+    const PlanPoint start = plan::from_snap_frame(screen.editor->plan.centre, {0, 0});
+    screen.view.offset = {500 - scale * static_cast<float>(start.x),
+                          400 - scale * static_cast<float>(start.y)};
+    RecordingPainter painter;
+    const CanvasPainter canvas{screen.view, painter, theme, colors, canvas_rect};
+    paint_by_wall_drawing(canvas, screen, nullptr);
+    const ScreenPoint from = corner_on_screen(screen, {960, -480});
+    const ScreenPoint to = corner_on_screen(screen, {0, 0});
+    const float length = std::hypot(to.x - from.x, to.y - from.y);
+    int dashes = 0;
+    for (const PaintedShape& line : painter.of_kind(PaintedShape::Kind::line)) {
+      if (line.color != colors.accent || line.width != 1.5f) continue;
+      ++dashes;
+      const ScreenPoint a = line.points[0];
+      const ScreenPoint b = line.points[1];
+      EXPECT_LE(std::hypot(b.x - a.x, b.y - a.y), 3.01f);
+      const float along = std::hypot(a.x - from.x, a.y - from.y);
+      const float phase = std::fmod(along, 9.0f);
+      EXPECT_LT(std::min(phase, 9 - phase), 0.05f) << along;
+      EXPECT_LE(along, length + 0.05f);
+    }
+    EXPECT_GT(dashes, 10);
+    // Only what can show is stroked.
+    EXPECT_LT(dashes, 200);
+  }
+}
+
+}  // namespace
+}  // namespace plyfold::app::canvas
