@@ -37,52 +37,6 @@ std::vector<geom::PlanPoint> view_points(const screen::JobScreen& screen) {
   return points;
 }
 
-// Zoomed in, a guide can run far past the canvas: a line of more dashes
-// than the canvas could ever show is dashed only over the canvas, from
-// the dash the whole line would have there, rather than stroking every
-// dash out of sight.
-void dashed(const CanvasPainter& canvas, ScreenPoint a, ScreenPoint b, float dash, float gap,
-            ui::Color color, float width) {
-  const double dx = static_cast<double>(b.x) - a.x;
-  const double dy = static_cast<double>(b.y) - a.y;
-  const double length = std::hypot(dx, dy);
-  if (!(length > 0) || !std::isfinite(length) || !(dash > 0)) return;
-  const double period = dash + std::max(gap, 0.0f);
-  if (length / period <= 4096) {
-    dashed_screen_line(canvas.painter, a, b, color, width, dash, gap);
-    return;
-  }
-  // The part of a…b inside the canvas grown by the stroke's width, as
-  // fractions t0 … t1 of the line: each side keeps p·t ≤ q.
-  double t0 = 0, t1 = 1;
-  const auto keep = [&](double p, double q) {
-    if (p == 0) return q >= 0;
-    const double t = q / p;
-    if (p < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    return t0 <= t1;
-  };
-  const ui::Rect& r = canvas.rect;
-  if (!keep(-dx, a.x - (r.left - width)) || !keep(dx, r.right + width - a.x) ||
-      !keep(-dy, a.y - (r.top - width)) || !keep(dy, r.bottom + width - a.y)) {
-    return;
-  }
-  const double from = std::floor(t0 * length / period) * period;
-  // However far out the line's ends lie, no more than the canvas's
-  // diagonal is stroked, whatever the rounding of their far coordinates.
-  const double most = std::hypot(r.width() + 2.0 * width, r.height() + 2.0 * width) + period;
-  const double to = std::min(t1 * length, from + most);
-  const double ux = dx / length;
-  const double uy = dy / length;
-  const auto at = [&](double t) {
-    return ScreenPoint{static_cast<float>(a.x + ux * t), static_cast<float>(a.y + uy * t)};
-  };
-  dashed_screen_line(canvas.painter, at(from), at(to), color, width, dash, gap);
-}
-
 void dot(ShapePainter& painter, ScreenPoint at, float radius, ui::Color color) {
   painter.circle(at, radius / 2, color, radius);
 }
@@ -107,13 +61,13 @@ ScreenPoint tool_point_on_screen(const CanvasPainter& canvas, geom::PlanPoint ce
 void paint_line_ups(const CanvasPainter& canvas, const plan::ByWallPreview& preview,
                     ScreenPoint end, const auto& on_screen, ui::Color accent) {
   for (const plan::LineUp& guide : preview.guides)
-    dashed(canvas, on_screen(guide.point), end, 6, 4, accent, 1.5f);
+    dashed_screen_line(canvas, on_screen(guide.point), end, accent, 1.5f, 6, 4);
   if (const std::optional<plan::RoomOnWall>& wall = preview.place) {
     const auto face = [&](geom::PlanPoint p) {
       return on_screen(geom::PlanPoint{base::saturating_add(p.x, wall->offset.x),
                                        base::saturating_add(p.y, wall->offset.y)});
     };
-    dashed(canvas, face(wall->near_corner), face(wall->far_corner), 6, 4, accent, 1.5f);
+    dashed_screen_line(canvas, face(wall->near_corner), face(wall->far_corner), accent, 1.5f, 6, 4);
   }
 }
 
@@ -272,7 +226,7 @@ void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen&
       if (offset && (offset->x != 0 || offset->y != 0)) {
         const ScreenPoint start = on_screen(
             {base::saturating_add(corner.x, offset->x), base::saturating_sub(corner.y, offset->y)});
-        dashed(canvas, at, start, 6, 4, c.accent, 1.5f);
+        dashed_screen_line(canvas, at, start, c.accent, 1.5f, 6, 4);
         painter.circle(start, 7, c.accent, 2.5f);
       }
     }
@@ -342,7 +296,7 @@ void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen&
   const std::size_t walls = corners.size() - 1 + (next ? 1 : 0);
   if (walls >= 2) {
     const ScreenPoint from = next ? on_screen(preview->end) : points.back();
-    dashed(canvas, from, points[0], 3, 6, c.accent, 1.5f);
+    dashed_screen_line(canvas, from, points[0], c.accent, 1.5f, 3, 6);
   }
   if (next) {
     const ScreenPoint end = on_screen(preview->end);

@@ -199,23 +199,76 @@ void stroke_plan_line(const CanvasPainter& canvas, geom::PlanPoint a, geom::Plan
     canvas.painter.line(from, to, color, width);
     return;
   }
-  dashed_screen_line(canvas.painter, from, to, color, width, stroke.dash, stroke.gap);
+  dashed_screen_line(canvas, from, to, color, width, stroke.dash, stroke.gap);
 }
 
-void dashed_screen_line(ShapePainter& painter, ScreenPoint from, ScreenPoint to, ui::Color color,
-                        float width, float dash, float gap) {
+namespace {
+
+// A full dash first; the last one ends at the line's end.
+void dash_between(ShapePainter& painter, ScreenPoint from, ScreenPoint to, ui::Color color,
+                  float width, float dash, float gap) {
   const float dx = to.x - from.x;
   const float dy = to.y - from.y;
   const float length = std::hypot(dx, dy);
-  if (!(length > 0) || !std::isfinite(length) || !(dash > 0)) return;
+  if (!(length > 0) || !std::isfinite(length)) return;
   const float ux = dx / length;
   const float uy = dy / length;
-  // A full dash first; the last one ends at the line's end.
   for (float t = 0; t < length; t += dash + std::max(gap, 0.0f)) {
     const float end = std::min(t + dash, length);
     painter.line({from.x + ux * t, from.y + uy * t}, {from.x + ux * end, from.y + uy * end}, color,
                  width);
   }
+}
+
+}  // namespace
+
+void dashed_screen_line(const CanvasPainter& canvas, ScreenPoint a, ScreenPoint b, ui::Color color,
+                        float width, float dash, float gap) {
+  const double dx = static_cast<double>(b.x) - a.x;
+  const double dy = static_cast<double>(b.y) - a.y;
+  const double length = std::hypot(dx, dy);
+  if (!(length > 0) || !std::isfinite(length) || !(dash > 0)) return;
+  const double period = dash + std::max(gap, 0.0f);
+  if (length / period <= 4096) {
+    dash_between(canvas.painter, a, b, color, width, dash, gap);
+    return;
+  }
+  // Zoomed in, a line can run far past the canvas: one of more dashes
+  // than the canvas could ever show is dashed only over the canvas, from
+  // the dash the whole line would have there, rather than stroking every
+  // dash out of sight (and, far enough out, a float step too small to
+  // move on). The part of a…b inside the canvas grown by the stroke's
+  // width, as fractions t0 … t1 of the line: each side keeps p·t ≤ q.
+  double t0 = 0, t1 = 1;
+  const auto keep = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double t = q / p;
+    if (p < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    return t0 <= t1;
+  };
+  // In doubles throughout: a float end 10^11 points out is 8192 points
+  // coarse, more than the whole canvas.
+  const ui::Rect& r = canvas.rect;
+  const double ax = a.x, ay = a.y, w = width;
+  if (!keep(-dx, ax - (r.left - w)) || !keep(dx, r.right + w - ax) ||
+      !keep(-dy, ay - (r.top - w)) || !keep(dy, r.bottom + w - ay)) {
+    return;
+  }
+  const double from = std::floor(t0 * length / period) * period;
+  // However far out the line's ends lie, no more than the canvas's
+  // diagonal is stroked, whatever the rounding of their far coordinates.
+  const double most = std::hypot(r.width() + 2 * w, r.height() + 2 * w) + period;
+  const double to = std::min(t1 * length, from + most);
+  const double ux = dx / length;
+  const double uy = dy / length;
+  const auto at = [&](double t) {
+    return ScreenPoint{static_cast<float>(ax + ux * t), static_cast<float>(ay + uy * t)};
+  };
+  dash_between(canvas.painter, at(from), at(to), color, width, dash, gap);
 }
 
 void paint_plan_text(const CanvasPainter& canvas, const LabelItem& label) {

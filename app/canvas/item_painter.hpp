@@ -48,9 +48,11 @@ void fill_plan_polygon(const CanvasPainter& canvas, std::span<const geom::PlanPo
 void stroke_plan_line(const CanvasPainter& canvas, geom::PlanPoint a, geom::PlanPoint b,
                       std::uint8_t style, std::uint8_t second);
 // A dashed stroke from one screen point to another: a full dash first,
-// the last one cut at the end. No dash length draws nothing.
-void dashed_screen_line(ShapePainter& painter, ScreenPoint from, ScreenPoint to, ui::Color color,
-                        float width, float dash, float gap);
+// the last one cut at the end. No dash length draws nothing. A line of
+// more than 4096 dashes is stroked only where it crosses the canvas, its
+// dashes where the whole line has them.
+void dashed_screen_line(const CanvasPainter& canvas, ScreenPoint from, ScreenPoint to,
+                        ui::Color color, float width, float dash, float gap);
 void paint_plan_text(const CanvasPainter& canvas, const plan::draw::LabelItem& label);
 
 // The fill colour a room shows at its label point: the last fill of the

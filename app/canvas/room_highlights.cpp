@@ -72,7 +72,7 @@ void dashed_ring(const CanvasPainter& canvas, std::vector<ScreenPoint> points, u
   if (points.empty()) return;
   points.push_back(points.front());
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    dashed_screen_line(canvas.painter, points[i], points[i + 1], color, 2, 7, 4);
+    dashed_screen_line(canvas, points[i], points[i + 1], color, 2, 7, 4);
   }
 }
 

@@ -103,6 +103,23 @@ TEST(ItemPainter, DashesStartWithAFullDash) {
   EXPECT_EQ(lines[4].points, (std::vector<ScreenPoint>{{0, 7}, {0, 10}}));
 }
 
+TEST(ItemPainter, ALineFarPastTheCanvasIsDashedOnlyOverIt) {
+  // Zoomed right in, a dashed plan line runs some 10^11 points each way;
+  // stroking every dash would never end.
+  ItemCanvas c;
+  c.view.scale = 64;
+  c.view.offset = {400, 300};
+  c.paint({LineItem{{-2'000'000'000, 0}, {2'000'000'000, 0}, 19, 0}});
+  const auto lines = c.painter.of_kind(PaintedShape::Kind::line);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_LE(lines.size(), 205u);  // 800 points of 2 on, 2 off, and the ends
+  for (const auto& line : lines) {
+    EXPECT_GE(line.points[0].x, -8.0f);
+    EXPECT_LE(line.points[1].x, 808.0f);
+    EXPECT_EQ(line.points[0].y, 300.0f);
+  }
+}
+
 TEST(ItemPainter, ColourClassesFollowTheTable) {
   ItemCanvas c;
   c.colors.palette = {ui::opaque(200, 10, 10)};
