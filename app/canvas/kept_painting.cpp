@@ -8,7 +8,8 @@ namespace plyfold::app::canvas {
 
 std::uint64_t kept_plan_content(KeptPlanCache& cache, ui::KeptLayers& layers,
                                 const KeptPlanKey& key) {
-  if (cache.key != key) {
+  cache.steady = cache.key == key;
+  if (!cache.steady) {
     cache.key = key;
     cache.content = layers.fresh_content();
   }

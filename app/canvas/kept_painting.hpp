@@ -45,6 +45,7 @@ struct KeptPlanKey {
 struct KeptPlanCache {
   std::optional<KeptPlanKey> key;
   std::uint64_t content = 0;  // the layers' key from the back end, new with every new key
+  bool steady = false;        // the key held since the paint before
 };
 
 // Where the canvas's layers go: the back end's layers, the fonts the
@@ -57,7 +58,10 @@ struct KeptCanvas {
 };
 
 // The content key for the layers of `key`, a new one from the back end
-// whenever the key changes.
+// whenever the key changes. A picture is worth keeping only once its key
+// has held from one paint to the next (`steady`): while a zoom or a drag
+// changes it every frame, drawing it into a layer and copying it out only
+// adds to painting it straight in.
 std::uint64_t kept_plan_content(KeptPlanCache& cache, ui::KeptLayers& layers,
                                 const KeptPlanKey& key);
 

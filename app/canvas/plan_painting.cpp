@@ -273,6 +273,7 @@ bool paint_plan_kept(const CanvasPainter& canvas, screen::CanvasCaches& caches,
       .colors = canvas.colors,
   };
   const std::uint64_t content = kept_plan_content(caches.kept, *kept.layers, key);
+  if (!caches.kept.steady) return false;
   const auto paper_and_fills = [&](const CanvasPainter& c) {
     if ((input.hidden & layer_grid) == 0) {
       paint_plan_grid(c, caches.grid, input.pixels_per_point, input.ratio);

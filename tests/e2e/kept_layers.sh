@@ -26,8 +26,9 @@ run() {
   local job="$PLYFOLD_JOBS/$(basename "$fixture")"
   cp "$fixture" "$job"
   local nodes=$T/nodes.txt
-  PLYFOLD_KEPT_LAYERS=$kept PLYFOLD_TEST_NODES=$nodes "$exe" --renderer opengl "$job" \
-    2>"$T/stderr" &
+  rm -f "$shots/kept-$kept-frames.tsv"
+  PLYFOLD_KEPT_LAYERS=$kept PLYFOLD_TEST_NODES=$nodes PLYFOLD_FRAME_LOG="$shots/kept-$kept-frames.tsv" \
+    "$exe" --renderer opengl "$job" 2>"$T/stderr" &
   local pid=$!
   timeout 20 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
     || fail "$kept: no window appeared: $(cat "$T/stderr")"
@@ -76,6 +77,13 @@ run() {
 
 run on
 run off
+# The kept run did show kept pictures: at its fewest, a frame of it drew
+# the plan's thousands of vertices fewer than one painted straight in.
+fewest() { cut -f3 "$1" | sort -n | head -n1; }
+on_fewest=$(fewest "$shots/kept-on-frames.tsv")
+off_fewest=$(fewest "$shots/kept-off-frames.tsv")
+[ "$((on_fewest + 1000))" -lt "$off_fewest" ] \
+  || fail "the kept run drew $on_fewest vertices in a frame at fewest, straight in $off_fewest"
 for shot in still panned picked; do
   a="$shots/kept-on-$shot.png"
   b="$shots/kept-off-$shot.png"

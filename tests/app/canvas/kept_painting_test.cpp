@@ -85,6 +85,10 @@ TEST(KeptPainting, TheLayerHoldsTheTrianglesTheCanvasPaintsStraightIn) {
 
   KeptHarness kept;
   kept.screen.hidden_layers = default_hidden_layers | layer_grid;
+  // A new picture is painted straight in; kept from the frame it held.
+  kept.frame();
+  ASSERT_EQ(kept.redraws(0), 0);
+  EXPECT_EQ(ImGui::GetDrawData()->TotalVtxCount, straight_total);
   kept.frame();
   ASSERT_EQ(kept.redraws(0), 1);
   EXPECT_EQ(kept.layers.slots[0].shows, 1);
@@ -110,6 +114,7 @@ TEST(KeptPainting, TheLayerHoldsTheTrianglesTheCanvasPaintsStraightIn) {
 
 TEST(KeptPainting, APanMovesTheKeptPictureAndAZoomOrAnEditDrawsItAgain) {
   KeptHarness h;
+  h.frame();
   h.frame();
   h.frame();
   EXPECT_EQ(h.redraws(0), 1);
@@ -143,10 +148,13 @@ TEST(KeptPainting, APanMovesTheKeptPictureAndAZoomOrAnEditDrawsItAgain) {
   h.ui.mouse_down[2] = false;
   h.frame();
   EXPECT_EQ(h.redraws(0), 3);
-  // A wheel notch and an edit each draw it once, without margins.
+  // A wheel notch's frame paints the new picture straight in, and the
+  // frame after keeps it; an edit likewise. Neither draws margins.
   h.ui.move_to(600, 400);
   h.ui.wheel = 1;
   h.frame();
+  EXPECT_EQ(h.redraws(0), 3);
+  EXPECT_GT(biggest_list()->VtxBuffer.Size, 1000);
   h.frame();
   EXPECT_EQ(h.redraws(0), 4);
   const ui::Rect canvas = h.layers.slots[0].held->area;
@@ -162,8 +170,10 @@ TEST(KeptPainting, APanMovesTheKeptPictureAndAZoomOrAnEditDrawsItAgain) {
 TEST(KeptPainting, APickedRoomSplitsThePlanUnderAndOverItsLightAndHoveringKeepsBoth) {
   KeptHarness h;
   h.frame();
+  h.frame();
   const plan::Plan& plan = h.screen.editor->plan;
   h.screen.picked_rooms.ids = {plan.groups[0].rooms[0].id};
+  h.frame();
   h.frame();
   EXPECT_EQ(h.redraws(0), 2);
   EXPECT_EQ(h.redraws(1), 1);
