@@ -87,6 +87,10 @@ namespace {
 
 // The kept picture holds premultiplied colour: it goes over the frame as
 // such, and the toolkit's own blending comes back after it.
+void no_blend(const ImDrawList*, const ImDrawCmd* cmd) {
+  const auto* fns = static_cast<const GlKeptLayers::Fns*>(cmd->UserCallbackData);
+  fns->Disable(GL_BLEND);
+}
 void premultiplied_blend(const ImDrawList*, const ImDrawCmd* cmd) {
   const auto* fns = static_cast<const GlKeptLayers::Fns*>(cmd->UserCallbackData);
   fns->BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -131,11 +135,15 @@ float points_for(int pixels, float p) {
 std::unique_ptr<GlKeptLayers> GlKeptLayers::make(int max_texture_side) {
   auto fns = std::make_unique<Fns>();
   if (!fns->load_all() || max_texture_side <= 0) return nullptr;
-  return std::unique_ptr<GlKeptLayers>(new GlKeptLayers(std::move(fns), max_texture_side));
+  // Asked of the window's own framebuffer, bound while the layers are made.
+  GLint sample_buffers = 0;
+  fns->GetIntegerv(GL_SAMPLE_BUFFERS, &sample_buffers);
+  return std::unique_ptr<GlKeptLayers>(
+      new GlKeptLayers(std::move(fns), max_texture_side, sample_buffers == 0));
 }
 
-GlKeptLayers::GlKeptLayers(std::unique_ptr<Fns> fns, int max_pixels)
-    : gl_(std::move(fns)), max_pixels_(max_pixels) {
+GlKeptLayers::GlKeptLayers(std::unique_ptr<Fns> fns, int max_pixels, bool blit)
+    : gl_(std::move(fns)), max_pixels_(max_pixels), blit_(blit) {
   for (std::unique_ptr<Slot>& s : slots_) {
     s = std::make_unique<Slot>();
     s->gl = gl_.get();
@@ -267,12 +275,14 @@ void GlKeptLayers::show_layer(int slot, ImDrawList& into) {
     s->x1 = std::min(s->x1, s->x0 + s->width - s->from_x);
     s->y1 = std::min(s->y1, s->y0 + s->height - s->from_y);
     s->copied = true;
-    into.AddCallback(copy_layer, s);
-    into.AddCallback(ImDrawCallback_ResetRenderState, nullptr);
-    return;
+    if (blit_) {
+      into.AddCallback(copy_layer, s);
+      into.AddCallback(ImDrawCallback_ResetRenderState, nullptr);
+      return;
+    }
   }
   const ui::LayerUv uv = ui::layer_uv(place.area, s->shift, s->shown);
-  into.AddCallback(premultiplied_blend, gl_.get());
+  into.AddCallback(s->under ? no_blend : premultiplied_blend, gl_.get());
   into.AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(s->texture)),
                 {s->shown.left, s->shown.top}, {s->shown.right, s->shown.bottom}, {uv.u0, uv.v0},
                 {uv.u1, uv.v1});

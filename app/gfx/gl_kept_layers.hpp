@@ -3,8 +3,9 @@
 // the two layers is a colour texture with its own framebuffer, drawn by the
 // toolkit's own OpenGL renderer. A layer drawn over an opaque colour is
 // copied onto the screen with a framebuffer blit, in its place in the
-// frame's drawing (a draw callback), and the panel under it needs no clear
-// of its own; one drawn over nothing holds premultiplied colour and is
+// frame's drawing (a draw callback), or drawn as an unblended quad where
+// the window's framebuffer is multisampled and takes no blit; the panel
+// under it needs no clear of its own. One drawn over nothing holds premultiplied colour and is
 // shown as one quad blended as such. On llvmpipe the copy of a 1080p
 // window's canvas costs some 2 ms, a blended quad twice that; either costs
 // far less than the plan's triangles.
@@ -58,7 +59,7 @@ class GlKeptLayers final : public ui::KeptLayers {
   std::uint64_t redraws() const override { return redraws_; }
 
  private:
-  GlKeptLayers(std::unique_ptr<Fns> fns, int max_pixels);
+  GlKeptLayers(std::unique_ptr<Fns> fns, int max_pixels, bool blit);
   Slot* slot_at(int slot);
   const Slot* slot_at(int slot) const;
   bool make_texture(Slot& s, int width, int height);
@@ -68,6 +69,10 @@ class GlKeptLayers final : public ui::KeptLayers {
   int max_pixels_ = 0;
   float pixels_per_point_ = 1;
   bool failed_ = false;  // a texture couldn't be made: keep nothing from then on
+  // The window's framebuffer takes a blit: not when it is multisampled (a
+  // driver may force that), where an opaque layer is drawn as an unblended
+  // quad instead, the same pixels at a little more cost.
+  bool blit_ = true;
   std::uint64_t redraws_ = 0;
   std::uint64_t contents_ = 0;
 };
