@@ -319,7 +319,6 @@ GlKeptLayers::Drawn GlKeptLayers::draw_pending() {
     ImGui_ImplOpenGL3_RenderDrawData(&data);
     gl_->BindFramebuffer(GL_FRAMEBUFFER, 0);
     s->held = s->next;
-    ++redraws_;
     drawn.vertices += data.TotalVtxCount;
     drawn.indices += data.TotalIdxCount;
   }

@@ -56,7 +56,6 @@ class GlKeptLayers final : public ui::KeptLayers {
   ui::Rect area(int slot) const override;
   void show_layer(int slot, ImDrawList& into) override;
   std::uint64_t fresh_content() override { return ++contents_; }
-  std::uint64_t redraws() const override { return redraws_; }
 
  private:
   GlKeptLayers(std::unique_ptr<Fns> fns, int max_pixels, bool blit);
@@ -73,7 +72,6 @@ class GlKeptLayers final : public ui::KeptLayers {
   // driver may force that), where an opaque layer is drawn as an unblended
   // quad instead, the same pixels at a little more cost.
   bool blit_ = true;
-  std::uint64_t redraws_ = 0;
   std::uint64_t contents_ = 0;
 };
 

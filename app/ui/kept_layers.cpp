@@ -29,6 +29,12 @@ std::optional<float> whole_pixels(float points, float p) {
   return whole / p;
 }
 
+// Whether a picture drawn as `held` shows `content` at this density.
+bool same_picture(const LayerPlace& held, std::uint64_t content, float pixels_per_point) {
+  return held.content == content && std::bit_cast<std::uint32_t>(held.pixels_per_point) ==
+                                        std::bit_cast<std::uint32_t>(pixels_per_point);
+}
+
 }  // namespace
 
 std::optional<Rect> layer_area(const Rect& shown, float pixels_per_point, int max_pixels,
@@ -48,19 +54,14 @@ std::optional<Rect> layer_area(const Rect& shown, float pixels_per_point, int ma
 
 std::optional<Rect> redrawn_layer_area(const std::optional<LayerPlace>& held, std::uint64_t content,
                                        const Rect& shown, float pixels_per_point, int max_pixels) {
-  const bool panned = held && held->content == content &&
-                      std::bit_cast<std::uint32_t>(held->pixels_per_point) ==
-                          std::bit_cast<std::uint32_t>(pixels_per_point);
+  const bool panned = held && same_picture(*held, content, pixels_per_point);
   return layer_area(shown, pixels_per_point, max_pixels, panned);
 }
 
 std::optional<LayerShift> kept_layer_shift(const LayerPlace& held, std::uint64_t content,
                                            float origin_x, float origin_y, const Rect& shown,
                                            float pixels_per_point) {
-  if (held.content != content || std::bit_cast<std::uint32_t>(held.pixels_per_point) !=
-                                     std::bit_cast<std::uint32_t>(pixels_per_point)) {
-    return std::nullopt;
-  }
+  if (!same_picture(held, content, pixels_per_point)) return std::nullopt;
   const std::optional<float> x = whole_pixels(origin_x - held.origin_x, pixels_per_point);
   const std::optional<float> y = whole_pixels(origin_y - held.origin_y, pixels_per_point);
   if (!x || !y || !finite(shown)) return std::nullopt;

@@ -102,8 +102,6 @@ class KeptLayers {
   // A content key no screen has had before: a screen takes a new one
   // whenever what its layers show changes.
   virtual std::uint64_t fresh_content() = 0;
-  // Pictures drawn anew so far, for the frame log.
-  virtual std::uint64_t redraws() const = 0;
 };
 
 }  // namespace plyfold::app::ui

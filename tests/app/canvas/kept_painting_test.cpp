@@ -60,7 +60,6 @@ struct FakeLayers final : ui::KeptLayers {
     ++slots.at(static_cast<std::size_t>(slot)).shows;
   }
   std::uint64_t fresh_content() override { return ++contents; }
-  std::uint64_t redraws() const override { return 0; }
 };
 
 struct KeptHarness : CanvasHarness {
