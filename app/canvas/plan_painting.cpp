@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "app/canvas/draw_filters.hpp"
 #include "app/canvas/item_painter.hpp"
@@ -217,12 +218,17 @@ PaintedList painted_list(const PlanPaintInput& input, const plan::Plan& drawn,
   return out;
 }
 
-void paint_split(const CanvasPainter& canvas, const plan::draw::DrawList& items,
-                 const std::function<void()>& between) {
+// The list's room fills, and the rest, each in the list's order.
+std::pair<ItemRefs, ItemRefs> fills_and_rest(const plan::draw::DrawList& items) {
   ItemRefs refs;
   refs.reserve(items.size());
   for (const plan::draw::PlanDrawItem& item : items) refs.push_back(&item);
-  auto [fills, rest] = split_fills_first(std::move(refs));
+  return split_fills_first(std::move(refs));
+}
+
+void paint_split(const CanvasPainter& canvas, const plan::draw::DrawList& items,
+                 const std::function<void()>& between) {
+  auto [fills, rest] = fills_and_rest(items);
   paint_plan_item_list(canvas, std::move(fills));
   between();
   paint_plan_item_list(canvas, std::move(rest));
@@ -245,6 +251,14 @@ void paint_moving_rooms(const CanvasPainter& canvas, const PlanPaintInput& input
     paint_lit_outlines(canvas, drawn, input.lit_outlines, input.moving_rooms, true, picture.items);
   });
   outline_moving_rooms(canvas, drawn, input.moving_rooms);
+}
+
+// 14: the graph paper, unless its layer is hidden.
+void paint_grid(const CanvasPainter& canvas, screen::CanvasCaches& caches,
+                const PlanPaintInput& input) {
+  if ((input.hidden & layer_grid) == 0) {
+    paint_plan_grid(canvas, caches.grid, input.pixels_per_point, input.ratio);
+  }
 }
 
 // 14 to 18 as kept pictures: one layer with nothing picked or lit, else
@@ -274,36 +288,25 @@ bool paint_plan_kept(const CanvasPainter& canvas, screen::CanvasCaches& caches,
   };
   const std::uint64_t content = kept_plan_content(caches.kept, *kept.layers, key);
   if (!caches.kept.steady) return false;
-  const auto paper_and_fills = [&](const CanvasPainter& c) {
-    if ((input.hidden & layer_grid) == 0) {
-      paint_plan_grid(c, caches.grid, input.pixels_per_point, input.ratio);
-    }
-    ItemRefs refs;
-    refs.reserve(items.size());
-    for (const plan::draw::PlanDrawItem& item : items) refs.push_back(&item);
-    auto [fills, rest] = split_fills_first(std::move(refs));
-    paint_plan_item_list(c, std::move(fills));
-    return std::move(rest);
-  };
   // The bottom layer is drawn over the plan's paper, the centre panel's
   // own fill, and so covers the canvas.
   const std::optional<ui::Color> paper =
       canvas.colors.plan.a == 255 ? std::optional(canvas.colors.plan) : std::nullopt;
   if (!two) {
     return paint_kept_layer(kept, canvas, 0, content, paper, [&](const CanvasPainter& c) {
-      paint_plan_item_list(c, paper_and_fills(c));
+      paint_grid(c, caches, input);
+      paint_split(c, items, [] {});
     });
   }
-  if (!paint_kept_layer(kept, canvas, 0, content, paper,
-                        [&](const CanvasPainter& c) { (void)paper_and_fills(c); })) {
+  if (!paint_kept_layer(kept, canvas, 0, content, paper, [&](const CanvasPainter& c) {
+        paint_grid(c, caches, input);
+        paint_plan_item_list(c, fills_and_rest(items).first);
+      })) {
     return false;
   }
   paint_lights();
   const auto paint_rest = [&](const CanvasPainter& c) {
-    ItemRefs refs;
-    refs.reserve(items.size());
-    for (const plan::draw::PlanDrawItem& item : items) refs.push_back(&item);
-    paint_plan_item_list(c, split_fills_first(std::move(refs)).second);
+    paint_plan_item_list(c, fills_and_rest(items).second);
   };
   if (!paint_kept_layer(kept, canvas, 1, content, std::nullopt, paint_rest)) paint_rest(canvas);
   return true;
@@ -399,9 +402,7 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
     if (hovered) room_overlay_fill(canvas, *room_of(drawn, *hovered), picture.items);
   };
   if (!paint_plan_kept(canvas, caches, input, items, paint_lights)) {
-    if ((input.hidden & layer_grid) == 0) {
-      paint_plan_grid(canvas, caches.grid, input.pixels_per_point, input.ratio);
-    }
+    paint_grid(canvas, caches, input);
     paint_split(canvas, items, paint_lights);
   }
 
