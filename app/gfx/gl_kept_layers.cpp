@@ -11,65 +11,13 @@
 
 namespace plyfold::app::gfx {
 
-// OpenGL 1.1's calls have no pointer types in the extension header.
-struct GlKeptLayers::Fns {
-  using GenFn = void(APIENTRY*)(GLsizei, GLuint*);
-  using DeleteFn = void(APIENTRY*)(GLsizei, const GLuint*);
-  using BindTextureFn = void(APIENTRY*)(GLenum, GLuint);
-  using TexImageFn = void(APIENTRY*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum,
-                                     const void*);
-  using TexParameterFn = void(APIENTRY*)(GLenum, GLenum, GLint);
-  using ViewportFn = void(APIENTRY*)(GLint, GLint, GLsizei, GLsizei);
-  using ClearColorFn = void(APIENTRY*)(GLfloat, GLfloat, GLfloat, GLfloat);
-  using ClearFn = void(APIENTRY*)(GLbitfield);
-  using CapabilityFn = void(APIENTRY*)(GLenum);
-
-  GenFn GenTextures = nullptr;
-  DeleteFn DeleteTextures = nullptr;
-  BindTextureFn BindTexture = nullptr;
-  TexImageFn TexImage2D = nullptr;
-  TexParameterFn TexParameteri = nullptr;
-  PFNGLGENFRAMEBUFFERSPROC GenFramebuffers = nullptr;
-  PFNGLDELETEFRAMEBUFFERSPROC DeleteFramebuffers = nullptr;
-  PFNGLBINDFRAMEBUFFERPROC BindFramebuffer = nullptr;
-  PFNGLFRAMEBUFFERTEXTURE2DPROC FramebufferTexture2D = nullptr;
-  PFNGLCHECKFRAMEBUFFERSTATUSPROC CheckFramebufferStatus = nullptr;
-  PFNGLBLENDFUNCSEPARATEPROC BlendFuncSeparate = nullptr;
-  ViewportFn Viewport = nullptr;
-  ClearColorFn ClearColor = nullptr;
-  ClearFn Clear = nullptr;
-  CapabilityFn Disable = nullptr;
-  PFNGLBLITFRAMEBUFFERPROC BlitFramebuffer = nullptr;
-  using GetIntegervFn = void(APIENTRY*)(GLenum, GLint*);
-  GetIntegervFn GetIntegerv = nullptr;
-
-  template <typename F>
-  static bool load(F& f, const char* name) {
-    f = reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
-    return f != nullptr;
-  }
-  bool load_all() {
-    return load(GenTextures, "glGenTextures") && load(DeleteTextures, "glDeleteTextures") &&
-           load(BindTexture, "glBindTexture") && load(TexImage2D, "glTexImage2D") &&
-           load(TexParameteri, "glTexParameteri") && load(GenFramebuffers, "glGenFramebuffers") &&
-           load(DeleteFramebuffers, "glDeleteFramebuffers") &&
-           load(BindFramebuffer, "glBindFramebuffer") &&
-           load(FramebufferTexture2D, "glFramebufferTexture2D") &&
-           load(CheckFramebufferStatus, "glCheckFramebufferStatus") &&
-           load(BlendFuncSeparate, "glBlendFuncSeparate") && load(Viewport, "glViewport") &&
-           load(ClearColor, "glClearColor") && load(Clear, "glClear") &&
-           load(Disable, "glDisable") && load(BlitFramebuffer, "glBlitFramebuffer") &&
-           load(GetIntegerv, "glGetIntegerv");
-  }
-};
-
 struct GlKeptLayers::Slot {
-  const Fns* gl = nullptr;
+  const Gl* gl = nullptr;
   std::optional<ui::LayerPlace> held;  // what the texture holds
   ui::LayerPlace next;                 // what it is drawn with this frame, when pending
   std::optional<ui::Color> under;      // the opaque colour it is drawn over
   bool pending = false;
-  bool copied = false;  // shown this frame by a copy
+  bool copied = false;  // shown opaque this frame, by a copy or an unblended quad
   // The copy onto the screen, in pixels from the screen's top-left (the
   // texture's rows counted top down too): the screen's columns and rows,
   // and the texture's first column and row.
@@ -85,15 +33,15 @@ struct GlKeptLayers::Slot {
 
 namespace {
 
-// The kept picture holds premultiplied colour: it goes over the frame as
-// such, and the toolkit's own blending comes back after it.
+// The states a kept picture is drawn with as a quad, the toolkit's own
+// coming back after it: an opaque one written as it is, a transparent one
+// holding premultiplied colour and blended as such.
 void no_blend(const ImDrawList*, const ImDrawCmd* cmd) {
-  const auto* fns = static_cast<const GlKeptLayers::Fns*>(cmd->UserCallbackData);
-  fns->Disable(GL_BLEND);
+  static_cast<const GlKeptLayers::Slot*>(cmd->UserCallbackData)->gl->Disable(GL_BLEND);
 }
 void premultiplied_blend(const ImDrawList*, const ImDrawCmd* cmd) {
-  const auto* fns = static_cast<const GlKeptLayers::Fns*>(cmd->UserCallbackData);
-  fns->BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  static_cast<const GlKeptLayers::Slot*>(cmd->UserCallbackData)
+      ->gl->BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 // The opaque layer copied onto the screen where the frame stands at this
@@ -132,21 +80,19 @@ float points_for(int pixels, float p) {
 
 }  // namespace
 
-std::unique_ptr<GlKeptLayers> GlKeptLayers::make(int max_texture_side) {
-  auto fns = std::make_unique<Fns>();
-  if (!fns->load_all() || max_texture_side <= 0) return nullptr;
+std::unique_ptr<GlKeptLayers> GlKeptLayers::make(const Gl& gl, int max_texture_side) {
+  if (max_texture_side <= 0) return nullptr;
   // Asked of the window's own framebuffer, bound while the layers are made.
   GLint sample_buffers = 0;
-  fns->GetIntegerv(GL_SAMPLE_BUFFERS, &sample_buffers);
-  return std::unique_ptr<GlKeptLayers>(
-      new GlKeptLayers(std::move(fns), max_texture_side, sample_buffers == 0));
+  gl.GetIntegerv(GL_SAMPLE_BUFFERS, &sample_buffers);
+  return std::unique_ptr<GlKeptLayers>(new GlKeptLayers(gl, max_texture_side, sample_buffers == 0));
 }
 
-GlKeptLayers::GlKeptLayers(std::unique_ptr<Fns> fns, int max_pixels, bool blit)
-    : gl_(std::move(fns)), max_pixels_(max_pixels), blit_(blit) {
+GlKeptLayers::GlKeptLayers(const Gl& gl, int max_pixels, bool blit)
+    : gl_(&gl), max_pixels_(max_pixels), blit_(blit) {
   for (std::unique_ptr<Slot>& s : slots_) {
     s = std::make_unique<Slot>();
-    s->gl = gl_.get();
+    s->gl = gl_;
   }
 }
 
@@ -282,7 +228,7 @@ void GlKeptLayers::show_layer(int slot, ImDrawList& into) {
     }
   }
   const ui::LayerUv uv = ui::layer_uv(place.area, s->shift, s->shown);
-  into.AddCallback(s->under ? no_blend : premultiplied_blend, gl_.get());
+  into.AddCallback(s->under ? no_blend : premultiplied_blend, s);
   into.AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(s->texture)),
                 {s->shown.left, s->shown.top}, {s->shown.right, s->shown.bottom}, {uv.u0, uv.v0},
                 {uv.u1, uv.v1});

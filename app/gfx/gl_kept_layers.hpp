@@ -5,8 +5,8 @@
 // copied onto the screen with a framebuffer blit, in its place in the
 // frame's drawing (a draw callback), or drawn as an unblended quad where
 // the window's framebuffer is multisampled and takes no blit; the panel
-// under it needs no clear of its own. One drawn over nothing holds premultiplied colour and is
-// shown as one quad blended as such. On llvmpipe the copy of a 1080p
+// under it needs no clear of its own. One drawn over nothing holds
+// premultiplied colour and is shown as one quad blended as such. On llvmpipe the copy of a 1080p
 // window's canvas costs some 2 ms, a blended quad twice that; either costs
 // far less than the plan's triangles.
 //
@@ -23,16 +23,17 @@
 #include <vector>
 
 #include "app/gfx/backdrop_plan.hpp"
+#include "app/gfx/gl_calls.hpp"
 #include "app/ui/kept_layers.hpp"
 
 namespace plyfold::app::gfx {
 
 class GlKeptLayers final : public ui::KeptLayers {
  public:
-  struct Fns;
   struct Slot;
-  // None when the driver lacks what the layers need (framebuffer objects).
-  static std::unique_ptr<GlKeptLayers> make(int max_texture_side);
+  // Draws through the window's call table, which outlives the layers.
+  // None without a texture size to draw into.
+  static std::unique_ptr<GlKeptLayers> make(const Gl& gl, int max_texture_side);
   ~GlKeptLayers() override;
   GlKeptLayers(const GlKeptLayers&) = delete;
   GlKeptLayers& operator=(const GlKeptLayers&) = delete;
@@ -58,12 +59,12 @@ class GlKeptLayers final : public ui::KeptLayers {
   std::uint64_t fresh_content() override { return ++contents_; }
 
  private:
-  GlKeptLayers(std::unique_ptr<Fns> fns, int max_pixels, bool blit);
+  GlKeptLayers(const Gl& gl, int max_pixels, bool blit);
   Slot* slot_at(int slot);
   const Slot* slot_at(int slot) const;
   bool make_texture(Slot& s, int width, int height);
 
-  std::unique_ptr<Fns> gl_;
+  const Gl* gl_;
   std::array<std::unique_ptr<Slot>, 2> slots_;
   int max_pixels_ = 0;
   float pixels_per_point_ = 1;

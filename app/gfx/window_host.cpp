@@ -19,6 +19,7 @@
 #include "app/gfx/adapter.hpp"
 #include "app/gfx/backdrop_plan.hpp"
 #include "app/gfx/frame_log.hpp"
+#include "app/gfx/gl_calls.hpp"
 #include "app/gfx/gl_kept_layers.hpp"
 #include "app/gfx/host_input.hpp"
 #include "app/gfx/node_log.hpp"
@@ -48,57 +49,6 @@ std::string sdl_error(std::string_view what) {
   }
   return text;
 }
-
-// The few GL calls of our own, through SDL's loader (imgui_impl_opengl3
-// loads its own).
-// OpenGL 1.0's own calls have no pointer types in the extension header.
-using GetStringFn = const GLubyte*(APIENTRY*)(GLenum);
-using GetIntegervFn = void(APIENTRY*)(GLenum, GLint*);
-using ViewportFn = void(APIENTRY*)(GLint, GLint, GLsizei, GLsizei);
-using ClearColorFn = void(APIENTRY*)(GLfloat, GLfloat, GLfloat, GLfloat);
-using ClearFn = void(APIENTRY*)(GLbitfield);
-using FinishFn = void(APIENTRY*)();
-using CapabilityFn = void(APIENTRY*)(GLenum);
-using ScissorFn = void(APIENTRY*)(GLint, GLint, GLsizei, GLsizei);
-
-struct Gl {
-  GetStringFn GetString = nullptr;
-  GetIntegervFn GetIntegerv = nullptr;
-  PFNGLCREATESHADERPROC CreateShader = nullptr;
-  PFNGLSHADERSOURCEPROC ShaderSource = nullptr;
-  PFNGLCOMPILESHADERPROC CompileShader = nullptr;
-  PFNGLGETSHADERIVPROC GetShaderiv = nullptr;
-  PFNGLDELETESHADERPROC DeleteShader = nullptr;
-  PFNGLCREATEPROGRAMPROC CreateProgram = nullptr;
-  PFNGLATTACHSHADERPROC AttachShader = nullptr;
-  PFNGLLINKPROGRAMPROC LinkProgram = nullptr;
-  PFNGLGETPROGRAMIVPROC GetProgramiv = nullptr;
-  PFNGLDELETEPROGRAMPROC DeleteProgram = nullptr;
-  ViewportFn Viewport = nullptr;
-  ClearColorFn ClearColor = nullptr;
-  ClearFn Clear = nullptr;
-  FinishFn Finish = nullptr;
-  CapabilityFn Enable = nullptr;
-  CapabilityFn Disable = nullptr;
-  ScissorFn Scissor = nullptr;
-
-  template <typename F>
-  static bool load(F& f, const char* name) {
-    f = reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
-    return f != nullptr;
-  }
-  bool load_all() {
-    return load(GetString, "glGetString") && load(GetIntegerv, "glGetIntegerv") &&
-           load(CreateShader, "glCreateShader") && load(ShaderSource, "glShaderSource") &&
-           load(CompileShader, "glCompileShader") && load(GetShaderiv, "glGetShaderiv") &&
-           load(DeleteShader, "glDeleteShader") && load(CreateProgram, "glCreateProgram") &&
-           load(AttachShader, "glAttachShader") && load(LinkProgram, "glLinkProgram") &&
-           load(GetProgramiv, "glGetProgramiv") && load(DeleteProgram, "glDeleteProgram") &&
-           load(Viewport, "glViewport") && load(ClearColor, "glClearColor") &&
-           load(Clear, "glClear") && load(Finish, "glFinish") && load(Enable, "glEnable") &&
-           load(Disable, "glDisable") && load(Scissor, "glScissor");
-  }
-};
 
 // The panels' fills as clears of their rectangles (see backdrop_plan),
 // over the window's own clear colour; those a kept picture is copied over
@@ -434,7 +384,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
   // PLYFOLD_KEPT_LAYERS=off paints every frame straight in, for comparing.
   std::unique_ptr<GlKeptLayers> kept_layers;
   if (gl && os::process_env().get("PLYFOLD_KEPT_LAYERS") != "off") {
-    kept_layers = GlKeptLayers::make(drawing->max_texture_side);
+    kept_layers = GlKeptLayers::make(drawing->gl, drawing->max_texture_side);
   }
   ctx.kept_layers = kept_layers.get();
   ctx.repaint_handle = ui::RepaintHandle([wake_type] {
