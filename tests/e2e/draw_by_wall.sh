@@ -6,16 +6,9 @@
 # says it was drawn, the new room shows on the plan, and Ctrl+S writes it.
 #   draw_by_wall.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
-exe=$(readlink -f "$1")
-shots=$2
-fixture=$3
-title=$4
-mkdir -p "$shots"
-
 # shellcheck source=window_lib.sh
 . "$(dirname "$0")/window_lib.sh"
-
-[ -n "${DISPLAY:-}" ] || fail "no display: run this under xvfb-run"
+job_window_args "$@"
 
 fresh
 job="$PLYFOLD_JOBS/$(basename "$fixture")"

@@ -6,16 +6,9 @@
 # back, a click on a ribbon tab moves the band to it, and TERM ends it.
 #   job_bars.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
-exe=$(readlink -f "$1")
-shots=$2
-fixture=$3
-title=$4
-mkdir -p "$shots"
-
 # shellcheck source=window_lib.sh
 . "$(dirname "$0")/window_lib.sh"
-
-[ -n "${DISPLAY:-}" ] || fail "no display: run this under xvfb-run"
+job_window_args "$@"
 
 fresh
 job="$PLYFOLD_JOBS/$(basename "$fixture")"

@@ -6,16 +6,9 @@
 # job's rooms, TERM ends the program, and the job's file is left as it was.
 #   job_window.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
-exe=$(readlink -f "$1")
-shots=$2
-fixture=$3
-title=$4
-mkdir -p "$shots"
-
 # shellcheck source=window_lib.sh
 . "$(dirname "$0")/window_lib.sh"
-
-[ -n "${DISPLAY:-}" ] || fail "no display: run this under xvfb-run"
+job_window_args "$@"
 
 for renderer in warp opengl; do
   fresh

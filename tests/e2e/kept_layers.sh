@@ -9,16 +9,9 @@
 # bits, on the antialiased edges of lines): no pixel by more than 1%.
 #   kept_layers.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
-exe=$(readlink -f "$1")
-shots=$2
-fixture=$3
-title=$4
-mkdir -p "$shots"
-
 # shellcheck source=window_lib.sh
 . "$(dirname "$0")/window_lib.sh"
-
-[ -n "${DISPLAY:-}" ] || fail "no display: run this under xvfb-run"
+job_window_args "$@"
 
 run() {
   local kept=$1
@@ -34,13 +27,8 @@ run() {
     || fail "$kept: no window appeared: $(cat "$T/stderr")"
   wait_for_window_name "$title" || fail "$kept: the window is named '$name', not '$title'"
   eval "$(xdotool getwindowgeometry --shell "$wid")"
-  local canvas=""
-  for _ in $(seq 100); do
-    canvas=$(grep -P "^canvas\tplan\t" "$nodes" 2>/dev/null | tail -n1 | cut -f3 || true)
-    [ -n "$canvas" ] && break
-    sleep 0.1
-  done
-  [ -n "$canvas" ] || fail "$kept: no plan canvas in the node log"
+  local canvas
+  canvas=$(plan_canvas_rect "$nodes") || fail "$kept: no plan canvas in the node log"
   local left top right bottom
   read -r left top right bottom <<<"$canvas"
   local cx=$((X + (left + right) / 2)) cy=$((Y + (top + bottom) / 2))

@@ -5,16 +5,9 @@
 # the graph paper.
 #   plan_canvas.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
-exe=$(readlink -f "$1")
-shots=$2
-fixture=$3
-title=$4
-mkdir -p "$shots"
-
 # shellcheck source=window_lib.sh
 . "$(dirname "$0")/window_lib.sh"
-
-[ -n "${DISPLAY:-}" ] || fail "no display: run this under xvfb-run"
+job_window_args "$@"
 
 # How many pixels of the screenshot have the colour.
 pixels_of() { convert "$1" -format %c histogram:info:- | grep -i "$2" | awk '{s += $1} END {print s + 0}'; }

@@ -2,6 +2,30 @@
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The arguments of a script that opens a job in the window: the program,
+# the folder for screenshots (made here), the fixture job and the title the
+# window should take; sets exe, shots, fixture and title. It needs a display.
+job_window_args() {
+  exe=$(readlink -f "$1")
+  shots=$2
+  fixture=$3
+  title=$4
+  mkdir -p "$shots"
+  [ -n "${DISPLAY:-}" ] || fail "no display: run this under xvfb-run"
+}
+
+# The plan canvas's rectangle (left top right bottom) as the node log
+# last gives it, waiting up to 10 s for the log to name it.
+plan_canvas_rect() {
+  local rect=""
+  for _ in $(seq 100); do
+    rect=$(grep -P "^canvas\tplan\t" "$1" 2>/dev/null | tail -n1 | cut -f3 || true)
+    if [ -n "$rect" ]; then printf '%s' "$rect"; return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
 # A fresh home for one run: its own data, config and jobs folders.
 fresh() {
   T=$(mktemp -d)

@@ -37,13 +37,7 @@ xdotool windowmove "$wid" 0 0 windowsize "$wid" 1920 1080
 sleep 2
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 
-canvas=""
-for _ in $(seq 100); do
-  canvas=$(grep -P "^canvas\tplan\t" "$nodes" 2>/dev/null | tail -n1 | cut -f3 || true)
-  [ -n "$canvas" ] && break
-  sleep 0.1
-done
-[ -n "$canvas" ] || fail "no plan canvas in the node log"
+canvas=$(plan_canvas_rect "$nodes") || fail "no plan canvas in the node log"
 read -r left top right bottom <<<"$canvas"
 cx=$((X + (left + right) / 2))
 cy=$((Y + (top + bottom) / 2))
