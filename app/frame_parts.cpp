@@ -20,7 +20,7 @@
 #include "app/ribbon_panel.hpp"
 #include "app/status_bar.hpp"
 #include "app/views/work_order_run.hpp"
-#include "plan/leftover_walls.hpp"
+#include "plan/walls/leftover_walls.hpp"
 
 namespace plyfold::app {
 
@@ -78,7 +78,7 @@ screen::JobFrameParts job_frame_parts() {
   };
   parts.pick_lookups.leftover_wall = [](const plan::Plan& plan,
                                         const screen::LeftoverWallPick& pick) {
-    return plan::find_leftover_wall(plan, leftover_wall_of_pick(pick)).has_value();
+    return plan::walls::find_leftover_wall(plan, leftover_wall_of_pick(pick)).has_value();
   };
   parts.commit_room_rename = [](screen::JobScreen& js, ui::FrameContext&) {
     JobHost host;

@@ -12,7 +12,6 @@
 #include "app/screen/save_job.hpp"
 #include "app/ui/ui_memory.hpp"
 #include "app/views/work_order_run.hpp"
-#include "plan/door_commands.hpp"
 #include "plan/edit/cut_out.hpp"
 #include "plan/edit/door_edits.hpp"
 #include "plan/edit/drawn_rooms.hpp"
@@ -25,12 +24,13 @@
 #include "plan/edit/reshape.hpp"
 #include "plan/edit/room_naming.hpp"
 #include "plan/edit/window_edits.hpp"
-#include "plan/leftover_walls.hpp"
-#include "plan/picking.hpp"
 #include "plan/room.hpp"
 #include "plan/room_steps.hpp"
 #include "plan/snap_set.hpp"
-#include "plan/wall_removal.hpp"
+#include "plan/walls/door_commands.hpp"
+#include "plan/walls/leftover_walls.hpp"
+#include "plan/walls/picking.hpp"
+#include "plan/walls/wall_removal.hpp"
 
 namespace plyfold::app {
 
@@ -60,8 +60,8 @@ std::string refused_room_sentence(const std::string& name, plan::RefusalCode cod
 
 }  // namespace
 
-plan::LeftoverWall leftover_wall_of_pick(const screen::LeftoverWallPick& pick) {
-  plan::LeftoverWall wall;
+plan::walls::LeftoverWall leftover_wall_of_pick(const screen::LeftoverWallPick& pick) {
+  plan::walls::LeftoverWall wall;
   wall.room_id = pick.room_id;
   wall.low = {std::min(pick.from.x, pick.to.x), std::min(pick.from.y, pick.to.y)};
   wall.high = {std::max(pick.from.x, pick.to.x), std::max(pick.from.y, pick.to.y)};
@@ -93,7 +93,7 @@ void JobHost::delete_picked(screen::JobScreen& js) {
     // The removal's outcome sentence stays in the editor's message, which
     // the strip shows in its turn with its Undo offer.
     js.message_text.reset();
-    plan::remove_wall(editor, leftover_wall_of_pick(*pick));
+    plan::walls::remove_wall(editor, leftover_wall_of_pick(*pick));
     return;
   }
   if (std::optional<plan::FurnitureRef> piece = std::exchange(js.picked_furniture, {})) {
@@ -113,8 +113,8 @@ void JobHost::delete_picked(screen::JobScreen& js) {
       js.message_text =
           commands::edit_refusal_text(plan::edit::delete_door(editor, door.room_id, door.number));
     } else if (door.kind == canvas::door_added) {
-      js.message_text =
-          commands::edit_refusal_text(plan::delete_door_command(editor, door.room_id, door.number));
+      js.message_text = commands::edit_refusal_text(
+          plan::walls::delete_door_command(editor, door.room_id, door.number));
     } else {
       // The measured doors are the sheet's: the pick stays, so the door's
       // panel stays up beside the sentence.
@@ -149,7 +149,7 @@ void JobHost::delete_picked(screen::JobScreen& js) {
   std::string text;
   for (const std::string& sentence : sentences) text += (text.empty() ? "" : " ") + sentence;
   js.message_text = text.empty() ? std::nullopt : std::optional(std::move(text));
-  plan::prune_picked_rooms(js.picked_rooms, editor.plan);
+  plan::walls::prune_picked_rooms(js.picked_rooms, editor.plan);
 }
 
 void JobHost::run_duplicate_rooms(screen::JobScreen& js) {
@@ -158,7 +158,7 @@ void JobHost::run_duplicate_rooms(screen::JobScreen& js) {
       plan::edit::duplicate_picked(*js.editor, js.picked_rooms.ids);
   if (!copies.empty()) {
     js.message_text.reset();
-    plan::set_picked_rooms(js.picked_rooms, copies);
+    plan::walls::set_picked_rooms(js.picked_rooms, copies);
   } else if (!js.picked_rooms.ids.empty()) {
     js.message_text = "Only rooms you drew are duplicated, not measured ones.";
   }
@@ -174,7 +174,7 @@ void JobHost::run_merge(screen::JobScreen& js) {
   }
   js.message_text.reset();
   const std::string id = *merged;
-  plan::set_picked_rooms(js.picked_rooms, std::span(&id, 1));
+  plan::walls::set_picked_rooms(js.picked_rooms, std::span(&id, 1));
 }
 
 void JobHost::run_cut_out(screen::JobScreen& js) {
@@ -194,8 +194,8 @@ void JobHost::run_cut_out(screen::JobScreen& js) {
   // (a replaced room's new id).
   std::vector<std::string> ids = js.picked_rooms.ids;
   ids.push_back(*cut);
-  plan::set_picked_rooms(js.picked_rooms, ids);
-  plan::prune_picked_rooms(js.picked_rooms, js.editor->plan);
+  plan::walls::set_picked_rooms(js.picked_rooms, ids);
+  plan::walls::prune_picked_rooms(js.picked_rooms, js.editor->plan);
 }
 
 void JobHost::run_turn_room(screen::JobScreen& js) {
@@ -207,13 +207,14 @@ void JobHost::run_turn_room(screen::JobScreen& js) {
   }
   const plan::Plan& plan = js.editor->plan;
   std::size_t group = 0;
-  const std::optional<plan::RoomRef> single = plan::single_picked_room(js.picked_rooms, plan);
+  const std::optional<plan::RoomRef> single =
+      plan::walls::single_picked_room(js.picked_rooms, plan);
   if (single && plan.groups[single->group].rooms[single->room].merge) {
     // A merged room turns with its parts from its own group; the parts'
     // groups would otherwise count as more than one room.
     group = single->group;
   } else {
-    const std::vector<std::size_t> groups = plan::picked_groups(js.picked_rooms, plan);
+    const std::vector<std::size_t> groups = plan::walls::picked_groups(js.picked_rooms, plan);
     if (groups.empty()) {
       js.message_text.reset();
       return;
@@ -235,7 +236,7 @@ void JobHost::run_turn_room(screen::JobScreen& js) {
 void JobHost::flip_picked(screen::JobScreen& js, std::uint8_t axis) {
   if (!js.editor) return;
   const plan::Plan& plan = js.editor->plan;
-  const std::vector<plan::RoomRef> picked = plan::picked_room_refs(js.picked_rooms, plan);
+  const std::vector<plan::RoomRef> picked = plan::walls::picked_room_refs(js.picked_rooms, plan);
   if (picked.empty()) return;
   if (picked.size() > 1) {
     js.message_text = "Flip works on one room at a time: select one.";
@@ -331,7 +332,7 @@ void JobHost::apply_carpet_switch(screen::JobScreen& js, bool on) {
 }
 
 std::expected<std::string, plan::RefusalCode> JobHost::finish_drawn_room(
-    plan::PlanEditor& editor, const plan::ByWallDrawing& drawing) {
+    plan::PlanEditor& editor, const plan::walls::ByWallDrawing& drawing) {
   // The tool draws in the snapping set's frame, which is the drawn rooms'
   // own (y up from the plan's centre); drawn on open floor, the walls the
   // room shares with its neighbours are stored open.
@@ -361,15 +362,15 @@ bool JobHost::remove_picked_leftover_wall(screen::JobScreen& js) {
   screen::RoomWallEdit& edit = js.room_wall_edit;
   if (!js.editor || edit.state.kind != screen::WallEditState::Kind::Wall) return false;
   const std::optional<plan::RoomRef> room =
-      plan::single_picked_room(js.picked_rooms, js.editor->plan);
+      plan::walls::single_picked_room(js.picked_rooms, js.editor->plan);
   if (!room) return false;
-  const std::optional<plan::LeftoverWall> wall =
-      plan::leftover_wall_on_wall(js.editor->plan, *room, edit.state.wall);
+  const std::optional<plan::walls::LeftoverWall> wall =
+      plan::walls::leftover_wall_on_wall(js.editor->plan, *room, edit.state.wall);
   if (!wall) return false;
   // The removal words its outcome in the editor's message, which the strip
   // shows in its turn.
   js.message_text.reset();
-  if (plan::remove_wall(*js.editor, *wall) == plan::RefusalCode::done) {
+  if (plan::walls::remove_wall(*js.editor, *wall) == plan::RefusalCode::done) {
     edit.state = {screen::WallEditState::Kind::Room, 0};
     edit.typed.clear();
   }

@@ -19,7 +19,7 @@
 #include "app/commands/command_host.hpp"
 #include "app/screen/plan_picks.hpp"
 #include "app/views/work_order_print.hpp"
-#include "plan/leftover_walls.hpp"
+#include "plan/walls/leftover_walls.hpp"
 
 namespace plyfold::app {
 
@@ -27,7 +27,7 @@ class JobHost;
 
 // The leftover wall a pick names, to be found again on the plan by its
 // room and its two ends.
-plan::LeftoverWall leftover_wall_of_pick(const screen::LeftoverWallPick& pick);
+plan::walls::LeftoverWall leftover_wall_of_pick(const screen::LeftoverWallPick& pick);
 
 // What the print step needs from the host: the sheet page's reason, the
 // real file system and the process's environment.
@@ -66,7 +66,7 @@ class JobHost : public commands::CommandHost {
   void save_work_order_pdf(screen::JobScreen& js) override;
 
   std::expected<std::string, plan::RefusalCode> finish_drawn_room(
-      plan::PlanEditor& editor, const plan::ByWallDrawing& drawing) override;
+      plan::PlanEditor& editor, const plan::walls::ByWallDrawing& drawing) override;
   std::optional<std::vector<geom::PlanPoint>> room_corners_for_edit(
       const plan::PlanEditor& editor, std::string_view room_id) override;
   plan::RefusalCode set_wall_length(plan::PlanEditor& editor, std::string_view room_id,

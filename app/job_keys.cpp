@@ -15,7 +15,7 @@
 #include "app/ui/keys.hpp"
 #include "app/ui/window_queries.hpp"
 #include "plan/edit/picked_moves.hpp"
-#include "plan/picking.hpp"
+#include "plan/walls/picking.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app {
@@ -71,7 +71,8 @@ void nudge_seams(JobScreen& js, const ui::SeamNudge& nudge, commands::CommandHos
 // becomes the message.
 void move_picked_by(JobScreen& js, units::Length dx, units::Length dy) {
   if (!js.editor) return;
-  const std::vector<std::size_t> groups = plan::picked_groups(js.picked_rooms, js.editor->plan);
+  const std::vector<std::size_t> groups =
+      plan::walls::picked_groups(js.picked_rooms, js.editor->plan);
   if (groups.empty()) return;
   js.message_text =
       commands::edit_refusal_text(plan::edit::move_picked(*js.editor, groups, dx, dy));
@@ -209,7 +210,7 @@ void shortcut_keys(JobScreen& js, ui::FrameContext& ctx, bool keys_taken,
     if ((js.hidden_layers & rooms_layer) != 0) {
       js.message_text = std::string(rooms_hidden_text);
     } else {
-      plan::pick_all_rooms(js.picked_rooms, js.editor->plan);
+      plan::walls::pick_all_rooms(js.picked_rooms, js.editor->plan);
     }
   }
   if (may_edit && edits.duplicate) host.run_duplicate_rooms(js);

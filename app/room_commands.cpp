@@ -26,10 +26,10 @@
 #include "plan/edit/room_checks.hpp"
 #include "plan/edit/split_room.hpp"
 #include "plan/edit/start_corners.hpp"
-#include "plan/picking.hpp"
 #include "plan/room.hpp"
 #include "plan/small_edits.hpp"
-#include "plan/wall_moves.hpp"
+#include "plan/walls/picking.hpp"
+#include "plan/walls/wall_moves.hpp"
 
 namespace plyfold::app {
 
@@ -96,7 +96,7 @@ void wall_action(JobScreen& js, std::uint8_t code, std::size_t i, std::size_t c)
 // zero; none for a room with no corners.
 std::optional<geom::PlanPoint> outline_middle(const plan::Ring& outline) {
   if (outline.empty()) return std::nullopt;
-  const geom::PlanBox box = plan::corner_bounds(outline);
+  const geom::PlanBox box = plan::walls::corner_bounds(outline);
   const auto middle = [](std::int64_t lo, std::int64_t hi) {
     return static_cast<std::int64_t>((static_cast<base::i128>(lo) + hi) / 2);
   };
@@ -118,7 +118,7 @@ geom::PlanPoint pane_middle(const JobScreen& js) {
 bool place_hole(JobScreen& js) {
   plan::PlanEditor& editor = *js.editor;
   const plan::Plan& plan = editor.plan;
-  const std::optional<plan::RoomRef> ref = plan::single_picked_room(js.picked_rooms, plan);
+  const std::optional<plan::RoomRef> ref = plan::walls::single_picked_room(js.picked_rooms, plan);
   std::optional<geom::PlanPoint> centre;
   if (ref) centre = outline_middle(plan.groups[ref->group].rooms[ref->room].outline);
   const geom::PlanPoint c = centre ? *centre : pane_middle(js);
@@ -138,7 +138,7 @@ bool place_hole(JobScreen& js) {
   js.picked_door.reset();
   js.picked_window.reset();
   js.picked_furniture.reset();
-  plan::set_picked_rooms(js.picked_rooms, std::span(&*added, 1));
+  plan::walls::set_picked_rooms(js.picked_rooms, std::span(&*added, 1));
   const canvas::ScreenPoint at = canvas::plan_to_screen(js.view, js.canvas_rect, c);
   js.typed_box = screen::TypedBox{
       {}, *added, {at.x, at.y}, editor.undo_steps.size(), editor.redo_steps.size()};
@@ -152,7 +152,7 @@ bool cut_picked_hole(JobScreen& js, const std::string& hole) {
   const std::expected<std::string, plan::RefusalCode> cut =
       plan::edit::cut_hole_edit(*js.editor, hole);
   if (cut) {
-    plan::set_picked_rooms(js.picked_rooms, std::span(&*cut, 1));
+    plan::walls::set_picked_rooms(js.picked_rooms, std::span(&*cut, 1));
     js.message_text = std::string(hole_cut_text);
     return true;
   }
@@ -171,7 +171,8 @@ bool cut_picked_hole(JobScreen& js, const std::string& hole) {
 void picked_room_action(JobScreen& js, std::uint8_t code, std::size_t mark) {
   if (!js.editor) return;
   plan::PlanEditor& editor = *js.editor;
-  const std::optional<plan::RoomRef> ref = plan::single_picked_room(js.picked_rooms, editor.plan);
+  const std::optional<plan::RoomRef> ref =
+      plan::walls::single_picked_room(js.picked_rooms, editor.plan);
   if (!ref) return;
   const plan::PlanRoom& room = editor.plan.groups[ref->group].rooms[ref->room];
   // Copies: the edits below build the plan again.
@@ -194,13 +195,13 @@ void picked_room_action(JobScreen& js, std::uint8_t code, std::size_t mark) {
       return;
     case 2:
       say(js, plan::edit::focus_merged_room(editor, id));
-      plan::clear_picked_rooms(js.picked_rooms);
+      plan::walls::clear_picked_rooms(js.picked_rooms);
       return;
     case 3: {
       const std::optional<std::vector<std::string>> parts =
           room.merge ? std::optional(room.merge->parts) : std::nullopt;
       say(js, plan::edit::unmerge(editor, id));
-      if (parts) plan::set_picked_rooms(js.picked_rooms, *parts);
+      if (parts) plan::walls::set_picked_rooms(js.picked_rooms, *parts);
       return;
     }
     case 6:
@@ -243,7 +244,7 @@ void set_picked_locked(JobScreen& js, bool lock) {
   if (!js.editor) return;
   const plan::Plan& plan = js.editor->plan;
   const std::vector<std::string> ids =
-      lockable_room_ids(plan::picked_room_refs(js.picked_rooms, plan), plan.groups);
+      lockable_room_ids(plan::walls::picked_room_refs(js.picked_rooms, plan), plan.groups);
   if (ids.empty()) return;
   plan::edit::lock_rooms(*js.editor, ids, lock);
   js.message_text.reset();

@@ -9,8 +9,8 @@
 
 #include "bench/fifty_rooms.hpp"
 #include "geom/point.hpp"
-#include "plan/leftover_walls.hpp"
 #include "plan/snapping.hpp"
+#include "plan/walls/leftover_walls.hpp"
 
 namespace {
 
@@ -55,7 +55,7 @@ void LeftoverWallsOfEveryRoom(benchmark::State& state) {
   const Plan plan = holed_rooms();
   for (auto _ : state) {
     for (std::size_t g = 0; g < plan.groups.size(); ++g) {
-      benchmark::DoNotOptimize(plyfold::plan::leftover_walls(plan, {g, 0}));
+      benchmark::DoNotOptimize(plyfold::plan::walls::leftover_walls(plan, {g, 0}));
     }
   }
 }
@@ -64,7 +64,8 @@ BENCHMARK(LeftoverWallsOfEveryRoom);
 void LeftoverWallUnderThePointer(benchmark::State& state) {
   const Plan plan = holed_rooms();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(plyfold::plan::leftover_wall_at(plan, {40 * foot, 25 * foot}, 8 * 16));
+    benchmark::DoNotOptimize(
+        plyfold::plan::walls::leftover_wall_at(plan, {40 * foot, 25 * foot}, 8 * 16));
   }
 }
 BENCHMARK(LeftoverWallUnderThePointer);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "geom/point.hpp"
-#include "plan/wall_moves.hpp"
+#include "plan/walls/wall_moves.hpp"
 
 namespace {
 
@@ -25,12 +25,12 @@ std::vector<geom::PlanPoint> staircase_outline() {
 
 void BM_DragWallOutlineTwoHundredCorners(benchmark::State& state) {
   const std::vector<geom::PlanPoint> corners = staircase_outline();
-  if (!plan::drag_wall_outline(corners, 100, 96, 0, 48)) {
+  if (!plan::walls::drag_wall_outline(corners, 100, 96, 0, 48)) {
     state.SkipWithError("the drag gives no outline");
     return;
   }
   for (auto _ : state) {
-    auto drag = plan::drag_wall_outline(corners, 100, 96, 0, 48);
+    auto drag = plan::walls::drag_wall_outline(corners, 100, 96, 0, 48);
     benchmark::DoNotOptimize(drag);
   }
 }
@@ -40,7 +40,7 @@ BENCHMARK(BM_DragWallOutlineTwoHundredCorners)->Unit(benchmark::kMicrosecond);
 void BM_DragWallOutlineSnapShut(benchmark::State& state) {
   const std::vector<geom::PlanPoint> corners = staircase_outline();
   for (auto _ : state) {
-    auto drag = plan::drag_wall_outline(corners, 101, 0, -160, 48);
+    auto drag = plan::walls::drag_wall_outline(corners, 101, 0, -160, 48);
     benchmark::DoNotOptimize(drag);
   }
 }

@@ -16,7 +16,7 @@
 #include "plan/plan.hpp"
 #include "plan/recompute.hpp"
 #include "plan/transforms.hpp"
-#include "plan/wall_moves.hpp"
+#include "plan/walls/wall_moves.hpp"
 #include "solve/solve_job.hpp"
 #include "tests/data/solve_fixtures.hpp"
 
@@ -54,7 +54,7 @@ void BM_WallDragPreviewFiftyRooms(benchmark::State& state) {
   }
   const std::vector<plan::Ring> rings{*stored};
   const plan::Ring corners = plan::drawn_points_to_plan(rings, plan.centre).front();
-  const plan::WallMove move = plan::move_wall_outline(corners, 1, 192, 0);
+  const plan::walls::WallMove move = plan::walls::move_wall_outline(corners, 1, 192, 0);
   for (auto _ : state) {
     auto preview = plan::edit::preview_wall_move(job, plan, *group, move);
     benchmark::DoNotOptimize(preview);

@@ -11,8 +11,8 @@
 #include "layout/queries.hpp"
 #include "plan/job_words.hpp"
 #include "plan/room_lookups.hpp"
-#include "plan/room_notes.hpp"
 #include "plan/titles.hpp"
+#include "plan/walls/room_notes.hpp"
 #include "report/carpet_words.hpp"
 #include "report/hard_lines.hpp"
 #include "report/note_lines.hpp"
@@ -185,9 +185,9 @@ JobSummary job_summary_lines(const job::Job& job, const plan::Plan& plan,
   for (const std::string& note : plan_page_notes(plan)) {
     if (note.starts_with(estimates_prefix)) s.notes.push_back(note);
   }
-  append_texts(s.notes, plan::doorway_height_notes(plan, job, settings.thickness_unit));
-  append_texts(s.notes, plan::tread_thickness_notes(plan, job));
-  append_texts(s.notes, plan::room_detail_notes(plan, job));
+  append_texts(s.notes, plan::walls::doorway_height_notes(plan, job, settings.thickness_unit));
+  append_texts(s.notes, plan::walls::tread_thickness_notes(plan, job));
+  append_texts(s.notes, plan::walls::room_detail_notes(plan, job));
   if (s.has_carpet) append_texts(s.notes, layout::seam_under_item_notes(plan, whole));
 
   s.total_area = plan.total_sf_text;

@@ -7,10 +7,10 @@
 #include "base/text.hpp"
 #include "job/lookup_words.hpp"
 #include "plan/date.hpp"
-#include "plan/doorway_levels.hpp"
 #include "plan/job_words.hpp"
 #include "plan/room_lookups.hpp"
 #include "plan/titles.hpp"
+#include "plan/walls/doorway_levels.hpp"
 #include "report/estimates.hpp"
 
 namespace plyfold::report {
@@ -122,14 +122,15 @@ std::vector<DoorwayLevelRow> doorway_level_rows(const job::Job& job, const plan:
                                                 units::ThicknessUnit unit,
                                                 std::string_view missing) {
   std::vector<DoorwayLevelRow> rows;
-  const auto height = [&](const plan::FloorMakeUp& side) {
-    return side ? plan::thickness_text_about(side->total, unit) : std::string(missing);
+  const auto height = [&](const plan::walls::FloorMakeUp& side) {
+    return side ? plan::walls::thickness_text_about(side->total, unit) : std::string(missing);
   };
   for (const plan::PlanGroup& group : plan.groups) {
     for (const plan::PlanRoom& room : group.rooms) {
       if (room.stairs) continue;
       for (const plan::PlanDoor& door : room.doors) {
-        const plan::DoorwayLevels levels = plan::doorway_levels(plan, job, room, door);
+        const plan::walls::DoorwayLevels levels =
+            plan::walls::doorway_levels(plan, job, room, door);
         const bool doorwall = door.kind == job::DoorKind::doorwall;
         const std::string d = doorwall ? " doorwall" : "";
         DoorwayLevelRow row;
@@ -144,7 +145,7 @@ std::vector<DoorwayLevelRow> doorway_level_rows(const job::Job& job, const plan:
         }
         row.this_side = height(levels.this_side);
         row.other_side = height(levels.other_side);
-        row.difference = plan::doorway_level_text(levels, unit);
+        row.difference = plan::walls::doorway_level_text(levels, unit);
         const std::optional<std::string_view> molding =
             door.heights ? job::nonblank_text(door.heights->molding) : std::nullopt;
         row.molding = molding ? std::string(*molding) : std::string("Not picked");

@@ -15,8 +15,8 @@
 #include "base/arith.hpp"
 #include "plan/geometry.hpp"
 #include "plan/snap_set.hpp"
-#include "plan/typed_wall.hpp"
-#include "plan/wall_line_up.hpp"
+#include "plan/walls/typed_wall.hpp"
+#include "plan/walls/wall_line_up.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::canvas {
@@ -32,7 +32,7 @@ std::vector<geom::PlanPoint> view_points(const screen::JobScreen& screen) {
   for (const geom::PlanPoint& c : screen.by_wall->drawing->corners)
     points.push_back(plan::from_snap_frame(plan.centre, c));
   if (const auto preview = commands::by_wall_preview(screen);
-      preview && preview->kind == plan::PreviewKind::next_wall && preview->typed)
+      preview && preview->kind == plan::walls::PreviewKind::next_wall && preview->typed)
     points.push_back(plan::from_snap_frame(plan.centre, preview->end));
   return points;
 }
@@ -58,9 +58,9 @@ ScreenPoint tool_point_on_screen(const CanvasPainter& canvas, geom::PlanPoint ce
 // The preview's line-ups: a dashed guide from each point it lined up with
 // to where the click would go, and the other room's wall face it snapped
 // onto, dashed the same way.
-void paint_line_ups(const CanvasPainter& canvas, const plan::ByWallPreview& preview,
+void paint_line_ups(const CanvasPainter& canvas, const plan::walls::ByWallPreview& preview,
                     ScreenPoint end, const auto& on_screen, ui::Color accent) {
-  for (const plan::LineUp& guide : preview.guides)
+  for (const plan::walls::LineUp& guide : preview.guides)
     dashed_screen_line(canvas, on_screen(guide.point), end, accent, 1.5f, 6, 4);
   if (const std::optional<plan::RoomOnWall>& wall = preview.place) {
     const auto face = [&](geom::PlanPoint p) {
@@ -91,13 +91,13 @@ void by_wall_pane_click(screen::JobScreen& screen, commands::CommandHost& host,
   s.pointer = screen::ByWallPointer{
       plan::to_snap_frame(screen.editor->plan.centre, {click.x, click.y}), click.add != 0};
   if (s.start_mode.kind == screen::ByWallStartMode::Kind::OffCorner) s.start_mode = {};
-  const std::optional<plan::ByWallPreview> preview = commands::by_wall_preview(screen);
+  const std::optional<plan::walls::ByWallPreview> preview = commands::by_wall_preview(screen);
   // What was typed was for the spot just clicked: the click takes its place.
-  if (preview && preview->kind == plan::PreviewKind::start && !s.drawing) {
+  if (preview && preview->kind == plan::walls::PreviewKind::start && !s.drawing) {
     s.typed_length.clear();
     s.angled_entry.reset();
     commands::by_wall_start_at(screen, preview->end);
-  } else if (preview && preview->kind == plan::PreviewKind::next_wall && s.drawing) {
+  } else if (preview && preview->kind == plan::walls::PreviewKind::next_wall && s.drawing) {
     s.typed_length.clear();
     s.angled_entry.reset();
     commands::by_wall_click(screen, host, preview->step);
@@ -176,11 +176,11 @@ void keep_drawing_in_view(screen::JobScreen& screen, const ui::Rect& canvas) {
 }
 
 ScreenPoint preview_label_spot(const CanvasPainter& canvas, const screen::JobScreen& screen,
-                               const plan::ByWallPreview& preview) {
+                               const plan::walls::ByWallPreview& preview) {
   const geom::PlanPoint centre = screen.editor ? screen.editor->plan.centre : geom::PlanPoint{};
   const auto on_screen = [&](geom::PlanPoint p) { return tool_point_on_screen(canvas, centre, p); };
   const ScreenPoint end = on_screen(preview.end);
-  if (preview.kind == plan::PreviewKind::start || !screen.by_wall) return end;
+  if (preview.kind == plan::walls::PreviewKind::start || !screen.by_wall) return end;
   if (screen.by_wall->pointer) return on_screen(screen.by_wall->pointer->at);
   if (!screen.by_wall->drawing || screen.by_wall->drawing->corners.empty()) return end;
   const ScreenPoint last = on_screen(screen.by_wall->drawing->corners.back());
@@ -197,20 +197,20 @@ void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen&
   const auto on_screen = [&](geom::PlanPoint p) {
     return tool_point_on_screen(canvas, plan.centre, p);
   };
-  const std::optional<plan::ByWallPreview> preview = commands::by_wall_preview(screen);
-  const auto paint_label = [&](const plan::ByWallPreview& shown) {
+  const std::optional<plan::walls::ByWallPreview> preview = commands::by_wall_preview(screen);
+  const auto paint_label = [&](const plan::walls::ByWallPreview& shown) {
     if (!look) return;
     const ScreenPoint at = preview_label_spot(canvas, screen, shown);
     commands::plan_text_label(*ImGui::GetWindowDrawList(),
                               look->font(canvas.theme.style(ui::StyleName::strong).font),
                               ui::im_color(c.accent), ui::im_color(c.on_accent), at.x, at.y,
-                              plan::by_wall_pointer_label(shown));
+                              plan::walls::by_wall_pointer_label(shown));
   };
 
   // Choosing a room corner to start off: its ring, and the start a typed
   // offset would give.
   if (s.start_mode.kind == screen::ByWallStartMode::Kind::OffCorner) {
-    const std::vector<plan::NamedPoint> corners = plan::plan_corner_points(plan);
+    const std::vector<plan::walls::NamedPoint> corners = plan::walls::plan_corner_points(plan);
     if (s.start_mode.candidate < corners.size()) {
       const geom::PlanPoint corner = corners[s.start_mode.candidate].point;
       const ScreenPoint at = on_screen(corner);
@@ -221,7 +221,7 @@ void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen&
                                   base::saturating_sub(corner.y, s.pointer->at.y)};
       const auto offset =
           s.angled_entry
-              ? plan::parse_start_offset(*s.angled_entry, toward)
+              ? plan::walls::parse_start_offset(*s.angled_entry, toward)
               : std::expected<plan::PlanVector, std::string>(std::unexpected(std::string()));
       if (offset && (offset->x != 0 || offset->y != 0)) {
         const ScreenPoint start = on_screen(
@@ -243,7 +243,7 @@ void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen&
   const std::vector<geom::PlanPoint>& corners = s.drawing->corners;
   std::vector<ScreenPoint> points;
   for (const geom::PlanPoint& p : corners) points.push_back(on_screen(p));
-  const bool next = preview && preview->kind == plan::PreviewKind::next_wall;
+  const bool next = preview && preview->kind == plan::walls::PreviewKind::next_wall;
 
   // The walls so far, each length outside the room.
   std::vector<ScreenPoint> ring = points;

@@ -17,7 +17,7 @@
 #include "app/screen/job_screen.hpp"
 #include "app/ui/fonts.hpp"
 #include "geom/point.hpp"
-#include "plan/wall_line_up.hpp"
+#include "plan/walls/wall_line_up.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -44,7 +44,7 @@ void keep_drawing_in_view(screen::JobScreen& screen, const ui::Rect& canvas);
 // next wall at the pointer, or at the wall's middle with the pointer off
 // the plan.
 ScreenPoint preview_label_spot(const CanvasPainter& canvas, const screen::JobScreen& screen,
-                               const plan::ByWallPreview& preview);
+                               const plan::walls::ByWallPreview& preview);
 
 // The drawing painted over the plan.
 void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen& screen,

@@ -18,8 +18,8 @@
 #include "layout/queries.hpp"
 #include "plan/doors.hpp"
 #include "plan/edit/reshape.hpp"
-#include "plan/picking.hpp"
 #include "plan/snap_set.hpp"
+#include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
@@ -58,7 +58,7 @@ void furniture_spot(JobScreen& screen, const screen::FurnitureSpot& a) {
     screen.message_text = "Furniture goes in a room, not on stairs.";
     return;
   }
-  plan::clear_picked_rooms(screen.picked_rooms);
+  plan::walls::clear_picked_rooms(screen.picked_rooms);
   drop_single_picks(screen);
   // The change counter lets the list tell a click on a plan that changed
   // under it from one still good; the piece count, the frame's upkeep.
@@ -77,7 +77,7 @@ void draw_box(JobScreen& screen, const screen::DrawBox& a) {
     word(screen, added.error());
     return;
   }
-  plan::set_picked_rooms(screen.picked_rooms, std::vector<std::string>{*added});
+  plan::walls::set_picked_rooms(screen.picked_rooms, std::vector<std::string>{*added});
   screen.typed_box = screen::TypedBox{
       {}, *added, {a.let_go_x, a.let_go_y}, editor.undo_steps.size(), editor.redo_steps.size()};
   screen.message_text.reset();
@@ -98,7 +98,7 @@ void move_wall(JobScreen& screen, const screen::MoveWall& a) {
     return;
   }
   const std::optional<std::size_t> again =
-      plan::find_tagged_index(outline->origins, picked.state.wall);
+      plan::walls::find_tagged_index(outline->origins, picked.state.wall);
   if (again) {
     picked.state.wall = *again;
   } else {
@@ -117,7 +117,7 @@ void split(JobScreen& screen, const screen::SplitRoom& a, const CanvasEditors& e
     word(screen, parts.error());
     return;
   }
-  plan::set_picked_rooms(screen.picked_rooms, *parts);
+  plan::walls::set_picked_rooms(screen.picked_rooms, *parts);
   screen.split.reset();
   screen.plan_tool = static_cast<std::uint8_t>(commands::PlanTool::select);
   word(screen, RefusalCode::done);
@@ -149,7 +149,7 @@ void add_on_wall(JobScreen& screen, const screen::AddOnWall& a, const CanvasEdit
       word(screen, added.error());
       return;
     }
-    plan::clear_picked_rooms(screen.picked_rooms);
+    plan::walls::clear_picked_rooms(screen.picked_rooms);
     screen.picked_door.reset();
     screen.room_wall_edit.typed.clear();
     screen.picked_window = *added;
@@ -175,7 +175,7 @@ void add_on_wall(JobScreen& screen, const screen::AddOnWall& a, const CanvasEdit
     word(screen, door.error());
     return;
   }
-  plan::clear_picked_rooms(screen.picked_rooms);
+  plan::walls::clear_picked_rooms(screen.picked_rooms);
   screen.picked_window.reset();
   screen.room_wall_edit.typed.clear();
   // A door put in from the plan is either kind whose ends resize it.
@@ -232,7 +232,7 @@ void place_stairs(JobScreen& screen, const screen::PlaceStairs& a, const CanvasE
       }
     }
   }
-  plan::set_picked_rooms(screen.picked_rooms, std::vector<std::string>{*added});
+  plan::walls::set_picked_rooms(screen.picked_rooms, std::vector<std::string>{*added});
   screen.picked_door.reset();
   screen.picked_window.reset();
   screen.plan_tool = static_cast<std::uint8_t>(commands::PlanTool::select);

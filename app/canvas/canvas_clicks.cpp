@@ -11,9 +11,9 @@
 #include "base/int128.hpp"
 #include "layout/queries.hpp"
 #include "plan/edge_snap.hpp"
-#include "plan/leftover_walls.hpp"
-#include "plan/picking.hpp"
 #include "plan/snap_set.hpp"
+#include "plan/walls/leftover_walls.hpp"
+#include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -68,31 +68,31 @@ geom::PlanPoint wall_middle(const plan::PlanRoom& room, std::size_t wall) {
 
 // The plan's pick as a hit: rooms 1 (2 locked), stairs as rooms; an
 // unpicked room is no hit.
-CanvasHit hit_of(const plan::Plan& plan, const plan::PickedItem& item,
+CanvasHit hit_of(const plan::Plan& plan, const plan::walls::PickedItem& item,
                  std::span<const std::string> picked_ids) {
   const auto g = static_cast<std::uint64_t>(item.room.group);
   const auto r = static_cast<std::uint64_t>(item.room.room);
   const auto i = static_cast<std::uint64_t>(item.index);
   switch (item.kind) {
-    case plan::PickedKind::room:
-    case plan::PickedKind::stairs: {
+    case plan::walls::PickedKind::room:
+    case plan::walls::PickedKind::stairs: {
       const plan::PlanRoom& room = plan.groups[item.room.group].rooms[item.room.room];
       if (!listed(picked_ids, room.id)) return {};
       return {room.locked ? hit_locked_room : hit_room, 0, {g, r, 0}};
     }
-    case plan::PickedKind::door:
+    case plan::walls::PickedKind::door:
       return {hit_door, 0, {i, g, r}};
-    case plan::PickedKind::corner:
+    case plan::walls::PickedKind::corner:
       return {hit_corner, 0, {i, g, r}};
-    case plan::PickedKind::wall_handle:
+    case plan::walls::PickedKind::wall_handle:
       return {hit_wall, 0, {i, g, r}};
-    case plan::PickedKind::window:
+    case plan::walls::PickedKind::window:
       return {hit_window, 0, {i, g, r}};
-    case plan::PickedKind::item:
+    case plan::walls::PickedKind::item:
       return {hit_furniture, 0, {i, g, r}};
-    case plan::PickedKind::leftover_wall:
+    case plan::walls::PickedKind::leftover_wall:
       return {hit_leftover_wall, 0, {i, g, r}};
-    case plan::PickedKind::nothing:
+    case plan::walls::PickedKind::nothing:
       break;
   }
   return {};
@@ -207,7 +207,8 @@ std::optional<StartTargets> start_targets(const screen::JobScreen& screen,
   const Layers hidden = screen.hidden_layers;
   if (!shown(hidden, layer_rooms) || !shown(hidden, layer_dimensions)) return std::nullopt;
   const plan::Plan& plan = screen.editor->plan;
-  const std::optional<plan::RoomRef> ref = plan::single_picked_room(screen.picked_rooms, plan);
+  const std::optional<plan::RoomRef> ref =
+      plan::walls::single_picked_room(screen.picked_rooms, plan);
   if (!ref) return std::nullopt;
   const plan::PlanGroup& group = plan.groups[ref->group];
   const plan::PlanRoom& room = group.rooms[ref->room];
@@ -286,8 +287,9 @@ CanvasHit canvas_hit_at(const HitContext& c, geom::PlanPoint point) {
   const bool handles = refs.size() != 1 || !plan.groups[refs[0].group].rooms[refs[0].room].locked;
   const std::span<const std::string> offered =
       handles ? c.picked_ids : std::span<const std::string>{};
-  CanvasHit pick = hit_of(
-      plan, plan::pick_at_point(plan, offered, point, c.near.pick, c.near.seam_pick), c.picked_ids);
+  CanvasHit pick =
+      hit_of(plan, plan::walls::pick_at_point(plan, offered, point, c.near.pick, c.near.seam_pick),
+             c.picked_ids);
   if (!handles && (pick.kind == 0 || pick.kind == hit_room || pick.kind == hit_locked_room))
     pick = picked_room_hit(plan, point, c.picked_ids);
   switch (c.tool) {
@@ -495,7 +497,7 @@ screen::CanvasAction click_on_canvas(screen::JobScreen& screen, const CanvasTole
   const auto r = static_cast<std::size_t>(press.hit.index[2]);
   if (k == hit_door) {
     if (std::optional<screen::OpeningRef> ref = measured_opening_ref(plan.groups, g, r, i)) {
-      plan::clear_picked_rooms(screen.picked_rooms);
+      plan::walls::clear_picked_rooms(screen.picked_rooms);
       screen.picked_door = std::move(*ref);
       screen.picked_window.reset();
       return screen::NoCanvasAction{};
@@ -506,7 +508,7 @@ screen::CanvasAction click_on_canvas(screen::JobScreen& screen, const CanvasTole
   }
   if (k == hit_furniture) {
     if (const plan::PlanRoom* room = room_at(plan, g, r); room && i < room->furniture.size()) {
-      plan::clear_picked_rooms(screen.picked_rooms);
+      plan::walls::clear_picked_rooms(screen.picked_rooms);
       screen.picked_door.reset();
       screen.picked_window.reset();
       screen.picked_furniture = room->furniture[i].ref;
@@ -524,7 +526,7 @@ screen::CanvasAction click_on_canvas(screen::JobScreen& screen, const CanvasTole
   if (k == hit_door_end || k == hit_window_end) return screen::NoCanvasAction{};
   if (k == hit_window) {
     if (const plan::PlanRoom* room = room_at(plan, g, r); room && i < room->windows.size()) {
-      plan::clear_picked_rooms(screen.picked_rooms);
+      plan::walls::clear_picked_rooms(screen.picked_rooms);
       screen.picked_door.reset();
       screen.picked_window = window_pick_of(room->windows[i]);
     }
@@ -532,9 +534,10 @@ screen::CanvasAction click_on_canvas(screen::JobScreen& screen, const CanvasTole
   }
   if (k == hit_leftover_wall && tool == PlanTool::select) {
     if (room_at(plan, g, r)) {
-      const std::vector<plan::LeftoverWall> walls = plan::leftover_walls(plan, plan::RoomRef{g, r});
+      const std::vector<plan::walls::LeftoverWall> walls =
+          plan::walls::leftover_walls(plan, plan::RoomRef{g, r});
       if (i < walls.size()) {
-        plan::clear_picked_rooms(screen.picked_rooms);
+        plan::walls::clear_picked_rooms(screen.picked_rooms);
         screen.picked_door.reset();
         screen.picked_window.reset();
         screen.picked_furniture.reset();
@@ -562,7 +565,7 @@ screen::CanvasAction click_on_canvas(screen::JobScreen& screen, const CanvasTole
       break;
   }
   if (!shown(hidden, layer_rooms)) {
-    plan::clear_picked_rooms(screen.picked_rooms);
+    plan::walls::clear_picked_rooms(screen.picked_rooms);
     return screen::NoCanvasAction{};
   }
   return click_on_hit(plan, screen.picked_rooms, screen.room_wall_edit, press.hit, at,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "plan/door_commands.hpp"
 #include "plan/edit/door_edits.hpp"
 #include "plan/edit/door_placing.hpp"
 #include "plan/edit/furniture_edits.hpp"
@@ -12,7 +11,8 @@
 #include "plan/edit/stairs_edits.hpp"
 #include "plan/edit/start_corners.hpp"
 #include "plan/edit/window_edits.hpp"
-#include "plan/room_door_edits.hpp"
+#include "plan/walls/door_commands.hpp"
+#include "plan/walls/room_door_edits.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
@@ -68,7 +68,7 @@ CanvasEditors::CanvasEditors() {
   };
   add_door_on_wall = [](PlanEditor& editor, std::string_view room, std::uint64_t wall,
                         Length place) {
-    return plan::add_door_command(editor, room, wall, place, false, 0, false);
+    return plan::walls::add_door_command(editor, room, wall, place, false, 0, false);
   };
   add_door_to_wall = [](PlanEditor& editor, std::string_view room, std::uint64_t wall,
                         Length place) {
@@ -85,8 +85,8 @@ CanvasEditors::CanvasEditors() {
     const plan::PlanDoor* found = plan_door(editor.plan, room, door);
     if (!found || !found->source) return RefusalCode::nothing_to_do;
     const plan::DoorSource& source = *found->source;
-    const plan::DoorReference picked{source.room_id, source.opening, source.offset_base,
-                                     source.drawn, source.yours};
+    const plan::walls::DoorReference picked{source.room_id, source.opening, source.offset_base,
+                                            source.drawn, source.yours};
     return plan::edit::resize_door(editor, picked, place, width);
   };
   place_stairs_at = [](PlanEditor& editor, geom::PlanPoint at, Length reach) {

@@ -7,7 +7,7 @@
 #include "base/text.hpp"
 #include "job/lookup_words.hpp"
 #include "plan/box_start.hpp"
-#include "plan/wall_words.hpp"
+#include "plan/walls/wall_words.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
@@ -39,9 +39,9 @@ std::string snap_text(std::uint8_t kind, std::optional<std::string_view> name, u
       return "Snapped: closet corner";
     case 2:
       return name ? "Wall shared with " + std::string(*name)
-                  : "Snapped: " + plan::length_label(wall) + " wall";
+                  : "Snapped: " + plan::walls::length_label(wall) + " wall";
     case 3:
-      return "Snapped: " + plan::length_label(64) + " off the wall end";
+      return "Snapped: " + plan::walls::length_label(64) + " off the wall end";
     case 4:
       return name ? "On " + job::possessive(*name) + " corner" : "Snapped: on a corner";
     case 5:
@@ -64,7 +64,8 @@ std::vector<std::string> drag_status_lines(std::uint8_t kind, const DragSnap& sn
     if (kind == 8) lines.push_back("Wall shared with " + *snap.shared_wall_room);
     if (kind == 2) lines.emplace_back("Drag toward it: no wall");
   }
-  if (snap.gap_room) lines.push_back(plan::length_label(snap.gap) + " gap to " + *snap.gap_room);
+  if (snap.gap_room)
+    lines.push_back(plan::walls::length_label(snap.gap) + " gap to " + *snap.gap_room);
   if (lines.empty()) {
     if (kind == 8 && snap.ctrl)
       lines.push_back(std::string("Let go of ") + ctrl_key + ": wall shared");
@@ -204,18 +205,18 @@ std::string locked_hint(std::string_view name, bool from_menu) {
                    : std::string(name) + " is locked: click it, then press L to unlock it.";
 }
 
-void press_pick(plan::PickedRooms& picked, const plan::Plan& plan, std::size_t group,
+void press_pick(plan::walls::PickedRooms& picked, const plan::Plan& plan, std::size_t group,
                 std::size_t room, bool add) {
   if (group >= plan.groups.size() || room >= plan.groups[group].rooms.size()) return;
   const std::string& id = plan.groups[group].rooms[room].id;
-  if (add || plan::is_room_picked(picked, id)) {
-    plan::add_picked_room_fresh(picked, id);
+  if (add || plan::walls::is_room_picked(picked, id)) {
+    plan::walls::add_picked_room_fresh(picked, id);
   } else {
-    plan::set_picked_rooms(picked, std::vector<std::string>{id});
+    plan::walls::set_picked_rooms(picked, std::vector<std::string>{id});
   }
 }
 
-screen::CanvasAction click_on_hit(const plan::Plan& plan, plan::PickedRooms& picked,
+screen::CanvasAction click_on_hit(const plan::Plan& plan, plan::walls::PickedRooms& picked,
                                   screen::RoomWallEdit& typing, const screen::CanvasHit& hit,
                                   geom::PlanPoint point, std::int64_t x, std::int64_t y) {
   const auto room_at = [&](std::uint64_t g, std::uint64_t r) -> const plan::PlanRoom* {
@@ -256,7 +257,7 @@ screen::CanvasAction click_on_hit(const plan::Plan& plan, plan::PickedRooms& pic
     default:
       return screen::NoCanvasAction{};
   }
-  plan::pick_rooms_at_point(picked, plan, x, y, point);
+  plan::walls::pick_rooms_at_point(picked, plan, x, y, point);
   return screen::NoCanvasAction{};
 }
 

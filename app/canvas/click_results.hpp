@@ -19,8 +19,8 @@
 #include "app/screen/canvas_press.hpp"
 #include "app/ui/frame_context.hpp"
 #include "geom/point.hpp"
-#include "plan/picking.hpp"
 #include "plan/plan.hpp"
+#include "plan/walls/picking.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::canvas {
@@ -76,12 +76,12 @@ std::string locked_hint(std::string_view name, bool from_menu);
 // is picked already, else the whole pick; a missing room changes nothing.
 // A press's hit is never a room that is not picked, so a press never takes
 // the whole-pick branch; it stays for callers that pick by room.
-void press_pick(plan::PickedRooms& picked, const plan::Plan& plan, std::size_t group,
+void press_pick(plan::walls::PickedRooms& picked, const plan::Plan& plan, std::size_t group,
                 std::size_t room, bool add);
 
 // A plain click of the Select tool on the hit at `point` (screen spot
 // `x`, `y` in whole points): the action it reports, or none after a pick.
-screen::CanvasAction click_on_hit(const plan::Plan& plan, plan::PickedRooms& picked,
+screen::CanvasAction click_on_hit(const plan::Plan& plan, plan::walls::PickedRooms& picked,
                                   screen::RoomWallEdit& typing, const screen::CanvasHit& hit,
                                   geom::PlanPoint point, std::int64_t x, std::int64_t y);
 

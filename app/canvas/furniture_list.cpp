@@ -8,8 +8,8 @@
 #include "app/commands/refusal_text.hpp"
 #include "app/ui/button.hpp"
 #include "app/ui/ui_id.hpp"
-#include "plan/picking.hpp"
 #include "plan/snap_set.hpp"
+#include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -52,7 +52,7 @@ void choose_stock_furniture(screen::JobScreen& screen, std::optional<std::size_t
     screen.message_text = commands::furniture_refusal_text(placed.error());
     return;
   }
-  plan::clear_picked_rooms(screen.picked_rooms);
+  plan::walls::clear_picked_rooms(screen.picked_rooms);
   screen.picked_door.reset();
   screen.picked_window.reset();
   screen.picked_furniture = *placed;

@@ -4,7 +4,7 @@
 
 #include "base/arith.hpp"
 #include "plan/room.hpp"
-#include "plan/wall_line_up.hpp"
+#include "plan/walls/wall_line_up.hpp"
 
 namespace plyfold::app::canvas {
 namespace {}  // namespace
@@ -26,12 +26,14 @@ SnapRooms cached_measure_snaps(screen::MeasurePoints& points, const plan::Plan& 
   return points.snaps;
 }
 
-plan::SnappedPoint measure_note(const plan::Plan& plan, const std::vector<plan::SnapRoom>& set,
-                                units::Length reach, std::optional<geom::PlanPoint> previous,
-                                geom::PlanPoint point, bool alt) {
+plan::walls::SnappedPoint measure_note(const plan::Plan& plan,
+                                       const std::vector<plan::SnapRoom>& set, units::Length reach,
+                                       std::optional<geom::PlanPoint> previous,
+                                       geom::PlanPoint point, bool alt) {
   std::optional<geom::PlanPoint> before;
   if (previous) before = plan::to_snap_frame(plan.centre, *previous);
-  plan::SnappedPoint snapped = plan::wall_line_up_note(plan, set, reach, before, point, alt);
+  plan::walls::SnappedPoint snapped =
+      plan::walls::wall_line_up_note(plan, set, reach, before, point, alt);
   snapped.point = plan::from_snap_frame(plan.centre, snapped.point);
   for (geom::PlanPoint& guide : snapped.guides) guide = plan::from_snap_frame(plan.centre, guide);
   if (snapped.hint) snapped.hint = "\t" + *snapped.hint;
@@ -42,7 +44,8 @@ void measure_click(screen::MeasurePoints& points, const plan::Plan& plan,
                    const std::vector<plan::SnapRoom>& set, units::Length reach,
                    geom::PlanPoint point, bool alt) {
   if (points.first && !points.second) {
-    plan::SnappedPoint second = measure_note(plan, set, reach, points.first->point, point, alt);
+    plan::walls::SnappedPoint second =
+        measure_note(plan, set, reach, points.first->point, point, alt);
     if (second.point != points.first->point) points.second = std::move(second);
     return;
   }
@@ -53,8 +56,8 @@ void measure_click(screen::MeasurePoints& points, const plan::Plan& plan,
 void measure_drag(screen::MeasurePoints& points, const plan::Plan& plan,
                   const std::vector<plan::SnapRoom>& set, units::Length reach, geom::PlanPoint from,
                   geom::PlanPoint to, bool alt) {
-  plan::SnappedPoint first = measure_note(plan, set, reach, std::nullopt, from, alt);
-  plan::SnappedPoint second = measure_note(plan, set, reach, first.point, to, alt);
+  plan::walls::SnappedPoint first = measure_note(plan, set, reach, std::nullopt, from, alt);
+  plan::walls::SnappedPoint second = measure_note(plan, set, reach, first.point, to, alt);
   points.first = std::move(first);
   points.second = std::move(second);
 }

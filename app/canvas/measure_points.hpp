@@ -33,9 +33,10 @@ SnapRooms cached_measure_snaps(screen::MeasurePoints& points, const plan::Plan& 
 
 // The point snapped for the Measure tool: the line-up's answer brought
 // back into plan points, its hint as a "\tlined up …" line.
-plan::SnappedPoint measure_note(const plan::Plan& plan, const std::vector<plan::SnapRoom>& set,
-                                units::Length reach, std::optional<geom::PlanPoint> previous,
-                                geom::PlanPoint point, bool alt);
+plan::walls::SnappedPoint measure_note(const plan::Plan& plan,
+                                       const std::vector<plan::SnapRoom>& set, units::Length reach,
+                                       std::optional<geom::PlanPoint> previous,
+                                       geom::PlanPoint point, bool alt);
 
 // A click: the second point after a first alone (unless it snaps onto the
 // first), else a new first point.

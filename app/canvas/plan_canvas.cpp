@@ -13,8 +13,8 @@
 #include "app/commands/pan_zoom_view.hpp"
 #include "app/ui/keys.hpp"
 #include "plan/edge_snap.hpp"
-#include "plan/picking.hpp"
 #include "plan/snap_set.hpp"
+#include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -182,7 +182,8 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
     if (!under.empty()) screen.hovered_plan_room = under.front();
     if ((screen.hidden_layers & layer_rooms) == 0) {
       for (const plan::RoomRef& ref : under) {
-        if (plan::is_room_picked(screen.picked_rooms, plan.groups[ref.group].rooms[ref.room].id)) {
+        if (plan::walls::is_room_picked(screen.picked_rooms,
+                                        plan.groups[ref.group].rooms[ref.room].id)) {
           screen.hovered_picked_room = ref;
           break;
         }
@@ -208,7 +209,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
         .ratio = drawing_ratio(screen.view),
         .text = PlanTextContext{input.look->fonts, theme, colors},
         .hovered_room = screen.hovered_picked_room,
-        .picked = plan::picked_room_refs(screen.picked_rooms, screen.editor->plan),
+        .picked = plan::walls::picked_room_refs(screen.picked_rooms, screen.editor->plan),
         .carpet_layout = input.carpet,
         .lit_rooms = input.lit_rooms,
         .lit_outlines = input.lit_outlines,

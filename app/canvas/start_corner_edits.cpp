@@ -8,8 +8,8 @@
 #include "app/commands/refusal_text.hpp"
 #include "plan/box_start.hpp"
 #include "plan/edit/room_checks.hpp"
-#include "plan/picking.hpp"
 #include "plan/snap_set.hpp"
+#include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
@@ -68,7 +68,7 @@ void start_corner_changed_text(screen::JobScreen& screen, std::string_view room_
 void set_picked_start_corner(screen::JobScreen& screen, const CanvasEditors& editors) {
   if (!screen.editor) return;
   const std::optional<plan::RoomRef> ref =
-      plan::single_picked_room(screen.picked_rooms, screen.editor->plan);
+      plan::walls::single_picked_room(screen.picked_rooms, screen.editor->plan);
   if (!ref) return;
   const std::string id = room_at(screen.editor->plan, *ref).id;
   if (refused_for_lock(screen, id)) return;

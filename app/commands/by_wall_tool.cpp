@@ -8,11 +8,11 @@
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
 #include "base/arith.hpp"
-#include "plan/by_wall.hpp"
-#include "plan/picking.hpp"
-#include "plan/typed_wall.hpp"
-#include "plan/wall_start.hpp"
-#include "plan/wall_words.hpp"
+#include "plan/walls/by_wall.hpp"
+#include "plan/walls/picking.hpp"
+#include "plan/walls/typed_wall.hpp"
+#include "plan/walls/wall_start.hpp"
+#include "plan/walls/wall_words.hpp"
 
 namespace plyfold::app::commands {
 
@@ -21,11 +21,11 @@ namespace {
 using base::saturating_add;
 using base::saturating_sub;
 using geom::PlanPoint;
-using plan::ByWallCode;
-using plan::ByWallDrawing;
-using plan::ByWallPreview;
 using plan::PlanVector;
-using plan::WallWay;
+using plan::walls::ByWallCode;
+using plan::walls::ByWallDrawing;
+using plan::walls::ByWallPreview;
+using plan::walls::WallWay;
 using screen::ByWallStartMode;
 
 PlanPoint stepped(PlanPoint from, PlanVector s) {
@@ -60,7 +60,7 @@ void corner_added(ByWallSession& s) {
 
 // The length typed in the single box when it reads as one.
 std::optional<units::Length> typed_length_value(const ByWallSession& s) {
-  const auto typed = plan::parse_typed_length(s.typed_length);
+  const auto typed = plan::walls::parse_typed_length(s.typed_length);
   if (!typed || !*typed) return std::nullopt;
   return **typed;
 }
@@ -76,11 +76,12 @@ WallWay pointed_way(PlanVector d, units::Length tolerance) {
   return d.x > 0 ? WallWay::right : WallWay::left;
 }
 
-std::vector<plan::NamedPoint> preview_targets(const JobScreen& screen,
-                                              const std::optional<ByWallDrawing>& drawing) {
-  std::vector<plan::NamedPoint> targets;
+std::vector<plan::walls::NamedPoint> preview_targets(const JobScreen& screen,
+                                                     const std::optional<ByWallDrawing>& drawing) {
+  std::vector<plan::walls::NamedPoint> targets;
   if (drawing) targets = drawing_corner_targets(*drawing);
-  std::vector<plan::NamedPoint> corners = plan::plan_corner_points(screen.editor->plan);
+  std::vector<plan::walls::NamedPoint> corners =
+      plan::walls::plan_corner_points(screen.editor->plan);
   targets.insert(targets.end(), std::make_move_iterator(corners.begin()),
                  std::make_move_iterator(corners.end()));
   return targets;
@@ -88,24 +89,25 @@ std::vector<plan::NamedPoint> preview_targets(const JobScreen& screen,
 
 std::optional<ByWallPreview> start_preview(const JobScreen& screen, const ByWallSession& s,
                                            std::span<const plan::SnapRoom> set,
-                                           std::span<const plan::LineUpCandidate> candidates,
+                                           std::span<const plan::walls::LineUpCandidate> candidates,
                                            units::Length tolerance) {
   if (!s.pointer) return std::nullopt;
   const PlanPoint p = s.pointer->at;
   ByWallPreview preview;
-  preview.kind = plan::PreviewKind::start;
+  preview.kind = plan::walls::PreviewKind::start;
   if (const auto wall = plan::nearest_wall_face_snap(set, p, tolerance, screen.wall_snap)) {
-    preview.place = plan::room_on_wall_of(*wall);
+    preview.place = plan::walls::room_on_wall_of(*wall);
     preview.end = wall->point;
     if (const auto length = typed_length_value(s);
         length && s.way == WallWay::none && !s.angled_entry) {
-      if (const auto on = plan::typed_start_on_wall(*preview.place, *length)) preview.end = *on;
+      if (const auto on = plan::walls::typed_start_on_wall(*preview.place, *length))
+        preview.end = *on;
     }
     return preview;
   }
-  PlanPoint point{plan::round_to_step(p.x, screen.wall_snap),
-                  plan::round_to_step(p.y, screen.wall_snap)};
-  preview.guides = plan::line_up_point(candidates, tolerance, point, true, true);
+  PlanPoint point{plan::walls::round_to_step(p.x, screen.wall_snap),
+                  plan::walls::round_to_step(p.y, screen.wall_snap)};
+  preview.guides = plan::walls::line_up_point(candidates, tolerance, point, true, true);
   preview.note = start_place_note(set, point);
   preview.end = point;
   return preview;
@@ -127,7 +129,7 @@ units::Length snap_tolerance(float scale) {
 units::Length by_wall_gap(const JobScreen& screen) {
   if (!screen.editor) return 0;
   if (screen.by_wall && screen.by_wall->drawing) {
-    return plan::snap_set_max_number(*screen.by_wall->drawing);
+    return plan::walls::snap_set_max_number(*screen.by_wall->drawing);
   }
   if (screen.by_wall && screen.by_wall->open_floor) return 0;
   return wall_thickness(screen);
@@ -147,14 +149,14 @@ bool by_wall_start_at(JobScreen& screen, PlanPoint p) {
   const units::Length gap = (s.open_floor || !screen.editor) ? 0 : wall_thickness(screen);
   const SharedSnapSet set = cached_wall_snaps(screen, gap);
   s.stop_offer.reset();
-  auto started = plan::start_at_point(*set, p);
+  auto started = plan::walls::start_at_point(*set, p);
   if (!started) {
     s.message = std::move(started.error());
     return false;
   }
   s.drawing = std::move(*started);
   s.message.reset();
-  plan::clear_picked_rooms(screen.picked_rooms);
+  plan::walls::clear_picked_rooms(screen.picked_rooms);
   return true;
 }
 
@@ -162,7 +164,7 @@ void by_wall_click(JobScreen& screen, CommandHost& host, PlanVector step) {
   if (!screen.by_wall || !screen.by_wall->drawing) return;
   ByWallSession& s = *screen.by_wall;
   s.stop_offer.reset();
-  plan::ByWallStep answer = plan::by_wall_add_wall(*s.drawing, step.x, step.y);
+  plan::walls::ByWallStep answer = plan::walls::by_wall_add_wall(*s.drawing, step.x, step.y);
   switch (answer.code) {
     case ByWallCode::added:
       corner_added(s);
@@ -178,8 +180,8 @@ void by_wall_click(JobScreen& screen, CommandHost& host, PlanVector step) {
       break;
   }
   if (!answer.runs_into) return;
-  const plan::RunsInto& hit = *answer.runs_into;
-  s.message = plan::runs_into_text(hit.room_name, hit.thickness, hit.stop_offered);
+  const plan::walls::RunsInto& hit = *answer.runs_into;
+  s.message = plan::walls::runs_into_text(hit.room_name, hit.thickness, hit.stop_offered);
   if (hit.stop_offered) {
     s.typed_length.clear();
     s.way = WallWay::none;
@@ -196,9 +198,9 @@ void close_by_wall_room(JobScreen& screen, CommandHost& host) {
     return;
   }
   s.stop_offer.reset();
-  plan::ByWallClose closed;
+  plan::walls::ByWallClose closed;
   if (!s.closing) {
-    const std::optional<plan::ClosingWalls> walls = plan::closing_walls(*s.drawing);
+    const std::optional<plan::walls::ClosingWalls> walls = plan::walls::closing_walls(*s.drawing);
     if (!walls) {
       s.message = std::string(too_few_walls_text);
       return;
@@ -209,9 +211,9 @@ void close_by_wall_room(JobScreen& screen, CommandHost& host) {
       s.fixing_wall.reset();
       return;
     }
-    closed = plan::close_with_one_wall(*s.drawing);
+    closed = plan::walls::close_with_one_wall(*s.drawing);
   } else {
-    closed = plan::by_wall_close_on_start(*s.drawing);
+    closed = plan::walls::by_wall_close_on_start(*s.drawing);
   }
   if (!closed) {
     s.message = std::move(closed.error());
@@ -241,7 +243,7 @@ void commit_by_wall_room(JobScreen& screen, CommandHost& host, ByWallDrawing dra
     screen.message_text.reset();
   }
   const std::string ids[] = {*added};
-  plan::set_picked_rooms(screen.picked_rooms, ids);
+  plan::walls::set_picked_rooms(screen.picked_rooms, ids);
   const ByWallSession* old = screen.by_wall ? &*screen.by_wall : nullptr;
   screen.by_wall = fresh_session(old);
 }
@@ -255,8 +257,8 @@ void toggle_angled_entry(JobScreen& screen) {
     s.angled_entry.reset();
     return;
   }
-  s.angled_entry = plan::AngledEntry{
-      std::move(s.typed_length), {}, plan::EntryFocus::across, WallWay::none, WallWay::none};
+  s.angled_entry = plan::walls::AngledEntry{
+      std::move(s.typed_length), {}, plan::walls::EntryFocus::across, WallWay::none, WallWay::none};
   s.typed_length.clear();
   s.message.reset();
 }
@@ -277,16 +279,16 @@ void pick_wall_to_fix(JobScreen& screen, bool cycling, std::size_t wall) {
   s.typed_length.clear();
   s.way = WallWay::none;
   s.message.reset();
-  const PlanVector step = plan::wall_tool_steps(corners)[i];
+  const PlanVector step = plan::walls::wall_tool_steps(corners)[i];
   if ((step.x == 0) != (step.y == 0)) {
     s.angled_entry.reset();
     return;
   }
-  s.angled_entry =
-      plan::AngledEntry{units::length_text(static_cast<units::Length>(base::magnitude(step.x))),
-                        units::length_text(static_cast<units::Length>(base::magnitude(step.y))),
-                        plan::EntryFocus::across, step.x > 0 ? WallWay::right : WallWay::left,
-                        step.y > 0 ? WallWay::down : WallWay::up};
+  s.angled_entry = plan::walls::AngledEntry{
+      units::length_text(static_cast<units::Length>(base::magnitude(step.x))),
+      units::length_text(static_cast<units::Length>(base::magnitude(step.y))),
+      plan::walls::EntryFocus::across, step.x > 0 ? WallWay::right : WallWay::left,
+      step.y > 0 ? WallWay::down : WallWay::up};
 }
 
 void set_by_wall_message(JobScreen& screen, std::string_view text) {
@@ -356,8 +358,9 @@ std::optional<ByWallPreview> by_wall_preview(const JobScreen& screen) {
   if (s.start_mode.kind != ByWallStartMode::Kind::Free || s.fixing_wall) return std::nullopt;
   const units::Length tolerance = snap_tolerance(screen.view.scale);
   const SharedSnapSet set = cached_wall_snaps(screen, by_wall_gap(screen));
-  const std::vector<plan::NamedPoint> targets = preview_targets(screen, s.drawing);
-  const std::vector<plan::LineUpCandidate> candidates = plan::line_up_candidates(*set, targets);
+  const std::vector<plan::walls::NamedPoint> targets = preview_targets(screen, s.drawing);
+  const std::vector<plan::walls::LineUpCandidate> candidates =
+      plan::walls::line_up_candidates(*set, targets);
   if (!s.drawing) return start_preview(screen, s, *set, candidates, tolerance);
 
   const ByWallDrawing& drawing = *s.drawing;
@@ -365,7 +368,7 @@ std::optional<ByWallPreview> by_wall_preview(const JobScreen& screen) {
   std::optional<PlanVector> pointed;
   if (s.pointer) pointed = step_between(last, s.pointer->at);
   if (s.angled_entry) {
-    const auto offset = plan::parse_start_offset(*s.angled_entry, pointed);
+    const auto offset = plan::walls::parse_start_offset(*s.angled_entry, pointed);
     if (!offset || (offset->x == 0 && offset->y == 0)) return std::nullopt;
     return typed_wall_preview(drawing, targets, *offset);
   }
@@ -373,24 +376,24 @@ std::optional<ByWallPreview> by_wall_preview(const JobScreen& screen) {
     WallWay way = s.way;
     if (way == WallWay::none && pointed) way = pointed_way(*pointed, tolerance);
     if (way == WallWay::none) return std::nullopt;
-    return typed_wall_preview(drawing, targets, plan::way_step(way, *length));
+    return typed_wall_preview(drawing, targets, plan::walls::way_step(way, *length));
   }
   if (!pointed) return std::nullopt;
-  const PlanVector snapped = plan::snap_wall_offset(pointed->x, pointed->y, s.pointer->square,
-                                                    screen.wall_snap, tolerance);
+  const PlanVector snapped = plan::walls::snap_wall_offset(
+      pointed->x, pointed->y, s.pointer->square, screen.wall_snap, tolerance);
   ByWallPreview preview;
-  preview.kind = plan::PreviewKind::next_wall;
+  preview.kind = plan::walls::PreviewKind::next_wall;
   preview.end = stepped(last, snapped);
-  preview.guides =
-      plan::line_up_point(candidates, tolerance, preview.end, snapped.x != 0, snapped.y != 0);
+  preview.guides = plan::walls::line_up_point(candidates, tolerance, preview.end, snapped.x != 0,
+                                              snapped.y != 0);
   if (preview.end == last) return std::nullopt;
   preview.step = step_between(last, preview.end);
   wall_preview_place(preview, drawing, last);
   return preview;
 }
 
-std::vector<plan::NamedPoint> drawing_corner_targets(const ByWallDrawing& drawing) {
-  std::vector<plan::NamedPoint> targets;
+std::vector<plan::walls::NamedPoint> drawing_corner_targets(const ByWallDrawing& drawing) {
+  std::vector<plan::walls::NamedPoint> targets;
   const std::vector<PlanPoint>& corners = drawing.corners;
   if (corners.empty()) return targets;
   targets.push_back({"the start", corners.front()});
@@ -401,13 +404,14 @@ std::vector<plan::NamedPoint> drawing_corner_targets(const ByWallDrawing& drawin
 }
 
 ByWallPreview typed_wall_preview(const ByWallDrawing& drawing,
-                                 std::span<const plan::NamedPoint> targets, PlanVector step) {
+                                 std::span<const plan::walls::NamedPoint> targets,
+                                 PlanVector step) {
   const PlanPoint last = drawing.corners.back();
   ByWallPreview preview;
-  preview.kind = plan::PreviewKind::next_wall;
+  preview.kind = plan::walls::PreviewKind::next_wall;
   preview.step = step;
   preview.end = stepped(last, step);
-  for (const plan::NamedPoint& target : targets) {
+  for (const plan::walls::NamedPoint& target : targets) {
     if (target.point == preview.end)
       preview.guides.push_back({"with " + target.name, target.point});
   }
@@ -418,15 +422,15 @@ ByWallPreview typed_wall_preview(const ByWallDrawing& drawing,
 
 std::optional<std::string> preview_runs_into_note(const ByWallDrawing& drawing, PlanPoint from,
                                                   PlanPoint to) {
-  const auto hit = plan::wall_runs_into_room(drawing, from, to);
+  const auto hit = plan::walls::wall_runs_into_room(drawing, from, to);
   if (!hit) return std::nullopt;
-  return "runs into " + plan::wall_name_text(hit->room_name, hit->thickness);
+  return "runs into " + plan::walls::wall_name_text(hit->room_name, hit->thickness);
 }
 
 std::optional<std::string> start_place_note(std::span<const plan::SnapRoom> set, PlanPoint p) {
   const auto room = plan::room_containing_point(set, p);
   if (!room) return std::nullopt;
-  return plan::point_place_text(*room);
+  return plan::walls::point_place_text(*room);
 }
 
 void plan_text_label(ImDrawList& painter, ImFont* strong, ImU32 fill, ImU32 ink, float x, float y,

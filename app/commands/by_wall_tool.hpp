@@ -25,10 +25,10 @@
 #include "app/screen/by_wall_session.hpp"
 #include "app/screen/job_screen.hpp"
 #include "geom/point.hpp"
-#include "plan/by_wall_drawing.hpp"
 #include "plan/door.hpp"
 #include "plan/snap_set.hpp"
-#include "plan/wall_line_up.hpp"
+#include "plan/walls/by_wall_drawing.hpp"
+#include "plan/walls/wall_line_up.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::commands {
@@ -63,7 +63,7 @@ void by_wall_click(JobScreen& screen, CommandHost& host, plan::PlanVector step);
 void close_by_wall_room(JobScreen& screen, CommandHost& host);
 // Adds the room as one undo step, picks it and starts afresh (keeping the
 // pointer and the Between rooms choice); a refusal keeps the drawing.
-void commit_by_wall_room(JobScreen& screen, CommandHost& host, plan::ByWallDrawing drawing);
+void commit_by_wall_room(JobScreen& screen, CommandHost& host, plan::walls::ByWallDrawing drawing);
 void toggle_angled_entry(JobScreen& screen);
 // The wall to type again: `wall` when cycling and it exists, else the last.
 void pick_wall_to_fix(JobScreen& screen, bool cycling, std::size_t wall);
@@ -83,17 +83,18 @@ void refresh_by_wall_snaps(JobScreen& screen);
 
 // This frame's preview, or none: no session, a start off a corner or a
 // wall being fixed, no plan.
-std::optional<plan::ByWallPreview> by_wall_preview(const JobScreen& screen);
+std::optional<plan::walls::ByWallPreview> by_wall_preview(const JobScreen& screen);
 // The tool's own corners to line up with: "the start", "corner 2", …,
 // each later corner but the last.
-std::vector<plan::NamedPoint> drawing_corner_targets(const plan::ByWallDrawing& drawing);
+std::vector<plan::walls::NamedPoint> drawing_corner_targets(
+    const plan::walls::ByWallDrawing& drawing);
 // A typed wall's preview from the last corner: the end unsnapped, its
 // guides the named points it falls on exactly.
-plan::ByWallPreview typed_wall_preview(const plan::ByWallDrawing& drawing,
-                                       std::span<const plan::NamedPoint> targets,
-                                       plan::PlanVector step);
+plan::walls::ByWallPreview typed_wall_preview(const plan::walls::ByWallDrawing& drawing,
+                                              std::span<const plan::walls::NamedPoint> targets,
+                                              plan::PlanVector step);
 // "runs into Den's wall (4")" for a wall from `from` to `to` that does.
-std::optional<std::string> preview_runs_into_note(const plan::ByWallDrawing& drawing,
+std::optional<std::string> preview_runs_into_note(const plan::walls::ByWallDrawing& drawing,
                                                   geom::PlanPoint from, geom::PlanPoint to);
 // "Inside Den" or "In Den's wall (4")" for a start in a room.
 std::optional<std::string> start_place_note(std::span<const plan::SnapRoom> set, geom::PlanPoint p);

@@ -25,9 +25,9 @@
 #include "app/ui/input_readers.hpp"
 #include "geom/point.hpp"
 #include "layout/records.hpp"
-#include "plan/by_wall_drawing.hpp"
 #include "plan/editor.hpp"
 #include "plan/refusal.hpp"
+#include "plan/walls/by_wall_drawing.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::commands {
@@ -88,7 +88,7 @@ class CommandHost {
   // The room drawn wall by wall (corners in the snapping set's frame) added
   // to the job as one undo step: the new room's id, or why not.
   virtual std::expected<std::string, plan::RefusalCode> finish_drawn_room(
-      plan::PlanEditor&, const plan::ByWallDrawing&) {
+      plan::PlanEditor&, const plan::walls::ByWallDrawing&) {
     return std::unexpected(plan::RefusalCode::nothing_to_do);
   }
   // The corners of a room whose outline can be edited, in plan points; none

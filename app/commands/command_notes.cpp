@@ -11,9 +11,9 @@
 #include "plan/draw/joist_painting.hpp"
 #include "plan/edit/picked_moves.hpp"
 #include "plan/edit/room_checks.hpp"
-#include "plan/leftover_walls.hpp"
 #include "plan/overlap_clear.hpp"
-#include "plan/picking.hpp"
+#include "plan/walls/leftover_walls.hpp"
+#include "plan/walls/picking.hpp"
 
 namespace plyfold::app::commands {
 
@@ -34,12 +34,12 @@ bool merged(const PlanRoom& room) { return room.merge.has_value(); }
 
 std::vector<RoomRef> picked_refs(const JobScreen& screen) {
   if (!screen.editor) return {};
-  return plan::picked_room_refs(screen.picked_rooms, screen.editor->plan);
+  return plan::walls::picked_room_refs(screen.picked_rooms, screen.editor->plan);
 }
 
 std::optional<RoomRef> single_picked(const JobScreen& screen) {
   if (!screen.editor) return std::nullopt;
-  return plan::single_picked_room(screen.picked_rooms, screen.editor->plan);
+  return plan::walls::single_picked_room(screen.picked_rooms, screen.editor->plan);
 }
 
 bool carpet_view(const JobScreen& screen) { return screen.seams_view && on_the_plan(screen); }
@@ -66,11 +66,12 @@ const layout::LaidRoom* single_laid_room(const JobScreen& screen, CommandHost& h
 Note leftover_wall_delete_note(const JobScreen& screen) {
   if (!screen.editor || !screen.picked_leftover_wall) return std::nullopt;
   const plan::Plan& plan = screen.editor->plan;
-  plan::LeftoverWall picked;
+  plan::walls::LeftoverWall picked;
   picked.room_id = screen.picked_leftover_wall->room_id;
   picked.low = screen.picked_leftover_wall->from;
   picked.high = screen.picked_leftover_wall->to;
-  const std::optional<plan::LeftoverWall> found = plan::find_leftover_wall(plan, picked);
+  const std::optional<plan::walls::LeftoverWall> found =
+      plan::walls::find_leftover_wall(plan, picked);
   if (!found) return std::nullopt;
   const PlanRoom& room = room_at(plan, found->room_ref);
   plan::RefusalCode code = plan::RefusalCode::measured_room;
@@ -81,7 +82,7 @@ Note leftover_wall_delete_note(const JobScreen& screen) {
   } else if (room.measured_by) {
     return std::nullopt;
   }
-  return plan::wall_not_removable_text(code, room.name);
+  return plan::walls::wall_not_removable_text(code, room.name);
 }
 
 }  // namespace
@@ -166,7 +167,7 @@ CommandNotes edit_command_notes(const JobScreen& screen, CommandHost& host) {
       } else {
         const bool one_merged = refs.size() == 1 && merged(room_at(screen.editor->plan, refs[0]));
         const bool one_group =
-            plan::picked_groups(screen.picked_rooms, screen.editor->plan).size() <= 1;
+            plan::walls::picked_groups(screen.picked_rooms, screen.editor->plan).size() <= 1;
         if (!one_merged && !one_group) notes.turn = "Turn works on one room at a time: select one.";
       }
     }

@@ -13,11 +13,11 @@
 #include "app/ui/input_readers.hpp"
 #include "base/arith.hpp"
 #include "base/text.hpp"
-#include "plan/by_wall.hpp"
 #include "plan/small_edits.hpp"
-#include "plan/typed_wall.hpp"
-#include "plan/wall_start.hpp"
-#include "plan/wall_words.hpp"
+#include "plan/walls/by_wall.hpp"
+#include "plan/walls/typed_wall.hpp"
+#include "plan/walls/wall_start.hpp"
+#include "plan/walls/wall_words.hpp"
 #include "solve/exact_queries.hpp"
 
 namespace plyfold::app::commands {
@@ -28,7 +28,7 @@ using base::saturating_add;
 using base::saturating_sub;
 using geom::PlanPoint;
 using plan::PlanVector;
-using plan::WallWay;
+using plan::walls::WallWay;
 using screen::ByWallSession;
 using screen::ByWallStartMode;
 using screen::WallEditState;
@@ -66,8 +66,8 @@ void by_wall_character(JobScreen& screen, CommandHost& host, char c) {
   } else if (is_length_character(c)) {
     std::string* box = &s.typed_length;
     if (s.angled_entry) {
-      box = s.angled_entry->focus == plan::EntryFocus::down ? &s.angled_entry->down_text
-                                                            : &s.angled_entry->across_text;
+      box = s.angled_entry->focus == plan::walls::EntryFocus::down ? &s.angled_entry->down_text
+                                                                   : &s.angled_entry->across_text;
     }
     if (box->size() < box_limit && !(c == ' ' && box->empty())) box->push_back(c);
     s.stop_offer.reset();
@@ -77,11 +77,11 @@ void by_wall_character(JobScreen& screen, CommandHost& host, char c) {
 
 void by_wall_backspace(ByWallSession& s) {
   if (s.angled_entry) {
-    plan::AngledEntry& e = *s.angled_entry;
-    if (e.focus == plan::EntryFocus::down && e.down_text.empty()) {
-      e.focus = plan::EntryFocus::across;
+    plan::walls::AngledEntry& e = *s.angled_entry;
+    if (e.focus == plan::walls::EntryFocus::down && e.down_text.empty()) {
+      e.focus = plan::walls::EntryFocus::across;
     } else {
-      std::string& box = e.focus == plan::EntryFocus::down ? e.down_text : e.across_text;
+      std::string& box = e.focus == plan::walls::EntryFocus::down ? e.down_text : e.across_text;
       if (!box.empty()) box.pop_back();
     }
     return;
@@ -109,8 +109,8 @@ void by_wall_tab(JobScreen& screen, bool shift) {
     return;
   }
   if (!s.drawing) {
-    std::vector<plan::NamedPoint> candidates;
-    if (screen.editor) candidates = plan::plan_corner_points(screen.editor->plan);
+    std::vector<plan::walls::NamedPoint> candidates;
+    if (screen.editor) candidates = plan::walls::plan_corner_points(screen.editor->plan);
     if (candidates.empty()) {
       s.message = std::string(no_room_to_start_off_text);
       return;
@@ -123,14 +123,14 @@ void by_wall_tab(JobScreen& screen, bool shift) {
       s.start_mode = {ByWallStartMode::Kind::OffCorner,
                       s.pointer ? nearest_candidate(candidates, s.pointer->at) : 0};
     }
-    if (!s.angled_entry) s.angled_entry = plan::AngledEntry{};
+    if (!s.angled_entry) s.angled_entry = plan::walls::AngledEntry{};
     s.message.reset();
     return;
   }
   if (s.angled_entry) {
-    s.angled_entry->focus = s.angled_entry->focus == plan::EntryFocus::across
-                                ? plan::EntryFocus::down
-                                : plan::EntryFocus::across;
+    s.angled_entry->focus = s.angled_entry->focus == plan::walls::EntryFocus::across
+                                ? plan::walls::EntryFocus::down
+                                : plan::walls::EntryFocus::across;
   }
 }
 
@@ -138,8 +138,8 @@ void by_wall_tab(JobScreen& screen, bool shift) {
 void enter_next_wall(JobScreen& screen, CommandHost& host) {
   ByWallSession& s = *screen.by_wall;
   if (s.angled_entry) {
-    const auto step =
-        plan::parse_start_offset(*s.angled_entry, pointer_step(s, s.drawing->corners.back()));
+    const auto step = plan::walls::parse_start_offset(*s.angled_entry,
+                                                      pointer_step(s, s.drawing->corners.back()));
     if (!step) {
       s.message = step.error();
       return;
@@ -147,13 +147,13 @@ void enter_next_wall(JobScreen& screen, CommandHost& host) {
     by_wall_click(screen, host, *step);
     return;
   }
-  const auto typed = plan::parse_typed_length(s.typed_length);
+  const auto typed = plan::walls::parse_typed_length(s.typed_length);
   if (!typed) {
     s.message = typed.error();
     return;
   }
-  const std::optional<plan::ByWallPreview> preview = by_wall_preview(screen);
-  const bool wall = preview && preview->kind == plan::PreviewKind::next_wall;
+  const std::optional<plan::walls::ByWallPreview> preview = by_wall_preview(screen);
+  const bool wall = preview && preview->kind == plan::walls::PreviewKind::next_wall;
   if (*typed) {
     if (wall && preview->typed) {
       by_wall_click(screen, host, preview->step);
@@ -172,21 +172,21 @@ void enter_next_wall(JobScreen& screen, CommandHost& host) {
 void enter_fixed_wall(JobScreen& screen, CommandHost& host) {
   ByWallSession& s = *screen.by_wall;
   const std::size_t i = *s.fixing_wall;
-  const std::vector<PlanVector> steps = plan::wall_tool_steps(s.drawing->corners);
+  const std::vector<PlanVector> steps = plan::walls::wall_tool_steps(s.drawing->corners);
   if (i >= steps.size()) {
     s.fixing_wall.reset();
     return;
   }
   PlanVector step;
   if (s.angled_entry) {
-    const auto offset = plan::parse_start_offset(*s.angled_entry, std::nullopt);
+    const auto offset = plan::walls::parse_start_offset(*s.angled_entry, std::nullopt);
     if (!offset) {
       s.message = offset.error();
       return;
     }
     step = *offset;
   } else {
-    const auto typed = plan::parse_typed_length(s.typed_length);
+    const auto typed = plan::walls::parse_typed_length(s.typed_length);
     if (!typed) {
       s.message = typed.error();
       return;
@@ -198,7 +198,7 @@ void enter_fixed_wall(JobScreen& screen, CommandHost& host) {
     const units::Length length = **typed;
     const PlanVector now = steps[i];
     if (s.way != WallWay::none) {
-      step = plan::way_step(s.way, length);
+      step = plan::walls::way_step(s.way, length);
     } else if (now.x != 0 && now.y == 0) {
       step = {sign_of(now.x) < 0 ? saturating_sub(0, length) : length, 0};
     } else if (now.x == 0 && now.y != 0) {
@@ -208,9 +208,9 @@ void enter_fixed_wall(JobScreen& screen, CommandHost& host) {
       return;
     }
   }
-  plan::ByWallStep answer = plan::by_wall_edit_wall(*s.drawing, i, step.x, step.y);
+  plan::walls::ByWallStep answer = plan::walls::by_wall_edit_wall(*s.drawing, i, step.x, step.y);
   switch (answer.code) {
-    case plan::ByWallCode::added:
+    case plan::walls::ByWallCode::added:
       s.fixing_wall.reset();
       s.typed_length.clear();
       s.way = WallWay::none;
@@ -218,17 +218,17 @@ void enter_fixed_wall(JobScreen& screen, CommandHost& host) {
       s.closing = false;
       s.message.reset();
       return;
-    case plan::ByWallCode::closed:
+    case plan::walls::ByWallCode::closed:
       commit_by_wall_room(screen, host, *s.drawing);
       return;
-    case plan::ByWallCode::refused:
+    case plan::walls::ByWallCode::refused:
       s.message = std::move(answer.sentence);
       return;
-    case plan::ByWallCode::runs_into:
-    case plan::ByWallCode::could_stop:
+    case plan::walls::ByWallCode::runs_into:
+    case plan::walls::ByWallCode::could_stop:
       if (answer.runs_into) {
-        s.message =
-            plan::runs_into_text(answer.runs_into->room_name, answer.runs_into->thickness, false);
+        s.message = plan::walls::runs_into_text(answer.runs_into->room_name,
+                                                answer.runs_into->thickness, false);
       }
       return;
   }
@@ -236,15 +236,15 @@ void enter_fixed_wall(JobScreen& screen, CommandHost& host) {
 
 void enter_off_corner(JobScreen& screen) {
   ByWallSession& s = *screen.by_wall;
-  std::vector<plan::NamedPoint> candidates;
-  if (screen.editor) candidates = plan::plan_corner_points(screen.editor->plan);
+  std::vector<plan::walls::NamedPoint> candidates;
+  if (screen.editor) candidates = plan::walls::plan_corner_points(screen.editor->plan);
   if (s.start_mode.candidate >= candidates.size()) {
     s.start_mode = {};
     return;
   }
   const PlanPoint corner = candidates[s.start_mode.candidate].point;
-  const auto offset = plan::parse_start_offset(s.angled_entry.value_or(plan::AngledEntry{}),
-                                               pointer_step(s, corner));
+  const auto offset = plan::walls::parse_start_offset(
+      s.angled_entry.value_or(plan::walls::AngledEntry{}), pointer_step(s, corner));
   if (!offset) {
     s.message = offset.error();
     return;
@@ -258,12 +258,12 @@ void enter_off_corner(JobScreen& screen) {
 
 void enter_start(JobScreen& screen, CommandHost& host) {
   ByWallSession& s = *screen.by_wall;
-  const std::optional<plan::ByWallPreview> preview = by_wall_preview(screen);
-  const bool start_shown = preview && preview->kind == plan::PreviewKind::start;
-  const auto typed = plan::parse_typed_length(s.typed_length);
+  const std::optional<plan::walls::ByWallPreview> preview = by_wall_preview(screen);
+  const bool start_shown = preview && preview->kind == plan::walls::PreviewKind::start;
+  const auto typed = plan::walls::parse_typed_length(s.typed_length);
   if (typed && *typed && s.way == WallWay::none && !s.angled_entry && start_shown) {
     if (const auto wall = preview_wall_snap(*preview)) {
-      const auto on = plan::typed_start_on_wall(*wall, **typed);
+      const auto on = plan::walls::typed_start_on_wall(*wall, **typed);
       if (!on) {
         set_by_wall_message(screen, on.error());
       } else if (by_wall_start_at(screen, *on)) {
@@ -320,7 +320,7 @@ void by_wall_key(JobScreen& screen, CommandHost& host, TypedKey key) {
       const WallWay way = key.key == TypedKeyCode::arrow_left ? WallWay::left : WallWay::right;
       if (s.angled_entry) {
         s.angled_entry->across_way = way;
-        s.angled_entry->focus = plan::EntryFocus::down;
+        s.angled_entry->focus = plan::walls::EntryFocus::down;
       } else {
         s.way = way;
       }
@@ -527,7 +527,7 @@ units::Length wall_length_now(const plan::PlanEditor& editor, CommandHost& host,
   return solve::point_distance(p.x, p.y, q.x, q.y).value_or(0);
 }
 
-std::size_t nearest_candidate(std::span<const plan::NamedPoint> candidates, PlanPoint p) {
+std::size_t nearest_candidate(std::span<const plan::walls::NamedPoint> candidates, PlanPoint p) {
   std::size_t best = 0;
   std::uint64_t best_gap = std::numeric_limits<std::uint64_t>::max();
   for (std::size_t i = 0; i < candidates.size(); ++i) {
@@ -542,7 +542,7 @@ std::size_t nearest_candidate(std::span<const plan::NamedPoint> candidates, Plan
   return best;
 }
 
-std::optional<plan::RoomOnWall> preview_wall_snap(const plan::ByWallPreview& preview) {
+std::optional<plan::RoomOnWall> preview_wall_snap(const plan::walls::ByWallPreview& preview) {
   return preview.place;
 }
 
@@ -562,7 +562,7 @@ PlanPoint default_by_wall_start(const plan::Plan& plan, units::Length snap) {
   }
   if (any) job_point = {saturating_add(right, 576), top};
   const PlanPoint p = plan::to_snap_frame(plan.centre, job_point);
-  return {plan::round_to_step(p.x, snap), plan::round_to_step(p.y, snap)};
+  return {plan::walls::round_to_step(p.x, snap), plan::walls::round_to_step(p.y, snap)};
 }
 
 }  // namespace plyfold::app::commands

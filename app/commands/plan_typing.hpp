@@ -23,7 +23,7 @@
 #include "geom/point.hpp"
 #include "plan/editor.hpp"
 #include "plan/snap_set.hpp"
-#include "plan/wall_line_up.hpp"
+#include "plan/walls/wall_line_up.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::commands {
@@ -51,9 +51,10 @@ units::Length wall_length_now(const plan::PlanEditor& editor, CommandHost& host,
                               std::string_view room_id, std::size_t wall);
 // The candidate nearest the point by |dx| + |dy|, the first on a tie; 0
 // for none.
-std::size_t nearest_candidate(std::span<const plan::NamedPoint> candidates, geom::PlanPoint p);
+std::size_t nearest_candidate(std::span<const plan::walls::NamedPoint> candidates,
+                              geom::PlanPoint p);
 // The wall contact a start preview sits against.
-std::optional<plan::RoomOnWall> preview_wall_snap(const plan::ByWallPreview& preview);
+std::optional<plan::RoomOnWall> preview_wall_snap(const plan::walls::ByWallPreview& preview);
 // Where Enter starts a room with nothing pointed at: 3'0 right of the
 // plan's right-most edge, level with its top (with no rooms the job point
 // (384, -2688)), on the snap step from the centre; in the drawing frame.

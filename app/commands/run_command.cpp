@@ -7,7 +7,7 @@
 #include "app/ui/ui_memory.hpp"
 #include "job/job.hpp"
 #include "job/lookup_words.hpp"
-#include "plan/picking.hpp"
+#include "plan/walls/picking.hpp"
 
 namespace plyfold::app::commands {
 
@@ -99,7 +99,7 @@ void run_plan_edit(JobScreen& screen, ui::FrameContext& ctx, CommandHost& host,
       break;
     case CommandCode::SelectEveryRoom:
       if (rooms_shown(screen) && screen.editor) {
-        plan::pick_all_rooms(screen.picked_rooms, screen.editor->plan);
+        plan::walls::pick_all_rooms(screen.picked_rooms, screen.editor->plan);
       }
       break;
     default:
@@ -332,7 +332,7 @@ void apply_plan_numbers(JobScreen& screen, CommandHost& host) {
 }
 
 void clear_every_pick(JobScreen& screen) {
-  plan::clear_picked_rooms(screen.picked_rooms);
+  plan::walls::clear_picked_rooms(screen.picked_rooms);
   screen.picked_door.reset();
   screen.picked_window.reset();
   screen.picked_furniture.reset();
@@ -363,7 +363,7 @@ bool all_picked_locked(std::span<const plan::RoomRef> picked,
 
 void lock_or_unlock(JobScreen& screen, CommandHost& host) {
   const plan::Plan& plan = screen.editor->plan;
-  const auto refs = plan::picked_room_refs(screen.picked_rooms, plan);
+  const auto refs = plan::walls::picked_room_refs(screen.picked_rooms, plan);
   if (refs.empty()) return;
   host.set_picked_locked(screen, !all_picked_locked(refs, plan.groups));
 }

@@ -17,17 +17,17 @@
 #include <vector>
 
 #include "geom/point.hpp"
-#include "plan/by_wall_drawing.hpp"
 #include "plan/door.hpp"
 #include "plan/snap_set.hpp"
-#include "plan/typed_wall.hpp"
+#include "plan/walls/by_wall_drawing.hpp"
+#include "plan/walls/typed_wall.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::screen {
 
-using plan::AngledEntry;
-using plan::EntryFocus;
-using plan::WallWay;
+using plan::walls::AngledEntry;
+using plan::walls::EntryFocus;
+using plan::walls::WallWay;
 
 // How the start is being set: freely, or off another room's corner (the
 // candidate's index into the plan's start-corner candidates).
@@ -54,7 +54,7 @@ struct ByWallSession {
   std::optional<plan::PlanVector> stop_offer;
   std::optional<std::uint64_t> view_key;  // what the plan pane last brought into view
   std::string typed_length;
-  std::optional<plan::ByWallDrawing> drawing;
+  std::optional<plan::walls::ByWallDrawing> drawing;
   std::optional<AngledEntry> angled_entry;
   std::optional<std::string> message;
   std::optional<ByWallPointer> pointer;  // none: off the plan or over a panel

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "plan/snap_set.hpp"
-#include "plan/wall_line_up.hpp"
+#include "plan/walls/wall_line_up.hpp"
 
 namespace plyfold::app::screen {
 
@@ -60,8 +60,8 @@ struct CanvasPress {
 // the plan's wall snapping set they snap against, kept for the plan's
 // revision it was made from. The second is never set without the first.
 struct MeasurePoints {
-  std::optional<plan::SnappedPoint> first;
-  std::optional<plan::SnappedPoint> second;
+  std::optional<plan::walls::SnappedPoint> first;
+  std::optional<plan::walls::SnappedPoint> second;
   std::uint64_t snaps_revision = 0;
   std::shared_ptr<const std::vector<plan::SnapRoom>> snaps;
 };

@@ -45,7 +45,7 @@
 #include "layout/records.hpp"
 #include "plan/editor.hpp"
 #include "plan/merge_parts.hpp"
-#include "plan/picking.hpp"
+#include "plan/walls/picking.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::screen {
@@ -261,7 +261,7 @@ struct JobScreen {
 
   // The plan's view and picks, and what the commands switch on it.
   PanZoom view;  // the plan's; its `fitted` cleared makes the plan fit every room again
-  plan::PickedRooms picked_rooms;
+  plan::walls::PickedRooms picked_rooms;
   std::optional<OpeningRef> picked_door;
   std::optional<WindowPick> picked_window;
   std::optional<plan::FurnitureRef> picked_furniture;

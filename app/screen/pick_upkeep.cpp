@@ -1,6 +1,6 @@
 #include "app/screen/pick_upkeep.hpp"
 
-#include "plan/picking.hpp"
+#include "plan/walls/picking.hpp"
 
 namespace plyfold::app::screen {
 
@@ -73,13 +73,14 @@ void keep_picks_in_step(JobScreen& screen, const PickLookups& lookups) {
   // 6. Stairs are picked by id with the rooms, so the plan losing them is
   // rule 7's.
   // 7. Rooms that left the plan.
-  plan::prune_picked_rooms(screen.picked_rooms, plan);
+  plan::walls::prune_picked_rooms(screen.picked_rooms, plan);
 }
 
 std::optional<PendingRename> stray_rename(const JobScreen& screen) {
   if (!screen.editor || !screen.pending_rename) return std::nullopt;
   const plan::Plan& plan = screen.editor->plan;
-  const std::optional<plan::RoomRef> one = plan::single_picked_room(screen.picked_rooms, plan);
+  const std::optional<plan::RoomRef> one =
+      plan::walls::single_picked_room(screen.picked_rooms, plan);
   if (one && plan.groups[one->group].rooms[one->room].id == screen.pending_rename->room_id) {
     return std::nullopt;
   }
@@ -90,7 +91,8 @@ void keep_one_picked_room_in_step(JobScreen& screen, ui::UiMemory& memory) {
   if (!screen.editor) return;
   if (stray_rename(screen)) screen.pending_rename.reset();
   const plan::Plan& plan = screen.editor->plan;
-  const std::optional<plan::RoomRef> one = plan::single_picked_room(screen.picked_rooms, plan);
+  const std::optional<plan::RoomRef> one =
+      plan::walls::single_picked_room(screen.picked_rooms, plan);
   const std::optional<std::string> id =
       one ? std::optional<std::string>(plan.groups[one->group].rooms[one->room].id) : std::nullopt;
   if (id && id != screen.name_field_room) ui::forget_room_name_draft(memory, *id);

@@ -16,12 +16,12 @@
 #include "geom/point.hpp"
 #include "plan/editor.hpp"
 #include "plan/refusal.hpp"
-#include "plan/wall_moves.hpp"
+#include "plan/walls/wall_moves.hpp"
 
 namespace plyfold::plan::edit {
 
 // The outline a corner dragged to a point makes, or why not.
-using CornerDragRule = std::function<std::expected<WallMove, RefusalCode>(
+using CornerDragRule = std::function<std::expected<walls::WallMove, RefusalCode>(
     const PlanEditor& editor, std::string_view id, std::uint64_t corner, geom::PlanPoint point)>;
 
 // The drag recorded as "reshape <room>"; the rule's refusal, or the

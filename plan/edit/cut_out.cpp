@@ -10,7 +10,6 @@
 #include "plan/drawn_change.hpp"
 #include "plan/edit/list_edits.hpp"
 #include "plan/edit/room_records.hpp"
-#include "plan/edit_support.hpp"
 #include "plan/geometry.hpp"
 #include "plan/overlap_cache.hpp"
 #include "plan/placed_furniture.hpp"
@@ -18,6 +17,7 @@
 #include "plan/room_floor.hpp"
 #include "plan/snap_set.hpp"
 #include "plan/undo.hpp"
+#include "plan/walls/edit_support.hpp"
 #include "plan/window_fit.hpp"
 #include "solve/solve_drawn.hpp"
 
@@ -44,16 +44,16 @@ std::optional<geom::PlanPoint> start_to_carry(const Plan& plan, RoomRef ref) {
   std::optional<geom::PlanPoint> corner;
   if (room.start_corner && *room.start_corner < room.outline.size())
     corner = room.outline[*room.start_corner];
-  return kept_start_point(corner, room, plan.groups, ref.group);
+  return walls::kept_start_point(corner, room, plan.groups, ref.group);
 }
 
 // Where the room's start stood on the plan with the corner of the old
 // outline's box it sits at; else its start corner's box corner.
-std::optional<StartBoxCorner> start_with_box_corner(const Plan& plan, const PlanRoom& room) {
+std::optional<walls::StartBoxCorner> start_with_box_corner(const Plan& plan, const PlanRoom& room) {
   if (const auto spot = plan_start_spot(plan, room.id, true))
-    return StartBoxCorner{spot->point, spot->box_corner};
-  const StartBoxCorner fallback = box_corner_of(StartBoxCorner{}, room);
-  if (fallback.code == box_corner_not_worked_out) return std::nullopt;
+    return walls::StartBoxCorner{spot->point, spot->box_corner};
+  const walls::StartBoxCorner fallback = box_corner_of(walls::StartBoxCorner{}, room);
+  if (fallback.code == walls::box_corner_not_worked_out) return std::nullopt;
   return fallback;
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "job/lookup.hpp"
-#include "plan/door_checks.hpp"
-#include "plan/note_frame.hpp"
 #include "plan/undo.hpp"
+#include "plan/walls/door_checks.hpp"
+#include "plan/walls/note_frame.hpp"
 
 namespace plyfold::plan::edit {
 
@@ -34,7 +34,7 @@ void kind_switch(Door& door, bool doorwall) {
   }
 }
 
-std::expected<bool, RefusalCode> switch_door(PlanEditor& editor, const DoorReference& door,
+std::expected<bool, RefusalCode> switch_door(PlanEditor& editor, const walls::DoorReference& door,
                                              std::string_view label_head, bool on,
                                              DoorSwitch<job::DrawnDoor> on_drawn,
                                              DoorSwitch<job::Opening> on_opening) {
@@ -42,15 +42,15 @@ std::expected<bool, RefusalCode> switch_door(PlanEditor& editor, const DoorRefer
                                 std::string(label_head) + room_name_for_id(editor, door.room));
   const std::uint64_t count = editor.change_count;
   if (door.drawn) {
-    const RefusalCode done = drawn_door_change_check(editor, door.room, door.door,
-                                                     [&](std::vector<job::DrawnDoor>& doors, auto) {
-                                                       on_drawn(doors[door.door], on);
-                                                       return RefusalCode::done;
-                                                     });
+    const RefusalCode done = walls::drawn_door_change_check(
+        editor, door.room, door.door, [&](std::vector<job::DrawnDoor>& doors, auto) {
+          on_drawn(doors[door.door], on);
+          return RefusalCode::done;
+        });
     if (done != RefusalCode::done) return std::unexpected(done);
     return editor.change_count != count;
   }
-  const auto at = measured_room_for_edit(editor, door.room);
+  const auto at = walls::measured_room_for_edit(editor, door.room);
   if (!at) return std::unexpected(at.error());
   const auto& openings = editor.job.sections[at->section].rooms[at->room].openings;
   if (!openings || door.door >= openings->size())
@@ -62,48 +62,49 @@ std::expected<bool, RefusalCode> switch_door(PlanEditor& editor, const DoorRefer
 
 }  // namespace
 
-std::expected<bool, RefusalCode> edit_door(PlanEditor& editor, const DoorReference& door,
+std::expected<bool, RefusalCode> edit_door(PlanEditor& editor, const walls::DoorReference& door,
                                            bool exterior) {
   return switch_door(editor, door, "exterior on ", exterior, exterior_switch<job::DrawnDoor>,
                      exterior_switch<job::Opening>);
 }
 
-std::expected<bool, RefusalCode> set_door_kind(PlanEditor& editor, const DoorReference& door,
+std::expected<bool, RefusalCode> set_door_kind(PlanEditor& editor, const walls::DoorReference& door,
                                                bool doorwall) {
   return switch_door(editor, door, "door kind on ", doorwall, kind_switch<job::DrawnDoor>,
                      kind_switch<job::Opening>);
 }
 
-RefusalCode resize_door(PlanEditor& editor, const DoorReference& door, units::Length start,
+RefusalCode resize_door(PlanEditor& editor, const walls::DoorReference& door, units::Length start,
                         units::Length width) {
-  return note_frame(editor, "Door resized.", [&] {
-    return resize_room_door(editor, door.room, door.door, door.offset, start, width, door.drawn,
-                            door.yours);
+  return walls::note_frame(editor, "Door resized.", [&] {
+    return walls::resize_room_door(editor, door.room, door.door, door.offset, start, width,
+                                   door.drawn, door.yours);
   });
 }
 
 RefusalCode set_door_width(PlanEditor& editor, std::string_view room, std::uint64_t door,
                            units::Length width) {
-  return note_frame(editor, "Door resized.",
-                    [&] { return set_drawn_room_door_width(editor, room, door, width); });
+  return walls::note_frame(editor, "Door resized.", [&] {
+    return walls::set_drawn_room_door_width(editor, room, door, width);
+  });
 }
 
 RefusalCode move_door(PlanEditor& editor, RoomRef room, std::uint64_t opening, units::Length spot) {
-  return note_frame(editor, "Door moved.",
-                    [&] { return move_room_door(editor, room, opening, spot); });
+  return walls::note_frame(editor, "Door moved.",
+                           [&] { return walls::move_room_door(editor, room, opening, spot); });
 }
 
 RefusalCode move_door_on_room(PlanEditor& editor, std::string_view room, std::uint64_t door,
                               units::Length from_corner) {
-  return note_frame(editor, "Door moved.", [&] {
-    return move_drawn_room_door(editor, "move door on " + room_name_for_id(editor, room), room,
-                                door, from_corner);
+  return walls::note_frame(editor, "Door moved.", [&] {
+    return walls::move_drawn_room_door(editor, "move door on " + room_name_for_id(editor, room),
+                                       room, door, from_corner);
   });
 }
 
 RefusalCode delete_door(PlanEditor& editor, std::string_view room, std::uint64_t door) {
-  return note_frame(editor, "Door deleted.",
-                    [&] { return delete_drawn_room_door(editor, room, door); });
+  return walls::note_frame(editor, "Door deleted.",
+                           [&] { return walls::delete_drawn_room_door(editor, room, door); });
 }
 
 }  // namespace plyfold::plan::edit

@@ -14,7 +14,7 @@
 #include "plan/editor.hpp"
 #include "plan/plan.hpp"
 #include "plan/refusal.hpp"
-#include "plan/room_door_edits.hpp"
+#include "plan/walls/room_door_edits.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::edit {
@@ -22,16 +22,16 @@ namespace plyfold::plan::edit {
 // Exterior on gives the door an empty threshold unless it has one (whose
 // details stay); off takes it away. A kind written out as a plain door is
 // then dropped. "exterior on <room>". Answers whether a step was recorded.
-std::expected<bool, RefusalCode> edit_door(PlanEditor& editor, const DoorReference& door,
+std::expected<bool, RefusalCode> edit_door(PlanEditor& editor, const walls::DoorReference& door,
                                            bool exterior);
 
 // A doorwall, or a plain door (the kind left unwritten); the width stays.
 // "door kind on <room>".
-std::expected<bool, RefusalCode> set_door_kind(PlanEditor& editor, const DoorReference& door,
+std::expected<bool, RefusalCode> set_door_kind(PlanEditor& editor, const walls::DoorReference& door,
                                                bool doorwall);
 
 // A start (the reference's offset added) and a width from the panel.
-RefusalCode resize_door(PlanEditor& editor, const DoorReference& door, units::Length start,
+RefusalCode resize_door(PlanEditor& editor, const walls::DoorReference& door, units::Length start,
                         units::Length width);
 // A drawn room's door given a width about its middle.
 RefusalCode set_door_width(PlanEditor& editor, std::string_view room, std::uint64_t door,

@@ -9,12 +9,12 @@
 #include "base/arith.hpp"
 #include "job/lookup.hpp"
 #include "job/settings.hpp"
-#include "plan/door_checks.hpp"
 #include "plan/doors.hpp"
 #include "plan/edit/room_checks.hpp"
-#include "plan/note_frame.hpp"
 #include "plan/plan_queries.hpp"
 #include "plan/undo.hpp"
+#include "plan/walls/door_checks.hpp"
+#include "plan/walls/note_frame.hpp"
 #include "solve/exact_queries.hpp"
 #include "solve/solve_drawn.hpp"
 
@@ -89,9 +89,9 @@ std::expected<std::uint64_t, RefusalCode> put_door_on_wall(PlanEditor& editor,
       if (!opening_not_listed(old_doors, d) || d.wall >= corners->size()) continue;
       const auto span = stored_span(d);
       if (!span) continue;
-      const RefusalCode clash = door_span_clash(editor, *own, (*corners)[d.wall],
-                                                (*corners)[(d.wall + 1) % corners->size()],
-                                                span->from, span->to - span->from);
+      const RefusalCode clash = walls::door_span_clash(editor, *own, (*corners)[d.wall],
+                                                       (*corners)[(d.wall + 1) % corners->size()],
+                                                       span->from, span->to - span->from);
       if (clash != RefusalCode::done) return std::unexpected(clash);
     }
   }
@@ -107,21 +107,23 @@ std::expected<std::uint64_t, RefusalCode> add_door_to_wall(PlanEditor& editor,
                                                            std::string_view room,
                                                            std::uint64_t wall, units::Length spot) {
   const units::Length width = editor_settings_in_force(editor).door;
-  return note_frame(editor, "Door added.", [&] {
+  return walls::note_frame(editor, "Door added.", [&] {
     return put_door_on_wall(editor, room, wall, spot, width, job::DoorKind::door);
   });
 }
 
-std::expected<DoorReference, RefusalCode> add_doorwall(PlanEditor& editor, std::string_view room,
-                                                       std::uint64_t wall, units::Length spot) {
-  return note_frame(editor, "Door added.", [&] {
-    return add_doorwall_to_room(editor, room, wall, spot,
-                                [](PlanEditor& e, std::string_view r, std::uint64_t w,
-                                   units::Length s, units::Length width, bool doorwall) {
-                                  return put_door_on_wall(
-                                      e, r, w, s, width,
-                                      doorwall ? job::DoorKind::doorwall : job::DoorKind::door);
-                                });
+std::expected<walls::DoorReference, RefusalCode> add_doorwall(PlanEditor& editor,
+                                                              std::string_view room,
+                                                              std::uint64_t wall,
+                                                              units::Length spot) {
+  return walls::note_frame(editor, "Door added.", [&] {
+    return walls::add_doorwall_to_room(
+        editor, room, wall, spot,
+        [](PlanEditor& e, std::string_view r, std::uint64_t w, units::Length s, units::Length width,
+           bool doorwall) {
+          return put_door_on_wall(e, r, w, s, width,
+                                  doorwall ? job::DoorKind::doorwall : job::DoorKind::door);
+        });
   });
 }
 

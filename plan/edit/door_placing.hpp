@@ -16,7 +16,7 @@
 #include "job/sheet.hpp"
 #include "plan/editor.hpp"
 #include "plan/refusal.hpp"
-#include "plan/room_door_edits.hpp"
+#include "plan/walls/room_door_edits.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::edit {
@@ -39,8 +39,10 @@ std::expected<std::uint64_t, RefusalCode> add_door_to_wall(PlanEditor& editor,
 
 // A doorwall as wide as the double-door setting in force on any room's
 // wall, "doorwall on <room>", with the door tools' status.
-std::expected<DoorReference, RefusalCode> add_doorwall(PlanEditor& editor, std::string_view room,
-                                                       std::uint64_t wall, units::Length spot);
+std::expected<walls::DoorReference, RefusalCode> add_doorwall(PlanEditor& editor,
+                                                              std::string_view room,
+                                                              std::uint64_t wall,
+                                                              units::Length spot);
 
 // Rounded down to a whole inch, and to the nearest whole inch (halves
 // away from zero); both saturate. Doors and windows are placed on whole

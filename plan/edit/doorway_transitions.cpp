@@ -6,9 +6,9 @@
 
 #include "base/arith.hpp"
 #include "base/text.hpp"
-#include "plan/door_checks.hpp"
 #include "plan/geometry.hpp"
 #include "plan/sort_orders.hpp"
+#include "plan/walls/door_checks.hpp"
 #include "solve/exact_queries.hpp"
 #include "units/length.hpp"
 
@@ -79,7 +79,7 @@ std::vector<TransitionAcross> transitions_across_opening(const job::Job& job,
                                                          std::span<const solve::SolvedRoom> rooms,
                                                          std::string_view room,
                                                          std::uint64_t opening) {
-  const auto entry = solved_room_by_name(job, rooms, room);
+  const auto entry = walls::solved_room_by_name(job, rooms, room);
   if (!entry) return {};
   const job::Section& section = job.sections[entry->section];
   const job::Room& measured = section.rooms[entry->room];

@@ -13,13 +13,13 @@
 #include "plan/edit/room_checks.hpp"
 #include "plan/edit/room_numbers.hpp"
 #include "plan/edit/room_records.hpp"
-#include "plan/edit_support.hpp"
 #include "plan/geometry.hpp"
 #include "plan/placed_furniture.hpp"
 #include "plan/snap_set.hpp"
 #include "plan/transforms.hpp"
 #include "plan/undo.hpp"
-#include "plan/wall_moves.hpp"
+#include "plan/walls/edit_support.hpp"
+#include "plan/walls/wall_moves.hpp"
 #include "plan/window_fit.hpp"
 #include "solve/solve_drawn.hpp"
 
@@ -80,7 +80,7 @@ RefusalCode flip_room_edit(PlanEditor& editor, std::size_t group, bool top_to_bo
   const std::string id = first.id;
   const auto old = drawn_room_corners(editor, id);
   if (!old) return RefusalCode::nothing_to_do;
-  const geom::PlanBox box = corner_bounds(*old);
+  const geom::PlanBox box = walls::corner_bounds(*old);
   const MirrorAcross mirror =
       mirror_point_across({box.min_x, box.min_y}, {box.max_x, box.max_y}, top_to_bottom);
   const Ring outline = mirrored_ring(*old, mirror);
@@ -109,7 +109,7 @@ RefusalCode flip_room_edit(PlanEditor& editor, std::size_t group, bool top_to_bo
     room->windows = windows_on_new_outline(editor.job, id, *old, outline, mirror).windows;
   if (room->furniture) {
     const RoomFrame frame = drawn_frame(editor.plan.centre);
-    room->furniture = flip_room_furniture(*room->furniture, frame, frame, mirror);
+    room->furniture = walls::flip_room_furniture(*room->furniture, frame, frame, mirror);
   }
   const std::uint64_t n = old->size();
   edit_job_with_undo(editor, "flip " + room_name_for_id(editor, id), [&](job::Job& job) {
@@ -128,7 +128,7 @@ std::expected<std::string, RefusalCode> cut_hole_edit(PlanEditor& editor, const 
   const auto hole_ref = room_ref_by_id(editor.plan, hole);
   if (!hole_ref) return std::unexpected(RefusalCode::nothing_to_do);
   const PlanRoom& room = editor.plan.groups[hole_ref->group].rooms[hole_ref->room];
-  const geom::PlanBox box = corner_bounds(room.outline);
+  const geom::PlanBox box = walls::corner_bounds(room.outline);
   // The middle without forming a sum that could leave 64 bits.
   const auto middle = [](std::int64_t lo, std::int64_t hi) {
     return static_cast<std::int64_t>((static_cast<base::i128>(lo) + hi) / 2);

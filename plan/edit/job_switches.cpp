@@ -11,10 +11,10 @@
 #include "plan/edit/turning.hpp"
 #include "plan/job_steps.hpp"
 #include "plan/job_words.hpp"
-#include "plan/note_frame.hpp"
 #include "plan/placement_edits.hpp"
 #include "plan/recompute.hpp"
 #include "plan/undo.hpp"
+#include "plan/walls/note_frame.hpp"
 
 namespace plyfold::plan::edit {
 
@@ -74,7 +74,8 @@ RefusalCode turn_room_edit(PlanEditor& editor, std::size_t group) {
   if (group < editor.plan.groups.size())
     for (const PlanRoom& room : editor.plan.groups[group].rooms) names.push_back(room.name);
   const std::string label = "turn " + name_list_text(names);
-  return note_frame(editor, "Turned.", [&] { return turn_with_label(editor, label, group); });
+  return walls::note_frame(editor, "Turned.",
+                           [&] { return turn_with_label(editor, label, group); });
 }
 
 bool measure_sheet_is_empty(const PlanEditor& editor) {

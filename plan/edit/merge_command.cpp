@@ -16,13 +16,13 @@
 #include "plan/merge/merge_words.hpp"
 #include "plan/merge/preview.hpp"
 #include "plan/merge/preview_lists.hpp"
-#include "plan/note_frame.hpp"
 #include "plan/overlap_cache.hpp"
 #include "plan/room_floor.hpp"
 #include "plan/room_steps.hpp"
 #include "plan/snap_set.hpp"
 #include "plan/sort_orders.hpp"
 #include "plan/undo.hpp"
+#include "plan/walls/note_frame.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::edit {
@@ -280,7 +280,7 @@ std::expected<std::string, RefusalCode> merge_step(PlanEditor& editor,
 std::expected<std::string, RefusalCode> merge_picked(PlanEditor& editor,
                                                      std::span<const std::string> picked,
                                                      std::string_view drag_key) {
-  return note_frame(editor, "Merged.", [&] { return merge_step(editor, picked, drag_key); });
+  return walls::note_frame(editor, "Merged.", [&] { return merge_step(editor, picked, drag_key); });
 }
 
 }  // namespace plyfold::plan::edit

@@ -27,7 +27,7 @@
 #include "plan/snap_set.hpp"
 #include "plan/sort_orders.hpp"
 #include "plan/undo.hpp"
-#include "plan/wall_removal.hpp"
+#include "plan/walls/wall_removal.hpp"
 #include "plan/window_fit.hpp"
 #include "solve/solve_drawn.hpp"
 

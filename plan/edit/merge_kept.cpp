@@ -10,7 +10,6 @@
 #include "job/lookup.hpp"
 #include "plan/doors.hpp"
 #include "plan/edit/room_records.hpp"
-#include "plan/edit_support.hpp"
 #include "plan/job_words.hpp"
 #include "plan/kept_details.hpp"
 #include "plan/merge/merge_checks.hpp"
@@ -23,6 +22,7 @@
 #include "plan/room_floor.hpp"
 #include "plan/snap_set.hpp"
 #include "plan/undo.hpp"
+#include "plan/walls/edit_support.hpp"
 #include "solve/exact_queries.hpp"
 #include "units/length.hpp"
 
@@ -253,11 +253,11 @@ std::expected<std::string, RefusalCode> merge_keeping_parts(PlanEditor& editor,
   if (std::holds_alternative<NewHoles>(holes)) return std::unexpected(RefusalCode::hole_not_kept);
 
   const RoomRef anchor_ref =
-      largest_floor_part(refs.front(), std::span(refs).subspan(1), plan.groups);
+      walls::largest_floor_part(refs.front(), std::span(refs).subspan(1), plan.groups);
   const PlanRoom& anchor = plan.groups[anchor_ref.group].rooms[anchor_ref.room];
   std::optional<job::MergeStart> start;
   if (anchor.merge) {
-    if (const std::optional<job::Merge> own = merge_for_room_id(editor.job.merges, anchor))
+    if (const std::optional<job::Merge> own = walls::merge_for_room_id(editor.job.merges, anchor))
       start = own->start;
   } else {
     std::size_t corner = 0;

@@ -8,13 +8,13 @@
 
 namespace plyfold::plan::edit {
 
-JoinPreview merge_join_preview(std::string drag_key) {
+walls::JoinPreview merge_join_preview(std::string drag_key) {
   return [key = std::move(drag_key)](
              const PlanEditor& editor,
-             std::span<const std::string> ids) -> std::optional<std::vector<PreviewFloor>> {
+             std::span<const std::string> ids) -> std::optional<std::vector<walls::PreviewFloor>> {
     const std::expected<MergeOutcome, MergeRefusal> outcome = merge_rooms(editor, ids, key);
     if (!outcome) return std::nullopt;
-    std::vector<PreviewFloor> floors;
+    std::vector<walls::PreviewFloor> floors;
     for (const std::string& id : ids)
       floors.push_back({id, floors.empty() ? outcome->room_doubled_area : base::i128{0}});
     return floors;
@@ -23,8 +23,8 @@ JoinPreview merge_join_preview(std::string drag_key) {
 
 std::optional<std::expected<std::string, RefusalCode>> make_opening_one_room(
     PlanEditor& editor, std::string_view room, std::size_t opening, std::string_view drag_key) {
-  const std::optional<OpeningBetweenRooms> record =
-      opening_between_rooms(editor, room, opening, merge_join_preview(std::string(drag_key)));
+  const std::optional<walls::OpeningBetweenRooms> record = walls::opening_between_rooms(
+      editor, room, opening, merge_join_preview(std::string(drag_key)));
   if (!record) return std::nullopt;
   const std::vector<std::string> ids{record->first_id, record->second_id};
   return merge_picked(editor, ids, drag_key);

@@ -11,15 +11,15 @@
 #include <string_view>
 
 #include "plan/editor.hpp"
-#include "plan/opening_between.hpp"
 #include "plan/refusal.hpp"
+#include "plan/walls/opening_between.hpp"
 
 namespace plyfold::plan::edit {
 
 // The merge of the rooms worked out on a throwaway copy: the joined floor
 // booked to the first room, nothing to the others; nothing when the merge
 // is refused. `drag_key` is named in the merge's refusal words.
-JoinPreview merge_join_preview(std::string drag_key);
+walls::JoinPreview merge_join_preview(std::string drag_key);
 
 // When the door qualifies (opening_between_rooms), the merge of its two
 // rooms, the earlier of the plan first, as one undo step: the new room's

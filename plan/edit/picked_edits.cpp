@@ -10,10 +10,10 @@
 #include "plan/edit/room_checks.hpp"
 #include "plan/edit/room_numbers.hpp"
 #include "plan/job_words.hpp"
-#include "plan/note_frame.hpp"
 #include "plan/stairs.hpp"
 #include "plan/transforms.hpp"
 #include "plan/undo.hpp"
+#include "plan/walls/note_frame.hpp"
 #include "solve/solve_drawn.hpp"
 
 namespace plyfold::plan::edit {
@@ -102,7 +102,7 @@ std::vector<std::string> duplicate_picked(PlanEditor& editor, std::span<const st
 }
 
 DeletedRooms delete_picked_items(PlanEditor& editor, std::span<const std::string> ids) {
-  return note_frame(editor, "Deleted.", [&] { return delete_drawn_rooms(editor, ids); });
+  return walls::note_frame(editor, "Deleted.", [&] { return delete_drawn_rooms(editor, ids); });
 }
 
 }  // namespace plyfold::plan::edit

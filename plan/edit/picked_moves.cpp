@@ -14,10 +14,10 @@
 #include "plan/job_words.hpp"
 #include "plan/placement_edits.hpp"
 #include "plan/recompute.hpp"
-#include "plan/room_outlines.hpp"
 #include "plan/snap_set.hpp"
 #include "plan/undo.hpp"
-#include "plan/wall_moves.hpp"
+#include "plan/walls/room_outlines.hpp"
+#include "plan/walls/wall_moves.hpp"
 
 namespace plyfold::plan::edit {
 
@@ -53,7 +53,7 @@ std::vector<std::string> room_ids_of(std::span<const PlanGroup> groups,
 // The Less doors note of the rooms the edit did not move, after "Moved. ".
 void moved_note(PlanEditor& editor, const std::vector<RoomOutline>& before,
                 std::vector<std::string> moved) {
-  const std::vector<RoomOutline> after = room_outline_records(editor.plan);
+  const std::vector<RoomOutline> after = walls::room_outline_records(editor.plan);
   if (auto note = less_doors_change_note(before, after, std::move(moved)))
     editor.message = "Moved. " + *note;
 }
@@ -171,7 +171,7 @@ RefusalCode move_picked(PlanEditor& editor, std::span<const std::size_t> picked,
   const auto expanded = expand_picked_groups(editor.plan.groups, picked);
   if (!expanded) return expanded.error();
   std::vector<std::string> moved_ids = room_ids_of(editor.plan.groups, *expanded);
-  const std::vector<RoomOutline> before = room_outline_records(editor.plan);
+  const std::vector<RoomOutline> before = walls::room_outline_records(editor.plan);
   const bool changed = edit_job_with_undo(editor, "move " + name_list_text(names),
                                           [&](job::Job& job) { job = std::move(*moved); });
   if (changed) moved_note(editor, before, std::move(moved_ids));
@@ -215,12 +215,12 @@ AlignOutcome align_picked(PlanEditor& editor, std::span<const std::string> ids, 
   if (auto refused = align_precheck(editor, ids)) return std::move(*refused);
   const std::vector<PlacedRoom> rooms = rooms_on_plan(editor.plan, ids);
   if (rooms.empty()) return AlignOutcome{};
-  const geom::PlanBox reference = corner_bounds(rooms[0].room->outline);
+  const geom::PlanBox reference = walls::corner_bounds(rooms[0].room->outline);
   job::Job job = editor.job;
   std::vector<std::string> moved_ids;
   std::vector<std::string> aligned;
   for (const PlacedRoom& r : rooms) {
-    const geom::PlanBox box = corner_bounds(r.room->outline);
+    const geom::PlanBox box = walls::corner_bounds(r.room->outline);
     PlanPoint offset{0, 0};
     switch (edge) {
       case AlignEdge::left:
@@ -250,7 +250,7 @@ AlignOutcome align_picked(PlanEditor& editor, std::span<const std::string> ids, 
   if (aligned.empty()) return AlignOutcome{};
   std::vector<std::string> names;
   for (const std::string& id : aligned) names.push_back(room_name_for_id(editor, id));
-  const std::vector<RoomOutline> before = room_outline_records(editor.plan);
+  const std::vector<RoomOutline> before = walls::room_outline_records(editor.plan);
   const bool changed =
       edit_job_with_undo(editor, "align " + name_list_text(names),
                          [&](job::Job& changed_job) { changed_job = std::move(job); });

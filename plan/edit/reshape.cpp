@@ -8,10 +8,10 @@
 #include "plan/edit/measured_edits.hpp"
 #include "plan/edit/room_checks.hpp"
 #include "plan/edit/wall_drag.hpp"
-#include "plan/note_frame.hpp"
 #include "plan/small_edits.hpp"
 #include "plan/transforms.hpp"
 #include "plan/undo.hpp"
+#include "plan/walls/note_frame.hpp"
 #include "plan/window_fit.hpp"
 #include "solve/solve_drawn.hpp"
 
@@ -98,7 +98,8 @@ RefusalCode reshape_room_step(PlanEditor& editor, std::string_view id,
 
 RefusalCode reshape_room(PlanEditor& editor, std::string_view id,
                          const std::vector<geom::PlanPoint>& outline) {
-  return note_frame(editor, "Reshaped.", [&] { return reshape_room_step(editor, id, outline); });
+  return walls::note_frame(editor, "Reshaped.",
+                           [&] { return reshape_room_step(editor, id, outline); });
 }
 
 RefusalCode measured_corner_guard(PlanEditor& editor, std::string_view id) {
@@ -158,27 +159,29 @@ RefusalCode set_wall_length(PlanEditor& editor, std::string_view id, std::uint64
                          [&] { return reshape_room(editor, id, *outline); });
 }
 
-std::expected<WallMove, RefusalCode> dragged_wall_outline(const PlanEditor& editor,
-                                                          std::string_view id, std::uint64_t wall,
-                                                          units::Length dx, units::Length dy) {
+std::expected<walls::WallMove, RefusalCode> dragged_wall_outline(const PlanEditor& editor,
+                                                                 std::string_view id,
+                                                                 std::uint64_t wall,
+                                                                 units::Length dx,
+                                                                 units::Length dy) {
   const auto corners = room_corners_for_edit(editor, id);
   if (!corners) return std::unexpected(corners.error());
   if (wall >= corners->size()) return std::unexpected(RefusalCode::nothing_to_do);
-  if (is_drawn(editor, id)) return move_wall_outline(*corners, wall, dx, dy);
-  return move_wall(*corners, wall, dx, dy);
+  if (is_drawn(editor, id)) return walls::move_wall_outline(*corners, wall, dx, dy);
+  return walls::move_wall(*corners, wall, dx, dy);
 }
 
 RefusalCode drag_wall(PlanEditor& editor, std::string_view id, std::uint64_t wall, units::Length dx,
                       units::Length dy) {
-  return note_frame(editor, "Reshaped.", [&] {
+  return walls::note_frame(editor, "Reshaped.", [&] {
     const auto move = dragged_wall_outline(editor, id, wall, dx, dy);
     if (!move) return move.error();
     return apply_wall_move(editor, id, *move);
   });
 }
 
-RefusalCode apply_wall_move(PlanEditor& editor, std::string_view id, const WallMove& move) {
-  if (wall_move_keeps_corners(move)) return reshape_room(editor, id, move.outline);
+RefusalCode apply_wall_move(PlanEditor& editor, std::string_view id, const walls::WallMove& move) {
+  if (walls::wall_move_keeps_corners(move)) return reshape_room(editor, id, move.outline);
   auto moved = drawn_room_after_wall_move(editor.job, editor.plan, id, move);
   if (!moved) return moved.error();
   if (const auto note = dropped_doors_note(moved->dropped)) editor.message = *note;

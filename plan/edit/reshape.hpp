@@ -22,7 +22,7 @@
 #include "plan/editor.hpp"
 #include "plan/refusal.hpp"
 #include "plan/room.hpp"
-#include "plan/wall_moves.hpp"
+#include "plan/walls/wall_moves.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::edit {
@@ -71,14 +71,16 @@ RefusalCode set_wall_length(PlanEditor& editor, std::string_view id, std::uint64
 // Wall `wall` dragged by (dx, dy): a drawn room's by the drawn-room rule
 // (neighbours stretch, or stay with a short wall joining them), any other
 // room's by moving its two corners. Code 1 for no such room or wall.
-std::expected<WallMove, RefusalCode> dragged_wall_outline(const PlanEditor& editor,
-                                                          std::string_view id, std::uint64_t wall,
-                                                          units::Length dx, units::Length dy);
+std::expected<walls::WallMove, RefusalCode> dragged_wall_outline(const PlanEditor& editor,
+                                                                 std::string_view id,
+                                                                 std::uint64_t wall,
+                                                                 units::Length dx,
+                                                                 units::Length dy);
 
 // A worked-out move stored as one step "reshape <room>": through
 // reshape_room when it keeps every corner, else with the room's corner
 // numbers following and the dropped doors noted in `message`.
-RefusalCode apply_wall_move(PlanEditor& editor, std::string_view id, const WallMove& move);
+RefusalCode apply_wall_move(PlanEditor& editor, std::string_view id, const walls::WallMove& move);
 
 // The drag stored as one step "reshape <room>": through reshape_room when
 // it keeps every corner, else with the room's corner numbers following.

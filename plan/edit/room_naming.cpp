@@ -7,7 +7,6 @@
 #include "base/int128.hpp"
 #include "base/text.hpp"
 #include "job/lookup.hpp"
-#include "plan/by_wall.hpp"
 #include "plan/edit/drawn_rooms.hpp"
 #include "plan/exact_products.hpp"
 #include "plan/job_words.hpp"
@@ -15,6 +14,7 @@
 #include "plan/snap_set.hpp"
 #include "plan/transforms.hpp"
 #include "plan/undo.hpp"
+#include "plan/walls/by_wall.hpp"
 
 namespace plyfold::plan::edit {
 
@@ -113,7 +113,7 @@ std::expected<std::string, RefusalCode> finish_drawn_room(PlanEditor& editor,
       drawn_points_to_plan(std::span<const Ring>(&drawn, 1), editor.plan.centre).front();
   auto id = add_drawn_room(editor, points, std::nullopt);
   if (!id) return id;
-  if (snap_set_max_number(set) != 0 || editor.plan.wall_thickness <= 0) return id;
+  if (walls::snap_set_max_number(set) != 0 || editor.plan.wall_thickness <= 0) return id;
   std::vector<job::OpenWall> open = shared_walls(editor.plan, *id);
   if (open.empty()) return id;
   amend_last_undo_step(editor, [&](job::Job& job) {

@@ -12,7 +12,6 @@
 #include "plan/edit/room_records.hpp"
 #include "plan/job_words.hpp"
 #include "plan/merge/preview_lists.hpp"
-#include "plan/note_frame.hpp"
 #include "plan/overlap_cache.hpp"
 #include "plan/placed_furniture.hpp"
 #include "plan/recompute.hpp"
@@ -20,6 +19,7 @@
 #include "plan/room_floor.hpp"
 #include "plan/snap_set.hpp"
 #include "plan/undo.hpp"
+#include "plan/walls/note_frame.hpp"
 #include "plan/window_fit.hpp"
 
 namespace plyfold::plan::edit {
@@ -167,7 +167,8 @@ std::expected<SplitIds, RefusalCode> split_room_step(PlanEditor& editor, std::st
 
 std::expected<SplitIds, RefusalCode> split_room(PlanEditor& editor, std::string_view room_id,
                                                 geom::PlanPoint p, geom::PlanPoint q) {
-  return note_frame(editor, "Split.", [&] { return split_room_step(editor, room_id, p, q); });
+  return walls::note_frame(editor, "Split.",
+                           [&] { return split_room_step(editor, room_id, p, q); });
 }
 
 RefusalCode unmerge(PlanEditor& editor, std::string_view merged_id) {

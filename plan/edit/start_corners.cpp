@@ -9,7 +9,7 @@
 #include "plan/edit/room_checks.hpp"
 #include "plan/snap_set.hpp"
 #include "plan/undo.hpp"
-#include "plan/wall_start.hpp"
+#include "plan/walls/wall_start.hpp"
 
 namespace plyfold::plan::edit {
 
@@ -122,7 +122,7 @@ void set_start_corner(PlanEditor& editor, std::string_view room) {
     }
     return;
   }
-  if (const auto next = step_start_corner_index(editor.plan, *ref)) {
+  if (const auto next = walls::step_start_corner_index(editor.plan, *ref)) {
     put_room_start(editor, room, *next, std::nullopt);
   } else {
     set_measured_start(editor, room);

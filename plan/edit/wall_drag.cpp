@@ -51,7 +51,7 @@ std::size_t refit_drawn_doors(
   const std::size_t unplaced = room.doors->size() - placed.size();
   if (origins) {
     for (DoorOnOutline& door : placed) {
-      const auto wall = find_tagged_index(*origins, door.wall);
+      const auto wall = walls::find_tagged_index(*origins, door.wall);
       door.on_known_wall = door.on_known_wall && wall.has_value();
       if (wall) door.wall = *wall;
     }
@@ -67,7 +67,7 @@ std::size_t refit_drawn_doors(
 std::expected<MovedDrawnRoom, RefusalCode> drawn_room_after_wall_move(const job::Job& job,
                                                                       const Plan& plan,
                                                                       std::string_view id,
-                                                                      const WallMove& move) {
+                                                                      const walls::WallMove& move) {
   if (job::is_locked(job, id)) return std::unexpected(RefusalCode::locked);
   const auto at = job::find_drawn_room(job, id);
   if (!at) return std::unexpected(RefusalCode::nothing_to_do);
@@ -77,7 +77,7 @@ std::expected<MovedDrawnRoom, RefusalCode> drawn_room_after_wall_move(const job:
   out.dropped = refit_drawn_doors(out.room, *old_corners, move.outline, true, move.origins);
   if (out.room.windows) {
     const auto wall_map = [&](std::uint64_t wall) -> std::optional<std::uint64_t> {
-      const auto j = find_tagged_index(move.origins, wall);
+      const auto j = walls::find_tagged_index(move.origins, wall);
       if (!j) return std::nullopt;
       return *j;
     };
@@ -91,9 +91,9 @@ std::expected<MovedDrawnRoom, RefusalCode> drawn_room_after_wall_move(const job:
 }
 
 void store_wall_move(job::Job& job, std::string_view id, job::DrawnRoom room,
-                     const WallMove& move) {
+                     const walls::WallMove& move) {
   replace_drawn_room(job, id, std::move(room));
-  if (wall_move_keeps_corners(move)) return;
+  if (walls::wall_move_keeps_corners(move)) return;
   const auto mapped = [&](std::uint64_t c) {
     return c < move.corner_map.size() ? move.corner_map[c] : c;
   };
@@ -109,7 +109,7 @@ void store_wall_move(job::Job& job, std::string_view id, job::DrawnRoom room,
   if (!stored.open) return;
   std::vector<job::OpenWall> kept;
   for (const job::OpenWall& open : *stored.open) {
-    const auto wall = find_tagged_index(move.origins, open.wall);
+    const auto wall = walls::find_tagged_index(move.origins, open.wall);
     if (!wall) continue;
     const job::OpenWall moved{*wall, open.room};
     if (std::find(kept.begin(), kept.end(), moved) == kept.end()) kept.push_back(moved);
@@ -121,8 +121,9 @@ void store_wall_move(job::Job& job, std::string_view id, job::DrawnRoom room,
 }
 
 std::optional<Plan> preview_wall_move(const job::Job& job, const Plan& plan, std::size_t group,
-                                      const WallMove& move) {
-  if (wall_move_keeps_corners(move)) return preview_moved_corners(job, plan, group, move.outline);
+                                      const walls::WallMove& move) {
+  if (walls::wall_move_keeps_corners(move))
+    return preview_moved_corners(job, plan, group, move.outline);
   if (!drawn_group(plan, group)) return std::nullopt;
   const std::string& id = plan.groups[group].source_id;
   auto moved = drawn_room_after_wall_move(job, plan, id, move);

@@ -20,7 +20,7 @@
 #include "job/job.hpp"
 #include "plan/plan.hpp"
 #include "plan/refusal.hpp"
-#include "plan/wall_moves.hpp"
+#include "plan/walls/wall_moves.hpp"
 
 namespace plyfold::plan::edit {
 
@@ -48,18 +48,19 @@ struct MovedDrawnRoom {
 std::expected<MovedDrawnRoom, RefusalCode> drawn_room_after_wall_move(const job::Job& job,
                                                                       const Plan& plan,
                                                                       std::string_view id,
-                                                                      const WallMove& move);
+                                                                      const walls::WallMove& move);
 
 // The room put in place and, unless the move kept every corner, the room's
 // starts and merge starts sent through the corner map and its open walls
 // onto the walls that continue theirs (one that went is dropped, repeats
 // too, and an emptied list is made absent).
-void store_wall_move(job::Job& job, std::string_view id, job::DrawnRoom room, const WallMove& move);
+void store_wall_move(job::Job& job, std::string_view id, job::DrawnRoom room,
+                     const walls::WallMove& move);
 
 // The plan with group `group`, a drawn room's, showing the move; nothing
 // when the move is refused or the room would not solve.
 std::optional<Plan> preview_wall_move(const job::Job& job, const Plan& plan, std::size_t group,
-                                      const WallMove& move);
+                                      const walls::WallMove& move);
 
 // The same for corners that keep the room's numbering; locks are not
 // looked at and the job is read as it is.

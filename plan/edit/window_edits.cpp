@@ -7,13 +7,13 @@
 
 #include "base/arith.hpp"
 #include "job/lookup.hpp"
-#include "plan/door_checks.hpp"
 #include "plan/edit/door_placing.hpp"
 #include "plan/edit/plan_spots.hpp"
-#include "plan/edit_support.hpp"
 #include "plan/plan_queries.hpp"
 #include "plan/snap_set.hpp"
 #include "plan/undo.hpp"
+#include "plan/walls/door_checks.hpp"
+#include "plan/walls/edit_support.hpp"
 #include "solve/exact_queries.hpp"
 
 namespace plyfold::plan::edit {
@@ -119,7 +119,8 @@ std::expected<WindowReference, RefusalCode> add_window(PlanEditor& editor, std::
     return std::unexpected(RefusalCode::window_does_not_fit);
   // Wherever the open-floor test would speak of a door, a window simply
   // does not fit.
-  if (door_span_clash(editor, *ref, along.start, along.end, *start, width) != RefusalCode::done)
+  if (walls::door_span_clash(editor, *ref, along.start, along.end, *start, width) !=
+      RefusalCode::done)
     return std::unexpected(RefusalCode::window_does_not_fit);
 
   const bool on_drawn = room_kind(plan_room) == RoomKind::drawn;
@@ -145,9 +146,9 @@ RefusalCode edit_window(PlanEditor& editor, const WindowReference& window, units
   for (const AlongSpan& taken : spans_on_wall(room, along, window.key))
     if (overlaps(taken, start, end)) return RefusalCode::window_does_not_fit;
   const std::size_t n = room.outline.size();
-  if (window_on_open_wall(0, n, room, n, along.start, along.end))
+  if (walls::window_on_open_wall(0, n, room, n, along.start, along.end))
     return RefusalCode::window_does_not_fit;
-  if (door_span_clash(editor, found->room, along.start, along.end, start, width) !=
+  if (walls::door_span_clash(editor, found->room, along.start, along.end, start, width) !=
       RefusalCode::done)
     return RefusalCode::window_does_not_fit;
   const std::string label = "window on " + room_name_for_id(editor, room.id);

@@ -6,7 +6,7 @@
 #include "geom/box.hpp"
 #include "plan/overlap_cache.hpp"
 #include "plan/room_floor.hpp"
-#include "plan/wall_removal.hpp"
+#include "plan/walls/wall_removal.hpp"
 
 namespace plyfold::plan::merge {
 
@@ -54,7 +54,7 @@ std::optional<std::string> piece_of_wall_text(std::span<const geom::Shape> piece
 
 std::optional<std::string> windows_dropped_note(
     std::span<const std::pair<std::string, std::size_t>> counts) {
-  return window_refit_note(counts);
+  return walls::window_refit_note(counts);
 }
 
 }  // namespace plyfold::plan::merge

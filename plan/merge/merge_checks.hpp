@@ -17,7 +17,7 @@
 #include "geom/shape.hpp"
 #include "plan/merge/merge_words.hpp"
 #include "plan/room.hpp"
-#include "plan/wall_removal.hpp"
+#include "plan/walls/wall_removal.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::merge {

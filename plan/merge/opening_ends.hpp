@@ -12,7 +12,7 @@
 
 #include "geom/point.hpp"
 #include "plan/door.hpp"
-#include "plan/wall_removal.hpp"
+#include "plan/walls/wall_removal.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::merge {
@@ -32,7 +32,7 @@ units::Length distance_on_new_wall(std::span<const geom::PlanPoint> outline, std
 // makes of the doors it carries, so the two stay one.
 inline bool same_opening_ends(std::span<const geom::PlanPoint> outline, std::size_t wall,
                               units::Length from, units::Length width, PointPair ends) {
-  return door_ends_unmoved(outline, wall, from, width, ends);
+  return walls::door_ends_unmoved(outline, wall, from, width, ends);
 }
 
 }  // namespace plyfold::plan::merge

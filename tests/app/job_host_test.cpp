@@ -13,8 +13,6 @@
 #include "app/commands/run_command.hpp"
 #include "app/ui/frame_context.hpp"
 #include "geom/box.hpp"
-#include "plan/by_wall_drawing.hpp"
-#include "plan/door_commands.hpp"
 #include "plan/door_edit_fixtures.hpp"
 #include "plan/edit/door_placing.hpp"
 #include "plan/edit/furniture_edits.hpp"
@@ -23,10 +21,12 @@
 #include "plan/edit/window_edits.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
-#include "plan/leftover_walls.hpp"
 #include "plan/merged_porch_fixtures.hpp"
 #include "plan/recompute_fixtures.hpp"
 #include "plan/snap_set.hpp"
+#include "plan/walls/by_wall_drawing.hpp"
+#include "plan/walls/door_commands.hpp"
+#include "plan/walls/leftover_walls.hpp"
 
 namespace plyfold::app {
 namespace {
@@ -383,8 +383,8 @@ TEST(JobHost, ARoomDrawnByWallOnOpenFloorLeavesItsSharedWallOpen) {
   const job::Job job = plan::door_edit_fixtures::two_room_job();
   plan::PlanEditor editor = plan::editor_fixtures::open_editor(job);
   ASSERT_GT(editor.plan.wall_thickness, 0);
-  const plan::ByWallDrawing drawing{{{384, 960}, {1536, 960}, {1536, 0}, {384, 0}},
-                                    {plan::SnapRoom{}}};
+  const plan::walls::ByWallDrawing drawing{{{384, 960}, {1536, 960}, {1536, 0}, {384, 0}},
+                                           {plan::SnapRoom{}}};
   JobHost host;
   ASSERT_EQ(host.finish_drawn_room(editor, drawing), "D1");
   ASSERT_TRUE(editor.job.drawn.has_value());
@@ -556,7 +556,8 @@ TEST(JobHost, DeleteTakesTheFirstKindPicked) {
     plan::PlanEditor& editor = *js.editor;
     const std::optional<plan::RoomRef> den = plan::room_ref_by_id(editor.plan, "D1");
     ASSERT_TRUE(den) << c.what;
-    const std::vector<plan::LeftoverWall> walls = plan::leftover_walls(editor.plan, *den);
+    const std::vector<plan::walls::LeftoverWall> walls =
+        plan::walls::leftover_walls(editor.plan, *den);
     ASSERT_FALSE(walls.empty()) << c.what;
     std::optional<geom::PlanBox> box;
     geom::widen_box(box, plan::plan_room_by_id(editor.plan, "D1")->outline);
@@ -569,7 +570,7 @@ TEST(JobHost, DeleteTakesTheFirstKindPicked) {
     const auto door =
         plan::edit::put_door_on_wall(editor, "D1", 0, 5 * 192, 3 * 192, job::DoorKind::door);
     ASSERT_TRUE(door) << c.what;
-    const auto added = plan::add_door_command(editor, "LS1", 0, 5 * 192, false, 0, false);
+    const auto added = plan::walls::add_door_command(editor, "LS1", 0, 5 * 192, false, 0, false);
     ASSERT_TRUE(added) << c.what;
     if (c.locked) plan::edit::lock_rooms(editor, {"D1"}, true);
     editor.message.reset();
@@ -638,7 +639,7 @@ TEST(JobHost, DeleteOnAPickedWallKeepsTheRoomWhenALeftoverWallIsAlongIt) {
   ASSERT_TRUE(corners.has_value());
   for (std::size_t i = 0; i < corners->size(); ++i) {
     std::optional<std::size_t>& kind =
-        plan::leftover_wall_on_wall(first.plan, *den, i) ? along : bare;
+        plan::walls::leftover_wall_on_wall(first.plan, *den, i) ? along : bare;
     if (!kind) kind = i;
   }
   ASSERT_TRUE(along && bare);

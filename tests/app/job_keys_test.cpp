@@ -8,7 +8,7 @@
 #include "app/commands/recording_host.hpp"
 #include "app/screen/editor_result.hpp"
 #include "plan/editor_fixtures.hpp"
-#include "plan/picking.hpp"
+#include "plan/walls/picking.hpp"
 #include "ui/ui_harness.hpp"
 
 namespace plyfold::app {
@@ -178,7 +178,7 @@ TEST_F(JobKeys, EscapeWithTheMeasureToolKeepsThePickAndDuringADragKeepsEverythin
 
 TEST_F(JobKeys, EscapeWithMeasurePointsClearsThemAndKeepsTheToolThenLeavesIt) {
   js.plan_tool = 1;
-  js.measure.first = plan::SnappedPoint{};
+  js.measure.first = plan::walls::SnappedPoint{};
   press(ui::Key::escape);
   EXPECT_FALSE(js.measure.first) << "the points go";
   EXPECT_EQ(js.plan_tool, 1) << "the tool stays";

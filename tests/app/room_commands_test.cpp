@@ -10,10 +10,10 @@
 #include "app/job_host.hpp"
 #include "plan/edit/room_checks.hpp"
 #include "plan/editor_fixtures.hpp"
-#include "plan/picking.hpp"
 #include "plan/recompute_fixtures.hpp"
 #include "plan/small_edits.hpp"
-#include "plan/wall_moves.hpp"
+#include "plan/walls/picking.hpp"
+#include "plan/walls/wall_moves.hpp"
 
 namespace plyfold::app {
 namespace {
@@ -188,8 +188,8 @@ TEST(RoomCommands, AlignLinesTheDrawnRoomsUpAndDoesNothingWhenTheItemIsDisabled)
   host.align_command(js, commands::Side::bottom);
   ASSERT_EQ(js.editor->undo_steps.size(), 1u);
   EXPECT_EQ(js.message_text, std::nullopt);
-  EXPECT_EQ(plan::corner_bounds(plan_room(js, "D1").outline).max_y,
-            plan::corner_bounds(plan_room(js, "D2").outline).max_y);
+  EXPECT_EQ(plan::walls::corner_bounds(plan_room(js, "D1").outline).max_y,
+            plan::walls::corner_bounds(plan_room(js, "D2").outline).max_y);
 }
 
 constexpr const char* hole_placed =
@@ -207,7 +207,7 @@ TEST(RoomCommands, CutHolePlacesAThirtySixInchHoleThenCutsItAfterTheDoubleClick)
   js.picked_rooms.ids = {"D1"};
   ui::FrameContext ctx;
   ctx.now = 10;
-  const geom::PlanBox den = plan::corner_bounds(plan_room(js, "D1").outline);
+  const geom::PlanBox den = plan::walls::corner_bounds(plan_room(js, "D1").outline);
   const geom::PlanPoint middle{(den.min_x + den.max_x) / 2, (den.min_y + den.max_y) / 2};
   host.cut_hole(js, ctx, true);
 
@@ -217,7 +217,7 @@ TEST(RoomCommands, CutHolePlacesAThirtySixInchHoleThenCutsItAfterTheDoubleClick)
   EXPECT_EQ(plan_room(js, hole).name, "Hole");
   const geom::PlanPoint first = plan::snap_point_whole_inches(
       js.editor->plan, {middle.x - 288, middle.y - 288}, plan::snap_x | plan::snap_y);
-  EXPECT_EQ(plan::corner_bounds(plan_room(js, hole).outline),
+  EXPECT_EQ(plan::walls::corner_bounds(plan_room(js, hole).outline),
             (geom::PlanBox{first.x, first.y, first.x + 576, first.y + 576}));
   EXPECT_EQ(js.plan_tool, 0);
   EXPECT_EQ(js.message_text, hole_placed);

@@ -183,9 +183,9 @@ TEST(ByWallPane, AStartOffACornerShowsItsRingAndTheTypedStart) {
     screen.canvas_rect = canvas_rect;
     screen.by_wall->pointer.reset();
     screen.by_wall->start_mode = {screen::ByWallStartMode::Kind::OffCorner, 0};
-    plan::AngledEntry entry;
+    plan::walls::AngledEntry entry;
     entry.across_text = parses ? "2" : "2'x";
-    entry.across_way = plan::WallWay::right;
+    entry.across_way = plan::walls::WallWay::right;
     screen.by_wall->angled_entry = entry;
     RecordingPainter painter;
     const CanvasPainter canvas{screen.view, painter, theme, colors, canvas_rect};
@@ -210,7 +210,7 @@ TEST(ByWallPane, AStartOffACornerShowsItsRingAndTheTypedStart) {
 // The job's own way of adding the closed room.
 struct AddingHost : commands::CommandHost {
   std::expected<std::string, plan::RefusalCode> finish_drawn_room(
-      plan::PlanEditor& editor, const plan::ByWallDrawing& drawing) override {
+      plan::PlanEditor& editor, const plan::walls::ByWallDrawing& drawing) override {
     std::vector<geom::PlanPoint> corners;
     for (const geom::PlanPoint& p : drawing.corners)
       corners.push_back(plan::from_snap_frame(editor.plan.centre, p));
@@ -325,7 +325,7 @@ TEST(ByWallPane, APreviewOnAnotherRoomsWallDashesThatWall) {
     // Just below Den's bottom wall face.
     commands::by_wall_fixtures::point_at(screen, {500, 3930});
     commands::refresh_by_wall_snaps(screen);
-    const std::optional<plan::ByWallPreview> preview = commands::by_wall_preview(screen);
+    const std::optional<plan::walls::ByWallPreview> preview = commands::by_wall_preview(screen);
     ASSERT_TRUE(preview && preview->place);
     const plan::RoomOnWall& wall = *preview->place;
     const auto face = [&](PlanPoint p) {
@@ -360,7 +360,7 @@ TEST(ByWallPane, APreviewOnAnotherRoomsWallDashesThatWall) {
 TEST(ByWallPane, OverTheLegendTheLabelStandsAtTheWallsMiddle) {
   screen::JobScreen screen = drawn({-1000, 2000}, {{960, 0}});
   screen.by_wall->typed_length = "5";
-  screen.by_wall->way = plan::WallWay::down;
+  screen.by_wall->way = plan::walls::WallWay::down;
   const ui::Theme theme;
   RecordingPainter painter;
   const CanvasPainter canvas{screen.view, painter, theme, theme.colors(ui::ThemeKind::light),
@@ -368,7 +368,7 @@ TEST(ByWallPane, OverTheLegendTheLabelStandsAtTheWallsMiddle) {
   const ScreenPoint pointer{900, 700};
   refresh_by_wall_pointer(screen, canvas_rect, pointer, false, false);
   ASSERT_TRUE(screen.by_wall->pointer);
-  std::optional<plan::ByWallPreview> preview = commands::by_wall_preview(screen);
+  std::optional<plan::walls::ByWallPreview> preview = commands::by_wall_preview(screen);
   ASSERT_TRUE(preview);
   ScreenPoint at = preview_label_spot(canvas, screen, *preview);
   EXPECT_NEAR(at.x, pointer.x, 0.5f);
@@ -390,7 +390,7 @@ TEST(ByWallPane, OverTheLegendTheLabelStandsAtTheWallsMiddle) {
 TEST(ByWallPane, AClickDropsTheTypedLengthAndTheAngledEntry) {
   screen::JobScreen screen = drawing_screen();
   screen.by_wall->typed_length = "3";
-  screen.by_wall->angled_entry = plan::AngledEntry{};
+  screen.by_wall->angled_entry = plan::walls::AngledEntry{};
   screen.by_wall->angled_entry->across_text = "3";
   commands::RecordingHost host;
   const PlanPoint spot = plan::from_snap_frame(screen.editor->plan.centre, {-1000, 2000});

@@ -9,8 +9,8 @@
 #include "app/screen/pick_upkeep.hpp"
 #include "canvas_harness.hpp"
 #include "plan/editor_fixtures.hpp"
-#include "plan/picking.hpp"
 #include "plan/snap_set.hpp"
+#include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {
 namespace {

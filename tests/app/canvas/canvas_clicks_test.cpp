@@ -10,10 +10,10 @@
 #include "plan/edit/door_placing.hpp"
 #include "plan/edit/furniture_edits.hpp"
 #include "plan/edit/window_edits.hpp"
-#include "plan/leftover_walls.hpp"
-#include "plan/picking.hpp"
 #include "plan/recompute_fixtures.hpp"
 #include "plan/snap_set.hpp"
+#include "plan/walls/leftover_walls.hpp"
+#include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
@@ -427,7 +427,7 @@ TEST(CanvasClicks, AClickOnALeftoverWallPicksItAlone) {
                    {x + 960, y + 64},
                    {x + 960, y + 960},
                    {x, y + 960}};
-    const std::vector<plan::LeftoverWall> walls = plan::leftover_walls(plan, ref);
+    const std::vector<plan::walls::LeftoverWall> walls = plan::walls::leftover_walls(plan, ref);
     ASSERT_EQ(walls.size(), 1u);
     if (rooms_hidden) h.screen.hidden_layers = layer_heights | layer_rooms;
     h.screen.picked_rooms.ids = {"D2"};

@@ -23,9 +23,9 @@
 #include "plan/edit/furniture_edits.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
-#include "plan/picking.hpp"
 #include "plan/snap_set.hpp"
 #include "plan/undo.hpp"
+#include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {
 namespace {

@@ -9,7 +9,7 @@
 #include "plan/box_start.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/snap_set.hpp"
-#include "plan/wall_words.hpp"
+#include "plan/walls/wall_words.hpp"
 #include "recording_painter.hpp"
 
 namespace plyfold::app::canvas {
@@ -21,7 +21,7 @@ TEST(ClickResults, SnapTextsWithAndWithoutAName) {
     const char* named;
     const char* bare;
   };
-  const std::string wall = "Snapped: " + plan::length_label(64) + " wall";
+  const std::string wall = "Snapped: " + plan::walls::length_label(64) + " wall";
   const Row rows[] = {
       {0, "Door to door with Den", "Snapped: door to door"},
       {1, "Snapped: closet corner", "Snapped: closet corner"},
@@ -51,7 +51,7 @@ TEST(ClickResults, DragStatusLines) {
             Lines{"Let go of Ctrl: wall shared"});
   EXPECT_EQ(drag_status_lines(2, DragSnap{}), Lines{"Hold Ctrl: no wall"});
   EXPECT_EQ(drag_status_lines(2, DragSnap{std::nullopt, "Study", 64, false}),
-            Lines{plan::length_label(64) + " gap to Study"});
+            Lines{plan::walls::length_label(64) + " gap to Study"});
 }
 
 TEST(ClickResults, TagSpotsStayInsideAndAvoidWhatTheyCan) {
@@ -88,7 +88,7 @@ TEST(ClickResults, APressAddsReplacesOrLeavesThePick) {
   const plan::PlanEditor editor = plan::editor_fixtures::open_editor();
   const plan::Plan& plan = editor.plan;
   const plan::RoomRef d2 = plan::room_ref_by_id(plan, "D2").value();
-  plan::PickedRooms picked;
+  plan::walls::PickedRooms picked;
   picked.ids = {"D1"};
   press_pick(picked, plan, d2.group, d2.room, true);
   EXPECT_EQ(picked.ids, (std::vector<std::string>{"D1", "D2"}));
@@ -103,7 +103,7 @@ TEST(ClickResults, AClickOnACornerOrABoxCornerReportsItsStart) {
   const plan::PlanEditor editor = plan::editor_fixtures::open_editor();
   const plan::Plan& plan = editor.plan;
   const plan::RoomRef d1 = plan::room_ref_by_id(plan, "D1").value();
-  plan::PickedRooms picked;
+  plan::walls::PickedRooms picked;
   screen::RoomWallEdit typing;
   EXPECT_EQ(click_on_hit(plan, picked, typing, {4, 0, {2, d1.group, d1.room}}, {}, 0, 0),
             (screen::CanvasAction{screen::StartAtCorner{"D1", 2}}));
@@ -132,7 +132,7 @@ TEST(ClickResults, TheStartMarkOnABoxCornerSaysItCountsFromThere) {
   const plan::Plan& plan = editor.plan;
   const plan::RoomRef d1 = plan::room_ref_by_id(plan, "D1").value();
   ASSERT_NE(plan::start_box_corner(plan, d1), plan::no_box_corner);
-  plan::PickedRooms picked;
+  plan::walls::PickedRooms picked;
   screen::RoomWallEdit typing;
   EXPECT_EQ(click_on_hit(plan, picked, typing, {13, 0, {d1.group, d1.room, 0}}, {}, 0, 0),
             (screen::CanvasAction{

@@ -10,8 +10,8 @@
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/command.hpp"
 #include "canvas_harness.hpp"
-#include "plan/picking.hpp"
 #include "plan/recompute_fixtures.hpp"
+#include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
@@ -143,7 +143,7 @@ TEST(PlanCanvasHover, TheRoomUnderThePointerAndThePickedOneAmongThem) {
   EXPECT_EQ(h.screen.hovered_plan_room, (plan::RoomRef{0, 0}));
   EXPECT_FALSE(h.screen.hovered_picked_room);  // nothing is picked
 
-  plan::add_picked_room(h.screen.picked_rooms, h.screen.editor->plan.groups[0].rooms[0].id);
+  plan::walls::add_picked_room(h.screen.picked_rooms, h.screen.editor->plan.groups[0].rooms[0].id);
   h.frame();
   EXPECT_EQ(h.screen.hovered_picked_room, (plan::RoomRef{0, 0}));
 
@@ -161,7 +161,7 @@ TEST(PlanCanvasHover, WhatAPressWouldGrabUnderThePointer) {
   point_at_first_room(h);
   h.frame();
   EXPECT_EQ(h.screen.hovered_hit, screen::CanvasHit{});  // an unpicked room is no hit
-  plan::add_picked_room(h.screen.picked_rooms, h.screen.editor->plan.groups[0].rooms[0].id);
+  plan::walls::add_picked_room(h.screen.picked_rooms, h.screen.editor->plan.groups[0].rooms[0].id);
   h.frame();
   ASSERT_TRUE(h.screen.hovered_hit);
   EXPECT_EQ(h.screen.hovered_hit->kind, 1);
@@ -180,7 +180,7 @@ TEST(PlanCanvasHover, NothingIsHoveredDuringAPanOrOffThePlan) {
   CanvasHarness h;
   h.frame();
   point_at_first_room(h);
-  plan::add_picked_room(h.screen.picked_rooms, h.screen.editor->plan.groups[0].rooms[0].id);
+  plan::walls::add_picked_room(h.screen.picked_rooms, h.screen.editor->plan.groups[0].rooms[0].id);
   h.ui.mouse_down[2] = true;
   h.frame();
   EXPECT_TRUE(h.screen.canvas_pan);

@@ -14,8 +14,8 @@
 #include "app/ui/ui_harness.hpp"
 #include "canvas_harness.hpp"
 #include "plan/editor_fixtures.hpp"
-#include "plan/picking.hpp"
 #include "plan/recompute_fixtures.hpp"
+#include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
@@ -119,7 +119,7 @@ TEST(PlanPaneRepaint, AChangeOfWhatTheCanvasWritesAsksForAFrame) {
       {"the pointer onto a picked room",
        [](PaneHarness& p) {
          const plan::PlanRoom& room = p.screen.editor->plan.groups[0].rooms[0];
-         plan::add_picked_room(p.screen.picked_rooms, room.id);
+         plan::walls::add_picked_room(p.screen.picked_rooms, room.id);
          const ScreenPoint at =
              plan_to_screen(p.screen.view, p.screen.canvas_rect, room.label_point);
          p.ui.move_to(at.x, at.y);

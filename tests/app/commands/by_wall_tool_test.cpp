@@ -146,11 +146,12 @@ TEST(ByWallTool, StartsInsideAnotherRoomAreRefused) {
 TEST(ByWallTool, StartPreviewRoundsThenLinesUpWithACorner) {
   JobScreen screen = drawing_screen();
   point_at(screen, {12, 0});
-  std::optional<plan::ByWallPreview> preview = by_wall_preview(screen);
+  std::optional<plan::walls::ByWallPreview> preview = by_wall_preview(screen);
   ASSERT_TRUE(preview);
-  EXPECT_EQ(preview->kind, plan::PreviewKind::start);
+  EXPECT_EQ(preview->kind, plan::walls::PreviewKind::start);
   EXPECT_EQ(preview->end, (PlanPoint{10, 0}));
-  EXPECT_EQ(preview->guides, (std::vector<plan::LineUp>{{"with Den's corner 1", {10, 4000}}}));
+  EXPECT_EQ(preview->guides,
+            (std::vector<plan::walls::LineUp>{{"with Den's corner 1", {10, 4000}}}));
   EXPECT_FALSE(preview->note);
 
   point_at(screen, {7, 0});
@@ -192,10 +193,10 @@ TEST(ByWallTool, WallPreviewFromThePointer) {
     screen.wall_snap = row.snap;
     screen.by_wall->typed_length = row.typed;
     point_at(screen, row.pointer, row.square);
-    const std::optional<plan::ByWallPreview> preview = by_wall_preview(screen);
+    const std::optional<plan::walls::ByWallPreview> preview = by_wall_preview(screen);
     ASSERT_EQ(preview.has_value(), row.step.has_value());
     if (!preview) continue;
-    EXPECT_EQ(preview->kind, plan::PreviewKind::next_wall);
+    EXPECT_EQ(preview->kind, plan::walls::PreviewKind::next_wall);
     EXPECT_EQ(preview->step, *row.step);
     EXPECT_EQ(preview->typed, row.typed_preview);
   }
@@ -205,22 +206,23 @@ TEST(ByWallTool, TypedPreviewFollowsTheChosenWayAndMarksTheStart) {
   RecordingHost host;
   JobScreen screen = drawn({0, 0}, {{960, 0}, {0, 960}}, host);
   screen.by_wall->typed_length = "5";
-  screen.by_wall->way = plan::WallWay::left;
-  std::optional<plan::ByWallPreview> preview = by_wall_preview(screen);
+  screen.by_wall->way = plan::walls::WallWay::left;
+  std::optional<plan::walls::ByWallPreview> preview = by_wall_preview(screen);
   ASSERT_TRUE(preview);
   EXPECT_EQ(preview->step, (PlanVector{-960, 0}));
   EXPECT_FALSE(preview->closes);
 
   screen.by_wall->typed_length.clear();
-  screen.by_wall->way = plan::WallWay::none;
+  screen.by_wall->way = plan::walls::WallWay::none;
   screen.by_wall->angled_entry =
-      plan::AngledEntry{"5", "5", plan::EntryFocus::across, plan::WallWay::left, plan::WallWay::up};
+      plan::walls::AngledEntry{"5", "5", plan::walls::EntryFocus::across,
+                               plan::walls::WallWay::left, plan::walls::WallWay::up};
   preview = by_wall_preview(screen);
   ASSERT_TRUE(preview);
   EXPECT_EQ(preview->step, (PlanVector{-960, -960}));
   EXPECT_TRUE(preview->closes);
   EXPECT_TRUE(preview->typed);
-  EXPECT_EQ(preview->guides, (std::vector<plan::LineUp>{{"with the start", {0, 0}}}));
+  EXPECT_EQ(preview->guides, (std::vector<plan::walls::LineUp>{{"with the start", {0, 0}}}));
 }
 
 TEST(ByWallTool, CloseSquareThenToCloseThenOneAngledWall) {
@@ -252,10 +254,10 @@ TEST(ByWallTool, CloseSquareThenToCloseThenOneAngledWall) {
 
 TEST(ByWallTool, EscapeUnwindsOneRungAtATime) {
   using Session = screen::ByWallSession;
-  const plan::ByWallDrawing two{{{0, 0}, {960, 0}}, {}};
-  const plan::ByWallDrawing one{{{0, 0}}, {}};
-  const plan::AngledEntry entry{"1", "", plan::EntryFocus::across, plan::WallWay::none,
-                                plan::WallWay::none};
+  const plan::walls::ByWallDrawing two{{{0, 0}, {960, 0}}, {}};
+  const plan::walls::ByWallDrawing one{{{0, 0}}, {}};
+  const plan::walls::AngledEntry entry{"1", "", plan::walls::EntryFocus::across,
+                                       plan::walls::WallWay::none, plan::walls::WallWay::none};
   const ByWallStartMode off_corner{ByWallStartMode::Kind::OffCorner, 2};
   struct Row {
     std::string_view name;
@@ -275,12 +277,12 @@ TEST(ByWallTool, EscapeUnwindsOneRungAtATime) {
        [&](Session& s) {
          s.drawing = two;
          s.typed_length = "3";
-         s.way = plan::WallWay::up;
+         s.way = plan::walls::WallWay::up;
          s.angled_entry = entry;
        },
        [](Session& s) {
          s.typed_length.clear();
-         s.way = plan::WallWay::none;
+         s.way = plan::walls::WallWay::none;
        }},
       {"the angled entry",
        [&](Session& s) {
@@ -339,8 +341,8 @@ TEST(ByWallTool, FixingAWall) {
   EXPECT_EQ(screen.by_wall->fixing_wall, 1u);
   EXPECT_EQ(screen.by_wall->typed_length, "");
   EXPECT_EQ(screen.by_wall->angled_entry,
-            (plan::AngledEntry{"1'0", "0'6", plan::EntryFocus::across, plan::WallWay::right,
-                               plan::WallWay::up}));
+            (plan::walls::AngledEntry{"1'0", "0'6", plan::walls::EntryFocus::across,
+                                      plan::walls::WallWay::right, plan::walls::WallWay::up}));
   pick_wall_to_fix(screen, true, 0);
   EXPECT_EQ(screen.by_wall->fixing_wall, 0u);
   EXPECT_FALSE(screen.by_wall->angled_entry);
@@ -358,8 +360,8 @@ TEST(ByWallTool, AngledEntryTakesTheTypedLength) {
   screen.by_wall->stop_offer = PlanVector{1, 0};
   toggle_angled_entry(screen);
   EXPECT_EQ(screen.by_wall->angled_entry,
-            (plan::AngledEntry{"7", "", plan::EntryFocus::across, plan::WallWay::none,
-                               plan::WallWay::none}));
+            (plan::walls::AngledEntry{"7", "", plan::walls::EntryFocus::across,
+                                      plan::walls::WallWay::none, plan::walls::WallWay::none}));
   EXPECT_EQ(screen.by_wall->typed_length, "");
   EXPECT_FALSE(screen.by_wall->stop_offer);
   toggle_angled_entry(screen);
@@ -374,7 +376,7 @@ TEST(ByWallTool, AngledEntryTakesTheTypedLength) {
 TEST(ByWallTool, RoomsAwayFromTheCentreAreMetWhereThePlanHasThem) {
   JobScreen screen = drawing_screen();
   point_at(screen, {1933, -2500});
-  std::optional<plan::ByWallPreview> preview = by_wall_preview(screen);
+  std::optional<plan::walls::ByWallPreview> preview = by_wall_preview(screen);
   ASSERT_TRUE(preview);
   EXPECT_EQ(preview->end, (PlanPoint{1936, -2496}));
   ASSERT_TRUE(preview->place);
@@ -433,7 +435,7 @@ TEST(ByWallTool, StartAndEndTurnTheToolOnAndOff) {
   EXPECT_TRUE(screen.picked_rooms.ids.empty());
   EXPECT_FALSE(by_wall_preview(screen));  // no plan
   RecordingHost host;
-  commit_by_wall_room(screen, host, plan::ByWallDrawing{{{0, 0}, {9, 0}, {9, 9}}, {}});
+  commit_by_wall_room(screen, host, plan::walls::ByWallDrawing{{{0, 0}, {9, 0}, {9, 9}}, {}});
   EXPECT_TRUE(host.calls.empty());
   end_draw_by_wall(screen);
   EXPECT_FALSE(screen.by_wall);

@@ -13,7 +13,7 @@
 #include "job/product.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/hard_surface.hpp"
-#include "plan/leftover_walls.hpp"
+#include "plan/walls/leftover_walls.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::commands {
@@ -293,12 +293,13 @@ JobScreen den_with_a_slot(bool locked) {
   return screen;
 }
 
-std::optional<plan::LeftoverWall> den_slot(const JobScreen& screen) {
+std::optional<plan::walls::LeftoverWall> den_slot(const JobScreen& screen) {
   const plan::Plan& plan = screen.editor->plan;
   for (std::size_t g = 0; g < plan.groups.size(); ++g) {
     for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
       if (plan.groups[g].rooms[r].id != "D1") continue;
-      const std::vector<plan::LeftoverWall> walls = plan::leftover_walls(plan, {g, r});
+      const std::vector<plan::walls::LeftoverWall> walls =
+          plan::walls::leftover_walls(plan, {g, r});
       if (walls.size() == 1) return walls.front();
     }
   }
@@ -310,7 +311,7 @@ TEST(CommandNotes, APickedLeftoverWallIsFoundAgainForItsDeleteNote) {
   for (const bool locked : {false, true}) {
     SCOPED_TRACE(locked ? "locked" : "unlocked");
     JobScreen screen = den_with_a_slot(locked);
-    const std::optional<plan::LeftoverWall> slot = den_slot(screen);
+    const std::optional<plan::walls::LeftoverWall> slot = den_slot(screen);
     ASSERT_TRUE(slot.has_value());
     screen.picked_leftover_wall = screen::LeftoverWallPick{"D1", slot->low, slot->high};
     const Note want = locked

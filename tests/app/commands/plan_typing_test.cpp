@@ -131,7 +131,7 @@ TEST(PlanTyping, UndoAndRedoWhileDrawing) {
   {
     Typist undo(drawing_screen(), two_walls);
     undo.screen.by_wall->typed_length = "4";
-    undo.screen.by_wall->angled_entry = plan::AngledEntry{};
+    undo.screen.by_wall->angled_entry = plan::walls::AngledEntry{};
     undo.key(Key::z, ui::ctrl_mod);
     EXPECT_EQ(corners_of(undo.screen).size(), 2u);
     EXPECT_EQ(undo.session().typed_length, "");
@@ -304,7 +304,7 @@ TEST(PlanTyping, TabStartsOffTheNearestCorner) {
     // Study's corner 4 is (2000, -2000).
     ASSERT_EQ(t.session().start_mode.kind, screen::ByWallStartMode::Kind::OffCorner);
     EXPECT_EQ(t.session().start_mode.candidate, 7u);
-    EXPECT_EQ(t.session().angled_entry, plan::AngledEntry{});
+    EXPECT_EQ(t.session().angled_entry, plan::walls::AngledEntry{});
     t.key(Key::tab, ui::shift_mod);
     EXPECT_EQ(t.session().start_mode.candidate, 6u);
     t.type("2");

@@ -96,7 +96,7 @@ class RecordingHost : public CommandHost {
   // its corners back in plan points, unless a refusal is set.
   std::optional<plan::RefusalCode> refuse_room;
   std::expected<std::string, plan::RefusalCode> finish_drawn_room(
-      plan::PlanEditor& editor, const plan::ByWallDrawing& drawing) override {
+      plan::PlanEditor& editor, const plan::walls::ByWallDrawing& drawing) override {
     log("finish_drawn_room " + std::to_string(drawing.corners.size()));
     if (refuse_room) return std::unexpected(*refuse_room);
     const std::string n = std::to_string(++rooms_drawn);

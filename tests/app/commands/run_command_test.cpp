@@ -12,7 +12,7 @@
 #include "app/commands/recording_host.hpp"
 #include "app/ui/ui_memory.hpp"
 #include "plan/editor_fixtures.hpp"
-#include "plan/picking.hpp"
+#include "plan/walls/picking.hpp"
 
 namespace plyfold::app::commands {
 namespace {
@@ -159,10 +159,10 @@ TEST(RunCommand, Table) {
        cuts_shown},
       {"Lock with nothing picked", as_it_is, command_of(CommandCode::LockOrUnlock), {}, as_it_is},
       {"Lock with only stale ids picked",
-       [](JobScreen& s) { plan::add_picked_room(s.picked_rooms, "gone"); },
+       [](JobScreen& s) { plan::walls::add_picked_room(s.picked_rooms, "gone"); },
        command_of(CommandCode::LockOrUnlock),
        {},
-       [](JobScreen& s) { plan::add_picked_room(s.picked_rooms, "gone"); }},
+       [](JobScreen& s) { plan::walls::add_picked_room(s.picked_rooms, "gone"); }},
       {"every room with Rooms unticked",
        [](JobScreen& s) { s.hidden_layers |= 1; },
        command_of(CommandCode::SelectEveryRoom),
@@ -209,7 +209,7 @@ TEST(RunCommand, Table) {
       {"a carpet added drops every pick",
        [](JobScreen& s) {
          s.quote_view = true;
-         plan::add_picked_room(s.picked_rooms, "D1");
+         plan::walls::add_picked_room(s.picked_rooms, "D1");
          s.picked_item_id = "F1";
        },
        command_of(CommandCode::AddCarpet),
@@ -434,8 +434,8 @@ TEST(RunCommand, PatternMessagesFromHidden) {
 
 TEST(RunCommand, MixedPickIsLockedThenAllLockedIsUnlocked) {
   JobScreen screen = open_screen();
-  plan::add_picked_room(screen.picked_rooms, "D1");
-  plan::add_picked_room(screen.picked_rooms, "D2");
+  plan::walls::add_picked_room(screen.picked_rooms, "D1");
+  plan::walls::add_picked_room(screen.picked_rooms, "D2");
   room_of(screen, "D2").locked = true;
   ui::FrameContext ctx;
   RecordingHost host;
@@ -452,8 +452,8 @@ TEST(RunCommand, AMeasuredFlightInThePickDoesNotKeepItFromUnlocking) {
   // A measured flight is never locked, so it cannot count against a pick
   // whose other rooms are all locked.
   JobScreen screen = open_screen();
-  plan::add_picked_room(screen.picked_rooms, "D1");
-  plan::add_picked_room(screen.picked_rooms, "ST1");
+  plan::walls::add_picked_room(screen.picked_rooms, "D1");
+  plan::walls::add_picked_room(screen.picked_rooms, "ST1");
   room_of(screen, "D1").locked = true;
   ui::FrameContext ctx;
   RecordingHost host;
@@ -465,7 +465,7 @@ TEST(RunCommand, AMeasuredFlightInThePickDoesNotKeepItFromUnlocking) {
 
 TEST(RunCommand, LockIsGatedOnTheJobOpened) {
   JobScreen screen = open_screen();
-  plan::add_picked_room(screen.picked_rooms, "D1");
+  plan::walls::add_picked_room(screen.picked_rooms, "D1");
   screen.editor.reset();
   ui::FrameContext ctx;
   RecordingHost host;
@@ -477,7 +477,7 @@ TEST(RunCommand, LockIsGatedOnTheJobOpened) {
 
 TEST(RunCommand, EveryRoomIsPickedGroupByGroup) {
   JobScreen screen = open_screen();
-  plan::add_picked_room(screen.picked_rooms, "gone");
+  plan::walls::add_picked_room(screen.picked_rooms, "gone");
   ui::FrameContext ctx;
   RecordingHost host;
   run_command(screen, ctx, host, command_of(CommandCode::SelectEveryRoom));
@@ -552,7 +552,7 @@ TEST(RunCommand, CarpetCommandsOfThePickedRoom) {
 
 TEST(RunCommand, EveryPickIsCleared) {
   JobScreen screen = open_screen();
-  plan::add_picked_room(screen.picked_rooms, "D1");
+  plan::walls::add_picked_room(screen.picked_rooms, "D1");
   screen.picked_rooms.cycle = std::vector<std::string>{"D1"};
   screen.picked_door = screen::OpeningRef{"D1", "1", 1, 0, 0};
   screen.picked_window = screen::WindowPick{"D1", 4, 0};
@@ -560,7 +560,7 @@ TEST(RunCommand, EveryPickIsCleared) {
   screen.picked_leftover_wall = screen::LeftoverWallPick{"D1", {0, 0}, {16, 0}};
   screen.picked_item_id = "F1";
   clear_pick_and_typing(screen);
-  EXPECT_EQ(screen.picked_rooms, plan::PickedRooms{});
+  EXPECT_EQ(screen.picked_rooms, plan::walls::PickedRooms{});
   EXPECT_FALSE(screen.picked_door);
   EXPECT_FALSE(screen.picked_window);
   EXPECT_FALSE(screen.picked_furniture);
@@ -572,7 +572,7 @@ TEST(RunCommand, EveryPickIsCleared) {
 // but never the room being drawn wall by wall.
 TEST(RunCommand, TypingOnThePlanGoesWithThePickButTheDrawingStays) {
   JobScreen screen = open_screen();
-  plan::add_picked_room(screen.picked_rooms, "D1");
+  plan::walls::add_picked_room(screen.picked_rooms, "D1");
   screen.typed_box = screen::TypedBox{"10x12", "D1", {0, 0}, 0, 0};
   screen.split = screen::SplitDraft{"D1", geom::PlanPoint{0, 0}};
   screen.room_wall_edit = {{screen::WallEditState::Kind::Wall, 1}, "D1", "9'", false};
@@ -580,7 +580,7 @@ TEST(RunCommand, TypingOnThePlanGoesWithThePickButTheDrawingStays) {
   screen.by_wall->typed_length = "4";
   const screen::ByWallSession drawing = *screen.by_wall;
   clear_pick_and_typing(screen);
-  EXPECT_EQ(screen.picked_rooms, plan::PickedRooms{});
+  EXPECT_EQ(screen.picked_rooms, plan::walls::PickedRooms{});
   EXPECT_FALSE(screen.typed_box);
   EXPECT_FALSE(screen.split);
   EXPECT_EQ(screen.room_wall_edit, screen::RoomWallEdit{});

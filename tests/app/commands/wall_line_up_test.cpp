@@ -1,6 +1,6 @@
 // The plan's snapping and line-up pieces and the typed-wall readers, as the
 // Draw by wall tool uses them.
-#include "plan/wall_line_up.hpp"
+#include "plan/walls/wall_line_up.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "plan/typed_wall.hpp"
+#include "plan/walls/typed_wall.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan {
@@ -44,18 +44,21 @@ TEST(WallLineUp, SnapWallOffset) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(snap_wall_offset(row.dx, row.dy, row.square, row.step, row.reach), row.want);
+    EXPECT_EQ(walls::snap_wall_offset(row.dx, row.dy, row.square, row.step, row.reach), row.want);
   }
 }
 
 TEST(WallLineUp, BestLineUpTieBreaks) {
-  const LineUpCandidate corner{LineUpKind::point, {10, 0}, {10, 0}, "with A", 2};
-  const LineUpCandidate far_line{LineUpKind::wall_line, {10, 500}, {10, 900}, "with far", 1};
-  const LineUpCandidate near_line{LineUpKind::wall_line, {10, -100}, {10, 100}, "with near", 1};
-  const LineUpCandidate slanted{LineUpKind::wall_line, {9, 0}, {20, 50}, "with slant", 1};
+  const walls::LineUpCandidate corner{walls::LineUpKind::point, {10, 0}, {10, 0}, "with A", 2};
+  const walls::LineUpCandidate far_line{
+      walls::LineUpKind::wall_line, {10, 500}, {10, 900}, "with far", 1};
+  const walls::LineUpCandidate near_line{
+      walls::LineUpKind::wall_line, {10, -100}, {10, 100}, "with near", 1};
+  const walls::LineUpCandidate slanted{
+      walls::LineUpKind::wall_line, {9, 0}, {20, 50}, "with slant", 1};
   struct Row {
     std::string_view name;
-    std::vector<LineUpCandidate> candidates;
+    std::vector<walls::LineUpCandidate> candidates;
     std::optional<std::size_t> want;
   };
   const Row rows[] = {
@@ -66,20 +69,20 @@ TEST(WallLineUp, BestLineUpTieBreaks) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(best_line_up(row.candidates, 8, {12, 50}, 0), row.want);
+    EXPECT_EQ(walls::best_line_up(row.candidates, 8, {12, 50}, 0), row.want);
   }
-  EXPECT_EQ(best_line_up(std::vector{corner}, 1, {12, 50}, 0), std::nullopt);
+  EXPECT_EQ(walls::best_line_up(std::vector{corner}, 1, {12, 50}, 0), std::nullopt);
 }
 
 TEST(WallLineUp, OneCornerThroughBothCoordinatesGivesOneLineUp) {
-  const std::vector<LineUpCandidate> candidates{
-      {LineUpKind::point, {10, 20}, {10, 20}, "with the start", 2}};
+  const std::vector<walls::LineUpCandidate> candidates{
+      {walls::LineUpKind::point, {10, 20}, {10, 20}, "with the start", 2}};
   PlanPoint p{12, 23};
-  EXPECT_EQ(line_up_point(candidates, 8, p, true, true),
-            (std::vector<LineUp>{{"with the start", {10, 20}}}));
+  EXPECT_EQ(walls::line_up_point(candidates, 8, p, true, true),
+            (std::vector<walls::LineUp>{{"with the start", {10, 20}}}));
   EXPECT_EQ(p, (PlanPoint{10, 20}));
   PlanPoint fixed{12, 23};
-  EXPECT_TRUE(line_up_point(candidates, 8, fixed, false, false).empty());
+  EXPECT_TRUE(walls::line_up_point(candidates, 8, fixed, false, false).empty());
   EXPECT_EQ(fixed, (PlanPoint{12, 23}));
 }
 
@@ -103,18 +106,21 @@ Plan plan_with_den_and_stairs() {
 
 TEST(WallLineUp, CornerPointsAndCandidates) {
   const Plan plan = plan_with_den_and_stairs();
-  const std::vector<NamedPoint> corners = plan_corner_points(plan);
-  EXPECT_EQ(corners, (std::vector<NamedPoint>{{"Den's corner 1", {0, 0}},
-                                              {"Den's corner 2", {400, 0}},
-                                              {"Den's corner 3", {400, -400}},
-                                              {"Den's corner 4", {0, -400}}}));
-  const std::vector<NamedPoint> extra{{"the start", {7, 7}}};
-  const std::vector<LineUpCandidate> open = line_up_candidates(wall_snap_set(plan, 0), extra);
+  const std::vector<walls::NamedPoint> corners = walls::plan_corner_points(plan);
+  EXPECT_EQ(corners, (std::vector<walls::NamedPoint>{{"Den's corner 1", {0, 0}},
+                                                     {"Den's corner 2", {400, 0}},
+                                                     {"Den's corner 3", {400, -400}},
+                                                     {"Den's corner 4", {0, -400}}}));
+  const std::vector<walls::NamedPoint> extra{{"the start", {7, 7}}};
+  const std::vector<walls::LineUpCandidate> open =
+      walls::line_up_candidates(wall_snap_set(plan, 0), extra);
   ASSERT_EQ(open.size(), 5u);
   EXPECT_EQ(open[0].label, "with Den's wall");
   EXPECT_EQ(open[0].rank, 1);
-  EXPECT_EQ(open[4], (LineUpCandidate{LineUpKind::point, {7, 7}, {7, 7}, "with the start", 2}));
-  const std::vector<LineUpCandidate> walled = line_up_candidates(wall_snap_set(plan, 64), {});
+  EXPECT_EQ(open[4], (walls::LineUpCandidate{
+                         walls::LineUpKind::point, {7, 7}, {7, 7}, "with the start", 2}));
+  const std::vector<walls::LineUpCandidate> walled =
+      walls::line_up_candidates(wall_snap_set(plan, 64), {});
   ASSERT_EQ(walled.size(), 4u);
   EXPECT_EQ(walled[0].label, "past Den's wall (4\")");
 }
@@ -123,39 +129,43 @@ TEST(WallLineUp, NoteWithNothingInReachIsTheWholeInch) {
   const Plan plan = plan_with_den_and_stairs();
   const auto set = wall_snap_set(plan, 0);
   // The pointer at plan (2100 + 5, 100 - 3000 - 9): far from every room.
-  const SnappedPoint free = wall_line_up_note(plan, set, 8, std::nullopt, {2105, -2909}, true);
-  EXPECT_EQ(free, (SnappedPoint{{}, std::nullopt, {2000, 3008}}));
-  const SnappedPoint plain = wall_line_up_note(plan, set, 8, std::nullopt, {2105, -2909}, false);
-  EXPECT_EQ(plain, (SnappedPoint{{}, std::nullopt, {2000, 3008}}));
+  const walls::SnappedPoint free =
+      walls::wall_line_up_note(plan, set, 8, std::nullopt, {2105, -2909}, true);
+  EXPECT_EQ(free, (walls::SnappedPoint{{}, std::nullopt, {2000, 3008}}));
+  const walls::SnappedPoint plain =
+      walls::wall_line_up_note(plan, set, 8, std::nullopt, {2105, -2909}, false);
+  EXPECT_EQ(plain, (walls::SnappedPoint{{}, std::nullopt, {2000, 3008}}));
   // Near Den's corner 2: snapped onto it.
-  const SnappedPoint corner = wall_line_up_note(plan, set, 8, std::nullopt, {503, 97}, false);
+  const walls::SnappedPoint corner =
+      walls::wall_line_up_note(plan, set, 8, std::nullopt, {503, 97}, false);
   EXPECT_EQ(corner.point, (PlanPoint{400, 0}));
   EXPECT_TRUE(corner.guides.empty());
   // Lined up with Den's right wall from a previous point below it.
-  const SnappedPoint lined =
-      wall_line_up_note(plan, set, 8, PlanPoint{390, -1000}, {505, 1700}, false);
+  const walls::SnappedPoint lined =
+      walls::wall_line_up_note(plan, set, 8, PlanPoint{390, -1000}, {505, 1700}, false);
   EXPECT_EQ(lined.point, (PlanPoint{400, -1608}));
   EXPECT_EQ(lined.hint, "lined up with Den's wall");
 }
 
 TEST(WallLineUp, PointerLabel) {
-  ByWallPreview wall;
-  wall.kind = PreviewKind::next_wall;
+  walls::ByWallPreview wall;
+  wall.kind = walls::PreviewKind::next_wall;
   wall.step = {192, 0};
-  EXPECT_EQ(by_wall_pointer_label(wall), "1'0");
+  EXPECT_EQ(walls::by_wall_pointer_label(wall), "1'0");
   wall.closes = true;
-  EXPECT_EQ(by_wall_pointer_label(wall), "1'0, closes on the start");
+  EXPECT_EQ(walls::by_wall_pointer_label(wall), "1'0, closes on the start");
   wall.note = "runs into Den's wall (4\")";
-  EXPECT_EQ(by_wall_pointer_label(wall), "1'0, runs into Den's wall (4\")");
-  ByWallPreview angled;
-  angled.kind = PreviewKind::next_wall;
+  EXPECT_EQ(walls::by_wall_pointer_label(wall), "1'0, runs into Den's wall (4\")");
+  walls::ByWallPreview angled;
+  angled.kind = walls::PreviewKind::next_wall;
   angled.step = {192, -192};
   angled.guides = {{"with the start", {0, 0}}};
-  EXPECT_EQ(by_wall_pointer_label(angled), "1'5 (1'0 right, 1'0 up), lined up with the start");
-  ByWallPreview start;
-  EXPECT_EQ(by_wall_pointer_label(start), "Start here");
+  EXPECT_EQ(walls::by_wall_pointer_label(angled),
+            "1'5 (1'0 right, 1'0 up), lined up with the start");
+  walls::ByWallPreview start;
+  EXPECT_EQ(walls::by_wall_pointer_label(start), "Start here");
   start.note = "Inside Den";
-  EXPECT_EQ(by_wall_pointer_label(start), "Inside Den");
+  EXPECT_EQ(walls::by_wall_pointer_label(start), "Inside Den");
 }
 
 // A place on another room's wall: a start words it as a sentence, a next
@@ -186,15 +196,15 @@ TEST(WallLineUp, PointerLabelWordsThePlace) {
     SCOPED_TRACE(row.name);
     const RoomOnWall place{
         "D1", "Den", {0, 0}, {960, 0}, row.thickness, PlanVector{0, -row.thickness}, row.point};
-    ByWallPreview start;
+    walls::ByWallPreview start;
     start.place = place;
-    EXPECT_EQ(by_wall_pointer_label(start), row.start_label);
-    ByWallPreview wall;
-    wall.kind = PreviewKind::next_wall;
+    EXPECT_EQ(walls::by_wall_pointer_label(start), row.start_label);
+    walls::ByWallPreview wall;
+    wall.kind = walls::PreviewKind::next_wall;
     wall.step = {192, 0};
     wall.place = place;
     wall.guides = {{"with the start", {0, 0}}};
-    EXPECT_EQ(by_wall_pointer_label(wall), row.wall_label);
+    EXPECT_EQ(walls::by_wall_pointer_label(wall), row.wall_label);
   }
 }
 
@@ -203,46 +213,46 @@ TEST(TypedWall, Readers) {
   ASSERT_FALSE(bad);
   struct Row {
     std::string_view name;
-    AngledEntry entry;
+    walls::AngledEntry entry;
     std::optional<PlanVector> pointer;
     std::expected<PlanVector, std::string> want;
   };
   const Row rows[] = {
       {"across, pointer right",
-       {"3'0", "", EntryFocus::across, WallWay::none, WallWay::none},
+       {"3'0", "", walls::EntryFocus::across, walls::WallWay::none, walls::WallWay::none},
        PlanVector{5, 0},
        PlanVector{576, 0}},
       {"across, pointer straight down",
-       {"3'0", "", EntryFocus::across, WallWay::none, WallWay::none},
+       {"3'0", "", walls::EntryFocus::across, walls::WallWay::none, walls::WallWay::none},
        PlanVector{0, 40},
        std::unexpected(std::string("Pick which way across: the left or right arrow."))},
       {"both empty",
-       {"", " ", EntryFocus::across, WallWay::none, WallWay::none},
+       {"", " ", walls::EntryFocus::across, walls::WallWay::none, walls::WallWay::none},
        std::nullopt,
        PlanVector{0, 0}},
       {"down with no way",
-       {"", "2", EntryFocus::down, WallWay::none, WallWay::none},
+       {"", "2", walls::EntryFocus::down, walls::WallWay::none, walls::WallWay::none},
        std::nullopt,
        std::unexpected(std::string("Pick which way down: the up or down arrow."))},
       {"arrows win over the pointer",
-       {"1", "2", EntryFocus::down, WallWay::left, WallWay::up},
+       {"1", "2", walls::EntryFocus::down, walls::WallWay::left, walls::WallWay::up},
        PlanVector{5, 5},
        PlanVector{-192, -384}},
       {"a bad down text",
-       {"3'0", "--", EntryFocus::down, WallWay::right, WallWay::none},
+       {"3'0", "--", walls::EntryFocus::down, walls::WallWay::right, walls::WallWay::none},
        std::nullopt,
        std::unexpected(bad.error())},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(parse_start_offset(row.entry, row.pointer), row.want);
+    EXPECT_EQ(walls::parse_start_offset(row.entry, row.pointer), row.want);
   }
   using Typed = std::expected<std::optional<units::Length>, std::string>;
-  EXPECT_EQ(parse_typed_length("  "), Typed{std::nullopt});
-  EXPECT_EQ(parse_typed_length(" 2'6 "), Typed{480});
-  EXPECT_EQ(parse_typed_length("--"), std::unexpected(bad.error()));
-  EXPECT_EQ(way_step(WallWay::up, 16), (PlanVector{0, -16}));
-  EXPECT_EQ(way_step(WallWay::none, 16), (PlanVector{0, 0}));
+  EXPECT_EQ(walls::parse_typed_length("  "), Typed{std::nullopt});
+  EXPECT_EQ(walls::parse_typed_length(" 2'6 "), Typed{480});
+  EXPECT_EQ(walls::parse_typed_length("--"), std::unexpected(bad.error()));
+  EXPECT_EQ(walls::way_step(walls::WallWay::up, 16), (PlanVector{0, -16}));
+  EXPECT_EQ(walls::way_step(walls::WallWay::none, 16), (PlanVector{0, 0}));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(JobCommands, UndoOffersRedoAndRedoOffersUndo) {
 TEST(JobCommands, WhileDrawingWallsUndoTakesBackCornersAndRedoWaits) {
   JobScreen js = edited_screen();
   js.by_wall = ByWallSession{};
-  js.by_wall->drawing = plan::ByWallDrawing{{{0, 0}, {192, 0}}, {}};
+  js.by_wall->drawing = plan::walls::ByWallDrawing{{{0, 0}, {192, 0}}, {}};
   js.by_wall->typed_length = "12'";
   run_redo(js);
   EXPECT_EQ(js.editor->redo_steps.size(), 0u) << "redo waits while a corner can go back";
@@ -58,7 +58,7 @@ TEST(JobCommands, WhileDrawingWallsUndoTakesBackCornersAndRedoWaits) {
 
   JobScreen quote = edited_screen();
   quote.by_wall = ByWallSession{};
-  quote.by_wall->drawing = plan::ByWallDrawing{{{0, 0}}, {}};
+  quote.by_wall->drawing = plan::walls::ByWallDrawing{{{0, 0}}, {}};
   quote.quote_view = true;
   run_undo(quote);
   EXPECT_EQ(quote.message_text, "Undid: notes") << "the Quote view undoes a plan step";

@@ -315,7 +315,7 @@ TEST_F(JobFrame, ARoomBeingDrawnOffersUndoAndHoldsRedoBack) {
   edit();
   run_undo(js);  // the undo list empty, the redo list not
   js.by_wall = ByWallSession{};
-  js.by_wall->drawing = plan::ByWallDrawing{{{0, 0}}, {}};
+  js.by_wall->drawing = plan::walls::ByWallDrawing{{{0, 0}}, {}};
   const auto offered = [&](const char* label) {
     const ui::AccessNode* node = ui.ctx.find_node(ui::AccessRole::button, label);
     return node != nullptr && !node->state.disabled;

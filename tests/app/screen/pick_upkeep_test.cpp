@@ -7,7 +7,7 @@
 
 #include "app/screen/screen_fixtures.hpp"
 #include "plan/editor_fixtures.hpp"
-#include "plan/picking.hpp"
+#include "plan/walls/picking.hpp"
 
 namespace plyfold::app::screen {
 namespace {
@@ -19,10 +19,10 @@ TEST(PickUpkeep, WhatIsPickedIsShown) {
   js.hidden_layers = 0xffff;
   show_picked_layers(js);
   EXPECT_EQ(js.hidden_layers, 0xffff) << "nothing picked";
-  plan::add_picked_room(js.picked_rooms, "r1");
+  plan::walls::add_picked_room(js.picked_rooms, "r1");
   show_picked_layers(js);
   EXPECT_EQ(js.hidden_layers, 0xffff & ~rooms_layer);
-  plan::clear_picked_rooms(js.picked_rooms);
+  plan::walls::clear_picked_rooms(js.picked_rooms);
   js.picked_door = OpeningRef{"r1", "o1", 1, 0, 0};
   show_picked_layers(js);
   EXPECT_EQ(js.hidden_layers, 0xffff & ~rooms_layer & ~doors_layer);
@@ -63,7 +63,7 @@ TEST(PickUpkeep, NoPickOutlivesWhatItNames) {
   };
   for (const Row& row : rows) {
     JobScreen js = screen_with_a_plan();
-    if (row.rooms) plan::add_picked_room(js.picked_rooms, "gone");
+    if (row.rooms) plan::walls::add_picked_room(js.picked_rooms, "gone");
     if (row.door) js.picked_door = OpeningRef{"r1", "o1", 1, 0, 0};
     if (row.window) js.picked_window = WindowPick{"r1", 24, 0};
     if (row.furniture) js.picked_furniture = plan::FurnitureRef{"r1", 0, false};
@@ -91,7 +91,7 @@ TEST(PickUpkeep, WithoutLookupsOnlyTheRulesActAndWithoutAPlanNothing) {
   EXPECT_TRUE(js.picked_window);
 
   JobScreen bare;
-  plan::add_picked_room(bare.picked_rooms, "r1");
+  plan::walls::add_picked_room(bare.picked_rooms, "r1");
   bare.picked_door = OpeningRef{"r1", "o1", 1, 0, 0};
   keep_picks_in_step(bare, {});
   EXPECT_TRUE(bare.picked_door) << "a job whose file didn't open keeps its pick";
@@ -134,7 +134,7 @@ TEST(PickUpkeep, AnUnfinishedSplitLineStaysOnlyWithItsOneRoomPicked) {
   js.plan_tool = 5;
   const auto keep = [&](std::vector<std::string> picked) {
     js.split = SplitDraft{"D1", geom::PlanPoint{0, 0}};
-    plan::set_picked_rooms(js.picked_rooms, picked);
+    plan::walls::set_picked_rooms(js.picked_rooms, picked);
     keep_one_picked_room_in_step(js, memory);
     return js.split.has_value();
   };
@@ -162,7 +162,7 @@ TEST(PickUpkeep, ARenameBelongsToTheOneRoomPicked) {
     JobScreen js;
     js.editor = plan::editor_fixtures::open_editor();
     js.pending_rename = PendingRename{"D1", "Den"};
-    plan::set_picked_rooms(js.picked_rooms, c.picked);
+    plan::walls::set_picked_rooms(js.picked_rooms, c.picked);
     EXPECT_EQ(stray_rename(js).has_value(), !c.kept);
     keep_one_picked_room_in_step(js, memory);
     EXPECT_EQ(js.pending_rename.has_value(), c.kept);
@@ -175,7 +175,7 @@ struct Picking {
   JobScreen js;
   Picking() { js.editor = plan::editor_fixtures::open_editor(); }
   void pick(const std::vector<std::string>& ids) {
-    plan::set_picked_rooms(js.picked_rooms, ids);
+    plan::walls::set_picked_rooms(js.picked_rooms, ids);
     keep_one_picked_room_in_step(js, memory);
   }
 };

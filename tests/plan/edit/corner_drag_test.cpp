@@ -38,7 +38,7 @@ class DragCorner : public ::testing::Test {
   }
 
   // A rule that answers `move` whatever it is asked, and remembers the ask.
-  CornerDragRule rule(std::expected<WallMove, RefusalCode> move) {
+  CornerDragRule rule(std::expected<walls::WallMove, RefusalCode> move) {
     return [this, move](const PlanEditor&, std::string_view id, std::uint64_t corner,
                         geom::PlanPoint point) {
       asked = {std::string(id), corner, point};
@@ -62,7 +62,7 @@ class DragCorner : public ::testing::Test {
 };
 
 TEST_F(DragCorner, CornersThatKeepTheirNumbersAreAPlainReshape) {
-  WallMove move;
+  walls::WallMove move;
   move.outline = outline;
   move.outline[3].y += 192;  // the south-west corner a foot further south
   move.origins = {0, 1, 2, 3};
@@ -81,7 +81,7 @@ TEST_F(DragCorner, CornersThatKeepTheirNumbersAreAPlainReshape) {
 
 TEST_F(DragCorner, CornersJoinedTakeTheRefitAndDropTheDoorsLeftOnNoWall) {
   // Corner 1 dragged onto corner 2: the east wall, and its door, go.
-  WallMove move;
+  walls::WallMove move;
   move.outline = {outline[0], outline[2], outline[3]};
   move.origins = {0, 2, 3};
   move.corner_map = {0, 1, 1, 2};

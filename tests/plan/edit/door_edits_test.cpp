@@ -30,7 +30,7 @@ const job::DrawnDoor& den_door(const PlanEditor& editor) {
   return editor.job.drawn->front().doors->front();
 }
 
-const DoorReference den{"D1", 0, 0, true, false};
+const walls::DoorReference den{"D1", 0, 0, true, false};
 
 TEST(EditDoor, ExteriorOnKeepsAThresholdThatIsThere) {
   job::DrawnDoor door;
@@ -87,13 +87,13 @@ TEST(SetDoorKind, TheStoredKindRecordsNothingAndTheWidthStays) {
 TEST(SetDoorKind, AMeasuredRoomsOpening) {
   const job::Job job = open_job();
   PlanEditor editor = open_editor(job);
-  const DoorReference front{"LS1", 0, 0, false, false};
+  const walls::DoorReference front{"LS1", 0, 0, false, false};
   EXPECT_EQ(set_door_kind(editor, front, true), true);
   EXPECT_EQ(editor.job.sections[0].rooms[0].openings->front().kind, job::DoorKind::doorwall);
   EXPECT_EQ(after_of(editor), (After{1, "door kind on Front room", 0, 1}));
-  EXPECT_EQ(edit_door(editor, DoorReference{"LS1", 1, 0, false, false}, true),
+  EXPECT_EQ(edit_door(editor, walls::DoorReference{"LS1", 1, 0, false, false}, true),
             std::unexpected(RefusalCode::nothing_to_do));
-  EXPECT_EQ(edit_door(editor, DoorReference{"DS1", 0, 0, false, false}, true),
+  EXPECT_EQ(edit_door(editor, walls::DoorReference{"DS1", 0, 0, false, false}, true),
             std::unexpected(RefusalCode::nothing_to_do));
   ASSERT_TRUE(undo_edit(editor));
   EXPECT_EQ(editor.job, job);
@@ -104,9 +104,9 @@ TEST(EditDoor, ALockedRoomIsRefusedBeforeItIsLookedFor) {
   job.locked = std::vector<std::string>{"D7", "LS1"};
   PlanEditor editor = open_editor(job);
   editor.pending_label = "outer";
-  EXPECT_EQ(edit_door(editor, DoorReference{"D7", 3, 0, true, false}, true),
+  EXPECT_EQ(edit_door(editor, walls::DoorReference{"D7", 3, 0, true, false}, true),
             std::unexpected(RefusalCode::locked));
-  EXPECT_EQ(set_door_kind(editor, DoorReference{"LS1", 9, 0, false, false}, true),
+  EXPECT_EQ(set_door_kind(editor, walls::DoorReference{"LS1", 9, 0, false, false}, true),
             std::unexpected(RefusalCode::locked));
   EXPECT_EQ(editor.pending_label, "outer");
   EXPECT_EQ(editor.job, job);

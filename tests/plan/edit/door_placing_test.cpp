@@ -9,8 +9,8 @@
 #include "plan/edit/reshape.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
-#include "plan/note_frame.hpp"
 #include "plan/recompute_fixtures.hpp"
+#include "plan/walls/note_frame.hpp"
 
 namespace plyfold::plan::edit {
 namespace {
@@ -178,7 +178,7 @@ TEST(AddDoorwall, OnADrawnRoomAndOnAMeasuredRoom) {
   const job::Job job = porch_job();
   PlanEditor editor = open_editor(job);
   const auto drawn = add_doorwall(editor, "D2", 0, 5 * foot);
-  EXPECT_EQ(drawn, (DoorReference{"D2", 0, 0, true, false}));
+  EXPECT_EQ(drawn, (walls::DoorReference{"D2", 0, 0, true, false}));
   job::DrawnDoor added = door(0, "2'0", "6'0");
   added.kind = job::DoorKind::doorwall;
   EXPECT_EQ(doors_of(editor, 1), (std::vector{added}));
@@ -186,7 +186,7 @@ TEST(AddDoorwall, OnADrawnRoomAndOnAMeasuredRoom) {
 
   // The front room's west wall: the sheet's own door is its first opening.
   const auto measured = add_doorwall(editor, "LS1", 3, 6 * foot);
-  EXPECT_EQ(measured, (DoorReference{"LS1", 1, 0, false, true}));
+  EXPECT_EQ(measured, (walls::DoorReference{"LS1", 1, 0, false, true}));
   const job::Opening& opening = editor.job.sections[0].rooms[0].openings->back();
   EXPECT_EQ(opening.kind, job::DoorKind::doorwall);
   EXPECT_TRUE(opening.yours);
@@ -248,8 +248,8 @@ TEST(NoteFrame, AFrameInsideAFrameLeavesOneNote) {
   job.settings = job::Settings{};
   job.settings->wall = 0;
   PlanEditor editor = open_editor(job);
-  const auto added = note_frame(editor, "Outer.", [&] {
-    return note_frame(editor, "Door added.", [&] {
+  const auto added = walls::note_frame(editor, "Outer.", [&] {
+    return walls::note_frame(editor, "Door added.", [&] {
       return put_door_on_wall(editor, "D1", 2, 5 * foot, 3 * foot, job::DoorKind::door);
     });
   });

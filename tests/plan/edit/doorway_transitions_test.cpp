@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "plan/door_checks.hpp"
 #include "plan/door_edit_fixtures.hpp"
 #include "plan/recompute_fixtures.hpp"
+#include "plan/walls/door_checks.hpp"
 
 namespace plyfold::plan::edit {
 namespace {
@@ -78,7 +78,7 @@ TEST(TransitionsAcrossOpening, NothingForAnUnknownRoomOrOpening) {
 TEST(SolvedRoomByName, TheKeyIsTheRoomsIdBeforeAnotherRoomsName) {
   job::Job job = door_edit_fixtures::two_room_job();
   job.sections[0].rooms[1].name = "LS1";
-  const auto found = solved_room_by_name(job, solved_of(job).rooms, "LS1");
+  const auto found = walls::solved_room_by_name(job, solved_of(job).rooms, "LS1");
   ASSERT_TRUE(found.has_value());
   EXPECT_EQ(found->room, 0u);
   EXPECT_EQ(found->record.id, "LS1");
@@ -87,11 +87,11 @@ TEST(SolvedRoomByName, TheKeyIsTheRoomsIdBeforeAnotherRoomsName) {
 TEST(PlacementWithDoorAt, AddsOrReplacesTheRoomsEntryForTheOpening) {
   job::Job job = door_edit_fixtures::two_room_job();
   ASSERT_FALSE(job.placement.has_value());
-  job.placement = placement_with_door_at(job, "LS1", 1, 3 * 192);
+  job.placement = walls::placement_with_door_at(job, "LS1", 1, 3 * 192);
   EXPECT_EQ(job.placement->doors, (std::vector<job::PlacedDoor>{{"LS1", 1, "3'0"}}));
-  job.placement = placement_with_door_at(job, "LS1", 1, 4 * 192 + 8);
+  job.placement = walls::placement_with_door_at(job, "LS1", 1, 4 * 192 + 8);
   EXPECT_EQ(job.placement->doors, (std::vector<job::PlacedDoor>{{"LS1", 1, "4'0 1/2"}}));
-  job.placement = placement_with_door_at(job, "LS1", 2, 0);
+  job.placement = walls::placement_with_door_at(job, "LS1", 2, 0);
   EXPECT_EQ(job.placement->doors,
             (std::vector<job::PlacedDoor>{{"LS1", 1, "4'0 1/2"}, {"LS1", 2, "0'0"}}));
 }

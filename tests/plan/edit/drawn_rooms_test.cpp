@@ -13,7 +13,7 @@
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
 #include "plan/room_lookups.hpp"
-#include "plan/wall_moves.hpp"
+#include "plan/walls/wall_moves.hpp"
 
 namespace plyfold::plan::edit {
 namespace {
@@ -163,7 +163,7 @@ TEST(FlipRoomEdit, FurnitureIsMirroredWithTheRoom) {
   sofa.at = {384, -7872};  // 2'0 across, 41'0 down: inside Den
   (*job.drawn)[0].furniture = std::vector<job::Furniture>{sofa};
   PlanEditor editor = open_editor(job);
-  const geom::PlanBox room = corner_bounds(*drawn_room_corners(editor, "D1"));
+  const geom::PlanBox room = walls::corner_bounds(*drawn_room_corners(editor, "D1"));
   ASSERT_EQ(plan_room_by_id(editor.plan, "D1")->furniture.size(), 1u);
   const geom::PlanBox piece = plan_room_by_id(editor.plan, "D1")->furniture[0].box;
   EXPECT_EQ(flip_room_edit(editor, group_of(editor.plan, "D1"), false), RefusalCode::done);

@@ -26,7 +26,7 @@ TEST(MakeOpeningOneRoom, AMeasuredDoorBetweenTwoRoomsIsAskedOfTheMerge) {
   clear_centre_memo();
   PlanEditor editor = editor_of(two_room_job());
   const JobState before = job_state_of(editor.job);
-  const auto record = opening_between_rooms(editor, "LS1", 0, merge_join_preview("Alt"));
+  const auto record = walls::opening_between_rooms(editor, "LS1", 0, merge_join_preview("Alt"));
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(record->joined_area_text, std::nullopt);
 
@@ -71,7 +71,7 @@ TEST(MergeJoinPreview, TheJoinedFloorIsBookedToTheFirstRoom) {
   ASSERT_TRUE(floors.has_value());
   // 20'0 by 10'0, doubled, in square sixteenths.
   const base::i128 doubled = base::i128{2} * (20 * 192) * (10 * 192);
-  EXPECT_EQ(*floors, (std::vector<PreviewFloor>{{"D1", doubled}, {"D2", 0}}));
+  EXPECT_EQ(*floors, (std::vector<walls::PreviewFloor>{{"D1", doubled}, {"D2", 0}}));
   const auto outcome = merge_rooms(editor, ids, "Alt");
   ASSERT_TRUE(outcome.has_value());
   EXPECT_EQ(outcome->room_text, "200.00 SF");

@@ -43,14 +43,15 @@ std::size_t den_group(const Plan& plan) {
 }
 
 // A corner put in the middle of wall 1: the shape stays, the numbers move.
-WallMove inserted_corner(const Ring& c) {
+walls::WallMove inserted_corner(const Ring& c) {
   const PlanPoint mid{c[1].x, (c[1].y + c[2].y) / 2};
-  return WallMove{{c[0], c[1], mid, c[2], c[3]}, {0, 1, std::nullopt, 2, 3}, {0, 1, 3, 4}, 1};
+  return walls::WallMove{
+      {c[0], c[1], mid, c[2], c[3]}, {0, 1, std::nullopt, 2, 3}, {0, 1, 3, 4}, 1};
 }
 
 // Corner 3 taken away: wall 3 goes, and with it the door and an open wall.
-WallMove dropped_corner(const Ring& c) {
-  return WallMove{{c[0], c[1], c[2]}, {0, 1, 2}, {0, 1, 2, 2}, 2};
+walls::WallMove dropped_corner(const Ring& c) {
+  return walls::WallMove{{c[0], c[1], c[2]}, {0, 1, 2}, {0, 1, 2, 2}, 2};
 }
 
 TEST(StoreWallMove, NumbersFollowTheMove) {
@@ -58,9 +59,10 @@ TEST(StoreWallMove, NumbersFollowTheMove) {
   const Ring corners = *drawn_room_corners(editor, "D1");
 
   job::Job kept = editor.job;
-  const auto same = drawn_room_after_wall_move(kept, editor.plan, "D1", unmoved_wall(corners, 0));
+  const auto same =
+      drawn_room_after_wall_move(kept, editor.plan, "D1", walls::unmoved_wall(corners, 0));
   ASSERT_TRUE(same.has_value());
-  store_wall_move(kept, "D1", same->room, unmoved_wall(corners, 0));
+  store_wall_move(kept, "D1", same->room, walls::unmoved_wall(corners, 0));
   EXPECT_EQ(kept, editor.job);
 
   job::Job inserted = editor.job;
@@ -91,7 +93,7 @@ TEST(StoreWallMove, NumbersFollowTheMove) {
   store_wall_move(twice, "D1", only_gone, dropped_corner(corners));
   EXPECT_FALSE(twice.drawn->front().open.has_value());
   job::Job merged_on_one = editor.job;
-  WallMove folded = dropped_corner(corners);
+  walls::WallMove folded = dropped_corner(corners);
   folded.origins = {0, 1, 1};
   job::DrawnRoom room = triangle->room;
   room.open = std::vector<job::OpenWall>{{1, "D2"}, {2, "D2"}};
@@ -108,7 +110,7 @@ TEST(DrawnRoomAfterWallMove, RefusalsInTheirOrder) {
             std::unexpected(RefusalCode::locked));
   EXPECT_EQ(drawn_room_after_wall_move(job, editor.plan, "Z9", inserted_corner(corners)),
             std::unexpected(RefusalCode::nothing_to_do));
-  WallMove bow = unmoved_wall(corners, 0);
+  walls::WallMove bow = walls::unmoved_wall(corners, 0);
   std::swap(bow.outline[1], bow.outline[2]);
   EXPECT_EQ(drawn_room_after_wall_move(job, editor.plan, "D2", bow),
             std::unexpected(RefusalCode::walls_would_cross));
@@ -134,7 +136,7 @@ TEST(PreviewWallMove, ThePlanWithTheRoomMoved) {
 
   corners[1].x += 192;
   corners[2].x += 192;
-  WallMove kept = unmoved_wall(corners, 1);
+  walls::WallMove kept = walls::unmoved_wall(corners, 1);
   EXPECT_EQ(preview_wall_move(editor.job, editor.plan, g, kept),
             preview_moved_corners(editor.job, editor.plan, g, corners));
   EXPECT_EQ(preview_moved_corners(editor.job, editor.plan, g, corners)->groups[g].rooms[0].outline,

@@ -81,7 +81,7 @@ TEST(MergeChecks, WindowNotesOnePerRoomWithWindowsLeft) {
   const std::vector<std::pair<std::string, std::size_t>> counts{
       {"Kitchen", 1}, {"Hall", 0}, {"Den", 3}};
   EXPECT_EQ(
-      window_fit_notes(counts),
+      walls::window_fit_notes(counts),
       (std::vector<std::string>{"A window on Kitchen no longer fits its wall after the merge.",
                                 "3 windows on Den no longer fit their walls after the merge."}));
   EXPECT_EQ(windows_dropped_note(counts),

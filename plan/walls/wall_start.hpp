@@ -1,0 +1,39 @@
+#pragma once
+// Where a room drawn wall by wall may start: in free floor, or on the outer
+// face of another room's wall at a typed distance from one of its corners,
+// never inside a room or a wall's thickness. Also the words for where a
+// start sits, and the step of a room's start to its next corner. Points
+// are in the snapping set's frame. Pure; any thread.
+#include <cstddef>
+#include <expected>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "geom/point.hpp"
+#include "plan/plan.hpp"
+#include "plan/snap_set.hpp"
+#include "plan/walls/by_wall_drawing.hpp"
+#include "units/length.hpp"
+
+namespace plyfold::plan::walls {
+
+// A drawing holding the one corner, the set moved into it; or the refusal
+// for the room the point is in.
+std::expected<ByWallDrawing, std::string> start_at_point(std::vector<SnapRoom> set,
+                                                         geom::PlanPoint point);
+// The start on the wall's outer face `distance` from its nearer corner,
+// or the refusal: a wall that is not square, a distance past either end.
+std::expected<geom::PlanPoint, std::string> typed_start_on_wall(const RoomOnWall& wall,
+                                                                units::Length distance);
+// "past Den's wall (4")", "on Den's corner", "on Den's wall".
+std::string start_point_place_text(const RoomOnWall& wall);
+// The panel's sentence for the same place.
+std::string start_place_sentence(const RoomOnWall& wall);
+// "Inside Den", "In Den's wall (4")".
+std::string point_place_text(const ContainingRoom& room);
+std::string start_refusal_text(const ContainingRoom& room);
+// The outline corner the room's start moves to next, or nothing.
+std::optional<std::size_t> step_start_corner_index(const Plan& plan, RoomRef ref);
+
+}  // namespace plyfold::plan::walls
