@@ -26,7 +26,7 @@
 #include "plan/edit/window_edits.hpp"
 #include "plan/room.hpp"
 #include "plan/room_steps.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/walls/door_commands.hpp"
 #include "plan/walls/leftover_walls.hpp"
 #include "plan/walls/picking.hpp"

@@ -27,7 +27,7 @@
 #include "plan/edit/split_room.hpp"
 #include "plan/edit/start_corners.hpp"
 #include "plan/room.hpp"
-#include "plan/small_edits.hpp"
+#include "plan/snap/small_edits.hpp"
 #include "plan/walls/picking.hpp"
 #include "plan/walls/wall_moves.hpp"
 
@@ -122,12 +122,12 @@ bool place_hole(JobScreen& js) {
   std::optional<geom::PlanPoint> centre;
   if (ref) centre = outline_middle(plan.groups[ref->group].rooms[ref->room].outline);
   const geom::PlanPoint c = centre ? *centre : pane_middle(js);
-  const geom::PlanPoint first = plan::snap_point_whole_inches(
+  const geom::PlanPoint first = plan::snap::snap_point_whole_inches(
       plan, {base::saturating_sub(c.x, hole_half_side), base::saturating_sub(c.y, hole_half_side)},
-      plan::snap_x | plan::snap_y);
-  const std::vector<geom::PlanPoint> ring =
-      plan::rectangle_ring(first.x, first.y, base::saturating_add(first.x, 2 * hole_half_side),
-                           base::saturating_add(first.y, 2 * hole_half_side));
+      plan::snap::snap_x | plan::snap::snap_y);
+  const std::vector<geom::PlanPoint> ring = plan::snap::rectangle_ring(
+      first.x, first.y, base::saturating_add(first.x, 2 * hole_half_side),
+      base::saturating_add(first.y, 2 * hole_half_side));
   const std::expected<std::string, plan::RefusalCode> added =
       plan::edit::add_drawn_room(editor, ring, std::string("Hole"));
   if (!added) {

@@ -6,7 +6,7 @@
 // the asked one overlaps, the nearest free spot a few feet off; and a whole
 // pointer move of a drag of two picked groups, with and without Ctrl; and
 // the line-up of one dragged group by itself.
-#include "plan/overlap.hpp"
+#include "plan/snap/overlap.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -15,15 +15,15 @@
 #include <vector>
 
 #include "bench/fifty_rooms.hpp"
-#include "plan/drag_snap.hpp"
-#include "plan/line_up_drag.hpp"
-#include "plan/overlap_clear.hpp"
+#include "plan/snap/drag_snap.hpp"
+#include "plan/snap/line_up_drag.hpp"
+#include "plan/snap/overlap_clear.hpp"
 
 namespace {
 
 using plyfold::plan::make_overlap_entry;
-using plyfold::plan::OverlapGroup;
 using plyfold::plan::PlanRoom;
+using plyfold::plan::snap::OverlapGroup;
 
 using plyfold::bench::foot;
 
@@ -50,7 +50,7 @@ void GroupOverlapsOnOneDragStep(benchmark::State& state) {
     int overlapping = 0;
     for (std::int64_t dy = -2 * foot; dy <= 2 * foot; dy += foot / 2) {
       for (std::int64_t dx = -2 * foot; dx <= 2 * foot; dx += foot / 2) {
-        overlapping += plyfold::plan::group_overlaps_at(group, dx + 7, dy + 3) ? 1 : 0;
+        overlapping += plyfold::plan::snap::group_overlaps_at(group, dx + 7, dy + 3) ? 1 : 0;
       }
     }
     benchmark::DoNotOptimize(overlapping);
@@ -60,14 +60,16 @@ BENCHMARK(GroupOverlapsOnOneDragStep);
 
 void PlainShapeTestOnOneDragStep(benchmark::State& state) {
   const std::vector<PlanRoom> others = rooms_of(0, 50);
-  std::vector<plyfold::plan::ObstacleFloor> obstacles;
-  for (const PlanRoom& r : others) obstacles.push_back(*plyfold::plan::make_obstacle_floor(r));
+  std::vector<plyfold::plan::snap::ObstacleFloor> obstacles;
+  for (const PlanRoom& r : others)
+    obstacles.push_back(*plyfold::plan::snap::make_obstacle_floor(r));
   const std::vector<PlanRoom> moving = rooms_of(0, 1);
   const std::vector<const PlanRoom*> refs{&moving[0]};
   for (auto _ : state) {
     int overlapping = 0;
     for (std::int64_t dx = -2 * foot; dx <= 2 * foot; dx += foot / 2) {
-      overlapping += plyfold::plan::rooms_overlap_obstacles(refs, dx + 7, 3, obstacles) ? 1 : 0;
+      overlapping +=
+          plyfold::plan::snap::rooms_overlap_obstacles(refs, dx + 7, 3, obstacles) ? 1 : 0;
     }
     benchmark::DoNotOptimize(overlapping);
   }
@@ -84,9 +86,10 @@ void PlaceGroupClearSearch(benchmark::State& state) {
   plan.groups.push_back(picked);
   const std::vector<std::size_t> dragged{plan.groups.size() - 1};
   // Dropped 2400 down, onto the first row: free again 552 further up.
-  const plyfold::plan::ClearTarget target{304, 2400, 304, 2400};
+  const plyfold::plan::snap::ClearTarget target{304, 2400, 304, 2400};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(plyfold::plan::place_group_clear(plan, dragged, 300, 2400, target, 0));
+    benchmark::DoNotOptimize(
+        plyfold::plan::snap::place_group_clear(plan, dragged, 300, 2400, target, 0));
   }
 }
 BENCHMARK(PlaceGroupClearSearch);
@@ -117,7 +120,7 @@ void LineUpDragStep(benchmark::State& state) {
   for (auto _ : state) {
     // Close to the first row's top walls, a little off the line.
     benchmark::DoNotOptimize(
-        plyfold::plan::line_up_drag(plan, dragged, 301, 1860, 48, false, ctrl));
+        plyfold::plan::snap::line_up_drag(plan, dragged, 301, 1860, 48, false, ctrl));
   }
 }
 BENCHMARK(LineUpDragStep)->Arg(0)->Arg(1);
@@ -125,10 +128,10 @@ BENCHMARK(LineUpDragStep)->Arg(0)->Arg(1);
 void SnapDraggedGroupStep(benchmark::State& state) {
   plyfold::plan::Plan plan = plyfold::bench::fifty_rooms();
   const std::vector<std::size_t> dragged = add_dragged(plan, 1);
-  const plyfold::plan::LineUpOptions options{0, {301, 1860}};
+  const plyfold::plan::snap::LineUpOptions options{0, {301, 1860}};
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        plyfold::plan::snap_dragged_group(plan, dragged, 301, 1860, false, 48, options));
+        plyfold::plan::snap::snap_dragged_group(plan, dragged, 301, 1860, false, 48, options));
   }
 }
 BENCHMARK(SnapDraggedGroupStep);

@@ -9,7 +9,7 @@
 
 #include "bench/fifty_rooms.hpp"
 #include "geom/point.hpp"
-#include "plan/snapping.hpp"
+#include "plan/snap/snapping.hpp"
 #include "plan/walls/leftover_walls.hpp"
 
 namespace {
@@ -35,7 +35,7 @@ void SnapPointToPlan(benchmark::State& state) {
   const Plan plan = holed_rooms();
   const std::vector<PlanPoint> anchors{{5 * foot, 3 * foot}, {8 * foot, 3 * foot}};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(plyfold::plan::snap_point_to_plan(
+    benchmark::DoNotOptimize(plyfold::plan::snap::snap_point_to_plan(
         plan, plyfold::plan::RoomRef{12, 0}, 26 * foot + 10, 13 * foot - 7, 48, anchors));
   }
 }
@@ -44,9 +44,9 @@ BENCHMARK(SnapPointToPlan);
 void SnapDraggedWall(benchmark::State& state) {
   const Plan plan = holed_rooms();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(plyfold::plan::snap_dragged_wall(plan, plyfold::plan::RoomRef{12, 0},
-                                                              26 * foot, 11 * foot, 26 * foot,
-                                                              20 * foot, 26 * foot + 30, 48));
+    benchmark::DoNotOptimize(plyfold::plan::snap::snap_dragged_wall(
+        plan, plyfold::plan::RoomRef{12, 0}, 26 * foot, 11 * foot, 26 * foot, 20 * foot,
+        26 * foot + 30, 48));
   }
 }
 BENCHMARK(SnapDraggedWall);

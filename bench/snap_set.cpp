@@ -3,7 +3,7 @@
 // change, and one pointer move over it (the room under the pointer and the
 // nearest wall face to snap to), which should stay well under a
 // millisecond.
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -21,18 +21,20 @@ using plyfold::bench::foot;
 void BuildSnapSet(benchmark::State& state) {
   const plyfold::plan::Plan plan = fifty_rooms();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(plyfold::plan::wall_snap_set(plan, 64));
+    benchmark::DoNotOptimize(plyfold::plan::snap::wall_snap_set(plan, 64));
   }
 }
 BENCHMARK(BuildSnapSet);
 
 void PointerMoveOverSnapSet(benchmark::State& state) {
-  const std::vector<plyfold::plan::SnapRoom> set = plyfold::plan::wall_snap_set(fifty_rooms(), 64);
+  const std::vector<plyfold::plan::snap::SnapRoom> set =
+      plyfold::plan::snap::wall_snap_set(fifty_rooms(), 64);
   // In the snapping frame, in the gap between two rooms of the middle row.
   const plyfold::geom::PlanPoint pointer{-12 * foot - 30, -3 * foot};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(plyfold::plan::room_containing_point(set, pointer));
-    benchmark::DoNotOptimize(plyfold::plan::nearest_wall_face_snap(set, pointer, 2 * foot, 16));
+    benchmark::DoNotOptimize(plyfold::plan::snap::room_containing_point(set, pointer));
+    benchmark::DoNotOptimize(
+        plyfold::plan::snap::nearest_wall_face_snap(set, pointer, 2 * foot, 16));
   }
 }
 BENCHMARK(PointerMoveOverSnapSet);

@@ -14,7 +14,7 @@
 #include "app/ui/imgui_color.hpp"
 #include "base/arith.hpp"
 #include "plan/geometry.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/walls/typed_wall.hpp"
 #include "plan/walls/wall_line_up.hpp"
 #include "units/length.hpp"
@@ -30,10 +30,10 @@ std::vector<geom::PlanPoint> view_points(const screen::JobScreen& screen) {
   std::vector<geom::PlanPoint> points;
   const plan::Plan& plan = screen.editor->plan;
   for (const geom::PlanPoint& c : screen.by_wall->drawing->corners)
-    points.push_back(plan::from_snap_frame(plan.centre, c));
+    points.push_back(plan::snap::from_snap_frame(plan.centre, c));
   if (const auto preview = commands::by_wall_preview(screen);
       preview && preview->kind == plan::walls::PreviewKind::next_wall && preview->typed)
-    points.push_back(plan::from_snap_frame(plan.centre, preview->end));
+    points.push_back(plan::snap::from_snap_frame(plan.centre, preview->end));
   return points;
 }
 
@@ -52,7 +52,7 @@ TextLayout text_in(const ui::Theme& theme, ui::StyleName style, std::string text
 // A point of the tool's drawing (its snapping set's frame) on screen.
 ScreenPoint tool_point_on_screen(const CanvasPainter& canvas, geom::PlanPoint centre,
                                  geom::PlanPoint p) {
-  return plan_to_screen(canvas, plan::from_snap_frame(centre, p));
+  return plan_to_screen(canvas, plan::snap::from_snap_frame(centre, p));
 }
 
 // The preview's line-ups: a dashed guide from each point it lined up with
@@ -62,7 +62,7 @@ void paint_line_ups(const CanvasPainter& canvas, const plan::walls::ByWallPrevie
                     ScreenPoint end, const auto& on_screen, ui::Color accent) {
   for (const plan::walls::LineUp& guide : preview.guides)
     dashed_screen_line(canvas, on_screen(guide.point), end, accent, 1.5f, 6, 4);
-  if (const std::optional<plan::RoomOnWall>& wall = preview.place) {
+  if (const std::optional<plan::snap::RoomOnWall>& wall = preview.place) {
     const auto face = [&](geom::PlanPoint p) {
       return on_screen(geom::PlanPoint{base::saturating_add(p.x, wall->offset.x),
                                        base::saturating_add(p.y, wall->offset.y)});
@@ -89,7 +89,7 @@ void by_wall_pane_click(screen::JobScreen& screen, commands::CommandHost& host,
   if (!screen.by_wall || !screen.editor) return;
   ByWallSession& s = *screen.by_wall;
   s.pointer = screen::ByWallPointer{
-      plan::to_snap_frame(screen.editor->plan.centre, {click.x, click.y}), click.add != 0};
+      plan::snap::to_snap_frame(screen.editor->plan.centre, {click.x, click.y}), click.add != 0};
   if (s.start_mode.kind == screen::ByWallStartMode::Kind::OffCorner) s.start_mode = {};
   const std::optional<plan::walls::ByWallPreview> preview = commands::by_wall_preview(screen);
   // What was typed was for the spot just clicked: the click takes its place.
@@ -116,7 +116,8 @@ void refresh_by_wall_pointer(screen::JobScreen& screen, const ui::Rect& canvas,
     return;
   }
   const geom::PlanPoint at = pointer_in_plan(screen.view, canvas, {pointer->x, pointer->y});
-  s.pointer = screen::ByWallPointer{plan::to_snap_frame(screen.editor->plan.centre, at), shift};
+  s.pointer =
+      screen::ByWallPointer{plan::snap::to_snap_frame(screen.editor->plan.centre, at), shift};
 }
 
 std::uint64_t drawing_view_hash(std::span<const geom::PlanPoint> points) {

@@ -18,7 +18,7 @@
 #include "layout/queries.hpp"
 #include "plan/doors.hpp"
 #include "plan/edit/reshape.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {
@@ -48,7 +48,7 @@ void drop_single_picks(JobScreen& screen) {
 void furniture_spot(JobScreen& screen, const screen::FurnitureSpot& a) {
   if (!screen.editor) return;
   const plan::Plan& plan = screen.editor->plan;
-  const std::vector<plan::RoomRef> under = plan::rooms_at_point(plan, a.spot);
+  const std::vector<plan::RoomRef> under = plan::snap::rooms_at_point(plan, a.spot);
   if (under.empty()) {
     screen.message_text = "Click inside a room: furniture goes in a room.";
     return;

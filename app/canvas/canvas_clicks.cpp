@@ -10,8 +10,8 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "layout/queries.hpp"
-#include "plan/edge_snap.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/edge_snap.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/walls/leftover_walls.hpp"
 #include "plan/walls/picking.hpp"
 
@@ -101,7 +101,7 @@ CanvasHit hit_of(const plan::Plan& plan, const plan::walls::PickedItem& item,
 // The first picked room under the point, as a hit.
 CanvasHit picked_room_hit(const plan::Plan& plan, geom::PlanPoint point,
                           std::span<const std::string> picked_ids) {
-  for (const plan::RoomRef& ref : plan::rooms_at_point(plan, point)) {
+  for (const plan::RoomRef& ref : plan::snap::rooms_at_point(plan, point)) {
     const plan::PlanRoom& room = plan.groups[ref.group].rooms[ref.room];
     if (listed(picked_ids, room.id)) {
       return {room.locked ? hit_locked_room : hit_room, 0, {ref.group, ref.room, 0}};
@@ -235,7 +235,7 @@ std::optional<StartTargets> start_targets(const screen::JobScreen& screen,
           base::saturating_add(
               record->corner.y,
               base::saturating_mul(step, record->x_direction.y + record->y_direction.y))};
-      const std::vector<plan::RoomRef> under = plan::rooms_at_point(plan, in);
+      const std::vector<plan::RoomRef> under = plan::snap::rooms_at_point(plan, in);
       if (std::ranges::find(under, *ref) != under.end()) {
         out.mark = in;
         inside = true;
@@ -281,7 +281,7 @@ CanvasHit canvas_hit_at(const HitContext& c, geom::PlanPoint point) {
   // the picked room under the point is found from the ids afterwards.
   std::vector<plan::RoomRef> refs;
   for (const std::string& id : c.picked_ids) {
-    if (const std::optional<plan::RoomRef> ref = plan::room_ref_by_id(plan, id))
+    if (const std::optional<plan::RoomRef> ref = plan::snap::room_ref_by_id(plan, id))
       refs.push_back(*ref);
   }
   const bool handles = refs.size() != 1 || !plan.groups[refs[0].group].rooms[refs[0].room].locked;
@@ -437,12 +437,13 @@ namespace {
 screen::CanvasAction split_click(screen::JobScreen& screen, const screen::CanvasPress& press,
                                  const CanvasTolerances& near, const CanvasRelease& release) {
   const plan::Plan& plan = screen.editor->plan;
-  const std::optional<plan::RoomRef> ref = plan::room_ref_by_id(plan, screen.split->room_id);
+  const std::optional<plan::RoomRef> ref = plan::snap::room_ref_by_id(plan, screen.split->room_id);
   if (!ref) return screen::NoCanvasAction{};
   const std::optional<geom::PlanPoint> first = screen.split->first;
-  const geom::PlanPoint pressed = plan::snap_to_room_edges(plan, *ref, press.plan_x, press.plan_y,
-                                                           first, near.edge_snap, release.alt)
-                                      .point;
+  const geom::PlanPoint pressed =
+      plan::snap::snap_to_room_edges(plan, *ref, press.plan_x, press.plan_y, first, near.edge_snap,
+                                     release.alt)
+          .point;
   const float dx = release.x - press.x;
   const float dy = release.y - press.y;
   if (!first && dx * dx + dy * dy <= 25.0f) {
@@ -450,9 +451,10 @@ screen::CanvasAction split_click(screen::JobScreen& screen, const screen::Canvas
     return screen::NoCanvasAction{};
   }
   const geom::PlanPoint from = first.value_or(pressed);
-  const geom::PlanPoint to = plan::snap_to_room_edges(plan, *ref, release.point.x, release.point.y,
-                                                      from, near.edge_snap, release.alt)
-                                 .point;
+  const geom::PlanPoint to =
+      plan::snap::snap_to_room_edges(plan, *ref, release.point.x, release.point.y, from,
+                                     near.edge_snap, release.alt)
+          .point;
   return screen::SplitRoom{screen.split->room_id, from, to};
 }
 

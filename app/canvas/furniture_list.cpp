@@ -8,7 +8,7 @@
 #include "app/commands/refusal_text.hpp"
 #include "app/ui/button.hpp"
 #include "app/ui/ui_id.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {
@@ -42,7 +42,7 @@ void choose_stock_furniture(screen::JobScreen& screen, std::optional<std::size_t
   // clicked is found again at the spot, or nothing is put in.
   if (screen.editor->change_count != pending->change_count) {
     const plan::Plan& plan = screen.editor->plan;
-    const std::vector<plan::RoomRef> under = plan::rooms_at_point(plan, pending->spot);
+    const std::vector<plan::RoomRef> under = plan::snap::rooms_at_point(plan, pending->spot);
     if (under.empty() || plan.groups[under.front().group].rooms[under.front().room].stairs) return;
     room = under.front();
   }

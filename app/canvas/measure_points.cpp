@@ -19,29 +19,30 @@ bool clear_tool_drafts(screen::MeasurePoints& points) {
 SnapRooms cached_measure_snaps(screen::MeasurePoints& points, const plan::Plan& plan,
                                std::uint64_t revision) {
   if (!points.snaps || points.snaps_revision != revision) {
-    points.snaps =
-        std::make_shared<const std::vector<plan::SnapRoom>>(plan::wall_snap_set(plan, 0));
+    points.snaps = std::make_shared<const std::vector<plan::snap::SnapRoom>>(
+        plan::snap::wall_snap_set(plan, 0));
     points.snaps_revision = revision;
   }
   return points.snaps;
 }
 
 plan::walls::SnappedPoint measure_note(const plan::Plan& plan,
-                                       const std::vector<plan::SnapRoom>& set, units::Length reach,
-                                       std::optional<geom::PlanPoint> previous,
+                                       const std::vector<plan::snap::SnapRoom>& set,
+                                       units::Length reach, std::optional<geom::PlanPoint> previous,
                                        geom::PlanPoint point, bool alt) {
   std::optional<geom::PlanPoint> before;
-  if (previous) before = plan::to_snap_frame(plan.centre, *previous);
+  if (previous) before = plan::snap::to_snap_frame(plan.centre, *previous);
   plan::walls::SnappedPoint snapped =
       plan::walls::wall_line_up_note(plan, set, reach, before, point, alt);
-  snapped.point = plan::from_snap_frame(plan.centre, snapped.point);
-  for (geom::PlanPoint& guide : snapped.guides) guide = plan::from_snap_frame(plan.centre, guide);
+  snapped.point = plan::snap::from_snap_frame(plan.centre, snapped.point);
+  for (geom::PlanPoint& guide : snapped.guides)
+    guide = plan::snap::from_snap_frame(plan.centre, guide);
   if (snapped.hint) snapped.hint = "\t" + *snapped.hint;
   return snapped;
 }
 
 void measure_click(screen::MeasurePoints& points, const plan::Plan& plan,
-                   const std::vector<plan::SnapRoom>& set, units::Length reach,
+                   const std::vector<plan::snap::SnapRoom>& set, units::Length reach,
                    geom::PlanPoint point, bool alt) {
   if (points.first && !points.second) {
     plan::walls::SnappedPoint second =
@@ -54,8 +55,8 @@ void measure_click(screen::MeasurePoints& points, const plan::Plan& plan,
 }
 
 void measure_drag(screen::MeasurePoints& points, const plan::Plan& plan,
-                  const std::vector<plan::SnapRoom>& set, units::Length reach, geom::PlanPoint from,
-                  geom::PlanPoint to, bool alt) {
+                  const std::vector<plan::snap::SnapRoom>& set, units::Length reach,
+                  geom::PlanPoint from, geom::PlanPoint to, bool alt) {
   plan::walls::SnappedPoint first = measure_note(plan, set, reach, std::nullopt, from, alt);
   plan::walls::SnappedPoint second = measure_note(plan, set, reach, first.point, to, alt);
   points.first = std::move(first);

@@ -16,12 +16,12 @@
 #include "app/screen/canvas_press.hpp"
 #include "geom/point.hpp"
 #include "plan/plan.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::canvas {
 
-using SnapRooms = std::shared_ptr<const std::vector<plan::SnapRoom>>;
+using SnapRooms = std::shared_ptr<const std::vector<plan::snap::SnapRoom>>;
 
 // Empties both points; whether either held one.
 bool clear_tool_drafts(screen::MeasurePoints& points);
@@ -34,19 +34,19 @@ SnapRooms cached_measure_snaps(screen::MeasurePoints& points, const plan::Plan& 
 // The point snapped for the Measure tool: the line-up's answer brought
 // back into plan points, its hint as a "\tlined up …" line.
 plan::walls::SnappedPoint measure_note(const plan::Plan& plan,
-                                       const std::vector<plan::SnapRoom>& set, units::Length reach,
-                                       std::optional<geom::PlanPoint> previous,
+                                       const std::vector<plan::snap::SnapRoom>& set,
+                                       units::Length reach, std::optional<geom::PlanPoint> previous,
                                        geom::PlanPoint point, bool alt);
 
 // A click: the second point after a first alone (unless it snaps onto the
 // first), else a new first point.
 void measure_click(screen::MeasurePoints& points, const plan::Plan& plan,
-                   const std::vector<plan::SnapRoom>& set, units::Length reach,
+                   const std::vector<plan::snap::SnapRoom>& set, units::Length reach,
                    geom::PlanPoint point, bool alt);
 // A drag let go: both points at once.
 void measure_drag(screen::MeasurePoints& points, const plan::Plan& plan,
-                  const std::vector<plan::SnapRoom>& set, units::Length reach, geom::PlanPoint from,
-                  geom::PlanPoint to, bool alt);
+                  const std::vector<plan::snap::SnapRoom>& set, units::Length reach,
+                  geom::PlanPoint from, geom::PlanPoint to, bool alt);
 
 struct DoorPlace {
   std::size_t group = 0, room = 0, door = 0;

@@ -12,8 +12,8 @@
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/pan_zoom_view.hpp"
 #include "app/ui/keys.hpp"
-#include "plan/edge_snap.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/edge_snap.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {
@@ -74,12 +74,12 @@ std::optional<screen::SplitRoom> split_at_pointer(const screen::JobScreen& scree
     return std::nullopt;
   }
   const plan::Plan& plan = screen.editor->plan;
-  const std::optional<plan::RoomRef> ref = plan::room_ref_by_id(plan, screen.split->room_id);
+  const std::optional<plan::RoomRef> ref = plan::snap::room_ref_by_id(plan, screen.split->room_id);
   if (!ref) return std::nullopt;
   const geom::PlanPoint at = pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y});
-  const plan::PointSnap snap =
-      plan::snap_to_room_edges(plan, *ref, at.x, at.y, screen.split->first, near.edge_snap, in.alt);
-  if (snap.kind != plan::SnapKind::corner && snap.kind != plan::SnapKind::wall) {
+  const plan::snap::PointSnap snap = plan::snap::snap_to_room_edges(
+      plan, *ref, at.x, at.y, screen.split->first, near.edge_snap, in.alt);
+  if (snap.kind != plan::snap::SnapKind::corner && snap.kind != plan::snap::SnapKind::wall) {
     return std::nullopt;
   }
   return screen::SplitRoom{screen.split->room_id, *screen.split->first, snap.point};
@@ -178,7 +178,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
       screen.hovered_hit = canvas_hit_at(fresh, at);
       screen.hovered_seam = seam_under_press(fresh, input.carpet, at, in.space);
     }
-    const std::vector<plan::RoomRef> under = plan::rooms_at_point(plan, at);
+    const std::vector<plan::RoomRef> under = plan::snap::rooms_at_point(plan, at);
     if (!under.empty()) screen.hovered_plan_room = under.front();
     if ((screen.hidden_layers & layer_rooms) == 0) {
       for (const plan::RoomRef& ref : under) {

@@ -8,7 +8,7 @@
 #include "app/commands/refusal_text.hpp"
 #include "plan/box_start.hpp"
 #include "plan/edit/room_checks.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {
@@ -46,7 +46,7 @@ void start_corner_changed_text(screen::JobScreen& screen, std::string_view room_
                                std::size_t undo_before, std::size_t redo_before) {
   if (!screen.editor) return;
   const plan::PlanEditor& editor = *screen.editor;
-  const std::optional<plan::RoomRef> ref = plan::room_ref_by_id(editor.plan, room_id);
+  const std::optional<plan::RoomRef> ref = plan::snap::room_ref_by_id(editor.plan, room_id);
   if (!ref) return;
   const plan::PlanRoom& room = room_at(editor.plan, *ref);
   if (editor.undo_steps.size() == undo_before && editor.redo_steps.size() == redo_before) {
@@ -88,11 +88,11 @@ void drop_start_mark(screen::JobScreen& screen, std::string_view room_id, std::s
                      const CanvasEditors& editors) {
   if (!screen.editor) return;
   const plan::Plan& plan = screen.editor->plan;
-  const std::optional<plan::RoomRef> ref = plan::room_ref_by_id(plan, room_id);
+  const std::optional<plan::RoomRef> ref = plan::snap::room_ref_by_id(plan, room_id);
   if (!ref || corner >= room_at(plan, *ref).outline.size()) return;
   if (refused_for_lock(screen, room_id)) return;
   const plan::PlanRoom& room = room_at(plan, *ref);
-  const std::optional<std::size_t> on_start = plan::start_corner_index(plan, *ref);
+  const std::optional<std::size_t> on_start = plan::snap::start_corner_index(plan, *ref);
   bool already = false;
   if (plan::start_box_corner(plan, *ref) != plan::no_box_corner) {
     already = on_start == corner;
@@ -122,7 +122,7 @@ void count_from_clicked_corner(screen::JobScreen& screen, std::string_view room_
   if (!screen.editor) return;
   if (refused_for_lock(screen, room_id)) return;
   const plan::Plan& plan = screen.editor->plan;
-  if (const std::optional<plan::RoomRef> ref = plan::room_ref_by_id(plan, room_id);
+  if (const std::optional<plan::RoomRef> ref = plan::snap::room_ref_by_id(plan, room_id);
       ref && plan::start_box_corner(plan, *ref) == box_corner) {
     screen.message_text = already_text(room_at(plan, *ref));
     return;

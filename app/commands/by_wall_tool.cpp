@@ -88,14 +88,14 @@ std::vector<plan::walls::NamedPoint> preview_targets(const JobScreen& screen,
 }
 
 std::optional<ByWallPreview> start_preview(const JobScreen& screen, const ByWallSession& s,
-                                           std::span<const plan::SnapRoom> set,
+                                           std::span<const plan::snap::SnapRoom> set,
                                            std::span<const plan::walls::LineUpCandidate> candidates,
                                            units::Length tolerance) {
   if (!s.pointer) return std::nullopt;
   const PlanPoint p = s.pointer->at;
   ByWallPreview preview;
   preview.kind = plan::walls::PreviewKind::start;
-  if (const auto wall = plan::nearest_wall_face_snap(set, p, tolerance, screen.wall_snap)) {
+  if (const auto wall = plan::snap::nearest_wall_face_snap(set, p, tolerance, screen.wall_snap)) {
     preview.place = plan::walls::room_on_wall_of(*wall);
     preview.end = wall->point;
     if (const auto length = typed_length_value(s);
@@ -114,7 +114,7 @@ std::optional<ByWallPreview> start_preview(const JobScreen& screen, const ByWall
 }
 
 void wall_preview_place(ByWallPreview& preview, const ByWallDrawing& drawing, PlanPoint last) {
-  preview.place = plan::point_on_room_wall(drawing.snap_rooms, preview.end);
+  preview.place = plan::snap::point_on_room_wall(drawing.snap_rooms, preview.end);
   preview.note = preview_runs_into_note(drawing, last, preview.end);
   preview.closes = preview.end == drawing.corners.front();
 }
@@ -236,7 +236,7 @@ void commit_by_wall_room(JobScreen& screen, CommandHost& host, ByWallDrawing dra
     return;
   }
   const plan::Plan& plan = screen.editor->plan;
-  if (const auto ref = plan::room_ref_by_id(plan, *added)) {
+  if (const auto ref = plan::snap::room_ref_by_id(plan, *added)) {
     const plan::PlanRoom& room = plan.groups[ref->group].rooms[ref->room];
     screen.message_text = room.name + " drawn: " + room.area_text + ".";
   } else {
@@ -332,14 +332,14 @@ void by_wall_escape(JobScreen& screen) {
 }
 
 SharedSnapSet cached_wall_snaps(const JobScreen& screen, units::Length gap) {
-  if (!screen.editor) return std::make_shared<const std::vector<plan::SnapRoom>>();
+  if (!screen.editor) return std::make_shared<const std::vector<plan::snap::SnapRoom>>();
   if (screen.by_wall && screen.by_wall->snaps &&
       screen.by_wall->snaps_revision == screen.editor->change_count &&
       screen.by_wall->snaps_gap == gap) {
     return screen.by_wall->snaps;
   }
-  return std::make_shared<const std::vector<plan::SnapRoom>>(
-      plan::wall_snap_set(screen.editor->plan, gap));
+  return std::make_shared<const std::vector<plan::snap::SnapRoom>>(
+      plan::snap::wall_snap_set(screen.editor->plan, gap));
 }
 
 void refresh_by_wall_snaps(JobScreen& screen) {
@@ -427,8 +427,9 @@ std::optional<std::string> preview_runs_into_note(const ByWallDrawing& drawing, 
   return "runs into " + plan::walls::wall_name_text(hit->room_name, hit->thickness);
 }
 
-std::optional<std::string> start_place_note(std::span<const plan::SnapRoom> set, PlanPoint p) {
-  const auto room = plan::room_containing_point(set, p);
+std::optional<std::string> start_place_note(std::span<const plan::snap::SnapRoom> set,
+                                            PlanPoint p) {
+  const auto room = plan::snap::room_containing_point(set, p);
   if (!room) return std::nullopt;
   return plan::walls::point_place_text(*room);
 }

@@ -26,7 +26,7 @@
 #include "app/screen/job_screen.hpp"
 #include "geom/point.hpp"
 #include "plan/door.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/walls/by_wall_drawing.hpp"
 #include "plan/walls/wall_line_up.hpp"
 #include "units/length.hpp"
@@ -97,7 +97,8 @@ plan::walls::ByWallPreview typed_wall_preview(const plan::walls::ByWallDrawing& 
 std::optional<std::string> preview_runs_into_note(const plan::walls::ByWallDrawing& drawing,
                                                   geom::PlanPoint from, geom::PlanPoint to);
 // "Inside Den" or "In Den's wall (4")" for a start in a room.
-std::optional<std::string> start_place_note(std::span<const plan::SnapRoom> set, geom::PlanPoint p);
+std::optional<std::string> start_place_note(std::span<const plan::snap::SnapRoom> set,
+                                            geom::PlanPoint p);
 
 // A small label box next to the screen point (x, y): the text in the
 // strong style's font, on a box rounded 7 in the fill colour.

@@ -11,7 +11,7 @@
 #include "plan/draw/joist_painting.hpp"
 #include "plan/edit/picked_moves.hpp"
 #include "plan/edit/room_checks.hpp"
-#include "plan/overlap_clear.hpp"
+#include "plan/snap/overlap_clear.hpp"
 #include "plan/walls/leftover_walls.hpp"
 #include "plan/walls/picking.hpp"
 
@@ -198,7 +198,7 @@ HoleCheck picked_hole_check(const JobScreen& screen) {
   if (refs.empty()) return refused("Pick the room the hole goes in first.");
   if (refs.size() > 1) return refused("Pick one room, the one the hole goes in, first.");
   const PlanRoom& room = room_at(screen.editor->plan, refs[0]);
-  if (plan::room_is_hole(room)) return HoleCheck{HoleCheck::Kind::Hole, room.id};
+  if (plan::snap::room_is_hole(room)) return HoleCheck{HoleCheck::Kind::Hole, room.id};
   if (room.stairs) return refused("Stairs take no hole: pick the room the hole goes in first.");
   return HoleCheck{HoleCheck::Kind::Room, {}};
 }

@@ -13,7 +13,7 @@
 #include "app/ui/input_readers.hpp"
 #include "base/arith.hpp"
 #include "base/text.hpp"
-#include "plan/small_edits.hpp"
+#include "plan/snap/small_edits.hpp"
 #include "plan/walls/by_wall.hpp"
 #include "plan/walls/typed_wall.hpp"
 #include "plan/walls/wall_start.hpp"
@@ -520,7 +520,7 @@ units::Length wall_length_now(const plan::PlanEditor& editor, CommandHost& host,
                               std::string_view room_id, std::size_t wall) {
   const auto corners = host.room_corners_for_edit(editor, room_id);
   if (!corners || corners->empty()) return 0;
-  const auto [a, b] = plan::wall_ends(corners->size(), wall);
+  const auto [a, b] = plan::snap::wall_ends(corners->size(), wall);
   if (a >= corners->size() || b >= corners->size()) return 0;
   const PlanPoint p = (*corners)[a];
   const PlanPoint q = (*corners)[b];
@@ -542,7 +542,7 @@ std::size_t nearest_candidate(std::span<const plan::walls::NamedPoint> candidate
   return best;
 }
 
-std::optional<plan::RoomOnWall> preview_wall_snap(const plan::walls::ByWallPreview& preview) {
+std::optional<plan::snap::RoomOnWall> preview_wall_snap(const plan::walls::ByWallPreview& preview) {
   return preview.place;
 }
 
@@ -561,7 +561,7 @@ PlanPoint default_by_wall_start(const plan::Plan& plan, units::Length snap) {
     }
   }
   if (any) job_point = {saturating_add(right, 576), top};
-  const PlanPoint p = plan::to_snap_frame(plan.centre, job_point);
+  const PlanPoint p = plan::snap::to_snap_frame(plan.centre, job_point);
   return {plan::walls::round_to_step(p.x, snap), plan::walls::round_to_step(p.y, snap)};
 }
 

@@ -22,7 +22,7 @@
 #include "app/ui/frame_context.hpp"
 #include "geom/point.hpp"
 #include "plan/editor.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/walls/wall_line_up.hpp"
 #include "units/length.hpp"
 
@@ -54,7 +54,7 @@ units::Length wall_length_now(const plan::PlanEditor& editor, CommandHost& host,
 std::size_t nearest_candidate(std::span<const plan::walls::NamedPoint> candidates,
                               geom::PlanPoint p);
 // The wall contact a start preview sits against.
-std::optional<plan::RoomOnWall> preview_wall_snap(const plan::walls::ByWallPreview& preview);
+std::optional<plan::snap::RoomOnWall> preview_wall_snap(const plan::walls::ByWallPreview& preview);
 // Where Enter starts a room with nothing pointed at: 3'0 right of the
 // plan's right-most edge, level with its top (with no rooms the job point
 // (384, -2688)), on the snap step from the centre; in the drawing frame.

@@ -18,7 +18,7 @@
 
 #include "geom/point.hpp"
 #include "plan/door.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/walls/by_wall_drawing.hpp"
 #include "plan/walls/typed_wall.hpp"
 #include "units/length.hpp"
@@ -46,7 +46,7 @@ struct ByWallPointer {
   friend bool operator==(const ByWallPointer&, const ByWallPointer&) = default;
 };
 
-using SharedSnapSet = std::shared_ptr<const std::vector<plan::SnapRoom>>;
+using SharedSnapSet = std::shared_ptr<const std::vector<plan::snap::SnapRoom>>;
 
 struct ByWallSession {
   ByWallStartMode start_mode;

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/walls/wall_line_up.hpp"
 
 namespace plyfold::app::screen {
@@ -63,7 +63,7 @@ struct MeasurePoints {
   std::optional<plan::walls::SnappedPoint> first;
   std::optional<plan::walls::SnappedPoint> second;
   std::uint64_t snaps_revision = 0;
-  std::shared_ptr<const std::vector<plan::SnapRoom>> snaps;
+  std::shared_ptr<const std::vector<plan::snap::SnapRoom>> snaps;
 };
 
 }  // namespace plyfold::app::screen

@@ -15,7 +15,7 @@
 #include "plan/placed_furniture.hpp"
 #include "plan/room_details.hpp"
 #include "plan/room_floor.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/undo.hpp"
 #include "plan/walls/edit_support.hpp"
 #include "plan/window_fit.hpp"
@@ -76,7 +76,7 @@ std::expected<std::string, RefusalCode> punch_out(PlanEditor& editor,
   const Plan& plan = editor.plan;
   std::vector<RoomRef> refs;
   for (const std::string& id : picked) {
-    const auto ref = room_ref_by_id(plan, id);
+    const auto ref = snap::room_ref_by_id(plan, id);
     if (!ref) return std::unexpected(RefusalCode::nothing_to_do);
     if (std::find(refs.begin(), refs.end(), *ref) == refs.end()) refs.push_back(*ref);
   }

@@ -5,7 +5,6 @@
 #include "job/lookup.hpp"
 #include "job/room_product.hpp"
 #include "plan/box_start.hpp"
-#include "plan/corner_edits.hpp"
 #include "plan/doors.hpp"
 #include "plan/drawn_change.hpp"
 #include "plan/edit/cut_out.hpp"
@@ -15,7 +14,8 @@
 #include "plan/edit/room_records.hpp"
 #include "plan/geometry.hpp"
 #include "plan/placed_furniture.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/corner_edits.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/transforms.hpp"
 #include "plan/undo.hpp"
 #include "plan/walls/edit_support.hpp"
@@ -114,8 +114,8 @@ RefusalCode flip_room_edit(PlanEditor& editor, std::size_t group, bool top_to_bo
   const std::uint64_t n = old->size();
   edit_job_with_undo(editor, "flip " + room_name_for_id(editor, id), [&](job::Job& job) {
     replace_drawn_room(job, id, std::move(*room));
-    corner_refs_after_flip(job, id, n);
-    open_walls_after_flip(job, id, n);
+    snap::corner_refs_after_flip(job, id, n);
+    snap::open_walls_after_flip(job, id, n);
     flip_start_box_corner(job, id, top_to_bottom);
   });
   if (const auto note = dropped_doors_note(dropped)) editor.message = *note;
@@ -125,7 +125,7 @@ RefusalCode flip_room_edit(PlanEditor& editor, std::size_t group, bool top_to_bo
 std::expected<std::string, RefusalCode> cut_hole_edit(PlanEditor& editor, const std::string& hole) {
   if (!job::find_drawn_room(editor.job, hole)) return std::unexpected(RefusalCode::nothing_to_do);
   if (job::is_locked(editor.job, hole)) return std::unexpected(RefusalCode::locked);
-  const auto hole_ref = room_ref_by_id(editor.plan, hole);
+  const auto hole_ref = snap::room_ref_by_id(editor.plan, hole);
   if (!hole_ref) return std::unexpected(RefusalCode::nothing_to_do);
   const PlanRoom& room = editor.plan.groups[hole_ref->group].rooms[hole_ref->room];
   const geom::PlanBox box = walls::corner_bounds(room.outline);
@@ -135,7 +135,7 @@ std::expected<std::string, RefusalCode> cut_hole_edit(PlanEditor& editor, const 
   };
   const geom::PlanPoint centre{middle(box.min_x, box.max_x), middle(box.min_y, box.max_y)};
   std::optional<RoomRef> target;
-  for (const RoomRef ref : rooms_at_point(editor.plan, centre)) {
+  for (const RoomRef ref : snap::rooms_at_point(editor.plan, centre)) {
     if (ref == *hole_ref) continue;
     target = ref;
     break;

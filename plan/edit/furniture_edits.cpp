@@ -10,7 +10,7 @@
 #include "job/lookup.hpp"
 #include "plan/edit/room_checks.hpp"
 #include "plan/recompute.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/undo.hpp"
 
 namespace plyfold::plan::edit {
@@ -141,7 +141,7 @@ std::expected<FurnitureRef, RefusalCode> put_furniture_at(
   const auto framed = plan_furniture_with_frame(editor, ref);
   if (!framed) return std::unexpected(RefusalCode::nothing_to_do);
   std::optional<RoomRef> target;
-  for (const RoomRef& under : rooms_at_point(editor.plan, midpoint(box))) {
+  for (const RoomRef& under : snap::rooms_at_point(editor.plan, midpoint(box))) {
     if (takes_furniture(editor.job, editor.plan.groups[under.group].rooms[under.room])) {
       target = under;
       break;
@@ -294,8 +294,8 @@ void carry_furniture(const PlanEditor& editor, job::Job& edited, std::span<const
   const RoomFrame to = drawn_frame(moved.centre);
   const bool quarter = quarter_turns % 2 == 1;
   for (const std::string& id : kept) {
-    const auto old_ref = room_ref_by_id(editor.plan, id);
-    const auto new_ref = room_ref_by_id(moved, id);
+    const auto old_ref = snap::room_ref_by_id(editor.plan, id);
+    const auto new_ref = snap::room_ref_by_id(moved, id);
     if (!old_ref || !new_ref) continue;
     const auto offset = outline_carry_offset(
         editor.plan.groups[old_ref->group].rooms[old_ref->room].outline,

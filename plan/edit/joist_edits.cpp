@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "plan/joist_status.hpp"
 #include "plan/room_details.hpp"
+#include "plan/snap/joist_status.hpp"
 #include "plan/undo.hpp"
 
 namespace plyfold::plan::edit {
@@ -13,7 +13,7 @@ namespace {
 template <typename Change>
 std::expected<bool, RefusalCode> details_edit(PlanEditor& editor, std::string_view room,
                                               std::string_view label_head, Change&& change) {
-  if (const auto asked = room_joist_status(editor, room); !asked)
+  if (const auto asked = snap::room_joist_status(editor, room); !asked)
     return std::unexpected(asked.error());
   job::RoomDetails details = room_details_of(editor.job, room);
   change(details);

@@ -19,7 +19,7 @@
 #include "plan/overlap_cache.hpp"
 #include "plan/room_floor.hpp"
 #include "plan/room_steps.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/sort_orders.hpp"
 #include "plan/undo.hpp"
 #include "plan/walls/note_frame.hpp"

@@ -24,7 +24,7 @@
 #include "plan/placed_furniture.hpp"
 #include "plan/room_details.hpp"
 #include "plan/room_floor.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/sort_orders.hpp"
 #include "plan/undo.hpp"
 #include "plan/walls/wall_removal.hpp"
@@ -156,7 +156,7 @@ std::expected<std::string, RefusalCode> merge_into_drawn_room(
   const Plan& plan = editor.plan;
   std::vector<RoomRef> refs;
   for (const std::string& id : picked) {
-    const std::optional<RoomRef> ref = room_ref_by_id(plan, id);
+    const std::optional<RoomRef> ref = snap::room_ref_by_id(plan, id);
     if (!ref) return std::unexpected(RefusalCode::nothing_to_do);
     if (std::ranges::find(refs, *ref) == refs.end()) refs.push_back(*ref);
   }

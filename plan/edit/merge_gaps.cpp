@@ -5,9 +5,9 @@
 
 #include "base/arith.hpp"
 #include "geom/boolean.hpp"
-#include "plan/drag_spans.hpp"
 #include "plan/edit/room_records.hpp"
 #include "plan/overlap_cache.hpp"
+#include "plan/snap/drag_spans.hpp"
 
 namespace plyfold::plan::edit {
 
@@ -34,7 +34,7 @@ struct SquareSpan {
 std::vector<SquareSpan> square_wall_spans(const PlanRoom& room) {
   const std::size_t outline_walls = room.outline.size() < 2 ? 0 : room.outline.size();
   std::vector<SquareSpan> out;
-  for (const WallSpan& span : room_wall_spans(room, 0, 0)) {
+  for (const snap::WallSpan& span : snap::room_wall_spans(room, 0, 0)) {
     const bool hole = !room.holes.empty() && span.wall >= outline_walls;
     out.push_back({span.at, span.from, span.to, span.vertical != 0, (span.side < 0) != hole});
   }

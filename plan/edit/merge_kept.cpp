@@ -20,7 +20,7 @@
 #include "plan/placed_furniture.hpp"
 #include "plan/room_details.hpp"
 #include "plan/room_floor.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/undo.hpp"
 #include "plan/walls/edit_support.hpp"
 #include "solve/exact_queries.hpp"
@@ -208,7 +208,7 @@ std::expected<std::string, RefusalCode> merge_keeping_parts(PlanEditor& editor,
   const Plan& plan = editor.plan;
   std::vector<RoomRef> refs;
   for (const std::string& id : picked) {
-    const std::optional<RoomRef> ref = room_ref_by_id(plan, id);
+    const std::optional<RoomRef> ref = snap::room_ref_by_id(plan, id);
     if (!ref) return std::unexpected(RefusalCode::nothing_to_do);
     if (std::ranges::find(refs, *ref) == refs.end()) refs.push_back(*ref);
   }
@@ -263,7 +263,8 @@ std::expected<std::string, RefusalCode> merge_keeping_parts(PlanEditor& editor,
     std::size_t corner = 0;
     if (anchor.start_corner) {
       corner = *anchor.start_corner;
-    } else if (const std::optional<std::size_t> on_start = start_corner_index(plan, anchor_ref)) {
+    } else if (const std::optional<std::size_t> on_start =
+                   snap::start_corner_index(plan, anchor_ref)) {
       corner = *on_start;
     }
     start = job::MergeStart{anchor.id, corner};
@@ -306,7 +307,7 @@ std::expected<std::string, RefusalCode> merge_keeping_parts(PlanEditor& editor,
   const std::optional<std::string> product_note = record_kept_parts_merge(editor, label, change);
 
   std::vector<geom::PlanPoint> corners;
-  if (const std::optional<RoomRef> ref = room_ref_by_id(editor.plan, id))
+  if (const std::optional<RoomRef> ref = snap::room_ref_by_id(editor.plan, id))
     corners = editor.plan.groups[ref->group].rooms[ref->room].outline;
   std::vector<job::PlacedWindow> moved;
   for (const CarriedWindow& c : carried) {

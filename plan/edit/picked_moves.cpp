@@ -14,7 +14,7 @@
 #include "plan/job_words.hpp"
 #include "plan/placement_edits.hpp"
 #include "plan/recompute.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/undo.hpp"
 #include "plan/walls/room_outlines.hpp"
 #include "plan/walls/wall_moves.hpp"
@@ -66,7 +66,7 @@ struct PlacedRoom {
 std::vector<PlacedRoom> rooms_on_plan(const Plan& plan, std::span<const std::string> ids) {
   std::vector<PlacedRoom> found;
   for (const std::string& id : ids)
-    if (const auto ref = room_ref_by_id(plan, id))
+    if (const auto ref = snap::room_ref_by_id(plan, id))
       found.push_back({*ref, &plan.groups[ref->group].rooms[ref->room]});
   return found;
 }

@@ -1,14 +1,14 @@
 #include "plan/edit/reshape.hpp"
 
 #include "job/lookup.hpp"
-#include "plan/corner_edits.hpp"
 #include "plan/doors.hpp"
 #include "plan/drawn_change.hpp"
 #include "plan/edit/drawn_rooms.hpp"
 #include "plan/edit/measured_edits.hpp"
 #include "plan/edit/room_checks.hpp"
 #include "plan/edit/wall_drag.hpp"
-#include "plan/small_edits.hpp"
+#include "plan/snap/corner_edits.hpp"
+#include "plan/snap/small_edits.hpp"
 #include "plan/transforms.hpp"
 #include "plan/undo.hpp"
 #include "plan/walls/note_frame.hpp"
@@ -122,8 +122,8 @@ RefusalCode delete_corner(PlanEditor& editor, std::string_view id, std::uint64_t
   if (!room) return room.error();
   store_room(editor, "delete a corner of " + room_name_for_id(editor, id), std::move(*room), id,
              [&](job::Job& job) {
-               corner_refs_after_corner_delete(job, id, k, n - 1);
-               open_walls_after_corner_delete(job, id, k, n - 1);
+               snap::corner_refs_after_corner_delete(job, id, k, n - 1);
+               snap::open_walls_after_corner_delete(job, id, k, n - 1);
              });
   return RefusalCode::done;
 }
@@ -134,12 +134,12 @@ RefusalCode add_corner(PlanEditor& editor, std::string_view id, std::uint64_t w)
   const auto corners = drawn_corners(editor, id);
   if (!corners) return corners.error();
   if (w >= corners->size()) return RefusalCode::nothing_to_do;
-  auto room = apply_reshape(editor, id, insert_midpoint_corner(*corners, w));
+  auto room = apply_reshape(editor, id, snap::insert_midpoint_corner(*corners, w));
   if (!room) return room.error();
   store_room(editor, "add a corner to " + room_name_for_id(editor, id), std::move(*room), id,
              [&](job::Job& job) {
-               corner_refs_after_corner_add(job, id, w + 1);
-               open_walls_after_corner_add(job, id, w, w + 1);
+               snap::corner_refs_after_corner_add(job, id, w + 1);
+               snap::open_walls_after_corner_add(job, id, w, w + 1);
              });
   return RefusalCode::done;
 }
@@ -153,7 +153,7 @@ RefusalCode set_wall_length(PlanEditor& editor, std::string_view id, std::uint64
     editor.message = "Not done: a wall can't be over 1000'0.";
     return RefusalCode::walls_would_cross;
   }
-  const auto outline = wall_length_outline(*corners, i, length, far_end);
+  const auto outline = snap::wall_length_outline(*corners, i, length, far_end);
   if (!outline) return RefusalCode::walls_would_cross;
   return with_undo_label(editor, "wall length on " + room_name_for_id(editor, id),
                          [&] { return reshape_room(editor, id, *outline); });
@@ -193,7 +193,7 @@ RefusalCode apply_wall_move(PlanEditor& editor, std::string_view id, const walls
 
 std::expected<std::string, RefusalCode> draw_box_room(PlanEditor& editor, geom::PlanPoint first,
                                                       geom::PlanPoint opposite) {
-  return add_drawn_room(editor, rectangle_ring(first.x, first.y, opposite.x, opposite.y),
+  return add_drawn_room(editor, snap::rectangle_ring(first.x, first.y, opposite.x, opposite.y),
                         std::nullopt);
 }
 
@@ -201,7 +201,7 @@ RefusalCode resize_box_room(PlanEditor& editor, std::string_view id, units::Leng
                             units::Length height) {
   const auto corners = drawn_corners(editor, id);
   if (!corners) return corners.error();
-  const auto outline = resize_box_outline(*corners, width, height);
+  const auto outline = snap::resize_box_outline(*corners, width, height);
   if (!outline) return RefusalCode::walls_would_cross;
   auto room = apply_reshape(editor, id, *outline);
   if (!room) return room.error();

@@ -10,8 +10,8 @@
 #include "plan/edit/drawn_rooms.hpp"
 #include "plan/exact_products.hpp"
 #include "plan/job_words.hpp"
-#include "plan/overlap_clear.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/overlap_clear.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/transforms.hpp"
 #include "plan/undo.hpp"
 #include "plan/walls/by_wall.hpp"
@@ -103,11 +103,11 @@ std::expected<bool, RefusalCode> rename_room(PlanEditor& editor, std::string_vie
   });
 }
 
-bool is_drawn_hole(const PlanRoom& room) { return room_is_hole(room); }
+bool is_drawn_hole(const PlanRoom& room) { return snap::room_is_hole(room); }
 
 std::expected<std::string, RefusalCode> finish_drawn_room(PlanEditor& editor,
                                                           std::span<const geom::PlanPoint> corners,
-                                                          std::span<const SnapRoom> set) {
+                                                          std::span<const snap::SnapRoom> set) {
   const Ring drawn(corners.begin(), corners.end());
   const Ring points =
       drawn_points_to_plan(std::span<const Ring>(&drawn, 1), editor.plan.centre).front();

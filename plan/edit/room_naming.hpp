@@ -20,7 +20,7 @@
 #include "plan/editor.hpp"
 #include "plan/refusal.hpp"
 #include "plan/room.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::edit {
@@ -39,7 +39,7 @@ bool is_drawn_hole(const PlanRoom& room);
 // centre, y up); its id, or add_drawn_room's refusal.
 std::expected<std::string, RefusalCode> finish_drawn_room(PlanEditor& editor,
                                                           std::span<const geom::PlanPoint> corners,
-                                                          std::span<const SnapRoom> set);
+                                                          std::span<const snap::SnapRoom> set);
 
 // The scale (numerator, denominator) at which the box fits the view less
 // its margins (180 across, 100 down): the smaller of the two, the width's

@@ -17,7 +17,7 @@
 #include "plan/recompute.hpp"
 #include "plan/room_details.hpp"
 #include "plan/room_floor.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/undo.hpp"
 #include "plan/walls/note_frame.hpp"
 #include "plan/window_fit.hpp"

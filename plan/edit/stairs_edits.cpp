@@ -8,7 +8,7 @@
 #include "job/lookup.hpp"
 #include "plan/edit/door_placing.hpp"
 #include "plan/edit/drawn_rooms.hpp"
-#include "plan/snapping.hpp"
+#include "plan/snap/snapping.hpp"
 #include "plan/stairs.hpp"
 #include "plan/transforms.hpp"
 #include "plan/undo.hpp"
@@ -144,7 +144,7 @@ std::expected<std::string, RefusalCode> place_stairs_at(PlanEditor& editor, geom
   const units::Length bottom = base::saturating_add(top, run);
   std::vector<PlanPoint> box{{left, top}, {right, top}, {right, bottom}, {left, bottom}};
   // Measured groups the plan has not placed yet lie where nobody put them.
-  const OutlineSnap snap = snap_moved_outline(
+  const snap::OutlineSnap snap = snap::snap_moved_outline(
       editor.plan, RoomRef{editor.plan.groups.size(), 0}, box, 0, 0, reach,
       [](std::size_t, const PlanGroup& group) { return group.kind != PlanGroupKind::unplaced; });
   for (PlanPoint& corner : box)

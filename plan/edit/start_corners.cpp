@@ -7,7 +7,7 @@
 #include "plan/box_start.hpp"
 #include "plan/edit/plan_spots.hpp"
 #include "plan/edit/room_checks.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/undo.hpp"
 #include "plan/walls/wall_start.hpp"
 
@@ -74,12 +74,12 @@ void set_measured_start(PlanEditor& editor, std::string_view room) {
 }
 
 void set_start_corner_at(PlanEditor& editor, std::string_view room, std::size_t corner) {
-  const auto ref = room_ref_by_id(editor.plan, room);
+  const auto ref = snap::room_ref_by_id(editor.plan, room);
   const PlanRoom* found = room_at(editor, ref);
   if (!found) return;
   const RoomKind kind = room_kind(*found);
   if (kind != RoomKind::drawn && kind != RoomKind::merged &&
-      start_corner_index(editor.plan, *ref) == corner) {
+      snap::start_corner_index(editor.plan, *ref) == corner) {
     set_measured_start(editor, room);
     return;
   }
@@ -90,7 +90,7 @@ RefusalCode set_start_box_corner(PlanEditor& editor, std::string_view room,
                                  job::BoxCorner box_corner) {
   if (const RefusalCode refused = corner_edit_refusal(editor, room); refused != RefusalCode::done)
     return refused;
-  const PlanRoom* found = room_at(editor, room_ref_by_id(editor.plan, room));
+  const PlanRoom* found = room_at(editor, snap::room_ref_by_id(editor.plan, room));
   if (!found || found->outline.empty()) return RefusalCode::nothing_to_do;
   const Ring& outline = found->outline;
   const auto q = box_corner_point(outline, box_corner);
@@ -106,7 +106,7 @@ RefusalCode set_start_box_corner(PlanEditor& editor, std::string_view room,
 }
 
 void set_start_corner(PlanEditor& editor, std::string_view room) {
-  const auto ref = room_ref_by_id(editor.plan, room);
+  const auto ref = snap::room_ref_by_id(editor.plan, room);
   const PlanRoom* found = room_at(editor, ref);
   if (!found || start_locked(editor, room)) return;
   if (room_kind(*found) == RoomKind::merged) {
@@ -114,7 +114,7 @@ void set_start_corner(PlanEditor& editor, std::string_view room) {
     return;
   }
   if (corner_edit_refusal(editor, room) == RefusalCode::done) {
-    const StartCornerStep next = next_start_corner(editor.plan, *ref);
+    const snap::StartCornerStep next = snap::next_start_corner(editor.plan, *ref);
     if (next.box_corner && *next.box_corner != no_box_corner) {
       set_start_box_corner(editor, room, static_cast<job::BoxCorner>(*next.box_corner));
     } else if (next.corner) {

@@ -10,7 +10,7 @@
 #include "plan/edit/door_placing.hpp"
 #include "plan/edit/plan_spots.hpp"
 #include "plan/plan_queries.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/undo.hpp"
 #include "plan/walls/door_checks.hpp"
 #include "plan/walls/edit_support.hpp"
@@ -95,7 +95,7 @@ bool edit_window_edit(PlanEditor& editor, std::string_view label, std::string fr
 
 std::expected<WindowReference, RefusalCode> add_window(PlanEditor& editor, std::string_view room,
                                                        std::uint64_t wall, units::Length spot) {
-  const auto ref = room_ref_by_id(editor.plan, room);
+  const auto ref = snap::room_ref_by_id(editor.plan, room);
   if (!ref) return std::unexpected(RefusalCode::nothing_to_do);
   const PlanRoom& plan_room = editor.plan.groups[ref->group].rooms[ref->room];
   if (plan_room.stairs || job::drawn_room_has_flight(editor.job, room))

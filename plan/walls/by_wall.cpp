@@ -7,7 +7,7 @@
 #include "base/checked128.hpp"
 #include "geom/shape.hpp"
 #include "plan/geometry.hpp"
-#include "plan/run_into.hpp"
+#include "plan/snap/run_into.hpp"
 #include "plan/walls/trace.hpp"
 #include "plan/walls/wall_words.hpp"
 
@@ -53,7 +53,7 @@ ByWallStep runs_into_step(RunsInto hit) {
   return ByWallStep{code, std::move(hit), {}};
 }
 
-std::string run_into_sentence(const SnapRoom& room) {
+std::string run_into_sentence(const snap::SnapRoom& room) {
   return wall_name_text(room.name, room.thickness);
 }
 
@@ -169,9 +169,9 @@ ByWallClose close_with_one_wall(const ByWallDrawing& drawing) {
 
 std::optional<RunsInto> wall_runs_into_room(const ByWallDrawing& drawing, PlanPoint from,
                                             PlanPoint to) {
-  const std::optional<RoomRunInto> hit = first_room_run_into(drawing.snap_rooms, from, to);
+  const std::optional<snap::RoomRunInto> hit = first_room_run_into(drawing.snap_rooms, from, to);
   if (!hit) return std::nullopt;
-  const SnapRoom& room = drawing.snap_rooms[hit->room];
+  const snap::SnapRoom& room = drawing.snap_rooms[hit->room];
   const PlanVector d{saturating_sub(to.x, from.x), saturating_sub(from.y, to.y)};
   RunsInto answer{false, {0, 0}, room.name, room.thickness};
   if (hit->t.num > 0) {
@@ -185,7 +185,7 @@ std::optional<RunsInto> wall_runs_into_room(const ByWallDrawing& drawing, PlanPo
   return answer;
 }
 
-std::optional<std::string> path_runs_into_room(std::span<const SnapRoom> set,
+std::optional<std::string> path_runs_into_room(std::span<const snap::SnapRoom> set,
                                                std::span<const PlanPoint> corners, bool closed) {
   const std::size_t n = corners.size();
   const std::size_t walls = closed ? n : (n == 0 ? 0 : n - 1);
@@ -198,10 +198,10 @@ std::optional<std::string> path_runs_into_room(std::span<const SnapRoom> set,
   return std::nullopt;
 }
 
-std::optional<std::string> room_would_cover(std::span<const SnapRoom> set,
+std::optional<std::string> room_would_cover(std::span<const snap::SnapRoom> set,
                                             std::span<const PlanPoint> corners) {
   const std::vector<geom::Shape> drawn{geom::shape_from_outline(corners)};
-  for (const SnapRoom& room : set) {
+  for (const snap::SnapRoom& room : set) {
     std::vector<geom::Shape> floor;
     floor.reserve(room.rings.size());
     for (const Ring& ring : room.rings) floor.push_back(geom::shape_from_outline(ring));
@@ -212,9 +212,9 @@ std::optional<std::string> room_would_cover(std::span<const SnapRoom> set,
   return std::nullopt;
 }
 
-units::Length snap_set_max_number(std::span<const SnapRoom> set) {
+units::Length snap_set_max_number(std::span<const snap::SnapRoom> set) {
   units::Length most = 0;
-  for (const SnapRoom& room : set) most = std::max(most, room.thickness);
+  for (const snap::SnapRoom& room : set) most = std::max(most, room.thickness);
   return most;
 }
 

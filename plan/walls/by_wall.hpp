@@ -17,7 +17,7 @@
 
 #include "geom/point.hpp"
 #include "plan/door.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/walls/by_wall_drawing.hpp"
 #include "units/length.hpp"
 
@@ -76,14 +76,14 @@ std::optional<RunsInto> wall_runs_into_room(const ByWallDrawing& drawing, geom::
                                             geom::PlanPoint to);
 // "Then wall <n> runs into <wall>. Rooms never overlap." for the first
 // wall of the path that enters a room.
-std::optional<std::string> path_runs_into_room(std::span<const SnapRoom> set,
+std::optional<std::string> path_runs_into_room(std::span<const snap::SnapRoom> set,
                                                std::span<const geom::PlanPoint> corners,
                                                bool closed);
-std::optional<std::string> room_would_cover(std::span<const SnapRoom> set,
+std::optional<std::string> room_would_cover(std::span<const snap::SnapRoom> set,
                                             std::span<const geom::PlanPoint> corners);
 // The largest wall thickness among the set's rooms, never below 0; 0 for
 // none.
-units::Length snap_set_max_number(std::span<const SnapRoom> set);
+units::Length snap_set_max_number(std::span<const snap::SnapRoom> set);
 units::Length snap_set_max_number(const ByWallDrawing& drawing);
 // "Left 2'0", "Down 1'6", "2'0 right, 1'6 up", y growing downward.
 std::string offset_direction_text(std::int64_t dx, std::int64_t dy);

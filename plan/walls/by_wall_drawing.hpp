@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "geom/point.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 
 namespace plyfold::plan::walls {
 
 struct ByWallDrawing {
   std::vector<geom::PlanPoint> corners;  // never repeats the start at the end
-  std::vector<SnapRoom> snap_rooms;
+  std::vector<snap::SnapRoom> snap_rooms;
 
   bool operator==(const ByWallDrawing&) const = default;
 };

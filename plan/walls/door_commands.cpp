@@ -8,7 +8,7 @@
 #include "base/arith.hpp"
 #include "job/lookup.hpp"
 #include "plan/plan_queries.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/undo.hpp"
 #include "plan/walls/door_checks.hpp"
 #include "plan/walls/note_frame.hpp"
@@ -45,7 +45,7 @@ std::expected<std::uint64_t, RefusalCode> add_door_on_wall(PlanEditor& editor,
   const std::size_t corner_count =
       editor.job.sections[pos->section].rooms[pos->room].corners.size();
   if (wall >= corner_count) return std::unexpected(RefusalCode::nothing_to_do);
-  const auto ref = room_ref_by_id(editor.plan, room);
+  const auto ref = snap::room_ref_by_id(editor.plan, room);
   if (!ref) return std::unexpected(RefusalCode::nothing_to_do);
   const PlanRoom& plan_room = editor.plan.groups[ref->group].rooms[ref->room];
   const std::uint64_t next = (wall + 1) % corner_count;

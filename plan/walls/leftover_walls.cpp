@@ -9,7 +9,7 @@
 #include "job/lookup_words.hpp"
 #include "plan/geometry.hpp"
 #include "plan/overlap_cache.hpp"
-#include "plan/room_refs.hpp"
+#include "plan/snap/room_refs.hpp"
 #include "plan/sort_orders.hpp"
 
 namespace plyfold::plan::walls {
@@ -80,7 +80,8 @@ std::vector<OtherFloor> other_floor_rooms(const Plan& plan, const RoomRef& ref) 
     for (std::size_t r = 0; r < group.rooms.size(); ++r) {
       if (g == ref.group && r == ref.room) continue;
       const PlanRoom& room = group.rooms[r];
-      others.push_back({&room, rings_bounds(&room.outline, room.closet_outlines, {}, empty_box()),
+      others.push_back({&room,
+                        snap::rings_bounds(&room.outline, room.closet_outlines, {}, empty_box()),
                         std::nullopt});
     }
   }

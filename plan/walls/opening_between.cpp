@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "base/arith.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/sort_orders.hpp"
 
 namespace plyfold::plan::walls {
@@ -40,7 +40,7 @@ std::optional<OpeningBetweenRooms> opening_between_rooms(const PlanEditor& edito
                                                          std::string_view room, std::size_t opening,
                                                          const JoinPreview& preview) {
   const Plan& plan = editor.plan;
-  const auto own_ref = room_ref_by_id(plan, room);
+  const auto own_ref = snap::room_ref_by_id(plan, room);
   if (!own_ref) return std::nullopt;
   const PlanRoom& own = plan.groups[own_ref->group].rooms[own_ref->room];
   if (opening >= own.doors.size()) return std::nullopt;
@@ -49,7 +49,7 @@ std::optional<OpeningBetweenRooms> opening_between_rooms(const PlanEditor& edito
     return std::nullopt;
   const units::Length t = plan.wall_thickness;
   if (t <= 0 || own.stairs) return std::nullopt;
-  const auto beyond_ref = room_ref_by_id(plan, *door.across_room);
+  const auto beyond_ref = snap::room_ref_by_id(plan, *door.across_room);
   if (!beyond_ref || *beyond_ref == *own_ref) return std::nullopt;
   const PlanRoom& beyond = plan.groups[beyond_ref->group].rooms[beyond_ref->room];
   if (beyond.stairs) return std::nullopt;

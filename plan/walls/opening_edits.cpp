@@ -8,7 +8,7 @@
 #include "base/arith.hpp"
 #include "job/lookup.hpp"
 #include "job/placement_read.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/undo.hpp"
 #include "plan/walls/door_checks.hpp"
 #include "solve/exact_queries.hpp"
@@ -66,7 +66,7 @@ RefusalCode store_users_door(PlanEditor& editor, std::string_view room, std::uin
                              std::string_view label) {
   if (placed_door_overlaps(editor, room, opening, start, width))
     return RefusalCode::door_does_not_fit;
-  if (const auto ref = room_ref_by_id(editor.plan, room)) {
+  if (const auto ref = snap::room_ref_by_id(editor.plan, room)) {
     if (const auto ends = door_wall_ends(editor, *ref, opening)) {
       const RefusalCode clash =
           door_span_clash(editor, *ref, ends->wall_start, ends->wall_end, start, width);

@@ -6,8 +6,8 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "plan/geometry.hpp"
-#include "plan/room_refs.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/room_refs.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/transforms.hpp"
 #include "plan/walls/leftover_walls.hpp"
 
@@ -108,7 +108,7 @@ void remove_picked_room(PickedRooms& picked, std::string_view id) {
 }
 
 void prune_picked_rooms(PickedRooms& picked, const Plan& plan) {
-  std::vector<std::string> kept = keep_rooms_on_plan(picked.ids, plan);
+  std::vector<std::string> kept = snap::keep_rooms_on_plan(picked.ids, plan);
   if (kept.size() != picked.ids.size()) picked.cycle.reset();
   picked.ids = std::move(kept);
 }
@@ -116,7 +116,7 @@ void prune_picked_rooms(PickedRooms& picked, const Plan& plan) {
 std::vector<RoomRef> picked_room_refs(const PickedRooms& picked, const Plan& plan) {
   std::vector<RoomRef> refs;
   for (const std::string& id : picked.ids) {
-    if (auto ref = room_ref_by_id(plan, id)) refs.push_back(*ref);
+    if (auto ref = snap::room_ref_by_id(plan, id)) refs.push_back(*ref);
   }
   return refs;
 }
@@ -128,7 +128,7 @@ std::optional<RoomRef> single_picked_room(const PickedRooms& picked, const Plan&
 }
 
 std::vector<std::size_t> picked_groups(const PickedRooms& picked, const Plan& plan) {
-  std::vector<std::size_t> groups = groups_of_refs(plan, picked_room_refs(picked, plan));
+  std::vector<std::size_t> groups = snap::groups_of_refs(plan, picked_room_refs(picked, plan));
   std::ranges::sort(groups);
   groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
   return groups;
@@ -136,7 +136,8 @@ std::vector<std::size_t> picked_groups(const PickedRooms& picked, const Plan& pl
 
 void pick_rooms_at_point(PickedRooms& picked, const Plan& plan, std::int64_t x, std::int64_t y,
                          PlanPoint point) {
-  std::vector<std::string> candidates = room_ids_of_refs(plan, rooms_at_point(plan, point));
+  std::vector<std::string> candidates =
+      snap::room_ids_of_refs(plan, snap::rooms_at_point(plan, point));
   if (candidates.empty()) {
     clear_picked_rooms(picked);
     return;
@@ -191,7 +192,7 @@ void pick_rooms_in_box(PickedRooms& picked, const Plan& plan, PlanPoint a, PlanP
 
 std::optional<RoomRef> picked_room_at_point(const Plan& plan, std::span<const std::string> ids,
                                             PlanPoint point) {
-  const std::vector<RoomRef> under = rooms_at_point(plan, point);
+  const std::vector<RoomRef> under = snap::rooms_at_point(plan, point);
   if (under.empty()) return std::nullopt;
   for (const RoomRef& ref : under) {
     if (std::ranges::find(ids, plan.groups[ref.group].rooms[ref.room].id) != ids.end()) return ref;
@@ -203,7 +204,7 @@ PickedItem pick_at_point(const Plan& plan, std::span<const std::string> picked_i
                          units::Length handle_reach, units::Length item_reach) {
   std::vector<RoomRef> picked;
   for (const std::string& id : picked_ids) {
-    if (auto ref = room_ref_by_id(plan, id)) picked.push_back(*ref);
+    if (auto ref = snap::room_ref_by_id(plan, id)) picked.push_back(*ref);
   }
   if (picked.size() == 1) {
     const RoomRef ref = picked.front();

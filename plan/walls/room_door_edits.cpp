@@ -8,7 +8,7 @@
 #include "job/lookup.hpp"
 #include "job/settings.hpp"
 #include "plan/doors.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/transforms.hpp"
 #include "plan/undo.hpp"
 #include "plan/walls/door_checks.hpp"

@@ -68,9 +68,9 @@ PlanPoint nearer_end(const LineUpCandidate& c, PlanPoint point) {
 
 }  // namespace
 
-RoomOnWall room_on_wall_of(const WallFaceSnap& snap) {
-  return RoomOnWall{snap.id,        snap.name,   snap.from_corner, snap.other_corner,
-                    snap.thickness, snap.offset, snap.point};
+snap::RoomOnWall room_on_wall_of(const snap::WallFaceSnap& snap) {
+  return snap::RoomOnWall{snap.id,        snap.name,   snap.from_corner, snap.other_corner,
+                          snap.thickness, snap.offset, snap.point};
 }
 
 std::int64_t round_to_step(std::int64_t part, units::Length step) {
@@ -103,21 +103,21 @@ std::vector<NamedPoint> plan_corner_points(const Plan& plan) {
       const std::string owner = job::possessive(room.name) + " corner ";
       for (std::size_t i = 0; i < room.outline.size(); ++i) {
         points.push_back(
-            {owner + std::to_string(i + 1), to_snap_frame(plan.centre, room.outline[i])});
+            {owner + std::to_string(i + 1), snap::to_snap_frame(plan.centre, room.outline[i])});
       }
     }
   }
   return points;
 }
 
-std::vector<LineUpCandidate> line_up_candidates(std::span<const SnapRoom> set,
+std::vector<LineUpCandidate> line_up_candidates(std::span<const snap::SnapRoom> set,
                                                 std::span<const NamedPoint> extra) {
   std::vector<LineUpCandidate> candidates;
-  for (const SnapRoom& room : set) {
+  for (const snap::SnapRoom& room : set) {
     const std::string label = room.thickness < 1
                                   ? "with " + job::possessive(room.name) + " wall"
                                   : "past " + wall_name_text(room.name, room.thickness);
-    for (const WallRun& wall : room.walls) {
+    for (const snap::WallRun& wall : room.walls) {
       const PlanPoint a{saturating_add(wall.wall_start.x, wall.offset.x),
                         saturating_add(wall.wall_start.y, wall.offset.y)};
       const PlanPoint b{saturating_add(wall.wall_end.x, wall.offset.x),
@@ -179,9 +179,10 @@ std::vector<LineUp> line_up_point(std::span<const LineUpCandidate> candidates, u
   return ups;
 }
 
-SnappedPoint wall_line_up_note(const Plan& plan, std::span<const SnapRoom> set, units::Length reach,
-                               std::optional<PlanPoint> previous, PlanPoint pointer, bool free) {
-  const PlanPoint at = to_snap_frame(plan.centre, pointer);
+SnappedPoint wall_line_up_note(const Plan& plan, std::span<const snap::SnapRoom> set,
+                               units::Length reach, std::optional<PlanPoint> previous,
+                               PlanPoint pointer, bool free) {
+  const PlanPoint at = snap::to_snap_frame(plan.centre, pointer);
   const PlanPoint whole{round_to_step(at.x, whole_inch), round_to_step(at.y, whole_inch)};
   if (free) return SnappedPoint{{}, std::nullopt, whole};
   const std::vector<NamedPoint> corners = plan_corner_points(plan);

@@ -20,7 +20,7 @@
 #include "geom/point.hpp"
 #include "plan/door.hpp"
 #include "plan/plan.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::walls {
@@ -72,10 +72,10 @@ enum class PreviewKind : std::uint8_t { start = 0, next_wall = 1 };
 
 struct ByWallPreview {
   PreviewKind kind = PreviewKind::start;
-  PlanVector step;                  // next wall only
-  std::vector<LineUp> guides;       // what the end was lined up with
-  std::optional<RoomOnWall> place;  // on or past a room's wall or corner
-  std::optional<std::string> note;  // "Inside Den", "In Den's wall (4")", "runs into …"
+  PlanVector step;                        // next wall only
+  std::vector<LineUp> guides;             // what the end was lined up with
+  std::optional<snap::RoomOnWall> place;  // on or past a room's wall or corner
+  std::optional<std::string> note;        // "Inside Den", "In Den's wall (4")", "runs into …"
   geom::PlanPoint end;
   bool closes = false;  // the end is the start
   bool typed = false;   // from the typed length, not the pointer
@@ -84,7 +84,7 @@ struct ByWallPreview {
 };
 
 // The wall contact a snap onto a wall face gives, as a place on the wall.
-RoomOnWall room_on_wall_of(const WallFaceSnap& snap);
+snap::RoomOnWall room_on_wall_of(const snap::WallFaceSnap& snap);
 // The part rounded to the nearest multiple of the step, halves away from
 // zero, saturating; a step under 2 leaves it as it is.
 std::int64_t round_to_step(std::int64_t part, units::Length step);
@@ -99,7 +99,7 @@ std::vector<NamedPoint> plan_corner_points(const Plan& plan);
 // The square wall faces of the set's rooms ("with Den's wall", or "past
 // Den's wall (4")" for a room that keeps a gap), then each extra point
 // ("with <name>").
-std::vector<LineUpCandidate> line_up_candidates(std::span<const SnapRoom> set,
+std::vector<LineUpCandidate> line_up_candidates(std::span<const snap::SnapRoom> set,
                                                 std::span<const NamedPoint> extra);
 // The candidate the coordinate (0 x, 1 y) of the point lines up with, or
 // none within the reach.
@@ -113,9 +113,9 @@ std::vector<LineUp> line_up_point(std::span<const LineUpCandidate> candidates, u
 // The placement of the pointer (a plan point) for the canvas's point tools:
 // rounded to whole inches when free, else snapped onto a corner in reach,
 // lined up, or set against a wall. Answers in the snapping set's frame.
-SnappedPoint wall_line_up_note(const Plan& plan, std::span<const SnapRoom> set, units::Length reach,
-                               std::optional<geom::PlanPoint> previous, geom::PlanPoint pointer,
-                               bool free);
+SnappedPoint wall_line_up_note(const Plan& plan, std::span<const snap::SnapRoom> set,
+                               units::Length reach, std::optional<geom::PlanPoint> previous,
+                               geom::PlanPoint pointer, bool free);
 // "Start here", "12'0 (12'0 right, 6'0 up), closes on the start", …
 std::string by_wall_pointer_label(const ByWallPreview& preview);
 

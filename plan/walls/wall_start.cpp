@@ -21,7 +21,7 @@ units::Length magnitude_of(units::Length v) { return v < 0 ? saturating_sub(0, v
 // How far the point stands from the wall's nearer corner, taken back onto
 // the wall's inner line: exact along a square wall, to the whole inch
 // along a slanted one.
-units::Length distance_from_corner(const RoomOnWall& wall) {
+units::Length distance_from_corner(const snap::RoomOnWall& wall) {
   const PlanPoint p{saturating_sub(wall.point.x, wall.offset.x),
                     saturating_sub(wall.point.y, wall.offset.y)};
   const units::Length dx = saturating_sub(p.x, wall.near_corner.x);
@@ -32,7 +32,7 @@ units::Length distance_from_corner(const RoomOnWall& wall) {
 
 }  // namespace
 
-std::expected<ByWallDrawing, std::string> start_at_point(std::vector<SnapRoom> set,
+std::expected<ByWallDrawing, std::string> start_at_point(std::vector<snap::SnapRoom> set,
                                                          PlanPoint point) {
   if (const auto room = room_containing_point(set, point)) {
     return std::unexpected(start_refusal_text(*room));
@@ -40,7 +40,7 @@ std::expected<ByWallDrawing, std::string> start_at_point(std::vector<SnapRoom> s
   return ByWallDrawing{{point}, std::move(set)};
 }
 
-std::expected<PlanPoint, std::string> typed_start_on_wall(const RoomOnWall& wall,
+std::expected<PlanPoint, std::string> typed_start_on_wall(const snap::RoomOnWall& wall,
                                                           units::Length distance) {
   const PlanPoint c0 = wall.near_corner;
   const PlanPoint c1 = wall.far_corner;
@@ -62,13 +62,13 @@ std::expected<PlanPoint, std::string> typed_start_on_wall(const RoomOnWall& wall
                    saturating_add(saturating_add(c0.y, along_y), wall.offset.y)};
 }
 
-std::string start_point_place_text(const RoomOnWall& wall) {
+std::string start_point_place_text(const snap::RoomOnWall& wall) {
   const std::string room = job::possessive(wall.name);
   if (wall.thickness > 0) return "past " + room + " wall (" + length_label(wall.thickness) + ")";
   return distance_from_corner(wall) == 0 ? "on " + room + " corner" : "on " + room + " wall";
 }
 
-std::string start_place_sentence(const RoomOnWall& wall) {
+std::string start_place_sentence(const snap::RoomOnWall& wall) {
   const std::string room = job::possessive(wall.name);
   const units::Length distance = distance_from_corner(wall);
   if (wall.thickness <= 0) {
@@ -80,12 +80,12 @@ std::string start_place_sentence(const RoomOnWall& wall) {
   return past + length_label(distance) + " from the corner";
 }
 
-std::string point_place_text(const ContainingRoom& room) {
+std::string point_place_text(const snap::ContainingRoom& room) {
   if (room.in_ring) return "Inside " + room.name;
   return "In " + wall_name_text(room.name, room.thickness);
 }
 
-std::string start_refusal_text(const ContainingRoom& room) {
+std::string start_refusal_text(const snap::ContainingRoom& room) {
   if (room.in_ring) {
     if (room.thickness <= 0)
       return "That's inside " + room.name + ". Start on its wall, or outside it.";

@@ -12,7 +12,7 @@
 
 #include "geom/point.hpp"
 #include "plan/plan.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/walls/by_wall_drawing.hpp"
 #include "units/length.hpp"
 
@@ -20,19 +20,19 @@ namespace plyfold::plan::walls {
 
 // A drawing holding the one corner, the set moved into it; or the refusal
 // for the room the point is in.
-std::expected<ByWallDrawing, std::string> start_at_point(std::vector<SnapRoom> set,
+std::expected<ByWallDrawing, std::string> start_at_point(std::vector<snap::SnapRoom> set,
                                                          geom::PlanPoint point);
 // The start on the wall's outer face `distance` from its nearer corner,
 // or the refusal: a wall that is not square, a distance past either end.
-std::expected<geom::PlanPoint, std::string> typed_start_on_wall(const RoomOnWall& wall,
+std::expected<geom::PlanPoint, std::string> typed_start_on_wall(const snap::RoomOnWall& wall,
                                                                 units::Length distance);
 // "past Den's wall (4")", "on Den's corner", "on Den's wall".
-std::string start_point_place_text(const RoomOnWall& wall);
+std::string start_point_place_text(const snap::RoomOnWall& wall);
 // The panel's sentence for the same place.
-std::string start_place_sentence(const RoomOnWall& wall);
+std::string start_place_sentence(const snap::RoomOnWall& wall);
 // "Inside Den", "In Den's wall (4")".
-std::string point_place_text(const ContainingRoom& room);
-std::string start_refusal_text(const ContainingRoom& room);
+std::string point_place_text(const snap::ContainingRoom& room);
+std::string start_refusal_text(const snap::ContainingRoom& room);
 // The outline corner the room's start moves to next, or nothing.
 std::optional<std::size_t> step_start_corner_index(const Plan& plan, RoomRef ref);
 

@@ -23,7 +23,7 @@
 #include "plan/history.hpp"
 #include "plan/merged_porch_fixtures.hpp"
 #include "plan/recompute_fixtures.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/walls/by_wall_drawing.hpp"
 #include "plan/walls/door_commands.hpp"
 #include "plan/walls/leftover_walls.hpp"
@@ -173,7 +173,7 @@ TEST(JobHost, TurnTurnsThePickedPieceOrTheOneRoomsGroup) {
     if (c.sofa) {
       const geom::PlanPoint m = js.editor->plan.centre;
       const auto sofa = plan::edit::place_furniture(
-          *js.editor, *plan::room_ref_by_id(js.editor->plan, "D1"), {m.x + 1152, m.y + 8640},
+          *js.editor, *plan::snap::room_ref_by_id(js.editor->plan, "D1"), {m.x + 1152, m.y + 8640},
           plan::edit::FurnitureKind{"Sofa", 1344, 576});
       ASSERT_TRUE(sofa.has_value());
       js.picked_furniture = *sofa;
@@ -384,7 +384,7 @@ TEST(JobHost, ARoomDrawnByWallOnOpenFloorLeavesItsSharedWallOpen) {
   plan::PlanEditor editor = plan::editor_fixtures::open_editor(job);
   ASSERT_GT(editor.plan.wall_thickness, 0);
   const plan::walls::ByWallDrawing drawing{{{384, 960}, {1536, 960}, {1536, 0}, {384, 0}},
-                                           {plan::SnapRoom{}}};
+                                           {plan::snap::SnapRoom{}}};
   JobHost host;
   ASSERT_EQ(host.finish_drawn_room(editor, drawing), "D1");
   ASSERT_TRUE(editor.job.drawn.has_value());
@@ -554,7 +554,7 @@ TEST(JobHost, DeleteTakesTheFirstKindPicked) {
     screen::JobScreen js;
     js.editor = plan::editor_fixtures::open_editor(job_with_slotted_den(false));
     plan::PlanEditor& editor = *js.editor;
-    const std::optional<plan::RoomRef> den = plan::room_ref_by_id(editor.plan, "D1");
+    const std::optional<plan::RoomRef> den = plan::snap::room_ref_by_id(editor.plan, "D1");
     ASSERT_TRUE(den) << c.what;
     const std::vector<plan::walls::LeftoverWall> walls =
         plan::walls::leftover_walls(editor.plan, *den);
@@ -631,7 +631,7 @@ TEST(JobHost, DeleteTakesTheFirstKindPicked) {
 TEST(JobHost, DeleteOnAPickedWallKeepsTheRoomWhenALeftoverWallIsAlongIt) {
   const job::Job job = job_with_slotted_den(false);
   const plan::PlanEditor first = plan::editor_fixtures::open_editor(job);
-  const std::optional<plan::RoomRef> den = plan::room_ref_by_id(first.plan, "D1");
+  const std::optional<plan::RoomRef> den = plan::snap::room_ref_by_id(first.plan, "D1");
   ASSERT_TRUE(den);
   std::optional<std::size_t> along;
   std::optional<std::size_t> bare;
@@ -654,7 +654,8 @@ TEST(JobHost, DeleteOnAPickedWallKeepsTheRoomWhenALeftoverWallIsAlongIt) {
     host.delete_picked(js);
     ASSERT_EQ(js.editor->undo_steps.size(), 1u) << label;
     EXPECT_EQ(js.editor->undo_steps.back().label, label);
-    EXPECT_EQ(plan::room_ref_by_id(js.editor->plan, "D1").has_value(), wall == *along) << label;
+    EXPECT_EQ(plan::snap::room_ref_by_id(js.editor->plan, "D1").has_value(), wall == *along)
+        << label;
   }
 }
 

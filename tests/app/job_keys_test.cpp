@@ -209,7 +209,7 @@ class ArrowKeys : public JobKeys {
     js.picked_rooms.ids = {"D1"};
   }
   geom::PlanPoint den_corner() const {
-    const plan::RoomRef ref = plan::room_ref_by_id(js.editor->plan, "D1").value();
+    const plan::RoomRef ref = plan::snap::room_ref_by_id(js.editor->plan, "D1").value();
     return js.editor->plan.groups[ref.group].rooms[ref.room].outline.front();
   }
 };

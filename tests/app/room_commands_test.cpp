@@ -11,7 +11,7 @@
 #include "plan/edit/room_checks.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/recompute_fixtures.hpp"
-#include "plan/small_edits.hpp"
+#include "plan/snap/small_edits.hpp"
 #include "plan/walls/picking.hpp"
 #include "plan/walls/wall_moves.hpp"
 
@@ -23,7 +23,7 @@ using plan::editor_fixtures::open_job;
 using screen::WallEditState;
 
 const plan::PlanRoom& plan_room(const screen::JobScreen& js, std::string_view id) {
-  const std::optional<plan::RoomRef> ref = plan::room_ref_by_id(js.editor->plan, id);
+  const std::optional<plan::RoomRef> ref = plan::snap::room_ref_by_id(js.editor->plan, id);
   EXPECT_TRUE(ref.has_value()) << id;
   return js.editor->plan.groups[ref->group].rooms[ref->room];
 }
@@ -215,8 +215,8 @@ TEST(RoomCommands, CutHolePlacesAThirtySixInchHoleThenCutsItAfterTheDoubleClick)
   const std::string hole = js.picked_rooms.ids.front();
   EXPECT_NE(hole, "D1");
   EXPECT_EQ(plan_room(js, hole).name, "Hole");
-  const geom::PlanPoint first = plan::snap_point_whole_inches(
-      js.editor->plan, {middle.x - 288, middle.y - 288}, plan::snap_x | plan::snap_y);
+  const geom::PlanPoint first = plan::snap::snap_point_whole_inches(
+      js.editor->plan, {middle.x - 288, middle.y - 288}, plan::snap::snap_x | plan::snap::snap_y);
   EXPECT_EQ(plan::walls::corner_bounds(plan_room(js, hole).outline),
             (geom::PlanBox{first.x, first.y, first.x + 576, first.y + 576}));
   EXPECT_EQ(js.plan_tool, 0);

@@ -16,7 +16,7 @@
 #include "app/commands/recording_host.hpp"
 #include "canvas_harness.hpp"
 #include "plan/edit/drawn_rooms.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "recording_painter.hpp"
 
 namespace plyfold::app::canvas {
@@ -39,7 +39,7 @@ screen::JobScreen drawn(PlanPoint start, std::vector<PlanVector> steps) {
 
 ScreenPoint corner_on_screen(const screen::JobScreen& screen, PlanPoint p) {
   return plan_to_screen(screen.view, screen.canvas_rect,
-                        plan::from_snap_frame(screen.editor->plan.centre, p));
+                        plan::snap::from_snap_frame(screen.editor->plan.centre, p));
 }
 
 TEST(ByWallPane, TheViewHashWrapsOverCountAndPoints) {
@@ -145,7 +145,7 @@ TEST(ByWallPane, AClickEndsAStartOffACornerAndTheFirstClickStarts) {
   screen::JobScreen screen = drawing_screen();
   screen.by_wall->start_mode = {screen::ByWallStartMode::Kind::OffCorner, 0};
   commands::RecordingHost host;
-  const PlanPoint spot = plan::from_snap_frame(screen.editor->plan.centre, {-1000, 2000});
+  const PlanPoint spot = plan::snap::from_snap_frame(screen.editor->plan.centre, {-1000, 2000});
   by_wall_pane_click(screen, host, {spot.x, spot.y, 0});
   EXPECT_EQ(screen.by_wall->start_mode.kind, screen::ByWallStartMode::Kind::Free);
   ASSERT_TRUE(screen.by_wall->drawing);
@@ -159,7 +159,7 @@ TEST(ByWallPane, ThePointerIsNoneOffTheCanvasOrCovered) {
   ASSERT_TRUE(screen.by_wall->pointer);
   EXPECT_TRUE(screen.by_wall->pointer->square);
   EXPECT_EQ(screen.by_wall->pointer->at,
-            plan::to_snap_frame(screen.editor->plan.centre, {100, 100}));
+            plan::snap::to_snap_frame(screen.editor->plan.centre, {100, 100}));
   refresh_by_wall_pointer(screen, canvas_rect, ScreenPoint{100, 100}, true, false);
   EXPECT_FALSE(screen.by_wall->pointer);
   refresh_by_wall_pointer(screen, canvas_rect, ScreenPoint{1100, 100}, false, false);
@@ -213,7 +213,7 @@ struct AddingHost : commands::CommandHost {
       plan::PlanEditor& editor, const plan::walls::ByWallDrawing& drawing) override {
     std::vector<geom::PlanPoint> corners;
     for (const geom::PlanPoint& p : drawing.corners)
-      corners.push_back(plan::from_snap_frame(editor.plan.centre, p));
+      corners.push_back(plan::snap::from_snap_frame(editor.plan.centre, p));
     return plan::edit::add_drawn_room(editor, corners, std::nullopt);
   }
 };
@@ -283,13 +283,13 @@ TEST(ByWallPane, ARoomTypedWallByWallIsAddedAndPicked) {
   ASSERT_EQ(h.screen.by_wall->drawing->corners.size(), 4u);
   // Where the drawing stands on the plan is where the room goes.
   const geom::PlanPoint first =
-      plan::from_snap_frame(plan.centre, h.screen.by_wall->drawing->corners[0]);
+      plan::snap::from_snap_frame(plan.centre, h.screen.by_wall->drawing->corners[0]);
   h.ui.type("c", body);
   h.ui.frame(body);
   ASSERT_EQ(h.screen.editor->undo_steps.size(), steps + 1);
   ASSERT_EQ(h.screen.picked_rooms.ids.size(), 1u);
   const std::string id = h.screen.picked_rooms.ids[0];
-  const plan::RoomRef ref = plan::room_ref_by_id(h.screen.editor->plan, id).value();
+  const plan::RoomRef ref = plan::snap::room_ref_by_id(h.screen.editor->plan, id).value();
   const plan::PlanRoom& room = h.screen.editor->plan.groups[ref.group].rooms[ref.room];
   EXPECT_EQ(h.screen.message_text, room.name + " drawn: 96.00 SF.");
   ASSERT_EQ(room.outline.size(), 4u);
@@ -327,7 +327,7 @@ TEST(ByWallPane, APreviewOnAnotherRoomsWallDashesThatWall) {
     commands::refresh_by_wall_snaps(screen);
     const std::optional<plan::walls::ByWallPreview> preview = commands::by_wall_preview(screen);
     ASSERT_TRUE(preview && preview->place);
-    const plan::RoomOnWall& wall = *preview->place;
+    const plan::snap::RoomOnWall& wall = *preview->place;
     const auto face = [&](PlanPoint p) {
       return corner_on_screen(screen, {p.x + wall.offset.x, p.y + wall.offset.y});
     };
@@ -393,7 +393,7 @@ TEST(ByWallPane, AClickDropsTheTypedLengthAndTheAngledEntry) {
   screen.by_wall->angled_entry = plan::walls::AngledEntry{};
   screen.by_wall->angled_entry->across_text = "3";
   commands::RecordingHost host;
-  const PlanPoint spot = plan::from_snap_frame(screen.editor->plan.centre, {-1000, 2000});
+  const PlanPoint spot = plan::snap::from_snap_frame(screen.editor->plan.centre, {-1000, 2000});
   by_wall_pane_click(screen, host, {spot.x, spot.y, 0});
   ASSERT_TRUE(screen.by_wall->drawing);
   EXPECT_TRUE(screen.by_wall->typed_length.empty());
@@ -408,7 +408,7 @@ TEST(ByWallPane, TheSnappingSetFollowsThePlanAndTheDrawingKeepsItsCopy) {
   serve_draw_by_wall(screen, host, nullptr, nullptr, std::nullopt, false, false);
   const screen::SharedSnapSet first = screen.by_wall->snaps;
   ASSERT_TRUE(first);
-  const std::vector<plan::SnapRoom> copy = screen.by_wall->drawing->snap_rooms;
+  const std::vector<plan::snap::SnapRoom> copy = screen.by_wall->drawing->snap_rooms;
   serve_draw_by_wall(screen, host, nullptr, nullptr, std::nullopt, false, false);
   EXPECT_EQ(screen.by_wall->snaps, first);
 
@@ -437,7 +437,7 @@ TEST(ByWallPane, TheClosingGuideIsDashedAtAnyZoom) {
     screen::JobScreen screen = drawn({0, 0}, {{960, 0}, {0, 480}});
     screen.view.scale = scale;
     // The start at the canvas's middle.
-    const PlanPoint start = plan::from_snap_frame(screen.editor->plan.centre, {0, 0});
+    const PlanPoint start = plan::snap::from_snap_frame(screen.editor->plan.centre, {0, 0});
     screen.view.offset = {500 - scale * static_cast<float>(start.x),
                           400 - scale * static_cast<float>(start.y)};
     RecordingPainter painter;

@@ -9,7 +9,7 @@
 #include "app/screen/pick_upkeep.hpp"
 #include "canvas_harness.hpp"
 #include "plan/editor_fixtures.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {
@@ -92,7 +92,7 @@ TEST(CanvasActions, AFurnitureClickInARoomClearsThePicksAndWaitsForTheList) {
   EXPECT_FALSE(screen.message_text);
   ASSERT_TRUE(screen.pending_furniture);
   EXPECT_EQ(*screen.pending_furniture,
-            (screen::PendingFurniture{spot, plan::rooms_at_point(plan, spot).front(), 5, 6, 7,
+            (screen::PendingFurniture{spot, plan::snap::rooms_at_point(plan, spot).front(), 5, 6, 7,
                                       screen::furniture_piece_count(plan)}));
 }
 
@@ -114,8 +114,9 @@ TEST(CanvasActions, ThePaneAppliesTheFramesClick) {
   h.ui.mouse_down[0] = false;
   h.frame();
   ASSERT_TRUE(h.screen.pending_furniture);
-  EXPECT_EQ(h.screen.pending_furniture->room,
-            plan::rooms_at_point(h.screen.editor->plan, h.screen.pending_furniture->spot).front());
+  EXPECT_EQ(
+      h.screen.pending_furniture->room,
+      plan::snap::rooms_at_point(h.screen.editor->plan, h.screen.pending_furniture->spot).front());
   EXPECT_FALSE(h.screen.message_text);
 }
 

@@ -11,7 +11,7 @@
 #include "plan/edit/furniture_edits.hpp"
 #include "plan/edit/window_edits.hpp"
 #include "plan/recompute_fixtures.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/walls/leftover_walls.hpp"
 #include "plan/walls/picking.hpp"
 
@@ -202,7 +202,7 @@ struct DoorSpot {
   geom::PlanPoint at;
 };
 DoorSpot living_door(const plan::Plan& plan) {
-  const plan::RoomRef ref = plan::room_ref_by_id(plan, "LS1").value();
+  const plan::RoomRef ref = plan::snap::room_ref_by_id(plan, "LS1").value();
   const plan::PlanRoom& room = plan.groups[ref.group].rooms[ref.room];
   for (std::size_t d = 0; d < room.doors.size(); ++d) {
     const plan::PlanDoor& door = room.doors[d];
@@ -240,7 +240,7 @@ TEST(CanvasHits, ACornerBeatsABoxCornerOnlyWhenStrictlyNearer) {
   CanvasHarness h;
   h.frame();
   const plan::Plan& plan = h.screen.editor->plan;
-  const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+  const plan::RoomRef ref = plan::snap::room_ref_by_id(plan, "D1").value();
   const geom::PlanPoint corner = plan.groups[ref.group].rooms[ref.room].outline[1];
   CanvasTolerances near;
   near.pick = 64;
@@ -288,7 +288,7 @@ TEST(CanvasHits, ALockedRoomsCornersAndWallsAreTheLockedRoom) {
   CanvasHarness h;
   h.frame();
   plan::Plan& plan = h.screen.editor->plan;
-  const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+  const plan::RoomRef ref = plan::snap::room_ref_by_id(plan, "D1").value();
   plan::PlanRoom& room = plan.groups[ref.group].rooms[ref.room];
   const CanvasTolerances near = canvas_tolerances(h.screen.view, false);
   const std::vector<std::string> picked{"D1"};
@@ -379,7 +379,7 @@ TEST(CanvasClicks, ClicksOnOneSpotCycleSmallerLargerNone) {
       plan::recompute_fixtures::drawn_box("D5", "Nook", "2'0", "-42'0", "6'0", "-46'0"));
   CanvasHarness h(plan::editor_fixtures::open_editor(job));
   const plan::Plan& plan = h.screen.editor->plan;
-  const plan::RoomRef nook = plan::room_ref_by_id(plan, "D5").value();
+  const plan::RoomRef nook = plan::snap::room_ref_by_id(plan, "D5").value();
   const geom::PlanPoint p = plan.groups[nook.group].rooms[nook.room].label_point;
   click_at(h, p);
   EXPECT_EQ(h.screen.picked_rooms.ids, std::vector<std::string>{"D5"});
@@ -415,7 +415,7 @@ TEST(CanvasClicks, AClickOnALeftoverWallPicksItAlone) {
     h.frame();
     plan::Plan& plan = h.screen.editor->plan;
     plan.wall_thickness = 64;
-    const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+    const plan::RoomRef ref = plan::snap::room_ref_by_id(plan, "D1").value();
     plan::PlanRoom& den = plan.groups[ref.group].rooms[ref.room];
     const std::int64_t x = std::ranges::min(den.outline, {}, &geom::PlanPoint::x).x;
     const std::int64_t y = std::ranges::min(den.outline, {}, &geom::PlanPoint::y).y;
@@ -453,12 +453,13 @@ TEST(CanvasClicks, AClickOnAPiecePicksItAndItsCornersBecomeHandles) {
     SCOPED_TRACE(static_cast<int>(tool));
     plan::PlanEditor editor = plan::editor_fixtures::open_editor();
     const geom::PlanPoint c = editor.plan.centre;
-    ASSERT_TRUE(plan::edit::place_furniture(editor, plan::room_ref_by_id(editor.plan, "D1").value(),
+    ASSERT_TRUE(plan::edit::place_furniture(editor,
+                                            plan::snap::room_ref_by_id(editor.plan, "D1").value(),
                                             {c.x + 1152, c.y + 8640}, {"Sofa", 1344, 576}));
     CanvasHarness h(std::move(editor));
     h.frame();
     const plan::Plan& plan = h.screen.editor->plan;
-    const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+    const plan::RoomRef ref = plan::snap::room_ref_by_id(plan, "D1").value();
     const plan::PlanFurniture& sofa = plan.groups[ref.group].rooms[ref.room].furniture.at(0);
     const geom::PlanBox box = sofa.box;
     h.screen.plan_tool = static_cast<std::uint8_t>(tool);
@@ -481,7 +482,7 @@ TEST(CanvasClicks, AClickOnAPiecePicksItAndItsCornersBecomeHandles) {
   CanvasHarness h;
   h.frame();
   plan::Plan& plan = h.screen.editor->plan;
-  const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+  const plan::RoomRef ref = plan::snap::room_ref_by_id(plan, "D1").value();
   plan::PlanFurniture& piece = plan.groups[ref.group].rooms[ref.room].furniture.emplace_back();
   const geom::PlanPoint at = plan.groups[ref.group].rooms[ref.room].label_point;
   piece.box = {at.x - 200, at.y - 200, at.x + 200, at.y + 200};
@@ -507,7 +508,7 @@ TEST(CanvasClicks, AClickOnAWindowPicksItAndItsEndsBecomeHandles) {
     CanvasHarness h(std::move(editor));
     h.frame();
     plan::Plan& plan = h.screen.editor->plan;
-    const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+    const plan::RoomRef ref = plan::snap::room_ref_by_id(plan, "D1").value();
     const plan::PlacedSpan window = plan.groups[ref.group].rooms[ref.room].windows.at(0);
     h.screen.plan_tool = static_cast<std::uint8_t>(tool);
     h.screen.picked_rooms.ids = {"D1"};
@@ -539,7 +540,7 @@ TEST(CanvasHits, APickedDoorsEndsAreHandles) {
   CanvasHarness h(std::move(editor));
   h.frame();
   plan::Plan& plan = h.screen.editor->plan;
-  const plan::RoomRef ref = plan::room_ref_by_id(plan, "D1").value();
+  const plan::RoomRef ref = plan::snap::room_ref_by_id(plan, "D1").value();
   const plan::PlanDoor& door = plan.groups[ref.group].rooms[ref.room].doors.at(0);
   ASSERT_TRUE(door.span);
   const screen::OpeningRef picked =
@@ -622,7 +623,7 @@ TEST(CanvasHits, PointerShapesFollowWhatLiesUnderThePointer) {
   CanvasHarness h;
   h.frame();
   const plan::Plan& plan = h.screen.editor->plan;
-  const plan::RoomRef ls1 = plan::room_ref_by_id(plan, "LS1").value();
+  const plan::RoomRef ls1 = plan::snap::room_ref_by_id(plan, "LS1").value();
   const plan::PlanRoom& room = plan.groups[ls1.group].rooms[ls1.room];
   ASSERT_GE(room.outline.size(), 4u);
   // The first wall of the living room, upright or level.

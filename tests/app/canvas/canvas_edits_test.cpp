@@ -23,7 +23,7 @@
 #include "plan/edit/furniture_edits.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/undo.hpp"
 #include "plan/walls/picking.hpp"
 
@@ -42,11 +42,11 @@ JobScreen fixture_screen() {
 
 const plan::PlanRoom& room_by_id(const JobScreen& screen, std::string_view id) {
   const plan::Plan& plan = screen.editor->plan;
-  const plan::RoomRef ref = plan::room_ref_by_id(plan, id).value();
+  const plan::RoomRef ref = plan::snap::room_ref_by_id(plan, id).value();
   return plan.groups[ref.group].rooms[ref.room];
 }
 plan::RoomRef ref_of(const JobScreen& screen, std::string_view id) {
-  return plan::room_ref_by_id(screen.editor->plan, id).value();
+  return plan::snap::room_ref_by_id(screen.editor->plan, id).value();
 }
 geom::PlanPoint wall_middle(const plan::PlanRoom& room, std::size_t wall) {
   const geom::PlanPoint a = room.outline[wall];
@@ -318,7 +318,7 @@ TEST(CanvasEdits, ADoorResizedOrMovedSaysHowTheRoomBesideItChanged) {
   const CanvasEditors editors;
   const auto door_at = [](const plan::PlanEditor& editor, std::string_view room,
                           std::size_t opening) {
-    const plan::RoomRef ref = *plan::room_ref_by_id(editor.plan, room);
+    const plan::RoomRef ref = *plan::snap::room_ref_by_id(editor.plan, room);
     const std::vector<plan::PlanDoor>& doors = editor.plan.groups[ref.group].rooms[ref.room].doors;
     std::size_t i = 0;
     while (i < doors.size() && !(doors[i].source && doors[i].source->opening == opening)) ++i;
@@ -592,8 +592,8 @@ TEST(CanvasEdits, EachRowIsOneUndoStepOfTheRealCommand) {
        },
        [&](const JobScreen& s) {
          ASSERT_EQ(s.picked_rooms.ids.size(), 2u);
-         EXPECT_FALSE(plan::room_ref_by_id(s.editor->plan, "D1"));
-         EXPECT_TRUE(plan::room_ref_by_id(s.editor->plan, s.picked_rooms.ids[1]));
+         EXPECT_FALSE(plan::snap::room_ref_by_id(s.editor->plan, "D1"));
+         EXPECT_TRUE(plan::snap::room_ref_by_id(s.editor->plan, s.picked_rooms.ids[1]));
          EXPECT_EQ(s.plan_tool, static_cast<std::uint8_t>(commands::PlanTool::select));
        }},
   };

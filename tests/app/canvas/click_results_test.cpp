@@ -8,7 +8,7 @@
 #include "app/ui/ui_fixtures.hpp"
 #include "plan/box_start.hpp"
 #include "plan/editor_fixtures.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/walls/wall_words.hpp"
 #include "recording_painter.hpp"
 
@@ -87,7 +87,7 @@ TEST(ClickResults, StartHints) {
 TEST(ClickResults, APressAddsReplacesOrLeavesThePick) {
   const plan::PlanEditor editor = plan::editor_fixtures::open_editor();
   const plan::Plan& plan = editor.plan;
-  const plan::RoomRef d2 = plan::room_ref_by_id(plan, "D2").value();
+  const plan::RoomRef d2 = plan::snap::room_ref_by_id(plan, "D2").value();
   plan::walls::PickedRooms picked;
   picked.ids = {"D1"};
   press_pick(picked, plan, d2.group, d2.room, true);
@@ -102,7 +102,7 @@ TEST(ClickResults, APressAddsReplacesOrLeavesThePick) {
 TEST(ClickResults, AClickOnACornerOrABoxCornerReportsItsStart) {
   const plan::PlanEditor editor = plan::editor_fixtures::open_editor();
   const plan::Plan& plan = editor.plan;
-  const plan::RoomRef d1 = plan::room_ref_by_id(plan, "D1").value();
+  const plan::RoomRef d1 = plan::snap::room_ref_by_id(plan, "D1").value();
   plan::walls::PickedRooms picked;
   screen::RoomWallEdit typing;
   EXPECT_EQ(click_on_hit(plan, picked, typing, {4, 0, {2, d1.group, d1.room}}, {}, 0, 0),
@@ -130,7 +130,7 @@ TEST(ClickResults, TheStartMarkOnABoxCornerSaysItCountsFromThere) {
                  {"0'0", "-50'0"}, {"0'0", "-44'0"},  {"4'0", "-44'0"}};
   const plan::PlanEditor editor = plan::editor_fixtures::open_editor(job);
   const plan::Plan& plan = editor.plan;
-  const plan::RoomRef d1 = plan::room_ref_by_id(plan, "D1").value();
+  const plan::RoomRef d1 = plan::snap::room_ref_by_id(plan, "D1").value();
   ASSERT_NE(plan::start_box_corner(plan, d1), plan::no_box_corner);
   plan::walls::PickedRooms picked;
   screen::RoomWallEdit typing;

@@ -5,7 +5,7 @@
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
 #include "plan/recompute_fixtures.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
@@ -16,8 +16,8 @@ screen::JobScreen den_pending() {
   const geom::PlanPoint c = screen.editor->plan.centre;
   const geom::PlanPoint spot{c.x + 1152, c.y + 8640};
   screen.pending_furniture =
-      screen::PendingFurniture{spot, plan::room_ref_by_id(screen.editor->plan, "D1").value(), 300,
-                               200, screen.editor->change_count};
+      screen::PendingFurniture{spot, plan::snap::room_ref_by_id(screen.editor->plan, "D1").value(),
+                               300, 200, screen.editor->change_count};
   screen.picked_rooms.ids = {"D2"};
   screen.picked_window = screen::WindowPick{"D2", 0, 1};
   return screen;
@@ -58,7 +58,7 @@ TEST(FurnitureList, APartOfAMergedRoomIsRefusedInTheFurnituresWords) {
   const geom::PlanPoint c = screen.editor->plan.centre;
   screen.pending_furniture =
       screen::PendingFurniture{{c.x + 1152, c.y + 8640},
-                               plan::room_ref_by_id(screen.editor->plan, "D1").value(),
+                               plan::snap::room_ref_by_id(screen.editor->plan, "D1").value(),
                                300,
                                200,
                                screen.editor->change_count};
@@ -87,7 +87,7 @@ TEST(FurnitureList, ClosingOrLosingThePlanPutsNothingIn) {
 // spot, so the piece never lands in a room the stale reference names.
 TEST(FurnitureList, AChangedPlanLooksTheRoomUpAgain) {
   screen::JobScreen screen = den_pending();
-  screen.pending_furniture->room = plan::room_ref_by_id(screen.editor->plan, "D2").value();
+  screen.pending_furniture->room = plan::snap::room_ref_by_id(screen.editor->plan, "D2").value();
   screen.pending_furniture->change_count = screen.editor->change_count + 7;
   choose_stock_furniture(screen, 0);
   ASSERT_TRUE(screen.picked_furniture);

@@ -8,7 +8,7 @@
 
 #include "app/ui/ui_harness.hpp"
 #include "plan/editor_fixtures.hpp"
-#include "plan/group_moves.hpp"
+#include "plan/snap/group_moves.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
@@ -140,7 +140,7 @@ TEST(ScreenPicture, AGroupMilesAwayIsBuiltWhole) {
   near.groups[moved].rooms[0].doors[0].exterior = job::Threshold{};
   plan::Plan far = near;
   constexpr units::Length twenty_miles = 20 * 5280 * 12 * 16;
-  plan::shift_group_in_plan(far, moved, twenty_miles, -twenty_miles);
+  plan::snap::shift_group_in_plan(far, moved, twenty_miles, -twenty_miles);
   const PlanDrawing near_picture = build_plan_picture(near, true, f.text, 1, 12);
   const PlanDrawing far_picture = build_plan_picture(far, true, f.text, 1, 12);
   ASSERT_FALSE(labels_of(near_picture, plan::draw::subject_door_text).empty());

@@ -7,7 +7,7 @@
 #include "app/canvas/canvas_actions.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/undo.hpp"
 
 namespace plyfold::app::canvas {
@@ -22,7 +22,7 @@ JobScreen fixture_screen(job::Job job = plan::editor_fixtures::open_job()) {
 }
 
 const plan::PlanRoom& room_by_id(const JobScreen& screen, std::string_view id) {
-  const plan::RoomRef ref = plan::room_ref_by_id(screen.editor->plan, id).value();
+  const plan::RoomRef ref = plan::snap::room_ref_by_id(screen.editor->plan, id).value();
   return screen.editor->plan.groups[ref.group].rooms[ref.room];
 }
 
@@ -39,8 +39,8 @@ struct StartEdits {
       plan::edit_job_with_undo(editor, "start corner", [&](job::Job& job) {
         std::vector<job::Start> starts = job.starts.value_or(std::vector<job::Start>{});
         std::erase_if(starts, [&](const job::Start& s) { return s.room == id; });
-        const plan::RoomRef ref = plan::room_ref_by_id(editor.plan, id).value();
-        if (plan::start_corner_index(editor.plan, ref) != corner)
+        const plan::RoomRef ref = plan::snap::room_ref_by_id(editor.plan, id).value();
+        if (plan::snap::start_corner_index(editor.plan, ref) != corner)
           starts.push_back(job::Start{std::string(id), corner, std::nullopt});
         job.starts = starts.empty() ? std::nullopt : std::optional(starts);
       });
@@ -83,8 +83,8 @@ TEST(StartCornerEdits, TheMeasuredStartsCornerBringsTheMeasuredStartBack) {
   job.starts = std::vector<job::Start>{job::Start{"LS1", 2, std::nullopt}};
   JobScreen screen = fixture_screen(job);
   StartEdits edits;
-  const plan::RoomRef ref = plan::room_ref_by_id(screen.editor->plan, "LS1").value();
-  const std::size_t measured = plan::start_corner_index(screen.editor->plan, ref).value();
+  const plan::RoomRef ref = plan::snap::room_ref_by_id(screen.editor->plan, "LS1").value();
+  const std::size_t measured = plan::snap::start_corner_index(screen.editor->plan, ref).value();
   drop_start_mark(screen, "LS1", measured, edits.editors());
   EXPECT_EQ(edits.calls, 1);
   EXPECT_EQ(screen.message_text,
@@ -111,7 +111,7 @@ TEST(StartCornerEdits, ABoxCornerOfAMeasuredRoomOrOfStairsHasItsOwnSentence) {
 
 TEST(StartCornerEdits, TheCommandNeedsOneUnlockedRoom) {
   JobScreen screen = fixture_screen();
-  const plan::RoomRef den = plan::room_ref_by_id(screen.editor->plan, "D1").value();
+  const plan::RoomRef den = plan::snap::room_ref_by_id(screen.editor->plan, "D1").value();
   screen.editor->plan.groups[den.group].rooms[den.room].locked = true;
   StartEdits edits;
   screen.picked_rooms.ids = {"D1", "D2"};
@@ -136,9 +136,9 @@ TEST(StartCornerEdits, TheRealMovesAreOneStepEachAndWordedFromOne) {
   ASSERT_EQ(screen.editor->undo_steps.size(), 1u);
   EXPECT_EQ(screen.editor->undo_steps.back().label, "start corner on " + name);
   // Its measured start's corner gives the measured start back.
-  const plan::RoomRef ref = plan::room_ref_by_id(screen.editor->plan, "LS1").value();
+  const plan::RoomRef ref = plan::snap::room_ref_by_id(screen.editor->plan, "LS1").value();
   const std::size_t measured =
-      plan::start_corner_index(plan::editor_fixtures::open_editor().plan, ref).value();
+      plan::snap::start_corner_index(plan::editor_fixtures::open_editor().plan, ref).value();
   drop_start_mark(screen, "LS1", measured, real);
   EXPECT_EQ(screen.message_text, name + ": its numbers count from the Measured start again.");
   EXPECT_EQ(screen.editor->job.starts, before.starts);

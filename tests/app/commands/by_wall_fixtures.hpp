@@ -11,7 +11,7 @@
 #include "app/screen/job_screen.hpp"
 #include "geom/point.hpp"
 #include "plan/editor.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 
 namespace plyfold::app::commands::by_wall_fixtures {
 
@@ -27,7 +27,7 @@ inline plan::PlanRoom frame_box(std::string name, units::Length x0, units::Lengt
   room.area_text = "100.00 SF";
   for (const geom::PlanPoint p : {geom::PlanPoint{x0, y0}, geom::PlanPoint{x1, y0},
                                   geom::PlanPoint{x1, y1}, geom::PlanPoint{x0, y1}}) {
-    room.outline.push_back(plan::from_snap_frame(centre, p));
+    room.outline.push_back(plan::snap::from_snap_frame(centre, p));
   }
   return room;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/commands/command_host.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 
 namespace plyfold::app::commands {
 
@@ -105,7 +105,7 @@ class RecordingHost : public CommandHost {
     room.name = "Room " + n;
     room.area_text = "12.00 SF";
     for (const geom::PlanPoint& p : drawing.corners) {
-      room.outline.push_back(plan::from_snap_frame(editor.plan.centre, p));
+      room.outline.push_back(plan::snap::from_snap_frame(editor.plan.centre, p));
     }
     plan::PlanGroup group;
     group.rooms.push_back(room);

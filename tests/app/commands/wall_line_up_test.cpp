@@ -113,21 +113,21 @@ TEST(WallLineUp, CornerPointsAndCandidates) {
                                                      {"Den's corner 4", {0, -400}}}));
   const std::vector<walls::NamedPoint> extra{{"the start", {7, 7}}};
   const std::vector<walls::LineUpCandidate> open =
-      walls::line_up_candidates(wall_snap_set(plan, 0), extra);
+      walls::line_up_candidates(snap::wall_snap_set(plan, 0), extra);
   ASSERT_EQ(open.size(), 5u);
   EXPECT_EQ(open[0].label, "with Den's wall");
   EXPECT_EQ(open[0].rank, 1);
   EXPECT_EQ(open[4], (walls::LineUpCandidate{
                          walls::LineUpKind::point, {7, 7}, {7, 7}, "with the start", 2}));
   const std::vector<walls::LineUpCandidate> walled =
-      walls::line_up_candidates(wall_snap_set(plan, 64), {});
+      walls::line_up_candidates(snap::wall_snap_set(plan, 64), {});
   ASSERT_EQ(walled.size(), 4u);
   EXPECT_EQ(walled[0].label, "past Den's wall (4\")");
 }
 
 TEST(WallLineUp, NoteWithNothingInReachIsTheWholeInch) {
   const Plan plan = plan_with_den_and_stairs();
-  const auto set = wall_snap_set(plan, 0);
+  const auto set = snap::wall_snap_set(plan, 0);
   // The pointer at plan (2100 + 5, 100 - 3000 - 9): far from every room.
   const walls::SnappedPoint free =
       walls::wall_line_up_note(plan, set, 8, std::nullopt, {2105, -2909}, true);
@@ -194,7 +194,7 @@ TEST(WallLineUp, PointerLabelWordsThePlace) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const RoomOnWall place{
+    const snap::RoomOnWall place{
         "D1", "Den", {0, 0}, {960, 0}, row.thickness, PlanVector{0, -row.thickness}, row.point};
     walls::ByWallPreview start;
     start.place = place;

@@ -14,7 +14,7 @@
 #include "plan/draw/joist_symbol.hpp"
 #include "plan/draw/plan_page.hpp"
 #include "plan/hard_surface.hpp"
-#include "plan/joist_status.hpp"
+#include "plan/snap/joist_status.hpp"
 #include "room_fixtures.hpp"
 
 namespace plyfold::plan::draw {
@@ -265,7 +265,7 @@ TEST(RoomJoistStatus, InstallOrRefusalCode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.room);
-    EXPECT_EQ(room_joist_status(joist_editor(c.install, c.with_layout), c.room), c.want);
+    EXPECT_EQ(snap::room_joist_status(joist_editor(c.install, c.with_layout), c.room), c.want);
   }
   EXPECT_EQ(static_cast<int>(RefusalCode::not_nailed), 24);
 }

@@ -12,7 +12,7 @@
 #include "plan/job_state.hpp"
 #include "plan/placing.hpp"
 #include "plan/recompute_fixtures.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 
 namespace plyfold::plan::edit {
 namespace {
@@ -32,8 +32,8 @@ class DragCorner : public ::testing::Test {
     den.doors = std::vector{door};
     editor = editor_fixtures::open_editor(job_of({}, {den}));
     before = job_state_of(editor.job);
-    outline = editor.plan.groups[room_ref_by_id(editor.plan, "D1")->group]
-                  .rooms[room_ref_by_id(editor.plan, "D1")->room]
+    outline = editor.plan.groups[snap::room_ref_by_id(editor.plan, "D1")->group]
+                  .rooms[snap::room_ref_by_id(editor.plan, "D1")->room]
                   .outline;
   }
 

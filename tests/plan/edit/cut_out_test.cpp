@@ -15,7 +15,7 @@
 #include "plan/history.hpp"
 #include "plan/merged_porch_fixtures.hpp"
 #include "plan/room_lookups.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/transforms.hpp"
 #include "plan/undo.hpp"
 
@@ -170,7 +170,7 @@ TEST(PunchOut, AMeasuredRoomOfASectionNotPlacedYet) {
                                    first.plan);
     job.drawn->push_back(drawn);
     PlanEditor editor = open_editor(job);
-    const std::optional<RoomRef> ref = room_ref_by_id(editor.plan, c.measured);
+    const std::optional<RoomRef> ref = snap::room_ref_by_id(editor.plan, c.measured);
     ASSERT_TRUE(ref.has_value());
     editor.plan.groups[ref->group].kind = PlanGroupKind::unplaced;
     EXPECT_EQ(punch_out(editor, {"D3", c.measured}), std::unexpected(RefusalCode::not_placed_yet))
@@ -272,7 +272,7 @@ TEST(PunchOut, TheReplacingRoomTakesTheMeasuredRoomsFurniture) {
   geom::widen_box(room, living);
   ASSERT_TRUE(room.has_value());
   const geom::PlanPoint middle{(room->min_x + room->max_x) / 2, (room->min_y + room->max_y) / 2};
-  const auto table = place_furniture(editor, *room_ref_by_id(editor.plan, "LS1"), middle,
+  const auto table = place_furniture(editor, *snap::room_ref_by_id(editor.plan, "LS1"), middle,
                                      FurnitureKind{"Table", 96, 96});
   ASSERT_TRUE(table.has_value());
   ASSERT_FALSE(table->own_list);
@@ -299,7 +299,7 @@ TEST(PunchOut, WithoutAStartMarkTheStartCornerGivesTheSpot) {
   job::Job job = job_with({drawn_box("D3", "Bay", "11'0", "-38'0", "14'0", "-42'0")});
   job.starts = std::vector<job::Start>{{"D1", 1, std::nullopt}};
   PlanEditor editor = open_editor(job);
-  const std::optional<RoomRef> den = room_ref_by_id(editor.plan, "D1");
+  const std::optional<RoomRef> den = snap::room_ref_by_id(editor.plan, "D1");
   ASSERT_TRUE(den.has_value());
   editor.plan.groups[den->group].start_marks.clear();
   ASSERT_EQ(punch_out(editor, {"D1", "D3"}), "D1");

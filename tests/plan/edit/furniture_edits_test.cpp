@@ -15,7 +15,7 @@
 #include "plan/history.hpp"
 #include "plan/plan_queries.hpp"
 #include "plan/recompute_fixtures.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 
 namespace plyfold::plan::edit {
 namespace {
@@ -30,7 +30,7 @@ using geom::PlanPoint;
 const FurnitureKind sofa{"Sofa", 1344, 576};
 
 RoomRef ref_of(const PlanEditor& editor, std::string_view id) {
-  return *room_ref_by_id(editor.plan, id);
+  return *snap::room_ref_by_id(editor.plan, id);
 }
 
 PlanBox box_of(const PlanEditor& editor, const FurnitureRef& ref) {

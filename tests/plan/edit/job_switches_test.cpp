@@ -12,7 +12,7 @@
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
 #include "plan/recompute_fixtures.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/undo.hpp"
 
 namespace plyfold::plan::edit {
@@ -140,7 +140,7 @@ TEST(TurnRoomEdit, ALessDoorsChangeIsWordedAfterTurned) {
   ASSERT_EQ(put_door_on_wall(editor, "D1", 2, 5 * 192, 3 * 192, job::DoorKind::door), 0u);
   editor.message.reset();
   const job::Job before = editor.job;
-  const std::optional<RoomRef> porch = room_ref_by_id(editor.plan, "D1");
+  const std::optional<RoomRef> porch = snap::room_ref_by_id(editor.plan, "D1");
   ASSERT_TRUE(porch.has_value());
   EXPECT_EQ(turn_room_edit(editor, porch->group), RefusalCode::done);
   ASSERT_TRUE(editor.message.has_value());

@@ -21,7 +21,7 @@
 #include "plan/job_state.hpp"
 #include "plan/placing.hpp"
 #include "plan/recompute_fixtures.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 
 namespace plyfold::plan::edit {
 namespace {
@@ -415,7 +415,7 @@ TEST(MergeKeepingParts, AMergedRoomTakesInAnotherRoomAndItsWindowsFollowOrDrop) 
                              drawn_box("D3", "Hall", "20'0", "-40'0", "24'0", "-50'0")});
   job.merges = std::vector<job::Merge>{{"M1", "Den", {"D1", "D2"}, std::nullopt}};
   PlanEditor editor = editor_fixtures::open_editor(job);
-  const auto m1 = room_ref_by_id(editor.plan, "M1");
+  const auto m1 = snap::room_ref_by_id(editor.plan, "M1");
   ASSERT_TRUE(m1.has_value());
   const PlanRoom& merged = editor.plan.groups[m1->group].rooms[m1->room];
   const units::Length west = std::ranges::min(merged.outline, {}, &geom::PlanPoint::x).x;

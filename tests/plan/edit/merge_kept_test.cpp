@@ -13,7 +13,7 @@
 #include "plan/job_state.hpp"
 #include "plan/placing.hpp"
 #include "plan/recompute_fixtures.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/undo.hpp"
 
 namespace plyfold::plan::edit {
@@ -112,7 +112,7 @@ TEST(MergeKeepingParts, AMergedRoomAndAMeasuredRoomMakeOneMergeOfAllTheParts) {
                                drawn_box("D2", "Study", "5'0", "-12'0", "10'0", "-20'0")});
   job.merges = std::vector<job::Merge>{{"M1", "Den", {"D1", "D2"}, std::nullopt}};
   PlanEditor editor = editor_fixtures::open_editor(job);
-  ASSERT_TRUE(room_ref_by_id(editor.plan, "M1").has_value());
+  ASSERT_TRUE(snap::room_ref_by_id(editor.plan, "M1").has_value());
   const JobState before = job_state_of(editor.job);
   const std::vector<std::string> picked{"M1", "LS1"};
   const auto id = merge_keeping_parts(editor, picked);
@@ -125,8 +125,8 @@ TEST(MergeKeepingParts, AMergedRoomAndAMeasuredRoomMakeOneMergeOfAllTheParts) {
   EXPECT_EQ(merge.parts, (std::vector<std::string>{"D1", "D2", "LS1"}));
   // The living room, 10'0 by 12'0, is the larger floor: it names the merge.
   EXPECT_EQ(merge.name, "Front room");
-  EXPECT_TRUE(room_ref_by_id(editor.plan, "M2").has_value());
-  EXPECT_FALSE(room_ref_by_id(editor.plan, "M1").has_value());
+  EXPECT_TRUE(snap::room_ref_by_id(editor.plan, "M2").has_value());
+  EXPECT_FALSE(snap::room_ref_by_id(editor.plan, "M1").has_value());
   ASSERT_EQ(editor.undo_steps.size(), 1u);
   undo_edit(editor);
   EXPECT_EQ(job_state_of(editor.job), before);
@@ -136,7 +136,7 @@ TEST(MergeKeepingParts, APartsFurnitureStaysWhereItStoodOnTheMergedRoom) {
   clear_centre_memo();
   PlanEditor editor = editor_fixtures::open_editor(two_equal_rooms());
   const geom::PlanPoint c = editor.plan.centre;
-  const auto placed = place_furniture(editor, *room_ref_by_id(editor.plan, "D1"),
+  const auto placed = place_furniture(editor, *snap::room_ref_by_id(editor.plan, "D1"),
                                       {c.x + 960, c.y + 8640}, FurnitureKind{"Sofa", 1344, 576});
   ASSERT_TRUE(placed.has_value());
   const auto before = plan_furniture_with_frame(editor, *placed);

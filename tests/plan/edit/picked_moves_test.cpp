@@ -12,7 +12,7 @@
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
 #include "plan/recompute_fixtures.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::edit {
@@ -25,7 +25,7 @@ using editor_fixtures::open_job;
 using recompute_fixtures::drawn_box;
 
 std::size_t group_of(const PlanEditor& editor, std::string_view id) {
-  return room_ref_by_id(editor.plan, id)->group;
+  return snap::room_ref_by_id(editor.plan, id)->group;
 }
 
 std::vector<job::TextPoint> box_texts(const char* x0, const char* y0, const char* x1,
@@ -72,7 +72,7 @@ TEST(MovePicked, AMergedRoomMovesItsDrawnParts) {
   EXPECT_EQ((*editor.job.drawn)[0].corners, box_texts("1'0", "-40'0", "13'0", "-50'0"));
   EXPECT_EQ((*editor.job.drawn)[1].corners, box_texts("13'0", "-40'0", "21'0", "-50'0"));
   EXPECT_EQ(after_of(editor).last_label, "move Great room");
-  EXPECT_TRUE(room_ref_by_id(editor.plan, "M1").has_value());
+  EXPECT_TRUE(snap::room_ref_by_id(editor.plan, "M1").has_value());
 }
 
 TEST(CanMovePicked, TheAnchoringSectionALockedPartAndABadIndex) {
@@ -172,8 +172,8 @@ TEST(DragPreviewPlan, ThePlanAsItWouldBeTheEditorUntouched) {
   const std::vector<std::size_t> picked{group_of(editor, "D2")};
   const auto preview = drag_preview_plan(editor, picked, 192, 0);
   ASSERT_TRUE(preview.has_value());
-  const auto ref = room_ref_by_id(*preview, "D2");
-  const auto before = room_ref_by_id(editor.plan, "D2");
+  const auto ref = snap::room_ref_by_id(*preview, "D2");
+  const auto before = snap::room_ref_by_id(editor.plan, "D2");
   EXPECT_EQ(preview->groups[ref->group].rooms[ref->room].outline[0].x,
             editor.plan.groups[before->group].rooms[before->room].outline[0].x + 192);
   EXPECT_EQ(editor.undo_steps.size(), 0u);

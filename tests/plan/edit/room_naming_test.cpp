@@ -72,7 +72,7 @@ TEST(IsDrawnHole, TheNameDecidesLetterCaseAndAll) {
 }
 
 // A snapping set that carries no wall thickness.
-std::vector<SnapRoom> bare_set() { return {SnapRoom{}}; }
+std::vector<snap::SnapRoom> bare_set() { return {snap::SnapRoom{}}; }
 
 TEST(FinishDrawnRoom, WallsAlongANeighbourAreLeftOpenInTheSameStep) {
   // The front room's north wall runs from (0, 0) to (10'0, 0) about the
@@ -94,10 +94,10 @@ TEST(FinishDrawnRoom, NothingOpenAtACornerBesideStairsWithAWallInTheSetOrNoWalls
   struct Case {
     const char* what;
     std::vector<geom::PlanPoint> corners;
-    std::vector<SnapRoom> set;
+    std::vector<snap::SnapRoom> set;
     std::optional<units::Length> wall;
   };
-  SnapRoom walled;
+  snap::SnapRoom walled;
   walled.thickness = 64;
   const Case cases[] = {
       {"corner only", {{-960, 960}, {0, 960}, {0, 0}, {-960, 0}}, bare_set(), std::nullopt},

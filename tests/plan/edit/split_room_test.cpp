@@ -17,7 +17,7 @@
 #include "plan/job_state.hpp"
 #include "plan/placing.hpp"
 #include "plan/recompute_fixtures.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 
 namespace plyfold::plan::edit {
 namespace {
@@ -348,7 +348,7 @@ struct MergedKitchen {
     job.details = std::vector<job::PlacedDetails>{merged};
     editor = editor_fixtures::open_editor(std::move(job));
     const geom::PlanPoint c = editor.plan.centre;
-    const RoomRef m1 = *room_ref_by_id(editor.plan, "M1");
+    const RoomRef m1 = *snap::room_ref_by_id(editor.plan, "M1");
     table = place_furniture(editor, m1, {c.x + 14 * 192, c.y + 45 * 192}, {"Table", 384, 384});
     before = job_state_of(editor.job);
   }

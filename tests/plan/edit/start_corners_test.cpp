@@ -9,7 +9,7 @@
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
 #include "plan/recompute_fixtures.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 
 namespace plyfold::plan::edit {
 namespace {
@@ -92,7 +92,7 @@ TEST(SetStartCorner, AFiveCorneredRoomStartingAtCornerTwo) {
                               solve_corner(o.c_str(), o.c_str()), solve_corner("X1", o.c_str()),
                               solve_corner("X1", "Y1")};
   PlanEditor editor = open_editor(job);
-  const auto ref = room_ref_by_id(editor.plan, "LS1");
+  const auto ref = snap::room_ref_by_id(editor.plan, "LS1");
   ASSERT_TRUE(ref.has_value());
   ASSERT_EQ(editor.plan.groups[ref->group].rooms[ref->room].outline.size(), 5u);
   for (const std::uint64_t corner : {3u, 4u, 0u, 1u}) {
@@ -111,7 +111,7 @@ TEST(SetStartCorner, AMergedRoomStepsAlongItsPartCornersAndWraps) {
   (*job.drawn)[1] = recompute_fixtures::drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0");
   job.merges = std::vector<job::Merge>{{"M1", "Great room", {"D1", "D2"}, std::nullopt}};
   PlanEditor editor = open_editor(job);
-  const auto ref = room_ref_by_id(editor.plan, "M1");
+  const auto ref = snap::room_ref_by_id(editor.plan, "M1");
   ASSERT_TRUE(ref.has_value());
   const std::vector<CornerSource> sources =
       editor.plan.groups[ref->group].rooms[ref->room].merge->corner_sources;

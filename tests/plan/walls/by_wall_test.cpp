@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "plan/plan.hpp"
-#include "plan/snap_fixtures.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_fixtures.hpp"
+#include "plan/snap/snap_set.hpp"
 
 namespace plyfold::plan::walls {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using geom::PlanPoint;
 using snap_fixtures::box_room;
 
-ByWallDrawing drawing_from(PlanPoint start, std::vector<SnapRoom> set = {}) {
+ByWallDrawing drawing_from(PlanPoint start, std::vector<snap::SnapRoom> set = {}) {
   return ByWallDrawing{{start}, std::move(set)};
 }
 
@@ -103,7 +103,8 @@ TEST(ByWall, ChangingAWallMovesTheCornersAfterIt) {
 
 TEST(ByWall, WallsRunningIntoARoomAndTheStopOffered) {
   // The den's footprint spans x -64..1984, y -1984..64 in the drawing frame.
-  const std::vector<SnapRoom> set = snap_fixtures::snap_set_of({box_room("Den", 0, 0, 1920, 1920)});
+  const std::vector<snap::SnapRoom> set =
+      snap_fixtures::snap_set_of({box_room("Den", 0, 0, 1920, 1920)});
   ByWallDrawing odd = drawing_from({-100, 1}, set);
   const ByWallStep no_stop = by_wall_add_wall(odd, 200, 3);
   EXPECT_EQ(no_stop.code, ByWallCode::runs_into);
@@ -123,7 +124,7 @@ TEST(ByWall, WallsRunningIntoARoomAndTheStopOffered) {
 }
 
 TEST(ByWall, ARoomWouldCoverAnother) {
-  const std::vector<SnapRoom> set =
+  const std::vector<snap::SnapRoom> set =
       snap_fixtures::snap_set_of({box_room("Small", 50, 50, 100, 100)});
   ByWallDrawing d = drawing_from({-500, 500}, set);
   by_wall_add_wall(d, 1000, 0);
@@ -138,7 +139,7 @@ TEST(ByWall, ARoomWouldCoverAnother) {
 TEST(ByWall, ARoomRightOfAndBelowTheCentreIsMetInTheDrawingFrame) {
   // In the plan the den spans 2000..3920 both ways with the centre at
   // (1000, 1000): in the drawing frame x 1000..2920, y -1000..-2920.
-  const std::vector<SnapRoom> set =
+  const std::vector<snap::SnapRoom> set =
       snap_fixtures::snap_set_of({box_room("Den", 2000, 2000, 3920, 3920)}, PlanPoint{1000, 1000});
   ByWallDrawing d = drawing_from({500, -1500}, set);
   const ByWallStep into = by_wall_add_wall(d, 1000, 0);

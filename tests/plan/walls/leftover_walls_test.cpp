@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "geom/shape.hpp"
-#include "plan/snap_fixtures.hpp"
+#include "plan/snap/snap_fixtures.hpp"
 
 namespace plyfold::plan::walls {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "plan/door_edit_fixtures.hpp"
 #include "plan/recompute_fixtures.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::walls {
@@ -119,7 +119,7 @@ TEST(OpeningBetweenRooms, DoorsThatCannotBecomeOpenings) {
   EXPECT_FALSE(opening_between_rooms(slanted, "LS1", 0, preview.fn()));
 
   PlanEditor into_stairs = editor_of(two_room_job());
-  const RoomRef dining = *room_ref_by_id(into_stairs.plan, "DS1");
+  const RoomRef dining = *snap::room_ref_by_id(into_stairs.plan, "DS1");
   into_stairs.plan.groups[dining.group].rooms[dining.room].stairs = PlanStairs{};
   EXPECT_FALSE(opening_between_rooms(into_stairs, "LS1", 0, preview.fn()));
   PlanEditor of_stairs = editor_of(two_room_job());

@@ -1,4 +1,4 @@
-#include "plan/room_refs.hpp"
+#include "plan/snap/room_refs.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "plan/drag_snap.hpp"
-#include "plan/snap_fixtures.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/drag_snap.hpp"
+#include "plan/snap/snap_fixtures.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/sort_orders.hpp"
 #include "plan/walls/picking.hpp"
 
@@ -22,11 +22,11 @@ using snap_fixtures::plan_of_rooms;
 TEST(RoomRefs, ARoomInsideAnotherIsHeldByBothAndComesFirstBySize) {
   const Plan plan =
       plan_of_rooms({box_room("Big", 0, 0, 1920, 1920), box_room("Small", 100, 100, 300, 300)});
-  EXPECT_EQ(refs_holding_point(plan, {200, 200}), (std::vector<RoomRef>{{0, 0}, {1, 0}}));
-  EXPECT_EQ(rooms_at_point(plan, {200, 200}), (std::vector<RoomRef>{{1, 0}, {0, 0}}));
-  EXPECT_TRUE(refs_holding_point(plan, {-1, 0}).empty());
+  EXPECT_EQ(snap::refs_holding_point(plan, {200, 200}), (std::vector<RoomRef>{{0, 0}, {1, 0}}));
+  EXPECT_EQ(snap::rooms_at_point(plan, {200, 200}), (std::vector<RoomRef>{{1, 0}, {0, 0}}));
+  EXPECT_TRUE(snap::refs_holding_point(plan, {-1, 0}).empty());
   // An edge of the outline is floor.
-  EXPECT_EQ(refs_holding_point(plan, {1920, 5}), (std::vector<RoomRef>{{0, 0}}));
+  EXPECT_EQ(snap::refs_holding_point(plan, {1920, 5}), (std::vector<RoomRef>{{0, 0}}));
 }
 
 TEST(RoomRefs, AHoleEdgeIsFloorItsInsideIsNotAndItLeavesTheSizeKeyAlone) {
@@ -40,7 +40,7 @@ TEST(RoomRefs, AHoleEdgeIsFloorItsInsideIsNotAndItLeavesTheSizeKeyAlone) {
   };
   for (const Case& c : {Case{{500, 700}, true}, Case{{900, 900}, true}, Case{{700, 700}, false},
                         Case{{100, 100}, true}}) {
-    EXPECT_EQ(refs_holding_point(plan, c.point).size(), c.held ? 1u : 0u)
+    EXPECT_EQ(snap::refs_holding_point(plan, c.point).size(), c.held ? 1u : 0u)
         << c.point.x << "," << c.point.y;
   }
   EXPECT_EQ(room_size_key(holed), room_size_key(plain));
@@ -56,12 +56,12 @@ TEST(RoomRefs, IdsGroupsAndThePickSetsKeptRooms) {
   merge.part_groups = {0, 1};
   plan.groups[2].rooms[0].merge = merge;
   const std::vector<RoomRef> refs{{2, 0}, {9, 0}, {0, 0}, {0, 7}};
-  EXPECT_EQ(room_ids_of_refs(plan, refs), (std::vector<std::string>{"M", "A"}));
+  EXPECT_EQ(snap::room_ids_of_refs(plan, refs), (std::vector<std::string>{"M", "A"}));
   const std::vector<RoomRef> on_plan{{2, 0}, {1, 0}};
-  EXPECT_EQ(groups_of_refs(plan, on_plan), (std::vector<std::size_t>{2, 0, 1, 1}));
+  EXPECT_EQ(snap::groups_of_refs(plan, on_plan), (std::vector<std::size_t>{2, 0, 1, 1}));
 
   const std::vector<std::string> picked{"B", "Gone", "A", "b"};
-  EXPECT_EQ(keep_rooms_on_plan(picked, plan), (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(snap::keep_rooms_on_plan(picked, plan), (std::vector<std::string>{"B", "A"}));
 
   std::vector<std::string> locked{"A", "B", "A", "AA"};
   remove_picked_room(locked, "A");
@@ -79,18 +79,18 @@ TEST(RoomRefs, CornerIndicesWrapFromTheStartCorner) {
                                                                // added
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(corner_indices_from(c.a, c.b, c.k, c.n), c.want) << c.a << " " << c.b;
+    EXPECT_EQ(snap::corner_indices_from(c.a, c.b, c.k, c.n), c.want) << c.a << " " << c.b;
   }
-  const std::vector<TaggedCorner> corners{{{0, 0}, 0}, {{5, 0}, 255}, {{5, 5}, 2}};
+  const std::vector<snap::TaggedCorner> corners{{{0, 0}, 0}, {{5, 0}, 255}, {{5, 5}, 2}};
   EXPECT_EQ(box_corner_codes(corners), (std::vector<std::uint8_t>{0, 255, 2}));
 }
 
 TEST(RoomRefs, WallStepsCountYTheOtherWayRound) {
   const std::vector<PlanPoint> three{{0, 0}, {100, 0}, {100, 50}};
-  EXPECT_EQ(wall_steps(three), (std::vector<PlanVector>{{100, 0}, {0, -50}}));
-  EXPECT_TRUE(wall_steps(std::vector<PlanPoint>{{1, 1}}).empty());
+  EXPECT_EQ(snap::wall_steps(three), (std::vector<PlanVector>{{100, 0}, {0, -50}}));
+  EXPECT_TRUE(snap::wall_steps(std::vector<PlanPoint>{{1, 1}}).empty());
   const std::vector<PlanPoint> far{{INT64_MIN, INT64_MAX}, {INT64_MAX, INT64_MIN}};
-  EXPECT_EQ(wall_steps(far), (std::vector<PlanVector>{{INT64_MAX, INT64_MAX}}));
+  EXPECT_EQ(snap::wall_steps(far), (std::vector<PlanVector>{{INT64_MAX, INT64_MAX}}));
 }
 
 TEST(RoomRefs, ExactRingsAboutAPointAndTheirExtent) {
@@ -100,34 +100,34 @@ TEST(RoomRefs, ExactRingsAboutAPointAndTheirExtent) {
   geom::Shape far;
   far.outline = {{INT64_MIN, 0}, {0, 0}, {0, INT64_MAX}};
   const std::vector<geom::Shape> shapes{shape, far};
-  const std::vector<WideRing> rings = rings_relative_to(shapes, {INT64_MAX, 10});
+  const std::vector<WideRing> rings = snap::rings_relative_to(shapes, {INT64_MAX, 10});
   ASSERT_EQ(rings.size(), 3u);  // the two-point hole is left out
   EXPECT_EQ(rings[0][0], (WidePoint{-base::i128{INT64_MAX}, -10}));
-  const base::i128 least = ring_extent_min(rings, 0, 0);
+  const base::i128 least = snap::ring_extent_min(rings, 0, 0);
   EXPECT_EQ(least, base::i128{INT64_MIN} - INT64_MAX);
-  EXPECT_EQ(ring_extent_max(rings, 1, 0), base::i128{INT64_MAX} - 10);
-  EXPECT_EQ(ring_extent_max(rings, 0, 5), 5);
+  EXPECT_EQ(snap::ring_extent_max(rings, 1, 0), base::i128{INT64_MAX} - 10);
+  EXPECT_EQ(snap::ring_extent_max(rings, 0, 5), 5);
 }
 
 TEST(RoomRefs, BoundsEqualityAndShapesOfRings) {
   const Ring outline{{0, 0}, {10, 0}, {10, 10}};
   const std::vector<Ring> closets{{{-5, 3}, {0, 3}, {0, 4}}};
   const std::vector<Ring> doorways{{{2, 20}, {3, 20}, {3, 21}}};
-  EXPECT_EQ(rings_bounds(&outline, closets, doorways, {0, 0, 0, 0}),
+  EXPECT_EQ(snap::rings_bounds(&outline, closets, doorways, {0, 0, 0, 0}),
             (geom::PlanBox{-5, 0, 10, 21}));
-  EXPECT_EQ(rings_bounds(nullptr, {}, {}, {1, 2, 3, 4}), (geom::PlanBox{1, 2, 3, 4}));
+  EXPECT_EQ(snap::rings_bounds(nullptr, {}, {}, {1, 2, 3, 4}), (geom::PlanBox{1, 2, 3, 4}));
 
   const std::vector<Ring> a{outline, closets[0]};
   std::vector<Ring> b = a;
-  EXPECT_TRUE(ring_lists_equal(a, b));
+  EXPECT_TRUE(snap::ring_lists_equal(a, b));
   b[1][2] = {0, 5};
-  EXPECT_FALSE(ring_lists_equal(a, b));
+  EXPECT_FALSE(snap::ring_lists_equal(a, b));
   b[1] = {{-5, 3}, {0, 3}};
-  EXPECT_FALSE(ring_lists_equal(a, b));
+  EXPECT_FALSE(snap::ring_lists_equal(a, b));
 
   // A clockwise ring comes out turned to a positive area.
   const std::vector<Ring> rings{{{0, 0}, {0, 10}, {10, 10}, {10, 0}}};
-  const std::vector<geom::Shape> shapes = shapes_of_rings(rings);
+  const std::vector<geom::Shape> shapes = snap::shapes_of_rings(rings);
   ASSERT_EQ(shapes.size(), 1u);
   EXPECT_GT(geom::shoelace_sum(shapes[0].outline), 0);
   EXPECT_TRUE(shapes[0].holes.empty());
@@ -141,7 +141,7 @@ TEST(RoomRefs, GroupsKeepingRoomsDropTheRestAndTheMarks) {
   plan.groups[0].name = "North";
   plan.groups.push_back(plan_of_rooms({box_room("B", 0, 20, 10, 30)}).groups[0]);
   const std::vector<RoomRef> keep{{0, 1}};
-  const std::vector<PlanGroup> groups = groups_keeping_rooms(plan, keep);
+  const std::vector<PlanGroup> groups = snap::groups_keeping_rooms(plan, keep);
   ASSERT_EQ(groups.size(), 2u);
   ASSERT_EQ(groups[0].rooms.size(), 1u);
   EXPECT_EQ(groups[0].rooms[0].id, "A2");
@@ -164,29 +164,30 @@ TEST(RoomRefs, LessDoorsChangesComeInTheOrderOfTheRoomsAfter) {
                                         outline("C", 300, "25")};
   const std::vector<RoomOutline> after{outline("C", 250, "20 7/8"), outline("A", 50, "4 1/8"),
                                        outline("B", 200, "16 3/4")};
-  const std::vector<LessDoorsChange> changes = less_doors_changes(before, after, std::nullopt);
+  const std::vector<LessDoorsChange> changes =
+      snap::less_doors_changes(before, after, std::nullopt);
   ASSERT_EQ(changes.size(), 2u);
   EXPECT_EQ(changes[0], (LessDoorsChange{"C room", "25", "20 7/8"}));
   EXPECT_EQ(changes[1], (LessDoorsChange{"A room", "8 1/4", "4 1/8"}));
   const std::vector<LessDoorsChange> skipped =
-      less_doors_changes(before, after, std::vector<std::string>{"A"});
+      snap::less_doors_changes(before, after, std::vector<std::string>{"A"});
   ASSERT_EQ(skipped.size(), 1u);
   EXPECT_EQ(skipped[0].name, "C room");
   // A room new after the edit has nothing to compare with.
   std::vector<RoomOutline> grown = after;
   grown.insert(grown.begin(), outline("D", 10, "5/8"));
-  EXPECT_EQ(less_doors_changes(before, grown, std::nullopt), changes);
+  EXPECT_EQ(snap::less_doors_changes(before, grown, std::nullopt), changes);
 }
 
 TEST(RoomRefs, GroupSnapsSnapEachGroupByItself) {
   const Plan plan =
       plan_of_rooms({box_room("A", 0, 0, 960, 960), box_room("B", 2000, 0, 2960, 960)});
   const std::vector<std::size_t> groups{1, 0};
-  const std::vector<GroupLineUp> snaps = group_snaps(plan, groups, 5, 3, true, 48, {});
+  const std::vector<snap::GroupLineUp> snaps = snap::group_snaps(plan, groups, 5, 3, true, 48, {});
   ASSERT_EQ(snaps.size(), 2u);
   const std::vector<std::size_t> one{1};
-  EXPECT_EQ(snaps[0], snap_dragged_group(plan, one, 5, 3, true, 48, {}));
-  EXPECT_TRUE(group_snaps(plan, {}, 5, 3, false, 48, {}).empty());
+  EXPECT_EQ(snaps[0], snap::snap_dragged_group(plan, one, 5, 3, true, 48, {}));
+  EXPECT_TRUE(snap::group_snaps(plan, {}, 5, 3, false, 48, {}).empty());
 }
 
 }  // namespace

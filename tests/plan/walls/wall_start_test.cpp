@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "plan/plan.hpp"
-#include "plan/snap_set.hpp"
+#include "plan/snap/snap_set.hpp"
 
 namespace plyfold::plan::walls {
 namespace {
@@ -16,37 +16,38 @@ using geom::PlanPoint;
 
 // A 10'0 wall of the den running right from its nearer corner, its outer
 // face 4 inches up.
-RoomOnWall level_wall(units::Length thickness = 64) {
-  return RoomOnWall{"D1", "Den", {0, 0}, {1920, 0}, thickness, {0, thickness}, {0, thickness}};
+snap::RoomOnWall level_wall(units::Length thickness = 64) {
+  return snap::RoomOnWall{"D1",      "Den",          {0, 0},        {1920, 0},
+                          thickness, {0, thickness}, {0, thickness}};
 }
 
 TEST(WallStart, TypedDistancesAlongASquareWall) {
-  const RoomOnWall wall = level_wall();
+  const snap::RoomOnWall wall = level_wall();
   EXPECT_EQ(typed_start_on_wall(wall, 0), (PlanPoint{0, 64}));
   EXPECT_EQ(typed_start_on_wall(wall, 1920), (PlanPoint{1920, 64}));
   EXPECT_EQ(typed_start_on_wall(wall, 1921),
             std::unexpected(std::string("That's past the wall's end: the wall is 10'0.")));
   EXPECT_EQ(typed_start_on_wall(wall, -1),
             std::unexpected(std::string("That's past the wall's end: the wall is 10'0.")));
-  RoomOnWall left = wall;
+  snap::RoomOnWall left = wall;
   left.far_corner = {-1920, 0};
   EXPECT_EQ(typed_start_on_wall(left, 96), (PlanPoint{-96, 64}));
-  RoomOnWall down = wall;
+  snap::RoomOnWall down = wall;
   down.far_corner = {0, -960};
   down.offset = {-64, 0};
   EXPECT_EQ(typed_start_on_wall(down, 96), (PlanPoint{-64, -96}));
   const std::string square = "Type a distance on a square wall. On an angled wall, click the spot.";
-  RoomOnWall slanted = wall;
+  snap::RoomOnWall slanted = wall;
   slanted.far_corner = {960, 960};
   EXPECT_EQ(typed_start_on_wall(slanted, 0), std::unexpected(square));
-  RoomOnWall point = wall;
+  snap::RoomOnWall point = wall;
   point.far_corner = point.near_corner;
   EXPECT_EQ(typed_start_on_wall(point, 0), std::unexpected(square));
 }
 
 TEST(WallStart, RefusalsAndPlaceTextsOfARoomThePointIsIn) {
   struct Case {
-    ContainingRoom room;
+    snap::ContainingRoom room;
     const char* refusal;
     const char* place;
   };
@@ -70,7 +71,7 @@ TEST(WallStart, AStartInFreeFloorMakesTheDrawing) {
   den.id = den.name = "Den";
   den.outline = {{0, 0}, {1920, 0}, {1920, 1920}, {0, 1920}};
   plan.groups[0].rooms = {den};
-  const std::vector<SnapRoom> set = wall_snap_set(plan, 64);
+  const std::vector<snap::SnapRoom> set = snap::wall_snap_set(plan, 64);
   const auto drawing = start_at_point(set, {-100, 0});
   ASSERT_TRUE(drawing.has_value());
   EXPECT_EQ(drawing->corners, (std::vector<PlanPoint>{{-100, 0}}));
@@ -83,7 +84,7 @@ TEST(WallStart, AStartInFreeFloorMakesTheDrawing) {
 }
 
 TEST(WallStart, WhereAStartSitsInWords) {
-  RoomOnWall bare = level_wall(0);
+  snap::RoomOnWall bare = level_wall(0);
   struct Case {
     const char* what;
     PlanPoint far;
@@ -116,7 +117,7 @@ TEST(WallStart, WhereAStartSitsInWords) {
        "Past Den's wall (4\"), 2'0 from the corner"},
   };
   for (const Case& c : cases) {
-    RoomOnWall wall = bare;
+    snap::RoomOnWall wall = bare;
     wall.far_corner = c.far;
     wall.point = c.point;
     wall.thickness = c.thickness;
@@ -124,7 +125,7 @@ TEST(WallStart, WhereAStartSitsInWords) {
     EXPECT_EQ(start_point_place_text(wall), c.text) << c.what;
     EXPECT_EQ(start_place_sentence(wall), c.sentence) << c.what;
   }
-  RoomOnWall closets = bare;
+  snap::RoomOnWall closets = bare;
   closets.name = "Closets";
   EXPECT_EQ(start_point_place_text(closets), "on Closets' corner");
 }

@@ -1,0 +1,42 @@
+#pragma once
+// Small plans for the wall snapping set and the wall tools: box rooms, one
+// per group, around a chosen centre.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "geom/point.hpp"
+#include "plan/plan.hpp"
+#include "plan/snap/snap_set.hpp"
+
+namespace plyfold::plan::snap_fixtures {
+
+// A room whose id and name are both `name`, its outline the box with
+// corners (x0, y0) and (x1, y1) in plan coordinates.
+inline PlanRoom box_room(std::string name, units::Length x0, units::Length y0, units::Length x1,
+                         units::Length y1) {
+  PlanRoom room;
+  room.name = name;
+  room.id = std::move(name);
+  room.outline = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+  return room;
+}
+
+inline Plan plan_of_rooms(std::vector<PlanRoom> rooms, geom::PlanPoint centre = {0, 0}) {
+  Plan plan;
+  plan.centre = centre;
+  for (PlanRoom& room : rooms) {
+    PlanGroup group;
+    group.rooms = {std::move(room)};
+    plan.groups.push_back(std::move(group));
+  }
+  return plan;
+}
+
+// The snapping set of those rooms with 4-inch walls.
+inline std::vector<snap::SnapRoom> snap_set_of(std::vector<PlanRoom> rooms,
+                                               geom::PlanPoint centre = {0, 0}) {
+  return snap::wall_snap_set(plan_of_rooms(std::move(rooms), centre), 64);
+}
+
+}  // namespace plyfold::plan::snap_fixtures
