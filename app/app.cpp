@@ -6,11 +6,11 @@
 #include "app/frame_parts.hpp"
 #include "app/jobs_reload.hpp"
 #include "app/os/file_ops.hpp"
+#include "app/shop/products_file.hpp"
+#include "app/shop/shop_file_io.hpp"
+#include "app/shop/view_file.hpp"
 #include "app/shop_files.hpp"
 #include "app/store/create_job.hpp"
-#include "app/store/products_file.hpp"
-#include "app/store/shop_file_io.hpp"
-#include "app/store/view_file.hpp"
 #include "app/ui/text_size.hpp"
 
 namespace plyfold::app {
@@ -21,8 +21,8 @@ namespace {
 screen::SharedLogo read_logo(const std::filesystem::path& settings_path) {
   std::filesystem::path logo = settings_path;
   logo.replace_filename("logo.png");
-  store::ShopFileBytes read = store::read_shop_file_bytes(os::real_file_ops(), logo);
-  if (read.state != store::ShopFileState::read) return nullptr;
+  shop::ShopFileBytes read = shop::read_shop_file_bytes(os::real_file_ops(), logo);
+  if (read.state != shop::ShopFileState::read) return nullptr;
   return std::make_shared<const std::string>(std::move(read.bytes));
 }
 
@@ -53,15 +53,15 @@ App build_app(ImGuiIO& io, ui::Theme theme, std::filesystem::path jobs_folder,
 }
 
 void apply_settings_file(App& app, const std::filesystem::path& settings_path) {
-  store::ShopSettingsRead read = store::read_shop_settings(settings_path);
+  shop::ShopSettingsRead read = shop::read_shop_settings(settings_path);
   const bool changed = read.settings != app.shop_settings;
   app.shop_settings = std::move(read.settings);
-  app.quoting_program = store::read_quoting_program(settings_path);
-  app.shop_details = store::read_shop_details(settings_path);
+  app.quoting_program = shop::read_quoting_program(settings_path);
+  app.shop_details = shop::read_shop_details(settings_path);
   app.logo = read_logo(settings_path);
-  app.check_for_updates = store::read_check_for_updates(settings_path);
-  app.text_size = store::read_text_size(settings_path);
-  const std::optional<bool> folded = store::read_ribbon_folded(settings_path);
+  app.check_for_updates = shop::read_check_for_updates(settings_path);
+  app.text_size = shop::read_text_size(settings_path);
+  const std::optional<bool> folded = shop::read_ribbon_folded(settings_path);
   app.ribbon = !folded   ? screen::RibbonFold::not_set
                : *folded ? screen::RibbonFold::folded
                          : screen::RibbonFold::shown;
@@ -72,7 +72,7 @@ void apply_settings_file(App& app, const std::filesystem::path& settings_path) {
 }
 
 void apply_products_file(App& app, const std::filesystem::path& products_path) {
-  store::ProductsRead read = store::read_products_file(products_path);
+  shop::ProductsRead read = shop::read_products_file(products_path);
   app.products = std::move(read.products);
   app.products_unreadable = read.note.has_value();
   app.products_path = products_path;
@@ -124,7 +124,7 @@ void open_product_library(App& app) {
   // The page edits the shop's own products, so it starts from the shared
   // folder as it is now, not as it was when the App last read it.
   if (app.store) {
-    store::reload_shop_files(*app.store);
+    shop::reload_shop_files(*app.store);
     apply_shop_files(app);
   }
 }

@@ -30,11 +30,11 @@
 #include "app/os/shell_open.hpp"
 #include "app/screen/job_frame.hpp"
 #include "app/screen/job_screen.hpp"
+#include "app/shop/settings_file.hpp"
+#include "app/shop/shop_store.hpp"
 #include "app/store/autosave.hpp"
 #include "app/store/jobs_scan.hpp"
 #include "app/store/recovery_files.hpp"
-#include "app/store/settings_file.hpp"
-#include "app/store/shop_store.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/input_readers.hpp"
 #include "app/ui/theme.hpp"
@@ -131,10 +131,10 @@ struct App {
 
   // The shop's files in use; the store exists only while a shared folder
   // is in use.
-  std::optional<store::ShopStore> store;
+  std::optional<shop::ShopStore> store;
   job::Settings shop_settings;
   std::optional<std::filesystem::path> settings_path;
-  store::ShopDetails shop_details;
+  shop::ShopDetails shop_details;
   std::optional<std::string> quoting_program;
   std::vector<job::Product> products;
   std::optional<std::filesystem::path> products_path;

@@ -14,10 +14,10 @@
 #include "app/screen/job_frame.hpp"
 #include "app/screen/text_size_save.hpp"
 #include "app/settings/getting_started.hpp"
+#include "app/shop/settings_file.hpp"
 #include "app/status_bar.hpp"
 #include "app/store/drop_files.hpp"
 #include "app/store/jobs_scan.hpp"
-#include "app/store/settings_file.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/input_readers.hpp"
 #include "app/ui/text_size.hpp"
@@ -110,7 +110,7 @@ void getting_started_step(App& app, ui::FrameContext& ctx) {
   guide.guide_state = static_cast<std::uint8_t>(settings::GuideState::closed);
   if (app.own_folder) {
     const std::optional<std::string> failure =
-        store::mark_getting_started_seen(store::settings_file_path(*app.own_folder));
+        shop::mark_getting_started_seen(shop::settings_file_path(*app.own_folder));
     if (failure && !app.jobs_message) {
       app.jobs_message = "The getting-started guide may show again next time: " + *failure;
     }

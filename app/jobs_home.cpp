@@ -9,7 +9,7 @@
 
 #include "app/open_job.hpp"
 #include "app/os/product_name.hpp"
-#include "app/store/update_check.hpp"
+#include "app/shop/update_check.hpp"
 #include "app/ui/button.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
@@ -30,7 +30,7 @@ void update_notice_line(App& app, ui::FrameContext& ctx, ui::UiId area) {
       ui::with_hover_help(ctx, ui::text_button(ctx, app.look, area.with("download"), "Download"),
                           "Open the download page in your web browser");
   if (download.clicked) {
-    app.update_browser_note = app.open_address(store::download_page_address);
+    app.update_browser_note = app.open_address(shop::download_page_address);
   }
   if (app.update_browser_note) {
     ImGui::TextUnformatted(app.update_browser_note->c_str());

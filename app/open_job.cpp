@@ -95,7 +95,7 @@ std::expected<void, std::string> open_job_screen(App& app, ui::FrameContext& ctx
   // 2: a shared folder's files as they are now, so that the job opens with
   // the shop's settings and products another desk may have changed.
   if (app.store) {
-    store::reload_shop_files(*app.store);
+    shop::reload_shop_files(*app.store);
     apply_shop_files(app);
   }
 

@@ -13,8 +13,8 @@
 #include "app/commands/run_command.hpp"
 #include "app/panel_chrome.hpp"
 #include "app/screen/job_commands.hpp"
-#include "app/store/settings_file.hpp"
-#include "app/store/view_file.hpp"
+#include "app/shop/settings_file.hpp"
+#include "app/shop/view_file.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/keys.hpp"
@@ -181,8 +181,8 @@ void set_ribbon_folded(screen::JobScreen& js, bool folded) {
   js.ribbon_folded = folded ? screen::RibbonFold::folded : screen::RibbonFold::shown;
   js.ribbon_drop = 255;
   if (!js.view_folder) return;
-  const std::filesystem::path settings = *js.view_folder / std::string(store::settings_file_name);
-  if (std::optional<std::string> failure = store::save_ribbon_folded(settings, folded)) {
+  const std::filesystem::path settings = *js.view_folder / std::string(shop::settings_file_name);
+  if (std::optional<std::string> failure = shop::save_ribbon_folded(settings, folded)) {
     screen::show_toast(js, std::move(*failure));
   }
 }

@@ -6,13 +6,13 @@
 
 namespace plyfold::app {
 
-void load_shop_files(App& app, const std::filesystem::path& shared_folder, store::ShopIo& io) {
-  store::OptionalFolder copy_folder;
+void load_shop_files(App& app, const std::filesystem::path& shared_folder, shop::ShopIo& io) {
+  shop::OptionalFolder copy_folder;
   if (app.folders_file && app.folders_file->has_parent_path()) {
     copy_folder = app.folders_file->parent_path() / "shared-copy";
   }
-  store::ShopStore opened = store::open_shop_store(shared_folder, copy_folder, io);
-  std::optional<std::string> notice = store::shop_store_notice(opened);
+  shop::ShopStore opened = shop::open_shop_store(shared_folder, copy_folder, io);
+  std::optional<std::string> notice = shop::shop_store_notice(opened);
   app.store = std::move(opened);
   apply_shop_files(app);
   if (notice) app.jobs_message = std::move(notice);
@@ -20,7 +20,7 @@ void load_shop_files(App& app, const std::filesystem::path& shared_folder, store
 
 void apply_shop_files(App& app) {
   if (app.store) {
-    const store::ShopStore& s = *app.store;
+    const shop::ShopStore& s = *app.store;
     app.products = s.products;
     app.products_unreadable = s.products_note.has_value();
     app.shop_settings = s.settings;

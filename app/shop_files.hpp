@@ -13,14 +13,14 @@
 #include <filesystem>
 
 #include "app/app.hpp"
-#include "app/store/shop_store.hpp"
+#include "app/shop/shop_store.hpp"
 
 namespace plyfold::app {
 
 // At start, when folders.json names a shared folder. The last copies live
 // in "shared-copy" beside folders.json.
 void load_shop_files(App& app, const std::filesystem::path& shared_folder,
-                     store::ShopIo& io = store::real_shop_io());
+                     shop::ShopIo& io = shop::real_shop_io());
 
 // The store's files (when there is a store) into the App, then on to the
 // job screens.

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/os/panic_hook.hpp"
-#include "app/store/update_check.hpp"
+#include "app/shop/update_check.hpp"
 
 namespace plyfold::app {
 
@@ -42,7 +42,7 @@ void start_or_stop(std::string name, std::function<void()> body) {
 
 void start_update_check(App& app, ui::RepaintHandle repaint, ThreadStart start) {
   if (!app.check_for_updates || app.update_receiver ||
-      app.update_platform == static_cast<std::uint8_t>(store::UpdatePlatform::none)) {
+      app.update_platform == static_cast<std::uint8_t>(shop::UpdatePlatform::none)) {
     return;
   }
   auto channel = std::make_shared<UpdateChannel>();
@@ -51,7 +51,7 @@ void start_update_check(App& app, ui::RepaintHandle repaint, ThreadStart start) 
   auto body = [sender = std::make_shared<SenderEnd>(SenderEnd{channel}), fetch = std::move(fetch),
                repaint = std::move(repaint)] {
     std::optional<std::string> text;
-    if (fetch) text = fetch(store::update_document_address);
+    if (fetch) text = fetch(shop::update_document_address);
     sender->channel->send(std::move(text));
     repaint.request();
   };
@@ -63,12 +63,12 @@ void poll_update_check(App& app) {
   std::optional<std::optional<std::string>> message = app.update_receiver->try_receive();
   if (!message) return;
   app.update_receiver.reset();
-  const auto platform = static_cast<store::UpdatePlatform>(app.update_platform);
-  if (!*message || platform == store::UpdatePlatform::none) {
+  const auto platform = static_cast<shop::UpdatePlatform>(app.update_platform);
+  if (!*message || platform == shop::UpdatePlatform::none) {
     app.update_notice.reset();
     return;
   }
-  app.update_notice = store::check_update_document(**message, store::running_version, platform);
+  app.update_notice = shop::check_update_document(**message, shop::running_version, platform);
 }
 
 }  // namespace plyfold::app

@@ -2,21 +2,21 @@
 // straight from the records (should stay under 5 ms), the tolerant reader,
 // and a list stored over a file whose entries carry keys of their own.
 
-#include "app/store/products_file.hpp"
+#include "app/shop/products_file.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
-#include "app/store/starter_products.hpp"
+#include "app/shop/starter_products.hpp"
 
 namespace {
 
 using namespace plyfold;
 
 std::vector<job::Product> library_of(std::size_t n) {
-  const std::vector<job::Product> starters = app::store::starter_products();
+  const std::vector<job::Product> starters = app::shop::starter_products();
   std::vector<job::Product> list;
   list.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
@@ -32,7 +32,7 @@ std::vector<job::Product> library_of(std::size_t n) {
 void BM_PlainProductsText(benchmark::State& state) {
   const auto list = library_of(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
-    auto text = app::store::plain_products_text(list);
+    auto text = app::shop::plain_products_text(list);
     benchmark::DoNotOptimize(text);
   }
 }
@@ -40,9 +40,9 @@ BENCHMARK(BM_PlainProductsText)->Arg(2'000)->Unit(benchmark::kMillisecond);
 
 void BM_ReadProductsContent(benchmark::State& state) {
   const auto list = library_of(static_cast<std::size_t>(state.range(0)));
-  const std::string text = app::store::plain_products_text(list).value();
+  const std::string text = app::shop::plain_products_text(list).value();
   for (auto _ : state) {
-    auto content = app::store::read_products_content(text);
+    auto content = app::shop::read_products_content(text);
     if (!content) state.SkipWithError("the library did not read");
     benchmark::DoNotOptimize(content);
   }
@@ -53,12 +53,12 @@ BENCHMARK(BM_ReadProductsContent)->Arg(2'000)->Unit(benchmark::kMillisecond);
 // and the text goes through the value tree.
 void BM_ProductsTextCarryingKeys(benchmark::State& state) {
   const auto list = library_of(static_cast<std::size_t>(state.range(0)));
-  std::string text = app::store::plain_products_text(list).value();
+  std::string text = app::shop::plain_products_text(list).value();
   for (std::size_t at = 0; (at = text.find("\"name\": ", at)) != std::string::npos; at += 20) {
     text.insert(at, "\"desk\": 7, ");
   }
   for (auto _ : state) {
-    auto stored = app::store::products_file_text(list, text);
+    auto stored = app::shop::products_file_text(list, text);
     benchmark::DoNotOptimize(stored);
   }
 }

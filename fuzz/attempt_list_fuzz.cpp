@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/store/attempt_list.hpp"
+#include "app/shop/attempt_list.hpp"
 #include "base/text.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace plyfold::app::store;
+  using namespace plyfold::app::shop;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const auto attempts = read_attempts(text);
   if (!attempts) {

@@ -10,16 +10,16 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/store/logo_file.hpp"
+#include "app/shop/logo_file.hpp"
 #include "picture/image_codec.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace plyfold;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  if (const auto p = app::store::decode_picture(bytes)) {
+  if (const auto p = app::shop::decode_picture(bytes)) {
     if (p->width == 0 || p->height == 0 || !p->pixels || !p->alpha) std::abort();
   }
-  const auto logo = app::store::logo_png_from_picture(bytes);
+  const auto logo = app::shop::logo_png_from_picture(bytes);
   if (!logo) return 0;
   const std::string_view png(reinterpret_cast<const char*>(logo->data()), logo->size());
   const auto back = picture::decode_rgba(png, picture::PictureKind::png);

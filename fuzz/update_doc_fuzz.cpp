@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/store/update_doc.hpp"
+#include "app/shop/update_doc.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace plyfold::app::store;
+  using namespace plyfold::app::shop;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const auto manifest = parse_update_manifest(text);
   if (!manifest) {

@@ -11,8 +11,8 @@
 #include "app/os/command_line.hpp"
 #include "app/os/graphics_record.hpp"
 #include "app/os/utc_offset.hpp"
+#include "app/shop/attempt_list.hpp"
 #include "app/store/app_icon.hpp"
-#include "app/store/attempt_list.hpp"
 #include "app/store/autosave.hpp"
 #include "app/store/job_file.hpp"
 #include "app/store/title_text.hpp"
@@ -112,7 +112,7 @@ int app_main(std::span<const std::string> args, const MakeApp& make_app, const M
 
   // 15–18.
   std::optional<os::Renderer> remembered = os::read_remembered_renderer(graphics_txt);
-  const std::optional<std::vector<os::Attempt>> tried = store::tried_from_env(env);
+  const std::optional<std::vector<os::Attempt>> tried = shop::tried_from_env(env);
   const std::optional<os::EnvRenderer> asked = os::environment_renderer(env);
   os::RendererChoice choice =
       os::renderer_from_args(os::kFallbackOrder, cl.renderer, asked, tried, remembered);

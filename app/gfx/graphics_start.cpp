@@ -8,7 +8,7 @@
 #include "app/os/env.hpp"
 #include "app/os/product_name.hpp"
 #include "app/os/start_log.hpp"
-#include "app/store/attempt_list.hpp"
+#include "app/shop/attempt_list.hpp"
 #include "base/text.hpp"
 
 namespace plyfold::app::gfx {
@@ -55,7 +55,7 @@ os::SpawnRequest restart_request(const std::filesystem::path& executable, os::Re
   request.args = restart_arguments(next, job_args);
   request.env_remove = {std::string(os::kTriedVar), std::string(os::kTriedVarOld),
                         std::string(os::kRendererVar), std::string(os::kRendererVarOld)};
-  request.env_set = {{std::string(os::kTriedVar), store::attempts_json(attempts)}};
+  request.env_set = {{std::string(os::kTriedVar), shop::attempts_json(attempts)}};
   request.output = os::ChildOutput::discard;
   request.group = os::ChildGroup::new_session;
   return request;

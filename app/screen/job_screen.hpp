@@ -32,10 +32,10 @@
 #include "app/screen/pan_zoom.hpp"
 #include "app/screen/plan_picks.hpp"
 #include "app/screen/toast.hpp"
+#include "app/shop/settings_file.hpp"
 #include "app/store/autosave.hpp"
 #include "app/store/recovery_files.hpp"
 #include "app/store/safe_write.hpp"
-#include "app/store/settings_file.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/input_readers.hpp"
@@ -250,7 +250,7 @@ struct JobScreen {
   // Copies of the shared state.
   job::Settings shop_settings;
   std::optional<std::string> quoting_program;
-  store::ShopDetails shop_details;
+  shop::ShopDetails shop_details;
   SharedLogo logo;
   bool check_for_updates = true;
   std::vector<job::Product> products;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/store/settings_file.hpp"
-#include "app/store/view_file.hpp"
+#include "app/shop/settings_file.hpp"
+#include "app/shop/view_file.hpp"
 
 namespace plyfold::app::screen {
 
@@ -11,8 +11,8 @@ ui::TextSizeNote save_text_size(const std::optional<std::filesystem::path>& view
                                 ui::TextSize size) {
   bool stored = true;
   if (view_folder) {
-    const std::filesystem::path settings = *view_folder / std::string(store::settings_file_name);
-    stored = !store::save_text_size_to_view(settings, size).has_value();
+    const std::filesystem::path settings = *view_folder / std::string(shop::settings_file_name);
+    stored = !shop::save_text_size_to_view(settings, size).has_value();
   }
   return ui::text_size_note(size, stored);
 }

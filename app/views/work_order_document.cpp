@@ -45,7 +45,7 @@ std::expected<std::shared_ptr<const picture::PdfPicture>, std::string> sheet_pic
 }  // namespace
 
 report::pdf::ShopHeader shop_details_for_pdf(const screen::JobScreen& screen) {
-  const store::ShopDetails& d = screen.shop_details;
+  const shop::ShopDetails& d = screen.shop_details;
   report::pdf::ShopHeader h;
   h.shop_name = std::string(base::trim(d.shop_name));
   h.shop_phone = std::string(base::trim(d.shop_phone));

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/jobs_reload.hpp"
-#include "app/store/products_file.hpp"
+#include "app/shop/products_file.hpp"
 #include "app_harness.hpp"
 
 namespace plyfold::app::test {
@@ -130,7 +130,7 @@ TEST_F(AppTest, AnUnreadableSettingsFileGivesItsNoteAsTheJobsMessage) {
   const fs::path settings = temp / "own" / "settings.json";
   os::testing::put_file_making_folders(settings, "not json");
   apply_settings_file(app, settings);
-  EXPECT_EQ(app.jobs_message, store::shop_settings_unreadable_note(settings));
+  EXPECT_EQ(app.jobs_message, shop::shop_settings_unreadable_note(settings));
   EXPECT_EQ(app.shop_settings, job::Settings{});
 }
 
@@ -140,7 +140,7 @@ TEST_F(AppTest, AnUnreadableProductsFileLeavesNoProductsAndSaysSo) {
   apply_products_file(app, products);
   EXPECT_TRUE(app.products.empty());
   EXPECT_TRUE(app.products_unreadable);
-  EXPECT_EQ(app.jobs_message, std::string(store::products_unreadable_note));
+  EXPECT_EQ(app.jobs_message, std::string(shop::products_unreadable_note));
   EXPECT_EQ(app.products_path, products);
 
   os::testing::put_file(products, R"({"products": []})");

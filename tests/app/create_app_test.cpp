@@ -8,7 +8,7 @@
 #include "app/os/app_folders.hpp"
 #include "app/os/renderer.hpp"
 #include "app/settings/getting_started.hpp"
-#include "app/store/settings_file.hpp"
+#include "app/shop/settings_file.hpp"
 #include "app_harness.hpp"
 
 namespace plyfold::app::test {
@@ -107,7 +107,7 @@ TEST_F(CreateApp, TheGuideOpensAtItsFirstPageOnAFirstStartOnly) {
   EXPECT_EQ(first.getting_started.guide_state, opening);
   EXPECT_EQ(first.getting_started.guide_step, 0);
 
-  ASSERT_EQ(store::mark_getting_started_seen(store::settings_file_path(own)), std::nullopt);
+  ASSERT_EQ(shop::mark_getting_started_seen(shop::settings_file_path(own)), std::nullopt);
   const App second = started(own, "samples");
   EXPECT_EQ(second.getting_started.guide_state, closed);
 

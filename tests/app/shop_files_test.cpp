@@ -50,7 +50,7 @@ TEST_F(ShopFiles, AFolderThatCantBeReachedSaysSoOnTheJobsScreen) {
   app.jobs_message = "an earlier note";
   load_shop_files(app, temp.path() / "not there");
   ASSERT_TRUE(app.store);
-  EXPECT_EQ(app.jobs_message, store::shop_store_notice(*app.store));
+  EXPECT_EQ(app.jobs_message, shop::shop_store_notice(*app.store));
   EXPECT_TRUE(app.jobs_message);
   EXPECT_FALSE(app.store->last_copy_folder) << "no folders.json, no last copies";
 }

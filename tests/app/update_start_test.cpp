@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/app_frame.hpp"
-#include "app/store/update_check.hpp"
+#include "app/shop/update_check.hpp"
 #include "app_harness.hpp"
 
 namespace plyfold::app {
@@ -21,7 +21,7 @@ class UpdateStart : public test::AppTest {
   void fetch_gives(std::optional<std::string> text) {
     app.fetch_text = [this, text](std::string_view address) {
       ++fetches;
-      EXPECT_EQ(address, store::update_document_address);
+      EXPECT_EQ(address, shop::update_document_address);
       return text;
     };
   }
@@ -29,7 +29,7 @@ class UpdateStart : public test::AppTest {
 
 std::string newer_document() {
   return R"({"version": "1.0.1", "windows": {"file": "f", "url": ")" +
-         std::string(store::installer_base_address) +
+         std::string(shop::installer_base_address) +
          R"(Plyfold-Pro-1.0.1.msi", "size": 1, "sha256": "x"}})";
 }
 
@@ -96,7 +96,7 @@ TEST_F(UpdateStart, TheJobsScreenShowsTheNoticeWithItsDownloadButton) {
   }
   EXPECT_TRUE(shown);
   ui.click(download, [&](ui::FrameContext& ctx) { app_frame(app, ctx); });
-  EXPECT_EQ(opened, (std::vector<std::string>{std::string(store::download_page_address)}));
+  EXPECT_EQ(opened, (std::vector<std::string>{std::string(shop::download_page_address)}));
   EXPECT_EQ(app.update_browser_note, "no browser here");
 }
 

@@ -35,10 +35,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/store/products_file.hpp"
-#include "app/store/settings_file.hpp"
-#include "app/store/shop_saves.hpp"
-#include "app/store/shop_store.hpp"
+#include "app/shop/products_file.hpp"
+#include "app/shop/settings_file.hpp"
+#include "app/shop/shop_saves.hpp"
+#include "app/shop/shop_store.hpp"
 #include "base/json_parse.hpp"
 #include "base/json_value.hpp"
 #include "job/settings.hpp"
@@ -49,6 +49,7 @@ namespace {
 
 using namespace plyfold;
 using namespace plyfold::app::store;
+using namespace plyfold::app::shop;
 namespace fs = std::filesystem;
 
 // Two numbered settings and one detail field per desk (at most four).

@@ -9,7 +9,7 @@
 #include "app/gfx/start_log_entries.hpp"
 #include "app/os/graphics_record.hpp"
 #include "app/os/temp_folder.hpp"
-#include "app/store/attempt_list.hpp"
+#include "app/shop/attempt_list.hpp"
 
 namespace plyfold::app::gfx {
 namespace {

@@ -1,0 +1,36 @@
+#include "app/shop/shop_file_io.hpp"
+
+#include <cerrno>
+#include <system_error>
+
+#include "job/names_message.hpp"
+
+namespace plyfold::app::shop {
+
+ShopFileBytes read_shop_file_bytes(os::FileOps& ops, const std::filesystem::path& path) {
+  auto bytes = ops.read_all(path, shop_file_read_limit);
+  if (bytes) return ShopFileBytes{ShopFileState::read, std::move(*bytes)};
+  // A name under something that isn't a folder can't be there either.
+  const int number = bytes.error().number;
+  if (number == ENOENT || number == ENOTDIR) return ShopFileBytes{ShopFileState::missing, {}};
+  return ShopFileBytes{ShopFileState::unreadable, {}};
+}
+
+std::string shop_path_text(const std::filesystem::path& path) {
+  return job::lossy_utf8(path.native());
+}
+
+std::string shop_file_refused_text(const std::filesystem::path& path) {
+  return shop_path_text(path) + " couldn't be read, so it wasn't changed: fix it or take it away.";
+}
+
+std::optional<std::string> make_shop_folder(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) return std::nullopt;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return ec.message();
+  return std::nullopt;
+}
+
+}  // namespace plyfold::app::shop

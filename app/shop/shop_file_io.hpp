@@ -1,0 +1,44 @@
+#pragma once
+// What the shop's own files (settings.json, products.json) share on the
+// disk: reading one whole without ever hanging or filling memory, making
+// the folder it goes in, and the sentence that refuses a write over a file
+// that is there but can't be read. Every write itself goes through the safe
+// writer. Plain functions; any thread.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/os/file_ops.hpp"
+
+namespace plyfold::app::shop {
+
+// Larger shop files are taken as damaged, not read.
+inline constexpr std::uint64_t shop_file_read_limit = 32ull << 20;
+
+enum class ShopFileState : std::uint8_t {
+  missing,     // no file of that name (nor a folder it could be in): the defaults
+  unreadable,  // there, but not a regular file, too big, or refused to us
+  read,
+};
+
+struct ShopFileBytes {
+  ShopFileState state = ShopFileState::missing;
+  std::string bytes;  // when read
+};
+
+// Opened without waiting, so a FIFO or a device is unreadable at once.
+ShopFileBytes read_shop_file_bytes(os::FileOps& ops, const std::filesystem::path& path);
+
+// The path as text for a sentence, each byte sequence that isn't UTF-8 as
+// U+FFFD.
+std::string shop_path_text(const std::filesystem::path& path);
+
+// "<path> couldn't be read, so it wasn't changed: fix it or take it away."
+std::string shop_file_refused_text(const std::filesystem::path& path);
+
+// Makes the folder the file goes in, with the folders above it, when the
+// path names one; the system's words for what went wrong, or nothing.
+std::optional<std::string> make_shop_folder(const std::filesystem::path& file);
+
+}  // namespace plyfold::app::shop

@@ -1,0 +1,320 @@
+#include "app/shop/shop_saves.hpp"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <random>
+#include <utility>
+#include <variant>
+
+#include "app/shop/products_file.hpp"
+#include "app/shop/shop_file_io.hpp"
+#include "base/text.hpp"
+#include "job/file/read_settings.hpp"
+#include "job/file/to_value.hpp"
+
+namespace plyfold::app::shop {
+
+namespace {
+
+constexpr std::string_view settings_name = "settings.json";
+constexpr std::string_view products_name = "products.json";
+
+class SaveLoop {
+ public:
+  SaveLoop(ShopStore& store, const SharedSave& how, std::string_view name)
+      : store_(store), how_(how), name_(name), start_(now()) {}
+
+  // Reads the file for the next try; the refusal when the loop must stop
+  // before it (the budget or the tries spent, or a failed read).
+  std::expected<SharedRead, std::string> next_read(std::string_view other_desks) {
+    if (tries_ == shared_save_tries) return std::unexpected(std::string(other_desks));
+    if (tries_ > 0) how_.ops->sleep_ms(random_pause());
+    ++tries_;
+    if (now() - start_ > shared_save_budget) return unreachable();
+    SharedRead read = read_shared_file(*how_.io, store_.shared_folder, name_);
+    if (read.kind == SharedRead::Kind::Failed) {
+      if (read.failure == store::SharedReadFailure::unreachable) return unreachable();
+      store_.message.reset();
+      return std::unexpected(read_refusal_text(label(), read.failure, path()));
+    }
+    store_.message.reset();
+    return read;
+  }
+
+  store::WriteOutcome write(std::string_view text,
+                            const std::optional<std::string>& expected) const {
+    std::optional<std::string_view> seen;
+    if (expected) seen = *expected;
+    if (!how_.lock) return store::safe_write_file(*how_.ops, path(), text, seen, false, true);
+    store::SaveLock lock = *how_.lock;
+    if (lock.holder.empty()) lock.holder = "process " + std::to_string(::getpid());
+    return safe_write_file(*how_.ops, path(), text, seen, false, lock);
+  }
+
+  // After a write that didn't land: start over, or the refusal.
+  std::optional<std::string> after_failure(store::WriteOutcome outcome) {
+    if (outcome.step == store::WriteStep::Changed && outcome.detail != store::changed_unreadable) {
+      return std::nullopt;
+    }
+    return save_refusal_text(store_, label(), outcome, *how_.io);
+  }
+
+  std::filesystem::path path() const { return store_.shared_folder / std::string(name_); }
+  std::string_view label() const { return name_ == settings_name ? "settings" : "products"; }
+
+ private:
+  std::chrono::steady_clock::time_point now() const {
+    return how_.clock ? how_.clock() : std::chrono::steady_clock::now();
+  }
+  std::unexpected<std::string> unreachable() {
+    store_.message = unreachable_note(store_);
+    return std::unexpected(unreachable_refusal_text(store_.shared_folder));
+  }
+  // Desks that lost a race to each other don't start over in step.
+  std::uint32_t random_pause() {
+    std::uniform_int_distribution<std::uint32_t> pick(shared_save_pause_min_ms,
+                                                      shared_save_pause_max_ms);
+    return pick(rng_);
+  }
+
+  ShopStore& store_;
+  const SharedSave& how_;
+  std::string_view name_;
+  std::chrono::steady_clock::time_point start_;
+  int tries_ = 0;
+  std::mt19937 rng_{std::random_device{}()};
+};
+
+ShopSettingsBundle bundle_of(const ShopStore& store) {
+  return {store.settings, store.details, store.quoting_program};
+}
+
+using SettingsChange =
+    std::function<std::expected<ShopSettingsBundle, std::string>(ShopSettingsBundle)>;
+
+std::optional<std::string> save_settings_change(ShopStore& store, const SharedSave& how,
+                                                const SettingsChange& change) {
+  SaveLoop loop(store, how, settings_name);
+  for (;;) {
+    std::expected<SharedRead, std::string> read = loop.next_read(other_desks_settings_text);
+    if (!read) return read.error();
+    const std::string note = shared_unreadable_note(loop.path());
+    ShopSettingsBundle base;
+    std::optional<std::string> base_text;
+    if (read->kind == SharedRead::Kind::Read) {
+      std::optional<ShopSettingsBundle> parsed;
+      if (base::is_valid_utf8(read->bytes)) parsed = parse_shop_settings_text(read->bytes);
+      if (!parsed) {
+        store.settings_note = note;
+        return unreadable_refusal_text(note);
+      }
+      base = std::move(*parsed);
+      base_text = std::move(read->bytes);
+    } else if (store.settings_loaded) {
+      base = bundle_of(store);
+    }
+    std::expected<ShopSettingsBundle, std::string> changed = change(std::move(base));
+    if (!changed) return changed.error();
+    std::optional<std::string_view> existing;
+    if (base_text) existing = *base_text;
+    const std::optional<std::string> text = compose_settings_text(existing, *changed);
+    if (!text) return unreadable_refusal_text(note);
+    const store::WriteOutcome outcome = loop.write(*text, base_text);
+    if (outcome.is_done()) {
+      store.settings = std::move(changed->settings);
+      store.details = std::move(changed->details);
+      store.quoting_program = std::move(changed->quoting_program);
+      store.settings_note.reset();
+      store.busy_note.reset();
+      store.settings_loaded = true;
+      store.shared_reached = true;
+      store.settings_missing_note.reset();
+      store.settings_are_defaults = false;
+      refresh_missing_note(store);
+      write_last_copy_file(store.shared_folder, store.last_copy_folder, settings_name, *text);
+      return std::nullopt;
+    }
+    if (auto refused = loop.after_failure(outcome)) return refused;
+  }
+}
+
+std::optional<std::string> trimmed_program(const std::optional<std::string>& program) {
+  if (!program) return std::nullopt;
+  const std::string_view trimmed = base::trim(*program);
+  if (trimmed.empty()) return std::nullopt;
+  return std::string(trimmed);
+}
+
+// A negative length can't be read back from the file: such a setting is
+// left out of the save.
+job::Settings without_negative_lengths(job::Settings settings) {
+  for (std::uint8_t n = 0; n < job::setting_key_count; ++n) {
+    const job::SettingKey key = *job::setting_key_from_number(n);
+    const std::optional<job::SettingValue> value = job::numbered_setting_value(settings, key);
+    if (value && std::holds_alternative<units::Length>(*value) &&
+        std::get<units::Length>(*value) < 0) {
+      job::set_numbered_setting(settings, key, std::nullopt);
+    }
+  }
+  return settings;
+}
+
+base::JsonObject settings_object(const job::Settings& settings) {
+  const base::JsonValue value = job::settings_to_value(settings);
+  if (const base::JsonObject* object = value.if_object()) return *object;
+  return {};
+}
+
+// The file's object takes this desk's changes from `before` to `after`, key
+// by key; keys this desk left alone keep what the file holds.
+void merge_settings_keys(base::JsonObject& file, const base::JsonObject& before,
+                         const base::JsonObject& after) {
+  const auto visit = [&](const std::string& key) {
+    const base::JsonValue* was = base::json_find(before, key);
+    const base::JsonValue* now = base::json_find(after, key);
+    if (was && now && *was == *now) return;
+    if (!now) {
+      (void)base::json_swap_remove(file, key);
+      return;
+    }
+    if (base::JsonValue* there = base::json_find(file, key)) {
+      *there = *now;
+    } else {
+      file.push_back(base::JsonMember{key, *now});
+    }
+  };
+  for (const base::JsonMember& m : before) visit(m.key);
+  for (const base::JsonMember& m : after) visit(m.key);
+}
+
+}  // namespace
+
+std::optional<std::string> save_shop_details(ShopStore& store, const ShopDetails& details,
+                                             const SharedSave& how) {
+  const ShopDetails before = trimmed_shop_details(store.details);
+  const ShopDetails after = trimmed_shop_details(details);
+  return save_settings_change(
+      store, how, [&](ShopSettingsBundle base) -> std::expected<ShopSettingsBundle, std::string> {
+        const auto take = [](std::string& into, const std::string& was, const std::string& now) {
+          if (was != now) into = now;
+        };
+        take(base.details.shop_name, before.shop_name, after.shop_name);
+        take(base.details.shop_phone, before.shop_phone, after.shop_phone);
+        take(base.details.shop_address, before.shop_address, after.shop_address);
+        take(base.details.shop_web, before.shop_web, after.shop_web);
+        return base;
+      });
+}
+
+std::optional<std::string> save_quoting_program(ShopStore& store,
+                                                const std::optional<std::string>& program,
+                                                const SharedSave& how) {
+  const std::optional<std::string> value = trimmed_program(program);
+  return save_settings_change(
+      store, how, [&](ShopSettingsBundle base) -> std::expected<ShopSettingsBundle, std::string> {
+        base.quoting_program = value;
+        return base;
+      });
+}
+
+std::optional<std::string> save_shop_settings(ShopStore& store, const job::Settings& settings,
+                                              const SharedSave& how) {
+  const base::JsonObject before = settings_object(without_negative_lengths(store.settings));
+  const base::JsonObject after = settings_object(without_negative_lengths(settings));
+  return save_settings_change(
+      store, how, [&](ShopSettingsBundle base) -> std::expected<ShopSettingsBundle, std::string> {
+        base::JsonObject file = settings_object(base.settings);
+        merge_settings_keys(file, before, after);
+        if (how.after_merge) how.after_merge(file);
+        auto read = job::settings_from_object(file);
+        if (!read) {
+          std::fprintf(stderr, "shop settings: the merged settings didn't read back: %s\n",
+                       read.error().message.c_str());
+          return std::unexpected(std::string(settings_read_back_refusal));
+        }
+        base.settings = std::move(*read);
+        return base;
+      });
+}
+
+job::Settings set_shop_setting(job::Settings settings, std::uint8_t number,
+                               const std::optional<job::SettingValue>& value) {
+  const std::optional<job::SettingKey> key = job::setting_key_from_number(number);
+  if (!key) return settings;
+  std::optional<job::SettingValue> stored;
+  if (value && job::setting_value_kind(*value) == job::setting_kind(*key) &&
+      *value != job::resolved_setting_value(job::default_settings, *key) &&
+      job::setting_value_in_range(*key, *value)) {
+    stored = value;
+  }
+  job::set_numbered_setting(settings, *key, stored);
+  return settings;
+}
+
+job::ResolvedSettings resolve_shop_settings(const job::Settings& settings) {
+  return job::resolve_settings(std::nullopt, settings);
+}
+
+ProductSave save_products(ShopStore& store, const std::vector<job::Product>& edited,
+                          const SharedSave& how) {
+  const std::optional<ProductChange> change = product_list_change(store.products, edited);
+  if (!change) {
+    if (edited == store.products) return AppliedChange{};
+    return std::unexpected(std::string(more_than_one_change_refusal));
+  }
+  return save_product_change(store, *change, how);
+}
+
+ProductSave save_product_change(ShopStore& store, const ProductChange& change,
+                                const SharedSave& how) {
+  SaveLoop loop(store, how, products_name);
+  for (;;) {
+    std::expected<SharedRead, std::string> read = loop.next_read(other_desks_products_text);
+    if (!read) return std::unexpected(std::move(read.error()));
+    std::vector<job::Product> list;
+    std::optional<std::string> base_text;
+    if (read->kind == SharedRead::Kind::Read) {
+      std::optional<std::vector<job::Product>> parsed;
+      if (base::is_valid_utf8(read->bytes)) parsed = parse_products_text(read->bytes);
+      if (!parsed) {
+        const std::string note = shared_unreadable_note(loop.path());
+        store.products_note = note;
+        return std::unexpected(unreadable_refusal_text(note));
+      }
+      list = std::move(*parsed);
+      base_text = std::move(read->bytes);
+    } else if (store.products_loaded) {
+      list = store.products;
+    }
+    AppliedChange applied = apply_product_change(list, change, store.products);
+    std::optional<std::string_view> current;
+    if (base_text) current = *base_text;
+    const auto text = products_file_text(list, current);
+    if (!text) {
+      // Only a text that isn't UTF-8 fails, and the readers would never
+      // take it back: nothing is stored.
+      return std::unexpected(write_refusal_text(
+          "products",
+          store::WriteOutcome::failed(store::WriteStep::Write, store::WriteReason::NotWritten)));
+    }
+    // A delete that found the product gone already changes nothing: the
+    // file isn't written again.
+    const bool same = base_text && *text == *base_text;
+    const store::WriteOutcome outcome =
+        same ? store::WriteOutcome::done(false) : loop.write(*text, base_text);
+    if (outcome.is_done()) {
+      store.products = std::move(list);
+      store.products_note.reset();
+      store.shared_reached = true;
+      store.products_loaded = true;
+      store.products_missing_note.reset();
+      refresh_missing_note(store);
+      write_last_copy_file(store.shared_folder, store.last_copy_folder, products_name, *text);
+      return applied;
+    }
+    if (auto refused = loop.after_failure(outcome)) return std::unexpected(std::move(*refused));
+  }
+}
+
+}  // namespace plyfold::app::shop

@@ -1,0 +1,653 @@
+#include "app/shop/shop_saves.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/os/bounded_check.hpp"
+#include "app/os/faulty_file_ops.hpp"
+#include "app/os/temp_folder.hpp"
+#include "app/shop/products_file.hpp"
+#include "faulty_shop_io.hpp"
+
+namespace plyfold::app::shop {
+namespace {
+
+using namespace std::chrono_literals;
+using os::testing::backdate;
+using os::testing::FaultyFileOps;
+using os::testing::file_bytes;
+using os::testing::Op;
+using os::testing::Point;
+using os::testing::put_file;
+using os::testing::TempFolder;
+using testing::FaultyShopIo;
+
+job::Product product(std::string name) {
+  job::Product p;
+  p.name = std::move(name);
+  return p;
+}
+
+job::Settings with(job::Settings s, job::SettingKey key, job::SettingValue value) {
+  return set_shop_setting(std::move(s), static_cast<std::uint8_t>(key), value);
+}
+
+// Two desks on one shared folder, each with its own store. Desk A's reads
+// and writes go through wrappers the test can act through; B's are real.
+class SharedSaves : public ::testing::Test {
+ public:
+  void SetUp() override {
+    workers = os::bounded_workers_alive();
+    // The real second: a loaded machine may take longer than the wrapper's 50 ms.
+    io->set_deadline(1000ms);
+    std::filesystem::create_directory(shared());
+  }
+  void TearDown() override { testing::wait_for_bounded_workers(workers); }
+  std::filesystem::path shared() const { return t / "shared"; }
+  std::filesystem::path settings_path() const { return shared() / "settings.json"; }
+  std::filesystem::path products_path() const { return shared() / "products.json"; }
+  ShopStore open() { return open_shop_store(shared(), std::nullopt, *io); }
+  SharedSave a_way() {
+    SharedSave how;
+    how.io = io.get();
+    how.ops = ops.get();
+    return how;
+  }
+  ShopSettingsBundle file_settings() const {
+    return parse_shop_settings_text(file_bytes(settings_path()).value_or(""))
+        .value_or(ShopSettingsBundle{});
+  }
+  std::vector<job::Product> file_products() const {
+    return parse_products_text(file_bytes(products_path()).value_or(""))
+        .value_or(std::vector<job::Product>{});
+  }
+
+  TempFolder t;
+  std::shared_ptr<FaultyShopIo> io = std::make_shared<FaultyShopIo>();
+  std::shared_ptr<FaultyFileOps> ops = std::make_shared<FaultyFileOps>();
+  std::size_t workers = 0;
+};
+
+TEST_F(SharedSaves, TwoDesksDetailsAndDefaultsBothLand) {
+  for (const bool a_first : {true, false}) {
+    SCOPED_TRACE(a_first ? "A saves first" : "B saves first");
+    put_file(settings_path(), R"({"shop_name": "Acme", "shop_phone": "555", "door": "3'0"})");
+    ShopStore a = open();
+    ShopStore b = open();
+    ShopDetails phone = a.details;
+    phone.shop_phone = "111";
+    ShopDetails name = b.details;
+    name.shop_name = "Bob's";
+    const auto save_a = [&] { EXPECT_EQ(save_shop_details(a, phone, a_way()), std::nullopt); };
+    const auto save_b = [&] { EXPECT_EQ(save_shop_details(b, name), std::nullopt); };
+    if (a_first) {
+      save_a();
+      save_b();
+    } else {
+      save_b();
+      save_a();
+    }
+    EXPECT_EQ(file_settings().details.shop_phone, "111");
+    EXPECT_EQ(file_settings().details.shop_name, "Bob's");
+
+    // The door default at one desk, the roll default at the other.
+    const job::Settings door = with(a.settings, job::SettingKey::door, units::Length{600});
+    const job::Settings roll = with(b.settings, job::SettingKey::roll, units::Length{2400});
+    EXPECT_EQ(save_shop_settings(a, door, a_way()), std::nullopt);
+    EXPECT_EQ(save_shop_settings(b, roll), std::nullopt);
+    const job::Settings saved = file_settings().settings;
+    EXPECT_EQ(job::numbered_setting_value(saved, job::SettingKey::door),
+              job::SettingValue(units::Length{600}));
+    EXPECT_EQ(job::numbered_setting_value(saved, job::SettingKey::roll),
+              job::SettingValue(units::Length{2400}));
+    EXPECT_EQ(b.settings, saved);  // the store holds both desks' changes
+  }
+}
+
+TEST_F(SharedSaves, ASettingSetBackToItsDefaultLeavesTheFile) {
+  put_file(settings_path(), R"({"door": "50'0"})");
+  ShopStore a = open();
+  ShopStore b = open();
+  ASSERT_EQ(save_shop_settings(b, with(b.settings, job::SettingKey::door, units::Length{700})),
+            std::nullopt);
+  const job::Settings back = with(a.settings, job::SettingKey::door, job::default_settings.door);
+  EXPECT_EQ(job::numbered_setting_value(back, job::SettingKey::door), std::nullopt);
+  EXPECT_EQ(save_shop_settings(a, back, a_way()), std::nullopt);
+  EXPECT_EQ(file_bytes(settings_path())->find("door"), std::string::npos);
+}
+
+TEST_F(SharedSaves, SetShopSettingStoresOnlyValuesInRangeAndNotTheDefault) {
+  const job::Settings none;
+  const std::uint8_t door = static_cast<std::uint8_t>(job::SettingKey::door);
+  const std::uint8_t steps = static_cast<std::uint8_t>(job::SettingKey::stair_steps);
+  EXPECT_EQ(job::numbered_setting_value(set_shop_setting(none, door, units::Length{600}),
+                                        job::SettingKey::door),
+            job::SettingValue(units::Length{600}));
+  EXPECT_EQ(set_shop_setting(none, steps, std::uint32_t{13}), none);  // the built-in value
+  EXPECT_EQ(set_shop_setting(none, door, true), none);                // the wrong kind
+  EXPECT_EQ(set_shop_setting(none, 24, true), none);                  // no such setting
+  const job::Settings set = set_shop_setting(none, door, units::Length{600});
+  EXPECT_EQ(set_shop_setting(set, door, std::nullopt), none);
+  EXPECT_EQ(resolve_shop_settings(set).door, 600);
+  EXPECT_EQ(resolve_shop_settings(none), job::default_settings);
+}
+
+TEST_F(SharedSaves, QuotingProgramAndMissingFile) {
+  put_file(settings_path(), R"({"shop_name": "Acme", "quoting_program": "Q"})");
+  ShopStore a = open();
+  EXPECT_EQ(save_quoting_program(a, std::string("   "), a_way()), std::nullopt);
+  EXPECT_EQ(a.quoting_program, std::nullopt);
+  EXPECT_EQ(file_settings().quoting_program, std::nullopt);
+  EXPECT_EQ(file_settings().details.shop_name, "Acme");
+
+  // Gone from the folder: written afresh from what the store holds.
+  std::filesystem::remove(settings_path());
+  EXPECT_EQ(save_quoting_program(a, std::string(" Quick "), a_way()), std::nullopt);
+  EXPECT_EQ(file_settings().quoting_program, "Quick");
+  EXPECT_EQ(file_settings().details.shop_name, "Acme");
+
+  // A store that never held settings writes the defaults and the change.
+  std::filesystem::remove(settings_path());
+  ShopStore fresh = open();
+  ShopDetails details;
+  details.shop_web = "w";
+  EXPECT_EQ(save_shop_details(fresh, details, a_way()), std::nullopt);
+  EXPECT_EQ(file_settings().details, details);
+  EXPECT_EQ(file_settings().settings, job::Settings{});
+}
+
+TEST_F(SharedSaves, ADeskRewritingBetweenEveryReadAndWriteWinsAfterFiveTries) {
+  put_file(settings_path(), R"({"shop_name": "Acme"})");
+  ShopStore a = open();
+  ShopStore b = open();
+  int rewrites = 0;
+  io->files.at(Point::after_read, [&](const std::filesystem::path& p) {
+    if (p != settings_path()) return;
+    ++rewrites;
+    ShopDetails name = b.details;
+    name.shop_name = "B" + std::to_string(rewrites);
+    EXPECT_EQ(save_shop_details(b, name), std::nullopt);
+  });
+  ShopDetails phone = a.details;
+  phone.shop_phone = "1";
+  EXPECT_EQ(save_shop_details(a, phone, a_way()), other_desks_settings_text);
+  EXPECT_EQ(rewrites, 5);
+  EXPECT_EQ(file_settings().details.shop_name, "B5");
+  EXPECT_EQ(file_settings().details.shop_phone, "");
+  // A random pause before each try after the first.
+  const std::vector<std::uint32_t> pauses = ops->sleeps();
+  ASSERT_EQ(pauses.size(), 4u);
+  for (const std::uint32_t ms : pauses) {
+    EXPECT_GE(ms, shared_save_pause_min_ms);
+    EXPECT_LE(ms, shared_save_pause_max_ms);
+  }
+}
+
+TEST_F(SharedSaves, ADeskRewritingTheProductsBetweenEveryReadAndWriteWinsAfterFiveTries) {
+  put_file(products_path(), R"({"products": [{"name": "A"}]})");
+  ShopStore a = open();
+  ShopStore b = open();
+  int rewrites = 0;
+  io->files.at(Point::after_read, [&](const std::filesystem::path& p) {
+    if (p != products_path()) return;
+    ++rewrites;
+    EXPECT_TRUE(save_products(b, {product("B" + std::to_string(rewrites))}).has_value());
+  });
+  std::vector<job::Product> added = a.products;
+  added.push_back(product("C"));
+  EXPECT_EQ(save_products(a, added, a_way()),
+            ProductSave(std::unexpected(std::string(other_desks_products_text))));
+  EXPECT_EQ(rewrites, 5);
+  EXPECT_EQ(file_products(), std::vector{product("B5")});
+  EXPECT_EQ(a.products, std::vector{product("A")});
+}
+
+TEST_F(SharedSaves, ASaveStopsOnceItsTenSecondsAreSpent) {
+  put_file(settings_path(), R"({"shop_name": "Acme"})");
+  ShopStore a = open();
+  int rewrites = 0;
+  io->files.at(Point::after_read, [&](const std::filesystem::path& p) {
+    if (p != settings_path()) return;
+    put_file(settings_path(), R"({"shop_name": "B)" + std::to_string(++rewrites) + "\"}");
+  });
+  SharedSave how = a_way();
+  auto now = std::make_shared<std::chrono::steady_clock::time_point>();
+  how.clock = [now] {
+    const auto at = *now;
+    *now += 4s;  // each try takes four seconds
+    return at;
+  };
+  ShopDetails d = a.details;
+  d.shop_phone = "1";
+  EXPECT_EQ(save_shop_details(a, d, how),
+            "Not saved: the shared folder can't be reached (" + shared().native() +
+                "). Nothing was changed. Make the change again when it's back.");
+  EXPECT_EQ(rewrites, 2);  // the third try never began
+}
+
+TEST_F(SharedSaves, AFileThatIsntAnObjectRefusesEverySaveAndStaysUntouched) {
+  put_file(settings_path(), "[1, 2]");
+  ShopStore a = open();
+  const std::string note = shared_unreadable_note(settings_path());
+  ShopDetails d;
+  d.shop_name = "X";
+  EXPECT_EQ(save_shop_details(a, d, a_way()), "Not saved. " + note);
+  EXPECT_EQ(save_quoting_program(a, std::string("Q"), a_way()), "Not saved. " + note);
+  EXPECT_EQ(
+      save_shop_settings(a, with(a.settings, job::SettingKey::door, units::Length{600}), a_way()),
+      "Not saved. " + note);
+  EXPECT_EQ(a.settings_note, note);
+  EXPECT_EQ(file_bytes(settings_path()), "[1, 2]");
+  EXPECT_EQ(ops->calls(Op::create_new_file), 0);
+}
+
+// A change whose text can't be composed (not UTF-8) is refused with the
+// couldn't-be-read words; the store's note and the file stay as they were.
+TEST_F(SharedSaves, AChangeThatCantBeComposedIsRefusedAndTheFileKept) {
+  const std::string text = R"({"shop_name": "Acme"})";
+  put_file(settings_path(), text);
+  ShopStore a = open();
+  const std::string refusal = "Not saved. " + shared_unreadable_note(settings_path());
+  ShopDetails d = a.details;
+  d.shop_name = "\xff";
+  EXPECT_EQ(save_shop_details(a, d, a_way()), refusal);
+  EXPECT_EQ(save_quoting_program(a, std::string("\xff"), a_way()), refusal);
+  EXPECT_EQ(a.settings_note, std::nullopt);
+  EXPECT_EQ(a.details.shop_name, "Acme");
+  EXPECT_EQ(file_bytes(settings_path()), text);
+  EXPECT_EQ(ops->calls(Op::create_new_file), 0);
+}
+
+TEST_F(SharedSaves, ANegativeLengthIsLeftOutAndAMergeThatDoesntReadBackIsRefused) {
+  put_file(settings_path(), "{}");
+  ShopStore a = open();
+  job::Settings odd;
+  job::set_numbered_setting(odd, job::SettingKey::door, units::Length{-5});
+  odd = with(odd, job::SettingKey::roll, units::Length{2400});
+  EXPECT_EQ(save_shop_settings(a, odd, a_way()), std::nullopt);
+  EXPECT_EQ(job::numbered_setting_value(file_settings().settings, job::SettingKey::door),
+            std::nullopt);
+  EXPECT_EQ(job::numbered_setting_value(file_settings().settings, job::SettingKey::roll),
+            job::SettingValue(units::Length{2400}));
+
+  const std::string before = *file_bytes(settings_path());
+  SharedSave how = a_way();
+  how.after_merge = [](base::JsonObject& o) { o.push_back({"door", base::JsonValue(true)}); };
+  EXPECT_EQ(save_shop_settings(a, with(a.settings, job::SettingKey::wall, units::Length{80}), how),
+            settings_read_back_refusal);
+  EXPECT_EQ(file_bytes(settings_path()), before);
+}
+
+TEST_F(SharedSaves, InterleavingsAtTheWritersNamedPoints) {
+  const auto phone_and_name = [&](ShopStore& a, ShopStore& b) {
+    ShopDetails phone = a.details;
+    phone.shop_phone = "111";
+    ShopDetails name = b.details;
+    name.shop_name = "Bob's";
+    return std::pair{phone, name};
+  };
+  {
+    SCOPED_TRACE("B saves a whole change at A's after_read");
+    put_file(settings_path(), R"({"shop_name": "Acme"})");
+    ShopStore a = open();
+    ShopStore b = open();
+    auto [phone, name] = phone_and_name(a, b);
+    bool once = false;
+    io->files.at(Point::after_read, [&](const std::filesystem::path&) {
+      if (std::exchange(once, true)) return;
+      EXPECT_EQ(save_shop_details(b, name), std::nullopt);
+    });
+    EXPECT_EQ(save_shop_details(a, phone, a_way()), std::nullopt);
+    EXPECT_EQ(file_settings().details.shop_name, "Bob's");
+    EXPECT_EQ(file_settings().details.shop_phone, "111");
+    io->files.clear();
+  }
+  {
+    SCOPED_TRACE("B saves at A's after_last_check: it meets A's lock, then starts over");
+    put_file(settings_path(), R"({"shop_name": "Acme"})");
+    ShopStore a = open();
+    ShopStore b = open();
+    auto [phone, name] = phone_and_name(a, b);
+    std::thread desk_b;
+    std::optional<std::string> b_result = "not run";
+    bool once = false;
+    ops->at(Point::after_last_check, [&](const std::filesystem::path& p) {
+      if (p != settings_path() || std::exchange(once, true)) return;
+      EXPECT_TRUE(std::filesystem::exists(store::lock_name(settings_path())));
+      desk_b = std::thread([&] { b_result = save_shop_details(b, name); });
+      // B reads the old text and makes its temporary file while A still
+      // holds the lock.
+      const auto until = std::chrono::steady_clock::now() + 10s;
+      while (std::chrono::steady_clock::now() < until) {
+        int temps = 0;
+        for (const auto& n : os::testing::sorted_names(shared())) {
+          if (n.ends_with(".saving")) ++temps;
+        }
+        if (temps >= 2) break;
+        std::this_thread::sleep_for(1ms);
+      }
+    });
+    EXPECT_EQ(save_shop_details(a, phone, a_way()), std::nullopt);
+    desk_b.join();
+    EXPECT_EQ(b_result, std::nullopt);
+    EXPECT_EQ(file_settings().details.shop_name, "Bob's");
+    EXPECT_EQ(file_settings().details.shop_phone, "111");
+    EXPECT_FALSE(std::filesystem::exists(store::lock_name(settings_path())));
+    ops->clear();
+  }
+  {
+    SCOPED_TRACE("B makes the missing file at A's after_read");
+    std::filesystem::remove(settings_path());
+    ShopStore a = open();
+    ShopStore b = open();
+    auto [phone, name] = phone_and_name(a, b);
+    bool once = false;
+    io->files.at(Point::after_read, [&](const std::filesystem::path&) {
+      if (std::exchange(once, true)) return;
+      EXPECT_EQ(save_shop_details(b, name), std::nullopt);
+    });
+    EXPECT_EQ(save_shop_details(a, phone, a_way()), std::nullopt);
+    EXPECT_EQ(file_settings().details.shop_name, "Bob's");
+    EXPECT_EQ(file_settings().details.shop_phone, "111");
+    io->files.clear();
+  }
+  {
+    SCOPED_TRACE("B deletes the file at A's after_read");
+    put_file(settings_path(), R"({"shop_name": "Acme"})");
+    ShopStore a = open();
+    auto [phone, name] = phone_and_name(a, a);
+    bool once = false;
+    io->files.at(Point::after_read, [&](const std::filesystem::path&) {
+      if (!std::exchange(once, true)) std::filesystem::remove(settings_path());
+    });
+    EXPECT_EQ(save_shop_details(a, phone, a_way()), std::nullopt);
+    EXPECT_EQ(file_settings().details.shop_phone, "111");
+    EXPECT_EQ(file_settings().details.shop_name, "Acme");  // from the store
+    io->files.clear();
+  }
+  {
+    SCOPED_TRACE("the folder renamed away at A's before_rename");
+    put_file(settings_path(), R"({"shop_name": "Acme"})");
+    ShopStore a = open();
+    auto [phone, name] = phone_and_name(a, a);
+    ops->at(Point::before_rename, [&](const std::filesystem::path& p) {
+      if (p == settings_path()) std::filesystem::rename(shared(), t / "moved");
+    });
+    EXPECT_EQ(save_shop_details(a, phone, a_way()),
+              "Not saved: the shared folder can't be reached (" + shared().native() +
+                  "). Nothing was changed. Make the change again when it's back.");
+    EXPECT_EQ(a.message, unreachable_note(a));
+    EXPECT_EQ(file_bytes(t / "moved" / "settings.json"), R"({"shop_name": "Acme"})");
+    ops->clear();
+    std::filesystem::rename(t / "moved", shared());
+  }
+}
+
+TEST_F(SharedSaves, AStaleLockIsBrokenAndAFreshOneWaitedFor) {
+  put_file(settings_path(), R"({"shop_name": "Acme"})");
+  ShopStore a = open();
+  ShopDetails d = a.details;
+  d.shop_phone = "1";
+  put_file(store::lock_name(settings_path()), "desk-gone 0\n");
+  backdate(store::lock_name(settings_path()), 11);
+  EXPECT_EQ(save_shop_details(a, d, a_way()), std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(store::lock_name(settings_path())));
+  EXPECT_TRUE(ops->sleeps().empty());
+
+  // A fresh lock: waited for in 20 ms steps until its desk lets it go.
+  put_file(store::lock_name(settings_path()), "desk-b 0\n");
+  ops->before(Op::sleep_ms, 3, [&] { std::filesystem::remove(store::lock_name(settings_path())); });
+  d.shop_phone = "2";
+  EXPECT_EQ(save_shop_details(a, d, a_way()), std::nullopt);
+  EXPECT_EQ(ops->sleeps(), (std::vector<std::uint32_t>{20, 20, 20}));
+  EXPECT_EQ(file_settings().details.shop_phone, "2");
+
+  // Held past the wait: the try counts as changed, and after five the
+  // other-desks refusal; the file is untouched.
+  ops->clear();
+  put_file(store::lock_name(settings_path()), "desk-b 0\n");
+  d.shop_phone = "3";
+  EXPECT_EQ(save_shop_details(a, d, a_way()), other_desks_settings_text);
+  EXPECT_EQ(file_settings().details.shop_phone, "2");
+
+  // The same lock, broken once the clock says it is old (a desk killed
+  // while it held it).
+  SharedSave later = a_way();
+  later.lock->now = [] {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+               .count() +
+           store::save_lock_stale_seconds + 1;
+  };
+  EXPECT_EQ(save_shop_details(a, d, later), std::nullopt);
+  EXPECT_EQ(file_settings().details.shop_phone, "3");
+}
+
+TEST_F(SharedSaves, ADeskKilledHoldingTheLockLeavesTheOldFileAndALockTheOthersBreak) {
+  const std::string old_text = R"({"shop_name": "Acme"})";
+  put_file(settings_path(), old_text);
+  // Forked here, so the child saves into this test's folder.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+      {
+        ShopStore a = open();
+        ops->at(Point::after_last_check, [this](const std::filesystem::path& p) {
+          if (p == settings_path()) ::raise(SIGKILL);
+        });
+        ShopDetails d = a.details;
+        d.shop_phone = "1";
+        (void)save_shop_details(a, d, a_way());
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(file_bytes(settings_path()), old_text);
+  ASSERT_TRUE(std::filesystem::exists(store::lock_name(settings_path())));
+
+  ShopStore b = open();
+  ShopDetails d = b.details;
+  d.shop_web = "w";
+  SharedSave later;
+  later.lock = store::SaveLock{"desk-b", [] {
+                                 return std::chrono::duration_cast<std::chrono::seconds>(
+                                            std::chrono::system_clock::now().time_since_epoch())
+                                            .count() +
+                                        store::save_lock_stale_seconds + 1;
+                               }};
+  EXPECT_EQ(save_shop_details(b, d, later), std::nullopt);
+  EXPECT_EQ(file_settings().details.shop_web, "w");
+  EXPECT_FALSE(std::filesystem::exists(store::lock_name(settings_path())));
+}
+
+// A save whose read of the shared file fails writes nothing: a busy or
+// refused file is named with its reason and hint and clears the store's
+// message; a folder that can't be reached gives that refusal and message.
+TEST_F(SharedSaves, AFailedReadRefusesBothSavers) {
+  struct Row {
+    const char* name;
+    std::function<void(FaultyShopIo&)> fault;
+    std::string reason;  // empty: the folder can't be reached
+    std::string hint;
+  };
+  const auto fail_reads = [](int error) {
+    return [error](FaultyShopIo& io) {
+      io.files.fail_from(Op::read_all, io.files.calls(Op::read_all) + 1, error);
+    };
+  };
+  const Row rows[] = {
+      {"held by another program", fail_reads(EIO), "another program has the file open",
+       "It may be a virus scanner, a sync tool or another desk. Wait a moment, then try again."},
+      {"not allowed", fail_reads(EACCES), "this computer isn't allowed to open the file",
+       "Check you can change files in that folder, then try again."},
+      {"the folder can't be reached",
+       [](FaultyShopIo& io) {
+         io.answer_is_dir([](const std::filesystem::path&) { return false; });
+       },
+       "", ""},
+  };
+  put_file(settings_path(), R"({"shop_name": "Acme"})");
+  put_file(products_path(), R"({"products": [{"name": "A"}]})");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    io->files.clear();
+    io->answer_is_dir(nullptr);
+    ShopStore a = open();
+    row.fault(*io);
+    const auto refusal = [&](std::string_view label, const std::filesystem::path& file) {
+      if (row.reason.empty()) return unreachable_refusal_text(shared());
+      return "Not saved: the shared " + std::string(label) +
+             " file couldn't be read: " + row.reason + " (" + file.native() +
+             "). Nothing was changed. " + row.hint;
+    };
+    const auto message = [&]() -> std::optional<std::string> {
+      if (row.reason.empty()) return unreachable_note(a);
+      return std::nullopt;
+    };
+    a.message = "an older message";
+    ShopDetails d = a.details;
+    d.shop_phone = "111";
+    EXPECT_EQ(save_shop_details(a, d, a_way()), refusal("settings", settings_path()));
+    EXPECT_EQ(a.message, message());
+    a.message = "an older message";
+    std::vector<job::Product> added = a.products;
+    added.push_back(product("B"));
+    EXPECT_EQ(save_products(a, added, a_way()),
+              ProductSave(std::unexpected(refusal("products", products_path()))));
+    EXPECT_EQ(a.message, message());
+    EXPECT_EQ(a.details.shop_phone, "");
+    EXPECT_EQ(a.products.size(), 1u);
+    EXPECT_EQ(ops->calls(Op::create_new_file), 0);
+  }
+  EXPECT_EQ(file_bytes(settings_path()), R"({"shop_name": "Acme"})");
+}
+
+// A write that fails for any reason but another desk's save is refused at
+// once with the writer's words; the file held by another program at the
+// last check (the replace step, class 1) is not tried again either.
+TEST_F(SharedSaves, AFailedWriteIsRefusedWithoutTryingAgain) {
+  struct Row {
+    const char* name;
+    Op op;
+    int error;
+    std::string words;
+  };
+  const Row rows[] = {
+      {"the disk is full", Op::create_new_file, ENOSPC,
+       "(the disk is full). Make room on the disk, then try again."},
+      {"held at the last check", Op::read_all, EIO,
+       "(another program has the file open). It may be a virus scanner, a sync tool or another "
+       "desk. Wait a moment, then try again."},
+  };
+  const std::string settings_text = R"({"shop_name": "Acme"})";
+  const std::string products_text = R"({"products": [{"name": "A"}]})";
+  put_file(settings_path(), settings_text);
+  put_file(products_path(), products_text);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ShopStore a = open();
+    ops->clear();
+    ops->fail_from(row.op, 1, row.error);
+    const int reads = io->files.calls(Op::read_all);
+    EXPECT_EQ(save_quoting_program(a, std::string("Q"), a_way()),
+              "Not saved: the shared settings file couldn't be written " + row.words);
+    std::vector<job::Product> added = a.products;
+    added.push_back(product("B"));
+    EXPECT_EQ(save_products(a, added, a_way()),
+              ProductSave(std::unexpected(
+                  "Not saved: the shared products file couldn't be written " + row.words)));
+    EXPECT_EQ(io->files.calls(Op::read_all), reads + 2);  // one read each
+    EXPECT_EQ(a.quoting_program, std::nullopt);
+    EXPECT_EQ(a.products.size(), 1u);
+    EXPECT_EQ(file_bytes(settings_path()), settings_text);
+    EXPECT_EQ(file_bytes(products_path()), products_text);
+  }
+}
+
+TEST_F(SharedSaves, ProductSaves) {
+  {
+    SCOPED_TRACE("an equal list touches nothing");
+    put_file(products_path(), R"({"products": [{"name": "A"}]})");
+    ShopStore a = open();
+    const int reads = io->files.calls(Op::read_all);
+    EXPECT_EQ(save_products(a, a.products, a_way()), ProductSave(AppliedChange{}));
+    EXPECT_EQ(io->files.calls(Op::read_all), reads);
+    EXPECT_EQ(ops->calls(Op::create_new_file), 0);
+  }
+  {
+    SCOPED_TRACE("two changes at once");
+    put_file(products_path(), R"({"products": [{"name": "A"}, {"name": "B"}]})");
+    ShopStore a = open();
+    EXPECT_EQ(save_products(a, {product("A2"), product("B2")}, a_way()),
+              ProductSave(std::unexpected(std::string(more_than_one_change_refusal))));
+  }
+  {
+    SCOPED_TRACE("A adds while B changes another");
+    put_file(products_path(), R"({"products": [{"name": "A"}, {"name": "B"}]})");
+    ShopStore a = open();
+    ShopStore b = open();
+    std::vector<job::Product> added = a.products;
+    added.push_back(product("C"));
+    std::vector<job::Product> changed = b.products;
+    changed[0] = product("A2");
+    ASSERT_TRUE(save_products(b, changed).has_value());
+    const ProductSave saved = save_products(a, added, a_way());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(file_products(), (std::vector{product("A2"), product("B"), product("C")}));
+    EXPECT_EQ(a.products, file_products());
+  }
+  {
+    SCOPED_TRACE("A changes a product B deleted");
+    put_file(products_path(), R"({"products": [{"name": "A"}, {"name": "B"}]})");
+    ShopStore a = open();
+    ShopStore b = open();
+    ASSERT_TRUE(save_products(b, {product("A")}).has_value());
+    std::vector<job::Product> changed = a.products;
+    changed[1] = product("B2");
+    const ProductChange change = *product_list_change(a.products, changed);
+    std::vector<job::Product> expected_list{product("A")};
+    const AppliedChange expected = apply_product_change(expected_list, change, a.products);
+    EXPECT_EQ(save_product_change(a, change, a_way()), ProductSave(expected));
+    EXPECT_EQ(file_products(), expected_list);
+  }
+  {
+    SCOPED_TRACE("A deletes a product B deleted: nothing is written");
+    put_file(products_path(), R"({"products": [{"name": "A"}, {"name": "B"}]})");
+    ShopStore a = open();
+    ShopStore b = open();
+    ASSERT_TRUE(save_products(b, {product("A")}).has_value());
+    const std::string before = *file_bytes(products_path());
+    const int made = ops->calls(Op::create_new_file);
+    const ProductChange change = *product_list_change(a.products, {product("A")});
+    std::vector<job::Product> expected_list{product("A")};
+    const AppliedChange expected = apply_product_change(expected_list, change, a.products);
+    EXPECT_EQ(save_product_change(a, change, a_way()), ProductSave(expected));
+    EXPECT_EQ(ops->calls(Op::create_new_file), made);
+    EXPECT_EQ(file_bytes(products_path()), before);
+    EXPECT_EQ(a.products, std::vector{product("A")});
+  }
+  {
+    SCOPED_TRACE("no products.json and no list in hand");
+    std::filesystem::remove(products_path());
+    ShopStore a = open();
+    const ProductSave saved = save_products(a, {product("N")}, a_way());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->index, 0u);
+    EXPECT_EQ(file_products(), std::vector{product("N")});
+  }
+  {
+    SCOPED_TRACE("a products.json that can't be parsed");
+    put_file(products_path(), "{bad");
+    ShopStore a = open();
+    const std::string note = shared_unreadable_note(products_path());
+    EXPECT_EQ(save_products(a, {product("N")}, a_way()),
+              ProductSave(std::unexpected("Not saved. " + note)));
+    EXPECT_EQ(a.products_note, note);
+    EXPECT_EQ(file_bytes(products_path()), "{bad");
+  }
+}
+
+}  // namespace
+}  // namespace plyfold::app::shop
