@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/gfx/window_place.hpp"
 #include "app/os/fetch_text.hpp"
 #include "app/os/graphics_record.hpp"
 #include "app/os/shell_open.hpp"
@@ -38,7 +39,6 @@
 #include "app/ui/fonts.hpp"
 #include "app/ui/input_readers.hpp"
 #include "app/ui/theme.hpp"
-#include "app/window_place.hpp"
 #include "job/product.hpp"
 #include "job/settings.hpp"
 
@@ -202,7 +202,7 @@ struct App {
   screen::JobFrameParts frame_parts;
 
   // The window's placement, kept for the next start.
-  PlacementSaver placement;
+  gfx::PlacementSaver placement;
 
   // The start's graphics story, until its first frame is reported.
   std::optional<os::StartReport> start_report;

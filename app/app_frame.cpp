@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/canvas/status_bar.hpp"
 #include "app/jobs_home.hpp"
 #include "app/open_job.hpp"
 #include "app/screen/autosave_step.hpp"
@@ -15,7 +16,6 @@
 #include "app/screen/text_size_save.hpp"
 #include "app/settings/getting_started.hpp"
 #include "app/shop/settings_file.hpp"
-#include "app/status_bar.hpp"
 #include "app/store/drop_files.hpp"
 #include "app/store/jobs_scan.hpp"
 #include "app/ui/imgui_color.hpp"
@@ -268,7 +268,7 @@ void paint_drop_cover(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
 }
 
 void paint_window_outline(const ui::FrameContext& ctx, const ui::ThemeColors& colors) {
-  if (!window_is_restored(ctx)) return;
+  if (!canvas::window_is_restored(ctx)) return;
   const float width = static_cast<float>(colors.stroke_window);
   if (width <= 0 || colors.border.a == 0) return;
   const ui::Rect& s = ctx.screen;

@@ -71,7 +71,8 @@ App assemble_app(gfx::AppParts& parts, const gfx::CreationContext& cc,
   App app = build_app(ImGui::GetIO(), std::move(parts.theme), parts.folders.jobs_folder,
                       std::move(baked_fonts));
   app.start_report = std::move(report);
-  app.placement = placement_saver(parts.placement_file, parts.placement, parts.placement_refused);
+  app.placement =
+      gfx::placement_saver(parts.placement_file, parts.placement, parts.placement_refused);
   if (!parts.app_data.empty()) {
     app.app_data_folder = parts.app_data;
     if (parts.folders.jobs_source != store::JobsFolderSource::Environment) {

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "app/canvas/door_refs.hpp"
+#include "app/canvas/job_keys.hpp"
 #include "app/canvas/plan_pane.hpp"
+#include "app/canvas/ribbon_drop.hpp"
+#include "app/canvas/status_bar.hpp"
 #include "app/commands/menu_bar.hpp"
+#include "app/commands/menu_rows.hpp"
+#include "app/commands/panel_chrome.hpp"
 #include "app/commands/plan_typing.hpp"
+#include "app/commands/ribbon_panel.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/job_host.hpp"
-#include "app/job_keys.hpp"
-#include "app/menu_rows.hpp"
-#include "app/panel_chrome.hpp"
-#include "app/ribbon_drop.hpp"
-#include "app/ribbon_panel.hpp"
-#include "app/status_bar.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/walls/leftover_walls.hpp"
 
@@ -45,7 +45,7 @@ class JobTitleMenus : public screen::TitleMenus {
 
  private:
   JobHost host_;
-  MenuLook look_;
+  commands::MenuLook look_;
   std::vector<commands::Menu> menus_;
   std::optional<commands::Command> picked_;
 };
@@ -100,38 +100,38 @@ screen::JobFrameParts job_frame_parts() {
   };
   parts.seams_keys = [](screen::JobScreen& js, ui::FrameContext& ctx, bool keys_taken) {
     JobHost host;
-    seams_keys(js, ctx, keys_taken, host);
+    canvas::seams_keys(js, ctx, keys_taken, host);
   };
   parts.shortcut_keys = [](screen::JobScreen& js, ui::FrameContext& ctx, bool keys_taken) {
     JobHost host;
-    shortcut_keys(js, ctx, keys_taken, host);
+    canvas::shortcut_keys(js, ctx, keys_taken, host);
   };
   parts.escape = [](screen::JobScreen& js, ui::FrameContext& ctx, bool keys_taken) {
     JobHost host;
-    escape_key(js, ctx, keys_taken, host);
+    canvas::escape_key(js, ctx, keys_taken, host);
   };
   parts.ribbon = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
     JobHost host;
     ribbon_panel(js, ctx, args, host);
   };
   parts.status = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
-    status_bar(js, ctx, args);
+    canvas::status_bar(js, ctx, args);
   };
   parts.ribbon_drop = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) {
     JobHost host;
-    ribbon_drop(js, ctx, args, host);
+    canvas::ribbon_drop(js, ctx, args, host);
   };
   parts.contents = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
-    contents_panel(js, ctx, args);
+    commands::contents_panel(js, ctx, args);
   };
   parts.contents_strip = [](screen::JobScreen& js, ui::FrameContext& ctx,
                             const screen::PanelArgs& args) {
-    panel_show_buttons(js, ctx, args, PanelSide::contents);
+    panel_show_buttons(js, ctx, args, commands::PanelSide::contents);
   };
   parts.properties_strip = [](screen::JobScreen& js, ui::FrameContext& ctx,
                               const screen::PanelArgs& args) {
-    panel_show_buttons(js, ctx, args, PanelSide::properties);
+    panel_show_buttons(js, ctx, args, commands::PanelSide::properties);
   };
   parts.inspector = [](screen::JobScreen& js, ui::FrameContext& ctx,
                        const screen::PanelArgs& args) {

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "app/canvas/door_refs.hpp"
+#include "app/canvas/room_commands.hpp"
 #include "app/canvas/start_corner_edits.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
-#include "app/room_commands.hpp"
 #include "app/screen/job_commands.hpp"
 #include "app/screen/save_job.hpp"
 #include "app/ui/ui_memory.hpp"
@@ -69,15 +69,15 @@ plan::walls::LeftoverWall leftover_wall_of_pick(const screen::LeftoverWallPick& 
 }
 
 void JobHost::picked_room_action(screen::JobScreen& js, std::uint8_t action, std::size_t mark) {
-  app::picked_room_action(js, action, mark);
+  app::canvas::picked_room_action(js, action, mark);
 }
 
 void JobHost::align_command(screen::JobScreen& js, commands::Side side) {
-  app::align_command(js, side);
+  app::canvas::align_command(js, side);
 }
 
 void JobHost::cut_hole(screen::JobScreen& js, ui::FrameContext& ctx, bool from_properties) {
-  app::cut_hole(js, ctx, from_properties);
+  app::canvas::cut_hole(js, ctx, from_properties);
 }
 
 void JobHost::set_picked_start_corner(screen::JobScreen& js) {
@@ -257,7 +257,7 @@ void JobHost::flip_picked(screen::JobScreen& js, std::uint8_t axis) {
 }
 
 void JobHost::set_picked_locked(screen::JobScreen& js, bool lock) {
-  app::set_picked_locked(js, lock);
+  app::canvas::set_picked_locked(js, lock);
 }
 
 void JobHost::toggle_plan_numbers(plan::PlanEditor& editor, bool wall_lengths) {

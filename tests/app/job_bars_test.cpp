@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/canvas/ribbon_drop.hpp"
+#include "app/commands/menu_rows.hpp"
+#include "app/commands/ribbon_panel.hpp"
 #include "app/frame_parts.hpp"
-#include "app/menu_rows.hpp"
-#include "app/ribbon_drop.hpp"
-#include "app/ribbon_panel.hpp"
 #include "app/screen/editor_result.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/job_frame.hpp"
@@ -122,7 +122,7 @@ TEST_F(JobBars, OneClickMovesFromOneOpenMenuToAnother) {
 
 TEST_F(JobBars, TheMenuBarIsAsWideAsItsCaptionsAndTheirMargins) {
   ui.frame([&](ui::FrameContext&) {
-    const MenuLook look{ui.look, ui.theme(), ui.colors()};
+    const commands::MenuLook look{ui.look, ui.theme(), ui.colors()};
     std::vector<commands::Menu> menus(2);
     menus[0].title = "File";
     menus[1].title = "Edit";
@@ -134,10 +134,10 @@ TEST_F(JobBars, TheMenuBarIsAsWideAsItsCaptionsAndTheirMargins) {
 }
 
 TEST_F(JobBars, TheRibbonFoldsBelow900HighWhenNeverChosen) {
-  EXPECT_TRUE(ribbon_is_folded(screen::RibbonFold::not_set, 899));
-  EXPECT_FALSE(ribbon_is_folded(screen::RibbonFold::not_set, 900));
-  EXPECT_TRUE(ribbon_is_folded(screen::RibbonFold::folded, 2000));
-  EXPECT_FALSE(ribbon_is_folded(screen::RibbonFold::shown, 100));
+  EXPECT_TRUE(commands::ribbon_is_folded(screen::RibbonFold::not_set, 899));
+  EXPECT_FALSE(commands::ribbon_is_folded(screen::RibbonFold::not_set, 900));
+  EXPECT_TRUE(commands::ribbon_is_folded(screen::RibbonFold::folded, 2000));
+  EXPECT_FALSE(commands::ribbon_is_folded(screen::RibbonFold::shown, 100));
 }
 
 TEST_F(JobBars, ARibbonButtonRunsItsCommand) {
@@ -218,11 +218,11 @@ TEST_F(JobBars, ARibbonGroupStartsANewRowWhenTheRowIsFull) {
     }
     const float one = 14 + commands::ribbon_button_width(look, groups[0].buttons[0]) + 2;
     using Rows = std::vector<std::pair<std::size_t, std::size_t>>;
-    EXPECT_EQ(ribbon_group_rows(look, groups, 3 * one), (Rows{{0, 3}}));
-    EXPECT_EQ(ribbon_group_rows(look, groups, 3 * one - 0.5f), (Rows{{0, 2}, {2, 3}}));
-    EXPECT_EQ(ribbon_group_rows(look, groups, 1), (Rows{{0, 1}, {1, 2}, {2, 3}}))
+    EXPECT_EQ(canvas::ribbon_group_rows(look, groups, 3 * one), (Rows{{0, 3}}));
+    EXPECT_EQ(canvas::ribbon_group_rows(look, groups, 3 * one - 0.5f), (Rows{{0, 2}, {2, 3}}));
+    EXPECT_EQ(canvas::ribbon_group_rows(look, groups, 1), (Rows{{0, 1}, {1, 2}, {2, 3}}))
         << "a group wider than the row still gets one";
-    EXPECT_EQ(ribbon_group_rows(look, {}, 100), (Rows{{0, 0}}));
+    EXPECT_EQ(canvas::ribbon_group_rows(look, {}, 100), (Rows{{0, 0}}));
   });
 }
 
@@ -230,11 +230,11 @@ TEST(RibbonDrop, APressIsAwayOutsideTheStripTheDropAndAnOpenList) {
   const ui::Rect strip{0, 32, 1000, 62};
   const ui::Rect drop{0, 62, 1000, 152};
   const ui::Rect list{100, 140, 300, 260};
-  EXPECT_FALSE(ribbon_drop_is_away(strip, drop, std::nullopt, 500, 40));
-  EXPECT_FALSE(ribbon_drop_is_away(strip, drop, std::nullopt, 500, 100));
-  EXPECT_TRUE(ribbon_drop_is_away(strip, drop, std::nullopt, 200, 200));
-  EXPECT_FALSE(ribbon_drop_is_away(strip, drop, list, 200, 200)) << "inside the open list";
-  EXPECT_TRUE(ribbon_drop_is_away(strip, drop, list, 400, 200));
+  EXPECT_FALSE(canvas::ribbon_drop_is_away(strip, drop, std::nullopt, 500, 40));
+  EXPECT_FALSE(canvas::ribbon_drop_is_away(strip, drop, std::nullopt, 500, 100));
+  EXPECT_TRUE(canvas::ribbon_drop_is_away(strip, drop, std::nullopt, 200, 200));
+  EXPECT_FALSE(canvas::ribbon_drop_is_away(strip, drop, list, 200, 200)) << "inside the open list";
+  EXPECT_TRUE(canvas::ribbon_drop_is_away(strip, drop, list, 400, 200));
 }
 
 TEST_F(JobBars, AClickOnTheTitleGoesBackToThePlanWithTheCustomerToEdit) {

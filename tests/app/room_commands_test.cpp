@@ -3,7 +3,7 @@
 // corner, Align lines drawn rooms up, and Cut hole places a 36-inch hole
 // on a first click and cuts it on a later one, not on the second click of
 // a double click.
-#include "app/room_commands.hpp"
+#include "app/canvas/room_commands.hpp"
 
 #include <gtest/gtest.h>
 

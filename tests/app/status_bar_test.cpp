@@ -1,6 +1,6 @@
 // The open job's status bar: its wording and counting rules, and the bar as
 // the frame draws it.
-#include "app/status_bar.hpp"
+#include "app/canvas/status_bar.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,28 +26,28 @@ TEST(StatusBar, TheRoomsClosingWords) {
         Row{0, 3, "3 rooms don't close"}, Row{1, 0, "1 room closes"},
         Row{4, 0, "All 4 rooms close"}, Row{1, 1, "1 room closes, 1 doesn't"},
         Row{3, 1, "3 rooms close, 1 doesn't"}, Row{4, 2, "4 rooms close, 2 don't"}}) {
-    EXPECT_EQ(rooms_closing_text(row.closed, row.open), row.text);
+    EXPECT_EQ(canvas::rooms_closing_text(row.closed, row.open), row.text);
   }
 }
 
 TEST(StatusBar, TheNorthPairsValue) {
-  EXPECT_EQ(north_value_text(0), "up");
-  EXPECT_EQ(north_value_text(180), "down");
-  EXPECT_EQ(north_value_text(90), "90 deg right of up");
-  EXPECT_EQ(north_value_text(-45), "45 deg left of up");
-  EXPECT_EQ(north_value_text(-180), "180 deg left of up");
+  EXPECT_EQ(canvas::north_value_text(0), "up");
+  EXPECT_EQ(canvas::north_value_text(180), "down");
+  EXPECT_EQ(canvas::north_value_text(90), "90 deg right of up");
+  EXPECT_EQ(canvas::north_value_text(-45), "45 deg left of up");
+  EXPECT_EQ(canvas::north_value_text(-180), "180 deg left of up");
 }
 
 TEST(StatusBar, ADrawnRoomDoesntCloseUnlessTheSolvedRoomsOrTheirPartsNameIt) {
   const std::set<std::string, std::less<>> closed{"D1", "M1", "P1"};
   job::DrawnRoom room;
   room.id = "D2";
-  EXPECT_EQ(count_room_not_closing(4, room, closed), 5u);
+  EXPECT_EQ(canvas::count_room_not_closing(4, room, closed), 5u);
   room.id = "P1";
-  EXPECT_EQ(count_room_not_closing(4, room, closed), 4u) << "a merged room's part";
+  EXPECT_EQ(canvas::count_room_not_closing(4, room, closed), 4u) << "a merged room's part";
   room.id = "S1";
   room.flight = job::DrawnFlight{};
-  EXPECT_EQ(count_room_not_closing(4, room, closed), 4u) << "stairs are not counted";
+  EXPECT_EQ(canvas::count_room_not_closing(4, room, closed), 4u) << "stairs are not counted";
 }
 
 TEST(StatusBar, ThePointerOnThePlanCountsUpward) {
@@ -57,22 +57,23 @@ TEST(StatusBar, ThePointerOnThePlanCountsUpward) {
   const ui::Rect plan{10, 20, 810, 620};
   // 64 points right of the origin is 256 sixteenths, 16"; 48 points below
   // it is 12" down, shown as -1'.
-  const auto [x, y] = pointer_pair_values(view, plan, ImVec2{10 + 100 + 64, 20 + 200 + 48});
+  const auto [x, y] = canvas::pointer_pair_values(view, plan, ImVec2{10 + 100 + 64, 20 + 200 + 48});
   EXPECT_EQ(x, units::length_text_whole_inches(256));
   EXPECT_EQ(y, units::length_text_whole_inches(-192));
-  const auto off = pointer_pair_values(view, plan, ImVec2{5, 300});
+  const auto off = canvas::pointer_pair_values(view, plan, ImVec2{5, 300});
   EXPECT_EQ(off.first, "\u2014");
   EXPECT_EQ(off.second, "\u2014");
-  EXPECT_EQ(pointer_pair_values(view, plan, std::nullopt).first, "\u2014");
+  EXPECT_EQ(canvas::pointer_pair_values(view, plan, std::nullopt).first, "\u2014");
 }
 
 TEST(StatusBar, TheHiddenNumbersHintShortensToFit) {
   const auto width = [](std::string_view t) { return static_cast<float>(t.size()); };
-  EXPECT_EQ(hidden_numbers_hint(1, 100, width), "1 number needs more room: zoom in to see it.");
-  EXPECT_EQ(hidden_numbers_hint(3, 30, width), "3 numbers hidden: zoom in");
-  EXPECT_EQ(hidden_numbers_hint(3, 20, width), "3 hidden: zoom in");
-  EXPECT_EQ(hidden_numbers_hint(3, 5, width), std::nullopt);
-  EXPECT_EQ(hidden_numbers_hint(0, 100, width), std::nullopt);
+  EXPECT_EQ(canvas::hidden_numbers_hint(1, 100, width),
+            "1 number needs more room: zoom in to see it.");
+  EXPECT_EQ(canvas::hidden_numbers_hint(3, 30, width), "3 numbers hidden: zoom in");
+  EXPECT_EQ(canvas::hidden_numbers_hint(3, 20, width), "3 hidden: zoom in");
+  EXPECT_EQ(canvas::hidden_numbers_hint(3, 5, width), std::nullopt);
+  EXPECT_EQ(canvas::hidden_numbers_hint(0, 100, width), std::nullopt);
 }
 
 class StatusBarFrame : public ::testing::Test {

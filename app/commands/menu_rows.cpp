@@ -1,4 +1,4 @@
-#include "app/menu_rows.hpp"
+#include "app/commands/menu_rows.hpp"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -11,7 +11,7 @@
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/ui_id.hpp"
 
-namespace plyfold::app {
+namespace plyfold::app::commands {
 
 namespace {
 
@@ -266,4 +266,4 @@ std::optional<commands::Command> menu_bar_menus(ui::FrameContext& ctx, const Men
   return chosen;
 }
 
-}  // namespace plyfold::app
+}  // namespace plyfold::app::commands

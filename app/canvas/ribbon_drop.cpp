@@ -1,4 +1,4 @@
-#include "app/ribbon_drop.hpp"
+#include "app/canvas/ribbon_drop.hpp"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "app/canvas/job_keys.hpp"
+#include "app/commands/ribbon_panel.hpp"
 #include "app/commands/run_command.hpp"
-#include "app/job_keys.hpp"
-#include "app/ribbon_panel.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/input_readers.hpp"
 
-namespace plyfold::app {
+namespace plyfold::app::canvas {
 
 namespace {
 
@@ -86,7 +86,8 @@ bool ribbon_drop_is_away(const ui::Rect& strip, const ui::Rect& drop,
 void ribbon_drop(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
                  commands::CommandHost& host) {
   if (js.ribbon_drop == 255) return;
-  if (!ribbon_is_folded(js.ribbon_folded, ctx.screen.height()) || js.ribbon_drop != js.ribbon_tab) {
+  if (!commands::ribbon_is_folded(js.ribbon_folded, ctx.screen.height()) ||
+      js.ribbon_drop != js.ribbon_tab) {
     js.ribbon_drop = 255;
     return;
   }
@@ -150,4 +151,4 @@ void ribbon_drop(screen::JobScreen& js, ui::FrameContext& ctx, const screen::Pan
   }
 }
 
-}  // namespace plyfold::app
+}  // namespace plyfold::app::canvas

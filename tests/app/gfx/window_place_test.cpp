@@ -1,10 +1,10 @@
-#include "app/window_place.hpp"
+#include "app/gfx/window_place.hpp"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace plyfold::app {
+namespace plyfold::app::gfx {
 namespace {
 
 std::vector<store::WindowPlacement> written;
@@ -111,4 +111,4 @@ TEST_F(Placement, ARefusedPlacementIsCentredAtItsPresentSize) {
 }
 
 }  // namespace
-}  // namespace plyfold::app
+}  // namespace plyfold::app::gfx

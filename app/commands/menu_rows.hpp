@@ -23,7 +23,7 @@
 #include "app/ui/frame_context.hpp"
 #include "app/ui/theme.hpp"
 
-namespace plyfold::app {
+namespace plyfold::app::commands {
 
 struct MenuLook {
   const ui::UiLook& look;
@@ -47,4 +47,4 @@ std::optional<commands::Command> menu_bar_menus(ui::FrameContext& ctx, const Men
                                                 std::span<const commands::Menu> menus,
                                                 float middle_y);
 
-}  // namespace plyfold::app
+}  // namespace plyfold::app::commands

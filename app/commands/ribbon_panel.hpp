@@ -16,7 +16,7 @@
 #include "app/screen/job_screen.hpp"
 #include "app/ui/frame_context.hpp"
 
-namespace plyfold::app {
+namespace plyfold::app::commands {
 
 // The band folds when the choice says so, or, never chosen, while the
 // screen is under 900 high.
@@ -47,4 +47,4 @@ void set_ribbon_folded(screen::JobScreen& js, bool folded);
 void ribbon_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
                   commands::CommandHost& host);
 
-}  // namespace plyfold::app
+}  // namespace plyfold::app::commands

@@ -1,4 +1,4 @@
-#include "app/job_keys.hpp"
+#include "app/canvas/job_keys.hpp"
 
 #include <imgui.h>
 
@@ -18,7 +18,7 @@
 #include "plan/walls/picking.hpp"
 #include "units/length.hpp"
 
-namespace plyfold::app {
+namespace plyfold::app::canvas {
 
 namespace {
 
@@ -263,4 +263,4 @@ void escape_key(JobScreen& js, ui::FrameContext& ctx, bool keys_taken,
   }
 }
 
-}  // namespace plyfold::app
+}  // namespace plyfold::app::canvas

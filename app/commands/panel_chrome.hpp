@@ -18,7 +18,7 @@
 #include "app/ui/hover_help.hpp"
 #include "app/ui/theme.hpp"
 
-namespace plyfold::app {
+namespace plyfold::app::commands {
 
 struct Hit {
   ui::Response response;
@@ -57,4 +57,4 @@ void contents_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::
 void properties_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
                       commands::CommandHost& host);
 
-}  // namespace plyfold::app
+}  // namespace plyfold::app::commands

@@ -1,4 +1,4 @@
-#include "app/room_commands.hpp"
+#include "app/canvas/room_commands.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +14,8 @@
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/command_notes.hpp"
 #include "app/commands/refusal_text.hpp"
+#include "app/commands/ribbon_panel.hpp"
 #include "app/commands/run_command.hpp"
-#include "app/ribbon_panel.hpp"
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "plan/edit/drawn_rooms.hpp"
@@ -31,7 +31,7 @@
 #include "plan/walls/picking.hpp"
 #include "plan/walls/wall_moves.hpp"
 
-namespace plyfold::app {
+namespace plyfold::app::canvas {
 
 namespace {
 
@@ -278,7 +278,7 @@ void cut_hole(JobScreen& js, ui::FrameContext& ctx, bool from_properties) {
     if (!js.editor || !place_hole(js)) return;
     // With the ribbon folded away the Edit menu is where Cut hole is found
     // again.
-    if (!from_properties && ribbon_is_folded(js.ribbon_folded, ctx.screen.height())) {
+    if (!from_properties && commands::ribbon_is_folded(js.ribbon_folded, ctx.screen.height())) {
       std::string_view sentence = hole_placed_text;
       sentence.remove_suffix(1);
       js.message_text = std::string(sentence) + " (in the Edit menu, at the top).";
@@ -287,4 +287,4 @@ void cut_hole(JobScreen& js, ui::FrameContext& ctx, bool from_properties) {
   js.last_cut_hole = std::pair(js.picked_rooms.ids.front(), t);
 }
 
-}  // namespace plyfold::app
+}  // namespace plyfold::app::canvas

@@ -20,7 +20,7 @@
 #include "app/ui/frame_context.hpp"
 #include "plan/plan.hpp"
 
-namespace plyfold::app {
+namespace plyfold::app::canvas {
 
 // The actions of the one picked room, by code: 0 start Split, 1 back to
 // Select, 2 Edit parts, 3 Unmerge, 6 leave the picked wall, 7 next start
@@ -50,4 +50,4 @@ void align_command(screen::JobScreen& js, commands::Side side);
 // room is the rest of a double click and does nothing.
 void cut_hole(screen::JobScreen& js, ui::FrameContext& ctx, bool from_properties);
 
-}  // namespace plyfold::app
+}  // namespace plyfold::app::canvas

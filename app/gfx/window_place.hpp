@@ -14,7 +14,7 @@
 #include "app/store/window_placement.hpp"
 #include "app/ui/frame_context.hpp"
 
-namespace plyfold::app {
+namespace plyfold::app::gfx {
 
 struct PlacementSaver {
   std::optional<store::PlacementFile> file;  // none: nothing is kept
@@ -37,4 +37,4 @@ using PlacementWrite = bool (*)(const store::PlacementFile&, const store::Window
 void placement_on_frame(PlacementSaver& saver, ui::FrameContext& ctx,
                         PlacementWrite save = store::save_window_placement);
 
-}  // namespace plyfold::app
+}  // namespace plyfold::app::gfx

@@ -1,11 +1,11 @@
-#include "app/window_place.hpp"
+#include "app/gfx/window_place.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-namespace plyfold::app {
+namespace plyfold::app::gfx {
 
 namespace {
 
@@ -123,4 +123,4 @@ void placement_on_frame(PlacementSaver& saver, ui::FrameContext& ctx, PlacementW
   ctx.request_repaint_after(wait);
 }
 
-}  // namespace plyfold::app
+}  // namespace plyfold::app::gfx

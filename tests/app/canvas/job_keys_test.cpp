@@ -1,4 +1,4 @@
-#include "app/job_keys.hpp"
+#include "app/canvas/job_keys.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 
 #include "app/commands/recording_host.hpp"
 #include "app/screen/editor_result.hpp"
+#include "app/ui/ui_harness.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/walls/picking.hpp"
-#include "ui/ui_harness.hpp"
 
-namespace plyfold::app {
+namespace plyfold::app::canvas {
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -254,4 +254,4 @@ TEST_F(ArrowKeys, NothingMovesDuringADragWithNothingPickedOrWhileTyping) {
 }
 
 }  // namespace
-}  // namespace plyfold::app
+}  // namespace plyfold::app::canvas

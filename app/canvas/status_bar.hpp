@@ -26,7 +26,7 @@
 #include "job/drawn.hpp"
 #include "plan/plan.hpp"
 
-namespace plyfold::app {
+namespace plyfold::app::canvas {
 
 struct StatusPair {
   std::string label;
@@ -86,4 +86,4 @@ bool window_is_restored(const ui::FrameContext& ctx);
 
 void status_bar(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args);
 
-}  // namespace plyfold::app
+}  // namespace plyfold::app::canvas

@@ -1,4 +1,4 @@
-#include "app/ribbon_panel.hpp"
+#include "app/commands/ribbon_panel.hpp"
 
 #include <imgui.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/panel_chrome.hpp"
 #include "app/commands/ribbon_tabs.hpp"
 #include "app/commands/run_command.hpp"
-#include "app/panel_chrome.hpp"
 #include "app/screen/job_commands.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/shop/view_file.hpp"
@@ -20,7 +20,7 @@
 #include "app/ui/keys.hpp"
 #include "app/ui/ui_id.hpp"
 
-namespace plyfold::app {
+namespace plyfold::app::commands {
 
 namespace {
 
@@ -42,7 +42,7 @@ void centred_text(ImDrawList& painter, ImFont* font, const ui::Rect& r, ui::Colo
 }
 
 void hover_box(ImDrawList& painter, const commands::RibbonLook& look, const ui::Rect& r) {
-  app::hover_box(painter, look.theme, look.colors, r);
+  app::commands::hover_box(painter, look.theme, look.colors, r);
 }
 
 bool jobs_button(ui::FrameContext& ctx, const commands::RibbonLook& look, float x, float top) {
@@ -237,4 +237,4 @@ void ribbon_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::Pa
   if (command) commands::run_command(js, ctx, host, *command);
 }
 
-}  // namespace plyfold::app
+}  // namespace plyfold::app::commands

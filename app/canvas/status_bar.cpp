@@ -1,4 +1,4 @@
-#include "app/status_bar.hpp"
+#include "app/canvas/status_bar.hpp"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -22,7 +22,7 @@
 #include "plan/history.hpp"
 #include "units/length.hpp"
 
-namespace plyfold::app {
+namespace plyfold::app::canvas {
 
 namespace {
 
@@ -383,4 +383,4 @@ void status_bar(JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& a
   }
 }
 
-}  // namespace plyfold::app
+}  // namespace plyfold::app::canvas

@@ -1,4 +1,4 @@
-#include "app/panel_chrome.hpp"
+#include "app/commands/panel_chrome.hpp"
 
 #include <algorithm>
 #include <cfloat>
@@ -9,7 +9,7 @@
 #include "app/ui/ui_id.hpp"
 #include "app/ui/ui_memory.hpp"
 
-namespace plyfold::app {
+namespace plyfold::app::commands {
 
 namespace {
 
@@ -157,4 +157,4 @@ void properties_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen
   }
 }
 
-}  // namespace plyfold::app
+}  // namespace plyfold::app::commands

@@ -18,7 +18,7 @@
 #include "app/commands/ribbon_tabs.hpp"
 #include "app/screen/job_frame.hpp"
 
-namespace plyfold::app {
+namespace plyfold::app::canvas {
 
 // The groups in rows no wider than the width: a group is 14 wide, plus
 // each large button's width + 2 and each column of up to three small
@@ -36,4 +36,4 @@ bool ribbon_drop_is_away(const ui::Rect& strip, const ui::Rect& drop,
 void ribbon_drop(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
                  commands::CommandHost& host);
 
-}  // namespace plyfold::app
+}  // namespace plyfold::app::canvas

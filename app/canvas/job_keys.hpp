@@ -14,7 +14,7 @@
 #include "app/screen/job_screen.hpp"
 #include "app/ui/frame_context.hpp"
 
-namespace plyfold::app {
+namespace plyfold::app::canvas {
 
 // A question, a dialog or one of the App's windows is over the job screen.
 bool job_question_up(const screen::JobScreen& js);
@@ -28,4 +28,4 @@ void shortcut_keys(screen::JobScreen& js, ui::FrameContext& ctx, bool keys_taken
 void escape_key(screen::JobScreen& js, ui::FrameContext& ctx, bool keys_taken,
                 commands::CommandHost& host);
 
-}  // namespace plyfold::app
+}  // namespace plyfold::app::canvas
