@@ -16,6 +16,7 @@
 #include "app/screen/text_size_save.hpp"
 #include "app/settings/getting_started.hpp"
 #include "app/shop/settings_file.hpp"
+#include "app/store/bin_checks.hpp"
 #include "app/store/drop_files.hpp"
 #include "app/store/jobs_scan.hpp"
 #include "app/ui/imgui_color.hpp"
@@ -73,7 +74,7 @@ void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
     auto opened = open_job_screen(app, ctx, path, reopen->sheet_path, true);
     if (!opened) {
       close_job_screen(app);
-      app.jobs_message = path.filename().string() + " won't open. " + opened.error();
+      app.jobs_message = store::shown_file_name(path) + " won't open. " + opened.error();
     }
   } else if (leave) {
     if (leave->kind == screen::LeaveIntent::Kind::back_to_jobs && shortcut_back) {

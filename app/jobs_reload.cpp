@@ -8,6 +8,7 @@
 #include "app/os/utc_offset.hpp"
 #include "app/store/bin_checks.hpp"
 #include "app/store/recovery_files.hpp"
+#include "base/sentence.hpp"
 
 namespace plyfold::app {
 
@@ -19,7 +20,7 @@ void reload_jobs_list(App& app) {
     app.jobs_folder_problem.reset();
   } else if (!app.jobs_folder_problem) {
     app.jobs_folder_problem =
-        "The jobs folder can't be reached (" + app.jobs_folder.string() + ").";
+        "The jobs folder can't be reached (" + base::sentence_path(app.jobs_folder.native()) + ").";
   }
 
   app.folder_listing = store::list_jobs_folder_files(app.jobs_folder);

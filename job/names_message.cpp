@@ -1,6 +1,5 @@
 #include "job/names_message.hpp"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -47,45 +46,6 @@ Lead lead_of(unsigned char b0) {
 
 constexpr std::string_view replacement = "\xEF\xBF\xBD";
 
-// The shortest digits that read back to the value, written out without an
-// exponent: 1e21 is 1000000000000000000000, 2^64 is 18446744073709552000.
-std::string plain_shortest(double value) {
-  std::array<char, 40> buf{};
-  const auto [end, ec] =
-      std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
-  (void)ec;  // 40 bytes hold every shortest scientific form
-  const std::string_view sci(buf.data(), static_cast<std::size_t>(end - buf.data()));
-  const std::size_t e = sci.find('e');
-  std::string_view mantissa = sci.substr(0, e);
-  std::string out;
-  if (mantissa.front() == '-') {
-    out += '-';
-    mantissa.remove_prefix(1);
-  }
-  std::string digits;
-  for (const char c : mantissa)
-    if (c != '.') digits += c;
-  int exponent = 0;
-  std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
-                  exponent);
-  // The point stands after digit number exponent + 1.
-  const long point = static_cast<long>(exponent) + 1;
-  const long count = static_cast<long>(digits.size());
-  if (point <= 0) {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-point), '0');
-    out += digits;
-  } else if (point >= count) {
-    out += digits;
-    out.append(static_cast<std::size_t>(point - count), '0');
-  } else {
-    out.append(digits, 0, static_cast<std::size_t>(point));
-    out += '.';
-    out.append(digits, static_cast<std::size_t>(point));
-  }
-  return out;
-}
-
 // How a found text shows each character: quotes, backslashes and control
 // characters escaped, the rest as it is.
 std::string found_character_form(char32_t c) {
@@ -105,7 +65,7 @@ std::string found_character_form(char32_t c) {
     default:
       break;
   }
-  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+  if (base::is_spelled_out(c)) {
     std::array<char, 8> buf{};
     const auto [end, ec] =
         std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<unsigned>(c), 16);
@@ -222,12 +182,7 @@ std::string found_unsigned(std::uint64_t value) { return "integer `" + decimal(v
 std::string found_float_digits(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-  std::string digits = plain_shortest(value);
-  const auto count = std::ranges::count_if(digits, [](char c) { return c >= '0' && c <= '9'; });
-  // Written out in full, the smallest double is 325 digits long.
-  if (count > found_digits_max) return base::json_float_text(value);
-  if (digits.find('.') == std::string::npos) digits += ".0";
-  return digits;
+  return base::json_float_text(value);
 }
 
 std::string found_float(double value) {

@@ -61,15 +61,15 @@ inline constexpr std::string_view found_map = "map";
 std::string found_boolean(bool value);
 std::string found_integer(std::int64_t value);
 std::string found_unsigned(std::uint64_t value);
-// Shortest form that reads back to the same value, never without a point
-// or exponent: 6.0, 1.5. Written out in full unless that takes more than
-// found_digits_max digits; then as digits and an exponent (5e-324, 1e300).
-inline constexpr std::ptrdiff_t found_digits_max = 40;
+// Shortest form that reads back to the same value, as the job file writes
+// its numbers (base::json_float_text): 6.0, 1.5, 1e16, 5e-324, and 2^64 as
+// 1.8446744073709552e19, the spelling the format check shows too.
 std::string found_float(double value);
 // The number as found_float shows it, between its backquotes.
 std::string found_float_digits(double value);
 // The text in double quotes with \\ \" \t \r \n \0 escaped and every other
-// control character written as \u{hex}, cut as base::sentence_quote cuts.
+// character base::is_spelled_out names written as \u{hex}, cut as
+// base::sentence_quote cuts.
 std::string found_string(std::string_view text);
 
 // Bytes as text: each ill-formed sequence becomes U+FFFD.

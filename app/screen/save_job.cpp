@@ -7,6 +7,7 @@
 
 #include "app/os/path_text.hpp"
 #include "app/screen/job_commands.hpp"
+#include "app/store/bin_checks.hpp"
 #include "app/store/create_job.hpp"
 #include "app/store/day_number.hpp"
 #include "app/store/job_copy.hpp"
@@ -16,7 +17,6 @@
 #include "app/store/write_words.hpp"
 #include "base/sentence.hpp"
 #include "job/file/write.hpp"
-#include "job/names_message.hpp"
 #include "plan/history.hpp"
 
 namespace plyfold::app::screen {
@@ -116,7 +116,7 @@ std::string copy_saved_name_text(std::string_view copy_name, std::string_view fi
 }
 
 std::string file_name_text(const std::filesystem::path& path) {
-  return job::lossy_utf8(path.filename().native());
+  return store::shown_file_name(path);
 }
 
 std::string copy_sheet_with_job(JobScreen& js, const std::filesystem::path& new_job_path,

@@ -8,6 +8,7 @@
 #include "app/shop/shop_file_io.hpp"
 #include "app/store/safe_write.hpp"
 #include "base/text.hpp"
+#include "job/names_message.hpp"
 
 namespace plyfold::app::shop {
 
@@ -18,7 +19,9 @@ constexpr std::string_view folder_txt_name = "folder.txt";
 }  // namespace
 
 std::string folder_txt_text(const std::filesystem::path& shared_folder) {
-  return shop_path_text(shared_folder) + "\n";
+  // The path as it is, not as a sentence spells it: read back below and
+  // compared byte for byte.
+  return job::lossy_utf8(shared_folder.native()) + "\n";
 }
 
 bool last_copy_matches(const std::filesystem::path& shared_folder,
@@ -28,7 +31,7 @@ bool last_copy_matches(const std::filesystem::path& shared_folder,
   if (read.state != ShopFileState::read || !base::is_valid_utf8(read.bytes)) return false;
   std::string_view named = read.bytes;
   while (!named.empty() && (named.back() == '\r' || named.back() == '\n')) named.remove_suffix(1);
-  if (named == shop_path_text(shared_folder)) return true;
+  if (named == job::lossy_utf8(shared_folder.native())) return true;
   return os::same_folder_within(std::filesystem::path(std::string(named)), shared_folder);
 }
 

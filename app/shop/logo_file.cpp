@@ -2,6 +2,7 @@
 
 #include "app/os/file_ops.hpp"
 #include "app/os/path_text.hpp"
+#include "app/shop/shop_file_io.hpp"
 #include "app/store/create_job.hpp"
 #include "app/store/safe_write.hpp"
 #include "app/store/write_words.hpp"
@@ -53,7 +54,7 @@ std::optional<std::string> write_logo(os::FileOps& ops, const std::filesystem::p
   const store::WriteOutcome outcome =
       store::safe_write_file(ops, path, bytes, std::nullopt, false, false);
   if (outcome.is_done()) return std::nullopt;
-  return path.string() + ": " + std::string(write_outcome_text(outcome));
+  return shop_path_text(path) + ": " + std::string(write_outcome_text(outcome));
 }
 
 std::optional<picture::PdfPicture> decode_picture(std::string_view bytes) {

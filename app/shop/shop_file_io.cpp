@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "job/names_message.hpp"
+#include "base/sentence.hpp"
 
 namespace plyfold::app::shop {
 
@@ -17,7 +17,7 @@ ShopFileBytes read_shop_file_bytes(os::FileOps& ops, const std::filesystem::path
 }
 
 std::string shop_path_text(const std::filesystem::path& path) {
-  return job::lossy_utf8(path.native());
+  return base::sentence_path(path.native());
 }
 
 std::string shop_file_refused_text(const std::filesystem::path& path) {

@@ -30,8 +30,8 @@ struct ShopFileBytes {
 // Opened without waiting, so a FIFO or a device is unreadable at once.
 ShopFileBytes read_shop_file_bytes(os::FileOps& ops, const std::filesystem::path& path);
 
-// The path as text for a sentence, each byte sequence that isn't UTF-8 as
-// U+FFFD.
+// The path as text for a sentence (base::sentence_path): whole, each byte
+// sequence that isn't UTF-8 as U+FFFD, control characters spelled out.
 std::string shop_path_text(const std::filesystem::path& path);
 
 // "<path> couldn't be read, so it wasn't changed: fix it or take it away."

@@ -17,7 +17,6 @@
 #include "base/hash.hpp"
 #include "base/int128.hpp"
 #include "base/sentence.hpp"
-#include "job/names_message.hpp"
 
 namespace plyfold::app::store {
 
@@ -59,7 +58,7 @@ void append_le(std::string& out, base::u128 value, int bytes) {
 
 }  // namespace
 
-std::string shown_file_name(const path& p) { return job::lossy_utf8(p.filename().native()); }
+std::string shown_file_name(const path& p) { return base::sentence_path(p.filename().native()); }
 
 std::string bin_error_text(const os::BinError& error) {
   switch (error.number) {

@@ -116,7 +116,7 @@ std::string bin_check_note(const BinCheck& check, std::string_view subject);
 // For files that were named to the user.
 std::string moved_files_note(std::span<const std::filesystem::path> moved, const BinCheck& check);
 
-// A path's last component as shown.
+// A path's last component as a sentence shows it (base::sentence_path).
 std::string shown_file_name(const std::filesystem::path& path);
 
 }  // namespace plyfold::app::store

@@ -6,6 +6,7 @@
 #include "app/store/folder_job.hpp"
 #include "app/store/safe_write.hpp"
 #include "app/store/write_words.hpp"
+#include "base/sentence.hpp"
 #include "job/file/write.hpp"
 
 namespace plyfold::app::store {
@@ -76,7 +77,7 @@ std::optional<std::string> make_folder(const std::filesystem::path& path) {
   std::filesystem::create_directories(path, ec);
   if (!ec && std::filesystem::is_directory(path, ec)) return std::nullopt;
   if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
-  return path.string() + ": " + ec.message();
+  return base::sentence_path(path.native()) + ": " + ec.message();
 }
 
 }  // namespace plyfold::app::store

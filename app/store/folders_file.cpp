@@ -10,6 +10,7 @@
 #include "app/store/write_words.hpp"
 #include "base/json_parse.hpp"
 #include "base/json_write.hpp"
+#include "base/sentence.hpp"
 #include "base/text.hpp"
 #include "job/names_message.hpp"
 
@@ -19,8 +20,6 @@ namespace {
 
 // Far more than three paths and what a person adds by hand.
 constexpr std::size_t kFoldersFileLimit = std::size_t{1} << 20;
-
-std::string shown(const std::filesystem::path& path) { return job::lossy_utf8(path.native()); }
 
 // Removes the member and moves the last member into its place.
 std::optional<base::JsonValue> take_member(base::JsonObject& members, std::string_view key) {
@@ -50,7 +49,7 @@ bool folder_member(base::JsonObject& members, std::string_view key,
 std::string folders_file_problem_text(const std::filesystem::path& path) {
   return "The folders file couldn't be read, so the usual folders are used. Fix it or take it "
          "away (" +
-         shown(path) + ").";
+         base::sentence_path(path.native()) + ").";
 }
 
 std::expected<FoldersFile, std::string> read_folders_file(const std::filesystem::path& path) {
@@ -83,7 +82,8 @@ std::expected<void, std::string> write_folders_file(const std::filesystem::path&
       {"own_folder", &folders.own_folder},
   };
   for (const auto& [key, folder] : chosen) {
-    if (*folder) members.push_back({std::string(key), base::JsonValue(shown(**folder))});
+    if (*folder)
+      members.push_back({std::string(key), base::JsonValue(job::lossy_utf8((**folder).native()))});
   }
   members.insert(members.end(), folders.rest.begin(), folders.rest.end());
 
@@ -91,13 +91,14 @@ std::expected<void, std::string> write_folders_file(const std::filesystem::path&
   if (!folder.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) return std::unexpected(shown(folder) + ": " + ec.message());
+    if (ec) return std::unexpected(base::sentence_path(folder.native()) + ": " + ec.message());
   }
   const std::string bytes = base::json_to_pretty_document(base::JsonValue(std::move(members)));
   const WriteOutcome written =
       safe_write_file(os::real_file_ops(), path, bytes, std::nullopt, false, false);
   if (!written.is_done()) {
-    return std::unexpected(shown(path) + ": " + std::string(write_outcome_text(written)));
+    return std::unexpected(base::sentence_path(path.native()) + ": " +
+                           std::string(write_outcome_text(written)));
   }
   return {};
 }

@@ -1,6 +1,7 @@
 #include "app/store/job_file.hpp"
 
 #include "app/os/errno_kind.hpp"
+#include "app/store/bin_checks.hpp"
 #include "app/store/write_words.hpp"
 #include "base/text.hpp"
 #include "job/file/file.hpp"
@@ -158,7 +159,7 @@ std::filesystem::path older_format_copy_name(const std::filesystem::path& path,
 
 std::string older_copy_saved_text(const std::filesystem::path& older_copy) {
   return "Saved. The file as the older Plyfold Pro saved it is kept beside it: " +
-         older_copy.filename().string() + ".";
+         shown_file_name(older_copy) + ".";
 }
 
 std::filesystem::path jobs_folder_path(const os::Env& env) {

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "app/store/bin_checks.hpp"
 #include "app/store/date_text.hpp"
 #include "app/store/sheet_picture.hpp"
 #include "base/text.hpp"
@@ -56,7 +57,7 @@ report::pdf::ShopHeader shop_details_for_pdf(const screen::JobScreen& screen) {
 }
 
 std::string sheet_left_out_text(const std::string& path) {
-  const std::string name = std::filesystem::path(path).filename().string();
+  const std::string name = store::shown_file_name(std::filesystem::path(path));
   return "The measure sheet is left out of the pages: " + name +
          " can't be read now. It may have been moved or damaged: " + std::string(sheet_advice);
 }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/screen/job_commands.hpp"
+#include "app/store/bin_checks.hpp"
 #include "app/store/create_job.hpp"
 #include "app/store/job_file.hpp"
 #include "app/store/jobs_scan.hpp"
@@ -72,24 +73,24 @@ std::expected<std::filesystem::path, std::string> private_print_folder(const os:
   const std::filesystem::path root(env.non_empty("TMPDIR").value_or("/tmp"));
   const std::filesystem::path folder = root / ("plyfold-" + std::to_string(::getuid()));
   if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-    return std::unexpected(folder.string() + ": " + std::strerror(errno));
+    return std::unexpected(base::sentence_path(folder.native()) + ": " + std::strerror(errno));
   }
   struct stat st {};
   if (::lstat(folder.c_str(), &st) != 0) {
-    return std::unexpected(folder.string() + ": " + std::strerror(errno));
+    return std::unexpected(base::sentence_path(folder.native()) + ": " + std::strerror(errno));
   }
   if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) {
-    return std::unexpected(folder.string() + ": not a folder of this user's");
+    return std::unexpected(base::sentence_path(folder.native()) + ": not a folder of this user's");
   }
   if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) {
-    return std::unexpected(folder.string() + ": " + std::strerror(errno));
+    return std::unexpected(base::sentence_path(folder.native()) + ": " + std::strerror(errno));
   }
   return folder;
 }
 
 std::string saved_pdf_text(const std::filesystem::path& pdf,
                            const std::filesystem::path& job_file) {
-  const std::string name = pdf.filename().string();
+  const std::string name = store::shown_file_name(pdf);
   // Compared part by part, so "a//b" and "a/b" are one folder.
   const bool beside = std::ranges::equal(pdf.parent_path().lexically_normal(),
                                          job_file.parent_path().lexically_normal());

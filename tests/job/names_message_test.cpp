@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/json_float.hpp"
 #include "job/names.hpp"
 
 namespace plyfold::job {
@@ -61,16 +62,20 @@ TEST(NamesMessage, FoundFloatIsShortestWithAPoint) {
       {0.1, "floating point `0.1`"},
       {-2.0, "floating point `-2.0`"},
       {-0.0, "floating point `-0.0`"},
-      {1e21, "floating point `1000000000000000000000.0`"},
-      {1e-7, "floating point `0.0000001`"},
-      {18446744073709551616.0, "floating point `18446744073709552000.0`"},
+      {1e15, "floating point `1000000000000000.0`"},
+      {1e16, "floating point `1e16`"},
+      {1e21, "floating point `1e21`"},
+      {1e-5, "floating point `0.00001`"},
+      {1e-7, "floating point `1e-7`"},
+      {18446744073709551616.0, "floating point `1.8446744073709552e19`"},
+      {5e-324, "floating point `5e-324`"},
+      {-1e300, "floating point `-1e300`"},
   };
-  for (const auto& [value, text] : cases) EXPECT_EQ(found_float(value), text);
-  // Written out in full these take hundreds of digits.
-  EXPECT_EQ(found_float(5e-324), "floating point `5e-324`");
-  EXPECT_EQ(found_float(-1e300), "floating point `-1e300`");
-  EXPECT_EQ(found_float(1e40), "floating point `1e40`");
-  EXPECT_EQ(found_float(1e39), "floating point `1000000000000000000000000000000000000000.0`");
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(found_float(value), text);
+    // The file's own spelling of the number, as the format check shows it.
+    EXPECT_EQ("floating point `" + base::json_float_text(value) + "`", text);
+  }
 }
 
 TEST(NamesMessage, FoundStringEscapes) {
@@ -82,6 +87,8 @@ TEST(NamesMessage, FoundStringEscapes) {
       {"\x1b[", "string \"\\u{1b}[\""},
       {"\x7f", "string \"\\u{7f}\""},
       {"\u0085", "string \"\\u{85}\""},
+      {"a\u2028b\u2029", "string \"a\\u{2028}b\\u{2029}\""},
+      {"\u202e\u2066\u00a0", "string \"\\u{202e}\\u{2066}\u00a0\""},
       {"José 9\"", "string \"José 9\\\"\""},
       {"'", "string \"'\""},
       {"", "string \"\""},

@@ -78,6 +78,16 @@ TEST(ProductsFileTest, UnreadableFilesAreNeverWrittenOver) {
   }
 }
 
+TEST(ProductsFileTest, AFolderNamedWithControlCharactersIsShownSpelledOut) {
+  TempFolder dir;
+  const auto path =
+      testing::unreadable_file_in(dir.path(), "a\nb\x1b]0;x\x07\xe2\x80\xa8", "products.json");
+  EXPECT_EQ(write_products_file(path, just_a),
+            std::unexpected(dir.path().native() +
+                            "/a\\nb\\u001b]0;x\\u0007\\u2028/products.json couldn't be read, so "
+                            "it wasn't changed: fix it or take it away."));
+}
+
 TEST(ProductsFileTest, AFifoIsNeverReadNorWrittenOver) {
   TempFolder dir;
   const auto path = dir / "products.json";

@@ -196,6 +196,20 @@ TEST(SettingsFileTest, AFileItsReaderMayNotOpenIsNeverReplaced) {
   EXPECT_EQ(seen(path), before);
 }
 
+TEST(SettingsFileTest, AFolderNamedWithControlCharactersIsShownSpelledOut) {
+  TempFolder dir;
+  const auto path = testing::unreadable_file_in(dir.path(), "a\nb\x1b[2Jc\xc2\x9b\xe2\x80\xae\xff",
+                                                "settings.json");
+  const std::string shown =
+      dir.path().native() + "/a\\nb\\u001b[2Jc\\u009b\\u202e\uFFFD/settings.json";
+  EXPECT_EQ(read_shop_settings(path).note,
+            "The shop settings file couldn't be read: using the defaults. Shop settings changed "
+            "now aren't saved until it's fixed or taken away (" +
+                shown + ").");
+  EXPECT_EQ(set_quoting_program(path, "Q"),
+            shown + " couldn't be read, so it wasn't changed: fix it or take it away.");
+}
+
 // The bare name is written in the working folder, and no folder is made.
 TEST(SettingsFileTest, TheBareNameIsTheWorkingFolders) {
   TempFolder dir;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/os/in_child.hpp"
 #include "app/os/temp_folder.hpp"
@@ -32,6 +33,16 @@ inline FileSeen seen(const std::filesystem::path& path) {
   s.seconds = st.st_mtim.tv_sec;
   s.nanoseconds = st.st_mtim.tv_nsec;
   return s;
+}
+
+// A file that is there but doesn't read ("[]"), named `file` in a new
+// folder `folder` of `parent`: a folder whose name a sentence must spell out.
+inline std::filesystem::path unreadable_file_in(const std::filesystem::path& parent,
+                                                std::string_view folder, std::string_view file) {
+  const std::filesystem::path path = parent / folder / file;
+  std::filesystem::create_directory(path.parent_path());
+  os::testing::put_file(path, "[]");
+  return path;
 }
 
 // Runs `body` where a file of mode 000 can't be read: as the user nobody

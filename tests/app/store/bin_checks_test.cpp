@@ -72,6 +72,19 @@ TEST_F(BinMoves, AFileHeldOpenIsRefused) {
   EXPECT_TRUE(bin.calls.empty());
 }
 
+TEST_F(BinMoves, AFileNamedWithControlCharactersIsNamedSpelledOut) {
+  const path named = t / "jobs" / "b\x1b[2J\xc2\x85\xe2\x80\xae.png";
+  put_file(named, "b");
+  const os::testing::HeldByChild child(named);
+  ASSERT_TRUE(child.started());
+  const path p[] = {job(), named};
+  EXPECT_EQ(move_files_to_bin(job(), p, bin),
+            (BinMove{BinMove::Kind::Partly,
+                     BinCheck::unchecked(),
+                     "another program has b\\u001b[2J\\u0085\\u202e.png open",
+                     {}}));
+}
+
 TEST_F(BinMoves, LocalFoldersAreNotRefused) {
   EXPECT_EQ(check_not_network_drive(t / "missing" / "deeper"), std::nullopt);
   EXPECT_EQ(check_not_network_drive("/dev/shm"), std::nullopt);

@@ -44,6 +44,21 @@ INSTANTIATE_TEST_SUITE_P(
             "control_characters_in_a_key_written_twice",
             job_with(R"(, "header": {"a\u0007\u001b[31mb": 1, "a\u0007\u001b[31mb": 2})"),
             R"(This job has a\u0007\u001b[31mb written twice (line 1). Nothing was changed.)"},
+        SentenceCase{"c1_controls_in_an_unknown_key", job_with(R"(, "a\u0085b\u009bc": 1)"),
+                     R"(This job has something Plyfold Pro doesn't know: a\u0085b\u009bc. )"
+                     "Nothing was changed."},
+        SentenceCase{
+            "separators_and_direction_marks_in_a_key_written_twice",
+            job_with(R"(, "header": {"a\u2028\u202eb\u2066": 1, "a\u2028\u202eb\u2066": 2})"),
+            R"(This job has a\u2028\u202eb\u2066 written twice (line 1). Nothing was )"
+            "changed."},
+        SentenceCase{"direction_mark_in_a_word", job_with(R"(, "numbers": "w\u202ex\u0085")"),
+                     "It isn't a Plyfold Pro job, or part of it doesn't read: numbers, unknown "
+                     R"(variant `w\u202ex\u0085`, expected `running` or `walls`.)"},
+        SentenceCase{"separator_in_a_text_of_the_wrong_kind",
+                     job_with(R"(, "day_number": "a\u2029b\u2069\u009b")"),
+                     "It isn't a Plyfold Pro job, or part of it doesn't read: day_number, invalid "
+                     R"(type: string "a\u{2029}b\u{2069}\u{9b}", expected i64.)"},
         SentenceCase{"empty_key_written_twice", job_with(R"(, "header": {"": 1, "": 2})"),
                      R"(This job has "" written twice (line 1). Nothing was changed.)"},
         SentenceCase{"tab_and_line_feed_in_a_key",
@@ -83,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{
             "two_to_the_64_of_the_wrong_kind", job_with(R"(, "day_number": 18446744073709551616)"),
             "It isn't a Plyfold Pro job, or part of it doesn't read: day_number, invalid type: "
-            "floating point `18446744073709552000.0`, expected i64."},
+            "floating point `1.8446744073709552e19`, expected i64."},
+        SentenceCase{"two_to_the_64_as_the_turn",
+                     R"({"format": 6, "case": "x", "turn": 18446744073709551616, "sections": []})",
+                     "It isn't a Plyfold Pro job, or part of it doesn't read: turn, invalid type: "
+                     "floating point `1.8446744073709552e19`, expected u16."},
         SentenceCase{"two_to_the_64_as_the_format", R"({"format": 18446744073709551616})",
                      "It isn't a Plyfold Pro job, or part of it doesn't read: format, it should be "
                      "a whole number from 1, not 1.8446744073709552e19."},

@@ -54,7 +54,7 @@ TEST(ReadValueTest, WholeNumbersOfEachWidth) {
   expect_both<kind::Usize>("18446744073709551615", "");
   expect_both<kind::Usize>("-1", "invalid value: integer `-1`, expected usize");
   expect_both<kind::Usize>("18446744073709551616",
-                           "invalid type: floating point `18446744073709552000.0`, expected usize");
+                           "invalid type: floating point `1.8446744073709552e19`, expected usize");
   expect_both<kind::Usize>("[1]", "invalid type: sequence, expected usize");
   expect_both<kind::I64>("-9223372036854775808", "");
   expect_both<kind::I64>("9223372036854775807", "");
