@@ -359,7 +359,7 @@ TEST(OrderPage, EmptyTablesAddNothing) {
 
 // The page cap is kept: rooms past it are not printed (the last page says
 // so, below).
-TEST(OrderPage, PageCapKeptAsWrittenOpen) {
+TEST(OrderPage, PageCapKept) {
   const OrderPagePlan plan = order_page(test::page_context(), rooms_only(1000));
   std::size_t with_columns = 0;
   std::size_t rows = 0;
@@ -373,7 +373,7 @@ TEST(OrderPage, PageCapKeptAsWrittenOpen) {
 }
 
 // The job notes go on past the columns' and tables' page cap.
-TEST(OrderPage, JobNotesNotCappedOpen) {
+TEST(OrderPage, JobNotesGoOnPastThePageCap) {
   JobSummary s = rooms_only(1000);
   s.job_notes = {"Call the customer before you come."};
   const OrderPagePlan plan = order_page(test::page_context(), s);
