@@ -11,4 +11,9 @@ std::string joined(std::span<const std::string> items, std::string_view between)
   return out;
 }
 
+std::string joined_with_and(std::span<const std::string> items) {
+  if (items.size() < 2) return joined(items, "");
+  return joined(items.first(items.size() - 1), ", ") + " and " + items.back();
+}
+
 }  // namespace plyfold::base

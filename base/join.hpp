@@ -12,4 +12,7 @@ namespace plyfold::base {
 
 std::string joined(std::span<const std::string> items, std::string_view between);
 
+// "a", "a and b", "a, b and c": a list inside a sentence.
+std::string joined_with_and(std::span<const std::string> items);
+
 }  // namespace plyfold::base

@@ -261,7 +261,10 @@ std::string furniture_phrase(const PlanFurniture& furniture) {
 }
 
 std::string furniture_name_phrase(const PlanFurniture& furniture) {
-  return "the " + base::to_lower(base::trim(furniture.piece.name));
+  const std::string_view name = base::trim(furniture.piece.name);
+  // A piece nobody named is still something the sentence can point at.
+  if (name.empty()) return "the furniture";
+  return "the " + base::to_lower(name);
 }
 
 std::string furniture_undo_name(const job::Furniture& piece) {

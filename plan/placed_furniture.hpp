@@ -138,7 +138,8 @@ bool room_has_furniture_to_carry(const job::Job& job, std::string_view id);
 // "the sofa", "the TV stand", "the furniture".
 std::string furniture_phrase(const PlanFurniture& furniture);
 // "the sofa", "the tv stand": the name trimmed and lower-cased after "the ",
-// as the seam notes word an item inside a sentence.
+// as the seam notes word an item inside a sentence; "the furniture" for a
+// piece with no name.
 std::string furniture_name_phrase(const PlanFurniture& furniture);
 // "sofa", "TV stand", "furniture".
 std::string furniture_undo_name(const job::Furniture& piece);

@@ -49,12 +49,7 @@ std::optional<std::string> measured_by_text(const job::Job& job) {
       if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
     }
   }
-  if (names.size() == 1) return "Measured by " + names.front();
-  if (names.size() > 1) {
-    const std::string last = names.back();
-    names.pop_back();
-    return "Measured by " + base::joined(names, ", ") + " and " + last;
-  }
+  if (!names.empty()) return "Measured by " + base::joined_with_and(names);
   const bool has_rooms = std::any_of(job.sections.begin(), job.sections.end(),
                                      [](const job::Section& s) { return !s.rooms.empty(); }) ||
                          (job.drawn && !job.drawn->empty());

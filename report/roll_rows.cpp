@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/arith.hpp"
+#include "base/join.hpp"
 #include "layout/queries.hpp"
 
 namespace plyfold::report {
@@ -82,14 +83,7 @@ std::string cut_covers_text(const RollRow& row) {
   std::string text = "Cut " + std::to_string(row.number) + ", " + row.length_text;
   const std::vector<std::string>& labels = row.room_labels;
   if (labels.empty()) return text;
-  text += " covers ";
-  for (std::size_t i = 0; i + 1 < labels.size(); ++i) {
-    if (i != 0) text += ", ";
-    text += labels[i];
-  }
-  if (labels.size() > 1) text += " and ";
-  text += labels.back();
-  return text;
+  return text + " covers " + base::joined_with_and(labels);
 }
 
 std::vector<FootMark> foot_marks(std::int64_t first, std::int64_t last) {

@@ -1,5 +1,6 @@
 #include "report/pdf/labelled_wrap.hpp"
 
+#include <limits>
 #include <span>
 
 #include "base/text.hpp"
@@ -20,7 +21,9 @@ bool is_unit(std::string_view word) {
   return word == "SF" || word == "LF" || word == "SY";
 }
 
-std::vector<std::string> body_words(std::string_view body) {
+}  // namespace
+
+std::vector<std::string> wrap_words(std::string_view body) {
   std::vector<std::string> words;
   while (!body.empty()) {
     const std::size_t blank = body.find(' ');
@@ -39,27 +42,38 @@ std::vector<std::string> body_words(std::string_view body) {
   return words;
 }
 
-}  // namespace
+WrappedLines wrap_labelled_words(const PaperContext& paper, std::string_view label,
+                                 std::span<const std::string> words, const TextRun& label_style,
+                                 const TextRun& body_style, float width, std::size_t max_lines) {
+  const float first_room =
+      width - width_in(paper, label_style, label) - width_in(paper, body_style, " ");
+  WrappedLines out;
+  std::vector<std::string>& lines = out.lines;
+  std::string current;
+  const auto room = [&] { return lines.empty() ? first_room : width; };
+  for (const std::string& word : words) {
+    const std::string tried = current.empty() ? word : current + " " + word;
+    if (width_in(paper, body_style, tried) <= room()) {
+      current = tried;
+      ++out.words;
+      continue;
+    }
+    if (!current.empty() || lines.empty()) lines.push_back(std::move(current));
+    if (lines.size() >= max_lines) return out;
+    current = word;
+    ++out.words;
+  }
+  if (!current.empty() || lines.empty()) lines.push_back(std::move(current));
+  return out;
+}
 
 std::vector<std::string> wrap_labelled_paragraph(const PaperContext& paper, std::string_view label,
                                                  std::string_view body, const TextRun& label_style,
                                                  const TextRun& body_style, float width) {
-  const float first_room =
-      width - width_in(paper, label_style, label) - width_in(paper, body_style, " ");
-  std::vector<std::string> lines;
-  std::string current;
-  const auto room = [&] { return lines.empty() ? first_room : width; };
-  for (const std::string& word : body_words(body)) {
-    const std::string tried = current.empty() ? word : current + " " + word;
-    if (width_in(paper, body_style, tried) <= room()) {
-      current = tried;
-      continue;
-    }
-    if (!current.empty() || lines.empty()) lines.push_back(std::move(current));
-    current = word;
-  }
-  if (!current.empty() || lines.empty()) lines.push_back(std::move(current));
-  return lines;
+  const std::vector<std::string> words = wrap_words(body);
+  return wrap_labelled_words(paper, label, words, label_style, body_style, width,
+                             std::numeric_limits<std::size_t>::max())
+      .lines;
 }
 
 LookItem look_item(std::string_view text) {

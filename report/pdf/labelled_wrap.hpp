@@ -3,6 +3,8 @@
 // order pages' paragraphs and check items print it.
 //
 // Measures only; draws nothing. Threads: the document's.
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,21 @@ namespace plyfold::report::pdf {
 std::vector<std::string> wrap_labelled_paragraph(const PaperContext& paper, std::string_view label,
                                                  std::string_view body, const TextRun& label_style,
                                                  const TextRun& body_style, float width);
+
+// The body split into the words the wrap places: a unit joined to the word
+// before it with a blank.
+std::vector<std::string> wrap_words(std::string_view body);
+
+// The first lines the wrap above gives for these words, at most
+// `max_lines` of them (at least one), and how many words they hold. A long
+// text placed a page at a time is wrapped only as far as each page needs.
+struct WrappedLines {
+  std::vector<std::string> lines;
+  std::size_t words = 0;
+};
+WrappedLines wrap_labelled_words(const PaperContext& paper, std::string_view label,
+                                 std::span<const std::string> words, const TextRun& label_style,
+                                 const TextRun& body_style, float width, std::size_t max_lines);
 
 // A "needs a look" text as its check item's label and body sentence:
 // "Check <head>." for a "<head>: <rest>" text (the rest capitalised),

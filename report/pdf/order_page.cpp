@@ -309,6 +309,8 @@ class Planner {
       if ((li >= left.size() && ri >= right.size()) || plan_.pages.size() >= order_page_cap) break;
       new_page();
     }
+    std::vector<PageBlock> left_out(left.begin() + static_cast<std::ptrdiff_t>(li), left.end());
+    left_out.insert(left_out.end(), right.begin() + static_cast<std::ptrdiff_t>(ri), right.end());
 
     std::size_t si = 0;
     while (true) {
@@ -322,17 +324,32 @@ class Planner {
       if (si >= sections.size() || plan_.pages.size() >= order_page_cap) break;
       new_page();
     }
+    left_out.insert(left_out.end(), sections.begin() + static_cast<std::ptrdiff_t>(si),
+                    sections.end());
 
     place_notes(notes);
+    place_not_printed(left_out);
 
     if (bottom_ - page_top_ - used_ - 20 < 40) new_page();
   }
 
+  // Lines of notes that fill a page holding nothing else.
+  std::size_t notes_lines_per_page() const {
+    const float room = bottom_ - (top_ + 4) - 20;
+    return static_cast<std::size_t>(std::max(std::floor((room - 14) / 19.5f), 1.0f));
+  }
+
   void place_notes(const std::vector<std::string>& sentences) {
     if (sentences.empty()) return;
+    const std::vector<std::string> words = wrap_words(base::joined(sentences, " "));
+    std::span<const std::string> rest = words;
     std::string label = "Job notes:";
-    std::vector<std::string> lines = wrap_labelled_paragraph(
-        paper_, label, base::joined(sentences, " "), label_style_, body_style_, width_);
+    // Each page wraps only the words it takes, and what is left is wrapped
+    // afresh beside the next page's label; past the cap one line says the
+    // rest is in the job file.
+    const std::size_t cap = notes_page_cap * notes_lines_per_page();
+    std::size_t placed = 0;
+    bool more_line = false;
     while (true) {
       const float room = bottom_ - page_top_ - used_ - 20;
       std::size_t fit = static_cast<std::size_t>(std::max(std::floor((room - 14) / 19.5f), 0.0f));
@@ -343,21 +360,44 @@ class Planner {
         }
         fit = 1;
       }
-      const std::size_t n = std::min(fit, lines.size());
       PageBlock b;
       b.kind = BlockKind::Paragraph;
       b.label = label;
-      b.lines.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(n));
+      if (!more_line) {
+        WrappedLines part = wrap_labelled_words(paper_, label, rest, label_style_, body_style_,
+                                                width_, std::min(fit, cap - placed));
+        rest = rest.subspan(part.words);
+        placed += part.lines.size();
+        b.lines = std::move(part.lines);
+        more_line = !rest.empty() && placed >= cap;
+      }
+      if (more_line && b.lines.size() < fit) {
+        b.lines.emplace_back(notes_more_line);
+        more_line = false;
+        rest = {};
+      }
       used_ += block_height(b) + 20;
       plan_.pages.back().notes = std::move(b);
-      if (n == lines.size()) return;
-      const std::vector<std::string> rest(lines.begin() + static_cast<std::ptrdiff_t>(n),
-                                          lines.end());
+      if (rest.empty() && !more_line) return;
       label = "Job notes, continued:";
-      lines = wrap_labelled_paragraph(paper_, label, base::joined(rest, " "), label_style_,
-                                      body_style_, width_);
       new_page();
     }
+  }
+
+  // The count of what the cap left off, as the last thing of the plan.
+  void place_not_printed(const std::vector<PageBlock>& left_out) {
+    const std::optional<std::string> counted = not_printed_text(left_out);
+    if (!counted) return;
+    PageBlock b =
+        paragraph("Not printed:",
+                  *counted + " The work order stops at " + std::to_string(order_page_cap) +
+                      " pages: see the job in Plyfold Pro.",
+                  width_ - 33, true, false);
+    if (bottom_ - page_top_ - used_ - 20 < block_height(b) && holds_blocks(plan_.pages.back())) {
+      new_page();
+    }
+    used_ += block_height(b) + 20;
+    plan_.pages.back().not_printed = std::move(b);
   }
 
   const PaperContext& paper_;
@@ -385,6 +425,68 @@ std::optional<std::string> continued_heading(const std::vector<PageBlock>& colum
     if (column[i].kind == BlockKind::Heading) return column[i].text + " (continued)";
   }
   return std::nullopt;
+}
+
+std::optional<std::string> not_printed_text(std::span<const PageBlock> left_out) {
+  struct Kind {
+    std::string_view one;
+    std::string_view many;
+    std::size_t count = 0;
+  };
+  enum Index : std::size_t { cut, roll_total, room_row, area, order, check, table };
+  Kind kinds[] = {
+      {"cut", "cuts"},
+      {"roll total", "roll totals"},
+      {"rooms table row", "rooms table rows"},
+      {"area line", "area lines"},
+      {"order line", "order lines"},
+      {"item to check", "items to check"},
+      {"threshold row", "threshold rows"},
+      {"transition row", "transition rows"},
+      {"room detail row", "room detail rows"},
+      {"stairs row", "stairs rows"},
+  };
+  const TableSpec* const tables[] = {&thresholds_table_spec(), &transitions_table_spec(),
+                                     &room_details_table_spec(), &stairs_table_spec()};
+  for (const PageBlock& b : left_out) {
+    switch (b.kind) {
+      case BlockKind::CutEntry:
+        ++kinds[cut].count;
+        break;
+      case BlockKind::RollFoot:
+      case BlockKind::CarpetFoot:
+        ++kinds[roll_total].count;
+        break;
+      case BlockKind::RoomRow:
+      case BlockKind::RoomsTotal:
+        ++kinds[room_row].count;
+        break;
+      case BlockKind::LabelledValue:
+        ++kinds[area].count;
+        break;
+      case BlockKind::Paragraph:
+        ++kinds[order].count;
+        break;
+      case BlockKind::CheckItem:
+        ++kinds[check].count;
+        break;
+      case BlockKind::Table:
+        for (std::size_t t = 0; t < std::size(tables); ++t) {
+          if (b.spec == *tables[t]) kinds[table + t].count += b.rows.size();
+        }
+        break;
+      case BlockKind::Heading:
+      case BlockKind::Gap:
+        break;
+    }
+  }
+  std::vector<std::string> parts;
+  for (const Kind& k : kinds) {
+    if (k.count == 0) continue;
+    parts.push_back(std::to_string(k.count) + " " + std::string(k.count == 1 ? k.one : k.many));
+  }
+  if (parts.empty()) return std::nullopt;
+  return base::joined_with_and(parts) + ".";
 }
 
 OrderPagePlan order_page(const PageContext& context, const JobSummary& summary) {

@@ -8,13 +8,17 @@
 // holding whole blocks.
 //
 // The plan keeps the view it was planned from; the drawers read its texts
-// and indexes from there. Column and table pages stop at 21 page records
-// (blocks left over are not printed); the job notes are not capped.
+// and indexes from there. Column and table pages stop at 21 page records;
+// what is left over is not printed, and a flagged paragraph at the end of
+// the last page counts it kind by kind. The job notes stop at 50 pages'
+// worth of lines, and one line then says the rest is in the job file.
 //
 // Draws nothing; a pure function of its inputs. Threads: the document's
 // (measuring reads its fonts).
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/job_summary.hpp"
@@ -37,6 +41,8 @@ struct OrderPage {
   std::vector<PageBlock> right;
   std::vector<PageBlock> sections;  // full width, under the columns
   std::optional<PageBlock> notes;   // this page's share of the job notes
+  // On the last page only: what the page cap left off, under the notes.
+  std::optional<PageBlock> not_printed;
   bool operator==(const OrderPage&) const = default;
 };
 
@@ -57,6 +63,15 @@ struct OrderPagePlan {
 
 // The most page records the columns and the tables may fill.
 inline constexpr std::size_t order_page_cap = 21;
+// The job notes' lines stop at this many full pages of them.
+inline constexpr std::size_t notes_page_cap = 50;
+inline constexpr std::string_view notes_more_line = "\u2026 more in the job file.";
+
+// What the blocks left off the pages hold, for the sentence after "Not
+// printed:": each kind that has any, counted ("3 cuts and 12 threshold
+// rows."), in the order the pages print them; headings and gaps are not
+// counted. None when nothing counted is there.
+std::optional<std::string> not_printed_text(std::span<const PageBlock> left_out);
 
 OrderPagePlan order_page(const PageContext& context, const JobSummary& summary);
 

@@ -140,8 +140,9 @@ float draw_order_blocks(PaperContext& paper, PdfDocument& page, const OrderPageP
   if (!p.sections.empty()) {
     bottom = draw_block_column(paper, page, v, p.sections, plan.content_x, width, bottom + 20);
   }
-  if (p.notes)
-    bottom = draw_page_block(paper, page, v, *p.notes, plan.content_x, width, bottom + 20);
+  for (const std::optional<PageBlock>* last : {&p.notes, &p.not_printed}) {
+    if (*last) bottom = draw_page_block(paper, page, v, **last, plan.content_x, width, bottom + 20);
+  }
   return bottom;
 }
 

@@ -40,8 +40,9 @@ std::expected<PageRecord, std::string> work_order_page(PageContext& context, Pdf
 void draw_carpet_boxes(PaperContext& paper, PdfDocument& page, const JobSummary& summary,
                        const OrderPagePlan& plan);
 
-// The page's two columns from y, then its tables and its job notes each 20
-// lower; gives the y under the lowest. A page past the plan's end has none.
+// The page's two columns from y, then its tables, its job notes and what
+// the page cap left off, each 20 lower; gives the y under the lowest. A
+// page past the plan's end has none.
 float draw_order_blocks(PaperContext& paper, PdfDocument& page, const OrderPagePlan& plan,
                         std::size_t page_index, float y);
 

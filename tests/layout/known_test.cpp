@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "layout/length_memo.hpp"
 #include "layout/lib.hpp"
 #include "layout/nest.hpp"
+#include "layout/rolls.hpp"
 #include "layout/search.hpp"
 #include "layout_fixtures.hpp"
 
@@ -189,6 +191,79 @@ TEST_F(Known, AHitGivesWhatAColdSearchGives) {
     EXPECT_EQ(searches_run(), before) << "both were replayed";
     clear_known_layouts();
     EXPECT_EQ(hit, lay_out_carpet(moved.plan, moved.flights, moved.layout, moved.settings, 1));
+  }
+}
+
+void take_carpet(LayoutJob& job, const std::string& id, const std::string& product,
+                 std::optional<job::Axis> lay = std::nullopt) {
+  job::RoomLayout entry = job::new_room_layout(id);
+  entry.product = product;
+  entry.lay = lay;
+  job.layout->rooms.push_back(std::move(entry));
+}
+
+// Two carpets of a small job: a Berber with a 2'0 half-drop repeat in a
+// furnished living room, a bedroom and a hall laid across, and a plain
+// Plush in a den and a notched office.
+LayoutJob two_carpet_job() {
+  LayoutJob job;
+  job.name = "two carpets";
+  job.layout = two_roll_layout();
+  RoomRow row;
+  plan::PlanRoom living = row_rect(row, "living", 14 * foot, 16 * foot);
+  furnish(living, 6 * foot, 3 * foot);
+  add_room(job, std::move(living));
+  add_room(job, row_rect(row, "bed", 11 * foot, 12 * foot));
+  plan::PlanRoom hall = row_rect(row, "hall", 3 * foot + 6 * inch, 10 * foot);
+  bottom_doorway(hall, 3 * inch, 3 * foot);
+  add_room(job, std::move(hall));
+  add_room(job, row_rect(row, "den", 10 * foot, 9 * foot + 6 * inch));
+  add_room(job, row_notched(row, "office", 12 * foot, 12 * foot, 5 * foot, 4 * foot));
+  take_carpet(job, "living", "Berber");
+  take_carpet(job, "bed", "Berber");
+  take_carpet(job, "hall", "Berber", job::Axis::y);
+  take_carpet(job, "den", "Plush");
+  take_carpet(job, "office", "Plush");
+  return job;
+}
+
+JobCarpetLayout lay_out_job(const LayoutJob& job) {
+  return lay_out_carpets(job.plan, job.flights, job.layout, job.settings);
+}
+
+void forget_every_layout() {
+  clear_known_layouts();
+  clear_layout_memo();
+  clear_nest_memo();
+}
+
+// The table's promise on the job-wide entry, at the automatic thread
+// setting: what comes back from it is what a cold search gives, for the
+// same plan and for the rooms moved, by whole repeats (every carpet
+// replayed) or not (the patterned carpet searched again).
+TEST_F(Known, AJobReplayedFromTheTableEqualsAColdSearch) {
+  const LayoutJob job = two_carpet_job();
+  const JobCarpetLayout cold = lay_out_job(job);
+  ASSERT_EQ(cold.rolls.size(), 2u);
+  ASSERT_EQ(known_layout_count(), 2u) << "each carpet's record was stored";
+  std::uint64_t before = searches_run();
+  EXPECT_EQ(lay_out_job(job), cold);
+  EXPECT_EQ(searches_run(), before) << "both carpets were replayed";
+  struct Move {
+    Length dx;
+    Length dy;
+    std::uint64_t searches;
+  };
+  for (const Move m : {Move{6 * foot, 4 * foot, 0}, Move{3 * foot, 1 * foot, 1}}) {
+    SCOPED_TRACE(m.dx);
+    LayoutJob moved = job;
+    move_rooms(moved.plan, m.dx, m.dy);
+    before = searches_run();
+    const JobCarpetLayout hit = lay_out_job(moved);
+    EXPECT_EQ(searches_run(), before + m.searches);
+    forget_every_layout();
+    EXPECT_EQ(hit, lay_out_job(moved));
+    lay_out_job(job);
   }
 }
 

@@ -287,6 +287,11 @@ TEST(SeamUnderItemNotes, Table) {
        {furniture_box("Bed", {400, 50, 600, 150})},
        along_y,
        {"Living: seam S1, between 3.1 and 3.2, runs under the bed. Confirm the bed stays there."}},
+      {"an item with no name",
+       {furniture_box("  ", {100, 50, 300, 150})},
+       living(),
+       {"Living: seam S1, between 3.1 and 3.2, runs under the furniture. Confirm the furniture "
+        "stays there."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

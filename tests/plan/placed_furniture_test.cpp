@@ -187,7 +187,8 @@ TEST(PlanFurnitureWords, NamePhraseInsideASentence) {
       {"  Sofa ", "the sofa"},
       {"TV Stand", "the tv stand"},
       {"\u00c9TAG\u00c8RE", "the \u00e9tag\u00e8re"},
-      {"", "the "},
+      {"", "the furniture"},
+      {"   ", "the furniture"},
   };
   for (const auto& [name, want] : cases) {
     PlanFurniture on_plan;

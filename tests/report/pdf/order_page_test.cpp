@@ -50,6 +50,7 @@ std::vector<PageBlock> all_blocks(const OrderPage& page) {
   out.insert(out.end(), page.right.begin(), page.right.end());
   out.insert(out.end(), page.sections.begin(), page.sections.end());
   if (page.notes) out.push_back(*page.notes);
+  if (page.not_printed) out.push_back(*page.not_printed);
   return out;
 }
 
@@ -66,6 +67,7 @@ float used_on(const OrderPagePlan& plan, std::size_t index) {
   float used = std::max(height_of(p.left), height_of(p.right));
   if (!p.sections.empty()) used += 20 + height_of(p.sections);
   if (p.notes) used += 20 + block_height(*p.notes);
+  if (p.not_printed) used += 20 + block_height(*p.not_printed);
   return used;
 }
 
@@ -355,9 +357,9 @@ TEST(OrderPage, EmptyTablesAddNothing) {
   EXPECT_EQ(sections[1].kind, BlockKind::Table);
 }
 
-// Open decision: the page cap is kept as written; rooms past it are not
-// printed.
-TEST(OrderPage, PageCapKeptAsWrittenOpen) {
+// The page cap is kept: rooms past it are not printed (the last page says
+// so, below).
+TEST(OrderPage, PageCapKept) {
   const OrderPagePlan plan = order_page(test::page_context(), rooms_only(1000));
   std::size_t with_columns = 0;
   std::size_t rows = 0;
@@ -370,8 +372,8 @@ TEST(OrderPage, PageCapKeptAsWrittenOpen) {
   EXPECT_LT(rows, 1000u);
 }
 
-// Open decision: the job notes have no page cap.
-TEST(OrderPage, JobNotesNotCappedOpen) {
+// The job notes go on past the columns' and tables' page cap.
+TEST(OrderPage, JobNotesGoOnPastThePageCap) {
   JobSummary s = rooms_only(1000);
   s.job_notes = {"Call the customer before you come."};
   const OrderPagePlan plan = order_page(test::page_context(), s);
@@ -379,6 +381,133 @@ TEST(OrderPage, JobNotesNotCappedOpen) {
   bool placed = false;
   for (const OrderPage& p : plan.pages) placed = placed || p.notes.has_value();
   EXPECT_TRUE(placed);
+}
+
+PageBlock block_of(BlockKind kind) {
+  PageBlock b;
+  b.kind = kind;
+  return b;
+}
+
+PageBlock table_of(const TableSpec& spec, std::size_t rows) {
+  PageBlock b = block_of(BlockKind::Table);
+  b.spec = spec;
+  b.rows.resize(rows);
+  return b;
+}
+
+TEST(OrderPage, NotPrintedTextCountsEachKindLeftOff) {
+  struct Case {
+    std::vector<PageBlock> blocks;
+    std::optional<std::string> want;
+  };
+  const PageBlock cut = block_of(BlockKind::CutEntry);
+  const Case cases[] = {
+      {{}, std::nullopt},
+      {{heading_block("Stairs"), gap_block()}, std::nullopt},
+      {{cut}, "1 cut."},
+      {{heading_block("Cuts, in roll order (continued)"), cut, cut, cut,
+        table_of(thresholds_table_spec(), 7), table_of(thresholds_table_spec(), 5)},
+       "3 cuts and 12 threshold rows."},
+      {{cut, block_of(BlockKind::RollFoot), block_of(BlockKind::CarpetFoot),
+        block_of(BlockKind::RoomRow), block_of(BlockKind::RoomsTotal),
+        block_of(BlockKind::LabelledValue), block_of(BlockKind::Paragraph),
+        block_of(BlockKind::CheckItem), block_of(BlockKind::CheckItem),
+        table_of(transitions_table_spec(), 1), table_of(room_details_table_spec(), 2),
+        table_of(stairs_table_spec(), 1)},
+       "1 cut, 2 roll totals, 2 rooms table rows, 1 area line, 1 order line, 2 items to check, "
+       "1 transition row, 2 room detail rows and 1 stairs row."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(not_printed_text(c.blocks), c.want) << c.want.value_or("none");
+  }
+}
+
+std::size_t count_kind(const OrderPagePlan& plan, BlockKind kind) {
+  std::size_t n = 0;
+  for (const OrderPage& p : plan.pages) {
+    for (const PageBlock& b : all_blocks(p)) n += b.kind == kind;
+  }
+  return n;
+}
+
+std::size_t table_rows_placed(const OrderPagePlan& plan) {
+  std::size_t n = 0;
+  for (const OrderPage& p : plan.pages) {
+    for (const PageBlock& b : p.sections) n += b.rows.size();
+  }
+  return n;
+}
+
+JobSummary past_the_cap() {
+  JobSummary s = one_carpet(600);
+  for (int i = 0; i < 30; ++i) {
+    s.thresholds.push_back(ThresholdRow{"Door " + std::to_string(i), "Oak", "1/2\"", "3/4\"", {}});
+  }
+  return s;
+}
+
+TEST(OrderPage, PastTheCapTheLastPageSaysWhatWasLeftOff) {
+  const JobSummary s = past_the_cap();
+  const OrderPagePlan plan = order_page(test::page_context(), s);
+  const std::size_t cuts = count_kind(plan, BlockKind::CutEntry);
+  ASSERT_LT(cuts, 600u);
+  ASSERT_EQ(count_kind(plan, BlockKind::RollFoot), 0u);
+  const std::size_t rows = 30 - table_rows_placed(plan);
+  ASSERT_GT(rows, 0u);
+
+  std::size_t last = plan.pages.size() - 1;
+  if (all_blocks(plan.pages[last]).empty()) --last;
+  for (std::size_t i = 0; i < plan.pages.size(); ++i) {
+    EXPECT_EQ(plan.pages[i].not_printed.has_value(), i == last) << i;
+    EXPECT_LE(page_top(plan, i) + used_on(plan, i), content_bottom(plan) + 0.01f) << i;
+  }
+  ASSERT_TRUE(plan.pages[last].not_printed);
+  const PageBlock& note = *plan.pages[last].not_printed;
+  EXPECT_EQ(note.kind, BlockKind::Paragraph);
+  EXPECT_TRUE(note.flagged);
+  EXPECT_FALSE(note.sub_item);
+  EXPECT_EQ(note.label, "Not printed:");
+  EXPECT_EQ(joined_lines(note.lines),
+            std::to_string(600 - cuts) + " cuts, 1 roll total and " + std::to_string(rows) +
+                " threshold rows. The work order stops at 21 pages: see the job in Plyfold Pro.");
+}
+
+TEST(OrderPage, NothingLeftOffSaysNothing) {
+  for (const JobSummary& s : {one_carpet(40), rooms_only(300)}) {
+    const OrderPagePlan plan = order_page(test::page_context(), s);
+    for (const OrderPage& p : plan.pages) EXPECT_FALSE(p.not_printed);
+  }
+}
+
+TEST(OrderPage, JobNotesStopAtFiftyPagesWorth) {
+  JobSummary s = rooms_only(2);
+  // Long words make few measures a line, so the fifty pages plan quickly.
+  const std::string word = "call-the-customer-a-day-ahead-and-park-in-the-drive";
+  s.job_notes.assign(1500, word + " " + word + " " + word + " " + word);
+  const OrderPagePlan plan = order_page(test::page_context(), s);
+  std::size_t pages = 0;
+  std::size_t lines = 0;
+  const PageBlock* last = nullptr;
+  for (const OrderPage& p : plan.pages) {
+    if (!p.notes) continue;
+    ++pages;
+    lines += p.notes->lines.size();
+    last = &*p.notes;
+  }
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->lines.back(), notes_more_line);
+  EXPECT_EQ(last->label, "Job notes, continued:");
+  // Fifty full pages of lines, and the line that ends them on the next.
+  const float room = content_bottom(plan) - (plan.frame.drawing_y + 4) - 20;
+  const auto per_page = static_cast<std::size_t>(std::floor((room - 14) / 19.5f));
+  EXPECT_LE(pages, notes_page_cap + 2);
+  EXPECT_EQ(lines, notes_page_cap * per_page + 1);
+  std::size_t more = 0;
+  for (const OrderPage& p : plan.pages) {
+    if (p.notes) more += std::count(p.notes->lines.begin(), p.notes->lines.end(), notes_more_line);
+  }
+  EXPECT_EQ(more, 1u);
 }
 
 }  // namespace

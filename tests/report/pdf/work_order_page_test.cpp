@@ -321,5 +321,55 @@ TEST(WorkOrderPage, TestDocumentReadsBack) {
   for (int c = 0; c < 3; ++c) EXPECT_EQ(raster->at(100 * 60 / 96, 40 * 60 / 96, c), 235) << c;
 }
 
+// The text with every run of blanks and line ends made one blank.
+std::string one_line(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const bool blank = c == ' ' || c == '\n' || c == '\f' || c == '\t';
+    if (!blank) {
+      out += c;
+    } else if (!out.empty() && out.back() != ' ') {
+      out += ' ';
+    }
+  }
+  return out;
+}
+
+// A job with more cuts and thresholds than 21 pages hold says, on the
+// printed page, what it left off and where to look.
+TEST(WorkOrderPage, PastThePageCapTheLastPageSaysWhatIsMissing) {
+  PLYFOLD_NEED_POPPLER();
+  JobSummary s = carpet_summary(600, 0);
+  for (int i = 0; i < 30; ++i) {
+    s.thresholds.push_back(ThresholdRow{"Door " + std::to_string(i), "Oak", "1/2\"", "3/4\"", {}});
+  }
+  const OrderPagePlan plan = order_page(test::page_context(), s);
+  std::size_t cuts = 0;
+  std::size_t rows = 0;
+  for (const OrderPage& p : plan.pages) {
+    for (const PageBlock& b : p.left) cuts += b.kind == BlockKind::CutEntry;
+    for (const PageBlock& b : p.sections) rows += b.rows.size();
+  }
+  ASSERT_LT(cuts, 600u);
+  const Drawn d = draw_work_order(s, fixture_job());
+  ASSERT_EQ(d.pages.size(), plan.pages.size());
+  const auto path = test::write_file("work_order_past_the_cap.pdf", d.bytes);
+  const std::string last = std::to_string(d.pages.size());
+  const auto text = test::run_tool({"pdftotext", "-f", last, "-l", last, path.string(), "-"});
+  ASSERT_TRUE(text.has_value());
+  const std::string want = "Not printed: " + std::to_string(600 - cuts) +
+                           " cuts, 1 roll total and " + std::to_string(30 - rows) +
+                           " threshold rows. The work order stops at 21 pages: see the job in "
+                           "Plyfold Pro.";
+  EXPECT_NE(one_line(*text).find(want), std::string::npos) << want << "\n" << *text;
+  EXPECT_TRUE(has_text(d.pages.back(), "Installer"));
+  const auto all = test::run_tool({"pdftotext", path.string(), "-"});
+  ASSERT_TRUE(all.has_value());
+  EXPECT_EQ(one_line(*all).find("Not printed:"), one_line(*all).rfind("Not printed:"));
+  const auto raster = test::render_page(path, static_cast<int>(d.pages.size()));
+  ASSERT_TRUE(raster.has_value());
+  EXPECT_FALSE(raster->blank());
+}
+
 }  // namespace
 }  // namespace plyfold::report::pdf
