@@ -8,27 +8,36 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 build=build/release
 
-# The build has work to do when it has never been configured, or when
-# Ninja's dry run finds a step to take (a changed CMakeLists.txt included).
-needs_build() {
-  [ -f "$build/build.ninja" ] || return 0
-  ! ninja -C "$build" -n lathwork 2>&1 | grep -q '^ninja: no work to do'
-}
+say_first_build() { echo "Building Plyfold Pro (the first build takes a few minutes)..."; }
 
-if needs_build; then
-  echo "Building Plyfold Pro (the first build takes a few minutes)..."
-  if [ ! -f "$build/build.ninja" ]; then
-    log=$(mktemp)
-    if ! cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DPLYFOLD_TESTS=OFF -DPLYFOLD_BENCH=OFF >"$log" 2>&1; then
-      cat "$log" >&2
-      rm -f "$log"
-      echo "run.sh: the build couldn't be set up (above)." >&2
-      exit 1
-    fi
+if [ ! -f "$build/build.ninja" ]; then
+  say_first_build
+  said=yes
+  log=$(mktemp)
+  if ! cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DPLYFOLD_TESTS=OFF -DPLYFOLD_BENCH=OFF >"$log" 2>&1; then
+    cat "$log" >&2
     rm -f "$log"
+    echo "run.sh: the build couldn't be set up (above)." >&2
+    exit 1
   fi
-  cmake --build "$build" -j "$(nproc)" --target lathwork \
-    || { echo "run.sh: the build failed (above)." >&2; exit 1; }
+  rm -f "$log"
 fi
+# Ninja's lines as they come, the compiler's words on a failure among
+# them; a build with nothing to do says nothing (its check of the source
+# folders and its "no work to do" are dropped).
+set +e
+cmake --build "$build" -j "$(nproc)" --target lathwork 2>&1 | {
+  said=${said:-}
+  while IFS= read -r line; do
+    case "$line" in
+      "ninja: no work to do." | "[0/"*"] Re-checking globbed directories...") continue ;;
+    esac
+    [ -n "$said" ] || { say_first_build; said=yes; }
+    printf '%s\n' "$line"
+  done
+}
+built=${PIPESTATUS[0]}
+set -e
+[ "$built" -eq 0 ] || { echo "run.sh: the build failed (above)." >&2; exit 1; }
 exec "$build/app/lathwork" "$@"
