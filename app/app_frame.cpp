@@ -99,6 +99,36 @@ void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
   (void)folder_request;
 }
 
+// What the frame draws of the App, to tell whether the frame changed it
+// after drawing: the screen and its job, the windows over it and the Jobs
+// screen's lines. (A title is sent by the frame that makes it.)
+struct ShownState {
+  Screen screen = Screen::Jobs;
+  const screen::JobScreen* job = nullptr;
+  const screen::JobScreen* parked = nullptr;
+  bool new_job_form = false;
+  bool about = false;
+  std::uint8_t guide_state = 0;
+  std::uint8_t library_tab = 0;
+  std::optional<std::string> jobs_message;
+  std::optional<std::string> jobs_folder_problem;
+  std::optional<std::string> update_notice;
+  friend bool operator==(const ShownState&, const ShownState&) = default;
+};
+
+ShownState shown_state(const App& app) {
+  return ShownState{app.screen,
+                    app.job_screen.get(),
+                    app.parked_job_screen.get(),
+                    app.new_job_dialog.has_value(),
+                    app.about_open,
+                    app.getting_started.guide_state,
+                    app.library_page.tab,
+                    app.jobs_message,
+                    app.jobs_folder_problem,
+                    app.update_notice};
+}
+
 // The guide over everything else while it is not closed; however it
 // closes, it is recorded as seen.
 void getting_started_step(App& app, ui::FrameContext& ctx) {
@@ -156,6 +186,12 @@ void app_frame(App& app, ui::FrameContext& ctx) {
   // update check's answer is looked for without waiting.
   poll_update_check(app);
 
+  // Whatever the cause (a click, a deadline, a result from another thread),
+  // a frame that changes what shows after it has drawn it asks for the
+  // frame that shows it: the window would otherwise sleep on the old
+  // picture. What came in before the drawing shows in this frame.
+  const ShownState shown = shown_state(app);
+
   // 9: a window of the App over the job screen.
   const bool covered = app.getting_started.guide_state != 2 || app.about_open;
 
@@ -189,6 +225,7 @@ void app_frame(App& app, ui::FrameContext& ctx) {
   // 22: the outline; 23: the window placement saver.
   paint_window_outline(ctx, colors_of(app, ctx));
   placement_on_frame(app.placement, ctx);
+  if (shown_state(app) != shown) ctx.request_repaint();
 }
 
 std::string drop_cover_words(const DropCoverFacts& facts) {

@@ -140,11 +140,9 @@ screen::JobFrameParts job_frame_parts() {
   };
   parts.work_order = [](screen::JobScreen& js, ui::FrameContext& ctx) {
     JobHost host;
-    // The worker cannot wake the window itself here, so the frame looks
-    // again shortly while the document is being made.
-    if (views::finish_work_order(js, print_seams(host, js), ctx.repaint_handle)) {
-      ctx.request_repaint_after(0.1);
-    }
+    // The worker wakes the window once the document is ready; until then
+    // the frame has nothing to look at.
+    (void)views::finish_work_order(js, print_seams(host, js), ctx.repaint_handle);
   };
   parts.plan_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) {

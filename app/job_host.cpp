@@ -388,17 +388,15 @@ views::PrintSeams print_seams(JobHost& host, const screen::JobScreen& js) {
   return views::PrintSeams{host.sheet_page_unavailable_reason(js), nullptr, os::process_env()};
 }
 
-void JobHost::print_work_order(screen::JobScreen& js) {
+void JobHost::print_work_order(screen::JobScreen& js, const ui::RepaintHandle& repaint) {
   // The pages show what the panels show, typing not yet committed included.
   commit_panel_edits(js);
-  views::start_work_order(js, views::WorkOrderGoal::print, print_seams(*this, js),
-                          ui::RepaintHandle{});
+  views::start_work_order(js, views::WorkOrderGoal::print, print_seams(*this, js), repaint);
 }
 
-void JobHost::save_work_order_pdf(screen::JobScreen& js) {
+void JobHost::save_work_order_pdf(screen::JobScreen& js, const ui::RepaintHandle& repaint) {
   commit_panel_edits(js);
-  views::start_work_order(js, views::WorkOrderGoal::save, print_seams(*this, js),
-                          ui::RepaintHandle{});
+  views::start_work_order(js, views::WorkOrderGoal::save, print_seams(*this, js), repaint);
 }
 
 }  // namespace plyfold::app

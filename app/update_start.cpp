@@ -26,11 +26,20 @@ std::optional<std::optional<std::string>> UpdateChannel::try_receive() {
 
 namespace {
 
-// Closes the channel however the thread's body ends.
+// Closes the channel however the thread's body ends, and wakes the window
+// once for the message or the end alike.
+// Made in place and never copied: a copy's end would close the channel
+// before the message is sent.
 struct SenderEnd {
+  SenderEnd(std::shared_ptr<UpdateChannel> c, ui::RepaintHandle r)
+      : channel(std::move(c)), repaint(std::move(r)) {}
+  SenderEnd(const SenderEnd&) = delete;
+  SenderEnd& operator=(const SenderEnd&) = delete;
   std::shared_ptr<UpdateChannel> channel;
+  ui::RepaintHandle repaint;
   ~SenderEnd() {
     if (channel) channel->close();
+    repaint.request();
   }
 };
 
@@ -48,12 +57,11 @@ void start_update_check(App& app, ui::RepaintHandle repaint, ThreadStart start) 
   auto channel = std::make_shared<UpdateChannel>();
   app.update_receiver = channel;
   auto fetch = app.fetch_text;
-  auto body = [sender = std::make_shared<SenderEnd>(SenderEnd{channel}), fetch = std::move(fetch),
-               repaint = std::move(repaint)] {
+  auto body = [sender = std::make_shared<SenderEnd>(channel, std::move(repaint)),
+               fetch = std::move(fetch)] {
     std::optional<std::string> text;
     if (fetch) text = fetch(shop::update_document_address);
     sender->channel->send(std::move(text));
-    repaint.request();
   };
   (start != nullptr ? start : start_or_stop)("", std::move(body));
 }

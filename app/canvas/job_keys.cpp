@@ -218,7 +218,7 @@ void shortcut_keys(JobScreen& js, ui::FrameContext& ctx, bool keys_taken,
   if (may_edit && edits.remove) host.delete_picked(js);
   if (may_edit && (dx != 0 || dy != 0)) move_picked_by(js, dx, dy);
   if (edit_keys.save) host.save_job(js);
-  if (edit_keys.print) host.print_work_order(js);
+  if (edit_keys.print) host.print_work_order(js, ctx.repaint_handle);
   if (edit_keys.redo) {
     host.run_redo(js);
   } else if (undo) {

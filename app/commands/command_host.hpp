@@ -75,8 +75,10 @@ class CommandHost {
   virtual void job_summary_action(JobScreen&, std::uint8_t /*kind*/) {}
   virtual void room_carpet_command(JobScreen&, CarpetCommand, units::Length /*shift*/) {}
   virtual void apply_carpet_switch(JobScreen&, bool /*on*/) {}
-  virtual void print_work_order(JobScreen&) {}
-  virtual void save_work_order_pdf(JobScreen&) {}
+  // The document is made on a worker, which wakes the window through the
+  // handle once it is ready.
+  virtual void print_work_order(JobScreen&, const ui::RepaintHandle&) {}
+  virtual void save_work_order_pdf(JobScreen&, const ui::RepaintHandle&) {}
   virtual void set_quoted_mark(JobScreen&, bool /*on*/) {}
   virtual void set_step_mark(JobScreen&, std::uint8_t /*mark*/, bool /*on*/) {}
   virtual void open_product_window(JobScreen&, std::size_t /*index*/) {}

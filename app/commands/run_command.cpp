@@ -237,10 +237,10 @@ void run_command(JobScreen& screen, ui::FrameContext& ctx, CommandHost& host,
       if (!screen.settings_panel_open) host.toggle_job_settings(screen);
       break;
     case CommandCode::PrintWorkOrder:
-      host.print_work_order(screen);
+      host.print_work_order(screen, ctx.repaint_handle);
       break;
     case CommandCode::SaveAsPdf:
-      host.save_work_order_pdf(screen);
+      host.save_work_order_pdf(screen, ctx.repaint_handle);
       break;
     case CommandCode::SetWhatPrints:
       if (payload > last_bit) break;

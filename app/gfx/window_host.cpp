@@ -27,6 +27,7 @@
 #include "app/os/env.hpp"
 #include "app/os/graphics_state.hpp"
 #include "app/ui/keys.hpp"
+#include "app/ui/window_queries.hpp"
 #include "base/text.hpp"
 
 namespace plyfold::app::gfx {
@@ -432,8 +433,12 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
   for (;;) {
     ui::FrameInput input;
     bool got_event = false;
+    bool took_transition = false;
     const auto take = [&](const SDL_Event& e) {
       got_event = true;
+      if (ends_event_batch(e) || e.type == SDL_TEXTINPUT || e.type == SDL_MOUSEWHEEL) {
+        took_transition = true;
+      }
       if (e.type == wake_type) {
         frame_now = true;
         return;
@@ -641,7 +646,12 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
       if (!ctx.out.cancel_close) break;
       close_requested = false;
     }
-    frame_now = ctx.repaint.now;
+    // A press, a release, typing or the wheel may change state that the
+    // frame had already drawn (a widget answers only once drawn), and a
+    // window the toolkit kept hidden to measure it shows only next frame:
+    // both get the frame that shows them, so that nothing waits for the
+    // pointer to move.
+    frame_now = ctx.repaint.now || took_transition || ui::window_hidden_for_measuring();
     deadline = ctx.repaint.after;
   }
   return {};

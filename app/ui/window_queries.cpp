@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cmath>
@@ -97,6 +98,17 @@ void consume_list_keys(FrameContext& ctx, std::int32_t& row_step, bool& enter) {
 
 void forget_work_order_sheet_image(FrameContext& ctx) {
   ctx.memory.forget_all(work_order_sheet_id());
+}
+
+bool window_hidden_for_measuring() {
+  const ImGuiContext* g = ImGui::GetCurrentContext();
+  if (g == nullptr) return false;
+  // Only the measuring kind of hiding: a window hidden for other reasons
+  // (a child scrolled out of sight, a clear style) stays hidden frame after
+  // frame and must not keep the window drawing.
+  return std::any_of(g->Windows.begin(), g->Windows.end(), [](const ImGuiWindow* w) {
+    return w->Active && w->Hidden && w->HiddenFramesCannotSkipItems > 0;
+  });
 }
 
 void set_interface_zoom(FrameContext& ctx, float factor) {

@@ -41,6 +41,11 @@ void consume_list_keys(FrameContext& ctx, std::int32_t& row_step, bool& enter);
 
 void forget_work_order_sheet_image(FrameContext& ctx);
 
+// A window that the toolkit begun this frame but kept hidden while it
+// measures its contents (a pop-up, a tooltip or a window just made): it
+// shows only on the next frame.
+bool window_hidden_for_measuring();
+
 // A changed factor is kept and asks for a repaint; the host rebuilds the
 // font atlas between frames, never inside one.
 void set_interface_zoom(FrameContext& ctx, float factor);

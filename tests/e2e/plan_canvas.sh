@@ -32,9 +32,7 @@ for renderer in warp opengl; do
   [ "$floor" -gt 20000 ] || fail "$renderer: $floor pixels of room floor in $shot"
   [ "$grid" -gt 5000 ] || fail "$renderer: $grid pixels of grid in $shot"
 
-  kill -TERM "$pid"
-  rc=0; wait "$pid" || rc=$?
-  [ "$rc" -eq 0 ] || fail "$renderer: the window ended with $rc after TERM: $(cat "$T/stderr")"
+  end_with_term "$pid" "$renderer"
   echo "$renderer: $floor floor and $grid grid pixels; screenshot in $shot"
 done
 echo "plan canvas: all good"

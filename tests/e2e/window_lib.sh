@@ -52,3 +52,12 @@ wait_for_window_name() {
   done
   return 1
 }
+
+# Ends the program of that pid with TERM (SDL's quit), which must exit 0;
+# the second argument labels the failure (the renderer, say).
+end_with_term() {
+  kill -TERM "$1"
+  local rc=0
+  wait "$1" || rc=$?
+  [ "$rc" -eq 0 ] || fail "$2: the window ended with $rc after TERM: $(cat "$T/stderr")"
+}

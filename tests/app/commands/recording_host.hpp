@@ -73,8 +73,10 @@ class RecordingHost : public CommandHost {
   void apply_carpet_switch(JobScreen&, bool on) override {
     log(on ? "apply_carpet_switch on" : "apply_carpet_switch off");
   }
-  void print_work_order(JobScreen&) override { log("print_work_order"); }
-  void save_work_order_pdf(JobScreen&) override { log("save_work_order_pdf"); }
+  void print_work_order(JobScreen&, const ui::RepaintHandle&) override { log("print_work_order"); }
+  void save_work_order_pdf(JobScreen&, const ui::RepaintHandle&) override {
+    log("save_work_order_pdf");
+  }
   void set_quoted_mark(JobScreen&, bool on) override {
     log(on ? "set_quoted_mark on" : "set_quoted_mark off");
   }

@@ -1,8 +1,10 @@
 #include "app/ui/window_queries.hpp"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <limits>
+#include <vector>
 
 #include "ui_harness.hpp"
 
@@ -65,6 +67,33 @@ TEST(WindowQueries, ZoomAsksForARepaintOnlyWhenItChanges) {
   begin_frame(ctx, {});
   set_interface_zoom(ctx, 1.15f);
   EXPECT_FALSE(ctx.repaint.now);
+}
+
+// A pop-up shows only on the frame after it opens (the toolkit measures
+// it first), and a child scrolled out of sight, hidden on every frame,
+// must not keep the window drawing.
+TEST(WindowQueries, AWindowHiddenWhileItIsMeasuredAsksForTheNextFrame) {
+  test::UiHarness ui;
+  bool open = true;
+  const auto body = [&](FrameContext&) {
+    ImGui::BeginChild("scrolled away", {100, 100});
+    ImGui::SetCursorPosY(400);
+    ImGui::BeginChild("out of sight", {50, 50});
+    ImGui::EndChild();
+    ImGui::EndChild();
+    if (open) ImGui::OpenPopup("question");
+    open = false;
+    if (ImGui::BeginPopup("question")) {
+      ImGui::TextUnformatted("Save the changes?");
+      ImGui::EndPopup();
+    }
+  };
+  std::vector<bool> hidden;
+  for (int i = 0; i < 3; ++i) {
+    ui.frame(body);
+    hidden.push_back(window_hidden_for_measuring());
+  }
+  EXPECT_EQ(hidden, (std::vector<bool>{true, false, false}));
 }
 
 TEST(WindowQueries, KeysCloseAndPictures) {
