@@ -14,6 +14,7 @@
 #include "app/panel_chrome.hpp"
 #include "app/screen/job_commands.hpp"
 #include "app/store/settings_file.hpp"
+#include "app/store/shop_file_path.hpp"
 #include "app/store/view_file.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
@@ -181,7 +182,8 @@ void set_ribbon_folded(screen::JobScreen& js, bool folded) {
   js.ribbon_folded = folded ? screen::RibbonFold::folded : screen::RibbonFold::shown;
   js.ribbon_drop = 255;
   if (!js.view_folder) return;
-  const std::filesystem::path settings = *js.view_folder / std::string(store::settings_file_name);
+  const std::filesystem::path settings =
+      store::shop_file_in(*js.view_folder, store::settings_file_name);
   if (std::optional<std::string> failure = store::save_ribbon_folded(settings, folded)) {
     screen::show_toast(js, std::move(*failure));
   }
