@@ -64,6 +64,12 @@ ShopStore open_shop_store(const std::filesystem::path& shared_folder,
 // Jobs home).
 void reload_shop_files(ShopStore& store, ShopIo& io = real_shop_io());
 
+// Whether the shared folder is there to read and write: reachable, and not a
+// local folder standing where the share lay at the last successful read
+// (the record said a network file system, the folder now lies on a local
+// one). A folder whose file system doesn't answer in time isn't there.
+bool shared_folder_reachable(const ShopStore& store, ShopIo& io = real_shop_io());
+
 // Fills the store from the last copy, never after this run reached the
 // folder; true when settings were taken.
 bool take_last_copy(ShopStore& store, bool want_products, bool want_settings);
