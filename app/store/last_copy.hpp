@@ -53,7 +53,8 @@ bool prepare_last_copy(const std::filesystem::path& shared_folder,
                        const std::filesystem::path& last_copy_folder,
                        os::FileOps& ops = os::real_file_ops());
 
-// Stores products.json or settings.json in the copy, byte for byte.
+// Stores one file of the copy (products.json, settings.json, device.txt),
+// byte for byte.
 void write_last_copy_file(const std::filesystem::path& shared_folder,
                           const OptionalFolder& last_copy_folder, std::string_view name,
                           std::string_view bytes, os::FileOps& ops = os::real_file_ops());

@@ -10,6 +10,10 @@
 // Also here: the refusal sentences of every save into the shared folder,
 // and setting or taking away the shop's logo there.
 //
+// A local folder standing where the share should be mounted (its mount
+// point while it isn't) counts as a folder that can't be reached, so that
+// nothing is read from it as the shop's or written into it.
+//
 // Nothing here fails or throws: every problem becomes store state and a
 // note. Every question asked of the folder is bounded (a folder test waits
 // at most the io's deadline, a read at most its read deadline and three
