@@ -19,6 +19,7 @@
 #include "app/store/bin_checks.hpp"
 #include "app/store/drop_files.hpp"
 #include "app/store/jobs_scan.hpp"
+#include "app/store/shop_file_path.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/input_readers.hpp"
 #include "app/ui/text_size.hpp"
@@ -140,8 +141,8 @@ void getting_started_step(App& app, ui::FrameContext& ctx) {
   if (outcome == settings::GuideOutcome::stay) return;
   guide.guide_state = static_cast<std::uint8_t>(settings::GuideState::closed);
   if (app.own_folder) {
-    const std::optional<std::string> failure =
-        shop::mark_getting_started_seen(shop::settings_file_path(*app.own_folder));
+    const std::optional<std::string> failure = shop::mark_getting_started_seen(
+        store::shop_file_in(*app.own_folder, shop::settings_file_name));
     if (failure && !app.jobs_message) {
       app.jobs_message = "The getting-started guide may show again next time: " + *failure;
     }

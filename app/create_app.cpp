@@ -20,6 +20,7 @@
 #include "app/store/bin_checks.hpp"
 #include "app/store/desk_id.hpp"
 #include "app/store/jobs_scan.hpp"
+#include "app/store/shop_file_path.hpp"
 #include "app/ui/text_size.hpp"
 #include "app/update_start.hpp"
 
@@ -84,8 +85,9 @@ App assemble_app(gfx::AppParts& parts, const gfx::CreationContext& cc,
   // The shop's files of this computer's folder; each read keeps going on
   // failure and says so through the App's own messages.
   if (!parts.folders.own_folder.empty()) {
-    apply_settings_file(app, shop::settings_file_path(parts.folders.own_folder));
-    apply_products_file(app, shop::products_file_path(parts.folders.own_folder));
+    const std::filesystem::path& own = parts.folders.own_folder;
+    apply_settings_file(app, store::shop_file_in(own, shop::settings_file_name));
+    apply_products_file(app, store::shop_file_in(own, shop::products_file_name));
   }
   // The shared folder's files, or their last copies, over this computer's.
   if (parts.folders.shared_folder) load_shop_files(app, *parts.folders.shared_folder);
@@ -108,7 +110,8 @@ App assemble_app(gfx::AppParts& parts, const gfx::CreationContext& cc,
   // The guide opens by itself on a computer that has never kept its own
   // settings and whose jobs folder holds no job of the user's own.
   if (app.own_folder && store::looks_like_first_run(app.jobs_folder, *app.own_folder) &&
-      !shop::read_getting_started_seen(shop::settings_file_path(*app.own_folder))) {
+      !shop::read_getting_started_seen(
+          store::shop_file_in(*app.own_folder, shop::settings_file_name))) {
     app.getting_started.guide_step = 0;
     app.getting_started.guide_state = static_cast<std::uint8_t>(settings::GuideState::opening);
   }

@@ -15,6 +15,7 @@
 #include "app/screen/job_commands.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/shop/view_file.hpp"
+#include "app/store/shop_file_path.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/keys.hpp"
@@ -181,7 +182,8 @@ void set_ribbon_folded(screen::JobScreen& js, bool folded) {
   js.ribbon_folded = folded ? screen::RibbonFold::folded : screen::RibbonFold::shown;
   js.ribbon_drop = 255;
   if (!js.view_folder) return;
-  const std::filesystem::path settings = *js.view_folder / std::string(shop::settings_file_name);
+  const std::filesystem::path settings =
+      store::shop_file_in(*js.view_folder, shop::settings_file_name);
   if (std::optional<std::string> failure = shop::save_ribbon_folded(settings, folded)) {
     screen::show_toast(js, std::move(*failure));
   }

@@ -5,9 +5,9 @@
 #include <sys/sysmacros.h>
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "app/os/mount_table.hpp"
 
 namespace plyfold::app::os {
 
@@ -66,17 +66,25 @@ std::string mount_type_of(std::string_view mountinfo, std::uint64_t device) {
   return found;
 }
 
-bool is_network_filesystem(const std::filesystem::path& path) {
+std::optional<FolderDevice> folder_device(const std::filesystem::path& path) {
   struct statfs fs;
-  if (::statfs(path.c_str(), &fs) != 0) return false;
-  if (is_network_fs_type(static_cast<std::int64_t>(fs.f_type))) return true;
-  constexpr std::int64_t fuse_magic = 0x65735546;
-  if (static_cast<std::int64_t>(fs.f_type) != fuse_magic) return false;
+  if (::statfs(path.c_str(), &fs) != 0) return std::nullopt;
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return false;
-  std::ifstream in("/proc/self/mountinfo");
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return is_network_fuse_type(mount_type_of(text, st.st_dev));
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  FolderDevice out;
+  out.device = static_cast<std::uint64_t>(st.st_dev);
+  out.fs_type = static_cast<std::int64_t>(fs.f_type);
+  constexpr std::int64_t fuse_magic = 0x65735546;
+  out.network =
+      is_network_fs_type(out.fs_type) ||
+      (out.fs_type == fuse_magic &&
+       is_network_fuse_type(mount_type_of(read_table_text("/proc/self/mountinfo"), out.device)));
+  return out;
+}
+
+bool is_network_filesystem(const std::filesystem::path& path) {
+  const std::optional<FolderDevice> device = folder_device(path);
+  return device && device->network;
 }
 
 }  // namespace plyfold::app::os

@@ -9,9 +9,24 @@
 // check. Safe on any thread.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace plyfold::app::os {
+
+// What a folder lies on: the device of its file system, statfs's type of
+// it, and whether that is a network file system by the rule above.
+struct FolderDevice {
+  std::uint64_t device = 0;
+  std::int64_t fs_type = 0;
+  bool network = false;
+  friend bool operator==(const FolderDevice&, const FolderDevice&) = default;
+};
+
+// Nothing when the system can't say (the path isn't there, or isn't ours
+// to ask about).
+std::optional<FolderDevice> folder_device(const std::filesystem::path& path);
 
 bool is_network_filesystem(const std::filesystem::path& path);
 

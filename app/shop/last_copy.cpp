@@ -1,5 +1,8 @@
 #include "app/shop/last_copy.hpp"
 
+#include <charconv>
+#include <cstdint>
+#include <iterator>
 #include <system_error>
 
 #include "app/os/bounded_check.hpp"
@@ -15,6 +18,15 @@ namespace plyfold::app::shop {
 namespace {
 
 constexpr std::string_view folder_txt_name = "folder.txt";
+constexpr std::string_view device_txt_name = "device.txt";
+
+template <class T>
+std::optional<T> whole_number(std::string_view text, int base) {
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
 
 }  // namespace
 
@@ -56,6 +68,7 @@ bool prepare_last_copy(const std::filesystem::path& shared_folder,
   for (const std::string_view name : shop_file_names) {
     (void)ops.remove_file(last_copy_folder / name);
   }
+  (void)ops.remove_file(last_copy_folder / device_txt_name);
   const store::WriteOutcome outcome =
       store::safe_write_file(ops, last_copy_folder / folder_txt_name,
                              folder_txt_text(shared_folder), std::nullopt, false, false);
@@ -79,6 +92,52 @@ void write_last_copy_logo(const std::filesystem::path& shared_folder,
   } else {
     (void)remove_logo(*last_copy_folder);
   }
+}
+
+std::string device_txt_text(const os::FolderDevice& device) {
+  char type[24];
+  const auto [end, ec] = std::to_chars(std::begin(type), std::end(type),
+                                       static_cast<std::uint64_t>(device.fs_type), 16);
+  (void)ec;
+  return std::to_string(device.device) + " 0x" + std::string(std::begin(type), end) +
+         (device.network ? " network\n" : " local\n");
+}
+
+std::optional<os::FolderDevice> parse_device_txt(std::string_view text) {
+  while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
+  const std::size_t first = text.find(' ');
+  const std::size_t second = text.find(' ', first == std::string_view::npos ? first : first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  const std::string_view kind = text.substr(second + 1);
+  const std::string_view type = text.substr(first + 1, second - first - 1);
+  if (kind != "network" && kind != "local") return std::nullopt;
+  if (!type.starts_with("0x")) return std::nullopt;
+  const auto device = whole_number<std::uint64_t>(text.substr(0, first), 10);
+  const auto fs_type = whole_number<std::uint64_t>(type.substr(2), 16);
+  if (!device || !fs_type) return std::nullopt;
+  return os::FolderDevice{*device, static_cast<std::int64_t>(*fs_type), kind == "network"};
+}
+
+std::optional<os::FolderDevice> read_last_copy_device(const std::filesystem::path& shared_folder,
+                                                      const OptionalFolder& last_copy_folder) {
+  const std::optional<std::string> text =
+      read_last_copy_file(shared_folder, last_copy_folder, device_txt_name);
+  if (!text) return std::nullopt;
+  return parse_device_txt(*text);
+}
+
+void write_last_copy_device(const std::filesystem::path& shared_folder,
+                            const OptionalFolder& last_copy_folder, const os::FolderDevice& device,
+                            os::FileOps& ops) {
+  if (!last_copy_folder) return;
+  const std::string text = device_txt_text(device);
+  // Most reloads find the folder where it was: no write for those.
+  const ShopFileBytes held = read_shop_file_bytes(ops, *last_copy_folder / device_txt_name);
+  if (held.state == ShopFileState::read && held.bytes == text &&
+      last_copy_matches(shared_folder, *last_copy_folder)) {
+    return;
+  }
+  write_last_copy_file(shared_folder, last_copy_folder, device_txt_name, text, ops);
 }
 
 }  // namespace plyfold::app::shop

@@ -9,6 +9,13 @@
 // after reading, and the first write for another folder empties the copy of
 // the old folder's files and rewrites folder.txt before it writes.
 //
+// device.txt in the copy records what the shared folder lay on at its last
+// successful read (its device, its file-system type, and whether that is a
+// network one: "<device> 0x<type> network" or "… local" and a line feed),
+// so that an empty local folder left where the share was mounted can be
+// told from the share. It belongs to the folder that folder.txt names and
+// goes with the copy's other files when the copy changes folder.
+//
 // Without a last-copy folder every operation does nothing: reads give
 // nothing, writes are skipped. No failure is ever reported: a copy that
 // can't be made, read or matched is simply not used.
@@ -22,6 +29,7 @@
 #include <string_view>
 
 #include "app/os/file_ops.hpp"
+#include "app/os/network_drive.hpp"
 
 namespace plyfold::app::shop {
 
@@ -45,7 +53,8 @@ bool prepare_last_copy(const std::filesystem::path& shared_folder,
                        const std::filesystem::path& last_copy_folder,
                        os::FileOps& ops = os::real_file_ops());
 
-// Stores products.json or settings.json in the copy, byte for byte.
+// Stores one file of the copy (products.json, settings.json, device.txt),
+// byte for byte.
 void write_last_copy_file(const std::filesystem::path& shared_folder,
                           const OptionalFolder& last_copy_folder, std::string_view name,
                           std::string_view bytes, os::FileOps& ops = os::real_file_ops());
@@ -55,5 +64,19 @@ void write_last_copy_logo(const std::filesystem::path& shared_folder,
                           const OptionalFolder& last_copy_folder,
                           const std::optional<std::string>& bytes,
                           os::FileOps& ops = os::real_file_ops());
+
+// device.txt's text for a folder's device, and back; nothing for a text of
+// any other form.
+std::string device_txt_text(const os::FolderDevice& device);
+std::optional<os::FolderDevice> parse_device_txt(std::string_view text);
+
+// What the shared folder lay on at its last successful read, when the copy
+// mirrors it and has a record that reads.
+std::optional<os::FolderDevice> read_last_copy_device(const std::filesystem::path& shared_folder,
+                                                      const OptionalFolder& last_copy_folder);
+// Records it; a record that already says the same is left as it is.
+void write_last_copy_device(const std::filesystem::path& shared_folder,
+                            const OptionalFolder& last_copy_folder, const os::FolderDevice& device,
+                            os::FileOps& ops = os::real_file_ops());
 
 }  // namespace plyfold::app::shop

@@ -43,6 +43,8 @@ inline constexpr std::string_view products_unreadable_note =
     "The product library file couldn't be read: it's left as it is.";
 
 // products.json beside the given file (bare when it has no folder part).
+// Given a folder, it answers the parent's file: a caller that holds the shop
+// folder asks shop_file_in(folder, products_file_name).
 std::filesystem::path products_file_path(const std::filesystem::path& beside);
 
 // Strict JSON (a key given twice keeps its first place and its last value;

@@ -86,7 +86,8 @@ struct PageShopDetails {
 inline constexpr std::string_view settings_file_name = "settings.json";
 
 // settings.json in the folder holding the given file (bare when it has no
-// folder part).
+// folder part). Given a folder, it answers the parent's file: a caller that
+// holds the shop folder asks shop_file_in(folder, settings_file_name).
 std::filesystem::path settings_file_path(const std::filesystem::path& beside);
 
 // "The shop settings file couldn't be read: using the defaults. …(<path>)."

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/os/bounded_check.hpp"
+#include "app/os/mount_table.hpp"
 #include "app/os/product_name.hpp"
 #include "app/shop/shop_file_io.hpp"
 #include "app/store/safe_write.hpp"
@@ -27,6 +28,11 @@ class RealShopIo final : public ShopIo {
   void sleep_ms(std::uint32_t ms) override {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   }
+  std::optional<os::FolderDevice> folder_device(const std::filesystem::path& path) override {
+    return os::folder_device(path);
+  }
+  std::string mount_table() override { return os::read_table_text("/proc/self/mounts"); }
+  std::string fstab_table() override { return os::read_table_text("/etc/fstab"); }
 };
 
 bool is_refusal(int number) { return number == EACCES || number == EPERM; }
@@ -45,7 +51,13 @@ bool folder_reachable(const std::filesystem::path& path) {
 bool folder_reachable(ShopIo& io, const std::filesystem::path& path) {
   ShopIo* const held = &io;
   return os::bounded_check(
-      "reachable\n" + path.native(), [held, path] { return held->is_dir(path); },
+      "reachable\n" + path.native(),
+      [held, path] {
+        // An unmounted share leaves its mount point behind as an empty
+        // local folder, which must not pass for the share.
+        return held->is_dir(path) &&
+               !os::under_unmounted_entry(held->fstab_table(), held->mount_table(), path);
+      },
       os::BoundedTimes{io.deadline(), io.remember_unreachable()});
 }
 

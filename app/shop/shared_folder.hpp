@@ -19,10 +19,12 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/os/file_ops.hpp"
+#include "app/os/network_drive.hpp"
 #include "app/store/write_words.hpp"
 
 namespace plyfold::app::shop {
@@ -38,6 +40,15 @@ class ShopIo {
   // Whether the path is a folder, links followed; any failure is no.
   virtual bool is_dir(const std::filesystem::path& path) = 0;
   virtual void sleep_ms(std::uint32_t ms) = 0;
+  // What the folder lies on (stat and statfs); nothing when the system
+  // can't say, which never judges the folder. May block on a dead mount.
+  virtual std::optional<os::FolderDevice> folder_device(const std::filesystem::path&) {
+    return std::nullopt;
+  }
+  // The texts of the live mounts (/proc/self/mounts) and of /etc/fstab;
+  // empty ones tell nothing.
+  virtual std::string mount_table() { return {}; }
+  virtual std::string fstab_table() { return {}; }
   // How long a reachability test may keep the caller waiting.
   virtual std::chrono::milliseconds deadline() { return std::chrono::milliseconds(1000); }
   // How long one read may keep the caller waiting.
@@ -66,7 +77,8 @@ struct SharedRead {
 // The retry pauses of a read, in milliseconds.
 inline constexpr std::uint32_t shared_read_pauses[3] = {50, 150, 250};
 
-// True when the path names an existing folder and the answer came within
+// True when the path names an existing folder, that folder isn't the bare
+// stand-in of an fstab mount that isn't mounted, and the answer came within
 // the io's deadline.
 bool folder_reachable(const std::filesystem::path& path);
 bool folder_reachable(ShopIo& io, const std::filesystem::path& path);

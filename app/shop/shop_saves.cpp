@@ -32,6 +32,9 @@ class SaveLoop {
     if (tries_ > 0) how_.ops->sleep_ms(random_pause());
     ++tries_;
     if (now() - start_ > shared_save_budget) return unreachable();
+    // A local folder left where the share was would take the save and
+    // lose it when the share comes back.
+    if (tries_ == 1 && !shared_folder_reachable(store_, *how_.io)) return unreachable();
     SharedRead read = read_shared_file(*how_.io, store_.shared_folder, name_);
     if (read.kind == SharedRead::Kind::Failed) {
       if (read.failure == store::SharedReadFailure::unreachable) return unreachable();

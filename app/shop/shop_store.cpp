@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "app/os/bounded_check.hpp"
 #include "app/os/product_name.hpp"
 #include "app/shop/logo_file.hpp"
 #include "app/shop/logo_path.hpp"
@@ -146,6 +147,25 @@ void reload_logo(ShopStore& store, bool settings_missing, ShopIo& io) {
   store.logo = std::move(bytes);
 }
 
+// What the folder lies on, asked on a worker: a dead mount can block the
+// question for minutes. None when it didn't answer in time.
+std::optional<std::optional<os::FolderDevice>> device_within(ShopIo& io,
+                                                             const std::filesystem::path& folder) {
+  ShopIo* const held = &io;
+  return os::run_bounded<std::optional<os::FolderDevice>>(
+      [held, folder] { return held->folder_device(folder); }, io.deadline());
+}
+
+// What the folder lies on now, kept beside the last copy for the next
+// reload to compare with.
+void record_device(const ShopStore& store, ShopIo& io) {
+  if (!store.last_copy_folder) return;
+  const auto device = device_within(io, store.shared_folder);
+  if (device && *device) {
+    write_last_copy_device(store.shared_folder, store.last_copy_folder, **device);
+  }
+}
+
 std::span<const std::uint8_t> as_byte_span(std::string_view bytes) {
   return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
 }
@@ -164,7 +184,7 @@ ShopStore open_shop_store(const std::filesystem::path& shared_folder,
 void reload_shop_files(ShopStore& store, ShopIo& io) {
   SharedRead products = SharedRead::failed(store::SharedReadFailure::unreachable);
   SharedRead settings = SharedRead::failed(store::SharedReadFailure::unreachable);
-  if (folder_reachable(io, store.shared_folder)) {
+  if (shared_folder_reachable(store, io)) {
     products = read_shared_file(io, store.shared_folder, products_name);
     settings = read_shared_file(io, store.shared_folder, settings_name);
   }
@@ -180,6 +200,7 @@ void reload_shop_files(ShopStore& store, ShopIo& io) {
   reload_settings(store, settings);
   refresh_missing_note(store);
   reload_logo(store, settings.kind == SharedRead::Kind::Missing, io);
+  record_device(store, io);
   if (is_failed(products) || is_failed(settings)) {
     if (!reached_before) {
       const bool taken = take_last_copy(store, is_failed(products), is_failed(settings));
@@ -193,6 +214,17 @@ void reload_shop_files(ShopStore& store, ShopIo& io) {
   }
   store.shared_reached = true;
   store.busy_note.reset();
+}
+
+bool shared_folder_reachable(const ShopStore& store, ShopIo& io) {
+  if (!folder_reachable(io, store.shared_folder)) return false;
+  const std::optional<os::FolderDevice> recorded =
+      read_last_copy_device(store.shared_folder, store.last_copy_folder);
+  if (!recorded || !recorded->network) return true;
+  const auto now = device_within(io, store.shared_folder);
+  if (!now) return false;
+  // A folder the system says nothing about was found a folder all the same.
+  return !*now || (*now)->network;
 }
 
 bool take_last_copy(ShopStore& store, bool want_products, bool want_settings) {
@@ -311,7 +343,7 @@ std::string write_refusal_text(std::string_view label, store::WriteOutcome outco
 
 std::string save_refusal_text(ShopStore& store, std::string_view label, store::WriteOutcome outcome,
                               ShopIo& io) {
-  if (!folder_reachable(io, store.shared_folder)) {
+  if (!shared_folder_reachable(store, io)) {
     store.message = unreachable_note(store);
     return unreachable_refusal_text(store.shared_folder);
   }
@@ -320,7 +352,7 @@ std::string save_refusal_text(ShopStore& store, std::string_view label, store::W
 
 std::optional<std::string> update_shop_logo(ShopStore& store, const std::optional<std::string>& png,
                                             ShopIo& io) {
-  if (!folder_reachable(io, store.shared_folder)) {
+  if (!shared_folder_reachable(store, io)) {
     store.message = unreachable_note(store);
     return unreachable_refusal_text(store.shared_folder);
   }

@@ -10,6 +10,10 @@
 // Also here: the refusal sentences of every save into the shared folder,
 // and setting or taking away the shop's logo there.
 //
+// A local folder standing where the share should be mounted (its mount
+// point while it isn't) counts as a folder that can't be reached, so that
+// nothing is read from it as the shop's or written into it.
+//
 // Nothing here fails or throws: every problem becomes store state and a
 // note. Every question asked of the folder is bounded (a folder test waits
 // at most the io's deadline, a read at most its read deadline and three
@@ -63,6 +67,12 @@ ShopStore open_shop_store(const std::filesystem::path& shared_folder,
 // Reads the shared folder again (on opening a job and on coming back to the
 // Jobs home).
 void reload_shop_files(ShopStore& store, ShopIo& io = real_shop_io());
+
+// Whether the shared folder is there to read and write: reachable, and not a
+// local folder standing where the share lay at the last successful read
+// (the record said a network file system, the folder now lies on a local
+// one). A folder whose file system doesn't answer in time isn't there.
+bool shared_folder_reachable(const ShopStore& store, ShopIo& io = real_shop_io());
 
 // Fills the store from the last copy, never after this run reached the
 // folder; true when settings were taken.

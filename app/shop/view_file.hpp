@@ -27,7 +27,8 @@ namespace plyfold::app::shop {
 
 using os::TextSize;
 
-// view.json in the folder of the given settings file.
+// view.json in the folder of the given settings file (never of a folder:
+// shop_file_in(folder, settings_file_name) is the settings file to pass).
 std::filesystem::path view_file_path(const std::filesystem::path& settings_path);
 
 // The object, keys in file order; an empty one when there is no file; the

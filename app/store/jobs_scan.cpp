@@ -10,6 +10,7 @@
 
 #include "app/os/errno_kind.hpp"
 #include "app/store/format_copy.hpp"
+#include "app/store/shop_file_path.hpp"
 #include "app/store/title_text.hpp"
 #include "base/panic_guard.hpp"
 
@@ -188,7 +189,7 @@ bool looks_like_first_run(const fs::path& jobs_folder, const fs::path& own_folde
   os::FileOps& ops = os::real_file_ops();
   // Only a settings file known to be absent says that this computer never
   // ran the program; a question that fails says nothing.
-  const auto settings = ops.file_info(own_folder / "settings.json");
+  const auto settings = ops.file_info(shop_file_in(own_folder, "settings.json"));
   if (settings || os::errno_kind(settings.error().number) != os::ErrnoKind::not_found) {
     return false;
   }

@@ -1,5 +1,10 @@
 #pragma once
 // Where the shop's files stand: beside one another in one shop folder.
+// Whoever holds the shop folder gets each of its files through
+// shop_file_in; the readings beside a file (shop_file_beside, and
+// settings_file_path / products_file_path / view_file_path built on it) are
+// for callers that hold one of the files. Handed a folder, those answer a
+// file of the folder's parent, which may belong to another program.
 #include <filesystem>
 #include <string_view>
 

@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
+#include "app/app_frame.hpp"
+#include "app/open_job.hpp"
 #include "app/os/app_folders.hpp"
+#include "app/os/env.hpp"
 #include "app/os/renderer.hpp"
 #include "app/settings/getting_started.hpp"
+#include "app/shop/products_file.hpp"
 #include "app/shop/settings_file.hpp"
+#include "app/store/shop_file_path.hpp"
+#include "app/store/start_folders.hpp"
 #include "app_harness.hpp"
 
 namespace plyfold::app::test {
@@ -107,7 +114,8 @@ TEST_F(CreateApp, TheGuideOpensAtItsFirstPageOnAFirstStartOnly) {
   EXPECT_EQ(first.getting_started.guide_state, opening);
   EXPECT_EQ(first.getting_started.guide_step, 0);
 
-  ASSERT_EQ(shop::mark_getting_started_seen(shop::settings_file_path(own)), std::nullopt);
+  ASSERT_EQ(shop::mark_getting_started_seen(store::shop_file_in(own, shop::settings_file_name)),
+            std::nullopt);
   const App second = started(own, "samples");
   EXPECT_EQ(second.getting_started.guide_state, closed);
 
@@ -117,6 +125,84 @@ TEST_F(CreateApp, TheGuideOpensAtItsFirstPageOnAFirstStartOnly) {
   EXPECT_EQ(started(temp.path() / "own-2", "mine").getting_started.guide_state, closed);
   // Nor is one without a folder of this computer's own to tell.
   EXPECT_EQ(started({}, "samples").getting_started.guide_state, closed);
+}
+
+// A fresh computer: a home whose Documents folder already holds another
+// program's settings.json and products.json, and the folders the start
+// finds there. The shop folder is Documents/Plyfold Pro.
+class FreshHome : public CreateApp {
+ protected:
+  FreshHome() {
+    os::testing::put_file_making_folders(documents() / "settings.json", others_settings);
+    os::testing::put_file_making_folders(documents() / "products.json", others_products);
+  }
+  std::filesystem::path documents() const { return temp.path() / "home" / "Documents"; }
+  std::filesystem::path shop_folder() const { return documents() / "Plyfold Pro"; }
+
+  App start() {
+    const os::Env env{{{"HOME", (temp.path() / "home").native()}}};
+    gfx::AppParts p = parts();
+    p.folders = store::resolve_start_folders(env);
+    p.app_data = os::app_data_folder(env);
+    EXPECT_EQ(p.folders.own_folder, shop_folder());
+    gfx::CreationContext cc;
+    return assemble_app(p, cc, ui::test::SharedFonts::get().table);
+  }
+  // Every file of Documents outside the shop folder, with its bytes.
+  std::map<std::filesystem::path, std::string> documents_files() const {
+    std::map<std::filesystem::path, std::string> files;
+    for (auto it = std::filesystem::recursive_directory_iterator(documents());
+         it != std::filesystem::recursive_directory_iterator(); ++it) {
+      if (it->path() == shop_folder()) {
+        it.disable_recursion_pending();
+        continue;
+      }
+      files[it->path()] = it->is_regular_file() ? os::testing::file_text(it->path()) : "<folder>";
+    }
+    return files;
+  }
+
+  static constexpr std::string_view others_settings =
+      "{\"theme\": \"dark\", \"recent\": [\"a.txt\", \"b.txt\"]}";
+  static constexpr std::string_view others_products = R"({"products": [{"name": "Not ours"}]})";
+};
+
+TEST_F(FreshHome, TheFirstStartKeepsTheShopsSettingsInTheShopFolderAndLeavesDocumentsAlone) {
+  const auto before = documents_files();
+  App made = start();
+  ASSERT_EQ(made.getting_started.guide_state,
+            static_cast<std::uint8_t>(settings::GuideState::opening));
+  const auto update = [&](ui::FrameContext& ctx) { app_update(made, ctx); };
+  ui.frame(update);
+  ui.key(ui::Key::escape, update);
+  ASSERT_EQ(made.getting_started.guide_state,
+            static_cast<std::uint8_t>(settings::GuideState::closed));
+  ui.key(ui::Key::equals, ui::Mods{.ctrl = true}, update);
+  ASSERT_EQ(made.text_size, ui::TextSize::large);
+  EXPECT_FALSE(made.jobs_message) << *made.jobs_message;
+
+  const std::filesystem::path own_settings = shop_folder() / "settings.json";
+  EXPECT_TRUE(shop::read_getting_started_seen(own_settings));
+  EXPECT_EQ(shop::read_shop_file(own_settings).other_keys.size(), 0u)
+      << "nothing of the other program's file came into the shop's";
+  EXPECT_EQ(os::testing::file_text(shop_folder() / "view.json"),
+            "{\n  \"text_size\": \"large\"\n}\n");
+  EXPECT_EQ(documents_files(), before);
+}
+
+TEST_F(FreshHome, TheJobScreenOffersTheProductsOfTheShopFolder) {
+  os::testing::put_file_making_folders(shop_folder() / "products.json",
+                                       R"({"products": [{"name": "Berber"}]})");
+  const auto before = documents_files();
+  App made = start();
+  const std::filesystem::path job = made.jobs_folder / "2026-11-01_lee.json";
+  os::testing::put_file_making_folders(job, job_text("2026-11-01_lee"));
+  ui.frame([&](ui::FrameContext& ctx) { ASSERT_TRUE(open_job_screen(made, ctx, job)); });
+  ASSERT_TRUE(made.job_screen);
+  ASSERT_EQ(made.job_screen->products.size(), 1u);
+  EXPECT_EQ(made.job_screen->products[0].name, "Berber");
+  EXPECT_EQ(made.products_path, shop_folder() / "products.json");
+  EXPECT_EQ(documents_files(), before);
 }
 
 }  // namespace

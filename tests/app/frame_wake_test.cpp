@@ -18,7 +18,7 @@
 #include "app/job_host.hpp"
 #include "app/jobs_reload.hpp"
 #include "app/open_job.hpp"
-#include "app/store/update_check.hpp"
+#include "app/shop/update_check.hpp"
 #include "app/update_start.hpp"
 #include "app/views/work_order_run.hpp"
 #include "app_harness.hpp"
@@ -151,7 +151,7 @@ TEST_F(FrameWake, TheUpdateChecksAnswerFromItsThreadDrawsOneFrame) {
   app.fetch_text = [go](std::string_view) -> std::optional<std::string> {
     go.wait();
     return R"({"version": "1.0.1", "windows": {"file": "f", "url": ")" +
-           std::string(store::installer_base_address) +
+           std::string(shop::installer_base_address) +
            R"(Plyfold-Pro-1.0.1.msi", "size": 1, "sha256": "x"}})";
   };
   start_update_check(app, ui.ctx.repaint_handle);

@@ -2,13 +2,17 @@
 // A ShopIo for tests: reads go through a FaultyFileOps (so any read can fail
 // with a chosen errno or act at its moment), folder tests are counted and
 // can be answered or blocked by the test, pauses are recorded instead of
-// slept, and the reachability deadline is 50 ms. It must outlive any worker
+// slept, and the reachability deadline is 50 ms. What a folder lies on
+// (statfs) and the mount tables are the test's to set: by default the
+// system says nothing. It must outlive any worker
 // it is handed to: tests that block a worker keep it in a shared_ptr, or
 // release the block before it goes.
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -28,6 +32,17 @@ class FaultyShopIo final : public ShopIo {
     is_dir_ = std::move(fn);
   }
   int is_dir_calls() const { return is_dir_calls_.load(); }
+  // The answer of the fake statfs, for every folder.
+  void set_device(std::optional<os::FolderDevice> device) {
+    std::lock_guard lock(mutex_);
+    device_ = device;
+  }
+  // The fake /etc/fstab and /proc/self/mounts.
+  void set_mount_tables(std::string fstab, std::string mounts) {
+    std::lock_guard lock(mutex_);
+    fstab_ = std::move(fstab);
+    mounts_ = std::move(mounts);
+  }
   std::vector<std::uint32_t> sleeps() const {
     std::lock_guard lock(mutex_);
     return sleeps_;
@@ -47,6 +62,18 @@ class FaultyShopIo final : public ShopIo {
     if (fn) return fn(path);
     return real_shop_io().is_dir(path);
   }
+  std::optional<os::FolderDevice> folder_device(const std::filesystem::path&) override {
+    std::lock_guard lock(mutex_);
+    return device_;
+  }
+  std::string mount_table() override {
+    std::lock_guard lock(mutex_);
+    return mounts_;
+  }
+  std::string fstab_table() override {
+    std::lock_guard lock(mutex_);
+    return fstab_;
+  }
   void sleep_ms(std::uint32_t ms) override {
     std::lock_guard lock(mutex_);
     sleeps_.push_back(ms);
@@ -61,6 +88,9 @@ class FaultyShopIo final : public ShopIo {
   std::function<bool(const std::filesystem::path&)> is_dir_;
   std::atomic<int> is_dir_calls_{0};
   std::vector<std::uint32_t> sleeps_;
+  std::optional<os::FolderDevice> device_;
+  std::string fstab_;
+  std::string mounts_;
   std::chrono::milliseconds deadline_{50};
 };
 

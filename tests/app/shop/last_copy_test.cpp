@@ -29,6 +29,7 @@ class LastCopy : public ::testing::Test {
     put_file(copy() / "products.json", "[1]");
     put_file(copy() / "settings.json", "{}");
     put_file(copy() / "logo.png", "png");
+    put_file(copy() / "device.txt", "2049 0x6969 network\n");
   }
   TempFolder t;
 };
@@ -96,6 +97,7 @@ TEST_F(LastCopy, TheFirstWriteForAnotherFolderEmptiesTheCopy) {
     EXPECT_EQ(file_bytes(copy() / "settings.json"), "{\"a\": 1}");
     EXPECT_EQ(file_bytes(copy() / "products.json"), std::nullopt);
     EXPECT_EQ(file_bytes(copy() / "logo.png"), std::nullopt);
+    EXPECT_EQ(file_bytes(copy() / "device.txt"), std::nullopt);
     EXPECT_EQ(read_last_copy_file(shared(), copy(), "settings.json"), "{\"a\": 1}");
   }
 }
@@ -126,6 +128,31 @@ TEST_F(LastCopy, PrepareMakesTheFolder) {
   EXPECT_EQ(file_bytes(deep / "folder.txt"), shared().native() + "\n");
   put_file(t / "blocker", "");
   EXPECT_FALSE(prepare_last_copy(shared(), t / "blocker" / "copy"));
+}
+
+TEST(DeviceTxt, ReadsBackWhatItWritesAndNothingElse) {
+  const os::FolderDevice nfs{2049, 0x6969, true};
+  const os::FolderDevice ext4{64769, 0xEF53, false};
+  EXPECT_EQ(device_txt_text(nfs), "2049 0x6969 network\n");
+  EXPECT_EQ(device_txt_text(ext4), "64769 0xef53 local\n");
+  EXPECT_EQ(device_txt_text(os::FolderDevice{1, 0xFF534D42, true}), "1 0xff534d42 network\n");
+  for (const os::FolderDevice& d : {nfs, ext4}) EXPECT_EQ(parse_device_txt(device_txt_text(d)), d);
+  EXPECT_EQ(parse_device_txt("2049 0x6969 network\r\n"), nfs) << "a line end from another machine";
+  for (const char* bad : {"", "2049", "2049 0x6969", "2049 6969 network", "2049 0x6969 nfs",
+                          "x 0x6969 network", "2049 0xzz local", "2049  0x6969 network"}) {
+    EXPECT_EQ(parse_device_txt(bad), std::nullopt) << bad;
+  }
+}
+
+TEST_F(LastCopy, TheDeviceIsReadOnlyForTheFolderItWasRecordedFor) {
+  const os::FolderDevice nfs{2049, 0x6969, true};
+  write_last_copy_device(shared(), copy(), nfs);
+  EXPECT_EQ(file_bytes(copy() / "device.txt"), "2049 0x6969 network\n");
+  EXPECT_EQ(read_last_copy_device(shared(), copy()), nfs);
+  EXPECT_EQ(read_last_copy_device(t / "other", copy()), std::nullopt);
+  EXPECT_EQ(read_last_copy_device(shared(), std::nullopt), std::nullopt);
+  put_file(copy() / "device.txt", "garbled");
+  EXPECT_EQ(read_last_copy_device(shared(), copy()), std::nullopt);
 }
 
 TEST(LogoFile, RemovingAMissingLogoSucceeds) {

@@ -14,6 +14,7 @@
 #include "app/os/bounded_check.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/shop/last_copy.hpp"
+#include "app/shop/shop_saves.hpp"
 #include "faulty_shop_io.hpp"
 
 namespace plyfold::app::shop {
@@ -428,9 +429,9 @@ TEST_F(ShopStoreTest, ALogoThatFailsChangesNothing) {
   }
 }
 
-// Today an unmounted share's mount point is an empty local folder that
-// answers as reachable: the files read as missing, and a logo set lands on
-// the local disk. This pins that until the folder's device is recorded.
+// With no record of what the share lay on and no fstab entry for it, an
+// empty local folder can't be told from an emptied share: the files read as
+// missing, and a logo set lands in the folder.
 TEST_F(ShopStoreTest, AnUnmountedShareReadsAsMissingUntilTheFolderDeviceIsRecorded) {
   copy_holds(products_a, settings_copy);
   ShopStore s = open();
@@ -440,6 +441,85 @@ TEST_F(ShopStoreTest, AnUnmountedShareReadsAsMissingUntilTheFolderDeviceIsRecord
                                          ". Using the last copy read.");
   EXPECT_EQ(update_shop_logo(s, std::string("png"), *io), std::nullopt);
   EXPECT_EQ(file_bytes(shared() / "logo.png"), "png");
+}
+
+// An unmounted share leaves an empty local folder at its mount point. Once
+// a read recorded that the share lay on a network file system, a local one
+// there is the share gone: the store works from what it read, and neither a
+// logo nor a settings save lands in the stand-in.
+TEST_F(ShopStoreTest, ALocalFolderWhereTheShareWasReadIsUnreachable) {
+  const os::FolderDevice nfs{2049, 0x6969, true};
+  const os::FolderDevice ext4{64769, 0xEF53, false};
+  const std::string refusal = "Not saved: the shared folder can't be reached (" + shared_text() +
+                              "). Nothing was changed. Make the change again when it's back.";
+  put_file(shared() / "products.json", products_a);
+  put_file(shared() / "settings.json", settings_acme);
+  io->set_device(nfs);
+  ShopStore s = open();
+  EXPECT_EQ(s.message, std::nullopt);
+  EXPECT_EQ(file_bytes(copy() / "device.txt"), "2049 0x6969 network\n");
+
+  std::filesystem::remove(shared() / "products.json");
+  std::filesystem::remove(shared() / "settings.json");
+  io->set_device(ext4);
+  reload_shop_files(s, *io);
+  EXPECT_EQ(s.message, working_from_copy());
+  EXPECT_EQ(s.details.shop_name, "Acme");
+  ASSERT_EQ(s.products.size(), 1u);
+  EXPECT_EQ(s.missing_note, std::nullopt);
+  EXPECT_EQ(update_shop_logo(s, std::string("png"), *io), refusal);
+  SharedSave how;
+  how.io = io.get();
+  EXPECT_EQ(save_shop_details(s, ShopDetails{"New name", "", "", ""}, how), refusal);
+  EXPECT_TRUE(std::filesystem::is_empty(shared())) << "nothing written into the stand-in";
+  EXPECT_EQ(file_bytes(copy() / "device.txt"), "2049 0x6969 network\n");
+
+  // A desk that starts while the share is away works from the last copy.
+  const ShopStore later = open();
+  EXPECT_EQ(later.message, working_from_copy());
+  EXPECT_EQ(later.details.shop_name, "Acme");
+
+  // The share back, on another device after the remount.
+  put_file(shared() / "products.json", products_b);
+  io->set_device(os::FolderDevice{2050, 0x6969, true});
+  reload_shop_files(s, *io);
+  EXPECT_EQ(s.message, std::nullopt);
+  ASSERT_EQ(s.products.size(), 1u);
+  EXPECT_EQ(s.products[0].name, "B");
+  EXPECT_EQ(file_bytes(copy() / "device.txt"), "2050 0x6969 network\n");
+}
+
+// A local folder where a share was recorded local too (a shared folder on
+// this computer's own disk) is the folder itself.
+TEST_F(ShopStoreTest, ALocalShareStaysReachable) {
+  put_file(shared() / "products.json", products_a);
+  io->set_device(os::FolderDevice{64769, 0xEF53, false});
+  ShopStore s = open();
+  io->set_device(os::FolderDevice{64770, 0xEF53, false});
+  reload_shop_files(s, *io);
+  EXPECT_EQ(s.message, std::nullopt);
+  EXPECT_EQ(file_bytes(copy() / "device.txt"), "64770 0xef53 local\n");
+}
+
+// The bare mount point of a share that /etc/fstab lists and that isn't
+// mounted is no shared folder, with or without a record.
+TEST_F(ShopStoreTest, TheMountPointOfAnUnmountedFstabShareIsUnreachable) {
+  copy_holds(products_a, settings_copy);
+  const std::string fstab = "UUID=1 / ext4 defaults 0 1\n//nas/shop " + shared_text() +
+                            " cifs noauto,credentials=/etc/nas 0 0\n";
+  const std::string local = "/dev/sda1 / ext4 rw 0 0\n";
+  io->set_mount_tables(fstab, local);
+  ShopStore s = open();
+  EXPECT_EQ(s.message, working_from_copy());
+  EXPECT_EQ(s.details.shop_name, "Copy");
+  EXPECT_EQ(update_shop_logo(s, std::string("png"), *io),
+            "Not saved: the shared folder can't be reached (" + shared_text() +
+                "). Nothing was changed. Make the change again when it's back.");
+  EXPECT_TRUE(std::filesystem::is_empty(shared()));
+
+  io->set_mount_tables(fstab, local + "//nas/shop " + shared_text() + " cifs rw 0 0\n");
+  reload_shop_files(s, *io);
+  EXPECT_EQ(s.message, std::nullopt);
 }
 
 }  // namespace
