@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 
 #include "base/checked128.hpp"
+#include "solve/sweep.hpp"
 
 namespace plyfold::solve {
 
@@ -213,6 +215,123 @@ std::optional<bool> walls_meet_in_ring(std::span<const PlanPoint> ring, std::siz
   return touch == geom::Crossing::Meet;
 }
 
+// The sweeps below are for rings within the sweep bound, where no product
+// leaves 128 bits: there the exact predicates give what the checked ones
+// would, and pairs may be tried in any order.
+
+// Whether an edge of a and an edge of b cross properly (step 1 of
+// rings_overlap): only edges whose boxes overlap can, and a sweep along x
+// lists those, each edge of one ring asking the open edges of the other.
+bool edges_cross_properly(std::span<const PlanPoint> a, std::span<const PlanPoint> b) {
+  const std::size_t na = a.size();
+  const std::size_t nb = b.size();
+  if (na == 0 || nb == 0) return false;
+  const std::size_t n = na + nb;
+  const auto ends = [&](std::size_t e) {
+    return e < na ? std::pair{a[e], a[(e + 1) % na]} : std::pair{b[e - na], b[(e - na + 1) % nb]};
+  };
+  std::vector<Box> boxes(n);
+  std::vector<std::int64_t> ys;
+  ys.reserve(2 * n);
+  for (std::size_t e = 0; e < n; ++e) {
+    const auto [p, q] = ends(e);
+    boxes[e] = box_of(p, q);
+    ys.push_back(boxes[e].y_low);
+    ys.push_back(boxes[e].y_high);
+  }
+  const Ranks rank_y(std::move(ys));
+  std::vector<std::size_t> by_left(n);
+  std::iota(by_left.begin(), by_left.end(), 0);
+  std::vector<std::size_t> by_right = by_left;
+  std::ranges::sort(by_left,
+                    [&](std::size_t l, std::size_t r) { return boxes[l].x_low < boxes[r].x_low; });
+  std::ranges::sort(
+      by_right, [&](std::size_t l, std::size_t r) { return boxes[l].x_high < boxes[r].x_high; });
+  // One set of open edges for each ring.
+  OpenRanges open_a(rank_y.size(), n);
+  OpenRanges open_b(rank_y.size(), n);
+  std::size_t closed = 0;
+  for (const std::size_t e : by_left) {
+    const Box& box = boxes[e];
+    for (; closed < n && boxes[by_right[closed]].x_high < box.x_low; ++closed) {
+      const std::size_t c = by_right[closed];
+      OpenRanges& own = c < na ? open_a : open_b;
+      if (own.contains(c)) own.erase(c);
+    }
+    const std::size_t low = rank_y.of(box.y_low);
+    const std::size_t high = rank_y.of(box.y_high);
+    const auto [p1, p2] = ends(e);
+    const bool crossed = !(e < na ? open_b : open_a).each_meeting(low, high, [&](std::size_t f) {
+      const auto [q1, q2] = ends(f);
+      const int o1 = geom::turn_sign(p1, p2, q1);
+      const int o2 = geom::turn_sign(p1, p2, q2);
+      const int o3 = geom::turn_sign(q1, q2, p1);
+      const int o4 = geom::turn_sign(q1, q2, p2);
+      return !(o1 * o2 < 0 && o3 * o4 < 0);
+    });
+    if (crossed) return true;
+    (e < na ? open_a : open_b).insert(e, low, high);
+  }
+  return false;
+}
+
+// pieces_inside by sweeps: the corners of other that split an edge of self
+// are found among those in the edge's box, and where each piece's middle
+// lies is worked out for all pieces at once. Whether a piece lies inside
+// other; clears none_outside for a piece outside it.
+bool swept_pieces_inside(std::span<const PlanPoint> self, std::span<const PlanPoint> other,
+                         bool& none_outside) {
+  const std::size_t n = self.size();
+  if (n == 0) return false;
+  std::vector<Box> boxes(n);
+  for (std::size_t k = 0; k < n; ++k) boxes[k] = box_of(self[k], self[(k + 1) % n]);
+  // Every corner of other within an edge's box, on its line, and not one
+  // of its ends lies strictly between them.
+  std::vector<std::vector<SplitPoint>> splits(n);
+  each_box_holding(boxes, other, [&](std::size_t v, std::size_t k) {
+    const PlanPoint p = self[k];
+    const PlanPoint q = self[(k + 1) % n];
+    const PlanPoint corner = other[v];
+    if (corner != p && corner != q && geom::turn_sign(p, q, corner) == 0) {
+      const Wide d{static_cast<i128>(q.x) - p.x, static_cast<i128>(q.y) - p.y};
+      const Wide to{static_cast<i128>(corner.x) - p.x, static_cast<i128>(corner.y) - p.y};
+      splits[k].push_back({d.x * to.x + d.y * to.y, corner});
+    }
+    return true;
+  });
+  // The pieces' doubled middles; within the bound they fit 64 bits.
+  std::vector<PlanPoint> middles;
+  std::vector<SplitPoint> line;
+  for (std::size_t k = 0; k < n; ++k) {
+    const PlanPoint p = self[k];
+    const PlanPoint q = self[(k + 1) % n];
+    if (p == q) continue;
+    std::vector<SplitPoint>& between = splits[k];
+    std::ranges::sort(
+        between, [](const SplitPoint& l, const SplitPoint& r) { return l.position < r.position; });
+    const auto repeated = std::ranges::unique(
+        between, [](const SplitPoint& l, const SplitPoint& r) { return l.position == r.position; });
+    between.erase(repeated.begin(), repeated.end());
+    line.clear();
+    line.push_back({0, p});
+    line.insert(line.end(), between.begin(), between.end());
+    line.push_back({0, q});
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+      middles.push_back(
+          {line[i].point.x + line[i + 1].point.x, line[i].point.y + line[i + 1].point.y});
+    }
+  }
+  std::vector<PlanPoint> doubled_other(other.size());
+  for (std::size_t i = 0; i < other.size(); ++i)
+    doubled_other[i] = {2 * other[i].x, 2 * other[i].y};
+  for (const Winding& at : windings(doubled_other, middles)) {
+    if (at.on_wall) continue;
+    if (at.winding != 0) return true;
+    none_outside = false;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<std::vector<WallPair>> ring_crossings(std::span<const PlanPoint> ring) {
@@ -231,14 +350,39 @@ std::optional<std::vector<WallPair>> ring_crossings(std::span<const PlanPoint> r
 
   // Walls in the order their ranges start along the sweep; only walls whose
   // ranges are still open can meet the next one, and only those whose
-  // ranges across overlap it are tried.
-  std::vector<const WallBox*> open;
+  // ranges across overlap it are tried, in the order they opened. The open
+  // walls are kept by their ranges across, so that those meeting the next
+  // wall's are found without looking at the rest (in a spiral nearly every
+  // wall is open at once, and its range across meets two or three).
+  std::vector<std::int64_t> across_values;
+  across_values.reserve(2 * n);
   for (const WallBox& w : walls) {
-    std::erase_if(open, [&](const WallBox* o) { return o->high < w.low; });
-    for (const WallBox* o : open) {
-      if (o->across_high < w.across_low || w.across_high < o->across_low) continue;
-      const std::size_t k = std::min(o->wall, w.wall);
-      const std::size_t j = std::max(o->wall, w.wall);
+    across_values.push_back(w.across_low);
+    across_values.push_back(w.across_high);
+  }
+  const Ranks rank(std::move(across_values));
+  std::vector<std::size_t> by_high(n);
+  std::iota(by_high.begin(), by_high.end(), 0);
+  std::ranges::sort(by_high,
+                    [&](std::size_t l, std::size_t r) { return walls[l].high < walls[r].high; });
+  OpenRanges open(rank.size(), n);
+  std::size_t closed = 0;
+  std::vector<std::size_t> met;
+  for (std::size_t i = 0; i < n; ++i) {
+    const WallBox& w = walls[i];
+    // A wall that closed before this one starts has started before it.
+    for (; closed < n && walls[by_high[closed]].high < w.low; ++closed) {
+      if (open.contains(by_high[closed])) open.erase(by_high[closed]);
+    }
+    const std::size_t low = rank.of(w.across_low);
+    const std::size_t high = rank.of(w.across_high);
+    met.clear();
+    open.meeting(low, high, met);
+    std::ranges::sort(met);
+    for (const std::size_t m : met) {
+      const WallBox& o = walls[m];
+      const std::size_t k = std::min(o.wall, w.wall);
+      const std::size_t j = std::max(o.wall, w.wall);
       const auto meet = walls_meet_in_ring(ring, k, j);
       if (!meet) return std::nullopt;
       if (!*meet) continue;
@@ -246,7 +390,7 @@ std::optional<std::vector<WallPair>> ring_crossings(std::span<const PlanPoint> r
       if (found.size() == ring_crossings_max) break;
     }
     if (found.size() == ring_crossings_max) break;
-    open.push_back(&w);
+    open.insert(i, low, high);
   }
   std::ranges::sort(found, [](const WallPair& l, const WallPair& r) {
     return l[0] != r[0] ? l[0] < r[0] : l[2] < r[2];
@@ -258,7 +402,7 @@ geom::Crossing segments_touch(PlanPoint p1, PlanPoint p2, PlanPoint q1, PlanPoin
   return geom::segments_intersect_checked(p1, p2, q1, q2);
 }
 
-geom::Crossing rings_overlap(std::span<const PlanPoint> a, std::span<const PlanPoint> b) {
+geom::Crossing rings_overlap_pairwise(std::span<const PlanPoint> a, std::span<const PlanPoint> b) {
   const std::size_t na = a.size();
   const std::size_t nb = b.size();
   for (std::size_t i = 0; i < na; ++i) {
@@ -272,6 +416,27 @@ geom::Crossing rings_overlap(std::span<const PlanPoint> a, std::span<const PlanP
   if (const auto answer = pieces_inside(a, b, none_outside)) return *answer;
   if (const auto answer = pieces_inside(b, a, none_outside)) return *answer;
   return none_outside ? geom::Crossing::Meet : geom::Crossing::Apart;
+}
+
+geom::Crossing rings_overlap_swept(std::span<const PlanPoint> a, std::span<const PlanPoint> b) {
+  if (edges_cross_properly(a, b)) return geom::Crossing::Meet;
+  bool none_outside = true;
+  if (swept_pieces_inside(a, b, none_outside) || swept_pieces_inside(b, a, none_outside)) {
+    return geom::Crossing::Meet;
+  }
+  return none_outside ? geom::Crossing::Meet : geom::Crossing::Apart;
+}
+
+geom::Crossing rings_overlap(std::span<const PlanPoint> a, std::span<const PlanPoint> b) {
+  // Beyond the bound a product may leave 128 bits, and then which pair is
+  // tried first decides between "too big" and an answer. Small rings (a
+  // closet and its room) are quicker edge by edge than with the sweeps'
+  // lists and trees.
+  const std::uint64_t pairs = static_cast<std::uint64_t>(a.size()) * b.size();
+  if (pairs <= overlap_pairs_swept_from || !within_sweep_bound(a) || !within_sweep_bound(b)) {
+    return rings_overlap_pairwise(a, b);
+  }
+  return rings_overlap_swept(a, b);
 }
 
 }  // namespace plyfold::solve

@@ -14,6 +14,7 @@
 #include "solve/exact_queries.hpp"
 #include "solve/flight.hpp"
 #include "solve/floor_code.hpp"
+#include "solve/holes.hpp"
 #include "solve/outline.hpp"
 #include "solve/rings.hpp"
 
@@ -47,70 +48,66 @@ std::optional<units::Area> ring_area(const Points& ring) {
   return static_cast<units::Area>(doubled / 2);
 }
 
-// Whether any wall of the hole meets any wall of the ring; nothing when
-// too big to tell.
-std::optional<bool> walls_meet(const Points& hole, const Points& ring) {
-  const std::size_t n = hole.size();
-  const std::size_t m = ring.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t j = 0; j < m; ++j) {
-      const geom::Crossing touch =
-          segments_touch(hole[i], hole[(i + 1) % n], ring[j], ring[(j + 1) % m]);
-      if (touch == geom::Crossing::TooBig) return std::nullopt;
-      if (touch == geom::Crossing::Meet) return true;
-    }
-  }
-  return false;
-}
-
-// A hole is good when it is a clean ring lying strictly inside the outline
-// and strictly outside every other hole, touching none of them. Checking
-// only the first corner is enough once no walls meet; a hole around another
-// is caught when the inner one is tested. Nothing when too big to tell.
-std::optional<bool> hole_is_good(const Points& outline, const std::vector<Points>& holes,
-                                 std::size_t h) {
-  const Points& hole = holes[h];
-  if (hole.size() < 3) return false;
-  const auto crossings = ring_crossings(hole);
-  if (!crossings) return std::nullopt;
-  if (!crossings->empty()) return false;
-
-  const auto clear_of = [&](const Points& ring, geom::Inside wanted) -> std::optional<bool> {
-    const auto meet = walls_meet(hole, ring);
-    if (!meet) return std::nullopt;
-    if (*meet) return false;
-    const geom::Inside inside = geom::point_strictly_inside_checked(hole.front(), ring);
-    if (inside == geom::Inside::TooBig) return std::nullopt;
-    return inside == wanted;
-  };
-
-  const auto in_outline = clear_of(outline, geom::Inside::Yes);
-  if (!in_outline || !*in_outline) return in_outline;
-  for (std::size_t k = 0; k < holes.size(); ++k) {
-    if (k == h) continue;
-    const auto apart = clear_of(holes[k], geom::Inside::No);
-    if (!apart || !*apart) return apart;
-  }
-  return true;
-}
-
-// The holes' total area, or why the room is refused over one of them.
+// The holes' total area, or why the room is refused over one of them: for
+// each hole in order, its tests (hole_is_good; too big to tell refuses the
+// room), then a hole without corners, its area (worked out before the
+// tests' verdict is used), the verdict and an empty area, and the total.
 std::expected<units::Area, JobProblems> holes_area(const job::DrawnRoom& room,
                                                    const Points& outline,
                                                    const std::vector<Points>& holes) {
+  // The holes' own numbers first, as though every hole were good: the first
+  // hole refused whatever its tests say, or whose area the total cannot
+  // take, and why.
+  enum class Stop { none, no_corners, too_big, no_area, total_too_big };
+  Stop why = Stop::none;
+  std::size_t stop = holes.size();
   units::Area total = 0;
-  for (std::size_t h = 0; h < holes.size(); ++h) {
-    const auto good = hole_is_good(outline, holes, h);
-    if (!good) return too_big(room);
-    if (holes[h].empty()) return refuse(jp::HoleOutside{room.id, h});
+  for (std::size_t h = 0; h < holes.size() && why == Stop::none; ++h) {
+    stop = h;
+    if (holes[h].empty()) {
+      why = Stop::no_corners;
+      break;
+    }
     const auto area = ring_area(holes[h]);
-    if (!area) return too_big(room);
-    if (!*good || *area == 0) return refuse(jp::HoleOutside{room.id, h});
+    if (!area) {
+      why = Stop::too_big;
+      break;
+    }
+    if (*area == 0) {
+      why = Stop::no_area;
+      break;
+    }
     const auto sum = base::checked_add(total, *area);
-    if (!sum) return too_big(room);
+    if (!sum) {
+      why = Stop::total_too_big;
+      break;
+    }
     total = *sum;
   }
-  return total;
+  if (why == Stop::none) stop = holes.size();
+
+  // Then the tests, for every hole up to that one.
+  const FirstBadHole bad = first_hole_not_good(outline, holes, stop + 1);
+  if (bad.hole < stop) {
+    // Its own numbers are fine: only the verdict refuses it.
+    if (!bad.good) return too_big(room);
+    return refuse(jp::HoleOutside{room.id, bad.hole});
+  }
+  if (why == Stop::none) return total;
+  const bool good = bad.hole != stop;
+  if (!good && !bad.good) return too_big(room);
+  switch (why) {
+    case Stop::too_big:
+      return too_big(room);
+    case Stop::total_too_big:
+      if (good) return too_big(room);
+      break;
+    case Stop::none:
+    case Stop::no_corners:
+    case Stop::no_area:
+      break;
+  }
+  return refuse(jp::HoleOutside{room.id, stop});
 }
 
 // The doors that fit their walls, and a warning for each that does not.

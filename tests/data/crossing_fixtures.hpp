@@ -3,7 +3,8 @@
 // generators, for the solver's tests and benchmark: a drawn star whose
 // every wall crosses most others, a drawn round room of many corners that
 // crosses nowhere, and a measured room whose walls run to and fro across
-// each other like a woven grid.
+// each other like a woven grid; and a long drawn room with thousands of
+// small holes.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +26,28 @@ inline job::DrawnRoom drawn_room_of(const std::vector<geom::PlanPoint>& corners,
   room.name = "Star";
   for (const geom::PlanPoint p : corners) {
     room.corners.push_back({units::length_text(p.x), units::length_text(p.y)});
+  }
+  return room;
+}
+
+// A drawn room 4" deep per hole and 10" long per hole (a 4,000-hole room
+// is 40,000" long, 12" deep), with a 4" x 4" hole every 10" along its
+// middle: every hole lies inside the room and apart from the others.
+inline job::DrawnRoom room_with_holes(std::int64_t count) {
+  constexpr std::int64_t inch = 16;
+  const std::int64_t length = count * 10 * inch;
+  job::DrawnRoom room = drawn_room_of({{0, 0}, {length, 0}, {length, 12 * inch}, {0, 12 * inch}});
+  room.name = "Holes";
+  room.holes.emplace();
+  for (std::int64_t i = 0; i < count; ++i) {
+    const std::int64_t x = i * 10 * inch + 3 * inch;
+    const std::int64_t y = 4 * inch;
+    std::vector<job::TextPoint> hole;
+    for (const geom::PlanPoint p : std::vector<geom::PlanPoint>{
+             {x, y}, {x + 4 * inch, y}, {x + 4 * inch, y + 4 * inch}, {x, y + 4 * inch}}) {
+      hole.push_back({units::length_text(p.x), units::length_text(p.y)});
+    }
+    room.holes->push_back(std::move(hole));
   }
   return room;
 }

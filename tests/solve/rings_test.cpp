@@ -164,6 +164,161 @@ TEST(RingCrossings, ManyCornersWithoutACrossing) {
   EXPECT_EQ(ring_crossings(comb), std::vector<WallPair>{});
 }
 
+// ring_crossings as it was, its open walls kept in a list and each wall
+// tried against every one of them: the pairs, the order they are tried in,
+// and so the pairs listed up to the limit and where a pair too big to test
+// stops it, are what the sweep must give.
+std::optional<std::vector<WallPair>> open_list_crossings(const Ring& ring) {
+  const std::size_t n = ring.size();
+  std::vector<WallPair> found;
+  if (n < 2) return found;
+  struct Wall {
+    std::int64_t low, high, across_low, across_high;
+    std::size_t wall;
+  };
+  std::vector<Wall> walls(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const PlanPoint a = ring[k], b = ring[(k + 1) % n];
+    walls[k] = {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y), k};
+  }
+  // Pairs of walls sharing some of their range along x (or y).
+  const auto sharing = [&](bool along_y) {
+    std::uint64_t pairs = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      for (std::size_t j = i + 1; j < n; ++j) {
+        const Wall& l = walls[i];
+        const Wall& r = walls[j];
+        pairs += along_y ? (l.across_low <= r.across_high && r.across_low <= l.across_high)
+                         : (l.low <= r.high && r.low <= l.high);
+      }
+    }
+    return pairs;
+  };
+  if (sharing(false) > sharing(true)) {
+    for (Wall& w : walls) w = {w.across_low, w.across_high, w.low, w.high, w.wall};
+  }
+  std::ranges::sort(walls, [](const Wall& l, const Wall& r) {
+    return l.low != r.low ? l.low < r.low : l.wall < r.wall;
+  });
+  const auto meet = [&](std::size_t k, std::size_t j) -> std::optional<bool> {
+    const PlanPoint a = ring[k], b = ring[(k + 1) % n], c = ring[j], d = ring[(j + 1) % n];
+    if (j == k + 1 || (k == 0 && j == n - 1)) {
+      const PlanPoint s = j == k + 1 ? b : a;
+      const PlanPoint u = j == k + 1 ? a : b;
+      const PlanPoint v = j == k + 1 ? d : c;
+      const auto line = geom::turn_sign_checked(s, u, v);
+      if (!line) return std::nullopt;
+      const __int128 ux = static_cast<__int128>(u.x) - s.x, uy = static_cast<__int128>(u.y) - s.y;
+      const __int128 vx = static_cast<__int128>(v.x) - s.x, vy = static_cast<__int128>(v.y) - s.y;
+      __int128 l = 0, r = 0, dot = 0;
+      if (__builtin_mul_overflow(ux, vx, &l) || __builtin_mul_overflow(uy, vy, &r) ||
+          __builtin_add_overflow(l, r, &dot)) {
+        return std::nullopt;
+      }
+      return *line == 0 && dot > 0;
+    }
+    const geom::Crossing touch = geom::segments_intersect_checked(a, b, c, d);
+    if (touch == geom::Crossing::TooBig) return std::nullopt;
+    return touch == geom::Crossing::Meet;
+  };
+  std::vector<const Wall*> open;
+  for (const Wall& w : walls) {
+    std::erase_if(open, [&](const Wall* o) { return o->high < w.low; });
+    for (const Wall* o : open) {
+      if (o->across_high < w.across_low || w.across_high < o->across_low) continue;
+      const std::size_t k = std::min(o->wall, w.wall);
+      const std::size_t j = std::max(o->wall, w.wall);
+      const auto met = meet(k, j);
+      if (!met) return std::nullopt;
+      if (!*met) continue;
+      found.push_back(WallPair{k, (k + 1) % n, j, (j + 1) % n});
+      if (found.size() == ring_crossings_max) break;
+    }
+    if (found.size() == ring_crossings_max) break;
+    open.push_back(&w);
+  }
+  std::ranges::sort(found, [](const WallPair& l, const WallPair& r) {
+    return l[0] != r[0] ? l[0] < r[0] : l[2] < r[2];
+  });
+  return found;
+}
+
+TEST(RingCrossings, ListsWhatTheOpenListGaveEvenPastTheLimit) {
+  std::mt19937_64 rng(29);
+  int capped = 0;
+  for (int round = 0; round < 4000; ++round) {
+    const std::size_t n = 2 + rng() % 24;
+    const std::int64_t size = 2 + static_cast<std::int64_t>(rng() % 12);
+    Ring ring;
+    for (std::size_t i = 0; i < n; ++i) {
+      ring.push_back(
+          {static_cast<std::int64_t>(rng() % size), static_cast<std::int64_t>(rng() % size)});
+    }
+    const auto expected = open_list_crossings(ring);
+    ASSERT_EQ(ring_crossings(ring), expected) << "round " << round;
+    capped += expected && expected->size() == ring_crossings_max;
+  }
+  EXPECT_GT(capped, 300);
+}
+
+TEST(RingCrossings, StopsWhereTheOpenListMetAPairTooBig) {
+  // Corners near the ends of 64 bits among small ones: some pairs of walls
+  // can be tested and others leave 128 bits, and which comes first decides.
+  std::mt19937_64 rng(31);
+  int too_big = 0;
+  int answered = 0;
+  const std::vector<std::int64_t> values{min64, min64 / 2, -5, 0, 3, 7, max64 / 2, max64};
+  for (int round = 0; round < 3000; ++round) {
+    const std::size_t n = 3 + rng() % 10;
+    Ring ring;
+    for (std::size_t i = 0; i < n; ++i) {
+      const bool far = rng() % 4 == 0;
+      const auto pick = [&] {
+        return far ? values[rng() % values.size()] : static_cast<std::int64_t>(rng() % 6);
+      };
+      ring.push_back({pick(), pick()});
+    }
+    const auto expected = open_list_crossings(ring);
+    ASSERT_EQ(ring_crossings(ring), expected) << "round " << round;
+    ++(expected ? answered : too_big);
+  }
+  EXPECT_GT(too_big, 100);
+  EXPECT_GT(answered, 100);
+}
+
+TEST(RingCrossings, NestedWallsOfASpiral) {
+  // Every wall's range along both axes holds those of the walls wound
+  // inside it; no wall crosses another.
+  for (const std::int64_t n : {4, 6, 10, 40, 202}) {
+    const Ring spiral = test_data::spiral_points(n);
+    EXPECT_EQ(spiral.size(), static_cast<std::size_t>(n));
+    EXPECT_EQ(every_crossing(spiral), std::vector<WallPair>{}) << n << " corners";
+    EXPECT_EQ(ring_crossings(spiral), std::vector<WallPair>{}) << n << " corners";
+  }
+  EXPECT_EQ(ring_crossings(test_data::spiral_points(20'000)), std::vector<WallPair>{});
+}
+
+TEST(RingCrossings, ASpiralPulledOutOfShapeAsTheOpenListFindsIt) {
+  // Corners of a spiral moved by a quarter or half of its step, so that
+  // walls wound one inside another touch, cross or run along each other.
+  std::mt19937_64 rng(37);
+  const Ring spiral = test_data::spiral_points(200);
+  int crossed = 0;
+  for (int round = 0; round < 120; ++round) {
+    Ring moved = spiral;
+    const std::size_t count = 1 + rng() % 4;
+    for (std::size_t k = 0; k < count; ++k) {
+      PlanPoint& p = moved[rng() % moved.size()];
+      (rng() % 2 == 0 ? p.x : p.y) += (static_cast<std::int64_t>(rng() % 5) - 2) * 16;
+    }
+    const auto expected = open_list_crossings(moved);
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(ring_crossings(moved), expected) << "round " << round;
+    crossed += !expected->empty();
+  }
+  EXPECT_GT(crossed, 20);
+}
+
 struct OverlapCase {
   const char* name;
   Ring a, b;
@@ -176,6 +331,12 @@ TEST_P(RingsOverlap, Answers) {
   const OverlapCase& c = GetParam();
   EXPECT_EQ(rings_overlap(c.a, c.b), c.expected);
   EXPECT_EQ(rings_overlap(c.b, c.a), c.expected) << "the other way round";
+  EXPECT_EQ(rings_overlap_pairwise(c.a, c.b), c.expected) << "edge by edge";
+  EXPECT_EQ(rings_overlap_pairwise(c.b, c.a), c.expected) << "edge by edge, the other way round";
+  if (c.expected != geom::Crossing::TooBig) {
+    EXPECT_EQ(rings_overlap_swept(c.a, c.b), c.expected) << "swept";
+    EXPECT_EQ(rings_overlap_swept(c.b, c.a), c.expected) << "swept, the other way round";
+  }
 }
 
 const Ring room = square(0, 0, 100, 100);
@@ -203,6 +364,97 @@ INSTANTIATE_TEST_SUITE_P(
                            std::int64_t{1} << 62, std::int64_t{1} << 62),
                     square(0, 0, 10, 10), TooBig}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A ring for the overlap tests on a small grid, so that corners, edges and
+// lines meet often: a box, a box cut by a notch, or corners at random
+// (which may cross themselves).
+Ring small_ring(std::mt19937_64& rng, std::int64_t size) {
+  const auto coord = [&] { return static_cast<std::int64_t>(rng() % size); };
+  switch (rng() % 4) {
+    case 0:
+    case 1: {
+      std::int64_t x0 = coord(), x1 = coord(), y0 = coord(), y1 = coord();
+      if (x0 > x1) std::swap(x0, x1);
+      if (y0 > y1) std::swap(y0, y1);
+      Ring box = square(x0, y0, x1 + 1, y1 + 1);
+      if (rng() % 2 == 0) std::ranges::reverse(box);
+      std::rotate(box.begin(), box.begin() + static_cast<std::ptrdiff_t>(rng() % 4), box.end());
+      return box;
+    }
+    case 2: {
+      const std::int64_t x0 = coord(), y0 = coord();
+      const std::int64_t w = 2 + coord(), h = 2 + coord();
+      return {{x0, y0},
+              {x0 + w, y0},
+              {x0 + w, y0 + h / 2},
+              {x0 + w / 2, y0 + h / 2},
+              {x0 + w / 2, y0 + h},
+              {x0, y0 + h}};
+    }
+    default: {
+      Ring ring(rng() % 8);
+      for (PlanPoint& p : ring) p = {coord(), coord()};
+      return ring;
+    }
+  }
+}
+
+TEST(RingsOverlap, AnswersAsEveryPairOfEdgesDoesOnSmallGrids) {
+  std::mt19937_64 rng(41);
+  int meet = 0;
+  int apart = 0;
+  for (int round = 0; round < 3000; ++round) {
+    const std::int64_t size = 2 + static_cast<std::int64_t>(rng() % 8);
+    const Ring a = small_ring(rng, size);
+    const Ring b = small_ring(rng, size);
+    const geom::Crossing expected = rings_overlap_pairwise(a, b);
+    ASSERT_EQ(rings_overlap_swept(a, b), expected) << "round " << round;
+    ASSERT_EQ(rings_overlap_swept(b, a), rings_overlap_pairwise(b, a)) << "round " << round;
+    ++(expected == Meet ? meet : apart);
+  }
+  EXPECT_GT(meet, 500);
+  EXPECT_GT(apart, 500);
+}
+
+TEST(RingsOverlap, SpiralsAsEveryPairOfEdgesDoes) {
+  // A spiral against copies of itself moved by parts of its step: walls
+  // along walls, corners on walls, arms inside arms, and apart.
+  const Ring spiral = test_data::spiral_points(120);
+  int meet = 0;
+  int apart = 0;
+  for (const std::int64_t dx : {-64, -32, -16, 0, 16, 32, 64, 5000}) {
+    for (const std::int64_t dy : {-32, 0, 16, 32}) {
+      Ring moved = spiral;
+      for (PlanPoint& p : moved) p = {p.x + dx, p.y + dy};
+      const geom::Crossing expected = rings_overlap_pairwise(spiral, moved);
+      EXPECT_EQ(rings_overlap(spiral, moved), expected) << dx << ", " << dy;
+      EXPECT_EQ(rings_overlap_swept(moved, spiral), expected) << dx << ", " << dy;
+      ++(expected == Meet ? meet : apart);
+    }
+  }
+  EXPECT_GT(meet, 10);
+  EXPECT_GT(apart, 2);
+  // A box on the corridor's first stretch, and one in the gap between two
+  // of its arms.
+  for (const auto overlap : {rings_overlap_pairwise, rings_overlap_swept}) {
+    EXPECT_EQ(overlap(spiral, square(8, -8, 24, 8)), Meet);
+    EXPECT_EQ(overlap(spiral, square(-40, 20, -20, 40)), Apart);
+  }
+}
+
+TEST(RingsOverlap, BeyondTheSweepBoundEdgeByEdge) {
+  // Where a product leaves 128 bits, the first pair tried to do so decides,
+  // so these rings are tested edge by edge.
+  constexpr std::int64_t far = std::int64_t{1} << 62;
+  const Ring big = square(-far, -far, far, far);
+  const Ring small = square(0, 0, 10, 10);
+  for (const Ring& other :
+       {big, square(20, 0, max64, 10), square(5, 0, max64, 10), square(min64, min64, 3, 3)}) {
+    EXPECT_EQ(rings_overlap(small, other), rings_overlap_pairwise(small, other));
+    EXPECT_EQ(rings_overlap(other, small), rings_overlap_pairwise(other, small));
+  }
+  EXPECT_EQ(rings_overlap(big, small), TooBig);
+}
 
 }  // namespace
 }  // namespace plyfold::solve
