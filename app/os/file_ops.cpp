@@ -95,8 +95,18 @@ class RealFileOps final : public FileOps {
                              const std::filesystem::path& to) override {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
     if (errno != EINVAL && errno != ENOSYS) return last_error();
-    // A disk that can't refuse in the move itself: look first. Another
-    // process may still take the name in between; nothing better is left.
+    // A disk that can't refuse in the move itself: a second name, which is
+    // never made over another, then the first one taken away (when that
+    // fails, the file keeps both names, and the move is still made).
+    if (::link(from.c_str(), to.c_str()) == 0) {
+      (void)::unlink(from.c_str());
+      return {};
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS && errno != EMLINK) {
+      return last_error();
+    }
+    // Nor links: look first. Another process may still take the name in
+    // between; nothing better is left.
     struct stat st;
     if (::lstat(to.c_str(), &st) == 0) return std::unexpected(SysError{EEXIST});
     if (::rename(from.c_str(), to.c_str()) != 0) return last_error();

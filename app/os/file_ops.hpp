@@ -86,7 +86,10 @@ class FileOps {
   virtual SysResult<void> rename_over(const std::filesystem::path& from,
                                       const std::filesystem::path& to) = 0;
   // Moves `from` to the name `to` only while no file has that name: EEXIST
-  // when one has, even one made a moment before.
+  // when one has, even one made a moment before. On a disk whose moves
+  // can't refuse (no RENAME_NOREPLACE), a link under the new name and then
+  // the old name removed; on one without links either, a look and then a
+  // move, which another process can still get between.
   virtual SysResult<void> rename_new(const std::filesystem::path& from,
                                      const std::filesystem::path& to) = 0;
   virtual void sleep_ms(std::uint32_t ms) = 0;

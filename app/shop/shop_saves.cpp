@@ -1,7 +1,5 @@
 #include "app/shop/shop_saves.hpp"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <random>
 #include <utility>
@@ -50,13 +48,16 @@ class SaveLoop {
     std::optional<std::string_view> seen;
     if (expected) seen = *expected;
     if (!how_.lock) return store::safe_write_file(*how_.ops, path(), text, seen, false, true);
-    store::SaveLock lock = *how_.lock;
-    if (lock.holder.empty()) lock.holder = "process " + std::to_string(::getpid());
-    return safe_write_file(*how_.ops, path(), text, seen, false, lock);
+    return safe_write_file(*how_.ops, path(), text, seen, false, *how_.lock);
   }
 
   // After a write that didn't land: start over, or the refusal.
   std::optional<std::string> after_failure(store::WriteOutcome outcome) {
+    if (outcome.step == store::WriteStep::Changed && outcome.detail == store::changed_lock_stood) {
+      // No retry against a lock that stands still: it clears at 10 s.
+      return std::string(name_ == settings_name ? stopped_desk_settings_text
+                                                : stopped_desk_products_text);
+    }
     if (outcome.step == store::WriteStep::Changed && outcome.detail != store::changed_unreadable) {
       return std::nullopt;
     }

@@ -5,7 +5,9 @@
 // desk's change onto what the file holds now, and writes only over the
 // exact bytes it read, holding the file's save lock across the last check
 // and the move; when another desk wrote in between it starts over after a
-// short random pause, at most five times and within ten seconds in all.
+// short random pause, at most five times and within ten seconds in all. A
+// lock that has stood unchanged for more than 3 s (a desk that stopped
+// while it held it) refuses the save at once.
 // A file whose content can't be read is never written over.
 //
 // Also here: storing one numbered setting into a record, and the settings
@@ -55,6 +57,15 @@ inline constexpr std::string_view settings_read_back_refusal =
     "Not saved: the shop settings didn't read back as written: the change would be lost.";
 inline constexpr std::string_view more_than_one_change_refusal =
     "Not saved: more than one change at once. Make it again.";
+// A save lock seen unchanged for more than 3 s stops the save at once with
+// these (Part 19.119's other-desks family); a lock that changes keeps the
+// other-desks words.
+inline constexpr std::string_view stopped_desk_settings_text =
+    "Not saved: a desk seems to have stopped while saving the shared settings. It clears by "
+    "itself within ten seconds: try again then.";
+inline constexpr std::string_view stopped_desk_products_text =
+    "Not saved: a desk seems to have stopped while saving the shared products. It clears by "
+    "itself within ten seconds: try again then.";
 
 // Each gives nothing when saved, else the refusal. Texts the user didn't
 // change keep what the file holds now.

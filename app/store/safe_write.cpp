@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/os/errno_kind.hpp"
+#include "base/hash.hpp"
 #include "base/int128.hpp"
 
 namespace plyfold::app::store {
@@ -81,37 +82,128 @@ std::int64_t wall_seconds_now() {
   return std::chrono::duration_cast<std::chrono::seconds>(since).count();
 }
 
-// Takes `<name>.lock`: none when it was taken, else the outcome that ends
+// A lock is one short line; anything longer is compared by its metadata.
+constexpr std::uint64_t lock_read_limit = 4096;
+
+// The immediate retries of one take (a lock gone meanwhile, a stale lock
+// broken) before they count as waiting, so that a take always ends.
+constexpr int lock_quick_retries = 20;
+
+LockSightings& process_sightings() {
+  // Never destroyed: threads that outlive main may still be saving.
+  static LockSightings* const seen = new LockSightings;
+  return *seen;
+}
+
+std::string lock_line(const SaveLock& how) {
+  std::string line = how.holder.empty() ? std::string("-") : how.holder;
+  line += ' ';
+  line += std::to_string(static_cast<long long>(::getpid()));
+  line += ' ';
+  line += base::low_hex_digits(base::random_sip_key().k0, 16);
+  line += ' ';
+  line += std::to_string(how.now ? how.now() : wall_seconds_now());
+  line += '\n';
+  return line;
+}
+
+// Whether the name still holds what it held a moment ago, read afresh.
+bool holds(FileOps& ops, const path& name, std::string_view line) {
+  const auto read = ops.read_all(name, lock_read_limit);
+  return read && *read == line;
+}
+
+// Moves a lock that isn't to be removed back to its name, never over a
+// lock taken meanwhile; when one was, it stays where it is, to be cleaned
+// like a temporary file.
+void put_back(FileOps& ops, const path& aside, const path& lock) {
+  (void)ops.rename_new(aside, lock);
+}
+
+enum class Broken : std::uint8_t { retry, wait };
+
+// Breaks the lock judged stale: moves what is at the name to a name of its
+// own, and removes it only when it is the lock that was judged. retry: look
+// again at once (the name was emptied or holds another desk's lock again);
+// wait: it couldn't be moved.
+Broken break_save_lock(FileOps& ops, const path& lock, const LockSighting& judged) {
+  const path aside = temp_name_beside(lock);
+  if (const auto away = ops.rename_new(lock, aside); !away) {
+    // Gone: another desk broke it or its own desk let it go.
+    return os::errno_kind(away.error().number) == ErrnoKind::not_found ? Broken::retry
+                                                                       : Broken::wait;
+  }
+  const std::optional<LockSighting> moved = look_at_lock(ops, aside);
+  if (moved && *moved == judged) {
+    (void)ops.remove_file(aside);
+  } else if (moved) {
+    // Another desk broke the judged lock and took its own since this desk
+    // looked: that one is live.
+    put_back(ops, aside, lock);
+  }
+  return Broken::retry;
+}
+
+// Takes `<name>.lock`: the line written into it, or the outcome that ends
 // the write (the temporary file is the caller's to remove).
-std::optional<WriteOutcome> take_save_lock(FileOps& ops, const path& lock, const SaveLock& how) {
-  const auto now = [&] { return how.now ? how.now() : wall_seconds_now(); };
+std::expected<std::string, WriteOutcome> take_save_lock(FileOps& ops, const path& lock,
+                                                        const SaveLock& how) {
+  LockSightings& seen = how.sightings ? *how.sightings : process_sightings();
+  const auto clock = [&] { return how.clock ? how.clock() : std::chrono::steady_clock::now(); };
+  const std::string line = lock_line(how);
   std::uint32_t waited = 0;
+  int quick = 0;
   for (;;) {
     const auto made = ops.create_new_file(lock, std::nullopt);
     if (made) {
-      const std::string text = how.holder + " " + std::to_string(now()) + "\n";
-      (void)ops.write_all_bytes(*made, text);
-      (void)ops.close_file(*made);
-      return std::nullopt;
+      const auto written = ops.write_all_bytes(*made, line);
+      const auto closed = ops.close_file(*made);
+      if (!written || !closed) {
+        // A lock that doesn't hold this desk's line could never be let go:
+        // it is removed at once, made a moment ago by this desk.
+        (void)ops.remove_file(lock);
+        const os::SysError error = !written ? written.error() : closed.error();
+        return std::unexpected(
+            WriteOutcome::failed(WriteStep::Write, write_error_reason(WriteStep::Write, error)));
+      }
+      seen.forget(lock);
+      return line;
     }
     if (made.error().number != EEXIST) {
-      return WriteOutcome::failed(WriteStep::Create,
-                                  write_error_reason(WriteStep::Create, made.error()));
+      return std::unexpected(WriteOutcome::failed(
+          WriteStep::Create, write_error_reason(WriteStep::Create, made.error())));
     }
-    const auto info = ops.file_info(lock);
-    if (!info) continue;  // gone meanwhile: try again at once
-    if (now() - info->modified.seconds > save_lock_stale_seconds) {
-      // A desk that stopped while it held the lock. Whoever moves it away
-      // first breaks it; the others find it gone and take it afresh.
-      // Named as a temporary file of the lock, so a leftover is cleaned
-      // like one.
-      const path broken = temp_name_beside(lock);
-      if (ops.rename_new(lock, broken)) (void)ops.remove_file(broken);
-      continue;
+    bool again = false;
+    if (const std::optional<LockSighting> sighting = look_at_lock(ops, lock); !sighting) {
+      again = true;  // gone meanwhile: take it
+    } else {
+      const auto age = seen.seen_for(lock, *sighting, clock());
+      if (age >= save_lock_stale) {
+        again = break_save_lock(ops, lock, *sighting) == Broken::retry;
+      } else if (age > save_lock_stood) {
+        return std::unexpected(WriteOutcome{WriteStep::Changed, changed_lock_stood});
+      }
     }
-    if (waited >= save_lock_wait_ms) return WriteOutcome{WriteStep::Changed, changed_differs};
+    if (again && quick++ < lock_quick_retries) continue;
+    if (waited >= save_lock_wait_ms) {
+      return std::unexpected(WriteOutcome{WriteStep::Changed, changed_differs});
+    }
     ops.sleep_ms(save_lock_step_ms);
     waited += save_lock_step_ms;
+  }
+}
+
+// Lets the lock go while it still holds this desk's line: moved to a name
+// of its own first and read there, so that a lock another desk took in the
+// meantime is never removed.
+void release_save_lock(FileOps& ops, const path& lock, std::string_view line) {
+  if (!holds(ops, lock, line)) return;  // broken meanwhile; another desk may hold it now
+  const path aside = temp_name_beside(lock);
+  if (!ops.rename_new(lock, aside)) return;
+  if (holds(ops, aside, line)) {
+    (void)ops.remove_file(aside);
+  } else {
+    put_back(ops, aside, lock);
   }
 }
 
@@ -147,23 +239,37 @@ WriteOutcome write_through_temp(FileOps& ops, const path& target, std::string_vi
   }
 
   const path lock_path = lock_name(target);
+  std::optional<std::string> held;
   if (lock) {
-    if (auto refused = take_save_lock(ops, lock_path, *lock)) {
+    auto taken = take_save_lock(ops, lock_path, *lock);
+    if (!taken) {
       (void)ops.remove_file(temp);
-      return *refused;
+      return taken.error();
     }
+    held = std::move(*taken);
   }
   const auto release = [&] {
-    if (lock) (void)ops.remove_file(lock_path);
+    if (held) release_save_lock(ops, lock_path, *held);
+  };
+  // Last, the lock is still this desk's: a desk that moved it aside to
+  // break another lock and couldn't put it back may have let a third desk
+  // in, and the write then counts as changed.
+  const auto still_held = [&]() -> std::optional<WriteOutcome> {
+    if (auto failed = still_there()) return failed;
+    if (held && !holds(ops, lock_path, *held)) {
+      (void)ops.remove_file(temp);
+      return WriteOutcome{WriteStep::Changed, changed_differs};
+    }
+    return std::nullopt;
   };
   if (check) {
-    if (auto failed = still_there()) {
+    if (auto failed = still_held()) {
       release();
       return *failed;
     }
   }
   std::function<std::optional<WriteOutcome>()> between;
-  if (check) between = still_there;
+  if (check) between = still_held;
   const WriteOutcome moved = move_into_place(ops, temp, target, 4, between, replace);
   release();
   if (!moved.is_done()) return moved;
@@ -302,6 +408,36 @@ WriteOutcome safe_write_file(FileOps& ops, const path& target, std::string_view 
 }
 
 path lock_name(const path& p) { return with_name_suffix(p, ".lock"); }
+
+std::chrono::steady_clock::duration LockSightings::seen_for(
+    const path& lock, const LockSighting& sighting, std::chrono::steady_clock::time_point at) {
+  const std::lock_guard hold(mutex_);
+  const auto [it, fresh] = seen_.try_emplace(lock.native(), Seen{sighting, at});
+  if (fresh || it->second.sighting != sighting) {
+    it->second = Seen{sighting, at};
+    return std::chrono::steady_clock::duration::zero();
+  }
+  // A clock that went back counts as no time at all.
+  return at < it->second.since ? std::chrono::steady_clock::duration::zero()
+                               : at - it->second.since;
+}
+
+void LockSightings::forget(const path& lock) {
+  const std::lock_guard hold(mutex_);
+  seen_.erase(lock.native());
+}
+
+std::optional<LockSighting> look_at_lock(FileOps& ops, const path& lock) {
+  std::optional<std::string> content;
+  if (auto read = ops.read_all(lock, lock_read_limit)) {
+    content = std::move(*read);
+  } else if (os::errno_kind(read.error().number) == ErrnoKind::not_found) {
+    return std::nullopt;
+  }
+  const auto info = ops.file_info(lock);
+  if (!info) return std::nullopt;
+  return LockSighting{info->device, info->inode, info->size, info->modified, std::move(content)};
+}
 
 WriteOutcome safe_write_expecting(const path& target, std::string_view bytes,
                                   std::optional<std::string_view> expected) {

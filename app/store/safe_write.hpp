@@ -15,10 +15,14 @@
 // Threads: any thread may write at once, to any file; temporary names
 // differ between processes, in time and by a process-wide counter. Two writes
 // to one target race only at the move, which is what `check` is for.
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,9 +53,10 @@ enum class WriteReason : std::uint8_t {
 };
 
 // A step and a detail byte: for Done, 1 when this write kept a spare and 0
-// otherwise; for Changed, 1 when the target couldn't be read and 6 when it
+// otherwise; for Changed, 1 when the target couldn't be read, 6 when it
 // holds something else (or is there, or is gone, against what was
-// expected); for every other step, a WriteReason.
+// expected) and 7 when a save lock stood still; for every other step, a
+// WriteReason.
 struct WriteOutcome {
   WriteStep step = WriteStep::Done;
   std::uint8_t detail = 0;
@@ -69,9 +74,11 @@ struct WriteOutcome {
 };
 static_assert(sizeof(WriteOutcome) == 2);
 
-// The details of a Changed outcome.
+// The details of a Changed outcome. changed_lock_stood: the save lock
+// stood unchanged for more than 3 s (its desk seems to have stopped).
 inline constexpr std::uint8_t changed_unreadable = 1;
 inline constexpr std::uint8_t changed_differs = 6;
+inline constexpr std::uint8_t changed_lock_stood = 7;
 
 // The path with `suffix` appended to its last component, in the same folder.
 std::filesystem::path with_name_suffix(const std::filesystem::path& path, std::string_view suffix);
@@ -131,22 +138,81 @@ WriteOutcome safe_write_file(os::FileOps& ops, const std::filesystem::path& path
                              bool spare_required, bool check);
 
 // A lock for files that several desks save at once (the shared folder's):
-// `<name>.lock`, made new (never over another) and holding who took it and
-// when, is held across the last check and the move only, so that no other
-// desk's whole save can land between them. A fresh lock of another desk is
-// waited for up to 500 ms in 20 ms steps, then the write counts as changed
-// (Changed, 6) for the caller to start over; a lock last written more than
-// 10 s ago is broken: renamed to a name of its own first (only one desk
-// wins that), then taken afresh. Desks that don't take it are still kept
-// apart by the check.
+// `<name>.lock`, made new (never over another), is held across the last
+// check and the move only, so that no other desk's whole save can land
+// between them. Desks that don't take it are still kept apart by the check.
+//
+// The lock holds one line, `<desk> <process id> <nonce> <seconds>`: the
+// holder's identity ("-" when it has none), its process id, a random 64-bit
+// value as 16 hexadecimal digits, and the time it was taken on the holder's
+// wall clock (for a person to read; no desk judges anything by it).
+//
+// A lock of another desk is waited for up to 500 ms in 20 ms steps, then
+// the write counts as changed (Changed, 6) for the caller to start over.
+// Whether a lock is stale is judged by this desk alone, by watching it on
+// its own steady clock: a lock seen unchanged (same device, inode, size,
+// last-write time and content) for 10 s is stale, whatever its times say,
+// and one never seen before starts its 10 s when it is first seen. A lock
+// seen unchanged for more than 3 s but not yet 10 s stops the write at
+// once (Changed, changed_lock_stood): a desk seems to have stopped while
+// holding it.
+//
+// A stale lock is broken by moving it to a name of its own (a temporary
+// name of the lock, which the writer's clean-up removes once it is a
+// minute old) and reading what was moved: only when it is the lock that
+// was judged is it removed; a lock another desk took meanwhile is moved
+// back, never over one taken since, and the desk starts over. Just before
+// the move the lock must still hold this desk's line (else the write counts
+// as changed), and the release removes the lock the way a break does, only
+// while it holds this desk's line.
+class LockSightings;
 struct SaveLock {
   std::string holder;  // this desk's identity
-  // Seconds since 1970 on the wall clock; the system's when empty.
+  // Seconds since 1970 on the wall clock, written into the lock; the
+  // system's when empty.
   std::function<std::int64_t()> now;
+  // The steady clock by which locks are watched; the system's when empty.
+  std::function<std::chrono::steady_clock::time_point()> clock;
+  // What this desk has seen of locks; the process's own when empty.
+  std::shared_ptr<LockSightings> sightings;
 };
-inline constexpr std::int64_t save_lock_stale_seconds = 10;
+inline constexpr auto save_lock_stale = std::chrono::seconds(10);
+inline constexpr auto save_lock_stood = std::chrono::seconds(3);
 inline constexpr std::uint32_t save_lock_wait_ms = 500;
 inline constexpr std::uint32_t save_lock_step_ms = 20;
+
+// One look at a lock: what tells one lock from another.
+struct LockSighting {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  os::FileTime modified;
+  std::optional<std::string> content;  // none when it couldn't be read
+  friend bool operator==(const LockSighting&, const LockSighting&) = default;
+};
+
+// For each lock name, the lock last seen there and since when this desk
+// has seen it unchanged. Any thread may use it.
+class LockSightings {
+ public:
+  // How long `seen` has been seen at `lock` unchanged, as of `at`: zero
+  // when it differs from the lock last seen there, which it then becomes.
+  std::chrono::steady_clock::duration seen_for(const std::filesystem::path& lock,
+                                               const LockSighting& seen,
+                                               std::chrono::steady_clock::time_point at);
+  void forget(const std::filesystem::path& lock);
+
+ private:
+  struct Seen {
+    LockSighting sighting;
+    std::chrono::steady_clock::time_point since;
+  };
+  std::mutex mutex_;
+  std::map<std::string, Seen> seen_;
+};
+
+// The lock's content (read first) and its metadata; none when it is gone.
+std::optional<LockSighting> look_at_lock(os::FileOps& ops, const std::filesystem::path& lock);
 
 // `<name>.lock`.
 std::filesystem::path lock_name(const std::filesystem::path& path);

@@ -12,9 +12,29 @@
 // the seeded keys no desk owns are unchanged, the only refusals are the two
 // other-desks texts, and no temporary or lock file is left.
 //
-//   shop_desk drive <desks> <operations> [--no-lock]
+// With --dead-locks the driver also plays a desk that died holding the save
+// lock: whenever no desk holds a file's lock, it plants one of its own
+// there, stamped an hour ahead, half a minute back or now, which nobody
+// ever lets go. The desks must break each one, all of them at about the
+// same moment, without two of them ever being inside at once; the refusals
+// may then also be the two stopped-desk texts. So that a run breaks many
+// such locks, the desks watch locks on a steady clock that runs ten times
+// fast (a lock stands for 1 s before it is broken, not 10 s). And the
+// desks save as over a slow share: one look in three at a lock's metadata
+// answers up to 60 ms late (it tells what was there when it was asked), and
+// one read in three of a shop file takes up to 40 ms more, so that a desk
+// breaking a dead lock often does so after another desk broke it and took
+// its own. A lock that a desk moved aside to break it and couldn't put back
+// (the name was taken meanwhile) is left beside the file, to be cleaned a
+// minute later like a temporary file; the run counts those instead of
+// failing on them.
+//
+//   shop_desk drive <desks> <operations> [--no-lock] [--dead-locks]
 //   shop_desk desk <shared> <copy> <index> <operations> <seed> <start> <log> [--no-lock]
+//       [--dead-locks]
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +42,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -101,15 +122,91 @@ std::uint64_t names_hash(const std::vector<job::Product>& list) {
   return h;
 }
 
+// How fast the desks' lock-watching clock runs in a run with dead locks.
+constexpr int dead_lock_clock_speed = 10;
+
+// The real file system as a slow share would answer.
+class SlowShare final : public app::os::FileOps {
+ public:
+  explicit SlowShare(std::uint64_t seed) : random_(seed) {}
+  app::os::SysResult<app::os::OpenFile> create_new_file(
+      const fs::path& path, std::optional<std::uint32_t> mode) override {
+    return real_.create_new_file(path, mode);
+  }
+  app::os::SysResult<void> write_all_bytes(app::os::OpenFile file,
+                                           std::string_view bytes) override {
+    return real_.write_all_bytes(file, bytes);
+  }
+  app::os::SysResult<void> flush_file(app::os::OpenFile file) override {
+    return real_.flush_file(file);
+  }
+  app::os::SysResult<void> close_file(app::os::OpenFile file) override {
+    return real_.close_file(file);
+  }
+  app::os::SysResult<void> rename_over(const fs::path& from, const fs::path& to) override {
+    return real_.rename_over(from, to);
+  }
+  app::os::SysResult<void> rename_new(const fs::path& from, const fs::path& to) override {
+    return real_.rename_new(from, to);
+  }
+  void sleep_ms(std::uint32_t ms) override { real_.sleep_ms(ms); }
+  app::os::SysResult<void> remove_file(const fs::path& path) override {
+    return real_.remove_file(path);
+  }
+  bool file_exists(const fs::path& path) override { return real_.file_exists(path); }
+  app::os::SysResult<void> hard_link(const fs::path& existing, const fs::path& link) override {
+    return real_.hard_link(existing, link);
+  }
+  app::os::SysResult<std::string> read_all(const fs::path& path, std::uint64_t limit) override {
+    auto read = real_.read_all(path, limit);
+    if (path.extension() == ".json") late(40);
+    return read;
+  }
+  app::os::SysResult<std::vector<app::os::FolderEntry>> list_folder(
+      const fs::path& folder) override {
+    return real_.list_folder(folder);
+  }
+  app::os::SysResult<app::os::FileInfo> file_info(const fs::path& path) override {
+    auto info = real_.file_info(path);
+    if (path.extension() == ".lock") late(60);
+    return info;
+  }
+  app::os::SysResult<void> fsync_folder(const fs::path& folder) override {
+    return real_.fsync_folder(folder);
+  }
+
+ private:
+  // One time in three up to `most` ms late, else at once.
+  void late(std::uint32_t most) {
+    const std::uint64_t pick = random_() % (3 * (most + 1));
+    if (pick <= most) std::this_thread::sleep_for(std::chrono::milliseconds(pick));
+  }
+  app::os::FileOps& real_ = app::os::real_file_ops();
+  std::mt19937_64 random_;
+};
+
+struct Flags {
+  bool lock = true;
+  bool dead_locks = false;
+};
+
 int desk(const fs::path& shared, const fs::path& copy, int index, int operations,
-         std::uint64_t seed, const fs::path& start, const fs::path& log_path, bool lock) {
+         std::uint64_t seed, const fs::path& start, const fs::path& log_path, Flags flags) {
   std::ofstream log(log_path);
   std::mt19937_64 random(seed);
   while (!fs::exists(start)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ShopStore store = open_shop_store(shared, copy);
+  SlowShare slow(seed ^ 0x5105);
   SharedSave how;
-  if (!lock) how.lock.reset();
+  if (flags.dead_locks) how.ops = &slow;
+  if (!flags.lock) how.lock.reset();
   if (how.lock) how.lock->holder = "desk" + std::to_string(index);
+  if (how.lock && flags.dead_locks) {
+    how.lock->clock = [] {
+      return std::chrono::steady_clock::time_point(
+          std::chrono::steady_clock::now().time_since_epoch() * dead_lock_clock_speed);
+    };
+  }
   int made = 0;
   int version = 0;
   for (int n = 0; n < operations; ++n) {
@@ -222,7 +319,60 @@ constexpr std::string_view seeded_products =
     "{\n  \"products\": [\n    {\n      \"name\": \"Seeded\",\n      \"extra\": \"kept\"\n"
     "    }\n  ],\n  \"other\": 1\n}\n";
 
-int drive(int desks, int operations, bool lock) {
+// The dead desk of a run with --dead-locks: whenever a file's lock is
+// free, it takes it and never lets it go.
+class DeadDesk {
+ public:
+  explicit DeadDesk(const fs::path& shared) {
+    locks_ = {lock_name(shared / "settings.json"), lock_name(shared / "products.json")};
+  }
+  void start() {
+    thread_ = std::thread([this] { run(); });
+  }
+  // Stops planting and takes away a lock of its own still standing: a lock
+  // left after that is a desk's, which the check of leftovers reports.
+  void stop() {
+    done_.store(true);
+    thread_.join();
+    for (const fs::path& lock : locks_) {
+      const auto there = bytes_of(lock);
+      if (there && lines_.contains(*there)) fs::remove(lock);
+    }
+  }
+  int planted() const { return static_cast<int>(lines_.size()); }
+
+ private:
+  void run() {
+    std::mt19937_64 random(static_cast<std::uint64_t>(::getpid()));
+    while (!done_.load()) {
+      for (const fs::path& lock : locks_) {
+        const int fd = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) continue;  // held: by a desk, or still by this one
+        std::string line =
+            "deaddesk " + std::to_string(::getpid()) + " " + std::to_string(random()) + " 0\n";
+        (void)::write(fd, line.data(), line.size());
+        // Its time says nothing: an hour ahead, half a minute back, or now.
+        const std::int64_t shift[] = {3600, -30, 0};
+        struct timespec times[2];
+        ::clock_gettime(CLOCK_REALTIME, &times[0]);
+        times[0].tv_sec += shift[random() % 3];
+        times[1] = times[0];
+        (void)::futimens(fd, times);
+        ::close(fd);
+        lines_.insert(std::move(line));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  std::vector<fs::path> locks_;
+  std::set<std::string> lines_;
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
+int drive(int desks, int operations, Flags flags) {
+  const bool lock = flags.lock;
   if (desks < 1 || desks > 4) return 2;
   std::string pattern = (fs::temp_directory_path() / "shop-desk-XXXXXX").native();
   if (::mkdtemp(pattern.data()) == nullptr) return 2;
@@ -235,8 +385,9 @@ int drive(int desks, int operations, bool lock) {
   const std::string self = fs::read_symlink("/proc/self/exe").native();
   const std::uint64_t seed =
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  std::printf("shop_desk %d desks x %d operations, seed %llu%s\n", desks, operations,
-              static_cast<unsigned long long>(seed), lock ? "" : ", without the lock");
+  std::printf("shop_desk %d desks x %d operations, seed %llu%s%s\n", desks, operations,
+              static_cast<unsigned long long>(seed), lock ? "" : ", without the lock",
+              flags.dead_locks ? ", with dead desks' locks" : "");
   std::fflush(stdout);
 
   std::vector<pid_t> pids;
@@ -251,6 +402,7 @@ int drive(int desks, int operations, bool lock) {
                                      start.native(),
                                      (root / ("log" + std::to_string(i))).native()};
     if (!lock) args.push_back("--no-lock");
+    if (flags.dead_locks) args.push_back("--dead-locks");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -269,6 +421,8 @@ int drive(int desks, int operations, bool lock) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   });
+  DeadDesk dead(shared);
+  if (flags.dead_locks) dead.start();
   std::ofstream(start) << "go";
   bool ended_well = true;
   for (const pid_t pid : pids) {
@@ -278,6 +432,7 @@ int drive(int desks, int operations, bool lock) {
   }
   done.store(true);
   reader.join();
+  if (flags.dead_locks) dead.stop();
 
   std::vector<std::string> problems;
   if (!ended_well) problems.push_back("a desk didn't end well");
@@ -289,6 +444,9 @@ int drive(int desks, int operations, bool lock) {
                                 .value_or(std::vector<job::Product>{});
   std::set<std::string> quoting{""};
   int lost = 0;
+  int saved = 0;
+  int refused = 0;
+  int refused_stopped = 0;
   for (int i = 0; i < desks; ++i) {
     const std::vector<Logged> log = read_log(root / ("log" + std::to_string(i)));
     std::map<std::string, std::string> last_setting;
@@ -296,11 +454,17 @@ int drive(int desks, int operations, bool lock) {
     std::map<std::string, std::string> products;  // identity -> latest name
     for (const Logged& l : log) {
       if (l.result != "saved") {
-        if (l.result != other_desks_settings_text && l.result != other_desks_products_text) {
+        ++refused;
+        const bool stopped_desk =
+            l.result == stopped_desk_settings_text || l.result == stopped_desk_products_text;
+        if (stopped_desk) ++refused_stopped;
+        if (l.result != other_desks_settings_text && l.result != other_desks_products_text &&
+            !(flags.dead_locks && stopped_desk)) {
           problems.push_back("desk " + std::to_string(i) + " refused: " + l.result);
         }
         continue;
       }
+      ++saved;
       if (l.op.starts_with("setting ")) last_setting[l.op.substr(8)] = l.value;
       if (l.op == "detail") last_detail = l.value;
       if (l.op == "quoting") quoting.insert(l.value);
@@ -353,9 +517,13 @@ int drive(int desks, int operations, bool lock) {
       products_text.find("\"other\": 1") == std::string::npos) {
     problems.push_back("products.json lost a seeded key");
   }
+  int set_aside = 0;
   for (const auto& e : fs::directory_iterator(shared)) {
     const std::string name = e.path().filename().native();
-    if (name.ends_with(".saving") || name.ends_with(".lock")) {
+    const bool lock_aside = name.find(".json.lock.") != std::string::npos;
+    if (flags.dead_locks && lock_aside && name.ends_with(".saving")) {
+      ++set_aside;
+    } else if (name.ends_with(".saving") || name.ends_with(".lock")) {
       problems.push_back("left over: " + name);
     }
     if (name.ends_with(".bak")) {
@@ -365,6 +533,11 @@ int drive(int desks, int operations, bool lock) {
       if (!reads) problems.push_back(name + " doesn't parse");
     }
   }
+  std::printf("%d saved, %d refused (%d as a stopped desk's)", saved, refused, refused_stopped);
+  if (flags.dead_locks) {
+    std::printf(", %d dead desks' locks planted, %d locks left aside", dead.planted(), set_aside);
+  }
+  std::printf("\n");
   for (const std::string& p : problems) std::printf("%s\n", p.c_str());
   if (!lock) {
     // The run without the lock only reports what it finds.
@@ -385,22 +558,28 @@ int drive(int desks, int operations, bool lock) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  bool lock = true;
+  Flags flags;
   std::erase_if(args, [&](const std::string& a) {
-    if (a != "--no-lock") return false;
-    lock = false;
-    return true;
+    if (a == "--no-lock") {
+      flags.lock = false;
+      return true;
+    }
+    if (a == "--dead-locks") {
+      flags.dead_locks = true;
+      return true;
+    }
+    return false;
   });
   if (args.size() == 3 && args[0] == "drive") {
-    return drive(std::stoi(args[1]), std::stoi(args[2]), lock);
+    return drive(std::stoi(args[1]), std::stoi(args[2]), flags);
   }
   if (args.size() == 8 && args[0] == "desk") {
     return desk(args[1], args[2], std::stoi(args[3]), std::stoi(args[4]), std::stoull(args[5]),
-                args[6], args[7], lock);
+                args[6], args[7], flags);
   }
   std::fprintf(stderr,
-               "usage: shop_desk drive <desks> <operations> [--no-lock]\n"
+               "usage: shop_desk drive <desks> <operations> [--no-lock] [--dead-locks]\n"
                "       shop_desk desk <shared> <copy> <index> <operations> <seed> <start> <log> "
-               "[--no-lock]\n");
+               "[--no-lock] [--dead-locks]\n");
   return 2;
 }

@@ -3,8 +3,9 @@
 // temporary folder): it fails the n-th call of an operation with a chosen
 // errno, runs a function before a call (to block it on a latch, or to act as
 // another desk would at that moment), runs callbacks at named points of a
-// write, and records sleeps instead of sleeping. Shared by every storage
-// test. Counters and rules are behind a lock; the functions run outside it.
+// write, and records sleeps instead of sleeping (or as well as sleeping, for
+// a desk that must really wait for another). Shared by every storage test.
+// Counters and rules are behind a lock; the functions run outside it.
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -37,14 +38,17 @@ enum class Op : std::uint8_t {
 
 // Named moments: before_check and after_read around every whole-file read;
 // after_last_check and before_rename (in that order) just before every move,
-// and after_rename after a move that worked. The callback gets the path read
-// or moved onto.
+// and after_rename after a move that worked; after_info after every metadata
+// read, before its answer is handed back (so that a callback which waits
+// makes the answer late: it tells what was there when it was asked). The
+// callback gets the path read, moved onto or looked at.
 enum class Point : std::uint8_t {
   after_read,
   before_check,
   after_last_check,
   before_rename,
-  after_rename
+  after_rename,
+  after_info
 };
 
 class FaultyFileOps final : public FileOps {
@@ -71,6 +75,11 @@ class FaultyFileOps final : public FileOps {
   void at(Point point, std::function<void(const std::filesystem::path&)> fn) {
     std::lock_guard lock(mutex_);
     points_[point] = std::move(fn);
+  }
+  // Sleeps really sleep (they are still recorded).
+  void sleep_for_real(bool on) {
+    std::lock_guard lock(mutex_);
+    real_sleeps_ = on;
   }
   void clear() {
     std::lock_guard lock(mutex_);
@@ -134,8 +143,13 @@ class FaultyFileOps final : public FileOps {
   }
   void sleep_ms(std::uint32_t ms) override {
     (void)enter(Op::sleep_ms);
-    std::lock_guard lock(mutex_);
-    sleeps_.push_back(ms);
+    bool real = false;
+    {
+      std::lock_guard lock(mutex_);
+      sleeps_.push_back(ms);
+      real = real_sleeps_;
+    }
+    if (real) inner_.sleep_ms(ms);
   }
   SysResult<void> remove_file(const std::filesystem::path& path) override {
     if (const int e = enter(Op::remove_file)) return std::unexpected(SysError{e});
@@ -163,7 +177,9 @@ class FaultyFileOps final : public FileOps {
   }
   SysResult<FileInfo> file_info(const std::filesystem::path& path) override {
     if (const int e = enter(Op::file_info)) return std::unexpected(SysError{e});
-    return inner_.file_info(path);
+    auto info = inner_.file_info(path);
+    point(Point::after_info, path);
+    return info;
   }
   SysResult<void> fsync_folder(const std::filesystem::path& folder) override {
     if (const int e = enter(Op::fsync_folder)) return std::unexpected(SysError{e});
@@ -205,6 +221,7 @@ class FaultyFileOps final : public FileOps {
   std::map<std::pair<Op, int>, std::function<void()>> before_;
   std::map<Point, std::function<void(const std::filesystem::path&)>> points_;
   std::vector<std::uint32_t> sleeps_;
+  bool real_sleeps_ = false;
 };
 
 }  // namespace plyfold::app::os::testing

@@ -140,5 +140,19 @@ TEST(RealFileOps, HardLinkNeverReplaces) {
   EXPECT_EQ(ops.remove_file(dir / "a").error(), SysError{ENOENT});
 }
 
+TEST(RealFileOps, RenameNewNeverReplaces) {
+  TempFolder dir;
+  FileOps& ops = real_file_ops();
+  put_file(dir / "a", "a");
+  put_file(dir / "b", "b");
+  EXPECT_EQ(ops.rename_new(dir / "a", dir / "b").error(), SysError{EEXIST});
+  EXPECT_EQ(file_bytes(dir / "a"), "a");
+  EXPECT_EQ(file_bytes(dir / "b"), "b");
+  EXPECT_TRUE(ops.rename_new(dir / "a", dir / "c"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "a"));
+  EXPECT_EQ(file_bytes(dir / "c"), "a");
+  EXPECT_EQ(ops.rename_new(dir / "a", dir / "d").error(), SysError{ENOENT});
+}
+
 }  // namespace
 }  // namespace plyfold::app::os

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "app/os/faulty_file_ops.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/shop/products_file.hpp"
+#include "app/store/desk_watch.hpp"
 #include "faulty_shop_io.hpp"
 
 namespace plyfold::app::shop {
@@ -25,6 +27,7 @@ using os::testing::Op;
 using os::testing::Point;
 using os::testing::put_file;
 using os::testing::TempFolder;
+using store::testing::DeskWatch;
 using testing::FaultyShopIo;
 
 job::Product product(std::string name) {
@@ -36,6 +39,28 @@ job::Product product(std::string name) {
 job::Settings with(job::Settings s, job::SettingKey key, job::SettingValue value) {
   return set_shop_setting(std::move(s), static_cast<std::uint8_t>(key), value);
 }
+
+std::int64_t wall_seconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// Waits, at most 10 s, until `done` answers true.
+template <class Done>
+void wait_until(Done done) {
+  const auto until = std::chrono::steady_clock::now() + 10s;
+  while (!done() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(1ms);
+}
+
+bool any_temp_in(const std::filesystem::path& folder) {
+  for (const std::string& n : os::testing::sorted_names(folder)) {
+    if (n.ends_with(".saving")) return true;
+  }
+  return false;
+}
+
+constexpr std::string_view dead_desks_line = "desk-gone 4242 0123456789abcdef 1700000000\n";
 
 // Two desks on one shared folder, each with its own store. Desk A's reads
 // and writes go through wrappers the test can act through; B's are real.
@@ -56,8 +81,11 @@ class SharedSaves : public ::testing::Test {
     SharedSave how;
     how.io = io.get();
     how.ops = ops.get();
+    how.lock = a_desk.lock("desk-a");
     return how;
   }
+  std::filesystem::path settings_lock() const { return store::lock_name(settings_path()); }
+  std::filesystem::path products_lock() const { return store::lock_name(products_path()); }
   ShopSettingsBundle file_settings() const {
     return parse_shop_settings_text(file_bytes(settings_path()).value_or(""))
         .value_or(ShopSettingsBundle{});
@@ -70,6 +98,7 @@ class SharedSaves : public ::testing::Test {
   TempFolder t;
   std::shared_ptr<FaultyShopIo> io = std::make_shared<FaultyShopIo>();
   std::shared_ptr<FaultyFileOps> ops = std::make_shared<FaultyFileOps>();
+  DeskWatch a_desk;
   std::size_t workers = 0;
 };
 
@@ -388,20 +417,14 @@ TEST_F(SharedSaves, InterleavingsAtTheWritersNamedPoints) {
   }
 }
 
-TEST_F(SharedSaves, AStaleLockIsBrokenAndAFreshOneWaitedFor) {
+TEST_F(SharedSaves, AFreshLockIsWaitedForAndAStaleOneBroken) {
   put_file(settings_path(), R"({"shop_name": "Acme"})");
   ShopStore a = open();
   ShopDetails d = a.details;
-  d.shop_phone = "1";
-  put_file(store::lock_name(settings_path()), "desk-gone 0\n");
-  backdate(store::lock_name(settings_path()), 11);
-  EXPECT_EQ(save_shop_details(a, d, a_way()), std::nullopt);
-  EXPECT_FALSE(std::filesystem::exists(store::lock_name(settings_path())));
-  EXPECT_TRUE(ops->sleeps().empty());
 
   // A fresh lock: waited for in 20 ms steps until its desk lets it go.
-  put_file(store::lock_name(settings_path()), "desk-b 0\n");
-  ops->before(Op::sleep_ms, 3, [&] { std::filesystem::remove(store::lock_name(settings_path())); });
+  put_file(settings_lock(), "desk-b 1 00000000000000b1 0\n");
+  ops->before(Op::sleep_ms, 3, [&] { std::filesystem::remove(settings_lock()); });
   d.shop_phone = "2";
   EXPECT_EQ(save_shop_details(a, d, a_way()), std::nullopt);
   EXPECT_EQ(ops->sleeps(), (std::vector<std::uint32_t>{20, 20, 20}));
@@ -410,22 +433,214 @@ TEST_F(SharedSaves, AStaleLockIsBrokenAndAFreshOneWaitedFor) {
   // Held past the wait: the try counts as changed, and after five the
   // other-desks refusal; the file is untouched.
   ops->clear();
-  put_file(store::lock_name(settings_path()), "desk-b 0\n");
+  put_file(settings_lock(), "desk-b 1 00000000000000b2 0\n");
   d.shop_phone = "3";
   EXPECT_EQ(save_shop_details(a, d, a_way()), other_desks_settings_text);
   EXPECT_EQ(file_settings().details.shop_phone, "2");
 
-  // The same lock, broken once the clock says it is old (a desk killed
-  // while it held it).
-  SharedSave later = a_way();
-  later.lock->now = [] {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-               .count() +
-           store::save_lock_stale_seconds + 1;
-  };
-  EXPECT_EQ(save_shop_details(a, d, later), std::nullopt);
+  // The same lock, broken once this desk has seen it unchanged for ten
+  // seconds (a desk killed while it held it).
+  a_desk.pass(10s);
+  EXPECT_EQ(save_shop_details(a, d, a_way()), std::nullopt);
   EXPECT_EQ(file_settings().details.shop_phone, "3");
+  EXPECT_FALSE(std::filesystem::exists(settings_lock()));
+  EXPECT_FALSE(any_temp_in(shared()));
+}
+
+// Desk A's clock runs 11 s ahead of the file server's while desk B holds
+// the lock across a slow read (B's read of settings.json inside the lock
+// takes 100 ms): A waits for B, is never inside with it, and both changes
+// end up in the file.
+TEST_F(SharedSaves, ADeskWhoseClockRunsAheadNeverBreaksALiveLock) {
+  put_file(settings_path(), R"({"shop_name": "Acme"})");
+  ShopStore a = open();
+  ShopStore b = open();
+  ShopDetails phone = a.details;
+  phone.shop_phone = "111";
+  ShopDetails name = b.details;
+  name.shop_name = "Bob's";
+
+  auto a_ops = std::make_shared<FaultyFileOps>();
+  a_ops->sleep_for_real(true);  // A really waits for B
+  SharedSave a_how = a_way();
+  a_how.ops = a_ops.get();
+  a_how.lock->now = [] { return wall_seconds() + 11; };
+  std::atomic<int> a_checks{0};
+  std::atomic<bool> b_inside{false};
+  std::atomic<bool> together{false};
+  a_ops->at(Point::before_check, [&](const std::filesystem::path& p) {
+    if (p != settings_path()) return;
+    // A's second check of the file is the one inside the lock.
+    if (a_checks.fetch_add(1) >= 1 && b_inside.load()) together = true;
+  });
+
+  DeskWatch b_desk;
+  SharedSave b_how = a_way();
+  b_how.lock = b_desk.lock("desk-b");
+  int b_reads = 0;
+  std::thread desk_a;
+  std::optional<std::string> a_result = "not run";
+  ops->at(Point::after_read, [&](const std::filesystem::path& p) {
+    if (p != settings_path() || ++b_reads != 2) return;  // B's check inside its lock
+    b_inside = true;
+    desk_a = std::thread([&] { a_result = save_shop_details(a, phone, a_how); });
+    // A has made its temporary file and checked it: it meets B's lock next.
+    wait_until([&] { return a_checks.load() >= 1; });
+    std::this_thread::sleep_for(100ms);
+  });
+  ops->at(Point::after_rename, [&](const std::filesystem::path& p) {
+    if (p == settings_path()) b_inside = false;
+  });
+  EXPECT_EQ(save_shop_details(b, name, b_how), std::nullopt);
+  if (desk_a.joinable()) desk_a.join();
+  EXPECT_EQ(a_result, std::nullopt);
+  EXPECT_FALSE(together.load()) << "A was inside the lock with B";
+  EXPECT_EQ(file_settings().details.shop_name, "Bob's");
+  EXPECT_EQ(file_settings().details.shop_phone, "111");
+  EXPECT_FALSE(std::filesystem::exists(settings_lock()));
+}
+
+// A dead desk's lock whose time lies an hour ahead: broken once this desk
+// has seen it unchanged for ten seconds of its own clock.
+TEST_F(SharedSaves, ADeadDesksLockStampedAheadIsBrokenAfterTenSecondsUnchanged) {
+  put_file(settings_path(), R"({"shop_name": "Acme"})");
+  ShopStore a = open();
+  put_file(settings_lock(), dead_desks_line);
+  backdate(settings_lock(), -3600);
+  ShopDetails d = a.details;
+  d.shop_phone = "1";
+  EXPECT_EQ(save_shop_details(a, d, a_way()), other_desks_settings_text);
+  a_desk.pass(9s);
+  EXPECT_EQ(save_shop_details(a, d, a_way()), stopped_desk_settings_text);
+  EXPECT_EQ(file_bytes(settings_lock()), dead_desks_line);
+  a_desk.pass(1s);
+  EXPECT_EQ(save_shop_details(a, d, a_way()), std::nullopt);
+  EXPECT_EQ(file_settings().details.shop_phone, "1");
+  EXPECT_FALSE(std::filesystem::exists(settings_lock()));
+  EXPECT_FALSE(any_temp_in(shared()));
+}
+
+// A lock last written 30 s ago is not broken at first sight: its ten
+// seconds start when this desk first sees it.
+TEST_F(SharedSaves, ALockStampedInThePastIsNotBrokenBeforeThisDeskWatchedItForTenSeconds) {
+  const std::string text = R"({"shop_name": "Acme"})";
+  put_file(settings_path(), text);
+  ShopStore a = open();
+  put_file(settings_lock(), dead_desks_line);
+  backdate(settings_lock(), 30);
+  ShopDetails d = a.details;
+  d.shop_phone = "1";
+  EXPECT_EQ(save_shop_details(a, d, a_way()), other_desks_settings_text);
+  a_desk.pass(9900ms);
+  EXPECT_EQ(save_shop_details(a, d, a_way()), stopped_desk_settings_text);
+  EXPECT_EQ(file_bytes(settings_path()), text);
+  EXPECT_EQ(file_bytes(settings_lock()), dead_desks_line);
+  a_desk.pass(100ms);
+  EXPECT_EQ(save_shop_details(a, d, a_way()), std::nullopt);
+  EXPECT_EQ(file_settings().details.shop_phone, "1");
+}
+
+// Two desks have both watched a dead desk's lock for ten seconds. A breaks
+// it and takes its own; B's look at the lock answers 50 ms late, after A
+// took its own, and A's reads inside the lock take 100 ms. B moves A's lock
+// aside, finds it isn't the lock it judged and puts it back: both changes
+// are kept, and both desks are told the truth.
+TEST_F(SharedSaves, TwoDesksBreakingOneStaleLockBothKeepTheirChanges) {
+  put_file(settings_path(), R"({"shop_name": "Acme"})");
+  put_file(settings_lock(), dead_desks_line);
+  backdate(settings_lock(), 11);
+  ShopStore a = open();
+  ShopStore b = open();
+  ShopDetails phone = a.details;
+  phone.shop_phone = "111";
+  ShopDetails name = b.details;
+  name.shop_name = "Bob's";
+  DeskWatch b_desk;
+  {
+    SCOPED_TRACE("both desks watch the dead lock");
+    ShopDetails web = a.details;
+    web.shop_web = "never";
+    ASSERT_EQ(save_shop_details(a, web, a_way()), other_desks_settings_text);
+    SharedSave watch = a_way();
+    watch.lock = b_desk.lock("desk-b");
+    ASSERT_EQ(save_shop_details(b, web, watch), other_desks_settings_text);
+    a_desk.pass(10s);
+    b_desk.pass(10s);
+  }
+  auto a_ops = std::make_shared<FaultyFileOps>();
+  a_ops->sleep_for_real(true);
+  SharedSave a_how = a_way();
+  a_how.ops = a_ops.get();
+  auto b_ops = std::make_shared<FaultyFileOps>();
+  b_ops->sleep_for_real(true);
+  SharedSave b_how = a_way();
+  b_how.ops = b_ops.get();
+  b_how.lock = b_desk.lock("desk-b");
+
+  std::atomic<bool> a_inside{false};
+  int a_checks = 0;
+  a_ops->at(Point::after_read, [&](const std::filesystem::path& p) {
+    if (p != settings_path() || ++a_checks != 2) return;  // A's check inside its lock
+    a_inside = true;
+    std::this_thread::sleep_for(100ms);
+  });
+  std::thread desk_a;
+  std::optional<std::string> a_result = "not run";
+  bool once = false;
+  b_ops->at(Point::after_info, [&](const std::filesystem::path& p) {
+    if (p != settings_lock() || std::exchange(once, true)) return;
+    // B has looked at the dead lock; its answer comes back only after A
+    // broke it and took its own.
+    desk_a = std::thread([&] { a_result = save_shop_details(a, phone, a_how); });
+    wait_until([&] { return a_inside.load(); });
+    std::this_thread::sleep_for(50ms);
+  });
+  EXPECT_EQ(save_shop_details(b, name, b_how), std::nullopt);
+  if (desk_a.joinable()) desk_a.join();
+  EXPECT_EQ(a_result, std::nullopt);
+  EXPECT_EQ(file_settings().details.shop_name, "Bob's");
+  EXPECT_EQ(file_settings().details.shop_phone, "111");
+  EXPECT_EQ(file_settings().details.shop_web, "");
+  // A's lock moved aside and back, then B's own let go after each of its two tries.
+  EXPECT_EQ(b_ops->calls(Op::rename_new), 4);
+  EXPECT_FALSE(std::filesystem::exists(settings_lock()));
+  EXPECT_FALSE(any_temp_in(shared()));
+}
+
+// A lock that has stood unchanged for more than three seconds refuses a
+// save at once, without waiting or trying again, in its own words; a lock
+// that keeps changing (desks saving) keeps the other-desks words.
+TEST_F(SharedSaves, AStoppedDesksLockIsSaidAsSuch) {
+  put_file(settings_path(), R"({"shop_name": "Acme"})");
+  put_file(products_path(), R"({"products": [{"name": "A"}]})");
+  ShopStore a = open();
+  std::vector<job::Product> added = a.products;
+  added.push_back(product("B"));
+  ShopDetails d = a.details;
+  d.shop_phone = "1";
+  put_file(settings_lock(), dead_desks_line);
+  put_file(products_lock(), dead_desks_line);
+  EXPECT_EQ(save_products(a, added, a_way()),
+            ProductSave(std::unexpected(std::string(other_desks_products_text))));
+  EXPECT_EQ(save_shop_details(a, d, a_way()), other_desks_settings_text);
+
+  a_desk.pass(3500ms);
+  const std::size_t slept = ops->sleeps().size();
+  const int reads = io->files.calls(Op::read_all);
+  EXPECT_EQ(save_products(a, added, a_way()),
+            ProductSave(std::unexpected(std::string(stopped_desk_products_text))));
+  EXPECT_EQ(save_shop_details(a, d, a_way()), stopped_desk_settings_text);
+  EXPECT_EQ(ops->sleeps().size(), slept);
+  EXPECT_EQ(io->files.calls(Op::read_all), reads + 2);  // one try each
+
+  // Another lock at the name: watched afresh.
+  std::filesystem::remove(settings_lock());
+  put_file(settings_lock(), "desk-b 1 00000000000000b1 0\n");
+  EXPECT_EQ(save_shop_details(a, d, a_way()), other_desks_settings_text);
+  a_desk.pass(3500ms);
+  EXPECT_EQ(save_shop_details(a, d, a_way()), stopped_desk_settings_text);
+  EXPECT_EQ(a.details.shop_phone, "");
+  EXPECT_EQ(a.products.size(), 1u);
 }
 
 TEST_F(SharedSaves, ADeskKilledHoldingTheLockLeavesTheOldFileAndALockTheOthersBreak) {
@@ -445,21 +660,18 @@ TEST_F(SharedSaves, ADeskKilledHoldingTheLockLeavesTheOldFileAndALockTheOthersBr
       },
       ::testing::KilledBySignal(SIGKILL), "");
   EXPECT_EQ(file_bytes(settings_path()), old_text);
-  ASSERT_TRUE(std::filesystem::exists(store::lock_name(settings_path())));
+  ASSERT_TRUE(std::filesystem::exists(settings_lock()));
 
   ShopStore b = open();
   ShopDetails d = b.details;
   d.shop_web = "w";
-  SharedSave later;
-  later.lock = store::SaveLock{"desk-b", [] {
-                                 return std::chrono::duration_cast<std::chrono::seconds>(
-                                            std::chrono::system_clock::now().time_since_epoch())
-                                            .count() +
-                                        store::save_lock_stale_seconds + 1;
-                               }};
-  EXPECT_EQ(save_shop_details(b, d, later), std::nullopt);
+  EXPECT_EQ(save_shop_details(b, d, a_way()), other_desks_settings_text);
+  a_desk.pass(4s);
+  EXPECT_EQ(save_shop_details(b, d, a_way()), stopped_desk_settings_text);
+  a_desk.pass(6s);
+  EXPECT_EQ(save_shop_details(b, d, a_way()), std::nullopt);
   EXPECT_EQ(file_settings().details.shop_web, "w");
-  EXPECT_FALSE(std::filesystem::exists(store::lock_name(settings_path())));
+  EXPECT_FALSE(std::filesystem::exists(settings_lock()));
 }
 
 // A save whose read of the shared file fails writes nothing: a busy or

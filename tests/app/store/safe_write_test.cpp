@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/os/faulty_file_ops.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/store/write_words.hpp"
+#include "desk_watch.hpp"
 
 namespace plyfold::app::store {
 namespace {
@@ -346,6 +349,129 @@ TEST(SafeWriteFaults, AFullDiskLeavesNoTemporary) {
     EXPECT_EQ(got, fail(op == Op::write_all_bytes ? S::Write : S::Flush, R::DiskFull));
     EXPECT_TRUE(dir.names().empty());
   }
+}
+
+// The shared folder's save lock, taken by a checked write.
+class SaveLockTest : public ::testing::Test {
+ protected:
+  WriteOutcome write(std::string_view bytes) {
+    const std::string was = file_bytes(target).value_or("");
+    return safe_write_file(ops, target, bytes, was, false, desk.lock("desk-a"));
+  }
+  TempFolder dir;
+  std::filesystem::path target = dir / "settings.json";
+  std::filesystem::path lock = lock_name(target);
+  FaultyFileOps ops;
+  testing::DeskWatch desk;
+};
+
+constexpr std::string_view dead_desks_line = "desk-gone 4242 0123456789abcdef 1700000000\n";
+constexpr std::string_view other_desks_line = "desk-c 77 00000000000000c7 1700000000\n";
+
+TEST_F(SaveLockTest, HoldsTheDeskTheProcessANonceAndTheTimeWhileHeld) {
+  put_file(target, "old");
+  std::vector<std::string> held;
+  ops.at(Point::after_last_check, [&](const std::filesystem::path& to) {
+    if (to == target) held.push_back(file_bytes(lock).value_or("none"));
+  });
+  SaveLock named = desk.lock("desk-a");
+  named.now = [] { return std::int64_t{1700000000}; };
+  SaveLock unnamed = named;
+  unnamed.holder.clear();
+  ASSERT_EQ(safe_write_file(ops, target, "new", "old", false, named), WriteOutcome::done(true));
+  ASSERT_EQ(safe_write_file(ops, target, "newer", "new", false, named), WriteOutcome::done(true));
+  ASSERT_EQ(safe_write_file(ops, target, "newest", "newer", false, unnamed),
+            WriteOutcome::done(true));
+  ASSERT_EQ(held.size(), 3u);
+  const std::string pid = " " + std::to_string(::getpid()) + " ";
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    SCOPED_TRACE(held[i]);
+    const std::string head = (i < 2 ? "desk-a" : "-") + pid;
+    ASSERT_TRUE(held[i].starts_with(head));
+    ASSERT_TRUE(held[i].ends_with(" 1700000000\n"));
+    const std::string nonce = held[i].substr(head.size(), held[i].size() - head.size() - 12);
+    ASSERT_EQ(nonce.size(), 16u);
+    EXPECT_EQ(nonce.find_first_not_of("0123456789abcdef"), std::string::npos);
+  }
+  EXPECT_NE(held[0], held[1]);  // a new nonce for each take
+  EXPECT_FALSE(std::filesystem::exists(lock));
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"settings.json", "settings.json.bak"}));
+}
+
+// Between this desk's look that judged a dead lock stale and its move of
+// the lock, another desk broke that lock and took its own: the lock this
+// desk moved aside isn't the one it judged, so it is put back, and waited
+// for like any other desk's.
+TEST_F(SaveLockTest, ALockTakenSinceItWasJudgedIsPutBack) {
+  put_file(target, "old");
+  put_file(lock, dead_desks_line);
+  EXPECT_EQ(write("new"), (WriteOutcome{S::Changed, changed_differs}));  // seen for the first time
+  desk.pass(std::chrono::seconds(10));
+  bool once = false;
+  ops.at(Point::after_info, [&](const std::filesystem::path& p) {
+    if (p != lock || std::exchange(once, true)) return;
+    std::filesystem::remove(lock);
+    put_file(lock, other_desks_line);
+  });
+  const int moves = ops.calls(Op::rename_new);
+  EXPECT_EQ(write("new"), (WriteOutcome{S::Changed, changed_differs}));
+  EXPECT_EQ(ops.calls(Op::rename_new), moves + 2);  // aside, and back
+  EXPECT_EQ(file_bytes(lock), other_desks_line);
+  EXPECT_EQ(file_bytes(target), "old");
+  EXPECT_FALSE(any_temp_left(dir));
+}
+
+// The judged lock itself is removed once moved aside, and the lock taken.
+TEST_F(SaveLockTest, TheJudgedLockIsBrokenAfterTenSecondsUnchanged) {
+  put_file(target, "old");
+  put_file(lock, dead_desks_line);
+  EXPECT_EQ(write("new"), (WriteOutcome{S::Changed, changed_differs}));
+  desk.pass(std::chrono::milliseconds(9999));
+  EXPECT_EQ(write("new"), (WriteOutcome{S::Changed, changed_lock_stood}));
+  desk.pass(std::chrono::milliseconds(1));
+  EXPECT_EQ(write("new"), WriteOutcome::done(true));
+  EXPECT_EQ(file_bytes(target), "new");
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"settings.json", "settings.json.bak"}));
+}
+
+// While this desk held the lock, another desk broke it and took its own
+// (this desk had stood still for ten seconds): the release leaves it.
+TEST_F(SaveLockTest, TheReleaseLeavesALockThatIsntThisDesks) {
+  put_file(target, "old");
+  ops.at(Point::after_last_check, [&](const std::filesystem::path& to) {
+    if (to != target) return;
+    std::filesystem::remove(lock);
+    put_file(lock, other_desks_line);
+  });
+  EXPECT_EQ(write("new"), WriteOutcome::done(true));
+  EXPECT_EQ(file_bytes(lock), other_desks_line);
+  EXPECT_FALSE(any_temp_left(dir));
+}
+
+// Inside the lock, another desk broke it and took its own: this desk's
+// move is not made, and the other desk's lock stays.
+TEST_F(SaveLockTest, ALockNoLongerThisDesksStopsTheMove) {
+  put_file(target, "old");
+  int checks = 0;
+  ops.at(Point::after_read, [&](const std::filesystem::path& p) {
+    if (p != target || ++checks != 2) return;  // the check inside the lock
+    std::filesystem::remove(lock);
+    put_file(lock, other_desks_line);
+  });
+  EXPECT_EQ(write("new"), (WriteOutcome{S::Changed, changed_differs}));
+  EXPECT_EQ(file_bytes(target), "old");
+  EXPECT_EQ(file_bytes(lock), other_desks_line);
+  EXPECT_EQ(ops.calls(Op::rename_over), 1);  // the spare's only
+  EXPECT_FALSE(any_temp_left(dir));
+}
+
+// A lock that couldn't be written would hold no desk's line and never be
+// let go: it is taken away at once and the write fails.
+TEST_F(SaveLockTest, ALockThatCantBeWrittenIsTakenAway) {
+  put_file(target, "same");
+  ops.fail(Op::write_all_bytes, 2, ENOSPC);  // the temporary file's, then the lock's
+  EXPECT_EQ(write("same"), fail(S::Write, R::DiskFull));
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"settings.json"});
 }
 
 TEST(CreateFileOnce, CreatedOrAlreadyThere) {
