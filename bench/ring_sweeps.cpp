@@ -1,4 +1,4 @@
-// The ring tests of drawn rooms on rooms of many walls (issue 119, §4):
+// The ring tests of drawn rooms on rooms of many walls:
 // a long room with thousands of small holes, whose hole checks the plan's
 // rebuild runs on open and after every edit (the 4,000-hole room must
 // solve in under 100 ms in a Release build), and a spiral room, whose

@@ -1,5 +1,5 @@
 #pragma once
-// Part 4.106's tests of a drawn room's holes: a hole is good when it is a
+// The tests of a drawn room's holes: a hole is good when it is a
 // clean ring lying strictly inside the outline and strictly outside every
 // other hole, touching none of them. The plan's rebuild runs them on open
 // and after every edit, so a room of thousands of holes is tested with one
@@ -12,7 +12,7 @@
 
 namespace plyfold::solve {
 
-// Whether hole h is good, by the tests as Part 4.106 writes them: its own
+// Whether hole h is good, one pair of walls at a time: its own
 // walls by ring_crossings, then ring by ring (the outline, then every other
 // hole in order) every wall of the hole against every wall of that ring,
 // and whether the hole's first corner lies inside it. Nothing when a

@@ -61,7 +61,7 @@ geom::Crossing rings_overlap(std::span<const geom::PlanPoint> a,
 // by edge is quicker: two rings of 32 corners or so.
 inline constexpr std::uint64_t overlap_pairs_swept_from = 2048;
 
-// The answer by Part 4.111's steps as written: every edge against every
+// The answer step by step: every edge against every
 // edge, then every edge against every corner and every piece against every
 // edge, in order, the first product to leave 128 bits ending the search.
 // Its work grows with the product of the corner counts.
@@ -69,7 +69,7 @@ geom::Crossing rings_overlap_pairwise(std::span<const geom::PlanPoint> a,
                                       std::span<const geom::PlanPoint> b);
 
 // The same answer by sweeps, for rings within the sweep bound, where no
-// product leaves 128 bits (beyond it the answer is not Part 4.111's): the
+// product leaves 128 bits (beyond it only the pairwise order gives the answer): the
 // edges that may cross properly are those whose boxes overlap, the corners
 // that split an edge lie in its box, and the rings' windings about all the
 // pieces' middles are worked out at once (windings, solve/sweep.hpp).

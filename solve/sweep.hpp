@@ -1,6 +1,6 @@
 #pragma once
-// The tools of the solver's sweeps over the boxes of walls (Part 4.111 and
-// Part 4.106's hole tests): a set of open ranges that lists the ones
+// The tools of the solver's sweeps over the boxes of walls (ring crossings, ring
+// overlap and the hole tests): a set of open ranges that lists the ones
 // meeting a given range without looking at the others, and the winding of
 // a ring about many points at once. Each sweep walks its boxes along one
 // axis and keeps the boxes it is inside in an OpenRanges keyed on the
@@ -167,11 +167,11 @@ void each_box_holding(std::span<const Box> boxes, std::span<const geom::PlanPoin
 }
 
 // What the walls of a ring make of one point: whether it lies exactly on a
-// wall, and the ring's winding number about it by the rule of Part 4.111
+// wall, and the ring's winding number about it by the crossing rule
 // (a wall (h, w) adds 1 when h.y <= y < w.y and the point lies to its
 // left, and takes 1 away when w.y <= y < h.y and the point lies to its
 // right). The winding number's parity is the crossing-number rule of
-// point_strictly_inside (Part 4.106).
+// point_strictly_inside.
 struct Winding {
   bool on_wall = false;
   std::int64_t winding = 0;

@@ -58,7 +58,7 @@ inline constexpr std::string_view settings_read_back_refusal =
 inline constexpr std::string_view more_than_one_change_refusal =
     "Not saved: more than one change at once. Make it again.";
 // A save lock seen unchanged for more than 3 s stops the save at once with
-// these (Part 19.119's other-desks family); a lock that changes keeps the
+// these (worded like the other-desks refusals); a lock that changes keeps the
 // other-desks words.
 inline constexpr std::string_view stopped_desk_settings_text =
     "Not saved: a desk seems to have stopped while saving the shared settings. It clears by "

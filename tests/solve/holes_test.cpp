@@ -34,7 +34,7 @@ Points box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
-// Part 4.106's hole tests as written, one hole at a time: its own walls,
+// The hole tests written out plainly, one hole at a time: its own walls,
 // then ring by ring every wall of the hole against every wall of the ring
 // and its first corner against the ring.
 std::optional<bool> every_pair_says_good(const Points& outline, const Holes& holes, std::size_t h) {
@@ -347,7 +347,7 @@ std::optional<std::int64_t> area_of(const Points& ring) {
   return static_cast<std::int64_t>(doubled / 2);
 }
 
-// What Part 4.106's step 5 makes of the holes, hole by hole with every
+// What the room's hole step makes of the holes, hole by hole with every
 // pair: their total area, or the problem that refuses the room.
 std::variant<std::int64_t, job::JobProblem> holes_step(const Points& outline, const Holes& holes) {
   const job::JobProblem too_big = job::problem::TooBigToWorkOut{"D1"};

@@ -103,7 +103,7 @@ TEST(EachBoxHolding, ListsThePairsEveryBoxAndPointGive) {
   }
 }
 
-// The rule of Part 4.111 for one point, wall by wall.
+// The crossing rule for one point, wall by wall.
 Winding winding_of_every_wall(const Ring& ring, PlanPoint p) {
   Winding out;
   const std::size_t n = ring.size();
