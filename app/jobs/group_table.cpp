@@ -207,6 +207,15 @@ void job_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, float wid
   state.selected = picked;
   ctx.log_node(row, ui::AccessRole::button, entry.name, r, state);
 
+  if (picked && group.pick_moved_by_keys) {
+    ImGui::ScrollToBringRectIntoView(ImGui::GetCurrentWindow(), ImRect(min, max));
+  }
+  const RowAnswer answer = row_answer(picked, clicked, double_clicked);
+  if (answer == RowAnswer::open) answers.open_request = entry.path;
+  if (answer == RowAnswer::pick) answers.pick_request = entry.path;
+  // A long list lays out every row but paints only those in view.
+  if (!ImGui::IsItemVisible()) return;
+
   ImDrawList* dl = ImGui::GetWindowDrawList();
   if (picked) {
     dl->AddRectFilled(min, max, ui::im_color(colors.accent_soft));
@@ -254,13 +263,6 @@ void job_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, float wid
                 {r.right - carpet_from_right - size.x, mid - size.y / 2},
                 entry.carpet_area ? colors.ink : colors.muted, carpet);
   }
-
-  if (picked && group.pick_moved_by_keys) {
-    ImGui::ScrollToBringRectIntoView(ImGui::GetCurrentWindow(), ImRect(min, max));
-  }
-  const RowAnswer answer = row_answer(picked, clicked, double_clicked);
-  if (answer == RowAnswer::open) answers.open_request = entry.path;
-  if (answer == RowAnswer::pick) answers.pick_request = entry.path;
 }
 
 }  // namespace
