@@ -10,8 +10,6 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
-#include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/theme.hpp"
+#include "frame_times.hpp"
 
 namespace {
 
@@ -89,27 +88,7 @@ void BM_JobsListFrame(benchmark::State& state) {
     ImGui::Render();
   };
 
-  std::vector<double> times;
-  for (auto _ : state) {
-    times.clear();
-    for (int i = 0; i < 30; ++i) one_frame();
-    for (int i = 0; i < 200; ++i) {
-      const auto start = std::chrono::steady_clock::now();
-      one_frame();
-      times.push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-              .count());
-    }
-  }
-  std::sort(times.begin(), times.end());
-  const ImDrawData* data = ImGui::GetDrawData();
-  double commands = 0;
-  for (int i = 0; data && i < data->CmdListsCount; ++i)
-    commands += data->CmdLists[i]->CmdBuffer.Size;
-  state.counters["median_ms"] = times.empty() ? 0 : times[times.size() / 2];
-  state.counters["p95_ms"] = times.empty() ? 0 : times[times.size() * 95 / 100];
-  state.counters["vertices"] = data ? data->TotalVtxCount : 0;
-  state.counters["draw_commands"] = commands;
+  bench::time_frames(state, one_frame);
   ImGui::DestroyContext(context);
 }
 BENCHMARK(BM_JobsListFrame)
