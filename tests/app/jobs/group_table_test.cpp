@@ -95,7 +95,7 @@ TEST_F(GroupTable, HoverHelpFollowsThePointersZone) {
   }
 }
 
-TEST_F(GroupTable, Resting_OnTheDotShowsItsTip) {
+TEST_F(GroupTable, RestingOnTheDotShowsItsTip) {
   draw();
   const ui::AccessNode jones = row("Jones hall");
   ui.move_to(jones.rect.left + 14, mid_of(jones));
