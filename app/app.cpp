@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/frame_parts.hpp"
+#include "app/jobs/jobs_list_panel.hpp"
 #include "app/jobs_reload.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/shop/products_file.hpp"
@@ -80,9 +81,12 @@ void apply_products_file(App& app, const std::filesystem::path& products_path) {
 }
 
 std::vector<std::filesystem::path> visible_job_paths(const App& app) {
+  const jobs::StatusGroups groups = jobs::split_jobs_by_status(app.jobs_list, app.jobs_search);
   std::vector<std::filesystem::path> paths;
-  paths.reserve(app.jobs_list.size());
-  for (const store::JobListEntry& entry : app.jobs_list) paths.push_back(entry.path);
+  paths.reserve(groups.needs_you.size() + groups.others.size());
+  for (const auto* group : {&groups.needs_you, &groups.others}) {
+    for (const store::JobListEntry* entry : *group) paths.push_back(entry->path);
+  }
   return paths;
 }
 

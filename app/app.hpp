@@ -91,10 +91,7 @@ struct FixedClock {
   std::int64_t offset_minutes = 0;
 };
 
-struct UnsavedWorkNote {
-  std::filesystem::path job;
-  std::string text;
-};
+using store::UnsavedWorkNote;
 
 // How the App looks for unsaved work this desk left for a job, words when
 // it was written, tells whether the job file moved on since, and hands a
@@ -158,6 +155,11 @@ struct App {
   std::optional<JobPreview> job_preview;
   std::optional<RecycleBinCheck> recycle_bin_check;
   std::vector<UnsavedWorkNote> unsaved_work_notes;
+  std::string jobs_search;  // the search box's text
+  // One-shots the jobs list sets and the Jobs screen takes in the same
+  // frame: New job in the empty folder, Change folder... in its notice.
+  bool new_job_asked = false;
+  bool jobs_folder_pick_asked = false;
 
   // Screens and dialogs.
   Screen screen = Screen::Jobs;
@@ -228,7 +230,8 @@ void apply_settings_file(App& app, const std::filesystem::path& settings_path);
 // with products_unreadable on and its note as the Jobs message.
 void apply_products_file(App& app, const std::filesystem::path& products_path);
 
-// The Jobs screen's list in its order, as paths.
+// The Jobs screen's shown jobs in their order ("Needs you" first, then the
+// others, each in list order), as paths.
 std::vector<std::filesystem::path> visible_job_paths(const App& app);
 // Moves the selection by step places, held to the list; a selection no
 // longer listed, or none, goes to the first job; an empty list leaves it.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/app.hpp"
+#include "app/ui/dashed_outline.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/theme.hpp"
 
@@ -38,10 +39,7 @@ std::string drop_cover_words(const DropCoverFacts& facts);
 
 // The screen's fill under the cover: the background at 92 %.
 ui::Color drop_cover_fill(const ui::ThemeColors& colors);
-// The dashed outline along the rectangle, from its top left corner round
-// and back (dash 8, gap 6, the phase carried over the corners): the dashes
-// as segments.
-std::vector<std::pair<ImVec2, ImVec2>> dashed_outline(const ui::Rect& rect, float dash, float gap);
+using ui::dashed_outline;
 // Paints the cover over the whole screen with the sentence in its middle.
 void paint_drop_cover(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                       const ui::ThemeColors& colors, const std::string& words);

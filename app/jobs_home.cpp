@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/jobs/jobs_list_panel.hpp"
 #include "app/open_job.hpp"
 #include "app/os/product_name.hpp"
 #include "app/shop/update_check.hpp"
@@ -56,47 +57,21 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
   const ui::UiId area = ui::id("jobs");
-  // The folder's problem, and the message when it says something else.
-  std::vector<std::string> lines;
-  if (app.jobs_folder_problem) lines.push_back(*app.jobs_folder_problem);
-  if (app.jobs_message && app.jobs_message != app.jobs_folder_problem) {
-    lines.push_back(*app.jobs_message);
-  }
-  for (const std::string& line : lines) {
-    const ui::UiId node = area.with("message").with(line);
-    ImGui::TextUnformatted(line.c_str());
-    ctx.log_node(node, ui::AccessRole::label, line, ui::last_item_response(node).rect);
-  }
   if (app.update_notice) update_notice_line(app, ctx, area);
   std::optional<std::filesystem::path> open;
-  for (const store::JobListEntry& entry : app.jobs_list) {
-    const std::string name = entry.path.filename().string();
-    const ui::UiId row = area.with("row").with(entry.path.string());
-    const bool selected = app.selected_job == entry.path;
-    bool clicked = false;
-    {
-      ui::ScopedId scope(row);
-      clicked = ImGui::Selectable(name.c_str(), selected);
-    }
-    const ui::Response r = ui::last_item_response(row);
-    ui::AccessState state;
-    state.selected = selected;
-    ctx.log_node(row, ui::AccessRole::button, name, r.rect, state);
-    if (clicked) {
-      app.selected_job = entry.path;
-      // A second click on the same row within 0.3 s opens it.
-      const ui::UiId last = area.with("last click");
-      const auto before = ctx.memory.stored<std::pair<std::string, double>>(last);
-      if (before && before->first == entry.path.string() && ctx.now - before->second <= 0.3) {
-        open = entry.path;
-        ctx.memory.forget<std::pair<std::string, double>>(last);
-      } else {
-        ctx.memory.store(last, std::pair<std::string, double>(entry.path.string(), ctx.now));
-      }
-    }
-  }
+  ImGui::BeginChild("home list area", ImGui::GetContentRegionAvail(), false);
+  jobs::JobsListState state{app.jobs_list,           app.jobs_search,   app.jobs_folder_unreachable,
+                            app.jobs_folder_problem, app.jobs_message,  app.selected_job,
+                            app.unsaved_work_notes,  app.new_job_asked, app.jobs_folder_pick_asked,
+                            ctx.files_hovering};
+  jobs::jobs_list_panel(ctx, {app.look, app.theme, colors}, state, false, open);
+  ImGui::EndChild();
   ImGui::End();
   ImGui::PopStyleColor(2);
+  if (app.new_job_asked) {
+    app.new_job_asked = false;
+    open_new_job_form(app);
+  }
   if (open) open_job_from_path(app, ctx, screen::LeaveIntent::open_job(*open));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The Jobs screen: the window's title, the Jobs message above the list, and
-// one row per listed job, opened by a double-click. A plain list for now;
-// the grouped and searchable screen with its preview replaces it.
+// The Jobs screen: the window's title, the update notice, and the jobs list
+// in its scroll area; the list's New job opens the new-job form, a
+// double-click on the picked row opens that job. A stand-in until the
+// screen with its top row, search box and preview replaces it.
 //
 // Interface thread only, inside the frame.
 #include "app/app.hpp"

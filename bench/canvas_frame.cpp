@@ -10,8 +10,6 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "app/canvas/plan_painting.hpp"
@@ -19,6 +17,7 @@
 #include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/theme.hpp"
+#include "frame_times.hpp"
 #include "many_rooms_editor.hpp"
 
 namespace {
@@ -66,31 +65,10 @@ void BM_CanvasFrame(benchmark::State& state) {
     ImGui::Render();
   };
 
-  std::vector<double> times;
-  for (auto _ : state) {
-    times.clear();
-    for (int i = 0; i < 30; ++i) one_frame();
-    for (int i = 0; i < 200; ++i) {
-      const auto start = std::chrono::steady_clock::now();
-      one_frame();
-      times.push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-              .count());
-    }
-  }
-  std::sort(times.begin(), times.end());
-  const ImDrawData* data = ImGui::GetDrawData();
-  double commands = 0;
-  for (int i = 0; data && i < data->CmdListsCount; ++i)
-    commands += data->CmdLists[i]->CmdBuffer.Size;
+  bench::time_frames(state, one_frame);
   app::screen::CanvasCaches& caches = app::canvas::canvas_caches(screen);
-  state.counters["median_ms"] = times.empty() ? 0 : times[times.size() / 2];
-  state.counters["p95_ms"] = times.empty() ? 0 : times[times.size() * 95 / 100];
   state.counters["picture_rebuilds"] = static_cast<double>(caches.picture.rebuilds);
   state.counters["grid_rebuilds"] = static_cast<double>(caches.grid.builds);
-  state.counters["vertices"] = data ? data->TotalVtxCount : 0;
-  state.counters["indices"] = data ? data->TotalIdxCount : 0;
-  state.counters["draw_commands"] = commands;
   ImGui::DestroyContext(context);
 }
 BENCHMARK(BM_CanvasFrame)

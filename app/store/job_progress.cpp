@@ -71,6 +71,44 @@ std::string job_status_line(const JobProgress& p) {
   return p.sheet_in ? "The sheet is in. Trace its rooms." : "No rooms yet. Draw its rooms.";
 }
 
+std::uint8_t next_job_step(std::uint8_t step) {
+  return step < 4 ? static_cast<std::uint8_t>(step + 1) : std::uint8_t{5};
+}
+
+std::string job_step_tip(std::uint8_t step) {
+  const std::string head = step >= 5 ? std::string("All 5 steps done: handed off to the installer.")
+                                     : "Step " + std::to_string(step + 1) +
+                                           " of 5: " + std::string(job_step_names[step]);
+  std::string names;
+  for (const std::string_view name : job_step_names) {
+    if (!names.empty()) names += ", ";
+    names += name;
+  }
+  return head + "\nThe steps: " + names + ".";
+}
+
+std::optional<std::string> job_red_dot_tip(const JobProgress& p) {
+  if (p.newer_format) return std::nullopt;
+  if (p.wont_open) return "Red dot: the job file won't open.";
+  if (p.numbers_off > 0) {
+    const bool one = p.numbers_off == 1;
+    return "Red dot: " + std::to_string(p.numbers_off) +
+           (one ? " measurement doesn't add up. Open the job to fix it."
+                : " measurements don't add up. Open the job to fix them.");
+  }
+  if (p.open_items > 0) {
+    const bool one = p.open_items == 1;
+    return "Red dot: " + std::to_string(p.open_items) +
+           (one ? " thing needs a look. Open the job: Needs a look lists it."
+                : " things need a look. Open the job: Needs a look lists them.");
+  }
+  return std::nullopt;
+}
+
+bool job_still_open(const JobProgress& p) {
+  return p.wont_open || p.numbers_off > 0 || !p.handed_off;
+}
+
 std::string roll_pattern_text(const job::Product& product, units::Length roll_width) {
   const std::string head = units::length_text(roll_width) + " wide.";
   if (!job::has_pattern_repeat(product)) return head + " Plain, no pattern match.";

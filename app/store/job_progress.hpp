@@ -3,9 +3,11 @@
 // out, Quote, Work order, then handed off), and the lines the jobs list
 // shows for it: its status, its carpet's roll, and the reader's numbers not
 // yet in a room. Plain records and pure functions: safe on any thread.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "job/job.hpp"
 #include "job/product.hpp"
@@ -27,6 +29,10 @@ struct JobProgress {
   friend bool operator==(const JobProgress&, const JobProgress&) = default;
 };
 
+// The five steps' names, in their order.
+inline constexpr std::array<std::string_view, 5> job_step_names = {"Rooms", "Check", "Lay out",
+                                                                   "Quote", "Work order"};
+
 // The marks, layout_started and no_carpet (from the job's own layout);
 // everything else empty.
 JobProgress job_progress(const job::Job& job);
@@ -36,6 +42,21 @@ std::uint8_t job_current_step(const JobProgress& progress);
 
 // The one-line status in the jobs list.
 std::string job_status_line(const JobProgress& progress);
+
+// The step after s: 0 to 3 give 1 to 4; 4 and above give 5.
+std::uint8_t next_job_step(std::uint8_t step);
+
+// The hover help of a step in the jobs list's step column: "Step 1 of 5:
+// Rooms" (or the handed-off line for 5), then the line of the five steps.
+std::string job_step_tip(std::uint8_t step);
+
+// The hover help of the jobs list's red dot; nothing when the job has none
+// (a newer version's file never has one).
+std::optional<std::string> job_red_dot_tip(const JobProgress& progress);
+
+// Whether the job still needs the shop: it won't open, its numbers don't
+// add up, or it is not handed off yet.
+bool job_still_open(const JobProgress& progress);
 
 // "12'0 wide. 18" x 24" repeat, half-drop match." or "12'0 wide. Plain, no
 // pattern match."

@@ -95,6 +95,13 @@ bool removal_list_has_young(const std::filesystem::path& path,
 // Takes out the first entry for the path; false when there was none.
 bool removal_list_take_first(const std::filesystem::path& path);
 
+// Unsaved work of this desk waiting for a job, as the jobs list tells of
+// it: the job's path and the note ("Unsaved work from … is waiting. …").
+struct UnsavedWorkNote {
+  std::filesystem::path job;
+  std::string text;
+};
+
 // A job of the jobs folder with unsaved work on this desk, and the latest
 // last-write time among its recovery files.
 struct JobWithUnsavedWork {

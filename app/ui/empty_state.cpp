@@ -102,6 +102,23 @@ void paint_room_outline_icon(ImDrawList* dl, const Rect& sq, Color c) {
   line(dl, {x1, y - 3}, {x1, y + 3}, c, 1);
 }
 
+void paint_document_icon(ImDrawList* dl, const Rect& sq, Color c) {
+  const ImVec2 a = at(sq, 0.2f, 0.08f);
+  const ImVec2 b = at(sq, 0.8f, 0.92f);
+  const float f = 0.3f * (b.x - a.x);
+  const std::array<ImVec2, 5> page = {a, ImVec2{b.x - f, a.y}, ImVec2{b.x, a.y + f}, b,
+                                      ImVec2{a.x, b.y}};
+  path(dl, page, c, 1.5f, true);
+  const std::array<ImVec2, 3> fold = {ImVec2{b.x - f, a.y}, ImVec2{b.x - f, a.y + f},
+                                      ImVec2{b.x, a.y + f}};
+  path(dl, fold, c, 1.5f, false);
+  const float h = b.y - a.y - f;
+  for (int k = 1; k <= 4; ++k) {
+    const float y = a.y + f + static_cast<float>(k) * h / 5.5f;
+    line(dl, {a.x + 6, y}, {k == 4 ? b.x - 14 : b.x - 6, y}, c, 1);
+  }
+}
+
 void paint_measure_sheet_icon(ImDrawList* dl, const Rect& sq, Color c) {
   const float w = 0.66f * sq.width();
   const float h = 0.86f * sq.height();

@@ -2,7 +2,7 @@
 // What an empty list, plan or page shows instead: an icon, a title, a line
 // of explanation and up to two actions, centred in a block of its own; and
 // the accent button, the app's main-action button, filled with the accent
-// colour. The five icons are line drawings in a square.
+// colour. The six icons are line drawings in a square.
 //
 // Interface thread only.
 #include <imgui.h>
@@ -25,6 +25,8 @@ void paint_carpet_roll_icon(ImDrawList* painter, const Rect& square, Color color
 void paint_room_outline_icon(ImDrawList* painter, const Rect& square, Color color);
 void paint_measure_sheet_icon(ImDrawList* painter, const Rect& square, Color color);
 void paint_planks_icon(ImDrawList* painter, const Rect& square, Color color);
+// A page with its top right corner folded down and four lines of text.
+void paint_document_icon(ImDrawList* painter, const Rect& square, Color color);
 
 struct EmptyStateAction {
   std::string label;

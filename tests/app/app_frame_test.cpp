@@ -184,7 +184,8 @@ TEST_F(AppFrame, TheJobsScreenSendsItsTitleOnceAndListsTheJobs) {
   close_job_screen(app);
   EXPECT_EQ(frame().out.title, "Jobs — Plyfold Pro");
   EXPECT_NE(ui.ctx.find_node(ui::AccessRole::label, "A note."), nullptr);
-  EXPECT_NE(ui.ctx.find_node(ui::AccessRole::button, "2026-01-01_a.json"), nullptr);
+  ASSERT_EQ(app.jobs_list.size(), 1u);
+  EXPECT_NE(ui.ctx.find_node(ui::AccessRole::button, app.jobs_list[0].name), nullptr);
   EXPECT_FALSE(frame().out.title);
 }
 
@@ -192,7 +193,8 @@ TEST_F(AppFrame, ADoubleClickedRowOpensItsJob) {
   const fs::path a = put_job("2026-01-01_a");
   close_job_screen(app);
   frame();
-  const ui::AccessNode* row = ui.ctx.find_node(ui::AccessRole::button, "2026-01-01_a.json");
+  ASSERT_EQ(app.jobs_list.size(), 1u);
+  const ui::AccessNode* row = ui.ctx.find_node(ui::AccessRole::button, app.jobs_list[0].name);
   ASSERT_NE(row, nullptr);
   const ui::Rect rect = row->rect;
   auto body = [&](ui::FrameContext& ctx) { app_update(app, ctx); };

@@ -69,8 +69,9 @@ for renderer in warp opengl; do
   fi
   stays_idle "the Jobs screen"
 
-  row=$(node_rect button "$(basename "$fixture")") \
-    || fail "$renderer: no row for $(basename "$fixture") in the node log"
+  # The row shows the job's name: the title's part before its first comma.
+  row=$(node_rect button "${title%%,*}") \
+    || fail "$renderer: no row for ${title%%,*} in the node log"
   point_at "$row"
   xdotool click 1
   sleep 0.08

@@ -98,5 +98,52 @@ TEST(JobProgress, ReaderLeftoverText) {
             "From 1 room so far: 3 numbers on the photo aren't in a room yet.");
 }
 
+TEST(JobProgress, StepsAndTheirTips) {
+  EXPECT_EQ(next_job_step(0), 1);
+  EXPECT_EQ(next_job_step(3), 4);
+  EXPECT_EQ(next_job_step(4), 5);
+  EXPECT_EQ(next_job_step(7), 5);
+  const std::string steps = "\nThe steps: Rooms, Check, Lay out, Quote, Work order.";
+  EXPECT_EQ(job_step_tip(0), "Step 1 of 5: Rooms" + steps);
+  EXPECT_EQ(job_step_tip(4), "Step 5 of 5: Work order" + steps);
+  EXPECT_EQ(job_step_tip(5), "All 5 steps done: handed off to the installer." + steps);
+}
+
+TEST(JobProgress, RedDotTipsAndWhatStillNeedsTheShop) {
+  struct Case {
+    JobProgress p;
+    std::optional<std::string> tip;
+    bool still_open;
+  };
+  JobProgress handed;
+  handed.handed_off = "2026-11-20";
+  JobProgress newer = handed;
+  newer.wont_open = true;
+  newer.newer_format = 99;
+  JobProgress broken = handed;
+  broken.wont_open = true;
+  JobProgress off = handed;
+  off.numbers_off = 1;
+  JobProgress offs;
+  offs.numbers_off = 3;
+  JobProgress look = handed;
+  look.open_items = 1;
+  JobProgress looks;
+  looks.open_items = 2;
+  const Case cases[] = {
+      {handed, std::nullopt, false},
+      {newer, std::nullopt, true},
+      {broken, "Red dot: the job file won't open.", true},
+      {off, "Red dot: 1 measurement doesn't add up. Open the job to fix it.", true},
+      {offs, "Red dot: 3 measurements don't add up. Open the job to fix them.", true},
+      {look, "Red dot: 1 thing needs a look. Open the job: Needs a look lists it.", false},
+      {looks, "Red dot: 2 things need a look. Open the job: Needs a look lists them.", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(job_red_dot_tip(c.p), c.tip);
+    EXPECT_EQ(job_still_open(c.p), c.still_open) << c.tip.value_or("none");
+  }
+}
+
 }  // namespace
 }  // namespace plyfold::app::store

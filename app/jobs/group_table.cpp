@@ -1,0 +1,369 @@
+#include "app/jobs/group_table.hpp"
+
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "app/jobs/group_columns.hpp"
+#include "app/jobs/step_bar.hpp"
+#include "app/store/job_progress.hpp"
+#include "app/ui/button.hpp"
+#include "app/ui/hover_help.hpp"
+#include "app/ui/imgui_color.hpp"
+#include "plan/date.hpp"
+
+namespace plyfold::app::jobs {
+namespace {
+
+constexpr std::string_view ellipsis = "\xE2\x80\xA6";
+constexpr std::string_view picked_square_help =
+    "Square: the job you picked. Its preview is at the right; Enter opens it.";
+constexpr std::string_view row_help = "Click to see this job here; double-click to open it (Enter)";
+
+ImVec2 measure(ImFont* font, std::string_view text, float wrap = 0) {
+  if (font == nullptr) return {0, 0};
+  return font->CalcTextSizeA(font->FontSize, FLT_MAX, wrap, text.data(), text.data() + text.size());
+}
+
+void paint_text(ImDrawList* dl, ImFont* font, ImVec2 at, ui::Color color, std::string_view text,
+                float wrap = 0) {
+  if (font == nullptr || text.empty()) return;
+  dl->AddText(font, font->FontSize, at, ui::im_color(color), text.data(), text.data() + text.size(),
+              wrap);
+}
+
+ui::Rect rect_at(ImVec2 at, ImVec2 size) { return {at.x, at.y, at.x + size.x, at.y + size.y}; }
+
+// A label painted at a point and told to the log under its own id.
+void logged_text(ui::FrameContext& ctx, ImDrawList* dl, ImFont* font, ui::UiId id, ImVec2 at,
+                 ui::Color color, std::string_view text, float wrap = 0) {
+  const ImVec2 size = measure(font, text, wrap);
+  paint_text(dl, font, at, color, text, wrap);
+  ctx.log_node(id, ui::AccessRole::label, std::string(text), rect_at(at, size));
+}
+
+bool has_red_dot(const store::JobProgress& p) {
+  return (p.wont_open && !p.newer_format) || p.numbers_off > 0 || p.open_items > 0;
+}
+
+const store::UnsavedWorkNote* unsaved_work_of(std::span<const store::UnsavedWorkNote> notes,
+                                              const std::filesystem::path& job) {
+  const auto found = std::find_if(notes.begin(), notes.end(),
+                                  [&](const store::UnsavedWorkNote& n) { return n.job == job; });
+  return found == notes.end() ? nullptr : &*found;
+}
+
+void paint_red_dot(ImDrawList* dl, ImVec2 centre, const ui::ThemeColors& colors) {
+  dl->AddCircleFilled(centre, 4.5f, ui::im_color(colors.warn_ink));
+}
+
+void paint_picked_square(ImDrawList* dl, ImVec2 top_left, const ui::ThemeColors& colors) {
+  const ImVec2 b{top_left.x + 10, top_left.y + 10};
+  dl->AddRectFilled(top_left, b, ui::im_color(colors.this_one), 2);
+  dl->AddRect(top_left, b, ui::im_color(colors.this_one_edge), 2, 0, colors.stroke_control);
+}
+
+// A rule along the bottom edge of the rectangle, inside it.
+void paint_bottom_rule(ImDrawList* dl, const ui::Rect& r, const ui::ThemeColors& colors) {
+  const float y = r.bottom - 0.5f * colors.stroke_rule;
+  dl->AddLine({r.left, y}, {r.right, y}, ui::im_color(colors.row_border), colors.stroke_rule);
+}
+
+// The legend's widths, symbols and names, from its left end, on its line.
+struct LegendShape {
+  float symbol_to_name;
+  float extra;
+};
+constexpr std::array<LegendShape, 3> legend_shapes = {LegendShape{10, 16}, LegendShape{38, 44},
+                                                      LegendShape{10, 16}};
+
+void paint_legend_symbol(ImDrawList* dl, std::size_t item, ImVec2 start,
+                         const ui::ThemeColors& colors) {
+  switch (item) {
+    case 0:
+      paint_red_dot(dl, {start.x + 5, start.y}, colors);
+      return;
+    case 1:
+      for (int i = 0; i < 5; ++i) {
+        const ImVec2 a{start.x + 8.0f * static_cast<float>(i), start.y - 2.5f};
+        const ImVec2 b{a.x + 6, a.y + 5};
+        if (i < 2) {
+          dl->AddRectFilled(a, b, ui::im_color(colors.muted), 2);
+        } else {
+          dl->AddRect(a, b, ui::im_color(colors.lead), 2, 0, colors.stroke_control);
+        }
+      }
+      return;
+    default:
+      paint_picked_square(dl, {start.x, start.y - 5}, colors);
+      return;
+  }
+}
+
+// The legend at the right end of the title row, or nothing when it would
+// come within 24 points of the title.
+void group_legend(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, ImVec2 origin,
+                  float width, float title_end, float line) {
+  ImFont* small = look.font(ui::StyleName::small);
+  std::array<std::string_view, 3> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = legend_items[i].name;
+  const std::vector<TextLine> labels = legend_label_layouts(names, small);
+  float total = 20.0f * static_cast<float>(labels.size() - 1);
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    total += labels[i].size.x + legend_shapes[i].extra;
+  const float start = width - carpet_from_right - total;
+  if (title_end + 24 > start) return;
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const bool window_hovered = ImGui::IsWindowHovered();
+  float x = origin.x + start;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const float item_width = labels[i].size.x + legend_shapes[i].extra;
+    const ui::Rect area{x, line - 10, x + item_width, line + 10};
+    ui::Response r;
+    r.id = id.with("home legend").with(std::to_string(i));
+    r.rect = area;
+    r.hovered = window_hovered &&
+                ImGui::IsMouseHoveringRect({area.left, area.top}, {area.right, area.bottom}, false);
+    ui::with_hover_help(ctx, r, legend_items[i].help, small);
+    ctx.log_node(r.id, ui::AccessRole::label, labels[i].text, area);
+    paint_legend_symbol(dl, i, {x, line}, look.colors);
+    paint_text(dl, small, {x + legend_shapes[i].symbol_to_name, line - labels[i].size.y / 2},
+               look.colors.muted, labels[i].text);
+    x += item_width + 20;
+  }
+}
+
+void heading_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, float width,
+                 const GroupColumns& columns) {
+  const ImVec2 origin = ImGui::GetCursorScreenPos();
+  ImGui::Dummy({width, 26});
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  ImFont* small = look.font(ui::StyleName::small);
+  const float h = measure(small, "Job").y;
+  const float y = origin.y + (26 - h) / 2;
+  const auto heading = [&](std::string_view text, float x) {
+    const ui::UiId node = id.with("heading").with(text);
+    const ImVec2 at{origin.x + x, y};
+    paint_text(dl, small, at, look.colors.muted, text);
+    ctx.log_node(node, ui::AccessRole::heading, std::string(text),
+                 rect_at(at, measure(small, text)));
+  };
+  heading("Job", job_column_x);
+  heading("Step", columns.a);
+  if (!columns.narrow) heading("What happens next", columns.a + status_column_gap);
+  heading("Measured", width - measured_from_right);
+  heading("Carpet", width - carpet_from_right - measure(small, "Carpet").x);
+  paint_bottom_rule(dl, {origin.x, origin.y, origin.x + width, origin.y + 26}, look.colors);
+}
+
+void job_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, float width,
+             const GroupColumns& columns, const store::JobListEntry& entry, const JobGroup& group,
+             ListAnswers& answers) {
+  const ui::ThemeColors& colors = look.colors;
+  const store::JobProgress& progress = entry.progress;
+  const bool picked = group.selected_job && group.selected_job->native() == entry.path.native();
+  const bool newer = progress.newer_format.has_value();
+  const ui::Color text_color = newer ? colors.muted : colors.ink;
+  ImFont* body = look.font(ui::StyleName::body);
+  ImFont* strong = look.font(ui::StyleName::strong);
+
+  const store::UnsavedWorkNote* waiting = unsaved_work_of(group.unsaved_work, entry.path);
+  const bool show_note = waiting != nullptr && !newer;
+  const std::string_view status = show_note ? std::string_view(waiting->text) : entry.status;
+  const ui::Color status_color = show_note ? colors.warn_ink : text_color;
+  const float wrap = columns.narrow ? width - carpet_from_right - columns.a : columns.d;
+  const ImVec2 status_size = measure(body, status, std::max(wrap, 1.0f));
+  const float height = columns.narrow
+                           ? status_size.y + 66
+                           : std::max(status_size.y + 24, look.theme.length(ui::LengthName::row_h));
+
+  const ui::UiId row = id.with("row").with(entry.path.native());
+  bool clicked = false;
+  {
+    ui::ScopedId scope(row);
+    clicked = ImGui::InvisibleButton("row", {width, height});
+  }
+  const bool hovered = ImGui::IsItemHovered();
+  const bool double_clicked = hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+  const ImVec2 min = ImGui::GetItemRectMin();
+  const ImVec2 max = ImGui::GetItemRectMax();
+  const ui::Rect r{min.x, min.y, max.x, max.y};
+  const float mid = columns.narrow ? r.top + 32 : (r.top + r.bottom) / 2;
+  if (hovered) ctx.cursor = ui::CursorShape::hand;
+
+  std::optional<RowPointer> pointer;
+  const ImVec2 mouse = ImGui::GetIO().MousePos;
+  if (ImGui::IsMousePosValid(&mouse)) pointer = RowPointer{mouse.x - r.left, mouse.y - mid};
+  ui::Response response;
+  response.id = row;
+  response.rect = r;
+  response.hovered = hovered;
+  response.clicked = clicked;
+  ui::with_hover_help(ctx, response, row_hover_help(entry, picked, columns.a, pointer),
+                      look.font(ui::StyleName::small));
+  ui::AccessState state;
+  state.selected = picked;
+  ctx.log_node(row, ui::AccessRole::button, entry.name, r, state);
+
+  if (picked && group.pick_moved_by_keys) {
+    ImGui::ScrollToBringRectIntoView(ImGui::GetCurrentWindow(), ImRect(min, max));
+  }
+  const RowAnswer answer = row_answer(picked, clicked, double_clicked);
+  if (answer == RowAnswer::open) answers.open_request = entry.path;
+  if (answer == RowAnswer::pick) answers.pick_request = entry.path;
+  // A long list lays out every row but paints only those in view.
+  if (!ImGui::IsItemVisible()) return;
+
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  if (picked) {
+    dl->AddRectFilled(min, max, ui::im_color(colors.accent_soft));
+  } else if (hovered) {
+    dl->AddRectFilled(min, max, ui::im_color(colors.subtle));
+    dl->AddRect(min, max, ui::im_color(colors.field_border), 0, 0, colors.stroke_control);
+  }
+  paint_bottom_rule(dl, r, colors);
+  if (picked) dl->AddRect(min, max, ui::im_color(colors.accent), 0, 0, colors.stroke_control);
+  if (has_red_dot(progress)) paint_red_dot(dl, {r.left + 14, mid}, colors);
+  if (picked) paint_picked_square(dl, {r.left + 21, mid - 5}, colors);
+
+  const float name_width = columns.a - 52;
+  const TextLine name = one_line_text(entry.name, name_width, strong);
+  std::optional<TextLine> detail;
+  if (entry.name_more) detail = one_line_text(*entry.name_more, name_width, body);
+  const float lines = name.size.y + (detail ? 2 + detail->size.y : 0);
+  const float name_top = mid - lines / 2;
+  logged_text(ctx, dl, strong, row.with("name"), {r.left + job_column_x, name_top}, text_color,
+              name.text);
+  if (detail) {
+    logged_text(ctx, dl, body, row.with("detail"),
+                {r.left + job_column_x, name_top + name.size.y + 2}, colors.muted, detail->text);
+  }
+  if (!newer) {
+    paint_step_bar(dl, look.look, look.theme, colors, r.left + columns.a, mid - 17, entry.stage,
+                   picked);
+  }
+  const ImVec2 status_at =
+      columns.narrow ? ImVec2{r.left + columns.a, mid + 24}
+                     : ImVec2{r.left + columns.a + status_column_gap, mid - status_size.y / 2};
+  logged_text(ctx, dl, body, row.with("status"), status_at, status_color, status,
+              std::max(wrap, 1.0f));
+  const std::string date = entry.date ? plan::display_date(*entry.date) : "No date";
+  const float date_h = measure(body, date).y;
+  logged_text(ctx, dl, body, row.with("measured"),
+              {r.left + width - measured_from_right, mid - date_h / 2},
+              entry.date ? text_color : colors.muted, date);
+  if (entry.carpet_area || entry.no_product_item) {
+    ImFont* font = entry.carpet_area ? strong : body;
+    const std::string_view carpet =
+        entry.carpet_area ? std::string_view(*entry.carpet_area) : "No product yet";
+    const ImVec2 size = measure(font, carpet);
+    logged_text(ctx, dl, font, row.with("carpet"),
+                {r.right - carpet_from_right - size.x, mid - size.y / 2},
+                entry.carpet_area ? colors.ink : colors.muted, carpet);
+  }
+}
+
+}  // namespace
+
+const std::array<LegendItem, 3> legend_items = {
+    LegendItem{"Needs a look",
+               "Red dot: something in the job needs a look, or its numbers don't add up. Point at "
+               "a job's dot to see what."},
+    LegendItem{"Steps done, of 5",
+               "Step bar: the five steps (Rooms, Check, Lay out, Quote, Work order), filled up to "
+               "the job's step; all five green when it's handed off. Point at a job's bar for its "
+               "step."},
+    LegendItem{"Picked", picked_square_help},
+};
+
+TextLine one_line_text(std::string_view text, float width, ImFont* font) {
+  const ImVec2 whole = measure(font, text);
+  if (whole.x <= width) return {std::string(text), whole};
+  // The longest start, cut between characters, that leaves room for "…".
+  std::vector<std::size_t> cuts;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) cuts.push_back(i);
+  }
+  const auto fits = [&](std::size_t end) {
+    const std::string t = std::string(text.substr(0, end)) + std::string(ellipsis);
+    return measure(font, t).x <= width;
+  };
+  std::size_t lo = 0;  // cuts[lo] fits (the empty start always counts)
+  std::size_t hi = cuts.size();
+  while (hi - lo > 1) {
+    const std::size_t m = (lo + hi) / 2;
+    if (fits(cuts[m])) {
+      lo = m;
+    } else {
+      hi = m;
+    }
+  }
+  std::string cut(text.substr(0, cuts.empty() ? 0 : cuts[lo]));
+  while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+  cut += ellipsis;
+  const ImVec2 size = measure(font, cut);
+  return {std::move(cut), size};
+}
+
+std::vector<TextLine> legend_label_layouts(std::span<const std::string_view> names, ImFont* font) {
+  std::vector<TextLine> out;
+  out.reserve(names.size());
+  for (const std::string_view name : names) out.push_back({std::string(name), measure(font, name)});
+  return out;
+}
+
+RowAnswer row_answer(bool picked_at_start, bool clicked, bool double_clicked) {
+  if (picked_at_start && double_clicked) return RowAnswer::open;
+  return clicked ? RowAnswer::pick : RowAnswer::none;
+}
+
+std::string row_hover_help(const store::JobListEntry& entry, bool picked, float a,
+                           std::optional<RowPointer> pointer) {
+  const store::JobProgress& p = entry.progress;
+  if (p.newer_format) return entry.status;
+  if (pointer) {
+    const float x = pointer->x;
+    const float dy = pointer->dy;
+    const bool on_line = std::abs(dy) <= 12;
+    if (x >= 4 && x <= 21 && on_line && has_red_dot(p)) {
+      return store::job_red_dot_tip(p).value_or("");
+    }
+    if (x >= 21 && x <= 34 && on_line && picked) return std::string(picked_square_help);
+    if (x >= a - 4 && x <= a + 129 && dy >= -21 && dy <= 14)
+      return store::job_step_tip(entry.stage);
+  }
+  return std::string(row_help);
+}
+
+float job_group_title(ui::FrameContext& ctx, const ListLook& look, ui::UiId id,
+                      std::string_view title) {
+  ImFont* font = look.font(ui::StyleName::title);
+  const ImVec2 origin = ImGui::GetCursorScreenPos();
+  const ImVec2 size = measure(font, title);
+  ImGui::Dummy({job_column_x + size.x, size.y});
+  const ImVec2 at{origin.x + job_column_x, origin.y};
+  paint_text(ImGui::GetWindowDrawList(), font, at, look.colors.ink, title);
+  ctx.log_node(id.with("title"), ui::AccessRole::heading, std::string(title), rect_at(at, size));
+  return job_column_x + size.x;
+}
+
+void job_group_table(ui::FrameContext& ctx, const ListLook& look, ui::UiId id,
+                     const JobGroup& group, ListAnswers& answers) {
+  const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
+  const GroupColumns columns = group_columns(width);
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0, 0});
+  const ImVec2 origin = ImGui::GetCursorScreenPos();
+  const float title_end = job_group_title(ctx, look, id, group.title);
+  const float row_bottom = ImGui::GetItemRectMax().y;
+  if (group.first) group_legend(ctx, look, id, origin, width, title_end, row_bottom - 10);
+  ImGui::Dummy({0, look.theme.length(ui::LengthName::space_2)});
+  heading_row(ctx, look, id, width, columns);
+  for (const store::JobListEntry* entry : group.jobs) {
+    job_row(ctx, look, id, width, columns, *entry, group, answers);
+  }
+  ImGui::PopStyleVar();
+}
+
+}  // namespace plyfold::app::jobs
