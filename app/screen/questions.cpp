@@ -119,7 +119,7 @@ void job_questions(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& look,
   if (js.recovery_offer) {
     ui::ask_dialog(
         ctx, look, theme, colors, ui::DialogName::recover, js.recovery_offer,
-        ui::RecoverChoice::none, ui::RecoverChoice::not_now,
+        ui::RecoverChoice::none, ui::recover_close_answer,
         [&](const ui::DialogLook& dl, const RecoveryOffer& offer, ui::RecoverChoice& answer) {
           ui::recover_body(ctx, dl,
                            ui::recover_texts(offer.when, offer.unreadable, offer.changed_since),
@@ -133,7 +133,7 @@ void job_questions(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& look,
   if (js.leave_question) {
     ui::ask_dialog(
         ctx, look, theme, colors, ui::DialogName::unsaved, js.leave_question,
-        ui::UnsavedChoice::none, ui::UnsavedChoice::cancel,
+        ui::UnsavedChoice::none, ui::unsaved_close_answer,
         [&](const ui::DialogLook& dl, const LeaveIntent& intent, ui::UnsavedChoice& answer) {
           ui::unsaved_changes_body(ctx, dl, js.heading_texts.heading, save_first_question(intent),
                                    answer);
@@ -145,7 +145,7 @@ void job_questions(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& look,
   }
   ui::ask_dialog(
       ctx, look, theme, colors, ui::DialogName::differs, js.save_conflict, ui::ConflictChoice::none,
-      ui::ConflictChoice::cancel,
+      ui::conflict_close_answer,
       [&](const ui::DialogLook& dl, const SaveConflict&, ui::ConflictChoice& answer) {
         const DiffersTexts texts = differs_question_texts(js.heading_texts.heading, js.file_path);
         ui::save_conflict_body(ctx, dl, texts.first, texts.second, answer);

@@ -44,6 +44,16 @@ enum class RecoverChoice : std::uint8_t { primary = 0, discard = 1, not_now = 2,
 enum class DeleteAnswer : std::uint8_t { keep = 0, delete_job = 1, none = 2 };
 enum class NewJobAnswer : std::uint8_t { cancel = 0, create = 1, none = 2 };
 
+// The answer of each dialog when Escape or a click outside closes it.
+inline constexpr SeedFlags seed_close_answer{false, true};
+inline constexpr JobsFolderAnswer jobs_folder_close_answer{FolderChoice::none, true};
+inline constexpr ConflictChoice conflict_close_answer = ConflictChoice::cancel;
+inline constexpr UnsavedChoice unsaved_close_answer = UnsavedChoice::cancel;
+inline constexpr RecoverChoice recover_close_answer = RecoverChoice::not_now;
+inline constexpr DeleteAnswer delete_close_answer = DeleteAnswer::keep;
+inline constexpr bool note_close_answer = true;  // the closed flag
+inline constexpr NewJobAnswer new_job_close_answer = NewJobAnswer::cancel;
+
 // What the chosen folder lacks, as the seed question names it.
 enum class MissingShopFiles : std::uint8_t { shop_settings, products, both };
 
