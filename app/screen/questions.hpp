@@ -3,12 +3,10 @@
 // one at a time: the recover dialog ("recover") while unsaved work found at
 // the opening is unanswered, then the unsaved-changes question ("unsaved")
 // before leaving the job, then the file-differs question ("differs") when a
-// save found the job's file changed since it was read. Each question's
-// words, its answer codes and what each answer does; closing a question
-// without an answer (Escape, a click outside) gives its closing answer.
-//
-// Each is drawn by its dialog body and answered in the one calling order
-// of the dialogs.
+// save found the job's file changed since it was read. Here: the words the
+// screen hands each dialog body and what each answer does; the bodies, the
+// answer codes and the closing answers (Escape, a click outside) are the
+// dialogs' own, and each question is asked in their one calling order.
 //
 // Interface thread only, inside the frame.
 #include <string>

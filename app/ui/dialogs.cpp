@@ -67,7 +67,7 @@ float dialog_margin(float outline) {
   return 20 - excess;
 }
 
-DialogFrame dialog_frame(const Theme& /*theme*/, const ThemeColors& colors) {
+DialogFrame dialog_frame(const ThemeColors& colors) {
   const auto outline = static_cast<float>(colors.stroke_window);
   return {colors.panel, colors.border, outline, dialog_margin(outline)};
 }
@@ -98,11 +98,11 @@ Response row_button(FrameContext& ctx, const UiLook& look, const ThemeColors& co
   return styled_button(ctx, look, id, label, style, true, at.x, at.y);
 }
 
-ModalDialog modal_dialog(FrameContext& ctx, const Theme& theme, const ThemeColors& colors,
-                         DialogName name, float width) {
+ModalDialog modal_dialog(FrameContext& ctx, const ThemeColors& colors, DialogName name,
+                         float width) {
   const std::string window(modal_id(name));
   const UiId dialog = id("dialog").with(window);
-  const DialogFrame frame = dialog_frame(theme, colors);
+  const DialogFrame frame = dialog_frame(colors);
   const Rect& s = ctx.screen;
   ModalDialog modal{dialog, std::max(width - 2 * frame.margin, 1.0f), false};
 

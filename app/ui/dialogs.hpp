@@ -59,7 +59,7 @@ struct DialogFrame {
   float outline = 0;
   float margin = 0;
 };
-DialogFrame dialog_frame(const Theme& theme, const ThemeColors& colors);
+DialogFrame dialog_frame(const ThemeColors& colors);
 
 // How a row sizes its buttons: at least `least_height` tall and `side`
 // each side of the words (0: the button's own size), `between` between
@@ -97,8 +97,8 @@ struct ModalDialog {
 
 // Opens the modal, centred on the screen, `width` wide, over the backdrop;
 // end_modal_dialog closes it after the body.
-ModalDialog modal_dialog(FrameContext& ctx, const Theme& theme, const ThemeColors& colors,
-                         DialogName name, float width);
+ModalDialog modal_dialog(FrameContext& ctx, const ThemeColors& colors, DialogName name,
+                         float width);
 void end_modal_dialog();
 
 // What a body is drawn with for one frame.
@@ -118,8 +118,7 @@ void ask_dialog(FrameContext& ctx, const UiLook& look, const Theme& theme,
                 const ThemeColors& colors, DialogName name, std::optional<Question>& pending,
                 const Cell& none, const Cell& close, Body&& body, Act&& act) {
   if (!pending) return;
-  const ModalDialog modal =
-      modal_dialog(ctx, theme, colors, name, dialog_width(name, ctx.screen.width()));
+  const ModalDialog modal = modal_dialog(ctx, colors, name, dialog_width(name, ctx.screen.width()));
   Cell cell = none;
   body(DialogLook{look, theme, colors, modal.id, modal.inner_width}, std::as_const(*pending), cell);
   end_modal_dialog();

@@ -44,7 +44,7 @@ TEST(DialogMargin, TwentyLessTheOutlineBeyondOne) {
 TEST(DialogFrame, TheThemesWindowOutlineSetsTheMargin) {
   Theme theme = test::built_in_theme();
   theme.light.stroke_window = 3;
-  const DialogFrame frame = dialog_frame(theme, theme.light);
+  const DialogFrame frame = dialog_frame(theme.light);
   EXPECT_EQ(frame.outline, 3);
   EXPECT_EQ(frame.margin, 18);
   EXPECT_EQ(frame.fill, theme.light.panel);
@@ -107,7 +107,7 @@ TEST_F(ModalOverTheScreen, AnAnswerClearsTheQuestionAndNothingElseDoes) {
   const AccessNode* dialog = ui.ctx.find_node(AccessRole::group, "unsaved");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->rect.width(), 400);
-  EXPECT_EQ(dialog_width_seen, 400 - 2 * dialog_frame(ui.theme(), ui.colors()).margin);
+  EXPECT_EQ(dialog_width_seen, 400 - 2 * dialog_frame(ui.colors()).margin);
   EXPECT_TRUE(pending) << "no answer: still asked";
   const AccessNode* yes = ui.ctx.find_node(AccessRole::button, "Yes");
   ASSERT_NE(yes, nullptr);
