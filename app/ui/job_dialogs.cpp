@@ -288,6 +288,16 @@ void delete_job_buttons(FrameContext& ctx, const DialogLook& dl, DeleteAnswer& a
   }
 }
 
+bool take_delete_question_keys(InputQueue& input) {
+  bool enter = false;
+  input.take_all([&](const KeyEvent& e) {
+    if (e.key == Key::enter && !e.repeat) enter = true;
+    return e.key == Key::backspace || e.key == Key::enter || e.key == Key::space ||
+           e.key == Key::delete_;
+  });
+  return enter;
+}
+
 void message_body(FrameContext& ctx, const DialogLook& dl, std::string_view title_text,
                   std::span<const std::string> paragraphs, bool& closed) {
   const BodySpacing spacing;
@@ -306,6 +316,10 @@ void ok_button_row(FrameContext& ctx, const DialogLook& dl, bool& closed) {
                    "Close this", "Enter or Esc")) {
     closed = true;
   }
+}
+
+bool take_note_keys(InputQueue& input) {
+  return input.take_all([](const KeyEvent& e) { return e.key == Key::enter; }) > 0;
 }
 
 }  // namespace plyfold::app::ui

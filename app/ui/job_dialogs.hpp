@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "app/ui/dialogs.hpp"
+#include "app/ui/input_queue.hpp"
 
 namespace plyfold::app::ui {
 
@@ -111,10 +112,19 @@ struct DeleteTexts {
 void delete_job_body(FrameContext& ctx, const DialogLook& dl, const DeleteTexts& texts,
                      DeleteAnswer& answer);
 void delete_job_buttons(FrameContext& ctx, const DialogLook& dl, DeleteAnswer& answer);
+// Taken from the frame's input just before the delete question is drawn:
+// every press of Backspace, Enter, Space and Delete, so that neither the
+// question's buttons nor anything under it act on one. True when one was
+// an Enter that isn't a key repeat, which answers keep: holding Enter never
+// deletes.
+bool take_delete_question_keys(InputQueue& input);
 
 // A note: its title, its paragraphs and OK, which sets `closed`.
 void message_body(FrameContext& ctx, const DialogLook& dl, std::string_view title,
                   std::span<const std::string> paragraphs, bool& closed);
 void ok_button_row(FrameContext& ctx, const DialogLook& dl, bool& closed);
+// Taken before the note is drawn: every press of Enter; true when there
+// was one, which closes the note.
+bool take_note_keys(InputQueue& input);
 
 }  // namespace plyfold::app::ui

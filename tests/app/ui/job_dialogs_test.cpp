@@ -328,3 +328,42 @@ TEST_F(JobDialogs, JobNamesShowAsTypedInTheUnsavedQuestion) {
 
 }  // namespace
 }  // namespace plyfold::app::ui
+
+namespace plyfold::app::ui {
+namespace {
+
+TEST(DialogKeys, TheDeleteQuestionSwallowsItsKeysAndOnlyAFirstEnterKeeps) {
+  struct Case {
+    std::vector<KeyEvent> presses;
+    bool keep;
+    std::size_t left;  // presses still in the queue
+  };
+  const Case cases[] = {
+      {{test::press(Key::enter)}, true, 0},
+      {{test::press(Key::enter, no_mods, true)}, false, 0},
+      {{test::press(Key::delete_), test::press(Key::space), test::press(Key::backspace)}, false, 0},
+      {{test::press(Key::a), test::press(Key::enter, no_mods, true), test::press(Key::escape)},
+       false,
+       2},
+  };
+  for (const Case& c : cases) {
+    InputQueue input;
+    for (const KeyEvent& e : c.presses) input.push(e);
+    EXPECT_EQ(take_delete_question_keys(input), c.keep);
+    EXPECT_EQ(input.events().size(), c.left);
+  }
+}
+
+TEST(DialogKeys, TheNoteTakesEveryEnter) {
+  InputQueue input;
+  input.push(test::press(Key::enter));
+  input.push(test::press(Key::escape));
+  input.push(test::press(Key::enter, no_mods, true));
+  EXPECT_TRUE(take_note_keys(input));
+  ASSERT_EQ(input.events().size(), 1u);
+  EXPECT_EQ(input.events()[0].key, Key::escape) << "Escape is the modal's";
+  EXPECT_FALSE(take_note_keys(input));
+}
+
+}  // namespace
+}  // namespace plyfold::app::ui
