@@ -265,3 +265,28 @@ TEST_F(JobBars, TheFoldButtonAndTheJobsButton) {
 
 }  // namespace
 }  // namespace plyfold::app
+
+namespace plyfold::app {
+namespace {
+
+TEST_F(JobBars, UnderAnOpenQuestionNoButtonOfTheScreenFires) {
+  edit();
+  js.leave_question = screen::LeaveIntent::back_to_jobs();
+  frame();
+  frame();
+  ASSERT_NE(find("unsaved", ui::AccessRole::group), nullptr);
+  for (const std::string_view label : {"By wall tool", "Draw a box"}) {
+    SCOPED_TRACE(label);
+    js.leave_question = screen::LeaveIntent::back_to_jobs();
+    frame();
+    frame();
+    const std::uint8_t tool = js.plan_tool;
+    click(label);
+    EXPECT_EQ(js.plan_tool, tool) << "the button under the question did nothing";
+    EXPECT_FALSE(js.leave_question) << "the click outside closed the question";
+    EXPECT_FALSE(js.leave_now) << "and stayed on the job";
+  }
+}
+
+}  // namespace
+}  // namespace plyfold::app

@@ -4,6 +4,8 @@
 # dialog, the window's title marks it unsaved, a close request (TERM)
 # brings up the unsaved-changes question instead of closing, and its Save
 # writes the job, keeps what was there as the spare and closes the window.
+# The recover dialog leads with "Restore it"; both dialogs are kept as
+# screenshots.
 #   job_save.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh
@@ -53,15 +55,32 @@ click_button() {
   xdotool click 1
 }
 
+# Waits until a line of the node log matches; gives the line.
+node_line() {
+  for _ in $(seq 100); do
+    grep -P "$1" "$nodes" 2>/dev/null | head -n1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 PLYFOLD_TEST_NODES=$nodes "$exe" --renderer warp "$job" 2>"$T/stderr" &
 pid=$!
 timeout 20 xdotool search --sync --name 'Plyfold Pro' >/dev/null || fail "no window appeared"
 wait_for_window_name "$title" || fail "the window is named '$name', not '$title'"
+node_line "^button\tRestore it\t" >/dev/null || fail "no recover dialog in the node log"
+sleep 0.5
+first=$(awk -F'\t' '$1 == "group" && $2 == "recover" { on = 1; next } on && $1 == "button" { print $2; exit }' "$nodes")
+[ "$first" = "Restore it" ] || fail "the recover dialog's first button is '$first'"
+import -window root "$shots/job-save-recover.png"
 click_button 'Restore it'
 wait_for_window_name "$title •" || fail "after Restore the window is named '$name'"
 cmp "$fixture" "$job" || fail "restoring wrote the job's file"
 
 kill -TERM "$pid"
+node_line "^heading\tSave your changes\?\t" >/dev/null || fail "no 'Save your changes?' after the close request"
+sleep 0.5
+import -window root "$shots/job-save-unsaved.png"
 click_button 'Save'
 for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then

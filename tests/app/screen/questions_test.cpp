@@ -67,6 +67,18 @@ class Questions : public ::testing::Test {
   void frame() {
     ui.frame([&](ui::FrameContext& ctx) { job_screen_frame(js, ctx, ui.look); });
   }
+  // The question taken from the screen and answered, as the dialog's
+  // calling order does.
+  void answer(ui::UnsavedChoice choice) {
+    const LeaveIntent intent = *js.leave_question;
+    js.leave_question.reset();
+    answer_unsaved(js, ui.ctx, intent, choice, ops, env);
+  }
+  void answer(ui::ConflictChoice choice) {
+    const SaveConflict conflict = *js.save_conflict;
+    js.save_conflict.reset();
+    answer_differs(js, ui.ctx, conflict, choice, ops, env);
+  }
   // A recovery file beside the job, offered when it opened.
   fs::path offer(bool reads) {
     const fs::path path =
@@ -123,21 +135,20 @@ TEST_F(Questions, EscapeClosesAQuestionWithItsClosingAnswer) {
 
 TEST_F(Questions, RestoreAsksTheAppToOpenTheWork) {
   const fs::path file = offer(true);
-  answer_recover(js, recover_first, ops);
+  answer_recover(js, *js.recovery_offer, ui::RecoverChoice::primary, ops);
   ASSERT_TRUE(js.requests.reopen_request);
   EXPECT_EQ(js.requests.reopen_request->recovery_path, file);
-  EXPECT_FALSE(js.recovery_offer);
 }
 
 TEST_F(Questions, DiscardAndSetAsideSayWhatTheyDid) {
   fs::path file = offer(true);
-  answer_recover(js, recover_discard, ops);
+  answer_recover(js, *js.recovery_offer, ui::RecoverChoice::discard, ops);
   EXPECT_EQ(js.message_text, "Unsaved work discarded.");
   EXPECT_FALSE(js.message_stays);
   EXPECT_FALSE(fs::exists(file));
 
   file = offer(false);
-  answer_recover(js, recover_first, ops);
+  answer_recover(js, *js.recovery_offer, ui::RecoverChoice::primary, ops);
   EXPECT_EQ(js.message_text, "Set aside: the file is beside the job, its name ending .aside.");
   EXPECT_FALSE(fs::exists(file));
   EXPECT_TRUE(fs::exists(file.string() + ".1.aside"));
@@ -146,7 +157,7 @@ TEST_F(Questions, DiscardAndSetAsideSayWhatTheyDid) {
 TEST_F(Questions, DiscardAndSetAsideFailuresStay) {
   fs::path file = offer(true);
   ops.fail(os::testing::Op::remove_file, 1, EACCES);
-  answer_recover(js, recover_discard, ops);
+  answer_recover(js, *js.recovery_offer, ui::RecoverChoice::discard, ops);
   EXPECT_EQ(js.message_text,
             "The unsaved work wasn't removed: its file couldn't be deleted. It will be offered "
             "again the next time this job is opened.");
@@ -155,7 +166,7 @@ TEST_F(Questions, DiscardAndSetAsideFailuresStay) {
 
   file = offer(false);
   ops.fail_from(os::testing::Op::rename_over, 1, EACCES);
-  answer_recover(js, recover_first, ops);
+  answer_recover(js, *js.recovery_offer, ui::RecoverChoice::primary, ops);
   EXPECT_EQ(js.message_text,
             "The unsaved work wasn't set aside: its file couldn't be renamed. It will be offered "
             "again the next time this job is opened.");
@@ -167,13 +178,13 @@ TEST_F(Questions, SaveOnTheUnsavedQuestionWhenTheFileChangedAsksAndACopyGoesOn) 
   edit();
   put_file(tmp / "lee.json", "another desk's save");
   js.leave_question = LeaveIntent::back_to_jobs();
-  answer_unsaved(js, ui.ctx, unsaved_save, ops, env);
+  answer(ui::UnsavedChoice::save);
   EXPECT_FALSE(js.leave_question);
   ASSERT_TRUE(js.save_conflict);
   EXPECT_EQ(js.save_conflict->intent, LeaveIntent::back_to_jobs());
   EXPECT_FALSE(js.leave_now);
 
-  answer_differs(js, ui.ctx, differs_save_copy, ops, env);
+  answer(ui::ConflictChoice::save_mine_as_copy);
   EXPECT_FALSE(js.save_conflict);
   EXPECT_EQ(js.leave_now, LeaveIntent::back_to_jobs());
   EXPECT_EQ(js.file_path, (tmp / "lee-2.json").string());
@@ -184,7 +195,7 @@ TEST_F(Questions, SaveThatWorksGoesOnAndOneThatFailsStays) {
   edit();
   js.leave_question = LeaveIntent::new_job();
   js.save_conflict = SaveConflict{};  // waiting, but the file is as it was read
-  answer_unsaved(js, ui.ctx, unsaved_save, ops, env);
+  answer(ui::UnsavedChoice::save);
   EXPECT_EQ(js.leave_now, LeaveIntent::new_job());
   EXPECT_EQ(js.message_text, "Saved.");
   EXPECT_FALSE(js.save_conflict);
@@ -193,7 +204,7 @@ TEST_F(Questions, SaveThatWorksGoesOnAndOneThatFailsStays) {
   edit();
   js.leave_question = LeaveIntent::new_job();
   ops.fail_from(os::testing::Op::write_all_bytes, 1, ENOSPC);
-  answer_unsaved(js, ui.ctx, unsaved_save, ops, env);
+  answer(ui::UnsavedChoice::save);
   EXPECT_FALSE(js.leave_now);
   EXPECT_FALSE(js.leave_question);
   EXPECT_TRUE(js.message_stays);
@@ -204,7 +215,7 @@ TEST_F(Questions, DontSaveOnCloseConfirmsTheClose) {
   js.leave_question = LeaveIntent::close_window();
   js.save_conflict = SaveConflict{};
   js.autosave.recovery_path = tmp / "lee.json.desk1.recover";
-  answer_unsaved(js, ui.ctx, unsaved_dont_save, ops, env);
+  answer(ui::UnsavedChoice::dont_save);
   EXPECT_TRUE(js.closing_confirmed);
   EXPECT_TRUE(ui.ctx.out.close);
   EXPECT_FALSE(js.save_conflict);
@@ -212,14 +223,14 @@ TEST_F(Questions, DontSaveOnCloseConfirmsTheClose) {
   EXPECT_FALSE(js.leave_now);
 
   js.leave_question = LeaveIntent::open_job("/jobs/other.json");
-  answer_unsaved(js, ui.ctx, unsaved_dont_save, ops, env);
+  answer(ui::UnsavedChoice::dont_save);
   EXPECT_EQ(js.leave_now, LeaveIntent::open_job("/jobs/other.json"));
 }
 
 TEST_F(Questions, StayOnThisJobKeepsEverything) {
   edit();
   js.leave_question = LeaveIntent::close_window();
-  answer_unsaved(js, ui.ctx, unsaved_stay, ops, env);
+  answer(ui::UnsavedChoice::cancel);
   EXPECT_FALSE(js.leave_question);
   EXPECT_FALSE(js.leave_now);
   EXPECT_FALSE(js.closing_confirmed);
@@ -231,18 +242,18 @@ TEST_F(Questions, SaveOverItFromTheDiffersQuestion) {
   edit();
   put_file(tmp / "lee.json", "another desk's save");
   js.save_conflict = SaveConflict{};
-  answer_differs(js, ui.ctx, differs_cancel, ops, env);
+  answer(ui::ConflictChoice::cancel);
   EXPECT_FALSE(js.save_conflict);
   EXPECT_TRUE(plan::has_unsaved_changes(*js.editor));
 
   js.save_conflict = SaveConflict{LeaveIntent::close_window()};
-  answer_differs(js, ui.ctx, differs_save_over, ops, env);
+  answer(ui::ConflictChoice::save_over_it);
   EXPECT_EQ(file_bytes(tmp / "lee.json.bak"), "another desk's save");
   EXPECT_TRUE(js.closing_confirmed);
   EXPECT_TRUE(ui.ctx.out.close);
 }
 
-TEST_F(Questions, TheDiffersQuestionShowsItsSentencesAndAnswersInCodeOrder) {
+TEST_F(Questions, TheDiffersQuestionShowsItsSentencesAndTheCopyFirst) {
   js.save_conflict = SaveConflict{};
   frame();
   frame();
@@ -257,7 +268,7 @@ TEST_F(Questions, TheDiffersQuestionShowsItsSentencesAndAnswersInCodeOrder) {
       buttons.push_back(node.label);
     }
   }
-  EXPECT_EQ(buttons, (std::vector<std::string>{"Cancel", "Save over it", "Save mine as a copy"}));
+  EXPECT_EQ(buttons, (std::vector<std::string>{"Save mine as a copy", "Save over it", "Cancel"}));
 }
 
 TEST_F(Questions, SaveClickedOnTheUnsavedQuestionSavesAndGoesOn) {
