@@ -91,8 +91,6 @@ struct FixedClock {
   std::int64_t offset_minutes = 0;
 };
 
-using store::UnsavedWorkNote;
-
 // How the App looks for unsaved work this desk left for a job, words when
 // it was written, tells whether the job file moved on since, and hands a
 // restored recovery file to the autosave. The tests put fakes in.
@@ -154,7 +152,7 @@ struct App {
   std::optional<std::filesystem::path> selected_job;
   std::optional<JobPreview> job_preview;
   std::optional<RecycleBinCheck> recycle_bin_check;
-  std::vector<UnsavedWorkNote> unsaved_work_notes;
+  std::vector<store::UnsavedWorkNote> unsaved_work_notes;
   std::string jobs_search;  // the search box's text
   // One-shots the jobs list sets and the Jobs screen takes in the same
   // frame: New job in the empty folder, Change folder... in its notice.

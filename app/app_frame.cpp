@@ -20,6 +20,7 @@
 #include "app/store/drop_files.hpp"
 #include "app/store/jobs_scan.hpp"
 #include "app/store/shop_file_path.hpp"
+#include "app/ui/dashed_outline.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/input_readers.hpp"
 #include "app/ui/text_size.hpp"
@@ -258,7 +259,7 @@ void paint_drop_cover(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
   const ui::Rect& s = ctx.screen;
   dl->AddRectFilled({s.left, s.top}, {s.right, s.bottom}, ui::im_color(drop_cover_fill(colors)));
   const ui::Rect inner{s.left + 24, s.top + 24, s.right - 24, s.bottom - 24};
-  for (const auto& [a, b] : dashed_outline(inner, 8, 6)) {
+  for (const auto& [a, b] : ui::dashed_outline(inner, 8, 6)) {
     dl->AddLine(a, b, ui::im_color(colors.accent), 2);
   }
   ImFont* font = look.font(theme.style(ui::StyleName::body).font);

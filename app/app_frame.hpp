@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "app/app.hpp"
-#include "app/ui/dashed_outline.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/theme.hpp"
 
@@ -39,7 +38,6 @@ std::string drop_cover_words(const DropCoverFacts& facts);
 
 // The screen's fill under the cover: the background at 92 %.
 ui::Color drop_cover_fill(const ui::ThemeColors& colors);
-using ui::dashed_outline;
 // Paints the cover over the whole screen with the sentence in its middle.
 void paint_drop_cover(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                       const ui::ThemeColors& colors, const std::string& words);

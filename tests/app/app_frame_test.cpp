@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/dashed_outline.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app_harness.hpp"
 
@@ -242,7 +243,7 @@ TEST(DropCover, FillIsTheBackgroundAtNinetyTwoPercent) {
 
 TEST(DropCover, TheDashesRunRoundFromTheTopLeftCorner) {
   const ui::Rect inner{24, 24, 24 + 20, 24 + 10};  // 60 round: 8 on, 6 off
-  const auto dashes = dashed_outline(inner, 8, 6);
+  const auto dashes = ui::dashed_outline(inner, 8, 6);
   ASSERT_GE(dashes.size(), 4u);
   EXPECT_EQ(dashes[0].first.x, 24);
   EXPECT_EQ(dashes[0].first.y, 24);
