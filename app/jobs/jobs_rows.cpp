@@ -133,6 +133,8 @@ TopRowAnswers jobs_top_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId
 StatusCommand jobs_status_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id,
                               std::size_t listed, std::size_t to_look_at) {
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {6, ImGui::GetStyle().ItemSpacing.y});
+  // The words share the Show in folder button's middle line.
+  ImGui::AlignTextToFramePadding();
   label(ctx, look, id.with("jobs"), StyleName::strong, look.colors.ink, std::to_string(listed));
   ImGui::SameLine();
   label(ctx, look, id.with("jobs word"), StyleName::small, look.colors.muted,
