@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/folder_look.hpp"
 #include "app/gfx/window_place.hpp"
 #include "app/os/fetch_text.hpp"
 #include "app/os/graphics_record.hpp"
@@ -185,10 +186,13 @@ struct App {
   double last_folder_check = 0;                 // the frame time the folder was last looked at
   std::optional<DeleteRequest> pending_delete;  // while the delete question shows
   std::optional<BinNote> bin_note;
-  // The Jobs screen's look at its folder, and the reading again that
-  // follows a changed listing; the tests count them.
-  std::function<std::optional<std::vector<store::JobsFolderFile>>(const std::filesystem::path&)>
-      list_folder = store::list_jobs_folder_files;
+  // The Jobs screen's look at its folder (on a thread of its own), and the
+  // reading again that follows a changed listing; the tests count them and
+  // run the look in place.
+  std::function<FolderListing(const std::filesystem::path&)> list_folder =
+      store::list_jobs_folder_files;
+  std::function<bool(FolderLookJob)> start_folder_look = start_folder_watch;
+  FolderLook folder_look;
   std::function<void()> reload_list;  // none: reload_jobs_list
   // Sending a job and its files to the desktop's Trash.
   std::function<store::JobDelete(const std::filesystem::path&)> delete_to_bin =

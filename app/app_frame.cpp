@@ -215,6 +215,7 @@ void app_frame(App& app, ui::FrameContext& ctx) {
   if (app.screen != Screen::Jobs) {
     app.pending_delete.reset();
     app.bin_note.reset();
+    app.folder_look = {};
   }
   // 18 to 20: the new-job window, the folder dialogs and the guide.
   getting_started_step(app, ctx);

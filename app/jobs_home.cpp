@@ -3,7 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
-#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,7 +13,6 @@
 #include "app/jobs/jobs_rows.hpp"
 #include "app/jobs_reload.hpp"
 #include "app/open_job.hpp"
-#include "app/os/bounded_check.hpp"
 #include "app/os/product_name.hpp"
 #include "app/shop/update_check.hpp"
 #include "app/store/delete_job.hpp"
@@ -201,24 +200,39 @@ void bin_note_dialog(App& app, ui::FrameContext& ctx, const jobs::ListLook& look
       [](BinNote, bool) {});
 }
 
-void recheck_jobs_folder(App& app, double now) {
-  if (now >= app.last_folder_check && now - app.last_folder_check <= folder_check_every) return;
-  app.last_folder_check = now;
-  const auto list = app.list_folder;
-  const std::filesystem::path folder = app.jobs_folder;
-  // A folder that doesn't answer within a second keeps the last listing.
-  const auto listing = os::run_bounded<std::optional<std::vector<store::JobsFolderFile>>>(
-      [list, folder] { return list(folder); }, std::chrono::seconds(1));
+namespace {
+
+// A listing handed over: an equal one refreshes only the unsaved-work
+// notes, another one has the jobs read again.
+void take_folder_listing(App& app) {
+  const std::optional<FolderListing> listing = app.folder_look.take();
   if (!listing) return;
   if (*listing == app.folder_listing) {
     refresh_unsaved_work_notes(app);
-    return;
-  }
-  if (app.reload_list) {
+  } else if (app.reload_list) {
     app.reload_list();
   } else {
     reload_jobs_list(app);
   }
+}
+
+}  // namespace
+
+void recheck_jobs_folder(App& app, double now, const ui::RepaintHandle& repaint) {
+  if (app.folder_look.folder() != app.jobs_folder) app.folder_look = {};
+  take_folder_listing(app);
+  const bool due = now < app.last_folder_check || now - app.last_folder_check > folder_check_every;
+  // A look still out (looking on by itself, or stuck on a folder that
+  // doesn't answer) is never doubled.
+  if (!due || app.folder_look.running()) return;
+  app.last_folder_check = now;
+  auto slot = std::make_shared<FolderLookSlot>();
+  if (!app.start_folder_look(
+          {slot, app.list_folder, app.jobs_folder, app.folder_listing, repaint})) {
+    return;
+  }
+  app.folder_look = FolderLook(std::move(slot), app.jobs_folder);
+  take_folder_listing(app);
 }
 
 void open_requested_job(App& app, ui::FrameContext& ctx, const JobKey& key) {
@@ -248,9 +262,10 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
     app.focus_search = true;
   }
 
-  // 2: the folder looked at again. No timer wakes the window for it: an
-  // idle Jobs screen draws no frames, so the look waits for the next one.
-  recheck_jobs_folder(app, ctx.now);
+  // 2, 3: the folder looked at again. The look's own thread keeps looking
+  // while nothing happens and wakes the window only for a change, so an
+  // idle screen draws nothing.
+  recheck_jobs_folder(app, ctx.now, ctx.repaint_handle);
 
   // 4: shortcuts.
   const bool dialog_shows =

@@ -7,9 +7,9 @@
 // question and the note that may follow a delete, and turns what the panels
 // answer into the App's actions. Everything that lasts lives in the App.
 //
-// Interface thread only, inside the frame. Looking at the folder waits at
-// most a second; reading it again after a change holds the frame until the
-// job files are read.
+// Interface thread only, inside the frame. The folder is listed on a thread
+// of its own (app/folder_look.hpp); reading it again after a change holds
+// the frame until the job files are read.
 #include <optional>
 #include <string>
 
@@ -28,11 +28,11 @@ float preview_width(float window_width);
 // "Can't open this job"; none when it can.
 std::optional<std::string> why_not_openable(const App& app);
 
-// Lists the folder again when the frame time went back or 1.5 s passed
-// since the last look; a listing unchanged refreshes only the unsaved-work
-// notes, a changed one reads the list again, one that times out changes
-// nothing.
-void recheck_jobs_folder(App& app, double now);
+// Takes the listing the folder's look handed over (an unchanged one
+// refreshes only the unsaved-work notes, a changed one reads the list
+// again), and starts a look when the frame time went back or 1.5 s passed
+// since the last start and none is out. Never waits for the folder.
+void recheck_jobs_folder(App& app, double now, const ui::RepaintHandle& repaint);
 
 // Opens the job, or puts the one sentence of why it won't open in the Jobs
 // message; a path not in the list is always tried.

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/jobs_reload.hpp"
+#include "app/os/platform_words.hpp"
 #include "app_harness.hpp"
 
 namespace plyfold::app::test {
@@ -94,39 +95,83 @@ TEST_F(JobsHome, TheFolderIsLookedAtEveryOneAndAHalfSecondsAndReadOnlyWhenItChan
     double now;
     bool change;  // the listing differs from the last
     int listings, reloads;
+    bool notes_refreshed;
   };
   const Step steps[] = {
-      {1.4, false, 0, 0},  // too soon
-      {1.6, false, 1, 0},  // listed, equal: nothing read
-      {3.2, true, 2, 1},   // a changed listing is read again
-      {2.0, false, 3, 1},  // the clock went back: listed again
+      {1.4, false, 0, 0, false},  // too soon
+      {1.6, false, 1, 0, true},   // listed, equal: only the notes looked for again
+      {3.2, true, 2, 1, false},   // a changed size is read again
+      {2.0, false, 3, 1, true},   // the clock went back: listed again
   };
   app.last_folder_check = 0;
   for (const Step& s : steps) {
     if (s.change) {
       auto changed = *app.folder_listing;
-      changed.pop_back();
+      changed.back().size += 1;
       listing = changed;
     } else {
       listing.reset();
     }
-    recheck_jobs_folder(app, s.now);
+    // A stale note, gone once the notes are looked for again.
+    app.unsaved_work_notes = {{app.jobs_folder / "gone.json", "stale"}};
+    recheck_jobs_folder(app, s.now, {});
     EXPECT_EQ(listings, s.listings) << s.now;
     EXPECT_EQ(reloads, s.reloads) << s.now;
+    if (!s.change) {
+      EXPECT_EQ(app.unsaved_work_notes.empty(), s.notes_refreshed) << s.now;
+    }
   }
 }
 
-TEST_F(JobsHome, AListingThatTimesOutKeepsTheLastOne) {
+TEST_F(JobsHome, AFolderThatDoesntAnswerKeepsTheLastListingAndTheFrameGoesOn) {
   three_jobs();
   const auto before = app.folder_listing;
-  app.list_folder = [](const fs::path&) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1300));
-    return std::optional<std::vector<store::JobsFolderFile>>{};
+  // A look whose thread never comes back.
+  std::vector<FolderLookJob> stuck;
+  app.start_folder_look = [&](FolderLookJob job) {
+    stuck.push_back(std::move(job));
+    return true;
   };
-  recheck_jobs_folder(app, 10);
+  app.last_folder_check = 0;
+  for (const double now : {2.0, 4.0, 9.0}) {
+    ui.frame([&](ui::FrameContext& ctx) {
+      ctx.now = now;
+      ctx.screen = {0, 0, width, 920};
+      jobs_home_screen(app, ctx);
+    });
+  }
+  EXPECT_EQ(stuck.size(), 1u) << "no second look while the first is out";
   EXPECT_EQ(reloads, 0);
   EXPECT_EQ(app.folder_listing, before);
   EXPECT_EQ(app.jobs_list.size(), 3u);
+  // When it answers at last, with a change, the list is read again.
+  auto changed = *before;
+  changed.pop_back();
+  stuck[0].list = [&](const fs::path&) { return FolderListing(changed); };
+  stuck[0].look_once();
+  stuck[0].finished();
+  recheck_jobs_folder(app, 9.1, {});
+  EXPECT_EQ(reloads, 1);
+}
+
+TEST_F(JobsHome, ALooksThreadWakesTheWindowOnlyForAChange) {
+  three_jobs();
+  int wakes = 0;
+  FolderLookJob job{std::make_shared<FolderLookSlot>(), app.list_folder, app.jobs_folder,
+                    app.folder_listing, ui::RepaintHandle([&] { ++wakes; })};
+  EXPECT_TRUE(job.look_once());
+  EXPECT_EQ(wakes, 0) << "the same listing wakes nothing";
+  auto changed = *app.folder_listing;
+  changed.pop_back();
+  listing = changed;
+  EXPECT_TRUE(job.look_once());
+  EXPECT_EQ(wakes, 1);
+  EXPECT_TRUE(job.look_once());
+  EXPECT_EQ(wakes, 1) << "the change is seen once";
+  FolderLook look(job.slot, app.jobs_folder);
+  EXPECT_EQ(look.take(), FolderListing(changed));
+  look = {};
+  EXPECT_FALSE(job.look_once()) << "let go, the thread ends at its next look";
 }
 
 TEST_F(JobsHome, AJobThatWontOpenIsRefusedInOneSentence) {
@@ -266,6 +311,103 @@ TEST_F(JobsHome, EnterWithTheDeleteQuestionUpKeepsTheJob) {
   key(Key::enter);
   EXPECT_FALSE(app.pending_delete);
   EXPECT_EQ(deletes, 0);
+}
+
+TEST_F(JobsHome, WithTheSearchFocusedArrowsAndEnterActOnTheListAndDeleteEditsTheText) {
+  three_jobs();
+  app.delete_to_bin = [&](const fs::path&) { return store::JobDelete{}; };
+  frame();
+  key(Key::f, ui::ctrl_mod);
+  frame();
+  ASSERT_EQ(ui.ctx.focused.value_or(ui::id("none")), ui::id("home-search"));
+  ui.type("ab", body());
+  EXPECT_EQ(app.jobs_search, "ab");
+  key(Key::backspace);
+  key(Key::delete_);
+  EXPECT_EQ(app.jobs_search, "a");
+  EXPECT_FALSE(app.pending_delete) << "Delete and Backspace edit the text";
+  key(Key::backspace);
+  EXPECT_EQ(app.jobs_search, "");
+  const std::vector<fs::path> shown = visible_job_paths(app);
+  ASSERT_EQ(shown.size(), 3u);
+  app.selected_job = shown[0];
+  key(Key::down);
+  EXPECT_EQ(app.selected_job, shown[1]) << "the arrows still move the pick";
+}
+
+TEST_F(JobsHome, AHeldEnterOverTheDeleteQuestionKeepsTheJobOnce) {
+  three_jobs();
+  int deletes = 0;
+  app.delete_to_bin = [&](const fs::path&) {
+    ++deletes;
+    return store::JobDelete{};
+  };
+  frame();
+  key(Key::delete_);
+  ASSERT_TRUE(app.pending_delete);
+  // A repeat of an Enter held from before the question answers nothing.
+  ui.presses = {{Key::enter, ui::scancode_of(Key::enter), ui::no_mods, true, {}}};
+  frame();
+  EXPECT_TRUE(app.pending_delete);
+  // Delete and Space never reach the focused Delete button.
+  key(Key::delete_);
+  key(Key::space);
+  EXPECT_TRUE(app.pending_delete);
+  key(Key::enter);
+  EXPECT_FALSE(app.pending_delete);
+  EXPECT_EQ(deletes, 0);
+  EXPECT_EQ(app.screen, Screen::Jobs);
+}
+
+TEST_F(JobsHome, TwoDeletesWithNotesLeaveTheSecondNote) {
+  three_jobs();
+  int n = 0;
+  app.delete_to_bin = [&](const fs::path& job) {
+    store::JobDelete d;
+    d.kind = store::JobDelete::Kind::JobDeleted;
+    d.moved = {job};
+    d.check = ++n == 1 ? store::BinCheck::lost({job}) : store::BinCheck{};
+    if (n == 2) {
+      d.check.kind = store::BinCheck::Kind::NotRead;
+      d.check.text = "the Trash can't be listed";
+    }
+    fs::remove(job);
+    return d;
+  };
+  frame();
+  for (int i = 0; i < 2; ++i) {
+    app.selected_job = visible_job_paths(app)[0];
+    ask_to_delete_picked_job(app);
+    ASSERT_TRUE(app.pending_delete);
+    delete_picked(app, *std::exchange(app.pending_delete, std::nullopt));
+  }
+  ASSERT_TRUE(app.bin_note);
+  EXPECT_EQ(app.bin_note->text, os::platform_words.bin_unchecked_title);
+  frame();
+  key(Key::enter);
+  EXPECT_FALSE(app.bin_note) << "Enter closes the note";
+}
+
+TEST_F(JobsHome, CtrlNAsksForANewJobAndTheLibraryWinsOverAnOpen) {
+  three_jobs();
+  frame();
+  key(Key::n, ui::ctrl_mod);
+  EXPECT_TRUE(app.new_job_dialog);
+  app.new_job_dialog.reset();
+  frame();
+  // Product library clicked in the frame that Enter asks to open the pick.
+  const ui::AccessNode* library = ui.ctx.find_node(AccessRole::button, "Product library");
+  ASSERT_NE(library, nullptr);
+  const ui::Rect r = library->rect;
+  ui.move_to((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  frame();
+  ui.mouse_down[0] = true;
+  frame();
+  ui.mouse_down[0] = false;
+  ui.presses = {{Key::enter, ui::scancode_of(Key::enter), ui::no_mods, false, {}}};
+  frame();
+  EXPECT_EQ(app.screen, Screen::Library);
+  EXPECT_FALSE(app.job_screen);
 }
 
 }  // namespace
