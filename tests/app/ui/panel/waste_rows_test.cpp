@@ -8,6 +8,7 @@
 
 #include "app/ui/draw_list_reader.hpp"
 #include "app/ui/imgui_color.hpp"
+#include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/properties_rows.hpp"
 #include "app/ui/ui_harness.hpp"
 #include "rested_hover.hpp"
@@ -239,6 +240,23 @@ TEST_F(WasteRowsDrawn, RollRowsPutTheShareWhereItFits) {
   EXPECT_EQ(ui.clipboard, "53.33 SY");
 }
 
+TEST_F(WasteRowsDrawn, PickTextStyleThatFits) {
+  const auto width = [&](StyleName s) {
+    return text_extent(ui.look.font(ui.theme().style(s).font), "12.3%").x;
+  };
+  const float key = width(StyleName::key);
+  const float title = width(StyleName::title);
+  ASSERT_GT(key, title);
+  const float caption = 30;
+  const auto pick = [&](float available) {
+    return pick_text_style_that_fits(ui.look, ui.theme(), "12.3%", caption, available);
+  };
+  EXPECT_EQ(pick(caption + 8 + key), StyleName::key);  // exactly: it fits
+  EXPECT_EQ(pick(caption + 8 + key - 0.5f), StyleName::title);
+  EXPECT_EQ(pick(caption + 8 + title), StyleName::title);
+  EXPECT_EQ(pick(caption + 8 + title - 0.5f), std::nullopt);
+}
+
 TEST_F(WasteRowsDrawn, AreaValueRow) {
   struct Case {
     std::string_view amount, number;
@@ -274,20 +292,21 @@ TEST_F(WasteRowsDrawn, AreaValueRow) {
     });
   }
   Rect number;
+  std::optional<Rect> updating;
   const auto body = [&](FrameContext& ctx) {
     ImGui::SetCursorScreenPos({20, 40});
     const bool clicked = area_value_row(ctx, ui.look, ui.theme(), ui.colors(), id("big"),
                                         "53.33 SY", ui.colors().ink, true);
     number = node(ctx, AccessRole::link, "53.33").value();
-    const auto updating = node(ctx, AccessRole::label, "Updating");
-    EXPECT_TRUE(updating);
-    if (updating) {
-      EXPECT_TRUE(test::vertices_of_color_in(im_color(ui.colors().muted), *updating) ||
-                  ImGui::GetDrawData() == nullptr);
-    }
+    updating = node(ctx, AccessRole::label, "Updating");
     return clicked;
   };
   ui.frame(body);
+  ASSERT_TRUE(updating);
+  EXPECT_FLOAT_EQ(updating->height(),
+                  ui.look.font(ui.theme().style(StyleName::small).font)->FontSize);
+  EXPECT_TRUE(test::vertices_of_color_in(im_color(ui.colors().muted), *updating));
+  EXPECT_NEAR(updating->bottom, number.bottom, 0.01);  // bottoms in line
   EXPECT_TRUE(ui.click(number, body));
   EXPECT_EQ(ui.clipboard, "53.33 SY");
   // The quote's figure is the same widget.
