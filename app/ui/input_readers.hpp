@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/os/text_size.hpp"
+#include "app/os/text_size_choice.hpp"
 #include "app/ui/frame_context.hpp"
 
 namespace plyfold::app::ui {
