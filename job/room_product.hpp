@@ -39,6 +39,9 @@ std::optional<std::string_view> carpet_roll_text(const Layout& layout);
 
 // An entry for the room with nothing set.
 RoomLayout new_room_layout(std::string_view room);
+// The room's first entry, or a new one with nothing set appended for it.
+// The reference is good until the list changes.
+RoomLayout& find_or_add_room_layout(std::vector<RoomLayout>& rooms, std::string_view room);
 // Every entry of that room taken out; the others keep their order.
 void remove_room_layout(std::vector<RoomLayout>& rooms, std::string_view room);
 // The room's entries replaced by one at the end that says it has no product.
