@@ -74,10 +74,10 @@ PickedRoomsSummary picked_rooms_summary(const PlanEditor& editor,
   for (const std::string& id : ids) {
     summary.names.push_back(room_name_for_id(editor, id));
     const bool flight = is_flight_id(editor, id);
-    summary.flights.push_back(flight);
-    if (flight) ++summary.flight_count;
+    summary.flight_flags.push_back(flight);
+    if (flight) ++summary.flights;
   }
-  summary.rooms = ids.size() - summary.flight_count;
+  summary.rooms = ids.size() - summary.flights;
   return summary;
 }
 

@@ -44,9 +44,9 @@ struct RoomFlightCount {
 
 struct PickedRoomsSummary {
   std::vector<std::string> names;  // one per picked id
-  std::vector<bool> flights;       // one per picked id
+  std::vector<bool> flight_flags;  // one per picked id
   std::uint64_t rooms = 0;
-  std::uint64_t flight_count = 0;
+  std::uint64_t flights = 0;
 
   bool operator==(const PickedRoomsSummary&) const = default;
 };

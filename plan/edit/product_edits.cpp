@@ -69,13 +69,28 @@ std::optional<std::size_t> same_product(const job::Layout& layout, const job::Pr
   return std::nullopt;
 }
 
+// A carpet picked from the library as the main carpet. Beside hard
+// surfaces only it is added whole: only a bare carpet from the roll-width
+// setting waits in the layout's roll.
+void store_picked_carpet(job::Layout& layout, const job::Product& product) {
+  const std::vector<job::Product>& list = layout.products;
+  const bool carpets =
+      std::ranges::any_of(list, [](const job::Product& p) { return !job::is_hard_surface(p); });
+  if (!list.empty() && !carpets) {
+    layout.roll.reset();
+    layout.products.push_back(product);
+  } else {
+    products::store_main_carpet(layout, product);
+  }
+}
+
 // A copy of the product for the job's own list: a hard surface goes at the
 // end, a carpet takes the main carpet's place.
 void store_as_the_jobs(job::Layout& layout, const job::Product& product) {
   if (job::is_hard_surface(product)) {
     layout.products.push_back(product);
   } else {
-    products::store_main_carpet(layout, product);
+    store_picked_carpet(layout, product);
   }
 }
 
@@ -179,7 +194,7 @@ bool replace_carpet_from_library(PlanEditor& editor, std::string_view label,
       products::store_job_product(layout, *at, product);
       used = *at;
     } else {
-      products::store_main_carpet(layout, product);
+      store_picked_carpet(layout, product);
       used = first_carpet_or_zero(layout.products);
     }
     products::repoint_rooms_to_product(layout, used, old_name_of(old_name));

@@ -55,9 +55,9 @@ TEST(RoomCounts, TheListHoldsEveryRoomThenTheFlightsOnce) {
   const std::vector<std::string> picked = {"D1", "ST1", "D2"};
   const PickedRoomsSummary summary = picked_rooms_summary(editor, picked);
   EXPECT_EQ(summary.names, (std::vector<std::string>{"Den", "ST1 \u00b7 13 steps", "Study"}));
-  EXPECT_EQ(summary.flights, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(summary.flight_flags, (std::vector<bool>{false, true, false}));
   EXPECT_EQ(summary.rooms, 2u);
-  EXPECT_EQ(summary.flight_count, 1u);
+  EXPECT_EQ(summary.flights, 1u);
 }
 
 TEST(RoomCounts, AMeasuredFlightWithARoomsIdIsListedAsTheRoom) {

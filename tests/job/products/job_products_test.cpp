@@ -95,10 +95,6 @@ TEST(JobProductList, EditsTable) {
       {"a carpet added beside a carpet leaves the layout's roll",
        R"j({"roll": "9'0", "products": [{"name": "Wool"}]})j", add_carpet,
        R"j({"roll": "9'0", "products": [{"name": "Wool"}, {}]})j", 1},
-      // Kept as specified: the colour of a bare main carpet is dropped with
-      // the fold into the short form (the swatch decision is pending).
-      {"a bare carpet with a colour folds into the short form", "{}",
-       store_main(R"j({"roll": "12'0", "color": "#AA0000"})j"), R"j({"roll": "12'0"})j"},
       {"a named carpet stored into an empty list", R"j({"roll": "12'0"})j",
        store_main(R"j({"name": "Wool", "roll": "15'0"})j"),
        R"j({"products": [{"name": "Wool", "roll": "15'0"}]})j"},
@@ -172,6 +168,17 @@ TEST(JobProductList, EditsTable) {
     EXPECT_EQ(json_of(layout), normal_json(row.after));
     EXPECT_EQ(index, row.want_index);
   }
+}
+
+// Kept as specified until the swatch decision is made: a bare main carpet
+// folds into the short form, and its swatch colour goes with the fold.
+TEST(JobProductList, KeptAsSpecifiedABareMainCarpetsSwatchColourGoesWithTheFold) {
+  Layout layout;
+  store_main_carpet(layout, product_of(R"j({"roll": "12'0", "color": "#AA0000"})j"));
+  EXPECT_EQ(json_of(layout), normal_json(R"j({"roll": "12'0"})j"));
+  layout = layout_of(R"j({"products": [{"name": "Wool", "color": "#AA0000"}]})j");
+  store_main_carpet(layout, product_of(R"j({"roll": "15'0", "color": "#00AA00"})j"));
+  EXPECT_EQ(json_of(layout), normal_json(R"j({"roll": "15'0"})j"));
 }
 
 TEST(JobProductList, StoreJobProductTable) {

@@ -218,6 +218,23 @@ TEST(ProductEdits, FromTheLibraryTable) {
            },
            std::nullopt),
        std::nullopt},
+      {"a bare library carpet beside hard surfaces only is added whole",
+       R"j({"roll": "12'0", "products": [{"name": "Oak", "kind": "boxed"}]})j",
+       [&](PlanEditor& e) { return adopt_library_product(e, "from the library", plain); },
+       R"j({"products": [{"name": "Oak", "kind": "boxed"}, {"roll": "13'6", "color": "#112233"}]})j",
+       "from the library"},
+      {"a carpet without an index beside hard surfaces only",
+       R"j({"products": [{"name": "Oak", "kind": "boxed"}],
+            "rooms": [{"room": "D", "product": "Oak"}]})j",
+       with_index(
+           [&](PlanEditor& e, std::size_t& i) {
+             return replace_carpet_from_library(e, "from the library", plain, std::nullopt,
+                                                std::nullopt, i);
+           },
+           1),
+       R"j({"products": [{"name": "Oak", "kind": "boxed"}, {"roll": "13'6", "color": "#112233"}],
+            "rooms": [{"room": "D", "product": "Oak"}]})j",
+       "from the library"},
       {"a further library carpet", R"j({"roll": "12'0"})j",
        with_index(
            [&](PlanEditor& e, std::size_t& i) {
