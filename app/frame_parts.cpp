@@ -18,6 +18,7 @@
 #include "app/commands/plan_typing.hpp"
 #include "app/commands/ribbon_panel.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/contents_panel.hpp"
 #include "app/job_host.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/walls/leftover_walls.hpp"
@@ -123,7 +124,8 @@ screen::JobFrameParts job_frame_parts() {
     canvas::ribbon_drop(js, ctx, args, host);
   };
   parts.contents = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
-    commands::contents_panel(js, ctx, args);
+    JobHost host;
+    contents_panel(js, ctx, args, host);
   };
   parts.contents_strip = [](screen::JobScreen& js, ui::FrameContext& ctx,
                             const screen::PanelArgs& args) {

@@ -51,7 +51,7 @@ bool jobs_button(ui::FrameContext& ctx, const commands::RibbonLook& look, float 
   const float w = text_size(look.body, caption).x + 24 + 10;
   const ui::Rect r{x, top, x + w, top + tab_height};
   const ui::UiId uid = ui::id("ribbon jobs button");
-  const Hit hit = hit_area(uid, r);
+  const ui::Hit hit = ui::hit_area(uid, r);
   ImDrawList& painter = *ImGui::GetWindowDrawList();
   if (hit.response.hovered) hover_box(painter, look, r);
   const float mid = (r.top + r.bottom) / 2;
@@ -70,7 +70,7 @@ bool jobs_button(ui::FrameContext& ctx, const commands::RibbonLook& look, float 
 bool fold_button(ui::FrameContext& ctx, const commands::RibbonLook& look, const ui::Rect& r,
                  bool folded) {
   const ui::UiId uid = ui::id("ribbon fold button");
-  const Hit hit = hit_area(uid, r);
+  const ui::Hit hit = ui::hit_area(uid, r);
   ImDrawList& painter = *ImGui::GetWindowDrawList();
   if (hit.response.hovered) {
     hover_box(painter, look, r);
@@ -93,7 +93,7 @@ bool fold_button(ui::FrameContext& ctx, const commands::RibbonLook& look, const 
 bool settings_button(ui::FrameContext& ctx, const commands::RibbonLook& look, const ui::Rect& r,
                      bool open) {
   const ui::UiId uid = ui::id("ribbon settings button");
-  const Hit hit = hit_area(uid, r);
+  const ui::Hit hit = ui::hit_area(uid, r);
   ImDrawList& painter = *ImGui::GetWindowDrawList();
   if (open) {
     painter.AddRectFilled({r.left, r.top}, {r.right, r.bottom},
@@ -142,7 +142,7 @@ TabRowReport ribbon_tab_row(ui::FrameContext& ctx, const commands::RibbonLook& l
     const float w = text_size(look.body, caption).x + 28;
     const ui::Rect r{x, top, x + w, top + tab_height};
     const ui::UiId uid = ui::id("ribbon tab", static_cast<std::uint64_t>(i));
-    const Hit hit = hit_area(uid, r);
+    const ui::Hit hit = ui::hit_area(uid, r);
     if (selected) {
       painter.AddRectFilled({r.left, r.top}, {r.right, r.bottom + line},
                             ui::im_color(look.colors.panel));
