@@ -178,15 +178,12 @@ TabRowReport ribbon_tab_row(ui::FrameContext& ctx, const commands::RibbonLook& l
   return report;
 }
 
-void set_ribbon_folded(screen::JobScreen& js, bool folded) {
+void set_ribbon_folded(screen::JobScreen& js, bool folded, const ui::RepaintHandle& repaint) {
   js.ribbon_folded = folded ? screen::RibbonFold::folded : screen::RibbonFold::shown;
   js.ribbon_drop = 255;
   if (!js.view_folder) return;
-  const std::filesystem::path settings =
-      store::shop_file_in(*js.view_folder, shop::settings_file_name);
-  if (std::optional<std::string> failure = shop::save_ribbon_folded(settings, folded)) {
-    screen::show_toast(js, std::move(*failure));
-  }
+  js.ribbon_fold_save.save(store::shop_file_in(*js.view_folder, shop::settings_file_name), folded,
+                           repaint);
 }
 
 void ribbon_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
@@ -228,15 +225,18 @@ void ribbon_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::Pa
 
   if (report.tab_double_clicked) {
     js.ribbon_tab = *report.tab_double_clicked;
-    set_ribbon_folded(js, !folded);
+    set_ribbon_folded(js, !folded, ctx.repaint_handle);
   } else if (report.tab_clicked) {
     if (folded) js.ribbon_drop = js.ribbon_drop == *report.tab_clicked ? 255 : *report.tab_clicked;
     js.ribbon_tab = *report.tab_clicked;
   }
-  if (report.fold_clicked) set_ribbon_folded(js, !folded);
+  if (report.fold_clicked) set_ribbon_folded(js, !folded, ctx.repaint_handle);
   if (report.settings_clicked) host.toggle_job_settings(js);
   if (report.back_asked) screen::request_leave(js, ctx, screen::LeaveIntent::back_to_jobs());
-  if (command) commands::run_command(js, ctx, host, *command);
+  if (command) {
+    js.command_ran = true;
+    commands::run_command(js, ctx, host, *command);
+  }
 }
 
 }  // namespace plyfold::app::commands
