@@ -53,7 +53,7 @@ class JobTitleMenus : public screen::TitleMenus {
 
 }  // namespace
 
-screen::JobFrameParts job_frame_parts() {
+screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
   // The panels, keys and look-ups of the libraries above the screen go in
   // here as they land; a slot left empty keeps its place and does nothing.
   screen::JobFrameParts parts;
@@ -135,10 +135,11 @@ screen::JobFrameParts job_frame_parts() {
                               const screen::PanelArgs& args) {
     panel_show_buttons(js, ctx, args, commands::PanelSide::properties);
   };
-  parts.inspector = [](screen::JobScreen& js, ui::FrameContext& ctx,
-                       const screen::PanelArgs& args) {
+  parts.inspector = [properties = std::move(properties)](screen::JobScreen& js,
+                                                         ui::FrameContext& ctx,
+                                                         const screen::PanelArgs& args) {
     JobHost host;
-    properties_panel(js, ctx, args, host);
+    inspector_panel(js, ctx, args, host, properties);
   };
   parts.work_order = [](screen::JobScreen& js, ui::FrameContext& ctx) {
     JobHost host;

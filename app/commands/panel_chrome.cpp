@@ -125,12 +125,4 @@ void panel_show_buttons(screen::JobScreen& js, ui::FrameContext& ctx, const scre
   }
 }
 
-void properties_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
-                      commands::CommandHost& host) {
-  if (panel_title_bar(ctx, args.look, args.theme, args.theme.colors(args.kind), args.rect,
-                      "Properties", PanelSide::properties)) {
-    host.set_properties_shut(js, ctx, true);
-  }
-}
-
 }  // namespace plyfold::app::commands

@@ -45,9 +45,4 @@ bool panel_title_bar(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Th
 void panel_show_buttons(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
                         PanelSide side);
 
-// Properties with its title bar; what lies under the bar comes with the
-// panel's own parts.
-void properties_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
-                      commands::CommandHost& host);
-
 }  // namespace plyfold::app::commands

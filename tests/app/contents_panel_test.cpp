@@ -99,9 +99,16 @@ TEST_F(ContentsPanel, TheLayersReadInTheirOrderAndAClickFlipsOneBit) {
 }
 
 TEST_F(ContentsPanel, HidingRoomsCommitsTheTypedNameThenEmptiesThePick) {
+  // The room's name field, typed into: it leaves the name each frame.
+  PropertiesParts properties;
+  properties.picked_item_details = [](screen::JobScreen& screen, ui::FrameContext&,
+                                      const screen::PanelArgs&) {
+    screen.pending_rename = screen::PendingRename{"D1", "Office"};
+  };
+  parts = job_frame_parts(properties);
   js.picked_rooms.ids = {"D1"};
-  js.pending_rename = screen::PendingRename{"D1", "Office"};
   frame();
+  ASSERT_TRUE(js.pending_rename.has_value());
   click(AccessRole::check_box, "Rooms");
   EXPECT_EQ(js.hidden_layers, 129);
   EXPECT_EQ(js.editor->undo_steps.size(), 1u) << "one undo step for the name";
