@@ -159,15 +159,18 @@ void properties_body(screen::JobScreen& js, ui::FrameContext& ctx, const screen:
     const float foot = std::min(stored, limit);
     const float spacing = ImGui::GetStyle().ItemSpacing.y;
     const float divider_height = std::max(static_cast<float>(colors_of(args).stroke_rule), 1.0f);
-    const float details = bottom - foot - top - 2 * spacing - divider_height;
+    const float details = bottom - std::max(foot, 32.0f) - top - 2 * spacing - divider_height;
     area_in_child("picked details", ctx, args, {width, details}, [&] {
       if (parts.picked_item_details) parts.picked_item_details(js, ctx, args);
     });
     divider(args);
     float measured = 0;
-    area_in_child("customer foot", ctx, args, {width, std::max(foot, 1.0f)}, [&] {
+    // Never under one row: ImGui lays nothing out in a child too thin to
+    // show it, and the row must be measured once before it has a height.
+    area_in_child("customer foot", ctx, args, {width, std::max(foot, 32.0f)}, [&] {
       customer_foot_row(js, ctx, args, parts);
-      measured = ImGui::GetCursorPosY();
+      // The spacing left after the last item is not the row's.
+      measured = std::max(ImGui::GetCursorPosY() - spacing, 0.0f);
     });
     settle_height(ctx, foot_id, stored, measured,
                   settle_inputs(js, args.rect.width(), js.job_summary_open_picked),
