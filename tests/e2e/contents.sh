@@ -67,8 +67,11 @@ click_node button 'Room DS1'
 wait_flag button 'Room DS1' s || fail "the Dining row isn't selected after its click"
 click_node check_box Grid
 wait_flag check_box Grid '!c' || fail "the Grid layer is still ticked after its click"
-xdotool mousemove $((X + WIDTH - 5)) $((Y + HEIGHT / 2))
-sleep 0.5
+# The pointer on the plan, away from the rows, so no hover help shows.
+canvas=$(node_line canvas plan | cut -f3)
+read -r cl ct cr cb <<<"$canvas"
+xdotool mousemove $((X + (cl + cr) / 2)) $((Y + (ct + cb) / 2))
+sleep 0.8
 
 shot="$shots/contents.png"
 import -window root "$shot"
