@@ -151,6 +151,13 @@ void flip_layer(screen::JobScreen& js, commands::CommandHost& host, std::uint8_t
     case canvas::layer_rooms:
       host.commit_room_rename(js);
       commands::clear_pick_and_typing(js);
+      // The room being drawn wall by wall, its typed length with it, and
+      // the Measure tool's points go too; the tool itself stays on.
+      if (js.by_wall) {
+        js.by_wall->drawing.reset();
+        js.by_wall->typed_length.clear();
+        js.by_wall->angled_entry.reset();
+      }
       (void)canvas::clear_tool_drafts(js.measure);
       js.pending_furniture.reset();
       break;

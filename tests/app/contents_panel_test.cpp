@@ -150,6 +150,23 @@ TEST(ContentsLayers, HidingALayerDropsWhatOfItIsPicked) {
   }
 }
 
+TEST(ContentsLayers, HidingRoomsDropsTheShapeBeingDrawnButKeepsTheTool) {
+  screen::JobScreen js;
+  js.picked_rooms.ids = {"D1"};
+  js.by_wall = screen::ByWallSession{};
+  js.by_wall->drawing = plan::walls::ByWallDrawing{};
+  js.by_wall->typed_length = "12";
+  js.pending_furniture = screen::PendingFurniture{};
+  commands::CommandHost host;
+  flip_layer(js, host, 0);
+  EXPECT_EQ(js.hidden_layers, 129);
+  EXPECT_TRUE(js.picked_rooms.ids.empty());
+  ASSERT_TRUE(js.by_wall.has_value()) << "the tool stays on";
+  EXPECT_FALSE(js.by_wall->drawing.has_value());
+  EXPECT_EQ(js.by_wall->typed_length, "");
+  EXPECT_FALSE(js.pending_furniture.has_value());
+}
+
 TEST_F(ContentsPanel, ARoomRowPicksAloneOrWithTheOthers) {
   parts.plan_centre = nullptr;  // the plan would take the room to show at once
   frame();
