@@ -8,14 +8,10 @@
 #include "app/ui/contrast.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
+#include "app/ui/one_line.hpp"
 #include "app/ui/widget_look.hpp"
 
 namespace plyfold::app::ui::panel {
-namespace {
-
-bool continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-}  // namespace
 
 bool activated_from_keys(FrameContext& ctx) {
   if (!ImGui::IsItemFocused()) return false;
@@ -114,19 +110,7 @@ void color_swatch(ImDrawList* painter, ImVec2 centre, Color color, const ThemeCo
 }
 
 std::string text_cut_to_width(ImFont* font, std::string_view text, float width) {
-  if (text_extent(font, text).x <= width) return std::string(text);
-  constexpr std::string_view ellipsis = "\xE2\x80\xA6";
-  std::size_t end = text.size();
-  while (end > 0) {
-    --end;
-    while (end > 0 && continuation_byte(text[end])) --end;
-    std::string cut(text.substr(0, end));
-    // A cut never ends in a blank before the "…".
-    while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-    cut += ellipsis;
-    if (text_extent(font, cut).x <= width) return cut;
-  }
-  return std::string(ellipsis);
+  return one_line_text(text, width, font).text;
 }
 
 bool text_link_button(FrameContext& ctx, const UiLook& look, const Theme& theme,
