@@ -19,6 +19,7 @@
 #include "app/commands/ribbon_panel.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/job_host.hpp"
+#include "app/settings/shortcuts_window.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/walls/leftover_walls.hpp"
 
@@ -121,6 +122,10 @@ screen::JobFrameParts job_frame_parts() {
                          const screen::PanelArgs& args) {
     JobHost host;
     canvas::ribbon_drop(js, ctx, args, host);
+  };
+  parts.shortcuts_sheet = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                             const screen::PanelArgs& args) {
+    settings::shortcuts_sheet_window(js, ctx, args.look, args.theme, args.kind);
   };
   parts.contents = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
     commands::contents_panel(js, ctx, args);
