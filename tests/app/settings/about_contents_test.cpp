@@ -16,6 +16,7 @@
 #include "app/ui/fonts.hpp"
 #include "app/ui/ui_harness.hpp"
 #include "base/text.hpp"
+#include "logged_node.hpp"
 #include "report/notices.hpp"
 
 namespace plyfold::app::settings {
@@ -89,10 +90,7 @@ class About : public ::testing::Test {
     ui.click(r, [&](ui::FrameContext& ctx) { draw(ctx); });
   }
   const ui::AccessNode& node(ui::AccessRole role, std::string_view label) {
-    const ui::AccessNode* n = ui.ctx.find_node(role, label);
-    if (n == nullptr) ADD_FAILURE() << "no node " << label;
-    static const ui::AccessNode none;
-    return n ? *n : none;
+    return test::logged_node(ui.ctx, role, label);
   }
   float width() { return node(ui::AccessRole::group, "about").rect.width(); }
 

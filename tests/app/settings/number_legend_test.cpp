@@ -11,6 +11,7 @@
 #include "app/ui/draw_list_reader.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/ui_harness.hpp"
+#include "logged_node.hpp"
 #include "plan/draw/painter.hpp"
 
 namespace plyfold::app::settings {
@@ -30,10 +31,7 @@ class Legend : public ::testing::Test {
     });
   }
   const ui::AccessNode& node(std::string_view label) {
-    const ui::AccessNode* n = ui.ctx.find_node(ui::AccessRole::label, label);
-    if (n == nullptr) ADD_FAILURE() << "no node " << label;
-    static const ui::AccessNode none;
-    return n ? *n : none;
+    return test::logged_node(ui.ctx, ui::AccessRole::label, label);
   }
   // The text's width in the dimension style, upright or italic.
   float measured(std::string_view text, bool italic) {

@@ -11,6 +11,7 @@
 #include "app/settings/number_legend.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/ui_harness.hpp"
+#include "logged_node.hpp"
 
 namespace plyfold::app::settings {
 namespace {
@@ -141,10 +142,7 @@ class KeySheet : public ::testing::Test {
     ui.click(r, [&](ui::FrameContext& ctx) { draw(ctx); });
   }
   const ui::AccessNode& node(ui::AccessRole role, std::string_view label) {
-    const ui::AccessNode* n = ui.ctx.find_node(role, label);
-    if (n == nullptr) ADD_FAILURE() << "no node " << label;
-    static const ui::AccessNode none;
-    return n ? *n : none;
+    return test::logged_node(ui.ctx, role, label);
   }
   const ui::AccessNode& heading(std::string_view label) {
     return node(ui::AccessRole::heading, label);
