@@ -4,7 +4,8 @@
 # the Jobs screen by a double-click on its row, "?" shows the Help window
 # over the job with its headings "Help" and "Keyboard shortcuts", its
 # groups and the Marks legend, and Escape closes it. Screenshots of the job
-# with the list and after it closed are kept; TERM ends the window with 0.
+# with the list, after it closed and in a narrow window (two columns, the
+# legend at the foot of the first) are kept; TERM ends the window with 0.
 #   key_sheet.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh
@@ -73,6 +74,25 @@ node_gone heading 'Keyboard shortcuts' || fail "Escape didn't close the shortcut
 node_gone group key-sheet || fail "the key-sheet window stayed after Escape"
 sleep 0.3
 import -window root "$shots/key-sheet-closed.png"
+
+# A narrow window gives two columns, the Marks legend at the foot of the
+# first (under Tools, Views and Work order).
+xdotool windowsize "$wid" 900 640
+xdotool windowmove "$wid" 0 0
+sleep 1
+canvas=$(plan_canvas_rect "$nodes") || fail "no plan canvas after the window was made narrow"
+point_at_rect "$canvas"
+xdotool key question
+node_rect heading 'Keyboard shortcuts' >/dev/null || fail "'?' didn't show the list again"
+sleep 0.5
+left_of() { node_rect heading "$1" | cut -d' ' -f1; }
+[ "$(left_of Marks)" = "$(left_of Tools)" ] \
+  || fail "narrow: Marks stands at $(left_of Marks), Tools at $(left_of Tools)"
+[ "$(left_of 'In a field')" = "$(left_of 'The job')" ] \
+  || fail "narrow: In a field and The job are not in one column"
+import -window root "$shots/key-sheet-narrow.png"
+xdotool key Escape
+node_gone heading 'Keyboard shortcuts' || fail "Escape didn't close the narrow list"
 
 end_with_term "$pid" warp
 echo "key sheet: all good; screenshots in $shots"
