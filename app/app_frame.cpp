@@ -93,7 +93,9 @@ void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
     if (tab == 1 || (tab == 2 && no_carpet)) app.library_page.tab = 1;
   }
   if (guide_request) {
+    // The guide opens alone: the about window and the Help list close.
     app.about_open = false;
+    if (app.job_screen) app.job_screen->shortcut_sheet_shown = false;
     app.getting_started.guide_step = 0;
     app.getting_started.guide_state = 0;
   }

@@ -20,6 +20,7 @@
 #include "app/commands/run_command.hpp"
 #include "app/contents_panel.hpp"
 #include "app/job_host.hpp"
+#include "app/settings/shortcuts_window.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/walls/leftover_walls.hpp"
 
@@ -122,6 +123,10 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
                          const screen::PanelArgs& args) {
     JobHost host;
     canvas::ribbon_drop(js, ctx, args, host);
+  };
+  parts.shortcuts_sheet = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                             const screen::PanelArgs& args) {
+    settings::shortcuts_sheet_window(js, ctx, args.look, args.theme, args.kind);
   };
   parts.contents = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
     JobHost host;

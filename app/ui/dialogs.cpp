@@ -100,7 +100,12 @@ Response row_button(FrameContext& ctx, const UiLook& look, const ThemeColors& co
 
 ModalDialog modal_dialog(FrameContext& ctx, const ThemeColors& colors, DialogName name,
                          float width) {
-  const std::string window(modal_id(name));
+  return modal_window(ctx, colors, modal_id(name), width);
+}
+
+ModalDialog modal_window(FrameContext& ctx, const ThemeColors& colors, std::string_view name,
+                         float width) {
+  const std::string window(name);
   const UiId dialog = id("dialog").with(window);
   const DialogFrame frame = dialog_frame(colors);
   const Rect& s = ctx.screen;

@@ -99,6 +99,10 @@ struct ModalDialog {
 // end_modal_dialog closes it after the body.
 ModalDialog modal_dialog(FrameContext& ctx, const ThemeColors& colors, DialogName name,
                          float width);
+// The same for a window that is not one of the questions ("key-sheet",
+// "about"), by its toolkit id.
+ModalDialog modal_window(FrameContext& ctx, const ThemeColors& colors, std::string_view window,
+                         float width);
 void end_modal_dialog();
 
 // What a body is drawn with for one frame.

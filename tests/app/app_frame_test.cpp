@@ -84,6 +84,17 @@ TEST_F(AppFrame, ARequestOfTheJobScreenActsOnceAndIsCleared) {
   EXPECT_EQ(app.getting_started.guide_state, 2);
 }
 
+TEST_F(AppFrame, TheGuideAskedForClosesTheHelpList) {
+  screen::JobScreen& js = open_plain_job_screen();
+  js.shortcut_sheet_shown = true;
+  frame();
+  EXPECT_TRUE(js.shortcut_sheet_shown);
+  js.requests.guide_request = true;
+  frame();
+  EXPECT_FALSE(js.shortcut_sheet_shown);
+  EXPECT_EQ(app.getting_started.guide_state, 1);
+}
+
 TEST_F(AppFrame, TheAppWindowsCoverTheJobScreen) {
   screen::JobScreen& js = open_plain_job_screen();
   frame();

@@ -378,5 +378,39 @@ TEST_F(JobBars, UnderAWindow1400WideContentsStartsShut) {
   EXPECT_NE(find("Contents", ui::AccessRole::heading), nullptr);
 }
 
+TEST_F(JobBars, QuestionMarkShowsTheHelpListOverTheJobAndEscapeClosesIt) {
+  frame();
+  EXPECT_FALSE(node("Keyboard shortcuts").has_value());
+  ui.key(ui::Key::slash, ui::Mods{.shift = true},
+         [&](ui::FrameContext& ctx) { screen::job_screen_frame(js, ctx, ui.look, parts); });
+  EXPECT_TRUE(js.shortcut_sheet_shown);
+  frame();
+  EXPECT_TRUE(node("Help", ui::AccessRole::heading).has_value());
+  EXPECT_TRUE(node("Keyboard shortcuts", ui::AccessRole::heading).has_value());
+  EXPECT_TRUE(node("key-sheet", ui::AccessRole::group).has_value());
+  // W picks no tool while the list is up.
+  const std::uint8_t tool = js.plan_tool;
+  ui.key(ui::Key::w,
+         [&](ui::FrameContext& ctx) { screen::job_screen_frame(js, ctx, ui.look, parts); });
+  EXPECT_EQ(js.plan_tool, tool);
+  ui.key(ui::Key::escape,
+         [&](ui::FrameContext& ctx) { screen::job_screen_frame(js, ctx, ui.look, parts); });
+  EXPECT_FALSE(js.shortcut_sheet_shown);
+  frame();
+  EXPECT_FALSE(node("Keyboard shortcuts").has_value());
+}
+
+TEST_F(JobBars, TheHelpMenuShowsTheListAndItsGuideButtonAsksForTheGuide) {
+  frame();
+  click("Help", ui::AccessRole::button);
+  click("Help and keyboard shortcuts");
+  EXPECT_TRUE(js.shortcut_sheet_shown);
+  frame();
+  frame();
+  click("Show the getting-started guide", ui::AccessRole::button);
+  EXPECT_FALSE(js.shortcut_sheet_shown);
+  EXPECT_TRUE(js.requests.guide_request) << "the App turns it into the guide";
+}
+
 }  // namespace
 }  // namespace plyfold::app

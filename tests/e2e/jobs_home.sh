@@ -11,15 +11,6 @@ set -euo pipefail
 . "$(dirname "$0")/window_lib.sh"
 job_window_args "$@"
 
-# Waits up to 5 s for no node of that role and label to be logged.
-node_gone() {
-  for _ in $(seq 50); do
-    grep -qP "^$1\t$2\t" "$nodes" || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 renderer=warp
 fresh
 cp "$fixture"/*.json "$PLYFOLD_JOBS/"

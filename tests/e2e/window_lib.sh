@@ -74,14 +74,29 @@ node_rect() {
   return 1
 }
 
-# Clicks the middle of a rectangle (left top right bottom) of the window
-# $wid.
-click_rect() {
+# Waits up to 5 s for no node of that role and label to be logged.
+node_gone() {
+  for _ in $(seq 50); do
+    grep -qP "^$1\t$2\t" "$nodes" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Moves the pointer onto the middle of a rectangle (left top right bottom)
+# of the window $wid, then a moment to settle.
+point_at_rect() {
   local left top right bottom
   read -r left top right bottom <<<"$1"
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   xdotool mousemove $((X + (${left%.*} + ${right%.*}) / 2)) $((Y + (${top%.*} + ${bottom%.*}) / 2))
   sleep 0.3
+}
+
+# Clicks the middle of a rectangle (left top right bottom) of the window
+# $wid.
+click_rect() {
+  point_at_rect "$1"
   xdotool click 1
   sleep 0.3
 }
