@@ -10,6 +10,7 @@
 #include "app/commands/command_notes.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/screen/carpet_commands.hpp"
 #include "app/screen/job_commands.hpp"
 #include "app/ui/input_readers.hpp"
 #include "app/ui/keys.hpp"
@@ -58,7 +59,11 @@ void nudge_seams(JobScreen& js, const ui::SeamNudge& nudge, commands::CommandHos
     return;
   }
   const std::uint8_t lay = commands::picked_room_lay(js, host);
-  if (lay > 1) return;
+  if (lay > 1) {
+    // Not laid yet: the nudges wait for the room's layout.
+    screen::queue_seam_nudges(js, nudge.moves);
+    return;
+  }
   const int axis = lay == 0 ? 1 : 0;
   std::int64_t sum = 0;
   for (const ui::SeamMove& move : nudge.moves) {
