@@ -137,8 +137,17 @@ void shift_room_seams(JobScreen& screen, std::string_view room_id, std::int64_t 
                       effective_lay(screen, *laid), "shift seams in");
 }
 
-void queue_seam_nudges(JobScreen& screen, std::span<const ui::SeamMove> moves) {
-  if (moves.empty() || picked_laid_room(screen)) return;
+void nudge_picked_room_seams(JobScreen& screen, std::span<const ui::SeamMove> moves) {
+  if (moves.empty()) return;
+  if (const auto picked = picked_laid_room(screen)) {
+    const int lay = effective_lay(screen, *picked->second);
+    std::int64_t sum = 0;
+    for (const ui::SeamMove& move : moves) {
+      if (move.axis != lay) sum = base::saturating_add(sum, move.amount);
+    }
+    if (sum != 0) shift_room_seams(screen, picked->first, sum);
+    return;
+  }
   const std::optional<std::string> id = picked_room_awaiting_layout(screen);
   if (!id) return;
   for (const ui::SeamMove& move : moves) {

@@ -90,10 +90,11 @@ bool flip_room_lay(JobScreen& screen, std::string_view room_id);
 // undo step "shift seams in <room>". Stairs refuse.
 void shift_room_seams(JobScreen& screen, std::string_view room_id, std::int64_t amount);
 
-// The key nudges of one frame for the picked room that waits for its
-// layout, each queued as it came, to be checked against the room's lay
-// when replayed; nothing for any other pick.
-void queue_seam_nudges(JobScreen& screen, std::span<const ui::SeamMove> moves);
+// The key nudges of one frame for the picked room: those across its run
+// (a nudge along the run moves nothing) summed into one seam shift; or,
+// while the room waits for its layout, each queued as it came, to be
+// checked against the room's lay when replayed.
+void nudge_picked_room_seams(JobScreen& screen, std::span<const ui::SeamMove> moves);
 
 void room_carpet_command(JobScreen& screen, const RoomCarpetCommand& command);
 
