@@ -25,15 +25,18 @@
 #include <utility>
 #include <vector>
 
+#include "app/folder_look.hpp"
 #include "app/gfx/window_place.hpp"
 #include "app/os/fetch_text.hpp"
 #include "app/os/graphics_record.hpp"
 #include "app/os/shell_open.hpp"
+#include "app/os/trash.hpp"
 #include "app/screen/job_frame.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/shop/shop_store.hpp"
 #include "app/store/autosave.hpp"
+#include "app/store/delete_job.hpp"
 #include "app/store/jobs_scan.hpp"
 #include "app/store/recovery_files.hpp"
 #include "app/ui/fonts.hpp"
@@ -117,6 +120,26 @@ struct UnsavedWorkLookup {
       };
 };
 
+// How the Jobs screen names a job of the list: its file's path, the same
+// job when the path texts are equal byte for byte.
+using JobKey = std::filesystem::path;
+
+// The subject of the delete question.
+struct DeleteRequest {
+  JobKey job;
+  std::string name;
+  std::string contents;                      // what the job holds, in words
+  std::vector<std::filesystem::path> files;  // its own files that go with it
+  friend bool operator==(const DeleteRequest&, const DeleteRequest&) = default;
+};
+
+// The note shown after a delete that did not go cleanly.
+struct BinNote {
+  std::string text;
+  std::vector<std::string> lines;
+  friend bool operator==(const BinNote&, const BinNote&) = default;
+};
+
 class UpdateChannel;
 
 struct App {
@@ -158,6 +181,25 @@ struct App {
   // frame: New job in the empty folder, Change folder... in its notice.
   bool new_job_asked = false;
   bool jobs_folder_pick_asked = false;
+  bool focus_search = false;                    // one-shot: the search box takes the focus
+  bool open_into_quote = false;                 // the job being opened opens at its Quote step
+  double last_folder_check = 0;                 // the frame time the folder was last looked at
+  std::optional<DeleteRequest> pending_delete;  // while the delete question shows
+  std::optional<BinNote> bin_note;
+  // The Jobs screen's look at its folder (on a thread of its own), and the
+  // reading again that follows a changed listing; the tests count them and
+  // run the look in place.
+  std::function<FolderListing(const std::filesystem::path&)> list_folder =
+      store::list_jobs_folder_files;
+  std::function<bool(FolderLookJob)> start_folder_look = start_folder_watch;
+  FolderLook folder_look;
+  std::function<void()> reload_list;  // none: reload_jobs_list
+  // Sending a job and its files to the desktop's Trash.
+  std::function<store::JobDelete(const std::filesystem::path&)> delete_to_bin =
+      [](const std::filesystem::path& job) {
+        os::FreedesktopTrash trash;
+        return store::delete_job_to_bin(job, trash);
+      };
 
   // Screens and dialogs.
   Screen screen = Screen::Jobs;

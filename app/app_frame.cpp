@@ -212,6 +212,11 @@ void app_frame(App& app, ui::FrameContext& ctx) {
   // 16, 17: the Jobs screen's delete question goes with it; the about
   // window shows over an open job.
   if (app.screen != Screen::Job) ui::forget_work_order_sheet_image(ctx);
+  if (app.screen != Screen::Jobs) {
+    app.pending_delete.reset();
+    app.bin_note.reset();
+    app.folder_look = {};
+  }
   // 18 to 20: the new-job window, the folder dialogs and the guide.
   getting_started_step(app, ctx);
 

@@ -8,6 +8,7 @@
 #include "app/canvas/start_corner_edits.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/library/reach_words.hpp"
 #include "app/screen/carpet_commands.hpp"
 #include "app/screen/job_commands.hpp"
 #include "app/screen/save_job.hpp"
@@ -26,6 +27,7 @@
 #include "plan/edit/room_naming.hpp"
 #include "plan/edit/window_edits.hpp"
 #include "plan/room.hpp"
+#include "plan/room_counts.hpp"
 #include "plan/room_steps.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/door_commands.hpp"
@@ -421,6 +423,22 @@ void JobHost::print_work_order(screen::JobScreen& js, const ui::RepaintHandle& r
 void JobHost::save_work_order_pdf(screen::JobScreen& js, const ui::RepaintHandle& repaint) {
   commit_panel_edits(js);
   views::start_work_order(js, views::WorkOrderGoal::save, print_seams(*this, js), repaint);
+}
+
+commands::RoomsAndFlights JobHost::count_rooms_and_flights(const screen::JobScreen& js) {
+  if (!js.editor) return {};
+  const plan::RoomFlightCount count = plan::count_rooms_and_flights(*js.editor, false);
+  return {count.rooms, count.flights};
+}
+
+std::vector<commands::RoomsAndFlights> JobHost::counted_rooms_per_product(
+    const screen::JobScreen& js) {
+  if (!js.editor) return {};
+  return plan::counted_rooms_per_product(*js.editor);
+}
+
+std::string JobHost::product_change_scope_text(commands::RoomsAndFlights counts) {
+  return library::product_change_scope_text(counts);
 }
 
 }  // namespace plyfold::app

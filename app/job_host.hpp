@@ -79,6 +79,14 @@ class JobHost : public commands::CommandHost {
   plan::RefusalCode add_corner(plan::PlanEditor& editor, std::string_view room_id,
                                std::size_t wall) override;
   bool remove_picked_leftover_wall(screen::JobScreen& js) override;
+
+  // The menus' notes count the plan's rooms and flights (carpet-off ones
+  // left out) and those on each product; nothing for a job that didn't
+  // open.
+  commands::RoomsAndFlights count_rooms_and_flights(const screen::JobScreen& js) override;
+  std::vector<commands::RoomsAndFlights> counted_rooms_per_product(
+      const screen::JobScreen& js) override;
+  std::string product_change_scope_text(commands::RoomsAndFlights counts) override;
 };
 
 }  // namespace plyfold::app

@@ -2,22 +2,41 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/jobs/jobs_list_panel.hpp"
+#include "app/jobs/jobs_rows.hpp"
+#include "app/jobs_reload.hpp"
 #include "app/open_job.hpp"
 #include "app/os/product_name.hpp"
 #include "app/shop/update_check.hpp"
+#include "app/store/delete_job.hpp"
+#include "app/store/job_entry.hpp"
+#include "app/store/job_files.hpp"
+#include "app/store/title_text.hpp"
 #include "app/ui/button.hpp"
+#include "app/ui/dialogs.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
+#include "app/ui/input_readers.hpp"
+#include "app/ui/job_dialogs.hpp"
+#include "app/ui/keys.hpp"
+#include "app/ui/window_queries.hpp"
+#include "base/text.hpp"
+#include "job/file/file_error.hpp"
 
 namespace plyfold::app {
 
 namespace {
+
+using ui::LengthName;
+
+constexpr double folder_check_every = 1.5;
 
 // "Plyfold Pro <version> is out." with its Download button; a browser that
 // won't start leaves its sentence beside the notice.
@@ -34,45 +53,363 @@ void update_notice_line(App& app, ui::FrameContext& ctx, ui::UiId area) {
     app.update_browser_note = app.open_address(shop::download_page_address);
   }
   if (app.update_browser_note) {
+    ImGui::SameLine();
     ImGui::TextUnformatted(app.update_browser_note->c_str());
+  }
+}
+
+const store::JobListEntry* entry_of(const App& app, const JobKey& key) {
+  const auto found = std::find_if(app.jobs_list.begin(), app.jobs_list.end(),
+                                  [&](const store::JobListEntry& e) { return e.path == key; });
+  return found == app.jobs_list.end() ? nullptr : &*found;
+}
+
+bool can_open(const store::JobListEntry& e) {
+  return !e.progress.wont_open && !e.progress.newer_format;
+}
+
+// The file name with every byte that is not text shown as U+FFFD.
+std::string file_name_text(const std::filesystem::path& path) {
+  const std::string raw = path.filename().string();
+  std::string out;
+  for (std::size_t i = 0; i < raw.size();) {
+    const base::Decoded d = base::decode_utf8_at(raw, i);
+    base::append_utf8(out, d.cp.value_or(U'\uFFFD'));
+    i += d.size;
+  }
+  return out;
+}
+
+// One panel of the screen: a child window at its place with its fill and
+// inner margin, logged as a group under its id for the tests to measure.
+struct Panel {
+  const char* name;
+  ui::Rect rect;
+  ui::Color fill;
+  float side = 0;  // inner margin left and right
+  float top = 0;
+};
+
+template <class Body>
+void draw_panel(ui::FrameContext& ctx, const Panel& p, Body&& body) {
+  ImGui::SetCursorScreenPos({p.rect.left, p.rect.top});
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, ui::im_vec4(p.fill));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {p.side, p.top});
+  ImGui::BeginChild(p.name, {p.rect.width(), p.rect.height()}, false,
+                    ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NoScrollbar |
+                        ImGuiWindowFlags_NoScrollWithMouse);
+  ImGui::PopStyleVar();
+  body();
+  ImGui::EndChild();
+  ImGui::PopStyleColor();
+  ctx.log_node(ui::id(p.name), ui::AccessRole::group, p.name, p.rect);
+}
+
+// The rule along a panel's bottom edge, the whole panel wide.
+void bottom_rule(const ui::Rect& r, const ui::Theme& theme, const ui::ThemeColors& colors) {
+  const float w = theme.length(LengthName::stroke_rule);
+  const float y = r.bottom - w / 2;
+  ImGui::GetWindowDrawList()->AddLine({r.left, y}, {r.right, y}, ui::im_color(colors.border), w);
+}
+
+}  // namespace
+
+float preview_width(float window_width) { return std::clamp(window_width * 0.3f, 320.0f, 440.0f); }
+
+std::optional<std::string> why_not_openable(const App& app) {
+  const store::JobListEntry* e = app.selected_job ? entry_of(app, *app.selected_job) : nullptr;
+  if (!e) return "Pick a job in the list first.";
+  if (!can_open(*e)) return "Can't open this job";
+  return std::nullopt;
+}
+
+void ask_to_delete_picked_job(App& app) {
+  if (!app.selected_job) return;
+  const store::JobListEntry* e = entry_of(app, *app.selected_job);
+  if (!e) return;
+  if (app.customer_edit && app.customer_edit->path == e->path) return;
+  if (app.recycle_bin_check && app.recycle_bin_check->folder == app.jobs_folder &&
+      app.recycle_bin_check->warning) {
+    return;
+  }
+  DeleteRequest request{e->path, e->name, store::job_entry_summary(*e), {}};
+  for (const store::JobFileEntry& f : store::job_files(e->path)) request.files.push_back(f.path);
+  app.pending_delete = std::move(request);
+}
+
+void delete_question(App& app, ui::FrameContext& ctx, const jobs::ListLook& look) {
+  if (!app.pending_delete) return;
+  const bool enter = ui::take_delete_question_keys(ctx.input);
+  const std::string title = ui::delete_title_text(app.pending_delete->name);
+  std::vector<store::JobFileEntry> entries;
+  for (const std::filesystem::path& f : app.pending_delete->files) entries.push_back({f});
+  const std::string files = store::delete_confirm_text(entries);
+  ui::ask_dialog(
+      ctx, look.look, look.theme, look.colors, ui::DialogName::delete_job, app.pending_delete,
+      ui::DeleteAnswer::none, ui::delete_close_answer,
+      [&](const ui::DialogLook& dl, const DeleteRequest& q, ui::DeleteAnswer& answer) {
+        ui::delete_job_body(ctx, dl, {title, q.contents, files}, answer);
+        if (enter) answer = ui::DeleteAnswer::keep;
+      },
+      [&](DeleteRequest q, ui::DeleteAnswer answer) {
+        if (answer == ui::DeleteAnswer::delete_job) delete_picked(app, q);
+      });
+}
+
+void delete_picked(App& app, const DeleteRequest& q) {
+  const std::vector<std::filesystem::path> shown = visible_job_paths(app);
+  const auto at = std::find(shown.begin(), shown.end(), q.job);
+  const store::JobDelete outcome = app.delete_to_bin(q.job);
+  std::string sentence;
+  if (outcome.kind == store::JobDelete::Kind::JobDeleted) {
+    app.selected_job.reset();
+    if (at != shown.end() && shown.size() > 1) {
+      app.selected_job = (at + 1 != shown.end()) ? *(at + 1) : *(at - 1);
+    }
+    sentence = store::job_deleted_text(q.name, outcome.check);
+  } else {
+    sentence = store::job_not_deleted_text(q.name, outcome);
+  }
+  app.jobs_message = sentence;
+  app.bin_note.reset();
+  if (auto warning = store::recycle_bin_warning(sentence, outcome.check, outcome.help)) {
+    app.bin_note = BinNote{std::move(warning->title), std::move(warning->lines)};
+  }
+  if (app.reload_list) {
+    app.reload_list();
+  } else {
+    reload_jobs_list(app);
+  }
+  // The pick after a delete stands for this frame even when none is left.
+  if (outcome.kind == store::JobDelete::Kind::JobDeleted &&
+      !(at != shown.end() && shown.size() > 1)) {
+    app.selected_job.reset();
+  }
+}
+
+void bin_note_dialog(App& app, ui::FrameContext& ctx, const jobs::ListLook& look) {
+  if (!app.bin_note) return;
+  const bool enter = ui::take_note_keys(ctx.input);
+  ui::ask_dialog(
+      ctx, look.look, look.theme, look.colors, ui::DialogName::bin_note, app.bin_note, false,
+      ui::note_close_answer,
+      [&](const ui::DialogLook& dl, const BinNote& note, bool& closed) {
+        ui::message_body(ctx, dl, note.text, note.lines, closed);
+        if (enter) closed = true;
+      },
+      [](BinNote, bool) {});
+}
+
+namespace {
+
+// A listing handed over: an equal one refreshes only the unsaved-work
+// notes, another one has the jobs read again.
+void take_folder_listing(App& app) {
+  const std::optional<FolderListing> listing = app.folder_look.take();
+  if (!listing) return;
+  if (*listing == app.folder_listing) {
+    refresh_unsaved_work_notes(app);
+  } else if (app.reload_list) {
+    app.reload_list();
+  } else {
+    reload_jobs_list(app);
   }
 }
 
 }  // namespace
 
+void recheck_jobs_folder(App& app, double now, const ui::RepaintHandle& repaint) {
+  if (app.folder_look.folder() != app.jobs_folder) app.folder_look = {};
+  take_folder_listing(app);
+  const bool due = now < app.last_folder_check || now - app.last_folder_check > folder_check_every;
+  // A look still out (looking on by itself, or stuck on a folder that
+  // doesn't answer) is never doubled.
+  if (!due || app.folder_look.running()) return;
+  app.last_folder_check = now;
+  auto slot = std::make_shared<FolderLookSlot>();
+  if (!app.start_folder_look(
+          {slot, app.list_folder, app.jobs_folder, app.folder_listing, repaint})) {
+    return;
+  }
+  app.folder_look = FolderLook(std::move(slot), app.jobs_folder);
+  take_folder_listing(app);
+}
+
+void open_requested_job(App& app, ui::FrameContext& ctx, const JobKey& key) {
+  if (const store::JobListEntry* e = entry_of(app, key)) {
+    if (e->progress.newer_format) {
+      app.jobs_message = job::newer_format_text(*e->progress.newer_format);
+      return;
+    }
+    if (e->progress.wont_open) {
+      app.jobs_message = "Can't open this job: something in " + file_name_text(key) + " stops " +
+                         store::product_title_text() + ". Ask for a new copy of it.";
+      return;
+    }
+  }
+  open_job_from_path(app, ctx, screen::LeaveIntent::open_job(key));
+}
+
 void jobs_home_screen(App& app, ui::FrameContext& ctx) {
-  const std::string title = "Jobs — " + std::string(os::kProductName);
+  // 1: the window title, sent only when it changes.
+  const std::string title = "Jobs — " + store::product_title_text();
   if (app.window_title != title) {
     ctx.out.title = title;
     app.window_title = title;
   }
+  if (app.back_to_jobs_flag) {
+    app.back_to_jobs_flag = false;
+    app.focus_search = true;
+  }
+
+  // 2, 3: the folder looked at again. The look's own thread keeps looking
+  // while nothing happens and wakes the window only for a change, so an
+  // idle screen draws nothing.
+  recheck_jobs_folder(app, ctx.now, ctx.repaint_handle);
+
+  // 4: shortcuts.
+  const bool dialog_shows =
+      app.about_open || app.getting_started.guide_state != 2 || app.pending_delete || app.bin_note;
+  const bool keys_allowed = !dialog_shows && !app.new_job_dialog;
+  bool new_job_wanted = false;
+  if (keys_allowed && ui::take_shortcut(ctx, ui::Key::n, ui::ctrl_mod)) new_job_wanted = true;
+  if (!dialog_shows && ui::take_shortcut(ctx, ui::Key::f, ui::ctrl_mod)) app.focus_search = true;
+
+  // 5: colours.
   const ui::ThemeColors& colors =
       app.theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
+  const jobs::ListLook look{app.look, app.theme, colors};
+
+  // 6, 7: list keys and the Delete key.
+  std::int32_t step = 0;
+  bool open_picked = false;
+  if (keys_allowed && ui::home_search_may_type(ctx)) ui::consume_list_keys(ctx, step, open_picked);
+  const bool delete_key = keys_allowed && !ui::anything_focused(ctx) && ui::delete_keys(ctx);
+
+  // 8: keep the pick on a shown job; while none is shown the pick counts as
+  // none but keeps its value for when the search clears.
+  move_job_selection(app, step);
+  const std::vector<std::filesystem::path> shown = visible_job_paths(app);
+  const bool pick_shown =
+      app.selected_job && std::find(shown.begin(), shown.end(), *app.selected_job) != shown.end();
+  const store::JobListEntry* picked = pick_shown ? entry_of(app, *app.selected_job) : nullptr;
+  if (delete_key && picked) ask_to_delete_picked_job(app);
+
   const ui::Rect& s = ctx.screen;
   ImGui::SetNextWindowPos({s.left, s.top});
   ImGui::SetNextWindowSize({s.width(), s.height()});
   ImGui::PushStyleColor(ImGuiCol_WindowBg, ui::im_vec4(colors.page));
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.ink));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_ChildBorderSize, 0.0f);
   ImGui::Begin("jobs", nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
   const ui::UiId area = ui::id("jobs");
-  if (app.update_notice) update_notice_line(app, ctx, area);
+  const float control_h = app.theme.length(LengthName::control_h);
+  const float space_3 = app.theme.length(LengthName::space_3);
+
+  // 11: the title bar; the menus take their place at its right later.
+  const Panel title_panel{"home title", {s.left, s.top, s.right, s.top + 32}, colors.panel, 12};
+  draw_panel(ctx, title_panel, [&] {
+    ImGui::SetCursorPosY((32 - ImGui::GetTextLineHeight()) / 2);
+    const std::string name = store::product_title_text();
+    ImGui::PushFont(look.font(ui::StyleName::strong));
+    ImGui::TextUnformatted(name.c_str());
+    ImGui::PopFont();
+    bottom_rule(title_panel.rect, app.theme, colors);
+  });
+
+  // 12: the top row.
+  const float top_h = control_h + 2 * space_3;
+  const Panel top_panel{"home top",
+                        {s.left, title_panel.rect.bottom, s.right, title_panel.rect.bottom + top_h},
+                        colors.panel,
+                        16,
+                        space_3};
+  jobs::TopRowAnswers top;
+  draw_panel(ctx, top_panel, [&] {
+    jobs::TopRowInput in{!app.jobs_folder_unreachable,
+                         !app.jobs_list.empty() && !(picked && can_open(*picked)),
+                         std::exchange(app.focus_search, false),
+                         app.jobs_search,
+                         shown.size(),
+                         app.jobs_list.size()};
+    top = jobs::jobs_top_row(ctx, look, area.with("top"), in);
+    bottom_rule(top_panel.rect, app.theme, colors);
+  });
+
+  // 13: the status row; the update notice stands at its right meanwhile.
+  const Panel status_panel{
+      "home status", {s.left, s.bottom - 26, s.right, s.bottom}, colors.subtle, 12};
+  draw_panel(ctx, status_panel, [&] {
+    ImGui::SetCursorPosY(std::max(0.0f, (26 - ImGui::GetFrameHeight()) / 2));
+    const auto look_at = static_cast<std::size_t>(std::count_if(
+        app.jobs_list.begin(), app.jobs_list.end(),
+        [](const auto& e) { return e.progress.open_items != 0 || e.progress.numbers_off != 0; }));
+    jobs::jobs_status_row(ctx, look, area.with("status"), app.jobs_list.size(), look_at);
+    if (app.update_notice) {
+      ImGui::SameLine(0, 24);
+      update_notice_line(app, ctx, area);
+    }
+  });
+
+  // 19: the preview of the picked job, only while jobs are listed.
+  float list_right = s.right;
+  if (!app.jobs_list.empty()) {
+    list_right = s.right - preview_width(s.width());
+    const Panel preview{"home preview",
+                        {list_right, top_panel.rect.bottom, s.right, status_panel.rect.top},
+                        colors.panel,
+                        20,
+                        20};
+    draw_panel(ctx, preview, [&] {
+      if (!picked) return;
+      ImGui::PushFont(look.font(ui::StyleName::strong));
+      ImGui::TextWrapped("%s", picked->name.c_str());
+      ImGui::PopFont();
+      ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.muted));
+      ImGui::TextWrapped("%s", picked->status.c_str());
+      ImGui::PopStyleColor();
+    });
+  }
+
+  // 21: the list in the middle.
   std::optional<std::filesystem::path> open;
-  ImGui::BeginChild("home list area", ImGui::GetContentRegionAvail(), false);
+  const Panel list_panel{
+      "home list", {s.left, top_panel.rect.bottom, list_right, status_panel.rect.top}, colors.plan};
+  ImGui::SetCursorScreenPos({list_panel.rect.left, list_panel.rect.top});
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, ui::im_vec4(colors.plan));
+  ImGui::BeginChild("home list area", {list_panel.rect.width(), list_panel.rect.height()}, false);
   jobs::JobsListState state{app.jobs_list,           app.jobs_search,   app.jobs_folder_unreachable,
                             app.jobs_folder_problem, app.jobs_message,  app.selected_job,
                             app.unsaved_work_notes,  app.new_job_asked, app.jobs_folder_pick_asked,
                             ctx.files_hovering};
-  jobs::jobs_list_panel(ctx, {app.look, app.theme, colors}, state, false, open);
+  jobs::jobs_list_panel(ctx, look, state, step != 0, open);
   ImGui::EndChild();
+  ImGui::PopStyleColor();
+  ctx.log_node(ui::id(list_panel.name), ui::AccessRole::group, list_panel.name, list_panel.rect);
   ImGui::End();
+  ImGui::PopStyleVar(3);
   ImGui::PopStyleColor(2);
+
+  // 16, 17: the delete question and the note after.
+  delete_question(app, ctx, look);
+  bin_note_dialog(app, ctx, look);
+
+  // 22: requests, in their order.
+  if (open_picked && !open && picked) open = picked->path;
+  if (top.new_job || new_job_wanted) open_new_job_form(app);
   if (app.new_job_asked) {
     app.new_job_asked = false;
     open_new_job_form(app);
   }
-  if (open) open_job_from_path(app, ctx, screen::LeaveIntent::open_job(*open));
+  if (top.product_library) {
+    open_product_library(app);
+    return;
+  }
+  if (open) open_requested_job(app, ctx, *open);
 }
 
 }  // namespace plyfold::app

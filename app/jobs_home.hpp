@@ -1,15 +1,52 @@
 #pragma once
-// The Jobs screen: the window's title, the update notice, and the jobs list
-// in its scroll area; the list's New job opens the new-job form, a
-// double-click on the picked row opens that job. A stand-in until the
-// screen with its top row, search box and preview replaces it.
+// The Jobs screen: the window's title, the jobs folder looked at again every
+// 1.5 seconds (read again only when its listing changed), the screen's keys,
+// and five panels: the title bar, the top row with New job, Open... and the
+// search, the status row, the picked job's preview at the right (only while
+// jobs are listed) and the jobs list in the middle. It raises the delete
+// question and the note that may follow a delete, and turns what the panels
+// answer into the App's actions. Everything that lasts lives in the App.
 //
-// Interface thread only, inside the frame.
+// Interface thread only, inside the frame. The folder is listed on a thread
+// of its own (app/folder_look.hpp); reading it again after a change holds
+// the frame until the job files are read.
+#include <optional>
+#include <string>
+
 #include "app/app.hpp"
+#include "app/jobs/group_table.hpp"
 #include "app/ui/frame_context.hpp"
 
 namespace plyfold::app {
 
 void jobs_home_screen(App& app, ui::FrameContext& ctx);
+
+// 30 % of the window's width, held to 320 to 440.
+float preview_width(float window_width);
+
+// Why the picked job can't be opened: "Pick a job in the list first." or
+// "Can't open this job"; none when it can.
+std::optional<std::string> why_not_openable(const App& app);
+
+// Takes the listing the folder's look handed over (an unchanged one
+// refreshes only the unsaved-work notes, a changed one reads the list
+// again), and starts a look when the frame time went back or 1.5 s passed
+// since the last start and none is out. Never waits for the folder.
+void recheck_jobs_folder(App& app, double now, const ui::RepaintHandle& repaint);
+
+// Opens the job, or puts the one sentence of why it won't open in the Jobs
+// message; a path not in the list is always tried.
+void open_requested_job(App& app, ui::FrameContext& ctx, const JobKey& key);
+
+// Raises the delete question for the picked job: only for a listed job
+// whose customer form isn't open, in a folder whose Trash is usable.
+void ask_to_delete_picked_job(App& app);
+// The question while it is pending, and what its answer does: a job sent to
+// the Trash moves the pick to the next shown job (the one before for the
+// last, none for the only one), words the outcome and reads the list again.
+void delete_question(App& app, ui::FrameContext& ctx, const jobs::ListLook& look);
+void delete_picked(App& app, const DeleteRequest& q);
+// The note after a delete, closed by OK, Enter, Escape or a click outside.
+void bin_note_dialog(App& app, ui::FrameContext& ctx, const jobs::ListLook& look);
 
 }  // namespace plyfold::app

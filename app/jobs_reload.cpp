@@ -12,24 +12,7 @@
 
 namespace plyfold::app {
 
-void reload_jobs_list(App& app) {
-  std::error_code ec;
-  const bool reachable = std::filesystem::is_directory(app.jobs_folder, ec);
-  app.jobs_folder_unreachable = !reachable;
-  if (reachable) {
-    app.jobs_folder_problem.reset();
-  } else if (!app.jobs_folder_problem) {
-    app.jobs_folder_problem =
-        "The jobs folder can't be reached (" + base::sentence_path(app.jobs_folder.native()) + ").";
-  }
-
-  app.folder_listing = store::list_jobs_folder_files(app.jobs_folder);
-  app.jobs_list = reachable ? store::scan_jobs(app.jobs_folder, app.shop_settings, app.scan_cache)
-                            : std::vector<store::JobListEntry>{};
-
-  if (app.desk_id && !app.fixed_clock) app.utc_offset_minutes = os::local_utc_offset_minutes();
-
-  // 5: unsaved work waiting on this desk.
+void refresh_unsaved_work_notes(App& app) {
   app.unsaved_work_notes.clear();
   if (app.desk_id) {
     std::int64_t now = static_cast<std::int64_t>(os::unix_seconds_now());
@@ -51,6 +34,26 @@ void reload_jobs_list(App& app) {
                              " is waiting. Open the job to restore or discard it."});
     }
   }
+}
+
+void reload_jobs_list(App& app) {
+  std::error_code ec;
+  const bool reachable = std::filesystem::is_directory(app.jobs_folder, ec);
+  app.jobs_folder_unreachable = !reachable;
+  if (reachable) {
+    app.jobs_folder_problem.reset();
+  } else if (!app.jobs_folder_problem) {
+    app.jobs_folder_problem =
+        "The jobs folder can't be reached (" + base::sentence_path(app.jobs_folder.native()) + ").";
+  }
+
+  app.folder_listing = store::list_jobs_folder_files(app.jobs_folder);
+  app.jobs_list = reachable ? store::scan_jobs(app.jobs_folder, app.shop_settings, app.scan_cache)
+                            : std::vector<store::JobListEntry>{};
+
+  if (app.desk_id && !app.fixed_clock) app.utc_offset_minutes = os::local_utc_offset_minutes();
+
+  refresh_unsaved_work_notes(app);
 
   // 6: the network-drive note, worked out once per folder.
   if (!app.recycle_bin_check || !store::same_path(app.recycle_bin_check->folder, app.jobs_folder)) {

@@ -15,5 +15,8 @@ namespace plyfold::app {
 // noted, "The jobs folder can't be reached (<path>)."; a reachable one
 // clears the problem.
 void reload_jobs_list(App& app);
+// The notes about unsaved work this desk left, looked for again; none
+// while the App has no desk identity.
+void refresh_unsaved_work_notes(App& app);
 
 }  // namespace plyfold::app

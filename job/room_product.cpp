@@ -100,6 +100,18 @@ RoomLayout new_room_layout(std::string_view room) {
   return r;
 }
 
+RoomLayout& find_or_add_room_layout(std::vector<RoomLayout>& rooms, std::string_view room) {
+  for (RoomLayout& r : rooms) {
+    if (r.room == room) return r;
+  }
+  rooms.push_back(new_room_layout(room));
+  return rooms.back();
+}
+
+void drop_piece_fill_edits(std::vector<FillEdit>& fills, std::uint64_t piece) {
+  std::erase_if(fills, [piece](const FillEdit& fill) { return fill.piece == piece; });
+}
+
 void remove_room_layout(std::vector<RoomLayout>& rooms, std::string_view room) {
   std::erase_if(rooms, [room](const RoomLayout& r) { return r.room == room; });
 }

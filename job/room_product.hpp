@@ -4,6 +4,7 @@
 // for byte; product names after trimming white space. The first entry for a
 // room counts.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,10 +40,15 @@ std::optional<std::string_view> carpet_roll_text(const Layout& layout);
 
 // An entry for the room with nothing set.
 RoomLayout new_room_layout(std::string_view room);
+// The room's first entry, or a new one with nothing set appended for it.
+// The reference is good until the list changes.
+RoomLayout& find_or_add_room_layout(std::vector<RoomLayout>& rooms, std::string_view room);
 // Every entry of that room taken out; the others keep their order.
 void remove_room_layout(std::vector<RoomLayout>& rooms, std::string_view room);
 // The room's entries replaced by one at the end that says it has no product.
 void set_room_no_product(std::vector<RoomLayout>& rooms, std::string_view room);
+// Every fill edit of that piece taken out; the others keep their order.
+void drop_piece_fill_edits(std::vector<FillEdit>& fills, std::uint64_t piece);
 // Every entry with no choice left (its room alone keeps nothing) taken
 // out; the others keep their order.
 void prune_empty_room_layouts(std::vector<RoomLayout>& rooms);

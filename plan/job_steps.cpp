@@ -5,34 +5,19 @@
 
 #include "job/product.hpp"
 #include "job/room_product.hpp"
+#include "plan/layout_commit.hpp"
 #include "plan/undo.hpp"
 
 namespace plyfold::plan {
-namespace {
-
-// Room entries with no choice left are taken out, and a layout with
-// nothing set becomes none.
-void store_layout(job::Job& job, job::Layout layout) {
-  job::prune_empty_room_layouts(layout.rooms);
-  if (job::layout_empty(layout)) {
-    job.layout.reset();
-  } else {
-    job.layout = std::move(layout);
-  }
-}
-
-}  // namespace
 
 bool job_carpet_step(PlanEditor& editor, std::string_view label, bool on) {
   return with_undo_label(editor, label, [&] {
-    return edit_job_with_undo(editor, std::nullopt, [on](job::Job& job) {
-      job::Layout layout = job.layout.value_or(job::Layout{});
+    return commit_layout_edit(editor, std::nullopt, [on](job::Layout& layout) {
       if (on) {
         layout.carpet.reset();
       } else {
         layout.carpet = false;
       }
-      store_layout(job, std::move(layout));
     });
   });
 }
@@ -40,15 +25,8 @@ bool job_carpet_step(PlanEditor& editor, std::string_view label, bool on) {
 bool room_layout_step(PlanEditor& editor, std::string_view label, std::string_view room,
                       const std::function<void(job::RoomLayout&)>& change) {
   return with_undo_label(editor, label, [&] {
-    return edit_job_with_undo(editor, std::nullopt, [&](job::Job& job) {
-      job::Layout layout = job.layout.value_or(job::Layout{});
-      auto entry = std::ranges::find(layout.rooms, room, &job::RoomLayout::room);
-      if (entry == layout.rooms.end()) {
-        layout.rooms.push_back(job::new_room_layout(room));
-        entry = layout.rooms.end() - 1;
-      }
-      change(*entry);
-      store_layout(job, std::move(layout));
+    return commit_layout_edit(editor, std::nullopt, [&](job::Layout& layout) {
+      change(job::find_or_add_room_layout(layout.rooms, room));
     });
   });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/arith.hpp"
+#include "job/number_words.hpp"
 #include "layout/queries.hpp"
 #include "report/order_words.hpp"
 
@@ -176,6 +177,17 @@ std::vector<std::pair<std::size_t, CutRecord>> summary_cut_records(
     }
   }
   return all;
+}
+
+std::string roll_summary_text(const layout::CarpetLayout& layout) {
+  const layout::LayoutRules& rules = layout.rules;
+  const std::string cuts =
+      rules.length_repeat > 0
+          ? "Cuts round up to whole " + job::inches_text(rules.length_repeat) + " repeats."
+          : std::string("Cuts round up to 3\".");
+  return units::length_text_whole_inches(rules.roll) + " broadloom, " +
+         units::length_text_whole_inches(layout::usable_roll_width(rules)) +
+         " usable after the edges. " + cuts;
 }
 
 }  // namespace plyfold::report

@@ -68,6 +68,11 @@ struct CarpetRollSummary {
 
 CarpetRollSummary carpet_roll_summary(const layout::CarpetLayout& layout);
 
+// The job panel's line about the carpet's roll: "12'0 broadloom, 11'9
+// usable after the edges. Cuts round up to 3\"." A patterned carpet's cuts
+// round up to whole repeats instead.
+std::string roll_summary_text(const layout::CarpetLayout& layout);
+
 // The record of member `position` of the cut, piece (room, piece) of the
 // layout; raises `longest_along` to the piece's extent along. None when the
 // room or piece is not in the layout.

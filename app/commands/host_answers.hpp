@@ -7,6 +7,7 @@
 #include <string>
 
 #include "plan/refusal.hpp"
+#include "plan/room_counts.hpp"
 
 namespace plyfold::app::commands {
 
@@ -16,11 +17,7 @@ struct JobProgressNow {
   friend bool operator==(const JobProgressNow&, const JobProgressNow&) = default;
 };
 
-struct RoomsAndFlights {
-  std::uint64_t rooms = 0;
-  std::uint64_t flights = 0;
-  friend bool operator==(const RoomsAndFlights&, const RoomsAndFlights&) = default;
-};
+using RoomsAndFlights = plan::RoomsAndFlights;
 
 // Why Align leaves a room where it is: a room not drawn here, or a refusal.
 struct AlignRefusal {

@@ -9,7 +9,7 @@
 #include "job/product.hpp"
 #include "job/room_product.hpp"
 #include "layout/queries.hpp"
-#include "plan/job_steps.hpp"
+#include "plan/edit/layout_edits.hpp"
 
 namespace plyfold::app::screen {
 namespace {
@@ -60,18 +60,8 @@ void set_room_seam_shift(JobScreen& screen, std::string_view room_id, Length old
   // there: an unset shift would hand them back to the layout's offset.
   const bool keep_zero = old_from_layout && old_shift != 0 && new_shift == 0;
   if (!screen.editor) return;
-  const std::optional<job::Axis> laid_as = lay_axis(lay);
-  plan::room_layout_step(*screen.editor, room_label(screen, action, room_id), room_id,
-                         [&](job::RoomLayout& entry) {
-                           if (keep_zero) {
-                             entry.shift = units::length_text(0);
-                           } else if (new_shift != 0) {
-                             entry.shift = units::length_text(new_shift);
-                           } else {
-                             entry.shift.reset();
-                           }
-                           if (!entry.lay) entry.lay = laid_as;
-                         });
+  plan::edit::store_room_seam_shift(*screen.editor, room_label(screen, action, room_id), room_id,
+                                    new_shift, lay_axis(lay), keep_zero);
 }
 
 void set_room_fill_pieces(JobScreen& screen, std::string_view room_id, std::uint64_t piece,
@@ -79,16 +69,8 @@ void set_room_fill_pieces(JobScreen& screen, std::string_view room_id, std::uint
   const layout::LaidRoom* laid = applied_laid_room(screen, room_id);
   const std::optional<job::Axis> laid_as = laid ? lay_axis(laid->lay) : std::nullopt;
   if (!screen.editor) return;
-  job::FillEdit fill{piece, count, {}};
-  for (const Length cut : at) fill.at.push_back(units::length_text(cut));
-  plan::room_layout_step(
-      *screen.editor, room_label(screen, "fill pieces in", room_id), room_id,
-      [&](job::RoomLayout& entry) {
-        std::erase_if(entry.fills, [&](const job::FillEdit& old) { return old.piece == piece; });
-        entry.fills.push_back(fill);
-        std::ranges::stable_sort(entry.fills, {}, &job::FillEdit::piece);
-        if (!entry.lay) entry.lay = laid_as;
-      });
+  plan::edit::store_room_fill_edit(*screen.editor, room_label(screen, "fill pieces in", room_id),
+                                   room_id, piece, count, at, laid_as);
 }
 
 }  // namespace plyfold::app::screen

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/ui/imgui_color.hpp"
-#include "app/ui/waste_rows.hpp"
+#include "app/ui/panel/waste_rows.hpp"
 
 namespace plyfold::app::screen {
 namespace {
@@ -56,8 +56,8 @@ void paint_waste_note(ImDrawList& list, const ui::UiLook& look, const ui::Theme&
   paint(list, strong, left, centre_y, waste, colors.ink);
   if (!previous) return;
   const float waste_width = measure(strong, waste).x;
-  ui::waste_trend_triangle(list, {left + waste_width + triangle_from_waste, centre_y},
-                           previous->went_down, colors);
+  (void)ui::panel::waste_trend_triangle(
+      &list, colors, {left + waste_width + triangle_from_waste, centre_y}, previous->went_down);
   paint(list, styled(look, theme, ui::StyleName::small), left + waste_width + earlier_from_waste,
         centre_y, earlier_text(*previous), colors.muted);
 }

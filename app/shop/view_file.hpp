@@ -20,7 +20,7 @@
 #include <string>
 
 #include "app/os/file_ops.hpp"
-#include "app/os/text_size.hpp"
+#include "app/os/text_size_choice.hpp"
 #include "base/json_value.hpp"
 
 namespace plyfold::app::shop {

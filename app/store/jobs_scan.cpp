@@ -61,8 +61,11 @@ std::optional<std::vector<JobsFolderFile>> list_jobs_folder_files(const fs::path
   for (const os::FolderEntry& e : *entries) {
     const fs::path path = folder / e.name;
     if (!is_listed_extension(lower_extension(path))) continue;
-    JobsFolderFile file{path, std::nullopt};
-    if (const auto info = ops.file_info(path)) file.modified = info->modified;
+    JobsFolderFile file{path, std::nullopt, 0};
+    if (const auto info = ops.file_info(path)) {
+      file.modified = info->modified;
+      file.size = info->size;
+    }
     out.push_back(std::move(file));
   }
   std::sort(out.begin(), out.end(), [](const JobsFolderFile& a, const JobsFolderFile& b) {

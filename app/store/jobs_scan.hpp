@@ -29,6 +29,7 @@ namespace plyfold::app::store {
 struct JobsFolderFile {
   std::filesystem::path path;
   std::optional<os::FileTime> modified;
+  std::uint64_t size = 0;  // a rewrite within the clock's step still changes the listing
   friend bool operator==(const JobsFolderFile&, const JobsFolderFile&) = default;
 };
 

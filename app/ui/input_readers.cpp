@@ -233,6 +233,14 @@ bool delete_keys(FrameContext& ctx) {
   return pressed;
 }
 
+bool any_arrow_key(FrameContext& ctx) {
+  return ctx.input.take_all([](const KeyEvent& e) {
+    const bool arrow =
+        e.key == Key::down || e.key == Key::up || e.key == Key::left || e.key == Key::right;
+    return arrow && held(e.mods, false, false, false);
+  }) > 0;
+}
+
 RibbonDropInput ribbon_drop_input(const FrameContext& ctx, bool open) {
   const ImGuiIO& io = ImGui::GetIO();
   RibbonDropInput out;

@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/os/text_size.hpp"
+#include "app/os/text_size_choice.hpp"
 #include "app/ui/frame_context.hpp"
 
 namespace plyfold::app::ui {
@@ -154,6 +154,8 @@ UndoRedo undo_redo_shortcuts(FrameContext& ctx);
 bool help_key(FrameContext& ctx);
 // Delete and Backspace are taken; a key repeat does not count as a press.
 bool delete_keys(FrameContext& ctx);
+// Takes the four arrow keys (no modifiers): whether any was pressed.
+bool any_arrow_key(FrameContext& ctx);
 
 struct RibbonDropInput {
   std::optional<float> press_x, press_y;

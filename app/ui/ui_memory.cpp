@@ -101,6 +101,13 @@ void forget_undrawn_typing(UiMemory& m, std::uint64_t frame) {
   m.store(typing_fields_id(), std::move(*drawn));
 }
 
+QuoteTicks quote_ticks_of_job(const UiMemory& m, std::string_view job_path) {
+  return m.stored<QuoteTicks>(id("quote-ticks", job_path)).value_or(QuoteTicks{});
+}
+void store_quote_ticks(UiMemory& m, std::string_view job_path, QuoteTicks ticks) {
+  m.store(id("quote-ticks", job_path), std::move(ticks));
+}
+
 void store_print_pages(UiMemory& m, std::string_view job_path, PrintPages choice) {
   m.store(id("print-pages", job_path), choice);
 }
@@ -139,6 +146,24 @@ std::optional<RibbonListOpen> ribbon_list_open(const UiMemory& m, std::uint64_t 
   return std::nullopt;
 }
 
-UiId work_order_sheet_id() { return id("work order measure sheet"); }
+UiId picture_id(PictureName name) {
+  switch (name) {
+    case PictureName::settings_shop_logo:
+      return id("settings shop logo");
+    case PictureName::work_order_shop_logo:
+      return id("work order shop logo");
+    case PictureName::work_order_measure_sheet:
+      break;
+  }
+  return id("work order measure sheet");
+}
+std::optional<CachedPicture> cached_picture(const UiMemory& m, PictureName name) {
+  return m.stored<CachedPicture>(picture_id(name));
+}
+void store_cached_picture(UiMemory& m, PictureName name, CachedPicture picture) {
+  m.store(picture_id(name), std::move(picture));
+}
+
+UiId work_order_sheet_id() { return picture_id(PictureName::work_order_measure_sheet); }
 
 }  // namespace plyfold::app::ui

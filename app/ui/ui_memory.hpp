@@ -7,10 +7,14 @@
 //
 // Touched on the interface thread only; debug builds assert it, so no lock
 // is taken per access.
+#include <imgui.h>
+
 #include <any>
 #include <cassert>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,6 +100,28 @@ struct RibbonListOpen {
   friend bool operator==(const RibbonListOpen&, const RibbonListOpen&) = default;
 };
 
+// The Quote step's ticks: each copied row's key with the value it had when
+// it was copied, so a row whose value changed since shows it.
+using QuoteTicks = std::map<std::string, std::string>;
+
+// A picture loaded for the screen: the bytes it was decoded from (shared,
+// never copied) and the toolkit texture made from them, with its size in
+// pixels. The memory only keeps it; whoever makes the texture frees it.
+struct CachedPicture {
+  std::shared_ptr<const std::string> source;
+  ImTextureID texture = nullptr;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const CachedPicture&, const CachedPicture&) = default;
+};
+
+// The pictures kept loaded, each under its own name.
+enum class PictureName : std::uint8_t {
+  settings_shop_logo,        // "settings shop logo"
+  work_order_shop_logo,      // "work order shop logo"
+  work_order_measure_sheet,  // "work order measure sheet"
+};
+
 // Flags and numbers.
 void store_flag(UiMemory& m, UiId id, bool flag);
 std::optional<bool> stored_flag(const UiMemory& m, UiId id);
@@ -139,6 +165,10 @@ void forget_typing_text(UiMemory& m, UiId field);
 void note_typing_field_drawn(UiMemory& m, UiId field, std::uint64_t frame);
 void forget_undrawn_typing(UiMemory& m, std::uint64_t frame);
 
+// The ticks of a job (its file path as text); empty when never ticked.
+QuoteTicks quote_ticks_of_job(const UiMemory& m, std::string_view job_path);
+void store_quote_ticks(UiMemory& m, std::string_view job_path, QuoteTicks ticks);
+
 // The pages to print, per job file.
 void store_print_pages(UiMemory& m, std::string_view job_path, PrintPages choice);
 std::optional<PrintPages> stored_print_pages(const UiMemory& m, std::string_view job_path);
@@ -156,6 +186,11 @@ void forget_room_name_draft(UiMemory& m, std::string_view room_key);
 void store_ribbon_list_open(UiMemory& m, std::uint64_t frame, float left, float top, float right,
                             float bottom);
 std::optional<RibbonListOpen> ribbon_list_open(const UiMemory& m, std::uint64_t current_frame);
+
+// The loaded pictures; nothing until one is stored under the name.
+UiId picture_id(PictureName name);
+std::optional<CachedPicture> cached_picture(const UiMemory& m, PictureName name);
+void store_cached_picture(UiMemory& m, PictureName name, CachedPicture picture);
 
 // The work order's measure-sheet picture, made again when forgotten.
 UiId work_order_sheet_id();

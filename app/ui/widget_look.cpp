@@ -7,7 +7,10 @@
 
 namespace plyfold::app::ui {
 
-float whole_radius(float r) { return std::clamp(std::round(r), 0.0f, 255.0f); }
+float whole_radius(float r) {
+  if (std::isnan(r)) return 0;  // clamp would hand NaN back
+  return std::clamp(std::round(r), 0.0f, 255.0f);
+}
 
 WidgetLook theme_widget_look(const Theme& theme, ThemeKind kind) {
   const ThemeColors& c = theme.colors(kind);

@@ -67,7 +67,8 @@ struct WidgetLook {
   bool hand_over_interactive = true;
 };
 
-// `radius-md` and `radius-card` rounded to whole px and held to 0 to 255.
+// `radius-md` and `radius-card` rounded to whole px and held to 0 to 255;
+// NaN gives 0.
 float whole_radius(float r);
 
 WidgetLook theme_widget_look(const Theme& theme, ThemeKind kind);

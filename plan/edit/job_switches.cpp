@@ -6,11 +6,13 @@
 
 #include "job/lookup.hpp"
 #include "job/product.hpp"
+#include "job/products/job_products.hpp"
 #include "job/room_product.hpp"
 #include "plan/copies.hpp"
 #include "plan/edit/turning.hpp"
 #include "plan/job_steps.hpp"
 #include "plan/job_words.hpp"
+#include "plan/layout_commit.hpp"
 #include "plan/placement_edits.hpp"
 #include "plan/recompute.hpp"
 #include "plan/undo.hpp"
@@ -51,6 +53,20 @@ constexpr std::array<std::string_view, job::setting_key_count> setting_labels{
 
 bool set_job_carpet(PlanEditor& editor, bool on) {
   return job_carpet_step(editor, on ? "carpet on" : "carpet off", on);
+}
+
+bool set_job_roll_width(PlanEditor& editor, const job::Product& carpet) {
+  return with_undo_label(editor, "roll width", [&] {
+    return commit_layout_edit(editor, std::nullopt, [&](job::Layout& layout) {
+      job::products::store_main_carpet(layout, carpet);
+    });
+  });
+}
+
+bool set_job_gap_switch(PlanEditor& editor, std::optional<bool> gap) {
+  return with_undo_label(editor, "cut gap on the roll", [&] {
+    return commit_layout_edit(editor, std::nullopt, [&](job::Layout& layout) { layout.gap = gap; });
+  });
 }
 
 bool set_room_carpet(PlanEditor& editor, std::string_view room, bool on) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "job/product.hpp"
 #include "job/settings.hpp"
 #include "plan/editor.hpp"
 #include "plan/plan.hpp"
@@ -52,6 +53,14 @@ job::SettingValue shop_setting_value(const job::Settings& shop, std::uint8_t n);
 // The first problem in words when the job's measured numbers do not solve
 // under its settings over the shop's.
 std::optional<std::string> settings_solve_problem(const PlanEditor& editor, const job::Job& job);
+
+// The job's own roll width, "roll width": the carpet given (the job's main
+// carpet with its roll changed, or unset to go back to the shop's) stored
+// as the main carpet.
+bool set_job_roll_width(PlanEditor& editor, const job::Product& carpet);
+// The job's own cut gap on the roll, "cut gap on the roll": on, off or (none)
+// the shop's.
+bool set_job_gap_switch(PlanEditor& editor, std::optional<bool> gap);
 
 // The plan printing and the quote draw: the editor's own, except that a
 // merged room opened by its parts is shown whole.

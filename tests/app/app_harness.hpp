@@ -28,7 +28,16 @@ inline std::string job_text(std::string case_text) {
 
 class AppTest : public ::testing::Test {
  protected:
-  AppTest() : app(make_app(temp.path() / "jobs")) { ui.own_window = false; }
+  // The Jobs screen's folder look runs in place, once per start: no thread
+  // outlives a test.
+  AppTest() : app(make_app(temp.path() / "jobs")) {
+    ui.own_window = false;
+    app.start_folder_look = [](FolderLookJob job) {
+      job.look_once();
+      job.finished();
+      return true;
+    };
+  }
 
   App make_app(const std::filesystem::path& jobs) {
     return build_app(ImGui::GetIO(), ui::test::built_in_theme(), jobs,

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/canvas/door_refs.hpp"
+#include "app/commands/command_notes.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/ui/frame_context.hpp"
@@ -30,6 +31,29 @@
 
 namespace plyfold::app {
 namespace {
+
+TEST(JobHost, TheLibraryHintCountsTheRoomsAPickChanges) {
+  screen::JobScreen js;
+  js.editor = plan::editor_fixtures::open_editor(
+      plan::recompute_fixtures::job_of({}, plan::recompute_fixtures::two_drawn_rooms()));
+  JobHost host;
+  EXPECT_EQ(commands::library_pick_hint(js, host),
+            "Pick the job's carpet from the shop's products: all 2 rooms on it change. To change "
+            "one room, pick the room and use its Product row.");
+  js.editor->job.layout = job::Layout{};
+  js.editor->job.layout->products = {
+      plan::recompute_fixtures::product("Oak", job::ProductKind::boxed),
+      plan::recompute_fixtures::product("Wool", job::ProductKind::roll)};
+  js.editor->job.layout->rooms = {plan::recompute_fixtures::room_layout("D2")};
+  js.editor->job.layout->rooms[0].product = "Wool";
+  EXPECT_EQ(commands::library_pick_hint(js, host),
+            "Pick the job's hard surface from the shop's products: the 1 room on it changes. To "
+            "change one room, pick the room and use its Product row.");
+  EXPECT_EQ(host.count_rooms_and_flights(js), (commands::RoomsAndFlights{2, 0}));
+  js.editor.reset();
+  EXPECT_EQ(host.count_rooms_and_flights(js), (commands::RoomsAndFlights{}));
+  EXPECT_TRUE(host.counted_rooms_per_product(js).empty());
+}
 
 TEST(JobHost, TheStartCornerCommandMovesThePickedRoomsStartAsOneStep) {
   screen::JobScreen js;

@@ -61,3 +61,39 @@ end_with_term() {
   wait "$1" || rc=$?
   [ "$rc" -eq 0 ] || fail "$2: the window ended with $rc after TERM: $(cat "$T/stderr")"
 }
+
+# The rectangle (left top right bottom) of the last node of that role and
+# label in the node log ($nodes), waiting up to 10 s for the log to name it.
+node_rect() {
+  local line=""
+  for _ in $(seq 100); do
+    line=$(grep -P "^$1\t$2\t" "$nodes" 2>/dev/null | tail -n1 || true)
+    if [ -n "$line" ]; then printf '%s' "$line" | cut -f3; return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Clicks the middle of a rectangle (left top right bottom) of the window
+# $wid.
+click_rect() {
+  local left top right bottom
+  read -r left top right bottom <<<"$1"
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  xdotool mousemove $((X + (${left%.*} + ${right%.*}) / 2)) $((Y + (${top%.*} + ${bottom%.*}) / 2))
+  sleep 0.3
+  xdotool click 1
+  sleep 0.3
+}
+
+# A first start shows the getting-started guide over the list: skipped.
+skip_guide() {
+  sleep 0.5
+  if grep -qP "^button\tSkip the guide\t" "$nodes"; then
+    click_rect "$(node_rect button 'Skip the guide')"
+    for _ in $(seq 50); do
+      grep -qP "^button\tSkip the guide\t" "$nodes" || break
+      sleep 0.1
+    done
+  fi
+}

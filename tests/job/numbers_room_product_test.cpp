@@ -196,5 +196,25 @@ TEST(NumbersRoomProduct, PruneTakesOutEntriesWithNoChoiceLeft) {
   EXPECT_TRUE(none.empty());
 }
 
+TEST(NumbersRoomProduct, APiecesFillsAreDroppedAndOthersKept) {
+  std::vector<FillEdit> fills = {FillEdit{2, 2, {"1'0"}}, FillEdit{3, 2, {"2'0"}},
+                                 FillEdit{2, 3, {"0'6", "1'6"}}};
+  drop_piece_fill_edits(fills, 2);
+  EXPECT_EQ(fills, (std::vector<FillEdit>{FillEdit{3, 2, {"2'0"}}}));
+  drop_piece_fill_edits(fills, 9);
+  EXPECT_EQ(fills.size(), 1u);
+}
+
+TEST(NumbersRoomProduct, FindOrAddGivesTheFirstEntryOrANewOneAtTheEnd) {
+  std::vector<RoomLayout> rooms = {entry("Den"), entry("Hall"), entry("Den")};
+  rooms[0].lay = Axis::y;
+  EXPECT_EQ(find_or_add_room_layout(rooms, "Den").lay, Axis::y);
+  EXPECT_EQ(rooms.size(), 3u);
+  find_or_add_room_layout(rooms, "den").shift = "0'1";
+  ASSERT_EQ(rooms.size(), 4u);
+  EXPECT_EQ(rooms.back().room, "den");
+  EXPECT_EQ(rooms.back().shift, "0'1");
+}
+
 }  // namespace
 }  // namespace plyfold::job

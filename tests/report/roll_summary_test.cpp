@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/fixtures.hpp"
@@ -247,6 +248,32 @@ TEST(Ruler, MarksLabelsAndSteps) {
   // b + b / 2 and 5a both stop at the 64-bit limit.
   constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
   EXPECT_EQ(ruler_step(top / 3, top), 50);
+}
+
+TEST(RollSummaryText, Table) {
+  struct Row {
+    std::string_view name;
+    units::Length roll, trim, repeat;
+    std::string_view want;
+  };
+  const Row rows[] = {
+      {"a plain 12'0 roll with a 3\" trim", 2304, 48, 0,
+       "12'0 broadloom, 11'9 usable after the edges. Cuts round up to 3\"."},
+      {"an 18\" length repeat", 2304, 48, 288,
+       "12'0 broadloom, 11'9 usable after the edges. Cuts round up to whole 18\" repeats."},
+      {"a repeat in fractions of an inch", 2400, 0, 216,
+       "12'6 broadloom, 12'6 usable after the edges. Cuts round up to whole 13 1/2\" repeats."},
+      {"the trim past the roll leaves an inch", 48, 96, -1,
+       "0'3 broadloom, 0'1 usable after the edges. Cuts round up to 3\"."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    layout::CarpetLayout carpet;
+    carpet.rules.roll = row.roll;
+    carpet.rules.settings.trim = row.trim;
+    carpet.rules.length_repeat = row.repeat;
+    EXPECT_EQ(roll_summary_text(carpet), row.want);
+  }
 }
 
 }  // namespace

@@ -152,6 +152,26 @@ TEST(InputReaders, OtherKeys) {
   EXPECT_TRUE(help_key(q));
 }
 
+TEST(InputReaders, AnyArrowKeyTakesAllFour) {
+  for (const Key k : {Key::down, Key::up, Key::left, Key::right}) {
+    FrameContext ctx = with_keys({press(k), press(Key::a)});
+    EXPECT_TRUE(any_arrow_key(ctx));
+    // A later reader of the frame sees no arrow, only the other key.
+    EXPECT_FALSE(any_arrow_key(ctx));
+    ASSERT_EQ(ctx.input.events().size(), 1u);
+    EXPECT_EQ(ctx.input.events()[0].key, Key::a);
+  }
+  FrameContext all = with_keys({press(Key::down), press(Key::up), press(Key::left)});
+  EXPECT_TRUE(any_arrow_key(all));
+  EXPECT_TRUE(all.input.events().empty());
+  // Alt+arrows move seams: they stay for that reader.
+  FrameContext alt = with_keys({press(Key::left, alt_mod)});
+  EXPECT_FALSE(any_arrow_key(alt));
+  EXPECT_EQ(seam_nudge_keys(alt).moves, (std::vector<SeamMove>{{0, -16}}));
+  FrameContext none = with_keys({press(Key::enter)});
+  EXPECT_FALSE(any_arrow_key(none));
+}
+
 class ReadersOverImgui : public ::testing::Test {
  protected:
   test::UiHarness ui;

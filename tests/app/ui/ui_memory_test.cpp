@@ -117,6 +117,45 @@ TEST(UiMemory, ForgetAllTakesEveryType) {
   EXPECT_EQ(stored_flag(m, id("other")), true);
 }
 
+TEST(UiMemory, QuoteTicksPerJob) {
+  UiMemory m;
+  EXPECT_EQ(quote_ticks_of_job(m, "/jobs/Smith.json"), QuoteTicks{});
+  store_quote_ticks(m, "/jobs/Smith.json", {{"carpet-sy", "53.33"}, {"steps", "13 steps"}});
+  store_quote_ticks(m, "/jobs/Jones.json", {{"carpet-sy", "20.00"}});
+  EXPECT_EQ(quote_ticks_of_job(m, "/jobs/Smith.json"),
+            (QuoteTicks{{"carpet-sy", "53.33"}, {"steps", "13 steps"}}));
+  EXPECT_EQ(quote_ticks_of_job(m, "/jobs/Jones.json"), (QuoteTicks{{"carpet-sy", "20.00"}}));
+  EXPECT_EQ(quote_ticks_of_job(m, "/jobs/Brown.json"), QuoteTicks{});
+  // Ticks are kept apart from the pages to print of the same job.
+  EXPECT_EQ(stored_print_pages(m, "/jobs/Smith.json"), std::nullopt);
+}
+
+TEST(UiMemory, CachedPictures) {
+  UiMemory m;
+  for (const PictureName name : {PictureName::settings_shop_logo, PictureName::work_order_shop_logo,
+                                 PictureName::work_order_measure_sheet}) {
+    EXPECT_EQ(cached_picture(m, name), std::nullopt);
+  }
+  int first_texture = 0, second_texture = 0;
+  const auto first = std::make_shared<const std::string>("first bytes");
+  const auto second = std::make_shared<const std::string>("second bytes");
+  store_cached_picture(m, PictureName::work_order_shop_logo, {first, &first_texture, 40, 20});
+  EXPECT_EQ(cached_picture(m, PictureName::work_order_shop_logo),
+            (CachedPicture{first, &first_texture, 40, 20}));
+  EXPECT_EQ(cached_picture(m, PictureName::settings_shop_logo), std::nullopt);
+  store_cached_picture(m, PictureName::work_order_shop_logo, {second, &second_texture, 64, 64});
+  const auto now = cached_picture(m, PictureName::work_order_shop_logo);
+  ASSERT_TRUE(now);
+  EXPECT_EQ(now->source, second);
+  EXPECT_EQ(now->texture, &second_texture);
+  EXPECT_EQ(now->width, 64);
+  // The measure sheet's picture is the one the sheet's forgetting drops.
+  store_cached_picture(m, PictureName::work_order_measure_sheet, {first, &first_texture, 1, 1});
+  m.forget_all(work_order_sheet_id());
+  EXPECT_EQ(cached_picture(m, PictureName::work_order_measure_sheet), std::nullopt);
+  EXPECT_TRUE(cached_picture(m, PictureName::work_order_shop_logo));
+}
+
 TEST(RepaintHandle, DropsRequestsOnceClosed) {
   int wakes = 0;
   const RepaintHandle handle([&] { ++wakes; });

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The Jobs screen in the real window under Xvfb (run by ctest -L gui inside
+# xvfb-run), over three jobs: the window is named for it; typing "bak" in
+# the search box leaves one of the three; Delete on a picked job asks
+# first, Return keeps it, and the question's Delete sends the job to the
+# Trash with its info file, the message saying so. Screenshots of the
+# screen and of the question are kept; TERM ends the window with 0.
+#   jobs_home.sh <lathwork> <folder for screenshots> <fixture jobs folder> <window title>
+set -euo pipefail
+# shellcheck source=window_lib.sh
+. "$(dirname "$0")/window_lib.sh"
+job_window_args "$@"
+
+# Waits up to 5 s for no node of that role and label to be logged.
+node_gone() {
+  for _ in $(seq 50); do
+    grep -qP "^$1\t$2\t" "$nodes" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+renderer=warp
+fresh
+cp "$fixture"/*.json "$PLYFOLD_JOBS/"
+cp "$(dirname "$0")/jobs_list/adams.json" "$PLYFOLD_JOBS/"
+nodes=$T/nodes.txt
+PLYFOLD_TEST_NODES=$nodes "$exe" --renderer "$renderer" 2>"$T/stderr" &
+pid=$!
+timeout 30 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
+  || fail "no window appeared: $(cat "$T/stderr")"
+wait_for_window_name "Jobs — Plyfold Pro" || fail "the window is named '$name', not the Jobs screen's"
+
+skip_guide
+
+node_rect label "3" >/dev/null || fail "the status row doesn't count 3 jobs"
+import -window root "$shots/jobs-home.png"
+
+click_rect "$(node_rect text_field home-search)"
+xdotool type --delay 50 bak
+node_rect label "1 of 3 jobs" >/dev/null || fail "typing bak doesn't show \"1 of 3 jobs\""
+click_rect "$(node_rect button Clear)"
+node_gone label "1 of 3 jobs" || fail "Clear left the count"
+
+job="$PLYFOLD_JOBS/smith.json"
+click_rect "$(node_rect button Smith)"
+xdotool key Delete
+node_rect heading "Delete Smith\\?" >/dev/null || fail "Delete on Smith asks nothing"
+sleep 0.5
+import -window root "$shots/jobs-home-delete.png"
+xdotool key Return
+node_gone heading "Delete Smith\\?" || fail "Return left the question up"
+[ -f "$job" ] || fail "Return deleted the job"
+
+xdotool key Delete
+node_rect heading "Delete Smith\\?" >/dev/null || fail "the second Delete asks nothing"
+click_rect "$(node_rect button Delete)"
+for _ in $(seq 50); do [ -f "$job" ] || break; sleep 0.1; done
+[ ! -f "$job" ] || fail "the question's Delete left the job in the folder"
+[ -f "$XDG_DATA_HOME/Trash/files/smith.json" ] || fail "smith.json is not in the Trash"
+[ -f "$XDG_DATA_HOME/Trash/info/smith.json.trashinfo" ] || fail "smith.json has no .trashinfo"
+node_rect label ".*Trash.*" >/dev/null || fail "no message names the Trash"
+
+end_with_term "$pid" "$renderer"
+echo "jobs home: searched, asked, kept and deleted; screenshots in $shots/jobs-home*.png"
