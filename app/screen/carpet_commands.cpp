@@ -7,12 +7,10 @@
 #include "app/screen/room_carpet_edits.hpp"
 #include "app/screen/strip_rolls.hpp"
 #include "base/arith.hpp"
-#include "job/room_product.hpp"
 #include "layout/queries.hpp"
 #include "plan/edit/job_switches.hpp"
-#include "plan/job_steps.hpp"
+#include "plan/edit/layout_edits.hpp"
 #include "plan/room_lookups.hpp"
-#include "plan/undo.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::screen {
@@ -44,23 +42,6 @@ job::Axis axis_of(std::uint8_t lay) {
 
 std::string step_label(const JobScreen& screen, std::string_view action, std::string_view room_id) {
   return std::string(action) + " " + plan::room_name_for_id(*screen.editor, room_id);
-}
-
-// Every entry of the room loses its lay, shift and fills; entries left
-// with nothing set go, and a layout left with nothing set too.
-void reset_room_lay(JobScreen& screen, std::string_view room_id) {
-  plan::PlanEditor& editor = *screen.editor;
-  plan::edit_job_with_undo(editor, step_label(screen, "reset lay on", room_id), [&](job::Job& job) {
-    if (!job.layout) return;
-    for (job::RoomLayout& entry : job.layout->rooms) {
-      if (entry.room != room_id) continue;
-      entry.lay.reset();
-      entry.shift.reset();
-      entry.fills.clear();
-    }
-    job::prune_empty_room_layouts(job.layout->rooms);
-    if (job::layout_empty(*job.layout)) job.layout.reset();
-  });
 }
 
 }  // namespace
@@ -113,15 +94,8 @@ bool flip_room_lay(JobScreen& screen, std::string_view room_id) {
   const std::uint8_t turned = effective_lay(screen, *laid) == layout::lay_along_x
                                   ? layout::lay_along_y
                                   : layout::lay_along_x;
-  const bool free_pick = turned == laid->free_lay;
-  return plan::room_layout_step(*screen.editor, step_label(screen, "flip lay on", room_id), room_id,
-                                [&](job::RoomLayout& entry) {
-                                  if (free_pick) {
-                                    entry.lay.reset();
-                                  } else {
-                                    entry.lay = axis_of(turned);
-                                  }
-                                });
+  return plan::edit::store_room_lay_flip(*screen.editor, step_label(screen, "flip lay on", room_id),
+                                         room_id, axis_of(turned), axis_of(laid->free_lay));
 }
 
 void shift_room_seams(JobScreen& screen, std::string_view room_id, std::int64_t amount) {
@@ -164,7 +138,9 @@ void room_carpet_command(JobScreen& screen, const RoomCarpetCommand& command) {
       shift_room_seams(screen, picked->first, shift->amount);
     }
   } else if (std::holds_alternative<CarpetReset>(command)) {
-    if (std::optional<std::string> id = single_picked_id(screen)) reset_room_lay(screen, *id);
+    if (std::optional<std::string> id = single_picked_id(screen)) {
+      plan::edit::reset_room_lay(*screen.editor, step_label(screen, "reset lay on", *id), *id);
+    }
   } else if (const auto* fill = std::get_if<CarpetFill>(&command)) {
     if (const auto picked = picked_laid_room(screen)) {
       set_room_fill_pieces(screen, picked->first, fill->piece, fill->count, {});
