@@ -18,6 +18,7 @@
 #include "app/commands/plan_typing.hpp"
 #include "app/commands/ribbon_panel.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/contents_panel.hpp"
 #include "app/job_host.hpp"
 #include "app/screen/carpet_layout.hpp"
 #include "app/views/work_order_run.hpp"
@@ -53,7 +54,7 @@ class JobTitleMenus : public screen::TitleMenus {
 
 }  // namespace
 
-screen::JobFrameParts job_frame_parts() {
+screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
   // The panels, keys and look-ups of the libraries above the screen go in
   // here as they land; a slot left empty keeps its place and does nothing.
   screen::JobFrameParts parts;
@@ -127,7 +128,8 @@ screen::JobFrameParts job_frame_parts() {
     canvas::ribbon_drop(js, ctx, args, host);
   };
   parts.contents = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
-    commands::contents_panel(js, ctx, args);
+    JobHost host;
+    contents_panel(js, ctx, args, host);
   };
   parts.contents_strip = [](screen::JobScreen& js, ui::FrameContext& ctx,
                             const screen::PanelArgs& args) {
@@ -137,10 +139,11 @@ screen::JobFrameParts job_frame_parts() {
                               const screen::PanelArgs& args) {
     panel_show_buttons(js, ctx, args, commands::PanelSide::properties);
   };
-  parts.inspector = [](screen::JobScreen& js, ui::FrameContext& ctx,
-                       const screen::PanelArgs& args) {
+  parts.inspector = [properties = std::move(properties)](screen::JobScreen& js,
+                                                         ui::FrameContext& ctx,
+                                                         const screen::PanelArgs& args) {
     JobHost host;
-    properties_panel(js, ctx, args, host);
+    inspector_panel(js, ctx, args, host, properties);
   };
   parts.work_order = [](screen::JobScreen& js, ui::FrameContext& ctx) {
     JobHost host;

@@ -5,10 +5,13 @@
 // slots. The slots not listed here stay empty and keep their place.
 //
 // Interface thread only.
+#include "app/properties_panel.hpp"
 #include "app/screen/job_frame.hpp"
 
 namespace plyfold::app {
 
-screen::JobFrameParts job_frame_parts();
+// The Properties panel's bodies are the side panels' own; until they land
+// (and in tests) they come in here.
+screen::JobFrameParts job_frame_parts(PropertiesParts properties = {});
 
 }  // namespace plyfold::app

@@ -291,6 +291,20 @@ void JobHost::leave_job(screen::JobScreen& js, ui::FrameContext& ctx,
 
 void JobHost::save_job(screen::JobScreen& js) { screen::save_job(js, screen::SaveMode::save); }
 
+void JobHost::commit_room_rename(screen::JobScreen& js) {
+  std::optional<screen::PendingRename> rename = std::exchange(js.pending_rename, std::nullopt);
+  if (!rename || !js.editor) return;
+  const std::expected<bool, plan::RefusalCode> done =
+      plan::edit::rename_room(*js.editor, rename->room_id, rename->name);
+  if (!done) {
+    if (std::optional<std::string> words = commands::edit_refusal_text(done.error())) {
+      js.message_text = std::move(*words);
+    }
+  }
+}
+
+void JobHost::commit_panel_edits(screen::JobScreen& js) { commit_room_rename(js); }
+
 void JobHost::close_plan_edits(screen::JobScreen& js) {
   commit_room_rename(js);
   js.quote_view = false;

@@ -56,6 +56,12 @@ class JobHost : public commands::CommandHost {
                  const screen::LeaveIntent& intent) override;
   void save_job(screen::JobScreen& js) override;
   void close_plan_edits(screen::JobScreen& js) override;
+  // The pending rename applied as one undo step; a refusal's words go to
+  // the message strip, and the typed name is dropped either way.
+  void commit_room_rename(screen::JobScreen& js) override;
+  // Every side-panel edit still being typed; so far the room rename is the
+  // one the panels keep.
+  void commit_panel_edits(screen::JobScreen& js) override;
   void reset_plan_editing(screen::JobScreen& js) override;
   void switch_job_view(screen::JobScreen& js, std::uint8_t code) override;
   void run_undo(screen::JobScreen& js) override;

@@ -137,6 +137,7 @@ void ribbon_drop(screen::JobScreen& js, ui::FrameContext& ctx, const screen::Pan
 
   if (command) {
     js.ribbon_drop = 255;
+    js.command_ran = true;
     commands::run_command(js, ctx, host, *command);
     return;
   }

@@ -22,7 +22,7 @@ bool chevron_button(ui::FrameContext& ctx, const ui::UiLook& look, const ui::The
                     const ui::ThemeColors& colors, const ui::Rect& r, std::string_view label,
                     std::string_view hover, float size, Pointing way, ui::Color ink) {
   const ui::UiId uid = ui::id(label);
-  const Hit hit = hit_area(uid, r);
+  const ui::Hit hit = ui::hit_area(uid, r);
   ImDrawList& painter = *ImGui::GetWindowDrawList();
   if (hit.response.hovered) hover_box(painter, theme, colors, r);
   paint_chevron(painter, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, size, way, ink);
@@ -32,22 +32,6 @@ bool chevron_button(ui::FrameContext& ctx, const ui::UiLook& look, const ui::The
 }
 
 }  // namespace
-
-Hit hit_area(ui::UiId uid, const ui::Rect& r) {
-  ImGui::SetCursorScreenPos({r.left, r.top});
-  ImGui::PushID(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(uid.value())));
-  ImGui::Dummy({std::max(r.width(), 1.0f), std::max(r.height(), 1.0f)});
-  ImGui::PopID();
-  Hit hit;
-  hit.response = ui::last_item_response(uid);
-  hit.response.rect = r;
-  hit.response.hovered = ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByPopup) &&
-                         ImGui::IsMouseHoveringRect({r.left, r.top}, {r.right, r.bottom});
-  const bool pressed = hit.response.hovered && ImGui::IsMouseClicked(ImGuiMouseButton_Left);
-  hit.double_clicked = pressed && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
-  hit.response.clicked = pressed && !hit.double_clicked;
-  return hit;
-}
 
 void hover_box(ImDrawList& painter, const ui::Theme& theme, const ui::ThemeColors& colors,
                const ui::Rect& r) {
@@ -138,22 +122,6 @@ void panel_show_buttons(screen::JobScreen& js, ui::FrameContext& ctx, const scre
   } else {
     js.properties_shut = false;
     ui::store_panel_flag(ctx.memory, "properties shut", false);
-  }
-}
-
-void contents_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
-  if (panel_title_bar(ctx, args.look, args.theme, args.theme.colors(args.kind), args.rect,
-                      "Contents", PanelSide::contents)) {
-    js.contents_shut = true;
-    ui::store_panel_flag(ctx.memory, "contents shut", true);
-  }
-}
-
-void properties_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
-                      commands::CommandHost& host) {
-  if (panel_title_bar(ctx, args.look, args.theme, args.theme.colors(args.kind), args.rect,
-                      "Properties", PanelSide::properties)) {
-    host.set_properties_shut(js, ctx, true);
   }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// The small chrome the job screen's bands and side panels share: an area
-// that counts a press on it as its click (also while a menu's list is
-// open), the rounded box a hovered flat button shows, the open chevron of
-// the fold buttons, and the side panels' title bar and show strip: a hide
+// The small chrome the job screen's bands and side panels share: the
+// rounded box a hovered flat button shows, the open chevron of the fold
+// buttons, and the side panels' title bar and show strip: a hide
 // button hides Contents or Properties, the strip that stands in for a
 // hidden one shows it again, and the choice is kept in the frame's memory
 // under "contents shut" or "properties shut".
@@ -15,16 +14,11 @@
 #include "app/commands/command_host.hpp"
 #include "app/screen/job_frame.hpp"
 #include "app/ui/frame_context.hpp"
+#include "app/ui/hit_area.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/theme.hpp"
 
 namespace plyfold::app::commands {
-
-struct Hit {
-  ui::Response response;
-  bool double_clicked = false;  // then `clicked` is off
-};
-Hit hit_area(ui::UiId uid, const ui::Rect& r);
 
 // Filled with `plan`, edged `stroke-control` wide in `field-border`, the
 // corners `radius-sm` rounded.
@@ -50,11 +44,5 @@ bool panel_title_bar(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Th
 // panel again and remembers it.
 void panel_show_buttons(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
                         PanelSide side);
-
-// Contents and Properties with their title bars; what lies under the bars
-// comes with the panels' own parts.
-void contents_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args);
-void properties_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
-                      commands::CommandHost& host);
 
 }  // namespace plyfold::app::commands

@@ -46,12 +46,13 @@ void hover_box(ImDrawList& painter, const commands::RibbonLook& look, const ui::
   app::commands::hover_box(painter, look.theme, look.colors, r);
 }
 
-bool jobs_button(ui::FrameContext& ctx, const commands::RibbonLook& look, float x, float top) {
+bool back_to_jobs_button(ui::FrameContext& ctx, const commands::RibbonLook& look, float x,
+                         float top) {
   const std::string_view caption = "Jobs";
   const float w = text_size(look.body, caption).x + 24 + 10;
   const ui::Rect r{x, top, x + w, top + tab_height};
   const ui::UiId uid = ui::id("ribbon jobs button");
-  const Hit hit = hit_area(uid, r);
+  const ui::Hit hit = ui::hit_area(uid, r);
   ImDrawList& painter = *ImGui::GetWindowDrawList();
   if (hit.response.hovered) hover_box(painter, look, r);
   const float mid = (r.top + r.bottom) / 2;
@@ -67,10 +68,10 @@ bool jobs_button(ui::FrameContext& ctx, const commands::RibbonLook& look, float 
   return hit.response.clicked || hit.double_clicked;
 }
 
-bool fold_button(ui::FrameContext& ctx, const commands::RibbonLook& look, const ui::Rect& r,
-                 bool folded) {
+bool ribbon_fold_button(ui::FrameContext& ctx, const commands::RibbonLook& look, const ui::Rect& r,
+                        bool folded) {
   const ui::UiId uid = ui::id("ribbon fold button");
-  const Hit hit = hit_area(uid, r);
+  const ui::Hit hit = ui::hit_area(uid, r);
   ImDrawList& painter = *ImGui::GetWindowDrawList();
   if (hit.response.hovered) {
     hover_box(painter, look, r);
@@ -93,7 +94,7 @@ bool fold_button(ui::FrameContext& ctx, const commands::RibbonLook& look, const 
 bool settings_button(ui::FrameContext& ctx, const commands::RibbonLook& look, const ui::Rect& r,
                      bool open) {
   const ui::UiId uid = ui::id("ribbon settings button");
-  const Hit hit = hit_area(uid, r);
+  const ui::Hit hit = ui::hit_area(uid, r);
   ImDrawList& painter = *ImGui::GetWindowDrawList();
   if (open) {
     painter.AddRectFilled({r.left, r.top}, {r.right, r.bottom},
@@ -116,6 +117,46 @@ bool settings_button(ui::FrameContext& ctx, const commands::RibbonLook& look, co
   return hit.response.clicked || hit.double_clicked;
 }
 
+// One tab of the strip from x: its caption, its selected look joined to
+// the band below, its hover help; where it ends and how it was clicked.
+struct TabHit {
+  float right = 0;
+  bool clicked = false;
+  bool double_clicked = false;
+};
+TabHit ribbon_tab_button(ui::FrameContext& ctx, const commands::RibbonLook& look, ImFont* strong,
+                         float x, float top, std::uint8_t i, bool selected, bool folded) {
+  ImDrawList& painter = *ImGui::GetWindowDrawList();
+  const float line = static_cast<float>(look.colors.stroke_rule);
+  const auto ribbon_tab = static_cast<commands::RibbonTab>(i);
+  const std::string_view caption = commands::ribbon_tab_name(ribbon_tab);
+  const float w = text_size(look.body, caption).x + 28;
+  const ui::Rect r{x, top, x + w, top + tab_height};
+  const ui::UiId uid = ui::id("ribbon tab", static_cast<std::uint64_t>(i));
+  const ui::Hit hit = ui::hit_area(uid, r);
+  if (selected) {
+    painter.AddRectFilled({r.left, r.top}, {r.right, r.bottom + line},
+                          ui::im_color(look.colors.panel));
+    if (line > 0) {
+      const ImU32 border = ui::im_color(look.colors.border);
+      const float h = line / 2;
+      painter.AddLine({r.left + h, r.bottom + line}, {r.left + h, r.top + h}, border, line);
+      painter.AddLine({r.left, r.top + h}, {r.right, r.top + h}, border, line);
+      painter.AddLine({r.right - h, r.top + h}, {r.right - h, r.bottom + line}, border, line);
+    }
+  }
+  const ui::Color ink = selected || hit.response.hovered ? look.colors.ink : look.colors.muted;
+  centred_text(painter, selected && strong != nullptr ? strong : look.body, r, ink, caption);
+  ui::AccessState state;
+  state.selected = selected;
+  ctx.log_node(uid, ui::AccessRole::segment, std::string(caption), r, state);
+  std::string hover(commands::ribbon_tab_hint(ribbon_tab));
+  hover += folded ? "\nIts buttons show over the plan. A double click shows the ribbon again."
+                  : "\nA double click hides the ribbon's buttons: more room for the plan.";
+  ui::with_hover_help(ctx, hit.response, hover, look.small);
+  return {r.right, hit.response.clicked, hit.double_clicked};
+}
+
 }  // namespace
 
 bool ribbon_is_folded(screen::RibbonFold fold, float screen_height) {
@@ -128,44 +169,17 @@ TabRowReport ribbon_tab_row(ui::FrameContext& ctx, const commands::RibbonLook& l
                             ui::Rect row, std::uint8_t tab, std::uint8_t drop, bool folded,
                             bool settings_open) {
   TabRowReport report;
-  ImDrawList& painter = *ImGui::GetWindowDrawList();
   const float top = row.bottom - tab_height;
   float x = row.left;
-  if (jobs_button(ctx, look, x, top)) report.back_asked = true;
+  if (back_to_jobs_button(ctx, look, x, top)) report.back_asked = true;
   x += text_size(look.body, "Jobs").x + 24 + 10 + 8;
 
-  const float line = static_cast<float>(look.colors.stroke_rule);
   for (std::uint8_t i = 0; i < 5; ++i) {
-    const auto ribbon_tab = static_cast<commands::RibbonTab>(i);
-    const std::string_view caption = commands::ribbon_tab_name(ribbon_tab);
     const bool selected = folded ? (i == tab && i == drop) : i == tab;
-    const float w = text_size(look.body, caption).x + 28;
-    const ui::Rect r{x, top, x + w, top + tab_height};
-    const ui::UiId uid = ui::id("ribbon tab", static_cast<std::uint64_t>(i));
-    const Hit hit = hit_area(uid, r);
-    if (selected) {
-      painter.AddRectFilled({r.left, r.top}, {r.right, r.bottom + line},
-                            ui::im_color(look.colors.panel));
-      if (line > 0) {
-        const ImU32 border = ui::im_color(look.colors.border);
-        const float h = line / 2;
-        painter.AddLine({r.left + h, r.bottom + line}, {r.left + h, r.top + h}, border, line);
-        painter.AddLine({r.left, r.top + h}, {r.right, r.top + h}, border, line);
-        painter.AddLine({r.right - h, r.top + h}, {r.right - h, r.bottom + line}, border, line);
-      }
-    }
-    const ui::Color ink = selected || hit.response.hovered ? look.colors.ink : look.colors.muted;
-    centred_text(painter, selected && strong != nullptr ? strong : look.body, r, ink, caption);
-    ui::AccessState state;
-    state.selected = selected;
-    ctx.log_node(uid, ui::AccessRole::segment, std::string(caption), r, state);
-    std::string hover(commands::ribbon_tab_hint(ribbon_tab));
-    hover += folded ? "\nIts buttons show over the plan. A double click shows the ribbon again."
-                    : "\nA double click hides the ribbon's buttons: more room for the plan.";
-    ui::with_hover_help(ctx, hit.response, hover, look.small);
+    const TabHit hit = ribbon_tab_button(ctx, look, strong, x, top, i, selected, folded);
     if (hit.double_clicked) report.tab_double_clicked = i;
-    if (hit.response.clicked) report.tab_clicked = i;
-    x = r.right;
+    if (hit.clicked) report.tab_clicked = i;
+    x = hit.right;
   }
 
   // The right end, from the right: Settings, 4 points, the fold button.
@@ -174,19 +188,16 @@ TabRowReport ribbon_tab_row(ui::FrameContext& ctx, const commands::RibbonLook& l
   const ui::Rect settings{row.right - settings_w, row.bottom - settings_h, row.right, row.bottom};
   if (settings_button(ctx, look, settings, settings_open)) report.settings_clicked = true;
   const ui::Rect fold{settings.left - 4 - 26, top, settings.left - 4, top + tab_height};
-  if (fold_button(ctx, look, fold, folded)) report.fold_clicked = true;
+  if (ribbon_fold_button(ctx, look, fold, folded)) report.fold_clicked = true;
   return report;
 }
 
-void set_ribbon_folded(screen::JobScreen& js, bool folded) {
+void set_ribbon_folded(screen::JobScreen& js, bool folded, const ui::RepaintHandle& repaint) {
   js.ribbon_folded = folded ? screen::RibbonFold::folded : screen::RibbonFold::shown;
   js.ribbon_drop = 255;
   if (!js.view_folder) return;
-  const std::filesystem::path settings =
-      store::shop_file_in(*js.view_folder, shop::settings_file_name);
-  if (std::optional<std::string> failure = shop::save_ribbon_folded(settings, folded)) {
-    screen::show_toast(js, std::move(*failure));
-  }
+  js.ribbon_fold_save.save(store::shop_file_in(*js.view_folder, shop::settings_file_name), folded,
+                           repaint);
 }
 
 void ribbon_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
@@ -228,15 +239,18 @@ void ribbon_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::Pa
 
   if (report.tab_double_clicked) {
     js.ribbon_tab = *report.tab_double_clicked;
-    set_ribbon_folded(js, !folded);
+    set_ribbon_folded(js, !folded, ctx.repaint_handle);
   } else if (report.tab_clicked) {
     if (folded) js.ribbon_drop = js.ribbon_drop == *report.tab_clicked ? 255 : *report.tab_clicked;
     js.ribbon_tab = *report.tab_clicked;
   }
-  if (report.fold_clicked) set_ribbon_folded(js, !folded);
+  if (report.fold_clicked) set_ribbon_folded(js, !folded, ctx.repaint_handle);
   if (report.settings_clicked) host.toggle_job_settings(js);
   if (report.back_asked) screen::request_leave(js, ctx, screen::LeaveIntent::back_to_jobs());
-  if (command) commands::run_command(js, ctx, host, *command);
+  if (command) {
+    js.command_ran = true;
+    commands::run_command(js, ctx, host, *command);
+  }
 }
 
 }  // namespace plyfold::app::commands

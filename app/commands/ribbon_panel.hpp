@@ -39,9 +39,11 @@ TabRowReport ribbon_tab_row(ui::FrameContext& ctx, const commands::RibbonLook& l
                             ui::Rect row, std::uint8_t tab, std::uint8_t drop, bool folded,
                             bool settings_open);
 
-// The fold recorded (the drop closed) and saved to the view file of the
-// shop's folder the screen keeps; a failed save is shown as a toast.
-void set_ribbon_folded(screen::JobScreen& js, bool folded);
+// The fold recorded at once (the drop closed) and handed to the screen's
+// worker that saves it to the view file of the shop's folder the screen
+// keeps; a failed save shows as a toast on a later frame, and the handle
+// wakes the window for it.
+void set_ribbon_folded(screen::JobScreen& js, bool folded, const ui::RepaintHandle& repaint);
 
 // The band in the panel's rectangle; a command runs through the host.
 void ribbon_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/gfx/adapter.hpp"
@@ -505,6 +506,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
     const double frame_start = clock();
     // One frame, and at most one more when it asks to be laid out again.
     bool discarded_once = false;
+    std::optional<std::pair<ui::WindowOut, ui::RepaintRequests>> discarded_answers;
     for (;;) {
       if (gl) {
         ImGui_ImplOpenGL3_NewFrame();
@@ -563,7 +565,11 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
 
       if (ctx.discard_reason && !discarded_once) {
         discarded_once = true;
+        discarded_answers = std::pair{ctx.out, ctx.repaint};
         continue;
+      }
+      if (discarded_answers) {
+        ui::keep_discarded_answers(ctx, discarded_answers->first, discarded_answers->second);
       }
       break;
     }

@@ -17,7 +17,6 @@
 namespace plyfold::app::jobs {
 namespace {
 
-constexpr std::string_view ellipsis = "\xE2\x80\xA6";
 constexpr std::string_view picked_square_help =
     "Square: the job you picked. Its preview is at the right; Enter opens it.";
 constexpr std::string_view row_help = "Click to see this job here; double-click to open it (Enter)";
@@ -109,7 +108,7 @@ void group_legend(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, ImVe
   ImFont* small = look.font(ui::StyleName::small);
   std::array<std::string_view, 3> names{};
   for (std::size_t i = 0; i < names.size(); ++i) names[i] = legend_items[i].name;
-  const std::vector<TextLine> labels = legend_label_layouts(names, small);
+  const std::vector<ui::TextLine> labels = legend_label_layouts(names, small);
   float total = 20.0f * static_cast<float>(labels.size() - 1);
   for (std::size_t i = 0; i < labels.size(); ++i)
     total += labels[i].size.x + legend_shapes[i].extra;
@@ -229,9 +228,9 @@ void job_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, float wid
   if (picked) paint_picked_square(dl, {r.left + 21, mid - 5}, colors);
 
   const float name_width = columns.a - 52;
-  const TextLine name = one_line_text(entry.name, name_width, strong);
-  std::optional<TextLine> detail;
-  if (entry.name_more) detail = one_line_text(*entry.name_more, name_width, body);
+  const ui::TextLine name = ui::one_line_text(entry.name, name_width, strong);
+  std::optional<ui::TextLine> detail;
+  if (entry.name_more) detail = ui::one_line_text(*entry.name_more, name_width, body);
   const float lines = name.size.y + (detail ? 2 + detail->size.y : 0);
   const float name_top = mid - lines / 2;
   logged_text(ctx, dl, strong, row.with("name"), {r.left + job_column_x, name_top}, text_color,
@@ -278,37 +277,9 @@ const std::array<LegendItem, 3> legend_items = {
     LegendItem{"Picked", picked_square_help},
 };
 
-TextLine one_line_text(std::string_view text, float width, ImFont* font) {
-  const ImVec2 whole = measure(font, text);
-  if (whole.x <= width) return {std::string(text), whole};
-  // The longest start, cut between characters, that leaves room for "…".
-  std::vector<std::size_t> cuts;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) cuts.push_back(i);
-  }
-  const auto fits = [&](std::size_t end) {
-    const std::string t = std::string(text.substr(0, end)) + std::string(ellipsis);
-    return measure(font, t).x <= width;
-  };
-  std::size_t lo = 0;  // cuts[lo] fits (the empty start always counts)
-  std::size_t hi = cuts.size();
-  while (hi - lo > 1) {
-    const std::size_t m = (lo + hi) / 2;
-    if (fits(cuts[m])) {
-      lo = m;
-    } else {
-      hi = m;
-    }
-  }
-  std::string cut(text.substr(0, cuts.empty() ? 0 : cuts[lo]));
-  while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-  cut += ellipsis;
-  const ImVec2 size = measure(font, cut);
-  return {std::move(cut), size};
-}
-
-std::vector<TextLine> legend_label_layouts(std::span<const std::string_view> names, ImFont* font) {
-  std::vector<TextLine> out;
+std::vector<ui::TextLine> legend_label_layouts(std::span<const std::string_view> names,
+                                               ImFont* font) {
+  std::vector<ui::TextLine> out;
   out.reserve(names.size());
   for (const std::string_view name : names) out.push_back({std::string(name), measure(font, name)});
   return out;

@@ -24,6 +24,7 @@
 #include "app/store/recovery_files.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
+#include "app/ui/one_line.hpp"
 #include "app/ui/theme.hpp"
 
 namespace plyfold::app::jobs {
@@ -51,18 +52,9 @@ struct JobGroup {
   bool pick_moved_by_keys = false;
 };
 
-// A text laid out on one line: what is drawn and its size.
-struct TextLine {
-  std::string text;
-  ImVec2 size;
-};
-
-// The text on one line; when wider than `width` it is cut at a character
-// and ends in "…".
-TextLine one_line_text(std::string_view text, float width, ImFont* font);
-
 // The legend's names laid out unwrapped, for measuring and painting.
-std::vector<TextLine> legend_label_layouts(std::span<const std::string_view> names, ImFont* font);
+std::vector<ui::TextLine> legend_label_layouts(std::span<const std::string_view> names,
+                                               ImFont* font);
 
 // The legend's names and hover help, in their order.
 struct LegendItem {

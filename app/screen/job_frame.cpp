@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/screen/autosave_step.hpp"
 #include "app/screen/heading.hpp"
@@ -16,6 +17,7 @@
 #include "app/screen/questions.hpp"
 #include "app/screen/screen_state.hpp"
 #include "app/screen/title_bar.hpp"
+#include "app/screen/toast.hpp"
 #include "app/ui/contrast.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/input_readers.hpp"
@@ -115,6 +117,12 @@ std::int8_t panel_margin(const ui::Theme& theme) {
   return static_cast<std::int8_t>(std::clamp(spacing, -128.0f, 127.0f));
 }
 
+void poll_ribbon_fold_save(JobScreen& js) {
+  if (std::optional<std::string> failure = js.ribbon_fold_save.take_failure()) {
+    show_toast(js, std::move(*failure));
+  }
+}
+
 void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& look,
                       const JobFrameParts& parts) {
   // 1: the side panels point at this frame's items afresh; what is picked
@@ -136,8 +144,9 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
   if (!sheet_prints) ui::forget_work_order_sheet_image(ctx);
   // 5: the heading follows the job.
   if (js.editor) js.heading_texts = job_heading_text(js.editor->job);
-  // 6: the autosave.
+  // 6: the autosave, and the ribbon's fold as last saved.
   autosave_step(js, ctx);
+  poll_ribbon_fold_save(js);
 
   // 7: the window title, marked while unsaved.
   const bool unsaved = job_screen_has_unsaved(js);
@@ -291,6 +300,7 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
                                   &parts.set_north, &parts.product_kind_dialog}) {
     draw(*window, s);
   }
+  if (std::exchange(js.command_ran, false)) ctx.request_repaint();
   show_message_strip(js, ctx, look, theme, kind, js.message_area, parts.set_step_mark);
 
   // 22: whether a text field holds the keyboard now.

@@ -106,6 +106,9 @@ struct JobFrameParts {
   SetStepMark set_step_mark;
 };
 
+// A failed save of the ribbon's fold, shown as a message that stays.
+void poll_ribbon_fold_save(JobScreen& screen);
+
 // The whole-number margin of the panels, from the theme's spacing.
 std::int8_t panel_margin(const ui::Theme& theme);
 

@@ -32,6 +32,7 @@
 #include "app/screen/leave_intent.hpp"
 #include "app/screen/pan_zoom.hpp"
 #include "app/screen/plan_picks.hpp"
+#include "app/screen/ribbon_fold_save.hpp"
 #include "app/screen/toast.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/store/autosave.hpp"
@@ -209,6 +210,9 @@ struct JobScreen {
   // The job summary's two contexts: nothing picked, something picked.
   bool job_summary_open_unpicked = true;
   bool job_summary_open_picked = false;
+  // How much narrower Properties is than it may grow; the job panel widens
+  // its notes by it.
+  float panel_shortfall = 0;
   std::uint8_t plan_tool = 0;  // Select
   ui::Rect message_area = empty_rect;
   ui::Rect ribbon_rect = empty_rect;
@@ -227,6 +231,10 @@ struct JobScreen {
   std::uint8_t ribbon_tab = 0;
   std::uint8_t ribbon_drop = 255;  // none
   bool keep_ribbon_tab = false;    // this frame's view change leaves the tab
+  // A command ran from the ribbon or its drop this frame: the frame takes
+  // it and draws once more, so what the command changed shows at once.
+  bool command_ran = false;
+  RibbonFoldSave ribbon_fold_save;  // the fold's write to view.json, off this thread
   bool settings_panel_open = false;
   bool room_plan_only = false;  // the work order prints the room plan alone
 

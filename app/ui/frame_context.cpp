@@ -71,4 +71,21 @@ void begin_frame(FrameContext& ctx, FrameInput input) {
   forget_undrawn_typing(ctx.memory, ctx.frame);
 }
 
+void keep_discarded_answers(FrameContext& ctx, const WindowOut& first,
+                            const RepaintRequests& first_repaint) {
+  WindowOut& out = ctx.out;
+  if (!out.title) out.title = first.title;
+  out.focus = out.focus || first.focus;
+  out.close = out.close || first.close;
+  out.cancel_close = out.cancel_close || first.cancel_close;
+  out.begin_resize = out.begin_resize || first.begin_resize;
+  if (!out.inner_size) out.inner_size = first.inner_size;
+  if (!out.outer_position) out.outer_position = first.outer_position;
+  out.picture_rebuilds += first.picture_rebuilds;
+  ctx.repaint.now = ctx.repaint.now || first_repaint.now;
+  if (first_repaint.after && (!ctx.repaint.after || *first_repaint.after < *ctx.repaint.after)) {
+    ctx.repaint.after = first_repaint.after;
+  }
+}
+
 }  // namespace plyfold::app::ui

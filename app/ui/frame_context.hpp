@@ -224,4 +224,11 @@ struct FrameContext {
 // Starts the next frame: its number, its input, and empty answers.
 void begin_frame(FrameContext& ctx, FrameInput input);
 
+// A frame laid out again after a discard runs without the events of the
+// first pass, so what that pass asked of the window (a new title, a close
+// stopped over unsaved work, a raise, a repaint) is carried into the
+// answers of the pass that is drawn; the drawn pass's own answers win.
+void keep_discarded_answers(FrameContext& ctx, const WindowOut& first,
+                            const RepaintRequests& first_repaint);
+
 }  // namespace plyfold::app::ui

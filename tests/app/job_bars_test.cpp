@@ -2,8 +2,13 @@
 // the frame with the App's parts, driven by pointer gestures.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/canvas/ribbon_drop.hpp"
@@ -286,6 +291,91 @@ TEST_F(JobBars, UnderAnOpenQuestionNoButtonOfTheScreenFires) {
     EXPECT_FALSE(js.leave_question) << "the click outside closed the question";
     EXPECT_FALSE(js.leave_now) << "and stayed on the job";
   }
+}
+
+}  // namespace
+}  // namespace plyfold::app
+
+namespace plyfold::app {
+namespace {
+
+// A view.json writer held at a gate the test opens, answering a failure.
+struct HeldFailingWriter {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool open = false;
+  screen::RibbonFoldWriter writer() {
+    return [this](const std::filesystem::path&, bool) -> std::optional<std::string> {
+      std::unique_lock lock(mutex);
+      changed.wait_for(lock, std::chrono::seconds(10), [&] { return open; });
+      return "Not saved: view.json is read-only.";
+    };
+  }
+  void let_go() {
+    std::lock_guard lock(mutex);
+    open = true;
+    changed.notify_all();
+  }
+};
+
+TEST_F(JobBars, TheFoldTakesEffectAtOnceAndAFailedSaveShowsOnALaterFrame) {
+  HeldFailingWriter gate;
+  js.view_folder = std::filesystem::path("/nowhere/shop");
+  js.ribbon_fold_save = screen::RibbonFoldSave(gate.writer());
+  frame();
+  click("Hide the ribbon");
+  EXPECT_EQ(js.ribbon_folded, screen::RibbonFold::folded) << "folded in the frame of the click";
+  EXPECT_TRUE(js.ribbon_fold_save.busy()) << "while the write is still under way";
+  EXPECT_FALSE(js.message_text.has_value());
+  gate.let_go();
+  for (int i = 0; i < 1000 && js.ribbon_fold_save.busy(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_FALSE(js.ribbon_fold_save.busy());
+  frame();
+  ASSERT_TRUE(js.toast.has_value());
+  EXPECT_EQ(js.toast->text, "Not saved: view.json is read-only.");
+  EXPECT_TRUE(js.toast->stays) << "a failure stays until dismissed";
+  EXPECT_EQ(js.ribbon_folded, screen::RibbonFold::folded) << "the band stays folded";
+}
+
+TEST_F(JobBars, ADroppedButtonsCommandAsksForOneMoreFrame) {
+  js.ribbon_folded = screen::RibbonFold::folded;
+  frame();
+  click("Draw", ui::AccessRole::segment);
+  ASSERT_EQ(js.ribbon_drop, 0);
+  click("By wall tool");
+  EXPECT_EQ(js.plan_tool, 4);
+  EXPECT_TRUE(ui.ctx.repaint.now) << "the frame took the command's mark and draws again";
+  EXPECT_FALSE(js.command_ran) << "read and cleared by the frame";
+}
+
+TEST_F(JobBars, EscapeWithADialogOpenLeavesTheDrop) {
+  js.ribbon_folded = screen::RibbonFold::folded;
+  frame();
+  click("Draw", ui::AccessRole::segment);
+  ASSERT_EQ(js.ribbon_drop, 0);
+  js.north_dialog = std::int16_t{0};
+  const auto body = [&](ui::FrameContext& ctx) {
+    screen::job_screen_frame(js, ctx, ui.look, parts);
+  };
+  ui.key(ui::Key::escape, body);
+  EXPECT_EQ(js.ribbon_drop, 0) << "the dialog takes Escape";
+  js.north_dialog.reset();
+  ui.key(ui::Key::escape, body);
+  EXPECT_EQ(js.ribbon_drop, 255);
+}
+
+TEST_F(JobBars, UnderAWindow1400WideContentsStartsShut) {
+  ui.screen.right = 1399;
+  frame();
+  EXPECT_TRUE(js.contents_shut);
+  EXPECT_NE(find("Show Contents", ui::AccessRole::button), nullptr);
+  EXPECT_EQ(find("Contents", ui::AccessRole::heading), nullptr);
+  ui.screen.right = 1400;
+  frame();
+  EXPECT_FALSE(js.contents_shut) << "nothing remembered: the width decides each frame";
+  EXPECT_NE(find("Contents", ui::AccessRole::heading), nullptr);
 }
 
 }  // namespace

@@ -4,11 +4,17 @@
 # command line opens into its screen, the window takes the job's title,
 # the panels stand where the frame puts them, the status bar tells the
 # job's rooms, TERM ends the program, and the job's file is left as it was.
+# Given a second job, the Properties panel names what is picked: Den picked
+# on the plan heads it "Properties – Den" over a "Job" row, and Escape
+# brings back "Properties – Job".
 #   job_window.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
+#     [<job with a Den> <its window title>]
 set -euo pipefail
 # shellcheck source=window_lib.sh
 . "$(dirname "$0")/window_lib.sh"
 job_window_args "$@"
+den_fixture=${5:-}
+den_title=${6:-}
 
 for renderer in warp opengl; do
   fresh
@@ -57,4 +63,43 @@ for renderer in warp opengl; do
   cmp "$fixture" "$job" || fail "$renderer: the job's file changed"
   echo "$renderer: '$name', status bar $pixel; screenshot in $shot"
 done
+if [ -n "$den_fixture" ]; then
+  fresh
+  job="$PLYFOLD_JOBS/$(basename "$den_fixture")"
+  cp "$den_fixture" "$job"
+  nodes=$T/nodes.txt
+  PLYFOLD_TEST_NODES=$nodes "$exe" --renderer opengl "$job" 2>"$T/stderr" &
+  pid=$!
+  timeout 30 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
+    || fail "properties: no window appeared: $(cat "$T/stderr")"
+  wait_for_window_name "$den_title" || fail "properties: the window is named '$name'"
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  # Waits up to 5 s for a node of that role and label.
+  has_node() {
+    for _ in $(seq 50); do
+      grep -qP "^$1\t$2\t" "$nodes" 2>/dev/null && return 0
+      sleep 0.1
+    done
+    return 1
+  }
+  has_node heading 'Properties – Job' || fail "properties: the header doesn't name the job"
+  canvas=$(grep -P '^canvas\tplan\t' "$nodes" | head -n1 | cut -f3)
+  read -r left top right bottom <<<"$canvas"
+  # Den, as the plan fits the job into the 1500 by 920 window: 30 % across
+  # the canvas and 85 % down.
+  xdotool mousemove $((X + left + (right - left) * 30 / 100)) $((Y + top + (bottom - top) * 85 / 100))
+  sleep 0.2
+  xdotool click 1
+  has_node heading 'Properties – Den' || fail "properties: Den picked, the header doesn't name it"
+  has_node button Job || fail "properties: no Job row with Den picked"
+  xdotool mousemove $((X + right - 40)) $((Y + top + 40))
+  sleep 0.6
+  shot="$shots/properties-den.png"
+  import -window root "$shot"
+  xdotool key Escape
+  has_node heading 'Properties – Job' || fail "properties: Escape leaves the header on Den"
+  end_with_term "$pid" properties
+  cmp "$den_fixture" "$job" || fail "properties: the job's file changed"
+  echo "properties: Den named in the header; screenshot in $shot"
+fi
 echo "job window: all good"

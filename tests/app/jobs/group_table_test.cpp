@@ -157,17 +157,6 @@ TEST_F(GroupTable, ALongNameEndsInAnEllipsisWithinTheJobColumn) {
   EXPECT_NE(node(AccessRole::button, jobs[1].name), nullptr);
 }
 
-TEST_F(GroupTable, OneLineTextKeepsWhatFitsAndCutsBetweenCharacters) {
-  ui.frame([](ui::FrameContext&) {
-    ImFont* font = ImGui::GetFont();
-    EXPECT_EQ(one_line_text("Short", 500, font).text, "Short");
-    const TextLine cut = one_line_text("Ölçü ölçü ölçü ölçü ölçü", 60, font);
-    EXPECT_TRUE(cut.text.ends_with("\xE2\x80\xA6"));
-    EXPECT_LE(cut.size.x, 60);
-    EXPECT_EQ(one_line_text("Wide", 1, font).text, "\xE2\x80\xA6");
-  });
-}
-
 TEST_F(GroupTable, TheLegendLeavesWhenItWouldComeNearTheTitleAndComesBack) {
   draw();
   const ui::AccessNode* title = node(AccessRole::heading, "Needs you");

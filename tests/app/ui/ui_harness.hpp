@@ -89,7 +89,9 @@ class UiHarness {
     for (const Key k : held) io.KeysDown[scancode_of(k)] = true;
     if (!typed.empty()) io.AddInputCharactersUTF8(typed.c_str());
 
+    io.DisplaySize = {screen.right, screen.bottom};
     FrameInput in;
+    in.screen = screen;
     in.now = clock;
     in.dark = dark;
     in.window_focused = window_focused;
@@ -184,6 +186,7 @@ class UiHarness {
   bool close_request = false;
   float delta = 1.0f / 60;
   double clock = 0;
+  Rect screen{0, 0, 1500, 920};  // the window's, in points
   // Off for screens that make their own windows: the harness's window would
   // lie over windows kept at the back.
   bool own_window = true;
