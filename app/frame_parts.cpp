@@ -20,6 +20,7 @@
 #include "app/commands/run_command.hpp"
 #include "app/contents_panel.hpp"
 #include "app/job_host.hpp"
+#include "app/screen/carpet_layout.hpp"
 #include "app/settings/shortcuts_window.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/walls/leftover_walls.hpp"
@@ -99,6 +100,9 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
     // Gated means a question or window is up: the keys' own question gate
     // then holds every shortcut but "?" and Escape.
     return commands::plan_typing(js, ctx, host) == commands::TypingHold::Held;
+  };
+  parts.update_carpet_layout = [](screen::JobScreen& js, ui::FrameContext& ctx) {
+    screen::update_carpet_layout(js, ctx);
   };
   parts.seams_keys = [](screen::JobScreen& js, ui::FrameContext& ctx, bool keys_taken) {
     JobHost host;

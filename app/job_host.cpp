@@ -9,6 +9,7 @@
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/library/reach_words.hpp"
+#include "app/screen/carpet_commands.hpp"
 #include "app/screen/job_commands.hpp"
 #include "app/screen/save_job.hpp"
 #include "app/ui/ui_memory.hpp"
@@ -342,9 +343,32 @@ void JobHost::switch_job_view(screen::JobScreen& js, std::uint8_t code) {
 void JobHost::run_undo(screen::JobScreen& js) { screen::run_undo(js); }
 void JobHost::run_redo(screen::JobScreen& js) { screen::run_redo(js); }
 
+void JobHost::room_carpet_command(screen::JobScreen& js, commands::CarpetCommand command,
+                                  units::Length shift) {
+  switch (command) {
+    case commands::CarpetCommand::turn:
+      screen::room_carpet_command(js, screen::CarpetTurn{});
+      return;
+    case commands::CarpetCommand::shift:
+      screen::room_carpet_command(js, screen::CarpetShift{shift});
+      return;
+    case commands::CarpetCommand::reset:
+      screen::room_carpet_command(js, screen::CarpetReset{});
+      return;
+  }
+}
+
 void JobHost::apply_carpet_switch(screen::JobScreen& js, bool on) {
-  if (!js.editor) return;
-  plan::edit::set_job_carpet(*js.editor, on);
+  screen::apply_carpet_switch(js, screen::JobCarpetSwitch{on});
+}
+
+const layout::CarpetLayout* JobHost::latest_carpet_layout(const screen::JobScreen& js) {
+  // Stale or not: the views show the last layout until the next comes.
+  return js.applied_layout.layout ? &*js.applied_layout.layout : nullptr;
+}
+
+bool JobHost::has_patterned_carpet(const screen::JobScreen& js) {
+  return !js.applied_pattern_plan.empty();
 }
 
 std::expected<std::string, plan::RefusalCode> JobHost::finish_drawn_room(

@@ -66,7 +66,11 @@ class JobHost : public commands::CommandHost {
   void switch_job_view(screen::JobScreen& js, std::uint8_t code) override;
   void run_undo(screen::JobScreen& js) override;
   void run_redo(screen::JobScreen& js) override;
+  void room_carpet_command(screen::JobScreen& js, commands::CarpetCommand command,
+                           units::Length shift) override;
   void apply_carpet_switch(screen::JobScreen& js, bool on) override;
+  const layout::CarpetLayout* latest_carpet_layout(const screen::JobScreen& js) override;
+  bool has_patterned_carpet(const screen::JobScreen& js) override;
   void print_work_order(screen::JobScreen& js, const ui::RepaintHandle& repaint) override;
   std::optional<std::string> sheet_page_unavailable_reason(const screen::JobScreen& js) override;
   void save_work_order_pdf(screen::JobScreen& js, const ui::RepaintHandle& repaint) override;

@@ -10,6 +10,7 @@
 #include "app/commands/command_notes.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/screen/carpet_commands.hpp"
 #include "app/screen/job_commands.hpp"
 #include "app/ui/input_readers.hpp"
 #include "app/ui/keys.hpp"
@@ -49,22 +50,15 @@ void plan_view(JobScreen& js, commands::CommandHost& host) {
   js.cuts_view = false;
 }
 
-// The room's carpet runs across (lay 0) or up and down (lay 1): its seams
-// move on the other axis.
-void nudge_seams(JobScreen& js, const ui::SeamNudge& nudge, commands::CommandHost& host) {
+// The seams of the picked room move across its run, or wait for its
+// layout.
+void nudge_seams(JobScreen& js, const ui::SeamNudge& nudge) {
   if (nudge.moves.empty()) return;
   if ((js.hidden_layers & seams_layer) != 0) {
     js.message_text = std::string(seams_hidden_text);
     return;
   }
-  const std::uint8_t lay = commands::picked_room_lay(js, host);
-  if (lay > 1) return;
-  const int axis = lay == 0 ? 1 : 0;
-  std::int64_t sum = 0;
-  for (const ui::SeamMove& move : nudge.moves) {
-    if (move.axis == axis) sum += move.amount;
-  }
-  if (sum != 0) host.room_carpet_command(js, commands::CarpetCommand::shift, sum);
+  screen::nudge_picked_room_seams(js, nudge.moves);
 }
 
 // The arrows' move of what is picked; its refusal, or nothing once done,
@@ -96,7 +90,7 @@ void seams_keys(JobScreen& js, ui::FrameContext& ctx, bool keys_taken,
     host.room_carpet_command(js, commands::CarpetCommand::turn, 0);
     return;
   }
-  nudge_seams(js, nudge, host);
+  nudge_seams(js, nudge);
 }
 
 void shortcut_keys(JobScreen& js, ui::FrameContext& ctx, bool keys_taken,

@@ -291,7 +291,7 @@ std::uint8_t picked_room_lay(const JobScreen& screen, CommandHost& host) {
   const layout::LaidRoom* laid = single_laid_room(screen, host);
   if (laid == nullptr) return layout::lay_unset;
   const std::uint8_t lay = layout::room_lay_and_shift(screen.editor->job.layout, laid->id).lay;
-  return lay == layout::lay_unset ? laid->lay : lay;
+  return lay == layout::lay_unset ? laid->free_lay : lay;
 }
 
 Note align_refusal(const JobScreen& screen) {

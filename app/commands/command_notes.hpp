@@ -86,7 +86,8 @@ Note joists_command_refusal(const JobScreen& screen);
 std::string library_pick_hint(const JobScreen& screen, CommandHost& host);
 HoleCheck picked_hole_check(const JobScreen& screen);
 CarpetRoomNotes carpet_command_refusals(const JobScreen& screen, CommandHost& host);
-// The lay of the one picked room's carpet: 0 or 1, or 2 for none.
+// The lay of the one picked room's carpet as it runs now (the job's lay, else
+// the layout's own pick): 0 or 1, or 2 for none.
 std::uint8_t picked_room_lay(const JobScreen& screen, CommandHost& host);
 Note align_refusal(const JobScreen& screen);
 std::vector<PickAction> pick_actions(const JobScreen& screen, CommandHost& host, bool carpet);

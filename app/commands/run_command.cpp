@@ -338,6 +338,7 @@ void clear_every_pick(JobScreen& screen) {
   screen.picked_furniture.reset();
   screen.picked_leftover_wall.reset();
   screen.picked_item_id.reset();
+  screen.picked_flight.reset();
 }
 
 void clear_pick_and_typing(JobScreen& screen) {

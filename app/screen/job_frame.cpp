@@ -128,6 +128,7 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
   // 1: the side panels point at this frame's items afresh; what is picked
   // is shown.
   js.panel_item_outlines.clear();
+  js.table_hovered_cut.reset();
   show_picked_layers(js);
   // 2: the text size keys, not in the Work order view.
   if (!js.work_order_view) {

@@ -27,6 +27,7 @@
 #include "app/screen/by_wall_session.hpp"
 #include "app/screen/canvas_action.hpp"
 #include "app/screen/canvas_press.hpp"
+#include "app/screen/carpet_records.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/leave_intent.hpp"
 #include "app/screen/pan_zoom.hpp"
@@ -47,6 +48,7 @@
 #include "plan/editor.hpp"
 #include "plan/merge_parts.hpp"
 #include "plan/walls/picking.hpp"
+#include "report/pattern_plan.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::screen {
@@ -316,8 +318,36 @@ struct JobScreen {
   std::shared_ptr<SheetPictureCache> sheet_cache;    // made by the first printout
   std::shared_ptr<WorkOrderRun> work_order_run;      // Print or Save as PDF under way
 
-  // The carpet layout.
+  // The carpet layout, kept up to date by update_carpet_layout
+  // (carpet_layout.hpp). Everything from `applied_layout` to
+  // `waste_changes` belongs to one applied run and is replaced with it;
+  // while a newer run is pending the views show it as stale.
+  std::optional<PendingLayout> pending_layout;
+  std::optional<ui::RepaintHandle> repaint_handle;  // a finished run wakes the window
   AppliedLayout applied_layout;
+  std::optional<LayoutRun> last_layout_run;
+  std::vector<StripRoll> strip_rolls;
+  std::optional<FirstRollSummary> first_roll_summary;
+  report::PatternPlan applied_pattern_plan;
+  std::vector<plan::PlanGroup> laid_plan_groups;  // the plan the applied seams fit
+  std::vector<ProductStamp> layout_products;      // the job's products at the last apply
+  std::vector<WasteChange> waste_changes;         // one per strip roll
+  std::vector<QueuedCarpetAction> queued_carpet_actions;
+  // A run whose layout failed, by its revision and settings: none is
+  // started again for them; the next change starts one.
+  std::optional<std::pair<std::uint64_t, job::ResolvedSettings>> failed_layout;
+  // The revision and settings at which the applied run's inputs were last
+  // found to differ from the job's, so that the check runs once for them.
+  std::optional<std::pair<std::uint64_t, job::ResolvedSettings>> inputs_differ_at;
+  // No thread could start: the frame asks for another try shortly.
+  bool layout_retry_wanted = false;
+  LayoutHooks layout_hooks;
+  // Hover across the roll pictures, the Cuts table and the plan: job-wide
+  // cut positions, and a piece as (room offset, room index, piece index).
+  std::optional<std::uint64_t> strip_hovered_cut;
+  std::optional<std::array<std::uint64_t, 3>> strip_hovered_piece;
+  std::optional<std::uint64_t> table_hovered_cut;  // cleared as each frame begins
+  std::optional<std::string> picked_flight;        // a measured flight picked by its cut
   // For each room whose seams were moved by hand while it had no shift of
   // its own, where the layout had put them just before (sixteenths): one
   // entry per room, the newest last.

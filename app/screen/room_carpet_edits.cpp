@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/screen/carpet_commands.hpp"
+#include "app/screen/strip_rolls.hpp"
 #include "job/product.hpp"
 #include "job/room_product.hpp"
 #include "layout/queries.hpp"
@@ -22,11 +24,6 @@ std::optional<job::Axis> lay_axis(std::uint8_t lay) {
   return std::nullopt;
 }
 
-const layout::LaidRoom* applied_laid_room(const JobScreen& screen, std::string_view room_id) {
-  const std::optional<layout::CarpetLayout>& applied = screen.applied_layout.layout;
-  return applied ? layout::laid_room_by_id(*applied, room_id) : nullptr;
-}
-
 std::string room_label(const JobScreen& screen, std::string_view action, std::string_view room_id) {
   return std::string(action) + " " + plan::room_name_for_id(*screen.editor, room_id);
 }
@@ -41,10 +38,12 @@ RoomSeamState room_seam_state(const JobScreen& screen, std::string_view room_id)
     const job::RoomLayout* entry = job::find_room_layout(job_layout->rooms, room_id);
     if (entry != nullptr && entry->shift) return {typed, false};
   }
-  // The screen keeps the whole job's layout only, so its roll is the one
-  // the offset is taken on.
+  // The offset is taken on the roll the room is cut from.
   if (const layout::LaidRoom* laid = applied_laid_room(screen, room_id)) {
-    return {layout::room_seam_shift(*laid, screen.applied_layout.layout->rules), true};
+    const StripRoll* roll = roll_holding_room(screen, room_id);
+    const layout::LayoutRules& rules =
+        roll ? roll->layout.rules : screen.applied_layout.layout->rules;
+    return {layout::room_seam_shift(*laid, rules), true};
   }
   return {typed, false};
 }

@@ -25,7 +25,8 @@ struct RoomSeamState {
 
 // The job's typed shift for the room when its entry has a shift; else,
 // when the applied layout lays the room, the offset the layout put its
-// seams at; else the typed shift (0).
+// seams at, within the usable width of the roll it is cut from; else the
+// typed shift (0).
 RoomSeamState room_seam_state(const JobScreen& screen, std::string_view room_id);
 
 // The seams moved from `old_shift` to `new_shift`, one undo step labelled

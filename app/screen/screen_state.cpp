@@ -31,6 +31,8 @@ JobScreen new_job_screen_state(ui::FrameContext& ctx, ui::Theme theme, HeadingTe
   js.heading_texts = std::move(heading);
   js.file_path = std::move(file_path);
   js.sheet_path = std::move(sheet_path);
+  // A finished carpet layout wakes the window through it.
+  js.repaint_handle = ctx.repaint_handle;
   return js;
 }
 

@@ -3,7 +3,8 @@
 // the plan's commands on the pick and pick what they made; Turn turns a
 // picked furniture piece or the one picked room's group; Delete takes the
 // first kind picked and words what it left, and on a picked wall takes out
-// a leftover wall lying along it.
+// a leftover wall lying along it; the carpet's answers and commands go
+// through the screen's applied layout.
 #include "app/job_host.hpp"
 
 #include <gtest/gtest.h>
@@ -725,6 +726,33 @@ TEST(JobHost, ShowingTheQuoteLeavesThePlanEditing) {
   EXPECT_FALSE(js.picked_door);
   EXPECT_EQ(js.room_wall_edit, screen::RoomWallEdit{});
   EXPECT_EQ(js.picked_leftover_wall, wall);
+}
+
+}  // namespace
+}  // namespace plyfold::app
+
+namespace plyfold::app {
+namespace {
+
+// The carpet's answers come from the layout the screen last applied, stale
+// or not; its commands reach the screen's room carpet commands.
+TEST(JobHost, TheCarpetAnswersAndCommandsGoThroughTheAppliedLayout) {
+  screen::JobScreen js;
+  js.editor = plan::editor_fixtures::open_editor();
+  js.seams_view = true;
+  JobHost host;
+  EXPECT_EQ(host.latest_carpet_layout(js), nullptr);
+  EXPECT_FALSE(host.has_patterned_carpet(js));
+  js.applied_layout = screen::AppliedLayout{js.editor->change_count + 1, layout::CarpetLayout{}};
+  EXPECT_EQ(host.latest_carpet_layout(js), &*js.applied_layout.layout);
+  js.applied_pattern_plan.emplace_back();
+  EXPECT_TRUE(host.has_patterned_carpet(js));
+
+  host.room_carpet_command(js, commands::CarpetCommand::turn, 0);
+  EXPECT_EQ(js.message_text, "Pick a room first, to turn its carpet.");
+  host.apply_carpet_switch(js, false);
+  EXPECT_EQ(js.editor->undo_steps.back().label, "carpet off");
+  EXPECT_FALSE(js.seams_view);
 }
 
 }  // namespace

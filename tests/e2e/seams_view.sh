@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The Seams view in the real window under Xvfb (run by ctest -L gui inside
+# xvfb-run), with OpenGL: the key 3 shows the Seams view, whose carpet is
+# laid out in the background and shown without another key or click (the
+# screenshot is kept for a person to look at); a click in Living, L to
+# turn its carpet, and Ctrl+S write Living's layout entry with a lay.
+#   seams_view.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
+set -euo pipefail
+# shellcheck source=window_lib.sh
+. "$(dirname "$0")/window_lib.sh"
+job_window_args "$@"
+
+fresh
+job="$PLYFOLD_JOBS/$(basename "$fixture")"
+cp "$fixture" "$job"
+nodes=$T/nodes.txt
+
+PLYFOLD_TEST_NODES=$nodes "$exe" --renderer opengl "$job" 2>"$T/stderr" &
+pid=$!
+stop() { kill -TERM "$pid" 2>/dev/null || true; }
+trap stop EXIT
+timeout 20 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
+  || fail "no window appeared: $(cat "$T/stderr")"
+wait_for_window_name "$title" || fail "the window is named '$name', not '$title'"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+read -r left top right bottom <<<"$(plan_canvas_rect "$nodes")" \
+  || fail "no plan canvas in the node log"
+
+# The pointer over the plan, so that the keys go to the window.
+xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
+sleep 0.3
+xdotool key 3
+# The layout comes from its thread and wakes the window by itself.
+sleep 3
+shot="$shots/seams-view.png"
+import -window root "$shot"
+
+# Living fills the left half of the plan, which the view fits to the
+# canvas: a point left of the canvas's middle lies inside it.
+xdotool mousemove $((X + (left + right) / 2 - (right - left) * 15 / 100)) $((Y + (top + bottom) / 2))
+sleep 0.3
+xdotool click 1
+sleep 0.5
+xdotool key l
+sleep 2
+xdotool key ctrl+s
+sleep 1.5
+
+python3 - "$job" <<'PY' || fail "Living's entry has no lay after L and Ctrl+S: $(cat "$job")"
+import json, sys
+job = json.load(open(sys.argv[1]))
+rooms = (job.get("layout") or {}).get("rooms", [])
+living = [r for r in rooms if r.get("room") == "L1"]
+sys.exit(0 if living and living[0].get("lay") in ("x", "y") else 1)
+PY
+trap - EXIT
+end_with_term "$pid" opengl
+echo "seams view: Living turned and saved; screenshot in $shot"
