@@ -56,6 +56,18 @@ constexpr std::array<RollCut, 3> roll_cuts = {{{14, "14'0"}, {13.5f, "13'6"}, {8
 constexpr std::array<std::string_view, 5> view_tabs = {"Plan", "Seams", "Cuts", "Quote",
                                                        "Work order"};
 
+// The L filled as its two rectangles, then outlined.
+void l_room(const MockPainter& p, ui::Color fill, ui::Color edge, float x, float y, float d,
+            float width) {
+  mock_fill(p, {x, y, x + 14 * d, y + 8 * d}, fill, 0);
+  mock_fill(p, {x, y, x + 8 * d, y + 12 * d}, fill, 0);
+  std::array<ImVec2, 6> outline;
+  const auto corners = l_corners(x, y, d);
+  for (std::size_t i = 0; i < corners.size(); ++i) outline[i] = im(corners[i].x, corners[i].y);
+  p.list.AddPolyline(outline.data(), static_cast<int>(outline.size()), ui::im_color(edge),
+                     ImDrawFlags_Closed, width);
+}
+
 }  // namespace
 
 void mock_fill(const MockPainter& p, const ui::Rect& rect, ui::Color colour, float radius) {
@@ -116,13 +128,7 @@ void mock_dashed_line(const MockPainter& p, MockPoint a, MockPoint b, ui::Color 
 }
 
 void mock_room(const MockPainter& p, ui::Color fill, ui::Color edge, float x, float y, float d) {
-  mock_fill(p, {x, y, x + 14 * d, y + 8 * d}, fill, 0);
-  mock_fill(p, {x, y, x + 8 * d, y + 12 * d}, fill, 0);
-  std::array<ImVec2, 6> outline;
-  const auto corners = l_corners(x, y, d);
-  for (std::size_t i = 0; i < corners.size(); ++i) outline[i] = im(corners[i].x, corners[i].y);
-  p.list.AddPolyline(outline.data(), static_cast<int>(outline.size()), ui::im_color(edge),
-                     ImDrawFlags_Closed, 2);
+  l_room(p, fill, edge, x, y, d, 2);
 }
 
 void mock_room_drawing(const MockPainter& p, ui::Color colour, float x, float y, float d, int n) {
@@ -197,13 +203,7 @@ void mock_page(const MockPainter& p, const ui::Rect& rect, ui::Color edge, float
   mock_fill(p, {f, t + 20, f + 0.35f * w, t + 24}, grey_line, 0);
 
   const float room_top = t + 32;
-  mock_fill(p, {f, room_top, f + 14 * l, room_top + 8 * l}, floor, 0);
-  mock_fill(p, {f, room_top, f + 8 * l, room_top + 12 * l}, floor, 0);
-  std::array<ImVec2, 6> outline;
-  const auto corners = l_corners(f, room_top, l);
-  for (std::size_t i = 0; i < corners.size(); ++i) outline[i] = im(corners[i].x, corners[i].y);
-  p.list.AddPolyline(outline.data(), static_cast<int>(outline.size()), ui::im_color(print),
-                     ImDrawFlags_Closed, 1.5f);
+  l_room(p, floor, print, f, room_top, l, 1.5f);
   mock_dashed_line(p, {f + 12 * l, room_top}, {f + 12 * l, room_top + 8 * l}, seam, 1.5f, 4, 3);
 
   // The cut strip at half the room's scale: 14, 13.5 and 8 feet.
