@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/os/bounded_check.hpp"
@@ -179,11 +180,15 @@ TEST_F(AppFrame, AFolderThatDoesNotAnswerInTimeOffersNoSample) {
 
 TEST_F(AppFrame, TheGuideFromTheJobScreensHelpClosesTheShortcutList) {
   screen::JobScreen& js = open_plain_job_screen();
+  app.look_for_sample = [](const fs::path&) { return std::optional<fs::path>(); };
+  app.getting_started.guide_step = 4;  // showing step 5
+  app.getting_started.guide_state = 1;
   js.shortcut_sheet_shown = true;
   js.requests.guide_request = true;
   frame();
   EXPECT_FALSE(js.shortcut_sheet_shown);
   EXPECT_EQ(app.getting_started.guide_state, 1);
+  EXPECT_EQ(app.getting_started.guide_step, 0) << "it starts again at step 1";
 }
 
 TEST_F(AppFrame, TheTextSizeKeysOfTheJobsScreenWaitWhileTheGuideShows) {
