@@ -20,13 +20,27 @@ mkdir -p "$jobs"
 cp "$fixture" "$jobs/2026-10-23_mbr.json"
 nodes=$T/nodes.txt
 
+# Waits up to 20 s for this run's own window (found by its process, so a
+# window another run left behind is never taken for it) to take the name
+# given; sets wid and name.
+wait_for_own_name() {
+  local want=$1
+  name=""
+  wid=""
+  for _ in $(seq 200); do
+    wid=$(xdotool search --all --pid "$pid" --name 'Plyfold Pro' 2>/dev/null | head -n1 || true)
+    [ -n "$wid" ] && name=$(xdotool getwindowname "$wid" 2>/dev/null || true)
+    [ "$name" = "$want" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 start() {
   : >"$nodes"
   PLYFOLD_TEST_NODES=$nodes "$exe" --renderer opengl 2>"$T/stderr" &
   pid=$!
-  timeout 20 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
-    || fail "no window appeared: $(cat "$T/stderr")"
-  wait_for_window_name "Jobs — Plyfold Pro" || fail "the window is named '$name', not the Jobs screen's"
+  wait_for_own_name "Jobs — Plyfold Pro" || fail "the window is named '$name', not the Jobs screen's"
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   # Keys go to the window under the pointer: rest it in a corner, clear of
   # the guide.
@@ -51,7 +65,7 @@ for step in 2 3 4 5 6 7 8 9; do
 done
 node_rect button "Open a sample job" >/dev/null || fail "the last step offers no sample job"
 xdotool key Return
-wait_for_window_name "$title" || fail "the window is named '$name', not the sample's '$title'"
+wait_for_own_name "$title" || fail "the window is named '$name', not the sample's '$title'"
 sleep 0.5
 import -window root "$shots/guide-sample.png"
 end_with_term "$pid" opengl
