@@ -82,10 +82,14 @@ struct CustomerEdit {
   std::filesystem::path path;
 };
 
-// The getting-started guide: open at a step, or closed (state 2).
+// The getting-started guide: open at a step, or closed (state 2). Only its
+// last step offers the sample job, so the jobs folder is asked for one
+// when that step first shows, once per opening.
 struct GettingStarted {
   std::uint8_t guide_step = 0;
   std::uint8_t guide_state = 2;
+  bool sample_looked_for = false;  // this opening
+  std::optional<std::filesystem::path> sample;
 };
 
 // A fixed time and UTC offset standing for the clock.
@@ -210,6 +214,10 @@ struct App {
   std::optional<CustomerEdit> customer_edit;
   bool open_from_drop = false;  // one-shot, for the one open a drop makes
   GettingStarted getting_started;
+  // How the guide's last step finds a sample job in the jobs folder, on a
+  // thread of its own (the tests count and stall it).
+  std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)>
+      look_for_sample = store::find_sample_job;
   bool about_open = false;
   bool back_to_jobs_flag = false;
   std::uint8_t reopen_flag = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "app/canvas/status_bar.hpp"
 #include "app/jobs_home.hpp"
 #include "app/open_job.hpp"
+#include "app/os/bounded_check.hpp"
 #include "app/screen/autosave_step.hpp"
 #include "app/screen/job_commands.hpp"
 #include "app/screen/job_frame.hpp"
@@ -133,12 +135,31 @@ ShownState shown_state(const App& app) {
                     app.update_notice};
 }
 
+// The sample job of the guide's last step, asked of the jobs folder on a
+// thread of its own: a folder on a network drive that stops answering
+// holds the window a second at most, and then there is no sample.
+std::optional<std::filesystem::path> sample_job_within_bound(const App& app) {
+  using Answer = std::optional<std::filesystem::path>;
+  const auto answer = os::run_bounded<Answer>(
+      [look = app.look_for_sample, folder = app.jobs_folder] { return look(folder); },
+      std::chrono::milliseconds(1000));
+  return answer ? *answer : std::nullopt;
+}
+
 // The guide over everything else while it is not closed; however it
 // closes, it is recorded as seen.
 void getting_started_step(App& app, ui::FrameContext& ctx) {
   GettingStarted& guide = app.getting_started;
   if (guide.guide_state == static_cast<std::uint8_t>(settings::GuideState::closed)) return;
-  const std::optional<std::filesystem::path> sample = store::find_sample_job(app.jobs_folder);
+  if (guide.guide_state == static_cast<std::uint8_t>(settings::GuideState::opening)) {
+    guide.sample_looked_for = false;
+    guide.sample.reset();
+  }
+  if (guide.guide_step + 1u >= settings::guide_step_count && !guide.sample_looked_for) {
+    guide.sample = sample_job_within_bound(app);
+    guide.sample_looked_for = true;
+  }
+  const std::optional<std::filesystem::path> sample = guide.sample;
   const settings::GuideOutcome outcome = settings::getting_started_window(
       guide.guide_step, guide.guide_state, ctx, app.look, app.theme, sample.has_value());
   if (outcome == settings::GuideOutcome::stay) return;
@@ -177,7 +198,10 @@ void app_frame(App& app, ui::FrameContext& ctx) {
   // 1, 2: the text size, and its keys off the job screen.
   const bool job_open = app.screen == Screen::Job && app.job_screen;
   ui::apply_text_size(ctx, job_open ? app.job_screen->text_size : app.text_size);
-  if (app.screen != Screen::Job) {
+  // The guide holds the Jobs screen's keys while it shows.
+  const bool guide_shows =
+      app.getting_started.guide_state != static_cast<std::uint8_t>(settings::GuideState::closed);
+  if (app.screen != Screen::Job && !guide_shows) {
     if (const auto size = ui::text_size_shortcut(ctx, app.text_size);
         size && *size != app.text_size) {
       app.text_size = *size;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/settings/guide_pictures.hpp"
 #include "app/ui/button.hpp"
 #include "app/ui/empty_state.hpp"
 #include "app/ui/hover_help.hpp"
@@ -19,7 +20,7 @@ namespace plyfold::app::settings {
 
 namespace {
 
-constexpr float content_width = 560;
+constexpr float content_width = guide_picture_width;
 constexpr std::uint8_t last_step = guide_step_count - 1;
 
 const std::array<GuideStep, guide_step_count> steps = {{
@@ -204,10 +205,10 @@ GuideOutcome getting_started_window(std::uint8_t& step, std::uint8_t& state, ui:
   // The picture's place.
   {
     const ImVec2 at = ImGui::GetCursorScreenPos();
-    ImGui::Dummy({content_width, 200});
-    ImGui::GetWindowDrawList()->AddRectFilled({at.x, at.y}, {at.x + content_width, at.y + 200},
-                                              ui::im_color(colors.plan),
-                                              theme.length(ui::LengthName::radius_sm));
+    ImGui::Dummy({guide_picture_width, guide_picture_height});
+    const MockPainter painter{*ImGui::GetWindowDrawList(), ctx, look, theme, colors};
+    guide_picture(painter, step,
+                  {at.x, at.y, at.x + guide_picture_width, at.y + guide_picture_height});
   }
   ImGui::Dummy({1, theme.length(ui::LengthName::space_4)});
   progress_row(ctx, look, theme, colors, step);

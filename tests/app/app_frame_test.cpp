@@ -3,11 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/os/bounded_check.hpp"
+#include "app/settings/getting_started.hpp"
+#include "app/store/jobs_scan.hpp"
 #include "app/ui/dashed_outline.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app_harness.hpp"
@@ -102,6 +111,111 @@ TEST_F(AppFrame, TheAppWindowsCoverTheJobScreen) {
   app.about_open = true;
   frame();
   EXPECT_TRUE(js.requests.covered);
+}
+
+// The guide from its first frame: opening, at the step given.
+void open_guide(App& app, std::uint8_t step = 0) {
+  app.getting_started.guide_step = step;
+  app.getting_started.guide_state = static_cast<std::uint8_t>(settings::GuideState::opening);
+}
+
+TEST_F(AppFrame, OnlyTheGuidesLastStepAsksForTheSampleJobOncePerOpening) {
+  const fs::path sample = put_job("2026-10-23_mbr");
+  auto asked = std::make_shared<std::atomic<int>>(0);
+  app.look_for_sample = [asked](const fs::path& folder) {
+    ++*asked;
+    return store::find_sample_job(folder);
+  };
+  const auto enter = [&] {
+    ui.key(ui::Key::enter, [&](ui::FrameContext& ctx) { app_update(app, ctx); });
+  };
+  open_guide(app);
+  frame();
+  for (int step = 1; step < 9; ++step) {
+    EXPECT_EQ(*asked, 0) << "asked on step " << step;
+    enter();
+  }
+  ASSERT_EQ(app.getting_started.guide_step, 8);
+  EXPECT_EQ(*asked, 1);
+  EXPECT_NE(ui.ctx.find_node(ui::AccessRole::button, "Open a sample job"), nullptr);
+  ui.key(ui::Key::left, [&](ui::FrameContext& ctx) { app_update(app, ctx); });
+  enter();
+  frame();
+  EXPECT_EQ(*asked, 1) << "coming back to the last step asks again";
+
+  open_guide(app);  // from Help, say
+  frame();
+  EXPECT_EQ(*asked, 1);
+  for (int step = 1; step < 9; ++step) enter();
+  EXPECT_EQ(*asked, 2) << "a new opening asks once more";
+
+  enter();
+  EXPECT_EQ(app.screen, Screen::Job) << "Enter on the last step opens the sample";
+  ASSERT_NE(app.job_screen, nullptr);
+  EXPECT_EQ(app.job_screen->file_path, sample);
+}
+
+TEST_F(AppFrame, AFolderThatDoesNotAnswerInTimeOffersNoSample) {
+  put_job("2026-10-23_mbr");
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable open;
+    bool released = false;
+  };
+  auto gate = std::make_shared<Gate>();
+  app.look_for_sample = [gate](const fs::path& folder) {
+    std::unique_lock lock(gate->mutex);
+    gate->open.wait_for(lock, std::chrono::seconds(20), [&] { return gate->released; });
+    return std::optional<fs::path>(folder / "2026-10-23_mbr.json");
+  };
+  open_guide(app, 8);
+  const auto before = std::chrono::steady_clock::now();
+  frame();
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(3));
+  EXPECT_EQ(ui.ctx.find_node(ui::AccessRole::button, "Open a sample job"), nullptr);
+  const ui::AccessNode* done = ui.ctx.find_node(ui::AccessRole::button, "Done");
+  ASSERT_NE(done, nullptr) << "Done alone";
+  ui.key(ui::Key::enter, [&](ui::FrameContext& ctx) { app_update(app, ctx); });
+  EXPECT_EQ(app.getting_started.guide_state, 2);
+  EXPECT_EQ(app.screen, Screen::Jobs) << "nothing opened";
+
+  {
+    std::lock_guard lock(gate->mutex);
+    gate->released = true;
+  }
+  gate->open.notify_all();
+  for (int i = 0; i < 200 && os::bounded_workers_alive() > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+TEST_F(AppFrame, TheGuideFromTheJobScreensHelpClosesTheShortcutList) {
+  screen::JobScreen& js = open_plain_job_screen();
+  app.look_for_sample = [](const fs::path&) { return std::optional<fs::path>(); };
+  app.getting_started.guide_step = 4;  // showing step 5
+  app.getting_started.guide_state = 1;
+  js.shortcut_sheet_shown = true;
+  js.requests.guide_request = true;
+  frame();
+  EXPECT_FALSE(js.shortcut_sheet_shown);
+  EXPECT_EQ(app.getting_started.guide_state, 1);
+  EXPECT_EQ(app.getting_started.guide_step, 0) << "it starts again at step 1";
+}
+
+TEST_F(AppFrame, TheTextSizeKeysOfTheJobsScreenWaitWhileTheGuideShows) {
+  app.view_folder = temp / "own";
+  app.look_for_sample = [](const fs::path&) { return std::optional<fs::path>(); };
+  open_guide(app);
+  frame();
+  ui.key(ui::Key::equals, ui::Mods{.ctrl = true},
+         [&](ui::FrameContext& ctx) { app_update(app, ctx); });
+  EXPECT_EQ(app.text_size, ui::TextSize::normal);
+  EXPECT_FALSE(fs::exists(temp / "own" / "view.json"));
+  ui.key(ui::Key::escape, [&](ui::FrameContext& ctx) { app_update(app, ctx); });
+  ASSERT_EQ(app.getting_started.guide_state, 2);
+  ui.key(ui::Key::equals, ui::Mods{.ctrl = true},
+         [&](ui::FrameContext& ctx) { app_update(app, ctx); });
+  EXPECT_EQ(app.text_size, ui::TextSize::large) << "once it has closed";
 }
 
 TEST_F(AppFrame, TheSharedStateIsTakenBackFromTheJobScreen) {

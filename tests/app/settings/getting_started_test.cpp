@@ -61,6 +61,45 @@ TEST_F(Guide, ItShowsAndTheArrowsAndEnterWalkTheSteps) {
 
 TEST_F(Guide, EscapeSkips) { EXPECT_EQ(key(ui::Key::escape), GuideOutcome::skipped); }
 
+TEST_F(Guide, EscapeWinsOverEnterInTheSameFrame) {
+  frame();
+  for (const ui::Key k : {ui::Key::enter, ui::Key::escape}) {
+    ui.held.insert(k);
+    ui.presses.push_back(ui::KeyEvent{k, ui::scancode_of(k), ui::no_mods, false, {}});
+  }
+  EXPECT_EQ(frame(), GuideOutcome::skipped);
+  EXPECT_EQ(step, 0);
+}
+
+TEST_F(Guide, AClickOnTheBackdropLeavesItOpen) {
+  step = 4;
+  frame();
+  frame();
+  const ui::AccessNode* window = find("getting-started");
+  ASSERT_NE(window, nullptr);
+  EXPECT_GT(window->rect.left, 40) << "room to click beside it";
+  const GuideOutcome out = ui.click(20, 20, [&](ui::FrameContext& ctx) {
+    return getting_started_window(step, state, ctx, ui.look, ui.theme(), false);
+  });
+  EXPECT_EQ(out, GuideOutcome::stay);
+  EXPECT_EQ(state, static_cast<std::uint8_t>(GuideState::showing));
+  EXPECT_EQ(step, 4);
+}
+
+TEST_F(Guide, EveryStepShowsItsPicture) {
+  for (step = 0; step < 9; ++step) {
+    frame();
+    const ui::AccessNode* picture = ui.ctx.find_node(ui::AccessRole::image, "guide picture");
+    ASSERT_NE(picture, nullptr) << int(step);
+    EXPECT_FLOAT_EQ(picture->rect.width(), 560);
+    EXPECT_FLOAT_EQ(picture->rect.height(), 200);
+    const ui::AccessNode* progress = find(guide_progress_text(step));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_FLOAT_EQ(progress->rect.left, picture->rect.left) << "one column";
+    EXPECT_GT(progress->rect.top, picture->rect.bottom);
+  }
+}
+
 TEST_F(Guide, TheLastStepIsDoneOrOpensTheSample) {
   step = 8;
   frame();
