@@ -23,6 +23,7 @@
 #include "app/gfx/gl_calls.hpp"
 #include "app/gfx/gl_kept_layers.hpp"
 #include "app/gfx/host_input.hpp"
+#include "app/gfx/input_clock.hpp"
 #include "app/gfx/node_log.hpp"
 #include "app/gfx/x11_title.hpp"
 #include "app/os/env.hpp"
@@ -426,6 +427,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
   const Uint32 window_id = SDL_GetWindowID(s.window);
   std::string title_sent = options.title;
   bool frame_now = true;  // the first frame comes at once
+  InputClock input_clock;
   std::optional<double> deadline;
   bool close_requested = false;
   bool painted = false;
@@ -435,8 +437,11 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
     ui::FrameInput input;
     bool got_event = false;
     bool took_transition = false;
+    std::optional<Uint32> input_stamp;  // when the frame's key or button went down or up
+    bool queued = false;                // its events were waiting when the last frame ended
     const auto take = [&](const SDL_Event& e) {
       got_event = true;
+      if (!input_stamp && ends_event_batch(e)) input_stamp = e.common.timestamp;
       if (ends_event_batch(e) || e.type == SDL_TEXTINPUT || e.type == SDL_MOUSEWHEEL) {
         took_transition = true;
       }
@@ -484,7 +489,8 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
         wait_ms = std::clamp(static_cast<int>(left * 1000.0 + 0.999), 0, kIdleWaitMs);
       }
       SDL_Event e;
-      if (SDL_WaitEventTimeout(&e, wait_ms) != 0) {
+      queued = SDL_PollEvent(&e) != 0;
+      if (queued || SDL_WaitEventTimeout(&e, wait_ms) != 0) {
         take(e);
         if (!ends_event_batch(e)) {
           while (SDL_PollEvent(&e) != 0) {
@@ -494,6 +500,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
         }
       }
     } else {
+      queued = true;
       SDL_Event e;
       while (SDL_PollEvent(&e) != 0) {
         take(e);
@@ -514,6 +521,8 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
         ImGui_ImplSDLRenderer_NewFrame();
       }
       ImGui_ImplSDL2_NewFrame();
+      io.DeltaTime =
+          input_clock.step(queued && input_stamp.has_value(), input_stamp.value_or(SDL_GetTicks()));
       const float zoom = ctx.interface_zoom > 0 ? ctx.interface_zoom : 1.0f;
       if (zoom != 1.0f) {
         io.DisplaySize.x /= zoom;

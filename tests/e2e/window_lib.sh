@@ -1,6 +1,13 @@
 # Shared by the scripts that run the real window under Xvfb (sourced).
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# A failing script takes its windows with it: a window left running would
+# hold ctest to the script's time-out and be taken for the next script's.
+fail() {
+  echo "FAIL: $*" >&2
+  pkill -KILL -P $$ 2>/dev/null || true
+  exit 1
+}
+trap 'pkill -KILL -P $$ 2>/dev/null || true' EXIT
 
 # The arguments of a script that opens a job in the window: the program,
 # the folder for screenshots (made here), the fixture job and the title the
