@@ -96,9 +96,11 @@ struct ModalDialog {
 };
 
 // Opens the modal, centred on the screen, `width` wide, over the backdrop;
-// end_modal_dialog closes it after the body.
-ModalDialog modal_dialog(FrameContext& ctx, const ThemeColors& colors, DialogName name,
-                         float width);
+// end_modal_dialog closes it after the body. While another window of the
+// program lies over it (`on_top` false), Escape and clicks are that
+// window's: the modal takes neither.
+ModalDialog modal_dialog(FrameContext& ctx, const ThemeColors& colors, DialogName name, float width,
+                         bool on_top = true);
 void end_modal_dialog();
 
 // What a body is drawn with for one frame.
