@@ -97,3 +97,24 @@ skip_guide() {
     done
   fi
 }
+
+# Starts the program ($exe, drawing with $renderer) with its node log in
+# $nodes, waits for its window to show the Jobs screen and skips the guide;
+# sets pid.
+start_on_jobs_screen() {
+  PLYFOLD_TEST_NODES=$nodes "$exe" --renderer "$renderer" 2>"$T/stderr" &
+  pid=$!
+  timeout 30 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
+    || fail "no window appeared: $(cat "$T/stderr")"
+  wait_for_window_name "Jobs — Plyfold Pro" || fail "the window is named '$name', not the Jobs screen's"
+  skip_guide
+}
+
+# Waits up to 5 s for no node of that role and label to be logged.
+node_gone() {
+  for _ in $(seq 50); do
+    grep -qP "^$1\t$2\t" "$nodes" || return 0
+    sleep 0.1
+  done
+  return 1
+}
