@@ -4,6 +4,7 @@
 
 #include "app/jobs_reload.hpp"
 #include "app/open_job.hpp"
+#include "app/settings/getting_started.hpp"
 #include "app/store/free_job_name.hpp"
 #include "app/store/new_job.hpp"
 #include "app/ui/dialogs.hpp"
@@ -72,7 +73,8 @@ void refresh_new_job_note(NewJobForm& form, const ui::InputQueue& input) {
 }
 
 bool new_job_covered(const App& app) {
-  return app.about_open || app.getting_started.guide_state != static_cast<std::uint8_t>(2);
+  return app.about_open ||
+         app.getting_started.guide_state != static_cast<std::uint8_t>(settings::GuideState::closed);
 }
 
 void answer_new_job(App& app, ui::FrameContext& ctx, const jobs::NewJobDialog& dialog) {

@@ -27,15 +27,13 @@ inline constexpr std::string_view remove_photo_help =
 inline constexpr std::string_view photo_name_help =
     "A copy of it goes beside the new job as its measure sheet";
 
-// What the host hands the body each frame, and the flags and the answer the
+// What the host hands the body each frame, and the flag and the answer the
 // body sets (the answer none at the start of each frame).
 struct NewJobDialog {
   float width = 0;  // the dialog's, the body's layout width
   float label_width = ui::form_label_width;
   float field_width = 0;
-  bool picker_open = false;  // the picture file picker is open
-  bool covered = false;      // another window of the App lies over the dialog
-  bool photo_asked = false;
+  bool covered = false;  // another window of the App lies over the dialog
   bool photo_removed = false;
   ui::NewJobAnswer answer = ui::NewJobAnswer::none;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,8 +11,10 @@
 #include "app/app_frame.hpp"
 #include "app/jobs_reload.hpp"
 #include "app/open_job.hpp"
+#include "app/store/create_job.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app_harness.hpp"
+#include "os/faulty_file_ops.hpp"
 
 namespace plyfold::app::test {
 namespace {
@@ -294,17 +297,25 @@ TEST_F(NewJob, CreateMakesTheJobWithItsPhotoAndOpensIt) {
 }
 
 TEST_F(NewJob, AJobNotMadeKeepsTheDialogWithTheSentenceAboveTheButtons) {
-  app.create_job =
-      [](const fs::path&, const store::NewJobEntries&, const job::Job&,
-         const std::optional<fs::path>&) -> std::expected<store::NewJobMade, std::string> {
-    return std::unexpected(std::string("The job wasn't made: the folder is read-only."));
+  // A folder that takes no new file, as a read-only one doesn't (the tests
+  // run where permissions may not stop the writer).
+  os::testing::FaultyFileOps refusing;
+  refusing.fail(os::testing::Op::create_new_file, 1, EACCES);
+  app.create_job = [&](const fs::path& folder, const store::NewJobEntries& entries,
+                       const job::Job& job, const std::optional<fs::path>& photo) {
+    return store::create_job_file(refusing, folder, entries, job, photo);
   };
+  const std::string sentence =
+      "The job wasn't made: the computer doesn't allow writing in that folder. Check you can "
+      "change files in that folder, then try again.";
   create_with("Ruiz", "11-13-2026");
   ASSERT_TRUE(app.new_job_dialog);
   EXPECT_EQ(app.new_job_dialog->note_entry, jobs::no_entry);
+  EXPECT_EQ(app.new_job_dialog->note, sentence);
   EXPECT_EQ(app.new_job_dialog->last_name, "Ruiz") << "what was typed stays";
+  EXPECT_TRUE(job_files().empty());
   frame();
-  const AccessNode* note = node(AccessRole::label, "The job wasn't made: the folder is read-only.");
+  const AccessNode* note = node(AccessRole::label, sentence);
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(node(AccessRole::label, "Saves with your jobs as 2026-11-13_ruiz."), nullptr)
       << "the sentence in the name note's place";
