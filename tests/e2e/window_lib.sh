@@ -1,6 +1,12 @@
 # Shared by the scripts that run the real window under Xvfb (sourced).
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# The program a failed script started ($pid) goes with it: left running, it
+# would hold ctest until its time-out and lie over the next script's window.
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${pid:-}" ] && kill -KILL "$pid" 2>/dev/null
+  exit 1
+}
 
 # The arguments of a script that opens a job in the window: the program,
 # the folder for screenshots (made here), the fixture job and the title the
@@ -39,13 +45,16 @@ fresh() {
 }
 
 # Waits up to 20 s for the program's window to take the name given; sets
-# wid and name (the last name seen).
+# wid and name (the last name seen). The window of the program started
+# ($pid, while it runs) is the one looked at, whatever else is on the display.
 wait_for_window_name() {
   local want=$1
+  local of=()
+  if [ -n "${pid:-}" ] && kill -0 "$pid" 2>/dev/null; then of=(--all --pid "$pid"); fi
   name=""
   wid=""
   for _ in $(seq 200); do
-    wid=$(xdotool search --name 'Plyfold Pro' | head -n1)
+    wid=$(xdotool search "${of[@]}" --name 'Plyfold Pro' | head -n1)
     name=$(xdotool getwindowname "$wid" 2>/dev/null || true)
     [ "$name" = "$want" ] && return 0
     sleep 0.1
