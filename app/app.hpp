@@ -16,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <expected>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@
 
 #include "app/folder_look.hpp"
 #include "app/gfx/window_place.hpp"
+#include "app/jobs/new_job_form.hpp"
 #include "app/os/fetch_text.hpp"
 #include "app/os/graphics_record.hpp"
 #include "app/os/shell_open.hpp"
@@ -36,6 +38,7 @@
 #include "app/shop/settings_file.hpp"
 #include "app/shop/shop_store.hpp"
 #include "app/store/autosave.hpp"
+#include "app/store/create_job.hpp"
 #include "app/store/delete_job.hpp"
 #include "app/store/jobs_scan.hpp"
 #include "app/store/recovery_files.hpp"
@@ -68,14 +71,8 @@ struct LibraryPage {
   std::uint8_t focus_field = 255;  // none
 };
 
-// The new-job form over the Jobs screen.
-struct NewJobForm {
-  std::string date;  // YYYY-MM-DD
-  std::string last_name;
-  std::optional<std::filesystem::path> photo;
-  std::optional<std::string> note;
-  std::uint8_t focus_entry = 0;  // 0 the last name, 1 the date, 2 none
-};
+// The New job dialog's state (app/jobs/new_job_form.hpp).
+using NewJobForm = jobs::NewJobForm;
 
 // The customer form opened for a listed job.
 struct CustomerEdit {
@@ -198,6 +195,14 @@ struct App {
   std::function<bool(FolderLookJob)> start_folder_look = start_folder_watch;
   FolderLook folder_look;
   std::function<void()> reload_list;  // none: reload_jobs_list
+  // Making a new job's files in the jobs folder (the tests put fakes in).
+  std::function<std::expected<store::NewJobMade, std::string>(
+      const std::filesystem::path& folder, const store::NewJobEntries& entries, const job::Job& job,
+      const std::optional<std::filesystem::path>& photo)>
+      create_job = [](const std::filesystem::path& folder, const store::NewJobEntries& entries,
+                      const job::Job& job, const std::optional<std::filesystem::path>& photo) {
+        return store::create_job_file(folder, entries, job, photo);
+      };
   // Sending a job and its files to the desktop's Trash.
   std::function<store::JobDelete(const std::filesystem::path&)> delete_to_bin =
       [](const std::filesystem::path& job) {

@@ -15,11 +15,13 @@
 #include "app/screen/screen_state.hpp"
 #include "app/shop_files.hpp"
 #include "app/store/date_text.hpp"
+#include "app/store/free_job_name.hpp"
 #include "app/store/job_copy.hpp"
 #include "app/store/job_file.hpp"
 #include "app/store/jobs_scan.hpp"
 #include "job/check.hpp"
 #include "job/problems.hpp"
+#include "plan/date.hpp"
 #include "plan/history.hpp"
 
 namespace plyfold::app {
@@ -200,8 +202,9 @@ void open_new_job_form(App& app) {
   if (!app.folder_listing || listing != app.folder_listing) reload_jobs_list(app);
   if (app.jobs_folder_unreachable) return;
   NewJobForm form;
-  form.date = today.substr(0, 10);
-  form.focus_entry = 0;
+  form.date = plan::display_date(today.substr(0, 10));
+  form.existing = store::lower_entry_names(os::real_file_ops(), app.jobs_folder);
+  form.focus_entry = jobs::last_name_entry;
   app.new_job_dialog = std::move(form);
 }
 

@@ -41,9 +41,11 @@ std::expected<job::Job, std::string> read_job_worded(const std::filesystem::path
 // <n> more." after them when there are more; nothing for none.
 std::optional<std::string> needs_fixing_note(const std::vector<std::string>& problems);
 
-// The new-job form with today's date (read at every opening), after the
-// jobs list is read again when the folder changed; no form while the
-// folder can't be reached.
+// The new-job form with today's date (read at every opening) written
+// month-day-year, the focus in its last name and the names of the folder's
+// files to tell the name note whether its name is taken; the jobs list is
+// read again first when the folder changed. No form while the folder can't
+// be reached.
 void open_new_job_form(App& app);
 
 // close_window asks the window to close; back_to_jobs closes the job

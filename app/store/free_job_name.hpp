@@ -4,7 +4,8 @@
 // files, its measure sheet). Names are compared lower-cased, so a new job
 // never differs from another only in letter case.
 //
-// Threads: any thread; it only lists the folder and reads metadata.
+// Threads: any thread. The folder functions list the folder and read
+// metadata; the *_among functions only look at the names they are given.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,9 +15,15 @@
 
 namespace plyfold::app::store {
 
-// Taken when `<lower name>.json` is in the folder, or when one of the
-// entry names (already lower-cased) is longer than the name, begins with it
-// and goes on with "." or "_sheet.".
+// The names of the folder's entries, lower-cased (bytes that are not UTF-8
+// replaced); none when the folder can't be listed.
+std::vector<std::string> lower_entry_names(os::FileOps& ops, const std::filesystem::path& folder);
+
+// Taken when one of the entry names (already lower-cased) is longer than
+// the name, begins with it and goes on with "." or "_sheet." (the job's
+// own `<name>.json` among them).
+bool job_name_taken_among(const std::vector<std::string>& lower_names, std::string_view name);
+// The same, or when `<lower name>.json` is in the folder.
 bool job_name_taken(os::FileOps& ops, const std::filesystem::path& folder,
                     const std::vector<std::string>& lower_names, std::string_view name);
 
@@ -25,5 +32,7 @@ bool job_name_taken(os::FileOps& ops, const std::filesystem::path& folder,
 // folder that can't be listed has no entries.
 std::string free_job_name(os::FileOps& ops, const std::filesystem::path& folder,
                           std::string_view name);
+// The same among the names alone, as a folder listed earlier holds them.
+std::string free_job_name_among(const std::vector<std::string>& lower_names, std::string_view name);
 
 }  // namespace plyfold::app::store

@@ -98,13 +98,13 @@ Response row_button(FrameContext& ctx, const UiLook& look, const ThemeColors& co
   return styled_button(ctx, look, id, label, style, true, at.x, at.y);
 }
 
-ModalDialog modal_dialog(FrameContext& ctx, const ThemeColors& colors, DialogName name,
-                         float width) {
-  return modal_window(ctx, colors, modal_id(name), width);
+ModalDialog modal_dialog(FrameContext& ctx, const ThemeColors& colors, DialogName name, float width,
+                         bool on_top) {
+  return modal_window(ctx, colors, modal_id(name), width, on_top);
 }
 
 ModalDialog modal_window(FrameContext& ctx, const ThemeColors& colors, std::string_view name,
-                         float width) {
+                         float width, bool on_top) {
   const std::string window(name);
   const UiId dialog = id("dialog").with(window);
   const DialogFrame frame = dialog_frame(colors);
@@ -112,7 +112,9 @@ ModalDialog modal_window(FrameContext& ctx, const ThemeColors& colors, std::stri
   ModalDialog modal{dialog, std::max(width - 2 * frame.margin, 1.0f), false};
 
   // The backdrop takes every click outside the dialog.
-  if (modal_backdrop(s, colors.ink, window + " backdrop", dialog)) modal.close_asked = true;
+  if (modal_backdrop(s, colors.ink, window + " backdrop", dialog) && on_top) {
+    modal.close_asked = true;
+  }
 
   ImGui::SetNextWindowPos({(s.left + s.right) / 2, (s.top + s.bottom) / 2}, ImGuiCond_Always,
                           {0.5f, 0.5f});
@@ -136,7 +138,7 @@ ModalDialog modal_window(FrameContext& ctx, const ThemeColors& colors, std::stri
     ctx.memory.store(dialog.with("placed"), placed);
     ctx.request_repaint();
   }
-  if (ctx.input.take(KeyChord{Key::escape, {}})) modal.close_asked = true;
+  if (on_top && ctx.input.take(KeyChord{Key::escape, {}})) modal.close_asked = true;
   return modal;
 }
 

@@ -96,13 +96,15 @@ struct ModalDialog {
 };
 
 // Opens the modal, centred on the screen, `width` wide, over the backdrop;
-// end_modal_dialog closes it after the body.
-ModalDialog modal_dialog(FrameContext& ctx, const ThemeColors& colors, DialogName name,
-                         float width);
+// end_modal_dialog closes it after the body. While another window of the
+// program lies over it (`on_top` false), Escape and clicks are that
+// window's: the modal takes neither.
+ModalDialog modal_dialog(FrameContext& ctx, const ThemeColors& colors, DialogName name, float width,
+                         bool on_top = true);
 // The same for a window that is not one of the questions ("key-sheet",
 // "about"), by its toolkit id.
 ModalDialog modal_window(FrameContext& ctx, const ThemeColors& colors, std::string_view window,
-                         float width);
+                         float width, bool on_top = true);
 void end_modal_dialog();
 
 // What a body is drawn with for one frame.

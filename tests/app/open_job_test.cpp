@@ -327,13 +327,13 @@ TEST_F(OpenJob, TheNewJobFormTakesTodaysDateAtEveryOpening) {
   app.fixed_clock = FixedClock{1790985540, 0};
   open_new_job_form(app);
   ASSERT_TRUE(app.new_job_dialog);
-  EXPECT_EQ(app.new_job_dialog->date, "2026-10-02");
+  EXPECT_EQ(app.new_job_dialog->date, "10-02-2026");
   app.fixed_clock = FixedClock{1790985540 + 120, 0};
   open_new_job_form(app);
-  EXPECT_EQ(app.new_job_dialog->date, "2026-10-03");
+  EXPECT_EQ(app.new_job_dialog->date, "10-03-2026");
   app.fixed_clock = FixedClock{1790985540 + 120, -60};
   open_new_job_form(app);
-  EXPECT_EQ(app.new_job_dialog->date, "2026-10-02") << "an hour behind UTC";
+  EXPECT_EQ(app.new_job_dialog->date, "10-02-2026") << "an hour behind UTC";
 }
 
 TEST_F(OpenJob, NoFormWhileTheFolderCantBeReached) {

@@ -16,13 +16,7 @@ fresh
 cp "$fixture"/*.json "$PLYFOLD_JOBS/"
 cp "$(dirname "$0")/jobs_list/adams.json" "$PLYFOLD_JOBS/"
 nodes=$T/nodes.txt
-PLYFOLD_TEST_NODES=$nodes "$exe" --renderer "$renderer" 2>"$T/stderr" &
-pid=$!
-timeout 30 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
-  || fail "no window appeared: $(cat "$T/stderr")"
-wait_for_window_name "Jobs — Plyfold Pro" || fail "the window is named '$name', not the Jobs screen's"
-
-skip_guide
+start_on_jobs_screen
 
 node_rect label "3" >/dev/null || fail "the status row doesn't count 3 jobs"
 import -window root "$shots/jobs-home.png"

@@ -46,13 +46,16 @@ fresh() {
 }
 
 # Waits up to 20 s for the program's window to take the name given; sets
-# wid and name (the last name seen).
+# wid and name (the last name seen). The window of the program started
+# ($pid, while it runs) is the one looked at, whatever else is on the display.
 wait_for_window_name() {
   local want=$1
+  local of=()
+  if [ -n "${pid:-}" ] && kill -0 "$pid" 2>/dev/null; then of=(--all --pid "$pid"); fi
   name=""
   wid=""
   for _ in $(seq 200); do
-    wid=$(xdotool search --name 'Plyfold Pro' | head -n1)
+    wid=$(xdotool search "${of[@]}" --name 'Plyfold Pro' | head -n1)
     name=$(xdotool getwindowname "$wid" 2>/dev/null || true)
     [ "$name" = "$want" ] && return 0
     sleep 0.1
@@ -118,4 +121,25 @@ skip_guide() {
       sleep 0.1
     done
   fi
+}
+
+# Starts the program ($exe, drawing with $renderer) with its node log in
+# $nodes, waits for its window to show the Jobs screen and skips the guide;
+# sets pid.
+start_on_jobs_screen() {
+  PLYFOLD_TEST_NODES=$nodes "$exe" --renderer "$renderer" 2>"$T/stderr" &
+  pid=$!
+  timeout 30 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
+    || fail "no window appeared: $(cat "$T/stderr")"
+  wait_for_window_name "Jobs — Plyfold Pro" || fail "the window is named '$name', not the Jobs screen's"
+  skip_guide
+}
+
+# Waits up to 5 s for no node of that role and label to be logged.
+node_gone() {
+  for _ in $(seq 50); do
+    grep -qP "^$1\t$2\t" "$nodes" || return 0
+    sleep 0.1
+  done
+  return 1
 }

@@ -111,6 +111,13 @@ TEST(JobFiles, FreeJobNames) {
   const std::vector<std::string> names = {"q_sheet.jpg"};
   EXPECT_TRUE(job_name_taken(os::real_file_ops(), t.path(), names, "Q"));
   EXPECT_FALSE(job_name_taken(os::real_file_ops(), t.path(), names, "q_"));
+  // The names a listing gave earlier tell the same free name the folder does.
+  const std::vector<std::string> listed = lower_entry_names(os::real_file_ops(), t.path());
+  for (const char* name : {"2026-10-02_main", "x", "y", "new"}) {
+    EXPECT_EQ(free_job_name_among(listed, name), free_job_name(os::real_file_ops(), t.path(), name))
+        << name;
+  }
+  EXPECT_TRUE(lower_entry_names(os::real_file_ops(), t / "missing").empty());
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+#include "app/new_job_step.hpp"
+
+#include <utility>
+
+#include "app/jobs_reload.hpp"
+#include "app/open_job.hpp"
+#include "app/settings/getting_started.hpp"
+#include "app/store/free_job_name.hpp"
+#include "app/store/new_job.hpp"
+#include "app/ui/dialogs.hpp"
+
+namespace plyfold::app {
+
+namespace {
+
+store::NewJobEntries entries_of(const NewJobForm& form) { return {form.date, form.last_name}; }
+
+bool typed_text(const ui::InputQueue& input) {
+  return input.look([](const ui::KeyEvent& e) { return !e.text.empty(); });
+}
+
+void create_new_job(App& app, ui::FrameContext& ctx) {
+  NewJobForm& form = *app.new_job_dialog;
+  const store::NewJobEntries entries = entries_of(form);
+  const auto name = store::new_job_name(entries);
+  if (!name) {
+    const std::uint8_t entry =
+        name.error().entry == store::NewJobEntry::date ? jobs::date_entry : jobs::last_name_entry;
+    form.note = name.error().text;
+    form.note_entry = entry;
+    form.focus_entry = entry;
+    return;
+  }
+  const job::Job record = store::new_job_record_walls(*name, form.last_name);
+  auto made = app.create_job(app.jobs_folder, entries, record, form.photo);
+  if (!made) {
+    form.note = std::move(made.error());
+    form.note_entry = jobs::no_entry;
+    return;
+  }
+  if (app.reload_list) {
+    app.reload_list();
+  } else {
+    reload_jobs_list(app);
+  }
+  // The file exists from here on: the form goes whatever the opening says.
+  app.new_job_dialog.reset();
+  auto opened = open_job_screen(app, ctx, made->job_path, made->sheet_path);
+  if (!opened) {
+    app.jobs_message = "Made " + made->job_path.string() + ", but it won't open. " + opened.error();
+  }
+}
+
+}  // namespace
+
+std::string new_job_name_note(const NewJobForm& form) {
+  const auto name = store::new_job_name(entries_of(form));
+  if (!name) return "Saves with your jobs.";
+  const std::string free = store::free_job_name_among(form.existing, *name);
+  if (free == *name) return "Saves with your jobs as " + *name + ".";
+  return *name + " is a job already: this one saves as " + free + ".";
+}
+
+void refresh_new_job_note(NewJobForm& form, const ui::InputQueue& input) {
+  if (!form.preview || form.preview->date != form.date ||
+      form.preview->last_name != form.last_name) {
+    form.preview = jobs::NameNote{form.date, form.last_name, new_job_name_note(form)};
+  }
+  if (form.note && typed_text(input)) {
+    form.note.reset();
+    form.note_entry = jobs::no_entry;
+  }
+}
+
+bool new_job_covered(const App& app) {
+  return app.about_open ||
+         app.getting_started.guide_state != static_cast<std::uint8_t>(settings::GuideState::closed);
+}
+
+void answer_new_job(App& app, ui::FrameContext& ctx, const jobs::NewJobDialog& dialog) {
+  if (!app.new_job_dialog) return;
+  if (dialog.photo_removed) app.new_job_dialog->photo.reset();
+  switch (dialog.answer) {
+    case ui::NewJobAnswer::cancel:
+      app.new_job_dialog.reset();
+      break;
+    case ui::NewJobAnswer::create:
+      create_new_job(app, ctx);
+      break;
+    case ui::NewJobAnswer::none:
+      break;
+  }
+  // What the answer changed (a note, the focus, the photo) shows next frame.
+  if (dialog.photo_removed || dialog.answer != ui::NewJobAnswer::none) ctx.request_repaint();
+}
+
+void new_job_step(App& app, ui::FrameContext& ctx) {
+  if (!app.new_job_dialog) return;
+  refresh_new_job_note(*app.new_job_dialog, ctx.input);
+
+  const ui::ThemeColors& colors =
+      app.theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
+  const float width = ui::dialog_width(ui::DialogName::new_job, ctx.screen.width());
+  jobs::NewJobDialog dialog = jobs::new_job_dialog_record(app.theme, width);
+  dialog.covered = new_job_covered(app);
+
+  // The body lays out at the dialog's width; the window adds its margin.
+  const float margin = ui::dialog_frame(colors).margin;
+  const ui::ModalDialog modal =
+      ui::modal_dialog(ctx, colors, ui::DialogName::new_job, width + 2 * margin, !dialog.covered);
+  jobs::new_job_body(ctx, ui::DialogLook{app.look, app.theme, colors, modal.id, width},
+                     *app.new_job_dialog, dialog);
+  ui::end_modal_dialog();
+  if (dialog.answer == ui::NewJobAnswer::none && modal.close_asked) {
+    dialog.answer = ui::new_job_close_answer;
+  }
+  answer_new_job(app, ctx, dialog);
+}
+
+}  // namespace plyfold::app

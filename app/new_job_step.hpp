@@ -1,0 +1,43 @@
+#pragma once
+// What the App does around the New job dialog while a form is held: before
+// drawing, the name note is made again when a text changed and typed text
+// clears a refusal; the dialog is drawn as the modal "new job" at its width
+// rule; after drawing, the answer is carried out. Create makes the job in
+// the jobs folder (the photo copied beside it as its measure sheet), reads
+// the jobs list again and opens the job, which drops the form; a refusal
+// stays on the form with its sentence, its entry and the focus. A job made
+// that won't open drops the form too, so that a second Create can't make a
+// second job, and the Jobs screen says so.
+//
+// Interface thread only, inside the frame; making the job holds the frame
+// until its files are written.
+#include <string>
+
+#include "app/app.hpp"
+#include "app/jobs/new_job_dialog.hpp"
+#include "app/ui/frame_context.hpp"
+#include "app/ui/input_queue.hpp"
+
+namespace plyfold::app {
+
+// "Saves with your jobs." while the entries are refused; "Saves with your
+// jobs as <name>." or, when the folder had a job of that name as the form
+// opened, "<name> is a job already: this one saves as <free name>.".
+std::string new_job_name_note(const NewJobForm& form);
+
+// The name note made again when it was made from other texts (or not yet);
+// a refusal shown is cleared by any text typed in this frame.
+void refresh_new_job_note(NewJobForm& form, const ui::InputQueue& input);
+
+// Whether another window of the App lies over the dialog: the
+// getting-started guide or the About window.
+bool new_job_covered(const App& app);
+
+// After drawing: the photo removed (the file itself stays), cancel (the
+// form dropped) or create with every outcome.
+void answer_new_job(App& app, ui::FrameContext& ctx, const jobs::NewJobDialog& dialog);
+
+// The frame's step for the dialog; nothing while no form is held.
+void new_job_step(App& app, ui::FrameContext& ctx);
+
+}  // namespace plyfold::app

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The New job dialog in the real window under Xvfb (run by ctest -L gui
+# inside xvfb-run), over an empty jobs folder: Ctrl+N shows the dialog with
+# the focus in Last name; typing O'Brien and Return makes
+# <jobs>/<today>_o-brien.json and opens it, the window taking the new job's
+# title. A second run answers Ctrl+N with Esc, which makes nothing.
+# Screenshots of the dialog and of the opened job are kept; TERM ends each
+# run with 0.
+#   new_job.sh <lathwork> <folder for screenshots>
+set -euo pipefail
+# shellcheck source=window_lib.sh
+. "$(dirname "$0")/window_lib.sh"
+job_window_args "$1" "$2" "" ""
+
+renderer=warp
+fresh
+nodes=$T/nodes.txt
+today=$(date -u +%Y-%m-%d)
+shown_today=$(date -u +%m-%d-%Y)
+
+# Starts the program on the Jobs screen with the pointer over its window.
+start() {
+  start_on_jobs_screen
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 60))
+  sleep 0.3
+}
+
+# Waits up to 5 s for the last logged line of the text field of that label
+# (its rectangle, f while it has the focus, its text) to match the pattern.
+field_line() {
+  for _ in $(seq 50); do
+    if grep -P "^text_field\t$1\t" "$nodes" 2>/dev/null | tail -n1 | grep -qP "$2"; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+start
+xdotool key ctrl+n
+node_rect heading "New job" >/dev/null || fail "Ctrl+N shows no New job dialog"
+field_line "Date" "\t$shown_today$" || fail "the Date field doesn't hold $shown_today"
+field_line "Last name" "\tf\t" || fail "Last name hasn't the focus"
+sleep 0.5
+import -window root "$shots/new-job.png"
+xdotool type --delay 50 "O'Brien"
+node_rect label "Saves with your jobs as ${today}_o-brien\\." >/dev/null \
+  || fail "the note doesn't say the job saves as ${today}_o-brien"
+xdotool key Return
+job="$PLYFOLD_JOBS/${today}_o-brien.json"
+want="O'Brien, $shown_today — Plyfold Pro"
+wait_for_window_name "$want" || fail "the window is named '$name', not '$want'"
+[ -f "$job" ] || fail "Return made no $job"
+sleep 0.5
+import -window root "$shots/new-job-opened.png"
+end_with_term "$pid" "$renderer"
+
+rm -f "$PLYFOLD_JOBS"/*.json
+start
+xdotool key ctrl+n
+node_rect heading "New job" >/dev/null || fail "the second Ctrl+N shows no dialog"
+xdotool type --delay 50 "Lee"
+xdotool key Escape
+node_gone heading "New job" || fail "Esc left the dialog up"
+[ -z "$(ls -A "$PLYFOLD_JOBS")" ] || fail "Esc made something: $(ls "$PLYFOLD_JOBS")"
+end_with_term "$pid" "$renderer"
+echo "new job: made and opened ${today}_o-brien.json, Esc made nothing; screenshots in $shots/new-job*.png"
