@@ -9,6 +9,7 @@
 #include "app/jobs/group_table.hpp"
 #include "app/ui/button.hpp"
 #include "app/ui/imgui_color.hpp"
+#include "app/ui/one_line.hpp"
 #include "job/names_message.hpp"
 
 namespace plyfold::app::jobs {
@@ -92,7 +93,7 @@ void field_error_note(ui::FrameContext& ctx, const ui::DialogLook& dl, const New
 void sheet_photo_name(ui::FrameContext& ctx, const ui::DialogLook& dl, std::string_view file_name,
                       float width) {
   ImFont* font = font_of(dl, StyleName::body);
-  const TextLine line = one_line_text(file_name, std::max(width, 0.0f), font);
+  const ui::TextLine line = ui::one_line_text(file_name, std::max(width, 0.0f), font);
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(dl.colors.ink));
   ImGui::AlignTextToFramePadding();
