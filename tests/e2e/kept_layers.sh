@@ -35,6 +35,7 @@ run() {
   # Off the canvas while the first picture is taken.
   xdotool mousemove "$X" "$Y"
   sleep 1
+  wait_for_quiet "$shots/kept-$kept-frames.tsv" || true
   import -window root "$shots/kept-$kept-still.png"
   xdotool mousemove "$cx" "$cy" mousedown 2
   for i in $(seq 1 10); do
@@ -44,6 +45,7 @@ run() {
   xdotool mouseup 2
   xdotool mousemove "$X" "$Y"
   sleep 0.5
+  wait_for_quiet "$shots/kept-$kept-frames.tsv" || true
   import -window root "$shots/kept-$kept-panned.png"
   # Every room picked (Ctrl+A), then the pointer over a floor: the first
   # pixel of the carpet fill in the panned picture, well inside its room.
@@ -56,6 +58,7 @@ run() {
   [ -n "$floor" ] || fail "$kept: no room floor in the panned picture"
   xdotool mousemove $((${floor%,*} + 30)) $((${floor#*,} + 30))
   sleep 0.5
+  wait_for_quiet "$shots/kept-$kept-frames.tsv" || true
   import -window root "$shots/kept-$kept-picked.png"
   kill -TERM "$pid"
   local rc=0

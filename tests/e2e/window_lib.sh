@@ -143,3 +143,16 @@ node_gone() {
   done
   return 1
 }
+
+# Waits, up to 10 s, until the frame log (one line a frame) has grown by no
+# line for half a second: the window has drawn everything it was sent.
+wait_for_quiet() {
+  local before after
+  for _ in $(seq 20); do
+    before=$(wc -l <"$1" 2>/dev/null || echo 0)
+    sleep 0.5
+    after=$(wc -l <"$1" 2>/dev/null || echo 0)
+    [ "$before" -eq "$after" ] && return 0
+  done
+  return 1
+}
