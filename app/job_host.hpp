@@ -56,6 +56,11 @@ class JobHost : public commands::CommandHost {
                  const screen::LeaveIntent& intent) override;
   void save_job(screen::JobScreen& js) override;
   void close_plan_edits(screen::JobScreen& js) override;
+  void commit_panel_edits(screen::JobScreen& js) override;
+  void go_to_job_product(screen::JobScreen& js, std::size_t index) override;
+  void add_job_product(screen::JobScreen& js, bool hard_surface) override;
+  void open_product_window(screen::JobScreen& js, std::size_t index) override;
+  void close_product_window(screen::JobScreen& js) override;
   void reset_plan_editing(screen::JobScreen& js) override;
   void switch_job_view(screen::JobScreen& js, std::uint8_t code) override;
   void run_undo(screen::JobScreen& js) override;

@@ -41,6 +41,13 @@ void row_text(FormContext& form, ui::UiId id, std::string_view text, Color color
 
 void same_line() { ImGui::SameLine(0, ImGui::GetStyle().ItemSpacing.x); }
 
+// The frame at whose end the box last held the focus: the box lost it when
+// it held it then and does not now, whoever took it and whenever ImGui
+// tells (Escape and a click elsewhere drop it at once, Tab a frame later).
+struct HeldFocus {
+  std::uint64_t frame = 0;
+};
+
 // The box itself: our own frame and a frameless InputText inside it; a
 // right-aligned box paints its text itself while idle, since ImGui 1.86
 // cannot right-align an InputText.
@@ -87,7 +94,10 @@ FieldReport text_box(FormContext& form, ui::UiId id, std::optional<std::string>&
   ImGui::PopStyleVar(2);
   FieldReport out;
   out.focused = ImGui::IsItemActive();
-  out.lost_focus = ImGui::IsItemDeactivated();
+  const ui::UiId held_key = id.with("held focus");
+  const auto held = form.ctx.memory.stored<HeldFocus>(held_key);
+  out.lost_focus = held && held->frame + 1 == form.ctx.frame && !out.focused;
+  if (out.focused) form.ctx.memory.store(held_key, HeldFocus{form.ctx.frame});
   out.changed = changed;
   if (changed) text = edit;
   // The cursor goes on past the whole box, whatever the InputText's width.

@@ -58,6 +58,13 @@ struct ProductEditor {
   FormSignals signals;
 };
 
+// The roll width changed in Settings: the editor's words about the typed
+// roll width no longer hold.
+inline void forget_roll_width_message(ProductEditor& editor) {
+  if (editor.message_is_roll_width) editor.field_message.reset();
+  editor.message_is_roll_width = false;
+}
+
 // A change of kind asked for a product that rooms use: left for the kind
 // question, which asks first.
 struct ProductKindRequest {
