@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/commands/command.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/library/product_commit.hpp"
 #include "app/library/product_values.hpp"
@@ -314,6 +315,50 @@ TEST(CommitPoint, UndoWithATypedRollWidthPendingCommitsItThenUndoesIt) {
   EXPECT_EQ(js.editor->redo_steps[0].label, "product");
   commands::run_command(js, ctx, host, {commands::CommandCode::Redo, 0, 0});
   EXPECT_EQ(js.editor->job.layout->products[0].roll, "13'6");
+}
+
+}  // namespace
+}  // namespace plyfold::app::library
+
+namespace plyfold::app::library {
+namespace {
+
+class RenameHost : public commands::CommandHost {
+ public:
+  int renames = 0;
+  void commit_room_rename(screen::JobScreen&) override { ++renames; }
+};
+
+TEST(GoToJobProduct, AppliesTheRenameDropsThePickAndAnEmptyDrawByWall) {
+  screen::JobScreen js;
+  job::Job job = plan::recompute_fixtures::job_of({}, plan::recompute_fixtures::two_drawn_rooms());
+  job.layout = layout_of(two_products);
+  js.editor = plan::editor_fixtures::open_editor(std::move(job));
+  js.plan_tool = static_cast<std::uint8_t>(commands::PlanTool::by_wall);
+  js.by_wall.emplace();
+  js.product_editor.field_message = "old words";
+  js.properties_shut = true;
+  RenameHost host;
+  go_to_job_product(js, host, 1);
+  EXPECT_EQ(host.renames, 1);
+  EXPECT_EQ(js.plan_tool, static_cast<std::uint8_t>(commands::PlanTool::select));
+  EXPECT_FALSE(js.by_wall.has_value());
+  EXPECT_EQ(js.product_editor.shown_index, 1u);
+  EXPECT_EQ(js.product_editor.field_message, std::nullopt);
+  EXPECT_FALSE(js.properties_shut);
+  EXPECT_TRUE(js.reopen_properties[0]);
+}
+
+TEST(RollWidthSetting, ForgetsOnlyTheRollWidthsWords) {
+  screen::ProductEditor editor;
+  editor.field_message = "Roll width \"2'\" won't do: Rolls are at least 2'3 wide.";
+  editor.message_is_roll_width = true;
+  screen::forget_roll_width_message(editor);
+  EXPECT_EQ(editor.field_message, std::nullopt);
+  EXPECT_FALSE(editor.message_is_roll_width);
+  editor.field_message = "Length repeat \"0\" won't do: A repeat is over 0 and up to 144\".";
+  screen::forget_roll_width_message(editor);
+  EXPECT_TRUE(editor.field_message.has_value());
 }
 
 }  // namespace
