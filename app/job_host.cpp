@@ -8,6 +8,8 @@
 #include "app/canvas/start_corner_edits.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/library/product_commit.hpp"
+#include "app/library/product_editor.hpp"
 #include "app/library/reach_words.hpp"
 #include "app/screen/carpet_commands.hpp"
 #include "app/screen/job_commands.hpp"
@@ -303,7 +305,6 @@ void JobHost::commit_room_rename(screen::JobScreen& js) {
   }
 }
 
-void JobHost::commit_panel_edits(screen::JobScreen& js) { commit_room_rename(js); }
 
 void JobHost::close_plan_edits(screen::JobScreen& js) {
   commit_room_rename(js);
@@ -339,6 +340,23 @@ void JobHost::switch_job_view(screen::JobScreen& js, std::uint8_t code) {
     commands::clear_pick_and_typing(js);
   }
 }
+
+// The product editor's typing first; the job panel's fields follow it.
+void JobHost::commit_panel_edits(screen::JobScreen& js) {
+  commit_room_rename(js);
+  library::commit_product_edits(js);
+}
+
+void JobHost::go_to_job_product(screen::JobScreen& js, std::size_t index) {
+  library::go_to_job_product(js, *this, index);
+}
+void JobHost::add_job_product(screen::JobScreen& js, bool hard_surface) {
+  library::add_job_product(js, hard_surface);
+}
+void JobHost::open_product_window(screen::JobScreen& js, std::size_t index) {
+  library::open_product_window(js, index);
+}
+void JobHost::close_product_window(screen::JobScreen& js) { library::close_product_window(js); }
 
 void JobHost::run_undo(screen::JobScreen& js) { screen::run_undo(js); }
 void JobHost::run_redo(screen::JobScreen& js) { screen::run_redo(js); }

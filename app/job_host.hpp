@@ -59,9 +59,13 @@ class JobHost : public commands::CommandHost {
   // The pending rename applied as one undo step; a refusal's words go to
   // the message strip, and the typed name is dropped either way.
   void commit_room_rename(screen::JobScreen& js) override;
-  // Every side-panel edit still being typed; so far the room rename is the
-  // one the panels keep.
+  // Every side-panel edit still being typed: the room rename and the
+  // product editor's fields.
   void commit_panel_edits(screen::JobScreen& js) override;
+  void go_to_job_product(screen::JobScreen& js, std::size_t index) override;
+  void add_job_product(screen::JobScreen& js, bool hard_surface) override;
+  void open_product_window(screen::JobScreen& js, std::size_t index) override;
+  void close_product_window(screen::JobScreen& js) override;
   void reset_plan_editing(screen::JobScreen& js) override;
   void switch_job_view(screen::JobScreen& js, std::uint8_t code) override;
   void run_undo(screen::JobScreen& js) override;

@@ -113,6 +113,10 @@ bool on_the_plan(const JobScreen& screen) { return !screen.quote_view && !screen
 
 void run_command(JobScreen& screen, ui::FrameContext& ctx, CommandHost& host,
                  const Command& command) {
+  // What is half typed in a panel is put in before any command runs, so
+  // that an Undo clicked while a field has the focus undoes the typing as a
+  // step of its own instead of dropping it.
+  host.commit_panel_edits(screen);
   const std::uint8_t payload = command.payload;
   const bool bit = payload != 0;
   switch (command.code) {
@@ -146,7 +150,6 @@ void run_command(JobScreen& screen, ui::FrameContext& ctx, CommandHost& host,
       host.close_plan_edits(screen);
       break;
     case CommandCode::OpenProductLibrary:
-      host.commit_panel_edits(screen);
       screen.requests.library_request = true;
       break;
     case CommandCode::OpenSettings:

@@ -33,6 +33,8 @@ inline constexpr std::string_view pattern_hidden_text =
 // Neither the Quote step nor the Work order step covers the plan.
 bool on_the_plan(const JobScreen& screen);
 
+// Runs the command through the host, the panels' pending typing committed
+// first (the host's commit_panel_edits).
 void run_command(JobScreen& screen, ui::FrameContext& ctx, CommandHost& host,
                  const Command& command);
 

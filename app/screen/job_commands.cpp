@@ -72,10 +72,11 @@ void set_text_size(JobScreen& screen, ui::TextSize size) {
 }
 
 bool job_screen_has_unsaved(const JobScreen& screen) {
-  // A room's name typed and not applied yet is work too: leaving would
-  // lose it.
+  // A room's name typed and not applied yet is work too, as is a product's
+  // field typed over: leaving would lose it.
+  const ProductEditor& product = screen.product_editor;
   return (screen.editor && plan::has_unsaved_changes(*screen.editor)) ||
-         screen.pending_rename.has_value();
+         screen.pending_rename.has_value() || (product.texts_changed && product.edits_pending);
 }
 
 void request_leave(JobScreen& screen, ui::FrameContext& ctx, const LeaveIntent& intent) {

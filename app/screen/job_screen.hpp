@@ -33,6 +33,7 @@
 #include "app/screen/pan_zoom.hpp"
 #include "app/screen/plan_picks.hpp"
 #include "app/screen/ribbon_fold_save.hpp"
+#include "app/screen/product_editor_state.hpp"
 #include "app/screen/toast.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/store/autosave.hpp"
@@ -317,6 +318,14 @@ struct JobScreen {
   MeasurePoints measure;                             // the Measure tool's points
   std::shared_ptr<SheetPictureCache> sheet_cache;    // made by the first printout
   std::shared_ptr<WorkOrderRun> work_order_run;      // Print or Save as PDF under way
+
+  // The product editor and the library picker it opens.
+  ProductEditor product_editor;
+  LibraryPicker library_picker = LibraryPicker::closed;
+  std::string library_search;
+  bool focus_library_search = false;          // put the cursor in the search next frame
+  std::optional<std::size_t> product_window;  // the job product the picker was opened over
+  std::optional<ProductKindRequest> product_kind_request;
 
   // The carpet layout, kept up to date by update_carpet_layout
   // (carpet_layout.hpp). Everything from `applied_layout` to

@@ -16,6 +16,8 @@ namespace plyfold::app::commands {
 class RecordingHost : public CommandHost {
  public:
   std::vector<std::string> calls;
+  // How many calls had been made at each commit of the panels' typing.
+  std::vector<std::size_t> commits;
 
   void picked_room_action(JobScreen&, std::uint8_t action, std::size_t mark) override {
     log("picked_room_action " + std::to_string(action) + " " + std::to_string(mark));
@@ -55,7 +57,7 @@ class RecordingHost : public CommandHost {
   }
   void save_job(JobScreen&) override { log("save_job"); }
   void close_plan_edits(JobScreen&) override { log("close_plan_edits"); }
-  void commit_panel_edits(JobScreen&) override { log("commit_panel_edits"); }
+  void commit_panel_edits(JobScreen&) override { commits.push_back(calls.size()); }
   void commit_room_rename(JobScreen&) override { log("commit_room_rename"); }
   void reset_plan_editing(JobScreen&) override { log("reset_plan_editing"); }
   void switch_job_view(JobScreen&, std::uint8_t code) override {

@@ -287,7 +287,7 @@ TEST(RunCommand, Table) {
       {"the library",
        as_it_is,
        command_of(CommandCode::OpenProductLibrary),
-       {"commit_panel_edits"},
+       {},
        [](JobScreen& s) { s.requests.library_request = true; }},
       {"what needs a look",
        as_it_is,
@@ -353,6 +353,8 @@ TEST(RunCommand, Table) {
     RecordingHost host;
     run_command(screen, ctx, host, row.command);
     EXPECT_EQ(host.calls, row.calls);
+    // The panels' typing is committed once, before the command does anything.
+    EXPECT_EQ(host.commits, std::vector<std::size_t>{0});
     EXPECT_TRUE(flags_of(screen) == flags_of(want));
     EXPECT_EQ(screen.editor.has_value(), want.editor.has_value());
     if (screen.editor && want.editor) {

@@ -1,0 +1,22 @@
+#pragma once
+// The round "?" mark after a heading or a note, whose hover help explains
+// it: 20 × 20, a `subtle` disc with a 1-point ring and the "?" in `ink`
+// while pointed at or focused, else `muted`. The help text is also the
+// mark's accessible label.
+//
+// Interface thread only.
+#include <string_view>
+
+#include "app/ui/fonts.hpp"
+#include "app/ui/frame_context.hpp"
+#include "app/ui/hover_help.hpp"
+#include "app/ui/theme.hpp"
+
+namespace plyfold::app::ui::panel {
+
+inline constexpr float help_mark_size = 20;
+
+Response help_mark(FrameContext& ctx, const UiLook& look, const ThemeColors& colors,
+                   std::string_view help);
+
+}  // namespace plyfold::app::ui::panel
