@@ -61,4 +61,29 @@ bool ends_event_batch(const SDL_Event& event) noexcept {
   }
 }
 
+void EventPointer::take(const SDL_Event& event) noexcept {
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      known = true;
+      x = static_cast<float>(event.motion.x);
+      y = static_cast<float>(event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      known = true;
+      x = static_cast<float>(event.button.x);
+      y = static_cast<float>(event.button.y);
+      if (event.button.button >= 1 && event.button.button <= 5) {
+        down[event.button.button - 1] = event.type == SDL_MOUSEBUTTONDOWN;
+      }
+      break;
+    case SDL_WINDOWEVENT:
+      // Outside the window the back end's own reading holds.
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) known = false;
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace plyfold::app::gfx

@@ -19,4 +19,19 @@ ui::KeyEvent key_event_of(const SDL_KeyboardEvent& event);
 // A key or mouse button going down or up.
 bool ends_event_batch(const SDL_Event& event) noexcept;
 
+// The pointer as a frame's own events leave it: where the last motion or
+// button event put it and which buttons are down after them. The toolkit's
+// back end reads the pointer's state when the frame starts, which on a busy
+// machine is already past the frame's events: a press would land where the
+// pointer went on to, and a release followed by the second press of a
+// double-click would never show as a release at all.
+struct EventPointer {
+  bool known = false;  // an event has placed it since it came into the window
+  float x = 0;
+  float y = 0;
+  bool down[5] = {};  // left, middle, right, and the two side buttons
+
+  void take(const SDL_Event& event) noexcept;
+};
+
 }  // namespace plyfold::app::gfx

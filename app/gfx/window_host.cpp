@@ -428,6 +428,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
   std::string title_sent = options.title;
   bool frame_now = true;  // the first frame comes at once
   InputClock input_clock;
+  EventPointer pointer;
   std::optional<double> deadline;
   bool close_requested = false;
   bool painted = false;
@@ -442,6 +443,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
     const auto take = [&](const SDL_Event& e) {
       got_event = true;
       if (!input_stamp && ends_event_batch(e)) input_stamp = e.common.timestamp;
+      pointer.take(e);
       if (ends_event_batch(e) || e.type == SDL_TEXTINPUT || e.type == SDL_MOUSEWHEEL) {
         took_transition = true;
       }
@@ -523,6 +525,10 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
       ImGui_ImplSDL2_NewFrame();
       io.DeltaTime =
           input_clock.step(queued && input_stamp.has_value(), input_stamp.value_or(SDL_GetTicks()));
+      if (pointer.known && io.MousePos.x > -FLT_MAX) {
+        io.MousePos = ImVec2(pointer.x, pointer.y);
+        for (int b = 0; b < 5; ++b) io.MouseDown[b] = pointer.down[b];
+      }
       const float zoom = ctx.interface_zoom > 0 ? ctx.interface_zoom : 1.0f;
       if (zoom != 1.0f) {
         io.DisplaySize.x /= zoom;

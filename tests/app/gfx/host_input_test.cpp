@@ -56,5 +56,33 @@ TEST(HostInput, PressesAndReleasesEachEndABatch) {
   }
 }
 
+TEST(HostInput, ThePointerIsWhereTheFramesOwnEventsLeftIt) {
+  EventPointer p;
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 10;
+  e.motion.y = 20;
+  p.take(e);
+  EXPECT_TRUE(p.known);
+  EXPECT_EQ(p.x, 10);
+  e = {};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_MIDDLE;
+  e.button.x = 30;
+  e.button.y = 40;
+  p.take(e);
+  EXPECT_TRUE(p.down[1]);
+  EXPECT_EQ(p.x, 30);
+  EXPECT_EQ(p.y, 40);
+  e.type = SDL_MOUSEBUTTONUP;
+  p.take(e);
+  EXPECT_FALSE(p.down[1]) << "a release shows even when the next press already came";
+  e = {};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_LEAVE;
+  p.take(e);
+  EXPECT_FALSE(p.known);
+}
+
 }  // namespace
 }  // namespace plyfold::app::gfx
