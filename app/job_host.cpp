@@ -305,7 +305,6 @@ void JobHost::commit_room_rename(screen::JobScreen& js) {
   }
 }
 
-
 void JobHost::close_plan_edits(screen::JobScreen& js) {
   commit_room_rename(js);
   js.quote_view = false;

@@ -199,7 +199,7 @@ TEST_F(Inspector, OpeningTheSummaryOverAnOpenSectionCommitsAndClosesIt) {
   frame();
   EXPECT_EQ(height_of("job summary"), 32) << "folded while a section is open";
   press(node(AccessRole::button, "Job summary")->rect);
-  EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "commit_panel_edits"), 1);
+  EXPECT_EQ(host.commits.size(), 1u);
   EXPECT_EQ(js.reopen_properties, (std::array<bool, 3>{}));
   frame();
   EXPECT_GT(height_of("job summary"), 32) << "open from the next frame";
