@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "app/canvas/canvas_clicks.hpp"
+#include "app/canvas/canvas_drags.hpp"
+#include "app/canvas/drag_previews.hpp"
 #include "app/canvas/measure_points.hpp"
 #include "app/canvas/plan_painting.hpp"
 #include "app/canvas/view_fit.hpp"
@@ -29,6 +31,7 @@ struct CanvasInput {
   bool primary_down = false;
   bool shift = false;
   bool alt = false;
+  bool ctrl = false;
   bool space = false;
 };
 
@@ -59,6 +62,7 @@ CanvasInput read_input(const screen::JobScreen& screen) {
   in.primary_down = io.MouseDown[ImGuiMouseButton_Left];
   in.shift = io.KeyShift;
   in.alt = io.KeyAlt;
+  in.ctrl = io.KeyCtrl;
   // The toolkit's key array is indexed by our scan codes.
   in.space = io.KeysDown[ui::scancode_of(ui::Key::space)] && space_pans(screen);
   return in;
@@ -104,10 +108,12 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   screen.hovered_plan_room.reset();
   screen.hovered_hit.reset();
   screen.hovered_seam.reset();
-  // Written afresh every frame: a drag that has something to say about its
-  // drop says it here once drags join the frame.
+  // Written afresh every frame by the drag that has something to say.
   screen.drag_status_line.reset();
   if (!screen.editor) return;
+  // A press or drag from before the plan last changed names what may be
+  // gone: it goes, with nothing reported.
+  drop_stale_drag(screen);
 
   // Fit, then keep the plan within reach.
   if (view_needs_fit(screen.view, canvas)) {
@@ -126,6 +132,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   if (in.middle_pressed && over && !screen.canvas_pan) {
     screen.canvas_pan = true;
     screen.canvas_press.reset();
+    screen.canvas_drag.reset();
   }
   if (screen.canvas_pan) {
     commands::pan_and_zoom_view(screen.view, ui::PanZoomInput{}, canvas.left, canvas.top, {},
@@ -135,8 +142,9 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
                                 commands::ViewPointer{over, in.pointer}, std::nullopt);
   }
 
-  // The press, and a release with the press pending as a click (drags join
-  // here); a click leaves at most one action for the pane.
+  // The press; once it moves 5 points it becomes a drag that follows the
+  // pointer; the release ends the drag, or counts as a click. The frame
+  // leaves at most one action for the pane.
   const CanvasTolerances near = canvas_tolerances(screen.view, in.alt);
   if (screen.plan_tool != static_cast<std::uint8_t>(PlanTool::measure))
     clear_tool_drafts(screen.measure);
@@ -147,13 +155,33 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
                     pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y}), in.shift,
                     in.space, hits, input.carpet);
   }
+  // Without the pointer the drag counts at the canvas's middle.
+  const commands::ViewPoint at_pointer = in.pointer.value_or(
+      commands::ViewPoint{(canvas.left + canvas.right) / 2, (canvas.top + canvas.bottom) / 2});
+  DragFrame drag_frame{
+      .canvas = canvas,
+      .pointer =
+          in.pointer ? std::optional(ScreenPoint{in.pointer->x, in.pointer->y}) : std::nullopt,
+      .plan_pointer = pointer_in_plan(screen.view, canvas, {at_pointer.x, at_pointer.y}),
+      .near = near,
+      .alt = in.alt,
+      .ctrl = in.ctrl,
+      .carpet = input.carpet,
+      .start = start ? &*start : nullptr,
+  };
+  if (screen.canvas_press && in.primary_down) {
+    if (!screen.canvas_drag) screen.canvas_action = start_canvas_drag(screen, drag_frame);
+    update_canvas_drag(screen, drag_frame);
+    // A pan moves the view under the pointer.
+    drag_frame.plan_pointer = pointer_in_plan(screen.view, canvas, {at_pointer.x, at_pointer.y});
+  }
   if (screen.canvas_press && !in.primary_down) {
-    // Let go off the canvas: the release counts at the canvas's middle.
-    const commands::ViewPoint up = in.pointer.value_or(
-        commands::ViewPoint{(canvas.left + canvas.right) / 2, (canvas.top + canvas.bottom) / 2});
-    const CanvasRelease release{up.x, up.y, pointer_in_plan(screen.view, canvas, {up.x, up.y}),
-                                in.alt};
-    screen.canvas_action = click_on_canvas(screen, near, release);
+    if (screen.canvas_drag) {
+      screen.canvas_action = release_canvas_drag(screen, drag_frame);
+    } else {
+      const CanvasRelease release{at_pointer.x, at_pointer.y, drag_frame.plan_pointer, in.alt};
+      screen.canvas_action = click_on_canvas(screen, near, release);
+    }
   }
   // The pan ends only now, so that a press in the frame the middle button
   // comes up is still taken by the pan.
@@ -191,7 +219,11 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
     }
   }
 
-  // The plan over its graph paper.
+  // The rooms the drag moves, and what its drop will do.
+  const std::vector<plan::RoomRef> moving = drag_moving_rooms(screen);
+  screen.drag_status_line = drag_status_line_text(screen, moving);
+
+  // The plan over its graph paper, or the drag's preview in its place.
   if (input.look) {
     const ui::Theme& theme = input.theme ? *input.theme : screen.theme;
     const ui::ThemeColors& colors =
@@ -199,6 +231,11 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
     DrawListPainter painter(*ImGui::GetWindowDrawList(), &input.look->fonts);
     painter.clip(canvas);
     const CanvasPainter canvas_painter{screen.view, painter, theme, colors, canvas};
+    const DragPreview preview = canvas_drag_preview(screen);
+    const screen::MoveDrag* move =
+        screen.canvas_drag ? std::get_if<screen::MoveDrag>(&*screen.canvas_drag) : nullptr;
+    const bool box_select =
+        screen.canvas_drag && std::holds_alternative<screen::BoxSelectDrag>(*screen.canvas_drag);
     const PlanPaintInput paint{
         .plan = screen.editor->plan,
         .change_count = screen.editor->change_count,
@@ -210,9 +247,15 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
         .text = PlanTextContext{input.look->fonts, theme, colors},
         .hovered_room = screen.hovered_picked_room,
         .picked = plan::walls::picked_room_refs(screen.picked_rooms, screen.editor->plan),
+        .moving = move != nullptr,
+        .preview = preview.plan(),
         .carpet_layout = input.carpet,
         .lit_rooms = input.lit_rooms,
         .lit_outlines = input.lit_outlines,
+        .wall_or_corner_drag = preview.wall_or_corner,
+        .moving_rooms = moving,
+        .box_select = box_select,
+        .changed_rooms = move ? move->changed : std::vector<plan::RoomRef>{},
         .kept = KeptCanvas{ctx.kept_layers, &input.look->fonts, ImGui::GetWindowDrawList()},
     };
     screen.labels_left_out = paint_plan_on_canvas(canvas_painter, canvas_caches(screen), paint);

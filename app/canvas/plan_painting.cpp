@@ -17,6 +17,7 @@
 #include "plan/draw/handle_clearing.hpp"
 #include "plan/draw/handles.hpp"
 #include "plan/draw/joist_painting.hpp"
+#include "plan/rooms_only.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -145,22 +146,6 @@ const plan::draw::PlanDrawing& picture_with_picked_room(PickedPictureCache& cach
 
 namespace {
 
-// stand-in until plan_of_rooms lands
-plan::Plan plan_of_rooms(const plan::Plan& plan, std::span<const plan::RoomRef> rooms) {
-  plan::Plan only = plan;
-  for (std::size_t g = 0; g < only.groups.size(); ++g) {
-    plan::PlanGroup& group = only.groups[g];
-    const bool listed = std::ranges::any_of(rooms, [&](const plan::RoomRef& ref) {
-      return ref.group == g && ref.room < group.rooms.size();
-    });
-    if (listed) continue;
-    group.rooms.clear();
-    group.marks.clear();
-    group.start_marks.clear();
-  }
-  return only;
-}
-
 bool listed(std::span<const plan::RoomRef> rooms, const plan::RoomRef& ref) {
   return std::ranges::find(rooms, ref) != rooms.end();
 }
@@ -239,7 +224,7 @@ void paint_moving_rooms(const CanvasPainter& canvas, const PlanPaintInput& input
                         const plan::Plan& drawn) {
   if (input.moving_rooms.empty()) return;
   if (input.box_select && (input.hidden & layer_rooms) != 0) return;
-  const plan::Plan only = plan_of_rooms(drawn, input.moving_rooms);
+  const plan::Plan only = plan::plan_of_rooms(drawn, input.moving_rooms);
   plan::draw::PlanDrawing picture = build_plan_picture(
       only, input.carpet_view, input.text, input.ratio.numerator, input.ratio.denominator,
       plan::draw::plan_canvas_options, whole_plane, picture_hatch_window(only, input.visible));
