@@ -299,9 +299,12 @@ void update_move(JobScreen& screen, screen::MoveDrag& move, const screen::Canvas
   const plan::PlanEditor& editor = *screen.editor;
   const units::Length dx = base::saturating_sub(frame.plan_pointer.x, press.plan_x);
   const units::Length dy = base::saturating_sub(frame.plan_pointer.y, press.plan_y);
+  const screen::LineUpAsked asked{dx, dy, frame.near.edge_snap, frame.alt, frame.ctrl};
+  move.ctrl = frame.ctrl;
+  if (move.asked == asked) return;
+  move.asked = asked;
   move.line_up = plan::snap::line_up_drag(editor.plan, move.groups, dx, dy, frame.near.edge_snap,
                                           frame.alt, frame.ctrl && !frame.alt);
-  move.ctrl = frame.ctrl;
   const geom::PlanPoint offset{move.line_up.offset_x, move.line_up.offset_y};
   if (move.preview_offset == offset) return;
   move.preview_offset = offset;
@@ -312,6 +315,7 @@ void update_move(JobScreen& screen, screen::MoveDrag& move, const screen::Canvas
   plan::Plan shifted = editor.plan;
   plan::snap::shift_groups_in_plan(shifted, move.groups, offset.x, offset.y);
   move.preview = std::move(shifted);
+  move.preview_serial = ++screen.drag_previews_made;
   // The rooms outside the dragged groups that the move itself would put
   // somewhere else: those placed from a start the move lands on.
   const std::expected<plan::Plan, RefusalCode> after =

@@ -193,7 +193,10 @@ DragPreview canvas_drag_preview(const JobScreen& screen) {
       [&](const auto& drag) {
         using D = std::decay_t<decltype(drag)>;
         if constexpr (std::is_same_v<D, screen::MoveDrag>) {
-          if (drag.preview) out.kept = &*drag.preview;
+          if (drag.preview) {
+            out.kept = &*drag.preview;
+            out.serial = drag.preview_serial;
+          }
         } else if constexpr (std::is_same_v<D, screen::DoorSlideDrag>) {
           if (!drag.placement || (*drag.placement)[3] == drag.start_offset) return;
           out.made = plan;

@@ -35,6 +35,7 @@ std::optional<std::string> drag_status_line_text(const screen::JobScreen& screen
 struct DragPreview {
   std::optional<plan::Plan> made;    // made for this frame
   const plan::Plan* kept = nullptr;  // the move's, owned by the drag
+  std::uint64_t serial = 0;          // the kept one's number: its picture may be kept too
   bool wall_or_corner = false;
   std::optional<std::size_t> group;
   // The plan to draw; none: no preview.

@@ -249,6 +249,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
         .picked = plan::walls::picked_room_refs(screen.picked_rooms, screen.editor->plan),
         .moving = move != nullptr,
         .preview = preview.plan(),
+        .preview_serial = preview.serial,
         .carpet_layout = input.carpet,
         .lit_rooms = input.lit_rooms,
         .lit_outlines = input.lit_outlines,

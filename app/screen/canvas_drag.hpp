@@ -53,16 +53,28 @@ struct BoxSelectDrag {
 // 3: the press and release points go to the Measure tool.
 struct MeasureDrag {};
 
-// 4: the picked groups on the move. The preview is worked out again only
-// when the lined-up offset changes: the plan with the groups shifted, and
-// the rooms outside them that the move itself would shift beside the plan.
+// What the move's line-up was last asked: the pointer's offset, the
+// snapping reach and the Alt and Ctrl keys.
+struct LineUpAsked {
+  units::Length dx = 0, dy = 0;
+  units::Length reach = 0;
+  bool alt = false, ctrl = false;
+  friend bool operator==(const LineUpAsked&, const LineUpAsked&) = default;
+};
+
+// 4: the picked groups on the move. The line-up runs again only when what
+// it is asked changes, and the preview only when the lined-up offset
+// changes: the plan with the groups shifted, and the rooms outside them
+// that the move itself would shift beside the plan.
 struct MoveDrag {
   std::vector<std::size_t> groups;
   float x = 0, y = 0;  // the press
+  std::optional<LineUpAsked> asked;
   plan::snap::LineUpResult line_up;
   bool ctrl = false;                              // held at the last update, for the status words
   std::optional<geom::PlanPoint> preview_offset;  // what the preview below was made for
   std::optional<plan::Plan> preview;              // none for a zero offset
+  std::uint64_t preview_serial = 0;               // its own number, for its kept picture
   std::vector<plan::RoomRef> changed;
   std::uint64_t preview_builds = 0;
 };

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/canvas/plan_painting.hpp"
 #include "drag_fixtures.hpp"
 #include "plan/job_words.hpp"
 
@@ -94,6 +95,29 @@ TEST(DragPreviews, TheMovePreviewFollowsTheLinedUpOffset) {
   h.ui.move_to(start.x, start.y);
   h.frame();
   EXPECT_EQ(canvas_drag_preview(h.screen).plan(), nullptr);
+}
+
+// Painted, the preview's picture is built once for an offset, and the
+// current plan's picture is never built again under it.
+TEST(DragPreviews, APreviewThatStaysKeepsItsPicture) {
+  DragHarness h;
+  h.paint = true;
+  h.frame();
+  h.zoom_at(0.25f, h.middle("D1"));
+  h.pick({"D1"});
+  h.ui.mods.alt = true;
+  h.press(h.middle("D1"));
+  h.move_by(48, 0, 2);
+  const screen::CanvasCaches& caches = canvas_caches(h.screen);
+  const std::uint64_t previews = caches.preview_picture.rebuilds;
+  const std::uint64_t pictures = caches.picture.rebuilds;
+  EXPECT_GE(previews, 1u);
+  for (int i = 0; i < 3; ++i) h.frame();
+  h.move_by(1, 0);
+  EXPECT_EQ(caches.preview_picture.rebuilds, previews);
+  h.move_by(8, 0);
+  EXPECT_EQ(caches.preview_picture.rebuilds, previews + 1);
+  EXPECT_EQ(caches.picture.rebuilds, pictures);
 }
 
 // The rooms a move would put beside the plan, and what the drag snapped
