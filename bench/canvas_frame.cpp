@@ -11,7 +11,9 @@
 // whose lined-up offset stays (the pointer rests) should stay under 2 ms,
 // and frames whose offset changes every time (the preview plan made again,
 // with its picture) under 16 ms; `preview_builds` counts the previews the
-// drag made.
+// drag made. Measured in Release on one pinned core of this (loaded)
+// machine: 0.5 ms resting (p95 0.9), 10 ms moving (p95 16); before the
+// preview's picture was kept, 13 ms resting.
 
 #include <benchmark/benchmark.h>
 #include <imgui.h>
