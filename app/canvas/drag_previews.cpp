@@ -7,6 +7,7 @@
 
 #include "app/canvas/click_results.hpp"
 #include "app/canvas/layers.hpp"
+#include "app/canvas/point_lists.hpp"
 #include "app/commands/command.hpp"
 #include "plan/edit/measured_reshape.hpp"
 #include "plan/edit/picked_moves.hpp"
@@ -45,15 +46,6 @@ bool press_would_move(const JobScreen& screen) {
   return !screen.canvas_drag &&
          screen.plan_tool == static_cast<std::uint8_t>(commands::PlanTool::select) && press &&
          !press->seam && !press->space && press->hit.kind == hit_room;
-}
-
-std::vector<std::string> names_of(const plan::Plan& plan, std::span<const plan::RoomRef> refs) {
-  std::vector<std::string> names;
-  for (const plan::RoomRef& ref : refs) {
-    if (ref.group < plan.groups.size() && ref.room < plan.groups[ref.group].rooms.size())
-      names.push_back(plan.groups[ref.group].rooms[ref.room].name);
-  }
-  return names;
 }
 
 // What the move snapped or lined up to, with the lines that go with it.
@@ -154,7 +146,7 @@ std::optional<std::string> drag_status_line_text(const JobScreen& screen,
   const screen::MoveDrag* move = move_drag(screen);
   std::vector<std::string> parts;
   if (move && !move->changed.empty()) {
-    const std::vector<std::string> names = names_of(plan, move->changed);
+    const std::vector<std::string> names = room_names_at(move->changed, plan, std::nullopt);
     parts.push_back("Let go here and " + plan::join_with_and(names) +
                     (move->changed.size() == 1 ? " moves" : " move") +
                     " beside the plan: this lands on a start point not placed yet.");
@@ -170,7 +162,8 @@ std::optional<std::string> drag_status_line_text(const JobScreen& screen,
       if (ref != pressed) others.push_back(ref);
     }
     if (!others.empty()) {
-      parts.push_back("Moves with " + plan::join_with_and(names_of(plan, others)) + ": " +
+      parts.push_back("Moves with " +
+                      plan::join_with_and(room_names_at(others, plan, std::nullopt)) + ": " +
                       (others.size() == 1 ? "it's picked too." : "they're picked too."));
     }
   }
