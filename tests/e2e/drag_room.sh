@@ -29,29 +29,10 @@ read -r cl ct cr cb <<<"$(plan_canvas_rect "$nodes")" || fail "no plan canvas in
 cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
 sleep 1
 
-# How many pixels of the screenshot have the colour.
-pixels_of() { convert "$1" -format %c histogram:info:- | grep -i "$2" | awk '{s += $1} END {print s + 0}'; }
-# The box (width height left top) of the pixels of that colour inside the
-# region (left top right bottom) of the screenshot, in window points.
-colour_box() {
-  local shot=$1 colour=$2 l=$3 t=$4 r=$5 b=$6
-  convert "$shot" -crop "$((r - l))x$((b - t))+$((X + l))+$((Y + t))" +repage \
-    -fill black +opaque "$colour" -fill white -opaque "$colour" -trim -format '%w %h %X %Y' info:
-}
-
-# Den is the drawn room at the plan's lower left: the floor colour in the
-# lower left of the canvas, below the measured rooms' row.
 before="$T/before.png"
 import -window root "$before"
-read -r fw fh fx fy <<<"$(colour_box "$before" "#ECE3CC" "$cl" "$ct" "$cr" "$cb")"
-fx=${fx#+} fy=${fy#+}
-floor_l=$((cl + fx)) floor_t=$((ct + fy))
-read -r dw dh dx dy <<<"$(colour_box "$before" "#ECE3CC" "$floor_l" $((floor_t + fh * 7 / 10)) \
-  $((floor_l + fw * 45 / 100)) $((floor_t + fh)))"
-dx=${dx#+} dy=${dy#+}
-den_x=$((floor_l + dx + dw / 2))
-den_y=$((floor_t + fh * 7 / 10 + dy + dh / 2))
-[ "$dw" -gt 20 ] && [ "$dh" -gt 20 ] || fail "no Den on the plan: a floor box of $dw x $dh"
+spot=$(den_middle "$before" "$cl" "$ct" "$cr" "$cb") || fail "no Den on the plan in $before"
+read -r den_x den_y <<<"$spot"
 
 # A click picks Den; a press on it moved 96 points right in steps, the
 # button held, drags it. (With the button held the window has the pointer
