@@ -9,6 +9,7 @@
 
 #include "app/canvas/click_results.hpp"
 #include "app/canvas/door_refs.hpp"
+#include "app/canvas/item_drags.hpp"
 #include "app/canvas/layers.hpp"
 #include "app/canvas/measure_points.hpp"
 #include "app/commands/pan_zoom_view.hpp"
@@ -393,6 +394,9 @@ void update_canvas_drag(JobScreen& screen, const DragFrame& frame) {
           update_move(screen, drag, press, frame);
         } else if constexpr (std::is_same_v<D, screen::DrawBoxDrag>) {
           drag.snap = box_corner_snap(plan, frame.plan_pointer, frame);
+        } else if constexpr (!std::is_same_v<D, screen::MeasureDrag> &&
+                             !std::is_same_v<D, screen::InertDrag>) {
+          update_item_drag(screen, *screen.canvas_drag, press, frame);
         }
       },
       *screen.canvas_drag);
@@ -441,10 +445,11 @@ screen::CanvasAction release_canvas_drag(JobScreen& screen, const DragFrame& fra
               frame.pointer.value_or(ScreenPoint{(frame.canvas.left + frame.canvas.right) / 2,
                                                  (frame.canvas.top + frame.canvas.bottom) / 2});
           return screen::DrawBox{drag.first, b, up.x, up.y};
-        } else {
-          // Pan and inert report nothing; the single items report as they
-          // follow the pointer.
+        } else if constexpr (std::is_same_v<D, screen::PanDrag> ||
+                             std::is_same_v<D, screen::InertDrag>) {
           return screen::NoCanvasAction{};
+        } else {
+          return release_item_drag(screen, *taken);
         }
       },
       *taken);

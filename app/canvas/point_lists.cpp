@@ -42,11 +42,12 @@ std::vector<ScreenPoint> arc_points(ScreenPoint corner, int first, int last) {
 }
 
 std::optional<NearPick> nearest_kinded_point_within_reach(std::span<const KindedPoint> items,
-                                                          const CanvasPainter& canvas,
+                                                          const screen::PanZoom& view,
+                                                          const ui::Rect& canvas,
                                                           ScreenPoint pointer) {
   std::optional<NearPick> best;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    const ScreenPoint at = plan_to_screen(canvas, items[i].point);
+    const ScreenPoint at = plan_to_screen(view, canvas, items[i].point);
     const float d = std::hypot(at.x - pointer.x, at.y - pointer.y);
     if (!(d <= pick_reach)) continue;
     if (!best || d < best->distance) best = NearPick{i, items[i].kind, d};
@@ -55,12 +56,12 @@ std::optional<NearPick> nearest_kinded_point_within_reach(std::span<const Kinded
 }
 
 std::optional<NearPick> nearest_point_within_reach(std::span<const geom::PlanPoint> points,
-                                                   const CanvasPainter& canvas,
-                                                   ScreenPoint pointer) {
+                                                   const screen::PanZoom& view,
+                                                   const ui::Rect& canvas, ScreenPoint pointer) {
   std::vector<KindedPoint> items;
   items.reserve(points.size());
   for (const geom::PlanPoint& p : points) items.push_back({0, p});
-  return nearest_kinded_point_within_reach(items, canvas, pointer);
+  return nearest_kinded_point_within_reach(items, view, canvas, pointer);
 }
 
 std::optional<std::size_t> nearest_within_radius(std::span<const geom::PlanPoint> candidates,
@@ -121,10 +122,11 @@ std::vector<ui::Rect> boxes_meeting(std::span<const ui::Rect> boxes, const ui::R
 }
 
 std::vector<ui::Rect> segment_boxes(std::span<const plan::PointPair> segments,
-                                    const CanvasPainter& canvas, float d) {
+                                    const screen::PanZoom& view, const ui::Rect& canvas, float d) {
   std::vector<ui::Rect> out;
   for (const plan::PointPair& s : segments) {
-    const ScreenPoint a = plan_to_screen(canvas, s.start), b = plan_to_screen(canvas, s.end);
+    const ScreenPoint a = plan_to_screen(view, canvas, s.start);
+    const ScreenPoint b = plan_to_screen(view, canvas, s.end);
     out.push_back(grown_box(
         {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}, d));
   }

@@ -44,8 +44,8 @@ struct NearPick {
 // The point nearest the pointer on the screen within 34 points (a point at
 // exactly 34 counts).
 std::optional<NearPick> nearest_point_within_reach(std::span<const geom::PlanPoint> points,
-                                                   const CanvasPainter& canvas,
-                                                   ScreenPoint pointer);
+                                                   const screen::PanZoom& view,
+                                                   const ui::Rect& canvas, ScreenPoint pointer);
 
 struct KindedPoint {
   std::uint8_t kind = 0;
@@ -53,7 +53,8 @@ struct KindedPoint {
 };
 // The same for items that carry a kind, which the answer keeps.
 std::optional<NearPick> nearest_kinded_point_within_reach(std::span<const KindedPoint> items,
-                                                          const CanvasPainter& canvas,
+                                                          const screen::PanZoom& view,
+                                                          const ui::Rect& canvas,
                                                           ScreenPoint pointer);
 
 // Of the candidates within e of C (exact squares), the one nearest Q; its
@@ -80,7 +81,7 @@ std::vector<ui::Rect> boxes_meeting(std::span<const ui::Rect> boxes, const ui::R
 
 // One screen box per plan segment, grown by d.
 std::vector<ui::Rect> segment_boxes(std::span<const plan::PointPair> segments,
-                                    const CanvasPainter& canvas, float d);
+                                    const screen::PanZoom& view, const ui::Rect& canvas, float d);
 
 // The names of the rooms at the positions, in order, every position equal
 // to the one left out skipped.

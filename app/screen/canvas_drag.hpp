@@ -170,8 +170,9 @@ struct StartCandidate {
 struct StartMarkDrag {
   plan::RoomRef room;
   std::vector<StartCandidate> candidates;
-  float x = 0, y = 0;  // the pointer
-  std::optional<std::size_t> under;
+  float x = 0, y = 0;                // the pointer
+  std::optional<std::size_t> under;  // a room corner, or a candidate
+  bool under_is_corner = false;
 };
 
 using CanvasDrag =

@@ -24,15 +24,15 @@ struct ListCanvas {
 TEST(NearestPick, ThirtyFourPointsCountAndTiesKeepTheFirst) {
   ListCanvas c;
   const std::vector<geom::PlanPoint> points{{134, 100}, {100, 135}, {66, 100}};
-  const auto pick = nearest_point_within_reach(points, c.canvas(), {100, 100});
+  const auto pick = nearest_point_within_reach(points, c.view, c.rect, {100, 100});
   ASSERT_TRUE(pick);
   EXPECT_EQ(pick->index, 0u);
   EXPECT_FLOAT_EQ(pick->distance, 34);
   c.view.offset = {0, 0.01f};
   const std::vector<geom::PlanPoint> far{{100, 134}};
-  EXPECT_FALSE(nearest_point_within_reach(far, c.canvas(), {100, 100}));
+  EXPECT_FALSE(nearest_point_within_reach(far, c.view, c.rect, {100, 100}));
   const std::vector<KindedPoint> kinded{{7, {120, 100}}, {9, {80, 100}}};
-  EXPECT_EQ(nearest_kinded_point_within_reach(kinded, c.canvas(), {100, 100})->kind, 7);
+  EXPECT_EQ(nearest_kinded_point_within_reach(kinded, c.view, c.rect, {100, 100})->kind, 7);
 }
 
 TEST(NearestPick, WithinARadiusAndBySteps) {
