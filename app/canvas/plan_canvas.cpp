@@ -8,12 +8,14 @@
 
 #include "app/canvas/canvas_clicks.hpp"
 #include "app/canvas/canvas_drags.hpp"
+#include "app/canvas/canvas_hints.hpp"
 #include "app/canvas/drag_previews.hpp"
 #include "app/canvas/handle_painters.hpp"
 #include "app/canvas/measure_points.hpp"
 #include "app/canvas/plan_painting.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/pan_zoom_view.hpp"
+#include "app/ui/hover_help.hpp"
 #include "app/ui/keys.hpp"
 #include "base/int128.hpp"
 #include "plan/edit/measured_edits.hpp"
@@ -280,6 +282,21 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
           break;
         }
       }
+    }
+  }
+
+  // What a press would do under the pointer, and the pointer's shape.
+  if (over) {
+    const PlanTool tool =
+        screen.plan_tool <= 10 ? static_cast<PlanTool>(screen.plan_tool) : PlanTool::select;
+    const CanvasHover hover = canvas_hover_hint(
+        screen.editor->plan, screen.hovered_hit,
+        screen.canvas_drag ? &*screen.canvas_drag : nullptr, in.space, tool,
+        static_cast<Layers>(screen.hidden_layers), screen.seams_view || screen.cuts_view);
+    ctx.cursor = canvas_pointer_shape(hover.shape);
+    if (hover.hint) {
+      ui::with_hover_help(ctx, ui::Response{ui::UiId{}.with("plan canvas"), canvas, true},
+                          *hover.hint);
     }
   }
 
