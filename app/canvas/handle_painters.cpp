@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/canvas/label_spots.hpp"
+#include "app/canvas/label_spot_search.hpp"
 #include "app/ui/field_widgets.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "base/int128.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/canvas/label_spots.hpp"
+#include "app/canvas/label_spot_search.hpp"
 #include "base/int128.hpp"
 
 namespace plyfold::app::canvas {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/ui/keys.hpp"
-#include "drag_fixtures.hpp"
+#include "canvas_drag_fixtures.hpp"
 #include "plan/edit/picked_moves.hpp"
 #include "plan/history.hpp"
 

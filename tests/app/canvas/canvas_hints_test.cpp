@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "drag_fixtures.hpp"
+#include "canvas_drag_fixtures.hpp"
 #include "job/furniture.hpp"
 #include "plan/draw/furniture_drawing.hpp"
 

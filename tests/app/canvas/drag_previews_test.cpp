@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/canvas/plan_painting.hpp"
-#include "drag_fixtures.hpp"
+#include "canvas_drag_fixtures.hpp"
 #include "plan/job_words.hpp"
 
 namespace plyfold::app::canvas {

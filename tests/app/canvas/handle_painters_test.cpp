@@ -10,7 +10,7 @@
 #include "app/ui/field_widgets.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/ui_fixtures.hpp"
-#include "drag_fixtures.hpp"
+#include "canvas_drag_fixtures.hpp"
 #include "recording_painter.hpp"
 
 namespace plyfold::app::canvas {

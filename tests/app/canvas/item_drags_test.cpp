@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "drag_fixtures.hpp"
+#include "canvas_drag_fixtures.hpp"
 
 namespace plyfold::app::canvas {
 namespace {

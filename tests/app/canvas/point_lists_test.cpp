@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/canvas/label_spots.hpp"
+#include "app/canvas/label_spot_search.hpp"
 #include "app/ui/ui_fixtures.hpp"
 #include "recording_painter.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/canvas/label_spots.hpp"
+#include "app/canvas/label_spot_search.hpp"
 
 #include <algorithm>
 
