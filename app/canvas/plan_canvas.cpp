@@ -141,6 +141,12 @@ void paint_picked_room_handles(screen::JobScreen& screen, ui::FrameContext& ctx,
   const ui::Color colour = drawn || named ? canvas.colors.accent : canvas.colors.muted;
   std::vector<ui::Rect> obstacles;
   paint_outline_handles(canvas, outline, wall, colour, lit, obstacles);
+  // A corner on the move says its angle.
+  if (screen.canvas_drag) {
+    if (const auto* c = std::get_if<screen::RoomCornerDrag>(&*screen.canvas_drag);
+        c && (drawn || named) && !c->moved.empty())
+      corner_angle_label(canvas, c->moved, c->corner);
+  }
   for (std::size_t i = 0; i < outline.size(); ++i) {
     const ScreenPoint c = plan_to_screen(canvas, outline[i]);
     const geom::PlanPoint a = outline[i], b = outline[(i + 1) % outline.size()];
