@@ -128,6 +128,31 @@ std::optional<std::string> hit_kind_hint(const plan::Plan& plan, const screen::C
   }
 }
 
+std::optional<std::string> measured_number_hint(const plan::Plan& plan,
+                                                const plan::draw::PlacedMarks& marks,
+                                                geom::PlanPoint point) {
+  constexpr const char* words[] = {"Measured number",
+                                   "Doorway number, with its floor code",
+                                   "On (over nose), says on",
+                                   "An estimate (ISH)",
+                                   "Filled in by you, not measured",
+                                   "Measured number you changed",
+                                   "Counted from your start corner"};
+  for (const plan::draw::PlacedPlanMark& m : marks.plan_marks) {
+    if (m.set_at_fallback) continue;
+    const bool holds =
+        point.x >= m.centre.x - m.half_width && point.x <= m.centre.x + m.half_width &&
+        point.y >= m.centre.y - m.half_height && point.y <= m.centre.y + m.half_height;
+    if (!holds) continue;
+    if (m.group >= plan.groups.size() || m.item >= plan.groups[m.group].marks.size())
+      return std::nullopt;
+    const std::uint8_t kind = plan.groups[m.group].marks[m.item].mark_class;
+    if (kind >= std::size(words)) return std::nullopt;
+    return words[kind];
+  }
+  return std::nullopt;
+}
+
 std::uint8_t drag_pointer_shape(const plan::Plan& plan, const screen::CanvasDrag& drag) {
   return std::visit(
       [&](const auto& d) -> std::uint8_t {

@@ -16,6 +16,8 @@
 #include "app/screen/canvas_drag.hpp"
 #include "app/screen/canvas_press.hpp"
 #include "app/ui/frame_context.hpp"
+#include "geom/point.hpp"
+#include "plan/draw/mark_painting.hpp"
 #include "plan/plan.hpp"
 
 namespace plyfold::app::canvas {
@@ -32,6 +34,14 @@ std::optional<std::string> tool_layer_hint(commands::PlanTool tool, Layers hidde
 // Why a leftover wall of the room (group, room) can or can't be taken out.
 std::optional<std::string> leftover_wall_hint(const plan::Plan& plan, std::uint64_t group,
                                               std::uint64_t room);
+
+// The measured number under the plan point, by its kind ("Measured
+// number", "Doorway number, with its floor code", …): the first laid-out
+// number whose box holds the point, those set aside passed over; none
+// when the number's indices no longer resolve.
+std::optional<std::string> measured_number_hint(const plan::Plan& plan,
+                                                const plan::draw::PlacedMarks& marks,
+                                                geom::PlanPoint point);
 
 // The pointer shape (0 to 10, as cursor_kind_for_hit numbers them) of a
 // drag in progress.

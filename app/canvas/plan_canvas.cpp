@@ -295,11 +295,22 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   if (over) {
     const PlanTool tool =
         screen.plan_tool <= 10 ? static_cast<PlanTool>(screen.plan_tool) : PlanTool::select;
-    const CanvasHover hover = canvas_hover_hint(
-        screen.editor->plan, screen.hovered_hit,
-        screen.canvas_drag ? &*screen.canvas_drag : nullptr, in.space, tool,
-        static_cast<Layers>(screen.hidden_layers), screen.seams_view || screen.cuts_view);
+    CanvasHover hover = canvas_hover_hint(screen.editor->plan, screen.hovered_hit,
+                                          screen.canvas_drag ? &*screen.canvas_drag : nullptr,
+                                          in.space, tool, static_cast<Layers>(screen.hidden_layers),
+                                          screen.seams_view || screen.cuts_view);
     ctx.cursor = canvas_pointer_shape(hover.shape);
+    // Over no item, a measured number says what kind it is (with the
+    // carpet view off, once the numbers are laid out for this plan).
+    if (!hover.hint && !screen.canvas_drag && !screen.canvas_press &&
+        screen::job_has_no_carpet(screen) && !screen.seams_view && screen.canvas_caches) {
+      const MeasuredMarksEntry& laid = screen.canvas_caches->marks.all;
+      if (laid.key && laid.key->change_count == screen.editor->change_count) {
+        hover.hint = measured_number_hint(
+            screen.editor->plan, laid.placed,
+            pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y}));
+      }
+    }
     if (hover.hint) {
       ui::with_hover_help(ctx, ui::Response{ui::UiId{}.with("plan canvas"), canvas, true},
                           *hover.hint);

@@ -124,6 +124,29 @@ TEST(CanvasHints, APointerShapeForEveryDrag) {
   EXPECT_EQ(canvas_pointer_shape(6), ui::CursorShape::resize_diagonal);
 }
 
+TEST(CanvasHints, AMeasuredNumberSaysItsKind) {
+  plan::Plan plan = hint_plan();
+  plan.groups[0].marks.resize(2);
+  plan.groups[0].marks[0].mark_class = 1;
+  plan.groups[0].marks[1].mark_class = 5;
+  plan::draw::PlacedMarks marks;
+  const auto placed = [](std::size_t item, geom::PlanPoint c, bool aside) {
+    plan::draw::PlacedPlanMark m;
+    m.item = item;
+    m.centre = c;
+    m.half_width = 40;
+    m.half_height = 10;
+    m.set_at_fallback = aside;
+    return m;
+  };
+  marks.plan_marks = {placed(1, {100, 100}, true), placed(0, {100, 100}, false),
+                      placed(1, {500, 100}, false), placed(7, {900, 100}, false)};
+  EXPECT_EQ(measured_number_hint(plan, marks, {140, 110}), "Doorway number, with its floor code");
+  EXPECT_EQ(measured_number_hint(plan, marks, {500, 100}), "Measured number you changed");
+  EXPECT_EQ(measured_number_hint(plan, marks, {141, 100}), std::nullopt);
+  EXPECT_EQ(measured_number_hint(plan, marks, {900, 100}), std::nullopt) << "no such mark";
+}
+
 // Through the canvas: the shape goes out through the frame's cursor.
 TEST(CanvasHints, TheFrameCarriesTheShape) {
   drag_fixtures::DragHarness h;
