@@ -6,12 +6,21 @@
 // rebuilds, vertices, indices and draw commands of the last frame, so a
 // time can be told from a cache miss. The still and panning frames of 50
 // rooms should stay under 2 ms of CPU in Release.
+//
+// A move drag of the 50-room plan's last room, picked and held: frames
+// whose lined-up offset stays (the pointer rests) should stay under 2 ms,
+// and frames whose offset changes every time (the preview plan made again,
+// with its picture) under 16 ms; `preview_builds` counts the previews the
+// drag made. Measured in Release on one pinned core of this (loaded)
+// machine: 0.5 ms resting (p95 0.9), 10 ms moving (p95 16); before the
+// preview's picture was kept, 13 ms resting.
 
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
 #include <vector>
 
+#include "app/canvas/canvas_painter.hpp"
 #include "app/canvas/plan_painting.hpp"
 #include "app/canvas/plan_pane.hpp"
 #include "app/ui/fonts.hpp"
@@ -19,6 +28,8 @@
 #include "app/ui/theme.hpp"
 #include "frame_times.hpp"
 #include "many_rooms_editor.hpp"
+#include "plan/snap/snap_set.hpp"
+#include "plan/walls/picking.hpp"
 
 namespace {
 
@@ -74,6 +85,85 @@ void BM_CanvasFrame(benchmark::State& state) {
 BENCHMARK(BM_CanvasFrame)
     ->ArgsProduct({{50, 100}, {0, 1, 2}})
     ->ArgNames({"rooms", "motion"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+enum class Pointer { rests, moves };
+
+void BM_CanvasMoveDrag(benchmark::State& state) {
+  const auto pointer = static_cast<Pointer>(state.range(0));
+  std::optional<plan::PlanEditor> editor = bench::many_rooms_editor(50);
+  if (!editor) {
+    state.SkipWithError("the job does not solve");
+    return;
+  }
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.DisplaySize = {1920, 1080};
+  io.DeltaTime = 1.0f / 60;
+  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+  const app::ui::Theme theme = app::ui::load_theme().value();
+  const app::ui::UiLook look = app::ui::install_fonts(io, theme);
+  app::screen::JobScreen screen;
+  screen.theme = theme;
+  screen.editor = std::move(*editor);
+  app::ui::FrameContext ctx;
+  const auto frame_at = [&](float x, float y, bool down) {
+    io.MousePos = {x, y};
+    io.MouseDown[0] = down;
+    app::ui::begin_frame(ctx, {});
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({1920, 1080});
+    ImGui::Begin("pane", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+    app::canvas::plan_pane(screen, ctx, look);
+    ImGui::End();
+    ImGui::Render();
+  };
+
+  // Pick the last room, press on it and drag it 20 points to start.
+  frame_at(960, 540, false);
+  const plan::Plan& plan = screen.editor->plan;
+  const std::optional<plan::RoomRef> last = plan::snap::room_ref_by_id(plan, "R50");
+  if (!last) {
+    state.SkipWithError("no room R50");
+    return;
+  }
+  plan::walls::set_picked_rooms(screen.picked_rooms, std::vector<std::string>{"R50"});
+  const app::canvas::ScreenPoint at = app::canvas::plan_to_screen(
+      screen.view, screen.canvas_rect, plan.groups[last->group].rooms[last->room].label_point);
+  frame_at(at.x, at.y, false);
+  frame_at(at.x, at.y, true);
+  for (int i = 1; i <= 4; ++i) frame_at(at.x + 5.0f * static_cast<float>(i), at.y, true);
+  const auto move = [&]() -> const app::screen::MoveDrag* {
+    return screen.canvas_drag ? std::get_if<app::screen::MoveDrag>(&*screen.canvas_drag) : nullptr;
+  };
+  if (!move()) {
+    state.SkipWithError("the press did not start a move");
+    return;
+  }
+
+  int frame = 0;
+  const auto one_frame = [&] {
+    // Moving: 3 points a frame, out and back, so the offset changes each
+    // time.
+    const int t = frame % 100;
+    const float dx =
+        pointer == Pointer::moves ? 3.0f * static_cast<float>(t < 50 ? t : 100 - t) : 0.0f;
+    ++frame;
+    frame_at(at.x + 20 + dx, at.y, true);
+  };
+  bench::time_frames(state, one_frame);
+  app::screen::CanvasCaches& caches = app::canvas::canvas_caches(screen);
+  state.counters["picture_rebuilds"] = static_cast<double>(caches.picture.rebuilds);
+  state.counters["preview_builds"] = move() ? static_cast<double>(move()->preview_builds) : 0;
+  ImGui::DestroyContext(context);
+}
+BENCHMARK(BM_CanvasMoveDrag)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("pointer_moves")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -99,6 +99,15 @@ bool room_name_in_use(const job::Job& job, std::string_view name) {
 std::string name_list_text(std::span<const std::string> names) { return name_list_of(names); }
 std::string name_list_text(std::span<const std::string_view> names) { return name_list_of(names); }
 
+std::string join_with_and(std::span<const std::string> texts) {
+  std::string joined;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) joined += i + 1 == texts.size() ? " and " : ", ";
+    joined += texts[i];
+  }
+  return joined;
+}
+
 std::string capitalised_or(std::optional<std::string_view> first, std::string_view second) {
   if (first) {
     std::size_t pos = 0;

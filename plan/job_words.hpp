@@ -35,6 +35,11 @@ bool room_name_in_use(const job::Job& job, std::string_view name);
 std::string name_list_text(std::span<const std::string> names);
 std::string name_list_text(std::span<const std::string_view> names);
 
+// Texts joined for a sentence: "", "A", "A and B", "A, B and C" (every
+// text but the last followed by ", ", the last by " and "), never counted
+// down to a number as name_list_text does.
+std::string join_with_and(std::span<const std::string> texts);
+
 // The first text when it is present and holds a capital letter (A to Z, or
 // an upper-case character above U+00BF), else the second.
 std::string capitalised_or(std::optional<std::string_view> first, std::string_view second);

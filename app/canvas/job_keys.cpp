@@ -40,7 +40,9 @@ bool field_focused(const ui::FrameContext& ctx) {
 
 bool off_the_plan(const JobScreen& js) { return js.quote_view || js.work_order_view; }
 
-bool dragging(const JobScreen& js) { return js.canvas_press.has_value() || js.canvas_pan; }
+bool dragging(const JobScreen& js) {
+  return js.canvas_press.has_value() || js.canvas_drag.has_value() || js.canvas_pan;
+}
 
 void plan_view(JobScreen& js, commands::CommandHost& host) {
   host.commit_room_rename(js);
@@ -234,6 +236,7 @@ void escape_key(JobScreen& js, ui::FrameContext& ctx, bool keys_taken,
   }
   const bool cancelled = dragging(js);
   js.canvas_press.reset();
+  js.canvas_drag.reset();
   js.canvas_pan = false;
   const auto tool = static_cast<commands::PlanTool>(js.plan_tool);
   if (off_the_plan(js)) {

@@ -7,11 +7,19 @@
 #include <utility>
 
 #include "app/canvas/canvas_clicks.hpp"
+#include "app/canvas/canvas_drags.hpp"
+#include "app/canvas/canvas_hints.hpp"
+#include "app/canvas/drag_previews.hpp"
+#include "app/canvas/handle_painters.hpp"
 #include "app/canvas/measure_points.hpp"
 #include "app/canvas/plan_painting.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/pan_zoom_view.hpp"
+#include "app/ui/hover_help.hpp"
 #include "app/ui/keys.hpp"
+#include "base/int128.hpp"
+#include "plan/edit/measured_edits.hpp"
+#include "plan/room.hpp"
 #include "plan/snap/edge_snap.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/picking.hpp"
@@ -29,6 +37,7 @@ struct CanvasInput {
   bool primary_down = false;
   bool shift = false;
   bool alt = false;
+  bool ctrl = false;
   bool space = false;
 };
 
@@ -59,6 +68,7 @@ CanvasInput read_input(const screen::JobScreen& screen) {
   in.primary_down = io.MouseDown[ImGuiMouseButton_Left];
   in.shift = io.KeyShift;
   in.alt = io.KeyAlt;
+  in.ctrl = io.KeyCtrl;
   // The toolkit's key array is indexed by our scan codes.
   in.space = io.KeysDown[ui::scancode_of(ui::Key::space)] && space_pans(screen);
   return in;
@@ -85,6 +95,72 @@ std::optional<screen::SplitRoom> split_at_pointer(const screen::JobScreen& scree
   return screen::SplitRoom{screen.split->room_id, *screen.split->first, snap.point};
 }
 
+// The one picked room's corner and wall handles, right after the plan:
+// not for a locked or merged room, nor while its move is pending. A
+// measured room's in the muted colour unless the wall entry names it; a
+// drawn room's, or the named one's, in the accent with the entry's wall and
+// typed text, the hovered handle filled. Each handle is logged for the
+// screen reader and the window scripts.
+void paint_picked_room_handles(screen::JobScreen& screen, ui::FrameContext& ctx,
+                               const CanvasPainter& canvas, bool moving) {
+  const plan::PlanEditor& editor = *screen.editor;
+  if (moving || (screen.hidden_layers & layer_rooms) != 0) return;
+  const std::optional<plan::RoomRef> ref =
+      plan::walls::single_picked_room(screen.picked_rooms, editor.plan);
+  if (!ref) return;
+  const plan::PlanRoom& room = editor.plan.groups[ref->group].rooms[ref->room];
+  if (room.locked || plan::room_kind(room) == plan::RoomKind::merged) return;
+  const screen::RoomWallEdit& entry = screen.room_wall_edit;
+  const bool named =
+      entry.room_id == room.id && entry.state.kind == screen::WallEditState::Kind::Wall;
+  const bool drawn = plan::room_kind(room) == plan::RoomKind::drawn;
+  std::vector<geom::PlanPoint> outline = room.outline;
+  std::optional<WallBeingSet> wall;
+  HandleHighlight lit;
+  if (drawn || named) {
+    if (auto corners = plan::edit::room_corners_for_edit(editor, room.id)) {
+      outline.assign(corners->begin(), corners->end());
+    } else {
+      outline.clear();
+    }
+    if (screen.canvas_drag) {
+      if (const auto* w = std::get_if<screen::RoomWallDrag>(&*screen.canvas_drag); w && w->moved)
+        outline = w->moved->outline;
+      if (const auto* c = std::get_if<screen::RoomCornerDrag>(&*screen.canvas_drag);
+          c && !c->moved.empty())
+        outline = c->moved;
+    }
+    if (named) wall = WallBeingSet{entry.state.wall, entry.typed, entry.keep_start};
+    const std::optional<screen::CanvasHit>& hit = screen.hovered_hit;
+    if (drawn && hit && (hit->kind == 4 || hit->kind == 5) && hit->index[1] == ref->group &&
+        hit->index[2] == ref->room) {
+      lit = {static_cast<std::uint8_t>(hit->kind == 4 ? 0 : 1),
+             static_cast<std::size_t>(hit->index[0])};
+    }
+  }
+  const ui::Color colour = drawn || named ? canvas.colors.accent : canvas.colors.muted;
+  std::vector<ui::Rect> obstacles;
+  paint_outline_handles(canvas, outline, wall, colour, lit, obstacles);
+  // A corner on the move says its angle.
+  if (screen.canvas_drag) {
+    if (const auto* c = std::get_if<screen::RoomCornerDrag>(&*screen.canvas_drag);
+        c && (drawn || named) && !c->moved.empty())
+      corner_angle_label(canvas, c->moved, c->corner);
+  }
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const ScreenPoint c = plan_to_screen(canvas, outline[i]);
+    const geom::PlanPoint a = outline[i], b = outline[(i + 1) % outline.size()];
+    const ScreenPoint m =
+        plan_to_screen(canvas, {static_cast<std::int64_t>((base::i128(a.x) + b.x) / 2),
+                                static_cast<std::int64_t>((base::i128(a.y) + b.y) / 2)});
+    const std::string n = std::to_string(i + 1);
+    ctx.log_node(ui::UiId{}.with("plan canvas").with("corner").with(n), ui::AccessRole::button,
+                 room.name + " corner " + n, {c.x - 5, c.y - 5, c.x + 5, c.y + 5});
+    ctx.log_node(ui::UiId{}.with("plan canvas").with("wall").with(n), ui::AccessRole::button,
+                 room.name + " wall " + n, {m.x - 4.5f, m.y - 4.5f, m.x + 4.5f, m.y + 4.5f});
+  }
+}
+
 }  // namespace
 
 void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCanvasInput& input) {
@@ -104,10 +180,12 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   screen.hovered_plan_room.reset();
   screen.hovered_hit.reset();
   screen.hovered_seam.reset();
-  // Written afresh every frame: a drag that has something to say about its
-  // drop says it here once drags join the frame.
+  // Written afresh every frame by the drag that has something to say.
   screen.drag_status_line.reset();
   if (!screen.editor) return;
+  // A press or drag from before the plan last changed names what may be
+  // gone: it goes, with nothing reported.
+  drop_stale_drag(screen);
 
   // Fit, then keep the plan within reach.
   if (view_needs_fit(screen.view, canvas)) {
@@ -126,6 +204,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   if (in.middle_pressed && over && !screen.canvas_pan) {
     screen.canvas_pan = true;
     screen.canvas_press.reset();
+    screen.canvas_drag.reset();
   }
   if (screen.canvas_pan) {
     commands::pan_and_zoom_view(screen.view, ui::PanZoomInput{}, canvas.left, canvas.top, {},
@@ -135,8 +214,9 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
                                 commands::ViewPointer{over, in.pointer}, std::nullopt);
   }
 
-  // The press, and a release with the press pending as a click (drags join
-  // here); a click leaves at most one action for the pane.
+  // The press; once it moves 5 points it becomes a drag that follows the
+  // pointer; the release ends the drag, or counts as a click. The frame
+  // leaves at most one action for the pane.
   const CanvasTolerances near = canvas_tolerances(screen.view, in.alt);
   if (screen.plan_tool != static_cast<std::uint8_t>(PlanTool::measure))
     clear_tool_drafts(screen.measure);
@@ -147,13 +227,33 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
                     pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y}), in.shift,
                     in.space, hits, input.carpet);
   }
+  // Without the pointer the drag counts at the canvas's middle.
+  const commands::ViewPoint at_pointer = in.pointer.value_or(
+      commands::ViewPoint{(canvas.left + canvas.right) / 2, (canvas.top + canvas.bottom) / 2});
+  DragFrame drag_frame{
+      .canvas = canvas,
+      .pointer =
+          in.pointer ? std::optional(ScreenPoint{in.pointer->x, in.pointer->y}) : std::nullopt,
+      .plan_pointer = pointer_in_plan(screen.view, canvas, {at_pointer.x, at_pointer.y}),
+      .near = near,
+      .alt = in.alt,
+      .ctrl = in.ctrl,
+      .carpet = input.carpet,
+      .start = start ? &*start : nullptr,
+  };
+  if (screen.canvas_press && in.primary_down) {
+    if (!screen.canvas_drag) screen.canvas_action = start_canvas_drag(screen, drag_frame);
+    update_canvas_drag(screen, drag_frame);
+    // A pan moves the view under the pointer.
+    drag_frame.plan_pointer = pointer_in_plan(screen.view, canvas, {at_pointer.x, at_pointer.y});
+  }
   if (screen.canvas_press && !in.primary_down) {
-    // Let go off the canvas: the release counts at the canvas's middle.
-    const commands::ViewPoint up = in.pointer.value_or(
-        commands::ViewPoint{(canvas.left + canvas.right) / 2, (canvas.top + canvas.bottom) / 2});
-    const CanvasRelease release{up.x, up.y, pointer_in_plan(screen.view, canvas, {up.x, up.y}),
-                                in.alt};
-    screen.canvas_action = click_on_canvas(screen, near, release);
+    if (screen.canvas_drag) {
+      screen.canvas_action = release_canvas_drag(screen, drag_frame);
+    } else {
+      const CanvasRelease release{at_pointer.x, at_pointer.y, drag_frame.plan_pointer, in.alt};
+      screen.canvas_action = click_on_canvas(screen, near, release);
+    }
   }
   // The pan ends only now, so that a press in the frame the middle button
   // comes up is still taken by the pan.
@@ -191,7 +291,37 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
     }
   }
 
-  // The plan over its graph paper.
+  // What a press would do under the pointer, and the pointer's shape.
+  if (over) {
+    const PlanTool tool =
+        screen.plan_tool <= 10 ? static_cast<PlanTool>(screen.plan_tool) : PlanTool::select;
+    CanvasHover hover = canvas_hover_hint(screen.editor->plan, screen.hovered_hit,
+                                          screen.canvas_drag ? &*screen.canvas_drag : nullptr,
+                                          in.space, tool, static_cast<Layers>(screen.hidden_layers),
+                                          screen.seams_view || screen.cuts_view);
+    ctx.cursor = canvas_pointer_shape(hover.shape);
+    // Over no item, a measured number says what kind it is (with the
+    // carpet view off, once the numbers are laid out for this plan).
+    if (!hover.hint && !screen.canvas_drag && !screen.canvas_press &&
+        screen::job_has_no_carpet(screen) && !screen.seams_view && screen.canvas_caches) {
+      const MeasuredMarksEntry& laid = screen.canvas_caches->marks.all;
+      if (laid.key && laid.key->change_count == screen.editor->change_count) {
+        hover.hint = measured_number_hint(
+            screen.editor->plan, laid.placed,
+            pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y}));
+      }
+    }
+    if (hover.hint) {
+      ui::with_hover_help(ctx, ui::Response{ui::UiId{}.with("plan canvas"), canvas, true},
+                          *hover.hint);
+    }
+  }
+
+  // The rooms the drag moves, and what its drop will do.
+  const std::vector<plan::RoomRef> moving = drag_moving_rooms(screen);
+  screen.drag_status_line = drag_status_line_text(screen, moving);
+
+  // The plan over its graph paper, or the drag's preview in its place.
   if (input.look) {
     const ui::Theme& theme = input.theme ? *input.theme : screen.theme;
     const ui::ThemeColors& colors =
@@ -199,6 +329,11 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
     DrawListPainter painter(*ImGui::GetWindowDrawList(), &input.look->fonts);
     painter.clip(canvas);
     const CanvasPainter canvas_painter{screen.view, painter, theme, colors, canvas};
+    const DragPreview preview = canvas_drag_preview(screen);
+    const screen::MoveDrag* move =
+        screen.canvas_drag ? std::get_if<screen::MoveDrag>(&*screen.canvas_drag) : nullptr;
+    const bool box_select =
+        screen.canvas_drag && std::holds_alternative<screen::BoxSelectDrag>(*screen.canvas_drag);
     const PlanPaintInput paint{
         .plan = screen.editor->plan,
         .change_count = screen.editor->change_count,
@@ -210,12 +345,20 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
         .text = PlanTextContext{input.look->fonts, theme, colors},
         .hovered_room = screen.hovered_picked_room,
         .picked = plan::walls::picked_room_refs(screen.picked_rooms, screen.editor->plan),
+        .moving = move != nullptr,
+        .preview = preview.plan(),
+        .preview_serial = preview.serial,
         .carpet_layout = input.carpet,
         .lit_rooms = input.lit_rooms,
         .lit_outlines = input.lit_outlines,
+        .wall_or_corner_drag = preview.wall_or_corner,
+        .moving_rooms = moving,
+        .box_select = box_select,
+        .changed_rooms = move ? move->changed : std::vector<plan::RoomRef>{},
         .kept = KeptCanvas{ctx.kept_layers, &input.look->fonts, ImGui::GetWindowDrawList()},
     };
     screen.labels_left_out = paint_plan_on_canvas(canvas_painter, canvas_caches(screen), paint);
+    paint_picked_room_handles(screen, ctx, canvas_painter, move != nullptr || !moving.empty());
   }
 }
 

@@ -17,6 +17,7 @@
 #include "plan/draw/handle_clearing.hpp"
 #include "plan/draw/handles.hpp"
 #include "plan/draw/joist_painting.hpp"
+#include "plan/rooms_only.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -145,22 +146,6 @@ const plan::draw::PlanDrawing& picture_with_picked_room(PickedPictureCache& cach
 
 namespace {
 
-// stand-in until plan_of_rooms lands
-plan::Plan plan_of_rooms(const plan::Plan& plan, std::span<const plan::RoomRef> rooms) {
-  plan::Plan only = plan;
-  for (std::size_t g = 0; g < only.groups.size(); ++g) {
-    plan::PlanGroup& group = only.groups[g];
-    const bool listed = std::ranges::any_of(rooms, [&](const plan::RoomRef& ref) {
-      return ref.group == g && ref.room < group.rooms.size();
-    });
-    if (listed) continue;
-    group.rooms.clear();
-    group.marks.clear();
-    group.start_marks.clear();
-  }
-  return only;
-}
-
 bool listed(std::span<const plan::RoomRef> rooms, const plan::RoomRef& ref) {
   return std::ranges::find(rooms, ref) != rooms.end();
 }
@@ -239,7 +224,7 @@ void paint_moving_rooms(const CanvasPainter& canvas, const PlanPaintInput& input
                         const plan::Plan& drawn) {
   if (input.moving_rooms.empty()) return;
   if (input.box_select && (input.hidden & layer_rooms) != 0) return;
-  const plan::Plan only = plan_of_rooms(drawn, input.moving_rooms);
+  const plan::Plan only = plan::plan_of_rooms(drawn, input.moving_rooms);
   plan::draw::PlanDrawing picture = build_plan_picture(
       only, input.carpet_view, input.text, input.ratio.numerator, input.ratio.denominator,
       plan::draw::plan_canvas_options, whole_plane, picture_hatch_window(only, input.visible));
@@ -312,6 +297,25 @@ bool paint_plan_kept(const CanvasPainter& canvas, screen::CanvasCaches& caches,
   return true;
 }
 
+// 1: a preview that stays the same plan keeps its picture.
+const plan::draw::PlanDrawing& kept_preview_picture(PreviewPictureCache& cache,
+                                                    const PlanPaintInput& input) {
+  PictureKey key = picture_key(input);
+  key.change_count = 0;
+  const bool hatch_covers =
+      !cache.hatch_window || (input.visible && box_holds(*cache.hatch_window, *input.visible));
+  if (cache.serial != input.preview_serial || cache.key != key || !hatch_covers) {
+    cache.hatch_window = picture_hatch_window(*input.preview, input.visible);
+    cache.picture = build_plan_picture(
+        *input.preview, input.carpet_view, input.text, input.ratio.numerator,
+        input.ratio.denominator, plan::draw::plan_canvas_options, whole_plane, cache.hatch_window);
+    cache.serial = input.preview_serial;
+    cache.key = key;
+    ++cache.rebuilds;
+  }
+  return cache.picture;
+}
+
 }  // namespace
 
 std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCaches& caches,
@@ -322,14 +326,19 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
   // is drawn in its place, built afresh every frame.
   const plan::draw::PlanDrawing& current = current_plan_picture(caches.picture, input);
   std::optional<plan::draw::PlanDrawing> preview_picture;
-  if (input.preview) {
+  if (input.preview && !input.preview_serial) {
     preview_picture =
         build_plan_picture(*input.preview, input.carpet_view, input.text, input.ratio.numerator,
                            input.ratio.denominator, plan::draw::plan_canvas_options, whole_plane,
                            picture_hatch_window(*input.preview, input.visible));
   }
+  const plan::draw::PlanDrawing* kept_preview =
+      input.preview && input.preview_serial ? &kept_preview_picture(caches.preview_picture, input)
+                                            : nullptr;
   const plan::Plan& drawn = input.preview ? *input.preview : input.plan;
-  const plan::draw::PlanDrawing& picture = preview_picture ? *preview_picture : current;
+  const plan::draw::PlanDrawing& picture = preview_picture ? *preview_picture
+                                           : kept_preview  ? *kept_preview
+                                                           : current;
   const std::optional<plan::RoomRef> single = input.picked.size() == 1 && !input.moving
                                                   ? std::optional(input.picked.front())
                                                   : std::nullopt;
@@ -338,8 +347,8 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
   std::optional<plan::draw::PlanDrawing> preview_shown;
   const plan::draw::PlanDrawing* shown = &picture;
   if (input.carpet_view && single && !input.carpet_layout) {
-    if (preview_picture) {
-      preview_shown = *preview_picture;
+    if (input.preview) {
+      preview_shown = picture;
       const plan::RoomRef rooms[] = {*single};
       plan::draw::move_wall_labels_off_handles(drawn, *preview_shown, rooms);
       shown = &*preview_shown;
@@ -357,7 +366,7 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
   const PaintedListKey made_for{input.hidden, input.carpet_layout != nullptr, input.canvas_start,
                                 input.canvas_start && !input.moving && !input.wall_or_corner_drag};
   PaintedListCache& painted = caches.painted;
-  if (preview_picture) {
+  if (input.preview) {
     fresh = painted_list(input, drawn, *shown, marks, single);
   } else if (painted.key != caches.picture.key || painted.made_for != made_for ||
              painted.picture_rebuild != caches.picture.rebuilds ||

@@ -50,6 +50,16 @@ struct PictureCache {
   std::uint64_t rebuilds = 0;
 };
 
+// A drag preview's picture, kept while the preview is the same plan: a
+// resting pointer, or one whose lined-up offset stays, builds nothing.
+struct PreviewPictureCache {
+  std::uint64_t serial = 0;
+  std::optional<PictureKey> key;  // its change count unused
+  std::optional<geom::PlanBox> hatch_window;
+  plan::draw::PlanDrawing picture;
+  std::uint64_t rebuilds = 0;
+};
+
 // The picture with the one picked room's wall lengths moved off its
 // handles (the carpet view shows wall lengths), kept for that room.
 struct PickedPictureCache {
@@ -112,6 +122,7 @@ namespace plyfold::app::screen {
 struct CanvasCaches {
   canvas::PictureCache picture;
   canvas::PickedPictureCache picked_picture;
+  canvas::PreviewPictureCache preview_picture;
   canvas::MeasuredMarksCache marks;
   canvas::PaintedListCache painted;
   canvas::GridMeshCache grid;
@@ -140,6 +151,9 @@ struct PlanPaintInput {
   bool moving = false;                                  // a drag moves the picked rooms
   // What the pane hands in while it has it.
   const plan::Plan* preview = nullptr;  // a drag's preview plan, drawn in the plan's place
+  // The preview's own number while it stays the same plan from frame to
+  // frame (its picture is then kept); 0: made for this frame alone.
+  std::uint64_t preview_serial = 0;
   const layout::CarpetLayout* carpet_layout = nullptr;  // while Seams or Cuts shows
   bool stale_layout = false;  // the layout handed in was made before the latest change
   std::vector<plan::RoomRef> lit_rooms = {};

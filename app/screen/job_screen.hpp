@@ -26,6 +26,7 @@
 #include "app/os/show_in_folder.hpp"
 #include "app/screen/by_wall_session.hpp"
 #include "app/screen/canvas_action.hpp"
+#include "app/screen/canvas_drag.hpp"
 #include "app/screen/canvas_press.hpp"
 #include "app/screen/carpet_records.hpp"
 #include "app/screen/heading.hpp"
@@ -304,6 +305,8 @@ struct JobScreen {
   std::optional<PendingFurniture> pending_furniture;  // a furniture click waiting for its list
   bool canvas_pan = false;                            // a pan with the middle button is under way
   std::optional<CanvasPress> canvas_press;            // the primary press until its release
+  std::optional<CanvasDrag> canvas_drag;              // the press's drag, once it moved 5 points
+  std::uint64_t drag_previews_made = 0;               // each preview's number, so it can be kept
   std::int64_t labels_left_out = 0;                   // the painted plan's, for the pane
   std::optional<std::string> drag_status_line;        // what the drag under way will do
   std::optional<RoomClosing> room_closing;            // the status bar's counts

@@ -8,6 +8,7 @@
 #include "plan/doors.hpp"
 #include "plan/drawn_change.hpp"
 #include "plan/drawn_room.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/transforms.hpp"
 #include "plan/window_fit.hpp"
 #include "solve/solve_drawn.hpp"
@@ -151,6 +152,34 @@ std::optional<Plan> preview_moved_corners(const job::Job& job, const Plan& plan,
   }
   room.corners = plan_point_to_drawn_corner(corners, plan);
   return plan_with_room(job, plan, group, room);
+}
+
+namespace {
+
+// The group of the drawn room with the id, when it is one.
+std::optional<std::size_t> drawn_room_group(const job::Job& job, const Plan& plan,
+                                            std::string_view room_id) {
+  if (!job::find_drawn_room(job, room_id)) return std::nullopt;
+  const std::optional<RoomRef> ref = snap::room_ref_by_id(plan, room_id);
+  if (!ref) return std::nullopt;
+  return ref->group;
+}
+
+}  // namespace
+
+std::optional<Plan> drawn_wall_drag_preview(const job::Job& job, const Plan& plan,
+                                            std::string_view room_id, const walls::WallMove& move) {
+  const std::optional<std::size_t> group = drawn_room_group(job, plan, room_id);
+  if (!group) return std::nullopt;
+  return preview_wall_move(job, plan, *group, move);
+}
+
+std::optional<Plan> drawn_corner_drag_preview(const job::Job& job, const Plan& plan,
+                                              std::string_view room_id,
+                                              std::span<const geom::PlanPoint> corners) {
+  const std::optional<std::size_t> group = drawn_room_group(job, plan, room_id);
+  if (!group) return std::nullopt;
+  return preview_moved_corners(job, plan, *group, corners);
 }
 
 }  // namespace plyfold::plan::edit

@@ -67,4 +67,13 @@ std::optional<Plan> preview_wall_move(const job::Job& job, const Plan& plan, std
 std::optional<Plan> preview_moved_corners(const job::Job& job, const Plan& plan, std::size_t group,
                                           std::span<const geom::PlanPoint> corners);
 
+// The canvas's previews of a dragged wall and dragged corners, by the
+// room's id: the two above for a drawn room, nothing for any other room
+// (a measured room's preview is solved from its numbers instead).
+std::optional<Plan> drawn_wall_drag_preview(const job::Job& job, const Plan& plan,
+                                            std::string_view room_id, const walls::WallMove& move);
+std::optional<Plan> drawn_corner_drag_preview(const job::Job& job, const Plan& plan,
+                                              std::string_view room_id,
+                                              std::span<const geom::PlanPoint> corners);
+
 }  // namespace plyfold::plan::edit

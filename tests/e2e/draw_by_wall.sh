@@ -100,7 +100,6 @@ import -window root "$shot"
 # The view stayed put (the room fitted), so the new room's floor is floor
 # colour where the shot before it had empty plan: the light set's carpet
 # fill laid over the plan, counted in both.
-pixels_of() { convert "$1" -format %c histogram:info:- | grep -i "$2" | awk '{s += $1} END {print s + 0}'; }
 floor_before=$(pixels_of "$before" "#ECE3CC")
 floor_after=$(pixels_of "$shot" "#ECE3CC")
 [ "$floor_after" -gt $((floor_before + 2000)) ] \

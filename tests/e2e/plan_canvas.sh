@@ -3,14 +3,16 @@
 # inside xvfb-run), for the software drawing and for OpenGL: the job named
 # on the command line opens, and its plan pane shows the rooms' floors over
 # the graph paper.
+# Then, with OpenGL, a click on Den shows its handles; a click on the one
+# logged as "Den wall 1" opens its length, 14' typed shows the wall thick
+# with its arrow and the label "14'|" with its echo (the screenshot taken
+# before Enter), and Enter and Ctrl+S save Den's first wall as 14'0.
 #   plan_canvas.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh
 . "$(dirname "$0")/window_lib.sh"
 job_window_args "$@"
 
-# How many pixels of the screenshot have the colour.
-pixels_of() { convert "$1" -format %c histogram:info:- | grep -i "$2" | awk '{s += $1} END {print s + 0}'; }
 
 for renderer in warp opengl; do
   fresh
@@ -35,4 +37,52 @@ for renderer in warp opengl; do
   end_with_term "$pid" "$renderer"
   echo "$renderer: $floor floor and $grid grid pixels; screenshot in $shot"
 done
+fresh
+job="$PLYFOLD_JOBS/$(basename "$fixture")"
+cp "$fixture" "$job"
+nodes=$T/nodes.txt
+PLYFOLD_TEST_NODES=$nodes "$exe" --renderer opengl "$job" 2>"$T/stderr" &
+pid=$!
+timeout 10 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
+  || fail "handles: no window appeared: $(cat "$T/stderr")"
+wait_for_window_name "$title" || fail "handles: the window is named '$name', not '$title'"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+read -r cl ct cr cb <<<"$(plan_canvas_rect "$nodes")" || fail "handles: no plan canvas logged"
+cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
+sleep 1
+import -window root "$T/plan.png"
+spot=$(den_middle "$T/plan.png" "$cl" "$ct" "$cr" "$cb") || fail "handles: no Den on the plan"
+read -r den_x den_y <<<"$spot"
+xdotool mousemove $((X + den_x)) $((Y + den_y))
+sleep 0.3
+xdotool click 1
+sleep 0.5
+wall=$(node_rect button "Den wall 1") || fail "handles: no node 'Den wall 1' once Den is picked"
+click_rect "$wall"
+xdotool type --delay 80 "14'"
+xdotool mousemove "$X" "$Y"
+sleep 0.6
+shot="$shots/plan-handles.png"
+import -window root "$shot"
+xdotool key Return
+sleep 0.3
+xdotool key ctrl+s
+for _ in $(seq 50); do
+  cmp -s "$fixture" "$job" || break
+  sleep 0.1
+done
+python3 - "$job" <<'PY' || fail "handles: Den's first wall is not 14'0 in the saved job: $(cat "$job")"
+import json, math, re, sys
+def sixteenths(text):
+    m = re.fullmatch(r"(-?)(\d+)'(\d+)(?: (\d+)/(\d+))?", text.strip())
+    v = (int(m[2]) * 12 + int(m[3])) * 16 + (int(m[4]) * 16 // int(m[5]) if m[4] else 0)
+    return -v if m[1] else v
+den = [r for r in json.load(open(sys.argv[1]))["drawn"] if r["id"] == "D1"][0]
+(ax, ay), (bx, by) = [(sixteenths(x), sixteenths(y)) for x, y in den["corners"][:2]]
+if round(math.hypot(bx - ax, by - ay)) != 14 * 12 * 16:
+    raise SystemExit("Den's corners %s" % den["corners"])
+print("saved: Den's first wall 14'0, corners %s" % den["corners"])
+PY
+end_with_term "$pid" handles
+echo "handles: Den's wall 1 set to 14'0; screenshot in $shot"
 echo "plan canvas: all good"

@@ -135,15 +135,6 @@ start_on_jobs_screen() {
   skip_guide
 }
 
-# Waits up to 5 s for no node of that role and label to be logged.
-node_gone() {
-  for _ in $(seq 50); do
-    grep -qP "^$1\t$2\t" "$nodes" || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # Waits, up to 10 s, until the frame log (one line a frame) has grown by no
 # line for half a second: the window has drawn everything it was sent.
 wait_for_quiet() {
@@ -155,4 +146,29 @@ wait_for_quiet() {
     [ "$before" -eq "$after" ] && return 0
   done
   return 1
+}
+
+# How many pixels of the screenshot have the colour.
+pixels_of() { convert "$1" -format %c histogram:info:- | grep -i "$2" | awk '{s += $1} END {print s + 0}'; }
+
+# The box (width height left top) of the pixels of that colour inside the
+# region (left top right bottom, window points) of the screenshot, the box's
+# corner in window points; the window $wid's place in X and Y.
+colour_box() {
+  local shot=$1 colour=$2 l=$3 t=$4 r=$5 b=$6 w h x y
+  read -r w h x y <<<"$(convert "$shot" -crop "$((r - l))x$((b - t))+$((X + l))+$((Y + t))" +repage \
+    -fill black +opaque "$colour" -fill white -opaque "$colour" -trim -format '%w %h %X %Y' info:)"
+  printf '%s %s %s %s' "$w" "$h" $((l + ${x#+})) $((t + ${y#+}))
+}
+
+# The middle of Den in the baker job's plan (window points) as "x y": the
+# drawn room at the plan's lower left, the floor colour in the lower left
+# of the canvas (left top right bottom), below the measured rooms' row.
+den_middle() {
+  local shot=$1 fw fh fx fy dw dh dx dy
+  read -r fw fh fx fy <<<"$(colour_box "$shot" "#ECE3CC" "$2" "$3" "$4" "$5")"
+  read -r dw dh dx dy <<<"$(colour_box "$shot" "#ECE3CC" "$fx" $((fy + fh * 7 / 10)) \
+    $((fx + fw * 45 / 100)) $((fy + fh)))"
+  [ "$dw" -gt 20 ] && [ "$dh" -gt 20 ] || return 1
+  printf '%s %s' $((dx + dw / 2)) $((dy + dh / 2))
 }

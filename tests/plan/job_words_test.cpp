@@ -64,6 +64,17 @@ TEST(NameListText, ByCount) {
   EXPECT_EQ(name_list_text(views), "Kitchen and Hall");
 }
 
+TEST(JoinWithAnd, CommasThenAndNeverACount) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{}, ""},
+      {{"A"}, "A"},
+      {{"A", "B"}, "A and B"},
+      {{"A", "B", "C"}, "A, B and C"},
+      {{"A", "B", "C", "D"}, "A, B, C and D"},
+  };
+  for (const auto& [texts, joined] : cases) EXPECT_EQ(join_with_and(texts), joined);
+}
+
 TEST(CapitalisedOr, FirstOnlyWithACapital) {
   const std::vector<std::tuple<std::optional<std::string>, std::string, std::string>> cases = {
       {"lr", "Living", "Living"},

@@ -174,6 +174,12 @@ TEST_F(JobKeys, EscapeWithTheMeasureToolKeepsThePickAndDuringADragKeepsEverythin
   press(ui::Key::escape);
   EXPECT_FALSE(js.canvas_pan) << "the drag is dropped";
   EXPECT_EQ(js.picked_rooms.ids, (std::vector<std::string>{"R1"})) << "and the pick kept";
+  js.canvas_press = screen::CanvasPress{};
+  js.canvas_drag = screen::MoveDrag{};
+  press(ui::Key::escape);
+  EXPECT_FALSE(js.canvas_drag) << "a move under way goes with its press";
+  EXPECT_FALSE(js.canvas_press);
+  EXPECT_EQ(js.picked_rooms.ids, (std::vector<std::string>{"R1"}));
 }
 
 TEST_F(JobKeys, EscapeWithMeasurePointsClearsThemAndKeepsTheToolThenLeavesIt) {

@@ -148,6 +148,26 @@ TEST(PreviewWallMove, ThePlanWithTheRoomMoved) {
   EXPECT_EQ(preview_moved_corners(editor.job, editor.plan, 0, corners), std::nullopt);
 }
 
+// By the room's id: a drawn room's previews as above, none for a measured
+// room or an id the plan lacks.
+TEST(DrawnDragPreviews, ByIdForDrawnRoomsOnly) {
+  const PlanEditor editor = open_editor(den_job());
+  const std::size_t g = den_group(editor.plan);
+  Ring corners = *drawn_room_corners(editor, "D1");
+  EXPECT_EQ(drawn_wall_drag_preview(editor.job, editor.plan, "D1", inserted_corner(corners)),
+            preview_wall_move(editor.job, editor.plan, g, inserted_corner(corners)));
+  corners[1].x += 192;
+  corners[2].x += 192;
+  const auto wider = drawn_corner_drag_preview(editor.job, editor.plan, "D1", corners);
+  ASSERT_TRUE(wider.has_value());
+  EXPECT_EQ(wider->groups[g].rooms[0].outline, corners);
+  const Ring& living = editor.plan.groups[0].rooms[0].outline;
+  EXPECT_EQ(
+      drawn_corner_drag_preview(editor.job, editor.plan, editor.plan.groups[0].rooms[0].id, living),
+      std::nullopt);
+  EXPECT_EQ(drawn_corner_drag_preview(editor.job, editor.plan, "D9", corners), std::nullopt);
+}
+
 TEST(DragWall, OneStepWhetherOrNotTheCornersStay) {
   PlanEditor editor = open_editor(den_job());
   const job::Job before = editor.job;

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# A room dragged on the plan in the real window under Xvfb (run by ctest -L
+# gui inside xvfb-run), with OpenGL: a click on Den picks it, a press on it
+# moved right in steps with the button held shows Den at its new place,
+# outlined in the accent blue, over the plan (the screenshot taken before
+# letting go), the release moves it, and Ctrl+S writes it: every corner of
+# Den one whole-inch amount to the right, its y as it was, no other room
+# changed.
+#   drag_room.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
+set -euo pipefail
+# shellcheck source=window_lib.sh
+. "$(dirname "$0")/window_lib.sh"
+job_window_args "$@"
+
+fresh
+job="$PLYFOLD_JOBS/$(basename "$fixture")"
+cp "$fixture" "$job"
+nodes=$T/nodes.txt
+
+PLYFOLD_TEST_NODES=$nodes "$exe" --renderer opengl "$job" 2>"$T/stderr" &
+pid=$!
+stop() { kill -TERM "$pid" 2>/dev/null || true; }
+trap stop EXIT
+timeout 20 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
+  || fail "no window appeared: $(cat "$T/stderr")"
+wait_for_window_name "$title" || fail "the window is named '$name', not '$title'"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+read -r cl ct cr cb <<<"$(plan_canvas_rect "$nodes")" || fail "no plan canvas in the node log"
+cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
+sleep 1
+
+before="$T/before.png"
+import -window root "$before"
+spot=$(den_middle "$before" "$cl" "$ct" "$cr" "$cb") || fail "no Den on the plan in $before"
+read -r den_x den_y <<<"$spot"
+
+# A click picks Den; a press on it moved 96 points right in steps, the
+# button held, drags it. (With the button held the window has the pointer
+# grabbed, and Xvfb passes only relative moves of xdotool through.)
+xdotool mousemove $((X + den_x)) $((Y + den_y))
+sleep 0.3
+xdotool click 1
+sleep 0.5
+xdotool mousedown 1
+sleep 0.2
+for _ in $(seq 1 12); do
+  xdotool mousemove_relative -- 8 0
+  sleep 0.08
+done
+sleep 0.6
+shot="$shots/drag_room.png"
+import -window root "$shot"
+xdotool mouseup 1
+sleep 0.5
+accent_before=$(pixels_of "$before" "#1F5C99")
+accent=$(pixels_of "$shot" "#1F5C99")
+[ "$accent" -gt $((accent_before + 200)) ] \
+  || fail "no accent outline while dragging: $accent_before accent pixels before, $accent in $shot"
+
+xdotool key ctrl+s
+for _ in $(seq 50); do
+  cmp -s "$fixture" "$job" || break
+  sleep 0.1
+done
+python3 - "$fixture" "$job" <<'PY' || fail "the saved job does not have Den moved right alone: $(cat "$job")"
+import json, re, sys
+def sixteenths(text):
+    m = re.fullmatch(r"(-?)(\d+)'(\d+)(?: (\d+)/(\d+))?", text.strip())
+    if not m:
+        raise SystemExit("unread length " + text)
+    v = (int(m[2]) * 12 + int(m[3])) * 16
+    if m[4]:
+        v += int(m[4]) * 16 // int(m[5])
+    return -v if m[1] else v
+before = json.load(open(sys.argv[1]))
+after = json.load(open(sys.argv[2]))
+def rooms(job):
+    return {r["id"]: r for r in job.get("drawn", [])}
+old, new = rooms(before), rooms(after)
+if set(old) != set(new):
+    raise SystemExit("drawn rooms %s became %s" % (sorted(old), sorted(new)))
+for rid in old:
+    if rid != "D1" and old[rid] != new[rid]:
+        raise SystemExit("%s changed" % rid)
+if before.get("sections") != after.get("sections"):
+    raise SystemExit("the measured rooms changed")
+was = [(sixteenths(x), sixteenths(y)) for x, y in old["D1"]["corners"]]
+now = [(sixteenths(x), sixteenths(y)) for x, y in new["D1"]["corners"]]
+moves = {b[0] - a[0] for a, b in zip(was, now)}
+if len(now) != len(was) or len(moves) != 1 or any(b[1] != a[1] for a, b in zip(was, now)):
+    raise SystemExit("Den's corners went from %s to %s" % (was, now))
+move = moves.pop()
+if move <= 0 or move % 16:
+    raise SystemExit("Den moved %d sixteenths" % move)
+print("saved: Den moved %d inches right, corners %s" % (move // 16, now))
+PY
+
+trap - EXIT
+kill -TERM "$pid"
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "the window stayed open after TERM"; }
+wait "$pid" || true
+echo "drag room: $accent accent pixels while dragging ($accent_before before); screenshot in $shot"
