@@ -19,21 +19,9 @@ namespace plyfold::app::canvas {
 
 namespace {
 
-using screen::CanvasHit;
+using namespace screen::hit_kinds;
 
-constexpr std::uint8_t hit_room = 1;
-constexpr std::uint8_t hit_locked_room = 2;
-constexpr std::uint8_t hit_door = 3;
-constexpr std::uint8_t hit_corner = 4;
-constexpr std::uint8_t hit_wall = 5;
-constexpr std::uint8_t hit_window = 8;
-constexpr std::uint8_t hit_door_end = 9;
-constexpr std::uint8_t hit_window_end = 10;
-constexpr std::uint8_t hit_furniture = 11;
-constexpr std::uint8_t hit_furniture_corner = 12;
-constexpr std::uint8_t hit_start_mark = 13;
-constexpr std::uint8_t hit_box_corner = 14;
-constexpr std::uint8_t hit_leftover_wall = 15;
+using screen::CanvasHit;
 
 bool shown(Layers hidden, Layers layer) { return (hidden & layer) == 0; }
 

@@ -31,24 +31,11 @@ namespace plyfold::app::canvas {
 
 namespace {
 
+using namespace screen::hit_kinds;
+
 using plan::RefusalCode;
 using screen::CanvasHit;
 using screen::JobScreen;
-
-// The hit kinds a press starts its drag by.
-constexpr std::uint8_t hit_nothing = 0;
-constexpr std::uint8_t hit_room = 1;
-constexpr std::uint8_t hit_locked_room = 2;
-constexpr std::uint8_t hit_door = 3;
-constexpr std::uint8_t hit_corner = 4;
-constexpr std::uint8_t hit_wall = 5;
-constexpr std::uint8_t hit_window = 8;
-constexpr std::uint8_t hit_door_end = 9;
-constexpr std::uint8_t hit_window_end = 10;
-constexpr std::uint8_t hit_furniture = 11;
-constexpr std::uint8_t hit_furniture_corner = 12;
-constexpr std::uint8_t hit_start_mark = 13;
-constexpr std::uint8_t hit_leftover_wall = 15;
 
 PlanTool tool_of(const JobScreen& screen) {
   return screen.plan_tool <= 10 ? static_cast<PlanTool>(screen.plan_tool) : PlanTool::select;

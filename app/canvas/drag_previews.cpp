@@ -23,10 +23,10 @@ namespace plyfold::app::canvas {
 
 namespace {
 
+using namespace screen::hit_kinds;
+
 using plan::RefusalCode;
 using screen::JobScreen;
-
-constexpr std::uint8_t hit_room = 1;
 
 const screen::MoveDrag* move_drag(const JobScreen& screen) {
   return screen.canvas_drag ? std::get_if<screen::MoveDrag>(&*screen.canvas_drag) : nullptr;

@@ -31,6 +31,24 @@ struct CanvasHit {
   friend bool operator==(const CanvasHit&, const CanvasHit&) = default;
 };
 
+// The kinds of CanvasHit, by name.
+namespace hit_kinds {
+inline constexpr std::uint8_t hit_nothing = 0;
+inline constexpr std::uint8_t hit_room = 1;
+inline constexpr std::uint8_t hit_locked_room = 2;
+inline constexpr std::uint8_t hit_door = 3;
+inline constexpr std::uint8_t hit_corner = 4;
+inline constexpr std::uint8_t hit_wall = 5;
+inline constexpr std::uint8_t hit_window = 8;
+inline constexpr std::uint8_t hit_door_end = 9;
+inline constexpr std::uint8_t hit_window_end = 10;
+inline constexpr std::uint8_t hit_furniture = 11;
+inline constexpr std::uint8_t hit_furniture_corner = 12;
+inline constexpr std::uint8_t hit_start_mark = 13;
+inline constexpr std::uint8_t hit_box_corner = 14;
+inline constexpr std::uint8_t hit_leftover_wall = 15;
+}  // namespace hit_kinds
+
 // The carpet line under a press: a seam between strips (0) or a cut
 // between a fill's pieces (1), its laid room, and the keys that find it
 // again (a fill's index and the cut's first, then the seam's kind and
