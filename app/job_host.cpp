@@ -62,14 +62,6 @@ std::string refused_room_sentence(const std::string& name, plan::RefusalCode cod
 
 }  // namespace
 
-plan::walls::LeftoverWall leftover_wall_of_pick(const screen::LeftoverWallPick& pick) {
-  plan::walls::LeftoverWall wall;
-  wall.room_id = pick.room_id;
-  wall.low = {std::min(pick.from.x, pick.to.x), std::min(pick.from.y, pick.to.y)};
-  wall.high = {std::max(pick.from.x, pick.to.x), std::max(pick.from.y, pick.to.y)};
-  return wall;
-}
-
 void JobHost::picked_room_action(screen::JobScreen& js, std::uint8_t action, std::size_t mark) {
   app::canvas::picked_room_action(js, action, mark);
 }
@@ -95,7 +87,7 @@ void JobHost::delete_picked(screen::JobScreen& js) {
     // The removal's outcome sentence stays in the editor's message, which
     // the strip shows in its turn with its Undo offer.
     js.message_text.reset();
-    plan::walls::remove_wall(editor, leftover_wall_of_pick(*pick));
+    plan::walls::remove_wall(editor, screen::leftover_wall_of_pick(*pick));
     return;
   }
   if (std::optional<plan::FurnitureRef> piece = std::exchange(js.picked_furniture, {})) {

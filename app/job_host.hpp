@@ -25,10 +25,6 @@ namespace plyfold::app {
 
 class JobHost;
 
-// The leftover wall a pick names, to be found again on the plan by its
-// room and its two ends.
-plan::walls::LeftoverWall leftover_wall_of_pick(const screen::LeftoverWallPick& pick);
-
 // What the print step needs from the host: the sheet page's reason, the
 // real file system and the process's environment.
 views::PrintSeams print_seams(JobHost& host, const screen::JobScreen& js);

@@ -99,6 +99,16 @@ bool room_name_in_use(const job::Job& job, std::string_view name) {
 std::string name_list_text(std::span<const std::string> names) { return name_list_of(names); }
 std::string name_list_text(std::span<const std::string_view> names) { return name_list_of(names); }
 
+std::string join_with_and(std::span<const std::string> texts) {
+  if (texts.empty()) return {};
+  std::string out = texts.front();
+  for (std::size_t i = 1; i < texts.size(); ++i) {
+    out += i + 1 == texts.size() ? " and " : ", ";
+    out += texts[i];
+  }
+  return out;
+}
+
 std::string capitalised_or(std::optional<std::string_view> first, std::string_view second) {
   if (first) {
     std::size_t pos = 0;

@@ -35,6 +35,10 @@ bool room_name_in_use(const job::Job& job, std::string_view name);
 std::string name_list_text(std::span<const std::string> names);
 std::string name_list_text(std::span<const std::string_view> names);
 
+// The texts joined for a sentence: "" for none, "A", "A and B",
+// "A, B and C".
+std::string join_with_and(std::span<const std::string> texts);
+
 // The first text when it is present and holds a capital letter (A to Z, or
 // an upper-case character above U+00BF), else the second.
 std::string capitalised_or(std::optional<std::string_view> first, std::string_view second);

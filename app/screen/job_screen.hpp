@@ -46,6 +46,7 @@
 #include "layout/records.hpp"
 #include "plan/editor.hpp"
 #include "plan/merge_parts.hpp"
+#include "plan/walls/opening_between.hpp"
 #include "plan/walls/picking.hpp"
 #include "units/length.hpp"
 
@@ -151,6 +152,17 @@ struct PendingRename {
   std::string room_id;
   std::string name;
   friend bool operator==(const PendingRename&, const PendingRename&) = default;
+};
+
+// The picked door's merge preview as the door section shows it, and the
+// key it was made for: the editor's change count, the door's room and the
+// door's place in that room's doors. Made again whenever the key differs.
+struct DoorPanelCache {
+  std::uint64_t change_count = 0;
+  std::string room_id;
+  std::size_t door = 0;
+  std::optional<plan::walls::OpeningBetweenRooms> preview;
+  friend bool operator==(const DoorPanelCache&, const DoorPanelCache&) = default;
 };
 
 // A piece a side panel points at this frame (a room's furniture piece, by
@@ -276,6 +288,7 @@ struct JobScreen {
   std::optional<LeftoverWallPick> picked_leftover_wall;
   std::optional<std::string> picked_item_id;
   std::optional<PendingRename> pending_rename;  // left by the room's name field
+  std::optional<DoorPanelCache> door_panel_cache;
   // The one picked room the name field last started from: when another
   // room is the one picked, the field starts again from that room's name.
   std::optional<std::string> name_field_room;
