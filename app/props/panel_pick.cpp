@@ -19,8 +19,8 @@ PanelPick decide_panel_pick(const screen::JobScreen& js) {
   }
   if (pick.rooms.size() == 1) {
     const plan::RoomRef ref = pick.rooms.front();
-    pick.kind = plan.groups[ref.group].rooms[ref.room].stairs ? PickKind::one_flight
-                                                              : PickKind::one_room;
+    pick.kind =
+        plan.groups[ref.group].rooms[ref.room].stairs ? PickKind::one_flight : PickKind::one_room;
     return pick;
   }
   if (js.picked_furniture) {

@@ -38,7 +38,8 @@ struct PanelRequests {
 
 // In order: the rename (with a plan; its refusal's words in the message
 // strip, the message cleared when done), the rename being typed left on
-// the screen (or none), and the door to pick (the rooms, the window and
+// the screen (or none; one left there for another room is committed
+// through the host first), and the door to pick (the rooms, the window and
 // the door's typing let go, the door picked).
 void carry_out_panel_requests(screen::JobScreen& js, ui::FrameContext& ctx,
                               commands::CommandHost& host, const PanelRequests& requests);

@@ -55,10 +55,10 @@ void refresh_door_panel_cache(screen::JobScreen& js, std::size_t group, std::siz
       js.door_panel_cache->room_id == at.id && js.door_panel_cache->door == door) {
     return;
   }
-  js.door_panel_cache = screen::DoorPanelCache{
-      count, at.id, door,
-      plan::walls::opening_between_rooms(*js.editor, at.id, door,
-                                         plan::edit::merge_join_preview("Alt"))};
+  js.door_panel_cache =
+      screen::DoorPanelCache{count, at.id, door,
+                             plan::walls::opening_between_rooms(
+                                 *js.editor, at.id, door, plan::edit::merge_join_preview("Alt"))};
 }
 
 void properties_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,

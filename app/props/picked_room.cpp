@@ -32,7 +32,8 @@ ImFont* style_font(const PanelPlace& place, ui::StyleName style) {
 }
 
 ImVec2 extent(ImFont* font, std::string_view text) {
-  if (!font) return {0, 0};
+  // An empty view may have no data, which ImGui would read as a C string.
+  if (!font || text.empty()) return {0, 0};
   return font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text.data(), text.data() + text.size());
 }
 
@@ -55,10 +56,14 @@ void paint_pencil(ImDrawList* dl, ImVec2 centre, ui::Color color) {
               {ferrule.x - across.x, ferrule.y - across.y}, ui::im_color(color), 1.3f);
 }
 
-void draw_lines(ImDrawList* dl, ImFont* font, const std::vector<std::string_view>& lines,
-                ImVec2 at, ui::Color color) {
+void draw_lines(ImDrawList* dl, ImFont* font, const std::vector<std::string_view>& lines, ImVec2 at,
+                ui::Color color) {
   if (!font) return;
   for (const std::string_view line : lines) {
+    if (line.empty()) {
+      at.y += font->FontSize;
+      continue;
+    }
     dl->AddText(font, font->FontSize, at, ui::im_color(color), line.data(),
                 line.data() + line.size());
     at.y += font->FontSize;

@@ -56,7 +56,9 @@ Rect framed(const Margins& m, const CardContents& contents,
   return box;
 }
 
-float card_radius(const Theme& theme) { return whole_radius(theme.length(LengthName::radius_card)); }
+float card_radius(const Theme& theme) {
+  return whole_radius(theme.length(LengthName::radius_card));
+}
 
 void paint_edged(ImDrawList* dl, const Rect& box, Color fill, CardEdge edge, float radius) {
   dl->AddRectFilled({box.left, box.top}, {box.right, box.bottom}, im_color(fill), radius);
@@ -78,8 +80,7 @@ Rect warning_box(const Theme& theme, const ThemeColors& colors, const CardConten
       },
       [&](ImDrawList* dl, const Rect& box) {
         dl->AddRectFilled({box.left, box.top}, {box.left + 3, box.bottom},
-                          im_color(colors.warn_bar), radius,
-                          ImDrawFlags_RoundCornersLeft);
+                          im_color(colors.warn_bar), radius, ImDrawFlags_RoundCornersLeft);
       });
 }
 
@@ -93,9 +94,9 @@ float card_margin(float edge_width) {
 Rect card_frame(const Theme& theme, Color fill, CardEdge edge, const CardContents& contents) {
   const float m = card_margin(edge.width);
   const float radius = card_radius(theme);
-  return framed(
-      {m, m, m, m}, contents,
-      [&](ImDrawList* dl, const Rect& box) { paint_edged(dl, box, fill, edge, radius); }, {});
+  return framed({m, m, m, m}, contents,
+                [&](ImDrawList* dl, const Rect& box) { paint_edged(dl, box, fill, edge, radius); },
+                {});
 }
 
 Rect accent_card_frame(const Theme& theme, const ThemeColors& colors,

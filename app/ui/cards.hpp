@@ -36,8 +36,7 @@ Rect card_frame(const Theme& theme, Color fill, CardEdge edge, const CardContent
 // margins 15 - e at the left and 12 - e elsewhere (e as card_margin's),
 // and after the contents a 3-wide `warn-bar` bar over its left edge,
 // rounded at its two left corners only. The jobs list's box is the same.
-Rect accent_card_frame(const Theme& theme, const ThemeColors& colors,
-                       const CardContents& contents);
+Rect accent_card_frame(const Theme& theme, const ThemeColors& colors, const CardContents& contents);
 Rect accent_card_frame_home(const Theme& theme, const ThemeColors& colors,
                             const CardContents& contents);
 

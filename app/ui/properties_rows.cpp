@@ -16,7 +16,8 @@ namespace plyfold::app::ui {
 namespace {
 
 ImVec2 text_size(ImFont* font, std::string_view text) {
-  if (!font) return {0, 0};
+  // An empty view may have no data, which ImGui would read as a C string.
+  if (!font || text.empty()) return {0, 0};
   return font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text.data(), text.data() + text.size());
 }
 
@@ -226,7 +227,7 @@ std::vector<std::string_view> wrap_text_lines(ImFont* font, std::string_view tex
       if (newline) break;
     }
   }
-  if (lines.empty()) lines.emplace_back();
+  if (lines.empty()) lines.push_back(text.substr(0, 0));
   return lines;
 }
 
@@ -256,17 +257,20 @@ Response properties_value_row(FrameContext& ctx, const UiLook& look, const Theme
   Response r = properties_row(ctx, theme, area, row, width, height, RowSense::hover);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const Rect& box = r.rect;
-  if (label_font) {
+  if (label_font && !label.empty()) {
     const float clip_right = box.left + std::min(label_size.x, width);
     dl->PushClipRect({box.left, box.top}, {clip_right, box.bottom}, true);
-    dl->AddText(label_font, label_font->FontSize,
-                {box.left, box.top + (height - label_size.y) / 2}, im_color(colors.muted),
-                label.data(), label.data() + label.size());
+    dl->AddText(label_font, label_font->FontSize, {box.left, box.top + (height - label_size.y) / 2},
+                im_color(colors.muted), label.data(), label.data() + label.size());
     dl->PopClipRect();
   }
   if (value_font) {
     float y = box.top + (height - value_height) / 2;
     for (const std::string_view line : lines) {
+      if (line.empty()) {
+        y += line_height;
+        continue;
+      }
       const float w = text_size(value_font, line).x;
       dl->AddText(value_font, value_font->FontSize, {box.right - w, y}, im_color(colors.ink),
                   line.data(), line.data() + line.size());
@@ -300,8 +304,8 @@ Response properties_value_field(FrameContext& ctx, const UiLook& look, const The
                     state.radius);
   if (state.edge_width > 0) {
     const float h = state.edge_width / 2.0f;
-    dl->AddRect({box.left + h, box.top + h}, {box.right - h, box.bottom - h},
-                im_color(state.edge), state.radius, 0, state.edge_width);
+    dl->AddRect({box.left + h, box.top + h}, {box.right - h, box.bottom - h}, im_color(state.edge),
+                state.radius, 0, state.edge_width);
   }
   const bool focused = ImGui::IsItemFocused();
   if (focused && colors.focus_ring > 0) {
@@ -310,7 +314,8 @@ Response properties_value_field(FrameContext& ctx, const UiLook& look, const The
                 im_color(colors.accent), state.radius + grow, 0, colors.focus_ring);
   }
 
-  if (ImFont* label_font = style_font(look, theme, StyleName::small)) {
+  if (ImFont* label_font = style_font(look, theme, StyleName::small);
+      label_font && !label.empty()) {
     const ImVec2 size = text_size(label_font, label);
     dl->AddText(label_font, label_font->FontSize, {at.left, at.top + (height - size.y) / 2},
                 im_color(colors.muted), label.data(), label.data() + label.size());
@@ -367,8 +372,7 @@ Response properties_heading_with_help(FrameContext& ctx, const UiLook& look, con
                {at.x, top, at.x + size.x, top + size.y});
   const float mark_top = at.y + std::max(line - help_mark_size, 0.0f) / 2;
   ImGui::SetCursorScreenPos({at.x + size.x + 6, mark_top});
-  const Response mark =
-      help_mark(ctx, look, colors, area.with("heading help").with(text), help);
+  const Response mark = help_mark(ctx, look, colors, area.with("heading help").with(text), help);
   ImGui::SetCursorScreenPos({at.x, std::max(at.y + line, mark.rect.bottom)});
   add_space(theme, LengthName::space_1);
   return mark;

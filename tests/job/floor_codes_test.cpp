@@ -11,12 +11,18 @@ namespace {
 
 TEST(FloorCodeWords, CodesCarpetAndOtherTexts) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {" vp ", "vinyl plank (VP)"},    {"LINO", "sheet vinyl (Lino)"},
-      {"9X9", "asbestos tile (9x9)"},  {"cer", "ceramic (CER)"},
-      {"h/w", "hardwood (H/W)"},       {"CARPET", "carpet"},
-      {"CarPet", "carpet"},            {"carpets", "carpets"},
-      {"  Tile ", "Tile"},             {"", ""},
-      {"   ", ""},                     {"CERA", "CERA"},
+      {" vp ", "vinyl plank (VP)"},
+      {"LINO", "sheet vinyl (Lino)"},
+      {"9X9", "asbestos tile (9x9)"},
+      {"cer", "ceramic (CER)"},
+      {"h/w", "hardwood (H/W)"},
+      {"CARPET", "carpet"},
+      {"CarPet", "carpet"},
+      {"carpets", "carpets"},
+      {"  Tile ", "Tile"},
+      {"", ""},
+      {"   ", ""},
+      {"CERA", "CERA"},
   };
   for (const auto& [text, words] : cases) EXPECT_EQ(floor_code_words(text), words) << text;
 }
@@ -26,7 +32,9 @@ TEST(FloorCodeWords, CapitalisedFirstCharacter) {
       {"cer", "Ceramic (CER)"},
       {"carpet", "Carpet"},
       {"", ""},
-      {"\xc3\x9f" "ad", "SSad"},  // ß upper-cases to two letters
+      {"\xc3\x9f"
+       "ad",
+       "SSad"},  // ß upper-cases to two letters
       {"oak", "Oak"},
   };
   for (const auto& [text, words] : cases)
