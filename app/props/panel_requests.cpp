@@ -3,19 +3,67 @@
 #include <expected>
 
 #include "app/commands/refusal_text.hpp"
+#include "job/lookup.hpp"
+#include "plan/edit/measured_edits.hpp"
+#include "plan/edit/merge_kept.hpp"
 #include "plan/edit/room_naming.hpp"
+#include "plan/edit/split_room.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::props {
+namespace {
+
+// The refusal's words, or none when it has none.
+std::optional<std::string> refusal_words(plan::RefusalCode code) {
+  return commands::edit_refusal_text(code);
+}
+
+// Stops at the first refusal, whose words become the message; done, the
+// message stays as it was.
+void carry_out_panel_edits(plan::PlanEditor& editor, screen::JobScreen& js,
+                           const std::vector<PanelEdit>& edits) {
+  for (const PanelEdit& edit : edits) {
+    const std::expected<bool, plan::RefusalCode> done = std::visit(
+        [&](const TreadThicknessEdit& e) {
+          return plan::edit::set_tread_thickness(editor, e.room_id, e.thickness);
+        },
+        edit);
+    if (!done) {
+      js.message_text = refusal_words(done.error());
+      return;
+    }
+  }
+}
+
+void carry_out_edit_parts(screen::JobScreen& js, const PanelRequests& requests) {
+  plan::PlanEditor& editor = *js.editor;
+  if (requests.pending_unmerge) {
+    // The parts are read before the merge leaves the job: from its record,
+    // whether the plan shows the merged room or its parts being edited.
+    std::optional<std::vector<std::string>> parts;
+    if (const auto at = job::find_merge(editor.job, *requests.pending_unmerge)) {
+      parts = (*editor.job.merges)[*at].parts;
+    }
+    const plan::RefusalCode code = plan::edit::unmerge(editor, *requests.pending_unmerge);
+    js.message_text = refusal_words(code);
+    if (parts) plan::walls::set_picked_rooms(js.picked_rooms, *parts);
+    return;
+  }
+  if (requests.done_editing_parts) {
+    plan::edit::clear_merge_focus(editor);
+    plan::walls::prune_picked_rooms(js.picked_rooms, editor.plan);
+  }
+}
+
+}  // namespace
 
 void carry_out_panel_requests(screen::JobScreen& js, ui::FrameContext& ctx,
                               commands::CommandHost& host, const PanelRequests& requests) {
-  (void)ctx;
   // The rename the field was left with.
   if (requests.rename_now && js.editor) {
     const std::expected<bool, plan::RefusalCode> done = plan::edit::rename_room(
         *js.editor, requests.rename_now->room_id, requests.rename_now->name);
-    js.message_text = done ? std::nullopt : commands::edit_refusal_text(done.error());
+    js.message_text = done ? std::nullopt : refusal_words(done.error());
   }
   // The rename being typed, kept for the side panel to commit when the
   // pick moves on. One still waiting for another room is committed first:
@@ -25,12 +73,21 @@ void carry_out_panel_requests(screen::JobScreen& js, ui::FrameContext& ctx,
     host.commit_room_rename(js);
   }
   js.pending_rename = requests.pending_rename;
+  if (js.editor) carry_out_panel_edits(*js.editor, js, requests.panel_edits);
   // A door row clicked.
   if (requests.door_to_pick) {
     plan::walls::clear_picked_rooms(js.picked_rooms);
     js.picked_door = requests.door_to_pick;
     js.picked_window.reset();
   }
+  if (requests.turn) host.run_turn_room(js);
+  if (requests.cut_hole) host.cut_hole(js, ctx, true);
+  if (requests.room_command) {
+    host.picked_room_action(js, requests.room_command->code, requests.room_command->payload);
+  }
+  if (requests.pick_action == PickAction::merge) host.run_merge(js);
+  if (requests.pick_action == PickAction::cut_out) host.run_cut_out(js);
+  if (js.editor) carry_out_edit_parts(js, requests);
 }
 
 }  // namespace plyfold::app::props

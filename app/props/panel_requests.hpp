@@ -2,22 +2,31 @@
 // What the Properties panel's sections ask for while they draw, and the
 // carrying out of it once the whole panel is drawn. A section never edits
 // the job itself: it fills its slot here; afterwards the requests are
-// carried out in one fixed order, each through the plan editor as one
-// labelled undo step, and a refusal's words go to the message strip.
+// carried out in one fixed order, each through the plan editor (or the
+// command host) as one labelled undo step, and a refusal's words go to
+// the message strip, a later step's words over an earlier one's. Steps
+// that edit the plan are skipped when the job has no plan; the rest
+// still run.
 //
-// The slots filled so far: the room's name field (the rename to commit
-// now and the rename being typed) and the room's door rows (the door to
-// pick). The rename slot carries the room the field belonged to, so the
-// name never lands on another room picked meanwhile.
+// The order, for the slots built so far: the rename to commit now, the
+// rename being typed, the panel edits, the door to pick, Turn, Cut hole,
+// the room command, Merge or Cut out, and the Edit parts card. The rename
+// slot carries the room the field belonged to, so the name never lands on
+// another room picked meanwhile.
 //
 // Interface thread only, between the panel's drawing and the next frame.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "app/commands/command_host.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/screen/plan_picks.hpp"
 #include "app/ui/frame_context.hpp"
+#include "units/thick.hpp"
 
 namespace plyfold::app::props {
 
@@ -28,19 +37,48 @@ struct RenameNow {
   friend bool operator==(const RenameNow&, const RenameNow&) = default;
 };
 
+// A flight's tread thickness set, or taken away with none.
+struct TreadThicknessEdit {
+  std::string room_id;
+  std::optional<units::TypedThickness> thickness;
+  friend bool operator==(const TreadThicknessEdit&, const TreadThicknessEdit&) = default;
+};
+using PanelEdit = std::variant<TreadThicknessEdit>;
+
+// A picked room's command (its code as picked_room_action numbers them)
+// and its payload.
+struct RoomCommand {
+  std::uint8_t code = 0;
+  std::size_t payload = 0;
+  friend bool operator==(const RoomCommand&, const RoomCommand&) = default;
+};
+
+// The Merge and Cut out buttons' codes.
+enum class PickAction : std::uint8_t { merge = 4, cut_out = 5 };
+
 // Every slot starts empty each frame.
 struct PanelRequests {
   std::optional<RenameNow> rename_now;
   std::optional<screen::PendingRename> pending_rename;
+  std::vector<PanelEdit> panel_edits;  // in the order they were made
   std::optional<screen::OpeningRef> door_to_pick;
+  bool turn = false;
+  bool cut_hole = false;
+  std::optional<RoomCommand> room_command;
+  std::optional<PickAction> pick_action;
+  bool done_editing_parts = false;
+  std::optional<std::string> pending_unmerge;  // the merged room's id
   friend bool operator==(const PanelRequests&, const PanelRequests&) = default;
 };
 
-// In order: the rename (with a plan; its refusal's words in the message
-// strip, the message cleared when done), the rename being typed left on
-// the screen (or none; one left there for another room is committed
-// through the host first), and the door to pick (the rooms, the window and
-// the door's typing let go, the door picked).
+// Runs the slots in the order above. The rename: its refusal's words, or
+// the message cleared when done. The rename being typed is left on the
+// screen (one left there for another room is committed through the host
+// first). The panel edits run in order and stop at the first refusal,
+// whose words become the message. The door to pick lets the rooms, the
+// window and the door's typing go. An unmerge picks the merge's former
+// parts, refused or not; done editing parts ends the editing and drops
+// picked ids the plan no longer has.
 void carry_out_panel_requests(screen::JobScreen& js, ui::FrameContext& ctx,
                               commands::CommandHost& host, const PanelRequests& requests);
 

@@ -1,0 +1,120 @@
+// The panel's requests carried out after drawing: their fixed order, the
+// steps that need a plan, and the edits and picks they leave.
+#include "app/props/panel_requests.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/commands/recording_host.hpp"
+#include "app/ui/ui_harness.hpp"
+#include "job/lookup.hpp"
+#include "plan/edit/reshape.hpp"
+#include "plan/editor_fixtures.hpp"
+#include "plan/merged_porch_fixtures.hpp"
+
+namespace plyfold::app::props {
+namespace {
+
+screen::JobScreen open_screen(job::Job job = plan::editor_fixtures::open_job()) {
+  screen::JobScreen js;
+  js.theme = ui::test::built_in_theme();
+  js.editor = plan::editor_fixtures::open_editor(std::move(job));
+  return js;
+}
+
+std::string flight_room_id(const plan::Plan& plan) {
+  for (const plan::PlanGroup& group : plan.groups)
+    for (const plan::PlanRoom& room : group.rooms)
+      if (room.stairs) return room.id;
+  return {};
+}
+
+PanelRequests every_host_slot() {
+  PanelRequests requests;
+  requests.pending_rename = screen::PendingRename{"D2", "Office"};
+  requests.turn = true;
+  requests.cut_hole = true;
+  requests.room_command = RoomCommand{3, 0};
+  requests.pick_action = PickAction::merge;
+  return requests;
+}
+
+class Requests : public ::testing::Test {
+ protected:
+  void carry_out(const PanelRequests& requests) {
+    ui.frame([&](ui::FrameContext& ctx) { carry_out_panel_requests(js, ctx, host, requests); });
+  }
+  ui::test::UiHarness ui;
+  screen::JobScreen js = open_screen();
+  commands::RecordingHost host;
+};
+
+TEST_F(Requests, TheHostIsCalledInTheStepsOrder) {
+  carry_out(every_host_slot());
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"run_turn_room", "cut_hole properties",
+                                                  "picked_room_action 3 0", "run_merge"}));
+  EXPECT_EQ(js.pending_rename, (screen::PendingRename{"D2", "Office"}));
+  PanelRequests cut_out;
+  cut_out.pick_action = PickAction::cut_out;
+  host.calls.clear();
+  carry_out(cut_out);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"commit_room_rename", "run_cut_out"}))
+      << "the rename left for D2 is committed before it is replaced";
+}
+
+TEST_F(Requests, WithoutAPlanThePlanStepsDoNothingAndTheRestRun) {
+  js.editor.reset();
+  PanelRequests requests = every_host_slot();
+  requests.rename_now = RenameNow{"D2", "Office"};
+  requests.panel_edits = {TreadThicknessEdit{"ST1", std::nullopt}};
+  requests.pending_unmerge = "M1";
+  requests.door_to_pick = screen::OpeningRef{"LS1", "1", 1, 0, 0};
+  js.message_text = "kept";
+  carry_out(requests);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"run_turn_room", "cut_hole properties",
+                                                  "picked_room_action 3 0", "run_merge"}));
+  EXPECT_EQ(js.message_text, "kept");
+  EXPECT_EQ(js.picked_door, requests.door_to_pick);
+}
+
+TEST_F(Requests, ARefusedPanelEditDropsTheNextOne) {
+  const std::string flight = flight_room_id(js.editor->plan);
+  ASSERT_FALSE(flight.empty());
+  PanelRequests requests;
+  requests.panel_edits = {TreadThicknessEdit{"D1", units::TypedThickness{"1/2", 0}},
+                          TreadThicknessEdit{flight, units::TypedThickness{"1", 0}}};
+  carry_out(requests);
+  EXPECT_TRUE(js.editor->undo_steps.empty()) << "the flight's thickness never set";
+  requests.panel_edits = {requests.panel_edits[1]};
+  js.message_text = "kept";
+  carry_out(requests);
+  ASSERT_EQ(js.editor->undo_steps.size(), 1u);
+  EXPECT_EQ(js.message_text, "kept") << "a done panel edit leaves the message";
+}
+
+TEST_F(Requests, UnmergeFromTheEditPartsCardPicksTheFormerParts) {
+  js = open_screen(plan::editor_fixtures::job_with_merged_porch());
+  ASSERT_EQ(plan::edit::focus_merged_room(*js.editor, "M1"), plan::RefusalCode::done);
+  js.picked_rooms.ids = {};
+  PanelRequests requests;
+  requests.pending_unmerge = "M1";
+  carry_out(requests);
+  EXPECT_EQ(js.picked_rooms.ids, (std::vector<std::string>{"D3", "LS1"}));
+  EXPECT_FALSE(job::find_merge(js.editor->job, "M1").has_value());
+}
+
+TEST_F(Requests, DoneEditingPartsEndsTheEditingAndDropsGoneIds) {
+  js = open_screen(plan::editor_fixtures::job_with_merged_porch());
+  ASSERT_EQ(plan::edit::focus_merged_room(*js.editor, "M1"), plan::RefusalCode::done);
+  js.picked_rooms.ids = {"LS1", "D2"};
+  PanelRequests requests;
+  requests.done_editing_parts = true;
+  carry_out(requests);
+  EXPECT_FALSE(js.editor->focus_merge_id.has_value());
+  EXPECT_EQ(js.picked_rooms.ids, std::vector<std::string>{"D2"}) << "LS1 is inside M1 again";
+}
+
+}  // namespace
+}  // namespace plyfold::app::props
