@@ -2,8 +2,10 @@
 
 #include <expected>
 
+#include "app/canvas/door_refs.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "job/lookup.hpp"
+#include "plan/edit/door_edits.hpp"
 #include "plan/edit/measured_edits.hpp"
 #include "plan/edit/merge_kept.hpp"
 #include "plan/edit/room_naming.hpp"
@@ -32,6 +34,65 @@ void carry_out_panel_edits(plan::PlanEditor& editor, screen::JobScreen& js,
       js.message_text = refusal_words(done.error());
       return;
     }
+  }
+}
+
+// The picked door as the door edits name it: the job record behind it.
+std::optional<plan::walls::DoorReference> picked_door_reference(const screen::JobScreen& js) {
+  if (!js.picked_door) return std::nullopt;
+  const plan::Plan& plan = js.editor->plan;
+  const std::optional<canvas::DoorAt> at = canvas::find_opening_by_ref(plan, *js.picked_door);
+  if (!at) return std::nullopt;
+  const plan::PlanDoor& door = plan.groups[at->group].rooms[at->room].doors[at->door];
+  if (!door.source) return std::nullopt;
+  const plan::DoorSource& source = *door.source;
+  return plan::walls::DoorReference{source.room_id, source.opening, source.offset_base,
+                                    source.drawn, source.yours};
+}
+
+std::expected<bool, plan::RefusalCode> apply_door_panel_change(
+    plan::PlanEditor& editor, const plan::walls::DoorReference& door,
+    const DoorPanelChange& change) {
+  namespace edit = plan::edit;
+  return std::visit(
+      [&](const auto& c) -> std::expected<bool, plan::RefusalCode> {
+        using C = std::decay_t<decltype(c)>;
+        if constexpr (std::is_same_v<C, DoorKindChange>) {
+          return edit::set_door_kind(editor, door, c.doorwall);
+        } else if constexpr (std::is_same_v<C, ExteriorChange>) {
+          return edit::edit_door(editor, door, c.exterior);
+        } else if constexpr (std::is_same_v<C, LeadsToChange>) {
+          return edit::set_threshold_leads_to(editor, door, c.value);
+        } else if constexpr (std::is_same_v<C, SillChange>) {
+          return edit::set_threshold_sill(editor, door, c.value);
+        } else if constexpr (std::is_same_v<C, SillWordsChange>) {
+          return edit::set_threshold_sill_words(editor, door, c.words);
+        } else if constexpr (std::is_same_v<C, RiseChange>) {
+          return edit::set_threshold_rise(editor, door, c.value);
+        } else if constexpr (std::is_same_v<C, DoorBottomChange>) {
+          return edit::set_threshold_door_bottom(editor, door, c.value);
+        } else {
+          return edit::set_threshold_transition(editor, door, c.value);
+        }
+      },
+      change);
+}
+
+// The doorway heights change, then the door panel's changes, each on the
+// picked door found again after the edits before it.
+void carry_out_door_changes(screen::JobScreen& js, const PanelRequests& requests) {
+  plan::PlanEditor& editor = *js.editor;
+  if (requests.heights_change) {
+    if (const auto door = picked_door_reference(js)) {
+      const auto done = plan::edit::edit_door_change(editor, *door, *requests.heights_change);
+      js.message_text = done ? std::nullopt : refusal_words(done.error());
+    }
+  }
+  for (const DoorPanelChange& change : requests.door_panel_changes) {
+    const auto door = picked_door_reference(js);
+    if (!door) return;
+    const auto done = apply_door_panel_change(editor, *door, change);
+    js.message_text = done ? std::nullopt : refusal_words(done.error());
   }
 }
 
@@ -74,6 +135,7 @@ void carry_out_panel_requests(screen::JobScreen& js, ui::FrameContext& ctx,
   }
   js.pending_rename = requests.pending_rename;
   if (js.editor) carry_out_panel_edits(*js.editor, js, requests.panel_edits);
+  if (js.editor) carry_out_door_changes(js, requests);
   // A door row clicked.
   if (requests.door_to_pick) {
     plan::walls::clear_picked_rooms(js.picked_rooms);

@@ -9,7 +9,8 @@
 // still run.
 //
 // The order, for the slots built so far: the rename to commit now, the
-// rename being typed, the panel edits, the door to pick, Turn, Cut hole,
+// rename being typed, the panel edits, the doorway heights change and the
+// door panel's changes (on the picked door), the door to pick, Turn, Cut hole,
 // the room command, Merge or Cut out, and the Edit parts card. The rename
 // slot carries the room the field belonged to, so the name never lands on
 // another room picked meanwhile.
@@ -26,6 +27,8 @@
 #include "app/screen/job_screen.hpp"
 #include "app/screen/plan_picks.hpp"
 #include "app/ui/frame_context.hpp"
+#include "job/sheet.hpp"
+#include "plan/edit/threshold_edits.hpp"
 #include "units/thick.hpp"
 
 namespace plyfold::app::props {
@@ -45,6 +48,37 @@ struct TreadThicknessEdit {
 };
 using PanelEdit = std::variant<TreadThicknessEdit>;
 
+// One change the door panel makes to the picked door, by its codes: 0 the
+// kind, 1 Exterior, 2 to 7 the threshold's leads-to, sill, sill words,
+// rise, door bottom and transition.
+struct DoorKindChange {
+  bool doorwall = false;
+};
+struct ExteriorChange {
+  bool exterior = false;
+};
+struct LeadsToChange {
+  std::optional<std::string> value;
+};
+struct SillChange {
+  std::optional<job::Sill> value;
+};
+struct SillWordsChange {
+  std::string words;
+};
+struct RiseChange {
+  std::optional<units::TypedThickness> value;
+};
+struct DoorBottomChange {
+  std::optional<units::TypedThickness> value;
+};
+struct TransitionChange {
+  std::optional<std::string> value;
+};
+using DoorPanelChange =
+    std::variant<DoorKindChange, ExteriorChange, LeadsToChange, SillChange, SillWordsChange,
+                 RiseChange, DoorBottomChange, TransitionChange>;
+
 // A picked room's command (its code as picked_room_action numbers them)
 // and its payload.
 struct RoomCommand {
@@ -60,7 +94,9 @@ enum class PickAction : std::uint8_t { merge = 4, cut_out = 5 };
 struct PanelRequests {
   std::optional<RenameNow> rename_now;
   std::optional<screen::PendingRename> pending_rename;
-  std::vector<PanelEdit> panel_edits;  // in the order they were made
+  std::vector<PanelEdit> panel_edits;                       // in the order they were made
+  std::optional<plan::edit::HeightsChange> heights_change;  // the doorway heights panel's
+  std::vector<DoorPanelChange> door_panel_changes;          // in the order they were made
   std::optional<screen::OpeningRef> door_to_pick;
   bool turn = false;
   bool cut_hole = false;
@@ -68,14 +104,14 @@ struct PanelRequests {
   std::optional<PickAction> pick_action;
   bool done_editing_parts = false;
   std::optional<std::string> pending_unmerge;  // the merged room's id
-  friend bool operator==(const PanelRequests&, const PanelRequests&) = default;
 };
 
 // Runs the slots in the order above. The rename: its refusal's words, or
 // the message cleared when done. The rename being typed is left on the
 // screen (one left there for another room is committed through the host
 // first). The panel edits run in order and stop at the first refusal,
-// whose words become the message. The door to pick lets the rooms, the
+// whose words become the message. Each door change leaves its refusal's
+// words, or no message when done. The door to pick lets the rooms, the
 // window and the door's typing go. An unmerge picks the merge's former
 // parts, refused or not; done editing parts ends the editing and drops
 // picked ids the plan no longer has.

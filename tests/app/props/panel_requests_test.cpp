@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/canvas/door_refs.hpp"
 #include "app/commands/recording_host.hpp"
 #include "app/ui/ui_harness.hpp"
 #include "job/lookup.hpp"
@@ -114,6 +115,37 @@ TEST_F(Requests, DoneEditingPartsEndsTheEditingAndDropsGoneIds) {
   carry_out(requests);
   EXPECT_FALSE(js.editor->focus_merge_id.has_value());
   EXPECT_EQ(js.picked_rooms.ids, std::vector<std::string>{"D2"}) << "LS1 is inside M1 again";
+}
+
+TEST_F(Requests, DoorChangesLandOnThePickedDoorInOrder) {
+  const plan::Plan& plan = js.editor->plan;
+  std::optional<screen::OpeningRef> door;
+  for (std::size_t g = 0; g < plan.groups.size() && !door; ++g)
+    for (std::size_t r = 0; r < plan.groups[g].rooms.size() && !door; ++r)
+      if (plan.groups[g].rooms[r].id == "LS1")
+        door = canvas::measured_opening_ref(plan.groups, g, r, 0);
+  ASSERT_TRUE(door);
+  js.picked_door = door;
+  const std::string name = plan::room_name_for_id(*js.editor, "LS1");
+  PanelRequests requests;
+  requests.heights_change = plan::edit::Molding{"oak"};
+  requests.door_panel_changes = {ExteriorChange{true}, LeadsToChange{"Deck"}};
+  js.message_text = "old";
+  carry_out(requests);
+  std::vector<std::string> labels;
+  for (const plan::UndoStep& step : js.editor->undo_steps) labels.push_back(step.label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"heights on " + name, "exterior on " + name,
+                                              "threshold on " + name}));
+  EXPECT_EQ(js.message_text, std::nullopt);
+  const job::Opening& opening = (*js.editor->job.sections[0].rooms[0].openings)[0];
+  ASSERT_TRUE(opening.exterior);
+  EXPECT_EQ(opening.exterior->leads_to, "Deck");
+
+  js.editor->job.locked = std::vector<std::string>{"LS1"};
+  requests.heights_change.reset();
+  requests.door_panel_changes = {TransitionChange{"T-mold"}};
+  carry_out(requests);
+  EXPECT_EQ(js.message_text, "A room in it is locked: pick it and press L to unlock it first.");
 }
 
 }  // namespace
