@@ -4,8 +4,10 @@
 
 #include "app/canvas/door_refs.hpp"
 #include "app/commands/refusal_text.hpp"
+#include "job/details_words_compass.hpp"
 #include "job/lookup.hpp"
 #include "plan/edit/door_edits.hpp"
+#include "plan/edit/joist_edits.hpp"
 #include "plan/edit/measured_edits.hpp"
 #include "plan/edit/merge_kept.hpp"
 #include "plan/edit/room_naming.hpp"
@@ -35,6 +37,38 @@ void carry_out_panel_edits(plan::PlanEditor& editor, screen::JobScreen& js,
       return;
     }
   }
+}
+
+void carry_out_joists_answer(screen::JobScreen& js, const JoistsAnswer& answer) {
+  plan::PlanEditor& editor = *js.editor;
+  const std::optional<plan::RoomRef> one =
+      plan::walls::single_picked_room(js.picked_rooms, editor.plan);
+  if (!one) return;
+  const std::string id = editor.plan.groups[one->group].rooms[one->room].id;
+  if (const JoistsPick* pick = std::get_if<JoistsPick>(&answer)) {
+    const auto done = plan::edit::set_joists(editor, id, pick->joists);
+    if (!done) {
+      js.message_text = refusal_words(done.error());
+      return;
+    }
+    const std::string room = plan::room_name_for_id(editor, id);
+    if (pick->joists == job::Joists::unknown) {
+      js.message_text = room + ": joists not known yet. It's in Needs a look.";
+    } else {
+      const job::Axis axis = pick->joists == job::Joists::x ? job::Axis::x : job::Axis::y;
+      js.message_text = room + ": joists run " +
+                        std::string(job::axis_direction_words(axis, editor.job.north)) + ".";
+    }
+    return;
+  }
+  const bool along = std::get<PlanksPick>(answer).planks == job::Planks::along;
+  const auto done = plan::edit::set_planks(editor, id, along);
+  if (!done) {
+    js.message_text = refusal_words(done.error());
+    return;
+  }
+  js.message_text = plan::room_name_for_id(editor, id) +
+                    (along ? ": planks along the joists." : ": planks across the joists.");
 }
 
 // The picked door as the door edits name it: the job record behind it.
@@ -120,6 +154,7 @@ void carry_out_edit_parts(screen::JobScreen& js, const PanelRequests& requests) 
 
 void carry_out_panel_requests(screen::JobScreen& js, ui::FrameContext& ctx,
                               commands::CommandHost& host, const PanelRequests& requests) {
+  if (requests.joists_answer && js.editor) carry_out_joists_answer(js, *requests.joists_answer);
   // The rename the field was left with.
   if (requests.rename_now && js.editor) {
     const std::expected<bool, plan::RefusalCode> done = plan::edit::rename_room(

@@ -8,7 +8,8 @@
 // that edit the plan are skipped when the job has no plan; the rest
 // still run.
 //
-// The order, for the slots built so far: the rename to commit now, the
+// The order, for the slots built so far: the joists answer, the rename
+// to commit now, the
 // rename being typed, the panel edits, the doorway heights change and the
 // door panel's changes (on the picked door), the door to pick, Turn, Cut hole,
 // the room command, Merge or Cut out, and the Edit parts card. The rename
@@ -27,6 +28,7 @@
 #include "app/screen/job_screen.hpp"
 #include "app/screen/plan_picks.hpp"
 #include "app/ui/frame_context.hpp"
+#include "job/details.hpp"
 #include "job/sheet.hpp"
 #include "plan/edit/threshold_edits.hpp"
 #include "units/thick.hpp"
@@ -47,6 +49,16 @@ struct TreadThicknessEdit {
   friend bool operator==(const TreadThicknessEdit&, const TreadThicknessEdit&) = default;
 };
 using PanelEdit = std::variant<TreadThicknessEdit>;
+
+// The joists and install section's answer: which way the joists run
+// (or not known yet), or whether the planks run along or across them.
+struct JoistsPick {
+  job::Joists joists = job::Joists::unknown;
+};
+struct PlanksPick {
+  job::Planks planks = job::Planks::across;
+};
+using JoistsAnswer = std::variant<JoistsPick, PlanksPick>;
 
 // One change the door panel makes to the picked door, by its codes: 0 the
 // kind, 1 Exterior, 2 to 7 the threshold's leads-to, sill, sill words,
@@ -92,6 +104,7 @@ enum class PickAction : std::uint8_t { merge = 4, cut_out = 5 };
 
 // Every slot starts empty each frame.
 struct PanelRequests {
+  std::optional<JoistsAnswer> joists_answer;  // for the one picked room
   std::optional<RenameNow> rename_now;
   std::optional<screen::PendingRename> pending_rename;
   std::vector<PanelEdit> panel_edits;                       // in the order they were made
@@ -106,7 +119,10 @@ struct PanelRequests {
   std::optional<std::string> pending_unmerge;  // the merged room's id
 };
 
-// Runs the slots in the order above. The rename: its refusal's words, or
+// Runs the slots in the order above. The joists answer leaves the room's
+// outcome ("<room>: joists run <direction>.", "<room>: joists not known
+// yet. It's in Needs a look.", "<room>: planks along the joists.") or the
+// refusal's words. The rename: its refusal's words, or
 // the message cleared when done. The rename being typed is left on the
 // screen (one left there for another room is committed through the host
 // first). The panel edits run in order and stop at the first refusal,

@@ -10,10 +10,12 @@
 #include "app/canvas/door_refs.hpp"
 #include "app/commands/recording_host.hpp"
 #include "app/ui/ui_harness.hpp"
+#include "job/details_words_compass.hpp"
 #include "job/lookup.hpp"
 #include "plan/edit/reshape.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/merged_porch_fixtures.hpp"
+#include "plan/recompute_fixtures.hpp"
 
 namespace plyfold::app::props {
 namespace {
@@ -146,6 +148,55 @@ TEST_F(Requests, DoorChangesLandOnThePickedDoorInOrder) {
   requests.door_panel_changes = {TransitionChange{"T-mold"}};
   carry_out(requests);
   EXPECT_EQ(js.message_text, "A room in it is locked: pick it and press L to unlock it first.");
+}
+
+// Oak nailed down in the den, which asks which way its joists run.
+job::Job oak_den_job() {
+  job::Job job = plan::editor_fixtures::open_job();
+  job::Product oak = plan::recompute_fixtures::product("Oak", job::ProductKind::boxed);
+  oak.install = job::Install::nail_down;
+  job.layout = job::Layout{};
+  job.layout->products = {oak};
+  job::RoomLayout den = plan::recompute_fixtures::room_layout("D1");
+  den.product = "Oak";
+  job.layout->rooms.push_back(den);
+  return job;
+}
+
+TEST_F(Requests, TheJoistsAnswerLeavesTheRoomsOutcome) {
+  struct Case {
+    JoistsAnswer answer;
+    std::string message;
+    std::string label;
+  };
+  const std::vector<Case> cases = {
+      {JoistsPick{job::Joists::unknown}, "Den: joists not known yet. It's in Needs a look.",
+       "joists in Den"},
+      {JoistsPick{job::Joists::x},
+       "Den: joists run " + std::string(job::axis_direction_words(job::Axis::x, std::nullopt)) +
+           ".",
+       "joists in Den"},
+      {PlanksPick{job::Planks::along}, "Den: planks along the joists.", "planks in Den"},
+  };
+  for (const Case& c : cases) {
+    js = open_screen(oak_den_job());
+    js.picked_rooms.ids = {"D1"};
+    PanelRequests requests;
+    requests.joists_answer = c.answer;
+    carry_out(requests);
+    EXPECT_EQ(js.message_text, c.message);
+    ASSERT_EQ(js.editor->undo_steps.size(), 1u) << c.message;
+    EXPECT_EQ(js.editor->undo_steps.back().label, c.label);
+  }
+  // A carpeted room doesn't ask: the refusal's words.
+  js = open_screen();
+  js.picked_rooms.ids = {"D1"};
+  PanelRequests requests;
+  requests.joists_answer = JoistsPick{job::Joists::x};
+  carry_out(requests);
+  EXPECT_EQ(js.message_text,
+            "Only a room with a nail-down or staple-down hard surface asks which "
+            "way the joists run.");
 }
 
 }  // namespace
