@@ -1,17 +1,22 @@
 #include "app/props/panel_requests.hpp"
 
+#include <algorithm>
 #include <expected>
 
 #include "app/canvas/door_refs.hpp"
 #include "app/commands/refusal_text.hpp"
+#include "base/arith.hpp"
 #include "job/details_words_compass.hpp"
 #include "job/lookup.hpp"
 #include "plan/edit/door_edits.hpp"
+#include "plan/edit/furniture_edits.hpp"
 #include "plan/edit/joist_edits.hpp"
 #include "plan/edit/measured_edits.hpp"
 #include "plan/edit/merge_kept.hpp"
 #include "plan/edit/room_naming.hpp"
 #include "plan/edit/split_room.hpp"
+#include "plan/edit/window_edits.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::props {
@@ -69,6 +74,125 @@ void carry_out_joists_answer(screen::JobScreen& js, const JoistsAnswer& answer) 
   }
   js.message_text = plan::room_name_for_id(editor, id) +
                     (along ? ": planks along the joists." : ": planks across the joists.");
+}
+
+// The picked window's reference for the window edits, when it is still on
+// the plan.
+std::optional<plan::edit::WindowReference> picked_window_reference(const screen::JobScreen& js) {
+  if (!js.picked_window) return std::nullopt;
+  const plan::Plan& plan = js.editor->plan;
+  const std::optional<canvas::WindowAt> at = canvas::find_window_by_pick(plan, *js.picked_window);
+  if (!at) return std::nullopt;
+  const plan::PlacedSpan& window = plan.groups[at->group].rooms[at->room].windows[at->window];
+  return plan::edit::WindowReference{
+      plan::WindowKey{window.room, window.number, window.of_drawn_room}, window.shift};
+}
+
+void carry_out_window_action(screen::JobScreen& js, commands::CommandHost& host,
+                             const WindowPanelAction& action) {
+  using Kind = WindowPanelAction::Kind;
+  if (!js.picked_window) return;
+  if (action.kind == Kind::remove) {
+    host.delete_picked(js);
+    return;
+  }
+  if (action.kind == Kind::pick_room) {
+    js.picked_window.reset();
+    const std::vector<std::string> ids = {action.room_id};
+    plan::walls::set_picked_rooms(js.picked_rooms, ids);
+    js.message_text.reset();
+    return;
+  }
+  const std::optional<plan::edit::WindowReference> window = picked_window_reference(js);
+  if (!window) return;
+  const plan::RefusalCode code =
+      action.kind == Kind::set_width
+          ? plan::edit::set_window_width(*js.editor, *window, action.length)
+          : plan::edit::move_window_to(*js.editor, *window, action.length);
+  js.message_text = refusal_words(code);
+}
+
+// The least x and the least y of the room's corners.
+geom::PlanPoint outline_min_corner(const plan::PlanRoom& room) {
+  geom::PlanPoint least{0, 0};
+  for (std::size_t i = 0; i < room.outline.size(); ++i) {
+    const geom::PlanPoint& p = room.outline[i];
+    least.x = i == 0 ? p.x : std::min(least.x, p.x);
+    least.y = i == 0 ? p.y : std::min(least.y, p.y);
+  }
+  return least;
+}
+
+void carry_out_furniture_answer(screen::JobScreen& js, commands::CommandHost& host,
+                                const FurnitureAnswer& answer) {
+  using Kind = FurnitureAnswer::Kind;
+  if (!js.picked_furniture) return;
+  plan::PlanEditor& editor = *js.editor;
+  const plan::FurnitureRef piece = *js.picked_furniture;
+  plan::RefusalCode code = plan::RefusalCode::done;
+  switch (answer.kind) {
+    case Kind::rename:
+      code = plan::edit::rename_furniture(editor, piece, answer.text);
+      break;
+    case Kind::width:
+    case Kind::depth:
+      if (const std::optional<job::Furniture> record =
+              plan::edit::furniture_record(editor, piece)) {
+        const job::FurnitureSide typed{answer.text, answer.length};
+        code = answer.kind == Kind::width
+                   ? plan::edit::set_furniture_size(editor, piece, typed, record->depth)
+                   : plan::edit::set_furniture_size(editor, piece, record->width, typed);
+      }
+      break;
+    case Kind::from_left:
+    case Kind::from_top: {
+      // Only a piece found on the plan has a room and a spot to move from.
+      const std::optional<plan::edit::FramedFurniture> found =
+          plan::edit::plan_furniture_with_frame(editor, piece);
+      if (!found) return;
+      std::optional<plan::RoomRef> room = plan::snap::room_ref_by_id(editor.plan, piece.room);
+      if (!room) return;
+      const geom::PlanPoint least =
+          outline_min_corner(editor.plan.groups[room->group].rooms[room->room]);
+      const geom::PlanBox& box = found->furniture.box;
+      const geom::PlanPoint spot =
+          answer.kind == Kind::from_left
+              ? geom::PlanPoint{base::saturating_add(least.x, answer.length), box.min_y}
+              : geom::PlanPoint{box.min_x, base::saturating_add(least.y, answer.length)};
+      const auto moved = plan::edit::move_furniture(editor, piece, spot);
+      if (moved) {
+        js.picked_furniture = *moved;
+      } else {
+        code = moved.error();
+      }
+      break;
+    }
+    case Kind::turn:
+      code = plan::edit::turn_furniture(editor, piece);
+      break;
+    case Kind::pick_room: {
+      js.picked_furniture.reset();
+      const std::vector<std::string> ids = {answer.text};
+      plan::walls::set_picked_rooms(js.picked_rooms, ids);
+      break;
+    }
+    case Kind::remove:
+      host.delete_picked(js);
+      return;
+  }
+  js.message_text = commands::furniture_refusal_text(code);
+}
+
+void carry_out_leftover_wall_action(screen::JobScreen& js, commands::CommandHost& host,
+                                    const LeftoverWallAction& action) {
+  if (!js.picked_leftover_wall) return;
+  if (!action.pick_room) {
+    host.delete_picked(js);
+    return;
+  }
+  js.picked_leftover_wall.reset();
+  const std::vector<std::string> ids = {*action.pick_room};
+  plan::walls::set_picked_rooms(js.picked_rooms, ids);
 }
 
 // The picked door as the door edits name it: the job record behind it.
@@ -169,6 +293,15 @@ void carry_out_panel_requests(screen::JobScreen& js, ui::FrameContext& ctx,
     host.commit_room_rename(js);
   }
   js.pending_rename = requests.pending_rename;
+  if (requests.window_action && js.editor) {
+    carry_out_window_action(js, host, *requests.window_action);
+  }
+  if (requests.furniture_answer && js.editor) {
+    carry_out_furniture_answer(js, host, *requests.furniture_answer);
+  }
+  if (requests.leftover_wall_action) {
+    carry_out_leftover_wall_action(js, host, *requests.leftover_wall_action);
+  }
   if (js.editor) carry_out_panel_edits(*js.editor, js, requests.panel_edits);
   if (js.editor) carry_out_door_changes(js, requests);
   // A door row clicked.

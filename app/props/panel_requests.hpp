@@ -10,7 +10,8 @@
 //
 // The order, for the slots built so far: the joists answer, the rename
 // to commit now, the
-// rename being typed, the panel edits, the doorway heights change and the
+// rename being typed, the window action, the furniture answer, the
+// leftover wall action, the panel edits, the doorway heights change and the
 // door panel's changes (on the picked door), the door to pick, Turn, Cut hole,
 // the room command, Merge or Cut out, and the Edit parts card. The rename
 // slot carries the room the field belonged to, so the name never lands on
@@ -60,6 +61,37 @@ struct PlanksPick {
 };
 using JoistsAnswer = std::variant<JoistsPick, PlanksPick>;
 
+// The window panel's action on the picked window: its width (the edge) or
+// its distance from its corner typed, its room picked, or Delete.
+struct WindowPanelAction {
+  enum class Kind : std::uint8_t { set_width = 0, move = 1, pick_room = 2, remove = 3 };
+  Kind kind = Kind::set_width;
+  units::Length length = 0;
+  std::string room_id;  // for pick_room
+};
+
+// The furniture section's answer for the picked piece, by its codes.
+struct FurnitureAnswer {
+  enum class Kind : std::uint8_t {
+    rename = 0,
+    width = 1,
+    depth = 2,
+    from_left = 3,  // the distance from the room's left wall
+    from_top = 4,   // from its top wall
+    turn = 5,
+    pick_room = 6,
+    remove = 7,
+  };
+  Kind kind = Kind::rename;
+  std::string text;  // the name, the typed size's text, or the room's id
+  units::Length length = 0;
+};
+
+// The leftover wall panel's action: Delete, or pick a room.
+struct LeftoverWallAction {
+  std::optional<std::string> pick_room;  // none: delete the wall
+};
+
 // One change the door panel makes to the picked door, by its codes: 0 the
 // kind, 1 Exterior, 2 to 7 the threshold's leads-to, sill, sill words,
 // rise, door bottom and transition.
@@ -107,6 +139,9 @@ struct PanelRequests {
   std::optional<JoistsAnswer> joists_answer;  // for the one picked room
   std::optional<RenameNow> rename_now;
   std::optional<screen::PendingRename> pending_rename;
+  std::optional<WindowPanelAction> window_action;
+  std::optional<FurnitureAnswer> furniture_answer;
+  std::optional<LeftoverWallAction> leftover_wall_action;
   std::vector<PanelEdit> panel_edits;                       // in the order they were made
   std::optional<plan::edit::HeightsChange> heights_change;  // the doorway heights panel's
   std::vector<DoorPanelChange> door_panel_changes;          // in the order they were made
@@ -122,7 +157,10 @@ struct PanelRequests {
 // Runs the slots in the order above. The joists answer leaves the room's
 // outcome ("<room>: joists run <direction>.", "<room>: joists not known
 // yet. It's in Needs a look.", "<room>: planks along the joists.") or the
-// refusal's words. The rename: its refusal's words, or
+// refusal's words. The window and furniture edits leave their refusal's
+// words (the furniture's own wording), or no message when done; Delete
+// leaves what the host's Delete left; a piece moved stays picked under
+// the reference the move gives back. The rename: its refusal's words, or
 // the message cleared when done. The rename being typed is left on the
 // screen (one left there for another room is committed through the host
 // first). The panel edits run in order and stop at the first refusal,

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "plan/editor_fixtures.hpp"
 #include "plan/merged_porch_fixtures.hpp"
 #include "plan/recompute_fixtures.hpp"
+#include "plan/snap/snap_set.hpp"
 
 namespace plyfold::app::props {
 namespace {
@@ -197,6 +200,76 @@ TEST_F(Requests, TheJoistsAnswerLeavesTheRoomsOutcome) {
   EXPECT_EQ(js.message_text,
             "Only a room with a nail-down or staple-down hard surface asks which "
             "way the joists run.");
+}
+
+job::Job job_with_sofa() {
+  job::Job job = plan::editor_fixtures::open_job();
+  job::Furniture sofa;
+  sofa.name = "Sofa";
+  sofa.width = {"6'0", 1152};
+  sofa.depth = {"3'0", 576};
+  sofa.at = {1152, -720 * 12};
+  (*job.drawn)[0].furniture = std::vector<job::Furniture>{sofa};
+  return job;
+}
+
+std::optional<plan::PlanFurniture> piece_on_plan(const plan::Plan& plan,
+                                                 const plan::FurnitureRef& ref) {
+  for (const plan::PlanGroup& group : plan.groups)
+    for (const plan::PlanRoom& room : group.rooms)
+      for (const plan::PlanFurniture& piece : room.furniture)
+        if (piece.ref == ref) return piece;
+  return std::nullopt;
+}
+
+TEST_F(Requests, ADistanceFromTheLeftWallMovesThePieceFromTheRoomsLeastX) {
+  js = open_screen(job_with_sofa());
+  const plan::FurnitureRef sofa{"D1", 0, true};
+  const auto before = piece_on_plan(js.editor->plan, sofa);
+  ASSERT_TRUE(before);
+  js.picked_furniture = sofa;
+  const auto room = plan::snap::room_ref_by_id(js.editor->plan, "D1");
+  ASSERT_TRUE(room);
+  std::int64_t least_x = INT64_MAX;
+  for (const geom::PlanPoint& p : js.editor->plan.groups[room->group].rooms[room->room].outline)
+    least_x = std::min(least_x, p.x);
+  PanelRequests requests;
+  requests.furniture_answer = FurnitureAnswer{FurnitureAnswer::Kind::from_left, "2'0", 384};
+  carry_out(requests);
+  ASSERT_TRUE(js.picked_furniture);
+  const auto after = piece_on_plan(js.editor->plan, *js.picked_furniture);
+  ASSERT_TRUE(after) << "the pick follows the moved piece";
+  EXPECT_EQ(after->box.min_x, least_x + 384);
+  EXPECT_EQ(after->box.min_y, before->box.min_y);
+  EXPECT_EQ(js.editor->undo_steps.back().label, "move sofa");
+  EXPECT_EQ(js.message_text, std::nullopt);
+}
+
+TEST_F(Requests, DeleteInTheWindowPanelLeavesWhatDeleteLeft) {
+  js.picked_window = screen::WindowPick{"D1", 0, 1};
+  js.message_text = "before";
+  PanelRequests requests;
+  requests.window_action = WindowPanelAction{WindowPanelAction::Kind::remove, 0, {}};
+  carry_out(requests);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"delete_picked"});
+  EXPECT_EQ(js.message_text, "before") << "the recording host's Delete left it as it was";
+}
+
+TEST_F(Requests, PickingTheRoomOfAWindowPieceOrWallEndsThatPick) {
+  js = open_screen(job_with_sofa());
+  js.picked_furniture = plan::FurnitureRef{"D1", 0, true};
+  PanelRequests requests;
+  requests.furniture_answer = FurnitureAnswer{FurnitureAnswer::Kind::pick_room, "D1", 0};
+  carry_out(requests);
+  EXPECT_FALSE(js.picked_furniture.has_value());
+  EXPECT_EQ(js.picked_rooms.ids, std::vector<std::string>{"D1"});
+
+  js.picked_leftover_wall = screen::LeftoverWallPick{"D2", {0, 0}, {10, 0}};
+  requests = {};
+  requests.leftover_wall_action = LeftoverWallAction{"D2"};
+  carry_out(requests);
+  EXPECT_FALSE(js.picked_leftover_wall.has_value());
+  EXPECT_EQ(js.picked_rooms.ids, std::vector<std::string>{"D2"});
 }
 
 }  // namespace
