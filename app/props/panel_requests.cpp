@@ -9,14 +9,18 @@
 #include "job/details_words_compass.hpp"
 #include "job/lookup.hpp"
 #include "plan/edit/door_edits.hpp"
+#include "plan/edit/doorway_transitions.hpp"
 #include "plan/edit/furniture_edits.hpp"
 #include "plan/edit/joist_edits.hpp"
 #include "plan/edit/measured_edits.hpp"
 #include "plan/edit/merge_kept.hpp"
+#include "plan/edit/opening_join.hpp"
 #include "plan/edit/room_naming.hpp"
 #include "plan/edit/split_room.hpp"
+#include "plan/edit/stairs_edits.hpp"
 #include "plan/edit/window_edits.hpp"
 #include "plan/snap/snap_set.hpp"
+#include "plan/walls/door_code.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::props {
@@ -254,6 +258,96 @@ void carry_out_door_changes(screen::JobScreen& js, const PanelRequests& requests
   }
 }
 
+void carry_out_door_section_action(screen::JobScreen& js, commands::CommandHost& host,
+                                   const DoorSectionAction& action) {
+  if (const auto* open = std::get_if<OpenDoorField>(&action)) {
+    js.door_typing = screen::TypedDoorValue{{}, open->what};
+    return;
+  }
+  if (std::holds_alternative<CloseDoorField>(action)) {
+    js.door_typing.reset();
+    return;
+  }
+  if (std::holds_alternative<DeleteDoor>(action)) {
+    host.delete_picked(js);
+    return;
+  }
+  if (const auto* room = std::get_if<PickDoorRoom>(&action)) {
+    js.picked_door.reset();
+    js.door_typing.reset();
+    js.picked_window.reset();
+    const std::vector<std::string> ids = {room->room_id};
+    plan::walls::set_picked_rooms(js.picked_rooms, ids);
+    return;
+  }
+  if (!js.editor) return;
+  plan::PlanEditor& editor = *js.editor;
+  if (const auto* code = std::get_if<SetDoorCode>(&action)) {
+    if (const auto door = picked_door_reference(js)) {
+      const auto done = plan::walls::set_door_code(editor, *door, code->code);
+      js.message_text = done ? std::nullopt : refusal_words(done.error());
+    }
+    return;
+  }
+  if (const auto* edge = std::get_if<UseCarpetEdge>(&action)) {
+    const auto door = picked_door_reference(js);
+    if (!door) return;
+    // The offers as the doorway lists them, in the carpet edge's own record.
+    std::vector<plan::walls::TransitionAcross> offers;
+    for (plan::edit::TransitionAcross& t : plan::edit::transitions_across_opening(
+             editor.job, editor.solved.rooms, door->room, door->door)) {
+      offers.push_back({std::move(t.id), std::move(t.value), std::move(t.floor), t.beyond});
+    }
+    const std::optional<plan::walls::TransitionAcross> offer =
+        plan::walls::take_entry_by_name(offers, edge->name);
+    const plan::RefusalCode code =
+        plan::walls::set_carpet_edge(editor, door->room, door->door, edge->name, offers);
+    if (code == plan::RefusalCode::done && offer) {
+      js.message_text = "Carpet edge at " + offer->value + ", from the measured numbers.";
+    } else {
+      js.message_text = refusal_words(code);
+    }
+    return;
+  }
+  // The doorway made an opening: the door is found again first.
+  if (!js.picked_door) return;
+  const std::optional<canvas::DoorAt> at =
+      canvas::find_opening_by_ref(editor.plan, *js.picked_door);
+  if (!at) return;
+  const std::string room = editor.plan.groups[at->group].rooms[at->room].id;
+  const auto made = plan::edit::make_opening_one_room(editor, room, at->door, "Alt");
+  if (!made) return;
+  if (!*made) {
+    js.message_text = refusal_words(made->error());
+    return;
+  }
+  js.message_text.reset();
+  js.picked_door.reset();
+  js.door_typing.reset();
+  const std::vector<std::string> ids = {**made};
+  plan::walls::set_picked_rooms(js.picked_rooms, ids);
+}
+
+void carry_out_stairs_action(screen::JobScreen& js, const StairsAction& action) {
+  plan::PlanEditor& editor = *js.editor;
+  const std::optional<plan::RoomRef> one =
+      plan::walls::single_picked_room(js.picked_rooms, editor.plan);
+  if (!one) return;
+  const std::string id = editor.plan.groups[one->group].rooms[one->room].id;
+  switch (action.kind) {
+    case StairsAction::Kind::open_field:
+      js.stairs_typing = screen::TypedStairsValue{id, {}, action.what};
+      break;
+    case StairsAction::Kind::close_field:
+      js.stairs_typing.reset();
+      break;
+    case StairsAction::Kind::set_style:
+      js.message_text = refusal_words(
+          plan::edit::edit_stairs(editor, id, plan::edit::stairs_change::Style{action.style}));
+      break;
+  }
+}
+
 void carry_out_edit_parts(screen::JobScreen& js, const PanelRequests& requests) {
   plan::PlanEditor& editor = *js.editor;
   if (requests.pending_unmerge) {
@@ -304,9 +398,13 @@ void carry_out_panel_requests(screen::JobScreen& js, ui::FrameContext& ctx,
   }
   if (js.editor) carry_out_panel_edits(*js.editor, js, requests.panel_edits);
   if (js.editor) carry_out_door_changes(js, requests);
+  if (requests.door_section_action) {
+    carry_out_door_section_action(js, host, *requests.door_section_action);
+  }
   // A door row clicked.
   if (requests.door_to_pick) {
     plan::walls::clear_picked_rooms(js.picked_rooms);
+    js.door_typing.reset();
     js.picked_door = requests.door_to_pick;
     js.picked_window.reset();
   }
@@ -315,6 +413,7 @@ void carry_out_panel_requests(screen::JobScreen& js, ui::FrameContext& ctx,
   if (requests.room_command) {
     host.picked_room_action(js, requests.room_command->code, requests.room_command->payload);
   }
+  if (requests.stairs_action && js.editor) carry_out_stairs_action(js, *requests.stairs_action);
   if (requests.pick_action == PickAction::merge) host.run_merge(js);
   if (requests.pick_action == PickAction::cut_out) host.run_cut_out(js);
   if (js.editor) carry_out_edit_parts(js, requests);

@@ -12,8 +12,9 @@
 // to commit now, the
 // rename being typed, the window action, the furniture answer, the
 // leftover wall action, the panel edits, the doorway heights change and the
-// door panel's changes (on the picked door), the door to pick, Turn, Cut hole,
-// the room command, Merge or Cut out, and the Edit parts card. The rename
+// door panel's changes (on the picked door), the door section's action,
+// the door to pick, Turn, Cut hole,
+// the room command, the stairs action, Merge or Cut out, and the Edit parts card. The rename
 // slot carries the room the field belonged to, so the name never lands on
 // another room picked meanwhile.
 //
@@ -123,6 +124,36 @@ using DoorPanelChange =
     std::variant<DoorKindChange, ExteriorChange, LeadsToChange, SillChange, SillWordsChange,
                  RiseChange, DoorBottomChange, TransitionChange>;
 
+// The door section's action on the picked door: open or close one of its
+// typed fields, Delete, pick the door's room, set what lies past it (a
+// floor code, or none), use one of the doorway's offered carpet edges (by
+// its name), or make the doorway an opening that joins the two rooms.
+struct OpenDoorField {
+  std::uint8_t what = 0;
+};
+struct CloseDoorField {};
+struct DeleteDoor {};
+struct PickDoorRoom {
+  std::string room_id;
+};
+struct SetDoorCode {
+  std::optional<std::string> code;
+};
+struct UseCarpetEdge {
+  std::string name;
+};
+struct OpeningOneRoom {};
+using DoorSectionAction = std::variant<OpenDoorField, CloseDoorField, DeleteDoor, PickDoorRoom,
+                                       SetDoorCode, UseCarpetEdge, OpeningOneRoom>;
+
+// The drawn stairs rows' action: open a field, close it, or set the style.
+struct StairsAction {
+  enum class Kind : std::uint8_t { open_field = 0, close_field = 1, set_style = 2 };
+  Kind kind = Kind::open_field;
+  std::uint8_t what = 0;
+  job::StairStyle style = job::StairStyle::hollywood;
+};
+
 // A picked room's command (its code as picked_room_action numbers them)
 // and its payload.
 struct RoomCommand {
@@ -145,10 +176,12 @@ struct PanelRequests {
   std::vector<PanelEdit> panel_edits;                       // in the order they were made
   std::optional<plan::edit::HeightsChange> heights_change;  // the doorway heights panel's
   std::vector<DoorPanelChange> door_panel_changes;          // in the order they were made
+  std::optional<DoorSectionAction> door_section_action;
   std::optional<screen::OpeningRef> door_to_pick;
   bool turn = false;
   bool cut_hole = false;
   std::optional<RoomCommand> room_command;
+  std::optional<StairsAction> stairs_action;
   std::optional<PickAction> pick_action;
   bool done_editing_parts = false;
   std::optional<std::string> pending_unmerge;  // the merged room's id
@@ -165,7 +198,9 @@ struct PanelRequests {
 // screen (one left there for another room is committed through the host
 // first). The panel edits run in order and stop at the first refusal,
 // whose words become the message. Each door change leaves its refusal's
-// words, or no message when done. The door to pick lets the rooms, the
+// words, or no message when done. Using an offered carpet edge says
+// "Carpet edge at <length>, from the measured numbers."; the doorway made
+// an opening picks the joined room. The door to pick lets the rooms, the
 // window and the door's typing go. An unmerge picks the merge's former
 // parts, refused or not; done editing parts ends the editing and drops
 // picked ids the plan no longer has.

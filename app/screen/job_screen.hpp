@@ -154,6 +154,23 @@ struct PendingRename {
   friend bool operator==(const PendingRename&, const PendingRename&) = default;
 };
 
+// A door field of Properties being typed: the text so far and the field
+// (0 Width, 1 From corner). Opening a field starts its text empty.
+struct TypedDoorValue {
+  std::string text;
+  std::uint8_t what = 0;
+  friend bool operator==(const TypedDoorValue&, const TypedDoorValue&) = default;
+};
+
+// A drawn flight's field being typed: the flight, the text so far and the
+// field (0 Name, 1 Steps, 2 Width, 3 Tread, 4 Riser, 5 the top riser).
+struct TypedStairsValue {
+  std::string stairs_id;
+  std::string text;
+  std::uint8_t what = 0;
+  friend bool operator==(const TypedStairsValue&, const TypedStairsValue&) = default;
+};
+
 // The picked door's merge preview as the door section shows it, and the
 // key it was made for: the editor's change count, the door's room and the
 // door's place in that room's doors. Made again whenever the key differs.
@@ -289,6 +306,8 @@ struct JobScreen {
   std::optional<std::string> picked_item_id;
   std::optional<PendingRename> pending_rename;  // left by the room's name field
   std::optional<DoorPanelCache> door_panel_cache;
+  std::optional<TypedDoorValue> door_typing;      // Properties' door field open
+  std::optional<TypedStairsValue> stairs_typing;  // a drawn flight's field open
   // The one picked room the name field last started from: when another
   // room is the one picked, the field starts again from that room's name.
   std::optional<std::string> name_field_room;

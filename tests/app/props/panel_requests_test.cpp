@@ -11,9 +11,11 @@
 
 #include "app/canvas/door_refs.hpp"
 #include "app/commands/recording_host.hpp"
+#include "app/commands/refusal_text.hpp"
 #include "app/ui/ui_harness.hpp"
 #include "job/details_words_compass.hpp"
 #include "job/lookup.hpp"
+#include "plan/door_edit_fixtures.hpp"
 #include "plan/edit/reshape.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/merged_porch_fixtures.hpp"
@@ -270,6 +272,78 @@ TEST_F(Requests, PickingTheRoomOfAWindowPieceOrWallEndsThatPick) {
   carry_out(requests);
   EXPECT_FALSE(js.picked_leftover_wall.has_value());
   EXPECT_EQ(js.picked_rooms.ids, std::vector<std::string>{"D2"});
+}
+
+// The front room's doorway to the dining room, with a mark 3 inches past
+// the wall line that the carpet edge may be put on.
+job::Job marked_two_room_job() {
+  job::Job job = plan::door_edit_fixtures::two_room_job();
+  job::Mark mark = test_data::solve_mark("T5", "10'3", "A", job::Axis::x);
+  mark.transition = true;
+  job.sections[0].marks.push_back(mark);
+  job.notes = std::vector<std::string>{"Tile 10'3 (CER)."};
+  return job;
+}
+
+void pick_front_door(screen::JobScreen& js) {
+  const plan::Plan& plan = js.editor->plan;
+  for (std::size_t g = 0; g < plan.groups.size(); ++g)
+    for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r)
+      if (plan.groups[g].rooms[r].id == "LS1")
+        js.picked_door = canvas::measured_opening_ref(plan.groups, g, r, 0);
+}
+
+TEST_F(Requests, TheDoorSectionsActions) {
+  js = open_screen(marked_two_room_job());
+  pick_front_door(js);
+  ASSERT_TRUE(js.picked_door);
+  const std::string name = plan::room_name_for_id(*js.editor, "LS1");
+
+  PanelRequests requests;
+  requests.door_section_action = OpenDoorField{1};
+  carry_out(requests);
+  EXPECT_EQ(js.door_typing, (screen::TypedDoorValue{"", 1}));
+  requests.door_section_action = CloseDoorField{};
+  carry_out(requests);
+  EXPECT_FALSE(js.door_typing.has_value());
+
+  requests.door_section_action = SetDoorCode{"CER"};
+  carry_out(requests);
+  ASSERT_FALSE(js.editor->undo_steps.empty());
+  EXPECT_EQ(js.editor->undo_steps.back().label, "door code on " + name);
+
+  requests.door_section_action = UseCarpetEdge{"T5"};
+  carry_out(requests);
+  EXPECT_EQ(js.message_text, "Carpet edge at 10'3, from the measured numbers.");
+  EXPECT_EQ(js.editor->undo_steps.back().label, "carpet edge on " + name);
+
+  requests.door_section_action = PickDoorRoom{"LS1"};
+  carry_out(requests);
+  EXPECT_FALSE(js.picked_door.has_value());
+  EXPECT_EQ(js.picked_rooms.ids, std::vector<std::string>{"LS1"});
+}
+
+TEST_F(Requests, ARefusedOpeningBetweenMeasuredRoomsSaysWhy) {
+  js = open_screen(plan::door_edit_fixtures::two_room_job());
+  pick_front_door(js);
+  PanelRequests requests;
+  requests.door_section_action = OpeningOneRoom{};
+  carry_out(requests);
+  EXPECT_EQ(js.message_text, commands::edit_refusal_text(plan::RefusalCode::wall_between));
+  EXPECT_TRUE(js.picked_door.has_value()) << "the door stays picked";
+  EXPECT_TRUE(js.editor->undo_steps.empty());
+}
+
+TEST_F(Requests, TheStairsActionOpensClosesAndSetsTheStyle) {
+  js = open_screen();
+  js.picked_rooms.ids = {"D1"};
+  PanelRequests requests;
+  requests.stairs_action = StairsAction{StairsAction::Kind::open_field, 3, {}};
+  carry_out(requests);
+  EXPECT_EQ(js.stairs_typing, (screen::TypedStairsValue{"D1", "", 3}));
+  requests.stairs_action = StairsAction{StairsAction::Kind::close_field, 0, {}};
+  carry_out(requests);
+  EXPECT_FALSE(js.stairs_typing.has_value());
 }
 
 }  // namespace
