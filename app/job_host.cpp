@@ -339,6 +339,11 @@ void JobHost::apply_carpet_switch(screen::JobScreen& js, bool on) {
   plan::edit::set_job_carpet(*js.editor, on);
 }
 
+void JobHost::apply_carpet_switch(screen::JobScreen& js, std::string_view room_id, bool on) {
+  if (!js.editor) return;
+  plan::edit::set_room_carpet(*js.editor, room_id, on);
+}
+
 std::expected<std::string, plan::RefusalCode> JobHost::finish_drawn_room(
     plan::PlanEditor& editor, const plan::walls::ByWallDrawing& drawing) {
   // The tool draws in the snapping set's frame, which is the drawn rooms'

@@ -63,6 +63,7 @@ class JobHost : public commands::CommandHost {
   void run_undo(screen::JobScreen& js) override;
   void run_redo(screen::JobScreen& js) override;
   void apply_carpet_switch(screen::JobScreen& js, bool on) override;
+  void apply_carpet_switch(screen::JobScreen& js, std::string_view room_id, bool on) override;
   void print_work_order(screen::JobScreen& js, const ui::RepaintHandle& repaint) override;
   std::optional<std::string> sheet_page_unavailable_reason(const screen::JobScreen& js) override;
   void save_work_order_pdf(screen::JobScreen& js, const ui::RepaintHandle& repaint) override;

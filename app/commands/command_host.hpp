@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/commands/command.hpp"
+#include "app/commands/floor_action.hpp"
 #include "app/commands/host_answers.hpp"
 #include "app/commands/menu_entry.hpp"
 #include "app/screen/job_frame.hpp"
@@ -76,6 +77,10 @@ class CommandHost {
   virtual void job_summary_action(JobScreen&, std::uint8_t /*kind*/) {}
   virtual void room_carpet_command(JobScreen&, CarpetCommand, units::Length /*shift*/) {}
   virtual void apply_carpet_switch(JobScreen&, bool /*on*/) {}
+  // One room's or flight's carpet switched.
+  virtual void apply_carpet_switch(JobScreen&, std::string_view /*room_id*/, bool /*on*/) {}
+  // A floor row's choice for the rooms it names.
+  virtual void apply_floor_action(JobScreen&, const FloorAction&) {}
   // The picked room's carpet and seams, which Properties shows while the
   // Seams or Cuts view is up.
   virtual void room_carpet_panel(JobScreen&, ui::FrameContext&, const screen::PanelArgs&) {}

@@ -372,6 +372,14 @@ void carry_out_edit_parts(screen::JobScreen& js, const PanelRequests& requests) 
 
 void carry_out_panel_requests(screen::JobScreen& js, ui::FrameContext& ctx,
                               commands::CommandHost& host, const PanelRequests& requests) {
+  if (requests.carpet_switch) {
+    if (requests.carpet_switch->room_id) {
+      host.apply_carpet_switch(js, *requests.carpet_switch->room_id, requests.carpet_switch->on);
+    } else {
+      host.apply_carpet_switch(js, requests.carpet_switch->on);
+    }
+  }
+  if (requests.floor_action) host.apply_floor_action(js, *requests.floor_action);
   if (requests.joists_answer && js.editor) carry_out_joists_answer(js, *requests.joists_answer);
   // The rename the field was left with.
   if (requests.rename_now && js.editor) {

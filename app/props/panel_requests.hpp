@@ -8,7 +8,8 @@
 // that edit the plan are skipped when the job has no plan; the rest
 // still run.
 //
-// The order, for the slots built so far: the joists answer, the rename
+// The order: the carpet switch and the floor action (through the host),
+// the joists answer, the rename
 // to commit now, the
 // rename being typed, the window action, the furniture answer, the
 // leftover wall action, the panel edits, the doorway heights change and the
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "app/commands/command_host.hpp"
+#include "app/commands/floor_action.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/screen/plan_picks.hpp"
 #include "app/ui/frame_context.hpp"
@@ -167,6 +169,8 @@ enum class PickAction : std::uint8_t { merge = 4, cut_out = 5 };
 
 // Every slot starts empty each frame.
 struct PanelRequests {
+  std::optional<commands::CarpetSwitch> carpet_switch;
+  std::optional<commands::FloorAction> floor_action;
   std::optional<JoistsAnswer> joists_answer;  // for the one picked room
   std::optional<RenameNow> rename_now;
   std::optional<screen::PendingRename> pending_rename;

@@ -41,6 +41,8 @@ std::string flight_room_id(const plan::Plan& plan) {
 
 PanelRequests every_host_slot() {
   PanelRequests requests;
+  requests.carpet_switch = commands::CarpetSwitch{"D1", true};
+  requests.floor_action = commands::floor_action::SetProduct{0, {"D1"}};
   requests.pending_rename = screen::PendingRename{"D2", "Office"};
   requests.turn = true;
   requests.cut_hole = true;
@@ -49,6 +51,25 @@ PanelRequests every_host_slot() {
   return requests;
 }
 
+// Names what each Delete took, by the pick it went to.
+class DeleteHost : public commands::RecordingHost {
+ public:
+  void delete_picked(screen::JobScreen& js) override {
+    if (js.picked_window) {
+      calls.push_back("delete_picked window");
+      js.picked_window.reset();
+    } else if (js.picked_furniture) {
+      calls.push_back("delete_picked furniture");
+      js.picked_furniture.reset();
+    } else if (js.picked_leftover_wall) {
+      calls.push_back("delete_picked wall");
+      js.picked_leftover_wall.reset();
+    } else {
+      calls.push_back("delete_picked door");
+    }
+  }
+};
+
 class Requests : public ::testing::Test {
  protected:
   void carry_out(const PanelRequests& requests) {
@@ -56,13 +77,24 @@ class Requests : public ::testing::Test {
   }
   ui::test::UiHarness ui;
   screen::JobScreen js = open_screen();
-  commands::RecordingHost host;
+  DeleteHost host;
 };
 
 TEST_F(Requests, TheHostIsCalledInTheStepsOrder) {
-  carry_out(every_host_slot());
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"run_turn_room", "cut_hole properties",
-                                                  "picked_room_action 3 0", "run_merge"}));
+  PanelRequests all = every_host_slot();
+  js.picked_window = screen::WindowPick{"D1", 0, 1};
+  js.picked_furniture = plan::FurnitureRef{"D1", 0, true};
+  js.picked_leftover_wall = screen::LeftoverWallPick{"D1", {0, 0}, {1, 0}};
+  all.window_action = WindowPanelAction{WindowPanelAction::Kind::remove, 0, {}};
+  all.furniture_answer = FurnitureAnswer{FurnitureAnswer::Kind::remove, {}, 0};
+  all.leftover_wall_action = LeftoverWallAction{};
+  all.door_section_action = DeleteDoor{};
+  carry_out(all);
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{
+                "apply_carpet_switch on D1", "apply_floor_action 0", "delete_picked window",
+                "delete_picked furniture", "delete_picked wall", "delete_picked door",
+                "run_turn_room", "cut_hole properties", "picked_room_action 3 0", "run_merge"}));
   EXPECT_EQ(js.pending_rename, (screen::PendingRename{"D2", "Office"}));
   PanelRequests cut_out;
   cut_out.pick_action = PickAction::cut_out;
@@ -81,8 +113,9 @@ TEST_F(Requests, WithoutAPlanThePlanStepsDoNothingAndTheRestRun) {
   requests.door_to_pick = screen::OpeningRef{"LS1", "1", 1, 0, 0};
   js.message_text = "kept";
   carry_out(requests);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"run_turn_room", "cut_hole properties",
-                                                  "picked_room_action 3 0", "run_merge"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{
+                            "apply_carpet_switch on D1", "apply_floor_action 0", "run_turn_room",
+                            "cut_hole properties", "picked_room_action 3 0", "run_merge"}));
   EXPECT_EQ(js.message_text, "kept");
   EXPECT_EQ(js.picked_door, requests.door_to_pick);
 }
@@ -253,7 +286,7 @@ TEST_F(Requests, DeleteInTheWindowPanelLeavesWhatDeleteLeft) {
   PanelRequests requests;
   requests.window_action = WindowPanelAction{WindowPanelAction::Kind::remove, 0, {}};
   carry_out(requests);
-  EXPECT_EQ(host.calls, std::vector<std::string>{"delete_picked"});
+  EXPECT_EQ(host.calls, std::vector<std::string>{"delete_picked window"});
   EXPECT_EQ(js.message_text, "before") << "the recording host's Delete left it as it was";
 }
 
