@@ -158,10 +158,10 @@ struct StairsAction {
 
 // A picked room's command (its code as picked_room_action numbers them)
 // and its payload.
-struct RoomCommand {
+struct PickedRoomAction {
   std::uint8_t code = 0;
   std::size_t payload = 0;
-  friend bool operator==(const RoomCommand&, const RoomCommand&) = default;
+  friend bool operator==(const PickedRoomAction&, const PickedRoomAction&) = default;
 };
 
 // The Merge and Cut out buttons' codes.
@@ -184,7 +184,7 @@ struct PanelRequests {
   std::optional<screen::OpeningRef> door_to_pick;
   bool turn = false;
   bool cut_hole = false;
-  std::optional<RoomCommand> room_command;
+  std::optional<PickedRoomAction> room_command;
   std::optional<StairsAction> stairs_action;
   std::optional<PickAction> pick_action;
   bool done_editing_parts = false;

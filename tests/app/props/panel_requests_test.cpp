@@ -46,7 +46,7 @@ PanelRequests every_host_slot() {
   requests.pending_rename = screen::PendingRename{"D2", "Office"};
   requests.turn = true;
   requests.cut_hole = true;
-  requests.room_command = RoomCommand{3, 0};
+  requests.room_command = PickedRoomAction{3, 0};
   requests.pick_action = PickAction::merge;
   return requests;
 }
