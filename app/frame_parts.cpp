@@ -20,6 +20,7 @@
 #include "app/commands/run_command.hpp"
 #include "app/contents_panel.hpp"
 #include "app/job_host.hpp"
+#include "app/props/picked_details.hpp"
 #include "app/screen/carpet_layout.hpp"
 #include "app/settings/shortcuts_window.hpp"
 #include "app/views/work_order_run.hpp"
@@ -81,7 +82,7 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
   };
   parts.pick_lookups.leftover_wall = [](const plan::Plan& plan,
                                         const screen::LeftoverWallPick& pick) {
-    return plan::walls::find_leftover_wall(plan, leftover_wall_of_pick(pick)).has_value();
+    return plan::walls::find_leftover_wall(plan, screen::leftover_wall_of_pick(pick)).has_value();
   };
   parts.commit_room_rename = [](screen::JobScreen& js, ui::FrameContext&) {
     JobHost host;
@@ -144,6 +145,13 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
                               const screen::PanelArgs& args) {
     panel_show_buttons(js, ctx, args, commands::PanelSide::properties);
   };
+  if (!properties.picked_item_details) {
+    properties.picked_item_details = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                                        const screen::PanelArgs& args) {
+      JobHost host;
+      props::picked_details_body(js, ctx, args, host);
+    };
+  }
   parts.inspector = [properties = std::move(properties)](screen::JobScreen& js,
                                                          ui::FrameContext& ctx,
                                                          const screen::PanelArgs& args) {

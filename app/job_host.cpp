@@ -65,14 +65,6 @@ std::string refused_room_sentence(const std::string& name, plan::RefusalCode cod
 
 }  // namespace
 
-plan::walls::LeftoverWall leftover_wall_of_pick(const screen::LeftoverWallPick& pick) {
-  plan::walls::LeftoverWall wall;
-  wall.room_id = pick.room_id;
-  wall.low = {std::min(pick.from.x, pick.to.x), std::min(pick.from.y, pick.to.y)};
-  wall.high = {std::max(pick.from.x, pick.to.x), std::max(pick.from.y, pick.to.y)};
-  return wall;
-}
-
 void JobHost::picked_room_action(screen::JobScreen& js, std::uint8_t action, std::size_t mark) {
   app::canvas::picked_room_action(js, action, mark);
 }
@@ -98,7 +90,7 @@ void JobHost::delete_picked(screen::JobScreen& js) {
     // The removal's outcome sentence stays in the editor's message, which
     // the strip shows in its turn with its Undo offer.
     js.message_text.reset();
-    plan::walls::remove_wall(editor, leftover_wall_of_pick(*pick));
+    plan::walls::remove_wall(editor, screen::leftover_wall_of_pick(*pick));
     return;
   }
   if (std::optional<plan::FurnitureRef> piece = std::exchange(js.picked_furniture, {})) {
@@ -386,6 +378,11 @@ const layout::CarpetLayout* JobHost::latest_carpet_layout(const screen::JobScree
 
 bool JobHost::has_patterned_carpet(const screen::JobScreen& js) {
   return !js.applied_pattern_plan.empty();
+}
+
+void JobHost::apply_carpet_switch(screen::JobScreen& js, std::string_view room_id, bool on) {
+  if (!js.editor) return;
+  plan::edit::set_room_carpet(*js.editor, room_id, on);
 }
 
 std::expected<std::string, plan::RefusalCode> JobHost::finish_drawn_room(

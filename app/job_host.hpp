@@ -25,10 +25,6 @@ namespace plyfold::app {
 
 class JobHost;
 
-// The leftover wall a pick names, to be found again on the plan by its
-// room and its two ends.
-plan::walls::LeftoverWall leftover_wall_of_pick(const screen::LeftoverWallPick& pick);
-
 // What the print step needs from the host: the sheet page's reason, the
 // real file system and the process's environment.
 views::PrintSeams print_seams(JobHost& host, const screen::JobScreen& js);
@@ -75,6 +71,7 @@ class JobHost : public commands::CommandHost {
   void apply_carpet_switch(screen::JobScreen& js, bool on) override;
   const layout::CarpetLayout* latest_carpet_layout(const screen::JobScreen& js) override;
   bool has_patterned_carpet(const screen::JobScreen& js) override;
+  void apply_carpet_switch(screen::JobScreen& js, std::string_view room_id, bool on) override;
   void print_work_order(screen::JobScreen& js, const ui::RepaintHandle& repaint) override;
   std::optional<std::string> sheet_page_unavailable_reason(const screen::JobScreen& js) override;
   void save_work_order_pdf(screen::JobScreen& js, const ui::RepaintHandle& repaint) override;

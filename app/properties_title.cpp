@@ -59,8 +59,8 @@ std::optional<std::string> furniture_title(const screen::JobScreen& js, const pl
 
 std::optional<std::string> leftover_title(const screen::JobScreen& js, const plan::Plan& plan) {
   if (!js.picked_leftover_wall) return std::nullopt;
-  const std::optional<plan::walls::LeftoverWall> wall =
-      plan::walls::find_leftover_wall(plan, leftover_wall_of_pick(*js.picked_leftover_wall));
+  const std::optional<plan::walls::LeftoverWall> wall = plan::walls::find_leftover_wall(
+      plan, screen::leftover_wall_of_pick(*js.picked_leftover_wall));
   if (!wall) return std::nullopt;
   return "Leftover wall, " + shown(room_at(plan, wall->room_ref.group, wall->room_ref.room).name);
 }

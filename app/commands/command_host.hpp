@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "app/commands/command.hpp"
+#include "app/commands/floor_action.hpp"
 #include "app/commands/host_answers.hpp"
 #include "app/commands/menu_entry.hpp"
+#include "app/screen/job_frame.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/screen/leave_intent.hpp"
 #include "app/store/job_progress.hpp"
@@ -75,6 +77,13 @@ class CommandHost {
   virtual void job_summary_action(JobScreen&, std::uint8_t /*kind*/) {}
   virtual void room_carpet_command(JobScreen&, CarpetCommand, units::Length /*shift*/) {}
   virtual void apply_carpet_switch(JobScreen&, bool /*on*/) {}
+  // One room's or flight's carpet switched.
+  virtual void apply_carpet_switch(JobScreen&, std::string_view /*room_id*/, bool /*on*/) {}
+  // A floor row's choice for the rooms it names.
+  virtual void apply_floor_action(JobScreen&, const FloorAction&) {}
+  // The picked room's carpet and seams, which Properties shows while the
+  // Seams or Cuts view is up.
+  virtual void room_carpet_panel(JobScreen&, ui::FrameContext&, const screen::PanelArgs&) {}
   // The document is made on a worker, which wakes the window through the
   // handle once it is ready.
   virtual void print_work_order(JobScreen&, const ui::RepaintHandle&) {}

@@ -345,8 +345,9 @@ void clear_every_pick(JobScreen& screen) {
 }
 
 void clear_pick_and_typing(JobScreen& screen) {
-  // The typed door and stairs values join these once the plan keeps them.
   clear_every_pick(screen);
+  screen.door_typing.reset();
+  screen.stairs_typing.reset();
   screen.typed_box.reset();
   screen.split.reset();
   screen.room_wall_edit = screen::RoomWallEdit{};

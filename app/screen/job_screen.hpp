@@ -49,6 +49,7 @@
 #include "layout/records.hpp"
 #include "plan/editor.hpp"
 #include "plan/merge_parts.hpp"
+#include "plan/walls/opening_between.hpp"
 #include "plan/walls/picking.hpp"
 #include "report/pattern_plan.hpp"
 #include "units/length.hpp"
@@ -155,6 +156,34 @@ struct PendingRename {
   std::string room_id;
   std::string name;
   friend bool operator==(const PendingRename&, const PendingRename&) = default;
+};
+
+// A door field of Properties being typed: the text so far and the field
+// (0 Width, 1 From corner). Opening a field starts its text empty.
+struct TypedDoorValue {
+  std::string text;
+  std::uint8_t what = 0;
+  friend bool operator==(const TypedDoorValue&, const TypedDoorValue&) = default;
+};
+
+// A drawn flight's field being typed: the flight, the text so far and the
+// field (0 Name, 1 Steps, 2 Width, 3 Tread, 4 Riser, 5 the top riser).
+struct TypedStairsValue {
+  std::string stairs_id;
+  std::string text;
+  std::uint8_t what = 0;
+  friend bool operator==(const TypedStairsValue&, const TypedStairsValue&) = default;
+};
+
+// The picked door's merge preview as the door section shows it, and the
+// key it was made for: the editor's change count, the door's room and the
+// door's place in that room's doors. Made again whenever the key differs.
+struct DoorPanelCache {
+  std::uint64_t change_count = 0;
+  std::string room_id;
+  std::size_t door = 0;
+  std::optional<plan::walls::OpeningBetweenRooms> preview;
+  friend bool operator==(const DoorPanelCache&, const DoorPanelCache&) = default;
 };
 
 // A piece a side panel points at this frame (a room's furniture piece, by
@@ -280,6 +309,9 @@ struct JobScreen {
   std::optional<LeftoverWallPick> picked_leftover_wall;
   std::optional<std::string> picked_item_id;
   std::optional<PendingRename> pending_rename;  // left by the room's name field
+  std::optional<DoorPanelCache> door_panel_cache;
+  std::optional<TypedDoorValue> door_typing;      // Properties' door field open
+  std::optional<TypedStairsValue> stairs_typing;  // a drawn flight's field open
   // The one picked room the name field last started from: when another
   // room is the one picked, the field starts again from that room's name.
   std::optional<std::string> name_field_room;

@@ -3,13 +3,15 @@
 // window or doorwall, a piece of furniture, a leftover wall and an item
 // named by its id. Each names its thing by ids and numbers, never by a
 // place in the plan, so the job screen can look it up again after every
-// rebuild and drop it when it is gone. Plain data.
+// rebuild and drop it when it is gone. Plain data, and the one look-up key
+// a leftover wall pick turns into.
 //
 // Interface thread only, as the job screen that holds them.
 #include <cstdint>
 #include <string>
 
 #include "geom/point.hpp"
+#include "plan/walls/leftover_walls.hpp"
 
 namespace plyfold::app::screen {
 
@@ -40,5 +42,9 @@ struct LeftoverWallPick {
   geom::PlanPoint to;
   friend bool operator==(const LeftoverWallPick&, const LeftoverWallPick&) = default;
 };
+
+// The leftover wall a pick names, to be found again on the plan by its
+// room and its two ends.
+plan::walls::LeftoverWall leftover_wall_of_pick(const LeftoverWallPick& pick);
 
 }  // namespace plyfold::app::screen

@@ -7,18 +7,38 @@
 #include <vector>
 
 #include "app/ui/button.hpp"
+#include "app/ui/cards.hpp"
 #include "app/ui/imgui_color.hpp"
+#include "app/ui/one_line.hpp"
 #include "app/ui/widget_look.hpp"
 
 namespace plyfold::app::ui {
 namespace {
 
 ImVec2 text_size(ImFont* font, std::string_view text) {
-  if (!font) return {0, 0};
+  // An empty view may have no data, which ImGui would read as a C string.
+  if (!font || text.empty()) return {0, 0};
   return font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text.data(), text.data() + text.size());
 }
 
 float space_2(const Theme& theme) { return theme.length(LengthName::space_2); }
+
+// A vertical gap of the theme's length, taken to 1/32 point.
+void add_space(const Theme& theme, LengthName name) {
+  const float gap = take_back_step(theme.length(name));
+  if (gap > 0) ImGui::SetCursorPosY(ImGui::GetCursorPosY() + gap);
+}
+
+ImFont* style_font(const UiLook& look, const Theme& theme, StyleName style) {
+  return look.font(theme.style(style).font);
+}
+
+std::string row_words(std::string_view label, std::string_view value) {
+  std::string words(label);
+  words += ": ";
+  words += value;
+  return words;
+}
 
 // The last row's note when it still stands right before the cursor.
 std::optional<PropertiesRowEnd> row_just_before(const FrameContext& ctx, UiId area) {
@@ -184,6 +204,178 @@ std::optional<std::size_t> segmented_choice_row(FrameContext& ctx, const UiLook&
       },
       layout.row.bottom);
   return clicked;
+}
+
+std::vector<std::string_view> wrap_text_lines(ImFont* font, std::string_view text, float width) {
+  std::vector<std::string_view> lines;
+  if (!font) {
+    lines.push_back(text);
+    return lines;
+  }
+  const char* begin = text.data();
+  const char* const end = begin + text.size();
+  while (begin < end) {
+    const char* cut = font->CalcWordWrapPositionA(1.0f, begin, end, std::max(width, 1.0f));
+    if (cut == begin) cut = begin + 1;  // never stall on a glyph wider than the width
+    const char* line_end = cut;
+    while (line_end > begin && (line_end[-1] == ' ' || line_end[-1] == '\n')) --line_end;
+    lines.emplace_back(begin, static_cast<std::size_t>(line_end - begin));
+    begin = cut;
+    while (begin < end && (*begin == ' ' || *begin == '\n')) {
+      const bool newline = *begin == '\n';
+      ++begin;
+      if (newline) break;
+    }
+  }
+  if (lines.empty()) lines.push_back(text.substr(0, 0));
+  return lines;
+}
+
+float value_row_wrap_width(float width, float label_width) {
+  const float rest = width - label_width - 12;
+  const float share = 0.4f * width;
+  if (std::isnan(share)) return rest;
+  return std::max(rest, share);
+}
+
+float value_field_box_width(float width) { return std::clamp(0.45f * width, 110.0f, 180.0f); }
+
+Response properties_value_row(FrameContext& ctx, const UiLook& look, const Theme& theme,
+                              const ThemeColors& colors, UiId area, std::string_view label,
+                              std::string_view value) {
+  ImFont* label_font = style_font(look, theme, StyleName::small);
+  ImFont* value_font = style_font(look, theme, StyleName::body);
+  const float width = ImGui::GetContentRegionAvail().x;
+  const ImVec2 label_size = text_size(label_font, label);
+  const float wrap = value_row_wrap_width(width, label_size.x);
+  const std::vector<std::string_view> lines = wrap_text_lines(value_font, value, wrap);
+  const float line_height = value_font ? value_font->FontSize : ImGui::GetFontSize();
+  const float value_height = line_height * static_cast<float>(lines.size());
+  const float height = std::max(value_height + 8, 34.0f);
+
+  const UiId row = area.with("value row").with(label);
+  Response r = properties_row(ctx, theme, area, row, width, height, RowSense::hover);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const Rect& box = r.rect;
+  if (label_font && !label.empty()) {
+    const float clip_right = box.left + std::min(label_size.x, width);
+    dl->PushClipRect({box.left, box.top}, {clip_right, box.bottom}, true);
+    dl->AddText(label_font, label_font->FontSize, {box.left, box.top + (height - label_size.y) / 2},
+                im_color(colors.muted), label.data(), label.data() + label.size());
+    dl->PopClipRect();
+  }
+  if (value_font) {
+    float y = box.top + (height - value_height) / 2;
+    for (const std::string_view line : lines) {
+      if (line.empty()) {
+        y += line_height;
+        continue;
+      }
+      const float w = text_size(value_font, line).x;
+      dl->AddText(value_font, value_font->FontSize, {box.right - w, y}, im_color(colors.ink),
+                  line.data(), line.data() + line.size());
+      y += line_height;
+    }
+  }
+  paint_properties_rule(colors, box);
+  ctx.log_node(row, AccessRole::label, row_words(label, value), box);
+  return r;
+}
+
+Response properties_value_field(FrameContext& ctx, const UiLook& look, const Theme& theme,
+                                const ThemeColors& colors, UiId area, UiId row,
+                                std::string_view label, std::string_view value) {
+  const float width = ImGui::GetContentRegionAvail().x;
+  const float height = std::max(ImGui::GetFrameHeight(), 28.0f);
+  settle_properties_row_centered(ctx, area, height, 26);
+  Response r = properties_row(ctx, theme, area, row, width, height, RowSense::click);
+  const Rect& at = r.rect;
+  const float box_width = value_field_box_width(width);
+  const float box_top = at.top + (height - 26) / 2;
+  const Rect box{at.right - box_width, box_top, at.right, box_top + 26};
+
+  const WidgetLook& widgets = look.look(colors.is_dark ? ThemeKind::dark : ThemeKind::light);
+  const bool pressed = r.hovered && ImGui::IsMouseDown(ImGuiMouseButton_Left);
+  const StateLook& state = pressed     ? widgets.states.pressed
+                           : r.hovered ? widgets.states.hovered
+                                       : widgets.states.rest;
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->AddRectFilled({box.left, box.top}, {box.right, box.bottom}, im_color(state.fill),
+                    state.radius);
+  if (state.edge_width > 0) {
+    const float h = state.edge_width / 2.0f;
+    dl->AddRect({box.left + h, box.top + h}, {box.right - h, box.bottom - h}, im_color(state.edge),
+                state.radius, 0, state.edge_width);
+  }
+  const bool focused = ImGui::IsItemFocused();
+  if (focused && colors.focus_ring > 0) {
+    const float grow = colors.focus_gap + colors.focus_ring / 2.0f;
+    dl->AddRect({box.left - grow, box.top - grow}, {box.right + grow, box.bottom + grow},
+                im_color(colors.accent), state.radius + grow, 0, colors.focus_ring);
+  }
+
+  if (ImFont* label_font = style_font(look, theme, StyleName::small);
+      label_font && !label.empty()) {
+    const ImVec2 size = text_size(label_font, label);
+    dl->AddText(label_font, label_font->FontSize, {at.left, at.top + (height - size.y) / 2},
+                im_color(colors.muted), label.data(), label.data() + label.size());
+  }
+  if (ImFont* value_font = style_font(look, theme, StyleName::body)) {
+    const TextLine shown = one_line_text(value, std::max(box_width - 24, 20.0f), value_font);
+    dl->AddText(value_font, value_font->FontSize,
+                {box.right - 12 - shown.size.x, box.top + (26 - shown.size.y) / 2},
+                im_color(colors.ink), shown.text.data(), shown.text.data() + shown.text.size());
+  }
+  if (r.hovered) ctx.cursor = CursorShape::text;
+  AccessState access;
+  access.focused = focused;
+  ctx.log_node(row, AccessRole::button, row_words(label, value), at, access);
+  return r;
+}
+
+void properties_heading(FrameContext& ctx, const UiLook& look, const Theme& theme,
+                        const ThemeColors& colors, UiId area, std::string_view text) {
+  settle_properties_row(ctx, area);
+  add_space(theme, LengthName::space_3);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  ImFont* font = style_font(look, theme, StyleName::strong);
+  if (font) ImGui::PushFont(font);
+  ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.ink));
+  ImGui::PushTextWrapPos(0);
+  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ImGui::PopTextWrapPos();
+  ImGui::PopStyleColor();
+  if (font) ImGui::PopFont();
+  const ImVec2 end = ImGui::GetItemRectMax();
+  ctx.log_node(area.with("heading").with(text), AccessRole::heading, std::string(text),
+               {at.x, at.y, end.x, end.y});
+  add_space(theme, LengthName::space_1);
+}
+
+Response properties_heading_with_help(FrameContext& ctx, const UiLook& look, const Theme& theme,
+                                      const ThemeColors& colors, UiId area, std::string_view text,
+                                      std::string_view help) {
+  settle_properties_row(ctx, area);
+  add_space(theme, LengthName::space_3);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float line = ImGui::GetFrameHeight();
+  ImFont* font = style_font(look, theme, StyleName::strong);
+  const ImVec2 size = text_size(font, text);
+  const float top = at.y + std::max(line - size.y, 0.0f) / 2;
+  ImGui::SetCursorScreenPos({at.x, top});
+  if (font) ImGui::PushFont(font);
+  ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.ink));
+  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ImGui::PopStyleColor();
+  if (font) ImGui::PopFont();
+  ctx.log_node(area.with("heading").with(text), AccessRole::heading, std::string(text),
+               {at.x, top, at.x + size.x, top + size.y});
+  const float mark_top = at.y + std::max(line - help_mark_size, 0.0f) / 2;
+  ImGui::SetCursorScreenPos({at.x + size.x + 6, mark_top});
+  const Response mark = help_mark(ctx, look, colors, area.with("heading help").with(text), help);
+  ImGui::SetCursorScreenPos({at.x, std::max(at.y + line, mark.rect.bottom)});
+  add_space(theme, LengthName::space_1);
+  return mark;
 }
 
 }  // namespace plyfold::app::ui

@@ -12,7 +12,14 @@
 // with ImGui at the current cursor of the current window; they never open
 // windows of their own.
 //
-// Interface thread only; segmented_row_layout and take_back_step are pure.
+// Beside them, the rows every section is made of: a read-only value row
+// (label left, value right, at least 34 high, a rule under it), the idle
+// look of a click-to-type value, and the section headings, one plain and
+// one with a help mark. Each logs an access node "<label>: <value>" (the
+// heading its text); outside text is drawn as typed.
+//
+// Interface thread only; segmented_row_layout, take_back_step,
+// value_row_wrap_width and value_field_box_width are pure.
 #include <imgui.h>
 
 #include <cstddef>
@@ -20,6 +27,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "app/ui/controls.hpp"
 #include "app/ui/fonts.hpp"
@@ -91,5 +99,44 @@ std::optional<std::size_t> segmented_choice_row(FrameContext& ctx, const UiLook&
                                                 std::optional<std::string_view> hint,
                                                 std::span<const SegmentItem> items,
                                                 std::optional<std::size_t> picked);
+
+// The lines a text breaks into at the width in the font, as ImGui wraps
+// them, blanks at the breaks left out; one empty line for an empty text.
+std::vector<std::string_view> wrap_text_lines(ImFont* font, std::string_view text, float width);
+
+// The width the value of a value row wraps at, in a panel W wide with a
+// label Lw wide: max(W - Lw - 12, 0.4 W), or W - Lw - 12 when 0.4 W is no
+// number.
+float value_row_wrap_width(float width, float label_width);
+// The value box of a value field: 0.45 W held to 110 to 180.
+float value_field_box_width(float width);
+
+// The read-only row: the label in `small` and `muted` on one line, the
+// value in `body` and `ink` wrapped inside value_row_wrap_width and flush
+// right, the row max(value height + 8, 34) high; the response senses
+// hovering only, for the caller's hover help.
+Response properties_value_row(FrameContext& ctx, const UiLook& look, const Theme& theme,
+                              const ThemeColors& colors, UiId area, std::string_view label,
+                              std::string_view value);
+
+// The clickable value: a row max(interactive height, 28) high centred on
+// the row before, the label at the left, and the value on one line (cut
+// with "…" past max(B - 24, 20)) right-aligned 12 inside a 26-high box B
+// wide at the right, painted with the widget look of the row's state; the
+// text cursor over it. The accessible label keeps the whole value.
+Response properties_value_field(FrameContext& ctx, const UiLook& look, const Theme& theme,
+                                const ThemeColors& colors, UiId area, UiId row,
+                                std::string_view label, std::string_view value);
+
+// A section heading: `space-3` above, the text in `strong` and `ink`
+// wrapping at the panel's width, `space-1` below.
+void properties_heading(FrameContext& ctx, const UiLook& look, const Theme& theme,
+                        const ThemeColors& colors, UiId area, std::string_view text);
+
+// The heading with a help mark after it on the same line, 6 apart; the
+// mark's response.
+Response properties_heading_with_help(FrameContext& ctx, const UiLook& look, const Theme& theme,
+                                      const ThemeColors& colors, UiId area, std::string_view text,
+                                      std::string_view help);
 
 }  // namespace plyfold::app::ui

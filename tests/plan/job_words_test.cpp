@@ -272,5 +272,17 @@ TEST(SpanOverlapsOnLine, SharedStretchOnly) {
   EXPECT_TRUE(span_overlaps_on_line({0, 0}, {-3, -4}, {-30, -40}, {3, 4}));
 }
 
+TEST(JoinWithAnd, CommasThenAnd) {
+  using Texts = std::vector<std::string>;
+  const std::vector<std::pair<Texts, std::string>> cases = {
+      {{}, ""},
+      {{"A"}, "A"},
+      {{"A", "B"}, "A and B"},
+      {{"A", "B", "C"}, "A, B and C"},
+      {{"Hall", "", "Den", "Bath"}, "Hall, , Den and Bath"},
+  };
+  for (const auto& [texts, joined] : cases) EXPECT_EQ(join_with_and(texts), joined);
+}
+
 }  // namespace
 }  // namespace plyfold::plan

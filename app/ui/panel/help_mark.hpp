@@ -11,11 +11,11 @@
 #include "app/ui/frame_context.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/theme.hpp"
+#include "app/ui/widget_look.hpp"
 
 namespace plyfold::app::ui::panel {
 
-inline constexpr float help_mark_size = 20;
-
+// The help mark of app/ui/cards, named by its help text.
 Response help_mark(FrameContext& ctx, const UiLook& look, const ThemeColors& colors,
                    std::string_view help);
 

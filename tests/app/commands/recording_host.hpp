@@ -72,6 +72,13 @@ class RecordingHost : public CommandHost {
     log("room_carpet_command " + std::to_string(static_cast<int>(command)) + " " +
         std::to_string(shift));
   }
+  void apply_carpet_switch(JobScreen&, std::string_view room, bool on) override {
+    log(std::string(on ? "apply_carpet_switch on " : "apply_carpet_switch off ") +
+        std::string(room));
+  }
+  void apply_floor_action(JobScreen&, const FloorAction& action) override {
+    log("apply_floor_action " + std::to_string(action.index()));
+  }
   void apply_carpet_switch(JobScreen&, bool on) override {
     log(on ? "apply_carpet_switch on" : "apply_carpet_switch off");
   }

@@ -1,0 +1,104 @@
+#include "app/props/picked_details.hpp"
+
+#include <imgui.h>
+
+#include <algorithm>
+
+#include "app/props/panel_pick.hpp"
+#include "app/props/panel_requests.hpp"
+#include "app/props/picked_room.hpp"
+#include "app/ui/imgui_color.hpp"
+#include "app/ui/properties_rows.hpp"
+#include "plan/edit/opening_join.hpp"
+
+namespace plyfold::app::props {
+namespace {
+
+ui::UiId panel_area() { return ui::id("picked details"); }
+
+void draw_problems(ui::FrameContext& ctx, const screen::PanelArgs& args, std::size_t count) {
+  const ui::ThemeColors& colors = args.theme.colors(args.kind);
+  ui::properties_heading(ctx, args.look, args.theme, colors, panel_area(), "Problems");
+  const std::string line = problems_line(count);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  ImFont* font = args.look.font(args.theme.style(ui::StyleName::body).font);
+  if (font) ImGui::PushFont(font);
+  ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.ink));
+  ImGui::PushTextWrapPos(0);
+  ImGui::TextUnformatted(line.data(), line.data() + line.size());
+  ImGui::PopTextWrapPos();
+  ImGui::PopStyleColor();
+  if (font) ImGui::PopFont();
+  const ImVec2 end = ImGui::GetItemRectMax();
+  ctx.log_node(panel_area().with("problems line"), ui::AccessRole::label, line,
+               {at.x, at.y, end.x, end.y});
+}
+
+}  // namespace
+
+std::string problems_line(std::size_t count) {
+  if (count == 1) return "1 problem stops the plan. It's shown in the plan pane.";
+  return std::to_string(count) + " problems stop the plan. They're listed in the plan pane.";
+}
+
+void refresh_door_panel_cache(screen::JobScreen& js, std::size_t group, std::size_t room,
+                              std::size_t door) {
+  if (!js.editor) return;
+  const plan::Plan& plan = js.editor->plan;
+  // A place read before an undo may be stale for a frame: out of range,
+  // nothing is made.
+  if (group >= plan.groups.size() || room >= plan.groups[group].rooms.size()) return;
+  const plan::PlanRoom& at = plan.groups[group].rooms[room];
+  if (door >= at.doors.size()) return;
+  const std::uint64_t count = js.editor->change_count;
+  if (js.door_panel_cache && js.door_panel_cache->change_count == count &&
+      js.door_panel_cache->room_id == at.id && js.door_panel_cache->door == door) {
+    return;
+  }
+  js.door_panel_cache =
+      screen::DoorPanelCache{count, at.id, door,
+                             plan::walls::opening_between_rooms(
+                                 *js.editor, at.id, door, plan::edit::merge_join_preview("Alt"))};
+}
+
+void properties_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
+                      commands::CommandHost& host) {
+  const PanelPick pick = decide_panel_pick(js);
+  if (pick.kind == PickKind::problems) {
+    draw_problems(ctx, args, js.solver_problem_count);
+    return;
+  }
+  PanelRequests requests;
+  const PanelPlace place{args, panel_area()};
+  switch (pick.kind) {
+    case PickKind::one_room:
+      picked_room_sections(js, ctx, place, pick.rooms.front(), requests);
+      break;
+    case PickKind::door:
+      refresh_door_panel_cache(js, pick.door->group, pick.door->room, pick.door->door);
+      break;
+    default:
+      // The other kinds' sections come with their own panels.
+      break;
+  }
+  carry_out_panel_requests(js, ctx, host, requests);
+}
+
+void picked_details_body(screen::JobScreen& js, ui::FrameContext& ctx,
+                         const screen::PanelArgs& args, commands::CommandHost& host) {
+  if (js.seams_view) {
+    host.room_carpet_panel(js, ctx, args);
+    return;
+  }
+  properties_panel(js, ctx, args, host);
+}
+
+void picked_details_area(screen::JobScreen& js, ui::FrameContext& ctx,
+                         const screen::PanelArgs& args, commands::CommandHost& host) {
+  const ImVec2 size = ImGui::GetContentRegionAvail();
+  ImGui::BeginChild("picked details", {std::max(size.x, 1.0f), std::max(size.y, 1.0f)}, false);
+  picked_details_body(js, ctx, args, host);
+  ImGui::EndChild();
+}
+
+}  // namespace plyfold::app::props
