@@ -23,9 +23,6 @@
 #include "app/canvas/canvas_painter.hpp"
 #include "app/canvas/plan_painting.hpp"
 #include "app/canvas/plan_pane.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
 #include "frame_times.hpp"
 #include "many_rooms_editor.hpp"
 #include "plan/snap/snap_set.hpp"
@@ -45,18 +42,11 @@ void BM_CanvasFrame(benchmark::State& state) {
     state.SkipWithError("the job does not solve");
     return;
   }
-  ImGuiContext* context = ImGui::CreateContext();
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  io.DisplaySize = {1920, 1080};
-  io.DeltaTime = 1.0f / 60;
-  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-  const app::ui::Theme theme = app::ui::load_theme().value();
-  const app::ui::UiLook look = app::ui::install_fonts(io, theme);
+  bench::HeadlessWindow window;
+  ImGuiIO& io = window.io;
   app::screen::JobScreen screen;
-  screen.theme = theme;
+  screen.theme = window.theme;
   screen.editor = std::move(*editor);
-  app::ui::FrameContext ctx;
 
   int frame = 0;
   const auto one_frame = [&] {
@@ -66,21 +56,15 @@ void BM_CanvasFrame(benchmark::State& state) {
     io.MouseWheel =
         motion == Motion::zoom && frame % 10 == 0 ? (frame % 400 < 200 ? 1.0f : -1.0f) : 0.0f;
     ++frame;
-    app::ui::begin_frame(ctx, {});
-    ImGui::NewFrame();
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({1920, 1080});
-    ImGui::Begin("pane", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
-    app::canvas::plan_pane(screen, ctx, look);
-    ImGui::End();
-    ImGui::Render();
+    window.begin_frame("pane");
+    app::canvas::plan_pane(screen, window.ctx, window.look);
+    bench::HeadlessWindow::end_frame();
   };
 
   bench::time_frames(state, one_frame);
   app::screen::CanvasCaches& caches = app::canvas::canvas_caches(screen);
   state.counters["picture_rebuilds"] = static_cast<double>(caches.picture.rebuilds);
   state.counters["grid_rebuilds"] = static_cast<double>(caches.grid.builds);
-  ImGui::DestroyContext(context);
 }
 BENCHMARK(BM_CanvasFrame)
     ->ArgsProduct({{50, 100}, {0, 1, 2}})
@@ -97,29 +81,17 @@ void BM_CanvasMoveDrag(benchmark::State& state) {
     state.SkipWithError("the job does not solve");
     return;
   }
-  ImGuiContext* context = ImGui::CreateContext();
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  io.DisplaySize = {1920, 1080};
-  io.DeltaTime = 1.0f / 60;
-  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-  const app::ui::Theme theme = app::ui::load_theme().value();
-  const app::ui::UiLook look = app::ui::install_fonts(io, theme);
+  bench::HeadlessWindow window;
+  ImGuiIO& io = window.io;
   app::screen::JobScreen screen;
-  screen.theme = theme;
+  screen.theme = window.theme;
   screen.editor = std::move(*editor);
-  app::ui::FrameContext ctx;
   const auto frame_at = [&](float x, float y, bool down) {
     io.MousePos = {x, y};
     io.MouseDown[0] = down;
-    app::ui::begin_frame(ctx, {});
-    ImGui::NewFrame();
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({1920, 1080});
-    ImGui::Begin("pane", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
-    app::canvas::plan_pane(screen, ctx, look);
-    ImGui::End();
-    ImGui::Render();
+    window.begin_frame("pane");
+    app::canvas::plan_pane(screen, window.ctx, window.look);
+    bench::HeadlessWindow::end_frame();
   };
 
   // Pick the last room, press on it and drag it 20 points to start.
@@ -158,7 +130,6 @@ void BM_CanvasMoveDrag(benchmark::State& state) {
   app::screen::CanvasCaches& caches = app::canvas::canvas_caches(screen);
   state.counters["picture_rebuilds"] = static_cast<double>(caches.picture.rebuilds);
   state.counters["preview_builds"] = move() ? static_cast<double>(move()->preview_builds) : 0;
-  ImGui::DestroyContext(context);
 }
 BENCHMARK(BM_CanvasMoveDrag)
     ->Arg(0)

@@ -3,6 +3,10 @@
 // are timed one by one; the report gives the median and the 95th
 // percentile, and the vertices, indices and draw commands of the last
 // frame, so a time can be told from a cache miss.
+//
+// `HeadlessWindow` is the toolkit set up as the program has it (theme, the
+// real font atlas) on a 1920 × 1080 display with no window behind it; one
+// context at a time, on the benchmark's own thread.
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
@@ -10,7 +14,47 @@
 #include <chrono>
 #include <vector>
 
+#include "app/ui/fonts.hpp"
+#include "app/ui/frame_context.hpp"
+#include "app/ui/theme.hpp"
+
 namespace plyfold::bench {
+
+struct HeadlessWindow {
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  app::ui::Theme theme = app::ui::load_theme().value();
+  app::ui::UiLook look = set_up(io, theme);
+  app::ui::FrameContext ctx;
+
+  HeadlessWindow() = default;
+  HeadlessWindow(const HeadlessWindow&) = delete;
+  HeadlessWindow& operator=(const HeadlessWindow&) = delete;
+  ~HeadlessWindow() { ImGui::DestroyContext(context); }
+
+  // Starts a frame and a borderless window over the whole display; the
+  // caller draws into it, then calls `end_frame`.
+  void begin_frame(const char* name) {
+    app::ui::begin_frame(ctx, {});
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize(io.DisplaySize);
+    ImGui::Begin(name, nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+  }
+  static void end_frame() {
+    ImGui::End();
+    ImGui::Render();
+  }
+
+ private:
+  static app::ui::UiLook set_up(ImGuiIO& io, const app::ui::Theme& theme) {
+    io.IniFilename = nullptr;
+    io.DisplaySize = {1920, 1080};
+    io.DeltaTime = 1.0f / 60;
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    return app::ui::install_fonts(io, theme);
+  }
+};
 
 template <typename Frame>
 void time_frames(benchmark::State& state, Frame&& one_frame) {

@@ -15,9 +15,6 @@
 
 #include "app/jobs/jobs_list_panel.hpp"
 #include "app/store/job_progress.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
 #include "frame_times.hpp"
 
 namespace {
@@ -47,14 +44,8 @@ std::vector<app::store::JobListEntry> listed_jobs(int count) {
 }
 
 void BM_JobsListFrame(benchmark::State& state) {
-  ImGuiContext* context = ImGui::CreateContext();
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  io.DisplaySize = {1920, 1080};
-  io.DeltaTime = 1.0f / 60;
-  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-  const app::ui::Theme theme = app::ui::load_theme().value();
-  const app::ui::UiLook look = app::ui::install_fonts(io, theme);
+  bench::HeadlessWindow window;
+  const app::ui::Theme& theme = window.theme;
   const std::vector<app::store::JobListEntry> jobs = listed_jobs(static_cast<int>(state.range(0)));
   std::vector<app::store::UnsavedWorkNote> notes;
   for (std::size_t i = 0; i < jobs.size(); i += 9) {
@@ -68,28 +59,21 @@ void BM_JobsListFrame(benchmark::State& state) {
       jobs.empty() ? std::nullopt : std::optional(jobs[1].path);
   bool new_job = false;
   bool folder_pick = false;
-  app::ui::FrameContext ctx;
-  const app::jobs::ListLook list_look{look, theme, theme.light};
+  const app::jobs::ListLook list_look{window.look, theme, theme.light};
 
   const auto one_frame = [&] {
-    io.MousePos = {600, 300};
-    app::ui::begin_frame(ctx, {});
-    ImGui::NewFrame();
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({1920, 1080});
-    ImGui::Begin("jobs", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+    window.io.MousePos = {600, 300};
+    window.begin_frame("jobs");
     ImGui::BeginChild("home list area", ImGui::GetContentRegionAvail(), false);
     app::jobs::JobsListState list{jobs,     search, false,   none,        none,
                                   selected, notes,  new_job, folder_pick, false};
     std::optional<std::filesystem::path> open;
-    app::jobs::jobs_list_panel(ctx, list_look, list, false, open);
+    app::jobs::jobs_list_panel(window.ctx, list_look, list, false, open);
     ImGui::EndChild();
-    ImGui::End();
-    ImGui::Render();
+    bench::HeadlessWindow::end_frame();
   };
 
   bench::time_frames(state, one_frame);
-  ImGui::DestroyContext(context);
 }
 BENCHMARK(BM_JobsListFrame)
     ->Arg(200)

@@ -292,12 +292,9 @@ void carry_out_door_section_action(screen::JobScreen& js, commands::CommandHost&
   if (const auto* edge = std::get_if<UseCarpetEdge>(&action)) {
     const auto door = picked_door_reference(js);
     if (!door) return;
-    // The offers as the doorway lists them, in the carpet edge's own record.
-    std::vector<plan::walls::TransitionAcross> offers;
-    for (plan::edit::TransitionAcross& t : plan::edit::transitions_across_opening(
-             editor.job, editor.solved.rooms, door->room, door->door)) {
-      offers.push_back({std::move(t.id), std::move(t.value), std::move(t.floor), t.beyond});
-    }
+    const std::vector<plan::walls::TransitionAcross> offers =
+        plan::edit::transitions_across_opening(editor.job, editor.solved.rooms, door->room,
+                                               door->door);
     const std::optional<plan::walls::TransitionAcross> offer =
         plan::walls::take_entry_by_name(offers, edge->name);
     const plan::RefusalCode code =

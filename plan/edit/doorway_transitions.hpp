@@ -15,18 +15,14 @@
 #include <vector>
 
 #include "job/job.hpp"
+#include "plan/walls/door_code.hpp"
 #include "solve/solved.hpp"
 
 namespace plyfold::plan::edit {
 
-struct TransitionAcross {
-  std::string id;
-  std::string value;  // the mark's length text as written
-  std::optional<std::string> floor;
-  std::int64_t beyond = 0;  // sixteenths past the wall line, 1 to 96
-
-  bool operator==(const TransitionAcross&) const = default;
-};
+// The doorway's offers share the carpet edge's own record, so a listed
+// transition can be handed straight to the edge's setter.
+using TransitionAcross = walls::TransitionAcross;
 
 // The transitions past opening `opening` of the measured room with that key
 // (its id, else its name), nearest first and then by id. Empty when the
