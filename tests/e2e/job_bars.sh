@@ -10,17 +10,7 @@ set -euo pipefail
 . "$(dirname "$0")/window_lib.sh"
 job_window_args "$@"
 
-fresh
-job="$PLYFOLD_JOBS/$(basename "$fixture")"
-cp "$fixture" "$job"
-nodes=$T/nodes.txt
-
-PLYFOLD_TEST_NODES=$nodes "$exe" --renderer warp "$job" 2>"$T/stderr" &
-pid=$!
-timeout 10 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
-  || fail "no window appeared: $(cat "$T/stderr")"
-wait_for_window_name "$title" || fail "the window is named '$name', not '$title'"
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+open_job_window warp
 
 # The last logged frame's line for a node of that role and label, waiting
 # up to 5 s for it to show (or, with "gone", to go).

@@ -45,6 +45,25 @@ fresh() {
   GRAPHICS=$T/shop/graphics.txt
 }
 
+# Copies the fixture job into a fresh jobs folder and opens it in the window
+# ($exe, drawing with the renderer given, OpenGL by default), the node log in
+# $nodes; waits for the window to take $title. Sets job, nodes, pid, wid and
+# the window's X, Y, WIDTH and HEIGHT; the program is sent TERM when the
+# script ends.
+open_job_window() {
+  fresh
+  job="$PLYFOLD_JOBS/$(basename "$fixture")"
+  cp "$fixture" "$job"
+  nodes=$T/nodes.txt
+  PLYFOLD_TEST_NODES=$nodes "$exe" --renderer "${1:-opengl}" "$job" 2>"$T/stderr" &
+  pid=$!
+  trap 'kill -TERM "$pid" 2>/dev/null || true' EXIT
+  timeout 20 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
+    || fail "no window appeared: $(cat "$T/stderr")"
+  wait_for_window_name "$title" || fail "the window is named '$name', not '$title'"
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+}
+
 # Waits up to 20 s for the program's window to take the name given; sets
 # wid and name (the last name seen). The window of the program started
 # ($pid, while it runs) is the one looked at, whatever else is on the display.
