@@ -179,6 +179,17 @@ std::string map_case(std::string_view s, Map map) {
 
 }  // namespace
 
+bool same_ignoring_ascii_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
 std::string to_lower(std::string_view s) { return map_case(s, u_strToLower); }
 std::string to_upper(std::string_view s) { return map_case(s, u_strToUpper); }
 

@@ -37,6 +37,10 @@ std::string_view trim_end(std::string_view s);
 // Words separated by runs of Unicode white space; no empty words.
 std::vector<std::string_view> split_white_space(std::string_view s);
 
+// Equal lengths, ASCII letters alike whatever their case, every other byte
+// the same: never the process locale.
+bool same_ignoring_ascii_case(std::string_view a, std::string_view b);
+
 // Full (not simple) case mapping, language-neutral: "ß" upper-cases to "SS".
 std::string to_lower(std::string_view s);
 std::string to_upper(std::string_view s);

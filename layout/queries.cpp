@@ -54,7 +54,7 @@ LayAndShift room_lay_and_shift(const std::optional<job::Layout>& layout, std::st
   return {lay_byte(entry->lay), typed_seam_shift(*entry)};
 }
 
-std::optional<std::string> waste_text(const CarpetLayout& layout) {
+std::optional<std::int64_t> waste_tenths(const CarpetLayout& layout) {
   const i128 roll = roll_area(layout);
   if (roll <= 0) return std::nullopt;
   // Both areas fit 64 bits, so their difference times 1000 fits 128.
@@ -63,9 +63,15 @@ std::optional<std::string> waste_text(const CarpetLayout& layout) {
   const i128 r = numerator % roll;
   if (2 * base::magnitude128(r) >= static_cast<base::u128>(roll)) q += numerator < 0 ? -1 : 1;
   if (q > i64_max || q < i64_min) return std::nullopt;
-  const std::uint64_t tenths = base::magnitude(static_cast<std::int64_t>(q));
+  return static_cast<std::int64_t>(q);
+}
+
+std::optional<std::string> waste_text(const CarpetLayout& layout) {
+  const std::optional<std::int64_t> q = waste_tenths(layout);
+  if (!q) return std::nullopt;
+  const std::uint64_t tenths = base::magnitude(*q);
   std::string out = "Waste ";
-  if (q < 0) out += '-';
+  if (*q < 0) out += '-';
   out += std::to_string(tenths / 10);
   out += '.';
   out += std::to_string(tenths % 10);

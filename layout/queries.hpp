@@ -72,6 +72,8 @@ LayAndShift room_lay_and_shift(const std::optional<job::Layout>& layout, std::st
 // the roll. None when the roll area is 0 or less or the percent is past
 // 64 bits.
 std::optional<std::string> waste_text(const CarpetLayout& layout);
+// The same waste as a signed number of tenths of a percent.
+std::optional<std::int64_t> waste_tenths(const CarpetLayout& layout);
 
 // Hundredths of a square yard of roll width times length, halves up, held
 // at the 64-bit ends.

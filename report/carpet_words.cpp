@@ -4,6 +4,7 @@
 #include "job/number_words.hpp"
 #include "job/product_numbers.hpp"
 #include "job/product_words.hpp"
+#include "layout/queries.hpp"
 
 namespace plyfold::report {
 
@@ -43,6 +44,25 @@ std::string pattern_match_text(const job::Product* product, units::Length roll_w
   if (half_drop)
     text += " Every other strip in a room starts " + job::inches_text((lr + 1) / 2) + " over.";
   return text;
+}
+
+std::string shift_text(units::Length shift) {
+  if (shift == 0) return "Not moved";
+  if (shift < 0) return units::length_text(shift);
+  return "+" + units::length_text(shift);
+}
+
+std::optional<WasteFigures> waste_figures(const layout::CarpetLayout& layout) {
+  std::optional<std::string> text = layout::waste_text(layout);
+  const std::optional<std::int64_t> tenths = layout::waste_tenths(layout);
+  if (!text || !tenths) return std::nullopt;
+  return WasteFigures{std::move(*text), *tenths};
+}
+
+std::string strip_waste_prefix(std::string_view text) {
+  constexpr std::string_view prefix = "Waste ";
+  if (text.starts_with(prefix)) text.remove_prefix(prefix.size());
+  return std::string(text);
 }
 
 }  // namespace plyfold::report

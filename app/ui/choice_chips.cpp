@@ -7,6 +7,7 @@
 
 #include "app/ui/button.hpp"
 #include "app/ui/imgui_color.hpp"
+#include "app/ui/wrap_line.hpp"
 
 namespace plyfold::app::ui {
 namespace {
@@ -74,25 +75,12 @@ std::optional<std::uint8_t> choice_chips(FrameContext& ctx, const UiLook& look, 
                                          std::span<const Choice> choices) {
   const UiId base = id("choice chips", id_text);
   if (caption) caption_line(ctx, look, theme, colors, base, *caption);
-  const ImGuiStyle& style = ImGui::GetStyle();
-  const float left = ImGui::GetCursorScreenPos().x;
-  const float right = left + ImGui::GetContentRegionAvail().x;
   std::optional<std::uint8_t> clicked;
-  float x = left;
-  for (std::size_t i = 0; i < choices.size(); ++i) {
-    const Choice& c = choices[i];
-    const float w = button_width(look, c.label);
-    if (i > 0) {
-      if (x + style.ItemSpacing.x + w <= right) {
-        ImGui::SameLine(0, style.ItemSpacing.x);
-        x += style.ItemSpacing.x;
-      } else {
-        x = left;
-      }
-    }
+  WrapLine line;
+  for (const Choice& c : choices) {
+    line.next(button_width(look, c.label));
     Response r = choice_chip(ctx, look, colors, base.with(c.label), c.selected, c.label);
     if (!c.help.empty()) with_hover_help(ctx, r, c.help);
-    x += r.rect.width();
     if (r.clicked && !c.selected) clicked = c.value;
   }
   return clicked;

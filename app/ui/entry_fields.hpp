@@ -12,6 +12,7 @@
 #include "job/details.hpp"
 #include "job/furniture.hpp"
 #include "units/length.hpp"
+#include "units/thick.hpp"
 
 namespace plyfold::app::ui {
 
@@ -29,6 +30,15 @@ std::expected<Parsed<units::Length>, std::string> parse_length_text(std::string_
 std::expected<Parsed<job::VentSize>, std::string> parse_vent_text(std::string_view text);
 std::expected<Parsed<job::FurnitureSide>, std::string> parse_furniture_side_text(
     std::string_view text);
+// Blanks alone clear the value (no thickness, an empty text); otherwise the
+// thickness reader's reading of the trimmed text, kept with that text, or
+// its message.
+std::expected<Parsed<std::optional<units::TypedThickness>>, std::string> parse_typed_thickness(
+    std::string_view text);
+// Whole degrees, blanks, a trailing ° or "deg" allowed ("20°", "20 deg"),
+// brought into -179 to 180 and shown as that whole number; anything else
+// is "Type whole degrees, like 20 or -15.".
+std::expected<Parsed<std::int16_t>, std::string> parse_degrees_text(std::string_view text);
 
 TypedFieldOutcome<units::Length> length_entry_field(FrameContext& ctx, const UiLook& look,
                                                     const ThemeColors& colors, UiId field,
@@ -55,5 +65,12 @@ TypedFieldOutcome<job::VentSize> vent_size_entry_field(FrameContext& ctx, const 
 TypedFieldOutcome<job::FurnitureSide> furniture_size_entry_field(
     FrameContext& ctx, const UiLook& look, const ThemeColors& colors, UiId field,
     std::string_view value_text, const EntryFieldOptions& options);
+TypedFieldOutcome<std::optional<units::TypedThickness>> thickness_entry_field(
+    FrameContext& ctx, const UiLook& look, const ThemeColors& colors, UiId field,
+    std::string_view value_text, const EntryFieldOptions& options);
+TypedFieldOutcome<std::int16_t> degrees_entry_field(FrameContext& ctx, const UiLook& look,
+                                                    const ThemeColors& colors, UiId field,
+                                                    std::string_view value_text,
+                                                    const EntryFieldOptions& options);
 
 }  // namespace plyfold::app::ui

@@ -9,6 +9,7 @@
 #include "app/ui/button.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/input_readers.hpp"
+#include "app/ui/typing_box.hpp"
 #include "base/text.hpp"
 
 namespace plyfold::app::ui {
@@ -44,8 +45,7 @@ FieldFrame typed_field_frame(FrameContext& ctx, const UiLook& look, const ThemeC
   // 1-2: what the box edits.
   std::optional<TypingState> state = typing_text(memory, field);
   const ScopedId scope(field);
-  const ImGuiID input = ImGui::GetID("##typed");
-  const bool imgui_focus = ImGui::GetActiveID() == input;
+  const bool imgui_focus = typing_box_active();
   const auto focused_in = memory.stored<FocusedIn>(focus_key);
   const bool was_focused = focused_in && focused_in->frame + 1 == ctx.frame;
   std::string edit;
@@ -58,69 +58,18 @@ FieldFrame typed_field_frame(FrameContext& ctx, const UiLook& look, const ThemeC
     edit = std::string(value_text);
   }
 
-  // 3: the box, in a scope of its own.
+  // 3: the box, red-penned while a message is held.
   const ImGuiStyle& style = ImGui::GetStyle();
+  const TypingBoxOptions box_options{options.width, options.min_height, style.FramePadding.x,
+                                     options.right_aligned};
+  const TypingBox drawn = typing_box(look, held, colors, edit, field, box_options);
+  const bool changed = drawn.response.changed;
+  const bool active = drawn.active;
+  out.response = drawn.response;
+  const Rect box = drawn.response.rect;
   const WidgetLook& widgets = look.look(colors.is_dark ? ThemeKind::dark : ThemeKind::light);
-  const float line = ImGui::GetFontSize();
-  const float pad_x = style.FramePadding.x;
-  const float width = options.width > 0 ? options.width : ImGui::GetContentRegionAvail().x;
-  const float height = std::max(options.min_height, line + 2 * style.FramePadding.y);
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  const Rect box{at.x, at.y, at.x + width, at.y + height};
   const float radius = widgets.states.rest.radius;
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(im(box.left, box.top), im(box.right, box.bottom), im_color(colors.plan),
-                    radius);
-
-  const bool idle_right = options.right_aligned && !imgui_focus;
-  float input_width = width;
-  float input_left = box.left;
-  if (options.right_aligned && imgui_focus) {
-    const float text = ImGui::CalcTextSize(edit.c_str()).x;
-    input_width = std::min(width, text + 2 * pad_x + 2);
-    input_left = box.right - input_width;
-  }
-  ImGui::SetCursorScreenPos(im(input_left, box.top));
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, im(pad_x, (height - line) / 2));
-  ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
-  const ImVec4 clear{0, 0, 0, 0};
-  ImGui::PushStyleColor(ImGuiCol_FrameBg, clear);
-  ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, clear);
-  ImGui::PushStyleColor(ImGuiCol_FrameBgActive, clear);
-  ImGui::PushStyleColor(ImGuiCol_Text, idle_right ? clear : im_vec4(colors.ink));
-  ImGui::SetNextItemWidth(input_width);
-  const bool changed = ImGui::InputText("##typed", &edit);
-  ImGui::PopStyleColor(4);
-  ImGui::PopStyleVar(2);
-  const bool active = ImGui::IsItemActive();
-  out.response.id = field;
-  out.response.rect = box;
-  out.response.hovered =
-      ImGui::IsMouseHoveringRect(im(box.left, box.top), im(box.right, box.bottom)) &&
-      ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
-  out.response.changed = changed;
-
-  if (idle_right) {
-    const ImVec2 size = ImGui::CalcTextSize(edit.c_str());
-    dl->AddText(im(box.right - pad_x - size.x, box.top + (height - size.y) / 2),
-                im_color(colors.ink), edit.data(), edit.data() + edit.size());
-  }
-
-  // The edge: red pen while a message is held, else the widget state's.
-  Color edge = widgets.states.rest.edge;
-  if (held) {
-    edge = colors.mark_filled;
-  } else if (active) {
-    edge = widgets.selection_edge;
-  } else if (out.response.hovered) {
-    edge = widgets.states.hovered.edge;
-  }
-  const float edge_width = colors.stroke_control;
-  if (edge_width > 0) {
-    const float h = edge_width / 2;
-    dl->AddRect(im(box.left + h, box.top + h), im(box.right - h, box.bottom - h), im_color(edge),
-                radius, 0, edge_width);
-  }
 
   const bool focused = active && ctx.window_focused;
   // 4: the focus ring, outside the box grown by focus-gap.

@@ -34,31 +34,36 @@ TEST(WasteText, Table) {
     const char* name;
     CarpetLayout layout;
     std::optional<std::string> want;
+    std::optional<std::int64_t> tenths;
   };
   const Case cases[] = {
-      {"no rooms", roll_of(2304, 1920), "Waste 100.0%"},
-      {"no length", roll_of(2304, 0), std::nullopt},
-      {"a negative roll area", roll_of(2304, -1), std::nullopt},
-      {"pieces over the roll", roll_of(100, 100, {flight_piece("1.1", 1025, 10)}), "Waste -2.5%"},
+      {"no rooms", roll_of(2304, 1920), "Waste 100.0%", 1000},
+      {"no length", roll_of(2304, 0), std::nullopt, std::nullopt},
+      {"a negative roll area", roll_of(2304, -1), std::nullopt, std::nullopt},
+      {"pieces over the roll", roll_of(100, 100, {flight_piece("1.1", 1025, 10)}), "Waste -2.5%",
+       -25},
       {"a waste of -0.04% rounds to zero", roll_of(1000, 100, {flight_piece("1.1", 100004, 1)}),
-       "Waste 0.0%"},
-      {"half a tenth rounds up", roll_of(1000, 100, {flight_piece("1.1", 99950, 1)}), "Waste 0.1%"},
+       "Waste 0.0%", 0},
+      {"half a tenth rounds up", roll_of(1000, 100, {flight_piece("1.1", 99950, 1)}), "Waste 0.1%",
+       1},
       {"half a tenth below zero rounds down", roll_of(1000, 100, {flight_piece("1.1", 100050, 1)}),
-       "Waste -0.1%"},
+       "Waste -0.1%", -1},
       {"a shaped piece", roll_of(2304, 1920, {strip_piece("1.1", rect(0, 0, 1920, 2256))}),
-       "Waste 2.1%"},
+       "Waste 2.1%", 21},
       // Kept as written: a sliver the nesting never cuts counts all the same.
       {"a sliver counts",
        roll_of(
            1000, 100,
            {strip_piece("1.1", rect(0, 0, 100, 900)), strip_piece("1.2", rect(0, 900, 100, 920))}),
-       "Waste 8.0%"},
-      {"the roll area held at 64 bits", roll_of(i64_max, i64_max), "Waste 100.0%"},
-      {"a percent past 64 bits", roll_of(1, 1, {flight_piece("1.1", i64_max, 4)}), std::nullopt},
+       "Waste 8.0%", 80},
+      {"the roll area held at 64 bits", roll_of(i64_max, i64_max), "Waste 100.0%", 1000},
+      {"a percent past 64 bits", roll_of(1, 1, {flight_piece("1.1", i64_max, 4)}), std::nullopt,
+       std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(waste_text(c.layout), c.want);
+    EXPECT_EQ(waste_tenths(c.layout), c.tenths);
   }
 }
 
