@@ -71,12 +71,15 @@ bool picked_room_has_carpet_off(const screen::JobScreen& js) {
   });
 }
 
-// Rooms picked on a job with no products yet: the pick is the job's first.
-bool all_rooms_case_a(const screen::JobScreen& js) {
+}  // namespace
+
+bool all_rooms_for_picked_rooms(const screen::JobScreen& js) {
   if (js.product_window || !js.editor || picked_ids(js).empty()) return false;
   if (!js.editor->job.layout) return true;
   return no_products(js) && !picked_room_has_carpet_off(js);
 }
+
+namespace {
 
 bool all_rooms_case_b(const screen::JobScreen& js, ProductKind kind) {
   if (!js.editor || !picked_ids(js).empty()) return false;
@@ -124,7 +127,7 @@ plan::RoomFlightCount counted_rooms_for_kind(const screen::JobScreen& js, Produc
 }
 
 bool pick_covers_all_rooms_case(const screen::JobScreen& js, ProductKind kind) {
-  return all_rooms_case_a(js) || all_rooms_case_b(js, kind);
+  return all_rooms_for_picked_rooms(js) || all_rooms_case_b(js, kind);
 }
 
 FillTarget pick_fill_target(const screen::JobScreen& js, ProductKind kind) {

@@ -47,6 +47,9 @@ plan::RoomFlightCount counted_rooms_for_kind(const screen::JobScreen& js, job::P
 // the ones this kind would reach (all of them for a hard surface, any for
 // a carpet). Never with no job open.
 bool pick_covers_all_rooms_case(const screen::JobScreen& js, job::ProductKind kind);
+// The first of those: rooms picked, no product window, and a job with no
+// products whose picked rooms all have carpet.
+bool all_rooms_for_picked_rooms(const screen::JobScreen& js);
 
 // No job open: (false, 0).
 FillTarget pick_fill_target(const screen::JobScreen& js, job::ProductKind kind);
