@@ -40,13 +40,6 @@ std::vector<job::Product> job_products(const screen::JobScreen& js) {
   return js.editor->job.layout->products;
 }
 
-std::string picked_words_of(const screen::JobScreen& js, const std::vector<std::string>& ids) {
-  if (ids.size() == 1) return plan::room_name_for_id(*js.editor, ids.front());
-  const auto flights = static_cast<std::uint64_t>(std::ranges::count_if(
-      ids, [&](const std::string& id) { return plan::is_flight_id(*js.editor, id); }));
-  return plan::rooms_and_flights_text(ids.size() - flights, flights);
-}
-
 void close_picker(screen::JobScreen& js) {
   js.library_picker = LibraryPicker::closed;
   plan::walls::clear_picked_rooms(js.picked_rooms);
@@ -79,7 +72,8 @@ std::optional<std::string> picker_subtitle(const screen::JobScreen& js, ProductK
   const plan::RoomFlightCount counted = counted_rooms_for_kind(js, kind);
   const plan::RoomsAndFlights pair{counted.rooms, counted.flights};
   const bool by_pick = all_rooms_for_picked_rooms(js);
-  if (picked && !by_pick) return "For " + picked_words_of(js, js.picked_rooms.ids) + " only";
+  if (picked && !by_pick)
+    return "For " + picked_rooms_text(*js.editor, js.picked_rooms.ids) + " only";
   if (by_pick) return library_pick_prompt_text(pair, counted.carpet_off);
   if (!picked && pick_covers_all_rooms_case(js, kind))
     return library_pick_for_text(pair, counted.carpet_off);
@@ -138,8 +132,8 @@ void use_product_on_picked_rooms(screen::JobScreen& js, job::Product product,
   js.product_editor.shown_index = index;
   reset_product_texts(js.product_editor);
   close_picker(js);
-  js.message_text = picked_words_of(js, ids) + (ids.size() == 1 ? " is" : " are") + " now on " +
-                    name + ". No other room changed.";
+  js.message_text = picked_rooms_text(*js.editor, ids) + (ids.size() == 1 ? " is" : " are") +
+                    " now on " + name + ". No other room changed.";
 }
 
 void use_library_product(screen::JobScreen& js, job::Product product) {

@@ -97,15 +97,9 @@ struct PickedWords {
 PickedWords picked_words(const screen::JobScreen& js) {
   const auto& ids = picked_ids(js);
   PickedWords w;
-  if (ids.size() == 1) {
-    w.rooms = plan::room_name_for_id(*js.editor, ids.front());
-    w.one = true;
-    return w;
-  }
-  const auto flights = static_cast<std::uint64_t>(std::ranges::count_if(
-      ids, [&](const std::string& id) { return plan::is_flight_id(*js.editor, id); }));
-  w.rooms = plan::rooms_and_flights_text(ids.size() - flights, flights);
-  w.article = w.rooms.find(" and ") != std::string::npos ? "the" : "these";
+  w.rooms = picked_rooms_text(*js.editor, ids);
+  w.one = ids.size() == 1;
+  if (!w.one) w.article = w.rooms.find(" and ") != std::string::npos ? "the" : "these";
   return w;
 }
 
@@ -120,6 +114,13 @@ UseTexts plain_use_texts(ProductKind kind) {
 }
 
 }  // namespace
+
+std::string picked_rooms_text(const plan::PlanEditor& editor, const std::vector<std::string>& ids) {
+  if (ids.size() == 1) return plan::room_name_for_id(editor, ids.front());
+  const auto flights = static_cast<std::uint64_t>(std::ranges::count_if(
+      ids, [&](const std::string& id) { return plan::is_flight_id(editor, id); }));
+  return plan::rooms_and_flights_text(ids.size() - flights, flights);
+}
 
 plan::RoomFlightCount counted_rooms_for_kind(const screen::JobScreen& js, ProductKind kind) {
   if (!js.editor) return {};

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/screen/job_screen.hpp"
 #include "job/product.hpp"
@@ -35,6 +36,10 @@ struct UseTexts {
   std::string hover;
   friend bool operator==(const UseTexts&, const UseTexts&) = default;
 };
+
+// The picked rooms in words: the one room's name, else their counts
+// ("2 rooms and 1 flight").
+std::string picked_rooms_text(const plan::PlanEditor& editor, const std::vector<std::string>& ids);
 
 // The rooms and flights a pick of the kind counts: a carpet leaves out the
 // rooms whose carpet is turned off, a hard surface counts them (and says
