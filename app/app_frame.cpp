@@ -90,6 +90,9 @@ void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
     std::unique_ptr<screen::JobScreen> parked = std::move(app.job_screen);
     parked->requests.library_request = false;
     const std::uint8_t tab = std::exchange(parked->requests.library_tab, 2);
+    // The picker that asked for the page closes with the job set aside.
+    parked->library_picker = screen::LibraryPicker::closed;
+    parked->product_window.reset();
     const bool no_carpet = screen::job_has_no_carpet(*parked);
     app.parked_job_screen = std::move(parked);
     open_product_library(app);

@@ -20,6 +20,7 @@
 #include "app/commands/run_command.hpp"
 #include "app/contents_panel.hpp"
 #include "app/job_host.hpp"
+#include "app/library/library_picker.hpp"
 #include "app/props/picked_details.hpp"
 #include "app/screen/carpet_layout.hpp"
 #include "app/settings/shortcuts_window.hpp"
@@ -128,6 +129,11 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
                          const screen::PanelArgs& args) {
     JobHost host;
     canvas::ribbon_drop(js, ctx, args, host);
+  };
+  parts.library_picker = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                            const screen::PanelArgs& args) {
+    JobHost host;
+    library::library_picker_window(js, ctx, args.look, args.theme, args.kind, host);
   };
   parts.shortcuts_sheet = [](screen::JobScreen& js, ui::FrameContext& ctx,
                              const screen::PanelArgs& args) {

@@ -38,7 +38,8 @@ constexpr units::Length inch = 16;
 
 bool gate_holds(const JobScreen& screen) {
   return !screen.shortcut_sheet_shown && !screen.leave_question && !screen.save_conflict &&
-         !screen.north_dialog && !screen.requests.covered;
+         !screen.north_dialog && screen.library_picker == screen::LibraryPicker::closed &&
+         !screen.requests.covered;
 }
 
 bool blank(std::string_view text) { return base::trim(text).empty(); }

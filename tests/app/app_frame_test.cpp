@@ -237,8 +237,12 @@ TEST_F(AppFrame, ALibraryRequestParksTheJobAndShowsTheLibrary) {
   screen::JobScreen& js = open_plain_job_screen();
   app.window_title = "a — Plyfold Pro";
   js.requests.library_request = true;
+  js.library_picker = screen::LibraryPicker::hard_surface;
+  js.product_window = 0;
   frame();
   EXPECT_EQ(app.screen, Screen::Library);
+  EXPECT_EQ(js.library_picker, screen::LibraryPicker::closed) << "the picker that asked closes";
+  EXPECT_EQ(js.product_window, std::nullopt);
   EXPECT_EQ(app.job_screen, nullptr);
   ASSERT_NE(app.parked_job_screen, nullptr);
   EXPECT_EQ(app.parked_job_screen.get(), &js) << "moved, not copied";

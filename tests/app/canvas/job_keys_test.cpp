@@ -108,6 +108,17 @@ TEST_F(JobKeys, AQuestionUpStopsTheShortcutsButQuestionMarkClosesTheSheet) {
   EXPECT_TRUE(js.shortcut_sheet_shown);
 }
 
+TEST_F(JobKeys, TheFromTheLibraryWindowStopsTheShortcuts) {
+  js.library_picker = screen::LibraryPicker::carpet;
+  press(ui::Key::s, ctrl);
+  press(ui::Key::w);
+  EXPECT_TRUE(take_calls().empty());
+  EXPECT_EQ(js.plan_tool, 0);
+  js.library_picker = screen::LibraryPicker::closed;
+  press(ui::Key::s, ctrl);
+  EXPECT_EQ(take_calls(), (Calls{"save_job"}));
+}
+
 TEST_F(JobKeys, LTurnsTheCarpetInSeamsAndLocksOutsideIt) {
   js.seams_view = true;
   press(ui::Key::l);
