@@ -129,6 +129,27 @@ TEST_F(ProductRowTest, TheDropDownOpensUnderTheRowAndAnswersTheEntry) {
   EXPECT_EQ(node("Oak"), nullptr);  // closed again
 }
 
+// The fold triangle is a chevron whose tip is the only part on its
+// centre line: below the centre while the list is shut, above it open.
+TEST_F(ProductRowTest, TheTriangleTurnsDownShutAndUpOpen) {
+  const ProductRow row = row_of("Berber", false);
+  const std::vector<FloorEntry> entries{{"Berber", "tip", {}, {}, {}, true, false}};
+  draw(320, row, entries);
+  const ui::Rect row_rect = node("Product: Berber")->rect;
+  const ProductRowShape shape =
+      product_row_shape(font(ui::StyleName::small), font(ui::StyleName::body), row_rect, row);
+  const ImVec2 c = shape.triangle_centre;
+  const ui::Rect strip{c.x - 0.75f, c.y - 8, c.x + 0.75f, c.y + 8};
+  const auto shut = ui::test::vertices_of_color_in(ui::im_color(ui.colors().muted), strip);
+  ASSERT_TRUE(shut);
+  EXPECT_GT(shut->top, c.y);
+  click_with(row_rect, 320, row, entries);
+  draw(320, row, entries);
+  const auto open = ui::test::vertices_of_color_in(ui::im_color(ui.colors().ink), strip);
+  ASSERT_TRUE(open);
+  EXPECT_LT(open->bottom, c.y);
+}
+
 TEST_F(ProductRowTest, ADisabledEntryIgnoresClicksAndSaysWhy) {
   ProductRow row = row_of("No carpet in this room", false);
   row.open_list = true;
