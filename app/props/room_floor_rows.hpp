@@ -1,11 +1,13 @@
 #pragma once
-// The floor rows of one picked room or flight: its Product row, "Planks
-// run" and notes, then the Pattern row. The carpet state goes by the
-// plan (a hard-surface room or one left without a product has no carpet
-// switch here); the floor action lands in the panel's slot, the pattern
-// choice over it, and the carpet switch asked for in its own slot.
+// The floor rows of one picked room or flight, or of several picked rooms
+// at once: the Product row, "Planks run" and notes, then the Pattern row. The carpet state goes by
+// the plan (a hard-surface room or one left without a product has no carpet switch here); the floor
+// action lands in the panel's slot, the pattern choice over it, and the carpet switch asked for in
+// its own slot.
 //
 // Interface thread only, inside the picked-details area.
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "app/props/panel_requests.hpp"
@@ -18,5 +20,9 @@ namespace plyfold::app::props {
 // `noun` is "room" or "flight". Nothing without an editor.
 void room_floor_rows(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
                      std::string_view id, std::string_view noun, PanelRequests& requests);
+
+// The rows for all the picked rooms' ids together, with no carpet switch.
+void picked_rooms_floor_rows(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
+                             std::span<const std::string> ids, PanelRequests& requests);
 
 }  // namespace plyfold::app::props

@@ -384,6 +384,21 @@ TEST_F(Panel, TheProductRowsChoicesReachTheHost) {
   EXPECT_EQ(host.calls, (std::vector<std::string>{"apply_carpet_switch off D1"}));
 }
 
+TEST_F(Panel, SeveralPickedRoomsShareOneProductRow) {
+  js = open_screen(job_with_two_products());
+  js.picked_rooms.ids = {"D1", "D2"};
+  frame();
+  const ui::AccessNode* row = node(AccessRole::button, "Product: 2 rooms: 50% off");
+  ASSERT_NE(row, nullptr);
+  click(row->rect);
+  frame();
+  EXPECT_EQ(node(AccessRole::button, "No carpet in this room"), nullptr);
+  const ui::AccessNode* oak = node(AccessRole::button, "A##2");
+  ASSERT_NE(oak, nullptr);
+  click(oak->rect);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"apply_floor_action 0"}));
+}
+
 TEST_F(Panel, OutsideTextInANameShowsAsTyped) {
   for (const std::string& name : {std::string("50% off"), std::string("A##2")}) {
     pick("D2");
