@@ -13,6 +13,7 @@
 #include "app/library/reach_words.hpp"
 #include "app/screen/carpet_commands.hpp"
 #include "app/screen/job_commands.hpp"
+#include "app/screen/room_carpet_edits.hpp"
 #include "app/screen/save_job.hpp"
 #include "app/ui/ui_memory.hpp"
 #include "app/views/work_order_run.hpp"
@@ -383,6 +384,25 @@ bool JobHost::has_patterned_carpet(const screen::JobScreen& js) {
 void JobHost::apply_carpet_switch(screen::JobScreen& js, std::string_view room_id, bool on) {
   if (!js.editor) return;
   plan::edit::set_room_carpet(*js.editor, room_id, on);
+}
+
+void JobHost::apply_floor_action(screen::JobScreen& js, const screen::FloorAction& action) {
+  if (const auto* pick = std::get_if<screen::floor_action::PickFromLibrary>(&action)) {
+    open_library_picker(js, pick->hard_surface, pick->rooms);
+    return;
+  }
+  screen::apply_floor_action(js, action);
+}
+
+void JobHost::open_library_picker(screen::JobScreen& js, bool hard_surface,
+                                  const std::vector<std::string>& /*rooms*/) {
+  // Typing left in the product editor would be lost under the picker.
+  library::commit_product_edits(js);
+  js.library_picker =
+      hard_surface ? screen::LibraryPicker::hard_surface : screen::LibraryPicker::carpet;
+  js.product_window.reset();
+  js.library_search.clear();
+  js.focus_library_search = true;
 }
 
 std::expected<std::string, plan::RefusalCode> JobHost::finish_drawn_room(

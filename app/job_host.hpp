@@ -72,6 +72,13 @@ class JobHost : public commands::CommandHost {
   const layout::CarpetLayout* latest_carpet_layout(const screen::JobScreen& js) override;
   bool has_patterned_carpet(const screen::JobScreen& js) override;
   void apply_carpet_switch(screen::JobScreen& js, std::string_view room_id, bool on) override;
+  // A pick from the library goes to open_library_picker; the others are
+  // carried out on the job.
+  void apply_floor_action(screen::JobScreen& js, const screen::FloorAction& action) override;
+  // Until the picker knows which rooms it fills, it opens on the kind's
+  // tab over no product window.
+  void open_library_picker(screen::JobScreen& js, bool hard_surface,
+                           const std::vector<std::string>& rooms) override;
   void print_work_order(screen::JobScreen& js, const ui::RepaintHandle& repaint) override;
   std::optional<std::string> sheet_page_unavailable_reason(const screen::JobScreen& js) override;
   void save_work_order_pdf(screen::JobScreen& js, const ui::RepaintHandle& repaint) override;

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "app/commands/command.hpp"
-#include "app/commands/floor_action.hpp"
 #include "app/commands/host_answers.hpp"
 #include "app/commands/menu_entry.hpp"
+#include "app/screen/floor_action.hpp"
 #include "app/screen/job_frame.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/screen/leave_intent.hpp"
@@ -34,6 +34,7 @@
 
 namespace plyfold::app::commands {
 
+using screen::FloorAction;
 using screen::JobScreen;
 
 // What the room's carpet command does to the picked room's lay.
@@ -81,6 +82,10 @@ class CommandHost {
   virtual void apply_carpet_switch(JobScreen&, std::string_view /*room_id*/, bool /*on*/) {}
   // A floor row's choice for the rooms it names.
   virtual void apply_floor_action(JobScreen&, const FloorAction&) {}
+  // The product picker opened for the rooms on the carpet or the hard
+  // surface tab, the product editor's typing committed first.
+  virtual void open_library_picker(JobScreen&, bool /*hard_surface*/,
+                                   const std::vector<std::string>& /*rooms*/) {}
   // The picked room's carpet and seams, which Properties shows while the
   // Seams or Cuts view is up.
   virtual void room_carpet_panel(JobScreen&, ui::FrameContext&, const screen::PanelArgs&) {}

@@ -369,12 +369,10 @@ void carry_out_edit_parts(screen::JobScreen& js, const PanelRequests& requests) 
 
 void carry_out_panel_requests(screen::JobScreen& js, ui::FrameContext& ctx,
                               commands::CommandHost& host, const PanelRequests& requests) {
-  if (requests.carpet_switch) {
-    if (requests.carpet_switch->room_id) {
-      host.apply_carpet_switch(js, *requests.carpet_switch->room_id, requests.carpet_switch->on);
-    } else {
-      host.apply_carpet_switch(js, requests.carpet_switch->on);
-    }
+  if (const auto* room = std::get_if<screen::RoomCarpetSwitch>(&requests.carpet_switch)) {
+    host.apply_carpet_switch(js, room->room_id, room->on);
+  } else if (const auto* job = std::get_if<screen::JobCarpetSwitch>(&requests.carpet_switch)) {
+    host.apply_carpet_switch(js, job->on);
   }
   if (requests.floor_action) host.apply_floor_action(js, *requests.floor_action);
   if (requests.joists_answer && js.editor) carry_out_joists_answer(js, *requests.joists_answer);

@@ -28,7 +28,8 @@
 #include <vector>
 
 #include "app/commands/command_host.hpp"
-#include "app/commands/floor_action.hpp"
+#include "app/screen/carpet_commands.hpp"
+#include "app/screen/floor_action.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/screen/plan_picks.hpp"
 #include "app/ui/frame_context.hpp"
@@ -169,8 +170,8 @@ enum class PickAction : std::uint8_t { merge = 4, cut_out = 5 };
 
 // Every slot starts empty each frame.
 struct PanelRequests {
-  std::optional<commands::CarpetSwitch> carpet_switch;
-  std::optional<commands::FloorAction> floor_action;
+  screen::CarpetSwitch carpet_switch;
+  std::optional<screen::FloorAction> floor_action;
   std::optional<JoistsAnswer> joists_answer;  // for the one picked room
   std::optional<RenameNow> rename_now;
   std::optional<screen::PendingRename> pending_rename;

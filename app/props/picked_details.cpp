@@ -3,10 +3,13 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/props/panel_pick.hpp"
 #include "app/props/panel_requests.hpp"
 #include "app/props/picked_room.hpp"
+#include "app/props/room_floor_rows.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/properties_rows.hpp"
 #include "plan/edit/opening_join.hpp"
@@ -74,6 +77,16 @@ void properties_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen
     case PickKind::one_room:
       picked_room_sections(js, ctx, place, pick.rooms.front(), requests);
       break;
+    case PickKind::several_rooms: {
+      // The rest of the several rooms' panel (their summary, list and
+      // Merge) comes with its own section; their floor rows are here.
+      std::vector<std::string> ids;
+      for (const plan::RoomRef at : pick.rooms) {
+        ids.push_back(js.editor->plan.groups[at.group].rooms[at.room].id);
+      }
+      picked_rooms_floor_rows(js, ctx, place, ids, requests);
+      break;
+    }
     case PickKind::door:
       refresh_door_panel_cache(js, pick.door->group, pick.door->room, pick.door->door);
       break;

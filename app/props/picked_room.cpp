@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/canvas/door_refs.hpp"
+#include "app/props/room_floor_rows.hpp"
 #include "app/ui/button.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
@@ -279,7 +280,7 @@ void picked_room_sections(screen::JobScreen& js, ui::FrameContext& ctx, const Pa
   const plan::Plan& plan = js.editor->plan;
   const plan::PlanRoom& room = plan.groups[at.group].rooms[at.room];
   room_name_field(ctx, place, room, requests);
-  // The floor rows go here, then the space-2 gap.
+  room_floor_rows(js, ctx, place, room.id, "room", requests);
   ImGui::SetCursorPosY(ImGui::GetCursorPosY() +
                        ui::take_back_step(place.args.theme.length(ui::LengthName::space_2)));
   room_number_rows(ctx, place, room);

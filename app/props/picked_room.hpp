@@ -1,9 +1,10 @@
 #pragma once
 // The sections of one picked room (not stairs), top to bottom: its name
-// as an editable title, its numbers ("SF", "Perimeter", "Less doors", a
-// row per closet), and "Doors" with one row per door that picks it. The
-// sections later issues add (floor rows, joists, measured numbers, walls,
-// notes, Split, More) take their places between these.
+// as an editable title, its floor rows (room_floor_rows.hpp), its numbers
+// ("SF", "Perimeter", "Less doors", a row per closet), and "Doors" with
+// one row per door that picks it. The sections still to come (joists,
+// measured numbers, walls, notes, Split, More) take their places between
+// these.
 //
 // The name field keeps what is typed under "room-name" and the room's id
 // only while it has the keyboard focus: on Escape, on leaving and while

@@ -9,7 +9,9 @@
 #include "job/product.hpp"
 #include "job/room_product.hpp"
 #include "layout/queries.hpp"
+#include "plan/edit/job_switches.hpp"
 #include "plan/edit/layout_edits.hpp"
+#include "plan/room_counts.hpp"
 
 namespace plyfold::app::screen {
 namespace {
@@ -26,6 +28,23 @@ std::optional<job::Axis> lay_axis(std::uint8_t lay) {
 
 std::string room_label(const JobScreen& screen, std::string_view action, std::string_view room_id) {
   return std::string(action) + " " + plan::room_name_for_id(*screen.editor, room_id);
+}
+
+// "Den is now on Berber. No other room changed.", or "2 rooms are now on …".
+std::string now_on_text(const plan::PlanEditor& editor, std::span<const std::string> rooms,
+                        std::string_view product) {
+  std::string who;
+  std::string_view verb = "are";
+  if (rooms.size() == 1) {
+    who = plan::room_name_for_id(editor, rooms.front());
+    verb = "is";
+  } else {
+    std::uint64_t flights = 0;
+    for (const std::string& id : rooms) flights += plan::is_flight_id(editor, id) ? 1 : 0;
+    who = plan::rooms_and_flights_text(rooms.size() - flights, flights);
+  }
+  return who + " " + std::string(verb) + " now on " + std::string(product) +
+         ". No other room changed.";
 }
 
 }  // namespace
@@ -71,6 +90,38 @@ void set_room_fill_pieces(JobScreen& screen, std::string_view room_id, std::uint
   if (!screen.editor) return;
   plan::edit::store_room_fill_edit(*screen.editor, room_label(screen, "fill pieces in", room_id),
                                    room_id, piece, count, at, laid_as);
+}
+
+void apply_floor_action(JobScreen& screen, const FloorAction& action) {
+  if (!screen.editor) return;
+  plan::PlanEditor& editor = *screen.editor;
+  if (const auto* set = std::get_if<floor_action::SetProduct>(&action)) {
+    std::string words;
+    plan::edit::set_rooms_product(editor,
+                                  "product in " + plan::edit::room_list_words(editor, set->rooms),
+                                  set->rooms, set->product, words);
+    screen.message_text = now_on_text(editor, set->rooms, words);
+  } else if (const auto* added = std::get_if<floor_action::NewProduct>(&action)) {
+    std::string words;
+    plan::edit::set_rooms_floor_kind(
+        editor, "product in " + plan::edit::room_list_words(editor, added->rooms), added->rooms,
+        added->hard_surface, words);
+    screen.message_text = now_on_text(editor, added->rooms, words);
+  } else if (const auto* planks = std::get_if<floor_action::PlankDirection>(&action)) {
+    const std::optional<job::Axis> axis = lay_axis(planks->direction);
+    plan::edit::set_room_plank_direction(
+        editor, room_label(screen, "plank direction in", planks->room), planks->room, axis);
+    screen.message_text = !axis                   ? "Plank direction not set"
+                          : *axis == job::Axis::x ? "Planks run across"
+                                                  : "Planks run up and down";
+  } else if (const auto* start = std::get_if<floor_action::PatternStart>(&action)) {
+    const bool own = start->choice == 1;
+    plan::edit::set_rooms_pattern_start(
+        editor, "pattern start in " + plan::edit::room_list_words(editor, start->rooms),
+        start->rooms, own ? std::optional(job::GridFrom::own) : std::nullopt);
+    screen.message_text =
+        std::string("Pattern: ") + (own ? "On its own" : "Lined up with its group");
+  }
 }
 
 }  // namespace plyfold::app::screen

@@ -1,7 +1,8 @@
 #pragma once
 // A room's seam shift and fill cuts as the plan's seam and fill-cut drags
-// store them: each is one undo step of the job screen's editor changing
-// the room's entry in the job's carpet layout. They read the applied
+// store them, and the floor rows' actions on the picked rooms (their
+// product, plank direction and pattern start): each is one undo step of
+// the job screen's editor changing the job's carpet layout. They read the applied
 // carpet layout to know how the room is laid now, and never lay anything
 // out themselves. Without an editor they edit nothing.
 //
@@ -10,6 +11,7 @@
 #include <span>
 #include <string_view>
 
+#include "app/screen/floor_action.hpp"
 #include "app/screen/job_screen.hpp"
 #include "units/length.hpp"
 
@@ -45,5 +47,19 @@ void set_room_seam_shift(JobScreen& screen, std::string_view room_id, units::Len
 // becomes the lay the applied layout laid the room with.
 void set_room_fill_pieces(JobScreen& screen, std::string_view room_id, std::uint64_t piece,
                           std::uint64_t count, std::span<const units::Length> at);
+
+// The floor rows' action carried out as one undo step, its outcome in the
+// message strip even when the job came out unchanged:
+// - a product, or a new one of a kind (the job's first of that kind when
+//   it has one, so an empty product list gets no second blank carpet):
+//   "product in <rooms>", then "<Den> is now on <product>. No other room
+//   changed." ("2 rooms are now on …" for several);
+// - the plank direction: "plank direction in <room>", then "Planks run
+//   across", "Planks run up and down" or "Plank direction not set";
+// - the pattern start: "pattern start in <rooms>", then "Pattern: On its
+//   own" or "Pattern: Lined up with its group" (which clears the start).
+// A pick from the library is the host's (it opens a window); it and every
+// action without an editor do nothing here.
+void apply_floor_action(JobScreen& screen, const FloorAction& action);
 
 }  // namespace plyfold::app::screen

@@ -56,6 +56,25 @@ TEST(JobHost, TheLibraryHintCountsTheRoomsAPickChanges) {
   EXPECT_TRUE(host.counted_rooms_per_product(js).empty());
 }
 
+TEST(JobHost, AFloorActionIsCarriedOutOrOpensThePicker) {
+  screen::JobScreen js;
+  js.editor = plan::editor_fixtures::open_editor(
+      plan::recompute_fixtures::job_of({}, plan::recompute_fixtures::two_drawn_rooms()));
+  js.editor->job.layout = job::Layout{};
+  js.editor->job.layout->products = {
+      plan::recompute_fixtures::product("Wool", job::ProductKind::roll),
+      plan::recompute_fixtures::product("Oak", job::ProductKind::boxed)};
+  js.product_window = 0;
+  JobHost host;
+  host.apply_floor_action(js, screen::floor_action::PickFromLibrary{true, {"D1"}});
+  EXPECT_EQ(js.library_picker, screen::LibraryPicker::hard_surface);
+  EXPECT_FALSE(js.product_window);
+  EXPECT_TRUE(js.editor->undo_steps.empty());
+  host.apply_floor_action(js, screen::floor_action::SetProduct{1, {"D1"}});
+  EXPECT_EQ(js.editor->undo_steps.back().label, "product in Den");
+  EXPECT_EQ(js.message_text, "Den is now on Oak. No other room changed.");
+}
+
 TEST(JobHost, TheStartCornerCommandMovesThePickedRoomsStartAsOneStep) {
   screen::JobScreen js;
   js.editor = plan::editor_fixtures::open_editor();

@@ -16,13 +16,10 @@ job="$PLYFOLD_JOBS/$(basename "$fixture")"
 cp "$fixture" "$job"
 nodes=$T/nodes.txt
 
-PLYFOLD_TEST_NODES=$nodes "$exe" --renderer opengl 2>"$T/stderr" &
-pid=$!
+renderer=opengl
+start_on_jobs_screen
 stop() { kill -TERM "$pid" 2>/dev/null || true; }
 trap stop EXIT
-timeout 30 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
-  || fail "no window appeared: $(cat "$T/stderr")"
-wait_for_window_name "Jobs — Plyfold Pro" || fail "the window is named '$name'"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 
 # The logged line for a node of that role and label, waiting up to 5 s.
@@ -47,33 +44,11 @@ click_at() {
   sleep 0.4
 }
 
-sleep 0.5
-if grep -qP "^button\tSkip the guide\t" "$nodes"; then
-  # shellcheck disable=SC2046
-  click_at $(centre_of "$(node_line button 'Skip the guide')")
-fi
-row=$(node_line button "${title%%,*}") || fail "no row for ${title%%,*} on the Jobs screen"
-# shellcheck disable=SC2046
-xdotool mousemove $(centre_of "$row")
-sleep 0.2
-xdotool click 1
-sleep 0.08
-xdotool click 1
-wait_for_window_name "$title" || fail "the job didn't open: the window is named '$name'"
-
-# Den lies in the plan's lower left: the pointer walks a grid there until
-# a click shows Den's name field.
+open_job_from_list
+pick_den_on_plan
 canvas=$(plan_canvas_rect "$nodes") || fail "no plan canvas in the node log"
 read -r cl ct cr cb <<<"$canvas"
 cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
-found=""
-for fy in 90 80 70 60; do
-  for fx in 10 20 30 40; do
-    click_at $((X + cl + (cr - cl) * fx / 100)) $((Y + ct + (cb - ct) * fy / 100))
-    if grep -qP "^text_field\tRoom name\t.*\tDen$" "$nodes"; then found=1; break 2; fi
-  done
-done
-[ -n "$found" ] || fail "no click on the plan's lower left picked Den"
 for label in 'SF: ' 'Perimeter: ' 'Less doors: '; do
   grep -qP "^label\t$label" "$nodes" || fail "no '$label' row in Properties"
 done

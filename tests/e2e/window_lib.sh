@@ -154,6 +154,38 @@ start_on_jobs_screen() {
   skip_guide
 }
 
+# Opens the job whose customer starts the title ($title) from the Jobs
+# screen with a double-click on its row, and waits for its window name.
+open_job_from_list() {
+  local row
+  row=$(node_rect button "${title%%,*}") || fail "no row for ${title%%,*} on the Jobs screen"
+  point_at_rect "$row"
+  xdotool click 1
+  sleep 0.08
+  xdotool click 1
+  wait_for_window_name "$title" || fail "the job didn't open: the window is named '$name'"
+}
+
+# Den lies in the baker job's plan at the lower left: the pointer walks a
+# grid there until a click shows Den's name field in Properties.
+pick_den_on_plan() {
+  local canvas cl ct cr cb fx fy
+  canvas=$(plan_canvas_rect "$nodes") || fail "no plan canvas in the node log"
+  read -r cl ct cr cb <<<"$canvas"
+  cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  for fy in 90 80 70 60; do
+    for fx in 10 20 30 40; do
+      xdotool mousemove $((X + cl + (cr - cl) * fx / 100)) $((Y + ct + (cb - ct) * fy / 100))
+      sleep 0.2
+      xdotool click 1
+      sleep 0.4
+      grep -qP "^text_field\tRoom name\t.*\tDen$" "$nodes" && return 0
+    done
+  done
+  fail "no click on the plan's lower left picked Den"
+}
+
 # Waits, up to 10 s, until the frame log (one line a frame) has grown by no
 # line for half a second: the window has drawn everything it was sent.
 wait_for_quiet() {

@@ -41,8 +41,8 @@ std::string flight_room_id(const plan::Plan& plan) {
 
 PanelRequests every_host_slot() {
   PanelRequests requests;
-  requests.carpet_switch = commands::CarpetSwitch{"D1", true};
-  requests.floor_action = commands::floor_action::SetProduct{0, {"D1"}};
+  requests.carpet_switch = screen::RoomCarpetSwitch{"D1", true};
+  requests.floor_action = screen::floor_action::SetProduct{0, {"D1"}};
   requests.pending_rename = screen::PendingRename{"D2", "Office"};
   requests.turn = true;
   requests.cut_hole = true;

@@ -343,6 +343,62 @@ TEST_F(Panel, ADoorRowPicksItsDoor) {
   EXPECT_FALSE(js.picked_window.has_value());
 }
 
+// The Den on a carpet named with format marks, beside a hard surface.
+job::Job job_with_two_products() {
+  job::Job job = plan::editor_fixtures::open_job();
+  job.layout.emplace();
+  job::Product carpet;
+  carpet.name = "50% off";
+  job::Product oak;
+  oak.name = "A##2";
+  oak.kind = job::ProductKind::boxed;
+  job.layout->products = {carpet, oak};
+  job::RoomLayout den;
+  den.room = "D1";
+  den.product = "50% off";
+  job.layout->rooms = {den};
+  return job;
+}
+
+TEST_F(Panel, TheProductRowsChoicesReachTheHost) {
+  js = open_screen(job_with_two_products());
+  pick("D1");
+  frame();
+  const ui::AccessNode* row = node(AccessRole::button, "Product: 50% off");
+  ASSERT_NE(row, nullptr);
+  click(row->rect);
+  frame();
+  const ui::AccessNode* oak = node(AccessRole::button, "A##2");
+  ASSERT_NE(oak, nullptr);
+  EXPECT_NE(node(AccessRole::button, "A different product for this room..."), nullptr);
+  click(oak->rect);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"apply_floor_action 0"}));
+
+  host.calls.clear();
+  frame();
+  click(node(AccessRole::button, "Product: 50% off")->rect);
+  frame();
+  const ui::AccessNode* off = node(AccessRole::button, "No carpet in this room");
+  ASSERT_NE(off, nullptr);
+  click(off->rect);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"apply_carpet_switch off D1"}));
+}
+
+TEST_F(Panel, SeveralPickedRoomsShareOneProductRow) {
+  js = open_screen(job_with_two_products());
+  js.picked_rooms.ids = {"D1", "D2"};
+  frame();
+  const ui::AccessNode* row = node(AccessRole::button, "Product: 2 rooms: 50% off");
+  ASSERT_NE(row, nullptr);
+  click(row->rect);
+  frame();
+  EXPECT_EQ(node(AccessRole::button, "No carpet in this room"), nullptr);
+  const ui::AccessNode* oak = node(AccessRole::button, "A##2");
+  ASSERT_NE(oak, nullptr);
+  click(oak->rect);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"apply_floor_action 0"}));
+}
+
 TEST_F(Panel, OutsideTextInANameShowsAsTyped) {
   for (const std::string& name : {std::string("50% off"), std::string("A##2")}) {
     pick("D2");

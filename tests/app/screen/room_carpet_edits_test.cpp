@@ -266,5 +266,94 @@ TEST(SetRoomFillPieces, WithoutAnEditorNothingIsEdited) {
   EXPECT_TRUE(screen.layout_seam_offsets.empty());
 }
 
+// The fixture job with a carpet and a hard surface, the Den on the carpet.
+JobScreen floor_screen() {
+  job::Job job = plan::editor_fixtures::open_job();
+  job.layout.emplace();
+  job::Product carpet;
+  carpet.name = "Berber";
+  job::Product oak;
+  oak.name = "Oak";
+  oak.kind = job::ProductKind::boxed;
+  job.layout->products = {carpet, oak};
+  JobScreen screen;
+  screen.editor = plan::editor_fixtures::open_editor(std::move(job));
+  return screen;
+}
+
+TEST(ApplyFloorAction, EachActionIsOneStepWithItsMessage) {
+  namespace fa = floor_action;
+  struct Case {
+    std::string name;
+    FloorAction action;
+    std::string label;
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      {"two rooms on a product", fa::SetProduct{1, {"D1", "D2"}}, "product in Den and Study",
+       "2 rooms are now on Oak. No other room changed."},
+      {"one room", fa::SetProduct{1, {"D1"}}, "product in Den",
+       "Den is now on Oak. No other room changed."},
+      {"planks across", fa::PlankDirection{0, "D1"}, "plank direction in Den", "Planks run across"},
+      {"planks up and down", fa::PlankDirection{1, "D1"}, "plank direction in Den",
+       "Planks run up and down"},
+      {"pattern on its own", fa::PatternStart{1, {"D1"}}, "pattern start in Den",
+       "Pattern: On its own"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JobScreen screen = floor_screen();
+    const std::size_t steps = screen.editor->undo_steps.size();
+    apply_floor_action(screen, c.action);
+    ASSERT_EQ(screen.editor->undo_steps.size(), steps + 1);
+    EXPECT_EQ(screen.editor->undo_steps.back().label, c.label);
+    EXPECT_EQ(screen.message_text, c.message);
+  }
+}
+
+TEST(ApplyFloorAction, TheJobChangesAsAsked) {
+  namespace fa = floor_action;
+  JobScreen screen = floor_screen();
+  apply_floor_action(screen, fa::SetProduct{1, {"D1", "D2"}});
+  const job::Layout& layout = *screen.editor->job.layout;
+  EXPECT_EQ(job::room_product_index(layout, "D1"), 1u);
+  EXPECT_EQ(job::room_product_index(layout, "D2"), 1u);
+  apply_floor_action(screen, fa::PlankDirection{1, "D1"});
+  EXPECT_EQ(job::find_room_layout(screen.editor->job.layout->rooms, "D1")->lay, job::Axis::y);
+  apply_floor_action(screen, fa::PlankDirection{2, "D1"});
+  EXPECT_FALSE(job::find_room_layout(screen.editor->job.layout->rooms, "D1")->lay);
+  EXPECT_EQ(screen.message_text, "Plank direction not set");
+  apply_floor_action(screen, fa::PatternStart{1, {"D2"}});
+  EXPECT_TRUE(job::room_pattern_flag(*screen.editor->job.layout, "D2"));
+  apply_floor_action(screen, fa::PatternStart{0, {"D2"}});
+  EXPECT_FALSE(job::room_pattern_flag(*screen.editor->job.layout, "D2"));
+  EXPECT_EQ(screen.message_text, "Pattern: Lined up with its group");
+}
+
+TEST(ApplyFloorAction, ANewCarpetOnNoProductsIsNoSecondBlankCarpet) {
+  job::Job job = plan::editor_fixtures::open_job();
+  job.layout.emplace();
+  job::RoomLayout left = job::new_room_layout("D1");
+  left.no_product = true;
+  job.layout->rooms = {left};
+  JobScreen screen;
+  screen.editor = plan::editor_fixtures::open_editor(std::move(job));
+  apply_floor_action(screen, floor_action::NewProduct{false, {"D1"}});
+  const job::Layout& layout = *screen.editor->job.layout;
+  EXPECT_LE(layout.products.size(), 1u);
+  EXPECT_FALSE(job::room_left_without_product(layout, "D1"));
+  EXPECT_EQ(screen.editor->undo_steps.back().label, "product in Den");
+}
+
+TEST(ApplyFloorAction, APickFromTheLibraryOrNoEditorDoesNothingHere) {
+  JobScreen screen = floor_screen();
+  apply_floor_action(screen, floor_action::PickFromLibrary{true, {"D1"}});
+  EXPECT_TRUE(screen.editor->undo_steps.empty());
+  EXPECT_FALSE(screen.message_text);
+  JobScreen none;
+  apply_floor_action(none, floor_action::SetProduct{0, {"D1"}});
+  EXPECT_FALSE(none.message_text);
+}
+
 }  // namespace
 }  // namespace plyfold::app::screen

@@ -1,27 +1,20 @@
 #pragma once
-// What the room panels' floor rows ask for, carried out by the host after
-// drawing: the carpet switched on or off (for the whole job, or for one
-// room or flight), and the floor action (a product for the rooms, a plank
-// direction, a product from the library, the pattern start, a new
-// product). Plain records.
+// What the room panels' floor rows ask for, carried out after drawing:
+// the floor action (a product for the rooms, a plank direction, a product
+// from the library, the pattern start, a new product). The carpet switch
+// they may ask for beside it is CarpetSwitch (carpet_commands.hpp).
+// Plain records.
 //
 // Any thread (plain data); carried out on the interface thread.
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
-namespace plyfold::app::commands {
-
-struct CarpetSwitch {
-  std::optional<std::string> room_id;  // none: the job's own switch
-  bool on = true;
-  friend bool operator==(const CarpetSwitch&, const CarpetSwitch&) = default;
-};
+namespace plyfold::app::screen {
 
 namespace floor_action {
+// The rooms put on the job product at the index.
 struct SetProduct {
   std::uint64_t product = 0;
   std::vector<std::string> rooms;
@@ -32,6 +25,7 @@ struct PlankDirection {
   std::string room;
   friend bool operator==(const PlankDirection&, const PlankDirection&) = default;
 };
+// The product picker opened for the rooms on that kind's tab.
 struct PickFromLibrary {
   bool hard_surface = false;
   std::vector<std::string> rooms;
@@ -42,6 +36,7 @@ struct PatternStart {
   std::vector<std::string> rooms;
   friend bool operator==(const PatternStart&, const PatternStart&) = default;
 };
+// A product of the kind added with its starting sizes, the rooms put on it.
 struct NewProduct {
   bool hard_surface = false;
   std::vector<std::string> rooms;
@@ -53,4 +48,4 @@ using FloorAction = std::variant<floor_action::SetProduct, floor_action::PlankDi
                                  floor_action::PickFromLibrary, floor_action::PatternStart,
                                  floor_action::NewProduct>;
 
-}  // namespace plyfold::app::commands
+}  // namespace plyfold::app::screen

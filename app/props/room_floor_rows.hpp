@@ -1,0 +1,28 @@
+#pragma once
+// The floor rows of one picked room or flight, or of several picked rooms
+// at once: the Product row, "Planks run" and notes, then the Pattern row. The carpet state goes by
+// the plan (a hard-surface room or one left without a product has no carpet switch here); the floor
+// action lands in the panel's slot, the pattern choice over it, and the carpet switch asked for in
+// its own slot.
+//
+// Interface thread only, inside the picked-details area.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/props/panel_requests.hpp"
+#include "app/props/picked_room.hpp"
+#include "app/screen/job_screen.hpp"
+#include "app/ui/frame_context.hpp"
+
+namespace plyfold::app::props {
+
+// `noun` is "room" or "flight". Nothing without an editor.
+void room_floor_rows(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
+                     std::string_view id, std::string_view noun, PanelRequests& requests);
+
+// The rows for all the picked rooms' ids together, with no carpet switch.
+void picked_rooms_floor_rows(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
+                             std::span<const std::string> ids, PanelRequests& requests);
+
+}  // namespace plyfold::app::props
