@@ -312,9 +312,11 @@ void counted_rows(std::vector<QuoteRow>& rows, const JobSummary& summary) {
     row.key = "no product";
     row.label = "No product yet";
     row.text = base::joined(summary.rooms_without_product, ", ");
+    // What the note says after naming the rooms; a name that holds ". "
+    // itself must not cut it short.
     const std::string said = no_product_note(summary.rooms_without_product);
-    const std::size_t stop = said.find(". ");
-    row.note = "In no total. " + (stop == std::string::npos ? said : said.substr(stop + 2));
+    const std::string naming = "No product yet: " + row.text + ". ";
+    row.note = "In no total. " + (said.starts_with(naming) ? said.substr(naming.size()) : said);
     row.section = QuoteSection::counted;
     rows.push_back(std::move(row));
   }

@@ -414,7 +414,7 @@ TEST(QuoteCountedRows, ProductlessRoomsAndStairs) {
   EXPECT_EQ(rows[1], (QuoteRow{no_fix, "steps", "Stairs", "1 step", "1", "Front stairs has 1.",
                                none, true, counted}));
 
-  s.rooms_without_product = {"Den"};
+  s.rooms_without_product = {"St. Mary's Room"};
   s.stairs_steps = {{"Front stairs", 12}, {"Back", 4}};
   StairsRow line{"Front stairs", "Oak tread", "Tread 11\", riser 7\"", "1\"", 12, true};
   s.stairs = {line};
