@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
+#include <string_view>
 #include <utility>
 
 #include "base/arith.hpp"
@@ -82,15 +84,22 @@ QuoteRow name_row(std::string key, const job::Product* product, std::string miss
   return row;
 }
 
-// "<roll width> wide." and the pattern words as a sentence of their own.
+// Words made a sentence of their own after a blank: the summary's words
+// may already end in a full stop, which must not be doubled.
+void add_sentence(std::string& hint, std::string_view words) {
+  while (words.ends_with('.')) words.remove_suffix(1);
+  hint += " " + std::string(words) + ".";
+}
+
+// "<roll width> wide." and the pattern words.
 std::string roll_hint(const std::string& roll_width, const std::string& pattern_words) {
   std::string hint = roll_width + " wide.";
-  if (!pattern_words.empty()) hint += " " + pattern_words + ".";
+  if (!pattern_words.empty()) add_sentence(hint, pattern_words);
   return hint;
 }
 
 void add_waste_words(std::string& hint, const std::optional<std::string>& waste) {
-  if (waste) hint += " " + *waste + ".";
+  if (waste) add_sentence(hint, *waste);
 }
 
 void customer_rows(std::vector<QuoteRow>& rows, const job::Job& job) {
@@ -139,7 +148,11 @@ void several_rolls_rows(std::vector<QuoteRow>& rows, const job::Job& job, const 
 
 void one_roll_rows(std::vector<QuoteRow>& rows, const job::Job& job, const JobSummary& summary,
                    const std::optional<std::string>& note) {
-  const job::Product* product = job.layout ? job::first_roll_product(*job.layout) : nullptr;
+  // The summary's figures are its one carpet group's: name that group's
+  // product, not merely the job's first carpet.
+  const job::Product* product = summary.carpet_product ? product_at(job, summary.carpet_product)
+                                : job.layout           ? job::first_roll_product(*job.layout)
+                                                       : nullptr;
   QuoteRow name = name_row("product", product, "No product picked yet",
                            QuoteFix{QuoteFixKind::pick_product, 0}, QuoteSection::carpet);
   name.hint = roll_hint(summary.roll_width, summary.pattern_words);

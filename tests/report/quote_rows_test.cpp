@@ -134,18 +134,26 @@ TEST(QuoteCarpetRows, OneGroup) {
   job::Product berber = carpet("  Berber Twist ");
   berber.manufacturer = "Loomcraft";
   JobSummary s = carpet_summary();
-  s.pattern_words = "Plain, no pattern match";
+  s.pattern_words = "12' roll. Plain: no pattern to match.";
   const std::vector<QuoteRow> rows =
       build_quote_rows(job_with({hard("Oak"), berber}), s, "From 2 rooms so far.");
   EXPECT_EQ(in_section(rows, carpet_section),
             (std::vector<QuoteRow>{
                 {no_fix, "product", "Style and color", "Berber Twist", "Berber Twist",
-                 "12' wide. Plain, no pattern match.", none, false, carpet_section},
+                 "12' wide. 12' roll. Plain: no pattern to match.", none, false, carpet_section},
                 {no_fix, "carpet maker", "Manufacturer", "Loomcraft", "Loomcraft", none, none,
                  false, carpet_section},
                 {no_fix, "sy", "Carpet to order", "45.67 SY", "45.67",
                  "34'3 off a 12' roll. Waste 12.5%.", "From 2 rooms so far.", true, carpet_section},
             }));
+}
+
+TEST(QuoteCarpetRows, OneGroupOnAnotherCarpetNamesThatCarpet) {
+  JobSummary s = carpet_summary();
+  s.carpet_product = 2;
+  const std::vector<QuoteRow> rows = build_quote_rows(
+      job_with({carpet("Berber"), hard("Oak"), carpet(" Sisal ")}), s, std::nullopt);
+  EXPECT_EQ(row_keyed(rows, "product")->text, "Sisal");
 }
 
 TEST(QuoteCarpetRows, OneGroupWithoutAProductName) {
