@@ -279,19 +279,17 @@ QuoteRow stairs_row(const JobSummary& summary) {
   for (const auto& flight : summary.stairs_steps) {
     steps = flight.second > count_max - steps ? count_max : steps + flight.second;
   }
-  QuoteRow row = figure_row("steps", "Stairs", plural_words(steps, "step", "steps"), "",
-                            QuoteSection::counted);
-  row.copy = std::to_string(steps);
   std::vector<std::string> lines;
+  std::string hint;
   if (!summary.stairs.empty()) {
     stairs_quote_lines(summary.stairs, lines);
-    row.hint = base::joined(lines, " ");
+    hint = base::joined(lines, " ");
   } else {
     for (const auto& [name, k] : summary.stairs_steps)
       lines.push_back(name + " has " + std::to_string(k));
-    row.hint = base::joined(lines, ", ") + ".";
+    hint = base::joined(lines, ", ") + ".";
   }
-  return row;
+  return counted_row("steps", "Stairs", steps, "step", "steps", std::move(hint));
 }
 
 bool some_room(const JobSummary& summary, bool (*notes)(const job::RoomDetails&)) {
