@@ -1,6 +1,7 @@
 // The Quote step's rows of the 60-room job, made from its job summary: the
 // quote side builds them on the interface thread whenever the job or the
 // settings change, so they must stay well under a millisecond (Release).
+// On this machine (Release) the 67 rows take some 19 us.
 #include "report/quote_rows.hpp"
 
 #include <benchmark/benchmark.h>
