@@ -80,6 +80,8 @@ JobSummary job_summary(const job::Job& job, const plan::Plan& plan,
     first = job::first_roll_product(*job.layout);
   }
   JobSummary summary = job_summary_lines(job, plan, job_layout.whole, printed, first);
+  if (job_layout.rolls.size() == 1 && first)
+    summary.carpet_product = job_layout.rolls.front().product;
   if (job_layout.rolls.size() < 2 || !summary.has_carpet) return summary;
 
   const std::size_t n = job_layout.rolls.size();

@@ -87,6 +87,9 @@ struct JobSummary {
   std::optional<std::string> waste;
   std::optional<TextPair> carpet_off_areas;  // (carpet, carpet off), hundredths of a SF
   std::optional<RollRows> roll_rows;
+  // The product of the job's one carpet group, when there is one group and
+  // it names its product; the single-carpet texts are that product's.
+  std::optional<std::uint64_t> carpet_product;
   bool has_carpet = false;
 
   bool operator==(const JobSummary&) const = default;

@@ -96,7 +96,7 @@ bool mentions_stair(std::string_view text) {
 std::string hard_surface_lines(const HardOrderLine& line) {
   const std::string floor = total_area_text(line);
   if (!line.waste_sum) return floor + " of floor.";
-  const auto with_waste = job::area_with_waste_hundredths(totals_of(line));
+  const auto with_waste = area_with_waste_hundredths(line);
   std::string out =
       floor + " + " + waste_wording(line) + " = " + hundredths_text(with_waste.value_or(0)) + ".";
   if (line.cartons && line.carton_sf) {
@@ -168,6 +168,10 @@ std::vector<std::string> missing_carton_inputs(const HardOrderLine& line) {
 
 std::string total_area_text(const HardOrderLine& line) {
   return hundredths_text(units::area_hundredths_sf(line.floor_area));
+}
+
+std::optional<std::int64_t> area_with_waste_hundredths(const HardOrderLine& line) {
+  return job::area_with_waste_hundredths(totals_of(line));
 }
 
 std::optional<std::uint32_t> shared_waste_tenths(const HardOrderLine& line) {

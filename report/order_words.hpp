@@ -47,6 +47,9 @@ std::optional<std::string> carton_size_text(const HardOrderLine& line);
 // What stops the carton count: "Waste not set", "Carton size not set".
 std::vector<std::string> missing_carton_inputs(const HardOrderLine& line);
 std::string total_area_text(const HardOrderLine& line);
+// The floor area with waste in hundredths of a square foot, rounded up;
+// nothing while the line lacks its waste.
+std::optional<std::int64_t> area_with_waste_hundredths(const HardOrderLine& line);
 // The one waste of the whole line, when every group with floor has the same.
 std::optional<std::uint32_t> shared_waste_tenths(const HardOrderLine& line);
 // "7 1/2" x 48" plank, Straight", or the lay word alone without a plank size.

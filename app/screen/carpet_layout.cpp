@@ -131,6 +131,16 @@ bool layout_result_is_current(const LayoutInputs& recorded, const plan::Plan& pl
          recorded.settings == plan::editor_settings_in_force(editor);
 }
 
+const LayoutRun* fitting_layout_run(const JobScreen& screen) {
+  if (!screen.editor || !screen.last_layout_run) return nullptr;
+  const plan::PlanEditor& editor = *screen.editor;
+  if (!layout_result_is_current(screen.last_layout_run->inputs, plan::edit::plan_for_output(editor),
+                                editor)) {
+    return nullptr;
+  }
+  return &*screen.last_layout_run;
+}
+
 void update_carpet_layout(JobScreen& screen) {
   if (!screen.editor) {
     clear_layout_fields(screen);

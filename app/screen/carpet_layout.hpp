@@ -57,6 +57,12 @@ LayoutInputs layout_inputs_now(const plan::PlanEditor& editor);
 bool layout_result_is_current(const LayoutInputs& recorded, const plan::Plan& plan_for_output,
                               const plan::PlanEditor& editor);
 
+// The last run applied, while its inputs are still the job's (the plan
+// for output, the flights, the job's layout and the settings in force);
+// none without an editor or a run, or once any of them changed. Readers
+// that would otherwise lay the carpet out again take their layout here.
+const LayoutRun* fitting_layout_run(const JobScreen& screen);
+
 // A finished run applied: the pattern plan, the strip rolls and the first
 // roll's summary, the layout and its revision, the plan groups it fits,
 // the run itself, the products as they stand and each roll's waste

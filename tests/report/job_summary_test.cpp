@@ -58,6 +58,7 @@ void expect_same(const JobSummary& got, const JobSummary& want) {
   SAME(waste);
   SAME(carpet_off_areas);
   SAME(roll_rows);
+  SAME(carpet_product);
   SAME(has_carpet);
 #undef SAME
 }
@@ -194,6 +195,7 @@ TEST(JobSummary, GoldenOneCarpetOnOneRollWithAPattern) {
       .roll_width = 2304,
       .length = 1920,
   };
+  want.carpet_product = 0;
   want.has_carpet = true;
   expect_same(job_summary(f.job, f.plan, f.layout, "10-26-2026"), want);
 
