@@ -29,6 +29,7 @@
 #include "app/folder_look.hpp"
 #include "app/gfx/window_place.hpp"
 #include "app/jobs/new_job_form.hpp"
+#include "app/os/env.hpp"
 #include "app/os/fetch_text.hpp"
 #include "app/os/graphics_record.hpp"
 #include "app/os/shell_open.hpp"
@@ -42,6 +43,7 @@
 #include "app/store/delete_job.hpp"
 #include "app/store/jobs_scan.hpp"
 #include "app/store/recovery_files.hpp"
+#include "app/ui/file_picker.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/input_readers.hpp"
 #include "app/ui/theme.hpp"
@@ -224,6 +226,14 @@ struct App {
   std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)>
       look_for_sample = store::find_sample_job;
   bool about_open = false;
+  // The file picker while a pick is open, and the job pick it answers;
+  // the tests put their own starter in.
+  std::optional<ui::FilePickerState> file_picker;
+  std::optional<ui::PendingPick> pending_job_pick;
+  std::function<std::optional<ui::PendingPick>(App&)> start_job_pick = [](App& app) {
+    return ui::pick_job_file(app.file_picker,
+                             ui::picker_places(os::process_env(), app.jobs_folder));
+  };
   bool back_to_jobs_flag = false;
   std::uint8_t reopen_flag = 0;
   std::string window_title;  // last sent; empty sends the next screen's again

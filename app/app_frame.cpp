@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/canvas/status_bar.hpp"
+#include "app/file_picks.hpp"
 #include "app/jobs_home.hpp"
 #include "app/new_job_step.hpp"
 #include "app/open_job.hpp"
@@ -213,9 +214,10 @@ void app_frame(App& app, ui::FrameContext& ctx) {
       if (note.warning) app.jobs_message = note.text;
     }
   }
-  // 3 to 8: the close over a parked job, dropped files, the two pickers and
-  // the open job's picture requests act here once their parts exist; the
+  // 3 to 8: the close over a parked job, dropped files, the pickers and the
+  // open job's picture requests; the job pick is answered here, and the
   // update check's answer is looked for without waiting.
+  poll_job_pick(app, ctx);
   poll_update_check(app);
 
   // Whatever the cause (a click, a deadline, a result from another thread),
@@ -260,6 +262,8 @@ void app_frame(App& app, ui::FrameContext& ctx) {
     facts.job_open = app.screen == Screen::Job && app.job_screen;
     paint_drop_cover(ctx, app.look, app.theme, colors_of(app, ctx), drop_cover_words(facts));
   }
+  // Over everything: the file picker while a pick is open.
+  file_picker_step(app, ctx);
   // 22: the outline; 23: the window placement saver.
   paint_window_outline(ctx, colors_of(app, ctx));
   placement_on_frame(app.placement, ctx);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/file_picks.hpp"
 #include "app/jobs/jobs_list_panel.hpp"
 #include "app/jobs/jobs_rows.hpp"
 #include "app/jobs_reload.hpp"
@@ -268,8 +269,8 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
   recheck_jobs_folder(app, ctx.now, ctx.repaint_handle);
 
   // 4: shortcuts.
-  const bool dialog_shows =
-      app.about_open || app.getting_started.guide_state != 2 || app.pending_delete || app.bin_note;
+  const bool dialog_shows = app.about_open || app.getting_started.guide_state != 2 ||
+                            app.pending_delete || app.bin_note || app.file_picker;
   const bool keys_allowed = !dialog_shows && !app.new_job_dialog;
   bool new_job_wanted = false;
   if (keys_allowed && ui::take_shortcut(ctx, ui::Key::n, ui::ctrl_mod)) new_job_wanted = true;
@@ -405,6 +406,7 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
     app.new_job_asked = false;
     open_new_job_form(app);
   }
+  if (top.open) ask_for_job_file(app);
   if (top.product_library) {
     open_product_library(app);
     return;

@@ -73,7 +73,8 @@ void refresh_new_job_note(NewJobForm& form, const ui::InputQueue& input) {
 }
 
 bool new_job_covered(const App& app) {
-  return app.about_open ||
+  // The file picker counts too: Enter over it must not make the job.
+  return app.about_open || app.file_picker ||
          app.getting_started.guide_state != static_cast<std::uint8_t>(settings::GuideState::closed);
 }
 

@@ -190,6 +190,20 @@ bool same_ignoring_ascii_case(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string lossy_utf8(std::string_view bytes) {
+  std::string out;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const Decoded d = decode_utf8_at(bytes, at);
+    if (d.cp) {
+      out.append(bytes.substr(at, d.size));
+    } else {
+      append_utf8(out, U'\uFFFD');
+    }
+    at += d.size;
+  }
+  return out;
+}
+
 std::string to_lower(std::string_view s) { return map_case(s, u_strToLower); }
 std::string to_upper(std::string_view s) { return map_case(s, u_strToUpper); }
 

@@ -18,21 +18,6 @@
 namespace plyfold::app::store {
 namespace {
 
-// A name as text: bytes that aren't UTF-8 become U+FFFD.
-std::string lossy_text(std::string_view bytes) {
-  std::string out;
-  for (std::size_t at = 0; at < bytes.size();) {
-    const base::Decoded d = base::decode_utf8_at(bytes, at);
-    if (d.cp) {
-      out.append(bytes.substr(at, d.size));
-    } else {
-      base::append_utf8(out, U'\uFFFD');
-    }
-    at += d.size;
-  }
-  return out;
-}
-
 std::optional<std::uint64_t> modified_of(const std::filesystem::path& path) {
   const auto info = os::real_file_ops().file_info(path);
   if (!info) return std::nullopt;
@@ -43,7 +28,7 @@ JobListEntry wont_open_entry(const std::filesystem::path& path, const JobReadErr
   JobListEntry e;
   e.path = path;
   e.modified = modified_of(path);
-  const std::string stem = lossy_text(path.stem().native());
+  const std::string stem = base::lossy_utf8(path.stem().native());
   const std::string words = fmt_job_open_error(error);
   e.problem = true;
   e.summary = "won't open: " + words;
@@ -155,7 +140,7 @@ JobListEntry scan_job_file(const std::filesystem::path& path, const job::Setting
 }
 
 JobListEntry open_error_words(const std::filesystem::path& path) {
-  const std::string file = lossy_text(path.filename().native());
+  const std::string file = base::lossy_utf8(path.filename().native());
   const std::string product = product_title_text();
   JobListEntry e;
   e.problem = true;
@@ -168,7 +153,7 @@ JobListEntry open_error_words(const std::filesystem::path& path) {
              ", so it can't open it. Your other jobs are fine. Ask for a new copy of this one.";
   e.progress.wont_open = true;
   e.status = job_status_line(e.progress);
-  e.date = leading_date(lossy_text(path.stem().native()));
+  e.date = leading_date(base::lossy_utf8(path.stem().native()));
   e.modified = modified_of(path);
   e.read_panicked = true;
   e.stage = 1;
