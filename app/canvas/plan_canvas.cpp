@@ -292,6 +292,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   }
 
   // What a press would do under the pointer, and the pointer's shape.
+  std::optional<std::string> hint;
   if (over) {
     const PlanTool tool =
         screen.plan_tool <= 10 ? static_cast<PlanTool>(screen.plan_tool) : PlanTool::select;
@@ -311,10 +312,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
             pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y}));
       }
     }
-    if (hover.hint) {
-      ui::with_hover_help(ctx, ui::Response{ui::UiId{}.with("plan canvas"), canvas, true},
-                          *hover.hint);
-    }
+    hint = std::move(hover.hint);
   }
 
   // The rooms the drag moves, and what its drop will do.
@@ -359,6 +357,15 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
     };
     screen.labels_left_out = paint_plan_on_canvas(canvas_painter, canvas_caches(screen), paint);
     paint_picked_room_handles(screen, ctx, canvas_painter, move != nullptr || !moving.empty());
+    // Still nothing to say: a start point's name or a count-from label
+    // under the pointer says where the numbers count from.
+    if (over && !hint && !screen.canvas_drag && !screen.canvas_press) {
+      hint = start_label_hint(screen.editor->plan, canvas_caches(screen).painted.items,
+                              pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y}));
+    }
+  }
+  if (hint) {
+    ui::with_hover_help(ctx, ui::Response{ui::UiId{}.with("plan canvas"), canvas, true}, *hint);
   }
 }
 
