@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/canvas/plan_painting.hpp"
 #include "canvas_drag_fixtures.hpp"
 #include "job/furniture.hpp"
 #include "plan/draw/furniture_drawing.hpp"
@@ -201,6 +202,31 @@ TEST(CanvasHints, TheFrameCarriesTheShape) {
   h.screen.plan_tool = static_cast<std::uint8_t>(PlanTool::measure);
   h.frame();
   EXPECT_EQ(h.ui.ctx.cursor, ui::CursorShape::crosshair);
+}
+
+TEST(CanvasHints, RestingOnAStartPointsNameShowsItsHint) {
+  drag_fixtures::DragHarness h;
+  h.paint = true;
+  h.frame();
+  const plan::draw::LabelItem* name = nullptr;
+  for (const plan::draw::PlanDrawItem& item : canvas_caches(h.screen).painted.items) {
+    const auto* label = std::get_if<plan::draw::LabelItem>(&item);
+    if (label && label->subject.code == plan::draw::subject_group_name) name = label;
+  }
+  ASSERT_NE(name, nullptr);
+  const std::string group = h.screen.editor->plan.groups[name->subject.payload[0]].name;
+  const ScreenPoint at = h.on_screen(name->centre);
+  h.ui.move_to(at.x, at.y);
+  for (int i = 0; i < 40; ++i) h.frame();
+  const std::string want = "Start point " + group +
+                           ": the measured numbers count from this corner, the way its arrows "
+                           "point.";
+  EXPECT_NE(h.ui.ctx.find_node(ui::AccessRole::tooltip, want), nullptr) << want;
+  // A press pending says nothing of it.
+  h.ui.mouse_down[0] = true;
+  h.frame();
+  h.frame();
+  EXPECT_EQ(h.ui.ctx.find_node(ui::AccessRole::tooltip, want), nullptr);
 }
 
 }  // namespace
