@@ -1,7 +1,7 @@
 # The files compiled into plyfold_assets: the design tokens, the program's
 # icon (assets/icon.png, our own picture), the canvas's three hand pointers
 # (assets/cursors/*.rgba, drawn by scripts/draw_cursors.py and checked here
-# against assets/cursors/SHA256SUMS), the six fonts
+# against assets/cursors/cursors.sha256), the six fonts
 # fetched by scripts/fetch_fonts.sh (checked here against the committed
 # assets/fonts/SHA256SUMS) and the screen's fallback font from
 # fonts-dejavu-core. They are laid into the library by .incbin in a
@@ -62,7 +62,7 @@ endforeach()
 # The pointers are ours and committed: a sum that does not match is a
 # bitmap changed without its sum.
 set(plyfold_cursors_dir ${PROJECT_SOURCE_DIR}/assets/cursors)
-file(STRINGS ${plyfold_cursors_dir}/SHA256SUMS plyfold_cursor_sum_lines)
+file(STRINGS ${plyfold_cursors_dir}/cursors.sha256 plyfold_cursor_sum_lines)
 set(plyfold_cursor_files "")
 foreach(name grab.rgba grabbing.rgba copy.rgba)
   set(want "")
@@ -74,17 +74,17 @@ foreach(name grab.rgba grabbing.rgba copy.rgba)
   set(path ${plyfold_cursors_dir}/${name})
   if(want STREQUAL "" OR NOT EXISTS ${path})
     message(FATAL_ERROR "The pointer assets/cursors/${name} or its line in "
-      "assets/cursors/SHA256SUMS is missing: run scripts/draw_cursors.py.")
+      "assets/cursors/cursors.sha256 is missing: run scripts/draw_cursors.py.")
   endif()
   file(SHA256 ${path} got)
   if(NOT got STREQUAL want)
     message(FATAL_ERROR "The pointer assets/cursors/${name} has the SHA-256 ${got}, "
-      "assets/cursors/SHA256SUMS wants ${want}: redraw it or update the sum.")
+      "assets/cursors/cursors.sha256 wants ${want}: redraw it or update the sum.")
   endif()
   list(APPEND plyfold_cursor_files ${path})
 endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  ${plyfold_cursor_files} ${plyfold_cursors_dir}/SHA256SUMS)
+  ${plyfold_cursor_files} ${plyfold_cursors_dir}/cursors.sha256)
 
 set(plyfold_embed_ids tokens font0 font1 font2 font3 font4 font5 fallback icon notices
   sans_license serif_license cursor_grab cursor_grabbing cursor_copy)

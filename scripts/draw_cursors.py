@@ -2,7 +2,7 @@
 """Draws the canvas's three hand pointers (grab, grabbing, copy) as raw
 24 x 24 RGBA bitmaps, 8 bits a channel, straight alpha, rows top to bottom:
 a white hand outlined in near-black, the copy pointer with a plus badge.
-Run from the repository root; then update assets/cursors/SHA256SUMS."""
+Run from the repository root; then update assets/cursors/cursors.sha256."""
 import hashlib
 import pathlib
 
