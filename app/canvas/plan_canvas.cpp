@@ -13,6 +13,7 @@
 #include "app/canvas/handle_painters.hpp"
 #include "app/canvas/measure_points.hpp"
 #include "app/canvas/plan_painting.hpp"
+#include "app/canvas/point_lists.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/pan_zoom_view.hpp"
 #include "app/ui/hover_help.hpp"
@@ -139,7 +140,10 @@ void paint_picked_room_handles(screen::JobScreen& screen, ui::FrameContext& ctx,
     }
   }
   const ui::Color colour = drawn || named ? canvas.colors.accent : canvas.colors.muted;
+  // The length label and its arrow keep clear of the words already on
+  // the plan.
   std::vector<ui::Rect> obstacles;
+  if (wall) obstacles = item_boxes(canvas, canvas_caches(screen).painted.items);
   paint_outline_handles(canvas, outline, wall, colour, lit, obstacles);
   // A corner on the move says its angle.
   if (screen.canvas_drag) {

@@ -237,6 +237,17 @@ TEST(DoorwayLabelSpot, ALeaderCrossingAnObstacleUnlessItIsShort) {
                            f.doorway, {}));
 }
 
+TEST(PointerIdentity, TheVeryObjectNotAnEqualOne) {
+  const LabelItem held = label(3, {1, 2});
+  const LabelItem twin = held;
+  EXPECT_TRUE(is_same_object(&held, held));
+  EXPECT_FALSE(is_same_object(&held, twin));
+  EXPECT_FALSE(is_same_object<LabelItem>(nullptr, twin));
+  EXPECT_TRUE(is_held_object(std::optional<const LabelItem*>(&held), held));
+  EXPECT_FALSE(is_held_object(std::optional<const LabelItem*>(&held), twin));
+  EXPECT_FALSE(is_held_object(std::optional<const LabelItem*>(), held));
+}
+
 TEST(NoPlanNotice, EveryProblemInsideItsScrollArea) {
   ui::test::UiHarness h;
   std::vector<std::string> problems;
