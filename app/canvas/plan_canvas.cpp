@@ -18,6 +18,7 @@
 #include "app/commands/pan_zoom_view.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/keys.hpp"
+#include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "plan/edit/measured_edits.hpp"
 #include "plan/room.hpp"
@@ -361,6 +362,20 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
     };
     screen.labels_left_out = paint_plan_on_canvas(canvas_painter, canvas_caches(screen), paint);
     paint_picked_room_handles(screen, ctx, canvas_painter, move != nullptr || !moving.empty());
+    // The start points' names are logged for the screen reader and the
+    // window scripts, each with its box on the screen.
+    for (const plan::draw::PlanDrawItem& item : canvas_caches(screen).painted.items) {
+      const auto* label = std::get_if<plan::draw::LabelItem>(&item);
+      if (!label || label->subject.code != plan::draw::subject_group_name) continue;
+      const ScreenPoint a = plan_to_screen(
+          canvas_painter, {base::saturating_sub(label->centre.x, label->half_width),
+                           base::saturating_sub(label->centre.y, label->half_height)});
+      const ScreenPoint b = plan_to_screen(
+          canvas_painter, {base::saturating_add(label->centre.x, label->half_width),
+                           base::saturating_add(label->centre.y, label->half_height)});
+      ctx.log_node(ui::UiId{}.with("plan canvas").with("start").with(label->text),
+                   ui::AccessRole::label, label->text, {a.x, a.y, b.x, b.y});
+    }
     // Still nothing to say: a start point's name or a count-from label
     // under the pointer says where the numbers count from.
     if (over && !hint && !screen.canvas_drag && !screen.canvas_press) {
