@@ -20,6 +20,9 @@ PLYFOLD_EMBEDDED(icon)
 PLYFOLD_EMBEDDED(notices)
 PLYFOLD_EMBEDDED(sans_license)
 PLYFOLD_EMBEDDED(serif_license)
+PLYFOLD_EMBEDDED(cursor_grab)
+PLYFOLD_EMBEDDED(cursor_grabbing)
+PLYFOLD_EMBEDDED(cursor_copy)
 
 #undef PLYFOLD_EMBEDDED
 
@@ -77,6 +80,18 @@ EmbeddedFile fallback_font() noexcept {
 
 std::span<const std::byte> app_icon_png() noexcept {
   return between(plyfold_icon_begin, plyfold_icon_end);
+}
+
+std::span<const std::byte> grab_cursor_rgba() noexcept {
+  return between(plyfold_cursor_grab_begin, plyfold_cursor_grab_end);
+}
+
+std::span<const std::byte> grabbing_cursor_rgba() noexcept {
+  return between(plyfold_cursor_grabbing_begin, plyfold_cursor_grabbing_end);
+}
+
+std::span<const std::byte> copy_cursor_rgba() noexcept {
+  return between(plyfold_cursor_copy_begin, plyfold_cursor_copy_end);
 }
 
 }  // namespace plyfold::assets

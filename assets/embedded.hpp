@@ -37,6 +37,13 @@ EmbeddedFile fallback_font() noexcept;
 // The program's icon: a 256 × 256 PNG, 8 bits a channel with alpha.
 std::span<const std::byte> app_icon_png() noexcept;
 
+// The canvas's hand pointers, each 24 × 24 pixels of RGBA, 8 bits a
+// channel, straight alpha, rows from the top: the open hand (grab), the
+// closed hand (grabbing) and the closed hand with a plus (copy).
+std::span<const std::byte> grab_cursor_rgba() noexcept;
+std::span<const std::byte> grabbing_cursor_rgba() noexcept;
+std::span<const std::byte> copy_cursor_rgba() noexcept;
+
 // The licence notices of the components the program is built from, then
 // the licence files of Source Sans 3 and Source Serif 4, as the notices
 // text shows them.

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/canvas/canvas_clicks.hpp"
+#include "base/int128.hpp"
 #include "plan/draw/furniture_drawing.hpp"
 #include "plan/room.hpp"
 #include "plan/snap/small_edits.hpp"
@@ -149,6 +150,33 @@ std::optional<std::string> measured_number_hint(const plan::Plan& plan,
     const std::uint8_t kind = plan.groups[m.group].marks[m.item].mark_class;
     if (kind >= std::size(words)) return std::nullopt;
     return words[kind];
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> start_label_hint(const plan::Plan& plan,
+                                            std::span<const plan::draw::PlanDrawItem> items,
+                                            geom::PlanPoint point) {
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    const auto* label = std::get_if<plan::draw::LabelItem>(&*it);
+    if (!label) continue;
+    const std::uint8_t code = label->subject.code;
+    if (code != plan::draw::subject_group_name && code != plan::draw::subject_zero_mark) continue;
+    const base::i128 dx = base::i128{point.x} - label->centre.x;
+    const base::i128 dy = base::i128{point.y} - label->centre.y;
+    if (dx < -label->half_width || dx > label->half_width || dy < -label->half_height ||
+        dy > label->half_height)
+      continue;
+    const std::uint64_t g = label->subject.payload[0];
+    if (g >= plan.groups.size()) return std::nullopt;
+    const plan::PlanGroup& group = plan.groups[g];
+    if (code == plan::draw::subject_group_name) {
+      return "Start point " + group.name +
+             ": the measured numbers count from this corner, the way its arrows point.";
+    }
+    if (!group.start_marks.empty()) return "0: the numbers along this wall count from here.";
+    return "0: the measured numbers along this wall count from here (start point " + group.name +
+           ").";
   }
   return std::nullopt;
 }

@@ -9,6 +9,7 @@
 // the tool and the hidden layers; nothing is kept. Pure; interface thread.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "app/canvas/layers.hpp"
@@ -17,6 +18,7 @@
 #include "app/screen/canvas_press.hpp"
 #include "app/ui/frame_context.hpp"
 #include "geom/point.hpp"
+#include "plan/draw/draw_item.hpp"
 #include "plan/draw/mark_painting.hpp"
 #include "plan/plan.hpp"
 
@@ -42,6 +44,13 @@ std::optional<std::string> leftover_wall_hint(const plan::Plan& plan, std::uint6
 std::optional<std::string> measured_number_hint(const plan::Plan& plan,
                                                 const plan::draw::PlacedMarks& marks,
                                                 geom::PlanPoint point);
+
+// The start point's name or a count-from label ("0") under the plan
+// point, the topmost text first; none when neither is there or its group
+// no longer resolves.
+std::optional<std::string> start_label_hint(const plan::Plan& plan,
+                                            std::span<const plan::draw::PlanDrawItem> items,
+                                            geom::PlanPoint point);
 
 // The pointer shape (0 to 10, as cursor_kind_for_hit numbers them) of a
 // drag in progress.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/canvas/canvas_painter.hpp"
+#include "app/canvas/point_lists.hpp"
 #include "base/arith.hpp"
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/scale.hpp"
@@ -94,23 +95,14 @@ std::int64_t drop_labels_under_handles(plan::draw::DrawList& list, const plan::P
     return s == plan::draw::subject_mark || s == plan::draw::subject_room_mark ||
            s == plan::draw::subject_zero_mark || s == plan::draw::subject_wall_length;
   };
-  const auto flagged = [&](const PlanDrawItem& item) {
-    const LabelItem* label = label_of(item);
-    if (!label) return false;
-    const std::uint8_t s = label->subject.code;
-    const bool own = (s == plan::draw::subject_room_name || s == plan::draw::subject_room_sf) &&
-                     label->subject.payload[0] == picked.group &&
-                     label->subject.payload[1] == picked.room;
-    if (!number_label(s) && !own) return false;
-    return plan::draw::box_overlaps_handle(
-        handles, plan::draw::box_around(label->centre, label->half_width, label->half_height));
-  };
+  const std::vector<bool> under = labels_under_handles(list, picked, handles);
   std::vector<geom::PlanBox> numbers;
   std::int64_t count = 0;
   bool any = false;
-  for (const PlanDrawItem& item : list) {
-    if (!flagged(item)) continue;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!under[i]) continue;
     any = true;
+    const PlanDrawItem& item = list[i];
     const LabelItem& label = *label_of(item);
     if (!number_label(label.subject.code)) continue;
     numbers.push_back(plan::draw::box_around(label.centre, label.half_width, label.half_height));
@@ -128,8 +120,13 @@ std::int64_t drop_labels_under_handles(plan::draw::DrawList& list, const plan::P
              line->b.y <= grown.max_y;
     });
   };
-  std::erase_if(list,
-                [&](const PlanDrawItem& item) { return flagged(item) || leader_of_dropped(item); });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (under[i] || leader_of_dropped(list[i])) continue;
+    if (kept != i) list[kept] = std::move(list[i]);
+    ++kept;
+  }
+  list.resize(kept);
   return std::max<std::int64_t>(count, 0);
 }
 

@@ -160,7 +160,7 @@ void paint_plan_item_list(const CanvasPainter& canvas, ItemRefs&& items) {
   for (const PlanDrawItem* item : list) paint_item(canvas, *item);
 }
 
-std::pair<ItemRefs, ItemRefs> split_fills_first(ItemRefs items) {
+std::pair<ItemRefs, ItemRefs> split_fill_items(ItemRefs items) {
   std::pair<ItemRefs, ItemRefs> out;
   for (const PlanDrawItem* item : items) {
     const auto* fill = std::get_if<FillItem>(item);

@@ -41,7 +41,7 @@ void paint_plan_item_list(const CanvasPainter& canvas, ItemRefs&& items);
 
 // The room and window fills (every fill but furniture) and everything
 // else, each in list order: the first is painted under the second.
-std::pair<ItemRefs, ItemRefs> split_fills_first(ItemRefs items);
+std::pair<ItemRefs, ItemRefs> split_fill_items(ItemRefs items);
 
 void fill_plan_polygon(const CanvasPainter& canvas, std::span<const geom::PlanPoint> points,
                        ui::Color color);

@@ -1,6 +1,9 @@
 #include "app/canvas/label_spot_search.hpp"
 
 #include <algorithm>
+#include <cmath>
+
+#include "app/canvas/canvas_painter.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -38,6 +41,67 @@ std::optional<ScreenPoint> label_spot_search(std::span<const ui::Rect> obstacles
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::pair<ScreenPoint, ScreenPoint>> leader_line(
+    const ui::Rect& box, const DoorwayOnScreen& doorway, std::span<const ScreenPoint> points) {
+  const ScreenPoint a = doorway.anchor;
+  const ScreenPoint c{std::max(box.left, std::min(a.x, box.right)),
+                      std::max(box.top, std::min(a.y, box.bottom))};
+  const bool near = std::hypot(c.x - a.x, c.y - a.y) <= 22;
+  const bool clear = box_clear_of_points(box, a, points, PointClearance::past_anchor);
+  const float dx = doorway.second.x - doorway.first.x;
+  const float dy = doorway.second.y - doorway.first.y;
+  const float span = std::hypot(dx, dy);
+  bool alongside = span < 1;
+  if (!alongside) {
+    const ScreenPoint corners[] = {
+        {box.left, box.top}, {box.right, box.top}, {box.left, box.bottom}, {box.right, box.bottom}};
+    float least = INFINITY, most = -INFINITY;
+    for (const ScreenPoint& k : corners) {
+      const float t = ((k.x - doorway.first.x) * dx + (k.y - doorway.first.y) * dy) / span;
+      least = std::min(least, t);
+      most = std::max(most, t);
+    }
+    alongside = least <= span && most >= 0;
+  }
+  if (near && clear && alongside) return std::nullopt;
+  return std::pair{c, a};
+}
+
+ui::Rect doorway_spot_box(const DoorwayOnScreen& doorway, const DoorwaySpot& spot) {
+  const float along = spot.fraction * spot.along;
+  const float out = spot.base + 8 + 6 * static_cast<float>(spot.ring);
+  const ScreenPoint c{doorway.anchor.x + along * spot.u.x + out * doorway.normal.x,
+                      doorway.anchor.y + along * spot.u.y + out * doorway.normal.y};
+  return {c.x - spot.size.x / 2, c.y - spot.size.y / 2, c.x + spot.size.x / 2,
+          c.y + spot.size.y / 2};
+}
+
+bool doorway_label_spot_clear(const DoorwayOnScreen& doorway, const DoorwaySpot& spot,
+                              std::span<const ScreenPoint> outline,
+                              std::span<const ui::Rect> obstacles,
+                              std::span<const ScreenPoint> points,
+                              std::span<const ui::Rect> leader_obstacles) {
+  const ui::Rect box = doorway_spot_box(doorway, spot);
+  if (!box_inside_outline(box, outline_tolerance, outline)) return false;
+  const ui::Rect grown = grown_box(box, 3);
+  if (std::ranges::any_of(obstacles, [&](const ui::Rect& o) { return boxes_meet(o, grown); }))
+    return false;
+  if (!box_clear_of_points(box, doorway.anchor, points, PointClearance::past_anchor)) return false;
+  const auto leader = leader_line(box, doorway, points);
+  if (!leader || leader_obstacles.empty()) return true;
+  // A leader of 4 points or less counts as clear there.
+  return segment_clear_of_boxes(leader->first, leader->second, leader_obstacles);
+}
+
+plan::draw::DrawList moving_items(std::span<const plan::draw::PlanDrawItem> items,
+                                  const MovedRooms& moved) {
+  plan::draw::DrawList out;
+  for (const plan::draw::PlanDrawItem& item : items) {
+    if (item_goes_with_rooms(moved, item)) out.push_back(item);
+  }
+  return out;
 }
 
 }  // namespace plyfold::app::canvas

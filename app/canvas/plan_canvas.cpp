@@ -13,10 +13,12 @@
 #include "app/canvas/handle_painters.hpp"
 #include "app/canvas/measure_points.hpp"
 #include "app/canvas/plan_painting.hpp"
+#include "app/canvas/point_lists.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/pan_zoom_view.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/keys.hpp"
+#include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "plan/edit/measured_edits.hpp"
 #include "plan/room.hpp"
@@ -139,7 +141,10 @@ void paint_picked_room_handles(screen::JobScreen& screen, ui::FrameContext& ctx,
     }
   }
   const ui::Color colour = drawn || named ? canvas.colors.accent : canvas.colors.muted;
+  // The length label and its arrow keep clear of the words already on
+  // the plan.
   std::vector<ui::Rect> obstacles;
+  if (wall) obstacles = item_boxes(canvas, canvas_caches(screen).painted.items);
   paint_outline_handles(canvas, outline, wall, colour, lit, obstacles);
   // A corner on the move says its angle.
   if (screen.canvas_drag) {
@@ -292,6 +297,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   }
 
   // What a press would do under the pointer, and the pointer's shape.
+  std::optional<std::string> hint;
   if (over) {
     const PlanTool tool =
         screen.plan_tool <= 10 ? static_cast<PlanTool>(screen.plan_tool) : PlanTool::select;
@@ -311,10 +317,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
             pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y}));
       }
     }
-    if (hover.hint) {
-      ui::with_hover_help(ctx, ui::Response{ui::UiId{}.with("plan canvas"), canvas, true},
-                          *hover.hint);
-    }
+    hint = std::move(hover.hint);
   }
 
   // The rooms the drag moves, and what its drop will do.
@@ -359,6 +362,29 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
     };
     screen.labels_left_out = paint_plan_on_canvas(canvas_painter, canvas_caches(screen), paint);
     paint_picked_room_handles(screen, ctx, canvas_painter, move != nullptr || !moving.empty());
+    // The start points' names are logged for the screen reader and the
+    // window scripts, each with its box on the screen.
+    for (const plan::draw::PlanDrawItem& item : canvas_caches(screen).painted.items) {
+      const auto* label = std::get_if<plan::draw::LabelItem>(&item);
+      if (!label || label->subject.code != plan::draw::subject_group_name) continue;
+      const ScreenPoint a = plan_to_screen(
+          canvas_painter, {base::saturating_sub(label->centre.x, label->half_width),
+                           base::saturating_sub(label->centre.y, label->half_height)});
+      const ScreenPoint b = plan_to_screen(
+          canvas_painter, {base::saturating_add(label->centre.x, label->half_width),
+                           base::saturating_add(label->centre.y, label->half_height)});
+      ctx.log_node(ui::UiId{}.with("plan canvas").with("start").with(label->text),
+                   ui::AccessRole::label, label->text, {a.x, a.y, b.x, b.y});
+    }
+    // Still nothing to say: a start point's name or a count-from label
+    // under the pointer says where the numbers count from.
+    if (over && !hint && !screen.canvas_drag && !screen.canvas_press) {
+      hint = start_label_hint(screen.editor->plan, canvas_caches(screen).painted.items,
+                              pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y}));
+    }
+  }
+  if (hint) {
+    ui::with_hover_help(ctx, ui::Response{ui::UiId{}.with("plan canvas"), canvas, true}, *hint);
   }
 }
 

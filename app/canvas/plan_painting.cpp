@@ -208,7 +208,7 @@ std::pair<ItemRefs, ItemRefs> fills_and_rest(const plan::draw::DrawList& items) 
   ItemRefs refs;
   refs.reserve(items.size());
   for (const plan::draw::PlanDrawItem& item : items) refs.push_back(&item);
-  return split_fills_first(std::move(refs));
+  return split_fill_items(std::move(refs));
 }
 
 void paint_split(const CanvasPainter& canvas, const plan::draw::DrawList& items,

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/canvas/canvas_services.hpp"
 #include "app/canvas/label_spot_search.hpp"
 #include "base/int128.hpp"
+#include "job/palette.hpp"
+#include "job/room_product.hpp"
+#include "plan/draw/box_meets.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -143,6 +147,65 @@ std::vector<std::string> room_names_at(std::span<const plan::RoomRef> positions,
       names.push_back(plan.groups[ref.group].rooms[ref.room].name);
   }
   return names;
+}
+
+std::vector<ui::Rect> item_boxes(const CanvasPainter& canvas,
+                                 std::span<const plan::draw::PlanDrawItem> items) {
+  std::vector<ui::Rect> out;
+  for (const plan::draw::PlanDrawItem& item : items) {
+    if (const std::optional<ui::Rect> box = item_screen_box(canvas, item)) out.push_back(*box);
+  }
+  return out;
+}
+
+std::vector<bool> labels_under_handles(std::span<const plan::draw::PlanDrawItem> items,
+                                       plan::RoomRef room, const plan::draw::HandleBoxes& handles) {
+  std::vector<bool> flags;
+  flags.reserve(items.size());
+  for (const plan::draw::PlanDrawItem& item : items) {
+    const auto* label = std::get_if<plan::draw::LabelItem>(&item);
+    if (!label) {
+      flags.push_back(false);
+      continue;
+    }
+    const std::uint8_t s = label->subject.code;
+    const bool any_room = s == plan::draw::subject_mark || s == plan::draw::subject_room_mark ||
+                          s == plan::draw::subject_zero_mark ||
+                          s == plan::draw::subject_wall_length;
+    const bool own = (s == plan::draw::subject_room_name || s == plan::draw::subject_room_sf) &&
+                     label->subject.payload[0] == room.group &&
+                     label->subject.payload[1] == room.room;
+    flags.push_back(
+        (any_room || own) &&
+        plan::draw::box_overlaps_handle(
+            handles, plan::draw::box_around(label->centre, label->half_width, label->half_height)));
+  }
+  return flags;
+}
+
+std::vector<plan::RoomRef> legend_row_rooms(const plan::Plan& plan,
+                                            const std::optional<job::Layout>& layout,
+                                            std::size_t n) {
+  std::vector<plan::RoomRef> out;
+  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+    for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
+      const plan::PlanRoom& room = plan.groups[g].rooms[r];
+      if (!layout) {
+        if (n == 0) out.push_back({g, r});
+        continue;
+      }
+      std::optional<std::size_t> product = job::room_product_index(*layout, room.id);
+      if (layout->products.empty() && !job::room_says_no_product(layout->rooms, room.id))
+        product = 0;
+      if (product != n) continue;
+      const job::RoomLayout* entry = job::find_room_layout(layout->rooms, room.id);
+      const bool carpet_off = entry && entry->carpet == false;
+      if (carpet_off && !(n < layout->products.size() && job::is_hard_surface(layout->products[n])))
+        continue;
+      out.push_back({g, r});
+    }
+  }
+  return out;
 }
 
 }  // namespace plyfold::app::canvas

@@ -18,7 +18,10 @@
 #include "app/screen/pan_zoom.hpp"
 #include "app/ui/frame_context.hpp"
 #include "geom/point.hpp"
+#include "job/product.hpp"
 #include "plan/door.hpp"
+#include "plan/draw/draw_item.hpp"
+#include "plan/draw/handles.hpp"
 #include "plan/plan.hpp"
 #include "plan/room.hpp"
 
@@ -82,6 +85,25 @@ std::vector<ui::Rect> boxes_meeting(std::span<const ui::Rect> boxes, const ui::R
 // One screen box per plan segment, grown by d.
 std::vector<ui::Rect> segment_boxes(std::span<const plan::PointPair> segments,
                                     const screen::PanZoom& view, const ui::Rect& canvas, float d);
+
+// The screen boxes of the items that have one (item_screen_box), in order.
+std::vector<ui::Rect> item_boxes(const CanvasPainter& canvas,
+                                 std::span<const plan::draw::PlanDrawItem> items);
+
+// One flag per item: the labels the picked room's handles would cover.
+// Wall lengths, measured numbers (either code) and count-from labels of
+// any room, and the room's own name and square feet, each whose box (its
+// anchor ± its half size) meets a handle box.
+std::vector<bool> labels_under_handles(std::span<const plan::draw::PlanDrawItem> items,
+                                       plan::RoomRef room, const plan::draw::HandleBoxes& handles);
+
+// The rooms of the plan, in plan order, that legend row n counts: with no
+// layout every room on row 0; else those whose product is n (with no
+// products, row 0 and not left without one), a room whose carpet is
+// turned off only when product n is a hard surface.
+std::vector<plan::RoomRef> legend_row_rooms(const plan::Plan& plan,
+                                            const std::optional<job::Layout>& layout,
+                                            std::size_t n);
 
 // The names of the rooms at the positions, in order, every position equal
 // to the one left out skipped.

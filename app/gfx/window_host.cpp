@@ -19,6 +19,7 @@
 
 #include "app/gfx/adapter.hpp"
 #include "app/gfx/backdrop_plan.hpp"
+#include "app/gfx/cursor_map.hpp"
 #include "app/gfx/frame_log.hpp"
 #include "app/gfx/gl_calls.hpp"
 #include "app/gfx/gl_kept_layers.hpp"
@@ -133,16 +134,14 @@ struct Session {
   bool platform_backend = false;
   bool gl_backend = false;
   bool sdlr_backend = false;
-  std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> cursors{};
+  std::optional<CursorMap> cursors;
 
   ~Session() {
     if (gl_backend) ImGui_ImplOpenGL3_Shutdown();
     if (sdlr_backend) ImGui_ImplSDLRenderer_Shutdown();
     if (platform_backend) ImGui_ImplSDL2_Shutdown();
     if (imgui) ImGui::DestroyContext();
-    for (SDL_Cursor* c : cursors) {
-      if (c != nullptr) SDL_FreeCursor(c);
-    }
+    cursors.reset();  // before SDL goes
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (gl_context != nullptr) SDL_GL_DeleteContext(gl_context);
     if (window != nullptr) SDL_DestroyWindow(window);
@@ -150,37 +149,29 @@ struct Session {
   }
 };
 
-SDL_SystemCursor system_cursor(ui::CursorShape shape) {
-  switch (shape) {
-    case ui::CursorShape::arrow:
-      return SDL_SYSTEM_CURSOR_ARROW;
-    case ui::CursorShape::text:
-      return SDL_SYSTEM_CURSOR_IBEAM;
-    case ui::CursorShape::hand:
-      return SDL_SYSTEM_CURSOR_HAND;
-    case ui::CursorShape::resize_horizontal:
-      return SDL_SYSTEM_CURSOR_SIZEWE;
-    case ui::CursorShape::resize_vertical:
-      return SDL_SYSTEM_CURSOR_SIZENS;
-    case ui::CursorShape::resize_diagonal:
-      return SDL_SYSTEM_CURSOR_SIZENWSE;
-    case ui::CursorShape::resize_antidiagonal:
-      return SDL_SYSTEM_CURSOR_SIZENESW;
-    case ui::CursorShape::move:
-      return SDL_SYSTEM_CURSOR_SIZEALL;
-    case ui::CursorShape::crosshair:
-      return SDL_SYSTEM_CURSOR_CROSSHAIR;
-    case ui::CursorShape::not_allowed:
-      return SDL_SYSTEM_CURSOR_NO;
-    case ui::CursorShape::grab:
-    case ui::CursorShape::grabbing:
-    case ui::CursorShape::copy:
-      return SDL_SYSTEM_CURSOR_HAND;
-    case ui::CursorShape::help:
-      return SDL_SYSTEM_CURSOR_ARROW;
+// SDL's pointers for the cursor map; the made ones from RGBA pixels.
+class SdlCursorMaker final : public CursorMaker {
+ public:
+  void* system(SystemCursor which) override {
+    constexpr SDL_SystemCursor by_kind[] = {SDL_SYSTEM_CURSOR_ARROW,     SDL_SYSTEM_CURSOR_IBEAM,
+                                            SDL_SYSTEM_CURSOR_HAND,      SDL_SYSTEM_CURSOR_SIZEWE,
+                                            SDL_SYSTEM_CURSOR_SIZENS,    SDL_SYSTEM_CURSOR_SIZENWSE,
+                                            SDL_SYSTEM_CURSOR_SIZENESW,  SDL_SYSTEM_CURSOR_SIZEALL,
+                                            SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_NO};
+    return SDL_CreateSystemCursor(by_kind[static_cast<std::size_t>(which)]);
   }
-  return SDL_SYSTEM_CURSOR_ARROW;
-}
+  void* made(const CursorPixels& pixels) override {
+    // SDL reads the pixels only while it makes the cursor.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::byte*>(pixels.rgba.data()), pixels.width, pixels.height, 32,
+        pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return nullptr;
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, pixels.hot_x, pixels.hot_y);
+    SDL_FreeSurface(surface);
+    return cursor;
+  }
+  void release(void* cursor) override { SDL_FreeCursor(static_cast<SDL_Cursor*>(cursor)); }
+};
 
 ui::CursorShape cursor_of_imgui(ImGuiMouseCursor c) {
   switch (c) {
@@ -347,11 +338,14 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
+  // The maker outlives the session, whose cursors it gives back.
+  SdlCursorMaker cursor_maker;
   Session s;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     return std::unexpected(sdl_error("SDL couldn't start its video"));
   }
   s.sdl = true;
+  s.cursors.emplace(cursor_maker);
   const Uint32 wake_type = SDL_RegisterEvents(1);
   if (wake_type == static_cast<Uint32>(-1)) {
     return std::unexpected(sdl_error("SDL has no event left for repaints"));
@@ -641,9 +635,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
     // What the frame asked of the window.
     const ui::CursorShape shape = ctx.cursor.value_or(cursor_of_imgui(ImGui::GetMouseCursor()));
     if (shape != cursor_set) {
-      SDL_Cursor*& c = s.cursors[static_cast<std::size_t>(system_cursor(shape))];
-      if (c == nullptr) c = SDL_CreateSystemCursor(system_cursor(shape));
-      if (c != nullptr) SDL_SetCursor(c);
+      if (void* c = s.cursors->cursor(shape)) SDL_SetCursor(static_cast<SDL_Cursor*>(c));
       cursor_set = shape;
     }
     if (ctx.out.title && *ctx.out.title != title_sent) {

@@ -77,6 +77,18 @@ std::vector<TextStyle> joist_label_styles(const PlanDrawing& drawing) {
   return styles;
 }
 
+std::vector<JoistLabelSize> joists_label_sizes(const PlanPainter& painter,
+                                               std::span<const TextStyle> styles, std::int64_t a,
+                                               std::int64_t b) {
+  std::vector<JoistLabelSize> sizes;
+  sizes.reserve(styles.size());
+  for (const TextStyle& style : styles) {
+    sizes.push_back(
+        {style, scale_plan_point(measure_label_text(painter, joist_word, style), a, b)});
+  }
+  return sizes;
+}
+
 void paint_joists(PlanDrawing& drawing, const Plan& plan, const PlanPainter& painter) {
   std::vector<JoistQuestion> rooms = nailed_rooms(plan, nullptr);
   std::erase_if(rooms, [](const JoistQuestion& q) {
@@ -84,11 +96,8 @@ void paint_joists(PlanDrawing& drawing, const Plan& plan, const PlanPainter& pai
   });
   if (rooms.empty()) return;
   std::vector<geom::PlanBox> obstacles = joist_label_obstacles(drawing.items);
-  std::vector<JoistLabelSize> sizes;
-  for (const TextStyle& style : joist_label_styles(drawing)) {
-    sizes.push_back({style, scale_plan_point(measure_label_text(painter, joist_word, style),
-                                             drawing.num, drawing.den)});
-  }
+  const std::vector<JoistLabelSize> sizes =
+      joists_label_sizes(painter, joist_label_styles(drawing), drawing.num, drawing.den);
   const units::Length reach = scale_round_up(drawing.num, drawing.den, 8);
   for (const JoistQuestion& entry : rooms) {
     const PlanRoom& room = plan.groups[entry.group].rooms[entry.room];

@@ -10,6 +10,7 @@
 // only when some room qualifies. Runs on the drawing thread and uses that
 // thread's joist cache (joist_symbol.hpp).
 #include <cstddef>
+#include <cstdint>
 #include <expected>
 #include <span>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "geom/box.hpp"
 #include "job/job.hpp"
 #include "plan/draw/draw_item.hpp"
+#include "plan/draw/joist_symbol.hpp"
 #include "plan/draw/painter.hpp"
 #include "plan/draw/plan_drawing.hpp"
 #include "plan/editor.hpp"
@@ -32,6 +34,12 @@ std::vector<geom::PlanBox> joist_label_obstacles(const DrawList& list);
 // The four label styles tried, style 3 at its own size and then at 100,
 // 85 and 70 % of the options' small text size at the drawing's scale.
 std::vector<TextStyle> joist_label_styles(const PlanDrawing& drawing);
+
+// The word "JOISTS" measured in each style, its box turned into a half
+// size in plan units at the drawing scale a / b; the styles in order.
+std::vector<JoistLabelSize> joists_label_sizes(const PlanPainter& painter,
+                                               std::span<const TextStyle> styles, std::int64_t a,
+                                               std::int64_t b);
 
 // A room that still asks which way its joists run, with its entry.
 struct JoistQuestion {

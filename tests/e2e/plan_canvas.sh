@@ -7,6 +7,8 @@
 # logged as "Den wall 1" opens its length, 14' typed shows the wall thick
 # with its arrow and the label "14'|" with its echo (the screenshot taken
 # before Enter), and Enter and Ctrl+S save Den's first wall as 14'0.
+# Last, the pointer resting on the start point's name "Start A" shows
+# where the section's numbers count from.
 #   plan_canvas.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh
@@ -83,6 +85,15 @@ if round(math.hypot(bx - ax, by - ay)) != 14 * 12 * 16:
     raise SystemExit("Den's corners %s" % den["corners"])
 print("saved: Den's first wall 14'0, corners %s" % den["corners"])
 PY
+start=$(node_rect label "Start A") || fail "start label: no node 'Start A' on the plan"
+point_at_rect "$start"
+xdotool mousemove_relative -- 1 0
+sleep 1
+want="Start point Start A: the measured numbers count from this corner, the way its arrows point."
+node_rect tooltip "$want" >/dev/null \
+  || fail "start label: no tooltip '$want' over the start point's name"
+import -window root "$shots/plan-start-label.png"
+echo "start label: the hint shows over 'Start A'"
 end_with_term "$pid" handles
 echo "handles: Den's wall 1 set to 14'0; screenshot in $shot"
 echo "plan canvas: all good"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/canvas/plan_painting.hpp"
 #include "canvas_drag_fixtures.hpp"
 #include "job/furniture.hpp"
 #include "plan/draw/furniture_drawing.hpp"
@@ -148,6 +149,45 @@ TEST(CanvasHints, AMeasuredNumberSaysItsKind) {
 }
 
 // Through the canvas: the shape goes out through the frame's cursor.
+TEST(CanvasHints, AStartPointsNameAndItsCountFromLabels) {
+  plan::Plan plan;
+  plan::PlanGroup a;
+  a.name = "Start A";
+  plan::PlanGroup b = a;
+  b.name = "Start B";
+  b.start_marks.push_back(plan::StartMarkRecord{});
+  plan.groups = {a, b};
+  const auto text = [](std::uint8_t code, std::uint64_t group, geom::PlanPoint at) {
+    plan::draw::LabelItem l;
+    l.subject.code = code;
+    l.subject.payload[0] = group;
+    l.centre = at;
+    l.half_width = 10;
+    l.half_height = 5;
+    return plan::draw::PlanDrawItem{l};
+  };
+  const std::vector<plan::draw::PlanDrawItem> items{
+      text(plan::draw::subject_group_name, 0, {100, 100}),
+      text(plan::draw::subject_zero_mark, 0, {200, 100}),
+      text(plan::draw::subject_zero_mark, 1, {300, 100}),
+      text(plan::draw::subject_room_name, 0, {100, 100}),
+      text(plan::draw::subject_zero_mark, 9, {400, 100})};
+  EXPECT_EQ(start_label_hint(plan, items, {110, 95}),
+            "Start point Start A: the measured numbers count from this corner, the way its "
+            "arrows point.");
+  EXPECT_EQ(start_label_hint(plan, items, {200, 100}),
+            "0: the measured numbers along this wall count from here (start point Start A).");
+  EXPECT_EQ(start_label_hint(plan, items, {300, 100}),
+            "0: the numbers along this wall count from here.");
+  EXPECT_EQ(start_label_hint(plan, items, {111, 100}), std::nullopt);
+  EXPECT_EQ(start_label_hint(plan, items, {400, 100}), std::nullopt);  // its group is gone
+  // The topmost (last) of two labels under the pointer speaks.
+  std::vector<plan::draw::PlanDrawItem> stacked = items;
+  stacked.push_back(text(plan::draw::subject_zero_mark, 1, {105, 100}));
+  EXPECT_EQ(start_label_hint(plan, stacked, {105, 100}),
+            "0: the numbers along this wall count from here.");
+}
+
 TEST(CanvasHints, TheFrameCarriesTheShape) {
   drag_fixtures::DragHarness h;
   const ScreenPoint at = h.on_screen(h.open_floor());
@@ -162,6 +202,31 @@ TEST(CanvasHints, TheFrameCarriesTheShape) {
   h.screen.plan_tool = static_cast<std::uint8_t>(PlanTool::measure);
   h.frame();
   EXPECT_EQ(h.ui.ctx.cursor, ui::CursorShape::crosshair);
+}
+
+TEST(CanvasHints, RestingOnAStartPointsNameShowsItsHint) {
+  drag_fixtures::DragHarness h;
+  h.paint = true;
+  h.frame();
+  const plan::draw::LabelItem* name = nullptr;
+  for (const plan::draw::PlanDrawItem& item : canvas_caches(h.screen).painted.items) {
+    const auto* label = std::get_if<plan::draw::LabelItem>(&item);
+    if (label && label->subject.code == plan::draw::subject_group_name) name = label;
+  }
+  ASSERT_NE(name, nullptr);
+  const std::string group = h.screen.editor->plan.groups[name->subject.payload[0]].name;
+  const ScreenPoint at = h.on_screen(name->centre);
+  h.ui.move_to(at.x, at.y);
+  for (int i = 0; i < 40; ++i) h.frame();
+  const std::string want = "Start point " + group +
+                           ": the measured numbers count from this corner, the way its arrows "
+                           "point.";
+  EXPECT_NE(h.ui.ctx.find_node(ui::AccessRole::tooltip, want), nullptr) << want;
+  // A press pending says nothing of it.
+  h.ui.mouse_down[0] = true;
+  h.frame();
+  h.frame();
+  EXPECT_EQ(h.ui.ctx.find_node(ui::AccessRole::tooltip, want), nullptr);
 }
 
 }  // namespace

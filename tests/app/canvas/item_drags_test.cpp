@@ -133,6 +133,34 @@ TEST(ItemDrags, ASlantedMeasuredWallStaysAndAWallBroughtBackReportsNothing) {
   EXPECT_EQ(back.release(), (screen::CanvasAction{screen::MoveWall{"D1", 1, 160, 0}}));
 }
 
+TEST(ItemDrags, ADrawnRoomsWallLandsOnItsNeighbourCornersLine) {
+  // An L: wall 1 (x = right) between the top and the notch; the corner
+  // after it, the notch's, stands on the line x = o.x + 1152.
+  ItemHarness h;
+  const geom::PlanPoint o = h.top_left();
+  const std::vector<geom::PlanPoint> ell{o,
+                                         {o.x + 2304, o.y},
+                                         {o.x + 2304, o.y + 960},
+                                         {o.x + 1152, o.y + 960},
+                                         {o.x + 1152, o.y + 1920},
+                                         {o.x, o.y + 1920}};
+  // 283 points left is 1,132 sixteenths: 20 short of the notch's line,
+  // within the 3-inch tolerance.
+  h.start(screen::RoomWallDrag{"D1", ell, 1, true, 0, 0, std::nullopt, {0, 0}, {}, {}},
+          {o.x + 2304, o.y + 480});
+  h.move_by(-283, 0, 1);
+  const auto& drag = std::get<screen::RoomWallDrag>(*h.screen.canvas_drag);
+  EXPECT_EQ(drag.move, (geom::PlanPoint{-1152, 0}));
+  ASSERT_TRUE(drag.moved);
+  EXPECT_EQ(drag.moved->outline[1].x, o.x + 1152);
+  // Past the tolerance the wall stays where the pointer put it.
+  ItemHarness far;
+  far.start(screen::RoomWallDrag{"D1", ell, 1, true, 0, 0, std::nullopt, {0, 0}, {}, {}},
+            {o.x + 2304, o.y + 480});
+  far.move_by(-260, 0, 1);
+  EXPECT_NE(std::get<screen::RoomWallDrag>(*far.screen.canvas_drag).move.x, -1152);
+}
+
 TEST(ItemDrags, ACornerDragReshapesAndBackReportsNothing) {
   ItemHarness h;
   const std::vector<geom::PlanPoint> corners = h.den_room().outline;

@@ -181,7 +181,7 @@ TEST(ItemPainter, SplitPutsRoomFillsFirstAndFurnitureWithTheRest) {
                        LabelItem{}};
   ItemRefs refs;
   for (const PlanDrawItem& item : items) refs.push_back(&item);
-  const auto [fills, rest] = split_fills_first(refs);
+  const auto [fills, rest] = split_fill_items(refs);
   EXPECT_EQ(fills, (ItemRefs{&items[0], &items[3]}));
   EXPECT_EQ(rest, (ItemRefs{&items[1], &items[2], &items[4]}));
 }

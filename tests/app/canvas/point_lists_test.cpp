@@ -5,8 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "app/canvas/canvas_services.hpp"
 #include "app/canvas/label_spot_search.hpp"
 #include "app/ui/ui_fixtures.hpp"
+#include "plan/notes_fixtures.hpp"
 #include "recording_painter.hpp"
 
 namespace plyfold::app::canvas {
@@ -91,6 +93,71 @@ TEST(RoomNamesAt, TheLeftOutPositionGoesEachTime) {
             (std::vector<std::string>{"Den", "Study"}));
   EXPECT_EQ(room_names_at(at, plan, std::nullopt),
             (std::vector<std::string>{"Hall", "Den", "Hall", "Study"}));
+}
+
+TEST(ItemBoxes, OnlyTheItemsThatHaveABoxInOrder) {
+  ListCanvas c;
+  plan::draw::LabelItem name;
+  name.text = "Den";
+  name.centre = {200, 100};
+  const std::vector<plan::draw::PlanDrawItem> items{
+      plan::draw::LineItem{{0, 0}, {10, 0}, 3, 0}, name,
+      plan::draw::LineItem{{0, 0}, {10, 0}, 20, 0},
+      plan::draw::FillItem{{{0, 0}, {1, 0}, {0, 1}}, 1, 0}};
+  const std::vector<ui::Rect> boxes = item_boxes(c.canvas(), items);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], *item_screen_box(c.canvas(), items[1]));
+  EXPECT_EQ(boxes[1], (ui::Rect{-2, -2, 12, 2}));
+}
+
+TEST(LabelsUnderHandles, NumbersAnywhereAndTheRoomsOwnWords) {
+  plan::draw::HandleBoxes handles;
+  handles.boxes = {{90, 90, 110, 110}};
+  const auto label = [](std::uint8_t code, geom::PlanPoint at, std::uint64_t g = 0,
+                        std::uint64_t r = 0) {
+    plan::draw::LabelItem l;
+    l.subject.code = code;
+    l.subject.payload = {g, r, 0, 0, 0};
+    l.centre = at;
+    l.half_width = 5;
+    l.half_height = 5;
+    return l;
+  };
+  const std::vector<plan::draw::PlanDrawItem> items{
+      label(6, {100, 100}),       label(0, {84, 100}),
+      label(1, {100, 120}),       label(2, {100, 100}, 3),
+      label(3, {100, 100}, 0, 1), label(3, {100, 100}, 0, 2),
+      label(4, {100, 100}, 0, 1), label(11, {100, 100}),
+      label(6, {200, 200}),       plan::draw::LineItem{{100, 100}, {101, 100}, 11, 0}};
+  const std::vector<bool> want{true, false, false, true, true, false, true, false, false, false};
+  EXPECT_EQ(labels_under_handles(items, plan::RoomRef{0, 1}, handles), want);
+}
+
+TEST(LegendRowRooms, ByProductAndTheCarpetSwitch) {
+  using namespace plan::notes_fixtures;
+  const plan::Plan plan =
+      plan_of({room_of("a", "A"), room_of("b", "B"), room_of("c", "C"), room_of("d", "D")});
+  EXPECT_EQ(legend_row_rooms(plan, std::nullopt, 0).size(), 4u);
+  EXPECT_TRUE(legend_row_rooms(plan, std::nullopt, 1).empty());
+  job::Layout layout;
+  job::Product carpet;
+  carpet.kind = job::ProductKind::roll;
+  carpet.name = "Wool";
+  layout.products = {carpet, hard_floor("Oak", units::thickness_per_inch)};
+  job::RoomLayout off_oak = room_entry("b", "Oak");
+  off_oak.carpet = false;
+  job::RoomLayout off_wool = room_entry("c", "Wool");
+  off_wool.carpet = false;
+  layout.rooms = {room_entry("a", "Wool"), off_oak, off_wool, room_entry("d", std::nullopt)};
+  const std::optional<job::Layout> with = layout;
+  // The room whose carpet is off counts on its hard surface's row only.
+  EXPECT_EQ(legend_row_rooms(plan, with, 0), (std::vector<plan::RoomRef>{{0, 0}}));
+  EXPECT_EQ(legend_row_rooms(plan, with, 1), (std::vector<plan::RoomRef>{{1, 0}}));
+  // No products: row 0 holds the rooms that do not say they have none.
+  layout.products.clear();
+  const std::optional<job::Layout> bare = layout;
+  EXPECT_EQ(legend_row_rooms(plan, bare, 0), (std::vector<plan::RoomRef>{{0, 0}}));
+  EXPECT_TRUE(legend_row_rooms(plan, bare, 1).empty());
 }
 
 // The wall from (100, 300) to (500, 300), the room above it (n up).

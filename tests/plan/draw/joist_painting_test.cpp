@@ -97,6 +97,20 @@ TEST_F(PaintJoists, FourLabelStylesFromTheSmallTextSize) {
   }
 }
 
+TEST_F(PaintJoists, LabelSizesMeasureTheWordInEachStyleAtTheScale) {
+  const FixedMetricPainter painter;
+  const std::vector<TextStyle> styles{TextStyle{std::nullopt, 0, 0, 3}, TextStyle{2000, 0, 0, 3}};
+  const std::vector<JoistLabelSize> sizes = joists_label_sizes(painter, styles, 1, 2);
+  ASSERT_EQ(sizes.size(), 2u);
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    EXPECT_EQ(sizes[i].style, styles[i]);
+    EXPECT_EQ(painter.calls[i].text, "JOISTS");
+    EXPECT_EQ(sizes[i].half, scale_plan_point(painter.measure_text("JOISTS", styles[i]), 1, 2));
+  }
+  EXPECT_NE(sizes[0].half, sizes[1].half);
+  EXPECT_TRUE(joists_label_sizes(painter, {}, 1, 2).empty());
+}
+
 TEST_F(PaintJoists, EachRoomGetsEightLinesAndItsLabel) {
   const FixedMetricPainter painter;
   PlanDrawing drawing;
