@@ -39,16 +39,7 @@ float space(const RowLook& rl, LengthName name) { return token_gap(rl.theme.leng
 // Outside-safe wrapped text in the style and colour, logged as a label.
 void line(ui::FrameContext& ctx, const RowLook& rl, std::string_view key, StyleName style,
           ui::Color color, std::string_view text) {
-  ImFont* font = font_of(rl, style);
-  if (font) ImGui::PushFont(font);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(color));
-  ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopTextWrapPos();
-  ImGui::PopStyleColor();
-  if (font) ImGui::PopFont();
-  const ui::Response r = ui::last_item_response(ui::id("picker line", key));
-  ctx.log_node(r.id, ui::AccessRole::label, std::string(text), r.rect);
+  text_line(ctx, rl, ui::id("picker line", key), style, color, text);
 }
 
 // Renames the node last logged under the id, keeping the words drawn as

@@ -57,21 +57,6 @@ float text_width(ImFont* font, std::string_view text) {
   return font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text.data(), text.data() + text.size()).x;
 }
 
-// A wrapped line of outside text in the style and colour, logged as a label.
-void text_line(ui::FrameContext& ctx, const RowLook& rl, ui::UiId id, StyleName style,
-               ui::Color color, std::string_view text) {
-  ImFont* font = font_of(rl, style);
-  if (font) ImGui::PushFont(font);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(color));
-  ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopTextWrapPos();
-  ImGui::PopStyleColor();
-  if (font) ImGui::PopFont();
-  const ui::Response r = ui::last_item_response(id);
-  ctx.log_node(id, ui::AccessRole::label, std::string(text), r.rect);
-}
-
 // Runs the body with the window's right content edge moved in to `right`,
 // so wrapping and "the width left" stop there.
 template <typename Body>
@@ -406,6 +391,20 @@ void swatch_color_picker(ui::FrameContext& ctx, ui::UiId id, job::Rgb current,
     return static_cast<std::uint8_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L));
   };
   out = job::Rgb{byte(rgb[0]), byte(rgb[1]), byte(rgb[2])};
+}
+
+void text_line(ui::FrameContext& ctx, const RowLook& rl, ui::UiId id, StyleName style,
+               ui::Color color, std::string_view text) {
+  ImFont* font = font_of(rl, style);
+  if (font) ImGui::PushFont(font);
+  ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(color));
+  ImGui::PushTextWrapPos(0);
+  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ImGui::PopTextWrapPos();
+  ImGui::PopStyleColor();
+  if (font) ImGui::PopFont();
+  const ui::Response r = ui::last_item_response(id);
+  ctx.log_node(id, ui::AccessRole::label, std::string(text), r.rect);
 }
 
 }  // namespace plyfold::app::library

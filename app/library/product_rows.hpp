@@ -98,6 +98,11 @@ ui::Response library_field_row(ui::FrameContext& ctx, const RowLook& rl, std::st
                                std::string_view hint, float editor_width, const FieldEditor& editor,
                                const FieldLabel& label_column);
 
+// A wrapped line of outside text in the style and colour, logged as a
+// label under the id.
+void text_line(ui::FrameContext& ctx, const RowLook& rl, ui::UiId id, ui::StyleName style,
+               ui::Color color, std::string_view text);
+
 // The width of the text on one line in the style, with the button's
 // padding on both sides.
 float button_width_for_text(const RowLook& rl, ui::StyleName style, std::string_view text);
