@@ -21,6 +21,7 @@ view_row_with_notes() {
   local row
   row=$(node_rect button "${title%%,*}") || fail "no row for ${title%%,*} on the Jobs screen"
   point_at_rect "$row"
+  sleep 0.6
   xdotool click 1
   sleep 0.08
   xdotool click 1

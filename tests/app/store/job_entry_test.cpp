@@ -255,6 +255,44 @@ TEST(ScanJobFile, OpenReviewItems) {
   }
 }
 
+// A room drawn 20'0 by 24'0, wider and deeper than the roll, with a wide
+// doorway in its top wall and one in its right-hand wall, so that a seam
+// runs through one of them whichever way the carpet is laid.
+job::Job big_room_job() {
+  job::DrawnRoom room;
+  room.id = "big";
+  room.name = "Big room";
+  room.measured_by = "Pat";
+  room.corners = {job::TextPoint{"0'0", "0'0"}, job::TextPoint{"20'0", "0'0"},
+                  job::TextPoint{"20'0", "-24'0"}, job::TextPoint{"0'0", "-24'0"}};
+  job::DrawnDoor top;
+  top.wall = 0;
+  top.from_corner = "4'0";
+  top.width = "12'0";
+  job::DrawnDoor side = top;
+  side.wall = 1;
+  side.from_corner = "4'0";
+  side.width = "16'0";
+  room.doors = std::vector<job::DrawnDoor>{top, side};
+  job::Job job = job_of("2026-10-02_main-floor", {});
+  job.drawn = std::vector<job::DrawnRoom>{room};
+  job.layout = job::Layout{};
+  job.layout->products = {roll_of("Berber")};
+  return job;
+}
+
+TEST(ScanJobFile, ALaidRoomsNoteIsAnOpenItem) {
+  TempFolder dir;
+  put_file(dir / "job.json", text_of(big_room_job()));
+  const JobListEntry e = scan_job_file(dir / "job.json", job::Settings{});
+  ASSERT_FALSE(e.problem) << e.summary;
+  ASSERT_TRUE(e.carpet_line.has_value());
+  EXPECT_EQ(e.progress.open_items, 1u);
+  EXPECT_FALSE(e.no_product_item);
+  EXPECT_EQ(e.stage, 1);
+  EXPECT_EQ(e.status, "1 thing needs a look before you lay it out.");
+}
+
 TEST(ScanJobFile, ALaidRoomLeavesNoProductItem) {
   job::Job den_laid = den_and_hall();
   den_laid.layout->rooms = {without_product("hall")};
