@@ -203,6 +203,39 @@ TEST(ReviewItems, DoorsOnOpenFloorNameBothRooms) {
   EXPECT_EQ(items[0].room, room.id);
 }
 
+// Two 10-foot rooms a 4-inch wall apart, west and east (y growing
+// downwards), each with a doorway on that wall, two feet apart.
+plan::PlanRoom room_with_doorway(std::string id, std::string name, units::Length left,
+                                 units::Length door_x, units::Length y0, std::int64_t nx) {
+  plan::PlanRoom room;
+  room.id = std::move(id);
+  room.name = std::move(name);
+  room.outline = {{left, 0}, {left + 1920, 0}, {left + 1920, 1920}, {left, 1920}};
+  plan::PlanDoor door;
+  door.span = plan::PointPair{{door_x, y0}, {door_x, y0 + 576}};
+  door.centre = geom::PlanPoint{door_x, y0 + 288};
+  door.normal = {nx, 0};
+  room.doors = {door};
+  return room;
+}
+
+TEST(ReviewItems, TwoDoorwaysOnOneWall) {
+  plan::PlanEditor editor = open_editor();
+  editor.plan.wall_thickness = 64;
+  editor.plan.groups.resize(2);
+  editor.plan.groups[0].marks.clear();
+  editor.plan.groups[1].marks.clear();
+  editor.plan.groups[0].rooms = {room_with_doorway("hall", "Hall", 0, 1920, 192, -1024)};
+  editor.plan.groups[1].rooms = {room_with_doorway("den", "Den", 1984, 1984, 1152, 1024)};
+  const std::vector<ReviewItem> items = review_items_from_plan(editor, std::nullopt);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].words, "Hall and Den: two doorways on one wall. Same one?");
+  EXPECT_EQ(items[0].room, "hall");
+  EXPECT_EQ(items[0].hint, "Drag one onto the other.");
+  const std::vector<std::pair<std::string, std::uint64_t>> spots = {{"hall", 0}, {"den", 0}};
+  EXPECT_EQ(items[0].spots, spots);
+}
+
 TEST(ReviewItems, LookedFlagsFollowTheWords) {
   job::Job job = open_job();
   job.notes = std::vector<std::string>{"UNKNOWN: gate code", "UNKNOWN: dog"};
