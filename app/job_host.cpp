@@ -8,6 +8,7 @@
 #include "app/canvas/start_corner_edits.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/jobpanel/needs_a_look_fetch.hpp"
 #include "app/library/product_commit.hpp"
 #include "app/library/product_editor.hpp"
 #include "app/library/reach_words.hpp"
@@ -370,6 +371,14 @@ void JobHost::room_carpet_command(screen::JobScreen& js, commands::CarpetCommand
 
 void JobHost::apply_carpet_switch(screen::JobScreen& js, bool on) {
   screen::apply_carpet_switch(js, screen::JobCarpetSwitch{on});
+}
+
+commands::JobProgressNow JobHost::job_progress_now(const screen::JobScreen& js) {
+  // The menus are built over the App's own screen, which is never a const
+  // object: the fetch only brings its layout up to date and fills its cache.
+  const store::JobProgress progress =
+      jobpanel::job_progress_now(const_cast<screen::JobScreen&>(js));
+  return {progress.open_items, progress.numbers_off};
 }
 
 const layout::CarpetLayout* JobHost::latest_carpet_layout(const screen::JobScreen& js) {

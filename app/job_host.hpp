@@ -94,6 +94,10 @@ class JobHost : public commands::CommandHost {
                                std::size_t wall) override;
   bool remove_picked_leftover_wall(screen::JobScreen& js) override;
 
+  // The open review items and, for a job whose numbers give no plan, the
+  // problems that stop it, through the job's one cached fetch.
+  commands::JobProgressNow job_progress_now(const screen::JobScreen& js) override;
+
   // The menus' notes count the plan's rooms and flights (carpet-off ones
   // left out) and those on each product; nothing for a job that didn't
   // open.

@@ -31,6 +31,7 @@
 #include "app/screen/carpet_records.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/leave_intent.hpp"
+#include "app/screen/needs_a_look_cache.hpp"
 #include "app/screen/pan_zoom.hpp"
 #include "app/screen/plan_picks.hpp"
 #include "app/screen/product_editor_state.hpp"
@@ -386,6 +387,8 @@ struct JobScreen {
   // No thread could start: the frame asks for another try shortly.
   bool layout_retry_wanted = false;
   LayoutHooks layout_hooks;
+  // The review items as last worked out (app/jobpanel/needs_a_look_fetch.hpp).
+  NeedsALookCache needs_a_look;
   // Hover across the roll pictures, the Cuts table and the plan: job-wide
   // cut positions, and a piece as (room offset, room index, piece index).
   std::optional<std::uint64_t> strip_hovered_cut;

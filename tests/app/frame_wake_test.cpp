@@ -176,6 +176,12 @@ TEST_F(FrameWake, APdfMadeOnItsThreadWakesTheWindowOnceAndNoDeadlinePollsMeanwhi
   ASSERT_TRUE(open_job_screen(app, ui.ctx, job));
   frame();
   frame();
+  // The open job's review items bring its carpet layout up to date, which
+  // runs on its own thread and wakes the window once: let it end first.
+  ASSERT_TRUE(
+      run_until([&] { return !app.job_screen->pending_layout; }, std::chrono::milliseconds(50)));
+  const int before = wakes();
+  deadline_frames = 0;
   JobHost host;
   ui.frame([&](ui::FrameContext& ctx) {
     commands::run_command(*app.job_screen, ctx, host,
@@ -191,7 +197,7 @@ TEST_F(FrameWake, APdfMadeOnItsThreadWakesTheWindowOnceAndNoDeadlinePollsMeanwhi
       },
       std::chrono::milliseconds(200)));
   EXPECT_EQ(deadline_frames, 0) << "the frame looked for the document on a timer";
-  EXPECT_EQ(wakes(), 1) << "the worker wakes the window once, with the document";
+  EXPECT_EQ(wakes() - before, 1) << "the worker wakes the window once, with the document";
 }
 
 }  // namespace
