@@ -23,6 +23,7 @@
 #include "app/props/picked_details.hpp"
 #include "app/screen/carpet_layout.hpp"
 #include "app/settings/shortcuts_window.hpp"
+#include "app/views/roll_strip.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/walls/leftover_walls.hpp"
 
@@ -166,11 +167,15 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
   };
   parts.plan_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) {
-    // Draw by wall adds the room it closes through the host.
-    JobHost host;
-    canvas::CanvasEditors editors;
-    editors.host = &host;
-    canvas::plan_pane(js, ctx, args.look, editors);
+    // The roll strip along the foot, the plan over the rest. Draw by wall
+    // adds the room it closes through the host.
+    views::main_area_with_strip(js, ctx, args.look, args.theme, args.kind, args.rect,
+                                [&](const ui::Rect&) {
+                                  JobHost host;
+                                  canvas::CanvasEditors editors;
+                                  editors.host = &host;
+                                  canvas::plan_pane(js, ctx, args.look, editors);
+                                });
   };
   return parts;
 }
