@@ -132,10 +132,10 @@ void dashed_rect(ImDrawList& list, const ui::Rect& r, ui::Color colour) {
   side({r.left, r.bottom}, {r.left, r.top});
 }
 
-void paint_heading(ImDrawList& list, const ui::UiLook& look, const ui::Theme& theme,
-                   const ui::ThemeColors& colors, const Fonts& fonts, const screen::JobScreen& js,
-                   const RollPicturesInput& input, std::size_t r, const PictureRoll& place,
-                   const RollColours& colours) {
+void paint_heading(ui::FrameContext& ctx, ImDrawList& list, const ui::UiLook& look,
+                   const ui::Theme& theme, const ui::ThemeColors& colors, const Fonts& fonts,
+                   const screen::JobScreen& js, const RollPicturesInput& input, std::size_t r,
+                   const PictureRoll& place, const RollColours& colours) {
   const screen::StripRoll& roll = input.rolls[r];
   const float y = *place.heading_top;
   const float left = input.view.left;
@@ -152,6 +152,8 @@ void paint_heading(ImDrawList& list, const ui::UiLook& look, const ui::Theme& th
   const float name_width = strip_text_size(fonts.strong, name).x;
   paint_strip_text(list, fonts.small, x + name_width, y + 10, figures, colors.muted);
   const float end = x + name_width + strip_text_size(fonts.small, figures).x;
+  ctx.log_node(ui::id("roll heading", static_cast<std::uint64_t>(r)), ui::AccessRole::heading,
+               name + figures, {left, y, end, y + 20});
   if (const std::optional<std::string> waste = layout::waste_text(roll.layout)) {
     screen::paint_waste_note(
         list, look, theme, colors, end + 24, y + 10, *waste,
@@ -179,18 +181,17 @@ StripClick roll_pictures(screen::JobScreen& js, ui::FrameContext& ctx, const ui:
         roll.group.kind == screen::product_group ? std::optional(roll.group.index) : std::nullopt;
     const RollColours colours = roll_colours(colors, product);
     if (place.heading_top) {
-      paint_heading(list, look, theme, colors, fonts, js, input, r, place, colours);
+      paint_heading(ctx, list, look, theme, colors, fonts, js, input, r, place, colours);
     }
     // The whole block is one item: what of it is under the pointer is
     // ours to find, so that a piece wins over its bar.
     const ui::UiId block_id = ui::id("roll block", static_cast<std::uint64_t>(r));
     ImGui::SetCursorScreenPos({place.block.left, place.block.top});
     ImGui::PushID(static_cast<int>(block_id.value() & 0x7fffffff));
-    ImGui::InvisibleButton(
+    const bool block_clicked = ImGui::InvisibleButton(
         "roll block", {std::max(place.block.width(), 1.0f), std::max(place.block.height(), 1.0f)});
     ImGui::PopID();
     const bool block_hovered = ImGui::IsItemHovered();
-    const bool block_clicked = ImGui::IsItemClicked(ImGuiMouseButton_Left);
     std::optional<BlockHit> hit;
     if (block_hovered) hit = roll_block_hit(layout, r, mouse);
     if (hit) ctx.cursor = ui::CursorShape::hand;

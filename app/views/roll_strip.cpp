@@ -42,10 +42,11 @@ ui::Response strip_button(ui::FrameContext& ctx, const ui::UiLook& look, const u
                           const ui::Rect& rect, std::string_view help) {
   ImGui::SetCursorScreenPos({rect.left, rect.top});
   ImGui::PushID(static_cast<int>(id.value() & 0x7fffffff));
-  ImGui::InvisibleButton(std::string(name).c_str(), {rect.width(), rect.height()});
+  const bool clicked =
+      ImGui::InvisibleButton(std::string(name).c_str(), {rect.width(), rect.height()});
   ImGui::PopID();
   ui::Response r = ui::last_item_response(id);
-  r.clicked = ImGui::IsItemClicked(ImGuiMouseButton_Left);
+  r.clicked = clicked;
   if (r.hovered) {
     ctx.cursor = ui::CursorShape::hand;
     ImGui::GetWindowDrawList()->AddRectFilled({rect.left, rect.top}, {rect.right, rect.bottom},
@@ -296,7 +297,7 @@ void roll_strip(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& 
 
 void main_area_with_strip(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& look,
                           const ui::Theme& theme, ui::ThemeKind kind, const ui::Rect& area,
-                          const MainView& view) {
+                          const MainView& view, const MainView& cuts_dock) {
   const ui::ThemeColors& colors = theme.colors(kind);
   const bool cuts = js.seams_view && js.cuts_view && !js.quote_view && !js.work_order_view;
   float height = 0;
@@ -311,10 +312,10 @@ void main_area_with_strip(screen::JobScreen& js, ui::FrameContext& ctx, const ui
   js.strip_hovered_cut.reset();
   js.strip_hovered_piece.reset();
   if (cuts) {
-    // The cuts fill this band once they are drawn here.
     if (height > 0) {
       ImGui::GetWindowDrawList()->AddRectFilled({band.left, band.top}, {band.right, band.bottom},
                                                 ui::im_color(colors.panel));
+      if (cuts_dock) cuts_dock(band);
     }
   } else {
     roll_strip(js, ctx, look, theme, colors, band);

@@ -104,12 +104,12 @@ void roll_strip(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLo
 
 // The current view, drawn in the part of the main area above the band.
 using MainView = std::function<void(const ui::Rect& area)>;
-// The band at the foot of `area` (the roll strip, or the Cuts view's
-// band), then `view` in a child window over the rest, filled with the
-// plan colour; the message strip stands over that rest. A change of the
-// hovered cut or piece asks for another frame.
+// The band at the foot of `area` (the roll strip, or in the Cuts view
+// `cuts_dock` drawn into its band), then `view` in a child window over the
+// rest, filled with the plan colour; the message strip stands over that
+// rest. A change of the hovered cut or piece asks for another frame.
 void main_area_with_strip(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
                           const ui::Theme& theme, ui::ThemeKind kind, const ui::Rect& area,
-                          const MainView& view);
+                          const MainView& view, const MainView& cuts_dock = {});
 
 }  // namespace plyfold::app::views
