@@ -15,6 +15,7 @@
 #include "app/ui/ui_harness.hpp"
 #include "app/ui/ui_memory.hpp"
 #include "app/views/strip_fixtures.hpp"
+#include "app/views/strip_paint.hpp"
 
 namespace plyfold::app::views {
 namespace {
@@ -239,7 +240,7 @@ TEST(RollStrip, StatusLine) {
 }
 
 // The strip drawn alone into a band of the harness's window.
-struct StripRun {
+struct StripFrame {
   ui::test::UiHarness ui;
   screen::JobScreen js = two_rolls_screen();
   ui::Rect band{0, 600, 1200, 904};
@@ -254,7 +255,7 @@ struct StripRun {
 };
 
 TEST(RollStrip, TheFoldSwitchInTheSeamsViewStoresItsOwnFlag) {
-  StripRun run;
+  StripFrame run;
   run.js.seams_view = true;
   run.frame();
   const ui::AccessNode* sw = run.node(ui::AccessRole::button, "Rolls");
@@ -282,7 +283,7 @@ TEST(RollStrip, TheFoldSwitchInTheSeamsViewStoresItsOwnFlag) {
 TEST(RollStrip, FoldedWithOneRollKeepsItsWasteNote) {
   job::Job one = test::two_rolls_job();
   for (job::RoomLayout& room : one.layout->rooms) room.product = "Plush";
-  StripRun run;
+  StripFrame run;
   run.js = two_rolls_screen(true, one);
   run.js.strip_collapsed = true;
   run.band.top = run.band.bottom - 20;
@@ -303,7 +304,7 @@ TEST(RollStrip, FoldedWithOneRollKeepsItsWasteNote) {
 }
 
 TEST(RollStrip, TheSwitchsHoverHelpSaysWhatItDoes) {
-  StripRun run;
+  StripFrame run;
   run.frame();
   const ui::Rect sw = run.node(ui::AccessRole::button, "Rolls")->rect;
   run.ui.move_to((sw.left + sw.right) / 2, (sw.top + sw.bottom) / 2);
@@ -321,7 +322,7 @@ TEST(RollStrip, TheSwitchsHoverHelpSaysWhatItDoes) {
 }
 
 TEST(RollStrip, CompactCarpetOffOffersToTurnItOnAsOneStep) {
-  StripRun run;
+  StripFrame run;
   run.js.editor->job.layout->carpet = false;
   run.band.top = run.band.bottom - 148;
   run.frame();
@@ -337,7 +338,7 @@ TEST(RollStrip, CompactCarpetOffOffersToTurnItOnAsOneStep) {
   EXPECT_EQ(run.js.editor->undo_steps.size(), steps + 1);
 
   // 149 points: the tall form, with no link.
-  StripRun tall;
+  StripFrame tall;
   tall.js.editor->job.layout->carpet = false;
   tall.band.top = tall.band.bottom - 149;
   tall.frame();
@@ -347,7 +348,7 @@ TEST(RollStrip, CompactCarpetOffOffersToTurnItOnAsOneStep) {
 }
 
 TEST(RollStrip, StaleRollsAreFadedWithANoteAndNoStatus) {
-  StripRun run;
+  StripFrame run;
   // A plan that moved on since its layout, whose new run can't start yet.
   ++run.js.editor->change_count;
   run.js.last_layout_run->inputs.plan.groups.clear();
@@ -356,6 +357,89 @@ TEST(RollStrip, StaleRollsAreFadedWithANoteAndNoStatus) {
   EXPECT_NE(run.node(ui::AccessRole::label, "Updating: the plan just changed"), nullptr);
   EXPECT_EQ(run.node(ui::AccessRole::label, "49.41 SY on 2 rolls, 4 cuts"), nullptr);
   EXPECT_NE(run.node(ui::AccessRole::button, "Plush cut 1"), nullptr);
+}
+
+}  // namespace
+}  // namespace plyfold::app::views
+
+namespace plyfold::app::views {
+namespace {
+
+// The vertices' x range of what `paint` adds to the window's draw list.
+template <typename Paint>
+std::pair<float, float> x_range(ui::test::UiHarness& ui, Paint&& paint) {
+  std::pair<float, float> range{1e9f, -1e9f};
+  ui.frame([&](ui::FrameContext&) {
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    const int from = list.VtxBuffer.Size;
+    paint(list);
+    for (int i = from; i < list.VtxBuffer.Size; ++i) {
+      range.first = std::min(range.first, list.VtxBuffer[i].pos.x);
+      range.second = std::max(range.second, list.VtxBuffer[i].pos.x);
+    }
+  });
+  return range;
+}
+
+TEST(RollStrip, AStatusTooLongIsCutWithAnEllipsisAtItsLimit) {
+  ui::test::UiHarness ui;
+  const StripFont strong = strip_font(ui.look, ui.theme(), ui::StyleName::strong);
+  const StripFont body = strip_font(ui.look, ui.theme(), ui::StyleName::body);
+  const std::string first = "Living 1.1";
+  const std::string second = ", 12'0 x 13'3 and a great deal more to say about it";
+  const std::vector<StripRun> runs = {{strong, first, ui.colors().ink},
+                                      {body, second, ui.colors().muted}};
+  const float whole = strip_text_size(strong, first).x + strip_text_size(body, second).x;
+  // Room for all: drawn whole.
+  const auto full =
+      x_range(ui, [&](ImDrawList& list) { paint_runs_cut(list, runs, 100, 50, 100 + whole + 1); });
+  EXPECT_GT(full.second, 100 + whole - 8);
+  // Half the room: nothing past the limit, the ellipsis just before it.
+  const float limit = 100 + whole / 2;
+  const auto cut =
+      x_range(ui, [&](ImDrawList& list) { paint_runs_cut(list, runs, 100, 50, limit); });
+  EXPECT_GE(cut.first, 99.0f);
+  EXPECT_LE(cut.second, limit + 0.5f);
+  EXPECT_GT(cut.second, limit - strip_text_size(body, "\u2026").x - 8);
+}
+
+}  // namespace
+}  // namespace plyfold::app::views
+
+namespace plyfold::app::views {
+namespace {
+
+TEST(RollStrip, TheMainAreaAsksForAFrameWhenTheHoveredCutChanges) {
+  ui::test::UiHarness ui;
+  screen::JobScreen js = two_rolls_screen();
+  js.seams_view = true;
+  const ui::Rect area{0, 100, 1200, 900};
+  std::optional<ui::Rect> rest;
+  const auto frame = [&] {
+    ui.frame([&](ui::FrameContext& ctx) {
+      main_area_with_strip(js, ctx, ui.look, ui.theme(), ui::ThemeKind::light, area,
+                           [&](const ui::Rect& r) { rest = r; });
+      return ctx.repaint.now;
+    });
+    return ui.ctx.repaint.now;
+  };
+  frame();
+  // Half of 800 holds both rolls: the band is 304 high, the view above it.
+  ASSERT_TRUE(rest);
+  EXPECT_FLOAT_EQ(rest->bottom, 900 - 304);
+  EXPECT_EQ(js.message_area, *rest);
+  const ui::AccessNode* bar = ui.ctx.find_node(ui::AccessRole::button, "Plush cut 1");
+  ASSERT_NE(bar, nullptr);
+  const ui::Rect at = bar->rect;
+  ui.move_to(at.right - 2, at.top + 35);
+  EXPECT_TRUE(frame());
+  EXPECT_EQ(js.strip_hovered_cut, 0u);
+  EXPECT_FALSE(frame());  // the same cut: no frame asked for
+
+  // The Cuts view's band: 0.4 of the area.
+  js.cuts_view = true;
+  frame();
+  EXPECT_FLOAT_EQ(rest->bottom, 900 - 320);
 }
 
 }  // namespace
