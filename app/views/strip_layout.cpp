@@ -19,10 +19,6 @@ namespace plyfold::app::views {
 namespace {
 
 constexpr float header_height = 20;
-constexpr float rows_top = 42;  // the header row, the ruler and a gap
-constexpr float one_roll_rows = 108;
-constexpr float roll_row = 128;
-constexpr float between_rolls = 6;
 
 std::size_t rolls_with_cuts_count(const screen::JobScreen& screen) {
   return static_cast<std::size_t>(std::ranges::count_if(

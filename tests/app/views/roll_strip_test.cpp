@@ -4,6 +4,7 @@
 #include "app/views/roll_strip.hpp"
 
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -440,6 +441,28 @@ TEST(RollStrip, TheMainAreaAsksForAFrameWhenTheHoveredCutChanges) {
   js.cuts_view = true;
   frame();
   EXPECT_FLOAT_EQ(rest->bottom, 900 - 320);
+}
+
+}  // namespace
+}  // namespace plyfold::app::views
+
+namespace plyfold::app::views {
+namespace {
+
+TEST(RollStrip, RowsTallerThanTheBandScrollInTheirOwnArea) {
+  ui::test::UiHarness ui;
+  screen::JobScreen js = two_rolls_screen();
+  const ui::Rect band{0, 700, 1200, 900};  // 158 for rows that need 262
+  ui.frame(
+      [&](ui::FrameContext& ctx) { roll_strip(js, ctx, ui.look, ui.theme(), ui.colors(), band); });
+  const ui::AccessNode* berber = ui.ctx.find_node(ui::AccessRole::button, "Berber cut 1");
+  ASSERT_NE(berber, nullptr);
+  EXPECT_GT(berber->rect.bottom, band.bottom);  // below the fold, to be scrolled to
+  bool scrolled = false;
+  for (ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+    scrolled = scrolled || std::string_view(window->Name).find("strip rolls") != std::string::npos;
+  }
+  EXPECT_TRUE(scrolled);
 }
 
 }  // namespace
