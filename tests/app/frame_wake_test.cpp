@@ -176,11 +176,12 @@ TEST_F(FrameWake, APdfMadeOnItsThreadWakesTheWindowOnceAndNoDeadlinePollsMeanwhi
   ASSERT_TRUE(open_job_screen(app, ui.ctx, job));
   frame();
   frame();
-  // The open job's review items bring its carpet layout up to date, which
-  // runs on its own thread and wakes the window once: let it end first.
+  // An open job has its carpet laid out on its own thread (for its review
+  // items and the roll strip), which wakes the window once with it: that
+  // run is over before the PDF starts.
   ASSERT_TRUE(
-      run_until([&] { return !app.job_screen->pending_layout; }, std::chrono::milliseconds(50)));
-  const int before = wakes();
+      run_until([&] { return !app.job_screen->pending_layout; }, std::chrono::milliseconds(100)));
+  const int layout_wakes = wakes();
   deadline_frames = 0;
   JobHost host;
   ui.frame([&](ui::FrameContext& ctx) {
@@ -197,7 +198,7 @@ TEST_F(FrameWake, APdfMadeOnItsThreadWakesTheWindowOnceAndNoDeadlinePollsMeanwhi
       },
       std::chrono::milliseconds(200)));
   EXPECT_EQ(deadline_frames, 0) << "the frame looked for the document on a timer";
-  EXPECT_EQ(wakes() - before, 1) << "the worker wakes the window once, with the document";
+  EXPECT_EQ(wakes() - layout_wakes, 1) << "the worker wakes the window once, with the document";
 }
 
 }  // namespace
