@@ -17,6 +17,7 @@
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/panel/waste_rows.hpp"
+#include "app/ui/properties_rows.hpp"
 #include "base/join.hpp"
 #include "base/text.hpp"
 #include "job/customer_words.hpp"
@@ -37,20 +38,10 @@ ImFont* style_font(const ui::UiLook& look, const ui::Theme& theme, ui::StyleName
   return look.font(theme.style(style).font);
 }
 
-// A label in the style and colour, wrapped at the area's width.
+// A note in `small` and `muted` under the fields.
 void small_note(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                 const ui::ThemeColors& colors, std::string_view text, ui::UiId id) {
-  ImFont* font = style_font(look, theme, ui::StyleName::small);
-  if (font) ImGui::PushFont(font);
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.muted));
-  ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopTextWrapPos();
-  ImGui::PopStyleColor();
-  if (font) ImGui::PopFont();
-  const ImVec2 end = ImGui::GetItemRectMax();
-  ctx.log_node(id, ui::AccessRole::label, std::string(text), {at.x, at.y, end.x, end.y});
+  ui::wrapped_text(ctx, look, theme, ui::StyleName::small, colors.muted, text, id);
 }
 
 // The button at the right end of a row, the title (when given) at its left.

@@ -39,21 +39,9 @@ void add_space(const ui::Theme& theme, ui::LengthName token) {
   if (v > 0) ImGui::Dummy({1, v});
 }
 
-// A label in the style and colour, wrapped at the area's width, drawn as
-// given.
 void label(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
            ui::StyleName style, ui::Color colour, std::string_view text, ui::UiId id) {
-  ImFont* font = style_font(look, theme, style);
-  if (font) ImGui::PushFont(font);
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colour));
-  ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopTextWrapPos();
-  ImGui::PopStyleColor();
-  if (font) ImGui::PopFont();
-  const ImVec2 end = ImGui::GetItemRectMax();
-  ctx.log_node(id, ui::AccessRole::label, std::string(text), {at.x, at.y, end.x, end.y});
+  ui::wrapped_text(ctx, look, theme, style, colour, text, id);
 }
 
 // A line across the area's width, its centre half its width below the

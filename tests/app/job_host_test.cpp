@@ -13,9 +13,12 @@
 #include "app/commands/command_notes.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/os/temp_folder.hpp"
+#include "app/screen/heading.hpp"
 #include "app/ui/customer_form.hpp"
 #include "app/ui/frame_context.hpp"
 #include "geom/box.hpp"
+#include "job/file/write.hpp"
 #include "plan/door_edit_fixtures.hpp"
 #include "plan/edit/door_placing.hpp"
 #include "plan/edit/furniture_edits.hpp"
@@ -794,6 +797,28 @@ TEST(JobHost, ThePanelsTypingIsCommittedCustomerRenameNotesInThatOrder) {
 
   host.commit_panel_edits(js);
   EXPECT_EQ(js.editor->undo_steps.size(), steps + 3) << "nothing left to commit";
+}
+
+TEST(JobHost, SaveStoresTheTypedNotesFirstAndSavesThem) {
+  os::testing::TempFolder tmp;
+  const std::filesystem::path path = tmp / "baker.json";
+  screen::JobScreen js = typing_screen();
+  js.customer_form.typing = false;
+  js.pending_rename.reset();
+  const std::string text = job::write_job_text(js.editor->job).value();
+  os::testing::put_file_making_folders(path, text);
+  js.file_path = path.string();
+  js.last_file_text = text;
+  js.heading_texts = screen::job_heading_text(js.editor->job);
+  js.jobs_folder = tmp.path();
+  const std::size_t steps = js.editor->undo_steps.size();
+  ui::FrameContext ctx;
+  JobHost host;
+  commands::run_command(js, ctx, host, {commands::CommandCode::SaveJob, 0, 0});
+  EXPECT_EQ(js.editor->undo_steps.size(), steps + 1) << "the notes, one step";
+  EXPECT_EQ(js.editor->job.notes, (std::vector<std::string>{"Gate code 4411", "Dog in yard"}));
+  const std::string saved = os::testing::file_text(path);
+  EXPECT_NE(saved.find("\"Dog in yard\""), std::string::npos) << saved;
 }
 
 TEST(JobHost, HidingPropertiesCommitsTheNotesAndClosesTheForms) {
