@@ -22,6 +22,7 @@
 #include "job/products/job_products.hpp"
 #include "plan/room_counts.hpp"
 #include "report/note_lines.hpp"
+#include "report/roll_summary.hpp"
 
 namespace plyfold::app::jobpanel {
 
@@ -135,6 +136,20 @@ bool product_value_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::
       .has_value();
 }
 
+// The layout the product form's roll line describes: the roll laid for
+// the product shown, when the job has two rolls or more; else the whole
+// job's; none before the first layout.
+const layout::CarpetLayout* roll_described(const screen::JobScreen& js) {
+  if (!js.last_layout_run) return nullptr;
+  const layout::JobCarpetLayout& laid = js.last_layout_run->result;
+  if (laid.rolls.size() >= 2) {
+    for (const layout::RollLayout& roll : laid.rolls) {
+      if (roll.product == js.product_editor.shown_index) return &roll.layout;
+    }
+  }
+  return &laid.whole;
+}
+
 struct RowRequests {
   std::optional<std::size_t> edit;
   std::optional<std::size_t> window;
@@ -159,6 +174,10 @@ void product_section(screen::JobScreen& js, ui::FrameContext& ctx, const screen:
                                            "Done with the product");
     host.job_product_editor(js, ctx, args);
     screen::update_carpet_layout(js, ctx);
+    if (const layout::CarpetLayout* described = roll_described(js)) {
+      label(ctx, args.look, theme, ui::StyleName::small, colors.muted,
+            report::roll_summary_text(*described), ui::id("roll line"));
+    }
     if (done) {
       host.commit_product_typing(js);
       js.product_form_open = false;

@@ -120,6 +120,35 @@ TEST_F(JobPanelDrawn, TheProductSectionFollowsTheLayout) {
   EXPECT_FALSE(has_label_starting("Carpet"));
 }
 
+TEST_F(JobPanelDrawn, AProductRowsEditOpensTheFormAndDoneClosesIt) {
+  job::Layout layout;
+  job::Product wool, oak;
+  wool.name = "Wool";
+  oak.name = "Oak";
+  oak.kind = job::ProductKind::boxed;
+  layout.products = {wool, oak};
+  js.editor->job.layout = layout;
+  js.product_editor.name_text = "half typed";
+  frame();
+  std::vector<const ui::AccessNode*> edits;
+  for (const ui::AccessNode& n : ui.ctx.log) {
+    if (n.role == AccessRole::button && n.label == "Edit") edits.push_back(&n);
+  }
+  ASSERT_EQ(edits.size(), 4u) << "the customer's, one a product, the notes'";
+  click(edits[2]->rect);
+  EXPECT_TRUE(js.product_form_open);
+  EXPECT_EQ(js.product_editor.shown_index, 1u);
+  EXPECT_FALSE(js.product_editor.name_text) << "the form starts from the product as stored";
+  EXPECT_EQ(host.calls, Lines{"commit_product_typing"}) << "the one shown before, first";
+  frame();
+  const ui::AccessNode* done = node(AccessRole::button, "Done");
+  ASSERT_NE(done, nullptr);
+  host.calls.clear();
+  click(done->rect);
+  EXPECT_FALSE(js.product_form_open);
+  EXPECT_EQ(host.calls, Lines{"commit_product_typing"});
+}
+
 TEST_F(JobPanelDrawn, CarpetOffListsOnlyTheHardSurface) {
   job::Layout layout;
   job::Product a, b, oak;
