@@ -8,6 +8,7 @@
 
 #include "app/commands/panel_chrome.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/jobpanel/job_panel.hpp"
 #include "app/properties_title.hpp"
 #include "app/ui/controls.hpp"
 #include "app/ui/height_settle.hpp"
@@ -109,11 +110,9 @@ JobSummaryReport job_summary_panel(screen::JobScreen& js, ui::FrameContext& ctx,
     ImGui::BeginChild(
         "job summary",
         {std::max(ImGui::GetContentRegionAvail().x, 1.0f), std::max(body_height, 1.0f)}, false);
-    ImGui::SetCursorPos({margin, 10});
-    ImGui::BeginGroup();
-    if (parts.job_summary_body) parts.job_summary_body(js, ctx, args);
-    ImGui::EndGroup();
-    report.body_height = ImGui::GetCursorPosY() + margin;
+    report.body_height = jobpanel::job_summary_body(margin, [&] {
+      if (parts.job_summary_body) parts.job_summary_body(js, ctx, args);
+    });
     ImGui::EndChild();
   }
   ImGui::PopStyleVar();

@@ -341,6 +341,16 @@ bool form_section_heading(ui::FrameContext& ctx, const ui::UiLook& look, const u
   return clicked;
 }
 
+float job_summary_body(float margin, const std::function<void()>& list) {
+  ImGui::SetCursorPos({margin, 10});
+  ImGui::BeginGroup();
+  ImGui::PushTextWrapPos(std::max(ImGui::GetWindowWidth() - margin, margin + 1));
+  if (list) list();
+  ImGui::PopTextWrapPos();
+  ImGui::EndGroup();
+  return ImGui::GetCursorPosY() + margin;
+}
+
 void job_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
                commands::CommandHost& host, bool properties_instead, bool properties_above) {
   const ui::ThemeColors& colors = args.theme.colors(args.kind);

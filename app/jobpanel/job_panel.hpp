@@ -14,6 +14,8 @@
 // host's entries.
 //
 // Interface thread only, once per frame, inside the side panel's area.
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "app/commands/command_host.hpp"
@@ -39,6 +41,12 @@ void section_rule(ui::FrameContext& ctx, const ui::Theme& theme, const ui::Theme
 bool form_section_heading(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                           const ui::ThemeColors& colors, std::string_view title,
                           std::string_view caption, std::string_view key);
+
+// The frame the open job summary runs the needs-a-look list in: no fill or
+// edge, `margin` points in on the left, right and bottom and 10 on top,
+// from the top of the summary's area. Gives the height the area then
+// holds, which the summary sizes itself by.
+float job_summary_body(float margin, const std::function<void()>& list);
 
 // "<n> typing note<s> (UNKNOWN, doc pointers) stay<t> in the job file, off
 // the printout."; empty for none.

@@ -319,3 +319,29 @@ TEST_F(JobPanelDrawn, AnUndoUnderTheTypingFieldStoresNothing) {
 
 }  // namespace
 }  // namespace plyfold::app::jobpanel
+
+namespace plyfold::app::jobpanel {
+namespace {
+
+TEST(JobSummaryBody, TheListSitsInsideTheMarginsAndItsHeightComesBack) {
+  ui::test::UiHarness ui;
+  float height = 0;
+  ImVec2 list_at;
+  ui.frame([&](ui::FrameContext&) {
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {8, 0});
+    ImGui::SetCursorScreenPos({100, 100});
+    ImGui::BeginChild("summary", {300, 200}, false);
+    height = job_summary_body(12, [&] {
+      list_at = ImGui::GetCursorScreenPos();
+      ImGui::Dummy({50, 40});
+    });
+    ImGui::EndChild();
+    ImGui::PopStyleVar();
+  });
+  EXPECT_EQ(list_at.x, 112);
+  EXPECT_EQ(list_at.y, 110);
+  EXPECT_EQ(height, 10 + 40 + 12);
+}
+
+}  // namespace
+}  // namespace plyfold::app::jobpanel
