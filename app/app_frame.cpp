@@ -10,6 +10,7 @@
 
 #include "app/canvas/status_bar.hpp"
 #include "app/file_picks.hpp"
+#include "app/job_host.hpp"
 #include "app/jobs_home.hpp"
 #include "app/new_job_step.hpp"
 #include "app/open_job.hpp"
@@ -83,6 +84,9 @@ void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
       app.jobs_message = store::shown_file_name(path) + " won't open. " + opened.error();
     }
   } else if (leave) {
+    // What the panels still hold goes into the job before its screen goes.
+    JobHost host;
+    host.commit_panel_edits(js);
     if (leave->kind == screen::LeaveIntent::Kind::back_to_jobs && shortcut_back) {
       app.back_to_jobs_flag = true;
     }

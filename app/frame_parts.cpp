@@ -20,6 +20,8 @@
 #include "app/commands/run_command.hpp"
 #include "app/contents_panel.hpp"
 #include "app/job_host.hpp"
+#include "app/jobpanel/customer_section.hpp"
+#include "app/jobpanel/job_panel.hpp"
 #include "app/library/library_picker.hpp"
 #include "app/props/picked_details.hpp"
 #include "app/screen/carpet_layout.hpp"
@@ -49,7 +51,7 @@ class JobTitleMenus : public screen::TitleMenus {
   void run_picked(screen::JobScreen& js, ui::FrameContext& ctx) override {
     if (picked_) commands::run_command(js, ctx, host_, *picked_);
   }
-  void close_plan_edits(screen::JobScreen& js) override { host_.close_plan_edits(js); }
+  void open_customer_form(screen::JobScreen& js) override { host_.open_customer_form(js); }
 
  private:
   JobHost host_;
@@ -178,6 +180,19 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
                                         const screen::PanelArgs& args) {
       JobHost host;
       props::picked_details_body(js, ctx, args, host);
+    };
+  }
+  if (!properties.job_panel) {
+    properties.job_panel = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                              const screen::PanelArgs& args, bool picked, bool plan_record) {
+      JobHost host;
+      jobpanel::job_panel(js, ctx, args, host, picked, plan_record);
+    };
+  }
+  if (!properties.customer_section) {
+    properties.customer_section = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                                     const screen::PanelArgs& args) {
+      jobpanel::customer_section(js, ctx, args.look, args.theme.colors(args.kind));
     };
   }
   parts.inspector = [properties = std::move(properties)](screen::JobScreen& js,

@@ -8,10 +8,13 @@
 #include "app/canvas/start_corner_edits.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/jobpanel/customer_section.hpp"
+#include "app/jobpanel/notes_commit.hpp"
 #include "app/jobpanel/needs_a_look_fetch.hpp"
 #include "app/library/product_commit.hpp"
 #include "app/library/product_editor.hpp"
 #include "app/library/reach_words.hpp"
+#include "app/props/picked_details.hpp"
 #include "app/screen/carpet_commands.hpp"
 #include "app/screen/job_commands.hpp"
 #include "app/screen/room_carpet_edits.hpp"
@@ -266,7 +269,7 @@ void JobHost::toggle_plan_numbers(plan::PlanEditor& editor, bool wall_lengths) {
 void JobHost::set_properties_shut(screen::JobScreen& js, ui::FrameContext& ctx, bool shut) {
   if (shut) {
     commit_panel_edits(js);
-    js.reopen_properties = {};
+    screen::close_job_panel_forms(js);
   }
   js.properties_shut = shut;
   ui::store_panel_flag(ctx.memory, "properties shut", shut);
@@ -299,17 +302,21 @@ void JobHost::commit_room_rename(screen::JobScreen& js) {
   }
 }
 
-void JobHost::close_plan_edits(screen::JobScreen& js) {
+void JobHost::open_customer_form(screen::JobScreen& js) {
   commit_room_rename(js);
   js.quote_view = false;
   js.work_order_view = false;
+  std::optional<screen::LeftoverWallPick> wall = std::move(js.picked_leftover_wall);
   commands::clear_every_pick(js);
-  // The job panel's customer section open: with nothing picked the
-  // Properties panel shows the job, and it opens again if it was shut.
-  js.reopen_properties[1] = true;
+  js.picked_leftover_wall = std::move(wall);
+  // With nothing picked the Properties panel shows the job panel, and it
+  // opens again if it was shut.
+  if (!js.customer_form_open) jobpanel::list_jobs_for_customer_form(js);
+  js.customer_form_open = true;
+  js.customer_form.focus_first = true;
 }
 
-void JobHost::reset_plan_editing(screen::JobScreen& js) {
+void JobHost::show_quote_step(screen::JobScreen& js) {
   // The Quote step: what the plan was in the middle of goes, but a picked
   // leftover wall stays picked.
   std::optional<screen::LeftoverWallPick> wall = std::move(js.picked_leftover_wall);
@@ -325,7 +332,7 @@ void JobHost::switch_job_view(screen::JobScreen& js, std::uint8_t code) {
     js.quote_view = false;
     js.work_order_view = false;
   } else if (code == 1) {
-    reset_plan_editing(js);
+    show_quote_step(js);
   } else {
     commit_panel_edits(js);
     js.work_order_view = true;
@@ -334,11 +341,24 @@ void JobHost::switch_job_view(screen::JobScreen& js, std::uint8_t code) {
   }
 }
 
-// The product editor's typing first; the job panel's fields follow it.
 void JobHost::commit_panel_edits(screen::JobScreen& js) {
-  commit_room_rename(js);
   library::commit_product_edits(js);
+  jobpanel::commit_customer_edit(js);
+  commit_room_rename(js);
+  jobpanel::commit_typed_notes(js);
 }
+
+void JobHost::picked_properties(screen::JobScreen& js, ui::FrameContext& ctx,
+                                const screen::PanelArgs& args) {
+  props::properties_panel(js, ctx, args, *this);
+}
+
+void JobHost::job_product_editor(screen::JobScreen& js, ui::FrameContext& ctx,
+                                 const screen::PanelArgs& args) {
+  library::product_editor_panel(ctx, args.look, js);
+}
+
+void JobHost::commit_product_typing(screen::JobScreen& js) { library::commit_product_edits(js); }
 
 void JobHost::go_to_job_product(screen::JobScreen& js, std::size_t index) {
   library::go_to_job_product(js, *this, index);

@@ -68,10 +68,10 @@ class CommandHost {
   virtual void ask_next_joists(JobScreen&, ui::FrameContext&) {}
   virtual void leave_job(JobScreen&, ui::FrameContext&, const screen::LeaveIntent&) {}
   virtual void save_job(JobScreen&) {}
-  virtual void close_plan_edits(JobScreen&) {}
+  virtual void open_customer_form(JobScreen&) {}
   virtual void commit_panel_edits(JobScreen&) {}
   virtual void commit_room_rename(JobScreen&) {}
-  virtual void reset_plan_editing(JobScreen&) {}
+  virtual void show_quote_step(JobScreen&) {}
   virtual void switch_job_view(JobScreen&, std::uint8_t /*code*/) {}
   virtual void run_undo(JobScreen&) {}
   virtual void run_redo(JobScreen&) {}
@@ -89,6 +89,16 @@ class CommandHost {
   // The picked room's carpet and seams, which Properties shows while the
   // Seams or Cuts view is up.
   virtual void room_carpet_panel(JobScreen&, ui::FrameContext&, const screen::PanelArgs&) {}
+  // The pick's properties, as Properties shows them on the plan.
+  virtual void picked_properties(JobScreen&, ui::FrameContext&, const screen::PanelArgs&) {}
+  // The job panel's product form and its commit.
+  virtual void job_product_editor(JobScreen&, ui::FrameContext&, const screen::PanelArgs&) {}
+  virtual void commit_product_typing(JobScreen&) {}
+  // Carpet to order in its compact form, above the job panel's products;
+  // whether anything was drawn.
+  virtual bool carpet_to_order(JobScreen&, ui::FrameContext&, const screen::PanelArgs&) {
+    return false;
+  }
   // The document is made on a worker, which wakes the window through the
   // handle once it is ready.
   virtual void print_work_order(JobScreen&, const ui::RepaintHandle&) {}

@@ -39,8 +39,10 @@
 #include "app/screen/toast.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/store/autosave.hpp"
+#include "app/store/folder_job.hpp"
 #include "app/store/recovery_files.hpp"
 #include "app/store/safe_write.hpp"
+#include "app/ui/customer_form.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/input_readers.hpp"
@@ -235,16 +237,19 @@ struct JobScreen {
   bool strip_collapsed = false;
   bool contents_shut = false;
   bool properties_shut = false;
-  // The job panel's product, customer and installer's notes sections are
-  // open: any of them opens Properties again.
-  std::array<bool, 3> reopen_properties{};
+  // The job panel's in-panel forms (product, customer, installer's notes)
+  // are open: any of them opens Properties again and keeps the job
+  // summary folded.
+  bool product_form_open = false;
+  bool customer_form_open = false;
+  bool notes_form_open = false;
   std::uint16_t hidden_layers = 128;  // Heights hidden
   // The job summary's two contexts: nothing picked, something picked.
   bool job_summary_open_unpicked = true;
   bool job_summary_open_picked = false;
   // How much narrower Properties is than it may grow; the job panel widens
   // its notes by it.
-  float panel_shortfall = 0;
+  float panel_width_shortfall = 0;
   std::uint8_t plan_tool = 0;  // Select
   ui::Rect message_area = empty_rect;
   ui::Rect ribbon_rect = empty_rect;
@@ -355,6 +360,17 @@ struct JobScreen {
   std::shared_ptr<SheetPictureCache> sheet_cache;    // made by the first printout
   std::shared_ptr<WorkOrderRun> work_order_run;      // Print or Save as PDF under way
 
+  // The job panel's typing. The notes field's text as typed, the job's
+  // printable note lines it was last made from, and whether the field has
+  // had the keyboard since the notes were last committed; the customer
+  // form, and the jobs of the job's folder as listed when it opened (a
+  // new last name's day number is looked up in them).
+  std::string notes_text;
+  std::vector<std::string> notes_snapshot;
+  bool notes_typing = false;
+  ui::CustomerForm customer_form;
+  std::optional<std::vector<store::FolderJob>> customer_folder_jobs;
+
   // The product editor and the library picker it opens.
   ProductEditor product_editor;
   LibraryPicker library_picker = LibraryPicker::closed;
@@ -408,6 +424,16 @@ struct JobScreen {
 // The autosave's last failure, else why this desk has no autosave at all.
 inline const std::optional<store::WriteOutcome>& autosave_problem(const AutosaveState& autosave) {
   return autosave.failure ? autosave.failure : autosave.desk_failure;
+}
+
+// One of the job panel's forms is open.
+inline bool job_panel_form_open(const JobScreen& screen) {
+  return screen.product_form_open || screen.customer_form_open || screen.notes_form_open;
+}
+inline void close_job_panel_forms(JobScreen& screen) {
+  screen.product_form_open = false;
+  screen.customer_form_open = false;
+  screen.notes_form_open = false;
 }
 
 // The job's carpet is turned off, or there is no plan to say.
