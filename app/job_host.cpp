@@ -14,6 +14,7 @@
 #include "app/screen/carpet_commands.hpp"
 #include "app/screen/job_commands.hpp"
 #include "app/screen/save_job.hpp"
+#include "app/settings/setting_values.hpp"
 #include "app/ui/ui_memory.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/edit/cut_out.hpp"
@@ -275,7 +276,18 @@ void JobHost::set_text_size(screen::JobScreen& js, ui::TextSize size) {
 }
 
 void JobHost::toggle_job_settings(screen::JobScreen& js) {
-  js.settings_panel_open = !js.settings_panel_open;
+  if (js.settings_panel_open) {
+    // Closing takes a half-typed setting in first.
+    if (std::optional<screen::PendingSettingText> pending =
+            std::exchange(js.pending_setting_text, std::nullopt)) {
+      settings::commit_pending_setting(js, *pending);
+    }
+    js.settings_panel_open = false;
+  } else {
+    js.settings_panel_open = true;
+    js.pending_setting_text.reset();
+    js.setting_text_note.reset();
+  }
 }
 
 void JobHost::leave_job(screen::JobScreen& js, ui::FrameContext& ctx,
