@@ -22,6 +22,7 @@
 #include "app/job_host.hpp"
 #include "app/props/picked_details.hpp"
 #include "app/screen/carpet_layout.hpp"
+#include "app/settings/settings_window.hpp"
 #include "app/settings/shortcuts_window.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/walls/leftover_walls.hpp"
@@ -128,6 +129,9 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
                          const screen::PanelArgs& args) {
     JobHost host;
     canvas::ribbon_drop(js, ctx, args, host);
+  };
+  parts.settings = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
+    settings::settings_window(js, ctx, args.look, args.theme, args.kind, args.rect);
   };
   parts.shortcuts_sheet = [](screen::JobScreen& js, ui::FrameContext& ctx,
                              const screen::PanelArgs& args) {

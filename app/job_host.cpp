@@ -15,6 +15,7 @@
 #include "app/screen/job_commands.hpp"
 #include "app/screen/save_job.hpp"
 #include "app/settings/setting_values.hpp"
+#include "app/settings/settings_window.hpp"
 #include "app/ui/ui_memory.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/edit/cut_out.hpp"
@@ -288,6 +289,18 @@ void JobHost::toggle_job_settings(screen::JobScreen& js) {
     js.pending_setting_text.reset();
     js.setting_text_note.reset();
   }
+}
+
+commands::SettingsButtonPart JobHost::settings_button_part(const screen::PanelArgs& args) {
+  const ui::UiLook* look = &args.look;
+  const ui::Theme* theme = &args.theme;
+  const ui::ThemeColors* colors = &args.theme.colors(args.kind);
+  commands::SettingsButtonPart part;
+  part.width = [look] { return settings::job_settings_button_width(*look); };
+  part.draw = [look, theme, colors](ui::FrameContext& ctx, const ui::Rect& r, bool open) {
+    return settings::job_settings_button(ctx, *look, *theme, *colors, r, open);
+  };
+  return part;
 }
 
 void JobHost::leave_job(screen::JobScreen& js, ui::FrameContext& ctx,

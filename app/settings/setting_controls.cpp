@@ -21,7 +21,7 @@ namespace {
 
 using job::SettingValue;
 
-float row_height(const ui::Theme& theme) { return theme.length(ui::LengthName::row_h); }
+float row_height(const ui::Theme& theme) { return theme.length(ui::LengthName::control_h); }
 
 ImFont* small_font(const ui::UiLook& look, const ui::Theme& theme) {
   return look.font(theme.style(ui::StyleName::small).font);
@@ -39,7 +39,7 @@ ControlReport typed_control(ui::FrameContext& ctx, const ui::UiLook& look, const
                             const SettingValue& current, std::string_view help) {
   const std::string shown = job::setting_value_text(current);
   ui::TypedFieldOutcome<SettingValue> out = setting_entry_field(
-      ctx, look, colors, field, number, shown, {setting_control_width, row_height(theme), false});
+      ctx, look, colors, field, number, shown, {setting_control_width, 0, false});
   ControlReport report;
   report.typed_text = std::move(out.pending_text);
   report.refusal = std::move(out.message);
@@ -124,7 +124,7 @@ UpdateCheckReport update_check_row(ui::FrameContext& ctx, const ui::UiLook& look
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, 2});
   ImGui::BeginGroup();
   if (label_w <= label_width) {
-    ImGui::SetCursorPosY(top.y + std::max(0.0f, (row_height(theme) - line) / 2));
+    ImGui::SetCursorPosY(top.y + std::max(0.0f, (theme.length(ui::LengthName::row_h) - line) / 2));
   }
   ImGui::PushTextWrapPos(top.x + label_width);
   ImGui::TextUnformatted(update_check_label.data(),
@@ -142,11 +142,13 @@ UpdateCheckReport update_check_row(ui::FrameContext& ctx, const ui::UiLook& look
   ImGui::EndGroup();
   const float bottom = ImGui::GetCursorPosY();
   ImGui::PopStyleVar();
-  ImGui::SetCursorPos({top.x + width - setting_control_width, top.y});
+  const float row_h = theme.length(ui::LengthName::row_h);
+  ImGui::SetCursorPos({top.x + width - setting_control_width,
+                       top.y + std::max(0.0f, (row_h - row_height(theme)) / 2)});
   UpdateCheckReport report;
   report.response = update_check_switch(ctx, look, theme, colors, flag);
   report.value = flag;
-  ImGui::SetCursorPos({top.x, std::max(bottom, top.y + row_height(theme))});
+  ImGui::SetCursorPos({top.x, std::max(bottom, top.y + row_h)});
   ImGui::Dummy({0, 0});
   return report;
 }
