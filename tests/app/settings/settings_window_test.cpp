@@ -191,5 +191,90 @@ TEST_F(SettingsPanel, CloseTakesTheTypedTextInAndKeepsScopeAndSearch) {
   EXPECT_EQ(js.settings_search, "wall thick");
 }
 
+TEST_F(SettingsPanel, TheShopFilesChoiceAsksOnlyForAChange) {
+  js.settings_scope = SettingsScope::ShopDefaults;
+  js.settings_search = "products and shop";
+  frame();
+  const auto segment = [&](std::string_view label) {
+    const ui::AccessNode* n = node(ui::AccessRole::segment, label);
+    EXPECT_TRUE(n) << label;
+    return n ? n->rect : ui::Rect{};
+  };
+  click(segment("This computer"));
+  EXPECT_EQ(js.requests.folder_request, 255);
+  click(segment("Shared folder"));
+  EXPECT_EQ(js.requests.folder_request, 1);
+  js.requests.folder_request = 255;
+  js.store = shop::ShopStore{};
+  frame();
+  click(segment("Shared folder"));
+  EXPECT_EQ(js.requests.folder_request, 255);
+  click(segment("This computer"));
+  EXPECT_EQ(js.requests.folder_request, 2);
+}
+
+TEST_F(SettingsPanel, RetryGraphicsOnlyForTheFallbacksAndThenItsNote) {
+  js.settings_scope = SettingsScope::ShopDefaults;
+  js.settings_search = "graphics";
+  os::GraphicsInfo graphics;
+  graphics.renderer = os::Renderer::dx12;
+  js.graphics = graphics;
+  frame();
+  EXPECT_FALSE(node(ui::AccessRole::button, "Retry graphics"));
+  js.graphics->renderer = os::Renderer::opengl;
+  frame();
+  const ui::AccessNode* retry = node(ui::AccessRole::button, "Retry graphics");
+  ASSERT_TRUE(retry);
+  click(retry->rect);
+  EXPECT_TRUE(js.graphics->retry_mark);
+  EXPECT_EQ(js.message_text, "Graphics: the next start tries them all again, best first.");
+  frame();
+  EXPECT_FALSE(node(ui::AccessRole::button, "Retry graphics"));
+}
+
+TEST_F(SettingsPanel, DarkModeChangesOnlyTheLookAskedFor) {
+  js.settings_scope = SettingsScope::ShopDefaults;
+  js.settings_search = "dark";
+  frame();
+  const ui::AccessNode* tick = node(ui::AccessRole::check_box, "Dark mode");
+  ASSERT_TRUE(tick);
+  click(tick->rect);
+  EXPECT_EQ(ui.ctx.theme_preference, ui::ThemePreference::dark);
+  EXPECT_EQ(js.shop_settings, job::Settings{});
+}
+
+TEST_F(SettingsPanel, AQuotingProgramOfBlanksTakesItOffAndTheSameNameSaysNothing) {
+  js.settings_scope = SettingsScope::ShopDefaults;
+  js.settings_search = "quoting";
+  js.quoting_program = "QuoteIt";
+  const auto type_in_field = [&](const std::string& text) {
+    frame();
+    const ui::AccessNode* field = nullptr;
+    for (const ui::AccessNode& n : log) {
+      if (n.role == ui::AccessRole::text_field && n.label != "settings-find") field = &n;
+    }
+    ASSERT_TRUE(field);
+    click(field->rect);
+    const auto body = [&](ui::FrameContext& ctx) {
+      ImGui::SetCursorScreenPos({20, 20});
+      ImGui::BeginChild("panel", {360, 880});
+      settings_window_contents(js, ctx, ui.look, ui.theme(), ui.colors(), 312, hooks);
+      ImGui::EndChild();
+      log = ctx.log;
+    };
+    ui.key(ui::Key::a, ui::ctrl_mod, body);
+    ui.type(text, body);
+    ui.key(ui::Key::enter, body);
+  };
+  type_in_field("   ");
+  EXPECT_FALSE(js.quoting_program);
+  EXPECT_EQ(js.message_text, "Quoting program taken off: the Quote step says \"your quote\".");
+  js.message_text.reset();
+  js.quoting_program = "QuoteIt";
+  type_in_field(" QuoteIt ");
+  EXPECT_EQ(js.quoting_program, "QuoteIt");
+  EXPECT_FALSE(js.message_text);
+}
+
 }  // namespace
 }  // namespace plyfold::app::settings
