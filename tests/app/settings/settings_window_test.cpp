@@ -99,6 +99,34 @@ class SettingsPanel : public ::testing::Test {
     });
   }
 
+  // Types into the n-th typed field of the page (the search not counted)
+  // and presses Enter.
+  void type_into_field(std::size_t n, const std::string& text) {
+    frame();
+    std::vector<ui::Rect> fields;
+    for (const ui::AccessNode& node : log) {
+      if (node.role == ui::AccessRole::text_field && node.label != "settings-find") {
+        fields.push_back(node.rect);
+      }
+    }
+    ASSERT_LT(n, fields.size());
+    click(fields[n]);
+    const auto body = [&](ui::FrameContext& ctx) {
+      ImGui::SetCursorScreenPos({20, 20});
+      ImGui::BeginChild("panel", {360, 880});
+      settings_window_contents(js, ctx, ui.look, ui.theme(), ui.colors(), 312, hooks);
+      ImGui::EndChild();
+      log = ctx.log;
+    };
+    ui.key(ui::Key::a, ui::ctrl_mod, body);
+    if (text.empty()) {
+      ui.key(ui::Key::backspace, body);
+    } else {
+      ui.type(text, body);
+    }
+    ui.key(ui::Key::enter, body);
+  }
+
   ui::test::UiHarness ui;
   screen::JobScreen js;
   SettingHooks hooks;
@@ -263,7 +291,11 @@ TEST_F(SettingsPanel, AQuotingProgramOfBlanksTakesItOffAndTheSameNameSaysNothing
       log = ctx.log;
     };
     ui.key(ui::Key::a, ui::ctrl_mod, body);
-    ui.type(text, body);
+    if (text.empty()) {
+      ui.key(ui::Key::backspace, body);
+    } else {
+      ui.type(text, body);
+    }
     ui.key(ui::Key::enter, body);
   };
   type_in_field("   ");
@@ -273,6 +305,34 @@ TEST_F(SettingsPanel, AQuotingProgramOfBlanksTakesItOffAndTheSameNameSaysNothing
   js.quoting_program = "QuoteIt";
   type_in_field(" QuoteIt ");
   EXPECT_EQ(js.quoting_program, "QuoteIt");
+  EXPECT_FALSE(js.message_text);
+}
+
+TEST_F(SettingsPanel, HardSurfaceWasteSavesOnlyARealChange) {
+  js.settings_scope = SettingsScope::ShopDefaults;
+  js.settings_search = "hard surface waste";
+  type_into_field(0, "");
+  EXPECT_FALSE(js.message_text) << "cleared while the shop sets none";
+  type_into_field(0, "8");
+  EXPECT_EQ(js.shop_settings.hard_waste_tenths, 80);
+  EXPECT_EQ(js.message_text, "Shop default: hard surface waste 8%");
+  js.message_text.reset();
+  type_into_field(0, "8");
+  EXPECT_FALSE(js.message_text) << "the value already set";
+  type_into_field(0, "");
+  EXPECT_FALSE(js.shop_settings.hard_waste_tenths);
+  EXPECT_EQ(js.message_text, "Shop default: hard surface waste taken off");
+}
+
+TEST_F(SettingsPanel, ShopDetailsDifferingOnlyInOuterBlanksSaveNothing) {
+  js.settings_scope = SettingsScope::ShopDefaults;
+  js.settings_search = "shop name";
+  js.shop_details.shop_name = "Acme";
+  js.local_settings_path =
+      std::filesystem::temp_directory_path() / "no-such-folder-here" / "settings.json";
+  type_into_field(0, "  Acme ");
+  EXPECT_EQ(js.shop_details.shop_name, "Acme");
+  EXPECT_FALSE(std::filesystem::exists(*js.local_settings_path));
   EXPECT_FALSE(js.message_text);
 }
 
