@@ -26,6 +26,7 @@
 #include "app/props/picked_details.hpp"
 #include "app/screen/carpet_layout.hpp"
 #include "app/screen/roll_strip_frame.hpp"
+#include "app/settings/settings_window.hpp"
 #include "app/settings/shortcuts_window.hpp"
 #include "app/views/cuts_view.hpp"
 #include "app/views/roll_strip.hpp"
@@ -158,6 +159,9 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
                             const screen::PanelArgs& args) {
     JobHost host;
     library::library_picker_window(js, ctx, args.look, args.theme, args.kind, host);
+  };
+  parts.settings = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
+    settings::settings_window(js, ctx, args.look, args.theme, args.kind, args.rect);
   };
   parts.shortcuts_sheet = [](screen::JobScreen& js, ui::FrameContext& ctx,
                              const screen::PanelArgs& args) {

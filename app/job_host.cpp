@@ -9,8 +9,8 @@
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/jobpanel/customer_section.hpp"
-#include "app/jobpanel/notes_commit.hpp"
 #include "app/jobpanel/needs_a_look_fetch.hpp"
+#include "app/jobpanel/notes_commit.hpp"
 #include "app/library/product_commit.hpp"
 #include "app/library/product_editor.hpp"
 #include "app/library/reach_words.hpp"
@@ -19,6 +19,8 @@
 #include "app/screen/job_commands.hpp"
 #include "app/screen/room_carpet_edits.hpp"
 #include "app/screen/save_job.hpp"
+#include "app/settings/setting_values.hpp"
+#include "app/settings/settings_window.hpp"
 #include "app/ui/ui_memory.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/edit/cut_out.hpp"
@@ -280,7 +282,30 @@ void JobHost::set_text_size(screen::JobScreen& js, ui::TextSize size) {
 }
 
 void JobHost::toggle_job_settings(screen::JobScreen& js) {
-  js.settings_panel_open = !js.settings_panel_open;
+  if (js.settings_panel_open) {
+    // Closing takes a half-typed setting in first.
+    if (std::optional<screen::PendingSettingText> pending =
+            std::exchange(js.pending_setting_text, std::nullopt)) {
+      settings::commit_pending_setting(js, *pending);
+    }
+    js.settings_panel_open = false;
+  } else {
+    js.settings_panel_open = true;
+    js.pending_setting_text.reset();
+    js.setting_text_note.reset();
+  }
+}
+
+commands::SettingsButtonPart JobHost::settings_button_part(const screen::PanelArgs& args) {
+  const ui::UiLook* look = &args.look;
+  const ui::Theme* theme = &args.theme;
+  const ui::ThemeColors* colors = &args.theme.colors(args.kind);
+  commands::SettingsButtonPart part;
+  part.width = [look] { return settings::job_settings_button_width(*look); };
+  part.draw = [look, theme, colors](ui::FrameContext& ctx, const ui::Rect& r, bool open) {
+    return settings::job_settings_button(ctx, *look, *theme, *colors, r, open);
+  };
+  return part;
 }
 
 void JobHost::leave_job(screen::JobScreen& js, ui::FrameContext& ctx,

@@ -47,6 +47,7 @@ class JobHost : public commands::CommandHost {
   void set_properties_shut(screen::JobScreen& js, ui::FrameContext& ctx, bool shut) override;
   void set_text_size(screen::JobScreen& js, ui::TextSize size) override;
   void toggle_job_settings(screen::JobScreen& js) override;
+  commands::SettingsButtonPart settings_button_part(const screen::PanelArgs& args) override;
 
   void leave_job(screen::JobScreen& js, ui::FrameContext& ctx,
                  const screen::LeaveIntent& intent) override;

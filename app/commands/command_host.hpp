@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,14 @@ using screen::JobScreen;
 // What the room's carpet command does to the picked room's lay.
 enum class CarpetCommand : std::uint8_t { turn = 0, shift = 1, reset = 2 };
 
+// The Settings button at the row's right end, drawn by the settings
+// panel's code above this library: its width, and its drawing (true when
+// clicked). Left empty, a plain stand-in is drawn.
+struct SettingsButtonPart {
+  std::function<float()> width;
+  std::function<bool(ui::FrameContext&, const ui::Rect&, bool open)> draw;
+};
+
 class CommandHost {
  public:
   virtual ~CommandHost() = default;
@@ -63,6 +72,9 @@ class CommandHost {
   virtual void set_text_size(JobScreen&, ui::TextSize) {}
   virtual void toggle_measure_sheet(JobScreen&, ui::FrameContext&) {}
   virtual void toggle_job_settings(JobScreen&) {}
+  // The ribbon's Settings button, from above this library; empty for the
+  // stand-in.
+  virtual SettingsButtonPart settings_button_part(const screen::PanelArgs&) { return {}; }
 
   // The job, its views and its products.
   virtual void ask_next_joists(JobScreen&, ui::FrameContext&) {}

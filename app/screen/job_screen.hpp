@@ -36,8 +36,10 @@
 #include "app/screen/plan_picks.hpp"
 #include "app/screen/product_editor_state.hpp"
 #include "app/screen/ribbon_fold_save.hpp"
+#include "app/screen/settings_state.hpp"
 #include "app/screen/toast.hpp"
 #include "app/shop/settings_file.hpp"
+#include "app/shop/shop_store.hpp"
 #include "app/store/autosave.hpp"
 #include "app/store/folder_job.hpp"
 #include "app/store/recovery_files.hpp"
@@ -273,6 +275,16 @@ struct JobScreen {
   bool command_ran = false;
   RibbonFoldSave ribbon_fold_save;  // the fold's write to view.json, off this thread
   bool settings_panel_open = false;
+  // The Settings panel: fresh for every job opened, never saved.
+  SettingsScope settings_scope = SettingsScope::ThisJob;
+  std::string settings_search;
+  bool settings_changed_only = false;
+  bool settings_shop_fields_showing = false;
+  std::optional<PendingSettingText> pending_setting_text;
+  std::optional<SettingTextNote> setting_text_note;
+  // Takes a half-typed setting in (the App installs it, since the settings
+  // code lives above this library); empty drops the text.
+  std::function<void(JobScreen&, const PendingSettingText&)> commit_pending_setting;
   bool room_plan_only = false;  // the work order prints the room plan alone
 
   // Messages and leaving.
@@ -305,6 +317,12 @@ struct JobScreen {
   ui::TextSize text_size = ui::TextSize::normal;
   RibbonFold ribbon_folded = RibbonFold::not_set;
   std::optional<os::GraphicsInfo> graphics;  // a copy of the start's graphics story
+  // This computer's settings.json, written while no shared folder is in
+  // use (and always for the update check); may be unknown.
+  std::optional<std::filesystem::path> local_settings_path;
+  // A copy of the App's shop store: exactly while a shared folder is in
+  // use. After a save through it, requests.store_changed hands it back.
+  std::optional<shop::ShopStore> store;
 
   // The plan's view and picks, and what the commands switch on it.
   PanZoom view;  // the plan's; its `fitted` cleared makes the plan fit every room again

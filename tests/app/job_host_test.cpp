@@ -79,6 +79,28 @@ TEST(JobHost, AFloorActionIsCarriedOutOrOpensThePicker) {
   EXPECT_EQ(js.message_text, "Den is now on Oak. No other room changed.");
 }
 
+TEST(JobHost, ClosingTheSettingsTakesTheTypedSettingInAndOpeningDropsIt) {
+  screen::JobScreen js;
+  js.editor = plan::editor_fixtures::open_editor();
+  JobHost host;
+  js.settings_panel_open = true;
+  js.pending_setting_text = screen::PendingSettingText{screen::SettingsScope::ThisJob, 0, "6"};
+  host.toggle_job_settings(js);
+  EXPECT_FALSE(js.settings_panel_open);
+  EXPECT_FALSE(js.pending_setting_text);
+  ASSERT_EQ(js.editor->undo_steps.size(), 1u);
+  EXPECT_EQ(js.editor->undo_steps.back().label, "wall thickness");
+  EXPECT_EQ(js.message_text, "Wall thickness 0'6 for this job");
+
+  js.pending_setting_text = screen::PendingSettingText{screen::SettingsScope::ThisJob, 0, "8"};
+  js.setting_text_note = screen::SettingTextNote{screen::SettingsScope::ThisJob, 0, "a note"};
+  host.toggle_job_settings(js);
+  EXPECT_TRUE(js.settings_panel_open);
+  EXPECT_FALSE(js.pending_setting_text);
+  EXPECT_FALSE(js.setting_text_note);
+  EXPECT_EQ(js.editor->undo_steps.size(), 1u);
+}
+
 TEST(JobHost, TheStartCornerCommandMovesThePickedRoomsStartAsOneStep) {
   screen::JobScreen js;
   js.editor = plan::editor_fixtures::open_editor();
