@@ -9,18 +9,7 @@ set -euo pipefail
 . "$(dirname "$0")/window_lib.sh"
 job_window_args "$@"
 
-fresh
-job="$PLYFOLD_JOBS/$(basename "$fixture")"
-cp "$fixture" "$job"
-nodes=$T/nodes.txt
-
-PLYFOLD_TEST_NODES=$nodes "$exe" --renderer opengl "$job" 2>"$T/stderr" &
-pid=$!
-stop() { kill -TERM "$pid" 2>/dev/null || true; }
-trap stop EXIT
-timeout 20 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
-  || fail "no window appeared: $(cat "$T/stderr")"
-wait_for_window_name "$title" || fail "the window is named '$name', not '$title'"
+open_job_window
 
 click_rect "$(node_rect button View)" || true
 sleep 0.3
