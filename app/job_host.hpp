@@ -93,6 +93,8 @@ class JobHost : public commands::CommandHost {
   plan::RefusalCode add_corner(plan::PlanEditor& editor, std::string_view room_id,
                                std::size_t wall) override;
   bool remove_picked_leftover_wall(screen::JobScreen& js) override;
+  std::optional<commands::OpeningAt> find_opening_by_ref(const plan::Plan& plan,
+                                                         const screen::OpeningRef& ref) override;
 
   // The menus' notes count the plan's rooms and flights (carpet-off ones
   // left out) and those on each product; nothing for a job that didn't
