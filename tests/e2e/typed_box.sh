@@ -19,6 +19,7 @@ point_at_rect "$canvas"
 xdotool type --delay 80 "12 x 10"
 sleep 0.3
 import -window root "$shots/typed_box_typing.png"
+grep -qP "^text_field\tSize\t.*\t12 x 10$" "$nodes" || fail "the size box doesn't show 12 x 10 over the plan"
 xdotool key Return
 
 picked=""
