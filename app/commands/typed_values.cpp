@@ -152,6 +152,27 @@ std::expected<plan::edit::StairsChange, std::string> read_stairs_change(std::uin
   return change::Riser{*length};
 }
 
+// Shared by the door and the stairs values: the characters, then the keys
+// in order; true when Enter asks for the value to go in.
+template <class Value>
+bool typed_value_keys(std::optional<Value>& record, ui::FrameContext& ctx) {
+  drop_keyboard_focus();
+  const TypedInput input = take_typed_input(ctx, false);
+  add_taken(*record, input.text, record->text);
+  bool enter = false;
+  for (const TypedKey& key : input.keys) {
+    if (key.key == TypedKeyCode::backspace) {
+      remove_last_character(record->text);
+    } else if (key.key == TypedKeyCode::enter) {
+      enter = true;
+    } else if (key.key == TypedKeyCode::escape) {
+      record.reset();
+      return false;
+    }
+  }
+  return enter;
+}
+
 }  // namespace
 
 bool typed_value_takes(const screen::TypedBox&, char32_t c) {
@@ -211,27 +232,6 @@ void typed_box_keys(JobScreen& screen, ui::FrameContext& ctx) {
   }
   if (asked == Asked::apply) apply_typed_box(screen);
   if (asked == Asked::cancel) cancel_typed_box(screen);
-}
-
-// Shared by the door and the stairs values: the characters, then the keys
-// in order; true when Enter asks for the value to go in.
-template <class Value>
-bool typed_value_keys(std::optional<Value>& record, ui::FrameContext& ctx) {
-  drop_keyboard_focus();
-  const TypedInput input = take_typed_input(ctx, false);
-  add_taken(*record, input.text, record->text);
-  bool enter = false;
-  for (const TypedKey& key : input.keys) {
-    if (key.key == TypedKeyCode::backspace) {
-      remove_last_character(record->text);
-    } else if (key.key == TypedKeyCode::enter) {
-      enter = true;
-    } else if (key.key == TypedKeyCode::escape) {
-      record.reset();
-      return false;
-    }
-  }
-  return enter;
 }
 
 void typed_door_keys(JobScreen& screen, ui::FrameContext& ctx, CommandHost& host) {

@@ -455,6 +455,21 @@ TEST(TypedValues, AMeasuredOpeningsWidthIsRefusedAndTheTextStays) {
   EXPECT_TRUE(t.js.editor->undo_steps.empty());
 }
 
+TEST(TypedValues, AMeasuredOpeningsPlaceGoesThroughItsRoomsDoors) {
+  Typist t;
+  t.js.picked_door = door_pick(t.js, "LS1");
+  t.js.door_typing = screen::TypedDoorValue{"", 1};
+  t.type("2'");
+  t.key(Key::enter);
+  EXPECT_FALSE(t.js.door_typing);
+  EXPECT_FALSE(t.js.message_text);
+  EXPECT_EQ(t.js.editor->undo_steps.size(), 1u);
+  const auto at = t.host.find_opening_by_ref(t.js.editor->plan, *t.js.picked_door);
+  ASSERT_TRUE(at);
+  const plan::PlanDoor& door = t.js.editor->plan.groups[at->group].rooms[at->room].doors[at->door];
+  EXPECT_EQ(door.placed_offset, 384 - door.source->offset_base);
+}
+
 TEST(TypedValues, OnlySpacesCloseWithNoChangeAndNoMessage) {
   Typist t;
   t.js.picked_door = door_pick(t.js, "D1");
