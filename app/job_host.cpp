@@ -486,6 +486,13 @@ plan::RefusalCode JobHost::add_corner(plan::PlanEditor& editor, std::string_view
   return plan::edit::add_corner(editor, room_id, wall);
 }
 
+std::optional<commands::OpeningAt> JobHost::find_opening_by_ref(const plan::Plan& plan,
+                                                                const screen::OpeningRef& ref) {
+  const std::optional<canvas::DoorAt> at = canvas::find_opening_by_ref(plan, ref);
+  if (!at) return std::nullopt;
+  return commands::OpeningAt{at->group, at->room, at->door};
+}
+
 bool JobHost::remove_picked_leftover_wall(screen::JobScreen& js) {
   screen::RoomWallEdit& edit = js.room_wall_edit;
   if (!js.editor || edit.state.kind != screen::WallEditState::Kind::Wall) return false;

@@ -102,6 +102,8 @@ class JobHost : public commands::CommandHost {
   plan::RefusalCode add_corner(plan::PlanEditor& editor, std::string_view room_id,
                                std::size_t wall) override;
   bool remove_picked_leftover_wall(screen::JobScreen& js) override;
+  std::optional<commands::OpeningAt> find_opening_by_ref(const plan::Plan& plan,
+                                                         const screen::OpeningRef& ref) override;
 
   // The open review items and, for a job whose numbers give no plan, the
   // problems that stop it, through the job's one cached fetch.

@@ -78,8 +78,14 @@ void draw_box(JobScreen& screen, const screen::DrawBox& a) {
     return;
   }
   plan::walls::set_picked_rooms(screen.picked_rooms, std::vector<std::string>{*added});
-  screen.typed_box = screen::TypedBox{
-      {}, *added, {a.let_go_x, a.let_go_y}, editor.undo_steps.size(), editor.redo_steps.size()};
+  screen.door_typing.reset();
+  screen.stairs_typing.reset();
+  screen.typed_box = screen::TypedBox{{},
+                                      *added,
+                                      {a.let_go_x, a.let_go_y},
+                                      editor.undo_steps.size(),
+                                      editor.redo_steps.size(),
+                                      editor.change_count};
   screen.message_text.reset();
 }
 

@@ -15,6 +15,7 @@
 #include "app/canvas/room_reveal.hpp"
 #include "app/canvas/shape_painter.hpp"
 #include "app/canvas/tool_hint.hpp"
+#include "app/canvas/typed_box_pane.hpp"
 #include "app/commands/command.hpp"
 #include "app/screen/job_frame.hpp"
 
@@ -99,6 +100,7 @@ void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLoo
             tool_hint(screen, painter, theme, colors.ink, colors.muted, screen.canvas_rect)) {
       paint_tool_hint(painter, *bar, theme, colors);
     }
+    paint_typed_box(screen, ctx, look, theme, colors);
   }
 }
 

@@ -138,10 +138,16 @@ bool place_hole(JobScreen& js) {
   js.picked_door.reset();
   js.picked_window.reset();
   js.picked_furniture.reset();
+  js.door_typing.reset();
+  js.stairs_typing.reset();
   plan::walls::set_picked_rooms(js.picked_rooms, std::span(&*added, 1));
   const canvas::ScreenPoint at = canvas::plan_to_screen(js.view, js.canvas_rect, c);
-  js.typed_box = screen::TypedBox{
-      {}, *added, {at.x, at.y}, editor.undo_steps.size(), editor.redo_steps.size()};
+  js.typed_box = screen::TypedBox{{},
+                                  *added,
+                                  {at.x, at.y},
+                                  editor.undo_steps.size(),
+                                  editor.redo_steps.size(),
+                                  editor.change_count};
   js.message_text = std::string(hole_placed_text);
   return true;
 }

@@ -149,6 +149,11 @@ class CommandHost {
   }
   // Takes out a leftover wall lying on the picked wall: whether it took one.
   virtual bool remove_picked_leftover_wall(JobScreen&) { return false; }
+  // The plan's door that a door pick names; none when no door has it.
+  virtual std::optional<OpeningAt> find_opening_by_ref(const plan::Plan&,
+                                                       const screen::OpeningRef&) {
+    return std::nullopt;
+  }
 
   // Read-only answers for the menus' and the ribbon's notes and hints.
   // The job's marks as the jobs list reads them; none for a job that

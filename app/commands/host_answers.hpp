@@ -3,6 +3,7 @@
 // ribbon ask of the services above the commands: the job's open review
 // items and stopping problems, rooms and flights counted, and why Align
 // can't move a picked room. Plain data.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,13 @@ struct AlignRefusal {
   std::string room;
   plan::RefusalCode code = plan::RefusalCode::nothing_to_do;  // Refused only
   friend bool operator==(const AlignRefusal&, const AlignRefusal&) = default;
+};
+
+// A door of the plan: its group, its room in the group and its place in
+// that room's doors.
+struct OpeningAt {
+  std::size_t group = 0, room = 0, door = 0;
+  friend bool operator==(const OpeningAt&, const OpeningAt&) = default;
 };
 
 }  // namespace plyfold::app::commands

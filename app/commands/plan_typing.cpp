@@ -10,6 +10,7 @@
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/commands/typed_keys.hpp"
+#include "app/commands/typed_values.hpp"
 #include "app/ui/input_readers.hpp"
 #include "base/arith.hpp"
 #include "base/text.hpp"
@@ -509,9 +510,30 @@ TypingHold plan_typing(JobScreen& screen, ui::FrameContext& ctx, CommandHost& ho
   } else if (screen.by_wall) {
     end_draw_by_wall(screen);
   }
-  if (screen.room_wall_edit.state.kind == WallEditState::Kind::Wall && on_the_plan(screen)) {
+  // The other entries: a typed door value, then a typed stairs value, then
+  // the size box, then the picked wall; each holds the keyboard.
+  drop_outdated_typed_box(screen);
+  const bool wall_picked = screen.room_wall_edit.state.kind == WallEditState::Kind::Wall;
+  if ((screen.door_typing || screen.stairs_typing || screen.typed_box || wall_picked) &&
+      on_the_plan(screen)) {
     if (typing_in_field(ctx)) return TypingHold::Held;
-    return picked_wall_keys(screen, ctx, host);
+    if (screen.door_typing) {
+      typed_door_keys(screen, ctx, host);
+    } else if (screen.stairs_typing) {
+      typed_stairs_keys(screen, ctx);
+    } else if (screen.typed_box) {
+      typed_box_keys(screen, ctx);
+    } else {
+      return picked_wall_keys(screen, ctx, host);
+    }
+    return TypingHold::Held;
+  }
+  if (screen.plan_tool == static_cast<std::uint8_t>(PlanTool::box) && screen.editor &&
+      on_the_plan(screen) && !screen.canvas_drag && !ui::anything_focused(ctx) &&
+      digit_typed(ctx)) {
+    open_typed_box(screen);
+    typed_box_keys(screen, ctx);
+    return TypingHold::Held;
   }
   tab_starts_wall_editing(screen, ctx, host);
   return TypingHold::Free;

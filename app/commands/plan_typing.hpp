@@ -8,7 +8,9 @@
 // are gone for every later reader of the frame; keys held with Ctrl stay
 // for the shortcuts, except Ctrl+Z and Ctrl+Shift+Z while a room is being
 // drawn. Texts go to the tool's message line for Draw by wall and to the
-// message strip, replaced whole, for the picked wall.
+// message strip, replaced whole, for the picked wall. A typed door or
+// stairs value and the typed size box (typed_values.hpp) come before the
+// picked wall, in that order; in the Draw a box tool a digit opens the box.
 //
 // Interface thread only, inside one frame.
 #include <cstddef>

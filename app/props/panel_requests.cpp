@@ -261,6 +261,9 @@ void carry_out_door_changes(screen::JobScreen& js, const PanelRequests& requests
 void carry_out_door_section_action(screen::JobScreen& js, commands::CommandHost& host,
                                    const DoorSectionAction& action) {
   if (const auto* open = std::get_if<OpenDoorField>(&action)) {
+    // One typed entry at a time.
+    js.stairs_typing.reset();
+    js.typed_box.reset();
     js.door_typing = screen::TypedDoorValue{{}, open->what};
     return;
   }
@@ -333,6 +336,9 @@ void carry_out_stairs_action(screen::JobScreen& js, const StairsAction& action) 
   const std::string id = editor.plan.groups[one->group].rooms[one->room].id;
   switch (action.kind) {
     case StairsAction::Kind::open_field:
+      // One typed entry at a time.
+      js.door_typing.reset();
+      js.typed_box.reset();
       js.stairs_typing = screen::TypedStairsValue{id, {}, action.what};
       break;
     case StairsAction::Kind::close_field:

@@ -144,16 +144,20 @@ struct PendingFurniture {
   friend bool operator==(const PendingFurniture&, const PendingFurniture&) = default;
 };
 
-// The typed size entry of a box just drawn: the text typed so far, the
-// new room's id, the screen spot the box was let go at, and the lengths of
-// the editor's undo and redo lists right after the box went in (typing a
-// size folds into that step only while they still hold).
+// The typed size entry of a box: the text typed so far, the id of the
+// room it sizes (a box just dragged or a hole just placed; empty for a new
+// box of the Draw a box tool), the screen spot it shows at, and the
+// lengths of the editor's undo and redo lists when it opened. A room's box
+// also keeps the editor's change count right after that room went in: an
+// edit that folds into the same undo step keeps both lengths but moves the
+// count, and Escape must not throw such an edit away with the room.
 struct TypedBox {
   std::string text;
   std::string room;
   std::array<float, 2> at{};  // x, y
   std::size_t undo_depth = 0;
   std::size_t redo_depth = 0;
+  std::uint64_t made_at_change = 0;
   friend bool operator==(const TypedBox&, const TypedBox&) = default;
 };
 

@@ -223,7 +223,8 @@ TEST(RoomCommands, CutHolePlacesAThirtySixInchHoleThenCutsItAfterTheDoubleClick)
   EXPECT_EQ(js.message_text, hole_placed);
   const float at_x = static_cast<float>(middle.x) * 0.5f + 10 + 100;
   const float at_y = static_cast<float>(middle.y) * 0.5f + 20 + 50;
-  EXPECT_EQ(js.typed_box, (screen::TypedBox{"", hole, {at_x, at_y}, 1, 0}));
+  EXPECT_EQ(js.typed_box,
+            (screen::TypedBox{"", hole, {at_x, at_y}, 1, 0, js.editor->change_count}));
   EXPECT_EQ(js.last_cut_hole, std::pair(hole, 10.0));
 
   ctx.now = 10.9;  // the second click of a double click

@@ -236,10 +236,12 @@ TEST(CanvasEdits, ABoxDrawnIsTheOnlyPickWithItsTypedSizeOpen) {
   const std::string id = screen.picked_rooms.ids[0];
   EXPECT_EQ(room_by_id(screen, id).outline.size(), 4u);
   ASSERT_TRUE(screen.typed_box);
-  EXPECT_EQ(
-      *screen.typed_box,
-      (screen::TypedBox{
-          {}, id, {300, 200}, screen.editor->undo_steps.size(), screen.editor->redo_steps.size()}));
+  EXPECT_EQ(*screen.typed_box, (screen::TypedBox{{},
+                                                 id,
+                                                 {300, 200},
+                                                 screen.editor->undo_steps.size(),
+                                                 screen.editor->redo_steps.size(),
+                                                 screen.editor->change_count}));
   EXPECT_FALSE(screen.message_text);
   plan::undo_edit(*screen.editor);
   EXPECT_EQ(screen.editor->job, before);
