@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "base/arith.hpp"
 #include "job/lookup_words.hpp"
+#include "plan/geometry.hpp"
 #include "plan/totals.hpp"
 
 namespace plyfold::plan::walls {
@@ -69,6 +71,59 @@ std::string rooms_summary_text(std::span<const RoomRef> refs, const Plan& plan) 
     count = counted(flights, "flight", "flights");
   }
   return count + " \u00B7 " + hundredths_text(sum) + " SF";
+}
+
+namespace {
+
+bool square_step(std::int64_t dx, std::int64_t dy) { return (dx == 0) != (dy == 0); }
+
+// The length the list of walls writes: exact along a square wall, to the
+// whole inch along any other.
+units::Length listed_length(std::int64_t dx, std::int64_t dy) {
+  if (!square_step(dx, dy)) return distance_whole_inches(dx, dy);
+  const std::uint64_t along = base::magnitude(dx != 0 ? dx : dy);
+  // The most negative step's size is one past the largest length.
+  return along > static_cast<std::uint64_t>(std::numeric_limits<units::Length>::max())
+             ? std::numeric_limits<units::Length>::max()
+             : static_cast<units::Length>(along);
+}
+
+}  // namespace
+
+std::string wall_direction_word(std::int64_t dx, std::int64_t dy) {
+  if (dy == 0 && dx > 0) return "Right";
+  if (dy == 0 && dx < 0) return "Left";
+  if (dx == 0 && dy > 0) return "Down";
+  if (dx == 0 && dy < 0) return "Up";
+  return "Angled";
+}
+
+std::string wall_row_length_text(std::int64_t dx, std::int64_t dy) {
+  std::string text = units::length_text(listed_length(dx, dy));
+  if (dx != 0 && dy != 0) text += "  (" + offset_direction_text(dx, dy) + ")";
+  return text;
+}
+
+std::string by_wall_start_text(const std::optional<ClosingWalls>& closing) {
+  if (!closing) return "Two walls or more, then C closes it.";
+  const std::int64_t dx = closing->step.x;
+  const std::int64_t dy = closing->step.y;
+  // One wall closes it only when it is square; any other step is worded as
+  // the way back to the start, so the sentence always has its word.
+  if (closing->kind == 1 && square_step(dx, dy)) {
+    std::string word = wall_direction_word(dx, dy);
+    word[0] = static_cast<char>(word[0] - 'A' + 'a');
+    return "One wall " + word + ", " + units::length_text(listed_length(dx, dy)) +
+           ", back to the start. C closes.";
+  }
+  std::string parts;
+  if (dx != 0) parts = length_label(dx) + (dx > 0 ? " right" : " left");
+  if (dy != 0) {
+    if (!parts.empty()) parts += " and ";
+    parts += length_label(dy) + (dy > 0 ? " down" : " up");
+  }
+  if (parts.empty()) return "The start is here.";
+  return "The start is " + parts + " from here.";
 }
 
 }  // namespace plyfold::plan::walls

@@ -84,5 +84,40 @@ TEST(WallWords, RoomsSummaryCountsFlightsApart) {
   EXPECT_EQ(rooms_summary_text(std::vector<RoomRef>{{0, 0}}, plan), "1 room \xC2\xB7 0.07 SF");
 }
 
+TEST(ByWallWords, WallRowsAndClosingSentences) {
+  struct Row {
+    std::int64_t dx, dy;
+    const char* word;
+    const char* length;
+  };
+  const Row rows[] = {
+      {0, 240, "Down", "1'3"},  {192, -192, "Angled", "1'5  (1'0 right, 1'0 up)"},
+      {0, 0, "Angled", "0'0"},  {-1536, 0, "Left", "8'0"},
+      {0, -8, "Up", "0'0 1/2"}, {100, 0, "Right", "0'6 1/4"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.word);
+    EXPECT_EQ(wall_direction_word(r.dx, r.dy), r.word);
+    EXPECT_EQ(wall_row_length_text(r.dx, r.dy), r.length);
+  }
+  struct Close {
+    std::optional<ClosingWalls> closing;
+    const char* text;
+  };
+  const Close closes[] = {
+      {std::nullopt, "Two walls or more, then C closes it."},
+      {ClosingWalls{1, {0, 1536}}, "One wall down, 8'0, back to the start. C closes."},
+      {ClosingWalls{1, {-576, 0}}, "One wall left, 3'0, back to the start. C closes."},
+      {ClosingWalls{2, {0, 96}}, "The start is 6\" down from here."},
+      {ClosingWalls{2, {-192, -32}}, "The start is 1'0 left and 2\" up from here."},
+      // One wall that is not square is worded as the way back.
+      {ClosingWalls{1, {192, 192}}, "The start is 1'0 right and 1'0 down from here."},
+  };
+  for (const Close& c : closes) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(by_wall_start_text(c.closing), c.text);
+  }
+}
+
 }  // namespace
 }  // namespace plyfold::plan::walls
