@@ -11,6 +11,7 @@
 #include "app/canvas/status_bar.hpp"
 #include "app/file_picks.hpp"
 #include "app/jobs_home.hpp"
+#include "app/library_actions.hpp"
 #include "app/new_job_step.hpp"
 #include "app/open_job.hpp"
 #include "app/os/bounded_check.hpp"
@@ -232,6 +233,7 @@ void app_frame(App& app, ui::FrameContext& ctx) {
   // 10 to 15: the screen.
   switch (app.screen) {
     case Screen::Library:
+      library_page_frame(app, ctx);
       break;
     case Screen::Jobs:
       jobs_home_screen(app, ctx);

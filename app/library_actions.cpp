@@ -142,4 +142,15 @@ void finish_library_frame(App& app, std::optional<LibraryAction> action) {
   apply_library_action(app, *action);
 }
 
+void library_page_frame(App& app, ui::FrameContext& ctx, library::LibraryFormBody form_body) {
+  if (ctx.close_requested) library::commit_pending_library_fields(library_shop(app));
+  library::refill_library_form(app.library_page, app.products);
+  const ui::ThemeColors& colors =
+      app.theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
+  const library::RowLook rl{app.look, app.theme, colors};
+  library::LibraryActionSlot slot;
+  library::library_page_windows(ctx, rl, library_shop(app), ctx.screen, form_body, slot);
+  finish_library_frame(app, slot.get());
+}
+
 }  // namespace plyfold::app

@@ -13,6 +13,8 @@
 
 #include "app/app.hpp"
 #include "app/library/library_page.hpp"
+#include "app/library/library_windows.hpp"
+#include "app/ui/frame_context.hpp"
 
 namespace plyfold::app {
 
@@ -41,5 +43,11 @@ void apply_library_action(App& app, const library::LibraryAction& action);
 // slot cleared first), then the action, its product found again when that
 // commit's save replaced the list.
 void finish_library_frame(App& app, std::optional<library::LibraryAction> action);
+
+// One frame of the page while it shows: the form refilled from the open
+// product, the areas drawn, then finish_library_frame. A close of the
+// window asked this frame commits every pending field first.
+void library_page_frame(App& app, ui::FrameContext& ctx,
+                        library::LibraryFormBody form_body = nullptr);
 
 }  // namespace plyfold::app
