@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/library/library_form.hpp"
 #include "app/library/library_picker.hpp"
 #include "app/library/library_saving.hpp"
 #include "app/shop/starter_products.hpp"
@@ -149,7 +150,8 @@ void library_page_frame(App& app, ui::FrameContext& ctx, library::LibraryFormBod
       app.theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
   const library::RowLook rl{app.look, app.theme, colors};
   library::LibraryActionSlot slot;
-  library::library_page_windows(ctx, rl, library_shop(app), ctx.screen, form_body, slot);
+  library::library_page_windows(ctx, rl, library_shop(app), ctx.screen,
+                                form_body ? form_body : library::library_form_body, slot);
   finish_library_frame(app, slot.get());
 }
 
