@@ -230,8 +230,8 @@ TEST_F(Page, TheBackRowNamesWhereItGoes) {
   parked = &js;
   draw();
   ASSERT_NE(node(AccessRole::button, "Back to the job"), nullptr);
-  EXPECT_TRUE(
-      hover_shows(node(AccessRole::button, "Back to the job")->rect, "Go back to Ford, Ann\u00a0(Esc)"));
+  EXPECT_TRUE(hover_shows(node(AccessRole::button, "Back to the job")->rect,
+                          "Go back to Ford, Ann\u00a0(Esc)"));
 }
 
 TEST_F(Page, AddIsPrimaryOnlyForABlankSearchAndNoOwnProductOfTheTab) {
