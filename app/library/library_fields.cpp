@@ -169,7 +169,9 @@ SwatchRowReport library_swatch_row(ui::FrameContext& ctx, const RowLook& rl, std
   ui::with_hover_help(ctx, r, "Pick the swatch's color", font_of(rl, StyleName::small));
   const std::string popup = "library swatch picker";
   if (pressed) ImGui::OpenPopup(popup.c_str());
-  ImGui::SetNextWindowPos({at.x, at.y + h + 4});
+  // Opened leftwards from the button's right edge: the form sits at the
+  // window's right edge, so a popup opened rightwards would be cut off.
+  ImGui::SetNextWindowPos({at.x + h, at.y + h + 4}, ImGuiCond_Always, {1, 0});
   if (ImGui::BeginPopup(popup.c_str())) {
     std::optional<job::Rgb> picked;
     const job::Rgb current = rgb ? *rgb : job::Rgb{shown.r, shown.g, shown.b};

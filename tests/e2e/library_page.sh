@@ -5,7 +5,8 @@
 # the page shows its top bar with "Back to the job" and the Starter rows.
 # Add carpet, "Wool" typed into the Name field that takes the focus, and Tab:
 # this computer's products.json holds "Wool" and the note says it was saved.
-# Esc then leaves the page for the job.
+# A colour picked for the swatch is stored as a code in capitals. Esc then
+# leaves the page for the job.
 #   library_page.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh
@@ -48,6 +49,26 @@ grep -q '"Wool"' "$products" || fail "products.json doesn't hold Wool: $(cat "$p
 node_rect label 'Saved to the library.' >/dev/null || fail "the note doesn't say it was saved"
 wait_for_quiet "$nodes" || true
 import -window root "$shots/library-form.png"
+
+# The swatch set through its colour picker is stored as a code in capitals.
+click_rect "$(node_rect button "Pick the swatch's color")" || fail "no swatch button"
+picker=$(node_rect group 'Swatch color') || fail "the colour picker didn't open"
+read -r pl pt pr pb <<<"$picker"
+pl=${pl%.*} pt=${pt%.*} pr=${pr%.*} pb=${pb%.*}
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+xdotool mousemove $((X + pl + (pr - pl) * 3 / 10)) $((Y + pt + (pb - pt) * 4 / 10))
+sleep 0.3
+xdotool click 1
+code=""
+for _ in $(seq 50); do
+  code=$(grep -oP '"color": *"#[0-9A-Fa-f]{6}"' "$products" || true)
+  [ -n "$code" ] && break
+  sleep 0.1
+done
+[ -n "$code" ] || fail "no swatch code in products.json: $(cat "$products")"
+[[ "$code" =~ \"#[0-9A-F]{6}\" ]] || fail "the swatch code isn't in capitals: $code"
+wait_for_quiet "$nodes" || true
+import -window root "$shots/library-swatch.png"
 
 # Esc with nothing focused goes back to the job.
 click_rect "$(node_rect label 'Saved as you go. Jobs that picked it keep their own copy.')" || true
