@@ -10,6 +10,7 @@
 
 #include "app/canvas/status_bar.hpp"
 #include "app/file_picks.hpp"
+#include "app/job_host.hpp"
 #include "app/jobs_home.hpp"
 #include "app/library_actions.hpp"
 #include "app/new_job_step.hpp"
@@ -67,7 +68,8 @@ void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
   take_back_shared_state(app, js);
 
   if (std::exchange(js.requests.library_changed, false)) app.products = js.products;
-  js.requests.store_changed = false;
+  // The store the job screen saved through is the App's from now on.
+  if (std::exchange(js.requests.store_changed, false)) app.store = js.store;
   const std::uint8_t folder_request = std::exchange(js.requests.folder_request, 255);
   if (std::exchange(js.requests.about_request, false)) app.about_open = true;
   std::optional<screen::ReopenRequest> reopen = std::exchange(js.requests.reopen_request, {});
@@ -84,6 +86,9 @@ void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
       app.jobs_message = store::shown_file_name(path) + " won't open. " + opened.error();
     }
   } else if (leave) {
+    // What the panels still hold goes into the job before its screen goes.
+    JobHost host;
+    host.commit_panel_edits(js);
     if (leave->kind == screen::LeaveIntent::Kind::back_to_jobs && shortcut_back) {
       app.back_to_jobs_flag = true;
     }

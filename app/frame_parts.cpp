@@ -20,10 +20,16 @@
 #include "app/commands/run_command.hpp"
 #include "app/contents_panel.hpp"
 #include "app/job_host.hpp"
+#include "app/jobpanel/customer_section.hpp"
+#include "app/jobpanel/job_panel.hpp"
 #include "app/library/library_picker.hpp"
 #include "app/props/picked_details.hpp"
 #include "app/screen/carpet_layout.hpp"
+#include "app/screen/roll_strip_frame.hpp"
+#include "app/settings/settings_window.hpp"
 #include "app/settings/shortcuts_window.hpp"
+#include "app/views/cuts_view.hpp"
+#include "app/views/roll_strip.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/walls/leftover_walls.hpp"
 
@@ -46,7 +52,7 @@ class JobTitleMenus : public screen::TitleMenus {
   void run_picked(screen::JobScreen& js, ui::FrameContext& ctx) override {
     if (picked_) commands::run_command(js, ctx, host_, *picked_);
   }
-  void close_plan_edits(screen::JobScreen& js) override { host_.close_plan_edits(js); }
+  void open_customer_form(screen::JobScreen& js) override { host_.open_customer_form(js); }
 
  private:
   JobHost host_;
@@ -54,6 +60,25 @@ class JobTitleMenus : public screen::TitleMenus {
   std::vector<commands::Menu> menus_;
   std::optional<commands::Command> picked_;
 };
+
+// The Cuts view's dock in the band under the plan: the strip's frame, and
+// the cuts in it, muted while the layout on show is out of date.
+void cuts_dock(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
+               const ui::Rect& band) {
+  std::optional<screen::LayoutStamp> made;
+  if (js.applied_layout.layout && js.last_layout_run) {
+    made = screen::LayoutStamp{js.applied_layout.revision, js.last_layout_run->inputs.settings};
+  }
+  screen::roll_strip_frame(
+      js, ctx, args.theme.colors(args.kind), band, made,
+      [&](screen::JobScreen& screen, ui::FrameContext& frame, const ui::Rect& strip, bool stale) {
+        views::cuts_dock_body(screen, frame, args.look, args.theme, args.theme.colors(args.kind),
+                              strip, stale, [](screen::JobScreen& s) {
+                                JobHost host;
+                                host.toggle_job_settings(s);
+                              });
+      });
+}
 
 }  // namespace
 
@@ -135,6 +160,9 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
     JobHost host;
     library::library_picker_window(js, ctx, args.look, args.theme, args.kind, host);
   };
+  parts.settings = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
+    settings::settings_window(js, ctx, args.look, args.theme, args.kind, args.rect);
+  };
   parts.shortcuts_sheet = [](screen::JobScreen& js, ui::FrameContext& ctx,
                              const screen::PanelArgs& args) {
     settings::shortcuts_sheet_window(js, ctx, args.look, args.theme, args.kind);
@@ -158,6 +186,19 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
       props::picked_details_body(js, ctx, args, host);
     };
   }
+  if (!properties.job_panel) {
+    properties.job_panel = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                              const screen::PanelArgs& args, bool picked, bool plan_record) {
+      JobHost host;
+      jobpanel::job_panel(js, ctx, args, host, picked, plan_record);
+    };
+  }
+  if (!properties.customer_section) {
+    properties.customer_section = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                                     const screen::PanelArgs& args) {
+      jobpanel::customer_section(js, ctx, args.look, args.theme.colors(args.kind));
+    };
+  }
   parts.inspector = [properties = std::move(properties)](screen::JobScreen& js,
                                                          ui::FrameContext& ctx,
                                                          const screen::PanelArgs& args) {
@@ -172,11 +213,17 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
   };
   parts.plan_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) {
-    // Draw by wall adds the room it closes through the host.
-    JobHost host;
-    canvas::CanvasEditors editors;
-    editors.host = &host;
-    canvas::plan_pane(js, ctx, args.look, editors);
+    // The roll strip along the foot, the plan over the rest. Draw by wall
+    // adds the room it closes through the host.
+    views::main_area_with_strip(
+        js, ctx, args.look, args.theme, args.kind, args.rect,
+        [&](const ui::Rect&) {
+          JobHost host;
+          canvas::CanvasEditors editors;
+          editors.host = &host;
+          canvas::plan_pane(js, ctx, args.look, editors);
+        },
+        [&](const ui::Rect& band) { cuts_dock(js, ctx, args, band); });
   };
   return parts;
 }

@@ -8,13 +8,19 @@
 #include "app/canvas/start_corner_edits.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/jobpanel/customer_section.hpp"
+#include "app/jobpanel/needs_a_look_fetch.hpp"
+#include "app/jobpanel/notes_commit.hpp"
 #include "app/library/product_commit.hpp"
 #include "app/library/product_editor.hpp"
 #include "app/library/reach_words.hpp"
+#include "app/props/picked_details.hpp"
 #include "app/screen/carpet_commands.hpp"
 #include "app/screen/job_commands.hpp"
 #include "app/screen/room_carpet_edits.hpp"
 #include "app/screen/save_job.hpp"
+#include "app/settings/setting_values.hpp"
+#include "app/settings/settings_window.hpp"
 #include "app/ui/ui_memory.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/edit/cut_out.hpp"
@@ -265,7 +271,7 @@ void JobHost::toggle_plan_numbers(plan::PlanEditor& editor, bool wall_lengths) {
 void JobHost::set_properties_shut(screen::JobScreen& js, ui::FrameContext& ctx, bool shut) {
   if (shut) {
     commit_panel_edits(js);
-    js.reopen_properties = {};
+    screen::close_job_panel_forms(js);
   }
   js.properties_shut = shut;
   ui::store_panel_flag(ctx.memory, "properties shut", shut);
@@ -276,7 +282,30 @@ void JobHost::set_text_size(screen::JobScreen& js, ui::TextSize size) {
 }
 
 void JobHost::toggle_job_settings(screen::JobScreen& js) {
-  js.settings_panel_open = !js.settings_panel_open;
+  if (js.settings_panel_open) {
+    // Closing takes a half-typed setting in first.
+    if (std::optional<screen::PendingSettingText> pending =
+            std::exchange(js.pending_setting_text, std::nullopt)) {
+      settings::commit_pending_setting(js, *pending);
+    }
+    js.settings_panel_open = false;
+  } else {
+    js.settings_panel_open = true;
+    js.pending_setting_text.reset();
+    js.setting_text_note.reset();
+  }
+}
+
+commands::SettingsButtonPart JobHost::settings_button_part(const screen::PanelArgs& args) {
+  const ui::UiLook* look = &args.look;
+  const ui::Theme* theme = &args.theme;
+  const ui::ThemeColors* colors = &args.theme.colors(args.kind);
+  commands::SettingsButtonPart part;
+  part.width = [look] { return settings::job_settings_button_width(*look); };
+  part.draw = [look, theme, colors](ui::FrameContext& ctx, const ui::Rect& r, bool open) {
+    return settings::job_settings_button(ctx, *look, *theme, *colors, r, open);
+  };
+  return part;
 }
 
 void JobHost::leave_job(screen::JobScreen& js, ui::FrameContext& ctx,
@@ -298,17 +327,21 @@ void JobHost::commit_room_rename(screen::JobScreen& js) {
   }
 }
 
-void JobHost::close_plan_edits(screen::JobScreen& js) {
+void JobHost::open_customer_form(screen::JobScreen& js) {
   commit_room_rename(js);
   js.quote_view = false;
   js.work_order_view = false;
+  std::optional<screen::LeftoverWallPick> wall = std::move(js.picked_leftover_wall);
   commands::clear_every_pick(js);
-  // The job panel's customer section open: with nothing picked the
-  // Properties panel shows the job, and it opens again if it was shut.
-  js.reopen_properties[1] = true;
+  js.picked_leftover_wall = std::move(wall);
+  // With nothing picked the Properties panel shows the job panel, and it
+  // opens again if it was shut.
+  if (!js.customer_form_open) jobpanel::list_jobs_for_customer_form(js);
+  js.customer_form_open = true;
+  js.customer_form.focus_first = true;
 }
 
-void JobHost::reset_plan_editing(screen::JobScreen& js) {
+void JobHost::show_quote_step(screen::JobScreen& js) {
   // The Quote step: what the plan was in the middle of goes, but a picked
   // leftover wall stays picked.
   std::optional<screen::LeftoverWallPick> wall = std::move(js.picked_leftover_wall);
@@ -324,7 +357,7 @@ void JobHost::switch_job_view(screen::JobScreen& js, std::uint8_t code) {
     js.quote_view = false;
     js.work_order_view = false;
   } else if (code == 1) {
-    reset_plan_editing(js);
+    show_quote_step(js);
   } else {
     commit_panel_edits(js);
     js.work_order_view = true;
@@ -333,11 +366,24 @@ void JobHost::switch_job_view(screen::JobScreen& js, std::uint8_t code) {
   }
 }
 
-// The product editor's typing first; the job panel's fields follow it.
 void JobHost::commit_panel_edits(screen::JobScreen& js) {
-  commit_room_rename(js);
   library::commit_product_edits(js);
+  jobpanel::commit_customer_edit(js);
+  commit_room_rename(js);
+  jobpanel::commit_typed_notes(js);
 }
+
+void JobHost::picked_properties(screen::JobScreen& js, ui::FrameContext& ctx,
+                                const screen::PanelArgs& args) {
+  props::properties_panel(js, ctx, args, *this);
+}
+
+void JobHost::job_product_editor(screen::JobScreen& js, ui::FrameContext& ctx,
+                                 const screen::PanelArgs& args) {
+  library::product_editor_panel(ctx, args.look, js);
+}
+
+void JobHost::commit_product_typing(screen::JobScreen& js) { library::commit_product_edits(js); }
 
 void JobHost::go_to_job_product(screen::JobScreen& js, std::size_t index) {
   library::go_to_job_product(js, *this, index);
@@ -370,6 +416,14 @@ void JobHost::room_carpet_command(screen::JobScreen& js, commands::CarpetCommand
 
 void JobHost::apply_carpet_switch(screen::JobScreen& js, bool on) {
   screen::apply_carpet_switch(js, screen::JobCarpetSwitch{on});
+}
+
+commands::JobProgressNow JobHost::job_progress_now(const screen::JobScreen& js) {
+  // The menus are built over the App's own screen, which is never a const
+  // object: the fetch only brings its layout up to date and fills its cache.
+  const store::JobProgress progress =
+      jobpanel::job_progress_now(const_cast<screen::JobScreen&>(js));
+  return {progress.open_items, progress.numbers_off};
 }
 
 const layout::CarpetLayout* JobHost::latest_carpet_layout(const screen::JobScreen& js) {

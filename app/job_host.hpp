@@ -47,22 +47,31 @@ class JobHost : public commands::CommandHost {
   void set_properties_shut(screen::JobScreen& js, ui::FrameContext& ctx, bool shut) override;
   void set_text_size(screen::JobScreen& js, ui::TextSize size) override;
   void toggle_job_settings(screen::JobScreen& js) override;
+  commands::SettingsButtonPart settings_button_part(const screen::PanelArgs& args) override;
 
   void leave_job(screen::JobScreen& js, ui::FrameContext& ctx,
                  const screen::LeaveIntent& intent) override;
   void save_job(screen::JobScreen& js) override;
-  void close_plan_edits(screen::JobScreen& js) override;
+  // Back to the plan's side with nothing picked (a picked leftover wall
+  // stays), the rename committed first, and the customer form open with
+  // the keyboard in Last name.
+  void open_customer_form(screen::JobScreen& js) override;
   // The pending rename applied as one undo step; a refusal's words go to
   // the message strip, and the typed name is dropped either way.
   void commit_room_rename(screen::JobScreen& js) override;
-  // Every side-panel edit still being typed: the room rename and the
-  // product editor's fields.
+  // Every side-panel edit still being typed, in this order: the product
+  // editor's fields, the customer form, the room rename, the notes.
   void commit_panel_edits(screen::JobScreen& js) override;
+  void picked_properties(screen::JobScreen& js, ui::FrameContext& ctx,
+                         const screen::PanelArgs& args) override;
+  void job_product_editor(screen::JobScreen& js, ui::FrameContext& ctx,
+                          const screen::PanelArgs& args) override;
+  void commit_product_typing(screen::JobScreen& js) override;
   void go_to_job_product(screen::JobScreen& js, std::size_t index) override;
   void add_job_product(screen::JobScreen& js, bool hard_surface) override;
   void open_product_window(screen::JobScreen& js, std::size_t index) override;
   void close_product_window(screen::JobScreen& js) override;
-  void reset_plan_editing(screen::JobScreen& js) override;
+  void show_quote_step(screen::JobScreen& js) override;
   void switch_job_view(screen::JobScreen& js, std::uint8_t code) override;
   void run_undo(screen::JobScreen& js) override;
   void run_redo(screen::JobScreen& js) override;
@@ -93,6 +102,10 @@ class JobHost : public commands::CommandHost {
   plan::RefusalCode add_corner(plan::PlanEditor& editor, std::string_view room_id,
                                std::size_t wall) override;
   bool remove_picked_leftover_wall(screen::JobScreen& js) override;
+
+  // The open review items and, for a job whose numbers give no plan, the
+  // problems that stop it, through the job's one cached fetch.
+  commands::JobProgressNow job_progress_now(const screen::JobScreen& js) override;
 
   // The menus' notes count the plan's rooms and flights (carpet-off ones
   // left out) and those on each product; nothing for a job that didn't

@@ -14,8 +14,7 @@
 #include "app/jobs/jobs_rows.hpp"
 #include "app/jobs_reload.hpp"
 #include "app/open_job.hpp"
-#include "app/os/product_name.hpp"
-#include "app/shop/update_check.hpp"
+#include "app/settings/setting_controls.hpp"
 #include "app/store/delete_job.hpp"
 #include "app/store/job_entry.hpp"
 #include "app/store/job_files.hpp"
@@ -39,19 +38,14 @@ using ui::LengthName;
 
 constexpr double folder_check_every = 1.5;
 
-// "Plyfold Pro <version> is out." with its Download button; a browser that
-// won't start leaves its sentence beside the notice.
-void update_notice_line(App& app, ui::FrameContext& ctx, ui::UiId area) {
-  const std::string text = std::string(os::kProductName) + " " + *app.update_notice + " is out.";
-  const ui::UiId node = area.with("update notice");
-  ImGui::TextUnformatted(text.c_str());
-  ctx.log_node(node, ui::AccessRole::label, text, ui::last_item_response(node).rect);
-  ImGui::SameLine();
-  const ui::Response download =
-      ui::with_hover_help(ctx, ui::text_button(ctx, app.look, area.with("download"), "Download"),
-                          "Open the download page in your web browser");
-  if (download.clicked) {
-    app.update_browser_note = app.open_address(shop::download_page_address);
+// The foot's end: the text size in use and, with the check on, a newer
+// version's notice and Download; a browser that won't start leaves its
+// sentence beside it.
+void foot_status(App& app, ui::FrameContext& ctx, const ui::ThemeColors& colors) {
+  const settings::JobsFootState state{app.text_size, app.update_notice, app.check_for_updates};
+  if (std::optional<std::optional<std::string>> note =
+          settings::jobs_foot_status(ctx, app.look, colors, state, app.open_address)) {
+    app.update_browser_note = std::move(*note);
   }
   if (app.update_browser_note) {
     ImGui::SameLine();
@@ -341,7 +335,7 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
     bottom_rule(top_panel.rect, app.theme, colors);
   });
 
-  // 13: the status row; the update notice stands at its right meanwhile.
+  // 13: the status row, with the text size and the update notice at its end.
   const Panel status_panel{
       "home status", {s.left, s.bottom - 26, s.right, s.bottom}, colors.subtle, 12};
   draw_panel(ctx, status_panel, [&] {
@@ -350,10 +344,8 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
         app.jobs_list.begin(), app.jobs_list.end(),
         [](const auto& e) { return e.progress.open_items != 0 || e.progress.numbers_off != 0; }));
     jobs::jobs_status_row(ctx, look, area.with("status"), app.jobs_list.size(), look_at);
-    if (app.update_notice) {
-      ImGui::SameLine(0, 24);
-      update_notice_line(app, ctx, area);
-    }
+    ImGui::SameLine(0, 24);
+    foot_status(app, ctx, colors);
   });
 
   // 19: the preview of the picked job, only while jobs are listed.

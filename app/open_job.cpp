@@ -13,6 +13,7 @@
 #include "app/screen/editor_result.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/screen_state.hpp"
+#include "app/settings/setting_values.hpp"
 #include "app/shop_files.hpp"
 #include "app/store/date_text.hpp"
 #include "app/store/free_job_name.hpp"
@@ -62,6 +63,9 @@ void hand_shared_state(const App& app, screen::JobScreen& js) {
   js.view_folder = app.view_folder;
   js.quoting_program = app.quoting_program;
   js.products_path = app.products_path;
+  js.local_settings_path = app.settings_path;
+  js.store = app.store;
+  js.commit_pending_setting = settings::commit_pending_setting;
   if (app.start_report) js.graphics = app.start_report->graphics;
   js.autosave.desk = app.desk_id;
   js.autosave.desk_failure = app.desk_message;

@@ -8,6 +8,7 @@
 
 #include "app/commands/panel_chrome.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/jobpanel/job_panel.hpp"
 #include "app/properties_title.hpp"
 #include "app/ui/controls.hpp"
 #include "app/ui/height_settle.hpp"
@@ -109,11 +110,9 @@ JobSummaryReport job_summary_panel(screen::JobScreen& js, ui::FrameContext& ctx,
     ImGui::BeginChild(
         "job summary",
         {std::max(ImGui::GetContentRegionAvail().x, 1.0f), std::max(body_height, 1.0f)}, false);
-    ImGui::SetCursorPos({margin, 10});
-    ImGui::BeginGroup();
-    if (parts.job_summary_body) parts.job_summary_body(js, ctx, args);
-    ImGui::EndGroup();
-    report.body_height = ImGui::GetCursorPosY() + margin;
+    report.body_height = jobpanel::job_summary_body(margin, [&] {
+      if (parts.job_summary_body) parts.job_summary_body(js, ctx, args);
+    });
     ImGui::EndChild();
   }
   ImGui::PopStyleVar();
@@ -122,7 +121,7 @@ JobSummaryReport job_summary_panel(screen::JobScreen& js, ui::FrameContext& ctx,
 
 void customer_foot_row(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
                        const PropertiesParts& parts) {
-  if (parts.customer_and_notes_editor) parts.customer_and_notes_editor(js, ctx, args);
+  if (parts.customer_section) parts.customer_section(js, ctx, args);
 }
 
 void properties_body(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
@@ -188,7 +187,7 @@ void inspector_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen:
                      commands::CommandHost& host, const PropertiesParts& parts) {
   const ui::Rect& r = args.rect;
   const ui::ThemeColors& colors = colors_of(args);
-  js.panel_shortfall = std::max(args.max_width - r.width(), 0.0f);
+  js.panel_width_shortfall = std::max(args.max_width - r.width(), 0.0f);
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, 0});
   ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
 
@@ -200,7 +199,7 @@ void inspector_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen:
 
   const bool context = something_picked(js);
   bool& remembered_open = context ? js.job_summary_open_picked : js.job_summary_open_unpicked;
-  const bool reopen = js.reopen_properties[0] || js.reopen_properties[1] || js.reopen_properties[2];
+  const bool reopen = screen::job_panel_form_open(js);
   const bool open = !reopen && remembered_open;
   const ui::UiId height_id = ui::job_summary_height_id(area_id());
   const std::optional<float> remembered = ui::stored_number(ctx.memory, height_id);
@@ -232,7 +231,7 @@ void inspector_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen:
       remembered_open = true;
       if (reopen) {
         host.commit_panel_edits(js);
-        js.reopen_properties = {};
+        screen::close_job_panel_forms(js);
       }
     }
   }

@@ -36,7 +36,7 @@ struct PropertiesParts {
   std::function<void(screen::JobScreen&, ui::FrameContext&, const screen::PanelArgs&, bool picked,
                      bool plan_record)>
       job_panel;
-  Area customer_and_notes_editor;
+  Area customer_section;
   Area job_summary_body;  // the needs-a-look list inside the open summary
   // The review items not looked at yet.
   std::function<std::size_t(const screen::JobScreen&)> open_review_items;

@@ -153,5 +153,8 @@ std::optional<PlanPoint> group_pattern_origin(const plan::Plan& plan, std::size_
 // laid from a plan room. Seams are numbered over every such room, strip
 // seams before butt seams, noted or not.
 std::vector<SeamNote> seam_under_item_notes(const plan::Plan& plan, const CarpetLayout& layout);
+// The same over laid rooms alone, as the review list is given them.
+std::vector<SeamNote> seam_under_item_notes(const plan::Plan& plan,
+                                            std::span<const LaidRoom> rooms);
 
 }  // namespace plyfold::layout

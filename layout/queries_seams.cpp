@@ -199,9 +199,14 @@ std::optional<PlanPoint> group_pattern_origin(const plan::Plan& plan, std::size_
 }
 
 std::vector<SeamNote> seam_under_item_notes(const plan::Plan& plan, const CarpetLayout& layout) {
+  return seam_under_item_notes(plan, std::span<const LaidRoom>(layout.rooms));
+}
+
+std::vector<SeamNote> seam_under_item_notes(const plan::Plan& plan,
+                                            std::span<const LaidRoom> rooms) {
   std::vector<SeamNote> notes;
   std::uint64_t n = 0;
-  for (const LaidRoom& room : layout.rooms) {
+  for (const LaidRoom& room : rooms) {
     if (!room.room_ref) continue;
     const plan::PlanRoom* plan_room = plan_room_by_id(plan, room.id);
     for (const SeamLine& seam : room.seams) {

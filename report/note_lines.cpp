@@ -1,5 +1,8 @@
 #include "report/note_lines.hpp"
 
+#include <utility>
+
+#include "base/text.hpp"
 #include "report/plan_notes.hpp"
 
 namespace plyfold::report {
@@ -18,6 +21,36 @@ std::vector<std::string> printable_note_lines(const std::vector<std::string>& no
     if (note_is_printable(note)) kept.push_back(note);
   }
   return kept;
+}
+
+std::vector<std::string> printable_note_lines(
+    const std::optional<std::vector<std::string>>& notes) {
+  if (!notes) return {};
+  return printable_note_lines(*notes);
+}
+
+std::vector<std::string> typed_note_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  while (true) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = base::trim(text.substr(0, end));
+    if (!line.empty()) lines.emplace_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+std::vector<std::string> notes_after_typing(const std::optional<std::vector<std::string>>& notes,
+                                            std::string_view text) {
+  std::vector<std::string> stored;
+  if (notes) {
+    for (const std::string& note : *notes) {
+      if (!note_is_printable(note)) stored.push_back(note);
+    }
+  }
+  for (std::string& line : typed_note_lines(text)) stored.push_back(std::move(line));
+  return stored;
 }
 
 }  // namespace plyfold::report

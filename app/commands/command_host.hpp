@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,14 @@ using screen::JobScreen;
 // What the room's carpet command does to the picked room's lay.
 enum class CarpetCommand : std::uint8_t { turn = 0, shift = 1, reset = 2 };
 
+// The Settings button at the row's right end, drawn by the settings
+// panel's code above this library: its width, and its drawing (true when
+// clicked). Left empty, a plain stand-in is drawn.
+struct SettingsButtonPart {
+  std::function<float()> width;
+  std::function<bool(ui::FrameContext&, const ui::Rect&, bool open)> draw;
+};
+
 class CommandHost {
  public:
   virtual ~CommandHost() = default;
@@ -63,15 +72,18 @@ class CommandHost {
   virtual void set_text_size(JobScreen&, ui::TextSize) {}
   virtual void toggle_measure_sheet(JobScreen&, ui::FrameContext&) {}
   virtual void toggle_job_settings(JobScreen&) {}
+  // The ribbon's Settings button, from above this library; empty for the
+  // stand-in.
+  virtual SettingsButtonPart settings_button_part(const screen::PanelArgs&) { return {}; }
 
   // The job, its views and its products.
   virtual void ask_next_joists(JobScreen&, ui::FrameContext&) {}
   virtual void leave_job(JobScreen&, ui::FrameContext&, const screen::LeaveIntent&) {}
   virtual void save_job(JobScreen&) {}
-  virtual void close_plan_edits(JobScreen&) {}
+  virtual void open_customer_form(JobScreen&) {}
   virtual void commit_panel_edits(JobScreen&) {}
   virtual void commit_room_rename(JobScreen&) {}
-  virtual void reset_plan_editing(JobScreen&) {}
+  virtual void show_quote_step(JobScreen&) {}
   virtual void switch_job_view(JobScreen&, std::uint8_t /*code*/) {}
   virtual void run_undo(JobScreen&) {}
   virtual void run_redo(JobScreen&) {}
@@ -89,6 +101,16 @@ class CommandHost {
   // The picked room's carpet and seams, which Properties shows while the
   // Seams or Cuts view is up.
   virtual void room_carpet_panel(JobScreen&, ui::FrameContext&, const screen::PanelArgs&) {}
+  // The pick's properties, as Properties shows them on the plan.
+  virtual void picked_properties(JobScreen&, ui::FrameContext&, const screen::PanelArgs&) {}
+  // The job panel's product form and its commit.
+  virtual void job_product_editor(JobScreen&, ui::FrameContext&, const screen::PanelArgs&) {}
+  virtual void commit_product_typing(JobScreen&) {}
+  // Carpet to order in its compact form, above the job panel's products;
+  // whether anything was drawn.
+  virtual bool carpet_to_order(JobScreen&, ui::FrameContext&, const screen::PanelArgs&) {
+    return false;
+  }
   // The document is made on a worker, which wakes the window through the
   // handle once it is ready.
   virtual void print_work_order(JobScreen&, const ui::RepaintHandle&) {}

@@ -167,7 +167,7 @@ bool ribbon_is_folded(screen::RibbonFold fold, float screen_height) {
 
 TabRowReport ribbon_tab_row(ui::FrameContext& ctx, const commands::RibbonLook& look, ImFont* strong,
                             ui::Rect row, std::uint8_t tab, std::uint8_t drop, bool folded,
-                            bool settings_open) {
+                            bool settings_open, const commands::SettingsButtonPart& settings_part) {
   TabRowReport report;
   const float top = row.bottom - tab_height;
   float x = row.left;
@@ -183,10 +183,16 @@ TabRowReport ribbon_tab_row(ui::FrameContext& ctx, const commands::RibbonLook& l
   }
 
   // The right end, from the right: Settings, 4 points, the fold button.
-  const float settings_w = text_size(look.body, "Settings").x + 24 + 10;
-  const float settings_h = std::max(look.theme.length(ui::LengthName::control_h_sm), tab_height);
+  const bool own_button = settings_part.width && settings_part.draw;
+  const float settings_w =
+      own_button ? settings_part.width() : text_size(look.body, "Settings").x + 24 + 10;
+  const float settings_h =
+      own_button ? look.theme.length(ui::LengthName::control_h_sm)
+                 : std::max(look.theme.length(ui::LengthName::control_h_sm), tab_height);
   const ui::Rect settings{row.right - settings_w, row.bottom - settings_h, row.right, row.bottom};
-  if (settings_button(ctx, look, settings, settings_open)) report.settings_clicked = true;
+  const bool settings_clicked = own_button ? settings_part.draw(ctx, settings, settings_open)
+                                           : settings_button(ctx, look, settings, settings_open);
+  if (settings_clicked) report.settings_clicked = true;
   const ui::Rect fold{settings.left - 4 - 26, top, settings.left - 4, top + tab_height};
   if (ribbon_fold_button(ctx, look, fold, folded)) report.fold_clicked = true;
   return report;
@@ -225,10 +231,10 @@ void ribbon_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::Pa
     painter.AddLine({r.left, y}, {r.right, y}, ui::im_color(colors.border), line);
   }
 
-  const TabRowReport report =
-      ribbon_tab_row(ctx, look, args.look.font(args.theme.style(ui::StyleName::strong).font),
-                     {r.left + 10, r.top, r.right - 10, r.top + strip_height}, js.ribbon_tab,
-                     js.ribbon_drop, folded, js.settings_panel_open);
+  const TabRowReport report = ribbon_tab_row(
+      ctx, look, args.look.font(args.theme.style(ui::StyleName::strong).font),
+      {r.left + 10, r.top, r.right - 10, r.top + strip_height}, js.ribbon_tab, js.ribbon_drop,
+      folded, js.settings_panel_open, host.settings_button_part(args));
   std::optional<commands::Command> command;
   if (!folded) {
     const std::vector<commands::RibbonGroup> groups = commands::ribbon_tabs(

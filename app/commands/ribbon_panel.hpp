@@ -8,6 +8,7 @@
 //
 // Interface thread only, inside the frame and the panel's window.
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "app/commands/command_host.hpp"
@@ -37,7 +38,8 @@ struct TabRowReport {
 // the strong style.
 TabRowReport ribbon_tab_row(ui::FrameContext& ctx, const commands::RibbonLook& look, ImFont* strong,
                             ui::Rect row, std::uint8_t tab, std::uint8_t drop, bool folded,
-                            bool settings_open);
+                            bool settings_open,
+                            const commands::SettingsButtonPart& settings_part = {});
 
 // The fold recorded at once (the drop closed) and handed to the screen's
 // worker that saves it to the view file of the shop's folder the screen

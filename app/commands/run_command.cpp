@@ -147,7 +147,7 @@ void run_command(JobScreen& screen, ui::FrameContext& ctx, CommandHost& host,
       host.save_job(screen);
       break;
     case CommandCode::EditCustomer:
-      host.close_plan_edits(screen);
+      host.open_customer_form(screen);
       break;
     case CommandCode::OpenProductLibrary:
       screen.requests.library_request = true;
@@ -313,7 +313,7 @@ void show_view(JobScreen& screen, CommandHost& host, JobView view) {
       break;
     case JobView::quote:
       host.commit_room_rename(screen);
-      host.reset_plan_editing(screen);
+      host.show_quote_step(screen);
       break;
     case JobView::work_order:
       host.switch_job_view(screen, 2);

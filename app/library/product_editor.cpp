@@ -389,7 +389,7 @@ void show_job_product(JobScreen& js, std::size_t index) {
   ed.message_is_roll_width = false;
   ed.other_roll_width = false;
   ed.flagged = {};
-  js.reopen_properties[0] = true;
+  js.product_form_open = true;
   js.properties_shut = false;
 }
 

@@ -43,6 +43,10 @@ struct PlatformWords {
   std::string_view no_software_refusal;
   // The message strip's button that shows a file in the file manager.
   std::string_view show_in_folder;
+  // The Settings panel's graphics line: its hover, and the note once a
+  // retry of every back end was asked for.
+  std::string_view graphics_hover;
+  std::string_view graphics_retry_note;
 };
 
 inline constexpr PlatformWords platform_words{
@@ -68,6 +72,11 @@ inline constexpr PlatformWords platform_words{
     .no_card_refusal = "no graphics card to draw with through OpenGL. Found: ",
     .no_software_refusal = "no software renderer to draw with. Found: ",
     .show_in_folder = "Show in folder",
+    .graphics_hover =
+        "What draws Plyfold Pro's window. At each start it tries the graphics card, then OpenGL, "
+        "then its own software drawing, and keeps the first that starts for next time.",
+    .graphics_retry_note =
+        "The next start tries the graphics card, OpenGL and software again, best first.",
 };
 
 }  // namespace plyfold::app::os

@@ -228,7 +228,7 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
                            ? ctx.memory.stored<bool>(strip_collapsed_seams_id()).value_or(false)
                            : ctx.memory.stored<bool>(strip_collapsed_id()).value_or(true);
   // Properties opens again for a section of the job panel that asks.
-  const bool reopen = js.reopen_properties[0] || js.reopen_properties[1] || js.reopen_properties[2];
+  const bool reopen = job_panel_form_open(js);
   if (view < 3 && js.properties_shut && reopen) {
     js.properties_shut = false;
     ctx.memory.store<bool>(properties_shut_id(), false);

@@ -31,15 +31,20 @@
 #include "app/screen/carpet_records.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/leave_intent.hpp"
+#include "app/screen/needs_a_look_cache.hpp"
 #include "app/screen/pan_zoom.hpp"
 #include "app/screen/plan_picks.hpp"
 #include "app/screen/product_editor_state.hpp"
 #include "app/screen/ribbon_fold_save.hpp"
+#include "app/screen/settings_state.hpp"
 #include "app/screen/toast.hpp"
 #include "app/shop/settings_file.hpp"
+#include "app/shop/shop_store.hpp"
 #include "app/store/autosave.hpp"
+#include "app/store/folder_job.hpp"
 #include "app/store/recovery_files.hpp"
 #include "app/store/safe_write.hpp"
+#include "app/ui/customer_form.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/input_readers.hpp"
@@ -234,16 +239,19 @@ struct JobScreen {
   bool strip_collapsed = false;
   bool contents_shut = false;
   bool properties_shut = false;
-  // The job panel's product, customer and installer's notes sections are
-  // open: any of them opens Properties again.
-  std::array<bool, 3> reopen_properties{};
+  // The job panel's in-panel forms (product, customer, installer's notes)
+  // are open: any of them opens Properties again and keeps the job
+  // summary folded.
+  bool product_form_open = false;
+  bool customer_form_open = false;
+  bool notes_form_open = false;
   std::uint16_t hidden_layers = 128;  // Heights hidden
   // The job summary's two contexts: nothing picked, something picked.
   bool job_summary_open_unpicked = true;
   bool job_summary_open_picked = false;
   // How much narrower Properties is than it may grow; the job panel widens
   // its notes by it.
-  float panel_shortfall = 0;
+  float panel_width_shortfall = 0;
   std::uint8_t plan_tool = 0;  // Select
   ui::Rect message_area = empty_rect;
   ui::Rect ribbon_rect = empty_rect;
@@ -267,6 +275,16 @@ struct JobScreen {
   bool command_ran = false;
   RibbonFoldSave ribbon_fold_save;  // the fold's write to view.json, off this thread
   bool settings_panel_open = false;
+  // The Settings panel: fresh for every job opened, never saved.
+  SettingsScope settings_scope = SettingsScope::ThisJob;
+  std::string settings_search;
+  bool settings_changed_only = false;
+  bool settings_shop_fields_showing = false;
+  std::optional<PendingSettingText> pending_setting_text;
+  std::optional<SettingTextNote> setting_text_note;
+  // Takes a half-typed setting in (the App installs it, since the settings
+  // code lives above this library); empty drops the text.
+  std::function<void(JobScreen&, const PendingSettingText&)> commit_pending_setting;
   bool room_plan_only = false;  // the work order prints the room plan alone
 
   // Messages and leaving.
@@ -299,6 +317,12 @@ struct JobScreen {
   ui::TextSize text_size = ui::TextSize::normal;
   RibbonFold ribbon_folded = RibbonFold::not_set;
   std::optional<os::GraphicsInfo> graphics;  // a copy of the start's graphics story
+  // This computer's settings.json, written while no shared folder is in
+  // use (and always for the update check); may be unknown.
+  std::optional<std::filesystem::path> local_settings_path;
+  // A copy of the App's shop store: exactly while a shared folder is in
+  // use. After a save through it, requests.store_changed hands it back.
+  std::optional<shop::ShopStore> store;
 
   // The plan's view and picks, and what the commands switch on it.
   PanZoom view;  // the plan's; its `fitted` cleared makes the plan fit every room again
@@ -354,6 +378,17 @@ struct JobScreen {
   std::shared_ptr<SheetPictureCache> sheet_cache;    // made by the first printout
   std::shared_ptr<WorkOrderRun> work_order_run;      // Print or Save as PDF under way
 
+  // The job panel's typing. The notes field's text as typed, the job's
+  // printable note lines it was last made from, and whether the field has
+  // had the keyboard since the notes were last committed; the customer
+  // form, and the jobs of the job's folder as listed when it opened (a
+  // new last name's day number is looked up in them).
+  std::string notes_text;
+  std::vector<std::string> notes_snapshot;
+  bool notes_typing = false;
+  ui::CustomerForm customer_form;
+  std::optional<std::vector<store::FolderJob>> customer_folder_jobs;
+
   // The product editor and the library picker it opens.
   ProductEditor product_editor;
   LibraryPicker library_picker = LibraryPicker::closed;
@@ -386,6 +421,8 @@ struct JobScreen {
   // No thread could start: the frame asks for another try shortly.
   bool layout_retry_wanted = false;
   LayoutHooks layout_hooks;
+  // The review items as last worked out (app/jobpanel/needs_a_look_fetch.hpp).
+  NeedsALookCache needs_a_look;
   // Hover across the roll pictures, the Cuts table and the plan: job-wide
   // cut positions, and a piece as (room offset, room index, piece index).
   std::optional<std::uint64_t> strip_hovered_cut;
@@ -405,6 +442,16 @@ struct JobScreen {
 // The autosave's last failure, else why this desk has no autosave at all.
 inline const std::optional<store::WriteOutcome>& autosave_problem(const AutosaveState& autosave) {
   return autosave.failure ? autosave.failure : autosave.desk_failure;
+}
+
+// One of the job panel's forms is open.
+inline bool job_panel_form_open(const JobScreen& screen) {
+  return screen.product_form_open || screen.customer_form_open || screen.notes_form_open;
+}
+inline void close_job_panel_forms(JobScreen& screen) {
+  screen.product_form_open = false;
+  screen.customer_form_open = false;
+  screen.notes_form_open = false;
 }
 
 // The job's carpet is turned off, or there is no plan to say.

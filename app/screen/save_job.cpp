@@ -137,8 +137,11 @@ std::string copy_sheet_with_job(JobScreen& js, const std::filesystem::path& new_
 }
 
 void save_job(JobScreen& js, SaveMode mode, os::FileOps& ops, const os::Env& env) {
-  // 1: the panel edits and the setting text being typed are committed here
-  // once those panels exist.
+  // 1: a setting's half-typed text is taken in first, so the save holds
+  // it.
+  if (std::optional<PendingSettingText> pending = std::exchange(js.pending_setting_text, {})) {
+    if (js.commit_pending_setting) js.commit_pending_setting(js, *pending);
+  }
 
   // 2: nothing to save without the job.
   if (!js.editor) return;

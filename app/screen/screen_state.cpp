@@ -31,6 +31,16 @@ JobScreen new_job_screen_state(ui::FrameContext& ctx, ui::Theme theme, HeadingTe
   js.heading_texts = std::move(heading);
   js.file_path = std::move(file_path);
   js.sheet_path = std::move(sheet_path);
+  // The Settings panel starts closed, on this job, with nothing typed.
+  js.settings_panel_open = false;
+  js.settings_scope = SettingsScope::ThisJob;
+  js.settings_search.clear();
+  js.settings_changed_only = false;
+  js.settings_shop_fields_showing = false;
+  js.pending_setting_text.reset();
+  js.setting_text_note.reset();
+  js.local_settings_path.reset();
+  js.store.reset();
   // A finished carpet layout wakes the window through it.
   js.repaint_handle = ctx.repaint_handle;
   return js;

@@ -224,7 +224,7 @@ void title_bar_actions(JobScreen& screen, ui::FrameContext& ctx, const TitleClic
   if (clicks.undo) run_undo(screen);
   if (clicks.redo) run_redo(screen);
   if (menus == nullptr) return;
-  if (clicks.title) menus->close_plan_edits(screen);
+  if (clicks.title) menus->open_customer_form(screen);
   if (clicks.picked) menus->run_picked(screen, ctx);
 }
 

@@ -59,7 +59,7 @@ class TitleMenus {
   // The title's click: back to the plan with the pick dropped and the
   // customer's section of the job panel open. Runs after Undo and Redo,
   // before the picked row.
-  virtual void close_plan_edits(JobScreen& screen) = 0;
+  virtual void open_customer_form(JobScreen& screen) = 0;
 };
 
 // The product's name as a mark, 14 points, then the menus; whether a row

@@ -1,6 +1,10 @@
 #include "app/store/entry_plan.hpp"
 
+#include <algorithm>
+#include <span>
+
 #include "app/store/job_progress.hpp"
+#include "app/store/review_items.hpp"
 #include "layout/queries.hpp"
 #include "layout/rolls.hpp"
 #include "plan/editor.hpp"
@@ -62,14 +66,21 @@ EntryPlan entry_plan(const job::Job& job, const solve::SolveSuccess& solved,
   out.flights += editor.solved.flights.size();
   out.drawn = !plan.groups.empty() || !editor.solved.flights.empty();
 
-  if (!plan.carpet_on) return out;
-  const layout::JobCarpetLayout laid = layout::lay_out_carpets(
-      plan, editor.solved.flights, editor.job.layout, plan::editor_settings_in_force(editor), 1);
-  add_carpet_line(out, laid);
-  const std::optional<job::ReaderNotes>& reader = editor.job.reader;
-  if (out.carpet_line && reader && !reader->unplaced.empty()) {
-    out.numbers_line = reader_leftover_text(out.rooms, out.flights, reader->unplaced.size());
+  // The carpet is laid out only while it is on, and its rooms are handed
+  // to the review list only when it lays at least one.
+  std::optional<layout::JobCarpetLayout> laid;
+  if (plan.carpet_on) {
+    laid = layout::lay_out_carpets(plan, editor.solved.flights, editor.job.layout,
+                                   plan::editor_settings_in_force(editor), 1);
+    add_carpet_line(out, *laid);
+    if (out.carpet_line) out.numbers_line = reader_leftover_note(editor);
   }
+  std::optional<std::span<const layout::LaidRoom>> laid_rooms;
+  if (laid && !laid->whole.rooms.empty()) laid_rooms = laid->whole.rooms;
+  const std::vector<ReviewItem> open =
+      keep_open_review_items(review_items_from_plan(editor, laid_rooms));
+  out.open_items = open.size();
+  out.no_product_item = !out.carpet_line && std::ranges::any_of(open, &ReviewItem::needs_product);
   return out;
 }
 

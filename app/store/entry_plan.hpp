@@ -33,11 +33,15 @@ struct EntryPlan {
   std::optional<std::string> carpet_area;  // "13.33 SY"
   std::optional<std::string> carpet_line;  // "12'0 off a 12'0 roll, 2 cuts"
   std::optional<std::string> numbers_line;
+  // The review items not looked at, and whether one of them is a room
+  // without a product (only when no carpet line was made).
+  std::uint64_t open_items = 0;
+  bool no_product_item = false;
 };
 
 // Worked out through the plan editor of the job (the job, the solve and the
 // shop's settings), and the job's carpets laid out under the settings in
-// force for it.
+// force for it; the review items over that editor and the rooms laid.
 EntryPlan entry_plan(const job::Job& job, const solve::SolveSuccess& solved,
                      const job::Settings& shop);
 

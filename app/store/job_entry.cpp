@@ -101,6 +101,8 @@ JobListEntry scan_job_file(const std::filesystem::path& path, const job::Setting
     e.carpet_area = std::move(plan.carpet_area);
     e.carpet_line = std::move(plan.carpet_line);
     e.numbers_line = std::move(plan.numbers_line);
+    e.progress.open_items = plan.open_items;
+    e.no_product_item = plan.no_product_item;
   }
 
   if (job.layout) {

@@ -4,7 +4,9 @@
 #include "job/file/file_error.hpp"
 #include "job/number_words.hpp"
 #include "job/product_numbers.hpp"
+#include "job/room_product.hpp"
 #include "plan/date.hpp"
+#include "plan/totals.hpp"
 
 namespace plyfold::app::store {
 namespace {
@@ -35,6 +37,33 @@ JobProgress job_progress(const job::Job& job) {
     p.layout_started = layout_says_something(*job.layout);
     p.no_carpet = job.layout->carpet == false;
   }
+  return p;
+}
+
+bool all_rooms_uncarpeted(const plan::PlanEditor& editor) {
+  const std::optional<job::Layout>& layout = editor.job.layout;
+  if (!layout) return false;
+  const auto carpet_off = [&](const std::string& id) {
+    const job::RoomLayout* entry = job::find_room_layout(layout->rooms, id);
+    return entry != nullptr && entry->carpet == false;
+  };
+  bool any = false;
+  for (const plan::PlanGroup& group : editor.plan.groups) {
+    for (const plan::PlanRoom& room : group.rooms) {
+      if (!carpet_off(room.id)) return false;
+      any = true;
+    }
+  }
+  for (const solve::SolvedFlight& flight : editor.solved.flights) {
+    if (!carpet_off(flight.id)) return false;
+    any = true;
+  }
+  return any;
+}
+
+JobProgress job_progress_of_editor(const plan::PlanEditor& editor) {
+  JobProgress p = job_progress(editor.job);
+  if (all_rooms_uncarpeted(editor)) p.no_carpet = true;
   return p;
 }
 
@@ -132,6 +161,31 @@ std::string reader_leftover_text(std::uint64_t rooms, std::uint64_t flights,
          (one ? " number on the photo isn't in a room yet."
               : " numbers on the photo aren't in a "
                 "room yet.");
+}
+
+std::optional<std::string> reader_leftover_note(const plan::PlanEditor& editor) {
+  const std::optional<job::ReaderNotes>& reader = editor.job.reader;
+  if (!reader || reader->unplaced.empty()) return std::nullopt;
+  std::uint64_t rooms = 0;
+  std::uint64_t flights = editor.solved.flights.size();
+  for (const plan::PlanGroup& group : editor.plan.groups) {
+    for (const plan::PlanRoom& room : group.rooms) {
+      if (!room.stairs) {
+        ++rooms;
+      } else if (plan::room_count_in_totals(room)) {
+        ++flights;
+      }
+    }
+  }
+  return reader_leftover_text(rooms, flights, reader->unplaced.size());
+}
+
+std::optional<std::filesystem::path> json_file_in_folder(const std::filesystem::path& folder,
+                                                         std::string_view name) {
+  std::filesystem::path path = folder / (std::string(name) + ".json");
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  return path;
 }
 
 }  // namespace plyfold::app::store

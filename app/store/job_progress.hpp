@@ -5,12 +5,14 @@
 // yet in a room. Plain records and pure functions: safe on any thread.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "job/job.hpp"
 #include "job/product.hpp"
+#include "plan/editor.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::store {
@@ -36,6 +38,14 @@ inline constexpr std::array<std::string_view, 5> job_step_names = {"Rooms", "Che
 // The marks, layout_started and no_carpet (from the job's own layout);
 // everything else empty.
 JobProgress job_progress(const job::Job& job);
+
+// The open job's progress as far as its editor says: job_progress of its
+// job, with no_carpet also set when every room's carpet is turned off.
+JobProgress job_progress_of_editor(const plan::PlanEditor& editor);
+
+// The job has a layout, at least one room or flight, and every plan room
+// and measured flight has a layout entry turning its carpet off.
+bool all_rooms_uncarpeted(const plan::PlanEditor& editor);
 
 // The step a job is at, 0 to 5 (5: handed off).
 std::uint8_t job_current_step(const JobProgress& progress);
@@ -65,5 +75,15 @@ std::string roll_pattern_text(const job::Product& product, units::Length roll_wi
 // "From 3 rooms and 1 flight of stairs so far: 2 numbers on the photo
 // aren't in a room yet."
 std::string reader_leftover_text(std::uint64_t rooms, std::uint64_t flights, std::uint64_t numbers);
+
+// The reader's line for the sheet photo's numbers not yet in a room,
+// counting the plan's rooms that aren't stairs, and its flights (stairs
+// rooms that count in the totals, and the measured flights); nothing
+// without such numbers.
+std::optional<std::string> reader_leftover_note(const plan::PlanEditor& editor);
+
+// "<name>.json" in the folder when a file (not a folder) stands there.
+std::optional<std::filesystem::path> json_file_in_folder(const std::filesystem::path& folder,
+                                                         std::string_view name);
 
 }  // namespace plyfold::app::store

@@ -54,6 +54,7 @@ FormFieldResponse labelled_field_row(FrameContext& ctx, const FormRowLook& fl, U
     changed = ImGui::InputTextWithHint("##field", hint.c_str(), &text);
   }
   const bool active = ImGui::IsItemActive();
+  const bool lost_focus = ImGui::IsItemDeactivated();
   const bool hovered = ImGui::IsItemHovered();
   const ImVec2 box_max = ImGui::GetItemRectMax();
   ImGui::PopStyleColor();
@@ -75,7 +76,7 @@ FormFieldResponse labelled_field_row(FrameContext& ctx, const FormRowLook& fl, U
   state.focused = active;
   state.value = text;
   ctx.log_node(box, AccessRole::text_field, std::string(field.label), r.rect, state);
-  return {r, active};
+  return {r, active, lost_focus};
 }
 
 }  // namespace plyfold::app::ui

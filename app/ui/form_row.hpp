@@ -40,10 +40,12 @@ struct FormField {
 };
 
 // The field's answer: its rectangle and hover, `changed` when its text was
-// edited this frame, `focused` while it holds the keyboard focus.
+// edited this frame, `focused` while it holds the keyboard focus,
+// `lost_focus` in the frame it gave the focus up.
 struct FormFieldResponse {
   Response response;
   bool focused = false;
+  bool lost_focus = false;
 };
 
 // The label in `style` and `colour`, laid out left to right in a cell

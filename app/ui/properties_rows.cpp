@@ -333,22 +333,27 @@ Response properties_value_field(FrameContext& ctx, const UiLook& look, const The
   return r;
 }
 
-void properties_heading(FrameContext& ctx, const UiLook& look, const Theme& theme,
-                        const ThemeColors& colors, UiId area, std::string_view text) {
-  settle_properties_row(ctx, area);
-  add_space(theme, LengthName::space_3);
+void wrapped_text(FrameContext& ctx, const UiLook& look, const Theme& theme, StyleName style,
+                  Color colour, std::string_view text, UiId id, AccessRole role) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
-  ImFont* font = style_font(look, theme, StyleName::strong);
+  ImFont* font = style_font(look, theme, style);
   if (font) ImGui::PushFont(font);
-  ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.ink));
+  ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colour));
   ImGui::PushTextWrapPos(0);
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   ImGui::PopStyleColor();
   if (font) ImGui::PopFont();
   const ImVec2 end = ImGui::GetItemRectMax();
-  ctx.log_node(area.with("heading").with(text), AccessRole::heading, std::string(text),
-               {at.x, at.y, end.x, end.y});
+  ctx.log_node(id, role, std::string(text), {at.x, at.y, end.x, end.y});
+}
+
+void properties_heading(FrameContext& ctx, const UiLook& look, const Theme& theme,
+                        const ThemeColors& colors, UiId area, std::string_view text) {
+  settle_properties_row(ctx, area);
+  add_space(theme, LengthName::space_3);
+  wrapped_text(ctx, look, theme, StyleName::strong, colors.ink, text,
+               area.with("heading").with(text), AccessRole::heading);
   add_space(theme, LengthName::space_1);
 }
 

@@ -128,6 +128,12 @@ Response properties_value_field(FrameContext& ctx, const UiLook& look, const The
                                 const ThemeColors& colors, UiId area, UiId row,
                                 std::string_view label, std::string_view value);
 
+// The text in the style and colour at the cursor, wrapping at the area's
+// width and drawn as given; its node under the id, in the role.
+void wrapped_text(FrameContext& ctx, const UiLook& look, const Theme& theme, StyleName style,
+                  Color colour, std::string_view text, UiId id,
+                  AccessRole role = AccessRole::label);
+
 // A section heading: `space-3` above, the text in `strong` and `ink`
 // wrapping at the panel's width, `space-1` below.
 void properties_heading(FrameContext& ctx, const UiLook& look, const Theme& theme,

@@ -233,6 +233,19 @@ TEST_F(AppFrame, TheSharedStateIsTakenBackFromTheJobScreen) {
   EXPECT_FALSE(app.check_for_updates);
 }
 
+TEST_F(AppFrame, AStoreTheJobScreenSavedThroughIsTakenBack) {
+  screen::JobScreen& js = open_plain_job_screen();
+  app.store = shop::ShopStore{};
+  js.store = shop::ShopStore{};
+  js.store->settings.wall = units::Length{96};
+  frame();
+  EXPECT_FALSE(app.store->settings.wall) << "not without the request";
+  js.requests.store_changed = true;
+  frame();
+  EXPECT_EQ(app.store->settings.wall, units::Length{96});
+  EXPECT_FALSE(js.requests.store_changed);
+}
+
 TEST_F(AppFrame, ALibraryRequestParksTheJobAndShowsTheLibrary) {
   screen::JobScreen& js = open_plain_job_screen();
   app.window_title = "a — Plyfold Pro";

@@ -176,6 +176,13 @@ TEST_F(FrameWake, APdfMadeOnItsThreadWakesTheWindowOnceAndNoDeadlinePollsMeanwhi
   ASSERT_TRUE(open_job_screen(app, ui.ctx, job));
   frame();
   frame();
+  // An open job has its carpet laid out on its own thread (for its review
+  // items and the roll strip), which wakes the window once with it: that
+  // run is over before the PDF starts.
+  ASSERT_TRUE(
+      run_until([&] { return !app.job_screen->pending_layout; }, std::chrono::milliseconds(100)));
+  const int layout_wakes = wakes();
+  deadline_frames = 0;
   JobHost host;
   ui.frame([&](ui::FrameContext& ctx) {
     commands::run_command(*app.job_screen, ctx, host,
@@ -191,7 +198,7 @@ TEST_F(FrameWake, APdfMadeOnItsThreadWakesTheWindowOnceAndNoDeadlinePollsMeanwhi
       },
       std::chrono::milliseconds(200)));
   EXPECT_EQ(deadline_frames, 0) << "the frame looked for the document on a timer";
-  EXPECT_EQ(wakes(), 1) << "the worker wakes the window once, with the document";
+  EXPECT_EQ(wakes() - layout_wakes, 1) << "the worker wakes the window once, with the document";
 }
 
 }  // namespace

@@ -250,7 +250,7 @@ TEST_F(JobBars, AClickOnTheTitleGoesBackToThePlanWithTheCustomerToEdit) {
   click(js.heading_texts.heading, ui::AccessRole::button);
   EXPECT_FALSE(js.work_order_view);
   EXPECT_FALSE(js.picked_item_id);
-  EXPECT_TRUE(js.reopen_properties[1]) << "the customer's section opens";
+  EXPECT_TRUE(js.customer_form_open) << "the customer's section opens";
   frame();
   EXPECT_FALSE(js.properties_shut) << "and with it Properties";
   EXPECT_TRUE(node("inspector").has_value());

@@ -13,8 +13,12 @@
 #include "app/commands/command_notes.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/os/temp_folder.hpp"
+#include "app/screen/heading.hpp"
+#include "app/ui/customer_form.hpp"
 #include "app/ui/frame_context.hpp"
 #include "geom/box.hpp"
+#include "job/file/write.hpp"
 #include "plan/door_edit_fixtures.hpp"
 #include "plan/edit/door_placing.hpp"
 #include "plan/edit/furniture_edits.hpp"
@@ -73,6 +77,28 @@ TEST(JobHost, AFloorActionIsCarriedOutOrOpensThePicker) {
   host.apply_floor_action(js, screen::floor_action::SetProduct{1, {"D1"}});
   EXPECT_EQ(js.editor->undo_steps.back().label, "product in Den");
   EXPECT_EQ(js.message_text, "Den is now on Oak. No other room changed.");
+}
+
+TEST(JobHost, ClosingTheSettingsTakesTheTypedSettingInAndOpeningDropsIt) {
+  screen::JobScreen js;
+  js.editor = plan::editor_fixtures::open_editor();
+  JobHost host;
+  js.settings_panel_open = true;
+  js.pending_setting_text = screen::PendingSettingText{screen::SettingsScope::ThisJob, 0, "6"};
+  host.toggle_job_settings(js);
+  EXPECT_FALSE(js.settings_panel_open);
+  EXPECT_FALSE(js.pending_setting_text);
+  ASSERT_EQ(js.editor->undo_steps.size(), 1u);
+  EXPECT_EQ(js.editor->undo_steps.back().label, "wall thickness");
+  EXPECT_EQ(js.message_text, "Wall thickness 0'6 for this job");
+
+  js.pending_setting_text = screen::PendingSettingText{screen::SettingsScope::ThisJob, 0, "8"};
+  js.setting_text_note = screen::SettingTextNote{screen::SettingsScope::ThisJob, 0, "a note"};
+  host.toggle_job_settings(js);
+  EXPECT_TRUE(js.settings_panel_open);
+  EXPECT_FALSE(js.pending_setting_text);
+  EXPECT_FALSE(js.setting_text_note);
+  EXPECT_EQ(js.editor->undo_steps.size(), 1u);
 }
 
 TEST(JobHost, TheStartCornerCommandMovesThePickedRoomsStartAsOneStep) {
@@ -772,6 +798,112 @@ TEST(JobHost, TheCarpetAnswersAndCommandsGoThroughTheAppliedLayout) {
   host.apply_carpet_switch(js, false);
   EXPECT_EQ(js.editor->undo_steps.back().label, "carpet off");
   EXPECT_FALSE(js.seams_view);
+}
+
+}  // namespace
+}  // namespace plyfold::app
+
+namespace plyfold::app {
+namespace {
+
+// A screen over the editing fixture whose panels hold typing of every
+// kind but the product editor's: the customer form, a room rename and the
+// notes field.
+screen::JobScreen typing_screen() {
+  screen::JobScreen js;
+  js.editor = plan::editor_fixtures::open_editor();
+  js.customer_folder_jobs = std::vector<store::FolderJob>{};
+  ui::fill_customer_form(js.customer_form, js.editor->job.customer);
+  js.customer_form.first_name = "Ada";
+  js.customer_form.typing = true;
+  js.customer_form.changed = true;
+  js.pending_rename = screen::PendingRename{"D1", "Office"};
+  js.notes_snapshot = {"Gate code 4411"};
+  js.notes_text = "Gate code 4411\nDog in yard";
+  js.notes_typing = true;
+  return js;
+}
+
+TEST(JobHost, ThePanelsTypingIsCommittedCustomerRenameNotesInThatOrder) {
+  screen::JobScreen js = typing_screen();
+  const std::size_t steps = js.editor->undo_steps.size();
+  JobHost host;
+  host.commit_panel_edits(js);
+  ASSERT_EQ(js.editor->undo_steps.size(), steps + 3);
+  EXPECT_EQ(js.editor->job.customer->first_name, "Ada");
+  EXPECT_EQ(js.editor->job.notes, (std::vector<std::string>{"Gate code 4411", "Dog in yard"}));
+  EXPECT_FALSE(js.pending_rename);
+  EXPECT_EQ(js.message_text, "Notes changed.") << "the last commit's message";
+  EXPECT_EQ(js.editor->undo_steps[steps + 1].label, "rename Den");
+
+  host.commit_panel_edits(js);
+  EXPECT_EQ(js.editor->undo_steps.size(), steps + 3) << "nothing left to commit";
+}
+
+TEST(JobHost, SaveStoresTheTypedNotesFirstAndSavesThem) {
+  os::testing::TempFolder tmp;
+  const std::filesystem::path path = tmp / "baker.json";
+  screen::JobScreen js = typing_screen();
+  js.customer_form.typing = false;
+  js.pending_rename.reset();
+  const std::string text = job::write_job_text(js.editor->job).value();
+  os::testing::put_file_making_folders(path, text);
+  js.file_path = path.string();
+  js.last_file_text = text;
+  js.heading_texts = screen::job_heading_text(js.editor->job);
+  js.jobs_folder = tmp.path();
+  const std::size_t steps = js.editor->undo_steps.size();
+  ui::FrameContext ctx;
+  JobHost host;
+  commands::run_command(js, ctx, host, {commands::CommandCode::SaveJob, 0, 0});
+  EXPECT_EQ(js.editor->undo_steps.size(), steps + 1) << "the notes, one step";
+  EXPECT_EQ(js.editor->job.notes, (std::vector<std::string>{"Gate code 4411", "Dog in yard"}));
+  const std::string saved = os::testing::file_text(path);
+  EXPECT_NE(saved.find("\"Dog in yard\""), std::string::npos) << saved;
+}
+
+TEST(JobHost, HidingPropertiesCommitsTheNotesAndClosesTheForms) {
+  screen::JobScreen js = typing_screen();
+  js.notes_form_open = true;
+  js.customer_form_open = true;
+  ui::FrameContext ctx;
+  JobHost host;
+  host.set_properties_shut(js, ctx, true);
+  EXPECT_EQ(js.editor->job.notes, (std::vector<std::string>{"Gate code 4411", "Dog in yard"}));
+  EXPECT_FALSE(js.notes_form_open);
+  EXPECT_FALSE(js.customer_form_open);
+  EXPECT_FALSE(js.product_form_open);
+  EXPECT_TRUE(js.properties_shut);
+}
+
+TEST(JobHost, TheJobTitleInTheQuoteCommitsTheRenameAndOpensTheCustomerForm) {
+  screen::JobScreen js;
+  js.editor = plan::editor_fixtures::open_editor();
+  js.customer_folder_jobs = std::vector<store::FolderJob>{};
+  js.quote_view = true;
+  js.picked_rooms.ids = {"D1"};
+  js.pending_rename = screen::PendingRename{"D1", "Office"};
+  JobHost host;
+  host.open_customer_form(js);
+  EXPECT_FALSE(js.pending_rename);
+  EXPECT_EQ(js.editor->undo_steps.back().label, "rename Den");
+  EXPECT_FALSE(js.quote_view);
+  EXPECT_FALSE(js.work_order_view);
+  EXPECT_TRUE(js.picked_rooms.ids.empty());
+  EXPECT_TRUE(js.customer_form_open);
+  EXPECT_TRUE(js.customer_form.focus_first) << "the keyboard goes to Last name";
+}
+
+TEST(JobHost, ARefusedRenameShowsItsWordsAndKeepsTheName) {
+  screen::JobScreen js;
+  js.editor = plan::editor_fixtures::open_editor();
+  js.pending_rename = screen::PendingRename{"D1", "   "};
+  const job::Job before = js.editor->job;
+  JobHost host;
+  host.commit_panel_edits(js);
+  EXPECT_FALSE(js.pending_rename) << "not kept for another try";
+  EXPECT_EQ(js.editor->job, before);
+  EXPECT_EQ(js.message_text, commands::edit_refusal_text(plan::RefusalCode::name_needed));
 }
 
 }  // namespace

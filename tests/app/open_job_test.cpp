@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/app_frame.hpp"
 #include "app/jobs_reload.hpp"
 #include "app/screen/editor_result.hpp"
+#include "app/screen/settings_state.hpp"
 #include "app/shop_files.hpp"
 #include "app/store/job_file.hpp"
 #include "app/store/recovery_files.hpp"
@@ -18,6 +20,7 @@
 #include "job/file/write.hpp"
 #include "job/problems.hpp"
 #include "job/ref.hpp"
+#include "job/room_product.hpp"
 #include "plan/history.hpp"
 
 namespace plyfold::app::test {
@@ -110,6 +113,22 @@ TEST_F(OpenJob, TheNeedsFixingNoteNamesThreeProblemsAndCountsTheRest) {
   ASSERT_TRUE(open(put(job_with_problems(0))));
   EXPECT_FALSE(app.job_screen->message_text);
   EXPECT_FALSE(app.job_screen->message_stays);
+}
+
+TEST_F(OpenJob, ASettingTypedButNotTakenInIsCommittedBeforeTheSave) {
+  app.getting_started.guide_state = 2;  // seen before
+  const fs::path path = put(job_with_problems(0));
+  ASSERT_TRUE(open(path));
+  screen::JobScreen& js = *app.job_screen;
+  js.pending_setting_text = screen::PendingSettingText{screen::SettingsScope::ThisJob, 6, "12'"};
+  ui.key(ui::Key::s, ui::Mods{.ctrl = true}, [&](ui::FrameContext& ctx) { app_update(app, ctx); });
+  ASSERT_TRUE(app.job_screen && js.editor);
+  EXPECT_FALSE(js.pending_setting_text);
+  ASSERT_EQ(js.editor->undo_steps.size(), 1u);
+  EXPECT_EQ(js.editor->undo_steps.back().label, "roll width");
+  const auto saved = store::read_job(path);
+  ASSERT_TRUE(saved && saved->layout);
+  EXPECT_EQ(job::carpet_roll_text(*saved->layout), "12'0");
 }
 
 TEST_F(OpenJob, AJobThatSolvesOnlyWithTheBuiltInSettingsSaysSoLast) {

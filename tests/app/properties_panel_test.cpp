@@ -179,7 +179,7 @@ TEST_F(Inspector, TheSummarysHeightsAndItsBottomPanel) {
   frame();
   EXPECT_EQ(height_of("job summary"), 302) << "a body of 270 under the 32 of the fold";
   EXPECT_NE(node(AccessRole::heading, "Properties \u2013 Job"), nullptr);
-  EXPECT_EQ(js.panel_shortfall, 500 - 320);
+  EXPECT_EQ(js.panel_width_shortfall, 500 - 320);
 }
 
 TEST_F(Inspector, OnlyALeftoverWallPickedShowsTheJobRowWhichClearsIt) {
@@ -195,12 +195,12 @@ TEST_F(Inspector, OnlyALeftoverWallPickedShowsTheJobRowWhichClearsIt) {
 }
 
 TEST_F(Inspector, OpeningTheSummaryOverAnOpenSectionCommitsAndClosesIt) {
-  js.reopen_properties[1] = true;  // the customer section
+  js.customer_form_open = true;  // the customer section
   frame();
   EXPECT_EQ(height_of("job summary"), 32) << "folded while a section is open";
   press(node(AccessRole::button, "Job summary")->rect);
   EXPECT_EQ(host.commits.size(), 1u);
-  EXPECT_EQ(js.reopen_properties, (std::array<bool, 3>{}));
+  EXPECT_FALSE(screen::job_panel_form_open(js));
   frame();
   EXPECT_GT(height_of("job summary"), 32) << "open from the next frame";
 }
@@ -237,8 +237,7 @@ TEST_F(Inspector, AFlippingBodyIsDiscardedAtMostOncePerFrameAndNotAfterTheThird)
 
 TEST_F(Inspector, TheCustomerFootTakesItsMeasuredHeightUpToItsLimit) {
   js.picked_rooms.ids = {"D1"};
-  parts.customer_and_notes_editor = [](screen::JobScreen&, ui::FrameContext&,
-                                       const screen::PanelArgs&) {
+  parts.customer_section = [](screen::JobScreen&, ui::FrameContext&, const screen::PanelArgs&) {
     ImGui::Dummy({10, 90});
   };
   frame();
@@ -246,8 +245,7 @@ TEST_F(Inspector, TheCustomerFootTakesItsMeasuredHeightUpToItsLimit) {
   frame();
   EXPECT_NEAR(height_of("customer foot"), 90, 0.5f);
   ui::store_number(ui.ctx.memory, ui::customer_foot_id(ui::id("inspector")), 2000);
-  parts.customer_and_notes_editor = [](screen::JobScreen&, ui::FrameContext&,
-                                       const screen::PanelArgs&) {
+  parts.customer_section = [](screen::JobScreen&, ui::FrameContext&, const screen::PanelArgs&) {
     ImGui::Dummy({10, 2000});
   };
   frame();

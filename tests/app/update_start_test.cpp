@@ -97,7 +97,16 @@ TEST_F(UpdateStart, TheJobsScreenShowsTheNoticeWithItsDownloadButton) {
   EXPECT_TRUE(shown);
   ui.click(download, [&](ui::FrameContext& ctx) { app_frame(app, ctx); });
   EXPECT_EQ(opened, (std::vector<std::string>{std::string(shop::download_page_address)}));
-  EXPECT_EQ(app.update_browser_note, "no browser here");
+  EXPECT_EQ(app.update_browser_note, "The download page didn't open (no browser here). It's " +
+                                         std::string(shop::download_page_address));
+  // A page that opens takes the note away.
+  app.open_address = [](std::string_view) { return std::optional<std::string>(); };
+  ui.click(download, [&](ui::FrameContext& ctx) { app_frame(app, ctx); });
+  EXPECT_FALSE(app.update_browser_note);
+  // With the check off there is no Download, whatever was found.
+  app.check_for_updates = false;
+  ui.frame([&](ui::FrameContext& ctx) { app_frame(app, ctx); });
+  EXPECT_EQ(ui.ctx.find_node(ui::AccessRole::button, "Download"), nullptr);
 }
 
 }  // namespace

@@ -56,10 +56,10 @@ class RecordingHost : public CommandHost {
     log(intent == screen::LeaveIntent::new_job() ? "leave_job new job" : "leave_job jobs");
   }
   void save_job(JobScreen&) override { log("save_job"); }
-  void close_plan_edits(JobScreen&) override { log("close_plan_edits"); }
+  void open_customer_form(JobScreen&) override { log("open_customer_form"); }
   void commit_panel_edits(JobScreen&) override { commits.push_back(calls.size()); }
   void commit_room_rename(JobScreen&) override { log("commit_room_rename"); }
-  void reset_plan_editing(JobScreen&) override { log("reset_plan_editing"); }
+  void show_quote_step(JobScreen&) override { log("show_quote_step"); }
   void switch_job_view(JobScreen&, std::uint8_t code) override {
     log("switch_job_view " + std::to_string(code));
   }

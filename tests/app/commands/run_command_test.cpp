@@ -145,7 +145,7 @@ TEST(RunCommand, Table) {
       {"the Quote step",
        as_it_is,
        command_of(CommandCode::ShowView, 3),
-       {"commit_room_rename", "reset_plan_editing"},
+       {"commit_room_rename", "show_quote_step"},
        as_it_is},
       {"the Work order step",
        as_it_is,

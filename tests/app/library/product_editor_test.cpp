@@ -346,7 +346,7 @@ TEST(GoToJobProduct, AppliesTheRenameDropsThePickAndAnEmptyDrawByWall) {
   EXPECT_EQ(js.product_editor.shown_index, 1u);
   EXPECT_EQ(js.product_editor.field_message, std::nullopt);
   EXPECT_FALSE(js.properties_shut);
-  EXPECT_TRUE(js.reopen_properties[0]);
+  EXPECT_TRUE(js.product_form_open);
 }
 
 TEST(RollWidthSetting, ForgetsOnlyTheRollWidthsWords) {

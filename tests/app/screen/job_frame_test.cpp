@@ -631,7 +631,7 @@ TEST_F(JobFrame, AJobPanelSectionThatOpensReopensProperties) {
   ui.ctx.memory.store<bool>(properties_shut_id(), true);
   frame();
   EXPECT_TRUE(js.properties_shut) << "nothing asks";
-  js.reopen_properties[1] = true;  // the customer section
+  js.customer_form_open = true;  // the customer section
   js.quote_view = true;
   frame();
   EXPECT_TRUE(js.properties_shut) << "not in the Quote view, which has no Properties";

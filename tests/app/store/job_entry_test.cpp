@@ -187,6 +187,122 @@ TEST(ScanJobFile, CarpetLines) {
   }
 }
 
+job::RoomLayout without_product(std::string room) {
+  job::RoomLayout entry = job::new_room_layout(std::move(room));
+  entry.no_product = true;
+  return entry;
+}
+
+// A job of two measured rooms, Den and Hall, its carpet on a Berber roll.
+job::Job den_and_hall() {
+  job::Section den = box_section("S1", "Den");
+  den.rooms[0].id = "den";
+  job::Section hall = box_section("S2", "Hall");
+  hall.rooms[0].id = "hall";
+  job::Job job = job_of("2026-10-02_main-floor", {den, hall});
+  job.layout = job::Layout{};
+  job.layout->products = {roll_of("Berber")};
+  return job;
+}
+
+TEST(ScanJobFile, OpenReviewItems) {
+  struct Case {
+    std::string_view name;
+    std::optional<job::Job> job;  // none: a file that won't open
+    std::uint64_t open_items;
+    bool no_product_item;
+    std::uint8_t stage;
+    std::string status;
+  };
+  job::Job tile = rooms_job(1);
+  tile.layout = job::Layout{};
+  tile.layout->carpet = false;
+  tile.sections[0].rooms[0].floor = std::vector<std::string>{"9x9 tile"};
+  job::Job tile_looked = tile;
+  tile_looked.looked = std::vector<std::string>{
+      "9x9 tile (asbestos) noted on the job: Room 1. It prints in a band on the work order's "
+      "page 1."};
+  job::Job unmarked = den_and_hall();
+  unmarked.layout->rooms = {without_product("den"), without_product("hall")};
+  job::Job den_laid = den_and_hall();
+  den_laid.layout->rooms = {without_product("hall")};
+  job::Job quoted = unmarked;
+  quoted.quoted = "2026-10-05";
+  job::Job unsolved = job_of("2026-10-02_main-floor", {box_section("S1", "Bed", "ten feet")});
+  unsolved.sections[0].marks[3].value = "fifteen";
+  ASSERT_EQ(problems_of(unsolved), 2u);
+  const Case cases[] = {
+      {"9x9 tile, carpet off", tile, 1, false, 1, "1 thing needs a look."},
+      {"the tile looked at", tile_looked, 0, false, 3, "Ready to quote."},
+      {"Den and Hall without a product", unmarked, 2, true, 1,
+       "2 things need a look before you lay it out."},
+      {"Den laid", den_laid, 1, false, 1, "1 thing needs a look before you lay it out."},
+      {"quoted keeps its step", quoted, 2, true, 4, "Quote marked. Print the work order."},
+      {"won't solve", unsolved, 0, false, 1,
+       "2 measurements don't add up. Check them and fix them."},
+      {"won't open", std::nullopt, 0, false, 1,
+       "The job file won't open. Ask for a new copy of it."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    put_file(dir / "job.json", c.job ? text_of(*c.job) : std::string("{\"format\": 6, \"case\""));
+    const JobListEntry e = scan_job_file(dir / "job.json", job::Settings{});
+    EXPECT_EQ(e.progress.open_items, c.open_items);
+    EXPECT_EQ(e.no_product_item, c.no_product_item);
+    EXPECT_EQ(e.stage, c.stage);
+    EXPECT_EQ(e.status, c.status);
+  }
+}
+
+// A room drawn 20'0 by 24'0, wider and deeper than the roll, with a wide
+// doorway in its top wall and one in its right-hand wall, so that a seam
+// runs through one of them whichever way the carpet is laid.
+job::Job big_room_job() {
+  job::DrawnRoom room;
+  room.id = "big";
+  room.name = "Big room";
+  room.measured_by = "Pat";
+  room.corners = {job::TextPoint{"0'0", "0'0"}, job::TextPoint{"20'0", "0'0"},
+                  job::TextPoint{"20'0", "-24'0"}, job::TextPoint{"0'0", "-24'0"}};
+  job::DrawnDoor top;
+  top.wall = 0;
+  top.from_corner = "4'0";
+  top.width = "12'0";
+  job::DrawnDoor side = top;
+  side.wall = 1;
+  side.from_corner = "4'0";
+  side.width = "16'0";
+  room.doors = std::vector<job::DrawnDoor>{top, side};
+  job::Job job = job_of("2026-10-02_main-floor", {});
+  job.drawn = std::vector<job::DrawnRoom>{room};
+  job.layout = job::Layout{};
+  job.layout->products = {roll_of("Berber")};
+  return job;
+}
+
+TEST(ScanJobFile, ALaidRoomsNoteIsAnOpenItem) {
+  TempFolder dir;
+  put_file(dir / "job.json", text_of(big_room_job()));
+  const JobListEntry e = scan_job_file(dir / "job.json", job::Settings{});
+  ASSERT_FALSE(e.problem) << e.summary;
+  ASSERT_TRUE(e.carpet_line.has_value());
+  EXPECT_EQ(e.progress.open_items, 1u);
+  EXPECT_FALSE(e.no_product_item);
+  EXPECT_EQ(e.stage, 1);
+  EXPECT_EQ(e.status, "1 thing needs a look before you lay it out.");
+}
+
+TEST(ScanJobFile, ALaidRoomLeavesNoProductItem) {
+  job::Job den_laid = den_and_hall();
+  den_laid.layout->rooms = {without_product("hall")};
+  TempFolder dir;
+  put_file(dir / "job.json", text_of(den_laid));
+  const JobListEntry e = scan_job_file(dir / "job.json", job::Settings{});
+  ASSERT_TRUE(e.carpet_line.has_value());
+  EXPECT_TRUE(e.carpet_line->find(" off a 12'0 roll, ") != std::string::npos) << *e.carpet_line;
+}
+
 TEST(ScanJobFile, ARoomAndTwoFlightsAreCountedOnce) {
   job::Job job = rooms_job(1);
   job::Flight flight;

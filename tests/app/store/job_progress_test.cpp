@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "app/os/temp_folder.hpp"
+#include "plan/editor_fixtures.hpp"
 
 namespace plyfold::app::store {
 namespace {
@@ -107,6 +111,7 @@ TEST(JobProgress, StepsAndTheirTips) {
   EXPECT_EQ(job_step_tip(0), "Step 1 of 5: Rooms" + steps);
   EXPECT_EQ(job_step_tip(4), "Step 5 of 5: Work order" + steps);
   EXPECT_EQ(job_step_tip(5), "All 5 steps done: handed off to the installer." + steps);
+  EXPECT_EQ(job_step_tip(200), job_step_tip(5));  // past the table: all done
 }
 
 TEST(JobProgress, RedDotTipsAndWhatStillNeedsTheShop) {
@@ -143,6 +148,71 @@ TEST(JobProgress, RedDotTipsAndWhatStillNeedsTheShop) {
     EXPECT_EQ(job_red_dot_tip(c.p), c.tip);
     EXPECT_EQ(job_still_open(c.p), c.still_open) << c.tip.value_or("none");
   }
+}
+
+job::RoomLayout carpet_off_entry(std::string room) {
+  job::RoomLayout entry;
+  entry.room = std::move(room);
+  entry.carpet = false;
+  return entry;
+}
+
+TEST(JobProgress, EveryRoomUncarpeted) {
+  using plan::editor_fixtures::open_editor;
+  using plan::editor_fixtures::open_job;
+  // The fixture's plan rooms and its measured flight.
+  const std::vector<std::string> all = {"LS1", "DS1", "KS1", "D1", "D2", "ST1"};
+  struct Case {
+    std::string_view name;
+    std::optional<std::vector<std::string>> off;  // none: no layout
+    bool uncarpeted;
+  };
+  const Case cases[] = {
+      {"no layout", std::nullopt, false},
+      {"a layout with no entries", std::vector<std::string>{}, false},
+      {"every room and the flight off", all, true},
+      {"the flight left on", std::vector<std::string>(all.begin(), all.end() - 1), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    job::Job job = open_job();
+    if (c.off) {
+      job.layout = job::Layout{};
+      for (const std::string& id : *c.off) job.layout->rooms.push_back(carpet_off_entry(id));
+    }
+    const plan::PlanEditor editor = open_editor(job);
+    EXPECT_EQ(all_rooms_uncarpeted(editor), c.uncarpeted);
+    EXPECT_EQ(job_progress_of_editor(editor).no_carpet, c.uncarpeted);
+  }
+
+  // No rooms at all is not "every room off".
+  job::Job empty = open_job();
+  empty.sections.clear();
+  empty.drawn.reset();
+  empty.layout = job::Layout{};
+  EXPECT_FALSE(all_rooms_uncarpeted(open_editor(empty)));
+}
+
+TEST(JobProgress, ReaderLeftoverNote) {
+  using plan::editor_fixtures::open_editor;
+  job::Job job = plan::editor_fixtures::open_job();
+  EXPECT_EQ(reader_leftover_note(open_editor(job)), std::nullopt);
+  job.reader = job::ReaderNotes{};
+  EXPECT_EQ(reader_leftover_note(open_editor(job)), std::nullopt);  // nothing unplaced
+  job.reader->unplaced.resize(2);
+  // Three measured rooms and two drawn ones, and the measured flight.
+  EXPECT_EQ(reader_leftover_note(open_editor(job)),
+            "From 5 rooms and 1 flight of stairs so far: 2 numbers on the photo aren't in a room "
+            "yet.");
+}
+
+TEST(JobProgress, JsonFileInFolder) {
+  const os::testing::TempFolder dir;
+  os::testing::put_file(dir / "Baker.json", "{}");
+  std::filesystem::create_directory(dir / "Smith.json");
+  EXPECT_EQ(json_file_in_folder(dir.path(), "Baker"), dir / "Baker.json");
+  EXPECT_EQ(json_file_in_folder(dir.path(), "Smith"), std::nullopt);  // a folder
+  EXPECT_EQ(json_file_in_folder(dir.path(), "Adams"), std::nullopt);
 }
 
 }  // namespace

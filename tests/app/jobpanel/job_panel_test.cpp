@@ -1,0 +1,347 @@
+// The job panel drawn headless over small jobs: what each kind of job
+// shows, the customer row and form, and the notes field's typing and its
+// commits.
+#include "app/jobpanel/job_panel.hpp"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ui/panel/rested_hover.hpp"
+#include "panel_fixtures.hpp"
+#include "plan/edit/job_marks.hpp"
+
+namespace plyfold::app::jobpanel {
+namespace {
+
+using ui::AccessRole;
+using Lines = std::vector<std::string>;
+
+class JobPanelDrawn : public ::testing::Test {
+ protected:
+  void draw(ui::FrameContext& ctx) {
+    ImGui::SetCursorScreenPos({1000, 100});
+    ImGui::BeginChild("side", {width, 700}, false);
+    const screen::PanelArgs args{
+        ui.look, js.theme, ui::ThemeKind::light, {1000, 100, 1000 + width, 800}, 12, width};
+    job_panel(js, ctx, args, host, instead, above);
+    avail = ImGui::GetContentRegionAvail().x;
+    ImGui::EndChild();
+  }
+  void frame() {
+    ui.frame([&](ui::FrameContext& ctx) { draw(ctx); });
+  }
+  void click(const ui::Rect& r) {
+    ui.click(r, [&](ui::FrameContext& ctx) { draw(ctx); });
+  }
+  void type(const std::string& text) {
+    ui.type(text, [&](ui::FrameContext& ctx) { draw(ctx); });
+  }
+  const ui::AccessNode* node(AccessRole role, std::string_view label) const {
+    return ui.ctx.find_node(role, label);
+  }
+  const ui::AccessNode* last_node(AccessRole role, std::string_view label) const {
+    const ui::AccessNode* found = nullptr;
+    for (const ui::AccessNode& n : ui.ctx.log) {
+      if (n.role == role && n.label == label) found = &n;
+    }
+    return found;
+  }
+  std::vector<std::string> labels(AccessRole role) const {
+    std::vector<std::string> out;
+    for (const ui::AccessNode& n : ui.ctx.log) {
+      if (n.role == role) out.push_back(n.label);
+    }
+    return out;
+  }
+  bool has_label_starting(std::string_view start) const {
+    for (const std::string& l : labels(AccessRole::label)) {
+      if (l.starts_with(start)) return true;
+    }
+    return false;
+  }
+  std::optional<std::string> hover_at(const ui::Rect& r) {
+    return ui::test::rested_hover_text(ui, {r.left + 2, r.top + 2},
+                                       [&](ui::FrameContext& ctx) { draw(ctx); });
+  }
+
+  ui::test::UiHarness ui;
+  screen::JobScreen js = test::baker_screen();
+  test::PanelHost host;
+  float width = 320;
+  float avail = 0;  // the area's width, as the panel had it
+  bool instead = false;
+  bool above = false;
+};
+
+TEST_F(JobPanelDrawn, AJobWithoutAPlanShowsOnlyItsProblems) {
+  js.editor.reset();
+  js.no_plan = {"Section 1 has no rooms.", "Mark 3 is past the wall."};
+  frame();
+  EXPECT_TRUE(node(AccessRole::heading, "Needs a look") || node(AccessRole::label, "Needs a look"));
+  const ui::AccessNode* box = node(AccessRole::group, "Problems");
+  ASSERT_NE(box, nullptr);
+  const ui::AccessNode* bar = node(AccessRole::image, "Problems bar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->rect.width(), 3);
+  EXPECT_EQ(bar->rect.height(), box->rect.height());
+  EXPECT_TRUE(node(AccessRole::label, "Mark 3 is past the wall."));
+  EXPECT_FALSE(node(AccessRole::group, "Customer"));
+  EXPECT_FALSE(node(AccessRole::label, "Product"));
+  EXPECT_FALSE(node(AccessRole::label, "Notes for the installer"));
+}
+
+TEST_F(JobPanelDrawn, WithThePropertiesInsteadOnlyThePickShows) {
+  instead = true;
+  frame();
+  EXPECT_EQ(host.calls, Lines{"picked_properties"});
+  EXPECT_FALSE(node(AccessRole::group, "Customer"));
+  EXPECT_FALSE(node(AccessRole::label, "Product"));
+  host.calls.clear();
+  js.seams_view = true;
+  frame();
+  EXPECT_EQ(host.calls, Lines{"room_carpet_panel"}) << "the Seams or Cuts view";
+}
+
+TEST_F(JobPanelDrawn, TheProductSectionFollowsTheLayout) {
+  js.editor->job.layout.reset();
+  frame();
+  EXPECT_TRUE(node(AccessRole::label, "Product"));
+  EXPECT_TRUE(has_label_starting("Carpet, ")) << "one row for an unnamed carpet";
+
+  job::Layout empty;
+  empty.no_default = true;
+  js.editor->job.layout = empty;
+  frame();
+  EXPECT_TRUE(node(AccessRole::label, "Add one on the Products tab."));
+  EXPECT_FALSE(has_label_starting("Carpet"));
+}
+
+TEST_F(JobPanelDrawn, AProductRowsEditOpensTheFormAndDoneClosesIt) {
+  job::Layout layout;
+  job::Product wool, oak;
+  wool.name = "Wool";
+  oak.name = "Oak";
+  oak.kind = job::ProductKind::boxed;
+  layout.products = {wool, oak};
+  js.editor->job.layout = layout;
+  js.product_editor.name_text = "half typed";
+  frame();
+  std::vector<const ui::AccessNode*> edits;
+  for (const ui::AccessNode& n : ui.ctx.log) {
+    if (n.role == AccessRole::button && n.label == "Edit") edits.push_back(&n);
+  }
+  ASSERT_EQ(edits.size(), 4u) << "the customer's, one a product, the notes'";
+  click(edits[2]->rect);
+  EXPECT_TRUE(js.product_form_open);
+  EXPECT_EQ(js.product_editor.shown_index, 1u);
+  EXPECT_FALSE(js.product_editor.name_text) << "the form starts from the product as stored";
+  EXPECT_EQ(host.calls, Lines{"commit_product_typing"}) << "the one shown before, first";
+  frame();
+  const ui::AccessNode* done = node(AccessRole::button, "Done");
+  ASSERT_NE(done, nullptr);
+  host.calls.clear();
+  click(done->rect);
+  EXPECT_FALSE(js.product_form_open);
+  EXPECT_EQ(host.calls, Lines{"commit_product_typing"});
+}
+
+TEST_F(JobPanelDrawn, CarpetOffListsOnlyTheHardSurface) {
+  job::Layout layout;
+  job::Product a, b, oak;
+  a.name = "Berber";
+  b.name = "Plush";
+  oak.name = "Oak";
+  oak.kind = job::ProductKind::boxed;
+  layout.products = {a, b, oak};
+  layout.carpet = false;
+  js.editor = plan::editor_fixtures::open_editor([&] {
+    job::Job job = js.editor->job;
+    job.layout = layout;
+    return job;
+  }());
+  ASSERT_FALSE(js.editor->plan.carpet_on);
+  frame();
+  EXPECT_TRUE(has_label_starting("Oak, "));
+  EXPECT_FALSE(has_label_starting("Berber"));
+  EXPECT_FALSE(has_label_starting("Plush"));
+}
+
+TEST_F(JobPanelDrawn, PrintableNotesAndTheTypingNoteLine) {
+  plan::edit::set_job_notes(*js.editor, {"Gate code 4411", "UNKNOWN sheet mark", "Dog in yard"});
+  frame();
+  EXPECT_TRUE(node(AccessRole::label, "Gate code 4411"));
+  EXPECT_TRUE(node(AccessRole::label, "Dog in yard"));
+  EXPECT_FALSE(node(AccessRole::label, "UNKNOWN sheet mark"));
+  EXPECT_TRUE(node(AccessRole::button, "Edit"));
+  EXPECT_TRUE(
+      node(AccessRole::label,
+           "1 typing note (UNKNOWN, doc pointers) stays in the job file, off the printout."));
+
+  plan::edit::set_job_notes(*js.editor, {"UNKNOWN one", "UNKNOWN two"});
+  frame();
+  EXPECT_TRUE(node(AccessRole::heading, "No notes yet"));
+  EXPECT_TRUE(node(AccessRole::button, "Add"));
+  EXPECT_TRUE(
+      node(AccessRole::label,
+           "2 typing notes (UNKNOWN, doc pointers) stay in the job file, off the printout."));
+}
+
+TEST_F(JobPanelDrawn, TheEmptyNotesBlockTakesTheShortfallUpTo360) {
+  plan::edit::set_job_notes(*js.editor, {});
+  struct Case {
+    float shortfall;
+    float extra;  // over the area's own width
+    bool capped;
+  };
+  for (const Case c : {Case{0, 0, false}, Case{20, 20, false}, Case{500, 0, true}}) {
+    js.panel_width_shortfall = c.shortfall;
+    frame();
+    const ui::AccessNode* block = node(AccessRole::group, "No notes yet");
+    ASSERT_NE(block, nullptr);
+    if (c.capped) {
+      EXPECT_EQ(block->rect.width(), 360);
+    } else {
+      EXPECT_NEAR(block->rect.width(), avail + c.extra, 0.01) << c.shortfall;
+    }
+  }
+}
+
+TEST_F(JobPanelDrawn, TheCustomerRowWithoutACustomer) {
+  js.editor->job.customer.reset();
+  frame();
+  const ui::AccessNode* title = node(AccessRole::button, "No customer yet.");
+  ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(node(AccessRole::button, "Add"));
+  EXPECT_TRUE(node(AccessRole::group, "Customer"));
+  EXPECT_EQ(hover_at(title->rect), "Type the customer's name, address and entry code");
+}
+
+TEST_F(JobPanelDrawn, TheCustomerRowNamesTheCustomerAndItsSummary) {
+  job::Customer c;
+  c.first_name = "Ada";
+  c.last_name = "Baker";
+  c.address = "12 Elm St";
+  c.city = "Dayton";
+  c.entry_code = "4411";
+  js.editor->job.customer = c;
+  frame();
+  const ui::AccessNode* title = node(AccessRole::button, "Ada Baker, 12 Elm St");
+  ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(node(AccessRole::button, "Edit"));
+  EXPECT_EQ(hover_at(title->rect),
+            "Ada Baker\n12 Elm St, Dayton\nEntry code 4411, prints for the installer");
+}
+
+TEST_F(JobPanelDrawn, TheOneNameBoxIsNotedInTheForm) {
+  job::Customer c;
+  c.name = " Old Box ";
+  js.editor->job.customer = c;
+  js.customer_form_open = true;
+  frame();
+  EXPECT_TRUE(node(AccessRole::label,
+                   "From the job file's one name box: Old Box. Type the last name for the job to "
+                   "go by it."));
+  EXPECT_TRUE(node(AccessRole::label, "The entry code prints on the installer's page 1 only."));
+}
+
+TEST_F(JobPanelDrawn, EscapeDropsTheTypingAndAClickElsewhereStoresIt) {
+  js.customer_form_open = true;
+  js.customer_form.focus_first = true;
+  frame();
+  frame();
+  const std::size_t steps = js.editor->undo_steps.size();
+  type("Carter");  // the keyboard's focus selects the whole name
+  EXPECT_EQ(js.customer_form.last_name, "Carter");
+  ui.key(ui::Key::escape, [&](ui::FrameContext& ctx) { draw(ctx); });
+  frame();
+  EXPECT_EQ(js.editor->job.customer->last_name, "Baker");
+  EXPECT_EQ(js.editor->undo_steps.size(), steps);
+  EXPECT_EQ(js.customer_form.last_name, "Baker") << "filled from the job again";
+
+  const ui::AccessNode* field = node(AccessRole::text_field, "First name");
+  ASSERT_NE(field, nullptr);
+  click(field->rect);
+  type("Ada");
+  click({1000, 760, 1010, 770});  // empty panel below the sections
+  EXPECT_EQ(js.editor->job.customer->first_name, "Ada");
+  EXPECT_EQ(js.editor->undo_steps.size(), steps + 1);
+  EXPECT_EQ(js.message_text, "Customer changed.");
+}
+
+TEST_F(JobPanelDrawn, NotesTypedAreCommittedOnceWhenTheFieldLetsGo) {
+  frame();
+  const ui::AccessNode* edit = last_node(AccessRole::button, "Edit");  // under the customer's
+  ASSERT_NE(edit, nullptr);
+  click(edit->rect);
+  EXPECT_TRUE(js.notes_form_open);
+  frame();
+  const ui::AccessNode* field = node(AccessRole::text_field, "Notes for the installer");
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->state.value, "Gate code 4411");
+  click(field->rect);
+  EXPECT_TRUE(js.notes_typing);
+  ui.key(ui::Key::end, ui::Mods{false, true, false, false},
+         [&](ui::FrameContext& ctx) { draw(ctx); });
+  ui.key(ui::Key::enter, [&](ui::FrameContext& ctx) { draw(ctx); });
+  type("Dog in yard");
+  const std::size_t steps = js.editor->undo_steps.size();
+  // "Done" takes the focus from the field and is clicked: one commit.
+  const ui::AccessNode* done = node(AccessRole::button, "Done");
+  ASSERT_NE(done, nullptr);
+  click(done->rect);
+  EXPECT_EQ(js.editor->job.notes, (Lines{"Gate code 4411", "Dog in yard"}));
+  EXPECT_EQ(js.editor->undo_steps.size(), steps + 1);
+  EXPECT_EQ(js.message_text, "Notes changed.");
+  EXPECT_FALSE(js.notes_form_open);
+}
+
+TEST_F(JobPanelDrawn, AnUndoUnderTheTypingFieldStoresNothing) {
+  js.notes_form_open = true;
+  frame();
+  const ui::AccessNode* field = node(AccessRole::text_field, "Notes for the installer");
+  ASSERT_NE(field, nullptr);
+  click(field->rect);
+  type(" now");
+  plan::edit::set_job_notes(*js.editor, {"Side door"});
+  frame();
+  EXPECT_EQ(js.notes_text, "Gate code 4411 now") << "typing is not refreshed";
+  const std::size_t steps = js.editor->undo_steps.size();
+  click({1000, 760, 1010, 770});
+  frame();
+  EXPECT_EQ(js.editor->job.notes, Lines{"Side door"});
+  EXPECT_EQ(js.editor->undo_steps.size(), steps);
+  EXPECT_EQ(js.notes_text, "Side door") << "the job's notes shown again";
+}
+
+}  // namespace
+}  // namespace plyfold::app::jobpanel
+
+namespace plyfold::app::jobpanel {
+namespace {
+
+TEST(JobSummaryBody, TheListSitsInsideTheMarginsAndItsHeightComesBack) {
+  ui::test::UiHarness ui;
+  float height = 0;
+  ImVec2 list_at;
+  ui.frame([&](ui::FrameContext&) {
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {8, 0});
+    ImGui::SetCursorScreenPos({100, 100});
+    ImGui::BeginChild("summary", {300, 200}, false);
+    height = job_summary_body(12, [&] {
+      list_at = ImGui::GetCursorScreenPos();
+      ImGui::Dummy({50, 40});
+    });
+    ImGui::EndChild();
+    ImGui::PopStyleVar();
+  });
+  EXPECT_EQ(list_at.x, 112);
+  EXPECT_EQ(list_at.y, 110);
+  EXPECT_EQ(height, 10 + 40 + 12);
+}
+
+}  // namespace
+}  // namespace plyfold::app::jobpanel

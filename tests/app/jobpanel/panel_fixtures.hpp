@@ -1,0 +1,53 @@
+#pragma once
+// A job screen for the job panel's tests: the editing fixture's job (three
+// measured rooms and a flight, two drawn rooms, the note "Gate code 4411")
+// named by the customer's last name on 2026-10-02, and a host whose panel
+// commit runs the job panel's own commits and writes down what it was
+// asked for.
+#include <string>
+#include <vector>
+
+#include "app/commands/command_host.hpp"
+#include "app/jobpanel/customer_section.hpp"
+#include "app/jobpanel/notes_commit.hpp"
+#include "app/screen/job_screen.hpp"
+#include "app/ui/ui_harness.hpp"
+#include "plan/editor_fixtures.hpp"
+
+namespace plyfold::app::jobpanel::test {
+
+inline screen::JobScreen baker_screen() {
+  job::Job job = plan::editor_fixtures::open_job();
+  job.case_text = "2026-10-02_baker";
+  job.named_by_last_name = true;
+  job::Customer baker;
+  baker.last_name = "Baker";
+  job.customer = baker;
+  screen::JobScreen js;
+  js.theme = ui::test::built_in_theme();
+  js.editor = plan::editor_fixtures::open_editor(std::move(job));
+  js.file_path = "no-such-folder-for-panel-tests/baker.json";
+  js.customer_folder_jobs = std::vector<store::FolderJob>{};
+  return js;
+}
+
+class PanelHost : public commands::CommandHost {
+ public:
+  std::vector<std::string> calls;
+  void commit_panel_edits(screen::JobScreen& js) override {
+    calls.push_back("commit_panel_edits");
+    commit_customer_edit(js);
+    commit_typed_notes(js);
+  }
+  void picked_properties(screen::JobScreen&, ui::FrameContext&, const screen::PanelArgs&) override {
+    calls.push_back("picked_properties");
+  }
+  void room_carpet_panel(screen::JobScreen&, ui::FrameContext&, const screen::PanelArgs&) override {
+    calls.push_back("room_carpet_panel");
+  }
+  void commit_product_typing(screen::JobScreen&) override {
+    calls.push_back("commit_product_typing");
+  }
+};
+
+}  // namespace plyfold::app::jobpanel::test

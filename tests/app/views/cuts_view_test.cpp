@@ -1,0 +1,215 @@
+// The Cuts view: its rows from a roll's summary, its measures, and the
+// dock drawn headless over the two-carpet job (labels, hover, light from
+// the pictures and the plan, the pick after the rows, the footer link and
+// copying the square yards).
+#include "app/views/cuts_view.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/screen/job_frame.hpp"
+#include "app/ui/imgui_color.hpp"
+#include "app/ui/ui_harness.hpp"
+#include "app/views/strip_fixtures.hpp"
+
+namespace plyfold::app::views {
+namespace {
+
+report::CutRecord record(std::string room, bool leftover = false) {
+  report::CutRecord r;
+  r.room_label = std::move(room);
+  r.leftover = leftover ? 1 : 0;
+  return r;
+}
+
+report::CarpetRollSummary summary_of(std::vector<report::CutRecord> records) {
+  report::CarpetRollSummary summary;
+  report::SummaryCut& cut = summary.cuts.emplace_back();
+  cut.number = 1;
+  cut.cut_length = 12 * 192 + 6 * 16;
+  cut.records = std::move(records);
+  return summary;
+}
+
+TEST(CutsView, RowsFromTheSummary) {
+  struct Case {
+    const char* name;
+    std::vector<report::CutRecord> records;
+    std::vector<std::string> rooms;
+    std::vector<std::string> leftover;
+  };
+  const Case cases[] = {
+      {"two pieces of Kitchen and one of Hall, all fresh",
+       {record("Kitchen"), record("Kitchen"), record("Hall")},
+       {"Kitchen", "Hall"},
+       {}},
+      {"every piece from a leftover of Hall", {record("Hall", true)}, {}, {"Hall"}},
+      {"Kitchen fresh and from a leftover on one cut",
+       {record("Kitchen"), record("Kitchen", true)},
+       {"Kitchen"},
+       {"Kitchen"}},
+      {"stairs rooms, their steps left off",
+       {record("Stairs Main \u00b7 steps 1\u20136"), record("Stairs Back \u00b7 steps 1\u20133")},
+       {"Stairs Main", "Stairs Back"},
+       {}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<CutsTableRow> rows = cuts_table_rows(summary_of(c.records));
+    ASSERT_EQ(rows.size(), 1u) << c.name;
+    EXPECT_EQ(rows[0].rooms, c.rooms) << c.name;
+    EXPECT_EQ(rows[0].leftover_rooms, c.leftover) << c.name;
+    EXPECT_EQ(rows[0].length, "12'6") << c.name;
+    EXPECT_EQ(rows[0].number, 1u) << c.name;
+  }
+  const CutsTableRow row{"12'6", {}, {}, 3};
+  EXPECT_EQ(cuts_row_label(false, "Plush", row), "Cut 3, 12'6");
+  EXPECT_EQ(cuts_row_label(true, "Plush", row), "Plush cut 3, 12'6");
+}
+
+TEST(CutsView, Measures) {
+  const CutsTableLayout wide = cuts_table_layout(400, 4.01f, 12.02f);
+  EXPECT_FLOAT_EQ(wide.header_height, 18);
+  EXPECT_FLOAT_EQ(wide.length_x, 34);
+  EXPECT_FLOAT_EQ(wide.rooms_x, 92);
+  EXPECT_FLOAT_EQ(wide.wrap_width, 308);
+  EXPECT_FLOAT_EQ(wide.first_gap, 4);  // to the 1/32 point
+  EXPECT_FLOAT_EQ(wide.later_gap, 12.03125f);
+  EXPECT_FLOAT_EQ(cuts_table_layout(100, 4, 12).wrap_width, 60);
+  EXPECT_FLOAT_EQ(cuts_row_height(4, 16, 16, 16, std::nullopt), 24);
+  EXPECT_FLOAT_EQ(cuts_row_height(4, 16, 16, 16, 14), 40);
+  EXPECT_FLOAT_EQ(cuts_row_height(4, 20, 16, 10, std::nullopt), 28);
+}
+
+struct Dock {
+  ui::test::UiHarness ui;
+  screen::JobScreen js = test::two_rolls_screen();
+  ui::Theme theme = [this] {
+    js.theme = ui.theme();
+    return screen::frame_theme(js, ui::ThemeKind::light);
+  }();
+  const ui::ThemeColors& colors() const { return theme.colors(ui::ThemeKind::light); }
+  ui::Rect band{0, 400, 1200, 900};
+  int settings_opened = 0;
+  void body(ui::FrameContext& ctx) {
+    js.table_hovered_cut.reset();
+    cuts_dock_body(js, ctx, ui.look, theme, colors(), band, false, [this](screen::JobScreen& s) {
+      ++settings_opened;
+      s.settings_panel_open = true;
+    });
+  }
+  void frame() {
+    ui.frame([&](ui::FrameContext& ctx) { body(ctx); });
+  }
+  void click(ui::Rect at) {
+    ui.click(at, [&](ui::FrameContext& ctx) { body(ctx); });
+  }
+  std::optional<ui::Rect> rect_of(ui::AccessRole role, std::string_view label) {
+    const ui::AccessNode* n = ui.ctx.find_node(role, label);
+    return n ? std::optional(n->rect) : std::nullopt;
+  }
+  std::vector<std::string> row_labels() const {
+    std::vector<std::string> out;
+    for (const ui::AccessNode& n : ui.ctx.log) {
+      if (n.role == ui::AccessRole::button && n.label.find(" cut ") != std::string::npos) {
+        out.push_back(n.label);
+      }
+    }
+    return out;
+  }
+};
+
+int hover_fills() {
+  int n = 0;
+  const ImDrawData* data = ui::test::UiHarness::draw_data();
+  for (int l = 0; l < data->CmdListsCount; ++l) {
+    for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer) {
+      n += v.col == ui::im_color(ui::test::built_in_theme().light.hover) ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+TEST(CutsView, TheDockListsEachCarpetsCutsNumberedFromOne) {
+  Dock d;
+  d.frame();
+  EXPECT_NE(d.ui.ctx.find_node(ui::AccessRole::heading, "Cuts off the roll"), nullptr);
+  const std::vector<std::string> labels = d.row_labels();
+  ASSERT_EQ(labels.size(), 4u);
+  EXPECT_EQ(labels[0], "Plush cut 1, 13'3");
+  EXPECT_EQ(labels[2].rfind("Plush cut 3, ", 0), 0u);
+  EXPECT_EQ(labels[3], "Berber cut 1, 10'3");
+  EXPECT_NE(d.rect_of(ui::AccessRole::link, "Change the seam rules in Settings"), std::nullopt);
+}
+
+TEST(CutsView, ARowUnderThePointerNamesItsCutAndItsHelp) {
+  Dock d;
+  d.frame();
+  const ui::Rect berber = *d.rect_of(ui::AccessRole::button, "Berber cut 1, 10'3");
+  d.ui.move_to((berber.left + berber.right) / 2, (berber.top + berber.bottom) / 2);
+  d.frame();
+  EXPECT_EQ(d.js.table_hovered_cut, 3u);
+  for (int i = 0; i < 45; ++i) d.frame();
+  EXPECT_NE(d.ui.ctx.find_node(ui::AccessRole::tooltip,
+                               "Pick the rooms this cut covers. Cut 1, 10'3 covers Den."),
+            nullptr);
+}
+
+TEST(CutsView, CutsLitFromThePicturesAndThePlan) {
+  Dock d;
+  d.frame();
+  EXPECT_EQ(hover_fills(), 0);
+  d.js.strip_hovered_cut = 3;
+  d.frame();
+  EXPECT_EQ(hover_fills(), 4);  // one row's rectangle
+  d.js.strip_hovered_cut.reset();
+  d.js.hovered_plan_room = plan::RoomRef{0, 0};  // Living: Plush cuts 1 and 2
+  d.frame();
+  EXPECT_EQ(hover_fills(), 8);
+}
+
+TEST(CutsView, AClickPicksTheCutsRoomsAfterTheRows) {
+  Dock d;
+  d.frame();
+  d.click(*d.rect_of(ui::AccessRole::button, "Berber cut 1, 10'3"));
+  EXPECT_EQ(d.js.picked_rooms.ids, (std::vector<std::string>{"D1"}));
+  EXPECT_TRUE(d.js.seams_view);
+  d.click(*d.rect_of(ui::AccessRole::button, "Plush cut 2, 6'9"));
+  EXPECT_EQ(d.js.picked_rooms.ids, (std::vector<std::string>{"L1", "H1"}));
+}
+
+TEST(CutsView, TheFooterOpensSettingsAndNeverClosesThem) {
+  Dock d;
+  d.frame();
+  const ui::Rect link = *d.rect_of(ui::AccessRole::link, "Change the seam rules in Settings");
+  d.click(link);
+  EXPECT_EQ(d.settings_opened, 1);
+  EXPECT_TRUE(d.js.settings_panel_open);
+  d.click(link);
+  EXPECT_EQ(d.settings_opened, 1);
+  EXPECT_TRUE(d.js.settings_panel_open);
+}
+
+TEST(CutsView, ACarpetsSquareYardsCopyThemselves) {
+  Dock d;
+  d.frame();
+  const std::optional<ui::Rect> sy = d.rect_of(ui::AccessRole::link, "32.33 SY");
+  ASSERT_TRUE(sy);
+  d.click(*sy);
+  EXPECT_EQ(d.js.message_text, "Copied 32.33 SY");
+}
+
+TEST(CutsView, WithoutCutsTheDockSaysWhyAndHasNoFooter) {
+  Dock d;
+  d.js.applied_layout.layout->cuts.clear();
+  d.frame();
+  EXPECT_NE(
+      d.ui.ctx.find_node(ui::AccessRole::label,
+                         "Each cut shows here, to scale on the roll, once the plan has rooms."),
+      nullptr);
+  EXPECT_EQ(d.rect_of(ui::AccessRole::link, "Change the seam rules in Settings"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace plyfold::app::views

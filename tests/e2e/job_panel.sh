@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The job panel in the real window under Xvfb (run by ctest -L gui inside
+# xvfb-run), with OpenGL: the job opened from the Jobs screen by a
+# double-click, nothing picked, Properties shows the customer row
+# ("Baker"), the Product section and the notes; "Edit" by the notes opens
+# the notes field, Ctrl+End, Enter and "Dog in yard" typed into it, a click
+# on the plan's empty paper commits it, and Ctrl+S writes both notes to the
+# job file.
+#   job_panel.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
+set -euo pipefail
+# shellcheck source=window_lib.sh
+. "$(dirname "$0")/window_lib.sh"
+job_window_args "$@"
+
+fresh
+job="$PLYFOLD_JOBS/$(basename "$fixture")"
+cp "$fixture" "$job"
+nodes=$T/nodes.txt
+renderer=opengl
+
+start_on_jobs_screen
+stop() { kill -TERM "$pid" 2>/dev/null || true; }
+trap stop EXIT
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+row=$(node_rect button "${title%%,*}") || fail "no row for ${title%%,*} on the Jobs screen"
+point_at_rect "$row"
+xdotool click 1
+sleep 0.08
+xdotool click 1
+wait_for_window_name "$title" || fail "the job didn't open: the window is named '$name'"
+
+node_rect group Customer >/dev/null || fail "no customer row in the job panel"
+node_rect button Baker >/dev/null || fail "the customer row doesn't name Baker"
+node_rect label Product >/dev/null || fail "no Product section in the job panel"
+node_rect label 'Gate code 4411' >/dev/null || fail "the notes don't list Gate code 4411"
+grep -qP "^label\tNotes for the installer\t" "$nodes" || fail "no Notes section in the job panel"
+
+# The notes' Edit button: the last "Edit" of the panel (the customer's
+# button reads Edit too, above it).
+edit=$(grep -P "^button\tEdit\t" "$nodes" | cut -f3 | sort -t' ' -k2 -n | tail -n1)
+[ -n "$edit" ] || fail "no Edit button by the notes"
+click_rect "$edit"
+field=$(node_rect text_field 'Notes for the installer') || fail "Edit didn't open the notes field"
+click_rect "$field"
+xdotool key ctrl+End
+sleep 0.2
+xdotool key Return
+sleep 0.2
+xdotool type --delay 40 'Dog in yard'
+sleep 0.5
+import -window root "$shots/job_panel_typing.png"
+
+# The plan's empty paper: its top-left corner, clear of every room.
+read -r cl ct cr cb <<<"$(plan_canvas_rect "$nodes")" || fail "no plan canvas in the node log"
+cl=${cl%.*} ct=${ct%.*}
+xdotool mousemove $((X + cl + 12)) $((Y + ct + 12))
+sleep 0.2
+xdotool click 1
+sleep 0.5
+xdotool key ctrl+s
+for _ in $(seq 50); do
+  grep -q '"Dog in yard"' "$job" && break
+  sleep 0.1
+done
+notes=$(python3 -c 'import json,sys; print(json.dumps(json.load(open(sys.argv[1])).get("notes")))' "$job")
+[ "$notes" = '["Gate code 4411", "Dog in yard"]' ] || fail "the saved notes are $notes"
+sleep 0.3
+import -window root "$shots/job_panel.png"
+trap - EXIT
+end_with_term "$pid" opengl
+echo "job_panel: the job panel's customer, Product and notes shown, a note typed and saved; screenshots in $shots"

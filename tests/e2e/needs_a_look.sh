@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The View menu's "Show what needs a look" row in the real window under
+# Xvfb (run by ctest -L gui inside xvfb-run): a job whose notes hold one
+# starting "UNKNOWN", opened from the Jobs screen with a double-click on its
+# row, has the row enabled; the same job without that note has it
+# disabled ("Nothing to look at.").
+#   needs_a_look.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
+set -euo pipefail
+# shellcheck source=window_lib.sh
+. "$(dirname "$0")/window_lib.sh"
+job_window_args "$@"
+renderer=warp
+
+# The View menu's row as the job with these notes shows it: its node line.
+view_row_with_notes() {
+  local notes=$1 shot=$2 line=""
+  fresh
+  nodes=$T/nodes.txt
+  sed "s/\"Gate code 4411\"/$notes/" "$fixture" >"$PLYFOLD_JOBS/$(basename "$fixture")"
+  start_on_jobs_screen
+  local row
+  row=$(node_rect button "${title%%,*}") || fail "no row for ${title%%,*} on the Jobs screen"
+  point_at_rect "$row"
+  sleep 0.6
+  xdotool click 1
+  sleep 0.08
+  xdotool click 1
+  wait_for_window_name "$title" || fail "the double-click left the window named '$name'"
+  click_rect "$(node_rect button View)"
+  for _ in $(seq 50); do
+    line=$(grep -P "^button\tShow what needs a look\t" "$nodes" | tail -n1 || true)
+    [ -n "$line" ] && break
+    sleep 0.1
+  done
+  [ -n "$line" ] || fail "the View menu has no 'Show what needs a look' row"
+  sleep 0.3
+  import -window root "$shots/$shot"
+  end_with_term "$pid" "$shot"
+  printf '%s' "$line"
+}
+
+line=$(view_row_with_notes '"Gate code 4411", "UNKNOWN: which door is the front"' \
+  needs-a-look-open.png)
+[ -z "$(printf '%s' "$line" | cut -f4 | tr -d cs)" ] \
+  || fail "with an UNKNOWN note the row is disabled: $line"
+
+line=$(view_row_with_notes '"Gate code 4411"' needs-a-look-none.png)
+printf '%s' "$line" | cut -f4 | grep -q d \
+  || fail "with no open item the row is enabled: $line"
+echo "needs a look: the View menu's row follows the job's open items;" \
+  "screenshots in $shots/needs-a-look-open.png and needs-a-look-none.png"

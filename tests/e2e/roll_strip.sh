@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The roll strip in the real window under Xvfb (run by ctest -L gui inside
+# xvfb-run), with OpenGL: the key 3 shows the Seams view, whose strip shows
+# both rolls over a ruler with the totals in its status line (a screenshot
+# is kept); its bars are named by roll and cut, and the pointer on Plush's
+# first bar tells that cut in the status line (a screenshot of the lit cut
+# is kept); a click on the fold switch leaves a 20-point band.
+#   roll_strip.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
+set -euo pipefail
+# shellcheck source=window_lib.sh
+. "$(dirname "$0")/window_lib.sh"
+job_window_args "$@"
+
+open_job_window
+read -r left top right bottom <<<"$(plan_canvas_rect "$nodes")" \
+  || fail "no plan canvas in the node log"
+
+xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
+sleep 0.3
+xdotool key 3
+# The layout comes from its thread and wakes the window by itself.
+sleep 3
+heading=$(node_rect heading Rolls) || fail "no \"Rolls\" heading in the strip"
+# Off the plan's rooms, so that the status line gives the totals.
+point_at_rect "$heading"
+status=""
+for _ in $(seq 50); do
+  status=$(grep -P "^label\t[^\t]* on 2 rolls, [0-9]+ cuts\t" "$nodes" | tail -n1 | cut -f2 || true)
+  [ -n "$status" ] && break
+  sleep 0.1
+done
+[ -n "$status" ] || fail "no two-roll status line: $(grep -P '^label\t' "$nodes" | tail -n5)"
+shot="$shots/roll-strip.png"
+import -window root "$shot"
+
+plush=$(node_rect button 'Plush cut 1') || fail "no bar named \"Plush cut 1\""
+node_rect button 'Berber cut 1' >/dev/null || fail "no bar named \"Berber cut 1\""
+point_at_rect "$plush"
+sleep 0.5
+hovered=""
+for _ in $(seq 50); do
+  hovered=$(grep -P "^label\tPlush cut 1, " "$nodes" | tail -n1 | cut -f2 || true)
+  [ -n "$hovered" ] && break
+  sleep 0.1
+done
+[ -n "$hovered" ] || fail "the status line doesn't tell Plush's first cut under the pointer"
+case "$hovered" in
+  *" covers "*) ;;
+  *) fail "the hovered cut's status names no rooms: $hovered" ;;
+esac
+import -window root "$shots/roll-strip-lit-cut.png"
+
+switch=$(node_rect button Rolls) || fail "no fold switch"
+click_rect "$switch"
+sleep 0.5
+read -r _ stop_top _ stop_bottom <<<"$(node_rect group centre)"
+read -r _ band_top _ _ <<<"$(node_rect button Rolls)"
+band=$(python3 -c "print(round(${stop_bottom} - ${band_top}))")
+[ "$band" -eq 20 ] || fail "the folded band is $band points high, not 20"
+import -window root "$shots/roll-strip-folded.png"
+
+trap - EXIT
+end_with_term "$pid" opengl
+echo "roll strip: $status; $hovered; folded to 20 points; screenshots in $shots"
