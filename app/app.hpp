@@ -29,6 +29,7 @@
 #include "app/folder_look.hpp"
 #include "app/gfx/window_place.hpp"
 #include "app/jobs/new_job_form.hpp"
+#include "app/library/library_page.hpp"
 #include "app/os/env.hpp"
 #include "app/os/fetch_text.hpp"
 #include "app/os/graphics_record.hpp"
@@ -68,10 +69,7 @@ struct RecycleBinCheck {
 };
 
 // The product library page's own state, reset each time it opens.
-struct LibraryPage {
-  std::uint8_t tab = 0;            // 0 carpet, 1 hard surface
-  std::uint8_t focus_field = 255;  // none
-};
+using LibraryPage = library::LibraryPage;
 
 // The New job dialog's state (app/jobs/new_job_form.hpp).
 using NewJobForm = jobs::NewJobForm;

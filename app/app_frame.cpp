@@ -12,6 +12,7 @@
 #include "app/file_picks.hpp"
 #include "app/job_host.hpp"
 #include "app/jobs_home.hpp"
+#include "app/library_actions.hpp"
 #include "app/new_job_step.hpp"
 #include "app/open_job.hpp"
 #include "app/os/bounded_check.hpp"
@@ -102,7 +103,7 @@ void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
     const bool no_carpet = screen::job_has_no_carpet(*parked);
     app.parked_job_screen = std::move(parked);
     open_product_library(app);
-    if (tab == 1 || (tab == 2 && no_carpet)) app.library_page.tab = 1;
+    if (tab == 1 || (tab == 2 && no_carpet)) app.library_page.tab = job::ProductKind::boxed;
   }
   if (guide_request) {
     // The guide opens alone: the about window and the Help list close.
@@ -125,7 +126,7 @@ struct ShownState {
   bool new_job_form = false;
   bool about = false;
   std::uint8_t guide_state = 0;
-  std::uint8_t library_tab = 0;
+  job::ProductKind library_tab = job::ProductKind::roll;
   std::optional<std::string> jobs_message;
   std::optional<std::string> jobs_folder_problem;
   std::optional<std::string> update_notice;
@@ -237,6 +238,7 @@ void app_frame(App& app, ui::FrameContext& ctx) {
   // 10 to 15: the screen.
   switch (app.screen) {
     case Screen::Library:
+      library_page_frame(app, ctx);
       break;
     case Screen::Jobs:
       jobs_home_screen(app, ctx);

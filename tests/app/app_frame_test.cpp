@@ -261,7 +261,8 @@ TEST_F(AppFrame, ALibraryRequestParksTheJobAndShowsTheLibrary) {
   EXPECT_EQ(app.parked_job_screen.get(), &js) << "moved, not copied";
   EXPECT_FALSE(js.requests.library_request);
   EXPECT_TRUE(app.window_title.empty());
-  EXPECT_EQ(app.library_page.tab, 1) << "a job without a plan opens the hard-surface tab";
+  EXPECT_EQ(app.library_page.tab, job::ProductKind::boxed)
+      << "a job without a plan opens the hard-surface tab";
 }
 
 TEST_F(AppFrame, TheLibraryTabAskedForHolds) {
@@ -270,7 +271,7 @@ TEST_F(AppFrame, TheLibraryTabAskedForHolds) {
     js.requests.library_request = true;
     js.requests.library_tab = static_cast<std::uint8_t>(asked);
     frame();
-    EXPECT_EQ(app.library_page.tab, tab) << asked;
+    EXPECT_EQ(static_cast<int>(app.library_page.tab), tab) << asked;
   }
 }
 

@@ -174,15 +174,18 @@ TEST_F(AppTest, TheLibraryAndTheJobsScreenTakeTheOpenJobAway) {
   app.window_title = "a — Plyfold Pro";
   app.new_job_dialog = NewJobForm{};
   app.customer_edit = CustomerEdit{"x.json"};
-  app.library_page.tab = 1;
+  app.library_page.tab = job::ProductKind::boxed;
   open_product_library(app);
   EXPECT_EQ(app.screen, Screen::Library);
   EXPECT_EQ(app.job_screen, nullptr);
   EXPECT_TRUE(app.window_title.empty());
   EXPECT_FALSE(app.new_job_dialog);
   EXPECT_FALSE(app.customer_edit);
-  EXPECT_EQ(app.library_page.tab, 0);
+  EXPECT_EQ(app.library_page.tab, job::ProductKind::roll);
+  EXPECT_EQ(app.library_page.open_product, std::nullopt);
+  EXPECT_TRUE(app.library_page.search.empty());
   EXPECT_EQ(app.library_page.focus_field, 255);
+  EXPECT_EQ(app.library_page.commit_field, 255);
 
   put_job("2026-01-01_a");
   open_plain_job_screen();
