@@ -248,7 +248,7 @@ void app_frame(App& app, ui::FrameContext& ctx) {
   dropped_files_step(app, ctx);
   poll_job_pick(app, ctx);
   poll_picture_pick(app, ctx);
-  keep_folder_pick_awake(app, ctx);
+  poll_folder_pick(app, ctx);
   job_picture_requests(app, ctx);
   poll_update_check(app);
 

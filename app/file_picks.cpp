@@ -127,9 +127,15 @@ void start_folder_picker(App& app, std::uint8_t purpose) {
   app.folder_pick.purpose = purpose;
 }
 
-void keep_folder_pick_awake(App& app, ui::FrameContext& ctx) {
-  if (app.folder_pick.purpose == 2 || !app.folder_pick.pending) return;
-  ctx.request_repaint_after(pick_wait_seconds);
+void poll_folder_pick(App& app, ui::FrameContext& ctx) {
+  std::optional<ui::PickResult> answer = take_answer(app.folder_pick.pending, ctx);
+  if (!answer) return;
+  if (!*answer) {
+    app.folder_pick = FolderPick{};
+    return;
+  }
+  app.folder_pick.answer = std::move(*answer);
+  ctx.request_repaint();
 }
 
 void take_new_job_photo(App& app, const fs::path& picture) {

@@ -30,11 +30,11 @@ void start_picture_picker(App& app, const PicturePurpose& purpose);
 // Takes a finished picture pick's answer to where its purpose says.
 void poll_picture_pick(App& app, ui::FrameContext& ctx);
 // Starts the folder pick for purpose 0 (jobs folder) or 1 (shared folder)
-// unless one runs. Its answer waits in folder_pick for the folder dialogs.
+// unless one runs or its answer waits to be taken.
 void start_folder_picker(App& app, std::uint8_t purpose);
-// A finished folder pick asks for the frame that takes it; a waiting one
-// for another in a quarter second.
-void keep_folder_pick_awake(App& app, ui::FrameContext& ctx);
+// A finished folder pick's answer, kept in folder_pick for the folder
+// dialogs; a cancel ends the pick at once.
+void poll_folder_pick(App& app, ui::FrameContext& ctx);
 
 // The New job dialog's photo: a picture that passes the check replaces the
 // one it had and clears the photo's note; a refused one leaves it and

@@ -29,10 +29,12 @@ struct PicturePurpose {
 };
 
 // The folder pick: what it is for (0 the jobs folder, 1 the shared folder,
-// 2 none running) and its pending answer, taken by the folder dialogs.
+// 2 none), the pick while it runs and, once it answered, the answer, which
+// the folder dialogs take (setting the purpose back to 2).
 struct FolderPick {
   std::uint8_t purpose = 2;
   std::optional<ui::PendingPick> pending;
+  std::optional<ui::PickResult> answer;
 };
 
 }  // namespace plyfold::app

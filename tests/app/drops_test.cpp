@@ -101,6 +101,24 @@ TEST_F(Drops, APictureOnTheJobsScreenSaysWhatToDropUnlessThePaneShows) {
   EXPECT_EQ(app.screen, Screen::Jobs);
 }
 
+TEST_F(Drops, OnTheNewJobDialogAPictureIsItsPhotoAndAnythingElseItsNote) {
+  open_new_job_form(app);
+  ASSERT_TRUE(app.new_job_dialog);
+  const fs::path picture = put_picture("sheet.png");
+  const fs::path text = temp.path() / "notes.txt";
+  os::testing::put_file_making_folders(text, "notes");
+  std::vector<fs::path> files{text, picture};
+  ui.frame([&](ui::FrameContext& ctx) { handle_dropped_files(app, ctx, files); });
+  EXPECT_EQ(app.new_job_dialog->photo, picture);
+  EXPECT_FALSE(app.new_job_dialog->note);
+
+  files = {text};
+  ui.frame([&](ui::FrameContext& ctx) { handle_dropped_files(app, ctx, files); });
+  EXPECT_EQ(app.new_job_dialog->note, std::string(store::kDropJobFileText));
+  EXPECT_EQ(app.new_job_dialog->photo, picture);
+  EXPECT_FALSE(app.jobs_message);
+}
+
 TEST_F(Drops, TwoPicturesOnAnOpenJobMakeTheFirstItsSheetAndNoteTheOther) {
   const fs::path a = put_job("2026-01-05_Adams");
   screen::JobScreen& js = open(a);

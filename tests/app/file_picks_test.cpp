@@ -270,6 +270,26 @@ TEST_F(PicturePicks, AFolderRequestOpensOneFolderPickAtATime) {
   frame();
   EXPECT_EQ(folders.channels.size(), 1u);
   EXPECT_EQ(app.folder_pick.purpose, 1);
+
+  // The answer waits for the folder dialogs, and the window sleeps again.
+  folders.answer(temp.path() / "shared");
+  frame();
+  EXPECT_FALSE(app.folder_pick.pending);
+  EXPECT_EQ(app.folder_pick.answer, ui::PickResult(temp.path() / "shared"));
+  frame();
+  EXPECT_FALSE(ui.ctx.repaint.after);
+
+  // A cancel ends the pick, so the next request opens one.
+  app.folder_pick = FolderPick{};
+  app.job_screen->requests.folder_request = 0;
+  frame();
+  folders.answer(std::nullopt);
+  frame();
+  EXPECT_EQ(app.folder_pick.purpose, 2);
+  app.job_screen->requests.folder_request = 0;
+  frame();
+  EXPECT_EQ(folders.channels.size(), 3u);
+  EXPECT_EQ(app.folder_pick.purpose, 0);
 }
 
 }  // namespace
