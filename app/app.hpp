@@ -33,8 +33,10 @@
 #include "app/os/env.hpp"
 #include "app/os/fetch_text.hpp"
 #include "app/os/graphics_record.hpp"
+#include "app/os/recycle_bin.hpp"
 #include "app/os/shell_open.hpp"
 #include "app/os/trash.hpp"
+#include "app/pickers.hpp"
 #include "app/screen/job_frame.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/shop/settings_file.hpp"
@@ -74,9 +76,11 @@ using LibraryPage = library::LibraryPage;
 // The New job dialog's state (app/jobs/new_job_form.hpp).
 using NewJobForm = jobs::NewJobForm;
 
-// The customer form opened for a listed job.
+// The customer form opened for a listed job: the job it belongs to and the
+// customer as the form holds it.
 struct CustomerEdit {
   std::filesystem::path path;
+  job::Customer customer;
 };
 
 // The getting-started guide: open at a step, or closed (state 2). Only its
@@ -232,6 +236,31 @@ struct App {
     return ui::pick_job_file(app.file_picker,
                              ui::picker_places(os::process_env(), app.jobs_folder));
   };
+  // The picture pick and what its picture is for, and the folder pick; the
+  // tests put their own starters in. A logo pick asks for "Logo" pictures,
+  // every other for a measure sheet.
+  std::optional<ui::PendingPick> picture_pick;
+  PicturePurpose picture_purpose;
+  std::function<std::optional<ui::PendingPick>(App&, bool logo)> start_picture_pick =
+      [](App& app, bool logo) {
+        return ui::pick_picture_file(
+            app.file_picker, ui::picker_places(os::process_env(), app.jobs_folder),
+            logo ? ui::logo_picture_request() : ui::sheet_picture_request());
+      };
+  FolderPick folder_pick;
+  std::function<std::optional<ui::PendingPick>(App&)> start_folder_pick = [](App& app) {
+    return ui::pick_folder(app.file_picker, ui::picker_places(os::process_env(), app.jobs_folder),
+                           "Pick a folder");
+  };
+  // Where a job's old measure sheets go: the desktop's Trash.
+  std::shared_ptr<os::RecycleBin> recycle_bin = std::make_shared<os::FreedesktopTrash>();
+  // The open job's settings page shows the shop's logo setting, and making a
+  // picture the shop's logo there; none until that page offers it.
+  std::function<bool(const screen::JobScreen&)> logo_setting_shows;
+  std::function<void(screen::JobScreen&, const std::filesystem::path&)> set_shop_logo;
+  // Every typed field of the product library page still pending, committed;
+  // none while the page has no typed fields.
+  std::function<void(App&)> commit_library_fields;
   bool back_to_jobs_flag = false;
   std::uint8_t reopen_flag = 0;
   std::string window_title;  // last sent; empty sends the next screen's again

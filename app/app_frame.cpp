@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/canvas/status_bar.hpp"
+#include "app/drops.hpp"
 #include "app/file_picks.hpp"
 #include "app/job_host.hpp"
 #include "app/jobs_home.hpp"
@@ -96,6 +97,10 @@ void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
   } else if (library_request) {
     std::unique_ptr<screen::JobScreen> parked = std::move(app.job_screen);
     parked->requests.library_request = false;
+    // What is still being typed in the side panels belongs to the job
+    // before it is set aside.
+    JobHost host;
+    host.commit_panel_edits(*parked);
     const std::uint8_t tab = std::exchange(parked->requests.library_tab, 2);
     // The picker that asked for the page closes with the job set aside.
     parked->library_picker = screen::LibraryPicker::closed;
@@ -112,8 +117,29 @@ void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
     app.getting_started.guide_step = 0;
     app.getting_started.guide_state = 0;
   }
-  // The folder pickers and the shop-files switch act here once they exist.
-  (void)folder_request;
+  // The shop-files switch acts here once it exists; a folder asked for
+  // while a folder pick runs is forgotten.
+  if (folder_request == 0 || folder_request == 1) start_folder_picker(app, folder_request);
+}
+
+// Step 3: the window's close over a job parked behind the library with
+// unsaved work brings the job back to ask about it first.
+void close_over_parked_job(App& app, ui::FrameContext& ctx) {
+  if (app.screen != Screen::Library || !app.parked_job_screen) return;
+  if (!ui::close_requested(ctx) || !screen::job_screen_has_unsaved(*app.parked_job_screen)) return;
+  ctx.out.cancel_close = true;
+  if (app.commit_library_fields) app.commit_library_fields(app);
+  refresh_open_job_from_shop(app);
+  if (app.job_screen) app.job_screen->leave_question = screen::LeaveIntent::close_window();
+}
+
+// Step 4: this frame's drop.
+void dropped_files_step(App& app, ui::FrameContext& ctx) {
+  if (ctx.dropped_files.empty()) return;
+  const std::vector<std::filesystem::path> paths(ctx.dropped_files.begin(),
+                                                 ctx.dropped_files.end());
+  ctx.dropped_files.clear();
+  handle_dropped_files(app, ctx, paths);
 }
 
 // What the frame draws of the App, to tell whether the frame changed it
@@ -221,9 +247,14 @@ void app_frame(App& app, ui::FrameContext& ctx) {
     }
   }
   // 3 to 8: the close over a parked job, dropped files, the pickers and the
-  // open job's picture requests; the job pick is answered here, and the
-  // update check's answer is looked for without waiting.
+  // open job's picture requests; the update check's answer is looked for
+  // without waiting.
+  close_over_parked_job(app, ctx);
+  dropped_files_step(app, ctx);
   poll_job_pick(app, ctx);
+  poll_picture_pick(app, ctx);
+  poll_folder_pick(app, ctx);
+  job_picture_requests(app, ctx);
   poll_update_check(app);
 
   // Whatever the cause (a click, a deadline, a result from another thread),
@@ -263,10 +294,14 @@ void app_frame(App& app, ui::FrameContext& ctx) {
   // 21: the drop cover.
   if (ctx.files_hovering) {
     DropCoverFacts facts;
-    facts.paths_known = !ctx.hovered_files.empty();
-    facts.paths = ctx.hovered_files;
+    for (const std::filesystem::path& p : dragged_file_paths(ctx.hovered_files)) {
+      facts.paths.push_back(p.string());
+    }
+    facts.paths_known = !facts.paths.empty();
     facts.new_job_form_open = app.new_job_dialog.has_value();
     facts.job_open = app.screen == Screen::Job && app.job_screen;
+    facts.logo_setting_showing =
+        facts.job_open && app.logo_setting_shows && app.logo_setting_shows(*app.job_screen);
     paint_drop_cover(ctx, app.look, app.theme, colors_of(app, ctx), drop_cover_words(facts));
   }
   // Over everything: the file picker while a pick is open.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/file_picks.hpp"
 #include "app/jobs_reload.hpp"
 #include "app/open_job.hpp"
 #include "app/settings/getting_started.hpp"
@@ -81,6 +82,7 @@ bool new_job_covered(const App& app) {
 void answer_new_job(App& app, ui::FrameContext& ctx, const jobs::NewJobDialog& dialog) {
   if (!app.new_job_dialog) return;
   if (dialog.photo_removed) app.new_job_dialog->photo.reset();
+  if (dialog.choose_photo) start_picture_picker(app, PicturePurpose::new_job_photo());
   switch (dialog.answer) {
     case ui::NewJobAnswer::cancel:
       app.new_job_dialog.reset();
@@ -92,7 +94,9 @@ void answer_new_job(App& app, ui::FrameContext& ctx, const jobs::NewJobDialog& d
       break;
   }
   // What the answer changed (a note, the focus, the photo) shows next frame.
-  if (dialog.photo_removed || dialog.answer != ui::NewJobAnswer::none) ctx.request_repaint();
+  if (dialog.photo_removed || dialog.choose_photo || dialog.answer != ui::NewJobAnswer::none) {
+    ctx.request_repaint();
+  }
 }
 
 void new_job_step(App& app, ui::FrameContext& ctx) {
@@ -104,6 +108,7 @@ void new_job_step(App& app, ui::FrameContext& ctx) {
   const float width = ui::dialog_width(ui::DialogName::new_job, ctx.screen.width());
   jobs::NewJobDialog dialog = jobs::new_job_dialog_record(app.theme, width);
   dialog.covered = new_job_covered(app);
+  dialog.picker_open = app.picture_pick.has_value();
 
   // The body lays out at the dialog's width; the window adds its margin.
   const float margin = ui::dialog_frame(colors).margin;

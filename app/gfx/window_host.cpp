@@ -320,6 +320,19 @@ std::optional<std::filesystem::path> nodes_file() {
 
 bool timing_asked() { return os::process_env().get("PLYFOLD_TIMING") == "1"; }
 
+// PLYFOLD_TEST_DROP=<path>: the window gets that file dropped on it once,
+// after its first frame, through the same events a real drop sends (a test
+// display has no drag source).
+void push_test_drop(Uint32 window_id) {
+  const std::optional<std::string> path = os::process_env().non_empty("PLYFOLD_TEST_DROP");
+  if (!path) return;
+  SDL_Event e{};
+  e.type = SDL_DROPFILE;
+  e.drop.windowID = window_id;
+  e.drop.file = SDL_strdup(path->c_str());  // freed where the drop is taken
+  if (e.drop.file != nullptr && SDL_PushEvent(&e) != 1) SDL_free(e.drop.file);
+}
+
 }  // namespace
 
 void note_program_start() {
@@ -609,6 +622,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
     }
     if (!painted) {
       painted = true;
+      if (options.accept_drops) push_test_drop(window_id);
       if (timing_asked()) {
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now() - program_start())

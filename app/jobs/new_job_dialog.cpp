@@ -10,6 +10,7 @@
 #include "app/ui/button.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/one_line.hpp"
+#include "app/ui/record_fields.hpp"
 #include "job/names_message.hpp"
 
 namespace plyfold::app::jobs {
@@ -168,13 +169,16 @@ void new_job_body(ui::FrameContext& ctx, const ui::DialogLook& dl, NewJobForm& f
   ui::labelled_field_row(ctx, fl, dl.id.with("date"), date, form.date);
   entry_note(ctx, dl, dialog, form, date_entry);
 
-  // The picker's Choose... and its drop line take this place once the
-  // program picks pictures; a photo set on the form shows here meanwhile.
-  if (form.photo) {
-    gap(length(dl, LengthName::space_3));
-    sheet_photo_chosen_row(ctx, dl, job::lossy_utf8(form.photo->filename().native()),
-                           dialog.photo_removed);
-  }
+  gap(length(dl, LengthName::space_3));
+  const ui::SheetFieldClicks sheet =
+      ui::measure_sheet_field(ctx, dl.look, dl.theme, dl.colors, dl.id.with("sheet"), form.photo,
+                              dialog.picker_open, [&](std::string_view file_name) {
+                                bool removed = false;
+                                sheet_photo_chosen_row(ctx, dl, file_name, removed);
+                                return removed;
+                              });
+  if (sheet.remove) dialog.photo_removed = true;
+  if (sheet.choose) dialog.choose_photo = true;
 
   gap(length(dl, LengthName::space_3));
   if (form.note && form.note_entry == no_entry) {

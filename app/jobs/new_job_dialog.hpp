@@ -1,7 +1,8 @@
 #pragma once
 // The New job dialog's body, drawn inside the modal "new job" its host
 // opened: the title, the Last name and Date rows with a refusal under the
-// row at fault, the chosen measure-sheet photo with Remove, the note that
+// row at fault, the measure-sheet row (Choose... with its drop hint, or the chosen
+// photo with Remove), the note that
 // says under which name the job saves (or why Create failed) and the Create
 // and Cancel buttons. Enter answers create while no other window of the App
 // lies over the dialog.
@@ -33,8 +34,10 @@ struct NewJobDialog {
   float width = 0;  // the dialog's, the body's layout width
   float label_width = ui::form_label_width;
   float field_width = 0;
-  bool covered = false;  // another window of the App lies over the dialog
+  bool covered = false;      // another window of the App lies over the dialog
+  bool picker_open = false;  // a picture pick runs: Choose... starts none
   bool photo_removed = false;
+  bool choose_photo = false;  // Choose... was clicked
   ui::NewJobAnswer answer = ui::NewJobAnswer::none;
 };
 

@@ -33,6 +33,12 @@ void show_toast(JobScreen& screen, std::string text) {
   screen.toast.reset();
 }
 
+void show_message(JobScreen& screen, std::string text) {
+  screen.message_text = std::move(text);
+  screen.message_stays = false;
+  screen.toast.reset();
+}
+
 bool drawing_walls(const JobScreen& screen) {
   return !screen.quote_view && !screen.work_order_view && screen.by_wall &&
          screen.by_wall->drawing && !screen.by_wall->drawing->corners.empty();

@@ -15,6 +15,8 @@ namespace plyfold::app::screen {
 // The text becomes the message, shown to stay until dismissed; the toast on
 // show goes, so the strip makes a new one next frame.
 void show_toast(JobScreen& screen, std::string text);
+// The same for a message that passes with the strip's time.
+void show_message(JobScreen& screen, std::string text);
 
 // A room is being drawn wall by wall on the plan and has a corner to take
 // back: then Undo takes the corner back and Redo waits.

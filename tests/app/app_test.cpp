@@ -160,11 +160,11 @@ TEST_F(AppTest, ThePreviewFollowsTheSelectionButNotUnderTheCustomerForm) {
   EXPECT_EQ(app.job_preview->path, a);
 
   app.selected_job = b;
-  app.customer_edit = CustomerEdit{b};
+  app.customer_edit = CustomerEdit{b, {}};
   refresh_job_preview(app);
   EXPECT_EQ(app.job_preview->path, a) << "the customer form is open for the selected job";
 
-  app.customer_edit = CustomerEdit{a};
+  app.customer_edit = CustomerEdit{a, {}};
   refresh_job_preview(app);
   EXPECT_EQ(app.job_preview->path, b);
 }
@@ -173,7 +173,7 @@ TEST_F(AppTest, TheLibraryAndTheJobsScreenTakeTheOpenJobAway) {
   open_plain_job_screen();
   app.window_title = "a — Plyfold Pro";
   app.new_job_dialog = NewJobForm{};
-  app.customer_edit = CustomerEdit{"x.json"};
+  app.customer_edit = CustomerEdit{"x.json", {}};
   app.library_page.tab = job::ProductKind::boxed;
   open_product_library(app);
   EXPECT_EQ(app.screen, Screen::Library);

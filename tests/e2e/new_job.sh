@@ -3,7 +3,8 @@
 # inside xvfb-run), over an empty jobs folder: Ctrl+N shows the dialog with
 # the focus in Last name; typing O'Brien and Return makes
 # <jobs>/<today>_o-brien.json and opens it, the window taking the new job's
-# title. A second run answers Ctrl+N with Esc, which makes nothing.
+# title, with the photo picked through Choose... copied beside it as its
+# measure sheet. A second run answers Ctrl+N with Esc, which makes nothing.
 # Screenshots of the dialog and of the opened job are kept; TERM ends each
 # run with 0.
 #   new_job.sh <lathwork> <folder for screenshots>
@@ -48,16 +49,31 @@ import -window root "$shots/new-job.png"
 xdotool type --delay 50 "O'Brien"
 node_rect label "Saves with your jobs as ${today}_o-brien\\." >/dev/null \
   || fail "the note doesn't say the job saves as ${today}_o-brien"
+# Choose... picks the measure-sheet photo in the program's picker, which
+# opens on Pictures.
+photo=$HOME/Pictures/sheet.png
+mkdir -p "$HOME/Pictures"
+convert -size 60x40 xc:orange "$photo"
+click_rect "$(node_rect button 'Choose\.\.\.')" || fail "the dialog has no Choose... for its photo"
+node_rect heading "Choose the measure sheet" >/dev/null || fail "Choose... shows no picker"
+sleep 0.7  # the picker settles where it stays
+click_rect "$(node_rect button 'sheet\.png.*')" || fail "the picker doesn't list $photo"
+click_rect "$(node_rect button 'Choose')"
+node_rect label "sheet\.png" >/dev/null || fail "the picked photo doesn't show in the dialog"
+node_gone heading "Choose the measure sheet" || fail "the picker is still up after the pick"
+sleep 0.5
+import -window root "$shots/new-job-photo.png"
 xdotool key Return
 job="$PLYFOLD_JOBS/${today}_o-brien.json"
 want="O'Brien, $shown_today — Plyfold Pro"
 wait_for_window_name "$want" || fail "the window is named '$name', not '$want'"
 [ -f "$job" ] || fail "Return made no $job"
+cmp -s "$photo" "$PLYFOLD_JOBS/${today}_o-brien_sheet.png" || fail "the photo wasn't copied beside the job"
 sleep 0.5
 import -window root "$shots/new-job-opened.png"
 end_with_term "$pid" "$renderer"
 
-rm -f "$PLYFOLD_JOBS"/*.json
+rm -f "$PLYFOLD_JOBS"/*
 start
 xdotool key ctrl+n
 node_rect heading "New job" >/dev/null || fail "the second Ctrl+N shows no dialog"
@@ -66,4 +82,4 @@ xdotool key Escape
 node_gone heading "New job" || fail "Esc left the dialog up"
 [ -z "$(ls -A "$PLYFOLD_JOBS")" ] || fail "Esc made something: $(ls "$PLYFOLD_JOBS")"
 end_with_term "$pid" "$renderer"
-echo "new job: made and opened ${today}_o-brien.json, Esc made nothing; screenshots in $shots/new-job*.png"
+echo "new job: made and opened ${today}_o-brien.json with its photo, Esc made nothing; screenshots in $shots/new-job*.png"

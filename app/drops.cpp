@@ -1,0 +1,171 @@
+#include "app/drops.hpp"
+
+#include <algorithm>
+#include <utility>
+#include <variant>
+
+#include "app/file_picks.hpp"
+#include "app/jobs_reload.hpp"
+#include "app/open_job.hpp"
+#include "app/screen/job_commands.hpp"
+#include "app/screen/leave_intent.hpp"
+#include "app/store/customer_rewrite.hpp"
+#include "app/store/drop_files.hpp"
+
+namespace plyfold::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool job_is_open(const App& app) { return app.screen == Screen::Job && app.job_screen; }
+
+std::string skipped_note(std::size_t others) {
+  return std::to_string(others) + " other file" + (others == 1 ? "" : "s") +
+         " skipped: one at a time.";
+}
+
+// A drop without a job file whose picture has a place to go; false when
+// the drop goes on as a job drop.
+bool took_picture(App& app, ui::FrameContext& ctx, std::span<const fs::path> files) {
+  const auto picture = std::find_if(files.begin(), files.end(), store::is_picture_file);
+  if (picture == files.end()) return false;
+  if (app.new_job_dialog) {
+    take_new_job_photo(app, *picture);
+    return true;
+  }
+  if (!job_is_open(app)) return false;
+  screen::JobScreen& js = *app.job_screen;
+  if (app.logo_setting_shows && app.set_shop_logo && app.logo_setting_shows(js)) {
+    app.set_shop_logo(js, *picture);
+    return true;
+  }
+  const bool taken = attach_measure_sheet(app, ctx, *picture);
+  if (files.size() > 1 && taken && app.job_screen && app.job_screen->message_text) {
+    *app.job_screen->message_text += " " + skipped_note(files.size() - 1);
+  }
+  return true;
+}
+
+}  // namespace
+
+void handle_dropped_files(App& app, ui::FrameContext& ctx, std::span<const fs::path> files) {
+  if (files.empty()) return;
+  const std::size_t job_files =
+      static_cast<std::size_t>(std::count_if(files.begin(), files.end(), [](const fs::path& p) {
+        return !store::classify_dropped_file(p).is_other;
+      }));
+  if (job_files == 0 && took_picture(app, ctx, files)) return;
+
+  const store::DropChoice choice = store::drop_cover_text(files);
+  // The Jobs screen's right-hand pane: a drop with nothing to open leaves
+  // what it shows alone; one that opens a job sets it aside meanwhile.
+  std::optional<std::pair<std::optional<JobPreview>, std::optional<BinNote>>> pane;
+  if (app.screen == Screen::Jobs && (app.job_preview || app.bin_note)) {
+    if (!choice.job) return;
+    pane.emplace(app.job_preview, app.bin_note);
+  }
+  app.job_preview.reset();
+  app.bin_note.reset();
+
+  if (!choice.job) {
+    const std::string note = choice.note.value_or(std::string(store::kDropJobFileText));
+    if (app.new_job_dialog) {
+      app.new_job_dialog->note = note;
+      app.new_job_dialog->note_entry = jobs::no_entry;
+    } else if (job_is_open(app)) {
+      screen::show_message(*app.job_screen, note);
+    } else {
+      app.jobs_message = note;
+    }
+    return;
+  }
+  if (job_files >= 2 && choice.note) app.jobs_message = *choice.note;
+
+  if (app.screen == Screen::Library && app.parked_job_screen) {
+    if (app.commit_library_fields) app.commit_library_fields(app);
+    refresh_open_job_from_shop(app);
+  }
+  app.open_from_drop = job_files == 1;
+  const screen::LeaveIntent intent = screen::LeaveIntent::open_job(*choice.job);
+  if (job_is_open(app)) {
+    screen::request_leave(*app.job_screen, ctx, intent);
+  } else {
+    open_job_from_path(app, ctx, intent);
+  }
+  app.open_from_drop = false;
+
+  // The message a failed open left stays: only the pane comes back.
+  if (pane && app.screen == Screen::Jobs && !app.new_job_dialog) {
+    app.job_preview = std::move(pane->first);
+    app.bin_note = std::move(pane->second);
+  }
+}
+
+bool refresh_open_job_from_shop(App& app) {
+  if (!app.parked_job_screen) return false;
+  std::unique_ptr<screen::JobScreen> js = std::move(app.parked_job_screen);
+  // What was asked of the library when the job was parked is answered.
+  js->library_search.clear();
+  js->product_window.reset();
+  js->products = app.products;
+  js->products_unreadable = app.products_unreadable;
+  js->text_size = app.text_size;
+  js->ribbon_folded = app.ribbon;
+  js->sent_window_title.clear();
+  app.job_screen = std::move(js);
+  app.screen = Screen::Job;
+  app.window_title.clear();
+  return true;
+}
+
+void change_job_customer(App& app, std::uint8_t action, fs::path path,
+                         const std::optional<job::Customer>& customer) {
+  if (action == 0) {
+    app.customer_edit = CustomerEdit{std::move(path), customer.value_or(job::Customer{})};
+    return;
+  }
+  if (action != 1) {
+    app.customer_edit.reset();
+    return;
+  }
+  if (!app.customer_edit) return;
+  job::Customer edited = std::move(app.customer_edit->customer);
+  app.customer_edit.reset();
+  // The file's one name box is not on the form: it stays as the job had it.
+  edited.name = customer ? customer->name : std::nullopt;
+  const auto written = store::rewrite_job_with_customer(path, edited);
+  if (!written) {
+    // The writer's sentences end in their own full stop.
+    std::string reason = written.error();
+    if (reason.ends_with('.')) reason.pop_back();
+    app.jobs_message = "Customer not saved: " + reason + ".";
+    return;
+  }
+  const auto* changed = std::get_if<store::CustomerWritten>(&*written);
+  if (changed == nullptr) return;
+  app.jobs_message = changed->day_moved.value_or("Customer saved.");
+  if (app.reload_list) {
+    app.reload_list();
+  } else {
+    reload_jobs_list(app);
+  }
+}
+
+std::vector<fs::path> dragged_file_paths(std::span<const std::string> dragged) {
+  std::vector<fs::path> paths;
+  for (const std::string& entry : dragged) {
+    if (!entry.empty()) paths.emplace_back(entry);
+  }
+  return paths;
+}
+
+std::vector<store::FolderJob> listed_customers(std::span<const store::JobListEntry> jobs) {
+  std::vector<store::FolderJob> found;
+  for (const store::JobListEntry& entry : jobs) {
+    if (entry.key) found.push_back(*entry.key);
+  }
+  return found;
+}
+
+}  // namespace plyfold::app
