@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "app/props/door_section.hpp"
 #include "app/props/panel_pick.hpp"
 #include "app/props/panel_requests.hpp"
 #include "app/props/picked_room.hpp"
 #include "app/props/room_floor_rows.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/properties_rows.hpp"
+#include "plan/edit/doorway_transitions.hpp"
 #include "plan/edit/opening_join.hpp"
 
 namespace plyfold::app::props {
@@ -35,6 +37,39 @@ void draw_problems(ui::FrameContext& ctx, const screen::PanelArgs& args, std::si
   const ImVec2 end = ImGui::GetItemRectMax();
   ctx.log_node(panel_area().with("problems line"), ui::AccessRole::label, line,
                {at.x, at.y, end.x, end.y});
+}
+
+const std::optional<plan::walls::OpeningBetweenRooms>& cached_preview(const screen::JobScreen& js,
+                                                                      const plan::PlanRoom& room,
+                                                                      std::size_t door) {
+  static const std::optional<plan::walls::OpeningBetweenRooms> none;
+  const auto& cache = js.door_panel_cache;
+  if (!cache || cache->room_id != room.id || cache->door != door) return none;
+  return cache->preview;
+}
+
+void picked_door_section(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
+                         const canvas::DoorAt& at, PanelRequests& requests) {
+  const plan::PlanEditor& editor = *js.editor;
+  const plan::Plan& plan = editor.plan;
+  const plan::PlanRoom& room = plan.groups[at.group].rooms[at.room];
+  const plan::PlanDoor& door = room.doors[at.door];
+  std::vector<plan::walls::TransitionAcross> offers;
+  if (door.source) {
+    offers = plan::edit::transitions_across_opening(editor.job, editor.solved.rooms,
+                                                    door.source->room_id, door.source->opening);
+  }
+  const DoorSectionInputs in{plan,
+                             at,
+                             js.door_typing,
+                             cached_preview(js, room, at.door),
+                             offers,
+                             editor.job,
+                             plan::editor_settings_in_force(editor).thickness_unit};
+  const screen::PanelArgs& args = place.args;
+  requests.door_section_action =
+      door_properties(ctx, args.look, args.theme, args.theme.colors(args.kind), place.area, in,
+                      {requests.door_panel_changes, requests.heights_change});
 }
 
 }  // namespace
@@ -89,6 +124,7 @@ void properties_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen
     }
     case PickKind::door:
       refresh_door_panel_cache(js, pick.door->group, pick.door->room, pick.door->door);
+      picked_door_section(js, ctx, place, *pick.door, requests);
       break;
     default:
       // The other kinds' sections come with their own panels.

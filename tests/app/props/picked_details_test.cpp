@@ -413,3 +413,40 @@ TEST_F(Panel, OutsideTextInANameShowsAsTyped) {
 
 }  // namespace
 }  // namespace plyfold::app::props
+
+namespace plyfold::app::props {
+namespace {
+
+// The picked door's section, its choices carried out as one undo step
+// each on the open job.
+TEST_F(Panel, APickedDoorsKindExteriorAndThresholdAreEdited) {
+  const plan::Plan& plan = js.editor->plan;
+  const auto living = room_with_id(plan, "LS1");
+  ASSERT_TRUE(living);
+  js.picked_door = canvas::measured_opening_ref(plan.groups, living->group, living->room, 0);
+  ASSERT_TRUE(js.picked_door);
+  const std::string name = plan::room_name_for_id(*js.editor, "LS1");
+  frame();
+  // A door between two rooms is headed by both.
+  ASSERT_NE(node(AccessRole::label, "Door, Front room to DS1"), nullptr);
+  ASSERT_NE(node(AccessRole::heading, "Heights"), nullptr);
+
+  const auto labels = [&] {
+    std::vector<std::string> out;
+    for (const plan::UndoStep& step : js.editor->undo_steps) out.push_back(step.label);
+    return out;
+  };
+  click(node(AccessRole::check_box, "Exterior")->rect);
+  frame();
+  ASSERT_NE(node(AccessRole::heading, "Threshold"), nullptr) << "from the next frame";
+  click(node(AccessRole::button, "Doorwall")->rect);
+  click(node(AccessRole::button, "Metal")->rect);
+  EXPECT_EQ(labels(), (std::vector<std::string>{"exterior on " + name, "door kind on " + name,
+                                                "threshold on " + name}));
+  frame();
+  // An exterior door leads outside: no longer headed by the two rooms.
+  EXPECT_NE(node(AccessRole::label, "Doorwall"), nullptr);
+}
+
+}  // namespace
+}  // namespace plyfold::app::props
