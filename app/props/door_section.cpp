@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/props/door_panel.hpp"
+#include "app/props/item_texts.hpp"
 #include "app/props/other_side.hpp"
 #include "app/ui/button.hpp"
 #include "app/ui/cards.hpp"
@@ -32,23 +33,14 @@ ImFont* style_font(const ui::UiLook& look, const ui::Theme& theme, ui::StyleName
 
 // A label at the cursor in the style and colour, wrapping at the panel's
 // width, logged under the id; drawn as typed.
-void text_line(ui::FrameContext& ctx, ImFont* font, ui::Color colour, ui::UiId id,
-               std::string_view text) {
-  const ImVec2 top = ImGui::GetCursorScreenPos();
-  if (font) ImGui::PushFont(font);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colour));
-  ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopTextWrapPos();
-  ImGui::PopStyleColor();
-  if (font) ImGui::PopFont();
-  const ImVec2 end = ImGui::GetItemRectMax();
-  ctx.log_node(id, ui::AccessRole::label, std::string(text), {top.x, top.y, end.x, end.y});
+void text_line(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+               ui::StyleName style, ui::Color colour, ui::UiId id, std::string_view text) {
+  item_label(ctx, look, theme, colour, style, id, text);
 }
 
 void muted_hint(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                 const ui::ThemeColors& colors, ui::UiId id, std::string_view text) {
-  text_line(ctx, style_font(look, theme, ui::StyleName::small), colors.muted, id, text);
+  text_line(ctx, look, theme, ui::StyleName::small, colors.muted, id, text);
 }
 
 // The typing card's look, shared by the open door field and the offers.
@@ -82,8 +74,7 @@ void door_field_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::The
     typing_card(theme, colors, [&] {
       const std::string line = std::string(field.label) + ": " + typing->text + "\u258f" +
                                ui::length_echo(typing->text, false);
-      text_line(ctx, style_font(look, theme, ui::StyleName::mark), colors.ink, row.with("typed"),
-                line);
+      text_line(ctx, look, theme, ui::StyleName::mark, colors.ink, row.with("typed"), line);
       muted_hint(ctx, look, theme, colors, row.with("hint"),
                  "Type a length (3'0, 3-0, 2'8 1/2), Enter. Esc cancels.");
     });
@@ -199,7 +190,7 @@ void carpet_edge_choice_card(ui::FrameContext& ctx, const ui::UiLook& look, cons
                              std::optional<DoorSectionAction>& slot) {
   const ui::UiId id = area.with("carpet edge offer").with(offer.id);
   typing_card(theme, colors, [&] {
-    text_line(ctx, style_font(look, theme, ui::StyleName::small), colors.ink, id.with("text"),
+    text_line(ctx, look, theme, ui::StyleName::small, colors.ink, id.with("text"),
               carpet_edge_choice_text(offer));
     const ui::Response use = ui::text_button(ctx, look, id.with("use"), "Use it");
     ui::with_hover_help(ctx, use,
@@ -232,10 +223,9 @@ std::optional<DoorSectionAction> door_properties(ui::FrameContext& ctx, const ui
   const std::string heading =
       in.between ? plan::walls::door_heading_text(shared_doorway(*in.between, door))
                  : door_section_heading(door);
-  text_line(ctx, style_font(look, theme, ui::StyleName::title), colors.ink,
-            area.with("door heading"), heading);
+  text_line(ctx, look, theme, ui::StyleName::title, colors.ink, area.with("door heading"), heading);
   if (yours) {
-    text_line(ctx, style_font(look, theme, ui::StyleName::strong), colors.mark_filled,
+    text_line(ctx, look, theme, ui::StyleName::strong, colors.mark_filled,
               area.with("put here by you"),
               "Put here by you: its width and spot are not measured.");
   }

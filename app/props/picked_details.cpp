@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "app/props/door_section.hpp"
+#include "app/props/leftover_wall_panel.hpp"
 #include "app/props/panel_pick.hpp"
 #include "app/props/panel_requests.hpp"
 #include "app/props/picked_room.hpp"
 #include "app/props/room_floor_rows.hpp"
+#include "app/props/window_panel.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/properties_rows.hpp"
+#include "job/lookup.hpp"
 #include "plan/edit/doorway_transitions.hpp"
 #include "plan/edit/opening_join.hpp"
 
@@ -72,6 +75,33 @@ void picked_door_section(screen::JobScreen& js, ui::FrameContext& ctx, const Pan
                       {requests.door_panel_changes, requests.heights_change});
 }
 
+bool room_locked(const job::Job& job, const plan::PlanRoom& room) {
+  return room.locked || job::is_locked(job, room.id);
+}
+
+void picked_window_panel(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
+                         const canvas::WindowAt& at, PanelRequests& requests) {
+  const plan::PlanEditor& editor = *js.editor;
+  const plan::PlanRoom& room = editor.plan.groups[at.group].rooms[at.room];
+  const WindowRoom owner{room.id, room.name, room_locked(editor.job, room)};
+  const screen::PanelArgs& args = place.args;
+  requests.window_action = window_panel(ctx, args.look, args.theme, args.theme.colors(args.kind),
+                                        place.area, owner, room.windows[at.window]);
+}
+
+void picked_leftover_wall_panel(screen::JobScreen& js, ui::FrameContext& ctx,
+                                const PanelPlace& place, const plan::walls::LeftoverWall& wall,
+                                PanelRequests& requests) {
+  const plan::PlanEditor& editor = *js.editor;
+  const plan::PlanRoom& room = editor.plan.groups[wall.room_ref.group].rooms[wall.room_ref.room];
+  const LeftoverWallRoom owner{room.id, room.name, room_locked(editor.job, room),
+                               room.merge.has_value(),
+                               job::find_drawn_room(editor.job, room.id).has_value()};
+  const screen::PanelArgs& args = place.args;
+  requests.leftover_wall_action = leftover_wall_panel(
+      ctx, args.look, args.theme, args.theme.colors(args.kind), place.area, owner, wall);
+}
+
 }  // namespace
 
 std::string problems_line(std::size_t count) {
@@ -122,6 +152,12 @@ void properties_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen
       picked_rooms_floor_rows(js, ctx, place, ids, requests);
       break;
     }
+    case PickKind::window:
+      picked_window_panel(js, ctx, place, *pick.window, requests);
+      break;
+    case PickKind::leftover_wall:
+      picked_leftover_wall_panel(js, ctx, place, *pick.leftover_wall, requests);
+      break;
     case PickKind::door:
       refresh_door_panel_cache(js, pick.door->group, pick.door->room, pick.door->door);
       picked_door_section(js, ctx, place, *pick.door, requests);
