@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/props/door_section.hpp"
+#include "app/props/furniture_section.hpp"
 #include "app/props/leftover_wall_panel.hpp"
 #include "app/props/panel_pick.hpp"
 #include "app/props/panel_requests.hpp"
@@ -18,6 +19,7 @@
 #include "job/lookup.hpp"
 #include "plan/edit/doorway_transitions.hpp"
 #include "plan/edit/opening_join.hpp"
+#include "plan/edit/room_checks.hpp"
 
 namespace plyfold::app::props {
 namespace {
@@ -77,6 +79,18 @@ void picked_door_section(screen::JobScreen& js, ui::FrameContext& ctx, const Pan
 
 bool room_locked(const job::Job& job, const plan::PlanRoom& room) {
   return room.locked || job::is_locked(job, room.id);
+}
+
+void picked_furniture_section(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
+                              const plan::PlanFurniture& piece, PanelRequests& requests) {
+  const plan::Plan& plan = js.editor->plan;
+  const auto at = plan::edit::find_plan_furniture(plan, piece.ref);
+  if (!at) return;
+  const plan::PlanRoom& room = plan.groups[at->room.group].rooms[at->room.room];
+  const screen::PanelArgs& args = place.args;
+  requests.furniture_answer =
+      furniture_fields(ctx, args.look, args.theme, args.theme.colors(args.kind), place.area, room,
+                       room.furniture[at->index]);
 }
 
 void picked_window_panel(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
@@ -152,6 +166,9 @@ void properties_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen
       picked_rooms_floor_rows(js, ctx, place, ids, requests);
       break;
     }
+    case PickKind::furniture:
+      picked_furniture_section(js, ctx, place, pick.furniture->furniture, requests);
+      break;
     case PickKind::window:
       picked_window_panel(js, ctx, place, *pick.window, requests);
       break;
