@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/props/between_rooms.hpp"
 #include "app/props/door_panel.hpp"
 #include "app/props/item_texts.hpp"
 #include "app/props/other_side.hpp"
@@ -240,8 +241,11 @@ std::optional<DoorSectionAction> door_properties(ui::FrameContext& ctx, const ui
   slots.door_panel =
       door_panel(ctx, look, theme, colors, area, door, door_locked_room(in.job, room, door));
 
-  // The panel of a door between two rooms comes with its own section; until
-  // then it asks for nothing.
+  bool opening_chosen = false;
+  if (in.between) {
+    opening_chosen = door_between_rooms_panel(
+        ctx, look, theme, colors, door_between_rooms(in.plan, room, in.at.door, *in.between));
+  }
 
   ImGui::BeginGroup();
   other_side_row(ctx, look, theme, colors, area.with("door section"),
@@ -284,7 +288,7 @@ std::optional<DoorSectionAction> door_properties(ui::FrameContext& ctx, const ui
   slots.heights =
       doorway_heights_panel(ctx, look, theme, colors, area, in.plan, in.job, room, door, in.unit);
 
-  return first_door_section_action(std::move(fields), std::move(offers), false);
+  return first_door_section_action(std::move(fields), std::move(offers), opening_chosen);
 }
 
 }  // namespace plyfold::app::props

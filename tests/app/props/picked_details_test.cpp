@@ -531,3 +531,26 @@ TEST_F(Furniture, TwoTurnsComeBackInTwoStepsAndTheRoomButtonPicksTheRoom) {
 
 }  // namespace
 }  // namespace plyfold::app::props
+
+namespace plyfold::app::props {
+namespace {
+
+// The fixture's two rooms can't be joined through their door: the choice
+// is shown disabled and a click on it does nothing.
+TEST_F(Panel, ADoorBetweenTwoRoomsThatCantJoinKeepsTheDoor) {
+  const plan::Plan& plan = js.editor->plan;
+  const auto living = room_with_id(plan, "LS1");
+  ASSERT_TRUE(living);
+  js.picked_door = canvas::measured_opening_ref(plan.groups, living->group, living->room, 0);
+  frame();
+  ASSERT_NE(node(AccessRole::label, "Between Front room and DS1"), nullptr);
+  const ui::AccessNode* opening = node(AccessRole::button, "Opening: one room");
+  ASSERT_NE(opening, nullptr);
+  ASSERT_TRUE(opening->state.disabled);
+  click(opening->rect);
+  EXPECT_TRUE(js.editor->undo_steps.empty());
+  EXPECT_TRUE(js.picked_door);
+}
+
+}  // namespace
+}  // namespace plyfold::app::props
