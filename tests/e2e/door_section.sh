@@ -47,6 +47,9 @@ click_rect "$(node_rect button 'Door 1: .*')" || fail "no Door 1 row in Living's
 node_rect label 'Width: .*' >/dev/null || fail "no Width row for the picked door"
 grep -qP "^label\tDoor[^\t]*\t" "$nodes" || fail "no Door heading for the picked door"
 node_rect label 'Kind' >/dev/null || fail "no Kind row for the picked door"
+node_rect label 'Between .* and .*' >/dev/null || fail "no between-rooms heading for Living's door"
+sleep 0.5
+import -window root "$shots/door_between.png"
 click_rect "$(node_rect check_box 'Exterior')" || fail "no Exterior tick box for the picked door"
 node_rect heading 'Threshold' >/dev/null || fail "no Threshold rows after ticking Exterior"
 
