@@ -5,6 +5,7 @@
 
 #include "app/canvas/door_refs.hpp"
 #include "app/commands/refusal_text.hpp"
+#include "app/props/furniture_section.hpp"
 #include "base/arith.hpp"
 #include "job/details_words_compass.hpp"
 #include "job/lookup.hpp"
@@ -114,17 +115,6 @@ void carry_out_window_action(screen::JobScreen& js, commands::CommandHost& host,
           ? plan::edit::set_window_width(*js.editor, *window, action.length)
           : plan::edit::move_window_to(*js.editor, *window, action.length);
   js.message_text = refusal_words(code);
-}
-
-// The least x and the least y of the room's corners.
-geom::PlanPoint outline_min_corner(const plan::PlanRoom& room) {
-  geom::PlanPoint least{0, 0};
-  for (std::size_t i = 0; i < room.outline.size(); ++i) {
-    const geom::PlanPoint& p = room.outline[i];
-    least.x = i == 0 ? p.x : std::min(least.x, p.x);
-    least.y = i == 0 ? p.y : std::min(least.y, p.y);
-  }
-  return least;
 }
 
 void carry_out_furniture_answer(screen::JobScreen& js, commands::CommandHost& host,

@@ -6,13 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "app/props/door_section.hpp"
+#include "app/props/furniture_section.hpp"
+#include "app/props/leftover_wall_panel.hpp"
 #include "app/props/panel_pick.hpp"
 #include "app/props/panel_requests.hpp"
 #include "app/props/picked_room.hpp"
 #include "app/props/room_floor_rows.hpp"
+#include "app/props/window_panel.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/properties_rows.hpp"
+#include "job/lookup.hpp"
+#include "plan/edit/doorway_transitions.hpp"
 #include "plan/edit/opening_join.hpp"
+#include "plan/edit/room_checks.hpp"
 
 namespace plyfold::app::props {
 namespace {
@@ -35,6 +42,78 @@ void draw_problems(ui::FrameContext& ctx, const screen::PanelArgs& args, std::si
   const ImVec2 end = ImGui::GetItemRectMax();
   ctx.log_node(panel_area().with("problems line"), ui::AccessRole::label, line,
                {at.x, at.y, end.x, end.y});
+}
+
+const std::optional<plan::walls::OpeningBetweenRooms>& cached_preview(const screen::JobScreen& js,
+                                                                      const plan::PlanRoom& room,
+                                                                      std::size_t door) {
+  static const std::optional<plan::walls::OpeningBetweenRooms> none;
+  const auto& cache = js.door_panel_cache;
+  if (!cache || cache->room_id != room.id || cache->door != door) return none;
+  return cache->preview;
+}
+
+void picked_door_section(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
+                         const canvas::DoorAt& at, PanelRequests& requests) {
+  const plan::PlanEditor& editor = *js.editor;
+  const plan::Plan& plan = editor.plan;
+  const plan::PlanRoom& room = plan.groups[at.group].rooms[at.room];
+  const plan::PlanDoor& door = room.doors[at.door];
+  std::vector<plan::walls::TransitionAcross> offers;
+  if (door.source) {
+    offers = plan::edit::transitions_across_opening(editor.job, editor.solved.rooms,
+                                                    door.source->room_id, door.source->opening);
+  }
+  const DoorSectionInputs in{plan,
+                             at,
+                             js.door_typing,
+                             cached_preview(js, room, at.door),
+                             offers,
+                             editor.job,
+                             plan::editor_settings_in_force(editor).thickness_unit};
+  const screen::PanelArgs& args = place.args;
+  requests.door_section_action =
+      door_properties(ctx, args.look, args.theme, args.theme.colors(args.kind), place.area, in,
+                      {requests.door_panel_changes, requests.heights_change});
+}
+
+bool room_locked(const job::Job& job, const plan::PlanRoom& room) {
+  return room.locked || job::is_locked(job, room.id);
+}
+
+void picked_furniture_section(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
+                              const plan::PlanFurniture& piece, PanelRequests& requests) {
+  const plan::Plan& plan = js.editor->plan;
+  const auto at = plan::edit::find_plan_furniture(plan, piece.ref);
+  if (!at) return;
+  const plan::PlanRoom& room = plan.groups[at->room.group].rooms[at->room.room];
+  const screen::PanelArgs& args = place.args;
+  requests.furniture_answer =
+      furniture_fields(ctx, args.look, args.theme, args.theme.colors(args.kind), place.area, room,
+                       room.furniture[at->index]);
+}
+
+void picked_window_panel(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
+                         const canvas::WindowAt& at, PanelRequests& requests) {
+  const plan::PlanEditor& editor = *js.editor;
+  const plan::PlanRoom& room = editor.plan.groups[at.group].rooms[at.room];
+  const WindowRoom owner{room.id, room.name, room_locked(editor.job, room)};
+  const screen::PanelArgs& args = place.args;
+  requests.window_action = window_panel(ctx, args.look, args.theme, args.theme.colors(args.kind),
+                                        place.area, owner, room.windows[at.window]);
+}
+
+void picked_leftover_wall_panel(screen::JobScreen& js, ui::FrameContext& ctx,
+                                const PanelPlace& place, const plan::walls::LeftoverWall& wall,
+                                PanelRequests& requests) {
+  const plan::PlanEditor& editor = *js.editor;
+  const plan::PlanRoom& room = editor.plan.groups[wall.room_ref.group].rooms[wall.room_ref.room];
+  const LeftoverWallRoom owner{room.id, room.name, room_locked(editor.job, room),
+                               room.merge.has_value(),
+                               job::find_drawn_room(editor.job, room.id).has_value()};
+  const screen::PanelArgs& args = place.args;
+  requests.leftover_wall_action = leftover_wall_panel(
+      ctx, args.look, args.theme, args.theme.colors(args.kind), place.area, owner, wall);
 }
 
 }  // namespace
@@ -87,8 +166,18 @@ void properties_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen
       picked_rooms_floor_rows(js, ctx, place, ids, requests);
       break;
     }
+    case PickKind::furniture:
+      picked_furniture_section(js, ctx, place, pick.furniture->furniture, requests);
+      break;
+    case PickKind::window:
+      picked_window_panel(js, ctx, place, *pick.window, requests);
+      break;
+    case PickKind::leftover_wall:
+      picked_leftover_wall_panel(js, ctx, place, *pick.leftover_wall, requests);
+      break;
     case PickKind::door:
       refresh_door_panel_cache(js, pick.door->group, pick.door->room, pick.door->door);
+      picked_door_section(js, ctx, place, *pick.door, requests);
       break;
     default:
       // The other kinds' sections come with their own panels.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/properties_rows.hpp"
@@ -118,6 +119,41 @@ void field_row_lined_up(FrameContext& ctx, UiId area) {
 void field_row_note(FrameContext& ctx, const UiLook& look, const Theme& theme,
                     const ThemeColors& colors, const std::optional<std::string>& message) {
   if (message) note_label(ctx, look, colors, theme.style(StyleName::small).font, *message);
+}
+
+void panel_section_heading(FrameContext& ctx, const UiLook& look, const Theme& theme,
+                           const ThemeColors& colors, std::string_view title) {
+  const auto step = [](float gap) { return std::round(gap * 32) / 32; };
+  ImGui::Dummy({0, step(theme.length(LengthName::space_2))});
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
+  ImGui::Dummy({width, section_heading_band_height});
+  const Rect band{at.x, at.y, at.x + width, at.y + section_heading_band_height};
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->AddRectFilled({band.left, band.top}, {band.right, band.bottom}, im_color(colors.subtle));
+  ImFont* font = look.font(theme.style(StyleName::strong).font);
+  if (!font) font = ImGui::GetFont();
+  const ImVec2 size =
+      font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, title.data(), title.data() + title.size());
+  dl->AddText(font, font->FontSize, {band.left + 8, band.top + (band.height() - size.y) / 2},
+              im_color(colors.ink), title.data(), title.data() + title.size());
+  ctx.log_node(id("section heading", title), AccessRole::heading, std::string(title), band);
+  ImGui::Dummy({0, step(theme.length(LengthName::space_1))});
+}
+
+std::string floor_level_text(const std::expected<job::FloorStack, std::string>& level,
+                             units::ThicknessUnit unit) {
+  if (!level) return "NOT MEASURED (" + level.error() + ")";
+  // Worded as thickness_text_about does, which lives above this library.
+  const units::ThicknessText total = units::thickness_text(level->total, unit);
+  const std::string height = total.exact ? total.text : "about " + total.text;
+  if (level->layers.size() < 2) return height + " (" + level->caption + ")";
+  std::string parts;
+  for (const job::FloorLayer& layer : level->layers) {
+    if (!parts.empty()) parts += " + ";
+    parts += layer.thickness + " " + layer.word;
+  }
+  return height + " (" + parts + ")";
 }
 
 }  // namespace plyfold::app::ui

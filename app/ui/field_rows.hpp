@@ -19,6 +19,7 @@
 //
 // Interface thread only, inside a window; the width rules are pure.
 #include <cstdint>
+#include <expected>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@
 #include "app/ui/hover_help.hpp"
 #include "app/ui/theme.hpp"
 #include "app/ui/typed_field.hpp"
+#include "job/makeup.hpp"
+#include "units/thick.hpp"
 
 namespace plyfold::app::ui {
 
@@ -132,5 +135,19 @@ std::optional<T> labelled_field_row(FrameContext& ctx, const UiLook& look, const
                                     EntryField<T> field) {
   return field_row(ctx, look, theme, colors, id, FieldRowVariant::form, texts, field);
 }
+
+// A section's heading band: `space-2` above, a band the full width and 28
+// high filled `subtle` with square corners, the title in `strong` and
+// `ink` 8 in from its left and centred top to bottom, `space-1` below.
+inline constexpr float section_heading_band_height = 28;
+void panel_section_heading(FrameContext& ctx, const UiLook& look, const Theme& theme,
+                           const ThemeColors& colors, std::string_view title);
+
+// One side's finished floor in words: "NOT MEASURED (<why>)"; or the
+// height in the unit ("about " in front when rounded) with its label in
+// brackets, or with its layers "<amount> <what>" joined by " + " when it
+// has two or more.
+std::string floor_level_text(const std::expected<job::FloorStack, std::string>& level,
+                             units::ThicknessUnit unit);
 
 }  // namespace plyfold::app::ui

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "app/commands/recording_host.hpp"
+#include "app/props/furniture_section.hpp"
 #include "app/props/panel_pick.hpp"
 #include "app/props/picked_room.hpp"
 #include "app/ui/properties_rows.hpp"
@@ -409,6 +411,145 @@ TEST_F(Panel, OutsideTextInANameShowsAsTyped) {
     frame();
     EXPECT_EQ(node(AccessRole::text_field, "Room name")->state.value, name);
   }
+}
+
+}  // namespace
+}  // namespace plyfold::app::props
+
+namespace plyfold::app::props {
+namespace {
+
+// The picked door's section, its choices carried out as one undo step
+// each on the open job.
+TEST_F(Panel, APickedDoorsKindExteriorAndThresholdAreEdited) {
+  const plan::Plan& plan = js.editor->plan;
+  const auto living = room_with_id(plan, "LS1");
+  ASSERT_TRUE(living);
+  js.picked_door = canvas::measured_opening_ref(plan.groups, living->group, living->room, 0);
+  ASSERT_TRUE(js.picked_door);
+  const std::string name = plan::room_name_for_id(*js.editor, "LS1");
+  frame();
+  // A door between two rooms is headed by both.
+  ASSERT_NE(node(AccessRole::label, "Door, Front room to DS1"), nullptr);
+  ASSERT_NE(node(AccessRole::heading, "Heights"), nullptr);
+
+  const auto labels = [&] {
+    std::vector<std::string> out;
+    for (const plan::UndoStep& step : js.editor->undo_steps) out.push_back(step.label);
+    return out;
+  };
+  click(node(AccessRole::check_box, "Exterior")->rect);
+  frame();
+  ASSERT_NE(node(AccessRole::heading, "Threshold"), nullptr) << "from the next frame";
+  click(node(AccessRole::button, "Doorwall")->rect);
+  click(node(AccessRole::button, "Metal")->rect);
+  EXPECT_EQ(labels(), (std::vector<std::string>{"exterior on " + name, "door kind on " + name,
+                                                "threshold on " + name}));
+  frame();
+  // An exterior door leads outside: no longer headed by the two rooms.
+  EXPECT_NE(node(AccessRole::label, "Doorwall"), nullptr);
+}
+
+}  // namespace
+}  // namespace plyfold::app::props
+
+namespace plyfold::app::props {
+namespace {
+
+TEST(FurnitureOffsets, FromTheRoomsLeastCornerAndNegativeWithTheirSize) {
+  EXPECT_EQ(furniture_offset_text(36 * 16), "3'0");
+  EXPECT_EQ(furniture_offset_text(-36 * 16), "-3'0");
+  EXPECT_EQ(furniture_offset_text(std::numeric_limits<units::Length>::min()),
+            "-" + units::length_text(std::numeric_limits<units::Length>::max()));
+  plan::PlanRoom room;
+  plan::PlanFurniture piece;
+  piece.box = {-16, 32, 100, 200};
+  EXPECT_EQ(furniture_offsets(room, piece), (FurnitureOffsets{-16, 32})) << "no corners: from 0";
+  room.outline = {{100, -50}, {400, 20}, {-20, 300}};
+  EXPECT_EQ(furniture_offsets(room, piece), (FurnitureOffsets{4, 82}));
+  piece.box.min_x = std::numeric_limits<units::Length>::min();
+  room.outline = {{100, 0}};
+  EXPECT_EQ(furniture_offsets(room, piece).left, std::numeric_limits<units::Length>::min());
+}
+
+class Furniture : public Panel {
+ protected:
+  Furniture() {
+    js = open_screen(job_with_furniture());
+    js.picked_furniture = plan::FurnitureRef{"D1", 0, true};
+  }
+  const job::Furniture& sofa() const { return (*js.editor->job.drawn)[0].furniture->at(0); }
+  void type_into(std::string_view label, const std::string& text) {
+    frame();
+    const ui::AccessNode* field = node(AccessRole::text_field, label);
+    ASSERT_NE(field, nullptr) << label;
+    click(field->rect);
+    ui.key(ui::Key::a, ui::ctrl_mod, [&](ui::FrameContext& ctx) { draw(ctx); });
+    key(ui::Key::backspace);
+    if (!text.empty()) type(text);
+    key(ui::Key::enter);
+  }
+};
+
+TEST_F(Furniture, ItsRowsAndButtonsShow) {
+  frame();
+  EXPECT_NE(node(AccessRole::label, "Furniture"), nullptr);
+  for (const char* label : {"Name", "Width", "Depth", "From left wall", "From top wall"})
+    EXPECT_NE(node(AccessRole::text_field, label), nullptr) << label;
+  EXPECT_NE(node(AccessRole::button, "Turn"), nullptr);
+  EXPECT_NE(node(AccessRole::button, "Delete furniture"), nullptr);
+  EXPECT_NE(node(AccessRole::button, "Room: " + room_name("D1")), nullptr);
+}
+
+TEST_F(Furniture, SizesUpToOneHundredFeetAndANameAreTyped) {
+  type_into("Width", "100'0");
+  EXPECT_EQ(sofa().width.value, 19'200);
+  EXPECT_EQ(sofa().depth.text, "3'0") << "the depth kept";
+  type_into("Depth", "100'0 1/16");
+  EXPECT_NE(node(AccessRole::label, "A piece of furniture is at most 100'0 wide or deep."),
+            nullptr);
+  EXPECT_EQ(sofa().depth.text, "3'0");
+  type_into("Depth", "2'6");
+  EXPECT_EQ(sofa().depth.text, "2'6");
+  EXPECT_EQ(sofa().width.text, "100'0") << "the stored width text kept";
+  type_into("Name", "   ");
+  EXPECT_NE(node(AccessRole::label, "Type what it is: Sofa, Piano."), nullptr);
+  EXPECT_EQ(sofa().name, "Sofa");
+}
+
+TEST_F(Furniture, TwoTurnsComeBackInTwoStepsAndTheRoomButtonPicksTheRoom) {
+  frame();
+  click(node(AccessRole::button, "Turn")->rect);
+  EXPECT_TRUE(sofa().turned);
+  click(node(AccessRole::button, "Turn")->rect);
+  EXPECT_FALSE(sofa().turned);
+  EXPECT_EQ(js.editor->undo_steps.size(), 2u);
+  click(node(AccessRole::button, "Room: " + room_name("D1"))->rect);
+  EXPECT_FALSE(js.picked_furniture);
+  EXPECT_EQ(js.picked_rooms.ids, std::vector<std::string>{"D1"});
+}
+
+}  // namespace
+}  // namespace plyfold::app::props
+
+namespace plyfold::app::props {
+namespace {
+
+// The fixture's two rooms can't be joined through their door: the choice
+// is shown disabled and a click on it does nothing.
+TEST_F(Panel, ADoorBetweenTwoRoomsThatCantJoinKeepsTheDoor) {
+  const plan::Plan& plan = js.editor->plan;
+  const auto living = room_with_id(plan, "LS1");
+  ASSERT_TRUE(living);
+  js.picked_door = canvas::measured_opening_ref(plan.groups, living->group, living->room, 0);
+  frame();
+  ASSERT_NE(node(AccessRole::label, "Between Front room and DS1"), nullptr);
+  const ui::AccessNode* opening = node(AccessRole::button, "Opening: one room");
+  ASSERT_NE(opening, nullptr);
+  ASSERT_TRUE(opening->state.disabled);
+  click(opening->rect);
+  EXPECT_TRUE(js.editor->undo_steps.empty());
+  EXPECT_TRUE(js.picked_door);
 }
 
 }  // namespace

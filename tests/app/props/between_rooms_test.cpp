@@ -1,0 +1,107 @@
+// The door between two rooms: its texts from the record, and its two
+// choices headless with the real fonts.
+#include "app/props/between_rooms.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/ui/ui_harness.hpp"
+
+namespace plyfold::app::props {
+namespace {
+
+using ui::AccessRole;
+constexpr units::Length inch = 16;
+
+DoorBetweenRooms record_of(MergeOutlook outlook) {
+  DoorBetweenRooms record;
+  record.room_a_name = "Kitchen";
+  record.room_b_name = "Hall";
+  record.floor_area_text = "1.78 SF";
+  record.outlook = std::move(outlook);
+  record.doorway_width = 32 * inch;
+  record.depth = 4 * inch;
+  return record;
+}
+
+TEST(DoorBetweenRoomsTexts, TheMergeLineAndTheFloorByDoorwayCount) {
+  const DoorBetweenRooms two = record_of(MergePossible{"260.00 SF", 2});
+  EXPECT_EQ(opening_choice_line(two),
+            "Kitchen, Hall and both doorways become one room, 260.00 SF.");
+  EXPECT_EQ(plan::walls::doorways_floor_text(shared_doorway_of(two)),
+            "Floor in the doorways: 1.78 SF.");
+  const DoorBetweenRooms three = record_of(MergePossible{"260.00 SF", 3});
+  EXPECT_EQ(opening_choice_line(three),
+            "Kitchen, Hall and all 3 doorways become one room, 260.00 SF.");
+  const DoorBetweenRooms one = record_of(MergePossible{"260.00 SF", 1});
+  EXPECT_EQ(plan::walls::doorways_floor_text(shared_doorway_of(one)),
+            "2'8 x 4\" of floor in the doorway: 1.78 SF.");
+  EXPECT_EQ(plan::walls::job_walls_text(shared_doorway_of(one)), "4\" (the job's walls)");
+}
+
+TEST(DoorBetweenRoomsTexts, ARefusalsLine) {
+  EXPECT_EQ(opening_choice_line(record_of(MergeRefused{"Not merged: the rooms overlap.", {}})),
+            "the rooms overlap.");
+  for (const plan::RefusalCode code : {plan::RefusalCode::nothing_to_do, plan::RefusalCode::done})
+    EXPECT_EQ(opening_choice_line(record_of(MergeRefused{std::nullopt, code})),
+              "These two rooms can't be made one room as they stand.");
+  const DoorBetweenRooms refused = record_of(MergeRefused{});
+  EXPECT_EQ(plan::walls::doorways_floor_text(shared_doorway_of(refused)),
+            "2'8 x 4\" of floor in the doorway: 1.78 SF.")
+      << "a refused merge counts this doorway alone";
+}
+
+class Choices : public ::testing::Test {
+ protected:
+  void frame() {
+    ui.frame([&](ui::FrameContext& ctx) {
+      ImGui::SetCursorScreenPos({100, 40});
+      ImGui::BeginChild("side", {320, 600}, false, ImGuiWindowFlags_NoScrollbar);
+      answers.push_back(door_between_rooms_panel(ctx, ui.look, ui.theme(), ui.colors(), record));
+      ImGui::EndChild();
+    });
+  }
+  // Whether any frame of the click answered true.
+  bool click(std::string_view title) {
+    frame();
+    const ui::AccessNode* n = ui.ctx.find_node(AccessRole::button, title);
+    EXPECT_NE(n, nullptr) << title;
+    if (!n) return false;
+    const ui::Rect r = n->rect;
+    answers.clear();
+    ui.move_to((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    frame();
+    ui.mouse_down[0] = true;
+    frame();
+    ui.mouse_down[0] = false;
+    frame();
+    return std::count(answers.begin(), answers.end(), true) > 0;
+  }
+  ui::test::UiHarness ui;
+  DoorBetweenRooms record = record_of(MergePossible{"260.00 SF", 1});
+  std::vector<bool> answers;
+};
+
+TEST_F(Choices, OnlyTheOpenSecondChoiceAnswers) {
+  frame();
+  EXPECT_NE(ui.ctx.find_node(AccessRole::label, "Between Kitchen and Hall"), nullptr);
+  EXPECT_NE(ui.ctx.find_node(AccessRole::label, "Opening depth: 4\" (the job's walls)"), nullptr);
+  EXPECT_NE(ui.ctx.find_node(AccessRole::label, "One way. Undo brings the door back."), nullptr);
+  const ui::AccessNode* first = ui.ctx.find_node(AccessRole::button, "Door: two rooms");
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->state.checked);
+  EXPECT_FALSE(click("Door: two rooms"));
+  EXPECT_TRUE(click("Opening: one room"));
+
+  record = record_of(MergeRefused{});
+  record.doorwall = true;
+  EXPECT_FALSE(click("Opening: one room"));
+  EXPECT_TRUE(ui.ctx.find_node(AccessRole::button, "Opening: one room")->state.disabled);
+  EXPECT_NE(ui.ctx.find_node(AccessRole::button, "Doorwall: two rooms"), nullptr);
+  EXPECT_NE(ui.ctx.find_node(AccessRole::label, "One way. Undo brings the door back."), nullptr);
+}
+
+}  // namespace
+}  // namespace plyfold::app::props

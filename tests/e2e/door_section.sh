@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# A picked door's section of Properties in the real window under Xvfb (run
+# by ctest -L gui inside xvfb-run), with OpenGL: the baker job opened from
+# the Jobs screen, Living picked on the plan and its "Door 1" row clicked
+# shows the door's heading, Width, Kind and Exterior; Exterior ticked shows
+# the Threshold rows, "garage" typed into Leads to, a click on the plan's
+# empty paper and Ctrl+S leave Living's opening with an exterior leading to
+# garage in the job file, and the heading reads "Door, to garage".
+#   door_section.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
+set -euo pipefail
+# shellcheck source=window_lib.sh
+. "$(dirname "$0")/window_lib.sh"
+job_window_args "$@"
+
+fresh
+job="$PLYFOLD_JOBS/$(basename "$fixture")"
+cp "$fixture" "$job"
+nodes=$T/nodes.txt
+
+renderer=opengl
+start_on_jobs_screen
+stop() { kill -TERM "$pid" 2>/dev/null || true; }
+trap stop EXIT
+open_job_from_list
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+
+canvas=$(plan_canvas_rect "$nodes") || fail "no plan canvas in the node log"
+read -r cl ct cr cb <<<"$canvas"
+cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
+
+# Living (named Front room on the plan) lies at the left of the measured
+# rooms' row at the top: the pointer walks a grid there until a click
+# shows its name field.
+picked=""
+for fy in 15 20 25; do
+  for fx in 25 30 33; do
+    xdotool mousemove $((X + cl + (cr - cl) * fx / 100)) $((Y + ct + (cb - ct) * fy / 100))
+    sleep 0.2
+    xdotool click 1
+    sleep 0.4
+    if grep -qP "^text_field\tRoom name\t.*\tFront room$" "$nodes"; then picked=yes; break 2; fi
+  done
+done
+[ -n "$picked" ] || { import -window root "$shots/door_section_fail.png"; fail "no click on the plan's top left picked Living"; }
+
+click_rect "$(node_rect button 'Door 1: .*')" || fail "no Door 1 row in Living's Properties"
+node_rect label 'Width: .*' >/dev/null || fail "no Width row for the picked door"
+grep -qP "^label\tDoor[^\t]*\t" "$nodes" || fail "no Door heading for the picked door"
+node_rect label 'Kind' >/dev/null || fail "no Kind row for the picked door"
+node_rect label 'Between .* and .*' >/dev/null || fail "no between-rooms heading for Living's door"
+sleep 0.5
+import -window root "$shots/door_between.png"
+click_rect "$(node_rect check_box 'Exterior')" || fail "no Exterior tick box for the picked door"
+node_rect heading 'Threshold' >/dev/null || fail "no Threshold rows after ticking Exterior"
+
+click_rect "$(node_rect text_field 'Leads to')" || fail "no Leads to field"
+xdotool type --delay 40 'garage'
+sleep 0.3
+xdotool key Return
+node_rect label 'Door, to garage' >/dev/null || fail "the heading doesn't read Door, to garage"
+sleep 0.5
+shot="$shots/door_section.png"
+import -window root "$shot"
+# The plan's empty paper (its top-left corner, clear of every room) lets
+# the door go.
+xdotool mousemove $((X + cl + 12)) $((Y + ct + 12))
+sleep 0.2
+xdotool click 1
+sleep 0.5
+
+xdotool key ctrl+s
+for _ in $(seq 50); do
+  grep -q '"garage"' "$job" && break
+  sleep 0.1
+done
+python3 - "$job" <<'PY' || fail "Living's door in the saved job doesn't lead to garage: $(cat "$job")"
+import json, sys
+job = json.load(open(sys.argv[1]))
+living = [r for s in job["sections"] for r in s["rooms"] if r["id"] == "LS1"][0]
+opening = living["openings"][0]
+if opening.get("exterior", {}).get("leads_to") != "garage":
+    raise SystemExit("opening is %s" % opening)
+print("saved: Living's door leads to garage")
+PY
+trap - EXIT
+end_with_term "$pid" opengl
+echo "door section: Living's door made exterior to garage and saved; screenshot in $shot"
