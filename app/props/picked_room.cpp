@@ -11,6 +11,7 @@
 
 #include "app/canvas/door_refs.hpp"
 #include "app/props/room_floor_rows.hpp"
+#include "app/props/room_notes_panel.hpp"
 #include "app/ui/button.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
@@ -20,6 +21,9 @@
 #include "app/ui/widget_look.hpp"
 #include "base/text.hpp"
 #include "job/floor_codes.hpp"
+#include "job/lookup.hpp"
+#include "plan/room_details.hpp"
+#include "plan/room_lookups.hpp"
 
 namespace plyfold::app::props {
 namespace {
@@ -275,6 +279,19 @@ void room_door_rows(ui::FrameContext& ctx, const PanelPlace& place, const plan::
   for (std::size_t i = 0; i < room.doors.size(); ++i) door_row(ctx, place, plan, at, i, requests);
 }
 
+void room_notes(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
+                const plan::PlanRoom& room, PanelRequests& requests) {
+  const job::Job& job = js.editor->job;
+  // A part of a merge keeps no notes of its own while it is merged.
+  if (!job::find_merge(job, room.id) && job::merge_of_part(job, room.id)) return;
+  const job::RoomDetails details = plan::room_details_of(job, room.id);
+  const bool hard = plan::room_hard_surface(js.editor->plan, room.id).has_value();
+  const NoteLook nl{place.args.look, place.args.theme, place.args.theme.colors(place.args.kind)};
+  for (auto& [id, edit] :
+       room_notes_panel(ctx, nl, place.area, room.id, details, hard, false, nullptr))
+    requests.panel_edits.push_back(RoomDetailsEdit{std::move(id), std::move(edit)});
+}
+
 void picked_room_sections(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
                           plan::RoomRef at, PanelRequests& requests) {
   const plan::Plan& plan = js.editor->plan;
@@ -286,6 +303,7 @@ void picked_room_sections(screen::JobScreen& js, ui::FrameContext& ctx, const Pa
   room_number_rows(ctx, place, room);
   // Then joists and install, unless the room is a part of a merge.
   room_door_rows(ctx, place, plan, at, requests);
+  room_notes(js, ctx, place, room, requests);
 }
 
 }  // namespace plyfold::app::props
