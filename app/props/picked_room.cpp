@@ -12,6 +12,7 @@
 #include "app/canvas/door_refs.hpp"
 #include "app/props/room_floor_rows.hpp"
 #include "app/props/room_notes_panel.hpp"
+#include "app/props/subfloor_panel.hpp"
 #include "app/ui/button.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
@@ -22,6 +23,7 @@
 #include "base/text.hpp"
 #include "job/floor_codes.hpp"
 #include "job/lookup.hpp"
+#include "job/old_tile.hpp"
 #include "plan/room_details.hpp"
 #include "plan/room_lookups.hpp"
 
@@ -287,8 +289,14 @@ void room_notes(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& 
   const job::RoomDetails details = plan::room_details_of(job, room.id);
   const bool hard = plan::room_hard_surface(js.editor->plan, room.id).has_value();
   const NoteLook nl{place.args.look, place.args.theme, place.args.theme.colors(place.args.kind)};
+  const SubfloorPart under = [&](ui::FrameContext& c, std::string_view id,
+                                 const job::RoomDetails& d, bool nine_by_nine, NoteEdits& typed,
+                                 NoteEdits& choices) {
+    subfloor_panel(c, nl, place.area, id, d, nine_by_nine, typed, choices);
+  };
+  const bool nine_by_nine = job::room_has_9x9_floor(job, room.id);
   for (auto& [id, edit] :
-       room_notes_panel(ctx, nl, place.area, room.id, details, hard, false, nullptr))
+       room_notes_panel(ctx, nl, place.area, room.id, details, hard, nine_by_nine, under))
     requests.panel_edits.push_back(RoomDetailsEdit{std::move(id), std::move(edit)});
 }
 

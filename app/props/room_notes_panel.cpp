@@ -160,7 +160,7 @@ std::string fixtures_summary(const job::RoomDetails& d) {
 
 bool room_notes_fold(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId area,
                      std::string_view room, std::string_view title, std::string_view summary,
-                     bool default_open) {
+                     bool default_open, std::optional<std::string_view> count) {
   const ui::UiId fold = ui::room_noted_open_id(room).with(title);
   bool open = ui::stored_flag(ctx.memory, fold).value_or(default_open);
   ui::settle_properties_row(ctx, area);
@@ -169,15 +169,15 @@ bool room_notes_fold(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId area,
   const std::string shut_help = "Show the room's " + lower;
   const std::string open_help = "Fold the " + lower + " away";
   const std::string text = std::string(title) + ": " + std::string(summary);
-  if (ui::fold_section_header(ctx, nl.look, nl.theme, nl.colors, fold, text, std::nullopt, title,
-                              open, {shut_help, open_help})) {
+  if (ui::fold_section_header(ctx, nl.look, nl.theme, nl.colors, fold, text, count, title, open,
+                              {shut_help, open_help})) {
     open = !open;
     ui::store_flag(ctx.memory, fold, open);
   }
   // The heading is named by its title; its value is the line it shows.
   for (auto it = ctx.log.rbegin(); it != ctx.log.rend(); ++it) {
     if (it->id == fold) {
-      it->state.value = text;
+      it->state.value = text + std::string(count.value_or(""));
       break;
     }
   }

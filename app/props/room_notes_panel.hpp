@@ -17,6 +17,7 @@
 // pure.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,10 +35,11 @@ std::string vents_summary(const job::RoomDetails& details);
 std::string appliances_summary(const job::RoomDetails& details);
 std::string fixtures_summary(const job::RoomDetails& details);
 
-// The header "<title>: <summary>"; whether the section is open.
+// The header "<title>: <summary>", then the count text (", 2 problems")
+// in warn-ink when there is one; whether the section is open.
 bool room_notes_fold(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId area,
                      std::string_view room, std::string_view title, std::string_view summary,
-                     bool default_open);
+                     bool default_open, std::optional<std::string_view> count = std::nullopt);
 
 // A gap, then a plain button; whether it was clicked.
 bool add_row_button(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id, std::string_view label,
