@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/canvas/door_refs.hpp"
+#include "app/props/joists_section.hpp"
 #include "app/props/room_floor_rows.hpp"
 #include "app/props/room_notes_panel.hpp"
 #include "app/props/subfloor_panel.hpp"
@@ -309,7 +310,12 @@ void picked_room_sections(screen::JobScreen& js, ui::FrameContext& ctx, const Pa
   ImGui::SetCursorPosY(ImGui::GetCursorPosY() +
                        ui::take_back_step(place.args.theme.length(ui::LengthName::space_2)));
   room_number_rows(ctx, place, room);
-  // Then joists and install, unless the room is a part of a merge.
+  const job::Job& job = js.editor->job;
+  if (job::find_merge(job, room.id) || !job::merge_of_part(job, room.id)) {
+    const NoteLook nl{place.args.look, place.args.theme, place.args.theme.colors(place.args.kind)};
+    if (auto answer = joists_and_install(ctx, nl, plan, job, room.id))
+      requests.joists_answer = std::move(*answer);
+  }
   room_door_rows(ctx, place, plan, at, requests);
   room_notes(js, ctx, place, room, requests);
 }
