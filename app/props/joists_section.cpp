@@ -2,6 +2,10 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
+#include "app/commands/command_notes.hpp"
+#include "app/commands/run_command.hpp"
 #include "app/props/subfloor_panel.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/panel/section_heading.hpp"
@@ -9,8 +13,10 @@
 #include "job/details_words.hpp"
 #include "job/details_words_compass.hpp"
 #include "job/lookup_words.hpp"
+#include "plan/draw/joist_painting.hpp"
 #include "plan/hard_surface.hpp"
 #include "plan/room_lookups.hpp"
+#include "plan/walls/picking.hpp"
 
 namespace plyfold::app::props {
 namespace {
@@ -127,6 +133,46 @@ std::optional<JoistsAnswer> joists_and_install(ui::FrameContext& ctx, const Note
   if (planks) return PlanksPick{*planks};
   if (joists) return JoistsPick{*joists};
   return std::nullopt;
+}
+
+void ask_next_joists(screen::JobScreen& js, ui::FrameContext& ctx, commands::CommandHost& host) {
+  if (const commands::Note refusal = commands::joists_command_refusal(js)) {
+    js.message_text = *refusal;
+    return;
+  }
+  if (!js.editor) return;
+  const auto rooms = plan::draw::rooms_needing_joists(js.editor->plan, js.editor->job);
+  const auto id_of = [&](const plan::draw::JoistQuestion& q) -> const std::string& {
+    return js.editor->plan.groups[q.group].rooms[q.room].id;
+  };
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < rooms.size(); ++i) {
+    const auto& ids = js.picked_rooms.ids;
+    if (std::find(ids.begin(), ids.end(), id_of(rooms[i])) != ids.end()) {
+      start = i + 1;
+      break;
+    }
+  }
+  std::optional<std::size_t> next;
+  for (std::size_t k = 0; k < rooms.size() && !next; ++k) {
+    const std::size_t i = (start + k) % rooms.size();
+    if (joists_byte(rooms[i].entry) > 1) next = i;
+  }
+  if (!next) return;
+  const std::string id = id_of(rooms[*next]);
+  host.commit_room_rename(js);
+  js.seams_view = false;
+  js.cuts_view = false;
+  commands::clear_pick_and_typing(js);
+  const std::vector<std::string> ids{id};
+  plan::walls::set_picked_rooms(js.picked_rooms, ids);
+  js.reveal_room = id;
+  if (js.properties_shut) {
+    js.properties_shut = false;
+    ui::store_panel_flag(ctx.memory, "properties shut", false);
+  }
+  js.message_text =
+      plan::room_name_for_id(*js.editor, id) + ": Which way do the joists run? It's in Properties.";
 }
 
 }  // namespace plyfold::app::props

@@ -6,14 +6,15 @@
 // changes nothing: its answer goes to the panel's joists slot, a planks
 // pick winning over a joists pick of the same frame.
 //
-// Interface thread only, inside the Properties panel; the choice lists
-// and texts are pure.
+// Interface thread only (the section inside the Properties panel); the
+// choice lists and texts are pure.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/commands/command_host.hpp"
 #include "app/props/panel_requests.hpp"
 #include "app/props/room_notes_panel.hpp"
 #include "app/ui/choice_grid.hpp"
@@ -39,5 +40,11 @@ std::string plank_line(const plan::HardSurfaceEntry& entry, std::optional<std::i
 std::optional<JoistsAnswer> joists_and_install(ui::FrameContext& ctx, const NoteLook& nl,
                                                const plan::Plan& plan, const job::Job& job,
                                                std::string_view room_id);
+
+// The joists command: picks the next room after the picked one, in plan
+// order and wrapping, whose joists are unknown or not answered, opens
+// Properties and says where the question is; with nothing to ask, the
+// refusal's sentence and the pick untouched.
+void ask_next_joists(screen::JobScreen& js, ui::FrameContext& ctx, commands::CommandHost& host);
 
 }  // namespace plyfold::app::props

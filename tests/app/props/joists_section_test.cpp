@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/recording_host.hpp"
 #include "app/ui/ui_harness.hpp"
+#include "plan/draw/joist_painting.hpp"
+#include "plan/edit/joist_edits.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/hard_surface.hpp"
 #include "plan/recompute_fixtures.hpp"
@@ -136,6 +139,75 @@ TEST_F(JoistsSection, ANarrowPanelPutsEveryChoiceOnItsOwnRow) {
   const ui::Rect across = node(AccessRole::segment, "Joists: Across the plan")->rect;
   EXPECT_GT(across.top, up.top);
   EXPECT_FLOAT_EQ(across.left, up.left);
+}
+
+}  // namespace
+}  // namespace plyfold::app::props
+
+namespace plyfold::app::props {
+namespace {
+
+class JoistsCommand : public ::testing::Test {
+ protected:
+  void open(job::Job job) {
+    js = screen::JobScreen{};
+    js.theme = ui::test::built_in_theme();
+    js.editor = plan::editor_fixtures::open_editor(std::move(job));
+    const auto rooms = plan::draw::rooms_needing_joists(js.editor->plan, js.editor->job);
+    order.clear();
+    for (const auto& q : rooms) order.push_back(js.editor->plan.groups[q.group].rooms[q.room].id);
+  }
+  void ask() {
+    ui.frame([&](ui::FrameContext& ctx) { ask_next_joists(js, ctx, host); });
+  }
+  void answer(const std::string& id, job::Joists joists) {
+    ASSERT_TRUE(plan::edit::set_joists(*js.editor, id, joists));
+  }
+  ui::test::UiHarness ui;
+  commands::RecordingHost host;
+  screen::JobScreen js;
+  std::vector<std::string> order;
+};
+
+TEST_F(JoistsCommand, WalksTheRoomsStillToAnswer) {
+  open(den_on(job::Install::nail_down));
+  ASSERT_GE(order.size(), 3u);
+  js.properties_shut = true;
+  ask();
+  EXPECT_EQ(js.picked_rooms.ids, std::vector<std::string>{order[0]});
+  EXPECT_FALSE(js.properties_shut);
+  EXPECT_EQ(js.reveal_room, order[0]);
+  const std::string name = plan::room_name_for_id(*js.editor, order[0]);
+  EXPECT_EQ(js.message_text, name + ": Which way do the joists run? It's in Properties.");
+  ask();
+  EXPECT_EQ(js.picked_rooms.ids, std::vector<std::string>{order[1]});
+  js.picked_rooms.ids = {order.back()};
+  ask();
+  EXPECT_EQ(js.picked_rooms.ids, std::vector<std::string>{order[0]}) << "wrapping";
+
+  // The last one left, picked, is asked again; "unknown" still asks.
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) answer(order[i], job::Joists::x);
+  answer(order.back(), job::Joists::unknown);
+  js.picked_rooms.ids = {order.back()};
+  ask();
+  EXPECT_EQ(js.picked_rooms.ids, std::vector<std::string>{order.back()});
+
+  // Nothing left to ask: the refusal, the pick untouched.
+  answer(order.back(), job::Joists::y);
+  ask();
+  EXPECT_EQ(js.message_text,
+            "Every room's joists are answered. Pick a room to change its answer in Properties.");
+  EXPECT_EQ(js.picked_rooms.ids, std::vector<std::string>{order.back()});
+}
+
+TEST_F(JoistsCommand, NoNailedRoomIsNeverPicked) {
+  open(den_on(job::Install::floating));
+  js.picked_rooms.ids = {"D2"};
+  ask();
+  EXPECT_EQ(js.message_text,
+            "No room has nail-down or staple-down hardwood. Set a hard surface's Install to "
+            "Nail-down or Staple-down first.");
+  EXPECT_EQ(js.picked_rooms.ids, std::vector<std::string>{"D2"});
 }
 
 }  // namespace
