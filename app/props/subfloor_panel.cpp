@@ -2,12 +2,19 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <array>
+#include <cfloat>
 
+#include "app/props/base_and_built_ins.hpp"
+#include "app/ui/button.hpp"
 #include "app/ui/entry_fields.hpp"
 #include "app/ui/field_rows.hpp"
+#include "app/ui/field_widgets.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/properties_rows.hpp"
+#include "app/ui/typed_field.hpp"
+#include "app/ui/ui_memory.hpp"
 #include "base/text.hpp"
 #include "job/details_words.hpp"
 
@@ -57,9 +64,130 @@ void subfloor_section(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId area,
   }
   ImGui::Dummy({0, space(nl, ui::LengthName::space_2)});
   strong_label(ctx, nl, ui::id("room-noted-problems", room), "Problems");
+  subfloor_problem_rows(ctx, nl, room, d, typed, choices);
+}
+
+void paint_rule(const NoteLook& nl) {
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float w = ImGui::GetContentRegionAvail().x;
+  const float t = nl.colors.stroke_rule;
+  if (t > 0)
+    ImGui::GetWindowDrawList()->AddLine({at.x, at.y + t / 2}, {at.x + w, at.y + t / 2},
+                                        ui::im_color(nl.colors.row_border), t);
+  ImGui::Dummy({w, t});
+}
+
+// The head line: the kind at the left, Remove at the right.
+bool problem_head(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id, std::string_view label,
+                  const std::string& remove_name) {
+  return ui::item_row([&](ui::RowFromRight& row) {
+    ImGui::SetCursorScreenPos(row.place(row_remove_link_width(nl), ui::item_row_height));
+    const bool removed =
+        row_remove_link(ctx, nl, id.with("remove"), remove_name, "Take this problem off");
+    const float left = row.rect().left;
+    const float right = row.place(0, 0).x;
+    ImFont* font = nl.look.font(nl.theme.style(ui::StyleName::strong).font);
+    const float wrap = std::max(right - left, 40.0f);
+    if (font) {
+      const ImVec2 size = font->CalcTextSizeA(font->FontSize, FLT_MAX, wrap, label.data(),
+                                              label.data() + label.size());
+      const float top = row.rect().top + (ui::item_row_height - size.y) / 2;
+      ImGui::GetWindowDrawList()->AddText(font, font->FontSize, {left, top},
+                                          ui::im_color(nl.colors.ink), label.data(),
+                                          label.data() + label.size(), wrap);
+      ctx.log_node(id.with("kind"), ui::AccessRole::label, std::string(label),
+                   {left, top, left + size.x, top + size.y});
+    }
+    return removed;
+  });
+}
+
+std::optional<std::optional<std::string>> optional_words_row(
+    ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id, std::string_view label,
+    const std::string& access, const std::optional<std::string>& value, std::string_view hint) {
+  const ui::FieldRowTexts texts{label, access, "Not noted", value.value_or(""), hint};
+  return ui::labelled_field_row<std::optional<std::string>>(ctx, nl.look, nl.theme, nl.colors, id,
+                                                            texts, &ui::text_entry_field);
 }
 
 }  // namespace
+
+std::vector<ui::ChoiceItem<job::ProblemKind>> problem_kind_choices() {
+  std::vector<ui::ChoiceItem<job::ProblemKind>> out;
+  for (std::uint8_t k = 0; k <= static_cast<std::uint8_t>(job::ProblemKind::other); ++k) {
+    const auto kind = static_cast<job::ProblemKind>(k);
+    const std::string label(job::problem_kind_label(kind));
+    out.push_back({label, kind, false, "Add a problem: " + base::to_lower(label)});
+  }
+  return out;
+}
+
+bool cancel_adding_button(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id,
+                          std::string_view what) {
+  const ui::Response r = ui::text_button(ctx, nl.look, id, "Cancel");
+  ctx.log.back().label = "Cancel: " + std::string(what);
+  ui::with_hover_help(ctx, r, "Add nothing", nl.look.font(nl.look.text.small));
+  return r.clicked;
+}
+
+void subfloor_problem_rows(ui::FrameContext& ctx, const NoteLook& nl, std::string_view room,
+                           const job::RoomDetails& d, NoteEdits& typed, NoteEdits& choices) {
+  const float gap = space(nl, ui::LengthName::space_1);
+  if (d.subfloor_problems.empty()) small_note(ctx, nl, nl.colors.muted, "No problems noted.");
+  std::optional<std::size_t> removed;
+  for (std::size_t i = 0; i < d.subfloor_problems.size(); ++i) {
+    const job::SubfloorProblem& p = d.subfloor_problems[i];
+    const std::string n = std::to_string(i + 1);
+    const std::string label(job::problem_kind_label(p.kind));
+    ImGui::Dummy({0, gap});
+    if (i > 0) {
+      paint_rule(nl);
+      ImGui::Dummy({0, gap});
+    }
+    if (problem_head(ctx, nl, ui::id("room-noted-problem", room, i), label,
+                     "Remove problem " + n + ": " + label)) {
+      choices.push_back(ne::RemoveProblem{i});
+      removed = i;
+    }
+    if (auto where =
+            optional_words_row(ctx, nl, room_noted_field_id(room, "problem-where", i), "Where",
+                               "Problem " + n + ", where", p.where,
+                               "Where in the room, in words: by the slider, under the window"))
+      typed.push_back(ne::SetProblemWhere{std::move(*where), i});
+    const bool other = p.kind == job::ProblemKind::other;
+    const std::string_view second = other ? "What it is" : "Note";
+    if (auto words =
+            optional_words_row(ctx, nl, room_noted_field_id(room, "problem-words", i), second,
+                               "Problem " + n + ", " + base::to_lower(second), p.words,
+                               other ? "What's wrong, in words: nail pops, a hump"
+                                     : "Anything more, in words: about 2 ft across"))
+      typed.push_back(ne::SetProblemWords{std::move(*words), i});
+  }
+  if (removed) {
+    for (std::size_t i = *removed; i < d.subfloor_problems.size(); ++i) {
+      ui::forget_typing(ctx, room_noted_field_id(room, "problem-where", i));
+      ui::forget_typing(ctx, room_noted_field_id(room, "problem-words", i));
+    }
+  }
+  const ui::UiId adding = ui::adding_problem_id(room, "");
+  if (ui::stored_flag(ctx.memory, adding).value_or(false)) {
+    ImGui::Dummy({0, gap});
+    small_note(ctx, nl, nl.colors.muted, "What's wrong with it?");
+    std::optional<job::ProblemKind> pick;
+    ui::choice_grid<job::ProblemKind>(ctx, nl.look, nl.colors,
+                                      ui::id("room-noted-add-problem", room),
+                                      problem_kind_choices(), "Problem", pick);
+    ImGui::Dummy({0, gap});
+    const bool cancel =
+        cancel_adding_button(ctx, nl, ui::id("room-noted-cancel-problem", room), "add problem");
+    if (pick) choices.push_back(ne::AddProblem{*pick});
+    if (pick || cancel) ui::store_flag(ctx.memory, adding, false);
+  } else if (add_row_button(ctx, nl, ui::id("room-noted-add-problem-button", room), "Add problem",
+                            "Add problem",
+                            "Note something wrong with the subfloor: pick what, then say where")) {
+    ui::store_flag(ctx.memory, adding, true);
+  }
+}
 
 void small_note(ui::FrameContext& ctx, const NoteLook& nl, ui::Color color, std::string_view text) {
   ImFont* font = nl.look.font(nl.theme.style(ui::StyleName::small).font);
@@ -103,6 +231,8 @@ void subfloor_panel(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId area, st
                     const job::RoomDetails& details, bool nine_by_nine, NoteEdits& typed,
                     NoteEdits& choices) {
   subfloor_section(ctx, nl, area, room, details, nine_by_nine, typed, choices);
+  wall_base_section(ctx, nl, area, room, details, typed, choices);
+  built_ins_section(ctx, nl, area, room, details, typed, choices);
 }
 
 }  // namespace plyfold::app::props

@@ -31,6 +31,19 @@ std::optional<std::string> problem_count_text(const job::RoomDetails& details);
 std::vector<ui::ChoiceItem<std::optional<job::Subfloor>>> subfloor_choices(
     const job::RoomDetails& details);
 
+// The seven problem kinds, none picked, each "Add a problem: <kind>".
+std::vector<ui::ChoiceItem<job::ProblemKind>> problem_kind_choices();
+
+// Under "Problems": each problem's head line with Remove, its "Where" and
+// "Note" (or "What it is") rows, rules between problems, then "Add
+// problem" or the form that adds one (kept open per room).
+void subfloor_problem_rows(ui::FrameContext& ctx, const NoteLook& nl, std::string_view room,
+                           const job::RoomDetails& details, NoteEdits& typed, NoteEdits& choices);
+
+// A plain "Cancel" of an adding form, named "Cancel: <what>".
+bool cancel_adding_button(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id,
+                          std::string_view what);
+
 void subfloor_panel(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId area, std::string_view room,
                     const job::RoomDetails& details, bool nine_by_nine, NoteEdits& typed,
                     NoteEdits& choices);
