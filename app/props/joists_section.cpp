@@ -42,16 +42,6 @@ std::string product_name(const job::Job& job, const plan::HardSurfaceEntry& e) {
   return "Hard surface";
 }
 
-void strong_text(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id, std::string_view text) {
-  ImFont* font = nl.look.font(nl.theme.style(ui::StyleName::strong).font);
-  if (font) ImGui::PushFont(font);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(nl.colors.ink));
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopStyleColor();
-  if (font) ImGui::PopFont();
-  ctx.log_node(id, ui::AccessRole::label, std::string(text), ui::last_item_response(id).rect);
-}
-
 std::string direction_help(job::Joists axis) {
   return axis == job::Joists::x ? "The joists run across the plan"
                                 : "The joists run up and down the plan";
@@ -115,7 +105,7 @@ std::optional<JoistsAnswer> joists_and_install(ui::FrameContext& ctx, const Note
                  ": planks usually go across the joists.");
   const float gap = ui::take_back_step(nl.theme.length(ui::LengthName::space_1));
   ImGui::Dummy({0, gap});
-  strong_text(ctx, nl, ui::id("joists question", room_id), "Which way do the joists run?");
+  strong_label(ctx, nl, ui::id("joists question", room_id), "Which way do the joists run?");
   std::optional<job::Joists> joists;
   ui::choice_grid<job::Joists>(ctx, nl.look, nl.colors, ui::id("joists grid", room_id),
                                joists_choices(*entry, job.north), "Joists", joists);
@@ -125,7 +115,7 @@ std::optional<JoistsAnswer> joists_and_install(ui::FrameContext& ctx, const Note
                "answered.");
   small_note(ctx, nl, nl.colors.muted, "Don't know yet flags it in Needs a look.");
   ImGui::Dummy({0, gap});
-  strong_text(ctx, nl, ui::id("planks label", room_id), "Planks");
+  strong_label(ctx, nl, ui::id("planks label", room_id), "Planks");
   std::optional<job::Planks> planks;
   ui::choice_grid<job::Planks>(ctx, nl.look, nl.colors, ui::id("planks grid", room_id),
                                planks_choices(*entry), "Planks", planks);

@@ -207,6 +207,30 @@ bool row_remove_link(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id,
   return pressed;
 }
 
+void small_note(ui::FrameContext& ctx, const NoteLook& nl, ui::Color color, std::string_view text) {
+  ImFont* font = nl.look.font(nl.theme.style(ui::StyleName::small).font);
+  if (font) ImGui::PushFont(font);
+  ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(color));
+  ImGui::PushTextWrapPos(0);
+  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ImGui::PopTextWrapPos();
+  ImGui::PopStyleColor();
+  if (font) ImGui::PopFont();
+  const ui::Response r = ui::last_item_response(ui::id("small note", text));
+  ctx.log_node(r.id, ui::AccessRole::label, std::string(text), r.rect);
+}
+
+void strong_label(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id, std::string_view text) {
+  ImFont* font = nl.look.font(nl.theme.style(ui::StyleName::strong).font);
+  if (font) ImGui::PushFont(font);
+  ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(nl.colors.ink));
+  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ImGui::PopStyleColor();
+  if (font) ImGui::PopFont();
+  const ui::Response r = ui::last_item_response(id);
+  ctx.log_node(id, ui::AccessRole::label, std::string(text), r.rect);
+}
+
 void kind_name_label(ui::FrameContext& ctx, const NoteLook& nl, std::string_view text,
                      float width) {
   const ImVec2 at = ImGui::GetCursorScreenPos();

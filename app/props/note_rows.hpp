@@ -63,6 +63,11 @@ float row_remove_link_width(const NoteLook& nl);
 bool row_remove_link(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id,
                      std::optional<std::string_view> name, std::string_view hover);
 
+// A wrapping note in the small type style and the colour given.
+void small_note(ui::FrameContext& ctx, const NoteLook& nl, ui::Color color, std::string_view text);
+// A one-line label in the strong type style and ink.
+void strong_label(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id, std::string_view text);
+
 // A fixed kind's name, muted, left-aligned in the width (at least 40).
 void kind_name_label(ui::FrameContext& ctx, const NoteLook& nl, std::string_view text, float width);
 

@@ -24,19 +24,6 @@ float spacing(const NoteLook& nl) { return nl.theme.length(ui::LengthName::space
 
 void gap(const NoteLook& nl) { ImGui::Dummy({0, spacing(nl)}); }
 
-void muted_note(ui::FrameContext& ctx, const NoteLook& nl, std::string_view text) {
-  ImFont* font = nl.look.font(nl.theme.style(ui::StyleName::small).font);
-  if (font) ImGui::PushFont(font);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(nl.colors.muted));
-  ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopTextWrapPos();
-  ImGui::PopStyleColor();
-  if (font) ImGui::PopFont();
-  const ui::Response r = ui::last_item_response(ui::id("muted note", text));
-  ctx.log_node(r.id, ui::AccessRole::label, std::string(text), r.rect);
-}
-
 // Rows of a section body follow each other with no gap.
 struct NoRowGap {
   NoRowGap() {
@@ -75,7 +62,7 @@ void vents_section(ui::FrameContext& ctx, const NoteLook& nl, std::string_view r
   if (removed_from) forget_rows_from(ctx, room, "vent-size", *removed_from, d.vents.size());
   if (error_line)
     ui::note_label(ctx, nl.look, nl.colors, nl.theme.style(ui::StyleName::small).font, *error_line);
-  muted_note(ctx, nl,
+  small_note(ctx, nl, nl.colors.muted,
              d.vents.empty() ? "No vents noted."
                              : "Size across x long, in inches: 4x10, 4 x 12, 2 1/4 x 12.");
   if (add_row_button(ctx, nl, ui::id("room-noted-add-vent", room), "Add vent", "Add vent",
@@ -106,7 +93,7 @@ void appliances_section(ui::FrameContext& ctx, const NoteLook& nl, std::string_v
       nl.look.font(nl.look.text.small));
   if (tick.changed) buttons.push_back(ne::SetDishwasher{dishwasher});
   if (a.dishwasher)
-    muted_note(ctx, nl,
+    small_note(ctx, nl, nl.colors.muted,
                "Built in: the floor goes just under the kick plate. The installer doesn't move "
                "it.");
   noted_items_rows(ctx, nl, room, false, a.other, typed, buttons);

@@ -25,17 +25,6 @@ namespace ne = job::note_edit;
 
 float space(const NoteLook& nl, ui::LengthName n) { return ui::take_back_step(nl.theme.length(n)); }
 
-void strong_label(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id, std::string_view text) {
-  ImFont* font = nl.look.font(nl.theme.style(ui::StyleName::strong).font);
-  if (font) ImGui::PushFont(font);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(nl.colors.ink));
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopStyleColor();
-  if (font) ImGui::PopFont();
-  const ui::Response r = ui::last_item_response(id);
-  ctx.log_node(id, ui::AccessRole::label, std::string(text), r.rect);
-}
-
 void subfloor_section(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId area,
                       std::string_view room, const job::RoomDetails& d, bool nine_by_nine,
                       NoteEdits& typed, NoteEdits& choices) {
@@ -187,19 +176,6 @@ void subfloor_problem_rows(ui::FrameContext& ctx, const NoteLook& nl, std::strin
                             "Note something wrong with the subfloor: pick what, then say where")) {
     ui::store_flag(ctx.memory, adding, true);
   }
-}
-
-void small_note(ui::FrameContext& ctx, const NoteLook& nl, ui::Color color, std::string_view text) {
-  ImFont* font = nl.look.font(nl.theme.style(ui::StyleName::small).font);
-  if (font) ImGui::PushFont(font);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(color));
-  ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopTextWrapPos();
-  ImGui::PopStyleColor();
-  if (font) ImGui::PopFont();
-  const ui::Response r = ui::last_item_response(ui::id("small note", text));
-  ctx.log_node(r.id, ui::AccessRole::label, std::string(text), r.rect);
 }
 
 std::optional<std::string> problem_count_text(const job::RoomDetails& d) {
