@@ -282,11 +282,21 @@ void room_door_rows(ui::FrameContext& ctx, const PanelPlace& place, const plan::
   for (std::size_t i = 0; i < room.doors.size(); ++i) door_row(ctx, place, plan, at, i, requests);
 }
 
+namespace {
+
+// A part of a merge that is not itself the merged room: its joists and
+// notes are the merged room's.
+bool merged_away(const job::Job& job, std::string_view id) {
+  return !job::find_merge(job, id) && job::merge_of_part(job, id);
+}
+
+}  // namespace
+
 void room_notes(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
                 const plan::PlanRoom& room, PanelRequests& requests) {
   const job::Job& job = js.editor->job;
   // A part of a merge keeps no notes of its own while it is merged.
-  if (!job::find_merge(job, room.id) && job::merge_of_part(job, room.id)) return;
+  if (merged_away(job, room.id)) return;
   const job::RoomDetails details = plan::room_details_of(job, room.id);
   const bool hard = plan::room_hard_surface(js.editor->plan, room.id).has_value();
   const NoteLook nl{place.args.look, place.args.theme, place.args.theme.colors(place.args.kind)};
@@ -311,7 +321,7 @@ void picked_room_sections(screen::JobScreen& js, ui::FrameContext& ctx, const Pa
                        ui::take_back_step(place.args.theme.length(ui::LengthName::space_2)));
   room_number_rows(ctx, place, room);
   const job::Job& job = js.editor->job;
-  if (job::find_merge(job, room.id) || !job::merge_of_part(job, room.id)) {
+  if (!merged_away(job, room.id)) {
     const NoteLook nl{place.args.look, place.args.theme, place.args.theme.colors(place.args.kind)};
     if (auto answer = joists_and_install(ctx, nl, plan, job, room.id))
       requests.joists_answer = std::move(*answer);
