@@ -107,23 +107,23 @@ struct TypedRow {
 template <typename T>
 ui::TypedFieldOutcome<T> row_field(
     ui::FrameContext& ctx, const NoteLook& nl, ui::UiId field, const RowStart& start,
-    const TypedRow& spec,
+    const TypedRow& field_texts,
     ui::TypedFieldOutcome<T> (*entry)(ui::FrameContext&, const ui::UiLook&, const ui::ThemeColors&,
                                       ui::UiId, std::string_view, const ui::EntryFieldOptions&)) {
   const float width = std::max(least_field_w, start.field_right - start.field_left);
   ui::EntryFieldOptions options;
   options.width = width;
   options.min_height = field_h;
-  auto out = entry(ctx, nl.look, nl.colors, field, spec.value_text, options);
+  auto out = entry(ctx, nl.look, nl.colors, field, field_texts.value_text, options);
   for (auto it = ctx.log.rbegin(); it != ctx.log.rend(); ++it) {
     if (it->id == field) {
-      it->label = std::string(spec.accessible);
+      it->label = std::string(field_texts.accessible);
       break;
     }
   }
-  ui::with_hover_help(ctx, out.response, spec.help, nl.look.font(nl.look.text.small));
+  ui::with_hover_help(ctx, out.response, field_texts.help, nl.look.font(nl.look.text.small));
   const bool focused = ctx.focused == field;
-  if (spec.hint && spec.value_text.empty() && !focused && !out.pending_text) {
+  if (field_texts.hint && field_texts.value_text.empty() && !focused && !out.pending_text) {
     Rect box = out.response.rect;
     box.left += hint_inset;
     paint_text_in(body_font(nl), box, "Name it", nl.colors.muted, false);
@@ -284,9 +284,11 @@ RowReport vent_row(ui::FrameContext& ctx, const NoteLook& nl, std::string_view r
     RowStart start = remove_and_stepper(ctx, nl, row, field.with("row"), names.remove,
                                         "Take this row of vents off", names.stepper, vent.count, 1);
     place_field(start, row);
-    const TypedRow spec{"vent-size", vent.size.text,
-                        "Across x long, in inches: 4x10, 4 x 12, 2 1/4 x 12", names.field, false};
-    auto out = row_field<job::VentSize>(ctx, nl, field, start, spec, &ui::vent_size_entry_field);
+    const TypedRow field_texts{"vent-size", vent.size.text,
+                               "Across x long, in inches: 4x10, 4 x 12, 2 1/4 x 12", names.field,
+                               false};
+    auto out =
+        row_field<job::VentSize>(ctx, nl, field, start, field_texts, &ui::vent_size_entry_field);
     if (out.committed)
       typed.push_back(job::note_edit::SetVentSize{std::move(*out.committed), index});
     if (out.message && !error_line) error_line = *out.message;
@@ -314,9 +316,10 @@ RowReport built_in_row(ui::FrameContext& ctx, const NoteLook& nl, std::string_vi
     }
     place_field(start, row);
     const std::string accessible = std::string(row_name) + ", its name";
-    const TypedRow spec{"built-in-name", built_in.what.text(), "Its name: hutch, bar, peninsula",
-                        accessible, true};
-    auto out = row_field<std::string>(ctx, nl, field, start, spec, &ui::plain_text_entry_field);
+    const TypedRow field_texts{"built-in-name", built_in.what.text(),
+                               "Its name: hutch, bar, peninsula", accessible, true};
+    auto out =
+        row_field<std::string>(ctx, nl, field, start, field_texts, &ui::plain_text_entry_field);
     if (out.committed)
       typed.push_back(job::note_edit::SetBuiltInWhat{
           job::BuiltInKind::other(std::move(*out.committed)), index});
@@ -336,8 +339,9 @@ RowReport other_item_row(ui::FrameContext& ctx, const NoteLook& nl, std::string_
     place_field(start, row);
     const std::string_view help = fixtures ? "Its name: tub front, bidet, utility sink"
                                            : "Its name: freezer, wine fridge, cooktop";
-    const TypedRow spec{key, item.name, help, row_name, true};
-    auto out = row_field<std::string>(ctx, nl, field, start, spec, &ui::plain_text_entry_field);
+    const TypedRow field_texts{key, item.name, help, row_name, true};
+    auto out =
+        row_field<std::string>(ctx, nl, field, start, field_texts, &ui::plain_text_entry_field);
     if (out.committed)
       typed.push_back(job::note_edit::SetOtherName{std::move(*out.committed), index, fixtures});
     return start.report;
