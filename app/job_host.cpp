@@ -14,6 +14,7 @@
 #include "app/library/product_commit.hpp"
 #include "app/library/product_editor.hpp"
 #include "app/library/reach_words.hpp"
+#include "app/props/joists_section.hpp"
 #include "app/props/picked_details.hpp"
 #include "app/screen/carpet_commands.hpp"
 #include "app/screen/job_commands.hpp"
@@ -275,6 +276,10 @@ void JobHost::set_properties_shut(screen::JobScreen& js, ui::FrameContext& ctx, 
   }
   js.properties_shut = shut;
   ui::store_panel_flag(ctx.memory, "properties shut", shut);
+}
+
+void JobHost::ask_next_joists(screen::JobScreen& js, ui::FrameContext& ctx) {
+  props::ask_next_joists(js, ctx, *this);
 }
 
 void JobHost::set_text_size(screen::JobScreen& js, ui::TextSize size) {

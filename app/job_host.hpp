@@ -45,6 +45,7 @@ class JobHost : public commands::CommandHost {
   void toggle_plan_numbers(plan::PlanEditor& editor, bool wall_lengths) override;
 
   void set_properties_shut(screen::JobScreen& js, ui::FrameContext& ctx, bool shut) override;
+  void ask_next_joists(screen::JobScreen& js, ui::FrameContext& ctx) override;
   void set_text_size(screen::JobScreen& js, ui::TextSize size) override;
   void toggle_job_settings(screen::JobScreen& js) override;
   commands::SettingsButtonPart settings_button_part(const screen::PanelArgs& args) override;

@@ -95,6 +95,23 @@ std::string built_in_label(const BuiltInKind& kind) {
   return label_or_own(kind, built_in_labels, "Built-in");
 }
 
+std::string_view problem_kind_label(ProblemKind kind) {
+  static constexpr std::array<std::string_view, 7> labels{
+      "Cracks",  "Uneven, needs leveling", "Moisture",
+      "Squeaks", "Soft spots or rot",      "Old adhesive or paint",
+      "Other"};
+  return labels.at(static_cast<std::size_t>(kind));
+}
+
+std::optional<std::string> built_ins_count_text(const RoomDetails& details) {
+  std::size_t k = 0;
+  for (const BuiltIn& b : details.built_ins)
+    if (!b.base) ++k;
+  if (k == 0) return std::nullopt;
+  if (k == 1) return details.built_ins.size() == 1 ? ", base not noted" : ", 1 base not noted";
+  return ", " + std::to_string(k) + " bases not noted";
+}
+
 std::string_view install_label(Install install) {
   return install_labels.at(static_cast<std::size_t>(install));
 }

@@ -22,6 +22,12 @@ std::string subfloor_phrase(const Subfloor& subfloor);
 std::string wall_base_label(const WallBase& wall_base);
 // "Vanity", "Kitchen island"; `other` gives its own text trimmed, or "Built-in".
 std::string built_in_label(const BuiltInKind& kind);
+// "Cracks", "Uneven, needs leveling", … "Old adhesive or paint", "Other".
+std::string_view problem_kind_label(ProblemKind kind);
+// The bases not noted, for the Built-ins header: nothing when every base
+// is noted; ", base not noted" for the one built-in of a room;
+// ", 1 base not noted" of several; ", 2 bases not noted".
+std::optional<std::string> built_ins_count_text(const RoomDetails& details);
 // "Floating", "Nail-down", "Staple-down", "Glue-down".
 std::string_view install_label(Install install);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <expected>
+#include <type_traits>
 
 #include "app/canvas/door_refs.hpp"
 #include "app/commands/refusal_text.hpp"
@@ -16,6 +17,7 @@
 #include "plan/edit/measured_edits.hpp"
 #include "plan/edit/merge_kept.hpp"
 #include "plan/edit/opening_join.hpp"
+#include "plan/edit/room_details_edit.hpp"
 #include "plan/edit/room_naming.hpp"
 #include "plan/edit/split_room.hpp"
 #include "plan/edit/stairs_edits.hpp"
@@ -38,8 +40,14 @@ void carry_out_panel_edits(plan::PlanEditor& editor, screen::JobScreen& js,
                            const std::vector<PanelEdit>& edits) {
   for (const PanelEdit& edit : edits) {
     const std::expected<bool, plan::RefusalCode> done = std::visit(
-        [&](const TreadThicknessEdit& e) {
-          return plan::edit::set_tread_thickness(editor, e.room_id, e.thickness);
+        [&](const auto& e) -> std::expected<bool, plan::RefusalCode> {
+          if constexpr (std::is_same_v<std::decay_t<decltype(e)>, TreadThicknessEdit>) {
+            return plan::edit::set_tread_thickness(editor, e.room_id, e.thickness);
+          } else {
+            return plan::edit::edit_room_details_change(
+                editor, e.room_id,
+                [&](job::RoomDetails& d) { job::apply_room_note_edit(e.edit, d); });
+          }
         },
         edit);
     if (!done) {

@@ -34,6 +34,7 @@
 #include "app/screen/plan_picks.hpp"
 #include "app/ui/frame_context.hpp"
 #include "job/details.hpp"
+#include "job/note_edits.hpp"
 #include "job/sheet.hpp"
 #include "plan/edit/threshold_edits.hpp"
 #include "units/thick.hpp"
@@ -53,7 +54,13 @@ struct TreadThicknessEdit {
   std::optional<units::TypedThickness> thickness;
   friend bool operator==(const TreadThicknessEdit&, const TreadThicknessEdit&) = default;
 };
-using PanelEdit = std::variant<TreadThicknessEdit>;
+// One change to a room's notes, for the room it was made on.
+struct RoomDetailsEdit {
+  std::string room_id;
+  job::RoomNoteEdit edit;
+  friend bool operator==(const RoomDetailsEdit&, const RoomDetailsEdit&) = default;
+};
+using PanelEdit = std::variant<TreadThicknessEdit, RoomDetailsEdit>;
 
 // The joists and install section's answer: which way the joists run
 // (or not known yet), or whether the planks run along or across them.

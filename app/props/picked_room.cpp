@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "app/canvas/door_refs.hpp"
+#include "app/props/joists_section.hpp"
 #include "app/props/room_floor_rows.hpp"
+#include "app/props/room_notes_panel.hpp"
+#include "app/props/subfloor_panel.hpp"
 #include "app/ui/button.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
@@ -20,6 +23,10 @@
 #include "app/ui/widget_look.hpp"
 #include "base/text.hpp"
 #include "job/floor_codes.hpp"
+#include "job/lookup.hpp"
+#include "job/old_tile.hpp"
+#include "plan/room_details.hpp"
+#include "plan/room_lookups.hpp"
 
 namespace plyfold::app::props {
 namespace {
@@ -275,6 +282,35 @@ void room_door_rows(ui::FrameContext& ctx, const PanelPlace& place, const plan::
   for (std::size_t i = 0; i < room.doors.size(); ++i) door_row(ctx, place, plan, at, i, requests);
 }
 
+namespace {
+
+// A part of a merge that is not itself the merged room: its joists and
+// notes are the merged room's.
+bool merged_away(const job::Job& job, std::string_view id) {
+  return !job::find_merge(job, id) && job::merge_of_part(job, id);
+}
+
+}  // namespace
+
+void room_notes(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
+                const plan::PlanRoom& room, PanelRequests& requests) {
+  const job::Job& job = js.editor->job;
+  // A part of a merge keeps no notes of its own while it is merged.
+  if (merged_away(job, room.id)) return;
+  const job::RoomDetails details = plan::room_details_of(job, room.id);
+  const bool hard = plan::room_hard_surface(js.editor->plan, room.id).has_value();
+  const NoteLook nl{place.args.look, place.args.theme, place.args.theme.colors(place.args.kind)};
+  const SubfloorPart under = [&](ui::FrameContext& c, std::string_view id,
+                                 const job::RoomDetails& d, bool nine_by_nine, NoteEdits& typed,
+                                 NoteEdits& choices) {
+    subfloor_panel(c, nl, place.area, id, d, nine_by_nine, typed, choices);
+  };
+  const bool nine_by_nine = job::room_has_9x9_floor(job, room.id);
+  for (auto& [id, edit] :
+       room_notes_panel(ctx, nl, place.area, room.id, details, hard, nine_by_nine, under))
+    requests.panel_edits.push_back(RoomDetailsEdit{std::move(id), std::move(edit)});
+}
+
 void picked_room_sections(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
                           plan::RoomRef at, PanelRequests& requests) {
   const plan::Plan& plan = js.editor->plan;
@@ -284,8 +320,14 @@ void picked_room_sections(screen::JobScreen& js, ui::FrameContext& ctx, const Pa
   ImGui::SetCursorPosY(ImGui::GetCursorPosY() +
                        ui::take_back_step(place.args.theme.length(ui::LengthName::space_2)));
   room_number_rows(ctx, place, room);
-  // Then joists and install, unless the room is a part of a merge.
+  const job::Job& job = js.editor->job;
+  if (!merged_away(job, room.id)) {
+    const NoteLook nl{place.args.look, place.args.theme, place.args.theme.colors(place.args.kind)};
+    if (auto answer = joists_and_install(ctx, nl, plan, job, room.id))
+      requests.joists_answer = std::move(*answer);
+  }
   room_door_rows(ctx, place, plan, at, requests);
+  room_notes(js, ctx, place, room, requests);
 }
 
 }  // namespace plyfold::app::props

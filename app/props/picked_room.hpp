@@ -2,9 +2,9 @@
 // The sections of one picked room (not stairs), top to bottom: its name
 // as an editable title, its floor rows (room_floor_rows.hpp), its numbers
 // ("SF", "Perimeter", "Less doors", a row per closet), and "Doors" with
-// one row per door that picks it. The sections still to come (joists,
-// measured numbers, walls, notes, Split, More) take their places between
-// these.
+// one row per door that picks it, then the room's notes
+// (room_notes_panel.hpp). The sections still to come (joists, measured
+// numbers, walls, Split, More) take their places between these.
 //
 // The name field keeps what is typed under "room-name" and the room's id
 // only while it has the keyboard focus: on Escape, on leaving and while
@@ -59,6 +59,11 @@ void room_number_rows(ui::FrameContext& ctx, const PanelPlace& place, const plan
 // "Doors" and a row per door of the room at `at`, or the no-doors note.
 void room_door_rows(ui::FrameContext& ctx, const PanelPlace& place, const plan::Plan& plan,
                     plan::RoomRef at, PanelRequests& requests);
+
+// The room's notes (vents, appliances, fixtures and what lies under the
+// floor), unless it is a part of a merge; their edits join the panel's.
+void room_notes(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
+                const plan::PlanRoom& room, PanelRequests& requests);
 
 // Every section of the one room, in order.
 void picked_room_sections(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,

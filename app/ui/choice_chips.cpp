@@ -89,11 +89,11 @@ std::optional<std::uint8_t> choice_chips(FrameContext& ctx, const UiLook& look, 
 std::optional<std::uint8_t> choice_rows(FrameContext& ctx, const UiLook& look,
                                         const ThemeColors& colors, UiId area,
                                         std::optional<std::string_view> caption,
-                                        std::span<const ChoiceRow> rows) {
+                                        std::span<const ChipRow> rows) {
   std::optional<std::uint8_t> clicked;
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {choice_gap, choice_row_gap});
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    const ChoiceRow& row = rows[r];
+    const ChipRow& row = rows[r];
     for (std::size_t i = 0; i < row.choices.size(); ++i) {
       const Choice& c = row.choices[i];
       if (i > 0) ImGui::SameLine(0, choice_gap);
@@ -130,10 +130,10 @@ std::optional<std::uint8_t> two_column_choices(FrameContext& ctx, const UiLook& 
   for (const Choice& c : choices) widths.push_back(label_width(look, c.label));
   const float margin = ImGui::GetStyle().FramePadding.x;
   const TwoColumnFit fit = two_column_fit(ImGui::GetContentRegionAvail().x, widths, margin);
-  std::vector<ChoiceRow> rows;
+  std::vector<ChipRow> rows;
   const std::size_t per_row = fit.two_per_row ? 2 : 1;
   for (std::size_t i = 0; i < choices.size(); i += per_row) {
-    ChoiceRow row{{}, fit.button_width};
+    ChipRow row{{}, fit.button_width};
     for (std::size_t k = i; k < std::min(choices.size(), i + per_row); ++k) {
       row.choices.push_back(choices[k]);
     }

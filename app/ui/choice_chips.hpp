@@ -51,14 +51,14 @@ std::optional<std::uint8_t> choice_chips(FrameContext& ctx, const UiLook& look, 
 // Rows of choice buttons 28 high, 6 apart, the rows 4 apart; each row's
 // buttons as wide as its width. The accessible name of a button is the
 // caption, ": " and its label (the label alone without a caption).
-struct ChoiceRow {
+struct ChipRow {
   std::vector<Choice> choices;
   float width = 0;
 };
 std::optional<std::uint8_t> choice_rows(FrameContext& ctx, const UiLook& look,
                                         const ThemeColors& colors, UiId id,
                                         std::optional<std::string_view> caption,
-                                        std::span<const ChoiceRow> rows);
+                                        std::span<const ChipRow> rows);
 
 inline constexpr float choice_gap = 6;
 inline constexpr float choice_row_gap = 4;

@@ -246,7 +246,8 @@ bool fold_section_header(FrameContext& ctx, const UiLook& look, const Theme& the
   float note_left = title_size.x;
   ImVec2 note_size{0, 0};
   if (note) {
-    note_left += text_size(font, " ").x;
+    // ", 2 problems" reads on from the title; any other note stands apart.
+    if (!note->starts_with(',')) note_left += text_size(font, " ").x;
     note_size = text_size(font, *note, std::max(wrap - note_left, 1.0f));
     text_height = std::max(text_height, note_size.y);
   }

@@ -71,7 +71,9 @@ Response checkbox(FrameContext& ctx, const UiLook& look, const Theme& theme,
                   std::string_view accessible_label, float height);
 
 // The header of a foldable section; true when clicked (the caller flips
-// its open state). hover_texts: shown while shut, shown while open.
+// its open state). hover_texts: shown while shut, shown while open. The
+// note is drawn in warn-ink after the title, a blank between them unless
+// it begins with a comma.
 bool fold_section_header(FrameContext& ctx, const UiLook& look, const Theme& theme,
                          const ThemeColors& colors, UiId id, std::string_view title,
                          std::optional<std::string_view> note, std::string_view accessible_label,

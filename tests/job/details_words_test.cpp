@@ -229,3 +229,37 @@ TEST(DetailsWordsTest, Vents) {
 
 }  // namespace
 }  // namespace plyfold::job
+
+namespace plyfold::job {
+namespace {
+
+TEST(ProblemKindLabel, TheSevenLabels) {
+  EXPECT_EQ(problem_kind_label(ProblemKind::uneven), "Uneven, needs leveling");
+  EXPECT_EQ(problem_kind_label(ProblemKind::soft_spots), "Soft spots or rot");
+  EXPECT_EQ(problem_kind_label(ProblemKind::old_adhesive), "Old adhesive or paint");
+  EXPECT_EQ(problem_kind_label(ProblemKind::other), "Other");
+}
+
+TEST(BuiltInsCountText, BasesNotNoted) {
+  const BuiltIn bare{BuiltInKind::of(BuiltInWhat::vanity), 2, std::nullopt};
+  const BuiltIn based{BuiltInKind::of(BuiltInWhat::cabinets), 1, BuiltInBase::cabinet};
+  struct Case {
+    std::vector<BuiltIn> built_ins;
+    std::optional<std::string> want;
+  };
+  const std::vector<Case> cases = {
+      {{}, std::nullopt},
+      {{bare}, ", base not noted"},
+      {{bare, bare}, ", 2 bases not noted"},
+      {{bare, based, based}, ", 1 base not noted"},
+      {{based}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    RoomDetails d;
+    d.built_ins = c.built_ins;
+    EXPECT_EQ(built_ins_count_text(d), c.want) << c.built_ins.size();
+  }
+}
+
+}  // namespace
+}  // namespace plyfold::job

@@ -20,6 +20,7 @@
 #include "plan/editor_fixtures.hpp"
 #include "plan/merged_porch_fixtures.hpp"
 #include "plan/recompute_fixtures.hpp"
+#include "plan/room_details.hpp"
 #include "plan/snap/snap_set.hpp"
 
 namespace plyfold::app::props {
@@ -133,6 +134,29 @@ TEST_F(Requests, ARefusedPanelEditDropsTheNextOne) {
   carry_out(requests);
   ASSERT_EQ(js.editor->undo_steps.size(), 1u);
   EXPECT_EQ(js.message_text, "kept") << "a done panel edit leaves the message";
+}
+
+TEST_F(Requests, RoomNoteEditsAreEachOneStepAndAMergePartRefuses) {
+  const std::string name = plan::room_name_for_id(*js.editor, "D1");
+  PanelRequests requests;
+  requests.panel_edits = {RoomDetailsEdit{"D1", job::note_edit::AddVent{}},
+                          RoomDetailsEdit{"D1", job::note_edit::SetVentCount{0, 3}},
+                          RoomDetailsEdit{"D1", job::note_edit::SetVentCount{0, 0}}};
+  carry_out(requests);
+  ASSERT_EQ(js.editor->undo_steps.size(), 2u) << "a count of 0 changes nothing";
+  EXPECT_EQ(js.editor->undo_steps[0].label, "details on " + name);
+  EXPECT_EQ(js.editor->undo_steps[1].label, "details on " + name);
+  const job::RoomDetails d = plan::room_details_of(js.editor->job, "D1");
+  ASSERT_EQ(d.vents.size(), 1u);
+  EXPECT_EQ(d.vents[0].count, 3);
+  EXPECT_EQ(d.vents[0].size.text, "4x10");
+
+  // A part of a merge keeps no notes: nothing recorded, the rest dropped.
+  js = open_screen(plan::editor_fixtures::job_with_merged_porch());
+  requests.panel_edits = {RoomDetailsEdit{"D3", job::note_edit::AddVent{}},
+                          RoomDetailsEdit{"D1", job::note_edit::AddVent{}}};
+  carry_out(requests);
+  EXPECT_TRUE(js.editor->undo_steps.empty());
 }
 
 TEST_F(Requests, UnmergeFromTheEditPartsCardPicksTheFormerParts) {
