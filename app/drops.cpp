@@ -6,6 +6,7 @@
 
 #include "app/file_picks.hpp"
 #include "app/jobs_reload.hpp"
+#include "app/library_actions.hpp"
 #include "app/open_job.hpp"
 #include "app/screen/job_commands.hpp"
 #include "app/screen/leave_intent.hpp"
@@ -100,23 +101,6 @@ void handle_dropped_files(App& app, ui::FrameContext& ctx, std::span<const fs::p
     app.job_preview = std::move(pane->first);
     app.bin_note = std::move(pane->second);
   }
-}
-
-bool refresh_open_job_from_shop(App& app) {
-  if (!app.parked_job_screen) return false;
-  std::unique_ptr<screen::JobScreen> js = std::move(app.parked_job_screen);
-  // What was asked of the library when the job was parked is answered.
-  js->library_search.clear();
-  js->product_window.reset();
-  js->products = app.products;
-  js->products_unreadable = app.products_unreadable;
-  js->text_size = app.text_size;
-  js->ribbon_folded = app.ribbon;
-  js->sent_window_title.clear();
-  app.job_screen = std::move(js);
-  app.screen = Screen::Job;
-  app.window_title.clear();
-  return true;
 }
 
 void change_job_customer(App& app, std::uint8_t action, fs::path path,

@@ -34,11 +34,6 @@ namespace plyfold::app {
 void handle_dropped_files(App& app, ui::FrameContext& ctx,
                           std::span<const std::filesystem::path> files);
 
-// Brings back the job parked behind the product library, with the App's
-// products, text size and ribbon as they are now; false when none was
-// parked.
-bool refresh_open_job_from_shop(App& app);
-
 // 0 opens the customer form on `customer` (replacing any form open);
 // 1 saves the open form into the job at `path` (the form closes whatever
 // comes); any other value closes the form unsaved. A save that changed the

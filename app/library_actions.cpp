@@ -45,9 +45,14 @@ bool refresh_open_job_from_shop(App& app) {
   refresh_job_screens_from_shop(app);
   app.job_screen = std::move(app.parked_job_screen);
   screen::JobScreen& js = *app.job_screen;
+  // What was asked of the library when the job was parked is answered.
+  js.library_search.clear();
   js.product_window.reset();
   js.picked_rooms = {};
   js.library_picker = screen::LibraryPicker::closed;
+  js.text_size = app.text_size;
+  js.ribbon_folded = app.ribbon;
+  js.sent_window_title.clear();
   app.screen = Screen::Job;
   app.window_title.clear();
   return true;

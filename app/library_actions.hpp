@@ -21,9 +21,10 @@ namespace plyfold::app {
 // The App's fields the page works on.
 library::LibraryShop library_shop(App& app);
 
-// The parked job shown again with the App's products, unreadable flag and
-// store copies, its product window closed and its pick emptied; false when
-// no job was parked.
+// The job parked behind the product library shown again, with the App's
+// products, unreadable flag, store copies, text size and ribbon as they are
+// now, its product window closed and its pick emptied; false when no job
+// was parked.
 bool refresh_open_job_from_shop(App& app);
 
 // Commits every pending field, then back to the parked job, or to the

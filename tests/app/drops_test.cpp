@@ -7,6 +7,7 @@
 
 #include "app/app_frame.hpp"
 #include "app/jobs_reload.hpp"
+#include "app/library_actions.hpp"
 #include "app/open_job.hpp"
 #include "app/store/drop_files.hpp"
 #include "app_harness.hpp"
