@@ -8,6 +8,7 @@
 #include "app/canvas/start_corner_edits.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/jobpanel/carpet_to_order.hpp"
 #include "app/jobpanel/customer_section.hpp"
 #include "app/jobpanel/needs_a_look_fetch.hpp"
 #include "app/jobpanel/notes_commit.hpp"
@@ -412,6 +413,13 @@ void JobHost::room_carpet_command(screen::JobScreen& js, commands::CarpetCommand
       screen::room_carpet_command(js, screen::CarpetReset{});
       return;
   }
+}
+
+bool JobHost::carpet_to_order(screen::JobScreen& js, ui::FrameContext& ctx,
+                              const screen::PanelArgs& args) {
+  if (!js.editor || js.editor->plan.carpet_on) return false;
+  jobpanel::carpet_to_order(js, ctx, args.look, args.theme.colors(args.kind), true, this);
+  return true;
 }
 
 void JobHost::apply_carpet_switch(screen::JobScreen& js, bool on) {

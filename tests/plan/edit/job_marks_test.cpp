@@ -109,7 +109,9 @@ TEST(MarkLookedEdit, MarksPutsBackAndKeepsOneReaderCount) {
   const std::string reader_new = "The reader found 7 numbers on the photo";
   const Row rows[] = {
       {"mark one", [](PlanEditor& e) { mark_looked_edit(e, "Den: seam", true, false); },
-       [](job::Job& j) { j.looked = List{"Old note", "3 numbers on the photo", "Den: seam"}; },
+       [](job::Job& j) {
+         j.looked = List{"Old note", "3 numbers on the photo", "Den: seam"};
+       },
        "done with a look"},
       {"mark one already there",
        [](PlanEditor& e) { mark_looked_edit(e, "Old note", true, false); }, [](job::Job&) {},
@@ -118,9 +120,13 @@ TEST(MarkLookedEdit, MarksPutsBackAndKeepsOneReaderCount) {
        [](job::Job& j) { j.looked = List{"3 numbers on the photo"}; }, "look again"},
       {"a reader item drops the other count notes",
        [&](PlanEditor& e) { mark_looked_edit(e, reader_new, true, true); },
-       [&](job::Job& j) { j.looked = List{"Old note", reader_new}; }, "done with a look"},
-      {"putting back a key not there", [](PlanEditor& e) { mark_looked_edit(e, "Z", false, false); },
-       [](job::Job&) {}, std::nullopt},
+       [&](job::Job& j) {
+         j.looked = List{"Old note", reader_new};
+       },
+       "done with a look"},
+      {"putting back a key not there",
+       [](PlanEditor& e) { mark_looked_edit(e, "Z", false, false); }, [](job::Job&) {},
+       std::nullopt},
   };
   job::Job start = open_job();
   start.looked = List{"Old note", "3 numbers on the photo"};
