@@ -203,8 +203,18 @@ void full_form(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& l
   if (copied) js.message_text = "Copied " + *copied;
 }
 
+bool seams_cuts_show(const screen::JobScreen& js) {
+  return js.seams_view && !js.cuts_view && js.editor && js.editor->plan.carpet_on &&
+         js.last_layout_run && !js.last_layout_run->result.whole.rooms.empty();
+}
+
 void compact_form(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& look,
-                  const ui::ThemeColors& colors, commands::CommandHost* host) {
+                  const ui::ThemeColors& colors, commands::CommandHost* host,
+                  const CutsTableEntry& cuts_table) {
+  if (seams_cuts_show(js)) {
+    plain_label(ctx, look, js.theme, ui::StyleName::strong, colors.ink, "Cuts off the roll");
+    if (cuts_table) cuts_table(screen::fitting_layout_run(js) == nullptr);
+  }
   if (!js.editor || js.editor->plan.carpet_on) return;
   const ui::panel::TextButtonEntry turn_on[] = {
       {"Turn on", "Turn on to lay carpet out on the plan and cut it from the roll"}};
@@ -337,11 +347,16 @@ std::optional<std::size_t> text_buttons_row(ui::FrameContext& ctx, const ui::UiL
                                             label, buttons);
 }
 
+bool compact_carpet_to_order_shows(const screen::JobScreen& js) {
+  return seams_cuts_show(js) || (js.editor && !js.editor->plan.carpet_on);
+}
+
 void carpet_to_order(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& look,
-                     const ui::ThemeColors& colors, bool compact, commands::CommandHost* host) {
+                     const ui::ThemeColors& colors, bool compact, commands::CommandHost* host,
+                     const CutsTableEntry& cuts_table) {
   screen::update_carpet_layout(js);
   if (compact) {
-    compact_form(js, ctx, look, colors, host);
+    compact_form(js, ctx, look, colors, host, cuts_table);
   } else {
     full_form(js, ctx, look, colors);
   }

@@ -13,6 +13,7 @@
 //
 // Interface thread only, once per frame; it never waits for the layout.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,9 +32,17 @@
 namespace plyfold::app::jobpanel {
 
 // With `compact` the job panel's form; `host` carries out Turn on there
-// and may be null in the full form.
+// and may be null in the full form. The compact form's Seams view draws
+// its cuts through `cuts_table` (given whether the layout is stale), which
+// lives above this library.
+using CutsTableEntry = std::function<void(bool stale)>;
 void carpet_to_order(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& look,
-                     const ui::ThemeColors& colors, bool compact, commands::CommandHost* host);
+                     const ui::ThemeColors& colors, bool compact, commands::CommandHost* host,
+                     const CutsTableEntry& cuts_table = {});
+
+// Whether the compact form draws anything: the cuts in a Seams view with
+// rooms laid, or the job's carpet off.
+bool compact_carpet_to_order_shows(const screen::JobScreen& js);
 
 // The texts of a carpet's order line: "40'0" and " off a 12'0 roll" with
 // its share ("waste 8.1%"), or in the long form ", 1 cut, 2 seams" and no

@@ -58,27 +58,6 @@ void row_rule(const ui::ThemeColors& colors) {
   ImGui::Dummy({width, thick});
 }
 
-// The problems that stop the plan in their warning box, a 3-point bar down
-// its left edge.
-void problems_box(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
-                  const ui::ThemeColors& colors, const std::vector<std::string>& problems) {
-  warning_frame(ctx, theme, colors, "Problems", [&] {
-    ImFont* body = style_font(look, theme, ui::StyleName::body);
-    if (body) ImGui::PushFont(body);
-    ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.ink));
-    std::size_t n = 0;
-    for (const std::string& problem : problems) {
-      const ImVec2 line_at = ImGui::GetCursorScreenPos();
-      ImGui::TextUnformatted(problem.data(), problem.data() + problem.size());
-      const ImVec2 end = ImGui::GetItemRectMax();
-      ctx.log_node(ui::id("plan problem", n++), ui::AccessRole::label, problem,
-                   {line_at.x, line_at.y, end.x, end.y});
-    }
-    ImGui::PopStyleColor();
-    if (body) ImGui::PopFont();
-  });
-}
-
 // "1 room", "2 rooms, 1 flight of stairs", or "Not used yet".
 std::string use_words(const plan::RoomsAndFlights& use) {
   std::string words;
@@ -338,7 +317,7 @@ void job_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::Panel
   if (properties_above) host.picked_properties(js, ctx, args);
   if (!js.editor) {
     ui::properties_heading(ctx, args.look, args.theme, colors, area_id(), "Needs a look");
-    problems_box(ctx, args.look, args.theme, colors, js.no_plan);
+    plan_problems_box(ctx, args.look, args.theme, colors, js.no_plan);
     return;
   }
   customer_section(js, ctx, args.look, colors);

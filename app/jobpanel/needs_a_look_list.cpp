@@ -164,6 +164,24 @@ void warning_frame(ui::FrameContext& ctx, const ui::Theme& theme, const ui::Them
   ImGui::Dummy({width, bottom - at.y});
 }
 
+std::string plan_problems_heading(std::size_t count) {
+  const std::string tail = ": the measured numbers don't add up here.";
+  if (count == 1) return "1 problem stops the plan" + tail;
+  return std::to_string(count) + " problems stop the plan" + tail;
+}
+
+void plan_problems_box(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                       const ui::ThemeColors& colors, const std::vector<std::string>& problems) {
+  warning_frame(ctx, theme, colors, "Problems", [&] {
+    ui::wrapped_text(ctx, look, theme, ui::StyleName::strong, colors.warn_ink,
+                     plan_problems_heading(problems.size()), ui::id("plan problems heading"));
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+      ui::wrapped_text(ctx, look, theme, ui::StyleName::body, colors.warn_text, problems[i],
+                       ui::id("plan problem", i));
+    }
+  });
+}
+
 bool list_toggle_header(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                         const ui::ThemeColors& colors, const std::string& text, bool open) {
   const ui::UiId id = ui::id("list toggle", text);
@@ -225,6 +243,7 @@ void needs_a_look_list(screen::JobScreen& js, ui::FrameContext& ctx, const ui::U
     return;
   }
   carpet_to_order(js, ctx, look, colors, false, nullptr);
+  js.lit_spots.clear();  // lit again below while a row is under the pointer
   const std::vector<store::ReviewItem> all = needs_a_look_items(js);
   const std::vector<store::ReviewItem> open = store::keep_open_review_items(all);
   std::vector<store::ReviewItem> looked;

@@ -42,4 +42,11 @@ bool list_toggle_header(ui::FrameContext& ctx, const ui::UiLook& look, const ui:
 void warning_frame(ui::FrameContext& ctx, const ui::Theme& theme, const ui::ThemeColors& colors,
                    const std::string& label, const std::function<void()>& body);
 
+// The problems of a job whose numbers give no plan, in the warning frame:
+// "1 problem stops the plan: …" or "<n> problems stop the plan: …" in
+// `strong` and `warn-ink`, then each problem on its line in `warn-text`.
+std::string plan_problems_heading(std::size_t count);
+void plan_problems_box(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                       const ui::ThemeColors& colors, const std::vector<std::string>& problems);
+
 }  // namespace plyfold::app::jobpanel

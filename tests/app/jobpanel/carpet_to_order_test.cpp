@@ -154,6 +154,23 @@ TEST_F(CarpetToOrderDrawn, CarpetOffShowsTheFloorAndTheCompactFormTurnsItOn) {
   EXPECT_EQ(js.editor->undo_steps.back().label, "carpet on");
 }
 
+TEST_F(CarpetToOrderDrawn, TheCompactSeamsViewShowsTheCutsOffTheRoll) {
+  apply({carpet_of(40 * feet)});
+  compact = true;
+  frame();
+  EXPECT_FALSE(compact_carpet_to_order_shows(js));  // the Plan view, carpet on
+  EXPECT_FALSE(shows("Cuts off the roll"));
+  js.seams_view = true;
+  EXPECT_TRUE(compact_carpet_to_order_shows(js));
+  std::vector<bool> tables;
+  ui.frame([&](ui::FrameContext& ctx) {
+    carpet_to_order(js, ctx, ui.look, js.theme.colors(ui::ThemeKind::light), true, &host,
+                    [&](bool stale) { tables.push_back(stale); });
+  });
+  EXPECT_TRUE(shows("Cuts off the roll"));
+  EXPECT_EQ(tables, std::vector<bool>{false});
+}
+
 TEST_F(CarpetToOrderDrawn, TheCutsViewShowsOnlyTheTotal) {
   apply({carpet_of(40 * feet)});
   js.seams_view = true;

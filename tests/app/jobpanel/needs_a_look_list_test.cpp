@@ -176,6 +176,19 @@ TEST_F(NeedsALookDrawn, ARoomWithNoProductCanBeShownButNotMarked) {
   EXPECT_TRUE(js.job_summary_open_picked);
 }
 
+TEST(PlanProblemsHeading, OneProblemStopsManyStop) {
+  EXPECT_EQ(plan_problems_heading(1),
+            "1 problem stops the plan: the measured numbers don't add up here.");
+  EXPECT_EQ(plan_problems_heading(2),
+            "2 problems stop the plan: the measured numbers don't add up here.");
+}
+
+// The wording of a box with no problem in it is left as written.
+TEST(PlanProblemsHeading, ZeroProblemsStopThePlanAsWritten) {
+  EXPECT_EQ(plan_problems_heading(0),
+            "0 problems stop the plan: the measured numbers don't add up here.");
+}
+
 TEST(ShowReviewItem, AMeasuredFlightIsPickedAndTheRoomsCleared) {
   screen::JobScreen js = test::baker_screen();
   // The plan drew no room for the flight (as when it leaves it off).
