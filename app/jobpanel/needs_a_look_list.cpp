@@ -251,6 +251,7 @@ void needs_a_look_list(screen::JobScreen& js, ui::FrameContext& ctx, const ui::U
                        [](const store::ReviewItem& item) { return item.looked; });
   const float spacing = std::round(theme.length(ui::LengthName::space_3) * 32) / 32;
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, spacing});
+  ImGui::Dummy({1, 0});  // the list stands a full gap below carpet to order
 
   ListClicks clicks;
   bool fold_clicked = false;
