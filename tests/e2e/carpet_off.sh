@@ -3,7 +3,7 @@
 # ctest -L gui inside xvfb-run): opened from the Jobs screen by a
 # double-click, nothing picked, the job panel says "Carpet: off for this
 # job" with "Turn on"; a click on Turn on and Ctrl+S save a layout that no
-# longer turns the carpet off.
+# longer turns the carpet off, and the job summary lists the carpet to order.
 #   carpet_off.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh
@@ -42,6 +42,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ "$carpet" != false ] || fail "the saved layout still turns the carpet off"
+node_rect label 'Carpet to order' >/dev/null || fail "the job summary has no Carpet to order"
 sleep 0.3
 import -window root "$shots/carpet_on.png"
 trap - EXIT
