@@ -22,6 +22,7 @@
 #include "app/job_host.hpp"
 #include "app/jobpanel/customer_section.hpp"
 #include "app/jobpanel/job_panel.hpp"
+#include "app/jobpanel/needs_a_look_list.hpp"
 #include "app/library/library_picker.hpp"
 #include "app/props/picked_details.hpp"
 #include "app/screen/carpet_layout.hpp"
@@ -197,6 +198,12 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
     properties.customer_section = [](screen::JobScreen& js, ui::FrameContext& ctx,
                                      const screen::PanelArgs& args) {
       jobpanel::customer_section(js, ctx, args.look, args.theme.colors(args.kind));
+    };
+  }
+  if (!properties.job_summary_body) {
+    properties.job_summary_body = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                                     const screen::PanelArgs& args) {
+      jobpanel::needs_a_look_list(js, ctx, args.look, args.theme.colors(args.kind));
     };
   }
   parts.inspector = [properties = std::move(properties)](screen::JobScreen& js,

@@ -8,6 +8,7 @@
 #include "app/canvas/start_corner_edits.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/jobpanel/carpet_to_order.hpp"
 #include "app/jobpanel/customer_section.hpp"
 #include "app/jobpanel/needs_a_look_fetch.hpp"
 #include "app/jobpanel/notes_commit.hpp"
@@ -17,12 +18,14 @@
 #include "app/props/joists_section.hpp"
 #include "app/props/picked_details.hpp"
 #include "app/screen/carpet_commands.hpp"
+#include "app/screen/carpet_layout.hpp"
 #include "app/screen/job_commands.hpp"
 #include "app/screen/room_carpet_edits.hpp"
 #include "app/screen/save_job.hpp"
 #include "app/settings/setting_values.hpp"
 #include "app/settings/settings_window.hpp"
 #include "app/ui/ui_memory.hpp"
+#include "app/views/cuts_view.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/edit/cut_out.hpp"
 #include "plan/edit/door_edits.hpp"
@@ -417,6 +420,23 @@ void JobHost::room_carpet_command(screen::JobScreen& js, commands::CarpetCommand
       screen::room_carpet_command(js, screen::CarpetReset{});
       return;
   }
+}
+
+bool JobHost::carpet_to_order(screen::JobScreen& js, ui::FrameContext& ctx,
+                              const screen::PanelArgs& args) {
+  // The Seams view's cuts need the layout brought up to date first; a Plan
+  // view with the carpet on shows nothing here and starts no layout.
+  if (js.seams_view && !js.cuts_view) screen::update_carpet_layout(js);
+  if (!jobpanel::compact_carpet_to_order_shows(js)) return false;
+  const ui::ThemeColors& colors = args.theme.colors(args.kind);
+  jobpanel::carpet_to_order(js, ctx, args.look, colors, true, this, [&](bool stale) {
+    views::cuts_table(js, ctx, args.look, args.theme, colors, stale, false,
+                      [](screen::JobScreen& s) {
+                        JobHost host;
+                        host.toggle_job_settings(s);
+                      });
+  });
+  return true;
 }
 
 void JobHost::apply_carpet_switch(screen::JobScreen& js, bool on) {

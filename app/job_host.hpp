@@ -79,6 +79,8 @@ class JobHost : public commands::CommandHost {
   void room_carpet_command(screen::JobScreen& js, commands::CarpetCommand command,
                            units::Length shift) override;
   void apply_carpet_switch(screen::JobScreen& js, bool on) override;
+  bool carpet_to_order(screen::JobScreen& js, ui::FrameContext& ctx,
+                       const screen::PanelArgs& args) override;
   const layout::CarpetLayout* latest_carpet_layout(const screen::JobScreen& js) override;
   bool has_patterned_carpet(const screen::JobScreen& js) override;
   void apply_carpet_switch(screen::JobScreen& js, std::string_view room_id, bool on) override;

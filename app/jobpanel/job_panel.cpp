@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/jobpanel/customer_section.hpp"
+#include "app/jobpanel/needs_a_look_list.hpp"
 #include "app/screen/carpet_layout.hpp"
 #include "app/ui/button.hpp"
 #include "app/ui/empty_state.hpp"
@@ -55,58 +56,6 @@ void row_rule(const ui::ThemeColors& colors) {
   ui::panel::stroke_line(ImGui::GetWindowDrawList(), {at.x, at.y + thick / 2},
                          {at.x + width, at.y + thick / 2}, colors.row_border, thick);
   ImGui::Dummy({width, thick});
-}
-
-// The problems that stop the plan in their warning box, a 3-point bar down
-// its left edge.
-void problems_box(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
-                  const ui::ThemeColors& colors, const std::vector<std::string>& problems) {
-  const float stroke = static_cast<float>(colors.stroke_rule);
-  const float o = std::round(std::clamp(stroke - 1, 0.0f, 8.0f));
-  const float radius = ui::panel::corner_radius(theme.length(ui::LengthName::radius_card));
-  const float left_pad = 15 - o;
-  const float pad = 12 - o;
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
-  dl->ChannelsSplit(2);
-  dl->ChannelsSetCurrent(1);
-  ImGui::SetCursorScreenPos({at.x + left_pad, at.y + pad});
-  ImGui::BeginGroup();
-  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - left_pad - pad);
-  ImFont* body = style_font(look, theme, ui::StyleName::body);
-  if (body) ImGui::PushFont(body);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.ink));
-  std::size_t n = 0;
-  for (const std::string& problem : problems) {
-    const ImVec2 line_at = ImGui::GetCursorScreenPos();
-    ImGui::TextUnformatted(problem.data(), problem.data() + problem.size());
-    const ImVec2 end = ImGui::GetItemRectMax();
-    ctx.log_node(ui::id("plan problem", n++), ui::AccessRole::label, problem,
-                 {line_at.x, line_at.y, end.x, end.y});
-  }
-  ImGui::PopStyleColor();
-  if (body) ImGui::PopFont();
-  ImGui::PopTextWrapPos();
-  ImGui::EndGroup();
-  const float bottom = ImGui::GetItemRectMax().y + pad;
-  dl->ChannelsSetCurrent(0);
-  const ImVec2 low{at.x + width, bottom};
-  dl->AddRectFilled(at, low, ui::im_color(colors.warn_bg), radius);
-  if (stroke > 0) {
-    dl->AddRect({at.x + stroke / 2, at.y + stroke / 2}, {low.x - stroke / 2, low.y - stroke / 2},
-                ui::im_color(colors.warn_ring), radius, 0, stroke);
-  }
-  dl->ChannelsSetCurrent(1);
-  dl->AddRectFilled(at, {at.x + 3, bottom}, ui::im_color(colors.warn_bar), radius,
-                    ImDrawFlags_RoundCornersLeft);
-  dl->ChannelsMerge();
-  ctx.log_node(ui::id("problems box"), ui::AccessRole::group, "Problems",
-               {at.x, at.y, low.x, low.y});
-  ctx.log_node(ui::id("problems bar"), ui::AccessRole::image, "Problems bar",
-               {at.x, at.y, at.x + 3, bottom});
-  ImGui::SetCursorScreenPos(at);
-  ImGui::Dummy({width, bottom - at.y});
 }
 
 // "1 room", "2 rooms, 1 flight of stairs", or "Not used yet".
@@ -368,7 +317,7 @@ void job_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::Panel
   if (properties_above) host.picked_properties(js, ctx, args);
   if (!js.editor) {
     ui::properties_heading(ctx, args.look, args.theme, colors, area_id(), "Needs a look");
-    problems_box(ctx, args.look, args.theme, colors, js.no_plan);
+    plan_problems_box(ctx, args.look, args.theme, colors, js.no_plan);
     return;
   }
   customer_section(js, ctx, args.look, colors);

@@ -38,6 +38,7 @@
 #include "app/screen/ribbon_fold_save.hpp"
 #include "app/screen/settings_state.hpp"
 #include "app/screen/toast.hpp"
+#include "app/screen/total_flash.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/shop/shop_store.hpp"
 #include "app/store/autosave.hpp"
@@ -423,6 +424,13 @@ struct JobScreen {
   LayoutHooks layout_hooks;
   // The review items as last worked out (app/jobpanel/needs_a_look_fetch.hpp).
   NeedsALookCache needs_a_look;
+  // The needs-a-look list: its Looked at section open, every open item
+  // shown (not just the first three), and the doors the plan marks while
+  // an item's row is under the pointer (a plan room's id, a door index).
+  bool looked_at_open = false;
+  bool all_open_items_shown = false;
+  std::vector<std::pair<std::string, std::uint64_t>> lit_spots;
+  TotalFlash total_flash;  // Carpet to order's square-yard total
   // Hover across the roll pictures, the Cuts table and the plan: job-wide
   // cut positions, and a piece as (room offset, room index, piece index).
   std::optional<std::uint64_t> strip_hovered_cut;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "job/lookup.hpp"
+#include "job/review/looked.hpp"
 #include "plan/job_words.hpp"
 #include "plan/undo.hpp"
 
@@ -61,6 +62,22 @@ void set_job_notes(PlanEditor& editor, const std::vector<std::string>& notes) {
       job.notes.reset();
     else
       job.notes = notes;
+  });
+}
+
+bool mark_looked_edit(PlanEditor& editor, const std::string& key, bool looked,
+                      bool drop_reader_counts) {
+  return edit_job_with_undo(editor, looked ? "done with a look" : "look again", [&](job::Job& job) {
+    std::optional<std::vector<std::string>> list = job.looked;
+    job::review::drop_other_reader_counts(list, key, drop_reader_counts);
+    if (looked) {
+      if (!list) list.emplace();
+      if (std::find(list->begin(), list->end(), key) == list->end()) list->push_back(key);
+    } else {
+      job::review::drop_looked_key(list, key);
+    }
+    if (list && list->empty()) list.reset();
+    job.looked = std::move(list);
   });
 }
 

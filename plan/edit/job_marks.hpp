@@ -33,6 +33,15 @@ bool set_customer_and_number(PlanEditor& editor, const job::Customer& customer,
 // No notes when the list is empty.
 void set_job_notes(PlanEditor& editor, const std::vector<std::string>& notes);
 
+// Marks a review item looked at (`looked` true) or puts it back, by its
+// key, in the job's looked list, labelled "done with a look" or "look
+// again". With `drop_reader_counts` (the item counts the sheet reader's
+// numbers) every other reader's count note goes first, so the one kept is
+// this item's. Marking a key already there changes nothing. True when a
+// step was recorded.
+bool mark_looked_edit(PlanEditor& editor, const std::string& key, bool looked,
+                      bool drop_reader_counts);
+
 // Locks (or unlocks) the rooms. A merge's id stands for its parts, in the
 // merge's order, and never enters the list itself. Every entry of those
 // rooms already listed is taken out first, so locking again moves a room

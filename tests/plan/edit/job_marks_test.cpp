@@ -104,6 +104,45 @@ TEST(JobMarks, EachEditIsOneStepWithItsLabel) {
   for (const Row& row : rows) check_row(row, start);
 }
 
+TEST(MarkLookedEdit, MarksPutsBackAndKeepsOneReaderCount) {
+  using List = std::vector<std::string>;
+  const std::string reader_new = "The reader found 7 numbers on the photo";
+  const Row rows[] = {
+      {"mark one", [](PlanEditor& e) { mark_looked_edit(e, "Den: seam", true, false); },
+       [](job::Job& j) {
+         j.looked = List{"Old note", "3 numbers on the photo", "Den: seam"};
+       },
+       "done with a look"},
+      {"mark one already there",
+       [](PlanEditor& e) { mark_looked_edit(e, "Old note", true, false); }, [](job::Job&) {},
+       std::nullopt},
+      {"put back one of two", [](PlanEditor& e) { mark_looked_edit(e, "Old note", false, false); },
+       [](job::Job& j) { j.looked = List{"3 numbers on the photo"}; }, "look again"},
+      {"a reader item drops the other count notes",
+       [&](PlanEditor& e) { mark_looked_edit(e, reader_new, true, true); },
+       [&](job::Job& j) {
+         j.looked = List{"Old note", reader_new};
+       },
+       "done with a look"},
+      {"putting back a key not there",
+       [](PlanEditor& e) { mark_looked_edit(e, "Z", false, false); }, [](job::Job&) {},
+       std::nullopt},
+  };
+  job::Job start = open_job();
+  start.looked = List{"Old note", "3 numbers on the photo"};
+  for (const Row& row : rows) check_row(row, start);
+}
+
+TEST(MarkLookedEdit, PuttingBackTheLastEntryRemovesTheList) {
+  job::Job start = open_job();
+  start.looked = std::vector<std::string>{"Den: seam"};
+  PlanEditor editor = open_editor(start);
+  EXPECT_TRUE(mark_looked_edit(editor, "Den: seam", false, false));
+  EXPECT_FALSE(editor.job.looked.has_value());
+  EXPECT_TRUE(mark_looked_edit(editor, "Den: seam", true, false));
+  EXPECT_EQ(editor.job.looked, std::vector<std::string>{"Den: seam"});
+}
+
 TEST(JobMarks, TheSameMarkTwiceIsOneStep) {
   PlanEditor editor = open_editor();
   EXPECT_TRUE(quoted_mark_edit(editor, "2026-10-02"));
