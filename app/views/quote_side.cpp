@@ -326,6 +326,7 @@ void quote_side_panel(screen::JobScreen& screen, ui::FrameContext& ctx,
   QuoteListInputs in;
   in.title = report::quote_title_text(screen.quoting_program);
   in.quoted = progress.quoted.has_value();
+  in.updating = screen.quote_rows.updating;
   in.rows = rows.get();
   in.ticks = &ticks;
   quote_rows_list(ctx, look, theme, colors, in, action);

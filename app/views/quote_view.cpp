@@ -9,7 +9,7 @@
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/ui_memory.hpp"
-#include "app/views/quote_rows.hpp"
+#include "app/views/quote_copy_rows.hpp"
 
 namespace plyfold::app::views {
 
@@ -111,7 +111,8 @@ void quote_rows_list(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Th
   const auto draw_row = [&](std::size_t i) {
     const QuoteRowAction a =
         quote_copy_row(ctx, look, theme, colors, rows[i], quote_tick_state(*in.ticks, rows[i]),
-                       flags[i].show_button, flags[i].next);
+                       flags[i].show_button, flags[i].next,
+                       in.updating && rows[i].section == QuoteSection::carpet);
     if (a.kind == QuoteRowAction::Kind::copied) action = {QuoteSideAction::Kind::copied, a.row, {}};
     if (a.kind == QuoteRowAction::Kind::go_to) action = {QuoteSideAction::Kind::go_to, a.row, {}};
   };

@@ -36,6 +36,7 @@ std::string rooms_fold_text(std::size_t rooms);
 struct QuoteListInputs {
   std::string title;
   bool quoted = false;
+  bool updating = false;  // the carpet is being laid out again
   const std::vector<report::QuoteRow>* rows = nullptr;
   const ui::QuoteTicks* ticks = nullptr;
 };

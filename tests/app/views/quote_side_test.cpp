@@ -330,3 +330,52 @@ TEST(QuoteRowsList, CopyPutsTheValueOnTheClipboardAndTheNextMarkMoves) {
 
 }  // namespace
 }  // namespace plyfold::app::views
+
+namespace plyfold::app::views {
+namespace {
+
+TEST(QuoteRowsList, CarpetFiguresShowUpdatingWhileTheLayoutIsRedoneAndStillCopy) {
+  ui::test::UiHarness h;
+  report::QuoteRow carpet = quote_row("carpet-sy", "112.40 SY", "112.40");
+  carpet.section = report::QuoteSection::carpet;
+  carpet.figure = true;
+  const std::vector<report::QuoteRow> rows = {carpet};
+  const ui::QuoteTicks ticks;
+  QuoteSideAction action;
+  bool updating = true;
+  const auto body = [&](ui::FrameContext& ctx) {
+    QuoteListInputs in;
+    in.rows = &rows;
+    in.ticks = &ticks;
+    in.updating = updating;
+    action = {};
+    quote_rows_list(ctx, h.look, h.theme(), h.colors(), in, action);
+  };
+  h.frame(body);
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, "112.40 square yards"));
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, "Updating"));
+  const ui::AccessNode* copy = h.ctx.find_node(ui::AccessRole::button, "Copy carpet-sy");
+  ASSERT_TRUE(copy);
+  h.click(copy->rect, body);
+  EXPECT_EQ(h.clipboard, "112.40");
+  EXPECT_EQ(action.kind, QuoteSideAction::Kind::copied);
+  updating = false;
+  h.frame(body);
+  EXPECT_FALSE(h.ctx.find_node(ui::AccessRole::label, "Updating"));
+}
+
+TEST(QuoteSidePanel, AJobThatDidntOpenHasNothingToQuote) {
+  ui::test::UiHarness h;
+  JobScreen closed;
+  RecordingHost host;
+  h.frame([&](ui::FrameContext& ctx) {
+    const screen::PanelArgs args{h.look, h.theme(), ui::ThemeKind::light, {0, 0, 1200, 800}};
+    quote_side_panel(closed, ctx, args, host);
+  });
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label,
+                              "This job didn't open, so there's nothing to quote yet."));
+  EXPECT_FALSE(h.ctx.find_node(ui::AccessRole::label, "Done so far"));
+}
+
+}  // namespace
+}  // namespace plyfold::app::views

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/views/quote_rows.hpp"
+#include "app/views/quote_copy_rows.hpp"
 #include "app/views/quote_view.hpp"
 
 namespace plyfold::app::views {

@@ -58,9 +58,12 @@ bool quote_group_header(ui::FrameContext& ctx, const ui::UiLook& look, const ui:
                         const ui::ThemeColors& colors, std::string_view title,
                         const std::optional<QuoteHeaderFold>& fold = std::nullopt);
 
-// One row at the cursor, the whole width.
+// One row at the cursor, the whole width. `updating`: the row's figure
+// is from before the carpet layout now being made, so it is muted with
+// "Updating" after it (and still copies).
 QuoteRowAction quote_copy_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                               const ui::ThemeColors& colors, const report::QuoteRow& row,
-                              const QuoteTickState& state, bool show_button, bool highlight);
+                              const QuoteTickState& state, bool show_button, bool highlight,
+                              bool updating = false);
 
 }  // namespace plyfold::app::views

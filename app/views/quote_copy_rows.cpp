@@ -1,4 +1,4 @@
-#include "app/views/quote_rows.hpp"
+#include "app/views/quote_copy_rows.hpp"
 
 #include <imgui.h>
 
@@ -155,7 +155,8 @@ bool quote_group_header(ui::FrameContext& ctx, const ui::UiLook& look, const ui:
 
 QuoteRowAction quote_copy_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                               const ui::ThemeColors& colors, const report::QuoteRow& row,
-                              const QuoteTickState& state, bool show_button, bool highlight) {
+                              const QuoteTickState& state, bool show_button, bool highlight,
+                              bool updating) {
   ImDrawList& list = *ImGui::GetWindowDrawList();
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const float width = ImGui::GetContentRegionAvail().x;
@@ -170,8 +171,8 @@ QuoteRowAction quote_copy_row(ui::FrameContext& ctx, const ui::UiLook& look, con
   if (has_fix) {
     lines.push_back({row.text, value_font, colors.muted});
   } else if (row.figure) {
-    lines.push_back(
-        {quote_unit_words(row.text), style_font(look, theme, ui::StyleName::key), colors.ink});
+    lines.push_back({quote_unit_words(row.text), style_font(look, theme, ui::StyleName::key),
+                     updating ? colors.muted : colors.ink});
   } else {
     lines.push_back({row.text, value_font, colors.ink});
   }
@@ -205,6 +206,13 @@ QuoteRowAction quote_copy_row(ui::FrameContext& ctx, const ui::UiLook& look, con
     paint_text(list, lines[i].font, {rect.left + edge + label_wrap + 16, y}, lines[i].text,
                lines[i].colour, value_width);
     ctx.log_node(ui::id("quote-value", row.key, i), ui::AccessRole::label, lines[i].text, rect);
+    if (i == 0 && updating && row.figure) {
+      const float after = text_size(lines[0].font, lines[0].text, value_width).x;
+      paint_text(list, small,
+                 {rect.left + edge + label_wrap + 22 + after, y + heights[0] - small.size * 1.3f},
+                 "Updating", colors.muted);
+      ctx.log_node(ui::id("quote-updating", row.key), ui::AccessRole::label, "Updating", rect);
+    }
     y += heights[i] + line_gap;
   }
 
