@@ -30,6 +30,7 @@
 #include "app/settings/settings_window.hpp"
 #include "app/settings/shortcuts_window.hpp"
 #include "app/views/cuts_view.hpp"
+#include "app/views/quote_side.hpp"
 #include "app/views/roll_strip.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/walls/leftover_walls.hpp"
@@ -217,6 +218,13 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
     // The worker wakes the window once the document is ready; until then
     // the frame has nothing to look at.
     (void)views::finish_work_order(js, print_seams(host, js), ctx.repaint_handle);
+  };
+  // The Quote step's centre; the Work order view draws nothing here yet.
+  parts.step_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                         const screen::PanelArgs& args) {
+    if (!js.quote_view) return;
+    JobHost host;
+    views::quote_side_panel(js, ctx, args, host);
   };
   parts.plan_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) {

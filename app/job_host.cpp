@@ -26,6 +26,7 @@
 #include "app/settings/settings_window.hpp"
 #include "app/ui/ui_memory.hpp"
 #include "app/views/cuts_view.hpp"
+#include "app/views/quote_side.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/edit/cut_out.hpp"
 #include "plan/edit/door_edits.hpp"
@@ -395,6 +396,13 @@ void JobHost::commit_product_typing(screen::JobScreen& js) { library::commit_pro
 
 void JobHost::go_to_job_product(screen::JobScreen& js, std::size_t index) {
   library::go_to_job_product(js, *this, index);
+}
+void JobHost::show_job_product(screen::JobScreen& js, std::size_t index) {
+  library::show_job_product(js, index);
+}
+void JobHost::set_quoted_mark(screen::JobScreen& js, bool on) { views::set_quoted_mark(js, on); }
+void JobHost::job_summary_action(screen::JobScreen& js, std::uint8_t kind) {
+  views::job_summary_action(js, *this, kind);
 }
 void JobHost::add_job_product(screen::JobScreen& js, bool hard_surface) {
   library::add_job_product(js, hard_surface);

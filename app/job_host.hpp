@@ -69,6 +69,11 @@ class JobHost : public commands::CommandHost {
                           const screen::PanelArgs& args) override;
   void commit_product_typing(screen::JobScreen& js) override;
   void go_to_job_product(screen::JobScreen& js, std::size_t index) override;
+  void show_job_product(screen::JobScreen& js, std::size_t index) override;
+  // Dated today; the strip says so only when the job changed.
+  void set_quoted_mark(screen::JobScreen& js, bool on) override;
+  // The ribbon's next-step button (a kind past 5 does nothing).
+  void job_summary_action(screen::JobScreen& js, std::uint8_t kind) override;
   void add_job_product(screen::JobScreen& js, bool hard_surface) override;
   void open_product_window(screen::JobScreen& js, std::size_t index) override;
   void close_product_window(screen::JobScreen& js) override;

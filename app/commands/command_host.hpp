@@ -24,6 +24,7 @@
 #include "app/screen/job_screen.hpp"
 #include "app/screen/leave_intent.hpp"
 #include "app/store/job_progress.hpp"
+#include "app/store/review_items.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/input_readers.hpp"
 #include "geom/point.hpp"
@@ -120,6 +121,11 @@ class CommandHost {
   virtual void open_product_window(JobScreen&, std::size_t /*index*/) {}
   virtual void close_product_window(JobScreen&) {}
   virtual void go_to_job_product(JobScreen&, std::size_t /*index*/) {}
+  // The job product at the index in the job panel's product editor.
+  virtual void show_job_product(JobScreen&, std::size_t /*index*/) {}
+  // A review item shown where it is: its room picked on the plan, or its
+  // numbers on the sheet photo.
+  virtual void show_review_item(JobScreen&, const store::ReviewItem&) {}
   virtual void add_job_product(JobScreen&, bool /*hard_surface*/) {}
 
   // The plan's editor actions the tools call.

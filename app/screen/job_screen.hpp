@@ -35,6 +35,7 @@
 #include "app/screen/pan_zoom.hpp"
 #include "app/screen/plan_picks.hpp"
 #include "app/screen/product_editor_state.hpp"
+#include "app/screen/quote_rows_cache.hpp"
 #include "app/screen/ribbon_fold_save.hpp"
 #include "app/screen/settings_state.hpp"
 #include "app/screen/toast.hpp"
@@ -431,6 +432,7 @@ struct JobScreen {
   bool all_open_items_shown = false;
   std::vector<std::pair<std::string, std::uint64_t>> lit_spots;
   TotalFlash total_flash;  // Carpet to order's square-yard total
+  QuoteRowsCache quote_rows;  // the Quote step's rows (app/views/quote_side.hpp)
   // Hover across the roll pictures, the Cuts table and the plan: job-wide
   // cut positions, and a piece as (room offset, room index, piece index).
   std::optional<std::uint64_t> strip_hovered_cut;

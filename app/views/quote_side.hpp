@@ -1,0 +1,76 @@
+#pragma once
+// The Quote step: at the left, in a framed card, the rows to copy into
+// the shop's quoting program; at the right, in the "quote-side" scroll
+// area, the cards "Done so far", "With the customer", "The plan" and
+// "Needs a look". The panel carries out what they report: a row copied is
+// ticked and named on the message strip, a fix opens where the value is
+// typed in, an item is shown on the plan, Save as PDF saves the work
+// order, the Quoted mark comes off, Back to the plan leaves the step.
+//
+// Also here, shared with the ribbon and the menus: the cached quote rows,
+// the Quoted mark, and the ribbon's next-step button.
+//
+// The rows are never made by laying carpet out on this thread: while no
+// background layout fits the plan, the last rows stay and are marked as
+// being made again. Interface thread only, inside a frame.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/commands/command_host.hpp"
+#include "app/screen/job_frame.hpp"
+#include "app/screen/job_screen.hpp"
+#include "app/store/review_items.hpp"
+#include "app/ui/frame_context.hpp"
+#include "app/views/quote_action.hpp"
+#include "app/views/quote_ticks.hpp"
+
+namespace plyfold::app::views {
+
+// The right column's width for the view's width: 28% of it, held to 300
+// to 360.
+float quote_side_width(float available);
+
+// The open job's rows, rebuilt only when the editor's change count or the
+// settings in force moved (or while they are being made again); none when
+// the job file didn't open, or before the first rows exist.
+screen::SharedQuoteRows quote_numbers_cached(screen::JobScreen& screen);
+
+// The Quoted mark put on (dated `today`, of which the first ten
+// characters are kept) or taken off, as one undo step; the strip says so
+// only when the job changed.
+void set_quoted_mark_on(screen::JobScreen& screen, bool on, std::string_view today);
+// The same dated by the computer's clock.
+void set_quoted_mark(screen::JobScreen& screen, bool on);
+
+// The words, a full stop unless they end in one, then " Its room is
+// picked on the plan.".
+std::string picked_room_sentence(std::string_view words);
+
+// The ribbon's next-step button: 0 Draw a box, 1 the first open item,
+// 2 and 3 the Quote step, 4 and 5 print the work order. A kind past 5
+// comes from an unchecked command payload and does nothing.
+void job_summary_action(screen::JobScreen& screen, commands::CommandHost& host, std::uint8_t kind);
+
+struct QuoteSideCardsInputs {
+  QuoteRowsTicked ticked;
+  std::optional<std::string> quoted;  // the job's quoted mark, as stored
+  std::vector<store::ReviewItem> items;
+};
+
+// The four cards at the cursor; a report goes into `action`.
+void quote_side_cards(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                      const ui::ThemeColors& colors, const QuoteSideCardsInputs& in,
+                      QuoteSideAction& action);
+
+// Carries out one report of the list or the cards.
+// A copy's tick is kept in `memory` under the job file's path.
+void apply_quote_side_action(screen::JobScreen& screen, commands::CommandHost& host,
+                             ui::UiMemory& memory, const QuoteSideAction& action);
+
+// The whole step in the panel's rectangle.
+void quote_side_panel(screen::JobScreen& screen, ui::FrameContext& ctx,
+                      const screen::PanelArgs& args, commands::CommandHost& host);
+
+}  // namespace plyfold::app::views

@@ -1,0 +1,381 @@
+// The Quote step's side: the cached rows (built once per plan and
+// settings, kept while the carpet is laid out again), the Quoted mark, the
+// ribbon's next-step button with a recording host, and a copy clicked
+// headless, the clipboard captured.
+#include "app/views/quote_side.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/jobpanel/needs_a_look_fetch.hpp"
+#include "app/screen/carpet_layout.hpp"
+#include "app/screen/den_carpet.hpp"
+#include "app/ui/ui_harness.hpp"
+#include "app/views/quote_view.hpp"
+#include "plan/edit/job_marks.hpp"
+#include "plan/edit/job_switches.hpp"
+#include "plan/editor_fixtures.hpp"
+
+namespace plyfold::app::views {
+namespace {
+
+using screen::JobScreen;
+
+// A job screen whose carpet is laid out on threads the test joins.
+struct Fixture {
+  std::shared_ptr<std::vector<std::thread>> threads = std::make_shared<std::vector<std::thread>>();
+  JobScreen screen;
+
+  Fixture() {
+    screen.editor = plan::editor_fixtures::open_editor();
+    screen.file_path = "/jobs/Baker.json";
+    screen.layout_hooks.lay_out = [](const screen::LayoutInputs& inputs) {
+      layout::CarpetLayout carpet = screen::den_carpet_layout();
+      carpet.rules.settings = inputs.settings;
+      layout::JobCarpetLayout result;
+      result.rolls.push_back(layout::RollLayout{std::nullopt, carpet});
+      result.whole = carpet;
+      return result;
+    };
+    screen.layout_hooks.start_thread = [t = threads](std::string, std::function<void()> body) {
+      t->emplace_back(std::move(body));
+      return true;
+    };
+  }
+  ~Fixture() { join(); }
+  Fixture(const Fixture&) = delete;
+  Fixture& operator=(const Fixture&) = delete;
+  void join() {
+    for (std::thread& t : *threads) {
+      if (t.joinable()) t.join();
+    }
+  }
+  void lay_out() {
+    screen::update_carpet_layout(screen);
+    join();
+    screen::update_carpet_layout(screen);
+  }
+};
+
+TEST(QuoteSide, TheSidesWidth) {
+  EXPECT_EQ(quote_side_width(1000), 300);
+  EXPECT_EQ(quote_side_width(1200), 336);
+  EXPECT_EQ(quote_side_width(1500), 360);
+}
+
+TEST(QuoteNumbersCached, BuiltOncePerPlanAndSettings) {
+  Fixture f;
+  f.lay_out();
+  const screen::SharedQuoteRows first = quote_numbers_cached(f.screen);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(quote_numbers_cached(f.screen), first);  // the same list, not a copy
+  EXPECT_EQ(f.screen.quote_rows.builds, 1u);
+
+  // A changed job setting: built again once the layout for it arrives.
+  job::Settings settings = f.screen.editor->job.settings.value_or(job::Settings{});
+  settings.roll = 2'496;  // a 13'0 roll
+  f.screen.editor->job.settings = settings;
+  EXPECT_EQ(quote_numbers_cached(f.screen), first);  // the last rows stand meanwhile
+  EXPECT_TRUE(f.screen.quote_rows.updating);
+  f.join();
+  screen::update_carpet_layout(f.screen);
+  const screen::SharedQuoteRows second = quote_numbers_cached(f.screen);
+  EXPECT_NE(second, first);
+  EXPECT_FALSE(f.screen.quote_rows.updating);
+  EXPECT_EQ(f.screen.quote_rows.builds, 2u);
+
+  // An edit: likewise.
+  ASSERT_TRUE(plan::edit::quoted_mark_edit(*f.screen.editor, "2026-12-01"));
+  f.lay_out();
+  EXPECT_NE(quote_numbers_cached(f.screen), second);
+  EXPECT_EQ(f.screen.quote_rows.builds, 3u);
+}
+
+TEST(QuoteNumbersCached, NoRowsBeforeTheFirstLayoutAndNoneForAJobThatDidntOpen) {
+  Fixture f;
+  EXPECT_FALSE(quote_numbers_cached(f.screen));
+  EXPECT_TRUE(f.screen.quote_rows.updating);
+  f.join();
+  JobScreen closed;
+  EXPECT_FALSE(quote_numbers_cached(closed));
+}
+
+TEST(SetQuotedMark, MarksOnceADayAndTakesOffOnlyAMark) {
+  for (const std::string_view today : {"2026-12-14", "2026-12-14 UTC"}) {
+    SCOPED_TRACE(today);
+    Fixture f;
+    set_quoted_mark_on(f.screen, true, today);
+    EXPECT_EQ(f.screen.editor->job.quoted, "2026-12-14");
+    EXPECT_EQ(f.screen.message_text, "Marked quoted 12-14-2026. Next: print the work order.");
+    const std::size_t steps = f.screen.editor->undo_steps.size();
+    f.screen.message_text.reset();
+    set_quoted_mark_on(f.screen, true, today);
+    EXPECT_EQ(f.screen.editor->undo_steps.size(), steps);
+    EXPECT_FALSE(f.screen.message_text);
+
+    set_quoted_mark_on(f.screen, false, "");
+    EXPECT_FALSE(f.screen.editor->job.quoted);
+    EXPECT_EQ(f.screen.message_text, "Quoted mark taken off.");
+    f.screen.message_text.reset();
+    set_quoted_mark_on(f.screen, false, "");
+    EXPECT_EQ(f.screen.editor->undo_steps.size(), steps + 1);
+    EXPECT_FALSE(f.screen.message_text);
+  }
+}
+
+TEST(PickedRoomSentence, AddsTheFullStopWhenMissing) {
+  EXPECT_EQ(picked_room_sentence("Den has no product."),
+            "Den has no product. Its room is picked on the plan.");
+  EXPECT_EQ(picked_room_sentence("Den has no product"),
+            "Den has no product. Its room is picked on the plan.");
+}
+
+struct RecordingHost : commands::CommandHost {
+  std::vector<std::string> calls;
+  void commit_room_rename(JobScreen&) override { calls.push_back("rename"); }
+  void show_quote_step(JobScreen& s) override {
+    calls.push_back("quote");
+    s.quote_view = true;
+  }
+  void print_work_order(JobScreen&, const ui::RepaintHandle&) override { calls.push_back("print"); }
+  void save_work_order_pdf(JobScreen&, const ui::RepaintHandle&) override {
+    calls.push_back("pdf");
+  }
+  void show_review_item(JobScreen&, const store::ReviewItem& item) override {
+    calls.push_back("show " + item.words);
+  }
+  void open_customer_form(JobScreen&) override { calls.push_back("customer"); }
+  void show_job_product(JobScreen&, std::size_t index) override {
+    calls.push_back("product " + std::to_string(index));
+  }
+  void set_quoted_mark(JobScreen&, bool on) override { calls.push_back(on ? "mark" : "unmark"); }
+};
+
+TEST(JobSummaryAction, EachKind) {
+  struct Case {
+    std::uint8_t kind;
+    std::vector<std::string> calls;
+    bool quote_view;
+  };
+  const Case cases[] = {
+      {0, {"rename"}, false}, {2, {"quote"}, true}, {3, {"quote"}, true}, {4, {"print"}, true},
+      {5, {"print"}, true},   {6, {}, true},        {255, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    Fixture f;
+    f.screen.quote_view = true;
+    RecordingHost host;
+    job_summary_action(f.screen, host, c.kind);
+    EXPECT_EQ(host.calls, c.calls);
+    EXPECT_EQ(f.screen.quote_view, c.quote_view);
+  }
+  Fixture f;
+  f.screen.quote_view = true;
+  RecordingHost host;
+  job_summary_action(f.screen, host, 0);
+  EXPECT_EQ(f.screen.plan_tool, static_cast<std::uint8_t>(commands::PlanTool::box));
+}
+
+TEST(JobSummaryAction, TheFirstOpenItemIsShown) {
+  Fixture f;
+  f.screen.quote_view = true;
+  const std::vector<store::ReviewItem> open =
+      store::keep_open_review_items(jobpanel::needs_a_look_items(f.screen));
+  RecordingHost host;
+  job_summary_action(f.screen, host, 1);
+  EXPECT_FALSE(f.screen.quote_view);
+  ASSERT_FALSE(host.calls.empty());
+  EXPECT_EQ(host.calls.front(), "rename");
+  if (open.empty()) return;
+  EXPECT_EQ(host.calls.back(), "show " + open.front().words);
+  if (!open.front().other_ref && open.front().room) {
+    EXPECT_EQ(f.screen.message_text, picked_room_sentence(open.front().words));
+  }
+}
+
+report::QuoteRow quote_row(std::string key, std::string text, std::optional<std::string> copy,
+                           report::QuoteFixKind fix = report::QuoteFixKind::none) {
+  report::QuoteRow r;
+  r.key = key;
+  r.label = key;
+  r.text = std::move(text);
+  r.copy = std::move(copy);
+  r.fix = {fix, 2};
+  r.section = report::QuoteSection::hard_surface;
+  return r;
+}
+
+TEST(QuoteSideActions, ACopyTicksTheRowAndTheFixesGoWhereTheyAre) {
+  Fixture f;
+  f.screen.quote_view = true;
+  RecordingHost host;
+  ui::UiMemory memory;
+  const report::QuoteRow row = quote_row("oak-sf", "1,234.56 SF", "1234.56");
+  apply_quote_side_action(f.screen, host, memory, {QuoteSideAction::Kind::copied, row, {}});
+  EXPECT_EQ(f.screen.message_text, "Copied 1,234.56 SF");
+  const ui::QuoteTicks ticks = ui::quote_ticks_of_job(memory, "/jobs/Baker.json");
+  EXPECT_EQ(quote_tick_state(ticks, row).tick, QuoteTick::ticked);
+  EXPECT_EQ(quote_tick_state(ticks, quote_row("oak-sf", "1,240 SF", "1240")).tick,
+            QuoteTick::changed);
+  EXPECT_TRUE(ui::quote_ticks_of_job(memory, "/jobs/Other.json").empty());
+  EXPECT_TRUE(f.screen.quote_view);
+
+  store::ReviewItem den_item;
+  den_item.words = "Check the den.";
+  struct Case {
+    QuoteSideAction action;
+    std::string call;
+    bool leaves;
+  };
+  const Case cases[] = {
+      {{QuoteSideAction::Kind::go_to,
+        quote_row("last", "", std::nullopt, report::QuoteFixKind::add_customer),
+        {}},
+       "customer",
+       true},
+      {{QuoteSideAction::Kind::go_to,
+        quote_row("oak", "", std::nullopt, report::QuoteFixKind::set_waste_and_carton),
+        {}},
+       "product 2",
+       true},
+      {{QuoteSideAction::Kind::save_pdf, {}, {}}, "pdf", false},
+      {{QuoteSideAction::Kind::take_off_quoted, {}, {}}, "unmark", false},
+      {{QuoteSideAction::Kind::show_item, {}, den_item}, "show Check the den.", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    f.screen.quote_view = true;
+    host.calls.clear();
+    apply_quote_side_action(f.screen, host, memory, c.action);
+    EXPECT_EQ(host.calls, std::vector<std::string>{c.call});
+    EXPECT_EQ(f.screen.quote_view, !c.leaves);
+  }
+  f.screen.quote_view = true;
+  apply_quote_side_action(f.screen, host, memory, {QuoteSideAction::Kind::leave_view, {}, {}});
+  EXPECT_FALSE(f.screen.quote_view);
+}
+
+TEST(QuoteSideActions, PickTheProductShowsTheFirstCarpetElseProductZero) {
+  job::Product tile;
+  tile.kind = job::ProductKind::boxed;
+  job::Product carpet;
+  struct Case {
+    std::vector<job::Product> products;
+    std::string call;
+  };
+  const Case cases[] = {
+      {{tile, carpet}, "product 1"},
+      {{tile, tile}, "product 0"},
+      {{}, "product 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    Fixture f;
+    job::Layout layout;
+    layout.products = c.products;
+    f.screen.editor->job.layout = layout;
+    RecordingHost host;
+    ui::UiMemory memory;
+    apply_quote_side_action(
+        f.screen, host, memory,
+        {QuoteSideAction::Kind::go_to,
+         quote_row("carpet", "", std::nullopt, report::QuoteFixKind::pick_product),
+         {}});
+    EXPECT_EQ(host.calls, std::vector<std::string>{c.call});
+  }
+}
+
+TEST(QuoteRowsList, CopyPutsTheValueOnTheClipboardAndTheNextMarkMoves) {
+  ui::test::UiHarness h;
+  const std::vector<report::QuoteRow> rows = {
+      quote_row("oak-sf", "1,234.56 SF", "1234.56"),
+      quote_row("oak-cartons", "58 cartons", "58"),
+  };
+  ui::QuoteTicks ticks;
+  QuoteSideAction action;
+  const auto body = [&](ui::FrameContext& ctx) {
+    QuoteListInputs in;
+    in.title = "Type these into your quote";
+    in.rows = &rows;
+    in.ticks = &ticks;
+    action = {};
+    quote_rows_list(ctx, h.look, h.theme(), h.colors(), in, action);
+  };
+  h.frame(body);
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, "Type these into your quote"));
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, "Hard surface"));
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, "1,234.56 square feet") == nullptr);
+  const ui::AccessNode* copy = h.ctx.find_node(ui::AccessRole::button, "Copy oak-sf");
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->rect.right - copy->rect.left, 96);
+  EXPECT_GE(copy->rect.bottom - copy->rect.top, 1);
+  h.click(copy->rect, body);
+  EXPECT_EQ(h.clipboard, "1234.56");
+  ASSERT_EQ(action.kind, QuoteSideAction::Kind::copied);
+  EXPECT_EQ(action.row.key, "oak-sf");
+  tick_quote_row(ticks, action.row);
+  h.frame(body);
+  const ui::AccessNode* copied = h.ctx.find_node(ui::AccessRole::button, "Copied oak-sf");
+  ASSERT_TRUE(copied);
+  EXPECT_EQ(copied->rect.right - copied->rect.left, 146);
+  EXPECT_EQ(quote_row_flags(rows, ticks, false)[1].next, true);
+}
+
+}  // namespace
+}  // namespace plyfold::app::views
+
+namespace plyfold::app::views {
+namespace {
+
+TEST(QuoteRowsList, CarpetFiguresShowUpdatingWhileTheLayoutIsRedoneAndStillCopy) {
+  ui::test::UiHarness h;
+  report::QuoteRow carpet = quote_row("carpet-sy", "112.40 SY", "112.40");
+  carpet.section = report::QuoteSection::carpet;
+  carpet.figure = true;
+  const std::vector<report::QuoteRow> rows = {carpet};
+  const ui::QuoteTicks ticks;
+  QuoteSideAction action;
+  bool updating = true;
+  const auto body = [&](ui::FrameContext& ctx) {
+    QuoteListInputs in;
+    in.rows = &rows;
+    in.ticks = &ticks;
+    in.updating = updating;
+    action = {};
+    quote_rows_list(ctx, h.look, h.theme(), h.colors(), in, action);
+  };
+  h.frame(body);
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, "112.40 square yards"));
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, "Updating"));
+  const ui::AccessNode* copy = h.ctx.find_node(ui::AccessRole::button, "Copy carpet-sy");
+  ASSERT_TRUE(copy);
+  h.click(copy->rect, body);
+  EXPECT_EQ(h.clipboard, "112.40");
+  EXPECT_EQ(action.kind, QuoteSideAction::Kind::copied);
+  updating = false;
+  h.frame(body);
+  EXPECT_FALSE(h.ctx.find_node(ui::AccessRole::label, "Updating"));
+}
+
+TEST(QuoteSidePanel, AJobThatDidntOpenHasNothingToQuote) {
+  ui::test::UiHarness h;
+  JobScreen closed;
+  RecordingHost host;
+  h.frame([&](ui::FrameContext& ctx) {
+    const screen::PanelArgs args{h.look, h.theme(), ui::ThemeKind::light, {0, 0, 1200, 800}};
+    quote_side_panel(closed, ctx, args, host);
+  });
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label,
+                              "This job didn't open, so there's nothing to quote yet."));
+  EXPECT_FALSE(h.ctx.find_node(ui::AccessRole::label, "Done so far"));
+}
+
+}  // namespace
+}  // namespace plyfold::app::views
