@@ -11,6 +11,7 @@
 #include "app/jobpanel/carpet_to_order.hpp"
 #include "app/jobpanel/customer_section.hpp"
 #include "app/jobpanel/needs_a_look_fetch.hpp"
+#include "app/jobpanel/needs_a_look_list.hpp"
 #include "app/jobpanel/notes_commit.hpp"
 #include "app/library/product_commit.hpp"
 #include "app/library/product_editor.hpp"
@@ -399,6 +400,9 @@ void JobHost::go_to_job_product(screen::JobScreen& js, std::size_t index) {
 }
 void JobHost::show_job_product(screen::JobScreen& js, std::size_t index) {
   library::show_job_product(js, index);
+}
+void JobHost::show_review_item(screen::JobScreen& js, const store::ReviewItem& item) {
+  jobpanel::show_review_item(js, item);
 }
 void JobHost::set_quoted_mark(screen::JobScreen& js, bool on) { views::set_quoted_mark(js, on); }
 void JobHost::job_summary_action(screen::JobScreen& js, std::uint8_t kind) {

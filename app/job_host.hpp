@@ -70,6 +70,7 @@ class JobHost : public commands::CommandHost {
   void commit_product_typing(screen::JobScreen& js) override;
   void go_to_job_product(screen::JobScreen& js, std::size_t index) override;
   void show_job_product(screen::JobScreen& js, std::size_t index) override;
+  void show_review_item(screen::JobScreen& js, const store::ReviewItem& item) override;
   // Dated today; the strip says so only when the job changed.
   void set_quoted_mark(screen::JobScreen& js, bool on) override;
   // The ribbon's next-step button (a kind past 5 does nothing).
