@@ -22,6 +22,7 @@
 #include "app/settings/setting_values.hpp"
 #include "app/settings/settings_window.hpp"
 #include "app/ui/ui_memory.hpp"
+#include "app/views/sheet_panel.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/edit/cut_out.hpp"
 #include "plan/edit/door_edits.hpp"
@@ -507,9 +508,17 @@ bool JobHost::remove_picked_leftover_wall(screen::JobScreen& js) {
 
 std::optional<std::string> JobHost::sheet_page_unavailable_reason(const screen::JobScreen& js) {
   if (!js.editor) return "This job's file didn't open. Go back to Jobs.";
-  if (!js.sheet_path)
+  if (!js.sheet.path)
     return "This job has no measure sheet. Add one with Choose\u2026 on the View tab.";
   return std::nullopt;
+}
+
+void JobHost::toggle_measure_sheet(screen::JobScreen& js, ui::FrameContext& ctx) {
+  views::toggle_measure_sheet(js, ctx);
+}
+
+std::vector<commands::MenuEntry> JobHost::measure_sheet_menu(const screen::JobScreen& js) {
+  return views::measure_sheet_menu(js);
 }
 
 views::PrintSeams print_seams(JobHost& host, const screen::JobScreen& js) {

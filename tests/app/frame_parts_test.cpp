@@ -60,7 +60,7 @@ TEST(FrameParts, WhyTheSheetCantBeTheLastPage) {
   js.editor = plan::editor_fixtures::open_editor();
   EXPECT_EQ(parts.sheet_page_unavailable_reason(js),
             "This job has no measure sheet. Add one with Choose\u2026 on the View tab.");
-  js.sheet_path = "/jobs/sheet.jpg";
+  js.sheet.path = "/jobs/sheet.jpg";
   EXPECT_EQ(parts.sheet_page_unavailable_reason(js), std::nullopt);
 }
 
