@@ -11,6 +11,7 @@
 
 #include "app/screen/editor_result.hpp"
 #include "app/screen/sheet_photo.hpp"
+#include "app/ui/ui_harness.hpp"
 #include "app/ui/ui_memory.hpp"
 #include "picture/image_codec.hpp"
 #include "plan/edit/job_switches.hpp"
@@ -201,6 +202,83 @@ TEST(SheetPhoto, TurnRefusedOnceNumbersAreTypedIn) {
   EXPECT_FALSE(plan::edit::measure_sheet_is_empty(*js.editor));
   EXPECT_EQ(plan::edit::turn_sheet_photo(*js.editor), plan::RefusalCode::measured_room);
   EXPECT_EQ(js.editor->job.turn, job::QuarterTurn::deg0);
+}
+
+TEST(SheetViewArea, ShowsThePanelBesideTheViewAndDragsThePhoto) {
+  const fs::path dir = scratch("area");
+  write_png(dir / "a_sheet.png", 400, 400);
+  ui::test::UiHarness ui;
+  test::CountingTextures textures;
+  ui.ctx.textures = &textures;
+  screen::JobScreen js = job_screen(ui.ctx, dir / "a_sheet.png");
+  const ui::Rect area{0, 100, 1000, 900};
+  std::optional<ui::Rect> rest;
+  const auto frame = [&] {
+    rest.reset();
+    ui.frame([&](ui::FrameContext& ctx) {
+      view_area(js, ctx, ui.look, ui.theme(), ui::ThemeKind::light, area,
+                [&](const ui::Rect& r) { rest = r; });
+    });
+  };
+  frame();
+  const ui::AccessNode* panel = ui.ctx.find_node(ui::AccessRole::group, "photo");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FLOAT_EQ(panel->rect.width(), 400);
+  ASSERT_TRUE(rest);
+  EXPECT_FLOAT_EQ(rest->left, 400);
+  EXPECT_NE(ui.ctx.find_node(ui::AccessRole::heading, "Measure sheet"), nullptr);
+  const ui::AccessNode* picture = ui.ctx.find_node(ui::AccessRole::image, "Measure sheet picture");
+  ASSERT_NE(picture, nullptr);
+  const ui::Rect pic = picture->rect;
+  ASSERT_TRUE(js.sheet.view.fitted);
+  EXPECT_TRUE(js.sheet.view.fitted_area);
+  const screen::ViewOffset fitted = js.sheet.view.offset;
+
+  // A press, 4 points: nothing; 5: the whole 5; then the pointer's moves.
+  const float x = pic.left + 50, y = pic.top + 50;
+  ui.move_to(x, y);
+  frame();
+  ui.mouse_down[0] = true;
+  frame();
+  ui.move_to(x + 4, y);
+  frame();
+  EXPECT_EQ(js.sheet.view.offset, fitted);
+  ui.move_to(x + 5, y);
+  frame();
+  EXPECT_FLOAT_EQ(js.sheet.view.offset.x, fitted.x + 5);
+  EXPECT_FALSE(js.sheet.view.fitted_area);
+  ui.move_to(x + 7, y + 1);
+  frame();
+  EXPECT_FLOAT_EQ(js.sheet.view.offset.x, fitted.x + 7);
+  EXPECT_FLOAT_EQ(js.sheet.view.offset.y, fitted.y + 1);
+  ui.mouse_down[0] = false;
+  frame();
+  EXPECT_EQ(js.sheet.drag, SheetDrag::idle);
+
+  // Panned, a narrower area keeps the view; Fit fits and follows again.
+  const screen::ViewOffset panned = js.sheet.view.offset;
+  ui.move_to(0, 0);
+  ui.ctx.memory.store<float>(ui::id("photo"), 300.0f);
+  frame();
+  EXPECT_EQ(js.sheet.view.offset, panned);
+  js.sheet.view.fitted = false;
+  frame();
+  EXPECT_TRUE(js.sheet.view.fitted_area);
+  EXPECT_NE(js.sheet.view.offset, panned);
+
+  // Folded, or with no room, the view has the whole area.
+  js.sheet.folded = true;
+  frame();
+  EXPECT_EQ(ui.ctx.find_node(ui::AccessRole::group, "photo"), nullptr);
+  ASSERT_TRUE(rest);
+  EXPECT_FLOAT_EQ(rest->left, 0);
+  js.sheet.folded = false;
+  ui.frame([&](ui::FrameContext& ctx) {
+    view_area(js, ctx, ui.look, ui.theme(), ui::ThemeKind::light, {0, 100, 390, 900},
+              [&](const ui::Rect& r) { rest = r; });
+  });
+  EXPECT_TRUE(js.sheet.no_room);
+  EXPECT_EQ(ui.ctx.find_node(ui::AccessRole::group, "photo"), nullptr);
 }
 
 struct MenuRow {
