@@ -507,10 +507,7 @@ bool JobHost::remove_picked_leftover_wall(screen::JobScreen& js) {
 }
 
 std::optional<std::string> JobHost::sheet_page_unavailable_reason(const screen::JobScreen& js) {
-  if (!js.editor) return "This job's file didn't open. Go back to Jobs.";
-  if (!js.sheet.path)
-    return "This job has no measure sheet. Add one with Choose\u2026 on the View tab.";
-  return std::nullopt;
+  return views::sheet_page_unavailable_reason(js);
 }
 
 void JobHost::toggle_measure_sheet(screen::JobScreen& js, ui::FrameContext& ctx) {

@@ -138,6 +138,16 @@ void picture_area(screen::JobScreen& js, ui::FrameContext& ctx, const ui::ThemeC
 
 }  // namespace
 
+std::optional<std::string> sheet_page_unavailable_reason(const screen::JobScreen& js) {
+  if (!js.editor) return "This job's file didn't open. Go back to Jobs.";
+  if (!js.sheet.loaded()) {
+    if (!js.sheet.path) return std::string(no_sheet_page_text);
+    return js.sheet.photo.error() + " Replace it on the View tab.";
+  }
+  if (js.room_plan_only) return std::string(room_plan_only_page_text);
+  return std::nullopt;
+}
+
 float sheet_panel_room(float available_width, float tab_row_width) {
   const float half = available_width / 2;
   const float beside = available_width - tab_row_width;

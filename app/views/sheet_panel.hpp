@@ -8,6 +8,8 @@
 //
 // Interface thread only. Loading the photo is app/screen/sheet_photo.hpp.
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/commands/menu_entry.hpp"
@@ -31,6 +33,16 @@ inline constexpr std::string_view sheet_test_case_text =
     "This job is a test case: save it as a copy first, then give the copy its measure sheet.";
 inline constexpr std::string_view sheet_typed_in_text =
     "This job has measured numbers typed in, so its measure sheet stays as it is.";
+
+inline constexpr std::string_view no_sheet_page_text =
+    "This job has no measure sheet. Add one with Choose, on the View tab.";
+inline constexpr std::string_view room_plan_only_page_text = "Room plan only prints one page.";
+
+// Why the measure sheet can't be the printout's last page, the first that
+// holds: the job's file didn't open, it has no sheet, its sheet didn't
+// read (the panel's reason and "Replace it on the View tab."), or only
+// the room plan prints; nothing when it can.
+std::optional<std::string> sheet_page_unavailable_reason(const screen::JobScreen& js);
 
 // The room the view area leaves the panel: the smaller of half the width
 // and what the tab row leaves (half the width when that is not a number).
