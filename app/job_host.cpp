@@ -23,6 +23,7 @@
 #include "app/settings/settings_window.hpp"
 #include "app/ui/ui_memory.hpp"
 #include "app/views/sheet_panel.hpp"
+#include "app/views/step_marks.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/edit/cut_out.hpp"
 #include "plan/edit/door_edits.hpp"
@@ -512,6 +513,10 @@ std::optional<std::string> JobHost::sheet_page_unavailable_reason(const screen::
 
 void JobHost::toggle_measure_sheet(screen::JobScreen& js, ui::FrameContext& ctx) {
   views::toggle_measure_sheet(js, ctx);
+}
+
+void JobHost::set_step_mark(screen::JobScreen& js, std::uint8_t mark, bool on) {
+  views::set_step_mark(js, mark, on);
 }
 
 std::vector<commands::MenuEntry> JobHost::measure_sheet_menu(const screen::JobScreen& js) {
