@@ -27,11 +27,13 @@
 #include "app/props/picked_details.hpp"
 #include "app/screen/carpet_layout.hpp"
 #include "app/screen/roll_strip_frame.hpp"
+#include "app/screen/sheet_photo.hpp"
 #include "app/settings/settings_window.hpp"
 #include "app/settings/shortcuts_window.hpp"
 #include "app/views/cuts_view.hpp"
 #include "app/views/quote_side.hpp"
 #include "app/views/roll_strip.hpp"
+#include "app/views/sheet_panel.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/walls/leftover_walls.hpp"
 
@@ -111,6 +113,9 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
   parts.pick_lookups.leftover_wall = [](const plan::Plan& plan,
                                         const screen::LeftoverWallPick& pick) {
     return plan::walls::find_leftover_wall(plan, screen::leftover_wall_of_pick(pick)).has_value();
+  };
+  parts.sheet_turn = [](screen::JobScreen& js, ui::FrameContext& ctx) {
+    screen::follow_sheet_turns(js, ctx);
   };
   parts.commit_room_rename = [](screen::JobScreen& js, ui::FrameContext&) {
     JobHost host;
@@ -228,9 +233,10 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
   };
   parts.plan_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) {
-    // The roll strip along the foot, the plan over the rest. Draw by wall
+    // The measure sheet at the left, the roll strip along the foot, the plan
+    // over the rest. Draw by wall
     // adds the room it closes through the host.
-    views::main_area_with_strip(
+    views::view_area(
         js, ctx, args.look, args.theme, args.kind, args.rect,
         [&](const ui::Rect&) {
           JobHost host;

@@ -28,6 +28,8 @@
 #include "app/ui/ui_memory.hpp"
 #include "app/views/cuts_view.hpp"
 #include "app/views/quote_side.hpp"
+#include "app/views/sheet_panel.hpp"
+#include "app/views/step_marks.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/edit/cut_out.hpp"
 #include "plan/edit/door_edits.hpp"
@@ -550,10 +552,19 @@ bool JobHost::remove_picked_leftover_wall(screen::JobScreen& js) {
 }
 
 std::optional<std::string> JobHost::sheet_page_unavailable_reason(const screen::JobScreen& js) {
-  if (!js.editor) return "This job's file didn't open. Go back to Jobs.";
-  if (!js.sheet_path)
-    return "This job has no measure sheet. Add one with Choose\u2026 on the View tab.";
-  return std::nullopt;
+  return views::sheet_page_unavailable_reason(js);
+}
+
+void JobHost::toggle_measure_sheet(screen::JobScreen& js, ui::FrameContext& ctx) {
+  views::toggle_measure_sheet(js, ctx);
+}
+
+void JobHost::set_step_mark(screen::JobScreen& js, std::uint8_t mark, bool on) {
+  views::set_step_mark(js, mark, on);
+}
+
+std::vector<commands::MenuEntry> JobHost::measure_sheet_menu(const screen::JobScreen& js) {
+  return views::measure_sheet_menu(js);
 }
 
 views::PrintSeams print_seams(JobHost& host, const screen::JobScreen& js) {

@@ -99,6 +99,9 @@ class JobHost : public commands::CommandHost {
                            const std::vector<std::string>& rooms) override;
   void print_work_order(screen::JobScreen& js, const ui::RepaintHandle& repaint) override;
   std::optional<std::string> sheet_page_unavailable_reason(const screen::JobScreen& js) override;
+  void toggle_measure_sheet(screen::JobScreen& js, ui::FrameContext& ctx) override;
+  void set_step_mark(screen::JobScreen& js, std::uint8_t mark, bool on) override;
+  std::vector<commands::MenuEntry> measure_sheet_menu(const screen::JobScreen& js) override;
   void save_work_order_pdf(screen::JobScreen& js, const ui::RepaintHandle& repaint) override;
 
   std::expected<std::string, plan::RefusalCode> finish_drawn_room(

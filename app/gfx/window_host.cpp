@@ -26,6 +26,7 @@
 #include "app/gfx/host_input.hpp"
 #include "app/gfx/input_clock.hpp"
 #include "app/gfx/node_log.hpp"
+#include "app/gfx/picture_textures.hpp"
 #include "app/gfx/x11_title.hpp"
 #include "app/os/env.hpp"
 #include "app/os/graphics_state.hpp"
@@ -397,6 +398,11 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
     kept_layers = GlKeptLayers::make(drawing->gl, drawing->max_texture_side);
   }
   ctx.kept_layers = kept_layers.get();
+  // Made before the app and given back after it, as the kept layers.
+  const auto side = static_cast<std::uint32_t>(std::max(drawing->max_texture_side, 0));
+  std::unique_ptr<ui::TextureMaker> textures =
+      gl ? gl_texture_maker(drawing->gl, side) : sdl_texture_maker(s.renderer, side);
+  ctx.textures = textures.get();
   ctx.repaint_handle = ui::RepaintHandle([wake_type] {
     SDL_Event e{};
     e.type = wake_type;

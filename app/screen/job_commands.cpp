@@ -69,6 +69,8 @@ void run_redo(JobScreen& screen) {
 void set_text_size(JobScreen& screen, ui::TextSize size) {
   if (size == screen.text_size) return;
   screen.text_size = size;
+  // The measure sheet's panel changes size with everything else.
+  screen.sheet.view.fitted = false;
   const ui::TextSizeNote note = save_text_size(screen.view_folder, size);
   if (note.warning) {
     show_toast(screen, note.text);

@@ -38,6 +38,7 @@
 #include "app/screen/quote_rows_cache.hpp"
 #include "app/screen/ribbon_fold_save.hpp"
 #include "app/screen/settings_state.hpp"
+#include "app/screen/sheet_record.hpp"
 #include "app/screen/toast.hpp"
 #include "app/screen/total_flash.hpp"
 #include "app/shop/settings_file.hpp"
@@ -228,7 +229,7 @@ struct JobScreen {
   std::size_t solver_problem_count = 0;
   HeadingTexts heading_texts;
   std::string file_path;
-  std::optional<std::string> sheet_path;  // the measure-sheet picture, as text
+  SheetPanel sheet;  // the measure-sheet photo and its panel; its path is the file
   std::filesystem::path jobs_folder;
   std::optional<std::string> last_file_text;  // the job file's text as last read or saved
   AutosaveState autosave;

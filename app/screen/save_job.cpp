@@ -121,8 +121,8 @@ std::string file_name_text(const std::filesystem::path& path) {
 
 std::string copy_sheet_with_job(JobScreen& js, const std::filesystem::path& new_job_path,
                                 os::FileOps& ops) {
-  if (!js.sheet_path) return "";
-  const std::filesystem::path photo(*js.sheet_path);
+  if (!js.sheet.path) return "";
+  const std::filesystem::path photo(*js.sheet.path);
   if (!ops.file_exists(photo)) return "";
   const std::filesystem::path place = store::measure_sheet_path_for(new_job_path, photo);
   if (ops.file_exists(place)) return "";
@@ -132,7 +132,7 @@ std::string copy_sheet_with_job(JobScreen& js, const std::filesystem::path& new_
   const auto made = store::create_file_once(ops, place, *bytes);
   if (!made) return std::string(failed);
   // A file that took the name meanwhile is kept, as one found before is.
-  if (*made == store::CreatedOnce::Created) js.sheet_path = place.string();
+  if (*made == store::CreatedOnce::Created) js.sheet.path = place;
   return "";
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "app/screen/sheet_photo.hpp"
 #include "app/ui/ui_memory.hpp"
 
 namespace plyfold::app::screen {
@@ -30,7 +31,10 @@ JobScreen new_job_screen_state(ui::FrameContext& ctx, ui::Theme theme, HeadingTe
   js.sent_window_title = heading.window_title;
   js.heading_texts = std::move(heading);
   js.file_path = std::move(file_path);
-  js.sheet_path = std::move(sheet_path);
+  std::optional<std::filesystem::path> sheet;
+  if (sheet_path) sheet = std::filesystem::path(*sheet_path);
+  const auto turns = js.editor ? static_cast<std::uint8_t>(js.editor->job.turn) : std::uint8_t{0};
+  js.sheet = init_sheet_panel(ctx, sheet, turns);
   // The Settings panel starts closed, on this job, with nothing typed.
   js.settings_panel_open = false;
   js.settings_scope = SettingsScope::ThisJob;

@@ -25,6 +25,7 @@
 namespace plyfold::app::ui {
 
 class KeptLayers;
+class TextureMaker;
 
 struct Rect {
   float left = 0, top = 0, right = 0, bottom = 0;
@@ -198,6 +199,9 @@ struct FrameContext {
   // The host's kept layers (kept_layers.hpp), owned by the host; none in
   // headless runs and on SDL's renderer, where screens paint straight in.
   KeptLayers* kept_layers = nullptr;
+  // The back end's maker of picture textures (textures.hpp), owned by the
+  // host; none in headless runs unless a test gives one.
+  TextureMaker* textures = nullptr;
   // The widget of ours that had the keyboard focus at the end of the last
   // frame, and the one that has it this frame so far.
   std::optional<UiId> focused_before;

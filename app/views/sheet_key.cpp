@@ -26,11 +26,11 @@ bool sheet_key_matches(const SheetPageKey& cached, const SheetPageKey& wanted) {
 
 std::optional<SheetPageKey> sheet_page_key(const screen::JobScreen& screen,
                                            const std::optional<std::string>& unavailable_reason) {
-  if (!screen.measure_sheet_page || unavailable_reason || !screen.sheet_path || !screen.editor) {
+  if (!screen.measure_sheet_page || unavailable_reason || !screen.sheet.path || !screen.editor) {
     return std::nullopt;
   }
   SheetPageKey key;
-  key.path = *screen.sheet_path;
+  key.path = screen.sheet.path->string();
   if (const std::optional<FileMetadata> m = read_file_metadata(key.path)) {
     key.modified = m->stamp;
     key.size = m->size;

@@ -54,14 +54,41 @@ namespace {
 
 TEST(FrameParts, WhyTheSheetCantBeTheLastPage) {
   const screen::JobFrameParts parts = job_frame_parts();
-  screen::JobScreen js;
-  EXPECT_EQ(parts.sheet_page_unavailable_reason(js),
-            "This job's file didn't open. Go back to Jobs.");
-  js.editor = plan::editor_fixtures::open_editor();
-  EXPECT_EQ(parts.sheet_page_unavailable_reason(js),
-            "This job has no measure sheet. Add one with Choose\u2026 on the View tab.");
-  js.sheet_path = "/jobs/sheet.jpg";
-  EXPECT_EQ(parts.sheet_page_unavailable_reason(js), std::nullopt);
+  const std::string damaged =
+      "This job's measure sheet (smith_sheet.jpg) can't be read: it may be damaged, or not a JPG "
+      "or PNG.";
+  struct Case {
+    const char* name;
+    bool opened;
+    std::optional<std::string> sheet;  // the file
+    bool reads;
+    bool room_plan_only;
+    std::optional<std::string> want;
+  };
+  const std::vector<Case> cases{
+      {"didn't open", false, "/jobs/smith_sheet.jpg", true, false,
+       "This job's file didn't open. Go back to Jobs."},
+      {"no sheet", true, std::nullopt, false, true,
+       "This job has no measure sheet. Add one with Choose, on the View tab."},
+      {"damaged", true, "/jobs/smith_sheet.jpg", false, true,
+       damaged + " Replace it on the View tab."},
+      {"room plan only", true, "/jobs/smith_sheet.jpg", true, true,
+       "Room plan only prints one page."},
+      {"fine", true, "/jobs/smith_sheet.jpg", true, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    screen::JobScreen js;
+    if (c.opened) js.editor = plan::editor_fixtures::open_editor();
+    if (c.sheet) js.sheet.path = *c.sheet;
+    if (c.reads) {
+      js.sheet.photo = screen::SheetPhoto{nullptr, 10, 10};
+    } else if (c.sheet) {
+      js.sheet.photo = std::unexpected(damaged);
+    }
+    js.room_plan_only = c.room_plan_only;
+    EXPECT_EQ(parts.sheet_page_unavailable_reason(js), c.want);
+  }
 }
 
 }  // namespace

@@ -292,7 +292,7 @@ TEST_F(NewJob, CreateMakesTheJobWithItsPhotoAndOpensIt) {
   ASSERT_EQ(app.screen, Screen::Job);
   ASSERT_TRUE(app.job_screen);
   EXPECT_EQ(app.job_screen->file_path, job);
-  EXPECT_EQ(app.job_screen->sheet_path, sheet.string());
+  EXPECT_EQ(app.job_screen->sheet.path, sheet);
   EXPECT_EQ(app.jobs_list.size(), 1u) << "the list read again";
 }
 

@@ -169,7 +169,7 @@ TEST_F(OpenJob, TheScreenTakesTheHeadingTheFileAndTheSharedState) {
   EXPECT_EQ(js.file_path, path.string());
   EXPECT_EQ(js.heading_texts, screen::job_heading_text(job));
   EXPECT_TRUE(js.sent_window_title.empty()) << "the next frame sends the title";
-  EXPECT_EQ(js.sheet_path, (app.jobs_folder / "2026-10-02_lee_sheet.png").string());
+  EXPECT_EQ(js.sheet.path, app.jobs_folder / "2026-10-02_lee_sheet.png");
   EXPECT_EQ(js.last_file_text, os::testing::file_text(path));
   EXPECT_EQ(js.text_size, ui::TextSize::larger);
   EXPECT_EQ(js.ribbon_folded, screen::RibbonFold::folded);

@@ -621,8 +621,8 @@ TEST_F(JobFrame, TheSheetPictureIsKeptOnlyWhileItPrints) {
   };
   EXPECT_TRUE(kept(true, std::nullopt, true));
   EXPECT_FALSE(kept(false, std::nullopt, true));
-  EXPECT_FALSE(kept(
-      true, "This job has no measure sheet. Add one with Choose\u2026 on the View tab.", true));
+  EXPECT_FALSE(
+      kept(true, "This job has no measure sheet. Add one with Choose, on the View tab.", true));
   EXPECT_FALSE(kept(true, std::nullopt, false)) << "no one says it can print";
 }
 

@@ -201,14 +201,14 @@ TEST_F(SaveJob, AJobWhoseFileDidntOpenHasNothingToSave) {
 TEST_F(SaveJob, TheMeasureSheetGoesWithACopyUnlessItsNameIsTaken) {
   open(tmp / "smith.json");
   put_file(tmp / "smith_sheet.jpg", "photo");
-  js.sheet_path = (tmp / "smith_sheet.jpg").string();
+  js.sheet.path = (tmp / "smith_sheet.jpg");
   save(SaveMode::save_as_copy);
   EXPECT_EQ(file_bytes(tmp / "smith-2_sheet.jpg"), "photo");
-  EXPECT_EQ(js.sheet_path, (tmp / "smith-2_sheet.jpg").string());
+  EXPECT_EQ(js.sheet.path, tmp / "smith-2_sheet.jpg");
 
   // The copy's sheet name is taken: that file is kept, and no note.
   put_file(tmp / "smith-3_sheet.jpg", "someone else's photo");
-  js.sheet_path = (tmp / "smith_sheet.jpg").string();
+  js.sheet.path = (tmp / "smith_sheet.jpg");
   js.file_path = (tmp / "smith.json").string();
   edit();
   save(SaveMode::save_as_copy);
@@ -216,19 +216,19 @@ TEST_F(SaveJob, TheMeasureSheetGoesWithACopyUnlessItsNameIsTaken) {
             "Saved as a copy, smith-3.json. This window is on the copy now; smith.json is as the "
             "other desk left it.");
   EXPECT_EQ(file_bytes(tmp / "smith-3_sheet.jpg"), "someone else's photo");
-  EXPECT_EQ(js.sheet_path, (tmp / "smith_sheet.jpg").string());
+  EXPECT_EQ(js.sheet.path, tmp / "smith_sheet.jpg");
 }
 
 TEST_F(SaveJob, ASheetThatDidntCopyIsSaidAfterTheMessage) {
   open(tmp / "smith.json");
   put_file(tmp / "smith_sheet.jpg", "photo");
-  js.sheet_path = (tmp / "smith_sheet.jpg").string();
+  js.sheet.path = (tmp / "smith_sheet.jpg");
   ops.fail(Op::read_all, 1, EACCES);  // the photo's read
   save(SaveMode::save_as_copy);
   EXPECT_EQ(js.message_text,
             "Saved as a copy, smith-2.json. This window is on the copy now; smith.json is as the "
             "other desk left it. The measure sheet didn't copy with it.");
-  EXPECT_EQ(js.sheet_path, (tmp / "smith_sheet.jpg").string());
+  EXPECT_EQ(js.sheet.path, tmp / "smith_sheet.jpg");
 }
 
 TEST_F(SaveJob, AJobsFolderThatCantBeMadeStopsTheTestdataCopy) {

@@ -202,7 +202,7 @@ TEST_F(PrintStep, AQuotedJobNotHandedOffIsOfferedTheMark) {
 TEST_F(PrintStep, AMissingSheetIsLeftOutAndSaid) {
   open(tmp / "smith.json");
   js.measure_sheet_page = true;
-  js.sheet_path = (tmp / "gone.jpg").string();
+  js.sheet.path = (tmp / "gone.jpg");
   print_work_order(js, seams);
   EXPECT_EQ(js.message_text,
             std::string(printed_text) +
