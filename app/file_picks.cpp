@@ -7,6 +7,7 @@
 #include "app/jobs_home.hpp"
 #include "app/os/env.hpp"
 #include "app/screen/job_commands.hpp"
+#include "app/screen/sheet_photo.hpp"
 #include "app/store/bin_checks.hpp"
 #include "app/store/jobs_scan.hpp"
 #include "app/store/measure_sheet.hpp"
@@ -65,7 +66,7 @@ void take_sheet_off(App& app, ui::FrameContext& ctx) {
     screen::show_toast(js, off.error());
     return;
   }
-  js.sheet_path.reset();
+  screen::reload_sheet_panel(js, ctx, std::nullopt);
   const std::string note = store::measure_sheet_off_note(off->check);
   using Kind = store::BinCheck::Kind;
   if (off->check.kind == Kind::NotKept || off->check.kind == Kind::NotRead) {
@@ -166,7 +167,7 @@ bool attach_measure_sheet(App& app, ui::FrameContext& ctx, const fs::path& pictu
     return false;
   }
   const std::string message = store::sheet_put_text(name, *put);
-  js.sheet_path = put->sheet.string();
+  screen::reload_sheet_panel(js, ctx, put->sheet);
   using Kind = store::BinCheck::Kind;
   if (put->check.kind == Kind::NotKept || put->check.kind == Kind::NotRead) {
     screen::show_toast(js, message);

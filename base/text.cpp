@@ -190,16 +190,65 @@ bool same_ignoring_ascii_case(std::string_view a, std::string_view b) {
   return true;
 }
 
+namespace {
+
+// Length of a well-formed sequence led by b0, and the range its second byte
+// must lie in; 0 when b0 can start none.
+struct Lead {
+  std::size_t size;
+  unsigned char low;
+  unsigned char high;
+};
+
+Lead lead_of(unsigned char b0) {
+  if (b0 >= 0xC2 && b0 <= 0xDF) return {2, 0x80, 0xBF};
+  if (b0 == 0xE0) return {3, 0xA0, 0xBF};
+  if (b0 == 0xED) return {3, 0x80, 0x9F};
+  if (b0 >= 0xE1 && b0 <= 0xEF) return {3, 0x80, 0xBF};
+  if (b0 == 0xF0) return {4, 0x90, 0xBF};
+  if (b0 >= 0xF1 && b0 <= 0xF3) return {4, 0x80, 0xBF};
+  if (b0 == 0xF4) return {4, 0x80, 0x8F};
+  return {0, 0, 0};
+}
+
+constexpr std::string_view replacement = "\xEF\xBF\xBD";
+
+}  // namespace
+
 std::string lossy_utf8(std::string_view bytes) {
   std::string out;
-  for (std::size_t at = 0; at < bytes.size();) {
-    const Decoded d = decode_utf8_at(bytes, at);
-    if (d.cp) {
-      out.append(bytes.substr(at, d.size));
-    } else {
-      append_utf8(out, U'\uFFFD');
+  out.reserve(bytes.size());
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto b0 = static_cast<unsigned char>(bytes[i]);
+    if (b0 < 0x80) {
+      out += static_cast<char>(b0);
+      ++i;
+      continue;
     }
-    at += d.size;
+    const Lead lead = lead_of(b0);
+    if (lead.size == 0) {
+      out += replacement;
+      ++i;
+      continue;
+    }
+    // Take as much of the sequence as is well formed; a broken one is
+    // replaced once, as one maximal part, and reading resumes at the byte
+    // that broke it.
+    std::size_t taken = 1;
+    while (taken < lead.size && i + taken < bytes.size()) {
+      const auto b = static_cast<unsigned char>(bytes[i + taken]);
+      const unsigned char low = taken == 1 ? lead.low : 0x80;
+      const unsigned char high = taken == 1 ? lead.high : 0xBF;
+      if (b < low || b > high) break;
+      ++taken;
+    }
+    if (taken == lead.size) {
+      out.append(bytes.substr(i, taken));
+    } else {
+      out += replacement;
+    }
+    i += taken;
   }
   return out;
 }

@@ -18,7 +18,8 @@ struct Decoded {
 Decoded decode_utf8_at(std::string_view s, std::size_t pos);
 
 bool is_valid_utf8(std::string_view s);
-// The bytes as text: each byte that isn't part of UTF-8 becomes U+FFFD.
+// Bytes as text: each ill-formed sequence becomes U+FFFD, once for its
+// longest well-formed start, and reading goes on at the byte that broke it.
 std::string lossy_utf8(std::string_view bytes);
 std::optional<std::u32string> decode_utf8(std::string_view s);
 void append_utf8(std::string& out, char32_t cp);

@@ -25,27 +25,6 @@ std::string decimal(Int value) {
   return std::string(buf.data(), end);
 }
 
-// Length of a well-formed sequence led by b0, and the range its second byte
-// must lie in; 0 when b0 can start none.
-struct Lead {
-  std::size_t size;
-  unsigned char low;
-  unsigned char high;
-};
-
-Lead lead_of(unsigned char b0) {
-  if (b0 >= 0xC2 && b0 <= 0xDF) return {2, 0x80, 0xBF};
-  if (b0 == 0xE0) return {3, 0xA0, 0xBF};
-  if (b0 == 0xED) return {3, 0x80, 0x9F};
-  if (b0 >= 0xE1 && b0 <= 0xEF) return {3, 0x80, 0xBF};
-  if (b0 == 0xF0) return {4, 0x90, 0xBF};
-  if (b0 >= 0xF1 && b0 <= 0xF3) return {4, 0x80, 0xBF};
-  if (b0 == 0xF4) return {4, 0x80, 0x8F};
-  return {0, 0, 0};
-}
-
-constexpr std::string_view replacement = "\xEF\xBF\xBD";
-
 // How a found text shows each character: quotes, backslashes and control
 // characters escaped, the rest as it is.
 std::string found_character_form(char32_t c) {
@@ -192,47 +171,10 @@ std::string found_float(double value) {
 std::string found_string(std::string_view text) {
   std::string out = "string \"";
   // Text read from JSON is UTF-8 already; only other bytes need the copy.
-  out += base::is_valid_utf8(text) ? base::sentence_quote(text, found_character_form)
-                                   : base::sentence_quote(lossy_utf8(text), found_character_form);
+  out += base::is_valid_utf8(text)
+             ? base::sentence_quote(text, found_character_form)
+             : base::sentence_quote(base::lossy_utf8(text), found_character_form);
   out += '"';
-  return out;
-}
-
-std::string lossy_utf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const auto b0 = static_cast<unsigned char>(bytes[i]);
-    if (b0 < 0x80) {
-      out += static_cast<char>(b0);
-      ++i;
-      continue;
-    }
-    const Lead lead = lead_of(b0);
-    if (lead.size == 0) {
-      out += replacement;
-      ++i;
-      continue;
-    }
-    // Take as much of the sequence as is well formed; a broken one is
-    // replaced once, as one maximal part, and reading resumes at the byte
-    // that broke it.
-    std::size_t taken = 1;
-    while (taken < lead.size && i + taken < bytes.size()) {
-      const auto b = static_cast<unsigned char>(bytes[i + taken]);
-      const unsigned char low = taken == 1 ? lead.low : 0x80;
-      const unsigned char high = taken == 1 ? lead.high : 0xBF;
-      if (b < low || b > high) break;
-      ++taken;
-    }
-    if (taken == lead.size) {
-      out.append(bytes.substr(i, taken));
-    } else {
-      out += replacement;
-    }
-    i += taken;
-  }
   return out;
 }
 

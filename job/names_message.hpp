@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/text.hpp"
+
 namespace plyfold::job {
 
 // Expected parts used by several readers.
@@ -73,6 +75,6 @@ std::string found_float_digits(double value);
 std::string found_string(std::string_view text);
 
 // Bytes as text: each ill-formed sequence becomes U+FFFD.
-std::string lossy_utf8(std::string_view bytes);
+using base::lossy_utf8;
 
 }  // namespace plyfold::job

@@ -432,7 +432,7 @@ struct JobScreen {
   bool looked_at_open = false;
   bool all_open_items_shown = false;
   std::vector<std::pair<std::string, std::uint64_t>> lit_spots;
-  TotalFlash total_flash;  // Carpet to order's square-yard total
+  TotalFlash total_flash;     // Carpet to order's square-yard total
   QuoteRowsCache quote_rows;  // the Quote step's rows (app/views/quote_side.hpp)
   // Hover across the roll pictures, the Cuts table and the plan: job-wide
   // cut positions, and a piece as (room offset, room index, piece index).

@@ -256,7 +256,7 @@ TEST_F(PicturePicks, TakingTheSheetOffSendsItToTheTrash) {
   app.job_screen->requests.sheet_request = 1;
   frame();
   EXPECT_FALSE(fs::exists(app.jobs_folder / "2026-01-05_Adams_sheet.png"));
-  EXPECT_FALSE(app.job_screen->sheet_path);
+  EXPECT_FALSE(app.job_screen->sheet.path);
   EXPECT_TRUE(app.job_screen->message_text);
 }
 
