@@ -94,7 +94,9 @@ bool problem_head(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id, std::s
 std::optional<std::optional<std::string>> optional_words_row(
     ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id, std::string_view label,
     const std::string& access, const std::optional<std::string>& value, std::string_view hint) {
-  const ui::FieldRowTexts texts{label, access, "Not noted", value.value_or(""), hint};
+  // The texts only view their strings: the value's text must outlive the row.
+  const std::string value_text = value.value_or("");
+  const ui::FieldRowTexts texts{label, access, "Not noted", value_text, hint};
   return ui::labelled_field_row<std::optional<std::string>>(ctx, nl.look, nl.theme, nl.colors, id,
                                                             texts, &ui::text_entry_field);
 }

@@ -91,7 +91,8 @@ class NotesPanel : public ::testing::Test {
     return false;
   }
   // The tooltip once the pointer has rested on the rectangle.
-  bool help_over(const Rect& r, std::string_view help) {
+  // The rectangle is copied: the frames below replace the log it came from.
+  bool help_over(const Rect r, std::string_view help) {
     ui.move_to((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     for (int i = 0; i < 40; ++i) frame();
     return node(AccessRole::tooltip, help) != nullptr;
@@ -127,12 +128,15 @@ TEST_F(NotesPanel, StepperLimitsAndTheirHelp) {
   EXPECT_FALSE(first[1]->state.disabled);
   EXPECT_EQ(first[0]->state.value, "1");
   EXPECT_TRUE(second[1]->state.disabled);  // "+" at 99
+  // Copies: each frame replaces the log the nodes point into.
   const Rect fewer = first[0]->rect;
   const Rect more = second[1]->rect;
+  const Rect first_more = first[1]->rect;
+  const Rect second_fewer = second[0]->rect;
   EXPECT_TRUE(help_over(fewer, "None to take off"));
   EXPECT_TRUE(help_over(more, "99 at most"));
-  EXPECT_TRUE(help_over(first[1]->rect, "One more"));
-  EXPECT_TRUE(help_over(second[0]->rect, "One fewer"));
+  EXPECT_TRUE(help_over(first_more, "One more"));
+  EXPECT_TRUE(help_over(second_fewer, "One fewer"));
   EXPECT_NEAR(fewer.width(), 28, 0.5);
   EXPECT_NEAR(fewer.height(), 24, 0.5);
   click(fewer);
