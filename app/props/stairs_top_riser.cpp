@@ -1,4 +1,4 @@
-#include "app/props/stairs_pieces.hpp"
+#include "app/props/stairs_top_riser.hpp"
 
 #include <imgui.h>
 

@@ -1,6 +1,6 @@
-// The stairs' top riser and pieces section drawn headless: what it shows
+// The stairs' top riser section drawn headless: what it shows
 // for each view of the stairs, and the one action it answers for a click.
-#include "app/props/stairs_pieces.hpp"
+#include "app/props/stairs_top_riser.hpp"
 
 #include <gtest/gtest.h>
 

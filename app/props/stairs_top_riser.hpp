@@ -1,10 +1,10 @@
 #pragma once
-// The picked stairs' top riser and pieces section, shown among the room's
-// carpet pieces rows: whether the riser above the top step goes in the
-// stairs' carpet and how tall it is, and how the carpet is cut in pieces
-// of whole steps (how many, where the splits fall, the cuts they give,
-// and Reset pieces). Steps count from the top; a split after step n falls
-// between step n and step n + 1.
+// The picked stairs' top riser section, shown among the room's carpet
+// rows: whether the riser above the top step goes in the stairs' carpet
+// and how tall it is, and how the stairs' carpet is cut into lengths of
+// whole steps (how many, where the splits fall, the cuts they give, and
+// putting the first cut back). Steps count from the top; a split after
+// step n falls between step n and step n + 1.
 //
 // The section changes nothing: it answers at most one StairsPanelAction a
 // frame (the control laid out last wins) for its host to carry out. Names
@@ -87,9 +87,10 @@ inline constexpr std::string_view no_riser_text = "No riser height: nothing is a
 inline constexpr std::string_view nothing_to_put_back_text =
     "Nothing to put back: the pieces are as they were first cut.";
 
-// "Cut the stairs' carpet into 3 pieces of whole steps" (1 piece).
+// The hover of a count chip: how many lengths of whole steps it cuts.
 std::string piece_count_help(std::uint32_t pieces);
-// "2 pieces (yours)", "1 piece (Plyfold Pro's)".
+// The "Cut in" value: the count, and whether the splits are the user's
+// or the program's.
 std::string cut_in_text(std::size_t splits, bool yours);
 
 // The note in `small` and `muted` as one label; its response.
