@@ -21,6 +21,7 @@
 #include "app/ui/contrast.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/input_readers.hpp"
+#include "app/ui/splitter.hpp"
 #include "app/ui/ui_memory.hpp"
 #include "app/ui/window_queries.hpp"
 #include "job/palette.hpp"
@@ -73,20 +74,10 @@ std::uint8_t tab_of(std::uint8_t view) { return view == 0 ? 0 : view <= 2 ? 1 : 
 // The inspector's left edge, dragged to resize it; its width is kept in the
 // frame's memory.
 void inspector_splitter(ui::FrameContext& ctx, const ui::Rect& right, float min, float max) {
-  ImGui::SetCursorScreenPos({right.left - 3, right.top});
-  ImGui::PushID("inspector splitter");
-  ImGui::InvisibleButton("splitter", {6, std::max(right.height(), 1.0f)});
-  ImGui::PopID();
-  if (ImGui::IsItemHovered() || ImGui::IsItemActive()) {
-    ctx.cursor = ui::CursorShape::resize_horizontal;
-  }
-  if (ImGui::IsItemActive()) {
-    const float dx = ImGui::GetIO().MouseDelta.x;
-    if (dx != 0) {
-      const float width = std::clamp(right.width() - dx, min, max);
-      ctx.memory.store<float>(inspector_width_id(), width);
-    }
-  }
+  const float dx =
+      ui::vertical_splitter(ctx, "inspector splitter", right.left, right.top, right.height());
+  if (dx != 0)
+    ctx.memory.store<float>(inspector_width_id(), std::clamp(right.width() - dx, min, max));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/input_readers.hpp"
+#include "app/ui/splitter.hpp"
 #include "app/ui/ui_memory.hpp"
 #include "app/views/work_order_print.hpp"
 #include "plan/edit/job_switches.hpp"
@@ -326,19 +327,11 @@ void view_area(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& l
     sheet_panel_body(js, ctx, look, theme, colors, side);
     ImGui::EndChild();
     // The panel's right edge, dragged to resize it.
-    ImGui::SetCursorScreenPos({side.right - 3, side.top});
-    ImGui::PushID("photo splitter");
-    ImGui::InvisibleButton("splitter", {6, std::max(side.height(), 1.0f)});
-    ImGui::PopID();
-    if (ImGui::IsItemHovered() || ImGui::IsItemActive()) {
-      ctx.cursor = ui::CursorShape::resize_horizontal;
-    }
-    if (ImGui::IsItemActive()) {
-      const float dx = ImGui::GetIO().MouseDelta.x;
-      if (dx != 0) {
-        ctx.memory.store<float>(photo_width_id(),
-                                std::clamp(width + dx, least_sheet_panel_width, room));
-      }
+    const float dx =
+        ui::vertical_splitter(ctx, "photo splitter", side.right, side.top, side.height());
+    if (dx != 0) {
+      ctx.memory.store<float>(photo_width_id(),
+                              std::clamp(width + dx, least_sheet_panel_width, room));
     }
     rest.left = side.right;
   }
