@@ -15,6 +15,7 @@
 #include "app/ui/field_widgets.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
+#include "app/ui/properties_rows.hpp"
 #include "app/ui/widget_look.hpp"
 #include "base/text.hpp"
 #include "job/lookup_words.hpp"
@@ -395,16 +396,7 @@ void swatch_color_picker(ui::FrameContext& ctx, ui::UiId id, job::Rgb current,
 
 void text_line(ui::FrameContext& ctx, const RowLook& rl, ui::UiId id, StyleName style,
                ui::Color color, std::string_view text) {
-  ImFont* font = font_of(rl, style);
-  if (font) ImGui::PushFont(font);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(color));
-  ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopTextWrapPos();
-  ImGui::PopStyleColor();
-  if (font) ImGui::PopFont();
-  const ui::Response r = ui::last_item_response(id);
-  ctx.log_node(id, ui::AccessRole::label, std::string(text), r.rect);
+  ui::wrapped_text(ctx, rl.look, rl.theme, style, color, text, id);
 }
 
 }  // namespace plyfold::app::library

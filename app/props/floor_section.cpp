@@ -58,17 +58,7 @@ std::vector<std::string> ids_of(std::span<const std::string> picked) {
 // A wrapping label in `small` and `muted`, drawn as typed.
 void muted_note(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                 const ui::ThemeColors& colors, ui::UiId id, std::string_view text) {
-  ImFont* font = look.font(theme.style(ui::StyleName::small).font);
-  const ImVec2 top = ImGui::GetCursorScreenPos();
-  if (font) ImGui::PushFont(font);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.muted));
-  ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopTextWrapPos();
-  ImGui::PopStyleColor();
-  if (font) ImGui::PopFont();
-  const ImVec2 end = ImGui::GetItemRectMax();
-  ctx.log_node(id, ui::AccessRole::label, std::string(text), {top.x, top.y, end.x, end.y});
+  ui::wrapped_text(ctx, look, theme, ui::StyleName::small, colors.muted, text, id);
 }
 
 }  // namespace

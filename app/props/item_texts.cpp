@@ -6,22 +6,13 @@
 #include <string>
 
 #include "app/ui/imgui_color.hpp"
+#include "app/ui/properties_rows.hpp"
 
 namespace plyfold::app::props {
 
 void item_label(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                 ui::Color colour, ui::StyleName style, ui::UiId id, std::string_view text) {
-  ImFont* font = look.font(theme.style(style).font);
-  const ImVec2 top = ImGui::GetCursorScreenPos();
-  if (font) ImGui::PushFont(font);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colour));
-  ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopTextWrapPos();
-  ImGui::PopStyleColor();
-  if (font) ImGui::PopFont();
-  const ImVec2 end = ImGui::GetItemRectMax();
-  ctx.log_node(id, ui::AccessRole::label, std::string(text), {top.x, top.y, end.x, end.y});
+  ui::wrapped_text(ctx, look, theme, style, colour, text, id);
 }
 
 void item_title(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,

@@ -11,6 +11,7 @@
 #include "app/ui/field_widgets.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
+#include "app/ui/properties_rows.hpp"
 #include "app/ui/typed_field.hpp"
 
 namespace plyfold::app::props {
@@ -208,16 +209,8 @@ bool row_remove_link(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id,
 }
 
 void small_note(ui::FrameContext& ctx, const NoteLook& nl, ui::Color color, std::string_view text) {
-  ImFont* font = nl.look.font(nl.theme.style(ui::StyleName::small).font);
-  if (font) ImGui::PushFont(font);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(color));
-  ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopTextWrapPos();
-  ImGui::PopStyleColor();
-  if (font) ImGui::PopFont();
-  const ui::Response r = ui::last_item_response(ui::id("small note", text));
-  ctx.log_node(r.id, ui::AccessRole::label, std::string(text), r.rect);
+  ui::wrapped_text(ctx, nl.look, nl.theme, ui::StyleName::small, color, text,
+                   ui::id("small note", text));
 }
 
 void strong_label(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id, std::string_view text) {

@@ -31,17 +31,7 @@ constexpr std::string_view cut_in_help =
 // One label in the `small` style and the colour given.
 Response small_label(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                      ui::Color color, ui::UiId id, std::string_view text) {
-  ImFont* font = look.font(theme.style(ui::StyleName::small).font);
-  if (font) ImGui::PushFont(font);
-  ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(color));
-  ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopTextWrapPos();
-  ImGui::PopStyleColor();
-  if (font) ImGui::PopFont();
-  const Response r = ui::last_item_response(id);
-  ctx.log_node(r.id, ui::AccessRole::label, std::string(text), r.rect);
-  return r;
+  return ui::wrapped_text(ctx, look, theme, ui::StyleName::small, color, text, id);
 }
 
 // The riser typed so far, in its card, with the hint under it.

@@ -333,8 +333,8 @@ Response properties_value_field(FrameContext& ctx, const UiLook& look, const The
   return r;
 }
 
-void wrapped_text(FrameContext& ctx, const UiLook& look, const Theme& theme, StyleName style,
-                  Color colour, std::string_view text, UiId id, AccessRole role) {
+Response wrapped_text(FrameContext& ctx, const UiLook& look, const Theme& theme, StyleName style,
+                      Color colour, std::string_view text, UiId id, AccessRole role) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
   ImFont* font = style_font(look, theme, style);
   if (font) ImGui::PushFont(font);
@@ -345,7 +345,10 @@ void wrapped_text(FrameContext& ctx, const UiLook& look, const Theme& theme, Sty
   ImGui::PopStyleColor();
   if (font) ImGui::PopFont();
   const ImVec2 end = ImGui::GetItemRectMax();
-  ctx.log_node(id, role, std::string(text), {at.x, at.y, end.x, end.y});
+  Response r = last_item_response(id);
+  r.rect = {at.x, at.y, end.x, end.y};
+  ctx.log_node(id, role, std::string(text), r.rect);
+  return r;
 }
 
 void properties_heading(FrameContext& ctx, const UiLook& look, const Theme& theme,

@@ -129,10 +129,11 @@ Response properties_value_field(FrameContext& ctx, const UiLook& look, const The
                                 std::string_view label, std::string_view value);
 
 // The text in the style and colour at the cursor, wrapping at the area's
-// width and drawn as given; its node under the id, in the role.
-void wrapped_text(FrameContext& ctx, const UiLook& look, const Theme& theme, StyleName style,
-                  Color colour, std::string_view text, UiId id,
-                  AccessRole role = AccessRole::label);
+// width and drawn as given; its node under the id, in the role, and its
+// response (hover only).
+Response wrapped_text(FrameContext& ctx, const UiLook& look, const Theme& theme, StyleName style,
+                      Color colour, std::string_view text, UiId id,
+                      AccessRole role = AccessRole::label);
 
 // A section heading: `space-3` above, the text in `strong` and `ink`
 // wrapping at the panel's width, `space-1` below.
