@@ -67,12 +67,15 @@ class JobTitleMenus : public screen::TitleMenus {
 
 // The Cuts view's dock in the band under the plan: the strip's frame, and
 // the cuts in it, muted while the layout on show is out of date.
+// What the layout on show was made for; none before the first one.
+std::optional<screen::LayoutStamp> applied_layout_stamp(const screen::JobScreen& js) {
+  if (!js.applied_layout.layout || !js.last_layout_run) return std::nullopt;
+  return screen::LayoutStamp{js.applied_layout.revision, js.last_layout_run->inputs.settings};
+}
+
 void cuts_dock(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
                const ui::Rect& band) {
-  std::optional<screen::LayoutStamp> made;
-  if (js.applied_layout.layout && js.last_layout_run) {
-    made = screen::LayoutStamp{js.applied_layout.revision, js.last_layout_run->inputs.settings};
-  }
+  const std::optional<screen::LayoutStamp> made = applied_layout_stamp(js);
   screen::roll_strip_frame(
       js, ctx, args.theme.colors(args.kind), band, made,
       [&](screen::JobScreen& screen, ui::FrameContext& frame, const ui::Rect& strip, bool stale) {
@@ -210,6 +213,21 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
     properties.job_summary_body = [](screen::JobScreen& js, ui::FrameContext& ctx,
                                      const screen::PanelArgs& args) {
       jobpanel::needs_a_look_list(js, ctx, args.look, args.theme.colors(args.kind));
+    };
+  }
+  // The folded summary's line: the whole job's last layout with what it
+  // was made for, and the items still to look at.
+  if (!properties.latest_layout) {
+    properties.latest_layout = [](const screen::JobScreen& js) -> std::optional<LatestLayout> {
+      const std::optional<screen::LayoutStamp> made = applied_layout_stamp(js);
+      if (!made) return std::nullopt;
+      return LatestLayout{&js.last_layout_run->result, *made};
+    };
+  }
+  if (!properties.open_review_items) {
+    properties.open_review_items = [](const screen::JobScreen& js) -> std::size_t {
+      JobHost host;
+      return static_cast<std::size_t>(host.job_progress_now(js).open_items);
     };
   }
   parts.inspector = [properties = std::move(properties)](screen::JobScreen& js,
