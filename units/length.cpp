@@ -91,18 +91,34 @@ std::string fmt_length(Length n) {
   const Split s = split_length(n);
   const bool has_fraction = s.numerator != 0;
   const bool has_feet = s.feet >= 1;
-  std::string out = n < 0 ? "-" : "";
-  const std::string feet = std::to_string(s.feet) + "'";
+  // Built by appending pieces to one string: g++ 12 at -O3 warns (-Wrestrict) about
+  // temporaries joined with operator+ here, though nothing overlaps.
+  std::string out;
+  if (n < 0) out.push_back('-');
+  const auto append_feet = [&] {
+    out.append(std::to_string(s.feet));
+    out.push_back('\'');
+  };
   if (s.inches != 0) {
-    if (has_feet) out += feet + " ";
-    out += std::to_string(s.inches);
-    if (has_fraction) out += " " + fraction_text(s);
-    out += '"';
+    if (has_feet) {
+      append_feet();
+      out.push_back(' ');
+    }
+    out.append(std::to_string(s.inches));
+    if (has_fraction) {
+      out.push_back(' ');
+      out.append(fraction_text(s));
+    }
+    out.push_back('"');
   } else if (has_fraction) {
-    if (has_feet) out += feet + " 0 ";
-    out += fraction_text(s) + "\"";
+    if (has_feet) {
+      append_feet();
+      out.append(" 0 ");
+    }
+    out.append(fraction_text(s));
+    out.push_back('"');
   } else {
-    out += feet;
+    append_feet();
   }
   return out;
 }

@@ -36,10 +36,10 @@ PlanBox spanned(PlanPoint a, PlanPoint b) {
 
 }  // namespace
 
-bool room_keeps_parts(const PlanRoom& room) {
-  static_cast<void>(room);
-  return false;
-}
+// Only the merged room of a merge that keeps its parts carries a merge record: a merge
+// into one drawn room leaves a plain room, and the parts shown while a merge is open for
+// editing carry none either, so they keep their handles.
+bool room_keeps_parts(const PlanRoom& room) { return room.merge.has_value(); }
 
 std::vector<BoxCornerValue> box_corner_values(std::span<const PlanPoint> corners,
                                               std::span<const std::uint8_t> codes,

@@ -47,8 +47,9 @@ struct StartMark {
   friend bool operator==(const StartMark&, const StartMark&) = default;
 };
 
-// Whether the room is a merged room that keeps its parts (its parts' own
-// handles stand for it). The merge record has no such mark yet: false.
+// Whether the room is a merged room that keeps its parts: it has no handles of its
+// own and no start mark, since its outline follows its parts. True exactly when the
+// room carries a merge record.
 bool room_keeps_parts(const PlanRoom& room);
 
 // A corner of a group of points' bounding box by its code: 0 (least x,

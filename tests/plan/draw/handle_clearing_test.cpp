@@ -179,5 +179,29 @@ TEST(MoveWallLabelsOffHandles, ALabelOverAHandleMovesWithItsItem) {
   EXPECT_EQ(drawing.wall_labels[1], f.drawing.wall_labels[1]);
 }
 
+// A picked merged room that keeps its parts has no handles, so nothing of
+// it is moved off them or marked as over them, even a number on a corner.
+TEST(ClearLabelsFromHandles, APickedMergedRoomKeepingItsPartsMovesNothing) {
+  Fixture f;
+  f.plan.groups[0].rooms[0].merge = MergeComposition{};
+  EXPECT_TRUE(f.handles().empty());
+  PlacedMarks on_corner = f.placed;
+  on_corner.plan_marks[0].centre = {3, 3};
+  const PlacedMarks cleared = clear_labels_from_handles(f.plan, f.drawing, on_corner, f.picked);
+  EXPECT_EQ(cleared, on_corner);
+  for (const PlacedPlanMark& m : cleared.plan_marks) EXPECT_FALSE(m.over_handles);
+
+  f.drawing.wall_labels = {{0, 0, 0, {3, 3}, 60, 20, 0}};
+  LabelItem item;
+  item.subject.code = subject_wall_length;
+  item.centre = {3, 3};
+  item.half_width = 60;
+  item.half_height = 20;
+  f.drawing.items.push_back(item);
+  PlanDrawing drawing = f.drawing;
+  EXPECT_EQ(move_wall_labels_off_handles(f.plan, drawing, f.picked), 0U);
+  EXPECT_EQ(drawing, f.drawing);
+}
+
 }  // namespace
 }  // namespace plyfold::plan::draw
