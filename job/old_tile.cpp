@@ -22,11 +22,15 @@ bool floor_says_9x9(const Job& job, std::string_view id) {
   const Room& room = job.sections[at->section].rooms[at->room];
   if (!room.floor) return false;
   for (const std::string& text : *room.floor)
-    if (ascii_lower(text).find("9x9") != std::string::npos) return true;
+    if (mentions_nine_by_nine(text)) return true;
   return false;
 }
 
 }  // namespace
+
+bool mentions_nine_by_nine(std::string_view text) {
+  return text.size() >= 3 && ascii_lower(text).find("9x9") != std::string::npos;
+}
 
 bool room_has_9x9_floor(const Job& job, std::string_view room_id) {
   if (job.merges) {

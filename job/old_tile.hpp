@@ -15,4 +15,7 @@ namespace plyfold::job {
 // measured room adds nothing.
 bool room_has_9x9_floor(const Job& job, std::string_view room_id);
 
+// Whether the text, its ASCII capitals made small, holds "9x9" anywhere.
+bool mentions_nine_by_nine(std::string_view text);
+
 }  // namespace plyfold::job

@@ -312,17 +312,17 @@ void maker_rows(FormContext& form, screen::ProductEditor& editor) {
 std::optional<std::optional<job::Install>> install_method_row(FormContext& form,
                                                               const job::Product& product) {
   ui::panel::panel_section_heading(form.ctx, form.look, form.theme, form.colors, "Install");
+  const auto methods = install_choices(product.install);
   std::vector<ui::Choice> choices;
-  for (std::size_t i = 0; i < install_choices.size(); ++i) {
-    const InstallChoice& c = install_choices[i];
-    choices.push_back({std::string(c.label), c.value == product.install,
-                       static_cast<std::uint8_t>(i), std::string(c.help)});
+  for (std::size_t i = 0; i < methods.size(); ++i) {
+    const auto& c = methods[i];
+    choices.push_back({c.label, c.chosen, static_cast<std::uint8_t>(i), c.help});
   }
   const auto clicked = ui::choice_chips(form.ctx, form.look, form.theme, form.colors, "Install",
                                         std::nullopt, choices);
   field_note(form, "Nail-down and staple-down: each room asks which way the joists run.");
   if (!clicked) return std::nullopt;
-  return install_choices[*clicked].value;
+  return methods[*clicked].value;
 }
 
 }  // namespace plyfold::app::library

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "app/commands/choice_lists.hpp"
 #include "base/text.hpp"
 #include "job/lookup_words.hpp"
 #include "job/number_words.hpp"
@@ -200,22 +201,21 @@ std::string waste_field_text(std::uint32_t tenths) {
   return text;
 }
 
-const std::array<InstallChoice, 5> install_choices = {{
-    {std::nullopt, "Not set", "Nobody has said how it goes down yet"},
-    {job::Install::floating, "Floating",
-     "Floats on its underlayment: locks together, not fastened down"},
-    {job::Install::nail_down, "Nail-down",
-     "Nailed through the subfloor: the planks go across the joists"},
-    {job::Install::staple_down, "Staple-down",
-     "Stapled through the subfloor: the planks go across the joists"},
-    {job::Install::glue_down, "Glue-down", "Glued to the subfloor"},
-}};
+std::vector<ui::ChoiceOption<std::optional<job::Install>>> install_choices(
+    std::optional<job::Install> current) {
+  std::vector<ui::ChoiceOption<std::optional<job::Install>>> out{
+      {"Not set", std::nullopt, !current, "Nobody has said how it goes down yet"}};
+  for (auto& c : commands::install_method_choices(current)) {
+    out.push_back({std::move(c.label), c.value, c.chosen, std::move(c.help)});
+  }
+  return out;
+}
 
 std::string install_text(std::optional<job::Install> install) {
   if (!install) return "Install not set.";
   std::string label;
-  for (const InstallChoice& c : install_choices) {
-    if (c.value == install) label = c.label;
+  for (const auto& c : commands::install_method_choices(install)) {
+    if (c.chosen) label = c.label;
   }
   const bool asks_joists =
       *install == job::Install::nail_down || *install == job::Install::staple_down;

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/ui/choice_rows.hpp"
 #include "job/product.hpp"
 #include "units/length.hpp"
 
@@ -93,13 +94,10 @@ std::optional<std::string> product_waste_short_text(const job::Product& product,
 // planks and the carton's SF differ by a hundredth of a SF or more.
 std::optional<std::string> carton_mismatch_text(const job::Product& product);
 
-// The install methods in the order the editor offers them, unset first.
-struct InstallChoice {
-  std::optional<job::Install> value;
-  std::string_view label;
-  std::string_view help;
-};
-extern const std::array<InstallChoice, 5> install_choices;
+// The install methods in the order the editor offers them: "Not set", then
+// the four methods; the product's own is marked.
+std::vector<ui::ChoiceOption<std::optional<job::Install>>> install_choices(
+    std::optional<job::Install> current);
 
 // A product field addressed by number, as the library form does.
 enum class LibraryField : std::uint8_t {

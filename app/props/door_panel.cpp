@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/commands/choice_lists.hpp"
 #include "app/ui/choice_rows.hpp"
 #include "app/ui/entry_fields.hpp"
 #include "app/ui/field_rows.hpp"
@@ -59,22 +60,11 @@ struct DoorRows {
 
 using SillPick = std::optional<job::Sill>;
 
+// The five sills, then "NOT MEASURED" for a door nobody has looked at.
 std::vector<ui::ChoiceOption<SillPick>> sill_options(const std::optional<job::Sill>& sill) {
-  struct Kind {
-    std::string_view label;
-    job::SillKind kind;
-  };
-  static constexpr Kind kinds[] = {{"No sill", job::SillKind::none},
-                                   {"Wood", job::SillKind::wood},
-                                   {"Metal", job::SillKind::metal},
-                                   {"Aluminum track", job::SillKind::aluminum_track},
-                                   {"Other", job::SillKind::other}};
   std::vector<ui::ChoiceOption<SillPick>> options;
-  for (const Kind& k : kinds) {
-    const job::Sill value =
-        k.kind == job::SillKind::other ? job::Sill::other({}) : job::Sill::of(k.kind);
-    options.push_back({std::string(k.label), value, sill && sill->kind() == k.kind,
-                       "The sill plate: " + std::string(k.label)});
+  for (auto& c : commands::door_sill_choices(sill)) {
+    options.push_back({std::move(c.label), std::move(c.value), c.chosen, std::move(c.help)});
   }
   options.push_back(
       {std::string(not_measured), std::nullopt, !sill, "Nobody has looked at the sill yet"});

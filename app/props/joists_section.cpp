@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/commands/choice_lists.hpp"
 #include "app/commands/command_notes.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/props/subfloor_panel.hpp"
@@ -43,8 +44,7 @@ std::string product_name(const job::Job& job, const plan::HardSurfaceEntry& e) {
 }
 
 std::string direction_help(job::Joists axis) {
-  return axis == job::Joists::x ? "The joists run across the plan"
-                                : "The joists run up and down the plan";
+  return std::string(commands::joist_direction_words(axis));
 }
 
 }  // namespace

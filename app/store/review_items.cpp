@@ -209,4 +209,9 @@ std::vector<ReviewItem> keep_open_review_items(std::vector<ReviewItem> items) {
   return items;
 }
 
+std::vector<ReviewItem> looked_review_items(std::vector<ReviewItem> items) {
+  std::erase_if(items, [](const ReviewItem& item) { return !item.looked; });
+  return items;
+}
+
 }  // namespace plyfold::app::store

@@ -56,5 +56,8 @@ void mark_looked_review_items(std::span<ReviewItem> items, std::span<const std::
 
 // The items not looked at, in order.
 std::vector<ReviewItem> keep_open_review_items(std::vector<ReviewItem> items);
+// The items looked at, in order, kept in the given list's own storage; every
+// item lands in exactly one of this and keep_open_review_items.
+std::vector<ReviewItem> looked_review_items(std::vector<ReviewItem> items);
 
 }  // namespace plyfold::app::store

@@ -55,5 +55,12 @@ TEST(RoomHas9x9Floor, AnIdWinsOverAnotherRoomsName) {
   EXPECT_TRUE(room_has_9x9_floor(job, "b1"));
 }
 
+TEST(MentionsNineByNine, AnyCaseAnywhereButNoSpacesOrTwoNines) {
+  const std::vector<std::pair<std::string, bool>> cases{
+      {"Tile 9X9 grey", true}, {"9x9", true}, {"old 9x9", true}, {"9 x 9", false},
+      {"99", false},           {"", false},   {"9x", false},     {"9X99", true}};
+  for (const auto& [text, want] : cases) EXPECT_EQ(mentions_nine_by_nine(text), want) << text;
+}
+
 }  // namespace
 }  // namespace plyfold::job

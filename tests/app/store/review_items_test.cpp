@@ -253,6 +253,22 @@ TEST(ReviewItems, LookedFlagsFollowTheWords) {
   EXPECT_FALSE(changed[0].looked);
 }
 
+TEST(ReviewItems, LookedAndOpenSplitTheListInOrder) {
+  EXPECT_TRUE(looked_review_items({}).empty());
+  std::vector<ReviewItem> items(5);
+  for (std::size_t i = 0; i < items.size(); ++i) items[i].words = "item " + std::to_string(i);
+  EXPECT_TRUE(looked_review_items(items).empty());
+  items[1].looked = true;
+  items[4].looked = true;
+  EXPECT_EQ(words_of(looked_review_items(items)), (std::vector<std::string>{"item 1", "item 4"}));
+  EXPECT_EQ(words_of(keep_open_review_items(items)),
+            (std::vector<std::string>{"item 0", "item 2", "item 3"}));
+  // The result is the list's own storage.
+  std::vector<ReviewItem> owned = items;
+  const ReviewItem* storage = owned.data();
+  EXPECT_EQ(looked_review_items(std::move(owned)).data(), storage);
+}
+
 struct ReaderCase {
   std::vector<std::string> looked;
   std::uint64_t count;
