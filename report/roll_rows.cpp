@@ -55,6 +55,18 @@ RollRows roll_summary_rows(const layout::CarpetLayout& layout) {
   return out;
 }
 
+std::vector<NumberedRollRows> numbered_roll_summary_rows(const layout::JobCarpetLayout& layout) {
+  std::vector<NumberedRollRows> out;
+  std::uint64_t before = 0;
+  for (const layout::RollLayout& roll : layout.rolls) {
+    NumberedRollRows carpet{roll_summary_rows(roll.layout), base::saturating_add_u(before, 1)};
+    for (RollRow& row : carpet.rows.rows) row.number = base::saturating_add_u(row.number, before);
+    before = base::saturating_add_u(before, carpet.rows.rows.size());
+    out.push_back(std::move(carpet));
+  }
+  return out;
+}
+
 std::vector<RollLine> roll_summary_lines(const layout::CarpetLayout& layout) {
   const CarpetRollSummary summary = carpet_roll_summary(layout);
   std::vector<RollLine> lines;

@@ -45,6 +45,18 @@ struct RollLine {
 std::string laid_room_label(const layout::LaidRoom& room);
 
 RollRows roll_summary_rows(const layout::CarpetLayout& layout);
+
+// One carpet's rows in a job of several, its cut numbers run on from the
+// carpets before it; `first_number` is the number its first cut takes.
+struct NumberedRollRows {
+  RollRows rows;
+  std::uint64_t first_number = 1;
+
+  bool operator==(const NumberedRollRows&) const = default;
+};
+// Each carpet's roll summary rows in order, every cut number raised by the
+// cuts of the carpets before it (saturating).
+std::vector<NumberedRollRows> numbered_roll_summary_rows(const layout::JobCarpetLayout& layout);
 std::vector<RollLine> roll_summary_lines(const layout::CarpetLayout& layout);
 
 // "Cut 3, 12'6 covers Kitchen and Hall"; "Cut 3, 12'6" with no room.

@@ -97,6 +97,33 @@ TEST(CarpetRollSummary, RowsLinesAndWordsOfTheFixture) {
             (std::vector<RollLine>{{"12'6", "Kitchen", 1}, {"6'3", "Hall, Stairs Front", 2}}));
 }
 
+TEST(CarpetRollSummary, CutNumbersRunOnFromOneCarpetToTheNext) {
+  layout::JobCarpetLayout job;
+  job.rolls = {{0, two_cut_layout()},
+               {1, two_cut_layout()},
+               {2, layout::CarpetLayout{}},
+               {3, two_cut_layout()}};
+  const std::vector<NumberedRollRows> carpets = numbered_roll_summary_rows(job);
+  ASSERT_EQ(carpets.size(), 4u);
+  const auto numbers = [](const NumberedRollRows& c) {
+    std::vector<std::uint64_t> out;
+    for (const RollRow& row : c.rows.rows) out.push_back(row.number);
+    return out;
+  };
+  EXPECT_EQ(numbers(carpets[0]), (std::vector<std::uint64_t>{1, 2}));
+  EXPECT_EQ(numbers(carpets[1]), (std::vector<std::uint64_t>{3, 4}));
+  EXPECT_TRUE(carpets[2].rows.rows.empty());
+  EXPECT_EQ(numbers(carpets[3]), (std::vector<std::uint64_t>{5, 6}));
+  EXPECT_EQ(carpets[0].first_number, 1u);
+  EXPECT_EQ(carpets[1].first_number, 3u);
+  EXPECT_EQ(carpets[2].first_number, 5u);
+  EXPECT_EQ(carpets[3].first_number, 5u);
+  // Everything else of a carpet's rows is its own.
+  RollRows second = carpets[1].rows;
+  for (RollRow& row : second.rows) row.number -= 2;
+  EXPECT_EQ(second, roll_summary_rows(two_cut_layout()));
+}
+
 TEST(CarpetRollSummary, EmptyLayoutAndUnresolvedMembers) {
   layout::CarpetLayout layout;
   layout.rules.length_repeat = 209;
