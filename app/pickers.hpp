@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/ui/job_dialogs.hpp"
 #include "app/ui/pending_pick.hpp"
 
 namespace plyfold::app {
@@ -35,6 +36,14 @@ struct FolderPick {
   std::uint8_t purpose = 2;
   std::optional<ui::PendingPick> pending;
   std::optional<ui::PickResult> answer;
+};
+
+// The folder picked for the shop's files while "shared folder seed ask"
+// shows: what it lacks of them.
+struct SeedQuestion {
+  std::filesystem::path folder;
+  ui::MissingShopFiles missing = ui::MissingShopFiles::both;
+  friend bool operator==(const SeedQuestion&, const SeedQuestion&) = default;
 };
 
 }  // namespace plyfold::app

@@ -6,18 +6,18 @@
 
 #include "app/os/errno_kind.hpp"
 #include "base/join.hpp"
-#include "base/text.hpp"
+#include "base/sentence.hpp"
 
 namespace plyfold::app::shop {
 
 namespace {
 
-std::string shown(const std::filesystem::path& path) { return base::lossy_utf8(path.native()); }
+std::string shown(const std::filesystem::path& path) { return base::sentence_path(path.native()); }
 
 // "a", "a and b", "a, b, c and d", "a, b, c, d and 3 more".
 std::string name_list(const std::vector<std::string>& names) {
   std::vector<std::string> items;
-  for (const std::string& name : names) items.push_back(base::lossy_utf8(name));
+  for (const std::string& name : names) items.push_back(base::sentence_path(name));
   if (items.size() <= 4) return base::joined_with_and(items);
   const std::size_t more = items.size() - 4;
   return base::joined(std::span(items).first(4), ", ") + " and " + std::to_string(more) + " more";

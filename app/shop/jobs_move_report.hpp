@@ -3,7 +3,8 @@
 // errno of the step that failed, and the one paragraph that tells the user
 // how the whole move went. Paths and names are shown as the system gives
 // them, with "/" between a folder and its entries; bytes that are not
-// UTF-8 show as a replacement mark. Pure; safe on any thread.
+// UTF-8 show as a replacement mark and control characters by their
+// visible form. Pure; safe on any thread.
 #include <string>
 
 #include "app/shop/jobs_folder_move.hpp"
