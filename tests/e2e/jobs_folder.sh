@@ -6,8 +6,12 @@
 # "Change folder..." opens the folder picker; the new folder's path typed
 # and "Use this folder" raise "Use this jobs folder?" (its screenshot is
 # kept), and "Just look there" makes it the jobs folder: folders.json names
-# it with its other keys kept, the old job stays where it was, and back on
-# the Jobs screen the list is the new folder's. TERM ends the window with 0.
+# it with its other keys kept, the old job stays where it was; "Shared
+# folder" on an empty folder asks (its screenshot is kept) and Copy puts
+# this computer's shop files there; back on the Jobs screen the list is the
+# new folder's. Then, with a jobs folder
+# that can't be reached, the Jobs screen's card offers "Change folder...",
+# and the folder picked there is looked at. TERM ends each window with 0.
 #   jobs_folder.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 #     <second fixture job file>
 set -euo pipefail
@@ -69,6 +73,32 @@ node_rect label "Jobs folder: $new\. The jobs in $old stay where they are\." >/d
 sleep 0.3
 import -window root "$shots/jobs-folder-changed.png"
 
+# The shop's files to a shared folder that has none yet: asked, then copied.
+shared=$T/shared
+mkdir -p "$shared"
+click_rect "$(node_rect segment 'Shared folder')" || fail "no Shared folder switch"
+node_rect heading "Pick a folder" >/dev/null || fail "Shared folder shows no folder picker"
+sleep 0.5
+click_rect "$(node_rect text_field 'Type a path')"
+xdotool type --delay 20 "$shared"
+xdotool key Return
+sleep 0.5
+click_rect "$(node_rect button 'Use this folder')"
+node_rect button 'Not now' >/dev/null || fail "no question about the empty shared folder"
+sleep 0.7
+import -window root "$shots/shared-folder-ask.png"
+click_rect "$(node_rect button 'Copy')"
+for _ in $(seq 50); do
+  [ -f "$shared/products.json" ] && [ -f "$shared/settings.json" ] && break
+  sleep 0.1
+done
+[ -f "$shared/products.json" ] && [ -f "$shared/settings.json" ] \
+  || fail "Copy left the shared folder with: $(ls "$shared")"
+grep -q "\"shared_folder\": \"$shared\"" "$data/folders.json" \
+  || fail "folders.json doesn't name the shared folder: $(cat "$data/folders.json")"
+sleep 0.5
+import -window root "$shots/shared-folder-used.png"
+
 # Back on the Jobs screen, the list is the new folder's.
 xdotool key Escape
 point_at_rect "$canvas"
@@ -79,5 +109,31 @@ node_rect button "$other" >/dev/null || fail "the Jobs list doesn't show $other 
 node_gone button "${title%%,*}" || fail "the Jobs list still shows ${title%%,*} of the old folder"
 sleep 0.3
 import -window root "$shots/jobs-folder-list.png"
+end_with_term "$pid" "$renderer"
+
+# A jobs folder that can't be reached: the Jobs screen's card offers
+# Change folder..., and the folder picked there is looked at.
+gone=$T/gone
+printf 'a file where the folder would be' >"$gone"
+printf '{\n  "jobs_folder": "%s"\n}\n' "$gone/jobs" >"$data/folders.json"
+start_on_jobs_screen
+trap 'kill -KILL "$pid" 2>/dev/null || true' EXIT
+node_rect label "The jobs folder can't be.*" >/dev/null || fail "no note of the jobs folder"
+sleep 0.5
+import -window root "$shots/jobs-folder-card.png"
+click_rect "$(node_rect button 'Change folder\.\.\.')" || fail "the card has no Change folder..."
+node_rect heading "Pick a folder" >/dev/null || fail "the card's button shows no folder picker"
+sleep 0.5
+click_rect "$(node_rect text_field 'Type a path')"
+xdotool type --delay 20 "$new"
+xdotool key Return
+sleep 0.5
+click_rect "$(node_rect button 'Use this folder')"
+click_rect "$(node_rect button 'Just look there')" || fail "no jobs folder question from the card"
+other=$(grep -o '"last_name": *"[^"]*"' "$other_fixture" | head -n1 | sed 's/.*: *"//; s/"$//')
+node_rect button "$other" >/dev/null || fail "the Jobs list doesn't show $other after the card's pick"
+node_gone button 'Change folder\.\.\.' || fail "the card still offers Change folder..."
+sleep 0.3
+import -window root "$shots/jobs-folder-card-done.png"
 end_with_term "$pid" "$renderer"
 echo "jobs folder: all good; screenshots in $shots"
