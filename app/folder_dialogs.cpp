@@ -101,6 +101,19 @@ std::optional<fs::path> path_below(const fs::path& file, const fs::path& folder)
   return inner.lexically_relative(outer);
 }
 
+// For a job screen whose file lies in the old folder: where the move puts
+// it; none for one elsewhere (or no screen); nothing at all while it holds
+// unsaved changes, which stop the move.
+std::optional<std::optional<MovedJobRecord>> job_to_follow(const screen::JobScreen* js,
+                                                           const fs::path& old,
+                                                           const fs::path& chosen) {
+  if (!js) return std::optional<MovedJobRecord>();
+  const std::optional<fs::path> below = path_below(js->file_path, old);
+  if (!below) return std::optional<MovedJobRecord>();
+  if (screen::job_screen_has_unsaved(*js)) return std::nullopt;
+  return std::optional(moved_job_record(js->file_path, chosen, *below));
+}
+
 bool is_file(const fs::path& path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec);
@@ -248,34 +261,23 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
     (void)files.close_file(*made);
     (void)files.remove_file(probe);
   }
-  // A job whose file is in the jobs folder: saved first, and followed.
-  std::optional<MovedJobRecord> reopen;
-  if (app.job_screen) {
-    if (auto below = path_below(app.job_screen->file_path, old)) {
-      if (screen::job_screen_has_unsaved(*app.job_screen)) {
-        refuse(app, "Save this job first: its file is in the jobs folder. Nothing was moved.");
-        return;
-      }
-      reopen = moved_job_record(app.job_screen->file_path, chosen, *below);
-    }
+  // A job whose file is in the jobs folder, open or kept behind the
+  // library: saved first, and followed.
+  const std::optional<std::optional<MovedJobRecord>> reopen =
+      job_to_follow(app.job_screen.get(), old, chosen);
+  const std::optional<std::optional<MovedJobRecord>> parked =
+      job_to_follow(app.parked_job_screen.get(), old, chosen);
+  if (!reopen || !parked) {
+    refuse(app, "Save this job first: its file is in the jobs folder. Nothing was moved.");
+    return;
   }
-  std::optional<MovedJobRecord> parked;
-  if (app.parked_job_screen) {
-    if (auto below = path_below(app.parked_job_screen->file_path, old)) {
-      if (screen::job_screen_has_unsaved(*app.parked_job_screen)) {
-        refuse(app, "Save this job first: its file is in the jobs folder. Nothing was moved.");
-        return;
-      }
-      parked = moved_job_record(app.parked_job_screen->file_path, chosen, *below);
-    }
-  }
-  if (reopen) close_job_screen(app);
+  if (*reopen) close_job_screen(app);
 
   const shop::MoveReport report = app.move_jobs(old, chosen, shop_folder_in_use(app));
   const std::string sentence = shop::jobs_move_report(report);
   if (report.nothing_moved) {
-    if (reopen) {
-      if (auto opened = open_job_screen(app, ctx, reopen->present); !opened) {
+    if (*reopen) {
+      if (auto opened = open_job_screen(app, ctx, (*reopen)->present); !opened) {
         app.jobs_message = sentence + " The job didn't open again: " + opened.error();
         return;
       }
@@ -284,9 +286,11 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
     return;
   }
   // The kept screen saves where its file is now.
-  if (parked && is_file(parked->moved)) app.parked_job_screen->file_path = parked->moved.native();
+  if (*parked && is_file((*parked)->moved)) {
+    app.parked_job_screen->file_path = (*parked)->moved.native();
+  }
   std::optional<fs::path> open_again;
-  if (reopen) open_again = is_file(reopen->moved) ? reopen->moved : reopen->present;
+  if (*reopen) open_again = is_file((*reopen)->moved) ? (*reopen)->moved : (*reopen)->present;
   finish_folder_change(app, ctx, chosen, sentence, open_again);
 }
 

@@ -33,6 +33,17 @@ mkdir -p "$new"
 cp "$other_fixture" "$new/"
 nodes=$T/nodes.txt
 
+# The folder picker that $1 opened: the folder typed and taken.
+use_in_picker() {
+  node_rect heading "Pick a folder" >/dev/null || fail "$1 shows no folder picker"
+  sleep 0.5
+  click_rect "$(node_rect text_field 'Type a path')" || fail "the picker has no path field"
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+  sleep 0.5
+  click_rect "$(node_rect button 'Use this folder')" || fail "the picker has no Use this folder"
+}
+
 start_on_jobs_screen
 trap 'kill -KILL "$pid" 2>/dev/null || true' EXIT
 open_job_from_list
@@ -46,13 +57,7 @@ click_rect "$(node_rect text_field settings-find)"
 xdotool type --delay 50 'jobs folder'
 sleep 0.5
 click_rect "$(node_rect button 'Change folder\.\.\.')" || fail "no Change folder... on the panel"
-node_rect heading "Pick a folder" >/dev/null || fail "Change folder... shows no folder picker"
-sleep 0.5
-click_rect "$(node_rect text_field 'Type a path')" || fail "the picker has no path field"
-xdotool type --delay 20 "$new"
-xdotool key Return
-sleep 0.5
-click_rect "$(node_rect button 'Use this folder')" || fail "the picker has no Use this folder"
+use_in_picker "Change folder..." "$new"
 node_rect heading "Use this jobs folder\?" >/dev/null \
   || { import -window root "$shots/jobs-folder-picked.png"; fail "no jobs folder question"; }
 sleep 0.7
@@ -77,13 +82,7 @@ import -window root "$shots/jobs-folder-changed.png"
 shared=$T/shared
 mkdir -p "$shared"
 click_rect "$(node_rect segment 'Shared folder')" || fail "no Shared folder switch"
-node_rect heading "Pick a folder" >/dev/null || fail "Shared folder shows no folder picker"
-sleep 0.5
-click_rect "$(node_rect text_field 'Type a path')"
-xdotool type --delay 20 "$shared"
-xdotool key Return
-sleep 0.5
-click_rect "$(node_rect button 'Use this folder')"
+use_in_picker "Shared folder" "$shared"
 node_rect button 'Not now' >/dev/null || fail "no question about the empty shared folder"
 sleep 0.7
 import -window root "$shots/shared-folder-ask.png"
@@ -122,13 +121,7 @@ node_rect label "The jobs folder can't be.*" >/dev/null || fail "no note of the 
 sleep 0.5
 import -window root "$shots/jobs-folder-card.png"
 click_rect "$(node_rect button 'Change folder\.\.\.')" || fail "the card has no Change folder..."
-node_rect heading "Pick a folder" >/dev/null || fail "the card's button shows no folder picker"
-sleep 0.5
-click_rect "$(node_rect text_field 'Type a path')"
-xdotool type --delay 20 "$new"
-xdotool key Return
-sleep 0.5
-click_rect "$(node_rect button 'Use this folder')"
+use_in_picker "The card's Change folder..." "$new"
 click_rect "$(node_rect button 'Just look there')" || fail "no jobs folder question from the card"
 other=$(grep -o '"last_name": *"[^"]*"' "$other_fixture" | head -n1 | sed 's/.*: *"//; s/"$//')
 node_rect button "$other" >/dev/null || fail "the Jobs list doesn't show $other after the card's pick"
