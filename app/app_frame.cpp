@@ -119,7 +119,9 @@ void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
     app.getting_started.guide_state = 0;
   }
   // A folder asked for while a folder pick runs is forgotten.
-  if (folder_request == 0 || folder_request == 1) start_folder_picker(app, folder_request);
+  if (folder_request == 0 || folder_request == 1) {
+    start_folder_picker(app, static_cast<FolderPickKind>(folder_request));
+  }
   if (folder_request == 2) switch_shop_folder(app, std::nullopt);
 }
 

@@ -143,15 +143,15 @@ void finish_folder_change(App& app, ui::FrameContext& ctx, const fs::path& chose
 // Steps A: a finished folder pick.
 void take_folder_pick(App& app) {
   if (!app.folder_pick.answer) return;
-  const std::uint8_t purpose = app.folder_pick.purpose;
+  const FolderPickKind purpose = app.folder_pick.purpose;
   const ui::PickResult answer = std::move(*app.folder_pick.answer);
   app.folder_pick = FolderPick{};
   if (!answer) return;
-  if (purpose == 1) {
+  if (purpose == FolderPickKind::shared_folder) {
     switch_shop_folder(app, *answer);
     return;
   }
-  if (purpose != 0) return;
+  if (purpose != FolderPickKind::jobs_folder) return;
   if (std::optional<std::string> refused = check_jobs_folder_pick(app, *answer)) {
     refuse(app, std::move(*refused));
     return;

@@ -59,7 +59,7 @@ class FolderDialogs : public AppTest {
   }
   void frame() { ui.frame(body()); }
   // The folder picker answering for the jobs folder (0) or the shared one.
-  void pick(ui::PickResult folder, std::uint8_t purpose = 0) {
+  void pick(ui::PickResult folder, FolderPickKind purpose = FolderPickKind::jobs_folder) {
     start_folder_picker(app, purpose);
     channels.back()->answered = true;
     channels.back()->result = std::move(folder);
@@ -95,7 +95,7 @@ std::string s(const fs::path& p) { return p.native(); }
 TEST_F(FolderDialogs, ACancelledPickChangesNothingAndSaysNothing) {
   const fs::path jobs = app.jobs_folder;
   pick(std::nullopt);
-  EXPECT_EQ(app.folder_pick.purpose, 2);
+  EXPECT_EQ(app.folder_pick.purpose, FolderPickKind::none);
   EXPECT_FALSE(app.jobs_folder_choice);
   EXPECT_FALSE(app.jobs_message);
   EXPECT_EQ(app.jobs_folder, jobs);
@@ -316,7 +316,7 @@ TEST_F(FolderDialogs, TheCardShowsTheNoteOnceAndItsButtonOnlyWhileTheFolderIsAwa
   app.jobs_folder_problem = note;
   frame();
   click("Change folder...");
-  EXPECT_EQ(app.folder_pick.purpose, 0);
+  EXPECT_EQ(app.folder_pick.purpose, FolderPickKind::jobs_folder);
   EXPECT_EQ(channels.size(), 1u);
 }
 
@@ -338,7 +338,7 @@ class SharedFolder : public FolderDialogs {
 TEST_F(SharedFolder, AFolderWithBothFilesIsUsedAtOnceAndNothingIsCopied) {
   put_file_making_folders(shared / "products.json", R"({"products": [{"name": "Theirs"}]})");
   put_file_making_folders(shared / "settings.json", R"({"shop_name": "Their shop"})");
-  pick(shared, 1);
+  pick(shared, FolderPickKind::shared_folder);
   EXPECT_FALSE(app.seed_question);
   ASSERT_TRUE(app.store);
   EXPECT_EQ(app.store->shared_folder, shared);
@@ -351,7 +351,7 @@ TEST_F(SharedFolder, AFolderWithBothFilesIsUsedAtOnceAndNothingIsCopied) {
 }
 
 TEST_F(SharedFolder, AnEmptyFolderIsAskedAboutAndCopyCopiesThisComputersFiles) {
-  pick(shared, 1);
+  pick(shared, FolderPickKind::shared_folder);
   ASSERT_EQ(app.seed_question, (SeedQuestion{shared, ui::MissingShopFiles::both}));
   frame();
   const std::string question =
@@ -372,7 +372,7 @@ TEST_F(SharedFolder, AnEmptyFolderIsAskedAboutAndCopyCopiesThisComputersFiles) {
 
 TEST_F(SharedFolder, UnreadableOwnProductsAreNotOfferedAndNotNowChangesNothing) {
   put_file_making_folders(*app.products_path, "{broken");
-  pick(shared, 1);
+  pick(shared, FolderPickKind::shared_folder);
   ASSERT_EQ(app.seed_question, (SeedQuestion{shared, ui::MissingShopFiles::shop_settings}));
   click("Not now");
   EXPECT_FALSE(app.seed_question);
@@ -380,7 +380,7 @@ TEST_F(SharedFolder, UnreadableOwnProductsAreNotOfferedAndNotNowChangesNothing) 
   EXPECT_TRUE(fs::is_empty(shared));
   EXPECT_FALSE(fs::exists(*app.folders_file));
 
-  pick(shared, 1);
+  pick(shared, FolderPickKind::shared_folder);
   click("Copy");
   EXPECT_TRUE(fs::exists(shared / "settings.json"));
   EXPECT_FALSE(fs::exists(shared / "products.json"));
