@@ -275,6 +275,27 @@ TEST_F(FolderDialogs, AFoldersFileThatDoesntReadStopsAMoveButNotJustLook) {
   EXPECT_EQ(file_text(*app.folders_file), "{not json");
 }
 
+TEST_F(FolderDialogs, AChoiceThatCouldntBeKeptMovesNothing) {
+  // /proc takes neither a new folder nor a new file, even from root.
+  const fs::path old = app.jobs_folder;
+  put_job("2026-01-05_Adams");
+  for (const fs::path& file :
+       {fs::path("/proc/plyfold-none/folders.json"), fs::path("/proc/folders.json")}) {
+    SCOPED_TRACE(s(file));
+    app.folders_file = file;
+    app.jobs_message.reset();
+    ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(app, ctx, temp.path() / "new"); });
+    const std::string told = app.jobs_message.value_or("");
+    EXPECT_TRUE(told.starts_with("Nothing was moved: this choice couldn't be kept (")) << told;
+    EXPECT_TRUE(told.ends_with(
+        "), so the next start wouldn't look there. The jobs folder is still " + s(old) + "."))
+        << told;
+  }
+  EXPECT_EQ(moves, 0);
+  EXPECT_EQ(app.jobs_folder, old);
+  EXPECT_TRUE(fs::exists(old / "2026-01-05_Adams.json"));
+}
+
 TEST_F(FolderDialogs, AFolderThatDoesntAnswerIsRefusedWithinTheWait) {
   auto release = std::make_shared<std::atomic<bool>>(false);
   app.folder_answers = [release](const fs::path&) {
