@@ -178,6 +178,27 @@ TEST_F(FolderDialogs, JustLookThereMakesTheFolderMovesNothingAndKeepsTheOtherKey
   EXPECT_EQ(moves, 0);
 }
 
+TEST_F(FolderDialogs, EscapeOrCancelDropsTheChoiceAndChangesNothing) {
+  const fs::path jobs = app.jobs_folder;
+  const fs::path chosen = temp.path() / "elsewhere";
+  for (const bool escape : {true, false}) {
+    pick(chosen);
+    ASSERT_EQ(app.jobs_folder_choice, chosen);
+    frame();
+    if (escape) {
+      ui.key(ui::Key::escape, body());
+      frame();
+    } else {
+      click("Cancel");
+    }
+    EXPECT_FALSE(app.jobs_folder_choice);
+    EXPECT_EQ(ui.ctx.find_node(AccessRole::heading, "Use this jobs folder?"), nullptr);
+  }
+  EXPECT_EQ(app.jobs_folder, jobs);
+  EXPECT_FALSE(fs::exists(chosen));
+  EXPECT_FALSE(app.jobs_message);
+}
+
 TEST_F(FolderDialogs, MoveMovesTheJobsKeepsTheChoiceAndReadsTheListAgain) {
   put_job("2026-01-05_Adams");
   const fs::path chosen = temp.path() / "new";
