@@ -372,9 +372,9 @@ TEST_F(FolderDialogs, TheCardShowsTheNoteOnceAndItsButtonOnlyWhileTheFolderIsAwa
 
 // The shared folder.
 
-class SharedFolder : public FolderDialogs {
+class SharedFolderSwitch : public FolderDialogs {
  protected:
-  SharedFolder() {
+  SharedFolderSwitch() {
     app.settings_path = *app.own_folder / "settings.json";
     app.products_path = *app.own_folder / "products.json";
     put_file_making_folders(*app.products_path, kProductsA);
@@ -385,7 +385,7 @@ class SharedFolder : public FolderDialogs {
   fs::path shared = temp.path() / "shared";
 };
 
-TEST_F(SharedFolder, AFolderWithBothFilesIsUsedAtOnceAndNothingIsCopied) {
+TEST_F(SharedFolderSwitch, AFolderWithBothFilesIsUsedAtOnceAndNothingIsCopied) {
   put_file_making_folders(shared / "products.json", R"({"products": [{"name": "Theirs"}]})");
   put_file_making_folders(shared / "settings.json", R"({"shop_name": "Their shop"})");
   pick(shared, FolderPickKind::shared_folder);
@@ -400,7 +400,7 @@ TEST_F(SharedFolder, AFolderWithBothFilesIsUsedAtOnceAndNothingIsCopied) {
   EXPECT_EQ(folders().shared_folder, shared);
 }
 
-TEST_F(SharedFolder, AnEmptyFolderIsAskedAboutAndCopyCopiesThisComputersFiles) {
+TEST_F(SharedFolderSwitch, AnEmptyFolderIsAskedAboutAndCopyCopiesThisComputersFiles) {
   pick(shared, FolderPickKind::shared_folder);
   ASSERT_EQ(app.seed_question, (SeedQuestion{shared, ui::MissingShopFiles::both}));
   frame();
@@ -420,7 +420,7 @@ TEST_F(SharedFolder, AnEmptyFolderIsAskedAboutAndCopyCopiesThisComputersFiles) {
   EXPECT_EQ(app.shop_details.shop_name, "Own shop");
 }
 
-TEST_F(SharedFolder, UnreadableOwnProductsAreNotOfferedAndNotNowChangesNothing) {
+TEST_F(SharedFolderSwitch, UnreadableOwnProductsAreNotOfferedAndNotNowChangesNothing) {
   put_file_making_folders(*app.products_path, "{broken");
   pick(shared, FolderPickKind::shared_folder);
   ASSERT_EQ(app.seed_question, (SeedQuestion{shared, ui::MissingShopFiles::shop_settings}));
@@ -436,7 +436,7 @@ TEST_F(SharedFolder, UnreadableOwnProductsAreNotOfferedAndNotNowChangesNothing) 
   EXPECT_FALSE(fs::exists(shared / "products.json"));
 }
 
-TEST_F(SharedFolder, BackToThisComputerClearsTheSharedFolderAndKeepsTheOtherKeys) {
+TEST_F(SharedFolderSwitch, BackToThisComputerClearsTheSharedFolderAndKeepsTheOtherKeys) {
   put_file_making_folders(*app.folders_file,
                           R"({"shared_folder": ")" + s(shared) + R"(", "desk_note": "front"})");
   put_file_making_folders(shared / "products.json", R"({"products": [{"name": "Theirs"}]})");
@@ -455,7 +455,7 @@ TEST_F(SharedFolder, BackToThisComputerClearsTheSharedFolderAndKeepsTheOtherKeys
   EXPECT_NE(file_text(*app.folders_file).find(R"("desk_note": "front")"), std::string::npos);
 }
 
-TEST_F(SharedFolder, TheAppDataFolderAndOneInsideItAreRefusedOneHoldingItIsNot) {
+TEST_F(SharedFolderSwitch, TheAppDataFolderAndOneInsideItAreRefusedOneHoldingItIsNot) {
   const std::string own = "That folder is Plyfold Pro's own. Pick another. Nothing changed.";
   fs::create_directories(*app.app_data_folder / "inner");
   for (const fs::path& p : {*app.app_data_folder, *app.app_data_folder / "inner"}) {
@@ -468,7 +468,7 @@ TEST_F(SharedFolder, TheAppDataFolderAndOneInsideItAreRefusedOneHoldingItIsNot) 
   EXPECT_EQ(app.seed_question, (SeedQuestion{temp.path(), ui::MissingShopFiles::both}));
 }
 
-TEST_F(SharedFolder, AfterASwitchTheOpenAndTheKeptJobScreensShowTheNewFiles) {
+TEST_F(SharedFolderSwitch, AfterASwitchTheOpenAndTheKeptJobScreensShowTheNewFiles) {
   put_file_making_folders(shared / "products.json", R"({"products": [{"name": "Theirs"}]})");
   put_file_making_folders(shared / "settings.json", R"({"shop_name": "Their shop"})");
   put_file_making_folders(shared / "logo.png", store::testing::png_bytes(6, 2));
@@ -491,7 +491,7 @@ TEST_F(SharedFolder, AfterASwitchTheOpenAndTheKeptJobScreensShowTheNewFiles) {
   EXPECT_FALSE(app.job_screen->message_stays);
 }
 
-TEST_F(SharedFolder, AStoreWithAMessageOfItsOwnShowsThatMessage) {
+TEST_F(SharedFolderSwitch, AStoreWithAMessageOfItsOwnShowsThatMessage) {
   put_file_making_folders(shared / "products.json", R"({"products": [{"name": "Theirs"}]})");
   put_file_making_folders(shared / "settings.json", R"({"shop_name": "Their shop"})");
   app.open_store = [](const fs::path& folder, const shop::OptionalFolder&) {
