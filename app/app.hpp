@@ -14,6 +14,7 @@
 #include <imgui.h>
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -39,6 +40,7 @@
 #include "app/pickers.hpp"
 #include "app/screen/job_frame.hpp"
 #include "app/screen/job_screen.hpp"
+#include "app/shop/jobs_folder_move.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/shop/shop_store.hpp"
 #include "app/store/autosave.hpp"
@@ -252,6 +254,29 @@ struct App {
     return ui::pick_folder(app.file_picker, ui::picker_places(os::process_env(), app.jobs_folder),
                            "Pick a folder");
   };
+  // The folder picked for the jobs folder while "Use this jobs folder?"
+  // waits for its answer, and the question about a shared folder that lacks
+  // the shop's files.
+  std::optional<std::filesystem::path> jobs_folder_choice;
+  std::optional<SeedQuestion> seed_question;
+  // Whether a folder, or the nearest folder above one not made yet, is
+  // there; asked on a thread of its own and waited for `folder_wait` at
+  // most (the tests put a stuck one in).
+  std::function<bool(const std::filesystem::path&)> folder_answers;
+  std::chrono::milliseconds folder_wait{1000};
+  // Moving the jobs into another folder, and opening the shop's store on a
+  // shared folder (the tests put fakes in).
+  std::function<shop::MoveReport(const std::filesystem::path& from, const std::filesystem::path& to,
+                                 const std::optional<std::filesystem::path>& store_folder)>
+      move_jobs = [](const std::filesystem::path& from, const std::filesystem::path& to,
+                     const std::optional<std::filesystem::path>& store_folder) {
+        shop::FolderOps ops;
+        return shop::move_jobs_folder(from, to, store_folder, ops);
+      };
+  std::function<shop::ShopStore(const std::filesystem::path&, const shop::OptionalFolder&)>
+      open_store = [](const std::filesystem::path& folder, const shop::OptionalFolder& copies) {
+        return shop::open_shop_store(folder, copies);
+      };
   // Where a job's old measure sheets go: the desktop's Trash.
   std::shared_ptr<os::RecycleBin> recycle_bin = std::make_shared<os::FreedesktopTrash>();
   // The open job's settings page shows the shop's logo setting, and making a

@@ -11,6 +11,7 @@
 #include "app/canvas/status_bar.hpp"
 #include "app/drops.hpp"
 #include "app/file_picks.hpp"
+#include "app/folder_dialogs.hpp"
 #include "app/job_host.hpp"
 #include "app/jobs_home.hpp"
 #include "app/library_actions.hpp"
@@ -117,9 +118,11 @@ void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
     app.getting_started.guide_step = 0;
     app.getting_started.guide_state = 0;
   }
-  // The shop-files switch acts here once it exists; a folder asked for
-  // while a folder pick runs is forgotten.
-  if (folder_request == 0 || folder_request == 1) start_folder_picker(app, folder_request);
+  // A folder asked for while a folder pick runs is forgotten.
+  if (folder_request == 0 || folder_request == 1) {
+    start_folder_picker(app, static_cast<FolderPickKind>(folder_request));
+  }
+  if (folder_request == 2) switch_shop_folder(app, std::nullopt);
 }
 
 // Step 3: the window's close over a job parked behind the library with
@@ -289,6 +292,7 @@ void app_frame(App& app, ui::FrameContext& ctx) {
   }
   // 18 to 20: the new-job window, the folder dialogs and the guide.
   new_job_step(app, ctx);
+  jobs_folder_dialogs(app, ctx);
   getting_started_step(app, ctx);
 
   // 21: the drop cover.

@@ -120,8 +120,8 @@ void poll_picture_pick(App& app, ui::FrameContext& ctx) {
   ctx.request_repaint();
 }
 
-void start_folder_picker(App& app, std::uint8_t purpose) {
-  if (purpose > 1 || app.folder_pick.purpose != 2) return;
+void start_folder_picker(App& app, FolderPickKind purpose) {
+  if (purpose == FolderPickKind::none || app.folder_pick.purpose != FolderPickKind::none) return;
   std::optional<ui::PendingPick> pick = app.start_folder_pick(app);
   if (!pick) return;
   app.folder_pick.pending = std::move(pick);

@@ -29,9 +29,9 @@ void poll_job_pick(App& app, ui::FrameContext& ctx);
 void start_picture_picker(App& app, const PicturePurpose& purpose);
 // Takes a finished picture pick's answer to where its purpose says.
 void poll_picture_pick(App& app, ui::FrameContext& ctx);
-// Starts the folder pick for purpose 0 (jobs folder) or 1 (shared folder)
+// Starts the folder pick for the jobs folder or the shared folder
 // unless one runs or its answer waits to be taken.
-void start_folder_picker(App& app, std::uint8_t purpose);
+void start_folder_picker(App& app, FolderPickKind purpose);
 // A finished folder pick's answer, kept in folder_pick for the folder
 // dialogs; a cancel ends the pick at once.
 void poll_folder_pick(App& app, ui::FrameContext& ctx);

@@ -399,6 +399,9 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
     open_new_job_form(app);
   }
   if (top.open) ask_for_job_file(app);
+  // The card's Change folder...: a pick for the jobs folder, unless one runs.
+  if (std::exchange(app.jobs_folder_pick_asked, false))
+    start_folder_picker(app, FolderPickKind::jobs_folder);
   if (top.product_library) {
     open_product_library(app);
     return;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/ui/job_dialogs.hpp"
 #include "app/ui/pending_pick.hpp"
 
 namespace plyfold::app {
@@ -28,13 +29,24 @@ struct PicturePurpose {
   friend bool operator==(const PicturePurpose&, const PicturePurpose&) = default;
 };
 
-// The folder pick: what it is for (0 the jobs folder, 1 the shared folder,
-// 2 none), the pick while it runs and, once it answered, the answer, which
-// the folder dialogs take (setting the purpose back to 2).
+// What the folder pick is for; none while no folder pick is open.
+enum class FolderPickKind : std::uint8_t { jobs_folder = 0, shared_folder = 1, none = 2 };
+
+// The folder pick: what it is for, the pick while it runs and, once it
+// answered, the answer, which the folder dialogs take (setting the purpose
+// back to none).
 struct FolderPick {
-  std::uint8_t purpose = 2;
+  FolderPickKind purpose = FolderPickKind::none;
   std::optional<ui::PendingPick> pending;
   std::optional<ui::PickResult> answer;
+};
+
+// The folder picked for the shop's files while "shared folder seed ask"
+// shows: what it lacks of them.
+struct SeedQuestion {
+  std::filesystem::path folder;
+  ui::MissingShopFiles missing = ui::MissingShopFiles::both;
+  friend bool operator==(const SeedQuestion&, const SeedQuestion&) = default;
 };
 
 }  // namespace plyfold::app

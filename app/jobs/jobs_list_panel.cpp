@@ -9,6 +9,7 @@
 #include "app/ui/button.hpp"
 #include "app/ui/dashed_outline.hpp"
 #include "app/ui/empty_state.hpp"
+#include "app/ui/folder_card.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "base/text.hpp"
@@ -49,28 +50,6 @@ StatusGroups split_jobs_by_status(std::span<const store::JobListEntry> jobs,
     if (store::entry_matches_search(entry, search)) shown.push_back(&entry);
   }
   return partition_jobs_by_status(shown);
-}
-
-NoticeTexts notice_texts(const JobsListState& state) {
-  NoticeTexts texts;
-  if (state.folder_unreachable && state.folder_problem) texts.folder = *state.folder_problem;
-  if (state.message && (!texts.folder || *texts.folder != *state.message)) {
-    texts.message = *state.message;
-  }
-  return texts;
-}
-
-bool folder_notice_card(ui::FrameContext& ctx, const ListLook& look, ui::UiId id,
-                        const NoticeTexts& texts) {
-  ImFont* body = look.font(ui::StyleName::body);
-  if (texts.folder) label(ctx, body, look.colors.warn_text, id.with("folder"), *texts.folder);
-  if (texts.message) {
-    if (texts.folder) space(length(look, ui::LengthName::space_2));
-    label(ctx, body, look.colors.warn_text, id.with("message"), *texts.message);
-  }
-  // The card's frame and its Change folder... button come with the folder
-  // card of the settings pages; until then nothing here asks for a pick.
-  return false;
 }
 
 bool empty_jobs_list(ui::FrameContext& ctx, const ListLook& look, ui::UiId id,
@@ -139,10 +118,14 @@ void drop_job_hint(ui::FrameContext& ctx, const ListLook& look, ui::UiId id) {
 void jobs_list_panel(ui::FrameContext& ctx, const ListLook& look, JobsListState& state,
                      bool pick_moved_by_keys, std::optional<std::filesystem::path>& open_request) {
   const ui::UiId id = ui::id("jobs list");
-  const NoticeTexts notice = notice_texts(state);
-  if (notice.folder || notice.message) {
+  const ui::FolderCardTexts notice =
+      ui::folder_card_texts(state.folder_problem, state.message, state.folder_unreachable);
+  if (notice.note || notice.message) {
     space(length(look, ui::LengthName::space_4));
-    if (folder_notice_card(ctx, look, id.with("notice"), notice)) state.folder_pick_asked = true;
+    if (ui::jobs_folder_card(ctx, look.look, look.theme, look.colors, id.with("notice"),
+                             state.folder_problem, state.message, state.folder_unreachable)) {
+      state.folder_pick_asked = true;
+    }
   }
   if (state.jobs.empty()) {
     space(length(look, ui::LengthName::space_6));

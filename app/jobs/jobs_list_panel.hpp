@@ -52,19 +52,6 @@ StatusGroups split_jobs_by_status(std::span<const store::JobListEntry> jobs,
 // The same split of a list already chosen, keeping its order.
 StatusGroups partition_jobs_by_status(std::span<const store::JobListEntry* const> jobs);
 
-// The notice card's texts: the folder's problem while it can't be reached,
-// and the Jobs message unless it says the same.
-struct NoticeTexts {
-  std::optional<std::string_view> folder;
-  std::optional<std::string_view> message;
-};
-NoticeTexts notice_texts(const JobsListState& state);
-
-// The card's texts as labels in warn-text, in their order; whether its
-// Change folder... button was clicked.
-bool folder_notice_card(ui::FrameContext& ctx, const ListLook& look, ui::UiId id,
-                        const NoticeTexts& texts);
-
 // The 300-high dashed drop zone with the empty folder's card; its New job
 // button is left out while the folder can't be reached. Whether New job was
 // clicked.

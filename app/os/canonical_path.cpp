@@ -31,4 +31,14 @@ bool same_components(const std::filesystem::path& a, const std::filesystem::path
   return without_trailing_separator(a) == without_trailing_separator(b);
 }
 
+bool lies_within(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  const std::filesystem::path inner = without_trailing_separator(path);
+  const std::filesystem::path outer = without_trailing_separator(folder);
+  auto i = inner.begin();
+  for (auto o = outer.begin(); o != outer.end(); ++o, ++i) {
+    if (i == inner.end() || *i != *o) return false;
+  }
+  return true;
+}
+
 }  // namespace plyfold::app::os

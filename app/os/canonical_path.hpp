@@ -18,4 +18,9 @@ std::filesystem::path canonical_path(const std::filesystem::path& path);
 // counts for nothing). Lexical: compare canonical paths to compare folders.
 bool same_components(const std::filesystem::path& a, const std::filesystem::path& b);
 
+// Whether `path` is `folder` or lies below it, component by component:
+// "/j2" does not lie within "/j", "/j/x" does. Lexical, like
+// `same_components`.
+bool lies_within(const std::filesystem::path& path, const std::filesystem::path& folder);
+
 }  // namespace plyfold::app::os

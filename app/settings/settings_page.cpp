@@ -17,6 +17,7 @@
 #include "app/ui/button.hpp"
 #include "app/ui/controls.hpp"
 #include "app/ui/entry_fields.hpp"
+#include "app/ui/folder_card.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/text_size.hpp"
 #include "app/ui/ui_memory.hpp"
@@ -154,11 +155,9 @@ void folders(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& the
   row_label(ctx, look, theme, jobs_folder_label, jobs_folder_help);
   space(2);
   settings_note_line(look, theme, colors, js.jobs_folder.string());
-  space(spacing(theme));
-  const ui::Response change = ui::with_hover_help(
-      ctx, ui::text_button(ctx, look, ui::id("settings change jobs folder"), "Change folder..."),
-      "Pick the folder your jobs are kept in", small_font(look, theme));
-  if (change.clicked) js.requests.folder_request = 0;
+  if (ui::change_folder_button(ctx, look, theme, ui::id("settings change jobs folder")).clicked) {
+    js.requests.folder_request = 0;
+  }
 
   space(section_gap(theme));
   row_label(ctx, look, theme, shop_files_label, shop_files_help);

@@ -264,32 +264,36 @@ TEST_F(PicturePicks, AFolderRequestOpensOneFolderPickAtATime) {
   open(put_job("2026-01-05_Adams"));
   app.job_screen->requests.folder_request = 1;
   frame();
-  EXPECT_EQ(app.folder_pick.purpose, 1);
+  EXPECT_EQ(app.folder_pick.purpose, FolderPickKind::shared_folder);
   EXPECT_TRUE(app.folder_pick.pending);
   app.job_screen->requests.folder_request = 0;
   frame();
   EXPECT_EQ(folders.channels.size(), 1u);
-  EXPECT_EQ(app.folder_pick.purpose, 1);
+  EXPECT_EQ(app.folder_pick.purpose, FolderPickKind::shared_folder);
 
-  // The answer waits for the folder dialogs, and the window sleeps again.
+  // The folder dialogs take the answer in the same frame (a shared folder
+  // that isn't there is refused), and the window sleeps again.
   folders.answer(temp.path() / "shared");
   frame();
   EXPECT_FALSE(app.folder_pick.pending);
-  EXPECT_EQ(app.folder_pick.answer, ui::PickResult(temp.path() / "shared"));
+  EXPECT_FALSE(app.folder_pick.answer);
+  EXPECT_EQ(app.folder_pick.purpose, FolderPickKind::none);
+  EXPECT_EQ(
+      app.job_screen->message_text,
+      "That folder can't be reached (" + (temp.path() / "shared").native() + "). Nothing changed.");
   frame();
   EXPECT_FALSE(ui.ctx.repaint.after);
 
   // A cancel ends the pick, so the next request opens one.
-  app.folder_pick = FolderPick{};
   app.job_screen->requests.folder_request = 0;
   frame();
   folders.answer(std::nullopt);
   frame();
-  EXPECT_EQ(app.folder_pick.purpose, 2);
+  EXPECT_EQ(app.folder_pick.purpose, FolderPickKind::none);
   app.job_screen->requests.folder_request = 0;
   frame();
   EXPECT_EQ(folders.channels.size(), 3u);
-  EXPECT_EQ(app.folder_pick.purpose, 0);
+  EXPECT_EQ(app.folder_pick.purpose, FolderPickKind::jobs_folder);
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 // been started. After every kill the job file is exactly one complete
 // version, the spare is the one before it or the same, nothing but
 // temporary files is left over, and the older format's copy (with
-// --format5) is absent or the original byte for byte.
+// --format5) is absent or the original byte for byte. Its move mode kills
+// moves of a whole jobs folder (move_kill.hpp).
 //
 //   savestress drive <folder or -> <seed or 0> <saves> [--format5]
 //   savestress save <folder> <seed> [<most saves>] [--format5]
+//   savestress drive-move <seed or 0> <rounds>
+//   savestress move <from> <to>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -37,6 +40,7 @@
 #include "app/store/safe_write.hpp"
 #include "job/file/write.hpp"
 #include "kill_child.hpp"
+#include "move_kill.hpp"
 
 namespace {
 
@@ -330,12 +334,18 @@ int main(int argc, char** argv) {
   if (plain.size() >= 4 && plain[0] == "drive") {
     return drive(plain[1], std::stoull(plain[2]), std::stoull(plain[3]), format5);
   }
+  if (plain.size() >= 3 && plain[0] == "drive-move") {
+    return reliability::drive_move(std::stoull(plain[1]), std::stoull(plain[2]));
+  }
+  if (plain.size() >= 3 && plain[0] == "move") return reliability::move_folder(plain[1], plain[2]);
   if (plain.size() >= 3 && plain[0] == "save") {
     const std::uint64_t most = plain.size() >= 4 ? std::stoull(plain[3]) : UINT64_MAX;
     return save(plain[1], std::stoull(plain[2]), most);
   }
   std::fprintf(stderr,
                "usage: savestress drive <folder or -> <seed or 0> <saves> [--format5]\n"
-               "       savestress save <folder> <seed> [<most saves>]\n");
+               "       savestress save <folder> <seed> [<most saves>]\n"
+               "       savestress drive-move <seed or 0> <rounds>\n"
+               "       savestress move <from> <to>\n");
   return 2;
 }

@@ -231,6 +231,23 @@ TEST(CanonicalPath, ResolvesTheNearestExistingParent) {
   EXPECT_FALSE(same_components("/a/b", "/a/B"));
 }
 
+TEST(BoundedCheck, LiesWithinGoesByWholeComponents) {
+  struct Case {
+    const char* path;
+    const char* folder;
+    bool within;
+  };
+  const Case cases[] = {
+      {"/j", "/j", true},           {"/j/x", "/j", true},      {"/j//x/", "/j/", true},
+      {"/j2", "/j", false},         {"/j", "/j/x", false},     {"/x", "/", true},
+      {"/a/jobs", "/a/job", false}, {"/a/B/c", "/a/b", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " in " + c.folder);
+    EXPECT_EQ(lies_within(c.path, c.folder), c.within);
+  }
+}
+
 TEST(BoundedCheck, AProgramEndsCleanlyWhileAQuestionIsStuck) {
   SpawnRequest r;
   r.program = PLYFOLD_TEST_CHILD;

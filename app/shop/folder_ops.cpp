@@ -1,0 +1,114 @@
+#include "app/shop/folder_ops.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace plyfold::app::shop {
+
+namespace {
+
+std::unexpected<os::SysError> last_error() { return std::unexpected(os::SysError{errno}); }
+
+// Closes on every road out.
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+os::SysResult<std::uint64_t> copy_link(const std::filesystem::path& from,
+                                       const std::filesystem::path& to) {
+  std::string target(4096, '\0');
+  const ssize_t n = ::readlink(from.c_str(), target.data(), target.size());
+  if (n < 0) return last_error();
+  if (static_cast<std::size_t>(n) >= target.size())
+    return std::unexpected(os::SysError{ENAMETOOLONG});
+  target.resize(static_cast<std::size_t>(n));
+  if (::symlink(target.c_str(), to.c_str()) != 0) return last_error();
+  return static_cast<std::uint64_t>(n);
+}
+
+}  // namespace
+
+os::SysResult<void> FolderOps::rename_over(const std::filesystem::path& from,
+                                           const std::filesystem::path& to) {
+  return files_.rename_new(from, to);
+}
+
+os::SysResult<std::uint64_t> FolderOps::copy_file(const std::filesystem::path& from,
+                                                  const std::filesystem::path& to) {
+  struct stat st;
+  if (::lstat(from.c_str(), &st) != 0) return last_error();
+  if (S_ISLNK(st.st_mode)) return copy_link(from, to);
+  if (!S_ISREG(st.st_mode)) return std::unexpected(os::SysError{EINVAL});
+  // Without waiting, and never through a link put there since the look
+  // above: a FIFO would hold the open for ever.
+  Fd in{::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  if (in.fd < 0) return last_error();
+  if (::fstat(in.fd, &st) != 0) return last_error();
+  if (!S_ISREG(st.st_mode)) return std::unexpected(os::SysError{EINVAL});
+  auto out = files_.create_new_file(to, static_cast<std::uint32_t>(st.st_mode) & 07777u);
+  if (!out) return std::unexpected(out.error());
+  std::uint64_t copied = 0;
+  char buffer[1 << 16];
+  os::SysResult<void> step;
+  for (;;) {
+    const ssize_t n = ::read(in.fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      step = last_error();
+      break;
+    }
+    if (n == 0) break;
+    step = files_.write_all_bytes(*out, std::string_view(buffer, static_cast<std::size_t>(n)));
+    if (!step) break;
+    copied += static_cast<std::uint64_t>(n);
+  }
+  if (step) {
+    // The source's last-write time, which the jobs list sorts by.
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    (void)::futimens(out->fd, times);
+  }
+  const auto closed = files_.close_file(*out);
+  if (!step) return std::unexpected(step.error());
+  if (!closed) return std::unexpected(closed.error());
+  return copied;
+}
+
+os::SysResult<void> FolderOps::remove_file(const std::filesystem::path& path) {
+  return files_.remove_file(path);
+}
+
+os::SysResult<void> FolderOps::remove_folder(const std::filesystem::path& path) {
+  if (::rmdir(path.c_str()) != 0) return last_error();
+  return {};
+}
+
+os::SysResult<void> FolderOps::flush_to_disk(const std::filesystem::path& path) {
+  Fd f{::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  // A link copied as a link has no data of its own to flush.
+  if (f.fd < 0 && errno == ELOOP) return {};
+  if (f.fd < 0) return last_error();
+  if (::fsync(f.fd) != 0) return last_error();
+  return {};
+}
+
+os::SysResult<void> FolderOps::make_folders(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  if (!ec) return {};
+  // create_directories says "exists" for a file in the way as well.
+  if (ec == std::errc::file_exists || ec == std::errc::not_a_directory) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return {};
+    return std::unexpected(os::SysError{EEXIST});
+  }
+  return std::unexpected(os::SysError{ec.value()});
+}
+
+}  // namespace plyfold::app::shop

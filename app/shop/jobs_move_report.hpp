@@ -1,0 +1,22 @@
+#pragma once
+// The words of a jobs-folder move: the reason an entry stayed, from the
+// errno of the step that failed, and the one paragraph that tells the user
+// how the whole move went. Paths and names are shown as the system gives
+// them, with "/" between a folder and its entries; bytes that are not
+// UTF-8 show as a replacement mark and control characters by their
+// visible form. Pure; safe on any thread.
+#include <string>
+
+#include "app/shop/jobs_folder_move.hpp"
+
+namespace plyfold::app::shop {
+
+// "open in another program", "not there", "not allowed", "a file is where
+// a folder goes", "the disk is full" or "it couldn't be moved".
+std::string move_reason_words(int number);
+
+// "Your jobs moved to <to>.", the same with what stayed and why, or
+// "Nothing was moved: <why>. The jobs folder is still <from>."
+std::string jobs_move_report(const MoveReport& report);
+
+}  // namespace plyfold::app::shop

@@ -1,0 +1,341 @@
+#include "app/shop/jobs_folder_move.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/os/faulty_file_ops.hpp"
+#include "app/os/temp_folder.hpp"
+#include "app/shop/jobs_move_report.hpp"
+
+namespace plyfold::app::shop {
+namespace {
+
+namespace fs = std::filesystem;
+using os::testing::backdate;
+using os::testing::FaultyFileOps;
+using os::testing::file_text;
+using os::testing::mode_of;
+using os::testing::Op;
+using os::testing::Point;
+using os::testing::put_file;
+using os::testing::put_file_making_folders;
+using os::testing::sorted_names;
+using os::testing::TempFolder;
+
+// The two folders as if on two disks: no rename works between them, so
+// every file is copied. It can make one copy come out short, and refuse to
+// remove some old files.
+class OtherDisk final : public FolderOps {
+ public:
+  using FolderOps::FolderOps;
+  os::SysResult<void> rename_over(const fs::path&, const fs::path&) override {
+    return std::unexpected(os::SysError{EXDEV});
+  }
+  os::SysResult<std::uint64_t> copy_file(const fs::path& from, const fs::path& to) override {
+    copied_to.push_back(to);
+    auto copied = FolderOps::copy_file(from, to);
+    if (copied && from.filename() == short_copy) ::truncate(to.c_str(), 1);
+    return copied;
+  }
+  os::SysResult<void> remove_file(const fs::path& path) override {
+    if (held.contains(path.filename().native())) return std::unexpected(os::SysError{EBUSY});
+    return FolderOps::remove_file(path);
+  }
+  std::vector<fs::path> copied_to;
+  std::string short_copy;
+  std::set<std::string> held;
+};
+
+struct Move {
+  TempFolder t;
+  fs::path from = t / "jobs";
+  fs::path to = t / "new" / "jobs";
+  FaultyFileOps files;
+  FolderOps same_disk{files};
+  OtherDisk other_disk{files};
+
+  Move() { fs::create_directory(from); }
+  MoveReport run(FolderOps& ops, std::optional<fs::path> store = std::nullopt) {
+    return move_jobs_folder(from, to, store, ops);
+  }
+  MoveReport expected() const {
+    MoveReport r;
+    r.from = from;
+    r.to = to;
+    return r;
+  }
+};
+
+TEST(JobsFolderMove, OneDiskRenamesEachTopEntryAndLeavesTheShopFiles) {
+  Move m;
+  put_file(m.from / "b.json", "b");
+  put_file(m.from / "B_sheet.jpg", "photo");
+  put_file_making_folders(m.from / "old" / "c.json", "c");
+  put_file(m.from / "view.json", "view");
+  for (const char* shop : {"settings.json", "products.json", "logo.png", "settings.json.bak",
+                           "products.json.12-34-5.saving"}) {
+    put_file(m.from / shop, shop);
+  }
+  MoveReport want = m.expected();
+  want.moved = {"B_sheet.jpg", "b.json", "old", "view.json"};
+  const MoveReport got = m.run(m.same_disk);
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(jobs_move_report(got), "Your jobs moved to " + m.to.native() + ".");
+  EXPECT_EQ(sorted_names(m.to),
+            (std::vector<std::string>{"B_sheet.jpg", "b.json", "old", "view.json"}));
+  EXPECT_EQ(file_text(m.to / "old" / "c.json"), "c");
+  EXPECT_EQ(sorted_names(m.from),
+            (std::vector<std::string>{"logo.png", "products.json", "products.json.12-34-5.saving",
+                                      "settings.json", "settings.json.bak"}));
+  EXPECT_EQ(m.files.calls(Op::rename_new), 4);  // one per entry, nothing copied
+}
+
+TEST(JobsFolderMove, OneDiskWithoutShopFilesTakesTheOldFolderAway) {
+  Move m;
+  put_file(m.from / "a.json", "a");
+  MoveReport want = m.expected();
+  want.moved = {"a.json"};
+  want.old_folder_removed = true;
+  EXPECT_EQ(m.run(m.same_disk), want);
+  EXPECT_FALSE(fs::exists(m.from));
+}
+
+TEST(JobsFolderMove, OtherDiskCopiesThroughPartFilesKeepingTimesAndModes) {
+  Move m;
+  put_file(m.from / "a.json", "job a");
+  ::chmod((m.from / "a.json").c_str(), 0640);
+  backdate(m.from / "a.json", 86400 * 30);
+  put_file_making_folders(m.from / "sub" / "b.json", "job b");
+  put_file_making_folders(m.from / "sub" / "deeper" / "c.png", std::string(200000, 'x'));
+  ::chmod((m.from / "sub" / "deeper" / "c.png").c_str(), 0444);
+  fs::create_symlink("a.json", m.from / "link.json");
+  ::mkfifo((m.from / "pipe").c_str(), 0600);
+  struct stat before_a;
+  ::stat((m.from / "a.json").c_str(), &before_a);
+
+  MoveReport want = m.expected();
+  want.moved = {"a.json", "link.json", "sub/b.json", "sub/deeper/c.png"};
+  want.not_moved = {{"pipe", "it couldn't be moved"}};
+  const MoveReport got = m.run(m.other_disk);
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(jobs_move_report(got), "Your jobs moved to " + m.to.native() +
+                                       ", but some files are still in " + m.from.native() +
+                                       ". These couldn't be moved: pipe (it couldn't be moved)."
+                                       " Nothing was deleted.");
+
+  const std::string pid = "." + std::to_string(::getpid()) + ".part";
+  ASSERT_EQ(m.other_disk.copied_to.size(), 5u);
+  for (const fs::path& part : m.other_disk.copied_to) EXPECT_TRUE(part.native().ends_with(pid));
+
+  struct stat after_a;
+  ASSERT_EQ(::stat((m.to / "a.json").c_str(), &after_a), 0);
+  EXPECT_EQ(after_a.st_mtim.tv_sec, before_a.st_mtim.tv_sec);
+  EXPECT_EQ(after_a.st_mtim.tv_nsec, before_a.st_mtim.tv_nsec);
+  EXPECT_EQ(mode_of(m.to / "a.json"), 0640u);
+  EXPECT_EQ(mode_of(m.to / "sub" / "deeper" / "c.png"), 0444u);
+  EXPECT_EQ(file_text(m.to / "sub" / "deeper" / "c.png"), std::string(200000, 'x'));
+  EXPECT_TRUE(fs::is_symlink(m.to / "link.json"));
+  EXPECT_EQ(fs::read_symlink(m.to / "link.json"), "a.json");
+  // The emptied sub-folders went; the old folder stays for the pipe.
+  EXPECT_EQ(sorted_names(m.from), std::vector<std::string>{"pipe"});
+  EXPECT_FALSE(fs::exists(m.to / "pipe"));
+  EXPECT_EQ(sorted_names(m.to), (std::vector<std::string>{"a.json", "link.json", "sub"}));
+}
+
+TEST(JobsFolderMove, AnOldCopyThatCantBeRemovedIsNamedAndASecondMoveCallsItAClash) {
+  Move m;
+  put_file(m.from / "a.json", "a");
+  put_file(m.from / "b.json", "b");
+  m.other_disk.held = {"a.json"};
+  MoveReport want = m.expected();
+  want.moved = {"b.json"};
+  want.old_kept = {"a.json"};
+  const MoveReport got = m.run(m.other_disk);
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(jobs_move_report(got),
+            "Your jobs moved to " + m.to.native() + ", but some files are still in " +
+                m.from.native() +
+                ". These were copied, but their old copies couldn't be taken away: a.json. "
+                "Nothing was deleted.");
+  EXPECT_EQ(file_text(m.to / "a.json"), "a");
+
+  MoveReport again = m.expected();
+  again.clashes = {"a.json"};
+  EXPECT_EQ(m.run(m.other_disk), again);
+  EXPECT_EQ(file_text(m.from / "a.json"), "a");
+}
+
+TEST(JobsFolderMove, TheShopsFolderInsideTheJobsFolderKeepsItsShopFiles) {
+  Move m;
+  put_file(m.from / "a.json", "a");
+  for (const char* name : {"settings.json", "products.json", "logo.png", "notes.txt"}) {
+    put_file_making_folders(m.from / "shop" / name, name);
+  }
+  put_file_making_folders(m.from / "other" / "settings.json", "not the shop's");
+  MoveReport want = m.expected();
+  want.moved = {"a.json", "other", "shop/notes.txt"};
+  EXPECT_EQ(m.run(m.same_disk, m.from / "shop"), want);
+  EXPECT_EQ(sorted_names(m.from / "shop"),
+            (std::vector<std::string>{"logo.png", "products.json", "settings.json"}));
+  EXPECT_EQ(sorted_names(m.to / "shop"), std::vector<std::string>{"notes.txt"});
+  EXPECT_EQ(file_text(m.to / "other" / "settings.json"), "not the shop's");
+}
+
+TEST(JobsFolderMove, NamesInBothFoldersAreNeverWrittenOverAndFoldersMerge) {
+  Move m;
+  for (const char* name : {"g.json", "c.json", "a.json", "f.json", "b.json", "e.json", "d.json"}) {
+    put_file(m.from / name, "old");
+    put_file_making_folders(m.to / name, "new");
+  }
+  put_file_making_folders(m.from / "sub" / "x.json", "old x");
+  put_file_making_folders(m.from / "sub" / "y.json", "old y");
+  put_file_making_folders(m.to / "sub" / "x.json", "new x");
+  fs::create_directory(m.from / "h");
+  put_file(m.to / "h", "a file where the folder would go");
+
+  MoveReport want = m.expected();
+  want.clashes = {"a.json", "b.json", "c.json", "d.json",    "e.json",
+                  "f.json", "g.json", "h",      "sub/x.json"};
+  want.moved = {"sub/y.json"};
+  const MoveReport got = m.run(m.same_disk);
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(jobs_move_report(got),
+            "Your jobs moved to " + m.to.native() + ", but some files are still in " +
+                m.from.native() +
+                ". A file of the same name is in the new folder already: a.json, b.json, c.json, "
+                "d.json and 5 more. Nothing was deleted.");
+  EXPECT_EQ(file_text(m.to / "a.json"), "new");
+  EXPECT_EQ(file_text(m.to / "sub" / "x.json"), "new x");
+  EXPECT_EQ(file_text(m.from / "sub" / "x.json"), "old x");
+  EXPECT_EQ(file_text(m.to / "sub" / "y.json"), "old y");
+}
+
+TEST(JobsFolderMove, NothingIsTouchedWhenTheOldFolderCantBeReadOrTheNewOneMade) {
+  struct Case {
+    const char* name;
+    std::function<void(Move&)> arrange;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"the old folder gone", [](Move& m) { fs::remove(m.from); },
+       "the jobs folder couldn't be reached"},
+      {"listing refused after the first look",
+       [](Move& m) { m.files.fail(Op::list_folder, 2, EACCES); },
+       "the jobs folder couldn't be read (not allowed)"},
+      {"a file where the new folder goes", [](Move& m) { put_file(m.t / "new", "in the way"); },
+       "the new folder couldn't be made (a file is where a folder goes)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Move m;
+    c.arrange(m);
+    if (fs::exists(m.from)) put_file(m.from / "a.json", "a");
+    MoveReport want = m.expected();
+    want.nothing_moved = c.why;
+    const MoveReport got = m.run(m.same_disk);
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(jobs_move_report(got), "Nothing was moved: " + c.why + ". The jobs folder is still " +
+                                         m.from.native() + ".");
+    EXPECT_EQ(m.files.calls(Op::rename_new), 0);
+  }
+}
+
+TEST(JobsFolderMove, AShortCopyNeverReachesItsNameAndTheOldFileStays) {
+  Move m;
+  put_file(m.from / "a.json", "the whole job");
+  m.other_disk.short_copy = "a.json";
+  MoveReport want = m.expected();
+  want.not_moved = {{"a.json", "the copy didn't come out whole"}};
+  const MoveReport got = m.run(m.other_disk);
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(file_text(m.from / "a.json"), "the whole job");
+  EXPECT_TRUE(sorted_names(m.to).empty());  // no ".part" left either
+  EXPECT_NE(jobs_move_report(got).find("a.json (the copy didn't come out whole)"),
+            std::string::npos);
+}
+
+TEST(JobsFolderMove, AFileThatAppearsAtTheNewNameJustBeforeTheMoveStays) {
+  for (const bool across : {false, true}) {
+    SCOPED_TRACE(across ? "another disk" : "one disk");
+    Move m;
+    put_file(m.from / "a.json", "ours");
+    const fs::path target = m.to / "a.json";
+    m.files.at(Point::after_last_check, [&](const fs::path& to) {
+      if (to == target && !fs::exists(target)) put_file(target, "theirs");
+    });
+    MoveReport want = m.expected();
+    want.clashes = {"a.json"};
+    EXPECT_EQ(m.run(across ? static_cast<FolderOps&>(m.other_disk) : m.same_disk), want);
+    EXPECT_EQ(file_text(target), "theirs");
+    EXPECT_EQ(file_text(m.from / "a.json"), "ours");
+    EXPECT_EQ(sorted_names(m.to), std::vector<std::string>{"a.json"});
+  }
+}
+
+TEST(JobsFolderMove, ReasonWordsFromTheSystemsError) {
+  struct Case {
+    int number;
+    const char* words;
+  };
+  const Case cases[] = {
+      {EBUSY, "open in another program"},
+      {ETXTBSY, "open in another program"},
+      {ENOENT, "not there"},
+      {EACCES, "not allowed"},
+      {EPERM, "not allowed"},
+      {EROFS, "not allowed"},
+      {EEXIST, "a file is where a folder goes"},
+      {ENOTDIR, "a file is where a folder goes"},
+      {ENOSPC, "the disk is full"},
+      {EDQUOT, "the disk is full"},
+      {EIO, "it couldn't be moved"},
+      {EXDEV, "it couldn't be moved"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(move_reason_words(c.number), c.words) << c.number;
+}
+
+TEST(JobsFolderMove, ListsInTheReportShowFourNamesAtMost) {
+  struct Case {
+    std::vector<std::string> names;
+    const char* list;
+  };
+  const Case cases[] = {
+      {{"a"}, "a"},
+      {{"a", "b"}, "a and b"},
+      {{"a", "b", "c", "d"}, "a, b, c and d"},
+      {{"a", "b", "c", "d", "e"}, "a, b, c, d and 1 more"},
+      {{"a", "b", "c", "d", "e", "f", "g"}, "a, b, c, d and 3 more"},
+      {{"sub/x.json"}, "sub/x.json"},
+  };
+  for (const Case& c : cases) {
+    MoveReport r;
+    r.from = "/old";
+    r.to = "/new";
+    r.clashes = c.names;
+    EXPECT_EQ(jobs_move_report(r), std::string("Your jobs moved to /new, but some files are still "
+                                               "in /old. A file of the same name is in the new "
+                                               "folder already: ") +
+                                       c.list + ". Nothing was deleted.");
+  }
+  MoveReport all;
+  all.from = "/old";
+  all.to = "/new";
+  all.clashes = {"a"};
+  all.not_moved = {{"b", "not allowed"}, {"c", "the disk is full"}};
+  all.old_kept = {"d", "e"};
+  EXPECT_EQ(jobs_move_report(all),
+            "Your jobs moved to /new, but some files are still in /old. A file of the same name is "
+            "in the new folder already: a. These couldn't be moved: b (not allowed) and c (the "
+            "disk is full). These were copied, but their old copies couldn't be taken away: d and "
+            "e. Nothing was deleted.");
+}
+
+}  // namespace
+}  // namespace plyfold::app::shop
