@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/os/temp_folder.hpp"
 #include "app/shop/logo_file.hpp"
 #include "picture/image_codec.hpp"
 
@@ -16,11 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path scratch() {
-  const fs::path dir = fs::temp_directory_path() / "plyfold-shop-logo";
-  fs::remove_all(dir);
-  fs::create_directories(dir / "shop");
-  return dir;
+// A folder of the test's own, so that runs side by side never share it.
+fs::path scratch(const os::testing::TempFolder& temp) {
+  fs::create_directories(temp / "shop");
+  return temp.path();
 }
 
 void write_bytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
@@ -48,7 +48,8 @@ std::array<std::uint32_t, 2> saved_size(const fs::path& folder) {
 }
 
 TEST(ShopLogo, PicturesAreScaledIntoTheLogoBox) {
-  const fs::path dir = scratch();
+  const os::testing::TempFolder temp;
+  const fs::path dir = scratch(temp);
   const std::optional<fs::path> settings = dir / "shop" / "settings.json";
   struct Case {
     const char* name;
@@ -72,7 +73,8 @@ TEST(ShopLogo, PicturesAreScaledIntoTheLogoBox) {
 }
 
 TEST(ShopLogo, OtherFilesAreRefusedAndTheOldLogoStays) {
-  const fs::path dir = scratch();
+  const os::testing::TempFolder temp;
+  const fs::path dir = scratch(temp);
   const std::optional<fs::path> settings = dir / "shop" / "settings.json";
   write_bytes(dir / "a.gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0});
   write_bytes(dir / "a.bmp", {'B', 'M', 30, 0, 0, 0, 0, 0, 0, 0, 26, 0, 0, 0});
@@ -91,7 +93,8 @@ TEST(ShopLogo, OtherFilesAreRefusedAndTheOldLogoStays) {
 }
 
 TEST(ShopLogo, WithoutASettingsFileTheLogoIsOnlyKept) {
-  const fs::path dir = scratch();
+  const os::testing::TempFolder temp;
+  const fs::path dir = scratch(temp);
   write_bytes(dir / "a.png", png(20, 10));
   screen::JobScreen js;
   set_shop_logo(js, nullptr, std::nullopt, dir / "a.png");
