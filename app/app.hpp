@@ -46,6 +46,7 @@
 #include "app/store/delete_job.hpp"
 #include "app/store/jobs_scan.hpp"
 #include "app/store/recovery_files.hpp"
+#include "app/ui/customer_form.hpp"
 #include "app/ui/file_picker.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/input_readers.hpp"
@@ -77,10 +78,10 @@ using LibraryPage = library::LibraryPage;
 using NewJobForm = jobs::NewJobForm;
 
 // The customer form opened for a listed job: the job it belongs to and the
-// customer as the form holds it.
+// form as typed.
 struct CustomerEdit {
   std::filesystem::path path;
-  job::Customer customer;
+  ui::CustomerForm form;
 };
 
 // The getting-started guide: open at a step, or closed (state 2). Only its

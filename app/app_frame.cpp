@@ -14,7 +14,7 @@
 #include "app/job_host.hpp"
 #include "app/jobs_home.hpp"
 #include "app/library_actions.hpp"
-#include "app/new_job_step.hpp"
+#include "app/new_job_window.hpp"
 #include "app/open_job.hpp"
 #include "app/os/bounded_check.hpp"
 #include "app/screen/autosave_step.hpp"
@@ -288,7 +288,7 @@ void app_frame(App& app, ui::FrameContext& ctx) {
     app.folder_look = {};
   }
   // 18 to 20: the new-job window, the folder dialogs and the guide.
-  new_job_step(app, ctx);
+  new_job_window_frame(app, ctx);
   getting_started_step(app, ctx);
 
   // 21: the drop cover.

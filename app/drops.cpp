@@ -106,7 +106,10 @@ void handle_dropped_files(App& app, ui::FrameContext& ctx, std::span<const fs::p
 void change_job_customer(App& app, std::uint8_t action, fs::path path,
                          const std::optional<job::Customer>& customer) {
   if (action == 0) {
-    app.customer_edit = CustomerEdit{std::move(path), customer.value_or(job::Customer{})};
+    CustomerEdit edit{std::move(path), {}};
+    ui::fill_customer_form(edit.form, customer);
+    edit.form.focus_first = true;
+    app.customer_edit = std::move(edit);
     return;
   }
   if (action != 1) {
@@ -114,15 +117,15 @@ void change_job_customer(App& app, std::uint8_t action, fs::path path,
     return;
   }
   if (!app.customer_edit) return;
-  job::Customer edited = std::move(app.customer_edit->customer);
+  const CustomerEdit edit = std::move(*app.customer_edit);
   app.customer_edit.reset();
   // The file's one name box is not on the form: it stays as the job had it.
-  edited.name = customer ? customer->name : std::nullopt;
+  const job::Customer edited = ui::customer_from_form(edit.form, customer);
   const auto written = store::rewrite_job_with_customer(path, edited);
   if (!written) {
-    // The writer's sentences end in their own full stop.
+    // The writer's sentences end in their own full stops.
     std::string reason = written.error();
-    if (reason.ends_with('.')) reason.pop_back();
+    while (reason.ends_with('.')) reason.pop_back();
     app.jobs_message = "Customer not saved: " + reason + ".";
     return;
   }

@@ -256,8 +256,8 @@ TEST_F(CustomerChange, AChangedCustomerIsWrittenKeepingTheNameBoxAndTheListIsRea
   const fs::path job = put_customer_job(app.jobs_folder / "2026-01-05_Ford.json", ford());
   change_job_customer(app, 0, job, ford());
   ASSERT_TRUE(app.customer_edit);
-  app.customer_edit->customer.city = "Dover";
-  app.customer_edit->customer.name.reset();
+  app.customer_edit->form.city = "  Dover ";
+  app.customer_edit->form.first_name = "   ";
   change_job_customer(app, 1, job, ford());
   EXPECT_EQ(app.jobs_message, "Customer saved.");
   EXPECT_EQ(reloads, 1);
@@ -265,13 +265,14 @@ TEST_F(CustomerChange, AChangedCustomerIsWrittenKeepingTheNameBoxAndTheListIsRea
   ASSERT_TRUE(read);
   ASSERT_TRUE(read->customer);
   EXPECT_EQ(read->customer->city, "Dover");
+  EXPECT_EQ(read->customer->first_name, std::nullopt);
   EXPECT_EQ(read->customer->name, "Ford kitchen");
 }
 
 TEST_F(CustomerChange, AFailedWriteSaysWhyInOneSentence) {
   const fs::path job = put_customer_job(temp.path() / "testdata" / "ford.json", ford());
   change_job_customer(app, 0, job, ford());
-  app.customer_edit->customer.city = "Dover";
+  app.customer_edit->form.city = "Dover";
   change_job_customer(app, 1, job, ford());
   EXPECT_EQ(app.jobs_message,
             "Customer not saved: This job is a test case: open it and save it as a copy first.");
@@ -286,7 +287,9 @@ TEST_F(CustomerChange, OpeningReplacesAnOpenFormAndAnyOtherActionClosesIt) {
   change_job_customer(app, 0, "b.json", other);
   ASSERT_TRUE(app.customer_edit);
   EXPECT_EQ(app.customer_edit->path, fs::path("b.json"));
-  EXPECT_EQ(app.customer_edit->customer, other);
+  EXPECT_EQ(app.customer_edit->form.last_name, "Gray");
+  EXPECT_EQ(app.customer_edit->form.first_name, "");
+  EXPECT_TRUE(app.customer_edit->form.focus_first);
   change_job_customer(app, 2, "b.json", other);
   EXPECT_FALSE(app.customer_edit);
   // Saving with no form open does nothing.
