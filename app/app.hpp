@@ -259,9 +259,6 @@ struct App {
   // picture the shop's logo there; none until that page offers it.
   std::function<bool(const screen::JobScreen&)> logo_setting_shows;
   std::function<void(screen::JobScreen&, const std::filesystem::path&)> set_shop_logo;
-  // Every typed field of the product library page still pending, committed;
-  // none while the page has no typed fields.
-  std::function<void(App&)> commit_library_fields;
   bool back_to_jobs_flag = false;
   std::uint8_t reopen_flag = 0;
   std::string window_title;  // last sent; empty sends the next screen's again

@@ -13,6 +13,7 @@
 #include "app/file_picks.hpp"
 #include "app/job_host.hpp"
 #include "app/jobs_home.hpp"
+#include "app/library/library_saving.hpp"
 #include "app/library_actions.hpp"
 #include "app/new_job_window.hpp"
 #include "app/open_job.hpp"
@@ -128,7 +129,7 @@ void close_over_parked_job(App& app, ui::FrameContext& ctx) {
   if (app.screen != Screen::Library || !app.parked_job_screen) return;
   if (!ui::close_requested(ctx) || !screen::job_screen_has_unsaved(*app.parked_job_screen)) return;
   ctx.out.cancel_close = true;
-  if (app.commit_library_fields) app.commit_library_fields(app);
+  library::commit_pending_library_fields(library_shop(app));
   refresh_open_job_from_shop(app);
   if (app.job_screen) app.job_screen->leave_question = screen::LeaveIntent::close_window();
 }

@@ -6,6 +6,7 @@
 
 #include "app/file_picks.hpp"
 #include "app/jobs_reload.hpp"
+#include "app/library/library_saving.hpp"
 #include "app/library_actions.hpp"
 #include "app/open_job.hpp"
 #include "app/screen/job_commands.hpp"
@@ -84,7 +85,7 @@ void handle_dropped_files(App& app, ui::FrameContext& ctx, std::span<const fs::p
   if (job_files >= 2 && choice.note) app.jobs_message = *choice.note;
 
   if (app.screen == Screen::Library && app.parked_job_screen) {
-    if (app.commit_library_fields) app.commit_library_fields(app);
+    library::commit_pending_library_fields(library_shop(app));
     refresh_open_job_from_shop(app);
   }
   app.open_from_drop = job_files == 1;

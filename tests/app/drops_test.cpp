@@ -150,14 +150,20 @@ TEST_F(Drops, AJobFileOverTheLibraryBringsTheParkedJobBackToAskAboutLeaving) {
   app.job_screen->pending_rename = screen::PendingRename{"nowhere", "Den"};  // unsaved
   const screen::JobScreen* parked = app.job_screen.get();
   app.parked_job_screen = std::move(app.job_screen);
+  app.products_path = temp.path() / "products.json";
+  job::Product berber;
+  berber.name = "Berber";
+  app.products = {berber};
   open_product_library(app);
-  std::vector<std::string> order;
-  app.commit_library_fields = [&](App& a2) {
-    order.push_back(a2.parked_job_screen ? "committed while parked" : "committed after");
-  };
+  // A name still being typed in the library's form.
+  app.library_page.open_product = 0;
+  app.library_page.typed[library::LibraryField::name] = "Wool";
+  app.library_page.pending.insert(library::LibraryField::name);
   drop({b});
-  EXPECT_EQ(order, std::vector<std::string>{"committed while parked"});
+  EXPECT_EQ(app.products[0].name, "Wool");
   ASSERT_EQ(app.screen, Screen::Job);
+  ASSERT_EQ(app.job_screen->products.size(), 1u);
+  EXPECT_EQ(app.job_screen->products[0].name, "Wool") << "committed before the job came back";
   EXPECT_EQ(app.job_screen.get(), parked);
   EXPECT_FALSE(app.parked_job_screen);
   EXPECT_EQ(app.job_screen->leave_question, screen::LeaveIntent::open_job(b));
