@@ -146,6 +146,12 @@ struct BinNote {
   friend bool operator==(const BinNote&, const BinNote&) = default;
 };
 
+// The about window's two icon textures, made once and kept for the run.
+struct AboutIcons {
+  ImTextureID small = nullptr;  // "icon-small", 64 × 64
+  ImTextureID full = nullptr;   // "icon-full", 256 × 256
+};
+
 class UpdateChannel;
 
 struct App {
@@ -229,6 +235,8 @@ struct App {
   std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)>
       look_for_sample = store::find_sample_job;
   bool about_open = false;
+  bool about_notices_shown = false;  // the notices unfolded in the about window
+  std::optional<AboutIcons> about_icon_textures;
   // The file picker while a pick is open, and the job pick it answers;
   // the tests put their own starter in.
   std::optional<ui::FilePickerState> file_picker;

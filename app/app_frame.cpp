@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/about_window.hpp"
 #include "app/canvas/status_bar.hpp"
 #include "app/drops.hpp"
 #include "app/file_picks.hpp"
@@ -73,7 +74,7 @@ void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
   // The store the job screen saved through is the App's from now on.
   if (std::exchange(js.requests.store_changed, false)) app.store = js.store;
   const std::uint8_t folder_request = std::exchange(js.requests.folder_request, 255);
-  if (std::exchange(js.requests.about_request, false)) app.about_open = true;
+  if (std::exchange(js.requests.about_request, false)) open_about_window(app);
   std::optional<screen::ReopenRequest> reopen = std::exchange(js.requests.reopen_request, {});
   std::optional<screen::LeaveIntent> leave = std::exchange(js.leave_now, std::nullopt);
   const bool shortcut_back = std::exchange(js.focus_jobs_search, false);
@@ -282,7 +283,11 @@ void app_frame(App& app, ui::FrameContext& ctx) {
 
   // 16, 17: the Jobs screen's delete question goes with it; the about
   // window shows over an open job.
-  if (app.screen != Screen::Job) ui::forget_work_order_sheet_image(ctx);
+  if (app.screen == Screen::Job) {
+    about_window(app, ctx);
+  } else {
+    ui::forget_work_order_sheet_image(ctx);
+  }
   if (app.screen != Screen::Jobs) {
     app.pending_delete.reset();
     app.bin_note.reset();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/about_window.hpp"
 #include "app/drops.hpp"
 #include "app/file_picks.hpp"
 #include "app/jobs/home_customer.hpp"
@@ -400,9 +401,10 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
   ImGui::PopStyleVar(3);
   ImGui::PopStyleColor(2);
 
-  // 16, 17: the delete question and the note after.
+  // 16, 17: the delete question and the note after; the about window.
   delete_question(app, ctx, look);
   bin_note_dialog(app, ctx, look);
+  about_window(app, ctx);
 
   // 22: requests, in their order.
   if (customer_action != jobs::CustomerAction::none && picked) {
