@@ -9,6 +9,7 @@
 #include "app/ui/dialogs.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
+#include "app/ui/panel/panel_helpers.hpp"
 #include "job/customer_words.hpp"
 
 namespace plyfold::app::jobs {
@@ -42,13 +43,13 @@ CustomerAction home_customer_block(ui::FrameContext& ctx, const ui::UiLook& look
       ui::id("home customer heading"), ui::AccessRole::heading, "Customer",
       {top.x, top.y, top.x + ImGui::GetItemRectSize().x, top.y + ImGui::GetItemRectSize().y});
   if (!form) {
-    const float edit_w = ui::button_width(look, "Edit");
+    const float edit_w = ImGui::CalcTextSize("Edit").x;
     ImGui::SameLine(std::max(ImGui::GetContentRegionAvail().x + ImGui::GetCursorPosX() - edit_w,
                              ImGui::GetCursorPosX()));
-    const ui::Response edit =
-        ui::with_hover_help(ctx, ui::text_button(ctx, look, ui::id("customer edit"), "Edit"),
-                            "Change the customer's name, address or entry code");
-    if (edit.clicked) action = CustomerAction::edit;
+    if (ui::panel::text_link_button(ctx, look, theme, colors, "Edit", "customer edit",
+                                    "Change the customer's name, address or entry code")) {
+      action = CustomerAction::edit;
+    }
     const std::vector<std::string> lines = job::customer_summary_text(customer);
     if (lines.empty()) label(ctx, "No customer yet.", colors.muted, ui::id("customer none"));
     for (std::size_t i = 0; i < lines.size(); ++i) {
