@@ -143,6 +143,25 @@ TEST_F(Drops, APictureOnATestCaseIsRefusedAndChangesNothing) {
   EXPECT_FALSE(fs::exists(temp.path() / "TestData" / "case_sheet.png"));
 }
 
+// Only while the settings page shows the shop's details does a dropped
+// picture become the shop's logo; otherwise it is the job's measure sheet.
+TEST_F(Drops, APictureOverTheShopsDetailsBecomesTheLogo) {
+  const fs::path a = put_job("2026-01-05_Adams");
+  screen::JobScreen& js = open(a);
+  js.local_settings_path = temp.path() / "own" / "settings.json";
+  fs::create_directories(temp.path() / "own");
+  js.settings_panel_open = true;
+  js.settings_scope = screen::SettingsScope::ShopDefaults;
+  js.settings_shop_fields_showing = true;
+  drop({put_picture("logo.png")});
+  EXPECT_TRUE(fs::exists(temp.path() / "own" / "logo.png"));
+  EXPECT_FALSE(fs::exists(app.jobs_folder / "2026-01-05_Adams_sheet.png"));
+
+  js.settings_scope = screen::SettingsScope::ThisJob;
+  drop({put_picture("sheet.png")});
+  EXPECT_TRUE(fs::exists(app.jobs_folder / "2026-01-05_Adams_sheet.png"));
+}
+
 TEST_F(Drops, AJobFileOverTheLibraryBringsTheParkedJobBackToAskAboutLeaving) {
   const fs::path a = put_job("2026-01-05_Adams");
   const fs::path b = put_job("2026-01-06_Baker");
