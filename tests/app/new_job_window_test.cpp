@@ -360,10 +360,26 @@ TEST_F(NewJob, AJobNotMadeKeepsTheDialogWithTheSentenceAboveTheButtons) {
   frame();
   const AccessNode* note = node(AccessRole::label, sentence);
   ASSERT_NE(note, nullptr);
-  EXPECT_EQ(node(AccessRole::label, "Saves with your jobs as 2026-11-13_ruiz."), nullptr)
+  EXPECT_EQ(node(AccessRole::label, "Saves with your jobs as Ruiz, 11-13-2026."), nullptr)
       << "the sentence in the name note's place";
   EXPECT_GT(note->rect.top, field("Date")->rect.bottom);
   EXPECT_LT(note->rect.bottom, node(AccessRole::button, "Create")->rect.top);
+}
+
+TEST_F(NewJob, AJobsFolderThatCantBeMadeKeepsTheFormWithItsSentence) {
+  open("Ruiz", "11-13-2026");
+  // The folder went after the form opened: a plain file stands where it
+  // would be made.
+  os::testing::put_file_making_folders(temp.path() / "plain", "not a folder");
+  app.jobs_folder = temp.path() / "plain" / "jobs";
+  click("Create");
+  ASSERT_TRUE(app.new_job_dialog);
+  ASSERT_TRUE(app.new_job_dialog->note);
+  EXPECT_NE(app.new_job_dialog->note->find("plain"), std::string::npos)
+      << *app.new_job_dialog->note;
+  EXPECT_EQ(app.new_job_dialog->note_entry, jobs::no_entry);
+  EXPECT_EQ(app.new_job_dialog->last_name, "Ruiz");
+  EXPECT_EQ(app.screen, Screen::Jobs);
 }
 
 TEST_F(NewJob, AJobMadeThatWontOpenDropsTheFormAndSaysSoOnTheJobsScreen) {
