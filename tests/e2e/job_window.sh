@@ -118,11 +118,7 @@ xdotool key ctrl+n
 node_rect text_field 'Last name' >/dev/null || fail "new job: Ctrl+N showed no Last name field"
 sleep 0.5
 xdotool type --delay 80 Okafor
-for _ in $(seq 50); do
-  grep -qP "^text_field\tLast name\t.*\tOkafor$" "$nodes" && break
-  sleep 0.1
-done
-grep -qP "^text_field\tLast name\t.*\tOkafor$" "$nodes" || fail "new job: the last name didn't take Okafor"
+field_holds "Last name" Okafor || fail "new job: the last name didn't take Okafor"
 sleep 0.3
 import -window root "$shots/new-job-window.png"
 xdotool key Return

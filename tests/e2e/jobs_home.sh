@@ -36,11 +36,7 @@ click_rect "$(node_rect button Edit)"
 first=$(node_rect text_field 'First name') || fail "Edit showed no customer form"
 click_rect "$first"
 xdotool type --delay 80 Nell
-for _ in $(seq 50); do
-  grep -qP "^text_field\tFirst name\t.*\tNell$" "$nodes" && break
-  sleep 0.1
-done
-grep -qP "^text_field\tFirst name\t.*\tNell$" "$nodes" || fail "the first name didn't take Nell"
+field_holds "First name" Nell || fail "the first name didn't take Nell"
 sleep 0.3
 import -window root "$shots/jobs-home-customer.png"
 click_rect "$(node_rect button Done)"
