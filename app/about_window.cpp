@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "app/settings/about_contents.hpp"
 #include "app/store/app_icon.hpp"
@@ -29,7 +30,7 @@ std::optional<AboutIcons> make_about_icons(ui::TextureMaker& maker) {
   const std::optional<picture::RgbaImage> small = picture::resize_rgba(
       *full, small_icon_side, small_icon_side, picture::ResizeFilter::catmull_rom);
   if (!small) return std::nullopt;
-  AboutIcons icons{texture_of(maker, *small), texture_of(maker, *full)};
+  AboutIcons icons{texture_of(maker, *small), texture_of(maker, *full), &maker};
   if (icons.small == nullptr || icons.full == nullptr) {
     maker.release_texture(icons.small);
     maker.release_texture(icons.full);
@@ -39,6 +40,13 @@ std::optional<AboutIcons> make_about_icons(ui::TextureMaker& maker) {
 }
 
 }  // namespace
+
+void release_about_icons(App& app) {
+  const std::optional<AboutIcons> icons = std::exchange(app.about_icon_textures, std::nullopt);
+  if (!icons || icons->maker == nullptr) return;
+  icons->maker->release_texture(icons->small);
+  icons->maker->release_texture(icons->full);
+}
 
 float about_window_margin(float outline_width) { return ui::dialog_margin(outline_width); }
 

@@ -26,4 +26,8 @@ void open_about_window(App& app);
 // One frame of the window while the App has it open; nothing otherwise.
 void about_window(App& app, ui::FrameContext& ctx);
 
+// Gives the icon textures back to the maker that made them, as the App
+// goes.
+void release_about_icons(App& app);
+
 }  // namespace plyfold::app

@@ -50,6 +50,7 @@
 #include "app/ui/file_picker.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/input_readers.hpp"
+#include "app/ui/textures.hpp"
 #include "app/ui/theme.hpp"
 #include "job/product.hpp"
 #include "job/settings.hpp"
@@ -146,10 +147,12 @@ struct BinNote {
   friend bool operator==(const BinNote&, const BinNote&) = default;
 };
 
-// The about window's two icon textures, made once and kept for the run.
+// The about window's two icon textures, made once and kept for the run,
+// and the back end's maker that made them (it outlives the App).
 struct AboutIcons {
   ImTextureID small = nullptr;  // "icon-small", 64 × 64
   ImTextureID full = nullptr;   // "icon-full", 256 × 256
+  ui::TextureMaker* maker = nullptr;
 };
 
 class UpdateChannel;

@@ -45,10 +45,15 @@ TEST_F(About, TheIconTexturesAreMadeOnceHoweverOftenItOpens) {
   }
   EXPECT_EQ(textures.made, 2);
   EXPECT_EQ(textures.released, 0);
+  // Given back as the App goes, once.
+  release_about_icons(app);
+  EXPECT_EQ(textures.released, 2);
+  EXPECT_FALSE(app.about_icon_textures);
+  release_about_icons(app);
+  EXPECT_EQ(textures.released, 2);
   ASSERT_EQ(textures.sizes.size(), 2u);
   EXPECT_EQ(textures.sizes[0], (std::array<std::uint32_t, 2>{64, 64}));
   EXPECT_EQ(textures.sizes[1], (std::array<std::uint32_t, 2>{256, 256}));
-  ASSERT_TRUE(app.about_icon_textures);
 }
 
 TEST_F(About, WithoutATextureMakerItShowsWithNoIconAndTriesAgain) {
