@@ -49,6 +49,7 @@ void create_new_job(App& app, ui::FrameContext& ctx) {
   if (!made) {
     form.note = std::move(made.error());
     form.note_entry = jobs::no_entry;
+    form.focus_entry = jobs::no_entry;
     return;
   }
   if (app.reload_list) {

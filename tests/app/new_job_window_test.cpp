@@ -378,6 +378,7 @@ TEST_F(NewJob, AJobsFolderThatCantBeMadeKeepsTheFormWithItsSentence) {
   EXPECT_NE(app.new_job_dialog->note->find("plain"), std::string::npos)
       << *app.new_job_dialog->note;
   EXPECT_EQ(app.new_job_dialog->note_entry, jobs::no_entry);
+  EXPECT_EQ(app.new_job_dialog->focus_entry, jobs::no_entry) << "no entry is to blame";
   EXPECT_EQ(app.new_job_dialog->last_name, "Ruiz");
   EXPECT_EQ(app.screen, Screen::Jobs);
 }
