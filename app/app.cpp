@@ -13,6 +13,7 @@
 #include "app/shop_files.hpp"
 #include "app/store/create_job.hpp"
 #include "app/ui/text_size.hpp"
+#include "app/views/shop_logo.hpp"
 
 namespace plyfold::app {
 
@@ -32,6 +33,15 @@ screen::SharedLogo read_logo(const std::filesystem::path& settings_path) {
 App build_app(ImGuiIO& io, ui::Theme theme, std::filesystem::path jobs_folder,
               std::optional<ui::FontTable> baked_fonts) {
   App app;
+  // A picture dropped or picked while the settings page shows the shop's
+  // details becomes the shop's logo, saved with the shop's files.
+  app.logo_setting_shows = [](const screen::JobScreen& js) {
+    return js.settings_panel_open && js.settings_scope == screen::SettingsScope::ShopDefaults &&
+           js.settings_shop_fields_showing;
+  };
+  app.set_shop_logo = [](screen::JobScreen& js, const std::filesystem::path& picture) {
+    views::set_shop_logo(js, js.store ? &*js.store : nullptr, js.local_settings_path, picture);
+  };
   app.look = baked_fonts ? ui::install_look(io, std::move(*baked_fonts), theme)
                          : ui::install_fonts(io, theme);
   // Windows move only by their title bars, so dragging in a panel never

@@ -48,9 +48,11 @@
 #include "app/store/delete_job.hpp"
 #include "app/store/jobs_scan.hpp"
 #include "app/store/recovery_files.hpp"
+#include "app/ui/customer_form.hpp"
 #include "app/ui/file_picker.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/input_readers.hpp"
+#include "app/ui/textures.hpp"
 #include "app/ui/theme.hpp"
 #include "job/product.hpp"
 #include "job/settings.hpp"
@@ -79,10 +81,10 @@ using LibraryPage = library::LibraryPage;
 using NewJobForm = jobs::NewJobForm;
 
 // The customer form opened for a listed job: the job it belongs to and the
-// customer as the form holds it.
+// form as typed.
 struct CustomerEdit {
   std::filesystem::path path;
-  job::Customer customer;
+  ui::CustomerForm form;
 };
 
 // The getting-started guide: open at a step, or closed (state 2). Only its
@@ -145,6 +147,14 @@ struct BinNote {
   std::string text;
   std::vector<std::string> lines;
   friend bool operator==(const BinNote&, const BinNote&) = default;
+};
+
+// The about window's two icon textures, made once and kept for the run,
+// and the back end's maker that made them (it outlives the App).
+struct AboutIcons {
+  ImTextureID small = nullptr;  // "icon-small", 64 × 64
+  ImTextureID full = nullptr;   // "icon-full", 256 × 256
+  ui::TextureMaker* maker = nullptr;
 };
 
 class UpdateChannel;
@@ -230,6 +240,8 @@ struct App {
   std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)>
       look_for_sample = store::find_sample_job;
   bool about_open = false;
+  bool about_notices_shown = false;  // the notices unfolded in the about window
+  std::optional<AboutIcons> about_icon_textures;
   // The file picker while a pick is open, and the job pick it answers;
   // the tests put their own starter in.
   std::optional<ui::FilePickerState> file_picker;
@@ -283,9 +295,6 @@ struct App {
   // picture the shop's logo there; none until that page offers it.
   std::function<bool(const screen::JobScreen&)> logo_setting_shows;
   std::function<void(screen::JobScreen&, const std::filesystem::path&)> set_shop_logo;
-  // Every typed field of the product library page still pending, committed;
-  // none while the page has no typed fields.
-  std::function<void(App&)> commit_library_fields;
   bool back_to_jobs_flag = false;
   std::uint8_t reopen_flag = 0;
   std::string window_title;  // last sent; empty sends the next screen's again

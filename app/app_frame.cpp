@@ -8,14 +8,16 @@
 #include <optional>
 #include <utility>
 
+#include "app/about_window.hpp"
 #include "app/canvas/status_bar.hpp"
 #include "app/drops.hpp"
 #include "app/file_picks.hpp"
 #include "app/folder_dialogs.hpp"
 #include "app/job_host.hpp"
 #include "app/jobs_home.hpp"
+#include "app/library/library_saving.hpp"
 #include "app/library_actions.hpp"
-#include "app/new_job_step.hpp"
+#include "app/new_job_window.hpp"
 #include "app/open_job.hpp"
 #include "app/os/bounded_check.hpp"
 #include "app/screen/autosave_step.hpp"
@@ -73,7 +75,7 @@ void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
   // The store the job screen saved through is the App's from now on.
   if (std::exchange(js.requests.store_changed, false)) app.store = js.store;
   const std::uint8_t folder_request = std::exchange(js.requests.folder_request, 255);
-  if (std::exchange(js.requests.about_request, false)) app.about_open = true;
+  if (std::exchange(js.requests.about_request, false)) open_about_window(app);
   std::optional<screen::ReopenRequest> reopen = std::exchange(js.requests.reopen_request, {});
   std::optional<screen::LeaveIntent> leave = std::exchange(js.leave_now, std::nullopt);
   const bool shortcut_back = std::exchange(js.focus_jobs_search, false);
@@ -131,7 +133,7 @@ void close_over_parked_job(App& app, ui::FrameContext& ctx) {
   if (app.screen != Screen::Library || !app.parked_job_screen) return;
   if (!ui::close_requested(ctx) || !screen::job_screen_has_unsaved(*app.parked_job_screen)) return;
   ctx.out.cancel_close = true;
-  if (app.commit_library_fields) app.commit_library_fields(app);
+  library::commit_pending_library_fields(library_shop(app));
   refresh_open_job_from_shop(app);
   if (app.job_screen) app.job_screen->leave_question = screen::LeaveIntent::close_window();
 }
@@ -284,14 +286,18 @@ void app_frame(App& app, ui::FrameContext& ctx) {
 
   // 16, 17: the Jobs screen's delete question goes with it; the about
   // window shows over an open job.
-  if (app.screen != Screen::Job) ui::forget_work_order_sheet_image(ctx);
+  if (app.screen == Screen::Job) {
+    about_window(app, ctx);
+  } else {
+    ui::forget_work_order_sheet_image(ctx);
+  }
   if (app.screen != Screen::Jobs) {
     app.pending_delete.reset();
     app.bin_note.reset();
     app.folder_look = {};
   }
   // 18 to 20: the new-job window, the folder dialogs and the guide.
-  new_job_step(app, ctx);
+  new_job_window_frame(app, ctx);
   jobs_folder_dialogs(app, ctx);
   getting_started_step(app, ctx);
 

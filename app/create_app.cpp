@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "app/about_window.hpp"
 #include "app/app.hpp"
 #include "app/app_frame.hpp"
 #include "app/jobs_reload.hpp"
@@ -35,6 +36,10 @@ class AppWindow final : public gfx::WindowApp {
  public:
   AppWindow(App app, std::optional<std::filesystem::path> job_path)
       : app_(std::move(app)), job_path_(std::move(job_path)) {}
+  AppWindow(const AppWindow&) = delete;
+  AppWindow& operator=(const AppWindow&) = delete;
+  // The window host gives its texture maker back only after the App.
+  ~AppWindow() override { release_about_icons(app_); }
 
   void frame(ui::FrameContext& ctx) override {
     if (first_) {

@@ -6,6 +6,7 @@
 
 #include "app/file_picks.hpp"
 #include "app/jobs_reload.hpp"
+#include "app/library/library_saving.hpp"
 #include "app/library_actions.hpp"
 #include "app/open_job.hpp"
 #include "app/screen/job_commands.hpp"
@@ -84,7 +85,7 @@ void handle_dropped_files(App& app, ui::FrameContext& ctx, std::span<const fs::p
   if (job_files >= 2 && choice.note) app.jobs_message = *choice.note;
 
   if (app.screen == Screen::Library && app.parked_job_screen) {
-    if (app.commit_library_fields) app.commit_library_fields(app);
+    library::commit_pending_library_fields(library_shop(app));
     refresh_open_job_from_shop(app);
   }
   app.open_from_drop = job_files == 1;
@@ -106,7 +107,10 @@ void handle_dropped_files(App& app, ui::FrameContext& ctx, std::span<const fs::p
 void change_job_customer(App& app, std::uint8_t action, fs::path path,
                          const std::optional<job::Customer>& customer) {
   if (action == 0) {
-    app.customer_edit = CustomerEdit{std::move(path), customer.value_or(job::Customer{})};
+    CustomerEdit edit{std::move(path), {}};
+    ui::fill_customer_form(edit.form, customer);
+    edit.form.focus_first = true;
+    app.customer_edit = std::move(edit);
     return;
   }
   if (action != 1) {
@@ -114,15 +118,15 @@ void change_job_customer(App& app, std::uint8_t action, fs::path path,
     return;
   }
   if (!app.customer_edit) return;
-  job::Customer edited = std::move(app.customer_edit->customer);
+  const CustomerEdit edit = std::move(*app.customer_edit);
   app.customer_edit.reset();
   // The file's one name box is not on the form: it stays as the job had it.
-  edited.name = customer ? customer->name : std::nullopt;
+  const job::Customer edited = ui::customer_from_form(edit.form, customer);
   const auto written = store::rewrite_job_with_customer(path, edited);
   if (!written) {
-    // The writer's sentences end in their own full stop.
+    // The writer's sentences end in their own full stops.
     std::string reason = written.error();
-    if (reason.ends_with('.')) reason.pop_back();
+    while (reason.ends_with('.')) reason.pop_back();
     app.jobs_message = "Customer not saved: " + reason + ".";
     return;
   }

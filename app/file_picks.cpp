@@ -11,6 +11,7 @@
 #include "app/store/bin_checks.hpp"
 #include "app/store/jobs_scan.hpp"
 #include "app/store/measure_sheet.hpp"
+#include "app/views/sheet_panel.hpp"
 #include "job/names_message.hpp"
 
 namespace plyfold::app {
@@ -166,8 +167,13 @@ bool attach_measure_sheet(App& app, ui::FrameContext& ctx, const fs::path& pictu
     screen::show_toast(js, put.error());
     return false;
   }
-  const std::string message = store::sheet_put_text(name, *put);
+  std::string message = store::sheet_put_text(name, *put);
   screen::reload_sheet_panel(js, ctx, put->sheet);
+  // The new sheet may not show at all: the window's last frame left the
+  // panel no room beside the plan, though the user never folded it.
+  if (js.sheet.loaded() && !js.sheet.folded && js.sheet.no_room) {
+    message += " " + std::string(views::sheet_folded_text);
+  }
   using Kind = store::BinCheck::Kind;
   if (put->check.kind == Kind::NotKept || put->check.kind == Kind::NotRead) {
     screen::show_toast(js, message);

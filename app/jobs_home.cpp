@@ -9,7 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/about_window.hpp"
+#include "app/drops.hpp"
 #include "app/file_picks.hpp"
+#include "app/jobs/home_customer.hpp"
 #include "app/jobs/jobs_list_panel.hpp"
 #include "app/jobs/jobs_rows.hpp"
 #include "app/jobs_reload.hpp"
@@ -288,6 +291,11 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
   const bool pick_shown =
       app.selected_job && std::find(shown.begin(), shown.end(), *app.selected_job) != shown.end();
   const store::JobListEntry* picked = pick_shown ? entry_of(app, *app.selected_job) : nullptr;
+  // The customer form belongs to the picked job: another pick, or none,
+  // closes it unsaved.
+  if (app.customer_edit && (!picked || app.customer_edit->path != picked->path)) {
+    app.customer_edit.reset();
+  }
   if (delete_key && picked) ask_to_delete_picked_job(app);
 
   const ui::Rect& s = ctx.screen;
@@ -349,6 +357,7 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
   });
 
   // 19: the preview of the picked job, only while jobs are listed.
+  jobs::CustomerAction customer_action = jobs::CustomerAction::none;
   float list_right = s.right;
   if (!app.jobs_list.empty()) {
     list_right = s.right - preview_width(s.width());
@@ -365,6 +374,11 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
       ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.muted));
       ImGui::TextWrapped("%s", picked->status.c_str());
       ImGui::PopStyleColor();
+      if (picked->progress.wont_open) return;
+      ImGui::Dummy({0, app.theme.length(LengthName::space_1)});
+      ui::CustomerForm* form = app.customer_edit ? &app.customer_edit->form : nullptr;
+      customer_action =
+          jobs::home_customer_block(ctx, app.look, app.theme, colors, picked->customer, form);
     });
   }
 
@@ -387,11 +401,19 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
   ImGui::PopStyleVar(3);
   ImGui::PopStyleColor(2);
 
-  // 16, 17: the delete question and the note after.
+  // 16, 17: the delete question and the note after; the about window.
   delete_question(app, ctx, look);
   bin_note_dialog(app, ctx, look);
+  about_window(app, ctx);
 
   // 22: requests, in their order.
+  if (customer_action != jobs::CustomerAction::none && picked) {
+    // Copies: reading the list again replaces the entry.
+    const std::optional<job::Customer> customer = picked->customer;
+    change_job_customer(app, static_cast<std::uint8_t>(customer_action), picked->path, customer);
+    picked = entry_of(app, *app.selected_job);
+    ctx.request_repaint();
+  }
   if (open_picked && !open && picked) open = picked->path;
   if (top.new_job || new_job_wanted) open_new_job_form(app);
   if (app.new_job_asked) {

@@ -7,6 +7,7 @@
 #include "app/library/library_saving.hpp"
 #include "app/shop/starter_products.hpp"
 #include "app/shop_files.hpp"
+#include "app/store/title_text.hpp"
 
 namespace plyfold::app {
 
@@ -149,6 +150,12 @@ void finish_library_frame(App& app, std::optional<LibraryAction> action) {
 }
 
 void library_page_frame(App& app, ui::FrameContext& ctx, library::LibraryFormBody form_body) {
+  // The window's title, sent only when it changes.
+  const std::string title = store::product_title_text() + " Products";
+  if (app.window_title != title) {
+    ctx.out.title = title;
+    app.window_title = title;
+  }
   if (ctx.close_requested) library::commit_pending_library_fields(library_shop(app));
   library::refill_library_form(app.library_page, app.products);
   const ui::ThemeColors& colors =

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/drops.hpp"
 #include "app/jobs_reload.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/os/start_log.hpp"
@@ -207,7 +208,7 @@ void open_new_job_form(App& app) {
   if (app.jobs_folder_unreachable) return;
   NewJobForm form;
   form.date = plan::display_date(today.substr(0, 10));
-  form.existing = store::lower_entry_names(os::real_file_ops(), app.jobs_folder);
+  form.existing = listed_customers(app.jobs_list);
   form.focus_entry = jobs::last_name_entry;
   app.new_job_dialog = std::move(form);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The New job dialog's state, held by the App while the dialog is open
-// (none while it is closed): the two entries as typed, the names already
-// in the jobs folder when it opened, the chosen measure-sheet photo, the
+// (none while it is closed): the two entries as typed, the listed jobs'
+// dates, last names and day numbers when it opened, the chosen measure-sheet photo, the
 // one note that stopped Create and which entry it is about, the name note
 // with the two texts it was made from, and the entry that takes the
 // keyboard focus on the next frame.
@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/store/folder_job.hpp"
 
 namespace plyfold::app::jobs {
 
@@ -34,8 +36,8 @@ struct NameNote {
 struct NewJobForm {
   std::string date;  // as typed; opens as today's, month-day-year ("11-13-2026")
   std::string last_name;
-  // The lower-cased names of the jobs folder's files when the form opened.
-  std::vector<std::string> existing;
+  // The listed jobs' keys (date, last name, day) when the form opened.
+  std::vector<store::FolderJob> existing;
   std::optional<std::filesystem::path> photo;
   std::optional<std::string> note;     // why Create was refused
   std::optional<NameNote> preview;     // the name note

@@ -16,6 +16,7 @@ std::optional<std::string> fetch_text_with(std::string_view address, std::string
   request.args = {"-fsS", "--max-time", "5", std::string(address)};
   request.output = ChildOutput::pipe;
   request.group = ChildGroup::own;
+  request.output_cap = std::size_t{1} << 20;  // the largest body taken
   auto child = spawn(request);
   if (!child) return std::nullopt;
   // curl stops itself at 5 s; the extra second only guards against one
@@ -28,6 +29,8 @@ std::optional<std::string> fetch_text_with(std::string_view address, std::string
   }
   child->join_output(std::chrono::milliseconds(1000));
   if (!status->success()) return std::nullopt;
+  // A body past the cap is no text: its kept tail could pass for one.
+  if (child->output_truncated()) return std::nullopt;
   std::string text = child->output();
   if (!base::is_valid_utf8(text)) return std::nullopt;
   return text;

@@ -27,6 +27,7 @@ SpawnError spawn_error(int e) { return SpawnError{e, std::system_category().mess
 struct Stream {
   int fd = -1;
   std::string bytes;
+  bool truncated = false;  // its start was dropped to keep within the cap
   bool ended = false;
   std::thread reader;
 };
@@ -131,7 +132,10 @@ struct Process::State {
       if (n == 0) break;
       std::lock_guard held(lock);
       s.bytes.append(buffer.data(), static_cast<std::size_t>(n));
-      if (s.bytes.size() > cap) s.bytes.erase(0, s.bytes.size() - cap);
+      if (s.bytes.size() > cap) {
+        s.bytes.erase(0, s.bytes.size() - cap);
+        s.truncated = true;
+      }
     }
     std::lock_guard held(lock);
     s.ended = true;
@@ -352,6 +356,12 @@ std::string Process::output() const {
   if (!s_) return {};
   std::lock_guard held(s_->lock);
   return s_->streams[0].bytes;
+}
+
+bool Process::output_truncated() const {
+  if (!s_) return false;
+  std::lock_guard held(s_->lock);
+  return s_->streams[0].truncated;
 }
 
 std::string Process::error_output() const {

@@ -99,7 +99,10 @@ class Process {
   // the readers: a grandchild that keeps a pipe open can't hold us longer.
   // True when both ended. Nothing to wait for with discarded output.
   bool join_output(std::chrono::milliseconds limit);
-  std::string output() const;        // what its standard output gave so far
+  std::string output() const;  // what its standard output gave so far
+  // Whether its standard output went past the cap, so that output() holds
+  // only the last `output_cap` bytes of it.
+  bool output_truncated() const;
   std::string error_output() const;  // and its error output
 
   // Gives the child up: it is reaped in the background when it ends.

@@ -143,6 +143,25 @@ TEST_F(Drops, APictureOnATestCaseIsRefusedAndChangesNothing) {
   EXPECT_FALSE(fs::exists(temp.path() / "TestData" / "case_sheet.png"));
 }
 
+// Only while the settings page shows the shop's details does a dropped
+// picture become the shop's logo; otherwise it is the job's measure sheet.
+TEST_F(Drops, APictureOverTheShopsDetailsBecomesTheLogo) {
+  const fs::path a = put_job("2026-01-05_Adams");
+  screen::JobScreen& js = open(a);
+  js.local_settings_path = temp.path() / "own" / "settings.json";
+  fs::create_directories(temp.path() / "own");
+  js.settings_panel_open = true;
+  js.settings_scope = screen::SettingsScope::ShopDefaults;
+  js.settings_shop_fields_showing = true;
+  drop({put_picture("logo.png")});
+  EXPECT_TRUE(fs::exists(temp.path() / "own" / "logo.png"));
+  EXPECT_FALSE(fs::exists(app.jobs_folder / "2026-01-05_Adams_sheet.png"));
+
+  js.settings_scope = screen::SettingsScope::ThisJob;
+  drop({put_picture("sheet.png")});
+  EXPECT_TRUE(fs::exists(app.jobs_folder / "2026-01-05_Adams_sheet.png"));
+}
+
 TEST_F(Drops, AJobFileOverTheLibraryBringsTheParkedJobBackToAskAboutLeaving) {
   const fs::path a = put_job("2026-01-05_Adams");
   const fs::path b = put_job("2026-01-06_Baker");
@@ -150,14 +169,20 @@ TEST_F(Drops, AJobFileOverTheLibraryBringsTheParkedJobBackToAskAboutLeaving) {
   app.job_screen->pending_rename = screen::PendingRename{"nowhere", "Den"};  // unsaved
   const screen::JobScreen* parked = app.job_screen.get();
   app.parked_job_screen = std::move(app.job_screen);
+  app.products_path = temp.path() / "products.json";
+  job::Product berber;
+  berber.name = "Berber";
+  app.products = {berber};
   open_product_library(app);
-  std::vector<std::string> order;
-  app.commit_library_fields = [&](App& a2) {
-    order.push_back(a2.parked_job_screen ? "committed while parked" : "committed after");
-  };
+  // A name still being typed in the library's form.
+  app.library_page.open_product = 0;
+  app.library_page.typed[library::LibraryField::name] = "Wool";
+  app.library_page.pending.insert(library::LibraryField::name);
   drop({b});
-  EXPECT_EQ(order, std::vector<std::string>{"committed while parked"});
+  EXPECT_EQ(app.products[0].name, "Wool");
   ASSERT_EQ(app.screen, Screen::Job);
+  ASSERT_EQ(app.job_screen->products.size(), 1u);
+  EXPECT_EQ(app.job_screen->products[0].name, "Wool") << "committed before the job came back";
   EXPECT_EQ(app.job_screen.get(), parked);
   EXPECT_FALSE(app.parked_job_screen);
   EXPECT_EQ(app.job_screen->leave_question, screen::LeaveIntent::open_job(b));
@@ -256,8 +281,8 @@ TEST_F(CustomerChange, AChangedCustomerIsWrittenKeepingTheNameBoxAndTheListIsRea
   const fs::path job = put_customer_job(app.jobs_folder / "2026-01-05_Ford.json", ford());
   change_job_customer(app, 0, job, ford());
   ASSERT_TRUE(app.customer_edit);
-  app.customer_edit->customer.city = "Dover";
-  app.customer_edit->customer.name.reset();
+  app.customer_edit->form.city = "  Dover ";
+  app.customer_edit->form.first_name = "   ";
   change_job_customer(app, 1, job, ford());
   EXPECT_EQ(app.jobs_message, "Customer saved.");
   EXPECT_EQ(reloads, 1);
@@ -265,13 +290,14 @@ TEST_F(CustomerChange, AChangedCustomerIsWrittenKeepingTheNameBoxAndTheListIsRea
   ASSERT_TRUE(read);
   ASSERT_TRUE(read->customer);
   EXPECT_EQ(read->customer->city, "Dover");
+  EXPECT_EQ(read->customer->first_name, std::nullopt);
   EXPECT_EQ(read->customer->name, "Ford kitchen");
 }
 
 TEST_F(CustomerChange, AFailedWriteSaysWhyInOneSentence) {
   const fs::path job = put_customer_job(temp.path() / "testdata" / "ford.json", ford());
   change_job_customer(app, 0, job, ford());
-  app.customer_edit->customer.city = "Dover";
+  app.customer_edit->form.city = "Dover";
   change_job_customer(app, 1, job, ford());
   EXPECT_EQ(app.jobs_message,
             "Customer not saved: This job is a test case: open it and save it as a copy first.");
@@ -286,7 +312,9 @@ TEST_F(CustomerChange, OpeningReplacesAnOpenFormAndAnyOtherActionClosesIt) {
   change_job_customer(app, 0, "b.json", other);
   ASSERT_TRUE(app.customer_edit);
   EXPECT_EQ(app.customer_edit->path, fs::path("b.json"));
-  EXPECT_EQ(app.customer_edit->customer, other);
+  EXPECT_EQ(app.customer_edit->form.last_name, "Gray");
+  EXPECT_EQ(app.customer_edit->form.first_name, "");
+  EXPECT_TRUE(app.customer_edit->form.focus_first);
   change_job_customer(app, 2, "b.json", other);
   EXPECT_FALSE(app.customer_edit);
   // Saving with no form open does nothing.

@@ -174,6 +174,33 @@ TEST_F(PicturePicks, ASheetPickedForTheOpenJobIsPutBesideIt) {
   EXPECT_FALSE(app.job_screen->message_stays);
 }
 
+// A sheet that can't show beside the plan says so; a new sheet unfolds a
+// panel the user had folded, so that one is told too.
+TEST_F(PicturePicks, ASheetWithNoRoomBesideThePlanSaysItIsFolded) {
+  struct Case {
+    bool no_room;
+    bool folded;
+    bool says_folded;
+  };
+  int n = 0;
+  for (const Case c : {Case{true, false, true}, Case{true, true, true}, Case{false, false, false},
+                       Case{false, true, false}}) {
+    const fs::path a = put_job("2026-01-0" + std::to_string(++n) + "_Adams");
+    open(a);
+    app.job_screen->sheet.no_room = c.no_room;
+    app.job_screen->sheet.folded = c.folded;
+    ASSERT_TRUE(attach_measure_sheet(app, ui.ctx, picture("plan.png")));
+    const std::string put = "plan.png is this job's measure sheet now (a copy, beside the job).";
+    EXPECT_EQ(app.job_screen->message_text,
+              c.says_folded ? put +
+                                  " The measure sheet is folded: no room for it beside the plan "
+                                  "at this window's size. Hide Properties, or make the window "
+                                  "wider or the text smaller."
+                            : put)
+        << c.no_room << c.folded;
+  }
+}
+
 TEST_F(PicturePicks, ARefusedNewJobPhotoKeepsTheOldOneAndSaysWhy) {
   const fs::path good = picture("good.png");
   const fs::path bad = picture("bad.png", "not a picture");

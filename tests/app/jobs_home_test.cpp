@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/jobs_reload.hpp"
+#include "app/open_job.hpp"
 #include "app/os/platform_words.hpp"
 #include "app_harness.hpp"
 
@@ -408,6 +409,96 @@ TEST_F(JobsHome, CtrlNAsksForANewJobAndTheLibraryWinsOverAnOpen) {
   frame();
   EXPECT_EQ(app.screen, Screen::Library);
   EXPECT_FALSE(app.job_screen);
+}
+
+}  // namespace
+}  // namespace plyfold::app::test
+
+namespace plyfold::app::test {
+namespace {
+
+// The picked job's customer, changed from the preview without opening it.
+class HomeCustomer : public JobsHome {
+ protected:
+  fs::path put_customer_job(std::string_view stem, std::string last_name) {
+    job::Job job;
+    job.case_text = std::string(stem);
+    job.customer = job::Customer{};
+    job.customer->last_name = std::move(last_name);
+    const fs::path path = app.jobs_folder / (std::string(stem) + ".json");
+    os::testing::put_file_making_folders(path, job::write_job_text(job).value());
+    return path;
+  }
+  void click(std::string_view label) {
+    const ui::AccessNode* n = ui.ctx.find_node(AccessRole::button, label);
+    ASSERT_NE(n, nullptr) << label;
+    ui.click(n->rect, body());
+  }
+};
+
+TEST_F(HomeCustomer, EditTypeAndDoneWritesTheJobFileAndReadsTheListAgain) {
+  const fs::path ruiz = put_customer_job("2026-03-04_ruiz", "Ruiz");
+  reload_jobs_list(app);
+  app.selected_job = ruiz;
+  frame();
+  ASSERT_NE(ui.ctx.find_node(AccessRole::heading, "Customer"), nullptr);
+  ASSERT_NE(ui.ctx.find_node(AccessRole::label, "Ruiz"), nullptr);
+  click("Edit");
+  frame();
+  ASSERT_TRUE(app.customer_edit);
+  EXPECT_EQ(app.customer_edit->form.last_name, "Ruiz");
+  EXPECT_EQ(ui.ctx.find_node(AccessRole::button, "Edit"), nullptr) << "hidden while it is open";
+  EXPECT_TRUE(ui.ctx.find_node(AccessRole::text_field, "Last name"));
+  const ui::AccessNode* first = ui.ctx.find_node(AccessRole::text_field, "First name");
+  ASSERT_NE(first, nullptr);
+  ui.click(first->rect, body());
+  ui.type("Ana", body());
+  frame();
+  const int before = reloads;
+  click("Done");
+  frame();
+  EXPECT_FALSE(app.customer_edit);
+  EXPECT_EQ(app.jobs_message, "Customer saved.");
+  EXPECT_EQ(reloads, before + 1);
+  const auto read = read_job_worded(ruiz);
+  ASSERT_TRUE(read && read->customer);
+  EXPECT_EQ(read->customer->first_name, "Ana");
+  EXPECT_EQ(read->customer->last_name, "Ruiz");
+}
+
+TEST_F(HomeCustomer, CancelEscapeOrAnotherPickCloseTheFormUnsaved) {
+  const fs::path ruiz = put_customer_job("2026-03-04_ruiz", "Ruiz");
+  put_customer_job("2026-03-05_lee", "Lee");
+  reload_jobs_list(app);
+  const std::string before = os::testing::file_text(ruiz);
+
+  app.selected_job = ruiz;
+  frame();
+  click("Edit");
+  frame();
+  ASSERT_TRUE(app.customer_edit);
+  click("Cancel");
+  EXPECT_FALSE(app.customer_edit);
+  frame();
+
+  click("Edit");
+  frame();
+  frame();
+  ASSERT_TRUE(app.customer_edit);
+  ui.type("x", body());
+  EXPECT_EQ(app.customer_edit->form.last_name, "x") << "the keyboard's focus selects the name";
+  key(Key::escape);
+  EXPECT_FALSE(app.customer_edit) << "Escape in a field";
+  frame();
+
+  click("Edit");
+  frame();
+  ASSERT_TRUE(app.customer_edit);
+  app.selected_job = app.jobs_folder / "2026-03-05_lee.json";
+  frame();
+  EXPECT_FALSE(app.customer_edit) << "another pick";
+  EXPECT_EQ(os::testing::file_text(ruiz), before);
+  EXPECT_FALSE(app.jobs_message);
 }
 
 }  // namespace

@@ -129,3 +129,35 @@ TEST_F(LibraryActions, AWindowCloseCommitsTheTypedName) {
 
 }  // namespace
 }  // namespace plyfold::app
+
+namespace plyfold::app {
+namespace {
+
+TEST_F(LibraryActions, ThePageSendsItsTitleOnce) {
+  open_product_library(app);
+  ui.frame([&](ui::FrameContext& ctx) { library_page_frame(app, ctx); });
+  EXPECT_EQ(ui.ctx.out.title, "Plyfold Pro Products");
+  ui.frame([&](ui::FrameContext& ctx) { library_page_frame(app, ctx); });
+  EXPECT_FALSE(ui.ctx.out.title) << "sent again";
+}
+
+TEST_F(LibraryActions, AReadOnlyLibraryNeverAddsCopiesOrDeletes) {
+  app.products = {named("Berber")};
+  app.products_unreadable = true;
+  open_product_library(app);
+  for (const LibraryActionKind kind : {LibraryActionKind::Add, LibraryActionKind::CopyStarter}) {
+    apply_library_action(app, {kind});
+    EXPECT_EQ(app.products, std::vector{named("Berber")});
+    EXPECT_FALSE(app.library_page.open_product);
+  }
+  app.library_page.open_product = 0;
+  for (const LibraryActionKind kind :
+       {LibraryActionKind::Duplicate, LibraryActionKind::Delete, LibraryActionKind::SetMatch}) {
+    apply_library_action(app, {kind});
+    EXPECT_EQ(app.products, std::vector{named("Berber")});
+  }
+  EXPECT_NE(app.library_page.note, "Added to the library. Type its name.");
+}
+
+}  // namespace
+}  // namespace plyfold::app

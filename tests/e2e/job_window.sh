@@ -7,6 +7,10 @@
 # Given a second job, the Properties panel names what is picked: Den picked
 # on the plan heads it "Properties – Den" over a "Job" row, and Escape
 # brings back "Properties – Job".
+# Over the open job, Ctrl+N opens the New job window: Okafor typed and
+# Enter (Create) make today's Okafor job in the jobs folder and open it,
+# and Help > About Plyfold Pro shows the about window with the program's
+# icon, name and version over the job (screenshot kept); Escape closes it.
 #   job_window.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 #     [<job with a Den> <its window title>]
 set -euo pipefail
@@ -102,4 +106,40 @@ if [ -n "$den_fixture" ]; then
   cmp "$den_fixture" "$job" || fail "properties: the job's file changed"
   echo "properties: Den named in the header; screenshot in $shot"
 fi
+
+# The New job window and the about window, from the keys and menus only.
+open_job_window opengl
+today=$(date -u +%Y-%m-%d)
+shown_today=$(date -u +%m-%d-%Y)
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+sleep 0.3
+xdotool key ctrl+n
+node_rect text_field 'Last name' >/dev/null || fail "new job: Ctrl+N showed no Last name field"
+sleep 0.5
+xdotool type --delay 80 Okafor
+field_holds "Last name" Okafor || fail "new job: the last name didn't take Okafor"
+sleep 0.3
+import -window root "$shots/new-job-window.png"
+xdotool key Return
+wait_for_window_name "Okafor, $shown_today — Plyfold Pro" \
+  || fail "new job: the window is named '$name', not the new job's"
+[ -f "$PLYFOLD_JOBS/${today}_okafor.json" ] \
+  || fail "new job: no ${today}_okafor.json in the jobs folder: $(ls "$PLYFOLD_JOBS")"
+help=$(node_rect button Help) || fail "about: no Help menu"
+click_rect "$help"
+about=$(node_rect button 'About Plyfold Pro') || fail "about: no About row in the Help menu"
+click_rect "$about"
+node_rect button Close >/dev/null || fail "about: the about window didn't open"
+grep -qP "^heading\tPlyfold Pro\t" "$nodes" || fail "about: the window does not name the program"
+grep -qP "^image\ticon-small\t" "$nodes" || fail "about: the window shows no icon"
+grep -qP "^label\tVersion " "$nodes" || fail "about: the window shows no version"
+xdotool mousemove $((X + WIDTH - 20)) $((Y + HEIGHT - 60))
+sleep 0.6
+shot="$shots/about-window.png"
+import -window root "$shot"
+xdotool key Escape
+node_gone button Close || fail "about: Escape left the about window open"
+end_with_term "$pid" "new job"
+echo "new job: ${today}_okafor.json made and opened; about window in $shot"
 echo "job window: all good"

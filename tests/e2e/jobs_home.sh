@@ -3,8 +3,11 @@
 # xvfb-run), over three jobs: the window is named for it; typing "bak" in
 # the search box leaves one of the three; Delete on a picked job asks
 # first, Return keeps it, and the question's Delete sends the job to the
-# Trash with its info file, the message saying so. Screenshots of the
-# screen and of the question are kept; TERM ends the window with 0.
+# Trash with its info file, the message saying so. Before that, the picked
+# Baker job's customer is changed in place: Edit in the preview, a first
+# name typed, Done writes it into the job file and says "Customer saved.".
+# Screenshots of the screen, the customer form and the question are kept;
+# TERM ends the window with 0.
 #   jobs_home.sh <lathwork> <folder for screenshots> <fixture jobs folder> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh
@@ -26,6 +29,19 @@ xdotool type --delay 50 bak
 node_rect label "1 of 3 jobs" >/dev/null || fail "typing bak doesn't show \"1 of 3 jobs\""
 click_rect "$(node_rect button Clear)"
 node_gone label "1 of 3 jobs" || fail "Clear left the count"
+
+baker="$PLYFOLD_JOBS/baker.json"
+click_rect "$(node_rect button Baker)"
+click_rect "$(node_rect button Edit)"
+first=$(node_rect text_field 'First name') || fail "Edit showed no customer form"
+click_rect "$first"
+xdotool type --delay 80 Nell
+field_holds "First name" Nell || fail "the first name didn't take Nell"
+sleep 0.3
+import -window root "$shots/jobs-home-customer.png"
+click_rect "$(node_rect button Done)"
+node_rect label "Customer saved\." >/dev/null || fail "Done didn't say the customer was saved"
+grep -q '"first_name": "Nell"' "$baker" || fail "the job file has no first name Nell"
 
 job="$PLYFOLD_JOBS/smith.json"
 click_rect "$(node_rect button Smith)"

@@ -47,8 +47,8 @@ field_line "Last name" "\tf\t" || fail "Last name hasn't the focus"
 sleep 0.5
 import -window root "$shots/new-job.png"
 xdotool type --delay 50 "O'Brien"
-node_rect label "Saves with your jobs as ${today}_o-brien\\." >/dev/null \
-  || fail "the note doesn't say the job saves as ${today}_o-brien"
+node_rect label "Saves with your jobs as O'Brien, ${shown_today}\\." >/dev/null \
+  || fail "the note doesn't say the job saves as O'Brien, ${shown_today}"
 # Choose... picks the measure-sheet photo in the program's picker, which
 # opens on Pictures.
 photo=$HOME/Pictures/sheet.png

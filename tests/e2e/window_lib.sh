@@ -103,6 +103,16 @@ node_rect() {
   return 1
 }
 
+# Waits up to 5 s for the text field of that label to hold the text given
+# (characters typed quickly can take frames to arrive).
+field_holds() {
+  for _ in $(seq 50); do
+    grep -qP "^text_field\t$1\t.*\t$2\$" "$nodes" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Waits up to 5 s for no node of that role and label to be logged.
 node_gone() {
   for _ in $(seq 50); do

@@ -28,6 +28,15 @@ TEST(FetchText, CurlIsAskedForTheAddressAloneAfterItsOptions) {
   EXPECT_EQ(asked[0].program, bin / "curl") << "from its absolute path, no shell";
 }
 
+TEST(FetchText, ABodyOfExactlyOneMebibyteIsText) {
+  TempFolder bin;
+  testing::put_script(bin / "curl", "head -c 1048576 /dev/zero | tr '\\0' a");
+  const std::optional<std::string> text =
+      fetch_text_with("https://a.example/", bin.path().native(), Process::spawn);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->size(), std::size_t{1} << 20);
+}
+
 TEST(FetchText, EveryFailureIsNoText) {
   struct Case {
     const char* what;
@@ -36,6 +45,9 @@ TEST(FetchText, EveryFailureIsNoText) {
   const Case cases[] = {
       {"a failed fetch", "printf 'half'; exit 22"},
       {"a text that isn't UTF-8", "printf '\\377\\376'"},
+      // One byte past a mebibyte: the tail kept within the cap is valid
+      // text, but not the whole body.
+      {"a body past 1 MiB", "head -c 1048577 /dev/zero | tr '\\0' a"},
   };
   for (const Case& c : cases) {
     TempFolder bin;

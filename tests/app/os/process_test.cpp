@@ -63,6 +63,14 @@ TEST(Process, KeepsTheLastBytesPastTheCap) {
   EXPECT_TRUE(p.join_output(10s));
   p.wait();
   EXPECT_EQ(p.output(), std::string(100, 'o'));
+  EXPECT_TRUE(p.output_truncated());
+  SpawnRequest just = child({"write", "100", "0"});
+  just.output_cap = 100;
+  Process q = started(just);
+  EXPECT_TRUE(q.join_output(10s));
+  q.wait();
+  EXPECT_EQ(q.output(), std::string(100, 'o'));
+  EXPECT_FALSE(q.output_truncated()) << "a body the cap holds whole";
 }
 
 TEST(Process, EnvironmentLessAndPlusNames) {

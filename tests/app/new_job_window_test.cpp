@@ -1,4 +1,4 @@
-#include "app/new_job_step.hpp"
+#include "app/new_job_window.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "app/jobs_reload.hpp"
 #include "app/open_job.hpp"
 #include "app/store/create_job.hpp"
+#include "app/store/new_job.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app_harness.hpp"
 #include "os/faulty_file_ops.hpp"
@@ -242,22 +243,64 @@ TEST_F(NewJob, RemoveDropsThePhotoAndLeavesItsFile) {
 }
 
 TEST_F(NewJob, TheNameNoteSaysWhereTheJobSaves) {
-  put_job("2026-11-13_ruiz");
+  job::Job ruiz = store::new_job_record("2026-11-13_ruiz", "Ruiz");
+  ruiz.named_by_last_name = true;
+  os::testing::put_file_making_folders(app.jobs_folder / "2026-11-13_ruiz.json",
+                                       job::write_job_text(ruiz).value());
   reload_jobs_list(app);
   open();
   EXPECT_EQ(app.new_job_dialog->preview->line, "Saves with your jobs.");
   ui.type("Lee", body());
   frame();
-  EXPECT_NE(node(AccessRole::label, "Saves with your jobs as 2026-11-13_lee."), nullptr);
+  EXPECT_NE(node(AccessRole::label, "Saves with your jobs as Lee, 11-13-2026."), nullptr);
   for (int i = 0; i < 3; ++i) key(Key::backspace);
   ui.type("RUIZ", body());
   frame();
   EXPECT_EQ(app.new_job_dialog->last_name, "RUIZ");
   EXPECT_NE(node(AccessRole::label,
-                 "2026-11-13_ruiz is a job already: this one saves as 2026-11-13_ruiz-2."),
+                 "Ruiz, 11-13-2026 is a job already: this one saves as RUIZ (2), 11-13-2026."),
             nullptr);
   click("Create");
   EXPECT_EQ(app.job_screen->file_path, app.jobs_folder / "2026-11-13_ruiz-2.json");
+}
+
+// The line over the listed jobs' keys as the form took them: the customer's
+// last job of that date is named, as its last name was written, and the new
+// one gets the next day.
+TEST(NewJobPreviewLine, NamesTheCustomersLastJobThatDay) {
+  struct Case {
+    std::string last_name;
+    std::vector<store::FolderJob> existing;
+    std::string line;
+  };
+  const store::FolderJob day1{"2026-11-13", "ruiz", "Ruiz", 1};
+  const store::FolderJob day2{"2026-11-13", "ruiz", "RUIZ", 2};
+  const store::FolderJob other_day{"2026-11-12", "ruiz", "Ruiz", 1};
+  const std::vector<Case> cases{
+      {"ruiz",
+       {day1, day2},
+       "RUIZ (2), 11-13-2026 is a job already: this one saves as ruiz (3), 11-13-2026."},
+      {"Ruiz",
+       {day1},
+       "Ruiz, 11-13-2026 is a job already: this one saves as Ruiz (2), 11-13-2026."},
+      {"Ruiz", {other_day}, "Saves with your jobs as Ruiz, 11-13-2026."},
+      {"Lee", {day1, day2}, "Saves with your jobs as Lee, 11-13-2026."},
+      {"--", {day1}, "Saves with your jobs."},
+      {"", {}, "Saves with your jobs."},
+  };
+  for (const Case& c : cases) {
+    NewJobForm form;
+    form.date = "11-13-2026";
+    form.last_name = c.last_name;
+    form.existing = c.existing;
+    EXPECT_EQ(new_job_preview_line(form), c.line) << c.last_name;
+  }
+}
+
+TEST(NewJobWindowWidth, IsTheScreenLess72HeldBetween300And420) {
+  EXPECT_EQ(new_job_window_width(400), 328);
+  EXPECT_EQ(new_job_window_width(300), 300);
+  EXPECT_EQ(new_job_window_width(3000), 420);
 }
 
 TEST_F(NewJob, TheNameNoteIsMadeAgainOnlyWhenATextChanged) {
@@ -266,13 +309,13 @@ TEST_F(NewJob, TheNameNoteIsMadeAgainOnlyWhenATextChanged) {
   form.last_name = "Ruiz";
   refresh_new_job_note(form, {});
   ASSERT_TRUE(form.preview);
-  EXPECT_EQ(form.preview->line, "Saves with your jobs as 2026-11-13_ruiz.");
+  EXPECT_EQ(form.preview->line, "Saves with your jobs as Ruiz, 11-13-2026.");
   form.preview->line = "kept";
   refresh_new_job_note(form, {});
   EXPECT_EQ(form.preview->line, "kept");
   form.date = "11-14-2026";
   refresh_new_job_note(form, {});
-  EXPECT_EQ(form.preview->line, "Saves with your jobs as 2026-11-14_ruiz.");
+  EXPECT_EQ(form.preview->line, "Saves with your jobs as Ruiz, 11-14-2026.");
 }
 
 TEST_F(NewJob, CreateMakesTheJobWithItsPhotoAndOpensIt) {
@@ -317,10 +360,27 @@ TEST_F(NewJob, AJobNotMadeKeepsTheDialogWithTheSentenceAboveTheButtons) {
   frame();
   const AccessNode* note = node(AccessRole::label, sentence);
   ASSERT_NE(note, nullptr);
-  EXPECT_EQ(node(AccessRole::label, "Saves with your jobs as 2026-11-13_ruiz."), nullptr)
+  EXPECT_EQ(node(AccessRole::label, "Saves with your jobs as Ruiz, 11-13-2026."), nullptr)
       << "the sentence in the name note's place";
   EXPECT_GT(note->rect.top, field("Date")->rect.bottom);
   EXPECT_LT(note->rect.bottom, node(AccessRole::button, "Create")->rect.top);
+}
+
+TEST_F(NewJob, AJobsFolderThatCantBeMadeKeepsTheFormWithItsSentence) {
+  open("Ruiz", "11-13-2026");
+  // The folder went after the form opened: a plain file stands where it
+  // would be made.
+  os::testing::put_file_making_folders(temp.path() / "plain", "not a folder");
+  app.jobs_folder = temp.path() / "plain" / "jobs";
+  click("Create");
+  ASSERT_TRUE(app.new_job_dialog);
+  ASSERT_TRUE(app.new_job_dialog->note);
+  EXPECT_NE(app.new_job_dialog->note->find("plain"), std::string::npos)
+      << *app.new_job_dialog->note;
+  EXPECT_EQ(app.new_job_dialog->note_entry, jobs::no_entry);
+  EXPECT_EQ(app.new_job_dialog->focus_entry, jobs::no_entry) << "no entry is to blame";
+  EXPECT_EQ(app.new_job_dialog->last_name, "Ruiz");
+  EXPECT_EQ(app.screen, Screen::Jobs);
 }
 
 TEST_F(NewJob, AJobMadeThatWontOpenDropsTheFormAndSaysSoOnTheJobsScreen) {

@@ -1,4 +1,4 @@
-#include "app/new_job_step.hpp"
+#include "app/new_job_window.hpp"
 
 #include <utility>
 
@@ -6,15 +6,27 @@
 #include "app/jobs_reload.hpp"
 #include "app/open_job.hpp"
 #include "app/settings/getting_started.hpp"
-#include "app/store/free_job_name.hpp"
+#include "app/store/day_number.hpp"
 #include "app/store/new_job.hpp"
+#include "app/store/title_text.hpp"
 #include "app/ui/dialogs.hpp"
+#include "plan/titles.hpp"
 
 namespace plyfold::app {
 
 namespace {
 
 store::NewJobEntries entries_of(const NewJobForm& form) { return {form.date, form.last_name}; }
+
+// The new job's title as the jobs list will show it, named by its last
+// name with that day number (shown from 2 on).
+std::string title_of(std::string_view case_name, std::string_view last_name,
+                     std::optional<std::uint32_t> day) {
+  job::Job job = store::new_job_record(case_name, last_name);
+  job.named_by_last_name = true;
+  if (day && *day >= 2) job.day_number = day;
+  return store::middle_dots_to_commas(plan::job_title(job).title);
+}
 
 bool typed_text(const ui::InputQueue& input) {
   return input.look([](const ui::KeyEvent& e) { return !e.text.empty(); });
@@ -37,6 +49,7 @@ void create_new_job(App& app, ui::FrameContext& ctx) {
   if (!made) {
     form.note = std::move(made.error());
     form.note_entry = jobs::no_entry;
+    form.focus_entry = jobs::no_entry;
     return;
   }
   if (app.reload_list) {
@@ -54,18 +67,35 @@ void create_new_job(App& app, ui::FrameContext& ctx) {
 
 }  // namespace
 
-std::string new_job_name_note(const NewJobForm& form) {
+std::string new_job_preview_line(const NewJobForm& form) {
   const auto name = store::new_job_name(entries_of(form));
   if (!name) return "Saves with your jobs.";
-  const std::string free = store::free_job_name_among(form.existing, *name);
-  if (free == *name) return "Saves with your jobs as " + *name + ".";
-  return *name + " is a job already: this one saves as " + free + ".";
+  const std::optional<std::uint32_t> day =
+      store::next_day_number(form.existing, *name, form.last_name);
+  if (!day) return "Saves with your jobs as " + title_of(*name, form.last_name, std::nullopt) + ".";
+  // The job already there is the customer's of the day before, as its own
+  // last name was written.
+  const std::uint32_t before = *day == 0 ? 0 : *day - 1;
+  const std::string key = store::name_key(form.last_name);
+  std::string other = form.last_name;
+  for (const store::FolderJob& job : form.existing) {
+    if (name->starts_with(job.date) && job.name_key == key && job.day == before) {
+      other = job.last_name;
+      break;
+    }
+  }
+  return title_of(*name, other, before) + " is a job already: this one saves as " +
+         title_of(*name, form.last_name, day) + ".";
+}
+
+float new_job_window_width(float screen_width) {
+  return ui::dialog_width(ui::DialogName::new_job, screen_width);
 }
 
 void refresh_new_job_note(NewJobForm& form, const ui::InputQueue& input) {
   if (!form.preview || form.preview->date != form.date ||
       form.preview->last_name != form.last_name) {
-    form.preview = jobs::NameNote{form.date, form.last_name, new_job_name_note(form)};
+    form.preview = jobs::NameNote{form.date, form.last_name, new_job_preview_line(form)};
   }
   if (form.note && typed_text(input)) {
     form.note.reset();
@@ -99,13 +129,13 @@ void answer_new_job(App& app, ui::FrameContext& ctx, const jobs::NewJobDialog& d
   }
 }
 
-void new_job_step(App& app, ui::FrameContext& ctx) {
+void new_job_window_frame(App& app, ui::FrameContext& ctx) {
   if (!app.new_job_dialog) return;
   refresh_new_job_note(*app.new_job_dialog, ctx.input);
 
   const ui::ThemeColors& colors =
       app.theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
-  const float width = ui::dialog_width(ui::DialogName::new_job, ctx.screen.width());
+  const float width = new_job_window_width(ctx.screen.width());
   jobs::NewJobDialog dialog = jobs::new_job_dialog_record(app.theme, width);
   dialog.covered = new_job_covered(app);
   dialog.picker_open = app.picture_pick.has_value();

@@ -21,9 +21,13 @@
 namespace plyfold::app {
 
 // "Saves with your jobs." while the entries are refused; "Saves with your
-// jobs as <name>." or, when the folder had a job of that name as the form
-// opened, "<name> is a job already: this one saves as <free name>.".
-std::string new_job_name_note(const NewJobForm& form);
+// jobs as <title>." or, when the list held this customer's jobs on that
+// date as the form opened, "<title of the last of them> is a job already:
+// this one saves as <title with the next day number>.".
+std::string new_job_preview_line(const NewJobForm& form);
+
+// The window's width: the screen's less 72, held between 300 and 420.
+float new_job_window_width(float screen_width);
 
 // The name note made again when it was made from other texts (or not yet);
 // a refusal shown is cleared by any text typed in this frame.
@@ -38,6 +42,6 @@ bool new_job_covered(const App& app);
 void answer_new_job(App& app, ui::FrameContext& ctx, const jobs::NewJobDialog& dialog);
 
 // The frame's step for the dialog; nothing while no form is held.
-void new_job_step(App& app, ui::FrameContext& ctx);
+void new_job_window_frame(App& app, ui::FrameContext& ctx);
 
 }  // namespace plyfold::app
