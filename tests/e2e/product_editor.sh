@@ -2,9 +2,10 @@
 # The job's product editor in the real window under Xvfb (run by ctest -L
 # gui inside xvfb-run): the Baker job with a carpet and a hard surface
 # opened from the Jobs screen, nothing picked, the Edit button of the
-# carpet's row in the job panel; the editor shows its thickness and pad
-# section, "Attached" is chosen, "Save to library" puts Berber in this
-# computer's products.json, and Ctrl+S writes the pad into the job file.
+# carpet's row in the job panel; Carton asks first and Enter keeps it
+# carpet; the editor shows its thickness and pad section, "Attached" is
+# chosen, "Save to library" puts Berber in this computer's products.json,
+# and Ctrl+S writes the pad, and the carpet kept, into the job file.
 #   product_editor.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh
@@ -40,6 +41,16 @@ PY
 )
 [ -n "$edit" ] || fail "no Edit button on Berber's row"
 click_rect "$edit"
+
+# Carton for a carpet the rooms use asks first; Enter keeps it carpet.
+click_rect "$(node_rect button Carton)" || fail "no Carton chip in the editor"
+node_rect group 'product kind' >/dev/null || fail "Carton on a used carpet didn't ask first"
+node_rect label 'Make Berber a hard surface\?' >/dev/null || fail "the question doesn't name Berber"
+wait_for_quiet "$nodes" || true
+import -window root "$shots/product-kind-question.png"
+xdotool key Return
+node_gone group 'product kind' || fail "Enter left the question up"
+
 heading=$(node_rect heading 'Thickness and pad') || fail "the editor shows no Thickness and pad section"
 # The section lies under the editor's other rows: the panel scrolled down
 # to it with the wheel.
@@ -80,5 +91,10 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 grep -q '"underlayment": "attached"' "$job" || fail "the saved job doesn't hold Berber's attached pad"
+python3 - "$job" <<'PY' || fail "Enter on the question changed Berber's kind in the saved job"
+import json, sys
+products = json.load(open(sys.argv[1]))["layout"]["products"]
+assert [p["kind"] for p in products if p["name"] == "Berber"] == ["roll"], products
+PY
 end_with_term "$pid" "product editor"
 echo "product editor: thickness and pad shown, Attached chosen, Berber saved to the library; screenshots in $shots"
