@@ -123,8 +123,8 @@ void job_product_card(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
     text_line(ctx, rl, card.with("details"), ui::StyleName::small, colors.ink, *t.details);
   text_line(ctx, rl, card.with("specs"), ui::StyleName::small, colors.muted, t.specs);
   for (std::size_t i = 0; i < t.warnings.size(); ++i) {
-    text_line(ctx, rl, ui::id("product card warning", values.index, i), ui::StyleName::small, colors.warn_ink,
-              t.warnings[i]);
+    text_line(ctx, rl, ui::id("product card warning", values.index, i), ui::StyleName::small,
+              colors.warn_ink, t.warnings[i]);
   }
   if (t.pattern_note) {
     text_line(ctx, rl, card.with("pattern"), ui::StyleName::small, colors.muted, *t.pattern_note);
