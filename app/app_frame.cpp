@@ -71,7 +71,10 @@ void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
 
   take_back_shared_state(app, js);
 
-  if (std::exchange(js.requests.library_changed, false)) app.products = js.products;
+  if (std::exchange(js.requests.library_changed, false)) {
+    app.products = js.products;
+    app.products_unreadable = js.products_unreadable;
+  }
   // The store the job screen saved through is the App's from now on.
   if (std::exchange(js.requests.store_changed, false)) app.store = js.store;
   const std::uint8_t folder_request = std::exchange(js.requests.folder_request, 255);

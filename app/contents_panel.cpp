@@ -12,12 +12,12 @@
 #include "app/canvas/measure_points.hpp"
 #include "app/commands/panel_chrome.hpp"
 #include "app/commands/run_command.hpp"
-#include "app/settings/room_floor_text.hpp"
 #include "app/store/title_text.hpp"
 #include "app/ui/height_settle.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/panel/contents_rows.hpp"
 #include "app/ui/ui_memory.hpp"
+#include "plan/room_lookups.hpp"
 #include "plan/totals.hpp"
 #include "plan/walls/picking.hpp"
 
@@ -213,7 +213,7 @@ void rooms_table(screen::JobScreen& js, ui::FrameContext& ctx, const screen::Pan
   for (const plan::PlanGroup& group : plan.groups) {
     for (const plan::PlanRoom& room : group.rooms) {
       const ui::panel::RoomListRow row{
-          store::middle_dots_to_commas(room.name), settings::room_floor_text(plan, layout, room.id),
+          store::middle_dots_to_commas(room.name), plan::room_floor_text(plan, layout, room.id),
           without_sf(room.area_text), plan::walls::is_room_picked(js.picked_rooms, room.id),
           "Room " + room.id};
       if (ui::panel::room_list_row(ctx, args.look, args.theme, colors_of(args),

@@ -23,6 +23,7 @@
 #include "app/jobpanel/customer_section.hpp"
 #include "app/jobpanel/job_panel.hpp"
 #include "app/jobpanel/needs_a_look_list.hpp"
+#include "app/library/kind_question.hpp"
 #include "app/library/library_picker.hpp"
 #include "app/props/picked_details.hpp"
 #include "app/screen/carpet_layout.hpp"
@@ -173,6 +174,11 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
   parts.settings = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
     settings::settings_window(js, ctx, args.look, args.theme, args.kind, args.rect);
   };
+  parts.product_kind_dialog = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                                 const screen::PanelArgs& args) {
+    library::product_kind_dialog(js, ctx, args.look, args.theme, args.kind);
+  };
+  parts.kind_question_keys = library::take_kind_question_keys;
   parts.shortcuts_sheet = [](screen::JobScreen& js, ui::FrameContext& ctx,
                              const screen::PanelArgs& args) {
     settings::shortcuts_sheet_window(js, ctx, args.look, args.theme, args.kind);

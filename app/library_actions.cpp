@@ -5,6 +5,7 @@
 #include "app/library/library_form.hpp"
 #include "app/library/library_picker.hpp"
 #include "app/library/library_saving.hpp"
+#include "app/shop/shop_saves.hpp"
 #include "app/shop/starter_products.hpp"
 #include "app/shop_files.hpp"
 #include "app/store/title_text.hpp"
@@ -37,8 +38,13 @@ void use_on_parked_job(App& app, job::Product product, bool picked_rooms_only) {
 }  // namespace
 
 library::LibraryShop library_shop(App& app) {
-  return library::LibraryShop{app.products,      app.products_unreadable,     app.store,
-                              app.products_path, app.parked_job_screen.get(), app.library_page};
+  return library::LibraryShop{app.products,
+                              app.products_unreadable,
+                              app.store,
+                              app.products_path,
+                              app.parked_job_screen.get(),
+                              app.library_page,
+                              shop::resolve_shop_settings(app.shop_settings).thickness_unit};
 }
 
 bool refresh_open_job_from_shop(App& app) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "job/lookup_words.hpp"
+#include "job/room_product.hpp"
+
 namespace plyfold::plan {
 
 std::optional<std::uint64_t> room_carpet_index(const Plan& plan, std::string_view room_id) {
@@ -30,6 +33,22 @@ std::optional<HardSurfaceEntry> room_hard_surface(const Plan& plan, std::string_
 bool room_carpet_not_off(const Plan& plan, std::string_view room_id) {
   return std::find(plan.carpet_off.begin(), plan.carpet_off.end(), room_id) ==
          plan.carpet_off.end();
+}
+
+std::string room_floor_text(const Plan& plan, const job::Layout* layout, std::string_view room_id) {
+  if (layout != nullptr && job::room_left_without_product(*layout, room_id)) {
+    return "No product yet";
+  }
+  if (const std::optional<HardSurfaceEntry> hard = room_hard_surface(plan, room_id)) {
+    if (layout != nullptr && hard->product < layout->products.size()) {
+      if (const auto name = job::nonblank_text(layout->products[hard->product].name)) {
+        return std::string(*name);
+      }
+    }
+    return "Hard surface";
+  }
+  if (plan.carpet_on && room_carpet_not_off(plan, room_id)) return "Carpet";
+  return "No carpet";
 }
 
 }  // namespace plyfold::plan

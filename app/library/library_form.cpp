@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "app/library/library_fields.hpp"
+#include "app/library/library_saving.hpp"
 #include "app/library/library_windows.hpp"
 #include "app/library/starter_view.hpp"
+#include "app/library/thickness_pad.hpp"
 #include "app/shop/product_list.hpp"
 #include "app/ui/controls.hpp"
 #include "app/ui/field_widgets.hpp"
@@ -153,6 +157,23 @@ void show_library_form(ui::FrameContext& ctx, const RowLook& rl, const LibrarySh
 
   // 5: the carpet's match.
   if (!hard) match_section(ctx, rl, product, slot);
+
+  // 6: thickness and pad, saved at once.
+  gap(gap_of(rl, LengthName::space_6));
+  // The section's rows and wrapped chips keep a little air between them.
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {8, 4});
+  const std::vector<FloorEdit> floor =
+      thickness_and_pad_section(ctx, rl.look, rl.theme, rl.colors, ui::id("library form"), product,
+                                std::to_string(index + 1'000'000), shop.thickness_unit);
+  ImGui::PopStyleVar();
+  if (!floor.empty() && !shop.products_unreadable) {
+    job::Product changed = shop.products[index];
+    apply_floor_edits(changed, floor);
+    if (changed != shop.products[index]) {
+      shop.products[index] = std::move(changed);
+      save_library(shop, saved_note);
+    }
+  }
 
   // 7 to 9: the closing lines and the edit row.
   gap(gap_of(rl, LengthName::space_6));

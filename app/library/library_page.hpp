@@ -35,6 +35,7 @@
 #include "app/shop/starter_products.hpp"
 #include "app/ui/frame_context.hpp"
 #include "job/product.hpp"
+#include "units/thick.hpp"
 
 namespace plyfold::app::library {
 
@@ -121,6 +122,8 @@ struct LibraryShop {
   const std::optional<std::filesystem::path>& products_path;
   screen::JobScreen* parked;  // none: opened from the Jobs screen
   LibraryPage& page;
+  // The shop's thickness unit, for the form's floor height.
+  units::ThicknessUnit thickness_unit = units::ThicknessUnit::inches;
 };
 
 // A list entry: the product's index in the shop's list (or the starter

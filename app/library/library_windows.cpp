@@ -296,25 +296,41 @@ void starter_use_row(ui::FrameContext& ctx, const RowLook& rl, std::size_t index
   copy_to_my_products_button(ctx, rl, index, products_unreadable, slot);
 }
 
-void delete_product_body(ui::FrameContext& ctx, const RowLook& rl, std::string_view name,
-                         std::size_t index, LibraryActionSlot& slot) {
-  text_line(ctx, rl, ui::id("library delete title"), StyleName::title, rl.colors.ink,
-            "Delete " + std::string(name) + "?");
-  ImGui::Dummy({1, token_gap(length(rl, LengthName::space_2))});
-  text_line(ctx, rl, ui::id("library delete text"), StyleName::body, rl.colors.ink,
-            "It goes from the library. Jobs that use it keep their own copy.");
-  ImGui::Dummy({1, token_gap(length(rl, LengthName::space_4))});
+std::optional<std::string_view> delete_refusal(std::size_t index, std::size_t count,
+                                               bool products_unreadable) {
+  if (products_unreadable) return unreadable_delete_hover;
+  if (index >= count) return stale_delete_hover;
+  return std::nullopt;
+}
+
+void delete_product_buttons(ui::FrameContext& ctx, const RowLook& rl, std::size_t index,
+                            std::optional<std::string_view> refusal, LibraryActionSlot& slot) {
   const ui::ButtonRowSize size = ui::outside_row(rl.theme, true);
-  const ui::Response del =
-      ui::primary_button(ctx, rl.look, rl.colors, ui::id("library delete it"), "Delete it", size);
-  ui::with_hover_help(ctx, del, "Delete it from the shop's list", font_of(rl, StyleName::small));
-  if (del.clicked) slot.put({LibraryActionKind::Delete, index});
+  const ui::Response del = ui::warn_button(ctx, rl.look, rl.colors, ui::id("library delete it"),
+                                           "Delete it", size, !refusal);
+  ui::with_hover_help(ctx, del, refusal ? *refusal : "Delete it from the shop's list",
+                      font_of(rl, StyleName::small));
+  if (del.clicked && !refusal) slot.put({LibraryActionKind::Delete, index});
   ui::next_in_row(size);
   const ui::Response keep =
       ui::row_button(ctx, rl.look, rl.colors, ui::id("library keep it"), "Keep it", size, true);
   ui::with_hover_help_and_key(ctx, keep, "Keep it, and close this", "Esc",
                               font_of(rl, StyleName::small));
   if (keep.clicked) slot.put({LibraryActionKind::KeepIt});
+}
+
+void delete_product_body(ui::FrameContext& ctx, const RowLook& rl, std::string_view name,
+                         std::size_t index, std::optional<std::string_view> refusal,
+                         LibraryActionSlot& slot) {
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + delete_body_width);
+  text_line(ctx, rl, ui::id("library delete title"), StyleName::title, rl.colors.ink,
+            "Delete " + std::string(name) + "?");
+  ImGui::Dummy({1, token_gap(length(rl, LengthName::space_2))});
+  text_line(ctx, rl, ui::id("library delete text"), StyleName::body, rl.colors.ink,
+            "It goes from the library. Jobs that use it keep their own copy.");
+  ImGui::Dummy({1, token_gap(length(rl, LengthName::space_4))});
+  ImGui::PopTextWrapPos();
+  delete_product_buttons(ctx, rl, index, refusal, slot);
 }
 
 void library_page_keys(ui::FrameContext& ctx, const LibraryPage& page, LibraryActionSlot& slot) {
@@ -396,11 +412,14 @@ void library_page_windows(ui::FrameContext& ctx, const RowLook& rl, const Librar
     const std::size_t index = *shop.page.delete_asked;
     const std::string name =
         index < shop.products.size() ? shop::product_display_name(shop.products[index]) : "";
-    const ui::ModalDialog modal = ui::modal_window(ctx, rl.colors, "library delete",
-                                                   std::clamp(screen.width() - 72, 320.0f, 440.0f));
+    const ui::ModalDialog modal =
+        ui::modal_window(ctx, rl.colors, "library delete",
+                         delete_body_width + 2 * ui::dialog_frame(rl.colors).margin);
     {
       const ui::ScopedId scope(modal.id);
-      delete_product_body(ctx, rl, name, index, slot);
+      delete_product_body(ctx, rl, name, index,
+                          delete_refusal(index, shop.products.size(), shop.products_unreadable),
+                          slot);
     }
     ui::end_modal_dialog();
     if (modal.close_asked) slot.put({LibraryActionKind::KeepIt});

@@ -82,10 +82,27 @@ void starter_use_row(ui::FrameContext& ctx, const RowLook& rl, std::size_t index
                      const std::optional<JobUseOffer>& offer, bool products_unreadable,
                      LibraryActionSlot& slot);
 
-// The body of "library delete": the title, the text, "Delete it" and
-// "Keep it".
+// The delete question's body is 400 wide.
+inline constexpr float delete_body_width = 400;
+inline constexpr std::string_view stale_delete_hover =
+    "This product isn't in the library any more.";
+inline constexpr std::string_view unreadable_delete_hover =
+    "The shop's product file didn't open, so nothing in it can change. Jobs says why.";
+
+// Why the product at the index can't be deleted: the file didn't open, or
+// the index names no product any more; none when it can.
+std::optional<std::string_view> delete_refusal(std::size_t index, std::size_t count,
+                                               bool products_unreadable);
+
+// "Delete it" filled `warn-ink` with its words in `on-accent` (disabled,
+// its hover saying why, while there is a refusal), then "Keep it".
+void delete_product_buttons(ui::FrameContext& ctx, const RowLook& rl, std::size_t index,
+                            std::optional<std::string_view> refusal, LibraryActionSlot& slot);
+// The body of "library delete": "Delete <name>?", what deleting does, and
+// the buttons.
 void delete_product_body(ui::FrameContext& ctx, const RowLook& rl, std::string_view name,
-                         std::size_t index, LibraryActionSlot& slot);
+                         std::size_t index, std::optional<std::string_view> refusal,
+                         LibraryActionSlot& slot);
 
 // Esc with nothing focused and no delete question leaves the page.
 void library_page_keys(ui::FrameContext& ctx, const LibraryPage& page, LibraryActionSlot& slot);

@@ -13,6 +13,8 @@
 #include "app/library/product_rooms.hpp"
 #include "app/library/product_values.hpp"
 #include "app/library/reach_words.hpp"
+#include "app/library/save_to_library.hpp"
+#include "app/library/thickness_pad.hpp"
 #include "app/ui/button.hpp"
 #include "app/ui/choice_chips.hpp"
 #include "app/ui/field_widgets.hpp"
@@ -35,6 +37,7 @@ using screen::ProductEditor;
 // What the frame's clicks asked for.
 struct Asked {
   bool library = false;
+  bool save = false;
   bool other_roll = false;
   bool remove = false;
   std::optional<std::size_t> product;
@@ -174,7 +177,12 @@ void hard_surface_notes(FormContext& form, const job::Product& p,
 
 void library_and_remove_row(FormContext& form, std::size_t count,
                             const std::optional<std::string>& fallback, Asked& asked) {
+  const ui::Response save =
+      ui::text_button(form.ctx, form.look, ui::id("save to library"), "Save to library");
+  ui::with_hover_help(form.ctx, save, "Save it to the shop's list of products");
+  if (save.clicked) asked.save = true;
   if (count < 2) return;
+  ImGui::SameLine();
   const ui::Response r =
       ui::text_button(form.ctx, form.look, ui::id("remove this product"), "Remove this product");
   ui::with_hover_help(
@@ -222,11 +230,18 @@ void apply_chip(JobScreen& js, const Asked& asked) {
 }
 
 void act(ui::FrameContext& ctx, JobScreen& js, Asked asked,
-         const std::vector<plan::RoomsAndFlights>& used,
-         const std::optional<std::string>& fallback) {
+         const std::vector<plan::RoomsAndFlights>& used, const std::optional<std::string>& fallback,
+         const std::vector<FloorEdit>& floor) {
   ProductEditor& ed = js.product_editor;
   if (asked.library) {
+    apply_thickness_changes(js, floor);
     open_product_window(js, ed.shown_index);
+    return;
+  }
+  if (asked.save) {
+    apply_thickness_changes(js, floor);
+    commit_product_edits(js);
+    save_to_library(js);
     return;
   }
   if (asked.other_roll) ed.other_roll_width = true;
@@ -254,6 +269,7 @@ void act(ui::FrameContext& ctx, JobScreen& js, Asked asked,
   } else if (ed.signals.lost_focus || chip || asked.product || asked.to_hard_surface) {
     commit_product_edits(js);
   }
+  apply_thickness_changes(js, floor);
   plan::PlanEditor& editor = *js.editor;
   if (asked.install) {
     const auto& layout = editor.job.layout;
@@ -370,13 +386,31 @@ void product_editor_panel(ui::FrameContext& ctx, const ui::UiLook& look, JobScre
   }
   maker_rows(form, ed);
   if (hard) asked.install = install_method_row(form, shown);
+  const std::vector<FloorEdit> floor = thickness_and_pad_section(
+      ctx, look, form.theme, form.colors, ui::id("product editor"), shown,
+      "job product " + std::to_string(ed.shown_index), settings.thickness_unit);
   library_and_remove_row(form, products.size(), fallback, asked);
 
   if (ed.signals.focused || ed.signals.changed || ed.signals.lost_focus) ed.edits_pending = true;
   if (ed.signals.changed) ed.texts_changed = true;
   const bool beside_other = ed.message_is_roll_width && other_shown;
-  if (!asked.library && ed.field_message && !beside_other) warn_note(form, *ed.field_message);
-  act(ctx, js, asked, used, fallback);
+  if (!asked.library && !asked.save && ed.field_message && !beside_other) {
+    warn_note(form, *ed.field_message);
+  }
+  act(ctx, js, asked, used, fallback, floor);
+}
+
+void apply_thickness_changes(JobScreen& js, std::span<const FloorEdit> edits) {
+  if (edits.empty() || !js.editor) return;
+  plan::PlanEditor& editor = *js.editor;
+  const auto& layout = editor.job.layout;
+  const std::size_t index = layout && !layout->products.empty() ? js.product_editor.shown_index : 0;
+  const job::Product stored = job::products::product_for_editing(layout, index);
+  job::Product changed = stored;
+  apply_floor_edits(changed, edits);
+  if (changed != stored) {
+    plan::edit::apply_product_panel_change(editor, "product thickness", changed, index);
+  }
 }
 
 void show_job_product(JobScreen& js, std::size_t index) {

@@ -6,7 +6,8 @@
 // question); then the rows of a carpet (name, roll width chips with
 // Other, repeat, match and its pattern note) or of a hard surface (name,
 // plank, carton, waste with its hint, laid, their notes, install), the
-// maker rows and "Remove this product".
+// maker rows, the thickness and pad section, "Save to library" and
+// "Remove this product".
 //
 // Typed texts are kept in the screen's ProductEditor until a field loses
 // the focus or a chip is clicked, then committed (product_commit.hpp) as
@@ -17,8 +18,10 @@
 //
 // Interface thread only.
 #include <cstddef>
+#include <span>
 
 #include "app/commands/command_host.hpp"
+#include "app/library/thickness_pad.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
@@ -38,6 +41,10 @@ std::string pattern_help_text(std::string_view repeat, bool half_drop);
 
 // Draws the editor for the open job at the cursor; nothing without a job.
 void product_editor_panel(ui::FrameContext& ctx, const ui::UiLook& look, screen::JobScreen& js);
+
+// The thickness and pad section's edits applied to the product shown, as
+// one undo step "product thickness" when they change it.
+void apply_thickness_changes(screen::JobScreen& js, std::span<const FloorEdit> edits);
 
 // Shows the job product at the index, its texts loaded afresh, and opens
 // the job panel's Product section.

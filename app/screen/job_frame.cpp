@@ -154,6 +154,7 @@ void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& lo
   }
   // 9: the questions, one at a time.
   job_questions(js, ctx, look, theme, kind);
+  if (parts.kind_question_keys) parts.kind_question_keys(js, ctx);
   // 10: typed wall input.
   const bool keys_taken = parts.typed_wall_edit && parts.typed_wall_edit(js, ctx);
   // 11: the Seams view's layout and keys.

@@ -102,6 +102,8 @@ struct JobFrameParts {
   PanelDraw shortcuts_sheet;
   PanelDraw set_north;
   PanelDraw product_kind_dialog;
+  // The kind question's keys, taken before anything else reads them.
+  FrameStep kind_question_keys;
   // The message strip's Mark handed off (or quoted): the mark put on.
   SetStepMark set_step_mark;
 };

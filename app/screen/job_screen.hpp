@@ -399,6 +399,7 @@ struct JobScreen {
   bool focus_library_search = false;          // put the cursor in the search next frame
   std::optional<std::size_t> product_window;  // the job product the picker was opened over
   std::optional<ProductKindRequest> product_kind_request;
+  bool kind_question_enter = false;  // a new Enter was taken for the question this frame
 
   // The carpet layout, kept up to date by update_carpet_layout
   // (carpet_layout.hpp). Everything from `applied_layout` to

@@ -86,6 +86,17 @@ Response primary_button(FrameContext& ctx, const UiLook& look, const ThemeColors
   return accent_button(ctx, look, colors, id, label, true, at.x, at.y);
 }
 
+Response warn_button(FrameContext& ctx, const UiLook& look, const ThemeColors& colors, UiId id,
+                     std::string_view label, const ButtonRowSize& size, bool enabled) {
+  const ImVec2 at = button_size(look, label, size);
+  ButtonStyle style = plain_button_style(look, colors.is_dark ? ThemeKind::dark : ThemeKind::light);
+  const float radius = style.rest.radius;
+  style.rest = {colors.warn_ink, {}, 0, colors.on_accent, radius};
+  style.hovered = style.rest;
+  style.pressed = style.rest;
+  return styled_button(ctx, look, id, label, style, enabled, at.x, at.y);
+}
+
 Response row_button(FrameContext& ctx, const UiLook& look, const ThemeColors& colors, UiId id,
                     std::string_view label, const ButtonRowSize& size, bool ink_words) {
   const ImVec2 at = button_size(look, label, size);

@@ -82,6 +82,10 @@ void next_in_row(const ButtonRowSize& size);
 // as the pointer goes), no outline, its words in on-accent.
 Response primary_button(FrameContext& ctx, const UiLook& look, const ThemeColors& colors, UiId id,
                         std::string_view label, const ButtonRowSize& size);
+// A row's button for what can't be taken back: filled with warn-ink, its
+// words in on-accent; greyed as an ordinary button while disabled.
+Response warn_button(FrameContext& ctx, const UiLook& look, const ThemeColors& colors, UiId id,
+                     std::string_view label, const ButtonRowSize& size, bool enabled);
 // An ordinary button of a row; `ink_words` letters it in ink.
 Response row_button(FrameContext& ctx, const UiLook& look, const ThemeColors& colors, UiId id,
                     std::string_view label, const ButtonRowSize& size, bool ink_words = false);

@@ -246,6 +246,23 @@ TEST_F(AppFrame, AStoreTheJobScreenSavedThroughIsTakenBack) {
   EXPECT_FALSE(js.requests.store_changed);
 }
 
+TEST_F(AppFrame, ALibraryTheJobScreenSavedIsTakenBack) {
+  screen::JobScreen& js = open_plain_job_screen();
+  app.products = {};
+  app.products_unreadable = true;
+  job::Product wool;
+  wool.name = "Wool";
+  js.products = {wool};
+  js.products_unreadable = false;
+  frame();
+  EXPECT_TRUE(app.products.empty()) << "not without the request";
+  js.requests.library_changed = true;
+  frame();
+  EXPECT_EQ(app.products, std::vector<job::Product>{wool});
+  EXPECT_FALSE(app.products_unreadable);
+  EXPECT_FALSE(js.requests.library_changed);
+}
+
 TEST_F(AppFrame, ALibraryRequestParksTheJobAndShowsTheLibrary) {
   screen::JobScreen& js = open_plain_job_screen();
   app.window_title = "a — Plyfold Pro";

@@ -139,9 +139,11 @@ TEST_F(LibraryForm, AHardSurfaceShowsItsFieldsInOrderAndNoMatch) {
   for (const AccessNode& n : log) {
     if (n.role == AccessRole::text_field && n.label != "Find a product") fields.push_back(n.label);
   }
-  EXPECT_EQ(fields, (std::vector<std::string>{"Name", "Manufacturer", "Style number", "Color name",
-                                              "Swatch", "Plank width", "Plank length",
-                                              "SF per carton", "Pieces per carton", "Waste %"}));
+  EXPECT_EQ(fields,
+            (std::vector<std::string>{"Name", "Manufacturer", "Style number", "Color name",
+                                      "Swatch", "Plank width", "Plank length", "SF per carton",
+                                      "Pieces per carton", "Waste %", "Thickness"}))
+      << "the thickness and pad section's field last";
   EXPECT_EQ(node(AccessRole::label, "Match"), nullptr);
   EXPECT_NE(node(AccessRole::label, "Hard surface, sold by the carton."), nullptr);
 }

@@ -5,7 +5,8 @@
 # the page shows its top bar with "Back to the job" and the Starter rows.
 # Add carpet, "Wool" typed into the Name field that takes the focus, and Tab:
 # this computer's products.json holds "Wool" and the note says it was saved.
-# A colour picked for the swatch is stored as a code in capitals. Esc then
+# "No pad" in the form's thickness and pad section is saved at once, and a
+# colour picked for the swatch is stored as a code in capitals. Esc then
 # leaves the page for the job.
 #   library_page.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
@@ -50,9 +51,34 @@ node_rect label 'Saved to the library.' >/dev/null || fail "the note doesn't say
 wait_for_quiet "$nodes" || true
 import -window root "$shots/library-form.png"
 
+# The form's thickness and pad section saves a pad choice at once.
+heading=$(node_rect heading 'Thickness and pad') || fail "the form has no Thickness and pad section"
+point_at_rect "$heading"
+for _ in $(seq 6); do
+  xdotool click 5
+  sleep 0.1
+done
+sleep 0.4
+click_rect "$(node_rect button 'No pad')" || fail "no No pad choice in the form"
+for _ in $(seq 50); do
+  grep -q '"underlayment": "none"' "$products" && break
+  sleep 0.1
+done
+grep -q '"underlayment": "none"' "$products" || fail "products.json doesn't hold the pad choice"
+wait_for_quiet "$nodes" || true
+import -window root "$shots/library-thickness.png"
+
 # The swatch set through its colour picker is stored as a code in capitals.
+point_at_rect "$heading"
+for _ in $(seq 6); do
+  xdotool click 4
+  sleep 0.1
+done
+wait_for_quiet "$nodes" || true
 click_rect "$(node_rect button "Pick the swatch's color")" || fail "no swatch button"
-picker=$(node_rect group 'Swatch color') || fail "the colour picker didn't open"
+node_rect group 'Swatch color' >/dev/null || fail "the colour picker didn't open"
+wait_for_quiet "$nodes" || true
+picker=$(node_rect group 'Swatch color') || fail "the colour picker closed"
 read -r pl pt pr pb <<<"$picker"
 pl=${pl%.*} pt=${pt%.*} pr=${pr%.*} pb=${pb%.*}
 eval "$(xdotool getwindowgeometry --shell "$wid")"

@@ -246,5 +246,25 @@ TEST(RibbonGroup, PaintIconScalesPointsNotStrokes) {
   });
 }
 
+TEST(RibbonGroup, PaintIconKeepsATwoPointListMarkedClosedClosed) {
+  // Closed, the two points are an outline there and back: two strokes'
+  // worth of triangles, where the open list of the same points is one.
+  Ribbon r;
+  const auto indices_for = [&](bool closed) {
+    const RibbonIcon icon{{IconStroke{{{0, 0}, {20, 0}}, closed}}};
+    int drawn = 0;
+    r.ui.frame([&](ui::FrameContext&) {
+      ImDrawList& painter = *ImGui::GetWindowDrawList();
+      const int before = painter.IdxBuffer.Size;
+      paint_icon(painter, icon, {100, 200}, 1, IM_COL32(0, 0, 0, 255));
+      drawn = painter.IdxBuffer.Size - before;
+    });
+    return drawn;
+  };
+  const int open = indices_for(false);
+  ASSERT_GT(open, 0);
+  EXPECT_EQ(indices_for(true), 2 * open);
+}
+
 }  // namespace
 }  // namespace plyfold::app::commands

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/library/library_windows.hpp"
+#include "app/ui/dialogs.hpp"
 #include "app/ui/draw_list_reader.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/ui_harness.hpp"
@@ -283,6 +284,56 @@ TEST_F(Page, EscLeavesOnlyWithNothingFocusedAndMeansKeepItInTheQuestion) {
   EXPECT_EQ(ui.key(ui::Key::escape, body), (LibraryAction{LibraryActionKind::KeepIt}));
   const Rect del = node(AccessRole::button, "Delete it")->rect;
   EXPECT_EQ(click(del), (LibraryAction{LibraryActionKind::Delete, 0}));
+}
+
+TEST_F(Page, DeleteCantBeAnsweredForAProductGoneOrAFileThatDidntOpen) {
+  struct Case {
+    const char* name;
+    std::size_t index;
+    bool unreadable;
+    const char* title;
+    std::string_view hover;
+  };
+  const Case cases[] = {
+      {"an index past the list", 5, false, "Delete ?", stale_delete_hover},
+      {"the file didn't open", 0, true, "Delete Berber?", unreadable_delete_hover},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    products = {carpet("Berber")};
+    unreadable = c.unreadable;
+    page.delete_asked = c.index;
+    for (int i = 0; i < 3; ++i) draw();
+    EXPECT_NE(node(AccessRole::label, c.title), nullptr);
+    const AccessNode* del = node(AccessRole::button, "Delete it");
+    ASSERT_NE(del, nullptr);
+    EXPECT_TRUE(del->state.disabled);
+    const Rect r = del->rect;
+    EXPECT_EQ(click(r), std::nullopt) << "answering Delete does nothing";
+    for (int i = 0; i < 40; ++i) draw();
+    EXPECT_NE(node(AccessRole::tooltip, c.hover), nullptr);
+    EXPECT_EQ(products.size(), 1u);
+    EXPECT_EQ(page.delete_asked, c.index) << "the window stays";
+    EXPECT_EQ(click(node(AccessRole::button, "Keep it")->rect),
+              (LibraryAction{LibraryActionKind::KeepIt}));
+  }
+}
+
+TEST_F(Page, TheDeleteQuestionIsFourHundredWideWithItsButtonInWarnInk) {
+  products = {carpet("Berber")};
+  page.delete_asked = 0;
+  for (int i = 0; i < 3; ++i) draw();
+  const AccessNode* text =
+      node(AccessRole::label, "It goes from the library. Jobs that use it keep their own copy.");
+  ASSERT_NE(text, nullptr);
+  const AccessNode* window = node(AccessRole::group, "library delete");
+  ASSERT_NE(window, nullptr);
+  EXPECT_FLOAT_EQ(window->rect.width(),
+                  delete_body_width + 2 * ui::dialog_frame(ui.colors()).margin);
+  const AccessNode* del = node(AccessRole::button, "Delete it");
+  ASSERT_NE(del, nullptr);
+  EXPECT_FALSE(del->state.disabled);
+  EXPECT_TRUE(ui::test::vertices_of_color_in(ui::im_color(ui.colors().warn_ink), del->rect));
 }
 
 }  // namespace

@@ -253,6 +253,62 @@ TEST_F(Editor, InstallChipIsItsOwnStep) {
   EXPECT_EQ(steps(), std::vector<std::string>{"install"});
 }
 
+TEST_F(Editor, APadChoiceIsOneThicknessStepThatUndoReverses) {
+  draw();
+  ASSERT_NE(node(AccessRole::heading, "Thickness and pad"), nullptr);
+  click("Attached");
+  EXPECT_EQ(products()[0].underlayment, job::Underlayment::of(job::UnderlaymentKind::attached));
+  EXPECT_EQ(steps(), std::vector<std::string>{"product thickness"});
+  screen::run_undo(js);
+  EXPECT_EQ(products()[0].underlayment, std::nullopt);
+}
+
+TEST_F(Editor, AThicknessTypedAsStoredRecordsNothing) {
+  open(R"j({"products": [{"name": "Wool", "thickness": "3/8"}]})j");
+  draw();
+  const auto floor = [&] {
+    for (const AccessNode& n : log) {
+      if (n.role == AccessRole::text_field && n.id == floor_field_id("job product 0", "floor")) {
+        return n.rect;
+      }
+    }
+    ADD_FAILURE() << "no Thickness field";
+    return Rect{};
+  };
+  click(floor());
+  press(Key::a, ui::ctrl_mod);
+  ui.typed = " 3/8 ";
+  ui.presses.push_back(ui::KeyEvent{Key::none, 0, ui::no_mods, false, " 3/8 "});
+  draw();
+  press(Key::enter);
+  draw();
+  EXPECT_TRUE(steps().empty());
+  // A new one is the step.
+  click(floor());
+  press(Key::a, ui::ctrl_mod);
+  ui.typed = "1/2";
+  ui.presses.push_back(ui::KeyEvent{Key::none, 0, ui::no_mods, false, "1/2"});
+  draw();
+  press(Key::enter);
+  draw();
+  ASSERT_TRUE(products()[0].thickness);
+  EXPECT_EQ(products()[0].thickness->text, "1/2");
+  EXPECT_EQ(steps(), std::vector<std::string>{"product thickness"});
+}
+
+TEST_F(Editor, SaveToLibraryCommitsTheTypingFirst) {
+  js.products_path.reset();  // this run only
+  draw();
+  ASSERT_NE(button("Save to library"), nullptr);
+  type_into(ProductFieldKind::name, "Wool plush");
+  click("Save to library");
+  EXPECT_EQ(products()[0].name, "Wool plush");
+  ASSERT_EQ(js.products.size(), 1u);
+  EXPECT_EQ(js.products[0].name, "Wool plush");
+  EXPECT_EQ(js.message_text, "Wool plush saved to the library.");
+  EXPECT_TRUE(js.requests.library_changed);
+}
+
 TEST(AddJobProduct, CarpetAndHardSurfaceEachOneStepThenShown) {
   screen::JobScreen js;
   job::Job job = plan::recompute_fixtures::job_of({}, plan::recompute_fixtures::two_drawn_rooms());

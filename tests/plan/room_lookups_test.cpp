@@ -1,10 +1,10 @@
 // The words of a room's Floor column, first match winning: no product yet,
 // a hard surface by its product's name, carpet, no carpet.
-#include "app/settings/room_floor_text.hpp"
+#include "plan/room_lookups.hpp"
 
 #include <gtest/gtest.h>
 
-namespace plyfold::app::settings {
+namespace plyfold::plan {
 namespace {
 
 TEST(RoomFloorText, FirstMatchWins) {
@@ -39,4 +39,4 @@ TEST(RoomFloorText, FirstMatchWins) {
 }
 
 }  // namespace
-}  // namespace plyfold::app::settings
+}  // namespace plyfold::plan

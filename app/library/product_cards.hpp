@@ -1,0 +1,69 @@
+#pragma once
+// A job product as a card for the job panel: its title (its name, else
+// what it still lacks), the maker's details, one specs line, what is
+// missing before it can be ordered ("Waste not set", "Carton size not
+// set") or the pattern's note, and two buttons: Edit (the product editor)
+// and the change button (another product from the shop's library for the
+// rooms on it). The job panel draws the card's frame and swatch around it
+// and acts on the slots the buttons fill.
+//
+// Interface thread only, inside a window; product_card_texts is pure.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ui/fonts.hpp"
+#include "app/ui/frame_context.hpp"
+#include "app/ui/theme.hpp"
+#include "job/product.hpp"
+#include "plan/room_counts.hpp"
+#include "units/length.hpp"
+
+namespace plyfold::app::library {
+
+// What the job panel hands a card each frame.
+struct ProductCardValues {
+  job::Product product;
+  std::size_t index = 0;                           // in the job's products
+  std::optional<job::Layout> layout;               // the job's, if any
+  units::Length first_roll_width = 0;              // the job's roll width in force, for index 0
+  units::Length default_roll_width = 0;            // for a carpet whose own roll doesn't read
+  std::optional<std::uint16_t> hard_waste_tenths;  // the shop's, when set
+  std::vector<plan::RoomsAndFlights> counts;       // rooms and flights on each product
+};
+
+// Set to the card's index by a click on its button.
+struct ProductCardSlots {
+  std::optional<std::size_t> edit;
+  std::optional<std::size_t> change;
+};
+
+// The card's words, top to bottom.
+struct ProductCardTexts {
+  std::string title;
+  bool title_muted = false;      // a name still to come
+  bool no_product_line = false;  // "No product picked yet" under it
+  std::optional<std::string> details;
+  std::string specs;
+  std::vector<std::string> warnings;  // in warn ink
+  std::optional<std::string> pattern_note;
+  std::string edit_hover;
+  friend bool operator==(const ProductCardTexts&, const ProductCardTexts&) = default;
+};
+ProductCardTexts product_card_texts(const ProductCardValues& values);
+
+// "Edit" (told as "Edit product") with its hover, then the change button
+// for the rooms and flights on the product ("From the library", "Change
+// for 1 room...", "Change for all 3 rooms...").
+void job_product_card_buttons(ui::FrameContext& ctx, const ui::UiLook& look, std::size_t index,
+                              const std::vector<plan::RoomsAndFlights>& counts,
+                              const std::string& edit_hover, ProductCardSlots& slots);
+
+// The whole card at the cursor, in the panel's width.
+void job_product_card(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                      const ui::ThemeColors& colors, const ProductCardValues& values,
+                      ProductCardSlots& slots);
+
+}  // namespace plyfold::app::library

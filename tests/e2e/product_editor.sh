@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The job's product editor in the real window under Xvfb (run by ctest -L
+# gui inside xvfb-run): the Baker job with a carpet and a hard surface
+# opened from the Jobs screen, nothing picked, the Edit button of the
+# carpet's row in the job panel; Carton asks first and Enter keeps it
+# carpet; the editor shows its thickness and pad section, "Attached" is
+# chosen, "Save to library" puts Berber in this computer's products.json,
+# and Ctrl+S writes the pad, and the carpet kept, into the job file.
+#   product_editor.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
+set -euo pipefail
+# shellcheck source=window_lib.sh
+. "$(dirname "$0")/window_lib.sh"
+job_window_args "$@"
+
+fresh
+job="$PLYFOLD_JOBS/$(basename "$fixture")"
+cp "$fixture" "$job"
+nodes=$T/nodes.txt
+renderer=opengl
+start_on_jobs_screen
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+open_job_from_list
+
+# The Edit button on the line of the job panel's Berber row.
+berber=$(node_rect label 'Berber.*') || fail "no Berber row in the job panel's Product section"
+edit=$(python3 - "$nodes" "$berber" <<'PY'
+import sys
+row = [float(v) for v in sys.argv[2].split()]
+mid = (row[1] + row[3]) / 2
+best = None
+for line in open(sys.argv[1], encoding="utf-8"):
+    f = line.rstrip("\n").split("\t")
+    if len(f) < 3 or f[0] != "button" or f[1] != "Edit":
+        continue
+    r = [float(v) for v in f[2].split()]
+    d = abs((r[1] + r[3]) / 2 - mid)
+    if best is None or d < best[0]:
+        best = (d, f[2])
+print(best[1] if best and best[0] < 12 else "")
+PY
+)
+[ -n "$edit" ] || fail "no Edit button on Berber's row"
+click_rect "$edit"
+
+# Carton for a carpet the rooms use asks first; Enter keeps it carpet.
+click_rect "$(node_rect button Carton)" || fail "no Carton chip in the editor"
+node_rect group 'product kind' >/dev/null || fail "Carton on a used carpet didn't ask first"
+node_rect label 'Make Berber a hard surface\?' >/dev/null || fail "the question doesn't name Berber"
+wait_for_quiet "$nodes" || true
+import -window root "$shots/product-kind-question.png"
+xdotool key Return
+node_gone group 'product kind' || fail "Enter left the question up"
+
+heading=$(node_rect heading 'Thickness and pad') || fail "the editor shows no Thickness and pad section"
+# The section lies under the editor's other rows: the panel scrolled down
+# to it with the wheel.
+point_at_rect "$heading"
+for _ in $(seq 8); do
+  xdotool click 5
+  sleep 0.1
+done
+sleep 0.5
+node_rect label 'Floor height: NOT MEASURED' >/dev/null || fail "no Floor height row, or it isn't NOT MEASURED"
+wait_for_quiet "$nodes" || true
+import -window root "$shots/product-editor.png"
+
+click_rect "$(node_rect button Attached)" || fail "no Attached chip"
+sleep 0.3
+click_rect "$(node_rect button 'Save to library')" || fail "no Save to library button"
+node_rect label 'Berber saved to the library.' >/dev/null \
+  || fail "the strip doesn't say Berber was saved: $(grep -P '^label\t' "$nodes" | tail -n 5)"
+products=""
+for _ in $(seq 50); do
+  products=$(find "$T" -name products.json -print -quit)
+  [ -n "$products" ] && break
+  sleep 0.1
+done
+[ -n "$products" ] || fail "no products.json was written"
+python3 - "$products" <<'PY' || fail "products.json doesn't hold Berber with its pad: $(cat "$products")"
+import json, sys
+found = [p for p in json.load(open(sys.argv[1])).get("products", []) if p.get("name") == "Berber"]
+assert found and found[0].get("underlayment") == "attached", found
+PY
+sleep 0.3
+import -window root "$shots/product-saved.png"
+
+# The pad choice was an edit of the job: Ctrl+S writes it.
+xdotool key ctrl+s
+for _ in $(seq 50); do
+  grep -q '"underlayment": "attached"' "$job" && break
+  sleep 0.1
+done
+grep -q '"underlayment": "attached"' "$job" || fail "the saved job doesn't hold Berber's attached pad"
+python3 - "$job" <<'PY' || fail "Enter on the question changed Berber's kind in the saved job"
+import json, sys
+products = json.load(open(sys.argv[1]))["layout"]["products"]
+assert [p["kind"] for p in products if p["name"] == "Berber"] == ["roll"], products
+PY
+end_with_term "$pid" "product editor"
+echo "product editor: thickness and pad shown, Attached chosen, Berber saved to the library; screenshots in $shots"
