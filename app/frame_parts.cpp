@@ -18,6 +18,7 @@
 #include "app/commands/plan_typing.hpp"
 #include "app/commands/ribbon_panel.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/commands/toolbar.hpp"
 #include "app/contents_panel.hpp"
 #include "app/job_host.hpp"
 #include "app/jobpanel/customer_section.hpp"
@@ -158,7 +159,8 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
     ribbon_panel(js, ctx, args, host);
   };
   parts.status = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
-    canvas::status_bar(js, ctx, args);
+    JobHost host;
+    canvas::status_bar(js, ctx, args, host);
   };
   parts.ribbon_drop = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) {
@@ -262,7 +264,17 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
           editors.host = &host;
           canvas::plan_pane(js, ctx, args.look, editors);
         },
-        [&](const ui::Rect& band) { cuts_dock(js, ctx, args, band); });
+        [&](const ui::Rect& band) { cuts_dock(js, ctx, args, band); },
+        views::ViewToolbar{[&] {
+                             JobHost host;
+                             return commands::toolbar_tab_row_width(args.look, args.theme,
+                                                                    host.job_progress_now(js));
+                           },
+                           [&](const ui::Rect& row) {
+                             JobHost host;
+                             commands::toolbar_next_step(js, ctx, args.look, args.theme,
+                                                         args.theme.colors(args.kind), row, host);
+                           }});
   };
   return parts;
 }

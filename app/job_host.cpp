@@ -457,12 +457,19 @@ void JobHost::apply_carpet_switch(screen::JobScreen& js, bool on) {
   screen::apply_carpet_switch(js, screen::JobCarpetSwitch{on});
 }
 
-commands::JobProgressNow JobHost::job_progress_now(const screen::JobScreen& js) {
+store::JobProgress JobHost::job_progress_now(const screen::JobScreen& js) {
   // The menus are built over the App's own screen, which is never a const
   // object: the fetch only brings its layout up to date and fills its cache.
-  const store::JobProgress progress =
-      jobpanel::job_progress_now(const_cast<screen::JobScreen&>(js));
-  return {progress.open_items, progress.numbers_off};
+  return jobpanel::job_progress_now(const_cast<screen::JobScreen&>(js));
+}
+
+std::optional<commands::QuoteRowsCount> JobHost::quote_ticks_count(screen::JobScreen& js,
+                                                                   const ui::UiMemory& memory) {
+  const screen::SharedQuoteRows rows = views::quote_numbers_cached(js);
+  if (!rows) return std::nullopt;
+  const views::QuoteRowsTicked counted =
+      views::quote_rows_ticked(*rows, ui::quote_ticks_of_job(memory, js.file_path));
+  return commands::QuoteRowsCount{counted.ticked, counted.total};
 }
 
 const layout::CarpetLayout* JobHost::latest_carpet_layout(const screen::JobScreen& js) {
