@@ -27,10 +27,12 @@
 #include "app/library/library_picker.hpp"
 #include "app/props/picked_details.hpp"
 #include "app/screen/carpet_layout.hpp"
+#include "app/screen/north_window.hpp"
 #include "app/screen/roll_strip_frame.hpp"
 #include "app/screen/sheet_photo.hpp"
 #include "app/settings/settings_window.hpp"
 #include "app/settings/shortcuts_window.hpp"
+#include "app/step_view_area.hpp"
 #include "app/views/cuts_view.hpp"
 #include "app/views/quote_side.hpp"
 #include "app/views/roll_strip.hpp"
@@ -244,12 +246,20 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
     // the frame has nothing to look at.
     (void)views::finish_work_order(js, print_seams(host, js), ctx.repaint_handle);
   };
-  // The Quote step's centre; the Work order view draws nothing here yet.
+  // The Quote and Work order views' centre under the toolbar's row; the
+  // Work order view's pages are not drawn here yet.
   parts.step_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) {
-    if (!js.quote_view) return;
     JobHost host;
-    views::quote_side_panel(js, ctx, args, host);
+    StepViews views;
+    views.quote = [&host](screen::JobScreen& s, ui::FrameContext& c, const screen::PanelArgs& a) {
+      views::quote_side_panel(s, c, a, host);
+    };
+    step_view_area(js, ctx, args, host, views);
+  };
+  parts.set_north = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                       const screen::PanelArgs& args) {
+    screen::set_north_window(js, ctx, args.look, args.theme, args.kind);
   };
   parts.plan_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) {

@@ -294,18 +294,10 @@ void JobHost::set_text_size(screen::JobScreen& js, ui::TextSize size) {
 }
 
 void JobHost::toggle_job_settings(screen::JobScreen& js) {
-  if (js.settings_panel_open) {
-    // Closing takes a half-typed setting in first.
-    if (std::optional<screen::PendingSettingText> pending =
-            std::exchange(js.pending_setting_text, std::nullopt)) {
-      settings::commit_pending_setting(js, *pending);
-    }
-    js.settings_panel_open = false;
-  } else {
-    js.settings_panel_open = true;
-    js.pending_setting_text.reset();
-    js.setting_text_note.reset();
-  }
+  // A screen made without the settings code's commit still takes its
+  // half-typed setting in on closing.
+  if (!js.commit_pending_setting) js.commit_pending_setting = settings::commit_pending_setting;
+  screen::toggle_job_settings(js);
 }
 
 commands::SettingsButtonPart JobHost::settings_button_part(const screen::PanelArgs& args) {
