@@ -28,6 +28,7 @@
 #include "app/ui/ui_memory.hpp"
 #include "app/views/cuts_view.hpp"
 #include "app/views/quote_side.hpp"
+#include "app/views/room_carpet_panel.hpp"
 #include "app/views/sheet_panel.hpp"
 #include "app/views/step_marks.hpp"
 #include "app/views/work_order_run.hpp"
@@ -453,6 +454,13 @@ store::JobProgress JobHost::job_progress_now(const screen::JobScreen& js) {
   // The menus are built over the App's own screen, which is never a const
   // object: the fetch only brings its layout up to date and fills its cache.
   return jobpanel::job_progress_now(const_cast<screen::JobScreen&>(js));
+}
+
+void JobHost::room_carpet_panel(screen::JobScreen& js, ui::FrameContext& ctx,
+                                const screen::PanelArgs& args) {
+  // The section reads the applied layout, so it is brought up to date first.
+  screen::update_carpet_layout(js);
+  views::room_carpet_panel(js, ctx, args, *this);
 }
 
 std::optional<commands::QuoteRowsCount> JobHost::quote_ticks_count(screen::JobScreen& js,

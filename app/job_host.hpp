@@ -120,6 +120,8 @@ class JobHost : public commands::CommandHost {
   // The open review items and, for a job whose numbers give no plan, the
   // problems that stop it, through the job's one cached fetch.
   store::JobProgress job_progress_now(const screen::JobScreen& js) override;
+  void room_carpet_panel(screen::JobScreen& js, ui::FrameContext& ctx,
+                         const screen::PanelArgs& args) override;
   std::optional<commands::QuoteRowsCount> quote_ticks_count(screen::JobScreen& js,
                                                             const ui::UiMemory& memory) override;
 
