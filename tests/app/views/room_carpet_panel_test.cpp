@@ -9,6 +9,7 @@
 
 #include "app/commands/recording_host.hpp"
 #include "app/ui/ui_harness.hpp"
+#include "layout/queries.hpp"
 #include "plan/editor_fixtures.hpp"
 
 namespace plyfold::app::views {
@@ -150,6 +151,78 @@ TEST_F(CarpetPanel, ARoomTheLayoutDoesntHoldShowsItsHeadingAndFloorOnly) {
   EXPECT_NE(ui.ctx.find_node(ui::AccessRole::heading, room.name), nullptr);
   EXPECT_EQ(ui.ctx.find_node(ui::AccessRole::heading, "Carpet direction"), nullptr);
   EXPECT_EQ(ui.ctx.find_node(ui::AccessRole::heading, "Pieces"), nullptr);
+}
+
+bool shows(const ui::FrameContext& ctx, std::string_view start) {
+  for (const ui::AccessNode& n : ctx.log) {
+    if (n.label.rfind(start, 0) == 0) return true;
+  }
+  return false;
+}
+
+TEST_F(CarpetPanel, AFlightRunsDownTheStepsWithNoWasteSeamsOrPieces) {
+  const plan::PlanRoom* flight = nullptr;
+  for (const plan::PlanGroup& g : js.editor->plan.groups) {
+    for (const plan::PlanRoom& r : g.rooms) {
+      if (r.stairs && !flight) flight = &r;
+    }
+  }
+  ASSERT_NE(flight, nullptr);
+  layout::LaidRoom laid;
+  laid.id = flight->id;
+  laid.name = flight->name;
+  laid.lay_reason = layout::reason_flight;
+  laid.lay = layout::lay_along_y;
+  laid.notes.push_back(layout::RoomNote{std::nullopt, "Nose 1\" over", layout::note_doorway_seam});
+  laid.stairs = layout::StairLayout{};
+  laid.stairs->step_count = 13;
+  layout::LaidPiece piece;
+  piece.name = "4.1";
+  laid.pieces.push_back(piece);
+  layout::CarpetLayout whole;
+  whole.rooms.push_back(laid);
+  js.applied_layout.layout = whole;
+  js.picked_rooms.ids = {flight->id};
+  frame();
+  EXPECT_TRUE(shows(ui.ctx, "The carpet runs"));
+  EXPECT_TRUE(shows(ui.ctx, "Down the steps."));
+  EXPECT_TRUE(shows(ui.ctx, stairs_cut_text));
+  EXPECT_TRUE(shows(ui.ctx, "Nose 1\" over")) << "its notes, with no heading";
+  EXPECT_FALSE(shows(ui.ctx, "Needs a look"));
+  EXPECT_FALSE(shows(ui.ctx, "Seams moved"));
+  EXPECT_FALSE(shows(ui.ctx, "Waste"));
+  EXPECT_TRUE(shows(ui.ctx, "Cut in")) << "the stairs section, which lists the cuts itself";
+}
+
+TEST_F(CarpetPanel, ARoomTurnedThenWithSeamsMovedIsHeldAsLaid) {
+  const plan::PlanRoom& room = js.editor->plan.groups[0].rooms[0];
+  job::RoomLayout entry;
+  entry.room = room.id;
+  entry.lay = job::Axis::y;
+  entry.shift = "0'4";
+  js.editor->job.layout.emplace();
+  js.editor->job.layout->rooms.push_back(entry);
+  layout::LaidRoom laid;
+  laid.id = room.id;
+  laid.name = room.name;
+  laid.lay = layout::lay_along_y;
+  laid.lay_reason = layout::reason_user;
+  layout::LaidPiece piece;
+  piece.name = "1.1";
+  piece.width = 12 * 192;
+  piece.cut_length = 10 * 192;
+  laid.pieces.push_back(piece);
+  layout::CarpetLayout whole;
+  whole.rooms.push_back(laid);
+  js.applied_layout.layout = whole;
+  js.picked_rooms.ids = {room.id};
+  frame();
+  EXPECT_TRUE(shows(ui.ctx, room.name));
+  EXPECT_TRUE(shows(ui.ctx, "Carpet direction"));
+  EXPECT_TRUE(shows(ui.ctx, "The carpet runs: up and down \u2195"));
+  EXPECT_TRUE(shows(ui.ctx, "Held as laid when you changed its seams."));
+  EXPECT_TRUE(shows(ui.ctx, "Seams moved: +" + units::length_text(64)));
+  EXPECT_TRUE(shows(ui.ctx, "1.1: " + layout::cut_size_text(piece)));
 }
 
 }  // namespace
