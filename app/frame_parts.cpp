@@ -18,6 +18,7 @@
 #include "app/commands/plan_typing.hpp"
 #include "app/commands/ribbon_panel.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/commands/toolbar.hpp"
 #include "app/contents_panel.hpp"
 #include "app/job_host.hpp"
 #include "app/jobpanel/customer_section.hpp"
@@ -27,10 +28,12 @@
 #include "app/library/library_picker.hpp"
 #include "app/props/picked_details.hpp"
 #include "app/screen/carpet_layout.hpp"
+#include "app/screen/north_window.hpp"
 #include "app/screen/roll_strip_frame.hpp"
 #include "app/screen/sheet_photo.hpp"
 #include "app/settings/settings_window.hpp"
 #include "app/settings/shortcuts_window.hpp"
+#include "app/step_view_area.hpp"
 #include "app/views/cuts_view.hpp"
 #include "app/views/quote_side.hpp"
 #include "app/views/roll_strip.hpp"
@@ -159,7 +162,8 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
     ribbon_panel(js, ctx, args, host);
   };
   parts.status = [](screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
-    canvas::status_bar(js, ctx, args);
+    JobHost host;
+    canvas::status_bar(js, ctx, args, host);
   };
   parts.ribbon_drop = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) {
@@ -248,12 +252,20 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
     // the frame has nothing to look at.
     (void)views::finish_work_order(js, print_seams(host, js), ctx.repaint_handle);
   };
-  // The Quote step's centre; the Work order view draws nothing here yet.
+  // The Quote and Work order views' centre under the toolbar's row; the
+  // Work order view's pages are not drawn here yet.
   parts.step_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) {
-    if (!js.quote_view) return;
     JobHost host;
-    views::quote_side_panel(js, ctx, args, host);
+    StepViews views;
+    views.quote = [&host](screen::JobScreen& s, ui::FrameContext& c, const screen::PanelArgs& a) {
+      views::quote_side_panel(s, c, a, host);
+    };
+    step_view_area(js, ctx, args, host, views);
+  };
+  parts.set_north = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                       const screen::PanelArgs& args) {
+    screen::set_north_window(js, ctx, args.look, args.theme, args.kind);
   };
   parts.plan_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) {
@@ -268,7 +280,17 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
           editors.host = &host;
           canvas::plan_pane(js, ctx, args.look, editors);
         },
-        [&](const ui::Rect& band) { cuts_dock(js, ctx, args, band); });
+        [&](const ui::Rect& band) { cuts_dock(js, ctx, args, band); },
+        views::ViewToolbar{[&] {
+                             JobHost host;
+                             return commands::toolbar_tab_row_width(args.look, args.theme,
+                                                                    host.job_progress_now(js));
+                           },
+                           [&](const ui::Rect& row) {
+                             JobHost host;
+                             commands::toolbar_next_step(js, ctx, args.look, args.theme,
+                                                         args.theme.colors(args.kind), row, host);
+                           }});
   };
   return parts;
 }

@@ -28,6 +28,7 @@
 #include "app/ui/ui_memory.hpp"
 #include "app/views/cuts_view.hpp"
 #include "app/views/quote_side.hpp"
+#include "app/views/room_carpet_panel.hpp"
 #include "app/views/sheet_panel.hpp"
 #include "app/views/step_marks.hpp"
 #include "app/views/work_order_run.hpp"
@@ -294,18 +295,10 @@ void JobHost::set_text_size(screen::JobScreen& js, ui::TextSize size) {
 }
 
 void JobHost::toggle_job_settings(screen::JobScreen& js) {
-  if (js.settings_panel_open) {
-    // Closing takes a half-typed setting in first.
-    if (std::optional<screen::PendingSettingText> pending =
-            std::exchange(js.pending_setting_text, std::nullopt)) {
-      settings::commit_pending_setting(js, *pending);
-    }
-    js.settings_panel_open = false;
-  } else {
-    js.settings_panel_open = true;
-    js.pending_setting_text.reset();
-    js.setting_text_note.reset();
-  }
+  // A screen made without the settings code's commit still takes its
+  // half-typed setting in on closing.
+  if (!js.commit_pending_setting) js.commit_pending_setting = settings::commit_pending_setting;
+  screen::toggle_job_settings(js);
 }
 
 commands::SettingsButtonPart JobHost::settings_button_part(const screen::PanelArgs& args) {
@@ -457,12 +450,26 @@ void JobHost::apply_carpet_switch(screen::JobScreen& js, bool on) {
   screen::apply_carpet_switch(js, screen::JobCarpetSwitch{on});
 }
 
-commands::JobProgressNow JobHost::job_progress_now(const screen::JobScreen& js) {
+store::JobProgress JobHost::job_progress_now(const screen::JobScreen& js) {
   // The menus are built over the App's own screen, which is never a const
   // object: the fetch only brings its layout up to date and fills its cache.
-  const store::JobProgress progress =
-      jobpanel::job_progress_now(const_cast<screen::JobScreen&>(js));
-  return {progress.open_items, progress.numbers_off};
+  return jobpanel::job_progress_now(const_cast<screen::JobScreen&>(js));
+}
+
+void JobHost::room_carpet_panel(screen::JobScreen& js, ui::FrameContext& ctx,
+                                const screen::PanelArgs& args) {
+  // The section reads the applied layout, so it is brought up to date first.
+  screen::update_carpet_layout(js);
+  views::room_carpet_panel(js, ctx, args, *this);
+}
+
+std::optional<commands::QuoteRowsCount> JobHost::quote_ticks_count(screen::JobScreen& js,
+                                                                   const ui::UiMemory& memory) {
+  const screen::SharedQuoteRows rows = views::quote_numbers_cached(js);
+  if (!rows) return std::nullopt;
+  const views::QuoteRowsTicked counted =
+      views::quote_rows_ticked(*rows, ui::quote_ticks_of_job(memory, js.file_path));
+  return commands::QuoteRowsCount{counted.ticked, counted.total};
 }
 
 const layout::CarpetLayout* JobHost::latest_carpet_layout(const screen::JobScreen& js) {

@@ -119,7 +119,11 @@ class JobHost : public commands::CommandHost {
 
   // The open review items and, for a job whose numbers give no plan, the
   // problems that stop it, through the job's one cached fetch.
-  commands::JobProgressNow job_progress_now(const screen::JobScreen& js) override;
+  store::JobProgress job_progress_now(const screen::JobScreen& js) override;
+  void room_carpet_panel(screen::JobScreen& js, ui::FrameContext& ctx,
+                         const screen::PanelArgs& args) override;
+  std::optional<commands::QuoteRowsCount> quote_ticks_count(screen::JobScreen& js,
+                                                            const ui::UiMemory& memory) override;
 
   // The menus' notes count the plan's rooms and flights (carpet-off ones
   // left out) and those on each product; nothing for a job that didn't

@@ -36,7 +36,7 @@ set(rules
   "app/canvas: app/commands"
   "app/props: app/canvas"
   "app/jobpanel: app/canvas"
-  "app/views: app/canvas app/jobpanel report/pdf"
+  "app/views: app/canvas app/props app/jobpanel report/pdf"
   "app/jobs: app/canvas report/pdf"
   "app/library: app/canvas report/pdf"
   "app/settings: app/canvas report/pdf"

@@ -10,8 +10,11 @@
 #include <utility>
 
 #include "app/canvas/layers.hpp"
+#include "app/commands/run_command.hpp"
+#include "app/commands/view_tabs.hpp"
 #include "app/store/write_words.hpp"
 #include "app/ui/button.hpp"
+#include "app/ui/controls.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/text_size.hpp"
@@ -100,53 +103,6 @@ void draw_text(ImDrawList& painter, ImFont* font, float x, float mid, ui::Color 
                   text.data(), text.data() + text.size());
 }
 
-// The messages from the right limit leftwards, a rule between two; the area
-// text a copyable label. The left edge reached, and the text copied.
-std::pair<float, std::optional<std::string>> status_message_row(
-    ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
-    const ui::ThemeColors& colors, const ui::Rect& area, const std::vector<StatusMessage>& messages,
-    std::string_view area_text) {
-  ImFont* font = body_font(look, theme);
-  ImDrawList& painter = *ImGui::GetWindowDrawList();
-  const float mid = (area.top + area.bottom) / 2;
-  const float rule = static_cast<float>(colors.stroke_rule);
-  float right = area.right;
-  std::optional<std::string> copied;
-  for (std::size_t k = messages.size(); k-- > 0;) {
-    const StatusMessage& m = messages[k];
-    const float w = text_width(font, m.text);
-    const float x = right - w;
-    if (x < area.left) break;
-    draw_text(painter, font, x, mid, m.colour, m.text);
-    const ui::Rect r{x, area.top, right, area.bottom};
-    const bool copyable = m.text == area_text;
-    const ui::UiId uid = ui::id("status message").with(m.text);
-    ctx.log_node(uid, copyable ? ui::AccessRole::button : ui::AccessRole::label, m.text, r);
-    if (copyable) {
-      ImGui::SetCursorScreenPos({r.left, r.top});
-      {
-        ui::ScopedId scope(uid);
-        ImGui::InvisibleButton("copy", {std::max(w, 1.0f), std::max(r.height(), 1.0f)});
-      }
-      ui::Response response = ui::last_item_response(uid);
-      response.clicked = ImGui::IsItemClicked();
-      if (response.hovered) ctx.cursor = ui::CursorShape::hand;
-      ui::with_hover_help(ctx, response, "Copy " + m.text + ", to paste it into your quote",
-                          look.font(theme.style(ui::StyleName::small).font));
-      if (response.clicked) copied = m.text;
-    }
-    right = x;
-    if (k > 0) {
-      const float rx = right - 10;
-      if (rule > 0) {
-        painter.AddLine({rx, mid - 6}, {rx, mid + 6}, ui::im_color(colors.row_border), rule);
-      }
-      right = rx - 10;
-    }
-  }
-  return {right, copied};
-}
-
 }  // namespace
 
 std::string rooms_closing_text(std::uint64_t closed, std::uint64_t open) {
@@ -231,13 +187,22 @@ std::vector<StatusPair> status_pairs(const JobScreen& js, std::optional<ImVec2> 
   return pairs;
 }
 
-std::vector<StatusMessage> status_messages(JobScreen& js, const ui::ThemeColors& colors) {
+std::vector<StatusMessage> status_messages(JobScreen& js, const ui::ThemeColors& colors,
+                                           std::uint64_t open_items) {
   std::vector<StatusMessage> out;
+  // The look-at count stands in for the panel that lists them when that is
+  // out of sight.
+  const auto look_at = [&] {
+    if (open_items > 0 && (js.properties_shut || js.quote_view || js.work_order_view)) {
+      out.push_back({std::to_string(open_items) + " to look at", colors.warn_ink});
+    }
+  };
   if (!js.editor) {
     const std::size_t n = js.solver_problem_count;
     out.push_back(
         {n == 1 ? "1 problem stops the plan" : std::to_string(n) + " problems stop the plan",
          colors.warn_ink});
+    look_at();
     return out;
   }
   const plan::PlanEditor& editor = *js.editor;
@@ -252,6 +217,7 @@ std::vector<StatusMessage> status_messages(JobScreen& js, const ui::ThemeColors&
   out.push_back({rooms_closing_text(counts.closed, counts.open),
                  counts.open > 0 ? colors.warn_ink : colors.ink});
   out.push_back({editor.plan.total_sf_text + " SF", colors.ink});
+  look_at();
   return out;
 }
 
@@ -279,7 +245,8 @@ bool window_is_restored(const ui::FrameContext& ctx) {
   return !ctx.viewport.maximized && !ctx.viewport.full_screen;
 }
 
-void status_bar(JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args) {
+void status_bar(JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
+                commands::CommandHost& host) {
   const ui::ThemeColors& colors = args.theme.colors(args.kind);
   const ui::Rect& r = args.rect;
   ImDrawList& painter = *ImGui::GetWindowDrawList();
@@ -297,7 +264,8 @@ void status_bar(JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& a
   std::optional<ImVec2> pointer;
   if (ImGui::IsMousePosValid(&io.MousePos)) pointer = io.MousePos;
   std::vector<StatusPair> pairs = status_pairs(js, pointer, io.KeyAlt);
-  const std::vector<StatusMessage> messages = status_messages(js, colors);
+  const std::vector<StatusMessage> messages =
+      status_messages(js, colors, host.job_progress_now(js).open_items);
 
   // The hint: the readout, else the hidden numbers, which a failed
   // autosave of unsaved work replaces (and then the pairs go too).
@@ -319,20 +287,69 @@ void status_bar(JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& a
                     {r.right - 16, r.top + rule, r.right, r.bottom});
     limit -= 16;
   }
+  // The numbers controls the view row had no room for.
+  float x = r.left + 12;
+  std::optional<std::uint8_t> numbers_clicked;
+  bool fit_clicked = false;
+  if (js.numbers_crowded && plan_on_show(js) && js.editor) {
+    const float h = std::max(r.height() - rule - 4, 1.0f);
+    const float top = r.top + rule + (r.height() - rule - h) / 2;
+    const ui::SegmentedFit fit{false, 0, h};
+    const ui::UiLook bar_look = ui::with_control_height(args.look, h);
+    const ui::SegmentedLook seg_look{args.theme.style(ui::StyleName::body).font,
+                                     {rule, colors.border}};
+    ui::SegmentItem running;
+    running.label = "Running";
+    running.hover_help = commands::running_numbers_hint();
+    ui::SegmentItem walls;
+    walls.label = "Wall lengths";
+    walls.hover_help = commands::wall_lengths_hint();
+    const std::array<ui::SegmentItem, 2> numbers{running, walls};
+    ui::SegmentItem fit_item;
+    fit_item.label = "Fit plan";
+    fit_item.hover_help = commands::fit_plan_hint();
+    const std::array<ui::SegmentItem, 1> fits{fit_item};
+    std::optional<std::size_t> picked;
+    if (!js.seams_view) picked = std::min<std::size_t>(js.numbers_mode, 1);
+    float cx = r.left + 6;
+    ImGui::SetCursorScreenPos({cx, top});
+    if (const auto k =
+            ui::segmented_choice(ctx, bar_look, args.theme, colors, ui::id("status numbers"),
+                                 numbers, picked, fit, seg_look)) {
+      numbers_clicked = static_cast<std::uint8_t>(*k);
+    }
+    cx += ui::segmented_choice_width(args.look, numbers, fit, seg_look);
+    ImGui::SetCursorScreenPos({cx, top});
+    fit_clicked = ui::segmented_choice(ctx, bar_look, args.theme, colors, ui::id("status fit"),
+                                       fits, std::nullopt, fit, seg_look)
+                      .has_value();
+    cx += ui::segmented_choice_width(args.look, fits, fit, seg_look);
+    const float rx = cx + 10;
+    if (rule > 0) {
+      painter.AddLine({rx, mid - 6}, {rx, mid + 6}, ui::im_color(colors.row_border), rule);
+    }
+    x = rx + 10;
+  }
+
   const std::string area_text = js.editor ? js.editor->plan.total_sf_text + " SF" : std::string();
-  const auto [message_left, copied] =
-      status_message_row(ctx, args.look, args.theme, colors, {r.left + 12, r.top, limit, r.bottom},
-                         messages, area_text);
-  if (copied) {
-    ImGui::SetClipboardText(copied->c_str());
-    js.message_text = "Copied " + *copied;
+  const ui::StatusPiecesDrawn drawn = ui::status_pieces(
+      ctx, args.look, args.theme, colors, {x, r.top, limit, r.bottom}, messages, false,
+      js.editor ? std::optional<std::string_view>(area_text) : std::nullopt);
+  const float message_left = drawn.left;
+  if (drawn.copied) js.message_text = "Copied " + *drawn.copied;
+  if (numbers_clicked) {
+    commands::run_command(
+        js, ctx, host,
+        commands::Command{commands::CommandCode::SetPlanNumbers, *numbers_clicked, 0});
+  }
+  if (fit_clicked) {
+    commands::run_command(js, ctx, host, commands::Command{commands::CommandCode::FitPlan, 0, 0});
   }
 
   float reserve = 0;
   if (hint == Hint::hidden || hint == Hint::failure) {
     reserve = measure(std::to_string(js.labels_left_out) + " hidden: zoom in") + 16;
   }
-  float x = r.left + 12;
   for (const StatusPair& pair : pairs) {
     const float lw = measure(pair.label);
     const float vw = measure(pair.value);

@@ -4,7 +4,9 @@
 // snap, the walls, north), one hint (the plan's readout, an autosave that
 // failed while work is unsaved, or how many plan numbers are left out),
 // and right-aligned the job's messages (what stops the plan, how many
-// rooms close, the plan's area, what needs a look). A click on the area
+// rooms close, the plan's area, what needs a look). When the view row over
+// the plan had no room for the numbers switch and Fit plan, they stand at
+// the bar's left end. A click on the area
 // copies it and says so in the message strip. In a restored window the
 // resize grip sits in its right-hand corner.
 //
@@ -22,7 +24,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/commands/command_host.hpp"
 #include "app/screen/job_frame.hpp"
+#include "app/ui/status_pieces.hpp"
 #include "job/drawn.hpp"
 #include "plan/plan.hpp"
 
@@ -34,11 +38,7 @@ struct StatusPair {
   friend bool operator==(const StatusPair&, const StatusPair&) = default;
 };
 
-struct StatusMessage {
-  std::string text;
-  ui::Color colour;
-  friend bool operator==(const StatusMessage&, const StatusMessage&) = default;
-};
+using StatusMessage = ui::StatusPiece;
 
 // "No rooms yet", "1 room closes", "All 4 rooms close", "3 rooms don't
 // close", "4 rooms close, 2 don't", "1 room closes, 1 doesn't".
@@ -70,8 +70,10 @@ std::pair<std::string, std::string> pointer_pair_values(const screen::PanZoom& v
 std::vector<StatusPair> status_pairs(const screen::JobScreen& js, std::optional<ImVec2> pointer,
                                      bool alt_held);
 
-// The right-aligned messages, in their order.
-std::vector<StatusMessage> status_messages(screen::JobScreen& js, const ui::ThemeColors& colors);
+// The right-aligned messages, in their order; `open_items` is the count of
+// review items still open.
+std::vector<StatusMessage> status_messages(screen::JobScreen& js, const ui::ThemeColors& colors,
+                                           std::uint64_t open_items = 0);
 
 // The hint of the hidden plan numbers, the longest that fits the width
 // (nothing when none does); `fits` measures a text.
@@ -84,6 +86,10 @@ float status_text_width(const ui::UiLook& look, const ui::Theme& theme, std::str
 // The window is neither maximized nor full screen.
 bool window_is_restored(const ui::FrameContext& ctx);
 
-void status_bar(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args);
+// The bar; while the view row had no room for them, the Running / Wall
+// lengths switch and Fit plan stand at its left end and run their
+// commands through the host.
+void status_bar(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
+                commands::CommandHost& host);
 
 }  // namespace plyfold::app::canvas

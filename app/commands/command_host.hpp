@@ -167,7 +167,15 @@ class CommandHost {
   virtual store::JobProgress job_progress(const JobScreen& screen) {
     return screen.editor ? store::job_progress(screen.editor->job) : store::JobProgress{};
   }
-  virtual JobProgressNow job_progress_now(const JobScreen&) { return {}; }
+  // The job's progress with the screen's counts: its marks, the problems
+  // that stop the plan, the open review items, whether anything is drawn
+  // and laid out. Empty until a host answers.
+  virtual store::JobProgress job_progress_now(const JobScreen&) { return {}; }
+  // The quote's copy rows counted against the ticks kept in the memory;
+  // none while the job has no quote numbers.
+  virtual std::optional<QuoteRowsCount> quote_ticks_count(JobScreen&, const ui::UiMemory&) {
+    return std::nullopt;
+  }
   // The measure-sheet rows (show or hide 34 with a tick, choose 35, remove 36).
   virtual std::vector<MenuEntry> measure_sheet_menu(const JobScreen&) { return {}; }
   // The plan's rooms and flights, and those on each of the job's products.

@@ -1,7 +1,6 @@
 #pragma once
 // The plain answers of the read-only host entries that the menus and the
-// ribbon ask of the services above the commands: the job's open review
-// items and stopping problems, rooms and flights counted, and why Align
+// ribbon ask of the services above the commands: rooms and flights counted, and why Align
 // can't move a picked room. Plain data.
 #include <cstddef>
 #include <cstdint>
@@ -12,13 +11,15 @@
 
 namespace plyfold::app::commands {
 
-struct JobProgressNow {
-  std::uint64_t open_items = 0;         // review items still open
-  std::uint64_t stopping_problems = 0;  // problems that stop the plan
-  friend bool operator==(const JobProgressNow&, const JobProgressNow&) = default;
-};
-
 using RoomsAndFlights = plan::RoomsAndFlights;
+
+// Of the quote's copy rows, how many are ticked off and how many have a
+// value to copy.
+struct QuoteRowsCount {
+  std::uint64_t ticked = 0;
+  std::uint64_t with_value = 0;
+  friend bool operator==(const QuoteRowsCount&, const QuoteRowsCount&) = default;
+};
 
 // Why Align leaves a room where it is: a room not drawn here, or a refusal.
 struct AlignRefusal {

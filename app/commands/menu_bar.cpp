@@ -164,7 +164,7 @@ Menu view_menu(const JobScreen& screen, const ui::FrameContext& ctx, CommandHost
                const State& s) {
   std::vector<MenuEntry> rows = view_rows(
       s, {JobView::plan, JobView::seams, JobView::cuts, JobView::quote, JobView::work_order});
-  const JobProgressNow progress = host.job_progress_now(screen);
+  const store::JobProgress progress = host.job_progress_now(screen);
   const Note n1 = failed_note(s);
   const bool on_plan_view = s.view == JobView::plan;
   const bool cuts = s.view == JobView::cuts;
@@ -172,9 +172,9 @@ Menu view_menu(const JobScreen& screen, const ui::FrameContext& ctx, CommandHost
       menu_separator(),
       row("Show what needs a look", "", code(CommandCode::ShowWhatNeedsALook),
           needs_a_look_hint(progress.open_items),
-          s.failed ? n1
-                   : when(progress.open_items == 0 && progress.stopping_problems == 0,
-                          "Nothing to look at.")),
+          s.failed
+              ? n1
+              : when(progress.open_items == 0 && progress.numbers_off == 0, "Nothing to look at.")),
       menu_separator(),
       menu_heading("Numbers on the plan"),
       row("Running", "1", code(CommandCode::SetPlanNumbers, 0),

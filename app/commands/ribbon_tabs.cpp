@@ -307,8 +307,8 @@ std::vector<RibbonGroup> print_tab(const JobScreen& screen, CommandHost& host, c
                 n)}}};
 }
 
-std::vector<RibbonGroup> view_tab(const JobScreen& screen, const ui::FrameContext& ctx,
-                                  CommandHost& host, const State& s) {
+std::vector<RibbonGroup> view_ribbon_tab(const JobScreen& screen, const ui::FrameContext& ctx,
+                                         CommandHost& host, const State& s) {
   RibbonGroup panels{
       "Panels",
       {small(switch_button(
@@ -498,7 +498,7 @@ std::vector<RibbonGroup> ribbon_tabs(const JobScreen& screen, const ui::FrameCon
     case RibbonTab::print:
       return print_tab(screen, host, s);
     case RibbonTab::view:
-      return view_tab(screen, ctx, host, s);
+      return view_ribbon_tab(screen, ctx, host, s);
   }
   return {};
 }

@@ -11,33 +11,24 @@
 namespace plyfold::app::props {
 namespace {
 
-// Both kinds of pick: the floor action lands in the slot, the pattern
-// choice over it; the carpet switch is the caller's.
-screen::CarpetSwitch floor_rows_of(screen::JobScreen& js, ui::FrameContext& ctx,
-                                   const PanelPlace& place, std::span<const std::string> ids,
-                                   const RoomCarpetState& state, PanelRequests& requests) {
+// The Product row for the ids: its floor action lands in the slot; the
+// carpet switch is the caller's.
+screen::CarpetSwitch floor_section_of(screen::JobScreen& js, ui::FrameContext& ctx,
+                                      const PanelPlace& place, std::span<const std::string> ids,
+                                      const RoomCarpetState& state, PanelRequests& requests) {
   const plan::PlanEditor& editor = *js.editor;
-  const std::optional<job::Layout>& layout = editor.job.layout;
   const plan::PickedRoomsSummary summary = plan::picked_rooms_summary(editor, ids);
   const std::vector<plan::RoomsAndFlights> counts = plan::counted_rooms_per_product(editor);
   const screen::PanelArgs& args = place.args;
   const ui::ThemeColors& colors = args.theme.colors(args.kind);
   const FloorAnswer answer = floor_properties(ctx, args.look, args.theme, colors, place.area,
-                                              layout, ids, summary, state, counts);
+                                              editor.job.layout, ids, summary, state, counts);
   if (answer.action) requests.floor_action = answer.action;
-  if (auto pattern = pattern_line_up_choice(ctx, args.look, args.theme, colors, place.area, layout,
-                                            js.applied_pattern_plan, ids)) {
-    requests.floor_action = std::move(pattern);
-  }
   return answer.carpet;
 }
 
-}  // namespace
-
-void room_floor_rows(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
-                     std::string_view id, std::string_view noun, PanelRequests& requests) {
-  if (!js.editor) return;
-  const plan::PlanEditor& editor = *js.editor;
+RoomCarpetState one_room_state(const plan::PlanEditor& editor, std::string_view id,
+                               std::string_view noun) {
   const std::optional<job::Layout>& layout = editor.job.layout;
   RoomCarpetState state;
   state.noun = std::string(noun);
@@ -45,10 +36,37 @@ void room_floor_rows(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPl
   const bool left = layout && job::room_left_without_product(*layout, id);
   state.job_carpet = hard || left ? 2 : (editor.plan.carpet_on ? 1 : 0);
   state.carpet_not_off = plan::room_carpet_not_off(editor.plan, id);
+  return state;
+}
 
+}  // namespace
+
+void room_floor_section(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
+                        std::string_view id, std::string_view noun, PanelRequests& requests) {
+  if (!js.editor) return;
   const std::vector<std::string> picked{std::string(id)};
-  const screen::CarpetSwitch carpet = floor_rows_of(js, ctx, place, picked, state, requests);
+  const screen::CarpetSwitch carpet =
+      floor_section_of(js, ctx, place, picked, one_room_state(*js.editor, id, noun), requests);
   if (!std::holds_alternative<std::monostate>(carpet)) requests.carpet_switch = carpet;
+}
+
+void room_pattern_choice(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
+                         std::span<const std::string> ids, PanelRequests& requests) {
+  if (!js.editor) return;
+  const screen::PanelArgs& args = place.args;
+  if (auto pattern =
+          pattern_line_up_choice(ctx, args.look, args.theme, args.theme.colors(args.kind),
+                                 place.area, js.editor->job.layout, js.applied_pattern_plan, ids)) {
+    requests.floor_action = std::move(pattern);
+  }
+}
+
+void room_floor_rows(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
+                     std::string_view id, std::string_view noun, PanelRequests& requests) {
+  if (!js.editor) return;
+  room_floor_section(js, ctx, place, id, noun, requests);
+  const std::vector<std::string> picked{std::string(id)};
+  room_pattern_choice(js, ctx, place, picked, requests);
 }
 
 void picked_rooms_floor_rows(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
@@ -56,7 +74,8 @@ void picked_rooms_floor_rows(screen::JobScreen& js, ui::FrameContext& ctx, const
   if (!js.editor || ids.empty()) return;
   RoomCarpetState state;
   state.job_carpet = 2;  // several rooms have no carpet switch here
-  floor_rows_of(js, ctx, place, ids, state, requests);
+  floor_section_of(js, ctx, place, ids, state, requests);
+  room_pattern_choice(js, ctx, place, ids, requests);
 }
 
 }  // namespace plyfold::app::props

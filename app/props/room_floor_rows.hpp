@@ -21,6 +21,13 @@ namespace plyfold::app::props {
 void room_floor_rows(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
                      std::string_view id, std::string_view noun, PanelRequests& requests);
 
+// The same two parts apart, for a section that puts rows between them:
+// the Product row with its notes and carpet switch, then the Pattern row.
+void room_floor_section(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
+                        std::string_view id, std::string_view noun, PanelRequests& requests);
+void room_pattern_choice(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
+                         std::span<const std::string> ids, PanelRequests& requests);
+
 // The rows for all the picked rooms' ids together, with no carpet switch.
 void picked_rooms_floor_rows(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPlace& place,
                              std::span<const std::string> ids, PanelRequests& requests);

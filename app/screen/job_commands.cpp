@@ -1,11 +1,13 @@
 #include "app/screen/job_commands.hpp"
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "app/screen/text_size_save.hpp"
 #include "app/store/panic_copy.hpp"
 #include "plan/history.hpp"
+#include "report/note_lines.hpp"
 
 namespace plyfold::app::screen {
 
@@ -79,12 +81,40 @@ void set_text_size(JobScreen& screen, ui::TextSize size) {
   }
 }
 
-bool job_screen_has_unsaved(const JobScreen& screen) {
-  // A room's name typed and not applied yet is work too, as is a product's
-  // field typed over: leaving would lose it.
+bool pending_typing_unsaved(const JobScreen& screen) {
+  // Notes typed back to what the job holds are no change, however they
+  // were typed.
+  if (screen.notes_typing && screen.editor &&
+      report::typed_note_lines(screen.notes_text) !=
+          report::printable_note_lines(screen.editor->job.notes)) {
+    return true;
+  }
   const ProductEditor& product = screen.product_editor;
+  if (product.texts_changed && product.edits_pending) return true;
+  if (screen.customer_form.typing && screen.customer_form.changed) return true;
+  return screen.pending_rename.has_value();
+}
+
+bool job_screen_has_unsaved(const JobScreen& screen) {
   return (screen.editor && plan::has_unsaved_changes(*screen.editor)) ||
-         screen.pending_rename.has_value() || (product.texts_changed && product.edits_pending);
+         pending_typing_unsaved(screen);
+}
+
+void commit_pending_setting_text(JobScreen& screen) {
+  std::optional<PendingSettingText> pending =
+      std::exchange(screen.pending_setting_text, std::nullopt);
+  if (pending && screen.commit_pending_setting) screen.commit_pending_setting(screen, *pending);
+}
+
+void toggle_job_settings(JobScreen& screen) {
+  if (screen.settings_panel_open) {
+    commit_pending_setting_text(screen);
+    screen.settings_panel_open = false;
+    return;
+  }
+  screen.settings_panel_open = true;
+  screen.pending_setting_text.reset();
+  screen.setting_text_note.reset();
 }
 
 void request_leave(JobScreen& screen, ui::FrameContext& ctx, const LeaveIntent& intent) {

@@ -40,8 +40,21 @@ void set_text_size(JobScreen& screen, ui::TextSize size);
 // panic copy is emptied.
 void forget_autosave(JobScreen& screen);
 
-// The job holds work not saved yet.
+// Typing the panels hold and have not applied yet: installer notes whose
+// lines differ from the job's printable notes, a product's fields typed
+// over, the customer form changed, a room's name typed.
+bool pending_typing_unsaved(const JobScreen& screen);
+
+// The job holds work not saved yet: the editor's, or typing not applied.
 bool job_screen_has_unsaved(const JobScreen& screen);
+
+// The setting text left half-typed taken in through the screen's commit
+// (once: it is taken off the screen first); nothing without one.
+void commit_pending_setting_text(JobScreen& screen);
+
+// Closing the job's settings panel takes its half-typed setting in;
+// opening it drops any such text and the note under a field.
+void toggle_job_settings(JobScreen& screen);
 
 // With unsaved work the save question comes up for the intent; otherwise
 // the intent is carried out at once.

@@ -343,7 +343,10 @@ struct JobScreen {
   // room is the one picked, the field starts again from that room's name.
   std::optional<std::string> name_field_room;
   std::uint8_t numbers_mode = 0;  // 0 running numbers, 1 wall lengths
-  bool pattern_shown = false;     // the carpet pattern's repeat lines on the plan
+  // The view row had no room for the numbers switch and Fit plan last
+  // frame, so the status bar shows them at its left end.
+  bool numbers_crowded = false;
+  bool pattern_shown = false;  // the carpet pattern's repeat lines on the plan
   bool measure_sheet_page = false;
   bool shortcut_sheet_shown = false;
   std::optional<std::int16_t> north_dialog;  // the Set north dialog is open at this angle

@@ -76,7 +76,8 @@ std::optional<std::int16_t> dial_angle_at(float centre_x, float centre_y, float 
 }
 
 void set_north_dialog(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
-                      const ui::ThemeColors& colors, std::int16_t& angle, NorthAnswer& answer) {
+                      const ui::ThemeColors& colors, std::int16_t& angle, NorthAnswer& answer,
+                      ui::UiId degrees_field) {
   ImGui::BeginGroup();
   styled_label(ctx, look, theme, ui::StyleName::title, colors.ink, ui::id("north-title"),
                "Which way is north?", false);
@@ -91,7 +92,7 @@ void set_north_dialog(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
       "Degrees, clockwise from up", "", "NOT MEASURED", value,
       "Whole degrees: 20 turns north to the right of up, -20 to the left"};
   if (const auto typed = ui::labelled_field_row<std::int16_t>(
-          ctx, look, theme, colors, ui::id("north-degrees"), texts, ui::degrees_entry_field)) {
+          ctx, look, theme, colors, degrees_field, texts, ui::degrees_entry_field)) {
     angle = *typed;
   }
   styled_label(ctx, look, theme, ui::StyleName::body, colors.ink, ui::id("north-words"),
@@ -103,7 +104,9 @@ void set_north_dialog(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
 
 void north_dialog_buttons(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme&,
                           const ui::ThemeColors& colors, std::int16_t angle, NorthAnswer& answer) {
-  const float left = ImGui::GetCursorPosX();
+  // Screen points: inside the dialog's group a window offset would count
+  // the group's own indent twice.
+  const float left = ImGui::GetCursorScreenPos().x;
   const ui::Response none = ui::with_hover_help(
       ctx,
       ui::row_button(ctx, look, colors, ui::id("north-none"), "No compass", ui::job_screen_row),
@@ -112,7 +115,9 @@ void north_dialog_buttons(ui::FrameContext& ctx, const ui::UiLook& look, const u
   const float spacing = ImGui::GetStyle().ItemSpacing.x;
   const float right_part =
       ui::button_width(look, "Cancel") + spacing + ui::button_width(look, "Set north");
-  ImGui::SameLine(left + north_dialog_width - right_part);
+  ImGui::SameLine();
+  ImGui::SetCursorScreenPos(
+      {left + north_dialog_width - right_part, ImGui::GetCursorScreenPos().y});
   north_dialog_set_cancel(ctx, look, colors, angle, answer);
 }
 

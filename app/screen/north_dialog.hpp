@@ -14,6 +14,7 @@
 #include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/theme.hpp"
+#include "app/ui/ui_id.hpp"
 
 namespace plyfold::app::screen {
 
@@ -36,9 +37,11 @@ inline constexpr float north_dial_radius = 68;
 // 180; none within 4 points of the centre or for a point that is no number.
 std::optional<std::int16_t> dial_angle_at(float centre_x, float centre_y, float x, float y);
 
-// The whole body for one frame.
+// The whole body for one frame. The degrees field's id is the caller's, so
+// that a text held for one job never shows on another.
 void set_north_dialog(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
-                      const ui::ThemeColors& colors, std::int16_t& angle, NorthAnswer& answer);
+                      const ui::ThemeColors& colors, std::int16_t& angle, NorthAnswer& answer,
+                      ui::UiId degrees_field = ui::id("north-degrees"));
 // The bottom row: No compass at the left, then north_dialog_set_cancel.
 void north_dialog_buttons(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                           const ui::ThemeColors& colors, std::int16_t angle, NorthAnswer& answer);

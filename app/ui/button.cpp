@@ -21,6 +21,15 @@ float button_width(const UiLook& look, std::string_view label) {
   return text + 2 * look.light.style.FramePadding.x;
 }
 
+float text_button_width(const UiLook& look, const Theme& theme, std::string_view label) {
+  ImFont* font = look.font(theme.style(StyleName::body).font);
+  const float text = font ? font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, label.data(),
+                                                label.data() + label.size())
+                                .x
+                          : 0;
+  return text + 2 * theme.length(LengthName::space_3);
+}
+
 ButtonStyle plain_button_style(const UiLook& look, ThemeKind kind) {
   const WidgetLook& wl = look.look(kind);
   StateLook disabled = wl.states.inactive;

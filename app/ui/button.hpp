@@ -26,6 +26,10 @@ struct ScopedId {
 // The width a button needs for its label.
 float button_width(const UiLook& look, std::string_view label);
 
+// The width a text button of the bars takes: its label on one line in the
+// body type style, with space-3 each side.
+float text_button_width(const UiLook& look, const Theme& theme, std::string_view label);
+
 // How a button is filled, edged and lettered in each state.
 struct ButtonStyle {
   StateLook rest;

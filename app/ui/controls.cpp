@@ -86,6 +86,22 @@ std::vector<std::size_t> segment_separators(std::size_t count, std::optional<std
   return out;
 }
 
+UiLook with_control_height(UiLook look, float height) {
+  look.light.control_height = height;
+  look.dark.control_height = height;
+  return look;
+}
+
+float segmented_choice_width(const UiLook& look, std::span<const SegmentItem> items,
+                             const SegmentedFit& fit, const SegmentedLook& seg_look) {
+  ImFont* font = look.font(seg_look.style);
+  std::vector<float> label_widths;
+  for (const SegmentItem& item : items) label_widths.push_back(text_size(font, item.label).x);
+  float total = 0;
+  for (const float w : segment_widths(label_widths, fit, seg_look.edge.width)) total += w;
+  return total;
+}
+
 std::optional<std::size_t> segmented_choice(FrameContext& ctx, const UiLook& look,
                                             const Theme& theme, const ThemeColors& colors, UiId id,
                                             std::span<const SegmentItem> items,

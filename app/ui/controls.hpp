@@ -58,6 +58,14 @@ std::vector<float> segment_widths(std::span<const float> label_widths, const Seg
 // touches the picked segment.
 std::vector<std::size_t> segment_separators(std::size_t count, std::optional<std::size_t> picked);
 
+// The look with its controls `height` tall in both themes, for the
+// choices of a bar thinner than a control.
+UiLook with_control_height(UiLook look, float height);
+
+// The whole width the segmented choice takes for these items.
+float segmented_choice_width(const UiLook& look, std::span<const SegmentItem> items,
+                             const SegmentedFit& fit, const SegmentedLook& seg_look);
+
 std::optional<std::size_t> segmented_choice(FrameContext& ctx, const UiLook& look,
                                             const Theme& theme, const ThemeColors& colors, UiId id,
                                             std::span<const SegmentItem> items,

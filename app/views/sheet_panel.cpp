@@ -304,10 +304,9 @@ void sheet_panel_body(screen::JobScreen& js, ui::FrameContext& ctx, const ui::Ui
 
 void view_area(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& look,
                const ui::Theme& theme, ui::ThemeKind kind, const ui::Rect& area,
-               const MainView& view, const MainView& cuts_dock) {
+               const MainView& view, const MainView& cuts_dock, const ViewToolbar& toolbar) {
   screen::SheetPanel& panel = js.sheet;
-  // The view tabs' row is not drawn yet: it needs no width.
-  panel.tab_row_width = 0;
+  panel.tab_row_width = toolbar.tab_row_width ? toolbar.tab_row_width() : 0;
   const float available = area.width();
   const float room = sheet_panel_room(available, panel.tab_row_width);
   panel.no_room = !(room >= least_sheet_panel_width);
@@ -334,6 +333,12 @@ void view_area(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& l
                               std::clamp(width + dx, least_sheet_panel_width, room));
     }
     rest.left = side.right;
+  }
+  if (toolbar.draw) {
+    const ui::Rect row{rest.left, rest.top, rest.right,
+                       std::min(rest.top + toolbar_height, rest.bottom)};
+    toolbar.draw(row);
+    rest.top = row.bottom;
   }
   main_area_with_strip(js, ctx, look, theme, kind, rest, view, cuts_dock);
 }

@@ -7,6 +7,7 @@
 // nor when the view area leaves it less than 200 points.
 //
 // Interface thread only. Loading the photo is app/screen/sheet_photo.hpp.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,11 +84,21 @@ void toggle_measure_sheet(screen::JobScreen& js, ui::FrameContext& ctx);
 void sheet_panel_body(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& look,
                       const ui::Theme& theme, const ui::ThemeColors& colors, const ui::Rect& rect);
 
+// The toolbar row across the top of the view: the width its tabs and
+// button want beside the measure sheet, and its drawing in the 34-point
+// band.
+struct ViewToolbar {
+  std::function<float()> tab_row_width;
+  MainView draw;
+};
+inline constexpr float toolbar_height = 34;
+
 // The centre of the job screen: the panel at the left when it is shown,
-// then the roll strip's band and the current view (`main_area_with_strip`)
-// in the rest.
+// then in the rest the toolbar's row across the top (when there is one),
+// the roll strip's band and the current view (`main_area_with_strip`).
 void view_area(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& look,
                const ui::Theme& theme, ui::ThemeKind kind, const ui::Rect& area,
-               const MainView& view, const MainView& cuts_dock = {});
+               const MainView& view, const MainView& cuts_dock = {},
+               const ViewToolbar& toolbar = {});
 
 }  // namespace plyfold::app::views

@@ -117,12 +117,13 @@ TEST_F(JobBars, OneClickMovesFromOneOpenMenuToAnother) {
   frame();
   frame();
   EXPECT_FALSE(node("Save").has_value()) << "File's list closed";
-  EXPECT_TRUE(node("Fit plan").has_value()) << "View's list is open";
+  EXPECT_TRUE(node("Fit plan", ui::AccessRole::button).has_value()) << "View's list is open";
   click("View", ui::AccessRole::button);
   frame();
-  EXPECT_FALSE(node("Fit plan").has_value()) << "a click on the open menu closes it";
+  EXPECT_FALSE(node("Fit plan", ui::AccessRole::button).has_value())
+      << "a click on the open menu closes it";
   click("View", ui::AccessRole::button);
-  EXPECT_TRUE(node("Fit plan").has_value()) << "and another opens it again";
+  EXPECT_TRUE(node("Fit plan", ui::AccessRole::button).has_value()) << "and another opens it again";
 }
 
 TEST_F(JobBars, TheMenuBarIsAsWideAsItsCaptionsAndTheirMargins) {

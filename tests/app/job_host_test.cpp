@@ -13,12 +13,15 @@
 #include "app/commands/command_notes.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/library/product_commit.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/screen/heading.hpp"
+#include "app/screen/job_commands.hpp"
 #include "app/ui/customer_form.hpp"
 #include "app/ui/frame_context.hpp"
 #include "geom/box.hpp"
 #include "job/file/write.hpp"
+#include "job/products/layout_json.hpp"
 #include "plan/door_edit_fixtures.hpp"
 #include "plan/edit/door_placing.hpp"
 #include "plan/edit/furniture_edits.hpp"
@@ -838,6 +841,29 @@ TEST(JobHost, ThePanelsTypingIsCommittedCustomerRenameNotesInThatOrder) {
 
   host.commit_panel_edits(js);
   EXPECT_EQ(js.editor->undo_steps.size(), steps + 3) << "nothing left to commit";
+}
+
+TEST(JobHost, TheWorkOrderViewTakesTheProductAndCustomerTypingInBeforeThePickGoes) {
+  screen::JobScreen js = typing_screen();
+  job::Job job = js.editor->job;
+  job.layout = job::layout_json::layout_of(R"j({"products": [{"name": "Wool", "roll": "12'0"}]})j");
+  js.editor = plan::editor_fixtures::open_editor(std::move(job));
+  const job::Product stored = js.editor->job.layout->products[0];
+  library::load_product_texts(js.product_editor, stored);
+  js.product_editor.loaded_product = stored;
+  js.product_editor.roll_text = "13 6";
+  js.product_editor.edits_pending = js.product_editor.texts_changed = true;
+  js.picked_rooms.ids = {"D1"};
+  js.quote_view = true;
+  JobHost host;
+  host.switch_job_view(js, 2);
+  EXPECT_TRUE(js.work_order_view);
+  EXPECT_FALSE(js.quote_view);
+  EXPECT_TRUE(js.picked_rooms.ids.empty());
+  EXPECT_EQ(js.editor->job.customer->first_name, "Ada");
+  EXPECT_EQ(js.editor->job.layout->products[0].roll, "13'6");
+  EXPECT_FALSE(js.product_editor.edits_pending);
+  EXPECT_FALSE(screen::pending_typing_unsaved(js)) << "no typing is left behind";
 }
 
 TEST(JobHost, SaveStoresTheTypedNotesFirstAndSavesThem) {

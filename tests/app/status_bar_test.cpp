@@ -148,12 +148,37 @@ TEST_F(StatusBarFrame, AClickOnTheAreaCopiesIt) {
   const std::string area = js.editor->plan.total_sf_text + " SF";
   std::optional<ui::Rect> r;
   for (const ui::AccessNode& n : ui.ctx.log) {
-    if (n.label == area && n.role == ui::AccessRole::button) r = n.rect;
+    if (n.label == area && n.role == ui::AccessRole::link) r = n.rect;
   }
-  ASSERT_TRUE(r) << "the area is a button";
+  ASSERT_TRUE(r) << "the area is a copyable value";
   ui.click(*r, [&](ui::FrameContext& ctx) { screen::job_screen_frame(js, ctx, ui.look, parts); });
   EXPECT_EQ(ui.clipboard, area);
   EXPECT_EQ(js.message_text, "Copied " + area);
+}
+
+TEST_F(StatusBarFrame, TheNumbersSwitchMovesHereWhenTheViewRowIsCrowded) {
+  open(plan::editor_fixtures::open_job());
+  frame();
+  frame();
+  EXPECT_FALSE(js.numbers_crowded);
+  EXPECT_FALSE(shows("Running"));
+  EXPECT_FALSE(shows("Fit plan"));
+
+  ui.screen = {0, 0, 820, 920};
+  frame();
+  EXPECT_TRUE(js.numbers_crowded);
+  EXPECT_TRUE(ui.ctx.repaint.now) << "the flip asks for the frame that settles it";
+  frame();
+  EXPECT_TRUE(shows("Running"));
+  EXPECT_TRUE(shows("Wall lengths"));
+  EXPECT_TRUE(shows("Fit plan"));
+
+  // The bar's switch runs the same command as the row's.
+  const ui::AccessNode* walls = ui.ctx.find_node(ui::AccessRole::segment, "Wall lengths");
+  ASSERT_TRUE(walls);
+  ui.click(walls->rect,
+           [&](ui::FrameContext& ctx) { screen::job_screen_frame(js, ctx, ui.look, parts); });
+  EXPECT_EQ(js.numbers_mode, 1);
 }
 
 TEST_F(StatusBarFrame, TheRoomCountIsKeptUntilThePlanChanges) {

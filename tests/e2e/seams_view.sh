@@ -25,12 +25,31 @@ import -window root "$shot"
 
 # Living fills the left half of the plan, which the view fits to the
 # canvas: a point left of the canvas's middle lies inside it.
-xdotool mousemove $((X + (left + right) / 2 - (right - left) * 15 / 100)) $((Y + (top + bottom) / 2))
+# The Seams view's plan stands under the view row and over the roll
+# strip: Living is clicked in its upper part, clear of the message card.
+read -r left top right bottom <<<"$(plan_canvas_rect "$nodes")" \
+  || fail "no plan canvas in the Seams view"
+xdotool mousemove $((X + (left + right) / 2 - (right - left) * 15 / 100)) $((Y + top + (bottom - top) * 35 / 100))
 sleep 0.3
 xdotool click 1
 sleep 0.5
+# Living's carpet section stands in Properties while the Seams view is up.
+for want in 'Carpet direction' 'The carpet runs' 'Pieces'; do
+  for _ in $(seq 50); do
+    grep -qP "\t$want(:| |\t)" "$nodes" && break
+    sleep 0.1
+  done
+  grep -qP "\t$want(:| |\t)" "$nodes" || fail "no '$want' in Living's carpet section"
+done
+import -window root "$shots/seams-room-carpet.png"
 xdotool key l
-sleep 2
+# Once the turned layout is applied, the section says why it runs so.
+for _ in $(seq 100); do
+  grep -q "You flipped it\." "$nodes" && break
+  sleep 0.1
+done
+grep -q "You flipped it\." "$nodes" || fail "no 'You flipped it.' under The carpet runs after L"
+import -window root "$shots/seams-room-flipped.png"
 xdotool key ctrl+s
 sleep 1.5
 
@@ -43,4 +62,4 @@ sys.exit(0 if living and living[0].get("lay") in ("x", "y") else 1)
 PY
 trap - EXIT
 end_with_term "$pid" opengl
-echo "seams view: Living turned and saved; screenshot in $shot"
+echo "seams view: Living's carpet section, turned and saved; screenshots in $shots"

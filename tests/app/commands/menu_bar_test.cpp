@@ -346,23 +346,24 @@ TEST(MenuBar, ViewsToolsAndPicks) {
 
 class ProgressHost : public RecordingHost {
  public:
-  JobProgressNow progress;
+  store::JobProgress progress;
   std::vector<MenuEntry> sheet;
   store::JobProgress marks;
   store::JobProgress job_progress(const JobScreen&) override { return marks; }
-  JobProgressNow job_progress_now(const JobScreen&) override { return progress; }
+  store::JobProgress job_progress_now(const JobScreen&) override { return progress; }
   std::vector<MenuEntry> measure_sheet_menu(const JobScreen&) override { return sheet; }
 };
 
 TEST(MenuBar, NeedsALookAndTheMeasureSheetRows) {
   ProgressHost host;
-  host.progress = {0, 3};
+  host.progress.numbers_off = 3;
   JobScreen screen = open_plan();
   std::vector<Menu> menus = menu_bar(screen, {}, host);
   const MenuEntry* look = find_row(menus, "View", "Show what needs a look");
   EXPECT_FALSE(look->note);
   EXPECT_EQ(look->hint, "Show what stops the plan");
-  host.progress = {2, 0};
+  host.progress = {};
+  host.progress.open_items = 2;
   menus = menu_bar(screen, {}, host);
   EXPECT_EQ(find_row(menus, "View", "Show what needs a look")->hint,
             "Show the first of 2 things that need a look");
@@ -551,10 +552,8 @@ TEST(MenuBar, RowsFollowTheScreen) {
        [](JobScreen& s, ui::FrameContext&, ScreenHost&) { s.picked_rooms.ids = {"Den"}; }, "Draw",
        "Split", "Split | K | 37 5 | Cut the picked room in two with a straight line (K) | - | off"},
       {"one open item",
-       [](JobScreen&, ui::FrameContext&, ScreenHost& h) {
-         h.progress = {1, 0};
-       },
-       "View", "Show what needs a look",
+       [](JobScreen&, ui::FrameContext&, ScreenHost& h) { h.progress.open_items = 1; }, "View",
+       "Show what needs a look",
        "Show what needs a look | - | 25 0 | Show the one thing that needs a look | - | -"},
       {"no room takes joists", [](JobScreen&, ui::FrameContext&, ScreenHost&) {}, "Draw",
        "Joists...",

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/os/temp_folder.hpp"
 #include "app/screen/screen_fixtures.hpp"
@@ -117,6 +118,68 @@ TEST(JobCommands, ARenameBeingTypedIsUnsavedWork) {
   request_leave(js, ctx, LeaveIntent::close_window());
   EXPECT_EQ(js.leave_question, LeaveIntent::close_window()) << "asked first, not closed";
   EXPECT_FALSE(ctx.out.close);
+}
+
+TEST(JobCommands, NotesTypedCountAsUnsavedOnlyWhenTheirLinesDiffer) {
+  JobScreen js;
+  job::Job job;
+  job.case_text = "2026-10-02_lee";
+  job.notes = std::vector<std::string>{"Gate code 4411", "Dog in yard"};
+  js.editor = editor_from_job(job, job::Settings{}).editor;
+  ASSERT_TRUE(js.editor);
+  js.notes_typing = true;
+  js.notes_text = "Gate code 4411\nDog in yard";
+  EXPECT_FALSE(pending_typing_unsaved(js)) << "the same lines";
+  EXPECT_FALSE(job_screen_has_unsaved(js));
+  js.notes_text = "Gate code 4411\nCat in yard";
+  EXPECT_TRUE(pending_typing_unsaved(js)) << "one line differs";
+  js.notes_text = "Gate code 4411";
+  EXPECT_TRUE(pending_typing_unsaved(js)) << "a line fewer";
+  js.notes_typing = false;
+  EXPECT_FALSE(pending_typing_unsaved(js)) << "nothing typed since the last commit";
+
+  ui::FrameContext ctx;
+  js.notes_typing = true;
+  request_leave(js, ctx, LeaveIntent::close_window());
+  EXPECT_EQ(js.leave_question, LeaveIntent::close_window()) << "the question comes first";
+  EXPECT_FALSE(ctx.out.close);
+}
+
+TEST(JobCommands, AProductOrCustomerEditNotAppliedIsUnsaved) {
+  JobScreen js = test::screen_with_a_plan();
+  js.product_editor.edits_pending = true;
+  EXPECT_FALSE(pending_typing_unsaved(js)) << "worked in but nothing typed over";
+  js.product_editor.texts_changed = true;
+  EXPECT_TRUE(pending_typing_unsaved(js));
+  js.product_editor = {};
+  js.customer_form.typing = true;
+  EXPECT_FALSE(pending_typing_unsaved(js)) << "focused, not changed";
+  js.customer_form.changed = true;
+  EXPECT_TRUE(job_screen_has_unsaved(js));
+}
+
+TEST(JobCommands, ClosingTheSettingsCommitsItsTextOnceAndOpeningDropsIt) {
+  JobScreen js = test::screen_with_a_plan();
+  std::vector<PendingSettingText> committed;
+  js.commit_pending_setting = [&](JobScreen& s, const PendingSettingText& pending) {
+    EXPECT_FALSE(s.pending_setting_text) << "taken off the screen first";
+    committed.push_back(pending);
+  };
+  js.settings_panel_open = true;
+  js.pending_setting_text = PendingSettingText{SettingsScope::ShopDefaults, 15, "12"};
+  toggle_job_settings(js);
+  EXPECT_FALSE(js.settings_panel_open);
+  EXPECT_EQ(committed, (std::vector<PendingSettingText>{{SettingsScope::ShopDefaults, 15, "12"}}));
+  commit_pending_setting_text(js);
+  EXPECT_EQ(committed.size(), 1u) << "once";
+
+  js.pending_setting_text = PendingSettingText{SettingsScope::ThisJob, 3, "9"};
+  js.setting_text_note = SettingTextNote{SettingsScope::ThisJob, 3, "a note"};
+  toggle_job_settings(js);
+  EXPECT_TRUE(js.settings_panel_open);
+  EXPECT_FALSE(js.pending_setting_text);
+  EXPECT_FALSE(js.setting_text_note);
+  EXPECT_EQ(committed.size(), 1u) << "opening commits nothing";
 }
 
 TEST(JobCommands, LeavingAsksFirstOnlyOverUnsavedWork) {

@@ -311,6 +311,28 @@ TEST(ApplyFloorAction, EachActionIsOneStepWithItsMessage) {
   }
 }
 
+TEST(ApplyFloorAction, SeveralRoomsAndFlightsAreCountedInTheMessage) {
+  namespace fa = floor_action;
+  JobScreen screen = floor_screen();
+  std::vector<std::string> rooms;
+  for (const plan::PlanGroup& group : screen.editor->plan.groups) {
+    for (const plan::PlanRoom& room : group.rooms) {
+      if (!room.stairs) rooms.push_back(room.id);
+    }
+  }
+  ASSERT_GE(rooms.size(), 3u);
+  ASSERT_FALSE(screen.editor->solved.flights.empty());
+  const std::string flight = screen.editor->solved.flights.front().id;
+  apply_floor_action(screen, fa::SetProduct{0, {rooms[0], rooms[1], rooms[2]}});
+  EXPECT_EQ(screen.message_text, "3 rooms are now on Berber. No other room changed.");
+  apply_floor_action(screen, fa::SetProduct{1, {rooms[0], rooms[1], flight}});
+  EXPECT_EQ(screen.message_text, "2 rooms and 1 flight are now on Oak. No other room changed.");
+  // The choice already in force is still an edit call with its message.
+  apply_floor_action(screen, fa::PatternStart{1, {rooms[0]}});
+  apply_floor_action(screen, fa::PatternStart{1, {rooms[0]}});
+  EXPECT_EQ(screen.message_text, "Pattern: On its own");
+}
+
 TEST(ApplyFloorAction, TheJobChangesAsAsked) {
   namespace fa = floor_action;
   JobScreen screen = floor_screen();

@@ -353,6 +353,85 @@ TEST_F(WasteField, OutOfRangeIsHeldWithItsMessageAndTheFocus) {
   EXPECT_EQ(panel.typing()->message, std::nullopt);
 }
 
+class DegreesField : public ::testing::Test {
+ protected:
+  DegreesField()
+      : panel(ui, degrees_entry_field, "0",
+              [](const std::int16_t& d) { return std::to_string(d); }) {
+    panel.field = id("set-north", std::string_view("/jobs/a.json"), std::string_view("degrees"));
+    panel.frame();
+  }
+  test::UiHarness ui;
+  Panel<std::int16_t> panel;
+};
+
+TEST_F(DegreesField, ADegreeSignIsReadAndAFullTurnComesBackIntoRange) {
+  panel.click_in();
+  panel.retype("20\u00b0");
+  panel.key(Key::enter);
+  ASSERT_EQ(panel.commits, (std::vector<std::int16_t>{20}));
+  panel.click_in();
+  panel.retype("350");
+  EXPECT_EQ(panel.last.echo, "= -10");
+  panel.key(Key::enter);
+  EXPECT_EQ(panel.commits, (std::vector<std::int16_t>{20, -10}));
+  panel.frame();
+  EXPECT_EQ(panel.shows, "-10");
+}
+
+TEST_F(DegreesField, ABadTextIsHeldUntilEscapeOrANewValue) {
+  panel.click_in();
+  panel.retype("abc");
+  panel.key(Key::enter);
+  EXPECT_TRUE(panel.commits.empty());
+  panel.frame();
+  EXPECT_EQ(panel.last.message, "Type whole degrees, like 20 or -15.");
+  EXPECT_EQ(panel.shows, "abc");
+  EXPECT_TRUE(test::vertices_of_color_in(im_color(ui.colors().mark_filled), panel.rect));
+  panel.key(Key::escape);
+  panel.frame();
+  EXPECT_EQ(panel.shows, "0");
+  EXPECT_EQ(panel.typing(), std::nullopt);
+
+  panel.click_in();
+  panel.retype("abc");
+  panel.click_elsewhere();
+  panel.frame();
+  EXPECT_EQ(panel.shows, "abc");
+  panel.value = "45";  // an undo put another north on the job
+  panel.frame();
+  EXPECT_EQ(panel.shows, "45");
+  EXPECT_EQ(panel.last.message, std::nullopt);
+}
+
+class ThicknessField : public ::testing::Test {
+ protected:
+  using Typed = std::optional<units::TypedThickness>;
+  ThicknessField()
+      : panel(ui, thickness_entry_field, "1/2",
+              [](const Typed& t) { return t ? t->text : std::string(); }) {
+    panel.frame();
+  }
+  test::UiHarness ui;
+  Panel<Typed> panel;
+};
+
+TEST_F(ThicknessField, AnEmptiedFieldGivesNoThicknessAndATypedOneKeepsItsText) {
+  panel.click_in();
+  panel.retype("3/4");
+  panel.key(Key::enter);
+  ASSERT_EQ(panel.commits.size(), 1u);
+  ASSERT_TRUE(panel.commits[0]);
+  EXPECT_EQ(panel.commits[0]->text, "3/4");
+  panel.frame();
+  EXPECT_EQ(panel.shows, "3/4") << "shown as typed";
+  panel.click_in();
+  panel.erase();
+  panel.key(Key::enter);
+  ASSERT_EQ(panel.commits.size(), 2u);
+  EXPECT_EQ(panel.commits[1], std::nullopt);
+}
+
 TEST(EntryFieldParsing, InstancesTable) {
   EXPECT_EQ(parse_furniture_name("  ").error(), "Type what it is: Sofa, Piano.");
   EXPECT_EQ(parse_furniture_name(" Sofa ")->value, "Sofa");

@@ -1,0 +1,31 @@
+#include "app/step_view_area.hpp"
+
+#include <algorithm>
+
+#include "app/commands/toolbar.hpp"
+
+namespace plyfold::app {
+
+ui::Rect step_toolbar_rect(const ui::Rect& area) {
+  return {area.left, area.top, area.right, std::min(area.top + step_toolbar_height, area.bottom)};
+}
+
+ui::Rect step_view_inner_rect(const ui::Rect& area, std::int8_t margin) {
+  const float m = static_cast<float>(margin);
+  const float top = step_toolbar_rect(area).bottom + m;
+  const float left = area.left + m;
+  return {left, top, std::max(area.right - m, left), std::max(area.bottom - m, top)};
+}
+
+void step_view_area(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
+                    commands::CommandHost& host, const StepViews& views) {
+  commands::toolbar_next_step(js, ctx, args.look, args.theme, args.theme.colors(args.kind),
+                              step_toolbar_rect(args.rect), host);
+  const screen::PanelDraw& view = js.quote_view ? views.quote : views.work_order;
+  if (!view) return;
+  screen::PanelArgs inner = args;
+  inner.rect = step_view_inner_rect(args.rect, args.margin);
+  view(js, ctx, inner);
+}
+
+}  // namespace plyfold::app
