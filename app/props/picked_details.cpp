@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "app/props/door_section.hpp"
+#include "app/props/flight_sections.hpp"
 #include "app/props/furniture_section.hpp"
 #include "app/props/leftover_wall_panel.hpp"
 #include "app/props/merge_rows.hpp"
+#include "app/props/more_fold.hpp"
 #include "app/props/panel_pick.hpp"
 #include "app/props/panel_requests.hpp"
 #include "app/props/picked_room.hpp"
@@ -164,6 +166,21 @@ void properties_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen
   switch (pick.kind) {
     case PickKind::one_room:
       picked_room_sections(js, ctx, place, pick.rooms.front(), requests);
+      if (js.plan_tool == static_cast<std::uint8_t>(commands::PlanTool::split)) {
+        if (const auto code = host.split_room_panel(js, ctx, args, true)) {
+          requests.room_command = PickedRoomAction{*code, 0};
+        }
+      }
+      more_fold(js, ctx, place, host, pick.rooms.front(), requests);
+      break;
+    case PickKind::one_flight:
+      flight_sections(js, ctx, place, host, pick.rooms.front(), requests);
+      break;
+    case PickKind::measured_flight:
+      if (pick.flight && *pick.flight < js.editor->solved.flights.size()) {
+        picked_flight_sections(js, ctx, place, host, js.editor->solved.flights[*pick.flight],
+                               requests);
+      }
       break;
     case PickKind::several_rooms:
       several_rooms_sections(js, ctx, place, pick.rooms, requests);

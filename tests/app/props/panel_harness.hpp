@@ -30,7 +30,8 @@ class PanelHarness : public ::testing::Test {
     js.theme = ui::test::built_in_theme();
     js.editor = plan::editor_fixtures::open_editor(std::move(job));
   }
-  void draw(ui::FrameContext& ctx) {
+  virtual ~PanelHarness() = default;
+  virtual void draw(ui::FrameContext& ctx) {
     ImGui::SetCursorScreenPos({1000, 40});
     ImGui::BeginChild("side", {320, 860}, false);
     picked_details_area(js, ctx, {ui.look, js.theme, ui::ThemeKind::light, rect, 12, 500}, host);
