@@ -10,6 +10,7 @@
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/ui_id.hpp"
+#include "app/ui/ui_memory.hpp"
 #include "job/details_words_furniture.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/picking.hpp"
@@ -44,9 +45,7 @@ ui::Response menu_button(ui::FrameContext& ctx, const ui::UiLook& look, ui::UiId
 
 const std::array<plan::edit::FurnitureKind, 7> stock_furniture = stock_of_menu_kinds();
 
-ScreenPoint furniture_list_spot(const ui::Rect& canvas, float x, float y) {
-  // The room kept below the list's top for its rows.
-  constexpr float below = 296;
+ScreenPoint furniture_list_spot(const ui::Rect& canvas, float x, float y, float below) {
   const float left = std::clamp(x, canvas.left + 8,
                                 std::max(canvas.left + 8, canvas.right - furniture_list_width - 8));
   const float top =
@@ -124,8 +123,11 @@ void add_furniture_menu(ui::FrameContext& ctx, const ui::UiLook& look, const ui:
 void furniture_list(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
                     const ui::Theme& theme, const ui::ThemeColors& colors) {
   if (!screen.pending_furniture) return;
-  const ScreenPoint at = furniture_list_spot(screen.canvas_rect, screen.pending_furniture->screen_x,
-                                             screen.pending_furniture->screen_y);
+  // The list is kept inside the canvas at the height it was last drawn.
+  const ui::UiId height_id = ui::id("furnish list height");
+  const ScreenPoint at = furniture_list_spot(
+      screen.canvas_rect, screen.pending_furniture->screen_x, screen.pending_furniture->screen_y,
+      ui::stored_number(ctx.memory, height_id).value_or(furniture_list_height));
   ImGui::SetNextWindowPos({at.x, at.y});
   ImGui::SetNextWindowSize({furniture_list_width, 0});
   constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
@@ -135,7 +137,12 @@ void furniture_list(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {8, 8});
   ImGui::Begin("furnish list", nullptr, flags);
   add_furniture_menu(ctx, look, theme, colors, furniture_list_width, answer);
+  const float height = ImGui::GetWindowHeight();
   ImGui::End();
+  if (ui::stored_number(ctx.memory, height_id) != height) {
+    ui::store_number(ctx.memory, height_id, height);
+    ctx.request_repaint();
+  }
   ImGui::PopStyleVar();
   if (answer.kind || answer.close) {
     choose_stock_furniture(screen, answer.kind);

@@ -39,8 +39,11 @@ void add_furniture_menu(ui::FrameContext& ctx, const ui::UiLook& look, const ui:
 
 inline constexpr float furniture_list_width = 210;
 
-// The list's top-left corner for a click at (x, y) on the canvas.
-ScreenPoint furniture_list_spot(const ui::Rect& canvas, float x, float y);
+// The list's top-left corner for a click at (x, y) on the canvas, for a
+// list that high (as last drawn).
+inline constexpr float furniture_list_height = 296;
+ScreenPoint furniture_list_spot(const ui::Rect& canvas, float x, float y,
+                                float height = furniture_list_height);
 
 // The list's answer: a stock piece chosen (an index past the table is
 // none), or closed. The pending placement ends either way; a piece is put
