@@ -11,17 +11,7 @@ set -euo pipefail
 . "$(dirname "$0")/window_lib.sh"
 job_window_args "$@"
 
-fresh
-job="$PLYFOLD_JOBS/$(basename "$fixture")"
-cp "$fixture" "$job"
-nodes=$T/nodes.txt
-
-renderer=opengl
-start_on_jobs_screen
-stop() { kill -TERM "$pid" 2>/dev/null || true; }
-trap stop EXIT
-open_job_from_list
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+open_fixture_from_jobs_screen
 canvas=$(plan_canvas_rect "$nodes") || fail "no plan canvas in the node log"
 read -r cl ct cr cb <<<"$canvas"
 cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}

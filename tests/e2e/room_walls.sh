@@ -11,16 +11,7 @@ set -euo pipefail
 . "$(dirname "$0")/window_lib.sh"
 job_window_args "$@"
 
-fresh
-job="$PLYFOLD_JOBS/$(basename "$fixture")"
-cp "$fixture" "$job"
-nodes=$T/nodes.txt
-
-renderer=opengl
-start_on_jobs_screen
-stop() { kill -TERM "$pid" 2>/dev/null || true; }
-trap stop EXIT
-open_job_from_list
+open_fixture_from_jobs_screen
 pick_den_on_plan
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 grep -qP "^label\tFrom: Drawn by you\t" "$nodes" || fail "Den's Walls don't say Drawn by you"
