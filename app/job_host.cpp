@@ -16,6 +16,7 @@
 #include "app/library/product_commit.hpp"
 #include "app/library/product_editor.hpp"
 #include "app/library/reach_words.hpp"
+#include "app/props/flight_sections.hpp"
 #include "app/props/joists_section.hpp"
 #include "app/props/picked_details.hpp"
 #include "app/screen/carpet_commands.hpp"
@@ -381,6 +382,13 @@ void JobHost::commit_panel_edits(screen::JobScreen& js) {
 void JobHost::picked_properties(screen::JobScreen& js, ui::FrameContext& ctx,
                                 const screen::PanelArgs& args) {
   props::properties_panel(js, ctx, args, *this);
+}
+
+void JobHost::stairs_section(ui::FrameContext& ctx, const screen::PanelArgs& args,
+                             const solve::SolvedFlight& flight,
+                             const job::ResolvedSettings& settings) {
+  props::stairs_properties(ctx, args.look, args.theme, args.theme.colors(args.kind),
+                           ui::id("picked details"), flight, settings, nullptr);
 }
 
 void JobHost::job_product_editor(screen::JobScreen& js, ui::FrameContext& ctx,

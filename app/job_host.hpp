@@ -65,6 +65,9 @@ class JobHost : public commands::CommandHost {
   void commit_panel_edits(screen::JobScreen& js) override;
   void picked_properties(screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) override;
+  void stairs_section(ui::FrameContext& ctx, const screen::PanelArgs& args,
+                      const solve::SolvedFlight& flight,
+                      const job::ResolvedSettings& settings) override;
   void job_product_editor(screen::JobScreen& js, ui::FrameContext& ctx,
                           const screen::PanelArgs& args) override;
   void commit_product_typing(screen::JobScreen& js) override;

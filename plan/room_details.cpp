@@ -72,6 +72,10 @@ job::RoomDetails room_details_of(const job::Job& job, std::string_view room_id) 
   return job::RoomDetails{};
 }
 
+bool has_subfloor_problems(const job::Job& job, std::string_view room_id) {
+  return !room_details_of(job, room_id).subfloor_problems.empty();
+}
+
 void set_room_details(job::Job& job, std::string_view room_id,
                       std::optional<job::RoomDetails> details) {
   if (const auto drawn = job::find_drawn_room(job, room_id)) {

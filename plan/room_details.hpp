@@ -27,6 +27,9 @@ namespace plyfold::plan {
 // job's list holds an entry under the same id.
 job::RoomDetails room_details_of(const job::Job& job, std::string_view room_id);
 
+// Whether the room's details note at least one subfloor problem.
+bool has_subfloor_problems(const job::Job& job, std::string_view room_id);
+
 // Replaces the room's details. A drawn room stores the value as given (an
 // unset value clears it; an empty one is stored as set). A measured room's
 // entry takes the nine fields (all cleared for an unset value) and keeps

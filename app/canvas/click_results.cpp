@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/canvas/handle_painters.hpp"
 #include "base/text.hpp"
 #include "job/lookup_words.hpp"
 #include "plan/box_start.hpp"
@@ -130,13 +131,7 @@ std::vector<ScreenPoint> pill_outline(const ui::Rect& box, float radius) {
 void paint_pill(ShapePainter& painter, const ui::Rect& box, ui::Color fill, ui::Color edge) {
   const float radius = std::clamp(std::round(box.height() / 2), 0.0f, 255.0f);
   const std::vector<ScreenPoint> outline = pill_outline(box, radius);
-  std::vector<MeshVertex> vertices;
-  vertices.reserve(outline.size());
-  for (const ScreenPoint p : outline) vertices.push_back({p, fill});
-  std::vector<std::uint32_t> indices;
-  for (std::uint32_t i = 1; i + 1 < vertices.size(); ++i)
-    indices.insert(indices.end(), {0, i, i + 1});
-  painter.mesh(vertices, indices);
+  fill_convex(painter, outline, fill);
   painter.polyline(outline, true, edge, 1);
 }
 

@@ -34,17 +34,6 @@ ui::Rect segment_box(ScreenPoint a, ScreenPoint b) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-void fill_convex(ShapePainter& painter, std::span<const ScreenPoint> points, ui::Color color) {
-  if (points.size() < 3) return;
-  std::vector<MeshVertex> vertices;
-  vertices.reserve(points.size());
-  for (const ScreenPoint p : points) vertices.push_back({p, color});
-  std::vector<std::uint32_t> indices;
-  for (std::uint32_t i = 1; i + 1 < vertices.size(); ++i)
-    indices.insert(indices.end(), {0, i, i + 1});
-  painter.mesh(vertices, indices);
-}
-
 std::vector<ScreenPoint> circle_points(ScreenPoint centre, float radius) {
   constexpr int steps = 20;
   std::vector<ScreenPoint> points;
@@ -62,26 +51,6 @@ void fill_circle(ShapePainter& painter, ScreenPoint centre, float radius, ui::Co
 std::vector<ScreenPoint> box_points(const ui::Rect& box) {
   return {
       {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
-}
-
-// A box with rounded corners, clockwise from the top-left corner's start.
-std::vector<ScreenPoint> rounded_box(const ui::Rect& box, float radius) {
-  const float r = std::max(0.0f, std::min(radius, std::min(box.width(), box.height()) / 2));
-  if (r <= 0) return box_points(box);
-  constexpr int steps = 4;
-  const ScreenPoint centres[] = {{box.left + r, box.top + r},
-                                 {box.right - r, box.top + r},
-                                 {box.right - r, box.bottom - r},
-                                 {box.left + r, box.bottom - r}};
-  std::vector<ScreenPoint> points;
-  for (int c = 0; c < 4; ++c) {
-    for (int k = 0; k <= steps; ++k) {
-      const float a =
-          pi * (1.0f + 0.5f * static_cast<float>(c) + 0.5f * static_cast<float>(k) / steps);
-      points.push_back({centres[c].x + r * std::cos(a), centres[c].y + r * std::sin(a)});
-    }
-  }
-  return points;
 }
 
 TextLayout label_text(const CanvasPainter& canvas, std::string_view text) {
@@ -176,6 +145,37 @@ void paint_wall_overlay(const CanvasPainter& canvas, std::span<const geom::PlanP
 }
 
 }  // namespace
+
+void fill_convex(ShapePainter& painter, std::span<const ScreenPoint> points, ui::Color color) {
+  if (points.size() < 3) return;
+  std::vector<MeshVertex> vertices;
+  vertices.reserve(points.size());
+  for (const ScreenPoint p : points) vertices.push_back({p, color});
+  std::vector<std::uint32_t> indices;
+  for (std::uint32_t i = 1; i + 1 < vertices.size(); ++i)
+    indices.insert(indices.end(), {0, i, i + 1});
+  painter.mesh(vertices, indices);
+}
+
+// A box with rounded corners, clockwise from the top-left corner's start.
+std::vector<ScreenPoint> rounded_box(const ui::Rect& box, float radius) {
+  const float r = std::max(0.0f, std::min(radius, std::min(box.width(), box.height()) / 2));
+  if (r <= 0) return box_points(box);
+  constexpr int steps = 4;
+  const ScreenPoint centres[] = {{box.left + r, box.top + r},
+                                 {box.right - r, box.top + r},
+                                 {box.right - r, box.bottom - r},
+                                 {box.left + r, box.bottom - r}};
+  std::vector<ScreenPoint> points;
+  for (int c = 0; c < 4; ++c) {
+    for (int k = 0; k <= steps; ++k) {
+      const float a =
+          pi * (1.0f + 0.5f * static_cast<float>(c) + 0.5f * static_cast<float>(k) / steps);
+      points.push_back({centres[c].x + r * std::cos(a), centres[c].y + r * std::sin(a)});
+    }
+  }
+  return points;
+}
 
 bool dimension_box_clear(ScreenPoint a, ScreenPoint b, std::span<const ui::Rect> obstacles) {
   const ui::Rect box = grown_box(segment_box(a, b), 5);

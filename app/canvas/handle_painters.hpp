@@ -22,6 +22,13 @@
 
 namespace plyfold::app::canvas {
 
+// A convex outline filled as a fan of triangles from its first point;
+// fewer than three points fill nothing.
+void fill_convex(ShapePainter& painter, std::span<const ScreenPoint> points, ui::Color color);
+// A box with its corners rounded (the radius held to half the shorter
+// side), clockwise from the top-left corner's start.
+std::vector<ScreenPoint> rounded_box(const ui::Rect& box, float radius);
+
 // Which handle is filled: kind 0 a corner, 1 a wall middle, 2 none.
 struct HandleHighlight {
   std::uint8_t kind = 2;

@@ -91,7 +91,7 @@ void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLoo
     if (screen.by_wall != before) ctx.request_repaint();
   }
 
-  furniture_list(screen, ctx, look);
+  furniture_list(screen, ctx, look, theme, colors);
   {
     empty_plan_card(screen, ctx, look, theme, colors);
     DrawListPainter painter(*ImGui::GetWindowDrawList(), &look.fonts);

@@ -32,7 +32,9 @@
 #include "plan/editor.hpp"
 #include "plan/refusal.hpp"
 #include "plan/walls/by_wall_drawing.hpp"
+#include "solve/solved.hpp"
 #include "units/length.hpp"
+#include "units/thick.hpp"
 
 namespace plyfold::app::commands {
 
@@ -104,6 +106,27 @@ class CommandHost {
   virtual void room_carpet_panel(JobScreen&, ui::FrameContext&, const screen::PanelArgs&) {}
   // The pick's properties, as Properties shows them on the plan.
   virtual void picked_properties(JobScreen&, ui::FrameContext&, const screen::PanelArgs&) {}
+  // Pieces of the picked room's and flight's sections drawn by code above
+  // this library, left out until a host fills them: the Split panel in its
+  // tool or button form (a picked-room command it answers), a flight's
+  // carpet pieces, and its tread thickness row (a change it reports: the
+  // typed thickness, or none to take it away).
+  virtual std::optional<std::uint8_t> split_room_panel(JobScreen&, ui::FrameContext&,
+                                                       const screen::PanelArgs&,
+                                                       bool /*tool_form*/) {
+    return std::nullopt;
+  }
+  virtual void stairs_pieces_section(JobScreen&, ui::FrameContext&, const screen::PanelArgs&,
+                                     std::string_view /*room_id*/) {}
+  virtual std::optional<std::optional<units::TypedThickness>> tread_thickness_row(
+      ui::FrameContext&, const screen::PanelArgs&, std::string_view /*flight*/,
+      const std::optional<units::TypedThickness>& /*now*/, bool /*hard_surface*/) {
+    return std::nullopt;
+  }
+  // A measured flight's stairs section with no job behind it, as the
+  // room's carpet panel shows it.
+  virtual void stairs_section(ui::FrameContext&, const screen::PanelArgs&,
+                              const solve::SolvedFlight&, const job::ResolvedSettings&) {}
   // The job panel's product form and its commit.
   virtual void job_product_editor(JobScreen&, ui::FrameContext&, const screen::PanelArgs&) {}
   virtual void commit_product_typing(JobScreen&) {}

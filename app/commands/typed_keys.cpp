@@ -67,7 +67,13 @@ void drop_keyboard_focus() {
 
 void claim_keyboard() {
   if (ImGui::GetCurrentContext() == nullptr) return;
-  ImGui::ClearActiveID();
+  // A widget held by the primary button keeps it until the release frame
+  // is over: a button pressed is clicked only on its release, and a panel's
+  // buttons must work while the plan has the keys.
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  const bool pressing = g.ActiveId != 0 && g.ActiveIdSource == ImGuiInputSource_Mouse &&
+                        (g.IO.MouseDown[0] || g.IO.MouseReleased[0]);
+  if (!pressing) ImGui::ClearActiveID();
   ImGui::NavMoveRequestCancel();
 }
 

@@ -49,7 +49,9 @@ TypedInput take_typed_input(ui::FrameContext& ctx, bool with_shift);
 bool digit_typed(const ui::FrameContext& ctx);
 // The widget holding keyboard focus loses it.
 void drop_keyboard_focus();
-// As drop_keyboard_focus, and no pending focus move (Tab moves nothing).
+// As drop_keyboard_focus, and no pending focus move (Tab moves nothing);
+// a widget the primary button is pressing (or released this frame) keeps
+// its hold, so that it can still be clicked.
 void claim_keyboard();
 // A digit, ' " space / . or -.
 bool is_length_character(char c);

@@ -1,6 +1,7 @@
 #include "app/props/between_rooms.hpp"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -10,6 +11,8 @@
 #include "app/props/item_texts.hpp"
 #include "app/ui/button.hpp"
 #include "app/ui/imgui_color.hpp"
+#include "app/ui/input_readers.hpp"
+#include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/properties_rows.hpp"
 #include "base/arith.hpp"
 
@@ -18,6 +21,28 @@ namespace {
 
 constexpr std::string_view cannot_merge = "These two rooms can't be made one room as they stand.";
 constexpr std::string_view not_merged_start = "Not merged: ";
+
+// A choice's place in the toolkit's focus, read right after it is drawn.
+struct ChoiceFocus {
+  ImGuiID item = 0;
+  bool focused = false;
+};
+
+ChoiceFocus last_choice_focus() { return {ImGui::GetItemID(), ImGui::IsItemFocused()}; }
+
+// The toolkit's keyboard navigation is off in the panels, so the arrows
+// between the two choices are ours: the focused choice takes all four (the
+// plan never sees them), and any of them moves the focus to the other
+// choice, onto the second only while it can be chosen.
+void move_focus_by_arrows(ui::FrameContext& ctx, const ChoiceFocus& first,
+                          const ChoiceFocus& second, bool second_enabled) {
+  if (!first.focused && !second.focused) return;
+  if (!ui::any_arrow_key(ctx)) return;
+  const ImGuiID to = first.focused ? (second_enabled ? second.item : 0) : first.item;
+  if (to == 0) return;
+  ImGui::SetFocusID(to, ImGui::GetCurrentWindow());
+  ctx.request_repaint();
+}
 
 void gap(const ui::Theme& theme, ui::LengthName name) {
   ImGui::Dummy({0, std::round(theme.length(name) * 32) / 32});
@@ -144,6 +169,8 @@ ui::Response radio_choice_row(ui::FrameContext& ctx, const ui::UiLook& look, con
     clicked = ImGui::InvisibleButton("choice", {width, height});
     if (!enabled) ImGui::EndDisabled();
   }
+  // Space or Enter on the focused choice chooses it, as a click does.
+  if (enabled && ui::panel::activated_from_keys(ctx)) clicked = true;
   ui::Response r = ui::last_item_response(id);
   r.clicked = enabled && clicked;
   r.disabled = !enabled;
@@ -189,11 +216,14 @@ bool door_between_rooms_panel(ui::FrameContext& ctx, const ui::UiLook& look, con
   radio_choice_row(ctx, look, theme, colors, ui::id("door-between", false), true, true,
                    plan::walls::doorway_title(shared),
                    {{"Each seamed and patterned on its own.", colors.muted}});
+  const ChoiceFocus first = last_choice_focus();
   std::vector<ChoiceLine> lines;
   if (auto line = opening_choice_line(record)) lines.push_back({*line, colors.muted});
   const ui::Response opening =
       radio_choice_row(ctx, look, theme, colors, ui::id("door-between", true), false, possible,
                        "Opening: one room", lines);
+  const ChoiceFocus second = last_choice_focus();
+  move_focus_by_arrows(ctx, first, second, possible);
   gap(theme, ui::LengthName::space_1);
   ui::properties_value_row(ctx, look, theme, colors, ui::id("door between"), "Opening depth",
                            plan::walls::job_walls_text(shared));

@@ -9,6 +9,7 @@
 #include "app/props/door_panel.hpp"
 #include "app/props/item_texts.hpp"
 #include "app/props/other_side.hpp"
+#include "app/props/typing_rows.hpp"
 #include "app/ui/button.hpp"
 #include "app/ui/cards.hpp"
 #include "app/ui/field_widgets.hpp"
@@ -26,8 +27,6 @@
 namespace plyfold::app::props {
 namespace {
 
-constexpr std::string_view lock_tail = " is locked: pick the room and press L to unlock it.";
-
 ImFont* style_font(const ui::UiLook& look, const ui::Theme& theme, ui::StyleName style) {
   return look.font(theme.style(style).font);
 }
@@ -37,70 +36,6 @@ ImFont* style_font(const ui::UiLook& look, const ui::Theme& theme, ui::StyleName
 void text_line(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                ui::StyleName style, ui::Color colour, ui::UiId id, std::string_view text) {
   item_label(ctx, look, theme, colour, style, id, text);
-}
-
-void muted_hint(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
-                const ui::ThemeColors& colors, ui::UiId id, std::string_view text) {
-  text_line(ctx, look, theme, ui::StyleName::small, colors.muted, id, text);
-}
-
-// The typing card's look, shared by the open door field and the offers.
-ui::Rect typing_card(const ui::Theme& theme, const ui::ThemeColors& colors,
-                     const ui::CardContents& contents) {
-  return ui::card_frame(theme, colors.accent_soft,
-                        ui::CardEdge{static_cast<float>(colors.stroke_control), colors.accent},
-                        contents);
-}
-
-struct DoorField {
-  std::uint8_t code = 0;
-  std::string_view label;
-  std::string value;
-  bool typeable = false;
-  std::string_view typeable_help;
-  std::string_view fixed_help;
-};
-
-// A click-to-type door value: the typing card while it is the open field,
-// else a value field to click, or a plain row (a locked room's names the
-// way to unlock it).
-void door_field_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
-                    const ui::ThemeColors& colors, ui::UiId area,
-                    const std::optional<screen::TypedDoorValue>& typing, const DoorField& field,
-                    std::optional<std::string_view> locked_room,
-                    std::optional<DoorSectionAction>& slot) {
-  const ui::UiId row = area.with("door value").with(field.label);
-  ImFont* small = style_font(look, theme, ui::StyleName::small);
-  if (typing && typing->what == field.code) {
-    typing_card(theme, colors, [&] {
-      const std::string line = std::string(field.label) + ": " + typing->text + "\u258f" +
-                               ui::length_echo(typing->text, false);
-      text_line(ctx, look, theme, ui::StyleName::mark, colors.ink, row.with("typed"), line);
-      muted_hint(ctx, look, theme, colors, row.with("hint"),
-                 "Type a length (3'0, 3-0, 2'8 1/2), Enter. Esc cancels.");
-    });
-    const ui::Response cancel = ui::text_button(ctx, look, row.with("cancel"), "Cancel");
-    ui::with_hover_help_and_key(ctx, cancel, "Close the field and keep the old value", "Esc",
-                                small);
-    if (cancel.clicked) slot = CloseDoorField{};
-    return;
-  }
-  if (field.typeable && locked_room) {
-    const ui::Response r =
-        ui::properties_value_row(ctx, look, theme, colors, area, field.label, field.value);
-    ui::with_hover_help(ctx, r, std::string(*locked_room) + std::string(lock_tail), small);
-    return;
-  }
-  if (field.typeable) {
-    const ui::Response r =
-        ui::properties_value_field(ctx, look, theme, colors, area, row, field.label, field.value);
-    ui::with_hover_help(ctx, r, field.typeable_help, small);
-    if (r.clicked) slot = OpenDoorField{field.code};
-    return;
-  }
-  const ui::Response r =
-      ui::properties_value_row(ctx, look, theme, colors, area, field.label, field.value);
-  ui::with_hover_help(ctx, r, field.fixed_help, small);
 }
 
 std::string_view kind_word(job::DoorKind kind) {

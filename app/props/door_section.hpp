@@ -13,9 +13,6 @@
 // past the plan's lists (a stale pick for the frame after an undo), or a
 // record that holds no door, draws nothing and hands back nothing.
 //
-// Until Width and From corner can be typed with the keys, a click on them
-// only opens the typing card; the card's Cancel closes it.
-//
 // Interface thread only, inside a window; carpet_edge_choice_text and
 // door_section_heading are pure.
 #include <cstddef>

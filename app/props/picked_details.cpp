@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "app/props/door_section.hpp"
+#include "app/props/flight_sections.hpp"
 #include "app/props/furniture_section.hpp"
 #include "app/props/leftover_wall_panel.hpp"
+#include "app/props/merge_rows.hpp"
+#include "app/props/more_fold.hpp"
 #include "app/props/panel_pick.hpp"
 #include "app/props/panel_requests.hpp"
 #include "app/props/picked_room.hpp"
 #include "app/props/room_floor_rows.hpp"
+#include "app/props/several_rooms.hpp"
 #include "app/props/window_panel.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/properties_rows.hpp"
@@ -152,20 +156,35 @@ void properties_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen
   }
   PanelRequests requests;
   const PanelPlace place{args, panel_area()};
+  // While a merged room's parts are edited its card heads the panel.
+  if (js.editor && js.editor->plan.focus_merge) {
+    edit_parts_card(ctx, args.look, args.theme, args.theme.colors(args.kind), place.area,
+                    *js.editor->plan.focus_merge, requests.done_editing_parts,
+                    requests.pending_unmerge);
+    ImGui::Dummy({0, ui::take_back_step(args.theme.length(ui::LengthName::space_3))});
+  }
   switch (pick.kind) {
     case PickKind::one_room:
       picked_room_sections(js, ctx, place, pick.rooms.front(), requests);
-      break;
-    case PickKind::several_rooms: {
-      // The rest of the several rooms' panel (their summary, list and
-      // Merge) comes with its own section; their floor rows are here.
-      std::vector<std::string> ids;
-      for (const plan::RoomRef at : pick.rooms) {
-        ids.push_back(js.editor->plan.groups[at.group].rooms[at.room].id);
+      if (js.plan_tool == static_cast<std::uint8_t>(commands::PlanTool::split)) {
+        if (const auto code = host.split_room_panel(js, ctx, args, true)) {
+          requests.room_command = PickedRoomAction{*code, 0};
+        }
       }
-      picked_rooms_floor_rows(js, ctx, place, ids, requests);
+      more_fold(js, ctx, place, host, pick.rooms.front(), requests);
       break;
-    }
+    case PickKind::one_flight:
+      flight_sections(js, ctx, place, host, pick.rooms.front(), requests);
+      break;
+    case PickKind::measured_flight:
+      if (pick.flight && *pick.flight < js.editor->solved.flights.size()) {
+        picked_flight_sections(js, ctx, place, host, js.editor->solved.flights[*pick.flight],
+                               requests);
+      }
+      break;
+    case PickKind::several_rooms:
+      several_rooms_sections(js, ctx, place, pick.rooms, requests);
+      break;
     case PickKind::furniture:
       picked_furniture_section(js, ctx, place, pick.furniture->furniture, requests);
       break;

@@ -11,9 +11,11 @@
 
 #include "app/canvas/door_refs.hpp"
 #include "app/props/joists_section.hpp"
+#include "app/props/room_command_rows.hpp"
 #include "app/props/room_floor_rows.hpp"
 #include "app/props/room_notes_panel.hpp"
 #include "app/props/subfloor_panel.hpp"
+#include "app/props/walls_section.hpp"
 #include "app/ui/button.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
@@ -25,6 +27,7 @@
 #include "job/floor_codes.hpp"
 #include "job/lookup.hpp"
 #include "job/old_tile.hpp"
+#include "plan/edit/measured_edits.hpp"
 #include "plan/room_details.hpp"
 #include "plan/room_lookups.hpp"
 
@@ -327,6 +330,13 @@ void picked_room_sections(screen::JobScreen& js, ui::FrameContext& ctx, const Pa
       requests.joists_answer = std::move(*answer);
   }
   room_door_rows(ctx, place, plan, at, requests);
+  const ui::ThemeColors& colors = colors_of(place);
+  const screen::PanelArgs& args = place.args;
+  changed_numbers_section(ctx, args.look, args.theme, colors, place.area,
+                          plan::edit::room_marks(*js.editor, room.id), requests.room_command);
+  const bool locked = room.locked || job::is_locked(job, room.id);
+  walls_section(ctx, args.look, args.theme, colors, place.area,
+                {plan, at, locked, js.room_wall_edit}, requests.room_command);
   room_notes(js, ctx, place, room, requests);
 }
 

@@ -2,9 +2,10 @@
 // The sections of one picked room (not stairs), top to bottom: its name
 // as an editable title, its floor rows (room_floor_rows.hpp), its numbers
 // ("SF", "Perimeter", "Less doors", a row per closet), and "Doors" with
-// one row per door that picks it, then the room's notes
-// (room_notes_panel.hpp). The sections still to come (joists, measured
-// numbers, walls, Split, More) take their places between these.
+// one row per door that picks it, the changed measured numbers, "Walls"
+// or "Merged" (walls_section.hpp), then the room's notes
+// (room_notes_panel.hpp). The Properties panel ends them with the Split
+// panel while its tool is in hand and the "More" fold (more_fold.hpp).
 //
 // The name field keeps what is typed under "room-name" and the room's id
 // only while it has the keyboard focus: on Escape, on leaving and while

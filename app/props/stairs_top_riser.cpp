@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/os/product_name.hpp"
+#include "app/props/typing_rows.hpp"
 #include "app/ui/button.hpp"
 #include "app/ui/cards.hpp"
 #include "app/ui/choice_chips.hpp"
@@ -32,18 +33,6 @@ constexpr std::string_view cut_in_help =
 Response small_label(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                      ui::Color color, ui::UiId id, std::string_view text) {
   return ui::wrapped_text(ctx, look, theme, ui::StyleName::small, color, text, id);
-}
-
-// The riser typed so far, in its card, with the hint under it.
-void riser_typing_card(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
-                       const ui::ThemeColors& colors, ui::UiId id, std::string_view typed) {
-  ui::card_frame(theme, colors.accent_soft,
-                 ui::CardEdge{static_cast<float>(colors.stroke_control), colors.accent}, [&] {
-                   const std::string line = "Riser height: " + std::string(typed) + "\u258F";
-                   small_label(ctx, look, theme, colors.ink, id.with("typed"), line);
-                   small_muted_note(ctx, look, theme, colors,
-                                    "Type inches (10, 7 1/2) or a length, Enter. Esc cancels.");
-                 });
 }
 
 }  // namespace
@@ -141,7 +130,9 @@ StairsPanelAction stairs_top_riser_panel(ui::FrameContext& ctx, const ui::UiLook
     small_muted_note(ctx, look, theme, colors, "Typed by you: not measured.");
   }
   if (riser_typing) {
-    riser_typing_card(ctx, look, theme, colors, id.with("riser card"), *riser_typing);
+    typing_card(theme, colors, [&] {
+      riser_typing_card(ctx, look, theme, colors, id.with("riser card"), *riser_typing);
+    });
     if (ui::with_hover_help_and_key(ctx,
                                     ui::text_button(ctx, look, id.with("riser cancel"), "Cancel"),
                                     "Close the field and keep the old value", "Esc")

@@ -23,7 +23,9 @@ trap stop EXIT
 open_job_from_list
 
 click_rect "$(node_rect button 'Room KS1')"
+scroll_to_node heading 'Built-ins' || fail "Built-ins never scrolled into view"
 click_rect "$(node_rect heading 'Built-ins')"
+scroll_to_node button 'Add built-in' || fail "Add built-in never scrolled into view"
 click_rect "$(node_rect button 'Add built-in')"
 # The notes end below the panel's fold: its list scrolls them up.
 scroll_panel() {

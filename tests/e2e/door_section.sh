@@ -2,7 +2,9 @@
 # A picked door's section of Properties in the real window under Xvfb (run
 # by ctest -L gui inside xvfb-run), with OpenGL: the baker job opened from
 # the Jobs screen, Living picked on the plan and its "Door 1" row clicked
-# shows the door's heading, Width, Kind and Exterior; Exterior ticked shows
+# shows the door's heading, Width, Kind and Exterior; the arrow keys move
+# the focus between the two between-rooms choices only while the second is
+# open; Exterior ticked shows
 # the Threshold rows, "garage" typed into Leads to, a click on the plan's
 # empty paper and Ctrl+S leave Living's opening with an exterior leading to
 # garage in the job file, and the heading reads "Door, to garage".
@@ -50,6 +52,25 @@ node_rect label 'Kind' >/dev/null || fail "no Kind row for the picked door"
 node_rect label 'Between .* and .*' >/dev/null || fail "no between-rooms heading for Living's door"
 sleep 0.5
 import -window root "$shots/door_between.png"
+# Living's rooms can't be made one: the second choice is shut, so the arrow
+# keys on the focused first choice leave the focus there (and are not the
+# plan's).
+focused_choice() {
+  for _ in $(seq 50); do
+    grep -qP "^button\t$1\t[^\t]*\t[dcs]*f" "$nodes" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+grep -qP "^button\tOpening: one room\t[^\t]*\td" "$nodes" || fail "Opening: one room isn't shut for Living's door"
+click_rect "$(node_rect button 'Door: two rooms')" || fail "no Door: two rooms choice"
+focused_choice 'Door: two rooms' || fail "a click on Door: two rooms doesn't focus it"
+xdotool key Down
+sleep 0.3
+xdotool key Right
+sleep 0.3
+focused_choice 'Door: two rooms' || fail "an arrow took the focus off Door: two rooms"
+import -window root "$shots/door_between_focus.png"
 click_rect "$(node_rect check_box 'Exterior')" || fail "no Exterior tick box for the picked door"
 node_rect heading 'Threshold' >/dev/null || fail "no Threshold rows after ticking Exterior"
 

@@ -37,7 +37,7 @@ xdotool mousemove $((X + den_x)) $((Y + den_y))
 sleep 0.3
 xdotool click 1
 sleep 0.5
-click_rect "$(node_rect button 'Sofa')" || fail "no Sofa to choose after a click in Den"
+click_rect "$(node_rect button "Sofa 7'0 x 3'0")" || fail "no Sofa to choose after a click in Den"
 
 node_rect label 'Furniture' >/dev/null || { import -window root "$shots/furniture_fail.png"; fail "no Furniture section for the new piece"; }
 for label in 'Name' 'Width' 'Depth' 'From left wall' 'From top wall'; do

@@ -37,6 +37,7 @@ sleep 0.3
 import -window root "$shots/room_notes_open.png"
 node_rect check_box 'Dishwasher \(built in\)' >/dev/null || fail "no dishwasher tick box"
 
+scroll_to_node button 'Add vent' || fail "Add vent never scrolled into view"
 click_rect "$(node_rect button 'Add vent')"
 node_rect text_field 'Vent size, row 1' >/dev/null || fail "no vent row after Add vent"
 node_rect label 'Size across x long, in inches: 4x10, 4 x 12, 2 1/4 x 12.' >/dev/null \

@@ -132,6 +132,23 @@ point_at_rect() {
   sleep 0.3
 }
 
+# Wheels the side panel under the node of that role and label until the
+# node lies above the panel's foot (150 points over the window's bottom),
+# at most 20 notches; fails when it never does.
+scroll_to_node() {
+  local rect left bottom
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  for _ in $(seq 20); do
+    rect=$(node_rect "$1" "$2") || return 1
+    read -r left _ _ bottom <<<"$rect"
+    [ "${bottom%.*}" -lt $((HEIGHT - 150)) ] && return 0
+    xdotool mousemove $((X + ${left%.*} + 10)) $((Y + HEIGHT / 2))
+    xdotool click 5
+    sleep 0.3
+  done
+  return 1
+}
+
 # Clicks the middle of a rectangle (left top right bottom) of the window
 # $wid.
 click_rect() {
@@ -178,6 +195,22 @@ open_job_from_list() {
 
 # Den lies in the baker job's plan at the lower left: the pointer walks a
 # grid there until a click shows Den's name field in Properties.
+# The fixture copied into a fresh jobs folder, the program started on the
+# Jobs screen with OpenGL and the job opened from its list as a user does;
+# sets job, nodes, pid, wid and the window's X and Y. The program is ended
+# if the script stops early; a script that ends it itself clears the trap.
+open_fixture_from_jobs_screen() {
+  fresh
+  job="$PLYFOLD_JOBS/$(basename "$fixture")"
+  cp "$fixture" "$job"
+  nodes=$T/nodes.txt
+  renderer=opengl
+  start_on_jobs_screen
+  trap 'kill -TERM "$pid" 2>/dev/null || true' EXIT
+  open_job_from_list
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+}
+
 pick_den_on_plan() {
   local canvas cl ct cr cb fx fy
   canvas=$(plan_canvas_rect "$nodes") || fail "no plan canvas in the node log"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ui/ui_harness.hpp"
 #include "plan/editor_fixtures.hpp"
 #include "plan/history.hpp"
 #include "plan/recompute_fixtures.hpp"
@@ -108,6 +109,66 @@ TEST(FurnitureList, TheListStaysEightPointsInsideTheCanvas) {
   EXPECT_EQ(furniture_list_spot(c, 0, 0), (ScreenPoint{108, 58}));
   // A canvas too small for the list keeps its top-left bound.
   EXPECT_EQ(furniture_list_spot({0, 0, 100, 100}, 50, 50), (ScreenPoint{8, 8}));
+}
+
+TEST(AddFurnitureMenu, TheKindsFullWidthWithTheirHoversAndCancel) {
+  ui::test::UiHarness ui;
+  FurnitureMenuAnswer answer;
+  const auto body = [&](ui::FrameContext& ctx) {
+    ImGui::SetNextWindowPos({300, 100});
+    ImGui::SetNextWindowSize({furniture_list_width, 0});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {8, 8});
+    ImGui::Begin("menu", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize);
+    add_furniture_menu(ctx, ui.look, ui.theme(), ui.colors(), furniture_list_width, answer);
+    ImGui::End();
+    ImGui::PopStyleVar();
+  };
+  ui.frame(body);
+  EXPECT_NE(ui.ctx.find_node(ui::AccessRole::label, "Add furniture"), nullptr);
+  const char* labels[] = {"Sofa 7'0 x 3'0",     "Loveseat 5'0 x 3'0", "Queen bed 5'0 x 6'8",
+                          "King bed 6'4 x 6'8", "Table 6'0 x 3'6",    "Dresser 5'0 x 1'8",
+                          "Other 3'0 x 3'0"};
+  for (const char* label : labels) {
+    const ui::AccessNode* n = ui.ctx.find_node(ui::AccessRole::button, label);
+    ASSERT_NE(n, nullptr) << label;
+    EXPECT_FLOAT_EQ(n->rect.width(), 194) << label;
+    EXPECT_GE(n->rect.height(), 28) << label;
+  }
+  const auto hover = [&](const char* label) -> std::string {
+    const ui::Rect r = ui.ctx.find_node(ui::AccessRole::button, label)->rect;
+    ui.move_to((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    for (int i = 0; i < 40; ++i) ui.frame(body);
+    for (const ui::AccessNode& n : ui.ctx.log)
+      if (n.role == ui::AccessRole::tooltip) return n.label;
+    return {};
+  };
+  EXPECT_EQ(hover("Sofa 7'0 x 3'0"), "Put this size in; drag a corner or type to change it");
+  EXPECT_EQ(hover("Other 3'0 x 3'0"), "A piece to name and size yourself: 3'0 x 3'0 to start");
+  EXPECT_EQ(hover("Cancel"), "Put nothing in\u00a0(Esc)");
+  ui.mouse_down[0] = true;
+  ui.frame(body);
+  ui.mouse_down[0] = false;
+  ui.frame(body);
+  EXPECT_TRUE(answer.close);
+  EXPECT_FALSE(answer.kind);
+  answer = {};
+  const ui::Rect other = ui.ctx.find_node(ui::AccessRole::button, "Other 3'0 x 3'0")->rect;
+  ui.click(other, body);
+  EXPECT_EQ(answer.kind, 6u);
+}
+
+TEST(AddFurnitureMenu, OtherPutsInTheGenericPieceThreeFeetSquare) {
+  EXPECT_EQ(stock_furniture[6].name, "Furniture");
+  screen::JobScreen screen = den_pending();
+  choose_stock_furniture(screen, 6);
+  ASSERT_TRUE(screen.picked_furniture);
+  const auto framed =
+      plan::edit::plan_furniture_with_frame(*screen.editor, *screen.picked_furniture);
+  ASSERT_TRUE(framed);
+  EXPECT_EQ(framed->furniture.piece.name, "Furniture");
+  EXPECT_EQ(framed->furniture.box.max_x - framed->furniture.box.min_x, 576);
+  EXPECT_EQ(framed->furniture.box.max_y - framed->furniture.box.min_y, 576);
 }
 
 }  // namespace

@@ -474,5 +474,22 @@ TEST(TypedKeys, ClaimKeyboardKeepsTabFromMovingTheFocus) {
   EXPECT_NE(active, second_id);
 }
 
+// A button is clicked by its release: the keyboard claimed every frame (a
+// wall picked on the plan) must not take the press away from it.
+TEST(TypedKeys, ClaimKeyboardLeavesAPressedButtonItsClick) {
+  ui::test::UiHarness ui;
+  int clicks = 0;
+  const auto frame = [&](ui::FrameContext&) {
+    claim_keyboard();
+    if (ImGui::Button("Next", {80, 24})) ++clicks;
+  };
+  ui.frame(frame);
+  const ImVec2 at = ImGui::GetItemRectMin();
+  ui.click(at.x + 40, at.y + 12, frame);
+  EXPECT_EQ(clicks, 1);
+  ui.frame(frame);
+  EXPECT_EQ(ImGui::GetActiveID(), 0u) << "the hold ends after the release frame";
+}
+
 }  // namespace
 }  // namespace plyfold::app::commands

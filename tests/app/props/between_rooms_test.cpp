@@ -55,13 +55,16 @@ TEST(DoorBetweenRoomsTexts, ARefusalsLine) {
 
 class Choices : public ::testing::Test {
  protected:
+  void body(ui::FrameContext& ctx) {
+    ImGui::SetCursorScreenPos({100, 40});
+    ImGui::BeginChild("side", {320, 600}, false, ImGuiWindowFlags_NoScrollbar);
+    answers.push_back(door_between_rooms_panel(ctx, ui.look, ui.theme(), ui.colors(), record));
+    if (ctx.input.look([](const ui::KeyEvent& e) { return e.key != ui::Key::none; }))
+      keys_left = true;
+    ImGui::EndChild();
+  }
   void frame() {
-    ui.frame([&](ui::FrameContext& ctx) {
-      ImGui::SetCursorScreenPos({100, 40});
-      ImGui::BeginChild("side", {320, 600}, false, ImGuiWindowFlags_NoScrollbar);
-      answers.push_back(door_between_rooms_panel(ctx, ui.look, ui.theme(), ui.colors(), record));
-      ImGui::EndChild();
-    });
+    ui.frame([&](ui::FrameContext& ctx) { body(ctx); });
   }
   // Whether any frame of the click answered true.
   bool click(std::string_view title) {
@@ -82,7 +85,51 @@ class Choices : public ::testing::Test {
   ui::test::UiHarness ui;
   DoorBetweenRooms record = record_of(MergePossible{"260.00 SF", 1});
   std::vector<bool> answers;
+  bool keys_left = false;  // a press the panel did not take
+  void press(ui::Key key) {
+    keys_left = false;
+    ui.key(key, ui::no_mods, [&](ui::FrameContext& ctx) { body(ctx); });
+    frame();
+  }
+  bool focused(std::string_view title) {
+    const ui::AccessNode* n = ui.ctx.find_node(AccessRole::button, title);
+    return n && n->state.focused;
+  }
 };
+
+TEST_F(Choices, TheArrowsMoveTheFocusBetweenTheChoices) {
+  click("Door: two rooms");
+  frame();
+  ASSERT_TRUE(focused("Door: two rooms"));
+  for (const ui::Key key : {ui::Key::down, ui::Key::up, ui::Key::right, ui::Key::left}) {
+    const bool on_first = focused("Door: two rooms");
+    press(key);
+    EXPECT_FALSE(keys_left) << "the focused choice takes the arrows";
+    EXPECT_EQ(focused("Door: two rooms"), !on_first);
+    EXPECT_EQ(focused("Opening: one room"), on_first);
+  }
+
+  // Enter on the focused second choice chooses it; Tab is left alone.
+  press(ui::Key::down);
+  ASSERT_TRUE(focused("Opening: one room"));
+  answers.clear();
+  press(ui::Key::enter);
+  EXPECT_EQ(std::count(answers.begin(), answers.end(), true), 1);
+  press(ui::Key::tab);
+  EXPECT_TRUE(keys_left);
+
+  // With the second choice shut, the arrows keep the focus on the first.
+  record = record_of(MergeRefused{});
+  click("Door: two rooms");
+  press(ui::Key::down);
+  press(ui::Key::right);
+  EXPECT_TRUE(focused("Door: two rooms"));
+  EXPECT_FALSE(focused("Opening: one room"));
+  EXPECT_FALSE(keys_left);
+  answers.clear();
+  press(ui::Key::space);
+  EXPECT_EQ(std::count(answers.begin(), answers.end(), true), 0);
+}
 
 TEST_F(Choices, OnlyTheOpenSecondChoiceAnswers) {
   frame();
