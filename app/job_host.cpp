@@ -19,6 +19,7 @@
 #include "app/props/flight_sections.hpp"
 #include "app/props/joists_section.hpp"
 #include "app/props/picked_details.hpp"
+#include "app/props/tread_thickness.hpp"
 #include "app/screen/carpet_commands.hpp"
 #include "app/screen/carpet_layout.hpp"
 #include "app/screen/job_commands.hpp"
@@ -31,6 +32,7 @@
 #include "app/views/quote_side.hpp"
 #include "app/views/room_carpet_panel.hpp"
 #include "app/views/sheet_panel.hpp"
+#include "app/views/stairs_section.hpp"
 #include "app/views/step_marks.hpp"
 #include "app/views/work_order_run.hpp"
 #include "plan/edit/cut_out.hpp"
@@ -389,6 +391,22 @@ void JobHost::stairs_section(ui::FrameContext& ctx, const screen::PanelArgs& arg
                              const job::ResolvedSettings& settings) {
   props::stairs_properties(ctx, args.look, args.theme, args.theme.colors(args.kind),
                            ui::id("picked details"), flight, settings, nullptr);
+}
+
+void JobHost::stairs_pieces_section(screen::JobScreen& js, ui::FrameContext& ctx,
+                                    const screen::PanelArgs& args, std::string_view room_id) {
+  views::stairs_pieces_section(js, ctx, args.look, args.theme, args.theme.colors(args.kind),
+                               room_id);
+}
+
+std::optional<std::optional<units::TypedThickness>> JobHost::tread_thickness_row(
+    ui::FrameContext& ctx, const screen::PanelArgs& args, std::string_view flight,
+    const std::optional<units::TypedThickness>& now, bool hard_surface) {
+  const auto commit =
+      props::tread_thickness_row(ctx, args.look, args.theme, args.theme.colors(args.kind),
+                                 ui::id("tread thickness").with(flight), flight, now, hard_surface);
+  if (!commit) return std::nullopt;
+  return commit->thickness;
 }
 
 void JobHost::job_product_editor(screen::JobScreen& js, ui::FrameContext& ctx,

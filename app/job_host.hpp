@@ -68,6 +68,11 @@ class JobHost : public commands::CommandHost {
   void stairs_section(ui::FrameContext& ctx, const screen::PanelArgs& args,
                       const solve::SolvedFlight& flight,
                       const job::ResolvedSettings& settings) override;
+  void stairs_pieces_section(screen::JobScreen& js, ui::FrameContext& ctx,
+                             const screen::PanelArgs& args, std::string_view room_id) override;
+  std::optional<std::optional<units::TypedThickness>> tread_thickness_row(
+      ui::FrameContext& ctx, const screen::PanelArgs& args, std::string_view flight,
+      const std::optional<units::TypedThickness>& now, bool hard_surface) override;
   void job_product_editor(screen::JobScreen& js, ui::FrameContext& ctx,
                           const screen::PanelArgs& args) override;
   void commit_product_typing(screen::JobScreen& js) override;
