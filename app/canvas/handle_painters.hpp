@@ -63,6 +63,14 @@ ui::Rect label_box(const CanvasPainter& canvas, ScreenPoint top_left, std::strin
 // top or left edge.
 ui::Rect pointer_label(const CanvasPainter& canvas, ScreenPoint pointer, std::string_view text);
 
+// The small shapes the overlays share: a convex polygon filled as a fan,
+// a filled circle (20 sides), a box's corners clockwise from its top
+// left, and a box with rounded corners.
+void fill_convex_shape(ShapePainter& painter, std::span<const ScreenPoint> points, ui::Color color);
+void fill_disc(ShapePainter& painter, ScreenPoint centre, float radius, ui::Color color);
+std::vector<ScreenPoint> box_corner_points(const ui::Rect& box);
+std::vector<ScreenPoint> rounded_box_points(const ui::Rect& box, float radius);
+
 // A ring with two arrows along the unit directions: state 0 plain, 2 faint
 // (35 %, no centre dot), 3 at 70 %, any other bold.
 void move_handle(const CanvasPainter& canvas, ScreenPoint centre, ScreenPoint first,

@@ -9,6 +9,7 @@
 #include "app/canvas/canvas_clicks.hpp"
 #include "app/canvas/canvas_drags.hpp"
 #include "app/canvas/canvas_hints.hpp"
+#include "app/canvas/canvas_overlays.hpp"
 #include "app/canvas/drag_previews.hpp"
 #include "app/canvas/handle_painters.hpp"
 #include "app/canvas/measure_points.hpp"
@@ -85,85 +86,11 @@ std::optional<screen::SplitRoom> split_at_pointer(const screen::JobScreen& scree
       !screen.split->first || !in.pointer) {
     return std::nullopt;
   }
-  const plan::Plan& plan = screen.editor->plan;
-  const std::optional<plan::RoomRef> ref = plan::snap::room_ref_by_id(plan, screen.split->room_id);
-  if (!ref) return std::nullopt;
   const geom::PlanPoint at = pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y});
-  const plan::snap::PointSnap snap = plan::snap::snap_to_room_edges(
-      plan, *ref, at.x, at.y, screen.split->first, near.edge_snap, in.alt);
-  if (snap.kind != plan::snap::SnapKind::corner && snap.kind != plan::snap::SnapKind::wall) {
-    return std::nullopt;
-  }
-  return screen::SplitRoom{screen.split->room_id, *screen.split->first, snap.point};
-}
-
-// The one picked room's corner and wall handles, right after the plan:
-// not for a locked or merged room, nor while its move is pending. A
-// measured room's in the muted colour unless the wall entry names it; a
-// drawn room's, or the named one's, in the accent with the entry's wall and
-// typed text, the hovered handle filled. Each handle is logged for the
-// screen reader and the window scripts.
-void paint_picked_room_handles(screen::JobScreen& screen, ui::FrameContext& ctx,
-                               const CanvasPainter& canvas, bool moving) {
-  const plan::PlanEditor& editor = *screen.editor;
-  if (moving || (screen.hidden_layers & layer_rooms) != 0) return;
-  const std::optional<plan::RoomRef> ref =
-      plan::walls::single_picked_room(screen.picked_rooms, editor.plan);
-  if (!ref) return;
-  const plan::PlanRoom& room = editor.plan.groups[ref->group].rooms[ref->room];
-  if (room.locked || plan::room_kind(room) == plan::RoomKind::merged) return;
-  const screen::RoomWallEdit& entry = screen.room_wall_edit;
-  const bool named =
-      entry.room_id == room.id && entry.state.kind == screen::WallEditState::Kind::Wall;
-  const bool drawn = plan::room_kind(room) == plan::RoomKind::drawn;
-  std::vector<geom::PlanPoint> outline = room.outline;
-  std::optional<WallBeingSet> wall;
-  HandleHighlight lit;
-  if (drawn || named) {
-    if (auto corners = plan::edit::room_corners_for_edit(editor, room.id)) {
-      outline.assign(corners->begin(), corners->end());
-    } else {
-      outline.clear();
-    }
-    if (screen.canvas_drag) {
-      if (const auto* w = std::get_if<screen::RoomWallDrag>(&*screen.canvas_drag); w && w->moved)
-        outline = w->moved->outline;
-      if (const auto* c = std::get_if<screen::RoomCornerDrag>(&*screen.canvas_drag);
-          c && !c->moved.empty())
-        outline = c->moved;
-    }
-    if (named) wall = WallBeingSet{entry.state.wall, entry.typed, entry.keep_start};
-    const std::optional<screen::CanvasHit>& hit = screen.hovered_hit;
-    if (drawn && hit && (hit->kind == 4 || hit->kind == 5) && hit->index[1] == ref->group &&
-        hit->index[2] == ref->room) {
-      lit = {static_cast<std::uint8_t>(hit->kind == 4 ? 0 : 1),
-             static_cast<std::size_t>(hit->index[0])};
-    }
-  }
-  const ui::Color colour = drawn || named ? canvas.colors.accent : canvas.colors.muted;
-  // The length label and its arrow keep clear of the words already on
-  // the plan.
-  std::vector<ui::Rect> obstacles;
-  if (wall) obstacles = item_boxes(canvas, canvas_caches(screen).painted.items);
-  paint_outline_handles(canvas, outline, wall, colour, lit, obstacles);
-  // A corner on the move says its angle.
-  if (screen.canvas_drag) {
-    if (const auto* c = std::get_if<screen::RoomCornerDrag>(&*screen.canvas_drag);
-        c && (drawn || named) && !c->moved.empty())
-      corner_angle_label(canvas, c->moved, c->corner);
-  }
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    const ScreenPoint c = plan_to_screen(canvas, outline[i]);
-    const geom::PlanPoint a = outline[i], b = outline[(i + 1) % outline.size()];
-    const ScreenPoint m =
-        plan_to_screen(canvas, {static_cast<std::int64_t>((base::i128(a.x) + b.x) / 2),
-                                static_cast<std::int64_t>((base::i128(a.y) + b.y) / 2)});
-    const std::string n = std::to_string(i + 1);
-    ctx.log_node(ui::UiId{}.with("plan canvas").with("corner").with(n), ui::AccessRole::button,
-                 room.name + " corner " + n, {c.x - 5, c.y - 5, c.x + 5, c.y + 5});
-    ctx.log_node(ui::UiId{}.with("plan canvas").with("wall").with(n), ui::AccessRole::button,
-                 room.name + " wall " + n, {m.x - 4.5f, m.y - 4.5f, m.x + 4.5f, m.y + 4.5f});
-  }
+  const std::optional<SplitCutPreview> cut =
+      split_cut_preview(screen.editor->plan, *screen.split, at, near.edge_snap, in.alt);
+  if (!cut) return std::nullopt;
+  return screen::SplitRoom{screen.split->room_id, *screen.split->first, cut->snapped};
 }
 
 }  // namespace
@@ -361,7 +288,20 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
         .kept = KeptCanvas{ctx.kept_layers, &input.look->fonts, ImGui::GetWindowDrawList()},
     };
     screen.labels_left_out = paint_plan_on_canvas(canvas_painter, canvas_caches(screen), paint);
-    paint_picked_room_handles(screen, ctx, canvas_painter, move != nullptr || !moving.empty());
+    // Over the plan: what belongs to the gesture rather than to the plan.
+    std::optional<geom::PlanPoint> overlay_pointer;
+    if (over)
+      overlay_pointer = pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y});
+    const OverlayFrame overlays{
+        .plan = preview.plan() ? *preview.plan() : screen.editor->plan,
+        .pointer = overlay_pointer,
+        .edge_snap = near.edge_snap,
+        .alt = in.alt,
+        .carpet_layout = input.carpet != nullptr,
+        .moving = move != nullptr || !moving.empty(),
+        .subfloor_tags = input.subfloor_tags,
+    };
+    paint_canvas_overlays(screen, ctx, canvas_painter, overlays);
     // The start points' names are logged for the screen reader and the
     // window scripts, each with its box on the screen.
     for (const plan::draw::PlanDrawItem& item : canvas_caches(screen).painted.items) {

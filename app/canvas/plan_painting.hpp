@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/canvas/canvas_painter.hpp"
+#include "app/canvas/doorway_labels.hpp"
 #include "app/canvas/draw_filters.hpp"
 #include "app/canvas/kept_painting.hpp"
 #include "app/canvas/layers.hpp"
@@ -127,6 +128,7 @@ struct CanvasCaches {
   canvas::PaintedListCache painted;
   canvas::GridMeshCache grid;
   canvas::KeptPlanCache kept;
+  canvas::HeightsLabelMemo heights;
 };
 
 }  // namespace plyfold::app::screen
