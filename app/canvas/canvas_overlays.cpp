@@ -211,14 +211,18 @@ void paint_leftover_wall(const CanvasPainter& canvas, const plan::walls::Leftove
                       width);
 }
 
-// 1: a padlock in every locked room.
-void paint_lock_badges(const CanvasPainter& canvas, const plan::Plan& plan,
+// 1: a padlock in every locked room, logged for the screen reader and
+// the window scripts.
+void paint_lock_badges(ui::FrameContext& ctx, const CanvasPainter& canvas, const plan::Plan& plan,
                        OccupiedBoxes& occupied) {
   for (const plan::PlanGroup& group : plan.groups) {
     for (const plan::PlanRoom& room : group.rooms) {
       if (!room.locked) continue;
       const std::vector<ScreenPoint> outline = ring_on_screen(canvas, room.outline);
-      paint_lock_badge(canvas, lock_badge_spot(outline, occupied.boxes()));
+      const ScreenPoint at = lock_badge_spot(outline, occupied.boxes());
+      paint_lock_badge(canvas, at);
+      ctx.log_node(ui::UiId{}.with("plan canvas").with("lock").with(room.id), ui::AccessRole::image,
+                   room.name + " is locked", {at.x, at.y, at.x + badge_width, at.y + badge_height});
     }
   }
 }
@@ -237,9 +241,9 @@ void add_handle_boxes(const CanvasPainter& canvas, const plan::Plan& plan, plan:
 }
 
 // 3: the Heights labels, their leaders and their boxes.
-void paint_heights_labels(screen::JobScreen& screen, const CanvasPainter& canvas,
-                          const OverlayFrame& frame, OccupiedBoxes& occupied,
-                          std::span<const ui::Rect> tags) {
+void paint_heights_labels(screen::JobScreen& screen, ui::FrameContext& ctx,
+                          const CanvasPainter& canvas, const OverlayFrame& frame,
+                          OccupiedBoxes& occupied, std::span<const ui::Rect> tags) {
   const plan::PlanEditor& editor = *screen.editor;
   std::vector<ui::Rect>& boxes = occupied.boxes();
   boxes.insert(boxes.end(), tags.begin(), tags.end());
@@ -285,6 +289,13 @@ void paint_heights_labels(screen::JobScreen& screen, const CanvasPainter& canvas
     layout.sections.push_back(TextSection{label.text, style.font.family, style.font.size,
                                           style.letter_spacing, canvas.colors.ink, 0});
     canvas.painter.text(PaintedText{layout, {label.box.left + 5, label.box.top + 2}});
+    ctx.log_node(ui::UiId{}
+                     .with("plan canvas")
+                     .with("height")
+                     .with(label.doorway.room_id)
+                     .with(label.doorway.opening_id)
+                     .with(std::to_string(label.doorway.number)),
+                 ui::AccessRole::label, label.text, label.box);
   }
 }
 
@@ -474,13 +485,13 @@ void paint_canvas_overlays(screen::JobScreen& screen, ui::FrameContext& ctx,
   const plan::Plan& plan = frame.plan;
   OccupiedBoxes occupied(
       [&] { return occupied_label_boxes(canvas, canvas_caches(screen).painted.items); });
-  paint_lock_badges(canvas, plan, occupied);
+  paint_lock_badges(ctx, canvas, plan, occupied);
   // 2: the subfloor tags, only over the plan without a carpet layout.
   std::vector<ui::Rect> tags;
   if ((screen.hidden_layers & layer_subfloor) == 0 && !frame.carpet_layout && frame.subfloor_tags)
     tags = frame.subfloor_tags(canvas, plan, screen.editor->job, occupied.boxes());
   if ((screen.hidden_layers & layer_heights) == 0)
-    paint_heights_labels(screen, canvas, frame, occupied, tags);
+    paint_heights_labels(screen, ctx, canvas, frame, occupied, tags);
   paint_item_highlights(screen, canvas, plan);
   paint_rubber_bands(screen, canvas);
   paint_split_preview(screen, canvas, frame);

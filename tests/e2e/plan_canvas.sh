@@ -7,8 +7,12 @@
 # logged as "Den wall 1" opens its length, 14' typed shows the wall thick
 # with its arrow and the label "14'|" with its echo (the screenshot taken
 # before Enter), and Enter and Ctrl+S save Den's first wall as 14'0.
-# Last, the pointer resting on the start point's name "Start A" shows
+# Then the pointer resting on the start point's name "Start A" shows
 # where the section's numbers count from.
+# Last, a copy of the job with Kitchen locked and Living's doorway noted on
+# its far side, opened from the Jobs screen: Heights ticked in Contents
+# shows the padlock in Kitchen and the doorway's level label on the plan,
+# and TERM leaves the file as it was.
 #   plan_canvas.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh
@@ -96,4 +100,35 @@ import -window root "$shots/plan-start-label.png"
 echo "start label: the hint shows over 'Start A'"
 end_with_term "$pid" handles
 echo "handles: Den's wall 1 set to 14'0; screenshot in $shot"
+
+fresh
+job="$PLYFOLD_JOBS/$(basename "$fixture")"
+python3 - "$fixture" "$job" <<'PY'
+import json, sys
+job = json.load(open(sys.argv[1]))
+rooms = {r["name"]: r for s in job["sections"] for r in s["rooms"]}
+job["locked"] = [rooms["Kitchen"]["id"]]
+living = rooms["Living"]
+living["openings"][0]["to"] = "HALL"
+living["openings"][0]["heights"] = {"other_side": {"words": "Hall", "thickness": "1/2"}}
+json.dump(job, open(sys.argv[2], "w"), indent=2, ensure_ascii=False)
+PY
+cp "$job" "$T/before.json"
+nodes=$T/nodes.txt
+renderer=opengl
+start_on_jobs_screen
+open_job_from_list
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+node_rect image "KS1 is locked" >/dev/null || fail "heights: no padlock logged in Kitchen"
+node_gone label "NOT MEASURED" || fail "heights: a level label shows with Heights unticked"
+click_rect "$(node_rect check_box Heights)" || fail "heights: no Heights row in Contents"
+label=$(node_rect label "NOT MEASURED") || fail "heights: no level label once Heights is ticked"
+# The pointer off the plan, so no hint covers it.
+xdotool mousemove "$X" "$Y"
+sleep 0.6
+shot="$shots/plan-heights.png"
+import -window root "$shot"
+end_with_term "$pid" heights
+cmp -s "$T/before.json" "$job" || fail "heights: the job file changed"
+echo "heights: padlock in Kitchen, the label at $label; screenshot in $shot"
 echo "plan canvas: all good"
