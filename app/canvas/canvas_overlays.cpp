@@ -133,7 +133,7 @@ std::optional<SplitCutPreview> split_cut_preview(const plan::Plan& plan,
   if (snap.kind != plan::snap::SnapKind::corner && snap.kind != plan::snap::SnapKind::wall) {
     return std::nullopt;
   }
-  return SplitCutPreview{snap.point, split.first};
+  return SplitCutPreview{snap.point, split.first, snap};
 }
 
 std::string split_cut_length_text(const SplitCutPreview& cut) {
@@ -479,9 +479,10 @@ void paint_picked_room_handles(screen::JobScreen& screen, ui::FrameContext& ctx,
 
 }  // namespace
 
-void paint_canvas_overlays(screen::JobScreen& screen, ui::FrameContext& ctx,
-                           const CanvasPainter& canvas, const OverlayFrame& frame) {
-  if (!screen.editor) return;
+std::vector<ui::Rect> paint_canvas_overlays(screen::JobScreen& screen, ui::FrameContext& ctx,
+                                            const CanvasPainter& canvas,
+                                            const OverlayFrame& frame) {
+  if (!screen.editor) return {};
   const plan::Plan& plan = frame.plan;
   OccupiedBoxes occupied(
       [&] { return occupied_label_boxes(canvas, canvas_caches(screen).painted.items); });
@@ -497,6 +498,7 @@ void paint_canvas_overlays(screen::JobScreen& screen, ui::FrameContext& ctx,
   paint_split_preview(screen, canvas, frame);
   paint_focus_merge(canvas, plan);
   paint_picked_room_handles(screen, ctx, canvas, frame.moving, occupied);
+  return std::move(occupied.boxes());
 }
 
 }  // namespace plyfold::app::canvas

@@ -23,6 +23,7 @@
 #include "geom/point.hpp"
 #include "job/job.hpp"
 #include "plan/plan.hpp"
+#include "plan/snap/snapping.hpp"
 #include "plan/walls/leftover_walls.hpp"
 
 namespace plyfold::app::canvas {
@@ -71,6 +72,7 @@ std::pair<geom::PlanPoint, geom::PlanPoint> straightened_leftover_wall(
 struct SplitCutPreview {
   geom::PlanPoint snapped;
   std::optional<geom::PlanPoint> first;
+  plan::snap::PointSnap snap;  // what the pointer snapped to, and why
   friend bool operator==(const SplitCutPreview&, const SplitCutPreview&) = default;
 };
 std::optional<SplitCutPreview> split_cut_preview(const plan::Plan& plan,
@@ -92,7 +94,9 @@ struct OverlayFrame {
   SubfloorTagsPainter subfloor_tags;
 };
 
-void paint_canvas_overlays(screen::JobScreen& screen, ui::FrameContext& ctx,
-                           const CanvasPainter& canvas, const OverlayFrame& frame);
+// Gives the frame's occupied boxes as the overlays left them, for what is
+// painted after them.
+std::vector<ui::Rect> paint_canvas_overlays(screen::JobScreen& screen, ui::FrameContext& ctx,
+                                            const CanvasPainter& canvas, const OverlayFrame& frame);
 
 }  // namespace plyfold::app::canvas

@@ -42,11 +42,6 @@ TextLayout label_text(const CanvasPainter& canvas, std::string_view text) {
   return layout;
 }
 
-ScreenPoint label_size(const CanvasPainter& canvas, std::string_view text) {
-  const TextExtent e = canvas.painter.measure(label_text(canvas, text));
-  return {e.width + 12, e.height + 6};
-}
-
 // The winding sum of a ring: below zero for one listed the other way.
 template <typename P>
 double winding_sum(std::span<const P> ring) {
@@ -112,7 +107,7 @@ void paint_wall_overlay(const CanvasPainter& canvas, std::span<const geom::PlanP
   canvas.painter.line(y, plus(y, times(turned(w, -0.5f), 9)), accent, 2.4f);
 
   const std::string text = wall_label_text(outline[first], outline[second], wall);
-  const ScreenPoint size = label_size(canvas, text);
+  const ScreenPoint size = label_box_size(canvas, text);
   const ui::Rect area = grown_box(canvas.rect, -4);
   std::optional<ScreenPoint> at = label_spot_search(obstacles, 4, j, k, n, size, area);
   if (!at) {
@@ -236,6 +231,11 @@ void corner_angle_label(const CanvasPainter& canvas, std::span<const geom::PlanP
   label_box(canvas, plus(plan_to_screen(canvas, outline[corner]), {12, 8}), text);
 }
 
+ScreenPoint label_box_size(const CanvasPainter& canvas, std::string_view text) {
+  const TextExtent e = canvas.painter.measure(label_text(canvas, text));
+  return {e.width + 12, e.height + 6};
+}
+
 ui::Rect label_box(const CanvasPainter& canvas, ScreenPoint top_left, std::string_view text) {
   const TextLayout layout = label_text(canvas, text);
   const TextExtent e = canvas.painter.measure(layout);
@@ -250,7 +250,7 @@ ui::Rect label_box(const CanvasPainter& canvas, ScreenPoint top_left, std::strin
 }
 
 ui::Rect pointer_label(const CanvasPainter& canvas, ScreenPoint pointer, std::string_view text) {
-  const ScreenPoint s = label_size(canvas, text);
+  const ScreenPoint s = label_box_size(canvas, text);
   ScreenPoint at{pointer.x + 16, pointer.y + 16};
   if (at.x + s.x > canvas.rect.right - 8) at.x = pointer.x - 16 - s.x;
   if (at.y + s.y > canvas.rect.bottom - 8) at.y = pointer.y - 16 - s.y;

@@ -57,6 +57,8 @@ void corner_angle_label(const CanvasPainter& canvas, std::span<const geom::PlanP
 // The text in the canvas label font on a panel box 12 wider and 6 taller,
 // outlined in the accent; the box it painted.
 ui::Rect label_box(const CanvasPainter& canvas, ScreenPoint top_left, std::string_view text);
+// The size of the box label_box would paint for the text.
+ScreenPoint label_box_size(const CanvasPainter& canvas, std::string_view text);
 
 // A label box to the pointer's lower right, flipped to its left or above
 // it near the canvas's right or bottom edge, never within 8 points of the

@@ -10,6 +10,7 @@
 #include "app/canvas/canvas_drags.hpp"
 #include "app/canvas/canvas_hints.hpp"
 #include "app/canvas/canvas_overlays.hpp"
+#include "app/canvas/drag_feedback.hpp"
 #include "app/canvas/drag_previews.hpp"
 #include "app/canvas/handle_painters.hpp"
 #include "app/canvas/measure_points.hpp"
@@ -301,7 +302,26 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
         .moving = move != nullptr || !moving.empty(),
         .subfloor_tags = input.subfloor_tags,
     };
-    paint_canvas_overlays(screen, ctx, canvas_painter, overlays);
+    const std::vector<ui::Rect> occupied =
+        paint_canvas_overlays(screen, ctx, canvas_painter, overlays);
+    // What is being typed or dragged, late in the frame.
+    const DragFeedbackFrame feedback{
+        .plan = overlays.plan,
+        .occupied = occupied,
+        .pointer =
+            in.pointer ? std::optional(ScreenPoint{in.pointer->x, in.pointer->y}) : std::nullopt,
+        .over = over,
+        .alt = in.alt,
+        .edge_snap = near.edge_snap,
+        .reserved = input.floating_box,
+    };
+    paint_drag_feedback(screen, canvas_painter, feedback);
+    // The Measure tool's plate, for the screen reader and the window
+    // scripts.
+    if (screen.measure_plate) {
+      ctx.log_node(ui::UiId{}.with("plan canvas").with("measured"), ui::AccessRole::label,
+                   screen.measure_plate->text, screen.measure_plate->box);
+    }
     // The start points' names are logged for the screen reader and the
     // window scripts, each with its box on the screen.
     for (const plan::draw::PlanDrawItem& item : canvas_caches(screen).painted.items) {

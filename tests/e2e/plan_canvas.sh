@@ -11,8 +11,10 @@
 # where the section's numbers count from.
 # Last, a copy of the job with Kitchen locked and Living's doorway noted on
 # its far side, opened from the Jobs screen: Heights ticked in Contents
-# shows the padlock in Kitchen and the doorway's level label on the plan,
-# and TERM leaves the file as it was.
+# shows the padlock in Kitchen and the doorway's level label on the plan;
+# then M for the Measure tool and two clicks 120 points apart on the plan
+# show both dots, the line with its end ticks and its length plate; TERM
+# leaves the file as it was.
 #   plan_canvas.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh
@@ -128,7 +130,28 @@ xdotool mousemove "$X" "$Y"
 sleep 0.6
 shot="$shots/plan-heights.png"
 import -window root "$shot"
+echo "heights: padlock in Kitchen, the label at $label; screenshot in $shot"
+
+read -r cl ct cr cb <<<"$(plan_canvas_rect "$nodes")" || fail "measure: no plan canvas logged"
+cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
+mx=$((cl + (cr - cl) * 30 / 100)) my=$((ct + (cb - ct) * 60 / 100))
+xdotool mousemove $((X + mx)) $((Y + my))
+sleep 0.2
+xdotool key m
+sleep 0.3
+xdotool click 1
+sleep 0.3
+xdotool mousemove $((X + mx + 120)) $((Y + my))
+sleep 0.3
+xdotool click 1
+sleep 0.3
+xdotool mousemove $((X + mx + 60)) $((Y + my + 150))
+sleep 0.6
+plate=$(grep -P "^label\t[0-9]+'[0-9]+\t" "$nodes" | tail -n1 | cut -f2)
+[ -n "$plate" ] || fail "measure: no length plate after two clicks"
+shot="$shots/plan-measure.png"
+import -window root "$shot"
 end_with_term "$pid" heights
 cmp -s "$T/before.json" "$job" || fail "heights: the job file changed"
-echo "heights: padlock in Kitchen, the label at $label; screenshot in $shot"
+echo "measure: the plate reads $plate; screenshot in $shot"
 echo "plan canvas: all good"

@@ -296,7 +296,8 @@ TEST(SplitPreview, DotsDashedCutAndItsLength) {
   EXPECT_EQ(c.texts(), std::vector<std::string>{"5'0"});
 
   const SplitCutPreview far{{std::numeric_limits<std::int64_t>::max(), 0},
-                            geom::PlanPoint{std::numeric_limits<std::int64_t>::min(), 0}};
+                            geom::PlanPoint{std::numeric_limits<std::int64_t>::min(), 0},
+                            {}};
   EXPECT_EQ(split_cut_length_text(far), "?");
 }
 
