@@ -12,6 +12,7 @@
 #include "app/canvas/canvas_overlays.hpp"
 #include "app/canvas/drag_feedback.hpp"
 #include "app/canvas/drag_previews.hpp"
+#include "app/canvas/frame_end.hpp"
 #include "app/canvas/handle_painters.hpp"
 #include "app/canvas/measure_points.hpp"
 #include "app/canvas/plan_painting.hpp"
@@ -109,6 +110,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   // Scripts aim at the canvas by this node.
   ctx.log_node(ui::UiId{}.with("plan canvas"), ui::AccessRole::canvas, "plan", canvas);
   screen.canvas_action = screen::NoCanvasAction{};
+  screen.scale_bar_rect = screen::empty_rect;
   screen.hovered_picked_room.reset();
   screen.hovered_plan_room.reset();
   screen.hovered_hit.reset();
@@ -304,7 +306,9 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
     };
     const std::vector<ui::Rect> occupied =
         paint_canvas_overlays(screen, ctx, canvas_painter, overlays);
-    // What is being typed or dragged, late in the frame.
+    // What is being typed or dragged, late in the frame, clear of the
+    // scale bar painted last.
+    screen.scale_bar_rect = scale_bar_box(canvas, screen.view.scale).value_or(screen::empty_rect);
     const DragFeedbackFrame feedback{
         .plan = overlays.plan,
         .occupied = occupied,
@@ -322,6 +326,8 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
       ctx.log_node(ui::UiId{}.with("plan canvas").with("measured"), ui::AccessRole::label,
                    screen.measure_plate->text, screen.measure_plate->box);
     }
+    // The scale bar and the compass, over everything else.
+    paint_frame_end(screen, canvas_painter, ImGui::GetWindowDrawList(), input.look);
     // The start points' names are logged for the screen reader and the
     // window scripts, each with its box on the screen.
     for (const plan::draw::PlanDrawItem& item : canvas_caches(screen).painted.items) {
