@@ -17,6 +17,7 @@
 #include "app/canvas/measure_points.hpp"
 #include "app/canvas/plan_painting.hpp"
 #include "app/canvas/point_lists.hpp"
+#include "app/canvas/start_mark_painting.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/pan_zoom_view.hpp"
 #include "app/ui/hover_help.hpp"
@@ -93,6 +94,18 @@ std::optional<screen::SplitRoom> split_at_pointer(const screen::JobScreen& scree
       split_cut_preview(screen.editor->plan, *screen.split, at, near.edge_snap, in.alt);
   if (!cut) return std::nullopt;
   return screen::SplitRoom{screen.split->room_id, *screen.split->first, cut->snapped};
+}
+
+// The picked room's start as the canvas draws its mark itself, so the
+// picture's own drawing of it is left out.
+std::optional<PickedStart> canvas_drawn_start(const plan::Plan& plan, const StartTargets& start) {
+  if (start.room.group >= plan.groups.size()) return std::nullopt;
+  for (const plan::StartMarkRecord& m : plan.groups[start.room.group].start_marks) {
+    if (m.room_index == start.room.room)
+      return PickedStart{start.room.group,
+                         plan::StartPoint{m.corner, m.x_direction, m.y_direction}};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -284,6 +297,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
         .carpet_layout = input.carpet,
         .lit_rooms = input.lit_rooms,
         .lit_outlines = input.lit_outlines,
+        .canvas_start = start ? canvas_drawn_start(screen.editor->plan, *start) : std::nullopt,
         .wall_or_corner_drag = preview.wall_or_corner,
         .moving_rooms = moving,
         .box_select = box_select,
@@ -306,6 +320,8 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
     };
     const std::vector<ui::Rect> occupied =
         paint_canvas_overlays(screen, ctx, canvas_painter, overlays);
+    // Where the picked room's numbers count from.
+    if (start) paint_start_marks(screen, canvas_painter, *start, overlays.moving);
     // What is being typed or dragged, late in the frame, clear of the
     // scale bar painted last.
     screen.scale_bar_rect = scale_bar_box(canvas, screen.view.scale).value_or(screen::empty_rect);
@@ -328,6 +344,15 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
     }
     // The scale bar and the compass, over everything else.
     paint_frame_end(screen, canvas_painter, ImGui::GetWindowDrawList(), input.look);
+    if (const std::optional<std::int64_t> feet = scale_bar_length(screen.view.scale)) {
+      ctx.log_node(ui::UiId{}.with("plan canvas").with("scale bar"), ui::AccessRole::image,
+                   "Scale bar, " + std::to_string(*feet) + " feet", screen.scale_bar_rect);
+    }
+    if (screen.editor->job.north) {
+      const ScreenPoint c = compass_centre(canvas);
+      ctx.log_node(ui::UiId{}.with("plan canvas").with("compass"), ui::AccessRole::image,
+                   "North compass", {c.x - 34, c.y - 34, c.x + 34, c.y + 34});
+    }
     // The start points' names are logged for the screen reader and the
     // window scripts, each with its box on the screen.
     for (const plan::draw::PlanDrawItem& item : canvas_caches(screen).painted.items) {

@@ -13,8 +13,11 @@
 # its far side, opened from the Jobs screen: Heights ticked in Contents
 # shows the padlock in Kitchen and the doorway's level label on the plan;
 # then M for the Measure tool and two clicks 120 points apart on the plan
-# show both dots, the line with its end ticks and its length plate; TERM
-# leaves the file as it was.
+# show both dots, the line with its end ticks and its length plate; with
+# the copy's north of 20 degrees and Living's numbers counting from its
+# corner 3, Esc and Living picked from the Contents
+# table show Living's start mark, the scale bar at the canvas's lower left
+# and the compass at its top right; TERM leaves the file as it was.
 #   plan_canvas.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh
@@ -110,6 +113,8 @@ import json, sys
 job = json.load(open(sys.argv[1]))
 rooms = {r["name"]: r for s in job["sections"] for r in s["rooms"]}
 job["locked"] = [rooms["Kitchen"]["id"]]
+job["north"] = 20
+job["starts"] = [{"room": rooms["Living"]["id"], "corner": 2}]
 living = rooms["Living"]
 living["openings"][0]["to"] = "HALL"
 living["openings"][0]["heights"] = {"other_side": {"words": "Hall", "thickness": "1/2"}}
@@ -151,7 +156,28 @@ plate=$(grep -P "^label\t[0-9]+'[0-9]+\t" "$nodes" | tail -n1 | cut -f2)
 [ -n "$plate" ] || fail "measure: no length plate after two clicks"
 shot="$shots/plan-measure.png"
 import -window root "$shot"
+echo "measure: the plate reads $plate; screenshot in $shot"
+
+# The first Esc drops the measured points, the second goes back to Select.
+xdotool key Escape
+sleep 0.3
+xdotool key Escape
+sleep 0.3
+click_rect "$(node_rect button 'Room LS1')" || fail "start mark: no Living row in Contents"
+node_rect button ".* corner 1" >/dev/null || fail "start mark: Living's handles don't show"
+bar=$(node_rect image "Scale bar, [0-9]+ feet") || fail "start mark: no scale bar logged"
+compass=$(node_rect image "North compass") || fail "start mark: no compass with a north set"
+read -r bl _ _ bb <<<"$bar"
+read -r _ ct2 cr2 _ <<<"$compass"
+[ "${bl%.*}" -lt $((cl + 20)) ] && [ "${bb%.*}" -ge $((cb - 2)) ] \
+  || fail "start mark: the scale bar at $bar is not at the canvas's lower left"
+[ "${cr2%.*}" -ge $((cr - 2)) ] && [ "${ct2%.*}" -le $((ct + 2)) ] \
+  || fail "start mark: the compass at $compass is not at the canvas's top right"
+xdotool mousemove "$X" "$Y"
+sleep 0.6
+shot="$shots/plan-start-mark.png"
+import -window root "$shot"
 end_with_term "$pid" heights
 cmp -s "$T/before.json" "$job" || fail "heights: the job file changed"
-echo "measure: the plate reads $plate; screenshot in $shot"
+echo "start mark: Living picked, the scale bar at $bar, the compass at $compass; screenshot in $shot"
 echo "plan canvas: all good"
