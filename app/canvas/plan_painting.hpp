@@ -20,6 +20,7 @@
 #include "app/canvas/plan_grid.hpp"
 #include "app/canvas/room_highlights.hpp"
 #include "app/canvas/screen_picture.hpp"
+#include "app/canvas/seam_pass.hpp"
 #include "app/screen/job_screen.hpp"
 #include "layout/records.hpp"
 #include "plan/draw/mark_painting.hpp"
@@ -129,6 +130,7 @@ struct CanvasCaches {
   canvas::GridMeshCache grid;
   canvas::KeptPlanCache kept;
   canvas::HeightsLabelMemo heights;
+  canvas::SeamsCache seams;
 };
 
 }  // namespace plyfold::app::screen
