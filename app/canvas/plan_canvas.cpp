@@ -305,6 +305,12 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
         .kept = KeptCanvas{ctx.kept_layers, &input.look->fonts, ImGui::GetWindowDrawList()},
     };
     screen.labels_left_out = paint_plan_on_canvas(canvas_painter, canvas_caches(screen), paint);
+    // The seams over the plan, once the layout is there, for the window
+    // scripts.
+    if (input.carpet && !paint.preview && (screen.hidden_layers & layer_seams) == 0) {
+      ctx.log_node(ui::UiId{}.with("plan canvas").with("seams"), ui::AccessRole::image,
+                   "Seams of the carpet layout", canvas);
+    }
     // Over the plan: what belongs to the gesture rather than to the plan.
     std::optional<geom::PlanPoint> overlay_pointer;
     if (over)
