@@ -14,10 +14,19 @@
 // drag made. Measured in Release on one pinned core of this (loaded)
 // machine: 0.5 ms resting (p95 0.9), 10 ms moving (p95 16); before the
 // preview's picture was kept, 13 ms resting.
+//
+// The Heights layer shown on the 50-room plan, every room's doorway to
+// the hall with both floors known: a still frame takes its labels from the
+// memo and should stay under 2 ms; `placement_frame_ms` is one frame that
+// places every label afresh, and `placements` how many times the frames
+// placed them (1 for the whole still run). Measured in Release on one
+// pinned core of this (loaded) machine: 0.6 ms still (p95 0.7), 46 ms for
+// the frame that places the 50 labels.
 
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
+#include <chrono>
 #include <vector>
 
 #include "app/canvas/canvas_painter.hpp"
@@ -27,6 +36,8 @@
 #include "many_rooms_editor.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/picking.hpp"
+#include "solve/solve_job.hpp"
+#include "tests/data/solve_fixtures.hpp"
 
 namespace {
 
@@ -137,5 +148,53 @@ BENCHMARK(BM_CanvasMoveDrag)
     ->ArgName("pointer_moves")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+void BM_CanvasHeights(benchmark::State& state) {
+  job::Job job = test_data::many_rooms_job(50);
+  job::Product oak;
+  oak.kind = job::ProductKind::boxed;
+  oak.name = "Oak";
+  oak.thickness = units::TypedThickness{"3/4", 3 * units::thickness_per_inch / 4};
+  oak.underlayment = job::Underlayment::of(job::UnderlaymentKind::none);
+  job.layout = job::Layout{};
+  job.layout->products = {oak};
+  for (job::Section& section : job.sections) {
+    job::Room& room = section.rooms[0];
+    job::RoomLayout entry;
+    entry.room = room.id.value_or(room.name);
+    entry.product = "Oak";
+    job.layout->rooms.push_back(entry);
+    job::Noted hall;
+    hall.thickness = units::TypedThickness{"1/2", units::thickness_per_inch / 2};
+    (*room.openings)[0].heights = job::Heights{hall, std::nullopt, std::nullopt};
+  }
+  const solve::SolvedJob solved = solve::solve_job(job, job::default_settings);
+  if (!solved.success()) {
+    state.SkipWithError("the job does not solve");
+    return;
+  }
+  bench::HeadlessWindow window;
+  ImGuiIO& io = window.io;
+  app::screen::JobScreen screen;
+  screen.theme = window.theme;
+  screen.editor = plan::new_editor(std::move(job), *solved.success(), job::Settings{});
+  screen.hidden_layers = 0;
+  const auto one_frame = [&] {
+    io.MousePos = {960, 540};
+    window.begin_frame("pane");
+    app::canvas::plan_pane(screen, window.ctx, window.look);
+    bench::HeadlessWindow::end_frame();
+  };
+  bench::time_frames(state, one_frame);
+  app::screen::CanvasCaches& caches = app::canvas::canvas_caches(screen);
+  state.counters["placements"] = static_cast<double>(caches.heights.placements);
+  state.counters["labels"] = static_cast<double>(caches.heights.labels.size());
+  caches.heights = {};
+  const auto start = std::chrono::steady_clock::now();
+  one_frame();
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  state.counters["placement_frame_ms"] = took.count();
+}
+BENCHMARK(BM_CanvasHeights)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

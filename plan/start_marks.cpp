@@ -114,4 +114,9 @@ StartMarks start_mark(const PlanRoom& room, std::size_t room_index, std::size_t 
   return out;
 }
 
+CornerStart start_at_corner(const PlanRoom& room, PlanPoint corner) {
+  const StartMarkRecord record = start_mark(room, 0, 0, corner).record;
+  return {record.x_direction, record.y_direction};
+}
+
 }  // namespace plyfold::plan

@@ -23,4 +23,15 @@ struct StartMarks {
 StartMarks start_mark(const PlanRoom& room, std::size_t room_index, std::size_t corner_index,
                       geom::PlanPoint start);
 
+// The start the room would get at a corner (one of its outline's, or a
+// corner of its box, at that plan point): its two arrow directions, each
+// toward the middle of the room's box. Nothing is changed.
+struct CornerStart {
+  PlanVector x_direction{1, 0};
+  PlanVector y_direction{0, 1};
+
+  bool operator==(const CornerStart&) const = default;
+};
+CornerStart start_at_corner(const PlanRoom& room, geom::PlanPoint corner);
+
 }  // namespace plyfold::plan

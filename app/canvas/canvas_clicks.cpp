@@ -189,7 +189,7 @@ CanvasHit with_start_marks(const HitContext& c, geom::PlanPoint point, CanvasHit
 }  // namespace
 
 std::optional<StartTargets> start_targets(const screen::JobScreen& screen,
-                                          const CanvasTolerances& near) {
+                                          const CanvasTolerances& /*near*/) {
   if (!screen.editor || tool_of(screen) != PlanTool::select || screen.seams_view)
     return std::nullopt;
   const Layers hidden = screen.hidden_layers;
@@ -208,31 +208,18 @@ std::optional<StartTargets> start_targets(const screen::JobScreen& screen,
   out.room = *ref;
   out.start = record->corner;
   out.mark = record->corner;
-  bool inside = false;
-  if (!room.outline.empty()) {
-    const auto [lo_x, hi_x] = std::ranges::minmax(room.outline, {}, &geom::PlanPoint::x);
-    const auto [lo_y, hi_y] = std::ranges::minmax(room.outline, {}, &geom::PlanPoint::y);
-    const double side = std::min(static_cast<double>(hi_x.x) - static_cast<double>(lo_x.x),
-                                 static_cast<double>(hi_y.y) - static_cast<double>(lo_y.y));
-    if (side * screen.view.scale >= 110) {
-      const std::int64_t step = near.start_step;
-      const geom::PlanPoint in{
-          base::saturating_add(
-              record->corner.x,
-              base::saturating_mul(step, record->x_direction.x + record->y_direction.x)),
-          base::saturating_add(
-              record->corner.y,
-              base::saturating_mul(step, record->x_direction.y + record->y_direction.y))};
-      const std::vector<plan::RoomRef> under = plan::snap::rooms_at_point(plan, in);
-      if (std::ranges::find(under, *ref) != under.end()) {
-        out.mark = in;
-        inside = true;
-      }
-    }
-  }
+  // The mark stands where the canvas paints it: on the box corner its
+  // start sits on, else 24 points out along its arrows from its corner.
   const std::uint8_t on_box = plan::start_box_corner(plan, *ref);
-  if (!inside && on_box != plan::no_box_corner) {
-    if (const auto p = plan::box_corner_point(room.outline, on_box)) out.mark = *p;
+  const std::optional<geom::PlanPoint> box_corner =
+      on_box != plan::no_box_corner ? plan::box_corner_point(room.outline, on_box) : std::nullopt;
+  if (box_corner) {
+    out.mark = *box_corner;
+  } else {
+    const ScreenPoint at =
+        anchor_screen_point({record->corner, record->x_direction, record->y_direction, 255},
+                            screen.view, screen.canvas_rect);
+    out.mark = pointer_in_plan(screen.view, screen.canvas_rect, at);
   }
   if (plan::edit::corner_edit_refusal(*screen.editor, room.id) == plan::RefusalCode::done) {
     for (const plan::BoxCornerSpot& spot : plan::box_corner_spots(room.outline)) {

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/canvas/canvas_overlays.hpp"
 #include "app/commands/command_host.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/screen/plan_picks.hpp"
@@ -47,6 +48,10 @@ struct CanvasEditors {
   // The frame's command host: Draw by wall adds its finished room through
   // it. None: a room closed by a click is not added.
   commands::CommandHost* host = nullptr;
+
+  // Paints the subfloor tags over the plan and answers their boxes, which
+  // the labels painted after them keep clear of. Empty: no tags.
+  SubfloorTagsPainter subfloor_tags;
 
   // The picked rooms' plan groups moved by (dx, dy).
   std::function<RefusalCode(PlanEditor&, std::span<const std::size_t>, Length, Length)> move_picked;

@@ -62,6 +62,16 @@ ScreenPoint plan_to_screen(const screen::PanZoom& view, const ui::Rect& rect, ge
           static_cast<float>(p.y) * view.scale + shift_y};
 }
 
+ScreenPoint anchor_screen_point(const PlanAnchor& anchor, const screen::PanZoom& view,
+                                const ui::Rect& rect) {
+  const ScreenPoint p = plan_to_screen(view, rect, anchor.at);
+  if (anchor.kind != 255) return p;
+  const auto sum = [](std::int64_t a, std::int64_t b) {
+    return 24.0f * static_cast<float>(static_cast<double>(a) + static_cast<double>(b));
+  };
+  return {p.x + sum(anchor.first.x, anchor.second.x), p.y + sum(anchor.first.y, anchor.second.y)};
+}
+
 ScreenPoint plan_to_screen(const CanvasPainter& canvas, geom::PlanPoint p) {
   return plan_to_screen(canvas.view, canvas.rect, p);
 }

@@ -46,6 +46,19 @@ struct PlanPosition {
 
 ScreenPoint plan_to_screen(const screen::PanZoom& view, const ui::Rect& rect, geom::PlanPoint p);
 ScreenPoint plan_to_screen(const CanvasPainter& canvas, geom::PlanPoint p);
+// A point of the plan with two steps beside it: kind 255 stands 24 points
+// out along the sum of the steps from its plan point, at any zoom (a start
+// mark off its corner); any other kind at the point itself.
+struct PlanAnchor {
+  geom::PlanPoint at;
+  plan::PlanVector first;
+  plan::PlanVector second;
+  std::uint8_t kind = 255;
+  friend bool operator==(const PlanAnchor&, const PlanAnchor&) = default;
+};
+ScreenPoint anchor_screen_point(const PlanAnchor& anchor, const screen::PanZoom& view,
+                                const ui::Rect& rect);
+
 // A size measured in the plan, in screen points.
 float plan_size_on_screen(const CanvasPainter& canvas, std::int64_t sixteenths);
 // The inverse: (screen − rect.min − offset) / scale, the scale counted as

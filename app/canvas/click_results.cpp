@@ -131,7 +131,7 @@ std::vector<ScreenPoint> pill_outline(const ui::Rect& box, float radius) {
 void paint_pill(ShapePainter& painter, const ui::Rect& box, ui::Color fill, ui::Color edge) {
   const float radius = std::clamp(std::round(box.height() / 2), 0.0f, 255.0f);
   const std::vector<ScreenPoint> outline = pill_outline(box, radius);
-  fill_convex(painter, outline, fill);
+  fill_convex_shape(painter, outline, fill);
   painter.polyline(outline, true, edge, 1);
 }
 

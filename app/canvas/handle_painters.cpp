@@ -34,36 +34,12 @@ ui::Rect segment_box(ScreenPoint a, ScreenPoint b) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-std::vector<ScreenPoint> circle_points(ScreenPoint centre, float radius) {
-  constexpr int steps = 20;
-  std::vector<ScreenPoint> points;
-  for (int k = 0; k < steps; ++k) {
-    const float a = 2 * pi * static_cast<float>(k) / steps;
-    points.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
-  }
-  return points;
-}
-
-void fill_circle(ShapePainter& painter, ScreenPoint centre, float radius, ui::Color color) {
-  fill_convex(painter, circle_points(centre, radius), color);
-}
-
-std::vector<ScreenPoint> box_points(const ui::Rect& box) {
-  return {
-      {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
-}
-
 TextLayout label_text(const CanvasPainter& canvas, std::string_view text) {
   const ui::TypeStyle& style = canvas.theme.style(ui::StyleName::small);
   TextLayout layout;
   layout.sections.push_back(TextSection{std::string(text), style.font.family, style.font.size,
                                         style.letter_spacing, canvas.colors.ink, 0});
   return layout;
-}
-
-ScreenPoint label_size(const CanvasPainter& canvas, std::string_view text) {
-  const TextExtent e = canvas.painter.measure(label_text(canvas, text));
-  return {e.width + 12, e.height + 6};
 }
 
 // The winding sum of a ring: below zero for one listed the other way.
@@ -131,7 +107,7 @@ void paint_wall_overlay(const CanvasPainter& canvas, std::span<const geom::PlanP
   canvas.painter.line(y, plus(y, times(turned(w, -0.5f), 9)), accent, 2.4f);
 
   const std::string text = wall_label_text(outline[first], outline[second], wall);
-  const ScreenPoint size = label_size(canvas, text);
+  const ScreenPoint size = label_box_size(canvas, text);
   const ui::Rect area = grown_box(canvas.rect, -4);
   std::optional<ScreenPoint> at = label_spot_search(obstacles, 4, j, k, n, size, area);
   if (!at) {
@@ -146,7 +122,8 @@ void paint_wall_overlay(const CanvasPainter& canvas, std::span<const geom::PlanP
 
 }  // namespace
 
-void fill_convex(ShapePainter& painter, std::span<const ScreenPoint> points, ui::Color color) {
+void fill_convex_shape(ShapePainter& painter, std::span<const ScreenPoint> points,
+                       ui::Color color) {
   if (points.size() < 3) return;
   std::vector<MeshVertex> vertices;
   vertices.reserve(points.size());
@@ -157,10 +134,33 @@ void fill_convex(ShapePainter& painter, std::span<const ScreenPoint> points, ui:
   painter.mesh(vertices, indices);
 }
 
+namespace {
+
+std::vector<ScreenPoint> circle_points(ScreenPoint centre, float radius) {
+  constexpr int steps = 20;
+  std::vector<ScreenPoint> points;
+  for (int k = 0; k < steps; ++k) {
+    const float a = 2 * pi * static_cast<float>(k) / steps;
+    points.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+  }
+  return points;
+}
+
+}  // namespace
+
+void fill_disc(ShapePainter& painter, ScreenPoint centre, float radius, ui::Color color) {
+  fill_convex_shape(painter, circle_points(centre, radius), color);
+}
+
+std::vector<ScreenPoint> box_corner_points(const ui::Rect& box) {
+  return {
+      {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+}
+
 // A box with rounded corners, clockwise from the top-left corner's start.
-std::vector<ScreenPoint> rounded_box(const ui::Rect& box, float radius) {
+std::vector<ScreenPoint> rounded_box_points(const ui::Rect& box, float radius) {
   const float r = std::max(0.0f, std::min(radius, std::min(box.width(), box.height()) / 2));
-  if (r <= 0) return box_points(box);
+  if (r <= 0) return box_corner_points(box);
   constexpr int steps = 4;
   const ScreenPoint centres[] = {{box.left + r, box.top + r},
                                  {box.right - r, box.top + r},
@@ -199,13 +199,13 @@ void paint_outline_handles(const CanvasPainter& canvas, std::span<const geom::Pl
   if (wall && wall->wall < n) paint_wall_overlay(canvas, outline, corners, *wall, obstacles);
   for (std::size_t i = 0; i < n; ++i) {
     const bool lit = highlight.kind == 1 && highlight.index == i;
-    const std::vector<ScreenPoint> square = box_points(around(middles[i], 4.5f));
-    fill_convex(canvas.painter, square, lit ? handle : canvas.colors.panel);
+    const std::vector<ScreenPoint> square = box_corner_points(around(middles[i], 4.5f));
+    fill_convex_shape(canvas.painter, square, lit ? handle : canvas.colors.panel);
     canvas.painter.polyline(square, true, handle, 1.6f);
   }
   for (std::size_t i = 0; i < n; ++i) {
     const bool lit = highlight.kind == 0 && highlight.index == i;
-    fill_circle(canvas.painter, corners[i], 5, lit ? handle : canvas.colors.panel);
+    fill_disc(canvas.painter, corners[i], 5, lit ? handle : canvas.colors.panel);
     canvas.painter.circle(corners[i], 5, handle, 1.6f);
   }
 }
@@ -231,21 +231,26 @@ void corner_angle_label(const CanvasPainter& canvas, std::span<const geom::PlanP
   label_box(canvas, plus(plan_to_screen(canvas, outline[corner]), {12, 8}), text);
 }
 
+ScreenPoint label_box_size(const CanvasPainter& canvas, std::string_view text) {
+  const TextExtent e = canvas.painter.measure(label_text(canvas, text));
+  return {e.width + 12, e.height + 6};
+}
+
 ui::Rect label_box(const CanvasPainter& canvas, ScreenPoint top_left, std::string_view text) {
   const TextLayout layout = label_text(canvas, text);
   const TextExtent e = canvas.painter.measure(layout);
   const ui::Rect box{top_left.x, top_left.y, top_left.x + e.width + 12, top_left.y + e.height + 6};
   const float radius =
       std::clamp(std::round(canvas.theme.length(ui::LengthName::radius_md)), 0.0f, 255.0f);
-  const std::vector<ScreenPoint> outline = rounded_box(box, radius);
-  fill_convex(canvas.painter, outline, canvas.colors.panel);
+  const std::vector<ScreenPoint> outline = rounded_box_points(box, radius);
+  fill_convex_shape(canvas.painter, outline, canvas.colors.panel);
   canvas.painter.polyline(outline, true, canvas.colors.accent, 1);
   canvas.painter.text(PaintedText{layout, {top_left.x + 6, top_left.y + 3}});
   return box;
 }
 
 ui::Rect pointer_label(const CanvasPainter& canvas, ScreenPoint pointer, std::string_view text) {
-  const ScreenPoint s = label_size(canvas, text);
+  const ScreenPoint s = label_box_size(canvas, text);
   ScreenPoint at{pointer.x + 16, pointer.y + 16};
   if (at.x + s.x > canvas.rect.right - 8) at.x = pointer.x - 16 - s.x;
   if (at.y + s.y > canvas.rect.bottom - 8) at.y = pointer.y - 16 - s.y;
@@ -279,9 +284,9 @@ void move_handle(const CanvasPainter& canvas, ScreenPoint centre, ScreenPoint fi
     canvas.painter.line(tip, plus(back, times(across, 3.5f)), stroke, width);
     canvas.painter.line(tip, minus(back, times(across, 3.5f)), stroke, width);
   }
-  fill_circle(canvas.painter, centre, 8, ring);
+  fill_disc(canvas.painter, centre, 8, ring);
   canvas.painter.circle(centre, 8, stroke, width);
-  if (state != 2) fill_circle(canvas.painter, centre, 2.5f, canvas.colors.panel);
+  if (state != 2) fill_disc(canvas.painter, centre, 2.5f, canvas.colors.panel);
 }
 
 }  // namespace plyfold::app::canvas

@@ -22,13 +22,6 @@
 
 namespace plyfold::app::canvas {
 
-// A convex outline filled as a fan of triangles from its first point;
-// fewer than three points fill nothing.
-void fill_convex(ShapePainter& painter, std::span<const ScreenPoint> points, ui::Color color);
-// A box with its corners rounded (the radius held to half the shorter
-// side), clockwise from the top-left corner's start.
-std::vector<ScreenPoint> rounded_box(const ui::Rect& box, float radius);
-
 // Which handle is filled: kind 0 a corner, 1 a wall middle, 2 none.
 struct HandleHighlight {
   std::uint8_t kind = 2;
@@ -64,11 +57,23 @@ void corner_angle_label(const CanvasPainter& canvas, std::span<const geom::PlanP
 // The text in the canvas label font on a panel box 12 wider and 6 taller,
 // outlined in the accent; the box it painted.
 ui::Rect label_box(const CanvasPainter& canvas, ScreenPoint top_left, std::string_view text);
+// The size of the box label_box would paint for the text.
+ScreenPoint label_box_size(const CanvasPainter& canvas, std::string_view text);
 
 // A label box to the pointer's lower right, flipped to its left or above
 // it near the canvas's right or bottom edge, never within 8 points of the
 // top or left edge.
 ui::Rect pointer_label(const CanvasPainter& canvas, ScreenPoint pointer, std::string_view text);
+
+// The small shapes the overlays share: a convex polygon filled as a fan
+// from its first point (fewer than three points fill nothing), a filled
+// circle (20 sides), a box's corners clockwise from its top left, and a box
+// with its corners rounded (the radius held to half the shorter side),
+// clockwise from the top-left corner's start.
+void fill_convex_shape(ShapePainter& painter, std::span<const ScreenPoint> points, ui::Color color);
+void fill_disc(ShapePainter& painter, ScreenPoint centre, float radius, ui::Color color);
+std::vector<ScreenPoint> box_corner_points(const ui::Rect& box);
+std::vector<ScreenPoint> rounded_box_points(const ui::Rect& box, float radius);
 
 // A ring with two arrows along the unit directions: state 0 plain, 2 faint
 // (35 %, no centre dot), 3 at 70 %, any other bold.

@@ -9,11 +9,15 @@
 #include "app/canvas/canvas_clicks.hpp"
 #include "app/canvas/canvas_drags.hpp"
 #include "app/canvas/canvas_hints.hpp"
+#include "app/canvas/canvas_overlays.hpp"
+#include "app/canvas/drag_feedback.hpp"
 #include "app/canvas/drag_previews.hpp"
+#include "app/canvas/frame_end.hpp"
 #include "app/canvas/handle_painters.hpp"
 #include "app/canvas/measure_points.hpp"
 #include "app/canvas/plan_painting.hpp"
 #include "app/canvas/point_lists.hpp"
+#include "app/canvas/start_mark_painting.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/pan_zoom_view.hpp"
 #include "app/ui/hover_help.hpp"
@@ -85,85 +89,23 @@ std::optional<screen::SplitRoom> split_at_pointer(const screen::JobScreen& scree
       !screen.split->first || !in.pointer) {
     return std::nullopt;
   }
-  const plan::Plan& plan = screen.editor->plan;
-  const std::optional<plan::RoomRef> ref = plan::snap::room_ref_by_id(plan, screen.split->room_id);
-  if (!ref) return std::nullopt;
   const geom::PlanPoint at = pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y});
-  const plan::snap::PointSnap snap = plan::snap::snap_to_room_edges(
-      plan, *ref, at.x, at.y, screen.split->first, near.edge_snap, in.alt);
-  if (snap.kind != plan::snap::SnapKind::corner && snap.kind != plan::snap::SnapKind::wall) {
-    return std::nullopt;
-  }
-  return screen::SplitRoom{screen.split->room_id, *screen.split->first, snap.point};
+  const std::optional<SplitCutPreview> cut =
+      split_cut_preview(screen.editor->plan, *screen.split, at, near.edge_snap, in.alt);
+  if (!cut) return std::nullopt;
+  return screen::SplitRoom{screen.split->room_id, *screen.split->first, cut->snapped};
 }
 
-// The one picked room's corner and wall handles, right after the plan:
-// not for a locked or merged room, nor while its move is pending. A
-// measured room's in the muted colour unless the wall entry names it; a
-// drawn room's, or the named one's, in the accent with the entry's wall and
-// typed text, the hovered handle filled. Each handle is logged for the
-// screen reader and the window scripts.
-void paint_picked_room_handles(screen::JobScreen& screen, ui::FrameContext& ctx,
-                               const CanvasPainter& canvas, bool moving) {
-  const plan::PlanEditor& editor = *screen.editor;
-  if (moving || (screen.hidden_layers & layer_rooms) != 0) return;
-  const std::optional<plan::RoomRef> ref =
-      plan::walls::single_picked_room(screen.picked_rooms, editor.plan);
-  if (!ref) return;
-  const plan::PlanRoom& room = editor.plan.groups[ref->group].rooms[ref->room];
-  if (room.locked || plan::room_kind(room) == plan::RoomKind::merged) return;
-  const screen::RoomWallEdit& entry = screen.room_wall_edit;
-  const bool named =
-      entry.room_id == room.id && entry.state.kind == screen::WallEditState::Kind::Wall;
-  const bool drawn = plan::room_kind(room) == plan::RoomKind::drawn;
-  std::vector<geom::PlanPoint> outline = room.outline;
-  std::optional<WallBeingSet> wall;
-  HandleHighlight lit;
-  if (drawn || named) {
-    if (auto corners = plan::edit::room_corners_for_edit(editor, room.id)) {
-      outline.assign(corners->begin(), corners->end());
-    } else {
-      outline.clear();
-    }
-    if (screen.canvas_drag) {
-      if (const auto* w = std::get_if<screen::RoomWallDrag>(&*screen.canvas_drag); w && w->moved)
-        outline = w->moved->outline;
-      if (const auto* c = std::get_if<screen::RoomCornerDrag>(&*screen.canvas_drag);
-          c && !c->moved.empty())
-        outline = c->moved;
-    }
-    if (named) wall = WallBeingSet{entry.state.wall, entry.typed, entry.keep_start};
-    const std::optional<screen::CanvasHit>& hit = screen.hovered_hit;
-    if (drawn && hit && (hit->kind == 4 || hit->kind == 5) && hit->index[1] == ref->group &&
-        hit->index[2] == ref->room) {
-      lit = {static_cast<std::uint8_t>(hit->kind == 4 ? 0 : 1),
-             static_cast<std::size_t>(hit->index[0])};
-    }
+// The picked room's start as the canvas draws its mark itself, so the
+// picture's own drawing of it is left out.
+std::optional<PickedStart> canvas_drawn_start(const plan::Plan& plan, const StartTargets& start) {
+  if (start.room.group >= plan.groups.size()) return std::nullopt;
+  for (const plan::StartMarkRecord& m : plan.groups[start.room.group].start_marks) {
+    if (m.room_index == start.room.room)
+      return PickedStart{start.room.group,
+                         plan::StartPoint{m.corner, m.x_direction, m.y_direction}};
   }
-  const ui::Color colour = drawn || named ? canvas.colors.accent : canvas.colors.muted;
-  // The length label and its arrow keep clear of the words already on
-  // the plan.
-  std::vector<ui::Rect> obstacles;
-  if (wall) obstacles = item_boxes(canvas, canvas_caches(screen).painted.items);
-  paint_outline_handles(canvas, outline, wall, colour, lit, obstacles);
-  // A corner on the move says its angle.
-  if (screen.canvas_drag) {
-    if (const auto* c = std::get_if<screen::RoomCornerDrag>(&*screen.canvas_drag);
-        c && (drawn || named) && !c->moved.empty())
-      corner_angle_label(canvas, c->moved, c->corner);
-  }
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    const ScreenPoint c = plan_to_screen(canvas, outline[i]);
-    const geom::PlanPoint a = outline[i], b = outline[(i + 1) % outline.size()];
-    const ScreenPoint m =
-        plan_to_screen(canvas, {static_cast<std::int64_t>((base::i128(a.x) + b.x) / 2),
-                                static_cast<std::int64_t>((base::i128(a.y) + b.y) / 2)});
-    const std::string n = std::to_string(i + 1);
-    ctx.log_node(ui::UiId{}.with("plan canvas").with("corner").with(n), ui::AccessRole::button,
-                 room.name + " corner " + n, {c.x - 5, c.y - 5, c.x + 5, c.y + 5});
-    ctx.log_node(ui::UiId{}.with("plan canvas").with("wall").with(n), ui::AccessRole::button,
-                 room.name + " wall " + n, {m.x - 4.5f, m.y - 4.5f, m.x + 4.5f, m.y + 4.5f});
-  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -181,6 +123,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   // Scripts aim at the canvas by this node.
   ctx.log_node(ui::UiId{}.with("plan canvas"), ui::AccessRole::canvas, "plan", canvas);
   screen.canvas_action = screen::NoCanvasAction{};
+  screen.scale_bar_rect = screen::empty_rect;
   screen.hovered_picked_room.reset();
   screen.hovered_plan_room.reset();
   screen.hovered_hit.reset();
@@ -354,6 +297,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
         .carpet_layout = input.carpet,
         .lit_rooms = input.lit_rooms,
         .lit_outlines = input.lit_outlines,
+        .canvas_start = start ? canvas_drawn_start(screen.editor->plan, *start) : std::nullopt,
         .wall_or_corner_drag = preview.wall_or_corner,
         .moving_rooms = moving,
         .box_select = box_select,
@@ -361,7 +305,60 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
         .kept = KeptCanvas{ctx.kept_layers, &input.look->fonts, ImGui::GetWindowDrawList()},
     };
     screen.labels_left_out = paint_plan_on_canvas(canvas_painter, canvas_caches(screen), paint);
-    paint_picked_room_handles(screen, ctx, canvas_painter, move != nullptr || !moving.empty());
+    // The seams over the plan, once the layout is there, for the window
+    // scripts.
+    if (input.carpet && !paint.preview && (screen.hidden_layers & layer_seams) == 0) {
+      ctx.log_node(ui::UiId{}.with("plan canvas").with("seams"), ui::AccessRole::image,
+                   "Seams of the carpet layout", canvas);
+    }
+    // Over the plan: what belongs to the gesture rather than to the plan.
+    std::optional<geom::PlanPoint> overlay_pointer;
+    if (over)
+      overlay_pointer = pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y});
+    const OverlayFrame overlays{
+        .plan = preview.plan() ? *preview.plan() : screen.editor->plan,
+        .pointer = overlay_pointer,
+        .edge_snap = near.edge_snap,
+        .alt = in.alt,
+        .carpet_layout = input.carpet != nullptr,
+        .moving = move != nullptr || !moving.empty(),
+        .subfloor_tags = input.subfloor_tags,
+    };
+    const std::vector<ui::Rect> occupied =
+        paint_canvas_overlays(screen, ctx, canvas_painter, overlays);
+    // Where the picked room's numbers count from.
+    if (start) paint_start_marks(screen, canvas_painter, *start, overlays.moving);
+    // What is being typed or dragged, late in the frame, clear of the
+    // scale bar painted last.
+    screen.scale_bar_rect = scale_bar_box(canvas, screen.view.scale).value_or(screen::empty_rect);
+    const DragFeedbackFrame feedback{
+        .plan = overlays.plan,
+        .occupied = occupied,
+        .pointer =
+            in.pointer ? std::optional(ScreenPoint{in.pointer->x, in.pointer->y}) : std::nullopt,
+        .over = over,
+        .alt = in.alt,
+        .edge_snap = near.edge_snap,
+        .reserved = input.floating_box,
+    };
+    paint_drag_feedback(screen, canvas_painter, feedback);
+    // The Measure tool's plate, for the screen reader and the window
+    // scripts.
+    if (screen.measure_plate) {
+      ctx.log_node(ui::UiId{}.with("plan canvas").with("measured"), ui::AccessRole::label,
+                   screen.measure_plate->text, screen.measure_plate->box);
+    }
+    // The scale bar and the compass, over everything else.
+    paint_frame_end(screen, canvas_painter, ImGui::GetWindowDrawList(), input.look);
+    if (const std::optional<std::int64_t> feet = scale_bar_length(screen.view.scale)) {
+      ctx.log_node(ui::UiId{}.with("plan canvas").with("scale bar"), ui::AccessRole::image,
+                   "Scale bar, " + std::to_string(*feet) + " feet", screen.scale_bar_rect);
+    }
+    if (screen.editor->job.north) {
+      const ScreenPoint c = compass_centre(canvas);
+      ctx.log_node(ui::UiId{}.with("plan canvas").with("compass"), ui::AccessRole::image,
+                   "North compass", {c.x - 34, c.y - 34, c.x + 34, c.y + 34});
+    }
     // The start points' names are logged for the screen reader and the
     // window scripts, each with its box on the screen.
     for (const plan::draw::PlanDrawItem& item : canvas_caches(screen).painted.items) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/canvas/canvas_overlays.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
@@ -33,6 +34,8 @@ struct PlanCanvasInput {
   // Lit for the panels: whole rooms, and the outlines of pieces and items.
   std::vector<plan::RoomRef> lit_rooms;
   std::vector<std::vector<geom::PlanPoint>> lit_outlines;
+  // Paints the subfloor tags over the plan; empty: none are painted.
+  SubfloorTagsPainter subfloor_tags;
 };
 
 void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCanvasInput& input);

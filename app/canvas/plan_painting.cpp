@@ -11,12 +11,14 @@
 #include "app/canvas/draw_filters.hpp"
 #include "app/canvas/item_painter.hpp"
 #include "app/canvas/room_highlights.hpp"
+#include "app/canvas/seam_pass.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "base/arith.hpp"
 #include "plan/draw/finish.hpp"
 #include "plan/draw/handle_clearing.hpp"
 #include "plan/draw/handles.hpp"
 #include "plan/draw/joist_painting.hpp"
+#include "plan/draw/opening_labels.hpp"
 #include "plan/rooms_only.hpp"
 
 namespace plyfold::app::canvas {
@@ -434,9 +436,24 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
   // would change.
   paint_moving_rooms(canvas, input, drawn);
   mark_changed_rooms(canvas, drawn, input.changed_rooms);
-  // 21: the furniture set aside, over where the seams go (the seam pass
-  // itself joins here, behind the preview and the Seams tick).
-  if (!aside.lines.empty() || !aside.labels.empty()) {
+  // 21: with a carpet layout, no preview and the Seams layer shown, the
+  // seams drawing (kept while the layout and the ratio hold), the furniture
+  // set aside with its lines cut where the seam labels sit, then the seam
+  // pass, faded while the layout is out of date; else only the furniture.
+  if (input.carpet_layout && !input.preview && (input.hidden & layer_seams) == 0) {
+    const std::vector<geom::PlanBox> keep = plan::draw::occupied_boxes(items);
+    const SeamsKey key{input.change_count, input.ratio.numerator, input.ratio.denominator};
+    const report::SeamDrawing& seams =
+        cached_seams_drawing(caches.seams, key, input.plan, *input.carpet_layout, input.text, keep);
+    plan::draw::DrawList lines = aside.lines;
+    plan::draw::gap_lines_under_labels(lines, seams.items,
+                                       {input.ratio.numerator, input.ratio.denominator});
+    paint_plan_items(canvas, lines);
+    paint_plan_items(canvas, aside.labels);
+    CanvasPainter faded = canvas;
+    faded.opacity = canvas.opacity * seam_pass_opacity(input.stale_layout);
+    paint_seam_pass(faded, *input.carpet_layout, seams);
+  } else if (!aside.lines.empty() || !aside.labels.empty()) {
     paint_plan_items(canvas, aside.lines);
     paint_plan_items(canvas, aside.labels);
   }

@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "app/canvas/canvas_painter.hpp"
+#include "app/canvas/doorway_labels.hpp"
 #include "app/canvas/draw_filters.hpp"
 #include "app/canvas/kept_painting.hpp"
 #include "app/canvas/layers.hpp"
 #include "app/canvas/plan_grid.hpp"
 #include "app/canvas/room_highlights.hpp"
 #include "app/canvas/screen_picture.hpp"
+#include "app/canvas/seam_pass.hpp"
 #include "app/screen/job_screen.hpp"
 #include "layout/records.hpp"
 #include "plan/draw/mark_painting.hpp"
@@ -127,6 +129,8 @@ struct CanvasCaches {
   canvas::PaintedListCache painted;
   canvas::GridMeshCache grid;
   canvas::KeptPlanCache kept;
+  canvas::HeightsLabelMemo heights;
+  canvas::SeamsCache seams;
 };
 
 }  // namespace plyfold::app::screen

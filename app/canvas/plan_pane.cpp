@@ -43,6 +43,7 @@ void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLoo
   // The rooms the roll strip and the legend light, and the roll strip's
   // pieces, join here; then the items the panels point at.
   input.lit_outlines = panel_item_outline_list(screen);
+  input.subfloor_tags = editors.subfloor_tags;
   // The seams come only with the Seams view.
   if (screen.seams_view) {
     input.carpet = editors.carpet_layout ? editors.carpet_layout(screen)

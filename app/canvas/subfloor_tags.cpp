@@ -107,8 +107,8 @@ TextLayout word_layout(const CanvasPainter& canvas) {
 void paint_tag(const CanvasPainter& canvas, const TagBox& box, const TextLayout* word,
                const TextExtent& word_size) {
   const ui::Rect r{box.min_x, box.min_y, box.max_x, box.max_y};
-  const std::vector<ScreenPoint> edge = rounded_box(r, 2);
-  fill_convex(canvas.painter, edge, canvas.colors.plan);
+  const std::vector<ScreenPoint> edge = rounded_box_points(r, 2);
+  fill_convex_shape(canvas.painter, edge, canvas.colors.plan);
   canvas.painter.polyline(edge, true, canvas.colors.warn_ink, 1);
   const float middle = (box.min_y + box.max_y) / 2;
   const ScreenPoint c{word ? box.min_x + 11.5f : (box.min_x + box.max_x) / 2, middle};

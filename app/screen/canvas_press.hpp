@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "app/ui/frame_context.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/wall_line_up.hpp"
 
@@ -71,6 +73,14 @@ struct CanvasPress {
   bool rooms_pickable = false;
   std::uint64_t change_count = 0;  // the plan's at the press: a change drops the press
   friend bool operator==(const CanvasPress&, const CanvasPress&) = default;
+};
+
+// A label the canvas placed this frame: its box on the screen and its
+// words, kept for what is placed after it.
+struct ScreenLabel {
+  ui::Rect box;
+  std::string text;
+  friend bool operator==(const ScreenLabel&, const ScreenLabel&) = default;
 };
 
 // The Measure tool's two points, each snapped and with what it lines up

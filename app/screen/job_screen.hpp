@@ -359,6 +359,10 @@ struct JobScreen {
   // standing above them: the products legend and the scale bar.
   ui::Rect legend_rect = empty_rect;
   ui::Rect scale_bar_rect = empty_rect;
+  // The snap tag's pills and the Measure tool's length plate as this
+  // frame placed them; empty on a frame that shows none.
+  std::vector<ScreenLabel> snap_tag_boxes;
+  std::optional<ScreenLabel> measure_plate;
   std::optional<plan::RoomRef> hovered_picked_room;   // the picked room under the pointer
   std::optional<plan::RoomRef> hovered_plan_room;     // the smallest room under the pointer
   std::optional<CanvasHit> hovered_hit;               // what lies under it, for the hints

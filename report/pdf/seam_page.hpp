@@ -18,7 +18,7 @@
 #include "plan/draw/plan_drawing.hpp"
 #include "report/pdf/plan_pages.hpp"
 #include "report/pdf/seam_shades.hpp"
-#include "report/pdf/seams.hpp"
+#include "report/seams.hpp"
 
 namespace plyfold::report::pdf {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "geom/shape.hpp"
-#include "report/pdf/seams.hpp"
+#include "report/seams.hpp"
 
 namespace plyfold::report::pdf {
 

@@ -7,8 +7,17 @@
 # logged as "Den wall 1" opens its length, 14' typed shows the wall thick
 # with its arrow and the label "14'|" with its echo (the screenshot taken
 # before Enter), and Enter and Ctrl+S save Den's first wall as 14'0.
-# Last, the pointer resting on the start point's name "Start A" shows
+# Then the pointer resting on the start point's name "Start A" shows
 # where the section's numbers count from.
+# Last, a copy of the job with Kitchen locked and Living's doorway noted on
+# its far side, opened from the Jobs screen: Heights ticked in Contents
+# shows the padlock in Kitchen and the doorway's level label on the plan;
+# then M for the Measure tool and two clicks 120 points apart on the plan
+# show both dots, the line with its end ticks and its length plate; with
+# the copy's north of 20 degrees and Living's numbers counting from its
+# corner 3, Esc and Living picked from the Contents
+# table show Living's start mark, the scale bar at the canvas's lower left
+# and the compass at its top right; TERM leaves the file as it was.
 #   plan_canvas.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh
@@ -96,4 +105,79 @@ import -window root "$shots/plan-start-label.png"
 echo "start label: the hint shows over 'Start A'"
 end_with_term "$pid" handles
 echo "handles: Den's wall 1 set to 14'0; screenshot in $shot"
+
+fresh
+job="$PLYFOLD_JOBS/$(basename "$fixture")"
+python3 - "$fixture" "$job" <<'PY'
+import json, sys
+job = json.load(open(sys.argv[1]))
+rooms = {r["name"]: r for s in job["sections"] for r in s["rooms"]}
+job["locked"] = [rooms["Kitchen"]["id"]]
+job["north"] = 20
+job["starts"] = [{"room": rooms["Living"]["id"], "corner": 2}]
+living = rooms["Living"]
+living["openings"][0]["to"] = "HALL"
+living["openings"][0]["heights"] = {"other_side": {"words": "Hall", "thickness": "1/2"}}
+json.dump(job, open(sys.argv[2], "w"), indent=2, ensure_ascii=False)
+PY
+cp "$job" "$T/before.json"
+nodes=$T/nodes.txt
+renderer=opengl
+start_on_jobs_screen
+open_job_from_list
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+node_rect image "KS1 is locked" >/dev/null || fail "heights: no padlock logged in Kitchen"
+node_gone label "NOT MEASURED" || fail "heights: a level label shows with Heights unticked"
+click_rect "$(node_rect check_box Heights)" || fail "heights: no Heights row in Contents"
+label=$(node_rect label "NOT MEASURED") || fail "heights: no level label once Heights is ticked"
+# The pointer off the plan, so no hint covers it.
+xdotool mousemove "$X" "$Y"
+sleep 0.6
+shot="$shots/plan-heights.png"
+import -window root "$shot"
+echo "heights: padlock in Kitchen, the label at $label; screenshot in $shot"
+
+read -r cl ct cr cb <<<"$(plan_canvas_rect "$nodes")" || fail "measure: no plan canvas logged"
+cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
+mx=$((cl + (cr - cl) * 30 / 100)) my=$((ct + (cb - ct) * 60 / 100))
+xdotool mousemove $((X + mx)) $((Y + my))
+sleep 0.2
+xdotool key m
+sleep 0.3
+xdotool click 1
+sleep 0.3
+xdotool mousemove $((X + mx + 120)) $((Y + my))
+sleep 0.3
+xdotool click 1
+sleep 0.3
+xdotool mousemove $((X + mx + 60)) $((Y + my + 150))
+sleep 0.6
+plate=$(grep -P "^label\t[0-9]+'[0-9]+\t" "$nodes" | tail -n1 | cut -f2)
+[ -n "$plate" ] || fail "measure: no length plate after two clicks"
+shot="$shots/plan-measure.png"
+import -window root "$shot"
+echo "measure: the plate reads $plate; screenshot in $shot"
+
+# The first Esc drops the measured points, the second goes back to Select.
+xdotool key Escape
+sleep 0.3
+xdotool key Escape
+sleep 0.3
+click_rect "$(node_rect button 'Room LS1')" || fail "start mark: no Living row in Contents"
+node_rect button ".* corner 1" >/dev/null || fail "start mark: Living's handles don't show"
+bar=$(node_rect image "Scale bar, [0-9]+ feet") || fail "start mark: no scale bar logged"
+compass=$(node_rect image "North compass") || fail "start mark: no compass with a north set"
+read -r bl _ _ bb <<<"$bar"
+read -r _ ct2 cr2 _ <<<"$compass"
+[ "${bl%.*}" -lt $((cl + 20)) ] && [ "${bb%.*}" -ge $((cb - 2)) ] \
+  || fail "start mark: the scale bar at $bar is not at the canvas's lower left"
+[ "${cr2%.*}" -ge $((cr - 2)) ] && [ "${ct2%.*}" -le $((ct + 2)) ] \
+  || fail "start mark: the compass at $compass is not at the canvas's top right"
+xdotool mousemove "$X" "$Y"
+sleep 0.6
+shot="$shots/plan-start-mark.png"
+import -window root "$shot"
+end_with_term "$pid" heights
+cmp -s "$T/before.json" "$job" || fail "heights: the job file changed"
+echo "start mark: Living picked, the scale bar at $bar, the compass at $compass; screenshot in $shot"
 echo "plan canvas: all good"

@@ -2,7 +2,8 @@
 # The Seams view in the real window under Xvfb (run by ctest -L gui inside
 # xvfb-run), with OpenGL: the key 3 shows the Seams view, whose carpet is
 # laid out in the background and shown without another key or click (the
-# screenshot is kept for a person to look at); a click in Living, L to
+# screenshot is kept for a person to look at), with the seams painted over
+# the plan within 10 s of the key; a click in Living, L to
 # turn its carpet, and Ctrl+S write Living's layout entry with a lay.
 #   seams_view.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
@@ -19,7 +20,13 @@ xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
 sleep 0.3
 xdotool key 3
 # The layout comes from its thread and wakes the window by itself.
-sleep 3
+for _ in $(seq 100); do
+  grep -qP "^image\tSeams of the carpet layout\t" "$nodes" && break
+  sleep 0.1
+done
+grep -qP "^image\tSeams of the carpet layout\t" "$nodes" \
+  || fail "no seams over the plan 10 s after the Seams view opened"
+sleep 1
 shot="$shots/seams-view.png"
 import -window root "$shot"
 

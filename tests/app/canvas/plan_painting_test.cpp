@@ -440,6 +440,22 @@ TEST(PlanPainting, TheCanvasOwnStartMarkLeavesThePicture) {
   EXPECT_EQ(s.painter.of_kind(Kind::circle).size(), 1u);
 }
 
+TEST(PlanPainting, OnlyThePickedStartsArmsLeaveThePicture) {
+  SeededCanvas s;
+  using plan::draw::LineItem;
+  seed_rooms(s, 1,
+             {LineItem{{2, 0}, {8, 0}, plan::draw::class_start_arms, 0},
+              LineItem{{502, 500}, {508, 500}, plan::draw::class_start_arms, 0}});
+  const PickedStart start{0, plan::StartPoint{{0, 0}, {1, 0}, {0, 1}}};
+  s.paint(no_grid, [&](PlanPaintInput& in) { in.canvas_start = start; });
+  std::vector<geom::PlanPoint> arms;
+  for (const plan::draw::PlanDrawItem& item : s.caches.painted.items) {
+    const auto* line = std::get_if<LineItem>(&item);
+    if (line && line->draw_class == plan::draw::class_start_arms) arms.push_back(line->a);
+  }
+  EXPECT_EQ(arms, (std::vector<geom::PlanPoint>{{502, 500}}));
+}
+
 TEST(PlanPainting, APreviewPlanIsDrawnInsteadAndNeverCached) {
   SeededCanvas s;
   seed_rooms(s, 1);

@@ -1,5 +1,5 @@
-// The typed size box painted over the plan: its text, where it stands and
-// that it stays inside the pane.
+// The typed size box painted over the plan: its text, where it stands (14
+// points right of and below its spot) and that it stays inside the pane.
 #include "app/canvas/typed_box_pane.hpp"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ TEST(TypedBoxPane, ShowsTheTextAtItsSpotInsideThePane) {
     float x, y;
     float left, top;  // where the box stands
   };
-  const Case cases[] = {{380, 320, 380, 320}, {20, 10, 100, 50}};
+  const Case cases[] = {{380, 320, 394, 334}, {20, 10, 100, 50}};
   for (const Case& c : cases) {
     js.typed_box = screen::TypedBox{"12 x 1", "", {c.x, c.y}};
     h.frame([&](ui::FrameContext& ctx) {

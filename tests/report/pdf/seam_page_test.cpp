@@ -8,6 +8,7 @@
 #include "plan/draw/joist_painting.hpp"
 #include "report/fixtures.hpp"
 #include "report/pdf/pdf_fixtures.hpp"
+#include "report/seams.hpp"
 
 namespace plyfold::report::pdf {
 namespace {
@@ -99,6 +100,42 @@ TEST(SeamPage, CacheDrawsEachVariantAndScaleOnce) {
   EXPECT_TRUE(cache.take(0, 1, 4).has_value());
   EXPECT_EQ(cache.take(2, 1, 4), std::nullopt);
   EXPECT_EQ(cache.take(0, 1, 8), std::nullopt);
+}
+
+// The seams drawing measured by the paper's own painter: a 12' x 10' room
+// with one seam at 7'6", in two pieces, both labels inside their piece.
+TEST(SeamPage, SeamsDrawingWithThePaperMeasurer) {
+  using fixtures::ft;
+  const auto rect = [](units::Length x0, units::Length y0, units::Length x1, units::Length y1) {
+    return geom::Shape{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {}};
+  };
+  const auto cut_at = [&](std::string name, units::Length x0, units::Length y0, units::Length x1,
+                          units::Length y1) {
+    return SeamCutView{std::move(name),
+                       rect(x0, y0, x1, y1),
+                       geom::PlanPoint{(x0 + x1) / 2, (y0 + y1) / 2},
+                       x1 - x0,
+                       y1 - y0,
+                       "W x L"};
+  };
+  const plan::Plan plan =
+      fixtures::plan_of({fixtures::rect_room("r", "Living", 0, 0, 12 * ft, 10 * ft)});
+  SeamInputs inputs;
+  SeamRoomView room;
+  room.present = true;
+  room.name = "Living";
+  room.cuts = {cut_at("1.1", 0, 0, 12 * ft, 7 * ft + 96),
+               cut_at("1.2", 0, 7 * ft + 96, 12 * ft, 10 * ft)};
+  room.seams = {layout::SeamLine{0, 7 * ft + 96, 12 * ft, 7 * ft + 96}};
+  inputs.rooms = {room};
+  const PaperPlanPainter paper(test::paper_context());
+  const SeamDrawParams real{paper, 1, 4, paper_seam_sizes};
+  const SeamDrawing d = draw_seams(plan, inputs, real, {}, {});
+  ASSERT_EQ(d.labels.size(), 2u);
+  EXPECT_TRUE(d.unplaced.empty());
+  for (const PieceLabel& l : d.labels) {
+    EXPECT_TRUE(box_inside_shape(l.box, l.shape));
+  }
 }
 
 }  // namespace

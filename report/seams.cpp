@@ -1,4 +1,4 @@
-#include "report/pdf/seams.hpp"
+#include "report/seams.hpp"
 
 #include <algorithm>
 
@@ -7,9 +7,9 @@
 #include "geom/boolean.hpp"
 #include "layout/queries.hpp"
 #include "plan/draw/box_meets.hpp"
-#include "report/pdf/seam_dimensions.hpp"
+#include "report/seam_dimensions.hpp"
 
-namespace plyfold::report::pdf {
+namespace plyfold::report {
 
 namespace {
 
@@ -538,4 +538,4 @@ SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
   return out;
 }
 
-}  // namespace plyfold::report::pdf
+}  // namespace plyfold::report

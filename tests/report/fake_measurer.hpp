@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "report/pdf/seams.hpp"
+#include "report/seams.hpp"
 
-namespace plyfold::report::pdf::test {
+namespace plyfold::report::test {
 
 class FakeMeasurer final : public plan::draw::PlanPainter {
  public:
@@ -22,4 +22,4 @@ class FakeMeasurer final : public plan::draw::PlanPainter {
 inline const FakeMeasurer fake_measurer;
 inline const SeamDrawParams fake_params{fake_measurer, 1, 1, paper_seam_sizes};
 
-}  // namespace plyfold::report::pdf::test
+}  // namespace plyfold::report::test

@@ -1,4 +1,4 @@
-#include "report/pdf/seams.hpp"
+#include "report/seams.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,8 @@
 #include "layout/queries.hpp"
 #include "plan/draw/box_meets.hpp"
 #include "report/fixtures.hpp"
-#include "report/pdf/pdf_fixtures.hpp"
 
-namespace plyfold::report::pdf {
+namespace plyfold::report {
 namespace {
 
 using fixtures::ft;
@@ -308,17 +307,5 @@ TEST(Seams, BoxHelpers) {
   }
 }
 
-TEST(Seams, RealPaperMeasurer) {
-  const PaperPlanPainter paper(test::paper_context());
-  const SeamDrawParams real{paper, 1, 4, paper_seam_sizes};
-  const OneSeamRoom f;
-  const SeamDrawing d = draw_seams(f.plan, f.inputs, real, {}, {});
-  ASSERT_EQ(d.labels.size(), 2u);
-  EXPECT_TRUE(d.unplaced.empty());
-  for (const PieceLabel& l : d.labels) {
-    EXPECT_TRUE(box_inside_shape(l.box, l.shape));
-  }
-}
-
 }  // namespace
-}  // namespace plyfold::report::pdf
+}  // namespace plyfold::report

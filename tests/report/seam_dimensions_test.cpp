@@ -1,4 +1,4 @@
-#include "report/pdf/seam_dimensions.hpp"
+#include "report/seam_dimensions.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "plan/draw/box_meets.hpp"
 #include "report/fixtures.hpp"
 
-namespace plyfold::report::pdf {
+namespace plyfold::report {
 namespace {
 
 using fixtures::ft;
@@ -156,4 +156,4 @@ TEST(SeamDimensions, TwoSeamsCloseTogether) {
 }
 
 }  // namespace
-}  // namespace plyfold::report::pdf
+}  // namespace plyfold::report

@@ -11,9 +11,9 @@
 #include <span>
 #include <vector>
 
-#include "report/pdf/seams.hpp"
+#include "report/seams.hpp"
 
-namespace plyfold::report::pdf {
+namespace plyfold::report {
 
 // A wall edge parallel to a seam: its fixed coordinate and its extent.
 struct SeamSpan {
@@ -49,4 +49,4 @@ void add_seam_dimensions(const plan::Plan& plan, const SeamInputs& layout,
                          const SeamDrawParams& params, std::vector<geom::PlanBox>& occupied,
                          SeamDrawing& out);
 
-}  // namespace plyfold::report::pdf
+}  // namespace plyfold::report

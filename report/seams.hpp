@@ -26,7 +26,7 @@
 #include "plan/draw/scale.hpp"
 #include "plan/plan.hpp"
 
-namespace plyfold::report::pdf {
+namespace plyfold::report {
 
 // The layout as the seams drawing reads it, filled once by
 // `seam_inputs_from_layout`. A room is present when it names a plan room.
@@ -214,4 +214,4 @@ SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
                        const SeamDrawParams& params, const SeamLabelOptions& options,
                        std::span<const geom::PlanBox> keep_clear);
 
-}  // namespace plyfold::report::pdf
+}  // namespace plyfold::report

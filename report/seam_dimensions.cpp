@@ -1,4 +1,4 @@
-#include "report/pdf/seam_dimensions.hpp"
+#include "report/seam_dimensions.hpp"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "plan/draw/label_spots.hpp"
 #include "plan/geometry.hpp"
 
-namespace plyfold::report::pdf {
+namespace plyfold::report {
 
 namespace {
 
@@ -227,4 +227,4 @@ void add_seam_dimensions(const plan::Plan& plan, const SeamInputs& layout,
   }
 }
 
-}  // namespace plyfold::report::pdf
+}  // namespace plyfold::report
