@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/canvas/subfloor_tags.hpp"
 #include "plan/edit/door_edits.hpp"
 #include "plan/edit/door_placing.hpp"
 #include "plan/edit/furniture_edits.hpp"
@@ -35,6 +36,17 @@ const plan::PlacedSpan* plan_window(const plan::Plan& plan, plan::RoomRef room,
 }  // namespace
 
 CanvasEditors::CanvasEditors() {
+  subfloor_tags = [](const CanvasPainter& canvas, const plan::Plan& plan, const job::Job& job,
+                     std::vector<ui::Rect> keep_clear) {
+    std::vector<TagBox> taken;
+    taken.reserve(keep_clear.size());
+    for (const ui::Rect& r : keep_clear) taken.push_back({r.left, r.top, r.right, r.bottom});
+    std::vector<ui::Rect> tags;
+    for (const TagBox& t : canvas::subfloor_tags(canvas, plan, job, taken)) {
+      tags.push_back({t.min_x, t.min_y, t.max_x, t.max_y});
+    }
+    return tags;
+  };
   move_picked = [](PlanEditor& editor, std::span<const std::size_t> groups, Length dx, Length dy) {
     return plan::edit::move_picked(editor, groups, dx, dy);
   };

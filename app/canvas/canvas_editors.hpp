@@ -50,7 +50,8 @@ struct CanvasEditors {
   commands::CommandHost* host = nullptr;
 
   // Paints the subfloor tags over the plan and answers their boxes, which
-  // the labels painted after them keep clear of. Empty: no tags.
+  // the labels painted after them keep clear of: `canvas::subfloor_tags`
+  // unless a test puts its own.
   SubfloorTagsPainter subfloor_tags;
 
   // The picked rooms' plan groups moved by (dx, dy).
