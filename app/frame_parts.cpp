@@ -242,12 +242,16 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
     // the frame has nothing to look at.
     (void)views::finish_work_order(js, print_seams(host, js), ctx.repaint_handle);
   };
-  // The Quote step's centre; the Work order view draws nothing here yet.
+  // The Quote and Work order steps' centre; the Work order view draws
+  // nothing here yet.
   parts.step_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) {
-    if (!js.quote_view) return;
-    JobHost host;
-    views::quote_side_panel(js, ctx, args, host);
+    SideBodies bodies;
+    bodies.quote_side = [](screen::JobScreen& s, ui::FrameContext& c, const screen::PanelArgs& a) {
+      JobHost host;
+      views::quote_side_panel(s, c, a, host);
+    };
+    job_side_body(js.quote_view, js, ctx, args, bodies);
   };
   parts.plan_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) {
@@ -256,15 +260,21 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
     // adds the room it closes through the host.
     views::view_area(
         js, ctx, args.look, args.theme, args.kind, args.rect,
-        [&](const ui::Rect&) {
+        [&](const ui::Rect& rect) {
           JobHost host;
           canvas::CanvasEditors editors;
           editors.host = &host;
-          canvas::plan_pane(js, ctx, args.look, editors);
+          canvas::plan_area(js, ctx, args.look, rect, editors);
         },
         [&](const ui::Rect& band) { cuts_dock(js, ctx, args, band); });
   };
   return parts;
+}
+
+void job_side_body(bool quote_step, screen::JobScreen& screen, ui::FrameContext& ctx,
+                   const screen::PanelArgs& args, const SideBodies& bodies) {
+  const auto& body = quote_step ? bodies.quote_side : bodies.work_order;
+  if (body) body(screen, ctx, args);
 }
 
 }  // namespace plyfold::app

@@ -93,3 +93,43 @@ TEST(FrameParts, WhyTheSheetCantBeTheLastPage) {
 
 }  // namespace
 }  // namespace plyfold::app
+
+namespace plyfold::app {
+namespace {
+
+TEST(JobSideBody, TheQuoteStepDrawsTheQuoteSideElseTheWorkOrderView) {
+  const ui::UiLook look;
+  const ui::Theme theme;
+  ui::FrameContext ctx;
+  screen::JobScreen js;
+  const screen::PanelArgs args{look, theme, ui::ThemeKind::dark, {10, 20, 900, 700}};
+  struct Call {
+    std::string body;
+    const screen::JobScreen* screen;
+    const ui::Theme* theme;
+    ui::Rect rect;
+  };
+  std::vector<Call> calls;
+  const auto recording = [&](std::string name) {
+    return [&calls, name](screen::JobScreen& s, ui::FrameContext&, const screen::PanelArgs& a) {
+      calls.push_back({name, &s, &a.theme, a.rect});
+    };
+  };
+  const SideBodies bodies{recording("quote side"), recording("work order")};
+  for (const bool quote : {true, false}) {
+    SCOPED_TRACE(quote);
+    calls.clear();
+    job_side_body(quote, js, ctx, args, bodies);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].body, quote ? "quote side" : "work order");
+    EXPECT_EQ(calls[0].screen, &js);
+    EXPECT_EQ(calls[0].theme, &theme);
+    EXPECT_EQ(calls[0].rect, args.rect);
+  }
+  // A body that hasn't come yet draws nothing.
+  job_side_body(false, js, ctx, args, SideBodies{recording("quote side"), nullptr});
+  EXPECT_EQ(calls.size(), 1u);
+}
+
+}  // namespace
+}  // namespace plyfold::app
