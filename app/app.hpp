@@ -46,6 +46,7 @@
 #include "app/store/delete_job.hpp"
 #include "app/store/jobs_scan.hpp"
 #include "app/store/recovery_files.hpp"
+#include "app/ui/customer_form.hpp"
 #include "app/ui/file_picker.hpp"
 #include "app/ui/fonts.hpp"
 #include "app/ui/input_readers.hpp"
@@ -56,13 +57,6 @@
 namespace plyfold::app {
 
 enum class Screen : std::uint8_t { Jobs = 0, Job = 1, Library = 2 };
-
-// The selected job's preview on the Jobs screen.
-struct JobPreview {
-  std::filesystem::path path;
-  std::string summary;
-  friend bool operator==(const JobPreview&, const JobPreview&) = default;
-};
 
 // The jobs folder's Recycle Bin check, made once per folder.
 struct RecycleBinCheck {
@@ -77,10 +71,10 @@ using LibraryPage = library::LibraryPage;
 using NewJobForm = jobs::NewJobForm;
 
 // The customer form opened for a listed job: the job it belongs to and the
-// customer as the form holds it.
+// form as typed so far.
 struct CustomerEdit {
   std::filesystem::path path;
-  job::Customer customer;
+  ui::CustomerForm form;
 };
 
 // The getting-started guide: open at a step, or closed (state 2). Only its
@@ -178,7 +172,6 @@ struct App {
   std::optional<std::string> jobs_folder_problem;
   bool jobs_folder_unreachable = false;
   std::optional<std::filesystem::path> selected_job;
-  std::optional<JobPreview> job_preview;
   std::optional<RecycleBinCheck> recycle_bin_check;
   std::vector<store::UnsavedWorkNote> unsaved_work_notes;
   std::string jobs_search;  // the search box's text
@@ -326,10 +319,8 @@ std::vector<std::filesystem::path> visible_job_paths(const App& app);
 // Moves the selection by step places, held to the list; a selection no
 // longer listed, or none, goes to the first job; an empty list leaves it.
 void move_job_selection(App& app, std::ptrdiff_t step);
-// The preview of the selected job, made again from its list entry; left
-// alone while the customer form is open for that job or the folder's
-// Recycle Bin warning takes the preview's place.
-void refresh_job_preview(App& app);
+// Whether a job is picked and listed (its preview shows).
+bool picked_job_listed(const App& app);
 // The product library page, in its reset state; an open job screen is
 // dropped (the frame parks it first when it is to come back).
 void open_product_library(App& app);

@@ -9,7 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/drops.hpp"
 #include "app/file_picks.hpp"
+#include "app/job_host.hpp"
+#include "app/jobs/job_preview.hpp"
 #include "app/jobs/jobs_list_panel.hpp"
 #include "app/jobs/jobs_rows.hpp"
 #include "app/jobs_reload.hpp"
@@ -348,7 +351,12 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
     foot_status(app, ctx, colors);
   });
 
-  // 19: the preview of the picked job, only while jobs are listed.
+  // 19: the preview of the picked job, only while jobs are listed. Its
+  // customer form belongs to the job it was opened for.
+  if (app.customer_edit && (!picked || picked->path != app.customer_edit->path)) {
+    app.customer_edit.reset();
+  }
+  PreviewRequests asked;
   float list_right = s.right;
   if (!app.jobs_list.empty()) {
     list_right = s.right - preview_width(s.width());
@@ -357,15 +365,7 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
                         colors.panel,
                         20,
                         20};
-    draw_panel(ctx, preview, [&] {
-      if (!picked) return;
-      ImGui::PushFont(look.font(ui::StyleName::strong));
-      ImGui::TextWrapped("%s", picked->name.c_str());
-      ImGui::PopFont();
-      ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.muted));
-      ImGui::TextWrapped("%s", picked->status.c_str());
-      ImGui::PopStyleColor();
-    });
+    draw_panel(ctx, preview, [&] { asked = home_preview_panel(app, ctx, picked); });
   }
 
   // 21: the list in the middle.
@@ -392,6 +392,18 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
   bin_note_dialog(app, ctx, look);
 
   // 22: requests, in their order.
+  if (asked.delete_asked) ask_to_delete_picked_job(app);
+  bool into_quote = false;
+  if (asked.open && !open) {
+    open = asked.open;
+    into_quote = asked.into_quote;
+  }
+  if (asked.customer) {
+    // May read the list again: nothing of the old list is used after it.
+    change_job_customer(app, static_cast<std::uint8_t>(asked.customer->action),
+                        asked.customer->path, asked.customer->customer);
+    picked = nullptr;
+  }
   if (open_picked && !open && picked) open = picked->path;
   if (top.new_job || new_job_wanted) open_new_job_form(app);
   if (app.new_job_asked) {
@@ -403,7 +415,48 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
     open_product_library(app);
     return;
   }
-  if (open) open_requested_job(app, ctx, *open);
+  if (open) {
+    app.open_into_quote = into_quote;
+    open_requested_job(app, ctx, *open);
+    if (app.open_into_quote && app.screen == Screen::Job && app.job_screen) {
+      JobHost host;
+      host.show_quote_step(*app.job_screen);
+    }
+    app.open_into_quote = false;
+  }
+}
+
+PreviewRequests home_preview_panel(App& app, ui::FrameContext& ctx,
+                                   const store::JobListEntry* picked) {
+  PreviewRequests out;
+  if (!picked) return out;
+  const ui::ThemeColors& colors =
+      app.theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
+  jobs::PreviewInputs in;
+  in.entry = picked;
+  for (const store::UnsavedWorkNote& note : app.unsaved_work_notes) {
+    if (note.job == picked->path) {
+      in.recovery_note = note.text;
+      break;
+    }
+  }
+  if (app.recycle_bin_check && app.recycle_bin_check->folder == app.jobs_folder) {
+    in.bin_reason = app.recycle_bin_check->warning;
+  }
+  if (app.customer_edit && app.customer_edit->path == picked->path) {
+    in.form = &app.customer_edit->form;
+  }
+  const jobs::PreviewAnswers answers = jobs::job_preview(ctx, app.look, app.theme, colors, in);
+  out.delete_asked = answers.answer == jobs::PreviewAnswer::delete_job;
+  if (answers.answer == jobs::PreviewAnswer::open ||
+      answers.answer == jobs::PreviewAnswer::open_at_quote) {
+    out.open = picked->path;
+    out.into_quote = answers.answer == jobs::PreviewAnswer::open_at_quote;
+  }
+  if (answers.customer != jobs::CustomerAction::none) {
+    out.customer = CustomerRequest{picked->path, picked->customer, answers.customer};
+  }
+  return out;
 }
 
 }  // namespace plyfold::app

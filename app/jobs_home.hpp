@@ -10,16 +10,36 @@
 // Interface thread only, inside the frame. The folder is listed on a thread
 // of its own (app/folder_look.hpp); reading it again after a change holds
 // the frame until the job files are read.
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "app/app.hpp"
 #include "app/jobs/group_table.hpp"
+#include "app/jobs/job_preview.hpp"
 #include "app/ui/frame_context.hpp"
 
 namespace plyfold::app {
 
 void jobs_home_screen(App& app, ui::FrameContext& ctx);
+
+// What the picked job's preview asked for this frame.
+struct CustomerRequest {
+  std::filesystem::path path;
+  std::optional<job::Customer> customer;  // the listed job's, a copy
+  jobs::CustomerAction action = jobs::CustomerAction::none;
+};
+struct PreviewRequests {
+  bool delete_asked = false;
+  std::optional<std::filesystem::path> open;
+  bool into_quote = false;  // open it at its Quote step
+  std::optional<CustomerRequest> customer;
+};
+// The body of the "home preview" panel: the picked (and shown) job's
+// preview, with its unsaved-work note, the Trash's reason and its
+// customer form when one is open for it. Nothing picked draws nothing.
+PreviewRequests home_preview_panel(App& app, ui::FrameContext& ctx,
+                                   const store::JobListEntry* picked);
 
 // 30 % of the window's width, held to 320 to 440.
 float preview_width(float window_width);

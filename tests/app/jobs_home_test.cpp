@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -408,6 +410,66 @@ TEST_F(JobsHome, CtrlNAsksForANewJobAndTheLibraryWinsOverAnOpen) {
   frame();
   EXPECT_EQ(app.screen, Screen::Library);
   EXPECT_FALSE(app.job_screen);
+}
+
+}  // namespace
+}  // namespace plyfold::app::test
+
+namespace plyfold::app::test {
+namespace {
+
+class JobsPreview : public AppTest {
+ protected:
+  static std::string read_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  auto body() {
+    return [this](ui::FrameContext& ctx) {
+      ctx.screen = {0, 0, 1500, 920};
+      jobs_home_screen(app, ctx);
+    };
+  }
+  void frame() { ui.frame(body()); }
+};
+
+TEST_F(JobsPreview, TheFormBelongsToItsJobAndPickingAnotherDropsItUnsaved) {
+  const fs::path a = put_job("2026-01-01_a");
+  const fs::path b = put_job("2026-01-02_b");
+  reload_jobs_list(app);
+  app.selected_job = a;
+  frame();
+  const ui::AccessNode* edit = ui.ctx.find_node(AccessRole::button, "Edit");
+  ASSERT_TRUE(edit);
+  ui.click(edit->rect, body());
+  ASSERT_TRUE(app.customer_edit);
+  EXPECT_EQ(app.customer_edit->path, a);
+  frame();
+  EXPECT_TRUE(ui.ctx.find_node(AccessRole::text_field, "Last name"));
+  app.customer_edit->form.city = "Dover";
+  const std::string before = read_text(a);
+
+  app.selected_job = b;
+  frame();
+  EXPECT_FALSE(app.customer_edit);
+  EXPECT_FALSE(ui.ctx.find_node(AccessRole::text_field, "Last name"));
+  EXPECT_EQ(read_text(a), before);
+}
+
+TEST_F(JobsPreview, QuoteItOpensTheJobAtItsQuoteStep) {
+  const fs::path a = put_job("2026-01-01_a");
+  reload_jobs_list(app);
+  ASSERT_FALSE(app.jobs_list.empty());
+  app.jobs_list[0].stage = 2;  // laid out
+  app.selected_job = a;
+  frame();
+  const ui::AccessNode* quote = ui.ctx.find_node(AccessRole::button, "Quote it");
+  ASSERT_TRUE(quote);
+  ui.click(quote->rect, body());
+  ASSERT_EQ(app.screen, Screen::Job);
+  ASSERT_TRUE(app.job_screen);
+  EXPECT_TRUE(app.job_screen->quote_view);
+  EXPECT_FALSE(app.open_into_quote);
 }
 
 }  // namespace
