@@ -35,6 +35,7 @@
 #include "app/os/graphics_record.hpp"
 #include "app/os/recycle_bin.hpp"
 #include "app/os/shell_open.hpp"
+#include "app/os/show_in_folder.hpp"
 #include "app/os/trash.hpp"
 #include "app/pickers.hpp"
 #include "app/screen/job_frame.hpp"
@@ -241,6 +242,11 @@ struct App {
             logo ? ui::logo_picture_request() : ui::sheet_picture_request());
       };
   FolderPick folder_pick;
+  // Where a picked folder goes: the jobs-folder choice (purpose 0) or the
+  // shared-folder choice (1) of the settings. Called once per answer, with
+  // the pick already idle; nothing takes it until those choices are built.
+  std::function<void(App&, std::uint8_t purpose, const std::filesystem::path&)> take_picked_folder =
+      [](App&, std::uint8_t, const std::filesystem::path&) {};
   std::function<std::optional<ui::PendingPick>(App&)> start_folder_pick = [](App& app) {
     return ui::pick_folder(app.file_picker, ui::picker_places(os::process_env(), app.jobs_folder),
                            "Pick a folder");
@@ -268,6 +274,10 @@ struct App {
   std::function<std::optional<std::string>(std::string_view address)> open_address =
       os::open_address_in_browser;
   std::optional<std::string> update_browser_note;
+  // The jobs folder in the desktop's file manager: none when a launcher
+  // started, else why none could.
+  std::function<std::optional<std::string>(const std::filesystem::path&)> show_folder =
+      os::show_folder_in_file_manager;
 
   // Where the start found the folders: folders.json (none when the jobs
   // folder came from the environment) and this computer's folder.

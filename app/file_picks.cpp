@@ -129,13 +129,14 @@ void start_folder_picker(App& app, std::uint8_t purpose) {
 }
 
 void poll_folder_pick(App& app, ui::FrameContext& ctx) {
+  if (app.folder_pick.purpose == 2) return;
   std::optional<ui::PickResult> answer = take_answer(app.folder_pick.pending, ctx);
   if (!answer) return;
-  if (!*answer) {
-    app.folder_pick = FolderPick{};
-    return;
-  }
-  app.folder_pick.answer = std::move(*answer);
+  // Idle before the answer goes on: whatever takes it may start another.
+  const std::uint8_t purpose = app.folder_pick.purpose;
+  app.folder_pick = FolderPick{};
+  if (!*answer) return;
+  app.take_picked_folder(app, purpose, **answer);
   ctx.request_repaint();
 }
 

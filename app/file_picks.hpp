@@ -30,10 +30,10 @@ void start_picture_picker(App& app, const PicturePurpose& purpose);
 // Takes a finished picture pick's answer to where its purpose says.
 void poll_picture_pick(App& app, ui::FrameContext& ctx);
 // Starts the folder pick for purpose 0 (jobs folder) or 1 (shared folder)
-// unless one runs or its answer waits to be taken.
+// unless one runs.
 void start_folder_picker(App& app, std::uint8_t purpose);
-// A finished folder pick's answer, kept in folder_pick for the folder
-// dialogs; a cancel ends the pick at once.
+// A finished folder pick: the pick dropped and the App idle again, then
+// the folder handed to take_picked_folder; a cancel hands nothing on.
 void poll_folder_pick(App& app, ui::FrameContext& ctx);
 
 // The New job dialog's photo: a picture that passes the check replaces the

@@ -17,11 +17,27 @@
 #include "app/app.hpp"
 #include "app/jobs/group_table.hpp"
 #include "app/jobs/job_preview.hpp"
+#include "app/jobs/jobs_menus.hpp"
 #include "app/ui/frame_context.hpp"
 
 namespace plyfold::app {
 
 void jobs_home_screen(App& app, ui::FrameContext& ctx);
+
+// What a command of the frame leaves for the end of the frame.
+struct HomeWants {
+  bool new_job = false;
+  bool open_picked = false;
+  bool library = false;
+};
+// The menus' inputs as the screen stands.
+jobs::JobsMenuInputs home_menu_inputs(const App& app, const ui::FrameContext& ctx);
+// Runs one command of the menus, the top row or the status row: the text
+// size saved once per change, the job-file pick, the jobs folder in the
+// file manager, the search focused, the customer form, the delete
+// question, dark mode, the guide and About. New job, Open the job and the
+// library are left in `wants`.
+void run_home_command(App& app, ui::FrameContext& ctx, jobs::HomeCommand command, HomeWants& wants);
 
 // What the picked job's preview asked for this frame.
 struct CustomerRequest {

@@ -29,12 +29,11 @@ struct PicturePurpose {
 };
 
 // The folder pick: what it is for (0 the jobs folder, 1 the shared folder,
-// 2 none), the pick while it runs and, once it answered, the answer, which
-// the folder dialogs take (setting the purpose back to 2).
+// 2 idle) and the pick while it runs. Its answer is handed on once, after
+// the pick is dropped.
 struct FolderPick {
   std::uint8_t purpose = 2;
   std::optional<ui::PendingPick> pending;
-  std::optional<ui::PickResult> answer;
 };
 
 }  // namespace plyfold::app

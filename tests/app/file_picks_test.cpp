@@ -261,6 +261,12 @@ TEST_F(PicturePicks, TakingTheSheetOffSendsItToTheTrash) {
 }
 
 TEST_F(PicturePicks, AFolderRequestOpensOneFolderPickAtATime) {
+  std::vector<std::pair<std::uint8_t, fs::path>> taken;
+  std::vector<std::uint8_t> purpose_when_taken;
+  app.take_picked_folder = [&](App& a, std::uint8_t purpose, const fs::path& folder) {
+    taken.emplace_back(purpose, folder);
+    purpose_when_taken.push_back(a.folder_pick.purpose);
+  };
   open(put_job("2026-01-05_Adams"));
   app.job_screen->requests.folder_request = 1;
   frame();
@@ -270,22 +276,30 @@ TEST_F(PicturePicks, AFolderRequestOpensOneFolderPickAtATime) {
   frame();
   EXPECT_EQ(folders.channels.size(), 1u);
   EXPECT_EQ(app.folder_pick.purpose, 1);
+  // While it waits the window looks again within a quarter second.
+  ASSERT_TRUE(ui.ctx.repaint.after);
+  EXPECT_LE(*ui.ctx.repaint.after - ui.ctx.now, 0.25 + 1e-9);
 
-  // The answer waits for the folder dialogs, and the window sleeps again.
+  // The answer goes on once, the pick already dropped; the window sleeps.
   folders.answer(temp.path() / "shared");
   frame();
   EXPECT_FALSE(app.folder_pick.pending);
-  EXPECT_EQ(app.folder_pick.answer, ui::PickResult(temp.path() / "shared"));
+  EXPECT_EQ(app.folder_pick.purpose, 2);
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0], (std::pair<std::uint8_t, fs::path>{1, temp.path() / "shared"}));
+  EXPECT_EQ(purpose_when_taken, std::vector<std::uint8_t>{2});
   frame();
+  EXPECT_EQ(taken.size(), 1u);
   EXPECT_FALSE(ui.ctx.repaint.after);
 
-  // A cancel ends the pick, so the next request opens one.
-  app.folder_pick = FolderPick{};
+  // A cancel ends the pick and hands nothing on, so the next request opens
+  // one.
   app.job_screen->requests.folder_request = 0;
   frame();
   folders.answer(std::nullopt);
   frame();
   EXPECT_EQ(app.folder_pick.purpose, 2);
+  EXPECT_EQ(taken.size(), 1u);
   app.job_screen->requests.folder_request = 0;
   frame();
   EXPECT_EQ(folders.channels.size(), 3u);
