@@ -264,6 +264,7 @@ TEST_F(CustomerChange, AChangedCustomerIsWrittenKeepingTheNameBoxAndTheListIsRea
   app.customer_edit->form.city = "Dover";
   change_job_customer(app, 1, job, ford());
   EXPECT_EQ(app.jobs_message, "Customer saved.");
+  EXPECT_EQ(customer_saved_text(), "Customer saved.");
   EXPECT_EQ(reloads, 1);
   const auto read = read_job_worded(job);
   ASSERT_TRUE(read);
