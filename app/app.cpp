@@ -114,18 +114,10 @@ void move_job_selection(App& app, std::ptrdiff_t step) {
   app.selected_job = paths[static_cast<std::size_t>(index)];
 }
 
-void refresh_job_preview(App& app) {
-  if (!app.selected_job) return;
-  if (app.customer_edit && app.customer_edit->path == *app.selected_job) return;
-  if (app.recycle_bin_check && app.recycle_bin_check->folder == app.jobs_folder &&
-      app.recycle_bin_check->warning) {
-    return;
-  }
-  const auto entry =
-      std::find_if(app.jobs_list.begin(), app.jobs_list.end(),
-                   [&](const store::JobListEntry& e) { return e.path == *app.selected_job; });
-  if (entry == app.jobs_list.end()) return;
-  app.job_preview = JobPreview{entry->path, entry->summary};
+bool picked_job_listed(const App& app) {
+  if (!app.selected_job) return false;
+  return std::any_of(app.jobs_list.begin(), app.jobs_list.end(),
+                     [&](const store::JobListEntry& e) { return e.path == *app.selected_job; });
 }
 
 void open_product_library(App& app) {

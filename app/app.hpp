@@ -36,6 +36,7 @@
 #include "app/os/graphics_record.hpp"
 #include "app/os/recycle_bin.hpp"
 #include "app/os/shell_open.hpp"
+#include "app/os/show_in_folder.hpp"
 #include "app/os/trash.hpp"
 #include "app/pickers.hpp"
 #include "app/screen/job_frame.hpp"
@@ -61,13 +62,6 @@ namespace plyfold::app {
 
 enum class Screen : std::uint8_t { Jobs = 0, Job = 1, Library = 2 };
 
-// The selected job's preview on the Jobs screen.
-struct JobPreview {
-  std::filesystem::path path;
-  std::string summary;
-  friend bool operator==(const JobPreview&, const JobPreview&) = default;
-};
-
 // The jobs folder's Recycle Bin check, made once per folder.
 struct RecycleBinCheck {
   std::filesystem::path folder;
@@ -81,7 +75,7 @@ using LibraryPage = library::LibraryPage;
 using NewJobForm = jobs::NewJobForm;
 
 // The customer form opened for a listed job: the job it belongs to and the
-// form as typed.
+// form as typed so far.
 struct CustomerEdit {
   std::filesystem::path path;
   ui::CustomerForm form;
@@ -190,7 +184,6 @@ struct App {
   std::optional<std::string> jobs_folder_problem;
   bool jobs_folder_unreachable = false;
   std::optional<std::filesystem::path> selected_job;
-  std::optional<JobPreview> job_preview;
   std::optional<RecycleBinCheck> recycle_bin_check;
   std::vector<store::UnsavedWorkNote> unsaved_work_notes;
   std::string jobs_search;  // the search box's text
@@ -309,6 +302,10 @@ struct App {
   std::function<std::optional<std::string>(std::string_view address)> open_address =
       os::open_address_in_browser;
   std::optional<std::string> update_browser_note;
+  // The jobs folder in the desktop's file manager: none when a launcher
+  // started, else why none could.
+  std::function<std::optional<std::string>(const std::filesystem::path&)> show_folder =
+      os::show_folder_in_file_manager;
 
   // Where the start found the folders: folders.json (none when the jobs
   // folder came from the environment) and this computer's folder.
@@ -360,10 +357,8 @@ std::vector<std::filesystem::path> visible_job_paths(const App& app);
 // Moves the selection by step places, held to the list; a selection no
 // longer listed, or none, goes to the first job; an empty list leaves it.
 void move_job_selection(App& app, std::ptrdiff_t step);
-// The preview of the selected job, made again from its list entry; left
-// alone while the customer form is open for that job or the folder's
-// Recycle Bin warning takes the preview's place.
-void refresh_job_preview(App& app);
+// Whether a job is picked and listed (its preview shows).
+bool picked_job_listed(const App& app);
 // The product library page, in its reset state; an open job screen is
 // dropped (the frame parks it first when it is to come back).
 void open_product_library(App& app);

@@ -13,6 +13,7 @@
 #include "app/screen/leave_intent.hpp"
 #include "app/store/customer_rewrite.hpp"
 #include "app/store/drop_files.hpp"
+#include "base/sentence.hpp"
 
 namespace plyfold::app {
 
@@ -60,14 +61,14 @@ void handle_dropped_files(App& app, ui::FrameContext& ctx, std::span<const fs::p
   if (job_files == 0 && took_picture(app, ctx, files)) return;
 
   const store::DropChoice choice = store::drop_cover_text(files);
-  // The Jobs screen's right-hand pane: a drop with nothing to open leaves
-  // what it shows alone; one that opens a job sets it aside meanwhile.
-  std::optional<std::pair<std::optional<JobPreview>, std::optional<BinNote>>> pane;
-  if (app.screen == Screen::Jobs && (app.job_preview || app.bin_note)) {
+  // The Jobs screen's right-hand pane (the picked job's preview, or the
+  // Trash's note): a drop with nothing to open leaves it alone; one that
+  // opens a job sets the note aside meanwhile.
+  std::optional<std::optional<BinNote>> pane;
+  if (app.screen == Screen::Jobs && (picked_job_listed(app) || app.bin_note)) {
     if (!choice.job) return;
-    pane.emplace(app.job_preview, app.bin_note);
+    pane.emplace(app.bin_note);
   }
-  app.job_preview.reset();
   app.bin_note.reset();
 
   if (!choice.job) {
@@ -98,10 +99,7 @@ void handle_dropped_files(App& app, ui::FrameContext& ctx, std::span<const fs::p
   app.open_from_drop = false;
 
   // The message a failed open left stays: only the pane comes back.
-  if (pane && app.screen == Screen::Jobs && !app.new_job_dialog) {
-    app.job_preview = std::move(pane->first);
-    app.bin_note = std::move(pane->second);
-  }
+  if (pane && app.screen == Screen::Jobs && !app.new_job_dialog) app.bin_note = std::move(*pane);
 }
 
 void change_job_customer(App& app, std::uint8_t action, fs::path path,
@@ -109,7 +107,7 @@ void change_job_customer(App& app, std::uint8_t action, fs::path path,
   if (action == 0) {
     CustomerEdit edit{std::move(path), {}};
     ui::fill_customer_form(edit.form, customer);
-    edit.form.focus_first = true;
+    edit.form.focus_first_field = true;
     app.customer_edit = std::move(edit);
     return;
   }
@@ -118,27 +116,27 @@ void change_job_customer(App& app, std::uint8_t action, fs::path path,
     return;
   }
   if (!app.customer_edit) return;
-  const CustomerEdit edit = std::move(*app.customer_edit);
+  const ui::CustomerForm form = std::move(app.customer_edit->form);
   app.customer_edit.reset();
   // The file's one name box is not on the form: it stays as the job had it.
-  const job::Customer edited = ui::customer_from_form(edit.form, customer);
+  const job::Customer edited = ui::customer_from_form(form, customer);
   const auto written = store::rewrite_job_with_customer(path, edited);
   if (!written) {
-    // The writer's sentences end in their own full stops.
-    std::string reason = written.error();
-    while (reason.ends_with('.')) reason.pop_back();
-    app.jobs_message = "Customer not saved: " + reason + ".";
+    app.jobs_message =
+        "Customer not saved: " + std::string(base::without_final_stops(written.error())) + ".";
     return;
   }
   const auto* changed = std::get_if<store::CustomerWritten>(&*written);
   if (changed == nullptr) return;
-  app.jobs_message = changed->day_moved.value_or("Customer saved.");
+  app.jobs_message = changed->day_moved.value_or(customer_saved_text());
   if (app.reload_list) {
     app.reload_list();
   } else {
     reload_jobs_list(app);
   }
 }
+
+std::string customer_saved_text() { return "Customer saved."; }
 
 std::vector<fs::path> dragged_file_paths(std::span<const std::string> dragged) {
   std::vector<fs::path> paths;

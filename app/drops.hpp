@@ -34,13 +34,17 @@ namespace plyfold::app {
 void handle_dropped_files(App& app, ui::FrameContext& ctx,
                           std::span<const std::filesystem::path> files);
 
-// 0 opens the customer form on `customer` (replacing any form open);
-// 1 saves the open form into the job at `path` (the form closes whatever
-// comes); any other value closes the form unsaved. A save that changed the
-// job says so and reads the list again; one that changed nothing is
-// silent.
+// 0 opens the customer form filled from `customer` (replacing any form
+// open), the keyboard going to Last name; 1 saves the open form into the
+// job at `path`, `customer` being the one it replaces (the form closes
+// whatever comes); any other value closes the form unsaved. A save that
+// changed the job says so and reads the list again; one that changed
+// nothing is silent; one refused says "Customer not saved: <reason>.".
 void change_job_customer(App& app, std::uint8_t action, std::filesystem::path path,
                          const std::optional<job::Customer>& customer);
+
+// "Customer saved."
+std::string customer_saved_text();
 
 // The paths the dragged entries carry, in order; an entry given as an
 // empty text carries none.

@@ -21,6 +21,7 @@
 #include "app/shop_files.hpp"
 #include "app/store/create_job.hpp"
 #include "app/store/folders_file.hpp"
+#include "app/store/moved_job.hpp"
 #include "app/store/safe_write.hpp"
 #include "app/ui/dialogs.hpp"
 #include "app/ui/job_dialogs.hpp"
@@ -104,14 +105,14 @@ std::optional<fs::path> path_below(const fs::path& file, const fs::path& folder)
 // For a job screen whose file lies in the old folder: where the move puts
 // it; none for one elsewhere (or no screen); nothing at all while it holds
 // unsaved changes, which stop the move.
-std::optional<std::optional<MovedJobRecord>> job_to_follow(const screen::JobScreen* js,
-                                                           const fs::path& old,
-                                                           const fs::path& chosen) {
-  if (!js) return std::optional<MovedJobRecord>();
+std::optional<std::optional<store::MovedJob>> job_to_follow(const screen::JobScreen* js,
+                                                            const fs::path& old,
+                                                            const fs::path& chosen) {
+  if (!js) return std::optional<store::MovedJob>();
   const std::optional<fs::path> below = path_below(js->file_path, old);
-  if (!below) return std::optional<MovedJobRecord>();
+  if (!below) return std::optional<store::MovedJob>();
   if (screen::job_screen_has_unsaved(*js)) return std::nullopt;
-  return std::optional(moved_job_record(js->file_path, chosen, *below));
+  return std::optional(store::moved_job_record(js->file_path, chosen, *below));
 }
 
 bool is_file(const fs::path& path) {
@@ -199,11 +200,6 @@ std::optional<std::string> check_jobs_folder_pick(const App& app, const fs::path
   return std::nullopt;
 }
 
-MovedJobRecord moved_job_record(const fs::path& job, const fs::path& new_folder,
-                                const fs::path& relative) {
-  return {job, new_folder / relative};
-}
-
 void just_look_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
   if (auto refused = check_jobs_folder_pick(app, chosen)) {
     refuse(app, std::move(*refused));
@@ -263,9 +259,9 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
   }
   // A job whose file is in the jobs folder, open or kept behind the
   // library: saved first, and followed.
-  const std::optional<std::optional<MovedJobRecord>> reopen =
+  const std::optional<std::optional<store::MovedJob>> reopen =
       job_to_follow(app.job_screen.get(), old, chosen);
-  const std::optional<std::optional<MovedJobRecord>> parked =
+  const std::optional<std::optional<store::MovedJob>> parked =
       job_to_follow(app.parked_job_screen.get(), old, chosen);
   if (!reopen || !parked) {
     refuse(app, "Save this job first: its file is in the jobs folder. Nothing was moved.");
@@ -277,7 +273,7 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
   const std::string sentence = shop::jobs_move_report(report);
   if (report.nothing_moved) {
     if (*reopen) {
-      if (auto opened = open_job_screen(app, ctx, (*reopen)->present); !opened) {
+      if (auto opened = open_job_screen(app, ctx, (*reopen)->from); !opened) {
         app.jobs_message = sentence + " The job didn't open again: " + opened.error();
         return;
       }
@@ -286,11 +282,11 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
     return;
   }
   // The kept screen saves where its file is now.
-  if (*parked && is_file((*parked)->moved)) {
-    app.parked_job_screen->file_path = (*parked)->moved.native();
+  if (*parked && is_file((*parked)->to)) {
+    app.parked_job_screen->file_path = (*parked)->to.native();
   }
   std::optional<fs::path> open_again;
-  if (*reopen) open_again = is_file((*reopen)->moved) ? (*reopen)->moved : (*reopen)->present;
+  if (*reopen) open_again = is_file((*reopen)->to) ? (*reopen)->to : (*reopen)->from;
   finish_folder_change(app, ctx, chosen, sentence, open_again);
 }
 

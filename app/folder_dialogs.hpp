@@ -48,17 +48,6 @@ std::optional<std::string> check_jobs_folder_pick(const App& app,
 void just_look_there(App& app, ui::FrameContext& ctx, const std::filesystem::path& chosen);
 void move_jobs_there(App& app, ui::FrameContext& ctx, const std::filesystem::path& chosen);
 
-// A job's file before the move, and where the move puts it: the new folder
-// joined with its path below the old one.
-struct MovedJobRecord {
-  std::filesystem::path present;
-  std::filesystem::path moved;
-  friend bool operator==(const MovedJobRecord&, const MovedJobRecord&) = default;
-};
-MovedJobRecord moved_job_record(const std::filesystem::path& job,
-                                const std::filesystem::path& new_folder,
-                                const std::filesystem::path& relative);
-
 // None: back to this computer's own shop files. A folder: checked, then
 // asked about (the seed question) or used at once.
 void switch_shop_folder(App& app, const std::optional<std::filesystem::path>& folder);

@@ -257,11 +257,12 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
   parts.step_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) {
     JobHost host;
-    StepViews views;
-    views.quote = [&host](screen::JobScreen& s, ui::FrameContext& c, const screen::PanelArgs& a) {
+    SideBodies bodies;
+    bodies.quote_side = [&host](screen::JobScreen& s, ui::FrameContext& c,
+                                const screen::PanelArgs& a) {
       views::quote_side_panel(s, c, a, host);
     };
-    step_view_area(js, ctx, args, host, views);
+    step_view_area(js, ctx, args, host, bodies);
   };
   parts.set_north = [](screen::JobScreen& js, ui::FrameContext& ctx,
                        const screen::PanelArgs& args) {
@@ -274,11 +275,11 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
     // adds the room it closes through the host.
     views::view_area(
         js, ctx, args.look, args.theme, args.kind, args.rect,
-        [&](const ui::Rect&) {
+        [&](const ui::Rect& rect) {
           JobHost host;
           canvas::CanvasEditors editors;
           editors.host = &host;
-          canvas::plan_pane(js, ctx, args.look, editors);
+          canvas::plan_area(js, ctx, args.look, rect, editors);
         },
         [&](const ui::Rect& band) { cuts_dock(js, ctx, args, band); },
         views::ViewToolbar{[&] {

@@ -5,6 +5,7 @@
 // slots. The slots not listed here stay empty and keep their place.
 //
 // Interface thread only.
+
 #include "app/properties_panel.hpp"
 #include "app/screen/job_frame.hpp"
 

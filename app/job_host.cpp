@@ -346,7 +346,7 @@ void JobHost::open_customer_form(screen::JobScreen& js) {
   // opens again if it was shut.
   if (!js.customer_form_open) jobpanel::list_jobs_for_customer_form(js);
   js.customer_form_open = true;
-  js.customer_form.focus_first = true;
+  js.customer_form.focus_first_field = true;
 }
 
 void JobHost::show_quote_step(screen::JobScreen& js) {

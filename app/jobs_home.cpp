@@ -10,13 +10,18 @@
 #include <vector>
 
 #include "app/about_window.hpp"
+#include "app/commands/menu_rows.hpp"
+#include "app/commands/run_command.hpp"
 #include "app/drops.hpp"
 #include "app/file_picks.hpp"
-#include "app/jobs/home_customer.hpp"
+#include "app/job_host.hpp"
+#include "app/jobs/job_preview.hpp"
 #include "app/jobs/jobs_list_panel.hpp"
+#include "app/jobs/jobs_menus.hpp"
 #include "app/jobs/jobs_rows.hpp"
 #include "app/jobs_reload.hpp"
 #include "app/open_job.hpp"
+#include "app/screen/text_size_save.hpp"
 #include "app/settings/setting_controls.hpp"
 #include "app/store/delete_job.hpp"
 #include "app/store/job_entry.hpp"
@@ -248,6 +253,89 @@ void open_requested_job(App& app, ui::FrameContext& ctx, const JobKey& key) {
   open_job_from_path(app, ctx, screen::LeaveIntent::open_job(key));
 }
 
+jobs::JobsMenuInputs home_menu_inputs(const App& app, const ui::FrameContext& ctx) {
+  jobs::JobsMenuInputs in;
+  const std::vector<std::filesystem::path> shown = visible_job_paths(app);
+  const store::JobListEntry* picked =
+      app.selected_job && std::find(shown.begin(), shown.end(), *app.selected_job) != shown.end()
+          ? entry_of(app, *app.selected_job)
+          : nullptr;
+  in.picked = picked != nullptr;
+  if (picked && !can_open(*picked)) in.cant_open = "Can't open this job";
+  if (app.recycle_bin_check && app.recycle_bin_check->folder == app.jobs_folder) {
+    in.bin_reason = app.recycle_bin_check->warning;
+  }
+  in.customer_form_open = picked && app.customer_edit && app.customer_edit->path == picked->path;
+  in.text_size = static_cast<std::uint8_t>(app.text_size);
+  in.dark = ctx.dark;
+  return in;
+}
+
+void run_home_command(App& app, ui::FrameContext& ctx, jobs::HomeCommand command,
+                      HomeWants& wants) {
+  using jobs::HomeCommand;
+  switch (command) {
+    case HomeCommand::text_normal:
+    case HomeCommand::text_large:
+    case HomeCommand::text_larger: {
+      const ui::TextSize size = ui::text_size_from_byte(static_cast<std::uint8_t>(command));
+      if (size == app.text_size) return;
+      app.text_size = size;
+      const ui::TextSizeNote note = screen::save_text_size(app.view_folder, size);
+      if (note.warning) app.jobs_message = note.text;
+      return;
+    }
+    case HomeCommand::new_job:
+      wants.new_job = true;
+      return;
+    case HomeCommand::open_file:
+      ask_for_job_file(app);
+      return;
+    case HomeCommand::open_picked:
+      wants.open_picked = true;
+      return;
+    case HomeCommand::product_library:
+      wants.library = true;
+      return;
+    case HomeCommand::show_folder: {
+      std::error_code ec;
+      const std::filesystem::path folder =
+          std::filesystem::absolute(app.jobs_folder, ec).lexically_normal();
+      const std::filesystem::path shown = ec ? app.jobs_folder : folder;
+      if (const std::optional<std::string> error = app.show_folder(shown)) {
+        app.jobs_message = "The folder didn't open (" + *error + "). It's " + shown.string();
+      } else {
+        app.jobs_message.reset();
+      }
+      return;
+    }
+    case HomeCommand::find_job:
+      app.focus_search = true;
+      return;
+    case HomeCommand::customer: {
+      const store::JobListEntry* e = app.selected_job ? entry_of(app, *app.selected_job) : nullptr;
+      if (e) change_job_customer(app, 0, e->path, e->customer);
+      return;
+    }
+    case HomeCommand::delete_job:
+      ask_to_delete_picked_job(app);
+      return;
+    case HomeCommand::dark_mode:
+      commands::toggle_dark_mode(ctx);
+      return;
+    case HomeCommand::guide:
+      app.about_open = false;
+      app.getting_started.guide_step = 0;
+      app.getting_started.guide_state = 0;
+      return;
+    case HomeCommand::about:
+      app.about_open = true;
+      return;
+    case HomeCommand::none:
+      return;
+  }
+}
+
 void jobs_home_screen(App& app, ui::FrameContext& ctx) {
   // 1: the window title, sent only when it changes.
   const std::string title = "Jobs — " + store::product_title_text();
@@ -313,7 +401,8 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
   const float control_h = app.theme.length(LengthName::control_h);
   const float space_3 = app.theme.length(LengthName::space_3);
 
-  // 11: the title bar; the menus take their place at its right later.
+  // 9, 10, 11: the title bar with the product's name and the four menus.
+  std::optional<std::uint8_t> chosen;
   const Panel title_panel{"home title", {s.left, s.top, s.right, s.top + 32}, colors.panel, 12};
   draw_panel(ctx, title_panel, [&] {
     ImGui::SetCursorPosY((32 - ImGui::GetTextLineHeight()) / 2);
@@ -321,6 +410,10 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
     ImGui::PushFont(look.font(ui::StyleName::strong));
     ImGui::TextUnformatted(name.c_str());
     ImGui::PopFont();
+    ImGui::SameLine(0, 16);
+    const std::vector<commands::JobsMenu> menus = jobs::jobs_menus(home_menu_inputs(app, ctx));
+    chosen = commands::menu_bar_menus(ctx, {app.look, app.theme, colors}, menus,
+                                      (title_panel.rect.top + title_panel.rect.bottom) / 2);
     bottom_rule(title_panel.rect, app.theme, colors);
   });
 
@@ -351,13 +444,20 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
     const auto look_at = static_cast<std::size_t>(std::count_if(
         app.jobs_list.begin(), app.jobs_list.end(),
         [](const auto& e) { return e.progress.open_items != 0 || e.progress.numbers_off != 0; }));
-    jobs::jobs_status_row(ctx, look, area.with("status"), app.jobs_list.size(), look_at);
+    if (jobs::jobs_status_row(ctx, look, area.with("status"), app.jobs_list.size(), look_at) ==
+        jobs::StatusCommand::show_in_folder) {
+      chosen = static_cast<std::uint8_t>(jobs::HomeCommand::show_folder);
+    }
     ImGui::SameLine(0, 24);
     foot_status(app, ctx, colors);
   });
 
-  // 19: the preview of the picked job, only while jobs are listed.
-  jobs::CustomerAction customer_action = jobs::CustomerAction::none;
+  // 19: the preview of the picked job, only while jobs are listed. Its
+  // customer form belongs to the job it was opened for.
+  if (app.customer_edit && (!picked || picked->path != app.customer_edit->path)) {
+    app.customer_edit.reset();
+  }
+  PreviewRequests asked;
   float list_right = s.right;
   if (!app.jobs_list.empty()) {
     list_right = s.right - preview_width(s.width());
@@ -366,20 +466,7 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
                         colors.panel,
                         20,
                         20};
-    draw_panel(ctx, preview, [&] {
-      if (!picked) return;
-      ImGui::PushFont(look.font(ui::StyleName::strong));
-      ImGui::TextWrapped("%s", picked->name.c_str());
-      ImGui::PopFont();
-      ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.muted));
-      ImGui::TextWrapped("%s", picked->status.c_str());
-      ImGui::PopStyleColor();
-      if (picked->progress.wont_open) return;
-      ImGui::Dummy({0, app.theme.length(LengthName::space_1)});
-      ui::CustomerForm* form = app.customer_edit ? &app.customer_edit->form : nullptr;
-      customer_action =
-          jobs::home_customer_block(ctx, app.look, app.theme, colors, picked->customer, form);
-    });
+    draw_panel(ctx, preview, [&] { asked = home_preview_panel(app, ctx, picked); });
   }
 
   // 21: the list in the middle.
@@ -407,28 +494,77 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
   about_window(app, ctx);
 
   // 22: requests, in their order.
-  if (customer_action != jobs::CustomerAction::none && picked) {
-    // Copies: reading the list again replaces the entry.
-    const std::optional<job::Customer> customer = picked->customer;
-    change_job_customer(app, static_cast<std::uint8_t>(customer_action), picked->path, customer);
-    picked = entry_of(app, *app.selected_job);
-    ctx.request_repaint();
+  if (asked.delete_asked) ask_to_delete_picked_job(app);
+  bool into_quote = false;
+  if (asked.open && !open) {
+    open = asked.open;
+    into_quote = asked.into_quote;
+  }
+  if (asked.customer) {
+    // May read the list again: nothing of the old list is used after it.
+    change_job_customer(app, static_cast<std::uint8_t>(asked.customer->action),
+                        asked.customer->path, asked.customer->customer);
+    picked = nullptr;
   }
   if (open_picked && !open && picked) open = picked->path;
-  if (top.new_job || new_job_wanted) open_new_job_form(app);
+  if (top.open) chosen = static_cast<std::uint8_t>(jobs::HomeCommand::open_file);
+  HomeWants wants;
+  if (chosen) run_home_command(app, ctx, static_cast<jobs::HomeCommand>(*chosen), wants);
+  if (wants.open_picked && !open && picked) open = picked->path;
+  if (top.new_job || new_job_wanted || wants.new_job) open_new_job_form(app);
   if (app.new_job_asked) {
     app.new_job_asked = false;
     open_new_job_form(app);
   }
-  if (top.open) ask_for_job_file(app);
   // The card's Change folder...: a pick for the jobs folder, unless one runs.
   if (std::exchange(app.jobs_folder_pick_asked, false))
     start_folder_picker(app, FolderPickKind::jobs_folder);
-  if (top.product_library) {
+  if (top.product_library || wants.library) {
     open_product_library(app);
     return;
   }
-  if (open) open_requested_job(app, ctx, *open);
+  if (open) {
+    app.open_into_quote = into_quote;
+    open_requested_job(app, ctx, *open);
+    if (app.open_into_quote && app.screen == Screen::Job && app.job_screen) {
+      JobHost host;
+      host.show_quote_step(*app.job_screen);
+    }
+    app.open_into_quote = false;
+  }
+}
+
+PreviewRequests home_preview_panel(App& app, ui::FrameContext& ctx,
+                                   const store::JobListEntry* picked) {
+  PreviewRequests out;
+  if (!picked) return out;
+  const ui::ThemeColors& colors =
+      app.theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
+  jobs::PreviewInputs in;
+  in.entry = picked;
+  for (const store::UnsavedWorkNote& note : app.unsaved_work_notes) {
+    if (note.job == picked->path) {
+      in.recovery_note = note.text;
+      break;
+    }
+  }
+  if (app.recycle_bin_check && app.recycle_bin_check->folder == app.jobs_folder) {
+    in.bin_reason = app.recycle_bin_check->warning;
+  }
+  if (app.customer_edit && app.customer_edit->path == picked->path) {
+    in.form = &app.customer_edit->form;
+  }
+  const jobs::PreviewAnswers answers = jobs::job_preview(ctx, app.look, app.theme, colors, in);
+  out.delete_asked = answers.answer == jobs::PreviewAnswer::delete_job;
+  if (answers.answer == jobs::PreviewAnswer::open ||
+      answers.answer == jobs::PreviewAnswer::open_at_quote) {
+    out.open = picked->path;
+    out.into_quote = answers.answer == jobs::PreviewAnswer::open_at_quote;
+  }
+  if (answers.customer != jobs::CustomerAction::none) {
+    out.customer = CustomerRequest{picked->path, picked->customer, answers.customer};
+  }
+  return out;
 }
 
 }  // namespace plyfold::app

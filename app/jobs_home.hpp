@@ -10,16 +10,52 @@
 // Interface thread only, inside the frame. The folder is listed on a thread
 // of its own (app/folder_look.hpp); reading it again after a change holds
 // the frame until the job files are read.
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "app/app.hpp"
 #include "app/jobs/group_table.hpp"
+#include "app/jobs/job_preview.hpp"
+#include "app/jobs/jobs_menus.hpp"
 #include "app/ui/frame_context.hpp"
 
 namespace plyfold::app {
 
 void jobs_home_screen(App& app, ui::FrameContext& ctx);
+
+// What a command of the frame leaves for the end of the frame.
+struct HomeWants {
+  bool new_job = false;
+  bool open_picked = false;
+  bool library = false;
+};
+// The menus' inputs as the screen stands.
+jobs::JobsMenuInputs home_menu_inputs(const App& app, const ui::FrameContext& ctx);
+// Runs one command of the menus, the top row or the status row: the text
+// size saved once per change, the job-file pick, the jobs folder in the
+// file manager, the search focused, the customer form, the delete
+// question, dark mode, the guide and About. New job, Open the job and the
+// library are left in `wants`.
+void run_home_command(App& app, ui::FrameContext& ctx, jobs::HomeCommand command, HomeWants& wants);
+
+// What the picked job's preview asked for this frame.
+struct CustomerRequest {
+  std::filesystem::path path;
+  std::optional<job::Customer> customer;  // the listed job's, a copy
+  jobs::CustomerAction action = jobs::CustomerAction::none;
+};
+struct PreviewRequests {
+  bool delete_asked = false;
+  std::optional<std::filesystem::path> open;
+  bool into_quote = false;  // open it at its Quote step
+  std::optional<CustomerRequest> customer;
+};
+// The body of the "home preview" panel: the picked (and shown) job's
+// preview, with its unsaved-work note, the Trash's reason and its
+// customer form when one is open for it. Nothing picked draws nothing.
+PreviewRequests home_preview_panel(App& app, ui::FrameContext& ctx,
+                                   const store::JobListEntry* picked);
 
 // 30 % of the window's width, held to 320 to 440.
 float preview_width(float window_width);

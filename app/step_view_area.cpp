@@ -17,15 +17,19 @@ ui::Rect step_view_inner_rect(const ui::Rect& area, std::int8_t margin) {
   return {left, top, std::max(area.right - m, left), std::max(area.bottom - m, top)};
 }
 
+void job_side_body(bool quote_step, screen::JobScreen& screen, ui::FrameContext& ctx,
+                   const screen::PanelArgs& args, const SideBodies& bodies) {
+  const auto& body = quote_step ? bodies.quote_side : bodies.work_order;
+  if (body) body(screen, ctx, args);
+}
+
 void step_view_area(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
-                    commands::CommandHost& host, const StepViews& views) {
+                    commands::CommandHost& host, const SideBodies& bodies) {
   commands::toolbar_next_step(js, ctx, args.look, args.theme, args.theme.colors(args.kind),
                               step_toolbar_rect(args.rect), host);
-  const screen::PanelDraw& view = js.quote_view ? views.quote : views.work_order;
-  if (!view) return;
   screen::PanelArgs inner = args;
   inner.rect = step_view_inner_rect(args.rect, args.margin);
-  view(js, ctx, inner);
+  job_side_body(js.quote_view, js, ctx, inner, bodies);
 }
 
 }  // namespace plyfold::app

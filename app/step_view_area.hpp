@@ -22,14 +22,20 @@ ui::Rect step_toolbar_rect(const ui::Rect& area);
 // turned inside out).
 ui::Rect step_view_inner_rect(const ui::Rect& area, std::int8_t margin);
 
-// The two views the area may show, each drawn in the rectangle it is
-// handed.
-struct StepViews {
-  screen::PanelDraw quote;
+// The two bodies the Quote and Work order steps' centre can show, each
+// drawn in the rectangle it is handed.
+struct SideBodies {
+  screen::PanelDraw quote_side;
   screen::PanelDraw work_order;
 };
+// The quote side while the Quote step shows, else the work order view,
+// each given the same screen and panel (its theme and rectangle). A body
+// not given draws nothing.
+void job_side_body(bool quote_step, screen::JobScreen& screen, ui::FrameContext& ctx,
+                   const screen::PanelArgs& args, const SideBodies& bodies);
 
+// The toolbar's row, then job_side_body in the rectangle under it.
 void step_view_area(screen::JobScreen& screen, ui::FrameContext& ctx, const screen::PanelArgs& args,
-                    commands::CommandHost& host, const StepViews& views);
+                    commands::CommandHost& host, const SideBodies& bodies);
 
 }  // namespace plyfold::app

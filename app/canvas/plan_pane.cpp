@@ -105,4 +105,12 @@ void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLoo
   }
 }
 
+void plan_area(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
+               const ui::Rect& rect, const CanvasEditors& editors) {
+  ImGui::PushClipRect({rect.left, rect.top}, {rect.right, rect.bottom}, true);
+  ImGui::SetCursorScreenPos({rect.left, rect.top});
+  plan_pane(screen, ctx, look, editors);
+  ImGui::PopClipRect();
+}
+
 }  // namespace plyfold::app::canvas

@@ -19,4 +19,10 @@ namespace plyfold::app::canvas {
 void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
                const CanvasEditors& editors = CanvasEditors{});
 
+// The job screen's centre while the plan shows: the pane run from the top
+// left of `rect`, nothing of it drawn outside. The pane takes the room
+// left in the current window, so `rect` is that window's rest.
+void plan_area(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
+               const ui::Rect& rect, const CanvasEditors& editors = CanvasEditors{});
+
 }  // namespace plyfold::app::canvas

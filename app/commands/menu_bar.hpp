@@ -23,6 +23,15 @@ struct Menu {
   friend bool operator==(const Menu&, const Menu&) = default;
 };
 
+// A menu of the Jobs screen's title bar: its rows raise the screen's own
+// command bytes.
+struct JobsMenu {
+  std::vector<JobsMenuEntry> entries;
+  std::string title;
+  std::string hint;
+  friend bool operator==(const JobsMenu&, const JobsMenu&) = default;
+};
+
 // The view on screen: Quote or Work order when shown, Cuts when Seams shows
 // the cuts table, else Plan or Seams.
 JobView current_job_view(const JobScreen& screen);

@@ -167,10 +167,22 @@ std::string popup_name(std::size_t index) { return "menu list " + std::to_string
 
 }  // namespace
 
-float menu_bar_width(const MenuLook& look, std::span<const commands::Menu> menus) {
+namespace {
+
+template <typename MenuT>
+float bar_width(const MenuLook& look, std::span<const MenuT> menus) {
   float width = 0;
-  for (const commands::Menu& menu : menus) width += text_size(body_font(look), menu.title).x + 16;
+  for (const MenuT& menu : menus) width += text_size(body_font(look), menu.title).x + 16;
   return width;
+}
+
+}  // namespace
+
+float menu_bar_width(const MenuLook& look, std::span<const commands::Menu> menus) {
+  return bar_width(look, menus);
+}
+float menu_bar_width(const MenuLook& look, std::span<const commands::JobsMenu> menus) {
+  return bar_width(look, menus);
 }
 
 std::optional<std::size_t> menu_rows(ui::FrameContext& ctx, const MenuLook& look,
@@ -185,9 +197,13 @@ std::optional<std::size_t> menu_rows(ui::FrameContext& ctx, const MenuLook& look
   return draw_rows(ctx, look, views, ui::id("jobs menu rows"));
 }
 
-std::optional<commands::Command> menu_bar_menus(ui::FrameContext& ctx, const MenuLook& look,
-                                                std::span<const commands::Menu> menus,
-                                                float middle_y) {
+namespace {
+
+// The bar over either kind of menu; `pick` turns the row clicked into the
+// bar's answer.
+template <typename MenuT, typename Answer, typename Pick>
+std::optional<Answer> bar_menus(ui::FrameContext& ctx, const MenuLook& look,
+                                std::span<const MenuT> menus, float middle_y, Pick pick) {
   ImFont* font = body_font(look);
   const float font_size = font != nullptr ? font->FontSize : ImGui::GetFontSize();
   const float height = std::max(font_size + 2 * margin_y, ImGui::GetFrameHeight());
@@ -201,9 +217,9 @@ std::optional<commands::Command> menu_bar_menus(ui::FrameContext& ctx, const Men
   for (std::size_t i = 0; i < menus.size(); ++i) {
     if (ImGui::IsPopupOpen(popup_name(i).c_str())) open = i;
   }
-  std::optional<commands::Command> chosen;
+  std::optional<Answer> chosen;
   for (std::size_t i = 0; i < menus.size(); ++i) {
-    const commands::Menu& menu = menus[i];
+    const MenuT& menu = menus[i];
     const float w = text_size(font, menu.title).x + 16;
     const ui::Rect r{x, top, x + w, top + height};
     ImGui::SetCursorScreenPos({r.left, r.top});
@@ -223,11 +239,14 @@ std::optional<commands::Command> menu_bar_menus(ui::FrameContext& ctx, const Men
       } else {
         ImGui::OpenPopup(name.c_str());
         open = i;
+        // A list sizes itself hidden on its first frame: one more shows it.
+        ctx.request_repaint();
       }
       ctx.memory.store<bool>(pressed_open_id(), false);
     } else if (hovered && open && open != i && !ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
       ImGui::OpenPopup(name.c_str());
       open = i;
+      ctx.request_repaint();
     }
     const bool is_open = open == i;
     if (is_open || hovered) {
@@ -254,7 +273,7 @@ std::optional<commands::Command> menu_bar_menus(ui::FrameContext& ctx, const Men
     ImGui::PushStyleColor(ImGuiCol_Border, ui::im_vec4(look.colors.border));
     if (ImGui::BeginPopup(name.c_str(), ImGuiWindowFlags_NoSavedSettings)) {
       if (const std::optional<std::size_t> row = menu_rows(ctx, look, menu.entries)) {
-        chosen = menu.entries[*row].command;
+        chosen = pick(menu.entries[*row]);
       }
       ImGui::EndPopup();
     }
@@ -264,6 +283,22 @@ std::optional<commands::Command> menu_bar_menus(ui::FrameContext& ctx, const Men
   }
   ImGui::SetCursorScreenPos({x, top});
   return chosen;
+}
+
+}  // namespace
+
+std::optional<commands::Command> menu_bar_menus(ui::FrameContext& ctx, const MenuLook& look,
+                                                std::span<const commands::Menu> menus,
+                                                float middle_y) {
+  return bar_menus<commands::Menu, commands::Command>(
+      ctx, look, menus, middle_y, [](const commands::MenuEntry& row) { return row.command; });
+}
+
+std::optional<std::uint8_t> menu_bar_menus(ui::FrameContext& ctx, const MenuLook& look,
+                                           std::span<const commands::JobsMenu> menus,
+                                           float middle_y) {
+  return bar_menus<commands::JobsMenu, std::uint8_t>(
+      ctx, look, menus, middle_y, [](const commands::JobsMenuEntry& row) { return row.action; });
 }
 
 }  // namespace plyfold::app::commands

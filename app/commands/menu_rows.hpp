@@ -11,6 +11,7 @@
 //
 // Interface thread only, inside one frame and one ImGui window.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -46,5 +47,10 @@ std::optional<std::size_t> menu_rows(ui::FrameContext& ctx, const MenuLook& look
 std::optional<commands::Command> menu_bar_menus(ui::FrameContext& ctx, const MenuLook& look,
                                                 std::span<const commands::Menu> menus,
                                                 float middle_y);
+// The Jobs screen's bar: the action byte of the row clicked, or none.
+std::optional<std::uint8_t> menu_bar_menus(ui::FrameContext& ctx, const MenuLook& look,
+                                           std::span<const commands::JobsMenu> menus,
+                                           float middle_y);
+float menu_bar_width(const MenuLook& look, std::span<const commands::JobsMenu> menus);
 
 }  // namespace plyfold::app::commands

@@ -32,13 +32,6 @@ void back_to_the_plan(JobScreen& screen, CommandHost& host) {
 
 bool rooms_shown(const JobScreen& screen) { return (screen.hidden_layers & 1u) == 0; }
 
-void toggle_dark_mode(ui::FrameContext& ctx) {
-  bool dark = ctx.dark;  // following the system: what the host found it gives
-  if (ctx.theme_preference == ui::ThemePreference::dark) dark = true;
-  if (ctx.theme_preference == ui::ThemePreference::light) dark = false;
-  ctx.theme_preference = dark ? ui::ThemePreference::light : ui::ThemePreference::dark;
-}
-
 void toggle_pattern(JobScreen& screen) {
   screen.pattern_shown = !screen.pattern_shown;
   screen.message_text =
@@ -108,6 +101,13 @@ void run_plan_edit(JobScreen& screen, ui::FrameContext& ctx, CommandHost& host,
 }
 
 }  // namespace
+
+void toggle_dark_mode(ui::FrameContext& ctx) {
+  bool dark = ctx.dark;  // following the system: what the host found it gives
+  if (ctx.theme_preference == ui::ThemePreference::dark) dark = true;
+  if (ctx.theme_preference == ui::ThemePreference::light) dark = false;
+  ctx.theme_preference = dark ? ui::ThemePreference::light : ui::ThemePreference::dark;
+}
 
 bool on_the_plan(const JobScreen& screen) { return !screen.quote_view && !screen.work_order_view; }
 

@@ -72,4 +72,8 @@ bool all_picked_locked(std::span<const plan::RoomRef> picked,
 // locked; nothing with no rooms picked. The screen has an editor.
 void lock_or_unlock(JobScreen& screen, CommandHost& host);
 
+// Dark mode's flip: light when the look on screen is dark, else dark;
+// kept until the program closes.
+void toggle_dark_mode(ui::FrameContext& ctx);
+
 }  // namespace plyfold::app::commands

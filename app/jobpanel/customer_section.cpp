@@ -80,8 +80,8 @@ RowClicks row_with_button(ui::FrameContext& ctx, const ui::UiLook& look, const u
 // on the next frame.
 void drop_typing(ui::CustomerForm& form) {
   form.filled_from.reset();
-  form.typing = false;
-  form.changed = false;
+  form.touched = false;
+  form.edited = false;
 }
 
 }  // namespace
@@ -97,18 +97,18 @@ void list_jobs_for_customer_form(screen::JobScreen& js) {
 
 void commit_customer_edit(screen::JobScreen& js) {
   ui::CustomerForm& form = js.customer_form;
-  if (!std::exchange(form.typing, false)) return;
+  if (!std::exchange(form.touched, false)) return;
   if (!js.editor) return;
   plan::PlanEditor& editor = *js.editor;
   const std::optional<job::Customer> current = editor.job.customer;
   if (form.filled_from && *form.filled_from != ui::customer_or_empty(current)) {
     form.filled_from.reset();
-    form.changed = false;
+    form.edited = false;
     return;
   }
   const job::Customer next = ui::customer_from_form(form, current);
   form.filled_from.reset();
-  form.changed = false;
+  form.edited = false;
   if (ui::customer_or_empty(current) == next) return;
 
   const std::string last = trimmed_or_empty(next.last_name);
@@ -141,15 +141,18 @@ void customer_section(screen::JobScreen& js, ui::FrameContext& ctx, const ui::Ui
   bool clicked = false;
   const ui::ScopedId scope(ui::id("customer section"));
   if (js.customer_form_open) {
-    if (!form.typing &&
+    if (!form.touched &&
         (!form.filled_from || *form.filled_from != ui::customer_or_empty(customer))) {
       ui::fill_customer_form(form, customer);
     }
-    const bool escape = ImGui::IsKeyPressed(ImGuiKey_Escape, false);
-    const ui::CustomerFormReport report =
-        ui::customer_form_fields(ctx, look, theme, colors, form, ui::id("customer"));
-    if (report.focused) form.typing = true;
-    if (report.changed) form.changed = true;
+    // Escape from our own queue: the toolkit reports an edit ended by it as
+    // any other.
+    const bool escape =
+        ctx.input.look([](const ui::KeyEvent& e) { return e.key == ui::Key::escape; });
+    const ui::GridReply report =
+        ui::customer_form_grid(ctx, look, theme, colors, form, ui::id("customer"));
+    if (report.has_focus) form.touched = true;
+    if (report.changed) form.edited = true;
     if (customer && customer->name && !base::trim(*customer->name).empty()) {
       small_note(ctx, look, theme, colors,
                  "From the job file's one name box: " + std::string(base::trim(*customer->name)) +
@@ -164,7 +167,7 @@ void customer_section(screen::JobScreen& js, ui::FrameContext& ctx, const ui::Ui
       } else {
         // The field let go: what it held counts as typed even when the
         // frame it lost the keyboard no longer reports it.
-        form.typing = true;
+        form.touched = true;
         commit_customer_edit(js);
       }
     }

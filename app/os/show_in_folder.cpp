@@ -46,12 +46,14 @@ std::string file_uri(const std::filesystem::path& absolute) {
   return uri;
 }
 
-std::optional<std::string> show_file_in_folder_with(
-    const std::filesystem::path& path, std::string_view path_value, const Spawner& spawn,
+namespace {
+
+// The FileManager1 call `method` on the URI of `target`, else `xdg-open`
+// of `folder`, which is also what the waiter falls back to.
+std::optional<std::string> file_manager_call(
+    std::string_view method, const std::filesystem::path& target,
+    const std::filesystem::path& folder, std::string_view path_value, const Spawner& spawn,
     const std::function<void(Process, std::filesystem::path)>& wait_then_fall_back) {
-  std::error_code ec;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-  if (ec) return ec.message();
   SpawnRequest request;
   request.output = ChildOutput::discard;
   if (auto gdbus = find_program("gdbus", path_value)) {
@@ -65,11 +67,11 @@ std::optional<std::string> show_file_in_folder_with(
                     "-o",
                     "/org/freedesktop/FileManager1",
                     "-m",
-                    "org.freedesktop.FileManager1.ShowItems",
-                    "['" + file_uri(absolute) + "']",
+                    "org.freedesktop.FileManager1." + std::string(method),
+                    "['" + file_uri(target) + "']",
                     ""};
     if (auto child = spawn(request)) {
-      wait_then_fall_back(std::move(*child), absolute.parent_path());
+      wait_then_fall_back(std::move(*child), folder);
       return std::nullopt;
     }
   }
@@ -77,21 +79,60 @@ std::optional<std::string> show_file_in_folder_with(
   auto opener = find_program("xdg-open", path_value);
   if (!opener) return opener.error().text;
   request.program = std::move(*opener);
-  request.args = {absolute.parent_path().native()};
+  request.args = {folder.native()};
   request.group = ChildGroup::new_session;
   auto child = spawn(request);
   if (!child) return child.error().text;
   child->release();
   return std::nullopt;
 }
-std::optional<std::string> show_file_in_folder(const std::filesystem::path& path) {
-  const std::string path_value = process_env().get("PATH").value_or("/usr/bin:/bin");
-  return show_file_in_folder_with(
-      path, path_value, Process::spawn, [path_value](Process child, std::filesystem::path folder) {
-        std::thread([path_value, child = std::move(child), folder = std::move(folder)]() mutable {
-          if (!child.wait().success()) open_folder(path_value, folder);
-        }).detach();
+
+void wait_then_open(const std::string& path_value, Process child, std::filesystem::path folder) {
+  std::thread([path_value, child = std::move(child), folder = std::move(folder)]() mutable {
+    if (!child.wait().success()) open_folder(path_value, folder);
+  }).detach();
+}
+
+std::string path_value_now() { return process_env().get("PATH").value_or("/usr/bin:/bin"); }
+
+}  // namespace
+
+std::optional<std::string> show_file_in_folder_with(
+    const std::filesystem::path& path, std::string_view path_value, const Spawner& spawn,
+    const std::function<void(Process, std::filesystem::path)>& wait_then_fall_back) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  if (ec) return ec.message();
+  return file_manager_call("ShowItems", absolute, absolute.parent_path(), path_value, spawn,
+                           wait_then_fall_back);
+}
+
+std::optional<std::string> show_folder_in_file_manager_with(
+    const std::filesystem::path& folder, std::string_view path_value, const Spawner& spawn,
+    const std::function<void(Process, std::filesystem::path)>& wait_then_fall_back) {
+  // Absolute before anything starts: a folder named "-x" can't pass for an
+  // option.
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(folder, ec).lexically_normal();
+  if (ec) return ec.message();
+  return file_manager_call("ShowFolders", absolute, absolute, path_value, spawn,
+                           wait_then_fall_back);
+}
+
+std::optional<std::string> show_folder_in_file_manager(const std::filesystem::path& folder) {
+  const std::string path_value = path_value_now();
+  return show_folder_in_file_manager_with(
+      folder, path_value, Process::spawn, [path_value](Process child, std::filesystem::path f) {
+        wait_then_open(path_value, std::move(child), std::move(f));
       });
+}
+
+std::optional<std::string> show_file_in_folder(const std::filesystem::path& path) {
+  const std::string path_value = path_value_now();
+  return show_file_in_folder_with(path, path_value, Process::spawn,
+                                  [path_value](Process child, std::filesystem::path folder) {
+                                    wait_then_open(path_value, std::move(child), std::move(folder));
+                                  });
 }
 
 }  // namespace plyfold::app::os

@@ -1,7 +1,8 @@
 #pragma once
 // Showing a file in the desktop's file manager, with the file picked: the
 // FileManager1 ShowItems call on the user's bus through `gdbus`, given the
-// file's URI; when that call fails, `xdg-open` of the file's folder. No
+// file's URI; when that call fails, `xdg-open` of the file's folder. A
+// folder is opened alike, by ShowFolders, else `xdg-open` of it. No
 // shell: each program starts from its absolute path with its arguments as
 // they are, and the URI is percent-encoded, so no byte of the path can
 // change what the call does.
@@ -29,6 +30,13 @@ std::optional<std::string> show_file_in_folder(const std::filesystem::path& path
 // once gdbus has ended unsuccessfully (it is given the folder to open).
 std::optional<std::string> show_file_in_folder_with(
     const std::filesystem::path& path, std::string_view path_value, const Spawner& spawn,
+    const std::function<void(Process, std::filesystem::path)>& wait_then_fall_back);
+
+// The folder opened in the file manager (made absolute first); none when a
+// launcher started, else the system's words for why none did.
+std::optional<std::string> show_folder_in_file_manager(const std::filesystem::path& folder);
+std::optional<std::string> show_folder_in_file_manager_with(
+    const std::filesystem::path& folder, std::string_view path_value, const Spawner& spawn,
     const std::function<void(Process, std::filesystem::path)>& wait_then_fall_back);
 
 }  // namespace plyfold::app::os

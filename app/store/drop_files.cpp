@@ -31,4 +31,6 @@ DropChoice drop_cover_text(std::span<const std::filesystem::path> paths) {
   return choice;
 }
 
+std::string drop_job_file_text() { return std::string(kDropJobFileText); }
+
 }  // namespace plyfold::app::store

@@ -28,6 +28,8 @@ struct DropChoice {
 
 // The note when no job file is among the paths.
 inline constexpr std::string_view kDropJobFileText = "Drop a job file (.json) here to open it.";
+// The same words, as the drop cover takes them.
+std::string drop_job_file_text();
 
 DroppedFile classify_dropped_file(const std::filesystem::path& path);
 // A JPEG or PNG by its extension ("jpeg", "jpg", "png", any case).

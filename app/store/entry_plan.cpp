@@ -61,6 +61,10 @@ EntryPlan entry_plan(const job::Job& job, const solve::SolveSuccess& solved,
                           room.closet_outlines.end());
       out.outlines.insert(out.outlines.end(), room.closet_openings.begin(),
                           room.closet_openings.end());
+      out.outline_holes.push_back(false);
+      out.outline_holes.insert(out.outline_holes.end(), room.holes.size(), true);
+      out.outline_holes.insert(out.outline_holes.end(),
+                               room.closet_outlines.size() + room.closet_openings.size(), false);
     }
   }
   out.flights += editor.solved.flights.size();

@@ -28,6 +28,7 @@ struct EntryPlan {
   // For each room in plan order: its outline, then its holes, then its
   // further outlines.
   std::vector<std::vector<geom::PlanPoint>> outlines;
+  std::vector<bool> outline_holes;  // one per outline: true for a hole in its room's floor
   bool drawn = false;
   // Only for a job whose carpet is on and that lays out at least one room.
   std::optional<std::string> carpet_area;  // "13.33 SY"

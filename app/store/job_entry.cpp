@@ -98,6 +98,7 @@ JobListEntry scan_job_file(const std::filesystem::path& path, const job::Setting
     e.rooms = plan.rooms;
     e.flights = plan.flights;
     e.outlines = std::move(plan.outlines);
+    e.outline_holes = std::move(plan.outline_holes);
     e.carpet_area = std::move(plan.carpet_area);
     e.carpet_line = std::move(plan.carpet_line);
     e.numbers_line = std::move(plan.numbers_line);

@@ -30,6 +30,7 @@ struct JobListEntry {
   std::string status;
   std::string name;
   std::vector<std::vector<geom::PlanPoint>> outlines;
+  std::vector<bool> outline_holes;  // one per outline: true for a hole in its room's floor
   std::optional<std::string> title_note;
   std::optional<std::string> last_name;
   std::optional<std::string> customer_line;

@@ -2,38 +2,16 @@
 
 #include <imgui.h>
 
-#include <algorithm>
-#include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 
-#include "app/ui/form_row.hpp"
+#include "app/ui/record_fields.hpp"
 #include "base/text.hpp"
 
 namespace plyfold::app::ui {
 
 namespace {
-
-struct FieldWords {
-  std::string_view key;
-  std::string_view label;
-  std::string_view hint;
-  std::string_view help;
-};
-
-constexpr std::array<FieldWords, 5> fields = {{
-    {"last name", "Last name", "Jobs are listed by this name",
-     "Type the customer's last name: Jobs lists the job by it"},
-    {"first name", "First name", "", "Type the customer's first name"},
-    {"address", "Address", "Street", "Type the street address where the floor goes"},
-    {"city", "City", "", "Type the city"},
-    {"entry code", "Entry code", "Lockbox or garage door",
-     "Type the lockbox or garage door code for the installer"},
-}};
-
-std::array<std::string*, 5> texts_of(CustomerForm& form) {
-  return {&form.last_name, &form.first_name, &form.address, &form.city, &form.entry_code};
-}
 
 std::optional<std::string> stored_text(std::string_view typed) {
   const std::string_view t = base::trim(typed);
@@ -54,29 +32,25 @@ void fill_customer_form(CustomerForm& form, const std::optional<job::Customer>& 
   form.entry_code = text(&job::Customer::entry_code);
   // No customer is filled from as the empty one: the two read alike.
   form.filled_from = customer.value_or(job::Customer{});
+  form.edited = false;
 }
 
-CustomerFormReport customer_form_fields(FrameContext& ctx, const UiLook& look, const Theme& theme,
-                                        const ThemeColors& colors, CustomerForm& form, UiId id) {
-  CustomerFormReport report;
-  const bool focus_first = std::exchange(form.focus_first, false);
-  const FormRowLook fl{look, theme, colors};
-  const std::array<std::string*, 5> texts = texts_of(form);
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {8, 6});
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const float width = std::max(
-        ImGui::GetContentRegionAvail().x - form_label_width - theme.length(LengthName::space_3),
-        40.0f);
-    const FormField field{fields[i].label,  fields[i].hint, fields[i].help,
-                          form_label_width, width,          focus_first && i == 0};
-    const FormFieldResponse r =
-        labelled_field_row(ctx, fl, id.with(fields[i].key), field, *texts[i]);
-    report.focused = report.focused || r.focused;
-    report.lost_focus = report.lost_focus || r.lost_focus;
-    report.changed = report.changed || r.response.changed;
+GridReply customer_form_grid(FrameContext& ctx, const UiLook& look, const Theme& theme,
+                             const ThemeColors& colors, CustomerForm& form, UiId id) {
+  const bool focus_first = std::exchange(form.focus_first_field, false);
+  GridReply reply;
+  ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {4, 3});  // 8 and 6 between cells
+  const std::string table = "customer-grid-" + std::to_string(id.value());
+  if (ImGui::BeginTable(table.c_str(), 2, ImGuiTableFlags_SizingFixedFit)) {
+    const CustomerFieldsResult r = customer_fields(
+        ctx, look, theme, colors, id,
+        CustomerTexts{form.last_name, form.first_name, form.address, form.city, form.entry_code},
+        focus_first);
+    reply = GridReply{r.has_focus, r.lost_focus, r.changed};
+    ImGui::EndTable();
   }
   ImGui::PopStyleVar();
-  return report;
+  return reply;
 }
 
 job::Customer customer_from_form(const CustomerForm& form,

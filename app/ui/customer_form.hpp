@@ -26,34 +26,36 @@ struct CustomerForm {
   // The customer the texts were filled from (the empty one for none);
   // none: fill them again.
   std::optional<job::Customer> filled_from;
-  bool typing = false;       // a field has had the keyboard since the last commit
-  bool changed = false;      // a field's text changed since the last commit
-  bool focus_first = false;  // put the keyboard in Last name on the next frame
+  bool touched = false;            // a field has had the keyboard since the last fill
+  bool edited = false;             // a field's text changed since the last fill
+  bool focus_first_field = false;  // put the keyboard in Last name the next time it draws
   friend bool operator==(const CustomerForm&, const CustomerForm&) = default;
 };
 
 // What the fields did this frame.
-struct CustomerFormReport {
-  bool focused = false;     // a field has the keyboard
+struct GridReply {
+  bool has_focus = false;   // a field has the keyboard
   bool lost_focus = false;  // a field gave it up
   bool changed = false;     // a field's text changed
-  friend bool operator==(const CustomerFormReport&, const CustomerFormReport&) = default;
+  friend bool operator==(const GridReply&, const GridReply&) = default;
 };
 
-// Each text the customer's (empty when unset); `filled_from` a copy.
-// Compare it with customer_or_empty of the job's customer.
+// Each text the customer's (empty when unset); `filled_from` a copy, and
+// `edited` cleared. Compare `filled_from` with customer_or_empty of the
+// job's customer.
 void fill_customer_form(CustomerForm& form, const std::optional<job::Customer>& customer);
 
 inline job::Customer customer_or_empty(const std::optional<job::Customer>& customer) {
   return customer.value_or(job::Customer{});
 }
 
-// The five labelled fields, one a row: Last name, First name, Address,
-// City, Entry code, each with its hint and hover help and a focus ring
-// while it has the keyboard. Takes `focus_first` (Last name gets the
-// keyboard). The fields' ids are made from `id`.
-CustomerFormReport customer_form_fields(FrameContext& ctx, const UiLook& look, const Theme& theme,
-                                        const ThemeColors& colors, CustomerForm& form, UiId id);
+// The five fields in a grid of two columns under `id` (8 points between
+// the columns, 6 between the rows): Last name, First name, Address, City,
+// Entry code, each a label and a box of at least 190 by 32 with its hint
+// and hover help. Takes `focus_first_field` (Last name asks for the
+// keyboard once).
+GridReply customer_form_grid(FrameContext& ctx, const UiLook& look, const Theme& theme,
+                             const ThemeColors& colors, CustomerForm& form, UiId id);
 
 // The customer the form stands for: each text trimmed, an empty one unset;
 // the job file's one name box kept from the current customer.

@@ -53,6 +53,10 @@ CustomerFieldsResult customer_fields(FrameContext& ctx, const UiLook& look, cons
   for (std::size_t i = 0; i < customer_boxes.size(); ++i) {
     const CustomerBox& box = customer_boxes[i];
     const UiId box_id = id.with(box.key);
+    // The box's own padding, so that the label stands level with its text.
+    ImGui::PushStyleVar(
+        ImGuiStyleVar_FramePadding,
+        {ImGui::GetStyle().FramePadding.x, std::max(0.0f, (customer_box_height - line) / 2)});
     ImGui::TableNextRow();
     ImGui::TableNextColumn();
     ImGui::AlignTextToFramePadding();
@@ -63,9 +67,6 @@ CustomerFieldsResult customer_fields(FrameContext& ctx, const UiLook& look, cons
       ImGui::SetScrollHereY(0.5f);
     }
     ImGui::PushID(box.key.data(), box.key.data() + box.key.size());
-    ImGui::PushStyleVar(
-        ImGuiStyleVar_FramePadding,
-        {ImGui::GetStyle().FramePadding.x, std::max(0.0f, (customer_box_height - line) / 2)});
     ImGui::SetNextItemWidth(customer_box_width);
     const bool changed = box.hint.empty() ? ImGui::InputText("##box", values[i])
                                           : ImGui::InputTextWithHint(

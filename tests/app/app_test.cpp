@@ -150,23 +150,16 @@ TEST_F(AppTest, AnUnreadableProductsFileLeavesNoProductsAndSaysSo) {
   EXPECT_FALSE(app.jobs_message);
 }
 
-TEST_F(AppTest, ThePreviewFollowsTheSelectionButNotUnderTheCustomerForm) {
+TEST_F(AppTest, ThePreviewShowsForAPickedJobOnlyWhileItIsListed) {
   const fs::path a = put_job("2026-01-02_a");
-  const fs::path b = put_job("2026-01-01_b");
+  put_job("2026-01-01_b");
   reload_jobs_list(app);
+  app.selected_job.reset();
+  EXPECT_FALSE(picked_job_listed(app));
   app.selected_job = a;
-  refresh_job_preview(app);
-  ASSERT_TRUE(app.job_preview);
-  EXPECT_EQ(app.job_preview->path, a);
-
-  app.selected_job = b;
-  app.customer_edit = CustomerEdit{b, {}};
-  refresh_job_preview(app);
-  EXPECT_EQ(app.job_preview->path, a) << "the customer form is open for the selected job";
-
-  app.customer_edit = CustomerEdit{a, {}};
-  refresh_job_preview(app);
-  EXPECT_EQ(app.job_preview->path, b);
+  EXPECT_TRUE(picked_job_listed(app));
+  app.selected_job = app.jobs_folder / "gone.json";
+  EXPECT_FALSE(picked_job_listed(app));
 }
 
 TEST_F(AppTest, TheLibraryAndTheJobsScreenTakeTheOpenJobAway) {

@@ -94,11 +94,12 @@ TEST_F(Drops, APictureOnTheJobsScreenSaysWhatToDropUnlessThePaneShows) {
 
   app.jobs_message.reset();
   const fs::path a = put_job("2026-01-05_Adams");
-  app.job_preview = JobPreview{a, "Adams"};
+  reload_jobs_list(app);
+  app.selected_job = a;  // its preview shows
   std::vector<fs::path> files{picture};
   ui.frame([&](ui::FrameContext& ctx) { handle_dropped_files(app, ctx, files); });
   EXPECT_FALSE(app.jobs_message);
-  EXPECT_EQ(app.job_preview, (JobPreview{a, "Adams"}));
+  EXPECT_EQ(app.selected_job, a);
   EXPECT_EQ(app.screen, Screen::Jobs);
 }
 
@@ -193,13 +194,17 @@ TEST_F(Drops, AJobFileThatFailsKeepsItsSentenceAndThePaneComesBack) {
   const fs::path broken = app.jobs_folder / "broken.json";
   os::testing::put_file_making_folders(broken, "{ not a job");
   app.jobs_message = "Before the drop.";
-  app.job_preview = JobPreview{a, "Adams"};
+  reload_jobs_list(app);
+  app.selected_job = a;
+  app.bin_note = BinNote{"Not all moved", {"One stayed."}};
   std::vector<fs::path> files{broken};
   ui.frame([&](ui::FrameContext& ctx) { handle_dropped_files(app, ctx, files); });
   EXPECT_EQ(app.screen, Screen::Jobs);
   ASSERT_TRUE(app.jobs_message);
   EXPECT_TRUE(app.jobs_message->starts_with("broken.json won't open. ")) << *app.jobs_message;
-  EXPECT_EQ(app.job_preview, (JobPreview{a, "Adams"}));
+  EXPECT_EQ(app.selected_job, a);
+  ASSERT_TRUE(app.bin_note);
+  EXPECT_EQ(app.bin_note->text, "Not all moved");
 }
 
 TEST_F(Drops, ClosingOverAParkedJobWithUnsavedWorkAsksAboutItFirst) {
@@ -285,6 +290,7 @@ TEST_F(CustomerChange, AChangedCustomerIsWrittenKeepingTheNameBoxAndTheListIsRea
   app.customer_edit->form.first_name = "   ";
   change_job_customer(app, 1, job, ford());
   EXPECT_EQ(app.jobs_message, "Customer saved.");
+  EXPECT_EQ(customer_saved_text(), "Customer saved.");
   EXPECT_EQ(reloads, 1);
   const auto read = read_job_worded(job);
   ASSERT_TRUE(read);
@@ -314,7 +320,7 @@ TEST_F(CustomerChange, OpeningReplacesAnOpenFormAndAnyOtherActionClosesIt) {
   EXPECT_EQ(app.customer_edit->path, fs::path("b.json"));
   EXPECT_EQ(app.customer_edit->form.last_name, "Gray");
   EXPECT_EQ(app.customer_edit->form.first_name, "");
-  EXPECT_TRUE(app.customer_edit->form.focus_first);
+  EXPECT_TRUE(app.customer_edit->form.focus_first_field);
   change_job_customer(app, 2, "b.json", other);
   EXPECT_FALSE(app.customer_edit);
   // Saving with no form open does nothing.

@@ -92,14 +92,6 @@ class FolderDialogs : public AppTest {
 
 std::string s(const fs::path& p) { return p.native(); }
 
-TEST(MovedJobRecord, JoinsTheNewFolderWithThePathBelowTheOld) {
-  for (const char* folder : {"/new/jobs", "/new/jobs/"}) {
-    EXPECT_EQ(moved_job_record("/old/2025/a.json", folder, "2025/a.json"),
-              (MovedJobRecord{"/old/2025/a.json", "/new/jobs/2025/a.json"}))
-        << folder;
-  }
-}
-
 TEST_F(FolderDialogs, ACancelledPickChangesNothingAndSaysNothing) {
   const fs::path jobs = app.jobs_folder;
   pick(std::nullopt);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/canvas/door_refs.hpp"
+#include "app/step_view_area.hpp"
 #include "plan/editor_fixtures.hpp"
 
 namespace plyfold::app {
@@ -89,6 +90,46 @@ TEST(FrameParts, WhyTheSheetCantBeTheLastPage) {
     js.room_plan_only = c.room_plan_only;
     EXPECT_EQ(parts.sheet_page_unavailable_reason(js), c.want);
   }
+}
+
+}  // namespace
+}  // namespace plyfold::app
+
+namespace plyfold::app {
+namespace {
+
+TEST(JobSideBody, TheQuoteStepDrawsTheQuoteSideElseTheWorkOrderView) {
+  const ui::UiLook look;
+  const ui::Theme theme;
+  ui::FrameContext ctx;
+  screen::JobScreen js;
+  const screen::PanelArgs args{look, theme, ui::ThemeKind::dark, {10, 20, 900, 700}};
+  struct Call {
+    std::string body;
+    const screen::JobScreen* screen;
+    const ui::Theme* theme;
+    ui::Rect rect;
+  };
+  std::vector<Call> calls;
+  const auto recording = [&](std::string name) {
+    return [&calls, name](screen::JobScreen& s, ui::FrameContext&, const screen::PanelArgs& a) {
+      calls.push_back({name, &s, &a.theme, a.rect});
+    };
+  };
+  const SideBodies bodies{recording("quote side"), recording("work order")};
+  for (const bool quote : {true, false}) {
+    SCOPED_TRACE(quote);
+    calls.clear();
+    job_side_body(quote, js, ctx, args, bodies);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].body, quote ? "quote side" : "work order");
+    EXPECT_EQ(calls[0].screen, &js);
+    EXPECT_EQ(calls[0].theme, &theme);
+    EXPECT_EQ(calls[0].rect, args.rect);
+  }
+  // A body that hasn't come yet draws nothing.
+  job_side_body(false, js, ctx, args, SideBodies{recording("quote side"), nullptr});
+  EXPECT_EQ(calls.size(), 1u);
 }
 
 }  // namespace

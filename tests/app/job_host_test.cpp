@@ -818,8 +818,8 @@ screen::JobScreen typing_screen() {
   js.customer_folder_jobs = std::vector<store::FolderJob>{};
   ui::fill_customer_form(js.customer_form, js.editor->job.customer);
   js.customer_form.first_name = "Ada";
-  js.customer_form.typing = true;
-  js.customer_form.changed = true;
+  js.customer_form.touched = true;
+  js.customer_form.edited = true;
   js.pending_rename = screen::PendingRename{"D1", "Office"};
   js.notes_snapshot = {"Gate code 4411"};
   js.notes_text = "Gate code 4411\nDog in yard";
@@ -870,7 +870,7 @@ TEST(JobHost, SaveStoresTheTypedNotesFirstAndSavesThem) {
   os::testing::TempFolder tmp;
   const std::filesystem::path path = tmp / "baker.json";
   screen::JobScreen js = typing_screen();
-  js.customer_form.typing = false;
+  js.customer_form.touched = false;
   js.pending_rename.reset();
   const std::string text = job::write_job_text(js.editor->job).value();
   os::testing::put_file_making_folders(path, text);
@@ -917,7 +917,7 @@ TEST(JobHost, TheJobTitleInTheQuoteCommitsTheRenameAndOpensTheCustomerForm) {
   EXPECT_FALSE(js.work_order_view);
   EXPECT_TRUE(js.picked_rooms.ids.empty());
   EXPECT_TRUE(js.customer_form_open);
-  EXPECT_TRUE(js.customer_form.focus_first) << "the keyboard goes to Last name";
+  EXPECT_TRUE(js.customer_form.focus_first_field) << "the keyboard goes to Last name";
 }
 
 TEST(JobHost, ARefusedRenameShowsItsWordsAndKeepsTheName) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -499,6 +501,173 @@ TEST_F(HomeCustomer, CancelEscapeOrAnotherPickCloseTheFormUnsaved) {
   EXPECT_FALSE(app.customer_edit) << "another pick";
   EXPECT_EQ(os::testing::file_text(ruiz), before);
   EXPECT_FALSE(app.jobs_message);
+  class JobsPreview : public AppTest {
+   protected:
+    static std::string read_text(const fs::path& path) {
+      std::ifstream in(path, std::ios::binary);
+      return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    auto body() {
+      return [this](ui::FrameContext& ctx) {
+        ctx.screen = {0, 0, 1500, 920};
+        jobs_home_screen(app, ctx);
+      };
+    }
+    void frame() { ui.frame(body()); }
+  };
+
+  TEST_F(JobsPreview, TheFormBelongsToItsJobAndPickingAnotherDropsItUnsaved) {
+    const fs::path a = put_job("2026-01-01_a");
+    const fs::path b = put_job("2026-01-02_b");
+    reload_jobs_list(app);
+    app.selected_job = a;
+    frame();
+    // The preview's Edit link, not the Edit menu of the title bar.
+    std::optional<ui::Rect> edit;
+    for (const ui::AccessNode& n : ui.ctx.log) {
+      if (n.role == AccessRole::button && n.label == "Edit" && n.rect.left > 1000) edit = n.rect;
+    }
+    ASSERT_TRUE(edit);
+    ui.click(*edit, body());
+    ASSERT_TRUE(app.customer_edit);
+    EXPECT_EQ(app.customer_edit->path, a);
+    frame();
+    EXPECT_TRUE(ui.ctx.find_node(AccessRole::text_field, "Last name"));
+    app.customer_edit->form.city = "Dover";
+    const std::string before = read_text(a);
+
+    app.selected_job = b;
+    frame();
+    EXPECT_FALSE(app.customer_edit);
+    EXPECT_FALSE(ui.ctx.find_node(AccessRole::text_field, "Last name"));
+    EXPECT_EQ(read_text(a), before);
+  }
+
+  TEST_F(JobsPreview, QuoteItOpensTheJobAtItsQuoteStep) {
+    const fs::path a = put_job("2026-01-01_a");
+    reload_jobs_list(app);
+    ASSERT_FALSE(app.jobs_list.empty());
+    app.jobs_list[0].stage = 2;  // laid out
+    app.selected_job = a;
+    frame();
+    const ui::AccessNode* quote = ui.ctx.find_node(AccessRole::button, "Quote it");
+    ASSERT_TRUE(quote);
+    ui.click(quote->rect, body());
+    ASSERT_EQ(app.screen, Screen::Job);
+    ASSERT_TRUE(app.job_screen);
+    EXPECT_TRUE(app.job_screen->quote_view);
+    EXPECT_FALSE(app.open_into_quote);
+  }
+
+}  // namespace
+}  // namespace plyfold::app::test
+
+namespace plyfold::app::test {
+namespace {
+
+// The commands of the Jobs screen's menus, run with fakes in place of the
+// file manager and the job-file pick.
+class HomeCommands : public AppTest {
+ protected:
+  void run(jobs::HomeCommand command) {
+    ui.frame([&](ui::FrameContext& ctx) { run_home_command(app, ctx, command, wants); });
+  }
+  HomeWants wants;
+};
+
+TEST_F(HomeCommands, TheTextSizeIsSavedOncePerChangeAndAFailedSaveSaysSo) {
+  const fs::path view = temp.path() / "own";
+  fs::create_directories(view);
+  app.view_folder = view;
+  run(jobs::HomeCommand::text_large);
+  EXPECT_EQ(app.text_size, ui::TextSize::large);
+  ASSERT_TRUE(fs::exists(view / "view.json"));
+  fs::remove(view / "view.json");
+  run(jobs::HomeCommand::text_large);  // the same again: nothing is written
+  EXPECT_FALSE(fs::exists(view / "view.json"));
+  EXPECT_FALSE(app.jobs_message);
+
+  // A folder that is a file can't hold view.json: the size holds, its note
+  // goes above the list.
+  const fs::path not_a_folder = temp.path() / "plain.txt";
+  os::testing::put_file(not_a_folder, "x");
+  app.view_folder = not_a_folder;
+  run(jobs::HomeCommand::text_larger);
+  EXPECT_EQ(app.text_size, ui::TextSize::larger);
+  ASSERT_TRUE(app.jobs_message);
+  EXPECT_TRUE(app.jobs_message->starts_with("Text size Larger")) << *app.jobs_message;
+}
+
+TEST_F(HomeCommands, ShowInFolderGivesTheAbsoluteFolderAndSaysWhenNothingStarted) {
+  std::vector<fs::path> asked;
+  std::optional<std::string> answer;
+  app.show_folder = [&](const fs::path& folder) {
+    asked.push_back(folder);
+    return answer;
+  };
+  app.jobs_folder = "rel/jobs/";
+  app.jobs_message = "Before.";
+  run(jobs::HomeCommand::show_folder);
+  const fs::path absolute = (fs::current_path() / "rel/jobs/").lexically_normal();
+  EXPECT_EQ(asked, std::vector<fs::path>{absolute});
+  EXPECT_TRUE(asked[0].is_absolute());
+  EXPECT_FALSE(app.jobs_message);
+  answer = "No such file or directory";
+  run(jobs::HomeCommand::show_folder);
+  EXPECT_EQ(app.jobs_message,
+            "The folder didn't open (No such file or directory). It's " + absolute.string());
+}
+
+TEST_F(HomeCommands, TheSmallCommands) {
+  int picks = 0;
+  app.start_job_pick = [&](App&) -> std::optional<ui::PendingPick> {
+    ++picks;
+    return ui::PendingPick(std::make_shared<ui::PickChannel>());
+  };
+  run(jobs::HomeCommand::open_file);
+  run(jobs::HomeCommand::open_file);  // one runs: no second picker
+  EXPECT_EQ(picks, 1);
+
+  run(jobs::HomeCommand::find_job);
+  EXPECT_TRUE(app.focus_search);
+
+  app.about_open = true;
+  app.getting_started.guide_step = 4;
+  run(jobs::HomeCommand::guide);
+  EXPECT_FALSE(app.about_open);
+  EXPECT_EQ(app.getting_started.guide_step, 0);
+  EXPECT_EQ(app.getting_started.guide_state, 0);
+  run(jobs::HomeCommand::about);
+  EXPECT_TRUE(app.about_open);
+
+  bool dark_after = false;
+  ui.frame([&](ui::FrameContext& ctx) {
+    ctx.dark = false;
+    run_home_command(app, ctx, jobs::HomeCommand::dark_mode, wants);
+    dark_after = ctx.theme_preference == ui::ThemePreference::dark;
+  });
+  EXPECT_TRUE(dark_after);
+
+  HomeWants none_wants;
+  ui.frame([&](ui::FrameContext& ctx) {
+    run_home_command(app, ctx, jobs::HomeCommand::none, none_wants);
+  });
+  EXPECT_FALSE(none_wants.new_job || none_wants.open_picked || none_wants.library);
+  run(jobs::HomeCommand::new_job);
+  run(jobs::HomeCommand::product_library);
+  EXPECT_TRUE(wants.new_job);
+  EXPECT_TRUE(wants.library);
+  EXPECT_FALSE(wants.open_picked);
+}
+
+TEST_F(HomeCommands, CustomerOpensTheFormForThePickedJob) {
+  const fs::path a = put_job("2026-01-01_a");
+  reload_jobs_list(app);
+  app.selected_job = a;
+  run(jobs::HomeCommand::customer);
+  ASSERT_TRUE(app.customer_edit);
+  EXPECT_EQ(app.customer_edit->path, a);
+  EXPECT_TRUE(app.customer_edit->form.focus_first_field);
 }
 
 }  // namespace

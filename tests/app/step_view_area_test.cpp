@@ -30,8 +30,8 @@ class StepArea : public ::testing::Test {
     ui.frame([&](ui::FrameContext& ctx) {
       const screen::PanelArgs args{ui.look, ui.theme(), ui::ThemeKind::light,
                                    ui::Rect{200, 100, 1200, 800}, 12};
-      StepViews views;
-      views.quote = [&](screen::JobScreen&, ui::FrameContext&, const screen::PanelArgs& a) {
+      SideBodies views;
+      views.quote_side = [&](screen::JobScreen&, ui::FrameContext&, const screen::PanelArgs& a) {
         drawn.push_back("quote");
         at = a.rect;
       };

@@ -340,6 +340,24 @@ bool area_value_row(FrameContext& ctx, const UiLook& look, const Theme& theme,
   return clicked;
 }
 
+void waste_share_line(FrameContext& ctx, const UiLook& look, const Theme& theme,
+                      const ThemeColors& colors, UiId id, std::string_view share, StyleName style,
+                      Color color) {
+  ImFont* font = style_font(look, theme, style);
+  const ImVec2 words = text_extent(font, share);
+  const ImVec2 caption = text_extent(style_font(look, theme, StyleName::small), "Waste");
+  const float gap = ImGui::GetStyle().ItemSpacing.x;
+  const float height = std::max(words.y, caption.y);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  // Both are centred on the line's height.
+  ImGui::SetCursorScreenPos({at.x, at.y + (height - words.y) / 2});
+  const Response r = styled_label(ctx, font, color, share, id.with("share"));
+  with_hover_help(ctx, r, share_hover, look.font(look.text.small));
+  ImGui::SetCursorScreenPos({at.x + words.x + gap, at.y + (height - caption.y) / 2});
+  waste_caption(ctx, look, theme, colors, id.with("caption"));
+  end_row(at, {words.x + gap + caption.x, height});
+}
+
 std::optional<std::string> carton_count_cell(FrameContext& ctx, const UiLook& look,
                                              const Theme& theme, const ThemeColors& colors, UiId id,
                                              std::uint64_t count, std::string_view cartons_text) {

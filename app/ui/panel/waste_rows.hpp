@@ -166,6 +166,13 @@ inline bool quote_figure(FrameContext& ctx, const UiLook& look, const Theme& the
   return area_value_row(ctx, look, theme, colors, id, amount, color, updating);
 }
 
+// One waste line of the cuts table: the share in the given style and
+// colour (hover: what the share means), then "Waste" in `small` and
+// `muted`, the toolkit's item gap between them.
+void waste_share_line(FrameContext& ctx, const UiLook& look, const Theme& theme,
+                      const ThemeColors& colors, UiId id, std::string_view share, StyleName style,
+                      Color color);
+
 // A hard surface's carton count in `big`, then "carton" (exactly 1) or
 // "cartons" in `key`. A click copies the count and hands back the
 // caller's cartons text.

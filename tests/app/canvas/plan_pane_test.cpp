@@ -53,6 +53,24 @@ TEST(PlanPane, StoresTheCanvasAndRunsIt) {
   EXPECT_EQ(screen::canvas_action_kind(screen.canvas_action), 255);
 }
 
+// The job screen's centre: the pane run from the rectangle's corner
+// wherever the cursor stood.
+TEST(PlanPane, ThePlanAreaRunsThePaneInItsRectangle) {
+  ui::test::UiHarness ui;
+  screen::JobScreen screen;
+  screen.editor = plan::editor_fixtures::open_editor();
+  const ui::Rect rect{40, 30, 1040, 730};
+  ui.frame([&](ui::FrameContext& ctx) {
+    ImGui::SetCursorScreenPos({rect.left, rect.top});
+    ImGui::BeginChild("main view", {rect.width(), rect.height()}, false,
+                      ImGuiWindowFlags_NoScrollbar);
+    ImGui::SetCursorScreenPos({rect.left + 300, rect.top + 200});
+    plan_area(screen, ctx, ui.look, rect);
+    ImGui::EndChild();
+  });
+  EXPECT_EQ(screen.canvas_rect, rect);
+}
+
 // An empty plan shows its card with the two ways to start; Draw a box
 // keeps it (with the tool's hint), Draw by wall hides it at once.
 TEST(PlanPane, AnEmptyPlanShowsItsCardUntilDrawingStarts) {

@@ -250,7 +250,7 @@ TEST_F(JobPanelDrawn, TheOneNameBoxIsNotedInTheForm) {
 
 TEST_F(JobPanelDrawn, EscapeDropsTheTypingAndAClickElsewhereStoresIt) {
   js.customer_form_open = true;
-  js.customer_form.focus_first = true;
+  js.customer_form.focus_first_field = true;
   frame();
   frame();
   const std::size_t steps = js.editor->undo_steps.size();

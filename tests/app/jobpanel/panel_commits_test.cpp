@@ -23,8 +23,8 @@ void typed(screen::JobScreen& js, std::string last, std::string first = "") {
   ui::fill_customer_form(js.customer_form, js.editor->job.customer);
   js.customer_form.last_name = std::move(last);
   js.customer_form.first_name = std::move(first);
-  js.customer_form.typing = true;
-  js.customer_form.changed = true;
+  js.customer_form.touched = true;
+  js.customer_form.edited = true;
 }
 
 TEST(CustomerCommit, ATypedNameIsOneStepWithItsMessage) {
@@ -36,8 +36,8 @@ TEST(CustomerCommit, ATypedNameIsOneStepWithItsMessage) {
   EXPECT_EQ(js.editor->job.customer->first_name, "Ada");
   EXPECT_EQ(js.editor->undo_steps.size(), steps + 1);
   EXPECT_EQ(js.message_text, "Customer changed.");
-  EXPECT_FALSE(js.customer_form.typing);
-  EXPECT_FALSE(js.customer_form.changed);
+  EXPECT_FALSE(js.customer_form.touched);
+  EXPECT_FALSE(js.customer_form.edited);
   EXPECT_FALSE(js.customer_form.filled_from) << "filled again from the job next frame";
 
   js.message_text.reset();

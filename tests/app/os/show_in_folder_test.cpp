@@ -85,5 +85,35 @@ TEST(ShowInFolder, TheFailureIsToldOnlyWhenNoLauncherStarted) {
   EXPECT_TRUE(none.asked.empty());
 }
 
+TEST(ShowFolder, TheFolderGoesAbsoluteToShowFoldersAndFallsBackToItself) {
+  TempFolder bin;
+  stub(bin / "gdbus");
+  stub(bin / "xdg-open");
+  Recorder spawn;
+  std::vector<std::filesystem::path> fell_back;
+  // A relative folder named like an option reaches the programs absolute.
+  const std::filesystem::path folder = "-jobs/";
+  const std::filesystem::path absolute =
+      (std::filesystem::current_path() / "-jobs/").lexically_normal();
+  EXPECT_EQ(show_folder_in_file_manager_with(folder, bin.path().native(), spawn.spawner(),
+                                             [&](Process child, std::filesystem::path f) {
+                                               if (!child.wait().success()) fell_back.push_back(f);
+                                             }),
+            std::nullopt);
+  ASSERT_EQ(spawn.asked.size(), 1u);
+  EXPECT_EQ(spawn.asked[0].args[9], "org.freedesktop.FileManager1.ShowFolders");
+  EXPECT_EQ(spawn.asked[0].args[10], "['" + file_uri(absolute) + "']");
+  EXPECT_EQ(fell_back, std::vector<std::filesystem::path>{absolute});
+
+  Recorder refused;
+  refused.fail = true;
+  EXPECT_EQ(show_folder_in_file_manager_with("/shop/jobs", bin.path().native(), refused.spawner(),
+                                             [](Process, std::filesystem::path) {}),
+            "Permission denied");
+  ASSERT_EQ(refused.asked.size(), 2u);
+  EXPECT_EQ(refused.asked[1].program, bin / "xdg-open");
+  EXPECT_EQ(refused.asked[1].args, std::vector<std::string>{"/shop/jobs"});
+}
+
 }  // namespace
 }  // namespace plyfold::app::os

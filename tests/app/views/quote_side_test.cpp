@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,8 +18,13 @@
 #include "app/jobpanel/needs_a_look_fetch.hpp"
 #include "app/screen/carpet_layout.hpp"
 #include "app/screen/den_carpet.hpp"
+#include "app/screen/editor_result.hpp"
+#include "app/ui/panel/rested_hover.hpp"
+#include "app/ui/panel/waste_rows.hpp"
 #include "app/ui/ui_harness.hpp"
 #include "app/views/quote_view.hpp"
+#include "app/views/strip_fixtures.hpp"
+#include "layout/rolls.hpp"
 #include "plan/edit/job_marks.hpp"
 #include "plan/edit/job_switches.hpp"
 #include "plan/editor_fixtures.hpp"
@@ -375,6 +382,210 @@ TEST(QuoteSidePanel, AJobThatDidntOpenHasNothingToQuote) {
   EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label,
                               "This job didn't open, so there's nothing to quote yet."));
   EXPECT_FALSE(h.ctx.find_node(ui::AccessRole::label, "Done so far"));
+}
+
+}  // namespace
+}  // namespace plyfold::app::views
+
+namespace plyfold::app::views {
+namespace {
+
+const report::QuoteRow* carpet_figure_row(const std::vector<report::QuoteRow>& rows) {
+  for (const report::QuoteRow& row : rows) {
+    if (row.section == report::QuoteSection::carpet && row.figure && row.copy) return &row;
+  }
+  return nullptr;
+}
+
+// Lets a blocked layout go however the test ends, before the fixture joins.
+struct Release {
+  std::latch& latch;
+  ~Release() {
+    if (!latch.try_wait()) latch.count_down();
+  }
+};
+
+TEST(QuoteSidePanel, WhileTheCarpetIsLaidOutAgainTheRowsStayAndNoFrameWaits) {
+  // The three-room job of two rolls, laid out for real on the fixture's
+  // threads; once armed, a run waits on the latch. A run on this thread is
+  // only counted, never held.
+  std::latch go{1};
+  std::atomic<bool> armed{false};
+  std::atomic<int> inline_runs{0};
+  const std::thread::id interface_thread = std::this_thread::get_id();
+  Fixture f;
+  Release release{go};
+  f.screen.editor = screen::editor_from_job(test::two_rolls_job(), job::Settings{}).editor;
+  ASSERT_TRUE(f.screen.editor);
+  f.screen.layout_hooks.lay_out = [&](const screen::LayoutInputs& inputs) {
+    if (std::this_thread::get_id() == interface_thread) {
+      ++inline_runs;
+    } else if (armed) {
+      go.wait();
+    }
+    return layout::lay_out_carpets(inputs.plan, inputs.flights, inputs.layout, inputs.settings, 1);
+  };
+  f.lay_out();
+  ui::test::UiHarness h;
+  RecordingHost host;
+  const auto body = [&](ui::FrameContext& ctx) {
+    const screen::PanelArgs args{h.look, h.theme(), ui::ThemeKind::light, {0, 0, 1400, 900}};
+    quote_side_panel(f.screen, ctx, args, host);
+  };
+  h.frame(body);
+  const screen::SharedQuoteRows before = f.screen.quote_rows.rows;
+  ASSERT_TRUE(before);
+  const report::QuoteRow* figure = carpet_figure_row(*before);
+  ASSERT_TRUE(figure);
+  const report::QuoteRow old = *figure;
+  const std::string old_words = ui::panel::amount_words(old.text).number + " square yards";
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, old_words)) << old_words;
+  EXPECT_FALSE(h.ctx.find_node(ui::AccessRole::label, "Updating"));
+
+  // Hall's carpet off: Plush's figure goes down once laid out.
+  armed = true;
+  ASSERT_TRUE(plan::edit::set_room_carpet(*f.screen.editor, "H1", false));
+  for (int i = 0; i < 3; ++i) h.frame(body);
+  EXPECT_EQ(f.screen.quote_rows.rows, before);  // the same rows stand
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, old_words));
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, "Updating"));
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::button, "Copy " + old.label));
+  EXPECT_EQ(inline_runs.load(), 0);
+
+  go.count_down();
+  f.join();
+  for (int i = 0; i < 2; ++i) h.frame(body);
+  ASSERT_NE(f.screen.quote_rows.rows, before);
+  const report::QuoteRow* now = carpet_figure_row(*f.screen.quote_rows.rows);
+  ASSERT_TRUE(now);
+  EXPECT_NE(now->copy, old.copy);
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label,
+                              ui::panel::amount_words(now->text).number + " square yards"));
+  EXPECT_FALSE(h.ctx.find_node(ui::AccessRole::label, "Updating"));
+  EXPECT_EQ(inline_runs.load(), 0);
+}
+
+TEST(QuoteSidePanel, BeforeTheFirstRowsItSaysTheCarpetIsBeingLaidOut) {
+  std::latch go{1};
+  Fixture f;
+  Release release{go};
+  f.screen.layout_hooks.lay_out = [&go](const screen::LayoutInputs&) {
+    go.wait();
+    return layout::JobCarpetLayout{};
+  };
+  ui::test::UiHarness h;
+  RecordingHost host;
+  for (int i = 0; i < 2; ++i) {
+    h.frame([&](ui::FrameContext& ctx) {
+      const screen::PanelArgs args{h.look, h.theme(), ui::ThemeKind::light, {0, 0, 1400, 900}};
+      quote_side_panel(f.screen, ctx, args, host);
+    });
+  }
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, "Updating: laying out the carpet."));
+}
+
+TEST(QuoteSidePanel, TicksBelongToTheJobFileAndLastWhileTheProgramRuns) {
+  Fixture f;
+  f.lay_out();
+  ui::test::UiHarness h;
+  RecordingHost host;
+  const auto panel = [&](JobScreen& js) {
+    return [&](ui::FrameContext& ctx) {
+      const screen::PanelArgs args{h.look, h.theme(), ui::ThemeKind::light, {0, 0, 1400, 900}};
+      quote_side_panel(js, ctx, args, host);
+    };
+  };
+  h.frame(panel(f.screen));
+  const ui::AccessNode* last = h.ctx.find_node(ui::AccessRole::button, "Copy Floor");
+  ASSERT_TRUE(last);
+  h.click(last->rect, panel(f.screen));
+  h.frame(panel(f.screen));
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::button, "Copied Floor"));
+
+  // The same file opened again: still ticked. Another file with the same
+  // rows: nothing copied yet.
+  for (const auto& [path, ticked] : std::vector<std::pair<std::string, bool>>{
+           {"/jobs/Baker.json", true}, {"/jobs/Baker copy.json", false}}) {
+    SCOPED_TRACE(path);
+    Fixture again;
+    again.screen.file_path = path;
+    again.lay_out();
+    h.frame(panel(again.screen));
+    h.frame(panel(again.screen));
+    EXPECT_EQ(h.ctx.find_node(ui::AccessRole::button, "Copied Floor") != nullptr, ticked);
+    EXPECT_EQ(h.ctx.find_node(ui::AccessRole::button, "Copy Floor") != nullptr, !ticked);
+  }
+}
+
+TEST(QuoteRowsList, TheRoomsFoldShowsOnlyWithRoomRowsAndOpensOnAClick) {
+  ui::test::UiHarness h;
+  report::QuoteRow den = quote_row("room-den", "212.40 SF", "212.40");
+  den.label = "Den";
+  den.section = report::QuoteSection::rooms;
+  report::QuoteRow hall = den;
+  hall.key = "room-hall";
+  hall.label = "Hall";
+  const std::vector<report::QuoteRow> none = {quote_row("oak-sf", "1,234.56 SF", "1234.56")};
+  const std::vector<report::QuoteRow> one = {none[0], den};
+  const std::vector<report::QuoteRow> two = {none[0], den, hall};
+  const ui::QuoteTicks ticks;
+  const std::vector<report::QuoteRow>* rows = &none;
+  QuoteSideAction action;
+  const auto body = [&](ui::FrameContext& ctx) {
+    QuoteListInputs in;
+    in.rows = rows;
+    in.ticks = &ticks;
+    action = {};
+    quote_rows_list(ctx, h.look, h.theme(), h.colors(), in, action);
+  };
+  h.frame(body);
+  EXPECT_FALSE(h.ctx.find_node(ui::AccessRole::label, "Rooms"));
+
+  rows = &two;
+  h.frame(body);
+  EXPECT_TRUE(
+      h.ctx.find_node(ui::AccessRole::label, "2 rooms one by one, for shops that quote by room"));
+  rows = &one;
+  h.frame(body);
+  EXPECT_TRUE(
+      h.ctx.find_node(ui::AccessRole::label, "1 room one by one, for shops that quote by room"));
+  EXPECT_FALSE(h.ctx.find_node(ui::AccessRole::button, "Copy Den"));  // closed
+  EXPECT_FALSE(ui::quote_rooms_open(h.ctx.memory));
+  const ui::AccessNode* heading = h.ctx.find_node(ui::AccessRole::label, "Rooms");
+  ASSERT_TRUE(heading);
+  h.click(heading->rect, body);
+  EXPECT_TRUE(ui::quote_rooms_open(h.ctx.memory));
+  h.frame(body);
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::button, "Copy Den"));
+  // The room row is never the next to copy, even once the rest is copied.
+  ui::QuoteTicks copied;
+  tick_quote_row(copied, none[0]);
+  for (const QuoteRowFlags& flag : quote_row_flags(one, copied, false)) EXPECT_FALSE(flag.next);
+  const ui::AccessNode* again = h.ctx.find_node(ui::AccessRole::label, "Rooms");
+  ASSERT_TRUE(again);
+  h.click(again->rect, body);
+  EXPECT_FALSE(ui::quote_rooms_open(h.ctx.memory));
+}
+
+TEST(QuoteRowsList, BackToThePlanSaysItsKey) {
+  ui::test::UiHarness h;
+  const std::vector<report::QuoteRow> rows;
+  const ui::QuoteTicks ticks;
+  QuoteSideAction action;
+  const auto body = [&](ui::FrameContext& ctx) {
+    QuoteListInputs in;
+    in.rows = &rows;
+    in.ticks = &ticks;
+    quote_rows_list(ctx, h.look, h.theme(), h.colors(), in, action);
+  };
+  h.frame(body);
+  const ui::AccessNode* back = h.ctx.find_node(ui::AccessRole::button, "Back to the plan");
+  ASSERT_TRUE(back);
+  const ui::Rect rect = back->rect;
+  EXPECT_EQ(ui::test::rested_hover_text(h, {rect.left + 2, rect.top + 2}, body),
+            "Go back to the plan\u00a0(Esc)");
+  h.click(rect, body);
+  EXPECT_EQ(action.kind, QuoteSideAction::Kind::leave_view);
 }
 
 }  // namespace

@@ -267,6 +267,7 @@ TEST_F(WasteRowsDrawn, AreaValueRow) {
       {"1234.56 SF", "1234.56", "square feet"},
       {"12 LF", "12", "feet"},
       {"3 cartons", "3", "cartons"},
+      {"112.40", "112.40", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.amount);
@@ -278,6 +279,11 @@ TEST_F(WasteRowsDrawn, AreaValueRow) {
       ASSERT_TRUE(number);
       EXPECT_FLOAT_EQ(number->height(),
                       ui.look.font(ui.theme().style(StyleName::big).font)->FontSize);
+      if (!c.unit) {
+        // The number alone: nothing else is drawn on the row.
+        for (const AccessNode& n : ctx.log) EXPECT_NE(n.role, AccessRole::label) << n.label;
+        return;
+      }
       const auto unit = node(ctx, AccessRole::label, *c.unit);
       ASSERT_TRUE(unit);
       EXPECT_FLOAT_EQ(unit->height(),
@@ -315,6 +321,31 @@ TEST_F(WasteRowsDrawn, AreaValueRow) {
                  false);
     EXPECT_TRUE(node(ctx, AccessRole::label, "feet"));
   });
+}
+
+TEST_F(WasteRowsDrawn, WasteShareLine) {
+  Rect share;
+  Rect caption;
+  float gap = 0;
+  const auto body = [&](FrameContext& ctx) {
+    ImGui::SetCursorScreenPos({20, 40});
+    waste_share_line(ctx, ui.look, ui.theme(), ui.colors(), id("cuts waste"), "12.3%",
+                     StyleName::key, ui.colors().ink);
+    share = node(ctx, AccessRole::label, "12.3%").value();
+    caption = node(ctx, AccessRole::label, "Waste").value();
+    gap = ImGui::GetStyle().ItemSpacing.x;
+  };
+  ui.frame(body);
+  // The share first, then the word, the toolkit's item gap between.
+  EXPECT_NEAR(caption.left, share.right + gap, 0.01);
+  EXPECT_FLOAT_EQ(share.height(), ui.look.font(ui.theme().style(StyleName::key).font)->FontSize);
+  EXPECT_FLOAT_EQ(caption.height(),
+                  ui.look.font(ui.theme().style(StyleName::small).font)->FontSize);
+  EXPECT_TRUE(test::vertices_of_color_in(im_color(ui.colors().muted), caption));
+  EXPECT_TRUE(test::vertices_of_color_in(im_color(ui.colors().ink), share));
+  EXPECT_EQ(hover_text({share.left + 1, share.top + 1}, body),
+            hover_help_text("The share of the carpet bought that's cut off, not on the floor "
+                            "(rooms with carpet off don't count)"));
 }
 
 TEST_F(WasteRowsDrawn, CartonCount) {
