@@ -91,7 +91,7 @@ bool pending_typing_unsaved(const JobScreen& screen) {
   }
   const ProductEditor& product = screen.product_editor;
   if (product.texts_changed && product.edits_pending) return true;
-  if (screen.customer_form.typing && screen.customer_form.changed) return true;
+  if (screen.customer_form.touched && screen.customer_form.edited) return true;
   return screen.pending_rename.has_value();
 }
 

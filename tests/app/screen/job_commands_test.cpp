@@ -152,9 +152,9 @@ TEST(JobCommands, AProductOrCustomerEditNotAppliedIsUnsaved) {
   js.product_editor.texts_changed = true;
   EXPECT_TRUE(pending_typing_unsaved(js));
   js.product_editor = {};
-  js.customer_form.typing = true;
+  js.customer_form.touched = true;
   EXPECT_FALSE(pending_typing_unsaved(js)) << "focused, not changed";
-  js.customer_form.changed = true;
+  js.customer_form.edited = true;
   EXPECT_TRUE(job_screen_has_unsaved(js));
 }
 
