@@ -239,8 +239,12 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
   parts.work_order = [](screen::JobScreen& js, ui::FrameContext& ctx) {
     JobHost host;
     // The worker wakes the window once the document is ready; until then
-    // the frame has nothing to look at.
-    (void)views::finish_work_order(js, print_seams(host, js), ctx.repaint_handle);
+    // the frame has nothing to look at, unless a thread that couldn't
+    // start waits for its next try.
+    if (views::finish_work_order(js, print_seams(host, js), ctx.repaint_handle, ctx.now) &&
+        !js.work_order_run->slot) {
+      ctx.request_repaint_after(views::work_order_retry_seconds);
+    }
   };
   // The Quote step's centre; the Work order view draws nothing here yet.
   parts.step_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
