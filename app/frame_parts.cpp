@@ -35,6 +35,7 @@
 #include "app/views/roll_strip.hpp"
 #include "app/views/sheet_panel.hpp"
 #include "app/views/work_order_run.hpp"
+#include "app/views/work_order_view.hpp"
 #include "plan/walls/leftover_walls.hpp"
 
 namespace plyfold::app {
@@ -246,11 +247,15 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
       ctx.request_repaint_after(views::work_order_retry_seconds);
     }
   };
-  // The Quote step's centre; the Work order view draws nothing here yet.
+  // The Quote and Work order steps' centre.
   parts.step_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) {
-    if (!js.quote_view) return;
     JobHost host;
+    if (js.work_order_view) {
+      views::work_order_view(js, ctx, args, host, print_seams(host, js));
+      return;
+    }
+    if (!js.quote_view) return;
     views::quote_side_panel(js, ctx, args, host);
   };
   parts.plan_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
