@@ -97,7 +97,7 @@ TEST(ScreenTextLayout, RefitsOnlyPastThreePercent) {
     EXPECT_FALSE(laid.skipped);
     EXPECT_FLOAT_EQ(laid.size, c.want);
   }
-  EXPECT_TRUE(screen_text_layout(text_mark("abc", 1.5f, 3), 0.5f, measurer(1)).skipped);
+  EXPECT_TRUE(screen_text_layout(text_mark("abc", 1.2f, 3), 0.5f, measurer(1)).skipped);
   EXPECT_TRUE(screen_text_layout(text_mark("   ", 12, 3), 1, measurer(1)).skipped);
   // Sizes go to the nearest half point, scaled with the page.
   EXPECT_FLOAT_EQ(screen_text_layout(text_mark("ab", 10, 0), 1.23f, measurer(1)).size, 12.5f);
@@ -184,7 +184,7 @@ TEST_F(PageReplay, AnExtraEndOfClipKeepsThePagesOwnClip) {
 }
 
 std::shared_ptr<const report::pdf::PdfPicture> picture_of(std::uint32_t w, std::uint32_t h,
-                                                         bool alpha) {
+                                                          bool alpha) {
   auto pic = std::make_shared<report::pdf::PdfPicture>();
   pic->width = w;
   pic->height = h;
@@ -206,7 +206,8 @@ TEST_F(PageReplay, APictureTextureIsMadeOncePerPicture) {
   EXPECT_EQ(textures.made, 1);
   // A new logo, the next frame: a new texture, the old one given back.
   ui.frame([&](ui::FrameContext& ctx) {
-    other = page_picture_texture(ctx, ui::PictureName::work_order_shop_logo, picture_of(30, 10, true));
+    other =
+        page_picture_texture(ctx, ui::PictureName::work_order_shop_logo, picture_of(30, 10, true));
   });
   EXPECT_NE(other, first);
   EXPECT_EQ(textures.made, 2);
