@@ -7,9 +7,14 @@
 #include <utility>
 
 #include "app/os/panic_hook.hpp"
+#include "app/store/job_progress.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/input_readers.hpp"
+#include "app/ui/ui_memory.hpp"
+#include "app/views/side_cards.hpp"
 #include "app/views/work_order_run.hpp"
+#include "plan/date.hpp"
+#include "plan/edit/job_switches.hpp"
 
 namespace plyfold::app::views {
 
@@ -116,6 +121,23 @@ void keep_pages_current(screen::JobScreen& screen, ui::FrameContext& ctx,
   state.running_key = key;
 }
 
+// What the side column shows this frame.
+WorkOrderSideIn side_values(const screen::JobScreen& screen, const PrintSeams& seams,
+                            const PreviewPages& shown) {
+  WorkOrderSideIn in;
+  in.job_opened = screen.editor.has_value();
+  in.room_plan_only = screen.room_plan_only;
+  in.sheet_reason = seams.sheet_unavailable;
+  in.sheet_last = screen.measure_sheet_page && !seams.sheet_unavailable;
+  in.pages = shown.pages.get();
+  if (screen.editor) {
+    if (const auto mark = store::job_progress(screen.editor->job).handed_off) {
+      in.handed_off = plan::display_date(mark->substr(0, 10));
+    }
+  }
+  return in;
+}
+
 void apply_zoom_keys(screen::JobScreen& screen, ui::FrameContext& ctx) {
   const ui::PreviewZoom keys = ui::preview_zoom_shortcuts(ctx);
   std::int32_t step = screen.zoom_step;
@@ -184,13 +206,14 @@ void work_order_view(screen::JobScreen& screen, ui::FrameContext& ctx,
   // 7: the two columns.
   const ui::Rect area = args.rect;
   const float width = std::max(area.right - area.left, 0.0f);
-  const float side = work_order_side_width(width);
+  const float side_w = work_order_side_width(width);
   const float gap = theme.length(ui::LengthName::space_3);
-  const float pages_right = std::max(area.left, area.right - side - gap);
+  const float pages_right = std::max(area.left, area.right - side_w - gap);
   const ui::Rect pages_rect{area.left, area.top, pages_right, area.bottom};
-  const ui::Rect side_rect{area.right - side, area.top, area.right, area.bottom};
+  const ui::Rect side_rect{area.right - side_w, area.top, area.right, area.bottom};
   std::int32_t zoom = screen.zoom_step;
   bool back = false;
+  WorkOrderSideOut side;
   if (pages_rect.right > pages_rect.left) {
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     const float rounding =
@@ -210,10 +233,27 @@ void work_order_view(screen::JobScreen& screen, ui::FrameContext& ctx,
         "work-order-side",
         {side_rect.right - side_rect.left, std::max(side_rect.bottom - side_rect.top, 1.0f)}, false,
         ImGuiWindowFlags_NoBackground);
+    work_order_side_sections(ctx, args.look, theme, colors, side_values(screen, seams, shown),
+                             side);
     ImGui::EndChild();
   }
 
   // 10: what was asked for, in order.
+  if (side.room_plan_only) {
+    screen.room_plan_only = *side.room_plan_only;
+    ui::store_print_pages(ctx.memory, screen.file_path,
+                          ui::PrintPages{static_cast<std::uint8_t>(screen.room_plan_only ? 1 : 0)});
+  }
+  if (side.sheet_last) {
+    screen.measure_sheet_page = *side.sheet_last;
+    ctx.request_repaint();
+  }
+  if (side.save) host.save_work_order_pdf(screen, ctx.repaint_handle);
+  if (side.handed_off) host.set_step_mark(screen, 1, *side.handed_off);
+  if (side.scroll_to_page) {
+    screen.scroll_to_page = side.scroll_to_page;
+    ctx.request_repaint();
+  }
   if (zoom != screen.zoom_step) {
     screen.zoom_step = zoom;
     ctx.request_repaint();

@@ -59,6 +59,11 @@ struct Maker {
     const std::scoped_lock hold(lock);
     permits = 0;
   }
+  // A deadline that only catches hangs.
+  bool wait_for_builds(int n) {
+    std::unique_lock hold(lock);
+    return changed.wait_for(hold, std::chrono::seconds(10), [&] { return builds >= n; });
+  }
   int count() {
     const std::scoped_lock hold(lock);
     return builds;
@@ -264,6 +269,7 @@ TEST_F(WorkOrderView, OldPagesStayWhileNewOnesAreMadeAndAChangeMeanwhileMakesOne
     frame();
     EXPECT_NE(node(AccessRole::label, "Page 1: Sheet 1"), nullptr);  // the old pages
   }
+  ASSERT_TRUE(maker->wait_for_builds(2));
   js.room_plan_only = true;  // while the second run is held
   for (int i = 0; i < 5; ++i) frame();
   EXPECT_EQ(maker->count(), 2);
