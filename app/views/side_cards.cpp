@@ -12,26 +12,17 @@
 #include "app/ui/hover_help.hpp"
 #include "app/ui/imgui_color.hpp"
 #include "app/ui/keys.hpp"
+#include "app/ui/properties_rows.hpp"
 #include "app/views/page_preview.hpp"
 
 namespace plyfold::app::views {
 
 namespace {
 
-void card_text(ui::FrameContext& ctx, const ui::UiLook& look, const ui::TypeStyle& style,
-               ui::Color colour, std::string_view text, ui::UiId id) {
-  ImFont* font = look.font(style.font);
-  const float size = style.font.size;
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  const float wrap = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
-  float h = size;
-  if (font != nullptr) {
-    h = font->CalcTextSizeA(size, FLT_MAX, wrap, text.data(), text.data() + text.size()).y;
-    ImGui::GetWindowDrawList()->AddText(font, size, at, ui::im_color(colour), text.data(),
-                                        text.data() + text.size(), wrap);
-  }
-  ctx.log_node(id, ui::AccessRole::label, std::string(text), {at.x, at.y, at.x + wrap, at.y + h});
-  ImGui::Dummy({wrap, h});
+// Wrapped at the card's width, drawn as given.
+void card_text(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+               ui::StyleName style, ui::Color colour, std::string_view text, ui::UiId id) {
+  (void)ui::wrapped_text(ctx, look, theme, style, colour, text, id);
 }
 
 ui::ButtonStyle body_button_style(const ui::UiLook& look, const ui::Theme& theme, bool dark) {
@@ -111,8 +102,14 @@ void sheet_last_tick(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Th
   bool ticked = in.sheet_last;
   const bool enabled = !in.sheet_reason;
   constexpr std::string_view label = "Measure sheet as the last page";
+  // The box draws itself, so greying is its colours, not the toolkit's.
+  ui::ThemeColors shown = colors;
+  if (!enabled) {
+    shown.ink = colors.muted;
+    shown.field_border = colors.row_border;
+  }
   ImGui::BeginDisabled(!enabled);
-  const ui::Response r = ui::checkbox(ctx, look, theme, colors, ui::id("sheet-last"), ticked, label,
+  const ui::Response r = ui::checkbox(ctx, look, theme, shown, ui::id("sheet-last"), ticked, label,
                                       label, theme.length(ui::LengthName::control_h));
   ImGui::EndDisabled();
   (void)ui::with_hover_help(
@@ -126,9 +123,8 @@ void sheet_last_tick(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Th
 void what_prints_section(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                          const ui::ThemeColors& colors, const WorkOrderSideIn& in,
                          WorkOrderSideOut& out) {
-  const ui::TypeStyle& small = theme.style(ui::StyleName::small);
   page_choice_box(ctx, look, theme, colors, in, out);
-  card_text(ctx, look, small, colors.muted,
+  card_text(ctx, look, theme, ui::StyleName::small, colors.muted,
             in.room_plan_only ? "The room plan as shown"
                               : "All pages: the work order, room plan, seam plan and cut plan "
                                 "(with carpet off, the work order and the room plan)",
@@ -138,7 +134,7 @@ void what_prints_section(ui::FrameContext& ctx, const ui::UiLook& look, const ui
                   "Save the pages as a PDF file, next to the job's file", didnt_open_reason)) {
     out.save = true;
   }
-  card_text(ctx, look, small, colors.muted,
+  card_text(ctx, look, theme, ui::StyleName::small, colors.muted,
             "Print is the button at the top right (" +
                 ui::shortcut_text(ui::Mods{.ctrl = true}, ui::Key::p) + ").",
             ui::id("what-prints-print"));
@@ -166,9 +162,8 @@ void pages_section(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Them
 void installer_section(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                        const ui::ThemeColors& colors, const WorkOrderSideIn& in,
                        WorkOrderSideOut& out) {
-  const ui::TypeStyle& body = theme.style(ui::StyleName::body);
   if (in.handed_off) {
-    card_text(ctx, look, body, colors.ink,
+    card_text(ctx, look, theme, ui::StyleName::body, colors.ink,
               "Handed off " + *in.handed_off + ". Jobs lists it under With someone else.",
               ui::id("installer-text"));
     if (card_button(ctx, look, theme, ui::id("installer-mark"), "Take off the handed off mark",
@@ -177,7 +172,7 @@ void installer_section(ui::FrameContext& ctx, const ui::UiLook& look, const ui::
     }
     return;
   }
-  card_text(ctx, look, body, colors.ink,
+  card_text(ctx, look, theme, ui::StyleName::body, colors.ink,
             "When the installer has the work order, mark it. Jobs then lists the job under With "
             "someone else.",
             ui::id("installer-text"));
@@ -203,7 +198,7 @@ void side_section_card(ui::FrameContext& ctx, const ui::UiLook& look, const ui::
   ui::card_frame_inset(theme, colors.panel, ui::CardEdge{border, colors.border}, inset.across,
                        inset.down, [&] {
                          ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {8, 8});
-                         card_text(ctx, look, theme.style(ui::StyleName::strong), colors.ink, title,
+                         card_text(ctx, look, theme, ui::StyleName::strong, colors.ink, title,
                                    ui::id("side card", title));
                          if (body) body();
                          ImGui::PopStyleVar();
