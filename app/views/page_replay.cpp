@@ -28,12 +28,6 @@ constexpr std::size_t most_dashes = 20'000;
 float to_half(float v) { return std::round(v * 2) / 2; }
 float to_32nd(float v) { return std::round(v * 32) / 32; }
 
-// The texture kept under a picture's name, with the picture it shows.
-struct PageTexture {
-  std::shared_ptr<const report::pdf::PdfPicture> picture;
-  ImTextureID texture = nullptr;
-};
-
 std::size_t code_points(std::string_view text) {
   return static_cast<std::size_t>(std::ranges::count_if(
       text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
@@ -313,12 +307,12 @@ std::string page_caption_text(std::size_t index, std::string_view title) {
 ImTextureID page_picture_texture(ui::FrameContext& ctx, ui::PictureName name,
                                  const std::shared_ptr<const report::pdf::PdfPicture>& picture) {
   const ui::UiId id = ui::picture_id(name);
-  const std::optional<PageTexture> kept = ctx.memory.stored<PageTexture>(id);
-  if (kept && kept->picture == picture) return kept->texture;
+  const std::optional<ui::PageTexture> kept = ctx.memory.stored<ui::PageTexture>(id);
+  if (kept && kept->picture.get() == static_cast<const void*>(picture.get())) return kept->texture;
   if (kept && kept->texture != nullptr && ctx.textures != nullptr) {
     ctx.textures->release_texture(kept->texture);
   }
-  PageTexture made{picture, nullptr};
+  ui::PageTexture made{picture, nullptr};
   if (picture && ctx.textures != nullptr) {
     if (const auto pixels = texture_pixels(*picture, ui::usable_texture_side(ctx.textures))) {
       made.texture =

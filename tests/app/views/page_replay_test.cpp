@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ui/ui_harness.hpp"
+#include "app/ui/window_queries.hpp"
 #include "sheet_fakes.hpp"
 
 namespace plyfold::app::views {
@@ -220,6 +221,9 @@ TEST_F(PageReplay, APictureTextureIsMadeOncePerPicture) {
   ASSERT_EQ(textures.sizes.size(), 3u);
   EXPECT_EQ(textures.sizes[2][0], 4096u);
   EXPECT_EQ(textures.sizes[2][1], 20u);
+  // Once the sheet no longer prints, its texture goes back.
+  ui.frame([&](ui::FrameContext& ctx) { ui::forget_work_order_sheet_image(ctx); });
+  EXPECT_EQ(textures.released, 2);
   ui.ctx.textures = nullptr;
 }
 

@@ -196,6 +196,14 @@ TEST(WorkOrderSideInTheView, APickedChoiceIsKeptForTheFileAndAMarkGoesToTheHost)
   ui.click(mark->rect, body);
   ASSERT_EQ(host.marks.size(), 1u);
   EXPECT_EQ(host.marks[0], (std::pair<int, bool>{1, true}));
+  // The tick, where nothing stands in its way, sets the screen's option.
+  js.room_plan_only = false;
+  ui.frame(body);
+  const ui::AccessNode* tick =
+      ui.ctx.find_node(AccessRole::check_box, "Measure sheet as the last page");
+  ASSERT_NE(tick, nullptr);
+  ui.click(tick->rect, body);
+  EXPECT_TRUE(js.measure_sheet_page);
 }
 
 }  // namespace
