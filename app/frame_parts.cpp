@@ -39,6 +39,7 @@
 #include "app/views/roll_strip.hpp"
 #include "app/views/sheet_panel.hpp"
 #include "app/views/work_order_run.hpp"
+#include "app/views/work_order_view.hpp"
 #include "plan/walls/leftover_walls.hpp"
 
 namespace plyfold::app {
@@ -249,11 +250,14 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
   parts.work_order = [](screen::JobScreen& js, ui::FrameContext& ctx) {
     JobHost host;
     // The worker wakes the window once the document is ready; until then
-    // the frame has nothing to look at.
-    (void)views::finish_work_order(js, print_seams(host, js), ctx.repaint_handle);
+    // the frame has nothing to look at, unless a thread that couldn't
+    // start waits for its next try.
+    if (views::finish_work_order(js, print_seams(host, js), ctx.repaint_handle, ctx.now) &&
+        !js.work_order_run->slot) {
+      ctx.request_repaint_after(views::work_order_retry_seconds);
+    }
   };
-  // The Quote and Work order views' centre under the toolbar's row; the
-  // Work order view's pages are not drawn here yet.
+  // The Quote and Work order views' centre under the toolbar's row.
   parts.step_centre = [](screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) {
     JobHost host;
@@ -261,6 +265,10 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
     bodies.quote_side = [&host](screen::JobScreen& s, ui::FrameContext& c,
                                 const screen::PanelArgs& a) {
       views::quote_side_panel(s, c, a, host);
+    };
+    bodies.work_order = [&host](screen::JobScreen& s, ui::FrameContext& c,
+                                const screen::PanelArgs& a) {
+      views::work_order_view(s, c, a, host, print_seams(host, s));
     };
     step_view_area(js, ctx, args, host, bodies);
   };

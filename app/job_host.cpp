@@ -601,7 +601,10 @@ std::vector<commands::MenuEntry> JobHost::measure_sheet_menu(const screen::JobSc
 }
 
 views::PrintSeams print_seams(JobHost& host, const screen::JobScreen& js) {
-  return views::PrintSeams{host.sheet_page_unavailable_reason(js), nullptr, os::process_env()};
+  views::PrintSeams seams;
+  seams.sheet_unavailable = host.sheet_page_unavailable_reason(js);
+  seams.env = os::process_env();
+  return seams;
 }
 
 void JobHost::print_work_order(screen::JobScreen& js, const ui::RepaintHandle& repaint) {

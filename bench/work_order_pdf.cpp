@@ -9,12 +9,17 @@
 // table, warmed before timing: `layout_searches` counts the layouts the
 // table had to learn inside the loop, and stays 0). The figure to reach is
 // under 300 ms each in Release.
+// Last, the same carpet job through the work-order thread's maker, once
+// with the background layout handed over and once without, the known-layout
+// table cleared before each document: `layout_calls` counts the layouts
+// the maker ran (0 with the prepared layout).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <string>
 #include <vector>
 
+#include "app/views/work_order_document.hpp"
 #include "layout/known.hpp"
 #include "layout/rolls.hpp"
 #include "report/pdf/carpet_pdf.hpp"
@@ -138,5 +143,44 @@ void BM_MakeJobPdfTwentyCarpetRooms(benchmark::State& state) {
   state.counters["layout_searches"] = static_cast<double>(layout::known_layout_count() - known);
 }
 BENCHMARK(BM_MakeJobPdfTwentyCarpetRooms)->Unit(benchmark::kMillisecond);
+
+void work_order_document_of(benchmark::State& state, bool prepared) {
+  const CarpetJob f;
+  app::views::WorkOrderInputs in;
+  in.opened = true;
+  in.job = f.job;
+  in.plan = f.plan;
+  in.plan_labels = 1;
+  in.printed_date = "2025-06-03";
+  std::uint64_t calls = 0;
+  in.lay_out = [&calls](const app::screen::LayoutInputs& what) {
+    ++calls;
+    return layout::lay_out_carpets(what.plan, what.flights, what.layout, what.settings);
+  };
+  if (prepared) in.prepared_layout = layout::lay_out_carpets(f.plan, {}, f.job.layout, {});
+  calls = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    layout::clear_known_layouts();
+    state.ResumeTiming();
+    app::views::WorkOrderDocument made = app::views::build_work_order_document(in);
+    if (!made.document) {
+      state.SkipWithError(made.document.error().c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(made.document->bytes.data());
+  }
+  state.counters["layout_calls"] = static_cast<double>(calls);
+}
+
+void BM_WorkOrderTwentyCarpetRoomsPreparedLayout(benchmark::State& state) {
+  work_order_document_of(state, true);
+}
+BENCHMARK(BM_WorkOrderTwentyCarpetRoomsPreparedLayout)->Unit(benchmark::kMillisecond);
+
+void BM_WorkOrderTwentyCarpetRoomsOwnLayout(benchmark::State& state) {
+  work_order_document_of(state, false);
+}
+BENCHMARK(BM_WorkOrderTwentyCarpetRoomsOwnLayout)->Unit(benchmark::kMillisecond);
 
 }  // namespace

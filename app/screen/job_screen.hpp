@@ -222,6 +222,10 @@ struct SheetPictureCache;
 // defines it and alone reads it.
 struct WorkOrderRun;
 
+// The Work order view's pages as last made, what they were made from, and
+// the run making the next ones: the view defines it and alone reads it.
+struct WorkOrderPages;
+
 struct JobScreen {
   // The job.
   std::optional<plan::PlanEditor> editor;  // none: the file didn't open or gives no plan
@@ -387,6 +391,16 @@ struct JobScreen {
   MeasurePoints measure;                             // the Measure tool's points
   std::shared_ptr<SheetPictureCache> sheet_cache;    // made by the first printout
   std::shared_ptr<WorkOrderRun> work_order_run;      // Print or Save as PDF under way
+
+  // The Work order view: the pages' zoom in steps of 1.25 (-3 … 5), a
+  // one-shot ask to bring a page's top into view, each page's top as last
+  // drawn, the input time and window focus of its last frame, its pages.
+  std::int32_t zoom_step = 0;
+  std::optional<std::size_t> scroll_to_page;
+  std::vector<float> page_tops;
+  double last_input_time = 0;
+  bool window_focused_last_frame = true;
+  std::shared_ptr<WorkOrderPages> work_order_pages;
 
   // The job panel's typing. The notes field's text as typed, the job's
   // printable note lines it was last made from, and whether the field has

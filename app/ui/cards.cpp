@@ -99,6 +99,14 @@ Rect card_frame(const Theme& theme, Color fill, CardEdge edge, const CardContent
                 {});
 }
 
+Rect card_frame_inset(const Theme& theme, Color fill, CardEdge edge, float across, float down,
+                      const CardContents& contents) {
+  const float radius = card_radius(theme);
+  return framed({across, down, across, down}, contents,
+                [&](ImDrawList* dl, const Rect& box) { paint_edged(dl, box, fill, edge, radius); },
+                {});
+}
+
 Rect accent_card_frame(const Theme& theme, const ThemeColors& colors,
                        const CardContents& contents) {
   return warning_box(theme, colors, contents);

@@ -31,6 +31,10 @@ using CardContents = std::function<void()>;
 // (whole points, 0 to 255), card_margin of the edge on every side. The
 // card's rectangle; the cursor is left under it.
 Rect card_frame(const Theme& theme, Color fill, CardEdge edge, const CardContents& contents);
+// The same with its own margins: `across` left and right, `down` top and
+// bottom.
+Rect card_frame_inset(const Theme& theme, Color fill, CardEdge edge, float across, float down,
+                      const CardContents& contents);
 
 // The warning box: `warn-bg` edged `stroke-rule` wide in `warn-ring`,
 // margins 15 - e at the left and 12 - e elsewhere (e as card_margin's),

@@ -115,6 +115,13 @@ struct CachedPicture {
   friend bool operator==(const CachedPicture&, const CachedPicture&) = default;
 };
 
+// A printed page's picture on screen: the picture it shows (kept only for
+// its identity) and its texture, which whoever forgets it gives back.
+struct PageTexture {
+  std::shared_ptr<const void> picture;
+  ImTextureID texture = nullptr;
+};
+
 // The pictures kept loaded, each under its own name.
 enum class PictureName : std::uint8_t {
   settings_shop_logo,        // "settings shop logo"

@@ -8,6 +8,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "app/ui/textures.hpp"
+#include "app/ui/ui_memory.hpp"
 #include "base/arith.hpp"
 
 namespace plyfold::app::ui {
@@ -97,7 +99,13 @@ void consume_list_keys(FrameContext& ctx, std::int32_t& row_step, bool& enter) {
 }
 
 void forget_work_order_sheet_image(FrameContext& ctx) {
-  ctx.memory.forget_all(work_order_sheet_id());
+  const UiId id = work_order_sheet_id();
+  // The page's texture goes back to the back end with it.
+  if (const auto kept = ctx.memory.stored<PageTexture>(id)) {
+    if (kept->texture != nullptr && ctx.textures != nullptr)
+      ctx.textures->release_texture(kept->texture);
+  }
+  ctx.memory.forget_all(id);
 }
 
 bool window_hidden_for_measuring() {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/canvas/ear_clip.hpp"
 #include "app/canvas/empty_plan_card.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/jobpanel/needs_a_look_fetch.hpp"
@@ -20,6 +21,7 @@
 #include "app/ui/scroll_area.hpp"
 #include "app/ui/ui_memory.hpp"
 #include "app/views/quote_view.hpp"
+#include "app/views/side_cards.hpp"
 #include "base/text.hpp"
 #include "job/palette.hpp"
 #include "plan/date.hpp"
@@ -158,84 +160,200 @@ void job_summary_action(screen::JobScreen& screen, commands::CommandHost& host, 
   }
 }
 
+namespace {
+
+// The plan's rooms fitted into the box and filled in the room fill: a
+// stand-in until the Jobs screen's own plan picture is shared.
+void plan_picture(const QuoteSideCardsInputs& in, const ui::ThemeColors& colors, float height) {
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
+  ImGui::Dummy({width, height});
+  double min_x = 0, min_y = 0, max_x = 0, max_y = 0;
+  bool any = false;
+  for (const auto& ring : in.room_outlines) {
+    for (const geom::PlanPoint& p : ring) {
+      const double x = static_cast<double>(p.x), y = static_cast<double>(p.y);
+      min_x = any ? std::min(min_x, x) : x;
+      min_y = any ? std::min(min_y, y) : y;
+      max_x = any ? std::max(max_x, x) : x;
+      max_y = any ? std::max(max_y, y) : y;
+      any = true;
+    }
+  }
+  if (!any || max_x <= min_x || max_y <= min_y) return;
+  const double scale = std::min((width - 8) / (max_x - min_x), (height - 8) / (max_y - min_y));
+  const double left = at.x + (width - (max_x - min_x) * scale) / 2;
+  const double top = at.y + (height - (max_y - min_y) * scale) / 2;
+  ImDrawList& draw = *ImGui::GetWindowDrawList();
+  for (const auto& ring : in.room_outlines) {
+    std::vector<canvas::FloatPoint> pts;
+    for (const geom::PlanPoint& p : ring) {
+      pts.push_back({static_cast<float>(left + (static_cast<double>(p.x) - min_x) * scale),
+                     static_cast<float>(top + (static_cast<double>(p.y) - min_y) * scale)});
+    }
+    for (const canvas::Triangle& t : canvas::ear_clip_triangles(pts)) {
+      draw.AddTriangleFilled({pts[t[0]].x, pts[t[0]].y}, {pts[t[1]].x, pts[t[1]].y},
+                             {pts[t[2]].x, pts[t[2]].y}, ui::im_color(colors.room_fill));
+    }
+    std::vector<ImVec2> line;
+    for (const auto& p : pts) line.push_back({p.x, p.y});
+    draw.AddPolyline(line.data(), static_cast<int>(line.size()), ui::im_color(colors.wall),
+                     ImDrawFlags_Closed, 1);
+  }
+}
+
+// A review item's row: a dot in `warn-ink`, then its words.
+ui::Rect look_bullet_line(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                          const ui::ThemeColors& colors, std::string_view words, ui::UiId id) {
+  const ui::TypeStyle& body = theme.style(ui::StyleName::body);
+  ImFont* font = look.font(body.font);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
+  const float indent = 14;
+  const float wrap = std::max(width - indent, 1.0f);
+  float h = body.font.size;
+  if (font != nullptr) {
+    h = font->CalcTextSizeA(body.font.size, FLT_MAX, wrap, words.data(),
+                            words.data() + words.size())
+            .y;
+    ImGui::GetWindowDrawList()->AddText(font, body.font.size, {at.x + indent, at.y},
+                                        ui::im_color(colors.ink), words.data(),
+                                        words.data() + words.size(), wrap);
+  }
+  ImGui::GetWindowDrawList()->AddCircleFilled({at.x + 4, at.y + body.font.size * 0.6f}, 3,
+                                              ui::im_color(colors.warn_ink));
+  const ui::Rect rect{at.x, at.y, at.x + width, at.y + h};
+  ctx.log_node(id, ui::AccessRole::label, std::string(words), rect);
+  ImGui::Dummy({width, h});
+  return rect;
+}
+
+}  // namespace
+
+void done_so_far_section(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                         const ui::ThemeColors& colors, QuoteRowsTicked ticked) {
+  const ui::FontId count_font{theme.style(ui::StyleName::key).font.family, 36};
+  const ui::FontId of_font{theme.style(ui::StyleName::body).font.family, 15};
+  const std::string count = std::to_string(ticked.ticked);
+  const std::string of = "of " + std::to_string(ticked.total) + " entered";
+  ImFont* big = look.font(count_font);
+  ImFont* small = look.font(of_font);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const auto size_of = [](ImFont* f, float px, const std::string& t) {
+    return f ? f->CalcTextSizeA(px, FLT_MAX, 0, t.data(), t.data() + t.size()) : ImVec2{0, px};
+  };
+  const ImVec2 a = size_of(big, 36, count);
+  const ImVec2 b = size_of(small, 15, of);
+  const float row_h = std::max(a.y, b.y);
+  ImDrawList& draw = *ImGui::GetWindowDrawList();
+  if (big)
+    draw.AddText(big, 36, {at.x, at.y + (row_h - a.y) / 2}, ui::im_color(colors.ink), count.data(),
+                 count.data() + count.size());
+  if (small)
+    draw.AddText(small, 15, {at.x + a.x + 8, at.y + (row_h - b.y) / 2}, ui::im_color(colors.muted),
+                 of.data(), of.data() + of.size());
+  ctx.log_node(ui::id("quote-done-count"), ui::AccessRole::label, count,
+               {at.x, at.y, at.x + a.x, at.y + row_h});
+  ctx.log_node(ui::id("quote-done-of"), ui::AccessRole::label, of,
+               {at.x + a.x + 8, at.y, at.x + a.x + 8 + b.x, at.y + row_h});
+  ImGui::Dummy({a.x + 8 + b.x, row_h});
+
+  const ImVec2 bar = ImGui::GetCursorScreenPos();
+  const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
+  ImGui::Dummy({width, 6});
+  for (const DoneSegment& seg : done_so_far_segments(width, ticked)) {
+    draw.AddRectFilled({bar.x + seg.left, bar.y}, {bar.x + seg.right, bar.y + 6},
+                       ui::im_color(seg.ticked ? colors.ok_ink : colors.row_border), 2);
+  }
+}
+
+std::vector<DoneSegment> done_so_far_segments(float width, QuoteRowsTicked ticked) {
+  std::vector<DoneSegment> out;
+  const std::uint64_t m = ticked.total;
+  if (m == 0) return out;
+  const float each = (width - 3 * static_cast<float>(m - 1)) / static_cast<float>(m);
+  for (std::uint64_t i = 0; i < m; ++i) {
+    const float left = static_cast<float>(i) * (each + 3);
+    out.push_back({left, left + each, i < ticked.ticked});
+  }
+  return out;
+}
+
 void quote_side_cards(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                       const ui::ThemeColors& colors, const QuoteSideCardsInputs& in,
                       QuoteSideAction& action) {
-  ImFont* title = look.font(theme.style(ui::StyleName::strong).font);
-  const float title_size = theme.style(ui::StyleName::strong).font.size;
-  ImFont* body = look.font(theme.style(ui::StyleName::body).font);
-  const float body_size = theme.style(ui::StyleName::body).font.size;
-  ImFont* big = look.font(theme.style(ui::StyleName::big).font);
-  const float big_size = theme.style(ui::StyleName::big).font.size;
-  const ui::CardEdge edge{static_cast<float>(colors.stroke_rule), colors.border};
-  const float gap = theme.length(ui::LengthName::space_3);
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0, gap});
-  const auto card = [&](std::string_view name, const std::function<void()>& contents) {
-    ui::card_frame(theme, colors.plan, edge, [&] {
-      wrapped_label(ctx, title, title_size, colors.ink, name, ui::id("quote-card", name));
-      contents();
-    });
-  };
-  card("Done so far", [&] {
-    wrapped_label(ctx, big, big_size, colors.ink, std::to_string(in.ticked.ticked),
-                  ui::id("quote-done-count"));
-    wrapped_label(ctx, body, body_size, colors.muted,
-                  "of " + std::to_string(in.ticked.total) + " entered", ui::id("quote-done-of"));
-    const ImVec2 at = ImGui::GetCursorScreenPos();
-    const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
-    if (in.ticked.total > 0) {
-      const float each = width / static_cast<float>(in.ticked.total);
-      for (std::uint64_t i = 0; i < in.ticked.total; ++i) {
-        const float left = at.x + each * static_cast<float>(i);
-        ImGui::GetWindowDrawList()->AddRectFilled(
-            {left, at.y}, {left + std::max(each - 2, 1.0f), at.y + 6},
-            ui::im_color(i < in.ticked.ticked ? colors.ok_ink : colors.row_border));
-      }
-    }
-    ImGui::Dummy({width, 6});
-  });
-  card("With the customer", [&] {
+  const ui::TypeStyle& body = theme.style(ui::StyleName::body);
+  const float control_h = theme.length(ui::LengthName::control_h);
+  ui::ButtonStyle button =
+      ui::plain_button_style(look, ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
+  button.font = body.font;
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {8, theme.length(ui::LengthName::space_3)});
+  side_section_card(ctx, look, theme, colors, "Done so far",
+                    [&] { done_so_far_section(ctx, look, theme, colors, in.ticked); });
+  // quote_customer_section
+  side_section_card(ctx, look, theme, colors, "With the customer", [&] {
+    ImFont* font = look.font(body.font);
     if (in.quoted) {
       const std::string date = plan::display_date(in.quoted->substr(0, 10));
-      wrapped_label(ctx, body, body_size, colors.ink,
+      wrapped_label(ctx, font, body.font.size, colors.ink,
                     "Marked quoted " + date + ". Next: print the work order.",
                     ui::id("quote-customer-text"));
       const ui::Response r = ui::with_hover_help(
-          ctx, ui::text_button(ctx, look, ui::id("quote-take-off"), "Take off the quoted mark"),
+          ctx,
+          ui::styled_button(ctx, look, ui::id("quote-take-off"), "Take off the quoted mark", button,
+                            true, 0, control_h),
           "Take the quoted mark off this job");
       if (r.clicked) action = {Kind::take_off_quoted, {}, {}};
     } else {
-      wrapped_label(ctx, body, body_size, colors.muted,
+      wrapped_label(ctx, font, body.font.size, colors.ink,
                     "When the customer has the quote, press Mark quoted at the top right. On "
                     "Jobs, the job moves on to Work order.",
                     ui::id("quote-customer-text"));
     }
   });
-  card("The plan", [&] {
-    wrapped_label(ctx, body, body_size, colors.muted,
+  // plan_section
+  side_section_card(ctx, look, theme, colors, "The plan", [&] {
+    plan_picture(in, colors, 190);
+    wrapped_label(ctx, look.font(body.font), body.font.size, colors.muted,
                   "Attach it to the quote if your program takes a PDF.", ui::id("quote-plan-text"));
     const ui::Response r = ui::with_hover_help(
-        ctx, ui::text_button(ctx, look, ui::id("quote-save-pdf"), "Save as PDF"),
+        ctx,
+        ui::styled_button(ctx, look, ui::id("quote-save-pdf"), "Save as PDF", button, true, 0,
+                          control_h),
         "Save the pages picked under What prints as a PDF file, next to the job's file");
     if (r.clicked) action = {Kind::save_pdf, {}, {}};
   });
-  card("Needs a look", [&] {
+  // quote_look_section
+  side_section_card(ctx, look, theme, colors, "Needs a look", [&] {
     if (in.items.empty()) {
-      wrapped_label(ctx, body, body_size, colors.muted, "Nothing to look at.",
+      wrapped_label(ctx, look.font(body.font), body.font.size, colors.ok_ink, "Nothing to look at.",
                     ui::id("quote-look-none"));
       return;
     }
-    const ui::ScopedId scope(ui::id("quote-look"));
-    for (std::size_t i = 0; i < in.items.size(); ++i) {
-      const store::ReviewItem& item = in.items[i];
-      wrapped_label(ctx, body, body_size, colors.ink, item.words, ui::id("quote-look-item", i));
-      const bool photo = !item.photo_numbers.empty() && !item.room;
-      const ui::Response r =
-          ui::text_button(ctx, look, ui::id("quote-look-show", i),
-                          photo ? "Show it on the sheet photo" : "Show it on the plan");
-      if (r.clicked) action = {Kind::show_item, {}, item};
+    for (std::size_t k = 0; k < in.items.size(); ++k) {
+      const store::ReviewItem& item = in.items[k];
+      const ui::UiId id = ui::id("quote-look", k);
+      const ui::Rect row = look_bullet_line(ctx, look, theme, colors, item.words, id.with("words"));
+      const bool on_plan = item.room.has_value() || item.other_ref.has_value() || item.about_layout;
+      const bool on_photo = !item.photo_numbers.empty();
+      if (!on_plan && !on_photo) continue;
+      // The row's whole rectangle takes the click, under its place in the
+      // whole list, so a row that can't be shown moves no later id.
+      const ImVec2 after = ImGui::GetCursorScreenPos();
+      ImGui::SetCursorScreenPos({row.left, row.top});
+      const ui::ScopedId scope(id);
+      const bool clicked = ImGui::InvisibleButton(
+          "row", {row.right - row.left, std::max(row.bottom - row.top, 1.0f)});
+      ui::Response r = ui::last_item_response(id);
+      ImGui::SetCursorScreenPos(after);
+      if (r.hovered) ctx.cursor = ui::CursorShape::hand;
+      (void)ui::with_hover_help(ctx, r,
+                                on_plan ? "Show it on the plan" : "Show it on the sheet photo");
+      ctx.log_node(id, ui::AccessRole::button, item.words, row);
+      if (clicked) action = {Kind::show_item, {}, item};
     }
-    wrapped_label(ctx, body, body_size, colors.muted,
+    wrapped_label(ctx, look.font(theme.style(ui::StyleName::small).font),
+                  theme.style(ui::StyleName::small).font.size, colors.muted,
                   "You can quote with these open. They print on the work order.",
                   ui::id("quote-look-foot"));
   });
@@ -307,6 +425,9 @@ void quote_side_panel(screen::JobScreen& screen, ui::FrameContext& ctx,
   cards.items = store::keep_open_review_items(jobpanel::needs_a_look_items(screen));
   static const std::vector<report::QuoteRow> no_rows;
   cards.ticked = quote_rows_ticked(rows ? *rows : no_rows, ticks);
+  for (const plan::PlanGroup& group : screen.editor->plan.groups) {
+    for (const plan::PlanRoom& room : group.rooms) cards.room_outlines.push_back(room.outline);
+  }
 
   const float side = quote_side_width(area.right - area.left);
   const float gap = theme.length(ui::LengthName::space_3);

@@ -25,6 +25,7 @@
 #include "app/ui/frame_context.hpp"
 #include "app/views/quote_action.hpp"
 #include "app/views/quote_ticks.hpp"
+#include "geom/point.hpp"
 
 namespace plyfold::app::views {
 
@@ -57,9 +58,26 @@ struct QuoteSideCardsInputs {
   QuoteRowsTicked ticked;
   std::optional<std::string> quoted;  // the job's quoted mark, as stored
   std::vector<store::ReviewItem> items;
+  std::vector<std::vector<geom::PlanPoint>> room_outlines;  // the plan's rooms
 };
 
-// The four cards at the cursor; a report goes into `action`.
+// "Done so far": the ticked count big, "of <n> entered", and a bar of one
+// segment per counted row (none when no row counts), the ticked ones in
+// `ok-ink`.
+// The bar's segments from its left edge in a bar `width` wide: each
+// (W − 3 × (m − 1)) / m wide, 3 apart.
+struct DoneSegment {
+  float left = 0, right = 0;
+  bool ticked = false;
+};
+std::vector<DoneSegment> done_so_far_segments(float width, QuoteRowsTicked ticked);
+void done_so_far_section(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                         const ui::ThemeColors& colors, QuoteRowsTicked ticked);
+
+// The four cards at the cursor, each in a `side_section_card`: "Done so
+// far", "With the customer", "The plan" and "Needs a look"; a report goes
+// into `action`. A review row takes clicks only when it has something to
+// show, on the plan or on the sheet photo.
 void quote_side_cards(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                       const ui::ThemeColors& colors, const QuoteSideCardsInputs& in,
                       QuoteSideAction& action);

@@ -4,10 +4,12 @@
 #include <mutex>
 #include <utility>
 
+#include "app/screen/carpet_layout.hpp"
 #include "app/store/bin_checks.hpp"
 #include "app/store/date_text.hpp"
 #include "app/store/sheet_picture.hpp"
 #include "base/text.hpp"
+#include "layout/rolls.hpp"
 #include "picture/image_codec.hpp"
 #include "plan/edit/job_switches.hpp"
 #include "plan/editor.hpp"
@@ -78,6 +80,10 @@ WorkOrderInputs work_order_inputs(screen::JobScreen& screen,
   in.settings = plan::editor_settings_in_force(editor);
   in.sheet_key = key;
   in.shop = shop_details_for_pdf(screen);
+  if (const screen::LayoutRun* run = screen::fitting_layout_run(screen)) {
+    in.prepared_layout = run->result;
+  }
+  in.lay_out = screen.layout_hooks.lay_out;
   return in;
 }
 
@@ -93,10 +99,18 @@ WorkOrderDocument build_work_order_document(const WorkOrderInputs& in) {
       notice = std::move(got.error());
     }
   }
-  return {
-      report::pdf::make_job_pdf(in.job, in.plan, in.flights, in.plan_labels, in.printed_date,
-                                in.room_plan_only ? 1 : 0, in.settings, std::move(sheet), in.shop),
-      std::move(notice)};
+  std::optional<layout::JobCarpetLayout> laid_here;
+  if (!in.prepared_layout) {
+    const screen::LayoutInputs what{in.plan, in.flights, in.job.layout, in.settings};
+    laid_here = in.lay_out
+                    ? in.lay_out(what)
+                    : layout::lay_out_carpets(what.plan, what.flights, what.layout, what.settings);
+  }
+  const layout::JobCarpetLayout& laid = in.prepared_layout ? *in.prepared_layout : *laid_here;
+  return {report::pdf::make_job_pdf(in.job, in.plan, in.flights, in.plan_labels, in.printed_date,
+                                    in.room_plan_only ? 1 : 0, in.settings, std::move(sheet),
+                                    in.shop, &laid),
+          std::move(notice)};
 }
 
 WorkOrderDocument build_work_order_document(screen::JobScreen& screen,

@@ -4,6 +4,11 @@
 // `WorkOrderInputs` on the interface thread, and the document is made from
 // that copy, so the making may run on another thread while the user goes on.
 //
+// The carpet is laid out once only: the background layout's result goes
+// in as `prepared_layout` when it still fits the job; without one the
+// document's maker lays out (through the screen's layout function), on
+// whatever thread makes the document.
+//
 // The measure-sheet photo comes from the screen's cache when its file is
 // unchanged; a photo that can't be read leaves the sheet page out and says
 // so in `sheet_notice`, never stopping the document.
@@ -13,11 +18,13 @@
 // thread at a time.
 #include <cstddef>
 #include <expected>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/screen/carpet_records.hpp"
 #include "app/views/sheet_key.hpp"
 #include "job/job.hpp"
 #include "job/settings.hpp"
@@ -42,6 +49,8 @@ struct WorkOrderInputs {
   std::optional<SheetPageKey> sheet_key;
   std::optional<report::pdf::ShopHeader> shop;
   std::shared_ptr<screen::SheetPictureCache> cache;
+  std::optional<layout::JobCarpetLayout> prepared_layout;  // the fitting background run's
+  screen::LayOutFunction lay_out;  // used without a prepared layout; the real one when empty
 };
 
 struct WorkOrderDocument {
@@ -62,8 +71,11 @@ report::pdf::ShopHeader shop_details_for_pdf(const screen::JobScreen& screen);
 // may have been moved or damaged: Replace it on the View tab."
 std::string sheet_left_out_text(const std::string& path);
 
+// Makes the document from its inputs (tests hand in stand-ins).
+using WorkOrderBuilder = std::function<WorkOrderDocument(const WorkOrderInputs&)>;
+
 // Everything the document needs, copied from the screen; `printed_date` is
-// today's.
+// today's, and the prepared layout the fitting background run's, if any.
 WorkOrderInputs work_order_inputs(screen::JobScreen& screen,
                                   const std::optional<SheetPageKey>& key);
 

@@ -13,6 +13,7 @@
 #include "app/store/bin_checks.hpp"
 #include "app/store/create_job.hpp"
 #include "app/store/job_file.hpp"
+#include "app/store/job_progress.hpp"
 #include "app/store/jobs_scan.hpp"
 #include "app/store/safe_write.hpp"
 #include "app/views/work_order_document.hpp"
@@ -32,15 +33,18 @@ void report_done(screen::JobScreen& screen, std::string sentence,
   }
 }
 
+// A mark of blanks is no mark: the job's progress reads them trimmed.
 void offer_handed_off(screen::JobScreen& screen) {
   if (!screen.editor) return;
-  const job::Job& job = screen.editor->job;
-  if (job.quoted && !job.handed_off) screen.pending_step_mark = screen::StepMarkOffer{1, 1};
+  const store::JobProgress progress = store::job_progress(screen.editor->job);
+  if (progress.quoted && !progress.handed_off) {
+    screen.pending_step_mark = screen::StepMarkOffer{1, 1};
+  }
 }
 
-bool write_pdf(const PrintSeams& seams, const std::filesystem::path& path,
+bool write_pdf(os::FileOps* given, const std::filesystem::path& path,
                const std::vector<std::byte>& bytes) {
-  os::FileOps& ops = seams.ops ? *seams.ops : os::real_file_ops();
+  os::FileOps& ops = given ? *given : os::real_file_ops();
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   // No spare: a PDF can always be made again.
   return store::safe_write_file(ops, path, text, std::nullopt, false, false).is_done();
@@ -97,55 +101,86 @@ std::string saved_pdf_text(const std::filesystem::path& pdf,
   return beside ? "Saved " + name + ", next to the job." : "Saved " + name + " in the jobs folder.";
 }
 
-void print_made_work_order(screen::JobScreen& screen, const PrintSeams& seams,
-                           WorkOrderBytes made) {
-  const std::filesystem::path target = job_pdf_path(screen, seams.env);
-  const std::filesystem::path name =
-      target.has_filename() ? target.filename() : std::filesystem::path(print_file_fallback);
-  if (!made.bytes) {
-    screen::show_toast(screen, reason_in_sentence("Nothing to print: ", made.bytes.error()));
+WorkOrderTask work_order_task(screen::JobScreen& screen, WorkOrderGoal goal,
+                              const PrintSeams& seams) {
+  WorkOrderTask task;
+  task.goal = goal;
+  task.inputs = work_order_inputs(screen, sheet_page_key(screen, seams.sheet_unavailable));
+  const std::filesystem::path pdf = job_pdf_path(screen, seams.env);
+  if (goal == WorkOrderGoal::save) {
+    task.target = pdf;
+  } else {
+    task.target = pdf.has_filename() ? pdf.filename() : std::filesystem::path(print_file_fallback);
+  }
+  task.env = seams.env;
+  task.ops = seams.ops;
+  task.open_file = screen.shell.open_file;
+  task.build = seams.build;
+  return task;
+}
+
+WorkOrderOutcome work_order_outcome(const WorkOrderTask& task) {
+  WorkOrderBytes made =
+      document_bytes(task.build ? task.build(task.inputs) : build_work_order_document(task.inputs));
+  WorkOrderOutcome out{std::move(made.bytes), std::move(made.sheet_notice), false, std::nullopt};
+  if (!out.bytes) return out;
+  if (task.goal == WorkOrderGoal::save) {
+    const std::filesystem::path folder =
+        task.target.parent_path().empty() ? std::filesystem::path(".") : task.target.parent_path();
+    out.written = !store::make_folder(folder) && write_pdf(task.ops, task.target, *out.bytes);
+    return out;
+  }
+  const auto folder = private_print_folder(task.env);
+  out.written = folder && write_pdf(task.ops, *folder / task.target, *out.bytes);
+  if (!out.written) return out;
+  // The launcher is waited for (at most 1.5 s): one more reason this runs
+  // away from the frame.
+  out.not_opened = task.open_file ? task.open_file(*folder / task.target)
+                                  : std::optional<std::string>("no viewer");
+  return out;
+}
+
+void report_print_outcome(screen::JobScreen& screen, WorkOrderOutcome outcome) {
+  if (!outcome.bytes) {
+    screen::show_toast(screen, reason_in_sentence("Nothing to print: ", outcome.bytes.error()));
     return;
   }
-  const auto folder = private_print_folder(seams.env);
-  if (!folder || !write_pdf(seams, *folder / name, *made.bytes)) {
+  if (!outcome.written) {
     screen::show_toast(screen, std::string(print_not_written_text));
     return;
   }
-  const std::optional<std::string> not_opened = screen.shell.open_file
-                                                    ? screen.shell.open_file(*folder / name)
-                                                    : std::optional<std::string>("no viewer");
-  if (not_opened) {
+  if (outcome.not_opened) {
     screen::show_toast(screen, std::string(viewer_failed_text));
     return;
   }
-  report_done(screen, std::string(printed_text), made.sheet_notice);
+  report_done(screen, std::string(printed_text), outcome.sheet_notice);
   offer_handed_off(screen);
 }
 
-void save_made_work_order(screen::JobScreen& screen, const PrintSeams& seams, WorkOrderBytes made) {
-  const std::filesystem::path target = job_pdf_path(screen, seams.env);
-  if (!made.bytes) {
-    screen::show_toast(screen, reason_in_sentence("No PDF: ", made.bytes.error()));
+void report_save_outcome(screen::JobScreen& screen, const std::filesystem::path& target,
+                         WorkOrderOutcome outcome) {
+  if (!outcome.bytes) {
+    screen::show_toast(screen, reason_in_sentence("No PDF: ", outcome.bytes.error()));
     return;
   }
-  const std::filesystem::path folder =
-      target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
-  if (store::make_folder(folder) || !write_pdf(seams, target, *made.bytes)) {
+  if (!outcome.written) {
     screen::show_toast(screen, std::string(save_not_written_text));
     return;
   }
   report_done(screen, saved_pdf_text(target, std::filesystem::path(screen.file_path)),
-              made.sheet_notice);
+              outcome.sheet_notice);
   screen.pending_message_file = target;
   offer_handed_off(screen);
 }
 
 void print_work_order(screen::JobScreen& screen, const PrintSeams& seams) {
-  print_made_work_order(screen, seams, work_order_pdf_bytes(screen, seams.sheet_unavailable));
+  report_print_outcome(screen,
+                       work_order_outcome(work_order_task(screen, WorkOrderGoal::print, seams)));
 }
 
 void save_work_order_pdf(screen::JobScreen& screen, const PrintSeams& seams) {
-  save_made_work_order(screen, seams, work_order_pdf_bytes(screen, seams.sheet_unavailable));
+  const WorkOrderTask task = work_order_task(screen, WorkOrderGoal::save, seams);
+  report_save_outcome(screen, task.target, work_order_outcome(task));
 }
 
 }  // namespace plyfold::app::views

@@ -15,15 +15,20 @@
 // Nothing here changes the job. Side-panel edits still being typed are the
 // caller's to commit first.
 //
-// Threads: the interface thread.
+// Threads: the messages on the interface thread; `work_order_outcome` on
+// any thread, over its task's copies.
+#include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/os/env.hpp"
 #include "app/os/file_ops.hpp"
+#include "app/screen/carpet_records.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/views/work_order_document.hpp"
 
@@ -44,7 +49,47 @@ struct PrintSeams {
   std::optional<std::string> sheet_unavailable;  // why the sheet page can't be had, if so
   os::FileOps* ops = nullptr;                    // the real file system when null
   os::Env env;                                   // for the jobs and temporary folders
+  // Stand-ins for tests: the thread starter (a detached thread when empty)
+  // and the document's maker (build_work_order_document when empty).
+  screen::ThreadStarter start_thread;
+  WorkOrderBuilder build;
 };
+
+enum class WorkOrderGoal : std::uint8_t { print = 0, save = 1 };
+
+// What one run did.
+struct WorkOrderOutcome {
+  std::expected<std::vector<std::byte>, std::string> bytes;  // the PDF, or why there is none
+  std::optional<std::string> sheet_notice;
+  bool written = false;                   // the PDF is whole in its file
+  std::optional<std::string> not_opened;  // Print: the opener's reason; none once opened
+};
+
+// Everything one run needs, copied on the interface thread.
+struct WorkOrderTask {
+  WorkOrderGoal goal = WorkOrderGoal::print;
+  WorkOrderInputs inputs;
+  std::filesystem::path target;  // Save: the PDF's path; Print: the file's name
+  os::Env env;                   // for the temporary folder
+  os::FileOps* ops = nullptr;    // must outlive the run; the real file system when null
+  std::function<std::optional<std::string>(const std::filesystem::path&)> open_file;
+  WorkOrderBuilder build;  // build_work_order_document when empty
+};
+
+// The run for the goal, copied from the screen now: Print's target is the
+// file's name alone, Save's the PDF's path.
+WorkOrderTask work_order_task(screen::JobScreen& screen, WorkOrderGoal goal,
+                              const PrintSeams& seams);
+
+// The whole run on the calling thread: the document, then for Save the
+// PDF beside the job, for Print the file in the private print folder and
+// the viewer. Stops at the first step that fails.
+WorkOrderOutcome work_order_outcome(const WorkOrderTask& task);
+
+// The outcome in the message strip, in the step's order of messages.
+void report_print_outcome(screen::JobScreen& screen, WorkOrderOutcome outcome);
+void report_save_outcome(screen::JobScreen& screen, const std::filesystem::path& target,
+                         WorkOrderOutcome outcome);
 
 // The text as a plain status, which fades, in place of any message.
 void plain_status(screen::JobScreen& screen, std::string text);
@@ -61,13 +106,9 @@ std::expected<std::filesystem::path, std::string> private_print_folder(const os:
 // else "Saved <name> in the jobs folder.".
 std::string saved_pdf_text(const std::filesystem::path& pdf, const std::filesystem::path& job_file);
 
-// The document made now, on this thread, then printed or saved.
+// The whole step on the calling thread, then its messages (tools and
+// tests; the window goes through the work-order thread).
 void print_work_order(screen::JobScreen& screen, const PrintSeams& seams);
 void save_work_order_pdf(screen::JobScreen& screen, const PrintSeams& seams);
-
-// The last steps alone, for a document made already (on the work-order
-// thread): write it, open or offer it, and say so.
-void print_made_work_order(screen::JobScreen& screen, const PrintSeams& seams, WorkOrderBytes made);
-void save_made_work_order(screen::JobScreen& screen, const PrintSeams& seams, WorkOrderBytes made);
 
 }  // namespace plyfold::app::views

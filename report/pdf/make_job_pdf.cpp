@@ -1,6 +1,7 @@
 #include "report/pdf/make_job_pdf.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "layout/rolls.hpp"
 #include "report/pattern_plan.hpp"
@@ -17,10 +18,13 @@ std::expected<JobPdf, std::string> make_job_pdf(
     const job::Job& job, const plan::Plan& plan, std::span<const solve::SolvedFlight> solver_rooms,
     std::uint8_t plan_labels, const std::string& printed_date, std::uint8_t room_plan_only,
     const job::ResolvedSettings& settings, std::shared_ptr<const PdfPicture> sheet_picture,
-    std::optional<ShopHeader> shop_header) {
+    std::optional<ShopHeader> shop_header, const layout::JobCarpetLayout* prepared_layout) {
   if (shop_header && shop_header_is_blank(*shop_header)) shop_header.reset();
-  const layout::JobCarpetLayout laid =
-      layout::lay_out_carpets(plan, solver_rooms, job.layout, settings);
+  std::optional<layout::JobCarpetLayout> own;
+  if (prepared_layout == nullptr) {
+    own = layout::lay_out_carpets(plan, solver_rooms, job.layout, settings);
+  }
+  const layout::JobCarpetLayout& laid = prepared_layout ? *prepared_layout : *own;
   PatternPlan pattern = pattern_plan(plan, laid, job.layout);
   if (room_plan_only != 0) {
     return room_plan_pdf(RoomPlanPdfInput{job, plan, plan_labels, printed_date, std::move(pattern),

@@ -6,8 +6,9 @@
 //
 // It drops a blank shop header, lays the job's carpet out again from the
 // plan being printed (the layout's table of known layouts makes a repeat
-// cheap), builds the pattern plan and hands the work to exactly one of
-// three documents, first rule that holds:
+// cheap) unless the caller hands in a layout already made from that very
+// plan, flights, job layout and settings (`prepared_layout`), builds the pattern plan and hands the
+// work to exactly one of three documents, first rule that holds:
 //   1. "Room plan only" chosen: the room plan pages alone, no measure
 //      sheet even when a picture is given;
 //   2. some room of the whole job's layout has a piece cut from the roll:
@@ -31,6 +32,7 @@
 
 #include "job/job.hpp"
 #include "job/settings.hpp"
+#include "layout/records.hpp"
 #include "plan/plan.hpp"
 #include "report/pdf/job_pdf.hpp"
 #include "solve/solved.hpp"
@@ -42,11 +44,14 @@ bool shop_header_is_blank(const ShopHeader& header);
 
 // `printed_date` is "YYYY-MM-DD" (with " UTC" after it when the offset
 // was not to be had); `room_plan_only` non-zero for "Room plan only";
-// `sheet_picture` null when no measure sheet is asked for.
+// `sheet_picture` null when no measure sheet is asked for;
+// `prepared_layout`, when given, is taken as the layout of exactly these
+// inputs and nothing is laid out.
 std::expected<JobPdf, std::string> make_job_pdf(
     const job::Job& job, const plan::Plan& plan, std::span<const solve::SolvedFlight> solver_rooms,
     std::uint8_t plan_labels, const std::string& printed_date, std::uint8_t room_plan_only,
     const job::ResolvedSettings& settings, std::shared_ptr<const PdfPicture> sheet_picture,
-    std::optional<ShopHeader> shop_header);
+    std::optional<ShopHeader> shop_header,
+    const layout::JobCarpetLayout* prepared_layout = nullptr);
 
 }  // namespace plyfold::report::pdf

@@ -183,13 +183,20 @@ TEST_F(PrintStep, AJobThatDidNotOpenHasNothingToPrint) {
 }
 
 TEST_F(PrintStep, AQuotedJobNotHandedOffIsOfferedTheMark) {
+  // A mark of blanks is no mark.
   struct Case {
-    bool quoted, handed_off, offered;
-  } cases[] = {{true, false, true}, {true, true, false}, {false, false, false}};
+    std::optional<std::string> quoted, handed_off;
+    bool offered;
+  } cases[] = {{"2026-12-01", std::nullopt, true},
+               {"2026-12-01", "2026-12-02", false},
+               {std::nullopt, std::nullopt, false},
+               {"2026-12-01", "   ", true},
+               {"  ", std::nullopt, false}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.quoted.value_or("-") + "/" + c.handed_off.value_or("-"));
     job::Job job = fixture_job();
-    if (c.quoted) job.quoted = "2026-12-01";
-    if (c.handed_off) job.handed_off = "2026-12-02";
+    job.quoted = c.quoted;
+    job.handed_off = c.handed_off;
     open(tmp / "smith.json", job);
     save_work_order_pdf(js, seams);
     EXPECT_EQ(js.pending_step_mark.has_value(), c.offered);

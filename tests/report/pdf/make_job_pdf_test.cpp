@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "layout/rolls.hpp"
 #include "pdf_fixtures.hpp"
 #include "report/fixtures.hpp"
 
@@ -104,6 +105,25 @@ TEST(MakeJobPdf, NothingCutWithCarpetOffGivesTheDocumentWithoutCarpet) {
     EXPECT_EQ(titles(*made), (Titles{"Work order", "Room plan"}));
     EXPECT_FALSE(made->seam_drawing.has_value());
   }
+}
+
+TEST(MakeJobPdf, APreparedLayoutIsTakenAsItIs) {
+  const Fixture f(true);
+  const auto own = f.make(0, nullptr);
+  ASSERT_TRUE(own.has_value()) << own.error();
+  const layout::JobCarpetLayout laid =
+      layout::lay_out_carpets(f.plan, {}, f.job.layout, job::ResolvedSettings{});
+  const auto same = make_job_pdf(f.job, f.plan, {}, 1, "2025-06-03", 0, job::ResolvedSettings{},
+                                 nullptr, std::nullopt, &laid);
+  ASSERT_TRUE(same.has_value()) << same.error();
+  EXPECT_EQ(same->bytes, own->bytes);
+  // A layout with nothing cut picks the room plan document: the one handed
+  // in was used, not one laid out here.
+  const layout::JobCarpetLayout nothing_cut;
+  const auto plain = make_job_pdf(f.job, f.plan, {}, 1, "2025-06-03", 0, job::ResolvedSettings{},
+                                  nullptr, std::nullopt, &nothing_cut);
+  ASSERT_TRUE(plain.has_value()) << plain.error();
+  EXPECT_EQ(titles(*plain), Titles{"Room plan"});
 }
 
 TEST(MakeJobPdf, BlankHeaderIsDropped) {
