@@ -7,8 +7,8 @@
 #include <cmath>
 #include <memory>
 
-#include "app/canvas/ear_clip.hpp"
 #include "app/canvas/empty_plan_card.hpp"
+#include "app/canvas/plan_preview.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/jobpanel/needs_a_look_fetch.hpp"
 #include "app/screen/quote_summary.hpp"
@@ -164,44 +164,6 @@ namespace {
 
 // The plan's rooms fitted into the box and filled in the room fill: a
 // stand-in until the Jobs screen's own plan picture is shared.
-void plan_picture(const QuoteSideCardsInputs& in, const ui::ThemeColors& colors, float height) {
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
-  ImGui::Dummy({width, height});
-  double min_x = 0, min_y = 0, max_x = 0, max_y = 0;
-  bool any = false;
-  for (const auto& ring : in.room_outlines) {
-    for (const geom::PlanPoint& p : ring) {
-      const double x = static_cast<double>(p.x), y = static_cast<double>(p.y);
-      min_x = any ? std::min(min_x, x) : x;
-      min_y = any ? std::min(min_y, y) : y;
-      max_x = any ? std::max(max_x, x) : x;
-      max_y = any ? std::max(max_y, y) : y;
-      any = true;
-    }
-  }
-  if (!any || max_x <= min_x || max_y <= min_y) return;
-  const double scale = std::min((width - 8) / (max_x - min_x), (height - 8) / (max_y - min_y));
-  const double left = at.x + (width - (max_x - min_x) * scale) / 2;
-  const double top = at.y + (height - (max_y - min_y) * scale) / 2;
-  ImDrawList& draw = *ImGui::GetWindowDrawList();
-  for (const auto& ring : in.room_outlines) {
-    std::vector<canvas::FloatPoint> pts;
-    for (const geom::PlanPoint& p : ring) {
-      pts.push_back({static_cast<float>(left + (static_cast<double>(p.x) - min_x) * scale),
-                     static_cast<float>(top + (static_cast<double>(p.y) - min_y) * scale)});
-    }
-    for (const canvas::Triangle& t : canvas::ear_clip_triangles(pts)) {
-      draw.AddTriangleFilled({pts[t[0]].x, pts[t[0]].y}, {pts[t[1]].x, pts[t[1]].y},
-                             {pts[t[2]].x, pts[t[2]].y}, ui::im_color(colors.room_fill));
-    }
-    std::vector<ImVec2> line;
-    for (const auto& p : pts) line.push_back({p.x, p.y});
-    draw.AddPolyline(line.data(), static_cast<int>(line.size()), ui::im_color(colors.wall),
-                     ImDrawFlags_Closed, 1);
-  }
-}
-
 // A review item's row: a dot in `warn-ink`, then its words.
 ui::Rect look_bullet_line(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                           const ui::ThemeColors& colors, std::string_view words, ui::UiId id) {
@@ -313,7 +275,8 @@ void quote_side_cards(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
   });
   // plan_section
   side_section_card(ctx, look, theme, colors, "The plan", [&] {
-    plan_picture(in, colors, 190);
+    canvas::plan_preview(ctx, look, theme, colors, canvas::preview_outlines(in.room_outlines, {}),
+                         colors.room_fill, 190);
     wrapped_label(ctx, look.font(body.font), body.font.size, colors.muted,
                   "Attach it to the quote if your program takes a PDF.", ui::id("quote-plan-text"));
     const ui::Response r = ui::with_hover_help(
