@@ -167,7 +167,9 @@ void LayoutJobs(benchmark::State& state) {
       threads_started(FanOut::threshold_jobs) + threads_started(FanOut::room_lists);
   const double runs = static_cast<double>(state.iterations());
 
-  // Warm: the same inputs replayed from the table.
+  // Warm: the same inputs replayed from the table. A thread-setting-1 row
+  // searched without the table, so the table learns the job first.
+  if (threads == 1) benchmark::DoNotOptimize(lay_out(job).whole.length);
   const auto w0 = std::chrono::steady_clock::now();
   const JobCarpetLayout warm = lay_out(job);
   const double warm_seconds =

@@ -16,7 +16,9 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/views/work_order_document.hpp"
@@ -182,5 +184,80 @@ void BM_WorkOrderTwentyCarpetRoomsOwnLayout(benchmark::State& state) {
   work_order_document_of(state, false);
 }
 BENCHMARK(BM_WorkOrderTwentyCarpetRoomsOwnLayout)->Unit(benchmark::kMillisecond);
+// Twenty carpeted rooms of mixed sizes, from a closet to a great room,
+// spread far apart: the plan is drawn at a small scale, where few piece labels
+// fit where they are first tried and most are searched for. The work order
+// of it should stay under 300 ms; `bytes_hash` (the document's bytes
+// hashed, 50 bits) shows that a change left every byte alone.
+struct MixedCarpetJob {
+  job::Job job;
+  plan::Plan plan;
+  MixedCarpetJob() {
+    job::Product plush = carpet("Plush");
+    plush.roll = "12'";
+    job = job_with({plush});
+    job.case_text = "2025-06-01_main-floor";
+    job.customer = customer_named("Vantorp");
+    constexpr std::pair<int, int> sizes[] = {{26, 18}, {5, 4}, {14, 11}, {3, 7},  {20, 13},
+                                             {9, 6},   {4, 4}, {17, 15}, {6, 10}, {12, 9}};
+    std::vector<plan::PlanRoom> rooms;
+    for (int i = 0; i < 20; ++i) {
+      const auto [w, h] = sizes[i % 10];
+      const std::string id = "r" + std::to_string(i);
+      rooms.push_back(rect_room(id, "Room " + std::to_string(i), (i % 5) * 60 * ft,
+                                (i / 5) * 45 * ft, w * ft, h * ft));
+    }
+    plan = plan_of(std::move(rooms));
+  }
+};
+
+void BM_WorkOrderPdfTwentyMixedCarpetRooms(benchmark::State& state) {
+  const MixedCarpetJob f;
+  const layout::JobCarpetLayout laid =
+      layout::lay_out_carpets(f.plan, {}, f.job.layout, job::ResolvedSettings{});
+  const report::pdf::WithCarpetInput input{f.job,        f.plan,  laid,         {},          1,
+                                           "2025-06-03", nullptr, std::nullopt, std::nullopt};
+  std::optional<report::pdf::JobPdf> last;
+  for (auto _ : state) {
+    auto pdf = report::pdf::job_pdf_with_carpet(input);
+    if (!pdf) {
+      state.SkipWithError(pdf.error().c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(pdf->bytes.data());
+    last = std::move(*pdf);
+  }
+  if (!last) return;
+  count_carpet_pdf(state, *last);
+  std::uint64_t h = 1469598103934665603ULL;
+  for (const auto byte : last->bytes) {
+    h ^= static_cast<std::uint8_t>(byte);
+    h *= 1099511628211ULL;
+  }
+  state.counters["bytes"] = static_cast<double>(last->bytes.size());
+  state.counters["bytes_hash"] = static_cast<double>(h >> 14);
+}
+BENCHMARK(BM_WorkOrderPdfTwentyMixedCarpetRooms)->Unit(benchmark::kMillisecond);
+
+// The same through the print step's door, its layout a known one.
+void BM_MakeJobPdfTwentyMixedCarpetRooms(benchmark::State& state) {
+  const MixedCarpetJob f;
+  benchmark::DoNotOptimize(layout::lay_out_carpets(f.plan, {}, f.job.layout, {}));
+  const std::size_t known = layout::known_layout_count();
+  std::optional<report::pdf::JobPdf> last;
+  for (auto _ : state) {
+    auto pdf = report::pdf::make_job_pdf(f.job, f.plan, {}, 1, "2025-06-03", 0,
+                                         job::ResolvedSettings{}, nullptr, std::nullopt);
+    if (!pdf) {
+      state.SkipWithError(pdf.error().c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(pdf->bytes.data());
+    last = std::move(*pdf);
+  }
+  if (last) count_carpet_pdf(state, *last);
+  state.counters["layout_searches"] = static_cast<double>(layout::known_layout_count() - known);
+}
+BENCHMARK(BM_MakeJobPdfTwentyMixedCarpetRooms)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -122,10 +122,10 @@ std::optional<SecondPass> plain_second_pass(const plan::Plan& plan, const Carpet
 DraftPair draft_with_alternative(const plan::Plan& plan,
                                  std::span<const solve::SolvedFlight> flights,
                                  const std::optional<job::Layout>& settings,
-                                 const job::ResolvedSettings& resolved) {
-  DraftPair pair{lay_out_rooms(plan, flights, settings, resolved, true), std::nullopt};
+                                 const job::ResolvedSettings& resolved, ShiftCosts costs) {
+  DraftPair pair{lay_out_rooms(plan, flights, settings, resolved, true, costs), std::nullopt};
   if (!pair.draft.variant_matters) return pair;
-  CarpetDraft alternative = lay_out_rooms(plan, flights, settings, resolved, false);
+  CarpetDraft alternative = lay_out_rooms(plan, flights, settings, resolved, false, costs);
   bool equal = same_rooms(pair.draft.rooms, alternative.rooms);
   const std::size_t others =
       std::min(pair.draft.other_lay_rooms.size(), alternative.other_lay_rooms.size());

@@ -56,7 +56,8 @@ struct DraftPair {
 DraftPair draft_with_alternative(const plan::Plan& plan,
                                  std::span<const solve::SolvedFlight> flights,
                                  const std::optional<job::Layout>& settings,
-                                 const job::ResolvedSettings& resolved);
+                                 const job::ResolvedSettings& resolved,
+                                 ShiftCosts costs = ShiftCosts::worked_out);
 
 // keep_first: the first-stage pick is handed back too.
 DraftResult finish_draft(const plan::Plan& plan, const CarpetDraft& draft,

@@ -249,7 +249,8 @@ std::optional<RoomNote> too_wide_note(std::string_view name, Length width,
 
 CarpetDraft lay_out_rooms(const plan::Plan& plan, std::span<const solve::SolvedFlight> flights,
                           const std::optional<job::Layout>& layout,
-                          const job::ResolvedSettings& settings, bool seek_best_origin) {
+                          const job::ResolvedSettings& settings, bool seek_best_origin,
+                          ShiftCosts costs) {
   const std::vector<solve::SolvedFlight> carpeted = carpeted_flights(flights, layout);
   CarpetDraft draft;
   draft.only_stairs = only_stairs_of(plan, layout, !carpeted.empty());
@@ -299,6 +300,10 @@ CarpetDraft lay_out_rooms(const plan::Plan& plan, std::span<const solve::SolvedF
         for (const LaidRoom* v : variants) {
           LaidRoom s = draft_room(room, ref, number, rules, layout, anchor, v->lay, true);
           if (!shift_differs(*v, s)) continue;
+          if (costs == ShiftCosts::skipped) {
+            shifted.push_back(std::move(s));
+            continue;
+          }
           const auto a = room_alone_cost(*v, rules);
           const auto b = room_alone_cost(s, rules);
           const TrialCost costs[] = {{a.second, a.first}, {b.second, b.first}};

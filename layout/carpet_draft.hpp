@@ -58,9 +58,16 @@ struct CarpetDraft {
   friend bool operator==(const CarpetDraft&, const CarpetDraft&) = default;
 };
 
+// Whether a draft works out, for each room's shifted variant, the lays at
+// which the variant costs less alone (shift_lays). Only the search reads
+// them; replaying a known layout does not, so it skips the costing and
+// leaves each room's list empty.
+enum class ShiftCosts : std::uint8_t { worked_out, skipped };
+
 CarpetDraft lay_out_rooms(const plan::Plan& plan, std::span<const solve::SolvedFlight> flights,
                           const std::optional<job::Layout>& layout,
-                          const job::ResolvedSettings& settings, bool seek_best_origin);
+                          const job::ResolvedSettings& settings, bool seek_best_origin,
+                          ShiftCosts costs = ShiftCosts::worked_out);
 
 // The roll in use, the first roll product's repeat and match, the
 // settings, the capped seam pay and the gap in force.

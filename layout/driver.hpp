@@ -53,4 +53,9 @@ std::vector<CutBlock> lanes_first_fit(std::span<const PieceSize> sizes,
 std::vector<RollCut> nest_pieces(std::span<const LaidRoom> rooms, LayoutRules rules, bool try_core,
                                  bool stairs_option);
 
+// The sum of the lengths of the cuts nest_pieces gives for the same
+// arguments, saturating, without building the cuts.
+Length nest_pieces_length(std::span<const LaidRoom> rooms, const LayoutRules& rules, bool try_core,
+                          bool stairs_option);
+
 }  // namespace plyfold::layout

@@ -1,6 +1,5 @@
 #include "layout/length_memo.hpp"
 
-#include <unordered_map>
 #include <utility>
 
 #include "base/arith.hpp"
@@ -14,10 +13,15 @@ namespace plyfold::layout {
 namespace {
 
 struct ThreadMemo {
-  MemoKey scratch;
-  std::unordered_map<MemoKey, Length, MemoKeyHash> table;
+  HashedKey scratch;
+  HashedKeyMap<Length> table;
+  std::size_t words = 0;  // of the stored keys
   bool bypass = false;
 };
+
+// About 64 MB of key words a thread: one arrangement's key runs to
+// thousands of words on a large job.
+constexpr std::size_t length_memo_words = std::size_t{1} << 23;
 
 ThreadMemo& thread_memo() {
   thread_local ThreadMemo memo;
@@ -65,37 +69,49 @@ Length nested_roll_length(std::span<const LaidRoom> rooms, const LayoutRules& ru
                           bool stairs_option) {
   ThreadMemo& memo = thread_memo();
   if (!memo.bypass) {
-    nested_length_key(rooms, rules, try_core, stairs_option, memo.scratch);
-    if (const std::optional<Length> kept = find_nested_length(memo.scratch)) {
+    nested_length_key(rooms, rules, try_core, stairs_option, memo.scratch.words);
+    rehash_key(memo.scratch);
+    if (const auto found = memo.table.find(memo.scratch); found != memo.table.end()) {
       count_layout_event(LayoutCounter::nested_length_hits);
-      return *kept;
+      return found->second;
     }
     count_layout_event(LayoutCounter::nested_length_misses);
   }
-  Length sum = 0;
-  for (const RollCut& cut : nest_pieces(rooms, rules, try_core, stairs_option)) {
-    sum = base::saturating_add(sum, cut.length);
-  }
+  const Length sum = nest_pieces_length(rooms, rules, try_core, stairs_option);
   // The nesting never measures through this table, so the scratch key is
   // still this arrangement's.
-  if (!memo.bypass) keep_nested_length(memo.scratch, sum);
+  if (!memo.bypass) {
+    // Bounded like the free-position memo: emptying costs measurements
+    // again, never a result.
+    if (memo.words + memo.scratch.words.size() > length_memo_words) clear_layout_memo();
+    if (memo.table.insert_or_assign(memo.scratch, sum).second) {
+      memo.words += memo.scratch.words.size();
+    }
+  }
   return sum;
 }
 
 std::optional<Length> find_nested_length(const MemoKey& key) {
   const ThreadMemo& memo = thread_memo();
-  const auto found = memo.table.find(key);
+  const auto found = memo.table.find(hashed_key(key));
   if (found == memo.table.end()) return std::nullopt;
   return found->second;
 }
 
 bool keep_nested_length(MemoKey key, Length length) {
-  auto [at, added] = thread_memo().table.try_emplace(std::move(key), length);
+  ThreadMemo& memo = thread_memo();
+  const std::size_t words = key.size();
+  auto [at, added] = memo.table.try_emplace(hashed_key(std::move(key)), length);
+  if (added) memo.words += words;
   if (!added) at->second = length;
   return !added;
 }
 
-void clear_layout_memo() { thread_memo().table.clear(); }
+void clear_layout_memo() {
+  ThreadMemo& memo = thread_memo();
+  memo.table.clear();
+  memo.words = 0;
+}
 
 void set_layout_memo_bypass(bool bypass) { thread_memo().bypass = bypass; }
 

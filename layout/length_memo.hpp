@@ -9,7 +9,8 @@
 // share cuts, then every piece's sizes and shape. So an answer kept for
 // one job is right for any other job the thread lays out afterwards.
 //
-// Each thread has its own table, so nothing here takes a lock. A lookup
+// Each thread has its own table, so nothing here takes a lock. A full
+// table starts afresh, so a long search keeps its memory bounded. A lookup
 // builds its key in the thread's reused buffer and allocates nothing; only
 // a store copies the key.
 #include <cstdint>

@@ -21,7 +21,10 @@ std::optional<CarpetLayout> replay_known(const plan::Plan& plan,
       record.cleared_room
           ? std::optional<job::Layout>(layout_without_room_lay(layout, *record.cleared_room))
           : layout;
-  const DraftPair pair = draft_with_alternative(plan, flights, drafting, settings);
+  // A replay reads the drafts' rooms and shifted variants, never the
+  // shift lays that only the search weighs.
+  const DraftPair pair =
+      draft_with_alternative(plan, flights, drafting, settings, ShiftCosts::skipped);
   if (!record.from_draft && !pair.alternative) return std::nullopt;
   const CarpetDraft& source = record.from_draft ? pair.draft : *pair.alternative;
   std::optional<CarpetLayout> out = layout_from_known(plan, source, record, drafting);

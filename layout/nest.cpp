@@ -5,6 +5,7 @@
 
 #include "base/arith.hpp"
 #include "geom/box.hpp"
+#include "layout/memo_key.hpp"
 #include "layout/wide_product.hpp"
 
 namespace plyfold::layout {
@@ -63,12 +64,22 @@ void add_to_cut(NestCut& cut, std::uint64_t index, const NestPiece& piece, PlanP
       geom::shapes_bounds(std::span<const Shape>(&occupied, 1)).value_or(PlanBox{x, y, x, y});
 
   const auto contours = geom::shape_contours(occupied);
-  cut.signature.push_back(contours.size());
+  std::size_t words = 1;
+  for (const auto contour : contours) words += 1 + 2 * contour.size();
+  const std::size_t need = cut.signature.size() + words;
+  if (need > cut.signature.capacity()) {
+    cut.signature.reserve(std::max(need, 2 * cut.signature.capacity()));
+  }
+  const auto sign = [&cut](std::uint64_t word) {
+    cut.signature.push_back(word);
+    cut.signature_hash = mix_memo_word(cut.signature_hash, word);
+  };
+  sign(contours.size());
   for (const auto contour : contours) {
-    cut.signature.push_back(contour.size());
+    sign(contour.size());
     for (const PlanPoint p : contour) {
-      cut.signature.push_back(static_cast<std::uint64_t>(p.x));
-      cut.signature.push_back(static_cast<std::uint64_t>(p.y));
+      sign(static_cast<std::uint64_t>(p.x));
+      sign(static_cast<std::uint64_t>(p.y));
     }
   }
   cut.area2 += geom::shape_area(occupied);

@@ -64,6 +64,7 @@ struct NestCut {
   std::vector<std::pair<Length, Length>>
       refused;                           // (width, length) not found since the last change
   std::vector<std::uint64_t> signature;  // the placed geometry as words
+  std::uint64_t signature_hash = 0;      // of the signature's words, kept as they are added
   Length length = 0;
   Length used_width = 0;  // greatest x + width of the pieces not nested
   bool own_cut = false;
@@ -95,9 +96,9 @@ bool rect_clear_of_shapes(std::span<const PlacedShape> shapes, Length x0, Length
 // rule over all its contours.
 bool inside_shape_doubled(const Shape& shape, base::i128 x, base::i128 y);
 
-// The free-position memo of the calling thread. A lookup fills the thread's
-// scratch key and, on a miss, leaves it for the store that must follow;
-// a hit allocates nothing.
+// The free-position memo of the calling thread. A lookup on a miss fills
+// the thread's scratch key and leaves it for the store that must follow;
+// a hit copies and allocates nothing. A full table starts afresh.
 struct MemoAnswer {
   bool hit = false;
   std::optional<PlanPoint> position;  // the stored answer on a hit; none too

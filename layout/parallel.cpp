@@ -123,8 +123,17 @@ std::uint64_t automatic_worker_count(std::uint64_t budget, std::uint64_t process
   return std::min(limit, items);
 }
 
-std::uint64_t search_worker_count(std::uint64_t budget, std::uint64_t items) {
-  return budget == 1 ? 1 : items;
+std::uint64_t search_worker_count(std::uint64_t budget, std::uint64_t processors,
+                                  std::uint64_t items) {
+  if (budget == 1) return std::min<std::uint64_t>(1, items);
+  return std::min(std::max<std::uint64_t>(processors, 1), items);
+}
+
+std::uint64_t search_item_budget(std::uint64_t budget, std::uint64_t processors,
+                                 std::uint64_t workers) {
+  if (workers < 2) return budget;
+  const std::uint64_t cores = budget != 0 ? budget : std::max<std::uint64_t>(processors, 1);
+  return std::max<std::uint64_t>(cores / workers, 1);
 }
 
 }  // namespace plyfold::layout

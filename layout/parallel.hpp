@@ -108,8 +108,18 @@ void spawn_layout_workers(std::vector<StartedThread>& scope, const ThreadStarter
 // processors (0 counting as 1) capped at 8; never more than the items.
 std::uint64_t automatic_worker_count(std::uint64_t budget, std::uint64_t processors,
                                      std::uint64_t items);
-// Workers under the search rule: 1 for a budget of 1, else one per item.
-std::uint64_t search_worker_count(std::uint64_t budget, std::uint64_t items);
+// Workers under the search rule: 1 for a budget of 1, else one per item
+// but never more than the processors (0 counting as 1). Each search item
+// is a whole layout with memos of its own, so workers past the cores only
+// add memory and take turns.
+std::uint64_t search_worker_count(std::uint64_t budget, std::uint64_t processors,
+                                  std::uint64_t items);
+// The thread budget each search item's own fan-outs get while `workers`
+// search workers run at once: the budget itself when the search runs in
+// turn, else the cores (the budget when not 0) shared out among the
+// workers, at least 1. The results never depend on it.
+std::uint64_t search_item_budget(std::uint64_t budget, std::uint64_t processors,
+                                 std::uint64_t workers);
 
 // What every worker of one run is given: the shared counter, the jobs (read
 // in place), their number and the environment (read in place).

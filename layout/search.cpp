@@ -186,8 +186,15 @@ SearchOutcome search_layout(const plan::Plan& plan, std::span<const solve::Solve
     results.push_back(finish_draft(plan, base_draft, base_alternative, settings, threads, false));
   } else {
     const std::vector<SearchJob> jobs = search_jobs(candidates);
-    const SearchEnv env{plan, flights, settings, resolved, base_draft, base_alternative, threads};
-    const std::uint64_t workers = search_worker_count(threads, jobs.size());
+    const std::uint64_t processors = threads == 1 ? 1 : available_processors();
+    const std::uint64_t workers = search_worker_count(threads, processors, jobs.size());
+    const SearchEnv env{plan,
+                        flights,
+                        settings,
+                        resolved,
+                        base_draft,
+                        base_alternative,
+                        search_item_budget(threads, processors, workers)};
     results = workers < 2 ? search_jobs_in_turn(jobs, env)
                           : sort_by_job_index(fan_out_search_jobs(workers, jobs, env));
   }

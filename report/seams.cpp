@@ -88,6 +88,25 @@ std::vector<LabelItem> stacked(const LabelCandidate& lines,
   return items;
 }
 
+// The bounds of what stacked gives for the same lines, worked out without
+// making the lines: the spiral tries hundreds of spots per label.
+std::optional<PlanBox> stacked_bounds(const std::vector<plan::draw::HalfSize>& halves,
+                                      PlanPoint centre) {
+  units::Length total = 0;
+  for (const plan::draw::HalfSize& h : halves) total = base::saturating_add(total, h.half_height);
+  units::Length top = base::saturating_sub(centre.y, total);
+  std::optional<PlanBox> out;
+  for (const plan::draw::HalfSize& h : halves) {
+    const PlanPoint at{centre.x, base::saturating_add(top, h.half_height)};
+    top = base::saturating_add(at.y, h.half_height);
+    const PlanBox b = plan::draw::box_around(at, h.half_width, h.half_height);
+    out = out ? PlanBox{std::min(out->min_x, b.min_x), std::min(out->min_y, b.min_y),
+                        std::max(out->max_x, b.max_x), std::max(out->max_y, b.max_y)}
+              : b;
+  }
+  return out;
+}
+
 struct Measured {
   std::vector<plan::draw::HalfSize> halves;
   std::int64_t last_height = 0;
@@ -326,14 +345,13 @@ std::optional<PlacedLabel> place_piece_label(const SeamDrawParams& params, const
   std::vector<std::pair<std::size_t, Measured>> blocked;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     Measured m = measure(params, candidates[i]);
-    std::vector<LabelItem> items = stacked(candidates[i], m.halves, anchor);
-    const std::optional<PlanBox> box = items_bounds(items);
+    const std::optional<PlanBox> box = stacked_bounds(m.halves, anchor);
     if (!box || walls_touch(walls, *box) || !box_inside_shape(*box, shape)) continue;
     if (overlaps_any(*box, taken)) {
       blocked.emplace_back(i, std::move(m));
       continue;
     }
-    return PlacedLabel{std::move(items), *box, i, m.last_height};
+    return PlacedLabel{stacked(candidates[i], m.halves, anchor), *box, i, m.last_height};
   }
   if (blocked.empty()) return std::nullopt;
   const PlanBox bounds = plan::draw::points_bounds(shape.outline);
@@ -341,14 +359,13 @@ std::optional<PlacedLabel> place_piece_label(const SeamDrawParams& params, const
   for (const auto& [i, m] : blocked) {
     for (std::int64_t k = 1; k <= spiral_rings; ++k) {
       for (const auto& direction : spiral_directions) {
-        std::vector<LabelItem> items =
-            stacked(candidates[i], m.halves, spiral_point(anchor, k, u, direction));
-        const std::optional<PlanBox> box = items_bounds(items);
+        const PlanPoint at = spiral_point(anchor, k, u, direction);
+        const std::optional<PlanBox> box = stacked_bounds(m.halves, at);
         if (!box || !box_within(*box, bounds) || overlaps_any(*box, taken) ||
             walls_touch(walls, *box) || !box_inside_shape(*box, shape)) {
           continue;
         }
-        return PlacedLabel{std::move(items), *box, i, m.last_height};
+        return PlacedLabel{stacked(candidates[i], m.halves, at), *box, i, m.last_height};
       }
     }
   }

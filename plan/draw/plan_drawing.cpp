@@ -247,6 +247,8 @@ struct Renderer {
     const TextStyle style{std::nullopt, options.wall_label_ink, 0, dimension_style};
     const std::vector<PlanBox> earlier =
         initial_wall_label_boxes(group.rooms, style, painter, scale, open_offset);
+    // The labels so far, kept beside the list as this loop adds to it.
+    std::vector<DrawnLabelBox> labels = drawn_label_boxes(list);
     std::vector<PlacedWallLabel> placed;
     std::uint64_t unplaced = 0;
     std::size_t index = 0;
@@ -270,7 +272,8 @@ struct Renderer {
                                      open_offset,
                                      earlier,
                                      index,
-                                     nudge};
+                                     nudge,
+                                     &labels};
         WallLabelSpot spot = find_wall_label_spot(search, box_touches_rings, true);
         if (!spot.found) spot = find_wall_label_spot(search, box_corner_in_rings, false);
         if (!spot.found) {
@@ -288,6 +291,7 @@ struct Renderer {
         label.half_height = half.half_height;
         label.ink = wall.changed ? ink_changed_wall
                                  : static_cast<std::uint8_t>(12 + options.wall_label_ink);
+        labels.push_back(drawn_label_box(label));
         list.push_back(std::move(label));
         placed.push_back({group_index, r, w, spot.spot, half.half_width, half.half_height, 0});
       }

@@ -36,6 +36,14 @@ class Search {
     const std::int64_t half_length =
         static_cast<std::int64_t>(std::min<std::uint64_t>(spans, INT64_MAX) / 2);
     count_ = base::saturating_sub(half_length, step_) / step_;
+    // Every spot tried is checked against the labels drawn so far; the
+    // items list holds the whole plan, so its labels are picked out once.
+    if (s.labels == nullptr) {
+      own_labels_ = drawn_label_boxes(s.items);
+      labels_ = own_labels_;
+    } else {
+      labels_ = *s.labels;
+    }
   }
 
   WallLabelSpot run() const {
@@ -114,15 +122,8 @@ class Search {
 
   bool text_free(PlanPoint p, units::Length m) const {
     const PlanBox b = box(p);
-    for (const PlanDrawItem& item : s_.items) {
-      const auto* label = std::get_if<LabelItem>(&item);
-      if (!label) continue;
-      const units::Length grow = label->subject.code == subject_wall_length ? m : 0;
-      if (boxes_overlap(
-              grow_box(box_around(label->centre, label->half_width, label->half_height), grow),
-              b)) {
-        return false;
-      }
+    for (const DrawnLabelBox& label : labels_) {
+      if (boxes_overlap(grow_box(label.box, label.wall_length ? m : 0), b)) return false;
     }
     return true;
   }
@@ -143,6 +144,8 @@ class Search {
   }
 
   const WallLabelSearch& s_;
+  std::vector<DrawnLabelBox> own_labels_;
+  std::span<const DrawnLabelBox> labels_;
   RingsBlock blocked_;
   bool strict_;
   std::vector<Ring> runs_;
@@ -152,6 +155,19 @@ class Search {
 };
 
 }  // namespace
+
+DrawnLabelBox drawn_label_box(const LabelItem& label) {
+  return {box_around(label.centre, label.half_width, label.half_height),
+          label.subject.code == subject_wall_length};
+}
+
+std::vector<DrawnLabelBox> drawn_label_boxes(std::span<const PlanDrawItem> items) {
+  std::vector<DrawnLabelBox> out;
+  for (const PlanDrawItem& item : items) {
+    if (const auto* label = std::get_if<LabelItem>(&item)) out.push_back(drawn_label_box(*label));
+  }
+  return out;
+}
 
 WallLabelSpot find_wall_label_spot(const WallLabelSearch& search, RingsBlock blocked, bool strict) {
   return Search(search, blocked, strict).run();

@@ -22,6 +22,17 @@
 
 namespace plyfold::plan::draw {
 
+// A label already in the list, as the search reads it: its box, and
+// whether it is a wall length (those keep the wider margin).
+struct DrawnLabelBox {
+  geom::PlanBox box;
+  bool wall_length = false;
+};
+
+DrawnLabelBox drawn_label_box(const LabelItem& label);
+// The labels of the items, in order.
+std::vector<DrawnLabelBox> drawn_label_boxes(std::span<const PlanDrawItem> items);
+
 // The inputs of one wall's search, lent by the renderer.
 struct WallLabelSearch {
   HalfSize half;
@@ -37,6 +48,9 @@ struct WallLabelSearch {
   std::span<const geom::PlanBox> earlier;  // the group's first boxes
   std::size_t earlier_count = 0;           // how many of them come before this wall
   units::Length nudge = 0;                 // 0: no nudge step
+  // The labels of `items`, kept by a caller that searches wall after wall
+  // over one list; none: the search picks them out of `items` itself.
+  const std::vector<DrawnLabelBox>* labels = nullptr;
 };
 
 // The test applied to the room's open-floor runs: true when blocked.

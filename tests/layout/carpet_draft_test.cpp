@@ -345,6 +345,24 @@ TEST_F(CarpetDraftTest, ShiftedVariantsOfAnLAreKeptAndWeighed) {
   }
 }
 
+TEST_F(CarpetDraftTest, AReplayDraftKeepsTheShiftedVariantsWithoutCostingThem) {
+  plan::Plan plan;
+  plan.groups.push_back(group_with(l_room("r1", 0, 0, 2688, 3840)));
+  const CarpetDraft weighed = lay_out_rooms(plan, {}, std::nullopt, {}, true);
+  const LayoutCounters before = layout_counters();
+  const CarpetDraft replay = lay_out_rooms(plan, {}, std::nullopt, {}, true, ShiftCosts::skipped);
+  EXPECT_EQ(layout_counters().nest_pieces_calls, before.nest_pieces_calls);
+  ASSERT_FALSE(replay.shifted.at(0).empty());
+  EXPECT_EQ(replay.shifted, weighed.shifted);
+  EXPECT_EQ(replay.rooms, weighed.rooms);
+  EXPECT_EQ(replay.other_lay_rooms, weighed.other_lay_rooms);
+  ASSERT_EQ(replay.shift_lays.size(), weighed.shift_lays.size());
+  EXPECT_TRUE(replay.shift_lays[0].empty());
+  CarpetDraft same = replay;
+  same.shift_lays = weighed.shift_lays;
+  EXPECT_EQ(same, weighed) << "only the shift lays differ";
+}
+
 TEST_F(CarpetDraftTest, AShiftedVariantThatWinsOnItsOwnListsItsLay) {
   // 4000 by 3000: a 744 wide band along y = 0 reaching 1000, a middle band
   // reaching 4000 and a 744 wide band along y = 3000 reaching 3000. Along x,

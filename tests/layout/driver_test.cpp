@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "geom/shape.hpp"
 #include "layout/counters.hpp"
 #include "layout/nest.hpp"
 #include "layout_fixtures.hpp"
@@ -198,6 +199,37 @@ TEST_F(Driver, TheCoreGivesAFlightPieceNoShape) {
   const auto nested = nest_pieces(floor, rules, true, true);
   ASSERT_EQ(nested.size(), 1U);
   EXPECT_EQ(nested[0].nested, (std::vector<std::uint8_t>{0, 1}));
+}
+
+TEST_F(Driver, TheLengthAloneIsTheSumOfTheCutsLengths) {
+  // An L-shaped floor leaves room the core nests a small piece into; the
+  // flight keeps apart unless it may share; a sliver is left out; gaps and
+  // a repeat change the lengths and the rounding.
+  const Shape ell = geom::shape_from_outline(
+      std::vector<PlanPoint>{{0, 0}, {1600, 0}, {1600, 400}, {800, 400}, {800, 1200}, {0, 1200}});
+  const std::vector<LaidRoom> rooms{
+      strip_room(1, {strip_piece("1.1", ell), sized(90, 8)}),
+      strip_room(2, {sized(300, 500), sized(700, 1100), sized(250, 2256)}),
+      flight_room(3, {flight_piece("3.1", 480, 576)})};
+  LayoutRules repeat = roll_rules();
+  repeat.length_repeat = 288;
+  struct Case {
+    const char* name;
+    LayoutRules rules;
+  };
+  const Case cases[] = {
+      {"plain", roll_rules()}, {"gaps", roll_rules(16, 24)}, {"a repeat", repeat}};
+  for (const Case& c : cases) {
+    for (const bool core : {false, true}) {
+      for (const bool stairs : {false, true}) {
+        SCOPED_TRACE(testing::Message() << c.name << " core " << core << " stairs " << stairs);
+        Length sum = 0;
+        for (const RollCut& cut : nest_pieces(rooms, c.rules, core, stairs)) sum += cut.length;
+        EXPECT_EQ(nest_pieces_length(rooms, c.rules, core, stairs), sum);
+      }
+    }
+  }
+  EXPECT_EQ(nest_pieces_length({}, roll_rules(), true, true), 0);
 }
 
 TEST_F(Driver, CountsItsCalls) {

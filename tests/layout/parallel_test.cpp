@@ -76,9 +76,24 @@ TEST(WorkerCount, AutomaticAndSearchRules) {
     SCOPED_TRACE(testing::Message() << c.budget << " " << c.processors << " " << c.items);
     EXPECT_EQ(automatic_worker_count(c.budget, c.processors, c.items), c.want);
   }
-  EXPECT_EQ(search_worker_count(1, 13), 1U);
-  EXPECT_EQ(search_worker_count(0, 13), 13U);
-  EXPECT_EQ(search_worker_count(4, 13), 13U);
+  // The search: one worker per item, capped at the cores; its items'
+  // own fan-outs share the cores the search leaves.
+  const Case search[] = {
+      {1, 16, 13, 1}, {0, 16, 13, 13}, {4, 16, 13, 13}, {0, 4, 13, 4},
+      {0, 0, 13, 1},  {0, 4, 2, 2},    {0, 4, 0, 0},
+  };
+  for (const Case& c : search) {
+    SCOPED_TRACE(testing::Message() << c.budget << " " << c.processors << " " << c.items);
+    EXPECT_EQ(search_worker_count(c.budget, c.processors, c.items), c.want);
+  }
+  const Case shares[] = {
+      // budget, processors, workers, each item's budget
+      {0, 4, 1, 0}, {1, 4, 1, 1}, {0, 4, 4, 1}, {0, 16, 3, 5}, {4, 16, 2, 2}, {0, 3, 8, 1},
+  };
+  for (const Case& c : shares) {
+    SCOPED_TRACE(testing::Message() << c.budget << " " << c.processors << " " << c.items);
+    EXPECT_EQ(search_item_budget(c.budget, c.processors, c.items), c.want);
+  }
 }
 
 TEST(WorkerCount, ProcessorsFromTheAffinityOrReplaced) {

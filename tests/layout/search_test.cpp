@@ -266,29 +266,43 @@ LayoutJob rooms_with_lays(std::size_t count) {
   return job;
 }
 
-TEST_F(Search, TwelveCandidatesStartTwelveSearchThreadsWhateverTheProcessors) {
+TEST_F(Search, CandidatesStartSearchThreadsUpToTheCores) {
   const LayoutJob job = rooms_with_lays(12);
-  replace_processor_count(1);
+  const SearchOutcome one =
+      search_layout(job.plan, job.flights, job.layout, job.settings, 1, false);
+  EXPECT_EQ(one.layout.rooms.size(), 12u);
+  struct Case {
+    std::uint64_t processors;
+    std::uint64_t started;  // the calling thread is one worker of the thirteen items
+  };
+  for (const Case c : {Case{1, 0}, Case{4, 3}, Case{64, 12}}) {
+    SCOPED_TRACE(c.processors);
+    replace_processor_count(c.processors);
+    const std::uint64_t before = threads_started(FanOut::search);
+    const SearchOutcome out =
+        search_layout(job.plan, job.flights, job.layout, job.settings, 0, false);
+    const std::uint64_t started = threads_started(FanOut::search) - before;
+    replace_processor_count(std::nullopt);
+    EXPECT_EQ(started, c.started);
+    EXPECT_EQ(out, one);
+  }
   const std::uint64_t before = threads_started(FanOut::search);
-  const SearchOutcome out =
-      search_layout(job.plan, job.flights, job.layout, job.settings, 0, false);
-  replace_processor_count(std::nullopt);
-  EXPECT_EQ(threads_started(FanOut::search) - before, 12u);
-  EXPECT_EQ(out.layout.rooms.size(), 12u);
-  const std::uint64_t one = threads_started(FanOut::search);
-  EXPECT_EQ(search_layout(job.plan, job.flights, job.layout, job.settings, 1, false), out);
-  EXPECT_EQ(threads_started(FanOut::search), one) << "thread setting 1 starts none";
+  EXPECT_EQ(search_layout(job.plan, job.flights, job.layout, job.settings, 1, false), one);
+  EXPECT_EQ(threads_started(FanOut::search), before) << "thread setting 1 starts none";
 }
 
-TEST_F(Search, SixtyCandidatesRunOnSixtySearchThreads) {
+TEST_F(Search, SixtyCandidatesRunOnTheCoresWithTheLayoutOfOneThread) {
 #if defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "two minutes under ThreadSanitizer; the twelve-candidate test covers the run";
 #endif
   const LayoutJob job = rooms_with_lays(60);
+  replace_processor_count(6);
   const std::uint64_t before = threads_started(FanOut::search);
   const SearchOutcome out =
       search_layout(job.plan, job.flights, job.layout, job.settings, 0, false);
-  EXPECT_EQ(threads_started(FanOut::search) - before, 60u);
+  const std::uint64_t started = threads_started(FanOut::search) - before;
+  replace_processor_count(std::nullopt);
+  EXPECT_EQ(started, 5u);
   EXPECT_EQ(search_layout(job.plan, job.flights, job.layout, job.settings, 1, false), out);
 }
 

@@ -56,7 +56,13 @@ struct Fixture {
                                  earlier,
                                  earlier_count,
                                  nudge};
-    return find_wall_label_spot(search, blocked, strict);
+    const WallLabelSpot spot = find_wall_label_spot(search, blocked, strict);
+    // A caller that keeps the list's labels itself gets the same spot.
+    const std::vector<DrawnLabelBox> kept = drawn_label_boxes(items);
+    WallLabelSearch with_kept = search;
+    with_kept.labels = &kept;
+    EXPECT_EQ(find_wall_label_spot(with_kept, blocked, strict), spot);
+    return spot;
   }
 };
 
@@ -119,6 +125,19 @@ TEST(FindWallLabelSpot, NudgedOffAnotherLengthCloseBy) {
   // Another text that close is not a length: no nudge.
   f.items[0] = label_at({1038, 13}, subject_room_name);
   EXPECT_EQ(f.find(never, true), (WallLabelSpot{{1000, 13}, true}));
+}
+
+TEST(DrawnLabelBoxes, OnlyLabelsInOrderWithWallLengthsMarked) {
+  DrawList items;
+  items.push_back(label_at({100, 50}, subject_wall_length));
+  items.push_back(LineItem{});
+  items.push_back(label_at({300, 70}, subject_room_name));
+  const std::vector<DrawnLabelBox> boxes = drawn_label_boxes(items);
+  ASSERT_EQ(boxes.size(), 2U);
+  EXPECT_EQ(boxes[0].box, (PlanBox{82, 41, 118, 59}));
+  EXPECT_TRUE(boxes[0].wall_length);
+  EXPECT_EQ(boxes[1].box, (PlanBox{282, 61, 318, 79}));
+  EXPECT_FALSE(boxes[1].wall_length);
 }
 
 TEST(InitialWallLabelBoxes, EveryWallsFirstBoxInOrder) {
