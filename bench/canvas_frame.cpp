@@ -14,6 +14,13 @@
 // drag made. Measured in Release on one pinned core of this (loaded)
 // machine: 0.5 ms resting (p95 0.9), 10 ms moving (p95 16); before the
 // preview's picture was kept, 13 ms resting.
+//
+// A fit after a resize of the 50-room plan with the carpet off (its
+// measured numbers shown): every timed frame the window changes its size,
+// so the view, left alone, fits again, building its trial pictures to
+// count the numbers and labels round the walls. One fit with its
+// refinement should stay under 50 ms in Release; `fit_pictures` counts the
+// trial pictures built, per fit.
 
 #include <benchmark/benchmark.h>
 #include <imgui.h>
@@ -23,6 +30,7 @@
 #include "app/canvas/canvas_painter.hpp"
 #include "app/canvas/plan_painting.hpp"
 #include "app/canvas/plan_pane.hpp"
+#include "app/canvas/view_fit_refine.hpp"
 #include "frame_times.hpp"
 #include "many_rooms_editor.hpp"
 #include "plan/snap/snap_set.hpp"
@@ -137,5 +145,39 @@ BENCHMARK(BM_CanvasMoveDrag)
     ->ArgName("pointer_moves")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+void BM_CanvasFitAfterResize(benchmark::State& state) {
+  std::optional<plan::PlanEditor> editor = bench::many_rooms_editor(50);
+  if (!editor) {
+    state.SkipWithError("the job does not solve");
+    return;
+  }
+  bench::HeadlessWindow window;
+  ImGuiIO& io = window.io;
+  app::screen::JobScreen screen;
+  screen.theme = window.theme;
+  screen.editor = std::move(*editor);
+  screen.editor->job.layout = job::Layout{};
+  screen.editor->job.layout->carpet = false;
+
+  int frame = 0;
+  const auto one_frame = [&] {
+    io.DisplaySize = frame % 2 == 0 ? ImVec2{1920, 1080} : ImVec2{1000, 700};
+    ++frame;
+    window.begin_frame("pane");
+    app::canvas::plan_pane(screen, window.ctx, window.look);
+    bench::HeadlessWindow::end_frame();
+  };
+  bench::time_frames(state, one_frame);
+  // The fit's own work, apart from the frame round it.
+  const app::canvas::PlanTextContext text{window.look.fonts, window.theme,
+                                          window.theme.colors(app::ui::ThemeKind::light)};
+  const app::canvas::FitRefinement fit = app::canvas::refine_view_fit(
+      screen.editor->plan, false, app::canvas::ScreenPlanPainter(text), screen.canvas_rect, 0);
+  state.counters["fit_pictures"] = static_cast<double>(fit.pictures);
+  state.counters["picture_rebuilds"] =
+      static_cast<double>(app::canvas::canvas_caches(screen).picture.rebuilds);
+}
+BENCHMARK(BM_CanvasFitAfterResize)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/canvas/plan_painting.hpp"
 #include "app/canvas/point_lists.hpp"
 #include "app/canvas/view_fit.hpp"
+#include "app/canvas/view_fit_refine.hpp"
 #include "app/commands/pan_zoom_view.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/keys.hpp"
@@ -194,7 +195,18 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
 
   // Fit, then keep the plan within reach.
   if (view_needs_fit(screen.view, canvas)) {
-    fit_plan_view(screen.view, canvas, input.bottom_reserve, plan_fit_box(screen.editor->plan));
+    if (input.look) {
+      // With the fonts the fit counts the numbers and labels round the
+      // walls, as they will be painted.
+      const ui::Theme& theme = input.theme ? *input.theme : screen.theme;
+      const PlanTextContext text{
+          input.look->fonts, theme,
+          theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light)};
+      fit_plan_view_to_picture(screen.view, canvas, input.bottom_reserve, screen.editor->plan,
+                               !screen::job_has_no_carpet(screen) || screen.seams_view, text);
+    } else {
+      fit_plan_view(screen.view, canvas, input.bottom_reserve, plan_fit_box(screen.editor->plan));
+    }
   }
   keep_plan_in_reach(screen.view, canvas, screen.editor->plan);
 
