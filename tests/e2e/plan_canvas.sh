@@ -7,8 +7,11 @@
 # logged as "Den wall 1" opens its length, 14' typed shows the wall thick
 # with its arrow and the label "14'|" with its echo (the screenshot taken
 # before Enter), and Enter and Ctrl+S save Den's first wall as 14'0.
-# Last, the pointer resting on the start point's name "Start A" shows
+# Then the pointer resting on the start point's name "Start A" shows
 # where the section's numbers count from.
+# Last, the same job with its carpet off (its measured numbers shown) in a
+# window made 1000 x 700, fitted with Ctrl+0: no number or wall is cut at
+# the canvas's edges (a strip 3 pixels wide inside each edge holds no ink).
 #   plan_canvas.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh
@@ -96,4 +99,35 @@ import -window root "$shots/plan-start-label.png"
 echo "start label: the hint shows over 'Start A'"
 end_with_term "$pid" handles
 echo "handles: Den's wall 1 set to 14'0; screenshot in $shot"
+fixture=$(dirname "$0")/carpet_off/baker_no_carpet.json
+open_job_window
+xdotool windowsize "$wid" 1000 700
+sleep 1
+xdotool mousemove $((X + 500)) $((Y + 400))
+xdotool key ctrl+0
+sleep 1
+sleep 0.5
+read -r cl ct cr cb <<<"$(plan_canvas_rect "$nodes")" || fail "fit: no plan canvas logged"
+cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+[ "$WIDTH" -le 1000 ] || fail "fit: the window is $WIDTH wide, not 1000"
+shot="$shots/plan-fit-1000x700.png"
+import -window root "$shot"
+python3 - "$shot" $((X + cl)) $((Y + ct)) $((X + cr)) $((Y + cb)) <<'PY' || fail "fit: ink at the canvas's edge in $shot"
+import subprocess, sys
+shot, l, t, r, b = sys.argv[1], *map(int, sys.argv[2:])
+w, h = r - l, b - t
+raw = subprocess.run(["convert", shot, "-crop", f"{w}x{h}+{l}+{t}", "-colorspace", "gray",
+                      "-depth", "8", "gray:-"], capture_output=True, check=True).stdout
+dark = 0
+for y in range(h):
+    for x in list(range(3)) + list(range(w - 3, w)) if 3 <= y < h - 3 else range(w):
+        if raw[y * w + x] < 128:
+            dark += 1
+if dark:
+    raise SystemExit(f"{dark} dark pixels within 3 of the canvas's edges ({w} x {h})")
+print(f"fit: the canvas {w} x {h} has no ink at its edges")
+PY
+end_with_term "$pid" fit
+echo "fit: screenshot in $shot"
 echo "plan canvas: all good"
