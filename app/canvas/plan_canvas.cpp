@@ -364,6 +364,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
         .preview = preview.plan(),
         .preview_serial = preview.serial,
         .carpet_layout = input.carpet,
+        .stale_layout = input.stale_layout,
         .lit_rooms = input.lit_rooms,
         .lit_outlines = input.lit_outlines,
         .wall_or_corner_drag = preview.wall_or_corner,

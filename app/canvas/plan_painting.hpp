@@ -17,6 +17,7 @@
 #include "app/canvas/draw_filters.hpp"
 #include "app/canvas/kept_painting.hpp"
 #include "app/canvas/layers.hpp"
+#include "app/canvas/pane_inputs.hpp"
 #include "app/canvas/plan_grid.hpp"
 #include "app/canvas/room_highlights.hpp"
 #include "app/canvas/screen_picture.hpp"
@@ -128,6 +129,7 @@ struct CanvasCaches {
   canvas::PaintedListCache painted;
   canvas::GridMeshCache grid;
   canvas::KeptPlanCache kept;
+  canvas::StaleLayoutCache stale_layout;
 };
 
 }  // namespace plyfold::app::screen

@@ -356,6 +356,9 @@ struct JobScreen {
   // standing above them: the products legend and the scale bar.
   ui::Rect legend_rect = empty_rect;
   ui::Rect scale_bar_rect = empty_rect;
+  bool legend_open = false;              // the folded legend's list shown
+  float legend_reserve = 0;              // kept free under the fitted plan
+  std::vector<plan::RoomRef> lit_rooms;  // the legend row under the pointer's, this frame
   std::optional<plan::RoomRef> hovered_picked_room;   // the picked room under the pointer
   std::optional<plan::RoomRef> hovered_plan_room;     // the smallest room under the pointer
   std::optional<CanvasHit> hovered_hit;               // what lies under it, for the hints
