@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "app/screen/roll_strip_frame.hpp"
-#include "plan/editor.hpp"
+#include "app/screen/carpet_layout.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -40,12 +39,6 @@ void empty_laid_room(layout::CarpetLayout& layout, std::size_t index) {
 
 }  // namespace
 
-bool carpet_layout_current(const screen::JobScreen& screen) {
-  if (!screen.editor || !screen.applied_layout.layout || !screen.last_layout_run) return false;
-  return screen.applied_layout.revision == screen.editor->change_count &&
-         screen.last_layout_run->inputs.settings == plan::editor_settings_in_force(*screen.editor);
-}
-
 bool laid_room_changed(std::span<const plan::PlanGroup> laid, const plan::Plan& plan,
                        std::string_view room_id) {
   const plan::PlanRoom* before = room_by_id(laid, room_id);
@@ -66,7 +59,7 @@ layout::CarpetLayout stale_layout_copy(const layout::CarpetLayout& layout,
 
 CanvasLayout canvas_carpet_layout(screen::JobScreen& screen, StaleLayoutCache& cache) {
   if (!screen.editor || !screen.applied_layout.layout) return {};
-  if (carpet_layout_current(screen)) {
+  if (screen::carpet_layout_current(screen)) {
     screen.pending_seam_drag.reset();
     return screen.seams_view ? CanvasLayout{&*screen.applied_layout.layout, false} : CanvasLayout{};
   }

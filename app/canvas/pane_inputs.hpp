@@ -4,7 +4,8 @@
 // settings in force), else, in the Seams view, a copy in which every laid
 // room that changed since is emptied, so a stale layout never shows seams
 // for a room that moved or changed its shape. The copy is made once per
-// layout and plan revision and kept in the canvas's caches.
+// layout and plan revision and kept in the canvas's caches. Current is
+// screen::carpet_layout_current's word.
 //
 // Interface thread only; the copy is a plain value.
 #include <cstdint>
@@ -16,10 +17,6 @@
 #include "plan/plan.hpp"
 
 namespace plyfold::app::canvas {
-
-// The applied layout was made for this revision of the plan under the
-// settings in force now.
-bool carpet_layout_current(const screen::JobScreen& screen);
 
 // A laid room changed since the layout: missing from either plan, or its
 // outline differs in point count or any point, or its name differs.

@@ -179,6 +179,9 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   ImGui::InvisibleButton("plan canvas", size,
                          ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonMiddle);
   const bool hovered = ImGui::IsItemHovered();
+  // The pane's boxes drawn over the canvas after it (the products legend)
+  // take the pointer from it.
+  ImGui::SetItemAllowOverlap();
   // Scripts aim at the canvas by this node.
   ctx.log_node(ui::UiId{}.with("plan canvas"), ui::AccessRole::canvas, "plan", canvas);
   screen.canvas_action = screen::NoCanvasAction{};

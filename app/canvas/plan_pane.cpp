@@ -85,6 +85,11 @@ void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLoo
     }
   }
 
+  // The pointer over the legend is off the plan.
+  if (!input.floating_box && legend.shows) {
+    input.floating_box = legend_shown_rect(legend.geometry, screen.legend_open);
+  }
+
   // What the canvas writes for the rest of the screen: a change asks for
   // another frame.
   const std::optional<std::string> status_line = screen.drag_status_line;

@@ -103,7 +103,11 @@ std::vector<LegendRow> legend_rows(const std::vector<job::Product>& products,
 }
 
 bool legend_shows(const screen::JobScreen& screen) {
-  if (!screen.editor || screen.quote_view || screen.work_order_view) return false;
+  // Not over the Seams and Cuts views for now: there the canvas stops
+  // taking clicks while the legend stands over it.
+  if (!screen.editor || screen.quote_view || screen.work_order_view || screen.seams_view) {
+    return false;
+  }
   const std::optional<job::Layout>& layout = screen.editor->job.layout;
   if (!layout || layout->products.size() < 2) return false;
   return std::ranges::any_of(screen.editor->plan.groups,
@@ -139,6 +143,13 @@ LegendGeometry legend_geometry(const LegendSizes& sizes, const ui::Rect& canvas,
   }
   g.reserve = std::max(0.0f, canvas.bottom - top + 8 - 30);
   return g;
+}
+
+ui::Rect legend_shown_rect(const LegendGeometry& g, bool open) {
+  if (!g.folded) return g.list;
+  if (!open) return g.head;
+  return {std::min(g.head.left, g.list.left), g.list.top, std::max(g.head.right, g.list.right),
+          g.head.bottom};
 }
 
 std::string legend_tip_text(const LegendRow& row) {
@@ -206,24 +217,15 @@ void paint_products_legend(screen::JobScreen& screen, ui::FrameContext& ctx, con
   }
   const LegendGeometry& g = legend.geometry;
   const bool list_shown = !g.folded || screen.legend_open;
-  ui::Rect area = g.list;
-  if (g.folded) {
-    area = screen.legend_open ? ui::Rect{std::min(g.head.left, g.list.left), g.list.top,
-                                         std::max(g.head.right, g.list.right), g.head.bottom}
-                              : g.head;
-  }
+  const ui::Rect area = legend_shown_rect(g, screen.legend_open);
   const Measured body = style_font(look, theme, ui::StyleName::body);
   const Measured small = style_font(look, theme, ui::StyleName::small);
   const float radius = corner_radius(theme);
   const float h = theme.length(ui::LengthName::control_h_sm);
 
-  // The legend is a window of its own over the canvas: the pointer over it
-  // is off the plan.
-  ImGui::SetCursorScreenPos({area.left, area.top});
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-  ImGui::BeginChild("plan legend box", {area.width(), area.height()}, false,
-                    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
-                        ImGuiWindowFlags_NoBackground);
+  // Drawn in the pane's window over the canvas, whose area lets the
+  // legend's items take the pointer; the cursor is put back after.
+  const ImVec2 cursor = ImGui::GetCursorScreenPos();
   ImDrawList* painter = ImGui::GetWindowDrawList();
   std::optional<std::size_t> clicked_row;
   std::optional<std::size_t> hovered_row;
@@ -295,8 +297,7 @@ void paint_products_legend(screen::JobScreen& screen, ui::FrameContext& ctx, con
                    row.name + ", " + row.counts, band);
     }
   }
-  ImGui::EndChild();
-  ImGui::PopStyleVar();
+  ImGui::SetCursorScreenPos(cursor);
 
   // 5: the tip, once the pointer has rested on a row long enough.
   if (hovered_row) {

@@ -48,8 +48,9 @@ std::vector<LegendRow> legend_rows(const std::vector<job::Product>& products,
                                    const plan::Plan& plan, const std::optional<job::Layout>& layout,
                                    const ui::ThemeColors& colors);
 
-// Whether the legend shows at all: a plan with a room, neither the Quote
-// nor the Work order step, and two products or more in the job's layout.
+// Whether the legend shows at all: a plan with a room, none of the Seams,
+// Cuts, Quote and Work order views, and two products or more in the job's
+// layout.
 bool legend_shows(const screen::JobScreen& screen);
 
 // What the geometry is worked out from, in points.
@@ -73,6 +74,9 @@ struct LegendGeometry {
 // the scale bar when it reports one that it would meet.
 LegendGeometry legend_geometry(const LegendSizes& sizes, const ui::Rect& canvas,
                                const std::optional<ui::Rect>& scale_bar);
+
+// What the legend covers: the list, or the head, with the list when open.
+ui::Rect legend_shown_rect(const LegendGeometry& geometry, bool open);
 
 // "<name>: <counts>. Point to light them on the plan; click to pick them"
 std::string legend_tip_text(const LegendRow& row);

@@ -41,9 +41,8 @@ struct StaleLayout : ::testing::Test {
     cut.along = {0, 0};
     cut.nested = {0, 0};
     made.cuts = {cut};
+    made.rules.settings = plan::editor_settings_in_force(*screen.editor);
     screen.applied_layout = {screen.editor->change_count, made};
-    screen.last_layout_run = screen::LayoutRun{};
-    screen.last_layout_run->inputs.settings = plan::editor_settings_in_force(*screen.editor);
     screen.laid_plan_groups = screen.editor->plan.groups;
     screen.seams_view = true;
     screen.pending_seam_drag = screen::PendingSeamDrag{};
