@@ -103,11 +103,7 @@ std::vector<LegendRow> legend_rows(const std::vector<job::Product>& products,
 }
 
 bool legend_shows(const screen::JobScreen& screen) {
-  // Not over the Seams and Cuts views for now: there the canvas stops
-  // taking clicks while the legend stands over it.
-  if (!screen.editor || screen.quote_view || screen.work_order_view || screen.seams_view) {
-    return false;
-  }
+  if (!screen.editor || screen.quote_view || screen.work_order_view) return false;
   const std::optional<job::Layout>& layout = screen.editor->job.layout;
   if (!layout || layout->products.size() < 2) return false;
   return std::ranges::any_of(screen.editor->plan.groups,

@@ -48,9 +48,8 @@ std::vector<LegendRow> legend_rows(const std::vector<job::Product>& products,
                                    const plan::Plan& plan, const std::optional<job::Layout>& layout,
                                    const ui::ThemeColors& colors);
 
-// Whether the legend shows at all: a plan with a room, none of the Seams,
-// Cuts, Quote and Work order views, and two products or more in the job's
-// layout.
+// Whether the legend shows at all: a plan with a room, neither the Quote
+// nor the Work order step, and two products or more in the job's layout.
 bool legend_shows(const screen::JobScreen& screen);
 
 // What the geometry is worked out from, in points.

@@ -24,8 +24,13 @@ shot="$shots/seams-view.png"
 import -window root "$shot"
 
 # Living fills the left half of the plan, which the view fits to the
-# canvas: a point left of the canvas's middle lies inside it.
-xdotool mousemove $((X + (left + right) / 2 - (right - left) * 15 / 100)) $((Y + (top + bottom) / 2))
+# canvas as it is now (the roll strip under it, the products legend's
+# room kept free at its foot): a point left of the middle, a third of the
+# way down, lies inside it.
+read -r left top right bottom <<<"$(plan_canvas_rect "$nodes")" \
+  || fail "no plan canvas in the node log"
+left=${left%.*} top=${top%.*} right=${right%.*} bottom=${bottom%.*}
+xdotool mousemove $((X + (left + right) / 2 - (right - left) * 15 / 100)) $((Y + top + (bottom - top) / 3))
 sleep 0.3
 xdotool click 1
 sleep 0.5
