@@ -32,6 +32,7 @@
 #include "app/canvas/canvas_painter.hpp"
 #include "app/canvas/plan_painting.hpp"
 #include "app/canvas/plan_pane.hpp"
+#include "app/canvas/view_fit_refine.hpp"
 #include "frame_times.hpp"
 #include "many_rooms_editor.hpp"
 #include "plan/snap/snap_set.hpp"
@@ -196,5 +197,46 @@ void BM_CanvasHeights(benchmark::State& state) {
   state.counters["placement_frame_ms"] = took.count();
 }
 BENCHMARK(BM_CanvasHeights)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A fit after a resize of the 50-room plan with the carpet off (its
+// measured numbers shown): every timed frame the window changes its size,
+// so the view, left alone, fits again, building its trial pictures to
+// count the numbers and labels round the walls. One fit with its
+// refinement should stay under 50 ms in Release; `fit_pictures` counts the
+// trial pictures built, per fit.
+
+void BM_CanvasFitAfterResize(benchmark::State& state) {
+  std::optional<plan::PlanEditor> editor = bench::many_rooms_editor(50);
+  if (!editor) {
+    state.SkipWithError("the job does not solve");
+    return;
+  }
+  bench::HeadlessWindow window;
+  ImGuiIO& io = window.io;
+  app::screen::JobScreen screen;
+  screen.theme = window.theme;
+  screen.editor = std::move(*editor);
+  screen.editor->job.layout = job::Layout{};
+  screen.editor->job.layout->carpet = false;
+
+  int frame = 0;
+  const auto one_frame = [&] {
+    io.DisplaySize = frame % 2 == 0 ? ImVec2{1920, 1080} : ImVec2{1000, 700};
+    ++frame;
+    window.begin_frame("pane");
+    app::canvas::plan_pane(screen, window.ctx, window.look);
+    bench::HeadlessWindow::end_frame();
+  };
+  bench::time_frames(state, one_frame);
+  // The fit's own work, apart from the frame round it.
+  const app::canvas::PlanTextContext text{window.look.fonts, window.theme,
+                                          window.theme.colors(app::ui::ThemeKind::light)};
+  const app::canvas::FitRefinement fit = app::canvas::refine_view_fit(
+      screen.editor->plan, false, app::canvas::ScreenPlanPainter(text), screen.canvas_rect, 0);
+  state.counters["fit_pictures"] = static_cast<double>(fit.pictures);
+  state.counters["picture_rebuilds"] =
+      static_cast<double>(app::canvas::canvas_caches(screen).picture.rebuilds);
+}
+BENCHMARK(BM_CanvasFitAfterResize)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

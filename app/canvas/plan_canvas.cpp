@@ -19,6 +19,7 @@
 #include "app/canvas/point_lists.hpp"
 #include "app/canvas/start_mark_painting.hpp"
 #include "app/canvas/view_fit.hpp"
+#include "app/canvas/view_fit_refine.hpp"
 #include "app/commands/pan_zoom_view.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/keys.hpp"
@@ -120,6 +121,9 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
   ImGui::InvisibleButton("plan canvas", size,
                          ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonMiddle);
   const bool hovered = ImGui::IsItemHovered();
+  // The pane's boxes drawn over the canvas after it (the products legend)
+  // take the pointer from it.
+  ImGui::SetItemAllowOverlap();
   // Scripts aim at the canvas by this node.
   ctx.log_node(ui::UiId{}.with("plan canvas"), ui::AccessRole::canvas, "plan", canvas);
   screen.canvas_action = screen::NoCanvasAction{};
@@ -137,7 +141,18 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
 
   // Fit, then keep the plan within reach.
   if (view_needs_fit(screen.view, canvas)) {
-    fit_plan_view(screen.view, canvas, input.bottom_reserve, plan_fit_box(screen.editor->plan));
+    if (input.look) {
+      // With the fonts the fit counts the numbers and labels round the
+      // walls, as they will be painted.
+      const ui::Theme& theme = input.theme ? *input.theme : screen.theme;
+      const PlanTextContext text{
+          input.look->fonts, theme,
+          theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light)};
+      fit_plan_view_to_picture(screen.view, canvas, input.bottom_reserve, screen.editor->plan,
+                               !screen::job_has_no_carpet(screen) || screen.seams_view, text);
+    } else {
+      fit_plan_view(screen.view, canvas, input.bottom_reserve, plan_fit_box(screen.editor->plan));
+    }
   }
   keep_plan_in_reach(screen.view, canvas, screen.editor->plan);
 
@@ -295,6 +310,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
         .preview = preview.plan(),
         .preview_serial = preview.serial,
         .carpet_layout = input.carpet,
+        .stale_layout = input.stale_layout,
         .lit_rooms = input.lit_rooms,
         .lit_outlines = input.lit_outlines,
         .canvas_start = start ? canvas_drawn_start(screen.editor->plan, *start) : std::nullopt,

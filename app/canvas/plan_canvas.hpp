@@ -31,6 +31,7 @@ struct PlanCanvasInput {
   // and the labels the carpet views leave out; none: the Seams view is off,
   // no layout yet, or the job has no carpet.
   const layout::CarpetLayout* carpet = nullptr;
+  bool stale_layout = false;  // `carpet` made before the latest change, changed rooms emptied
   // Lit for the panels: whole rooms, and the outlines of pieces and items.
   std::vector<plan::RoomRef> lit_rooms;
   std::vector<std::vector<geom::PlanPoint>> lit_outlines;

@@ -99,6 +99,39 @@ const plan::draw::PlanDrawing& current_plan_picture(PictureCache& cache,
   return cache.picture;
 }
 
+plan::draw::PlacedMarks lay_out_marks_on_screen(const plan::Plan& plan,
+                                                const plan::draw::PlanDrawing& picture,
+                                                const PlanTextContext& text) {
+  const ScreenPlanPainter painter(text);
+  return plan::draw::measured_marks_without_outcomes(plan, picture, painter);
+}
+
+plan::draw::PlacedMarks place_screen_marks(const plan::Plan& plan,
+                                           const plan::draw::PlanDrawing& picture,
+                                           const PlanTextContext& text,
+                                           std::span<const plan::draw::MarkDrawing> drawings,
+                                           plan::draw::PlacedMarks layout) {
+  const ScreenPlanPainter painter(text);
+  return plan::draw::place_marks_after(plan, picture, painter, drawings, std::move(layout));
+}
+
+plan::draw::PlacedMarks lay_out_section_marks_on_screen(const plan::Plan& plan,
+                                                        const plan::draw::PlanDrawing& picture,
+                                                        const PlanTextContext& text,
+                                                        std::size_t section,
+                                                        const plan::draw::PlacedMarks& previous) {
+  std::vector<plan::draw::MarkDrawing> drawings = plan::draw::ordered_drawings(plan);
+  std::erase_if(drawings, [&](const plan::draw::MarkDrawing& d) { return d.group != section; });
+  plan::draw::PlacedMarks kept;
+  for (const plan::draw::PlacedPlanMark& mark : previous.plan_marks) {
+    if (mark.group != section) kept.plan_marks.push_back(mark);
+  }
+  for (const plan::draw::PlacedZeroMark& zero : previous.zero_marks) {
+    if (zero.group != section) kept.zero_marks.push_back(zero);
+  }
+  return place_screen_marks(plan, picture, text, drawings, std::move(kept));
+}
+
 const plan::draw::PlacedMarks& current_measured_marks(MeasuredMarksCache& cache,
                                                       const PlanPaintInput& input,
                                                       const plan::draw::PlanDrawing& picture,
@@ -106,8 +139,7 @@ const plan::draw::PlacedMarks& current_measured_marks(MeasuredMarksCache& cache,
   MeasuredMarksKey key{input.change_count, input.ratio.numerator, input.ratio.denominator,
                        std::nullopt};
   if (cache.all.key != key) {
-    const ScreenPlanPainter painter(input.text);
-    cache.all.placed = plan::draw::measured_marks_without_outcomes(input.plan, picture, painter);
+    cache.all.placed = lay_out_marks_on_screen(input.plan, picture, input.text);
     cache.all.key = key;
     cache.picked.key.reset();
     ++cache.layouts;

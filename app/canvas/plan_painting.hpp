@@ -10,6 +10,7 @@
 // whole when their key changes. Interface thread only, inside the frame.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "app/canvas/canvas_painter.hpp"
@@ -17,6 +18,7 @@
 #include "app/canvas/draw_filters.hpp"
 #include "app/canvas/kept_painting.hpp"
 #include "app/canvas/layers.hpp"
+#include "app/canvas/pane_inputs.hpp"
 #include "app/canvas/plan_grid.hpp"
 #include "app/canvas/room_highlights.hpp"
 #include "app/canvas/screen_picture.hpp"
@@ -131,6 +133,7 @@ struct CanvasCaches {
   canvas::KeptPlanCache kept;
   canvas::HeightsLabelMemo heights;
   canvas::SeamsCache seams;
+  canvas::StaleLayoutCache stale_layout;
 };
 
 }  // namespace plyfold::app::screen
@@ -190,6 +193,29 @@ std::optional<geom::PlanBox> picture_hatch_window(const plan::Plan& plan,
 // hatch covers the view.
 const plan::draw::PlanDrawing& current_plan_picture(PictureCache& cache,
                                                     const PlanPaintInput& input);
+
+// The measured numbers laid out for the screen against the picture (its
+// ratio), measured with the screen's fonts, every number in mark order.
+plan::draw::PlacedMarks lay_out_marks_on_screen(const plan::Plan& plan,
+                                                const plan::draw::PlanDrawing& picture,
+                                                const PlanTextContext& text);
+
+// The drawings placed in their order after the layout's own numbers, which
+// they keep clear of; the placed numbers end sorted by owner.
+plan::draw::PlacedMarks place_screen_marks(const plan::Plan& plan,
+                                           const plan::draw::PlanDrawing& picture,
+                                           const PlanTextContext& text,
+                                           std::span<const plan::draw::MarkDrawing> drawings,
+                                           plan::draw::PlacedMarks layout);
+
+// One measure-sheet section (group) laid out again against the picture, a
+// drag's preview say: every other section's numbers and zeros kept as they
+// were and in their order, the section's placed anew clear of them.
+plan::draw::PlacedMarks lay_out_section_marks_on_screen(const plan::Plan& plan,
+                                                        const plan::draw::PlanDrawing& picture,
+                                                        const PlanTextContext& text,
+                                                        std::size_t section,
+                                                        const plan::draw::PlacedMarks& previous);
 
 // The numbers shown with the carpet view off, from the cache while the
 // plan and the ratio hold: every measured number placed against the

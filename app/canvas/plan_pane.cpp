@@ -8,10 +8,12 @@
 #include "app/canvas/by_wall_pane.hpp"
 #include "app/canvas/canvas_actions.hpp"
 #include "app/canvas/canvas_painter.hpp"
+#include "app/canvas/canvas_services.hpp"
 #include "app/canvas/empty_plan_card.hpp"
 #include "app/canvas/furniture_list.hpp"
 #include "app/canvas/plan_canvas.hpp"
 #include "app/canvas/plan_painting.hpp"
+#include "app/canvas/products_legend.hpp"
 #include "app/canvas/room_reveal.hpp"
 #include "app/canvas/shape_painter.hpp"
 #include "app/canvas/tool_hint.hpp"
@@ -21,11 +23,26 @@
 
 namespace plyfold::app::canvas {
 
+namespace {
+
+// The no-plan notice keeps this far from the pane's edges.
+constexpr float no_plan_margin = 16;
+
+}  // namespace
+
 void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
                const CanvasEditors& editors) {
-  // Without a plan the pane shows only why there is none (the no-plan
-  // notice joins here).
-  if (!screen.editor) return;
+  // Without a plan the pane shows only why there is none, inside a margin.
+  if (!screen.editor) {
+    const ui::ThemeColors& colors =
+        screen.theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {no_plan_margin, no_plan_margin});
+    ImGui::BeginChild("no plan", {0, 0}, false, ImGuiWindowFlags_AlwaysUseWindowPadding);
+    no_plan_notice(ctx, colors, screen.no_plan);
+    ImGui::EndChild();
+    ImGui::PopStyleVar();
+    return;
+  }
 
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const ImVec2 avail = ImGui::GetContentRegionAvail();
@@ -40,24 +57,38 @@ void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLoo
   PlanCanvasInput input;
   input.look = &look;
   input.theme = &theme;
-  // The rooms the roll strip and the legend light, and the roll strip's
-  // pieces, join here; then the items the panels point at.
+  // The rooms the legend lit last frame (the roll strip's rooms and
+  // pieces join ahead of them); then the items the panels point at.
+  input.lit_rooms = screen.lit_rooms;
   input.lit_outlines = panel_item_outline_list(screen);
   input.subfloor_tags = editors.subfloor_tags;
-  // The seams come only with the Seams view.
-  if (screen.seams_view) {
-    input.carpet = editors.carpet_layout ? editors.carpet_layout(screen)
-                   : editors.host        ? editors.host->latest_carpet_layout(screen)
-                                         : nullptr;
+  // The seams come only with the Seams view: the layout while current, else
+  // a copy with the rooms changed since emptied. A layout handed in by the
+  // caller is taken as it is.
+  if (editors.carpet_layout) {
+    if (screen.seams_view) input.carpet = editors.carpet_layout(screen);
+  } else {
+    const CanvasLayout shown = canvas_carpet_layout(screen, canvas_caches(screen).stale_layout);
+    input.carpet = shown.layout;
+    input.stale_layout = shown.stale;
   }
-  // The products legend is sized here when it is built. The Measure tool's
-  // hint box stands over the canvas: the canvas is told where.
+  // The products legend's place, and what the fitted plan keeps free
+  // under it. The Measure tool's hint box stands over the canvas: the
+  // canvas is told where.
+  const LegendFrame legend = lay_out_products_legend(screen, look, theme, colors);
+  keep_legend_reserve(screen, legend.shows ? legend.geometry.reserve : 0);
+  input.bottom_reserve = screen.legend_reserve;
   if (screen.plan_tool == static_cast<std::uint8_t>(commands::PlanTool::measure)) {
     const DrawListPainter measure(*ImGui::GetWindowDrawList(), &look.fonts);
     if (const std::optional<ToolHintBar> bar =
             tool_hint(screen, measure, theme, colors.ink, colors.muted, screen.canvas_rect)) {
       input.floating_box = bar->rect;
     }
+  }
+
+  // The pointer over the legend is off the plan.
+  if (!input.floating_box && legend.shows) {
+    input.floating_box = legend_shown_rect(legend.geometry, screen.legend_open);
   }
 
   // What the canvas writes for the rest of the screen: a change asks for
@@ -70,7 +101,7 @@ void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLoo
       screen.labels_left_out != left_out) {
     ctx.request_repaint();
   }
-  // The products legend is drawn here when it is built.
+  paint_products_legend(screen, ctx, look, theme, colors, legend);
   apply_canvas_action(screen, ctx, editors);
   ctx.out.picture_rebuilds = canvas_caches(screen).picture.rebuilds;
 

@@ -5,7 +5,9 @@
 // asked for into view, runs the canvas with the outlines of the items the
 // panels point at (and, in the Seams view, the carpet layout), and asks for
 // another frame when the canvas changed what the rest of the screen shows
-// from it. A job whose numbers make no plan gets no canvas.
+// from it. A job whose numbers make no plan gets no canvas: the pane
+// shows why instead. With two products or more the products legend
+// stands over the canvas's bottom-right corner.
 //
 // Interface thread only, inside the toolkit's frame and the panel's window.
 #include "app/canvas/canvas_editors.hpp"

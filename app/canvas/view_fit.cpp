@@ -49,21 +49,32 @@ bool view_needs_fit(const screen::PanZoom& view, const ui::Rect& canvas) {
   return area.right - area.left != canvas.width() || area.bottom - area.top != canvas.height();
 }
 
-void fit_plan_view(screen::PanZoom& view, const ui::Rect& canvas, float bottom_reserve,
-                   const geom::PlanBox& box) {
+FitSize fit_size(const ui::Rect& canvas, float bottom_reserve) {
   const auto whole = [](float v) {
     return at_least_one(base::saturating_i64(std::floor(std::isnan(v) ? 0.0f : v)));
   };
-  const std::int64_t w = whole(canvas.width() - fit_spare_width);
-  const std::int64_t h = whole(canvas.height() - fit_spare_height - bottom_reserve);
-  const geom::PlanBox grown{
-      base::saturating_sub(box.min_x, fit_margin), base::saturating_sub(box.min_y, fit_margin),
-      base::saturating_add(box.max_x, fit_margin), base::saturating_add(box.max_y, fit_margin)};
-  const std::int64_t bw = at_least_one(base::saturating_sub(grown.max_x, grown.min_x));
-  const std::int64_t bh = at_least_one(base::saturating_sub(grown.max_y, grown.min_y));
+  return {whole(canvas.width() - fit_spare_width),
+          whole(canvas.height() - fit_spare_height - bottom_reserve)};
+}
+
+geom::PlanBox grown_fit_box(const geom::PlanBox& box) {
+  return {base::saturating_sub(box.min_x, fit_margin), base::saturating_sub(box.min_y, fit_margin),
+          base::saturating_add(box.max_x, fit_margin), base::saturating_add(box.max_y, fit_margin)};
+}
+
+screen::ExactRatio box_fit_ratio(std::int64_t width, std::int64_t height,
+                                 const geom::PlanBox& box) {
+  const std::int64_t w = at_least_one(width);
+  const std::int64_t h = at_least_one(height);
+  const std::int64_t bw = at_least_one(base::saturating_sub(box.max_x, box.min_x));
+  const std::int64_t bh = at_least_one(base::saturating_sub(box.max_y, box.min_y));
   // w / bw against h / bh, crosswise in 128 bits; a tie takes the width.
   const bool by_width = base::i128{w} * bh <= base::i128{h} * bw;
-  const screen::ExactRatio ratio = by_width ? screen::ExactRatio{w, bw} : screen::ExactRatio{h, bh};
+  return by_width ? screen::ExactRatio{w, bw} : screen::ExactRatio{h, bh};
+}
+
+void set_fitted_view(screen::PanZoom& view, const ui::Rect& canvas, float bottom_reserve,
+                     screen::ExactRatio ratio, const geom::PlanBox& box) {
   view.exact_ratio = ratio;
   view.scale = std::max(static_cast<float>(static_cast<double>(ratio.numerator) /
                                            static_cast<double>(ratio.denominator)),
@@ -71,11 +82,19 @@ void fit_plan_view(screen::PanZoom& view, const ui::Rect& canvas, float bottom_r
   view.fitted = true;
   view.fitted_area = screen::FittedArea{canvas.left, canvas.top, canvas.right, canvas.bottom};
   view.changed = false;
-  const double centre_x = (static_cast<double>(grown.min_x) + static_cast<double>(grown.max_x)) / 2;
-  const double centre_y = (static_cast<double>(grown.min_y) + static_cast<double>(grown.max_y)) / 2;
+  const double centre_x = (static_cast<double>(box.min_x) + static_cast<double>(box.max_x)) / 2;
+  const double centre_y = (static_cast<double>(box.min_y) + static_cast<double>(box.max_y)) / 2;
   view.offset.x = static_cast<float>(canvas.width() / 2.0 - centre_x * view.scale);
   view.offset.y =
       static_cast<float>((canvas.height() - bottom_reserve) / 2.0 - centre_y * view.scale);
+}
+
+void fit_plan_view(screen::PanZoom& view, const ui::Rect& canvas, float bottom_reserve,
+                   const geom::PlanBox& box) {
+  const FitSize size = fit_size(canvas, bottom_reserve);
+  const geom::PlanBox grown = grown_fit_box(box);
+  set_fitted_view(view, canvas, bottom_reserve, box_fit_ratio(size.width, size.height, grown),
+                  grown);
 }
 
 void keep_plan_in_reach(screen::PanZoom& view, const ui::Rect& canvas, const plan::Plan& plan) {

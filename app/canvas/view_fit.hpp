@@ -34,10 +34,30 @@ geom::PlanBox plan_fit_box(const plan::Plan& plan, std::span<const geom::PlanBox
 // follow the canvas and the canvas changed its size since.
 bool view_needs_fit(const screen::PanZoom& view, const ui::Rect& canvas);
 
-// Fits the box, grown by a foot, into the canvas less its margins and the
-// bottom reserve, centred (raised by half the reserve); the scale is the
-// exact fraction of the tighter side, the width on a tie. The view
-// follows the canvas until the user pans or zooms.
+// The whole points the plan is fitted into: the canvas less 42 across and
+// 60 plus the bottom reserve down, each at least 1.
+struct FitSize {
+  std::int64_t width = 1;
+  std::int64_t height = 1;
+  friend bool operator==(const FitSize&, const FitSize&) = default;
+};
+FitSize fit_size(const ui::Rect& canvas, float bottom_reserve);
+
+// The box grown by the fit's margin on every side, saturating.
+geom::PlanBox grown_fit_box(const geom::PlanBox& box);
+
+// The box, as it is, into width × height: the exact fraction of the
+// tighter side (each side counted at least 1), the width on a tie.
+screen::ExactRatio box_fit_ratio(std::int64_t width, std::int64_t height, const geom::PlanBox& box);
+
+// Sets the view to the fit's ratio with the box's centre on the canvas's
+// centre, raised by half the reserve. The view follows the canvas until
+// the user pans or zooms; `changed` is cleared.
+void set_fitted_view(screen::PanZoom& view, const ui::Rect& canvas, float bottom_reserve,
+                     screen::ExactRatio ratio, const geom::PlanBox& box);
+
+// Fits the box, grown by a foot, into the fit size, centred: the rooms
+// alone, before the labels round them are counted (view_fit_refine.hpp).
 void fit_plan_view(screen::PanZoom& view, const ui::Rect& canvas, float bottom_reserve,
                    const geom::PlanBox& box);
 

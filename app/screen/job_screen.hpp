@@ -367,6 +367,9 @@ struct JobScreen {
   // frame placed them; empty on a frame that shows none.
   std::vector<ScreenLabel> snap_tag_boxes;
   std::optional<ScreenLabel> measure_plate;
+  bool legend_open = false;              // the folded legend's list shown
+  float legend_reserve = 0;              // kept free under the fitted plan
+  std::vector<plan::RoomRef> lit_rooms;  // the legend row under the pointer's, this frame
   std::optional<plan::RoomRef> hovered_picked_room;   // the picked room under the pointer
   std::optional<plan::RoomRef> hovered_plan_room;     // the smallest room under the pointer
   std::optional<CanvasHit> hovered_hit;               // what lies under it, for the hints

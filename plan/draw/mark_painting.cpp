@@ -73,16 +73,37 @@ std::vector<MarkDrawing> ordered_drawings(const Plan& plan) {
   return drawings;
 }
 
-PlacedMarks paint_measured_marks(const Plan& plan, const PlanDrawing& drawing,
-                                 const PlanPainter& painter, std::span<const MarkDrawing> marks,
-                                 const AcceptMark& accept,
-                                 std::optional<std::span<const geom::PlanBox>> extents) {
+bool mark_owner_order(const PlacedPlanMark& a, const PlacedPlanMark& b) {
+  return std::pair(a.group, a.item) < std::pair(b.group, b.item);
+}
+
+namespace {
+
+// The numbers of `kept` that later ones keep off: the boxes of those placed
+// beside their walls, and their leaders.
+void kept_obstacles(const PlacedMarks& kept, std::vector<PlanBox>& boxes,
+                    std::vector<Segment>& leaders) {
+  for (const PlacedPlanMark& p : kept.plan_marks) {
+    if (p.set_at_fallback) continue;
+    boxes.push_back(box_around(p.centre, p.half_width, p.half_height));
+    if (p.has_leader) leaders.push_back(p.leader);
+  }
+  for (const PlacedZeroMark& z : kept.zero_marks) {
+    if (z.set_at_fallback) continue;
+    boxes.push_back(box_around(z.label.centre, z.label.half_width, z.label.half_height));
+    if (z.has_leader) leaders.push_back(z.leader);
+  }
+}
+
+PlacedMarks place_into(const Plan& plan, const PlanDrawing& drawing, const PlanPainter& painter,
+                       std::span<const MarkDrawing> marks, const AcceptMark& accept,
+                       std::optional<std::span<const geom::PlanBox>> extents, PlacedMarks out) {
   MarkLayout layout = lay_out_all_marks(plan, drawing, extents);
   if (accept) layout.accept = accept;
   const DrawScale scale{drawing.num, drawing.den};
-  PlacedMarks out;
   std::vector<PlanBox> boxes;
   std::vector<Segment> leaders;
+  kept_obstacles(out, boxes, leaders);
   for (const MarkDrawing& mark : marks) {
     const HalfSize half = measured_half(painter, mark, scale);
     const units::Length hw = half.half_width;
@@ -126,10 +147,26 @@ PlacedMarks paint_measured_marks(const Plan& plan, const PlanDrawing& drawing,
                                 placement.handles_ignored});
     }
   }
-  stable_sort_small(out.plan_marks, [](const PlacedPlanMark& a, const PlacedPlanMark& b) {
-    return std::pair(a.group, a.item) < std::pair(b.group, b.item);
-  });
+  stable_sort_small(out.plan_marks, mark_owner_order);
   return out;
+}
+
+}  // namespace
+
+PlacedMarks paint_measured_marks(const Plan& plan, const PlanDrawing& drawing,
+                                 const PlanPainter& painter, std::span<const MarkDrawing> marks,
+                                 const AcceptMark& accept,
+                                 std::optional<std::span<const geom::PlanBox>> extents) {
+  return place_into(plan, drawing, painter, marks, accept, extents, {});
+}
+
+PlacedMarks place_marks_after(const Plan& plan, const PlanDrawing& drawing,
+                              const PlanPainter& painter, std::span<const MarkDrawing> marks,
+                              PlacedMarks kept) {
+  kept.outcomes.clear();
+  PlacedMarks placed = place_into(plan, drawing, painter, marks, {}, std::nullopt, std::move(kept));
+  placed.outcomes.clear();
+  return placed;
 }
 
 PlacedMarks measured_marks_without_outcomes(const Plan& plan, const PlanDrawing& drawing,

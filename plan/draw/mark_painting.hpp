@@ -80,6 +80,19 @@ PlacedMarks paint_measured_marks(
     std::span<const MarkDrawing> marks, const AcceptMark& accept = {},
     std::optional<std::span<const geom::PlanBox>> extents = std::nullopt);
 
+// Places the marks after those of `kept`, which come first in the result
+// as they were and are obstacles to the new ones (each placed beside its
+// wall with its box, each leader with its line; one at its fallback spot
+// blocks nothing). Outcomes are not kept. One section's numbers laid out
+// again this way leave every other section's where they were.
+PlacedMarks place_marks_after(const Plan& plan, const PlanDrawing& drawing,
+                              const PlanPainter& painter, std::span<const MarkDrawing> marks,
+                              PlacedMarks kept);
+
+// The order placed numbers are kept in: by group, then by the mark's index
+// in its group, both unsigned. For a stable sort.
+bool mark_owner_order(const PlacedPlanMark& a, const PlacedPlanMark& b);
+
 // measured_mark_drawings of the plan in mark_order_key order.
 std::vector<MarkDrawing> ordered_drawings(const Plan& plan);
 

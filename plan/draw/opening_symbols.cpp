@@ -243,7 +243,7 @@ std::optional<PlanBox> opening_symbol_items(const PlanDoor& door, units::Length 
   return PlanBox{left, top, right, bottom};
 }
 
-std::vector<PlanBox> door_and_window_label_boxes(const Plan& plan, const DrawContext& context) {
+std::vector<PlanBox> opening_label_boxes(const Plan& plan, const DrawContext& context) {
   DrawList scratch;
   std::size_t number = 0;
   for (const PlanGroup& group : plan.groups) {

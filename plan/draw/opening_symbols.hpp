@@ -65,8 +65,10 @@ std::optional<geom::PlanBox> opening_symbol_items(const PlanDoor& door, units::L
                                                   DrawList& list);
 
 // The boxes the window, doorwall and door labels of the whole plan take,
-// drawn at the plan's own wall thickness with no label area.
-std::vector<geom::PlanBox> door_and_window_label_boxes(const Plan& plan,
-                                                       const DrawContext& context);
+// drawn into a scratch list at the plan's own wall thickness: every
+// window in plan order (numbered from 0), then every door with nothing to
+// keep off, so each note stands where it first would; the boxes are
+// occupied_boxes of that list, in its order. The view fit reads them.
+std::vector<geom::PlanBox> opening_label_boxes(const Plan& plan, const DrawContext& context);
 
 }  // namespace plyfold::plan::draw

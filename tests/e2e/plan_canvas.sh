@@ -18,6 +18,9 @@
 # corner 3, Esc and Living picked from the Contents
 # table show Living's start mark, the scale bar at the canvas's lower left
 # and the compass at its top right; TERM leaves the file as it was.
+# Then the same job with its carpet off (its measured numbers shown) in a
+# window made 1000 x 700, fitted with Ctrl+0: no number or wall is cut at
+# the canvas's edges (a strip 3 pixels wide inside each edge holds no ink).
 #   plan_canvas.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh
@@ -180,4 +183,35 @@ import -window root "$shot"
 end_with_term "$pid" heights
 cmp -s "$T/before.json" "$job" || fail "heights: the job file changed"
 echo "start mark: Living picked, the scale bar at $bar, the compass at $compass; screenshot in $shot"
+fixture=$(dirname "$0")/carpet_off/baker_no_carpet.json
+open_job_window
+xdotool windowsize "$wid" 1000 700
+sleep 1
+xdotool mousemove $((X + 500)) $((Y + 400))
+xdotool key ctrl+0
+sleep 1
+sleep 0.5
+read -r cl ct cr cb <<<"$(plan_canvas_rect "$nodes")" || fail "fit: no plan canvas logged"
+cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+[ "$WIDTH" -le 1000 ] || fail "fit: the window is $WIDTH wide, not 1000"
+shot="$shots/plan-fit-1000x700.png"
+import -window root "$shot"
+python3 - "$shot" $((X + cl)) $((Y + ct)) $((X + cr)) $((Y + cb)) <<'PY' || fail "fit: ink at the canvas's edge in $shot"
+import subprocess, sys
+shot, l, t, r, b = sys.argv[1], *map(int, sys.argv[2:])
+w, h = r - l, b - t
+raw = subprocess.run(["convert", shot, "-crop", f"{w}x{h}+{l}+{t}", "-colorspace", "gray",
+                      "-depth", "8", "gray:-"], capture_output=True, check=True).stdout
+dark = 0
+for y in range(h):
+    for x in list(range(3)) + list(range(w - 3, w)) if 3 <= y < h - 3 else range(w):
+        if raw[y * w + x] < 128:
+            dark += 1
+if dark:
+    raise SystemExit(f"{dark} dark pixels within 3 of the canvas's edges ({w} x {h})")
+print(f"fit: the canvas {w} x {h} has no ink at its edges")
+PY
+end_with_term "$pid" fit
+echo "fit: screenshot in $shot"
 echo "plan canvas: all good"

@@ -31,11 +31,12 @@ shot="$shots/seams-view.png"
 import -window root "$shot"
 
 # Living fills the left half of the plan, which the view fits to the
-# canvas: a point left of the canvas's middle lies inside it.
-# The Seams view's plan stands under the view row and over the roll
-# strip: Living is clicked in its upper part, clear of the message card.
+# canvas as it is now (the roll strip under it, the products legend's
+# room kept free at its foot): a point left of the middle, a third of the
+# way down, lies inside it.
 read -r left top right bottom <<<"$(plan_canvas_rect "$nodes")" \
-  || fail "no plan canvas in the Seams view"
+  || fail "no plan canvas in the node log"
+left=${left%.*} top=${top%.*} right=${right%.*} bottom=${bottom%.*}
 xdotool mousemove $((X + (left + right) / 2 - (right - left) * 15 / 100)) $((Y + top + (bottom - top) * 35 / 100))
 sleep 0.3
 xdotool click 1

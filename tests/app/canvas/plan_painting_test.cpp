@@ -11,6 +11,7 @@
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/handles.hpp"
 #include "plan/draw/mark_layout.hpp"
+#include "plan/recompute_fixtures.hpp"
 #include "recording_painter.hpp"
 #include "tests/data/solve_fixtures.hpp"
 
@@ -570,6 +571,64 @@ TEST(PlanPainting, AHundredRoomPlanPaintsInOneFrame) {
   EXPECT_GT(list->VtxBuffer.Size, 65'535);
   EXPECT_GE(list->CmdBuffer.Size, 2);
   EXPECT_GE(vertex_offset_rises(*list), 1);
+}
+
+// One section laid out again against a picture at another scale: the
+// other section's numbers and zeros stay exactly as they were and first,
+// the section's own are placed anew, clear of them.
+TEST(PlanPainting, OneSectionsNumbersAreLaidOutAgainAndTheOthersKept) {
+  CanvasHarness h(plan::editor_fixtures::open_editor(
+      plan::recompute_fixtures::job_of({plan::recompute_fixtures::row_section("S1", "A"),
+                                        plan::recompute_fixtures::row_section("S2", "B")})));
+  const plan::Plan& plan = h.screen.editor->plan;
+  std::size_t section = plan.groups.size();
+  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+    if (plan.groups[g].section_id == "S2") section = g;
+  }
+  ASSERT_LT(section, plan.groups.size());
+  const PlanTextContext text{h.ui.look.fonts, h.ui.theme(), h.ui.colors()};
+  const plan::draw::PlanDrawing before = build_plan_picture(plan, false, text, 1, 16);
+  const plan::draw::PlanDrawing after = build_plan_picture(plan, false, text, 1, 24);
+  const plan::draw::PlacedMarks old = lay_out_marks_on_screen(plan, before, text);
+  const plan::draw::PlacedMarks again =
+      lay_out_section_marks_on_screen(plan, after, text, section, old);
+  const plan::draw::PlacedMarks fresh = lay_out_marks_on_screen(plan, after, text);
+
+  const auto of = [](const plan::draw::PlacedMarks& p, std::size_t g, bool in) {
+    std::vector<plan::draw::PlacedPlanMark> out;
+    for (const plan::draw::PlacedPlanMark& m : p.plan_marks) {
+      if ((m.group == g) == in) out.push_back(m);
+    }
+    return out;
+  };
+  const std::vector<plan::draw::PlacedPlanMark> kept = of(old, section, false);
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(of(again, section, false), kept);
+  std::vector<plan::draw::PlacedZeroMark> kept_zeros;
+  for (const plan::draw::PlacedZeroMark& z : old.zero_marks) {
+    if (z.group != section) kept_zeros.push_back(z);
+  }
+  ASSERT_GE(again.zero_marks.size(), kept_zeros.size());
+  EXPECT_TRUE(std::equal(kept_zeros.begin(), kept_zeros.end(), again.zero_marks.begin()));
+  // The section's own: as many as before, measured at the new scale.
+  const std::vector<plan::draw::PlacedPlanMark> redone = of(again, section, true);
+  ASSERT_EQ(redone.size(), of(old, section, true).size());
+  ASSERT_FALSE(redone.empty());
+  EXPECT_GT(redone.front().half_width, of(old, section, true).front().half_width);
+  EXPECT_EQ(redone.front().half_width, of(fresh, section, true).front().half_width);
+  EXPECT_TRUE(std::is_sorted(again.plan_marks.begin(), again.plan_marks.end(),
+                             plan::draw::mark_owner_order));
+  // Clear of the kept numbers placed beside their walls.
+  for (const plan::draw::PlacedPlanMark& n : redone) {
+    if (n.set_at_fallback) continue;
+    const geom::PlanBox nb = plan::draw::box_around(n.centre, n.half_width, n.half_height);
+    for (const plan::draw::PlacedPlanMark& k : kept) {
+      if (k.set_at_fallback) continue;
+      const geom::PlanBox kb = plan::draw::box_around(k.centre, k.half_width, k.half_height);
+      EXPECT_FALSE(nb.min_x < kb.max_x && kb.min_x < nb.max_x && nb.min_y < kb.max_y &&
+                   kb.min_y < nb.max_y);
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/canvas/empty_plan_card.hpp"
 #include "app/canvas/plan_painting.hpp"
 #include "app/canvas/view_fit.hpp"
+#include "app/canvas/view_fit_refine.hpp"
 #include "app/commands/by_wall_tool.hpp"
 #include "app/commands/command.hpp"
 #include "app/ui/ui_harness.hpp"
@@ -47,8 +48,10 @@ TEST(PlanPane, StoresTheCanvasAndRunsIt) {
   pane_frame(ui, screen);
   EXPECT_EQ(screen.canvas_rect, (ui::Rect{40, 30, 1040, 730}));
   EXPECT_FALSE(screen.reveal_room);
+  // Fitted to the plan as painted, its numbers and labels counted.
   screen::PanZoom want;
-  fit_plan_view(want, screen.canvas_rect, 0, plan_fit_box(screen.editor->plan));
+  fit_plan_view_to_picture(want, screen.canvas_rect, 0, screen.editor->plan, true,
+                           {ui.look.fonts, screen.theme, ui.colors()});
   EXPECT_EQ(screen.view, want);
   EXPECT_EQ(screen::canvas_action_kind(screen.canvas_action), 255);
 }

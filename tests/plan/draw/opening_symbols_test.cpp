@@ -199,7 +199,7 @@ TEST_F(Symbols, LabelBoxesOfThePlanAtItsOwnWallThickness) {
   room.doors.push_back(door_on_bottom_wall(job::DoorKind::door, job::Threshold{}));
   group.rooms.push_back(room);
   plan.groups.push_back(group);
-  const std::vector<PlanBox> boxes = door_and_window_label_boxes(plan, context);
+  const std::vector<PlanBox> boxes = opening_label_boxes(plan, context);
   ASSERT_EQ(boxes.size(), 5U);
   // The window's label: near side 32 + 4 from the wall.
   EXPECT_EQ(boxes[0], (PlanBox{2258, -60, 2318, -36}));
