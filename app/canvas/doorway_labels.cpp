@@ -5,6 +5,7 @@
 
 #include "app/canvas/canvas_services.hpp"
 #include "app/canvas/door_refs.hpp"
+#include "app/canvas/free_spots.hpp"
 #include "app/canvas/point_lists.hpp"
 #include "job/lookup.hpp"
 #include "plan/room.hpp"
@@ -62,29 +63,6 @@ ui::Rect moved_box(const ui::Rect& box, ScreenPoint by) {
 
 }  // namespace
 
-std::span<const ScreenPoint> doorway_grid_offsets() {
-  static const std::vector<ScreenPoint> table = [] {
-    struct Offset {
-      int i = 0, j = 0;
-    };
-    std::vector<Offset> all;
-    for (int i = -26; i <= 26; ++i) {
-      for (int j = -26; j <= 26; ++j) {
-        // 6·√(i² + j²) ≤ 160, exactly: 36 (i² + j²) ≤ 25,600.
-        if (36 * (i * i + j * j) <= 160 * 160) all.push_back({i, j});
-      }
-    }
-    std::stable_sort(all.begin(), all.end(), [](const Offset& a, const Offset& b) {
-      return a.i * a.i + a.j * a.j < b.i * b.i + b.j * b.j;
-    });
-    std::vector<ScreenPoint> out;
-    out.reserve(all.size());
-    for (const Offset& o : all) out.push_back({6.0f * o.i, 6.0f * o.j});
-    return out;
-  }();
-  return table;
-}
-
 DoorwayLabelPlacement place_doorway_label(const DoorwayOnScreen& doorway,
                                           std::span<const ScreenPoint> outline, float w, float h,
                                           bool outside_allowed, std::span<const ui::Rect> boxes,
@@ -116,8 +94,8 @@ DoorwayLabelPlacement place_doorway_label(const DoorwayOnScreen& doorway,
   // The grid round the first ring's spot.
   const ui::Rect base = centred_box({a.x + n.x * (half + 8), a.y + n.y * (half + 8)}, w, h);
   std::optional<DoorwayLabelPlacement> best;
-  for (const ScreenPoint offset : doorway_grid_offsets()) {
-    const ui::Rect box = moved_box(base, offset);
+  for (const FreeSpot& spot : free_spot_offsets()) {
+    const ui::Rect box = moved_box(base, {spot.x, spot.y});
     const ui::Rect grown = grown_box(box, 3);
     if (std::ranges::any_of(near_boxes, [&](const ui::Rect& o) { return boxes_meet(o, grown); }))
       continue;

@@ -35,11 +35,6 @@ struct DoorwayLabelPlacement {
   friend bool operator==(const DoorwayLabelPlacement&, const DoorwayLabelPlacement&) = default;
 };
 
-// The grid search's offsets, (6i, 6j) for i and j from −26 to 26 no
-// longer than 160 points, shortest first, equal lengths by increasing i
-// then j. Built once, on first use.
-std::span<const ScreenPoint> doorway_grid_offsets();
-
 // A w × h label for the doorway of the room whose screen outline is given:
 // first rings 0 to 9 beside the span's middle (half the label's depth
 // plus 8, 14 … 62 points in, at 0, ±0.7 and ±1.4 of its length along),

@@ -66,20 +66,6 @@ TEST(DoorwayLabel, OutsideOnlyWhenAllowed) {
   EXPECT_TRUE(clear_of_room);
 }
 
-TEST(DoorwayLabel, GridOffsetsShortestFirstThenByXThenY) {
-  const std::span<const ScreenPoint> grid = doorway_grid_offsets();
-  ASSERT_EQ(grid.size(), 2233u);
-  const std::vector<ScreenPoint> first{{0, 0},   {-6, 0}, {0, -6}, {0, 6}, {6, 0},
-                                       {-6, -6}, {-6, 6}, {6, -6}, {6, 6}};
-  EXPECT_EQ(std::vector<ScreenPoint>(grid.begin(), grid.begin() + 9), first);
-  for (std::size_t k = 1; k < grid.size(); ++k) {
-    EXPECT_LE(std::hypot(grid[k - 1].x, grid[k - 1].y), std::hypot(grid[k].x, grid[k].y));
-    EXPECT_LE(std::hypot(grid[k].x, grid[k].y), 160.0f);
-  }
-  // Built once.
-  EXPECT_EQ(doorway_grid_offsets().data(), grid.data());
-}
-
 TEST(DoorwayLabel, FarFromItsDoorwayAlwaysALeader) {
   // A box over the doorway's near side pushes the label away.
   const ui::Rect in_the_way{120, 300, 280, 398};
