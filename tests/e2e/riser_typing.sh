@@ -12,18 +12,7 @@ set -euo pipefail
 job_window_args "$@"
 
 open_job_window
-read -r left top right bottom <<<"$(plan_canvas_rect "$nodes")" \
-  || fail "no plan canvas in the node log"
-# The pointer over the plan, so that the key goes to the window.
-xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
-sleep 0.3
-xdotool key 3
-for _ in $(seq 100); do
-  grep -qP "^image\tSeams of the carpet layout\t" "$nodes" && break
-  sleep 0.1
-done
-grep -qP "^image\tSeams of the carpet layout\t" "$nodes" \
-  || fail "no seams over the plan 10 s after the Seams view opened"
+show_seams_view
 
 click_rect "$(node_rect button 'Room ST1')" || fail "no ST1 row among the Contents rooms"
 tick=$(node_rect check_box 'Add top riser') || fail "no Add top riser for the picked flight"
