@@ -5,12 +5,15 @@
 // room that changed since is emptied, so a stale layout never shows seams
 // for a room that moved or changed its shape. The copy is made once per
 // layout and plan revision and kept in the canvas's caches. Current is
-// screen::carpet_layout_current's word.
+// screen::carpet_layout_current's word. And what the canvas lights: the
+// rooms and pieces the roll strip's pointer is on, the legend's rooms and
+// the items the panels point at.
 //
-// Interface thread only; the copy is a plain value.
+// Interface thread only; the copy and the lights are plain values.
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "app/screen/job_screen.hpp"
 #include "layout/records.hpp"
@@ -45,5 +48,22 @@ struct CanvasLayout {
   bool stale = false;
 };
 CanvasLayout canvas_carpet_layout(screen::JobScreen& screen, StaleLayoutCache& cache);
+
+// The rooms the canvas lights whole and the outlines it lights.
+struct CanvasLights {
+  std::vector<plan::RoomRef> rooms;
+  std::vector<std::vector<geom::PlanPoint>> outlines;
+  friend bool operator==(const CanvasLights&, const CanvasLights&) = default;
+};
+
+// With a layout applied, the room of the strip's piece under the pointer,
+// else every room laid on the roll of the cut under it; the rooms the
+// legend lit last frame follow, each room once. In the Seams view with the
+// layout current, that piece, else every piece cut from that roll (stairs
+// never), is outlined part by part, hole-free, and its room no longer lit
+// whole so the lighting does not cover the outline; the panels' items are
+// outlined last. Rooms and pieces the plan or the rolls no longer hold are
+// skipped.
+CanvasLights roll_strip_lights(const screen::JobScreen& screen);
 
 }  // namespace plyfold::app::canvas

@@ -11,6 +11,7 @@
 #include "app/canvas/canvas_services.hpp"
 #include "app/canvas/empty_plan_card.hpp"
 #include "app/canvas/furniture_list.hpp"
+#include "app/canvas/pane_inputs.hpp"
 #include "app/canvas/plan_canvas.hpp"
 #include "app/canvas/plan_painting.hpp"
 #include "app/canvas/products_legend.hpp"
@@ -57,10 +58,11 @@ void plan_pane(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLoo
   PlanCanvasInput input;
   input.look = &look;
   input.theme = &theme;
-  // The rooms the legend lit last frame (the roll strip's rooms and
-  // pieces join ahead of them); then the items the panels point at.
-  input.lit_rooms = screen.lit_rooms;
-  input.lit_outlines = panel_item_outline_list(screen);
+  // The roll strip's rooms and pieces, the rooms the legend lit last
+  // frame, then the items the panels point at.
+  CanvasLights lights = roll_strip_lights(screen);
+  input.lit_rooms = std::move(lights.rooms);
+  input.lit_outlines = std::move(lights.outlines);
   input.subfloor_tags = editors.subfloor_tags;
   // The seams come only with the Seams view: the layout while current, else
   // a copy with the rooms changed since emptied. A layout handed in by the

@@ -58,7 +58,10 @@ void carry_out_stairs_action(screen::JobScreen& js, std::string_view id,
   if (!js.editor) return;
   plan::PlanEditor& editor = *js.editor;
   const std::string room = plan::room_name_for_id(editor, id);
+  // One typed entry at a time: the riser's replaces whatever was typed.
   const auto start_typing = [&] {
+    js.door_typing.reset();
+    js.typed_box.reset();
     js.stairs_typing = screen::TypedStairsValue{std::string(id), {}, top_riser_typing};
   };
   if (const auto* tick = std::get_if<sa::SetTopRiser>(&action)) {

@@ -2,9 +2,9 @@
 # A picked door's section of Properties in the real window under Xvfb (run
 # by ctest -L gui inside xvfb-run), with OpenGL: the baker job opened from
 # the Jobs screen, Living picked on the plan and its "Door 1" row clicked
-# shows the door's heading, Width, Kind and Exterior; the arrow keys move
-# the focus between the two between-rooms choices only while the second is
-# open; Exterior ticked shows
+# shows the door's heading, Width, Kind and Exterior; the four arrow keys
+# leave the focus on the first between-rooms choice while the second is
+# shut, and move no door; Exterior ticked shows
 # the Threshold rows, "garage" typed into Leads to, a click on the plan's
 # empty paper and Ctrl+S leave Living's opening with an exterior leading to
 # garage in the job file, and the heading reads "Door, to garage".
@@ -65,11 +65,11 @@ focused_choice() {
 grep -qP "^button\tOpening: one room\t[^\t]*\td" "$nodes" || fail "Opening: one room isn't shut for Living's door"
 click_rect "$(node_rect button 'Door: two rooms')" || fail "no Door: two rooms choice"
 focused_choice 'Door: two rooms' || fail "a click on Door: two rooms doesn't focus it"
-xdotool key Down
-sleep 0.3
-xdotool key Right
-sleep 0.3
-focused_choice 'Door: two rooms' || fail "an arrow took the focus off Door: two rooms"
+for arrow in Down Right Up Left; do
+  xdotool key "$arrow"
+  sleep 0.3
+  focused_choice 'Door: two rooms' || fail "$arrow took the focus off Door: two rooms"
+done
 import -window root "$shots/door_between_focus.png"
 click_rect "$(node_rect check_box 'Exterior')" || fail "no Exterior tick box for the picked door"
 node_rect heading 'Threshold' >/dev/null || fail "no Threshold rows after ticking Exterior"
@@ -101,6 +101,9 @@ living = [r for s in job["sections"] for r in s["rooms"] if r["id"] == "LS1"][0]
 opening = living["openings"][0]
 if opening.get("exterior", {}).get("leads_to") != "garage":
     raise SystemExit("opening is %s" % opening)
+# The arrows on the choices moved no door.
+if opening.get("wall") != [1, 2] or opening.get("width") != "3'0" or opening.get("at") is not None:
+    raise SystemExit("the door moved: %s" % opening)
 print("saved: Living's door leads to garage")
 PY
 trap - EXIT

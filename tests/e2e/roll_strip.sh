@@ -3,8 +3,9 @@
 # xvfb-run), with OpenGL: the key 3 shows the Seams view, whose strip shows
 # both rolls over a ruler with the totals in its status line (a screenshot
 # is kept); its bars are named by roll and cut, and the pointer on Plush's
-# first bar tells that cut in the status line (a screenshot of the lit cut
-# is kept); a click on the fold switch leaves a 20-point band.
+# first bar tells that cut in the status line and lights the pieces cut
+# from Plush on the plan, Den's Berber left unlit (a screenshot of the lit
+# cut is kept); a click on the fold switch leaves a 20-point band.
 #   roll_strip.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh

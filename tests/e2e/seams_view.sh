@@ -12,20 +12,7 @@ set -euo pipefail
 job_window_args "$@"
 
 open_job_window
-read -r left top right bottom <<<"$(plan_canvas_rect "$nodes")" \
-  || fail "no plan canvas in the node log"
-
-# The pointer over the plan, so that the keys go to the window.
-xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
-sleep 0.3
-xdotool key 3
-# The layout comes from its thread and wakes the window by itself.
-for _ in $(seq 100); do
-  grep -qP "^image\tSeams of the carpet layout\t" "$nodes" && break
-  sleep 0.1
-done
-grep -qP "^image\tSeams of the carpet layout\t" "$nodes" \
-  || fail "no seams over the plan 10 s after the Seams view opened"
+show_seams_view
 sleep 1
 shot="$shots/seams-view.png"
 import -window root "$shot"

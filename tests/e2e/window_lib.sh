@@ -33,6 +33,23 @@ plan_canvas_rect() {
   return 1
 }
 
+# With the pointer over the plan (so that the key goes to the window), the
+# key 3 shows the Seams view; its layout comes from its thread and wakes
+# the window by itself: waits up to 10 s for the seams over the plan.
+show_seams_view() {
+  local left top right bottom
+  read -r left top right bottom <<<"$(plan_canvas_rect "$nodes")" \
+    || fail "no plan canvas in the node log"
+  xdotool mousemove $((X + (${left%.*} + ${right%.*}) / 2)) $((Y + (${top%.*} + ${bottom%.*}) / 2))
+  sleep 0.3
+  xdotool key 3
+  for _ in $(seq 100); do
+    grep -qP "^image\tSeams of the carpet layout\t" "$nodes" && return 0
+    sleep 0.1
+  done
+  fail "no seams over the plan 10 s after the Seams view opened"
+}
+
 # A fresh home for one run: its own data, config and jobs folders.
 fresh() {
   T=$(mktemp -d)

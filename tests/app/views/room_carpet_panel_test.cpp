@@ -9,6 +9,7 @@
 
 #include "app/commands/recording_host.hpp"
 #include "app/ui/ui_harness.hpp"
+#include "job/room_product.hpp"
 #include "layout/queries.hpp"
 #include "plan/editor_fixtures.hpp"
 
@@ -223,6 +224,56 @@ TEST_F(CarpetPanel, ARoomTurnedThenWithSeamsMovedIsHeldAsLaid) {
   EXPECT_TRUE(shows(ui.ctx, "Held as laid when you changed its seams."));
   EXPECT_TRUE(shows(ui.ctx, "Seams moved: +" + units::length_text(64)));
   EXPECT_TRUE(shows(ui.ctx, "1.1: " + layout::cut_size_text(piece)));
+}
+
+TEST_F(CarpetPanel, FivePiecesOrMoreAreChosenFromADropDown) {
+  // A copy: the edit below makes the plan anew.
+  const plan::PlanRoom room = js.editor->plan.groups[0].rooms[0];
+  layout::LaidRoom laid = room_with_strip(5, 2);
+  laid.id = room.id;
+  laid.name = room.name;
+  layout::CarpetLayout whole;
+  whole.rooms.push_back(laid);
+  js.applied_layout.layout = whole;
+  js.picked_rooms.ids = {room.id};
+  frame();
+  const std::string label = "Strip 3.2, " + units::length_text_whole_inches(15 * 16) + " x " +
+                            units::length_text_whole_inches(16 * 192);
+  const ui::AccessNode* field = nullptr;
+  for (const ui::AccessNode& n : ui.ctx.log) {
+    if (n.label.rfind(label, 0) == 0) field = &n;
+  }
+  ASSERT_NE(field, nullptr);
+  const ui::Rect at = field->rect;
+  EXPECT_TRUE(shows(ui.ctx, "2 pieces (Plyfold Pro's)"));
+  // No segment of the five counts: they wait behind the field.
+  EXPECT_EQ(ui.ctx.find_node(ui::AccessRole::button, "5"), nullptr);
+
+  ui.move_to((at.left + at.right) / 2, (at.top + at.bottom) / 2);
+  for (int i = 0; i < 45; ++i) frame();
+  EXPECT_NE(ui.ctx.find_node(ui::AccessRole::tooltip,
+                             "How many pieces this strip is cut in. Click for the choices"),
+            nullptr);
+
+  ui.click(at, [&](ui::FrameContext& ctx) {
+    room_carpet_panel(js, ctx, {ui.look, ui.theme(), ui::ThemeKind::light, {0, 0, 320, 900}}, host);
+  });
+  frame();
+  for (const std::string k : {"1", "2", "3", "4", "5"}) {
+    EXPECT_NE(ui.ctx.find_node(ui::AccessRole::button, k), nullptr) << k;
+  }
+  const ui::AccessNode* four = ui.ctx.find_node(ui::AccessRole::button, "4");
+  ASSERT_NE(four, nullptr);
+  const ui::Rect choice = four->rect;
+  ui.click(choice, [&](ui::FrameContext& ctx) {
+    room_carpet_panel(js, ctx, {ui.look, ui.theme(), ui::ThemeKind::light, {0, 0, 320, 900}}, host);
+  });
+  ASSERT_TRUE(js.editor->job.layout);
+  const job::RoomLayout* entry = job::find_room_layout(js.editor->job.layout->rooms, room.id);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->fills, (std::vector<job::FillEdit>{{2, 4, {}}}));
+  ASSERT_EQ(js.editor->undo_steps.size(), 1u);
+  EXPECT_EQ(js.editor->undo_steps.back().label, "fill pieces in " + room.name);
 }
 
 }  // namespace

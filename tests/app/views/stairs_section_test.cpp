@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/commands/typed_values.hpp"
+#include "app/ui/ui_harness.hpp"
 #include "job/room_product.hpp"
 #include "plan/editor_fixtures.hpp"
 
@@ -88,6 +91,39 @@ TEST(StairsPieces, TickingTheRiserOnAsksForItsHeightOnlyWhenNothingSaysIt) {
   }
   carry_out_stairs_action(f.js, f.id, f.laid, sa::CancelRiserTyping{});
   EXPECT_FALSE(f.js.stairs_typing);
+}
+
+// The riser typed on its line: the section shows the text as it grows,
+// and Enter puts it in as the flight's top riser.
+TEST(StairsPieces, ARiserTypedOnItsLineReplacesOtherTypingAndGoesIn) {
+  Flight f;
+  f.js.door_typing = screen::TypedDoorValue{"2'", 0};
+  f.js.typed_box = screen::TypedBox{};
+  carry_out_stairs_action(f.js, f.id, f.laid, sa::StartRiserTyping{});
+  EXPECT_EQ(f.js.stairs_typing, (screen::TypedStairsValue{f.id, "", top_riser_typing}));
+  EXPECT_FALSE(f.js.door_typing);
+  EXPECT_FALSE(f.js.typed_box);
+
+  layout::LaidRoom stairs;
+  stairs.id = f.id;
+  stairs.stairs = f.laid;
+  layout::CarpetLayout whole;
+  whole.rooms = {stairs};
+  f.js.applied_layout.layout = whole;
+  f.js.stairs_typing->text = "7";
+  ui::test::UiHarness ui;
+  ui.frame([&](ui::FrameContext& ctx) {
+    stairs_pieces_section(f.js, ctx, ui.look, ui.theme(), ui.colors(), f.id);
+  });
+  const bool line = std::ranges::any_of(
+      ui.ctx.log, [](const ui::AccessNode& n) { return n.label.rfind("Riser height: 7", 0) == 0; });
+  EXPECT_TRUE(line) << "the typed text on the riser's line";
+
+  commands::apply_typed_stairs_value(f.js);
+  EXPECT_FALSE(f.js.stairs_typing);
+  EXPECT_FALSE(f.js.message_text);
+  EXPECT_EQ(stairs_riser_info(f.js, f.id).top_riser, units::Length{7 * 16});
+  EXPECT_EQ(f.js.editor->undo_steps.size(), 1u);
 }
 
 TEST(StairsRiserInfo, NothingForAJobThatDidntOpenOrAnUnknownId) {
