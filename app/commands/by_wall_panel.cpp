@@ -47,6 +47,12 @@ void gap(const ByWallLook& bl, LengthName space) {
   ImGui::Dummy({0, ui::take_back_step(bl.theme.length(space))});
 }
 
+// The next button on this line when it fits there.
+void same_line_if_fits(const ByWallLook& bl, std::string_view label) {
+  ImGui::SameLine();
+  if (ImGui::GetContentRegionAvail().x < ui::button_width(bl.look, label)) ImGui::NewLine();
+}
+
 void line(ui::FrameContext& ctx, const ByWallLook& bl, std::string_view id, StyleName style,
           ui::Color colour, std::string_view text) {
   ui::wrapped_text(ctx, bl.look, bl.theme, style, colour, text, ui::id("by wall line", id));
@@ -112,7 +118,7 @@ std::optional<Action> to_close_note(ui::FrameContext& ctx, const ByWallLook& bl,
          "It never stretches a wall to make it fit.");
     const ui::Response fix = ui::text_button(ctx, bl.look, ui::id("by wall fix"), "Fix a wall");
     ui::with_hover_help_and_key(ctx, fix, "Pick a wall and type its length again", "F", small);
-    ImGui::SameLine();
+    same_line_if_fits(bl, "Close with one more wall");
     const ui::Response close =
         ui::text_button(ctx, bl.look, ui::id("by wall one more"), "Close with one more wall");
     ui::with_hover_help_and_key(
@@ -233,10 +239,11 @@ std::optional<ByWallPanelAction> by_wall_button_row(ui::FrameContext& ctx, const
   button("angled", "Angled\u2026", s.drawing && !off_corner(s),
          "Draw an angled wall by how far across and how far down", "A",
          "Set the start corner first.", Action::Kind::angled_entry);
-  ImGui::SameLine();
+  same_line_if_fits(bl, "Take back the last wall");
   button("take back", "Take back the last wall", walls_drawn(s) >= 1, "Take the last wall back",
          "Backspace", "No wall to take back yet.", Action::Kind::take_back);
   if (s.drawing && !s.closing) {
+    same_line_if_fits(bl, "Close the room");
     button("close", "Close the room", walls_drawn(s) >= 2, "Close the room back to its start", "C",
            too_few_walls_text, Action::Kind::close);
   }
@@ -300,30 +307,30 @@ void draw_by_wall_panel(JobScreen& screen, ui::FrameContext& ctx, const screen::
     if (stop.clicked) choose(Action{Action::Kind::stop});
   }
   if (!s.drawing) {
-    gap(bl, LengthName::space_3);
+    gap(bl, LengthName::space_2);
     choose(between_rooms(ctx, bl, screen, s));
   }
-  gap(bl, LengthName::space_3);
+  gap(bl, LengthName::space_2);
   choose(by_wall_button_row(ctx, bl, s));
   if (s.drawing && s.closing) {
     gap(bl, LengthName::space_2);
     choose(to_close_note(ctx, bl, s));
   }
   if (s.drawing) {
-    gap(bl, LengthName::space_3);
+    gap(bl, LengthName::space_2);
     if (const std::optional<std::size_t> wall = by_wall_walls_section(ctx, bl, s, preview)) {
       choose(Action{Action::Kind::fix_wall, *wall});
     }
-    gap(bl, LengthName::space_3);
+    gap(bl, LengthName::space_2);
     panel_paragraph(ctx, bl, "To close");
     line(ctx, bl, "to close", StyleName::body, bl.colors.ink,
          plan::walls::by_wall_start_text(plan::walls::closing_walls(*s.drawing)));
     line(ctx, bl, "says by how much", StyleName::small, bl.colors.muted,
          "If the walls don't meet the start, it says by how much. It never stretches a wall.");
   }
-  gap(bl, LengthName::space_3);
+  gap(bl, LengthName::space_2);
   choose(snap_to(ctx, bl, screen));
-  gap(bl, LengthName::space_3);
+  gap(bl, LengthName::space_2);
   line(ctx, bl, "click", StyleName::small, bl.colors.muted,
        "A click puts a corner in. Shift keeps the wall square.");
   line(ctx, bl, "typed", StyleName::small, bl.colors.muted,

@@ -83,7 +83,9 @@ WallWay arrows(ui::FrameContext& ctx, const ByWallLook& bl, ui::UiId id,
   WallWay clicked = WallWay::none;
   const float radius = bl.theme.length(ui::LengthName::radius_md);
   for (const WallWay way : ways) {
+    // A narrow panel puts the arrows that don't fit on the next line.
     ImGui::SameLine();
+    if (ImGui::GetContentRegionAvail().x < arrow_button_side) ImGui::NewLine();
     const ui::Response r =
         direction_arrow_button(ctx, radius, bl.colors, id.with(way_word(way)), way, way == chosen);
     const std::string help = std::string(subject) + " goes " + std::string(way_word(way)) + " (" +

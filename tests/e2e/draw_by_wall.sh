@@ -79,8 +79,16 @@ xdotool key Return
 line=$(node_line button 'Take back the last wall') \
   || { import -window root "$shots/draw_by_wall-failed.png"; fail "no 'Take back the last wall' button in the panel"; }
 node_line button "Wall 1: Right 12'0" >/dev/null || fail "the panel lists no 'Wall 1: Right 12'0'"
-sleep 0.3
+# The job summary folded, so the whole panel shows down to Snap to.
+summary=$(node_line button 'Job summary') || fail "no Job summary fold under the panel"
+read -r left top right bottom <<<"$(rect_of "$summary")"
+xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
+sleep 0.2
+xdotool click 1
+sleep 0.5
+node_line heading 'Snap to' >/dev/null || fail "the panel has no Snap to"
 import -window root "$shots/draw_by_wall_panel.png"
+line=$(node_line button 'Take back the last wall') || fail "the Take back button went"
 read -r left top right bottom <<<"$(rect_of "$line")"
 xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
 sleep 0.2
