@@ -115,28 +115,19 @@ TEST(JobHost, TheSplitSectionStartsAndCancelsTheTool) {
   js.picked_rooms.ids = {"D1"};
   JobHost host;
   std::optional<std::uint8_t> answer;
-  const auto frame = [&] {
-    ui.frame([&](ui::FrameContext& ctx) {
-      const bool tool = js.plan_tool == static_cast<std::uint8_t>(commands::PlanTool::split);
-      if (const auto code = host.split_room_panel(
-              js, ctx, {ui.look, js.theme, ui::ThemeKind::light, {0, 0, 320, 800}, 12, 320},
-              tool)) {
-        answer = code;
-      }
-    });
+  const auto body = [&](ui::FrameContext& ctx) {
+    const bool tool = js.plan_tool == static_cast<std::uint8_t>(commands::PlanTool::split);
+    if (const auto code = host.split_room_panel(
+            js, ctx, {ui.look, js.theme, ui::ThemeKind::light, {0, 0, 320, 800}, 12, 320}, tool)) {
+      answer = code;
+    }
   };
   const auto click = [&](std::string_view label) {
     answer.reset();
-    frame();
+    ui.frame(body);
     const ui::AccessNode* n = ui.ctx.find_node(ui::AccessRole::button, label);
     ASSERT_NE(n, nullptr) << label;
-    const ui::Rect r = n->rect;
-    ui.move_to((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    frame();
-    ui.mouse_down[0] = true;
-    frame();
-    ui.mouse_down[0] = false;
-    frame();
+    ui.click(n->rect, body);
     ASSERT_TRUE(answer) << label;
     host.picked_room_action(js, *answer, 0);
   };

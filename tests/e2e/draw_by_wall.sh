@@ -44,12 +44,17 @@ node_line() {
   return 1
 }
 rect_of() { printf '%s' "$1" | cut -f3; }
+# A click in the middle of the logged node's rectangle.
+click_node() {
+  local left top right bottom
+  read -r left top right bottom <<<"$(rect_of "$1")"
+  xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
+  sleep 0.2
+  xdotool click 1
+}
 
 line=$(node_line segment 'By wall tool') || fail "no By wall button on the ribbon"
-read -r left top right bottom <<<"$(rect_of "$line")"
-xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
-sleep 0.2
-xdotool click 1
+click_node "$line"
 sleep 0.5
 
 line=$(node_line canvas plan) || fail "no plan canvas in the node log"
@@ -81,18 +86,12 @@ line=$(node_line button 'Take back the last wall') \
 node_line button "Wall 1: Right 12'0" >/dev/null || fail "the panel lists no 'Wall 1: Right 12'0'"
 # The job summary folded, so the whole panel shows down to Snap to.
 summary=$(node_line button 'Job summary') || fail "no Job summary fold under the panel"
-read -r left top right bottom <<<"$(rect_of "$summary")"
-xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
-sleep 0.2
-xdotool click 1
+click_node "$summary"
 sleep 0.5
 node_line heading 'Snap to' >/dev/null || fail "the panel has no Snap to"
 import -window root "$shots/draw_by_wall_panel.png"
 line=$(node_line button 'Take back the last wall') || fail "the Take back button went"
-read -r left top right bottom <<<"$(rect_of "$line")"
-xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
-sleep 0.2
-xdotool click 1
+click_node "$line"
 node_line label 'Wall 1: type its length[^\t]*' >/dev/null \
   || { import -window root "$shots/draw_by_wall-failed.png"; fail "after Take back the panel doesn't ask for wall 1"; }
 grep -qP "\tWall 1: Right 12'0\t" "$nodes" && fail "wall 1 is still listed after Take back"
