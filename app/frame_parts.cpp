@@ -12,6 +12,7 @@
 #include "app/canvas/plan_pane.hpp"
 #include "app/canvas/ribbon_drop.hpp"
 #include "app/canvas/status_bar.hpp"
+#include "app/commands/by_wall_panel.hpp"
 #include "app/commands/menu_bar.hpp"
 #include "app/commands/menu_rows.hpp"
 #include "app/commands/panel_chrome.hpp"
@@ -200,6 +201,13 @@ screen::JobFrameParts job_frame_parts(PropertiesParts properties) {
                               const screen::PanelArgs& args) {
     panel_show_buttons(js, ctx, args, commands::PanelSide::properties);
   };
+  if (!properties.draw_by_wall_panel) {
+    properties.draw_by_wall_panel = [](screen::JobScreen& js, ui::FrameContext& ctx,
+                                       const screen::PanelArgs& args) {
+      JobHost host;
+      commands::draw_by_wall_panel(js, ctx, args, host);
+    };
+  }
   if (!properties.picked_item_details) {
     properties.picked_item_details = [](screen::JobScreen& js, ui::FrameContext& ctx,
                                         const screen::PanelArgs& args) {

@@ -19,6 +19,7 @@
 #include "app/props/flight_sections.hpp"
 #include "app/props/joists_section.hpp"
 #include "app/props/picked_details.hpp"
+#include "app/props/split_panel.hpp"
 #include "app/props/tread_thickness.hpp"
 #include "app/screen/carpet_commands.hpp"
 #include "app/screen/carpet_layout.hpp"
@@ -35,6 +36,7 @@
 #include "app/views/stairs_section.hpp"
 #include "app/views/step_marks.hpp"
 #include "app/views/work_order_run.hpp"
+#include "job/lookup.hpp"
 #include "plan/edit/cut_out.hpp"
 #include "plan/edit/door_edits.hpp"
 #include "plan/edit/drawn_rooms.hpp"
@@ -384,6 +386,27 @@ void JobHost::commit_panel_edits(screen::JobScreen& js) {
 void JobHost::picked_properties(screen::JobScreen& js, ui::FrameContext& ctx,
                                 const screen::PanelArgs& args) {
   props::properties_panel(js, ctx, args, *this);
+}
+
+std::optional<std::uint8_t> JobHost::split_room_panel(screen::JobScreen& js, ui::FrameContext& ctx,
+                                                      const screen::PanelArgs& args,
+                                                      bool tool_form) {
+  if (!js.editor) return std::nullopt;
+  const plan::Plan& plan = js.editor->plan;
+  const std::optional<plan::RoomRef> ref = plan::walls::single_picked_room(js.picked_rooms, plan);
+  if (!ref) return std::nullopt;
+  const plan::PlanRoom& room = plan.groups[ref->group].rooms[ref->room];
+  const bool locked = room.locked || job::is_locked(js.editor->job, room.id);
+  switch (props::split_room_panel(ctx, args.look, args.theme, args.theme.colors(args.kind), room,
+                                  locked, tool_form)) {
+    case props::SplitPanelAnswer::start:
+      return std::uint8_t{0};
+    case props::SplitPanelAnswer::cancel:
+      return std::uint8_t{1};
+    case props::SplitPanelAnswer::none:
+      break;
+  }
+  return std::nullopt;
 }
 
 void JobHost::stairs_section(ui::FrameContext& ctx, const screen::PanelArgs& args,

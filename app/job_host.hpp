@@ -65,6 +65,11 @@ class JobHost : public commands::CommandHost {
   void commit_panel_edits(screen::JobScreen& js) override;
   void picked_properties(screen::JobScreen& js, ui::FrameContext& ctx,
                          const screen::PanelArgs& args) override;
+  // The Split in two section for the one picked room: start (the picked
+  // room command 0) or cancel (1).
+  std::optional<std::uint8_t> split_room_panel(screen::JobScreen& js, ui::FrameContext& ctx,
+                                               const screen::PanelArgs& args,
+                                               bool tool_form) override;
   void stairs_section(ui::FrameContext& ctx, const screen::PanelArgs& args,
                       const solve::SolvedFlight& flight,
                       const job::ResolvedSettings& settings) override;

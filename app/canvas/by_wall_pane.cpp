@@ -293,6 +293,15 @@ void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen&
     painter.text(
         PaintedText{word, {points[0].x - 12 - size.width, points[0].y - 10 - size.height}});
   }
+  // A start set off a room's corner: the way from that corner to where it
+  // landed.
+  if (s.start_offset && (s.start_offset->x != 0 || s.start_offset->y != 0)) {
+    const geom::PlanPoint start = corners.front();
+    const ScreenPoint corner = on_screen({base::saturating_sub(start.x, s.start_offset->x),
+                                          base::saturating_add(start.y, s.start_offset->y)});
+    painter.line(corner, points[0], c.accent, 3);
+    painter.circle(points[0], 9, c.accent, 2.5f);
+  }
   // The closing guide back to the start.
   const std::size_t walls = corners.size() - 1 + (next ? 1 : 0);
   if (walls >= 2) {

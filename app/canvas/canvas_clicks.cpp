@@ -7,6 +7,7 @@
 
 #include "app/canvas/click_results.hpp"
 #include "app/canvas/measure_points.hpp"
+#include "app/commands/run_command.hpp"
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "layout/queries.hpp"
@@ -448,8 +449,10 @@ screen::CanvasAction click_on_canvas(screen::JobScreen& screen, const CanvasTole
   if (press.space && tool != PlanTool::select) return screen::NoCanvasAction{};
   switch (tool) {
     case PlanTool::split:
-      if (!screen.split) return screen::NoCanvasAction{};
-      return split_click(screen, press, near, release);
+      if (screen.split) return split_click(screen, press, near, release);
+      // No room to cut yet: the click picks as Select's does, and one room
+      // picked becomes the one the tool cuts.
+      break;
     case PlanTool::measure: {
       const SnapRooms set = cached_measure_snaps(screen.measure, plan, screen.editor->change_count);
       measure_click(screen.measure, plan, *set, near.measure, at, release.alt);
@@ -545,9 +548,11 @@ screen::CanvasAction click_on_canvas(screen::JobScreen& screen, const CanvasTole
     plan::walls::clear_picked_rooms(screen.picked_rooms);
     return screen::NoCanvasAction{};
   }
-  return click_on_hit(plan, screen.picked_rooms, screen.room_wall_edit, press.hit, at,
-                      base::saturating_i64(std::round(press.x)),
-                      base::saturating_i64(std::round(press.y)));
+  screen::CanvasAction action = click_on_hit(
+      plan, screen.picked_rooms, screen.room_wall_edit, press.hit, at,
+      base::saturating_i64(std::round(press.x)), base::saturating_i64(std::round(press.y)));
+  if (tool == PlanTool::split) commands::split_tool_room(screen);
+  return action;
 }
 
 }  // namespace plyfold::app::canvas

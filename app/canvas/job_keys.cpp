@@ -181,6 +181,7 @@ void shortcut_keys(JobScreen& js, ui::FrameContext& ctx, bool keys_taken,
     for (const Letter& letter : letters) {
       if (ui::take_shortcut(ctx, letter.key, ui::no_mods)) {
         js.plan_tool = static_cast<std::uint8_t>(letter.tool);
+        if (letter.tool == commands::PlanTool::split) commands::split_tool_room(js);
       }
     }
   }

@@ -8,6 +8,7 @@
 
 #include "app/ui/button.hpp"
 #include "app/ui/imgui_color.hpp"
+#include "app/ui/properties_rows.hpp"
 #include "app/ui/widget_look.hpp"
 #include "plan/walls/wall_words.hpp"
 
@@ -82,7 +83,9 @@ WallWay arrows(ui::FrameContext& ctx, const ByWallLook& bl, ui::UiId id,
   WallWay clicked = WallWay::none;
   const float radius = bl.theme.length(ui::LengthName::radius_md);
   for (const WallWay way : ways) {
+    // A narrow panel puts the arrows that don't fit on the next line.
     ImGui::SameLine();
+    if (ImGui::GetContentRegionAvail().x < arrow_button_side) ImGui::NewLine();
     const ui::Response r =
         direction_arrow_button(ctx, radius, bl.colors, id.with(way_word(way)), way, way == chosen);
     const std::string help = std::string(subject) + " goes " + std::string(way_word(way)) + " (" +
@@ -270,6 +273,11 @@ ui::Response by_wall_wall_row(ui::FrameContext& ctx, const ByWallLook& bl, std::
                "Wall " + number + ": " + word + " " + length, r.rect, access);
   if (clickable) ui::with_hover_help(ctx, r, "Fix this wall: type its length again");
   return r;
+}
+
+void panel_paragraph(ui::FrameContext& ctx, const ByWallLook& bl, std::string_view text) {
+  ui::wrapped_text(ctx, bl.look, bl.theme, StyleName::strong, bl.colors.ink, text,
+                   ui::id("panel paragraph", text), ui::AccessRole::heading);
 }
 
 void by_wall_next_hint(ui::FrameContext& ctx, const ByWallLook& bl, std::size_t walls) {

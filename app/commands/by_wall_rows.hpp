@@ -69,6 +69,10 @@ WallWay start_offset_row(ui::FrameContext& ctx, const ByWallLook& rl, std::strin
 // it.
 ui::Response by_wall_wall_row(ui::FrameContext& ctx, const ByWallLook& rl, std::size_t index,
                               plan::PlanVector step, bool highlighted, bool clickable);
+// One line of a tool's panel in `strong` and `ink`, wrapping at the
+// panel's width: the section lines ("Walls", "To close", "Snap to", …).
+void panel_paragraph(ui::FrameContext& ctx, const ByWallLook& bl, std::string_view text);
+
 // The list's last row while no wall is pending: the next wall's number
 // and "Next: type its length or click its corner".
 void by_wall_next_hint(ui::FrameContext& ctx, const ByWallLook& rl, std::size_t walls);

@@ -155,6 +155,7 @@ bool by_wall_start_at(JobScreen& screen, PlanPoint p) {
     return false;
   }
   s.drawing = std::move(*started);
+  s.start_offset.reset();
   s.message.reset();
   plan::walls::clear_picked_rooms(screen.picked_rooms);
   return true;
@@ -299,8 +300,31 @@ void take_back_last_corner(ByWallSession& session) {
   if (!session.drawing) return;
   if (session.drawing->corners.size() <= 1) {
     session.drawing.reset();
+    session.start_offset.reset();
   } else {
     session.drawing->corners.pop_back();
+  }
+}
+
+void take_back_last_wall(ByWallSession& session) {
+  session.stop_offer.reset();
+  session.typed_length.clear();
+  session.angled_entry.reset();
+  session.fixing_wall.reset();
+  session.closing = false;
+  take_back_last_corner(session);
+}
+
+void set_by_wall_way(ByWallSession& session, WallWay way) {
+  session.stop_offer.reset();
+  session.message.reset();
+  if (!session.angled_entry) {
+    session.way = way;
+  } else if (way == WallWay::up || way == WallWay::down) {
+    session.angled_entry->down_way = way;
+  } else {
+    session.angled_entry->across_way = way;
+    session.angled_entry->focus = plan::walls::EntryFocus::down;
   }
 }
 

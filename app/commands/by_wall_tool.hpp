@@ -70,6 +70,13 @@ void pick_wall_to_fix(JobScreen& screen, bool cycling, std::size_t wall);
 void set_by_wall_message(JobScreen& screen, std::string_view text);
 // The last corner taken back; with only the start, the drawing goes.
 void take_back_last_corner(ByWallSession& session);
+// Ctrl+Z's and the panel's take back: the last corner, with what was
+// typed, the stop offered, the wall being fixed and the to-close state.
+void take_back_last_wall(ByWallSession& session);
+// An arrow key or a way button: the single box's way, or one of the
+// angled entry's two (across moves the typing on to down); the stop
+// offered and the message cleared.
+void set_by_wall_way(ByWallSession& session, plan::walls::WallWay way);
 // Escape: one step back, the first of the ladder that applies; at the
 // bottom the Select tool and no session.
 void by_wall_escape(JobScreen& screen);

@@ -160,7 +160,7 @@ CommandNotes edit_command_notes(const JobScreen& screen, CommandHost& host) {
     }
     notes.merge = first_note(actions, PickAction::Kind::Merge,
                              "Pick two rooms that touch first (Shift+click).");
-    if (refs.size() != 1) notes.split = "Pick one room first: Split cuts it in two.";
+    if (refs.size() != 1) notes.split = std::string(split_pick_one_text);
     if (!screen.picked_furniture) {
       if (refs.empty()) {
         notes.turn = std::string(pick_a_room_text);

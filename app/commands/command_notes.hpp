@@ -30,6 +30,8 @@ using Note = std::optional<std::string>;
 inline constexpr std::string_view job_failed_text = "This job's file didn't open. Go back to Jobs.";
 inline constexpr std::string_view go_to_plan_text = "Go to the Plan first: this works on the plan.";
 inline constexpr std::string_view pick_a_room_text = "Pick a room on the plan first.";
+inline constexpr std::string_view split_pick_one_text =
+    "Pick one room first: Split cuts it in two.";
 
 struct CommandNotes {
   Note delete_;

@@ -255,6 +255,7 @@ void enter_off_corner(JobScreen& screen) {
           screen, {saturating_add(corner.x, offset->x), saturating_sub(corner.y, offset->y)})) {
     screen.by_wall->start_mode = {};
     screen.by_wall->angled_entry.reset();
+    screen.by_wall->start_offset = *offset;
   }
 }
 
@@ -305,30 +306,17 @@ void by_wall_key(JobScreen& screen, CommandHost& host, TypedKey key) {
   ByWallSession& s = *screen.by_wall;
   switch (key.key) {
     case TypedKeyCode::arrow_down:
-    case TypedKeyCode::arrow_up: {
-      s.stop_offer.reset();
-      const WallWay way = key.key == TypedKeyCode::arrow_down ? WallWay::down : WallWay::up;
-      if (s.angled_entry) {
-        s.angled_entry->down_way = way;
-      } else {
-        s.way = way;
-      }
-      s.message.reset();
+      set_by_wall_way(s, WallWay::down);
       return;
-    }
+    case TypedKeyCode::arrow_up:
+      set_by_wall_way(s, WallWay::up);
+      return;
     case TypedKeyCode::arrow_left:
-    case TypedKeyCode::arrow_right: {
-      s.stop_offer.reset();
-      const WallWay way = key.key == TypedKeyCode::arrow_left ? WallWay::left : WallWay::right;
-      if (s.angled_entry) {
-        s.angled_entry->across_way = way;
-        s.angled_entry->focus = plan::walls::EntryFocus::down;
-      } else {
-        s.way = way;
-      }
-      s.message.reset();
+      set_by_wall_way(s, WallWay::left);
       return;
-    }
+    case TypedKeyCode::arrow_right:
+      set_by_wall_way(s, WallWay::right);
+      return;
     case TypedKeyCode::backspace:
     case TypedKeyCode::delete_:
       s.stop_offer.reset();
@@ -354,13 +342,7 @@ TypingHold draw_by_wall_keys(JobScreen& screen, ui::FrameContext& ctx, CommandHo
   if (screen.by_wall->drawing) {
     const bool redo = ctx.input.take(ui::KeyChord{ui::Key::z, ui::ctrl_shift});
     if (!redo && ctx.input.take(ui::KeyChord{ui::Key::z, ui::ctrl_mod})) {
-      ByWallSession& s = *screen.by_wall;
-      s.stop_offer.reset();
-      s.typed_length.clear();
-      s.angled_entry.reset();
-      s.fixing_wall.reset();
-      s.closing = false;
-      take_back_last_corner(s);
+      take_back_last_wall(*screen.by_wall);
     }
   }
   const TypedInput input = take_typed_input(ctx, true);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/commands/command_notes.hpp"
 #include "app/screen/leave_intent.hpp"
 #include "app/ui/ui_memory.hpp"
 #include "job/job.hpp"
@@ -226,6 +227,7 @@ void run_command(JobScreen& screen, ui::FrameContext& ctx, CommandHost& host,
       if (payload > last_tool) break;
       back_to_the_plan(screen, host);
       screen.plan_tool = payload;
+      if (payload == static_cast<std::uint8_t>(PlanTool::split)) split_tool_room(screen);
       break;
     case CommandCode::TurnCarpet:
       host.room_carpet_command(screen, CarpetCommand::turn, 0);
@@ -351,6 +353,19 @@ void clear_pick_and_typing(JobScreen& screen) {
   screen.typed_box.reset();
   screen.split.reset();
   screen.room_wall_edit = screen::RoomWallEdit{};
+}
+
+void split_tool_room(JobScreen& screen) {
+  const std::optional<plan::RoomRef> ref =
+      screen.editor ? plan::walls::single_picked_room(screen.picked_rooms, screen.editor->plan)
+                    : std::nullopt;
+  if (!ref) {
+    screen.split.reset();
+    screen.message_text = std::string(split_pick_one_text);
+    return;
+  }
+  screen.split =
+      screen::SplitDraft{screen.editor->plan.groups[ref->group].rooms[ref->room].id, std::nullopt};
 }
 
 bool lockable_room(const plan::PlanRoom& room) {

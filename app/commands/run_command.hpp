@@ -58,6 +58,11 @@ void clear_every_pick(JobScreen& screen);
 // way is kept.
 void clear_pick_and_typing(JobScreen& screen);
 
+// The room the Split tool cuts: the one picked room, its line not begun;
+// with no one room picked, none, and the message strip says to pick one
+// (the tool's clicks then pick rooms).
+void split_tool_room(JobScreen& screen);
+
 // A measured flight of stairs is never locked; every other room can be.
 bool lockable_room(const plan::PlanRoom& room);
 

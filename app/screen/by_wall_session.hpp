@@ -55,6 +55,9 @@ struct ByWallSession {
   std::optional<std::uint64_t> view_key;  // what the plan pane last brought into view
   std::string typed_length;
   std::optional<plan::walls::ByWallDrawing> drawing;
+  // A start set off another room's corner: how far across and down from
+  // that corner it went, so the plan can show where it landed.
+  std::optional<plan::PlanVector> start_offset;
   std::optional<AngledEntry> angled_entry;
   std::optional<std::string> message;
   std::optional<ByWallPointer> pointer;  // none: off the plan or over a panel

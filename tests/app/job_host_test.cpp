@@ -19,6 +19,7 @@
 #include "app/screen/job_commands.hpp"
 #include "app/ui/customer_form.hpp"
 #include "app/ui/frame_context.hpp"
+#include "app/ui/ui_harness.hpp"
 #include "geom/box.hpp"
 #include "job/file/write.hpp"
 #include "job/products/layout_json.hpp"
@@ -102,6 +103,40 @@ TEST(JobHost, ClosingTheSettingsTakesTheTypedSettingInAndOpeningDropsIt) {
   EXPECT_FALSE(js.pending_setting_text);
   EXPECT_FALSE(js.setting_text_note);
   EXPECT_EQ(js.editor->undo_steps.size(), 1u);
+}
+
+// The Split section's answers become the tool change through the picked
+// room's commands: Split turns the tool on for the room, Cancel off.
+TEST(JobHost, TheSplitSectionStartsAndCancelsTheTool) {
+  ui::test::UiHarness ui;
+  screen::JobScreen js;
+  js.theme = ui.theme();
+  js.editor = plan::editor_fixtures::open_editor();
+  js.picked_rooms.ids = {"D1"};
+  JobHost host;
+  std::optional<std::uint8_t> answer;
+  const auto body = [&](ui::FrameContext& ctx) {
+    const bool tool = js.plan_tool == static_cast<std::uint8_t>(commands::PlanTool::split);
+    if (const auto code = host.split_room_panel(
+            js, ctx, {ui.look, js.theme, ui::ThemeKind::light, {0, 0, 320, 800}, 12, 320}, tool)) {
+      answer = code;
+    }
+  };
+  const auto click = [&](std::string_view label) {
+    answer.reset();
+    ui.frame(body);
+    const ui::AccessNode* n = ui.ctx.find_node(ui::AccessRole::button, label);
+    ASSERT_NE(n, nullptr) << label;
+    ui.click(n->rect, body);
+    ASSERT_TRUE(answer) << label;
+    host.picked_room_action(js, *answer, 0);
+  };
+  click("Split");
+  EXPECT_EQ(js.plan_tool, static_cast<std::uint8_t>(commands::PlanTool::split));
+  EXPECT_EQ(js.split, (screen::SplitDraft{"D1", std::nullopt}));
+  click("Cancel");
+  EXPECT_EQ(js.plan_tool, static_cast<std::uint8_t>(commands::PlanTool::select));
+  EXPECT_FALSE(js.split);
 }
 
 TEST(JobHost, TheStartCornerCommandMovesThePickedRoomsStartAsOneStep) {

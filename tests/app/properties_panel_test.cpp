@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/canvas/door_refs.hpp"
+#include "app/commands/by_wall_tool.hpp"
 #include "app/frame_parts.hpp"
 #include "app/properties_title.hpp"
 #include "app/ui/ui_memory.hpp"
@@ -172,6 +173,36 @@ TEST(PropertiesTitle, ByTheFirstRuleThatFindsItsItem) {
   js.by_wall.reset();
   js.editor.reset();
   EXPECT_EQ(properties_title(js), "Job") << "no plan";
+}
+
+// The program's own parts: while a room is drawn wall by wall the body is
+// the tool's panel, and its choices reach the tool.
+TEST_F(Inspector, WhileARoomIsDrawnWallByWallTheBodyIsTheToolsPanel) {
+  commands::start_draw_by_wall(js);
+  const screen::JobFrameParts program = job_frame_parts();
+  const auto program_frame = [&] {
+    ui.frame([&](ui::FrameContext& ctx) {
+      ImGui::SetNextWindowPos({rect.left, rect.top});
+      ImGui::SetNextWindowSize({rect.width(), rect.height()});
+      ImGui::Begin("inspector", nullptr, ImGuiWindowFlags_NoDecoration);
+      program.inspector(js, ctx, {ui.look, js.theme, ui::ThemeKind::light, rect, 12, 500});
+      ImGui::End();
+    });
+  };
+  program_frame();
+  ASSERT_NE(node(AccessRole::group, "draw walls"), nullptr);
+  EXPECT_NE(node(AccessRole::label, "By wall"), nullptr);
+  const ui::AccessNode* open = node(AccessRole::segment, "Open floor, no wall");
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(node(AccessRole::group, "picked details"), nullptr);
+  const ui::Rect r = open->rect;
+  ui.move_to((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  program_frame();
+  ui.mouse_down[0] = true;
+  program_frame();
+  ui.mouse_down[0] = false;
+  program_frame();
+  EXPECT_TRUE(js.by_wall->open_floor);
 }
 
 TEST_F(Inspector, TheSummarysHeightsAndItsBottomPanel) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A room drawn wall by wall in the real window under Xvfb (run by ctest -L
 # gui inside xvfb-run), with OpenGL: the By wall button on the ribbon, a
-# click on free plan right of the job's rooms, then 12 Right Enter, 8 Down
+# click on free plan right of the job's rooms, 12 Right Enter taken back
+# with the panel's "Take back the last wall", then 12 Right Enter, 8 Down
 # Enter, 12 Left Enter and C close a room of 12'0 by 8'0; the message strip
 # says it was drawn, the new room shows on the plan, and Ctrl+S writes it.
 #   draw_by_wall.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
@@ -43,12 +44,17 @@ node_line() {
   return 1
 }
 rect_of() { printf '%s' "$1" | cut -f3; }
+# A click in the middle of the logged node's rectangle.
+click_node() {
+  local left top right bottom
+  read -r left top right bottom <<<"$(rect_of "$1")"
+  xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
+  sleep 0.2
+  xdotool click 1
+}
 
 line=$(node_line segment 'By wall tool') || fail "no By wall button on the ribbon"
-read -r left top right bottom <<<"$(rect_of "$line")"
-xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
-sleep 0.2
-xdotool click 1
+click_node "$line"
 sleep 0.5
 
 line=$(node_line canvas plan) || fail "no plan canvas in the node log"
@@ -68,6 +74,27 @@ xdotool mousemove $((X + sx)) $((Y + sy))
 sleep 0.3
 xdotool click 1
 sleep 0.3
+# The first wall, then the panel beside the plan takes it back: it offers
+# the button once a wall is drawn, and after the click the drawing is down
+# to its start and the panel asks for wall 1 again.
+xdotool type --delay 60 12
+xdotool key Right
+sleep 0.1
+xdotool key Return
+line=$(node_line button 'Take back the last wall') \
+  || { import -window root "$shots/draw_by_wall-failed.png"; fail "no 'Take back the last wall' button in the panel"; }
+node_line button "Wall 1: Right 12'0" >/dev/null || fail "the panel lists no 'Wall 1: Right 12'0'"
+# The job summary folded, so the whole panel shows down to Snap to.
+summary=$(node_line button 'Job summary') || fail "no Job summary fold under the panel"
+click_node "$summary"
+sleep 0.5
+node_line heading 'Snap to' >/dev/null || fail "the panel has no Snap to"
+import -window root "$shots/draw_by_wall_panel.png"
+line=$(node_line button 'Take back the last wall') || fail "the Take back button went"
+click_node "$line"
+node_line label 'Wall 1: type its length[^\t]*' >/dev/null \
+  || { import -window root "$shots/draw_by_wall-failed.png"; fail "after Take back the panel doesn't ask for wall 1"; }
+grep -qP "\tWall 1: Right 12'0\t" "$nodes" && fail "wall 1 is still listed after Take back"
 for step in "12 Right" "8 Down" "12 Left"; do
   read -r length arrow <<<"$step"
   xdotool type --delay 60 "$length"

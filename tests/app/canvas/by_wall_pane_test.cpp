@@ -132,6 +132,37 @@ TEST(ByWallPane, TheWallBeingFixedIsInAccent) {
   EXPECT_EQ(walls, (std::vector<ui::Color>{colors.ink, colors.accent}));
 }
 
+// A start set off a room's corner shows the way it went from that corner:
+// a line 3 wide and a ring of radius 9 at the start, both in accent.
+TEST(ByWallPane, AStartOffACornerShowsWhereItLanded) {
+  for (const bool off : {false, true}) {
+    SCOPED_TRACE(off ? "off a corner" : "a free start");
+    screen::JobScreen screen = drawn({2000 - 384, -2000 + 192}, {});
+    if (off) screen.by_wall->start_offset = PlanVector{-384, -192};
+    const ui::Theme theme;
+    const ui::ThemeColors& colors = theme.colors(ui::ThemeKind::light);
+    RecordingPainter painter;
+    const CanvasPainter canvas{screen.view, painter, theme, colors, canvas_rect};
+    paint_by_wall_drawing(canvas, screen, nullptr);
+    const ScreenPoint corner = corner_on_screen(screen, {2000, -2000});
+    const ScreenPoint start = corner_on_screen(screen, {2000 - 384, -2000 + 192});
+    std::vector<PaintedShape> seen;
+    for (const PaintedShape& shape : painter.shapes) {
+      if (shape.color != colors.accent) continue;
+      if (shape.kind == PaintedShape::Kind::line && shape.width == 3) seen.push_back(shape);
+      if (shape.kind == PaintedShape::Kind::circle && shape.radius == 9) seen.push_back(shape);
+    }
+    if (!off) {
+      EXPECT_TRUE(seen.empty());
+      continue;
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].points, (std::vector<ScreenPoint>{corner, start}));
+    EXPECT_EQ(seen[1].points, std::vector<ScreenPoint>{start});
+    EXPECT_EQ(seen[1].width, 2.5f);
+  }
+}
+
 TEST(ByWallPane, AClickWhileFixingAWallAsksForItsLength) {
   screen::JobScreen screen = drawn({-1000, 2000}, {{960, 0}, {0, 480}});
   screen.by_wall->fixing_wall = 0;

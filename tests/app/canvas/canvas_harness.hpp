@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <functional>
+
 #include "app/canvas/plan_canvas.hpp"
 #include "app/canvas/plan_pane.hpp"
 #include "app/ui/ui_harness.hpp"
@@ -19,6 +21,8 @@ struct CanvasHarness {
   ImVec2 pane{1200, 800};
   bool paint = false;
   CanvasEditors editors;  // what the pane applies the frame's action with
+  // Run first in every frame, as the job screen's keys run before its pane.
+  std::function<void(ui::FrameContext&)> before_pane;
 
   explicit CanvasHarness(plan::PlanEditor editor = plan::editor_fixtures::open_editor()) {
     ImGui::GetIO().DisplaySize = {1600, 1000};
@@ -29,6 +33,7 @@ struct CanvasHarness {
   }
   void frame() {
     ui.frame([&](ui::FrameContext& ctx) {
+      if (before_pane) before_pane(ctx);
       ImGui::SetNextWindowPos({0, 0});
       ImGui::SetNextWindowSize({1600, 1000});
       ImGui::Begin("canvas harness", nullptr,

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/canvas/job_keys.hpp"
 #include "app/canvas/layers.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "app/commands/command.hpp"
+#include "app/commands/recording_host.hpp"
 #include "canvas_harness.hpp"
 #include "plan/recompute_fixtures.hpp"
 #include "plan/walls/picking.hpp"
@@ -326,6 +328,90 @@ TEST(PlanCanvasSplit, EnterDoesNothingWithoutTheFirstEndOrTheKeyboard) {
   off_edge.ui.move_to(mid.x + 3, mid.y + 7);
   off_edge.frame();
   EXPECT_EQ(screen::canvas_action_kind(off_edge.enter()), 255);
+}
+
+}  // namespace
+}  // namespace plyfold::app::canvas
+
+namespace plyfold::app::canvas {
+namespace {
+
+// The canvas with the job's keys read first, as the job screen's frame
+// reads them.
+struct KeyedCanvas : CanvasHarness {
+  commands::RecordingHost host;
+  KeyedCanvas() {
+    before_pane = [this](ui::FrameContext& ctx) { shortcut_keys(screen, ctx, false, host); };
+  }
+  void press_k() {
+    ui.held.insert(ui::Key::k);
+    ui.presses.push_back(
+        ui::KeyEvent{ui::Key::k, ui::scancode_of(ui::Key::k), ui::no_mods, false, {}});
+    frame();
+    ui.held.erase(ui::Key::k);
+    frame();
+  }
+  // A press and a release at the plan point: the release frame's action.
+  screen::CanvasAction click_at(geom::PlanPoint p) {
+    const ScreenPoint at = plan_to_screen(screen.view, screen.canvas_rect, p);
+    ui.move_to(at.x, at.y);
+    frame();
+    ui.mouse_down[0] = true;
+    frame();
+    ui.mouse_down[0] = false;
+    frame();
+    return screen.canvas_action;
+  }
+  const plan::PlanRoom& drawn_room(std::size_t n) const {
+    std::size_t seen = 0;
+    for (const plan::PlanGroup& group : screen.editor->plan.groups)
+      for (const plan::PlanRoom& room : group.rooms)
+        if (plan::room_kind(room) == plan::RoomKind::drawn && seen++ == n) return room;
+    ADD_FAILURE() << "no drawn room " << n;
+    return screen.editor->plan.groups[0].rooms[0];
+  }
+};
+
+geom::PlanPoint middle(geom::PlanPoint a, geom::PlanPoint b) {
+  return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+TEST(PlanCanvasSplit, KTakesTheOnePickedRoomAndItsEdgesCutIt) {
+  KeyedCanvas h;
+  h.frame();
+  const plan::PlanRoom room = h.drawn_room(0);
+  h.screen.picked_rooms.ids = {room.id};
+  h.press_k();
+  ASSERT_EQ(h.screen.plan_tool, static_cast<std::uint8_t>(commands::PlanTool::split));
+  ASSERT_TRUE(h.screen.split);
+  EXPECT_EQ(h.screen.split->room_id, room.id);
+  const geom::PlanPoint near = middle(room.outline[0], room.outline[1]);
+  EXPECT_EQ(screen::canvas_action_kind(h.click_at(near)), 255);
+  ASSERT_TRUE(h.screen.split && h.screen.split->first);
+  const geom::PlanPoint far = middle(room.outline[2], room.outline[3]);
+  const screen::CanvasAction cut = h.click_at(far);
+  const auto* split = std::get_if<screen::SplitRoom>(&cut);
+  ASSERT_NE(split, nullptr);
+  EXPECT_EQ(split->room_id, room.id);
+  EXPECT_EQ(split->a, *h.screen.split->first);
+}
+
+TEST(PlanCanvasSplit, KWithTwoRoomsPickedTakesNoneAndTheClicksPick) {
+  KeyedCanvas h;
+  h.frame();
+  const plan::PlanRoom first = h.drawn_room(0);
+  const plan::PlanRoom second = h.drawn_room(1);
+  h.screen.picked_rooms.ids = {first.id, second.id};
+  h.press_k();
+  EXPECT_EQ(h.screen.plan_tool, static_cast<std::uint8_t>(commands::PlanTool::split));
+  EXPECT_FALSE(h.screen.split);
+  EXPECT_EQ(h.screen.message_text, "Pick one room first: Split cuts it in two.");
+  h.screen.picked_rooms.ids.clear();
+  EXPECT_EQ(screen::canvas_action_kind(h.click_at(first.label_point)), 255);
+  EXPECT_EQ(h.screen.picked_rooms.ids, std::vector<std::string>{first.id});
+  ASSERT_TRUE(h.screen.split) << "the one room picked is the one the tool cuts";
+  EXPECT_EQ(h.screen.split->room_id, first.id);
+  EXPECT_FALSE(h.screen.split->first);
 }
 
 }  // namespace

@@ -314,6 +314,10 @@ TEST(PlanTyping, TabStartsOffTheNearestCorner) {
     t.key(Key::enter);
     ASSERT_TRUE(t.session().drawing);
     EXPECT_EQ(corners_of(t.screen).front(), (PlanPoint{3000 - 384, -2000 + 192}));
+    EXPECT_EQ(t.session().start_offset, (plan::PlanVector{-384, -192}));
+    t.key(Key::backspace);
+    EXPECT_FALSE(t.session().drawing);
+    EXPECT_FALSE(t.session().start_offset) << "it goes with the start";
   }
 }
 

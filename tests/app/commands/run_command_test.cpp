@@ -389,6 +389,34 @@ TEST(RunCommand, ShowingSeamsFitsAPlanLeftAloneSinceItsFit) {
   }
 }
 
+// The ribbon's and the menu's Split cut the one picked room; with no one
+// room picked the tool has none and says so.
+TEST(RunCommand, TheSplitToolCutsTheOnePickedRoom) {
+  struct Case {
+    std::vector<std::string> picked;
+    std::optional<std::string> room;
+  };
+  for (const Case& c :
+       {Case{{"D1"}, "D1"}, Case{{"D1", "D2"}, std::nullopt}, Case{{}, std::nullopt}}) {
+    SCOPED_TRACE(c.picked.size());
+    JobScreen screen = open_screen();
+    screen.picked_rooms.ids = c.picked;
+    screen.split = screen::SplitDraft{"D2", geom::PlanPoint{1, 1}};
+    ui::FrameContext ctx;
+    RecordingHost host;
+    run_command(screen, ctx, host,
+                command_of(CommandCode::SetTool, static_cast<std::uint8_t>(PlanTool::split)));
+    EXPECT_EQ(screen.plan_tool, static_cast<std::uint8_t>(PlanTool::split));
+    if (c.room) {
+      EXPECT_EQ(screen.split, (screen::SplitDraft{*c.room, std::nullopt}));
+      EXPECT_FALSE(screen.message_text);
+    } else {
+      EXPECT_FALSE(screen.split);
+      EXPECT_EQ(screen.message_text, "Pick one room first: Split cuts it in two.");
+    }
+  }
+}
+
 TEST(RunCommand, RollStripOnSeamsIsRememberedForSeams) {
   JobScreen screen = open_screen();
   screen.seams_view = true;
