@@ -26,6 +26,7 @@ PY
 fixture=$sofa_dir/$(basename "$fixture")
 
 open_job_window
+rm -rf "$sofa_dir"  # the window has its own copy
 read -r left top right bottom <<<"$(plan_canvas_rect "$nodes")" \
   || fail "no plan canvas in the node log"
 
