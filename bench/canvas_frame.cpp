@@ -51,6 +51,22 @@ using namespace plyfold;
 
 enum class Motion { still, pan, zoom };
 
+// Frame number `frame` of the pane: the pointer still over the middle, or
+// 1.5 points further each frame in a middle-button pan (let go every 200
+// frames), or a wheel notch every 10 frames (20 in, then 20 out).
+void pane_frame(bench::HeadlessWindow& window, app::screen::JobScreen& screen, Motion motion,
+                int frame) {
+  ImGuiIO& io = window.io;
+  const float t = static_cast<float>(frame % 200);
+  io.MousePos = {960 + (motion == Motion::pan ? 1.5f * t : 0), 540};
+  io.MouseDown[2] = motion == Motion::pan && frame % 200 != 199;
+  io.MouseWheel =
+      motion == Motion::zoom && frame % 10 == 0 ? (frame % 400 < 200 ? 1.0f : -1.0f) : 0.0f;
+  window.begin_frame("pane");
+  app::canvas::plan_pane(screen, window.ctx, window.look);
+  bench::HeadlessWindow::end_frame();
+}
+
 void BM_CanvasFrame(benchmark::State& state) {
   const int rooms = static_cast<int>(state.range(0));
   const auto motion = static_cast<Motion>(state.range(1));
@@ -60,25 +76,12 @@ void BM_CanvasFrame(benchmark::State& state) {
     return;
   }
   bench::HeadlessWindow window;
-  ImGuiIO& io = window.io;
   app::screen::JobScreen screen;
   screen.theme = window.theme;
   screen.editor = std::move(*editor);
 
   int frame = 0;
-  const auto one_frame = [&] {
-    const float t = static_cast<float>(frame % 200);
-    io.MousePos = {960 + (motion == Motion::pan ? 1.5f * t : 0), 540};
-    io.MouseDown[2] = motion == Motion::pan && frame % 200 != 199;
-    io.MouseWheel =
-        motion == Motion::zoom && frame % 10 == 0 ? (frame % 400 < 200 ? 1.0f : -1.0f) : 0.0f;
-    ++frame;
-    window.begin_frame("pane");
-    app::canvas::plan_pane(screen, window.ctx, window.look);
-    bench::HeadlessWindow::end_frame();
-  };
-
-  bench::time_frames(state, one_frame);
+  bench::time_frames(state, [&] { pane_frame(window, screen, motion, frame++); });
   app::screen::CanvasCaches& caches = app::canvas::canvas_caches(screen);
   state.counters["picture_rebuilds"] = static_cast<double>(caches.picture.rebuilds);
   state.counters["grid_rebuilds"] = static_cast<double>(caches.grid.builds);
@@ -233,21 +236,11 @@ void BM_CanvasSeams(benchmark::State& state) {
     return;
   }
   bench::HeadlessWindow window;
-  ImGuiIO& io = window.io;
   screen.theme = window.theme;
   screen.seams_view = true;
 
   int frame = 0;
-  const auto one_frame = [&] {
-    io.MousePos = {960, 540};
-    io.MouseWheel =
-        motion == Motion::zoom && frame % 10 == 0 ? (frame % 400 < 200 ? 1.0f : -1.0f) : 0.0f;
-    ++frame;
-    window.begin_frame("pane");
-    app::canvas::plan_pane(screen, window.ctx, window.look);
-    bench::HeadlessWindow::end_frame();
-  };
-  bench::time_frames(state, one_frame);
+  bench::time_frames(state, [&] { pane_frame(window, screen, motion, frame++); });
   app::screen::CanvasCaches& caches = app::canvas::canvas_caches(screen);
   std::size_t seams = 0;
   for (const layout::LaidRoom& room : screen.applied_layout.layout->rooms)
