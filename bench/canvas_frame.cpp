@@ -22,18 +22,23 @@
 // placed them (1 for the whole still run). Measured in Release on one
 // pinned core of this (loaded) machine: 0.6 ms still (p95 0.7), 46 ms for
 // the frame that places the 50 labels.
+//
+// The Seams view of the 50-room plan with its layout: see BM_CanvasSeams.
 
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "app/canvas/canvas_painter.hpp"
 #include "app/canvas/plan_painting.hpp"
 #include "app/canvas/plan_pane.hpp"
 #include "app/canvas/view_fit_refine.hpp"
+#include "app/screen/carpet_layout.hpp"
 #include "frame_times.hpp"
+#include "layout/rolls.hpp"
 #include "many_rooms_editor.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/picking.hpp"
@@ -46,6 +51,22 @@ using namespace plyfold;
 
 enum class Motion { still, pan, zoom };
 
+// Frame number `frame` of the pane: the pointer still over the middle, or
+// 1.5 points further each frame in a middle-button pan (let go every 200
+// frames), or a wheel notch every 10 frames (20 in, then 20 out).
+void pane_frame(bench::HeadlessWindow& window, app::screen::JobScreen& screen, Motion motion,
+                int frame) {
+  ImGuiIO& io = window.io;
+  const float t = static_cast<float>(frame % 200);
+  io.MousePos = {960 + (motion == Motion::pan ? 1.5f * t : 0), 540};
+  io.MouseDown[2] = motion == Motion::pan && frame % 200 != 199;
+  io.MouseWheel =
+      motion == Motion::zoom && frame % 10 == 0 ? (frame % 400 < 200 ? 1.0f : -1.0f) : 0.0f;
+  window.begin_frame("pane");
+  app::canvas::plan_pane(screen, window.ctx, window.look);
+  bench::HeadlessWindow::end_frame();
+}
+
 void BM_CanvasFrame(benchmark::State& state) {
   const int rooms = static_cast<int>(state.range(0));
   const auto motion = static_cast<Motion>(state.range(1));
@@ -55,25 +76,12 @@ void BM_CanvasFrame(benchmark::State& state) {
     return;
   }
   bench::HeadlessWindow window;
-  ImGuiIO& io = window.io;
   app::screen::JobScreen screen;
   screen.theme = window.theme;
   screen.editor = std::move(*editor);
 
   int frame = 0;
-  const auto one_frame = [&] {
-    const float t = static_cast<float>(frame % 200);
-    io.MousePos = {960 + (motion == Motion::pan ? 1.5f * t : 0), 540};
-    io.MouseDown[2] = motion == Motion::pan && frame % 200 != 199;
-    io.MouseWheel =
-        motion == Motion::zoom && frame % 10 == 0 ? (frame % 400 < 200 ? 1.0f : -1.0f) : 0.0f;
-    ++frame;
-    window.begin_frame("pane");
-    app::canvas::plan_pane(screen, window.ctx, window.look);
-    bench::HeadlessWindow::end_frame();
-  };
-
-  bench::time_frames(state, one_frame);
+  bench::time_frames(state, [&] { pane_frame(window, screen, motion, frame++); });
   app::screen::CanvasCaches& caches = app::canvas::canvas_caches(screen);
   state.counters["picture_rebuilds"] = static_cast<double>(caches.picture.rebuilds);
   state.counters["grid_rebuilds"] = static_cast<double>(caches.grid.builds);
@@ -197,6 +205,57 @@ void BM_CanvasHeights(benchmark::State& state) {
   state.counters["placement_frame_ms"] = took.count();
 }
 BENCHMARK(BM_CanvasHeights)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The Seams view of the 50-room plan with its carpet laid out (on the
+// layout's thread, applied before the frames): the seams drawing and the
+// furniture over it are kept, so a still frame rebuilds neither
+// (`seams_rebuilds` stays 1) and should stay under 2 ms of CPU in Release
+// on one pinned core; over 20 wheel notches (in and out again) each notch
+// makes the drawing again, counted in `seams_rebuilds`. Measured in
+// Release on one pinned core of this (loaded) machine: 0.9 ms still (p95
+// 1.0) against 0.7 ms for the plan view, 150 seams; zooming, 3.7 ms a frame
+// (p95 31, the frames that rebuild), one rebuild a notch.
+
+void BM_CanvasSeams(benchmark::State& state) {
+  const auto motion = static_cast<Motion>(state.range(0));
+  app::screen::JobScreen screen;
+  screen.editor = bench::many_rooms_editor(50);
+  if (!screen.editor) {
+    state.SkipWithError("the job does not solve");
+    return;
+  }
+  screen.layout_hooks.lay_out = [](const app::screen::LayoutInputs& in) {
+    return layout::lay_out_carpets(in.plan, in.flights, in.layout, in.settings);
+  };
+  for (int i = 0; i < 60'000 && !app::screen::carpet_layout_current(screen); ++i) {
+    app::screen::update_carpet_layout(screen);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (!app::screen::carpet_layout_current(screen)) {
+    state.SkipWithError("no layout came");
+    return;
+  }
+  bench::HeadlessWindow window;
+  screen.theme = window.theme;
+  screen.seams_view = true;
+
+  int frame = 0;
+  bench::time_frames(state, [&] { pane_frame(window, screen, motion, frame++); });
+  app::screen::CanvasCaches& caches = app::canvas::canvas_caches(screen);
+  std::size_t seams = 0;
+  for (const layout::LaidRoom& room : screen.applied_layout.layout->rooms)
+    seams += room.seams.size() + room.butt_seams.size();
+  state.counters["seams"] = static_cast<double>(seams);
+  state.counters["seams_rebuilds"] = static_cast<double>(caches.seams.builds);
+  state.counters["furniture_rebuilds"] = static_cast<double>(caches.seams.furniture_builds);
+  state.counters["picture_rebuilds"] = static_cast<double>(caches.picture.rebuilds);
+}
+BENCHMARK(BM_CanvasSeams)
+    ->Arg(static_cast<int>(Motion::still))
+    ->Arg(static_cast<int>(Motion::zoom))
+    ->ArgName("motion")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // A fit after a resize of the 50-room plan with the carpet off (its
 // measured numbers shown): every timed frame the window changes its size,

@@ -208,6 +208,16 @@ SeamInputs seam_inputs_from_layout(const layout::CarpetLayout& layout) {
   return out;
 }
 
+std::vector<plan::draw::CornerBox> seam_corner_boxes(const SeamInputs& layout) {
+  std::vector<plan::draw::CornerBox> boxes;
+  for (const SeamRoomView& room : layout.rooms) {
+    if (!room.present) continue;
+    for (const layout::SeamLine& s : room.seams) boxes.push_back({{s.x1, s.y1}, {s.x2, s.y2}});
+    for (const layout::ButtSeam& s : room.butt_seams) boxes.push_back({{s.x1, s.y1}, {s.x2, s.y2}});
+  }
+  return boxes;
+}
+
 std::optional<SeamEnd> seam_end_lookup(std::span<const layout::RollCut> cuts, std::size_t room,
                                        std::size_t piece) {
   for (std::size_t i = 0; i < cuts.size(); ++i) {

@@ -22,6 +22,7 @@
 #include "geom/shape.hpp"
 #include "layout/records.hpp"
 #include "plan/draw/draw_item.hpp"
+#include "plan/draw/furniture_drawing.hpp"
 #include "plan/draw/painter.hpp"
 #include "plan/draw/scale.hpp"
 #include "plan/plan.hpp"
@@ -66,6 +67,11 @@ struct SeamInputs {
 };
 
 SeamInputs seam_inputs_from_layout(const layout::CarpetLayout& layout);
+
+// Every seam of the present rooms, each with its two ends as a box's
+// corners, in room order (seams, then butt seams): what furniture words
+// keep clear of.
+std::vector<plan::draw::CornerBox> seam_corner_boxes(const SeamInputs& layout);
 
 // The roll cut listing (room, piece) and its member's kind byte (0 when
 // the cut gives none); none when no cut lists the pair.

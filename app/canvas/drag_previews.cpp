@@ -101,13 +101,14 @@ void outline_preview(const JobScreen& screen, std::string_view room_id,
   const plan::PlanEditor& editor = *screen.editor;
   out.made = wall ? plan::edit::drawn_wall_drag_preview(editor.job, editor.plan, room_id, *wall)
                   : plan::edit::drawn_corner_drag_preview(editor.job, editor.plan, room_id, moved);
-  if (!out.made) {
+  const bool measured = !out.made;
+  if (measured) {
     out.made = plan::edit::measured_drag_preview(editor.job, editor.plan, room_id, moved,
                                                  plan::editor_settings_in_force(editor));
   }
   if (!out.made) return;
   out.wall_or_corner = true;
-  out.group = group_of(editor.plan, room_id);
+  if (measured) out.group = group_of(editor.plan, room_id);
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ std::optional<std::string> drag_status_line_text(const screen::JobScreen& screen
 
 // The plan drawn in the current one's place while a drag runs: the move's
 // own copy (kept by the drag), or one made for this frame. A wall or
-// corner drag's preview is flagged with the dragged room's group, whose
-// measured numbers are placed again for it.
+// corner drag's preview is flagged, and that of a measured room carries
+// the room's group too, whose measured numbers are placed again for it.
 struct DragPreview {
   std::optional<plan::Plan> made;    // made for this frame
   const plan::Plan* kept = nullptr;  // the move's, owned by the drag

@@ -311,10 +311,16 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
         .preview_serial = preview.serial,
         .carpet_layout = input.carpet,
         .stale_layout = input.stale_layout,
+        .pattern = screen.pattern_shown && !screen.applied_pattern_plan.empty()
+                       ? &screen.applied_pattern_plan
+                       : nullptr,
         .lit_rooms = input.lit_rooms,
         .lit_outlines = input.lit_outlines,
         .canvas_start = start ? canvas_drawn_start(screen.editor->plan, *start) : std::nullopt,
         .wall_or_corner_drag = preview.wall_or_corner,
+        .dragged_section = preview.group,
+        .moving_groups = move ? move->groups : std::vector<std::size_t>{},
+        .move_offset = move && move->preview ? move->preview_offset : std::nullopt,
         .moving_rooms = moving,
         .box_select = box_select,
         .changed_rooms = move ? move->changed : std::vector<plan::RoomRef>{},

@@ -4,12 +4,14 @@
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <utility>
 
 #include "app/canvas/draw_filters.hpp"
 #include "app/canvas/item_painter.hpp"
+#include "app/canvas/label_spot_search.hpp"
 #include "app/canvas/room_highlights.hpp"
 #include "app/canvas/seam_pass.hpp"
 #include "app/canvas/view_fit.hpp"
@@ -19,6 +21,7 @@
 #include "plan/draw/handles.hpp"
 #include "plan/draw/joist_painting.hpp"
 #include "plan/draw/opening_labels.hpp"
+#include "plan/draw/scale.hpp"
 #include "plan/rooms_only.hpp"
 
 namespace plyfold::app::canvas {
@@ -156,6 +159,22 @@ const plan::draw::PlacedMarks& current_measured_marks(MeasuredMarksCache& cache,
   return cache.picked.placed;
 }
 
+void pattern_pair_items(plan::draw::DrawList& items, const report::PatternPlan& pattern,
+                        const plan::Plan& plan, const screen::ExactRatio& ratio) {
+  const units::Length smallest = plan::draw::scale_round_up(ratio.numerator, ratio.denominator, 3);
+  report::set_pattern_lines(items, report::moved_pattern_lines(pattern, plan, smallest));
+}
+
+std::optional<plan::draw::PlacedMarks> dragged_section_marks(
+    const PlanPaintInput& input, const plan::draw::PlanDrawing& picture,
+    const plan::draw::PlacedMarks* current) {
+  if (!current || !input.preview || !input.wall_or_corner_drag || !input.dragged_section) {
+    return std::nullopt;
+  }
+  return lay_out_section_marks_on_screen(*input.preview, picture, input.text,
+                                         *input.dragged_section, *current);
+}
+
 namespace {
 
 // 3, 12: with the wall lengths shown, the one picked room's lengths moved
@@ -193,15 +212,21 @@ struct PaintedList {
 // 4 to 13: the picture's list as this frame paints it.
 PaintedList painted_list(const PlanPaintInput& input, const plan::Plan& drawn,
                          const plan::draw::PlanDrawing& shown, const plan::draw::PlacedMarks* marks,
-                         const std::optional<plan::RoomRef>& single) {
+                         const plan::Plan& marks_plan, const std::optional<plan::RoomRef>& single) {
   PaintedList out;
   out.items = shown.items;
   const plan::draw::DrawScale scale{input.ratio.numerator, input.ratio.denominator};
   // 4: over a carpet layout the labels that belong to the plan views only go.
   if (input.carpet_layout) drop_carpet_view_items(out.items, drawn);
-  // 5: the measured numbers, then the furniture words placed again clear of them.
+  // 5: the measured numbers (those of the groups on the move shifted with
+  // them), then the furniture words placed again clear of them.
   if (marks) {
-    add_mark_label_items(out.items, input.plan, shown.options, *marks);
+    std::vector<plan::draw::GroupShift> shifts;
+    if (input.move_offset) {
+      for (const std::size_t group : input.moving_groups)
+        shifts.push_back({group, input.move_offset->x, input.move_offset->y});
+    }
+    add_mark_label_items(out.items, marks_plan, shown.options, *marks, shifts);
     refresh_furniture_labels(out.items, drawn, input.text, shown.options, scale.num, scale.den);
   }
   // 6: the joists.
@@ -215,7 +240,8 @@ PaintedList painted_list(const PlanPaintInput& input, const plan::Plan& drawn,
     plan::draw::paint_joists(joists, drawn, painter);
     out.items = std::move(joists.items);
   }
-  // 7 and 8 (the hover hint, the pattern pairs) join here.
+  // 7: the hover hint is the pane's. 8: the pattern pairs.
+  if (input.pattern) pattern_pair_items(out.items, *input.pattern, drawn, input.ratio);
   // 9: the hidden layers.
   if (layers_filter_needed(input.hidden)) drop_hidden_layer_items(out.items, input.hidden);
   // 10: the furniture goes over the seams.
@@ -253,18 +279,29 @@ void paint_split(const CanvasPainter& canvas, const plan::draw::DrawList& items,
   paint_plan_item_list(canvas, std::move(rest));
 }
 
-// 19: the rooms on the move drawn again over the plan, then outlined.
+// 19: the rooms on the move drawn again over the plan, with their pattern
+// lines and what of the painted list goes with them, then outlined.
 void paint_moving_rooms(const CanvasPainter& canvas, const PlanPaintInput& input,
-                        const plan::Plan& drawn) {
+                        const plan::Plan& drawn, const plan::draw::DrawList& painted) {
   if (input.moving_rooms.empty()) return;
   if (input.box_select && (input.hidden & layer_rooms) != 0) return;
   const plan::Plan only = plan::plan_of_rooms(drawn, input.moving_rooms);
   plan::draw::PlanDrawing picture = build_plan_picture(
       only, input.carpet_view, input.text, input.ratio.numerator, input.ratio.denominator,
       plan::draw::plan_canvas_options, whole_plane, picture_hatch_window(only, input.visible));
-  // The pattern pairs, and the main picture's items that go with these
-  // rooms, join here.
+  if (input.pattern) pattern_pair_items(picture.items, *input.pattern, only, input.ratio);
   drop_for_moving_rooms(picture.items, only, input.carpet_layout != nullptr, input.hidden);
+  // The numbers travel with a move while they are shown.
+  MovedRooms moved;
+  moved.rooms = input.moving_rooms;
+  moved.groups = input.moving_groups;
+  for (const plan::RoomRef& ref : input.moving_rooms) {
+    if (const plan::PlanRoom* room = room_of(drawn, ref)) moved.outlines.push_back(room->outline);
+  }
+  moved.marks = moved.leaders = !input.box_select && !input.carpet_view;
+  plan::draw::DrawList along = moving_items(painted, moved);
+  picture.items.insert(picture.items.end(), std::make_move_iterator(along.begin()),
+                       std::make_move_iterator(along.end()));
   plan::draw::finish_draw_list(picture.items, {input.ratio.numerator, input.ratio.denominator});
   paint_split(canvas, picture.items, [&] {
     paint_lit_outlines(canvas, drawn, input.lit_outlines, input.moving_rooms, true, picture.items);
@@ -350,6 +387,32 @@ const plan::draw::PlanDrawing& kept_preview_picture(PreviewPictureCache& cache,
   return cache.picture;
 }
 
+// 21: with a carpet layout, no preview and the Seams layer shown, the
+// seams drawing (kept while the layout and the ratio hold), the furniture
+// set aside with its lines cut where the seam labels sit and its words
+// placed again clear of the seams, then the seam pass, faded while the
+// layout is out of date; else only the furniture.
+void paint_seams_step(const CanvasPainter& canvas, screen::CanvasCaches& caches,
+                      const PlanPaintInput& input, const plan::draw::DrawList& items,
+                      const FurnitureAside& aside) {
+  if (!input.carpet_layout || input.preview || (input.hidden & layer_seams) != 0) {
+    paint_plan_items(canvas, aside.lines);
+    paint_plan_items(canvas, aside.labels);
+    return;
+  }
+  const SeamsKey key{input.change_count, input.ratio.numerator, input.ratio.denominator};
+  const report::SeamDrawing& seams =
+      cached_seams_drawing(caches.seams, key, input.plan, *input.carpet_layout, input.text, items);
+  const FurnitureAside& furniture =
+      cached_furniture_over_seams(caches.seams, caches.painted.builds, input.plan, input.text,
+                                  plan::draw::plan_canvas_options, items, aside);
+  paint_plan_items(canvas, furniture.lines);
+  paint_plan_items(canvas, furniture.labels);
+  CanvasPainter faded = canvas;
+  faded.opacity = canvas.opacity * seam_pass_opacity(input.stale_layout);
+  paint_seam_pass(faded, *input.carpet_layout, seams);
+}
+
 }  // namespace
 
 std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCaches& caches,
@@ -394,6 +457,12 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
   // room's moved off its handles).
   const plan::draw::PlacedMarks* marks =
       input.carpet_view ? nullptr : &current_measured_marks(caches.marks, input, current, single);
+  // 5.2: over a wall or corner drag's preview, the dragged section's
+  // numbers laid out against it.
+  const std::optional<plan::draw::PlacedMarks> dragged =
+      dragged_section_marks(input, picture, marks);
+  if (dragged) marks = &*dragged;
+  const plan::Plan& marks_plan = dragged ? drawn : input.plan;
 
   // 4 to 13, kept while still or panned; a preview's made each frame.
   std::optional<PaintedList> fresh;
@@ -401,13 +470,15 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
                                 input.canvas_start && !input.moving && !input.wall_or_corner_drag};
   PaintedListCache& painted = caches.painted;
   if (input.preview) {
-    fresh = painted_list(input, drawn, *shown, marks, single);
+    fresh = painted_list(input, drawn, *shown, marks, marks_plan, single);
   } else if (painted.key != caches.picture.key || painted.made_for != made_for ||
              painted.picture_rebuild != caches.picture.rebuilds ||
              painted.picked_rebuild != caches.picked_picture.rebuilds ||
              painted.mark_layouts != caches.marks.layouts || painted.picked != single ||
-             painted.marks != (marks != nullptr)) {
-    PaintedList list = painted_list(input, drawn, *shown, marks, single);
+             painted.marks != (marks != nullptr) ||
+             (input.pattern ? !painted.pattern || *painted.pattern != *input.pattern
+                            : painted.pattern.has_value())) {
+    PaintedList list = painted_list(input, drawn, *shown, marks, marks_plan, single);
     painted.items = std::move(list.items);
     painted.aside = std::move(list.aside);
     painted.under_handles = list.under_handles;
@@ -418,6 +489,7 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
     painted.mark_layouts = caches.marks.layouts;
     painted.picked = single;
     painted.marks = marks != nullptr;
+    painted.pattern = input.pattern ? std::optional(*input.pattern) : std::nullopt;
     ++painted.builds;
   }
   const plan::draw::DrawList& items = fresh ? fresh->items : painted.items;
@@ -466,29 +538,10 @@ std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCac
 
   // 19, 20: the rooms on the move over the plan, and the rooms the move
   // would change.
-  paint_moving_rooms(canvas, input, drawn);
+  paint_moving_rooms(canvas, input, drawn, items);
   mark_changed_rooms(canvas, drawn, input.changed_rooms);
-  // 21: with a carpet layout, no preview and the Seams layer shown, the
-  // seams drawing (kept while the layout and the ratio hold), the furniture
-  // set aside with its lines cut where the seam labels sit, then the seam
-  // pass, faded while the layout is out of date; else only the furniture.
-  if (input.carpet_layout && !input.preview && (input.hidden & layer_seams) == 0) {
-    const std::vector<geom::PlanBox> keep = plan::draw::occupied_boxes(items);
-    const SeamsKey key{input.change_count, input.ratio.numerator, input.ratio.denominator};
-    const report::SeamDrawing& seams =
-        cached_seams_drawing(caches.seams, key, input.plan, *input.carpet_layout, input.text, keep);
-    plan::draw::DrawList lines = aside.lines;
-    plan::draw::gap_lines_under_labels(lines, seams.items,
-                                       {input.ratio.numerator, input.ratio.denominator});
-    paint_plan_items(canvas, lines);
-    paint_plan_items(canvas, aside.labels);
-    CanvasPainter faded = canvas;
-    faded.opacity = canvas.opacity * seam_pass_opacity(input.stale_layout);
-    paint_seam_pass(faded, *input.carpet_layout, seams);
-  } else if (!aside.lines.empty() || !aside.labels.empty()) {
-    paint_plan_items(canvas, aside.lines);
-    paint_plan_items(canvas, aside.labels);
-  }
+  // 21: the seams and the furniture over them.
+  paint_seams_step(canvas, caches, input, items, aside);
   // 22: the seam being dragged, at its new place.
   paint_seam_highlight(canvas, input.seam_segments, input.seam_across, input.seam_offset);
   return left_out;

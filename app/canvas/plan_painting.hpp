@@ -28,6 +28,7 @@
 #include "plan/draw/mark_painting.hpp"
 #include "plan/draw/plan_drawing.hpp"
 #include "plan/plan.hpp"
+#include "report/pattern_plan.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -108,6 +109,7 @@ struct PaintedListKey {
 struct PaintedListCache {
   std::optional<PictureKey> key;
   PaintedListKey made_for;
+  std::optional<report::PatternPlan> pattern;  // the pattern input it was made with
   std::uint64_t picture_rebuild = 0;
   std::uint64_t picked_rebuild = 0;
   std::uint64_t mark_layouts = 0;
@@ -163,11 +165,20 @@ struct PlanPaintInput {
   std::uint64_t preview_serial = 0;
   const layout::CarpetLayout* carpet_layout = nullptr;  // while Seams or Cuts shows
   bool stale_layout = false;  // the layout handed in was made before the latest change
+  // Where the carpet's pattern repeats, while it is shown on the plan and a
+  // patterned carpet is laid.
+  const report::PatternPlan* pattern = nullptr;
   std::vector<plan::RoomRef> lit_rooms = {};
   std::vector<std::vector<geom::PlanPoint>> lit_outlines = {};
   // The picked room's start mark when the canvas draws it itself.
   std::optional<PickedStart> canvas_start = std::nullopt;
   bool wall_or_corner_drag = false;
+  // A wall or corner drag of a measured room: the room's group, whose
+  // numbers are laid out again against the preview.
+  std::optional<std::size_t> dragged_section = std::nullopt;
+  // The groups a move drag carries, and how far its preview moved them.
+  std::vector<std::size_t> moving_groups = {};
+  std::optional<geom::PlanPoint> move_offset = std::nullopt;
   // Drawn again on top: the rooms on the move, or those a box select would
   // pick; and the rooms the move would change.
   std::vector<plan::RoomRef> moving_rooms = {};
@@ -225,6 +236,20 @@ const plan::draw::PlacedMarks& current_measured_marks(MeasuredMarksCache& cache,
                                                       const PlanPaintInput& input,
                                                       const plan::draw::PlanDrawing& picture,
                                                       const std::optional<plan::RoomRef>& picked);
+
+// The pattern's repeat lines for the rooms of `plan` that match a laid
+// room after one shift, right after the list's leading fills and class-12
+// lines; a repeat under 3 points on screen is left out.
+void pattern_pair_items(plan::draw::DrawList& items, const report::PatternPlan& pattern,
+                        const plan::Plan& plan, const screen::ExactRatio& ratio);
+
+// The measured numbers shown over a wall or corner drag's preview of a
+// measured room: its section laid out again against the preview's picture,
+// every other section's numbers where `current` has them. None without
+// such a preview or without numbers shown.
+std::optional<plan::draw::PlacedMarks> dragged_section_marks(
+    const PlanPaintInput& input, const plan::draw::PlanDrawing& picture,
+    const plan::draw::PlacedMarks* current);
 
 // Paints the plan and gives the count of labels left out for the pane.
 std::int64_t paint_plan_on_canvas(const CanvasPainter& canvas, screen::CanvasCaches& caches,

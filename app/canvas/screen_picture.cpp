@@ -35,10 +35,10 @@ void refresh_furniture_labels(plan::draw::DrawList& items, const plan::Plan& pla
     return label && label->subject.code == plan::draw::subject_furniture;
   });
   if (!any) return;
-  drop_furniture_labels(items);
   const ScreenPlanPainter painter(text);
   plan::draw::DrawList words =
-      plan::draw::furniture_labels(plan, {painter, a, b, options}, items, {}, {});
+      plan::draw::remake_furniture_labels(plan, {painter, a, b, options}, items, {}, {});
+  drop_furniture_labels(items);
   items.insert(items.end(), std::make_move_iterator(words.begin()),
                std::make_move_iterator(words.end()));
 }

@@ -6,6 +6,8 @@
 #include "app/canvas/handle_painters.hpp"
 #include "app/canvas/item_painter.hpp"
 #include "app/ui/imgui_color.hpp"
+#include "plan/draw/finish.hpp"
+#include "plan/draw/opening_labels.hpp"
 
 namespace plyfold::app::canvas {
 
@@ -33,26 +35,61 @@ void paint_seam(const CanvasPainter& canvas, geom::PlanPoint a, geom::PlanPoint 
 float seam_pass_opacity(bool stale) { return stale ? 0.35f : 1.0f; }
 
 report::SeamDrawing seams_drawing_on_screen(const plan::Plan& plan,
-                                            const layout::CarpetLayout& layout,
+                                            const report::SeamInputs& layout,
                                             const PlanTextContext& text, std::int64_t a,
                                             std::int64_t b, std::span<const geom::PlanBox> keep) {
   const ScreenPlanPainter measurer(text);
   const report::SeamDrawParams params{measurer, a, b, report::screen_seam_sizes};
-  return report::draw_seams(plan, report::seam_inputs_from_layout(layout), params, {}, keep);
+  return report::draw_seams(plan, layout, params, {}, keep);
+}
+
+FurnitureAside furniture_over_seams(const plan::Plan& plan, const PlanTextContext& text,
+                                    const plan::draw::PlanDrawOptions& options, std::int64_t a,
+                                    std::int64_t b, std::span<const plan::draw::PlanDrawItem> items,
+                                    const FurnitureAside& aside, const report::SeamDrawing& drawing,
+                                    std::span<const plan::draw::CornerBox> seam_boxes) {
+  FurnitureAside out;
+  out.lines = aside.lines;
+  plan::draw::gap_lines_under_labels(out.lines, drawing.items, {a, b});
+  if (!aside.labels.empty()) {
+    const ScreenPlanPainter painter(text);
+    out.labels = plan::draw::remake_furniture_labels(plan, {painter, a, b, options}, items,
+                                                     drawing.items, seam_boxes);
+  }
+  return out;
 }
 
 const report::SeamDrawing& cached_seams_drawing(SeamsCache& cache, const SeamsKey& key,
                                                 const plan::Plan& plan,
                                                 const layout::CarpetLayout& layout,
                                                 const PlanTextContext& text,
-                                                std::span<const geom::PlanBox> keep) {
+                                                const plan::draw::DrawList& items) {
   if (cache.key != key || cache.layout != layout) {
-    cache.drawing = seams_drawing_on_screen(plan, layout, text, key.a, key.b, keep);
+    const std::vector<geom::PlanBox> keep = plan::draw::occupied_boxes(items);
+    const report::SeamInputs inputs = report::seam_inputs_from_layout(layout);
+    cache.drawing = seams_drawing_on_screen(plan, inputs, text, key.a, key.b, keep);
+    cache.seam_boxes = report::seam_corner_boxes(inputs);
     cache.key = key;
     cache.layout = layout;
     ++cache.builds;
   }
   return cache.drawing;
+}
+
+const FurnitureAside& cached_furniture_over_seams(SeamsCache& cache, std::uint64_t list_build,
+                                                  const plan::Plan& plan,
+                                                  const PlanTextContext& text,
+                                                  const plan::draw::PlanDrawOptions& options,
+                                                  std::span<const plan::draw::PlanDrawItem> items,
+                                                  const FurnitureAside& aside) {
+  const std::pair<std::uint64_t, std::uint64_t> made_for{cache.builds, list_build};
+  if (cache.furniture_for != made_for && cache.key) {
+    cache.furniture = furniture_over_seams(plan, text, options, cache.key->a, cache.key->b, items,
+                                           aside, cache.drawing, cache.seam_boxes);
+    cache.furniture_for = made_for;
+    ++cache.furniture_builds;
+  }
+  return cache.furniture;
 }
 
 void paint_seam_pass(const CanvasPainter& canvas, const layout::CarpetLayout& layout,

@@ -213,4 +213,23 @@ DrawList furniture_labels(const Plan& plan, const DrawContext& context, const Dr
                   std::make_move_iterator(scratch.end()));
 }
 
+DrawList texts_except_furniture_labels(std::span<const PlanDrawItem> items) {
+  DrawList out;
+  for (const PlanDrawItem& item : items) {
+    const auto* label = std::get_if<LabelItem>(&item);
+    if (label && label->subject.code != subject_furniture) out.push_back(*label);
+  }
+  return out;
+}
+
+DrawList remake_furniture_labels(const Plan& plan, const DrawContext& context,
+                                 std::span<const PlanDrawItem> items, const DrawList& more_items,
+                                 std::span<const CornerBox> extra) {
+  DrawList words =
+      furniture_labels(plan, context, texts_except_furniture_labels(items), more_items, extra);
+  std::erase_if(words,
+                [](const PlanDrawItem& item) { return !std::holds_alternative<LabelItem>(item); });
+  return words;
+}
+
 }  // namespace plyfold::plan::draw

@@ -62,4 +62,15 @@ struct CornerBox {
 DrawList furniture_labels(const Plan& plan, const DrawContext& context, const DrawList& items,
                           const DrawList& more_items, std::span<const CornerBox> extra);
 
+// Copies of the list's texts other than furniture words, in their order.
+DrawList texts_except_furniture_labels(std::span<const PlanDrawItem> items);
+
+// The furniture words made again over a list that already has them, for
+// the caller to swap for the old ones: they keep clear of the list's other
+// texts (its old words never push the new ones off their spots), of every
+// item of `more_items` and of the extra boxes.
+DrawList remake_furniture_labels(const Plan& plan, const DrawContext& context,
+                                 std::span<const PlanDrawItem> items, const DrawList& more_items,
+                                 std::span<const CornerBox> extra);
+
 }  // namespace plyfold::plan::draw

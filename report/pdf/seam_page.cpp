@@ -42,15 +42,7 @@ SeamPlanDrawing seam_plan_page(const plan::Plan& plan, const layout::CarpetLayou
   };
   if (std::ranges::any_of(out.plan.items, is_furniture)) {
     std::erase_if(out.plan.items, is_furniture);
-    std::vector<plan::draw::CornerBox> seam_boxes;
-    for (const SeamRoomView& room : inputs.rooms) {
-      if (!room.present) continue;
-      for (const layout::SeamLine& s : room.seams)
-        seam_boxes.push_back({{s.x1, s.y1}, {s.x2, s.y2}});
-      for (const layout::ButtSeam& s : room.butt_seams) {
-        seam_boxes.push_back({{s.x1, s.y1}, {s.x2, s.y2}});
-      }
-    }
+    const std::vector<plan::draw::CornerBox> seam_boxes = seam_corner_boxes(inputs);
     const plan::draw::DrawContext context{painter, num, den, plan::draw::seam_plan_page_options};
     plan::draw::DrawList moved =
         plan::draw::furniture_labels(plan, context, out.plan.items, seams.items, seam_boxes);

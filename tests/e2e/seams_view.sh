@@ -2,7 +2,8 @@
 # The Seams view in the real window under Xvfb (run by ctest -L gui inside
 # xvfb-run), with OpenGL: the key 3 shows the Seams view, whose carpet is
 # laid out in the background and shown without another key or click (the
-# screenshot is kept for a person to look at), with the seams painted over
+# screenshot is kept for a person to look at: a sofa across Living's seam
+# keeps its words clear of it), with the seams painted over
 # the plan within 10 s of the key; a click in Living, L to
 # turn its carpet, and Ctrl+S write Living's layout entry with a lay.
 #   seams_view.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
@@ -11,7 +12,21 @@ set -euo pipefail
 . "$(dirname "$0")/window_lib.sh"
 job_window_args "$@"
 
+# A sofa across Living's seam: its words are placed clear of the seam and
+# its labels (the first screenshot shows them).
+sofa_dir=$(mktemp -d)
+python3 - "$fixture" "$sofa_dir/$(basename "$fixture")" <<'PY'
+import json, sys
+job = json.load(open(sys.argv[1]))
+for room in job["drawn"]:
+    if room["id"] == "L1":
+        room["furniture"] = [{"name": "Sofa", "width": "4'", "depth": "2'6", "at": ["10'0", "-8'0"]}]
+json.dump(job, open(sys.argv[2], "w"), indent=2)
+PY
+fixture=$sofa_dir/$(basename "$fixture")
+
 open_job_window
+rm -rf "$sofa_dir"  # the window has its own copy
 show_seams_view
 sleep 1
 shot="$shots/seams-view.png"

@@ -8,11 +8,14 @@
 
 #include "app/ui/contrast.hpp"
 #include "canvas_harness.hpp"
+#include "layout/rolls.hpp"
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/handles.hpp"
 #include "plan/draw/mark_layout.hpp"
 #include "plan/recompute_fixtures.hpp"
+#include "plan/snap/drag_snap.hpp"
 #include "recording_painter.hpp"
+#include "report/fixtures.hpp"
 #include "tests/data/solve_fixtures.hpp"
 
 namespace plyfold::app::canvas {
@@ -384,6 +387,13 @@ TEST(PlanPainting, TheDraggedSeamIsDrawnAtItsNewPlace) {
   EXPECT_EQ(lines[0].points, (std::vector<ScreenPoint>{{10, -5}, {10, 95}}));
 }
 
+plan::PlanFurniture sofa(const geom::PlanBox& box) {
+  plan::PlanFurniture piece;
+  piece.piece.name = "Sofa";
+  piece.box = box;
+  return piece;
+}
+
 plan::draw::LabelItem furniture_words() {
   plan::draw::LabelItem l = mark(plan::draw::subject_furniture);
   l.text = "Sofa";
@@ -399,6 +409,7 @@ TEST(PlanPainting, OverACarpetLayoutTheFurnitureGoesOverTheSeamsAndPlanLabelsGo)
               furniture_words(), mark(plan::draw::subject_wall_length),
               plan::draw::LineItem{{0, 0}, {9, 9}, plan::draw::class_mark_leader, 0},
               plan::draw::LineItem{{0, 50}, {100, 50}, plan::draw::class_wall_face, 0}});
+  s.plan.groups[0].rooms[0].furniture.push_back(sofa({0, 0, 100, 100}));  // whose words these are
   const auto with_layout = [&](PlanPaintInput& in) {
     in.carpet_layout = &carpet;
     in.moving_rooms = {{0, 0}};  // painted before the furniture
@@ -411,7 +422,7 @@ TEST(PlanPainting, OverACarpetLayoutTheFurnitureGoesOverTheSeamsAndPlanLabelsGo)
   const std::size_t n = s.painter.shapes.size();
   ASSERT_EQ(s.painter.shapes[n - 1].kind, Kind::text);
   ASSERT_FALSE(s.painter.shapes[n - 1].text.layout.sections.empty());
-  EXPECT_EQ(s.painter.shapes[n - 1].text.layout.sections.front().text, "Sofa");
+  EXPECT_TRUE(s.painter.shapes[n - 1].text.layout.sections.front().text.starts_with("Sofa"));
   // Before it the outline's dashes, after the moving room's outline.
   std::size_t k = n - 1;
   while (k > 0 && s.painter.shapes[k - 1].kind == Kind::line) --k;
@@ -423,6 +434,283 @@ TEST(PlanPainting, OverACarpetLayoutTheFurnitureGoesOverTheSeamsAndPlanLabelsGo)
   EXPECT_EQ(s.caches.painted.items.size(), 4u);
   EXPECT_TRUE(s.caches.painted.aside.labels.empty());
   EXPECT_EQ(s.painter.shapes.back().kind, Kind::polyline);
+}
+
+bool boxes_meet(const geom::PlanBox& a, const geom::PlanBox& b, units::Length margin) {
+  return a.min_x - margin < b.max_x && b.min_x - margin < a.max_x && a.min_y - margin < b.max_y &&
+         b.min_y - margin < a.max_y;
+}
+
+geom::PlanBox label_box(const plan::draw::PlanDrawItem& item) {
+  const auto& l = std::get<plan::draw::LabelItem>(item);
+  return plan::draw::box_around(l.centre, l.half_width, l.half_height);
+}
+
+// A room wider than the roll, laid with one seam, and a sofa across it.
+TEST(PlanPainting, InTheSeamsViewFurnitureWordsAcrossASeamArePlacedAgainClearOfIt) {
+  using report::fixtures::ft;
+  job::Product berber = report::fixtures::carpet("Berber");
+  berber.roll = "12'";
+  const job::Job job = report::fixtures::job_with({berber});
+  SeededCanvas s;
+  s.plan = report::fixtures::plan_of(
+      {report::fixtures::rect_room("r", "Living", 0, 0, 20 * ft, 16 * ft)});
+  const layout::JobCarpetLayout laid =
+      layout::lay_out_carpets(s.plan, {}, job.layout, job::ResolvedSettings{});
+  ASSERT_EQ(laid.whole.rooms.size(), 1u);
+  ASSERT_FALSE(laid.whole.rooms[0].seams.empty());
+  const layout::SeamLine seam = laid.whole.rooms[0].seams[0];
+  const geom::PlanBox seam_box{std::min(seam.x1, seam.x2), std::min(seam.y1, seam.y2),
+                               std::max(seam.x1, seam.x2), std::max(seam.y1, seam.y2)};
+  // The sofa's middle on the seam, well inside the room.
+  const geom::PlanPoint mid{(seam.x1 + seam.x2) / 2, (seam.y1 + seam.y2) / 2};
+  plan::PlanFurniture piece =
+      sofa({mid.x - 3 * ft, mid.y - 2 * ft, mid.x + 3 * ft, mid.y + 2 * ft});
+  piece.piece.width = {"6'", 6 * ft};
+  piece.piece.depth = {"4'", 4 * ft};
+  s.plan.groups[0].rooms[0].furniture.push_back(piece);
+  s.carpet = true;
+  s.view.scale = 0.075f;  // the room in the canvas
+  const auto seams_view = [&](PlanPaintInput& in) {
+    in.carpet_layout = &laid.whole;
+    in.seams_or_cuts_view = true;
+    in.ratio = {1, 4};
+  };
+  s.paint(no_grid, seams_view);
+  // The picture's words sat on the seam; those painted keep clear of it
+  // and of the seams drawing's labels.
+  const FurnitureAside& aside = s.caches.painted.aside;
+  ASSERT_FALSE(aside.labels.empty());
+  EXPECT_TRUE(std::ranges::any_of(aside.labels, [&](const plan::draw::PlanDrawItem& item) {
+    return boxes_meet(label_box(item), seam_box, 0);
+  }));
+  const FurnitureAside& over = s.caches.seams.furniture;
+  ASSERT_EQ(over.labels.size(), aside.labels.size());
+  const units::Length margin = plan::draw::scale_round_up(1, 4, 3);
+  for (const plan::draw::PlanDrawItem& item : over.labels) {
+    EXPECT_FALSE(boxes_meet(label_box(item), seam_box, margin - 1));
+    for (const plan::draw::PlanDrawItem& seam_label : s.caches.seams.drawing.items) {
+      if (std::holds_alternative<plan::draw::LabelItem>(seam_label)) {
+        EXPECT_FALSE(boxes_meet(label_box(item), label_box(seam_label), margin - 1));
+      }
+    }
+    // The words painted last are these.
+    const auto& words = std::get<plan::draw::LabelItem>(item);
+    EXPECT_TRUE(std::ranges::any_of(s.painter.of_kind(Kind::text), [&](const PaintedShape& t) {
+      std::string all;
+      for (const TextSection& section : t.text.layout.sections) all += section.text;
+      return all == words.text;
+    })) << words.text;
+  }
+  // A pan keeps the seams drawing and the words.
+  s.view.offset = {3, 2};
+  s.paint(no_grid, seams_view);
+  EXPECT_EQ(s.caches.seams.builds, 1u);
+  EXPECT_EQ(s.caches.seams.furniture_builds, 1u);
+}
+
+TEST(SeamsStep, FurnitureLinesAreCutUnderTheSeamLabels) {
+  ui::test::UiHarness ui;
+  const PlanTextContext text{ui.look.fonts, ui.theme(), ui.colors()};
+  FurnitureAside aside;
+  aside.lines.push_back(
+      plan::draw::LineItem{{0, 50}, {400, 50}, plan::draw::class_furniture_outline, 0});
+  report::SeamDrawing drawing;
+  plan::draw::LabelItem label;
+  label.centre = {200, 50};
+  label.half_width = 40;
+  label.half_height = 8;
+  drawing.items.push_back(label);
+  const FurnitureAside over = furniture_over_seams(
+      plan::Plan{}, text, plan::draw::plan_canvas_options, 1, 1, {}, aside, drawing, {});
+  EXPECT_TRUE(over.labels.empty());  // none set aside, none made
+  ASSERT_EQ(over.lines.size(), 2u);
+  for (const plan::draw::PlanDrawItem& item : over.lines) {
+    const auto& line = std::get<plan::draw::LineItem>(item);
+    EXPECT_TRUE(std::max(line.a.x, line.b.x) <= 160 || std::min(line.a.x, line.b.x) >= 240);
+  }
+}
+
+std::size_t lines_of_class(const plan::draw::DrawList& items, std::uint8_t c) {
+  return static_cast<std::size_t>(
+      std::ranges::count_if(items, [&](const plan::draw::PlanDrawItem& item) {
+        const auto* line = std::get_if<plan::draw::LineItem>(&item);
+        return line && line->draw_class == c;
+      }));
+}
+
+TEST(PlanPainting, WithThePatternShownMatchedRoomsGetTheirRepeatLinesAfterTheLeadingFills) {
+  SeededCanvas s;
+  seed_rooms(s, 2,
+             {plan::draw::LineItem{{0, 10}, {100, 10}, plan::draw::class_plank, 0},
+              plan::draw::LineItem{{0, 0}, {100, 0}, plan::draw::class_wall_face, 0}});
+  s.plan.groups[0].rooms[0].id = "living";
+  s.plan.groups[1].rooms[0].id = "den";
+  // The living room was laid 10 to the left of where it is now; the den
+  // has been reshaped since.
+  report::PatternRoom living;
+  living.room = "living";
+  living.outline = square_at(-10);
+  living.length_repeat = 40;
+  living.length_lines = {{{30, 0}, {30, 100}}};
+  report::PatternRoom den = living;
+  den.room = "den";
+  den.outline = square_at(200, 50);
+  report::PatternRoom fine = living;  // a repeat under 3 points on screen
+  fine.length_repeat = 2;
+  fine.length_lines = {{{20, 0}, {20, 100}}};
+  const report::PatternPlan pattern{living, den, fine};
+  s.paint(no_grid, [&](PlanPaintInput& in) { in.pattern = &pattern; });
+  const plan::draw::DrawList& items = s.caches.painted.items;
+  ASSERT_EQ(items.size(), 5u);
+  EXPECT_TRUE(std::holds_alternative<plan::draw::FillItem>(items[0]));
+  EXPECT_TRUE(std::holds_alternative<plan::draw::FillItem>(items[1]));
+  EXPECT_EQ(std::get<plan::draw::LineItem>(items[2]).draw_class, plan::draw::class_plank);
+  EXPECT_EQ(items[3], (plan::draw::PlanDrawItem{plan::draw::LineItem{
+                          {40, 0}, {40, 100}, plan::draw::class_over_floor, 0}}));
+  EXPECT_EQ(std::get<plan::draw::LineItem>(items[4]).draw_class, plan::draw::class_wall_face);
+  // The rooms on the move carry their own lines over them.
+  const auto painted_at_40 = [&] {
+    return std::ranges::count_if(s.painter.shapes, [](const PaintedShape& p) {
+      return !p.points.empty() && p.points.front() == ScreenPoint{40, 0};
+    });
+  };
+  const auto still = painted_at_40();
+  EXPECT_GT(still, 0);
+  s.paint(no_grid, [&](PlanPaintInput& in) {
+    in.pattern = &pattern;
+    in.moving_rooms = {{0, 0}};
+  });
+  EXPECT_EQ(painted_at_40(), 2 * still);
+  // Off: none, and the list is made again.
+  s.paint(no_grid);
+  EXPECT_EQ(lines_of_class(s.caches.painted.items, plan::draw::class_over_floor), 0u);
+  EXPECT_EQ(painted_at_40(), 0);
+}
+
+TEST(PlanPainting, TheRoomsOnTheMoveCarryTheirNamesAndWallLengthsOverThem) {
+  SeededCanvas s;
+  plan::draw::LabelItem name = mark(plan::draw::subject_room_name);
+  name.text = "Den";
+  name.centre = {250, 50};
+  name.subject.payload = {1, 0};
+  plan::draw::LabelItem length = mark(plan::draw::subject_wall_length);
+  length.centre = {250, 90};
+  plan::draw::LabelItem other = mark(plan::draw::subject_room_name);
+  other.text = "Hall";
+  other.centre = {50, 50};
+  seed_rooms(s, 2, {name, length, other});
+  const auto painted = [&](std::string_view text) {
+    return std::ranges::count_if(s.painter.of_kind(Kind::text), [&](const PaintedShape& t) {
+      return !t.text.layout.sections.empty() && t.text.layout.sections.front().text == text;
+    });
+  };
+  s.paint(no_grid, [&](PlanPaintInput& in) { in.moving_rooms = {{1, 0}}; });
+  EXPECT_EQ(painted("Den"), 2);
+  EXPECT_EQ(painted("3'2"), 2);
+  EXPECT_EQ(painted("Hall"), 1);
+}
+
+// A job of two measured sections, each a row of rooms.
+struct TwoSections {
+  CanvasHarness h{plan::editor_fixtures::open_editor(
+      plan::recompute_fixtures::job_of({plan::recompute_fixtures::row_section("S1", "A"),
+                                        plan::recompute_fixtures::row_section("S2", "B")}))};
+  const plan::Plan& plan() const { return h.screen.editor->plan; }
+  // The second section's group.
+  std::size_t second() const {
+    for (std::size_t g = 0; g < plan().groups.size(); ++g) {
+      if (plan().groups[g].section_id == "S2") return g;
+    }
+    return plan().groups.size();
+  }
+  PlanTextContext text() { return {h.ui.look.fonts, h.ui.theme(), h.ui.colors()}; }
+};
+
+// A move's preview: the moved group's numbers go with it, drawn over it.
+TEST(PlanPainting, DuringAMoveTheMovedGroupsNumbersAreDrawnAtTheNewPlace) {
+  TwoSections t;
+  const plan::Plan& plan = t.plan();
+  const PlanTextContext text = t.text();
+  screen::CanvasCaches caches;
+  RecordingPainter painter;
+  screen::PanZoom view;
+  view.scale = 1.0f / 16;
+  const CanvasPainter canvas{view, painter, t.h.ui.theme(), t.h.ui.colors(), {0, 0, 4000, 3000}};
+  // The room names and areas hidden: the texts left are the numbers.
+  PlanPaintInput in{
+      .plan = plan, .change_count = 3, .ratio = {1, 16}, .text = text, .hovered_room = {}};
+  in.hidden = no_grid | layer_rooms;
+  paint_plan_on_canvas(canvas, caches, in);
+  const std::vector<PaintedShape> still = painter.of_kind(Kind::text);
+  const std::size_t group = 0;
+  const geom::PlanPoint offset{1600, 0};
+  plan::Plan moved = plan;
+  plan::snap::shift_groups_in_plan(moved, std::vector<std::size_t>{group}, offset.x, offset.y);
+  in.preview = &moved;
+  in.moving = true;
+  in.moving_groups = {group};
+  in.move_offset = offset;
+  for (std::size_t r = 0; r < plan.groups[group].rooms.size(); ++r)
+    in.moving_rooms.push_back({group, r});
+  painter.shapes.clear();
+  paint_plan_on_canvas(canvas, caches, in);
+  const std::vector<PaintedShape> during = painter.of_kind(Kind::text);
+  const ScreenPoint d{plan_to_screen(canvas, offset).x - plan_to_screen(canvas, {0, 0}).x, 0};
+  const auto painted_at = [&](const PaintedShape& t, ScreenPoint shift) {
+    return std::ranges::count_if(during, [&](const PaintedShape& u) {
+      return u.text.layout == t.text.layout &&
+             std::abs(u.text.top_left.x - t.text.top_left.x - shift.x) < 0.01f &&
+             std::abs(u.text.top_left.y - t.text.top_left.y - shift.y) < 0.01f;
+    });
+  };
+  // Some numbers now stand moved by the offset, painted twice there (in
+  // the plan and over the moving rooms) and no longer where they were;
+  // the other group's stay.
+  std::size_t travelled = 0, stayed = 0;
+  for (const PaintedShape& t : still) {
+    if (painted_at(t, d) == 2 && painted_at(t, {}) == 0) ++travelled;
+    if (painted_at(t, {}) == 1) ++stayed;
+  }
+  EXPECT_GT(travelled, 0u);
+  EXPECT_GT(stayed, 0u);
+}
+
+// A wall drag's preview of a measured room: its section's numbers are
+// laid out against the preview, the other section's stay.
+TEST(PlanPainting, DuringAWallDragTheDraggedSectionsNumbersFollowThePreview) {
+  TwoSections t;
+  const plan::Plan& plan = t.plan();
+  const std::size_t section = t.second();
+  ASSERT_LT(section, plan.groups.size());
+  const PlanTextContext text = t.text();
+  const plan::draw::PlanDrawing current = build_plan_picture(plan, false, text, 1, 16);
+  const plan::draw::PlacedMarks old = lay_out_marks_on_screen(plan, current, text);
+  plan::Plan preview = plan;
+  plan::snap::shift_groups_in_plan(preview, std::vector<std::size_t>{section}, 0, 3200);
+  const plan::draw::PlanDrawing picture = build_plan_picture(preview, false, text, 1, 16);
+  PlanPaintInput in{.plan = plan, .ratio = {1, 16}, .text = text, .hovered_room = {}};
+  in.preview = &preview;
+  // Not a wall or corner drag, or a drawn room's: none.
+  in.dragged_section = section;
+  EXPECT_FALSE(dragged_section_marks(in, picture, &old));
+  in.wall_or_corner_drag = true;
+  in.dragged_section = std::nullopt;
+  EXPECT_FALSE(dragged_section_marks(in, picture, &old));
+  in.dragged_section = section;
+  EXPECT_FALSE(dragged_section_marks(in, picture, nullptr));  // the numbers not shown
+  const std::optional<plan::draw::PlacedMarks> got = dragged_section_marks(in, picture, &old);
+  ASSERT_TRUE(got);
+  std::size_t followed = 0;
+  for (const plan::draw::PlacedPlanMark& m : got->plan_marks) {
+    if (m.group != section) {
+      EXPECT_TRUE(std::ranges::find(old.plan_marks, m) != old.plan_marks.end());
+    } else if (!m.set_at_fallback) {
+      EXPECT_GT(m.centre.y, 1600);
+      ++followed;
+    }
+  }
+  EXPECT_GT(followed, 0u);
 }
 
 TEST(PlanPainting, TheCanvasOwnStartMarkLeavesThePicture) {
@@ -577,16 +865,11 @@ TEST(PlanPainting, AHundredRoomPlanPaintsInOneFrame) {
 // other section's numbers and zeros stay exactly as they were and first,
 // the section's own are placed anew, clear of them.
 TEST(PlanPainting, OneSectionsNumbersAreLaidOutAgainAndTheOthersKept) {
-  CanvasHarness h(plan::editor_fixtures::open_editor(
-      plan::recompute_fixtures::job_of({plan::recompute_fixtures::row_section("S1", "A"),
-                                        plan::recompute_fixtures::row_section("S2", "B")})));
-  const plan::Plan& plan = h.screen.editor->plan;
-  std::size_t section = plan.groups.size();
-  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
-    if (plan.groups[g].section_id == "S2") section = g;
-  }
+  TwoSections t;
+  const plan::Plan& plan = t.plan();
+  const std::size_t section = t.second();
   ASSERT_LT(section, plan.groups.size());
-  const PlanTextContext text{h.ui.look.fonts, h.ui.theme(), h.ui.colors()};
+  const PlanTextContext text = t.text();
   const plan::draw::PlanDrawing before = build_plan_picture(plan, false, text, 1, 16);
   const plan::draw::PlanDrawing after = build_plan_picture(plan, false, text, 1, 24);
   const plan::draw::PlacedMarks old = lay_out_marks_on_screen(plan, before, text);

@@ -171,6 +171,29 @@ TEST_F(Furniture, FurnitureLabelsNormaliseTheExtraBoxesAndGiveOnlyTheWords) {
   EXPECT_EQ(std::get<LabelItem>(got[0]).centre, (PlanPoint{316, 13}));
 }
 
+TEST_F(Furniture, RemadeWordsKeepOffOtherTextsAndTheSecondRunButNotTheOldWords) {
+  const Plan plan = plan_with({piece_of("Queen bed", {0, 0, 406, 106})});
+  const DrawList first = furniture_labels(plan, context, {}, {}, {});
+  ASSERT_EQ(first.size(), 1U);
+  DrawList items = first;  // the old words, where the new ones would go
+  items.push_back(LineItem{{0, 53}, {406, 53}, class_furniture_outline, 0});
+  EXPECT_EQ(texts_except_furniture_labels(items).size(), 0U);
+  EXPECT_EQ(remake_furniture_labels(plan, context, items, {}, {}), first);
+  // A seam label over the middle sends them to the top edge.
+  LabelItem seam_label;
+  seam_label.centre = {203, 53};
+  seam_label.half_width = 300;
+  seam_label.half_height = 5;
+  const DrawList more{seam_label, LineItem{{0, 0}, {406, 0}, class_wall_face, 0}};
+  const DrawList got = remake_furniture_labels(plan, context, items, more, {});
+  ASSERT_EQ(got.size(), 1U);
+  EXPECT_EQ(std::get<LabelItem>(got[0]).centre, (PlanPoint{203, 13}));
+  // So does a text of the list that is not a furniture word.
+  items.push_back(seam_label);
+  EXPECT_EQ(texts_except_furniture_labels(items), (DrawList{seam_label}));
+  EXPECT_EQ(remake_furniture_labels(plan, context, items, {}, {}), got);
+}
+
 TEST(SlideSpotPairs, BothWaysForEachStep) {
   EXPECT_EQ(slide_spot_pairs({5, 5}, {1024, 0}, 10, 1, 2),
             (std::vector<PlanPoint>{{15, 5}, {-5, 5}, {25, 5}, {-15, 5}}));
