@@ -20,6 +20,26 @@ std::optional<std::size_t> room_of_piece(const layout::CarpetLayout& layout,
   return std::nullopt;
 }
 
+// The laid room of each of the cut's pieces that names one, in piece order,
+// with whether that piece was taken from a leftover.
+struct PieceRoom {
+  std::size_t room = 0;
+  bool leftover = false;
+};
+std::vector<PieceRoom> piece_rooms(const layout::CarpetLayout& layout, const SummaryCut& cut) {
+  std::vector<PieceRoom> out;
+  for (const CutRecord& record : order_cut_records(cut)) {
+    if (const auto r = room_of_piece(layout, record.piece_name)) {
+      out.push_back({*r, record.leftover != 0});
+    }
+  }
+  return out;
+}
+
+void add_once(std::vector<std::string>& names, std::string name) {
+  if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
+}
+
 }  // namespace
 
 std::string laid_room_label(const layout::LaidRoom& room) {
@@ -39,16 +59,11 @@ RollRows roll_summary_rows(const layout::CarpetLayout& layout) {
     row.number = cut.number;
     row.position = cut.position;
     row.cut_length = cut.cut_length;
-    for (const CutRecord& record : order_cut_records(cut)) {
-      const auto r = room_of_piece(layout, record.piece_name);
-      if (!r) continue;
-      if (std::find(row.room_indexes.begin(), row.room_indexes.end(), *r) !=
-          row.room_indexes.end()) {
-        continue;
-      }
-      row.room_indexes.push_back(*r);
-      row.room_names.push_back(layout.rooms[*r].name);
-      row.room_labels.push_back(laid_room_label(layout.rooms[*r]));
+    for (const PieceRoom& p : piece_rooms(layout, cut)) {
+      if (std::ranges::find(row.room_indexes, p.room) != row.room_indexes.end()) continue;
+      row.room_indexes.push_back(p.room);
+      row.room_names.push_back(layout.rooms[p.room].name);
+      row.room_labels.push_back(laid_room_label(layout.rooms[p.room]));
     }
     out.rows.push_back(std::move(row));
   }
@@ -72,12 +87,8 @@ std::vector<RollLine> roll_summary_lines(const layout::CarpetLayout& layout) {
   std::vector<RollLine> lines;
   for (const SummaryCut& cut : summary.cuts) {
     std::vector<std::string> labels;
-    for (const CutRecord& record : order_cut_records(cut)) {
-      const auto r = room_of_piece(layout, record.piece_name);
-      if (!r) continue;
-      std::string label = laid_room_label(layout.rooms[*r]);
-      if (std::find(labels.begin(), labels.end(), label) == labels.end())
-        labels.push_back(std::move(label));
+    for (const PieceRoom& p : piece_rooms(layout, cut)) {
+      add_once(labels, laid_room_label(layout.rooms[p.room]));
     }
     RollLine line;
     line.length_text = layout::layout_inches_text(cut.cut_length);
@@ -89,6 +100,21 @@ std::vector<RollLine> roll_summary_lines(const layout::CarpetLayout& layout) {
     lines.push_back(std::move(line));
   }
   return lines;
+}
+
+std::vector<CutsTableRow> cuts_table_rows(const CarpetRollSummary& summary,
+                                          const layout::CarpetLayout& layout) {
+  std::vector<CutsTableRow> rows;
+  for (const SummaryCut& cut : summary.cuts) {
+    CutsTableRow row;
+    row.length = layout::layout_inches_text(cut.cut_length);
+    row.number = cut.number;
+    for (const PieceRoom& p : piece_rooms(layout, cut)) {
+      add_once(p.leftover ? row.leftover_rooms : row.rooms, laid_room_label(layout.rooms[p.room]));
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
 }
 
 std::string cut_covers_text(const RollRow& row) {

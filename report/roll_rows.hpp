@@ -59,6 +59,23 @@ struct NumberedRollRows {
 std::vector<NumberedRollRows> numbered_roll_summary_rows(const layout::JobCarpetLayout& layout);
 std::vector<RollLine> roll_summary_lines(const layout::CarpetLayout& layout);
 
+// One row of a carpet's cuts table: the cut's length to the whole inch, the
+// rooms whose pieces come straight off the roll and those fed from a
+// leftover, each label (laid_room_label) once in piece order, and the
+// cut's number on its carpet.
+struct CutsTableRow {
+  std::string length;
+  std::vector<std::string> rooms;
+  std::vector<std::string> leftover_rooms;
+  std::uint64_t number = 0;
+
+  bool operator==(const CutsTableRow&) const = default;
+};
+// One row per cut of the summary; a piece is found by its name among the
+// layout's rooms, and one that names no room adds no name.
+std::vector<CutsTableRow> cuts_table_rows(const CarpetRollSummary& summary,
+                                          const layout::CarpetLayout& layout);
+
 // "Cut 3, 12'6 covers Kitchen and Hall"; "Cut 3, 12'6" with no room.
 std::string cut_covers_text(const RollRow& row);
 

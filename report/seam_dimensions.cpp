@@ -34,13 +34,6 @@ Length half_toward_zero(Length a, Length b) {
   return static_cast<Length>((static_cast<base::i128>(a) + b) / 2);
 }
 
-std::vector<SeamSegment> ring_segments(std::span<const PlanPoint> ring) {
-  std::vector<SeamSegment> out;
-  for (std::size_t i = 0; i < ring.size(); ++i)
-    out.push_back({ring[i], ring[(i + 1) % ring.size()]});
-  return out;
-}
-
 // The line with one unit off each end, along its own axis.
 SeamSegment shortened(const SeamSegment& l) {
   const auto toward = [](Length from, Length to) {
@@ -152,7 +145,7 @@ void add_seam_dimensions(const plan::Plan& plan, const SeamInputs& layout,
       continue;
     }
     const geom::Ring& ring = plan.groups[room.group].rooms[room.room].outline;
-    const std::vector<SeamSegment> walls = ring_segments(ring);
+    const std::vector<SeamSegment> walls = ring_walls(ring);
     std::vector<SeamSegment> seams;
     for (const layout::SeamLine& s : room.seams) seams.push_back({{s.x1, s.y1}, {s.x2, s.y2}});
     for (const layout::ButtSeam& s : room.butt_seams) seams.push_back({{s.x1, s.y1}, {s.x2, s.y2}});

@@ -7,6 +7,7 @@
 #include "geom/boolean.hpp"
 #include "layout/queries.hpp"
 #include "plan/draw/box_meets.hpp"
+#include "plan/transforms.hpp"
 #include "report/seam_dimensions.hpp"
 
 namespace plyfold::report {
@@ -65,61 +66,50 @@ std::optional<base::i128> common_area(const geom::Shape& shape, const PlanBox& b
   return area;
 }
 
-// The lines stacked top to bottom and centred on the point.
-std::vector<LabelItem> stacked(const LabelCandidate& lines,
-                               const std::vector<plan::draw::HalfSize>& halves, PlanPoint centre) {
+// The column's walk: the centre height of each entry in turn, the running
+// top moving down by each entry's full height.
+template <typename Visit>
+void walk_column(std::span<const plan::draw::HalfSize> halves, units::Length top, Visit visit) {
+  for (std::size_t i = 0; i < halves.size(); ++i) {
+    const units::Length centre = base::saturating_add(top, halves[i].half_height);
+    top = base::saturating_add(centre, halves[i].half_height);
+    visit(i, centre);
+  }
+}
+
+// Where a label's first line starts when its lines are centred on y.
+units::Length column_top(std::span<const plan::draw::HalfSize> halves, units::Length y) {
   units::Length total = 0;
   for (const plan::draw::HalfSize& h : halves) total = base::saturating_add(total, h.half_height);
-  units::Length top = base::saturating_sub(centre.y, total);
-  std::vector<LabelItem> items;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    LabelItem item;
-    item.size = lines[i].style.size;
-    item.flag = lines[i].style.flag;
-    item.style = lines[i].style.style;
-    item.text = lines[i].text;
-    item.half_width = halves[i].half_width;
-    item.half_height = halves[i].half_height;
-    item.centre = {centre.x, base::saturating_add(top, halves[i].half_height)};
-    item.ink = label_line_class;
-    top = base::saturating_add(item.centre.y, halves[i].half_height);
-    items.push_back(std::move(item));
-  }
-  return items;
+  return base::saturating_sub(y, total);
+}
+
+// The lines stacked top to bottom and centred on the point.
+std::vector<LabelItem> stacked(const LabelCandidate& lines,
+                               std::span<const plan::draw::HalfSize> halves, PlanPoint centre) {
+  return seam_notes_column(lines, halves, centre.x, column_top(halves, centre.y));
 }
 
 // The bounds of what stacked gives for the same lines, worked out without
 // making the lines: the spiral tries hundreds of spots per label.
-std::optional<PlanBox> stacked_bounds(const std::vector<plan::draw::HalfSize>& halves,
+std::optional<PlanBox> stacked_bounds(std::span<const plan::draw::HalfSize> halves,
                                       PlanPoint centre) {
-  units::Length total = 0;
-  for (const plan::draw::HalfSize& h : halves) total = base::saturating_add(total, h.half_height);
-  units::Length top = base::saturating_sub(centre.y, total);
   std::optional<PlanBox> out;
-  for (const plan::draw::HalfSize& h : halves) {
-    const PlanPoint at{centre.x, base::saturating_add(top, h.half_height)};
-    top = base::saturating_add(at.y, h.half_height);
-    const PlanBox b = plan::draw::box_around(at, h.half_width, h.half_height);
+  walk_column(halves, column_top(halves, centre.y), [&](std::size_t i, units::Length y) {
+    const PlanBox b =
+        plan::draw::box_around({centre.x, y}, halves[i].half_width, halves[i].half_height);
     out = out ? PlanBox{std::min(out->min_x, b.min_x), std::min(out->min_y, b.min_y),
                         std::max(out->max_x, b.max_x), std::max(out->max_y, b.max_y)}
               : b;
-  }
+  });
   return out;
 }
 
-struct Measured {
-  std::vector<plan::draw::HalfSize> halves;
-  std::int64_t last_height = 0;
-};
-
-Measured measure(const SeamDrawParams& p, const LabelCandidate& lines) {
-  Measured m;
-  for (const LabelLine& line : lines) {
-    const plan::draw::DrawSize size = p.measurer.measure_text(line.text, line.style);
-    m.halves.push_back(plan::draw::scale_plan_point(size, p.num, p.den));
-    m.last_height = size.height;
-  }
-  return m;
+// The measured height of the label's last line, in painter units: the lay
+// arrow's length follows it.
+std::int64_t last_line_height(const SeamDrawParams& p, const LabelCandidate& lines) {
+  if (lines.empty()) return 0;
+  return p.measurer.measure_text(lines.back().text, lines.back().style).height;
 }
 
 bool walls_touch(std::span<const SeamSegment> walls, const PlanBox& box) {
@@ -294,12 +284,19 @@ std::vector<LabelCandidate> plain_label_choices(const SeamDrawParams& params,
   return out;
 }
 
+std::vector<SeamSegment> ring_walls(std::span<const PlanPoint> ring) {
+  std::vector<SeamSegment> walls;
+  for (const plan::PointPair& edge : plan::ring_edge_pairs(ring, 0, ring.size())) {
+    walls.push_back(SeamSegment{edge.start, edge.end});
+  }
+  return walls;
+}
+
 std::vector<SeamSegment> collect_plan_walls(const plan::Plan& plan) {
   std::vector<SeamSegment> walls;
   const auto ring_edges = [&](const geom::Ring& ring) {
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-      walls.push_back(SeamSegment{ring[i], ring[(i + 1) % ring.size()]});
-    }
+    const std::vector<SeamSegment> edges = ring_walls(ring);
+    walls.insert(walls.end(), edges.begin(), edges.end());
   };
   for (const plan::PlanGroup& g : plan.groups) {
     for (const plan::PlanRoom& r : g.rooms) {
@@ -310,6 +307,36 @@ std::vector<SeamSegment> collect_plan_walls(const plan::Plan& plan) {
     }
   }
   return walls;
+}
+
+std::vector<plan::draw::HalfSize> seam_label_half_sizes(const SeamDrawParams& params,
+                                                        std::span<const LabelLine> lines) {
+  std::vector<plan::draw::HalfSize> halves;
+  for (const LabelLine& line : lines) {
+    const plan::draw::DrawSize size = params.measurer.measure_text(line.text, line.style);
+    halves.push_back(plan::draw::scale_plan_point(size, params.num, params.den));
+  }
+  return halves;
+}
+
+std::vector<LabelItem> seam_notes_column(std::span<const LabelLine> lines,
+                                         std::span<const plan::draw::HalfSize> halves,
+                                         units::Length x, units::Length top) {
+  std::vector<LabelItem> items;
+  walk_column(halves.first(std::min(lines.size(), halves.size())), top,
+              [&](std::size_t i, units::Length y) {
+                LabelItem item;
+                item.size = lines[i].style.size;
+                item.flag = lines[i].style.flag;
+                item.style = lines[i].style.style;
+                item.text = lines[i].text;
+                item.half_width = halves[i].half_width;
+                item.half_height = halves[i].half_height;
+                item.centre = {x, y};
+                item.ink = label_line_class;
+                items.push_back(std::move(item));
+              });
+  return items;
 }
 
 bool box_inside_shape(const PlanBox& box, const geom::Shape& shape) {
@@ -352,30 +379,32 @@ std::optional<PlacedLabel> place_piece_label(const SeamDrawParams& params, const
                                              std::span<const LabelCandidate> candidates,
                                              std::span<const PlanBox> taken) {
   // Candidates that fit the piece at the anchor but lie over a taken box.
-  std::vector<std::pair<std::size_t, Measured>> blocked;
+  std::vector<std::pair<std::size_t, std::vector<plan::draw::HalfSize>>> blocked;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
-    Measured m = measure(params, candidates[i]);
-    const std::optional<PlanBox> box = stacked_bounds(m.halves, anchor);
+    std::vector<plan::draw::HalfSize> halves = seam_label_half_sizes(params, candidates[i]);
+    const std::optional<PlanBox> box = stacked_bounds(halves, anchor);
     if (!box || walls_touch(walls, *box) || !box_inside_shape(*box, shape)) continue;
     if (overlaps_any(*box, taken)) {
-      blocked.emplace_back(i, std::move(m));
+      blocked.emplace_back(i, std::move(halves));
       continue;
     }
-    return PlacedLabel{stacked(candidates[i], m.halves, anchor), *box, i, m.last_height};
+    return PlacedLabel{stacked(candidates[i], halves, anchor), *box, i,
+                       last_line_height(params, candidates[i])};
   }
   if (blocked.empty()) return std::nullopt;
   const PlanBox bounds = plan::draw::points_bounds(shape.outline);
   const units::Length u = spiral_step(params);
-  for (const auto& [i, m] : blocked) {
+  for (const auto& [i, halves] : blocked) {
     for (std::int64_t k = 1; k <= spiral_rings; ++k) {
       for (const auto& direction : spiral_directions) {
         const PlanPoint at = spiral_point(anchor, k, u, direction);
-        const std::optional<PlanBox> box = stacked_bounds(m.halves, at);
+        const std::optional<PlanBox> box = stacked_bounds(halves, at);
         if (!box || !box_within(*box, bounds) || overlaps_any(*box, taken) ||
             walls_touch(walls, *box) || !box_inside_shape(*box, shape)) {
           continue;
         }
-        return PlacedLabel{stacked(candidates[i], m.halves, at), *box, i, m.last_height};
+        return PlacedLabel{stacked(candidates[i], halves, at), *box, i,
+                           last_line_height(params, candidates[i])};
       }
     }
   }
@@ -508,10 +537,10 @@ SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
                size_line(params, d.size_text, 70),
                line_of(d.figure, at_percent(params, params.sizes.size, 85), style_small, false)};
     }
-    const Measured measured = measure(params, lines);
+    const std::vector<plan::draw::HalfSize> halves = seam_label_half_sizes(params, lines);
     units::Length hw = 0;
     units::Length hh = 0;
-    for (const plan::draw::HalfSize& h : measured.halves) {
+    for (const plan::draw::HalfSize& h : halves) {
       hw = std::max(hw, h.half_width);
       hh = base::saturating_add(hh, h.half_height);
     }
@@ -538,7 +567,7 @@ SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
       for (const auto& direction : spiral_directions) {
         const PlanPoint c = spiral_point(d.anchor, k, u, direction);
         if (refused(c)) continue;
-        std::vector<LabelItem> items = stacked(lines, measured.halves, c);
+        std::vector<LabelItem> items = stacked(lines, halves, c);
         const PlanBox box = items_bounds(items).value_or(PlanBox{});
         out.leaders.push_back(
             SeamSegment{d.anchor, clamp_into(d.anchor, plan::draw::box_around(c, hw, hh))});

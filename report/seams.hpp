@@ -166,9 +166,27 @@ std::vector<LabelCandidate> plain_label_choices(const SeamDrawParams& params,
                                                 const std::string& cut_name,
                                                 const std::string& size_text);
 
+// The walls of a closed outline, corner i to corner (i + 1) mod n for every
+// corner (plan::ring_edge_pairs); none for an empty ring.
+std::vector<SeamSegment> ring_walls(std::span<const geom::PlanPoint> ring);
+
 // Every wall line of the plan: each room's outline and its closets,
 // closet openings and holes, every ring closed.
 std::vector<SeamSegment> collect_plan_walls(const plan::Plan& plan);
+
+// Each line measured in its style, both sides turned into plan units and
+// halved (plan::draw::scale_plan_point), in line order.
+std::vector<plan::draw::HalfSize> seam_label_half_sizes(const SeamDrawParams& params,
+                                                        std::span<const LabelLine> lines);
+
+// The lines as text items (class 9) in one column centred on x: each
+// line's centre is the running top plus its half height, and the top then
+// moves down by its full height, starting at `top` (every sum saturates).
+// `halves` holds one entry per line (seam_label_half_sizes); lines past
+// its end are left out.
+std::vector<plan::draw::LabelItem> seam_notes_column(std::span<const LabelLine> lines,
+                                                     std::span<const plan::draw::HalfSize> halves,
+                                                     units::Length x, units::Length top);
 
 // True when the box is not empty and lies wholly in the shape (areas
 // compared exactly); `shape_overlaps_box` when their common part has area.

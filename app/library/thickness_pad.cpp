@@ -4,6 +4,7 @@
 #include "app/ui/field_rows.hpp"
 #include "app/ui/hover_help.hpp"
 #include "app/ui/properties_rows.hpp"
+#include "base/text.hpp"
 #include "job/makeup.hpp"
 #include "job/palette.hpp"
 
@@ -11,11 +12,6 @@ namespace plyfold::app::library {
 namespace {
 
 constexpr std::string_view not_measured = "NOT MEASURED";
-
-std::string capitalised(std::string word) {
-  if (!word.empty() && word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 32);
-  return word;
-}
 
 std::string_view text_of(const std::optional<units::TypedThickness>& t) {
   return t ? std::string_view(t->text) : std::string_view();
@@ -78,7 +74,7 @@ std::vector<FloorEdit> thickness_and_pad_section(ui::FrameContext& ctx, const ui
                                                  std::string_view id_source,
                                                  units::ThicknessUnit unit) {
   const std::string w = pad_word(product);
-  const std::string w_cap = capitalised(w);
+  const std::string w_cap = base::upper_first(w);
   const bool hard = job::is_hard_surface(product);
   ui::panel_section_heading(ctx, look, theme, colors, "Thickness and " + w);
 

@@ -27,16 +27,6 @@ constexpr std::string_view no_cuts_text =
 
 float to_32nd(float gap) { return std::round(gap * 32) / 32; }
 
-// A room's label without the steps a flight's label carries after " · ".
-std::string room_name_of(const std::string& label) {
-  const std::size_t dot = label.find(" \u00b7 ");
-  return dot == std::string::npos ? label : label.substr(0, dot);
-}
-
-void add_once(std::vector<std::string>& names, std::string name) {
-  if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
-}
-
 std::string joined(const std::vector<std::string>& names) {
   std::string text;
   for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
@@ -65,23 +55,8 @@ std::string order_rest(const layout::CarpetLayout& layout, units::Length roll_wi
 
 }  // namespace
 
-std::vector<CutsTableRow> cuts_table_rows(const report::CarpetRollSummary& summary) {
-  std::vector<CutsTableRow> rows;
-  for (const report::SummaryCut& cut : summary.cuts) {
-    CutsTableRow row;
-    row.length = layout::layout_inches_text(cut.cut_length);
-    row.number = cut.number;
-    for (const report::CutRecord& record : report::order_cut_records(cut)) {
-      add_once(record.leftover != 0 ? row.leftover_rooms : row.rooms,
-               room_name_of(record.room_label));
-    }
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
 std::string cuts_row_label(bool several_carpets, const std::string& carpet,
-                           const CutsTableRow& row) {
+                           const report::CutsTableRow& row) {
   const std::string rest = std::to_string(row.number) + ", " + row.length;
   return several_carpets ? carpet + " cut " + rest : "Cut " + rest;
 }
@@ -173,10 +148,10 @@ void cuts_table(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& 
     }
     ImGui::Dummy({width, measures.header_height});
 
-    const std::vector<CutsTableRow> rows =
-        cuts_table_rows(report::carpet_roll_summary(roll.layout));
+    const std::vector<report::CutsTableRow> rows =
+        report::cuts_table_rows(report::carpet_roll_summary(roll.layout), roll.layout);
     for (std::size_t m = 0; m < rows.size(); ++m) {
-      const CutsTableRow& row = rows[m];
+      const report::CutsTableRow& row = rows[m];
       const std::uint64_t p = first_position + m;
       const std::string number = std::to_string(row.number);
       const std::string rooms = row.rooms.empty() ? "-" : joined(row.rooms);

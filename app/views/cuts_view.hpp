@@ -20,25 +20,15 @@
 #include "app/ui/fonts.hpp"
 #include "app/ui/frame_context.hpp"
 #include "app/ui/theme.hpp"
-#include "report/roll_summary.hpp"
+#include "report/roll_rows.hpp"
 
 namespace plyfold::app::views {
 
-// One row of a carpet's table: the cut's length to the whole inch, the
-// rooms cut straight off the roll and those fed from a leftover, each once
-// in piece order, and its number on the carpet.
-struct CutsTableRow {
-  std::string length;
-  std::vector<std::string> rooms;
-  std::vector<std::string> leftover_rooms;
-  std::uint64_t number = 0;
-  friend bool operator==(const CutsTableRow&, const CutsTableRow&) = default;
-};
-std::vector<CutsTableRow> cuts_table_rows(const report::CarpetRollSummary& summary);
+// The table's rows are report::cuts_table_rows of each carpet.
 
 // "Cut <n>, <length>", or "<carpet> cut <n>, <length>" with several carpets.
 std::string cuts_row_label(bool several_carpets, const std::string& carpet,
-                           const CutsTableRow& row);
+                           const report::CutsTableRow& row);
 
 // The table's measures for a width and the spacing steps.
 struct CutsTableLayout {

@@ -204,6 +204,56 @@ TEST(CarpetRollSummary, TwoStairsLabelRules) {
   }
 }
 
+// The cuts table names a flight as laid_room_label does and splits each
+// cut's rooms by where the piece came from; a member that names no room
+// adds nothing.
+TEST(CutsTableRows, RoomsByWhereThePieceCameFrom) {
+  using Names = std::vector<std::string>;
+  layout::LaidPiece stair = piece("3.1", 576, 1000);
+  stair.steps = layout::StairSteps{.first_step = 1, .steps = 6};
+  layout::LaidPiece back = piece("4.1", 576, 800);
+  back.steps = layout::StairSteps{.first_step = 1, .steps = 3};
+  const std::vector<layout::LaidRoom> rooms = {
+      laid_room("k", "Kitchen", {piece("1.1", 1000, 2400), piece("1.2", 384, 960)}),
+      laid_room("h", "Hall", {piece("2.1", 768, 1200)}),
+      laid_stairs("s", "Stairs 2", {stair}, 6),
+      laid_stairs("b", "Back", {back}, 3),
+      laid_stairs("t", "Back stairs", {piece("5.1", 576, 800)}, 3),
+  };
+  struct Case {
+    const char* name;
+    std::vector<Member> members;
+    Names rooms, leftover;
+  };
+  const Case cases[] = {
+      {"two pieces of Kitchen and one of Hall, all fresh",
+       {{0, 0, 0, 0}, {0, 1, 1000, 0}, {1, 0, 1400, 0}},
+       {"Kitchen", "Hall"},
+       {}},
+      {"every piece from a leftover of Hall", {{1, 0, 0, 0, 1}}, {}, {"Hall"}},
+      {"Kitchen fresh and from a leftover on one cut",
+       {{0, 0, 0, 0}, {0, 1, 1000, 0, 1}},
+       {"Kitchen"},
+       {"Kitchen"}},
+      {"flights: Stairs 2 keeps its name, Back gets the prefix, the steps left off",
+       {{2, 0, 0, 0}, {3, 0, 600, 0}},
+       {"Stairs 2", "Stairs Back"},
+       {}},
+      {"a flight whose name only ends in stairs", {{4, 0, 0, 0}}, {"Stairs Back stairs"}, {}},
+      {"a member that names no room", {{9, 0, 0, 0}, {1, 0, 0, 0}}, {"Hall"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    layout::CarpetLayout layout;
+    layout.rooms = rooms;
+    layout.cuts = {roll_cut(0, 2400, c.members)};
+    layout.rules.roll = 2304;
+    const std::vector<CutsTableRow> rows = cuts_table_rows(carpet_roll_summary(layout), layout);
+    EXPECT_EQ(rows, (std::vector<CutsTableRow>{{"12'6", c.rooms, c.leftover, 1}}));
+  }
+  EXPECT_TRUE(cuts_table_rows(CarpetRollSummary{}, layout::CarpetLayout{}).empty());
+}
+
 CutRecord rect(std::string name, units::Length across, units::Length along, units::Length w,
                units::Length l, std::uint8_t leftover = 0) {
   return CutRecord{std::move(name), "", std::nullopt, across, along, w, l, 0, leftover};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,70 @@ TEST(Seams, BoxHelpers) {
   for (const auto& [segment, touches] : segments) {
     EXPECT_EQ(segment_touches_box(segment, box), touches);
   }
+}
+
+// Each label line measured, both sides scaled up to plan units and halved
+// rounding half up; at 2/3, a 3-character line is 18 x 12 units, so 27 x 18
+// sixteenths and half sizes 14 and 9.
+TEST(Seams, LabelHalfSizes) {
+  const SeamDrawParams third{test::fake_measurer, 2, 3, paper_seam_sizes};
+  const LabelCandidate lines = {{"abc", {}}, {"a", {}}};
+  EXPECT_EQ(seam_label_half_sizes(third, lines),
+            (std::vector<plan::draw::HalfSize>{{14, 9}, {5, 9}}));
+  EXPECT_EQ(seam_label_half_sizes(params, lines),
+            (std::vector<plan::draw::HalfSize>{{9, 6}, {3, 6}}));
+  EXPECT_TRUE(seam_label_half_sizes(params, {}).empty());
+}
+
+// One column: each centre is the running top plus its half height, the top
+// moving on by the full height, saturating at the plan's edge.
+TEST(Seams, NotesColumn) {
+  const LabelCandidate lines = {{"1.1 Den", {1100, 0, 0, 1}}, {"9 x 12", {900, 1, 0, 0}}};
+  const std::vector<plan::draw::HalfSize> halves = {{21, 6}, {18, 7}};
+  const std::vector<plan::draw::LabelItem> items = seam_notes_column(lines, halves, 100, 50);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].text, "1.1 Den");
+  EXPECT_EQ(items[0].centre, (PlanPoint{100, 56}));
+  EXPECT_EQ(items[1].centre, (PlanPoint{100, 69}));
+  EXPECT_EQ(items[0].size, 1100);
+  EXPECT_EQ(items[0].style, 1);
+  EXPECT_EQ(items[1].flag, 1);
+  EXPECT_EQ(items[1].half_width, 18);
+  EXPECT_EQ(items[1].half_height, 7);
+  EXPECT_EQ(items[1].ink, label_line_class);
+
+  constexpr units::Length most = std::numeric_limits<units::Length>::max();
+  const std::vector<plan::draw::LabelItem> edge = seam_notes_column(lines, halves, 0, most - 8);
+  ASSERT_EQ(edge.size(), 2u);
+  EXPECT_EQ(edge[0].centre.y, most - 2);
+  EXPECT_EQ(edge[1].centre.y, most);
+  // A line without its half sizes is left out.
+  EXPECT_EQ(seam_notes_column(lines, std::span(halves).first(1), 0, 0).size(), 1u);
+}
+
+// A placed label is that column of its lines' half sizes, centred on the
+// anchor.
+TEST(Seams, PlacedLabelIsItsNotesColumn) {
+  const OneSeamRoom f;
+  const LabelCandidate lines = {{"1.1 Living", {1100, 0, 0, 1}}, {"W x L", {900, 1, 0, 0}}};
+  const PlanPoint anchor{6 * ft, 3 * ft};
+  const std::vector<LabelCandidate> candidates = {lines};
+  const auto placed = place_piece_label(params, f.inputs.rooms[0].cuts[0].shape.value(),
+                                        collect_plan_walls(f.plan), anchor, candidates);
+  ASSERT_TRUE(placed);
+  const std::vector<plan::draw::HalfSize> halves = seam_label_half_sizes(params, lines);
+  EXPECT_EQ(placed->items, seam_notes_column(lines, halves, anchor.x, anchor.y - 12));
+  EXPECT_EQ(placed->last_line_height, 12);
+}
+
+// The walls of a closed outline: corner i to corner (i + 1) mod n.
+TEST(Seams, RingWalls) {
+  const std::vector<PlanPoint> triangle = {{0, 0}, {10, 0}, {0, 10}};
+  EXPECT_EQ(ring_walls(triangle),
+            (std::vector<SeamSegment>{{{0, 0}, {10, 0}}, {{10, 0}, {0, 10}}, {{0, 10}, {0, 0}}}));
+  EXPECT_TRUE(ring_walls({}).empty());
+  EXPECT_EQ(collect_plan_walls(OneSeamRoom().plan),
+            ring_walls(OneSeamRoom().plan.groups[0].rooms[0].outline));
 }
 
 }  // namespace

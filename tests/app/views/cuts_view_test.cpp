@@ -1,4 +1,4 @@
-// The Cuts view: its rows from a roll's summary, its measures, and the
+// The Cuts view: its row labels, its measures, and the
 // dock drawn headless over the two-carpet job (labels, hover, light from
 // the pictures and the plan, the pick after the rows, the footer link and
 // copying the square yards).
@@ -17,53 +17,8 @@
 namespace plyfold::app::views {
 namespace {
 
-report::CutRecord record(std::string room, bool leftover = false) {
-  report::CutRecord r;
-  r.room_label = std::move(room);
-  r.leftover = leftover ? 1 : 0;
-  return r;
-}
-
-report::CarpetRollSummary summary_of(std::vector<report::CutRecord> records) {
-  report::CarpetRollSummary summary;
-  report::SummaryCut& cut = summary.cuts.emplace_back();
-  cut.number = 1;
-  cut.cut_length = 12 * 192 + 6 * 16;
-  cut.records = std::move(records);
-  return summary;
-}
-
-TEST(CutsView, RowsFromTheSummary) {
-  struct Case {
-    const char* name;
-    std::vector<report::CutRecord> records;
-    std::vector<std::string> rooms;
-    std::vector<std::string> leftover;
-  };
-  const Case cases[] = {
-      {"two pieces of Kitchen and one of Hall, all fresh",
-       {record("Kitchen"), record("Kitchen"), record("Hall")},
-       {"Kitchen", "Hall"},
-       {}},
-      {"every piece from a leftover of Hall", {record("Hall", true)}, {}, {"Hall"}},
-      {"Kitchen fresh and from a leftover on one cut",
-       {record("Kitchen"), record("Kitchen", true)},
-       {"Kitchen"},
-       {"Kitchen"}},
-      {"stairs rooms, their steps left off",
-       {record("Stairs Main \u00b7 steps 1\u20136"), record("Stairs Back \u00b7 steps 1\u20133")},
-       {"Stairs Main", "Stairs Back"},
-       {}},
-  };
-  for (const Case& c : cases) {
-    const std::vector<CutsTableRow> rows = cuts_table_rows(summary_of(c.records));
-    ASSERT_EQ(rows.size(), 1u) << c.name;
-    EXPECT_EQ(rows[0].rooms, c.rooms) << c.name;
-    EXPECT_EQ(rows[0].leftover_rooms, c.leftover) << c.name;
-    EXPECT_EQ(rows[0].length, "12'6") << c.name;
-    EXPECT_EQ(rows[0].number, 1u) << c.name;
-  }
-  const CutsTableRow row{"12'6", {}, {}, 3};
+TEST(CutsView, RowLabels) {
+  const report::CutsTableRow row{"12'6", {}, {}, 3};
   EXPECT_EQ(cuts_row_label(false, "Plush", row), "Cut 3, 12'6");
   EXPECT_EQ(cuts_row_label(true, "Plush", row), "Plush cut 3, 12'6");
 }
