@@ -8,7 +8,8 @@
 // (`make_job_pdf`, which lays the carpet out again from the known-layout
 // table, warmed before timing: `layout_searches` counts the layouts the
 // table had to learn inside the loop, and stays 0). The figure to reach is
-// under 300 ms each in Release.
+// under 300 ms each in Release. `bytes_hash` shows whether a change left
+// the document's bytes alone.
 // Last, the same carpet job through the work-order thread's maker, once
 // with the background layout handed over and once without, the known-layout
 // table cleared before each document: `layout_calls` counts the layouts
@@ -105,11 +106,25 @@ struct CarpetJob {
   }
 };
 
-// Pages, and the room plan and seam plan drawings one document took.
+// The document's bytes hashed (FNV-1a, top 50 bits, which a counter's
+// double holds whole): equal before and after a change that may leave
+// every byte alone.
+std::uint64_t bytes_hash(std::span<const std::byte> bytes) {
+  std::uint64_t h = 1469598103934665603ULL;
+  for (const std::byte byte : bytes) {
+    h ^= static_cast<std::uint8_t>(byte);
+    h *= 1099511628211ULL;
+  }
+  return h >> 14;
+}
+
+// Pages, the room plan and seam plan drawings one document took, and the
+// hash of its bytes.
 void count_carpet_pdf(benchmark::State& state, const report::pdf::JobPdf& pdf) {
   state.counters["pages"] = static_cast<double>(pdf.pages.size());
   state.counters["plan_drawings"] = static_cast<double>(pdf.plan_drawings);
   state.counters["seam_drawings"] = static_cast<double>(pdf.seam_drawings);
+  state.counters["bytes_hash"] = static_cast<double>(bytes_hash(pdf.bytes));
 }
 
 void BM_WorkOrderPdfTwentyCarpetRooms(benchmark::State& state) {
@@ -191,13 +206,14 @@ void BM_WorkOrderTwentyCarpetRoomsOwnLayout(benchmark::State& state) {
   work_order_document_of(state, false);
 }
 BENCHMARK(BM_WorkOrderTwentyCarpetRoomsOwnLayout)->Unit(benchmark::kMillisecond);
+
 // A house of twenty carpeted rooms of mixed sizes, from a linen closet to a
 // family room, read from its job file as the print step gets it: the
 // plan is large, so its seam plan is drawn at a small scale, where few
 // piece labels fit where they are first tried and most are searched for.
-// The work order of it should stay under 300 ms. `bytes_hash` (the
-// document's bytes hashed, FNV-1a, top 50 bits) must stay the hash of the
-// document as first made: a speed-up may leave no byte changed.
+// The work order of it should stay under 300 ms. Its bytes must hash to
+// those of the document as first made (the run stops with an error
+// otherwise): a speed-up may leave no byte changed.
 struct MixedCarpetJob {
   job::Job job;
   plan::Plan plan;
@@ -223,15 +239,6 @@ struct MixedCarpetJob {
 // The hash of the mixed-rooms work order printed 2025-06-03.
 constexpr std::uint64_t mixed_rooms_bytes_hash = 760516027561411;
 
-std::uint64_t bytes_hash(std::span<const std::byte> bytes) {
-  std::uint64_t h = 1469598103934665603ULL;
-  for (const std::byte byte : bytes) {
-    h ^= static_cast<std::uint8_t>(byte);
-    h *= 1099511628211ULL;
-  }
-  return h >> 14;
-}
-
 void BM_WorkOrderPdfTwentyMixedCarpetRooms(benchmark::State& state) {
   const MixedCarpetJob f;
   if (!f.read) {
@@ -254,10 +261,7 @@ void BM_WorkOrderPdfTwentyMixedCarpetRooms(benchmark::State& state) {
   }
   if (!last) return;
   count_carpet_pdf(state, *last);
-  const std::uint64_t h = bytes_hash(last->bytes);
-  state.counters["bytes"] = static_cast<double>(last->bytes.size());
-  state.counters["bytes_hash"] = static_cast<double>(h);
-  if (h != mixed_rooms_bytes_hash) {
+  if (const std::uint64_t h = bytes_hash(last->bytes); h != mixed_rooms_bytes_hash) {
     state.SkipWithError(("the document's bytes changed: hash " + std::to_string(h)).c_str());
   }
 }
