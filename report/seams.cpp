@@ -333,6 +333,25 @@ bool overlaps_any(const PlanBox& box, std::span<const PlanBox> boxes) {
                              [&](const PlanBox& o) { return plan::draw::boxes_overlap(box, o); });
 }
 
+// The segments that meet the box, and the boxes that overlap it (strictly),
+// in order: all that can refuse a box lying within it.
+std::vector<SeamSegment> segments_meeting(std::span<const SeamSegment> segments,
+                                          const PlanBox& box) {
+  std::vector<SeamSegment> out;
+  for (const SeamSegment& s : segments) {
+    if (plan::draw::segment_meets_box(box, s.a, s.b)) out.push_back(s);
+  }
+  return out;
+}
+
+std::vector<PlanBox> boxes_over(std::span<const PlanBox> boxes, const PlanBox& box) {
+  std::vector<PlanBox> out;
+  for (const PlanBox& b : boxes) {
+    if (plan::draw::boxes_overlap(b, box)) out.push_back(b);
+  }
+  return out;
+}
+
 bool box_within(const PlanBox& inner, const PlanBox& outer) {
   return inner.min_x >= outer.min_x && inner.min_y >= outer.min_y && inner.max_x <= outer.max_x &&
          inner.max_y <= outer.max_y;
@@ -532,14 +551,8 @@ std::optional<PlacedLabel> place_measured(const SeamDrawParams& params, LineMeas
   const PlanBox bounds = plan::draw::points_bounds(shape.outline);
   // Every spot tried lies within the piece's bounds, so only the walls and
   // taken boxes that reach those bounds can refuse one.
-  std::vector<SeamSegment> near_walls;
-  for (const SeamSegment& w : walls) {
-    if (segment_touches_box(w, bounds)) near_walls.push_back(w);
-  }
-  std::vector<PlanBox> near_taken;
-  for (const PlanBox& t : taken) {
-    if (plan::draw::boxes_overlap(t, bounds)) near_taken.push_back(t);
-  }
+  const std::vector<SeamSegment> near_walls = segments_meeting(walls, bounds);
+  const std::vector<PlanBox> near_taken = boxes_over(taken, bounds);
   const units::Length u = spiral_step(params);
   for (const std::size_t i : blocked) {
     measure_into(params, measures, candidates[i], m);
@@ -716,14 +729,8 @@ SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
                                base::saturating_add(reach, base::saturating_add(hh, m)));
     const PlanBox leader_all = plan::draw::box_around(d.anchor, base::saturating_add(reach, hw),
                                                       base::saturating_add(reach, hh));
-    std::vector<SeamSegment> near_seams;
-    for (const SeamSegment& s : seams) {
-      if (segment_touches_box(s, wide_all)) near_seams.push_back(s);
-    }
-    std::vector<PlanBox> near_occupied;
-    for (const PlanBox& o : occupied) {
-      if (plan::draw::boxes_overlap(o, near_all)) near_occupied.push_back(o);
-    }
+    const std::vector<SeamSegment> near_seams = segments_meeting(seams, wide_all);
+    const std::vector<PlanBox> near_occupied = boxes_over(occupied, near_all);
     std::vector<const std::pair<const geom::Shape*, PlanBox>*> near_shapes;
     for (const auto& entry : shapes) {
       if (plan::draw::boxes_overlap(entry.second, near_all)) near_shapes.push_back(&entry);
