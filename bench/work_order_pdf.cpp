@@ -8,7 +8,8 @@
 // (`make_job_pdf`, which lays the carpet out again from the known-layout
 // table, warmed before timing: `layout_searches` counts the layouts the
 // table had to learn inside the loop, and stays 0). The figure to reach is
-// under 300 ms each in Release.
+// under 300 ms each in Release. `bytes_hash` shows whether a change left
+// the document's bytes alone.
 // Last, the same carpet job through the work-order thread's maker, once
 // with the background layout handed over and once without, the known-layout
 // table cleared before each document: `layout_calls` counts the layouts
@@ -16,17 +17,24 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <fstream>
+#include <span>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/views/work_order_document.hpp"
+#include "job/file/file.hpp"
 #include "layout/known.hpp"
 #include "layout/rolls.hpp"
+#include "plan/recompute.hpp"
 #include "report/pdf/carpet_pdf.hpp"
 #include "report/pdf/job_pdf.hpp"
 #include "report/pdf/make_job_pdf.hpp"
+#include "solve/solve_job.hpp"
 #include "tests/report/fixtures.hpp"
 
 namespace {
@@ -98,11 +106,25 @@ struct CarpetJob {
   }
 };
 
-// Pages, and the room plan and seam plan drawings one document took.
+// The document's bytes hashed (FNV-1a, top 50 bits, which a counter's
+// double holds whole): equal before and after a change that may leave
+// every byte alone.
+std::uint64_t bytes_hash(std::span<const std::byte> bytes) {
+  std::uint64_t h = 1469598103934665603ULL;
+  for (const std::byte byte : bytes) {
+    h ^= static_cast<std::uint8_t>(byte);
+    h *= 1099511628211ULL;
+  }
+  return h >> 14;
+}
+
+// Pages, the room plan and seam plan drawings one document took, and the
+// hash of its bytes.
 void count_carpet_pdf(benchmark::State& state, const report::pdf::JobPdf& pdf) {
   state.counters["pages"] = static_cast<double>(pdf.pages.size());
   state.counters["plan_drawings"] = static_cast<double>(pdf.plan_drawings);
   state.counters["seam_drawings"] = static_cast<double>(pdf.seam_drawings);
+  state.counters["bytes_hash"] = static_cast<double>(bytes_hash(pdf.bytes));
 }
 
 void BM_WorkOrderPdfTwentyCarpetRooms(benchmark::State& state) {
@@ -184,38 +206,48 @@ void BM_WorkOrderTwentyCarpetRoomsOwnLayout(benchmark::State& state) {
   work_order_document_of(state, false);
 }
 BENCHMARK(BM_WorkOrderTwentyCarpetRoomsOwnLayout)->Unit(benchmark::kMillisecond);
-// Twenty carpeted rooms of mixed sizes, from a closet to a great room,
-// spread far apart: the plan is drawn at a small scale, where few piece labels
-// fit where they are first tried and most are searched for. The work order
-// of it should stay under 300 ms; `bytes_hash` (the document's bytes
-// hashed, 50 bits) shows that a change left every byte alone.
+
+// A house of twenty carpeted rooms of mixed sizes, from a linen closet to a
+// family room, read from its job file as the print step gets it: the
+// plan is large, so its seam plan is drawn at a small scale, where few
+// piece labels fit where they are first tried and most are searched for.
+// The work order of it should stay under 300 ms. Its bytes must hash to
+// those of the document as first made (the run stops with an error
+// otherwise): a speed-up may leave no byte changed.
 struct MixedCarpetJob {
   job::Job job;
   plan::Plan plan;
+  std::vector<solve::SolvedFlight> flights;
+  job::ResolvedSettings settings;
+  bool read = false;
   MixedCarpetJob() {
-    job::Product plush = carpet("Plush");
-    plush.roll = "12'";
-    job = job_with({plush});
-    job.case_text = "2025-06-01_main-floor";
-    job.customer = customer_named("Vantorp");
-    constexpr std::pair<int, int> sizes[] = {{26, 18}, {5, 4}, {14, 11}, {3, 7},  {20, 13},
-                                             {9, 6},   {4, 4}, {17, 15}, {6, 10}, {12, 9}};
-    std::vector<plan::PlanRoom> rooms;
-    for (int i = 0; i < 20; ++i) {
-      const auto [w, h] = sizes[i % 10];
-      const std::string id = "r" + std::to_string(i);
-      rooms.push_back(rect_room(id, "Room " + std::to_string(i), (i % 5) * 60 * ft,
-                                (i / 5) * 45 * ft, w * ft, h * ft));
-    }
-    plan = plan_of(std::move(rooms));
+    std::ifstream in(PLYFOLD_TEST_DATA "/pdf/house_twenty_rooms.json", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto made = job::read_job_text(text.str());
+    if (!made) return;
+    job = std::move(*made);
+    settings = job::effective_settings(job.settings, job::Settings{});
+    const solve::SolvedJob solved = solve::solve_job(job, settings);
+    if (!solved.success()) return;
+    flights = solved.success()->flights;
+    plan = plan::recompute_plan(job, *solved.success(), std::nullopt, settings);
+    read = true;
   }
 };
 
+// The hash of the mixed-rooms work order printed 2025-06-03.
+constexpr std::uint64_t mixed_rooms_bytes_hash = 760516027561411;
+
 void BM_WorkOrderPdfTwentyMixedCarpetRooms(benchmark::State& state) {
   const MixedCarpetJob f;
+  if (!f.read) {
+    state.SkipWithError("the house job does not read");
+    return;
+  }
   const layout::JobCarpetLayout laid =
-      layout::lay_out_carpets(f.plan, {}, f.job.layout, job::ResolvedSettings{});
-  const report::pdf::WithCarpetInput input{f.job,        f.plan,  laid,         {},          1,
+      layout::lay_out_carpets(f.plan, f.flights, f.job.layout, f.settings);
+  const report::pdf::WithCarpetInput input{f.job,        f.plan,  laid,         f.flights,   1,
                                            "2025-06-03", nullptr, std::nullopt, std::nullopt};
   std::optional<report::pdf::JobPdf> last;
   for (auto _ : state) {
@@ -229,25 +261,25 @@ void BM_WorkOrderPdfTwentyMixedCarpetRooms(benchmark::State& state) {
   }
   if (!last) return;
   count_carpet_pdf(state, *last);
-  std::uint64_t h = 1469598103934665603ULL;
-  for (const auto byte : last->bytes) {
-    h ^= static_cast<std::uint8_t>(byte);
-    h *= 1099511628211ULL;
+  if (const std::uint64_t h = bytes_hash(last->bytes); h != mixed_rooms_bytes_hash) {
+    state.SkipWithError(("the document's bytes changed: hash " + std::to_string(h)).c_str());
   }
-  state.counters["bytes"] = static_cast<double>(last->bytes.size());
-  state.counters["bytes_hash"] = static_cast<double>(h >> 14);
 }
 BENCHMARK(BM_WorkOrderPdfTwentyMixedCarpetRooms)->Unit(benchmark::kMillisecond);
 
 // The same through the print step's door, its layout a known one.
 void BM_MakeJobPdfTwentyMixedCarpetRooms(benchmark::State& state) {
   const MixedCarpetJob f;
-  benchmark::DoNotOptimize(layout::lay_out_carpets(f.plan, {}, f.job.layout, {}));
+  if (!f.read) {
+    state.SkipWithError("the house job does not read");
+    return;
+  }
+  benchmark::DoNotOptimize(layout::lay_out_carpets(f.plan, f.flights, f.job.layout, f.settings));
   const std::size_t known = layout::known_layout_count();
   std::optional<report::pdf::JobPdf> last;
   for (auto _ : state) {
-    auto pdf = report::pdf::make_job_pdf(f.job, f.plan, {}, 1, "2025-06-03", 0,
-                                         job::ResolvedSettings{}, nullptr, std::nullopt);
+    auto pdf = report::pdf::make_job_pdf(f.job, f.plan, f.flights, 1, "2025-06-03", 0, f.settings,
+                                         nullptr, std::nullopt);
     if (!pdf) {
       state.SkipWithError(pdf.error().c_str());
       return;
@@ -255,8 +287,12 @@ void BM_MakeJobPdfTwentyMixedCarpetRooms(benchmark::State& state) {
     benchmark::DoNotOptimize(pdf->bytes.data());
     last = std::move(*pdf);
   }
-  if (last) count_carpet_pdf(state, *last);
+  if (!last) return;
+  count_carpet_pdf(state, *last);
   state.counters["layout_searches"] = static_cast<double>(layout::known_layout_count() - known);
+  if (const std::uint64_t h = bytes_hash(last->bytes); h != mixed_rooms_bytes_hash) {
+    state.SkipWithError(("the document's bytes changed: hash " + std::to_string(h)).c_str());
+  }
 }
 BENCHMARK(BM_MakeJobPdfTwentyMixedCarpetRooms)->Unit(benchmark::kMillisecond);
 

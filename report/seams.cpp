@@ -1,6 +1,9 @@
 #include "report/seams.hpp"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <unordered_map>
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
@@ -56,7 +59,110 @@ geom::Shape box_shape(const PlanBox& b) {
 
 bool box_empty(const PlanBox& b) { return b.min_x >= b.max_x || b.min_y >= b.max_y; }
 
+// Beyond this size the doubled coordinates and their cross products below
+// could overflow; such boxes go to the clipping library.
+constexpr std::int64_t exact_limit = std::int64_t{1} << 60;
+
+bool within_limit(PlanPoint p) {
+  return p.x > -exact_limit && p.x < exact_limit && p.y > -exact_limit && p.y < exact_limit;
+}
+
+// The winding number of the shape's rings (outline and holes, as they
+// turn) around the point (x2 / 2, y2 / 2), which lies on no edge.
+int winding_at(const geom::Shape& shape, base::i128 x2, base::i128 y2) {
+  int w = 0;
+  for (const auto ring : geom::shape_contours(shape)) {
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      const PlanPoint a = ring[i];
+      const PlanPoint b = ring[(i + 1) % ring.size()];
+      const base::i128 ay = 2 * static_cast<base::i128>(a.y);
+      const base::i128 by = 2 * static_cast<base::i128>(b.y);
+      if ((ay <= y2) == (by <= y2)) continue;
+      const base::i128 ax = 2 * static_cast<base::i128>(a.x);
+      const base::i128 bx = 2 * static_cast<base::i128>(b.x);
+      const base::i128 side = (bx - ax) * (y2 - ay) - (x2 - ax) * (by - ay);
+      if (ay <= y2 && side > 0) ++w;
+      if (ay > y2 && side < 0) --w;
+    }
+  }
+  return w;
+}
+
+// Twice the area the box shares with the shape, worked out exactly when
+// every edge of the shape that reaches the box runs along an axis: the
+// clipping library then makes no crossing off the grid, so its answer is
+// this one. The box is cut along those edges into cells, each wholly in
+// or out of the shape. None when a slanted edge reaches the box (the
+// library rounds its crossings to the grid) or a coordinate is too large.
+// Label searches ask this of hundreds of boxes per piece.
+std::optional<base::i128> axis_common_area(const geom::Shape& shape, const PlanBox& box) {
+  if (!within_limit({box.min_x, box.min_y}) || !within_limit({box.max_x, box.max_y})) {
+    return std::nullopt;
+  }
+  struct Across {
+    units::Length y, x0, x1;
+  };
+  constexpr std::size_t most_breaks = 16;
+  std::array<units::Length, most_breaks> xs{};
+  std::array<Across, most_breaks> across{};
+  std::size_t nx = 0;
+  std::size_t na = 0;
+  xs[nx++] = box.min_x;
+  xs[nx++] = box.max_x;
+  const auto add_x = [&](units::Length x) {
+    if (x <= box.min_x || x >= box.max_x) return true;
+    if (nx == most_breaks) return false;
+    xs[nx++] = x;
+    return true;
+  };
+  for (const auto ring : geom::shape_contours(shape)) {
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      const PlanPoint a = ring[i];
+      const PlanPoint b = ring[(i + 1) % ring.size()];
+      if (!within_limit(a)) return std::nullopt;
+      if (!plan::draw::segment_meets_box(box, a, b)) continue;
+      if (a.x == b.x) {
+        if (!add_x(a.x)) return std::nullopt;
+      } else if (a.y == b.y) {
+        if (!add_x(a.x) || !add_x(b.x)) return std::nullopt;
+        if (a.y > box.min_y && a.y < box.max_y) {
+          if (na == most_breaks) return std::nullopt;
+          across[na++] = Across{a.y, std::min(a.x, b.x), std::max(a.x, b.x)};
+        }
+      } else {
+        return std::nullopt;
+      }
+    }
+  }
+  std::sort(xs.begin(), xs.begin() + static_cast<std::ptrdiff_t>(nx));
+  base::i128 area = 0;
+  for (std::size_t i = 0; i + 1 < nx; ++i) {
+    const units::Length x0 = xs[i];
+    const units::Length x1 = xs[i + 1];
+    if (x0 == x1) continue;
+    std::array<units::Length, most_breaks + 2> ys{};
+    std::size_t ny = 0;
+    ys[ny++] = box.min_y;
+    ys[ny++] = box.max_y;
+    for (std::size_t k = 0; k < na; ++k) {
+      if (across[k].x0 <= x0 && across[k].x1 >= x1) ys[ny++] = across[k].y;
+    }
+    std::sort(ys.begin(), ys.begin() + static_cast<std::ptrdiff_t>(ny));
+    for (std::size_t j = 0; j + 1 < ny; ++j) {
+      const units::Length y0 = ys[j];
+      const units::Length y1 = ys[j + 1];
+      if (y0 == y1) continue;
+      if (winding_at(shape, static_cast<base::i128>(x0) + x1, static_cast<base::i128>(y0) + y1) >
+          0) {
+        area += 2 * static_cast<base::i128>(x1 - x0) * (y1 - y0);
+      }
+    }
+  }
+  return area;
+}
+
 std::optional<base::i128> common_area(const geom::Shape& shape, const PlanBox& box) {
+  if (const auto exact = axis_common_area(shape, box)) return exact;
   const geom::Shape clip = box_shape(box);
   const geom::BooleanAnswer common =
       geom::intersect_shapes(std::span(&shape, 1), std::span(&clip, 1));
@@ -105,11 +211,84 @@ std::optional<PlanBox> stacked_bounds(std::span<const plan::draw::HalfSize> halv
   return out;
 }
 
-// The measured height of the label's last line, in painter units: the lay
-// arrow's length follows it.
-std::int64_t last_line_height(const SeamDrawParams& p, const LabelCandidate& lines) {
-  if (lines.empty()) return 0;
-  return p.measurer.measure_text(lines.back().text, lines.back().style).height;
+// Each line's measure, taken once per text and style: the candidate lists
+// repeat the same few lines at the same sizes, piece after piece.
+class LineMeasures {
+ public:
+  explicit LineMeasures(const SeamDrawParams& p) : p_(p) {}
+  plan::draw::DrawSize of(const LabelLine& line) {
+    const auto found = known_.find(line);
+    if (found != known_.end()) return found->second;
+    const plan::draw::DrawSize size = p_.measurer.measure_text(line.text, line.style);
+    known_.emplace(line, size);
+    return size;
+  }
+
+ private:
+  struct Hash {
+    std::size_t operator()(const LabelLine& l) const {
+      std::size_t h = std::hash<std::string>{}(l.text);
+      const std::int64_t size = l.style.size.value_or(-1);
+      h ^= std::hash<std::int64_t>{}(size) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+      const std::size_t bits = (std::size_t{l.style.size.has_value()} << 24) |
+                               (std::size_t{l.style.flag} << 16) |
+                               (std::size_t{l.style.italic} << 8) | l.style.style;
+      return h ^ (bits + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+    }
+  };
+  const SeamDrawParams& p_;
+  std::unordered_map<LabelLine, plan::draw::DrawSize, Hash> known_;
+};
+
+struct Measured {
+  std::vector<plan::draw::HalfSize> halves;
+  std::int64_t last_height = 0;
+};
+
+// The half extents of the stacked lines' box, when no sum on the way can
+// saturate near the point: the box is then the same at every point, moved.
+struct StackExtent {
+  units::Length half_width = 0;
+  units::Length half_height = 0;
+  bool exact = false;
+};
+
+StackExtent stack_extent(const std::vector<plan::draw::HalfSize>& halves) {
+  constexpr units::Length small = units::Length{1} << 56;
+  StackExtent e;
+  if (halves.empty() || halves.size() > 8) return e;
+  for (const plan::draw::HalfSize& h : halves) {
+    if (h.half_width < 0 || h.half_width > small || h.half_height < 0 || h.half_height > small) {
+      return e;
+    }
+    e.half_width = std::max(e.half_width, h.half_width);
+    e.half_height += h.half_height;
+  }
+  e.exact = true;
+  return e;
+}
+
+// stacked_bounds at the point, by moving the extent where it is exact.
+std::optional<PlanBox> stacked_bounds_at(const std::vector<plan::draw::HalfSize>& halves,
+                                         const StackExtent& e, PlanPoint centre) {
+  constexpr units::Length near = units::Length{1} << 60;
+  if (!e.exact || centre.x <= -near || centre.x >= near || centre.y <= -near || centre.y >= near) {
+    return stacked_bounds(halves, centre);
+  }
+  return PlanBox{centre.x - e.half_width, centre.y - e.half_height, centre.x + e.half_width,
+                 centre.y + e.half_height};
+}
+
+// Into `m`, whose list keeps its room from one candidate to the next.
+void measure_into(const SeamDrawParams& p, LineMeasures& measures, std::span<const LabelLine> lines,
+                  Measured& m) {
+  m.halves.clear();
+  m.last_height = 0;
+  for (const LabelLine& line : lines) {
+    const plan::draw::DrawSize size = measures.of(line);
+    m.halves.push_back(plan::draw::scale_plan_point(size, p.num, p.den));
+    m.last_height = size.height;
+  }
 }
 
 bool walls_touch(std::span<const SeamSegment> walls, const PlanBox& box) {
@@ -150,6 +329,25 @@ PlanPoint spiral_point(PlanPoint anchor, std::int64_t k, units::Length u,
 bool overlaps_any(const PlanBox& box, std::span<const PlanBox> boxes) {
   return std::ranges::any_of(boxes,
                              [&](const PlanBox& o) { return plan::draw::boxes_overlap(box, o); });
+}
+
+// The segments that meet the box, and the boxes that overlap it (strictly),
+// in order: all that can refuse a box lying within it.
+std::vector<SeamSegment> segments_meeting(std::span<const SeamSegment> segments,
+                                          const PlanBox& box) {
+  std::vector<SeamSegment> out;
+  for (const SeamSegment& s : segments) {
+    if (plan::draw::segment_meets_box(box, s.a, s.b)) out.push_back(s);
+  }
+  return out;
+}
+
+std::vector<PlanBox> boxes_over(std::span<const PlanBox> boxes, const PlanBox& box) {
+  std::vector<PlanBox> out;
+  for (const PlanBox& b : boxes) {
+    if (plan::draw::boxes_overlap(b, box)) out.push_back(b);
+  }
+  return out;
 }
 
 bool box_within(const PlanBox& inner, const PlanBox& outer) {
@@ -311,12 +509,10 @@ std::vector<SeamSegment> collect_plan_walls(const plan::Plan& plan) {
 
 std::vector<plan::draw::HalfSize> seam_label_half_sizes(const SeamDrawParams& params,
                                                         std::span<const LabelLine> lines) {
-  std::vector<plan::draw::HalfSize> halves;
-  for (const LabelLine& line : lines) {
-    const plan::draw::DrawSize size = params.measurer.measure_text(line.text, line.style);
-    halves.push_back(plan::draw::scale_plan_point(size, params.num, params.den));
-  }
-  return halves;
+  LineMeasures measures(params);
+  Measured measured;
+  measure_into(params, measures, lines, measured);
+  return std::move(measured.halves);
 }
 
 std::vector<LabelItem> seam_notes_column(std::span<const LabelLine> lines,
@@ -374,41 +570,59 @@ bool segment_touches_box(const SeamSegment& segment, const PlanBox& box) {
   return plan::draw::segment_meets_box(box, segment.a, segment.b);
 }
 
-std::optional<PlacedLabel> place_piece_label(const SeamDrawParams& params, const geom::Shape& shape,
-                                             std::span<const SeamSegment> walls, PlanPoint anchor,
-                                             std::span<const LabelCandidate> candidates,
-                                             std::span<const PlanBox> taken) {
+namespace {
+
+std::optional<PlacedLabel> place_measured(const SeamDrawParams& params, LineMeasures& measures,
+                                          const geom::Shape& shape,
+                                          std::span<const SeamSegment> walls, PlanPoint anchor,
+                                          std::span<const LabelCandidate> candidates,
+                                          std::span<const PlanBox> taken) {
   // Candidates that fit the piece at the anchor but lie over a taken box.
-  std::vector<std::pair<std::size_t, std::vector<plan::draw::HalfSize>>> blocked;
+  std::vector<std::size_t> blocked;
+  Measured m;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
-    std::vector<plan::draw::HalfSize> halves = seam_label_half_sizes(params, candidates[i]);
-    const std::optional<PlanBox> box = stacked_bounds(halves, anchor);
+    measure_into(params, measures, candidates[i], m);
+    const std::optional<PlanBox> box = stacked_bounds(m.halves, anchor);
     if (!box || walls_touch(walls, *box) || !box_inside_shape(*box, shape)) continue;
     if (overlaps_any(*box, taken)) {
-      blocked.emplace_back(i, std::move(halves));
+      blocked.push_back(i);
       continue;
     }
-    return PlacedLabel{stacked(candidates[i], halves, anchor), *box, i,
-                       last_line_height(params, candidates[i])};
+    return PlacedLabel{stacked(candidates[i], m.halves, anchor), *box, i, m.last_height};
   }
   if (blocked.empty()) return std::nullopt;
   const PlanBox bounds = plan::draw::points_bounds(shape.outline);
+  // Every spot tried lies within the piece's bounds, so only the walls and
+  // taken boxes that reach those bounds can refuse one.
+  const std::vector<SeamSegment> near_walls = segments_meeting(walls, bounds);
+  const std::vector<PlanBox> near_taken = boxes_over(taken, bounds);
   const units::Length u = spiral_step(params);
-  for (const auto& [i, halves] : blocked) {
+  for (const std::size_t i : blocked) {
+    measure_into(params, measures, candidates[i], m);
+    const StackExtent extent = stack_extent(m.halves);
     for (std::int64_t k = 1; k <= spiral_rings; ++k) {
       for (const auto& direction : spiral_directions) {
         const PlanPoint at = spiral_point(anchor, k, u, direction);
-        const std::optional<PlanBox> box = stacked_bounds(halves, at);
-        if (!box || !box_within(*box, bounds) || overlaps_any(*box, taken) ||
-            walls_touch(walls, *box) || !box_inside_shape(*box, shape)) {
+        const std::optional<PlanBox> box = stacked_bounds_at(m.halves, extent, at);
+        if (!box || !box_within(*box, bounds) || overlaps_any(*box, near_taken) ||
+            walls_touch(near_walls, *box) || !box_inside_shape(*box, shape)) {
           continue;
         }
-        return PlacedLabel{stacked(candidates[i], halves, at), *box, i,
-                           last_line_height(params, candidates[i])};
+        return PlacedLabel{stacked(candidates[i], m.halves, at), *box, i, m.last_height};
       }
     }
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PlacedLabel> place_piece_label(const SeamDrawParams& params, const geom::Shape& shape,
+                                             std::span<const SeamSegment> walls, PlanPoint anchor,
+                                             std::span<const LabelCandidate> candidates,
+                                             std::span<const PlanBox> taken) {
+  LineMeasures measures(params);
+  return place_measured(params, measures, shape, walls, anchor, candidates, taken);
 }
 
 std::optional<SeamSegment> lay_arrow(const SeamDrawParams& params, const geom::Shape& shape,
@@ -443,6 +657,7 @@ SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
                        const SeamDrawParams& params, const SeamLabelOptions& options,
                        std::span<const PlanBox> keep_clear) {
   SeamDrawing out;
+  LineMeasures measures(params);
   const std::vector<SeamSegment> walls = collect_plan_walls(plan);
   std::vector<PlanBox> occupied(keep_clear.begin(), keep_clear.end());
   std::vector<std::pair<const geom::Shape*, PlanBox>> shapes;
@@ -501,7 +716,8 @@ SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
       } else {
         candidates = plain_label_choices(params, label_name, cut.name, cut.size_text);
       }
-      auto placed = place_piece_label(params, *cut.shape, walls, *cut.spot, candidates, occupied);
+      auto placed =
+          place_measured(params, measures, *cut.shape, walls, *cut.spot, candidates, occupied);
       if (!placed) {
         deferred.push_back(
             Deferred{ri, ci, kind, figure, cut.name, cut.size_text, &*cut.shape, *cut.spot});
@@ -537,29 +753,53 @@ SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
                size_line(params, d.size_text, 70),
                line_of(d.figure, at_percent(params, params.sizes.size, 85), style_small, false)};
     }
-    const std::vector<plan::draw::HalfSize> halves = seam_label_half_sizes(params, lines);
+    Measured measured;
+    measure_into(params, measures, lines, measured);
     units::Length hw = 0;
     units::Length hh = 0;
-    for (const plan::draw::HalfSize& h : halves) {
+    for (const plan::draw::HalfSize& h : measured.halves) {
       hw = std::max(hw, h.half_width);
       hh = base::saturating_add(hh, h.half_height);
+    }
+    // Every spot of the spiral lies within `reach` of the anchor, so only
+    // what meets the boxes around that reach can refuse one.
+    const units::Length reach = base::saturating_mul(spiral_rings, u);
+    const PlanBox wide_all = plan::draw::box_around(
+        d.anchor, base::saturating_add(reach, base::saturating_add(hw, m + t)),
+        base::saturating_add(reach, base::saturating_add(hh, m + t)));
+    const PlanBox near_all =
+        plan::draw::box_around(d.anchor, base::saturating_add(reach, base::saturating_add(hw, m)),
+                               base::saturating_add(reach, base::saturating_add(hh, m)));
+    const PlanBox leader_all = plan::draw::box_around(d.anchor, base::saturating_add(reach, hw),
+                                                      base::saturating_add(reach, hh));
+    const std::vector<SeamSegment> near_seams = segments_meeting(seams, wide_all);
+    const std::vector<PlanBox> near_occupied = boxes_over(occupied, near_all);
+    std::vector<const std::pair<const geom::Shape*, PlanBox>*> near_shapes;
+    for (const auto& entry : shapes) {
+      if (plan::draw::boxes_overlap(entry.second, near_all)) near_shapes.push_back(&entry);
+    }
+    std::vector<PlanBox> near_keep;
+    for (const PlanBox& k : keep_clear) {
+      if (!strictly_inside(d.anchor, k) && plan::draw::boxes_meet(k, leader_all)) {
+        near_keep.push_back(k);
+      }
     }
     const auto refused = [&](PlanPoint c) {
       const PlanBox wide = plan::draw::box_around(c, base::saturating_add(hw, m + t),
                                                   base::saturating_add(hh, m + t));
-      if (walls_touch(seams, wide)) return true;
+      if (walls_touch(near_seams, wide)) return true;
       const PlanBox near =
           plan::draw::box_around(c, base::saturating_add(hw, m), base::saturating_add(hh, m));
-      if (overlaps_any(near, occupied)) return true;
-      for (const auto& [shape, bounds] : shapes) {
-        if (plan::draw::boxes_overlap(near, bounds) && !box_empty(near) &&
-            shape_overlaps_box(*shape, near)) {
+      if (overlaps_any(near, near_occupied)) return true;
+      for (const auto* entry : near_shapes) {
+        if (plan::draw::boxes_overlap(near, entry->second) && !box_empty(near) &&
+            shape_overlaps_box(*entry->first, near)) {
           return true;
         }
       }
       const PlanPoint end = clamp_into(d.anchor, plan::draw::box_around(c, hw, hh));
-      return std::ranges::any_of(keep_clear, [&](const PlanBox& k) {
-        return !strictly_inside(d.anchor, k) && segment_touches_box({d.anchor, end}, k);
+      return std::ranges::any_of(near_keep, [&](const PlanBox& k) {
+        return segment_touches_box({d.anchor, end}, k);
       });
     };
     bool taken = false;
@@ -567,7 +807,7 @@ SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
       for (const auto& direction : spiral_directions) {
         const PlanPoint c = spiral_point(d.anchor, k, u, direction);
         if (refused(c)) continue;
-        std::vector<LabelItem> items = stacked(lines, halves, c);
+        std::vector<LabelItem> items = stacked(lines, measured.halves, c);
         const PlanBox box = items_bounds(items).value_or(PlanBox{});
         out.leaders.push_back(
             SeamSegment{d.anchor, clamp_into(d.anchor, plan::draw::box_around(c, hw, hh))});
@@ -585,7 +825,7 @@ SeamDrawing draw_seams(const plan::Plan& plan, const SeamInputs& layout,
     for (const std::int64_t s : label_size_steps(options.figure_size, options.figure_min_size)) {
       alone.push_back({figure_line(d.figure, s)});
     }
-    auto placed = place_piece_label(params, *d.shape, walls, d.anchor, alone);
+    auto placed = place_measured(params, measures, *d.shape, walls, d.anchor, alone, {});
     if (!placed || overlaps_any(placed->box, occupied)) continue;
     const PlanBox box = placed->box;
     add_label(std::move(placed->items), box, d.cut_name, *d.shape, d.room, d.cut, false);

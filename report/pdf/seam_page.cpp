@@ -122,6 +122,14 @@ plan::draw::DrawSize seam_drawing_size_cached(SeamDrawingCache& cache, std::size
   return size;
 }
 
+const SeamPlanDrawing* SeamDrawingCache::find(std::size_t v, std::int64_t a, std::int64_t b) const {
+  if (v > 2) std::abort();
+  for (const Entry& e : entries_) {
+    if (e.key == keys_[v] && e.a == a && e.b == b) return e.drawing ? &*e.drawing : nullptr;
+  }
+  return nullptr;
+}
+
 std::optional<SeamPlanDrawing> SeamDrawingCache::take(std::size_t v, std::int64_t a,
                                                       std::int64_t b) {
   if (v > 2) std::abort();

@@ -53,10 +53,14 @@ SeamPlanDrawing seam_plan_page(const plan::Plan& plan, const layout::CarpetLayou
 plan::draw::PlanDrawing seam_page_plan_drawing(const SeamPlanDrawing& drawing);
 
 // Sizes (and drawings that fit) of the page's variants at each scale
-// asked; entries are only added. One per document.
+// asked; entries are only added. One per document: a key number names what
+// a variant draws (its plan and layout), so when the variants change from
+// one pass of the scale search to the next, `rekey` gives each its key and
+// a source drawn in an earlier pass is not drawn again.
 class SeamDrawingCache {
  public:
-  explicit SeamDrawingCache(std::array<std::uint8_t, 3> keys) : keys_(keys) {}
+  explicit SeamDrawingCache(std::array<std::size_t, 3> keys) : keys_(keys) {}
+  void rekey(std::array<std::size_t, 3> keys) { keys_ = keys; }
   friend plan::draw::DrawSize seam_drawing_size_cached(
       SeamDrawingCache& cache, std::size_t v, std::int64_t a, std::int64_t b,
       std::int64_t max_width, std::int64_t max_height, std::span<const SeamPageSource, 3> sources,
@@ -64,17 +68,19 @@ class SeamDrawingCache {
   // The kept drawing of variant v at a / b, handed over; none when it did
   // not fit or was not drawn.
   std::optional<SeamPlanDrawing> take(std::size_t v, std::int64_t a, std::int64_t b);
+  // The same drawing, left in place; null when there is none.
+  const SeamPlanDrawing* find(std::size_t v, std::int64_t a, std::int64_t b) const;
   std::size_t drawings_made() const { return made_; }
 
  private:
   struct Entry {
-    std::uint8_t key = 0;
+    std::size_t key = 0;
     std::int64_t a = 0;
     std::int64_t b = 0;
     plan::draw::DrawSize size;
     std::optional<SeamPlanDrawing> drawing;
   };
-  std::array<std::uint8_t, 3> keys_;
+  std::array<std::size_t, 3> keys_;
   std::vector<Entry> entries_;
   std::size_t made_ = 0;
 };

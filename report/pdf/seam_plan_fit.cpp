@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <utility>
 
 #include "layout/rolls.hpp"
@@ -37,8 +38,13 @@ PreparedSeamPlan prepare_seam_plan(const job::Job& job, const plan::Plan& plan,
   const std::vector<std::string> notes = seam_plan_notes(job, plan, laid.whole, name_carpets);
   const std::vector<LegendEntry> key = seam_plan_key(laid.whole, plan, context.paper.theme.legend);
   std::vector<std::string> sizes;
-  std::vector<std::pair<plan::Plan, layout::CarpetLayout>> arranged;
-  std::uint64_t drawings = 0;
+  // Arranged plans with their layouts, kept where they stand: the variants
+  // of every pass point into it.
+  std::deque<std::pair<plan::Plan, layout::CarpetLayout>> arranged;
+  // What each key of the document's drawing cache draws.
+  std::vector<SeamVariantSource> drawn_sources;
+  SeamDrawingCache cache({0, 1, 2});
+  std::uint64_t redrawn = 0;
   for (std::size_t pass = 1;; ++pass) {
     std::vector<std::string> pass_notes = notes;
     if (!sizes.empty()) pass_notes.push_back(sizes_note(sizes));
@@ -62,13 +68,21 @@ PreparedSeamPlan prepare_seam_plan(const job::Job& job, const plan::Plan& plan,
       vplan[v] = same_order ? &found->first : &plan;
       vlayout[v] = same_order ? &found->second : &laid.whole;
     }
-    const std::array<SeamVariantSource, 3> variants{SeamVariantSource{*vplan[0], *vlayout[0]},
-                                                    SeamVariantSource{*vplan[1], *vlayout[1]},
-                                                    SeamVariantSource{*vplan[2], *vlayout[2]}};
+    // A variant drawing the same plan and layout as one drawn before, in
+    // this pass or an earlier one, shares its key and so its drawings.
+    std::array<std::size_t, 3> keys{};
+    for (std::size_t v = 0; v < 3; ++v) {
+      const auto same = std::ranges::find_if(drawn_sources, [&](const SeamVariantSource& s) {
+        return (&s.plan == vplan[v] || s.plan == *vplan[v]) &&
+               (&s.layout == vlayout[v] || seam_layouts_equal(s.layout, *vlayout[v]));
+      });
+      keys[v] = static_cast<std::size_t>(same - drawn_sources.begin());
+      if (same == drawn_sources.end()) drawn_sources.push_back({*vplan[v], *vlayout[v]});
+    }
+    cache.rekey(keys);
     const std::array<SeamPageSource, 3> sources{SeamPageSource{*vplan[0], *vlayout[0]},
                                                 SeamPageSource{*vplan[1], *vlayout[1]},
                                                 SeamPageSource{*vplan[2], *vlayout[2]}};
-    SeamDrawingCache cache(seam_variants_same_as(variants));
     const SeamPlanScale scale =
         choose_seam_plan_scale([&](std::size_t v, std::int64_t a, std::int64_t b) {
           const plan::draw::DrawSize e = seam_drawing_size_cached(
@@ -76,21 +90,25 @@ PreparedSeamPlan prepare_seam_plan(const job::Job& job, const plan::Plan& plan,
           return e.width <= boxes[v].first && e.height <= boxes[v].second;
         });
     const SeamScaleChoice choice = seam_scale_choice(scale);
-    std::optional<SeamPlanDrawing> cached = cache.take(choice.variant, choice.num, choice.den);
-    drawings += cache.drawings_made() + (cached ? 0 : 1);
-    SeamPlanDrawing drawing = cached
-                                  ? std::move(*cached)
-                                  : seam_plan_page(*vplan[choice.variant], *vlayout[choice.variant],
-                                                   context.paper, choice.num, choice.den, listed);
-    if (pattern) {
-      set_pattern_lines(drawing.plan.items,
-                        moved_pattern_lines(*pattern, *vplan[choice.variant], 0));
+    const SeamPlanDrawing* kept = cache.find(choice.variant, choice.num, choice.den);
+    std::optional<SeamPlanDrawing> made;
+    if (kept == nullptr) {
+      made = seam_plan_page(*vplan[choice.variant], *vlayout[choice.variant], context.paper,
+                            choice.num, choice.den, listed);
+      ++redrawn;
     }
+    const std::vector<std::string>& unplaced = kept ? kept->unplaced : made->unplaced;
     std::vector<std::string> fresh;
-    for (const std::string& s : drawing.unplaced) {
+    for (const std::string& s : unplaced) {
       if (std::ranges::find(sizes, s) == sizes.end()) fresh.push_back(s);
     }
     if (fresh.empty() || sizes.size() >= seam_sizes_cap) {
+      SeamPlanDrawing drawing =
+          kept ? std::move(*cache.take(choice.variant, choice.num, choice.den)) : std::move(*made);
+      if (pattern) {
+        set_pattern_lines(drawing.plan.items,
+                          moved_pattern_lines(*pattern, *vplan[choice.variant], 0));
+      }
       PreparedSeamPlan out;
       out.notes = std::move(pass_notes);
       out.key = key;
@@ -103,7 +121,7 @@ PreparedSeamPlan prepare_seam_plan(const job::Job& job, const plan::Plan& plan,
                                     choice.den, out.page);
       out.drawing = std::move(drawing);
       out.passes = pass;
-      out.drawings = drawings;
+      out.drawings = cache.drawings_made() + redrawn;
       return out;
     }
     sizes.insert(sizes.end(), fresh.begin(), fresh.end());

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fake_measurer.hpp"
+#include "geom/boolean.hpp"
 #include "layout/queries.hpp"
 #include "plan/draw/box_meets.hpp"
 #include "report/fixtures.hpp"
@@ -285,6 +288,48 @@ TEST(Seams, PieceLabelsStepClearOfThePlansLabels) {
   // Without the name the label sits on its anchor.
   const SeamDrawing free = draw_seams(f.plan, f.inputs, params, {}, {});
   EXPECT_EQ(free.labels[0].box, (PlanBox{1122, 708, 1182, 732}));
+}
+
+// The box tests answer as the clipping library's common area does, for
+// every box of a grid over shapes with square corners, a hole, a shape
+// touching itself and slanted edges (where the library rounds crossings).
+TEST(Seams, BoxTestsMatchTheClippedArea) {
+  const std::vector<geom::Shape> shapes = {
+      {{{0, 0}, {100, 0}, {100, 50}, {50, 50}, {50, 100}, {0, 100}}, {}},
+      {{{0, 0}, {120, 0}, {120, 90}, {0, 90}}, {{{30, 20}, {30, 60}, {70, 60}, {70, 20}}}},
+      {{{0, 0}, {60, 0}, {60, 60}, {30, 60}, {30, 30}, {0, 30}, {0, 60}, {-30, 60}, {-30, 0}}, {}},
+      {{{0, 0}, {97, 0}, {97, 61}, {61, 97}, {0, 97}}, {}},
+      {{{0, 0}, {90, 7}, {83, 95}, {-4, 88}}, {{{20, 20}, {25, 60}, {60, 55}}}},
+  };
+  const auto clipped_area = [](const geom::Shape& shape, const PlanBox& b) {
+    const geom::Shape clip{
+        {{b.min_x, b.min_y}, {b.max_x, b.min_y}, {b.max_x, b.max_y}, {b.min_x, b.max_y}}, {}};
+    const geom::BooleanAnswer common =
+        geom::intersect_shapes(std::span(&shape, 1), std::span(&clip, 1));
+    base::i128 area = 0;
+    for (const geom::Shape& s : common.value()) area += geom::shape_area(s);
+    return area;
+  };
+  int inside = 0;
+  int outside = 0;
+  for (const geom::Shape& shape : shapes) {
+    for (units::Length x0 = -40; x0 <= 120; x0 += 9) {
+      for (units::Length y0 = -10; y0 <= 100; y0 += 11) {
+        for (const auto& [w, h] : {std::pair{7, 5}, {20, 26}, {33, 9}, {1, 1}, {0, 12}}) {
+          const PlanBox box{x0, y0, x0 + w, y0 + h};
+          const base::i128 own = 2 * static_cast<base::i128>(w) * h;
+          const base::i128 area = clipped_area(shape, box);
+          const bool in = own > 0 && area == own;
+          EXPECT_EQ(box_inside_shape(box, shape), in) << x0 << "," << y0 << " " << w << "x" << h;
+          EXPECT_EQ(shape_overlaps_box(shape, box), own > 0 && area > 0)
+              << x0 << "," << y0 << " " << w << "x" << h;
+          in ? ++inside : ++outside;
+        }
+      }
+    }
+  }
+  EXPECT_GT(inside, 100);
+  EXPECT_GT(outside, 100);
 }
 
 TEST(Seams, BoxHelpers) {

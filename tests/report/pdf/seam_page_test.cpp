@@ -100,6 +100,20 @@ TEST(SeamPage, CacheDrawsEachVariantAndScaleOnce) {
   EXPECT_TRUE(cache.take(0, 1, 4).has_value());
   EXPECT_EQ(cache.take(2, 1, 4), std::nullopt);
   EXPECT_EQ(cache.take(0, 1, 8), std::nullopt);
+  // A later pass of the scale search names its variants by the keys of the
+  // sources they draw: what an earlier pass drew is not drawn again.
+  cache.rekey({1, 0, 0});
+  EXPECT_EQ(seam_drawing_size_cached(cache, 2, 1, 4, 1'000'000, 1'000'000, sources, paper, {}),
+            big);
+  EXPECT_EQ(cache.drawings_made(), 2u);
+  seam_drawing_size_cached(cache, 1, 1, 8, 1'000'000, 1'000'000, sources, paper, {});
+  EXPECT_EQ(cache.drawings_made(), 3u);
+  // Looking at a kept drawing leaves it there; taking it does not.
+  ASSERT_NE(cache.find(2, 1, 8), nullptr);
+  EXPECT_EQ(cache.find(2, 1, 8), cache.find(1, 1, 8));
+  EXPECT_EQ(cache.find(0, 1, 4), nullptr);
+  EXPECT_TRUE(cache.take(1, 1, 8).has_value());
+  EXPECT_EQ(cache.find(2, 1, 8), nullptr);
 }
 
 // The seams drawing measured by the paper's own painter: a 12' x 10' room
