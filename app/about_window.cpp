@@ -6,8 +6,8 @@
 
 #include "app/settings/about_contents.hpp"
 #include "app/store/app_icon.hpp"
-#include "app/ui/dialogs.hpp"
-#include "app/ui/textures.hpp"
+#include "app/ui/core/textures.hpp"
+#include "app/ui/widgets/dialogs.hpp"
 #include "assets/embedded.hpp"
 #include "picture/resize.hpp"
 

@@ -12,7 +12,7 @@
 #include <imgui.h>
 
 #include "app/app.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app {
 

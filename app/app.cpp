@@ -12,7 +12,7 @@
 #include "app/shop/view_file.hpp"
 #include "app/shop_files.hpp"
 #include "app/store/create_job.hpp"
-#include "app/ui/text_size.hpp"
+#include "app/ui/fields/text_size.hpp"
 #include "app/views/shop_logo.hpp"
 
 namespace plyfold::app {

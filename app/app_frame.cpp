@@ -30,11 +30,11 @@
 #include "app/store/drop_files.hpp"
 #include "app/store/jobs_scan.hpp"
 #include "app/store/shop_file_path.hpp"
-#include "app/ui/dashed_outline.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/input_readers.hpp"
-#include "app/ui/text_size.hpp"
-#include "app/ui/window_queries.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/input_readers.hpp"
+#include "app/ui/core/window_queries.hpp"
+#include "app/ui/fields/text_size.hpp"
+#include "app/ui/widgets/dashed_outline.hpp"
 #include "app/update_start.hpp"
 
 namespace plyfold::app {

@@ -13,12 +13,12 @@
 #include "app/commands/panel_chrome.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/store/title_text.hpp"
-#include "app/ui/height_settle.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/height_settle.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_memory.hpp"
 #include "app/ui/panel/contents_rows.hpp"
-#include "app/ui/ui_memory.hpp"
-#include "plan/room_lookups.hpp"
-#include "plan/totals.hpp"
+#include "plan/model/room_lookups.hpp"
+#include "plan/rebuild/totals.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app {

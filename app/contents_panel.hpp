@@ -20,9 +20,9 @@
 #include "app/commands/command_host.hpp"
 #include "app/screen/job_frame.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/panel_rows.hpp"
-#include "plan/plan.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/widgets/panel_rows.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app {
 

@@ -22,7 +22,7 @@
 #include "app/store/desk_id.hpp"
 #include "app/store/jobs_scan.hpp"
 #include "app/store/shop_file_path.hpp"
-#include "app/ui/text_size.hpp"
+#include "app/ui/fields/text_size.hpp"
 #include "app/update_start.hpp"
 
 namespace plyfold::app {

@@ -9,7 +9,7 @@
 #include "app/app.hpp"
 #include "app/gfx/app_main.hpp"
 #include "app/gfx/window_app.hpp"
-#include "app/ui/fonts.hpp"
+#include "app/ui/core/fonts.hpp"
 
 namespace plyfold::app {
 

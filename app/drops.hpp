@@ -22,7 +22,7 @@
 #include "app/app.hpp"
 #include "app/store/folder_job.hpp"
 #include "app/store/job_entry.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "job/job.hpp"
 
 namespace plyfold::app {

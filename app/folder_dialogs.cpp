@@ -23,8 +23,8 @@
 #include "app/store/folders_file.hpp"
 #include "app/store/moved_job.hpp"
 #include "app/store/safe_write.hpp"
-#include "app/ui/dialogs.hpp"
-#include "app/ui/job_dialogs.hpp"
+#include "app/ui/widgets/dialogs.hpp"
+#include "app/ui/widgets/job_dialogs.hpp"
 #include "base/sentence.hpp"
 
 namespace plyfold::app {

@@ -23,7 +23,7 @@
 #include <string>
 
 #include "app/app.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app {
 

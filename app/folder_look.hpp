@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "app/store/jobs_scan.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app {
 

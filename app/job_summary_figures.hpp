@@ -13,7 +13,7 @@
 
 #include "app/screen/job_screen.hpp"
 #include "app/screen/roll_strip_frame.hpp"
-#include "app/ui/panel_rows.hpp"
+#include "app/ui/widgets/panel_rows.hpp"
 #include "layout/records.hpp"
 #include "units/length.hpp"
 

@@ -18,7 +18,7 @@
 #include "app/jobs/group_table.hpp"
 #include "app/jobs/job_preview.hpp"
 #include "app/jobs/jobs_menus.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app {
 

@@ -14,7 +14,7 @@
 #include "app/app.hpp"
 #include "app/library/library_page.hpp"
 #include "app/library/library_windows.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app {
 

@@ -9,8 +9,8 @@
 #include "app/store/day_number.hpp"
 #include "app/store/new_job.hpp"
 #include "app/store/title_text.hpp"
-#include "app/ui/dialogs.hpp"
-#include "plan/titles.hpp"
+#include "app/ui/widgets/dialogs.hpp"
+#include "plan/model/titles.hpp"
 
 namespace plyfold::app {
 

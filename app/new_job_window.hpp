@@ -15,8 +15,8 @@
 
 #include "app/app.hpp"
 #include "app/jobs/new_job_dialog.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/input_queue.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/input_queue.hpp"
 
 namespace plyfold::app {
 

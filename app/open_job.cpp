@@ -23,8 +23,8 @@
 #include "app/store/jobs_scan.hpp"
 #include "job/check.hpp"
 #include "job/problems.hpp"
-#include "plan/date.hpp"
-#include "plan/history.hpp"
+#include "plan/model/date.hpp"
+#include "plan/rebuild/history.hpp"
 
 namespace plyfold::app {
 

@@ -18,7 +18,7 @@
 
 #include "app/app.hpp"
 #include "app/screen/leave_intent.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "job/job.hpp"
 
 namespace plyfold::app {

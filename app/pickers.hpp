@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/ui/job_dialogs.hpp"
-#include "app/ui/pending_pick.hpp"
+#include "app/ui/core/pending_pick.hpp"
+#include "app/ui/widgets/job_dialogs.hpp"
 
 namespace plyfold::app {
 

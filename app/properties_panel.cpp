@@ -10,11 +10,11 @@
 #include "app/commands/run_command.hpp"
 #include "app/jobpanel/job_panel.hpp"
 #include "app/properties_title.hpp"
-#include "app/ui/controls.hpp"
-#include "app/ui/height_settle.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/height_settle.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_memory.hpp"
+#include "app/ui/widgets/controls.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app {

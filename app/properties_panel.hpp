@@ -23,7 +23,7 @@
 #include "app/job_summary_figures.hpp"
 #include "app/screen/job_frame.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app {
 

@@ -6,7 +6,7 @@
 #include "app/canvas/door_refs.hpp"
 #include "app/job_host.hpp"
 #include "app/store/title_text.hpp"
-#include "plan/room_counts.hpp"
+#include "plan/rebuild/room_counts.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/leftover_walls.hpp"
 #include "plan/walls/picking.hpp"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/screen/job_screen.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app {
 

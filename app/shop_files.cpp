@@ -10,7 +10,7 @@
 #include "app/settings/setting_values.hpp"
 #include "app/shop/logo_file.hpp"
 #include "app/shop/products_file.hpp"
-#include "app/ui/button.hpp"
+#include "app/ui/widgets/button.hpp"
 
 namespace plyfold::app {
 

@@ -20,7 +20,7 @@
 #include "app/app.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/shop/shop_store.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "job/product.hpp"
 #include "job/settings.hpp"
 

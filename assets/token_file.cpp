@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "job/file/read_kinds.hpp"
-#include "job/file/read_text.hpp"
+#include "job/file/records/read_kinds.hpp"
+#include "job/file/values/read_text.hpp"
 #include "job/names_message.hpp"
 
 namespace plyfold::assets {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/app.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/theme.hpp"
 #include "job/file/write.hpp"
 #include "job/job.hpp"
 

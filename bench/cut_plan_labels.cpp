@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "report/pdf/cut_labels.hpp"
-#include "report/pdf/page_shapes.hpp"
-#include "report/pdf/paper_theme.hpp"
-#include "report/pdf/pdf_fonts.hpp"
+#include "report/pdf/doc/page_shapes.hpp"
+#include "report/pdf/doc/paper_theme.hpp"
+#include "report/pdf/doc/pdf_fonts.hpp"
+#include "report/pdf/pages/cut_labels.hpp"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "job/job.hpp"
 #include "job/settings.hpp"
 #include "plan/edit/picked_moves.hpp"
-#include "plan/editor.hpp"
-#include "plan/placing.hpp"
+#include "plan/rebuild/editor.hpp"
+#include "plan/rebuild/placing.hpp"
 #include "solve/solve_job.hpp"
 #include "tests/data/solve_fixtures.hpp"
 

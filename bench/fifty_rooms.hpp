@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::bench {
 

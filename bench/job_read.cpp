@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "job/file/file.hpp"
+#include "job/file/records/file.hpp"
 #include "job/file/write.hpp"
 #include "tests/data/job_all.hpp"
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "job/settings.hpp"
-#include "plan/editor.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "solve/solve_job.hpp"
 #include "tests/data/solve_fixtures.hpp"
 

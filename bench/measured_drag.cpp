@@ -11,9 +11,9 @@
 #include "job/job.hpp"
 #include "job/settings.hpp"
 #include "plan/edit/measured_reshape.hpp"
-#include "plan/placing.hpp"
-#include "plan/plan.hpp"
-#include "plan/recompute.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/rebuild/placing.hpp"
+#include "plan/rebuild/recompute.hpp"
 #include "solve/solve_job.hpp"
 #include "tests/data/solve_fixtures.hpp"
 

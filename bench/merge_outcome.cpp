@@ -11,9 +11,9 @@
 #include "job/job.hpp"
 #include "job/settings.hpp"
 #include "plan/edit/merge_command.hpp"
-#include "plan/editor.hpp"
 #include "plan/merge/preview.hpp"
-#include "plan/recompute.hpp"
+#include "plan/rebuild/editor.hpp"
+#include "plan/rebuild/recompute.hpp"
 #include "solve/solve_job.hpp"
 #include "units/length.hpp"
 

@@ -2,7 +2,7 @@
 // drawn rooms in rows of ten touching along their walls, every third an
 // L, holding five merges of two to four neighbours in a row, one of them
 // four rooms round a filled square so that a room's hearth hole is kept.
-#include "plan/merged_rooms.hpp"
+#include "plan/rebuild/merged_rooms.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -12,9 +12,9 @@
 
 #include "job/job.hpp"
 #include "job/placement.hpp"
-#include "plan/place_group.hpp"
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
+#include "plan/rooms/place_group.hpp"
 
 namespace {
 

@@ -12,9 +12,9 @@
 
 #include "job/job.hpp"
 #include "job/settings.hpp"
-#include "plan/editor.hpp"
-#include "plan/job_steps.hpp"
-#include "plan/undo.hpp"
+#include "plan/rebuild/editor.hpp"
+#include "plan/rebuild/job_steps.hpp"
+#include "plan/rebuild/undo.hpp"
 #include "solve/solve_job.hpp"
 #include "tests/data/solve_fixtures.hpp"
 

@@ -11,8 +11,8 @@
 #include "app/canvas/plan_painting.hpp"
 #include "app/canvas/screen_picture.hpp"
 #include "app/canvas/view_fit.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/theme.hpp"
 #include "many_rooms_plan.hpp"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "job/job.hpp"
 #include "job/placement.hpp"
 #include "job/settings.hpp"
-#include "plan/placing.hpp"
-#include "plan/recompute.hpp"
+#include "plan/rebuild/placing.hpp"
+#include "plan/rebuild/recompute.hpp"
 #include "solve/solve_job.hpp"
 #include "tests/data/solve_fixtures.hpp"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/theme.hpp"
+#include "app/ui/core/theme.hpp"
 #include "bench/fifty_rooms.hpp"
 
 namespace {

@@ -27,13 +27,13 @@
 #include <vector>
 
 #include "app/views/work_order_document.hpp"
-#include "job/file/file.hpp"
+#include "job/file/records/file.hpp"
 #include "layout/known.hpp"
 #include "layout/rolls.hpp"
-#include "plan/recompute.hpp"
-#include "report/pdf/carpet_pdf.hpp"
-#include "report/pdf/job_pdf.hpp"
-#include "report/pdf/make_job_pdf.hpp"
+#include "plan/rebuild/recompute.hpp"
+#include "report/pdf/pages/carpet_pdf.hpp"
+#include "report/pdf/pages/job_pdf.hpp"
+#include "report/pdf/pages/make_job_pdf.hpp"
 #include "solve/solve_job.hpp"
 #include "tests/report/fixtures.hpp"
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "job/file/file.hpp"
+#include "job/file/records/file.hpp"
 #include "job/file/write.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "app/ui/font_cmap.hpp"
-#include "app/ui/font_metrics.hpp"
+#include "app/ui/core/font_cmap.hpp"
+#include "app/ui/core/font_metrics.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace plyfold::app::ui;

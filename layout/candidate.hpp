@@ -23,7 +23,7 @@
 #include "layout/carpet_draft.hpp"
 #include "layout/records.hpp"
 #include "layout/roll_trials.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "solve/solved.hpp"
 
 namespace plyfold::layout {

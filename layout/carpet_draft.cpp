@@ -15,7 +15,7 @@
 #include "layout/stair_parts.hpp"
 #include "layout/steps.hpp"
 #include "layout/trial_pickers.hpp"
-#include "plan/overlap_cache.hpp"
+#include "plan/rooms/overlap_cache.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::layout {

@@ -21,7 +21,7 @@
 #include "job/settings.hpp"
 #include "layout/pieces.hpp"
 #include "layout/records.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "solve/solved.hpp"
 
 namespace plyfold::layout {

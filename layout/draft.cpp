@@ -13,7 +13,7 @@
 #include "layout/score.hpp"
 #include "layout/segment_memo.hpp"
 #include "layout/strips.hpp"
-#include "plan/overlap_cache.hpp"
+#include "plan/rooms/overlap_cache.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::layout {

@@ -17,9 +17,9 @@
 #include "job/product.hpp"
 #include "layout/pieces.hpp"
 #include "layout/records.hpp"
-#include "plan/door.hpp"
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
 
 namespace plyfold::layout {
 

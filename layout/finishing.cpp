@@ -11,7 +11,7 @@
 #include "layout/passes.hpp"
 #include "layout/pieces.hpp"
 #include "layout/strips.hpp"
-#include "plan/sort_orders.hpp"
+#include "plan/rooms/sort_orders.hpp"
 
 namespace plyfold::layout {
 

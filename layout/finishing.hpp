@@ -16,7 +16,7 @@
 #include "layout/carpet_draft.hpp"
 #include "layout/records.hpp"
 #include "layout/roll_trials.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::layout {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "plan/sort_orders.hpp"
+#include "plan/rooms/sort_orders.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::layout {

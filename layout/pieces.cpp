@@ -5,7 +5,7 @@
 
 #include "base/arith.hpp"
 #include "job/settings.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 
 namespace plyfold::layout {
 

@@ -8,7 +8,7 @@
 #include "base/int128.hpp"
 #include "job/room_product.hpp"
 #include "layout/nest.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::layout {

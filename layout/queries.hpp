@@ -22,7 +22,7 @@
 
 #include "job/product.hpp"
 #include "layout/records.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::layout {
 

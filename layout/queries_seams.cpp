@@ -12,8 +12,8 @@
 #include "layout/queries.hpp"
 #include "layout/steps.hpp"
 #include "layout/wide_product.hpp"
-#include "plan/geometry.hpp"
-#include "plan/placed_furniture.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/rebuild/placed_furniture.hpp"
 
 namespace plyfold::layout {
 

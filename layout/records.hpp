@@ -21,7 +21,7 @@
 #include "geom/shape.hpp"
 #include "job/product.hpp"
 #include "job/settings.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::layout {

@@ -21,7 +21,7 @@
 #include "layout/carpet_draft.hpp"
 #include "layout/records.hpp"
 #include "layout/trial_pickers.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::layout {
 

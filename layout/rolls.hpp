@@ -20,7 +20,7 @@
 #include "job/product.hpp"
 #include "job/settings.hpp"
 #include "layout/records.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "solve/solved.hpp"
 
 namespace plyfold::layout {

@@ -28,7 +28,7 @@
 #include "layout/parallel.hpp"
 #include "layout/records.hpp"
 #include "layout/search_workers.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "solve/solved.hpp"
 
 namespace plyfold::layout {

@@ -5,7 +5,7 @@
 #include "base/arith.hpp"
 #include "geom/boolean.hpp"
 #include "layout/pieces.hpp"
-#include "plan/sort_orders.hpp"
+#include "plan/rooms/sort_orders.hpp"
 
 namespace plyfold::layout {
 

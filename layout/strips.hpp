@@ -20,7 +20,7 @@
 #include "layout/pieces.hpp"
 #include "layout/records.hpp"
 #include "layout/segment_memo.hpp"
-#include "plan/sort_orders.hpp"
+#include "plan/rooms/sort_orders.hpp"
 
 namespace plyfold::layout {
 

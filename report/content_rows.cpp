@@ -5,7 +5,7 @@
 
 #include "geom/boolean.hpp"
 #include "geom/box.hpp"
-#include "plan/room_lookups.hpp"
+#include "plan/model/room_lookups.hpp"
 #include "report/order_words.hpp"
 
 namespace plyfold::report {

@@ -15,7 +15,7 @@
 
 #include "geom/shape.hpp"
 #include "layout/records.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "report/roll_summary.hpp"
 
 namespace plyfold::report {

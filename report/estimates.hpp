@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::report {
 

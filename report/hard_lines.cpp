@@ -12,7 +12,7 @@
 #include "job/palette.hpp"
 #include "job/product_numbers.hpp"
 #include "job/product_words.hpp"
-#include "plan/room_lookups.hpp"
+#include "plan/model/room_lookups.hpp"
 #include "report/order_words.hpp"
 
 namespace plyfold::report {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "job/job.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "report/order_line.hpp"
 
 namespace plyfold::report {

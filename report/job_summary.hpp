@@ -17,7 +17,7 @@
 
 #include "job/job.hpp"
 #include "layout/records.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "report/order_line.hpp"
 #include "report/plan_notes.hpp"
 #include "report/roll_rows.hpp"

@@ -17,7 +17,7 @@
 #include "job/product.hpp"
 #include "layout/records.hpp"
 #include "plan/draw/draw_item.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::report {

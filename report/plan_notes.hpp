@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "job/job.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "units/thick.hpp"
 
 namespace plyfold::report {

@@ -6,7 +6,7 @@
 #include "base/int128.hpp"
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/label_spots.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 
 namespace plyfold::report {
 

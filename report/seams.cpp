@@ -10,7 +10,7 @@
 #include "geom/boolean.hpp"
 #include "layout/queries.hpp"
 #include "plan/draw/box_meets.hpp"
-#include "plan/transforms.hpp"
+#include "plan/model/transforms.hpp"
 #include "report/seam_dimensions.hpp"
 
 namespace plyfold::report {

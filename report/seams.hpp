@@ -25,7 +25,7 @@
 #include "plan/draw/furniture_drawing.hpp"
 #include "plan/draw/painter.hpp"
 #include "plan/draw/scale.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::report {
 

@@ -8,8 +8,8 @@
 #include "job/palette.hpp"
 #include "job/room_product.hpp"
 #include "layout/queries.hpp"
-#include "plan/room_details.hpp"
-#include "plan/room_lookups.hpp"
+#include "plan/model/room_details.hpp"
+#include "plan/model/room_lookups.hpp"
 #include "report/order_words.hpp"
 
 namespace plyfold::report {

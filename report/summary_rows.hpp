@@ -12,7 +12,7 @@
 
 #include "job/job.hpp"
 #include "layout/records.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "report/order_line.hpp"
 
 namespace plyfold::report {

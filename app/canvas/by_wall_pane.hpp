@@ -15,7 +15,7 @@
 #include "app/commands/command_host.hpp"
 #include "app/screen/canvas_action.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/fonts.hpp"
+#include "app/ui/core/fonts.hpp"
 #include "geom/point.hpp"
 #include "plan/walls/wall_line_up.hpp"
 

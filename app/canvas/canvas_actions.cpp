@@ -16,8 +16,8 @@
 #include "app/screen/pick_upkeep.hpp"
 #include "job/room_product.hpp"
 #include "layout/queries.hpp"
-#include "plan/doors.hpp"
 #include "plan/edit/reshape.hpp"
+#include "plan/rooms/doors.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/picking.hpp"
 

@@ -12,7 +12,7 @@
 // Interface thread only, inside the toolkit's frame.
 #include "app/canvas/canvas_editors.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -24,9 +24,9 @@
 #include "app/screen/job_screen.hpp"
 #include "geom/point.hpp"
 #include "layout/records.hpp"
-#include "plan/box_start.hpp"
 #include "plan/edit/room_checks.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/rooms/box_start.hpp"
 
 namespace plyfold::app::canvas {
 

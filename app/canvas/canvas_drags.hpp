@@ -19,7 +19,7 @@
 #include "app/canvas/view_fit.hpp"
 #include "app/screen/canvas_action.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "geom/point.hpp"
 #include "layout/records.hpp"
 #include "units/length.hpp"

@@ -28,10 +28,10 @@
 #include "app/screen/room_carpet_edits.hpp"
 #include "geom/point.hpp"
 #include "layout/records.hpp"
-#include "plan/editor.hpp"
-#include "plan/merge_parts.hpp"
-#include "plan/plan.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/merge_parts.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::canvas {

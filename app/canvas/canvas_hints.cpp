@@ -6,7 +6,7 @@
 #include "app/canvas/canvas_clicks.hpp"
 #include "base/int128.hpp"
 #include "plan/draw/furniture_drawing.hpp"
-#include "plan/room.hpp"
+#include "plan/model/room.hpp"
 #include "plan/snap/small_edits.hpp"
 #include "plan/walls/leftover_walls.hpp"
 

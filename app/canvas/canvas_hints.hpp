@@ -16,11 +16,11 @@
 #include "app/commands/command.hpp"
 #include "app/screen/canvas_drag.hpp"
 #include "app/screen/canvas_press.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "geom/point.hpp"
 #include "plan/draw/draw_item.hpp"
 #include "plan/draw/mark_painting.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -19,10 +19,10 @@
 #include "app/canvas/canvas_painter.hpp"
 #include "app/canvas/doorway_labels.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "geom/point.hpp"
 #include "job/job.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "plan/snap/snapping.hpp"
 #include "plan/walls/leftover_walls.hpp"
 

@@ -15,11 +15,11 @@
 
 #include "app/canvas/shape_painter.hpp"
 #include "app/screen/pan_zoom.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 #include "geom/point.hpp"
 #include "plan/draw/draw_item.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {
 

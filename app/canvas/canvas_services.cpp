@@ -7,8 +7,8 @@
 
 #include "app/canvas/door_refs.hpp"
 #include "app/canvas/styled_text.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "base/int128.hpp"
 #include "geom/predicates.hpp"
 #include "plan/draw/painter.hpp"

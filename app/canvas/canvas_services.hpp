@@ -17,12 +17,12 @@
 
 #include "app/canvas/canvas_painter.hpp"
 #include "app/screen/plan_picks.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 #include "geom/point.hpp"
 #include "job/job.hpp"
 #include "plan/draw/draw_item.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "units/thick.hpp"
 
 namespace plyfold::app::canvas {

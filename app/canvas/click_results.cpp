@@ -7,7 +7,7 @@
 #include "app/canvas/handle_painters.hpp"
 #include "base/text.hpp"
 #include "job/lookup_words.hpp"
-#include "plan/box_start.hpp"
+#include "plan/rooms/box_start.hpp"
 #include "plan/walls/wall_words.hpp"
 
 namespace plyfold::app::canvas {

@@ -17,9 +17,9 @@
 #include "app/screen/by_wall_session.hpp"
 #include "app/screen/canvas_action.hpp"
 #include "app/screen/canvas_press.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "geom/point.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "plan/walls/picking.hpp"
 #include "units/length.hpp"
 

@@ -13,7 +13,7 @@
 #include <span>
 
 #include "app/screen/plan_picks.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -8,7 +8,7 @@
 #include "app/canvas/free_spots.hpp"
 #include "app/canvas/point_lists.hpp"
 #include "job/lookup.hpp"
-#include "plan/room.hpp"
+#include "plan/model/room.hpp"
 
 namespace plyfold::app::canvas {
 

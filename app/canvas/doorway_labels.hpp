@@ -17,9 +17,9 @@
 #include "app/canvas/canvas_painter.hpp"
 #include "app/canvas/label_spot_search.hpp"
 #include "app/screen/plan_picks.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "job/job.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "units/thick.hpp"
 
 namespace plyfold::app::canvas {

@@ -14,7 +14,7 @@
 #include "app/canvas/point_lists.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "app/canvas/wall_guides.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
 #include "base/arith.hpp"
 #include "plan/snap/small_edits.hpp"
 #include "units/length.hpp"

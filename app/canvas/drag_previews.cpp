@@ -12,12 +12,12 @@
 #include "plan/edit/measured_reshape.hpp"
 #include "plan/edit/picked_moves.hpp"
 #include "plan/edit/wall_drag.hpp"
-#include "plan/editor.hpp"
-#include "plan/job_words.hpp"
+#include "plan/model/job_words.hpp"
+#include "plan/rebuild/editor.hpp"
+#include "plan/rooms/window_fit.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/door_drag.hpp"
 #include "plan/walls/picking.hpp"
-#include "plan/window_fit.hpp"
 
 namespace plyfold::app::canvas {
 

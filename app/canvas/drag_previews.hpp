@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/screen/job_screen.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {
 

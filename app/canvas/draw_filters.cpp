@@ -7,8 +7,8 @@
 #include "base/arith.hpp"
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/scale.hpp"
-#include "plan/geometry.hpp"
-#include "plan/room_lookups.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/model/room_lookups.hpp"
 
 namespace plyfold::app::canvas {
 

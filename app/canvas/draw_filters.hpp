@@ -14,7 +14,7 @@
 #include "app/canvas/layers.hpp"
 #include "plan/draw/draw_item.hpp"
 #include "plan/draw/handles.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -6,8 +6,8 @@
 
 #include "app/commands/by_wall_tool.hpp"
 #include "app/commands/command.hpp"
-#include "app/ui/empty_state.hpp"
-#include "app/ui/ui_id.hpp"
+#include "app/ui/core/ui_id.hpp"
+#include "app/ui/widgets/empty_state.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/canvas/handle_painters.hpp"
-#include "app/ui/compass.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/widgets/compass.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -12,7 +12,7 @@
 
 #include "app/canvas/canvas_painter.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/fonts.hpp"
+#include "app/ui/core/fonts.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "app/commands/refusal_text.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_id.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_id.hpp"
+#include "app/ui/core/ui_memory.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "job/details_words_furniture.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/picking.hpp"

@@ -11,9 +11,9 @@
 
 #include "app/canvas/shape_painter.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 #include "plan/edit/furniture_edits.hpp"
 
 namespace plyfold::app::canvas {

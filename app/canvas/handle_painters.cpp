@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/canvas/label_spot_search.hpp"
-#include "app/ui/field_widgets.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/fields/field_widgets.hpp"
 #include "base/int128.hpp"
 #include "plan/snap/small_edits.hpp"
 #include "solve/exact_queries.hpp"

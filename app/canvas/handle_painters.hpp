@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/canvas/canvas_painter.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "geom/point.hpp"
 
 namespace plyfold::app::canvas {

@@ -8,7 +8,7 @@
 
 #include "app/canvas/point_lists.hpp"
 #include "base/arith.hpp"
-#include "plan/doors.hpp"
+#include "plan/rooms/doors.hpp"
 #include "plan/snap/small_edits.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/snap/snapping.hpp"

@@ -5,10 +5,10 @@
 
 #include "app/canvas/ear_clip.hpp"
 #include "app/canvas/styled_text.hpp"
-#include "app/ui/contrast.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/contrast.hpp"
+#include "app/ui/core/imgui_color.hpp"
 #include "geom/predicates.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The canvas's plan kept as pictures between frames, where the back end
-// keeps layers (app/ui/kept_layers.hpp). What the plan shows under and over
+// keeps layers (app/ui/core/kept_layers.hpp). What the plan shows under and over
 // the lit rooms changes only with the painted list, the zoom, the canvas's
 // size and the look; a pan moves the kept picture by whole pixels. So a
 // still or panned frame draws one or two textured quads instead of the
@@ -18,9 +18,9 @@
 #include <optional>
 
 #include "app/canvas/canvas_painter.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/kept_layers.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/kept_layers.hpp"
+#include "app/ui/core/theme.hpp"
 
 struct ImDrawList;
 

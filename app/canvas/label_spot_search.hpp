@@ -12,7 +12,7 @@
 
 #include "app/canvas/canvas_services.hpp"
 #include "app/canvas/shape_painter.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "plan/draw/draw_item.hpp"
 
 namespace plyfold::app::canvas {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "base/arith.hpp"
-#include "plan/room.hpp"
+#include "plan/model/room.hpp"
 #include "plan/walls/wall_line_up.hpp"
 
 namespace plyfold::app::canvas {

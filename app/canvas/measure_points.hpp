@@ -15,7 +15,7 @@
 
 #include "app/screen/canvas_press.hpp"
 #include "geom/point.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "units/length.hpp"
 

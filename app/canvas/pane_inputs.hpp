@@ -17,7 +17,7 @@
 
 #include "app/screen/job_screen.hpp"
 #include "layout/records.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -22,7 +22,7 @@
 #include "plan/draw/joist_painting.hpp"
 #include "plan/draw/opening_labels.hpp"
 #include "plan/draw/scale.hpp"
-#include "plan/rooms_only.hpp"
+#include "plan/model/rooms_only.hpp"
 
 namespace plyfold::app::canvas {
 

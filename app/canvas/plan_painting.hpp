@@ -27,7 +27,7 @@
 #include "layout/records.hpp"
 #include "plan/draw/mark_painting.hpp"
 #include "plan/draw/plan_drawing.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "report/pattern_plan.hpp"
 
 namespace plyfold::app::canvas {

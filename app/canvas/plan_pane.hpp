@@ -12,8 +12,8 @@
 // Interface thread only, inside the toolkit's frame and the panel's window.
 #include "app/canvas/canvas_editors.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/canvas/ear_clip.hpp"
-#include "app/ui/contrast.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/contrast.hpp"
+#include "app/ui/core/imgui_color.hpp"
 
 namespace plyfold::app::canvas {
 namespace {

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "app/canvas/shape_painter.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 #include "geom/point.hpp"
 
 namespace plyfold::app::canvas {

@@ -16,14 +16,14 @@
 
 #include "app/canvas/canvas_painter.hpp"
 #include "app/screen/pan_zoom.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "geom/point.hpp"
 #include "job/product.hpp"
-#include "plan/door.hpp"
 #include "plan/draw/draw_item.hpp"
 #include "plan/draw/handles.hpp"
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "app/screen/job_screen.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 #include "job/product.hpp"
-#include "plan/plan.hpp"
-#include "plan/room_counts.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/rebuild/room_counts.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -9,8 +9,8 @@
 #include "app/canvas/job_keys.hpp"
 #include "app/commands/ribbon_panel.hpp"
 #include "app/commands/run_command.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/input_readers.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/input_readers.hpp"
 
 namespace plyfold::app::canvas {
 

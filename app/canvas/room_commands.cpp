@@ -26,7 +26,7 @@
 #include "plan/edit/room_checks.hpp"
 #include "plan/edit/split_room.hpp"
 #include "plan/edit/start_corners.hpp"
-#include "plan/room.hpp"
+#include "plan/model/room.hpp"
 #include "plan/snap/small_edits.hpp"
 #include "plan/walls/picking.hpp"
 #include "plan/walls/wall_moves.hpp"

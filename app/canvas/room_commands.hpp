@@ -17,8 +17,8 @@
 
 #include "app/commands/command.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
-#include "plan/plan.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "app/canvas/item_painter.hpp"
-#include "app/ui/contrast.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/contrast.hpp"
+#include "app/ui/core/imgui_color.hpp"
 #include "base/arith.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 
 namespace plyfold::app::canvas {
 

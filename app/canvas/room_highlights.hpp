@@ -13,8 +13,8 @@
 
 #include "app/canvas/canvas_painter.hpp"
 #include "plan/draw/draw_item.hpp"
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/canvas/canvas_painter.hpp"
-#include "plan/room_lookups.hpp"
+#include "plan/model/room_lookups.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -12,9 +12,9 @@
 
 #include "app/screen/job_screen.hpp"
 #include "app/screen/pan_zoom.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "geom/point.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {
 

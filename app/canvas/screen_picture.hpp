@@ -11,12 +11,12 @@
 #include <optional>
 #include <string_view>
 
-#include "app/ui/fonts.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/theme.hpp"
 #include "geom/box.hpp"
 #include "plan/draw/painter.hpp"
 #include "plan/draw/plan_drawing.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -5,7 +5,7 @@
 
 #include "app/canvas/handle_painters.hpp"
 #include "app/canvas/item_painter.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
 #include "plan/draw/finish.hpp"
 #include "plan/draw/opening_labels.hpp"
 

@@ -23,7 +23,7 @@
 #include "layout/records.hpp"
 #include "plan/draw/furniture_drawing.hpp"
 #include "plan/draw/plan_drawing.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "report/seams.hpp"
 
 namespace plyfold::app::canvas {

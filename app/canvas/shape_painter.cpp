@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/commands/refusal_text.hpp"
-#include "plan/box_start.hpp"
 #include "plan/edit/room_checks.hpp"
+#include "plan/rooms/box_start.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/picking.hpp"
 

@@ -8,8 +8,8 @@
 #include "app/canvas/item_painter.hpp"
 #include "app/canvas/point_lists.hpp"
 #include "base/int128.hpp"
-#include "plan/box_start.hpp"
-#include "plan/start_marks.hpp"
+#include "plan/rooms/box_start.hpp"
+#include "plan/rooms/start_marks.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -26,9 +26,9 @@
 
 #include "app/commands/command_host.hpp"
 #include "app/screen/job_frame.hpp"
-#include "app/ui/status_pieces.hpp"
+#include "app/ui/fields/status_pieces.hpp"
 #include "job/drawn.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {
 

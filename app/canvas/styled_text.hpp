@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ui/fonts.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/theme.hpp"
 #include "plan/draw/painter.hpp"
 
 namespace plyfold::app::canvas {

@@ -6,7 +6,7 @@
 
 #include "app/canvas/handle_painters.hpp"
 #include "job/lookup.hpp"
-#include "plan/room_details.hpp"
+#include "plan/model/room_details.hpp"
 
 namespace plyfold::app::canvas {
 namespace {

@@ -20,7 +20,7 @@
 
 #include "app/canvas/canvas_painter.hpp"
 #include "job/job.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -12,8 +12,8 @@
 #include "app/canvas/shape_painter.hpp"
 #include "app/canvas/styled_text.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 
 namespace plyfold::app::canvas {
 

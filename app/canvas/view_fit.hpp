@@ -12,10 +12,10 @@
 
 #include "app/canvas/canvas_painter.hpp"
 #include "app/screen/pan_zoom.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "geom/box.hpp"
 #include "geom/point.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -16,11 +16,11 @@
 
 #include "app/canvas/screen_picture.hpp"
 #include "app/screen/pan_zoom.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "geom/box.hpp"
 #include "plan/draw/mark_painting.hpp"
 #include "plan/draw/painter.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {
 

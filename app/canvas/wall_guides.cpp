@@ -6,7 +6,7 @@
 #include "app/canvas/click_results.hpp"
 #include "app/canvas/handle_painters.hpp"
 #include "app/canvas/item_painter.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "solve/exact_queries.hpp"

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/canvas/canvas_painter.hpp"
-#include "app/ui/frame_context.hpp"
-#include "plan/plan.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "plan/model/plan.hpp"
 #include "plan/walls/wall_line_up.hpp"
 #include "units/length.hpp"
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/commands/by_wall_tool.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/cards.hpp"
-#include "app/ui/controls.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/properties_rows.hpp"
-#include "plan/editor.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/cards.hpp"
+#include "app/ui/widgets/controls.hpp"
+#include "app/ui/widgets/hover_help.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "plan/walls/by_wall.hpp"
 #include "plan/walls/wall_words.hpp"
 

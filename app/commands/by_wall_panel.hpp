@@ -25,8 +25,8 @@
 #include "app/screen/by_wall_session.hpp"
 #include "app/screen/job_frame.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/ui_memory.hpp"
 #include "plan/walls/wall_line_up.hpp"
 
 namespace plyfold::app::commands {

@@ -6,10 +6,10 @@
 #include <cfloat>
 #include <string>
 
-#include "app/ui/button.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/properties_rows.hpp"
-#include "app/ui/widget_look.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/widget_look.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/widgets/button.hpp"
 #include "plan/walls/wall_words.hpp"
 
 namespace plyfold::app::commands {

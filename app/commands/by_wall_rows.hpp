@@ -13,11 +13,11 @@
 #include <cstddef>
 #include <string_view>
 
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/theme.hpp"
-#include "plan/door.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
+#include "app/ui/widgets/hover_help.hpp"
+#include "plan/model/door.hpp"
 #include "plan/walls/typed_wall.hpp"
 
 namespace plyfold::app::commands {

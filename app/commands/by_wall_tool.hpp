@@ -25,7 +25,7 @@
 #include "app/screen/by_wall_session.hpp"
 #include "app/screen/job_screen.hpp"
 #include "geom/point.hpp"
-#include "plan/door.hpp"
+#include "plan/model/door.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/by_wall_drawing.hpp"
 #include "plan/walls/wall_line_up.hpp"

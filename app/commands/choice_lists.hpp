@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ui/choice_rows.hpp"
+#include "app/ui/widgets/choice_rows.hpp"
 #include "job/details.hpp"
 #include "job/product.hpp"
 #include "job/sheet.hpp"

@@ -21,7 +21,7 @@
 #include "app/commands/menu_entry.hpp"
 #include "app/screen/job_screen.hpp"
 #include "plan/edit/picked_moves.hpp"
-#include "plan/room.hpp"
+#include "plan/model/room.hpp"
 
 namespace plyfold::app::commands {
 

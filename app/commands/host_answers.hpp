@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "plan/refusal.hpp"
-#include "plan/room_counts.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/room_counts.hpp"
 
 namespace plyfold::app::commands {
 

@@ -8,7 +8,7 @@
 #include "app/commands/command_notes.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/store/title_text.hpp"
-#include "app/ui/hover_help.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::commands {
 

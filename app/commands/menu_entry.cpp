@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "app/ui/hover_help.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "base/arith.hpp"
 
 namespace plyfold::app::commands {

@@ -7,9 +7,9 @@
 #include <cfloat>
 #include <string>
 
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_id.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_id.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::commands {
 

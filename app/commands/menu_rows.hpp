@@ -20,9 +20,9 @@
 #include "app/commands/command.hpp"
 #include "app/commands/menu_bar.hpp"
 #include "app/commands/menu_entry.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 
 namespace plyfold::app::commands {
 

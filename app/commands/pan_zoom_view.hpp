@@ -15,8 +15,8 @@
 #include <optional>
 
 #include "app/screen/pan_zoom.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/input_readers.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/input_readers.hpp"
 
 namespace plyfold::app::commands {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_id.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_id.hpp"
+#include "app/ui/core/ui_memory.hpp"
 
 namespace plyfold::app::commands {
 

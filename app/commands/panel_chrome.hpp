@@ -13,10 +13,10 @@
 
 #include "app/commands/command_host.hpp"
 #include "app/screen/job_frame.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/hit_area.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
+#include "app/ui/widgets/hit_area.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::commands {
 

@@ -11,7 +11,7 @@
 #include "app/commands/run_command.hpp"
 #include "app/commands/typed_keys.hpp"
 #include "app/commands/typed_values.hpp"
-#include "app/ui/input_readers.hpp"
+#include "app/ui/core/input_readers.hpp"
 #include "base/arith.hpp"
 #include "base/text.hpp"
 #include "plan/snap/small_edits.hpp"

@@ -21,9 +21,9 @@
 
 #include "app/commands/command_host.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "geom/point.hpp"
-#include "plan/editor.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/wall_line_up.hpp"
 #include "units/length.hpp"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "plan/refusal.hpp"
+#include "plan/model/refusal.hpp"
 
 namespace plyfold::app::commands {
 

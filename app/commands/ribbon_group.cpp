@@ -6,11 +6,11 @@
 #include <numbers>
 #include <string>
 
-#include "app/ui/controls.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ribbon_drop_rows.hpp"
-#include "app/ui/ui_id.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_id.hpp"
+#include "app/ui/widgets/controls.hpp"
+#include "app/ui/widgets/hover_help.hpp"
+#include "app/ui/widgets/ribbon_drop_rows.hpp"
 
 namespace plyfold::app::commands {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/ui/tool_icons.hpp"
+#include "app/ui/core/tool_icons.hpp"
 
 namespace plyfold::app::commands {
 

@@ -16,10 +16,10 @@
 #include "app/shop/settings_file.hpp"
 #include "app/shop/view_file.hpp"
 #include "app/store/shop_file_path.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/keys.hpp"
-#include "app/ui/ui_id.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/keys.hpp"
+#include "app/ui/core/ui_id.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::commands {
 

@@ -18,7 +18,7 @@
 #include "app/commands/menu_entry.hpp"
 #include "app/commands/ribbon_icons.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::commands {
 

@@ -5,7 +5,7 @@
 
 #include "app/commands/command_notes.hpp"
 #include "app/screen/leave_intent.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/ui_memory.hpp"
 #include "job/job.hpp"
 #include "job/lookup_words.hpp"
 #include "plan/walls/picking.hpp"

@@ -19,8 +19,8 @@
 #include "app/commands/command.hpp"
 #include "app/commands/command_host.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
-#include "plan/plan.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::commands {
 

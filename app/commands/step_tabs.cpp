@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "app/ui/hover_help.hpp"
-#include "plan/date.hpp"
+#include "app/ui/widgets/hover_help.hpp"
+#include "plan/model/date.hpp"
 
 namespace plyfold::app::commands {
 namespace {

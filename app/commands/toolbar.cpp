@@ -9,11 +9,11 @@
 #include "app/commands/menu_bar.hpp"
 #include "app/commands/menu_entry.hpp"
 #include "app/commands/run_command.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/keys.hpp"
-#include "plan/editor.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/keys.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/hover_help.hpp"
+#include "plan/rebuild/editor.hpp"
 
 namespace plyfold::app::commands {
 

@@ -17,9 +17,9 @@
 #include "app/commands/view_tabs.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/store/job_progress.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 
 namespace plyfold::app::commands {
 

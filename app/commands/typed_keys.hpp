@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::commands {
 

@@ -14,7 +14,7 @@
 #include "plan/edit/door_edits.hpp"
 #include "plan/edit/reshape.hpp"
 #include "plan/edit/stairs_edits.hpp"
-#include "plan/history.hpp"
+#include "plan/rebuild/history.hpp"
 #include "plan/snap/small_edits.hpp"
 #include "plan/walls/door_commands.hpp"
 #include "plan/walls/picking.hpp"

@@ -10,12 +10,12 @@
 #include "app/commands/menu_entry.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/commands/step_tabs.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/controls.hpp"
-#include "app/ui/empty_state.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/keys.hpp"
-#include "app/ui/ui_id.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/keys.hpp"
+#include "app/ui/core/ui_id.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/controls.hpp"
+#include "app/ui/widgets/empty_state.hpp"
 
 namespace plyfold::app::commands {
 

@@ -36,7 +36,7 @@
 #include "app/os/renderer_choice.hpp"
 #include "app/store/start_folders.hpp"
 #include "app/store/window_placement.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/theme.hpp"
 
 namespace plyfold::app::gfx {
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <span>
 
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::gfx {
 

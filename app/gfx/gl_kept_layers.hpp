@@ -1,5 +1,5 @@
 #pragma once
-// The OpenGL back end's kept layers (see app/ui/kept_layers.hpp): each of
+// The OpenGL back end's kept layers (see app/ui/core/kept_layers.hpp): each of
 // the two layers is a colour texture with its own framebuffer, drawn by the
 // toolkit's own OpenGL renderer. A layer drawn over an opaque colour is
 // copied onto the screen with a framebuffer blit, in its place in the
@@ -24,7 +24,7 @@
 
 #include "app/gfx/backdrop_plan.hpp"
 #include "app/gfx/gl_calls.hpp"
-#include "app/ui/kept_layers.hpp"
+#include "app/ui/core/kept_layers.hpp"
 
 namespace plyfold::app::gfx {
 

@@ -8,7 +8,7 @@
 // Pure functions of SDL's records; any thread.
 #include <SDL.h>
 
-#include "app/ui/keys.hpp"
+#include "app/ui/core/keys.hpp"
 
 namespace plyfold::app::gfx {
 

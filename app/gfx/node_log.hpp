@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::gfx {
 

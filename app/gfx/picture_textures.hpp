@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/gfx/gl_calls.hpp"
-#include "app/ui/textures.hpp"
+#include "app/ui/core/textures.hpp"
 
 namespace plyfold::app::gfx {
 

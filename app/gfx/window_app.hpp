@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/os/renderer.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "picture/image_codec.hpp"
 
 namespace plyfold::app::gfx {

@@ -30,8 +30,8 @@
 #include "app/gfx/x11_title.hpp"
 #include "app/os/env.hpp"
 #include "app/os/graphics_state.hpp"
-#include "app/ui/keys.hpp"
-#include "app/ui/window_queries.hpp"
+#include "app/ui/core/keys.hpp"
+#include "app/ui/core/window_queries.hpp"
 #include "base/text.hpp"
 
 namespace plyfold::app::gfx {

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "app/store/window_placement.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::gfx {
 

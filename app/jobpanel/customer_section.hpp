@@ -14,8 +14,8 @@
 // Interface thread only. Nothing is drawn, and nothing committed, while
 // the screen holds no plan editor.
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 
 namespace plyfold::app::jobpanel {
 

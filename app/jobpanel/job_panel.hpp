@@ -21,8 +21,8 @@
 #include "app/commands/command_host.hpp"
 #include "app/screen/job_frame.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 
 namespace plyfold::app::jobpanel {
 

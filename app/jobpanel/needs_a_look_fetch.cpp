@@ -5,7 +5,7 @@
 #include <span>
 
 #include "app/screen/carpet_layout.hpp"
-#include "plan/editor.hpp"
+#include "plan/rebuild/editor.hpp"
 
 namespace plyfold::app::jobpanel {
 

@@ -9,10 +9,10 @@
 #include "app/jobs/group_columns.hpp"
 #include "app/jobs/step_bar.hpp"
 #include "app/store/job_progress.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "plan/date.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/hover_help.hpp"
+#include "plan/model/date.hpp"
 
 namespace plyfold::app::jobs {
 namespace {

@@ -22,10 +22,10 @@
 
 #include "app/store/job_entry.hpp"
 #include "app/store/recovery_files.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/one_line.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/one_line.hpp"
+#include "app/ui/core/theme.hpp"
 
 namespace plyfold::app::jobs {
 

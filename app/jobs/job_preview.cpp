@@ -11,14 +11,14 @@
 #include "app/screen/review_item_row.hpp"
 #include "app/store/job_progress.hpp"
 #include "app/store/title_text.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/input_queue.hpp"
+#include "app/ui/core/input_queue.hpp"
+#include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
-#include "app/ui/properties_rows.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "job/customer_words.hpp"
-#include "job/file/file_error.hpp"
-#include "plan/date.hpp"
+#include "job/file/values/file_error.hpp"
+#include "plan/model/date.hpp"
 
 namespace plyfold::app::jobs {
 namespace {

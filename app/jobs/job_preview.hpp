@@ -18,10 +18,10 @@
 #include <string_view>
 
 #include "app/store/job_entry.hpp"
-#include "app/ui/customer_form.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
+#include "app/ui/fields/customer_form.hpp"
 
 namespace plyfold::app::jobs {
 

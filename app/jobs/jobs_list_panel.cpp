@@ -6,12 +6,12 @@
 
 #include "app/store/drop_files.hpp"
 #include "app/store/job_progress.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/dashed_outline.hpp"
-#include "app/ui/empty_state.hpp"
-#include "app/ui/folder_card.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/fields/folder_card.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/dashed_outline.hpp"
+#include "app/ui/widgets/empty_state.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "base/text.hpp"
 
 namespace plyfold::app::jobs {

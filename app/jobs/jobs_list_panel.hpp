@@ -21,7 +21,7 @@
 #include "app/jobs/group_table.hpp"
 #include "app/store/job_entry.hpp"
 #include "app/store/recovery_files.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::jobs {
 

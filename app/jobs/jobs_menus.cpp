@@ -5,8 +5,8 @@
 
 #include "app/os/platform_words.hpp"
 #include "app/store/title_text.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/keys.hpp"
+#include "app/ui/core/keys.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::jobs {
 namespace {

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/ui/button.hpp"
-#include "app/ui/empty_state.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/keys.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/keys.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/empty_state.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::jobs {
 

@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "app/jobs/group_table.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/ui_id.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/ui_id.hpp"
 
 namespace plyfold::app::jobs {
 

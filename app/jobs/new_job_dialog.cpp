@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "app/jobs/group_table.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/one_line.hpp"
-#include "app/ui/record_fields.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/one_line.hpp"
+#include "app/ui/fields/record_fields.hpp"
+#include "app/ui/widgets/button.hpp"
 #include "job/names_message.hpp"
 
 namespace plyfold::app::jobs {

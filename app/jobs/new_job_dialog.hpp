@@ -15,9 +15,9 @@
 #include <string_view>
 
 #include "app/jobs/new_job_form.hpp"
-#include "app/ui/dialogs.hpp"
-#include "app/ui/form_row.hpp"
-#include "app/ui/job_dialogs.hpp"
+#include "app/ui/fields/form_row.hpp"
+#include "app/ui/widgets/dialogs.hpp"
+#include "app/ui/widgets/job_dialogs.hpp"
 
 namespace plyfold::app::jobs {
 

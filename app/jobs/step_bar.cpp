@@ -1,7 +1,7 @@
 #include "app/jobs/step_bar.hpp"
 
 #include "app/store/job_progress.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
 
 namespace plyfold::app::jobs {
 

@@ -12,12 +12,12 @@
 #include "app/library/product_rows.hpp"
 #include "app/library/product_values.hpp"
 #include "app/library/reach_words.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/dialogs.hpp"
-#include "app/ui/hover_help.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/dialogs.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "job/palette.hpp"
 #include "job/products/job_products.hpp"
-#include "plan/room_counts.hpp"
+#include "plan/rebuild/room_counts.hpp"
 
 namespace plyfold::app::library {
 namespace {

@@ -20,9 +20,9 @@
 #include <string_view>
 
 #include "app/screen/job_screen.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 
 namespace plyfold::app::library {
 

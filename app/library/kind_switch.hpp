@@ -6,7 +6,7 @@
 // Interface thread only, like the editor.
 #include <cstddef>
 
-#include "plan/editor.hpp"
+#include "plan/rebuild/editor.hpp"
 
 namespace plyfold::app::library {
 

@@ -9,10 +9,10 @@
 #include <cfloat>
 #include <cstdio>
 
-#include "app/ui/button.hpp"
-#include "app/ui/contrast.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/contrast.hpp"
+#include "app/ui/core/imgui_color.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
+#include "app/ui/widgets/button.hpp"
 #include "base/text.hpp"
 #include "job/palette.hpp"
 

@@ -17,7 +17,7 @@
 
 #include "app/library/product_rows.hpp"
 #include "app/library/product_values.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "job/product.hpp"
 
 namespace plyfold::app::library {

@@ -13,9 +13,9 @@
 #include "app/library/starter_view.hpp"
 #include "app/library/thickness_pad.hpp"
 #include "app/shop/product_list.hpp"
-#include "app/ui/controls.hpp"
-#include "app/ui/field_widgets.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/fields/field_widgets.hpp"
+#include "app/ui/widgets/controls.hpp"
 #include "base/text.hpp"
 
 namespace plyfold::app::library {

@@ -6,11 +6,11 @@
 #include <cfloat>
 
 #include "app/library/library_windows.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/empty_state.hpp"
-#include "app/ui/field_widgets.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/widget_look.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/widget_look.hpp"
+#include "app/ui/fields/field_widgets.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/empty_state.hpp"
 #include "base/text.hpp"
 #include "job/product_words.hpp"
 

@@ -33,7 +33,7 @@
 #include "app/shop/product_list.hpp"
 #include "app/shop/shop_store.hpp"
 #include "app/shop/starter_products.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "job/product.hpp"
 #include "units/thick.hpp"
 

@@ -12,13 +12,13 @@
 #include "app/library/product_rows.hpp"
 #include "app/library/reach_words.hpp"
 #include "app/shop/product_list.hpp"
-#include "app/ui/dialogs.hpp"
+#include "app/ui/widgets/dialogs.hpp"
 #include "job/lookup_words.hpp"
 #include "job/palette.hpp"
 #include "job/products/job_products.hpp"
 #include "job/room_product.hpp"
 #include "plan/edit/product_edits.hpp"
-#include "plan/room_counts.hpp"
+#include "plan/rebuild/room_counts.hpp"
 
 namespace plyfold::app::library {
 

@@ -18,7 +18,7 @@
 
 #include "app/screen/job_screen.hpp"
 #include "job/product.hpp"
-#include "plan/room_counts.hpp"
+#include "plan/rebuild/room_counts.hpp"
 
 namespace plyfold::app::library {
 

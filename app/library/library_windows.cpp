@@ -7,14 +7,14 @@
 #include <algorithm>
 #include <array>
 
-#include "app/ui/button.hpp"
-#include "app/ui/controls.hpp"
-#include "app/ui/dialogs.hpp"
-#include "app/ui/empty_state.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/input_readers.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/input_readers.hpp"
+#include "app/ui/core/widget_look.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
-#include "app/ui/widget_look.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/controls.hpp"
+#include "app/ui/widgets/dialogs.hpp"
+#include "app/ui/widgets/empty_state.hpp"
 #include "base/text.hpp"
 #include "job/palette.hpp"
 #include "job/product_words.hpp"

@@ -19,7 +19,7 @@
 #include "app/library/library_page.hpp"
 #include "app/library/library_use_words.hpp"
 #include "app/library/product_rows.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "job/product.hpp"
 
 namespace plyfold::app::library {

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 #include "job/product.hpp"
-#include "plan/room_counts.hpp"
+#include "plan/rebuild/room_counts.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::library {

@@ -15,10 +15,10 @@
 #include "app/library/reach_words.hpp"
 #include "app/library/save_to_library.hpp"
 #include "app/library/thickness_pad.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/choice_chips.hpp"
-#include "app/ui/field_widgets.hpp"
+#include "app/ui/fields/field_widgets.hpp"
 #include "app/ui/panel/help_mark.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/choice_chips.hpp"
 #include "job/lookup_words.hpp"
 #include "job/number_words.hpp"
 #include "job/numbers.hpp"
@@ -26,7 +26,7 @@
 #include "job/product_numbers.hpp"
 #include "job/products/job_products.hpp"
 #include "plan/edit/product_edits.hpp"
-#include "plan/room_counts.hpp"
+#include "plan/rebuild/room_counts.hpp"
 
 namespace plyfold::app::library {
 namespace {

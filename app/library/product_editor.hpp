@@ -23,8 +23,8 @@
 #include "app/commands/command_host.hpp"
 #include "app/library/thickness_pad.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::library {
 

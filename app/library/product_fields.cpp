@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/ui/button.hpp"
-#include "app/ui/choice_chips.hpp"
-#include "app/ui/field_widgets.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/fields/field_widgets.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/panel/section_heading.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/choice_chips.hpp"
 #include "base/text.hpp"
 
 namespace plyfold::app::library {

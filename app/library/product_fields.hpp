@@ -19,10 +19,10 @@
 
 #include "app/library/product_values.hpp"
 #include "app/screen/product_editor_state.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "job/product.hpp"
 
 namespace plyfold::app::library {

@@ -8,11 +8,11 @@
 
 #include "app/shop/product_list.hpp"
 #include "app/shop/starter_products.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/choice_chips.hpp"
-#include "app/ui/field_widgets.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/fields/field_widgets.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/choice_chips.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "base/text.hpp"
 
 namespace plyfold::app::library {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/library/product_rows.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "job/product.hpp"
 
 namespace plyfold::app::library {

@@ -6,8 +6,8 @@
 // Read-only over the editor; interface thread only.
 #include <vector>
 
-#include "plan/editor.hpp"
-#include "plan/room_counts.hpp"
+#include "plan/rebuild/editor.hpp"
+#include "plan/rebuild/room_counts.hpp"
 
 namespace plyfold::app::library {
 

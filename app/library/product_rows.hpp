@@ -27,11 +27,11 @@
 #include <string_view>
 
 #include "app/library/library_use_words.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/theme.hpp"
-#include "app/ui/ui_id.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
+#include "app/ui/core/ui_id.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "job/palette.hpp"
 #include "job/product.hpp"
 

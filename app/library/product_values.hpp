@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ui/choice_rows.hpp"
+#include "app/ui/widgets/choice_rows.hpp"
 #include "job/product.hpp"
 #include "units/length.hpp"
 

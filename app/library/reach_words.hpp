@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "plan/room_counts.hpp"
+#include "plan/rebuild/room_counts.hpp"
 
 namespace plyfold::app::library {
 

@@ -8,7 +8,7 @@
 #include "app/library/library_windows.hpp"
 #include "app/shop/product_list.hpp"
 #include "app/shop/starter_products.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
 #include "base/text.hpp"
 #include "job/number_words.hpp"

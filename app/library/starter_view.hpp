@@ -13,7 +13,7 @@
 
 #include "app/library/library_page.hpp"
 #include "app/library/product_rows.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::library {
 

@@ -1,9 +1,9 @@
 #include "app/library/thickness_pad.hpp"
 
-#include "app/ui/entry_fields.hpp"
-#include "app/ui/field_rows.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/properties_rows.hpp"
+#include "app/ui/fields/entry_fields.hpp"
+#include "app/ui/fields/field_rows.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "base/text.hpp"
 #include "job/makeup.hpp"
 #include "job/palette.hpp"

@@ -22,10 +22,10 @@
 #include <variant>
 #include <vector>
 
-#include "app/ui/choice_rows.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
+#include "app/ui/widgets/choice_rows.hpp"
 #include "job/product.hpp"
 #include "units/thick.hpp"
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/props/subfloor_panel.hpp"
-#include "app/ui/entry_fields.hpp"
-#include "app/ui/field_rows.hpp"
-#include "app/ui/properties_rows.hpp"
-#include "app/ui/typed_field.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/ui_memory.hpp"
+#include "app/ui/fields/entry_fields.hpp"
+#include "app/ui/fields/field_rows.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/fields/typed_field.hpp"
 #include "base/text.hpp"
 #include "job/details_words.hpp"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/props/room_notes_panel.hpp"
-#include "app/ui/choice_grid.hpp"
+#include "app/ui/widgets/choice_grid.hpp"
 
 namespace plyfold::app::props {
 

@@ -9,11 +9,11 @@
 
 #include "app/commands/refusal_text.hpp"
 #include "app/props/item_texts.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/input_readers.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/input_readers.hpp"
+#include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
-#include "app/ui/properties_rows.hpp"
+#include "app/ui/widgets/button.hpp"
 #include "base/arith.hpp"
 
 namespace plyfold::app::props {

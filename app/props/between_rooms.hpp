@@ -20,12 +20,12 @@
 #include <variant>
 #include <vector>
 
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/theme.hpp"
-#include "plan/plan.hpp"
-#include "plan/refusal.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
+#include "app/ui/widgets/hover_help.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/refusal.hpp"
 #include "plan/walls/doorway_texts.hpp"
 #include "plan/walls/opening_between.hpp"
 #include "units/length.hpp"

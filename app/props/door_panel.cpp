@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/commands/choice_lists.hpp"
-#include "app/ui/choice_rows.hpp"
-#include "app/ui/entry_fields.hpp"
-#include "app/ui/field_rows.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/properties_rows.hpp"
+#include "app/ui/fields/entry_fields.hpp"
+#include "app/ui/fields/field_rows.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/widgets/choice_rows.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "job/lookup.hpp"
 #include "job/lookup_words.hpp"
 #include "plan/walls/doorway_levels.hpp"

@@ -24,12 +24,12 @@
 #include <vector>
 
 #include "app/props/panel_requests.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 #include "job/job.hpp"
-#include "plan/door.hpp"
 #include "plan/edit/threshold_edits.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/plan.hpp"
 #include "units/thick.hpp"
 
 namespace plyfold::app::props {

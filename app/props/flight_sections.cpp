@@ -8,17 +8,17 @@
 #include "app/props/more_fold.hpp"
 #include "app/props/room_floor_rows.hpp"
 #include "app/props/typing_rows.hpp"
-#include "app/ui/choice_grid.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/properties_rows.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/widgets/choice_grid.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "base/arith.hpp"
 #include "job/lookup.hpp"
 #include "job/makeup.hpp"
 #include "job/room_product.hpp"
 #include "plan/edit/stairs_edits.hpp"
-#include "plan/room_details.hpp"
+#include "plan/model/room_details.hpp"
+#include "plan/rooms/stairs.hpp"
 #include "plan/snap/snap_set.hpp"
-#include "plan/stairs.hpp"
 
 namespace plyfold::app::props {
 namespace {

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <array>
 
-#include "app/ui/contrast.hpp"
-#include "app/ui/controls.hpp"
-#include "app/ui/field_widgets.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/properties_rows.hpp"
+#include "app/ui/core/contrast.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/fields/field_widgets.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/widgets/controls.hpp"
 #include "job/product_words.hpp"
 #include "job/products/job_products.hpp"
 #include "job/room_product.hpp"

@@ -25,10 +25,10 @@
 #include "app/props/product_row.hpp"
 #include "app/screen/carpet_commands.hpp"
 #include "app/screen/floor_action.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 #include "job/product.hpp"
-#include "plan/room_counts.hpp"
+#include "plan/rebuild/room_counts.hpp"
 #include "report/pattern_plan.hpp"
 
 namespace plyfold::app::props {

@@ -7,10 +7,10 @@
 #include <limits>
 
 #include "app/props/item_texts.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/entry_fields.hpp"
-#include "app/ui/field_rows.hpp"
-#include "app/ui/hover_help.hpp"
+#include "app/ui/fields/entry_fields.hpp"
+#include "app/ui/fields/field_rows.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "base/arith.hpp"
 #include "base/text.hpp"
 

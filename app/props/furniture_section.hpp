@@ -16,11 +16,11 @@
 #include <string>
 
 #include "app/props/panel_requests.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 #include "geom/point.hpp"
-#include "plan/merge_parts.hpp"
-#include "plan/room.hpp"
+#include "plan/model/merge_parts.hpp"
+#include "plan/model/room.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::props {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/properties_rows.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/fields/properties_rows.hpp"
 
 namespace plyfold::app::props {
 

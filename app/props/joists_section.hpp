@@ -17,9 +17,9 @@
 #include "app/commands/command_host.hpp"
 #include "app/props/panel_requests.hpp"
 #include "app/props/room_notes_panel.hpp"
-#include "app/ui/choice_grid.hpp"
+#include "app/ui/widgets/choice_grid.hpp"
 #include "job/job.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::props {
 

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "app/props/item_texts.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/properties_rows.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "base/arith.hpp"
 
 namespace plyfold::app::props {

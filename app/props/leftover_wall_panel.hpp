@@ -14,9 +14,9 @@
 #include <string>
 
 #include "app/props/panel_requests.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
-#include "plan/refusal.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
+#include "plan/model/refusal.hpp"
 #include "plan/walls/leftover_walls.hpp"
 #include "units/length.hpp"
 

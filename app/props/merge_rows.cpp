@@ -7,10 +7,10 @@
 #include "app/commands/command_notes.hpp"
 #include "app/props/item_texts.hpp"
 #include "app/props/typing_rows.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/cards.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/wrap_line.hpp"
+#include "app/ui/core/wrap_line.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/cards.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::props {
 namespace {

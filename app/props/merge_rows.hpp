@@ -12,10 +12,10 @@
 #include <string_view>
 
 #include "app/props/panel_requests.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
-#include "plan/plan.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::props {
 

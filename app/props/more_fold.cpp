@@ -7,15 +7,15 @@
 #include "app/props/placement_rows.hpp"
 #include "app/props/room_command_rows.hpp"
 #include "app/props/typing_rows.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/clamped_label.hpp"
-#include "app/ui/controls.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/properties_rows.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/ui_memory.hpp"
+#include "app/ui/fields/clamped_label.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/controls.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "base/text.hpp"
 #include "job/lookup.hpp"
-#include "plan/box_start.hpp"
+#include "plan/rooms/box_start.hpp"
 
 namespace plyfold::app::props {
 namespace {

@@ -6,13 +6,13 @@
 #include <array>
 #include <cfloat>
 
-#include "app/ui/button.hpp"
-#include "app/ui/entry_fields.hpp"
-#include "app/ui/field_widgets.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/properties_rows.hpp"
-#include "app/ui/typed_field.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/fields/entry_fields.hpp"
+#include "app/ui/fields/field_widgets.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/fields/typed_field.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::props {
 namespace {

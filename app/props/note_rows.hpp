@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 #include "job/details.hpp"
 #include "job/note_edits.hpp"
 

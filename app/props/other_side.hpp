@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/props/panel_requests.hpp"
-#include "app/ui/choice_rows.hpp"
+#include "app/ui/widgets/choice_rows.hpp"
 
 namespace plyfold::app::props {
 

@@ -17,7 +17,7 @@
 #include "app/canvas/door_refs.hpp"
 #include "app/screen/job_screen.hpp"
 #include "plan/edit/furniture_edits.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "plan/walls/leftover_walls.hpp"
 
 namespace plyfold::app::props {

@@ -32,7 +32,7 @@
 #include "app/screen/floor_action.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/screen/plan_picks.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "job/details.hpp"
 #include "job/note_edits.hpp"
 #include "job/sheet.hpp"

@@ -19,7 +19,7 @@
 #include "app/commands/command_host.hpp"
 #include "app/screen/job_frame.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::props {
 

@@ -22,8 +22,8 @@
 #include "app/props/panel_requests.hpp"
 #include "app/screen/job_frame.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
-#include "plan/plan.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "plan/model/plan.hpp"
 
 struct ImFont;
 

@@ -1,8 +1,8 @@
 #include "app/props/placement_rows.hpp"
 
-#include "app/ui/button.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/properties_rows.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "base/arith.hpp"
 #include "units/length.hpp"
 

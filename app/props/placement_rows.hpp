@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 #include "geom/point.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::props {
 

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <numbers>
 
-#include "app/ui/button.hpp"
-#include "app/ui/controls.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/widget_look.hpp"
+#include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
-#include "app/ui/properties_rows.hpp"
-#include "app/ui/widget_look.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/controls.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::props {
 namespace {

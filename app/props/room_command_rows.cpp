@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/props/typing_rows.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/properties_rows.hpp"
-#include "app/ui/wrap_line.hpp"
+#include "app/ui/core/wrap_line.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::props {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "app/props/floor_section.hpp"
 #include "job/room_product.hpp"
-#include "plan/room_counts.hpp"
-#include "plan/room_lookups.hpp"
+#include "plan/model/room_lookups.hpp"
+#include "plan/rebuild/room_counts.hpp"
 
 namespace plyfold::app::props {
 namespace {

@@ -13,7 +13,7 @@
 #include "app/props/panel_requests.hpp"
 #include "app/props/picked_room.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::props {
 

@@ -5,13 +5,13 @@
 #include <array>
 #include <optional>
 
-#include "app/ui/button.hpp"
-#include "app/ui/controls.hpp"
-#include "app/ui/field_widgets.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/properties_rows.hpp"
-#include "app/ui/typed_field.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_memory.hpp"
+#include "app/ui/fields/field_widgets.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/fields/typed_field.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/controls.hpp"
 #include "base/text.hpp"
 #include "job/details_words.hpp"
 

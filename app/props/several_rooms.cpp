@@ -7,7 +7,7 @@
 #include "app/props/merge_rows.hpp"
 #include "app/props/room_floor_rows.hpp"
 #include "app/store/title_text.hpp"
-#include "app/ui/properties_rows.hpp"
+#include "app/ui/fields/properties_rows.hpp"
 #include "base/arith.hpp"
 #include "job/lookup.hpp"
 #include "plan/edit/room_records.hpp"

@@ -14,9 +14,9 @@
 #include "app/props/panel_requests.hpp"
 #include "app/props/picked_room.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "job/job.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::props {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "app/props/typing_rows.hpp"
-#include "app/ui/cards.hpp"
-#include "app/ui/wrap_line.hpp"
+#include "app/ui/core/wrap_line.hpp"
+#include "app/ui/widgets/cards.hpp"
 
 namespace plyfold::app::props {
 

@@ -7,10 +7,10 @@
 //
 // Interface thread only, inside a window; shows_split_measured_note is
 // pure.
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
-#include "plan/plan.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::props {
 

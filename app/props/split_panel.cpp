@@ -3,8 +3,8 @@
 #include "app/commands/by_wall_rows.hpp"
 #include "app/props/split_note.hpp"
 #include "app/props/typing_rows.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/hover_help.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::props {
 

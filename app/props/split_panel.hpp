@@ -9,10 +9,10 @@
 // Interface thread only, inside the properties panel's window.
 #include <cstdint>
 
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
-#include "plan/room.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
+#include "plan/model/room.hpp"
 
 namespace plyfold::app::props {
 

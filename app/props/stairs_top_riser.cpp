@@ -6,14 +6,14 @@
 
 #include "app/os/product_name.hpp"
 #include "app/props/typing_rows.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/cards.hpp"
-#include "app/ui/choice_chips.hpp"
-#include "app/ui/controls.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/properties_rows.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/cards.hpp"
+#include "app/ui/widgets/choice_chips.hpp"
+#include "app/ui/widgets/controls.hpp"
 #include "layout/queries.hpp"
-#include "plan/stairs.hpp"
+#include "plan/rooms/stairs.hpp"
 
 namespace plyfold::app::props {
 

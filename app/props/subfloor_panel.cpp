@@ -7,14 +7,14 @@
 #include <cfloat>
 
 #include "app/props/base_and_built_ins.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/entry_fields.hpp"
-#include "app/ui/field_rows.hpp"
-#include "app/ui/field_widgets.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/properties_rows.hpp"
-#include "app/ui/typed_field.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_memory.hpp"
+#include "app/ui/fields/entry_fields.hpp"
+#include "app/ui/fields/field_rows.hpp"
+#include "app/ui/fields/field_widgets.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/fields/typed_field.hpp"
+#include "app/ui/widgets/button.hpp"
 #include "base/text.hpp"
 #include "job/details_words.hpp"
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cfloat>
 
-#include "app/ui/entry_fields.hpp"
-#include "app/ui/field_widgets.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/properties_rows.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/fields/entry_fields.hpp"
+#include "app/ui/fields/field_widgets.hpp"
+#include "app/ui/fields/properties_rows.hpp"
 
 namespace plyfold::app::props {
 namespace {

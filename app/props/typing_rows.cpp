@@ -3,10 +3,10 @@
 #include <imgui.h>
 
 #include "app/props/item_texts.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/cards.hpp"
-#include "app/ui/field_widgets.hpp"
-#include "app/ui/properties_rows.hpp"
+#include "app/ui/fields/field_widgets.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/cards.hpp"
 
 namespace plyfold::app::props {
 namespace {

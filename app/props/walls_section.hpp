@@ -17,10 +17,10 @@
 
 #include "app/props/panel_requests.hpp"
 #include "app/screen/by_wall_session.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
-#include "plan/plan.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
+#include "plan/model/plan.hpp"
 #include "plan/walls/leftover_walls.hpp"
 
 namespace plyfold::app::props {

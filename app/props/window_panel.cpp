@@ -6,11 +6,11 @@
 #include <string>
 
 #include "app/props/item_texts.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/entry_fields.hpp"
-#include "app/ui/field_rows.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/properties_rows.hpp"
+#include "app/ui/fields/entry_fields.hpp"
+#include "app/ui/fields/field_rows.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "base/arith.hpp"
 #include "units/length.hpp"
 

@@ -12,10 +12,10 @@
 #include <optional>
 
 #include "app/props/panel_requests.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
-#include "plan/door.hpp"
-#include "plan/room.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/room.hpp"
 
 namespace plyfold::app::props {
 

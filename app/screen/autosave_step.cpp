@@ -11,7 +11,7 @@
 #include "app/store/panic_copy.hpp"
 #include "base/hash.hpp"
 #include "job/file/write.hpp"
-#include "plan/history.hpp"
+#include "plan/rebuild/history.hpp"
 
 namespace plyfold::app::screen {
 

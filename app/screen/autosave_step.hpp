@@ -16,7 +16,7 @@
 
 #include "app/screen/job_screen.hpp"
 #include "app/store/autosave.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::screen {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "geom/point.hpp"
-#include "plan/door.hpp"
+#include "plan/model/door.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/by_wall_drawing.hpp"
 #include "plan/walls/typed_wall.hpp"

@@ -21,7 +21,7 @@
 #include "app/screen/canvas_press.hpp"
 #include "geom/box.hpp"
 #include "geom/point.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "plan/snap/line_up_drag.hpp"
 #include "plan/snap/snapping.hpp"
 #include "plan/walls/wall_moves.hpp"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/wall_line_up.hpp"
 

@@ -10,7 +10,7 @@
 #include "layout/queries.hpp"
 #include "plan/edit/job_switches.hpp"
 #include "plan/edit/layout_edits.hpp"
-#include "plan/room_lookups.hpp"
+#include "plan/model/room_lookups.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::screen {

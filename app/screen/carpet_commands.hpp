@@ -21,7 +21,7 @@
 #include <variant>
 
 #include "app/screen/job_screen.hpp"
-#include "app/ui/input_readers.hpp"
+#include "app/ui/core/input_readers.hpp"
 #include "layout/records.hpp"
 
 namespace plyfold::app::screen {

@@ -29,10 +29,10 @@
 
 #include "app/screen/carpet_records.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "base/channel.hpp"
 #include "layout/records.hpp"
-#include "plan/editor.hpp"
+#include "plan/rebuild/editor.hpp"
 
 namespace plyfold::app::screen {
 

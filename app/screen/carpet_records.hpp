@@ -20,7 +20,7 @@
 #include "job/product.hpp"
 #include "job/settings.hpp"
 #include "layout/records.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "report/roll_rows.hpp"
 #include "solve/solved.hpp"
 #include "units/length.hpp"

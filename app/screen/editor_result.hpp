@@ -11,7 +11,7 @@
 
 #include "job/job.hpp"
 #include "job/settings.hpp"
-#include "plan/editor.hpp"
+#include "plan/rebuild/editor.hpp"
 
 namespace plyfold::app::screen {
 

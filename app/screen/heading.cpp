@@ -6,8 +6,8 @@
 
 #include "app/store/title_text.hpp"
 #include "base/text.hpp"
-#include "plan/date.hpp"
-#include "plan/titles.hpp"
+#include "plan/model/date.hpp"
+#include "plan/model/titles.hpp"
 
 namespace plyfold::app::screen {
 

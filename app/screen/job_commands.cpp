@@ -6,7 +6,7 @@
 
 #include "app/screen/text_size_save.hpp"
 #include "app/store/panic_copy.hpp"
-#include "plan/history.hpp"
+#include "plan/rebuild/history.hpp"
 #include "report/note_lines.hpp"
 
 namespace plyfold::app::screen {

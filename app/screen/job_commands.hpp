@@ -7,8 +7,8 @@
 // Interface thread only, inside the frame.
 #include "app/screen/job_screen.hpp"
 #include "app/screen/leave_intent.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/input_readers.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/input_readers.hpp"
 
 namespace plyfold::app::screen {
 

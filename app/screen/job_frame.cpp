@@ -18,12 +18,12 @@
 #include "app/screen/screen_state.hpp"
 #include "app/screen/title_bar.hpp"
 #include "app/screen/toast.hpp"
-#include "app/ui/contrast.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/input_readers.hpp"
-#include "app/ui/splitter.hpp"
-#include "app/ui/ui_memory.hpp"
-#include "app/ui/window_queries.hpp"
+#include "app/ui/core/contrast.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/input_readers.hpp"
+#include "app/ui/core/ui_memory.hpp"
+#include "app/ui/core/window_queries.hpp"
+#include "app/ui/widgets/splitter.hpp"
 #include "job/palette.hpp"
 
 namespace plyfold::app::screen {

@@ -21,8 +21,8 @@
 #include "app/screen/message_strip.hpp"
 #include "app/screen/pick_upkeep.hpp"
 #include "app/screen/title_bar.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::screen {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/screen/job_commands.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/widgets/button.hpp"
 
 namespace plyfold::app::screen {
 

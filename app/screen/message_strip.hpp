@@ -18,10 +18,10 @@
 
 #include "app/screen/job_screen.hpp"
 #include "app/screen/toast.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::screen {
 

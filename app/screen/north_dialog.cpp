@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/ui/button.hpp"
-#include "app/ui/compass.hpp"
-#include "app/ui/dialogs.hpp"
-#include "app/ui/entry_fields.hpp"
-#include "app/ui/field_rows.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/fields/entry_fields.hpp"
+#include "app/ui/fields/field_rows.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/compass.hpp"
+#include "app/ui/widgets/dialogs.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "job/lookup_words.hpp"
 
 namespace plyfold::app::screen {

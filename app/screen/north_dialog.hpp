@@ -11,10 +11,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
-#include "app/ui/ui_id.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
+#include "app/ui/core/ui_id.hpp"
 
 namespace plyfold::app::screen {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "app/ui/dialogs.hpp"
-#include "app/ui/ui_id.hpp"
+#include "app/ui/core/ui_id.hpp"
+#include "app/ui/widgets/dialogs.hpp"
 #include "plan/edit/north.hpp"
 
 namespace plyfold::app::screen {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::screen {
 

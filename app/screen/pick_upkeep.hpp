@@ -22,9 +22,9 @@
 
 #include "app/screen/job_screen.hpp"
 #include "app/screen/plan_picks.hpp"
-#include "app/ui/ui_memory.hpp"
-#include "plan/merge_parts.hpp"
-#include "plan/plan.hpp"
+#include "app/ui/core/ui_memory.hpp"
+#include "plan/model/merge_parts.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::screen {
 

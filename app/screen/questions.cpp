@@ -5,7 +5,7 @@
 #include "app/screen/job_commands.hpp"
 #include "app/screen/save_job.hpp"
 #include "app/store/recovery_files.hpp"
-#include "app/ui/dialogs.hpp"
+#include "app/ui/widgets/dialogs.hpp"
 
 namespace plyfold::app::screen {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/screen/job_screen.hpp"
-#include "plan/editor.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "report/job_summary.hpp"
 #include "report/quote_rows.hpp"
 

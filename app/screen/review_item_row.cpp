@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cfloat>
 
-#include "app/ui/button.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/widget_look.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
-#include "app/ui/widget_look.hpp"
+#include "app/ui/widgets/button.hpp"
 
 namespace plyfold::app::screen {
 

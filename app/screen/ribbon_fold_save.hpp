@@ -19,7 +19,7 @@
 #include <string>
 #include <utility>
 
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::screen {
 

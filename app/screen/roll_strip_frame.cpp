@@ -2,8 +2,8 @@
 
 #include <imgui.h>
 
-#include "app/ui/imgui_color.hpp"
-#include "plan/editor.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "plan/rebuild/editor.hpp"
 
 namespace plyfold::app::screen {
 

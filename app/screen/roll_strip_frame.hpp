@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 #include "job/settings.hpp"
 
 namespace plyfold::app::screen {

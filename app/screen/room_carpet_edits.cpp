@@ -11,7 +11,7 @@
 #include "layout/queries.hpp"
 #include "plan/edit/job_switches.hpp"
 #include "plan/edit/layout_edits.hpp"
-#include "plan/room_counts.hpp"
+#include "plan/rebuild/room_counts.hpp"
 
 namespace plyfold::app::screen {
 namespace {

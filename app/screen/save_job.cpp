@@ -17,7 +17,7 @@
 #include "app/store/write_words.hpp"
 #include "base/sentence.hpp"
 #include "job/file/write.hpp"
-#include "plan/history.hpp"
+#include "plan/rebuild/history.hpp"
 
 namespace plyfold::app::screen {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/screen/sheet_photo.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/ui_memory.hpp"
 
 namespace plyfold::app::screen {
 

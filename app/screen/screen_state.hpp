@@ -11,8 +11,8 @@
 #include "app/screen/editor_result.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 
 namespace plyfold::app::screen {
 

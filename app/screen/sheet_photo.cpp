@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "app/store/sheet_picture.hpp"
-#include "app/ui/textures.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/textures.hpp"
+#include "app/ui/core/ui_memory.hpp"
 
 namespace plyfold::app::screen {
 

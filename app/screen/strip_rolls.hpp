@@ -22,7 +22,7 @@
 #include "app/screen/job_screen.hpp"
 #include "job/product.hpp"
 #include "layout/records.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::screen {
 

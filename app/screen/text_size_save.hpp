@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/ui/text_size.hpp"
+#include "app/ui/fields/text_size.hpp"
 
 namespace plyfold::app::screen {
 

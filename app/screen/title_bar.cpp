@@ -10,11 +10,11 @@
 #include "app/os/product_name.hpp"
 #include "app/screen/job_commands.hpp"
 #include "app/store/write_words.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/keys.hpp"
-#include "app/ui/widget_look.hpp"
-#include "plan/history.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/keys.hpp"
+#include "app/ui/core/widget_look.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "plan/rebuild/history.hpp"
 
 namespace plyfold::app::screen {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/os/platform_words.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/keys.hpp"
+#include "app/ui/core/keys.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::screen {
 

@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <string>
 
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
 #include "app/ui/panel/waste_rows.hpp"
 
 namespace plyfold::app::screen {

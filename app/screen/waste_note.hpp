@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "app/screen/carpet_layout.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/theme.hpp"
 
 namespace plyfold::app::screen {
 

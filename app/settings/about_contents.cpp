@@ -8,9 +8,9 @@
 #include "app/settings/notices_layout.hpp"
 #include "app/store/date_text.hpp"
 #include "app/store/title_text.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/ui_id.hpp"
+#include "app/ui/core/ui_id.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "report/notices.hpp"
 
 namespace plyfold::app::settings {

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "app/settings/guide_pictures.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/empty_state.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/input_readers.hpp"
-#include "app/ui/modal_backdrop.hpp"
-#include "app/ui/ui_id.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/input_readers.hpp"
+#include "app/ui/core/ui_id.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/empty_state.hpp"
+#include "app/ui/widgets/hover_help.hpp"
+#include "app/ui/widgets/modal_backdrop.hpp"
 
 namespace plyfold::app::settings {
 

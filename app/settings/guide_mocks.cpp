@@ -8,9 +8,9 @@
 
 #include "app/canvas/canvas_painter.hpp"
 #include "app/canvas/item_painter.hpp"
-#include "app/ui/contrast.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_id.hpp"
+#include "app/ui/core/contrast.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_id.hpp"
 
 namespace plyfold::app::settings {
 

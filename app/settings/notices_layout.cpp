@@ -4,8 +4,8 @@
 #include <cfloat>
 #include <utility>
 
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/scroll_area.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/widgets/scroll_area.hpp"
 
 namespace plyfold::app::settings {
 

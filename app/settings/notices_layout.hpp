@@ -21,9 +21,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
-#include "app/ui/ui_id.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
+#include "app/ui/core/ui_id.hpp"
 
 namespace plyfold::app::settings {
 

@@ -6,7 +6,7 @@
 
 #include "app/canvas/shape_painter.hpp"
 #include "app/canvas/styled_text.hpp"
-#include "app/ui/ui_id.hpp"
+#include "app/ui/core/ui_id.hpp"
 #include "plan/draw/painter.hpp"
 
 namespace plyfold::app::settings {

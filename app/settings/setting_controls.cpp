@@ -10,10 +10,10 @@
 #include "app/settings/setting_values.hpp"
 #include "app/settings/settings_search.hpp"
 #include "app/shop/update_check.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/controls.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/text_size.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/fields/text_size.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/controls.hpp"
 
 namespace plyfold::app::settings {
 

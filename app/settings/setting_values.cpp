@@ -13,8 +13,8 @@
 #include "job/products/job_products.hpp"
 #include "job/room_product.hpp"
 #include "plan/edit/job_switches.hpp"
-#include "plan/editor.hpp"
-#include "plan/undo.hpp"
+#include "plan/rebuild/editor.hpp"
+#include "plan/rebuild/undo.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::settings {

@@ -27,7 +27,7 @@
 
 #include "app/screen/job_screen.hpp"
 #include "app/screen/settings_state.hpp"
-#include "app/ui/typed_field.hpp"
+#include "app/ui/fields/typed_field.hpp"
 #include "job/settings.hpp"
 
 namespace plyfold::app::settings {

@@ -21,9 +21,9 @@
 #include "app/settings/setting_controls.hpp"
 #include "app/settings/setting_values.hpp"
 #include "app/settings/settings_search.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 
 namespace plyfold::app::settings {
 

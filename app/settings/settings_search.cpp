@@ -7,10 +7,10 @@
 #include <array>
 
 #include "app/os/graphics_record.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/choice_chips.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/keys.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/keys.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/choice_chips.hpp"
 #include "base/text.hpp"
 
 namespace plyfold::app::settings {

@@ -9,14 +9,14 @@
 #include "app/settings/getting_started.hpp"
 #include "app/settings/help_text.hpp"
 #include "app/settings/number_legend.hpp"
-#include "app/ui/button.hpp"
-#include "app/ui/dialogs.hpp"
-#include "app/ui/empty_state.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/keys.hpp"
-#include "app/ui/scroll_area.hpp"
-#include "app/ui/ui_id.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/keys.hpp"
+#include "app/ui/core/ui_id.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/dialogs.hpp"
+#include "app/ui/widgets/empty_state.hpp"
+#include "app/ui/widgets/hover_help.hpp"
+#include "app/ui/widgets/scroll_area.hpp"
 
 namespace plyfold::app::settings {
 

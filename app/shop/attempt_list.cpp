@@ -5,8 +5,8 @@
 #include "base/json_parse.hpp"
 #include "base/json_write.hpp"
 #include "base/text.hpp"
-#include "job/file/read_enum_text.hpp"
-#include "job/file/read_text.hpp"
+#include "job/file/values/read_enum_text.hpp"
+#include "job/file/values/read_text.hpp"
 #include "job/names_message.hpp"
 #include "job/names_words.hpp"
 

@@ -12,8 +12,8 @@
 #include "app/store/shop_file_path.hpp"
 #include "app/store/write_words.hpp"
 #include "base/json_parse.hpp"
-#include "job/file/read_product.hpp"
-#include "job/file/to_value.hpp"
+#include "job/file/records/read_product.hpp"
+#include "job/file/values/to_value.hpp"
 
 namespace plyfold::app::shop {
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "base/json_value.hpp"
-#include "job/file/read_error.hpp"
+#include "job/file/values/read_error.hpp"
 
 namespace plyfold::app::shop {
 

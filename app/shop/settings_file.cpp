@@ -10,8 +10,8 @@
 #include "base/json_parse.hpp"
 #include "base/text.hpp"
 #include "job/file/job_writer.hpp"
-#include "job/file/read_settings.hpp"
-#include "job/file/to_value.hpp"
+#include "job/file/records/read_settings.hpp"
+#include "job/file/values/to_value.hpp"
 
 namespace plyfold::app::shop {
 

@@ -8,8 +8,8 @@
 #include "app/shop/products_file.hpp"
 #include "app/shop/shop_file_io.hpp"
 #include "base/text.hpp"
-#include "job/file/read_settings.hpp"
-#include "job/file/to_value.hpp"
+#include "job/file/records/read_settings.hpp"
+#include "job/file/values/to_value.hpp"
 
 namespace plyfold::app::shop {
 

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "base/json_parse.hpp"
-#include "job/file/names_value.hpp"
-#include "job/file/read_text.hpp"
-#include "job/file/read_value.hpp"
+#include "job/file/values/names_value.hpp"
+#include "job/file/values/read_text.hpp"
+#include "job/file/values/read_value.hpp"
 #include "job/names_message.hpp"
 
 namespace plyfold::app::shop {

@@ -4,7 +4,7 @@
 
 #include "base/text.hpp"
 #include "job/lookup_words.hpp"
-#include "plan/titles.hpp"
+#include "plan/model/titles.hpp"
 
 namespace plyfold::app::store {
 namespace {

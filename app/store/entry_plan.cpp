@@ -7,8 +7,8 @@
 #include "app/store/review_items.hpp"
 #include "layout/queries.hpp"
 #include "layout/rolls.hpp"
-#include "plan/editor.hpp"
-#include "plan/totals.hpp"
+#include "plan/rebuild/editor.hpp"
+#include "plan/rebuild/totals.hpp"
 #include "report/roll_rows.hpp"
 #include "units/length.hpp"
 

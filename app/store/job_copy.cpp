@@ -4,7 +4,7 @@
 
 #include "app/store/sheet_path.hpp"
 #include "app/store/title_text.hpp"
-#include "plan/titles.hpp"
+#include "plan/model/titles.hpp"
 
 namespace plyfold::app::store {
 

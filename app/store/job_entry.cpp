@@ -9,9 +9,9 @@
 #include "job/lookup_words.hpp"
 #include "job/numbers.hpp"
 #include "job/room_product.hpp"
-#include "plan/date.hpp"
-#include "plan/plan_queries.hpp"
-#include "plan/titles.hpp"
+#include "plan/model/date.hpp"
+#include "plan/model/plan_queries.hpp"
+#include "plan/model/titles.hpp"
 #include "solve/solve_job.hpp"
 #include "solve/solve_words.hpp"
 

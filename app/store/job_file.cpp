@@ -4,8 +4,8 @@
 #include "app/store/bin_checks.hpp"
 #include "app/store/write_words.hpp"
 #include "base/text.hpp"
-#include "job/file/file.hpp"
-#include "job/file/file_format.hpp"
+#include "job/file/records/file.hpp"
+#include "job/file/values/file_format.hpp"
 #include "job/file/write.hpp"
 
 namespace plyfold::app::store {

@@ -22,7 +22,7 @@
 #include "app/os/env.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/store/safe_write.hpp"
-#include "job/file/file_error.hpp"
+#include "job/file/values/file_error.hpp"
 #include "job/job.hpp"
 
 namespace plyfold::app::store {

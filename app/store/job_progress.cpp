@@ -1,12 +1,12 @@
 #include "app/store/job_progress.hpp"
 
 #include "base/text.hpp"
-#include "job/file/file_error.hpp"
+#include "job/file/values/file_error.hpp"
 #include "job/number_words.hpp"
 #include "job/product_numbers.hpp"
 #include "job/room_product.hpp"
-#include "plan/date.hpp"
-#include "plan/totals.hpp"
+#include "plan/model/date.hpp"
+#include "plan/rebuild/totals.hpp"
 
 namespace plyfold::app::store {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "job/job.hpp"
 #include "job/product.hpp"
-#include "plan/editor.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::store {

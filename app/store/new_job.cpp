@@ -5,7 +5,7 @@
 #include "app/store/sheet_path.hpp"
 #include "base/text.hpp"
 #include "job/lookup_words.hpp"
-#include "plan/date.hpp"
+#include "plan/model/date.hpp"
 
 namespace plyfold::app::store {
 

@@ -9,8 +9,8 @@
 #include "app/store/job_file.hpp"
 #include "base/arith.hpp"
 #include "base/text.hpp"
-#include "job/file/file.hpp"
-#include "plan/date.hpp"
+#include "job/file/records/file.hpp"
+#include "plan/model/date.hpp"
 
 namespace plyfold::app::store {
 

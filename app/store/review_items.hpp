@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "layout/records.hpp"
-#include "plan/editor.hpp"
+#include "plan/rebuild/editor.hpp"
 
 namespace plyfold::app::store {
 

@@ -7,9 +7,9 @@
 #include <cfloat>
 #include <cmath>
 
-#include "app/ui/button.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/keys.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/keys.hpp"
+#include "app/ui/widgets/button.hpp"
 #include "app/views/page_replay.hpp"
 #include "app/views/work_order_run.hpp"
 

@@ -9,9 +9,9 @@
 #include <variant>
 
 #include "app/canvas/ear_clip.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/textures.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/textures.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "base/text.hpp"
 #include "picture/image_codec.hpp"
 #include "picture/resize.hpp"

@@ -25,12 +25,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/theme.hpp"
-#include "app/ui/ui_memory.hpp"
-#include "report/pdf/page_record.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
+#include "app/ui/core/ui_memory.hpp"
+#include "app/ui/widgets/hover_help.hpp"
+#include "report/pdf/doc/page_record.hpp"
 
 namespace plyfold::app::views {
 

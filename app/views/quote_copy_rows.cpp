@@ -8,10 +8,10 @@
 #include <numbers>
 #include <vector>
 
-#include "app/ui/button.hpp"
-#include "app/ui/controls.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/controls.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::views {
 

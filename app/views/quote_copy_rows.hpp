@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 #include "app/views/quote_ticks.hpp"
 #include "report/quote_rows.hpp"
 

@@ -22,7 +22,7 @@
 #include "app/screen/job_frame.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/store/review_items.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "app/views/quote_action.hpp"
 #include "app/views/quote_ticks.hpp"
 #include "geom/point.hpp"

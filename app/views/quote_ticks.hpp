@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/ui_memory.hpp"
 #include "report/quote_rows.hpp"
 
 namespace plyfold::app::views {

@@ -5,10 +5,10 @@
 #include <array>
 #include <cfloat>
 
-#include "app/ui/button.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_memory.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "app/views/quote_copy_rows.hpp"
 
 namespace plyfold::app::views {

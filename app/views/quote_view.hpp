@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 #include "app/views/quote_action.hpp"
 #include "app/views/quote_ticks.hpp"
 #include "report/quote_rows.hpp"

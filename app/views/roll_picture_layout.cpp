@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "app/ui/contrast.hpp"
+#include "app/ui/core/contrast.hpp"
 #include "app/views/roll_pictures.hpp"
 #include "geom/box.hpp"
 #include "report/roll_rows.hpp"

@@ -16,9 +16,9 @@
 #include "app/commands/menu_entry.hpp"
 #include "app/commands/pan_zoom_view.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
 #include "app/views/roll_strip.hpp"
 
 namespace plyfold::app::views {

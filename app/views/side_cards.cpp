@@ -6,13 +6,13 @@
 #include <cfloat>
 #include <cmath>
 
-#include "app/ui/button.hpp"
-#include "app/ui/cards.hpp"
-#include "app/ui/controls.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/keys.hpp"
-#include "app/ui/properties_rows.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/keys.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/cards.hpp"
+#include "app/ui/widgets/controls.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "app/views/page_preview.hpp"
 
 namespace plyfold::app::views {

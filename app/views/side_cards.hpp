@@ -20,10 +20,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ui/fonts.hpp"
-#include "app/ui/frame_context.hpp"
-#include "app/ui/theme.hpp"
-#include "report/pdf/page_record.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/theme.hpp"
+#include "report/pdf/doc/page_record.hpp"
 
 namespace plyfold::app::views {
 

@@ -7,14 +7,14 @@
 
 #include "app/commands/refusal_text.hpp"
 #include "app/screen/carpet_layout.hpp"
-#include "app/ui/ui_id.hpp"
+#include "app/ui/core/ui_id.hpp"
 #include "job/lookup.hpp"
 #include "job/numbers.hpp"
 #include "job/room_product.hpp"
 #include "layout/queries.hpp"
 #include "plan/edit/layout_edits.hpp"
 #include "plan/edit/stairs_edits.hpp"
-#include "plan/editor.hpp"
+#include "plan/rebuild/editor.hpp"
 
 namespace plyfold::app::views {
 

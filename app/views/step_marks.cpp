@@ -4,8 +4,8 @@
 
 #include "app/store/date_text.hpp"
 #include "app/views/work_order_print.hpp"
-#include "plan/date.hpp"
 #include "plan/edit/job_marks.hpp"
+#include "plan/model/date.hpp"
 
 namespace plyfold::app::views {
 

@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
 
 namespace plyfold::app::views {
 

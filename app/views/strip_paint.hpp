@@ -10,8 +10,8 @@
 #include <span>
 #include <string_view>
 
-#include "app/ui/fonts.hpp"
-#include "app/ui/theme.hpp"
+#include "app/ui/core/fonts.hpp"
+#include "app/ui/core/theme.hpp"
 
 namespace plyfold::app::views {
 

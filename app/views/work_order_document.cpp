@@ -12,8 +12,8 @@
 #include "layout/rolls.hpp"
 #include "picture/image_codec.hpp"
 #include "plan/edit/job_switches.hpp"
-#include "plan/editor.hpp"
-#include "report/pdf/make_job_pdf.hpp"
+#include "plan/rebuild/editor.hpp"
+#include "report/pdf/pages/make_job_pdf.hpp"
 
 namespace plyfold::app::views {
 

@@ -28,8 +28,8 @@
 #include "app/views/sheet_key.hpp"
 #include "job/job.hpp"
 #include "job/settings.hpp"
-#include "plan/plan.hpp"
-#include "report/pdf/job_pdf.hpp"
+#include "plan/model/plan.hpp"
+#include "report/pdf/pages/job_pdf.hpp"
 #include "solve/solved.hpp"
 
 namespace plyfold::app::views {

@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "app/screen/job_screen.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "app/views/work_order_document.hpp"
 #include "app/views/work_order_print.hpp"
 

@@ -8,13 +8,13 @@
 
 #include "app/os/panic_hook.hpp"
 #include "app/store/job_progress.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/input_readers.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/input_readers.hpp"
+#include "app/ui/core/ui_memory.hpp"
 #include "app/views/side_cards.hpp"
 #include "app/views/work_order_run.hpp"
-#include "plan/date.hpp"
 #include "plan/edit/job_switches.hpp"
+#include "plan/model/date.hpp"
 
 namespace plyfold::app::views {
 

@@ -33,13 +33,13 @@
 #include "app/screen/job_frame.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/shop/settings_file.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "app/views/page_preview.hpp"
 #include "app/views/sheet_key.hpp"
 #include "app/views/work_order_document.hpp"
 #include "app/views/work_order_print.hpp"
 #include "job/settings.hpp"
-#include "report/pdf/page_record.hpp"
+#include "report/pdf/doc/page_record.hpp"
 
 namespace plyfold::app::views {
 

@@ -3,7 +3,7 @@
 // form, keeps the path of what is being written so that a failure names its
 // field, and refuses what the readers would. The job file's entry point is
 // write_job_text in job/file/write.hpp; the shop's files print the records
-// they share with the job file through it too (job/file/to_value.hpp).
+// they share with the job file through it too (job/file/values/to_value.hpp).
 #include <concepts>
 #include <cstddef>
 #include <optional>

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "base/arith.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -6,9 +6,9 @@
 #include "base/arith.hpp"
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/label_spots.hpp"
-#include "plan/geometry.hpp"
-#include "plan/mark_orders.hpp"
-#include "plan/sort_orders.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/rooms/mark_orders.hpp"
+#include "plan/rooms/sort_orders.hpp"
 
 namespace plyfold::plan::draw {
 

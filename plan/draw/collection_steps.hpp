@@ -23,8 +23,8 @@
 #include "plan/draw/draw_item.hpp"
 #include "plan/draw/draw_orders.hpp"
 #include "plan/draw/plan_drawing.hpp"
-#include "plan/exact_edge.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/exact_edge.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/arith.hpp"
-#include "plan/geometry.hpp"
-#include "plan/sort_orders.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/rooms/sort_orders.hpp"
 
 namespace plyfold::plan::draw {
 

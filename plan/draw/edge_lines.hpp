@@ -11,9 +11,9 @@
 #include <span>
 
 #include "geom/point.hpp"
-#include "plan/door.hpp"
 #include "plan/draw/draw_item.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/plan.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::draw {

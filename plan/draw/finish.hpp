@@ -10,7 +10,7 @@
 
 #include "plan/draw/draw_item.hpp"
 #include "plan/draw/scale.hpp"
-#include "plan/exact_edge.hpp"
+#include "plan/model/exact_edge.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -18,8 +18,8 @@
 #include "plan/draw/draw_item.hpp"
 #include "plan/draw/painter.hpp"
 #include "plan/draw/plan_drawing.hpp"
-#include "plan/merge_parts.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/merge_parts.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -9,7 +9,7 @@
 
 #include "plan/draw/mark_painting.hpp"
 #include "plan/draw/plan_drawing.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -4,8 +4,8 @@
 
 #include "base/arith.hpp"
 #include "plan/draw/box_meets.hpp"
-#include "plan/exact_edge.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/exact_edge.hpp"
+#include "plan/model/geometry.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -19,10 +19,10 @@
 #include "geom/box.hpp"
 #include "geom/point.hpp"
 #include "geom/shape.hpp"
-#include "plan/door.hpp"
 #include "plan/draw/scale.hpp"
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -12,8 +12,8 @@
 #include "plan/draw/handles.hpp"
 #include "plan/draw/joist_symbol.hpp"
 #include "plan/draw/scale.hpp"
-#include "plan/hard_surface.hpp"
-#include "plan/room_lookups.hpp"
+#include "plan/model/room_lookups.hpp"
+#include "plan/rooms/hard_surface.hpp"
 
 namespace plyfold::plan::draw {
 

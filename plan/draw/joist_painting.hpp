@@ -22,9 +22,9 @@
 #include "plan/draw/joist_symbol.hpp"
 #include "plan/draw/painter.hpp"
 #include "plan/draw/plan_drawing.hpp"
-#include "plan/editor.hpp"
-#include "plan/plan.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -7,8 +7,8 @@
 #include "base/int128.hpp"
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/joist_cache.hpp"
-#include "plan/geometry.hpp"
-#include "plan/sort_orders.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/rooms/sort_orders.hpp"
 
 namespace plyfold::plan::draw {
 

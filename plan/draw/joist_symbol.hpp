@@ -23,10 +23,10 @@
 #include "geom/box.hpp"
 #include "geom/point.hpp"
 #include "job/sheet.hpp"
-#include "plan/door.hpp"
 #include "plan/draw/painter.hpp"
 #include "plan/draw/scale.hpp"
-#include "plan/room.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/room.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -16,9 +16,9 @@
 #include "geom/point.hpp"
 #include "plan/draw/draw_item.hpp"
 #include "plan/draw/scale.hpp"
-#include "plan/exact_edge.hpp"
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/exact_edge.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::draw {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "plan/sort_orders.hpp"
+#include "plan/rooms/sort_orders.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -8,7 +8,7 @@
 #include "geom/box.hpp"
 #include "geom/point.hpp"
 #include "plan/draw/draw_orders.hpp"
-#include "plan/exact_edge.hpp"
+#include "plan/model/exact_edge.hpp"
 
 namespace plyfold::plan::draw {
 

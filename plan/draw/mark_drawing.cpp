@@ -5,8 +5,8 @@
 
 #include "base/arith.hpp"
 #include "plan/draw/label_spots.hpp"
-#include "plan/geometry.hpp"
-#include "plan/mark_place.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/rooms/mark_place.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -22,10 +22,10 @@
 #include "geom/point.hpp"
 #include "job/sheet.hpp"
 #include "plan/draw/scale.hpp"
-#include "plan/exact_edge.hpp"
-#include "plan/mark_orders.hpp"
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/exact_edge.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
+#include "plan/rooms/mark_orders.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::draw {

@@ -7,7 +7,7 @@
 #include "base/arith.hpp"
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/handles.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 
 namespace plyfold::plan::draw {
 

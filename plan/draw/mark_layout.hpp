@@ -25,8 +25,8 @@
 #include "plan/draw/plan_drawing.hpp"
 #include "plan/draw/scale.hpp"
 #include "plan/draw/segment_cells.hpp"
-#include "plan/exact_edge.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/exact_edge.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -19,8 +19,8 @@
 #include "geom/point.hpp"
 #include "plan/draw/mark_drawing.hpp"
 #include "plan/draw/mark_layout.hpp"
-#include "plan/exact_edge.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/exact_edge.hpp"
+#include "plan/model/plan.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::draw {

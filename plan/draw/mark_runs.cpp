@@ -4,7 +4,7 @@
 
 #include "base/arith.hpp"
 #include "plan/draw/mark_drawing.hpp"
-#include "plan/sort_orders.hpp"
+#include "plan/rooms/sort_orders.hpp"
 
 namespace plyfold::plan::draw {
 

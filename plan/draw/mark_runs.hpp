@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "job/sheet.hpp"
-#include "plan/mark_orders.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/rooms/mark_orders.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::draw {

@@ -15,10 +15,10 @@
 #include "geom/box.hpp"
 #include "geom/point.hpp"
 #include "job/sheet.hpp"
-#include "plan/door.hpp"
 #include "plan/draw/draw_item.hpp"
 #include "plan/draw/painter.hpp"
 #include "plan/draw/scale.hpp"
+#include "plan/model/door.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::draw {

@@ -7,7 +7,7 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "plan/draw/scale.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -17,12 +17,12 @@
 
 #include "geom/box.hpp"
 #include "geom/point.hpp"
-#include "plan/door.hpp"
 #include "plan/draw/draw_item.hpp"
 #include "plan/draw/opening_labels.hpp"
 #include "plan/draw/painter.hpp"
 #include "plan/draw/plan_drawing.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/plan.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::draw {

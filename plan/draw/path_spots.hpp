@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "geom/point.hpp"
-#include "plan/door.hpp"
 #include "plan/draw/draw_item.hpp"
 #include "plan/draw/scale.hpp"
-#include "plan/exact_edge.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/exact_edge.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::draw {

@@ -20,7 +20,7 @@
 #include "plan/draw/structure.hpp"
 #include "plan/draw/wall_label_search.hpp"
 #include "plan/draw/window_light.hpp"
-#include "plan/room_lookups.hpp"
+#include "plan/model/room_lookups.hpp"
 
 namespace plyfold::plan::draw {
 

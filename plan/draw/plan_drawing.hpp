@@ -22,8 +22,8 @@
 #include "plan/draw/painter.hpp"
 #include "plan/draw/room_label.hpp"
 #include "plan/draw/scale.hpp"
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::draw {

@@ -15,8 +15,8 @@
 #include "plan/draw/mark_runs.hpp"
 #include "plan/draw/painter.hpp"
 #include "plan/draw/plan_drawing.hpp"
-#include "plan/exact_edge.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/exact_edge.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -11,7 +11,7 @@
 
 #include "job/sheet.hpp"
 #include "plan/draw/draw_item.hpp"
-#include "plan/room.hpp"
+#include "plan/model/room.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::draw {

@@ -18,8 +18,8 @@
 #include "plan/draw/draw_item.hpp"
 #include "plan/draw/painter.hpp"
 #include "plan/draw/scale.hpp"
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::draw {

@@ -9,7 +9,7 @@
 #include "base/int128.hpp"
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/mark_drawing.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -18,8 +18,8 @@
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/draw_item.hpp"
 #include "plan/draw/scale.hpp"
-#include "plan/exact_edge.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/exact_edge.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::plan::draw {
 

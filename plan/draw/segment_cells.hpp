@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "geom/box.hpp"
-#include "plan/exact_edge.hpp"
+#include "plan/model/exact_edge.hpp"
 
 namespace plyfold::plan::draw {
 

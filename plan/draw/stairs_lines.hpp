@@ -16,9 +16,9 @@
 #include "geom/point.hpp"
 #include "plan/draw/draw_item.hpp"
 #include "plan/draw/scale.hpp"
-#include "plan/exact_edge.hpp"
-#include "plan/merge_parts.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/exact_edge.hpp"
+#include "plan/model/merge_parts.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -12,9 +12,9 @@
 #include <span>
 
 #include "geom/point.hpp"
-#include "plan/door.hpp"
 #include "plan/draw/draw_item.hpp"
 #include "plan/draw/scale.hpp"
+#include "plan/model/door.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::draw {

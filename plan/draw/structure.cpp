@@ -10,8 +10,8 @@
 #include "plan/draw/draw_orders.hpp"
 #include "plan/draw/scale.hpp"
 #include "plan/draw/wall_offsets.hpp"
-#include "plan/geometry.hpp"
-#include "plan/sort_orders.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/rooms/sort_orders.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -31,8 +31,8 @@
 
 #include "geom/box.hpp"
 #include "plan/draw/draw_item.hpp"
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -18,7 +18,7 @@
 #include "plan/draw/label_spots.hpp"
 #include "plan/draw/painter.hpp"
 #include "plan/draw/scale.hpp"
-#include "plan/room.hpp"
+#include "plan/model/room.hpp"
 
 namespace plyfold::plan::draw {
 

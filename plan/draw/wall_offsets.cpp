@@ -4,7 +4,7 @@
 
 #include "base/arith.hpp"
 #include "base/checked128.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -16,8 +16,8 @@
 
 #include "base/int128.hpp"
 #include "geom/point.hpp"
-#include "plan/door.hpp"
-#include "plan/exact_edge.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/exact_edge.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::draw {

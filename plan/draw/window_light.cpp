@@ -9,7 +9,7 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "plan/draw/opening_labels.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 
 namespace plyfold::plan::draw {
 

@@ -9,9 +9,9 @@
 // saturates. Pure: appends to the list it is given and keeps nothing.
 #include <optional>
 
-#include "plan/door.hpp"
 #include "plan/draw/draw_item.hpp"
-#include "plan/room.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/room.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::draw {

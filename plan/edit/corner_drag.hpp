@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "geom/point.hpp"
-#include "plan/editor.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "plan/walls/wall_moves.hpp"
 
 namespace plyfold::plan::edit {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "job/lookup.hpp"
-#include "plan/undo.hpp"
+#include "plan/rebuild/undo.hpp"
 #include "plan/walls/door_checks.hpp"
 #include "plan/walls/note_frame.hpp"
 

@@ -11,9 +11,9 @@
 #include <expected>
 #include <string_view>
 
-#include "plan/editor.hpp"
-#include "plan/plan.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "plan/walls/room_door_edits.hpp"
 #include "units/length.hpp"
 

@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "job/sheet.hpp"
-#include "plan/editor.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "plan/walls/room_door_edits.hpp"
 #include "units/length.hpp"
 

@@ -6,8 +6,8 @@
 
 #include "base/arith.hpp"
 #include "base/text.hpp"
-#include "plan/geometry.hpp"
-#include "plan/sort_orders.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/rooms/sort_orders.hpp"
 #include "plan/walls/door_checks.hpp"
 #include "solve/exact_queries.hpp"
 #include "units/length.hpp"

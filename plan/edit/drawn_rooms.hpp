@@ -14,8 +14,8 @@
 #include "geom/point.hpp"
 #include "job/drawn.hpp"
 #include "job/job.hpp"
-#include "plan/editor.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
 
 namespace plyfold::plan::edit {
 

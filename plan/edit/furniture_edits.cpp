@@ -9,9 +9,9 @@
 #include "base/text.hpp"
 #include "job/lookup.hpp"
 #include "plan/edit/room_checks.hpp"
-#include "plan/recompute.hpp"
+#include "plan/rebuild/recompute.hpp"
+#include "plan/rebuild/undo.hpp"
 #include "plan/snap/snap_set.hpp"
-#include "plan/undo.hpp"
 
 namespace plyfold::plan::edit {
 

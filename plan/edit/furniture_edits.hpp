@@ -21,10 +21,10 @@
 #include "geom/point.hpp"
 #include "job/furniture.hpp"
 #include "job/job.hpp"
-#include "plan/editor.hpp"
-#include "plan/merge_parts.hpp"
-#include "plan/placed_furniture.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/merge_parts.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
+#include "plan/rebuild/placed_furniture.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::edit {

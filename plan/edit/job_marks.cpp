@@ -4,8 +4,8 @@
 
 #include "job/lookup.hpp"
 #include "job/review/looked.hpp"
-#include "plan/job_words.hpp"
-#include "plan/undo.hpp"
+#include "plan/model/job_words.hpp"
+#include "plan/rebuild/undo.hpp"
 
 namespace plyfold::plan::edit {
 

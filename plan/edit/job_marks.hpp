@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "job/job.hpp"
-#include "plan/editor.hpp"
+#include "plan/rebuild/editor.hpp"
 
 namespace plyfold::plan::edit {
 

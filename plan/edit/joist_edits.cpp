@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "plan/room_details.hpp"
+#include "plan/model/room_details.hpp"
+#include "plan/rebuild/undo.hpp"
 #include "plan/snap/joist_status.hpp"
-#include "plan/undo.hpp"
 
 namespace plyfold::plan::edit {
 

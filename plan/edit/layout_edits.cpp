@@ -7,8 +7,8 @@
 #include "job/products/job_products.hpp"
 #include "job/products/rooms_on_product.hpp"
 #include "job/room_product.hpp"
-#include "plan/layout_commit.hpp"
-#include "plan/undo.hpp"
+#include "plan/rebuild/layout_commit.hpp"
+#include "plan/rebuild/undo.hpp"
 
 namespace plyfold::plan::edit {
 namespace {

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "job/product.hpp"
-#include "plan/editor.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::edit {

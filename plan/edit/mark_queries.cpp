@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "job/lookup.hpp"
-#include "plan/plan_queries.hpp"
+#include "plan/model/plan_queries.hpp"
 
 namespace plyfold::plan::edit {
 

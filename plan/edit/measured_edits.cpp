@@ -8,8 +8,8 @@
 #include "plan/edit/measured_reshape.hpp"
 #include "plan/edit/number_edits.hpp"
 #include "plan/edit/room_checks.hpp"
-#include "plan/room_lookups.hpp"
-#include "plan/undo.hpp"
+#include "plan/model/room_lookups.hpp"
+#include "plan/rebuild/undo.hpp"
 #include "solve/solve_job.hpp"
 #include "solve/solve_words.hpp"
 

@@ -17,9 +17,9 @@
 #include "geom/point.hpp"
 #include "job/job.hpp"
 #include "job/sheet.hpp"
-#include "plan/editor.hpp"
-#include "plan/refusal.hpp"
-#include "plan/room.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/model/room.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "units/thick.hpp"
 
 namespace plyfold::plan::edit {

@@ -6,9 +6,9 @@
 #include "base/arith.hpp"
 #include "job/lookup.hpp"
 #include "plan/edit/number_edits.hpp"
-#include "plan/plan_queries.hpp"
-#include "plan/recompute.hpp"
-#include "plan/room.hpp"
+#include "plan/model/plan_queries.hpp"
+#include "plan/model/room.hpp"
+#include "plan/rebuild/recompute.hpp"
 #include "solve/solve_job.hpp"
 
 namespace plyfold::plan::edit {

@@ -28,8 +28,8 @@
 #include "job/ref.hpp"
 #include "job/settings.hpp"
 #include "job/sheet.hpp"
-#include "plan/plan.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/refusal.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::edit {

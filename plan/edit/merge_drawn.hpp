@@ -15,9 +15,9 @@
 #include <string>
 
 #include "geom/shape.hpp"
-#include "plan/editor.hpp"
 #include "plan/merge/merge_words.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
 
 namespace plyfold::plan::edit {
 

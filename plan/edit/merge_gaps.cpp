@@ -6,7 +6,7 @@
 #include "base/arith.hpp"
 #include "geom/boolean.hpp"
 #include "plan/edit/room_records.hpp"
-#include "plan/overlap_cache.hpp"
+#include "plan/rooms/overlap_cache.hpp"
 #include "plan/snap/drag_spans.hpp"
 
 namespace plyfold::plan::edit {

@@ -22,10 +22,10 @@
 #include "job/drawn.hpp"
 #include "job/job.hpp"
 #include "job/placement.hpp"
-#include "plan/editor.hpp"
-#include "plan/kept_details.hpp"
-#include "plan/placed_furniture.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/kept_details.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
+#include "plan/rebuild/placed_furniture.hpp"
 
 namespace plyfold::plan::edit {
 

@@ -1,6 +1,6 @@
 #include "plan/edit/north.hpp"
 
-#include "plan/job_steps.hpp"
+#include "plan/rebuild/job_steps.hpp"
 
 namespace plyfold::plan::edit {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "plan/editor.hpp"
+#include "plan/rebuild/editor.hpp"
 
 namespace plyfold::plan::edit {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "plan/editor.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "plan/walls/opening_between.hpp"
 
 namespace plyfold::plan::edit {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "plan/editor.hpp"
-#include "plan/room_steps.hpp"
+#include "plan/rebuild/editor.hpp"
+#include "plan/rebuild/room_steps.hpp"
 
 namespace plyfold::plan::edit {
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "job/job.hpp"
-#include "plan/editor.hpp"
-#include "plan/plan.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::edit {

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "base/arith.hpp"
-#include "plan/merged_rooms.hpp"
+#include "plan/rebuild/merged_rooms.hpp"
 
 namespace plyfold::plan::edit {
 

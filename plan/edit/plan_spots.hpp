@@ -14,8 +14,8 @@
 #include "base/int128.hpp"
 #include "geom/box.hpp"
 #include "geom/point.hpp"
-#include "plan/plan.hpp"
-#include "plan/window_fit.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/rooms/window_fit.hpp"
 
 namespace plyfold::plan::edit {
 

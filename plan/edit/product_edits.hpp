@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "job/product.hpp"
-#include "plan/editor.hpp"
+#include "plan/rebuild/editor.hpp"
 
 namespace plyfold::plan::edit {
 

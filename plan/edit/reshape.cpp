@@ -1,18 +1,18 @@
 #include "plan/edit/reshape.hpp"
 
 #include "job/lookup.hpp"
-#include "plan/doors.hpp"
-#include "plan/drawn_change.hpp"
 #include "plan/edit/drawn_rooms.hpp"
 #include "plan/edit/measured_edits.hpp"
 #include "plan/edit/room_checks.hpp"
 #include "plan/edit/wall_drag.hpp"
+#include "plan/model/drawn_change.hpp"
+#include "plan/model/transforms.hpp"
+#include "plan/rebuild/undo.hpp"
+#include "plan/rooms/doors.hpp"
+#include "plan/rooms/window_fit.hpp"
 #include "plan/snap/corner_edits.hpp"
 #include "plan/snap/small_edits.hpp"
-#include "plan/transforms.hpp"
-#include "plan/undo.hpp"
 #include "plan/walls/note_frame.hpp"
-#include "plan/window_fit.hpp"
 #include "solve/solve_drawn.hpp"
 
 namespace plyfold::plan::edit {

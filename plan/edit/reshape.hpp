@@ -19,9 +19,9 @@
 #include "geom/point.hpp"
 #include "job/drawn.hpp"
 #include "job/job.hpp"
-#include "plan/editor.hpp"
-#include "plan/refusal.hpp"
-#include "plan/room.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/model/room.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "plan/walls/wall_moves.hpp"
 #include "units/length.hpp"
 

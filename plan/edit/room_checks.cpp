@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "job/lookup.hpp"
-#include "plan/room_lookups.hpp"
-#include "plan/transforms.hpp"
+#include "plan/model/room_lookups.hpp"
+#include "plan/model/transforms.hpp"
 
 namespace plyfold::plan::edit {
 

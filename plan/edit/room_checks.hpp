@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "geom/point.hpp"
-#include "plan/editor.hpp"
-#include "plan/merge_parts.hpp"
-#include "plan/plan.hpp"
-#include "plan/refusal.hpp"
-#include "plan/room.hpp"
+#include "plan/model/merge_parts.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/model/room.hpp"
+#include "plan/rebuild/editor.hpp"
 
 namespace plyfold::plan::edit {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "job/lookup.hpp"
-#include "plan/room_details.hpp"
+#include "plan/model/room_details.hpp"
+#include "plan/rebuild/undo.hpp"
 #include "plan/snap/snap_set.hpp"
-#include "plan/undo.hpp"
 
 namespace plyfold::plan::edit {
 

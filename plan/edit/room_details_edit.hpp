@@ -17,8 +17,8 @@
 #include <string_view>
 
 #include "job/details.hpp"
-#include "plan/editor.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
 
 namespace plyfold::plan::edit {
 

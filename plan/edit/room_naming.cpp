@@ -8,12 +8,12 @@
 #include "base/text.hpp"
 #include "job/lookup.hpp"
 #include "plan/edit/drawn_rooms.hpp"
-#include "plan/exact_products.hpp"
-#include "plan/job_words.hpp"
+#include "plan/model/job_words.hpp"
+#include "plan/model/transforms.hpp"
+#include "plan/rebuild/undo.hpp"
+#include "plan/rooms/exact_products.hpp"
 #include "plan/snap/overlap_clear.hpp"
 #include "plan/snap/snap_set.hpp"
-#include "plan/transforms.hpp"
-#include "plan/undo.hpp"
 #include "plan/walls/by_wall.hpp"
 
 namespace plyfold::plan::edit {

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "geom/point.hpp"
-#include "plan/editor.hpp"
-#include "plan/refusal.hpp"
-#include "plan/room.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/model/room.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "units/length.hpp"
 

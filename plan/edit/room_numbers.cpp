@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "job/lookup.hpp"
-#include "plan/job_words.hpp"
+#include "plan/model/job_words.hpp"
 
 namespace plyfold::plan::edit {
 

@@ -6,11 +6,11 @@
 #include "job/lookup.hpp"
 #include "job/product.hpp"
 #include "job/room_product.hpp"
-#include "plan/box_start.hpp"
 #include "plan/edit/room_numbers.hpp"
-#include "plan/room_floor.hpp"
-#include "plan/transforms.hpp"
-#include "plan/window_fit.hpp"
+#include "plan/model/transforms.hpp"
+#include "plan/rebuild/room_floor.hpp"
+#include "plan/rooms/box_start.hpp"
+#include "plan/rooms/window_fit.hpp"
 #include "solve/solve_drawn.hpp"
 
 namespace plyfold::plan::edit {

@@ -24,11 +24,11 @@
 #include "job/drawn.hpp"
 #include "job/job.hpp"
 #include "job/placement.hpp"
-#include "plan/box_start.hpp"
-#include "plan/doors.hpp"
-#include "plan/plan.hpp"
-#include "plan/refusal.hpp"
-#include "plan/transforms.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/model/transforms.hpp"
+#include "plan/rooms/box_start.hpp"
+#include "plan/rooms/doors.hpp"
 
 namespace plyfold::plan::edit {
 

@@ -8,10 +8,10 @@
 #include "job/lookup.hpp"
 #include "plan/edit/door_placing.hpp"
 #include "plan/edit/drawn_rooms.hpp"
+#include "plan/model/transforms.hpp"
+#include "plan/rebuild/undo.hpp"
+#include "plan/rooms/stairs.hpp"
 #include "plan/snap/snapping.hpp"
-#include "plan/stairs.hpp"
-#include "plan/transforms.hpp"
-#include "plan/undo.hpp"
 #include "solve/solve_drawn.hpp"
 
 namespace plyfold::plan::edit {

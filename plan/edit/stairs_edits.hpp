@@ -19,8 +19,8 @@
 #include "geom/point.hpp"
 #include "job/drawn.hpp"
 #include "job/sheet.hpp"
-#include "plan/editor.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::edit {

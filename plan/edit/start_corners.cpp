@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "plan/box_start.hpp"
 #include "plan/edit/plan_spots.hpp"
 #include "plan/edit/room_checks.hpp"
+#include "plan/rebuild/undo.hpp"
+#include "plan/rooms/box_start.hpp"
 #include "plan/snap/snap_set.hpp"
-#include "plan/undo.hpp"
 #include "plan/walls/wall_start.hpp"
 
 namespace plyfold::plan::edit {

@@ -5,7 +5,7 @@
 #include "job/lookup.hpp"
 #include "job/makeup.hpp"
 #include "plan/edit/room_checks.hpp"
-#include "plan/undo.hpp"
+#include "plan/rebuild/undo.hpp"
 #include "plan/walls/door_checks.hpp"
 
 namespace plyfold::plan::edit {

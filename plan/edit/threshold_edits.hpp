@@ -26,8 +26,8 @@
 #include <variant>
 
 #include "job/sheet.hpp"
-#include "plan/editor.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "plan/walls/room_door_edits.hpp"
 #include "units/thick.hpp"
 

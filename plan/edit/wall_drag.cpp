@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "job/lookup.hpp"
-#include "plan/copies.hpp"
-#include "plan/doors.hpp"
-#include "plan/drawn_change.hpp"
-#include "plan/drawn_room.hpp"
+#include "plan/model/copies.hpp"
+#include "plan/model/drawn_change.hpp"
+#include "plan/model/transforms.hpp"
+#include "plan/rooms/doors.hpp"
+#include "plan/rooms/drawn_room.hpp"
+#include "plan/rooms/window_fit.hpp"
 #include "plan/snap/snap_set.hpp"
-#include "plan/transforms.hpp"
-#include "plan/window_fit.hpp"
 #include "solve/solve_drawn.hpp"
 
 namespace plyfold::plan::edit {

@@ -18,8 +18,8 @@
 #include "geom/point.hpp"
 #include "job/drawn.hpp"
 #include "job/job.hpp"
-#include "plan/plan.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/refusal.hpp"
 #include "plan/walls/wall_moves.hpp"
 
 namespace plyfold::plan::edit {

@@ -4,8 +4,8 @@
 
 #include "base/arith.hpp"
 #include "job/lookup.hpp"
-#include "plan/geometry.hpp"
-#include "plan/room_floor.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/rebuild/room_floor.hpp"
 #include "solve/solved_queries.hpp"
 #include "units/length.hpp"
 

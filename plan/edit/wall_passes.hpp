@@ -5,7 +5,7 @@
 // doors as placed on its outline, the corners on a straight line, whether
 // a placed door overlaps another on its wall, and the ring of a room that
 // holds a point. What a wall already has taken is `spans_on_wall`
-// (plan/window_fit.hpp).
+// (plan/rooms/window_fit.hpp).
 //
 // Pure functions over what they are given, exact or saturating; none
 // changes the job or the plan. Thread rule: any thread.
@@ -22,9 +22,9 @@
 #include "job/drawn.hpp"
 #include "job/placement.hpp"
 #include "job/sheet.hpp"
-#include "plan/door.hpp"
-#include "plan/doors.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/rooms/doors.hpp"
 #include "solve/solved.hpp"
 #include "units/length.hpp"
 

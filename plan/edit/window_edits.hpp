@@ -19,9 +19,9 @@
 #include <string>
 #include <string_view>
 
-#include "plan/editor.hpp"
-#include "plan/refusal.hpp"
-#include "plan/window_fit.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
+#include "plan/rooms/window_fit.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::edit {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/join.hpp"
-#include "plan/sort_orders.hpp"
+#include "plan/rooms/sort_orders.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::merge {

@@ -4,8 +4,8 @@
 
 #include "base/arith.hpp"
 #include "geom/box.hpp"
-#include "plan/overlap_cache.hpp"
-#include "plan/room_floor.hpp"
+#include "plan/rebuild/room_floor.hpp"
+#include "plan/rooms/overlap_cache.hpp"
 #include "plan/walls/wall_removal.hpp"
 
 namespace plyfold::plan::merge {

@@ -16,7 +16,7 @@
 #include "geom/point.hpp"
 #include "geom/shape.hpp"
 #include "plan/merge/merge_words.hpp"
-#include "plan/room.hpp"
+#include "plan/model/room.hpp"
 #include "plan/walls/wall_removal.hpp"
 #include "units/length.hpp"
 

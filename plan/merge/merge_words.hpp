@@ -19,7 +19,7 @@
 #include "base/int128.hpp"
 #include "geom/shape.hpp"
 #include "job/sheet.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::merge {

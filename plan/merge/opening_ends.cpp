@@ -3,7 +3,7 @@
 #include "base/arith.hpp"
 #include "base/checked128.hpp"
 #include "base/int128.hpp"
-#include "plan/doors.hpp"
+#include "plan/rooms/doors.hpp"
 #include "solve/exact_queries.hpp"
 
 namespace plyfold::plan::merge {

@@ -11,7 +11,7 @@
 #include <span>
 
 #include "geom/point.hpp"
-#include "plan/door.hpp"
+#include "plan/model/door.hpp"
 #include "plan/walls/wall_removal.hpp"
 #include "units/length.hpp"
 

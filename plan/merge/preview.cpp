@@ -11,10 +11,10 @@
 #include "geom/boolean.hpp"
 #include "geom/box.hpp"
 #include "job/compare.hpp"
-#include "plan/doors_between.hpp"
 #include "plan/merge/preview_lists.hpp"
-#include "plan/overlap_cache.hpp"
-#include "plan/place_group.hpp"
+#include "plan/rooms/doors_between.hpp"
+#include "plan/rooms/overlap_cache.hpp"
+#include "plan/rooms/place_group.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::merge {

@@ -21,7 +21,7 @@
 #include "base/int128.hpp"
 #include "geom/shape.hpp"
 #include "job/job.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::plan::merge {
 

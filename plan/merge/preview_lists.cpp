@@ -4,7 +4,7 @@
 
 #include "geom/boolean.hpp"
 #include "job/compare.hpp"
-#include "plan/doors_between.hpp"
+#include "plan/rooms/doors_between.hpp"
 
 namespace plyfold::plan::merge {
 

@@ -25,10 +25,10 @@
 #include "job/drawn.hpp"
 #include "job/furniture.hpp"
 #include "job/placement.hpp"
-#include "plan/job_words.hpp"
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
-#include "plan/sort_orders.hpp"
+#include "plan/model/job_words.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
+#include "plan/rooms/sort_orders.hpp"
 
 namespace plyfold::plan::merge {
 

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <utility>
 
-#include "plan/overlap_cache.hpp"
-#include "plan/room_floor.hpp"
-#include "plan/sort_orders.hpp"
+#include "plan/rebuild/room_floor.hpp"
+#include "plan/rooms/overlap_cache.hpp"
+#include "plan/rooms/sort_orders.hpp"
 
 namespace plyfold::plan::merge {
 

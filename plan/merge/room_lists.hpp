@@ -22,8 +22,8 @@
 #include "job/drawn.hpp"
 #include "job/job.hpp"
 #include "job/placement.hpp"
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
 
 namespace plyfold::plan::merge {
 

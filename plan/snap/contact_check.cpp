@@ -4,8 +4,8 @@
 
 #include "base/arith.hpp"
 #include "geom/box.hpp"
-#include "plan/geometry.hpp"
-#include "plan/overlap_cache.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/rooms/overlap_cache.hpp"
 
 namespace plyfold::plan::snap {
 

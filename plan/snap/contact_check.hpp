@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "plan/snap/drag_stop.hpp"
 #include "plan/snap/overlap.hpp"
 #include "units/length.hpp"

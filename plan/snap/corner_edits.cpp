@@ -9,7 +9,7 @@
 #include "base/checked128.hpp"
 #include "base/int128.hpp"
 #include "job/lookup.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 #include "plan/snap/small_edits.hpp"
 
 namespace plyfold::plan::snap {

@@ -14,8 +14,8 @@
 
 #include "geom/box.hpp"
 #include "geom/point.hpp"
-#include "plan/door.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/plan.hpp"
 #include "plan/snap/drag_stop.hpp"
 #include "units/length.hpp"
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "base/arith.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/model/transforms.hpp"
 #include "plan/snap/group_moves.hpp"
 #include "plan/snap/snap_set.hpp"
-#include "plan/transforms.hpp"
 
 namespace plyfold::plan::snap {
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <span>
 
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "plan/snap/line_up.hpp"
 #include "units/length.hpp"
 

@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
 #include "plan/snap/overlap.hpp"
 #include "units/length.hpp"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "base/arith.hpp"
-#include "plan/sort_orders.hpp"
+#include "plan/rooms/sort_orders.hpp"
 
 namespace plyfold::plan::snap {
 

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "plan/snap/drag_spans.hpp"
 #include "plan/snap/overlap.hpp"
 #include "units/length.hpp"

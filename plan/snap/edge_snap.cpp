@@ -5,8 +5,8 @@
 
 #include "base/arith.hpp"
 #include "base/checked128.hpp"
-#include "plan/exact_edge.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/exact_edge.hpp"
+#include "plan/model/geometry.hpp"
 #include "plan/snap/small_edits.hpp"
 
 namespace plyfold::plan::snap {

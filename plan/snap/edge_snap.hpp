@@ -17,9 +17,9 @@
 
 #include "base/int128.hpp"
 #include "geom/point.hpp"
-#include "plan/door.hpp"
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
 #include "plan/snap/snapping.hpp"
 #include "units/length.hpp"
 

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "base/arith.hpp"
-#include "plan/doors_between.hpp"
-#include "plan/place_group.hpp"
-#include "plan/rows.hpp"
-#include "plan/totals.hpp"
+#include "plan/rebuild/rows.hpp"
+#include "plan/rebuild/totals.hpp"
+#include "plan/rooms/doors_between.hpp"
+#include "plan/rooms/place_group.hpp"
 
 namespace plyfold::plan::snap {
 

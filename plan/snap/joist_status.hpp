@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "job/product.hpp"
-#include "plan/editor.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
 
 namespace plyfold::plan::snap {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/arith.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 #include "plan/snap/snapping.hpp"
 
 namespace plyfold::plan::snap {

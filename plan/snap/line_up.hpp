@@ -10,8 +10,8 @@
 #include <span>
 #include <vector>
 
-#include "plan/door.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/plan.hpp"
 #include "plan/snap/drag_spans.hpp"
 #include "units/length.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 #include "plan/snap/contact_check.hpp"
 #include "plan/snap/drag_hint.hpp"
 #include "plan/snap/drag_snap.hpp"

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "geom/box.hpp"
-#include "plan/door.hpp"
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::snap {

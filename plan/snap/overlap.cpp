@@ -6,7 +6,7 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "geom/boolean.hpp"
-#include "plan/exact_edge.hpp"
+#include "plan/model/exact_edge.hpp"
 
 namespace plyfold::plan::snap {
 

@@ -13,9 +13,9 @@
 
 #include "geom/box.hpp"
 #include "geom/shape.hpp"
-#include "plan/overlap_cache.hpp"
-#include "plan/room.hpp"
-#include "plan/sort_orders.hpp"
+#include "plan/model/room.hpp"
+#include "plan/rooms/overlap_cache.hpp"
+#include "plan/rooms/sort_orders.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::snap {

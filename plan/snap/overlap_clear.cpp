@@ -9,9 +9,9 @@
 #include "base/arith.hpp"
 #include "base/checked128.hpp"
 #include "base/int128.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/rooms/sort_orders.hpp"
 #include "plan/snap/overlap.hpp"
-#include "plan/sort_orders.hpp"
 
 namespace plyfold::plan::snap {
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <span>
 
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::snap {

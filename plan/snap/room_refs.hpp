@@ -21,9 +21,9 @@
 #include "geom/box.hpp"
 #include "geom/point.hpp"
 #include "geom/shape.hpp"
-#include "plan/doors.hpp"
-#include "plan/geometry.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/rooms/doors.hpp"
 #include "plan/snap/line_up.hpp"
 #include "units/length.hpp"
 

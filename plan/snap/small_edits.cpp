@@ -4,7 +4,7 @@
 
 #include "base/arith.hpp"
 #include "base/text.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 
 namespace plyfold::plan::snap {
 

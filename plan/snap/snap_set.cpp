@@ -8,11 +8,11 @@
 #include "base/arith.hpp"
 #include "base/checked128.hpp"
 #include "geom/boolean.hpp"
-#include "plan/box_start.hpp"
-#include "plan/exact_edge.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/exact_edge.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/rooms/box_start.hpp"
+#include "plan/rooms/sort_orders.hpp"
 #include "plan/snap/room_refs.hpp"
-#include "plan/sort_orders.hpp"
 
 namespace plyfold::plan::snap {
 

@@ -22,9 +22,9 @@
 #include "geom/box.hpp"
 #include "geom/point.hpp"
 #include "geom/shape.hpp"
-#include "plan/door.hpp"
-#include "plan/geometry.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/model/plan.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::snap {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "geom/point.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "plan/snap/line_up.hpp"
 #include "units/length.hpp"
 

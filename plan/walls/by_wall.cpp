@@ -6,7 +6,7 @@
 #include "base/arith.hpp"
 #include "base/checked128.hpp"
 #include "geom/shape.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 #include "plan/snap/run_into.hpp"
 #include "plan/walls/trace.hpp"
 #include "plan/walls/wall_words.hpp"

@@ -6,9 +6,9 @@
 #include "base/arith.hpp"
 #include "job/placement_read.hpp"
 #include "job/settings.hpp"
-#include "plan/doors_between.hpp"
-#include "plan/geometry.hpp"
-#include "plan/plan_queries.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/model/plan_queries.hpp"
+#include "plan/rooms/doors_between.hpp"
 #include "solve/solve_job.hpp"
 #include "solve/solved_queries.hpp"
 

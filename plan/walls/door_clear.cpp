@@ -2,8 +2,8 @@
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
-#include "plan/geometry.hpp"
-#include "plan/spans.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/rooms/spans.hpp"
 
 namespace plyfold::plan::walls {
 

@@ -4,7 +4,7 @@
 // nearest wall of the room's outline the line meets. Pure; any thread.
 #include <optional>
 
-#include "plan/room.hpp"
+#include "plan/model/room.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::walls {

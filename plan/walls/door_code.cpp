@@ -6,7 +6,7 @@
 
 #include "job/lookup.hpp"
 #include "job/ref.hpp"
-#include "plan/undo.hpp"
+#include "plan/rebuild/undo.hpp"
 #include "plan/walls/door_checks.hpp"
 #include "plan/walls/edit_support.hpp"
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "plan/editor.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "plan/walls/room_door_edits.hpp"
 
 namespace plyfold::plan::walls {

@@ -7,9 +7,9 @@
 
 #include "base/arith.hpp"
 #include "job/lookup.hpp"
-#include "plan/plan_queries.hpp"
+#include "plan/model/plan_queries.hpp"
+#include "plan/rebuild/undo.hpp"
 #include "plan/snap/snap_set.hpp"
-#include "plan/undo.hpp"
 #include "plan/walls/door_checks.hpp"
 #include "plan/walls/note_frame.hpp"
 #include "plan/walls/opening_edits.hpp"

@@ -12,8 +12,8 @@
 #include <expected>
 #include <string_view>
 
-#include "plan/editor.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::walls {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/arith.hpp"
-#include "plan/doors_between.hpp"
-#include "plan/geometry.hpp"
-#include "plan/totals.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/rebuild/totals.hpp"
+#include "plan/rooms/doors_between.hpp"
 #include "plan/walls/query_checks.hpp"
 
 namespace plyfold::plan::walls {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "geom/point.hpp"
-#include "plan/door.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/plan.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::walls {

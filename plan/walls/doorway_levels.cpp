@@ -2,7 +2,7 @@
 
 #include "base/arith.hpp"
 #include "base/text.hpp"
-#include "plan/room_lookups.hpp"
+#include "plan/model/room_lookups.hpp"
 
 namespace plyfold::plan::walls {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "job/job.hpp"
 #include "job/makeup.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "units/thick.hpp"
 
 namespace plyfold::plan::walls {

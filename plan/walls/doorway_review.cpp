@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/arith.hpp"
-#include "plan/geometry.hpp"
-#include "plan/job_words.hpp"
-#include "plan/sort_orders.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/model/job_words.hpp"
+#include "plan/rooms/sort_orders.hpp"
 
 namespace plyfold::plan::walls {
 

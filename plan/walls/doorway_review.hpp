@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "plan/door.hpp"
-#include "plan/doorway_pair.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/doorway_pair.hpp"
+#include "plan/model/plan.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::walls {

@@ -1,6 +1,6 @@
 #include "plan/walls/doorway_texts.hpp"
 
-#include "plan/plan_queries.hpp"
+#include "plan/model/plan_queries.hpp"
 
 namespace plyfold::plan::walls {
 

@@ -4,8 +4,8 @@
 
 #include "job/product.hpp"
 #include "job/room_product.hpp"
-#include "plan/corner_runs.hpp"
-#include "plan/room_floor.hpp"
+#include "plan/rebuild/room_floor.hpp"
+#include "plan/rooms/corner_runs.hpp"
 
 namespace plyfold::plan::walls {
 

@@ -22,9 +22,9 @@
 #include "job/job.hpp"
 #include "job/placement.hpp"
 #include "job/sheet.hpp"
-#include "plan/placed_furniture.hpp"
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
+#include "plan/rebuild/placed_furniture.hpp"
 
 namespace plyfold::plan::walls {
 

@@ -7,10 +7,10 @@
 #include "base/int128.hpp"
 #include "geom/box.hpp"
 #include "job/lookup_words.hpp"
-#include "plan/geometry.hpp"
-#include "plan/overlap_cache.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/rooms/overlap_cache.hpp"
+#include "plan/rooms/sort_orders.hpp"
 #include "plan/snap/room_refs.hpp"
-#include "plan/sort_orders.hpp"
 
 namespace plyfold::plan::walls {
 

@@ -20,8 +20,8 @@
 
 #include "geom/point.hpp"
 #include "geom/shape.hpp"
-#include "plan/plan.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/refusal.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::walls {

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "plan/doors.hpp"
-#include "plan/editor.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/rebuild/editor.hpp"
+#include "plan/rooms/doors.hpp"
 #include "plan/walls/room_outlines.hpp"
 
 namespace plyfold::plan::walls {

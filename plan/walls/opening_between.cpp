@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "base/arith.hpp"
+#include "plan/rooms/sort_orders.hpp"
 #include "plan/snap/snap_set.hpp"
-#include "plan/sort_orders.hpp"
 
 namespace plyfold::plan::walls {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "base/int128.hpp"
-#include "plan/editor.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::walls {

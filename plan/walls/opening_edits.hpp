@@ -19,9 +19,9 @@
 #include "job/job.hpp"
 #include "job/lookup.hpp"
 #include "job/placement.hpp"
-#include "plan/editor.hpp"
-#include "plan/plan.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "plan/walls/door_checks.hpp"
 #include "units/length.hpp"
 

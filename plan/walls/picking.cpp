@@ -5,10 +5,10 @@
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/model/transforms.hpp"
 #include "plan/snap/room_refs.hpp"
 #include "plan/snap/snap_set.hpp"
-#include "plan/transforms.hpp"
 #include "plan/walls/leftover_walls.hpp"
 
 namespace plyfold::plan::walls {

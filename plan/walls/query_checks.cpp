@@ -2,8 +2,8 @@
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
-#include "plan/geometry.hpp"
-#include "plan/job_words.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/model/job_words.hpp"
 
 namespace plyfold::plan::walls {
 

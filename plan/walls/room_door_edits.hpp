@@ -20,9 +20,9 @@
 
 #include "geom/point.hpp"
 #include "job/drawn.hpp"
-#include "plan/editor.hpp"
-#include "plan/plan.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::walls {

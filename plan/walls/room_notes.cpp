@@ -4,8 +4,8 @@
 #include "job/details_words.hpp"
 #include "job/lookup.hpp"
 #include "job/makeup.hpp"
-#include "plan/room_details.hpp"
-#include "plan/room_lookups.hpp"
+#include "plan/model/room_details.hpp"
+#include "plan/model/room_lookups.hpp"
 
 namespace plyfold::plan::walls {
 

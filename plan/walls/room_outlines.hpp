@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "plan/doors.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/rooms/doors.hpp"
 
 namespace plyfold::plan::walls {
 

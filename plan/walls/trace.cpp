@@ -6,7 +6,7 @@
 
 #include "base/checked128.hpp"
 #include "base/int128.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 
 namespace plyfold::plan::walls {
 

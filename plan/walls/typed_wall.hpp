@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "plan/door.hpp"
+#include "plan/model/door.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::walls {

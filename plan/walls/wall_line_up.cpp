@@ -6,7 +6,7 @@
 
 #include "base/arith.hpp"
 #include "job/lookup_words.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 #include "plan/walls/by_wall.hpp"
 #include "plan/walls/wall_start.hpp"
 #include "plan/walls/wall_words.hpp"

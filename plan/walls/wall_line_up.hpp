@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "geom/point.hpp"
-#include "plan/door.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/plan.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "units/length.hpp"
 

@@ -8,8 +8,8 @@
 #include "base/arith.hpp"
 #include "base/checked128.hpp"
 #include "base/int128.hpp"
-#include "plan/exact_products.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/rooms/exact_products.hpp"
 #include "solve/exact_queries.hpp"
 
 namespace plyfold::plan::walls {

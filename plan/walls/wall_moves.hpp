@@ -21,7 +21,7 @@
 
 #include "geom/box.hpp"
 #include "geom/point.hpp"
-#include "plan/door.hpp"
+#include "plan/model/door.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::walls {

@@ -20,9 +20,9 @@
 
 #include "geom/point.hpp"
 #include "geom/shape.hpp"
-#include "plan/door.hpp"
-#include "plan/editor.hpp"
-#include "plan/refusal.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/refusal.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "plan/walls/leftover_walls.hpp"
 #include "units/length.hpp"
 

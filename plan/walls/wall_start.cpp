@@ -5,7 +5,7 @@
 
 #include "base/arith.hpp"
 #include "job/lookup_words.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 #include "plan/walls/wall_words.hpp"
 
 namespace plyfold::plan::walls {

@@ -6,8 +6,8 @@
 
 #include "base/arith.hpp"
 #include "job/lookup_words.hpp"
-#include "plan/geometry.hpp"
-#include "plan/totals.hpp"
+#include "plan/model/geometry.hpp"
+#include "plan/rebuild/totals.hpp"
 
 namespace plyfold::plan::walls {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "plan/walls/by_wall.hpp"
 #include "units/length.hpp"
 

@@ -17,8 +17,8 @@
 #include "app/os/bounded_check.hpp"
 #include "app/settings/getting_started.hpp"
 #include "app/store/jobs_scan.hpp"
-#include "app/ui/dashed_outline.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/widgets/dashed_outline.hpp"
 #include "app_harness.hpp"
 
 namespace plyfold::app::test {

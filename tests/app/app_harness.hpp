@@ -11,10 +11,10 @@
 
 #include "app/app.hpp"
 #include "app/screen/job_screen.hpp"
+#include "app/ui/core/ui_harness.hpp"
 #include "job/file/write.hpp"
 #include "job/job.hpp"
 #include "os/temp_folder.hpp"
-#include "ui/ui_harness.hpp"
 
 namespace plyfold::app::test {
 

@@ -14,9 +14,9 @@
 
 #include "app/frame_parts.hpp"
 #include "app/screen/job_frame.hpp"
-#include "app/ui/ui_memory.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "app/ui/core/ui_memory.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app {
 namespace {

@@ -14,7 +14,7 @@
 #include "app/open_job.hpp"
 #include "app/shop/jobs_move_report.hpp"
 #include "app/store/folders_file.hpp"
-#include "app/ui/folder_card.hpp"
+#include "app/ui/fields/folder_card.hpp"
 #include "app_harness.hpp"
 #include "store/picture_bytes.hpp"
 

@@ -7,7 +7,7 @@
 
 #include "app/canvas/door_refs.hpp"
 #include "app/step_view_area.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app {
 namespace {

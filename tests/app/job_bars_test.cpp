@@ -18,8 +18,8 @@
 #include "app/screen/editor_result.hpp"
 #include "app/screen/heading.hpp"
 #include "app/screen/job_frame.hpp"
-#include "plan/undo.hpp"
-#include "ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "plan/rebuild/undo.hpp"
 
 namespace plyfold::app {
 namespace {

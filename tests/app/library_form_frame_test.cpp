@@ -11,9 +11,9 @@
 #include "app/library/starter_view.hpp"
 #include "app/library_actions.hpp"
 #include "app/shop/products_file.hpp"
-#include "app/ui/contrast.hpp"
-#include "app/ui/draw_list_reader.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/contrast.hpp"
+#include "app/ui/core/draw_list_reader.hpp"
+#include "app/ui/core/imgui_color.hpp"
 #include "app_harness.hpp"
 
 namespace plyfold::app {

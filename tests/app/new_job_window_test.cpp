@@ -13,7 +13,7 @@
 #include "app/open_job.hpp"
 #include "app/store/create_job.hpp"
 #include "app/store/new_job.hpp"
-#include "app/ui/hover_help.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "app_harness.hpp"
 #include "os/faulty_file_ops.hpp"
 

@@ -21,7 +21,7 @@
 #include "job/problems.hpp"
 #include "job/ref.hpp"
 #include "job/room_product.hpp"
-#include "plan/history.hpp"
+#include "plan/rebuild/history.hpp"
 
 namespace plyfold::app::test {
 namespace {

@@ -15,11 +15,11 @@
 #include "app/commands/by_wall_tool.hpp"
 #include "app/frame_parts.hpp"
 #include "app/properties_title.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "app/ui/core/ui_memory.hpp"
 #include "commands/recording_host.hpp"
 #include "layout/queries.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "ui/ui_harness.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app {
 namespace {

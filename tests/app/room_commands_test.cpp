@@ -9,8 +9,8 @@
 
 #include "app/job_host.hpp"
 #include "plan/edit/room_checks.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/snap/small_edits.hpp"
 #include "plan/walls/picking.hpp"
 #include "plan/walls/wall_moves.hpp"

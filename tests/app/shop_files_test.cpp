@@ -10,8 +10,8 @@
 #include "app/shop/settings_file.hpp"
 #include "app/store/picture_bytes.hpp"
 #include "app_harness.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 
 namespace plyfold::app::test {
 namespace {

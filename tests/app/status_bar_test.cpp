@@ -10,8 +10,8 @@
 #include "app/frame_parts.hpp"
 #include "app/screen/editor_result.hpp"
 #include "app/screen/heading.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/commands/recording_host.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app {
 namespace {

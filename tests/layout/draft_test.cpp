@@ -8,7 +8,7 @@
 #include "job/room_product.hpp"
 #include "layout/strips.hpp"
 #include "layout_fixtures.hpp"
-#include "plan/overlap_cache.hpp"
+#include "plan/rooms/overlap_cache.hpp"
 
 namespace plyfold::layout {
 namespace {

@@ -14,10 +14,10 @@
 #include "layout/carpet_draft.hpp"
 #include "layout/pieces.hpp"
 #include "layout/records.hpp"
-#include "plan/door.hpp"
-#include "plan/merge_parts.hpp"
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/door.hpp"
+#include "plan/model/merge_parts.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
 #include "solve/solved.hpp"
 
 namespace plyfold::layout::fixtures {

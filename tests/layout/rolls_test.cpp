@@ -13,7 +13,7 @@
 #include "layout/nest.hpp"
 #include "layout/queries.hpp"
 #include "layout_fixtures.hpp"
-#include "plan/recompute.hpp"
+#include "plan/rebuild/recompute.hpp"
 #include "solve/solve_job.hpp"
 
 namespace plyfold::layout {

@@ -9,7 +9,7 @@
 
 #include "job/job.hpp"
 #include "layout/records.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::report::fixtures {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/solve_fixtures.hpp"
-#include "plan/recompute.hpp"
+#include "plan/rebuild/recompute.hpp"
 #include "report/fixtures.hpp"
 #include "report/order_words.hpp"
 #include "solve/solve_job.hpp"

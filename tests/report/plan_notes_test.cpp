@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/text.hpp"
-#include "plan/titles.hpp"
+#include "plan/model/titles.hpp"
 #include "report/estimates.hpp"
 #include "report/fixtures.hpp"
 

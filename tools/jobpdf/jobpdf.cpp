@@ -8,12 +8,12 @@
 #include "app/os/file_ops.hpp"
 #include "app/store/safe_write.hpp"
 #include "app/store/write_words.hpp"
-#include "job/file/file.hpp"
-#include "job/file/file_error.hpp"
+#include "job/file/records/file.hpp"
+#include "job/file/values/file_error.hpp"
 #include "picture/image_codec.hpp"
 #include "picture/pdf_picture.hpp"
-#include "plan/recompute.hpp"
-#include "report/pdf/make_job_pdf.hpp"
+#include "plan/rebuild/recompute.hpp"
+#include "report/pdf/pages/make_job_pdf.hpp"
 #include "solve/solve_job.hpp"
 
 namespace plyfold::tools {

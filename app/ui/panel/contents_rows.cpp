@@ -5,10 +5,10 @@
 #include <span>
 #include <vector>
 
-#include "app/ui/button.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
-#include "app/ui/properties_rows.hpp"
+#include "app/ui/widgets/button.hpp"
 
 namespace plyfold::app::ui::panel {
 namespace {

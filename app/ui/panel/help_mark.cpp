@@ -1,6 +1,6 @@
 #include "app/ui/panel/help_mark.hpp"
 
-#include "app/ui/cards.hpp"
+#include "app/ui/widgets/cards.hpp"
 
 namespace plyfold::app::ui::panel {
 

@@ -4,12 +4,12 @@
 #include <cfloat>
 #include <cmath>
 
-#include "app/ui/button.hpp"
-#include "app/ui/contrast.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/one_line.hpp"
-#include "app/ui/widget_look.hpp"
+#include "app/ui/core/contrast.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/one_line.hpp"
+#include "app/ui/core/widget_look.hpp"
+#include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::ui::panel {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
 
 namespace plyfold::app::ui::panel {

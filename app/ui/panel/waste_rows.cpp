@@ -4,11 +4,11 @@
 #include <array>
 #include <vector>
 
-#include "app/ui/button.hpp"
-#include "app/ui/field_widgets.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/fields/field_widgets.hpp"
+#include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
-#include "app/ui/properties_rows.hpp"
+#include "app/ui/widgets/button.hpp"
 
 namespace plyfold::app::ui::panel {
 namespace {

@@ -8,7 +8,7 @@
 #include "app/canvas/view_fit.hpp"
 #include "app/screen/pick_upkeep.hpp"
 #include "canvas_harness.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/picking.hpp"
 

@@ -10,7 +10,7 @@
 #include "plan/edit/door_placing.hpp"
 #include "plan/edit/furniture_edits.hpp"
 #include "plan/edit/window_edits.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/leftover_walls.hpp"
 #include "plan/walls/picking.hpp"

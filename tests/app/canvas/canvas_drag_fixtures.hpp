@@ -12,8 +12,8 @@
 #include "app/canvas/layers.hpp"
 #include "app/canvas/view_fit.hpp"
 #include "canvas_harness.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/snap/snap_set.hpp"
 
 namespace plyfold::app::canvas::drag_fixtures {

@@ -9,10 +9,10 @@
 #include <variant>
 #include <vector>
 
-#include "app/ui/keys.hpp"
+#include "app/ui/core/keys.hpp"
 #include "canvas_drag_fixtures.hpp"
 #include "plan/edit/picked_moves.hpp"
-#include "plan/history.hpp"
+#include "plan/rebuild/history.hpp"
 
 namespace plyfold::app::canvas {
 namespace {

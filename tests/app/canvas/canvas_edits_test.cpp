@@ -18,13 +18,13 @@
 #include "app/screen/den_carpet.hpp"
 #include "canvas_harness.hpp"
 #include "job/room_product.hpp"
-#include "plan/door_edit_fixtures.hpp"
 #include "plan/edit/door_placing.hpp"
 #include "plan/edit/furniture_edits.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
+#include "plan/rebuild/door_edit_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rebuild/undo.hpp"
 #include "plan/snap/snap_set.hpp"
-#include "plan/undo.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {

@@ -10,8 +10,8 @@
 
 #include "app/canvas/plan_canvas.hpp"
 #include "app/canvas/plan_pane.hpp"
-#include "app/ui/ui_harness.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::canvas {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ui/draw_list_reader.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/draw_list_reader.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_harness.hpp"
 #include "recording_painter.hpp"
 
 namespace plyfold::app::canvas {

@@ -7,9 +7,9 @@
 
 #include "app/canvas/door_refs.hpp"
 #include "app/canvas/label_spot_search.hpp"
-#include "app/ui/ui_fixtures.hpp"
-#include "app/ui/ui_harness.hpp"
-#include "plan/notes_fixtures.hpp"
+#include "app/ui/core/ui_fixtures.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "plan/model/notes_fixtures.hpp"
 #include "recording_painter.hpp"
 
 namespace plyfold::app::canvas {

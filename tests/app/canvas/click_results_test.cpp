@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/ui_fixtures.hpp"
-#include "plan/box_start.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "app/ui/core/ui_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rooms/box_start.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/wall_words.hpp"
 #include "recording_painter.hpp"

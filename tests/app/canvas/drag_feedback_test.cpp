@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/commands/command.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_fixtures.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 #include "recording_painter.hpp"
 
 namespace plyfold::app::canvas {

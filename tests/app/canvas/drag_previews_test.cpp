@@ -9,7 +9,7 @@
 
 #include "app/canvas/plan_painting.hpp"
 #include "canvas_drag_fixtures.hpp"
-#include "plan/job_words.hpp"
+#include "plan/model/job_words.hpp"
 
 namespace plyfold::app::canvas {
 namespace {

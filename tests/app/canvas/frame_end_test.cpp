@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/ui_fixtures.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "app/ui/core/ui_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 #include "recording_painter.hpp"
 
 namespace plyfold::app::canvas {

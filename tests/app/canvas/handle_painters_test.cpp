@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/field_widgets.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_fixtures.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_fixtures.hpp"
+#include "app/ui/fields/field_widgets.hpp"
 #include "canvas_drag_fixtures.hpp"
 #include "recording_painter.hpp"
 

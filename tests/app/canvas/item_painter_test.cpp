@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "app/ui/contrast.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_fixtures.hpp"
-#include "plan/geometry.hpp"
+#include "app/ui/core/contrast.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_fixtures.hpp"
+#include "plan/model/geometry.hpp"
 #include "recording_painter.hpp"
 
 namespace plyfold::app::canvas {

@@ -7,8 +7,8 @@
 
 #include "app/commands/recording_host.hpp"
 #include "app/screen/editor_result.hpp"
-#include "app/ui/ui_harness.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/canvas/door_refs.hpp"
-#include "plan/merge_parts.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/merge_parts.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {
 namespace {

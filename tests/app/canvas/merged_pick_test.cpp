@@ -14,9 +14,9 @@
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/handles.hpp"
 #include "plan/edit/merge_kept.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/placing.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/placing.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::plan::draw {

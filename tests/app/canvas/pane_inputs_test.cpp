@@ -8,8 +8,8 @@
 
 #include "app/screen/carpet_records.hpp"
 #include "geom/fill.hpp"
-#include "plan/editor.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "plan/rebuild/editor.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/snap/snap_set.hpp"
 
 namespace plyfold::app::canvas {

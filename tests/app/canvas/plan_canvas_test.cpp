@@ -12,7 +12,7 @@
 #include "app/commands/command.hpp"
 #include "app/commands/recording_host.hpp"
 #include "canvas_harness.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/ui/contrast.hpp"
+#include "app/ui/core/contrast.hpp"
 #include "canvas_harness.hpp"
 #include "layout/rolls.hpp"
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/handles.hpp"
 #include "plan/draw/mark_layout.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/snap/drag_snap.hpp"
 #include "recording_painter.hpp"
 #include "report/fixtures.hpp"

@@ -12,10 +12,10 @@
 #include "app/canvas/view_fit_refine.hpp"
 #include "app/commands/by_wall_tool.hpp"
 #include "app/commands/command.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 #include "canvas_harness.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {

@@ -8,8 +8,8 @@
 #include <limits>
 #include <vector>
 
-#include "app/ui/contrast.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/contrast.hpp"
+#include "app/ui/core/ui_harness.hpp"
 #include "recording_painter.hpp"
 
 namespace plyfold::app::canvas {

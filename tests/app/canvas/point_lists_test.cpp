@@ -7,8 +7,8 @@
 
 #include "app/canvas/canvas_services.hpp"
 #include "app/canvas/label_spot_search.hpp"
-#include "app/ui/ui_fixtures.hpp"
-#include "plan/notes_fixtures.hpp"
+#include "app/ui/core/ui_fixtures.hpp"
+#include "plan/model/notes_fixtures.hpp"
 #include "recording_painter.hpp"
 
 namespace plyfold::app::canvas {

@@ -11,10 +11,10 @@
 #include "app/canvas/layers.hpp"
 #include "app/canvas/plan_pane.hpp"
 #include "app/canvas/point_lists.hpp"
-#include "app/ui/contrast.hpp"
+#include "app/ui/core/contrast.hpp"
 #include "canvas_harness.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {

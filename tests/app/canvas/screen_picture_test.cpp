@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "app/ui/ui_harness.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/snap/group_moves.hpp"
 
 namespace plyfold::app::canvas {

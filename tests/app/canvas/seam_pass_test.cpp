@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_fixtures.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_fixtures.hpp"
+#include "app/ui/core/ui_harness.hpp"
 #include "recording_painter.hpp"
 
 namespace plyfold::app::canvas {

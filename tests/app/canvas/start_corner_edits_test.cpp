@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/canvas/canvas_actions.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rebuild/undo.hpp"
 #include "plan/snap/snap_set.hpp"
-#include "plan/undo.hpp"
 
 namespace plyfold::app::canvas {
 namespace {

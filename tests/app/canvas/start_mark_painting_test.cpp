@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/ui_fixtures.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/notes_fixtures.hpp"
+#include "app/ui/core/ui_fixtures.hpp"
+#include "plan/model/notes_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 #include "recording_painter.hpp"
 
 namespace plyfold::app::canvas {

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "app/canvas/screen_picture.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 #include "tests/plan/draw/painter_fixtures.hpp"
 
 namespace plyfold::app::canvas {

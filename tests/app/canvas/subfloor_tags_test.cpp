@@ -9,8 +9,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/ui/theme.hpp"
-#include "app/ui/ui_fixtures.hpp"
+#include "app/ui/core/theme.hpp"
+#include "app/ui/core/ui_fixtures.hpp"
 #include "recording_painter.hpp"
 
 namespace plyfold::app::canvas {

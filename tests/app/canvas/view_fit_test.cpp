@@ -7,7 +7,7 @@
 #include <limits>
 #include <string_view>
 
-#include "plan/editor_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::canvas {
 namespace {

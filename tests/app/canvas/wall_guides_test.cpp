@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/ui_fixtures.hpp"
+#include "app/ui/core/ui_fixtures.hpp"
 #include "recording_painter.hpp"
 
 namespace plyfold::app::canvas {

@@ -10,7 +10,7 @@
 #include "app/commands/by_wall_tool.hpp"
 #include "app/screen/job_screen.hpp"
 #include "geom/point.hpp"
-#include "plan/editor.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "plan/snap/snap_set.hpp"
 
 namespace plyfold::app::commands::by_wall_fixtures {

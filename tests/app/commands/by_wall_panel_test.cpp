@@ -14,8 +14,8 @@
 #include "app/commands/plan_typing.hpp"
 #include "app/commands/recording_host.hpp"
 #include "app/screen/screen_state.hpp"
-#include "app/ui/ui_harness.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "app/ui/core/ui_memory.hpp"
 
 namespace plyfold::app::commands {
 namespace {

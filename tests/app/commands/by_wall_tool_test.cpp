@@ -12,7 +12,7 @@
 #include "app/commands/by_wall_fixtures.hpp"
 #include "app/commands/recording_host.hpp"
 #include "app/commands/refusal_text.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::commands {
 namespace {

@@ -11,8 +11,8 @@
 #include "app/commands/recording_host.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "job/product.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/hard_surface.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rooms/hard_surface.hpp"
 #include "plan/walls/leftover_walls.hpp"
 #include "units/length.hpp"
 

@@ -14,7 +14,7 @@
 #include "app/commands/by_wall_tool.hpp"
 #include "app/commands/recording_host.hpp"
 #include "app/commands/typed_keys.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::commands {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::commands {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/commands/recording_host.hpp"
-#include "app/ui/ui_memory.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "app/ui/core/ui_memory.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::commands {

@@ -8,9 +8,9 @@
 
 #include "app/commands/menu_entry.hpp"
 #include "app/commands/run_command.hpp"
-#include "app/ui/draw_list_reader.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/draw_list_reader.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::commands {
 namespace {

@@ -18,7 +18,7 @@
 #include "panel_fixtures.hpp"
 #include "plan/edit/job_switches.hpp"
 #include "plan/edit/room_naming.hpp"
-#include "plan/undo.hpp"
+#include "plan/rebuild/undo.hpp"
 
 namespace plyfold::app::jobpanel {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/screen/den_carpet.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::jobpanel {
 namespace {

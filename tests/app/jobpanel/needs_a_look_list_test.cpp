@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "panel_fixtures.hpp"
-#include "plan/history.hpp"
+#include "plan/rebuild/history.hpp"
 
 namespace plyfold::app::jobpanel {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "app/jobpanel/customer_section.hpp"
 #include "app/jobpanel/notes_commit.hpp"
-#include "app/ui/customer_form.hpp"
+#include "app/ui/fields/customer_form.hpp"
 #include "panel_fixtures.hpp"
 #include "plan/edit/job_marks.hpp"
 

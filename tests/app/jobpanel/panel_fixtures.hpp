@@ -11,8 +11,8 @@
 #include "app/jobpanel/customer_section.hpp"
 #include "app/jobpanel/notes_commit.hpp"
 #include "app/screen/job_screen.hpp"
-#include "app/ui/ui_harness.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::jobpanel::test {
 

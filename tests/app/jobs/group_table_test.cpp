@@ -6,8 +6,8 @@
 
 #include "app/jobs/group_columns.hpp"
 #include "app/jobs/step_bar.hpp"
-#include "app/ui/draw_list_reader.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/draw_list_reader.hpp"
+#include "app/ui/core/imgui_color.hpp"
 #include "jobs_fixtures.hpp"
 
 namespace plyfold::app::jobs {

@@ -13,7 +13,7 @@
 #include "app/jobs/jobs_list_panel.hpp"
 #include "app/store/job_entry.hpp"
 #include "app/store/job_progress.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::jobs::test {
 

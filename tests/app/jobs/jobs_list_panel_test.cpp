@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui/draw_list_reader.hpp"
-#include "app/ui/imgui_color.hpp"
+#include "app/ui/core/draw_list_reader.hpp"
+#include "app/ui/core/imgui_color.hpp"
 #include "jobs_fixtures.hpp"
 
 namespace plyfold::app::jobs {

@@ -13,7 +13,7 @@
 #include "app/library/library_windows.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/shop/products_file.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::library {
 namespace {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "app/library/library_windows.hpp"
-#include "app/ui/dialogs.hpp"
-#include "app/ui/draw_list_reader.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/draw_list_reader.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "app/ui/widgets/dialogs.hpp"
 
 namespace plyfold::app::library {
 namespace {

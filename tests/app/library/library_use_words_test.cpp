@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "job/products/layout_json.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 
 namespace plyfold::app::library {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::library {
 namespace {

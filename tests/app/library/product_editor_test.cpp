@@ -14,10 +14,10 @@
 #include "app/library/product_commit.hpp"
 #include "app/library/product_values.hpp"
 #include "app/screen/job_commands.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 #include "job/products/layout_json.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 
 namespace plyfold::app::library {
 namespace {

@@ -15,8 +15,8 @@
 #include "app/shop/products_file.hpp"
 #include "app/shop/shop_store.hpp"
 #include "job/palette.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 
 namespace plyfold::app::library {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::library {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/props/subfloor_panel.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::props {
 namespace {

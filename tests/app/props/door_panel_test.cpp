@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/field_rows.hpp"
-#include "app/ui/ui_harness.hpp"
-#include "plan/notes_fixtures.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "app/ui/fields/field_rows.hpp"
+#include "plan/model/notes_fixtures.hpp"
 
 namespace plyfold::app::props {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/ui_harness.hpp"
-#include "plan/notes_fixtures.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "plan/model/notes_fixtures.hpp"
 
 namespace plyfold::app::props {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "panel_harness.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 
 namespace plyfold::app::props {
 namespace {

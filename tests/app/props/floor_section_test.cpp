@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/ui_fixtures.hpp"
+#include "app/ui/core/ui_fixtures.hpp"
 
 namespace plyfold::app::props {
 namespace {

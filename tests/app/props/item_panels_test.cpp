@@ -9,7 +9,7 @@
 
 #include "app/props/leftover_wall_panel.hpp"
 #include "app/props/window_panel.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::props {
 namespace {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/commands/recording_host.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 #include "plan/draw/joist_painting.hpp"
 #include "plan/edit/joist_edits.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/hard_surface.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
+#include "plan/rooms/hard_surface.hpp"
 
 namespace plyfold::app::props {
 namespace {

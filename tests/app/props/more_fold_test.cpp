@@ -8,10 +8,10 @@
 
 #include "app/commands/command_notes.hpp"
 #include "app/props/placement_rows.hpp"
-#include "app/ui/clamped_label.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/ui_memory.hpp"
+#include "app/ui/fields/clamped_label.hpp"
 #include "panel_harness.hpp"
-#include "plan/merged_porch_fixtures.hpp"
+#include "plan/rebuild/merged_porch_fixtures.hpp"
 
 namespace plyfold::app::props {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::props {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "app/commands/recording_host.hpp"
 #include "app/props/picked_details.hpp"
-#include "app/ui/ui_harness.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::props::test {
 

@@ -13,10 +13,10 @@
 #include "app/props/furniture_section.hpp"
 #include "app/props/panel_pick.hpp"
 #include "app/props/picked_room.hpp"
-#include "app/ui/properties_rows.hpp"
-#include "app/ui/ui_harness.hpp"
-#include "app/ui/ui_memory.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "app/ui/core/ui_memory.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::props {
 namespace {

@@ -11,7 +11,7 @@
 #include "app/props/split_note.hpp"
 #include "panel_harness.hpp"
 #include "plan/edit/reshape.hpp"
-#include "plan/merged_porch_fixtures.hpp"
+#include "plan/rebuild/merged_porch_fixtures.hpp"
 
 namespace plyfold::app::props {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "panel_harness.hpp"
-#include "plan/merged_porch_fixtures.hpp"
+#include "plan/rebuild/merged_porch_fixtures.hpp"
 
 namespace plyfold::app::props {
 namespace {

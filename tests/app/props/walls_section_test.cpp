@@ -7,7 +7,7 @@
 
 #include "app/props/room_command_rows.hpp"
 #include "panel_harness.hpp"
-#include "plan/merged_porch_fixtures.hpp"
+#include "plan/rebuild/merged_porch_fixtures.hpp"
 
 namespace plyfold::app::props {
 namespace {

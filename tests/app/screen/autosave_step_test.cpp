@@ -12,10 +12,10 @@
 #include "app/screen/job_commands.hpp"
 #include "app/screen/job_frame.hpp"
 #include "app/store/panic_copy.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 #include "base/hash.hpp"
 #include "job/file/write.hpp"
-#include "plan/undo.hpp"
+#include "plan/rebuild/undo.hpp"
 
 namespace plyfold::app::screen {
 namespace {

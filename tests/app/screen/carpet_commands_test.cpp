@@ -23,7 +23,7 @@
 #include "job/file/job_writer.hpp"
 #include "job/file/write_records.hpp"
 #include "job/room_product.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::screen {

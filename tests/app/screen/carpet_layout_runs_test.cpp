@@ -26,10 +26,10 @@
 #include "app/os/panic_hook.hpp"
 #include "app/screen/carpet_layout.hpp"
 #include "app/screen/den_carpet.hpp"
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "plan/edit/job_switches.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/undo.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/undo.hpp"
 
 namespace plyfold::app::screen {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "app/screen/carpet_layout.hpp"
 #include "geom/shape.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::screen {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "plan/date.hpp"
-#include "plan/titles.hpp"
+#include "plan/model/date.hpp"
+#include "plan/model/titles.hpp"
 
 namespace plyfold::app::screen {
 namespace {

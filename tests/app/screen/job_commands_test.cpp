@@ -8,8 +8,8 @@
 
 #include "app/os/temp_folder.hpp"
 #include "app/screen/screen_fixtures.hpp"
-#include "app/ui/ui_fixtures.hpp"
-#include "plan/undo.hpp"
+#include "app/ui/core/ui_fixtures.hpp"
+#include "plan/rebuild/undo.hpp"
 
 namespace plyfold::app::screen {
 namespace {

@@ -14,11 +14,11 @@
 #include "app/screen/job_commands.hpp"
 #include "app/screen/panel_layout.hpp"
 #include "app/screen/screen_state.hpp"
-#include "app/ui/contrast.hpp"
-#include "app/ui/ui_harness.hpp"
-#include "app/ui/ui_memory.hpp"
-#include "app/ui/window_queries.hpp"
-#include "plan/undo.hpp"
+#include "app/ui/core/contrast.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "app/ui/core/ui_memory.hpp"
+#include "app/ui/core/window_queries.hpp"
+#include "plan/rebuild/undo.hpp"
 
 namespace plyfold::app::screen {
 namespace {

@@ -8,8 +8,8 @@
 #include "app/screen/carpet_layout.hpp"
 #include "plan/edit/job_switches.hpp"
 #include "plan/edit/room_naming.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/undo.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/undo.hpp"
 
 namespace plyfold::app::screen {
 namespace {

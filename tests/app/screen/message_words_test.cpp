@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/screen/message_strip.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::screen {
 namespace {

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/ui/entry_fields.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "app/ui/fields/entry_fields.hpp"
 
 namespace plyfold::app::screen {
 namespace {

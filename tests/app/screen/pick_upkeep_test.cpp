@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/screen/screen_fixtures.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::screen {

@@ -14,10 +14,10 @@
 #include "app/screen/job_frame.hpp"
 #include "app/screen/save_job.hpp"
 #include "app/store/recovery_files.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 #include "job/file/write.hpp"
-#include "plan/history.hpp"
-#include "plan/undo.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rebuild/undo.hpp"
 
 namespace plyfold::app::screen {
 namespace {

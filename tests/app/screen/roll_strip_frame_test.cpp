@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui/ui_harness.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::screen {
 namespace {

@@ -13,8 +13,8 @@
 
 #include "app/screen/den_carpet.hpp"
 #include "job/room_product.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
 
 namespace plyfold::app::screen {
 namespace {

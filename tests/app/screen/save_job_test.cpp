@@ -13,8 +13,8 @@
 #include "app/screen/heading.hpp"
 #include "app/store/safe_write.hpp"
 #include "job/file/write.hpp"
-#include "plan/history.hpp"
-#include "plan/undo.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rebuild/undo.hpp"
 
 namespace plyfold::app::screen {
 namespace {

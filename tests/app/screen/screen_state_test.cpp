@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/ui/ui_fixtures.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/ui_fixtures.hpp"
+#include "app/ui/core/ui_memory.hpp"
 
 namespace plyfold::app::screen {
 namespace {

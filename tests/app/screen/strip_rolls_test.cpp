@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "plan/editor_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::screen {
 namespace {

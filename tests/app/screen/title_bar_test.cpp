@@ -12,9 +12,9 @@
 #include "app/screen/job_commands.hpp"
 #include "app/screen/message_strip.hpp"
 #include "app/screen/screen_fixtures.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_harness.hpp"
-#include "plan/undo.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "plan/rebuild/undo.hpp"
 
 namespace plyfold::app::screen {
 namespace {

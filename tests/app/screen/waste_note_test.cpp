@@ -11,8 +11,8 @@
 #include <optional>
 #include <string_view>
 
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::screen {
 namespace {

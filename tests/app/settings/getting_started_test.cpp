@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::settings {
 namespace {

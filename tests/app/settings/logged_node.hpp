@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "app/ui/frame_context.hpp"
+#include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::settings::test {
 

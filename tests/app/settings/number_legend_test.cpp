@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/canvas/styled_text.hpp"
-#include "app/ui/draw_list_reader.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/draw_list_reader.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_harness.hpp"
 #include "logged_node.hpp"
 #include "plan/draw/painter.hpp"
 

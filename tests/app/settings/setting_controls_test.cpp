@@ -8,7 +8,7 @@
 #include "app/settings/setting_values.hpp"
 #include "app/settings/settings_search.hpp"
 #include "app/shop/update_check.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 #include "logged_node.hpp"
 
 namespace plyfold::app::settings {

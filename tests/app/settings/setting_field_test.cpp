@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/settings/setting_values.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::settings {
 namespace {

@@ -11,8 +11,8 @@
 #include "app/os/temp_folder.hpp"
 #include "app/shop/settings_file.hpp"
 #include "job/room_product.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 
 namespace plyfold::app::settings {
 namespace {

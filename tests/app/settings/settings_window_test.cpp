@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/settings/settings_page.hpp"
-#include "app/ui/controls.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "app/ui/widgets/controls.hpp"
 #include "job/room_product.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::settings {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/settings/number_legend.hpp"
-#include "app/ui/hover_help.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 #include "logged_node.hpp"
 
 namespace plyfold::app::settings {

@@ -12,7 +12,7 @@
 
 #include "app/shop/starter_products.hpp"
 #include "job/file/job_writer.hpp"
-#include "job/file/to_value.hpp"
+#include "job/file/values/to_value.hpp"
 #include "job/product_numbers.hpp"
 
 namespace plyfold::app::shop {

@@ -11,7 +11,7 @@
 
 #include "app/shop/settings_file.hpp"
 #include "app/shop/shop_file_io.hpp"
-#include "job/file/read_settings.hpp"
+#include "job/file/records/read_settings.hpp"
 
 namespace plyfold::app::shop {
 namespace {

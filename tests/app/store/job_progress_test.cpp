@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/os/temp_folder.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::store {
 namespace {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "job/problems.hpp"
-#include "plan/editor_fixtures.hpp"
 #include "plan/merge/merge_words.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::store {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/screen/job_frame.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_harness.hpp"
 #include "app/views/strip_fixtures.hpp"
 
 namespace plyfold::app::views {

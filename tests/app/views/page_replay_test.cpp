@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/ui/ui_harness.hpp"
-#include "app/ui/window_queries.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "app/ui/core/window_queries.hpp"
 #include "sheet_fakes.hpp"
 
 namespace plyfold::app::views {

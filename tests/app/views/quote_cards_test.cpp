@@ -3,7 +3,7 @@
 // click, each under its own place in the whole list.
 #include <gtest/gtest.h>
 
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 #include "app/views/quote_side.hpp"
 
 namespace plyfold::app::views {

@@ -19,15 +19,15 @@
 #include "app/screen/carpet_layout.hpp"
 #include "app/screen/den_carpet.hpp"
 #include "app/screen/editor_result.hpp"
+#include "app/ui/core/ui_harness.hpp"
 #include "app/ui/panel/rested_hover.hpp"
 #include "app/ui/panel/waste_rows.hpp"
-#include "app/ui/ui_harness.hpp"
 #include "app/views/quote_view.hpp"
 #include "app/views/strip_fixtures.hpp"
 #include "layout/rolls.hpp"
 #include "plan/edit/job_marks.hpp"
 #include "plan/edit/job_switches.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::views {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "app/screen/job_frame.hpp"
 #include "app/screen/strip_rolls.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_harness.hpp"
 #include "app/views/roll_strip.hpp"
 #include "app/views/strip_fixtures.hpp"
 

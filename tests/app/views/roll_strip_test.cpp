@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/screen/strip_rolls.hpp"
-#include "app/ui/ui_harness.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "app/ui/core/ui_memory.hpp"
 #include "app/views/strip_fixtures.hpp"
 #include "app/views/strip_paint.hpp"
 

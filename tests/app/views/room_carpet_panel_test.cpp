@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/commands/recording_host.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/ui_harness.hpp"
 #include "job/room_product.hpp"
 #include "layout/queries.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::views {
 namespace {

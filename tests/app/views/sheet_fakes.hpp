@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "app/ui/textures.hpp"
+#include "app/ui/core/textures.hpp"
 
 namespace plyfold::app::views::test {
 

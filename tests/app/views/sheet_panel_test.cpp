@@ -11,11 +11,11 @@
 
 #include "app/screen/editor_result.hpp"
 #include "app/screen/sheet_photo.hpp"
-#include "app/ui/ui_harness.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "app/ui/core/ui_memory.hpp"
 #include "picture/image_codec.hpp"
 #include "plan/edit/job_switches.hpp"
-#include "plan/history.hpp"
+#include "plan/rebuild/history.hpp"
 #include "sheet_fakes.hpp"
 
 namespace plyfold::app::views {

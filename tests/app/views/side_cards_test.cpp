@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui/ui_harness.hpp"
-#include "app/ui/ui_memory.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "app/ui/core/ui_memory.hpp"
 #include "app/views/work_order_view.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::views {
 namespace {

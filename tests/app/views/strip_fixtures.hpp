@@ -11,7 +11,7 @@
 #include "app/screen/carpet_layout.hpp"
 #include "app/screen/editor_result.hpp"
 #include "app/screen/job_screen.hpp"
-#include "job/file/file.hpp"
+#include "job/file/records/file.hpp"
 #include "layout/rolls.hpp"
 
 namespace plyfold::app::views::test {

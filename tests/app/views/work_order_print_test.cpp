@@ -15,7 +15,7 @@
 #include "app/screen/editor_result.hpp"
 #include "app/views/sheet_key.hpp"
 #include "app/views/work_order_document.hpp"
-#include "job/file/file.hpp"
+#include "job/file/records/file.hpp"
 
 namespace plyfold::app::views {
 namespace {

@@ -25,8 +25,8 @@
 #include "app/screen/carpet_layout.hpp"
 #include "app/screen/den_carpet.hpp"
 #include "app/screen/editor_result.hpp"
-#include "job/file/file.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "job/file/records/file.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::views {
 namespace {

@@ -20,8 +20,8 @@
 #include "app/os/temp_folder.hpp"
 #include "app/screen/carpet_layout.hpp"
 #include "app/screen/den_carpet.hpp"
-#include "app/ui/ui_harness.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "app/ui/core/ui_harness.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::views {
 namespace {

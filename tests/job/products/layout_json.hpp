@@ -10,7 +10,7 @@
 
 #include "base/json_parse.hpp"
 #include "job/file/job_writer.hpp"
-#include "job/file/read_layout.hpp"
+#include "job/file/records/read_layout.hpp"
 #include "job/file/write_records.hpp"
 #include "job/product.hpp"
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 #include "tests/plan/draw/room_fixtures.hpp"
-#include "tests/plan/notes_fixtures.hpp"
+#include "tests/plan/model/notes_fixtures.hpp"
 
 namespace plyfold::plan::draw {
 namespace {

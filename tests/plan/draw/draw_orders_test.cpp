@@ -7,10 +7,10 @@
 
 #include "plan/draw/joist_symbol.hpp"
 #include "plan/draw/mark_drawing.hpp"
-#include "plan/mark_orders.hpp"
-#include "plan/sort_orders.hpp"
+#include "plan/rooms/mark_orders.hpp"
+#include "plan/rooms/sort_orders.hpp"
 #include "tests/plan/draw/room_fixtures.hpp"
-#include "tests/plan/notes_fixtures.hpp"
+#include "tests/plan/model/notes_fixtures.hpp"
 
 namespace plyfold::plan::draw {
 namespace {

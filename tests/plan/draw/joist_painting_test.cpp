@@ -13,7 +13,7 @@
 #include "plan/draw/joist_cache.hpp"
 #include "plan/draw/joist_symbol.hpp"
 #include "plan/draw/plan_page.hpp"
-#include "plan/hard_surface.hpp"
+#include "plan/rooms/hard_surface.hpp"
 #include "plan/snap/joist_status.hpp"
 #include "room_fixtures.hpp"
 

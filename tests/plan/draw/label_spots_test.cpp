@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 
 namespace plyfold::plan::draw {
 namespace {

@@ -3,8 +3,8 @@
 // a room of an outline with its walls, and a measured number across it.
 #include <utility>
 
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
 
 namespace plyfold::plan::draw::test {
 

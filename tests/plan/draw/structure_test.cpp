@@ -13,7 +13,7 @@
 #include "geom/shape.hpp"
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/draw_list_svg.hpp"
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 
 namespace plyfold::plan::draw {
 namespace {

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "plan/geometry.hpp"
+#include "plan/model/geometry.hpp"
 #include "room_fixtures.hpp"
 
 namespace plyfold::plan::draw {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "job/lookup.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/job_state.hpp"
-#include "plan/placing.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/model/job_state.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rebuild/placing.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/snap/snap_set.hpp"
 
 namespace plyfold::plan::edit {

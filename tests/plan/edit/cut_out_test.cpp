@@ -11,13 +11,13 @@
 #include "job/lookup.hpp"
 #include "plan/edit/furniture_edits.hpp"
 #include "plan/edit/room_checks.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/merged_porch_fixtures.hpp"
-#include "plan/room_lookups.hpp"
+#include "plan/model/room_lookups.hpp"
+#include "plan/model/transforms.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rebuild/merged_porch_fixtures.hpp"
+#include "plan/rebuild/undo.hpp"
 #include "plan/snap/snap_set.hpp"
-#include "plan/transforms.hpp"
-#include "plan/undo.hpp"
 
 namespace plyfold::plan::edit {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
 
 namespace plyfold::plan::edit {
 namespace {

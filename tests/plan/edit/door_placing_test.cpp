@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "plan/door_edit_fixtures.hpp"
 #include "plan/edit/reshape.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/door_edit_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/walls/note_frame.hpp"
 
 namespace plyfold::plan::edit {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "plan/door_edit_fixtures.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/door_edit_fixtures.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/walls/door_checks.hpp"
 
 namespace plyfold::plan::edit {

@@ -10,9 +10,9 @@
 #include "job/lookup.hpp"
 #include "job/room_product.hpp"
 #include "plan/edit/room_checks.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/room_lookups.hpp"
+#include "plan/model/room_lookups.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
 #include "plan/walls/wall_moves.hpp"
 
 namespace plyfold::plan::edit {

@@ -11,10 +11,10 @@
 #include "plan/edit/picked_moves.hpp"
 #include "plan/edit/room_checks.hpp"
 #include "plan/edit/turning.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/plan_queries.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/model/plan_queries.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/snap/snap_set.hpp"
 
 namespace plyfold::plan::edit {

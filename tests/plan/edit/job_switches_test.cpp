@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "plan/door_edit_fixtures.hpp"
 #include "plan/edit/door_placing.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/door_edit_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
+#include "plan/rebuild/undo.hpp"
 #include "plan/snap/snap_set.hpp"
-#include "plan/undo.hpp"
 
 namespace plyfold::plan::edit {
 namespace {

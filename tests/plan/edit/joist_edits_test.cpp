@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 
 namespace plyfold::plan::edit {
 namespace {

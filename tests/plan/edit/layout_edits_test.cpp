@@ -12,8 +12,8 @@
 
 #include "plan/edit/job_switches.hpp"
 #include "plan/edit/layout_rows.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/undo.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/undo.hpp"
 
 namespace plyfold::plan::edit {
 namespace {

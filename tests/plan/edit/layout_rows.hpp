@@ -15,10 +15,10 @@
 
 #include "job/products/layout_json.hpp"
 #include "plan/edit/job_switches.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/job_steps.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rebuild/job_steps.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 
 namespace plyfold::plan::edit::layout_rows {
 

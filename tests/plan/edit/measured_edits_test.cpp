@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "plan/edit/reshape.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/room_lookups.hpp"
+#include "plan/model/room_lookups.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
 
 namespace plyfold::plan::edit {
 namespace {

@@ -17,11 +17,11 @@
 #include "job/ref.hpp"
 #include "job/settings.hpp"
 #include "plan/edit/number_edits.hpp"
-#include "plan/place_group.hpp"
-#include "plan/placing.hpp"
-#include "plan/plan.hpp"
-#include "plan/plan_queries.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/plan_queries.hpp"
+#include "plan/rebuild/placing.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
+#include "plan/rooms/place_group.hpp"
 #include "solve/solve_job.hpp"
 
 namespace plyfold::plan::edit {

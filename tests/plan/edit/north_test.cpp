@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/undo.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rebuild/undo.hpp"
 
 namespace plyfold::plan::edit {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "plan/door_edit_fixtures.hpp"
 #include "plan/edit/merge_command.hpp"
-#include "plan/history.hpp"
-#include "plan/job_state.hpp"
-#include "plan/placing.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/model/job_state.hpp"
+#include "plan/rebuild/door_edit_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rebuild/placing.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 
 namespace plyfold::plan::edit {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "base/arith.hpp"
 #include "job/furniture.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "units/length.hpp"
 

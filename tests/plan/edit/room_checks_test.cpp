@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "plan/edit/room_numbers.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/room_lookups.hpp"
+#include "plan/model/room_lookups.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::plan::edit {
 namespace {

@@ -7,11 +7,11 @@
 
 #include "job/lookup.hpp"
 #include "plan/edit/reshape.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/job_state.hpp"
-#include "plan/merged_porch_fixtures.hpp"
-#include "plan/room_details.hpp"
+#include "plan/model/job_state.hpp"
+#include "plan/model/room_details.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rebuild/merged_porch_fixtures.hpp"
 #include "plan/snap/snap_set.hpp"
 
 namespace plyfold::plan::edit {

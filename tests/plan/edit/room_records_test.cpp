@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "plan/editor_fixtures.hpp"
-#include "plan/room_lookups.hpp"
+#include "plan/model/room_lookups.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::plan::edit {
 namespace {

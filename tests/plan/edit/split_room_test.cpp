@@ -11,12 +11,12 @@
 #include "job/drawn.hpp"
 #include "job/job.hpp"
 #include "plan/edit/furniture_edits.hpp"
-#include "plan/editor.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/job_state.hpp"
-#include "plan/placing.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/model/job_state.hpp"
+#include "plan/rebuild/editor.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rebuild/placing.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/snap/snap_set.hpp"
 
 namespace plyfold::plan::edit {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "job/lookup.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/job_state.hpp"
+#include "plan/model/job_state.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
 
 namespace plyfold::plan::edit {
 namespace {

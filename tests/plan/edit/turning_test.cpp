@@ -14,12 +14,12 @@
 #include "geom/box.hpp"
 #include "job/lookup.hpp"
 #include "job/placement.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/job_state.hpp"
-#include "plan/place_group.hpp"
-#include "plan/recompute_fixtures.hpp"
-#include "plan/undo.hpp"
+#include "plan/model/job_state.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
+#include "plan/rebuild/undo.hpp"
+#include "plan/rooms/place_group.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan::edit {

@@ -8,9 +8,9 @@
 
 #include "plan/edit/reshape.hpp"
 #include "plan/edit/room_checks.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/room_lookups.hpp"
+#include "plan/model/room_lookups.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
 
 namespace plyfold::plan::edit {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "geom/boolean.hpp"
 #include "geom/shape.hpp"
-#include "plan/merged_holes.hpp"
-#include "plan/room_floor.hpp"
+#include "plan/rebuild/merged_holes.hpp"
+#include "plan/rebuild/room_floor.hpp"
 
 namespace plyfold::plan::merge {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "geom/shape.hpp"
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
 
 namespace plyfold::plan::merge {
 namespace {

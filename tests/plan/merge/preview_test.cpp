@@ -12,10 +12,10 @@
 #include "job/drawn.hpp"
 #include "job/job.hpp"
 #include "plan/merge/preview_lists.hpp"
-#include "plan/place_group.hpp"
-#include "plan/placing.hpp"
-#include "plan/plan.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/rebuild/placing.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
+#include "plan/rooms/place_group.hpp"
 
 namespace plyfold::plan::merge {
 namespace {

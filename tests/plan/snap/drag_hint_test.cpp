@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "plan/drag_fixtures.hpp"
+#include "plan/model/drag_fixtures.hpp"
 
 namespace plyfold::plan::snap {
 namespace {

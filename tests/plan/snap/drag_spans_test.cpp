@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::plan::snap {
 namespace {

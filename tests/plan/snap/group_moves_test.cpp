@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "plan/placing.hpp"
-#include "plan/plan.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/rebuild/placing.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 
 namespace plyfold::plan::snap {
 namespace {

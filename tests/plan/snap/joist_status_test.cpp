@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "plan/editor_fixtures.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 
 namespace plyfold::plan::snap {
 namespace {

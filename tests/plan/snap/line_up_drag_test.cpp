@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "plan/drag_fixtures.hpp"
+#include "plan/model/drag_fixtures.hpp"
 
 namespace plyfold::plan::snap {
 namespace {

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "plan/drag_fixtures.hpp"
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/drag_fixtures.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
 
 namespace plyfold::plan::snap {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/int128.hpp"
-#include "plan/overlap_cache.hpp"
+#include "plan/rooms/overlap_cache.hpp"
 #include "plan/snap/overlap.hpp"
 #include "plan/snap/snap_fixtures.hpp"
 

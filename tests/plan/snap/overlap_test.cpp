@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "geom/boolean.hpp"
-#include "plan/overlap_fixtures.hpp"
+#include "plan/model/overlap_fixtures.hpp"
 
 namespace plyfold::plan::snap {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "geom/point.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::plan::snap {
 namespace {

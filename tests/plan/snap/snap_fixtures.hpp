@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geom/point.hpp"
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "plan/snap/snap_set.hpp"
 
 namespace plyfold::plan::snap_fixtures {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "plan/snap/snap_fixtures.hpp"
 
 namespace plyfold::plan::snap {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "plan/snap/snap_fixtures.hpp"
 #include "plan/snap/snap_set.hpp"
 

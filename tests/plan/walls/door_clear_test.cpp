@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "plan/room.hpp"
+#include "plan/model/room.hpp"
 
 namespace plyfold::plan::walls {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "plan/door_edit_fixtures.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/undo.hpp"
+#include "plan/rebuild/door_edit_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rebuild/undo.hpp"
 #include "plan/walls/door_checks.hpp"
 #include "plan/walls/note_frame.hpp"
 #include "plan/walls/opening_edits.hpp"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "plan/plan.hpp"
-#include "plan/room.hpp"
+#include "plan/model/plan.hpp"
+#include "plan/model/room.hpp"
 
 namespace plyfold::plan::walls {
 namespace {

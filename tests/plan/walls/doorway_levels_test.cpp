@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plan/notes_fixtures.hpp"
+#include "plan/model/notes_fixtures.hpp"
 
 namespace plyfold::plan::walls {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 
 namespace plyfold::plan::walls {
 namespace {

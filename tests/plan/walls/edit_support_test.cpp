@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plan/corner_runs.hpp"
+#include "plan/rooms/corner_runs.hpp"
 #include "plan/snap/snap_fixtures.hpp"
 
 namespace plyfold::plan::walls {

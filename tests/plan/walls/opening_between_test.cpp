@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "plan/door_edit_fixtures.hpp"
-#include "plan/recompute_fixtures.hpp"
+#include "plan/rebuild/door_edit_fixtures.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "units/length.hpp"
 

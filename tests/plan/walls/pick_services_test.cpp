@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "plan/editor_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::plan::walls {

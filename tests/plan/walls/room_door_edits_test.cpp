@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "plan/door_edit_fixtures.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/recompute_fixtures.hpp"
-#include "plan/undo.hpp"
+#include "plan/rebuild/door_edit_fixtures.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
+#include "plan/rebuild/undo.hpp"
 
 namespace plyfold::plan::walls {
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "job/details_words.hpp"
-#include "plan/hard_surface.hpp"
-#include "plan/notes_fixtures.hpp"
-#include "plan/room_details.hpp"
-#include "plan/room_lookups.hpp"
+#include "plan/model/notes_fixtures.hpp"
+#include "plan/model/room_details.hpp"
+#include "plan/model/room_lookups.hpp"
+#include "plan/rooms/hard_surface.hpp"
 
 namespace plyfold::plan::walls {
 namespace {

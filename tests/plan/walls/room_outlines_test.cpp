@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "job/job.hpp"
-#include "plan/job_state.hpp"
-#include "plan/recompute_fixtures.hpp"
-#include "plan/window_fit.hpp"
+#include "plan/model/job_state.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
+#include "plan/rooms/window_fit.hpp"
 
 namespace plyfold::plan::walls {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "plan/rooms/sort_orders.hpp"
 #include "plan/snap/drag_snap.hpp"
 #include "plan/snap/snap_fixtures.hpp"
 #include "plan/snap/snap_set.hpp"
-#include "plan/sort_orders.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::plan::walls {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/job_state.hpp"
+#include "plan/model/job_state.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
 #include "plan/walls/leftover_walls.hpp"
 #include "plan/walls/wall_removal.hpp"
 #include "units/length.hpp"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "job/lookup.hpp"
-#include "plan/doors.hpp"
-#include "plan/editor_fixtures.hpp"
-#include "plan/history.hpp"
-#include "plan/job_state.hpp"
+#include "plan/model/job_state.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
+#include "plan/rebuild/history.hpp"
+#include "plan/rooms/doors.hpp"
 #include "plan/walls/leftover_walls.hpp"
 #include "units/length.hpp"
 

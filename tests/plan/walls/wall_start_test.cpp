@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plan/plan.hpp"
+#include "plan/model/plan.hpp"
 #include "plan/snap/snap_set.hpp"
 
 namespace plyfold::plan::walls {

@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "app/screen/carpet_layout.hpp"
-#include "app/ui/frame_context.hpp"
-#include "plan/editor_fixtures.hpp"
+#include "app/ui/core/frame_context.hpp"
+#include "plan/rebuild/editor_fixtures.hpp"
 
 int main() {
   using namespace plyfold::app;

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "app/ui/draw_list_reader.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/draw_list_reader.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_harness.hpp"
 #include "rested_hover.hpp"
 
 namespace plyfold::app::ui::panel {

@@ -7,10 +7,10 @@
 #include <set>
 #include <vector>
 
-#include "app/ui/contrast.hpp"
-#include "app/ui/draw_list_reader.hpp"
-#include "app/ui/imgui_color.hpp"
-#include "app/ui/ui_harness.hpp"
+#include "app/ui/core/contrast.hpp"
+#include "app/ui/core/draw_list_reader.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::ui::panel {
 namespace {

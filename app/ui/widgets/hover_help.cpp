@@ -1,0 +1,91 @@
+#include "app/ui/widgets/hover_help.hpp"
+
+#include <imgui.h>
+
+namespace plyfold::app::ui {
+inline namespace widgets {
+namespace {
+
+// When the pointer came to rest on a widget, and the last frame it was
+// still there.
+struct HoverRest {
+  double since = 0;
+  std::uint64_t frame = 0;
+};
+
+}  // namespace
+
+std::string hover_help_text(std::string_view text) {
+  const std::size_t line_end = text.find('\n');
+  std::string first(text.substr(0, line_end));
+  if (!first.empty() && first.back() == ')') {
+    const std::size_t at = first.rfind(" (");
+    if (at != std::string::npos) first.replace(at, 1, "\u00A0");
+  }
+  if (line_end == std::string_view::npos) return first;
+  first += text.substr(line_end);
+  return first;
+}
+
+std::string shortcut_text(Mods mods, Key key) {
+  std::string out;
+  if (mods.shift) out += "Shift+";
+  if (mods.alt) out += "Alt+";
+  if (mods.ctrl) out += "Ctrl+";
+  out += key_name(key);
+  return out;
+}
+
+Response last_item_response(UiId id) {
+  Response r;
+  r.id = id;
+  const ImVec2 min = ImGui::GetItemRectMin();
+  const ImVec2 max = ImGui::GetItemRectMax();
+  r.rect = {min.x, min.y, max.x, max.y};
+  r.hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled);
+  return r;
+}
+
+Response with_hover_help(FrameContext& ctx, const Response& r, std::string_view help,
+                         ImFont* font) {
+  const UiId timer = r.id.with("hover rest");
+  if (!r.hovered || help.empty()) {
+    ctx.memory.forget<HoverRest>(timer);
+    return r;
+  }
+  const ImGuiIO& io = ImGui::GetIO();
+  const bool moved = io.MouseDelta.x != 0 || io.MouseDelta.y != 0;
+  HoverRest rest = ctx.memory.stored<HoverRest>(timer).value_or(HoverRest{ctx.now, 0});
+  if (moved || rest.frame + 1 != ctx.frame) rest.since = ctx.now;
+  rest.frame = ctx.frame;
+  ctx.memory.store(timer, rest);
+  // A frame clock summed from 1/60 s steps is a hair short of 0.5 s.
+  if (ctx.now - rest.since + 1e-6 < hover_help_delay) {
+    ctx.request_repaint_after(hover_help_delay - (ctx.now - rest.since));
+    return r;
+  }
+  const std::string text = hover_help_text(help);
+  ImGui::BeginTooltip();
+  if (font) ImGui::PushFont(font);
+  ImGui::PushTextWrapPos(hover_help_width - ImGui::GetStyle().WindowPadding.x);
+  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ImGui::PopTextWrapPos();
+  if (font) ImGui::PopFont();
+  const ImVec2 pos = ImGui::GetWindowPos();
+  const ImVec2 size = ImGui::GetWindowSize();
+  ImGui::EndTooltip();
+  ctx.log_node(r.id, AccessRole::tooltip, text, {pos.x, pos.y, pos.x + size.x, pos.y + size.y});
+  return r;
+}
+
+Response with_hover_help_and_key(FrameContext& ctx, const Response& r, std::string_view help,
+                                 std::string_view shortcut, ImFont* font) {
+  std::string text(help);
+  text += " (";
+  text += shortcut;
+  text += ")";
+  return with_hover_help(ctx, r, text, font);
+}
+
+}  // namespace widgets
+}  // namespace plyfold::app::ui

@@ -1,0 +1,59 @@
+#pragma once
+// Hover help and the words of keyboard shortcuts. Help shows once the
+// pointer has rested on a widget for 0.5 s (a per-id timer in the frame's
+// memory), at most 360 px wide, in the small text style, also over a
+// disabled widget. A help line ending with a bracketed shortcut never wraps
+// between its last word and the bracket.
+//
+// Outside text is drawn as typed: through TextUnformatted, never as a
+// format string.
+//
+// hover_help_text and shortcut_text are pure; the rest draw with ImGui on
+// the interface thread.
+#include <string>
+#include <string_view>
+
+#include "app/ui/core/frame_context.hpp"
+#include "app/ui/core/keys.hpp"
+
+struct ImFont;
+
+namespace plyfold::app::ui {
+inline namespace widgets {
+
+// A widget's answer for this frame.
+struct Response {
+  UiId id;
+  Rect rect;
+  bool hovered = false;  // also while disabled
+  bool clicked = false;
+  bool disabled = false;
+  bool changed = false;
+};
+
+// The first line's last " (" gets a no-break space (U+00A0) when that line
+// ends with ")"; the rest is kept as it is.
+std::string hover_help_text(std::string_view text);
+
+// "Shift+", "Alt+", "Ctrl+" (in that order, as held) and the key's name.
+std::string shortcut_text(Mods mods, Key key);
+
+// The rest the pointer needs before help shows, and its widest.
+inline constexpr double hover_help_delay = 0.5;
+inline constexpr float hover_help_width = 360;
+
+// Shows the help (reshaped by hover_help_text) once the pointer has rested
+// on the widget long enough; gives the response back. `font` is the small
+// text style's font, or null for the current one.
+Response with_hover_help(FrameContext& ctx, const Response& r, std::string_view help,
+                         ImFont* font = nullptr);
+// The same with " (" + the shortcut + ")" after the help.
+Response with_hover_help_and_key(FrameContext& ctx, const Response& r, std::string_view help,
+                                 std::string_view shortcut, ImFont* font = nullptr);
+
+// The rectangle and hover of the last item drawn, as ImGui saw them,
+// under our id; whether it was clicked is the widget's to say.
+Response last_item_response(UiId id);
+
+}  // namespace widgets
+}  // namespace plyfold::app::ui

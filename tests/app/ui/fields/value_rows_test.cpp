@@ -1,0 +1,104 @@
+// The value row, the value field and the headings, with the real fonts:
+// the heights and widths the rows are given in points, and the words they
+// leave in the access log.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ui/core/ui_harness.hpp"
+#include "app/ui/fields/properties_rows.hpp"
+
+namespace plyfold::app::ui {
+namespace {
+
+const UiId area = id("test area");
+
+class ValueRows : public ::testing::Test {
+ protected:
+  // The rows drawn in a child `width` wide.
+  template <typename Body>
+  void in_panel(float width, Body&& body) {
+    ui.frame([&](FrameContext& ctx) {
+      ImGui::BeginChild("panel", {width, 600}, false);
+      body(ctx);
+      ImGui::EndChild();
+    });
+  }
+  test::UiHarness ui;
+};
+
+TEST_F(ValueRows, AValueThatFitsLeavesA34PointRow) {
+  Response r;
+  in_panel(300, [&](FrameContext& ctx) {
+    r = properties_value_row(ctx, ui.look, ui.theme(), ui.colors(), area, "SF", "144.00 SF");
+  });
+  EXPECT_FLOAT_EQ(r.rect.height(), 34);
+  EXPECT_FLOAT_EQ(r.rect.width(), 300);
+  const AccessNode* n = ui.ctx.find_node(AccessRole::label, "SF: 144.00 SF");
+  ASSERT_NE(n, nullptr);
+}
+
+TEST_F(ValueRows, ALongValueWrapsInsideItsWidthAndTheRowGrows) {
+  const std::string value =
+      "a long value that runs on and on past the width it is given to wrap at";
+  Response r;
+  float line = 0;
+  std::size_t lines = 0;
+  in_panel(240, [&](FrameContext& ctx) {
+    ImFont* body = ui.look.font(ui.theme().style(StyleName::body).font);
+    ImFont* small = ui.look.font(ui.theme().style(StyleName::small).font);
+    line = body->FontSize;
+    const float label = small->CalcTextSizeA(small->FontSize, FLT_MAX, 0, "Note").x;
+    lines = wrap_text_lines(body, value, value_row_wrap_width(240, label)).size();
+    r = properties_value_row(ctx, ui.look, ui.theme(), ui.colors(), area, "Note", value);
+  });
+  ASSERT_GT(lines, 1u);
+  EXPECT_FLOAT_EQ(r.rect.height(), line * static_cast<float>(lines) + 8);
+}
+
+TEST_F(ValueRows, AWideLabelStillLeavesTheValueFortyPerCent) {
+  EXPECT_FLOAT_EQ(value_row_wrap_width(200, 150), 80) << "0.4 of 200, not 200 - 150 - 12";
+  EXPECT_FLOAT_EQ(value_row_wrap_width(200, 40), 148);
+}
+
+TEST_F(ValueRows, TheValueBoxIsHeldTo110And180) {
+  EXPECT_FLOAT_EQ(value_field_box_width(200), 110);
+  EXPECT_FLOAT_EQ(value_field_box_width(243), 110);
+  EXPECT_FLOAT_EQ(value_field_box_width(300), 135);
+  EXPECT_FLOAT_EQ(value_field_box_width(900), 180);
+}
+
+TEST_F(ValueRows, ACutValueKeepsTheWholeValueInItsAccessibleLabel) {
+  const std::string value = "a value far too long to fit in a value box of a narrow panel";
+  Response r;
+  in_panel(200, [&](FrameContext& ctx) {
+    r = properties_value_field(ctx, ui.look, ui.theme(), ui.colors(), area, area.with("f"), "Name",
+                               value);
+  });
+  EXPECT_GE(r.rect.height(), 28);
+  ASSERT_NE(ui.ctx.find_node(AccessRole::button, "Name: " + value), nullptr);
+}
+
+TEST_F(ValueRows, OutsideTextIsShownAsTyped) {
+  in_panel(300, [&](FrameContext& ctx) {
+    properties_value_row(ctx, ui.look, ui.theme(), ui.colors(), area, "A##2", "50% off");
+    properties_heading(ctx, ui.look, ui.theme(), ui.colors(), area, "100% %s");
+  });
+  EXPECT_NE(ui.ctx.find_node(AccessRole::label, "A##2: 50% off"), nullptr);
+  EXPECT_NE(ui.ctx.find_node(AccessRole::heading, "100% %s"), nullptr);
+}
+
+TEST_F(ValueRows, AHeadingWithHelpCarriesTheMarkOnItsLine) {
+  Response mark;
+  in_panel(300, [&](FrameContext& ctx) {
+    mark = properties_heading_with_help(ctx, ui.look, ui.theme(), ui.colors(), area, "Walls",
+                                        "How the walls are counted");
+  });
+  const AccessNode* heading = ui.ctx.find_node(AccessRole::heading, "Walls");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_FLOAT_EQ(mark.rect.left, heading->rect.right + 6);
+  EXPECT_NE(ui.ctx.find_node(AccessRole::button, "How the walls are counted"), nullptr);
+}
+
+}  // namespace
+}  // namespace plyfold::app::ui

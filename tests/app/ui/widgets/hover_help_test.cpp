@@ -1,0 +1,116 @@
+#include "app/ui/widgets/hover_help.hpp"
+
+#include <gtest/gtest.h>
+
+#include "app/ui/core/ui_harness.hpp"
+#include "app/ui/widgets/button.hpp"
+
+namespace plyfold::app::ui {
+namespace {
+
+TEST(HoverHelp, Texts) {
+  struct Case {
+    std::string_view name, text, want;
+  };
+  const Case cases[] = {
+      {"a bracketed shortcut keeps its word", "Undo that (Ctrl+Z)", "Undo that\u00A0(Ctrl+Z)"},
+      {"not ending in a bracket", "Pick a size (in feet) first", "Pick a size (in feet) first"},
+      {"only the first line", "Undo that\nand this (Ctrl+Z)", "Undo that\nand this (Ctrl+Z)"},
+      {"the last of two brackets", "Turn (a quarter) left (R)", "Turn (a quarter) left\u00A0(R)"},
+      {"both lines", "Save it (Ctrl+S)\nor not (N)", "Save it\u00A0(Ctrl+S)\nor not (N)"},
+      {"no blank before the bracket", "Undo(Ctrl+Z)", "Undo(Ctrl+Z)"},
+      {"empty", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(hover_help_text(c.text), c.want);
+  }
+}
+
+TEST(HoverHelp, Shortcuts) {
+  struct Case {
+    Mods mods;
+    Key key;
+    std::string_view want;
+  };
+  const Case cases[] = {
+      {Mods{true, true, true, false}, Key::s, "Shift+Alt+Ctrl+S"},
+      {ctrl_mod, Key::minus, "Ctrl+-"},
+      {ctrl_mod, Key::equals, "Ctrl+="},
+      {ctrl_mod, Key::num1, "Ctrl+1"},
+      {ctrl_shift, Key::z, "Shift+Ctrl+Z"},
+      {ctrl_mod, Key::comma, "Ctrl+,"},
+      {ctrl_mod, Key::open_bracket, "Ctrl+["},
+      {Mods{false, false, false, true}, Key::z, "Z"},
+      {no_mods, Key::page_down, "PageDown"},
+      {shift_mod, Key::questionmark, "Shift+Questionmark"},
+      {no_mods, Key::f5, "F5"},
+      {alt_mod, Key::delete_, "Alt+Delete"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shortcut_text(c.mods, c.key), c.want);
+}
+
+class HoverHelpShown : public ::testing::Test {
+ protected:
+  // A button with help at the top left; gives whether the help showed.
+  bool draw(bool enabled, std::string_view help = "Print the quote (Ctrl+P)") {
+    return ui.frame([&](FrameContext& ctx) {
+      const Response r = text_button(ctx, ui.look, id("print"), "Print", enabled);
+      rect = r.rect;
+      with_hover_help(ctx, r, help, ui.look.font(ui.look.text.small));
+      const AccessNode* tip = nullptr;
+      for (const AccessNode& n : ctx.log) {
+        if (n.role == AccessRole::tooltip) tip = &n;
+      }
+      if (tip) tip_rect = tip->rect;
+      return tip != nullptr;
+    });
+  }
+  test::UiHarness ui;
+  Rect rect;
+  Rect tip_rect;
+};
+
+TEST_F(HoverHelpShown, AfterHalfASecondOfRest) {
+  draw(true);
+  ui.move_to((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  int frames = 0;
+  while (!draw(true) && frames < 100) ++frames;
+  // Shown on the 31st frame over it: 30 frames of 1/60 s after the first.
+  EXPECT_EQ(frames, 30);
+  EXPECT_TRUE(draw(true));
+}
+
+TEST_F(HoverHelpShown, MovingStartsTheRestAgain) {
+  draw(true);
+  ui.move_to(rect.left + 2, rect.top + 2);
+  for (int i = 0; i < 20; ++i) draw(true);
+  ui.move_to(rect.left + 3, rect.top + 2);
+  int frames = 0;
+  while (!draw(true) && frames < 100) ++frames;
+  EXPECT_EQ(frames, 30);
+}
+
+TEST_F(HoverHelpShown, OnADisabledButtonAndWrappedAt360) {
+  const std::string long_help(400, 'w');
+  const std::string words = [] {
+    std::string s;
+    for (int i = 0; i < 60; ++i) s += "word ";
+    return s + "(Ctrl+P)";
+  }();
+  draw(false, words);
+  ui.move_to(rect.left + 2, rect.top + 2);
+  for (int i = 0; i < 40; ++i) draw(false, words);
+  EXPECT_TRUE(draw(false, words));
+  EXPECT_LE(tip_rect.width(), 360.0f);
+  EXPECT_GT(tip_rect.width(), 300.0f);
+  EXPECT_GT(tip_rect.height(), 100.0f);  // several lines
+}
+
+TEST_F(HoverHelpShown, NoHelpAwayFromTheWidget) {
+  ui.move_to(1400, 900);
+  for (int i = 0; i < 40; ++i) EXPECT_FALSE(draw(true));
+}
+
+}  // namespace
+}  // namespace plyfold::app::ui

@@ -1,0 +1,61 @@
+#pragma once
+// What the paper tests share: the document context of a job with nothing
+// in it, and a document with one page started under the page scale.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "picture/image_codec.hpp"
+#include "report/pdf/doc/page_context.hpp"
+#include "report/pdf/doc/page_shapes.hpp"
+
+namespace plyfold::report::pdf::test {
+
+// Built once for the test binary; a test that changes it puts it back.
+inline PageContext& page_context() {
+  static PageContext made = [] {
+    auto theme = read_paper_tokens(job::Job{}, plan::Plan{});
+    auto fonts = load_pdf_fonts();
+    if (!theme || !fonts) std::abort();
+    return PageContext{PaperContext{std::move(*theme), std::move(*fonts)}, "2025-06-03", {}};
+  }();
+  return made;
+}
+
+inline PaperContext& paper_context() { return page_context().paper; }
+
+// A small grey measure-sheet picture with its JPEG file.
+inline std::shared_ptr<const PdfPicture> sheet_picture() {
+  std::vector<std::uint8_t> rgb(40 * 30 * 3, 180);
+  auto jpeg = picture::encode_jpeg(40, 30, rgb, 80);
+  auto pic = picture::picture_from_rgb(40, 30, rgb);
+  if (!jpeg || !pic) return nullptr;
+  return std::make_shared<const PdfPicture>(picture::picture_with_file_bytes(*pic, *jpeg));
+}
+
+class OnePage : public ::testing::Test {
+ protected:
+  void SetUp() override { start(); }
+  // A new document with one page of that size, the page scale pushed.
+  void start(bool landscape = false) {
+    auto made = PdfDocument::create();
+    ASSERT_TRUE(made.has_value());
+    doc.emplace(std::move(*made));
+    width = landscape ? 1056 : 816;
+    height = landscape ? 816 : 1056;
+    ASSERT_TRUE(new_pdf_page(*doc, width, height).has_value());
+    doc->push_scale(0.75f);
+  }
+  PageRecord finish(std::string_view title = "Work order") {
+    doc->pop();
+    EXPECT_TRUE(doc->finish_page());
+    return finish_page_record(paper_context().fonts, title, width, height);
+  }
+  std::optional<PdfDocument> doc;
+  float width = 816;
+  float height = 1056;
+};
+
+}  // namespace plyfold::report::pdf::test
