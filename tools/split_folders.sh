@@ -74,6 +74,19 @@ DESCRIPTIONS = {
     "report/pdf/pages": "the pages: order and work-order pages, room plans, seam and cut "
     "plans with their labels and rows, the measure sheet's page, and the job's whole "
     "document with its carpet pages.",
+    "app/canvas/painters": "the canvas's painter and shape painter, styled text, the "
+    "plan-to-screen mapping and view fit, layers, item and handle painters, label spot "
+    "search, point lists, doorway labels, door references, the grid, the frame's end, "
+    "plan previews, the furniture list, the empty plan's card and subfloor tags.",
+    "app/canvas/scene": "the plan's painting: draw filters, the screen picture and its "
+    "refined fit, kept painting, room highlights and reveal, the seam pass, the pane's "
+    "inputs and the products legend.",
+    "app/canvas/gestures": "the canvas's clicks and their results, hints, drags of "
+    "items, their previews and feedback, wall guides, overlays, start marks, the plan "
+    "canvas itself, measure points and the typed box.",
+    "app/canvas/panes": "the plan pane and the by-wall pane, the canvas's editors and "
+    "actions, room commands, start corner edits, seam drags, job keys, the ribbon's "
+    "drop, the status bar and the tool hint.",
 }
 
 
