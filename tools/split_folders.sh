@@ -87,6 +87,15 @@ DESCRIPTIONS = {
     "app/canvas/panes": "the plan pane and the by-wall pane, the canvas's editors and "
     "actions, room commands, start corner edits, seam drags, job keys, the ribbon's "
     "drop, the status bar and the tool hint.",
+    "plan/edit/facts": "the edits' room checks, numbers and records, list and number "
+    "edits, mark queries, plan spots, wall drags and passes, north, job marks, and the "
+    "plain edits of doors, doorway transitions, joists, layouts, products and room "
+    "details.",
+    "plan/edit/shapes": "the edits of room outlines: drawn rooms, cut-outs, reshaping "
+    "(measured rooms too), corner drags, room naming, splitting rooms, merging them "
+    "with their gaps and kept parts, and joining openings.",
+    "plan/edit/moves": "placing doors, windows and stairs, furniture edits, picked "
+    "edits and moves, turning, start corners, thresholds and job switches.",
 }
 
 
