@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "app/about_window.hpp"
-#include "app/canvas/status_bar.hpp"
+#include "app/canvas/panes/status_bar.hpp"
 #include "app/drops.hpp"
 #include "app/file_picks.hpp"
 #include "app/folder_dialogs.hpp"

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/canvas/layers.hpp"
-#include "app/canvas/measure_points.hpp"
+#include "app/canvas/gestures/measure_points.hpp"
+#include "app/canvas/painters/layers.hpp"
 #include "app/commands/panel_chrome.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/store/title_text.hpp"

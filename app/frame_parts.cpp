@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/canvas/door_refs.hpp"
-#include "app/canvas/job_keys.hpp"
-#include "app/canvas/plan_pane.hpp"
-#include "app/canvas/ribbon_drop.hpp"
-#include "app/canvas/status_bar.hpp"
+#include "app/canvas/painters/door_refs.hpp"
+#include "app/canvas/panes/job_keys.hpp"
+#include "app/canvas/panes/plan_pane.hpp"
+#include "app/canvas/panes/ribbon_drop.hpp"
+#include "app/canvas/panes/status_bar.hpp"
 #include "app/commands/by_wall_panel.hpp"
 #include "app/commands/menu_bar.hpp"
 #include "app/commands/menu_rows.hpp"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/canvas/door_refs.hpp"
+#include "app/canvas/painters/door_refs.hpp"
 #include "app/job_host.hpp"
 #include "app/store/title_text.hpp"
 #include "plan/rebuild/room_counts.hpp"

@@ -32,10 +32,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/canvas/canvas_painter.hpp"
-#include "app/canvas/plan_painting.hpp"
-#include "app/canvas/plan_pane.hpp"
-#include "app/canvas/view_fit_refine.hpp"
+#include "app/canvas/painters/canvas_painter.hpp"
+#include "app/canvas/panes/plan_pane.hpp"
+#include "app/canvas/scene/plan_painting.hpp"
+#include "app/canvas/scene/view_fit_refine.hpp"
 #include "app/screen/carpet_layout.hpp"
 #include "frame_times.hpp"
 #include "layout/rolls.hpp"

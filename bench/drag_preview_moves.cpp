@@ -11,7 +11,7 @@
 #include "job/furniture.hpp"
 #include "job/job.hpp"
 #include "job/settings.hpp"
-#include "plan/edit/picked_moves.hpp"
+#include "plan/edit/moves/picked_moves.hpp"
 #include "plan/rebuild/editor.hpp"
 #include "plan/rebuild/placing.hpp"
 #include "solve/solve_job.hpp"

@@ -10,7 +10,7 @@
 #include "geom/point.hpp"
 #include "job/job.hpp"
 #include "job/settings.hpp"
-#include "plan/edit/measured_reshape.hpp"
+#include "plan/edit/shapes/measured_reshape.hpp"
 #include "plan/model/plan.hpp"
 #include "plan/rebuild/placing.hpp"
 #include "plan/rebuild/recompute.hpp"

@@ -10,7 +10,7 @@
 #include "job/drawn.hpp"
 #include "job/job.hpp"
 #include "job/settings.hpp"
-#include "plan/edit/merge_command.hpp"
+#include "plan/edit/shapes/merge_command.hpp"
 #include "plan/merge/preview.hpp"
 #include "plan/rebuild/editor.hpp"
 #include "plan/rebuild/recompute.hpp"

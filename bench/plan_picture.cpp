@@ -8,9 +8,9 @@
 
 #include <variant>
 
-#include "app/canvas/plan_painting.hpp"
-#include "app/canvas/screen_picture.hpp"
-#include "app/canvas/view_fit.hpp"
+#include "app/canvas/painters/view_fit.hpp"
+#include "app/canvas/scene/plan_painting.hpp"
+#include "app/canvas/scene/screen_picture.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/theme.hpp"
 #include "many_rooms_plan.hpp"

@@ -12,7 +12,7 @@
 
 #include "bench/many_rooms_editor.hpp"
 #include "layout/rolls.hpp"
-#include "plan/edit/job_switches.hpp"
+#include "plan/edit/moves/job_switches.hpp"
 #include "report/job_summary.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 // come (every third an L), and once with every room an L whose notch is at
 // its top-left, where the first candidate spots fall. Each should take
 // under 5 ms a paint in a Release build.
-#include "app/canvas/subfloor_tags.hpp"
+#include "app/canvas/painters/subfloor_tags.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -11,7 +11,7 @@
 #include "job/job.hpp"
 #include "job/lookup.hpp"
 #include "job/settings.hpp"
-#include "plan/edit/wall_drag.hpp"
+#include "plan/edit/facts/wall_drag.hpp"
 #include "plan/model/plan.hpp"
 #include "plan/model/transforms.hpp"
 #include "plan/rebuild/placing.hpp"

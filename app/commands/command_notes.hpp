@@ -20,7 +20,7 @@
 #include "app/commands/host_answers.hpp"
 #include "app/commands/menu_entry.hpp"
 #include "app/screen/job_screen.hpp"
-#include "plan/edit/picked_moves.hpp"
+#include "plan/edit/moves/picked_moves.hpp"
 #include "plan/model/room.hpp"
 
 namespace plyfold::app::commands {

@@ -15,7 +15,7 @@
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 #include "layout/queries.hpp"
-#include "plan/edit/job_switches.hpp"
+#include "plan/edit/moves/job_switches.hpp"
 #include "plan/rebuild/editor.hpp"
 #include "report/hard_lines.hpp"
 #include "report/order_words.hpp"

@@ -22,7 +22,7 @@
 #include "base/text.hpp"
 #include "job/customer_words.hpp"
 #include "job/lookup.hpp"
-#include "plan/edit/job_marks.hpp"
+#include "plan/edit/facts/job_marks.hpp"
 
 namespace plyfold::app::jobpanel {
 

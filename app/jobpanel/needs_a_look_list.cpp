@@ -17,8 +17,8 @@
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/controls.hpp"
 #include "app/ui/widgets/hover_help.hpp"
-#include "plan/edit/job_marks.hpp"
-#include "plan/edit/stairs_edits.hpp"
+#include "plan/edit/facts/job_marks.hpp"
+#include "plan/edit/moves/stairs_edits.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/picking.hpp"
 

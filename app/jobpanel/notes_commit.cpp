@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "plan/edit/job_marks.hpp"
+#include "plan/edit/facts/job_marks.hpp"
 #include "report/note_lines.hpp"
 
 namespace plyfold::app::jobpanel {

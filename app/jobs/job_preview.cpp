@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/canvas/plan_preview.hpp"
+#include "app/canvas/painters/plan_preview.hpp"
 #include "app/jobs/step_bar.hpp"
 #include "app/screen/review_item_row.hpp"
 #include "app/store/job_progress.hpp"

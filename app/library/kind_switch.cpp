@@ -1,7 +1,7 @@
 #include "app/library/kind_switch.hpp"
 
 #include "job/products/job_products.hpp"
-#include "plan/edit/product_edits.hpp"
+#include "plan/edit/facts/product_edits.hpp"
 
 namespace plyfold::app::library {
 

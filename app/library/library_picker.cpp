@@ -17,7 +17,7 @@
 #include "job/palette.hpp"
 #include "job/products/job_products.hpp"
 #include "job/room_product.hpp"
-#include "plan/edit/product_edits.hpp"
+#include "plan/edit/facts/product_edits.hpp"
 #include "plan/rebuild/room_counts.hpp"
 
 namespace plyfold::app::library {

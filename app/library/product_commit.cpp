@@ -7,7 +7,7 @@
 #include "job/palette.hpp"
 #include "job/product_numbers.hpp"
 #include "job/products/job_products.hpp"
-#include "plan/edit/product_edits.hpp"
+#include "plan/edit/facts/product_edits.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::library {

@@ -27,7 +27,7 @@
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
 #include "job/job.hpp"
-#include "plan/edit/threshold_edits.hpp"
+#include "plan/edit/moves/threshold_edits.hpp"
 #include "plan/model/door.hpp"
 #include "plan/model/plan.hpp"
 #include "units/thick.hpp"

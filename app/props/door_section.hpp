@@ -22,13 +22,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/canvas/door_refs.hpp"
+#include "app/canvas/painters/door_refs.hpp"
 #include "app/props/panel_requests.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
 #include "job/job.hpp"
-#include "plan/edit/threshold_edits.hpp"
+#include "plan/edit/moves/threshold_edits.hpp"
 #include "plan/model/plan.hpp"
 #include "plan/walls/door_code.hpp"
 #include "plan/walls/opening_between.hpp"

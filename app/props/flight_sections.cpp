@@ -15,7 +15,7 @@
 #include "job/lookup.hpp"
 #include "job/makeup.hpp"
 #include "job/room_product.hpp"
-#include "plan/edit/stairs_edits.hpp"
+#include "plan/edit/moves/stairs_edits.hpp"
 #include "plan/model/room_details.hpp"
 #include "plan/rooms/stairs.hpp"
 #include "plan/snap/snap_set.hpp"

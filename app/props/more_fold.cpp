@@ -2,7 +2,7 @@
 
 #include <imgui.h>
 
-#include "app/canvas/click_results.hpp"
+#include "app/canvas/gestures/click_results.hpp"
 #include "app/commands/command_notes.hpp"
 #include "app/props/placement_rows.hpp"
 #include "app/props/room_command_rows.hpp"

@@ -14,9 +14,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/canvas/door_refs.hpp"
+#include "app/canvas/painters/door_refs.hpp"
 #include "app/screen/job_screen.hpp"
-#include "plan/edit/furniture_edits.hpp"
+#include "plan/edit/moves/furniture_edits.hpp"
 #include "plan/model/plan.hpp"
 #include "plan/walls/leftover_walls.hpp"
 

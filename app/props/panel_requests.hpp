@@ -36,7 +36,7 @@
 #include "job/details.hpp"
 #include "job/note_edits.hpp"
 #include "job/sheet.hpp"
-#include "plan/edit/threshold_edits.hpp"
+#include "plan/edit/moves/threshold_edits.hpp"
 #include "units/thick.hpp"
 
 namespace plyfold::app::props {

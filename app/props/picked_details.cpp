@@ -21,9 +21,9 @@
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/fields/properties_rows.hpp"
 #include "job/lookup.hpp"
-#include "plan/edit/doorway_transitions.hpp"
-#include "plan/edit/opening_join.hpp"
-#include "plan/edit/room_checks.hpp"
+#include "plan/edit/facts/doorway_transitions.hpp"
+#include "plan/edit/facts/room_checks.hpp"
+#include "plan/edit/shapes/opening_join.hpp"
 
 namespace plyfold::app::props {
 namespace {

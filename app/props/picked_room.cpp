@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/canvas/door_refs.hpp"
+#include "app/canvas/painters/door_refs.hpp"
 #include "app/props/joists_section.hpp"
 #include "app/props/room_command_rows.hpp"
 #include "app/props/room_floor_rows.hpp"
@@ -27,7 +27,7 @@
 #include "job/floor_codes.hpp"
 #include "job/lookup.hpp"
 #include "job/old_tile.hpp"
-#include "plan/edit/measured_edits.hpp"
+#include "plan/edit/shapes/measured_edits.hpp"
 #include "plan/model/room_details.hpp"
 #include "plan/model/room_lookups.hpp"
 

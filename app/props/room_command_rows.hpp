@@ -19,7 +19,7 @@
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
-#include "plan/edit/measured_edits.hpp"
+#include "plan/edit/shapes/measured_edits.hpp"
 #include "plan/model/plan.hpp"
 
 namespace plyfold::app::props {

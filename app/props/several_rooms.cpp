@@ -10,7 +10,7 @@
 #include "app/ui/fields/properties_rows.hpp"
 #include "base/arith.hpp"
 #include "job/lookup.hpp"
-#include "plan/edit/room_records.hpp"
+#include "plan/edit/facts/room_records.hpp"
 
 namespace plyfold::app::props {
 namespace {

@@ -8,8 +8,8 @@
 #include "app/screen/strip_rolls.hpp"
 #include "base/arith.hpp"
 #include "layout/queries.hpp"
-#include "plan/edit/job_switches.hpp"
-#include "plan/edit/layout_edits.hpp"
+#include "plan/edit/facts/layout_edits.hpp"
+#include "plan/edit/moves/job_switches.hpp"
 #include "plan/model/room_lookups.hpp"
 #include "plan/walls/picking.hpp"
 

@@ -12,7 +12,7 @@
 #include "base/int128.hpp"
 #include "layout/queries.hpp"
 #include "layout/rolls.hpp"
-#include "plan/edit/job_switches.hpp"
+#include "plan/edit/moves/job_switches.hpp"
 #include "report/pattern_plan.hpp"
 
 namespace plyfold::app::screen {

@@ -4,7 +4,7 @@
 
 #include "app/ui/core/ui_id.hpp"
 #include "app/ui/widgets/dialogs.hpp"
-#include "plan/edit/north.hpp"
+#include "plan/edit/facts/north.hpp"
 
 namespace plyfold::app::screen {
 

@@ -9,8 +9,8 @@
 #include "job/product.hpp"
 #include "job/room_product.hpp"
 #include "layout/queries.hpp"
-#include "plan/edit/job_switches.hpp"
-#include "plan/edit/layout_edits.hpp"
+#include "plan/edit/facts/layout_edits.hpp"
+#include "plan/edit/moves/job_switches.hpp"
 #include "plan/rebuild/room_counts.hpp"
 
 namespace plyfold::app::screen {

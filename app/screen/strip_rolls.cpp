@@ -7,7 +7,7 @@
 #include "geom/shape.hpp"
 #include "job/lookup_words.hpp"
 #include "layout/queries.hpp"
-#include "plan/edit/stairs_edits.hpp"
+#include "plan/edit/moves/stairs_edits.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/picking.hpp"
 #include "report/roll_rows.hpp"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/canvas/canvas_painter.hpp"
-#include "app/canvas/item_painter.hpp"
+#include "app/canvas/painters/canvas_painter.hpp"
+#include "app/canvas/painters/item_painter.hpp"
 #include "app/ui/core/contrast.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_id.hpp"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/canvas/shape_painter.hpp"
-#include "app/canvas/styled_text.hpp"
+#include "app/canvas/painters/shape_painter.hpp"
+#include "app/canvas/painters/styled_text.hpp"
 #include "app/ui/core/ui_id.hpp"
 #include "plan/draw/painter.hpp"
 

@@ -12,7 +12,7 @@
 #include "base/text.hpp"
 #include "job/products/job_products.hpp"
 #include "job/room_product.hpp"
-#include "plan/edit/job_switches.hpp"
+#include "plan/edit/moves/job_switches.hpp"
 #include "plan/rebuild/editor.hpp"
 #include "plan/rebuild/undo.hpp"
 #include "units/length.hpp"

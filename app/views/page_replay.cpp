@@ -8,7 +8,7 @@
 #include <span>
 #include <variant>
 
-#include "app/canvas/ear_clip.hpp"
+#include "app/canvas/painters/ear_clip.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/textures.hpp"
 #include "app/ui/widgets/hover_help.hpp"

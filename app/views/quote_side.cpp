@@ -7,8 +7,8 @@
 #include <cmath>
 #include <memory>
 
-#include "app/canvas/empty_plan_card.hpp"
-#include "app/canvas/plan_preview.hpp"
+#include "app/canvas/painters/empty_plan_card.hpp"
+#include "app/canvas/painters/plan_preview.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/jobpanel/needs_a_look_fetch.hpp"
 #include "app/screen/quote_summary.hpp"
@@ -24,7 +24,7 @@
 #include "app/views/side_cards.hpp"
 #include "base/text.hpp"
 #include "job/palette.hpp"
-#include "plan/edit/job_marks.hpp"
+#include "plan/edit/facts/job_marks.hpp"
 #include "plan/model/date.hpp"
 
 namespace plyfold::app::views {

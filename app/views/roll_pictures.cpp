@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/canvas/ear_clip.hpp"
+#include "app/canvas/painters/ear_clip.hpp"
 #include "app/screen/carpet_layout.hpp"
 #include "app/screen/waste_note.hpp"
 #include "app/ui/core/contrast.hpp"

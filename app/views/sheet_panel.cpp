@@ -18,7 +18,7 @@
 #include "app/ui/widgets/hover_help.hpp"
 #include "app/ui/widgets/splitter.hpp"
 #include "app/views/work_order_print.hpp"
-#include "plan/edit/job_switches.hpp"
+#include "plan/edit/moves/job_switches.hpp"
 
 namespace plyfold::app::views {
 

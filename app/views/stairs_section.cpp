@@ -12,8 +12,8 @@
 #include "job/numbers.hpp"
 #include "job/room_product.hpp"
 #include "layout/queries.hpp"
-#include "plan/edit/layout_edits.hpp"
-#include "plan/edit/stairs_edits.hpp"
+#include "plan/edit/facts/layout_edits.hpp"
+#include "plan/edit/moves/stairs_edits.hpp"
 #include "plan/rebuild/editor.hpp"
 
 namespace plyfold::app::views {

@@ -4,7 +4,7 @@
 
 #include "app/store/date_text.hpp"
 #include "app/views/work_order_print.hpp"
-#include "plan/edit/job_marks.hpp"
+#include "plan/edit/facts/job_marks.hpp"
 #include "plan/model/date.hpp"
 
 namespace plyfold::app::views {

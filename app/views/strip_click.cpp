@@ -3,7 +3,7 @@
 
 #include "app/screen/strip_rolls.hpp"
 #include "app/views/roll_pictures.hpp"
-#include "plan/edit/stairs_edits.hpp"
+#include "plan/edit/moves/stairs_edits.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/picking.hpp"
 

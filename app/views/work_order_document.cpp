@@ -11,7 +11,7 @@
 #include "base/text.hpp"
 #include "layout/rolls.hpp"
 #include "picture/image_codec.hpp"
-#include "plan/edit/job_switches.hpp"
+#include "plan/edit/moves/job_switches.hpp"
 #include "plan/rebuild/editor.hpp"
 #include "report/pdf/pages/make_job_pdf.hpp"
 

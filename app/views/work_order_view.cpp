@@ -13,7 +13,7 @@
 #include "app/ui/core/ui_memory.hpp"
 #include "app/views/side_cards.hpp"
 #include "app/views/work_order_run.hpp"
-#include "plan/edit/job_switches.hpp"
+#include "plan/edit/moves/job_switches.hpp"
 #include "plan/model/date.hpp"
 
 namespace plyfold::app::views {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/canvas/door_refs.hpp"
+#include "app/canvas/painters/door_refs.hpp"
 #include "app/step_view_area.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 

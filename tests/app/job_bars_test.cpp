@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/canvas/ribbon_drop.hpp"
+#include "app/canvas/panes/ribbon_drop.hpp"
 #include "app/commands/menu_rows.hpp"
 #include "app/commands/ribbon_panel.hpp"
 #include "app/frame_parts.hpp"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/canvas/door_refs.hpp"
+#include "app/canvas/painters/door_refs.hpp"
 #include "app/commands/command_notes.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
@@ -23,11 +23,11 @@
 #include "geom/box.hpp"
 #include "job/file/write.hpp"
 #include "job/products/layout_json.hpp"
-#include "plan/edit/door_placing.hpp"
-#include "plan/edit/furniture_edits.hpp"
-#include "plan/edit/job_marks.hpp"
-#include "plan/edit/room_checks.hpp"
-#include "plan/edit/window_edits.hpp"
+#include "plan/edit/facts/job_marks.hpp"
+#include "plan/edit/facts/room_checks.hpp"
+#include "plan/edit/moves/door_placing.hpp"
+#include "plan/edit/moves/furniture_edits.hpp"
+#include "plan/edit/moves/window_edits.hpp"
 #include "plan/rebuild/door_edit_fixtures.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/history.hpp"

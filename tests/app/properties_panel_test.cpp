@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/canvas/door_refs.hpp"
+#include "app/canvas/painters/door_refs.hpp"
 #include "app/commands/by_wall_tool.hpp"
 #include "app/frame_parts.hpp"
 #include "app/properties_title.hpp"

@@ -3,12 +3,12 @@
 // corner, Align lines drawn rooms up, and Cut hole places a 36-inch hole
 // on a first click and cuts it on a later one, not on the second click of
 // a double click.
-#include "app/canvas/room_commands.hpp"
+#include "app/canvas/panes/room_commands.hpp"
 
 #include <gtest/gtest.h>
 
 #include "app/job_host.hpp"
-#include "plan/edit/room_checks.hpp"
+#include "plan/edit/facts/room_checks.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/snap/small_edits.hpp"

@@ -1,6 +1,6 @@
 // The open job's status bar: its wording and counting rules, and the bar as
 // the frame draws it.
-#include "app/canvas/status_bar.hpp"
+#include "app/canvas/panes/status_bar.hpp"
 
 #include <gtest/gtest.h>
 

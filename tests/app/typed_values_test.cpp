@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/canvas/door_refs.hpp"
+#include "app/canvas/painters/door_refs.hpp"
 #include "app/commands/plan_typing.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/job_host.hpp"
 #include "app/ui/core/ui_harness.hpp"
-#include "plan/edit/reshape.hpp"
+#include "plan/edit/shapes/reshape.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/history.hpp"
 #include "plan/rebuild/recompute_fixtures.hpp"

@@ -16,8 +16,8 @@
 #include "app/screen/total_flash.hpp"
 #include "layout/queries.hpp"
 #include "panel_fixtures.hpp"
-#include "plan/edit/job_switches.hpp"
-#include "plan/edit/room_naming.hpp"
+#include "plan/edit/moves/job_switches.hpp"
+#include "plan/edit/shapes/room_naming.hpp"
 #include "plan/rebuild/undo.hpp"
 
 namespace plyfold::app::jobpanel {

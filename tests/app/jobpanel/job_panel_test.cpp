@@ -12,7 +12,7 @@
 
 #include "app/ui/panel/rested_hover.hpp"
 #include "panel_fixtures.hpp"
-#include "plan/edit/job_marks.hpp"
+#include "plan/edit/facts/job_marks.hpp"
 
 namespace plyfold::app::jobpanel {
 namespace {

@@ -10,7 +10,7 @@
 #include "app/jobpanel/notes_commit.hpp"
 #include "app/ui/fields/customer_form.hpp"
 #include "panel_fixtures.hpp"
-#include "plan/edit/job_marks.hpp"
+#include "plan/edit/facts/job_marks.hpp"
 
 namespace plyfold::app::jobpanel {
 namespace {

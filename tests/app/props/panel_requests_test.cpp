@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/canvas/door_refs.hpp"
+#include "app/canvas/painters/door_refs.hpp"
 #include "app/commands/recording_host.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "job/details_words_compass.hpp"
 #include "job/lookup.hpp"
-#include "plan/edit/reshape.hpp"
+#include "plan/edit/shapes/reshape.hpp"
 #include "plan/model/room_details.hpp"
 #include "plan/rebuild/door_edit_fixtures.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"

@@ -10,7 +10,7 @@
 #include "app/props/merge_rows.hpp"
 #include "app/props/split_note.hpp"
 #include "panel_harness.hpp"
-#include "plan/edit/reshape.hpp"
+#include "plan/edit/shapes/reshape.hpp"
 #include "plan/rebuild/merged_porch_fixtures.hpp"
 
 namespace plyfold::app::props {

@@ -27,7 +27,7 @@
 #include "app/screen/carpet_layout.hpp"
 #include "app/screen/den_carpet.hpp"
 #include "app/ui/core/frame_context.hpp"
-#include "plan/edit/job_switches.hpp"
+#include "plan/edit/moves/job_switches.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/undo.hpp"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/screen/carpet_layout.hpp"
-#include "plan/edit/job_switches.hpp"
-#include "plan/edit/room_naming.hpp"
+#include "plan/edit/moves/job_switches.hpp"
+#include "plan/edit/shapes/room_naming.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/undo.hpp"
 

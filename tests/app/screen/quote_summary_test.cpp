@@ -15,7 +15,7 @@
 
 #include "app/screen/carpet_layout.hpp"
 #include "app/screen/den_carpet.hpp"
-#include "plan/edit/job_switches.hpp"
+#include "plan/edit/moves/job_switches.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::screen {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/canvas/styled_text.hpp"
+#include "app/canvas/painters/styled_text.hpp"
 #include "app/ui/core/draw_list_reader.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_harness.hpp"

@@ -25,8 +25,8 @@
 #include "app/views/quote_view.hpp"
 #include "app/views/strip_fixtures.hpp"
 #include "layout/rolls.hpp"
-#include "plan/edit/job_marks.hpp"
-#include "plan/edit/job_switches.hpp"
+#include "plan/edit/facts/job_marks.hpp"
+#include "plan/edit/moves/job_switches.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::views {

@@ -14,7 +14,7 @@
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "picture/image_codec.hpp"
-#include "plan/edit/job_switches.hpp"
+#include "plan/edit/moves/job_switches.hpp"
 #include "plan/rebuild/history.hpp"
 #include "sheet_fakes.hpp"
 

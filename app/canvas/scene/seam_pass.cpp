@@ -1,0 +1,160 @@
+#include "app/canvas/scene/seam_pass.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/canvas/painters/handle_painters.hpp"
+#include "app/canvas/painters/item_painter.hpp"
+#include "app/ui/core/imgui_color.hpp"
+#include "plan/draw/finish.hpp"
+#include "plan/draw/opening_labels.hpp"
+
+namespace plyfold::app::canvas {
+inline namespace scene {
+
+namespace {
+
+ui::Color faded(const CanvasPainter& canvas, ui::Color c) {
+  return canvas.opacity >= 1 ? c : ui::scaled(c, std::max(canvas.opacity, 0.0f));
+}
+
+void end_square(const CanvasPainter& canvas, ScreenPoint p, ui::Color color) {
+  fill_convex_shape(canvas.painter,
+                    box_corner_points({p.x - 2.5f, p.y - 2.5f, p.x + 2.5f, p.y + 2.5f}), color);
+}
+
+void paint_seam(const CanvasPainter& canvas, geom::PlanPoint a, geom::PlanPoint b,
+                ui::Color accent) {
+  const ScreenPoint p = plan_to_screen(canvas, a), q = plan_to_screen(canvas, b);
+  dashed_screen_line(canvas, p, q, accent, 2, 6, 4);
+  end_square(canvas, p, accent);
+  end_square(canvas, q, accent);
+}
+
+}  // namespace
+
+float seam_pass_opacity(bool stale) { return stale ? 0.35f : 1.0f; }
+
+report::SeamDrawing seams_drawing_on_screen(const plan::Plan& plan,
+                                            const report::SeamInputs& layout,
+                                            const PlanTextContext& text, std::int64_t a,
+                                            std::int64_t b, std::span<const geom::PlanBox> keep) {
+  const ScreenPlanPainter measurer(text);
+  const report::SeamDrawParams params{measurer, a, b, report::screen_seam_sizes};
+  return report::draw_seams(plan, layout, params, {}, keep);
+}
+
+FurnitureAside furniture_over_seams(const plan::Plan& plan, const PlanTextContext& text,
+                                    const plan::draw::PlanDrawOptions& options, std::int64_t a,
+                                    std::int64_t b, std::span<const plan::draw::PlanDrawItem> items,
+                                    const FurnitureAside& aside, const report::SeamDrawing& drawing,
+                                    std::span<const plan::draw::CornerBox> seam_boxes) {
+  FurnitureAside out;
+  out.lines = aside.lines;
+  plan::draw::gap_lines_under_labels(out.lines, drawing.items, {a, b});
+  if (!aside.labels.empty()) {
+    const ScreenPlanPainter painter(text);
+    out.labels = plan::draw::remake_furniture_labels(plan, {painter, a, b, options}, items,
+                                                     drawing.items, seam_boxes);
+  }
+  return out;
+}
+
+const report::SeamDrawing& cached_seams_drawing(SeamsCache& cache, const SeamsKey& key,
+                                                const plan::Plan& plan,
+                                                const layout::CarpetLayout& layout,
+                                                const PlanTextContext& text,
+                                                const plan::draw::DrawList& items) {
+  if (cache.key != key || cache.layout != layout) {
+    const std::vector<geom::PlanBox> keep = plan::draw::occupied_boxes(items);
+    const report::SeamInputs inputs = report::seam_inputs_from_layout(layout);
+    cache.drawing = seams_drawing_on_screen(plan, inputs, text, key.a, key.b, keep);
+    cache.seam_boxes = report::seam_corner_boxes(inputs);
+    cache.key = key;
+    cache.layout = layout;
+    ++cache.builds;
+  }
+  return cache.drawing;
+}
+
+const FurnitureAside& cached_furniture_over_seams(SeamsCache& cache, std::uint64_t list_build,
+                                                  const plan::Plan& plan,
+                                                  const PlanTextContext& text,
+                                                  const plan::draw::PlanDrawOptions& options,
+                                                  std::span<const plan::draw::PlanDrawItem> items,
+                                                  const FurnitureAside& aside) {
+  const std::pair<std::uint64_t, std::uint64_t> made_for{cache.builds, list_build};
+  if (cache.furniture_for != made_for && cache.key) {
+    cache.furniture = furniture_over_seams(plan, text, options, cache.key->a, cache.key->b, items,
+                                           aside, cache.drawing, cache.seam_boxes);
+    cache.furniture_for = made_for;
+    ++cache.furniture_builds;
+  }
+  return cache.furniture;
+}
+
+void paint_seam_pass(const CanvasPainter& canvas, const layout::CarpetLayout& layout,
+                     const report::SeamDrawing& drawing) {
+  const ui::Color accent = faded(canvas, canvas.colors.accent);
+  // 1: the seams, dashed from their first end, a square on each end.
+  for (const layout::LaidRoom& room : layout.rooms) {
+    for (const layout::SeamLine& s : room.seams)
+      paint_seam(canvas, {s.x1, s.y1}, {s.x2, s.y2}, accent);
+    for (const layout::ButtSeam& s : room.butt_seams)
+      paint_seam(canvas, {s.x1, s.y1}, {s.x2, s.y2}, accent);
+  }
+  // 2: the seam distances, with a tick across each end.
+  for (const report::SeamSegment& m : drawing.dimension_lines) {
+    const ScreenPoint p = plan_to_screen(canvas, m.a), q = plan_to_screen(canvas, m.b);
+    const float length = std::hypot(q.x - p.x, q.y - p.y);
+    if (!(length > least_divisor)) continue;
+    canvas.painter.line(p, q, accent, 1);
+    const ScreenPoint n{-(q.y - p.y) / length * 4, (q.x - p.x) / length * 4};
+    for (const ScreenPoint e : {p, q})
+      canvas.painter.line({e.x - n.x, e.y - n.y}, {e.x + n.x, e.y + n.y}, accent, 1);
+  }
+  // 3: the plain lines.
+  const ui::Color muted = faded(canvas, canvas.colors.muted);
+  for (const report::SeamSegment& l : drawing.leaders)
+    canvas.painter.line(plan_to_screen(canvas, l.a), plan_to_screen(canvas, l.b), muted, 1);
+  // 4: the lay arrows, tail to tip.
+  const ui::Color ink = faded(canvas, canvas.colors.ink);
+  for (const report::SeamSegment& arrow : drawing.lay_arrows) {
+    const ScreenPoint tail = plan_to_screen(canvas, arrow.a), tip = plan_to_screen(canvas, arrow.b);
+    const float length = std::hypot(tip.x - tail.x, tip.y - tail.y);
+    if (!(length > least_divisor)) continue;
+    const ScreenPoint d{(tip.x - tail.x) / length, (tip.y - tail.y) / length};
+    const ScreenPoint across{-d.y, d.x};
+    const float head = std::max(4.0f, std::min(0.4f * length, 8.0f));
+    canvas.painter.line(tail, {tip.x - d.x * head / 2, tip.y - d.y * head / 2}, ink, 2);
+    const ScreenPoint back{tip.x - d.x * head, tip.y - d.y * head};
+    const ScreenPoint corners[] = {
+        tip,
+        {back.x + across.x * 0.6f * head, back.y + across.y * 0.6f * head},
+        {back.x - across.x * 0.6f * head, back.y - across.y * 0.6f * head}};
+    fill_convex_shape(canvas.painter, corners, ink);
+  }
+  // 5: the texts.
+  for (const plan::draw::PlanDrawItem& item : drawing.items) {
+    if (const auto* label = std::get_if<plan::draw::LabelItem>(&item))
+      paint_plan_text(canvas, *label);
+  }
+  // 6: a badge on every spot the layout flags.
+  const ui::TypeStyle& style = canvas.theme.style(ui::StyleName::small);
+  for (const layout::LaidRoom& room : layout.rooms) {
+    for (const layout::RoomNote& note : room.notes) {
+      if (!note.spot) continue;
+      const ScreenPoint c = plan_to_screen(canvas, *note.spot);
+      fill_disc(canvas.painter, c, 8, faded(canvas, canvas.colors.warn_ink));
+      TextLayout mark;
+      mark.sections.push_back(TextSection{"!", style.font.family, style.font.size,
+                                          style.letter_spacing, faded(canvas, canvas.colors.plan),
+                                          0});
+      const TextExtent e = canvas.painter.measure(mark);
+      canvas.painter.text(PaintedText{mark, {c.x - e.width / 2, c.y - e.height / 2}});
+    }
+  }
+}
+
+}  // namespace scene
+}  // namespace plyfold::app::canvas
