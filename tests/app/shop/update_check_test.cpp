@@ -13,7 +13,13 @@ std::string document(std::string_view version, std::string_view url) {
          std::string(url) + R"(", "size": 1, "sha256": "x"}})";
 }
 
-std::string good_url() { return std::string(installer_base_address) + "Plyfold-Pro-1.2.3.msi"; }
+// Appended rather than concatenated: g++ 12's -O3 link sees a false
+// overread in the temporary's copy.
+std::string good_url() {
+  std::string url(installer_base_address);
+  url.append("Plyfold-Pro-1.2.3.msi");
+  return url;
+}
 
 TEST(UpdateCheck, VersionsAreThreeWholeNumbers) {
   using V = std::array<std::uint64_t, 3>;
