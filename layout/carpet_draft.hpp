@@ -19,7 +19,7 @@
 
 #include "job/product.hpp"
 #include "job/settings.hpp"
-#include "layout/pieces.hpp"
+#include "layout/cut_shapes.hpp"
 #include "layout/records.hpp"
 #include "plan/model/plan.hpp"
 #include "solve/solved.hpp"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "job/product.hpp"
-#include "layout/pieces.hpp"
+#include "layout/cut_shapes.hpp"
 #include "layout/records.hpp"
 #include "plan/model/door.hpp"
 #include "plan/model/plan.hpp"

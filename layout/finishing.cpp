@@ -6,10 +6,10 @@
 
 #include "base/arith.hpp"
 #include "layout/arrangement_trials.hpp"
+#include "layout/cut_shapes.hpp"
 #include "layout/draft.hpp"
 #include "layout/parallel_trials.hpp"
 #include "layout/passes.hpp"
-#include "layout/pieces.hpp"
 #include "layout/strips.hpp"
 #include "plan/rooms/sort_orders.hpp"
 

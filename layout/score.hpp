@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "layout/pieces.hpp"
+#include "layout/cut_shapes.hpp"
 #include "layout/records.hpp"
 #include "layout/segment_memo.hpp"
 #include "layout/steps.hpp"

@@ -6,7 +6,7 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "job/settings.hpp"
-#include "layout/pieces.hpp"
+#include "layout/cut_shapes.hpp"
 
 namespace plyfold::layout {
 

@@ -4,7 +4,7 @@
 
 #include "base/arith.hpp"
 #include "geom/boolean.hpp"
-#include "layout/pieces.hpp"
+#include "layout/cut_shapes.hpp"
 #include "plan/rooms/sort_orders.hpp"
 
 namespace plyfold::layout {

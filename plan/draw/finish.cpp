@@ -8,7 +8,7 @@
 
 #include "base/arith.hpp"
 #include "plan/draw/box_meets.hpp"
-#include "plan/draw/line_pieces.hpp"
+#include "plan/draw/line_spans.hpp"
 #include "plan/model/geometry.hpp"
 
 namespace plyfold::plan::draw {

@@ -7,7 +7,7 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "plan/draw/box_meets.hpp"
-#include "plan/draw/line_pieces.hpp"
+#include "plan/draw/line_spans.hpp"
 #include "plan/model/geometry.hpp"
 
 namespace plyfold::plan::draw {

@@ -12,7 +12,7 @@
 #include "job/room_product.hpp"
 #include "job/settings.hpp"
 #include "layout/carpet_draft.hpp"
-#include "layout/pieces.hpp"
+#include "layout/cut_shapes.hpp"
 #include "layout/records.hpp"
 #include "plan/model/door.hpp"
 #include "plan/model/merge_parts.hpp"

@@ -26,7 +26,7 @@
 
 #include "app/commands/command_host.hpp"
 #include "app/screen/job_frame.hpp"
-#include "app/ui/fields/status_pieces.hpp"
+#include "app/ui/fields/status_row.hpp"
 #include "job/drawn.hpp"
 #include "plan/model/plan.hpp"
 

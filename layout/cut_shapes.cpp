@@ -1,4 +1,4 @@
-#include "layout/pieces.hpp"
+#include "layout/cut_shapes.hpp"
 
 #include <limits>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "plan/draw/line_pieces.hpp"
+#include "plan/draw/line_spans.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The status bar's pieces: laid from the right, a rule between two, the
 // copyable one copying itself.
-#include "app/ui/fields/status_pieces.hpp"
+#include "app/ui/fields/status_row.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ui/fields/status_pieces.hpp"
+#include "app/ui/fields/status_row.hpp"
 
 #include <imgui.h>
 
