@@ -73,18 +73,32 @@ for renderer in warp opengl; do
   row=$(node_rect button "${title%%,*}") \
     || fail "$renderer: no row for ${title%%,*} in the node log"
   point_at "$row"
-  xdotool click 1
-  sleep 0.08
-  xdotool click 1
-  clicked=$(date +%s%N)
+  # A slow frame between the two clicks on a loaded machine can leave the
+  # row only picked (the toolkit counts frame time, not the events' own);
+  # the user double-clicks again. The second counts from the double-click
+  # that opened it. Three tries at most.
   opened=""
-  while [ $(($(date +%s%N) - clicked)) -lt 1000000000 ]; do
-    wid=$(xdotool search --name 'Plyfold Pro' | head -n1)
+  for attempt in 1 2 3; do
+    xdotool click 1
+    sleep 0.08
+    xdotool click 1
+    clicked=$(date +%s%N)
+    while [ $(($(date +%s%N) - clicked)) -lt 1000000000 ]; do
+      wid=$(xdotool search --name 'Plyfold Pro' | head -n1)
+      name=$(xdotool getwindowname "$wid" 2>/dev/null || true)
+      if [ "$name" = "$title" ]; then opened=yes; break; fi
+      sleep 0.05
+    done
+    [ -n "$opened" ] && break
+    # A job that opens later was slow, not missed: that fails below.
+    sleep 2
     name=$(xdotool getwindowname "$wid" 2>/dev/null || true)
-    if [ "$name" = "$title" ]; then opened=yes; break; fi
-    sleep 0.05
+    [ "$name" = "Jobs — Plyfold Pro" ] || break
+    echo "$renderer: the double-click $attempt left the Jobs screen showing" >&2
   done
   import -window root "$shots/jobs-open-$renderer.png"
+  [ "$name" != "$title" ] || [ -n "$opened" ] \
+    || fail "$renderer: the job took more than a second to open after the double-click"
   [ -n "$opened" ] || fail "$renderer: a second after the double-click the window is named '$name'"
   stays_idle "the job's screen"
 

@@ -18,14 +18,7 @@ view_row_with_notes() {
   nodes=$T/nodes.txt
   sed "s/\"Gate code 4411\"/$notes/" "$fixture" >"$PLYFOLD_JOBS/$(basename "$fixture")"
   start_on_jobs_screen
-  local row
-  row=$(node_rect button "${title%%,*}") || fail "no row for ${title%%,*} on the Jobs screen"
-  point_at_rect "$row"
-  sleep 0.6
-  xdotool click 1
-  sleep 0.08
-  xdotool click 1
-  wait_for_window_name "$title" || fail "the double-click left the window named '$name'"
+  open_job_from_list
   click_rect "$(node_rect button View)"
   for _ in $(seq 50); do
     line=$(grep -P "^button\tShow what needs a look\t" "$nodes" | tail -n1 || true)

@@ -16,33 +16,15 @@ fresh
 cp "$fixture" "$PLYFOLD_JOBS/"
 job="$PLYFOLD_JOBS/$(basename "$fixture")"
 nodes=$T/nodes.txt
-PLYFOLD_TEST_NODES=$nodes "$exe" --renderer opengl 2>"$T/stderr" &
-pid=$!
+renderer=opengl
+start_on_jobs_screen
+# A failure below must not leave the window running: ctest would wait for it.
 trap 'kill -KILL "$pid" 2>/dev/null || true' EXIT
-timeout 30 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
-  || fail "no window appeared: $(cat "$T/stderr")"
-wait_for_window_name "Jobs — Plyfold Pro" || fail "the window is named '$name', not the Jobs screen's"
-skip_guide
-
+# The folder's listing thread may still bring its first look; the row is
+# read once the list has had two seconds to settle.
 node_rect button "${title%%,*}" >/dev/null || fail "no row for ${title%%,*} in the node log"
 sleep 2
-row=$(node_rect button "${title%%,*}") || fail "no row for ${title%%,*} in the node log"
-point_at_rect "$row"
-opened=""
-for attempt in 1 2 3; do
-  xdotool click 1
-  sleep 0.08
-  xdotool click 1
-  for _ in $(seq 30); do
-    name=$(xdotool getwindowname "$wid" 2>/dev/null || true)
-    if [ "$name" = "$title" ]; then opened=yes; break; fi
-    sleep 0.1
-  done
-  [ -n "$opened" ] && break
-  echo "the double-click $attempt left the window named '$name'" >&2
-  sleep 1
-done
-[ -n "$opened" ] || fail "three double-clicks left the window named '$name'"
+open_job_from_list
 
 canvas=$(plan_canvas_rect "$nodes") || fail "no plan canvas in the node log"
 point_at_rect "$canvas"

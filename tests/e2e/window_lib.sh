@@ -81,16 +81,17 @@ open_job_window() {
   eval "$(xdotool getwindowgeometry --shell "$wid")"
 }
 
-# Waits up to 20 s for the program's window to take the name given; sets
-# wid and name (the last name seen). The window of the program started
-# ($pid, while it runs) is the one looked at, whatever else is on the display.
+# Waits up to 20 s (or the tenths of a second given second) for the
+# program's window to take the name given; sets wid and name (the last name
+# seen). The window of the program started ($pid, while it runs) is the one
+# looked at, whatever else is on the display.
 wait_for_window_name() {
-  local want=$1
+  local want=$1 tenths=${2:-200}
   local of=()
   if [ -n "${pid:-}" ] && kill -0 "$pid" 2>/dev/null; then of=(--all --pid "$pid"); fi
   name=""
   wid=""
-  for _ in $(seq 200); do
+  for _ in $(seq "$tenths"); do
     wid=$(xdotool search "${of[@]}" --name 'Plyfold Pro' | head -n1)
     name=$(xdotool getwindowname "$wid" 2>/dev/null || true)
     [ "$name" = "$want" ] && return 0
@@ -200,14 +201,23 @@ start_on_jobs_screen() {
 
 # Opens the job whose customer starts the title ($title) from the Jobs
 # screen with a double-click on its row, and waits for its window name.
+# On a loaded machine a slow frame between the two clicks can stretch them
+# past the toolkit's double-click time (it counts frame time, not the
+# events' own): then the row is only picked, and the user double-clicks
+# again, as anyone would. Three tries at most.
 open_job_from_list() {
-  local row
+  local row attempt
   row=$(node_rect button "${title%%,*}") || fail "no row for ${title%%,*} on the Jobs screen"
   point_at_rect "$row"
-  xdotool click 1
-  sleep 0.08
-  xdotool click 1
-  wait_for_window_name "$title" || fail "the job didn't open: the window is named '$name'"
+  for attempt in 1 2 3; do
+    xdotool click 1
+    sleep 0.08
+    xdotool click 1
+    wait_for_window_name "$title" 30 && return 0
+    echo "the double-click $attempt left the window named '$name'" >&2
+    sleep 1
+  done
+  fail "three double-clicks left the window named '$name'"
 }
 
 # Den lies in the baker job's plan at the lower left: the pointer walks a
