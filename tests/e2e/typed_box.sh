@@ -17,9 +17,8 @@ canvas=$(plan_canvas_rect "$nodes") || fail "no plan canvas in the node log"
 # The pointer rests on the plan, as a user's would after picking the tool.
 point_at_rect "$canvas"
 xdotool type --delay 80 "12 x 10"
-sleep 0.3
+field_holds Size '12 x 10' || fail "the size box doesn't show 12 x 10 over the plan"
 import -window root "$shots/typed_box_typing.png"
-grep -qP "^text_field\tSize\t.*\t12 x 10$" "$nodes" || fail "the size box doesn't show 12 x 10 over the plan"
 xdotool key Return
 
 picked=""
