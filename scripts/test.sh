@@ -9,6 +9,9 @@ bash scripts/setup.sh
 # project alike: paths are hashed relative to the clone, and the build
 # folder's own path is left out.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
+# Room for both sanitizer builds (about 7 GB of objects between them), so a
+# second run finds the first one's.
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-10G}"
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
