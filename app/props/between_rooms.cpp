@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include "app/commands/refusal_text.hpp"
 #include "app/props/item_texts.hpp"
@@ -15,12 +16,12 @@
 #include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "base/arith.hpp"
+#include "plan/model/kept_details.hpp"
 
 namespace plyfold::app::props {
 namespace {
 
 constexpr std::string_view cannot_merge = "These two rooms can't be made one room as they stand.";
-constexpr std::string_view not_merged_start = "Not merged: ";
 
 // A choice's place in the toolkit's focus, read right after it is drawn.
 struct ChoiceFocus {
@@ -91,7 +92,9 @@ DoorBetweenRooms door_between_rooms(const plan::Plan& plan, const plan::PlanRoom
   record.doorwall = preview.doorwall;
   if (door < room.doors.size()) record.doorway_width = room.doors[door].width;
   if (!preview.joined_area_text) {
-    record.outlook = MergeRefused{};
+    MergeRefused refused;
+    if (preview.refusal) refused = {preview.refusal->sentence, preview.refusal->code};
+    record.outlook = std::move(refused);
     record.floor_area_text = preview.area_text;
     return record;
   }
@@ -131,12 +134,7 @@ std::optional<std::string> opening_choice_line(const DoorBetweenRooms& record) {
     return plan::walls::doorway_merge_line(shared_doorway_of(record));
   }
   const MergeRefused& refused = std::get<MergeRefused>(record.outlook);
-  if (refused.not_merged_text) {
-    const std::string_view text = *refused.not_merged_text;
-    if (text.starts_with(not_merged_start))
-      return std::string(text.substr(not_merged_start.size()));
-    return std::string(text);
-  }
+  if (refused.not_merged_text) return plan::strip_not_merged(*refused.not_merged_text);
   if (auto words = commands::edit_refusal_text(refused.code)) return words;
   return std::string(cannot_merge);
 }
@@ -162,6 +160,13 @@ ui::Response radio_choice_row(ui::FrameContext& ctx, const ui::UiLook& look, con
     height += line_sizes.back().y + 2;
   }
   const ImVec2 at = ImGui::GetCursorScreenPos();
+  // Each line 2 below the one before, the first 2 below the title.
+  std::vector<ui::Rect> line_rects;
+  float line_top = at.y + 6 + title_size.y;
+  for (const ImVec2& size : line_sizes) {
+    line_rects.push_back({at.x + 24, line_top + 2, at.x + 24 + size.x, line_top + 2 + size.y});
+    line_top = line_rects.back().bottom;
+  }
   bool clicked = false;
   {
     const ui::ScopedId scope(id);
@@ -192,10 +197,9 @@ ui::Response radio_choice_row(ui::FrameContext& ctx, const ui::UiLook& look, con
     if (picked) dl->AddCircleFilled(centre, 3, ui::im_color(colors.accent));
     paint_text(dl, title_font, {at.x + 24, at.y + 6}, enabled ? colors.ink : colors.muted, title,
                wrap);
-    float y = at.y + 6 + title_size.y;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      paint_text(dl, line_font, {at.x + 24, y + 2}, lines[i].colour, lines[i].text, wrap);
-      y += 2 + line_sizes[i].y;
+      paint_text(dl, line_font, {line_rects[i].left, line_rects[i].top}, lines[i].colour,
+                 lines[i].text, wrap);
     }
   }
   ui::AccessState state;
@@ -203,6 +207,10 @@ ui::Response radio_choice_row(ui::FrameContext& ctx, const ui::UiLook& look, con
   state.checked = picked;
   state.focused = focused;
   ctx.log_node(id, ui::AccessRole::button, std::string(title), r.rect, state);
+  // The lines are the choice's reasons (a refused merge's is its only
+  // explanation), so they are read out too, each after its choice.
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    ctx.log_node(ui::id("choice line", id, i), ui::AccessRole::label, lines[i].text, line_rects[i]);
   return r;
 }
 

@@ -8,8 +8,8 @@
 // while the merge can be made.
 //
 // The record is built from the door cache's preview of the merge: the
-// preview tells whether the merge can be made and the area it makes, not
-// why it can't, so a refusal here is worded as the plain sentence.
+// area the merge makes, or why it can't be made (the merge's own sentence
+// when it words one, else its code).
 //
 // Interface thread only, inside a window; door_between_rooms and the
 // texts are pure.

@@ -40,8 +40,8 @@ enum class RefusalCode : std::uint8_t {
 };
 
 // A refusal as an edit gives it back: the code, and for the refusals that
-// word themselves (code 20) the sentence to show in place of the code's
-// general wording.
+// word themselves (code 20, and the merge's "Not merged: …" sentences) the
+// sentence to show in place of the code's general wording.
 struct Refusal {
   RefusalCode code = RefusalCode::nothing_to_do;
   std::optional<std::string> sentence;

@@ -80,11 +80,14 @@ std::optional<OpeningBetweenRooms> opening_between_rooms(const PlanEditor& edito
   record.second_id = second.id;
   record.second_name = second.name;
   const std::vector<std::string> ids{first.id, second.id};
-  if (const auto floors = preview(editor, ids)) {
-    bool own_found = false;
-    record.joined_area_text = joined_area(*floors, own.id, own_found);
-    if (!own_found) return std::nullopt;
+  const auto floors = preview(editor, ids);
+  if (!floors) {
+    record.refusal = floors.error();
+    return record;
   }
+  bool own_found = false;
+  record.joined_area_text = joined_area(*floors, own.id, own_found);
+  if (!own_found) return std::nullopt;
   return record;
 }
 

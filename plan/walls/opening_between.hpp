@@ -2,11 +2,13 @@
 // Whether a measured room's door into another room can become an opening
 // (the door taken out and the two rooms joined as one, with the opening's
 // box of floor through the wall between them), and what that would give:
-// the box, its area, and the joined room's area from the merge preview.
-// The door panel shows the record and runs the join as a merge.
+// the box, its area, and the joined room's area from the merge preview, or
+// the merge's refusal when it can't be made. The door panel shows the
+// record and runs the join as a merge.
 //
 // Thread rule: the editor's thread; nothing here changes the editor.
 #include <cstddef>
+#include <expected>
 #include <functional>
 #include <optional>
 #include <span>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "base/int128.hpp"
+#include "plan/model/refusal.hpp"
 #include "plan/rebuild/editor.hpp"
 #include "units/length.hpp"
 
@@ -32,6 +35,9 @@ struct OpeningBetweenRooms {
   units::Length x2 = 0;
   units::Length y2 = 0;
   std::optional<std::string> joined_area_text;  // none when the preview refused
+  // The merge's code, with its "Not merged: …" sentence when it words one;
+  // set exactly when the preview refused.
+  std::optional<Refusal> refusal;
   std::string area_text;
   units::Area area = 0;  // the door's width (at most its wall) by the wall
   units::Length wall_thickness = 0;
@@ -50,8 +56,8 @@ struct PreviewFloor {
 };
 
 // The merge code's preview of the rooms (ids in plan order) joined: their
-// floor entries, or nothing when the merge would be refused.
-using JoinPreview = std::function<std::optional<std::vector<PreviewFloor>>(
+// floor entries, or the merge's refusal.
+using JoinPreview = std::function<std::expected<std::vector<PreviewFloor>, Refusal>(
     const PlanEditor&, std::span<const std::string>)>;
 
 // The record for opening `opening` of the plan room with the id, or

@@ -2,7 +2,9 @@
 # A picked door's section of Properties in the real window under Xvfb (run
 # by ctest -L gui inside xvfb-run), with OpenGL: the baker job opened from
 # the Jobs screen, Living picked on the plan and its "Door 1" row clicked
-# shows the door's heading, Width, Kind and Exterior; the four arrow keys
+# shows the door's heading, Width, Kind and Exterior, and under the shut
+# "Opening: one room" the merge's own reason (the door on the wall between
+# two measured rooms) without its "Not merged: "; the four arrow keys
 # leave the focus on the first between-rooms choice while the second is
 # shut, and move no door; Exterior ticked shows
 # the Threshold rows, "garage" typed into Leads to, a click on the plan's
@@ -63,6 +65,9 @@ focused_choice() {
   return 1
 }
 grep -qP "^button\tOpening: one room\t[^\t]*\td" "$nodes" || fail "Opening: one room isn't shut for Living's door"
+why="There is a door on the wall between Front room and DS1, and a door only becomes an opening when every room in the merge is a room you drew. Draw a box across the doorway instead, then merge."
+grep -qF "label	$why	" "$nodes" || fail "the shut choice doesn't give the merge's reason: $(grep -P '^label\t' "$nodes" | grep -i merge || true)"
+if grep -q "can't be made one room as they stand" "$nodes"; then fail "the shut choice still gives the plain reason"; fi
 click_rect "$(node_rect button 'Door: two rooms')" || fail "no Door: two rooms choice"
 focused_choice 'Door: two rooms' || fail "a click on Door: two rooms doesn't focus it"
 for arrow in Down Right Up Left; do

@@ -10,11 +10,10 @@ namespace plyfold::plan::edit {
 inline namespace shapes {
 
 walls::JoinPreview merge_join_preview(std::string drag_key) {
-  return [key = std::move(drag_key)](
-             const PlanEditor& editor,
-             std::span<const std::string> ids) -> std::optional<std::vector<walls::PreviewFloor>> {
+  return [key = std::move(drag_key)](const PlanEditor& editor, std::span<const std::string> ids)
+             -> std::expected<std::vector<walls::PreviewFloor>, Refusal> {
     const std::expected<MergeOutcome, MergeRefusal> outcome = merge_rooms(editor, ids, key);
-    if (!outcome) return std::nullopt;
+    if (!outcome) return std::unexpected(Refusal{outcome.error().code, outcome.error().sentence});
     std::vector<walls::PreviewFloor> floors;
     for (const std::string& id : ids)
       floors.push_back({id, floors.empty() ? outcome->room_doubled_area : base::i128{0}});

@@ -18,8 +18,9 @@ namespace plyfold::plan::edit {
 inline namespace shapes {
 
 // The merge of the rooms worked out on a throwaway copy: the joined floor
-// booked to the first room, nothing to the others; nothing when the merge
-// is refused. `drag_key` is named in the merge's refusal words.
+// booked to the first room, nothing to the others; the merge's refusal
+// (its code and sentence) when it is refused. `drag_key` is named in the
+// merge's refusal words.
 walls::JoinPreview merge_join_preview(std::string drag_key);
 
 // When the door qualifies (opening_between_rooms), the merge of its two

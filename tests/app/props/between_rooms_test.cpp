@@ -7,7 +7,12 @@
 #include <algorithm>
 #include <string>
 
+#include "app/commands/refusal_text.hpp"
 #include "app/ui/core/ui_harness.hpp"
+#include "plan/edit/shapes/opening_join.hpp"
+#include "plan/rebuild/door_edit_fixtures.hpp"
+#include "plan/rebuild/placing.hpp"
+#include "plan/walls/opening_between.hpp"
 
 namespace plyfold::app::props {
 namespace {
@@ -43,7 +48,9 @@ TEST(DoorBetweenRoomsTexts, TheMergeLineAndTheFloorByDoorwayCount) {
 
 TEST(DoorBetweenRoomsTexts, ARefusalsLine) {
   EXPECT_EQ(opening_choice_line(record_of(MergeRefused{"Not merged: the rooms overlap.", {}})),
-            "the rooms overlap.");
+            "The rooms overlap.");
+  EXPECT_EQ(opening_choice_line(record_of(MergeRefused{std::nullopt, plan::RefusalCode::locked})),
+            commands::edit_refusal_text(plan::RefusalCode::locked));
   for (const plan::RefusalCode code : {plan::RefusalCode::nothing_to_do, plan::RefusalCode::done})
     EXPECT_EQ(opening_choice_line(record_of(MergeRefused{std::nullopt, code})),
               "These two rooms can't be made one room as they stand.");
@@ -51,6 +58,38 @@ TEST(DoorBetweenRoomsTexts, ARefusalsLine) {
   EXPECT_EQ(plan::walls::doorways_floor_text(shared_doorway_of(refused)),
             "2'8 x 4\" of floor in the doorway: 1.78 SF.")
       << "a refused merge counts this doorway alone";
+}
+
+// The sheet's door between the front room and the dining room: both are
+// measured rooms, so the merge refuses to open it and says why, and the
+// second choice's line is that sentence standing by itself.
+TEST(DoorBetweenRoomsRecord, TheMergesOwnRefusalIsTheLine) {
+  plan::clear_centre_memo();
+  const plan::PlanEditor editor =
+      plan::door_edit_fixtures::editor_of(plan::door_edit_fixtures::two_room_job());
+  const auto preview =
+      plan::walls::opening_between_rooms(editor, "LS1", 0, plan::edit::merge_join_preview("Alt"));
+  ASSERT_TRUE(preview.has_value());
+  const plan::PlanRoom& front = editor.plan.groups[0].rooms[0];
+  ASSERT_EQ(front.id, "LS1");
+  const DoorBetweenRooms record = door_between_rooms(editor.plan, front, 0, *preview);
+  EXPECT_EQ(record.outlook,
+            MergeOutlook(MergeRefused{
+                "Not merged: there is a door on the wall between Front room and DS1, and a door "
+                "only becomes an opening when every room in the merge is a room you drew. Draw a "
+                "box across the doorway instead, then merge.",
+                plan::RefusalCode::wall_between}));
+  EXPECT_EQ(opening_choice_line(record),
+            "There is a door on the wall between Front room and DS1, and a door only becomes an "
+            "opening when every room in the merge is a room you drew. Draw a box across the "
+            "doorway instead, then merge.");
+  EXPECT_EQ(record.floor_area_text, preview->area_text);
+
+  // A refusal the merge gives as a code alone keeps the code.
+  plan::walls::OpeningBetweenRooms coded = *preview;
+  coded.refusal = plan::Refusal{plan::RefusalCode::changes_outside, std::nullopt};
+  EXPECT_EQ(door_between_rooms(editor.plan, front, 0, coded).outlook,
+            MergeOutlook(MergeRefused{std::nullopt, plan::RefusalCode::changes_outside}));
 }
 
 class Choices : public ::testing::Test {

@@ -536,7 +536,8 @@ namespace plyfold::app::props {
 namespace {
 
 // The fixture's two rooms can't be joined through their door: the choice
-// is shown disabled and a click on it does nothing.
+// is shown disabled with the merge's reason under it, and a click on it
+// does nothing.
 TEST_F(Panel, ADoorBetweenTwoRoomsThatCantJoinKeepsTheDoor) {
   const plan::Plan& plan = js.editor->plan;
   const auto living = room_with_id(plan, "LS1");
@@ -547,6 +548,14 @@ TEST_F(Panel, ADoorBetweenTwoRoomsThatCantJoinKeepsTheDoor) {
   const ui::AccessNode* opening = node(AccessRole::button, "Opening: one room");
   ASSERT_NE(opening, nullptr);
   ASSERT_TRUE(opening->state.disabled);
+  const ui::AccessNode* why =
+      node(AccessRole::label,
+           "There is a door on the wall between Front room and DS1, and a door only becomes an "
+           "opening when every room in the merge is a room you drew. Draw a box across the "
+           "doorway instead, then merge.");
+  ASSERT_NE(why, nullptr);
+  EXPECT_GE(why->rect.top, opening->rect.top);
+  EXPECT_LE(why->rect.bottom, opening->rect.bottom);
   click(opening->rect);
   EXPECT_TRUE(js.editor->undo_steps.empty());
   EXPECT_TRUE(js.picked_door);

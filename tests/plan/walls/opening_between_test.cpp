@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <expected>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,7 +21,7 @@ using namespace door_edit_fixtures;
 // What the preview was asked, and a stand-in answer.
 struct Preview {
   std::vector<std::string> asked;
-  std::optional<std::vector<PreviewFloor>> answer;
+  std::expected<std::vector<PreviewFloor>, Refusal> answer;
 
   JoinPreview fn() {
     return [this](const PlanEditor&, std::span<const std::string> ids) {
@@ -59,10 +60,14 @@ TEST(OpeningBetweenRooms, WhatThePreviewSays) {
   Preview only_own{{}, std::vector<PreviewFloor>{{"LS1", 2 * 700}}};
   EXPECT_EQ(opening_between_rooms(editor, "LS1", 0, only_own.fn())->joined_area_text,
             units::fmt_area(700));
-  Preview refused{{}, std::nullopt};
+  EXPECT_EQ(opening_between_rooms(editor, "LS1", 0, only_own.fn())->refusal, std::nullopt);
+  // The refusal comes through as the merge gave it, sentence and all.
+  const Refusal why{RefusalCode::wall_between, "Not merged: the rooms are a wall apart."};
+  Preview refused{{}, std::unexpected(why)};
   const auto record = opening_between_rooms(editor, "LS1", 0, refused.fn());
   ASSERT_TRUE(record.has_value());
   EXPECT_FALSE(record->joined_area_text.has_value());
+  EXPECT_EQ(record->refusal, why);
   Preview without_own{{}, std::vector<PreviewFloor>{{"DS1", 2 * 700}}};
   EXPECT_FALSE(opening_between_rooms(editor, "LS1", 0, without_own.fn()));
 }
@@ -91,7 +96,7 @@ TEST(OpeningBetweenRooms, TheLaterRoomsDoorNamesTheEarlierRoomFirst) {
 }
 
 TEST(OpeningBetweenRooms, DoorsThatCannotBecomeOpenings) {
-  Preview preview{{}, std::nullopt};
+  Preview preview{{}, std::unexpected(Refusal{})};
   job::Job exterior = two_room_job();
   (*front_room(exterior).openings)[0].exterior = job::Threshold{};
   job::Job drawn = two_room_job();
@@ -131,7 +136,7 @@ TEST(OpeningBetweenRooms, DoorsThatCannotBecomeOpenings) {
 TEST(OpeningBetweenRooms, ADoorwallSaysSo) {
   job::Job job = two_room_job();
   (*front_room(job).openings)[0].kind = job::DoorKind::doorwall;
-  Preview preview{{}, std::nullopt};
+  Preview preview{{}, std::unexpected(Refusal{})};
   const auto record = opening_between_rooms(editor_of(job), "LS1", 0, preview.fn());
   ASSERT_TRUE(record.has_value());
   EXPECT_TRUE(record->doorwall);

@@ -29,14 +29,16 @@ TEST(MakeOpeningOneRoom, AMeasuredDoorBetweenTwoRoomsIsAskedOfTheMerge) {
   const auto record = walls::opening_between_rooms(editor, "LS1", 0, merge_join_preview("Alt"));
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(record->joined_area_text, std::nullopt);
+  const std::string why =
+      "Not merged: there is a door on the wall between Front room and DS1, and a "
+      "door only becomes an opening when every room in the merge is a room you drew. Draw "
+      "a box across the doorway instead, then merge.";
+  EXPECT_EQ(record->refusal, (Refusal{RefusalCode::wall_between, why}));
 
   const auto made = make_opening_one_room(editor, "LS1", 0, "Alt");
   ASSERT_TRUE(made.has_value());
   EXPECT_EQ(*made, std::unexpected(RefusalCode::wall_between));
-  EXPECT_EQ(editor.message,
-            "Not merged: there is a door on the wall between Front room and DS1, and a "
-            "door only becomes an opening when every room in the merge is a room you drew. Draw "
-            "a box across the doorway instead, then merge.");
+  EXPECT_EQ(editor.message, why);
   EXPECT_TRUE(editor.undo_steps.empty());
   EXPECT_EQ(job_state_of(editor.job), before);
 }
@@ -76,7 +78,9 @@ TEST(MergeJoinPreview, TheJoinedFloorIsBookedToTheFirstRoom) {
   ASSERT_TRUE(outcome.has_value());
   EXPECT_EQ(outcome->room_text, "200.00 SF");
   const std::vector<std::string> apart{"D1", "D9"};
-  EXPECT_EQ(merge_join_preview("Alt")(editor, apart), std::nullopt);
+  const auto refused = merge_join_preview("Alt")(editor, apart);
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error(), (Refusal{RefusalCode::nothing_to_do, std::nullopt}));
 }
 
 }  // namespace
