@@ -13,6 +13,7 @@
 #include "app/jobpanel/needs_a_look_fetch.hpp"
 #include "app/jobpanel/needs_a_look_list.hpp"
 #include "app/jobpanel/notes_commit.hpp"
+#include "app/library/product_cards.hpp"
 #include "app/library/product_commit.hpp"
 #include "app/library/product_editor.hpp"
 #include "app/library/reach_words.hpp"
@@ -438,6 +439,13 @@ void JobHost::job_product_editor(screen::JobScreen& js, ui::FrameContext& ctx,
 }
 
 void JobHost::commit_product_typing(screen::JobScreen& js) { library::commit_product_edits(js); }
+
+void JobHost::job_product_card(ui::FrameContext& ctx, const screen::PanelArgs& args,
+                               const screen::ProductCardValues& values,
+                               screen::ProductCardSlots& slots) {
+  library::job_product_card_with_swatch(ctx, args.look, args.theme, args.theme.colors(args.kind),
+                                        values, slots);
+}
 
 void JobHost::go_to_job_product(screen::JobScreen& js, std::size_t index) {
   library::go_to_job_product(js, *this, index);

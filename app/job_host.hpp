@@ -81,6 +81,9 @@ class JobHost : public commands::CommandHost {
   void job_product_editor(screen::JobScreen& js, ui::FrameContext& ctx,
                           const screen::PanelArgs& args) override;
   void commit_product_typing(screen::JobScreen& js) override;
+  void job_product_card(ui::FrameContext& ctx, const screen::PanelArgs& args,
+                        const screen::ProductCardValues& values,
+                        screen::ProductCardSlots& slots) override;
   void go_to_job_product(screen::JobScreen& js, std::size_t index) override;
   void show_job_product(screen::JobScreen& js, std::size_t index) override;
   void show_review_item(screen::JobScreen& js, const store::ReviewItem& item) override;

@@ -23,6 +23,7 @@
 #include "app/screen/job_frame.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/screen/leave_intent.hpp"
+#include "app/screen/product_card_values.hpp"
 #include "app/store/job_progress.hpp"
 #include "app/store/review_items.hpp"
 #include "app/ui/core/frame_context.hpp"
@@ -130,6 +131,10 @@ class CommandHost {
   // The job panel's product form and its commit.
   virtual void job_product_editor(JobScreen&, ui::FrameContext&, const screen::PanelArgs&) {}
   virtual void commit_product_typing(JobScreen&) {}
+  // Inside one of the job panel's card frames: the product's swatch and
+  // card, whose buttons fill the slots.
+  virtual void job_product_card(ui::FrameContext&, const screen::PanelArgs&,
+                                const screen::ProductCardValues&, screen::ProductCardSlots&) {}
   // Carpet to order in its compact form, above the job panel's products;
   // whether anything was drawn.
   virtual bool carpet_to_order(JobScreen&, ui::FrameContext&, const screen::PanelArgs&) {

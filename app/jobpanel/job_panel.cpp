@@ -18,9 +18,13 @@
 #include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/panel/waste_rows.hpp"
 #include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/cards.hpp"
 #include "app/ui/widgets/empty_state.hpp"
 #include "app/ui/widgets/hover_help.hpp"
+#include "job/numbers.hpp"
 #include "job/products/job_products.hpp"
+#include "layout/carpet_draft.hpp"
+#include "plan/rebuild/editor.hpp"
 #include "plan/rebuild/room_counts.hpp"
 #include "report/note_lines.hpp"
 #include "report/roll_summary.hpp"
@@ -58,31 +62,19 @@ void row_rule(const ui::ThemeColors& colors) {
   ImGui::Dummy({width, thick});
 }
 
-// "1 room", "2 rooms, 1 flight of stairs", or "Not used yet".
-std::string use_words(const plan::RoomsAndFlights& use) {
-  std::string words;
-  if (use.rooms > 0) words = std::to_string(use.rooms) + (use.rooms == 1 ? " room" : " rooms");
-  if (use.flights > 0) {
-    if (!words.empty()) words += ", ";
-    words += std::to_string(use.flights) +
-             (use.flights == 1 ? " flight of stairs" : " flights of stairs");
-  }
-  return words.empty() ? std::string("Not used yet") : words;
-}
-
 bool hard_surface(const job::Product& p) { return p.kind == job::ProductKind::boxed; }
 
-// One product as its name and use, with "Edit" at the right end; whether
-// Edit was clicked. Stands in for the job's product card.
-bool product_value_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
-                       const ui::ThemeColors& colors, const std::vector<job::Product>& list,
-                       std::size_t index, const plan::RoomsAndFlights& use) {
-  const std::string name = job::products::job_product_name(list, index);
-  const std::vector<ui::panel::TextButtonEntry> edit = {{"Edit", "Change this product here"}};
-  const ui::ScopedId scope(ui::id("product row", index));
-  return ui::panel::label_with_text_buttons(ctx, look, theme, colors, ui::id("product", index),
-                                            name + ", " + use_words(use), edit)
-      .has_value();
+// One product as a card: a quiet fill, and on it the swatch and the card
+// that the host draws from the product library. Its rules and the
+// section's stay the only lines in `row-border`.
+void product_card(ui::FrameContext& ctx, const screen::PanelArgs& args, commands::CommandHost& host,
+                  const ui::ThemeColors& colors, const screen::ProductCardValues& values,
+                  screen::ProductCardSlots& slots) {
+  const ui::UiId frame = ui::id("product card frame", values.index);
+  const ui::ScopedId scope(frame);
+  const ui::Rect box = ui::card_frame(args.theme, colors.subtle, {},
+                                      [&] { host.job_product_card(ctx, args, values, slots); });
+  ctx.log_node(frame, ui::AccessRole::group, "Product card", box);
 }
 
 // The layout the product form's roll line describes: the roll laid for
@@ -99,23 +91,20 @@ const layout::CarpetLayout* roll_described(const screen::JobScreen& js) {
   return &laid.whole;
 }
 
-struct RowRequests {
-  std::optional<std::size_t> edit;
-  std::optional<std::size_t> window;
-};
-
 void product_section(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
                      commands::CommandHost& host, const ui::ThemeColors& colors) {
   const ui::Theme& theme = args.theme;
   const plan::PlanEditor& editor = *js.editor;
   const std::optional<job::Layout> layout = editor.job.layout;
+  // The job's main carpet in its short form: the one entry of a list with
+  // no products, and the roll width the other carpets fall back on.
+  const job::Product main_carpet = job::products::new_carpet_product(layout);
   std::vector<job::Product> list;
   if (layout && !layout->products.empty()) {
     list = layout->products;
   } else {
-    list.push_back(layout ? job::products::new_carpet_product(layout) : job::Product{});
+    list.push_back(main_carpet);
   }
-  const std::vector<plan::RoomsAndFlights> uses = plan::counted_rooms_per_product(editor);
   const bool add_one = layout && layout->products.empty() && layout->no_default.value_or(false);
 
   if (js.product_form_open) {
@@ -136,7 +125,15 @@ void product_section(screen::JobScreen& js, ui::FrameContext& ctx, const screen:
   label(ctx, args.look, theme, ui::StyleName::strong, colors.ink, "Product",
         ui::id("product heading"));
   add_space(theme, ui::LengthName::space_1);
-  RowRequests requests;
+  const job::ResolvedSettings settings = plan::editor_settings_in_force(editor);
+  screen::ProductCardValues values;
+  values.layout = layout;
+  values.first_roll_width = layout::layout_rules(layout, false, settings).roll;
+  values.default_roll_width =
+      job::parse_roll_width(main_carpet.roll.value_or("")).value_or(settings.roll);
+  values.hard_waste_tenths = settings.hard_waste_tenths;
+  values.counts = plan::counted_rooms_per_product(editor);
+  screen::ProductCardSlots slots;
   if (!add_one) {
     const bool carpet_on = editor.plan.carpet_on;
     std::vector<std::size_t> drawn;
@@ -146,21 +143,22 @@ void product_section(screen::JobScreen& js, ui::FrameContext& ctx, const screen:
     for (std::size_t k = 0; k < drawn.size(); ++k) {
       const std::size_t i = drawn[k];
       add_space(theme, ui::LengthName::space_1);
-      const plan::RoomsAndFlights use = i < uses.size() ? uses[i] : plan::RoomsAndFlights{};
-      if (product_value_row(ctx, args.look, theme, colors, list, i, use)) requests.edit = i;
+      values.product = list[i];
+      values.index = i;
+      product_card(ctx, args, host, colors, values, slots);
       if (k + 1 < drawn.size()) row_rule(colors);
     }
   } else {
     label(ctx, args.look, theme, ui::StyleName::body, colors.muted, "Add one on the Products tab.",
           ui::id("add one"));
   }
-  if (requests.window) {
-    host.open_product_window(js, *requests.window);
-  } else if (requests.edit) {
+  if (slots.change) {
+    host.open_product_window(js, *slots.change);
+  } else if (slots.edit) {
     host.commit_product_typing(js);
     screen::ProductEditor& ed = js.product_editor;
     ed = screen::ProductEditor{};
-    ed.shown_index = *requests.edit;
+    ed.shown_index = *slots.edit;
     js.product_form_open = true;
   }
 }

@@ -1,17 +1,17 @@
 #pragma once
 // The job panel: what Properties shows about the job as a whole while
 // nothing is picked. Top to bottom: the customer section, a rule, carpet to
-// order when it matters here, the Product section (a row per product, or
-// the product form), a rule, and "Notes for the installer" with its
-// multi-line field. A job whose numbers give no plan shows only "Needs a
-// look" and the problems box.
+// order when it matters here, the Product section (a card per product,
+// rules between them, or the product form), a rule, and "Notes for the
+// installer" with its multi-line field. A job whose numbers give no plan
+// shows only "Needs a look" and the problems box.
 //
 // It never changes the job itself: the notes' typing is held in the job
 // screen (`notes_text`, `notes_snapshot`, `notes_typing`) and committed
 // through the host's commit_panel_edits when the field lets go of the
 // keyboard or "Done" closes it. The pieces that live above this library
-// (the pick's properties, the product editor, carpet to order) are the
-// host's entries.
+// (the pick's properties, the product editor and cards, carpet to order)
+// are the host's entries.
 //
 // Interface thread only, once per frame, inside the side panel's area.
 #include <functional>

@@ -2,6 +2,9 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
+#include "app/library/library_fields.hpp"
 #include "app/library/product_rows.hpp"
 #include "app/library/product_values.hpp"
 #include "app/library/reach_words.hpp"
@@ -51,6 +54,43 @@ std::string hard_surface_specs(const job::Product& p, std::optional<std::uint16_
   return specs + ".";
 }
 
+// The list the card's index reads in: the job's products, else the card's
+// own product standing alone (the main carpet's short form).
+std::vector<job::Product> listed_products(const ProductCardValues& v) {
+  if (v.layout && v.index < v.layout->products.size()) return v.layout->products;
+  return {v.product};
+}
+
+std::size_t listed_index(const ProductCardValues& v) {
+  return v.layout && v.index < v.layout->products.size() ? v.index : 0;
+}
+
+// The card's words, top to bottom; the texts' edit hover for its buttons.
+std::string card_words(ui::FrameContext& ctx, const RowLook& rl, const ProductCardValues& values) {
+  const ProductCardTexts t = product_card_texts(values);
+  const ui::ThemeColors& colors = rl.colors;
+  const ui::UiId card = ui::id("product card", values.index);
+  ImGui::PushTextWrapPos(0);
+  text_line(ctx, rl, card.with("title"), ui::StyleName::title,
+            t.title_muted ? colors.muted : colors.ink, t.title);
+  if (t.no_product_line) {
+    text_line(ctx, rl, card.with("none yet"), ui::StyleName::small, colors.muted,
+              "No product picked yet");
+  }
+  if (t.details)
+    text_line(ctx, rl, card.with("details"), ui::StyleName::small, colors.ink, *t.details);
+  text_line(ctx, rl, card.with("specs"), ui::StyleName::small, colors.muted, t.specs);
+  for (std::size_t i = 0; i < t.warnings.size(); ++i) {
+    text_line(ctx, rl, ui::id("product card warning", values.index, i), ui::StyleName::small,
+              colors.warn_ink, t.warnings[i]);
+  }
+  if (t.pattern_note) {
+    text_line(ctx, rl, card.with("pattern"), ui::StyleName::small, colors.muted, *t.pattern_note);
+  }
+  ImGui::PopTextWrapPos();
+  return t.edit_hover;
+}
+
 }  // namespace
 
 ProductCardTexts product_card_texts(const ProductCardValues& v) {
@@ -63,10 +103,7 @@ ProductCardTexts product_card_texts(const ProductCardValues& v) {
     t.title = "Hard surface, no name yet";
     t.title_muted = true;
   } else {
-    const std::vector<job::Product> one{p};
-    const bool listed = v.layout && v.index < v.layout->products.size();
-    t.title =
-        job::products::job_product_name(listed ? v.layout->products : one, listed ? v.index : 0);
+    t.title = job::products::job_product_name(listed_products(v), listed_index(v));
     t.no_product_line = true;
   }
   t.details = job::product_details_text(p);
@@ -98,10 +135,16 @@ void job_product_card_buttons(ui::FrameContext& ctx, const ui::UiLook& look, std
   }
   ui::with_hover_help(ctx, edit, edit_hover, look.font(look.text.small));
   if (edit.clicked) slots.edit = index;
-  ImGui::SameLine();
   const plan::RoomsAndFlights on = index < counts.size() ? counts[index] : plan::RoomsAndFlights{};
+  const std::string change_label = change_for_rooms_text(on);
+  // "Change for all 5 rooms, 1 flight..." can be wider than what is left of
+  // a narrow panel beside Edit: it then starts a line of its own.
+  const float gap = ImGui::GetStyle().ItemSpacing.x;
+  if (ImGui::GetContentRegionAvail().x >= gap + ui::button_width(look, change_label)) {
+    ImGui::SameLine();
+  }
   const ui::Response change =
-      ui::text_button(ctx, look, ui::id("product card change", index), change_for_rooms_text(on));
+      ui::text_button(ctx, look, ui::id("product card change", index), change_label);
   ui::with_hover_help(ctx, change, pick_other_product_text(on), look.font(look.text.small));
   if (change.clicked) slots.change = index;
 }
@@ -109,28 +152,27 @@ void job_product_card_buttons(ui::FrameContext& ctx, const ui::UiLook& look, std
 void job_product_card(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                       const ui::ThemeColors& colors, const ProductCardValues& values,
                       ProductCardSlots& slots) {
-  const ProductCardTexts t = product_card_texts(values);
+  const std::string edit_hover = card_words(ctx, {look, theme, colors}, values);
+  job_product_card_buttons(ctx, look, values.index, values.counts, edit_hover, slots);
+}
+
+void job_product_card_with_swatch(ui::FrameContext& ctx, const ui::UiLook& look,
+                                  const ui::Theme& theme, const ui::ThemeColors& colors,
+                                  const ProductCardValues& values, ProductCardSlots& slots) {
   const RowLook rl{look, theme, colors};
-  const ui::UiId card = ui::id("product card", values.index);
-  ImGui::PushTextWrapPos(0);
-  text_line(ctx, rl, card.with("title"), ui::StyleName::title,
-            t.title_muted ? colors.muted : colors.ink, t.title);
-  if (t.no_product_line) {
-    text_line(ctx, rl, card.with("none yet"), ui::StyleName::small, colors.muted,
-              "No product picked yet");
-  }
-  if (t.details)
-    text_line(ctx, rl, card.with("details"), ui::StyleName::small, colors.ink, *t.details);
-  text_line(ctx, rl, card.with("specs"), ui::StyleName::small, colors.muted, t.specs);
-  for (std::size_t i = 0; i < t.warnings.size(); ++i) {
-    text_line(ctx, rl, ui::id("product card warning", values.index, i), ui::StyleName::small,
-              colors.warn_ink, t.warnings[i]);
-  }
-  if (t.pattern_note) {
-    text_line(ctx, rl, card.with("pattern"), ui::StyleName::small, colors.muted, *t.pattern_note);
-  }
-  ImGui::PopTextWrapPos();
-  job_product_card_buttons(ctx, look, values.index, values.counts, t.edit_hover, slots);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  job_product_swatch(ctx, rl, ui::id("product card swatch", values.index), listed_products(values),
+                     listed_index(values));
+  const float swatch_bottom = ImGui::GetItemRectMax().y;
+  ImGui::SameLine(0, token_gap(theme.length(ui::LengthName::space_3)));
+  ImGui::BeginGroup();
+  const std::string edit_hover = card_words(ctx, rl, values);
+  ImGui::EndGroup();
+  // The buttons go under the swatch and the words alike, across the whole
+  // card, where the longer change labels fit a narrow panel.
+  const float below = std::max(swatch_bottom, ImGui::GetItemRectMax().y);
+  ImGui::SetCursorScreenPos({at.x, below + token_gap(theme.length(ui::LengthName::space_2))});
+  job_product_card_buttons(ctx, look, values.index, values.counts, edit_hover, slots);
 }
 
 }  // namespace plyfold::app::library

@@ -9,36 +9,21 @@
 //
 // Interface thread only, inside a window; product_card_texts is pure.
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/screen/product_card_values.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
-#include "job/product.hpp"
 #include "plan/rebuild/room_counts.hpp"
-#include "units/length.hpp"
 
 namespace plyfold::app::library {
 
-// What the job panel hands a card each frame.
-struct ProductCardValues {
-  job::Product product;
-  std::size_t index = 0;                           // in the job's products
-  std::optional<job::Layout> layout;               // the job's, if any
-  units::Length first_roll_width = 0;              // the job's roll width in force, for index 0
-  units::Length default_roll_width = 0;            // for a carpet whose own roll doesn't read
-  std::optional<std::uint16_t> hard_waste_tenths;  // the shop's, when set
-  std::vector<plan::RoomsAndFlights> counts;       // rooms and flights on each product
-};
-
-// Set to the card's index by a click on its button.
-struct ProductCardSlots {
-  std::optional<std::size_t> edit;
-  std::optional<std::size_t> change;
-};
+// What the job panel hands a card, and the slots its buttons fill.
+using screen::ProductCardSlots;
+using screen::ProductCardValues;
 
 // The card's words, top to bottom.
 struct ProductCardTexts {
@@ -56,7 +41,8 @@ ProductCardTexts product_card_texts(const ProductCardValues& values);
 
 // "Edit" (told as "Edit product") with its hover, then the change button
 // for the rooms and flights on the product ("From the library", "Change
-// for 1 room...", "Change for all 3 rooms...").
+// for 1 room...", "Change for all 3 rooms..."), on a line of its own when
+// it doesn't fit beside Edit.
 void job_product_card_buttons(ui::FrameContext& ctx, const ui::UiLook& look, std::size_t index,
                               const std::vector<plan::RoomsAndFlights>& counts,
                               const std::string& edit_hover, ProductCardSlots& slots);
@@ -65,5 +51,11 @@ void job_product_card_buttons(ui::FrameContext& ctx, const ui::UiLook& look, std
 void job_product_card(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                       const ui::ThemeColors& colors, const ProductCardValues& values,
                       ProductCardSlots& slots);
+
+// What the job panel draws inside a card's frame: the product's swatch at
+// the left, the card's words beside it, and its buttons under both.
+void job_product_card_with_swatch(ui::FrameContext& ctx, const ui::UiLook& look,
+                                  const ui::Theme& theme, const ui::ThemeColors& colors,
+                                  const ProductCardValues& values, ProductCardSlots& slots);
 
 }  // namespace plyfold::app::library

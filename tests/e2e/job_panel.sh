@@ -2,10 +2,10 @@
 # The job panel in the real window under Xvfb (run by ctest -L gui inside
 # xvfb-run), with OpenGL: the job opened from the Jobs screen by a
 # double-click, nothing picked, Properties shows the customer row
-# ("Baker"), the Product section and the notes; "Edit" by the notes opens
-# the notes field, Ctrl+End, Enter and "Dog in yard" typed into it, a click
-# on the plan's empty paper commits it, and Ctrl+S writes both notes to the
-# job file.
+# ("Baker"), the Product section with its one card (the carpet, none
+# picked yet) and the notes; "Edit" by the notes opens the notes field,
+# Ctrl+End, Enter and "Dog in yard" typed into it, a click on the plan's
+# empty paper commits it, and Ctrl+S writes both notes to the job file.
 #   job_panel.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh
@@ -32,6 +32,11 @@ wait_for_window_name "$title" || fail "the job didn't open: the window is named 
 node_rect group Customer >/dev/null || fail "no customer row in the job panel"
 node_rect button Baker >/dev/null || fail "the customer row doesn't name Baker"
 node_rect label Product >/dev/null || fail "no Product section in the job panel"
+# A job with no products yet: one card for its carpet, still to be picked.
+node_rect group 'Product card' >/dev/null || fail "the job's carpet isn't drawn as a card"
+node_rect label Carpet >/dev/null || fail "the carpet's card isn't titled Carpet"
+node_rect label 'No product picked yet' >/dev/null || fail "the carpet's card doesn't say none is picked"
+node_rect button 'Edit product' >/dev/null || fail "the carpet's card has no Edit button"
 node_rect label 'Gate code 4411' >/dev/null || fail "the notes don't list Gate code 4411"
 grep -qP "^label\tNotes for the installer\t" "$nodes" || fail "no Notes section in the job panel"
 

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The job's product editor in the real window under Xvfb (run by ctest -L
 # gui inside xvfb-run): the Baker job with a carpet and a hard surface
-# opened from the Jobs screen, nothing picked, the Edit button of the
-# carpet's row in the job panel; Carton asks first and Enter keeps it
-# carpet; the editor shows its thickness and pad section, "Attached" is
-# chosen, "Save to library" puts Berber in this computer's products.json,
-# and Ctrl+S writes the pad, and the carpet kept, into the job file.
+# opened from the Jobs screen, nothing picked, the job panel showing each
+# product as a card (a screenshot kept), the Edit button of the carpet's
+# card; Carton asks first and Enter keeps it carpet; the editor shows its
+# thickness and pad section, "Attached" is chosen, "Save to library" puts
+# Berber in this computer's products.json, and Ctrl+S writes the pad, and
+# the carpet kept, into the job file.
 #   product_editor.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh
@@ -21,25 +22,36 @@ start_on_jobs_screen
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 open_job_from_list
 
-# The Edit button on the line of the job panel's Berber row.
-berber=$(node_rect label 'Berber.*') || fail "no Berber row in the job panel's Product section"
+# The job panel's Product section: a card for each product, Berber then
+# Oak, each with its swatch, its specs line and its two buttons.
+berber=$(node_rect label 'Berber') || fail "no Berber card in the job panel's Product section"
+node_rect label 'Oak' >/dev/null || fail "no Oak card in the job panel's Product section"
+node_rect label "12'0 wide\. Plain, no pattern match\." >/dev/null || fail "Berber's card has no specs line"
+node_rect label '7 1/2" x 48" plank, straight, 22\.5 SF and 9 pieces a carton, waste 10% \(yours\)\.' \
+  >/dev/null || fail "Oak's card has no specs line"
+[ "$(grep -cP "^group\tProduct card\t" "$nodes")" -ge 2 ] || fail "the products aren't drawn as cards"
+[ "$(grep -cP "^image\tProduct swatch\t" "$nodes")" -ge 2 ] || fail "the cards have no swatches"
+node_rect button 'Change for .+\.\.\.' >/dev/null || fail "Berber's card has no change button"
+node_rect button 'From the library' >/dev/null || fail "Oak's card has no change button"
+sleep 0.3
+import -window root "$shots/product-cards.png"
+
+# Berber's Edit: the first "Edit product" under its title.
 edit=$(python3 - "$nodes" "$berber" <<'PY'
 import sys
-row = [float(v) for v in sys.argv[2].split()]
-mid = (row[1] + row[3]) / 2
+title = [float(v) for v in sys.argv[2].split()]
 best = None
 for line in open(sys.argv[1], encoding="utf-8"):
     f = line.rstrip("\n").split("\t")
-    if len(f) < 3 or f[0] != "button" or f[1] != "Edit":
+    if len(f) < 3 or f[0] != "button" or f[1] != "Edit product":
         continue
     r = [float(v) for v in f[2].split()]
-    d = abs((r[1] + r[3]) / 2 - mid)
-    if best is None or d < best[0]:
-        best = (d, f[2])
-print(best[1] if best and best[0] < 12 else "")
+    if r[1] > title[1] and (best is None or r[1] < best[0]):
+        best = (r[1], f[2])
+print(best[1] if best else "")
 PY
 )
-[ -n "$edit" ] || fail "no Edit button on Berber's row"
+[ -n "$edit" ] || fail "no Edit button on Berber's card"
 click_rect "$edit"
 
 # Carton for a carpet the rooms use asks first; Enter keeps it carpet.

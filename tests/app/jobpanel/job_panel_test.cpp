@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ui/core/imgui_color.hpp"
 #include "app/ui/panel/rested_hover.hpp"
 #include "panel_fixtures.hpp"
 #include "plan/edit/facts/job_marks.hpp"
@@ -57,11 +59,91 @@ class JobPanelDrawn : public ::testing::Test {
     }
     return out;
   }
-  bool has_label_starting(std::string_view start) const {
-    for (const std::string& l : labels(AccessRole::label)) {
-      if (l.starts_with(start)) return true;
+  // A named carpet that every room is on and Oak that none is, with a name
+  // half typed into the product shown.
+  void carpet_and_oak(const std::string& carpet) {
+    job::Layout layout;
+    job::Product c, oak;
+    c.name = carpet;
+    oak.name = "Oak";
+    oak.kind = job::ProductKind::boxed;
+    layout.products = {c, oak};
+    js.editor->job.layout = layout;
+    js.product_editor.name_text = "half typed";
+  }
+  // Berber on a 15' roll, Plush on 13'6 and Oak, a hard surface.
+  static job::Layout two_carpets_and_oak() {
+    job::Layout layout;
+    job::Product berber, plush, oak;
+    berber.name = "Berber";
+    berber.roll = "15'";
+    plush.name = "Plush";
+    plush.roll = "13'6";
+    oak.name = "Oak";
+    oak.kind = job::ProductKind::boxed;
+    layout.products = {berber, plush, oak};
+    return layout;
+  }
+  // The cards' titles, top to bottom.
+  Lines card_titles() const {
+    Lines out;
+    for (std::size_t i = 0; i < 8; ++i) {
+      if (const ui::AccessNode* t = card_title(i)) out.push_back(t->label);
     }
-    return false;
+    return out;
+  }
+  const ui::AccessNode* card_title(std::size_t index) const {
+    for (const ui::AccessNode& n : ui.ctx.log) {
+      if (n.id == ui::id("product card", index).with("title")) return &n;
+    }
+    return nullptr;
+  }
+  // The card's button of that label: the first one under its title.
+  const ui::AccessNode* card_button(std::size_t index, std::string_view label) const {
+    const ui::AccessNode* title = card_title(index);
+    if (!title) return nullptr;
+    for (const ui::AccessNode& n : ui.ctx.log) {
+      if (n.role == AccessRole::button && n.label == label && n.rect.top > title->rect.top)
+        return &n;
+    }
+    return nullptr;
+  }
+  std::vector<const ui::AccessNode*> card_frames() const {
+    std::vector<const ui::AccessNode*> frames;
+    for (const ui::AccessNode& n : ui.ctx.log) {
+      if (n.role == AccessRole::group && n.label == "Product card") frames.push_back(&n);
+    }
+    return frames;
+  }
+  // The lines in `row-border` drawn between the two heights, told apart by
+  // their height.
+  std::size_t rules_within(float top, float bottom) const {
+    const ImU32 rule = ui::im_color(js.theme.colors(ui::ThemeKind::light).row_border);
+    std::vector<float> ys;
+    const ImDrawData* data = ImGui::GetDrawData();
+    for (int i = 0; data && i < data->CmdListsCount; ++i) {
+      for (const ImDrawVert& v : data->CmdLists[i]->VtxBuffer) {
+        if (v.col == rule && v.pos.y > top && v.pos.y < bottom) ys.push_back(v.pos.y);
+      }
+    }
+    std::ranges::sort(ys);
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < ys.size(); ++i) {
+      if (i == 0 || ys[i] - ys[i - 1] > 4) ++lines;
+    }
+    return lines;
+  }
+  std::size_t rules_between_cards() const {
+    const auto frames = card_frames();
+    return frames.empty() ? 0 : rules_within(frames.front()->rect.bottom, frames.back()->rect.top);
+  }
+  // Under the last card down to the notes' heading: the section rule alone
+  // when no rule follows the last card.
+  std::size_t rules_under_last_card() const {
+    const auto frames = card_frames();
+    const ui::AccessNode* notes = node(AccessRole::label, "Notes for the installer");
+    if (frames.empty() || !notes) return 0;
+    return rules_within(frames.back()->rect.bottom, notes->rect.top);
   }
   std::optional<std::string> hover_at(const ui::Rect& r) {
     return ui::test::rested_hover_text(ui, {r.left + 2, r.top + 2},
@@ -110,32 +192,29 @@ TEST_F(JobPanelDrawn, TheProductSectionFollowsTheLayout) {
   js.editor->job.layout.reset();
   frame();
   EXPECT_TRUE(node(AccessRole::label, "Product"));
-  EXPECT_TRUE(has_label_starting("Carpet, ")) << "one row for an unnamed carpet";
+  EXPECT_EQ(card_titles(), Lines{"Carpet"}) << "one card for an unnamed carpet";
+  EXPECT_TRUE(node(AccessRole::label, "No product picked yet"));
+  EXPECT_EQ(rules_under_last_card(), 1u) << "the section rule, and no rule after the single card";
 
   job::Layout empty;
   empty.no_default = true;
   js.editor->job.layout = empty;
   frame();
   EXPECT_TRUE(node(AccessRole::label, "Add one on the Products tab."));
-  EXPECT_FALSE(has_label_starting("Carpet"));
+  EXPECT_TRUE(card_titles().empty());
+  EXPECT_FALSE(node(AccessRole::image, "Product swatch"));
 }
 
 TEST_F(JobPanelDrawn, AProductRowsEditOpensTheFormAndDoneClosesIt) {
-  job::Layout layout;
-  job::Product wool, oak;
-  wool.name = "Wool";
-  oak.name = "Oak";
-  oak.kind = job::ProductKind::boxed;
-  layout.products = {wool, oak};
-  js.editor->job.layout = layout;
-  js.product_editor.name_text = "half typed";
+  carpet_and_oak("Wool");
   frame();
-  std::vector<const ui::AccessNode*> edits;
-  for (const ui::AccessNode& n : ui.ctx.log) {
-    if (n.role == AccessRole::button && n.label == "Edit") edits.push_back(&n);
-  }
-  ASSERT_EQ(edits.size(), 4u) << "the customer's, one a product, the notes'";
-  click(edits[2]->rect);
+  EXPECT_EQ(labels(AccessRole::button),
+            (Lines{"Baker", "Edit", "Edit product", "Change for all 5 rooms, 1 flight...",
+                   "Edit product", "From the library", "Edit"}))
+      << "the customer's row and Edit, each card's two buttons, the notes' Edit";
+  const ui::AccessNode* oak_edit = card_button(1, "Edit product");
+  ASSERT_NE(oak_edit, nullptr);
+  click(oak_edit->rect);
   EXPECT_TRUE(js.product_form_open);
   EXPECT_EQ(js.product_editor.shown_index, 1u);
   EXPECT_FALSE(js.product_editor.name_text) << "the form starts from the product as stored";
@@ -150,13 +229,7 @@ TEST_F(JobPanelDrawn, AProductRowsEditOpensTheFormAndDoneClosesIt) {
 }
 
 TEST_F(JobPanelDrawn, CarpetOffListsOnlyTheHardSurface) {
-  job::Layout layout;
-  job::Product a, b, oak;
-  a.name = "Berber";
-  b.name = "Plush";
-  oak.name = "Oak";
-  oak.kind = job::ProductKind::boxed;
-  layout.products = {a, b, oak};
+  job::Layout layout = two_carpets_and_oak();
   layout.carpet = false;
   js.editor = plan::editor_fixtures::open_editor([&] {
     job::Job job = js.editor->job;
@@ -165,9 +238,68 @@ TEST_F(JobPanelDrawn, CarpetOffListsOnlyTheHardSurface) {
   }());
   ASSERT_FALSE(js.editor->plan.carpet_on);
   frame();
-  EXPECT_TRUE(has_label_starting("Oak, "));
-  EXPECT_FALSE(has_label_starting("Berber"));
-  EXPECT_FALSE(has_label_starting("Plush"));
+  EXPECT_EQ(card_titles(), Lines{"Oak"});
+  EXPECT_EQ(rules_under_last_card(), 1u) << "the section rule, and no rule under the one card";
+  EXPECT_FALSE(node(AccessRole::label, "Berber"));
+  EXPECT_FALSE(node(AccessRole::label, "Plush"));
+}
+
+TEST_F(JobPanelDrawn, EachProductIsACardWithItsSwatchAndRulesBetween) {
+  js.editor->job.layout = two_carpets_and_oak();
+  frame();
+  EXPECT_EQ(card_titles(), (Lines{"Berber", "Plush", "Oak"}));
+  EXPECT_EQ(rules_between_cards(), 2u);
+  EXPECT_EQ(rules_under_last_card(), 1u) << "the section rule only";
+  std::vector<const ui::AccessNode*> swatches;
+  for (const ui::AccessNode& n : ui.ctx.log) {
+    if (n.role == AccessRole::image && n.label == "Product swatch") swatches.push_back(&n);
+  }
+  ASSERT_EQ(swatches.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const ui::AccessNode* title = card_title(i);
+    ASSERT_NE(title, nullptr);
+    EXPECT_LT(swatches[i]->rect.right, title->rect.left) << "the swatch sits left of card " << i;
+    EXPECT_LE(swatches[i]->rect.top, title->rect.top + 1);
+    EXPECT_LE(title->rect.right, 1000 + avail + 1) << "card " << i << " keeps to the panel";
+  }
+  EXPECT_TRUE(node(AccessRole::label, "15'0 wide. Plain, no pattern match."))
+      << "the first carpet reads the job's roll width, here its own";
+  EXPECT_TRUE(node(AccessRole::label, "13'6 wide. Plain, no pattern match."))
+      << "a carpet past the first reads its own roll";
+  EXPECT_TRUE(node(AccessRole::label, "Waste not set"));
+  EXPECT_TRUE(node(AccessRole::label, "Carton size not set"));
+}
+
+TEST_F(JobPanelDrawn, TheChangeButtonTakesALineOfItsOwnWhenItDoesntFitBesideEdit) {
+  js.editor->job.layout.reset();
+  for (const float w : {320.0f, 230.0f}) {
+    width = w;
+    frame();
+    const ui::AccessNode* edit = card_button(0, "Edit product");
+    const ui::AccessNode* change = card_button(0, "Change for all 5 rooms, 1 flight...");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(change, nullptr);
+    const ui::AccessNode* frame = card_frames().front();
+    EXPECT_LE(change->rect.right, frame->rect.right) << "at " << w << " it stays in its card";
+    if (w > 300) {
+      EXPECT_EQ(change->rect.top, edit->rect.top) << "beside Edit at " << w;
+    } else {
+      EXPECT_GE(change->rect.top, edit->rect.bottom) << "under Edit at " << w;
+    }
+  }
+}
+
+TEST_F(JobPanelDrawn, TheChangeButtonOfAnUnusedProductOpensThePickerOverIt) {
+  carpet_and_oak("Berber");
+  frame();
+  const ui::AccessNode* change = card_button(1, "From the library");
+  ASSERT_NE(change, nullptr) << "no room is on Oak";
+  EXPECT_EQ(hover_at(change->rect), "Pick a different product from the shop's list");
+  click(change->rect);
+  EXPECT_EQ(host.calls, Lines{"open_product_window 1"});
+  EXPECT_EQ(js.product_window, std::optional<std::size_t>{1});
+  EXPECT_EQ(js.library_picker, screen::LibraryPicker::hard_surface);
+  EXPECT_FALSE(js.product_form_open) << "the change goes to the picker, not the form";
 }
 
 TEST_F(JobPanelDrawn, PrintableNotesAndTheTypingNoteLine) {

@@ -3,13 +3,16 @@
 // measured rooms and a flight, two drawn rooms, the note "Gate code 4411")
 // named by the customer's last name on 2026-10-02, and a host whose panel
 // commit runs the job panel's own commits and writes down what it was
-// asked for.
+// asked for; the product cards and the picker they open are the product
+// library's own, as the program's host has them.
 #include <string>
 #include <vector>
 
 #include "app/commands/command_host.hpp"
 #include "app/jobpanel/customer_section.hpp"
 #include "app/jobpanel/notes_commit.hpp"
+#include "app/library/product_cards.hpp"
+#include "app/library/product_editor.hpp"
 #include "app/screen/job_screen.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
@@ -47,6 +50,16 @@ class PanelHost : public commands::CommandHost {
   }
   void commit_product_typing(screen::JobScreen&) override {
     calls.push_back("commit_product_typing");
+  }
+  void job_product_card(ui::FrameContext& ctx, const screen::PanelArgs& args,
+                        const screen::ProductCardValues& values,
+                        screen::ProductCardSlots& slots) override {
+    library::job_product_card_with_swatch(ctx, args.look, args.theme, args.theme.colors(args.kind),
+                                          values, slots);
+  }
+  void open_product_window(screen::JobScreen& js, std::size_t index) override {
+    calls.push_back("open_product_window " + std::to_string(index));
+    library::open_product_window(js, index);
   }
 };
 
