@@ -96,6 +96,16 @@ DESCRIPTIONS = {
     "with their gaps and kept parts, and joining openings.",
     "plan/edit/moves": "placing doors, windows and stairs, furniture edits, picked "
     "edits and moves, turning, start corners, thresholds and job switches.",
+    "layout/nesting": "the layout's records, its counters of hot calls, memo keys and "
+    "fixed orders, exact wide products, the nesting core with its cuts, memos and "
+    "search, the nesting driver, the memo of roll lengths and the parallel map.",
+    "layout/drafts": "carpet pieces from floor shapes, floor memos and the search's "
+    "small steps, strips and their splits, lay scores, stair parts and flight splits, "
+    "one room's draft and what screens read off it, the nesting passes, trial pickers, "
+    "arrangement trials and a carpet's draft.",
+    "layout/trials": "the search's workers and parallel trials, a carpet's draft laid "
+    "onto the roll, the finishing passes, known layouts, candidates, the search over "
+    "one carpet, one carpet laid out and the whole job's carpet.",
 }
 
 
@@ -525,6 +535,9 @@ def rewrite_cmake(text, folder):
             new_piece = "foreach(plyfold_t " + " ".join(new_tests) + ")\n" + \
                 "\n".join("  " + l if l else l for l in
                           tword.sub("${plyfold_t}", block).split("\n")) + "\nendforeach()"
+        elif name == "foreach" and tword.search(body):
+            # A list of test binaries: each new one.
+            new_piece = tword.sub(" ".join(new_tests), piece)
         elif tword.search(body):
             m = re.search(r"--gtest_filter=(\S+)", body)
             suites = set()
