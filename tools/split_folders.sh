@@ -106,6 +106,16 @@ DESCRIPTIONS = {
     "layout/trials": "the search's workers and parallel trials, a carpet's draft laid "
     "onto the roll, the finishing passes, known layouts, candidates, the search over "
     "one carpet, one carpet laid out and the whole job's carpet.",
+    "app/props/rows": "the item panels' opening texts, what the panel's sections ask "
+    "for and its carrying out, the furniture section, the click-to-type rows, the "
+    "product row, tread thickness, note rows, what the panel shows, placement rows, the "
+    "door between two rooms, floor rows, merge rows, room command rows and the split note.",
+    "app/props/sections": "the door's section with its panel and other side, the "
+    "leftover wall's and the window's panels, the stairs' top riser, the split and walls "
+    "sections, and a room's notes: vents, appliances and fixtures, subfloor, wall base, "
+    "built-ins and joists.",
+    "app/props/picked": "a picked room's floor rows and its sections, the More fold, "
+    "several picked rooms, a picked flight and the picked-details panel.",
 }
 
 

@@ -15,13 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/props/note_rows.hpp"
 #include "app/props/room_notes_panel.hpp"
 #include "app/ui/widgets/choice_grid.hpp"
 
 namespace plyfold::app::props {
-
-// A wrapping note in the small type style and the colour given.
-void small_note(ui::FrameContext& ctx, const NoteLook& nl, ui::Color color, std::string_view text);
 
 // None without problems, ", 1 problem", ", 2 problems".
 std::optional<std::string> problem_count_text(const job::RoomDetails& details);
