@@ -116,6 +116,21 @@ DESCRIPTIONS = {
     "built-ins and joists.",
     "app/props/picked": "a picked room's floor rows and its sections, the More fold, "
     "several picked rooms, a picked flight and the picked-details panel.",
+    "app/screen": "the parts of the open job's screen record that the canvas and the "
+    "views define.",
+    "app/screen/session": "the open job's screen record and the plain records it "
+    "keeps: canvas presses, drags and actions, picks on the plan, pan and zoom, the "
+    "carpet runs' records, the editor made from a job, headings, where leaving goes, "
+    "kept review items and quote rows, the north dialog's body, the product editor's "
+    "and Settings' states, the ribbon fold's and text size's saves, toasts, the "
+    "total's flash, the measure sheet's record and review item rows.",
+    "app/screen/actions": "the open job's carpet laid out on a background thread, its "
+    "carpet commands and a room's seam and fill edits, the strip rolls the carpet "
+    "views read, the roll strip's frame, waste notes and the quote's job summary from "
+    "the background layout; the screen's small commands, saving the job, the autosave "
+    "step, the questions it raises, the message strip, the title bar, where the panels "
+    "go, pick upkeep, the measure sheet's photo, the Set north window, the screen of a "
+    "job being opened and one frame of the open job's screen.",
 }
 
 

@@ -37,6 +37,7 @@
 #include "app/screen/product_editor_state.hpp"
 #include "app/screen/quote_rows_cache.hpp"
 #include "app/screen/ribbon_fold_save.hpp"
+#include "app/screen/screen_parts.hpp"
 #include "app/screen/settings_state.hpp"
 #include "app/screen/sheet_record.hpp"
 #include "app/screen/toast.hpp"
@@ -209,22 +210,6 @@ struct AppliedLayout {
   std::optional<layout::CarpetLayout> layout;
   friend bool operator==(const AppliedLayout&, const AppliedLayout&) = default;
 };
-
-// The plan canvas's caches (its picture and grid mesh): the canvas
-// defines them and alone reads them.
-struct CanvasCaches;
-
-// The decoded measure-sheet photo the printed pages last used: the print
-// step defines it and alone reads it.
-struct SheetPictureCache;
-
-// Print or Save as PDF under way on the work-order thread: the print step
-// defines it and alone reads it.
-struct WorkOrderRun;
-
-// The Work order view's pages as last made, what they were made from, and
-// the run making the next ones: the view defines it and alone reads it.
-struct WorkOrderPages;
 
 struct JobScreen {
   // The job.
