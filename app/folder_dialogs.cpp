@@ -12,7 +12,7 @@
 #include "app/os/canonical_path.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/os/product_name.hpp"
-#include "app/screen/job_commands.hpp"
+#include "app/screen/actions/job_commands.hpp"
 #include "app/shop/folder_checks.hpp"
 #include "app/shop/jobs_move_report.hpp"
 #include "app/shop/logo_file.hpp"

@@ -7,7 +7,7 @@
 // Interface thread only.
 
 #include "app/properties_panel.hpp"
-#include "app/screen/job_frame.hpp"
+#include "app/screen/actions/job_frame.hpp"
 
 namespace plyfold::app {
 

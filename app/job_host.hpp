@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/commands/command_host.hpp"
-#include "app/screen/plan_picks.hpp"
+#include "app/screen/session/plan_picks.hpp"
 #include "app/views/work_order_print.hpp"
 #include "plan/walls/leftover_walls.hpp"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 
 namespace plyfold::app {
 

@@ -11,10 +11,10 @@
 #include <span>
 #include <string>
 
-#include "app/screen/job_screen.hpp"
-#include "app/screen/roll_strip_frame.hpp"
+#include "app/screen/actions/roll_strip_frame.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/widgets/panel_rows.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app {

@@ -21,7 +21,7 @@
 #include "app/jobs/jobs_rows.hpp"
 #include "app/jobs_reload.hpp"
 #include "app/open_job.hpp"
-#include "app/screen/text_size_save.hpp"
+#include "app/screen/session/text_size_save.hpp"
 #include "app/settings/setting_controls.hpp"
 #include "app/store/delete_job.hpp"
 #include "app/store/job_entry.hpp"

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "app/app.hpp"
-#include "app/screen/leave_intent.hpp"
+#include "app/screen/session/leave_intent.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "job/job.hpp"
 

@@ -21,8 +21,8 @@
 
 #include "app/commands/command_host.hpp"
 #include "app/job_summary_figures.hpp"
-#include "app/screen/job_frame.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/actions/job_frame.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app {

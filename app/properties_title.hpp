@@ -12,7 +12,7 @@
 #include <span>
 #include <string>
 
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "plan/model/plan.hpp"
 
 namespace plyfold::app {

@@ -6,7 +6,7 @@
 
 #include "app/commands/by_wall_tool.hpp"
 #include "app/commands/command_host.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "bench/many_rooms_plan.hpp"
 
 namespace {

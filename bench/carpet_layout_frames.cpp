@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <thread>
 
-#include "app/screen/carpet_layout.hpp"
+#include "app/screen/actions/carpet_layout.hpp"
 #include "bench/many_rooms_editor.hpp"
-#include "layout/rolls.hpp"
+#include "layout/trials/rolls.hpp"
 
 namespace {
 

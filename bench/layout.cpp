@@ -19,17 +19,17 @@
 #include <string>
 #include <vector>
 
-#include "../tests/layout/layout_fixtures.hpp"
+#include "../tests/layout/drafts/layout_fixtures.hpp"
 #include "geom/shape.hpp"
-#include "layout/counters.hpp"
-#include "layout/draft.hpp"
-#include "layout/known.hpp"
-#include "layout/length_memo.hpp"
-#include "layout/nest.hpp"
-#include "layout/parallel.hpp"
-#include "layout/queries.hpp"
-#include "layout/rolls.hpp"
-#include "layout/search.hpp"
+#include "layout/drafts/draft.hpp"
+#include "layout/drafts/queries.hpp"
+#include "layout/nesting/counters.hpp"
+#include "layout/nesting/length_memo.hpp"
+#include "layout/nesting/nest.hpp"
+#include "layout/nesting/parallel.hpp"
+#include "layout/trials/known.hpp"
+#include "layout/trials/rolls.hpp"
+#include "layout/trials/search.hpp"
 
 namespace {
 

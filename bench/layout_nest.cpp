@@ -8,10 +8,10 @@
 #include <random>
 #include <vector>
 
-#include "../tests/layout/layout_fixtures.hpp"
-#include "layout/counters.hpp"
-#include "layout/driver.hpp"
-#include "layout/nest.hpp"
+#include "../tests/layout/drafts/layout_fixtures.hpp"
+#include "layout/nesting/counters.hpp"
+#include "layout/nesting/driver.hpp"
+#include "layout/nesting/nest.hpp"
 
 namespace {
 

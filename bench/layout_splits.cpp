@@ -7,12 +7,12 @@
 #include <random>
 #include <vector>
 
-#include "../tests/layout/layout_fixtures.hpp"
-#include "layout/counters.hpp"
-#include "layout/length_memo.hpp"
-#include "layout/nest.hpp"
-#include "layout/stair_parts.hpp"
-#include "layout/strip_splits.hpp"
+#include "../tests/layout/drafts/layout_fixtures.hpp"
+#include "layout/drafts/stair_parts.hpp"
+#include "layout/drafts/strip_splits.hpp"
+#include "layout/nesting/counters.hpp"
+#include "layout/nesting/length_memo.hpp"
+#include "layout/nesting/nest.hpp"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/many_rooms_editor.hpp"
-#include "layout/rolls.hpp"
+#include "layout/trials/rolls.hpp"
 #include "plan/edit/moves/job_switches.hpp"
 #include "report/job_summary.hpp"
 

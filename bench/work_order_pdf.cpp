@@ -28,8 +28,8 @@
 
 #include "app/views/work_order_document.hpp"
 #include "job/file/records/file.hpp"
-#include "layout/known.hpp"
-#include "layout/rolls.hpp"
+#include "layout/trials/known.hpp"
+#include "layout/trials/rolls.hpp"
 #include "plan/rebuild/recompute.hpp"
 #include "report/pdf/pages/carpet_pdf.hpp"
 #include "report/pdf/pages/job_pdf.hpp"

@@ -4,7 +4,7 @@
 #include "job/number_words.hpp"
 #include "job/product_numbers.hpp"
 #include "job/product_words.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 
 namespace plyfold::report {
 

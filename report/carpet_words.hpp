@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "job/product.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::report {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "geom/shape.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/model/plan.hpp"
 #include "report/roll_summary.hpp"
 

@@ -8,7 +8,7 @@
 #include "job/lookup_words.hpp"
 #include "job/product_words.hpp"
 #include "job/room_product.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "plan/model/job_words.hpp"
 #include "plan/model/room_lookups.hpp"
 #include "plan/model/titles.hpp"

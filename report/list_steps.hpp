@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "report/roll_summary.hpp"
 #include "units/length.hpp"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 
 namespace plyfold::report {
 

@@ -11,8 +11,8 @@
 #include "geom/box.hpp"
 #include "job/product_numbers.hpp"
 #include "job/room_product.hpp"
-#include "layout/carpet_draft.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/carpet_draft.hpp"
+#include "layout/drafts/queries.hpp"
 
 namespace plyfold::report {
 

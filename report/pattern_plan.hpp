@@ -15,7 +15,7 @@
 #include "geom/point.hpp"
 #include "geom/shape.hpp"
 #include "job/product.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/draw/draw_item.hpp"
 #include "plan/model/plan.hpp"
 #include "units/length.hpp"

@@ -4,7 +4,7 @@
 
 #include "base/arith.hpp"
 #include "base/join.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 
 namespace plyfold::report {
 namespace {

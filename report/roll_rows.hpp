@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "report/roll_summary.hpp"
 
 namespace plyfold::report {

@@ -4,7 +4,7 @@
 
 #include "base/arith.hpp"
 #include "job/number_words.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "report/order_words.hpp"
 
 namespace plyfold::report {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "geom/shape.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::report {

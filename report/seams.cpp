@@ -8,7 +8,7 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "geom/boolean.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "plan/draw/box_meets.hpp"
 #include "plan/model/transforms.hpp"
 #include "report/seam_dimensions.hpp"

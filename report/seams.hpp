@@ -20,7 +20,7 @@
 
 #include "geom/box.hpp"
 #include "geom/shape.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/draw/draw_item.hpp"
 #include "plan/draw/furniture_drawing.hpp"
 #include "plan/draw/painter.hpp"

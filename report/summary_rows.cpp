@@ -7,7 +7,7 @@
 #include "job/makeup.hpp"
 #include "job/palette.hpp"
 #include "job/room_product.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "plan/model/room_details.hpp"
 #include "plan/model/room_lookups.hpp"
 #include "report/order_words.hpp"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "job/job.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/model/plan.hpp"
 #include "report/order_line.hpp"
 

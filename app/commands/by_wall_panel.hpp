@@ -22,9 +22,9 @@
 
 #include "app/commands/by_wall_rows.hpp"
 #include "app/commands/command_host.hpp"
-#include "app/screen/by_wall_session.hpp"
-#include "app/screen/job_frame.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/actions/job_frame.hpp"
+#include "app/screen/session/by_wall_session.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "plan/walls/wall_line_up.hpp"

@@ -22,8 +22,8 @@
 #include <string_view>
 
 #include "app/commands/command_host.hpp"
-#include "app/screen/by_wall_session.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/by_wall_session.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "geom/point.hpp"
 #include "plan/model/door.hpp"
 #include "plan/snap/snap_set.hpp"

@@ -7,7 +7,7 @@
 #include "app/commands/run_command.hpp"
 #include "job/lookup.hpp"
 #include "job/room_product.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "plan/draw/joist_painting.hpp"
 #include "plan/edit/facts/room_checks.hpp"
 #include "plan/edit/moves/picked_moves.hpp"

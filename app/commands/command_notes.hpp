@@ -19,7 +19,7 @@
 #include "app/commands/command_host.hpp"
 #include "app/commands/host_answers.hpp"
 #include "app/commands/menu_entry.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "plan/edit/moves/picked_moves.hpp"
 #include "plan/model/room.hpp"
 

@@ -14,7 +14,7 @@
 // system: the pointer comes in the view's own coordinates.
 #include <optional>
 
-#include "app/screen/pan_zoom.hpp"
+#include "app/screen/session/pan_zoom.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/input_readers.hpp"
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "app/commands/command_host.hpp"
-#include "app/screen/job_frame.hpp"
+#include "app/screen/actions/job_frame.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
 #include "app/ui/widgets/hit_area.hpp"

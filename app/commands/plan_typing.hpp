@@ -20,7 +20,7 @@
 #include <string_view>
 
 #include "app/commands/command_host.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "geom/point.hpp"
 #include "plan/rebuild/editor.hpp"

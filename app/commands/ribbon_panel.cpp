@@ -12,7 +12,7 @@
 #include "app/commands/panel_chrome.hpp"
 #include "app/commands/ribbon_tabs.hpp"
 #include "app/commands/run_command.hpp"
-#include "app/screen/job_commands.hpp"
+#include "app/screen/actions/job_commands.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/shop/view_file.hpp"
 #include "app/store/shop_file_path.hpp"

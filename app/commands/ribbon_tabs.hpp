@@ -17,7 +17,7 @@
 #include "app/commands/command_host.hpp"
 #include "app/commands/menu_entry.hpp"
 #include "app/commands/ribbon_icons.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::commands {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/commands/command_notes.hpp"
-#include "app/screen/leave_intent.hpp"
+#include "app/screen/session/leave_intent.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "job/job.hpp"
 #include "job/lookup_words.hpp"

@@ -18,7 +18,7 @@
 
 #include "app/commands/command.hpp"
 #include "app/commands/command_host.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "plan/model/plan.hpp"
 

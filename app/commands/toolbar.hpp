@@ -15,7 +15,7 @@
 #include "app/commands/command.hpp"
 #include "app/commands/command_host.hpp"
 #include "app/commands/view_tabs.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/store/job_progress.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"

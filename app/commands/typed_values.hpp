@@ -17,8 +17,8 @@
 #include <string_view>
 
 #include "app/commands/command_host.hpp"
-#include "app/screen/canvas_action.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/canvas_action.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "geom/point.hpp"
 #include "units/length.hpp"

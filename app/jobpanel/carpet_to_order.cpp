@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/screen/carpet_layout.hpp"
-#include "app/screen/strip_rolls.hpp"
+#include "app/screen/actions/carpet_layout.hpp"
+#include "app/screen/actions/strip_rolls.hpp"
 #include "app/store/job_progress.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/fields/field_widgets.hpp"
@@ -14,7 +14,7 @@
 #include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/hover_help.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "plan/edit/moves/job_switches.hpp"
 #include "plan/rebuild/editor.hpp"
 #include "report/hard_lines.hpp"

@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "app/commands/command_host.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
 #include "app/ui/panel/waste_rows.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "report/order_line.hpp"
 
 namespace plyfold::app::jobpanel {

@@ -13,7 +13,7 @@
 //
 // Interface thread only. Nothing is drawn, and nothing committed, while
 // the screen holds no plan editor.
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
 

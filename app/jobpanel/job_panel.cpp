@@ -12,7 +12,7 @@
 
 #include "app/jobpanel/customer_section.hpp"
 #include "app/jobpanel/needs_a_look_list.hpp"
-#include "app/screen/carpet_layout.hpp"
+#include "app/screen/actions/carpet_layout.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
@@ -23,7 +23,7 @@
 #include "app/ui/widgets/hover_help.hpp"
 #include "job/numbers.hpp"
 #include "job/products/job_products.hpp"
-#include "layout/carpet_draft.hpp"
+#include "layout/drafts/carpet_draft.hpp"
 #include "plan/rebuild/editor.hpp"
 #include "plan/rebuild/room_counts.hpp"
 #include "report/note_lines.hpp"

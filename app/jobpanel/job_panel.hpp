@@ -19,8 +19,8 @@
 #include <string_view>
 
 #include "app/commands/command_host.hpp"
-#include "app/screen/job_frame.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/actions/job_frame.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "app/screen/carpet_layout.hpp"
+#include "app/screen/actions/carpet_layout.hpp"
 #include "plan/rebuild/editor.hpp"
 
 namespace plyfold::app::jobpanel {

@@ -10,7 +10,7 @@
 // app/store/review_items.hpp, which the jobs scan also runs.
 #include <vector>
 
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/store/job_progress.hpp"
 #include "app/store/review_items.hpp"
 

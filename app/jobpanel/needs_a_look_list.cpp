@@ -10,7 +10,7 @@
 
 #include "app/jobpanel/carpet_to_order.hpp"
 #include "app/jobpanel/needs_a_look_fetch.hpp"
-#include "app/screen/review_item_row.hpp"
+#include "app/screen/session/review_item_row.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/panel/panel_helpers.hpp"

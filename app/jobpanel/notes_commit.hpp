@@ -8,7 +8,7 @@
 // undo): the field then shows the job's notes again.
 //
 // Interface thread only.
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 
 namespace plyfold::app::jobpanel {
 

@@ -8,7 +8,7 @@
 
 #include "app/canvas/painters/plan_preview.hpp"
 #include "app/jobs/step_bar.hpp"
-#include "app/screen/review_item_row.hpp"
+#include "app/screen/session/review_item_row.hpp"
 #include "app/store/job_progress.hpp"
 #include "app/store/title_text.hpp"
 #include "app/ui/core/input_queue.hpp"

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"

@@ -29,7 +29,7 @@
 
 #include "app/library/product_rows.hpp"
 #include "app/library/product_values.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/shop/product_list.hpp"
 #include "app/shop/shop_store.hpp"
 #include "app/shop/starter_products.hpp"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "job/product.hpp"
 #include "plan/rebuild/room_counts.hpp"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen/product_card_values.hpp"
+#include "app/screen/session/product_card_values.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/screen/job_screen.hpp"
-#include "app/screen/product_editor_state.hpp"
+#include "app/screen/session/job_screen.hpp"
+#include "app/screen/session/product_editor_state.hpp"
 #include "job/product.hpp"
 
 namespace plyfold::app::library {

@@ -22,7 +22,7 @@
 
 #include "app/commands/command_host.hpp"
 #include "app/library/thickness_pad.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 

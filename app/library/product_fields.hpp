@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "app/library/product_values.hpp"
-#include "app/screen/product_editor_state.hpp"
+#include "app/screen/session/product_editor_state.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"

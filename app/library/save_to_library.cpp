@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/library/library_saving.hpp"
-#include "app/screen/job_commands.hpp"
+#include "app/screen/actions/job_commands.hpp"
 #include "app/shop/product_list.hpp"
 #include "app/shop/products_file.hpp"
 #include "app/shop/starter_products.hpp"

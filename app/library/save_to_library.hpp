@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/shop/shop_saves.hpp"
 
 namespace plyfold::app::library {

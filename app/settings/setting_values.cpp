@@ -6,8 +6,8 @@
 #include <variant>
 
 #include "app/os/product_name.hpp"
-#include "app/screen/carpet_layout.hpp"
-#include "app/screen/job_commands.hpp"
+#include "app/screen/actions/carpet_layout.hpp"
+#include "app/screen/actions/job_commands.hpp"
 #include "app/shop/shop_saves.hpp"
 #include "base/text.hpp"
 #include "job/products/job_products.hpp"

@@ -25,8 +25,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/screen/job_screen.hpp"
-#include "app/screen/settings_state.hpp"
+#include "app/screen/session/job_screen.hpp"
+#include "app/screen/session/settings_state.hpp"
 #include "app/ui/fields/typed_field.hpp"
 #include "job/settings.hpp"
 

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/settings/setting_controls.hpp"
 #include "app/settings/setting_values.hpp"
 #include "app/settings/settings_search.hpp"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/settings/setting_values.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"

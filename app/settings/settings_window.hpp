@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/settings/setting_controls.hpp"
 #include "app/settings/setting_values.hpp"
 #include "app/ui/core/fonts.hpp"

@@ -5,8 +5,8 @@
 
 #include "app/store/job_progress.hpp"
 #include "app/store/review_items.hpp"
-#include "layout/queries.hpp"
-#include "layout/rolls.hpp"
+#include "layout/drafts/queries.hpp"
+#include "layout/trials/rolls.hpp"
 #include "plan/rebuild/editor.hpp"
 #include "plan/rebuild/totals.hpp"
 #include "report/roll_rows.hpp"

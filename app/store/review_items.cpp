@@ -11,7 +11,7 @@
 #include "job/problems.hpp"
 #include "job/review/looked.hpp"
 #include "job/room_product.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "plan/merge/merge_words.hpp"
 #include "plan/walls/doorway_review.hpp"
 #include "plan/walls/room_notes.hpp"

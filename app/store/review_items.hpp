@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/rebuild/editor.hpp"
 
 namespace plyfold::app::store {

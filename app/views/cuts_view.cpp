@@ -8,13 +8,13 @@
 #include <string_view>
 
 #include "app/commands/panel_chrome.hpp"
-#include "app/screen/carpet_layout.hpp"
-#include "app/screen/strip_rolls.hpp"
+#include "app/screen/actions/carpet_layout.hpp"
+#include "app/screen/actions/strip_rolls.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/panel/waste_rows.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 #include "app/views/strip_paint.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "report/roll_rows.hpp"
 #include "units/length.hpp"
 

@@ -11,7 +11,7 @@
 #include "app/canvas/painters/plan_preview.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/jobpanel/needs_a_look_fetch.hpp"
-#include "app/screen/quote_summary.hpp"
+#include "app/screen/actions/quote_summary.hpp"
 #include "app/store/date_text.hpp"
 #include "app/store/job_progress.hpp"
 #include "app/ui/core/imgui_color.hpp"

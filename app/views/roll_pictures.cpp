@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "app/canvas/painters/ear_clip.hpp"
-#include "app/screen/carpet_layout.hpp"
-#include "app/screen/waste_note.hpp"
+#include "app/screen/actions/carpet_layout.hpp"
+#include "app/screen/actions/waste_note.hpp"
 #include "app/ui/core/contrast.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 #include "app/views/strip_paint.hpp"
 #include "geom/fill.hpp"
 #include "geom/shape.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "report/roll_rows.hpp"
 #include "units/length.hpp"
 

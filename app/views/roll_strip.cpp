@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "app/commands/run_command.hpp"
-#include "app/screen/carpet_commands.hpp"
-#include "app/screen/carpet_layout.hpp"
-#include "app/screen/strip_rolls.hpp"
-#include "app/screen/waste_note.hpp"
+#include "app/screen/actions/carpet_commands.hpp"
+#include "app/screen/actions/carpet_layout.hpp"
+#include "app/screen/actions/strip_rolls.hpp"
+#include "app/screen/actions/waste_note.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/widgets/controls.hpp"
 #include "app/ui/widgets/empty_state.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 #include "app/views/roll_pictures.hpp"
 #include "app/views/strip_paint.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "report/roll_rows.hpp"
 
 namespace plyfold::app::views {

@@ -5,10 +5,10 @@
 #include <variant>
 #include <vector>
 
-#include "app/props/picked_room.hpp"
-#include "app/props/room_floor_rows.hpp"
-#include "app/screen/carpet_layout.hpp"
-#include "app/screen/review_item_row.hpp"
+#include "app/props/picked/picked_room.hpp"
+#include "app/props/picked/room_floor_rows.hpp"
+#include "app/screen/actions/carpet_layout.hpp"
+#include "app/screen/session/review_item_row.hpp"
 #include "app/ui/core/ui_id.hpp"
 #include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/panel/waste_rows.hpp"
@@ -17,7 +17,7 @@
 #include "app/views/stairs_section.hpp"
 #include "base/arith.hpp"
 #include "job/room_product.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::views {

@@ -17,11 +17,11 @@
 #include <string_view>
 
 #include "app/commands/command_host.hpp"
-#include "app/screen/carpet_commands.hpp"
-#include "app/screen/job_frame.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/actions/carpet_commands.hpp"
+#include "app/screen/actions/job_frame.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "job/product.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::views {

@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "picture/pdf_picture.hpp"
 
 namespace plyfold::app::views {

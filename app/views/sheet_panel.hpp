@@ -6,7 +6,7 @@
 // and the ribbon, and the fold. The panel is never shown without a photo,
 // nor when the view area leaves it less than 200 points.
 //
-// Interface thread only. Loading the photo is app/screen/sheet_photo.hpp.
+// Interface thread only. Loading the photo is app/screen/actions/sheet_photo.hpp.
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,7 +15,7 @@
 
 #include "app/commands/menu_entry.hpp"
 #include "app/commands/pan_zoom_view.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"

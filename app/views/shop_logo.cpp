@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "app/screen/job_commands.hpp"
+#include "app/screen/actions/job_commands.hpp"
 #include "app/shop/logo_file.hpp"
 
 namespace plyfold::app::views {

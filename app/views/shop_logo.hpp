@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/shop/shop_store.hpp"
 
 namespace plyfold::app::views {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/commands/refusal_text.hpp"
-#include "app/screen/carpet_layout.hpp"
+#include "app/screen/actions/carpet_layout.hpp"
 #include "app/ui/core/ui_id.hpp"
 #include "job/lookup.hpp"
 #include "job/numbers.hpp"
 #include "job/room_product.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "plan/edit/facts/layout_edits.hpp"
 #include "plan/edit/moves/stairs_edits.hpp"
 #include "plan/rebuild/editor.hpp"

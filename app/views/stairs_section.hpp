@@ -14,12 +14,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/props/stairs_top_riser.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/props/sections/stairs_top_riser.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::views {

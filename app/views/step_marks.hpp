@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 
 namespace plyfold::app::views {
 

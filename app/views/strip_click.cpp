@@ -1,7 +1,7 @@
 #include <string>
 #include <variant>
 
-#include "app/screen/strip_rolls.hpp"
+#include "app/screen/actions/strip_rolls.hpp"
 #include "app/views/roll_pictures.hpp"
 #include "plan/edit/moves/stairs_edits.hpp"
 #include "plan/snap/snap_set.hpp"

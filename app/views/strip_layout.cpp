@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/screen/carpet_layout.hpp"
-#include "app/screen/strip_rolls.hpp"
+#include "app/screen/actions/carpet_layout.hpp"
+#include "app/screen/actions/strip_rolls.hpp"
 #include "app/views/roll_strip.hpp"
 #include "job/room_product.hpp"
 #include "report/order_words.hpp"

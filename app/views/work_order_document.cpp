@@ -4,12 +4,12 @@
 #include <mutex>
 #include <utility>
 
-#include "app/screen/carpet_layout.hpp"
+#include "app/screen/actions/carpet_layout.hpp"
 #include "app/store/bin_checks.hpp"
 #include "app/store/date_text.hpp"
 #include "app/store/sheet_picture.hpp"
 #include "base/text.hpp"
-#include "layout/rolls.hpp"
+#include "layout/trials/rolls.hpp"
 #include "picture/image_codec.hpp"
 #include "plan/edit/moves/job_switches.hpp"
 #include "plan/rebuild/editor.hpp"

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen/carpet_records.hpp"
+#include "app/screen/session/carpet_records.hpp"
 #include "app/views/sheet_key.hpp"
 #include "job/job.hpp"
 #include "job/settings.hpp"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/screen/job_commands.hpp"
+#include "app/screen/actions/job_commands.hpp"
 #include "app/store/bin_checks.hpp"
 #include "app/store/create_job.hpp"
 #include "app/store/job_file.hpp"

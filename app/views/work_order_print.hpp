@@ -28,8 +28,8 @@
 
 #include "app/os/env.hpp"
 #include "app/os/file_ops.hpp"
-#include "app/screen/carpet_records.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/carpet_records.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/views/work_order_document.hpp"
 
 namespace plyfold::app::views {

@@ -31,7 +31,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/views/work_order_document.hpp"
 #include "app/views/work_order_print.hpp"

@@ -1,11 +1,12 @@
-#include "layout/arrangement_trials.hpp"
+#include "layout/drafts/arrangement_trials.hpp"
 
 #include <algorithm>
 #include <utility>
 
-#include "layout/passes.hpp"
+#include "layout/drafts/passes.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 namespace {
 
@@ -68,4 +69,5 @@ PlacedTrials piece_arrangement_trials(std::span<const LaidRoom> rooms, const Lay
   return out;
 }
 
+}  // namespace drafts
 }  // namespace plyfold::layout

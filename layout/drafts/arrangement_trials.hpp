@@ -11,10 +11,11 @@
 #include <span>
 #include <vector>
 
-#include "layout/records.hpp"
-#include "layout/trial_pickers.hpp"
+#include "layout/drafts/trial_pickers.hpp"
+#include "layout/nesting/records.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 // The main trials, in the order run, and the movable trials (empty unless
 // asked for).
@@ -35,4 +36,5 @@ std::vector<std::uint16_t> trial_seam_pays(const LayoutRules& rules);
 PlacedTrials piece_arrangement_trials(std::span<const LaidRoom> rooms, const LayoutRules& rules,
                                       bool movable);
 
+}  // namespace drafts
 }  // namespace plyfold::layout

@@ -1,4 +1,4 @@
-#include "layout/carpet_draft.hpp"
+#include "layout/drafts/carpet_draft.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -8,17 +8,18 @@
 #include "job/numbers.hpp"
 #include "job/product_numbers.hpp"
 #include "job/room_product.hpp"
-#include "layout/draft.hpp"
-#include "layout/driver.hpp"
-#include "layout/orders.hpp"
-#include "layout/passes.hpp"
-#include "layout/stair_parts.hpp"
-#include "layout/steps.hpp"
-#include "layout/trial_pickers.hpp"
+#include "layout/drafts/draft.hpp"
+#include "layout/drafts/passes.hpp"
+#include "layout/drafts/stair_parts.hpp"
+#include "layout/drafts/steps.hpp"
+#include "layout/drafts/trial_pickers.hpp"
+#include "layout/nesting/driver.hpp"
+#include "layout/nesting/orders.hpp"
 #include "plan/rooms/overlap_cache.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 namespace {
 
@@ -368,4 +369,5 @@ CarpetDraft lay_out_rooms(const plan::Plan& plan, std::span<const solve::SolvedF
   return draft;
 }
 
+}  // namespace drafts
 }  // namespace plyfold::layout

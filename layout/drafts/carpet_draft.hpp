@@ -19,12 +19,13 @@
 
 #include "job/product.hpp"
 #include "job/settings.hpp"
-#include "layout/cut_shapes.hpp"
-#include "layout/records.hpp"
+#include "layout/drafts/cut_shapes.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/model/plan.hpp"
 #include "solve/solved.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 // A room whose lay the program chose by least carpet, laid the other way.
 // Whoever lays it again reads the plan room through room_ref in the plan
@@ -103,4 +104,5 @@ StairLayout flight_split(const solve::SolvedFlight& flight, std::string_view id,
 std::optional<RoomNote> too_wide_note(std::string_view name, Length width,
                                       std::optional<PlanPoint> spot, const LayoutRules& rules);
 
+}  // namespace drafts
 }  // namespace plyfold::layout

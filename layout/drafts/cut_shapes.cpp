@@ -1,4 +1,4 @@
-#include "layout/cut_shapes.hpp"
+#include "layout/drafts/cut_shapes.hpp"
 
 #include <limits>
 #include <utility>
@@ -8,6 +8,7 @@
 #include "plan/model/geometry.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 using base::saturating_add;
 using base::saturating_sub;
@@ -88,4 +89,5 @@ PatternStart pattern_origin_and_offsets(const RoomStrips& strips, std::uint8_t l
   return out;
 }
 
+}  // namespace drafts
 }  // namespace plyfold::layout

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 // One band of a room across the lay, from < to.
 struct Band {
@@ -76,4 +77,5 @@ Length strip_pattern_offset(const Shape& strip, std::uint8_t across, std::span<c
 PatternStart pattern_origin_and_offsets(const RoomStrips& strips, std::uint8_t lay,
                                         const PatternAnchor& anchor, const LayoutRules& rules);
 
+}  // namespace drafts
 }  // namespace plyfold::layout

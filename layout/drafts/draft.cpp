@@ -1,4 +1,4 @@
-#include "layout/draft.hpp"
+#include "layout/drafts/draft.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -9,14 +9,15 @@
 #include "geom/boolean.hpp"
 #include "job/room_product.hpp"
 #include "job/settings.hpp"
-#include "layout/queries.hpp"
-#include "layout/score.hpp"
-#include "layout/segment_memo.hpp"
-#include "layout/strips.hpp"
+#include "layout/drafts/queries.hpp"
+#include "layout/drafts/score.hpp"
+#include "layout/drafts/segment_memo.hpp"
+#include "layout/drafts/strips.hpp"
 #include "plan/rooms/overlap_cache.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 using base::i128;
 using base::saturating_add;
@@ -306,4 +307,5 @@ LaidRoom draft_room(const plan::PlanRoom& room, plan::RoomRef room_ref, std::uin
   return out;
 }
 
+}  // namespace drafts
 }  // namespace plyfold::layout

@@ -15,13 +15,14 @@
 #include <vector>
 
 #include "job/product.hpp"
-#include "layout/cut_shapes.hpp"
-#include "layout/records.hpp"
+#include "layout/drafts/cut_shapes.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/model/door.hpp"
 #include "plan/model/plan.hpp"
 #include "plan/model/room.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 inline constexpr char doorway_seam_text[] = "A seam runs through the doorway";
 
@@ -61,4 +62,5 @@ std::optional<Length> origin_candidate(const LaidPiece& piece, std::uint8_t lay,
 // saturating: what a pattern start is judged by.
 Length pieces_cut_sum(const LaidRoom& room, Length min_piece);
 
+}  // namespace drafts
 }  // namespace plyfold::layout

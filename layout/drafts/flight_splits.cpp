@@ -1,13 +1,14 @@
-#include "layout/flight_splits.hpp"
+#include "layout/drafts/flight_splits.hpp"
 
 #include <algorithm>
 #include <unordered_set>
 
 #include "base/int128.hpp"
-#include "layout/length_memo.hpp"
-#include "layout/memo_key.hpp"
+#include "layout/nesting/length_memo.hpp"
+#include "layout/nesting/memo_key.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 namespace {
 
@@ -123,4 +124,5 @@ void choose_flight_splits(std::vector<LaidRoom>& rooms, const LayoutRules& rules
   }
 }
 
+}  // namespace drafts
 }  // namespace plyfold::layout

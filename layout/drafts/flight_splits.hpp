@@ -14,10 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "layout/records.hpp"
-#include "layout/stair_parts.hpp"
+#include "layout/drafts/stair_parts.hpp"
+#include "layout/nesting/records.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 // (number of splits, longest run less shortest run), the runs between
 // consecutive entries of 0, the splits and the step count.
@@ -52,4 +53,5 @@ void set_flight_splits(std::vector<LaidRoom>& rooms, std::size_t room,
 void choose_flight_splits(std::vector<LaidRoom>& rooms, const LayoutRules& rules, bool try_core,
                           bool stairs_option);
 
+}  // namespace drafts
 }  // namespace plyfold::layout

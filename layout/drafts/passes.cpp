@@ -1,14 +1,15 @@
-#include "layout/passes.hpp"
+#include "layout/drafts/passes.hpp"
 
 #include <optional>
 
 #include "base/arith.hpp"
-#include "layout/driver.hpp"
-#include "layout/flight_splits.hpp"
-#include "layout/segment_memo.hpp"
-#include "layout/strip_splits.hpp"
+#include "layout/drafts/flight_splits.hpp"
+#include "layout/drafts/segment_memo.hpp"
+#include "layout/drafts/strip_splits.hpp"
+#include "layout/nesting/driver.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 namespace {
 
@@ -114,4 +115,5 @@ CarpetLayout nest_with_movable_pieces(std::vector<LaidRoom> rooms, const LayoutR
   return nest_without_passes(std::move(rooms), rules, try_core, stairs_option);
 }
 
+}  // namespace drafts
 }  // namespace plyfold::layout

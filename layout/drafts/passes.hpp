@@ -15,9 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 // Which rooms a strip split pass may re-cut, and whether it tries the
 // gap-filling splits.
@@ -63,4 +64,5 @@ CarpetLayout nest_on_roll_timed(std::vector<LaidRoom> rooms, const LayoutRules& 
 CarpetLayout nest_with_movable_pieces(std::vector<LaidRoom> rooms, const LayoutRules& rules,
                                       bool try_core, bool stairs_option);
 
+}  // namespace drafts
 }  // namespace plyfold::layout

@@ -1,4 +1,4 @@
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -7,11 +7,12 @@
 #include "base/checked128.hpp"
 #include "base/int128.hpp"
 #include "job/room_product.hpp"
-#include "layout/nest.hpp"
+#include "layout/nesting/nest.hpp"
 #include "plan/model/geometry.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 using base::i128;
 
@@ -202,4 +203,5 @@ std::vector<std::uint32_t> even_stair_splits(std::uint32_t n, std::uint64_t piec
   return splits;
 }
 
+}  // namespace drafts
 }  // namespace plyfold::layout

@@ -21,10 +21,11 @@
 #include <vector>
 
 #include "job/product.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/model/plan.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 // A note on a seam that runs under furniture.
 struct SeamNote {
@@ -157,4 +158,5 @@ std::vector<SeamNote> seam_under_item_notes(const plan::Plan& plan, const Carpet
 std::vector<SeamNote> seam_under_item_notes(const plan::Plan& plan,
                                             std::span<const LaidRoom> rooms);
 
+}  // namespace drafts
 }  // namespace plyfold::layout

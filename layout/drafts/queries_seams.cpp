@@ -9,13 +9,14 @@
 #include "base/checked128.hpp"
 #include "base/int128.hpp"
 #include "geom/box.hpp"
-#include "layout/queries.hpp"
-#include "layout/steps.hpp"
-#include "layout/wide_product.hpp"
+#include "layout/drafts/queries.hpp"
+#include "layout/drafts/steps.hpp"
+#include "layout/nesting/wide_product.hpp"
 #include "plan/model/geometry.hpp"
 #include "plan/rebuild/placed_furniture.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 using base::i128;
 using base::u128;
@@ -221,4 +222,5 @@ std::vector<SeamNote> seam_under_item_notes(const plan::Plan& plan,
   return notes;
 }
 
+}  // namespace drafts
 }  // namespace plyfold::layout

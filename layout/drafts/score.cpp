@@ -1,12 +1,13 @@
-#include "layout/score.hpp"
+#include "layout/drafts/score.hpp"
 
 #include <algorithm>
 
 #include "base/arith.hpp"
-#include "layout/driver.hpp"
-#include "layout/strips.hpp"
+#include "layout/drafts/strips.hpp"
+#include "layout/nesting/driver.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 using base::saturating_add;
 
@@ -81,4 +82,5 @@ LayScore score_lay(std::span<const Shape> shapes, const LayoutRules& rules,
   return {total, static_cast<std::int64_t>(records.size())};
 }
 
+}  // namespace drafts
 }  // namespace plyfold::layout

@@ -9,12 +9,13 @@
 #include <span>
 #include <vector>
 
-#include "layout/cut_shapes.hpp"
-#include "layout/records.hpp"
-#include "layout/segment_memo.hpp"
-#include "layout/steps.hpp"
+#include "layout/drafts/cut_shapes.hpp"
+#include "layout/drafts/segment_memo.hpp"
+#include "layout/drafts/steps.hpp"
+#include "layout/nesting/records.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 // The roll the lanes take, then the number of strips; compared in that
 // order.
@@ -39,4 +40,5 @@ OriginChoice best_strip_origin(std::span<const Shape> strips, std::span<const Le
 LayScore score_lay(std::span<const Shape> shapes, const LayoutRules& rules,
                    const PatternAnchor& anchor, std::uint8_t lay, SegmentMemo* memo = nullptr);
 
+}  // namespace drafts
 }  // namespace plyfold::layout

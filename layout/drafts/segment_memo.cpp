@@ -1,10 +1,11 @@
-#include "layout/segment_memo.hpp"
+#include "layout/drafts/segment_memo.hpp"
 
 #include <utility>
 
-#include "layout/counters.hpp"
+#include "layout/nesting/counters.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 namespace {
 
@@ -56,4 +57,5 @@ void SegmentMemo::store(std::vector<geom::Shape> pieces) {
 void set_segment_memo_bypass(bool bypass) { bypass_memo = bypass; }
 bool segment_memo_bypassed() { return bypass_memo; }
 
+}  // namespace drafts
 }  // namespace plyfold::layout

@@ -18,6 +18,7 @@
 #include "units/length.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 class SegmentMemo {
  public:
@@ -42,4 +43,5 @@ class SegmentMemo {
 void set_segment_memo_bypass(bool bypass);
 bool segment_memo_bypassed();
 
+}  // namespace drafts
 }  // namespace plyfold::layout

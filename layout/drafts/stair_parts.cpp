@@ -1,4 +1,4 @@
-#include "layout/stair_parts.hpp"
+#include "layout/drafts/stair_parts.hpp"
 
 #include <string>
 #include <utility>
@@ -6,9 +6,10 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "job/settings.hpp"
-#include "layout/cut_shapes.hpp"
+#include "layout/drafts/cut_shapes.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 using base::saturating_add;
 
@@ -79,4 +80,5 @@ void cut_flight_into_parts(LaidRoom& room, const std::optional<FlightFloor>& flo
   room.seams = std::move(seams);
 }
 
+}  // namespace drafts
 }  // namespace plyfold::layout

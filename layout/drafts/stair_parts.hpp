@@ -11,9 +11,10 @@
 #include <span>
 #include <vector>
 
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 // A flight room's floor and where its label goes.
 struct FlightFloor {
@@ -33,4 +34,5 @@ std::vector<std::uint32_t> chained_positions(std::optional<std::uint32_t> start,
                                              std::span<const std::uint32_t> middle,
                                              std::optional<std::uint32_t> end);
 
+}  // namespace drafts
 }  // namespace plyfold::layout

@@ -1,13 +1,14 @@
-#include "layout/steps.hpp"
+#include "layout/drafts/steps.hpp"
 
 #include <utility>
 
 #include "base/arith.hpp"
 #include "geom/boolean.hpp"
-#include "layout/cut_shapes.hpp"
+#include "layout/drafts/cut_shapes.hpp"
 #include "plan/rooms/sort_orders.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 using base::saturating_add;
 using base::saturating_sub;
@@ -166,4 +167,5 @@ std::vector<geom::Ring> rings_to_corner(std::span<const geom::Ring> rings, PlanP
   });
 }
 
+}  // namespace drafts
 }  // namespace plyfold::layout

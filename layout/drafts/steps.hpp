@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "geom/shape.hpp"
-#include "layout/records.hpp"
-#include "layout/segment_memo.hpp"
+#include "layout/drafts/segment_memo.hpp"
+#include "layout/nesting/records.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 // One combination of lays: a byte per other-lay room, and the shift mask
 // (a byte per room) it goes with.
@@ -94,4 +95,5 @@ std::vector<std::uint8_t> shifted_variant_mask(std::span<const LaidRoom> rooms,
 std::vector<geom::Ring> move_rings(std::span<const geom::Ring> rings, PlanPoint offset);
 std::vector<geom::Ring> rings_to_corner(std::span<const geom::Ring> rings, PlanPoint corner);
 
+}  // namespace drafts
 }  // namespace plyfold::layout

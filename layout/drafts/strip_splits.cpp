@@ -1,4 +1,4 @@
-#include "layout/strip_splits.hpp"
+#include "layout/drafts/strip_splits.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -8,13 +8,14 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "geom/box.hpp"
-#include "layout/length_memo.hpp"
-#include "layout/memo_key.hpp"
-#include "layout/nest.hpp"
-#include "layout/orders.hpp"
-#include "layout/strips.hpp"
+#include "layout/drafts/strips.hpp"
+#include "layout/nesting/length_memo.hpp"
+#include "layout/nesting/memo_key.hpp"
+#include "layout/nesting/nest.hpp"
+#include "layout/nesting/orders.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 using base::i128;
 using base::saturating_add;
@@ -203,4 +204,5 @@ void choose_strip_splits(std::vector<LaidRoom>& rooms, std::size_t room, std::si
                    rules, memo);
 }
 
+}  // namespace drafts
 }  // namespace plyfold::layout

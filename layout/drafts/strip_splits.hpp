@@ -15,10 +15,11 @@
 #include <span>
 #include <vector>
 
-#include "layout/records.hpp"
-#include "layout/segment_memo.hpp"
+#include "layout/drafts/segment_memo.hpp"
+#include "layout/nesting/records.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 // Stores the positions as the strip's cuts, with one piece more than
 // cuts, and rebuilds the room's pieces from its strips.
@@ -68,4 +69,5 @@ void choose_strip_splits(std::vector<LaidRoom>& rooms, std::size_t room, std::si
                          const LayoutRules& rules, bool try_core, bool stairs_option,
                          std::uint16_t seam_pay, bool fill_gaps, SegmentMemo* memo = nullptr);
 
+}  // namespace drafts
 }  // namespace plyfold::layout

@@ -1,4 +1,4 @@
-#include "layout/strips.hpp"
+#include "layout/drafts/strips.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -7,10 +7,11 @@
 
 #include "base/arith.hpp"
 #include "geom/boolean.hpp"
-#include "layout/steps.hpp"
+#include "layout/drafts/steps.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 using base::saturating_add;
 using base::saturating_sub;
@@ -235,4 +236,5 @@ void cut_strips_into_pieces(LaidRoom& room, const LayoutRules& rules, SegmentMem
   room.notes = std::move(slivers);
 }
 
+}  // namespace drafts
 }  // namespace plyfold::layout

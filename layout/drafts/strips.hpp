@@ -17,12 +17,13 @@
 #include <span>
 #include <vector>
 
-#include "layout/cut_shapes.hpp"
-#include "layout/records.hpp"
-#include "layout/segment_memo.hpp"
+#include "layout/drafts/cut_shapes.hpp"
+#include "layout/drafts/segment_memo.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/rooms/sort_orders.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 // A stretch (from, to) along one line.
 using Span = plan::Interval;
@@ -60,4 +61,5 @@ std::string sliver_width_text(Length min_piece);
 // "<name> is a sliver: under <width> wide" at the piece's spot.
 RoomNote sliver_note(Length min_piece, const LaidPiece& piece);
 
+}  // namespace drafts
 }  // namespace plyfold::layout

@@ -1,12 +1,13 @@
-#include "layout/trial_pickers.hpp"
+#include "layout/drafts/trial_pickers.hpp"
 
 #include <algorithm>
 #include <tuple>
 #include <vector>
 
-#include "layout/strip_splits.hpp"
+#include "layout/drafts/strip_splits.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 namespace {
 
@@ -74,4 +75,5 @@ std::optional<std::size_t> pick_trial_from_fewest_seams(std::span<const Arrangem
   return pick_cost_from_fewest_seams(costs, seam_pay);
 }
 
+}  // namespace drafts
 }  // namespace plyfold::layout

@@ -8,9 +8,10 @@
 #include <optional>
 #include <span>
 
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 
 namespace plyfold::layout {
+inline namespace drafts {
 
 // One finished trial: a complete layout of a room list on the roll and
 // the two switches it was nested with.
@@ -50,4 +51,5 @@ std::optional<std::size_t> pick_trial_stepwise(std::span<const ArrangementTrial>
 std::optional<std::size_t> pick_trial_from_fewest_seams(std::span<const ArrangementTrial> trials,
                                                         std::uint16_t seam_pay);
 
+}  // namespace drafts
 }  // namespace plyfold::layout

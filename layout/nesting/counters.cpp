@@ -1,10 +1,11 @@
-#include "layout/counters.hpp"
+#include "layout/nesting/counters.hpp"
 
 #include <array>
 #include <atomic>
 #include <cstddef>
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 namespace {
 
@@ -56,4 +57,5 @@ LayoutCounters layout_counters() {
           get(LayoutCounter::nested_length_hits), get(LayoutCounter::nested_length_misses)};
 }
 
+}  // namespace nesting
 }  // namespace plyfold::layout

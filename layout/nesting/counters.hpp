@@ -10,6 +10,7 @@
 #include <cstdint>
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 struct LayoutCounters {
   std::uint64_t nest_pieces_calls = 0;
@@ -37,4 +38,5 @@ void count_layout_event(LayoutCounter counter);
 
 LayoutCounters layout_counters();
 
+}  // namespace nesting
 }  // namespace plyfold::layout

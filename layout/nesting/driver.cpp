@@ -1,13 +1,14 @@
-#include "layout/driver.hpp"
+#include "layout/nesting/driver.hpp"
 
 #include <utility>
 
 #include "base/arith.hpp"
 #include "job/settings.hpp"
-#include "layout/counters.hpp"
-#include "layout/nest.hpp"
+#include "layout/nesting/counters.hpp"
+#include "layout/nesting/nest.hpp"
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 using base::saturating_add;
 
@@ -271,4 +272,5 @@ Length nest_pieces_length(std::span<const LaidRoom> rooms, const LayoutRules& ru
   return total;
 }
 
+}  // namespace nesting
 }  // namespace plyfold::layout

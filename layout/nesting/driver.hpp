@@ -12,10 +12,11 @@
 #include <span>
 #include <vector>
 
-#include "layout/orders.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/orders.hpp"
+#include "layout/nesting/records.hpp"
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 // One lane of the first-fit packing.
 struct CutLane {
@@ -58,4 +59,5 @@ std::vector<RollCut> nest_pieces(std::span<const LaidRoom> rooms, LayoutRules ru
 Length nest_pieces_length(std::span<const LaidRoom> rooms, const LayoutRules& rules, bool try_core,
                           bool stairs_option);
 
+}  // namespace nesting
 }  // namespace plyfold::layout

@@ -1,14 +1,15 @@
-#include "layout/length_memo.hpp"
+#include "layout/nesting/length_memo.hpp"
 
 #include <utility>
 
 #include "base/arith.hpp"
 #include "geom/shape.hpp"
-#include "layout/counters.hpp"
-#include "layout/driver.hpp"
-#include "layout/nest.hpp"
+#include "layout/nesting/counters.hpp"
+#include "layout/nesting/driver.hpp"
+#include "layout/nesting/nest.hpp"
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 namespace {
 
@@ -115,4 +116,5 @@ void clear_layout_memo() {
 
 void set_layout_memo_bypass(bool bypass) { thread_memo().bypass = bypass; }
 
+}  // namespace nesting
 }  // namespace plyfold::layout

@@ -17,10 +17,11 @@
 #include <optional>
 #include <span>
 
-#include "layout/memo_key.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/memo_key.hpp"
+#include "layout/nesting/records.hpp"
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 // The key words, in order: usable width, across gap, length repeat, half
 // drop, try_core, stairs_option, min_piece, cut_step, along gap,
@@ -49,4 +50,5 @@ void clear_layout_memo();
 // read nor fill the table.
 void set_layout_memo_bypass(bool bypass);
 
+}  // namespace nesting
 }  // namespace plyfold::layout

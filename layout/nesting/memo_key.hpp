@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 using MemoKey = std::vector<std::uint64_t>;
 
@@ -82,4 +83,5 @@ struct KeptEqual {
 template <typename Value>
 using HashedKeyMap = std::unordered_map<HashedKey, Value, KeptHash, KeptEqual>;
 
+}  // namespace nesting
 }  // namespace plyfold::layout

@@ -1,14 +1,15 @@
-#include "layout/nest.hpp"
+#include "layout/nesting/nest.hpp"
 
 #include <algorithm>
 #include <limits>
 
 #include "base/arith.hpp"
 #include "geom/box.hpp"
-#include "layout/memo_key.hpp"
-#include "layout/wide_product.hpp"
+#include "layout/nesting/memo_key.hpp"
+#include "layout/nesting/wide_product.hpp"
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 using base::i128;
 using base::saturating_add;
@@ -176,4 +177,5 @@ bool inside_shape_doubled(const Shape& shape, i128 x, i128 y) {
   return inside;
 }
 
+}  // namespace nesting
 }  // namespace plyfold::layout

@@ -21,9 +21,10 @@
 #include <vector>
 
 #include "base/int128.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 // The roll values every nesting step works out afresh from the rules.
 struct RollValues {
@@ -183,4 +184,5 @@ std::vector<Length> longest_fits_per_cut(std::span<const NestPiece> pieces,
 Length ceil16(Length v);
 Length floor16(Length v);
 
+}  // namespace nesting
 }  // namespace plyfold::layout

@@ -7,10 +7,11 @@
 
 #include "base/arith.hpp"
 #include "base/checked128.hpp"
-#include "layout/nest.hpp"
-#include "layout/orders.hpp"
+#include "layout/nesting/nest.hpp"
+#include "layout/nesting/orders.hpp"
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 using base::i128;
 using base::saturating_add;
@@ -122,4 +123,5 @@ std::vector<Length> longest_fits_per_cut(std::span<const NestPiece> pieces,
   return out;
 }
 
+}  // namespace nesting
 }  // namespace plyfold::layout

@@ -8,11 +8,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "layout/counters.hpp"
-#include "layout/memo_key.hpp"
-#include "layout/nest.hpp"
+#include "layout/nesting/counters.hpp"
+#include "layout/nesting/memo_key.hpp"
+#include "layout/nesting/nest.hpp"
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 namespace {
 
@@ -87,4 +88,5 @@ void clear_nest_memo() {
 
 void set_nest_memo_bypass(bool bypass) { thread_memo().bypass = bypass; }
 
+}  // namespace nesting
 }  // namespace plyfold::layout

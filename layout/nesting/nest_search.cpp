@@ -7,11 +7,12 @@
 #include <numeric>
 
 #include "base/arith.hpp"
-#include "layout/counters.hpp"
-#include "layout/nest.hpp"
-#include "layout/orders.hpp"
+#include "layout/nesting/counters.hpp"
+#include "layout/nesting/nest.hpp"
+#include "layout/nesting/orders.hpp"
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 using base::i128;
 using base::saturating_add;
@@ -252,4 +253,5 @@ std::optional<PlanPoint> nest_at_positions(const NestCut& cut, const NestPiece& 
   return answer;
 }
 
+}  // namespace nesting
 }  // namespace plyfold::layout

@@ -1,10 +1,11 @@
-#include "layout/orders.hpp"
+#include "layout/nesting/orders.hpp"
 
 #include <numeric>
 
 #include "base/int128.hpp"
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 std::vector<std::size_t> piece_order(std::span<const PieceSize> sizes, bool by_area) {
   std::vector<std::size_t> order(sizes.size());
@@ -33,4 +34,5 @@ void sort_descending_unique(std::vector<std::int64_t>& values) {
   values.erase(std::unique(values.begin(), values.end()), values.end());
 }
 
+}  // namespace nesting
 }  // namespace plyfold::layout

@@ -14,6 +14,7 @@
 #include "units/length.hpp"
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 // A piece as the nesting orders it: its extent along the roll, then across.
 struct PieceSize {
@@ -65,4 +66,5 @@ std::vector<T> sort_by_job_index(std::vector<std::pair<std::uint64_t, T>> pairs)
   return out;
 }
 
+}  // namespace nesting
 }  // namespace plyfold::layout

@@ -1,4 +1,4 @@
-#include "layout/parallel.hpp"
+#include "layout/nesting/parallel.hpp"
 
 #include <pthread.h>
 #include <sched.h>
@@ -10,6 +10,7 @@
 #include <system_error>
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 namespace {
 
@@ -136,4 +137,5 @@ std::uint64_t search_item_budget(std::uint64_t budget, std::uint64_t processors,
   return std::max<std::uint64_t>(cores / workers, 1);
 }
 
+}  // namespace nesting
 }  // namespace plyfold::layout

@@ -29,10 +29,11 @@
 #include <utility>
 #include <vector>
 
-#include "layout/length_memo.hpp"
-#include "layout/nest.hpp"
+#include "layout/nesting/length_memo.hpp"
+#include "layout/nesting/nest.hpp"
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 // The name every worker thread of the layout bears.
 inline constexpr const char* layout_thread_name = "layout-draft";
@@ -218,4 +219,5 @@ NumberedResults<Job, Env, Step> run_in_parallel(FanOut kind, std::span<const Job
   return own;
 }
 
+}  // namespace nesting
 }  // namespace plyfold::layout

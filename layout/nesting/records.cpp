@@ -1,4 +1,4 @@
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 
 #include <limits>
 
@@ -6,6 +6,7 @@
 #include "base/int128.hpp"
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 using base::i128;
 using base::saturating_add;
@@ -121,4 +122,5 @@ PlanPoint point_by_lay(Length along, Length across, std::uint8_t lay) {
   return lay == lay_along_y ? PlanPoint{across, along} : PlanPoint{along, across};
 }
 
+}  // namespace nesting
 }  // namespace plyfold::layout

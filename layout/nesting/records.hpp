@@ -25,6 +25,7 @@
 #include "units/length.hpp"
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 using geom::PlanBox;
 using geom::PlanPoint;
@@ -245,4 +246,5 @@ Length across_extent(const PlanBox& box, std::uint8_t lay);
 // A point from its along and across coordinates under a lay.
 PlanPoint point_by_lay(Length along, Length across, std::uint8_t lay);
 
+}  // namespace nesting
 }  // namespace plyfold::layout

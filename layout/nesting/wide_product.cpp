@@ -1,10 +1,11 @@
-#include "layout/wide_product.hpp"
+#include "layout/nesting/wide_product.hpp"
 
 #include <cstdint>
 
 #include "base/arith.hpp"
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 namespace {
 
@@ -55,4 +56,5 @@ int compare_products(i128 a, i128 b, i128 c, i128 d) {
   return s1 > 0 ? by_magnitude : -by_magnitude;
 }
 
+}  // namespace nesting
 }  // namespace plyfold::layout

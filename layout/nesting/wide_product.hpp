@@ -6,6 +6,7 @@
 #include "base/int128.hpp"
 
 namespace plyfold::layout {
+inline namespace nesting {
 
 // The sign of a·b − c·d: −1, 0 or 1, exact for every 128-bit input.
 int compare_products(base::i128 a, base::i128 b, base::i128 c, base::i128 d);
@@ -14,4 +15,5 @@ inline bool product_less(base::i128 a, base::i128 b, base::i128 c, base::i128 d)
   return compare_products(a, b, c, d) < 0;
 }
 
+}  // namespace nesting
 }  // namespace plyfold::layout

@@ -1,15 +1,16 @@
-#include "layout/candidate.hpp"
+#include "layout/trials/candidate.hpp"
 
 #include <algorithm>
 
 #include "job/room_product.hpp"
-#include "layout/finishing.hpp"
-#include "layout/length_memo.hpp"
-#include "layout/nest.hpp"
-#include "layout/passes.hpp"
-#include "layout/strip_splits.hpp"
+#include "layout/drafts/passes.hpp"
+#include "layout/drafts/strip_splits.hpp"
+#include "layout/nesting/length_memo.hpp"
+#include "layout/nesting/nest.hpp"
+#include "layout/trials/finishing.hpp"
 
 namespace plyfold::layout {
+inline namespace trials {
 
 namespace {
 
@@ -299,4 +300,5 @@ DraftResult finish_draft(const plan::Plan& plan, const CarpetDraft& draft,
   return result;
 }
 
+}  // namespace trials
 }  // namespace plyfold::layout

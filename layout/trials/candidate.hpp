@@ -20,13 +20,14 @@
 
 #include "job/product.hpp"
 #include "job/settings.hpp"
-#include "layout/carpet_draft.hpp"
-#include "layout/records.hpp"
-#include "layout/roll_trials.hpp"
+#include "layout/drafts/carpet_draft.hpp"
+#include "layout/nesting/records.hpp"
+#include "layout/trials/roll_trials.hpp"
 #include "plan/model/plan.hpp"
 #include "solve/solved.hpp"
 
 namespace plyfold::layout {
+inline namespace trials {
 
 // A room's lay held by its typed shift or fill edits while the lay itself
 // is not set: (room id, lay).
@@ -116,4 +117,5 @@ std::vector<QualifyingTrial> qualifying_trials(std::span<const ArrangementTrial>
                                                const CarpetLayout& chosen,
                                                std::uint64_t small_pieces);
 
+}  // namespace trials
 }  // namespace plyfold::layout

@@ -1,19 +1,20 @@
-#include "layout/finishing.hpp"
+#include "layout/trials/finishing.hpp"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "base/arith.hpp"
-#include "layout/arrangement_trials.hpp"
-#include "layout/cut_shapes.hpp"
-#include "layout/draft.hpp"
-#include "layout/parallel_trials.hpp"
-#include "layout/passes.hpp"
-#include "layout/strips.hpp"
+#include "layout/drafts/arrangement_trials.hpp"
+#include "layout/drafts/cut_shapes.hpp"
+#include "layout/drafts/draft.hpp"
+#include "layout/drafts/passes.hpp"
+#include "layout/drafts/strips.hpp"
+#include "layout/trials/parallel_trials.hpp"
 #include "plan/rooms/sort_orders.hpp"
 
 namespace plyfold::layout {
+inline namespace trials {
 
 namespace {
 
@@ -214,4 +215,5 @@ CarpetLayout finish_layout(const plan::Plan& plan, const CarpetDraft& draft,
   return pattern_origin_pass(draft, chosen);
 }
 
+}  // namespace trials
 }  // namespace plyfold::layout

@@ -13,12 +13,13 @@
 #include <span>
 
 #include "job/product.hpp"
-#include "layout/carpet_draft.hpp"
-#include "layout/records.hpp"
-#include "layout/roll_trials.hpp"
+#include "layout/drafts/carpet_draft.hpp"
+#include "layout/nesting/records.hpp"
+#include "layout/trials/roll_trials.hpp"
 #include "plan/model/plan.hpp"
 
 namespace plyfold::layout {
+inline namespace trials {
 
 // How far the seam runs strictly inside the rectangles across it, touching
 // and overlapping runs joined once; nothing for a slanted seam.
@@ -49,4 +50,5 @@ CarpetLayout finish_layout(const plan::Plan& plan, const CarpetDraft& draft,
 void refit_narrow_strip(NarrowStrip& strip, std::span<const Length> strip_offsets, Length origin,
                         const LayoutRules& rules);
 
+}  // namespace trials
 }  // namespace plyfold::layout

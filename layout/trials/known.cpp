@@ -1,4 +1,4 @@
-#include "layout/known.hpp"
+#include "layout/trials/known.hpp"
 
 #include <algorithm>
 #include <mutex>
@@ -6,12 +6,13 @@
 #include "base/arith.hpp"
 #include "job/product_numbers.hpp"
 #include "job/room_product.hpp"
-#include "layout/flight_splits.hpp"
-#include "layout/roll_trials.hpp"
-#include "layout/steps.hpp"
-#include "layout/strip_splits.hpp"
+#include "layout/drafts/flight_splits.hpp"
+#include "layout/drafts/steps.hpp"
+#include "layout/drafts/strip_splits.hpp"
+#include "layout/trials/roll_trials.hpp"
 
 namespace plyfold::layout {
+inline namespace trials {
 
 namespace {
 
@@ -345,4 +346,5 @@ std::optional<KnownLayout> known_layout_for(const plan::Plan& plan, const Carpet
   return record;
 }
 
+}  // namespace trials
 }  // namespace plyfold::layout

@@ -28,8 +28,8 @@
 
 #include "job/product.hpp"
 #include "job/settings.hpp"
-#include "layout/carpet_draft.hpp"
-#include "layout/records.hpp"
+#include "layout/drafts/carpet_draft.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/model/door.hpp"
 #include "plan/model/merge_parts.hpp"
 #include "plan/model/plan.hpp"
@@ -37,6 +37,7 @@
 #include "solve/solved.hpp"
 
 namespace plyfold::layout {
+inline namespace trials {
 
 // The recorded split of a flight whose finished room differs from the
 // draft's, with the floor its parts were cut on.
@@ -160,4 +161,5 @@ std::optional<KnownLayout> known_layout_for(const plan::Plan& plan, const Carpet
                                             const std::optional<job::Layout>& settings,
                                             bool from_draft);
 
+}  // namespace trials
 }  // namespace plyfold::layout

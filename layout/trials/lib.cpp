@@ -1,12 +1,13 @@
-#include "layout/lib.hpp"
+#include "layout/trials/lib.hpp"
 
 #include <algorithm>
 
-#include "layout/candidate.hpp"
-#include "layout/known.hpp"
-#include "layout/search.hpp"
+#include "layout/trials/candidate.hpp"
+#include "layout/trials/known.hpp"
+#include "layout/trials/search.hpp"
 
 namespace plyfold::layout {
+inline namespace trials {
 
 namespace {
 
@@ -53,4 +54,5 @@ CarpetLayout lay_out_carpet(const plan::Plan& plan, std::span<const solve::Solve
   return std::move(outcome.layout);
 }
 
+}  // namespace trials
 }  // namespace plyfold::layout

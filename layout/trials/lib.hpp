@@ -17,15 +17,17 @@
 
 #include "job/product.hpp"
 #include "job/settings.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/model/plan.hpp"
 #include "solve/solved.hpp"
 
 namespace plyfold::layout {
+inline namespace trials {
 
 // threads: 0 automatic, 1 no worker threads.
 CarpetLayout lay_out_carpet(const plan::Plan& plan, std::span<const solve::SolvedFlight> flights,
                             const std::optional<job::Layout>& layout,
                             const job::ResolvedSettings& settings, std::uint64_t threads);
 
+}  // namespace trials
 }  // namespace plyfold::layout

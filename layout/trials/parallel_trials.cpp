@@ -1,13 +1,14 @@
-#include "layout/parallel_trials.hpp"
+#include "layout/trials/parallel_trials.hpp"
 
 #include <utility>
 
-#include "layout/orders.hpp"
-#include "layout/parallel.hpp"
-#include "layout/passes.hpp"
-#include "layout/steps.hpp"
+#include "layout/drafts/passes.hpp"
+#include "layout/drafts/steps.hpp"
+#include "layout/nesting/orders.hpp"
+#include "layout/nesting/parallel.hpp"
 
 namespace plyfold::layout {
+inline namespace trials {
 
 std::vector<TrialOption> trial_options(std::span<const LaidRoom> rooms, const LayoutRules& rules,
                                        bool movable) {
@@ -99,4 +100,5 @@ std::vector<PlacedTrials> arrange_room_lists(std::span<const std::vector<LaidRoo
   return out;
 }
 
+}  // namespace trials
 }  // namespace plyfold::layout

@@ -13,11 +13,12 @@
 #include <span>
 #include <vector>
 
-#include "layout/arrangement_trials.hpp"
-#include "layout/records.hpp"
-#include "layout/search_workers.hpp"
+#include "layout/drafts/arrangement_trials.hpp"
+#include "layout/nesting/records.hpp"
+#include "layout/trials/search_workers.hpp"
 
 namespace plyfold::layout {
+inline namespace trials {
 
 // The options of one room list: for each seam pay (0, then the rules' when
 // not 0) (0, 0, v), (1, 0, v) and, when stairs may mix, (1, 1, v); then,
@@ -38,4 +39,5 @@ std::vector<PlacedTrials> arrange_room_lists(std::span<const std::vector<LaidRoo
                                              const LayoutRules& rules, std::uint64_t thread_count,
                                              bool movable);
 
+}  // namespace trials
 }  // namespace plyfold::layout

@@ -1,18 +1,19 @@
-#include "layout/roll_trials.hpp"
+#include "layout/trials/roll_trials.hpp"
 
 #include <algorithm>
 #include <cassert>
 #include <limits>
 
-#include "layout/arrangement_trials.hpp"
-#include "layout/draft.hpp"
-#include "layout/length_memo.hpp"
-#include "layout/nest.hpp"
-#include "layout/parallel_trials.hpp"
-#include "layout/passes.hpp"
-#include "layout/steps.hpp"
+#include "layout/drafts/arrangement_trials.hpp"
+#include "layout/drafts/draft.hpp"
+#include "layout/drafts/passes.hpp"
+#include "layout/drafts/steps.hpp"
+#include "layout/nesting/length_memo.hpp"
+#include "layout/nesting/nest.hpp"
+#include "layout/trials/parallel_trials.hpp"
 
 namespace plyfold::layout {
+inline namespace trials {
 
 namespace {
 
@@ -278,4 +279,5 @@ RollTrials cut_draft_onto_roll(const plan::Plan& plan, const CarpetDraft& draft,
   return out;
 }
 
+}  // namespace trials
 }  // namespace plyfold::layout

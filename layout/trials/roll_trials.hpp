@@ -18,12 +18,13 @@
 #include <vector>
 
 #include "job/product.hpp"
-#include "layout/carpet_draft.hpp"
-#include "layout/records.hpp"
-#include "layout/trial_pickers.hpp"
+#include "layout/drafts/carpet_draft.hpp"
+#include "layout/drafts/trial_pickers.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/model/plan.hpp"
 
 namespace plyfold::layout {
+inline namespace trials {
 
 // One wanted lay (0 or 1) per other-lay room, in their order.
 using LayChoice = std::vector<std::uint8_t>;
@@ -85,4 +86,5 @@ RollTrials cut_draft_onto_roll(const plan::Plan& plan, const CarpetDraft& draft,
                                const std::optional<job::Layout>& layout, std::uint64_t thread_count,
                                bool main);
 
+}  // namespace trials
 }  // namespace plyfold::layout

@@ -1,4 +1,4 @@
-#include "layout/rolls.hpp"
+#include "layout/trials/rolls.hpp"
 
 #include <algorithm>
 #include <string>
@@ -6,9 +6,10 @@
 #include "base/arith.hpp"
 #include "job/palette.hpp"
 #include "job/room_product.hpp"
-#include "layout/lib.hpp"
+#include "layout/trials/lib.hpp"
 
 namespace plyfold::layout {
+inline namespace trials {
 
 namespace {
 
@@ -144,4 +145,5 @@ JobCarpetLayout lay_out_carpets(const plan::Plan& plan,
   return out;
 }
 
+}  // namespace trials
 }  // namespace plyfold::layout

@@ -19,11 +19,12 @@
 
 #include "job/product.hpp"
 #include "job/settings.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/model/plan.hpp"
 #include "solve/solved.hpp"
 
 namespace plyfold::layout {
+inline namespace trials {
 
 // threads: 0 automatic, 1 no worker threads (as for one carpet).
 JobCarpetLayout lay_out_carpets(const plan::Plan& plan,
@@ -56,4 +57,5 @@ CarpetLayout renumber_rooms(CarpetLayout layout, std::uint64_t offset);
 // only_stairs when every one is.
 CarpetLayout join_layouts(std::span<const RollLayout> rolls);
 
+}  // namespace trials
 }  // namespace plyfold::layout

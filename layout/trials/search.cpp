@@ -1,14 +1,15 @@
-#include "layout/search.hpp"
+#include "layout/trials/search.hpp"
 
 #include <algorithm>
 #include <atomic>
 
 #include "job/room_product.hpp"
-#include "layout/length_memo.hpp"
-#include "layout/nest.hpp"
-#include "layout/orders.hpp"
+#include "layout/nesting/length_memo.hpp"
+#include "layout/nesting/nest.hpp"
+#include "layout/nesting/orders.hpp"
 
 namespace plyfold::layout {
+inline namespace trials {
 
 namespace {
 
@@ -260,4 +261,5 @@ SearchOutcome search_layout(const plan::Plan& plan, std::span<const solve::Solve
   return outcome;
 }
 
+}  // namespace trials
 }  // namespace plyfold::layout

@@ -23,15 +23,16 @@
 
 #include "job/product.hpp"
 #include "job/settings.hpp"
-#include "layout/candidate.hpp"
-#include "layout/known.hpp"
-#include "layout/parallel.hpp"
-#include "layout/records.hpp"
-#include "layout/search_workers.hpp"
+#include "layout/nesting/parallel.hpp"
+#include "layout/nesting/records.hpp"
+#include "layout/trials/candidate.hpp"
+#include "layout/trials/known.hpp"
+#include "layout/trials/search_workers.hpp"
 #include "plan/model/plan.hpp"
 #include "solve/solved.hpp"
 
 namespace plyfold::layout {
+inline namespace trials {
 
 // None: the base; else the candidate room's id.
 struct SearchJob {
@@ -110,4 +111,5 @@ void write_free_picks(CarpetLayout& layout, std::span<const DraftResult> results
 // How many searches have run in this process, for tests and benchmarks.
 std::uint64_t searches_run();
 
+}  // namespace trials
 }  // namespace plyfold::layout

@@ -1,8 +1,9 @@
-#include "layout/search_workers.hpp"
+#include "layout/trials/search_workers.hpp"
 
-#include "layout/passes.hpp"
+#include "layout/drafts/passes.hpp"
 
 namespace plyfold::layout {
+inline namespace trials {
 
 PlacedTrials arrangement_step(const std::vector<LaidRoom>& rooms, const ArrangementEnv& env) {
   return piece_arrangement_trials(rooms, env.rules, env.movable);
@@ -66,4 +67,5 @@ std::vector<CarpetLayout> run_trial_options_in_turn(std::span<const TrialOption>
   return out;
 }
 
+}  // namespace trials
 }  // namespace plyfold::layout

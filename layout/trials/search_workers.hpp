@@ -13,11 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "layout/arrangement_trials.hpp"
-#include "layout/parallel.hpp"
-#include "layout/records.hpp"
+#include "layout/drafts/arrangement_trials.hpp"
+#include "layout/nesting/parallel.hpp"
+#include "layout/nesting/records.hpp"
 
 namespace plyfold::layout {
+inline namespace trials {
 
 // One independent nesting of a room list.
 struct TrialOption {
@@ -79,4 +80,5 @@ std::vector<CarpetLayout> run_trial_options_in_turn(std::span<const TrialOption>
                                                     std::span<const LaidRoom> rooms,
                                                     const LayoutRules& rules);
 
+}  // namespace trials
 }  // namespace plyfold::layout

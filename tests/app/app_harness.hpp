@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "app/app.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "job/file/write.hpp"
 #include "job/job.hpp"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/frame_parts.hpp"
-#include "app/screen/job_frame.hpp"
+#include "app/screen/actions/job_frame.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"

@@ -15,9 +15,9 @@
 #include "app/commands/menu_rows.hpp"
 #include "app/commands/ribbon_panel.hpp"
 #include "app/frame_parts.hpp"
-#include "app/screen/editor_result.hpp"
-#include "app/screen/heading.hpp"
-#include "app/screen/job_frame.hpp"
+#include "app/screen/actions/job_frame.hpp"
+#include "app/screen/session/editor_result.hpp"
+#include "app/screen/session/heading.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "plan/rebuild/undo.hpp"
 

@@ -9,8 +9,8 @@
 
 #include "app/app_frame.hpp"
 #include "app/jobs_reload.hpp"
-#include "app/screen/editor_result.hpp"
-#include "app/screen/settings_state.hpp"
+#include "app/screen/session/editor_result.hpp"
+#include "app/screen/session/settings_state.hpp"
 #include "app/shop_files.hpp"
 #include "app/store/job_file.hpp"
 #include "app/store/recovery_files.hpp"

@@ -18,7 +18,7 @@
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "commands/recording_host.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app {

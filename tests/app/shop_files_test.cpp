@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/screen/settings_state.hpp"
+#include "app/screen/session/settings_state.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/store/picture_bytes.hpp"
 #include "app_harness.hpp"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/frame_parts.hpp"
-#include "app/screen/editor_result.hpp"
-#include "app/screen/heading.hpp"
+#include "app/screen/session/editor_result.hpp"
+#include "app/screen/session/heading.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "layout/layout_fixtures.hpp"
+#include "layout/drafts/layout_fixtures.hpp"
 
 namespace plyfold::report {
 namespace {

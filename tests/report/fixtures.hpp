@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "job/job.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/model/plan.hpp"
 #include "units/length.hpp"
 

@@ -10,7 +10,7 @@
 
 #include "fake_measurer.hpp"
 #include "geom/boolean.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "plan/draw/box_meets.hpp"
 #include "report/fixtures.hpp"
 

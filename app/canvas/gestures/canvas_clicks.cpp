@@ -10,7 +10,7 @@
 #include "app/commands/run_command.hpp"
 #include "base/arith.hpp"
 #include "base/int128.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "plan/snap/edge_snap.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/leftover_walls.hpp"

@@ -17,11 +17,11 @@
 #include "app/canvas/gestures/canvas_clicks.hpp"
 #include "app/canvas/painters/canvas_painter.hpp"
 #include "app/canvas/painters/view_fit.hpp"
-#include "app/screen/canvas_action.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/canvas_action.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "geom/point.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::canvas {

@@ -14,8 +14,8 @@
 
 #include "app/canvas/painters/layers.hpp"
 #include "app/commands/command.hpp"
-#include "app/screen/canvas_drag.hpp"
-#include "app/screen/canvas_press.hpp"
+#include "app/screen/session/canvas_drag.hpp"
+#include "app/screen/session/canvas_press.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "geom/point.hpp"
 #include "plan/draw/draw_item.hpp"

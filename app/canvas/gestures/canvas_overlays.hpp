@@ -18,7 +18,7 @@
 
 #include "app/canvas/painters/canvas_painter.hpp"
 #include "app/canvas/painters/doorway_labels.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "geom/point.hpp"
 #include "job/job.hpp"

@@ -14,9 +14,9 @@
 
 #include "app/canvas/painters/canvas_painter.hpp"
 #include "app/canvas/painters/shape_painter.hpp"
-#include "app/screen/by_wall_session.hpp"
-#include "app/screen/canvas_action.hpp"
-#include "app/screen/canvas_press.hpp"
+#include "app/screen/session/by_wall_session.hpp"
+#include "app/screen/session/canvas_action.hpp"
+#include "app/screen/session/canvas_press.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "geom/point.hpp"
 #include "plan/model/plan.hpp"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/canvas/painters/canvas_painter.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "geom/point.hpp"
 #include "plan/model/plan.hpp"

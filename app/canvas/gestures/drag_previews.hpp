@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {

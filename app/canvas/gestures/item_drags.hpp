@@ -9,9 +9,9 @@
 // Indices that no longer name an item of the plan make the update do
 // nothing and the release report nothing. Interface thread only.
 #include "app/canvas/gestures/canvas_drags.hpp"
-#include "app/screen/canvas_action.hpp"
-#include "app/screen/canvas_drag.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/canvas_action.hpp"
+#include "app/screen/session/canvas_drag.hpp"
+#include "app/screen/session/job_screen.hpp"
 
 namespace plyfold::app::canvas {
 inline namespace gestures {

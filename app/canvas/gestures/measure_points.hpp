@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/screen/canvas_press.hpp"
+#include "app/screen/session/canvas_press.hpp"
 #include "geom/point.hpp"
 #include "plan/model/plan.hpp"
 #include "plan/snap/snap_set.hpp"

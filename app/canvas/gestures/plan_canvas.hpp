@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "app/canvas/gestures/canvas_overlays.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
 #include "geom/point.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {

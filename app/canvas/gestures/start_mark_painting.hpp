@@ -18,7 +18,7 @@
 
 #include "app/canvas/gestures/canvas_clicks.hpp"
 #include "app/canvas/painters/canvas_painter.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "geom/point.hpp"
 
 namespace plyfold::app::canvas {

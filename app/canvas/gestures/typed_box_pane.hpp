@@ -6,7 +6,7 @@
 // keyboard routine's.
 //
 // Interface thread only, inside the plan pane's window.
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"

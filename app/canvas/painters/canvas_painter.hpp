@@ -14,7 +14,7 @@
 #include <span>
 
 #include "app/canvas/painters/shape_painter.hpp"
-#include "app/screen/pan_zoom.hpp"
+#include "app/screen/session/pan_zoom.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
 #include "geom/point.hpp"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/canvas/painters/canvas_painter.hpp"
-#include "app/screen/plan_picks.hpp"
+#include "app/screen/session/plan_picks.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
 #include "geom/point.hpp"

@@ -12,7 +12,7 @@
 #include <optional>
 #include <span>
 
-#include "app/screen/plan_picks.hpp"
+#include "app/screen/session/plan_picks.hpp"
 #include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {

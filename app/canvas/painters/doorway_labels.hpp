@@ -16,7 +16,7 @@
 
 #include "app/canvas/painters/canvas_painter.hpp"
 #include "app/canvas/painters/label_spot_search.hpp"
-#include "app/screen/plan_picks.hpp"
+#include "app/screen/session/plan_picks.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "job/job.hpp"
 #include "plan/model/plan.hpp"

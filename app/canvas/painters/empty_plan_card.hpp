@@ -6,7 +6,7 @@
 // drawing wall by wall), and it keeps no state of its own.
 //
 // Interface thread only, inside the pane's window.
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"

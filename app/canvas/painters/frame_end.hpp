@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "app/canvas/painters/canvas_painter.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/fonts.hpp"
 
 namespace plyfold::app::canvas {

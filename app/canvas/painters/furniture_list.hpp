@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "app/canvas/painters/shape_painter.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/canvas/painters/canvas_painter.hpp"
-#include "app/screen/pan_zoom.hpp"
+#include "app/screen/session/pan_zoom.hpp"
 #include "plan/draw/grid_lines.hpp"
 
 namespace plyfold::app::canvas {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/canvas/painters/canvas_painter.hpp"
-#include "app/screen/pan_zoom.hpp"
+#include "app/screen/session/pan_zoom.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "geom/point.hpp"
 #include "job/product.hpp"

@@ -11,7 +11,7 @@
 #include <span>
 
 #include "app/canvas/painters/canvas_painter.hpp"
-#include "app/screen/pan_zoom.hpp"
+#include "app/screen/session/pan_zoom.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "geom/box.hpp"
 #include "geom/point.hpp"

@@ -13,8 +13,8 @@
 
 #include "app/canvas/painters/canvas_painter.hpp"
 #include "app/commands/command_host.hpp"
-#include "app/screen/canvas_action.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/canvas_action.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "geom/point.hpp"
 #include "plan/walls/wall_line_up.hpp"

@@ -11,7 +11,7 @@
 //
 // Interface thread only, inside the toolkit's frame.
 #include "app/canvas/panes/canvas_editors.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::canvas {

@@ -11,7 +11,7 @@
 //
 // Interface thread only, inside the frame.
 #include "app/commands/command_host.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::canvas {

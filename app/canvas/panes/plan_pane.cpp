@@ -20,7 +20,7 @@
 #include "app/canvas/scene/products_legend.hpp"
 #include "app/canvas/scene/room_reveal.hpp"
 #include "app/commands/command.hpp"
-#include "app/screen/job_frame.hpp"
+#include "app/screen/actions/job_frame.hpp"
 
 namespace plyfold::app::canvas {
 inline namespace panes {

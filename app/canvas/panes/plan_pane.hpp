@@ -11,7 +11,7 @@
 //
 // Interface thread only, inside the toolkit's frame and the panel's window.
 #include "app/canvas/panes/canvas_editors.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 

@@ -16,7 +16,7 @@
 #include "app/commands/command_host.hpp"
 #include "app/commands/ribbon_group.hpp"
 #include "app/commands/ribbon_tabs.hpp"
-#include "app/screen/job_frame.hpp"
+#include "app/screen/actions/job_frame.hpp"
 
 namespace plyfold::app::canvas {
 inline namespace panes {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/commands/command.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "plan/model/plan.hpp"
 

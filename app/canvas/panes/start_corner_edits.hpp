@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "app/canvas/panes/canvas_editors.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 
 namespace plyfold::app::canvas {
 inline namespace panes {

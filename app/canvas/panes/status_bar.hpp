@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "app/commands/command_host.hpp"
-#include "app/screen/job_frame.hpp"
+#include "app/screen/actions/job_frame.hpp"
 #include "app/ui/fields/status_row.hpp"
 #include "job/drawn.hpp"
 #include "plan/model/plan.hpp"

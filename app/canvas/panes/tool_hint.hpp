@@ -11,7 +11,7 @@
 
 #include "app/canvas/painters/shape_painter.hpp"
 #include "app/canvas/painters/styled_text.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
 

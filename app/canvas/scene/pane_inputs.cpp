@@ -4,8 +4,8 @@
 #include <array>
 
 #include "app/canvas/scene/room_reveal.hpp"
-#include "app/screen/carpet_layout.hpp"
-#include "app/screen/strip_rolls.hpp"
+#include "app/screen/actions/carpet_layout.hpp"
+#include "app/screen/actions/strip_rolls.hpp"
 #include "geom/fill.hpp"
 #include "plan/snap/snap_set.hpp"
 

@@ -15,8 +15,8 @@
 #include <span>
 #include <vector>
 
-#include "app/screen/job_screen.hpp"
-#include "layout/records.hpp"
+#include "app/screen/session/job_screen.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {

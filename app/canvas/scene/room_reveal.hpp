@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/screen/job_screen.hpp"
-#include "app/screen/pan_zoom.hpp"
+#include "app/screen/session/job_screen.hpp"
+#include "app/screen/session/pan_zoom.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "geom/point.hpp"
 #include "plan/model/plan.hpp"

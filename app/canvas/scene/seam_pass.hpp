@@ -20,7 +20,7 @@
 #include "app/canvas/scene/draw_filters.hpp"
 #include "app/canvas/scene/screen_picture.hpp"
 #include "geom/box.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/draw/furniture_drawing.hpp"
 #include "plan/draw/plan_drawing.hpp"
 #include "plan/model/plan.hpp"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/canvas/scene/screen_picture.hpp"
-#include "app/screen/pan_zoom.hpp"
+#include "app/screen/session/pan_zoom.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "geom/box.hpp"
 #include "plan/draw/mark_painting.hpp"

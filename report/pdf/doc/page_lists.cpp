@@ -5,7 +5,7 @@
 #include <span>
 
 #include "base/arith.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "report/roll_rows.hpp"
 
 namespace plyfold::report::pdf {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/draw/draw_item.hpp"
 #include "report/pdf/doc/page_record.hpp"
 #include "report/pdf/doc/text_runs.hpp"

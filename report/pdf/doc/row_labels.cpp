@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "base/arith.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "report/pdf/doc/legend_words.hpp"
 
 namespace plyfold::report::pdf {

@@ -2,7 +2,7 @@
 
 #include "base/join.hpp"
 #include "job/room_product.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "report/order_words.hpp"
 #include "report/pdf/doc/paper_theme.hpp"
 #include "report/pdf/pages/cut_plan_page.hpp"

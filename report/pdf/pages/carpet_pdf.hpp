@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "job/job.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/model/plan.hpp"
 #include "report/pdf/pages/cut_plan_plan.hpp"
 #include "report/pdf/pages/job_pdf.hpp"

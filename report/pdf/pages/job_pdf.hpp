@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "job/job.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/model/plan.hpp"
 #include "report/job_summary.hpp"
 #include "report/pattern_plan.hpp"

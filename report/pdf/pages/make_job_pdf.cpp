@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "layout/rolls.hpp"
+#include "layout/trials/rolls.hpp"
 #include "report/pattern_plan.hpp"
 #include "report/pdf/pages/carpet_pdf.hpp"
 

@@ -32,7 +32,7 @@
 
 #include "job/job.hpp"
 #include "job/settings.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/model/plan.hpp"
 #include "report/pdf/pages/job_pdf.hpp"
 #include "solve/solved.hpp"

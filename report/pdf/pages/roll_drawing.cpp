@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "base/arith.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "report/pdf/doc/page_shapes.hpp"
 #include "report/roll_rows.hpp"
 

@@ -6,7 +6,7 @@
 #include <deque>
 #include <utility>
 
-#include "layout/rolls.hpp"
+#include "layout/trials/rolls.hpp"
 
 namespace plyfold::report::pdf {
 inline namespace pages {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "job/job.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/model/plan.hpp"
 #include "report/pattern_plan.hpp"
 #include "report/pdf/pages/plan_pages.hpp"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "job/room_product.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "report/order_words.hpp"
 #include "report/pdf/doc/legend_words.hpp"
 #include "report/plan_notes.hpp"

@@ -13,7 +13,7 @@
 
 #include "geom/box.hpp"
 #include "job/job.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 #include "plan/model/plan.hpp"
 #include "report/pdf/doc/page_layout.hpp"
 #include "report/pdf/doc/scale_search.hpp"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/commands/by_wall_tool.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "geom/point.hpp"
 #include "plan/rebuild/editor.hpp"
 #include "plan/snap/snap_set.hpp"

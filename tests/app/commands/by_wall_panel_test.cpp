@@ -13,7 +13,7 @@
 #include "app/commands/by_wall_tool.hpp"
 #include "app/commands/plan_typing.hpp"
 #include "app/commands/recording_host.hpp"
-#include "app/screen/screen_state.hpp"
+#include "app/screen/actions/screen_state.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/core/ui_memory.hpp"
 

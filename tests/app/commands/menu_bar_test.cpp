@@ -11,7 +11,7 @@
 #include "app/commands/by_wall_fixtures.hpp"
 #include "app/commands/recording_host.hpp"
 #include "job/product.hpp"
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 
 namespace plyfold::app::commands {
 namespace {

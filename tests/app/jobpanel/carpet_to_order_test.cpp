@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/screen/carpet_commands.hpp"
-#include "app/screen/carpet_layout.hpp"
-#include "app/screen/den_carpet.hpp"
-#include "app/screen/total_flash.hpp"
-#include "layout/queries.hpp"
+#include "app/screen/actions/carpet_commands.hpp"
+#include "app/screen/actions/carpet_layout.hpp"
+#include "app/screen/session/den_carpet.hpp"
+#include "app/screen/session/total_flash.hpp"
+#include "layout/drafts/queries.hpp"
 #include "panel_fixtures.hpp"
 #include "plan/edit/moves/job_switches.hpp"
 #include "plan/edit/shapes/room_naming.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen/den_carpet.hpp"
+#include "app/screen/session/den_carpet.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::jobpanel {

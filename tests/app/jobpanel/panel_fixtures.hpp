@@ -13,7 +13,7 @@
 #include "app/jobpanel/notes_commit.hpp"
 #include "app/library/product_cards.hpp"
 #include "app/library/product_editor.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 

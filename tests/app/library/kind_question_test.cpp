@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen/job_commands.hpp"
+#include "app/screen/actions/job_commands.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "job/palette.hpp"
 #include "job/products/job_products.hpp"

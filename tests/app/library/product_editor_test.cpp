@@ -13,7 +13,7 @@
 #include "app/commands/run_command.hpp"
 #include "app/library/product_commit.hpp"
 #include "app/library/product_values.hpp"
-#include "app/screen/job_commands.hpp"
+#include "app/screen/actions/job_commands.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "job/products/layout_json.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen/job_frame.hpp"
+#include "app/screen/actions/job_frame.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "app/views/strip_fixtures.hpp"

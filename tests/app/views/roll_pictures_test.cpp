@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/screen/job_frame.hpp"
-#include "app/screen/strip_rolls.hpp"
+#include "app/screen/actions/job_frame.hpp"
+#include "app/screen/actions/strip_rolls.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "app/views/roll_strip.hpp"

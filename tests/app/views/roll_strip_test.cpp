@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen/strip_rolls.hpp"
+#include "app/screen/actions/strip_rolls.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "app/views/strip_fixtures.hpp"

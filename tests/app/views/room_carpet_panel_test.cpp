@@ -10,7 +10,7 @@
 #include "app/commands/recording_host.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "job/room_product.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::views {

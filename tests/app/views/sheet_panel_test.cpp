@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "app/screen/editor_result.hpp"
-#include "app/screen/sheet_photo.hpp"
+#include "app/screen/actions/sheet_photo.hpp"
+#include "app/screen/session/editor_result.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "picture/image_codec.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/screen/editor_result.hpp"
+#include "app/screen/session/editor_result.hpp"
 
 namespace plyfold::app::views {
 namespace {

@@ -8,11 +8,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/screen/carpet_layout.hpp"
-#include "app/screen/editor_result.hpp"
-#include "app/screen/job_screen.hpp"
+#include "app/screen/actions/carpet_layout.hpp"
+#include "app/screen/session/editor_result.hpp"
+#include "app/screen/session/job_screen.hpp"
 #include "job/file/records/file.hpp"
-#include "layout/rolls.hpp"
+#include "layout/trials/rolls.hpp"
 
 namespace plyfold::app::views::test {
 

@@ -12,7 +12,7 @@
 
 #include "app/os/faulty_file_ops.hpp"
 #include "app/os/temp_folder.hpp"
-#include "app/screen/editor_result.hpp"
+#include "app/screen/session/editor_result.hpp"
 #include "app/views/sheet_key.hpp"
 #include "app/views/work_order_document.hpp"
 #include "job/file/records/file.hpp"

@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "app/os/temp_folder.hpp"
-#include "app/screen/carpet_layout.hpp"
-#include "app/screen/den_carpet.hpp"
-#include "app/screen/editor_result.hpp"
+#include "app/screen/actions/carpet_layout.hpp"
+#include "app/screen/session/den_carpet.hpp"
+#include "app/screen/session/editor_result.hpp"
 #include "job/file/records/file.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 

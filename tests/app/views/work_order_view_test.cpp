@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "app/os/temp_folder.hpp"
-#include "app/screen/carpet_layout.hpp"
-#include "app/screen/den_carpet.hpp"
+#include "app/screen/actions/carpet_layout.hpp"
+#include "app/screen/session/den_carpet.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 

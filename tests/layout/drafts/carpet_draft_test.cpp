@@ -1,4 +1,4 @@
-#include "layout/carpet_draft.hpp"
+#include "layout/drafts/carpet_draft.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "job/room_product.hpp"
-#include "layout/counters.hpp"
-#include "layout/length_memo.hpp"
-#include "layout/nest.hpp"
-#include "layout/segment_memo.hpp"
+#include "layout/drafts/segment_memo.hpp"
+#include "layout/nesting/counters.hpp"
+#include "layout/nesting/length_memo.hpp"
+#include "layout/nesting/nest.hpp"
 #include "layout_fixtures.hpp"
 
 namespace plyfold::layout {

@@ -1,4 +1,4 @@
-#include "layout/cut_shapes.hpp"
+#include "layout/drafts/cut_shapes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include <random>
 #include <vector>
 
-#include "layout/counters.hpp"
-#include "layout/draft.hpp"
-#include "layout/segment_memo.hpp"
-#include "layout/strips.hpp"
+#include "layout/drafts/draft.hpp"
+#include "layout/drafts/segment_memo.hpp"
+#include "layout/drafts/strips.hpp"
+#include "layout/nesting/counters.hpp"
 #include "layout_fixtures.hpp"
 
 namespace plyfold::layout {

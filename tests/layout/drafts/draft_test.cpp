@@ -1,4 +1,4 @@
-#include "layout/draft.hpp"
+#include "layout/drafts/draft.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "job/room_product.hpp"
-#include "layout/strips.hpp"
+#include "layout/drafts/strips.hpp"
 #include "layout_fixtures.hpp"
 #include "plan/rooms/overlap_cache.hpp"
 

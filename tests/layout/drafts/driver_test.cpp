@@ -1,12 +1,12 @@
-#include "layout/driver.hpp"
+#include "layout/nesting/driver.hpp"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "geom/shape.hpp"
-#include "layout/counters.hpp"
-#include "layout/nest.hpp"
+#include "layout/nesting/counters.hpp"
+#include "layout/nesting/nest.hpp"
 #include "layout_fixtures.hpp"
 
 namespace plyfold::layout {

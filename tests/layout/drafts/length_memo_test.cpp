@@ -1,4 +1,4 @@
-#include "layout/length_memo.hpp"
+#include "layout/nesting/length_memo.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/arith.hpp"
-#include "layout/counters.hpp"
-#include "layout/driver.hpp"
-#include "layout/nest.hpp"
+#include "layout/nesting/counters.hpp"
+#include "layout/nesting/driver.hpp"
+#include "layout/nesting/nest.hpp"
 #include "layout_fixtures.hpp"
 
 namespace plyfold::layout {

@@ -3,8 +3,8 @@
 #include <limits>
 #include <vector>
 
-#include "layout/nest.hpp"
-#include "layout/wide_product.hpp"
+#include "layout/nesting/nest.hpp"
+#include "layout/nesting/wide_product.hpp"
 #include "layout_fixtures.hpp"
 
 namespace plyfold::layout {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "geom/boolean.hpp"
-#include "layout/driver.hpp"
-#include "layout/nest.hpp"
+#include "layout/nesting/driver.hpp"
+#include "layout/nesting/nest.hpp"
 #include "layout_fixtures.hpp"
 
 namespace plyfold::layout {

@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "layout/counters.hpp"
-#include "layout/nest.hpp"
+#include "layout/nesting/counters.hpp"
+#include "layout/nesting/nest.hpp"
 #include "layout_fixtures.hpp"
 
 namespace plyfold::layout {

@@ -1,4 +1,4 @@
-#include "layout/passes.hpp"
+#include "layout/drafts/passes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "base/arith.hpp"
-#include "layout/counters.hpp"
-#include "layout/draft.hpp"
-#include "layout/driver.hpp"
-#include "layout/length_memo.hpp"
-#include "layout/nest.hpp"
-#include "layout/segment_memo.hpp"
-#include "layout/stair_parts.hpp"
+#include "layout/drafts/draft.hpp"
+#include "layout/drafts/segment_memo.hpp"
+#include "layout/drafts/stair_parts.hpp"
+#include "layout/nesting/counters.hpp"
+#include "layout/nesting/driver.hpp"
+#include "layout/nesting/length_memo.hpp"
+#include "layout/nesting/nest.hpp"
 #include "layout_fixtures.hpp"
 
 namespace plyfold::layout {

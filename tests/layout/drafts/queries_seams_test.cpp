@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "layout/layout_fixtures.hpp"
-#include "layout/queries.hpp"
+#include "layout/drafts/layout_fixtures.hpp"
+#include "layout/drafts/queries.hpp"
 
 namespace plyfold::layout {
 namespace {

@@ -1,4 +1,4 @@
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "job/room_product.hpp"
-#include "layout/layout_fixtures.hpp"
+#include "layout/drafts/layout_fixtures.hpp"
 
 namespace plyfold::layout {
 namespace {

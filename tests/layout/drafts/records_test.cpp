@@ -1,4 +1,4 @@
-#include "layout/records.hpp"
+#include "layout/nesting/records.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "layout/score.hpp"
+#include "layout/drafts/score.hpp"
 
 #include <gtest/gtest.h>
 

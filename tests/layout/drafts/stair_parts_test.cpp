@@ -1,4 +1,4 @@
-#include "layout/stair_parts.hpp"
+#include "layout/drafts/stair_parts.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "layout/steps.hpp"
+#include "layout/drafts/steps.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "layout/strip_splits.hpp"
+#include "layout/drafts/strip_splits.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <set>
 #include <vector>
 
-#include "layout/counters.hpp"
-#include "layout/length_memo.hpp"
-#include "layout/nest.hpp"
+#include "layout/nesting/counters.hpp"
+#include "layout/nesting/length_memo.hpp"
+#include "layout/nesting/nest.hpp"
 #include "layout_fixtures.hpp"
 
 namespace plyfold::layout {

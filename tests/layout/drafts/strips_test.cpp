@@ -1,4 +1,4 @@
-#include "layout/strips.hpp"
+#include "layout/drafts/strips.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/arith.hpp"
-#include "layout/steps.hpp"
+#include "layout/drafts/steps.hpp"
 #include "layout_fixtures.hpp"
 #include "units/length.hpp"
 

@@ -1,4 +1,4 @@
-#include "layout/trial_pickers.hpp"
+#include "layout/drafts/trial_pickers.hpp"
 
 #include <gtest/gtest.h>
 

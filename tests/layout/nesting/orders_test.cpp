@@ -1,4 +1,4 @@
-#include "layout/orders.hpp"
+#include "layout/nesting/orders.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "layout/arrangement_trials.hpp"
+#include "layout/drafts/arrangement_trials.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "layout/carpet_draft.hpp"
-#include "layout/parallel.hpp"
-#include "layout/parallel_trials.hpp"
-#include "layout/passes.hpp"
-#include "layout_fixtures.hpp"
+#include "layout/drafts/carpet_draft.hpp"
+#include "layout/drafts/layout_fixtures.hpp"
+#include "layout/drafts/passes.hpp"
+#include "layout/nesting/parallel.hpp"
+#include "layout/trials/parallel_trials.hpp"
 
 namespace plyfold::layout {
 namespace {

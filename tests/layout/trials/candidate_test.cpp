@@ -1,4 +1,4 @@
-#include "layout/candidate.hpp"
+#include "layout/trials/candidate.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "cold_layout.hpp"
-#include "layout/length_memo.hpp"
-#include "layout/nest.hpp"
-#include "layout_fixtures.hpp"
+#include "layout/drafts/layout_fixtures.hpp"
+#include "layout/nesting/length_memo.hpp"
+#include "layout/nesting/nest.hpp"
 
 namespace plyfold::layout {
 namespace {

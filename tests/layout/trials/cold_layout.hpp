@@ -4,9 +4,9 @@
 // after, so no test sees another's entries.
 #include <gtest/gtest.h>
 
-#include "layout/known.hpp"
-#include "layout/length_memo.hpp"
-#include "layout/nest.hpp"
+#include "layout/nesting/length_memo.hpp"
+#include "layout/nesting/nest.hpp"
+#include "layout/trials/known.hpp"
 
 namespace plyfold::layout {
 

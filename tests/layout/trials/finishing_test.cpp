@@ -1,16 +1,16 @@
-#include "layout/finishing.hpp"
+#include "layout/trials/finishing.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "layout/arrangement_trials.hpp"
-#include "layout/carpet_draft.hpp"
-#include "layout/parallel.hpp"
-#include "layout/passes.hpp"
-#include "layout/strips.hpp"
-#include "layout_fixtures.hpp"
+#include "layout/drafts/arrangement_trials.hpp"
+#include "layout/drafts/carpet_draft.hpp"
+#include "layout/drafts/layout_fixtures.hpp"
+#include "layout/drafts/passes.hpp"
+#include "layout/drafts/strips.hpp"
+#include "layout/nesting/parallel.hpp"
 
 namespace plyfold::layout {
 namespace {

@@ -1,4 +1,4 @@
-#include "layout/known.hpp"
+#include "layout/trials/known.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "cold_layout.hpp"
-#include "layout/candidate.hpp"
-#include "layout/length_memo.hpp"
-#include "layout/lib.hpp"
-#include "layout/nest.hpp"
-#include "layout/rolls.hpp"
-#include "layout/search.hpp"
-#include "layout_fixtures.hpp"
+#include "layout/drafts/layout_fixtures.hpp"
+#include "layout/nesting/length_memo.hpp"
+#include "layout/nesting/nest.hpp"
+#include "layout/trials/candidate.hpp"
+#include "layout/trials/lib.hpp"
+#include "layout/trials/rolls.hpp"
+#include "layout/trials/search.hpp"
 
 namespace plyfold::layout {
 namespace {

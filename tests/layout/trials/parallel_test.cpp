@@ -1,4 +1,4 @@
-#include "layout/parallel.hpp"
+#include "layout/nesting/parallel.hpp"
 
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -15,12 +15,12 @@
 #include <thread>
 #include <vector>
 
-#include "layout/counters.hpp"
-#include "layout/length_memo.hpp"
-#include "layout/nest.hpp"
-#include "layout/orders.hpp"
-#include "layout/search_workers.hpp"
-#include "layout_fixtures.hpp"
+#include "layout/drafts/layout_fixtures.hpp"
+#include "layout/nesting/counters.hpp"
+#include "layout/nesting/length_memo.hpp"
+#include "layout/nesting/nest.hpp"
+#include "layout/nesting/orders.hpp"
+#include "layout/trials/search_workers.hpp"
 
 namespace plyfold::layout {
 namespace {

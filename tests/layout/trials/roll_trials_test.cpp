@@ -1,4 +1,4 @@
-#include "layout/roll_trials.hpp"
+#include "layout/trials/roll_trials.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include <optional>
 #include <vector>
 
-#include "layout/arrangement_trials.hpp"
-#include "layout/carpet_draft.hpp"
-#include "layout/counters.hpp"
-#include "layout/length_memo.hpp"
-#include "layout/nest.hpp"
-#include "layout/passes.hpp"
-#include "layout_fixtures.hpp"
+#include "layout/drafts/arrangement_trials.hpp"
+#include "layout/drafts/carpet_draft.hpp"
+#include "layout/drafts/layout_fixtures.hpp"
+#include "layout/drafts/passes.hpp"
+#include "layout/nesting/counters.hpp"
+#include "layout/nesting/length_memo.hpp"
+#include "layout/nesting/nest.hpp"
 
 namespace plyfold::layout {
 namespace {

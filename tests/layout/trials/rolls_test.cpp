@@ -1,4 +1,4 @@
-#include "layout/rolls.hpp"
+#include "layout/trials/rolls.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 
 #include "cold_layout.hpp"
 #include "data/solve_fixtures.hpp"
-#include "layout/known.hpp"
-#include "layout/length_memo.hpp"
-#include "layout/lib.hpp"
-#include "layout/nest.hpp"
-#include "layout/queries.hpp"
-#include "layout_fixtures.hpp"
+#include "layout/drafts/layout_fixtures.hpp"
+#include "layout/drafts/queries.hpp"
+#include "layout/nesting/length_memo.hpp"
+#include "layout/nesting/nest.hpp"
+#include "layout/trials/known.hpp"
+#include "layout/trials/lib.hpp"
 #include "plan/rebuild/recompute.hpp"
 #include "solve/solve_job.hpp"
 

@@ -1,4 +1,4 @@
-#include "layout/search.hpp"
+#include "layout/trials/search.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "cold_layout.hpp"
-#include "layout/known.hpp"
-#include "layout/length_memo.hpp"
-#include "layout/nest.hpp"
-#include "layout/parallel.hpp"
-#include "layout_fixtures.hpp"
+#include "layout/drafts/layout_fixtures.hpp"
+#include "layout/nesting/length_memo.hpp"
+#include "layout/nesting/nest.hpp"
+#include "layout/nesting/parallel.hpp"
+#include "layout/trials/known.hpp"
 
 namespace plyfold::layout {
 namespace {

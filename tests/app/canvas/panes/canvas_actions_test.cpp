@@ -6,7 +6,7 @@
 #include "app/canvas/painters/canvas_painter.hpp"
 #include "app/canvas/painters/layers.hpp"
 #include "app/canvas/painters/view_fit.hpp"
-#include "app/screen/pick_upkeep.hpp"
+#include "app/screen/actions/pick_upkeep.hpp"
 #include "canvas_harness.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/snap/snap_set.hpp"

@@ -15,7 +15,7 @@
 #include "app/canvas/panes/canvas_actions.hpp"
 #include "app/commands/command.hpp"
 #include "app/commands/refusal_text.hpp"
-#include "app/screen/den_carpet.hpp"
+#include "app/screen/session/den_carpet.hpp"
 #include "canvas_harness.hpp"
 #include "job/room_product.hpp"
 #include "plan/edit/moves/door_placing.hpp"

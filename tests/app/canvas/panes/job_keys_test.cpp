@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/commands/recording_host.hpp"
-#include "app/screen/editor_result.hpp"
+#include "app/screen/session/editor_result.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/walls/picking.hpp"

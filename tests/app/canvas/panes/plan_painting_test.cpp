@@ -9,7 +9,7 @@
 #include "app/canvas/painters/recording_painter.hpp"
 #include "app/ui/core/contrast.hpp"
 #include "canvas_harness.hpp"
-#include "layout/rolls.hpp"
+#include "layout/trials/rolls.hpp"
 #include "plan/draw/box_meets.hpp"
 #include "plan/draw/handles.hpp"
 #include "plan/draw/mark_layout.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen/carpet_records.hpp"
+#include "app/screen/session/carpet_records.hpp"
 #include "geom/fill.hpp"
 #include "plan/rebuild/editor.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"

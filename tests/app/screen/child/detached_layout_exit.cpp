@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/screen/carpet_layout.hpp"
+#include "app/screen/actions/carpet_layout.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 

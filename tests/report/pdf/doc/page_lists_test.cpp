@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "pdf_fixtures.hpp"
 #include "report/fixtures.hpp"
 #include "report/pdf/doc/row_labels.hpp"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "layout/rolls.hpp"
+#include "layout/trials/rolls.hpp"
 #include "report/fixtures.hpp"
 #include "report/pdf/doc/pdf_fixtures.hpp"
 #include "report/pdf/doc/poppler.hpp"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "layout/rolls.hpp"
+#include "layout/trials/rolls.hpp"
 #include "report/fixtures.hpp"
 #include "report/pdf/doc/pdf_fixtures.hpp"
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "layout/queries.hpp"
-#include "layout/rolls.hpp"
+#include "layout/drafts/queries.hpp"
+#include "layout/trials/rolls.hpp"
 #include "plan/rooms/place_group.hpp"
 #include "report/fixtures.hpp"
 #include "report/pdf/doc/pdf_fixtures.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "layout/queries.hpp"
+#include "layout/drafts/queries.hpp"
 #include "report/fixtures.hpp"
 #include "report/pdf/doc/legend_words.hpp"
 #include "report/pdf/doc/pdf_fixtures.hpp"
