@@ -131,6 +131,14 @@ DESCRIPTIONS = {
     "step, the questions it raises, the message strip, the title bar, where the panels "
     "go, pick upkeep, the measure sheet's photo, the Set north window, the screen of a "
     "job being opened and one frame of the open job's screen.",
+    "app/store/files": "the safe writer and its words, job files with their bin checks "
+    "and format copies, a folder's jobs and day numbers, titles, the shop's and the "
+    "measure sheet's paths, pictures, dates, the desk's id, the window's place, the "
+    "folders file, the start folders, the icon and the moved-job record.",
+    "app/store/work": "the jobs list and its scan, each job's entry, progress and review "
+    "items, new jobs with free names, copies, deleting to the Trash, recovery files, "
+    "the autosave and the save on a panic, dropped files, the customer rewrite and the "
+    "measure sheet beside a job.",
 }
 
 

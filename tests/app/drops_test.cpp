@@ -12,7 +12,7 @@
 #include "app/store/drop_files.hpp"
 #include "app_harness.hpp"
 #include "os/fake_bin.hpp"
-#include "store/picture_bytes.hpp"
+#include "app/store/picture_bytes.hpp"
 
 namespace plyfold::app::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/store/measure_sheet.hpp"
 #include "app_harness.hpp"
 #include "os/fake_bin.hpp"
-#include "store/picture_bytes.hpp"
+#include "app/store/picture_bytes.hpp"
 
 namespace plyfold::app::test {
 namespace {

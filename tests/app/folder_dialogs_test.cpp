@@ -16,7 +16,7 @@
 #include "app/store/folders_file.hpp"
 #include "app/ui/fields/folder_card.hpp"
 #include "app_harness.hpp"
-#include "store/picture_bytes.hpp"
+#include "app/store/picture_bytes.hpp"
 
 namespace plyfold::app::test {
 namespace {
