@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/settings/about_contents.hpp"
-#include "app/store/app_icon.hpp"
+#include "app/store/files/app_icon.hpp"
 #include "app/ui/core/textures.hpp"
 #include "app/ui/widgets/dialogs.hpp"
 #include "assets/embedded.hpp"

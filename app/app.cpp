@@ -11,7 +11,7 @@
 #include "app/shop/shop_file_io.hpp"
 #include "app/shop/view_file.hpp"
 #include "app/shop_files.hpp"
-#include "app/store/create_job.hpp"
+#include "app/store/work/create_job.hpp"
 #include "app/ui/fields/text_size.hpp"
 #include "app/views/shop_logo.hpp"
 

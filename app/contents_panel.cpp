@@ -12,7 +12,7 @@
 #include "app/canvas/painters/layers.hpp"
 #include "app/commands/panel_chrome.hpp"
 #include "app/commands/run_command.hpp"
-#include "app/store/title_text.hpp"
+#include "app/store/files/title_text.hpp"
 #include "app/ui/core/height_settle.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_memory.hpp"

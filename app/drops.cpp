@@ -11,8 +11,8 @@
 #include "app/open_job.hpp"
 #include "app/screen/actions/job_commands.hpp"
 #include "app/screen/session/leave_intent.hpp"
-#include "app/store/customer_rewrite.hpp"
-#include "app/store/drop_files.hpp"
+#include "app/store/work/customer_rewrite.hpp"
+#include "app/store/work/drop_files.hpp"
 #include "base/sentence.hpp"
 
 namespace plyfold::app {

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "app/app.hpp"
-#include "app/store/folder_job.hpp"
-#include "app/store/job_entry.hpp"
+#include "app/store/files/folder_job.hpp"
+#include "app/store/work/job_entry.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "job/job.hpp"
 

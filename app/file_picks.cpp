@@ -8,9 +8,9 @@
 #include "app/os/env.hpp"
 #include "app/screen/actions/job_commands.hpp"
 #include "app/screen/actions/sheet_photo.hpp"
-#include "app/store/bin_checks.hpp"
-#include "app/store/jobs_scan.hpp"
-#include "app/store/measure_sheet.hpp"
+#include "app/store/files/bin_checks.hpp"
+#include "app/store/work/jobs_scan.hpp"
+#include "app/store/work/measure_sheet.hpp"
 #include "app/views/sheet_panel.hpp"
 #include "job/names_message.hpp"
 

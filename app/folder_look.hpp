@@ -22,7 +22,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/store/jobs_scan.hpp"
+#include "app/store/work/jobs_scan.hpp"
 #include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app {

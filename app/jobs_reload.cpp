@@ -6,8 +6,8 @@
 
 #include "app/os/start_log.hpp"
 #include "app/os/utc_offset.hpp"
-#include "app/store/bin_checks.hpp"
-#include "app/store/recovery_files.hpp"
+#include "app/store/files/bin_checks.hpp"
+#include "app/store/work/recovery_files.hpp"
 #include "base/sentence.hpp"
 
 namespace plyfold::app {

@@ -8,7 +8,7 @@
 #include "app/shop/shop_saves.hpp"
 #include "app/shop/starter_products.hpp"
 #include "app/shop_files.hpp"
-#include "app/store/title_text.hpp"
+#include "app/store/files/title_text.hpp"
 
 namespace plyfold::app {
 

@@ -6,9 +6,9 @@
 #include "app/jobs_reload.hpp"
 #include "app/open_job.hpp"
 #include "app/settings/getting_started.hpp"
-#include "app/store/day_number.hpp"
-#include "app/store/new_job.hpp"
-#include "app/store/title_text.hpp"
+#include "app/store/files/day_number.hpp"
+#include "app/store/files/title_text.hpp"
+#include "app/store/work/new_job.hpp"
 #include "app/ui/widgets/dialogs.hpp"
 #include "plan/model/titles.hpp"
 

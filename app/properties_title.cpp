@@ -5,7 +5,7 @@
 
 #include "app/canvas/painters/door_refs.hpp"
 #include "app/job_host.hpp"
-#include "app/store/title_text.hpp"
+#include "app/store/files/title_text.hpp"
 #include "plan/rebuild/room_counts.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/leftover_walls.hpp"

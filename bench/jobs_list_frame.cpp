@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/jobs/jobs_list_panel.hpp"
-#include "app/store/job_progress.hpp"
+#include "app/store/work/job_progress.hpp"
 #include "frame_times.hpp"
 
 namespace {

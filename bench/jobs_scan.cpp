@@ -4,7 +4,7 @@
 // cold figures (2.5 or better expected on an 8-core machine). A cold scan
 // of 1,000 jobs on 4 threads should stay under a second.
 
-#include "app/store/jobs_scan.hpp"
+#include "app/store/work/jobs_scan.hpp"
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>

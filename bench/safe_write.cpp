@@ -3,7 +3,7 @@
 // two fsynced files, two moves and one folder flush. It should stay under
 // 40 ms.
 
-#include "app/store/safe_write.hpp"
+#include "app/store/files/safe_write.hpp"
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>

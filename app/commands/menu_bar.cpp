@@ -7,7 +7,7 @@
 
 #include "app/commands/command_notes.hpp"
 #include "app/commands/run_command.hpp"
-#include "app/store/title_text.hpp"
+#include "app/store/files/title_text.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::commands {

@@ -15,7 +15,7 @@
 #include "app/screen/actions/job_commands.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/shop/view_file.hpp"
-#include "app/store/shop_file_path.hpp"
+#include "app/store/files/shop_file_path.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/keys.hpp"
 #include "app/ui/core/ui_id.hpp"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/store/job_progress.hpp"
+#include "app/store/work/job_progress.hpp"
 
 namespace plyfold::app::commands {
 

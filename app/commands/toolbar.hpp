@@ -16,7 +16,7 @@
 #include "app/commands/command_host.hpp"
 #include "app/commands/view_tabs.hpp"
 #include "app/screen/session/job_screen.hpp"
-#include "app/store/job_progress.hpp"
+#include "app/store/work/job_progress.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"

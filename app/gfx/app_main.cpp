@@ -12,10 +12,10 @@
 #include "app/os/graphics_record.hpp"
 #include "app/os/utc_offset.hpp"
 #include "app/shop/attempt_list.hpp"
-#include "app/store/app_icon.hpp"
-#include "app/store/autosave.hpp"
-#include "app/store/job_file.hpp"
-#include "app/store/title_text.hpp"
+#include "app/store/files/app_icon.hpp"
+#include "app/store/files/job_file.hpp"
+#include "app/store/files/title_text.hpp"
+#include "app/store/work/autosave.hpp"
 #include "base/text.hpp"
 
 namespace plyfold::app::gfx {

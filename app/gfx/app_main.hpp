@@ -34,8 +34,8 @@
 #include "app/os/env.hpp"
 #include "app/os/panic_hook.hpp"
 #include "app/os/renderer_choice.hpp"
-#include "app/store/start_folders.hpp"
-#include "app/store/window_placement.hpp"
+#include "app/store/files/start_folders.hpp"
+#include "app/store/files/window_placement.hpp"
 #include "app/ui/core/theme.hpp"
 
 namespace plyfold::app::gfx {

@@ -11,7 +11,7 @@
 // Interface thread only, inside the frame.
 #include <optional>
 
-#include "app/store/window_placement.hpp"
+#include "app/store/files/window_placement.hpp"
 #include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::gfx {

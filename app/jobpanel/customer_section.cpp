@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/os/bounded_check.hpp"
-#include "app/store/day_number.hpp"
+#include "app/store/files/day_number.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/fields/customer_form.hpp"
 #include "app/ui/fields/properties_rows.hpp"

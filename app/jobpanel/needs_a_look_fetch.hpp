@@ -7,12 +7,12 @@
 //
 // Interface thread only: it reads and fills the job screen's cache. The
 // items themselves are worked out by the pure functions of
-// app/store/review_items.hpp, which the jobs scan also runs.
+// app/store/work/review_items.hpp, which the jobs scan also runs.
 #include <vector>
 
 #include "app/screen/session/job_screen.hpp"
-#include "app/store/job_progress.hpp"
-#include "app/store/review_items.hpp"
+#include "app/store/work/job_progress.hpp"
+#include "app/store/work/review_items.hpp"
 
 namespace plyfold::app::jobpanel {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/screen/session/job_screen.hpp"
-#include "app/store/review_items.hpp"
+#include "app/store/work/review_items.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"

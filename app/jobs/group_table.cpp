@@ -8,7 +8,7 @@
 
 #include "app/jobs/group_columns.hpp"
 #include "app/jobs/step_bar.hpp"
-#include "app/store/job_progress.hpp"
+#include "app/store/work/job_progress.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/hover_help.hpp"

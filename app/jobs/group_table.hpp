@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/store/job_entry.hpp"
-#include "app/store/recovery_files.hpp"
+#include "app/store/work/job_entry.hpp"
+#include "app/store/work/recovery_files.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/one_line.hpp"

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/store/job_entry.hpp"
+#include "app/store/work/job_entry.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"

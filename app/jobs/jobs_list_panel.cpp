@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/store/drop_files.hpp"
-#include "app/store/job_progress.hpp"
+#include "app/store/work/drop_files.hpp"
+#include "app/store/work/job_progress.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/fields/folder_card.hpp"
 #include "app/ui/widgets/button.hpp"

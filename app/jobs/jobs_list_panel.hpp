@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "app/jobs/group_table.hpp"
-#include "app/store/job_entry.hpp"
-#include "app/store/recovery_files.hpp"
+#include "app/store/work/job_entry.hpp"
+#include "app/store/work/recovery_files.hpp"
 #include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::jobs {

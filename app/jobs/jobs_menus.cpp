@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/os/platform_words.hpp"
-#include "app/store/title_text.hpp"
+#include "app/store/files/title_text.hpp"
 #include "app/ui/core/keys.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 

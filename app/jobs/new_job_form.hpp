@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/store/folder_job.hpp"
+#include "app/store/files/folder_job.hpp"
 
 namespace plyfold::app::jobs {
 

@@ -1,6 +1,6 @@
 #include "app/jobs/step_bar.hpp"
 
-#include "app/store/job_progress.hpp"
+#include "app/store/work/job_progress.hpp"
 #include "app/ui/core/imgui_color.hpp"
 
 namespace plyfold::app::jobs {

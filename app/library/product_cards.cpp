@@ -8,7 +8,7 @@
 #include "app/library/product_rows.hpp"
 #include "app/library/product_values.hpp"
 #include "app/library/reach_words.hpp"
-#include "app/store/job_progress.hpp"
+#include "app/store/work/job_progress.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 #include "job/lookup_words.hpp"

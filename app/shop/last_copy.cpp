@@ -9,7 +9,7 @@
 #include "app/shop/logo_path.hpp"
 #include "app/shop/shared_folder.hpp"
 #include "app/shop/shop_file_io.hpp"
-#include "app/store/safe_write.hpp"
+#include "app/store/files/safe_write.hpp"
 #include "base/text.hpp"
 #include "job/names_message.hpp"
 

@@ -3,9 +3,9 @@
 #include "app/os/file_ops.hpp"
 #include "app/os/path_text.hpp"
 #include "app/shop/shop_file_io.hpp"
-#include "app/store/create_job.hpp"
-#include "app/store/safe_write.hpp"
-#include "app/store/write_words.hpp"
+#include "app/store/files/safe_write.hpp"
+#include "app/store/files/write_words.hpp"
+#include "app/store/work/create_job.hpp"
 #include "picture/image_codec.hpp"
 #include "picture/resize.hpp"
 

@@ -5,7 +5,7 @@
 
 #include "app/os/file_ops.hpp"
 #include "app/shop/shop_file_io.hpp"
-#include "app/store/shop_file_path.hpp"
+#include "app/store/files/shop_file_path.hpp"
 
 namespace plyfold::app::shop {
 

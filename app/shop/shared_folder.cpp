@@ -9,7 +9,7 @@
 #include "app/os/mount_table.hpp"
 #include "app/os/product_name.hpp"
 #include "app/shop/shop_file_io.hpp"
-#include "app/store/safe_write.hpp"
+#include "app/store/files/safe_write.hpp"
 
 namespace plyfold::app::shop {
 

@@ -25,7 +25,7 @@
 
 #include "app/os/file_ops.hpp"
 #include "app/os/network_drive.hpp"
-#include "app/store/write_words.hpp"
+#include "app/store/files/write_words.hpp"
 
 namespace plyfold::app::shop {
 

@@ -31,7 +31,7 @@
 #include "app/os/file_ops.hpp"
 #include "app/shop/product_change.hpp"
 #include "app/shop/shop_store.hpp"
-#include "app/store/safe_write.hpp"
+#include "app/store/files/safe_write.hpp"
 #include "base/json_value.hpp"
 #include "job/settings.hpp"
 

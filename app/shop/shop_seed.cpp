@@ -5,7 +5,7 @@
 
 #include "app/shop/products_file.hpp"
 #include "app/shop/shop_file_io.hpp"
-#include "app/store/write_words.hpp"
+#include "app/store/files/write_words.hpp"
 
 namespace plyfold::app::shop {
 

@@ -18,7 +18,7 @@
 #include "app/os/file_ops.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/shop/shared_folder.hpp"
-#include "app/store/safe_write.hpp"
+#include "app/store/files/safe_write.hpp"
 #include "job/product.hpp"
 
 namespace plyfold::app::shop {

@@ -32,7 +32,7 @@
 #include "app/shop/last_copy.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/shop/shared_folder.hpp"
-#include "app/store/safe_write.hpp"
+#include "app/store/files/safe_write.hpp"
 #include "job/product.hpp"
 #include "job/settings.hpp"
 

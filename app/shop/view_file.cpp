@@ -1,9 +1,9 @@
 #include "app/shop/view_file.hpp"
 
 #include "app/shop/shop_file_io.hpp"
-#include "app/store/safe_write.hpp"
-#include "app/store/shop_file_path.hpp"
-#include "app/store/write_words.hpp"
+#include "app/store/files/safe_write.hpp"
+#include "app/store/files/shop_file_path.hpp"
+#include "app/store/files/write_words.hpp"
 #include "base/json_parse.hpp"
 #include "base/json_write.hpp"
 

@@ -4,7 +4,7 @@
 // data.
 #include <cstdint>
 
-#include "app/store/review_items.hpp"
+#include "app/store/work/review_items.hpp"
 #include "report/quote_rows.hpp"
 
 namespace plyfold::app::views {

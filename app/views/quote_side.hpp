@@ -21,7 +21,7 @@
 #include "app/commands/command_host.hpp"
 #include "app/screen/actions/job_frame.hpp"
 #include "app/screen/session/job_screen.hpp"
-#include "app/store/review_items.hpp"
+#include "app/store/work/review_items.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/views/quote_action.hpp"
 #include "app/views/quote_ticks.hpp"

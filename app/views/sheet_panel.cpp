@@ -10,7 +10,7 @@
 
 #include "app/commands/command.hpp"
 #include "app/commands/refusal_text.hpp"
-#include "app/store/jobs_scan.hpp"
+#include "app/store/work/jobs_scan.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/input_readers.hpp"
 #include "app/ui/core/ui_memory.hpp"

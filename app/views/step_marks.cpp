@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/store/date_text.hpp"
+#include "app/store/files/date_text.hpp"
 #include "app/views/work_order_print.hpp"
 #include "plan/edit/facts/job_marks.hpp"
 #include "plan/model/date.hpp"

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "app/screen/actions/carpet_layout.hpp"
-#include "app/store/bin_checks.hpp"
-#include "app/store/date_text.hpp"
-#include "app/store/sheet_picture.hpp"
+#include "app/store/files/bin_checks.hpp"
+#include "app/store/files/date_text.hpp"
+#include "app/store/files/sheet_picture.hpp"
 #include "base/text.hpp"
 #include "layout/trials/rolls.hpp"
 #include "picture/image_codec.hpp"

@@ -10,12 +10,12 @@
 #include <utility>
 
 #include "app/screen/actions/job_commands.hpp"
-#include "app/store/bin_checks.hpp"
-#include "app/store/create_job.hpp"
-#include "app/store/job_file.hpp"
-#include "app/store/job_progress.hpp"
-#include "app/store/jobs_scan.hpp"
-#include "app/store/safe_write.hpp"
+#include "app/store/files/bin_checks.hpp"
+#include "app/store/files/job_file.hpp"
+#include "app/store/files/safe_write.hpp"
+#include "app/store/work/create_job.hpp"
+#include "app/store/work/job_progress.hpp"
+#include "app/store/work/jobs_scan.hpp"
 #include "app/views/work_order_document.hpp"
 #include "base/sentence.hpp"
 

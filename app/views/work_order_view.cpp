@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "app/os/panic_hook.hpp"
-#include "app/store/job_progress.hpp"
+#include "app/store/work/job_progress.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/input_readers.hpp"
 #include "app/ui/core/ui_memory.hpp"

@@ -16,7 +16,7 @@
 
 #include "app/os/bounded_check.hpp"
 #include "app/settings/getting_started.hpp"
-#include "app/store/jobs_scan.hpp"
+#include "app/store/work/jobs_scan.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/widgets/dashed_outline.hpp"
 #include "app_harness.hpp"

@@ -14,8 +14,8 @@
 #include "app/settings/getting_started.hpp"
 #include "app/shop/products_file.hpp"
 #include "app/shop/settings_file.hpp"
-#include "app/store/shop_file_path.hpp"
-#include "app/store/start_folders.hpp"
+#include "app/store/files/shop_file_path.hpp"
+#include "app/store/files/start_folders.hpp"
 #include "app_harness.hpp"
 
 namespace plyfold::app::test {

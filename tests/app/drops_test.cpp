@@ -9,10 +9,10 @@
 #include "app/jobs_reload.hpp"
 #include "app/library_actions.hpp"
 #include "app/open_job.hpp"
-#include "app/store/drop_files.hpp"
+#include "app/store/files/picture_bytes.hpp"
+#include "app/store/work/drop_files.hpp"
 #include "app_harness.hpp"
 #include "os/fake_bin.hpp"
-#include "app/store/picture_bytes.hpp"
 
 namespace plyfold::app::test {
 namespace {

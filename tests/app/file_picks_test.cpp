@@ -6,10 +6,10 @@
 
 #include "app/app_frame.hpp"
 #include "app/open_job.hpp"
-#include "app/store/measure_sheet.hpp"
+#include "app/store/files/picture_bytes.hpp"
+#include "app/store/work/measure_sheet.hpp"
 #include "app_harness.hpp"
 #include "os/fake_bin.hpp"
-#include "app/store/picture_bytes.hpp"
 
 namespace plyfold::app::test {
 namespace {

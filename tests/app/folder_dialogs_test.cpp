@@ -13,10 +13,10 @@
 #include "app/file_picks.hpp"
 #include "app/open_job.hpp"
 #include "app/shop/jobs_move_report.hpp"
-#include "app/store/folders_file.hpp"
+#include "app/store/files/folders_file.hpp"
+#include "app/store/files/picture_bytes.hpp"
 #include "app/ui/fields/folder_card.hpp"
 #include "app_harness.hpp"
-#include "app/store/picture_bytes.hpp"
 
 namespace plyfold::app::test {
 namespace {

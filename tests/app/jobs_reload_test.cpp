@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/store/recovery_files.hpp"
+#include "app/store/work/recovery_files.hpp"
 #include "app_harness.hpp"
 
 namespace plyfold::app::test {

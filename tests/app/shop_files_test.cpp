@@ -8,7 +8,7 @@
 
 #include "app/screen/session/settings_state.hpp"
 #include "app/shop/settings_file.hpp"
-#include "app/store/picture_bytes.hpp"
+#include "app/store/files/picture_bytes.hpp"
 #include "app_harness.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/recompute_fixtures.hpp"

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "app/os/file_ops.hpp"
-#include "app/store/safe_write.hpp"
-#include "app/store/write_words.hpp"
+#include "app/store/files/safe_write.hpp"
+#include "app/store/files/write_words.hpp"
 #include "data/solve_fixtures.hpp"
 #include "job/file/write.hpp"
 

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "app/os/file_ops.hpp"
-#include "app/store/safe_write.hpp"
-#include "app/store/write_words.hpp"
+#include "app/store/files/safe_write.hpp"
+#include "app/store/files/write_words.hpp"
 #include "job/file/records/file.hpp"
 #include "job/file/values/file_error.hpp"
 #include "picture/image_codec.hpp"

@@ -29,10 +29,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/store/autosave.hpp"
-#include "app/store/job_file.hpp"
-#include "app/store/recovery_files.hpp"
-#include "app/store/safe_write.hpp"
+#include "app/store/files/job_file.hpp"
+#include "app/store/files/safe_write.hpp"
+#include "app/store/work/autosave.hpp"
+#include "app/store/work/recovery_files.hpp"
 #include "job/file/write.hpp"
 #include "kill_child.hpp"
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "app/shop/jobs_folder_move.hpp"
-#include "app/store/safe_write.hpp"
+#include "app/store/files/safe_write.hpp"
 #include "kill_child.hpp"
 
 namespace plyfold::reliability {

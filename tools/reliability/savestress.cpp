@@ -35,9 +35,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/store/format_copy.hpp"
-#include "app/store/job_file.hpp"
-#include "app/store/safe_write.hpp"
+#include "app/store/files/format_copy.hpp"
+#include "app/store/files/job_file.hpp"
+#include "app/store/files/safe_write.hpp"
 #include "job/file/write.hpp"
 #include "kill_child.hpp"
 #include "move_kill.hpp"

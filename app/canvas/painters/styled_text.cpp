@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "app/store/title_text.hpp"
+#include "app/store/files/title_text.hpp"
 #include "base/arith.hpp"
 
 namespace plyfold::app::canvas {

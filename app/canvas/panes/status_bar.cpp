@@ -12,7 +12,7 @@
 #include "app/canvas/painters/layers.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/commands/view_tabs.hpp"
-#include "app/store/write_words.hpp"
+#include "app/store/files/write_words.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_id.hpp"
 #include "app/ui/fields/text_size.hpp"

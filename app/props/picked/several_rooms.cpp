@@ -6,7 +6,7 @@
 #include "app/props/picked/room_floor_rows.hpp"
 #include "app/props/rows/item_texts.hpp"
 #include "app/props/rows/merge_rows.hpp"
-#include "app/store/title_text.hpp"
+#include "app/store/files/title_text.hpp"
 #include "app/ui/fields/properties_rows.hpp"
 #include "base/arith.hpp"
 #include "job/lookup.hpp"

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "app/screen/actions/job_commands.hpp"
-#include "app/store/jobs_scan.hpp"
-#include "app/store/panic_copy.hpp"
+#include "app/store/work/jobs_scan.hpp"
+#include "app/store/work/panic_copy.hpp"
 #include "base/hash.hpp"
 #include "job/file/write.hpp"
 #include "plan/rebuild/history.hpp"

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/screen/session/job_screen.hpp"
-#include "app/store/autosave.hpp"
+#include "app/store/work/autosave.hpp"
 #include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app::screen {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/screen/session/text_size_save.hpp"
-#include "app/store/panic_copy.hpp"
+#include "app/store/work/panic_copy.hpp"
 #include "plan/rebuild/history.hpp"
 #include "report/note_lines.hpp"
 

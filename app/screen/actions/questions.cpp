@@ -4,7 +4,7 @@
 
 #include "app/screen/actions/job_commands.hpp"
 #include "app/screen/actions/save_job.hpp"
-#include "app/store/recovery_files.hpp"
+#include "app/store/work/recovery_files.hpp"
 #include "app/ui/widgets/dialogs.hpp"
 
 namespace plyfold::app::screen {

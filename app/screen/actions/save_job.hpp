@@ -20,7 +20,7 @@
 #include "app/os/env.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/screen/session/job_screen.hpp"
-#include "app/store/safe_write.hpp"
+#include "app/store/files/safe_write.hpp"
 
 namespace plyfold::app::screen {
 inline namespace actions {

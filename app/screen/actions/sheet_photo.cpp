@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/store/sheet_picture.hpp"
+#include "app/store/files/sheet_picture.hpp"
 #include "app/ui/core/textures.hpp"
 #include "app/ui/core/ui_memory.hpp"
 

@@ -9,7 +9,7 @@
 
 #include "app/os/product_name.hpp"
 #include "app/screen/actions/job_commands.hpp"
-#include "app/store/write_words.hpp"
+#include "app/store/files/write_words.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/keys.hpp"
 #include "app/ui/core/widget_look.hpp"

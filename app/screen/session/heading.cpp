@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/store/title_text.hpp"
+#include "app/store/files/title_text.hpp"
 #include "base/text.hpp"
 #include "plan/model/date.hpp"
 #include "plan/model/titles.hpp"

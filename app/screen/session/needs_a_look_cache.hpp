@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/store/review_items.hpp"
+#include "app/store/work/review_items.hpp"
 #include "job/settings.hpp"
 
 namespace plyfold::app::screen {

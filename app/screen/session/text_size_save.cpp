@@ -4,7 +4,7 @@
 
 #include "app/shop/settings_file.hpp"
 #include "app/shop/view_file.hpp"
-#include "app/store/shop_file_path.hpp"
+#include "app/store/files/shop_file_path.hpp"
 
 namespace plyfold::app::screen {
 inline namespace session {

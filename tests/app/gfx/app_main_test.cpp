@@ -8,7 +8,7 @@
 
 #include "app/os/app_folders.hpp"
 #include "app/os/temp_folder.hpp"
-#include "app/store/window_placement.hpp"
+#include "app/store/files/window_placement.hpp"
 #include "job/file/write.hpp"
 #include "job/job.hpp"
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/jobs/jobs_list_panel.hpp"
-#include "app/store/job_entry.hpp"
-#include "app/store/job_progress.hpp"
+#include "app/store/work/job_entry.hpp"
+#include "app/store/work/job_progress.hpp"
 #include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::jobs::test {

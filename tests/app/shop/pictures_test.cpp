@@ -7,8 +7,8 @@
 #include "app/os/faulty_file_ops.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/shop/logo_file.hpp"
-#include "app/store/app_icon.hpp"
-#include "app/store/sheet_picture.hpp"
+#include "app/store/files/app_icon.hpp"
+#include "app/store/files/sheet_picture.hpp"
 #include "assets/embedded.hpp"
 #include "picture/image_codec.hpp"
 

@@ -14,7 +14,7 @@
 #include "app/os/faulty_file_ops.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/shop/shop_file_io.hpp"
-#include "app/store/safe_write.hpp"
+#include "app/store/files/safe_write.hpp"
 #include "shop_file_fixtures.hpp"
 
 namespace plyfold::app::shop {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/shop/products_file.hpp"
-#include "app/store/shop_file_path.hpp"
+#include "app/store/files/shop_file_path.hpp"
 #include "base/json_write.hpp"
 
 namespace plyfold::app::shop {

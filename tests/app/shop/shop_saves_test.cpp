@@ -13,7 +13,7 @@
 #include "app/os/faulty_file_ops.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/shop/products_file.hpp"
-#include "app/store/desk_watch.hpp"
+#include "app/store/files/desk_watch.hpp"
 #include "faulty_shop_io.hpp"
 
 namespace plyfold::app::shop {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/shop/product_pairing.hpp"
-#include "app/store/date_text.hpp"
-#include "app/store/title_text.hpp"
+#include "app/store/files/date_text.hpp"
+#include "app/store/files/title_text.hpp"
 
 namespace plyfold::app::shop {
 namespace {

@@ -11,7 +11,7 @@
 #include "app/screen/actions/job_commands.hpp"
 #include "app/screen/actions/job_frame.hpp"
 #include "app/screen/session/editor_result.hpp"
-#include "app/store/panic_copy.hpp"
+#include "app/store/work/panic_copy.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "base/hash.hpp"
 #include "job/file/write.hpp"

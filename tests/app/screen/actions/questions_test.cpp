@@ -13,7 +13,7 @@
 #include "app/screen/actions/save_job.hpp"
 #include "app/screen/session/editor_result.hpp"
 #include "app/screen/session/heading.hpp"
-#include "app/store/recovery_files.hpp"
+#include "app/store/work/recovery_files.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "job/file/write.hpp"
 #include "plan/rebuild/history.hpp"

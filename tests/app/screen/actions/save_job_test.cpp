@@ -11,7 +11,7 @@
 #include "app/os/temp_folder.hpp"
 #include "app/screen/session/editor_result.hpp"
 #include "app/screen/session/heading.hpp"
-#include "app/store/safe_write.hpp"
+#include "app/store/files/safe_write.hpp"
 #include "job/file/write.hpp"
 #include "plan/rebuild/history.hpp"
 #include "plan/rebuild/undo.hpp"

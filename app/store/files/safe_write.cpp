@@ -1,0 +1,489 @@
+#include "app/store/files/safe_write.hpp"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <string>
+
+#include "app/os/errno_kind.hpp"
+#include "base/hash.hpp"
+#include "base/int128.hpp"
+
+namespace plyfold::app::store {
+inline namespace files {
+namespace {
+
+using os::ErrnoKind;
+using os::FileOps;
+using std::filesystem::path;
+
+// The most that `write_over_current` reads of the file it keeps as the
+// spare; a larger file is written over without one.
+constexpr std::uint64_t current_read_limit = 64ull << 20;
+
+constexpr std::uint32_t retry_pauses_ms[] = {50, 150, 250};
+
+std::atomic<std::uint64_t> temp_counter{0};
+
+path folder_of(const path& target) {
+  path folder = target.parent_path();
+  return folder.empty() ? path(".") : folder;
+}
+
+// The target's permission bits, to be given to the file that replaces it.
+std::optional<std::uint32_t> mode_to_keep(FileOps& ops, const path& target) {
+  const auto info = ops.file_info(target);
+  if (!info || info->kind != os::EntryKind::file) return std::nullopt;
+  return info->mode;
+}
+
+base::i128 nanoseconds_of(std::int64_t seconds, std::uint32_t nanoseconds) {
+  return static_cast<base::i128>(seconds) * 1'000'000'000 + nanoseconds;
+}
+
+// The retry loop of the move; with `replace` off, a file at `to` is never
+// replaced and counts as a changed target.
+WriteOutcome move_into_place(FileOps& ops, const path& from, const path& to, int tries,
+                             const std::function<std::optional<WriteOutcome>()>& check,
+                             bool replace) {
+  os::SysError last{};
+  bool read_only = false;
+  for (int i = 0; i < tries; ++i) {
+    if (i > 0) {
+      ops.sleep_ms(retry_pauses_ms[i - 1 < 2 ? i - 1 : 2]);
+      if (check) {
+        if (auto failed = check()) return *failed;
+      }
+    }
+    const auto moved = replace ? ops.rename_over(from, to) : ops.rename_new(from, to);
+    if (moved) return WriteOutcome::done(false);
+    last = moved.error();
+    if (!replace && last.number == EEXIST) {
+      (void)ops.remove_file(from);
+      return WriteOutcome{WriteStep::Changed, changed_differs};
+    }
+    const ErrnoKind kind = os::errno_kind(last.number);
+    if (kind != ErrnoKind::access_denied && kind != ErrnoKind::busy) break;
+    const auto info = ops.file_info(to);
+    if (info && info->kind == os::EntryKind::file && (info->mode & 0222u) == 0) {
+      read_only = true;
+      break;
+    }
+  }
+  (void)ops.remove_file(from);
+  return WriteOutcome::failed(WriteStep::Rename, read_only
+                                                     ? WriteReason::ReadOnly
+                                                     : write_error_reason(WriteStep::Rename, last));
+}
+
+std::int64_t wall_seconds_now() {
+  const auto since = std::chrono::system_clock::now().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::seconds>(since).count();
+}
+
+// A lock is one short line; anything longer is compared by its metadata.
+constexpr std::uint64_t lock_read_limit = 4096;
+
+// The immediate retries of one take (a lock gone meanwhile, a stale lock
+// broken) before they count as waiting, so that a take always ends.
+constexpr int lock_quick_retries = 20;
+
+LockSightings& process_sightings() {
+  // Never destroyed: threads that outlive main may still be saving.
+  static LockSightings* const seen = new LockSightings;
+  return *seen;
+}
+
+std::string lock_line(const SaveLock& how) {
+  std::string line = how.holder.empty() ? std::string("-") : how.holder;
+  line += ' ';
+  line += std::to_string(static_cast<long long>(::getpid()));
+  line += ' ';
+  line += base::low_hex_digits(base::random_sip_key().k0, 16);
+  line += ' ';
+  line += std::to_string(how.now ? how.now() : wall_seconds_now());
+  line += '\n';
+  return line;
+}
+
+// Whether the name still holds what it held a moment ago, read afresh.
+bool holds(FileOps& ops, const path& name, std::string_view line) {
+  const auto read = ops.read_all(name, lock_read_limit);
+  return read && *read == line;
+}
+
+// Moves a lock that isn't to be removed back to its name, never over a
+// lock taken meanwhile; when one was, it stays where it is, to be cleaned
+// like a temporary file.
+void put_back(FileOps& ops, const path& aside, const path& lock) {
+  (void)ops.rename_new(aside, lock);
+}
+
+enum class Broken : std::uint8_t { retry, wait };
+
+// Breaks the lock judged stale: moves what is at the name to a name of its
+// own, and removes it only when it is the lock that was judged. retry: look
+// again at once (the name was emptied or holds another desk's lock again);
+// wait: it couldn't be moved.
+Broken break_save_lock(FileOps& ops, const path& lock, const LockSighting& judged) {
+  const path aside = temp_name_beside(lock);
+  if (const auto away = ops.rename_new(lock, aside); !away) {
+    // Gone: another desk broke it or its own desk let it go.
+    return os::errno_kind(away.error().number) == ErrnoKind::not_found ? Broken::retry
+                                                                       : Broken::wait;
+  }
+  const std::optional<LockSighting> moved = look_at_lock(ops, aside);
+  if (moved && *moved == judged) {
+    (void)ops.remove_file(aside);
+  } else if (moved) {
+    // Another desk broke the judged lock and took its own since this desk
+    // looked: that one is live.
+    put_back(ops, aside, lock);
+  }
+  return Broken::retry;
+}
+
+// Takes `<name>.lock`: the line written into it, or the outcome that ends
+// the write (the temporary file is the caller's to remove).
+std::expected<std::string, WriteOutcome> take_save_lock(FileOps& ops, const path& lock,
+                                                        const SaveLock& how) {
+  LockSightings& seen = how.sightings ? *how.sightings : process_sightings();
+  const auto clock = [&] { return how.clock ? how.clock() : std::chrono::steady_clock::now(); };
+  const std::string line = lock_line(how);
+  std::uint32_t waited = 0;
+  int quick = 0;
+  for (;;) {
+    const auto made = ops.create_new_file(lock, std::nullopt);
+    if (made) {
+      const auto written = ops.write_all_bytes(*made, line);
+      const auto closed = ops.close_file(*made);
+      if (!written || !closed) {
+        // A lock that doesn't hold this desk's line could never be let go:
+        // it is removed at once, made a moment ago by this desk.
+        (void)ops.remove_file(lock);
+        const os::SysError error = !written ? written.error() : closed.error();
+        return std::unexpected(
+            WriteOutcome::failed(WriteStep::Write, write_error_reason(WriteStep::Write, error)));
+      }
+      seen.forget(lock);
+      return line;
+    }
+    if (made.error().number != EEXIST) {
+      return std::unexpected(WriteOutcome::failed(
+          WriteStep::Create, write_error_reason(WriteStep::Create, made.error())));
+    }
+    bool again = false;
+    if (const std::optional<LockSighting> sighting = look_at_lock(ops, lock); !sighting) {
+      again = true;  // gone meanwhile: take it
+    } else {
+      const auto age = seen.seen_for(lock, *sighting, clock());
+      if (age >= save_lock_stale) {
+        again = break_save_lock(ops, lock, *sighting) == Broken::retry;
+      } else if (age > save_lock_stood) {
+        return std::unexpected(WriteOutcome{WriteStep::Changed, changed_lock_stood});
+      }
+    }
+    if (again && quick++ < lock_quick_retries) continue;
+    if (waited >= save_lock_wait_ms) {
+      return std::unexpected(WriteOutcome{WriteStep::Changed, changed_differs});
+    }
+    ops.sleep_ms(save_lock_step_ms);
+    waited += save_lock_step_ms;
+  }
+}
+
+// Lets the lock go while it still holds this desk's line: moved to a name
+// of its own first and read there, so that a lock another desk took in the
+// meantime is never removed.
+void release_save_lock(FileOps& ops, const path& lock, std::string_view line) {
+  if (!holds(ops, lock, line)) return;  // broken meanwhile; another desk may hold it now
+  const path aside = temp_name_beside(lock);
+  if (!ops.rename_new(lock, aside)) return;
+  if (holds(ops, aside, line)) {
+    (void)ops.remove_file(aside);
+  } else {
+    put_back(ops, aside, lock);
+  }
+}
+
+WriteOutcome write_through_temp(FileOps& ops, const path& target, std::string_view bytes,
+                                std::optional<std::string_view> expected, bool spare_required,
+                                bool check, bool replace, const SaveLock* lock = nullptr) {
+  remove_stale_temps(ops, target);
+  const std::optional<std::uint32_t> mode = mode_to_keep(ops, target);
+  const path temp = temp_name_beside(target);
+  if (const WriteOutcome written = write_new_file(ops, temp, bytes, mode); !written.is_done()) {
+    return written;
+  }
+  const auto still_there = [&]() { return check_unchanged(ops, target, expected, temp); };
+  if (check) {
+    if (auto failed = still_there()) return *failed;
+  }
+
+  bool spare_kept = false;
+  if (expected && *expected != bytes) {
+    // The spare is what the caller read, not a copy of the disk, and takes
+    // the target's mode: a private file's spare is private too.
+    const path spare = spare_name(target);
+    const path spare_temp = temp_name_beside(spare);
+    WriteOutcome kept = write_new_file(ops, spare_temp, *expected, mode);
+    if (kept.is_done())
+      kept = move_into_place(ops, spare_temp, spare, spare_required ? 4 : 1, {}, true);
+    if (kept.is_done()) {
+      spare_kept = true;
+    } else if (spare_required) {
+      (void)ops.remove_file(temp);
+      return WriteOutcome::failed(WriteStep::KeepSpare, kept.reason());
+    }
+  }
+
+  const path lock_path = lock_name(target);
+  std::optional<std::string> held;
+  if (lock) {
+    auto taken = take_save_lock(ops, lock_path, *lock);
+    if (!taken) {
+      (void)ops.remove_file(temp);
+      return taken.error();
+    }
+    held = std::move(*taken);
+  }
+  const auto release = [&] {
+    if (held) release_save_lock(ops, lock_path, *held);
+  };
+  // Last, the lock is still this desk's: a desk that moved it aside to
+  // break another lock and couldn't put it back may have let a third desk
+  // in, and the write then counts as changed.
+  const auto still_held = [&]() -> std::optional<WriteOutcome> {
+    if (auto failed = still_there()) return failed;
+    if (held && !holds(ops, lock_path, *held)) {
+      (void)ops.remove_file(temp);
+      return WriteOutcome{WriteStep::Changed, changed_differs};
+    }
+    return std::nullopt;
+  };
+  if (check) {
+    if (auto failed = still_held()) {
+      release();
+      return *failed;
+    }
+  }
+  std::function<std::optional<WriteOutcome>()> between;
+  if (check) between = still_held;
+  const WriteOutcome moved = move_into_place(ops, temp, target, 4, between, replace);
+  release();
+  if (!moved.is_done()) return moved;
+  // One flush of the folder makes both moves last; the new content is in
+  // place whatever it answers.
+  (void)ops.fsync_folder(folder_of(target));
+  return WriteOutcome::done(spare_kept);
+}
+
+}  // namespace
+
+path with_name_suffix(const path& p, std::string_view suffix) {
+  std::string name = p.filename().native();
+  name.append(suffix);
+  return p.parent_path() / name;
+}
+
+path temp_name_beside(const path& p) {
+  const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+  const std::int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch).count();
+  const std::uint64_t n = temp_counter.fetch_add(1, std::memory_order_relaxed);
+  std::string suffix = ".";
+  suffix += std::to_string(static_cast<long long>(::getpid()));
+  suffix += '-';
+  suffix += std::to_string(ns < 0 ? 0 : ns);
+  suffix += '-';
+  suffix += std::to_string(n);
+  suffix += ".saving";
+  return with_name_suffix(p, suffix);
+}
+
+path spare_name(const path& p) { return with_name_suffix(p, ".bak"); }
+
+bool is_temp_of(std::string_view name, std::string_view target_name) {
+  constexpr std::string_view ending = ".saving";
+  return name.size() >= target_name.size() + 7 && name.starts_with(target_name) &&
+         name.substr(target_name.size()).starts_with('.') && name.ends_with(ending);
+}
+
+void remove_stale_temps(FileOps& ops, const path& target) {
+  const auto entries = ops.list_folder(folder_of(target));
+  if (!entries) return;
+  const std::string target_name = target.filename().native();
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const base::i128 now_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+  constexpr base::i128 stale_ns = static_cast<base::i128>(60) * 1'000'000'000;
+  for (const os::FolderEntry& e : *entries) {
+    if (!e.info || e.info->kind != os::EntryKind::file) continue;
+    if (!is_temp_of(e.name, target_name)) continue;
+    const base::i128 written =
+        nanoseconds_of(e.info->modified.seconds, e.info->modified.nanoseconds);
+    if (written > now_ns) continue;
+    // Whole seconds: 59.9 s is not yet 60.
+    if (now_ns - written < stale_ns) continue;
+    (void)ops.remove_file(target.parent_path() / e.name);
+  }
+}
+
+WriteReason write_error_reason(WriteStep step, os::SysError error) {
+  const ErrnoKind kind = os::errno_kind(error.number);
+  if (step == WriteStep::Rename && (kind == ErrnoKind::access_denied || kind == ErrnoKind::busy)) {
+    return WriteReason::InUse;
+  }
+  switch (kind) {
+    case ErrnoKind::not_found:
+      return WriteReason::NoFolder;
+    case ErrnoKind::access_denied:
+    case ErrnoKind::read_only_disk:
+      return WriteReason::NoWriteAccess;
+    case ErrnoKind::disk_full:
+      return WriteReason::DiskFull;
+    case ErrnoKind::busy:
+    case ErrnoKind::other:
+      break;
+  }
+  return WriteReason::NotWritten;
+}
+
+WriteOutcome write_new_file(FileOps& ops, const path& p, std::string_view bytes,
+                            std::optional<std::uint32_t> mode) {
+  const auto file = ops.create_new_file(p, mode);
+  if (!file) {
+    return WriteOutcome::failed(WriteStep::Create,
+                                write_error_reason(WriteStep::Create, file.error()));
+  }
+  const auto fail = [&](WriteStep step, os::SysError error, bool close) {
+    if (close) (void)ops.close_file(*file);
+    (void)ops.remove_file(p);
+    return WriteOutcome::failed(step, write_error_reason(step, error));
+  };
+  if (const auto w = ops.write_all_bytes(*file, bytes); !w) {
+    return fail(WriteStep::Write, w.error(), true);
+  }
+  if (const auto f = ops.flush_file(*file); !f) return fail(WriteStep::Flush, f.error(), true);
+  // A close that fails may have lost written data (network disks report
+  // their write errors there).
+  if (const auto c = ops.close_file(*file); !c) return fail(WriteStep::Flush, c.error(), false);
+  return WriteOutcome::done(false);
+}
+
+std::optional<WriteOutcome> check_unchanged(FileOps& ops, const path& target,
+                                            std::optional<std::string_view> expected,
+                                            const path& temp) {
+  const auto read = ops.read_all(target, expected ? expected->size() : 0);
+  bool same = false;
+  std::uint8_t detail = changed_differs;
+  if (read) {
+    same = expected && *read == *expected;
+  } else if (read.error().number == EFBIG) {
+    same = false;  // longer than what is expected
+  } else if (os::errno_kind(read.error().number) == ErrnoKind::not_found) {
+    same = !expected;
+  } else {
+    detail = changed_unreadable;
+  }
+  if (same) return std::nullopt;
+  (void)ops.remove_file(temp);
+  return WriteOutcome{WriteStep::Changed, detail};
+}
+
+WriteOutcome retry_file_step(FileOps& ops, const path& from, const path& to, int tries,
+                             const std::function<std::optional<WriteOutcome>()>& check) {
+  return move_into_place(ops, from, to, tries, check, true);
+}
+
+WriteOutcome safe_write_file(FileOps& ops, const path& target, std::string_view bytes,
+                             std::optional<std::string_view> expected, bool spare_required,
+                             bool check) {
+  return write_through_temp(ops, target, bytes, expected, spare_required, check, true);
+}
+
+WriteOutcome safe_write_file(FileOps& ops, const path& target, std::string_view bytes,
+                             std::optional<std::string_view> expected, bool spare_required,
+                             const SaveLock& lock) {
+  return write_through_temp(ops, target, bytes, expected, spare_required, true, true, &lock);
+}
+
+path lock_name(const path& p) { return with_name_suffix(p, ".lock"); }
+
+std::chrono::steady_clock::duration LockSightings::seen_for(
+    const path& lock, const LockSighting& sighting, std::chrono::steady_clock::time_point at) {
+  const std::lock_guard hold(mutex_);
+  const auto [it, fresh] = seen_.try_emplace(lock.native(), Seen{sighting, at});
+  if (fresh || it->second.sighting != sighting) {
+    it->second = Seen{sighting, at};
+    return std::chrono::steady_clock::duration::zero();
+  }
+  // A clock that went back counts as no time at all.
+  return at < it->second.since ? std::chrono::steady_clock::duration::zero()
+                               : at - it->second.since;
+}
+
+void LockSightings::forget(const path& lock) {
+  const std::lock_guard hold(mutex_);
+  seen_.erase(lock.native());
+}
+
+std::optional<LockSighting> look_at_lock(FileOps& ops, const path& lock) {
+  std::optional<std::string> content;
+  if (auto read = ops.read_all(lock, lock_read_limit)) {
+    content = std::move(*read);
+  } else if (os::errno_kind(read.error().number) == ErrnoKind::not_found) {
+    return std::nullopt;
+  }
+  const auto info = ops.file_info(lock);
+  if (!info) return std::nullopt;
+  return LockSighting{info->device, info->inode, info->size, info->modified, std::move(content)};
+}
+
+WriteOutcome safe_write_expecting(const path& target, std::string_view bytes,
+                                  std::optional<std::string_view> expected) {
+  return safe_write_file(os::real_file_ops(), target, bytes, expected, false, expected.has_value());
+}
+
+WriteOutcome write_over_current(const path& target, std::string_view bytes) {
+  os::FileOps& ops = os::real_file_ops();
+  const auto current = ops.read_all(target, current_read_limit);
+  std::optional<std::string_view> expected;
+  if (current) expected = *current;
+  return safe_write_file(ops, target, bytes, expected, false, false);
+}
+
+std::expected<CreatedOnce, WriteOutcome> create_file_once(FileOps& ops, const path& target,
+                                                          std::string_view bytes) {
+  remove_stale_temps(ops, target);
+  const path temp = temp_name_beside(target);
+  if (const WriteOutcome written = write_new_file(ops, temp, bytes, std::nullopt);
+      !written.is_done()) {
+    return std::unexpected(written);
+  }
+  const auto linked = ops.hard_link(temp, target);
+  (void)ops.remove_file(temp);
+  if (linked) {
+    (void)ops.fsync_folder(folder_of(target));
+    return CreatedOnce::Created;
+  }
+  switch (linked.error().number) {
+    case EEXIST:
+      return CreatedOnce::AlreadyThere;
+    case EPERM:
+    case EOPNOTSUPP:
+    case ENOSYS:
+      break;  // a disk without links: the checked write never replaces either
+    default:
+      return std::unexpected(WriteOutcome::failed(
+          WriteStep::Create, write_error_reason(WriteStep::Create, linked.error())));
+  }
+  const WriteOutcome fallback =
+      write_through_temp(ops, target, bytes, std::nullopt, false, true, false);
+  if (fallback.is_done()) return CreatedOnce::Created;
+  if (fallback.step == WriteStep::Changed) return CreatedOnce::AlreadyThere;
+  return std::unexpected(fallback);
+}
+
+}  // namespace files
+}  // namespace plyfold::app::store

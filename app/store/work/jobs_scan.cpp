@@ -1,0 +1,241 @@
+#include "app/store/work/jobs_scan.hpp"
+
+#include <pthread.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <utility>
+
+#include "app/os/errno_kind.hpp"
+#include "app/store/files/format_copy.hpp"
+#include "app/store/files/shop_file_path.hpp"
+#include "app/store/files/title_text.hpp"
+#include "base/panic_guard.hpp"
+
+namespace plyfold::app::store {
+inline namespace work {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr unsigned most_readers = 4;
+
+bool is_listed_extension(const std::string& ext) {
+  return ext == "json" || ext == "jpeg" || ext == "jpg" || ext == "png";
+}
+
+bool ascii_equal_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+struct Candidate {
+  fs::path path;
+  std::optional<FileStamp> stamp;
+};
+
+// One file read under the guard: a fault in its reading ends that file's
+// reading only.
+JobListEntry read_guarded(const EntryReader& read, const fs::path& path,
+                          const job::Settings& shop) {
+  base::PanicGuardScope guard;
+  try {
+    return read(path, shop);
+  } catch (...) {
+    return open_error_words(path);
+  }
+}
+
+}  // namespace
+
+std::optional<std::vector<JobsFolderFile>> list_jobs_folder_files(const fs::path& folder) {
+  os::FileOps& ops = os::real_file_ops();
+  const auto entries = ops.list_folder(folder);
+  if (!entries) return std::nullopt;
+  std::vector<JobsFolderFile> out;
+  for (const os::FolderEntry& e : *entries) {
+    const fs::path path = folder / e.name;
+    if (!is_listed_extension(lower_extension(path))) continue;
+    JobsFolderFile file{path, std::nullopt, 0};
+    if (const auto info = ops.file_info(path)) {
+      file.modified = info->modified;
+      file.size = info->size;
+    }
+    out.push_back(std::move(file));
+  }
+  std::sort(out.begin(), out.end(), [](const JobsFolderFile& a, const JobsFolderFile& b) {
+    if (const int c = a.path.compare(b.path); c != 0) return c < 0;
+    return a.modified < b.modified;  // none before any time
+  });
+  return out;
+}
+
+std::optional<std::thread> start_home_row_thread(std::function<void()> body) {
+  try {
+    return std::thread([body = std::move(body)] {
+      ::pthread_setname_np(::pthread_self(), "home-row");
+      body();
+    });
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
+}
+
+unsigned available_processors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+  const int n = CPU_COUNT(&set);
+  return n < 1 ? 1u : static_cast<unsigned>(n);
+}
+
+std::vector<JobListEntry> scan_jobs(const fs::path& folder, const job::Settings& shop,
+                                    JobScanCache& cache) {
+  return scan_jobs_with(os::real_file_ops(), folder, shop, cache, scan_job_file,
+                        start_home_row_thread, available_processors());
+}
+
+std::vector<JobListEntry> scan_jobs_with(os::FileOps& ops, const fs::path& folder,
+                                         const job::Settings& shop, JobScanCache& cache,
+                                         const EntryReader& read, const ThreadStarter& start,
+                                         unsigned processors) {
+  const auto entries = ops.list_folder(folder);
+  if (!entries) return {};
+
+  std::vector<Candidate> candidates;
+  for (const os::FolderEntry& e : *entries) {
+    if (!e.info || e.info->kind != os::EntryKind::file) continue;
+    const fs::path path = folder / e.name;
+    if (lower_extension(path) != "json" || is_older_format_copy(path)) continue;
+    candidates.push_back({path, FileStamp{e.info->modified, e.info->size, e.info->inode}});
+  }
+
+  std::vector<std::size_t> to_read;  // into candidates
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const auto it = cache.find(candidates[i].path.native());
+    const bool fresh = it != cache.end() && it->second.stamp && candidates[i].stamp &&
+                       *it->second.stamp == *candidates[i].stamp && it->second.settings == shop;
+    if (!fresh) to_read.push_back(i);
+  }
+
+  const std::size_t n = to_read.size();
+  std::vector<std::pair<std::size_t, JobListEntry>> results;
+  const auto read_one = [&](std::size_t k) {
+    return read_guarded(read, candidates[to_read[k]].path, shop);
+  };
+  if (std::min<std::size_t>(processors, n) < 2) {
+    for (std::size_t k = 0; k < n; ++k) results.emplace_back(k, read_one(k));
+  } else {
+    const std::size_t workers = std::min<std::size_t>({processors, n, most_readers});
+    std::atomic<std::size_t> next{0};
+    std::vector<std::vector<std::pair<std::size_t, JobListEntry>>> lists(workers);
+    const auto work = [&](std::size_t w) {
+      for (;;) {
+        const std::size_t k = next.fetch_add(1, std::memory_order_relaxed);
+        if (k >= n) return;
+        lists[w].emplace_back(k, read_one(k));
+      }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t w = 1; w < workers; ++w) {
+      if (auto t = start([&work, w] { work(w); })) threads.push_back(std::move(*t));
+    }
+    work(0);
+    for (std::thread& t : threads) t.join();
+    for (auto& list : lists) {
+      for (auto& r : list) results.push_back(std::move(r));
+    }
+    std::sort(results.begin(), results.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+
+  for (auto& [k, entry] : results) {
+    const Candidate& c = candidates[to_read[k]];
+    cache.insert_or_assign(c.path.native(), CachedScan{shop, c.stamp, std::move(entry)});
+  }
+
+  std::vector<JobListEntry> list;
+  for (const Candidate& c : candidates) {
+    const auto it = cache.find(c.path.native());
+    if (it == cache.end()) continue;
+    JobListEntry entry = it->second.entry;
+    entry.status = job_status_line(entry.progress);
+    list.push_back(std::move(entry));
+  }
+  std::stable_sort(list.begin(), list.end(), jobs_list_order);
+  return list;
+}
+
+bool jobs_list_order(const JobListEntry& a, const JobListEntry& b) {
+  if (a.date.has_value() != b.date.has_value()) return a.date.has_value();
+  if (a.date && *a.date != *b.date) return *a.date > *b.date;
+  if (a.modified.has_value() != b.modified.has_value()) return a.modified.has_value();
+  if (a.modified && *a.modified != *b.modified) return *a.modified > *b.modified;
+  return a.path.compare(b.path) < 0;
+}
+
+bool is_testdata_path(const fs::path& path) {
+  for (const fs::path& part : path) {
+    const std::string& name = part.native();
+    if (name.empty() || name == "." || name == ".." || name == "/") continue;
+    if (ascii_equal_ignoring_case(name, "testdata")) return true;
+  }
+  return false;
+}
+
+bool looks_like_first_run(const fs::path& jobs_folder, const fs::path& own_folder) {
+  os::FileOps& ops = os::real_file_ops();
+  // Only a settings file known to be absent says that this computer never
+  // ran the program; a question that fails says nothing.
+  const auto settings = ops.file_info(shop_file_in(own_folder, "settings.json"));
+  if (settings || os::errno_kind(settings.error().number) != os::ErrnoKind::not_found) {
+    return false;
+  }
+  const auto entries = ops.list_folder(jobs_folder);
+  if (!entries) return true;
+  for (const os::FolderEntry& e : *entries) {
+    if (!e.info || e.info->kind != os::EntryKind::file) continue;
+    const fs::path path = jobs_folder / e.name;
+    if (lower_extension(path) != "json") continue;
+    const std::string stem = path.stem().native();
+    if (std::find(std::begin(sample_job_stems), std::end(sample_job_stems), stem) ==
+        std::end(sample_job_stems)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<fs::path> find_sample_job(const fs::path& jobs_folder) {
+  constexpr std::string_view order[] = {
+      "2026-10-02_main-floor", "2026-06-22_whole-house", "2026-09-22_stairs-hall",
+      "2026-10-02_main-floor", "2026-10-20_bsmt",        "2026-10-23_mbr",
+  };
+  os::FileOps& ops = os::real_file_ops();
+  for (const std::string_view stem : order) {
+    const fs::path path = jobs_folder / (std::string(stem) + ".json");
+    const auto info = ops.file_info(path);
+    if (info && info->kind == os::EntryKind::file) return path;
+  }
+  return std::nullopt;
+}
+
+bool is_bin_check_file(std::string_view name) {
+  constexpr std::string_view head = ".plyfold-bin-check-";
+  constexpr std::string_view tail = ".tmp";
+  if (name.size() != head.size() + 16 + tail.size()) return false;
+  if (!name.starts_with(head) || !name.ends_with(tail)) return false;
+  for (const char c : name.substr(head.size(), 16)) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
+}  // namespace work
+}  // namespace plyfold::app::store

@@ -1,0 +1,108 @@
+#pragma once
+// The jobs folder as the jobs list: every job file of the folder read into
+// its entry (on up to four threads), unchanged files taken from the cache,
+// the list in display order. Beside it the small operations on the jobs
+// folder: the listing of job and picture files, the test-case folders, the
+// sample jobs and the name of the Trash check's test file.
+//
+// Threads: `scan_jobs` is called from one thread (the interface's), which
+// reads beside the "home-row" threads it starts and joins them all before it
+// returns. The cache is read before they start and written after they end;
+// the workers share only the list of files, the settings and one counter.
+// Every other function here is free of state and safe on any thread.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "app/os/file_ops.hpp"
+#include "app/store/work/job_entry.hpp"
+#include "job/settings.hpp"
+
+namespace plyfold::app::store {
+inline namespace work {
+
+// One file of the jobs folder: a job file or a picture.
+struct JobsFolderFile {
+  std::filesystem::path path;
+  std::optional<os::FileTime> modified;
+  std::uint64_t size = 0;  // a rewrite within the clock's step still changes the listing
+  friend bool operator==(const JobsFolderFile&, const JobsFolderFile&) = default;
+};
+
+// The entries whose extension, ASCII lower-cased, is json, jpeg, jpg or png
+// (folders of such a name too), sorted by path (component by component,
+// bytes) and then by time (none first, older first); nothing when the
+// folder can't be read.
+std::optional<std::vector<JobsFolderFile>> list_jobs_folder_files(
+    const std::filesystem::path& folder);
+
+// A file is read again when its last-write time, size or inode differ from
+// those it was read with, or either is unknown.
+struct FileStamp {
+  os::FileTime modified;
+  std::uint64_t size = 0;
+  std::uint64_t inode = 0;
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+struct CachedScan {
+  job::Settings settings;  // the shop settings in force when it was read
+  std::optional<FileStamp> stamp;
+  JobListEntry entry;
+};
+
+// Lives as long as the program; only grows.
+using JobScanCache = std::unordered_map<std::string, CachedScan>;
+
+std::vector<JobListEntry> scan_jobs(const std::filesystem::path& folder, const job::Settings& shop,
+                                    JobScanCache& cache);
+
+// What the scan is made of, for tests: the reader of one file, a starter
+// of threads (nothing when one can't be started) and the processors to use.
+using EntryReader =
+    std::function<JobListEntry(const std::filesystem::path& path, const job::Settings& shop)>;
+using ThreadStarter = std::function<std::optional<std::thread>(std::function<void()> body)>;
+
+// The real starter: a thread named "home-row"; nothing when the system
+// can't start one.
+std::optional<std::thread> start_home_row_thread(std::function<void()> body);
+// The processors this process may run on (at least 1).
+unsigned available_processors();
+
+std::vector<JobListEntry> scan_jobs_with(os::FileOps& ops, const std::filesystem::path& folder,
+                                         const job::Settings& shop, JobScanCache& cache,
+                                         const EntryReader& read, const ThreadStarter& start,
+                                         unsigned processors);
+
+// The display order: dated jobs newest first, then undated; then newest
+// file first, then files without a time; then by path.
+bool jobs_list_order(const JobListEntry& a, const JobListEntry& b);
+
+// A component of the path (not ".", ".." or the root) is "testdata", ASCII
+// case ignored: the test cases, which the program never writes over.
+bool is_testdata_path(const std::filesystem::path& path);
+
+// The stems of the sample jobs that come with the program.
+inline constexpr std::string_view sample_job_stems[] = {
+    "2026-06-22_whole-house", "2026-09-22_stairs-hall", "2026-10-02_main-floor",
+    "2026-10-20_bsmt",        "2026-10-23_mbr",
+};
+
+// No settings.json in this computer's folder (known for sure) and no job
+// file in the jobs folder but the samples (an unreadable folder holds none).
+bool looks_like_first_run(const std::filesystem::path& jobs_folder,
+                          const std::filesystem::path& own_folder);
+
+// The first sample job present as a regular file, main floor first.
+std::optional<std::filesystem::path> find_sample_job(const std::filesystem::path& jobs_folder);
+
+// ".plyfold-bin-check-" with 16 lower-case hexadecimal digits and ".tmp".
+bool is_bin_check_file(std::string_view name);
+
+}  // namespace work
+}  // namespace plyfold::app::store
