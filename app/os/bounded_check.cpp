@@ -72,13 +72,15 @@ bool bounded_check(const std::string& key, std::function<bool()> question, Bound
         Table& tt = table();
         {
           std::lock_guard worker_lock(tt.mutex);
+          // Counted out before the answer shows: a caller that has its
+          // answer never sees this worker among the living.
+          detail::worker_ended();
           q->answer = answer;
           if (const auto it = tt.in_flight.find(key); it != tt.in_flight.end() && it->second == q) {
             tt.in_flight.erase(it);
           }
         }
         q->answered.notify_all();
-        detail::worker_ended();
       }).detach();
     } catch (const std::system_error&) {
       detail::worker_ended();

@@ -52,7 +52,9 @@ bool folder_exists_within(const std::filesystem::path& path,
 bool same_folder_within(const std::filesystem::path& first, const std::filesystem::path& second,
                         BoundedTimes times = {});
 
-// Worker threads of this file that have not ended yet (for tests).
+// Worker threads of this file that have not answered yet (for tests). A
+// worker is counted out as its answer is published, so once a caller has
+// its answer that worker no longer counts.
 std::size_t bounded_workers_alive();
 
 namespace detail {
@@ -83,11 +85,11 @@ std::optional<T> run_bounded(std::function<T()> work, std::chrono::milliseconds 
       }
       {
         std::lock_guard lock(slot->mutex);
+        detail::worker_ended();  // before the answer shows, as in bounded_check
         slot->value = std::move(value);
         slot->finished = true;
       }
       slot->ready.notify_all();
-      detail::worker_ended();
     }).detach();
   } catch (const std::system_error&) {
     detail::worker_ended();

@@ -127,10 +127,7 @@ TEST(SharedFolder, AFolderTestThatHangsIsUnreachable) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
   gate->store(true);
   // The worker uses the io; let it end before the io goes.
-  const auto until = std::chrono::steady_clock::now() + 10s;
-  while (os::bounded_workers_alive() != workers && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(1ms);
-  }
+  testing::wait_for_bounded_workers(workers);
 }
 
 TEST(SharedFolder, ShopFileNames) {
