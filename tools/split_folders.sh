@@ -139,6 +139,15 @@ DESCRIPTIONS = {
     "items, new jobs with free names, copies, deleting to the Trash, recovery files, "
     "the autosave and the save on a panic, dropped files, the customer rewrite and the "
     "measure sheet beside a job.",
+    "plan/draw/basics": "the drawing's items, orders and scale, the painter, box meets, "
+    "grid lines, segment cells, wall offsets, line spans, label and path spots, handles "
+    "and each thread's joist cache.",
+    "plan/draw/figures": "each thing drawn on its own: edge, plank and stairs lines, "
+    "finish, the joist symbol, opening labels and window light, the structure, start "
+    "marks, room labels and tags, and the number marks with their runs.",
+    "plan/draw/composed": "the whole plan's drawing and its collection steps, furniture, "
+    "opening symbols, the number marks' layout, placement and painting, handle "
+    "clearing, joist painting, wall label search and the printed plan page.",
 }
 
 
