@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "bench/many_rooms_plan.hpp"
-#include "plan/draw/joist_cache.hpp"
-#include "plan/draw/joist_painting.hpp"
-#include "plan/draw/joist_symbol.hpp"
-#include "plan/draw/plan_drawing.hpp"
-#include "plan/draw/room_tags.hpp"
-#include "tests/plan/draw/fixed_metric_painter.hpp"
+#include "plan/draw/basics/joist_cache.hpp"
+#include "plan/draw/composed/joist_painting.hpp"
+#include "plan/draw/composed/plan_drawing.hpp"
+#include "plan/draw/figures/joist_symbol.hpp"
+#include "plan/draw/figures/room_tags.hpp"
+#include "tests/plan/draw/basics/fixed_metric_painter.hpp"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "bench/many_rooms_plan.hpp"
-#include "plan/draw/box_meets.hpp"
-#include "plan/draw/mark_layout.hpp"
-#include "plan/draw/mark_painting.hpp"
-#include "plan/draw/plan_drawing.hpp"
-#include "tests/plan/draw/fixed_metric_painter.hpp"
+#include "plan/draw/basics/box_meets.hpp"
+#include "plan/draw/composed/mark_layout.hpp"
+#include "plan/draw/composed/mark_painting.hpp"
+#include "plan/draw/composed/plan_drawing.hpp"
+#include "tests/plan/draw/basics/fixed_metric_painter.hpp"
 
 namespace {
 

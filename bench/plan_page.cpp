@@ -2,7 +2,7 @@
 // options, once with the run-by-run number pass (mark_option 4) and once
 // without it; the "layouts" counter is the number of mark layouts one page
 // runs.
-#include "plan/draw/plan_page.hpp"
+#include "plan/draw/composed/plan_page.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "bench/many_rooms_plan.hpp"
-#include "plan/draw/plan_drawing.hpp"
-#include "tests/plan/draw/fixed_metric_painter.hpp"
+#include "plan/draw/composed/plan_drawing.hpp"
+#include "tests/plan/draw/basics/fixed_metric_painter.hpp"
 
 namespace {
 

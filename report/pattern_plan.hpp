@@ -16,7 +16,7 @@
 #include "geom/shape.hpp"
 #include "job/product.hpp"
 #include "layout/nesting/records.hpp"
-#include "plan/draw/draw_item.hpp"
+#include "plan/draw/basics/draw_item.hpp"
 #include "plan/model/plan.hpp"
 #include "units/length.hpp"
 

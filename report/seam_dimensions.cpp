@@ -4,8 +4,8 @@
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
-#include "plan/draw/box_meets.hpp"
-#include "plan/draw/label_spots.hpp"
+#include "plan/draw/basics/box_meets.hpp"
+#include "plan/draw/basics/label_spots.hpp"
 #include "plan/model/geometry.hpp"
 
 namespace plyfold::report {

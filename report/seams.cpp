@@ -9,7 +9,7 @@
 #include "base/int128.hpp"
 #include "geom/boolean.hpp"
 #include "layout/drafts/queries.hpp"
-#include "plan/draw/box_meets.hpp"
+#include "plan/draw/basics/box_meets.hpp"
 #include "plan/model/transforms.hpp"
 #include "report/seam_dimensions.hpp"
 

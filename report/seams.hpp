@@ -21,10 +21,10 @@
 #include "geom/box.hpp"
 #include "geom/shape.hpp"
 #include "layout/nesting/records.hpp"
-#include "plan/draw/draw_item.hpp"
-#include "plan/draw/furniture_drawing.hpp"
-#include "plan/draw/painter.hpp"
-#include "plan/draw/scale.hpp"
+#include "plan/draw/basics/draw_item.hpp"
+#include "plan/draw/basics/painter.hpp"
+#include "plan/draw/basics/scale.hpp"
+#include "plan/draw/composed/furniture_drawing.hpp"
 #include "plan/model/plan.hpp"
 
 namespace plyfold::report {

@@ -148,6 +148,12 @@ DESCRIPTIONS = {
     "plan/draw/composed": "the whole plan's drawing and its collection steps, furniture, "
     "opening symbols, the number marks' layout, placement and painting, handle "
     "clearing, joist painting, wall label search and the printed plan page.",
+    "job/checks": "the job's checks and their problems, the placements read, the "
+    "comparison of two jobs, changed numbers, look-ups, old tile and note edits.",
+    "job/derived": "what is worked out from the records: the customer's, details', "
+    "compass and furniture words, floor codes, hard-surface totals, makeup, numbers and "
+    "their words, the palette, product numbers and words, room products and look-up "
+    "words.",
 }
 
 

@@ -8,7 +8,7 @@
 #include "job/lookup.hpp"
 #include "job/room_product.hpp"
 #include "layout/drafts/queries.hpp"
-#include "plan/draw/joist_painting.hpp"
+#include "plan/draw/composed/joist_painting.hpp"
 #include "plan/edit/facts/room_checks.hpp"
 #include "plan/edit/moves/picked_moves.hpp"
 #include "plan/snap/overlap_clear.hpp"

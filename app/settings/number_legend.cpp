@@ -7,7 +7,7 @@
 #include "app/canvas/painters/shape_painter.hpp"
 #include "app/canvas/painters/styled_text.hpp"
 #include "app/ui/core/ui_id.hpp"
-#include "plan/draw/painter.hpp"
+#include "plan/draw/basics/painter.hpp"
 
 namespace plyfold::app::settings {
 

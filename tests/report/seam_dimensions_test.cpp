@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_measurer.hpp"
-#include "plan/draw/box_meets.hpp"
+#include "plan/draw/basics/box_meets.hpp"
 #include "report/fixtures.hpp"
 
 namespace plyfold::report {

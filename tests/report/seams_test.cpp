@@ -11,7 +11,7 @@
 #include "fake_measurer.hpp"
 #include "geom/boolean.hpp"
 #include "layout/drafts/queries.hpp"
-#include "plan/draw/box_meets.hpp"
+#include "plan/draw/basics/box_meets.hpp"
 #include "report/fixtures.hpp"
 
 namespace plyfold::report {

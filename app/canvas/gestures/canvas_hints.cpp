@@ -5,7 +5,7 @@
 
 #include "app/canvas/gestures/canvas_clicks.hpp"
 #include "base/int128.hpp"
-#include "plan/draw/furniture_drawing.hpp"
+#include "plan/draw/composed/furniture_drawing.hpp"
 #include "plan/model/room.hpp"
 #include "plan/snap/small_edits.hpp"
 #include "plan/walls/leftover_walls.hpp"

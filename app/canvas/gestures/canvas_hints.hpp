@@ -18,8 +18,8 @@
 #include "app/screen/session/canvas_press.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "geom/point.hpp"
-#include "plan/draw/draw_item.hpp"
-#include "plan/draw/mark_painting.hpp"
+#include "plan/draw/basics/draw_item.hpp"
+#include "plan/draw/composed/mark_painting.hpp"
 #include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {

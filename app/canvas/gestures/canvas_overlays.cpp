@@ -16,7 +16,7 @@
 #include "app/ui/core/imgui_color.hpp"
 #include "base/arith.hpp"
 #include "base/int128.hpp"
-#include "plan/draw/handles.hpp"
+#include "plan/draw/basics/handles.hpp"
 #include "plan/edit/facts/room_checks.hpp"
 #include "plan/edit/shapes/measured_edits.hpp"
 #include "plan/model/room.hpp"

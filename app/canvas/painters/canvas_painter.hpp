@@ -18,7 +18,7 @@
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
 #include "geom/point.hpp"
-#include "plan/draw/draw_item.hpp"
+#include "plan/draw/basics/draw_item.hpp"
 #include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {

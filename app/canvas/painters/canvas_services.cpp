@@ -11,7 +11,7 @@
 #include "app/ui/widgets/hover_help.hpp"
 #include "base/int128.hpp"
 #include "geom/predicates.hpp"
-#include "plan/draw/painter.hpp"
+#include "plan/draw/basics/painter.hpp"
 #include "plan/walls/doorway_levels.hpp"
 
 namespace plyfold::app::canvas {

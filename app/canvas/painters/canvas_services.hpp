@@ -21,7 +21,7 @@
 #include "app/ui/core/theme.hpp"
 #include "geom/point.hpp"
 #include "job/job.hpp"
-#include "plan/draw/draw_item.hpp"
+#include "plan/draw/basics/draw_item.hpp"
 #include "plan/model/plan.hpp"
 #include "units/thick.hpp"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/canvas/painters/canvas_painter.hpp"
-#include "plan/draw/draw_item.hpp"
+#include "plan/draw/basics/draw_item.hpp"
 
 namespace plyfold::app::canvas {
 inline namespace painters {

@@ -13,7 +13,7 @@
 #include "app/canvas/painters/canvas_services.hpp"
 #include "app/canvas/painters/shape_painter.hpp"
 #include "app/ui/core/frame_context.hpp"
-#include "plan/draw/draw_item.hpp"
+#include "plan/draw/basics/draw_item.hpp"
 
 namespace plyfold::app::canvas {
 inline namespace painters {

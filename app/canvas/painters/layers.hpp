@@ -9,7 +9,7 @@
 // Pure; any thread.
 #include <cstdint>
 
-#include "plan/draw/draw_item.hpp"
+#include "plan/draw/basics/draw_item.hpp"
 
 namespace plyfold::app::canvas {
 inline namespace painters {

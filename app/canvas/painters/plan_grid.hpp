@@ -14,7 +14,7 @@
 
 #include "app/canvas/painters/canvas_painter.hpp"
 #include "app/screen/session/pan_zoom.hpp"
-#include "plan/draw/grid_lines.hpp"
+#include "plan/draw/basics/grid_lines.hpp"
 
 namespace plyfold::app::canvas {
 inline namespace painters {

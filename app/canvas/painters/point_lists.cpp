@@ -8,7 +8,7 @@
 #include "base/int128.hpp"
 #include "job/palette.hpp"
 #include "job/room_product.hpp"
-#include "plan/draw/box_meets.hpp"
+#include "plan/draw/basics/box_meets.hpp"
 
 namespace plyfold::app::canvas {
 inline namespace painters {

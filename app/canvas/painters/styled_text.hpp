@@ -19,7 +19,7 @@
 
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/theme.hpp"
-#include "plan/draw/painter.hpp"
+#include "plan/draw/basics/painter.hpp"
 
 namespace plyfold::app::canvas {
 inline namespace painters {

@@ -20,7 +20,7 @@
 #include "app/ui/widgets/controls.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 #include "base/arith.hpp"
-#include "plan/draw/grid_lines.hpp"
+#include "plan/draw/basics/grid_lines.hpp"
 #include "plan/rebuild/editor.hpp"
 #include "plan/rebuild/history.hpp"
 #include "units/length.hpp"

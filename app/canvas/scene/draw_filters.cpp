@@ -5,8 +5,8 @@
 #include "app/canvas/painters/canvas_painter.hpp"
 #include "app/canvas/painters/point_lists.hpp"
 #include "base/arith.hpp"
-#include "plan/draw/box_meets.hpp"
-#include "plan/draw/scale.hpp"
+#include "plan/draw/basics/box_meets.hpp"
+#include "plan/draw/basics/scale.hpp"
 #include "plan/model/geometry.hpp"
 #include "plan/model/room_lookups.hpp"
 

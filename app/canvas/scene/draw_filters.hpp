@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/canvas/painters/layers.hpp"
-#include "plan/draw/draw_item.hpp"
-#include "plan/draw/handles.hpp"
+#include "plan/draw/basics/draw_item.hpp"
+#include "plan/draw/basics/handles.hpp"
 #include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {

@@ -16,12 +16,12 @@
 #include "app/canvas/scene/room_highlights.hpp"
 #include "app/canvas/scene/seam_pass.hpp"
 #include "base/arith.hpp"
-#include "plan/draw/finish.hpp"
-#include "plan/draw/handle_clearing.hpp"
-#include "plan/draw/handles.hpp"
-#include "plan/draw/joist_painting.hpp"
-#include "plan/draw/opening_labels.hpp"
-#include "plan/draw/scale.hpp"
+#include "plan/draw/basics/handles.hpp"
+#include "plan/draw/basics/scale.hpp"
+#include "plan/draw/composed/handle_clearing.hpp"
+#include "plan/draw/composed/joist_painting.hpp"
+#include "plan/draw/figures/finish.hpp"
+#include "plan/draw/figures/opening_labels.hpp"
 #include "plan/model/rooms_only.hpp"
 
 namespace plyfold::app::canvas {

@@ -25,8 +25,8 @@
 #include "app/canvas/scene/seam_pass.hpp"
 #include "app/screen/session/job_screen.hpp"
 #include "layout/nesting/records.hpp"
-#include "plan/draw/mark_painting.hpp"
-#include "plan/draw/plan_drawing.hpp"
+#include "plan/draw/composed/mark_painting.hpp"
+#include "plan/draw/composed/plan_drawing.hpp"
 #include "plan/model/plan.hpp"
 #include "report/pattern_plan.hpp"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/canvas/painters/canvas_painter.hpp"
-#include "plan/draw/draw_item.hpp"
+#include "plan/draw/basics/draw_item.hpp"
 #include "plan/model/plan.hpp"
 #include "plan/model/room.hpp"
 

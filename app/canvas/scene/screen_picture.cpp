@@ -5,7 +5,7 @@
 
 #include "app/canvas/painters/styled_text.hpp"
 #include "app/canvas/scene/draw_filters.hpp"
-#include "plan/draw/furniture_drawing.hpp"
+#include "plan/draw/composed/furniture_drawing.hpp"
 
 namespace plyfold::app::canvas {
 inline namespace scene {

@@ -14,8 +14,8 @@
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/theme.hpp"
 #include "geom/box.hpp"
-#include "plan/draw/painter.hpp"
-#include "plan/draw/plan_drawing.hpp"
+#include "plan/draw/basics/painter.hpp"
+#include "plan/draw/composed/plan_drawing.hpp"
 #include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {

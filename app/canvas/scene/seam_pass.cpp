@@ -6,8 +6,8 @@
 #include "app/canvas/painters/handle_painters.hpp"
 #include "app/canvas/painters/item_painter.hpp"
 #include "app/ui/core/imgui_color.hpp"
-#include "plan/draw/finish.hpp"
-#include "plan/draw/opening_labels.hpp"
+#include "plan/draw/figures/finish.hpp"
+#include "plan/draw/figures/opening_labels.hpp"
 
 namespace plyfold::app::canvas {
 inline namespace scene {

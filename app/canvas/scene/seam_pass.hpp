@@ -21,8 +21,8 @@
 #include "app/canvas/scene/screen_picture.hpp"
 #include "geom/box.hpp"
 #include "layout/nesting/records.hpp"
-#include "plan/draw/furniture_drawing.hpp"
-#include "plan/draw/plan_drawing.hpp"
+#include "plan/draw/composed/furniture_drawing.hpp"
+#include "plan/draw/composed/plan_drawing.hpp"
 #include "plan/model/plan.hpp"
 #include "report/seams.hpp"
 

@@ -6,10 +6,10 @@
 #include "app/canvas/painters/view_fit.hpp"
 #include "base/arith.hpp"
 #include "base/int128.hpp"
-#include "plan/draw/box_meets.hpp"
-#include "plan/draw/opening_symbols.hpp"
-#include "plan/draw/plan_drawing.hpp"
-#include "plan/draw/scale.hpp"
+#include "plan/draw/basics/box_meets.hpp"
+#include "plan/draw/basics/scale.hpp"
+#include "plan/draw/composed/opening_symbols.hpp"
+#include "plan/draw/composed/plan_drawing.hpp"
 
 namespace plyfold::app::canvas {
 inline namespace scene {

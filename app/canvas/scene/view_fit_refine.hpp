@@ -18,8 +18,8 @@
 #include "app/screen/session/pan_zoom.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "geom/box.hpp"
-#include "plan/draw/mark_painting.hpp"
-#include "plan/draw/painter.hpp"
+#include "plan/draw/basics/painter.hpp"
+#include "plan/draw/composed/mark_painting.hpp"
 #include "plan/model/plan.hpp"
 
 namespace plyfold::app::canvas {

@@ -14,7 +14,7 @@
 #include "job/details_words.hpp"
 #include "job/details_words_compass.hpp"
 #include "job/lookup_words.hpp"
-#include "plan/draw/joist_painting.hpp"
+#include "plan/draw/composed/joist_painting.hpp"
 #include "plan/model/room_lookups.hpp"
 #include "plan/rooms/hard_surface.hpp"
 #include "plan/walls/picking.hpp"

@@ -18,7 +18,7 @@
 
 #include "geom/box.hpp"
 #include "job/product.hpp"
-#include "plan/draw/draw_item.hpp"
+#include "plan/draw/basics/draw_item.hpp"
 #include "plan/model/plan.hpp"
 #include "report/pdf/doc/page_record.hpp"
 #include "report/roll_summary.hpp"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "layout/nesting/records.hpp"
-#include "plan/draw/draw_item.hpp"
+#include "plan/draw/basics/draw_item.hpp"
 #include "report/pdf/doc/page_record.hpp"
 #include "report/pdf/doc/text_runs.hpp"
 

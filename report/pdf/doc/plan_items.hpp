@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "plan/draw/draw_item.hpp"
+#include "plan/draw/basics/draw_item.hpp"
 #include "report/pdf/doc/page_record.hpp"
 #include "report/pdf/doc/text_runs.hpp"
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "job/palette.hpp"
-#include "plan/draw/painter.hpp"
+#include "plan/draw/basics/painter.hpp"
 #include "report/pdf/doc/paper_theme.hpp"
 #include "report/pdf/doc/pdf_fonts.hpp"
 #include "report/pdf/doc/pdf_writer.hpp"

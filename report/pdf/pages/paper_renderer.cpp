@@ -1,7 +1,7 @@
 #include "report/pdf/pages/paper_renderer.hpp"
 
-#include "plan/draw/mark_runs.hpp"
-#include "plan/draw/plan_page.hpp"
+#include "plan/draw/composed/plan_page.hpp"
+#include "plan/draw/figures/mark_runs.hpp"
 
 namespace plyfold::report::pdf {
 inline namespace pages {

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "base/arith.hpp"
-#include "plan/draw/scale.hpp"
+#include "plan/draw/basics/scale.hpp"
 #include "report/pdf/doc/legend_words.hpp"
 #include "report/pdf/pages/plan_split.hpp"
 #include "report/plan_notes.hpp"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "job/job.hpp"
-#include "plan/draw/draw_item.hpp"
+#include "plan/draw/basics/draw_item.hpp"
 #include "plan/model/plan.hpp"
 #include "report/pattern_plan.hpp"
 #include "report/pdf/doc/page_context.hpp"

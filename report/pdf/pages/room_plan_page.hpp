@@ -23,7 +23,7 @@
 
 #include "job/details.hpp"
 #include "job/job.hpp"
-#include "plan/draw/draw_item.hpp"
+#include "plan/draw/basics/draw_item.hpp"
 #include "plan/model/plan.hpp"
 #include "report/pdf/doc/page_context.hpp"
 #include "report/pdf/doc/page_layout.hpp"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "plan/draw/box_meets.hpp"
-#include "plan/draw/finish.hpp"
-#include "plan/draw/furniture_drawing.hpp"
-#include "plan/draw/joist_painting.hpp"
-#include "plan/draw/opening_labels.hpp"
-#include "plan/draw/scale.hpp"
+#include "plan/draw/basics/box_meets.hpp"
+#include "plan/draw/basics/scale.hpp"
+#include "plan/draw/composed/furniture_drawing.hpp"
+#include "plan/draw/composed/joist_painting.hpp"
+#include "plan/draw/figures/finish.hpp"
+#include "plan/draw/figures/opening_labels.hpp"
 
 namespace plyfold::report::pdf {
 inline namespace pages {

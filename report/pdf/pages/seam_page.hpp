@@ -15,7 +15,7 @@
 #include <span>
 #include <vector>
 
-#include "plan/draw/plan_drawing.hpp"
+#include "plan/draw/composed/plan_drawing.hpp"
 #include "report/pdf/pages/plan_pages.hpp"
 #include "report/pdf/pages/seam_shades.hpp"
 #include "report/seams.hpp"

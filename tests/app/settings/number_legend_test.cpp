@@ -12,7 +12,7 @@
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "logged_node.hpp"
-#include "plan/draw/painter.hpp"
+#include "plan/draw/basics/painter.hpp"
 
 namespace plyfold::app::settings {
 namespace {

@@ -8,7 +8,7 @@
 #include "app/canvas/scene/plan_painting.hpp"
 #include "canvas_drag_fixtures.hpp"
 #include "job/furniture.hpp"
-#include "plan/draw/furniture_drawing.hpp"
+#include "plan/draw/composed/furniture_drawing.hpp"
 
 namespace plyfold::app::canvas {
 namespace {

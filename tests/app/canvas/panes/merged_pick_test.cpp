@@ -11,8 +11,8 @@
 
 #include "app/canvas/scene/plan_painting.hpp"
 #include "canvas_harness.hpp"
-#include "plan/draw/box_meets.hpp"
-#include "plan/draw/handles.hpp"
+#include "plan/draw/basics/box_meets.hpp"
+#include "plan/draw/basics/handles.hpp"
 #include "plan/edit/shapes/merge_kept.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/placing.hpp"

@@ -9,14 +9,14 @@
 #include "app/canvas/painters/view_fit.hpp"
 #include "app/canvas/scene/plan_painting.hpp"
 #include "canvas_harness.hpp"
-#include "plan/draw/box_meets.hpp"
-#include "plan/draw/draw_item.hpp"
-#include "plan/draw/opening_symbols.hpp"
+#include "plan/draw/basics/box_meets.hpp"
+#include "plan/draw/basics/draw_item.hpp"
+#include "plan/draw/composed/opening_symbols.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/recompute_fixtures.hpp"
 #include "tests/data/solve_fixtures.hpp"
-#include "tests/plan/draw/fixed_metric_painter.hpp"
-#include "tests/plan/draw/room_fixtures.hpp"
+#include "tests/plan/draw/basics/fixed_metric_painter.hpp"
+#include "tests/plan/draw/basics/room_fixtures.hpp"
 
 namespace plyfold::app::canvas {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "app/canvas/scene/screen_picture.hpp"
 #include "app/ui/core/ui_harness.hpp"
-#include "tests/plan/draw/painter_fixtures.hpp"
+#include "tests/plan/draw/basics/painter_fixtures.hpp"
 
 namespace plyfold::app::canvas {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/commands/recording_host.hpp"
 #include "app/ui/core/ui_harness.hpp"
-#include "plan/draw/joist_painting.hpp"
+#include "plan/draw/composed/joist_painting.hpp"
 #include "plan/edit/facts/joist_edits.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/recompute_fixtures.hpp"

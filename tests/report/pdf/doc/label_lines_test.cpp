@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pdf_fixtures.hpp"
-#include "plan/draw/opening_symbols.hpp"
+#include "plan/draw/composed/opening_symbols.hpp"
 #include "report/pdf/doc/text_runs.hpp"
 
 namespace plyfold::report::pdf {

@@ -123,7 +123,7 @@ TEST(PlanPageSet, ScaleMeasure) {
 }  // namespace
 }  // namespace plyfold::report::pdf
 
-#include "plan/draw/scale.hpp"
+#include "plan/draw/basics/scale.hpp"
 #include "report/pdf/pages/paper_renderer.hpp"
 
 namespace plyfold::report::pdf {

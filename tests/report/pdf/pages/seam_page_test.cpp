@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "plan/draw/finish.hpp"
-#include "plan/draw/joist_painting.hpp"
+#include "plan/draw/composed/joist_painting.hpp"
+#include "plan/draw/figures/finish.hpp"
 #include "report/fixtures.hpp"
 #include "report/pdf/doc/pdf_fixtures.hpp"
 #include "report/seams.hpp"

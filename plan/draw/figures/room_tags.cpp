@@ -1,0 +1,268 @@
+#include "plan/draw/figures/room_tags.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <variant>
+
+#include "base/arith.hpp"
+#include "base/int128.hpp"
+#include "plan/draw/basics/box_meets.hpp"
+#include "plan/draw/figures/mark_drawing.hpp"
+#include "plan/model/geometry.hpp"
+
+namespace plyfold::plan::draw {
+inline namespace figures {
+
+namespace {
+
+using base::i128;
+using geom::PlanBox;
+using geom::PlanPoint;
+
+constexpr std::int64_t grid_cell_limit = 4096;
+constexpr std::int64_t column_candidates = 8;
+constexpr std::int64_t grid_rows = 40;
+constexpr std::int64_t grid_half_columns = 16;
+constexpr std::int64_t tag_rings = 80;
+constexpr std::int64_t tag_ring_step = 8;
+
+template <typename Visit>
+void each_room_ring(const PlanRoom& room, Visit&& visit) {
+  visit(room.outline);
+  for (const Ring& ring : room.closet_outlines) visit(ring);
+  for (const Ring& ring : room.closet_openings) visit(ring);
+}
+
+i128 cells_covered(const CellRange& r) {
+  return (static_cast<i128>(r.last_x) - r.first_x + 1) *
+         (static_cast<i128>(r.last_y) - r.first_y + 1);
+}
+
+}  // namespace
+
+std::optional<PlanBox> bounds_of_room_rings(const PlanRoom& room) {
+  std::optional<PlanBox> box;
+  each_room_ring(room, [&](const Ring& ring) {
+    for (const PlanPoint& p : ring) {
+      if (!box) {
+        box = PlanBox{p.x, p.y, p.x, p.y};
+      } else {
+        box = PlanBox{std::min(box->min_x, p.x), std::min(box->min_y, p.y),
+                      std::max(box->max_x, p.x), std::max(box->max_y, p.y)};
+      }
+    }
+  });
+  return box;
+}
+
+std::vector<PlanBox> draw_item_boxes(std::span<const PlanDrawItem> items) {
+  std::vector<PlanBox> boxes;
+  for (const PlanDrawItem& item : items) {
+    if (const auto* label = std::get_if<LabelItem>(&item)) {
+      boxes.push_back(box_around(label->centre, label->half_width, label->half_height));
+    } else if (const auto* ring = std::get_if<RingItem>(&item)) {
+      boxes.push_back(box_around(ring->centre, ring->radius, ring->radius));
+    }
+  }
+  return boxes;
+}
+
+std::vector<Segment> tag_wall_segments(const Plan& plan, std::span<const PlanDrawItem> items) {
+  std::vector<Segment> segments;
+  for (const PlanDrawItem& item : items) {
+    const auto* line = std::get_if<LineItem>(&item);
+    if (line && line->draw_class != class_paper_line) segments.push_back({line->a, line->b});
+  }
+  for (const PlanGroup& group : plan.groups) {
+    for (const PlanRoom& room : group.rooms) {
+      each_room_ring(room, [&](const Ring& ring) {
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+          segments.push_back({ring[i], ring[(i + 1) % ring.size()]});
+        }
+      });
+    }
+  }
+  return segments;
+}
+
+bool point_in_any_room(const Plan& plan, PlanPoint point) {
+  for (const PlanGroup& group : plan.groups) {
+    for (const PlanRoom& room : group.rooms) {
+      bool inside = false;
+      each_room_ring(room,
+                     [&](const Ring& ring) { inside = inside || point_in_ring(ring, point); });
+      if (inside) return true;
+    }
+  }
+  return false;
+}
+
+bool TagSegmentIndex::meets(const PlanBox& box) const {
+  const CellRange range = cell_range(box, cell);
+  const auto hit = [&](std::size_t i) {
+    return segment_meets_box(box, grid.segments[i].a, grid.segments[i].b);
+  };
+  if (cells_covered(range) > grid_cell_limit) {
+    for (std::size_t i = 0; i < grid.segments.size(); ++i) {
+      if (hit(i)) return true;
+    }
+    return false;
+  }
+  if (std::any_of(long_segments.begin(), long_segments.end(), hit)) return true;
+  for (std::int64_t y = range.first_y; y <= range.last_y; ++y) {
+    for (std::int64_t x = range.first_x; x <= range.last_x; ++x) {
+      if (cell_segments_meet_box(grid, {x, y}, box)) return true;
+    }
+  }
+  return false;
+}
+
+TagSegmentIndex index_tag_segments(std::vector<Segment> segments, units::Length cell) {
+  TagSegmentIndex index;
+  index.cell = std::max<units::Length>(cell, 1);
+  index.grid.segments = std::move(segments);
+  for (std::size_t i = 0; i < index.grid.segments.size(); ++i) {
+    const Segment& s = index.grid.segments[i];
+    const CellRange range = cell_range({std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y),
+                                        std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y)},
+                                       index.cell);
+    if (cells_covered(range) > grid_cell_limit) {
+      index.long_segments.push_back(i);
+      continue;
+    }
+    for (std::int64_t y = range.first_y; y <= range.last_y; ++y) {
+      for (std::int64_t x = range.first_x; x <= range.last_x; ++x) {
+        index.grid.cells[{x, y}].push_back(i);
+      }
+    }
+  }
+  return index;
+}
+
+void TagBoxIndex::reset(std::vector<PlanBox> boxes, units::Length cell) {
+  cell_ = std::max<units::Length>(cell, 1);
+  boxes_.clear();
+  cells_.clear();
+  wide_.clear();
+  for (const PlanBox& box : boxes) add(box);
+}
+
+void TagBoxIndex::add(const PlanBox& box) {
+  const std::size_t i = boxes_.size();
+  boxes_.push_back(box);
+  const CellRange range = cell_range(box, cell_);
+  if (cells_covered(range) > grid_cell_limit) {
+    wide_.push_back(i);
+    return;
+  }
+  for (std::int64_t y = range.first_y; y <= range.last_y; ++y) {
+    for (std::int64_t x = range.first_x; x <= range.last_x; ++x) cells_[{x, y}].push_back(i);
+  }
+}
+
+bool TagBoxIndex::overlaps(const PlanBox& query) const {
+  const auto hit = [&](std::size_t i) { return boxes_overlap(boxes_[i], query); };
+  const CellRange range = cell_range(query, cell_);
+  if (cells_covered(range) > grid_cell_limit) {
+    return std::any_of(boxes_.begin(), boxes_.end(),
+                       [&](const PlanBox& b) { return boxes_overlap(b, query); });
+  }
+  if (std::any_of(wide_.begin(), wide_.end(), hit)) return true;
+  for (std::int64_t y = range.first_y; y <= range.last_y; ++y) {
+    for (std::int64_t x = range.first_x; x <= range.last_x; ++x) {
+      const auto found = cells_.find({x, y});
+      if (found != cells_.end() && std::any_of(found->second.begin(), found->second.end(), hit)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+RoomTagPlacer::RoomTagPlacer(const Plan& plan, std::span<const PlanDrawItem> items, DrawScale scale)
+    : plan_(plan),
+      scale_(scale),
+      obstacles_(draw_item_boxes(items)),
+      segments_(tag_wall_segments(plan, items)) {}
+
+PlanDrawItem RoomTagPlacer::place(const PlanDrawItem& tag) {
+  const auto* label = std::get_if<LabelItem>(&tag);
+  const auto unchanged = [&] {
+    for (const PlanBox& box : draw_item_boxes(std::span(&tag, 1))) {
+      if (walls_) {
+        boxes_.add(box);
+      } else {
+        obstacles_.push_back(box);
+      }
+    }
+    return tag;
+  };
+  if (!label || label->subject.code != subject_room_name) return unchanged();
+  const std::uint64_t g = label->subject.payload[0];
+  const std::uint64_t r = label->subject.payload[1];
+  if (g >= plan_.groups.size() || r >= plan_.groups[g].rooms.size()) return unchanged();
+  const PlanRoom& room = plan_.groups[g].rooms[r];
+  const units::Length hw = label->half_width;
+  const units::Length hh = label->half_height;
+  const units::Length m = std::max<units::Length>(0, std::min(hw, hh));
+  const units::Length gap = scale_round_up(scale_.num, scale_.den, 3);
+  const units::Length q = std::max<units::Length>(1, scale_round_up(scale_.num, scale_.den, 4));
+  const PlanBox bounds = bounds_of_room_rings(room).value_or(PlanBox{});
+  const units::Length cx =
+      static_cast<units::Length>((static_cast<i128>(bounds.min_x) + bounds.max_x) / 2);
+  const units::Length y0 = base::saturating_sub(
+      bounds.min_y, base::saturating_add(base::saturating_add(gap, plan_.wall_thickness), hh));
+  // Any cell size answers the same; the first tag's is kept for the rest.
+  if (!walls_) {
+    boxes_.reset(std::move(obstacles_),
+                 base::saturating_mul(2, base::saturating_add(std::max(hw, hh), m)));
+    walls_ = index_tag_segments(std::move(segments_),
+                                base::saturating_mul(2, base::saturating_add(std::max(hw, hh), m)));
+  }
+  const auto grown_box = [&](PlanPoint c) { return grow_box(box_around(c, hw, hh), m); };
+  std::optional<PlanPoint> fallback;
+  const auto passes = [&](PlanPoint c) {
+    const PlanBox box = grown_box(c);
+    if (boxes_.overlaps(box)) return false;
+    if (walls_->meets(box)) return false;
+    if (point_in_any_room(plan_, c)) {
+      if (!fallback) fallback = c;
+      return false;
+    }
+    return true;
+  };
+  const auto placed = [&](PlanPoint c) {
+    LabelItem moved = *label;
+    moved.centre = c;
+    boxes_.add(box_around(c, hw, hh));
+    return PlanDrawItem(std::move(moved));
+  };
+  for (std::int64_t k = 0; k < column_candidates; ++k) {
+    const PlanPoint c{cx, base::saturating_sub(y0, base::saturating_mul(k, q))};
+    if (passes(c)) return placed(c);
+  }
+  for (std::int64_t row = 0; row < grid_rows; ++row) {
+    const units::Length y = base::saturating_sub(y0, base::saturating_mul(row, q));
+    for (std::int64_t c = 0; c <= grid_half_columns; ++c) {
+      for (const std::int64_t side : {1, -1}) {
+        if (c == 0 && side < 0) continue;
+        const PlanPoint spot{base::saturating_add(cx, base::saturating_mul(side * c, q)), y};
+        if (passes(spot)) return placed(spot);
+      }
+    }
+  }
+  for (const PlanPoint& spot :
+       ring_spots({cx, bounds.min_y}, hw, hh, scale_, tag_rings, tag_ring_step)) {
+    if (passes(spot)) return placed(spot);
+  }
+  return placed(fallback.value_or(PlanPoint{cx, y0}));
+}
+
+PlanDrawItem place_room_tag(const Plan& plan, std::span<const PlanDrawItem> items,
+                            const PlanDrawItem& tag, DrawScale scale) {
+  return RoomTagPlacer(plan, items, scale).place(tag);
+}
+
+}  // namespace figures
+}  // namespace plyfold::plan::draw

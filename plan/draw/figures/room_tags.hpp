@@ -1,0 +1,96 @@
+#pragma once
+// Room tags: names held back because they fit nowhere inside their room,
+// placed beside the room on the side of its least y where the tag keeps
+// clear of every label and ring drawn, of every line and wall, and stands
+// outside every room. Each placed tag is appended before the next is
+// placed, so later tags avoid earlier ones.
+//
+// Reads the plan and the list only; the wall test runs over a uniform grid
+// of the segments built once per tag, which answers exactly as testing
+// every segment. Runs on the caller's thread and keeps nothing.
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "geom/box.hpp"
+#include "geom/point.hpp"
+#include "plan/draw/basics/box_meets.hpp"
+#include "plan/draw/basics/draw_item.hpp"
+#include "plan/draw/basics/scale.hpp"
+#include "plan/model/exact_edge.hpp"
+#include "plan/model/plan.hpp"
+
+namespace plyfold::plan::draw {
+inline namespace figures {
+
+// The box over every corner of the room's outline and both further ring
+// lists; none without corners.
+std::optional<geom::PlanBox> bounds_of_room_rings(const PlanRoom& room);
+
+// One box per label (centre ± half sizes) and per ring (centre ± radius),
+// in list order.
+std::vector<geom::PlanBox> draw_item_boxes(std::span<const PlanDrawItem> items);
+
+// Every line whose class is not 2, then every edge of every room's outline
+// and further rings (each closed), group by group and room by room; the
+// holes are not walked.
+std::vector<Segment> tag_wall_segments(const Plan& plan, std::span<const PlanDrawItem> items);
+
+// Whether the point lies in or on the outline or a further ring of any
+// room of the plan.
+bool point_in_any_room(const Plan& plan, geom::PlanPoint point);
+
+// Segments filed by grid cell for one tag's wall test; a segment whose
+// box covers more than 4,096 cells is kept apart and tried for every box.
+// `meets` answers exactly as trying every segment.
+struct TagSegmentIndex {
+  SegmentGrid grid;
+  std::vector<std::size_t> long_segments;
+  units::Length cell = 1;
+
+  bool meets(const geom::PlanBox& box) const;
+};
+TagSegmentIndex index_tag_segments(std::vector<Segment> segments, units::Length cell);
+
+// Boxes filed the same way for the strict overlap test; answers exactly as
+// testing every box.
+class TagBoxIndex {
+ public:
+  void reset(std::vector<geom::PlanBox> boxes, units::Length cell);
+  void add(const geom::PlanBox& box);
+  bool overlaps(const geom::PlanBox& query) const;
+
+ private:
+  units::Length cell_ = 1;
+  std::vector<geom::PlanBox> boxes_;
+  std::unordered_map<GridCell, std::vector<std::size_t>, GridCellHash> cells_;
+  std::vector<std::size_t> wide_;
+};
+
+// The tag with its centre moved to its spot; any item that is not a room
+// tag naming an existing room comes back as it is.
+PlanDrawItem place_room_tag(const Plan& plan, std::span<const PlanDrawItem> items,
+                            const PlanDrawItem& tag, DrawScale scale);
+
+// place_room_tag for tags placed one after another, each appended to the
+// list before the next: the list's boxes and segments are gathered once,
+// and each placed tag's box joins the obstacles (tags add no lines). The
+// same answers as place_room_tag over the list with the tags before it.
+// Borrows the plan, which must outlive it.
+class RoomTagPlacer {
+ public:
+  RoomTagPlacer(const Plan& plan, std::span<const PlanDrawItem> items, DrawScale scale);
+  PlanDrawItem place(const PlanDrawItem& tag);
+
+ private:
+  const Plan& plan_;
+  DrawScale scale_;
+  std::vector<geom::PlanBox> obstacles_;  // until the first tag files them
+  std::vector<Segment> segments_;
+  std::optional<TagSegmentIndex> walls_;
+  TagBoxIndex boxes_;
+};
+
+}  // namespace figures
+}  // namespace plyfold::plan::draw

@@ -1,0 +1,487 @@
+#include "plan/draw/composed/plan_drawing.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "base/arith.hpp"
+#include "plan/draw/basics/draw_list_svg.hpp"
+#include "plan/draw/basics/painter_fixtures.hpp"
+
+namespace plyfold::plan::draw {
+namespace {
+
+using geom::PlanPoint;
+using test::FixedMetricPainter;
+
+Ring rect(units::Length x, units::Length y, units::Length w, units::Length h) {
+  return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+}
+
+PlanRoom room_of(std::string id, Ring outline) {
+  PlanRoom room;
+  room.id = id;
+  room.name = std::move(id);
+  room.area_text = "120.00 SF";
+  room.outline = std::move(outline);
+  room.walls = ring_walls(room.outline);
+  const geom::PlanBox box = {room.outline[0].x, room.outline[0].y, room.outline[2].x,
+                             room.outline[2].y};
+  room.label_point = {(box.min_x + box.max_x) / 2, (box.min_y + box.max_y) / 2};
+  return room;
+}
+
+PlanGroup group_of(std::string name, std::vector<PlanRoom> rooms,
+                   PlanGroupKind kind = PlanGroupKind::anchor) {
+  PlanGroup group;
+  group.name = std::move(name);
+  group.rooms = std::move(rooms);
+  group.kind = kind;
+  return group;
+}
+
+Plan plan_of(std::vector<PlanGroup> groups) {
+  Plan plan;
+  plan.wall_thickness = 64;
+  plan.groups = std::move(groups);
+  return plan;
+}
+
+template <typename T>
+std::vector<T> items_of(const DrawList& list) {
+  std::vector<T> out;
+  for (const PlanDrawItem& item : list) {
+    if (const auto* it = std::get_if<T>(&item)) out.push_back(*it);
+  }
+  return out;
+}
+
+std::vector<LabelItem> labels_with(const DrawList& list, std::uint8_t subject) {
+  std::vector<LabelItem> out;
+  for (const LabelItem& label : items_of<LabelItem>(list)) {
+    if (label.subject.code == subject) out.push_back(label);
+  }
+  return out;
+}
+
+PlanDrawing canvas(const Plan& plan, const PlanPainter& painter, std::int64_t den = 16) {
+  return draw_plan(plan, false, painter, 1, den, plan_canvas_options);
+}
+
+TEST(DrawPlan, AnEmptyPlanIsJustTheGrid) {
+  const FixedMetricPainter painter;
+  const PlanDrawing drawing = canvas(Plan{}, painter);
+  EXPECT_EQ(drawing.items, (DrawList{GridItem{grid_step(1, 16)}}));
+  EXPECT_EQ(drawing.options, plan_canvas_options);
+  EXPECT_EQ(drawing.num, 1);
+  EXPECT_EQ(drawing.den, 16);
+  EXPECT_TRUE(drawing.wall_labels.empty());
+  EXPECT_TRUE(drawing.mark_labels.empty());
+  EXPECT_EQ(drawing.unplaced_wall_labels, 0U);
+  EXPECT_EQ(drawing.mark_counts, (std::array<std::uint64_t, 5>{}));
+  EXPECT_FALSE(drawing_bounds(drawing));
+  EXPECT_EQ(drawing_extent(drawing), (DrawSize{0, 0}));
+}
+
+TEST(RoomFillClass, NumberThenHardSurfaceThenCarpetOnOrOff) {
+  struct Case {
+    const char* name;
+    bool numbered;
+    bool hard;
+    bool off;
+    FillClass want;
+  };
+  const Case cases[] = {
+      {"numbered 300", true, true, true, {19, 255}},
+      {"hard surface, carpet off", false, true, true, {3, 0}},
+      {"carpet off", false, false, true, {2, 0}},
+      {"carpet on", false, false, false, {1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Plan plan = plan_of({group_of("S", {room_of("A", rect(0, 0, 100, 100))})});
+    if (c.numbered) plan.numbered = {{"B", 7}, {"A", 300}};
+    if (c.hard) {
+      HardSurfaceEntry entry;
+      entry.room_id = "A";
+      plan.hard_surface.push_back(entry);
+    }
+    if (c.off) plan.carpet_off = {"A"};
+    EXPECT_EQ(room_fill_class(plan, plan.groups[0].rooms[0]), c.want);
+    const FixedMetricPainter painter;
+    const std::vector<FillItem> fills = items_of<FillItem>(canvas(plan, painter).items);
+    ASSERT_FALSE(fills.empty());
+    EXPECT_EQ(fills[0].draw_class, c.want.draw_class);
+    EXPECT_EQ(fills[0].shade, c.want.shade);
+    EXPECT_EQ(fills[0].points, rect(0, 0, 100, 100));
+  }
+  Plan plan = plan_of({group_of("S", {room_of("A", rect(0, 0, 100, 100))})});
+  plan.numbered = {{"A", 12}};
+  EXPECT_EQ(room_fill_class(plan, plan.groups[0].rooms[0]), (FillClass{19, 12}));
+}
+
+TEST(DrawPlan, DoorwayBarsMoveByTheCappedOrTrueWallThickness) {
+  Plan plan = plan_of({group_of("S", {room_of("A", rect(0, 0, 2000, 2000))})});
+  plan.wall_thickness = 200;
+  PlanDoor door;
+  door.span = PointPair{{500, 0}, {900, 0}};
+  door.normal = {0, 1024};
+  door.wall_start = {0, 0};
+  door.wall_end = {2000, 0};
+  plan.groups[0].rooms[0].doors.push_back(door);
+  const FixedMetricPainter painter;
+  for (const std::uint8_t cap : {0, 1}) {
+    SCOPED_TRACE(cap);
+    PlanDrawOptions options = plan_canvas_options;
+    options.cap_wall_thickness = cap;
+    // At 1/1 eight drawing units are 8 plan units, under the 200 of the wall.
+    const PlanDrawing drawing = draw_plan(plan, false, painter, 1, 1, options);
+    std::vector<LineItem> bars;
+    for (const LineItem& line : items_of<LineItem>(drawing.items)) {
+      if (line.draw_class <= class_doorway_bar_solid) bars.push_back(line);
+    }
+    const units::Length y = cap != 0 ? -4 : -100;
+    EXPECT_EQ(bars, (std::vector<LineItem>{{{500, y}, {900, y}, 1, 0}}));
+  }
+}
+
+TEST(RoomLabelSizes, SevenPairsWithFloorsAndRepeatsDropped) {
+  // At 1/1 both rules are at their maximum, and the percentages go below it.
+  EXPECT_EQ(room_label_sizes(plan_canvas_options, 1, 1), (std::vector<SizePair>{{2000, 1600},
+                                                                                {1900, 1520},
+                                                                                {1800, 1440},
+                                                                                {1700, 1360},
+                                                                                {1600, 1280},
+                                                                                {1500, 1200},
+                                                                                {1400, 1120}}));
+  // At 1/16 the name rule gives 575 and the square feet 468: the floors hold.
+  EXPECT_EQ(room_label_sizes(plan_canvas_options, 1, 16), (std::vector<SizePair>{{1100, 1000}}));
+  EXPECT_EQ(room_label_sizes(room_plan_page_options, 1, 16), (std::vector<SizePair>{{1400, 1067}}));
+  PlanDrawOptions wide = plan_canvas_options;
+  wide.room_name_size = {20, 0, 100000};
+  wide.small_text_size = {10, 0, 100000};
+  EXPECT_EQ(room_label_sizes(wide, 1, 1), (std::vector<SizePair>{{2000, 1000},
+                                                                 {1900, 1000},
+                                                                 {1800, 1000},
+                                                                 {1700, 1000},
+                                                                 {1600, 1000},
+                                                                 {1500, 1000},
+                                                                 {1400, 1000}}));
+  wide.no_size_floors = 1;
+  EXPECT_EQ(room_label_sizes(wide, 1, 1).back(), (SizePair{1400, 700}));
+}
+
+TEST(DrawPlan, EqualSizePairsAreTriedOnce) {
+  // A room too small for any label: every size is tried, each once.
+  const Plan plan = plan_of({group_of("S", {room_of("A", rect(0, 0, 4, 4))})});
+  const FixedMetricPainter painter;
+  canvas(plan, painter, 16);
+  const auto second_lines = std::count_if(painter.calls.begin(), painter.calls.end(), [](auto& c) {
+    return c.text == "120.00 SF" && c.style.style == 2;
+  });
+  // One label pair and one square-feet line.
+  EXPECT_EQ(second_lines, 2);
+}
+
+TEST(DrawPlan, ALabelThatFitsNowhereIsHeldBackAsATag) {
+  PlanRoom stairs = room_of("Stairs", rect(0, 0, 4, 4));
+  stairs.stairs = PlanStairs{};
+  stairs.stairs->flight.steps = 12;
+  const Plan plan = plan_of({group_of("S", {room_of("Den", rect(100, 0, 4, 4)), stairs})});
+  const FixedMetricPainter painter;
+  const PlanDrawing drawing = canvas(plan, painter);
+  const std::vector<LabelItem> tags = labels_with(drawing.items, subject_room_name);
+  ASSERT_EQ(tags.size(), 2U);
+  EXPECT_EQ(tags[0].text, "Den");
+  EXPECT_EQ(tags[1].text, "Stairs \u00b7 120.00 SF");
+  EXPECT_EQ(tags[1].size, 1100);
+  EXPECT_EQ(tags[1].style, 1);
+  EXPECT_EQ(tags[1].ink, 9);
+  // Placed above their rooms: the Den's tag clear of the start mark's ring
+  // and name, the stairs' tag clear of the Den's.
+  EXPECT_EQ(tags[0].centre, (PlanPoint{102, -352}));
+  EXPECT_EQ(tags[1].centre, (PlanPoint{2, -736}));
+  EXPECT_EQ(tags[1].subject.payload[1], 1U);
+  // The tags come last, in the order the rooms were visited.
+  EXPECT_TRUE(std::holds_alternative<LabelItem>(drawing.items.back()));
+  EXPECT_EQ(std::get<LabelItem>(drawing.items.back()).text, tags[1].text);
+  EXPECT_TRUE(labels_with(drawing.items, subject_room_sf).empty());
+}
+
+TEST(DrawPlan, ASquareFeetLineThatFitsAloneLeavesTheNameAsTag) {
+  // 12 steps' line never shows under the room's own name; the square feet fit alone.
+  PlanRoom stairs = room_of("Stairs", rect(0, 0, 1200, 300));
+  stairs.stairs = PlanStairs{};
+  stairs.stairs->flight.steps = 12;
+  stairs.name = "A very long stairs name that will not fit";
+  const Plan plan = plan_of({group_of("S", {stairs})});
+  const FixedMetricPainter painter;
+  const PlanDrawing drawing = canvas(plan, painter, 1);
+  const std::vector<LabelItem> sf = labels_with(drawing.items, subject_room_sf);
+  ASSERT_EQ(sf.size(), 1U);
+  EXPECT_EQ(sf[0].text, "120.00 SF");
+  const std::vector<LabelItem> tags = labels_with(drawing.items, subject_room_name);
+  ASSERT_EQ(tags.size(), 1U);
+  EXPECT_EQ(tags[0].text, stairs.name);
+}
+
+TEST(DrawPlan, ARoomThatFitsGetsItsTwoLinesAndNoTag) {
+  PlanRoom room = room_of("Den", rect(0, 0, 1920, 2304));
+  room.sheet_name = "Family room";
+  const Plan plan = plan_of({group_of("S", {room})});
+  const FixedMetricPainter painter;
+  const PlanDrawing drawing = canvas(plan, painter);
+  const std::vector<LabelItem> names = labels_with(drawing.items, subject_room_name);
+  const std::vector<LabelItem> sf = labels_with(drawing.items, subject_room_sf);
+  ASSERT_EQ(names.size(), 1U);
+  ASSERT_EQ(sf.size(), 1U);
+  EXPECT_EQ(names[0].text, "Den");
+  EXPECT_EQ(names[0].size, 1100);
+  EXPECT_EQ(sf[0].size, 1000);
+  EXPECT_EQ(names[0].centre.y + names[0].half_height, sf[0].centre.y - sf[0].half_height);
+}
+
+TEST(DrawPlan, StartNamesBesideTheStartPointAwayFromItsDirections) {
+  Plan plan = plan_of({group_of("S1", {room_of("A", rect(0, 0, 2000, 2000))})});
+  plan.groups[0].start_point = {{0, 0}, {1, 0}, {0, 1}};
+  const FixedMetricPainter painter;
+  const std::vector<LabelItem> names =
+      labels_with(canvas(plan, painter, 1).items, subject_group_name);
+  ASSERT_EQ(names.size(), 1U);
+  // "S1" in style 5 measures 16 × 16.
+  EXPECT_EQ(names[0].centre, (PlanPoint{-19, -19}));
+  EXPECT_EQ(names[0].half_width, 8);
+  EXPECT_EQ(names[0].style, 5);
+  EXPECT_FALSE(names[0].size);
+  EXPECT_EQ(names[0].ink, 12);
+  EXPECT_EQ(names[0].text, "S1");
+  plan.groups[0].start_point = {{0, 0}, {-1, 0}, {0, -1}};
+  EXPECT_EQ(labels_with(canvas(plan, painter, 1).items, subject_group_name)[0].centre,
+            (PlanPoint{19, 19}));
+}
+
+TEST(DrawPlan, WhichGroupsShowTheirStartName) {
+  PlanRoom flight = room_of("F", rect(0, 0, 100, 100));
+  flight.stairs = PlanStairs{};
+  PlanRoom drawn_flight = flight;
+  drawn_flight.measured_by = "me";
+  PlanGroup hidden = group_of("Hidden", {room_of("H", rect(0, 0, 10, 10))});
+  hidden.start_hidden = true;
+  Plan plan = plan_of({
+      group_of("Anchor", {room_of("A", rect(0, 0, 10, 10))}),
+      group_of("Drawn", {room_of("D", rect(0, 0, 10, 10))}, PlanGroupKind::drawn),
+      hidden,
+      group_of("Flight", {flight}, PlanGroupKind::unplaced),
+      group_of("Drawn flight", {drawn_flight}, PlanGroupKind::unplaced),
+  });
+  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+    // Apart, so no name covers another.
+    plan.groups[g].start_point.at = {static_cast<units::Length>(g) * 10000, 0};
+  }
+  const FixedMetricPainter painter;
+  std::vector<std::string> shown;
+  for (const LabelItem& l : labels_with(canvas(plan, painter, 1).items, subject_group_name)) {
+    shown.push_back(l.text);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"Anchor", "Drawn flight"}));
+  // A wall-lengths drawing that hides the start points shows none of them.
+  EXPECT_TRUE(labels_with(draw_plan(plan, true, painter, 1, 1, room_plan_page_options).items,
+                          subject_group_name)
+                  .empty());
+  EXPECT_EQ(labels_with(draw_plan(plan, false, painter, 1, 1, room_plan_page_options).items,
+                        subject_group_name)
+                .size(),
+            2U);
+}
+
+TEST(DrawPlan, AStartNameOverAnEarlierOneIsLeftOut) {
+  const Plan plan = plan_of({group_of("First", {room_of("A", rect(0, 0, 100, 100))}),
+                             group_of("Second", {room_of("B", rect(200, 0, 100, 100))})});
+  const FixedMetricPainter painter;
+  const std::vector<LabelItem> names =
+      labels_with(canvas(plan, painter, 1).items, subject_group_name);
+  ASSERT_EQ(names.size(), 1U);
+  EXPECT_EQ(names[0].text, "First");
+}
+
+// On paper the start mark moves off the walls at the room's corner; the
+// name then goes into the quadrant the arrows open into when it lies wholly
+// in one of the group's floor rings there: the outline, or either list of
+// further floor rings.
+TEST(DrawPlan, AFittedStartNameTakesTheQuadrantWhenAFloorRingHoldsIt) {
+  enum class Extra { none, closet_outline, closet_opening };
+  const FixedMetricPainter painter;
+  for (const Extra extra : {Extra::none, Extra::closet_outline, Extra::closet_opening}) {
+    PlanRoom room = room_of("A", rect(0, 0, 2000, 2000));
+    // The arrows open toward −x and −y: away from the room, into the ring.
+    const Ring quadrant = rect(-1000, -1000, 1000, 1000);
+    if (extra == Extra::closet_outline) room.closet_outlines.push_back(quadrant);
+    if (extra == Extra::closet_opening) room.closet_openings.push_back(quadrant);
+    Plan plan = plan_of({group_of("S1", {room})});
+    plan.groups[0].start_point = {{0, 0}, {-1, 0}, {0, -1}};
+    const PlanDrawing drawing = draw_plan(plan, false, painter, 1, 1, room_plan_page_options);
+    const std::vector<RingItem> rings = items_of<RingItem>(drawing.items);
+    const std::vector<LabelItem> names = labels_with(drawing.items, subject_group_name);
+    ASSERT_EQ(rings.size(), 1U);
+    ASSERT_EQ(names.size(), 1U);
+    ASSERT_NE(rings[0].centre, (PlanPoint{0, 0}));
+    const units::Length reach = rings[0].radius + 3;
+    const PlanPoint tried{rings[0].centre.x - (reach + names[0].half_width),
+                          rings[0].centre.y - (reach + names[0].half_height)};
+    // "S1" in style 5 measures 16 × 16: beside the start point it is at
+    // 8 + 11 units off on each axis.
+    const PlanPoint beside{19, 19};
+    EXPECT_EQ(names[0].centre, extra == Extra::none ? beside : tried) << static_cast<int>(extra);
+  }
+}
+
+// A hard-surface room with a door and an exterior door, a carpeted room
+// with a window and a doorwall, and a flight of stairs.
+Plan three_rooms() {
+  PlanRoom hard = room_of("Kitchen", rect(0, 0, 1920, 2304));
+  PlanDoor door;
+  door.span = PointPair{{1920, 800}, {1920, 1376}};
+  door.normal = {-1024, 0};
+  door.wall_start = {1920, 0};
+  door.wall_end = {1920, 2304};
+  hard.doors.push_back(door);
+  job::Threshold patio;
+  patio.rise = units::TypedThickness{"1/2", 0};
+  PlanDoor outside;
+  outside.span = PointPair{{400, 0}, {976, 0}};
+  outside.width = 576;
+  outside.normal = {0, 1024};
+  outside.wall_start = {0, 0};
+  outside.wall_end = {1920, 0};
+  outside.exterior = patio;
+  hard.doors.push_back(outside);
+  PlanRoom carpet = room_of("Living", rect(1984, 0, 2880, 2304));
+  carpet.area_text = "460.00 SF";
+  PlacedSpan window;
+  window.start = {2800, 2304};
+  window.end = {3376, 2304};
+  window.width = 576;
+  window.wall_start = {4864, 2304};
+  window.wall_end = {1984, 2304};
+  window.inward = {0, -1024};
+  carpet.windows.push_back(window);
+  PlanFurniture sofa;
+  sofa.piece.name = "Sofa";
+  sofa.piece.width = {"7'", 1344};
+  sofa.piece.depth = {"3'", 576};
+  sofa.box = {2200, 200, 3544, 776};
+  PlanFurniture bed;
+  bed.piece.name = "Queen bed";
+  bed.piece.width = {"5'", 960};
+  bed.piece.depth = {"6'8", 1280};
+  bed.box = {3700, 300, 4660, 1580};
+  carpet.furniture = {sofa, bed};
+  PlanDoor doorwall;
+  doorwall.kind = job::DoorKind::doorwall;
+  doorwall.span = PointPair{{4864, 600}, {4864, 1752}};
+  doorwall.width = 1152;
+  doorwall.normal = {-1024, 0};
+  doorwall.wall_start = {4864, 0};
+  doorwall.wall_end = {4864, 2304};
+  doorwall.leads_to = "Deck";
+  carpet.doors.push_back(doorwall);
+  PlanRoom stairs = room_of("Stairs", rect(0, 2368, 576, 1728));
+  stairs.area_text = "36.00 SF";
+  stairs.stairs = PlanStairs{};
+  stairs.stairs->flight.steps = 12;
+  stairs.stairs->arrow = {
+      {{288, 2500}, {288, 3950}}, {{288, 3950}, {240, 3850}}, {{288, 3950}, {336, 3850}}};
+  stairs.measured_by = "drawn";
+  Plan plan = plan_of({group_of("Start A", {hard, carpet}),
+                       group_of("drawn Stairs", {stairs}, PlanGroupKind::drawn)});
+  plan.groups[0].start_point = {{0, 0}, {1, 0}, {0, 1}};
+  HardSurfaceEntry entry;
+  entry.room_id = "Kitchen";
+  plan.hard_surface.push_back(entry);
+  for (PlanGroup& group : plan.groups) {
+    for (PlanRoom& room : group.rooms) {
+      for (PlanWall& wall : room.walls) {
+        wall.label = units::length_text(std::max(base::magnitude(wall.end.x - wall.start.x),
+                                                 base::magnitude(wall.end.y - wall.start.y)));
+      }
+    }
+  }
+  plan.groups[0].rooms[1].walls[0].changed = true;
+  return plan;
+}
+
+// A 2000 by 1000 room whose walls are labelled, the first one changed.
+Plan labelled_room(units::Length side = 2000, std::string label = "10'0") {
+  PlanRoom room = room_of("Den", rect(0, 0, side, side / 2));
+  for (PlanWall& wall : room.walls) wall.label = label;
+  room.walls[0].changed = true;
+  return plan_of({group_of("Start A", {room})});
+}
+
+TEST(DrawPlan, WallLengthsAreKeptAsTheOptionsSay) {
+  const FixedMetricPainter painter;
+  struct Case {
+    std::string name;
+    const PlanDrawOptions& options;
+    std::size_t kept;
+  };
+  const std::vector<Case> cases = {{"seam plan drops them", seam_plan_page_options, 0},
+                                   {"room plan keeps them", room_plan_page_options, 4},
+                                   {"canvas keeps them", plan_canvas_options, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlanDrawing drawing = draw_plan(labelled_room(), true, painter, 1, 1, c.options);
+    const std::vector<LabelItem> lengths = labels_with(drawing.items, subject_wall_length);
+    ASSERT_EQ(lengths.size(), 4U);
+    EXPECT_EQ(lengths[0].ink, 18);
+    EXPECT_EQ(lengths[1].ink, 12 + c.options.wall_label_ink);
+    EXPECT_EQ(lengths[1].flag, c.options.wall_label_ink);
+    EXPECT_EQ(lengths[0].style, 4);
+    EXPECT_EQ(lengths[0].size, std::nullopt);
+    ASSERT_EQ(drawing.wall_labels.size(), c.kept);
+    EXPECT_EQ(drawing.unplaced_wall_labels, 0U);
+    if (c.kept == 0) continue;
+    EXPECT_EQ(drawing.wall_labels[1], (PlacedWallLabel{0, 0, 1, lengths[1].centre, 18, 9, 0}));
+  }
+  // Without wall lengths asked for, none are written.
+  EXPECT_TRUE(
+      labels_with(draw_plan(labelled_room(), false, painter, 1, 1, room_plan_page_options).items,
+                  subject_wall_length)
+          .empty());
+}
+
+TEST(DrawPlan, WallsWhoseLengthFitsNowhereAreCountedUnlessTheirTextIsEmpty) {
+  const FixedMetricPainter painter;
+  Plan plan = labelled_room(20);
+  plan.groups[0].rooms[0].walls[3].label.clear();
+  PlanDrawing drawing = draw_plan(plan, true, painter, 1, 1, room_plan_page_options);
+  EXPECT_TRUE(labels_with(drawing.items, subject_wall_length).empty());
+  EXPECT_EQ(drawing.unplaced_wall_labels, 3U);
+  drawing = draw_plan(plan, true, painter, 1, 1, seam_plan_page_options);
+  EXPECT_EQ(drawing.unplaced_wall_labels, 0U);
+}
+
+TEST(DrawPlan, GoldenThreeRoomPlan) {
+  const Plan plan = three_rooms();
+  const FixedMetricPainter painter;
+  struct Fixture {
+    std::string_view name;
+    const PlanDrawOptions& options;
+    bool wall_lengths;
+  };
+  const Fixture fixtures[] = {{"three_rooms_canvas", plan_canvas_options, false},
+                              {"three_rooms_room_plan", room_plan_page_options, false},
+                              {"three_rooms_wall_lengths", room_plan_page_options, true}};
+  for (const Fixture& f : fixtures) {
+    SCOPED_TRACE(f.name);
+    const PlanDrawing drawing = draw_plan(plan, f.wall_lengths, painter, 1, 8, f.options);
+    test::write_draw_list_views(f.name, drawing.items);
+    EXPECT_EQ(test::draw_list_text(drawing.items), test::golden_text(f.name));
+  }
+}
+
+}  // namespace
+}  // namespace plyfold::plan::draw

@@ -1,0 +1,170 @@
+#include "plan/draw/figures/room_tags.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "plan/draw/basics/room_fixtures.hpp"
+
+namespace plyfold::plan::draw {
+namespace {
+
+using geom::PlanBox;
+using geom::PlanPoint;
+
+constexpr DrawScale unit{1, 1};
+
+// One group of rooms; the wall thickness 10. At one drawing unit a
+// sixteenth the gap is 3 and the step 4.
+Plan plan_of(std::vector<PlanRoom> rooms) {
+  Plan plan;
+  plan.wall_thickness = 10;
+  PlanGroup group;
+  group.rooms = std::move(rooms);
+  plan.groups.push_back(group);
+  return plan;
+}
+
+PlanRoom room_at(units::Length x, units::Length y, units::Length w, units::Length h) {
+  return test::room_with_walls({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+}
+
+LabelItem tag_for(std::size_t room, units::Length hw = 20, units::Length hh = 5) {
+  LabelItem tag;
+  tag.subject.code = subject_room_name;
+  tag.subject.payload = {0, room, 0, 0, 0};
+  tag.text = "Den";
+  tag.half_width = hw;
+  tag.half_height = hh;
+  return tag;
+}
+
+PlanPoint centre_of(const PlanDrawItem& item) { return std::get<LabelItem>(item).centre; }
+
+TEST(PlaceRoomTag, OtherItemsAndUnknownRoomsComeBackUnchanged) {
+  const Plan plan = plan_of({room_at(0, 100, 200, 100)});
+  LabelItem sf = tag_for(0);
+  sf.subject.code = subject_room_sf;
+  LabelItem lost = tag_for(3);
+  LabelItem lost_group = tag_for(0);
+  lost_group.subject.payload[0] = 2;
+  for (const PlanDrawItem& item : {PlanDrawItem(sf), PlanDrawItem(lost), PlanDrawItem(lost_group),
+                                   PlanDrawItem(LineItem{{0, 0}, {1, 1}, 3, 0})}) {
+    EXPECT_EQ(place_room_tag(plan, {}, item, unit), item);
+  }
+}
+
+TEST(PlaceRoomTag, AFreeStripBesideTheLeastYSide) {
+  const Plan plan = plan_of({room_at(0, 100, 200, 100)});
+  // cx = 100; y0 = 100 - (3 + 10 + 5).
+  EXPECT_EQ(centre_of(place_room_tag(plan, {}, tag_for(0), unit)), (PlanPoint{100, 82}));
+  // A scale part below 2 counts as 1.
+  EXPECT_EQ(centre_of(place_room_tag(plan, {}, tag_for(0), DrawScale{0, -3})),
+            (PlanPoint{100, 82}));
+  // A room without corners starts from (0, -(g + T + hh)).
+  const Plan empty = plan_of({PlanRoom{}});
+  EXPECT_EQ(centre_of(place_room_tag(empty, {}, tag_for(0), unit)), (PlanPoint{0, -18}));
+}
+
+TEST(PlaceRoomTag, ALaterTagKeepsClearOfAnEarlierOne) {
+  const Plan plan = plan_of({room_at(0, 100, 200, 100), room_at(0, 100, 200, 100)});
+  DrawList list;
+  list.push_back(place_room_tag(plan, list, tag_for(0), unit));
+  const PlanPoint second = centre_of(place_room_tag(plan, list, tag_for(1), unit));
+  // Up the column 4 at a time until its box grown by 5 clears the first
+  // tag's box (77 … 87): 82 - 16 = 66, whose grown box ends at 76.
+  EXPECT_EQ(second, (PlanPoint{100, 66}));
+  // Placed one after another by one placer: the same spots.
+  RoomTagPlacer placer(plan, {}, unit);
+  EXPECT_EQ(placer.place(tag_for(0)), list[0]);
+  EXPECT_EQ(centre_of(placer.place(tag_for(1))), second);
+}
+
+TEST(PlaceRoomTag, WallsAndLinesBlockTheGrownBox) {
+  const Plan plan = plan_of({room_at(0, 100, 200, 100)});
+  // A line through the first spot's grown box (y 72 … 92) blocks the
+  // column until the box ends short of it: 62, whose box ends at 72.
+  const DrawList list{LineItem{{40, 75}, {160, 75}, class_wall_face, 0}};
+  const PlanPoint got = centre_of(place_room_tag(plan, list, tag_for(0), unit));
+  EXPECT_EQ(got, (PlanPoint{100, 62}));
+  // The paper-only line never blocks.
+  const DrawList paper{LineItem{{40, 75}, {160, 75}, class_paper_line, 0}};
+  EXPECT_EQ(centre_of(place_room_tag(plan, paper, tag_for(0), unit)), (PlanPoint{100, 82}));
+}
+
+TEST(PlaceRoomTag, InsideSomeRoomEverywhereTakesTheFirstClearSpot) {
+  // A big room round everything: every candidate lies in a room.
+  PlanRoom big = room_at(-100000, -100000, 200000, 200000);
+  const Plan plan = plan_of({room_at(0, 100, 200, 100), big});
+  EXPECT_EQ(centre_of(place_room_tag(plan, {}, tag_for(0), unit)), (PlanPoint{100, 82}));
+  // The first spots covered by a label: the first clear one.
+  LabelItem other = tag_for(1, 30, 10);
+  other.centre = {100, 82};
+  const DrawList list{other};
+  EXPECT_EQ(centre_of(place_room_tag(plan, list, tag_for(0), unit)), (PlanPoint{100, 62}));
+}
+
+TEST(RoomTagLists, BoundsSegmentsAndRooms) {
+  PlanRoom room = room_at(0, 0, 10, 10);
+  room.closet_outlines = {{{20, -5}, {30, -5}, {30, 5}}};
+  room.holes = {{{2, 2}, {3, 2}, {3, 3}}};
+  EXPECT_EQ(bounds_of_room_rings(room), (PlanBox{0, -5, 30, 10}));
+  EXPECT_EQ(bounds_of_room_rings(PlanRoom{}), std::nullopt);
+  const Plan plan = plan_of({room});
+  const DrawList items{LineItem{{0, 0}, {1, 1}, class_paper_line, 0},
+                       LineItem{{5, 5}, {6, 6}, class_window, 0}};
+  const std::vector<Segment> segments = tag_wall_segments(plan, items);
+  // One line, four outline edges, three closet edges; no hole edges.
+  ASSERT_EQ(segments.size(), 8U);
+  EXPECT_EQ(segments[0], (Segment{{5, 5}, {6, 6}}));
+  EXPECT_EQ(segments[4], (Segment{{0, 10}, {0, 0}}));
+  EXPECT_TRUE(point_in_any_room(plan, {30, 0}));
+  EXPECT_FALSE(point_in_any_room(plan, {15, 0}));
+  const DrawList boxes{RingItem{{5, 5}, 2}, FillItem{}, tag_for(0)};
+  EXPECT_EQ(draw_item_boxes(boxes), (std::vector<PlanBox>{{3, 3, 7, 7}, {-20, -5, 20, 5}}));
+}
+
+TEST(TagSegmentIndex, BothIndexesAnswerAsTestingEverySegmentAndBox) {
+  // Seeded plans of short segments, long ones past 4,096 cells and boxes
+  // of every size, on a small cell so that boxes cover many cells.
+  std::mt19937_64 random(20261217);
+  const auto coordinate = [&](std::int64_t span) {
+    return static_cast<units::Length>(random() % static_cast<std::uint64_t>(2 * span)) - span;
+  };
+  for (int plan = 0; plan < 20; ++plan) {
+    std::vector<Segment> segments;
+    for (int i = 0; i < 40; ++i) {
+      const PlanPoint a{coordinate(2000), coordinate(2000)};
+      const std::int64_t reach = i % 8 == 0 ? 200000 : 300;
+      segments.push_back({a, {a.x + coordinate(reach), a.y + coordinate(reach)}});
+    }
+    const TagSegmentIndex index = index_tag_segments(segments, 1 + plan % 7);
+    std::vector<PlanBox> filed;
+    for (const Segment& s : segments) {
+      filed.push_back({std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.x, s.b.x),
+                       std::max(s.a.y, s.b.y)});
+    }
+    TagBoxIndex boxes;
+    boxes.reset({filed.begin(), filed.begin() + 20}, 1 + plan % 7);
+    for (std::size_t i = 20; i < filed.size(); ++i) boxes.add(filed[i]);
+    for (int b = 0; b < 200; ++b) {
+      const PlanPoint c{coordinate(2500), coordinate(2500)};
+      const std::int64_t half = b % 10 == 0 ? 5000 : 1 + b % 40;
+      const PlanBox box{c.x - half, c.y - half / 2, c.x + half, c.y + half};
+      const bool plain = std::any_of(segments.begin(), segments.end(), [&](const Segment& s) {
+        return segment_meets_box(box, s.a, s.b);
+      });
+      ASSERT_EQ(index.meets(box), plain) << plan << " " << b;
+      const bool overlapping = std::any_of(filed.begin(), filed.end(),
+                                           [&](const PlanBox& f) { return boxes_overlap(f, box); });
+      ASSERT_EQ(boxes.overlaps(box), overlapping) << plan << " " << b;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace plyfold::plan::draw
