@@ -44,38 +44,6 @@ void small_note(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& 
   ui::wrapped_text(ctx, look, theme, ui::StyleName::small, colors.muted, text, id);
 }
 
-// The button at the right end of a row, the title (when given) at its left.
-struct RowClicks {
-  bool button = false;
-  bool title = false;
-};
-RowClicks row_with_button(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
-                          const ui::ThemeColors& colors, const std::optional<std::string>& title,
-                          std::string_view caption, std::string_view key, std::string_view help) {
-  RowClicks clicks;
-  ImFont* body = style_font(look, theme, ui::StyleName::body);
-  const ImVec2 knob = ui::panel::text_extent(body, caption);
-  const ImVec2 at = ImGui::GetCursorScreenPos();
-  const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
-  float height = knob.y;
-  if (title) {
-    const bool none = title->empty();
-    const std::string words = none ? std::string("No customer yet.") : *title;
-    const float room = std::max(width - knob.x - theme.length(ui::LengthName::space_2), 1.0f);
-    const std::string shown = ui::panel::text_cut_to_width(body, words, room);
-    const ui::Response r = ui::panel::frameless_text_button(
-        ctx, body, none ? colors.muted : colors.ink, shown, ui::id("customer title"));
-    ui::with_hover_help(ctx, r, help, style_font(look, theme, ui::StyleName::small));
-    clicks.title = r.clicked;
-    height = std::max(height, r.rect.height());
-  }
-  ImGui::SetCursorScreenPos({at.x + width - knob.x, at.y});
-  clicks.button = ui::panel::form_toggle_button(ctx, look, colors, caption, key);
-  ImGui::SetCursorScreenPos(at);
-  ImGui::Dummy({width, height});
-  return clicks;
-}
-
 // The typed values are thrown away: the form is filled from the job again
 // on the next frame.
 void drop_typing(ui::CustomerForm& form) {
@@ -85,6 +53,48 @@ void drop_typing(ui::CustomerForm& form) {
 }
 
 }  // namespace
+
+ui::Response customer_line(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                           const ui::ThemeColors& colors, std::string_view line,
+                           std::string_view help, float room) {
+  ImFont* body = style_font(look, theme, ui::StyleName::body);
+  const bool none = line.empty();
+  const std::string words = none ? std::string("No customer yet.") : std::string(line);
+  const std::string shown = ui::panel::text_cut_to_width(body, words, std::max(room, 1.0f));
+  const ui::Response r = ui::panel::frameless_text_button(
+      ctx, body, none ? colors.muted : colors.ink, shown, ui::id("customer title"));
+  ui::with_hover_help(ctx, r, help, style_font(look, theme, ui::StyleName::small));
+  return r;
+}
+
+bool customer_toggle_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                         const ui::ThemeColors& colors, std::string_view line,
+                         std::string_view caption, std::string_view key, std::string_view help) {
+  const ImVec2 knob = ui::panel::text_extent(style_font(look, theme, ui::StyleName::body), caption);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
+  const float room = width - knob.x - theme.length(ui::LengthName::space_2);
+  const ui::Response title = customer_line(ctx, look, theme, colors, line, help, room);
+  ImGui::SetCursorScreenPos({at.x + width - knob.x, at.y});
+  const bool button = ui::panel::form_toggle_button(ctx, look, colors, caption, key);
+  ImGui::SetCursorScreenPos(at);
+  ImGui::Dummy({width, std::max(knob.y, title.rect.height())});
+  return button || title.clicked;
+}
+
+bool customer_done_toggle(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                          const ui::ThemeColors& colors) {
+  constexpr std::string_view caption = "Done";
+  const ImVec2 knob = ui::panel::text_extent(style_font(look, theme, ui::StyleName::body), caption);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
+  ImGui::SetCursorScreenPos({at.x + width - knob.x, at.y});
+  const bool clicked =
+      ui::panel::form_toggle_button(ctx, look, colors, caption, "Done with the customer");
+  ImGui::SetCursorScreenPos(at);
+  ImGui::Dummy({width, knob.y});
+  return clicked;
+}
 
 void list_jobs_for_customer_form(screen::JobScreen& js) {
   const std::filesystem::path file(js.file_path);
@@ -171,17 +181,14 @@ void customer_section(screen::JobScreen& js, ui::FrameContext& ctx, const ui::Ui
         commit_customer_edit(js);
       }
     }
-    clicked = row_with_button(ctx, look, theme, colors, std::nullopt, "Done",
-                              "Done with the customer", "")
-                  .button;
+    clicked = customer_done_toggle(ctx, look, theme, colors);
   } else {
     const std::vector<std::string> summary = job::customer_summary_text(customer);
     const std::string help =
         summary.empty() ? std::string(no_customer_help) : base::joined(summary, "\n");
-    const RowClicks row =
-        row_with_button(ctx, look, theme, colors, title.value_or(std::string()),
-                        title ? "Edit" : "Add", title ? "Edit customer" : "Add the customer", help);
-    clicked = row.button || row.title;
+    clicked = customer_toggle_row(ctx, look, theme, colors, title.value_or(std::string()),
+                                  title ? "Edit" : "Add",
+                                  title ? "Edit customer" : "Add the customer", help);
   }
   const ImVec2 end = ImGui::GetCursorScreenPos();
   ctx.log_node(ui::id("customer-row"), ui::AccessRole::group, "Customer",

@@ -13,14 +13,34 @@
 //
 // Interface thread only. Nothing is drawn, and nothing committed, while
 // the screen holds no plan editor.
+#include <string_view>
+
 #include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
+#include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::jobpanel {
 
 void customer_section(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& look,
                       const ui::ThemeColors& colors);
+
+// The section's pieces, each a row the whole width at the cursor.
+// The customer's summary `line` in `body` and `ink` (or "No customer yet."
+// in `muted` when it is empty), cut to `room`; a clickable label with the
+// hover `help`.
+ui::Response customer_line(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                           const ui::ThemeColors& colors, std::string_view line,
+                           std::string_view help, float room);
+// The form's toggle button (`caption`, its tip by `key`: "Add the
+// customer", "Edit customer") at the row's right end and the customer line
+// at its left. True when either was clicked: one toggle.
+bool customer_toggle_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                         const ui::ThemeColors& colors, std::string_view line,
+                         std::string_view caption, std::string_view key, std::string_view help);
+// "Done" at the row's right end, with the tip of "Done with the customer".
+bool customer_done_toggle(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                          const ui::ThemeColors& colors);
 
 // The form's typing, when there is any, as one undoable change of the
 // job's customer; "Customer changed." or the day number's sentence on

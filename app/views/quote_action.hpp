@@ -9,7 +9,7 @@
 
 namespace plyfold::app::views {
 
-struct QuoteSideAction {
+struct QuoteViewAction {
   enum class Kind : std::uint8_t {
     none,
     copied,           // `row`, its copy already on the clipboard

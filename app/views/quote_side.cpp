@@ -31,7 +31,7 @@ namespace plyfold::app::views {
 
 namespace {
 
-using Kind = QuoteSideAction::Kind;
+using Kind = QuoteViewAction::Kind;
 
 constexpr std::string_view didnt_open_text =
     "This job didn't open, so there's nothing to quote yet.";
@@ -243,7 +243,7 @@ std::vector<DoneSegment> done_so_far_segments(float width, QuoteRowsTicked ticke
 
 void quote_side_cards(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                       const ui::ThemeColors& colors, const QuoteSideCardsInputs& in,
-                      QuoteSideAction& action) {
+                      QuoteViewAction& action) {
   const ui::TypeStyle& body = theme.style(ui::StyleName::body);
   const float control_h = theme.length(ui::LengthName::control_h);
   ui::ButtonStyle button =
@@ -323,8 +323,8 @@ void quote_side_cards(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
   ImGui::PopStyleVar();
 }
 
-void apply_quote_side_action(screen::JobScreen& screen, commands::CommandHost& host,
-                             ui::UiMemory& memory, const QuoteSideAction& action) {
+void apply_quote_view_action(screen::JobScreen& screen, commands::CommandHost& host,
+                             ui::UiMemory& memory, const QuoteViewAction& action) {
   switch (action.kind) {
     case Kind::none:
       return;
@@ -367,6 +367,31 @@ void apply_quote_side_action(screen::JobScreen& screen, commands::CommandHost& h
   }
 }
 
+void quote_rows_area(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                     const ui::ThemeColors& colors, const ui::Rect& list, const QuoteListInputs& in,
+                     QuoteViewAction& action) {
+  ImFont* body = look.font(theme.style(ui::StyleName::body).font);
+  const float body_size = theme.style(ui::StyleName::body).font.size;
+  ImDrawList& draw = *ImGui::GetWindowDrawList();
+  const float rounding =
+      std::clamp(std::round(theme.length(ui::LengthName::radius_card)), 0.0f, 255.0f);
+  draw.AddRectFilled({list.left, list.top}, {list.right, list.bottom}, ui::im_color(colors.plan),
+                     rounding);
+  ImGui::SetCursorScreenPos({list.left + 1, list.top + 1});
+  ImGui::PushClipRect({list.left + 1, list.top + 1}, {list.right - 1, list.bottom - 1}, true);
+  ImGui::BeginChild("quote-rows", {list.right - list.left - 2, list.bottom - list.top - 2}, false,
+                    ImGuiWindowFlags_NoBackground);
+  quote_rows_list(ctx, look, theme, colors, in, action);
+  if (in.rows == nullptr) {
+    ImGui::SetCursorPosX(20);
+    wrapped_label(ctx, body, body_size, colors.muted, updating_text, ui::id("quote-updating"));
+  }
+  ImGui::EndChild();
+  ImGui::PopClipRect();
+  draw.AddRect({list.left, list.top}, {list.right, list.bottom}, ui::im_color(colors.border),
+               rounding, 0, colors.stroke_rule);
+}
+
 void quote_side_panel(screen::JobScreen& screen, ui::FrameContext& ctx,
                       const screen::PanelArgs& args, commands::CommandHost& host) {
   const ui::Theme& theme = args.theme;
@@ -396,32 +421,15 @@ void quote_side_panel(screen::JobScreen& screen, ui::FrameContext& ctx,
   const float gap = theme.length(ui::LengthName::space_3);
   const ui::Rect list{area.left, area.top, area.right - side - gap, area.bottom};
   const ui::Rect side_rect{area.right - side, area.top, area.right, area.bottom};
-  QuoteSideAction action;
+  QuoteViewAction action;
 
-  ImDrawList& draw = *ImGui::GetWindowDrawList();
-  const float rounding =
-      std::clamp(std::round(theme.length(ui::LengthName::radius_card)), 0.0f, 255.0f);
-  draw.AddRectFilled({list.left, list.top}, {list.right, list.bottom}, ui::im_color(colors.plan),
-                     rounding);
-  ImGui::SetCursorScreenPos({list.left + 1, list.top + 1});
-  ImGui::PushClipRect({list.left + 1, list.top + 1}, {list.right - 1, list.bottom - 1}, true);
-  ImGui::BeginChild("quote-rows", {list.right - list.left - 2, list.bottom - list.top - 2}, false,
-                    ImGuiWindowFlags_NoBackground);
   QuoteListInputs in;
   in.title = report::quote_title_text(screen.quoting_program);
   in.quoted = progress.quoted.has_value();
   in.updating = screen.quote_rows.updating;
   in.rows = rows.get();
   in.ticks = &ticks;
-  quote_rows_list(ctx, look, theme, colors, in, action);
-  if (!rows) {
-    ImGui::SetCursorPosX(20);
-    wrapped_label(ctx, body, body_size, colors.muted, updating_text, ui::id("quote-updating"));
-  }
-  ImGui::EndChild();
-  ImGui::PopClipRect();
-  draw.AddRect({list.left, list.top}, {list.right, list.bottom}, ui::im_color(colors.border),
-               rounding, 0, colors.stroke_rule);
+  quote_rows_area(ctx, look, theme, colors, list, in, action);
 
   ImGui::SetCursorScreenPos({side_rect.left, side_rect.top});
   ImGui::BeginChild("quote-side",
@@ -430,7 +438,7 @@ void quote_side_panel(screen::JobScreen& screen, ui::FrameContext& ctx,
   quote_side_cards(ctx, look, theme, colors, cards, action);
   ImGui::EndChild();
 
-  apply_quote_side_action(screen, host, ctx.memory, action);
+  apply_quote_view_action(screen, host, ctx.memory, action);
 }
 
 }  // namespace plyfold::app::views

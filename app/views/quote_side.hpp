@@ -25,6 +25,7 @@
 #include "app/ui/core/frame_context.hpp"
 #include "app/views/quote_action.hpp"
 #include "app/views/quote_ticks.hpp"
+#include "app/views/quote_view.hpp"
 #include "geom/point.hpp"
 
 namespace plyfold::app::views {
@@ -80,12 +81,19 @@ void done_so_far_section(ui::FrameContext& ctx, const ui::UiLook& look, const ui
 // show, on the plan or on the sheet photo.
 void quote_side_cards(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                       const ui::ThemeColors& colors, const QuoteSideCardsInputs& in,
-                      QuoteSideAction& action);
+                      QuoteViewAction& action);
 
 // Carries out one report of the list or the cards.
 // A copy's tick is kept in `memory` under the job file's path.
-void apply_quote_side_action(screen::JobScreen& screen, commands::CommandHost& host,
-                             ui::UiMemory& memory, const QuoteSideAction& action);
+void apply_quote_view_action(screen::JobScreen& screen, commands::CommandHost& host,
+                             ui::UiMemory& memory, const QuoteViewAction& action);
+
+// The left column in `list`: a framed card, clipped 1 point inside its
+// edge, holding the "quote-rows" scroll area with the header and the rows
+// (or, before any rows exist, "Updating: laying out the carpet.").
+void quote_rows_area(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                     const ui::ThemeColors& colors, const ui::Rect& list, const QuoteListInputs& in,
+                     QuoteViewAction& action);
 
 // The whole step in the panel's rectangle.
 void quote_side_panel(screen::JobScreen& screen, ui::FrameContext& ctx,

@@ -27,30 +27,43 @@ bool has_something_to_do(const QuoteRow& row, const QuoteTickState& state, bool 
   return row.copy && state.tick != QuoteTick::ticked;
 }
 
-void quote_header(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
-                  const ui::ThemeColors& colors, std::string_view title, QuoteSideAction& action) {
+}  // namespace
+
+float quote_title_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                      const ui::ThemeColors& colors, std::string_view title,
+                      QuoteViewAction& action) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const float width = ImGui::GetContentRegionAvail().x;
   ImDrawList& list = *ImGui::GetWindowDrawList();
   ImFont* title_font = look.font(ui::FontId{theme.style(ui::StyleName::title).font.family, 20});
-  ImFont* small = look.font(theme.style(ui::StyleName::small).font);
-  const float small_size = theme.style(ui::StyleName::small).font.size;
   const std::string back = "Back to the plan";
   const float bw = ui::button_width(look, back);
   const float bh = theme.length(ui::LengthName::control_h_sm);
-  const float top = at.y + 18;
   const float row_h = std::max(bh, 20.0f * 1.25f);
   if (title_font != nullptr) {
-    list.AddText(title_font, 20, {at.x + 20, top + (row_h - 20 * 1.25f) / 2},
+    list.AddText(title_font, 20, {at.x + 20, at.y + (row_h - 20 * 1.25f) / 2},
                  ui::im_color(colors.ink), title.data(), title.data() + title.size());
   }
   ctx.log_node(ui::id("quote-title"), ui::AccessRole::label, std::string(title),
-               {at.x + 20, top, at.x + width - 20 - bw, top + row_h});
-  ImGui::SetCursorScreenPos({at.x + width - 20 - bw, top + (row_h - bh) / 2});
+               {at.x + 20, at.y, at.x + width - 20 - bw, at.y + row_h});
+  ImGui::SetCursorScreenPos({at.x + width - 20 - bw, at.y + (row_h - bh) / 2});
   const ui::Response r = ui::with_hover_help_and_key(
       ctx, ui::text_button(ctx, look, ui::id("quote-back"), back, true, bw, bh),
       "Go back to the plan", "Esc");
-  if (r.clicked) action = {QuoteSideAction::Kind::leave_view, {}, {}};
+  if (r.clicked) action = {QuoteViewAction::Kind::leave_view, {}, {}};
+  return row_h;
+}
+
+void quote_header(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                  const ui::ThemeColors& colors, std::string_view title, QuoteViewAction& action) {
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const float width = ImGui::GetContentRegionAvail().x;
+  ImDrawList& list = *ImGui::GetWindowDrawList();
+  ImFont* small = look.font(theme.style(ui::StyleName::small).font);
+  const float small_size = theme.style(ui::StyleName::small).font.size;
+  const float top = at.y + 18;
+  ImGui::SetCursorScreenPos({at.x, top});
+  const float row_h = quote_title_row(ctx, look, theme, colors, title, action);
   const std::string_view line =
       "Copy one, paste it into your quoting program, come back. Each one you copy is ticked off.";
   const float line_top = top + row_h + 4;
@@ -68,8 +81,6 @@ void quote_header(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme
   ImGui::SetCursorScreenPos(at);
   ImGui::Dummy({std::max(width, 1.0f), line_top + line_h + 14 - at.y});
 }
-
-}  // namespace
 
 std::vector<QuoteRowFlags> quote_row_flags(const std::vector<QuoteRow>& rows,
                                            const ui::QuoteTicks& ticks, bool quoted) {
@@ -102,7 +113,7 @@ std::string rooms_fold_text(std::size_t rooms) {
 
 void quote_rows_list(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                      const ui::ThemeColors& colors, const QuoteListInputs& in,
-                     QuoteSideAction& action) {
+                     QuoteViewAction& action) {
   quote_header(ctx, look, theme, colors, in.title, action);
   if (in.rows == nullptr || in.ticks == nullptr) return;
   const std::vector<QuoteRow>& rows = *in.rows;
@@ -113,8 +124,8 @@ void quote_rows_list(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Th
         quote_copy_row(ctx, look, theme, colors, rows[i], quote_tick_state(*in.ticks, rows[i]),
                        flags[i].show_button, flags[i].next,
                        in.updating && rows[i].section == QuoteSection::carpet);
-    if (a.kind == QuoteRowAction::Kind::copied) action = {QuoteSideAction::Kind::copied, a.row, {}};
-    if (a.kind == QuoteRowAction::Kind::go_to) action = {QuoteSideAction::Kind::go_to, a.row, {}};
+    if (a.kind == QuoteRowAction::Kind::copied) action = {QuoteViewAction::Kind::copied, a.row, {}};
+    if (a.kind == QuoteRowAction::Kind::go_to) action = {QuoteViewAction::Kind::go_to, a.row, {}};
   };
   for (std::size_t section = 0; section < 4; ++section) {
     bool headed = false;

@@ -41,9 +41,20 @@ struct QuoteListInputs {
   const ui::QuoteTicks* ticks = nullptr;
 };
 
+// The header's first row at the cursor: the title at size 20 and, at the
+// right, Back to the plan (its hover help names Esc), whose click is
+// reported. Gives the row's height; the cursor is left where it was put.
+float quote_title_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                      const ui::ThemeColors& colors, std::string_view title,
+                      QuoteViewAction& action);
+// The header block at the cursor, the whole width: 18 above, the title
+// row, 4 below it the line on how the list is used, 14 under that.
+void quote_header(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                  const ui::ThemeColors& colors, std::string_view title, QuoteViewAction& action);
+
 // The header and the rows at the cursor; a report goes into `action`.
 void quote_rows_list(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                      const ui::ThemeColors& colors, const QuoteListInputs& in,
-                     QuoteSideAction& action);
+                     QuoteViewAction& action);
 
 }  // namespace plyfold::app::views

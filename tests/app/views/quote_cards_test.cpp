@@ -43,18 +43,18 @@ class QuoteCards : public ::testing::Test {
   const ui::AccessNode* node(AccessRole role, std::string_view label) {
     return ui.ctx.find_node(role, label);
   }
-  QuoteSideAction click(const ui::Rect& r) {
-    QuoteSideAction got;
+  QuoteViewAction click(const ui::Rect& r) {
+    QuoteViewAction got;
     ui.click(r, [&](ui::FrameContext& ctx) {
       action = {};
       draw(ctx);
-      if (action.kind != QuoteSideAction::Kind::none) got = action;
+      if (action.kind != QuoteViewAction::Kind::none) got = action;
     });
     return got;
   }
   ui::test::UiHarness ui;
   QuoteSideCardsInputs in;
-  QuoteSideAction action;
+  QuoteViewAction action;
 };
 
 TEST_F(QuoteCards, NoRowsNoMarkNothingToLookAt) {
@@ -78,10 +78,10 @@ TEST_F(QuoteCards, TheQuotedMarkAndItsButton) {
             nullptr);
   const ui::AccessNode* b = node(AccessRole::button, "Take off the quoted mark");
   ASSERT_NE(b, nullptr);
-  EXPECT_EQ(click(b->rect).kind, QuoteSideAction::Kind::take_off_quoted);
+  EXPECT_EQ(click(b->rect).kind, QuoteViewAction::Kind::take_off_quoted);
   frame();
   EXPECT_EQ(click(node(AccessRole::button, "Save as PDF")->rect).kind,
-            QuoteSideAction::Kind::save_pdf);
+            QuoteViewAction::Kind::save_pdf);
 }
 
 TEST_F(QuoteCards, OnlyRowsWithSomethingToShowTakeAClick) {
@@ -101,8 +101,8 @@ TEST_F(QuoteCards, OnlyRowsWithSomethingToShowTakeAClick) {
   ASSERT_NE(den, nullptr);
   // Its id keeps its place in the whole list: the second row.
   EXPECT_EQ(den->id, ui::id("quote-look", std::size_t{1}));
-  const QuoteSideAction shown = click(den->rect);
-  EXPECT_EQ(shown.kind, QuoteSideAction::Kind::show_item);
+  const QuoteViewAction shown = click(den->rect);
+  EXPECT_EQ(shown.kind, QuoteViewAction::Kind::show_item);
   EXPECT_EQ(shown.item.words, "Den has no product");
   // The hover helps.
   const auto says = [&](std::string_view row, std::string_view help) {

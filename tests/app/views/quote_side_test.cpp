@@ -219,13 +219,13 @@ report::QuoteRow quote_row(std::string key, std::string text, std::optional<std:
   return r;
 }
 
-TEST(QuoteSideActions, ACopyTicksTheRowAndTheFixesGoWhereTheyAre) {
+TEST(QuoteViewActions, ACopyTicksTheRowAndTheFixesGoWhereTheyAre) {
   Fixture f;
   f.screen.quote_view = true;
   RecordingHost host;
   ui::UiMemory memory;
   const report::QuoteRow row = quote_row("oak-sf", "1,234.56 SF", "1234.56");
-  apply_quote_side_action(f.screen, host, memory, {QuoteSideAction::Kind::copied, row, {}});
+  apply_quote_view_action(f.screen, host, memory, {QuoteViewAction::Kind::copied, row, {}});
   EXPECT_EQ(f.screen.message_text, "Copied 1,234.56 SF");
   const ui::QuoteTicks ticks = ui::quote_ticks_of_job(memory, "/jobs/Baker.json");
   EXPECT_EQ(quote_tick_state(ticks, row).tick, QuoteTick::ticked);
@@ -237,39 +237,39 @@ TEST(QuoteSideActions, ACopyTicksTheRowAndTheFixesGoWhereTheyAre) {
   store::ReviewItem den_item;
   den_item.words = "Check the den.";
   struct Case {
-    QuoteSideAction action;
+    QuoteViewAction action;
     std::string call;
     bool leaves;
   };
   const Case cases[] = {
-      {{QuoteSideAction::Kind::go_to,
+      {{QuoteViewAction::Kind::go_to,
         quote_row("last", "", std::nullopt, report::QuoteFixKind::add_customer),
         {}},
        "customer",
        true},
-      {{QuoteSideAction::Kind::go_to,
+      {{QuoteViewAction::Kind::go_to,
         quote_row("oak", "", std::nullopt, report::QuoteFixKind::set_waste_and_carton),
         {}},
        "product 2",
        true},
-      {{QuoteSideAction::Kind::save_pdf, {}, {}}, "pdf", false},
-      {{QuoteSideAction::Kind::take_off_quoted, {}, {}}, "unmark", false},
-      {{QuoteSideAction::Kind::show_item, {}, den_item}, "show Check the den.", true},
+      {{QuoteViewAction::Kind::save_pdf, {}, {}}, "pdf", false},
+      {{QuoteViewAction::Kind::take_off_quoted, {}, {}}, "unmark", false},
+      {{QuoteViewAction::Kind::show_item, {}, den_item}, "show Check the den.", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.call);
     f.screen.quote_view = true;
     host.calls.clear();
-    apply_quote_side_action(f.screen, host, memory, c.action);
+    apply_quote_view_action(f.screen, host, memory, c.action);
     EXPECT_EQ(host.calls, std::vector<std::string>{c.call});
     EXPECT_EQ(f.screen.quote_view, !c.leaves);
   }
   f.screen.quote_view = true;
-  apply_quote_side_action(f.screen, host, memory, {QuoteSideAction::Kind::leave_view, {}, {}});
+  apply_quote_view_action(f.screen, host, memory, {QuoteViewAction::Kind::leave_view, {}, {}});
   EXPECT_FALSE(f.screen.quote_view);
 }
 
-TEST(QuoteSideActions, PickTheProductShowsTheFirstCarpetElseProductZero) {
+TEST(QuoteViewActions, PickTheProductShowsTheFirstCarpetElseProductZero) {
   job::Product tile;
   tile.kind = job::ProductKind::boxed;
   job::Product carpet;
@@ -290,9 +290,9 @@ TEST(QuoteSideActions, PickTheProductShowsTheFirstCarpetElseProductZero) {
     f.screen.editor->job.layout = layout;
     RecordingHost host;
     ui::UiMemory memory;
-    apply_quote_side_action(
+    apply_quote_view_action(
         f.screen, host, memory,
-        {QuoteSideAction::Kind::go_to,
+        {QuoteViewAction::Kind::go_to,
          quote_row("carpet", "", std::nullopt, report::QuoteFixKind::pick_product),
          {}});
     EXPECT_EQ(host.calls, std::vector<std::string>{c.call});
@@ -306,7 +306,7 @@ TEST(QuoteRowsList, CopyPutsTheValueOnTheClipboardAndTheNextMarkMoves) {
       quote_row("oak-cartons", "58 cartons", "58"),
   };
   ui::QuoteTicks ticks;
-  QuoteSideAction action;
+  QuoteViewAction action;
   const auto body = [&](ui::FrameContext& ctx) {
     QuoteListInputs in;
     in.title = "Type these into your quote";
@@ -325,7 +325,7 @@ TEST(QuoteRowsList, CopyPutsTheValueOnTheClipboardAndTheNextMarkMoves) {
   EXPECT_GE(copy->rect.bottom - copy->rect.top, 1);
   h.click(copy->rect, body);
   EXPECT_EQ(h.clipboard, "1234.56");
-  ASSERT_EQ(action.kind, QuoteSideAction::Kind::copied);
+  ASSERT_EQ(action.kind, QuoteViewAction::Kind::copied);
   EXPECT_EQ(action.row.key, "oak-sf");
   tick_quote_row(ticks, action.row);
   h.frame(body);
@@ -348,7 +348,7 @@ TEST(QuoteRowsList, CarpetFiguresShowUpdatingWhileTheLayoutIsRedoneAndStillCopy)
   carpet.figure = true;
   const std::vector<report::QuoteRow> rows = {carpet};
   const ui::QuoteTicks ticks;
-  QuoteSideAction action;
+  QuoteViewAction action;
   bool updating = true;
   const auto body = [&](ui::FrameContext& ctx) {
     QuoteListInputs in;
@@ -365,7 +365,7 @@ TEST(QuoteRowsList, CarpetFiguresShowUpdatingWhileTheLayoutIsRedoneAndStillCopy)
   ASSERT_TRUE(copy);
   h.click(copy->rect, body);
   EXPECT_EQ(h.clipboard, "112.40");
-  EXPECT_EQ(action.kind, QuoteSideAction::Kind::copied);
+  EXPECT_EQ(action.kind, QuoteViewAction::Kind::copied);
   updating = false;
   h.frame(body);
   EXPECT_FALSE(h.ctx.find_node(ui::AccessRole::label, "Updating"));
@@ -530,7 +530,7 @@ TEST(QuoteRowsList, TheRoomsFoldShowsOnlyWithRoomRowsAndOpensOnAClick) {
   const std::vector<report::QuoteRow> two = {none[0], den, hall};
   const ui::QuoteTicks ticks;
   const std::vector<report::QuoteRow>* rows = &none;
-  QuoteSideAction action;
+  QuoteViewAction action;
   const auto body = [&](ui::FrameContext& ctx) {
     QuoteListInputs in;
     in.rows = rows;
@@ -571,7 +571,7 @@ TEST(QuoteRowsList, BackToThePlanSaysItsKey) {
   ui::test::UiHarness h;
   const std::vector<report::QuoteRow> rows;
   const ui::QuoteTicks ticks;
-  QuoteSideAction action;
+  QuoteViewAction action;
   const auto body = [&](ui::FrameContext& ctx) {
     QuoteListInputs in;
     in.rows = &rows;
@@ -585,7 +585,7 @@ TEST(QuoteRowsList, BackToThePlanSaysItsKey) {
   EXPECT_EQ(ui::test::rested_hover_text(h, {rect.left + 2, rect.top + 2}, body),
             "Go back to the plan\u00a0(Esc)");
   h.click(rect, body);
-  EXPECT_EQ(action.kind, QuoteSideAction::Kind::leave_view);
+  EXPECT_EQ(action.kind, QuoteViewAction::Kind::leave_view);
 }
 
 }  // namespace
