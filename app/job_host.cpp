@@ -37,7 +37,7 @@
 #include "app/views/stairs_section.hpp"
 #include "app/views/step_marks.hpp"
 #include "app/views/work_order_run.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/edit/facts/door_edits.hpp"
 #include "plan/edit/facts/job_marks.hpp"
 #include "plan/edit/moves/furniture_edits.hpp"

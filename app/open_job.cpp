@@ -21,8 +21,8 @@
 #include "app/store/work/free_job_name.hpp"
 #include "app/store/work/job_copy.hpp"
 #include "app/store/work/jobs_scan.hpp"
-#include "job/check.hpp"
-#include "job/problems.hpp"
+#include "job/checks/check.hpp"
+#include "job/checks/problems.hpp"
 #include "plan/model/date.hpp"
 #include "plan/rebuild/history.hpp"
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "job/checks/lookup.hpp"
 #include "job/job.hpp"
-#include "job/lookup.hpp"
 #include "job/settings.hpp"
 #include "plan/edit/facts/wall_drag.hpp"
 #include "plan/model/plan.hpp"

@@ -1,9 +1,9 @@
 #include "report/carpet_words.hpp"
 
-#include "job/lookup_words.hpp"
-#include "job/number_words.hpp"
-#include "job/product_numbers.hpp"
-#include "job/product_words.hpp"
+#include "job/derived/lookup_words.hpp"
+#include "job/derived/number_words.hpp"
+#include "job/derived/product_numbers.hpp"
+#include "job/derived/product_words.hpp"
 #include "layout/drafts/queries.hpp"
 
 namespace plyfold::report {

@@ -6,11 +6,11 @@
 #include "base/arith.hpp"
 #include "base/join.hpp"
 #include "base/text.hpp"
-#include "job/hard_totals.hpp"
-#include "job/lookup_words.hpp"
-#include "job/number_words.hpp"
-#include "job/palette.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/hard_totals.hpp"
+#include "job/derived/lookup_words.hpp"
+#include "job/derived/number_words.hpp"
+#include "job/derived/palette.hpp"
+#include "job/derived/room_product.hpp"
 
 namespace plyfold::report {
 namespace {

@@ -9,8 +9,8 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "geom/box.hpp"
-#include "job/product_numbers.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/product_numbers.hpp"
+#include "job/derived/room_product.hpp"
 #include "layout/drafts/carpet_draft.hpp"
 #include "layout/drafts/queries.hpp"
 

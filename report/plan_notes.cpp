@@ -5,7 +5,7 @@
 #include "base/join.hpp"
 #include "base/letter_case.hpp"
 #include "base/text.hpp"
-#include "job/lookup_words.hpp"
+#include "job/derived/lookup_words.hpp"
 #include "plan/model/date.hpp"
 #include "plan/model/job_words.hpp"
 #include "plan/model/room_lookups.hpp"

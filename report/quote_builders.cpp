@@ -5,9 +5,9 @@
 
 #include "base/join.hpp"
 #include "base/text.hpp"
-#include "job/details_words.hpp"
-#include "job/lookup_words.hpp"
-#include "job/palette.hpp"
+#include "job/derived/details_words.hpp"
+#include "job/derived/lookup_words.hpp"
+#include "job/derived/palette.hpp"
 
 namespace plyfold::report {
 namespace {

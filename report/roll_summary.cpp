@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/arith.hpp"
-#include "job/number_words.hpp"
+#include "job/derived/number_words.hpp"
 #include "layout/drafts/queries.hpp"
 #include "report/order_words.hpp"
 

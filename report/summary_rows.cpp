@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "job/lookup.hpp"
-#include "job/lookup_words.hpp"
-#include "job/makeup.hpp"
-#include "job/palette.hpp"
-#include "job/room_product.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/derived/lookup_words.hpp"
+#include "job/derived/makeup.hpp"
+#include "job/derived/palette.hpp"
+#include "job/derived/room_product.hpp"
 #include "layout/drafts/queries.hpp"
 #include "plan/model/room_details.hpp"
 #include "plan/model/room_lookups.hpp"

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "job/problems.hpp"
+#include "job/checks/problems.hpp"
 #include "job/ref.hpp"
 #include "job/sheet.hpp"
 #include "units/length.hpp"

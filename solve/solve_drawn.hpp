@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "geom/point.hpp"
+#include "job/checks/problems.hpp"
 #include "job/drawn.hpp"
 #include "job/job.hpp"
-#include "job/problems.hpp"
 #include "job/settings.hpp"
 #include "job/sheet.hpp"
 #include "solve/solved.hpp"

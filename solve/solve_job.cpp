@@ -3,8 +3,8 @@
 #include <optional>
 #include <utility>
 
-#include "job/changed_numbers.hpp"
-#include "job/check.hpp"
+#include "job/checks/changed_numbers.hpp"
+#include "job/checks/check.hpp"
 #include "solve/flight.hpp"
 #include "solve/measured.hpp"
 #include "solve/state.hpp"

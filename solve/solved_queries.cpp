@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "base/arith.hpp"
-#include "job/placement_read.hpp"
+#include "job/checks/placement_read.hpp"
 #include "solve/exact_queries.hpp"
 #include "solve/flight.hpp"
 

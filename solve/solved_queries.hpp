@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "job/checks/problems.hpp"
 #include "job/job.hpp"
-#include "job/problems.hpp"
 #include "job/settings.hpp"
 #include "job/sheet.hpp"
 #include "solve/solved.hpp"

@@ -5,8 +5,8 @@
 
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
-#include "job/lookup.hpp"
-#include "job/room_product.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/derived/room_product.hpp"
 #include "layout/drafts/queries.hpp"
 #include "plan/draw/composed/joist_painting.hpp"
 #include "plan/edit/facts/room_checks.hpp"

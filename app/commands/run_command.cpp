@@ -6,8 +6,8 @@
 #include "app/commands/command_notes.hpp"
 #include "app/screen/session/leave_intent.hpp"
 #include "app/ui/core/ui_memory.hpp"
+#include "job/derived/lookup_words.hpp"
 #include "job/job.hpp"
-#include "job/lookup_words.hpp"
 #include "plan/walls/picking.hpp"
 
 namespace plyfold::app::commands {

@@ -20,8 +20,8 @@
 #include "app/ui/widgets/hover_help.hpp"
 #include "base/join.hpp"
 #include "base/text.hpp"
-#include "job/customer_words.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/derived/customer_words.hpp"
 #include "plan/edit/facts/job_marks.hpp"
 
 namespace plyfold::app::jobpanel {

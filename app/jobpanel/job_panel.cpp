@@ -21,7 +21,7 @@
 #include "app/ui/widgets/cards.hpp"
 #include "app/ui/widgets/empty_state.hpp"
 #include "app/ui/widgets/hover_help.hpp"
-#include "job/numbers.hpp"
+#include "job/derived/numbers.hpp"
 #include "job/products/job_products.hpp"
 #include "layout/drafts/carpet_draft.hpp"
 #include "plan/rebuild/editor.hpp"

@@ -16,7 +16,7 @@
 #include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/hover_help.hpp"
-#include "job/customer_words.hpp"
+#include "job/derived/customer_words.hpp"
 #include "job/file/values/file_error.hpp"
 #include "plan/model/date.hpp"
 

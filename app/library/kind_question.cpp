@@ -15,7 +15,7 @@
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/dialogs.hpp"
 #include "app/ui/widgets/hover_help.hpp"
-#include "job/palette.hpp"
+#include "job/derived/palette.hpp"
 #include "job/products/job_products.hpp"
 #include "plan/rebuild/room_counts.hpp"
 

@@ -14,7 +14,7 @@
 #include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "base/text.hpp"
-#include "job/palette.hpp"
+#include "job/derived/palette.hpp"
 
 namespace plyfold::app::library {
 

@@ -12,7 +12,7 @@
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/empty_state.hpp"
 #include "base/text.hpp"
-#include "job/product_words.hpp"
+#include "job/derived/product_words.hpp"
 
 namespace plyfold::app::library {
 

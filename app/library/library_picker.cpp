@@ -13,10 +13,10 @@
 #include "app/library/reach_words.hpp"
 #include "app/shop/product_list.hpp"
 #include "app/ui/widgets/dialogs.hpp"
-#include "job/lookup_words.hpp"
-#include "job/palette.hpp"
+#include "job/derived/lookup_words.hpp"
+#include "job/derived/palette.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/products/job_products.hpp"
-#include "job/room_product.hpp"
 #include "plan/edit/facts/product_edits.hpp"
 #include "plan/rebuild/room_counts.hpp"
 

@@ -8,11 +8,11 @@
 #include "app/library/product_rooms.hpp"
 #include "app/library/reach_words.hpp"
 #include "base/text.hpp"
-#include "job/lookup_words.hpp"
-#include "job/palette.hpp"
-#include "job/product_words.hpp"
+#include "job/derived/lookup_words.hpp"
+#include "job/derived/palette.hpp"
+#include "job/derived/product_words.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/products/job_products.hpp"
-#include "job/room_product.hpp"
 
 namespace plyfold::app::library {
 

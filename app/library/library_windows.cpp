@@ -16,8 +16,8 @@
 #include "app/ui/widgets/dialogs.hpp"
 #include "app/ui/widgets/empty_state.hpp"
 #include "base/text.hpp"
-#include "job/palette.hpp"
-#include "job/product_words.hpp"
+#include "job/derived/palette.hpp"
+#include "job/derived/product_words.hpp"
 
 namespace plyfold::app::library {
 

@@ -11,12 +11,12 @@
 #include "app/store/work/job_progress.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/hover_help.hpp"
-#include "job/lookup_words.hpp"
-#include "job/number_words.hpp"
-#include "job/numbers.hpp"
-#include "job/palette.hpp"
-#include "job/product_numbers.hpp"
-#include "job/product_words.hpp"
+#include "job/derived/lookup_words.hpp"
+#include "job/derived/number_words.hpp"
+#include "job/derived/numbers.hpp"
+#include "job/derived/palette.hpp"
+#include "job/derived/product_numbers.hpp"
+#include "job/derived/product_words.hpp"
 #include "job/products/job_products.hpp"
 
 namespace plyfold::app::library {

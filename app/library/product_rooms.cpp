@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 
 namespace plyfold::app::library {
 

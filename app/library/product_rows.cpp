@@ -18,11 +18,11 @@
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/empty_state.hpp"
 #include "base/text.hpp"
-#include "job/lookup_words.hpp"
-#include "job/number_words.hpp"
-#include "job/numbers.hpp"
-#include "job/product_numbers.hpp"
-#include "job/product_words.hpp"
+#include "job/derived/lookup_words.hpp"
+#include "job/derived/number_words.hpp"
+#include "job/derived/numbers.hpp"
+#include "job/derived/product_numbers.hpp"
+#include "job/derived/product_words.hpp"
 
 namespace plyfold::app::library {
 

@@ -32,7 +32,7 @@
 #include "app/ui/core/theme.hpp"
 #include "app/ui/core/ui_id.hpp"
 #include "app/ui/widgets/hover_help.hpp"
-#include "job/palette.hpp"
+#include "job/derived/palette.hpp"
 #include "job/product.hpp"
 
 namespace plyfold::app::library {

@@ -4,11 +4,11 @@
 
 #include "app/commands/choice_lists.hpp"
 #include "base/text.hpp"
-#include "job/lookup_words.hpp"
-#include "job/number_words.hpp"
-#include "job/numbers.hpp"
-#include "job/palette.hpp"
-#include "job/product_numbers.hpp"
+#include "job/derived/lookup_words.hpp"
+#include "job/derived/number_words.hpp"
+#include "job/derived/numbers.hpp"
+#include "job/derived/palette.hpp"
+#include "job/derived/product_numbers.hpp"
 
 namespace plyfold::app::library {
 namespace {

@@ -8,7 +8,7 @@
 #include "app/shop/product_list.hpp"
 #include "app/shop/products_file.hpp"
 #include "app/shop/starter_products.hpp"
-#include "job/lookup_words.hpp"
+#include "job/derived/lookup_words.hpp"
 #include "job/products/job_products.hpp"
 
 namespace plyfold::app::library {

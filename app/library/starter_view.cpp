@@ -11,9 +11,9 @@
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
 #include "base/text.hpp"
-#include "job/number_words.hpp"
-#include "job/palette.hpp"
-#include "job/product_numbers.hpp"
+#include "job/derived/number_words.hpp"
+#include "job/derived/palette.hpp"
+#include "job/derived/product_numbers.hpp"
 
 namespace plyfold::app::library {
 

@@ -5,8 +5,8 @@
 #include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 #include "base/text.hpp"
-#include "job/makeup.hpp"
-#include "job/palette.hpp"
+#include "job/derived/makeup.hpp"
+#include "job/derived/palette.hpp"
 
 namespace plyfold::app::library {
 namespace {

@@ -22,7 +22,7 @@
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/controls.hpp"
 #include "base/text.hpp"
-#include "job/number_words.hpp"
+#include "job/derived/number_words.hpp"
 #include "job/settings.hpp"
 
 namespace plyfold::app::settings {

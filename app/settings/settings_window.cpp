@@ -15,7 +15,7 @@
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/controls.hpp"
 #include "app/ui/widgets/hit_area.hpp"
-#include "job/number_words.hpp"
+#include "job/derived/number_words.hpp"
 
 namespace plyfold::app::settings {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/shop/product_pairing.hpp"
-#include "job/lookup_words.hpp"
+#include "job/derived/lookup_words.hpp"
 
 namespace plyfold::app::shop {
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "base/text.hpp"
-#include "job/lookup_words.hpp"
-#include "job/palette.hpp"
-#include "job/product_numbers.hpp"
-#include "job/product_words.hpp"
+#include "job/derived/lookup_words.hpp"
+#include "job/derived/palette.hpp"
+#include "job/derived/product_numbers.hpp"
+#include "job/derived/product_words.hpp"
 
 namespace plyfold::app::shop {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "job/palette.hpp"
+#include "job/derived/palette.hpp"
 
 namespace plyfold::app::shop {
 

@@ -23,7 +23,7 @@
 #include "app/views/quote_view.hpp"
 #include "app/views/side_cards.hpp"
 #include "base/text.hpp"
-#include "job/palette.hpp"
+#include "job/derived/palette.hpp"
 #include "plan/edit/facts/job_marks.hpp"
 #include "plan/model/date.hpp"
 

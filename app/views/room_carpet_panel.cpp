@@ -16,7 +16,7 @@
 #include "app/ui/widgets/hover_help.hpp"
 #include "app/views/stairs_section.hpp"
 #include "base/arith.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "layout/drafts/queries.hpp"
 #include "plan/walls/picking.hpp"
 

@@ -9,7 +9,7 @@
 #include "app/screen/actions/carpet_layout.hpp"
 #include "app/screen/actions/strip_rolls.hpp"
 #include "app/views/roll_strip.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "report/order_words.hpp"
 #include "report/roll_rows.hpp"
 #include "units/length.hpp"

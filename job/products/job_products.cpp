@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "base/text.hpp"
-#include "job/lookup_words.hpp"
-#include "job/palette.hpp"
-#include "job/product_numbers.hpp"
+#include "job/derived/lookup_words.hpp"
+#include "job/derived/palette.hpp"
+#include "job/derived/product_numbers.hpp"
 
 namespace plyfold::job::products {
 namespace {

@@ -1,8 +1,8 @@
 #include "job/products/rooms_on_product.hpp"
 
-#include "job/lookup_words.hpp"
+#include "job/derived/lookup_words.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/products/job_products.hpp"
-#include "job/room_product.hpp"
 
 namespace plyfold::job::products {
 

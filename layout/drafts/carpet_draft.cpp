@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/arith.hpp"
-#include "job/numbers.hpp"
-#include "job/product_numbers.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/numbers.hpp"
+#include "job/derived/product_numbers.hpp"
+#include "job/derived/room_product.hpp"
 #include "layout/drafts/draft.hpp"
 #include "layout/drafts/passes.hpp"
 #include "layout/drafts/stair_parts.hpp"

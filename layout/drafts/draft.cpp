@@ -7,7 +7,7 @@
 
 #include "base/arith.hpp"
 #include "geom/boolean.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/settings.hpp"
 #include "layout/drafts/queries.hpp"
 #include "layout/drafts/score.hpp"

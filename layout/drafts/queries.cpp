@@ -6,7 +6,7 @@
 #include "base/arith.hpp"
 #include "base/checked128.hpp"
 #include "base/int128.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "layout/nesting/nest.hpp"
 #include "plan/model/geometry.hpp"
 #include "units/length.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "layout/drafts/passes.hpp"
 #include "layout/drafts/strip_splits.hpp"
 #include "layout/nesting/length_memo.hpp"

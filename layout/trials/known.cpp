@@ -4,8 +4,8 @@
 #include <mutex>
 
 #include "base/arith.hpp"
-#include "job/product_numbers.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/product_numbers.hpp"
+#include "job/derived/room_product.hpp"
 #include "layout/drafts/flight_splits.hpp"
 #include "layout/drafts/steps.hpp"
 #include "layout/drafts/strip_splits.hpp"

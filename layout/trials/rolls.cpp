@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/arith.hpp"
-#include "job/palette.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/palette.hpp"
+#include "job/derived/room_product.hpp"
 #include "layout/trials/lib.hpp"
 
 namespace plyfold::layout {

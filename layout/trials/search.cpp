@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "layout/nesting/length_memo.hpp"
 #include "layout/nesting/nest.hpp"
 #include "layout/nesting/orders.hpp"

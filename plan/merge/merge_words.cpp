@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "base/text.hpp"
-#include "job/lookup_words.hpp"
+#include "job/derived/lookup_words.hpp"
 
 namespace plyfold::plan::merge {
 

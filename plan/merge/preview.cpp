@@ -10,7 +10,7 @@
 #include "base/json_value.hpp"
 #include "geom/boolean.hpp"
 #include "geom/box.hpp"
-#include "job/compare.hpp"
+#include "job/checks/compare.hpp"
 #include "plan/merge/preview_lists.hpp"
 #include "plan/rooms/doors_between.hpp"
 #include "plan/rooms/overlap_cache.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "geom/boolean.hpp"
-#include "job/compare.hpp"
+#include "job/checks/compare.hpp"
 #include "plan/rooms/doors_between.hpp"
 
 namespace plyfold::plan::merge {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "base/join.hpp"
-#include "job/lookup_words.hpp"
+#include "job/derived/lookup_words.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/product.hpp"
-#include "job/room_product.hpp"
 
 namespace plyfold::plan::merge {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 
 namespace plyfold::plan {
 inline namespace model {

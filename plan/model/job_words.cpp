@@ -7,7 +7,7 @@
 #include "base/arith.hpp"
 #include "base/letter_case.hpp"
 #include "base/text.hpp"
-#include "job/lookup_words.hpp"
+#include "job/derived/lookup_words.hpp"
 #include "plan/model/date.hpp"
 #include "plan/model/geometry.hpp"
 #include "plan/model/name_words.hpp"

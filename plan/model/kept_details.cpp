@@ -4,11 +4,11 @@
 
 #include "base/join.hpp"
 #include "base/text.hpp"
-#include "job/details_words.hpp"
-#include "job/details_words_compass.hpp"
-#include "job/lookup.hpp"
-#include "job/lookup_words.hpp"
-#include "job/room_product.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/derived/details_words.hpp"
+#include "job/derived/details_words_compass.hpp"
+#include "job/derived/lookup_words.hpp"
+#include "job/derived/room_product.hpp"
 #include "plan/model/job_words.hpp"
 #include "plan/model/room_details.hpp"
 

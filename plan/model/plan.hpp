@@ -12,9 +12,9 @@
 
 #include "geom/box.hpp"
 #include "geom/point.hpp"
+#include "job/checks/problems.hpp"
 #include "job/details.hpp"
 #include "job/job.hpp"
-#include "job/problems.hpp"
 #include "job/sheet.hpp"
 #include "plan/model/room.hpp"
 #include "units/length.hpp"

@@ -8,9 +8,9 @@
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
-#include "job/lookup.hpp"
-#include "job/lookup_words.hpp"
-#include "job/placement_read.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/checks/placement_read.hpp"
+#include "job/derived/lookup_words.hpp"
 #include "plan/model/copies.hpp"
 
 namespace plyfold::plan {

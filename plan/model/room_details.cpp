@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 
 namespace plyfold::plan {
 inline namespace model {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "job/lookup_words.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/lookup_words.hpp"
+#include "job/derived/room_product.hpp"
 
 namespace plyfold::plan {
 inline namespace model {

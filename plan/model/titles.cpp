@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "job/lookup.hpp"
-#include "job/lookup_words.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/derived/lookup_words.hpp"
 #include "plan/model/date.hpp"
 #include "plan/model/job_words.hpp"
 

@@ -7,7 +7,7 @@
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/model/geometry.hpp"
 #include "plan/model/job_words.hpp"
 

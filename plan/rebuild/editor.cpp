@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/rebuild/recompute.hpp"
 #include "solve/solve_job.hpp"
 #include "solve/solve_words.hpp"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "job/derived/room_product.hpp"
 #include "job/product.hpp"
-#include "job/room_product.hpp"
 #include "plan/rebuild/layout_commit.hpp"
 #include "plan/rebuild/undo.hpp"
 

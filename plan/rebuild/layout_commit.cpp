@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "plan/rebuild/undo.hpp"
 
 namespace plyfold::plan {

@@ -9,7 +9,7 @@
 #include "base/text.hpp"
 #include "geom/boolean.hpp"
 #include "geom/shape.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/model/geometry.hpp"
 #include "plan/rebuild/merged_holes.hpp"
 #include "plan/rebuild/room_floor.hpp"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "base/arith.hpp"
-#include "job/placement_read.hpp"
+#include "job/checks/placement_read.hpp"
 #include "plan/model/plan_queries.hpp"
 #include "plan/model/transforms.hpp"
 

@@ -18,8 +18,8 @@
 
 #include "geom/point.hpp"
 #include "geom/shape.hpp"
+#include "job/checks/placement_read.hpp"
 #include "job/job.hpp"
-#include "job/placement_read.hpp"
 #include "job/settings.hpp"
 #include "plan/model/plan.hpp"
 #include "solve/solve_drawn.hpp"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "geom/boolean.hpp"
-#include "job/changed_numbers.hpp"
-#include "job/lookup.hpp"
-#include "job/placement_read.hpp"
+#include "job/checks/changed_numbers.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/checks/placement_read.hpp"
 #include "plan/rebuild/merged_rooms.hpp"
 #include "plan/rebuild/placed_furniture.hpp"
 #include "plan/rebuild/placing.hpp"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "job/palette.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/palette.hpp"
+#include "job/derived/room_product.hpp"
 
 namespace plyfold::plan {
 inline namespace rebuild {

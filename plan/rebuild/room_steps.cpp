@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/arith.hpp"
-#include "job/lookup.hpp"
-#include "job/room_product.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/derived/room_product.hpp"
 #include "plan/model/job_words.hpp"
 #include "plan/rebuild/undo.hpp"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "base/arith.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/rooms/measured_room.hpp"
 #include "plan/rooms/place_group.hpp"
 #include "plan/rooms/start_marks.hpp"

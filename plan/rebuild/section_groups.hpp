@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "job/checks/placement_read.hpp"
 #include "job/job.hpp"
-#include "job/placement_read.hpp"
 #include "plan/model/plan.hpp"
 #include "solve/solved.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "job/compare.hpp"
+#include "job/checks/compare.hpp"
 
 namespace plyfold::plan {
 inline namespace rebuild {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "job/checks/placement_read.hpp"
 #include "job/job.hpp"
-#include "job/placement_read.hpp"
 #include "job/settings.hpp"
 
 namespace plyfold::plan {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/arith.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "plan/rebuild/placed_furniture.hpp"
 #include "plan/rooms/hard_surface.hpp"
 #include "plan/rooms/stairs.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/arith.hpp"
-#include "job/lookup_words.hpp"
+#include "job/derived/lookup_words.hpp"
 #include "plan/rooms/doors.hpp"
 
 namespace plyfold::plan {

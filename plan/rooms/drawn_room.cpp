@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/arith.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/model/geometry.hpp"
 #include "plan/model/job_words.hpp"
 #include "plan/model/room.hpp"

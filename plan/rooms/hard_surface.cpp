@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "job/checks/lookup.hpp"
+#include "job/derived/palette.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/details.hpp"
-#include "job/lookup.hpp"
-#include "job/palette.hpp"
-#include "job/room_product.hpp"
 
 namespace plyfold::plan {
 inline namespace rooms {

@@ -11,7 +11,7 @@
 
 #include "geom/box.hpp"
 #include "geom/point.hpp"
-#include "job/placement_read.hpp"
+#include "job/checks/placement_read.hpp"
 #include "plan/model/plan.hpp"
 #include "plan/model/room.hpp"
 #include "units/length.hpp"

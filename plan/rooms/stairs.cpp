@@ -5,9 +5,9 @@
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
-#include "job/lookup.hpp"
-#include "job/product_numbers.hpp"
-#include "job/room_product.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/derived/product_numbers.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/settings.hpp"
 #include "plan/model/geometry.hpp"
 #include "plan/model/job_words.hpp"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "geom/point.hpp"
+#include "job/checks/placement_read.hpp"
 #include "job/drawn.hpp"
 #include "job/job.hpp"
-#include "job/placement_read.hpp"
 #include "plan/model/plan.hpp"
 #include "plan/model/room.hpp"
 #include "solve/solve_drawn.hpp"

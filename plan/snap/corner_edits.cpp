@@ -8,7 +8,7 @@
 #include "base/arith.hpp"
 #include "base/checked128.hpp"
 #include "base/int128.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/model/geometry.hpp"
 #include "plan/snap/small_edits.hpp"
 

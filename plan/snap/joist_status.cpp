@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "job/lookup.hpp"
-#include "job/room_product.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/derived/room_product.hpp"
 #include "plan/snap/snap_set.hpp"
 
 namespace plyfold::plan::snap {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/arith.hpp"
-#include "job/placement_read.hpp"
+#include "job/checks/placement_read.hpp"
 #include "job/settings.hpp"
 #include "plan/model/geometry.hpp"
 #include "plan/model/plan_queries.hpp"

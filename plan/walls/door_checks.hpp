@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "geom/point.hpp"
+#include "job/checks/lookup.hpp"
 #include "job/job.hpp"
-#include "job/lookup.hpp"
 #include "job/placement.hpp"
 #include "plan/model/door.hpp"
 #include "plan/model/plan.hpp"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "job/ref.hpp"
 #include "plan/rebuild/undo.hpp"
 #include "plan/walls/door_checks.hpp"

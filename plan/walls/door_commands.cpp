@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/arith.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/model/plan_queries.hpp"
 #include "plan/rebuild/undo.hpp"
 #include "plan/snap/snap_set.hpp"

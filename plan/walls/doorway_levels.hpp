@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "job/derived/makeup.hpp"
 #include "job/job.hpp"
-#include "job/makeup.hpp"
 #include "plan/model/plan.hpp"
 #include "units/thick.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "job/derived/room_product.hpp"
 #include "job/product.hpp"
-#include "job/room_product.hpp"
 #include "plan/rebuild/room_floor.hpp"
 #include "plan/rooms/corner_runs.hpp"
 

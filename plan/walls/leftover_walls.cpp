@@ -6,7 +6,7 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "geom/box.hpp"
-#include "job/lookup_words.hpp"
+#include "job/derived/lookup_words.hpp"
 #include "plan/model/geometry.hpp"
 #include "plan/rooms/overlap_cache.hpp"
 #include "plan/rooms/sort_orders.hpp"

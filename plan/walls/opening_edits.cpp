@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/arith.hpp"
-#include "job/lookup.hpp"
-#include "job/placement_read.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/checks/placement_read.hpp"
 #include "plan/rebuild/undo.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/door_checks.hpp"

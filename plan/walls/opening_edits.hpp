@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "geom/point.hpp"
+#include "job/checks/lookup.hpp"
 #include "job/job.hpp"
-#include "job/lookup.hpp"
 #include "job/placement.hpp"
 #include "plan/model/plan.hpp"
 #include "plan/model/refusal.hpp"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/arith.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "job/settings.hpp"
 #include "plan/model/transforms.hpp"
 #include "plan/rebuild/undo.hpp"

@@ -1,9 +1,9 @@
 #include "plan/walls/room_notes.hpp"
 
 #include "base/text.hpp"
-#include "job/details_words.hpp"
-#include "job/lookup.hpp"
-#include "job/makeup.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/derived/details_words.hpp"
+#include "job/derived/makeup.hpp"
 #include "plan/model/room_details.hpp"
 #include "plan/model/room_lookups.hpp"
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/arith.hpp"
-#include "job/lookup_words.hpp"
+#include "job/derived/lookup_words.hpp"
 #include "plan/model/geometry.hpp"
 #include "plan/walls/by_wall.hpp"
 #include "plan/walls/wall_start.hpp"

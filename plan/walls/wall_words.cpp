@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "base/arith.hpp"
-#include "job/lookup_words.hpp"
+#include "job/derived/lookup_words.hpp"
 #include "plan/model/geometry.hpp"
 #include "plan/rebuild/totals.hpp"
 

@@ -16,11 +16,11 @@
 #include "app/store/work/recovery_files.hpp"
 #include "app_harness.hpp"
 #include "data/solve_fixtures.hpp"
-#include "job/check.hpp"
+#include "job/checks/check.hpp"
+#include "job/checks/problems.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/file/write.hpp"
-#include "job/problems.hpp"
 #include "job/ref.hpp"
-#include "job/room_product.hpp"
 #include "plan/rebuild/history.hpp"
 
 namespace plyfold::app::test {

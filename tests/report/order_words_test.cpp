@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "job/number_words.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/number_words.hpp"
+#include "job/derived/room_product.hpp"
 #include "report/fixtures.hpp"
 
 namespace plyfold::report {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "job/details_words.hpp"
+#include "job/derived/details_words.hpp"
 #include "report/fixtures.hpp"
 #include "report/quote_row_print.hpp"
 

@@ -14,7 +14,7 @@
 
 #include "data/crossing_fixtures.hpp"
 #include "geom/predicates.hpp"
-#include "job/problems.hpp"
+#include "job/checks/problems.hpp"
 #include "job/settings.hpp"
 #include "solve/rings.hpp"
 #include "solve/solve_drawn.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "job/problems.hpp"
+#include "job/checks/problems.hpp"
 #include "solve/problem.hpp"
 #include "solve/solve_words.hpp"
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "data/crossing_fixtures.hpp"
-#include "job/check.hpp"
-#include "job/problem_print.hpp"
-#include "job/problems.hpp"
+#include "job/checks/check.hpp"
+#include "job/checks/problem_print.hpp"
+#include "job/checks/problems.hpp"
 #include "job/settings.hpp"
 #include "units/length.hpp"
 

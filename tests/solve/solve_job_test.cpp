@@ -8,7 +8,7 @@
 
 #include "data/crossing_fixtures.hpp"
 #include "data/solve_fixtures.hpp"
-#include "job/check.hpp"
+#include "job/checks/check.hpp"
 #include "job/settings.hpp"
 #include "solve/solve_words.hpp"
 #include "solve/state.hpp"

@@ -6,7 +6,7 @@
 
 #include "app/canvas/painters/handle_painters.hpp"
 #include "base/text.hpp"
-#include "job/lookup_words.hpp"
+#include "job/derived/lookup_words.hpp"
 #include "plan/rooms/box_start.hpp"
 #include "plan/walls/wall_words.hpp"
 

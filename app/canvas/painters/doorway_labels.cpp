@@ -7,7 +7,7 @@
 #include "app/canvas/painters/door_refs.hpp"
 #include "app/canvas/painters/free_spots.hpp"
 #include "app/canvas/painters/point_lists.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/model/room.hpp"
 
 namespace plyfold::app::canvas {

@@ -11,7 +11,7 @@
 #include "app/ui/core/ui_memory.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/hover_help.hpp"
-#include "job/details_words_furniture.hpp"
+#include "job/derived/details_words_furniture.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/picking.hpp"
 

@@ -6,8 +6,8 @@
 #include "app/canvas/painters/canvas_services.hpp"
 #include "app/canvas/painters/label_spot_search.hpp"
 #include "base/int128.hpp"
-#include "job/palette.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/palette.hpp"
+#include "job/derived/room_product.hpp"
 #include "plan/draw/basics/box_meets.hpp"
 
 namespace plyfold::app::canvas {

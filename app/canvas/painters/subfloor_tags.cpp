@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/canvas/painters/handle_painters.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/model/room_details.hpp"
 
 namespace plyfold::app::canvas {

@@ -14,7 +14,7 @@
 #include "app/commands/command.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/screen/actions/pick_upkeep.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "layout/drafts/queries.hpp"
 #include "plan/edit/shapes/reshape.hpp"
 #include "plan/rooms/doors.hpp"

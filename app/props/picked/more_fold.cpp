@@ -14,7 +14,7 @@
 #include "app/ui/widgets/controls.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 #include "base/text.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/rooms/box_start.hpp"
 
 namespace plyfold::app::props {

@@ -20,7 +20,7 @@
 #include "app/props/sections/window_panel.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/fields/properties_rows.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/edit/facts/doorway_transitions.hpp"
 #include "plan/edit/facts/room_checks.hpp"
 #include "plan/edit/shapes/opening_join.hpp"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/props/rows/floor_section.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "plan/model/room_lookups.hpp"
 #include "plan/rebuild/room_counts.hpp"
 

@@ -9,7 +9,7 @@
 #include "app/store/files/title_text.hpp"
 #include "app/ui/fields/properties_rows.hpp"
 #include "base/arith.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/edit/facts/room_records.hpp"
 
 namespace plyfold::app::props {

@@ -10,9 +10,9 @@
 #include "app/ui/fields/field_widgets.hpp"
 #include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/widgets/controls.hpp"
-#include "job/product_words.hpp"
+#include "job/derived/product_words.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/products/job_products.hpp"
-#include "job/room_product.hpp"
 
 namespace plyfold::app::props {
 inline namespace rows {

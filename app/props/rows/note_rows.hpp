@@ -22,8 +22,8 @@
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
+#include "job/checks/note_edits.hpp"
 #include "job/details.hpp"
-#include "job/note_edits.hpp"
 
 namespace plyfold::app::props {
 inline namespace rows {

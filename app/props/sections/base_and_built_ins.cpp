@@ -11,7 +11,7 @@
 #include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/fields/typed_field.hpp"
 #include "base/text.hpp"
-#include "job/details_words.hpp"
+#include "job/derived/details_words.hpp"
 
 namespace plyfold::app::props {
 inline namespace sections {

@@ -10,8 +10,8 @@
 #include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/widgets/choice_rows.hpp"
 #include "app/ui/widgets/hover_help.hpp"
-#include "job/lookup.hpp"
-#include "job/lookup_words.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/derived/lookup_words.hpp"
 #include "plan/walls/doorway_levels.hpp"
 
 namespace plyfold::app::props {

@@ -19,8 +19,8 @@
 #include "app/ui/widgets/hover_help.hpp"
 #include "base/arith.hpp"
 #include "base/text.hpp"
-#include "job/floor_codes.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/derived/floor_codes.hpp"
 #include "plan/model/geometry.hpp"
 #include "plan/walls/doorway_texts.hpp"
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "base/text.hpp"
-#include "job/floor_codes.hpp"
+#include "job/derived/floor_codes.hpp"
 #include "solve/floor_code.hpp"
 
 namespace plyfold::app::props {

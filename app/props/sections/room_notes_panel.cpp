@@ -13,7 +13,7 @@
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/controls.hpp"
 #include "base/text.hpp"
-#include "job/details_words.hpp"
+#include "job/derived/details_words.hpp"
 
 namespace plyfold::app::props {
 inline namespace sections {

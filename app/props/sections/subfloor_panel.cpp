@@ -16,7 +16,7 @@
 #include "app/ui/fields/typed_field.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "base/text.hpp"
-#include "job/details_words.hpp"
+#include "job/derived/details_words.hpp"
 
 namespace plyfold::app::props {
 inline namespace sections {

@@ -10,7 +10,7 @@
 #include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 #include "base/text.hpp"
-#include "job/lookup_words.hpp"
+#include "job/derived/lookup_words.hpp"
 #include "plan/snap/small_edits.hpp"
 #include "solve/exact_queries.hpp"
 #include "units/length.hpp"

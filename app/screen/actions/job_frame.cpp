@@ -24,7 +24,7 @@
 #include "app/ui/core/ui_memory.hpp"
 #include "app/ui/core/window_queries.hpp"
 #include "app/ui/widgets/splitter.hpp"
-#include "job/palette.hpp"
+#include "job/derived/palette.hpp"
 
 namespace plyfold::app::screen {
 inline namespace actions {

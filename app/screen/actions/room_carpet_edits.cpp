@@ -6,8 +6,8 @@
 
 #include "app/screen/actions/carpet_commands.hpp"
 #include "app/screen/actions/strip_rolls.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/product.hpp"
-#include "job/room_product.hpp"
 #include "layout/drafts/queries.hpp"
 #include "plan/edit/facts/layout_edits.hpp"
 #include "plan/edit/moves/job_switches.hpp"

@@ -5,7 +5,7 @@
 
 #include "base/arith.hpp"
 #include "geom/shape.hpp"
-#include "job/lookup_words.hpp"
+#include "job/derived/lookup_words.hpp"
 #include "layout/drafts/queries.hpp"
 #include "plan/edit/moves/stairs_edits.hpp"
 #include "plan/snap/snap_set.hpp"

@@ -14,7 +14,7 @@
 #include "app/ui/widgets/compass.hpp"
 #include "app/ui/widgets/dialogs.hpp"
 #include "app/ui/widgets/hover_help.hpp"
-#include "job/lookup_words.hpp"
+#include "job/derived/lookup_words.hpp"
 
 namespace plyfold::app::screen {
 inline namespace session {

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "base/text.hpp"
-#include "job/lookup_words.hpp"
+#include "job/derived/lookup_words.hpp"
 #include "plan/model/titles.hpp"
 
 namespace plyfold::app::store {

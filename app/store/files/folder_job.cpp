@@ -4,8 +4,8 @@
 #include "app/store/files/job_file.hpp"
 #include "app/store/files/title_text.hpp"
 #include "base/text.hpp"
-#include "job/lookup.hpp"
-#include "job/lookup_words.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/derived/lookup_words.hpp"
 #include "plan/model/titles.hpp"
 
 namespace plyfold::app::store {

@@ -4,7 +4,7 @@
 #include "app/store/files/day_number.hpp"
 #include "app/store/files/job_file.hpp"
 #include "app/store/files/write_words.hpp"
-#include "job/lookup_words.hpp"
+#include "job/derived/lookup_words.hpp"
 
 namespace plyfold::app::store {
 inline namespace work {

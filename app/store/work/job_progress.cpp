@@ -1,10 +1,10 @@
 #include "app/store/work/job_progress.hpp"
 
 #include "base/text.hpp"
+#include "job/derived/number_words.hpp"
+#include "job/derived/product_numbers.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/file/values/file_error.hpp"
-#include "job/number_words.hpp"
-#include "job/product_numbers.hpp"
-#include "job/room_product.hpp"
 #include "plan/model/date.hpp"
 #include "plan/rebuild/totals.hpp"
 

@@ -4,7 +4,7 @@
 #include "app/store/work/create_job.hpp"
 #include "app/store/work/free_job_name.hpp"
 #include "base/text.hpp"
-#include "job/lookup_words.hpp"
+#include "job/derived/lookup_words.hpp"
 #include "plan/model/date.hpp"
 
 namespace plyfold::app::store {

@@ -6,11 +6,11 @@
 #include <variant>
 
 #include "base/text.hpp"
-#include "job/lookup.hpp"
-#include "job/lookup_words.hpp"
-#include "job/problems.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/checks/problems.hpp"
+#include "job/derived/lookup_words.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/review/looked.hpp"
-#include "job/room_product.hpp"
 #include "layout/drafts/queries.hpp"
 #include "plan/merge/merge_words.hpp"
 #include "plan/walls/doorway_review.hpp"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/ui/core/theme.hpp"
-#include "job/palette.hpp"
+#include "job/derived/palette.hpp"
 #include "job/product.hpp"
 
 namespace plyfold::app::ui {

@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "base/text.hpp"
-#include "job/lookup_words.hpp"
-#include "job/number_words.hpp"
-#include "job/product_numbers.hpp"
+#include "job/derived/lookup_words.hpp"
+#include "job/derived/number_words.hpp"
+#include "job/derived/product_numbers.hpp"
 
 namespace plyfold::app::ui {
 inline namespace fields {

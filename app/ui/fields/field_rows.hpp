@@ -31,7 +31,7 @@
 #include "app/ui/fields/field_widgets.hpp"
 #include "app/ui/fields/typed_field.hpp"
 #include "app/ui/widgets/hover_help.hpp"
-#include "job/makeup.hpp"
+#include "job/derived/makeup.hpp"
 #include "units/thick.hpp"
 
 namespace plyfold::app::ui {

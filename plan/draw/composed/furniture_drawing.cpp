@@ -10,7 +10,7 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "base/text.hpp"
-#include "job/details_words_furniture.hpp"
+#include "job/derived/details_words_furniture.hpp"
 #include "plan/draw/basics/box_meets.hpp"
 #include "plan/draw/basics/scale.hpp"
 #include "plan/draw/composed/opening_symbols.hpp"

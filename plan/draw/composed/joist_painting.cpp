@@ -6,8 +6,8 @@
 #include <utility>
 #include <variant>
 
-#include "job/lookup.hpp"
-#include "job/room_product.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/derived/room_product.hpp"
 #include "plan/draw/basics/box_meets.hpp"
 #include "plan/draw/basics/handles.hpp"
 #include "plan/draw/basics/scale.hpp"

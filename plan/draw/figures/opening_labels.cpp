@@ -8,7 +8,7 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "base/text.hpp"
-#include "job/lookup_words.hpp"
+#include "job/derived/lookup_words.hpp"
 #include "plan/draw/basics/box_meets.hpp"
 
 namespace plyfold::plan::draw {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/rebuild/undo.hpp"
 #include "plan/walls/door_checks.hpp"
 #include "plan/walls/note_frame.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "job/review/looked.hpp"
 #include "plan/model/job_words.hpp"
 #include "plan/rebuild/undo.hpp"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "job/palette.hpp"
+#include "job/derived/palette.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/products/job_products.hpp"
 #include "job/products/rooms_on_product.hpp"
-#include "job/room_product.hpp"
 #include "plan/rebuild/layout_commit.hpp"
 #include "plan/rebuild/undo.hpp"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/arith.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 
 namespace plyfold::plan::edit {
 inline namespace facts {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/model/plan_queries.hpp"
 
 namespace plyfold::plan::edit {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "job/lookup_words.hpp"
-#include "job/palette.hpp"
+#include "job/derived/lookup_words.hpp"
+#include "job/derived/palette.hpp"
 #include "job/products/job_products.hpp"
 #include "job/products/rooms_on_product.hpp"
 #include "plan/rebuild/layout_commit.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/model/room_lookups.hpp"
 #include "plan/model/transforms.hpp"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/model/room_details.hpp"
 #include "plan/rebuild/undo.hpp"
 #include "plan/snap/snap_set.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/model/job_words.hpp"
 
 namespace plyfold::plan::edit {

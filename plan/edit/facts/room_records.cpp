@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "geom/boolean.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/product.hpp"
-#include "job/room_product.hpp"
 #include "plan/edit/facts/room_numbers.hpp"
 #include "plan/model/transforms.hpp"
 #include "plan/rebuild/room_floor.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/model/copies.hpp"
 #include "plan/model/drawn_change.hpp"
 #include "plan/model/transforms.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/arith.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/model/geometry.hpp"
 #include "plan/rebuild/room_floor.hpp"
 #include "solve/solved_queries.hpp"

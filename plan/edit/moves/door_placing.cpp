@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/arith.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "job/settings.hpp"
 #include "plan/edit/facts/room_checks.hpp"
 #include "plan/model/plan_queries.hpp"

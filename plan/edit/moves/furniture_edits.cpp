@@ -7,7 +7,7 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "base/text.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/edit/facts/room_checks.hpp"
 #include "plan/rebuild/recompute.hpp"
 #include "plan/rebuild/undo.hpp"

@@ -4,10 +4,10 @@
 #include <array>
 #include <vector>
 
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/product.hpp"
 #include "job/products/job_products.hpp"
-#include "job/room_product.hpp"
 #include "plan/edit/moves/turning.hpp"
 #include "plan/model/copies.hpp"
 #include "plan/model/job_words.hpp"

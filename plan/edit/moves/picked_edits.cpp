@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "base/arith.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/details.hpp"
-#include "job/lookup.hpp"
-#include "job/room_product.hpp"
 #include "plan/edit/facts/room_checks.hpp"
 #include "plan/edit/facts/room_numbers.hpp"
 #include "plan/model/job_words.hpp"

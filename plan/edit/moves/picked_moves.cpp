@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/arith.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/edit/facts/room_checks.hpp"
 #include "plan/edit/moves/furniture_edits.hpp"
 #include "plan/edit/shapes/reshape.hpp"

@@ -5,7 +5,7 @@
 
 #include "base/arith.hpp"
 #include "base/text.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/edit/moves/door_placing.hpp"
 #include "plan/edit/shapes/drawn_rooms.hpp"
 #include "plan/model/transforms.hpp"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "job/lookup.hpp"
-#include "job/makeup.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/derived/makeup.hpp"
 #include "plan/edit/facts/room_checks.hpp"
 #include "plan/rebuild/undo.hpp"
 #include "plan/walls/door_checks.hpp"

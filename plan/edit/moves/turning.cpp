@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/arith.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/edit/moves/furniture_edits.hpp"
 #include "plan/edit/moves/picked_moves.hpp"
 #include "plan/edit/shapes/reshape.hpp"

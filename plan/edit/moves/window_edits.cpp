@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/arith.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/edit/facts/plan_spots.hpp"
 #include "plan/edit/moves/door_placing.hpp"
 #include "plan/model/plan_queries.hpp"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "geom/boolean.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/edit/facts/list_edits.hpp"
 #include "plan/edit/facts/room_records.hpp"
 #include "plan/model/drawn_change.hpp"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "job/lookup.hpp"
-#include "job/room_product.hpp"
+#include "job/checks/lookup.hpp"
+#include "job/derived/room_product.hpp"
 #include "plan/edit/facts/room_checks.hpp"
 #include "plan/edit/facts/room_numbers.hpp"
 #include "plan/edit/facts/room_records.hpp"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "job/checks/lookup.hpp"
 #include "job/details.hpp"
-#include "job/lookup.hpp"
 #include "plan/edit/facts/mark_queries.hpp"
 #include "plan/edit/facts/number_edits.hpp"
 #include "plan/edit/facts/room_checks.hpp"

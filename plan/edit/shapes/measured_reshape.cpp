@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/arith.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/edit/facts/number_edits.hpp"
 #include "plan/model/plan_queries.hpp"
 #include "plan/model/room.hpp"

@@ -6,7 +6,7 @@
 
 #include "base/arith.hpp"
 #include "geom/boolean.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/edit/facts/room_records.hpp"
 #include "plan/edit/shapes/merge_drawn.hpp"
 #include "plan/edit/shapes/merge_gaps.hpp"

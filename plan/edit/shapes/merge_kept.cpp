@@ -7,7 +7,7 @@
 #include "base/arith.hpp"
 #include "base/checked128.hpp"
 #include "geom/boolean.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/edit/facts/room_records.hpp"
 #include "plan/merge/merge_checks.hpp"
 #include "plan/merge/merge_words.hpp"

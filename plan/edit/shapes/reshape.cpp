@@ -1,6 +1,6 @@
 #include "plan/edit/shapes/reshape.hpp"
 
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/edit/facts/room_checks.hpp"
 #include "plan/edit/facts/wall_drag.hpp"
 #include "plan/edit/shapes/drawn_rooms.hpp"

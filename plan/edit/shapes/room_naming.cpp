@@ -6,7 +6,7 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "base/text.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/edit/shapes/drawn_rooms.hpp"
 #include "plan/model/job_words.hpp"
 #include "plan/model/transforms.hpp"

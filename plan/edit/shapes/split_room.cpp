@@ -7,7 +7,7 @@
 #include "base/arith.hpp"
 #include "geom/box.hpp"
 #include "geom/split.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/edit/facts/room_records.hpp"
 #include "plan/merge/preview_lists.hpp"
 #include "plan/model/job_words.hpp"

@@ -6,7 +6,7 @@
 
 #include "base/join.hpp"
 #include "base/text.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/model/date.hpp"
 #include "report/notices.hpp"
 #include "report/pdf/doc/page_legend.hpp"

@@ -19,7 +19,7 @@
 #include <variant>
 #include <vector>
 
-#include "job/palette.hpp"
+#include "job/derived/palette.hpp"
 #include "picture/pdf_picture.hpp"
 #include "report/pdf/doc/pdf_fonts.hpp"
 

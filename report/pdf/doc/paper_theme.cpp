@@ -7,9 +7,9 @@
 
 #include "assets/embedded.hpp"
 #include "base/join.hpp"
-#include "job/lookup_words.hpp"
-#include "job/palette.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/lookup_words.hpp"
+#include "job/derived/palette.hpp"
+#include "job/derived/room_product.hpp"
 #include "plan/model/room_lookups.hpp"
 #include "report/order_words.hpp"
 

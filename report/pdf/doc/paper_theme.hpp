@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "assets/token_file.hpp"
+#include "job/derived/palette.hpp"
 #include "job/job.hpp"
-#include "job/palette.hpp"
 #include "plan/model/plan.hpp"
 #include "report/pdf/doc/page_record.hpp"
 

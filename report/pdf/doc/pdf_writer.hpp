@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-#include "job/palette.hpp"
+#include "job/derived/palette.hpp"
 
 namespace plyfold::report::pdf {
 inline namespace doc {

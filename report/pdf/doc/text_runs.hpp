@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "job/palette.hpp"
+#include "job/derived/palette.hpp"
 #include "plan/draw/basics/painter.hpp"
 #include "report/pdf/doc/paper_theme.hpp"
 #include "report/pdf/doc/pdf_fonts.hpp"

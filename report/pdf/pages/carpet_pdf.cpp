@@ -1,7 +1,7 @@
 #include "report/pdf/pages/carpet_pdf.hpp"
 
 #include "base/join.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "layout/drafts/queries.hpp"
 #include "report/order_words.hpp"
 #include "report/pdf/doc/paper_theme.hpp"

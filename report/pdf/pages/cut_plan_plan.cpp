@@ -4,7 +4,7 @@
 
 #include "base/arith.hpp"
 #include "base/join.hpp"
-#include "job/number_words.hpp"
+#include "job/derived/number_words.hpp"
 #include "report/pdf/doc/legend_words.hpp"
 #include "report/pdf/pages/cut_labels.hpp"
 #include "report/pdf/pages/roll_drawing.hpp"

@@ -1,7 +1,7 @@
 #include "report/pdf/pages/job_pdf.hpp"
 
 #include "base/join.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "report/notices.hpp"
 #include "report/pdf/doc/page_frame.hpp"
 #include "report/pdf/doc/pdf_fonts.hpp"

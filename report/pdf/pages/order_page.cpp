@@ -5,7 +5,7 @@
 #include <span>
 
 #include "base/join.hpp"
-#include "job/details_words.hpp"
+#include "job/derived/details_words.hpp"
 #include "report/order_words.hpp"
 #include "report/pdf/doc/labelled_wrap.hpp"
 #include "report/pdf/doc/top_box.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/text.hpp"
-#include "job/details_words.hpp"
+#include "job/derived/details_words.hpp"
 #include "report/pdf/doc/page_frame.hpp"
 #include "report/pdf/doc/page_legend.hpp"
 #include "report/pdf/doc/page_lists.hpp"

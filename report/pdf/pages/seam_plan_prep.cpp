@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "layout/drafts/queries.hpp"
 #include "report/order_words.hpp"
 #include "report/pdf/doc/legend_words.hpp"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "job/details_words.hpp"
+#include "job/derived/details_words.hpp"
 
 namespace plyfold::report::pdf {
 inline namespace pages {

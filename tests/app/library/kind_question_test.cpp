@@ -11,7 +11,7 @@
 
 #include "app/screen/actions/job_commands.hpp"
 #include "app/ui/core/ui_harness.hpp"
-#include "job/palette.hpp"
+#include "job/derived/palette.hpp"
 #include "job/products/job_products.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/recompute_fixtures.hpp"

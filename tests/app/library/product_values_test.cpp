@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "job/product_numbers.hpp"
+#include "job/derived/product_numbers.hpp"
 
 namespace plyfold::app::library {
 namespace {

@@ -14,7 +14,7 @@
 #include "app/os/temp_folder.hpp"
 #include "app/shop/products_file.hpp"
 #include "app/shop/shop_store.hpp"
-#include "job/palette.hpp"
+#include "job/derived/palette.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/recompute_fixtures.hpp"
 

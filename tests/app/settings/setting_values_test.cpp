@@ -10,7 +10,7 @@
 
 #include "app/os/temp_folder.hpp"
 #include "app/shop/settings_file.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/recompute_fixtures.hpp"
 

@@ -11,7 +11,7 @@
 #include "app/settings/settings_page.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/widgets/controls.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::settings {

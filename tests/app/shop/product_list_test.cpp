@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/shop/starter_products.hpp"
+#include "job/derived/product_numbers.hpp"
 #include "job/file/job_writer.hpp"
 #include "job/file/values/to_value.hpp"
-#include "job/product_numbers.hpp"
 
 namespace plyfold::app::shop {
 namespace {

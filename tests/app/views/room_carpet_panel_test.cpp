@@ -9,7 +9,7 @@
 
 #include "app/commands/recording_host.hpp"
 #include "app/ui/core/ui_harness.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "layout/drafts/queries.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 

@@ -10,7 +10,7 @@
 
 #include "app/commands/typed_values.hpp"
 #include "app/ui/core/ui_harness.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::views {

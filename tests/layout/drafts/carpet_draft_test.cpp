@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "layout/drafts/segment_memo.hpp"
 #include "layout/nesting/counters.hpp"
 #include "layout/nesting/length_memo.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "layout/drafts/strips.hpp"
 #include "layout_fixtures.hpp"
 #include "plan/rooms/overlap_cache.hpp"

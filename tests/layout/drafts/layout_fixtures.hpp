@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "geom/shape.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/product.hpp"
-#include "job/room_product.hpp"
 #include "job/settings.hpp"
 #include "layout/drafts/carpet_draft.hpp"
 #include "layout/drafts/cut_shapes.hpp"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "layout/drafts/layout_fixtures.hpp"
 
 namespace plyfold::layout {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "geom/shape.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/model/geometry.hpp"
 
 namespace plyfold::plan {

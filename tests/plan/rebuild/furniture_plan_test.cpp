@@ -8,10 +8,10 @@
 
 #include "geom/box.hpp"
 #include "geom/point.hpp"
+#include "job/checks/lookup.hpp"
 #include "job/drawn.hpp"
 #include "job/furniture.hpp"
 #include "job/job.hpp"
-#include "job/lookup.hpp"
 #include "plan/model/plan.hpp"
 #include "plan/model/room.hpp"
 #include "plan/rebuild/placed_furniture.hpp"

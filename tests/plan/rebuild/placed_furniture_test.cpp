@@ -11,9 +11,9 @@
 
 #include "geom/box.hpp"
 #include "geom/point.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/furniture.hpp"
 #include "job/product.hpp"
-#include "job/room_product.hpp"
 #include "plan/model/transforms.hpp"
 #include "units/length.hpp"
 

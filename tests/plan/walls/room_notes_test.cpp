@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "job/details_words.hpp"
+#include "job/derived/details_words.hpp"
 #include "plan/model/notes_fixtures.hpp"
 #include "plan/model/room_details.hpp"
 #include "plan/model/room_lookups.hpp"

@@ -17,7 +17,7 @@
 #include "app/commands/refusal_text.hpp"
 #include "app/screen/session/den_carpet.hpp"
 #include "canvas_harness.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "plan/edit/moves/door_placing.hpp"
 #include "plan/edit/moves/furniture_edits.hpp"
 #include "plan/rebuild/door_edit_fixtures.hpp"

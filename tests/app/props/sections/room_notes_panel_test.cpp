@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/ui/core/ui_harness.hpp"
-#include "job/details_words.hpp"
+#include "job/derived/details_words.hpp"
 
 namespace plyfold::app::props {
 namespace {

@@ -20,9 +20,9 @@
 #include "app/screen/actions/carpet_layout.hpp"
 #include "app/screen/actions/strip_rolls.hpp"
 #include "app/screen/session/den_carpet.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/file/job_writer.hpp"
 #include "job/file/write_records.hpp"
-#include "job/room_product.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/walls/picking.hpp"
 

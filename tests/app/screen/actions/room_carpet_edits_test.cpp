@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/screen/session/den_carpet.hpp"
-#include "job/room_product.hpp"
+#include "job/derived/room_product.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/history.hpp"
 

@@ -7,9 +7,9 @@
 
 #include "app/os/temp_folder.hpp"
 #include "data/solve_fixtures.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/file/values/file_error.hpp"
 #include "job/file/write.hpp"
-#include "job/room_product.hpp"
 #include "solve/solve_job.hpp"
 
 namespace plyfold::app::store {

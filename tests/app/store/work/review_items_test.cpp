@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "job/problems.hpp"
+#include "job/checks/problems.hpp"
 #include "plan/merge/merge_words.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 

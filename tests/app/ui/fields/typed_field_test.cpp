@@ -6,7 +6,7 @@
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/fields/entry_fields.hpp"
-#include "job/number_words.hpp"
+#include "job/derived/number_words.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::app::ui {

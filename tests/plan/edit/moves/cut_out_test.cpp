@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "geom/box.hpp"
+#include "job/checks/lookup.hpp"
 #include "job/furniture.hpp"
-#include "job/lookup.hpp"
 #include "plan/edit/facts/room_checks.hpp"
 #include "plan/edit/moves/furniture_edits.hpp"
 #include "plan/model/room_lookups.hpp"

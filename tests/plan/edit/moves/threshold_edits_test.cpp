@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "plan/model/job_state.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/history.hpp"

@@ -12,7 +12,7 @@
 
 #include "base/arith.hpp"
 #include "geom/box.hpp"
-#include "job/lookup.hpp"
+#include "job/checks/lookup.hpp"
 #include "job/placement.hpp"
 #include "plan/model/job_state.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "job/checks/lookup.hpp"
+#include "job/derived/room_product.hpp"
 #include "job/furniture.hpp"
-#include "job/lookup.hpp"
-#include "job/room_product.hpp"
 #include "plan/edit/facts/room_checks.hpp"
 #include "plan/model/room_lookups.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "job/checks/lookup.hpp"
 #include "job/details.hpp"
 #include "job/drawn.hpp"
 #include "job/furniture.hpp"
 #include "job/job.hpp"
-#include "job/lookup.hpp"
 #include "plan/edit/shapes/merge_drawn.hpp"
 #include "plan/edit/shapes/merge_kept.hpp"
 #include "plan/model/job_state.hpp"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "job/details_words.hpp"
+#include "job/derived/details_words.hpp"
 #include "picture/image_codec.hpp"
 #include "report/pdf/doc/pdf_fixtures.hpp"
 #include "report/pdf/doc/poppler.hpp"

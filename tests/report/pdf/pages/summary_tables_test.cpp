@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "job/details_words.hpp"
+#include "job/derived/details_words.hpp"
 #include "report/pdf/doc/pdf_fixtures.hpp"
 
 namespace plyfold::report::pdf {
