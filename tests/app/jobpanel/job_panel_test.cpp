@@ -7,6 +7,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -366,6 +367,41 @@ TEST_F(JobPanelDrawn, TheCustomerRowNamesTheCustomerAndItsSummary) {
   EXPECT_TRUE(node(AccessRole::button, "Edit"));
   EXPECT_EQ(hover_at(title->rect),
             "Ada Baker\n12 Elm St, Dayton\nEntry code 4411, prints for the installer");
+}
+
+TEST_F(JobPanelDrawn, TheCustomerLineOrItsButtonOpensTheFormAndDoneClosesIt) {
+  job::Customer c;
+  c.first_name = "Ada";
+  c.last_name = "Baker";
+  c.address = "12 Elm St";
+  js.editor->job.customer = c;
+  for (const bool on_line : {true, false}) {
+    SCOPED_TRACE(on_line ? "the line" : "the button");
+    js.customer_form_open = false;
+    frame();
+    const ui::AccessNode* line = node(AccessRole::button, "Ada Baker, 12 Elm St");
+    ASSERT_NE(line, nullptr);
+    const ui::AccessNode* target = line;
+    if (!on_line) {
+      target = nullptr;
+      for (const ui::AccessNode& n : ui.ctx.log) {
+        if (n.role == AccessRole::button && n.label == "Edit" &&
+            std::abs(n.rect.top - line->rect.top) < 4) {
+          target = &n;
+        }
+      }
+      ASSERT_NE(target, nullptr) << "no Edit on the customer's row";
+    }
+    click(target->rect);
+    frame();
+    EXPECT_TRUE(js.customer_form_open);
+    const ui::AccessNode* done = node(AccessRole::button, "Done");
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(hover_at(done->rect), "Keep what you typed and close the form");
+    click(done->rect);
+    frame();
+    EXPECT_FALSE(js.customer_form_open);
+  }
 }
 
 TEST_F(JobPanelDrawn, TheOneNameBoxIsNotedInTheForm) {
