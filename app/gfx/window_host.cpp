@@ -683,8 +683,9 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
     // frame had already drawn (a widget answers only once drawn), and a
     // window the toolkit kept hidden to measure it shows only next frame:
     // both get the frame that shows them, so that nothing waits for the
-    // pointer to move.
-    frame_now = ctx.repaint.now || took_transition || ui::window_hidden_for_measuring();
+    // pointer to move; so does a table still fitting its columns.
+    frame_now = ctx.repaint.now || took_transition || ui::window_hidden_for_measuring() ||
+                ui::table_fitting_columns();
     deadline = ctx.repaint.after;
   }
   return {};

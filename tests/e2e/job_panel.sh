@@ -3,7 +3,8 @@
 # xvfb-run), with OpenGL: the job opened from the Jobs screen by a
 # double-click, nothing picked, Properties shows the customer row
 # ("Baker"), the Product section with its one card (the carpet, none
-# picked yet) and the notes; "Edit" by the notes opens the notes field,
+# picked yet) and the notes; a click on "Baker" opens the customer form at
+# its full width and Done closes it; "Edit" by the notes opens the notes field,
 # Ctrl+End, Enter and "Dog in yard" typed into it, a click on the plan's
 # empty paper commits it, and Ctrl+S writes both notes to the job file.
 #   job_panel.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
@@ -22,12 +23,7 @@ start_on_jobs_screen
 stop() { kill -TERM "$pid" 2>/dev/null || true; }
 trap stop EXIT
 eval "$(xdotool getwindowgeometry --shell "$wid")"
-row=$(node_rect button "${title%%,*}") || fail "no row for ${title%%,*} on the Jobs screen"
-point_at_rect "$row"
-xdotool click 1
-sleep 0.08
-xdotool click 1
-wait_for_window_name "$title" || fail "the job didn't open: the window is named '$name'"
+open_job_from_list
 
 node_rect group Customer >/dev/null || fail "no customer row in the job panel"
 node_rect button Baker >/dev/null || fail "the customer row doesn't name Baker"
@@ -39,6 +35,25 @@ node_rect label 'No product picked yet' >/dev/null || fail "the carpet's card do
 node_rect button 'Edit product' >/dev/null || fail "the carpet's card has no Edit button"
 node_rect label 'Gate code 4411' >/dev/null || fail "the notes don't list Gate code 4411"
 grep -qP "^label\tNotes for the installer\t" "$nodes" || fail "no Notes section in the job panel"
+
+# A click on the customer's line opens the form, its fields at their full
+# width with the pointer left still (the table fits its columns without
+# waiting for the pointer to move); Done closes it again.
+# The pointer rests until the line's hover help has shown, so that no
+# timer is left to draw a frame after the click.
+point_at_rect "$(node_rect button Baker)"
+sleep 1.5
+xdotool click 1
+sleep 1
+box=$(node_rect text_field 'Last name') || fail "a click on Baker didn't open the customer form"
+read -r gl _ _ _ <<<"$(node_rect group Customer)"
+read -r bl _ _ _ <<<"$box"
+# Squeezed columns put the box over its label, at the panel's left edge.
+[ $(( ${bl%.*} - ${gl%.*} )) -ge 50 ] \
+  || fail "the Last name box starts $(( ${bl%.*} - ${gl%.*} )) points into the panel, over its label"
+import -window root "$shots/job_panel_customer.png"
+click_rect "$(node_rect button Done)"
+node_gone text_field 'Last name' || fail "Done didn't close the customer form"
 
 # The notes' Edit button: the last "Edit" of the panel (the customer's
 # button reads Edit too, above it).

@@ -120,6 +120,19 @@ bool window_hidden_for_measuring() {
   });
 }
 
+bool table_fitting_columns() {
+  ImGuiContext* g = ImGui::GetCurrentContext();
+  if (g == nullptr) return false;
+  for (int n = 0; n < g->Tables.GetMapSize(); ++n) {
+    const ImGuiTable* table = g->Tables.TryGetMapData(n);
+    if (table == nullptr || table->LastFrameActive != g->FrameCount) continue;
+    for (int c = 0; c < table->ColumnsCount; ++c) {
+      if (table->Columns[c].AutoFitQueue != 0) return true;
+    }
+  }
+  return false;
+}
+
 void set_interface_zoom(FrameContext& ctx, float factor) {
   if (factor == ctx.interface_zoom) return;
   ctx.interface_zoom = factor;

@@ -46,6 +46,11 @@ void forget_work_order_sheet_image(FrameContext& ctx);
 // measures its contents (a pop-up, a tooltip or a window just made): it
 // shows only on the next frame.
 bool window_hidden_for_measuring();
+// A table drawn this frame whose columns the toolkit is still fitting to
+// their contents: a table just made is laid out with narrow columns and
+// takes its width over the next frames, which must follow at once rather
+// than wait for the pointer to move. The fitting ends after a few frames.
+bool table_fitting_columns();
 
 // A changed factor is kept and asks for a repaint; the host rebuilds the
 // font atlas between frames, never inside one.

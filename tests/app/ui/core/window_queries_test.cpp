@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -94,6 +95,35 @@ TEST(WindowQueries, AWindowHiddenWhileItIsMeasuredAsksForTheNextFrame) {
     hidden.push_back(window_hidden_for_measuring());
   }
   EXPECT_EQ(hidden, (std::vector<bool>{true, false, false}));
+}
+
+// A table just made fits its columns over the next frames, which must
+// follow at once; then it asks for nothing more, nor does one not drawn.
+TEST(WindowQueries, ATableJustMadeAsksForFramesUntilItsColumnsFit) {
+  test::UiHarness ui;
+  bool shown = true;
+  const auto body = [&](FrameContext&) {
+    if (!shown) return;
+    if (ImGui::BeginTable("form", 2, ImGuiTableFlags_SizingFixedFit)) {
+      ImGui::TableNextRow();
+      ImGui::TableNextColumn();
+      ImGui::TextUnformatted("Last name");
+      ImGui::TableNextColumn();
+      ImGui::Button("a field", {190, 32});
+      ImGui::EndTable();
+    }
+  };
+  std::vector<bool> fitting;
+  for (int i = 0; i < 8; ++i) {
+    ui.frame(body);
+    fitting.push_back(table_fitting_columns());
+  }
+  ASSERT_TRUE(fitting.front());
+  EXPECT_FALSE(fitting.back()) << "a table that fits keeps the window drawing";
+  EXPECT_LE(std::count(fitting.begin(), fitting.end(), true), 4);
+  shown = false;
+  ui.frame(body);
+  EXPECT_FALSE(table_fitting_columns());
 }
 
 TEST(WindowQueries, KeysCloseAndPictures) {
