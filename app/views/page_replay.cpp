@@ -8,7 +8,7 @@
 #include <span>
 #include <variant>
 
-#include "app/canvas/painters/ear_clip.hpp"
+#include "app/canvas/painters/outline_fill.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/textures.hpp"
 #include "app/ui/widgets/hover_help.hpp"
@@ -167,11 +167,7 @@ void replay_marks(ImDrawList& draw, ui::FrameContext& ctx, const ui::UiLook& loo
         const ScreenPoint s = on_screen(p);
         pts.push_back({s.x, s.y});
       }
-      const ImU32 colour = page_colour(fill->colour);
-      for (const canvas::Triangle& t : canvas::ear_clip_triangles(pts)) {
-        draw.AddTriangleFilled({pts[t[0]].x, pts[t[0]].y}, {pts[t[1]].x, pts[t[1]].y},
-                               {pts[t[2]].x, pts[t[2]].y}, colour);
-      }
+      canvas::fill_outline(draw, pts, page_colour(fill->colour));
     } else if (const auto* path = std::get_if<item::Polyline>(&mark)) {
       const float thickness = path->style.width * L;
       if (path->points.size() < 2 || !(thickness > 0)) continue;

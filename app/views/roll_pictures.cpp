@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/canvas/painters/ear_clip.hpp"
+#include "app/canvas/painters/outline_fill.hpp"
 #include "app/screen/actions/carpet_layout.hpp"
 #include "app/screen/actions/waste_note.hpp"
 #include "app/ui/core/contrast.hpp"
@@ -73,7 +73,6 @@ std::string piece_room(const screen::StripRoll& roll, const screen::StripPiece& 
 void fill_shape(ImDrawList& list, const geom::Shape& shape, const PictureRoll& place,
                 const RollStripView& view, float across, ui::Color colour) {
   const float length = std::max(view.scale_length, 1.0f);
-  const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
   const ImU32 col = ui::im_color(colour);
   for (const geom::Ring& ring : geom::shape_fill_pieces(shape)) {
     std::vector<canvas::FloatPoint> points;
@@ -82,17 +81,7 @@ void fill_shape(ImDrawList& list, const geom::Shape& shape, const PictureRoll& p
       points.push_back({view.left + view.scale_width * static_cast<float>(p.y) / length,
                         place.bar_top + 72 * static_cast<float>(p.x) / across});
     }
-    const std::vector<canvas::Triangle> triangles = canvas::ear_clip_triangles(points);
-    if (triangles.empty()) continue;
-    list.PrimReserve(static_cast<int>(triangles.size() * 3),
-                     static_cast<int>(triangles.size() * 3));
-    for (const canvas::Triangle& t : triangles) {
-      for (const std::size_t i : t) list.PrimWriteVtx({points[i].x, points[i].y}, uv, col);
-      const auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx - 3);
-      list.PrimWriteIdx(base);
-      list.PrimWriteIdx(static_cast<ImDrawIdx>(base + 1));
-      list.PrimWriteIdx(static_cast<ImDrawIdx>(base + 2));
-    }
+    canvas::fill_outline(list, points, col);
   }
 }
 

@@ -160,6 +160,19 @@ TEST_F(PageReplay, MarksThatShowNothingPaintNothing) {
   EXPECT_GT(draw(with({three}), 500).vertices, empty);
 }
 
+// A filled band is one mesh: its two triangles meet without the toolkit's
+// fading fringe along their shared edge, which showed as a light diagonal
+// line across the work order's header band.
+TEST_F(PageReplay, AFillIsAMeshWithoutSeams) {
+  const int empty = draw(with({}), 500).vertices;
+  item::Polygon band;
+  band.points = {{10, 10}, {700, 10}, {700, 90}, {10, 90}};
+  EXPECT_EQ(draw(with({band}), 500).vertices - empty, 6);
+  item::Polygon notched;  // not convex: an L of four triangles
+  notched.points = {{0, 0}, {200, 0}, {200, 100}, {100, 100}, {100, 200}, {0, 200}};
+  EXPECT_EQ(draw(with({notched}), 500).vertices - empty, 12);
+}
+
 TEST_F(PageReplay, DashesScaleWithThePage) {
   item::Polyline dashed;
   dashed.points = {{0, 100}, {1000, 100}};
