@@ -273,11 +273,13 @@ void settings_window_contents(screen::JobScreen& js, ui::FrameContext& ctx, cons
   page.search_text = js.settings_search;
   page.changed_only = js.settings_changed_only;
   page.stored_note = js.setting_text_note;
-  ImGui::PopStyleVar();
+  // The page lays its own gaps out (8 between rows, 24 above a group, …):
+  // the zero vertical spacing holds inside it too.
   ImGui::BeginChild("settings page", {0, 0}, false, ImGuiWindowFlags_None);
   settings_page(ctx, look, theme, colors, page,
                 std::max(0.0f, width - ImGui::GetStyle().ScrollbarSize));
   ImGui::EndChild();
+  ImGui::PopStyleVar();
 
   if (page.clicked_group) {
     ui::store_settings_group_unfolded(

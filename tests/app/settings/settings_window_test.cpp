@@ -166,6 +166,21 @@ TEST_F(SettingsPanel, ThisJobListsTheNumberedSettingsAlone) {
   EXPECT_FALSE(shown("Your shop"));
 }
 
+// Rows of a group stand the row height plus 8 apart: the page lays its
+// own gaps out, with no item spacing of the toolkit's added.
+TEST_F(SettingsPanel, RowsOfAGroupStandTheRowHeightPlusEightApart) {
+  frame();
+  std::vector<float> tops;
+  for (const ui::AccessNode& n : log) {
+    if (n.role == ui::AccessRole::text_field && n.label != "settings-find")
+      tops.push_back(n.rect.top);
+  }
+  ASSERT_GE(tops.size(), 3u);  // wall thickness, door and double door widths
+  const float pitch = ui.theme().length(ui::LengthName::row_h) + 8;
+  EXPECT_FLOAT_EQ(tops[1] - tops[0], pitch);
+  EXPECT_FLOAT_EQ(tops[2] - tops[1], pitch);
+}
+
 TEST_F(SettingsPanel, AJobsOwnValueShowsItsTagAndResetTakesItAway) {
   js.editor->job.settings = job::Settings{};
   js.editor->job.settings->wall = 96;
