@@ -55,10 +55,13 @@ std::string hard_surface_specs(const job::Product& p, std::optional<std::uint16_
 }
 
 // The list the card's index reads in: the job's products, else the card's
-// own product standing alone (the main carpet's short form).
-std::vector<job::Product> listed_products(const ProductCardValues& v) {
+// own product standing alone (the main carpet's short form), put in
+// `alone`. The job's list is read in place, never copied.
+const std::vector<job::Product>& listed_products(const ProductCardValues& v,
+                                                 std::vector<job::Product>& alone) {
   if (v.layout && v.index < v.layout->products.size()) return v.layout->products;
-  return {v.product};
+  alone = {v.product};
+  return alone;
 }
 
 std::size_t listed_index(const ProductCardValues& v) {
@@ -103,7 +106,8 @@ ProductCardTexts product_card_texts(const ProductCardValues& v) {
     t.title = "Hard surface, no name yet";
     t.title_muted = true;
   } else {
-    t.title = job::products::job_product_name(listed_products(v), listed_index(v));
+    std::vector<job::Product> alone;
+    t.title = job::products::job_product_name(listed_products(v, alone), listed_index(v));
     t.no_product_line = true;
   }
   t.details = job::product_details_text(p);
@@ -161,8 +165,9 @@ void job_product_card_with_swatch(ui::FrameContext& ctx, const ui::UiLook& look,
                                   const ProductCardValues& values, ProductCardSlots& slots) {
   const RowLook rl{look, theme, colors};
   const ImVec2 at = ImGui::GetCursorScreenPos();
-  job_product_swatch(ctx, rl, ui::id("product card swatch", values.index), listed_products(values),
-                     listed_index(values));
+  std::vector<job::Product> alone;
+  job_product_swatch(ctx, rl, ui::id("product card swatch", values.index),
+                     listed_products(values, alone), listed_index(values));
   const float swatch_bottom = ImGui::GetItemRectMax().y;
   ImGui::SameLine(0, token_gap(theme.length(ui::LengthName::space_3)));
   ImGui::BeginGroup();
