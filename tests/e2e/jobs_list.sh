@@ -57,18 +57,7 @@ point_at "$row"
 sleep 0.6
 import -window root "$shots/jobs-list.png"
 
-# A loaded machine can split a double-click into two single clicks, which
-# only pick the row: the double-click is tried again then.
-opened=""
-for attempt in 1 2 3; do
-  xdotool click 1
-  sleep 0.08
-  xdotool click 1
-  if wait_for_window_name "$title" 30; then opened=1; break; fi
-  echo "the double-click $attempt left the window named '$name'" >&2
-  sleep 1
-done
-[ -n "$opened" ] || fail "after three double-clicks the window is named '$name'"
+open_job_from_list
 
 end_with_term "$pid" "$renderer"
 echo "jobs list: '$name' after the double-click; screenshot in $shots/jobs-list.png"
