@@ -30,10 +30,12 @@
 #include "app/folder_look.hpp"
 #include "app/gfx/window_place.hpp"
 #include "app/jobs/new_job_form.hpp"
+#include "app/jobs_move_state.hpp"
 #include "app/library/library_page.hpp"
 #include "app/os/env.hpp"
 #include "app/os/fetch_text.hpp"
 #include "app/os/graphics_record.hpp"
+#include "app/os/panic_hook.hpp"
 #include "app/os/recycle_bin.hpp"
 #include "app/os/shell_open.hpp"
 #include "app/os/show_in_folder.hpp"
@@ -270,14 +272,20 @@ struct App {
   std::function<bool(const std::filesystem::path&)> folder_answers;
   std::chrono::milliseconds folder_wait{1000};
   // Moving the jobs into another folder, and opening the shop's store on a
-  // shared folder (the tests put fakes in).
+  // shared folder (the tests put fakes in). The move runs on a thread of
+  // its own (`start_move_thread`; the tests run it in place or hold it);
+  // one that can't start runs in the frame.
   std::function<shop::MoveReport(const std::filesystem::path& from, const std::filesystem::path& to,
-                                 const std::optional<std::filesystem::path>& store_folder)>
-      move_jobs = [](const std::filesystem::path& from, const std::filesystem::path& to,
-                     const std::optional<std::filesystem::path>& store_folder) {
-        shop::FolderOps ops;
-        return shop::move_jobs_folder(from, to, store_folder, ops);
-      };
+                                 const std::optional<std::filesystem::path>& store_folder,
+                                 shop::MoveProgress& progress)>
+      move_jobs = move_jobs_on_disk;
+  std::function<bool(std::string name, std::function<void()> body)> start_move_thread =
+      os::start_detached_thread;
+  // The move under way, and the new folder of a move that hasn't finished
+  // (recorded in folders.json), whose jobs the list shows too.
+  std::optional<JobsMoveRun> jobs_move;
+  std::optional<std::filesystem::path> unfinished_move_to;
+  bool unfinished_move_looked_for = false;  // once, in the first frame
   std::function<shop::ShopStore(const std::filesystem::path&, const shop::OptionalFolder&)>
       open_store = [](const std::filesystem::path& folder, const shop::OptionalFolder& copies) {
         return shop::open_shop_store(folder, copies);

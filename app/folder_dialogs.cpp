@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/jobs_move_run.hpp"
 #include "app/jobs_reload.hpp"
 #include "app/open_job.hpp"
 #include "app/os/bounded_check.hpp"
@@ -16,6 +17,7 @@
 #include "app/shop/folder_checks.hpp"
 #include "app/shop/jobs_move_report.hpp"
 #include "app/shop/logo_file.hpp"
+#include "app/shop/move_record.hpp"
 #include "app/shop/products_file.hpp"
 #include "app/shop/shop_seed.hpp"
 #include "app/shop_files.hpp"
@@ -44,6 +46,10 @@ std::string kept_until_close_text(const std::string& error) {
          " closes: this choice couldn't be kept (" + error + ").";
 }
 
+std::string jobs_count_text(std::size_t n) {
+  return std::to_string(n) + (n == 1 ? " job" : " jobs");
+}
+
 // The refusal way: a toast over an open job, else the Jobs home message.
 void refuse(App& app, std::string text) { post_folder_message(app, std::move(text), true); }
 
@@ -56,14 +62,6 @@ bool nearest_folder_is_there(const fs::path& folder) {
     if (p == p.parent_path()) break;
   }
   return false;
-}
-
-void read_list_again(App& app) {
-  if (app.reload_list) {
-    app.reload_list();
-  } else {
-    reload_jobs_list(app);
-  }
 }
 
 // folders.json with one member changed and this computer's folder filled
@@ -84,12 +82,6 @@ std::optional<std::string> record_in_folders_file(const App& app, Change change)
 std::string with_note(std::string message, const std::optional<std::string>& note) {
   if (note) message += " " + *note;
   return message;
-}
-
-// The folder the shop's files are read from now.
-std::optional<fs::path> shop_folder_in_use(const App& app) {
-  if (app.store) return app.store->shared_folder;
-  return app.own_folder;
 }
 
 // A job screen whose file lies in the old jobs folder, and that file's
@@ -124,10 +116,13 @@ bool is_file(const fs::path& path) {
 void finish_folder_change(App& app, ui::FrameContext& ctx, const fs::path& chosen,
                           std::string message, const std::optional<fs::path>& reopen) {
   app.jobs_folder = chosen;
-  const std::optional<std::string> note =
-      record_in_folders_file(app, [&](store::FoldersFile& f) { f.jobs_folder = chosen; });
+  app.unfinished_move_to.reset();
+  const std::optional<std::string> note = record_in_folders_file(app, [&](store::FoldersFile& f) {
+    f.jobs_folder = chosen;
+    shop::set_recorded_move(f, std::nullopt);
+  });
   app.selected_job.reset();
-  read_list_again(app);
+  read_jobs_list_again(app);
   message = with_note(std::move(message), note);
   if (reopen) {
     if (auto opened = open_job_screen(app, ctx, *reopen); !opened) {
@@ -267,27 +262,105 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
     refuse(app, "Save this job first: its file is in the jobs folder. Nothing was moved.");
     return;
   }
+  // Written down before the first file moves: a move cut off is carried on
+  // at the next start, and the list shows both folders until it ends.
+  if (app.folders_file) {
+    auto folders = store::read_folders_file(*app.folders_file);
+    std::optional<std::string> failed;
+    if (!folders) {
+      failed = folders.error();
+    } else {
+      folders->jobs_folder = old;
+      shop::set_recorded_move(*folders, chosen);
+      if (!folders->own_folder && app.own_folder) folders->own_folder = app.own_folder;
+      if (auto written = store::write_folders_file(*app.folders_file, *folders); !written) {
+        failed = written.error();
+      }
+    }
+    if (failed) {
+      refuse(app, "Nothing was moved: this choice couldn't be kept (" + *failed +
+                      "), so the next start wouldn't look there. The jobs folder is still " +
+                      shown(old) + ".");
+      return;
+    }
+    app.unfinished_move_to = chosen;
+  }
   if (*reopen) close_job_screen(app);
+  JobsMoveRun run;
+  run.from = old;
+  run.to = chosen;
+  run.reopen = *reopen;
+  run.parked = *parked;
+  start_jobs_move(app, ctx, std::move(run), shop_folder_in_use(app));
+}
 
-  const shop::MoveReport report = app.move_jobs(old, chosen, shop_folder_in_use(app));
+void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
+                      const shop::MoveReport& report) {
   const std::string sentence = shop::jobs_move_report(report);
-  if (report.nothing_moved) {
-    if (*reopen) {
-      if (auto opened = open_job_screen(app, ctx, (*reopen)->from); !opened) {
-        app.jobs_message = sentence + " The job didn't open again: " + opened.error();
+  const auto forget_record = [&] {
+    app.unfinished_move_to.reset();
+    return record_in_folders_file(app, [&](store::FoldersFile& f) {
+      f.jobs_folder = run.from;
+      shop::set_recorded_move(f, std::nullopt);
+    });
+  };
+  const auto open_again_from_old = [&](std::string message) {
+    if (run.reopen && is_file(run.reopen->from)) {
+      if (auto opened = open_job_screen(app, ctx, run.reopen->from); !opened) {
+        app.jobs_message = message + " The job didn't open again: " + opened.error();
         return;
       }
     }
-    refuse(app, sentence);
+    post_folder_message(app, std::move(message), true);
+  };
+  const bool arrived = !shop::nothing_arrived(report);
+  // Stopped before its end with jobs in both folders: the record stays, so
+  // the list shows both, and the next start carries the move on.
+  const bool cut_short = run.resumed ? report.nothing_moved || report.new_folder_gone
+                                     : report.new_folder_gone && arrived;
+  if (cut_short) {
+    read_jobs_list_again(app);
+    std::string message = sentence;
+    if (run.resumed) {
+      message =
+          "The last move of the jobs folder didn't finish, and it can't go on now: " + sentence +
+          " " + shown(run.from) + " holds " + jobs_count_text(jobs_listed_in(app, run.from)) +
+          " and " + shown(run.to) + " holds " + jobs_count_text(jobs_listed_in(app, run.to)) + ".";
+    }
+    open_again_from_old(std::move(message));
+    return;
+  }
+  // Nothing arrived: the jobs folder stays as it was.
+  if (!run.resumed && !arrived) {
+    const std::optional<std::string> note = forget_record();
+    read_jobs_list_again(app);
+    open_again_from_old(with_note(sentence, note));
     return;
   }
   // The kept screen saves where its file is now.
-  if (*parked && is_file((*parked)->to)) {
-    app.parked_job_screen->file_path = (*parked)->to.native();
+  if (run.parked && app.parked_job_screen && is_file(run.parked->to)) {
+    app.parked_job_screen->file_path = run.parked->to.native();
   }
   std::optional<fs::path> open_again;
-  if (*reopen) open_again = is_file((*reopen)->to) ? (*reopen)->to : (*reopen)->from;
-  finish_folder_change(app, ctx, chosen, sentence, open_again);
+  if (run.reopen) open_again = is_file(run.reopen->to) ? run.reopen->to : run.reopen->from;
+  const std::string message =
+      run.resumed
+          ? "The last move of the jobs folder didn't finish: it was finished now. " + sentence
+          : sentence;
+  finish_folder_change(app, ctx, run.to, message, open_again);
+}
+
+void read_jobs_list_again(App& app) {
+  if (app.reload_list) {
+    app.reload_list();
+  } else {
+    reload_jobs_list(app);
+  }
+}
+
+std::optional<fs::path> shop_folder_in_use(const App& app) {
+  if (app.store) return app.store->shared_folder;
+  return app.own_folder;
 }
 
 void switch_shop_folder(App& app, const std::optional<fs::path>& folder) {
@@ -313,7 +386,7 @@ void switch_shop_folder(App& app, const std::optional<fs::path>& folder) {
     refresh_job_screens_from_shop(app);
     const std::optional<std::string> note =
         record_in_folders_file(app, [](store::FoldersFile& f) { f.shared_folder.reset(); });
-    read_list_again(app);
+    read_jobs_list_again(app);
     post_folder_message(app, with_note("Products and shop settings: this computer's own.", note),
                         false);
     return;
@@ -380,11 +453,12 @@ void use_shared_folder(App& app, const fs::path& folder) {
   apply_shop_files(app);
   const std::optional<std::string> note =
       record_in_folders_file(app, [&](store::FoldersFile& f) { f.shared_folder = folder; });
-  read_list_again(app);
+  read_jobs_list_again(app);
   post_folder_message(app, with_note(std::move(message), note), false);
 }
 
 void jobs_folder_dialogs(App& app, ui::FrameContext& ctx) {
+  jobs_move_frame(app, ctx);
   take_folder_pick(app);
   const ui::ThemeColors& colors = colours(app, ctx);
   ui::ask_dialog(

@@ -16,8 +16,8 @@
 // for longer than the App's folder wait: it counts as one that can't be
 // reached.
 //
-// Interface thread only, inside the frame; the move itself runs in the
-// frame that takes the answer.
+// Interface thread only, inside the frame; the move itself runs on its
+// worker (jobs_move_run.hpp) and its report is taken in by a later frame.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,6 +47,19 @@ std::optional<std::string> check_jobs_folder_pick(const App& app,
 // The two answers of "jobs folder ask", each checking the folder again.
 void just_look_there(App& app, ui::FrameContext& ctx, const std::filesystem::path& chosen);
 void move_jobs_there(App& app, ui::FrameContext& ctx, const std::filesystem::path& chosen);
+
+// The end of a move: the jobs folder changed (and folders.json with it)
+// when anything arrived, else kept; the job closed for it opened again;
+// the report said. A move carried on at the start says so first; one that
+// can't go on names both folders and how many jobs each holds, and stays
+// recorded.
+void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
+                      const shop::MoveReport& report);
+
+// The jobs list read again (through the App's seam when it has one).
+void read_jobs_list_again(App& app);
+// The folder the shop's files are read from now.
+std::optional<std::filesystem::path> shop_folder_in_use(const App& app);
 
 // None: back to this computer's own shop files. A folder: checked, then
 // asked about (the seed question) or used at once.

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "app/jobs_move_run.hpp"
 #include "app/os/start_log.hpp"
 #include "app/os/utc_offset.hpp"
 #include "app/store/files/bin_checks.hpp"
@@ -50,6 +51,7 @@ void reload_jobs_list(App& app) {
   app.folder_listing = store::list_jobs_folder_files(app.jobs_folder);
   app.jobs_list = reachable ? store::scan_jobs(app.jobs_folder, app.shop_settings, app.scan_cache)
                             : std::vector<store::JobListEntry>{};
+  add_jobs_of_unfinished_move(app);
 
   if (app.desk_id && !app.fixed_clock) app.utc_offset_minutes = os::local_utc_offset_minutes();
 

@@ -99,6 +99,10 @@ std::expected<void, std::string> open_job_screen(App& app, ui::FrameContext& ctx
   // 1: the one-shot flags, whatever comes.
   const bool keep_notice = std::exchange(app.open_from_drop, false);
   const std::uint8_t reopen_flag = std::exchange(app.reopen_flag, 0);
+  // Its file may be on its way to the new jobs folder.
+  if (app.jobs_move) {
+    return std::unexpected(std::string("The jobs are being moved: open the job once they are."));
+  }
   // 2: a shared folder's files as they are now, so that the job opens with
   // the shop's settings and products another desk may have changed.
   if (app.store) {
@@ -203,6 +207,8 @@ void open_new_job_form(App& app) {
       app.fixed_clock
           ? store::today_date_text_at(app.fixed_clock->seconds, app.fixed_clock->offset_minutes)
           : store::today_date_text();
+  // A new job would be made in the folder the jobs are leaving.
+  if (app.jobs_move) return;
   const auto listing = store::list_jobs_folder_files(app.jobs_folder);
   if (!app.folder_listing || listing != app.folder_listing) reload_jobs_list(app);
   if (app.jobs_folder_unreachable) return;

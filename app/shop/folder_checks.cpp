@@ -1,6 +1,7 @@
 #include "app/shop/folder_checks.hpp"
 
 #include "app/os/canonical_path.hpp"
+#include "app/os/folder_identity.hpp"
 #include "app/os/product_name.hpp"
 
 namespace plyfold::app::shop {
@@ -31,16 +32,34 @@ std::string holds_own_folder_text() {
 
 std::optional<std::string> check_new_jobs_folder(const std::filesystem::path& jobs_folder,
                                                  const std::filesystem::path& chosen) {
+  return check_new_jobs_folder_by(jobs_folder, chosen, os::folder_id);
+}
+
+std::optional<std::string> check_new_jobs_folder_by(const std::filesystem::path& jobs_folder,
+                                                    const std::filesystem::path& chosen,
+                                                    const os::IdentifyFolder& identify) {
   const Pair p = full_forms(jobs_folder, chosen);
+  os::FolderPlace place = os::FolderPlace::apart;
   if (os::same_components(p.chosen, p.folder)) {
-    return "That's the jobs folder already. Nothing changed.";
+    place = os::FolderPlace::same;
+  } else if (os::lies_within(p.chosen, p.folder)) {
+    place = os::FolderPlace::inside;
+  } else if (os::lies_within(p.folder, p.chosen)) {
+    place = os::FolderPlace::holds;
+  } else {
+    // The same folder by another road: a second mount, a share at two paths.
+    place = os::folder_place_by_identity(p.folder, p.chosen, identify);
   }
-  if (os::lies_within(p.chosen, p.folder)) {
-    return "That folder is inside the jobs folder. Pick one outside it. Nothing changed.";
-  }
-  if (os::lies_within(p.folder, p.chosen)) {
-    return "The jobs folder is inside that folder. Pick one beside it or elsewhere. Nothing "
-           "changed.";
+  switch (place) {
+    case os::FolderPlace::same:
+      return "That's the jobs folder already. Nothing changed.";
+    case os::FolderPlace::inside:
+      return "That folder is inside the jobs folder. Pick one outside it. Nothing changed.";
+    case os::FolderPlace::holds:
+      return "The jobs folder is inside that folder. Pick one beside it or elsewhere. Nothing "
+             "changed.";
+    case os::FolderPlace::apart:
+      break;
   }
   return std::nullopt;
 }

@@ -111,4 +111,8 @@ os::SysResult<void> FolderOps::make_folders(const std::filesystem::path& path) {
   return std::unexpected(os::SysError{ec.value()});
 }
 
+std::optional<os::FolderId> FolderOps::folder_id(const std::filesystem::path& path) {
+  return os::folder_id(path);
+}
+
 }  // namespace plyfold::app::shop

@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "app/os/file_ops.hpp"
+#include "app/os/folder_identity.hpp"
 
 namespace plyfold::app::shop {
 
@@ -45,6 +46,9 @@ class FolderOps {
   // Makes the folder and those above it; a folder already there is no
   // failure, a file in its place is (EEXIST).
   virtual os::SysResult<void> make_folders(const std::filesystem::path& path);
+  // What the system knows the folder as (links followed); none when it
+  // can't be looked at. A move compares its two folders by it.
+  virtual std::optional<os::FolderId> folder_id(const std::filesystem::path& path);
 
   os::FileOps& files() const { return files_; }
 

@@ -1,9 +1,15 @@
 #include "app/shop/jobs_folder_move.hpp"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 
 #include "app/os/canonical_path.hpp"
 #include "app/shop/jobs_move_report.hpp"
@@ -11,37 +17,363 @@
 
 namespace plyfold::app::shop {
 
+namespace fs = std::filesystem;
+
 namespace {
 
 constexpr const char* kNotWhole = "the copy didn't come out whole";
+constexpr std::string_view kPartPrefix = ".plyfold-";
+constexpr std::string_view kPartSuffix = ".part";
 
 std::string words(const os::SysError& e) { return move_reason_words(e.number); }
 
 bool is_plain_folder(const os::FileInfo& info) { return info.kind == os::EntryKind::folder; }
 
-// The old folder, once its entries have gone: removed when empty, else
-// named with the reason it stayed.
-void remove_emptied(const std::filesystem::path& src, const std::string& name_rel, FolderOps& ops,
-                    MoveReport& report) {
-  const auto removed = remove_folder_if_empty(src, ops);
-  if (!removed) report.folders_left.push_back({name_rel, words(removed.error())});
+// Still the file that was looked at: a save by another desk renames a new
+// file onto the name, which changes the inode, and a write in place
+// changes the size or the time.
+bool same_file(const os::FileInfo& a, const os::FileInfo& b) {
+  return a.kind == b.kind && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+         a.modified == b.modified;
 }
 
-// A folder on another disk: made there, filled entry by entry, and the old
-// one removed when it has emptied.
-void copy_folder_across(const std::filesystem::path& src, const std::filesystem::path& dst,
-                        const std::string& name_rel, FolderOps& ops, MoveReport& report) {
-  if (const auto made = ops.make_folders(dst); !made) {
-    report.not_moved.push_back({name_rel, words(made.error())});
-    return;
+// Closes on every road out.
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
   }
-  copy_folder_tree(src, dst, name_rel, std::nullopt, ops, report);
-  remove_emptied(src, name_rel, ops, report);
+};
+
+// Whether two plain files hold the same bytes; any failure to read counts
+// as no.
+bool same_bytes(const fs::path& a, const fs::path& b) {
+  const Fd fa{::open(a.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  const Fd fb{::open(b.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  if (fa.fd < 0 || fb.fd < 0) return false;
+  std::array<char, 1 << 16> ba;
+  std::array<char, 1 << 16> bb;
+  const auto read_full = [](int fd, char* out, std::size_t size) -> ssize_t {
+    std::size_t got = 0;
+    while (got < size) {
+      const ssize_t n = ::read(fd, out + got, size - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return -1;
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(got);
+  };
+  for (;;) {
+    const ssize_t na = read_full(fa.fd, ba.data(), ba.size());
+    const ssize_t nb = read_full(fb.fd, bb.data(), bb.size());
+    if (na < 0 || nb < 0 || na != nb) return false;
+    if (na == 0) return true;
+    if (!std::equal(ba.begin(), ba.begin() + na, bb.begin())) return false;
+  }
 }
+
+bool digits_only(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<long long> number_of(std::string_view digits) {
+  long long value = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+bool process_gone(long long pid) {
+  if (pid <= 0 || pid > 0x7fffffff) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+std::size_t count_files(const fs::path& folder, bool top, FolderOps& ops) {
+  const auto listed = ops.files().list_folder(folder);
+  if (!listed) return 0;
+  std::size_t count = 0;
+  for (const os::FolderEntry& entry : *listed) {
+    if (top && is_shop_file_name(fs::path(entry.name))) continue;
+    if (entry.info && is_plain_folder(*entry.info)) {
+      count += count_files(folder / entry.name, false, ops);
+    } else {
+      ++count;
+    }
+  }
+  return count;
+}
+
+// One move's walk: the report it fills, where it stands, and the new
+// folder it watches for going away.
+struct Mover {
+  FolderOps& ops;
+  MoveReport& report;
+  MoveProgress* progress;
+
+  void at(const std::string& name) const {
+    if (progress) progress->at(name);
+  }
+  void handled(std::size_t files) const {
+    if (progress) progress->handled(files);
+  }
+  // After a step in the new folder failed: whether it failed because the
+  // new folder itself is gone, which stops the move.
+  bool new_folder_went_away() {
+    if (!report.new_folder_gone && !ops.folder_id(report.to)) report.new_folder_gone = true;
+    return report.new_folder_gone;
+  }
+
+  // The old folder, once its entries have gone: removed when empty, else
+  // named with the reason it stayed.
+  void remove_emptied(const fs::path& src, const std::string& name_rel) {
+    const auto removed = remove_folder_if_empty(src, ops);
+    if (!removed) report.folders_left.push_back({name_rel, words(removed.error())});
+  }
+
+  // The old file goes only while it is still the file that was copied.
+  void remove_old(const fs::path& src, const os::FileInfo& copied, const std::string& name_rel) {
+    const auto now = ops.files().file_info(src);
+    if (!now && now.error().number == ENOENT) {
+      report.moved.push_back(name_rel);
+      return;
+    }
+    if (!now || !same_file(*now, copied)) {
+      report.changed_meanwhile.push_back(name_rel);
+      return;
+    }
+    if (ops.remove_file(src)) {
+      report.moved.push_back(name_rel);
+    } else {
+      report.old_kept.push_back(name_rel);
+    }
+  }
+
+  void copy_one_file(const fs::path& src, const fs::path& dst, const std::string& name_rel,
+                     const os::FileInfo& src_info) {
+    const fs::path part = part_name_for(dst);
+    std::optional<std::string> reason;
+    bool part_is_ours = true;
+    bool clash = false;
+    const auto copied = ops.copy_file(src, part);
+    if (!copied) {
+      reason = words(copied.error());
+      // A name of ours taken already is not ours to remove.
+      part_is_ours = copied.error().number != EEXIST;
+    } else {
+      const auto part_info = ops.files().file_info(part);
+      if (!part_info || src_info.size != part_info->size || part_info->size != *copied) {
+        reason = kNotWhole;
+      }
+    }
+    if (!reason) {
+      if (const auto flushed = ops.flush_to_disk(part); !flushed) reason = words(flushed.error());
+    }
+    if (!reason) {
+      // Never over a name: a file that came to the new folder since it was
+      // looked at stays as it is, and this one is a clash.
+      if (const auto named = ops.files().rename_new(part, dst); !named) {
+        reason = words(named.error());
+        clash = named.error().number == EEXIST;
+      }
+    }
+    if (reason) {
+      if (part_is_ours) (void)ops.files().remove_file(part);
+      if (new_folder_went_away()) return;
+      if (clash) {
+        report.clashes.push_back(name_rel);
+      } else {
+        report.not_moved.push_back({name_rel, *reason});
+      }
+      return;
+    }
+    // The new name on the disk before the old file goes; a folder that
+    // can't be flushed is no reason to keep both.
+    (void)ops.files().fsync_folder(dst.parent_path());
+    remove_old(src, src_info, name_rel);
+  }
+
+  // A folder on another disk: made there, filled entry by entry, and the
+  // old one removed when it has emptied.
+  void copy_folder_across(const fs::path& src, const fs::path& dst, const std::string& name_rel) {
+    if (const auto made = ops.make_folders(dst); !made) {
+      if (new_folder_went_away()) return;
+      report.not_moved.push_back({name_rel, words(made.error())});
+      handled(count_files(src, false, ops));
+      return;
+    }
+    tree(src, dst, name_rel, std::nullopt);
+    if (!report.new_folder_gone) remove_emptied(src, name_rel);
+  }
+
+  void tree(const fs::path& source, const fs::path& target, const std::string& relative,
+            const std::optional<fs::path>& skip) {
+    const bool keep_shop_files =
+        relative.empty() || (skip && os::same_components(os::canonical_path(source), *skip));
+    const auto listed = ops.files().list_folder(source);
+    if (!listed) {
+      if (relative.empty()) {
+        report.nothing_moved = "the jobs folder couldn't be read (" + words(listed.error()) + ")";
+      } else {
+        report.not_moved.push_back({relative, words(listed.error())});
+      }
+      return;
+    }
+    std::vector<std::string> names;
+    for (const os::FolderEntry& entry : *listed) names.push_back(entry.name);
+    std::sort(names.begin(), names.end());
+
+    for (const std::string& name : names) {
+      if (report.new_folder_gone) return;
+      if (keep_shop_files && is_shop_file_name(fs::path(name))) continue;
+      const std::string name_rel = relative.empty() ? name : relative + "/" + name;
+      const fs::path src = source / name;
+      const fs::path dst = target / name;
+
+      const auto src_info = ops.files().file_info(src);
+      if (!src_info) {
+        if (src_info.error().number != ENOENT) {
+          report.not_moved.push_back({name_rel, words(src_info.error())});
+        }
+        handled(1);
+        continue;
+      }
+      const bool folder = is_plain_folder(*src_info);
+      const bool contains_skip = skip && folder && os::lies_within(*skip, os::canonical_path(src));
+      if (!folder) at(name_rel);
+
+      const auto dst_info = ops.files().file_info(dst);
+      if (dst_info) {
+        if (folder && is_plain_folder(*dst_info)) {
+          tree(src, dst, name_rel, skip);
+          if (!report.new_folder_gone) remove_emptied(src, name_rel);
+          continue;
+        }
+        // A move cut off after the copy took its name and before the old
+        // file went: the same bytes on both sides are one file moved.
+        if (!folder && src_info->kind == os::EntryKind::file &&
+            dst_info->kind == os::EntryKind::file && src_info->size == dst_info->size &&
+            same_bytes(src, dst)) {
+          remove_old(src, *src_info, name_rel);
+        } else {
+          report.clashes.push_back(name_rel);
+        }
+        handled(folder ? count_files(src, false, ops) : 1);
+        continue;
+      }
+      if (dst_info.error().number != ENOENT) {
+        if (new_folder_went_away()) return;
+        report.not_moved.push_back({name_rel, words(dst_info.error())});
+        handled(folder ? count_files(src, false, ops) : 1);
+        continue;
+      }
+      if (contains_skip) {
+        if (const auto made = ops.make_folders(dst); !made) {
+          if (new_folder_went_away()) return;
+          report.not_moved.push_back({name_rel, words(made.error())});
+          continue;
+        }
+        tree(src, dst, name_rel, skip);
+        if (!report.new_folder_gone) remove_emptied(src, name_rel);
+        continue;
+      }
+      const auto renamed = ops.rename_over(src, dst);
+      if (renamed) {
+        report.moved.push_back(name_rel);
+        handled(folder ? count_files(dst, false, ops) : 1);
+        continue;
+      }
+      // Taken since it was looked at: never written over.
+      if (renamed.error().number == EEXIST) {
+        report.clashes.push_back(name_rel);
+        handled(folder ? count_files(src, false, ops) : 1);
+        continue;
+      }
+      if (renamed.error().number == ENOENT && new_folder_went_away()) return;
+      if (folder) {
+        copy_folder_across(src, dst, name_rel);
+      } else {
+        copy_one_file(src, dst, name_rel, *src_info);
+        handled(1);
+      }
+    }
+  }
+};
 
 }  // namespace
 
-os::SysResult<bool> remove_folder_if_empty(const std::filesystem::path& path, FolderOps& ops) {
+void MoveProgress::found(std::size_t total) {
+  const std::lock_guard lock(mutex_);
+  seen_.total = total;
+}
+
+void MoveProgress::at(const std::string& file) {
+  const std::lock_guard lock(mutex_);
+  seen_.file = file;
+}
+
+void MoveProgress::handled(std::size_t files) {
+  const std::lock_guard lock(mutex_);
+  seen_.done = std::min(seen_.total, seen_.done + files);
+}
+
+MoveProgress::Seen MoveProgress::seen() const {
+  const std::lock_guard lock(mutex_);
+  return seen_;
+}
+
+fs::path part_name_for(const fs::path& dst) {
+  static std::atomic<unsigned long long> counter{0};
+  std::string name(kPartPrefix);
+  name += std::to_string(static_cast<long long>(::getpid()));
+  name += "-" + std::to_string(counter.fetch_add(1, std::memory_order_relaxed));
+  name += kPartSuffix;
+  return dst.parent_path() / name;
+}
+
+std::optional<long long> part_file_process(const std::string& name) {
+  const std::string_view n(name);
+  if (!n.ends_with(kPartSuffix)) return std::nullopt;
+  const std::string_view stem = n.substr(0, n.size() - kPartSuffix.size());
+  if (stem.starts_with(kPartPrefix)) {
+    const std::string_view rest = stem.substr(kPartPrefix.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    if (!digits_only(rest.substr(0, dash)) || !digits_only(rest.substr(dash + 1))) {
+      return std::nullopt;
+    }
+    return number_of(rest.substr(0, dash));
+  }
+  // The older form: "<name>.<pid>.part".
+  const std::size_t dot = stem.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+  if (!digits_only(stem.substr(dot + 1))) return std::nullopt;
+  return number_of(stem.substr(dot + 1));
+}
+
+void remove_stale_parts(const fs::path& folder, FolderOps& ops) {
+  const auto listed = ops.files().list_folder(folder);
+  if (!listed) return;
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto now_s = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+  for (const os::FolderEntry& entry : *listed) {
+    if (!entry.info) continue;
+    if (is_plain_folder(*entry.info)) {
+      remove_stale_parts(folder / entry.name, ops);
+      continue;
+    }
+    if (entry.info->kind != os::EntryKind::file && entry.info->kind != os::EntryKind::link) {
+      continue;
+    }
+    const std::optional<long long> pid = part_file_process(entry.name);
+    if (!pid) continue;
+    const bool old = entry.info->modified.seconds <= now_s - 60;
+    if (old || process_gone(*pid)) (void)ops.files().remove_file(folder / entry.name);
+  }
+}
+
+os::SysResult<bool> remove_folder_if_empty(const fs::path& path, FolderOps& ops) {
   const auto entries = ops.files().list_folder(path);
   if (!entries || !entries->empty()) return false;
   const auto removed = ops.remove_folder(path);
@@ -49,134 +381,9 @@ os::SysResult<bool> remove_folder_if_empty(const std::filesystem::path& path, Fo
   return std::unexpected(removed.error());
 }
 
-void copy_one_file(const std::filesystem::path& src, const std::filesystem::path& dst,
-                   const std::string& name_rel, FolderOps& ops, MoveReport& report) {
-  std::filesystem::path part = dst;
-  part += "." + std::to_string(::getpid()) + ".part";
-  std::optional<std::string> reason;
-  bool part_is_ours = true;
-  bool clash = false;
-  const auto src_info = ops.files().file_info(src);
-  const auto copied = ops.copy_file(src, part);
-  if (!copied) {
-    reason = words(copied.error());
-    // A name of ours taken already is not ours to remove.
-    part_is_ours = copied.error().number != EEXIST;
-  } else {
-    const auto part_info = ops.files().file_info(part);
-    if (!src_info || !part_info || src_info->size != part_info->size ||
-        part_info->size != *copied) {
-      reason = kNotWhole;
-    }
-  }
-  if (!reason) {
-    if (const auto flushed = ops.flush_to_disk(part); !flushed) reason = words(flushed.error());
-  }
-  if (!reason) {
-    // Never over a name: a file that came to the new folder since it was
-    // looked at stays as it is, and this one is a clash.
-    if (const auto named = ops.files().rename_new(part, dst); !named) {
-      reason = words(named.error());
-      clash = named.error().number == EEXIST;
-    }
-  }
-  if (reason) {
-    if (part_is_ours) (void)ops.files().remove_file(part);
-    if (clash) {
-      report.clashes.push_back(name_rel);
-    } else {
-      report.not_moved.push_back({name_rel, *reason});
-    }
-    return;
-  }
-  // The new name on the disk before the old file goes; a folder that can't
-  // be flushed is no reason to keep both.
-  (void)ops.files().fsync_folder(dst.parent_path());
-  if (ops.remove_file(src)) {
-    report.moved.push_back(name_rel);
-  } else {
-    report.old_kept.push_back(name_rel);
-  }
-}
-
-void copy_folder_tree(const std::filesystem::path& source, const std::filesystem::path& target,
-                      const std::string& relative, const std::optional<std::filesystem::path>& skip,
-                      FolderOps& ops, MoveReport& report) {
-  const bool keep_shop_files =
-      relative.empty() || (skip && os::same_components(os::canonical_path(source), *skip));
-  const auto listed = ops.files().list_folder(source);
-  if (!listed) {
-    if (relative.empty()) {
-      report.nothing_moved = "the jobs folder couldn't be read (" + words(listed.error()) + ")";
-    } else {
-      report.not_moved.push_back({relative, words(listed.error())});
-    }
-    return;
-  }
-  std::vector<std::string> names;
-  for (const os::FolderEntry& entry : *listed) names.push_back(entry.name);
-  std::sort(names.begin(), names.end());
-
-  for (const std::string& name : names) {
-    if (keep_shop_files && is_shop_file_name(std::filesystem::path(name))) continue;
-    const std::string name_rel = relative.empty() ? name : relative + "/" + name;
-    const std::filesystem::path src = source / name;
-    const std::filesystem::path dst = target / name;
-
-    const auto src_info = ops.files().file_info(src);
-    if (!src_info) {
-      if (src_info.error().number != ENOENT) {
-        report.not_moved.push_back({name_rel, words(src_info.error())});
-      }
-      continue;
-    }
-    const bool folder = is_plain_folder(*src_info);
-    const bool contains_skip = skip && folder && os::lies_within(*skip, os::canonical_path(src));
-
-    const auto dst_info = ops.files().file_info(dst);
-    if (dst_info) {
-      if (!folder || !is_plain_folder(*dst_info)) {
-        report.clashes.push_back(name_rel);
-        continue;
-      }
-      copy_folder_tree(src, dst, name_rel, skip, ops, report);
-      remove_emptied(src, name_rel, ops, report);
-      continue;
-    }
-    if (dst_info.error().number != ENOENT) {
-      report.not_moved.push_back({name_rel, words(dst_info.error())});
-      continue;
-    }
-    if (contains_skip) {
-      if (const auto made = ops.make_folders(dst); !made) {
-        report.not_moved.push_back({name_rel, words(made.error())});
-        continue;
-      }
-      copy_folder_tree(src, dst, name_rel, skip, ops, report);
-      remove_emptied(src, name_rel, ops, report);
-      continue;
-    }
-    const auto renamed = ops.rename_over(src, dst);
-    if (renamed) {
-      report.moved.push_back(name_rel);
-      continue;
-    }
-    // Taken since it was looked at: never written over.
-    if (renamed.error().number == EEXIST) {
-      report.clashes.push_back(name_rel);
-      continue;
-    }
-    if (folder) {
-      copy_folder_across(src, dst, name_rel, ops, report);
-    } else {
-      copy_one_file(src, dst, name_rel, ops, report);
-    }
-  }
-}
-
-MoveReport move_jobs_folder(const std::filesystem::path& from, const std::filesystem::path& to,
-                            const std::optional<std::filesystem::path>& store_folder,
-                            FolderOps& ops) {
+MoveReport move_jobs_folder(const fs::path& from, const fs::path& to,
+                            const std::optional<fs::path>& store_folder, FolderOps& ops,
+                            MoveProgress* progress) {
   MoveReport report;
   report.from = from;
   report.to = to;
@@ -184,16 +391,42 @@ MoveReport move_jobs_folder(const std::filesystem::path& from, const std::filesy
     report.nothing_moved = "the jobs folder couldn't be reached";
     return report;
   }
+  // Into itself the jobs would nest without end, also when the new folder
+  // is reached by another road (a second mount of the same disk).
+  const fs::path full_from = os::canonical_path(from);
+  const os::FolderPlace place = os::folder_place_by_identity(
+      from, to, [&ops](const fs::path& p) { return ops.folder_id(p); });
+  if (os::lies_within(os::canonical_path(to), full_from) || place == os::FolderPlace::same ||
+      place == os::FolderPlace::inside) {
+    report.nothing_moved = "the new folder is inside the jobs folder";
+    return report;
+  }
   if (const auto made = ops.make_folders(to); !made) {
     report.nothing_moved = "the new folder couldn't be made (" + words(made.error()) + ")";
     return report;
   }
-  std::optional<std::filesystem::path> skip;
-  if (store_folder) {
-    const std::filesystem::path store = os::canonical_path(*store_folder);
-    if (os::lies_within(store, os::canonical_path(from))) skip = store;
+  // Written to once before anything moves: a folder that takes no file
+  // (a read-only disk) keeps the jobs where they are.
+  {
+    const fs::path probe = part_name_for(to / "probe");
+    auto made = ops.files().create_new_file(probe, std::nullopt);
+    if (!made) {
+      report.nothing_moved = "the new folder can't be written to (" + words(made.error()) + ")";
+      return report;
+    }
+    (void)ops.files().close_file(*made);
+    (void)ops.files().remove_file(probe);
   }
-  copy_folder_tree(from, to, "", skip, ops, report);
+  std::optional<fs::path> skip;
+  if (store_folder) {
+    const fs::path store = os::canonical_path(*store_folder);
+    if (os::lies_within(store, full_from)) skip = store;
+  }
+  if (progress) progress->found(count_files(from, true, ops));
+  Mover{ops, report, progress}.tree(from, to, "", skip);
+  // What a killed move left, once this one is done with the folder; their
+  // names are never a job's.
+  if (!report.new_folder_gone) remove_stale_parts(to, ops);
   const auto removed = remove_folder_if_empty(from, ops);
   report.old_folder_removed = removed && *removed;
   return report;

@@ -1,23 +1,34 @@
 #pragma once
 // Moving everything in the jobs folder into another folder: jobs, their
 // photos and PDFs, recovery files and sub-folders. On one disk each entry
-// at the top is renamed at once; across disks each file is copied to
-// "<name>.<pid>.part" beside its new place, flushed, given its name, and
-// only then taken from the old folder. The move never deletes a job and
-// never writes over a name: what is already in the new folder stays as it
-// is and is named a clash, and what can't be moved stays where it was,
-// named with its reason. The shop's own files (settings.json,
+// at the top is renamed at once; across disks each file is copied to a
+// short temporary name beside its new place (".plyfold-<pid>-<n>.part"),
+// flushed, given its name, and only then taken from the old folder, and
+// only while the old file is still the one that was copied: a file another
+// desk saved meanwhile stays, and both copies are kept. The move never
+// deletes a job and never writes over a name: what is already in the new
+// folder stays as it is and is named a clash (unless it is byte for byte
+// the old file, which then counts as moved), and what can't be moved stays
+// where it was, named with its reason. The shop's own files (settings.json,
 // products.json, logo.png, their spares and half-written copies) stay where
-// they are, at the top of the old jobs folder and in the shop's folder
-// when that lies inside it.
+// they are, at the top of the old jobs folder and in the shop's folder when
+// that lies inside it.
+//
+// Before anything moves the new folder is made and written to once, and a
+// new folder inside the old one (by path or by identity) is refused; the
+// temporary copies a killed move left there are cleared at the end. When the new
+// folder goes away during the move, the move stops and says so.
 //
 // A move keeps nothing but its report: running it again with the same two
 // folders finishes what was left, and what is in both counts as a clash.
 // It never touches the App, so a caller may run it on a worker.
 //
 // Threads: the calling thread does all the file work, which can take long
-// across disks; nothing else may change the two folders meanwhile.
+// across disks; `MoveProgress` is the one thing another thread may read
+// meanwhile.
+#include <cstddef>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,11 +52,35 @@ struct MoveReport {
   std::vector<std::string> moved;     // arrived in the new folder and left the old one
   std::vector<std::string> clashes;   // left: the new folder has that name already
   std::vector<std::string> old_kept;  // copied whole; the old copy couldn't be removed
+  // copied whole, but the old file changed meanwhile (another desk saved
+  // it): both copies kept
+  std::vector<std::string> changed_meanwhile;
   std::vector<NameAndReason> not_moved;
   std::vector<NameAndReason> folders_left;   // emptied as far as it went, not removed
   std::optional<std::string> nothing_moved;  // why nothing was moved at all
   bool old_folder_removed = false;
+  bool new_folder_gone = false;  // the new folder went away and the move stopped
   friend bool operator==(const MoveReport&, const MoveReport&) = default;
+};
+
+// How far a move has come, for a window that shows it: files handled of
+// all found, and the file at hand. The moving thread sets it; any thread
+// may read it at any time.
+class MoveProgress {
+ public:
+  struct Seen {
+    std::size_t done = 0;
+    std::size_t total = 0;
+    std::string file;  // relative name, "/" between folders
+  };
+  void found(std::size_t total);
+  void at(const std::string& file);
+  void handled(std::size_t files);
+  Seen seen() const;
+
+ private:
+  mutable std::mutex mutex_;
+  Seen seen_;
 };
 
 // Moves the jobs from `from` into `to`, making `to` first. `store_folder`
@@ -53,19 +88,20 @@ struct MoveReport {
 // shared one), or none.
 MoveReport move_jobs_folder(const std::filesystem::path& from, const std::filesystem::path& to,
                             const std::optional<std::filesystem::path>& store_folder,
-                            FolderOps& ops);
+                            FolderOps& ops, MoveProgress* progress = nullptr);
 
-// One folder's entries into `target`, in sorted order of their names
-// (`relative` is the folder's name in the report, empty at the top; `skip`
-// the full form of the shop's folder when it lies in the old jobs folder).
-void copy_folder_tree(const std::filesystem::path& source, const std::filesystem::path& target,
-                      const std::string& relative, const std::optional<std::filesystem::path>& skip,
-                      FolderOps& ops, MoveReport& report);
+// The temporary name a copy takes on its way to `dst`, in dst's folder:
+// ".plyfold-<pid>-<n>.part", short enough for any name that fits there.
+std::filesystem::path part_name_for(const std::filesystem::path& dst);
 
-// One file across disks, through "<dst>.<pid>.part"; the old file goes only
-// once the copy is whole under its new name and on the disk.
-void copy_one_file(const std::filesystem::path& src, const std::filesystem::path& dst,
-                   const std::string& name_rel, FolderOps& ops, MoveReport& report);
+// Whether a name is a move's temporary copy, this program's short form or
+// the older "<name>.<pid>.part", and the process that made it.
+std::optional<long long> part_file_process(const std::string& name);
+
+// Removes, in `folder` and every folder below it, the temporary copies of
+// moves whose process is gone or that were last written a minute ago or
+// more. Errors are ignored.
+void remove_stale_parts(const std::filesystem::path& folder, FolderOps& ops);
 
 // Whether the folder was removed (true), or is still there because it has
 // entries or couldn't be listed (false); a failed removal is its errno. A

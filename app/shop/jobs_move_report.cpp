@@ -51,16 +51,45 @@ std::string move_reason_words(int number) {
   return "it couldn't be moved";
 }
 
+bool nothing_arrived(const MoveReport& report) {
+  if (report.nothing_moved) return true;
+  const bool arrived =
+      !report.moved.empty() || !report.old_kept.empty() || !report.changed_meanwhile.empty();
+  if (arrived) return false;
+  return report.new_folder_gone || !report.clashes.empty() || !report.not_moved.empty();
+}
+
 std::string jobs_move_report(const MoveReport& report) {
+  const std::string from = shown(report.from);
   if (report.nothing_moved) {
-    return "Nothing was moved: " + *report.nothing_moved + ". The jobs folder is still " +
-           shown(report.from) + ".";
+    return "Nothing was moved: " + *report.nothing_moved + ". The jobs folder is still " + from +
+           ".";
   }
-  if (report.clashes.empty() && report.not_moved.empty() && report.old_kept.empty()) {
+  std::vector<std::string> why;
+  if (!report.clashes.empty()) {
+    why.push_back("a file of the same name is in the new folder already: " +
+                  name_list(report.clashes));
+  }
+  if (!report.not_moved.empty()) {
+    why.push_back("these couldn't be moved: " + name_list(with_reasons(report.not_moved)));
+  }
+  if (report.new_folder_gone) {
+    const std::string gone =
+        "The new folder " + shown(report.to) + " went away during the move, so the move stopped.";
+    if (nothing_arrived(report)) {
+      return gone + " Nothing was moved: the jobs folder is still " + from + ".";
+    }
+    return gone + " What wasn't moved yet is still in " + from + ". Nothing was deleted.";
+  }
+  if (nothing_arrived(report)) {
+    return "Nothing was moved: " + base::joined(why, "; ") + ". The jobs folder is still " + from +
+           ".";
+  }
+  if (why.empty() && report.old_kept.empty() && report.changed_meanwhile.empty()) {
     return "Your jobs moved to " + shown(report.to) + ".";
   }
-  std::string out = "Your jobs moved to " + shown(report.to) + ", but some files are still in " +
-                    shown(report.from) + ".";
+  std::string out =
+      "Your jobs moved to " + shown(report.to) + ", but some files are still in " + from + ".";
   if (!report.clashes.empty()) {
     out +=
         " A file of the same name is in the new folder already: " + name_list(report.clashes) + ".";
@@ -71,6 +100,12 @@ std::string jobs_move_report(const MoveReport& report) {
   if (!report.old_kept.empty()) {
     out += " These were copied, but their old copies couldn't be taken away: " +
            name_list(report.old_kept) + ".";
+  }
+  if (!report.changed_meanwhile.empty()) {
+    out += " " + name_list(report.changed_meanwhile) +
+           (report.changed_meanwhile.size() == 1 ? " changed while it was moved"
+                                                 : " changed while they were moved") +
+           ": both copies are kept.";
   }
   return out + " Nothing was deleted.";
 }

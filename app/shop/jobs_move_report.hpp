@@ -15,8 +15,14 @@ namespace plyfold::app::shop {
 // a folder goes", "the disk is full" or "it couldn't be moved".
 std::string move_reason_words(int number);
 
+// Whether the move left every job where it was: nothing could start, the
+// new folder went away before anything arrived, or every entry stayed (a
+// clash or a failure each). Then the jobs folder stays as it was.
+bool nothing_arrived(const MoveReport& report);
+
 // "Your jobs moved to <to>.", the same with what stayed and why, or
-// "Nothing was moved: <why>. The jobs folder is still <from>."
+// "Nothing was moved: <why>. The jobs folder is still <from>."; a new
+// folder that went away is said first.
 std::string jobs_move_report(const MoveReport& report);
 
 }  // namespace plyfold::app::shop

@@ -13,6 +13,7 @@
 #include "app/file_picks.hpp"
 #include "app/open_job.hpp"
 #include "app/shop/jobs_move_report.hpp"
+#include "app/shop/move_record.hpp"
 #include "app/store/files/folders_file.hpp"
 #include "app/store/files/picture_bytes.hpp"
 #include "app/ui/fields/folder_card.hpp"
@@ -41,7 +42,7 @@ class FolderDialogs : public AppTest {
       return std::optional<ui::PendingPick>(ui::PendingPick(channels.back()));
     };
     app.move_jobs = [this](const fs::path& from, const fs::path& to,
-                           const std::optional<fs::path>& store) {
+                           const std::optional<fs::path>& store, shop::MoveProgress& progress) {
       ++moves;
       moved_with_store = store;
       if (fake_report) {
@@ -51,7 +52,13 @@ class FolderDialogs : public AppTest {
         return r;
       }
       shop::FolderOps ops;
-      return shop::move_jobs_folder(from, to, store, ops);
+      return shop::move_jobs_folder(from, to, store, ops, &progress);
+    };
+    // The move in place, so that its report is in by the end of the frame;
+    // the worker's own tests start real threads.
+    app.start_move_thread = [](std::string, std::function<void()> body) {
+      body();
+      return true;
     };
   }
   auto body() {
@@ -210,6 +217,43 @@ TEST_F(FolderDialogs, MoveMovesTheJobsKeepsTheChoiceAndReadsTheListAgain) {
   ASSERT_EQ(app.jobs_list.size(), 1u);
   EXPECT_EQ(folders().jobs_folder, chosen);
   EXPECT_EQ(moved_with_store, app.own_folder) << "this computer's shop folder, no store";
+}
+
+TEST_F(FolderDialogs, TheMoveIsRecordedBeforeTheFirstFileMovesAndClearedByItsReport) {
+  put_job("2026-01-05_Adams");
+  const fs::path old = app.jobs_folder;
+  const fs::path chosen = temp.path() / "new";
+  std::optional<store::FoldersFile> during;
+  app.move_jobs = [&](const fs::path& from, const fs::path& to, const std::optional<fs::path>&,
+                      shop::MoveProgress&) {
+    during = folders();
+    shop::FolderOps ops;
+    return shop::move_jobs_folder(from, to, std::nullopt, ops);
+  };
+  ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(app, ctx, chosen); });
+  ASSERT_TRUE(during);
+  EXPECT_EQ(during->jobs_folder, old);
+  EXPECT_EQ(shop::recorded_move_to(*during), chosen);
+  EXPECT_EQ(folders().jobs_folder, chosen);
+  EXPECT_FALSE(shop::recorded_move_to(folders()));
+}
+
+TEST_F(FolderDialogs, AMoveInWhichNothingArrivedKeepsTheJobsFolder) {
+  put_job("2026-01-05_Adams");
+  const fs::path old = app.jobs_folder;
+  const fs::path chosen = temp.path() / "ro" / "Jobs";
+  shop::MoveReport all_failed;
+  all_failed.not_moved = {{"2026-01-05_Adams.json", "not allowed"}};
+  fake_report = all_failed;
+  ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(app, ctx, chosen); });
+  EXPECT_EQ(app.jobs_folder, old);
+  EXPECT_EQ(app.jobs_message,
+            "Nothing was moved: these couldn't be moved: 2026-01-05_Adams.json (not allowed). The "
+            "jobs folder is still " +
+                s(old) + ".");
+  EXPECT_EQ(folders().jobs_folder, old);
+  EXPECT_FALSE(shop::recorded_move_to(folders()));
+  ASSERT_EQ(app.jobs_list.size(), 1u);
 }
 
 TEST_F(FolderDialogs, AnOpenJobInTheFolderWithUnsavedChangesStopsTheMove) {

@@ -6,7 +6,11 @@
 // either still in the old folder or whole in the new one (or both, when the
 // kill came between the new copy and the old one's removal), that no job's
 // name in the new folder holds a part of a file, and that nothing but the
-// killed move's own ".part" files is left over.
+// killed move's own ".part" files is left over. The move is recorded in
+// folders.json as the program records it; after each kill the next start
+// is played as the program plays it: the list of both folders shows every
+// job exactly once, the recorded move is carried on to its end, and then
+// the jobs folder holds every job once and no ".part" file is left.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,7 +26,11 @@
 #include <vector>
 
 #include "app/shop/jobs_folder_move.hpp"
+#include "app/shop/jobs_move_report.hpp"
+#include "app/shop/move_record.hpp"
+#include "app/store/files/folders_file.hpp"
 #include "app/store/files/safe_write.hpp"
+#include "app/store/work/jobs_scan.hpp"
 #include "kill_child.hpp"
 
 namespace plyfold::reliability {
@@ -36,9 +44,30 @@ class AcrossDisks final : public app::shop::FolderOps {
   }
 };
 
-inline int move_folder(const std::filesystem::path& from, const std::filesystem::path& to) {
+// The move as the program makes it: recorded, moved, and the record
+// cleared with the new jobs folder written (or the old one kept when
+// nothing arrived).
+inline int recorded_move(const std::filesystem::path& folders_file,
+                         const std::filesystem::path& from, const std::filesystem::path& to,
+                         app::shop::FolderOps& ops) {
+  namespace shop = app::shop;
+  auto folders = app::store::read_folders_file(folders_file);
+  if (!folders) return 2;
+  folders->jobs_folder = from;
+  shop::set_recorded_move(*folders, to);
+  if (!app::store::write_folders_file(folders_file, *folders)) return 2;
+  const shop::MoveReport report = shop::move_jobs_folder(from, to, std::nullopt, ops);
+  folders->jobs_folder = shop::nothing_arrived(report) ? from : to;
+  shop::set_recorded_move(*folders, std::nullopt);
+  if (!app::store::write_folders_file(folders_file, *folders)) return 2;
+  return report.nothing_moved || !report.not_moved.empty() ? 1 : 0;
+}
+
+inline int move_folder(const std::filesystem::path& from, const std::filesystem::path& to,
+                       const std::optional<std::filesystem::path>& folders_file) {
   if (::write(1, "start\n", 6) != 6) return 2;
   AcrossDisks ops;
+  if (folders_file) return recorded_move(*folders_file, from, to, ops);
   const auto report = app::shop::move_jobs_folder(from, to, std::nullopt, ops);
   return report.nothing_moved || !report.not_moved.empty() ? 1 : 0;
 }
@@ -65,7 +94,7 @@ inline std::vector<MoveJob> move_jobs(std::uint64_t seed) {
 inline std::string check_move(const std::filesystem::path& from, const std::filesystem::path& to,
                               const std::vector<MoveJob>& jobs, pid_t killed) {
   namespace fs = std::filesystem;
-  const std::string part = "." + std::to_string(killed) + ".part";
+  const std::string part = ".plyfold-" + std::to_string(killed) + "-";
   for (const MoveJob& job : jobs) {
     const auto old_copy = bytes_of(from / job.name);
     const auto new_copy = bytes_of(to / job.name);
@@ -80,7 +109,71 @@ inline std::string check_move(const std::filesystem::path& from, const std::file
     const std::string rel = fs::relative(it->path(), to).native();
     bool known = false;
     for (const MoveJob& job : jobs) known = known || job.name == rel;
-    if (!known && !rel.ends_with(part)) return "left over in the new folder: " + rel;
+    const std::string leaf = it->path().filename().native();
+    const bool killed_part = leaf.starts_with(part) && leaf.ends_with(".part");
+    if (!known && !killed_part) return "left over in the new folder: " + rel;
+  }
+  return "";
+}
+
+// Empty when the jobs list shows each job at the top of the jobs folder
+// exactly once.
+inline std::string check_listed_once(const std::vector<app::store::JobListEntry>& list,
+                                     const std::vector<MoveJob>& jobs) {
+  for (const MoveJob& job : jobs) {
+    if (job.name.find('/') != std::string::npos) continue;
+    int seen = 0;
+    for (const app::store::JobListEntry& e : list) seen += e.path.filename() == job.name ? 1 : 0;
+    if (seen != 1) return job.name + " is listed " + std::to_string(seen) + " times";
+  }
+  return "";
+}
+
+// The start after a kill, as the program makes it.
+inline std::string check_next_start(const std::filesystem::path& folders_file,
+                                    const std::filesystem::path& from,
+                                    const std::filesystem::path& to,
+                                    const std::vector<MoveJob>& jobs, std::uint64_t& carried_on) {
+  namespace fs = std::filesystem;
+  namespace shop = app::shop;
+  auto folders = app::store::read_folders_file(folders_file);
+  if (!folders) return "folders.json doesn't read";
+  const fs::path jobs_folder = folders->jobs_folder.value_or(from);
+  app::store::JobScanCache cache;
+  const auto scan = [&](const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return std::vector<app::store::JobListEntry>{};
+    return app::store::scan_jobs(folder, job::Settings{}, cache);
+  };
+  fs::path listed_folder = jobs_folder;
+  if (const auto moving = shop::recorded_move_to(*folders)) {
+    if (*moving != to || jobs_folder != from) return "folders.json records another move";
+    const auto both = shop::jobs_of_both_folders(from, scan(from), to, scan(to));
+    if (std::string problem = check_listed_once(both, jobs); !problem.empty()) {
+      return "before the move was carried on: " + problem;
+    }
+    AcrossDisks ops;
+    if (recorded_move(folders_file, from, to, ops) != 0) return "the carried-on move didn't end";
+    ++carried_on;
+    listed_folder = to;
+  } else if (jobs_folder != from && jobs_folder != to) {
+    return "folders.json names neither folder";
+  }
+  if (std::string problem = check_listed_once(scan(listed_folder), jobs); !problem.empty()) {
+    return problem;
+  }
+  if (listed_folder == to) {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(to, ec); !ec && it != fs::end(it);
+         it.increment(ec)) {
+      if (it->path().native().ends_with(".part")) {
+        return "left after the finished move: " + it->path().native();
+      }
+    }
+    for (const MoveJob& job : jobs) {
+      if (!bytes_of(to / job.name)) return job.name + " isn't in the jobs folder";
+      if (bytes_of(from / job.name)) return job.name + " is still in the old folder too";
+    }
   }
   return "";
 }
@@ -116,7 +209,8 @@ inline int drive_move(std::uint64_t seed, std::uint64_t rounds) {
     const fs::path to = base / "timed" / "new";
     if (!fill(from)) return 2;
     const auto begun = std::chrono::steady_clock::now();
-    ChildRun run = start_child(self, {"move", from.native(), to.native()});
+    const fs::path folders_file = base / "timed" / "folders.json";
+    ChildRun run = start_child(self, {"move", from.native(), to.native(), folders_file.native()});
     if (run.pid < 0) return 2;
     char buffer[64];
     while (::read(run.out, buffer, sizeof buffer) > 0) {
@@ -136,11 +230,13 @@ inline int drive_move(std::uint64_t seed, std::uint64_t rounds) {
       return 1;
     }
   }
+  std::uint64_t carried_on = 0;
   for (std::uint64_t round = 0; round < rounds; ++round) {
     const fs::path from = base / std::to_string(round) / "jobs";
     const fs::path to = base / std::to_string(round) / "new";
     if (!fill(from)) return 2;
-    ChildRun run = start_child(self, {"move", from.native(), to.native()});
+    const fs::path folders_file = base / std::to_string(round) / "folders.json";
+    ChildRun run = start_child(self, {"move", from.native(), to.native(), folders_file.native()});
     if (run.pid < 0) return 2;
     char buffer[64];
     (void)::read(run.out, buffer, sizeof buffer);  // it has begun
@@ -157,9 +253,16 @@ inline int drive_move(std::uint64_t seed, std::uint64_t rounds) {
                   problem.c_str());
       return 1;
     }
+    if (const std::string problem = check_next_start(folders_file, from, to, jobs, carried_on);
+        !problem.empty()) {
+      std::printf("FAIL at the start after round %llu: %s\n",
+                  static_cast<unsigned long long>(round), problem.c_str());
+      return 1;
+    }
     fs::remove_all(base / std::to_string(round));
   }
-  std::printf("ok: %llu moves killed\n", static_cast<unsigned long long>(rounds));
+  std::printf("ok: %llu moves killed, %llu carried on at the next start\n",
+              static_cast<unsigned long long>(rounds), static_cast<unsigned long long>(carried_on));
   fs::remove_all(base);
   return 0;
 }

@@ -12,7 +12,7 @@
 //   savestress drive <folder or -> <seed or 0> <saves> [--format5]
 //   savestress save <folder> <seed> [<most saves>] [--format5]
 //   savestress drive-move <seed or 0> <rounds>
-//   savestress move <from> <to>
+//   savestress move <from> <to> [<folders.json>]
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -337,7 +337,11 @@ int main(int argc, char** argv) {
   if (plain.size() >= 3 && plain[0] == "drive-move") {
     return reliability::drive_move(std::stoull(plain[1]), std::stoull(plain[2]));
   }
-  if (plain.size() >= 3 && plain[0] == "move") return reliability::move_folder(plain[1], plain[2]);
+  if (plain.size() >= 3 && plain[0] == "move") {
+    std::optional<std::filesystem::path> folders_file;
+    if (plain.size() >= 4) folders_file = plain[3];
+    return reliability::move_folder(plain[1], plain[2], folders_file);
+  }
   if (plain.size() >= 3 && plain[0] == "save") {
     const std::uint64_t most = plain.size() >= 4 ? std::stoull(plain[3]) : UINT64_MAX;
     return save(plain[1], std::stoull(plain[2]), most);
@@ -346,6 +350,6 @@ int main(int argc, char** argv) {
                "usage: savestress drive <folder or -> <seed or 0> <saves> [--format5]\n"
                "       savestress save <folder> <seed> [<most saves>]\n"
                "       savestress drive-move <seed or 0> <rounds>\n"
-               "       savestress move <from> <to>\n");
+               "       savestress move <from> <to> [<folders.json>]\n");
   return 2;
 }

@@ -73,6 +73,32 @@ std::string seed_question_text(std::string_view folder, MissingShopFiles what) {
          "wait until it's done.";
 }
 
+std::string jobs_moving_count_text(std::size_t done, std::size_t total) {
+  return std::to_string(done) + " of " + std::to_string(total) +
+         (total == 1 ? " file moved" : " files moved");
+}
+
+void jobs_moving_body(FrameContext& ctx, const DialogLook& dl, std::size_t done, std::size_t total,
+                      std::string_view file) {
+  const BodySpacing spacing;
+  title(ctx, dl, "Moving jobs…");
+  gap(dl, LengthName::space_2);
+  text_block(ctx, dl, jobs_moving_count_text(done, total), StyleName::body, dl.colors.ink);
+  gap(dl, LengthName::space_1);
+  const float fraction = total == 0 ? 0.0f : static_cast<float>(done) / static_cast<float>(total);
+  ImGui::PushStyleColor(ImGuiCol_PlotHistogram, im_vec4(dl.colors.accent));
+  ImGui::PushStyleColor(ImGuiCol_FrameBg, im_vec4(dl.colors.border));
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  ImGui::ProgressBar(fraction, {dl.width, 8}, "");
+  ImGui::PopStyleColor(2);
+  const ImVec2 end = ImGui::GetItemRectMax();
+  ctx.log_node(dl.id.with("progress"), AccessRole::canvas,
+               std::to_string(done) + "/" + std::to_string(total), {at.x, at.y, end.x, end.y});
+  gap(dl, LengthName::space_1);
+  text_block(ctx, dl, file.empty() ? std::string_view(" ") : file, StyleName::small,
+             dl.colors.muted);
+}
+
 void seed_question_body(FrameContext& ctx, const DialogLook& dl, std::string_view question,
                         SeedFlags& answer) {
   const BodySpacing spacing;

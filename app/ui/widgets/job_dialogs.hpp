@@ -11,6 +11,7 @@
 // The texts are drawn as given through TextUnformatted: job names and
 // paths are outside text. The *_text and recover_texts functions are pure;
 // the bodies draw with ImGui on the interface thread.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -58,6 +59,13 @@ inline constexpr NewJobAnswer new_job_close_answer = NewJobAnswer::cancel;
 
 // What the chosen folder lacks, as the seed question names it.
 enum class MissingShopFiles : std::uint8_t { shop_settings, products, both };
+
+// The "Moving jobs…" window's body: "<done> of <total> files moved", a
+// bar of how far the move has come and the file being moved; no button,
+// since a move half done is no place to stop.
+std::string jobs_moving_count_text(std::size_t done, std::size_t total);
+void jobs_moving_body(FrameContext& ctx, const DialogLook& dl, std::size_t done, std::size_t total,
+                      std::string_view file);
 
 // "{folder} has no {what} yet. Copy this computer's there? …"
 std::string seed_question_text(std::string_view folder, MissingShopFiles what);

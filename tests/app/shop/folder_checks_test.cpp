@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "app/os/canonical_path.hpp"
+#include "app/os/folder_identity.hpp"
 #include "app/os/temp_folder.hpp"
 
 namespace plyfold::app::shop {
@@ -66,6 +68,36 @@ TEST(FolderChecks, EachCheckOnFullFormsByComponent) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.check(t / "d" / "base", t / c.chosen), c.want);
+  }
+}
+
+// <tmp>/share stands for a second mount of <tmp>/d: the system knows
+// every folder below it by the identity of the one below d. Paths through
+// it share no components with the jobs folder's, yet name its folders.
+TEST(FolderChecks, OneFolderReachedByASecondMountIsOneFolder) {
+  TempFolder t;
+  namespace fs = std::filesystem;
+  fs::create_directories(t / "d" / "base" / "inner");
+  fs::create_directories(t / "share");
+  const fs::path share = t / "share";
+  const os::IdentifyFolder identify = [&](const fs::path& p) {
+    if (os::lies_within(p, share)) return os::folder_id(t / "d" / p.lexically_relative(share));
+    return os::folder_id(p);
+  };
+  const struct {
+    const char* name;
+    const char* chosen;
+    std::optional<std::string> want;
+  } cases[] = {
+      {"the jobs folder by the second mount", "share/base", kSame},
+      {"a folder inside it by the second mount", "share/base/inner", kInside},
+      {"not made yet, inside it by the second mount", "share/base/inner/new/deeper", kInside},
+      {"its parent by the second mount", "share", kHolds},
+      {"beside it by the second mount", "share/other", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(check_new_jobs_folder_by(t / "d" / "base", t / c.chosen, identify), c.want);
   }
 }
 

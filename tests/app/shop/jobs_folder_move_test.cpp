@@ -1,18 +1,26 @@
 #include "app/shop/jobs_folder_move.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/os/canonical_path.hpp"
 #include "app/os/faulty_file_ops.hpp"
 #include "app/os/temp_folder.hpp"
+#include "app/shop/folder_checks.hpp"
 #include "app/shop/jobs_move_report.hpp"
+#include "app/store/files/job_file.hpp"
+#include "job/file/write.hpp"
+#include "job/job.hpp"
 
 namespace plyfold::app::shop {
 namespace {
@@ -130,9 +138,12 @@ TEST(JobsFolderMove, OtherDiskCopiesThroughPartFilesKeepingTimesAndModes) {
                                        ". These couldn't be moved: pipe (it couldn't be moved)."
                                        " Nothing was deleted.");
 
-  const std::string pid = "." + std::to_string(::getpid()) + ".part";
+  const std::string pid = ".plyfold-" + std::to_string(::getpid()) + "-";
   ASSERT_EQ(m.other_disk.copied_to.size(), 5u);
-  for (const fs::path& part : m.other_disk.copied_to) EXPECT_TRUE(part.native().ends_with(pid));
+  for (const fs::path& part : m.other_disk.copied_to) {
+    EXPECT_TRUE(part.filename().native().starts_with(pid)) << part;
+    EXPECT_TRUE(part.native().ends_with(".part")) << part;
+  }
 
   struct stat after_a;
   ASSERT_EQ(::stat((m.to / "a.json").c_str(), &after_a), 0);
@@ -166,10 +177,18 @@ TEST(JobsFolderMove, AnOldCopyThatCantBeRemovedIsNamedAndASecondMoveCallsItAClas
                 "Nothing was deleted.");
   EXPECT_EQ(file_text(m.to / "a.json"), "a");
 
+  // Again, the old copy is byte for byte the new one: it is taken away
+  // once it can be, and counts as moved.
   MoveReport again = m.expected();
-  again.clashes = {"a.json"};
+  again.old_kept = {"a.json"};
   EXPECT_EQ(m.run(m.other_disk), again);
   EXPECT_EQ(file_text(m.from / "a.json"), "a");
+  m.other_disk.held.clear();
+  MoveReport last = m.expected();
+  last.moved = {"a.json"};
+  last.old_folder_removed = true;
+  EXPECT_EQ(m.run(m.other_disk), last);
+  EXPECT_EQ(file_text(m.to / "a.json"), "a");
 }
 
 TEST(JobsFolderMove, TheShopsFolderInsideTheJobsFolderKeepsItsShopFiles) {
@@ -318,6 +337,7 @@ TEST(JobsFolderMove, ListsInTheReportShowFourNamesAtMost) {
     MoveReport r;
     r.from = "/old";
     r.to = "/new";
+    r.moved = {"moved.json"};
     r.clashes = c.names;
     EXPECT_EQ(jobs_move_report(r), std::string("Your jobs moved to /new, but some files are still "
                                                "in /old. A file of the same name is in the new "
@@ -335,6 +355,206 @@ TEST(JobsFolderMove, ListsInTheReportShowFourNamesAtMost) {
             "in the new folder already: a. These couldn't be moved: b (not allowed) and c (the "
             "disk is full). These were copied, but their old copies couldn't be taken away: d and "
             "e. Nothing was deleted.");
+}
+
+// Across disks, with a step of the test's own right after each copy.
+class CopyHook final : public FolderOps {
+ public:
+  using FolderOps::FolderOps;
+  os::SysResult<void> rename_over(const fs::path&, const fs::path&) override {
+    return std::unexpected(os::SysError{EXDEV});
+  }
+  os::SysResult<std::uint64_t> copy_file(const fs::path& from, const fs::path& to) override {
+    if (before) before(from);
+    auto copied = FolderOps::copy_file(from, to);
+    if (after) after(from);
+    return copied;
+  }
+  std::function<void(const fs::path&)> before;
+  std::function<void(const fs::path&)> after;
+};
+
+std::string job_with(const std::string& text) {
+  job::Job job;
+  job.case_text = text;
+  return job::write_job_text(job).value();
+}
+
+TEST(JobsFolderMove, AnotherDesksSaveWhileTheFileIsCopiedIsKeptBesideTheCopy) {
+  Move m;
+  put_file(m.from / "a.json", job_with("first"));
+  put_file(m.from / "b.json", job_with("b"));
+  CopyHook ops(m.files);
+  std::string theirs;
+  ops.after = [&](const fs::path& from) {
+    if (from.filename() != "a.json") return;
+    // The other desk saves the job the way the program saves any job: a new
+    // file renamed onto the name.
+    job::Job job;
+    job.case_text = "the other desk's change";
+    const auto saved =
+        store::write_job_file(from, job, {store::WriteJobMode::SameAsRead{job_with("first")}});
+    ASSERT_TRUE(saved);
+    theirs = saved->text;
+  };
+  const MoveReport got = m.run(ops);
+  EXPECT_EQ(file_text(m.from / "a.json"), theirs) << "the other desk's save is still there";
+  EXPECT_EQ(file_text(m.to / "a.json"), job_with("first"));
+  EXPECT_EQ(file_text(m.to / "b.json"), job_with("b"));
+  EXPECT_EQ(jobs_move_report(got), "Your jobs moved to " + m.to.native() +
+                                       ", but some files are still in " + m.from.native() +
+                                       ". a.json changed while it was moved: both copies are "
+                                       "kept. Nothing was deleted.");
+}
+
+TEST(JobsFolderMove, ANewFolderThatTakesNoFileMovesNothing) {
+  Move m;
+  put_file(m.from / "a.json", "a");
+  fs::create_directories(m.to);
+  m.files.fail(Op::create_new_file, 1, EROFS);
+  const MoveReport got = m.run(m.other_disk);
+  EXPECT_EQ(jobs_move_report(got),
+            "Nothing was moved: the new folder can't be written to (not "
+            "allowed). The jobs folder is still " +
+                m.from.native() + ".");
+  EXPECT_EQ(file_text(m.from / "a.json"), "a");
+  EXPECT_TRUE(m.other_disk.copied_to.empty());
+}
+
+TEST(JobsFolderMove, AMoveInWhichNothingArrivedSaysNothingWasMoved) {
+  Move m;
+  put_file(m.from / "a.json", "a");
+  put_file(m.from / "b.json", "b");
+  put_file_making_folders(m.to / "b.json", "theirs");
+  CopyHook ops(m.files);
+  // Every copy refused, as on a disk that takes no new file.
+  m.files.fail(Op::create_new_file, 2, EROFS);
+  const MoveReport got = m.run(ops);
+  EXPECT_TRUE(nothing_arrived(got));
+  EXPECT_EQ(jobs_move_report(got),
+            "Nothing was moved: a file of the same name is in the new folder already: b.json; "
+            "these couldn't be moved: a.json (not allowed). The jobs folder is still " +
+                m.from.native() + ".");
+  EXPECT_EQ(sorted_names(m.from), (std::vector<std::string>{"a.json", "b.json"}));
+}
+
+TEST(JobsFolderMove, AnOldCopyByteForByteTheNewOneCountsAsMoved) {
+  Move m;
+  put_file(m.from / "a.json", "the job");
+  put_file_making_folders(m.to / "a.json", "the job");
+  for (FolderOps* ops : {static_cast<FolderOps*>(&m.other_disk), &m.same_disk}) {
+    put_file(m.from / "a.json", "the job");
+    const MoveReport got = m.run(*ops);
+    EXPECT_EQ(got.moved, std::vector<std::string>{"a.json"});
+    EXPECT_TRUE(got.clashes.empty());
+    EXPECT_EQ(jobs_move_report(got), "Your jobs moved to " + m.to.native() + ".");
+    EXPECT_FALSE(fs::exists(m.from));
+    fs::create_directory(m.from);
+  }
+}
+
+TEST(JobsFolderMove, ANameOfTwoHundredAndFiftyBytesMovesAcrossDisks) {
+  Move m;
+  const std::string name = std::string(245, 'n') + ".json";
+  put_file(m.from / name, "long");
+  const MoveReport got = m.run(m.other_disk);
+  EXPECT_EQ(jobs_move_report(got), "Your jobs moved to " + m.to.native() + ".");
+  EXPECT_EQ(file_text(m.to / name), "long");
+}
+
+TEST(JobsFolderMove, StaleCopiesOfAKilledMoveAreClearedAndLiveOnesStay) {
+  Move m;
+  put_file(m.from / "a.json", "a");
+  const std::string gone = "2147483000";  // beyond any process id the system gives
+  const std::string mine = std::to_string(::getpid());
+  for (const std::string& name :
+       std::vector<std::string>{".plyfold-" + gone + "-3.part", "x.json." + gone + ".part",
+                                ".plyfold-" + mine + "-900.part", ".plyfold-" + mine + "-901.part",
+                                "notes.part", "photo.jpg.part"}) {
+    put_file_making_folders(m.to / "sub" / name, "half");
+  }
+  backdate(m.to / "sub" / (".plyfold-" + mine + "-900.part"), 61);
+  m.run(m.other_disk);
+  EXPECT_EQ(sorted_names(m.to / "sub"), (std::vector<std::string>{".plyfold-" + mine + "-901.part",
+                                                                  "notes.part", "photo.jpg.part"}));
+}
+
+TEST(JobsFolderMove, WhenTheNewFolderGoesAwayTheMoveStopsAndSaysSo) {
+  Move m;
+  for (const char* name : {"a.json", "b.json", "c.json"}) put_file(m.from / name, name);
+  CopyHook ops(m.files);
+  ops.before = [&](const fs::path& from) {
+    if (from.filename() == "b.json") fs::remove_all(m.to);
+  };
+  const MoveReport got = m.run(ops);
+  EXPECT_EQ(jobs_move_report(got), "The new folder " + m.to.native() +
+                                       " went away during the move, so the move stopped. What "
+                                       "wasn't moved yet is still in " +
+                                       m.from.native() + ". Nothing was deleted.");
+  EXPECT_EQ(sorted_names(m.from), (std::vector<std::string>{"b.json", "c.json"}));
+}
+
+// The same folder seen through a second path: the stand-in of a second
+// mount answers for the alias with the jobs folder's identity.
+class SecondMount final : public FolderOps {
+ public:
+  SecondMount(os::FileOps& files, fs::path alias, fs::path real)
+      : FolderOps(files), alias_(std::move(alias)), real_(std::move(real)) {}
+  std::optional<os::FolderId> folder_id(const fs::path& path) override {
+    if (os::lies_within(path, alias_)) {
+      return FolderOps::folder_id(real_ / path.lexically_relative(alias_));
+    }
+    return FolderOps::folder_id(path);
+  }
+
+ private:
+  fs::path alias_;
+  fs::path real_;
+};
+
+TEST(JobsFolderMove, ANewFolderInsideTheJobsFolderByAnotherPathMovesNothing) {
+  Move m;
+  put_file(m.from / "a.json", "a");
+  fs::create_directory(m.t / "alias");
+  SecondMount ops(m.files, m.t / "alias", m.from);
+  for (const fs::path& to : {m.t / "alias", m.t / "alias" / "inner", m.from / "inner"}) {
+    SCOPED_TRACE(to.native());
+    const MoveReport got = move_jobs_folder(m.from, to, std::nullopt, ops);
+    EXPECT_EQ(jobs_move_report(got),
+              "Nothing was moved: the new folder is inside the jobs folder. The jobs folder is "
+              "still " +
+                  m.from.native() + ".");
+    EXPECT_EQ(sorted_names(m.from), std::vector<std::string>{"a.json"});
+  }
+}
+
+// A real second mount where the test may make one.
+TEST(JobsFolderMove, ABindMountOfTheJobsFolderIsTheJobsFolder) {
+  Move m;
+  put_file(m.from / "a.json", "a");
+  const fs::path alias = m.t / "alias";
+  fs::create_directory(alias);
+  if (::mount(m.from.c_str(), alias.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+    GTEST_SKIP() << "no bind mount here: " << std::strerror(errno);
+  }
+  struct Unmount {
+    fs::path at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{alias};
+  for (const fs::path& to : {alias, alias / "inner"}) {
+    SCOPED_TRACE(to.native());
+    const MoveReport got = move_jobs_folder(m.from, to, std::nullopt, m.other_disk);
+    EXPECT_EQ(got.nothing_moved, "the new folder is inside the jobs folder");
+    EXPECT_EQ(sorted_names(m.from), std::vector<std::string>{"a.json"});
+  }
+  EXPECT_EQ(check_new_jobs_folder(m.from, alias),
+            "That's the jobs folder already. Nothing changed.");
+  EXPECT_EQ(check_new_jobs_folder(m.from, alias / "inner" / "deeper"),
+            "That folder is inside the jobs folder. Pick one outside it. Nothing changed.");
+  fs::create_directory(m.from / "sub");
+  EXPECT_EQ(check_new_jobs_folder(alias / "sub", m.from),
+            "The jobs folder is inside that folder. Pick one beside it or elsewhere. Nothing "
+            "changed.");
 }
 
 }  // namespace

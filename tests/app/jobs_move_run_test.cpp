@@ -1,0 +1,310 @@
+#include "app/jobs_move_run.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/app_frame.hpp"
+#include "app/folder_dialogs.hpp"
+#include "app/open_job.hpp"
+#include "app/shop/jobs_move_report.hpp"
+#include "app/shop/move_record.hpp"
+#include "app/store/files/folders_file.hpp"
+#include "app_harness.hpp"
+
+namespace plyfold::app::test {
+namespace {
+
+namespace fs = std::filesystem;
+using os::testing::file_text;
+using os::testing::put_file_making_folders;
+using ui::AccessRole;
+
+// What a kill does to a move, in one process: the move stops where it is,
+// nothing after it runs.
+struct Stopped {};
+
+// Across disks (every file copied), stopping at the chosen step.
+class StopAt final : public shop::FolderOps {
+ public:
+  enum class Where { before_copy, before_old_removed };
+  StopAt(int k, Where where) : k_(k), where_(where) {}
+  os::SysResult<void> rename_over(const fs::path&, const fs::path&) override {
+    return std::unexpected(os::SysError{EXDEV});
+  }
+  os::SysResult<std::uint64_t> copy_file(const fs::path& from, const fs::path& to) override {
+    // After the k-th file has moved whole, before the next one begins.
+    if (where_ == Where::before_copy && copies_ == k_) throw Stopped{};
+    ++copies_;
+    return FolderOps::copy_file(from, to);
+  }
+  os::SysResult<void> remove_file(const fs::path& path) override {
+    // The k-th copy has its new name; its old file is still there.
+    if (where_ == Where::before_old_removed && copies_ == k_) throw Stopped{};
+    return FolderOps::remove_file(path);
+  }
+
+ private:
+  int k_;
+  Where where_;
+  int copies_ = 0;
+};
+
+class AcrossDisks final : public shop::FolderOps {
+ public:
+  os::SysResult<void> rename_over(const fs::path&, const fs::path&) override {
+    return std::unexpected(os::SysError{EXDEV});
+  }
+};
+
+const std::vector<std::string> kJobs = {"2026-01-05_Adams", "2026-02-11_Baker", "2026-03-20_Cruz",
+                                        "2025-11-02_Dunn"};
+
+class JobsMove : public AppTest {
+ protected:
+  JobsMove() { dress(app); }
+
+  // What the start gives every App: its folders, folders.json, the move
+  // in place unless a test holds it.
+  void dress(App& a) {
+    a.app_data_folder = temp.path() / "data";
+    a.folders_file = temp.path() / "data" / "folders.json";
+    a.own_folder = temp.path() / "own";
+    fs::create_directories(*a.app_data_folder);
+    fs::create_directories(*a.own_folder);
+    a.start_move_thread = [](std::string, std::function<void()> body) {
+      body();
+      return true;
+    };
+    a.move_jobs = [](const fs::path& from, const fs::path& to, const std::optional<fs::path>& store,
+                     shop::MoveProgress& progress) {
+      AcrossDisks ops;
+      return shop::move_jobs_folder(from, to, store, ops, &progress);
+    };
+    a.start_folder_look = [](FolderLookJob job) {
+      job.look_once();
+      job.finished();
+      return true;
+    };
+  }
+  void put_jobs() {
+    for (const std::string& stem : kJobs) put_job(stem);
+    put_file_making_folders(app.jobs_folder / "2025" / "old_sheet.jpg", "photo");
+  }
+  // The next start of the program: the jobs folder folders.json names.
+  App next_start() {
+    const store::FoldersFile f = store::read_folders_file(*app.folders_file).value();
+    App next = make_app(f.jobs_folder.value_or(app.jobs_folder));
+    dress(next);
+    return next;
+  }
+  void frame(App& a) {
+    ui.frame([&](ui::FrameContext& ctx) { app_update(a, ctx); });
+  }
+  // Each job's name, as often as the list shows it.
+  static std::map<std::string, int> listed(const App& a) {
+    std::map<std::string, int> names;
+    for (const store::JobListEntry& e : a.jobs_list) ++names[e.path.filename().native()];
+    return names;
+  }
+  static std::map<std::string, int> each_once() {
+    std::map<std::string, int> names;
+    for (const std::string& stem : kJobs) names[fs::path(stem + ".json").filename().native()] = 1;
+    return names;
+  }
+  static std::vector<fs::path> part_files(const fs::path& folder) {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::end(it);
+         it.increment(ec)) {
+      if (it->path().native().ends_with(".part")) out.push_back(it->path());
+    }
+    return out;
+  }
+};
+
+TEST_F(JobsMove, AMoveCutOffAfterAnyFileIsFinishedAtTheNextStartAndNoJobIsEverHidden) {
+  const fs::path old = app.jobs_folder;
+  const fs::path chosen = temp.path() / "new";
+  for (const StopAt::Where where :
+       {StopAt::Where::before_copy, StopAt::Where::before_old_removed}) {
+    for (int k = 0; k <= 5; ++k) {
+      SCOPED_TRACE((where == StopAt::Where::before_copy ? "before copy " : "before removal ") +
+                   std::to_string(k));
+      fs::remove_all(old);
+      fs::remove_all(chosen);
+      fs::remove_all(*app.folders_file);
+      app.jobs_folder = old;
+      app.jobs_move.reset();
+      app.unfinished_move_to.reset();
+      put_jobs();
+      app.move_jobs = [k, where](const fs::path& from, const fs::path& to,
+                                 const std::optional<fs::path>& store,
+                                 shop::MoveProgress& progress) {
+        StopAt ops(k, where);
+        return shop::move_jobs_folder(from, to, store, ops, &progress);
+      };
+      bool stopped = false;
+      ui.frame([&](ui::FrameContext& ctx) {
+        try {
+          move_jobs_there(app, ctx, chosen);
+        } catch (const Stopped&) {
+          stopped = true;
+        }
+      });
+      if (!stopped) {
+        // Fewer files than k: the move ended, whole.
+        EXPECT_EQ(app.jobs_folder, chosen);
+        continue;
+      }
+
+      App next = next_start();
+      EXPECT_EQ(next.jobs_folder, old) << "folders.json still names the old folder";
+      // The worker held: the list shows every job of both folders, once.
+      std::vector<std::function<void()>> held;
+      next.start_move_thread = [&](std::string, std::function<void()> body) {
+        held.push_back(std::move(body));
+        return true;
+      };
+      frame(next);
+      ASSERT_EQ(held.size(), 1u);
+      EXPECT_EQ(listed(next), each_once());
+      held.front()();
+      frame(next);
+      EXPECT_FALSE(next.jobs_move);
+      EXPECT_EQ(next.jobs_folder, chosen);
+      EXPECT_EQ(listed(next), each_once());
+      EXPECT_TRUE(next.jobs_message.value_or("").starts_with(
+          "The last move of the jobs folder didn't finish: it was finished now. Your jobs "
+          "moved to " +
+          chosen.native() + "."))
+          << next.jobs_message.value_or("");
+      EXPECT_FALSE(fs::exists(old));
+      EXPECT_TRUE(part_files(chosen).empty());
+      const store::FoldersFile f = store::read_folders_file(*app.folders_file).value();
+      EXPECT_EQ(f.jobs_folder, chosen);
+      EXPECT_FALSE(shop::recorded_move_to(f));
+
+      // And the start after that finds nothing to carry on.
+      App third = next_start();
+      frame(third);
+      EXPECT_FALSE(third.jobs_move);
+      EXPECT_EQ(third.jobs_folder, chosen);
+      EXPECT_EQ(listed(third), each_once());
+    }
+  }
+}
+
+TEST_F(JobsMove, AMoveThatCantGoOnAtTheStartNamesBothFoldersAndStaysRecorded) {
+  const fs::path old = app.jobs_folder;
+  put_jobs();
+  // Cut off after two files, and the new folder's disk is not there now.
+  const fs::path chosen = temp.path() / "usb" / "jobs";
+  put_file_making_folders(chosen / "2026-02-11_Baker.json", job_text("2026-02-11_Baker"));
+  fs::remove(old / "2026-02-11_Baker.json");
+  store::FoldersFile f;
+  f.jobs_folder = old;
+  shop::set_recorded_move(f, chosen);
+  ASSERT_TRUE(store::write_folders_file(*app.folders_file, f));
+  App next = next_start();
+  next.move_jobs = [](const fs::path& from, const fs::path& to, const std::optional<fs::path>&,
+                      shop::MoveProgress&) {
+    shop::MoveReport r;
+    r.from = from;
+    r.to = to;
+    r.nothing_moved = "the new folder couldn't be made (not there)";
+    return r;
+  };
+  frame(next);
+  EXPECT_EQ(next.jobs_folder, old);
+  EXPECT_EQ(listed(next), each_once());
+  EXPECT_EQ(next.jobs_message,
+            "The last move of the jobs folder didn't finish, and it can't go on now: Nothing was "
+            "moved: the new folder couldn't be made (not there). The jobs folder is still " +
+                old.native() + ". " + old.native() + " holds 3 jobs and " + chosen.native() +
+                " holds 1 job.");
+  EXPECT_EQ(shop::recorded_move_to(store::read_folders_file(*app.folders_file).value()), chosen);
+}
+
+// A stand-in worker: the move waits on the test's gate.
+struct Gate {
+  std::mutex mutex;
+  std::condition_variable cv;
+  bool open = false;
+  void let_go() {
+    {
+      const std::lock_guard lock(mutex);
+      open = true;
+    }
+    cv.notify_all();
+  }
+  bool wait() {
+    std::unique_lock lock(mutex);
+    return cv.wait_for(lock, std::chrono::seconds(10), [&] { return open; });
+  }
+};
+
+TEST_F(JobsMove, TheMoveRunsOnItsWorkerWhileTheWindowDrawsItsProgressAndNoJobOpens) {
+  const fs::path job = put_job("2026-01-05_Adams");
+  const fs::path chosen = temp.path() / "new";
+  Gate gate;
+  std::atomic<bool> at_gate = false;
+  app.start_move_thread = os::start_detached_thread;
+  app.move_jobs = [&](const fs::path& from, const fs::path& to,
+                      const std::optional<fs::path>& store, shop::MoveProgress& progress) {
+    progress.found(200);
+    progress.handled(37);
+    progress.at("2025/2025-11-02_Dunn_sheet.jpg");
+    at_gate = true;
+    gate.wait();
+    AcrossDisks ops;
+    return shop::move_jobs_folder(from, to, store, ops);
+  };
+  std::atomic<int> wakes = 0;
+  ui.ctx.repaint_handle = ui::RepaintHandle([&] { ++wakes; });
+  ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(app, ctx, chosen); });
+  ASSERT_TRUE(app.jobs_move);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!at_gate && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  ASSERT_TRUE(at_gate);
+
+  // Frames go on while the worker is held: each draws the window.
+  for (int i = 0; i < 3; ++i) {
+    frame(app);
+    EXPECT_NE(ui.ctx.find_node(AccessRole::heading, "Moving jobs…"), nullptr);
+    EXPECT_NE(ui.ctx.find_node(AccessRole::label, "37 of 200 files moved"), nullptr);
+    EXPECT_NE(ui.ctx.find_node(AccessRole::label, "2025/2025-11-02_Dunn_sheet.jpg"), nullptr);
+    EXPECT_EQ(app.jobs_folder, job.parent_path());
+  }
+  ui.frame([&](ui::FrameContext& ctx) {
+    const auto opened = open_job_screen(app, ctx, job);
+    EXPECT_FALSE(opened);
+  });
+  EXPECT_EQ(app.screen, Screen::Jobs);
+  open_new_job_form(app);
+  EXPECT_FALSE(app.new_job_dialog);
+
+  const int woken_before = wakes;
+  gate.let_go();
+  while (app.jobs_move && std::chrono::steady_clock::now() < deadline) {
+    // The worker's end wakes the window: no input event is needed.
+    if (wakes > woken_before) frame(app);
+    std::this_thread::yield();
+  }
+  EXPECT_FALSE(app.jobs_move);
+  EXPECT_EQ(app.jobs_folder, chosen);
+  EXPECT_EQ(app.jobs_message, "Your jobs moved to " + chosen.native() + ".");
+  EXPECT_EQ(ui.ctx.find_node(AccessRole::heading, "Moving jobs…"), nullptr);
+}
+
+}  // namespace
+}  // namespace plyfold::app::test
