@@ -2,6 +2,13 @@
 // listed jobs, NewFrame → app_frame → Render. Reports the time per frame
 // and, as counters, the vertices and draw calls the frame made. The figure
 // to reach is under 4 ms in Release.
+//
+// Then the frames drawn while those 200 jobs move to another disk on the
+// move's worker, every copy taking 20 ms (a slow disk): the "Moving jobs…"
+// window over the Jobs screen, frame after frame until the report is in.
+// Reports the frames drawn while the worker ran, their median and longest
+// time (every one should stay under 50 ms), and apart the frame that takes
+// the report in, which reads the new folder's jobs list again.
 
 #include "app/app_frame.hpp"
 
@@ -9,11 +16,17 @@
 #include <imgui.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/app.hpp"
+#include "app/jobs_move_run.hpp"
+#include "app/jobs_reload.hpp"
 #include "app/ui/core/theme.hpp"
 #include "job/file/write.hpp"
 #include "job/job.hpp"
@@ -67,5 +80,70 @@ void BM_IdleJobsFrame(benchmark::State& state) {
   ImGui::DestroyContext(context);
 }
 BENCHMARK(BM_IdleJobsFrame)->Unit(benchmark::kMillisecond);
+
+// Across disks, each copy as slow as a slow disk makes it.
+class SlowDisk final : public app::shop::FolderOps {
+ public:
+  app::os::SysResult<void> rename_over(const fs::path&, const fs::path&) override {
+    return std::unexpected(app::os::SysError{EXDEV});
+  }
+  app::os::SysResult<std::uint64_t> copy_file(const fs::path& from, const fs::path& to) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return FolderOps::copy_file(from, to);
+  }
+};
+
+void BM_FramesWhileJobsMove(benchmark::State& state) {
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = {1500, 920};
+  io.DeltaTime = 1.0f / 60;
+  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+  std::vector<double> times;
+  for (auto _ : state) {
+    JobsFolder folder(200);
+    app::App app = app::build_app(io, app::ui::load_theme().value(), folder.path / "jobs");
+    for (const fs::path& p : fs::directory_iterator(folder.path)) {
+      if (p.extension() == ".json") fs::rename(p, folder.path / "jobs" / p.filename());
+    }
+    app::reload_jobs_list(app);
+    app.move_jobs = [](const fs::path& from, const fs::path& to,
+                       const std::optional<fs::path>& store, app::shop::MoveProgress& progress) {
+      SlowDisk ops;
+      return app::shop::move_jobs_folder(from, to, store, ops, &progress);
+    };
+    app::ui::FrameContext ctx;
+    app::JobsMoveRun run;
+    run.from = app.jobs_folder;
+    run.to = folder.path / "other-disk" / "jobs";
+    app::ui::begin_frame(ctx, {});
+    ImGui::NewFrame();
+    app::start_jobs_move(app, ctx, std::move(run), std::nullopt);
+    ImGui::Render();
+    while (app.jobs_move) {
+      const auto begun = std::chrono::steady_clock::now();
+      app::ui::begin_frame(ctx, {});
+      ImGui::NewFrame();
+      app::app_frame(app, ctx);
+      ImGui::Render();
+      times.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun)
+              .count());
+      // The window's own pace: a frame every 1/60 s at most.
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+  }
+  // The last frame takes the report in and reads the jobs list of the new
+  // folder again, every job at a new path: that one is counted apart.
+  const double report_frame = times.empty() ? 0 : times.back();
+  if (!times.empty()) times.pop_back();
+  state.counters["report_frame_ms"] = report_frame;
+  std::sort(times.begin(), times.end());
+  state.counters["frames"] = static_cast<double>(times.size());
+  state.counters["median_ms"] = times.empty() ? 0 : times[times.size() / 2];
+  state.counters["longest_ms"] = times.empty() ? 0 : times.back();
+  ImGui::DestroyContext(context);
+}
+BENCHMARK(BM_FramesWhileJobsMove)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
