@@ -54,11 +54,20 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
     return;
   }
   app.unfinished_move_to = *to;
-  read_jobs_list_again(app);
   JobsMoveRun run;
   run.from = app.jobs_folder;
   run.to = *to;
   run.resumed = true;
+  // Cut off after its last file, before the record was cleared.
+  if (shop::recorded_move_ended(run.from, run.to)) {
+    shop::MoveReport report;
+    report.from = run.from;
+    report.to = run.to;
+    report.old_folder_removed = true;
+    finish_jobs_move(app, ctx, run, report);
+    return;
+  }
+  read_jobs_list_again(app);
   start_jobs_move(app, ctx, std::move(run), shop_folder_in_use(app));
 }
 

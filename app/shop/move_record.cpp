@@ -35,6 +35,14 @@ void set_recorded_move(store::FoldersFile& folders,
   }
 }
 
+bool recorded_move_ended(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code ec;
+  const bool from_gone = !std::filesystem::exists(std::filesystem::symlink_status(from, ec)) &&
+                         (!ec || ec == std::errc::no_such_file_or_directory);
+  std::error_code ec_to;
+  return from_gone && std::filesystem::is_directory(to, ec_to);
+}
+
 std::vector<store::JobListEntry> jobs_of_both_folders(const std::filesystem::path& folder,
                                                       std::vector<store::JobListEntry> jobs,
                                                       const std::filesystem::path& other,

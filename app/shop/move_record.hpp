@@ -22,6 +22,11 @@ std::optional<std::filesystem::path> recorded_move_to(const store::FoldersFile& 
 // Sets (or, with none, clears) that record; the other members stay.
 void set_recorded_move(store::FoldersFile& folders, const std::optional<std::filesystem::path>& to);
 
+// Whether a recorded move had ended already: its old folder is gone and
+// its new one is there (the move was cut off between its end and the
+// record's clearing).
+bool recorded_move_ended(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // The jobs of the folder a move is leaving, then those of the folder it goes
 // to whose path below that folder the first has no job at, in the display
 // order. A job copied and not yet removed from the old folder is one job.

@@ -235,6 +235,30 @@ TEST_F(JobsMove, AMoveThatCantGoOnAtTheStartNamesBothFoldersAndStaysRecorded) {
   EXPECT_EQ(shop::recorded_move_to(store::read_folders_file(*app.folders_file).value()), chosen);
 }
 
+TEST_F(JobsMove, AMoveCutOffBetweenItsLastFileAndTheRecordsClearingEndsAtTheNextStart) {
+  const fs::path old = app.jobs_folder;
+  const fs::path chosen = temp.path() / "new";
+  for (const std::string& stem : kJobs) {
+    put_file_making_folders(chosen / (stem + ".json"), job_text(stem));
+  }
+  fs::remove_all(old);
+  store::FoldersFile f;
+  f.jobs_folder = old;
+  shop::set_recorded_move(f, chosen);
+  ASSERT_TRUE(store::write_folders_file(*app.folders_file, f));
+  App next = next_start();
+  frame(next);
+  EXPECT_EQ(next.jobs_folder, chosen);
+  EXPECT_EQ(listed(next), each_once());
+  EXPECT_EQ(next.jobs_message,
+            "The last move of the jobs folder didn't finish: it was finished now. Your jobs moved "
+            "to " +
+                chosen.native() + ".");
+  const store::FoldersFile after = store::read_folders_file(*app.folders_file).value();
+  EXPECT_EQ(after.jobs_folder, chosen);
+  EXPECT_FALSE(shop::recorded_move_to(after));
+}
+
 // A stand-in worker: the move waits on the test's gate.
 struct Gate {
   std::mutex mutex;

@@ -153,7 +153,13 @@ inline std::string check_next_start(const std::filesystem::path& folders_file,
       return "before the move was carried on: " + problem;
     }
     AcrossDisks ops;
-    if (recorded_move(folders_file, from, to, ops) != 0) return "the carried-on move didn't end";
+    if (shop::recorded_move_ended(from, to)) {
+      folders->jobs_folder = to;
+      shop::set_recorded_move(*folders, std::nullopt);
+      if (!app::store::write_folders_file(folders_file, *folders)) return "folders.json unwritten";
+    } else if (recorded_move(folders_file, from, to, ops) != 0) {
+      return "the carried-on move didn't end";
+    }
     ++carried_on;
     listed_folder = to;
   } else if (jobs_folder != from && jobs_folder != to) {
