@@ -250,6 +250,8 @@ struct Renderer {
         initial_wall_label_boxes(group.rooms, style, painter, scale, open_offset);
     // The labels so far, kept beside the list as this loop adds to it.
     std::vector<DrawnLabelBox> labels = drawn_label_boxes(list);
+    BoxGrid label_grid(s(64));
+    for (const DrawnLabelBox& label : labels) label_grid.add(label.box);
     std::vector<PlacedWallLabel> placed;
     std::uint64_t unplaced = 0;
     std::size_t index = 0;
@@ -274,7 +276,8 @@ struct Renderer {
                                      earlier,
                                      index,
                                      nudge,
-                                     &labels};
+                                     &labels,
+                                     &label_grid};
         WallLabelSpot spot = find_wall_label_spot(search, box_touches_rings, true);
         if (!spot.found) spot = find_wall_label_spot(search, box_corner_in_rings, false);
         if (!spot.found) {
@@ -293,6 +296,7 @@ struct Renderer {
         label.ink = wall.changed ? ink_changed_wall
                                  : static_cast<std::uint8_t>(12 + options.wall_label_ink);
         labels.push_back(drawn_label_box(label));
+        label_grid.add(labels.back().box);
         list.push_back(std::move(label));
         placed.push_back({group_index, r, w, spot.spot, half.half_width, half.half_height, 0});
       }
