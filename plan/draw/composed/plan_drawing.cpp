@@ -54,8 +54,27 @@ struct Renderer {
   // The wall pieces the wall lengths keep off, kept up to date group by
   // group (mark_extents of the list as it stands).
   std::optional<WallPieceExtents> extents;
+  // The labels of the list so far and their grid, brought up to date as
+  // the list grows from group to group.
+  std::vector<DrawnLabelBox> labels;
+  std::optional<BoxGrid> label_grid;
+  std::size_t labels_read = 0;
 
   units::Length s(std::int64_t k) const { return scale_round_up(scale.num, scale.den, k); }
+
+  void read_new_labels() {
+    if (!label_grid || labels_read > list.size()) {
+      labels.clear();
+      label_grid.emplace(s(64));
+      labels_read = 0;
+    }
+    for (; labels_read < list.size(); ++labels_read) {
+      if (const auto* label = std::get_if<LabelItem>(&list[labels_read])) {
+        labels.push_back(drawn_label_box(*label));
+        label_grid->add(labels.back().box);
+      }
+    }
+  }
 
   void floors() {
     for (const PlanGroup& group : plan.groups) {
@@ -249,9 +268,7 @@ struct Renderer {
     const std::vector<PlanBox> earlier =
         initial_wall_label_boxes(group.rooms, style, painter, scale, open_offset);
     // The labels so far, kept beside the list as this loop adds to it.
-    std::vector<DrawnLabelBox> labels = drawn_label_boxes(list);
-    BoxGrid label_grid(s(64));
-    for (const DrawnLabelBox& label : labels) label_grid.add(label.box);
+    read_new_labels();
     std::vector<PlacedWallLabel> placed;
     std::uint64_t unplaced = 0;
     std::size_t index = 0;
@@ -277,7 +294,7 @@ struct Renderer {
                                      index,
                                      nudge,
                                      &labels,
-                                     &label_grid};
+                                     &*label_grid};
         WallLabelSpot spot = find_wall_label_spot(search, box_touches_rings, true);
         if (!spot.found) spot = find_wall_label_spot(search, box_corner_in_rings, false);
         if (!spot.found) {
@@ -295,9 +312,8 @@ struct Renderer {
         label.half_height = half.half_height;
         label.ink = wall.changed ? ink_changed_wall
                                  : static_cast<std::uint8_t>(12 + options.wall_label_ink);
-        labels.push_back(drawn_label_box(label));
-        label_grid.add(labels.back().box);
         list.push_back(std::move(label));
+        read_new_labels();
         placed.push_back({group_index, r, w, spot.spot, half.half_width, half.half_height, 0});
       }
     }
@@ -365,7 +381,8 @@ PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& pa
   drawing.num = num;
   drawing.den = den;
   Renderer renderer{plan, wall_lengths, painter, DrawScale{num, den}, options, drawing.items,
-                    {},   {},           0,       std::nullopt};
+                    {},   {},           0,       std::nullopt,        {},      std::nullopt,
+                    0};
   drawing.items.push_back(GridItem{grid_step(num, den)});
   renderer.floors();
   furniture_boxes(plan, drawing.items);
