@@ -57,6 +57,7 @@ struct Renderer {
   // The labels of the list so far and their grid, brought up to date as
   // the list grows from group to group.
   std::vector<DrawnLabelBox> labels;
+  std::vector<std::uint8_t> label_subjects;
   std::optional<BoxGrid> label_grid;
   std::size_t labels_read = 0;
 
@@ -65,12 +66,14 @@ struct Renderer {
   void read_new_labels() {
     if (!label_grid || labels_read > list.size()) {
       labels.clear();
+      label_subjects.clear();
       label_grid.emplace(s(64));
       labels_read = 0;
     }
     for (; labels_read < list.size(); ++labels_read) {
       if (const auto* label = std::get_if<LabelItem>(&list[labels_read])) {
         labels.push_back(drawn_label_box(*label));
+        label_subjects.push_back(label->subject.code);
         label_grid->add(labels.back().box);
       }
     }
@@ -235,21 +238,19 @@ struct Renderer {
                    std::any_of(room.closet_openings.begin(), room.closet_openings.end(), fits);
           });
       const PlanBox grown = grow_box(at, s(4));
-      const bool clear = std::none_of(list.begin(), list.end(), [&](const PlanDrawItem& item) {
-        const auto* other = std::get_if<LabelItem>(&item);
-        return other && boxes_overlap(grown, label_box(*other));
-      });
+      read_new_labels();
+      const bool clear = !label_grid->any(
+          grown, [&](std::size_t i) { return boxes_overlap(grown, labels[i].box); });
       if (inside && clear) name.centre = tried;
     }
     const PlanBox box = label_box(name);
-    for (const PlanDrawItem& item : list) {
-      const auto* other = std::get_if<LabelItem>(&item);
-      if (other &&
-          (other->subject.code == subject_group_name || other->subject.code == subject_room_text) &&
-          boxes_overlap(box, label_box(*other))) {
-        return;
-      }
-    }
+    read_new_labels();
+    const bool named_over = label_grid->any(box, [&](std::size_t i) {
+      const std::uint8_t code = label_subjects[i];
+      return (code == subject_group_name || code == subject_room_text) &&
+             boxes_overlap(box, labels[i].box);
+    });
+    if (named_over) return;
     list.push_back(std::move(name));
   }
 
@@ -380,9 +381,9 @@ PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& pa
   drawing.options = options;
   drawing.num = num;
   drawing.den = den;
-  Renderer renderer{plan, wall_lengths, painter, DrawScale{num, den}, options, drawing.items,
-                    {},   {},           0,       std::nullopt,        {},      std::nullopt,
-                    0};
+  Renderer renderer{
+      plan,         wall_lengths, painter, DrawScale{num, den}, options, drawing.items, {}, {}, 0,
+      std::nullopt, {},           {},      std::nullopt,        0};
   drawing.items.push_back(GridItem{grid_step(num, den)});
   renderer.floors();
   furniture_boxes(plan, drawing.items);
