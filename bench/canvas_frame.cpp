@@ -4,8 +4,10 @@
 // again). 30 frames warm up, then 200 are timed one by one; the report
 // gives the median and 95th percentile with the picture and grid
 // rebuilds, vertices, indices and draw commands of the last frame, so a
-// time can be told from a cache miss. The still and panning frames of 50
-// rooms should stay under 2 ms of CPU in Release.
+// time can be told from a cache miss. Over the wheel notches it gives the
+// median and 95th percentile of the notch frames alone as well
+// (notch_median_ms, notch_p95_ms): each draws the plan at a new ratio. The still and panning frames
+// of 50 rooms should stay under 2 ms of CPU in Release.
 //
 // A move drag of the 50-room plan's last room, picked and held: frames
 // whose lined-up offset stays (the pointer rests) should stay under 2 ms,
@@ -28,6 +30,7 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -81,10 +84,25 @@ void BM_CanvasFrame(benchmark::State& state) {
   screen.editor = std::move(*editor);
 
   int frame = 0;
-  bench::time_frames(state, [&] { pane_frame(window, screen, motion, frame++); });
+  std::vector<double> notches;
+  bench::time_frames(state, [&] {
+    const bool notch = motion == Motion::zoom && frame % 10 == 0 && frame >= 30;
+    const auto start = std::chrono::steady_clock::now();
+    pane_frame(window, screen, motion, frame++);
+    if (notch) {
+      notches.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
+    }
+  });
   app::screen::CanvasCaches& caches = app::canvas::canvas_caches(screen);
   state.counters["picture_rebuilds"] = static_cast<double>(caches.picture.rebuilds);
   state.counters["grid_rebuilds"] = static_cast<double>(caches.grid.builds);
+  if (!notches.empty()) {
+    std::ranges::sort(notches);
+    state.counters["notch_median_ms"] = notches[notches.size() / 2];
+    state.counters["notch_p95_ms"] = notches[notches.size() * 95 / 100];
+  }
 }
 BENCHMARK(BM_CanvasFrame)
     ->ArgsProduct({{50, 100}, {0, 1, 2}})

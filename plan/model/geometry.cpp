@@ -8,6 +8,7 @@
 #include "geom/boolean.hpp"
 #include "geom/predicates.hpp"
 #include "geom/shape.hpp"
+#include "plan/model/interior_sweep.hpp"
 #include "plan/model/transforms.hpp"
 
 namespace plyfold::plan {
@@ -83,7 +84,11 @@ PlanVector unit_direction(std::int64_t dx, std::int64_t dy) {
           static_cast<std::int64_t>(base::div_trunc(static_cast<i128>(dy) * 1024, length))};
 }
 
-PlanPoint interior_point(std::span<const PlanPoint> outline, std::span<const Ring> holes) {
+namespace {
+
+// interior_point band by band: each band's crossings found afresh, so the
+// work grows with the bands times the walls.
+PlanPoint interior_point_by_bands(std::span<const PlanPoint> outline, std::span<const Ring> holes) {
   std::vector<std::int64_t> heights;
   heights.reserve(outline.size());
   for (const PlanPoint& p : outline) heights.push_back(p.y);
@@ -123,6 +128,19 @@ PlanPoint interior_point(std::span<const PlanPoint> outline, std::span<const Rin
     }
   }
   return best ? best->at : box_centre(outline);
+}
+
+}  // namespace
+
+PlanPoint interior_point(std::span<const PlanPoint> outline, std::span<const Ring> holes) {
+  // Below this many corners the band-by-band search is as quick.
+  constexpr std::size_t swept_from = 64;
+  std::size_t corners = outline.size();
+  for (const Ring& hole : holes) corners += hole.size();
+  if (corners < swept_from) return interior_point_by_bands(outline, holes);
+  const SweptInterior swept = swept_interior_point(outline, holes);
+  if (!swept.swept) return interior_point_by_bands(outline, holes);
+  return swept.at.value_or(box_centre(outline));
 }
 
 PlanPoint outline_interior_point(std::span<const PlanPoint> outline) {

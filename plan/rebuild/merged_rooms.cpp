@@ -451,12 +451,13 @@ std::vector<bool> marks_on_parts(std::span<const PlanMark> marks, const PlanGrou
                                  std::span<const std::size_t> part_rooms) {
   std::vector<bool> out;
   out.reserve(marks.size());
+  const PlanItemIndex index = plan_item_index(group);
   for (const PlanMark& mark : marks) {
     if (mark.room_index && *mark.room_index < group.rooms.size()) {
       out.push_back(false);
       continue;
     }
-    const MarkSpot spot = locate_plan_item(group, mark, [](std::size_t) { return true; });
+    const MarkSpot spot = locate_plan_item(group, index, mark, [](std::size_t) { return true; });
     out.push_back(spot.room && std::ranges::find(part_rooms, *spot.room) != part_rooms.end());
   }
   return out;

@@ -92,7 +92,10 @@ void split_group(PlanGroup&& group, std::span<const job::UsableRoom> placed,
                  std::vector<PlanGroup>& out) {
   std::vector<std::optional<std::size_t>> found;
   found.reserve(group.marks.size());
-  for (const PlanMark& mark : group.marks) found.push_back(mark_room_of(group, mark));
+  const PlanItemIndex index = plan_item_index(group);
+  for (const PlanMark& mark : group.marks) {
+    found.push_back(place_mark_in_group(group, index, mark).room);
+  }
   const std::size_t start_room = start_room_of(group);
 
   std::vector<PlanRoom> rooms = std::move(group.rooms);

@@ -31,8 +31,10 @@ bool has_saved_spot(std::span<const job::UsableRoom> placed, std::string_view id
 }
 
 void place_marks(PlanGroup& group) {
+  if (group.marks.empty()) return;
+  const PlanItemIndex index = plan_item_index(group);
   for (PlanMark& mark : group.marks) {
-    const MarkSpot spot = place_mark_in_group(group, mark);
+    const MarkSpot spot = place_mark_in_group(group, index, mark);
     mark.drawing.first = spot.first_end;
     mark.drawing.second = spot.second_end;
     mark.drawing.third = spot.middle;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 #include "base/arith.hpp"
@@ -54,48 +55,43 @@ MarkSpot spot_at(std::size_t room, PlanPoint first, PlanPoint second, PlanPoint 
   return spot;
 }
 
-std::optional<MarkSpot> opening_spot(const PlanGroup& group, const PlanMark& mark,
-                                     const RoomFilter& filter) {
-  for (std::size_t r = 0; r < group.rooms.size(); ++r) {
-    if (!filter(r)) continue;
-    const std::vector<PlanDoor>& doors = group.rooms[r].doors;
-    for (std::size_t d = 0; d < doors.size(); ++d) {
-      const PlanDoor& door = doors[d];
-      // The measure sheet ties a mark to its door through the door's edge
-      // mark id.
-      if (!door.edge_text || *door.edge_text != mark.id) continue;
-      const PlanPoint first = door.span ? door.span->start : door.wall_start;
-      const PlanPoint second = door.span ? door.span->end : door.wall_end;
-      MarkSpot spot =
-          spot_at(r, first, second, midpoint(first, second), door.normal, MarkSpotKind::opening);
-      spot.span_known = door.span.has_value();
-      spot.door_index = d;
-      return spot;
-    }
+std::optional<MarkSpot> opening_spot(const PlanGroup& group, const PlanItemIndex& index,
+                                     const PlanMark& mark, const RoomFilter& filter) {
+  // The measure sheet ties a mark to its door through the door's edge mark
+  // id.
+  const auto listed = index.doors.find(mark.id);
+  if (listed == index.doors.end()) return std::nullopt;
+  for (const PlanItemIndex::DoorRef ref : listed->second) {
+    if (!filter(ref.room)) continue;
+    const PlanDoor& door = group.rooms[ref.room].doors[ref.door];
+    const PlanPoint first = door.span ? door.span->start : door.wall_start;
+    const PlanPoint second = door.span ? door.span->end : door.wall_end;
+    MarkSpot spot = spot_at(ref.room, first, second, midpoint(first, second), door.normal,
+                            MarkSpotKind::opening);
+    spot.span_known = door.span.has_value();
+    spot.door_index = ref.door;
+    return spot;
   }
   return std::nullopt;
 }
 
-std::optional<MarkSpot> wall_on_line_spot(const PlanGroup& group, const PlanMark& mark,
-                                          const RoomFilter& filter) {
-  const bool x_mark = is_x_mark(mark);
+std::optional<MarkSpot> wall_on_line_spot(const PlanGroup& group, const PlanItemIndex& index,
+                                          const PlanMark& mark, const RoomFilter& filter) {
+  const auto& lines = is_x_mark(mark) ? index.walls_x : index.walls_y;
+  const auto listed = lines.find(mark.coordinate);
+  if (listed == lines.end()) return std::nullopt;
   std::optional<MarkSpot> best;
   std::uint64_t best_length = 0;
-  for (std::size_t r = 0; r < group.rooms.size(); ++r) {
-    if (!filter(r)) continue;
-    for (const PlanWall& wall : group.rooms[r].walls) {
-      if (along_axis(wall.start, x_mark) != mark.coordinate ||
-          along_axis(wall.end, x_mark) != mark.coordinate) {
-        continue;
-      }
-      const std::uint64_t length =
-          base::saturating_add_u(base::magnitude(base::saturating_sub(wall.end.x, wall.start.x)),
-                                 base::magnitude(base::saturating_sub(wall.end.y, wall.start.y)));
-      if (best && length <= best_length) continue;
-      best = spot_at(r, wall.start, wall.end, midpoint(wall.start, wall.end), wall_direction(wall),
-                     MarkSpotKind::wall);
-      best_length = length;
-    }
+  for (const PlanItemIndex::WallRef ref : listed->second) {
+    if (!filter(ref.room)) continue;
+    const PlanWall& wall = group.rooms[ref.room].walls[ref.wall];
+    const std::uint64_t length =
+        base::saturating_add_u(base::magnitude(base::saturating_sub(wall.end.x, wall.start.x)),
+                               base::magnitude(base::saturating_sub(wall.end.y, wall.start.y)));
+    if (best && length <= best_length) continue;
+    best = spot_at(ref.room, wall.start, wall.end, midpoint(wall.start, wall.end),
+                   wall_direction(wall), MarkSpotKind::wall);
+    best_length = length;
   }
   return best;
 }
@@ -103,12 +99,11 @@ std::optional<MarkSpot> wall_on_line_spot(const PlanGroup& group, const PlanMark
 // Pointing into the floor from a corner: against the sum of the outward
 // normals of its two edges, falling back to the incoming edge alone where
 // the two cancel.
-PlanVector corner_direction(std::span<const PlanPoint> ring, std::size_t i) {
+PlanVector corner_direction(std::span<const PlanPoint> ring, std::size_t i, bool positive) {
   const std::size_t n = ring.size();
   const PlanPoint corner = ring[i];
   const PlanPoint prev = ring[(i + n - 1) % n];
   const PlanPoint next = ring[(i + 1) % n];
-  const bool positive = ring_cross_sum(ring, 0) > 0;
   const auto outward = [positive](PlanPoint from, PlanPoint to) {
     const std::int64_t dx = base::saturating_sub(to.x, from.x);
     const std::int64_t dy = base::saturating_sub(to.y, from.y);
@@ -123,22 +118,16 @@ PlanVector corner_direction(std::span<const PlanPoint> ring, std::size_t i) {
   return {0, 1};
 }
 
-std::optional<MarkSpot> corner_spot(const PlanGroup& group, const PlanMark& mark,
+std::optional<MarkSpot> corner_spot(const PlanItemIndex& index, const PlanMark& mark,
                                     const RoomFilter& filter) {
-  const bool x_mark = is_x_mark(mark);
-  for (std::size_t r = 0; r < group.rooms.size(); ++r) {
-    if (!filter(r)) continue;
-    std::optional<MarkSpot> found;
-    for_each_floor_ring(group.rooms[r], [&](std::span<const PlanPoint> ring) {
-      if (found) return;
-      for (std::size_t i = 0; i < ring.size(); ++i) {
-        if (along_axis(ring[i], x_mark) != mark.coordinate) continue;
-        found =
-            spot_at(r, ring[i], ring[i], ring[i], corner_direction(ring, i), MarkSpotKind::corner);
-        return;
-      }
-    });
-    if (found) return found;
+  const auto& lines = is_x_mark(mark) ? index.corners_x : index.corners_y;
+  const auto listed = lines.find(mark.coordinate);
+  if (listed == lines.end()) return std::nullopt;
+  for (const PlanItemIndex::CornerRef& ref : listed->second) {
+    if (!filter(ref.room)) continue;
+    const PlanPoint at = ref.ring[ref.corner];
+    return spot_at(ref.room, at, at, at, corner_direction(ref.ring, ref.corner, ref.positive),
+                   MarkSpotKind::corner);
   }
   return std::nullopt;
 }
@@ -208,30 +197,73 @@ bool counts_from_own_corner(const PlanGroup& group, std::size_t room) {
 
 }  // namespace
 
-MarkSpot locate_plan_item(const PlanGroup& group, const PlanMark& mark, const RoomFilter& filter) {
-  if (auto spot = opening_spot(group, mark, filter)) return *spot;
-  if (auto spot = wall_on_line_spot(group, mark, filter)) return *spot;
-  if (auto spot = corner_spot(group, mark, filter)) return *spot;
+PlanItemIndex plan_item_index(const PlanGroup& group) {
+  PlanItemIndex index;
+  std::unordered_set<std::int64_t> seen_x;
+  std::unordered_set<std::int64_t> seen_y;
+  for (std::size_t r = 0; r < group.rooms.size(); ++r) {
+    const PlanRoom& room = group.rooms[r];
+    for (std::size_t d = 0; d < room.doors.size(); ++d) {
+      if (const auto& id = room.doors[d].edge_text) index.doors[*id].push_back({r, d});
+    }
+    for (std::size_t w = 0; w < room.walls.size(); ++w) {
+      const PlanWall& wall = room.walls[w];
+      if (wall.start.x == wall.end.x) index.walls_x[wall.start.x].push_back({r, w});
+      if (wall.start.y == wall.end.y) index.walls_y[wall.start.y].push_back({r, w});
+    }
+    seen_x.clear();
+    seen_y.clear();
+    for_each_floor_ring(room, [&](std::span<const PlanPoint> ring) {
+      std::optional<bool> positive;
+      const auto file = [&](std::unordered_set<std::int64_t>& seen, auto& lines, std::int64_t at,
+                            std::size_t i) {
+        if (!seen.insert(at).second) return;
+        if (!positive) positive = ring_cross_sum(ring, 0) > 0;
+        lines[at].push_back({r, ring, i, *positive});
+      };
+      for (std::size_t i = 0; i < ring.size(); ++i) {
+        file(seen_x, index.corners_x, ring[i].x, i);
+        file(seen_y, index.corners_y, ring[i].y, i);
+      }
+    });
+  }
+  return index;
+}
+
+MarkSpot locate_plan_item(const PlanGroup& group, const PlanItemIndex& index, const PlanMark& mark,
+                          const RoomFilter& filter) {
+  if (auto spot = opening_spot(group, index, mark, filter)) return *spot;
+  if (auto spot = wall_on_line_spot(group, index, mark, filter)) return *spot;
+  if (auto spot = corner_spot(index, mark, filter)) return *spot;
   if (auto spot = crossing_spot(group, mark, filter)) return *spot;
   return nowhere_spot(group, mark);
 }
 
+MarkSpot locate_plan_item(const PlanGroup& group, const PlanMark& mark, const RoomFilter& filter) {
+  return locate_plan_item(group, plan_item_index(group), mark, filter);
+}
+
 MarkSpot place_mark_in_group(const PlanGroup& group, const PlanMark& mark) {
+  return place_mark_in_group(group, plan_item_index(group), mark);
+}
+
+MarkSpot place_mark_in_group(const PlanGroup& group, const PlanItemIndex& index,
+                             const PlanMark& mark) {
   const RoomFilter from_section_start = [&group](std::size_t r) {
     return !counts_from_own_corner(group, r);
   };
   if (mark.room_index) {
     const std::size_t own = *mark.room_index;
-    return locate_plan_item(group, mark, [own](std::size_t r) { return r == own; });
+    return locate_plan_item(group, index, mark, [own](std::size_t r) { return r == own; });
   }
   if (mark.own_start_skip) {
-    MarkSpot spot = locate_plan_item(group, mark, from_section_start);
+    MarkSpot spot = locate_plan_item(group, index, mark, from_section_start);
     spot.fell_back = spot.kind == MarkSpotKind::crossing || spot.kind == MarkSpotKind::nowhere;
     return spot;
   }
-  MarkSpot first = locate_plan_item(group, mark, [](std::size_t) { return true; });
+  MarkSpot first = locate_plan_item(group, index, mark, [](std::size_t) { return true; });
   if (!first.room || !counts_from_own_corner(group, *first.room)) return first;
-  MarkSpot again = locate_plan_item(group, mark, from_section_start);
+  MarkSpot again = locate_plan_item(group, index, mark, from_section_start);
   if (again.kind == MarkSpotKind::opening || again.kind == MarkSpotKind::wall ||
       again.kind == MarkSpotKind::corner) {
     return again;

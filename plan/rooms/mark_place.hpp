@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "geom/point.hpp"
 #include "plan/model/door.hpp"
@@ -44,8 +48,39 @@ struct MarkSpot {
 // Which rooms of the group, by index, may hold the mark.
 using RoomFilter = std::function<bool(std::size_t)>;
 
+// The group's doors by the mark id on their edge, and its level and
+// upright walls and its floor corners by the line they stand on, each list
+// in room order: a mark's door, wall or corner is then found without going
+// through every wall of the group (a drawn room of thousands of corners
+// has a start mark on nearly every line of them). It points into the
+// group, so it is good while the group stands unchanged.
+struct PlanItemIndex {
+  struct DoorRef {
+    std::size_t room, door;
+  };
+  struct WallRef {
+    std::size_t room, wall;
+  };
+  // The first corner on the line of each room: in its first floor ring
+  // that has one, the first such corner of that ring.
+  struct CornerRef {
+    std::size_t room;
+    std::span<const geom::PlanPoint> ring;
+    std::size_t corner;
+    bool positive;  // the ring turns the shapes' way
+  };
+  std::unordered_map<std::string_view, std::vector<DoorRef>> doors;
+  std::unordered_map<std::int64_t, std::vector<WallRef>> walls_x, walls_y;
+  std::unordered_map<std::int64_t, std::vector<CornerRef>> corners_x, corners_y;
+};
+
+PlanItemIndex plan_item_index(const PlanGroup& group);
+
 // The most specific spot of the mark among the group's rooms that pass the
-// filter, in room order. `fell_back` is left clear.
+// filter, in room order. `fell_back` is left clear. The index is the
+// group's own; without one it is made for this mark alone.
+MarkSpot locate_plan_item(const PlanGroup& group, const PlanItemIndex& index, const PlanMark& mark,
+                          const RoomFilter& filter);
 MarkSpot locate_plan_item(const PlanGroup& group, const PlanMark& mark, const RoomFilter& filter);
 
 // The mark's spot with the rooms it may stand on chosen by the mark: its
@@ -53,6 +88,8 @@ MarkSpot locate_plan_item(const PlanGroup& group, const PlanMark& mark, const Ro
 // it asks to skip rooms with their own start; else any room, preferring
 // one that counts from the section's start when that finds the mark on a
 // door, wall or corner.
+MarkSpot place_mark_in_group(const PlanGroup& group, const PlanItemIndex& index,
+                             const PlanMark& mark);
 MarkSpot place_mark_in_group(const PlanGroup& group, const PlanMark& mark);
 
 }  // namespace rooms

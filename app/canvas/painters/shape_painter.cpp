@@ -50,8 +50,16 @@ void DrawListPainter::clip(const ui::Rect& rect) {
   clipped_ = true;
 }
 
+ImU32 DrawListPainter::toolkit_colour(ui::Color color) {
+  if (color != last_colour_) {
+    last_colour_ = color;
+    last_toolkit_colour_ = ui::im_color(color);
+  }
+  return last_toolkit_colour_;
+}
+
 void DrawListPainter::line(ScreenPoint from, ScreenPoint to, ui::Color color, float width) {
-  list_.AddLine(im(from), im(to), ui::im_color(color), width);
+  list_.AddLine(im(from), im(to), toolkit_colour(color), width);
 }
 
 void DrawListPainter::polyline(std::span<const ScreenPoint> points, bool closed, ui::Color color,
@@ -60,13 +68,13 @@ void DrawListPainter::polyline(std::span<const ScreenPoint> points, bool closed,
   std::vector<ImVec2> at;
   at.reserve(points.size());
   for (const ScreenPoint p : points) at.push_back(im(p));
-  list_.AddPolyline(at.data(), static_cast<int>(at.size()), ui::im_color(color),
+  list_.AddPolyline(at.data(), static_cast<int>(at.size()), toolkit_colour(color),
                     closed ? ImDrawFlags_Closed : ImDrawFlags_None, width);
 }
 
 void DrawListPainter::circle(ScreenPoint centre, float radius, ui::Color color, float width) {
   if (!(radius > 0)) return;
-  list_.AddCircle(im(centre), radius, ui::im_color(color), 0, width);
+  list_.AddCircle(im(centre), radius, toolkit_colour(color), 0, width);
 }
 
 }  // namespace painters
@@ -87,7 +95,7 @@ void DrawListPainter::mesh(std::span<const MeshVertex> vertices,
   for (const MeshVertex& v : vertices) {
     list_._VtxWritePtr->pos = im(v.at);
     list_._VtxWritePtr->uv = uv;
-    list_._VtxWritePtr->col = ui::im_color(v.color);
+    list_._VtxWritePtr->col = toolkit_colour(v.color);
     ++list_._VtxWritePtr;
   }
   for (int i = 0; i < idx; ++i) {

@@ -85,9 +85,15 @@ class DrawListPainter final : public ShapePainter {
   TextExtent measure(const TextLayout& layout) const override;
 
  private:
+  // The toolkit's form of a colour: runs of lines and mesh vertices share
+  // one, so the last is kept.
+  ImU32 toolkit_colour(ui::Color color);
+
   ImDrawList& list_;
   const ui::FontTable* fonts_;
   bool clipped_ = false;
+  ui::Color last_colour_{};
+  ImU32 last_toolkit_colour_ = 0;  // im_color of last_colour_, a clear colour to start
 };
 
 }  // namespace painters

@@ -91,11 +91,12 @@ plan::draw::DrawSize styled_text_box_size(const ui::Theme& theme,
 }
 
 SectionFont section_font(const ui::FontTable& fonts, const TextSection& section) {
-  ImFont* font = ui::font_for(fonts, ui::FontId{section.family, section.size});
-  if (!font) return {};
-  for (const ui::FontEntry& e : fonts.entries) {
-    if (e.font == font && e.id.size > 0) return {font, section.size * font->FontSize / e.id.size};
-  }
+  const ui::FontEntry* entry = ui::font_entry_for(fonts, ui::FontId{section.family, section.size});
+  if (!entry || !entry->font) return {};
+  ImFont* font = entry->font;
+  // Each entry holds a font of its own, so the entry found is the one
+  // whose baked size scales the section's.
+  if (entry->id.size > 0) return {font, section.size * font->FontSize / entry->id.size};
   return {font, section.size};
 }
 

@@ -65,14 +65,19 @@ ImFont* add_font(ImFontAtlas& atlas, FontFamily family, std::span<const std::byt
 
 }  // namespace
 
-ImFont* font_for(const FontTable& table, FontId id) {
+const FontEntry* font_entry_for(const FontTable& table, FontId id) {
   const FontEntry* best = nullptr;
   for (const FontEntry& e : table.entries) {
     if (e.id.family != id.family) continue;
     if (!best || std::abs(e.id.size - id.size) < std::abs(best->id.size - id.size)) best = &e;
   }
-  if (best) return best->font;
-  return table.entries.empty() ? nullptr : table.entries.front().font;
+  if (best) return best;
+  return table.entries.empty() ? nullptr : &table.entries.front();
+}
+
+ImFont* font_for(const FontTable& table, FontId id) {
+  const FontEntry* entry = font_entry_for(table, id);
+  return entry ? entry->font : nullptr;
 }
 
 std::span<const ImWchar> built_in_glyph_ranges() { return glyph_ranges; }

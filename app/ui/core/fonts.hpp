@@ -39,6 +39,8 @@ struct FontTable {
 // The font of that family and size; a family baked at another size gives
 // its nearest size, a family not baked the first font. Null when empty.
 ImFont* font_for(const FontTable& table, FontId id);
+// The entry that font comes from; null when the table is empty.
+const FontEntry* font_entry_for(const FontTable& table, FontId id);
 
 // The sizes each family is baked at, and the extra Semibold sizes.
 inline constexpr float baked_sizes[] = {12, 13, 15, 16, 20, 30, 48};

@@ -54,8 +54,30 @@ struct Renderer {
   // The wall pieces the wall lengths keep off, kept up to date group by
   // group (mark_extents of the list as it stands).
   std::optional<WallPieceExtents> extents;
+  // The labels of the list so far and their grid, brought up to date as
+  // the list grows from group to group.
+  std::vector<DrawnLabelBox> labels;
+  std::vector<std::uint8_t> label_subjects;
+  std::optional<BoxGrid> label_grid;
+  std::size_t labels_read = 0;
 
   units::Length s(std::int64_t k) const { return scale_round_up(scale.num, scale.den, k); }
+
+  void read_new_labels() {
+    if (!label_grid || labels_read > list.size()) {
+      labels.clear();
+      label_subjects.clear();
+      label_grid.emplace(s(64));
+      labels_read = 0;
+    }
+    for (; labels_read < list.size(); ++labels_read) {
+      if (const auto* label = std::get_if<LabelItem>(&list[labels_read])) {
+        labels.push_back(drawn_label_box(*label));
+        label_subjects.push_back(label->subject.code);
+        label_grid->add(labels.back().box);
+      }
+    }
+  }
 
   void floors() {
     for (const PlanGroup& group : plan.groups) {
@@ -216,21 +238,19 @@ struct Renderer {
                    std::any_of(room.closet_openings.begin(), room.closet_openings.end(), fits);
           });
       const PlanBox grown = grow_box(at, s(4));
-      const bool clear = std::none_of(list.begin(), list.end(), [&](const PlanDrawItem& item) {
-        const auto* other = std::get_if<LabelItem>(&item);
-        return other && boxes_overlap(grown, label_box(*other));
-      });
+      read_new_labels();
+      const bool clear = !label_grid->any(
+          grown, [&](std::size_t i) { return boxes_overlap(grown, labels[i].box); });
       if (inside && clear) name.centre = tried;
     }
     const PlanBox box = label_box(name);
-    for (const PlanDrawItem& item : list) {
-      const auto* other = std::get_if<LabelItem>(&item);
-      if (other &&
-          (other->subject.code == subject_group_name || other->subject.code == subject_room_text) &&
-          boxes_overlap(box, label_box(*other))) {
-        return;
-      }
-    }
+    read_new_labels();
+    const bool named_over = label_grid->any(box, [&](std::size_t i) {
+      const std::uint8_t code = label_subjects[i];
+      return (code == subject_group_name || code == subject_room_text) &&
+             boxes_overlap(box, labels[i].box);
+    });
+    if (named_over) return;
     list.push_back(std::move(name));
   }
 
@@ -249,7 +269,7 @@ struct Renderer {
     const std::vector<PlanBox> earlier =
         initial_wall_label_boxes(group.rooms, style, painter, scale, open_offset);
     // The labels so far, kept beside the list as this loop adds to it.
-    std::vector<DrawnLabelBox> labels = drawn_label_boxes(list);
+    read_new_labels();
     std::vector<PlacedWallLabel> placed;
     std::uint64_t unplaced = 0;
     std::size_t index = 0;
@@ -274,7 +294,8 @@ struct Renderer {
                                      earlier,
                                      index,
                                      nudge,
-                                     &labels};
+                                     &labels,
+                                     &*label_grid};
         WallLabelSpot spot = find_wall_label_spot(search, box_touches_rings, true);
         if (!spot.found) spot = find_wall_label_spot(search, box_corner_in_rings, false);
         if (!spot.found) {
@@ -292,8 +313,8 @@ struct Renderer {
         label.half_height = half.half_height;
         label.ink = wall.changed ? ink_changed_wall
                                  : static_cast<std::uint8_t>(12 + options.wall_label_ink);
-        labels.push_back(drawn_label_box(label));
         list.push_back(std::move(label));
+        read_new_labels();
         placed.push_back({group_index, r, w, spot.spot, half.half_width, half.half_height, 0});
       }
     }
@@ -360,8 +381,9 @@ PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& pa
   drawing.options = options;
   drawing.num = num;
   drawing.den = den;
-  Renderer renderer{plan, wall_lengths, painter, DrawScale{num, den}, options, drawing.items,
-                    {},   {},           0,       std::nullopt};
+  Renderer renderer{
+      plan,         wall_lengths, painter, DrawScale{num, den}, options, drawing.items, {}, {}, 0,
+      std::nullopt, {},           {},      std::nullopt,        0};
   drawing.items.push_back(GridItem{grid_step(num, den)});
   renderer.floors();
   furniture_boxes(plan, drawing.items);

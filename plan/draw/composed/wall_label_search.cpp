@@ -123,10 +123,16 @@ class Search {
 
   bool text_free(PlanPoint p, units::Length m) const {
     const PlanBox b = box(p);
-    for (const DrawnLabelBox& label : labels_) {
-      if (boxes_overlap(grow_box(label.box, label.wall_length ? m : 0), b)) return false;
+    const auto meets = [&](const DrawnLabelBox& label) {
+      return boxes_overlap(grow_box(label.box, label.wall_length ? m : 0), b);
+    };
+    if (s_.label_grid && s_.label_grid->size() == labels_.size()) {
+      // A label whose box, grown by the margin or not at all, overlaps the
+      // spot's box shares a point with the spot's box grown by the margin.
+      return !s_.label_grid->any(grow_box(b, std::max<units::Length>(m, 0)),
+                                 [&](std::size_t i) { return meets(labels_[i]); });
     }
-    return true;
+    return std::none_of(labels_.begin(), labels_.end(), meets);
   }
 
   bool near_pieces(PlanPoint p) const {

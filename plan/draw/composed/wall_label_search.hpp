@@ -14,6 +14,7 @@
 
 #include "geom/box.hpp"
 #include "geom/point.hpp"
+#include "plan/draw/basics/box_grid.hpp"
 #include "plan/draw/basics/draw_item.hpp"
 #include "plan/draw/basics/label_spots.hpp"
 #include "plan/draw/basics/painter.hpp"
@@ -52,6 +53,9 @@ struct WallLabelSearch {
   // The labels of `items`, kept by a caller that searches wall after wall
   // over one list; none: the search picks them out of `items` itself.
   const std::vector<DrawnLabelBox>* labels = nullptr;
+  // Those labels' boxes filed by where they stand, when the caller keeps
+  // them so: the spots are then tried only against the labels near them.
+  const BoxGrid* label_grid = nullptr;
 };
 
 // The test applied to the room's open-floor runs: true when blocked.

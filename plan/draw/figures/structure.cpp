@@ -11,6 +11,7 @@
 #include "plan/draw/basics/scale.hpp"
 #include "plan/draw/basics/wall_offsets.hpp"
 #include "plan/model/geometry.hpp"
+#include "plan/model/interior_sweep.hpp"
 #include "plan/rooms/sort_orders.hpp"
 
 namespace plyfold::plan::draw {
@@ -181,8 +182,18 @@ struct EdgePiece {
   units::Length w = 0;
 };
 
+// Where each ring's edges start in the numbering of all edges, and for
+// every edge the other edges (by that number, in ring and edge order) that
+// come near enough to face it or share a wall with it; the rest cannot.
+struct NearEdges {
+  std::vector<std::size_t> first;
+  std::vector<std::vector<std::size_t>> near;
+  std::vector<std::size_t> ring_of;
+};
+
 struct StructureContext {
   const std::vector<WallRing>& rings;
+  const NearEdges& edges;
   WallBand band;
   units::Length wall = 0;  // the plan's wall thickness
   bool cap = false;
@@ -191,6 +202,34 @@ struct StructureContext {
   DrawList& list;
   std::optional<geom::PlanBox> hatch_window;
 };
+
+// Two edges can face each other across no wall only where one lies within
+// half a unit of the other's line along it, and share a wall only where
+// one lies within twice the wall's thickness of the other: either way
+// their boxes, each grown by more than that, meet.
+NearEdges near_edges(const std::vector<WallRing>& rings, units::Length shared_reach) {
+  NearEdges out;
+  std::vector<solve::Box> boxes;
+  const units::Length grow = base::saturating_add(std::max<units::Length>(shared_reach, 0), 4);
+  for (std::size_t r = 0; r < rings.size(); ++r) {
+    out.first.push_back(boxes.size());
+    const Ring& ring = rings[r].points;
+    for (std::size_t j = 0; j < ring.size(); ++j) {
+      const solve::Box b = solve::box_of(ring[j], ring[(j + 1) % ring.size()]);
+      boxes.push_back({base::saturating_sub(b.x_low, grow), base::saturating_add(b.x_high, grow),
+                       base::saturating_sub(b.y_low, grow), base::saturating_add(b.y_high, grow)});
+      out.ring_of.push_back(r);
+    }
+  }
+  out.near.resize(boxes.size());
+  some_boxes_meet(boxes, [&](std::size_t e, std::size_t f) {
+    out.near[e].push_back(f);
+    out.near[f].push_back(e);
+    return false;
+  });
+  for (std::vector<std::size_t>& list : out.near) std::ranges::sort(list);
+  return out;
+}
 
 void add_line(DrawList& list, PlanPoint a, PlanPoint b, std::uint8_t draw_class) {
   list.push_back(LineItem{a, b, draw_class, 0});
@@ -205,17 +244,17 @@ void add_fill(DrawList& list, std::vector<PlanPoint> points) {
 std::vector<WallSpan> open_stretches(const StructureContext& c, std::size_t ri, std::size_t k,
                                      const EdgeFrame& e) {
   std::vector<WallSpan> spans;
-  for (std::size_t rj = 0; rj < c.rings.size(); ++rj) {
+  for (const std::size_t f : c.edges.near[c.edges.first[ri] + k]) {
+    const std::size_t rj = c.edges.ring_of[f];
     if (rj == ri) continue;
     const WallRing& other = c.rings[rj];
     const std::size_t m = other.points.size();
-    for (std::size_t j = 0; j < m; ++j) {
-      if (j >= other.normals.size() || !opposite(e.normal, other.normals[j])) continue;
-      const PlanPoint a = other.points[j];
-      const PlanPoint b = other.points[(j + 1) % m];
-      if (within_half_unit(e, a) && within_half_unit(e, b)) {
-        spans.push_back(span_between(e, a, b, 0, static_cast<std::int64_t>(rj)));
-      }
+    const std::size_t j = f - c.edges.first[rj];
+    if (j >= other.normals.size() || !opposite(e.normal, other.normals[j])) continue;
+    const PlanPoint a = other.points[j];
+    const PlanPoint b = other.points[(j + 1) % m];
+    if (within_half_unit(e, a) && within_half_unit(e, b)) {
+      spans.push_back(span_between(e, a, b, 0, static_cast<std::int64_t>(rj)));
     }
   }
   const WallRing& ring = c.rings[ri];
@@ -257,29 +296,28 @@ std::vector<WallSpan> shared_stretches(const StructureContext& c, std::size_t ri
                                        const EdgeFrame& e) {
   std::vector<WallSpan> spans;
   const units::Length most = base::saturating_mul(c.wall, 2);
-  for (std::size_t rj = 0; rj < c.rings.size(); ++rj) {
+  for (const std::size_t f : c.edges.near[c.edges.first[ri] + k]) {
+    const std::size_t rj = c.edges.ring_of[f];
     const WallRing& other = c.rings[rj];
     const std::size_t m = other.points.size();
-    for (std::size_t j = 0; j < m; ++j) {
-      if (rj == ri && j == k) continue;
-      if (j >= other.normals.size() || !opposite(e.normal, other.normals[j])) continue;
-      const PlanPoint a = other.points[j];
-      const PlanPoint b = other.points[(j + 1) % m];
-      // The distance of the other edge's start; its end must be within 2.
-      const units::Length w = normal_distance(e, a);
-      if (w < 1 || w > most) continue;
-      const units::Length wb = normal_distance(e, b);
-      if (base::magnitude(base::saturating_sub(wb, w)) > 2) continue;
-      const WallSpan along = span_between(e, a, b, 0, w);
-      const i128 lo = std::max<i128>(along.start, 0);
-      const i128 hi = std::min(along.end, e.l2);
-      if (hi <= lo || !longer_than_ten_thousandth(hi - lo, e.l2)) continue;
-      // The ring that comes first draws the wall; one that draws no walls
-      // of its own leaves it to this one.
-      const bool later = rj > ri || (rj == ri && j > k);
-      const bool here = later || !other.walls;
-      spans.push_back({lo, hi, static_cast<std::uint8_t>(here ? 1 : 0), w});
-    }
+    const std::size_t j = f - c.edges.first[rj];
+    if (j >= other.normals.size() || !opposite(e.normal, other.normals[j])) continue;
+    const PlanPoint a = other.points[j];
+    const PlanPoint b = other.points[(j + 1) % m];
+    // The distance of the other edge's start; its end must be within 2.
+    const units::Length w = normal_distance(e, a);
+    if (w < 1 || w > most) continue;
+    const units::Length wb = normal_distance(e, b);
+    if (base::magnitude(base::saturating_sub(wb, w)) > 2) continue;
+    const WallSpan along = span_between(e, a, b, 0, w);
+    const i128 lo = std::max<i128>(along.start, 0);
+    const i128 hi = std::min(along.end, e.l2);
+    if (hi <= lo || !longer_than_ten_thousandth(hi - lo, e.l2)) continue;
+    // The ring that comes first draws the wall; one that draws no walls
+    // of its own leaves it to this one.
+    const bool later = rj > ri || (rj == ri && j > k);
+    const bool here = later || !other.walls;
+    spans.push_back({lo, hi, static_cast<std::uint8_t>(here ? 1 : 0), w});
   }
   stable_sort_small(spans, wall_span_order);
   return spans;
@@ -546,9 +584,10 @@ void add_plan_structure(const Plan& plan, std::int64_t num, std::int64_t den, bo
   }
   const bool hatch = !cap && static_cast<i128>(plan.wall_thickness) * at_least_one(num) >=
                                  static_cast<i128>(at_least_one(den)) * 3;
-  const StructureContext context{rings, band,        plan.wall_thickness,
-                                 cap,   hatch,       band_hatch_spacing(num, den),
-                                 list,  hatch_window};
+  const NearEdges near = near_edges(rings, base::saturating_mul(plan.wall_thickness, 2));
+  const StructureContext context{
+      rings, near,        band, plan.wall_thickness, cap, hatch, band_hatch_spacing(num, den),
+      list,  hatch_window};
   reserve_for_structure(context);
   for (std::size_t ri = 0; ri < rings.size(); ++ri) {
     if (!rings[ri].walls) continue;

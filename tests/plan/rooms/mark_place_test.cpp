@@ -4,12 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "geom/point.hpp"
+#include "plan/model/geometry.hpp"
 #include "plan/model/plan.hpp"
 #include "plan/model/room.hpp"
 
@@ -346,6 +349,122 @@ TEST(PlanMarkPlaceInGroup, MarkFoundInASectionStartRoomOrNowhereIsTakenAsFound) 
   const MarkSpot nowhere = place_mark_in_group(group, mark_at(job::Axis::x, 5000));
   EXPECT_EQ(nowhere.kind, MarkSpotKind::nowhere);
   EXPECT_FALSE(nowhere.fell_back);
+}
+
+// The door, wall or corner spot looked for the plain way, every room and
+// every wall in turn; nothing when the mark is on none of them.
+std::optional<MarkSpot> first_spot_by_walking(const PlanGroup& group, const PlanMark& mark,
+                                              const RoomFilter& filter) {
+  const bool x = mark.axis == job::Axis::x;
+  const auto along = [x](PlanPoint p) { return x ? p.x : p.y; };
+  for (std::size_t r = 0; r < group.rooms.size(); ++r) {
+    if (!filter(r)) continue;
+    const std::vector<PlanDoor>& doors = group.rooms[r].doors;
+    for (std::size_t d = 0; d < doors.size(); ++d) {
+      if (doors[d].edge_text != mark.id) continue;
+      MarkSpot spot;
+      spot.room = r;
+      spot.kind = MarkSpotKind::opening;
+      spot.door_index = d;
+      return spot;
+    }
+  }
+  std::optional<MarkSpot> best;
+  std::int64_t best_length = 0;
+  for (std::size_t r = 0; r < group.rooms.size(); ++r) {
+    if (!filter(r)) continue;
+    for (const PlanWall& wall : group.rooms[r].walls) {
+      if (along(wall.start) != mark.coordinate || along(wall.end) != mark.coordinate) continue;
+      const std::int64_t length =
+          std::abs(wall.end.x - wall.start.x) + std::abs(wall.end.y - wall.start.y);
+      if (best && length <= best_length) continue;
+      best = MarkSpot{};
+      best->room = r;
+      best->kind = MarkSpotKind::wall;
+      best->first_end = wall.start;
+      best->second_end = wall.end;
+      best_length = length;
+    }
+  }
+  if (best) return best;
+  for (std::size_t r = 0; r < group.rooms.size(); ++r) {
+    if (!filter(r)) continue;
+    std::optional<MarkSpot> found;
+    for_each_floor_ring(group.rooms[r], [&](std::span<const PlanPoint> ring) {
+      for (std::size_t i = 0; i < ring.size() && !found; ++i) {
+        if (along(ring[i]) != mark.coordinate) continue;
+        found = MarkSpot{};
+        found->room = r;
+        found->kind = MarkSpotKind::corner;
+        found->middle = ring[i];
+      }
+    });
+    if (found) return found;
+  }
+  return std::nullopt;
+}
+
+// Rooms of upright and level walls on a small grid, overlapping and
+// sharing lines, with closets and doors (two with the same mark id).
+PlanGroup random_group(std::mt19937_64& rng) {
+  const auto at = [&](std::int64_t grid) { return static_cast<std::int64_t>(rng() % grid) * 16; };
+  std::vector<PlanRoom> rooms;
+  const int count = 1 + static_cast<int>(rng() % 5);
+  for (int r = 0; r < count; ++r) {
+    const std::int64_t x = at(8);
+    const std::int64_t y = at(8);
+    const std::int64_t w = 16 + at(6);
+    const std::int64_t h = 16 + at(6);
+    std::vector<Ring> closets;
+    if (rng() % 2 == 0)
+      closets.push_back({{x + w, y}, {x + w + 32, y}, {x + w + 32, y + 32}, {x + w, y + 32}});
+    PlanRoom room =
+        room_of({{x, y}, {x + w, y}, {x + w, y + h}, {x + w / 2, y + h}, {x, y + h}}, closets);
+    for (int d = 0; d < 2; ++d) {
+      PlanDoor door = door_on_top_wall("m" + std::to_string(rng() % 3), d == 0);
+      room.doors.push_back(door);
+    }
+    rooms.push_back(room);
+  }
+  return group_of(rooms);
+}
+
+TEST(PlanMarkPlaceLocate, TheIndexFindsWhatWalkingEveryWallFinds) {
+  std::mt19937_64 rng(209);
+  int compared = 0;
+  for (int g = 0; g < 200; ++g) {
+    const PlanGroup group = random_group(rng);
+    const PlanItemIndex index = plan_item_index(group);
+    const std::vector<RoomFilter> filters{every_room, [](std::size_t r) { return r == 1; },
+                                          [](std::size_t r) { return r % 2 == 0; }};
+    for (int m = 0; m < 40; ++m) {
+      const job::Axis axis = m % 2 == 0 ? job::Axis::x : job::Axis::y;
+      const PlanMark mark = mark_at(axis, static_cast<std::int64_t>(rng() % 240) - 8,
+                                    "m" + std::to_string(rng() % 6));
+      for (const RoomFilter& filter : filters) {
+        const MarkSpot spot = locate_plan_item(group, index, mark, filter);
+        const std::optional<MarkSpot> walked = first_spot_by_walking(group, mark, filter);
+        if (!walked) {
+          EXPECT_TRUE(spot.kind == MarkSpotKind::crossing || spot.kind == MarkSpotKind::nowhere);
+          continue;
+        }
+        ++compared;
+        EXPECT_EQ(spot.kind, walked->kind);
+        EXPECT_EQ(spot.room, walked->room);
+        if (walked->kind == MarkSpotKind::opening) {
+          EXPECT_EQ(spot.door_index, walked->door_index);
+        }
+        if (walked->kind == MarkSpotKind::wall) {
+          EXPECT_EQ(spot.first_end, walked->first_end);
+          EXPECT_EQ(spot.second_end, walked->second_end);
+        }
+        if (walked->kind == MarkSpotKind::corner) {
+          EXPECT_EQ(spot.middle, walked->middle);
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 5'000);
 }
 
 }  // namespace

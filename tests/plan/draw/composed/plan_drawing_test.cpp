@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "base/arith.hpp"
+#include "job/settings.hpp"
 #include "plan/draw/basics/draw_list_svg.hpp"
 #include "plan/draw/basics/painter_fixtures.hpp"
+#include "plan/rebuild/recompute.hpp"
+#include "solve/solve_job.hpp"
+#include "tests/data/solve_fixtures.hpp"
 
 namespace plyfold::plan::draw {
 namespace {
@@ -480,6 +485,44 @@ TEST(DrawPlan, GoldenThreeRoomPlan) {
     const PlanDrawing drawing = draw_plan(plan, f.wall_lengths, painter, 1, 8, f.options);
     test::write_draw_list_views(f.name, drawing.items);
     EXPECT_EQ(test::draw_list_text(drawing.items), test::golden_text(f.name));
+  }
+}
+
+// FNV-1a over the text of a draw list: a hundred rooms' list is megabytes.
+std::uint64_t draw_list_digest(const DrawList& items) {
+  std::uint64_t h = 14695981039346656037ULL;
+  for (const char c : test::draw_list_text(items)) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ULL;
+  }
+  return h;
+}
+
+// The hundred-room plan drawn for the canvas at the ratios of a few wheel
+// notches, with and without its wall lengths: the lists the drawing made
+// before its wall and label searches were indexed, item for item.
+TEST(DrawPlan, TheHundredRoomPlanDrawsTheSameListsAtEveryRatio) {
+  const job::Job job = test_data::many_rooms_job(100);
+  const solve::SolvedJob solved = solve::solve_job(job, job::default_settings);
+  ASSERT_TRUE(solved.success());
+  const Plan plan = recompute_plan(job, *solved.success(), std::nullopt, job::default_settings);
+  const FixedMetricPainter painter;
+  struct Case {
+    std::int64_t a, b;
+    bool wall_lengths;
+    std::uint64_t digest;
+  };
+  const Case cases[] = {
+      {1, 8, false, 7082704564831754733ULL},
+      {1, 8, true, 14384971185606859985ULL},
+      {3, 64, true, 5293938743636430589ULL},
+      {1, 40, true, 9446013614932074125ULL},
+  };
+  for (const Case& c : cases) {
+    const PlanDrawing drawing =
+        draw_plan(plan, c.wall_lengths, painter, c.a, c.b, plan_canvas_options);
+    EXPECT_EQ(draw_list_digest(drawing.items), c.digest)
+        << c.a << "/" << c.b << " " << c.wall_lengths;
   }
 }
 
