@@ -35,6 +35,7 @@
 #include "app/ui/widgets/dialogs.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 #include "app/ui/widgets/job_dialogs.hpp"
+#include "app/ui/widgets/menu_escape.hpp"
 #include "base/text.hpp"
 #include "job/file/values/file_error.hpp"
 
@@ -337,6 +338,8 @@ void run_home_command(App& app, ui::FrameContext& ctx, jobs::HomeCommand command
 }
 
 void jobs_home_screen(App& app, ui::FrameContext& ctx) {
+  // Escape with a menu's list open closes the list and does nothing else.
+  (void)ui::escape_closes_menu(ctx);
   // 1: the window title, sent only when it changes.
   const std::string title = "Jobs — " + store::product_title_text();
   if (app.window_title != title) {

@@ -95,7 +95,8 @@ std::optional<ByWallPreview> start_preview(const JobScreen& screen, const ByWall
   const PlanPoint p = s.pointer->at;
   ByWallPreview preview;
   preview.kind = plan::walls::PreviewKind::start;
-  if (const auto wall = plan::snap::nearest_wall_face_snap(set, p, tolerance, screen.wall_snap)) {
+  if (auto wall = plan::snap::nearest_wall_face_snap(set, p, tolerance, screen.wall_snap)) {
+    wall = plan::walls::start_snap_at_corner(set, std::move(*wall));
     preview.place = plan::walls::room_on_wall_of(*wall);
     preview.end = wall->point;
     if (const auto length = typed_length_value(s);
@@ -142,6 +143,17 @@ void start_draw_by_wall(JobScreen& screen) {
 }
 
 void end_draw_by_wall(JobScreen& screen) { screen.by_wall.reset(); }
+
+void leave_draw_by_wall(JobScreen& screen) {
+  if (!screen.by_wall) return;
+  ByWallSession& s = *screen.by_wall;
+  if (!s.drawing || s.drawing->corners.size() < 2) {
+    end_draw_by_wall(screen);
+    return;
+  }
+  if (!s.leave_for) s.leave_for = screen.plan_tool;
+  screen.plan_tool = static_cast<std::uint8_t>(PlanTool::by_wall);
+}
 
 bool by_wall_start_at(JobScreen& screen, PlanPoint p) {
   if (!screen.by_wall) return false;

@@ -52,6 +52,10 @@ units::Length by_wall_gap(const JobScreen& screen);
 // dropped.
 void start_draw_by_wall(JobScreen& screen);
 void end_draw_by_wall(JobScreen& screen);
+// Another tool was asked for: without a wall drawn the session ends; over
+// walls drawn the question whether to drop them comes up instead, the tool
+// staying Draw by wall until it is answered.
+void leave_draw_by_wall(JobScreen& screen);
 // The start placed at p, unless p lies in a room or its walls (then the
 // refusal is the message); whether it started.
 bool by_wall_start_at(JobScreen& screen, geom::PlanPoint p);

@@ -10,6 +10,7 @@
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_id.hpp"
 #include "app/ui/widgets/hover_help.hpp"
+#include "app/ui/widgets/menu_escape.hpp"
 
 namespace plyfold::app::commands {
 
@@ -282,6 +283,13 @@ std::optional<Answer> bar_menus(ui::FrameContext& ctx, const MenuLook& look,
     x = r.right;
   }
   ImGui::SetCursorScreenPos({x, top});
+  // Which list stays open, for Escape at the start of the next frame.
+  ImGuiID open_list = 0;
+  for (std::size_t i = 0; i < menus.size(); ++i) {
+    const std::string name = popup_name(i);
+    if (ImGui::IsPopupOpen(name.c_str())) open_list = ImGui::GetID(name.c_str());
+  }
+  ui::note_open_menu_list(ctx, open_list);
   return chosen;
 }
 

@@ -40,7 +40,7 @@ constexpr units::Length inch = 16;
 bool gate_holds(const JobScreen& screen) {
   return !screen.shortcut_sheet_shown && !screen.leave_question && !screen.save_conflict &&
          !screen.north_dialog && screen.library_picker == screen::LibraryPicker::closed &&
-         !screen.requests.covered;
+         !screen.requests.covered && !(screen.by_wall && screen.by_wall->leave_for);
 }
 
 bool blank(std::string_view text) { return base::trim(text).empty(); }
@@ -490,7 +490,8 @@ TypingHold plan_typing(JobScreen& screen, ui::FrameContext& ctx, CommandHost& ho
       return draw_by_wall_keys(screen, ctx, host);
     }
   } else if (screen.by_wall) {
-    end_draw_by_wall(screen);
+    leave_draw_by_wall(screen);
+    if (screen.by_wall) return TypingHold::Gated;
   }
   // The other entries: a typed door value, then a typed stairs value, then
   // the size box, then the picked wall; each holds the keyboard.

@@ -136,8 +136,7 @@ int start_graphics(const os::RendererChoice& choice, std::span<const std::string
             : std::unexpected(exe.error());
     if (started) {
       const std::vector<std::string> lines{os::attempt_line(attempts.back()),
-                                           "Trying " + display_name(*next) + " (" +
-                                               std::string(os::renderer_word(*next)) + ") next."};
+                                           "Trying " + os::renderer_log_name(*next) + " next."};
       (void)os::log_start_entry(paths.start_log, display_name(choice.renderer) + " didn't start",
                                 lines);
       return 0;

@@ -61,6 +61,18 @@ bool ends_event_batch(const SDL_Event& event) noexcept {
   }
 }
 
+std::size_t event_batch_length(std::span<const SDL_Event> queue) noexcept {
+  std::size_t n = 0;
+  while (n < queue.size() && !ends_event_batch(queue[n])) ++n;
+  if (n == queue.size()) return n;
+  const bool key_press = queue[n].type == SDL_KEYDOWN;
+  ++n;
+  if (key_press) {
+    while (n < queue.size() && queue[n].type == SDL_TEXTINPUT) ++n;
+  }
+  return n;
+}
+
 void EventPointer::take(const SDL_Event& event) noexcept {
   switch (event.type) {
     case SDL_MOUSEMOTION:

@@ -8,6 +8,9 @@
 // Pure functions of SDL's records; any thread.
 #include <SDL.h>
 
+#include <cstddef>
+#include <span>
+
 #include "app/ui/core/keys.hpp"
 
 namespace plyfold::app::gfx {
@@ -18,6 +21,12 @@ ui::KeyEvent key_event_of(const SDL_KeyboardEvent& event);
 
 // A key or mouse button going down or up.
 bool ends_event_batch(const SDL_Event& event) noexcept;
+// How many events from the front of the queue one frame takes: up to the
+// first that ends a batch, and then the text that key press typed, which
+// SDL queues right behind it. A digit and the text it types thus reach the
+// frame together, and whoever takes the typing takes the key with it.
+// All of a queue that holds no end.
+std::size_t event_batch_length(std::span<const SDL_Event> queue) noexcept;
 
 // The pointer as a frame's own events leave it: where the last motion or
 // button event put it and which buttons are down after them. The toolkit's

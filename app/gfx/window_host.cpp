@@ -446,6 +446,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
   bool close_requested = false;
   bool painted = false;
   ui::CursorShape cursor_set = ui::CursorShape::arrow;
+  std::vector<SDL_Event> waiting(256);  // a frame's events looked at before they are taken
 
   for (;;) {
     ui::FrameInput input;
@@ -496,6 +497,23 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
       }
     };
 
+    // The frame's batch from its first event on, as event_batch_length
+    // counts it in what is waiting behind that event.
+    const auto take_batch = [&](const SDL_Event& first) {
+      take(first);
+      SDL_PumpEvents();
+      waiting[0] = first;
+      const int behind = SDL_PeepEvents(waiting.data() + 1, static_cast<int>(waiting.size() - 1),
+                                        SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+      const std::size_t count = 1 + static_cast<std::size_t>(std::max(behind, 0));
+      const std::size_t batch = event_batch_length({waiting.data(), count});
+      for (std::size_t i = 1; i < batch; ++i) {
+        SDL_Event e;
+        if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) break;
+        take(e);
+      }
+    };
+
     // Sleep until something happens or the nearest deadline.
     if (!frame_now) {
       int wait_ms = kIdleWaitMs;
@@ -505,22 +523,11 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
       }
       SDL_Event e;
       queued = SDL_PollEvent(&e) != 0;
-      if (queued || SDL_WaitEventTimeout(&e, wait_ms) != 0) {
-        take(e);
-        if (!ends_event_batch(e)) {
-          while (SDL_PollEvent(&e) != 0) {
-            take(e);
-            if (ends_event_batch(e)) break;
-          }
-        }
-      }
+      if (queued || SDL_WaitEventTimeout(&e, wait_ms) != 0) take_batch(e);
     } else {
       queued = true;
       SDL_Event e;
-      while (SDL_PollEvent(&e) != 0) {
-        take(e);
-        if (ends_event_batch(e)) break;
-      }
+      if (SDL_PollEvent(&e) != 0) take_batch(e);
     }
     const bool due = deadline && clock() >= *deadline;
     if (!frame_now && !got_event && !due && !close_requested) continue;

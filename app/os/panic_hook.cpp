@@ -92,8 +92,7 @@ void run_panic_hook(const PanicHookState& state, const PanicInfo& info) {
     const std::optional<Renderer> renderer = renderer_in_use_for_panic();
     std::string graphics = "not chosen yet";
     if (renderer) {
-      graphics = std::string(renderer_display_name(*renderer)) + " (" +
-                 std::string(renderer_word(*renderer)) + ")";
+      graphics = renderer_log_name(*renderer);
     }
     const std::vector<std::string> lines{
         "Panic: " + message,

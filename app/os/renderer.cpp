@@ -65,11 +65,18 @@ bool was_tried(std::span<const Attempt> attempts, Renderer r) noexcept {
                      [r](const Attempt& a) { return a.renderer == r; });
 }
 
-std::string attempt_line(const Attempt& attempt) {
-  std::string out(renderer_display_name(attempt.renderer));
+std::string renderer_log_name(Renderer r) {
+  std::string out(renderer_display_name(r));
+  if (r == Renderer::dx12) return out;
   out += " (";
-  out += renderer_word(attempt.renderer);
-  out += "): ";
+  out += renderer_word(r);
+  out += ")";
+  return out;
+}
+
+std::string attempt_line(const Attempt& attempt) {
+  std::string out = renderer_log_name(attempt.renderer);
+  out += ": ";
   out += base::trim(attempt.error);
   return out;
 }

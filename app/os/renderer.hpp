@@ -51,7 +51,11 @@ struct Attempt {
 
 bool was_tried(std::span<const Attempt> attempts, Renderer r) noexcept;
 
-// "<display name> (<word>): <error>", the error trimmed at both ends.
+// The back end as the start log names it: "<display name> (<word>)", and
+// the display name alone for `dx12`, which is OpenGL on the graphics card
+// here: its display name says so, and its word names another system.
+std::string renderer_log_name(Renderer r);
+// "<log name>: <error>", the error trimmed at both ends.
 std::string attempt_line(const Attempt& attempt);
 std::vector<std::string> attempt_lines(std::span<const Attempt> attempts);
 

@@ -138,7 +138,7 @@ std::vector<ShortcutGroup> shortcut_groups() {
                                 {"Delete", "Delete"},
                                 {"Arrows", "Nudge 1\" (Shift: 1')"},
                                 {"Alt+drag", "Place a room over another (no snapping)"},
-                                {"Ctrl+arrows", "Shift the seams (Seams view)"},
+                                {"Alt+arrows", "Shift the seams (Seams view)"},
                                 {"Ctrl+A", "Select every room"},
                                 {"Tab", "Type a wall's length (one room picked)"},
                                 {"P", "Add point (a wall picked)"},

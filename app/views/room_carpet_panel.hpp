@@ -31,7 +31,7 @@ inline constexpr std::string_view pick_one_room_text =
 inline constexpr std::string_view stairs_cut_text =
     "Stairs are cut down the steps: no turning, no seams to move. Split them between steps below.";
 inline constexpr std::string_view seams_row_text =
-    "Drag a seam on the plan, or use the Layout tab's Seams buttons. Alt (Option)+arrows: 1\", "
+    "Drag a seam on the plan, or use the Layout tab's Seams buttons. Alt+arrows: 1\", "
     "with Shift: 1'.";
 inline constexpr std::string_view narrow_strips_text =
     "A narrow strip can be cut in up to 3 pieces, 5 when it's longer than 24'0. Each piece rounds "

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "base/arith.hpp"
+#include "base/checked128.hpp"
+#include "base/int128.hpp"
 #include "job/derived/lookup_words.hpp"
 #include "plan/model/geometry.hpp"
 #include "plan/walls/wall_words.hpp"
@@ -26,6 +28,13 @@ units::Length distance_from_corner(const snap::RoomOnWall& wall) {
                     saturating_sub(wall.point.y, wall.offset.y)};
   const units::Length dx = saturating_sub(p.x, wall.near_corner.x);
   const units::Length dy = saturating_sub(wall.near_corner.y, p.y);
+  // Out past the corner, where the corner's two outer faces meet, the
+  // start is still in line with the corner.
+  const auto ax =
+      base::checked_mul128(dx, static_cast<base::i128>(wall.far_corner.x) - wall.near_corner.x);
+  const auto ay =
+      base::checked_mul128(dy, static_cast<base::i128>(wall.far_corner.y) - wall.near_corner.y);
+  if (ax && ay && *ax < *ay) return 0;
   if (dx == 0 || dy == 0) return std::max(magnitude_of(dx), magnitude_of(dy));
   return distance_whole_inches(dx, dy);
 }
@@ -60,6 +69,41 @@ std::expected<PlanPoint, std::string> typed_start_on_wall(const snap::RoomOnWall
   const units::Length along_y = sy < 0 ? -distance : (sy > 0 ? distance : 0);
   return PlanPoint{saturating_add(saturating_add(c0.x, along_x), wall.offset.x),
                    saturating_add(saturating_add(c0.y, along_y), wall.offset.y)};
+}
+
+snap::WallFaceSnap start_snap_at_corner(std::span<const snap::SnapRoom> set,
+                                        snap::WallFaceSnap snap) {
+  if (snap.thickness <= 0) return snap;
+  const PlanPoint face_end{saturating_add(snap.from_corner.x, snap.offset.x),
+                           saturating_add(snap.from_corner.y, snap.offset.y)};
+  if (snap.point != face_end) return snap;
+  const auto room = std::ranges::find(set, snap.id, &snap::SnapRoom::id);
+  if (room == set.end()) return snap;
+  // The wedge the footprint fills at a convex corner ends where the two
+  // faces' lines meet: the footprint's corner nearest the face's end on
+  // its line, out past the end.
+  const base::i128 wx = static_cast<base::i128>(snap.other_corner.x) - snap.from_corner.x;
+  const base::i128 wy = static_cast<base::i128>(snap.other_corner.y) - snap.from_corner.y;
+  std::optional<PlanPoint> meet;
+  base::i128 nearest = 0;
+  for (const geom::Shape& shape : room->footprint) {
+    for (const PlanPoint& v : shape.outline) {
+      const base::i128 dx = static_cast<base::i128>(v.x) - face_end.x;
+      const base::i128 dy = static_cast<base::i128>(v.y) - face_end.y;
+      const auto ax = base::checked_mul128(dx, wx), ay = base::checked_mul128(dy, wy);
+      const auto cx = base::checked_mul128(dx, wy), cy = base::checked_mul128(dy, wx);
+      if (!ax || !ay || !cx || !cy || *cx != *cy) continue;
+      const auto along = base::checked_add128(*ax, *ay);
+      if (!along || *along >= 0) continue;
+      if (!meet || *along > nearest) {
+        meet = v;
+        nearest = *along;
+      }
+    }
+  }
+  if (!meet || snap::room_containing_point(set, *meet)) return snap;
+  snap.point = *meet;
+  return snap;
 }
 
 std::string start_point_place_text(const snap::RoomOnWall& wall) {

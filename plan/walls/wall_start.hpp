@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <expected>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ std::expected<ByWallDrawing, std::string> start_at_point(std::vector<snap::SnapR
 // or the refusal: a wall that is not square, a distance past either end.
 std::expected<geom::PlanPoint, std::string> typed_start_on_wall(const snap::RoomOnWall& wall,
                                                                 units::Length distance);
+// A start snapped to the end of a wall's outer face, in line with the
+// wall's corner, taken out to where that face meets the other wall's at
+// the corner: a room drawn from there along either wall meets neither
+// wall's thickness. Every other snap comes back as it was.
+snap::WallFaceSnap start_snap_at_corner(std::span<const snap::SnapRoom> set,
+                                        snap::WallFaceSnap snap);
 // "past Den's wall (4")", "on Den's corner", "on Den's wall".
 std::string start_point_place_text(const snap::RoomOnWall& wall);
 // The panel's sentence for the same place.

@@ -126,6 +126,34 @@ TEST_F(JobBars, OneClickMovesFromOneOpenMenuToAnother) {
   EXPECT_TRUE(node("Fit plan", ui::AccessRole::button).has_value()) << "and another opens it again";
 }
 
+// Escape with a list open closes the list and does nothing else: the tool
+// stays, the view stays; the next Escape is the screen's again.
+TEST_F(JobBars, EscapeClosesTheOpenMenuAndOnlyIt) {
+  const auto escape = [&] {
+    ui.key(ui::Key::escape,
+           [&](ui::FrameContext& ctx) { screen::job_screen_frame(js, ctx, ui.look, parts); });
+  };
+  const auto box = static_cast<std::uint8_t>(commands::PlanTool::box);
+  js.plan_tool = box;
+  frame();
+  click("Draw");
+  ASSERT_TRUE(node("Furniture", ui::AccessRole::button).has_value()) << "the Draw list is open";
+  escape();
+  EXPECT_FALSE(node("Furniture", ui::AccessRole::button).has_value()) << "the list closed";
+  EXPECT_EQ(js.plan_tool, box);
+  escape();
+  EXPECT_EQ(js.plan_tool, static_cast<std::uint8_t>(commands::PlanTool::select));
+
+  js.quote_view = true;
+  frame();
+  click("Print");
+  ASSERT_TRUE(node("Room plan only", ui::AccessRole::button).has_value())
+      << "the Print list is open";
+  escape();
+  EXPECT_FALSE(node("Room plan only", ui::AccessRole::button).has_value());
+  EXPECT_TRUE(js.quote_view) << "still on the Quote";
+}
+
 TEST_F(JobBars, TheMenuBarIsAsWideAsItsCaptionsAndTheirMargins) {
   ui.frame([&](ui::FrameContext&) {
     const commands::MenuLook look{ui.look, ui.theme(), ui.colors()};

@@ -206,6 +206,20 @@ TEST_F(JobsHome, AJobThatWontOpenIsRefusedInOneSentence) {
   EXPECT_EQ(why_not_openable(app), "Pick a job in the list first.");
 }
 
+TEST_F(JobsHome, EscapeClosesAnOpenMenu) {
+  frame();
+  const ui::AccessNode* file = ui.ctx.find_node(AccessRole::button, "File");
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(ui.ctx.find_node(AccessRole::button, "Open the job"), nullptr);
+  ui.click(file->rect, body());
+  frame();
+  ASSERT_NE(ui.ctx.find_node(AccessRole::button, "Open the job"), nullptr)
+      << "the File list is open";
+  key(Key::escape);
+  EXPECT_EQ(ui.ctx.find_node(AccessRole::button, "Open the job"), nullptr) << "the list closed";
+  EXPECT_EQ(app.screen, Screen::Jobs);
+}
+
 TEST_F(JobsHome, ArrowsMoveThePickOverTheShownOrderAndClamp) {
   three_jobs();
   frame();

@@ -18,7 +18,7 @@ mkdir -p "$shots"
 fresh
 rc=0; "$exe" --probe-graphics || rc=$?
 [ "$rc" -eq 0 ] || fail "--probe-graphics exited $rc"
-grep -q '^   OpenGL (graphics card) (dx12): no graphics card to draw with through OpenGL. Found: ' "$LOG" \
+grep -q '^   OpenGL (graphics card): no graphics card to draw with through OpenGL. Found: ' "$LOG" \
   || fail "no dx12 refusal in start.log: $(cat "$LOG")"
 grep -qx '   Graphics: OpenGL.' "$LOG" || fail "no 'Graphics: OpenGL.' in start.log: $(cat "$LOG")"
 [ "$(head -n1 "$GRAPHICS")" = opengl ] || fail "graphics.txt says: $(cat "$GRAPHICS")"

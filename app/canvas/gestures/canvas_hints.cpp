@@ -92,7 +92,7 @@ std::optional<std::string> leftover_wall_hint(const plan::Plan& plan, std::uint6
 
 std::optional<std::string> hit_kind_hint(const plan::Plan& plan, const screen::CanvasHit& hit,
                                          PlanTool tool, Layers hidden, bool seams) {
-  constexpr const char* free = " Alt (Option) drags free.";
+  constexpr const char* free = " Alt drags free.";
   switch (hit.kind) {
     case 0:
       return tool_layer_hint(tool, hidden);

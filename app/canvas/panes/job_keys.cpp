@@ -80,7 +80,8 @@ void move_picked_by(JobScreen& js, units::Length dx, units::Length dy) {
 bool job_question_up(const JobScreen& js) {
   return js.leave_question.has_value() || js.save_conflict.has_value() ||
          js.recovery_offer.has_value() || js.shortcut_sheet_shown || js.north_dialog.has_value() ||
-         js.library_picker != screen::LibraryPicker::closed || js.requests.covered;
+         js.library_picker != screen::LibraryPicker::closed || js.requests.covered ||
+         (js.by_wall && js.by_wall->leave_for);
 }
 
 void seams_keys(JobScreen& js, ui::FrameContext& ctx, bool keys_taken,

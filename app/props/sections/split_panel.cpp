@@ -30,7 +30,7 @@ SplitPanelAnswer split_room_panel(ui::FrameContext& ctx, const ui::UiLook& look,
                                       "Click where the line starts, then where it ends.");
   ui::with_hover_help(ctx, how,
                       "It snaps to the walls and to 45\u00b0 and 90\u00b0. Enter finishes at the "
-                      "pointer, Esc cancels, Alt (Option) is free.",
+                      "pointer, Esc cancels, Alt is free.",
                       small);
   const ui::Response cancel = ui::text_button(ctx, look, area.with("cancel"), "Cancel");
   ui::with_hover_help_and_key(ctx, cancel, "Stop: keep the room in one piece", "Esc", small);

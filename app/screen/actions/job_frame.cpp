@@ -23,6 +23,7 @@
 #include "app/ui/core/input_readers.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "app/ui/core/window_queries.hpp"
+#include "app/ui/widgets/menu_escape.hpp"
 #include "app/ui/widgets/splitter.hpp"
 #include "job/derived/palette.hpp"
 
@@ -117,6 +118,9 @@ void poll_ribbon_fold_save(JobScreen& js) {
 
 void job_screen_frame(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& look,
                       const JobFrameParts& parts) {
+  // Escape with a menu's list open closes the list, before any of the
+  // screen's keys are read.
+  (void)ui::escape_closes_menu(ctx);
   // 1: the side panels point at this frame's items afresh; what is picked
   // is shown.
   js.panel_item_outlines.clear();

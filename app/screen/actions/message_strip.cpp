@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/screen/actions/job_commands.hpp"
+#include "app/ui/core/contrast.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/widgets/button.hpp"
 
@@ -61,18 +62,34 @@ CaptionText toast_action_caption(ToastAction action, const ui::UiLook& look, ui:
   return toast_caption_text(toast_action_caption_words(action), font, color);
 }
 
-ui::Response toast_actions(ui::FrameContext& ctx, const ui::UiLook& look, ui::UiId area,
-                           ToastAction action, ui::FontId font, ui::Color color) {
-  const CaptionText caption = toast_action_caption(action, look, font, color);
+ui::ButtonStyle toast_action_style(const ui::UiLook& look, const ui::Theme& theme,
+                                   ui::ThemeKind kind, ToastAction action) {
+  ui::ButtonStyle style = ui::plain_button_style(look, kind);
+  if (action.kind == 6) return style;
+  const ui::Color fill = theme.colors(kind).toast_action;
+  const ui::Color ink = ui::contrast_ink_for(theme, fill);
+  // Away from the ink: white under dark words, black under light ones.
+  const ui::Color light_ink = theme.light.ink;
+  const ui::Color away = ink == light_ink ? ui::opaque(255, 255, 255) : ui::opaque(0, 0, 0);
+  const auto state = [&](ui::StateLook look_of, ui::Color f) {
+    look_of.fill = f;
+    look_of.edge = f;
+    look_of.text = ink;
+    return look_of;
+  };
+  style.rest = state(style.rest, fill);
+  style.hovered = state(style.hovered, ui::mix_over(fill, away, 204));
+  style.pressed = state(style.pressed, ui::mix_over(fill, away, 153));
+  return style;
+}
+
+ui::Response toast_actions(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                           ui::UiId area, ToastAction action, ui::FontId font) {
+  const ui::ThemeKind kind = ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light;
+  ui::ButtonStyle style = toast_action_style(look, theme, kind, action);
+  const CaptionText caption = toast_action_caption(action, look, font, style.rest.text);
   const ui::UiId id = area.with("toast action").with(std::to_string(action.code()));
-  ui::ButtonStyle style =
-      ui::plain_button_style(look, ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
   style.font = caption.font;
-  if (action.kind != 6) {
-    style.rest.text = color;
-    style.hovered.text = color;
-    style.pressed.text = color;
-  }
   const float height = action.kind == 6 ? 0 : std::max(24.0f, look.light.control_height);
   const ui::Response r = ui::styled_button(ctx, look, id, caption.text, style, true, 0, height);
   return ui::with_hover_help(ctx, r, toast_action_hover(action), look.font(look.text.small));
@@ -111,13 +128,13 @@ void draw_message_words(ui::FrameContext& ctx, const ui::UiLook& look, ui::UiId 
 }
 
 std::optional<ToastAction> message_action_buttons(ui::FrameContext& ctx, const ui::UiLook& look,
-                                                  ui::UiId area,
+                                                  const ui::Theme& theme, ui::UiId area,
                                                   std::span<const ToastAction> actions,
-                                                  ui::FontId font, ui::Color color) {
+                                                  ui::FontId font) {
   std::optional<ToastAction> clicked;
   for (std::size_t i = 0; i < actions.size(); ++i) {
     if (i > 0) ImGui::SameLine();
-    if (toast_actions(ctx, look, area, actions[i], font, color).clicked) clicked = actions[i];
+    if (toast_actions(ctx, look, theme, area, actions[i], font).clicked) clicked = actions[i];
   }
   return clicked;
 }
@@ -136,7 +153,7 @@ std::optional<ToastAction> message_strip_content(ui::FrameContext& ctx, const ui
   std::optional<ToastAction> clicked;
   if (!actions.empty()) {
     if (!form.stacked) ImGui::SameLine();
-    clicked = message_action_buttons(ctx, look, area, actions, words.font, words.color);
+    clicked = message_action_buttons(ctx, look, theme, area, actions, words.font);
   }
   ImGui::PopStyleVar();
   return clicked;

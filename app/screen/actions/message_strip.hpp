@@ -21,6 +21,7 @@
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
+#include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::screen {
@@ -50,19 +51,25 @@ CaptionText toast_caption_text(std::string_view text, ui::FontId font, ui::Color
 CaptionText toast_action_caption(ToastAction action, const ui::UiLook& look, ui::FontId font,
                                  ui::Color color);
 
+// How a strip button is filled and lettered: Dismiss as a plain button;
+// the others in the theme's strip-button colour, lettered in whichever of
+// the two inks reads better on it, its fill going further from that ink
+// under the pointer and when pressed.
+ui::ButtonStyle toast_action_style(const ui::UiLook& look, const ui::Theme& theme,
+                                   ui::ThemeKind kind, ToastAction action);
 // One button of the strip with its hover text; Dismiss a small plain one,
 // the others at least 24 high.
-ui::Response toast_actions(ui::FrameContext& ctx, const ui::UiLook& look, ui::UiId area,
-                           ToastAction action, ui::FontId font, ui::Color color);
+ui::Response toast_actions(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
+                           ui::UiId area, ToastAction action, ui::FontId font);
 
 // The words at width w: a wrapping label, or the scrolling box.
 void draw_message_words(ui::FrameContext& ctx, const ui::UiLook& look, ui::UiId area,
                         const CaptionText& words, float width);
 // The buttons left to right; the one clicked this frame.
 std::optional<ToastAction> message_action_buttons(ui::FrameContext& ctx, const ui::UiLook& look,
-                                                  ui::UiId area,
+                                                  const ui::Theme& theme, ui::UiId area,
                                                   std::span<const ToastAction> actions,
-                                                  ui::FontId font, ui::Color color);
+                                                  ui::FontId font);
 // The message laid out in one row or stacked; the button clicked.
 std::optional<ToastAction> message_strip_content(ui::FrameContext& ctx, const ui::UiLook& look,
                                                  const ui::Theme& theme, ui::UiId area, float width,

@@ -144,6 +144,21 @@ void job_questions(JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& look,
         });
     return;
   }
+  if (js.by_wall && js.by_wall->leave_for) {
+    const std::size_t corners = js.by_wall->drawing ? js.by_wall->drawing->corners.size() : 1;
+    ui::ask_dialog(
+        ctx, look, theme, colors, ui::DialogName::leave_by_wall, js.by_wall->leave_for,
+        ui::LeaveByWallChoice::none, ui::leave_by_wall_close_answer,
+        [&](const ui::DialogLook& dl, std::uint8_t, ui::LeaveByWallChoice& answer) {
+          ui::leave_by_wall_body(ctx, dl, corners - 1, answer);
+        },
+        [&](std::uint8_t tool, ui::LeaveByWallChoice answer) {
+          if (answer != ui::LeaveByWallChoice::drop_them) return;
+          js.by_wall.reset();
+          js.plan_tool = tool;
+        });
+    return;
+  }
   ui::ask_dialog(
       ctx, look, theme, colors, ui::DialogName::differs, js.save_conflict, ui::ConflictChoice::none,
       ui::conflict_close_answer,

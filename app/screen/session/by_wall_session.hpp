@@ -68,6 +68,9 @@ struct ByWallSession {
   bool closing = false;     // one square wall can't reach the start: C again closes
   bool open_floor = false;  // Between rooms: open floor, no wall
   WallWay way = WallWay::none;
+  // Another tool was asked for over walls drawn: the question whether to
+  // drop them is up, and this is the tool asked for.
+  std::optional<std::uint8_t> leave_for;
   friend bool operator==(const ByWallSession&, const ByWallSession&) = default;
 };
 

@@ -207,6 +207,15 @@ std::optional<std::size_t> segmented_choice_row(FrameContext& ctx, const UiLook&
   return clicked;
 }
 
+namespace {
+
+// Marks that close what comes before them and never begin a line.
+bool is_closing_mark(char c) {
+  return c == ',' || c == '.' || c == ';' || c == ':' || c == '!' || c == '?' || c == ')';
+}
+
+}  // namespace
+
 std::vector<std::string_view> wrap_text_lines(ImFont* font, std::string_view text, float width) {
   std::vector<std::string_view> lines;
   if (!font) {
@@ -218,6 +227,13 @@ std::vector<std::string_view> wrap_text_lines(ImFont* font, std::string_view tex
   while (begin < end) {
     const char* cut = font->CalcWordWrapPositionA(1.0f, begin, end, std::max(width, 1.0f));
     if (cut == begin) cut = begin + 1;  // never stall on a glyph wider than the width
+    // The toolkit breaks after a quote mark, so 1", with … could put the
+    // comma first on a line: the word before it goes down with it.
+    if (cut < end && is_closing_mark(*cut)) {
+      const char* space = cut;
+      while (space > begin && space[-1] != ' ') --space;
+      if (space > begin) cut = space;
+    }
     const char* line_end = cut;
     while (line_end > begin && (line_end[-1] == ' ' || line_end[-1] == '\n')) --line_end;
     lines.emplace_back(begin, static_cast<std::size_t>(line_end - begin));

@@ -32,14 +32,15 @@ inline namespace widgets {
 
 // The program's dialogs, each with its modal id and width rule.
 enum class DialogName : std::uint8_t {
-  seed,         // "shared folder seed ask"
-  jobs_folder,  // "jobs folder ask"
-  new_job,      // "new job"
-  bin_note,     // "bin note"
-  delete_job,   // "delete job"
-  recover,      // "recover"
-  differs,      // "differs"
-  unsaved,      // "unsaved"
+  seed,           // "shared folder seed ask"
+  jobs_folder,    // "jobs folder ask"
+  new_job,        // "new job"
+  bin_note,       // "bin note"
+  delete_job,     // "delete job"
+  recover,        // "recover"
+  differs,        // "differs"
+  unsaved,        // "unsaved"
+  leave_by_wall,  // "leave draw by wall"
 };
 
 std::string_view modal_id(DialogName name);

@@ -204,6 +204,32 @@ void unsaved_changes_body(FrameContext& ctx, const DialogLook& dl, std::string_v
   unsaved_changes_buttons(ctx, dl, answer);
 }
 
+std::string leave_by_wall_text(std::size_t walls) {
+  if (walls == 1) return "The 1 wall drawn so far is dropped.";
+  return "The " + std::to_string(walls) + " walls drawn so far are dropped.";
+}
+
+void leave_by_wall_body(FrameContext& ctx, const DialogLook& dl, std::size_t walls,
+                        LeaveByWallChoice& answer) {
+  const BodySpacing spacing;
+  title(ctx, dl, "Leave Draw by wall?");
+  gap(dl, LengthName::space_1);
+  text_block(ctx, dl, leave_by_wall_text(walls), StyleName::body, dl.colors.ink);
+  gap(dl, LengthName::space_4);
+  const ButtonRowSize row = job_screen_row;
+  if (help_and_key(ctx, dl,
+                   primary_button(ctx, dl.look, dl.colors, dl.id.with("keep"), "Keep drawing", row),
+                   "Stay in Draw by wall with the walls drawn", "Esc")) {
+    answer = LeaveByWallChoice::keep_drawing;
+  }
+  next_in_row(row);
+  if (help(ctx, dl,
+           warn_button(ctx, dl.look, dl.colors, dl.id.with("drop"), "Drop them", row, true),
+           "Drop the walls drawn and take the other tool")) {
+    answer = LeaveByWallChoice::drop_them;
+  }
+}
+
 void unsaved_changes_buttons(FrameContext& ctx, const DialogLook& dl, UnsavedChoice& answer) {
   const ButtonRowSize row = job_screen_row;
   if (help(ctx, dl, primary_button(ctx, dl.look, dl.colors, dl.id.with("save"), "Save", row),

@@ -46,6 +46,7 @@ enum class UnsavedChoice : std::uint8_t { save = 0, dont_save = 1, cancel = 2, n
 enum class RecoverChoice : std::uint8_t { primary = 0, discard = 1, not_now = 2, none = 255 };
 enum class DeleteAnswer : std::uint8_t { keep = 0, delete_job = 1, none = 2 };
 enum class NewJobAnswer : std::uint8_t { cancel = 0, create = 1, none = 2 };
+enum class LeaveByWallChoice : std::uint8_t { keep_drawing = 0, drop_them = 1, none = 255 };
 
 // The answer of each dialog when Escape or a click outside closes it.
 inline constexpr SeedFlags seed_close_answer{false, true};
@@ -56,6 +57,7 @@ inline constexpr RecoverChoice recover_close_answer = RecoverChoice::not_now;
 inline constexpr DeleteAnswer delete_close_answer = DeleteAnswer::keep;
 inline constexpr bool note_close_answer = true;  // the closed flag
 inline constexpr NewJobAnswer new_job_close_answer = NewJobAnswer::cancel;
+inline constexpr LeaveByWallChoice leave_by_wall_close_answer = LeaveByWallChoice::keep_drawing;
 
 // What the chosen folder lacks, as the seed question names it.
 enum class MissingShopFiles : std::uint8_t { shop_settings, products, both };
@@ -90,6 +92,12 @@ void save_conflict_buttons(FrameContext& ctx, const DialogLook& dl, ConflictChoi
 void unsaved_changes_body(FrameContext& ctx, const DialogLook& dl, std::string_view job_name,
                           std::string_view question, UnsavedChoice& answer);
 void unsaved_changes_buttons(FrameContext& ctx, const DialogLook& dl, UnsavedChoice& answer);
+
+// "Leave Draw by wall?" over the walls drawn so far: "The 5 walls drawn so
+// far are dropped.", "The 1 wall drawn so far is dropped.".
+std::string leave_by_wall_text(std::size_t walls);
+void leave_by_wall_body(FrameContext& ctx, const DialogLook& dl, std::size_t walls,
+                        LeaveByWallChoice& answer);
 
 // The texts of the unsaved-work question for work that opens (no reason)
 // or cannot (the sentence that says why).

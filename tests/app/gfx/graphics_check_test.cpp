@@ -108,7 +108,7 @@ TEST_F(ProbeGraphics, Dx12FailingAndOpenGlPassing) {
   EXPECT_EQ(log_entries(start_log),
             (std::vector<LogEntry>{
                 {"Graphics check: OpenGL starts",
-                 {"OpenGL (graphics card) (dx12): no graphics card to draw with through OpenGL. "
+                 {"OpenGL (graphics card): no graphics card to draw with through OpenGL. "
                   "Found: llvmpipe (exit code: 1)",
                   "Graphics: OpenGL."}}}));
   EXPECT_FALSE(cards);
@@ -121,7 +121,7 @@ TEST_F(ProbeGraphics, OnlyTheSoftwareOne) {
   ASSERT_EQ(log_entries(start_log).size(), 1u);
   EXPECT_EQ(log_entries(start_log)[0],
             (LogEntry{"Graphics check: Software (built in) starts",
-                      {"OpenGL (graphics card) (dx12): no graphics card to draw with through "
+                      {"OpenGL (graphics card): no graphics card to draw with through "
                        "OpenGL. Found: llvmpipe (exit code: 1)",
                        "OpenGL (opengl): it didn't open a window and paint within 5 s",
                        "Graphics: Software (built in). Slower than a graphics card."}}));
@@ -139,7 +139,7 @@ TEST_F(ProbeGraphics, NoneStarted) {
   EXPECT_EQ(log_entries(start_log),
             (std::vector<LogEntry>{
                 {"Graphics check: none started",
-                 {"OpenGL (graphics card) (dx12): no graphics card to draw with through OpenGL. "
+                 {"OpenGL (graphics card): no graphics card to draw with through OpenGL. "
                   "Found: llvmpipe (exit code: 1)",
                   "OpenGL (opengl): the check couldn't start: Permission denied",
                   "Software (built in) (warp): it stopped (exit code: 3) without a word",

@@ -65,7 +65,7 @@ TEST(GraphicsFailureText, WithoutItCarriesTheAttemptsCutAt800Characters) {
   const std::vector<Attempt> short_ones{{Renderer::dx12, " refused \n"}, {Renderer::warp, "gone"}};
   EXPECT_EQ(graphics_failure_text("/x/start.log", false, short_ones),
             "Plyfold Pro couldn't start its graphics on this PC, and couldn't write the details "
-            "to /x/start.log.\n\nOpenGL (graphics card) (dx12): refused\nSoftware (built in) "
+            "to /x/start.log.\n\nOpenGL (graphics card): refused\nSoftware (built in) "
             "(warp): gone\n\nTell whoever set Plyfold Pro up.");
 
   // "OpenGL (opengl): " is 17 characters; 900 two-byte "é" make the line
@@ -214,7 +214,7 @@ TEST_F(StartGraphics, AFirstFailureRestartsWithTheNextBackEnd) {
   EXPECT_EQ(r.output, os::ChildOutput::discard);
   EXPECT_EQ(log_entries(start_log),
             (std::vector<LogEntry>{{"OpenGL (graphics card) didn't start",
-                                    {"OpenGL (graphics card) (dx12): no graphics card to draw with",
+                                    {"OpenGL (graphics card): no graphics card to draw with",
                                      "Trying OpenGL (opengl) next."}}}));
   EXPECT_EQ(errors, std::vector<std::string>{"no graphics card to draw with"});
   EXPECT_TRUE(boxes.empty());
@@ -229,12 +229,11 @@ TEST_F(StartGraphics, TheThirdFailureGivesUp) {
   choice.tried = {{Renderer::dx12, "refused"}, {Renderer::opengl, "no GL"}};
   EXPECT_EQ(start(choice), 1);
   EXPECT_TRUE(spawned.empty());
-  EXPECT_EQ(
-      log_entries(start_log),
-      (std::vector<LogEntry>{{"Couldn't start its graphics",
-                              {"OpenGL (graphics card) (dx12): refused", "OpenGL (opengl): no GL",
-                               "Software (built in) (warp): the renderer couldn't be made",
-                               "System: Debian GNU/Linux 12, Linux 6.1"}}}));
+  EXPECT_EQ(log_entries(start_log),
+            (std::vector<LogEntry>{{"Couldn't start its graphics",
+                                    {"OpenGL (graphics card): refused", "OpenGL (opengl): no GL",
+                                     "Software (built in) (warp): the renderer couldn't be made",
+                                     "System: Debian GNU/Linux 12, Linux 6.1"}}}));
   // The box comes after the entry, and the card list after the box.
   EXPECT_EQ(events, (std::vector<std::string>{"box:1", "cards"}));
   ASSERT_EQ(boxes.size(), 1u);
@@ -267,7 +266,7 @@ TEST_F(StartGraphics, ARestartThatCantStartIsTold) {
   EXPECT_EQ(log_entries(start_log),
             (std::vector<LogEntry>{
                 {"Couldn't start its graphics",
-                 {"OpenGL (graphics card) (dx12): no graphics card to draw with",
+                 {"OpenGL (graphics card): no graphics card to draw with",
                   "Plyfold Pro couldn't start itself again with OpenGL: Permission denied",
                   "System: Debian GNU/Linux 12, Linux 6.1"}}}));
   EXPECT_EQ(events, (std::vector<std::string>{"spawn", "box:1", "cards"}));

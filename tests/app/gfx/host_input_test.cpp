@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace plyfold::app::gfx {
 namespace {
 
@@ -53,6 +55,34 @@ TEST(HostInput, PressesAndReleasesEachEndABatch) {
     SDL_Event e{};
     e.type = type;
     EXPECT_FALSE(ends_event_batch(e)) << type;
+  }
+}
+
+TEST(HostInput, AKeyPressTakesTheTextItTypedIntoItsFrame) {
+  const auto event = [](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+  };
+  const SDL_Event down = event(SDL_KEYDOWN), up = event(SDL_KEYUP), text = event(SDL_TEXTINPUT),
+                  motion = event(SDL_MOUSEMOTION), click = event(SDL_MOUSEBUTTONDOWN);
+  struct Case {
+    const char* name;
+    std::vector<SDL_Event> queue;
+    std::size_t frame;
+  };
+  const Case cases[] = {
+      {"nothing waiting", {}, 0},
+      {"a press and its text, then the release", {down, text, up}, 2},
+      {"motion before the press", {motion, motion, down, text, up}, 4},
+      {"text an input method sends in two pieces", {down, text, text, down}, 3},
+      {"a release ends its frame alone", {up, text}, 1},
+      {"a press that typed nothing", {down, up}, 1},
+      {"a button press takes no text", {click, text}, 1},
+      {"text with no press", {text, motion}, 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(event_batch_length(c.queue), c.frame) << c.name;
   }
 }
 

@@ -27,6 +27,10 @@ TEST(Renderer, WordsNamesAndLines) {
   EXPECT_EQ(renderer_from_word("auto"), Renderer::auto_pick);
   EXPECT_EQ(renderer_from_word("Auto"), std::nullopt);
   EXPECT_EQ(attempt_line({Renderer::opengl, "  no GL 3.3\n"}), "OpenGL (opengl): no GL 3.3");
+  // The graphics card's OpenGL is named as what it is, not by the word of
+  // another system's back end.
+  EXPECT_EQ(attempt_line({Renderer::dx12, "no card"}), "OpenGL (graphics card): no card");
+  EXPECT_EQ(renderer_log_name(Renderer::warp), "Software (built in) (warp)");
   EXPECT_EQ(usage_text(), "usage: lathwork [--renderer dx12|opengl|warp|auto] [<job.json>]");
 }
 

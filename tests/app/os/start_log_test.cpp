@@ -184,7 +184,7 @@ TEST_F(StartReportTest, AfterAFallbackTheStartIsLogged) {
       first.ends_with(", Plyfold Pro " + std::string(version_text()) + ": Started with OpenGL\n"))
       << first;
   EXPECT_EQ(log.substr(first.size()),
-            "   OpenGL (graphics card) (dx12): no card\n"
+            "   OpenGL (graphics card): no card\n"
             "   Graphics: OpenGL.\n"
             "   Process: " +
                 std::to_string(::getpid()) + "\n\n");

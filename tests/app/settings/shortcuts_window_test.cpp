@@ -46,6 +46,7 @@ TEST(ShortcutGroups, FortySixLinesInSixGroupsInOrder) {
   EXPECT_EQ(groups[4].entries[6], (ShortcutEntry{"Arrows", "Nudge 1\" (Shift: 1')"}));
   EXPECT_EQ(groups[4].entries[7],
             (ShortcutEntry{"Alt+drag", "Place a room over another (no snapping)"}));
+  EXPECT_EQ(groups[4].entries[8], (ShortcutEntry{"Alt+arrows", "Shift the seams (Seams view)"}));
   EXPECT_EQ(groups[5].entries[6], (ShortcutEntry{"Shift+Ctrl+Z", "Redo"}));
   EXPECT_EQ(shortcut_groups(), groups) << "the same list on every call";
 }

@@ -71,7 +71,7 @@ TEST(CanvasHints, EachPieceSaysItsOwnLabel) {
   const auto sofa = hit_kind_hint(plan, {11, 0, {0, 0, 0}}, PlanTool::select, 0, false);
   const auto desk = hit_kind_hint(plan, {11, 0, {1, 0, 0}}, PlanTool::select, 0, false);
   ASSERT_TRUE(sofa && desk);
-  const std::string tail = ": drag it to move it, or click it to pick it. Alt (Option) drags free.";
+  const std::string tail = ": drag it to move it, or click it to pick it. Alt drags free.";
   EXPECT_EQ(*sofa, plan::draw::furniture_label(plan.groups[0].rooms[0].furniture[0]) + tail);
   EXPECT_EQ(sofa->rfind("Sofa", 0), 0u);
   EXPECT_EQ(desk->rfind("Desk", 0), 0u);

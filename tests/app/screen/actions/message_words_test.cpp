@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/screen/actions/message_strip.hpp"
+#include "app/ui/core/contrast.hpp"
 #include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::screen {
@@ -89,6 +90,58 @@ TEST(MessageWords, TheScrollingBoxWrapsNarrowerByItsScrollBar) {
   const float widest = child_content_width();
   EXPECT_GT(widest, width - bar - 20) << "the lines are full";
   EXPECT_LE(widest, width - bar) << "but wrapped short of the scroll bar";
+}
+
+}  // namespace
+}  // namespace plyfold::app::screen
+
+namespace plyfold::app::screen {
+namespace {
+
+// The strip's buttons in the theme's strip-button colour, every caption at
+// the theme's contrast rule (4.5 to 1) on its fill at rest, under the
+// pointer and pressed, in both looks; and the strip draws them so.
+TEST(MessageStrip, EveryButtonCaptionReadsOnItsFill) {
+  ui::test::UiHarness ui;
+  const ui::Theme theme = ui.theme();
+  const ToastAction actions[] = {{1, 1}, {2, 0}, {3, 0}, {5, 0}, {5, 1}};
+  for (const ui::ThemeKind kind : {ui::ThemeKind::light, ui::ThemeKind::dark}) {
+    for (const ToastAction& action : actions) {
+      SCOPED_TRACE(std::string(kind == ui::ThemeKind::dark ? "dark " : "light ") +
+                   std::string(toast_action_caption_words(action)));
+      const ui::ButtonStyle style = toast_action_style(ui.look, theme, kind, action);
+      EXPECT_EQ(style.rest.fill, theme.colors(kind).toast_action);
+      for (const ui::StateLook& state : {style.rest, style.hovered, style.pressed}) {
+        EXPECT_GE(ui::contrast_ratio(state.text, state.fill), 4.5f);
+      }
+    }
+  }
+
+  // After an undo from the strip: its Redo button, drawn in those colours.
+  JobScreen js;
+  js.message_text = "Undid: notes";
+  js.pending_undo_offer = UndoOffer::redo;
+  const ui::ButtonStyle redo = toast_action_style(ui.look, theme, ui::ThemeKind::light, {5, 1});
+  for (int i = 0; i < 20; ++i) {
+    ui.frame([&](ui::FrameContext& ctx) {
+      show_message_strip(js, ctx, ui.look, theme, ui::ThemeKind::light, empty_rect, {});
+    });
+  }
+  const ui::AccessNode* button = ui.ctx.find_node(ui::AccessRole::button, "Redo");
+  ASSERT_NE(button, nullptr);
+  const ImGuiWindow* strip = ImGui::FindWindowByName("toast");
+  ASSERT_NE(strip, nullptr);
+  const auto drawn = [&](ui::Color c) {
+    const ImU32 want = IM_COL32(c.r, c.g, c.b, c.a);
+    for (const ImDrawVert& v : strip->DrawList->VtxBuffer) {
+      if (v.col == want && v.pos.x >= button->rect.left && v.pos.x <= button->rect.right &&
+          v.pos.y >= button->rect.top && v.pos.y <= button->rect.bottom)
+        return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(drawn(redo.rest.fill)) << "the button's fill";
+  EXPECT_TRUE(drawn(redo.rest.text)) << "its caption";
 }
 
 }  // namespace

@@ -56,6 +56,27 @@ TEST_F(ValueRows, ALongValueWrapsInsideItsWidthAndTheRowGrows) {
   EXPECT_FLOAT_EQ(r.rect.height(), line * static_cast<float>(lines) + 8);
 }
 
+// The toolkit would break the Seams row's hint after 1" and start the next
+// line with its comma; no width does so here.
+TEST_F(ValueRows, AWrappedLineNeverStartsWithAComma) {
+  const std::string_view hint =
+      "Drag a seam on the plan, or use the Layout tab's Seams buttons. Alt+arrows: 1\", "
+      "with Shift: 1'.";
+  in_panel(300, [&](FrameContext&) {
+    ImFont* body = ui.look.font(ui.theme().style(StyleName::body).font);
+    bool toolkit_would = false;
+    for (float width = 60; width < 600; width += 0.5f) {
+      const char* cut =
+          body->CalcWordWrapPositionA(1.0f, hint.data(), hint.data() + hint.size(), width);
+      if (cut < hint.data() + hint.size() && *cut == ',') toolkit_would = true;
+      for (const std::string_view line : wrap_text_lines(body, hint, width)) {
+        EXPECT_FALSE(line.starts_with(",")) << width << ": " << line;
+      }
+    }
+    EXPECT_TRUE(toolkit_would) << "some width breaks before the comma";
+  });
+}
+
 TEST_F(ValueRows, AWideLabelStillLeavesTheValueFortyPerCent) {
   EXPECT_FLOAT_EQ(value_row_wrap_width(200, 150), 80) << "0.4 of 200, not 200 - 150 - 12";
   EXPECT_FLOAT_EQ(value_row_wrap_width(200, 40), 148);
