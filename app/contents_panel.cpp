@@ -98,7 +98,7 @@ void pick_from_table(screen::JobScreen& js, const std::string& room_id, bool wit
   js.picked_window.reset();
   js.picked_furniture.reset();
   js.picked_leftover_wall.reset();
-  js.picked_item_id.reset();
+  js.picked_flight.reset();
   plan::walls::PickedRooms& picked = js.picked_rooms;
   if (with_others && plan::walls::is_room_picked(picked, room_id)) {
     std::vector<std::string> rest = picked.ids;

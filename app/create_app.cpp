@@ -13,6 +13,7 @@
 #include "app/jobs_reload.hpp"
 #include "app/open_job.hpp"
 #include "app/os/app_folders.hpp"
+#include "app/os/file_ops.hpp"
 #include "app/os/graphics_record.hpp"
 #include "app/settings/getting_started.hpp"
 #include "app/shop/products_file.hpp"
@@ -106,6 +107,12 @@ App assemble_app(gfx::AppParts& parts, const gfx::CreationContext& cc,
     }
   }
 
+  // On a first start the sample jobs go into a jobs folder that holds no job
+  // yet, as an installer would have put them there, so the list and the
+  // guide have them.
+  const bool first_run =
+      app.own_folder && store::looks_like_first_run(app.jobs_folder, *app.own_folder);
+  if (first_run) store::install_sample_jobs(os::real_file_ops(), app.jobs_folder);
   reload_jobs_list(app);
   // A problem with the folders file is the Jobs screen's notice unless the
   // reload had one of its own to give.
@@ -114,9 +121,8 @@ App assemble_app(gfx::AppParts& parts, const gfx::CreationContext& cc,
   }
   // The guide opens by itself on a computer that has never kept its own
   // settings and whose jobs folder holds no job of the user's own.
-  if (app.own_folder && store::looks_like_first_run(app.jobs_folder, *app.own_folder) &&
-      !shop::read_getting_started_seen(
-          store::shop_file_in(*app.own_folder, shop::settings_file_name))) {
+  if (first_run && !shop::read_getting_started_seen(
+                       store::shop_file_in(*app.own_folder, shop::settings_file_name))) {
     app.getting_started.guide_step = 0;
     app.getting_started.guide_state = static_cast<std::uint8_t>(settings::GuideState::opening);
   }

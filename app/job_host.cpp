@@ -140,8 +140,10 @@ void JobHost::delete_picked(screen::JobScreen& js) {
       js.message_text = "A measured door is the job's measure: it isn't deleted.";
       return;
     }
+    // The door's typed field goes with it, so the keys reach the plan again.
     js.picked_door.reset();
     js.picked_window.reset();
+    js.door_typing.reset();
     return;
   }
   if (js.picked_rooms.ids.empty()) return;
@@ -375,6 +377,11 @@ void JobHost::switch_job_view(screen::JobScreen& js, std::uint8_t code) {
     js.quote_view = false;
     commands::clear_pick_and_typing(js);
   }
+}
+
+void commit_job_panel_typing(screen::JobScreen& js) {
+  JobHost host;
+  host.commit_panel_edits(js);
 }
 
 void JobHost::commit_panel_edits(screen::JobScreen& js) {

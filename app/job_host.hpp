@@ -29,6 +29,10 @@ class JobHost;
 // real file system and the process's environment.
 views::PrintSeams print_seams(JobHost& host, const screen::JobScreen& js);
 
+// The panels' half-typed edits taken in, as the host commits them: the
+// job screen's hook for the roads to a save that run below the host.
+void commit_job_panel_typing(screen::JobScreen& js);
+
 class JobHost : public commands::CommandHost {
  public:
   void picked_room_action(screen::JobScreen& js, std::uint8_t action, std::size_t mark) override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/drops.hpp"
+#include "app/job_host.hpp"
 #include "app/jobs_reload.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/os/start_log.hpp"
@@ -67,6 +68,7 @@ void hand_shared_state(const App& app, screen::JobScreen& js) {
   js.local_settings_path = app.settings_path;
   js.store = app.store;
   js.commit_pending_setting = settings::commit_pending_setting;
+  js.commit_panel_typing = commit_job_panel_typing;
   if (app.start_report) js.graphics = app.start_report->graphics;
   js.autosave.desk = app.desk_id;
   js.autosave.desk_failure = app.desk_message;

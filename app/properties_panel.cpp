@@ -51,7 +51,7 @@ std::uint64_t settle_inputs(const screen::JobScreen& js, float width, bool open)
   if (js.picked_furniture)
     key = ui::id("furniture", key, js.picked_furniture->index).with(js.picked_furniture->room);
   if (js.picked_leftover_wall) key = key.with("wall").with(js.picked_leftover_wall->room_id);
-  if (js.picked_item_id) key = key.with("item").with(*js.picked_item_id);
+  if (js.picked_flight) key = key.with("flight").with(*js.picked_flight);
   return key.value();
 }
 
@@ -75,7 +75,7 @@ void settle_height(ui::FrameContext& ctx, ui::UiId id, float stored, float measu
 void settle_rename(screen::JobScreen& js, commands::CommandHost& host) {
   if (!js.pending_rename) return;
   const bool one_room = js.picked_rooms.ids.size() == 1 && !js.picked_door && !js.picked_window &&
-                        !js.picked_furniture && !js.picked_leftover_wall && !js.picked_item_id;
+                        !js.picked_furniture && !js.picked_leftover_wall && !js.picked_flight;
   if (one_room && js.picked_rooms.ids.front() == js.pending_rename->room_id) {
     js.pending_rename.reset();
     return;

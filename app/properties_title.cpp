@@ -80,7 +80,7 @@ std::size_t count_picked_flights(std::span<const plan::RoomRef> refs, const plan
 
 bool something_picked(const screen::JobScreen& js) {
   return !js.picked_rooms.ids.empty() || js.picked_door || js.picked_window ||
-         js.picked_furniture || js.picked_leftover_wall || js.picked_item_id;
+         js.picked_furniture || js.picked_leftover_wall || js.picked_flight;
 }
 
 std::string properties_title(const screen::JobScreen& js) {
@@ -90,10 +90,10 @@ std::string properties_title(const screen::JobScreen& js) {
   for (const auto rule : {door_title, window_title, furniture_title, leftover_title}) {
     if (std::optional<std::string> title = rule(js, plan)) return std::move(*title);
   }
-  if (js.picked_item_id) return shown(*js.picked_item_id);
   const std::vector<plan::RoomRef> refs = plan::walls::picked_room_refs(js.picked_rooms, plan);
   if (refs.size() == 1) return shown(room_at(plan, refs[0].group, refs[0].room).name);
-  if (refs.empty()) return "Job";
+  // A measured flight picked by its cut, with no room picked.
+  if (refs.empty()) return js.picked_flight ? shown(*js.picked_flight) : "Job";
   const std::size_t flights = count_picked_flights(refs, plan);
   return plan::rooms_and_flights_text(refs.size() - flights, flights);
 }

@@ -23,6 +23,11 @@ PLYFOLD_EMBEDDED(serif_license)
 PLYFOLD_EMBEDDED(cursor_grab)
 PLYFOLD_EMBEDDED(cursor_grabbing)
 PLYFOLD_EMBEDDED(cursor_copy)
+PLYFOLD_EMBEDDED(sample0)
+PLYFOLD_EMBEDDED(sample1)
+PLYFOLD_EMBEDDED(sample2)
+PLYFOLD_EMBEDDED(sample3)
+PLYFOLD_EMBEDDED(sample4)
 
 #undef PLYFOLD_EMBEDDED
 
@@ -47,7 +52,17 @@ const std::array<EmbeddedFile, 6> fonts{{
     {"SourceSerif4-Semibold.ttf", between(plyfold_font5_begin, plyfold_font5_end)},
 }};
 
+const std::array<EmbeddedFile, 5> samples{{
+    {"2026-06-22_whole-house.json", between(plyfold_sample0_begin, plyfold_sample0_end)},
+    {"2026-09-22_stairs-hall.json", between(plyfold_sample1_begin, plyfold_sample1_end)},
+    {"2026-10-02_main-floor.json", between(plyfold_sample2_begin, plyfold_sample2_end)},
+    {"2026-10-20_bsmt.json", between(plyfold_sample3_begin, plyfold_sample3_end)},
+    {"2026-10-23_mbr.json", between(plyfold_sample4_begin, plyfold_sample4_end)},
+}};
+
 }  // namespace
+
+std::span<const EmbeddedFile> sample_jobs() noexcept { return samples; }
 
 std::string_view design_tokens() noexcept {
   return text_between(plyfold_tokens_begin, plyfold_tokens_end);

@@ -1,8 +1,8 @@
 #pragma once
 // The files compiled into the program: the design-token text, the font
-// files and the program's icon. The bytes live in the executable for its whole run, so the views
-// handed out here never dangle and are never copied. Nothing is read from
-// disk at run time and nothing here can fail.
+// files, the program's icon and the sample jobs. The bytes live in the executable for its whole
+// run, so the views handed out here never dangle and are never copied. Nothing is read from disk at
+// run time and nothing here can fail.
 //
 // Any thread may call these; they only hand out views of constant data.
 
@@ -43,6 +43,10 @@ std::span<const std::byte> app_icon_png() noexcept;
 std::span<const std::byte> grab_cursor_rgba() noexcept;
 std::span<const std::byte> grabbing_cursor_rgba() noexcept;
 std::span<const std::byte> copy_cursor_rgba() noexcept;
+
+// The five sample jobs that come with the program, as job files in the
+// order of their dates, each named "<stem>.json" by its sample stem.
+std::span<const EmbeddedFile> sample_jobs() noexcept;
 
 // The licence notices of the components the program is built from, then
 // the licence files of Source Sans 3 and Source Serif 4, as the notices

@@ -342,7 +342,6 @@ void clear_every_pick(JobScreen& screen) {
   screen.picked_window.reset();
   screen.picked_furniture.reset();
   screen.picked_leftover_wall.reset();
-  screen.picked_item_id.reset();
   screen.picked_flight.reset();
 }
 

@@ -43,7 +43,7 @@ std::string plural(std::uint64_t n, std::string_view word) {
 
 bool anything_picked(const screen::JobScreen& js) {
   return !js.picked_rooms.ids.empty() || js.picked_door || js.picked_window ||
-         js.picked_furniture || js.picked_leftover_wall || js.picked_item_id || js.picked_flight;
+         js.picked_furniture || js.picked_leftover_wall || js.picked_flight;
 }
 
 // Each carpet's rows show except in the Cuts view and a quiet Seams view

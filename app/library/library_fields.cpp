@@ -32,19 +32,25 @@ ImFont* font_of(const RowLook& rl, StyleName style) {
 float length(const RowLook& rl, LengthName name) { return rl.theme.length(name); }
 
 constexpr std::array<LibraryFieldInfo, library_field_count> field_infos{{
-    {"Name", "Style and color, as you'd say it", 220, false},
-    {"Manufacturer", "Who makes it", 220, false},
-    {"Style number", "The maker's style number", 220, false},
-    {"Color name", "As sold", 220, false},
-    {"Swatch", "Pick it, or type a code like #D8CBB1", 120, false},
-    {"Roll width", "Like 12'0 or 13'6", 96, true},
-    {"Width repeat", "Across the roll, like 18\"", 96, true},
-    {"Length repeat", "Down the roll, like 20\"", 96, true},
-    {"SF per carton", "On the carton, like 22.5", 96, true},
-    {"Waste %", "Percent, like 10", 96, true},
-    {"Plank width", "Inches, like 7 1/2", 96, true},
-    {"Plank length", "Inches, like 48", 96, true},
-    {"Pieces per carton", "Planks, like 9", 96, true},
+    {"Name", "Style and color, as you'd say it",
+     "Type the product's name, like its style and color", 220, false},
+    {"Manufacturer", "Who makes it", "Type who makes it", 220, false},
+    {"Style number", "The maker's style number", "Type the maker's style number", 220, false},
+    {"Color name", "As sold", "Type the color's name, as it's sold", 220, false},
+    {"Swatch", "Pick it, or type a code like #D8CBB1",
+     "Type a color code like #D8CBB1, or pick it beside", 120, false},
+    {"Roll width", "Like 12'0 or 13'6", "Type the roll's width, like 12'0 or 13'6", 96, true},
+    {"Width repeat", "Across the roll, like 18\"",
+     "Type how wide the pattern repeats, side to side", 96, true},
+    {"Length repeat", "Down the roll, like 20\"",
+     "Type how long the pattern repeats, along the roll", 96, true},
+    {"SF per carton", "On the carton, like 22.5", "Type the SF in one carton, from its label", 96,
+     true},
+    {"Waste %", "Percent, like 10",
+     "Type your own waste, as a percent: empty, it goes by the plank and how it's laid", 96, true},
+    {"Plank width", "Inches, like 7 1/2", "Type the plank's width, like 7 1/2 (inches)", 96, true},
+    {"Plank length", "Inches, like 48", "Type the plank's length, like 48 (inches)", 96, true},
+    {"Pieces per carton", "Planks, like 9", "Type how many planks are in one carton", 96, true},
 }};
 
 ui::Color fallback_swatch(const RowLook& rl, bool hard) {
@@ -105,6 +111,7 @@ LibraryFieldReport library_text_field(ui::FrameContext& ctx, const RowLook& rl, 
   ImGui::PopStyleColor();
   ImGui::PopStyleVar();
   ctx.memory.store(id.with("active"), active);
+  ui::with_hover_help(ctx, r, info.help, font_of(rl, StyleName::small));
   ImDrawList* dl = ImGui::GetWindowDrawList();
   if (overlay && !text.empty()) {
     const ImVec2 size = ImGui::CalcTextSize(text.data(), text.data() + text.size());
@@ -145,8 +152,6 @@ std::string swatch_code(job::Rgb rgb) {
 SwatchRowReport library_swatch_row(ui::FrameContext& ctx, const RowLook& rl, std::string& text,
                                    bool hard_surface, bool refused, bool take_focus) {
   SwatchRowReport report;
-  report.field = library_text_field(ctx, rl, LibraryField::color, text, refused, take_focus, false);
-  ImGui::SameLine();
   job::Product probe;
   probe.color = text;
   const std::optional<job::Rgb> rgb = job::product_color_rgb(probe);
@@ -183,6 +188,9 @@ SwatchRowReport library_swatch_row(ui::FrameContext& ctx, const RowLook& rl, std
       report.picked = true;
     }
   }
+  // The code field follows the square.
+  ImGui::SameLine(0, length(rl, LengthName::space_2));
+  report.field = library_text_field(ctx, rl, LibraryField::color, text, refused, take_focus, false);
   return report;
 }
 

@@ -22,10 +22,12 @@
 
 namespace plyfold::app::library {
 
-// A form field's label, hint, editor width and whether it is a number.
+// A form field's label, hint, the hover help of its text field, editor
+// width and whether it is a number.
 struct LibraryFieldInfo {
   std::string_view label;
   std::string_view hint;
+  std::string_view help;
   float width = 0;
   bool number = false;
 };
@@ -51,8 +53,8 @@ LibraryFieldReport library_text_field(ui::FrameContext& ctx, const RowLook& rl, 
                                       std::string& text, bool refused, bool take_focus,
                                       bool select_all);
 
-// The swatch's field and, beside it, the colour button "Pick the swatch's
-// color" that opens the picker under it. A colour picked this frame is
+// The colour button "Pick the swatch's color" that opens the picker under
+// it and, after it, the swatch's code field. A colour picked this frame is
 // written into `text` as "#RRGGBB" in capitals and reported.
 struct SwatchRowReport {
   LibraryFieldReport field;

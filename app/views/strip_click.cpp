@@ -26,7 +26,6 @@ void apply_strip_click(screen::JobScreen& screen, const StripClick& click) {
   screen.picked_window.reset();
   screen.picked_furniture.reset();
   screen.picked_leftover_wall.reset();
-  screen.picked_item_id.reset();
   if (is_room) {
     screen.picked_flight.reset();
     const std::string ids[] = {name};

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 
 #include "app/app_frame.hpp"
 #include "app/open_job.hpp"
@@ -16,6 +19,7 @@
 #include "app/shop/settings_file.hpp"
 #include "app/store/files/shop_file_path.hpp"
 #include "app/store/files/start_folders.hpp"
+#include "app/store/work/jobs_scan.hpp"
 #include "app_harness.hpp"
 
 namespace plyfold::app::test {
@@ -188,6 +192,38 @@ TEST_F(FreshHome, TheFirstStartKeepsTheShopsSettingsInTheShopFolderAndLeavesDocu
   EXPECT_EQ(os::testing::file_text(shop_folder() / "view.json"),
             "{\n  \"text_size\": \"large\"\n}\n");
   EXPECT_EQ(documents_files(), before);
+}
+
+// The sample jobs come with the program: a fresh home's first start lists
+// all five, it still counts as a first run, and the guide's last step opens
+// the main floor.
+TEST_F(FreshHome, TheFirstStartListsTheSampleJobsAndTheGuideOpensTheMainFloor) {
+  App made = start();
+  std::set<std::string> listed;
+  for (const store::JobListEntry& entry : made.jobs_list) {
+    listed.insert(entry.path.stem().string());
+    EXPECT_FALSE(entry.problem) << entry.path << ": " << entry.summary;
+  }
+  EXPECT_EQ(listed, std::set<std::string>(std::begin(store::sample_job_stems),
+                                          std::end(store::sample_job_stems)));
+  EXPECT_TRUE(store::looks_like_first_run(made.jobs_folder, shop_folder()));
+  ASSERT_EQ(made.getting_started.guide_state,
+            static_cast<std::uint8_t>(settings::GuideState::opening));
+
+  const auto update = [&](ui::FrameContext& ctx) { app_update(made, ctx); };
+  ui.frame(update);
+  for (int step = 1; step < 9; ++step) ui.key(ui::Key::enter, update);
+  ASSERT_EQ(made.getting_started.guide_step, 8);
+  for (int i = 0; i < 100 && !ui.ctx.find_node(ui::AccessRole::button, "Open a sample job"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ui.frame(update);
+  }
+  ASSERT_NE(ui.ctx.find_node(ui::AccessRole::button, "Open a sample job"), nullptr);
+  ui.key(ui::Key::enter, update);
+  ASSERT_EQ(made.screen, Screen::Job);
+  ASSERT_NE(made.job_screen, nullptr);
+  EXPECT_EQ(made.job_screen->file_path, made.jobs_folder / "2026-10-02_main-floor.json");
+  EXPECT_TRUE(made.job_screen->editor.has_value());
 }
 
 TEST_F(FreshHome, TheJobScreenOffersTheProductsOfTheShopFolder) {

@@ -274,11 +274,11 @@ TEST(RibbonDrop, APressIsAwayOutsideTheStripTheDropAndAnOpenList) {
 TEST_F(JobBars, AClickOnTheTitleGoesBackToThePlanWithTheCustomerToEdit) {
   js.work_order_view = true;
   js.properties_shut = true;
-  js.picked_item_id = "F1";
+  js.picked_flight = "F1";
   frame();
   click(js.heading_texts.heading, ui::AccessRole::button);
   EXPECT_FALSE(js.work_order_view);
-  EXPECT_FALSE(js.picked_item_id);
+  EXPECT_FALSE(js.picked_flight);
   EXPECT_TRUE(js.customer_form_open) << "the customer's section opens";
   frame();
   EXPECT_FALSE(js.properties_shut) << "and with it Properties";

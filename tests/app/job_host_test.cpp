@@ -9,14 +9,25 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <thread>
+
 #include "app/canvas/painters/door_refs.hpp"
+#include "app/canvas/panes/job_keys.hpp"
 #include "app/commands/command_notes.hpp"
 #include "app/commands/refusal_text.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/library/product_commit.hpp"
+#include "app/os/env.hpp"
+#include "app/os/file_ops.hpp"
 #include "app/os/temp_folder.hpp"
+#include "app/screen/actions/autosave_step.hpp"
 #include "app/screen/actions/job_commands.hpp"
+#include "app/screen/actions/questions.hpp"
 #include "app/screen/session/heading.hpp"
+#include "app/store/work/autosave.hpp"
+#include "app/store/work/panic_copy.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/fields/customer_form.hpp"
@@ -33,6 +44,7 @@
 #include "plan/rebuild/history.hpp"
 #include "plan/rebuild/merged_porch_fixtures.hpp"
 #include "plan/rebuild/recompute_fixtures.hpp"
+#include "plan/rebuild/undo.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/by_wall_drawing.hpp"
 #include "plan/walls/door_commands.hpp"
@@ -702,6 +714,9 @@ TEST(JobHost, DeleteTakesTheFirstKindPicked) {
     if (c.picks & added_door) js.picked_door = added_ref;
     if (c.picks & measured_door) js.picked_door = measured_ref;
     if (c.picks & rooms) js.picked_rooms.ids = {"D2"};
+    // A picked door with its Width being typed in its card.
+    const bool door_picked = (c.picks & (drawn_door | added_door | measured_door)) != 0;
+    if (door_picked) js.door_typing = screen::TypedDoorValue{"3", 0};
     js.message_text = "an old message";
 
     host.delete_picked(js);
@@ -723,6 +738,10 @@ TEST(JobHost, DeleteTakesTheFirstKindPicked) {
     EXPECT_EQ(js.picked_furniture.has_value(), (c.picks_after & furniture) != 0) << c.what;
     EXPECT_EQ(js.picked_window.has_value(), (c.picks_after & window) != 0) << c.what;
     EXPECT_EQ(js.picked_door.has_value(), door_after != 0) << c.what;
+    if (door_picked) {
+      EXPECT_EQ(js.door_typing.has_value(), door_after != 0)
+          << c.what << ": the door's typing ends with its pick";
+    }
     EXPECT_EQ(js.picked_rooms.ids.empty(), (c.picks_after & rooms) == 0) << c.what;
     // Pressed again, a measured door says the same.
     if (c.picks & measured_door) {
@@ -921,6 +940,94 @@ TEST(JobHost, SaveStoresTheTypedNotesFirstAndSavesThem) {
   EXPECT_EQ(js.editor->job.notes, (std::vector<std::string>{"Gate code 4411", "Dog in yard"}));
   const std::string saved = os::testing::file_text(path);
   EXPECT_NE(saved.find("\"Dog in yard\""), std::string::npos) << saved;
+}
+
+// Typing in the notes and saving, by every road to a save: the notes are
+// taken in first ("Notes changed.", one undo step), then the work is
+// written with them. The autosave's hand-off takes them in as a save does.
+TEST(JobHost, EveryRoadToASaveTakesTheTypingInFirst) {
+  struct Road {
+    const char* name;
+    // Saves the screen's job as the road does; gives the text written.
+    std::function<std::optional<std::string>(screen::JobScreen&, const std::filesystem::path&)>
+        save;
+  };
+  const auto file_now = [](screen::JobScreen&, const std::filesystem::path& path) {
+    return std::optional<std::string>(os::testing::file_text(path));
+  };
+  const Road roads[] = {
+      {"Ctrl+S",
+       [&](screen::JobScreen& js, const std::filesystem::path& path) {
+         ui::test::UiHarness ui;
+         ui.own_window = false;
+         JobHost host;
+         ui.key(ui::Key::s, ui::Mods{.ctrl = true},
+                [&](ui::FrameContext& ctx) { canvas::shortcut_keys(js, ctx, false, host); });
+         return file_now(js, path);
+       }},
+      {"File > Save and the ribbon's Save",
+       [&](screen::JobScreen& js, const std::filesystem::path& path) {
+         ui::FrameContext ctx;
+         JobHost host;
+         commands::run_command(js, ctx, host, {commands::CommandCode::SaveJob, 0, 0});
+         return file_now(js, path);
+       }},
+      {"the close question's Save",
+       [&](screen::JobScreen& js, const std::filesystem::path& path) {
+         ui::FrameContext ctx;
+         screen::answer_unsaved(js, ctx, screen::LeaveIntent::close_window(),
+                                ui::UnsavedChoice::save, os::real_file_ops(), os::process_env());
+         return file_now(js, path);
+       }},
+      {"the autosave",
+       [&](screen::JobScreen& js, const std::filesystem::path&) -> std::optional<std::string> {
+         // Its writer's worker never runs: what it is handed stays there.
+         store::AutosaveThreadStart start = [](std::function<void()>) {
+           return std::optional<std::thread>(std::thread([] {}));
+         };
+         js.autosave.desk = "desk1";
+         js.autosave.writer = std::make_shared<store::AutosaveWriter>(store::new_autosave_writer(
+             std::shared_ptr<os::FileOps>(&os::real_file_ops(), [](auto*) {}), std::move(start)));
+         // Unsaved work of its own, for the autosave to look at.
+         EXPECT_TRUE(
+             plan::edit_job_with_undo(*js.editor, "north", [](job::Job& job) { job.north = 15; }));
+         ui::test::UiHarness ui;
+         ui.own_window = false;
+         for (const double at : {100.0, 300.0}) {
+           ui.clock = at - ui.delta;
+           ui.frame([&](ui::FrameContext& ctx) { screen::autosave_step(js, ctx); });
+         }
+         store::clear_panic_copy();
+         const auto guard = js.autosave.writer->state->lock.lock();
+         const auto& handed = js.autosave.writer->state->pending_write;
+         if (!handed) return std::nullopt;
+         return *handed->text;
+       }},
+  };
+  for (const Road& road : roads) {
+    os::testing::TempFolder tmp;
+    const std::filesystem::path path = tmp / "baker.json";
+    screen::JobScreen js = typing_screen();
+    js.customer_form.touched = false;
+    js.pending_rename.reset();
+    js.notes_text = "Gate code 4411\nDog in yard";
+    js.commit_panel_typing = commit_job_panel_typing;
+    const std::string text = job::write_job_text(js.editor->job).value();
+    os::testing::put_file_making_folders(path, text);
+    js.file_path = path.string();
+    js.last_file_text = text;
+    js.heading_texts = screen::job_heading_text(js.editor->job);
+    js.jobs_folder = tmp.path();
+    const std::size_t steps = js.editor->undo_steps.size();
+
+    const std::optional<std::string> written = road.save(js, path);
+    EXPECT_EQ(js.editor->job.notes, (std::vector<std::string>{"Gate code 4411", "Dog in yard"}))
+        << road.name;
+    EXPECT_GE(js.editor->undo_steps.size(), steps + 1) << road.name;
+    EXPECT_FALSE(js.notes_typing) << road.name << ": the typing was taken in";
+    ASSERT_TRUE(written) << road.name;
+    EXPECT_NE(written->find("\"Dog in yard\""), std::string::npos) << road.name << "\n" << *written;
+  }
 }
 
 TEST(JobHost, HidingPropertiesCommitsTheNotesAndClosesTheForms) {

@@ -145,9 +145,12 @@ TEST(PropertiesTitle, ByTheFirstRuleThatFindsItsItem) {
   js.picked_rooms.ids = {"D1"};
   js.picked_door = screen::OpeningRef{"gone", "O1", 0, canvas::door_measured, 0};
   EXPECT_EQ(properties_title(js), "Den") << "a door whose room left the plan";
-  js.picked_item_id = "Hall \u00b7 closet";
-  EXPECT_EQ(properties_title(js), "Hall, closet") << "the named item, dots as commas";
-  js.picked_item_id.reset();
+  js.picked_flight = "Hall \u00b7 closet";
+  EXPECT_EQ(properties_title(js), "Den") << "a picked room comes before a picked flight";
+  js.picked_rooms.ids.clear();
+  EXPECT_EQ(properties_title(js), "Hall, closet") << "the picked flight, dots as commas";
+  js.picked_flight.reset();
+  js.picked_rooms.ids = {"D1"};
 
   // A door of the plan, then the same door as a doorwall.
   plan::Plan& plan = js.editor->plan;

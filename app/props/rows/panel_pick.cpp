@@ -53,10 +53,10 @@ PanelPick decide_panel_pick(const screen::JobScreen& js) {
       return pick;
     }
   }
-  if (js.picked_item_id) {
+  if (js.picked_flight) {
     const auto& flights = editor.solved.flights;
     for (std::size_t i = 0; i < flights.size(); ++i) {
-      if (flights[i].id == *js.picked_item_id) {
+      if (flights[i].id == *js.picked_flight) {
         pick.flight = i;
         pick.kind = PickKind::measured_flight;
         return pick;

@@ -155,8 +155,21 @@ void autosave_step(JobScreen& screen, ui::FrameContext& ctx) {
     }
     return;
   }
-  // 12: the hand-off.
+  // 12: the hand-off, with what the panels hold half typed taken in first
+  // (as a save would) and the work snapshotted again when that changed it.
   if (!a.pending_text) return;
+  if (screen.commit_panel_typing && pending_typing_unsaved(screen)) {
+    screen.commit_panel_typing(screen);
+    if (screen.editor && a.snapshot && *a.snapshot != screen.editor->job) {
+      if (auto typed = job::write_job_text(screen.editor->job)) {
+        a.pending_text = std::make_shared<const std::string>(std::move(*typed));
+        a.snapshot = screen.editor->job;
+        if (a.crash_copy) {
+          store::set_panic_copy(autosave_request(screen, *a.desk), writer_of(a), a.pending_text);
+        }
+      }
+    }
+  }
   store::JobText text = std::exchange(a.pending_text, nullptr);
   a.last_snapshot_at.reset();
   a.first_pending_at.reset();

@@ -138,8 +138,10 @@ std::string copy_sheet_with_job(JobScreen& js, const std::filesystem::path& new_
 }
 
 void save_job(JobScreen& js, SaveMode mode, os::FileOps& ops, const os::Env& env) {
-  // 1: a setting's half-typed text is taken in first, so the save holds
-  // it.
+  // 1: what the panels and a setting hold half typed is taken in first,
+  // so the save holds it, whichever road led here (keys, menus, ribbon,
+  // the close question).
+  if (js.commit_panel_typing) js.commit_panel_typing(js);
   if (std::optional<PendingSettingText> pending = std::exchange(js.pending_setting_text, {})) {
     if (js.commit_pending_setting) js.commit_pending_setting(js, *pending);
   }

@@ -278,6 +278,11 @@ struct JobScreen {
   // Takes a half-typed setting in (the App installs it, since the settings
   // code lives above this library); empty drops the text.
   std::function<void(JobScreen&, const PendingSettingText&)> commit_pending_setting;
+  // Takes the side panels' half-typed edits in (a product's fields, the
+  // customer form, a room's name, the notes), each as its own undo step,
+  // before anything saves the job: the App installs it, since that code
+  // lives above this library; empty leaves them as they are.
+  std::function<void(JobScreen&)> commit_panel_typing;
   bool room_plan_only = false;  // the work order prints the room plan alone
 
   // Messages and leaving.
@@ -324,7 +329,6 @@ struct JobScreen {
   std::optional<WindowPick> picked_window;
   std::optional<plan::FurnitureRef> picked_furniture;
   std::optional<LeftoverWallPick> picked_leftover_wall;
-  std::optional<std::string> picked_item_id;
   std::optional<PendingRename> pending_rename;  // left by the room's name field
   std::optional<DoorPanelCache> door_panel_cache;
   std::optional<TypedDoorValue> door_typing;      // Properties' door field open

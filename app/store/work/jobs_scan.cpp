@@ -10,8 +10,10 @@
 
 #include "app/os/errno_kind.hpp"
 #include "app/store/files/format_copy.hpp"
+#include "app/store/files/safe_write.hpp"
 #include "app/store/files/shop_file_path.hpp"
 #include "app/store/files/title_text.hpp"
+#include "assets/embedded.hpp"
 #include "base/panic_guard.hpp"
 
 namespace plyfold::app::store {
@@ -210,6 +212,32 @@ bool looks_like_first_run(const fs::path& jobs_folder, const fs::path& own_folde
     }
   }
   return true;
+}
+
+std::size_t install_sample_jobs(os::FileOps& ops, const fs::path& jobs_folder) {
+  auto entries = ops.list_folder(jobs_folder);
+  if (!entries && os::errno_kind(entries.error().number) == os::ErrnoKind::not_found) {
+    // A first start finds no jobs folder yet: it is made, as an installer
+    // makes it.
+    std::error_code ec;
+    fs::create_directories(jobs_folder, ec);
+    entries = ops.list_folder(jobs_folder);
+  }
+  if (!entries) return 0;
+  for (const os::FolderEntry& e : *entries) {
+    if (e.info && e.info->kind == os::EntryKind::file &&
+        lower_extension(jobs_folder / e.name) == "json") {
+      return 0;
+    }
+  }
+  std::size_t made = 0;
+  for (const assets::EmbeddedFile& sample : assets::sample_jobs()) {
+    const std::string_view bytes(reinterpret_cast<const char*>(sample.bytes.data()),
+                                 sample.bytes.size());
+    const auto created = create_file_once(ops, jobs_folder / sample.name, bytes);
+    if (created && *created == CreatedOnce::Created) ++made;
+  }
+  return made;
 }
 
 std::optional<fs::path> find_sample_job(const fs::path& jobs_folder) {

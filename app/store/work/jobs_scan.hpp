@@ -98,6 +98,14 @@ inline constexpr std::string_view sample_job_stems[] = {
 bool looks_like_first_run(const std::filesystem::path& jobs_folder,
                           const std::filesystem::path& own_folder);
 
+// The sample jobs built into the program, put into a jobs folder that holds
+// no job file yet, as an installer would: each is created only where no
+// file of its name is (never over one, not even one made meanwhile), through
+// the safe writer. A jobs folder that isn't there yet is made first; one
+// that can't be read, or that holds any job file, is left as it is. Gives the number of files made;
+// a sample that can't be written is left out and the rest still go in.
+std::size_t install_sample_jobs(os::FileOps& ops, const std::filesystem::path& jobs_folder);
+
 // The first sample job present as a regular file, main floor first.
 std::optional<std::filesystem::path> find_sample_job(const std::filesystem::path& jobs_folder);
 

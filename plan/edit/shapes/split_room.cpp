@@ -176,7 +176,10 @@ RefusalCode unmerge(PlanEditor& editor, std::string_view merged_id) {
   const std::optional<std::size_t> at = job::find_merge(editor.job, merged_id);
   if (!at) return RefusalCode::nothing_to_do;
   const job::Merge merge = (*editor.job.merges)[*at];
-  const std::string label = "unmerge " + room_name_for_id(editor, merged_id);
+  // Named from the merge itself: while its parts are edited the plan shows
+  // the parts, and the merged room is not there to give its name.
+  const std::string label =
+      "unmerge " + (merge.name.empty() ? room_name_for_id(editor, merged_id) : merge.name);
 
   job::Job copy = job::clone_job(editor.job);
   std::optional<std::string> namesake;

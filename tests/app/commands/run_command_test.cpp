@@ -210,7 +210,7 @@ TEST(RunCommand, Table) {
        [](JobScreen& s) {
          s.quote_view = true;
          plan::walls::add_picked_room(s.picked_rooms, "D1");
-         s.picked_item_id = "F1";
+         s.picked_flight = "F1";
        },
        command_of(CommandCode::AddCarpet),
        {"commit_room_rename", "add_job_product carpet"},
@@ -360,7 +360,7 @@ TEST(RunCommand, Table) {
     if (screen.editor && want.editor) {
       EXPECT_EQ(screen.editor->job.numbers, want.editor->job.numbers);
     }
-    EXPECT_EQ(screen.picked_item_id, want.picked_item_id);
+    EXPECT_EQ(screen.picked_flight, want.picked_flight);
   }
 }
 
@@ -588,14 +588,14 @@ TEST(RunCommand, EveryPickIsCleared) {
   screen.picked_window = screen::WindowPick{"D1", 4, 0};
   screen.picked_furniture = plan::FurnitureRef{"D1", 0, true};
   screen.picked_leftover_wall = screen::LeftoverWallPick{"D1", {0, 0}, {16, 0}};
-  screen.picked_item_id = "F1";
+  screen.picked_flight = "F1";
   clear_pick_and_typing(screen);
   EXPECT_EQ(screen.picked_rooms, plan::walls::PickedRooms{});
   EXPECT_FALSE(screen.picked_door);
   EXPECT_FALSE(screen.picked_window);
   EXPECT_FALSE(screen.picked_furniture);
   EXPECT_FALSE(screen.picked_leftover_wall);
-  EXPECT_FALSE(screen.picked_item_id);
+  EXPECT_FALSE(screen.picked_flight);
 }
 
 // Dropping the pick drops every typed value and draft on the plan with it,

@@ -404,13 +404,11 @@ TEST(RollPictures, TwoRollsHaveHeadingsWithTheirCutCounts) {
 TEST(RollPictures, ApplyingAClick) {
   // A piece of a plan room picks that room alone and drops the item picks.
   screen::JobScreen js = two_rolls_screen();
-  js.picked_item_id = "W1";
   js.picked_flight = "S1";
   const std::uint64_t den = js.strip_rolls[1].room_offset;
   apply_strip_click(js, StripClickPiece{den});
   EXPECT_TRUE(js.seams_view);
   EXPECT_EQ(js.picked_rooms.ids, (std::vector<std::string>{"D1"}));
-  EXPECT_EQ(js.picked_item_id, std::nullopt);
   EXPECT_EQ(js.picked_flight, std::nullopt);
 
   // A cut picks the rooms it covers.

@@ -148,5 +148,32 @@ TEST_F(Flight, AMeasuredFlightShowsItsStairsSection) {
   EXPECT_NE(node(AccessRole::heading, "More about this flight"), nullptr);
 }
 
+// The Cuts view and the needs-a-look list pick a measured flight by its
+// name alone, no room picked: Properties shows that flight.
+TEST_F(Flight, AFlightPickedByItsCutShowsItsStairsSection) {
+  job::Job job = js.editor->job;
+  bool found = false;
+  for (job::Section& section : job.sections) {
+    if (!section.flights) continue;
+    for (job::Flight& flight : *section.flights) {
+      if (flight.id != "ST1") continue;
+      flight.step = "1'9";
+      found = true;
+    }
+  }
+  ASSERT_TRUE(found);
+  open(job);
+  pick({});
+  js.picked_flight = "ST1";
+  frame();
+  for (const char* label :
+       {"ST1", "Width: 3'0", "Steps: 13", "Each step: 1'9", "Cut: 3'0 x 22'9",
+        "Stairs SF: 39.00 SF",
+        "Measured flight: drawn on the plan from its numbers; drag it to place it."}) {
+    EXPECT_TRUE(shows(label)) << label;
+  }
+  EXPECT_NE(node(AccessRole::heading, "Stairs"), nullptr);
+}
+
 }  // namespace
 }  // namespace plyfold::app::props

@@ -11,6 +11,7 @@
 #include "job/drawn.hpp"
 #include "job/job.hpp"
 #include "plan/edit/moves/furniture_edits.hpp"
+#include "plan/edit/shapes/reshape.hpp"
 #include "plan/model/job_state.hpp"
 #include "plan/rebuild/editor.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
@@ -384,6 +385,17 @@ TEST(Unmerge, ANameNoPartBearsHandsBackOnlyJoistsAndPlanks) {
     EXPECT_EQ(part->details->joists, job::Joists::y) << id;
     EXPECT_EQ(part->details->subfloor, std::nullopt) << id;
   }
+  EXPECT_EQ(f.editor.undo_steps.back().label, "unmerge Great room");
+}
+
+// From the Edit parts card the plan shows the parts, not the merged room:
+// the step is still named by the merged room's name.
+TEST(Unmerge, WhileItsPartsAreEditedTheStepIsNamedByTheMergedRoom) {
+  MergedKitchen f("Great room");
+  ASSERT_EQ(focus_merged_room(f.editor, "M1"), RefusalCode::done);
+  ASSERT_TRUE(f.editor.plan.focus_merge.has_value());
+  EXPECT_EQ(unmerge(f.editor, "M1"), RefusalCode::done);
+  ASSERT_FALSE(f.editor.undo_steps.empty());
   EXPECT_EQ(f.editor.undo_steps.back().label, "unmerge Great room");
 }
 

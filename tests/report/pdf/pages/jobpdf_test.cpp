@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/embedded.hpp"
 #include "picture/image_codec.hpp"
 #include "report/pdf/doc/poppler.hpp"
 
@@ -34,6 +35,30 @@ JobPdfRun run(std::vector<std::string> args) { return run_jobpdf(args); }
 std::size_t page_count(const std::string& info) {
   const std::size_t at = info.find("Pages:");
   return at == std::string::npos ? 0 : std::stoul(info.substr(at + 6));
+}
+
+// Each sample job that comes with the program prints its work order: the
+// built-in file, as a first start puts it in the jobs folder, through the
+// print step's document.
+TEST(JobPdf, EachSampleJobsWorkOrderPrints) {
+  for (const assets::EmbeddedFile& sample : assets::sample_jobs()) {
+    const std::string job = out_path(std::string(sample.name));
+    {
+      std::ofstream out(job, std::ios::binary);
+      out.write(reinterpret_cast<const char*>(sample.bytes.data()),
+                static_cast<std::streamsize>(sample.bytes.size()));
+    }
+    const std::string pdf = out_path(std::string(sample.name) + ".pdf");
+    const JobPdfRun made = run({job, pdf, "--printed", "2026-12-01"});
+    ASSERT_EQ(made.exit_code, 0) << sample.name << ": " << made.error;
+    EXPECT_EQ(made.error, "") << sample.name;
+    const auto info = test::run_tool({"pdfinfo", pdf});
+    ASSERT_TRUE(info.has_value()) << sample.name;
+    EXPECT_GE(page_count(*info), 2u) << sample.name << "\n" << *info;
+    const auto text = test::run_tool({"pdftotext", "-layout", pdf, "-"});
+    ASSERT_TRUE(text.has_value()) << sample.name;
+    EXPECT_NE(text->find("Page 1 of "), std::string::npos) << sample.name;
+  }
 }
 
 // What every document the tool writes shows to poppler: its description,
