@@ -71,12 +71,9 @@ void take_rows(App& app) {
 bool reads_the_same(const store::JobsScanRun& run, const store::JobsScanPlan& plan) {
   const store::JobsScanPlan& running = run.plan();
   if (running.shop != plan.shop || running.candidates != plan.candidates) return false;
-  std::vector<std::size_t> left(running.to_read.end() - static_cast<std::ptrdiff_t>(run.left()),
-                                running.to_read.end());
   std::vector<std::size_t> wanted = plan.to_read;
-  std::sort(left.begin(), left.end());
   std::sort(wanted.begin(), wanted.end());
-  return left == wanted;
+  return run.left_to_take() == wanted;
 }
 
 void read_jobs_into_list(App& app, bool reachable) {

@@ -20,9 +20,9 @@ namespace plyfold::app {
 // clears the problem.
 void reload_jobs_list(App& app);
 // The rows the scan's threads have read since the last frame, each into
-// its own place in the list and into the scan cache, in the order the rows
-// show; once every row is in, the list takes its finished order (the pick
-// stays on its job). Starts a scan that was waiting for its first frame.
+// its own place in the list and into the scan cache; once every row is in,
+// the list takes its finished order (the pick stays on its job). Starts a
+// scan that was waiting for its first frame.
 void take_scanned_jobs(App& app);
 // The rows still to come from the scan; 0 when none runs.
 std::size_t jobs_being_read(const App& app);

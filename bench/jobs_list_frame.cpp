@@ -8,8 +8,8 @@
 // under 4 ms of CPU in Release.
 //
 // BM_JobsListFrameDuringScan: the whole Jobs screen (NewFrame → app_frame
-// → Render) over a folder of 1,000 twelve-room job files, from the App's
-// making to the frame that shows the last row. Mode 0 is the reading
+// → Render) over a folder of 1,000 twelve-room job files, or of one
+// 60-room job, from the App's making to the frame that shows the last row. Mode 0 is the reading
 // before the first frame (the rows all read while the App is made); mode
 // 1 reads them on the scan's threads while the frames go on. Counters: the
 // time to the first frame, the slowest frame and the 95th percentile of
@@ -128,7 +128,8 @@ struct Woken {
 
 void BM_JobsListFrameDuringScan(benchmark::State& state) {
   const bool threads = state.range(0) == 1;
-  const JobsFolder folder(1000, 12);
+  const bool one_big = state.range(1) == 1;
+  const JobsFolder folder(one_big ? 1 : 1000, one_big ? 60 : 12);
   bench::HeadlessWindow window;
   ImGuiIO& io = window.io;
   const app::ui::Theme& theme = window.theme;
@@ -180,9 +181,8 @@ void BM_JobsListFrameDuringScan(benchmark::State& state) {
   state.counters["p95_ms"] = frames.empty() ? 0 : frames[frames.size() * 95 / 100];
 }
 BENCHMARK(BM_JobsListFrameDuringScan)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("threads")
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"threads", "one_60_room_job"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

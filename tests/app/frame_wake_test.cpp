@@ -239,6 +239,8 @@ TEST_F(JobsScanFrames, TheFirstFrameShowsTheListedJobsAndTheirRowsFillInWithoutI
   EXPECT_EQ(shown_names(),
             (std::vector<std::string>{"2026-01-03_c", "2026-01-02_b", "2026-01-01_a"}));
   EXPECT_NE(ui.ctx.find_node(ui::AccessRole::button, "2026-01-01_a"), nullptr);
+  EXPECT_NE(ui.ctx.find_node(ui::AccessRole::label, store::reading_status_text), nullptr)
+      << "a row being read says so where its status goes";
   EXPECT_EQ(app.selected_job, std::optional<fs::path>(app.jobs_folder / "2026-01-03_c.json"));
 
   const int frames_before = frames;
@@ -266,12 +268,12 @@ TEST_F(JobsScanFrames, ARowThatFillsInKeepsItsPlaceAndThePickStaysOnItsJob) {
   app.selected_job = app.jobs_folder / "2026-01-01_a.json";
   frame();
   const std::vector<std::string> before = shown_names();
-  // The top row comes in; the second holds the third back, read or not.
-  ASSERT_TRUE(run_until([&] { return !app.jobs_list.empty() && !app.jobs_list[0].being_read; },
-                        std::chrono::milliseconds(100)));
+  // The top and bottom rows come in around the one still read.
+  ASSERT_TRUE(
+      run_until([&] { return !app.jobs_list[0].being_read && !app.jobs_list[2].being_read; },
+                std::chrono::milliseconds(100)));
   EXPECT_EQ(app.jobs_list[0].path, c);
   EXPECT_TRUE(app.jobs_list[1].being_read);
-  EXPECT_TRUE(app.jobs_list[2].being_read);
   EXPECT_EQ(shown_names(), before);
   EXPECT_EQ(app.selected_job, std::optional<fs::path>(app.jobs_folder / "2026-01-01_a.json"));
   EXPECT_NE(ui.ctx.find_node(ui::AccessRole::label, "Reading 3 jobs\u2026"), nullptr);

@@ -1,5 +1,6 @@
 #include "app/store/work/jobs_scan_run.hpp"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -42,6 +43,7 @@ JobsScanRun::JobsScanRun(JobsScanPlan plan, EntryReader read, ThreadStarter star
   state_->read = std::move(read);
   state_->wake = std::move(wake);
   state_->entries.resize(state_->plan.to_read.size());
+  taken_.resize(state_->plan.to_read.size());
 }
 
 void JobsScanRun::start() {
@@ -71,17 +73,28 @@ const JobsScanPlan& JobsScanRun::plan() const { return state_->plan; }
 std::vector<std::pair<std::size_t, JobListEntry>> JobsScanRun::take() {
   std::vector<std::pair<std::size_t, JobListEntry>> out;
   std::lock_guard lock(state_->mutex);
-  while (taken_ < state_->entries.size() && state_->entries[taken_]) {
-    out.emplace_back(taken_, std::move(*state_->entries[taken_]));
-    state_->entries[taken_].reset();
-    ++taken_;
+  for (std::size_t k = 0; k < state_->entries.size(); ++k) {
+    if (!state_->entries[k]) continue;
+    out.emplace_back(k, std::move(*state_->entries[k]));
+    state_->entries[k].reset();
+    taken_[k] = true;
+    ++taken_count_;
   }
   return out;
 }
 
-bool JobsScanRun::finished() const { return taken_ == state_->plan.to_read.size(); }
+bool JobsScanRun::finished() const { return taken_count_ == taken_.size(); }
 
-std::size_t JobsScanRun::left() const { return state_->plan.to_read.size() - taken_; }
+std::size_t JobsScanRun::left() const { return taken_.size() - taken_count_; }
+
+std::vector<std::size_t> JobsScanRun::left_to_take() const {
+  std::vector<std::size_t> out;
+  for (std::size_t k = 0; k < taken_.size(); ++k) {
+    if (!taken_[k]) out.push_back(state_->plan.to_read[k]);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
 
 bool JobsScanRun::wait_until_read(std::chrono::milliseconds limit) const {
   std::unique_lock lock(state_->mutex);

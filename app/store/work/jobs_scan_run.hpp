@@ -1,8 +1,9 @@
 #pragma once
 // The jobs scan while the list already shows: the files of a scan plan read
-// on "home-row" threads of their own, the entries handed over to the frame
-// without waiting, in the order their rows show, so that the rows fill in
-// from the top. The run wakes the window after each file it reads.
+// on "home-row" threads of their own, taken in the order their rows show so
+// that the rows fill in from the top, and handed over to the frame without
+// waiting as each is read (a slow job holds back no row but its own). The
+// run wakes the window after each file it reads.
 //
 // The run never touches the scan cache: the frame puts what it takes there
 // (`cache_scanned`), so the cache stays the interface thread's alone.
@@ -42,13 +43,15 @@ class JobsScanRun {
   void start();
   bool started() const { return started_; }
   const JobsScanPlan& plan() const;
-  // The entries read since the last take whose rows come next in the order
-  // of reading, each with its index into the plan's to_read.
+  // The entries read since the last take, each with its index into the
+  // plan's to_read, in that order.
   std::vector<std::pair<std::size_t, JobListEntry>> take();
   // Every file of the plan has been taken.
   bool finished() const;
-  // The files of the plan not taken yet.
+  // The files of the plan not taken yet: how many, and which (as indices
+  // into the plan's candidates, ascending).
   std::size_t left() const;
+  std::vector<std::size_t> left_to_take() const;
   // Waits up to `limit` until every file has been read; whether it was.
   bool wait_until_read(std::chrono::milliseconds limit) const;
 
@@ -58,7 +61,8 @@ class JobsScanRun {
   ThreadStarter start_;
   unsigned processors_ = 1;
   bool started_ = false;
-  std::size_t taken_ = 0;
+  std::vector<bool> taken_;  // by index into the plan's to_read
+  std::size_t taken_count_ = 0;
 };
 
 // A run, not started yet, with the real reader and threads on the

@@ -321,29 +321,32 @@ TEST_F(JobsScan, BeforeAnyFileIsReadTheRowsComeFromTheListing) {
   EXPECT_TRUE(jobs_list_of(*plan, cache).empty()) << "without the listed rows, none is read yet";
 }
 
-TEST_F(JobsScan, ARunHandsItsRowsOverInTheOrderTheyShowAndEndsWithTheScansList) {
+TEST_F(JobsScan, ARunReadsInTheOrderTheRowsShowAndEndsWithTheScansList) {
   for (int day = 10; day < 16; ++day) {
     const std::string stem = "2026-10-" + std::to_string(day) + "_job";
     put_file(dir / (stem + ".json"), job_text(stem));
   }
   auto gate = std::make_shared<HeldReads>();
-  gate->held = {"2026-10-15_job.json"};  // the top row
+  gate->held = {"2026-10-15_job.json"};  // the top row, a slow one
   auto plan = plan_jobs_scan(os::real_file_ops(), dir.path(), shop, cache);
   ASSERT_TRUE(plan);
   std::atomic<int> wakes{0};
-  JobsScanRun run(*plan, held_reader(gate), start_home_row_thread, 4, [&] { ++wakes; });
+  JobsScanRun run(*plan, held_reader(gate), start_home_row_thread, 1, [&] { ++wakes; });
   EXPECT_TRUE(run.take().empty()) << "nothing is read before the start";
   run.start();
-  ASSERT_TRUE(gate->wait_for_reads(5));
-  // Every row below the top one is read, yet none is handed over before it.
+  ASSERT_TRUE(gate->wait_for_arrivals(1));
   EXPECT_TRUE(run.take().empty());
-  EXPECT_EQ(run.left(), 6u);
   gate->release("2026-10-15_job.json");
   ASSERT_TRUE(run.wait_until_read(std::chrono::seconds(10)));
+  {
+    std::lock_guard lock(gate->mutex);
+    EXPECT_EQ(gate->read, (std::vector<std::string>{"2026-10-15_job.json", "2026-10-14_job.json",
+                                                    "2026-10-13_job.json", "2026-10-12_job.json",
+                                                    "2026-10-11_job.json", "2026-10-10_job.json"}))
+        << "one reader takes the files top row first";
+  }
   const auto taken = run.take();
   ASSERT_EQ(taken.size(), 6u);
-  for (std::size_t k = 0; k < taken.size(); ++k) EXPECT_EQ(taken[k].first, k);
-  EXPECT_EQ(taken[0].second.path.filename(), "2026-10-15_job.json");
   EXPECT_TRUE(run.finished());
   EXPECT_EQ(wakes.load(), 6);
   for (const auto& [k, entry] : taken) cache_scanned(cache, run.plan(), k, entry);
@@ -351,6 +354,32 @@ TEST_F(JobsScan, ARunHandsItsRowsOverInTheOrderTheyShowAndEndsWithTheScansList) 
   JobScanCache fresh;
   EXPECT_EQ(jobs_list_of(run.plan(), cache), scan_jobs(dir.path(), shop, fresh))
       << "the finished list is the one a whole scan gives";
+}
+
+TEST_F(JobsScan, ASlowRowHoldsBackNoOtherRow) {
+  for (int day = 10; day < 16; ++day) {
+    const std::string stem = "2026-10-" + std::to_string(day) + "_job";
+    put_file(dir / (stem + ".json"), job_text(stem));
+  }
+  auto gate = std::make_shared<HeldReads>();
+  gate->held = {"2026-10-15_job.json"};
+  const auto plan = plan_jobs_scan(os::real_file_ops(), dir.path(), shop, cache);
+  ASSERT_TRUE(plan);
+  JobsScanRun run(*plan, held_reader(gate), start_home_row_thread, 4, nullptr);
+  run.start();
+  ASSERT_TRUE(gate->wait_for_reads(5));
+  std::vector<std::pair<std::size_t, JobListEntry>> taken;
+  for (int i = 0; i < 1000 && taken.size() < 5; ++i) {
+    for (auto& t : run.take()) taken.push_back(std::move(t));
+    if (taken.size() < 5) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(taken.size(), 5u) << "the rows below the slow one are in before it";
+  for (const auto& [k, entry] : taken) EXPECT_NE(entry.path.filename(), "2026-10-15_job.json");
+  EXPECT_EQ(run.left(), 1u);
+  gate->release("2026-10-15_job.json");
+  ASSERT_TRUE(run.wait_until_read(std::chrono::seconds(10)));
+  EXPECT_EQ(run.take().size(), 1u);
+  EXPECT_TRUE(run.finished());
 }
 
 TEST_F(JobsScan, ARunLetGoOfReadsNoFurtherFile) {
