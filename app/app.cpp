@@ -31,8 +31,10 @@ screen::SharedLogo read_logo(const std::filesystem::path& settings_path) {
 }  // namespace
 
 App build_app(ImGuiIO& io, ui::Theme theme, std::filesystem::path jobs_folder,
-              std::optional<ui::FontTable> baked_fonts) {
+              std::optional<ui::FontTable> baked_fonts,
+              std::optional<ui::RepaintHandle> jobs_scan_wake) {
   App app;
+  app.jobs_scan_wake = std::move(jobs_scan_wake);
   // A picture dropped or picked while the settings page shows the shop's
   // details becomes the shop's logo, saved with the shop's files.
   app.logo_setting_shows = [](const screen::JobScreen& js) {

@@ -9,8 +9,8 @@
 // Headless: no window and no SDL here. `build_app` takes the toolkit
 // context the caller made.
 //
-// Interface thread only: nothing here starts a thread, and no other thread
-// touches the App.
+// Interface thread only: no other thread touches the App. The jobs scan's
+// threads (jobs_reload.hpp) hand their rows over through the run it holds.
 #include <imgui.h>
 
 #include <array>
@@ -50,8 +50,10 @@
 #include "app/store/work/create_job.hpp"
 #include "app/store/work/delete_job.hpp"
 #include "app/store/work/jobs_scan.hpp"
+#include "app/store/work/jobs_scan_run.hpp"
 #include "app/store/work/recovery_files.hpp"
 #include "app/ui/core/fonts.hpp"
+#include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/input_readers.hpp"
 #include "app/ui/core/textures.hpp"
 #include "app/ui/core/theme.hpp"
@@ -181,6 +183,16 @@ struct App {
   std::filesystem::path jobs_folder;
   std::vector<store::JobListEntry> jobs_list;
   store::JobScanCache scan_cache;
+  // In the window: the jobs are read on the scan's threads while the list
+  // shows, and this wakes the window as their rows come in. Absent (the
+  // tests' default), a reload reads every job before it returns.
+  std::optional<ui::RepaintHandle> jobs_scan_wake;
+  // The scan still reading rows of the list; none once every row is read.
+  // How one is made for a plan (not started yet), the wake given with it;
+  // the tests put gated readers in.
+  std::unique_ptr<store::JobsScanRun> jobs_scan;
+  std::function<std::unique_ptr<store::JobsScanRun>(store::JobsScanPlan, std::function<void()>)>
+      start_jobs_scan = store::start_jobs_scan;
   std::optional<std::vector<store::JobsFolderFile>> folder_listing;
   std::optional<std::string> jobs_message;
   std::optional<std::string> jobs_folder_problem;
@@ -347,9 +359,11 @@ inline constexpr std::array<float, 4> clear_colour = {8.0f / 255, 8.0f / 255, 8.
 // its atlas), moves windows only by their title bars, keeps ImGui's keyboard
 // navigation off and its ini file away; makes the jobs folder ("The jobs
 // folder can't be made: <path>: <reason>" as the Jobs message and the
-// folder's problem when it can't be) and reads the jobs list.
+// folder's problem when it can't be) and reads the jobs list; with a wake
+// handle the jobs are read on the scan's threads (App::jobs_scan_wake).
 App build_app(ImGuiIO& io, ui::Theme theme, std::filesystem::path jobs_folder,
-              std::optional<ui::FontTable> baked_fonts = std::nullopt);
+              std::optional<ui::FontTable> baked_fonts = std::nullopt,
+              std::optional<ui::RepaintHandle> jobs_scan_wake = std::nullopt);
 
 // The shop's settings, details, quoting program, logo and update switch of
 // the settings file's folder, and the text size and ribbon of its

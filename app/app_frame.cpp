@@ -15,6 +15,7 @@
 #include "app/folder_dialogs.hpp"
 #include "app/job_host.hpp"
 #include "app/jobs_home.hpp"
+#include "app/jobs_reload.hpp"
 #include "app/library/library_saving.hpp"
 #include "app/library_actions.hpp"
 #include "app/new_job_window.hpp"
@@ -264,6 +265,8 @@ void app_frame(App& app, ui::FrameContext& ctx) {
   poll_folder_pick(app, ctx);
   job_picture_requests(app, ctx);
   poll_update_check(app);
+  // The rows the jobs scan read since the last frame, into the list.
+  take_scanned_jobs(app);
 
   // Whatever the cause (a click, a deadline, a result from another thread),
   // a frame that changes what shows after it has drawn it asks for the

@@ -30,9 +30,9 @@ namespace plyfold::app {
 
 namespace {
 
-// The App inside the window. What needs a frame to act on (the text size
-// taken into the toolkit, the job named on the command line) happens at the
-// start of the first frame, before anything is drawn.
+// The App inside the window. The text size is taken into the toolkit at
+// the start of the first frame, before anything is drawn; the job named on
+// the command line opens at the start of the second.
 class AppWindow final : public gfx::WindowApp {
  public:
   AppWindow(App app, std::optional<std::filesystem::path> job_path)
@@ -46,9 +46,11 @@ class AppWindow final : public gfx::WindowApp {
     if (first_) {
       first_ = false;
       ui::apply_text_size(ctx, app_.text_size);
-      if (job_path_) {
-        open_start_job(app_, ctx, *std::exchange(job_path_, std::nullopt));
-      }
+      // The first frame shows the Jobs screen at once; the job named on the
+      // command line opens in the next, as a double-click on its row would.
+      if (job_path_) ctx.request_repaint();
+    } else if (job_path_) {
+      open_start_job(app_, ctx, *std::exchange(job_path_, std::nullopt));
     }
     app_update(app_, ctx);
   }
@@ -75,8 +77,10 @@ App assemble_app(gfx::AppParts& parts, const gfx::CreationContext& cc,
   report.no_fallback = cc.graphics.no_fallback;
   report.remembered = cc.graphics.remembered;
 
+  // The jobs are read on the scan's threads, so the first frame never
+  // waits for the folder; each row that comes in wakes the window.
   App app = build_app(ImGui::GetIO(), std::move(parts.theme), parts.folders.jobs_folder,
-                      std::move(baked_fonts));
+                      std::move(baked_fonts), cc.repaint);
   app.start_report = std::move(report);
   app.placement =
       gfx::placement_saver(parts.placement_file, parts.placement, parts.placement_refused);

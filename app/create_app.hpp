@@ -18,9 +18,10 @@ std::unique_ptr<gfx::WindowApp> create_app(gfx::AppParts parts, gfx::CreationCon
 // What create_app does before the first frame: the start report from the
 // graphics start, the App built in the window's context (with fonts already
 // baked, when given), this computer's settings and products, the desk's
-// identity and the jobs list. The folders file's problem is the Jobs
-// notice unless the reload gave one. The job named on the command line is
-// left in `parts` for the first frame.
+// identity and the jobs list as the folder's listing gives it, its rows
+// read on the scan's threads from the first frame on. The folders file's
+// problem is the Jobs notice unless the reload gave one. The job named on
+// the command line is left in `parts` for the second frame.
 App assemble_app(gfx::AppParts& parts, const gfx::CreationContext& cc,
                  std::optional<ui::FontTable> baked_fonts = std::nullopt);
 

@@ -447,8 +447,8 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
     const auto look_at = static_cast<std::size_t>(std::count_if(
         app.jobs_list.begin(), app.jobs_list.end(),
         [](const auto& e) { return e.progress.open_items != 0 || e.progress.numbers_off != 0; }));
-    if (jobs::jobs_status_row(ctx, look, area.with("status"), app.jobs_list.size(), look_at) ==
-        jobs::StatusCommand::show_in_folder) {
+    if (jobs::jobs_status_row(ctx, look, area.with("status"), app.jobs_list.size(), look_at,
+                              jobs_being_read(app) != 0) == jobs::StatusCommand::show_in_folder) {
       chosen = static_cast<std::uint8_t>(jobs::HomeCommand::show_folder);
     }
     ImGui::SameLine(0, 24);

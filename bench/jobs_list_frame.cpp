@@ -6,16 +6,35 @@
 // timed one by one; the report gives the median and 95th percentile with
 // the vertices and draw commands of the last frame. A frame should stay
 // under 4 ms of CPU in Release.
+//
+// BM_JobsListFrameDuringScan: the whole Jobs screen (NewFrame → app_frame
+// → Render) over a folder of 1,000 twelve-room job files, or of one
+// 60-room job, from the App's making to the frame that shows the last row. Mode 0 is the reading
+// before the first frame (the rows all read while the App is made); mode
+// 1 reads them on the scan's threads while the frames go on. Counters: the
+// time to the first frame, the slowest frame and the 95th percentile of
+// the frames while rows fill in, how many there were, and the time until
+// every row is in; the finished rows are checked equal in both modes.
 
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/app.hpp"
+#include "app/app_frame.hpp"
 #include "app/jobs/jobs_list_panel.hpp"
+#include "app/jobs_reload.hpp"
 #include "app/store/work/job_progress.hpp"
 #include "frame_times.hpp"
+#include "jobs_folder.hpp"
 
 namespace {
 
@@ -80,5 +99,92 @@ BENCHMARK(BM_JobsListFrame)
     ->ArgName("jobs")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+using bench::JobsFolder;
+
+struct Woken {
+  std::mutex mutex;
+  std::condition_variable cv;
+  bool woken = false;
+  void wake() {
+    {
+      std::lock_guard lock(mutex);
+      woken = true;
+    }
+    cv.notify_all();
+  }
+  void wait() {
+    std::unique_lock lock(mutex);
+    cv.wait_for(lock, std::chrono::seconds(1), [&] { return woken; });
+    woken = false;
+  }
+};
+
+void BM_JobsListFrameDuringScan(benchmark::State& state) {
+  const bool threads = state.range(0) == 1;
+  const bool one_big = state.range(1) == 1;
+  const JobsFolder folder(one_big ? 1 : 1000, one_big ? 60 : 12);
+  bench::HeadlessWindow window;
+  ImGuiIO& io = window.io;
+  const app::ui::Theme& theme = window.theme;
+  const std::vector<app::store::JobListEntry> whole = [&] {
+    app::store::JobScanCache cache;
+    return app::store::scan_jobs(folder.path, job::Settings{}, cache);
+  }();
+  std::vector<double> frames;
+  double first_ms = 0;
+  double all_ms = 0;
+  for (auto _ : state) {
+    frames.clear();
+    const Clock::time_point start = Clock::now();
+    // The window's loop sleeps until the scan wakes it, as the real one.
+    auto woken = std::make_shared<Woken>();
+    std::optional<app::ui::RepaintHandle> wake;
+    if (threads) wake = app::ui::RepaintHandle([woken] { woken->wake(); });
+    app::App app = app::build_app(io, theme, folder.path, std::nullopt, wake);
+    app.getting_started.guide_state = 2;
+    app::ui::FrameContext ctx;
+    bool first = true;
+    for (;;) {
+      const Clock::time_point frame_start = Clock::now();
+      app::ui::begin_frame(ctx, {});
+      ImGui::NewFrame();
+      app::app_frame(app, ctx);
+      ImGui::Render();
+      const double ms = ms_since(frame_start);
+      if (first) {
+        first_ms = ms_since(start);
+        first = false;
+      } else {
+        frames.push_back(ms);
+      }
+      if (!app.jobs_scan) break;
+      woken->wait();
+    }
+    all_ms = ms_since(start);
+    if (app.jobs_list != whole) {
+      state.SkipWithError("the finished rows differ from the scan's");
+      break;
+    }
+  }
+  std::sort(frames.begin(), frames.end());
+  state.counters["first_frame_ms"] = first_ms;
+  state.counters["all_rows_ms"] = all_ms;
+  state.counters["frames_filling"] = static_cast<double>(frames.size());
+  state.counters["max_ms"] = frames.empty() ? 0 : frames.back();
+  state.counters["p95_ms"] = frames.empty() ? 0 : frames[frames.size() * 95 / 100];
+}
+BENCHMARK(BM_JobsListFrameDuringScan)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"threads", "one_60_room_job"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

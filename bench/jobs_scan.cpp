@@ -7,38 +7,14 @@
 #include "app/store/work/jobs_scan.hpp"
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include "job/file/write.hpp"
-#include "tests/data/solve_fixtures.hpp"
+#include "jobs_folder.hpp"
 
 namespace {
 
 using namespace plyfold;
-namespace fs = std::filesystem;
 
-// A folder of `count` job files of `rooms` measured rooms each.
-struct JobsFolder {
-  fs::path path;
-  JobsFolder(int count, int rooms) {
-    std::string pattern = (fs::current_path() / "jobs-scan-bench-XXXXXX").native();
-    if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
-    const std::string text = job::write_job_text(test_data::many_rooms_job(rooms)).value();
-    for (int i = 0; i < count; ++i) {
-      std::ofstream(
-          path / ("2026-10-" + std::to_string(10 + i % 20) + "_job" + std::to_string(i) + ".json"))
-          << text;
-    }
-  }
-  ~JobsFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
+using bench::JobsFolder;
 
 void BM_RescanUnchanged(benchmark::State& state) {
   const JobsFolder folder(200, 2);

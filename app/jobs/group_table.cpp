@@ -171,7 +171,9 @@ void job_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, float wid
   const store::UnsavedWorkNote* waiting = unsaved_work_of(group.unsaved_work, entry.path);
   const bool show_note = waiting != nullptr && !newer;
   const std::string_view status = show_note ? std::string_view(waiting->text) : entry.status;
-  const ui::Color status_color = show_note ? colors.warn_ink : text_color;
+  const ui::Color status_color = show_note          ? colors.warn_ink
+                                 : entry.being_read ? colors.muted
+                                                    : text_color;
   const float wrap = columns.narrow ? width - carpet_from_right - columns.a : columns.d;
   const ImVec2 status_size = measure(body, status, std::max(wrap, 1.0f));
   const float height = columns.narrow
@@ -239,7 +241,7 @@ void job_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, float wid
     logged_text(ctx, dl, body, row.with("detail"),
                 {r.left + job_column_x, name_top + name.size.y + 2}, colors.muted, detail->text);
   }
-  if (!newer) {
+  if (!newer && !entry.being_read) {
     paint_step_bar(dl, look.look, look.theme, colors, r.left + columns.a, mid - 17, entry.stage,
                    picked);
   }
@@ -294,7 +296,7 @@ std::string row_hover_help(const store::JobListEntry& entry, bool picked, float 
                            std::optional<RowPointer> pointer) {
   const store::JobProgress& p = entry.progress;
   if (p.newer_format) return entry.status;
-  if (pointer) {
+  if (pointer && !entry.being_read) {
     const float x = pointer->x;
     const float dy = pointer->dy;
     const bool on_line = std::abs(dy) <= 12;

@@ -6,7 +6,8 @@
 // carpet it takes. A click picks a row; a double-click on the row that was
 // picked when the frame began opens it, so two clicks landing in one frame
 // only pick. The picked row scrolls into view only when the keys moved the
-// pick. Every job text is drawn as typed, never read as a format or an id.
+// pick. A row still being read shows no step bar and its status muted.
+// Every job text is drawn as typed, never read as a format or an id.
 //
 // Keeps nothing between frames. Interface thread only, inside a window.
 #include <imgui.h>

@@ -311,7 +311,9 @@ PreviewAnswers job_preview(ui::FrameContext& ctx, const ui::UiLook& look, const 
     label(ctx, look, theme, StyleName::body, colors.warn_ink, *in.recovery_note, "recovery");
   }
 
-  if (!entry.progress.wont_open) {
+  // A job whose reading is still to come shows only its name, its date
+  // and that it is being read.
+  if (!entry.progress.wont_open && !entry.being_read) {
     gap(theme);
     const bool form_open = in.form != nullptr;
     if (customer_header_row(ctx, look, theme, colors, form_open)) {
@@ -361,12 +363,13 @@ PreviewAnswers job_preview(ui::FrameContext& ctx, const ui::UiLook& look, const 
   }
   if (entry.product_line) {
     label(ctx, look, theme, StyleName::body, colors.ink, *entry.product_line, "product");
-  } else if (!entry.progress.wont_open && entry.progress.drawn && !entry.no_product_item) {
+  } else if (!entry.progress.wont_open && !entry.being_read && entry.progress.drawn &&
+             !entry.no_product_item) {
     label(ctx, look, theme, StyleName::body, colors.muted, "No product picked yet.", "no-product");
   }
 
   gap(theme);
-  if (!newer) preview_step_bar(ctx, look, theme, colors, entry.stage);
+  if (!newer && !entry.being_read) preview_step_bar(ctx, look, theme, colors, entry.stage);
   label(ctx, look, theme, StyleName::body, title_colour, entry.status, "status");
   if (entry.detail) {
     gap(theme);

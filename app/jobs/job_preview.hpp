@@ -5,7 +5,8 @@
 // link (or the customer form in its place), a small picture of the plan,
 // its square yards with the carpet and product lines, its step bar, its
 // status and its notice. A file that won't read shows only what can be
-// said about it.
+// said about it, and one whose reading is still to come only its name,
+// date and status.
 //
 // Everything comes from the jobs-list entry and what the caller hands in;
 // the preview never reads the job file and keeps nothing between frames.

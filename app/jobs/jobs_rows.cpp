@@ -130,16 +130,35 @@ TopRowAnswers jobs_top_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId
   return out;
 }
 
+std::string count_text(std::size_t n) {
+  const std::string digits = std::to_string(n);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i != 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+std::string reading_jobs_text(std::size_t n) {
+  return "Reading " + count_text(n) + " " + std::string(jobs_word(n)) + "\u2026";
+}
+
 StatusCommand jobs_status_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id,
-                              std::size_t listed, std::size_t to_look_at) {
+                              std::size_t listed, std::size_t to_look_at, bool reading) {
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {6, ImGui::GetStyle().ItemSpacing.y});
   // The words share the Show in folder button's middle line.
   ImGui::AlignTextToFramePadding();
-  label(ctx, look, id.with("jobs"), StyleName::strong, look.colors.ink, std::to_string(listed));
-  ImGui::SameLine();
-  label(ctx, look, id.with("jobs word"), StyleName::small, look.colors.muted,
-        std::string(jobs_word(listed)));
-  if (to_look_at != 0) {
+  if (reading) {
+    label(ctx, look, id.with("reading"), StyleName::small, look.colors.muted,
+          reading_jobs_text(listed));
+  } else {
+    label(ctx, look, id.with("jobs"), StyleName::strong, look.colors.ink, std::to_string(listed));
+    ImGui::SameLine();
+    label(ctx, look, id.with("jobs word"), StyleName::small, look.colors.muted,
+          std::string(jobs_word(listed)));
+  }
+  if (to_look_at != 0 && !reading) {
     ImGui::SameLine(0, 6 + 10);
     label(ctx, look, id.with("to look at"), StyleName::strong, look.colors.warn_ink,
           std::to_string(to_look_at));

@@ -57,8 +57,14 @@ bool product_library_button(ui::FrameContext& ctx, const ListLook& look, ui::UiI
 // The command the status row asks for: Show in folder, or none.
 enum class StatusCommand : std::uint8_t { show_in_folder = 7, none = 255 };
 
-// n listed jobs, k of them to look at.
+// A count with a comma between each three digits: "1,000".
+std::string count_text(std::size_t n);
+// "Reading 1,000 jobs…" (one job: "Reading 1 job…").
+std::string reading_jobs_text(std::size_t n);
+
+// n listed jobs, k of them to look at; while the scan still reads rows,
+// "Reading <n> jobs…" in their place, since neither count is known yet.
 StatusCommand jobs_status_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id,
-                              std::size_t listed, std::size_t to_look_at);
+                              std::size_t listed, std::size_t to_look_at, bool reading = false);
 
 }  // namespace plyfold::app::jobs

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/app_frame.hpp"
 #include "app/commands/run_command.hpp"
@@ -19,6 +20,8 @@
 #include "app/jobs_reload.hpp"
 #include "app/open_job.hpp"
 #include "app/shop/update_check.hpp"
+#include "app/store/work/held_reads.hpp"
+#include "app/store/work/jobs_scan_run.hpp"
 #include "app/update_start.hpp"
 #include "app/views/work_order_run.hpp"
 #include "app_harness.hpp"
@@ -199,6 +202,106 @@ TEST_F(FrameWake, APdfMadeOnItsThreadWakesTheWindowOnceAndNoDeadlinePollsMeanwhi
       std::chrono::milliseconds(200)));
   EXPECT_EQ(deadline_frames, 0) << "the frame looked for the document on a timer";
   EXPECT_EQ(wakes() - layout_wakes, 1) << "the worker wakes the window once, with the document";
+}
+
+// The jobs list read on the scan's threads while the window shows it; the
+// reader holds the files the test names back.
+class JobsScanFrames : public FrameWake {
+ protected:
+  JobsScanFrames() {
+    app.jobs_scan_wake = ui.ctx.repaint_handle;
+    app.start_jobs_scan = [gate = gate](store::JobsScanPlan plan, std::function<void()> wake) {
+      return std::make_unique<store::JobsScanRun>(std::move(plan),
+                                                  store::testing::held_reader(gate),
+                                                  store::start_home_row_thread, 4, std::move(wake));
+    };
+  }
+  ~JobsScanFrames() override { gate->release_all(); }
+
+  std::vector<std::string> shown_names() const {
+    std::vector<std::string> out;
+    for (const fs::path& p : visible_job_paths(app)) out.push_back(p.stem().native());
+    return out;
+  }
+
+  std::shared_ptr<store::testing::HeldReads> gate = std::make_shared<store::testing::HeldReads>();
+};
+
+TEST_F(JobsScanFrames, TheFirstFrameShowsTheListedJobsAndTheirRowsFillInWithoutInput) {
+  const fs::path a = put_job("2026-01-01_a");
+  put_job("2026-01-02_b");
+  put_job("2026-01-03_c");
+  gate->hold_all = true;
+  reload_jobs_list(app);  // returns with no file read
+  EXPECT_EQ(gate->reads(), 0u);
+  frame();
+  EXPECT_NE(ui.ctx.find_node(ui::AccessRole::label, "Reading 3 jobs\u2026"), nullptr);
+  EXPECT_EQ(shown_names(),
+            (std::vector<std::string>{"2026-01-03_c", "2026-01-02_b", "2026-01-01_a"}));
+  EXPECT_NE(ui.ctx.find_node(ui::AccessRole::button, "2026-01-01_a"), nullptr);
+  EXPECT_NE(ui.ctx.find_node(ui::AccessRole::label, store::reading_status_text), nullptr)
+      << "a row being read says so where its status goes";
+  EXPECT_EQ(app.selected_job, std::optional<fs::path>(app.jobs_folder / "2026-01-03_c.json"));
+
+  const int frames_before = frames;
+  gate->release_all();
+  ASSERT_TRUE(run_until([&] { return !app.jobs_scan; }, std::chrono::milliseconds(200)));
+  EXPECT_GT(frames, frames_before) << "the rows came in with no input event";
+  EXPECT_GE(wakes(), 1);
+  EXPECT_EQ(ui.ctx.find_node(ui::AccessRole::label, "Reading 3 jobs\u2026"), nullptr);
+  EXPECT_NE(ui.ctx.find_node(ui::AccessRole::label, "3"), nullptr);
+
+  // The finished list is the list a scan before the first frame gave.
+  store::JobScanCache fresh;
+  EXPECT_EQ(app.jobs_list, store::scan_jobs(app.jobs_folder, app.shop_settings, fresh));
+  for (const store::JobListEntry& e : app.jobs_list) EXPECT_FALSE(e.being_read);
+  EXPECT_EQ(app.scan_cache.size(), 3u);
+  (void)a;
+}
+
+TEST_F(JobsScanFrames, ARowThatFillsInKeepsItsPlaceAndThePickStaysOnItsJob) {
+  put_job("2026-01-01_a");
+  put_job("2026-01-02_b");
+  const fs::path c = put_job("2026-01-03_c");
+  gate->held = {"2026-01-02_b.json"};
+  reload_jobs_list(app);
+  app.selected_job = app.jobs_folder / "2026-01-01_a.json";
+  frame();
+  const std::vector<std::string> before = shown_names();
+  // The top and bottom rows come in around the one still read.
+  ASSERT_TRUE(
+      run_until([&] { return !app.jobs_list[0].being_read && !app.jobs_list[2].being_read; },
+                std::chrono::milliseconds(100)));
+  EXPECT_EQ(app.jobs_list[0].path, c);
+  EXPECT_TRUE(app.jobs_list[1].being_read);
+  EXPECT_EQ(shown_names(), before);
+  EXPECT_EQ(app.selected_job, std::optional<fs::path>(app.jobs_folder / "2026-01-01_a.json"));
+  EXPECT_NE(ui.ctx.find_node(ui::AccessRole::label, "Reading 3 jobs\u2026"), nullptr);
+
+  gate->release_all();
+  ASSERT_TRUE(run_until([&] { return !app.jobs_scan; }, std::chrono::milliseconds(100)));
+  EXPECT_EQ(shown_names(), before);
+  EXPECT_EQ(app.selected_job, std::optional<fs::path>(app.jobs_folder / "2026-01-01_a.json"));
+}
+
+TEST_F(JobsScanFrames, AReloadWhileTheRowsAreReadKeepsTheScanThatReadsThem) {
+  put_job("2026-01-01_a");
+  put_job("2026-01-02_b");
+  gate->hold_all = true;
+  reload_jobs_list(app);
+  frame();
+  const store::JobsScanRun* running = app.jobs_scan.get();
+  ASSERT_NE(running, nullptr);
+  reload_jobs_list(app);
+  EXPECT_EQ(app.jobs_scan.get(), running) << "the same files, listed alike: the same scan";
+  // Other shop settings have every job read again under them.
+  app.shop_settings.roll = units::Length{2000};
+  reload_jobs_list(app);
+  EXPECT_NE(app.jobs_scan.get(), running);
+  gate->release_all();
+  ASSERT_TRUE(run_until([&] { return !app.jobs_scan; }, std::chrono::milliseconds(100)));
+  store::JobScanCache fresh;
+  EXPECT_EQ(app.jobs_list, store::scan_jobs(app.jobs_folder, app.shop_settings, fresh));
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ struct JobListEntry {
   std::optional<std::uint64_t> modified;
   bool no_product_item = false;
   bool read_panicked = false;
+  // A row made from the folder's listing alone while its reading is still
+  // to come: only the path, the stem as title and name, the date and time.
+  bool being_read = false;
   std::uint8_t stage = 0;  // 0 no rooms yet ... 5 handed off
   friend bool operator==(const JobListEntry&, const JobListEntry&) = default;
 };

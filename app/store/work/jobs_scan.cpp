@@ -9,12 +9,14 @@
 #include <utility>
 
 #include "app/os/errno_kind.hpp"
+#include "app/store/files/folder_job.hpp"
 #include "app/store/files/format_copy.hpp"
 #include "app/store/files/safe_write.hpp"
 #include "app/store/files/shop_file_path.hpp"
 #include "app/store/files/title_text.hpp"
 #include "assets/embedded.hpp"
 #include "base/panic_guard.hpp"
+#include "base/text.hpp"
 
 namespace plyfold::app::store {
 inline namespace work {
@@ -36,11 +38,6 @@ bool ascii_equal_ignoring_case(std::string_view a, std::string_view b) {
   }
   return true;
 }
-
-struct Candidate {
-  fs::path path;
-  std::optional<FileStamp> stamp;
-};
 
 // One file read under the guard: a fault in its reading ends that file's
 // reading only.
@@ -107,65 +104,118 @@ std::vector<JobListEntry> scan_jobs_with(os::FileOps& ops, const fs::path& folde
                                          const job::Settings& shop, JobScanCache& cache,
                                          const EntryReader& read, const ThreadStarter& start,
                                          unsigned processors) {
-  const auto entries = ops.list_folder(folder);
-  if (!entries) return {};
+  const std::optional<JobsScanPlan> plan = plan_jobs_scan(ops, folder, shop, cache);
+  if (!plan) return {};
+  // Each slot is written by the one thread that took its index; the joins
+  // inside the reading order those writes before the reads below.
+  std::vector<std::optional<JobListEntry>> results(plan->to_read.size());
+  read_planned_files(*plan, 0, read, start, processors,
+                     [&](std::size_t k, JobListEntry entry) { results[k] = std::move(entry); });
+  for (std::size_t k = 0; k < results.size(); ++k) {
+    if (results[k]) cache_scanned(cache, *plan, k, std::move(*results[k]));
+  }
+  return jobs_list_of(*plan, cache);
+}
 
-  std::vector<Candidate> candidates;
+std::optional<JobsScanPlan> plan_jobs_scan(os::FileOps& ops, const fs::path& folder,
+                                           const job::Settings& shop, const JobScanCache& cache) {
+  const auto entries = ops.list_folder(folder);
+  if (!entries) return std::nullopt;
+
+  JobsScanPlan plan;
+  plan.shop = shop;
   for (const os::FolderEntry& e : *entries) {
     if (!e.info || e.info->kind != os::EntryKind::file) continue;
     const fs::path path = folder / e.name;
     if (lower_extension(path) != "json" || is_older_format_copy(path)) continue;
-    candidates.push_back({path, FileStamp{e.info->modified, e.info->size, e.info->inode}});
+    plan.candidates.push_back({path, FileStamp{e.info->modified, e.info->size, e.info->inode}});
   }
 
-  std::vector<std::size_t> to_read;  // into candidates
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    const auto it = cache.find(candidates[i].path.native());
-    const bool fresh = it != cache.end() && it->second.stamp && candidates[i].stamp &&
-                       *it->second.stamp == *candidates[i].stamp && it->second.settings == shop;
-    if (!fresh) to_read.push_back(i);
-  }
-
-  const std::size_t n = to_read.size();
-  std::vector<std::pair<std::size_t, JobListEntry>> results;
-  const auto read_one = [&](std::size_t k) {
-    return read_guarded(read, candidates[to_read[k]].path, shop);
-  };
-  if (std::min<std::size_t>(processors, n) < 2) {
-    for (std::size_t k = 0; k < n; ++k) results.emplace_back(k, read_one(k));
-  } else {
-    const std::size_t workers = std::min<std::size_t>({processors, n, most_readers});
-    std::atomic<std::size_t> next{0};
-    std::vector<std::vector<std::pair<std::size_t, JobListEntry>>> lists(workers);
-    const auto work = [&](std::size_t w) {
-      for (;;) {
-        const std::size_t k = next.fetch_add(1, std::memory_order_relaxed);
-        if (k >= n) return;
-        lists[w].emplace_back(k, read_one(k));
-      }
-    };
-    std::vector<std::thread> threads;
-    for (std::size_t w = 1; w < workers; ++w) {
-      if (auto t = start([&work, w] { work(w); })) threads.push_back(std::move(*t));
-    }
-    work(0);
-    for (std::thread& t : threads) t.join();
-    for (auto& list : lists) {
-      for (auto& r : list) results.push_back(std::move(r));
-    }
-    std::sort(results.begin(), results.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-  }
-
-  for (auto& [k, entry] : results) {
-    const Candidate& c = candidates[to_read[k]];
-    cache.insert_or_assign(c.path.native(), CachedScan{shop, c.stamp, std::move(entry)});
-  }
-
-  std::vector<JobListEntry> list;
-  for (const Candidate& c : candidates) {
+  std::vector<JobListEntry> rows;  // beside to_read, for the order of reading
+  for (std::size_t i = 0; i < plan.candidates.size(); ++i) {
+    const ScanCandidate& c = plan.candidates[i];
     const auto it = cache.find(c.path.native());
-    if (it == cache.end()) continue;
+    const bool fresh = it != cache.end() && it->second.stamp && c.stamp &&
+                       *it->second.stamp == *c.stamp && it->second.settings == shop;
+    if (fresh) continue;
+    plan.to_read.push_back(i);
+    rows.push_back(it != cache.end() ? it->second.entry : listed_entry(c));
+  }
+  // The files are read in the order their rows show, so that the rows fill
+  // in from the top.
+  std::vector<std::size_t> order(plan.to_read.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return jobs_list_order(rows[a], rows[b]); });
+  std::vector<std::size_t> to_read;
+  to_read.reserve(order.size());
+  for (const std::size_t k : order) to_read.push_back(plan.to_read[k]);
+  plan.to_read = std::move(to_read);
+  return plan;
+}
+
+void read_planned_files(const JobsScanPlan& plan, std::size_t from, const EntryReader& read,
+                        const ThreadStarter& start, unsigned processors,
+                        const std::function<void(std::size_t, JobListEntry)>& done,
+                        const std::function<bool()>& stop) {
+  const std::size_t n = plan.to_read.size();
+  const std::size_t left = n > from ? n - from : 0;
+  const auto read_one = [&](std::size_t k) {
+    done(k, read_guarded(read, plan.candidates[plan.to_read[k]].path, plan.shop));
+  };
+  if (std::min<std::size_t>(processors, left) < 2) {
+    for (std::size_t k = from; k < n && !(stop && stop()); ++k) read_one(k);
+    return;
+  }
+  const std::size_t workers = std::min<std::size_t>({processors, left, most_readers});
+  std::atomic<std::size_t> next{from};
+  const auto work = [&] {
+    while (!(stop && stop())) {
+      const std::size_t k = next.fetch_add(1, std::memory_order_relaxed);
+      if (k >= n) return;
+      read_one(k);
+    }
+  };
+  std::vector<std::thread> threads;
+  for (std::size_t w = 1; w < workers; ++w) {
+    if (auto t = start(work)) threads.push_back(std::move(*t));
+  }
+  work();
+  for (std::thread& t : threads) t.join();
+}
+
+void cache_scanned(JobScanCache& cache, const JobsScanPlan& plan, std::size_t k,
+                   JobListEntry entry) {
+  const ScanCandidate& c = plan.candidates[plan.to_read[k]];
+  cache.insert_or_assign(c.path.native(), CachedScan{plan.shop, c.stamp, std::move(entry)});
+}
+
+JobListEntry listed_entry(const ScanCandidate& candidate) {
+  JobListEntry e;
+  e.path = candidate.path;
+  const std::string stem = base::lossy_utf8(candidate.path.stem().native());
+  e.title = stem;
+  e.name = stem;
+  e.date = leading_date(stem);
+  if (candidate.stamp) {
+    e.modified =
+        windows_file_time(candidate.stamp->modified.seconds, candidate.stamp->modified.nanoseconds);
+  }
+  e.status = std::string(reading_status_text);
+  e.being_read = true;
+  return e;
+}
+
+std::vector<JobListEntry> jobs_list_of(const JobsScanPlan& plan, const JobScanCache& cache,
+                                       bool listed_rows) {
+  std::vector<JobListEntry> list;
+  list.reserve(plan.candidates.size());
+  for (const ScanCandidate& c : plan.candidates) {
+    const auto it = cache.find(c.path.native());
+    if (it == cache.end()) {
+      if (listed_rows) list.push_back(listed_entry(c));
+      continue;
+    }
     JobListEntry entry = it->second.entry;
     entry.status = job_status_line(entry.progress);
     list.push_back(std::move(entry));

@@ -9,7 +9,10 @@
 // reads beside the "home-row" threads it starts and joins them all before it
 // returns. The cache is read before they start and written after they end;
 // the workers share only the list of files, the settings and one counter.
-// Every other function here is free of state and safe on any thread.
+// `read_planned_files` is the same reading on whatever thread calls it
+// (the background scan's, jobs_scan_run.hpp); the cache is never touched
+// by it. Every other function here is free of state and safe on any thread.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -78,6 +81,54 @@ std::vector<JobListEntry> scan_jobs_with(os::FileOps& ops, const std::filesystem
                                          const job::Settings& shop, JobScanCache& cache,
                                          const EntryReader& read, const ThreadStarter& start,
                                          unsigned processors);
+
+// The scan in its three steps, so that the reading can go on while the
+// list shows: what the folder holds and which files must be read, the
+// reading, and the list made from the cache.
+struct ScanCandidate {
+  std::filesystem::path path;
+  std::optional<FileStamp> stamp;
+  friend bool operator==(const ScanCandidate&, const ScanCandidate&) = default;
+};
+struct JobsScanPlan {
+  std::vector<ScanCandidate> candidates;  // in the folder listing's order
+  // Into candidates: the files whose cached entry is missing or stale, in
+  // the order their rows show before they are read.
+  std::vector<std::size_t> to_read;
+  job::Settings shop;
+};
+
+// Nothing when the folder can't be read.
+std::optional<JobsScanPlan> plan_jobs_scan(os::FileOps& ops, const std::filesystem::path& folder,
+                                           const job::Settings& shop, const JobScanCache& cache);
+
+// Reads to_read[from..] on the calling thread and up to three more (fewer
+// when fewer processors or files), each file under the fault guard; gives
+// every entry to `done` with its index into to_read, on the thread that
+// read it. A thread reading stops taking files once `stop` holds. Returns
+// when every file taken has been read.
+void read_planned_files(const JobsScanPlan& plan, std::size_t from, const EntryReader& read,
+                        const ThreadStarter& start, unsigned processors,
+                        const std::function<void(std::size_t, JobListEntry)>& done,
+                        const std::function<bool()>& stop = nullptr);
+
+// One read file into the cache, under the plan's settings and the stamp
+// its candidate was listed with.
+void cache_scanned(JobScanCache& cache, const JobsScanPlan& plan, std::size_t k,
+                   JobListEntry entry);
+
+// What a row whose reading is still to come says where its status goes.
+inline constexpr std::string_view reading_status_text = "Reading\u2026";
+
+// The row a file has before its reading comes back: the file stem as its
+// title and name, the date its name begins with, its listed time, and
+// being_read set.
+JobListEntry listed_entry(const ScanCandidate& candidate);
+
+// The list in display order: each candidate's cached entry; a candidate
+// without one has its listed entry (none when `listed_rows` is off).
+std::vector<JobListEntry> jobs_list_of(const JobsScanPlan& plan, const JobScanCache& cache,
+                                       bool listed_rows = false);
 
 // The display order: dated jobs newest first, then undated; then newest
 // file first, then files without a time; then by path.

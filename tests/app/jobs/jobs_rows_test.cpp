@@ -123,5 +123,27 @@ TEST_F(JobsRows, TheStatusRowCountsTheJobsAndThoseToLookAt) {
   }
 }
 
+TEST_F(JobsRows, WhileTheRowsAreReadTheStatusRowSaysHowManyWithTheirThousands) {
+  struct Case {
+    std::size_t n;
+    std::string text;
+  };
+  const Case cases[] = {{1, "Reading 1 job\u2026"},
+                        {999, "Reading 999 jobs\u2026"},
+                        {1000, "Reading 1,000 jobs\u2026"},
+                        {1234567, "Reading 1,234,567 jobs\u2026"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(reading_jobs_text(c.n), c.text);
+    ui.frame([&](ui::FrameContext& ctx) {
+      jobs_status_row(ctx, look(), ui::id("status"), c.n, 2, true);
+    });
+    EXPECT_NE(node(AccessRole::label, c.text), nullptr) << c.n;
+    EXPECT_EQ(node(AccessRole::label, "to look at"), nullptr) << "not known yet";
+    EXPECT_NE(node(AccessRole::button, "Show in folder"), nullptr);
+  }
+  EXPECT_EQ(count_text(0), "0");
+  EXPECT_EQ(count_text(100000), "100,000");
+}
+
 }  // namespace
 }  // namespace plyfold::app::jobs

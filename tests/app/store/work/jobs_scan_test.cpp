@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -16,7 +17,9 @@
 #include <vector>
 
 #include "app/os/temp_folder.hpp"
+#include "app/store/work/jobs_scan_run.hpp"
 #include "base/panic_guard.hpp"
+#include "held_reads.hpp"
 #include "job/file/write.hpp"
 
 namespace plyfold::app::store {
@@ -280,6 +283,134 @@ TEST_F(JobsScan, AStarterThatFailsTwiceStillReadsEverything) {
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(fake.sorted_reads().size(), 10u);
   EXPECT_LE(fake.threads.size(), 2u);
+}
+
+using testing::held_reader;
+using testing::HeldReads;
+
+std::vector<std::string> names_of(const std::vector<JobListEntry>& list) {
+  std::vector<std::string> out;
+  for (const JobListEntry& e : list) out.push_back(e.path.filename().native());
+  return out;
+}
+
+TEST_F(JobsScan, BeforeAnyFileIsReadTheRowsComeFromTheListing) {
+  put_file(dir / "2026-10-02_kitchen.json", job_text("2026-10-02_kitchen"));
+  put_file(dir / "misc.json", job_text("Another name"));
+  put_file(dir / "2026-11-20_den.json", job_text("2026-11-20_den"));
+  const auto plan = plan_jobs_scan(os::real_file_ops(), dir.path(), shop, cache);
+  ASSERT_TRUE(plan);
+  const std::vector<JobListEntry> rows = jobs_list_of(*plan, cache, true);
+  EXPECT_EQ(names_of(rows), (std::vector<std::string>{"2026-11-20_den.json",
+                                                      "2026-10-02_kitchen.json", "misc.json"}));
+  for (const JobListEntry& e : rows) {
+    EXPECT_TRUE(e.being_read);
+    EXPECT_EQ(e.name, e.path.stem().native());
+    EXPECT_EQ(e.title, e.path.stem().native());
+    EXPECT_EQ(e.status, reading_status_text);
+    EXPECT_TRUE(e.modified);
+  }
+  EXPECT_EQ(rows[0].date, "2026-11-20");
+  EXPECT_FALSE(rows[2].date);
+  // The files are read in the order their rows show.
+  std::vector<std::string> reading;
+  for (const std::size_t i : plan->to_read) {
+    reading.push_back(plan->candidates[i].path.filename().native());
+  }
+  EXPECT_EQ(reading, names_of(rows));
+  EXPECT_TRUE(jobs_list_of(*plan, cache).empty()) << "without the listed rows, none is read yet";
+}
+
+TEST_F(JobsScan, ARunReadsInTheOrderTheRowsShowAndEndsWithTheScansList) {
+  for (int day = 10; day < 16; ++day) {
+    const std::string stem = "2026-10-" + std::to_string(day) + "_job";
+    put_file(dir / (stem + ".json"), job_text(stem));
+  }
+  auto gate = std::make_shared<HeldReads>();
+  gate->held = {"2026-10-15_job.json"};  // the top row, a slow one
+  auto plan = plan_jobs_scan(os::real_file_ops(), dir.path(), shop, cache);
+  ASSERT_TRUE(plan);
+  std::atomic<int> wakes{0};
+  JobsScanRun run(*plan, held_reader(gate), start_home_row_thread, 1, [&] { ++wakes; });
+  EXPECT_TRUE(run.take().empty()) << "nothing is read before the start";
+  run.start();
+  ASSERT_TRUE(gate->wait_for_arrivals(1));
+  EXPECT_TRUE(run.take().empty());
+  gate->release("2026-10-15_job.json");
+  ASSERT_TRUE(run.wait_until_read(std::chrono::seconds(10)));
+  {
+    std::lock_guard lock(gate->mutex);
+    EXPECT_EQ(gate->read, (std::vector<std::string>{"2026-10-15_job.json", "2026-10-14_job.json",
+                                                    "2026-10-13_job.json", "2026-10-12_job.json",
+                                                    "2026-10-11_job.json", "2026-10-10_job.json"}))
+        << "one reader takes the files top row first";
+  }
+  const auto taken = run.take();
+  ASSERT_EQ(taken.size(), 6u);
+  EXPECT_TRUE(run.finished());
+  EXPECT_EQ(wakes.load(), 6);
+  for (const auto& [k, entry] : taken) cache_scanned(cache, run.plan(), k, entry);
+
+  JobScanCache fresh;
+  EXPECT_EQ(jobs_list_of(run.plan(), cache), scan_jobs(dir.path(), shop, fresh))
+      << "the finished list is the one a whole scan gives";
+}
+
+TEST_F(JobsScan, ASlowRowHoldsBackNoOtherRow) {
+  for (int day = 10; day < 16; ++day) {
+    const std::string stem = "2026-10-" + std::to_string(day) + "_job";
+    put_file(dir / (stem + ".json"), job_text(stem));
+  }
+  auto gate = std::make_shared<HeldReads>();
+  gate->held = {"2026-10-15_job.json"};
+  const auto plan = plan_jobs_scan(os::real_file_ops(), dir.path(), shop, cache);
+  ASSERT_TRUE(plan);
+  JobsScanRun run(*plan, held_reader(gate), start_home_row_thread, 4, nullptr);
+  run.start();
+  ASSERT_TRUE(gate->wait_for_reads(5));
+  std::vector<std::pair<std::size_t, JobListEntry>> taken;
+  for (int i = 0; i < 1000 && taken.size() < 5; ++i) {
+    for (auto& t : run.take()) taken.push_back(std::move(t));
+    if (taken.size() < 5) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(taken.size(), 5u) << "the rows below the slow one are in before it";
+  for (const auto& [k, entry] : taken) EXPECT_NE(entry.path.filename(), "2026-10-15_job.json");
+  EXPECT_EQ(run.left(), 1u);
+  gate->release("2026-10-15_job.json");
+  ASSERT_TRUE(run.wait_until_read(std::chrono::seconds(10)));
+  EXPECT_EQ(run.take().size(), 1u);
+  EXPECT_TRUE(run.finished());
+}
+
+TEST_F(JobsScan, ARunLetGoOfReadsNoFurtherFile) {
+  for (const char* name : {"a.json", "b.json", "c.json"}) put_file(dir / name, job_text(name));
+  auto gate = std::make_shared<HeldReads>();
+  const auto plan = plan_jobs_scan(os::real_file_ops(), dir.path(), shop, cache);
+  ASSERT_TRUE(plan);
+  gate->held = {plan->candidates[plan->to_read[0]].path.filename().native()};
+  {
+    JobsScanRun run(*plan, held_reader(gate), start_home_row_thread, 1, nullptr);
+    run.start();
+    ASSERT_TRUE(gate->wait_for_arrivals(1));
+  }
+  gate->release(*gate->held.begin());
+  ASSERT_TRUE(gate->wait_for_reads(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // what a thread would read next
+  std::lock_guard lock(gate->mutex);
+  EXPECT_EQ(gate->read.size(), 1u);
+}
+
+TEST_F(JobsScan, ARunWhoseThreadWontStartReadsInPlace) {
+  for (const char* name : {"a.json", "b.json"}) put_file(dir / name, job_text(name));
+  const auto plan = plan_jobs_scan(os::real_file_ops(), dir.path(), shop, cache);
+  ASSERT_TRUE(plan);
+  const ThreadStarter none = [](std::function<void()>) -> std::optional<std::thread> {
+    return std::nullopt;
+  };
+  JobsScanRun run(*plan, scan_job_file, none, 4, nullptr);
+  run.start();
+  EXPECT_EQ(run.take().size(), 2u);
+  EXPECT_TRUE(run.finished());
 }
 
 TEST(JobsFolder, ListingOfJobsAndPictures) {

@@ -1,0 +1,111 @@
+#include "app/store/work/jobs_scan_run.hpp"
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+
+namespace plyfold::app::store {
+inline namespace work {
+
+struct JobsScanRun::State {
+  JobsScanPlan plan;
+  EntryReader read;
+  std::function<void()> wake;
+  std::mutex mutex;
+  std::condition_variable read_one;
+  std::vector<std::optional<JobListEntry>> entries;  // by index into plan.to_read
+  std::size_t read_count = 0;
+  bool stop = false;
+
+  // The wake is asked under the lock, before the count says the file is
+  // read: whoever waits for the count never sees the run touch the wake
+  // afterwards, and the frame it wakes finds the entry there.
+  void hand_over(std::size_t k, JobListEntry entry) {
+    {
+      std::lock_guard lock(mutex);
+      entries[k] = std::move(entry);
+      if (wake && !stop) wake();
+      ++read_count;
+    }
+    read_one.notify_all();
+  }
+  bool stopped() {
+    std::lock_guard lock(mutex);
+    return stop;
+  }
+};
+
+JobsScanRun::JobsScanRun(JobsScanPlan plan, EntryReader read, ThreadStarter start,
+                         unsigned processors, std::function<void()> wake)
+    : state_(std::make_shared<State>()), start_(std::move(start)), processors_(processors) {
+  state_->plan = std::move(plan);
+  state_->read = std::move(read);
+  state_->wake = std::move(wake);
+  state_->entries.resize(state_->plan.to_read.size());
+  taken_.resize(state_->plan.to_read.size());
+}
+
+void JobsScanRun::start() {
+  if (started_) return;
+  started_ = true;
+  if (state_->plan.to_read.empty()) return;
+  const auto body = [state = state_, start = start_, processors = processors_] {
+    read_planned_files(
+        state->plan, 0, state->read, start, processors,
+        [&](std::size_t k, JobListEntry entry) { state->hand_over(k, std::move(entry)); },
+        [&] { return state->stopped(); });
+  };
+  if (auto thread = start_(body)) {
+    thread->detach();
+  } else {
+    body();
+  }
+}
+
+JobsScanRun::~JobsScanRun() {
+  std::lock_guard lock(state_->mutex);
+  state_->stop = true;
+}
+
+const JobsScanPlan& JobsScanRun::plan() const { return state_->plan; }
+
+std::vector<std::pair<std::size_t, JobListEntry>> JobsScanRun::take() {
+  std::vector<std::pair<std::size_t, JobListEntry>> out;
+  std::lock_guard lock(state_->mutex);
+  for (std::size_t k = 0; k < state_->entries.size(); ++k) {
+    if (!state_->entries[k]) continue;
+    out.emplace_back(k, std::move(*state_->entries[k]));
+    state_->entries[k].reset();
+    taken_[k] = true;
+    ++taken_count_;
+  }
+  return out;
+}
+
+bool JobsScanRun::finished() const { return taken_count_ == taken_.size(); }
+
+std::size_t JobsScanRun::left() const { return taken_.size() - taken_count_; }
+
+std::vector<std::size_t> JobsScanRun::left_to_take() const {
+  std::vector<std::size_t> out;
+  for (std::size_t k = 0; k < taken_.size(); ++k) {
+    if (!taken_[k]) out.push_back(state_->plan.to_read[k]);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool JobsScanRun::wait_until_read(std::chrono::milliseconds limit) const {
+  std::unique_lock lock(state_->mutex);
+  return state_->read_one.wait_for(lock, limit,
+                                   [&] { return state_->read_count == state_->entries.size(); });
+}
+
+std::unique_ptr<JobsScanRun> start_jobs_scan(JobsScanPlan plan, std::function<void()> wake) {
+  return std::make_unique<JobsScanRun>(std::move(plan), scan_job_file, start_home_row_thread,
+                                       available_processors(), std::move(wake));
+}
+
+}  // namespace work
+}  // namespace plyfold::app::store
