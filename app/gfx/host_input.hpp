@@ -8,6 +8,8 @@
 // Pure functions of SDL's records; any thread.
 #include <SDL.h>
 
+#include <cstdint>
+
 #include "app/ui/core/keys.hpp"
 
 namespace plyfold::app::gfx {
@@ -32,6 +34,19 @@ struct EventPointer {
   bool down[5] = {};  // left, middle, right, and the two side buttons
 
   void take(const SDL_Event& event) noexcept;
+};
+
+// How much input the frames have taken since the window opened, for the
+// end-to-end scripts: they wait for a click, a key or typed text to have
+// been taken before they look at what it did, not for a time.
+struct InputTally {
+  std::uint64_t buttons_released = 0;
+  std::uint64_t wheel_notches = 0;
+  std::uint64_t keys_released = 0;
+  std::uint64_t characters = 0;  // typed text, in code points
+
+  void take(const SDL_Event& event) noexcept;
+  friend bool operator==(const InputTally&, const InputTally&) = default;
 };
 
 }  // namespace plyfold::app::gfx
