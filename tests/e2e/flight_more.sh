@@ -47,11 +47,11 @@ click_node button 'Turn'
 log_has "^button\tUndo \(Ctrl\+Z\)\t[^\t]*\t\t" || fail "Turn left no undo step"
 press ctrl+s
 python3 - "$fixture" "$job" <<'PY' || fail "Den isn't turned in the saved job"
-import json, sys, time
+import json, os, sys, time
 def den(path):
     return [r for r in json.load(open(path))["drawn"] if r["id"] == "D1"][0]["corners"]
 before = den(sys.argv[1])
-for _ in range(600):
+for _ in range(int(os.environ["E2E_WAIT"]) * 10):
     after = den(sys.argv[2])
     if after != before:
         break

@@ -32,8 +32,8 @@ click_node button "Other 3'0 x 3'0"
 node_gone label 'Add furniture' || fail "the menu stayed open after a choice"
 press ctrl+s
 python3 - "$job" <<'PY' || fail "Den holds no 3'0 by 3'0 piece in the saved job: $(cat "$job")"
-import json, sys, time
-for _ in range(600):
+import json, os, sys, time
+for _ in range(int(os.environ["E2E_WAIT"]) * 10):
     job = json.load(open(sys.argv[1]))
     den = [r for r in job.get("drawn", []) if r["id"] == "D1"][0]
     pieces = den.get("furniture", [])

@@ -26,7 +26,7 @@ shot typed_box
 
 press ctrl+s
 python3 - "$job" "$before_rooms" <<'PY' || fail "the saved job has no new 12'0 by 10'0 room: $(cat "$job")"
-import json, re, sys, time
+import json, os, re, sys, time
 def sixteenths(text):
     m = re.fullmatch(r"(-?)(\d+)'(\d+)(?: (\d+)/(\d+))?", text.strip())
     if not m:
@@ -35,7 +35,7 @@ def sixteenths(text):
     if m[4]:
         v += int(m[4]) * 16 // int(m[5])
     return -v if m[1] else v
-for _ in range(600):
+for _ in range(int(os.environ["E2E_WAIT"]) * 10):
     rooms = json.load(open(sys.argv[1])).get("drawn", [])
     if len(rooms) == int(sys.argv[2]) + 1:
         break

@@ -2,7 +2,7 @@
 #
 # Nothing here waits for a time that assumes a speed: every wait polls for a
 # state the program reports (the node log, the window's name, a file) and
-# gives up after $E2E_WAIT seconds (60 by default), so that a busy machine
+# gives up after $E2E_WAIT seconds (120 by default), so that a busy machine
 # is slow but never wrong. The node log's first line tells which frame wrote
 # it, where that frame's events left the pointer, the window's size, whether
 # another frame follows at once, and how many button releases, wheel
@@ -56,6 +56,15 @@
 #   wait_for_file PATH [PCRE]       until the file exists (and holds PCRE)
 #   wait_for_exit PID               until the process has ended
 #
+# The same states checked once, without waiting (for wait_until, or for a
+# check that something did not happen once the window has settled)
+#   flag_is ROLE LABEL LETTER|!LETTER, node_absent ROLE LABEL, log_matches
+#   PCRE, file_has PATH [PCRE], settled, logged_line ROLE LABEL (may be empty)
+#   read_input                      the latest frame's input line into in_frame,
+#                                   in_x, in_y, in_w, in_h, in_flags,
+#                                   in_released, in_wheel, in_keys, in_chars
+#   window_geometry                 X Y WIDTH HEIGHT of $wid now
+#
 # Input, each waiting until the program has taken it (X Y are window pixels)
 #   pointer_to X Y                  the pointer moved to the window's X Y
 #   point_at_rect RECT              ... to a rectangle's middle
@@ -80,8 +89,15 @@
 #                                   (or in NAME when it is a path with a /)
 #   pixels_of PNG COLOUR, colour_box, den_middle, pick_den_on_plan,
 #   show_seams_view                 helpers for the baker and seams jobs
+#
+# Moving a script onto these: its own start (the program started, the
+# window searched, the guide skipped) becomes fresh, the files laid, then
+# start_program; "xdotool mousemove ...; sleep; xdotool click 1" becomes
+# click_at or click_node, "xdotool key" press, "xdotool type" type_text,
+# "sleep; import -window root" shot, and a loop that polls the log or a
+# file wait_until, log_has, node_rect or wait_for_file.
 
-E2E_WAIT=${E2E_WAIT:-60}
+export E2E_WAIT=${E2E_WAIT:-120}
 
 # A failing script takes its windows with it: a window left running would
 # hold ctest to the script's time-out and be taken for the next script's.
@@ -150,14 +166,17 @@ read_input() {
 # program's window to take the name given; sets wid and name (the last name
 # seen). The window of the program started ($pid, while it runs) is the one
 # looked at, whatever else is on the display.
+# (One display connection a look: a display starved of processor time on a
+# loaded machine refuses connections that come faster than it takes them.)
 window_named() {
   local of=()
   if [ -n "${pid:-}" ] && kill -0 "$pid" 2>/dev/null; then of=(--all --pid "$pid"); fi
+  name=$(xdotool search "${of[@]}" --name 'Plyfold Pro' getwindowname 2>/dev/null | head -n1 || true)
+  [ "$name" = "$1" ] || return 1
   wid=$(xdotool search "${of[@]}" --name 'Plyfold Pro' 2>/dev/null | head -n1 || true)
-  [ -n "$wid" ] || return 1
-  name=$(xdotool getwindowname "$wid" 2>/dev/null || true)
-  [ "$name" = "$1" ]
+  [ -n "$wid" ]
 }
+named_or_gone() { window_named "$1" || process_gone "$pid"; }
 wait_for_window_name() {
   name=""
   wid=""
@@ -177,11 +196,22 @@ start_program() {
   local renderer_asked=$1 want=$2
   shift 2
   rm -f "$nodes"
-  PLYFOLD_TEST_NODES=$nodes "$exe" --renderer "$renderer_asked" "$@" 2>"$T/stderr" &
-  pid=$!
-  trap 'kill -KILL "$pid" 2>/dev/null || true; pkill -KILL -P $$ 2>/dev/null || true' EXIT
-  wait_for_window_name "$want" \
-    || fail "the window is named '$name', not '$want': $(cat "$T/stderr")"
+  local attempt
+  for attempt in 1 2; do
+    PLYFOLD_TEST_NODES=$nodes "$exe" --renderer "$renderer_asked" "$@" 2>"$T/stderr" &
+    pid=$!
+    trap 'kill -KILL "$pid" 2>/dev/null || true; pkill -KILL -P $$ 2>/dev/null || true' EXIT
+    wait_until named_or_gone "$want" || fail "the window is named '$name', not '$want': $(cat "$T/stderr")"
+    process_gone "$pid" || break
+    wait "$pid" || true
+    # A display that refused the program's connection (a loaded machine's
+    # Xvfb can) is the machine's doing, not the program's: once more.
+    if [ "$attempt" -eq 1 ] && grep -q "SDL couldn't start its video" "$T/stderr"; then
+      echo "the display refused the program's connection: started again: $(cat "$T/stderr")" >&2
+      continue
+    fi
+    fail "the program ended before its window was named '$want': $(cat "$T/stderr")"
+  done
   wait_until read_input || fail "the window logs no frame: $(cat "$T/stderr")"
   window_geometry
   if [ "$want" = "Jobs — Plyfold Pro" ] && [ "${KEEP_GUIDE:-}" != 1 ]; then skip_guide; fi
@@ -354,16 +384,14 @@ shot() {
 
 pointer_at() { read_input && [ "$in_x" -eq "$1" ] && [ "$in_y" -eq "$2" ] && [[ "$in_flags" != *o* ]]; }
 
-# The pointer moved to the window's X Y (pixels from its top left). A
-# pointer already there gets no event from the move, so it is moved off by
-# a pixel first and back: the window has then been told where it is.
+# The pointer moved to the window's X Y (pixels from its top left; the
+# window's place is X and Y as last read). A pointer already there gets no
+# event from the move, so it is moved off by a pixel first and back: the
+# window has then been told where it is.
 pointer_to() {
   pointer_at "$1" "$2" && return 0
-  window_geometry
   local sx=$((X + $1)) sy=$((Y + $2))
-  [ "$(xdotool getmouselocation | cut -d' ' -f1,2)" = "x:$sx y:$sy" ] \
-    && xdotool mousemove $((sx + 1)) "$sy"
-  xdotool mousemove "$sx" "$sy"
+  xdotool mousemove $((sx + 1)) "$sy" mousemove "$sx" "$sy"
   wait_until pointer_at "$1" "$2" || fail "the window never took the pointer at $1 $2"
 }
 
