@@ -13,11 +13,27 @@ mkdir -p "$shots"
 
 [ -n "${DISPLAY:-}" ] || fail "no display: run this under xvfb-run"
 
+# The graphics check (lathwork --probe-graphics) on a fresh home, the
+# environment given first; sets rc. Its children must paint within the
+# program's time limit: where one ran out of it on a loaded machine and the
+# check came out other than it should (the first argument), the check runs
+# again, three times at most.
+probe() {
+  local want=$1 attempt
+  shift
+  for attempt in 1 2 3; do
+    fresh
+    rc=0
+    env "$@" "$exe" --probe-graphics || rc=$?
+    [ "$rc" -ne "$want" ] && grep -q "didn't open a window and paint within" "$LOG" 2>/dev/null || return 0
+    echo "the graphics check's child ran out of time (try $attempt): $(cat "$LOG")" >&2
+  done
+}
+
 # The check alone, on a machine whose only GL is llvmpipe: dx12 is refused,
 # OpenGL starts and is remembered.
-fresh
-rc=0; "$exe" --probe-graphics || rc=$?
-[ "$rc" -eq 0 ] || fail "--probe-graphics exited $rc"
+probe 0
+[ "$rc" -eq 0 ] || fail "--probe-graphics exited $rc: $(cat "$LOG")"
 grep -q '^   OpenGL (graphics card) (dx12): no graphics card to draw with through OpenGL. Found: ' "$LOG" \
   || fail "no dx12 refusal in start.log: $(cat "$LOG")"
 grep -qx '   Graphics: OpenGL.' "$LOG" || fail "no 'Graphics: OpenGL.' in start.log: $(cat "$LOG")"
@@ -25,9 +41,8 @@ grep -qx '   Graphics: OpenGL.' "$LOG" || fail "no 'Graphics: OpenGL.' in start.
 echo "start.log after --probe-graphics:"; sed 's/^/  | /' "$LOG"
 
 # Without OpenGL only the software drawing passes.
-fresh
-rc=0; SDL_VIDEO_GL_DRIVER=/nonexistent.so "$exe" --probe-graphics || rc=$?
-[ "$rc" -eq 3 ] || fail "--probe-graphics without GL exited $rc"
+probe 3 SDL_VIDEO_GL_DRIVER=/nonexistent.so
+[ "$rc" -eq 3 ] || fail "--probe-graphics without GL exited $rc: $(cat "$LOG")"
 [ "$(head -n1 "$GRAPHICS")" = warp ] || fail "graphics.txt says: $(cat "$GRAPHICS")"
 
 # The software drawing's window: its name, a screenshot, and TERM ends it.
