@@ -15,16 +15,19 @@ mkdir -p "$shots"
 
 # The graphics check (lathwork --probe-graphics) on a fresh home, the
 # environment given first; sets rc. Its children must paint within the
-# program's time limit: where one ran out of it on a loaded machine and the
-# check came out other than it should (the first argument), the check runs
-# again, three times at most.
+# program's time limit (5 s), which a machine loaded past its cores leaves
+# them too little processor time for: the check runs ahead of the load
+# (where the user may raise a process's priority; elsewhere nice only
+# warns), and where a child still ran out of time and the check came out
+# other than it should (the first argument), it runs again, three times at
+# most.
 probe() {
   local want=$1 attempt
   shift
   for attempt in 1 2 3; do
     fresh
     rc=0
-    env "$@" "$exe" --probe-graphics || rc=$?
+    env "$@" nice -n -10 "$exe" --probe-graphics || rc=$?
     [ "$rc" -ne "$want" ] && grep -q "didn't open a window and paint within" "$LOG" 2>/dev/null || return 0
     echo "the graphics check's child ran out of time (try $attempt): $(cat "$LOG")" >&2
   done
