@@ -98,4 +98,26 @@ void EventPointer::take(const SDL_Event& event) noexcept {
   }
 }
 
+void InputTally::take(const SDL_Event& event) noexcept {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONUP:
+      ++buttons_released;
+      break;
+    case SDL_MOUSEWHEEL:
+      ++wheel_notches;
+      break;
+    case SDL_KEYUP:
+      ++keys_released;
+      break;
+    case SDL_TEXTINPUT:
+      // A code point starts at every byte that is not a continuation byte.
+      for (const char* c = event.text.text; *c != '\0'; ++c) {
+        if ((static_cast<unsigned char>(*c) & 0xC0) != 0x80) ++characters;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace plyfold::app::gfx

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "app/ui/core/keys.hpp"
@@ -41,6 +42,19 @@ struct EventPointer {
   bool down[5] = {};  // left, middle, right, and the two side buttons
 
   void take(const SDL_Event& event) noexcept;
+};
+
+// How much input the frames have taken since the window opened, for the
+// end-to-end scripts: they wait for a click, a key or typed text to have
+// been taken before they look at what it did, not for a time.
+struct InputTally {
+  std::uint64_t buttons_released = 0;
+  std::uint64_t wheel_notches = 0;
+  std::uint64_t keys_released = 0;
+  std::uint64_t characters = 0;  // typed text, in code points
+
+  void take(const SDL_Event& event) noexcept;
+  friend bool operator==(const InputTally&, const InputTally&) = default;
 };
 
 }  // namespace plyfold::app::gfx

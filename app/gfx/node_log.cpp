@@ -86,13 +86,31 @@ std::string access_log_text(const ui::AccessLog& log) {
   return out;
 }
 
+std::string frame_report_text(const FrameReport& report) {
+  std::string out = "input\t" + std::to_string(report.frame) + '\t';
+  append_number(out, report.pointer.x);
+  out += ' ';
+  append_number(out, report.pointer.y);
+  out += ' ' + std::to_string(report.width) + ' ' + std::to_string(report.height) + '\t';
+  for (int b = 0; b < 5; ++b) {
+    if (report.pointer.down[b]) out += static_cast<char>('1' + b);
+  }
+  if (!report.pointer.known) out += 'o';
+  if (report.another_frame) out += 'a';
+  const InputTally& t = report.input;
+  out += '\t' + std::to_string(t.buttons_released) + ' ' + std::to_string(t.wheel_notches) + ' ' +
+         std::to_string(t.keys_released) + ' ' + std::to_string(t.characters) + '\n';
+  return out;
+}
+
 std::expected<void, std::string> write_access_log(const std::filesystem::path& path,
+                                                  const FrameReport& report,
                                                   const ui::AccessLog& log) {
   std::filesystem::path tmp = path;
   tmp += ".tmp";
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    const std::string text = access_log_text(log);
+    const std::string text = frame_report_text(report) + access_log_text(log);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     if (!out.flush()) return std::unexpected("couldn't write " + tmp.string());
   }

@@ -442,6 +442,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
   bool frame_now = true;  // the first frame comes at once
   InputClock input_clock;
   EventPointer pointer;
+  InputTally tally;  // for the node log
   std::optional<double> deadline;
   bool close_requested = false;
   bool painted = false;
@@ -458,6 +459,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
       got_event = true;
       if (!input_stamp && ends_event_batch(e)) input_stamp = e.common.timestamp;
       pointer.take(e);
+      tally.take(e);
       if (ends_event_batch(e) || e.type == SDL_TEXTINPUT || e.type == SDL_MOUSEWHEEL) {
         took_transition = true;
       }
@@ -657,7 +659,18 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
                        (data != nullptr ? data->TotalIdxCount : 0) + layers_drawn.indices,
                        ctx.out.picture_rebuilds});
     }
-    if (nodes) (void)write_access_log(*nodes, ctx.log);
+    // A press, a release, typing or the wheel may change state that the
+    // frame had already drawn (a widget answers only once drawn), and a
+    // window the toolkit kept hidden to measure it shows only next frame:
+    // both get the frame that shows them, so that nothing waits for the
+    // pointer to move; so does a table still fitting its columns.
+    const bool another_frame = ctx.repaint.now || took_transition ||
+                               ui::window_hidden_for_measuring() || ui::table_fitting_columns();
+    if (nodes) {
+      FrameReport report{ctx.frame, pointer, 0, 0, another_frame, tally};
+      SDL_GetWindowSize(s.window, &report.width, &report.height);
+      (void)write_access_log(*nodes, report, ctx.log);
+    }
 
     // What the frame asked of the window.
     const ui::CursorShape shape = ctx.cursor.value_or(cursor_of_imgui(ImGui::GetMouseCursor()));
@@ -686,13 +699,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
       if (!ctx.out.cancel_close) break;
       close_requested = false;
     }
-    // A press, a release, typing or the wheel may change state that the
-    // frame had already drawn (a widget answers only once drawn), and a
-    // window the toolkit kept hidden to measure it shows only next frame:
-    // both get the frame that shows them, so that nothing waits for the
-    // pointer to move; so does a table still fitting its columns.
-    frame_now = ctx.repaint.now || took_transition || ui::window_hidden_for_measuring() ||
-                ui::table_fitting_columns();
+    frame_now = another_frame;
     deadline = ctx.repaint.after;
   }
   return {};

@@ -12,40 +12,30 @@ set -euo pipefail
 . "$(dirname "$0")/window_lib.sh"
 job_window_args "$@"
 
-fresh
-job="$PLYFOLD_JOBS/$(basename "$fixture")"
-cp "$fixture" "$job"
-nodes=$T/nodes.txt
-renderer=opengl
-start_on_jobs_screen
-stop() { kill -TERM "$pid" 2>/dev/null || true; }
-trap stop EXIT
-open_job_from_list
+open_fixture_from_jobs_screen
 
-click_rect "$(node_rect button 'Room KS1')"
+click_node button 'Room KS1'
 scroll_to_node heading 'Built-ins' || fail "Built-ins never scrolled into view"
-click_rect "$(node_rect heading 'Built-ins')"
+click_node heading 'Built-ins'
 scroll_to_node button 'Add built-in' || fail "Add built-in never scrolled into view"
-click_rect "$(node_rect button 'Add built-in')"
+click_node button 'Add built-in'
 # The notes end below the panel's fold: its list scrolls them up.
 scroll_panel() {
-  point_at_rect "$(node_rect heading 'Built-ins')"
-  xdotool click --repeat 10 --delay 30 5
-  sleep 0.4
+  point_at heading 'Built-ins'
+  wheel down 10
+  wait_settled
 }
 scroll_panel
-click_rect "$(node_rect segment 'Built-in: Vanity')"
-node_rect segment 'Built-in 1 base: Not noted' >/dev/null || { import -window root "$shots/built_ins_failed.png"; fail "no base choices for the new vanity"; }
+click_node segment 'Built-in: Vanity'
+node_rect segment 'Built-in 1 base: Not noted' >/dev/null || fail "no base choices for the new vanity"
 node_rect label "A cabinet base takes shoe molding; furniture style \\(legs or detailed trim\\) doesn't\\." \
   >/dev/null || fail "no note asking for the vanity's base"
-sleep 0.3
-import -window root "$shots/built_ins_added.png"
+shot built_ins_added
 scroll_panel
-click_rect "$(node_rect segment 'Built-in 1 base: Cabinet base')"
+click_node segment 'Built-in 1 base: Cabinet base'
 node_rect label 'Takes shoe molding\.' >/dev/null || fail "no 'Takes shoe molding.' under the base"
-sleep 0.3
-import -window root "$shots/built_ins.png"
-xdotool key ctrl+s
+shot built_ins
+press ctrl+s
 kitchen_vanity() {
   python3 - "$job" <<'PY'
 import json, sys
@@ -56,11 +46,6 @@ ok = len(b) == 1 and b[0].get("what") == "vanity" and b[0].get("count") == 1 and
 sys.exit(0 if ok else 1)
 PY
 }
-for _ in $(seq 50); do
-  kitchen_vanity && break
-  sleep 0.1
-done
-kitchen_vanity || fail "the saved job doesn't hold Kitchen's vanity with a cabinet base"
-trap - EXIT
-end_with_term "$pid" opengl
+wait_until kitchen_vanity || fail "the saved job doesn't hold Kitchen's vanity with a cabinet base"
+end_program opengl
 echo "built_ins: Kitchen's vanity added with a cabinet base and saved; screenshots in $shots"

@@ -11,19 +11,14 @@ job_window_args "$@"
 
 open_job_window
 
-click_rect "$(node_rect button View)" || true
-sleep 0.3
-cuts=$(node_rect button Cuts) || fail "no Cuts row in the View menu: $(grep -P '^button\t' "$nodes" | cut -f2 | tr '\n' '|')"
-click_rect "$cuts"
+click_node button View
+click_node button Cuts
 # The layout comes from its thread and wakes the window by itself.
-sleep 3
-node_rect label 'Cuts off the roll' >/dev/null \
-  || node_rect heading 'Cuts off the roll' >/dev/null \
+log_has "^(label|heading)\tCuts off the roll\t" \
   || fail "no \"Cuts off the roll\" title: $(cut -f1,2 "$nodes" | tr '\n' '|')"
-grep -qP "^button\tPlush cut 1, [^\t]+\t" "$nodes" || fail "no row \"Plush cut 1, …\""
-grep -qP "^button\tBerber cut 1, [^\t]+\t" "$nodes" || fail "no row \"Berber cut 1, …\""
-import -window root "$shots/cuts-dock.png"
+log_has "^button\tPlush cut 1, [^\t]+\t" || fail "no row \"Plush cut 1, …\""
+log_has "^button\tBerber cut 1, [^\t]+\t" || fail "no row \"Berber cut 1, …\""
+shot cuts-dock
 
-trap - EXIT
-end_with_term "$pid" opengl
+end_program opengl
 echo "cuts view: the dock lists Plush and Berber; screenshot in $shots"

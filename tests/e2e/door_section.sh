@@ -16,19 +16,9 @@ set -euo pipefail
 . "$(dirname "$0")/window_lib.sh"
 job_window_args "$@"
 
-fresh
-job="$PLYFOLD_JOBS/$(basename "$fixture")"
-cp "$fixture" "$job"
-nodes=$T/nodes.txt
+open_fixture_from_jobs_screen
 
-renderer=opengl
-start_on_jobs_screen
-stop() { kill -TERM "$pid" 2>/dev/null || true; }
-trap stop EXIT
-open_job_from_list
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-
-canvas=$(plan_canvas_rect "$nodes") || fail "no plan canvas in the node log"
+canvas=$(plan_canvas_rect) || fail "no plan canvas in the node log"
 read -r cl ct cr cb <<<"$canvas"
 cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
 
@@ -38,67 +28,49 @@ cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
 picked=""
 for fy in 15 20 25; do
   for fx in 25 30 33; do
-    xdotool mousemove $((X + cl + (cr - cl) * fx / 100)) $((Y + ct + (cb - ct) * fy / 100))
-    sleep 0.2
-    xdotool click 1
-    sleep 0.4
+    click_at $((cl + (cr - cl) * fx / 100)) $((ct + (cb - ct) * fy / 100))
+    wait_settled
     if grep -qP "^text_field\tRoom name\t.*\tFront room$" "$nodes"; then picked=yes; break 2; fi
   done
 done
-[ -n "$picked" ] || { import -window root "$shots/door_section_fail.png"; fail "no click on the plan's top left picked Living"; }
+[ -n "$picked" ] || fail "no click on the plan's top left picked Living"
 
-click_rect "$(node_rect button 'Door 1: .*')" || fail "no Door 1 row in Living's Properties"
+click_node button 'Door 1: .*'
 node_rect label 'Width: .*' >/dev/null || fail "no Width row for the picked door"
 grep -qP "^label\tDoor[^\t]*\t" "$nodes" || fail "no Door heading for the picked door"
 node_rect label 'Kind' >/dev/null || fail "no Kind row for the picked door"
 node_rect label 'Between .* and .*' >/dev/null || fail "no between-rooms heading for Living's door"
-sleep 0.5
-import -window root "$shots/door_between.png"
+shot door_between
 # Living's rooms can't be made one: the second choice is shut, so the arrow
 # keys on the focused first choice leave the focus there (and are not the
 # plan's).
-focused_choice() {
-  for _ in $(seq 50); do
-    grep -qP "^button\t$1\t[^\t]*\t[dcs]*f" "$nodes" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 grep -qP "^button\tOpening: one room\t[^\t]*\td" "$nodes" || fail "Opening: one room isn't shut for Living's door"
 why="There is a door on the wall between Front room and DS1, and a door only becomes an opening when every room in the merge is a room you drew. Draw a box across the doorway instead, then merge."
 grep -qF "label	$why	" "$nodes" || fail "the shut choice doesn't give the merge's reason: $(grep -P '^label\t' "$nodes" | grep -i merge || true)"
 if grep -q "can't be made one room as they stand" "$nodes"; then fail "the shut choice still gives the plain reason"; fi
-click_rect "$(node_rect button 'Door: two rooms')" || fail "no Door: two rooms choice"
-focused_choice 'Door: two rooms' || fail "a click on Door: two rooms doesn't focus it"
+click_node button 'Door: two rooms'
+wait_flag button 'Door: two rooms' f || fail "a click on Door: two rooms doesn't focus it"
 for arrow in Down Right Up Left; do
-  xdotool key "$arrow"
-  sleep 0.3
-  focused_choice 'Door: two rooms' || fail "$arrow took the focus off Door: two rooms"
+  press "$arrow"
+  wait_settled
+  flag_is button 'Door: two rooms' f || fail "$arrow took the focus off Door: two rooms"
 done
-import -window root "$shots/door_between_focus.png"
-click_rect "$(node_rect check_box 'Exterior')" || fail "no Exterior tick box for the picked door"
+shot door_between_focus
+click_node check_box 'Exterior'
 node_rect heading 'Threshold' >/dev/null || fail "no Threshold rows after ticking Exterior"
 
-click_rect "$(node_rect text_field 'Leads to')" || fail "no Leads to field"
-xdotool type --delay 40 'garage'
-sleep 0.3
-xdotool key Return
+click_node text_field 'Leads to'
+type_text 'garage'
+press Return
 node_rect label 'Door, to garage' >/dev/null || fail "the heading doesn't read Door, to garage"
-sleep 0.5
-shot="$shots/door_section.png"
-import -window root "$shot"
+shot door_section
 # The plan's empty paper (its top-left corner, clear of every room) lets
 # the door go.
-xdotool mousemove $((X + cl + 12)) $((Y + ct + 12))
-sleep 0.2
-xdotool click 1
-sleep 0.5
+click_at $((cl + 12)) $((ct + 12))
+wait_settled
 
-xdotool key ctrl+s
-for _ in $(seq 50); do
-  grep -q '"garage"' "$job" && break
-  sleep 0.1
-done
+press ctrl+s
+wait_for_file "$job" '"garage"' || fail "the saved job doesn't name garage"
 python3 - "$job" <<'PY' || fail "Living's door in the saved job doesn't lead to garage: $(cat "$job")"
 import json, sys
 job = json.load(open(sys.argv[1]))
@@ -111,6 +83,5 @@ if opening.get("wall") != [1, 2] or opening.get("width") != "3'0" or opening.get
     raise SystemExit("the door moved: %s" % opening)
 print("saved: Living's door leads to garage")
 PY
-trap - EXIT
-end_with_term "$pid" opengl
-echo "door section: Living's door made exterior to garage and saved; screenshot in $shot"
+end_program opengl
+echo "door section: Living's door made exterior to garage and saved; screenshot in $shots/door_section.png"

@@ -13,43 +13,32 @@ set -euo pipefail
 job_window_args "$@"
 
 open_job_window
-read -r cl ct cr cb <<<"$(plan_canvas_rect "$nodes")" || fail "no plan canvas in the node log"
+read -r cl ct cr cb <<<"$(plan_canvas_rect)" || fail "no plan canvas in the node log"
 cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
-sleep 1
 
 before="$T/before.png"
-import -window root "$before"
+shot "$before"
 spot=$(den_middle "$before" "$cl" "$ct" "$cr" "$cb") || fail "no Den on the plan in $before"
 read -r den_x den_y <<<"$spot"
 
 # A click picks Den; a press on it moved 96 points right in steps, the
 # button held, drags it. (With the button held the window has the pointer
 # grabbed, and Xvfb passes only relative moves of xdotool through.)
-xdotool mousemove $((X + den_x)) $((Y + den_y))
-sleep 0.3
-xdotool click 1
-sleep 0.5
-xdotool mousedown 1
-sleep 0.2
-for _ in $(seq 1 12); do
-  xdotool mousemove_relative -- 8 0
-  sleep 0.08
-done
-sleep 0.6
-shot="$shots/drag_room.png"
-import -window root "$shot"
-xdotool mouseup 1
-sleep 0.5
+click_at "$den_x" "$den_y"
+wait_settled
+press_button 1
+for _ in $(seq 1 12); do move_by 8 0; done
+shot drag_room
+release_button 1
+wait_settled
 accent_before=$(pixels_of "$before" "#1F5C99")
-accent=$(pixels_of "$shot" "#1F5C99")
+accent=$(pixels_of "$shots/drag_room.png" "#1F5C99")
 [ "$accent" -gt $((accent_before + 200)) ] \
-  || fail "no accent outline while dragging: $accent_before accent pixels before, $accent in $shot"
+  || fail "no accent outline while dragging: $accent_before accent pixels before, $accent in $shots/drag_room.png"
 
-xdotool key ctrl+s
-for _ in $(seq 50); do
-  cmp -s "$fixture" "$job" || break
-  sleep 0.1
-done
+press ctrl+s
+job_changed() { ! cmp -s "$fixture" "$job"; }
+wait_until job_changed || fail "Ctrl+S didn't write the job"
 python3 - "$fixture" "$job" <<'PY' || fail "the saved job does not have Den moved right alone: $(cat "$job")"
 import json, re, sys
 def sixteenths(text):
@@ -83,9 +72,5 @@ if move <= 0 or move % 16:
 print("saved: Den moved %d inches right, corners %s" % (move // 16, now))
 PY
 
-trap - EXIT
-kill -TERM "$pid"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "the window stayed open after TERM"; }
-wait "$pid" || true
-echo "drag room: $accent accent pixels while dragging ($accent_before before); screenshot in $shot"
+end_program "drag room"
+echo "drag room: $accent accent pixels while dragging ($accent_before before); screenshot in $shots/drag_room.png"

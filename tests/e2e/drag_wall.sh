@@ -13,39 +13,25 @@ set -euo pipefail
 job_window_args "$@"
 
 open_job_window
-read -r cl ct cr cb <<<"$(plan_canvas_rect "$nodes")" || fail "no plan canvas in the node log"
+read -r cl ct cr cb <<<"$(plan_canvas_rect)" || fail "no plan canvas in the node log"
 cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
-sleep 1
-import -window root "$T/plan.png"
+shot "$T/plan.png"
 spot=$(den_middle "$T/plan.png" "$cl" "$ct" "$cr" "$cb") || fail "no Den on the plan"
 read -r den_x den_y <<<"$spot"
-xdotool mousemove $((X + den_x)) $((Y + den_y))
-sleep 0.3
-xdotool click 1
-sleep 0.5
+click_at "$den_x" "$den_y"
+wait_settled
 
 # The press on the wall's handle, moved right in steps with the button
 # held (Xvfb passes only relative moves of xdotool through a grab).
-read -r left top right bottom <<<"$(node_rect button "Den wall 2")" \
-  || fail "no node 'Den wall 2' once Den is picked"
-xdotool mousemove $((X + (${left%.*} + ${right%.*}) / 2)) $((Y + (${top%.*} + ${bottom%.*}) / 2))
-sleep 0.3
-xdotool mousedown 1
-sleep 0.2
-for _ in $(seq 1 8); do
-  xdotool mousemove_relative -- 6 0
-  sleep 0.08
-done
-sleep 0.6
-shot="$shots/drag_wall.png"
-import -window root "$shot"
-xdotool mouseup 1
-sleep 0.5
-xdotool key ctrl+s
-for _ in $(seq 50); do
-  cmp -s "$fixture" "$job" || break
-  sleep 0.1
-done
+point_at button "Den wall 2" || fail "no node 'Den wall 2' once Den is picked"
+press_button 1
+for _ in $(seq 1 8); do move_by 6 0; done
+shot drag_wall
+release_button 1
+wait_settled
+press ctrl+s
+job_changed() { ! cmp -s "$fixture" "$job"; }
+wait_until job_changed || fail "Ctrl+S didn't write the job"
 python3 - "$fixture" "$job" <<'PY' || fail "the saved Den does not have its right wall moved: $(cat "$job")"
 import json, re, sys
 def sixteenths(text):
@@ -69,9 +55,5 @@ for k in (1, 2):
 print("saved: Den's right wall moved %d inches, corners %s" % ((now[1][0] - was[1][0]) // 16, now))
 PY
 
-trap - EXIT
-kill -TERM "$pid"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "the window stayed open after TERM"; }
-wait "$pid" || true
-echo "drag wall: screenshot in $shot"
+end_program "drag wall"
+echo "drag wall: screenshot in $shots/drag_wall.png"

@@ -22,107 +22,59 @@ for s in j.get("sections", []):
     s.pop("flights", None)
 json.dump(j, open(sys.argv[2], "w"), indent=2)
 PY
-nodes=$T/nodes.txt
+start_program opengl "$title" "$job"
 
-PLYFOLD_TEST_NODES=$nodes "$exe" --renderer opengl "$job" 2>"$T/stderr" &
-pid=$!
-stop() { kill -TERM "$pid" 2>/dev/null || true; }
-trap stop EXIT
-timeout 20 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
-  || fail "no window appeared: $(cat "$T/stderr")"
-wait_for_window_name "$title" || fail "the window is named '$name', not '$title'"
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+click_node segment 'By wall tool'
+wait_settled
 
-# The logged line for a node of that role and label, waiting up to 5 s.
-node_line() {
-  local line
-  for _ in $(seq 50); do
-    line=$(grep -P "^$1\t$2\t" "$nodes" 2>/dev/null | head -n1 || true)
-    if [ -n "$line" ]; then printf '%s' "$line"; return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-rect_of() { printf '%s' "$1" | cut -f3; }
-# A click in the middle of the logged node's rectangle.
-click_node() {
-  local left top right bottom
-  read -r left top right bottom <<<"$(rect_of "$1")"
-  xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
-  sleep 0.2
-  xdotool click 1
-}
-
-line=$(node_line segment 'By wall tool') || fail "no By wall button on the ribbon"
-click_node "$line"
-sleep 0.5
-
-line=$(node_line canvas plan) || fail "no plan canvas in the node log"
-read -r left top right bottom <<<"$(rect_of "$line")"
+read -r left top right bottom <<<"$(plan_canvas_rect)" || fail "no plan canvas in the node log"
 # Four wheel notches out about the canvas's middle leave free plan round
 # the job's rooms, so the new room fits without the view moving; the start
 # is a spot in the canvas's right quarter, clear of the rooms.
-xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
-sleep 0.2
-for _ in 1 2 3 4; do xdotool click 5; sleep 0.1; done
+pointer_to $(((left + right) / 2)) $(((top + bottom) / 2))
+wheel down 4
 sx=$((left + (right - left) * 76 / 100))
 sy=$((top + (bottom - top) * 25 / 100))
-sleep 0.5
 before="$T/before.png"
-import -window root "$before"
-xdotool mousemove $((X + sx)) $((Y + sy))
-sleep 0.3
-xdotool click 1
-sleep 0.3
+shot "$before"
+click_at "$sx" "$sy"
+wait_settled
 # The first wall, then the panel beside the plan takes it back: it offers
 # the button once a wall is drawn, and after the click the drawing is down
 # to its start and the panel asks for wall 1 again.
-xdotool type --delay 60 12
-xdotool key Right
-sleep 0.1
-xdotool key Return
-line=$(node_line button 'Take back the last wall') \
-  || { import -window root "$shots/draw_by_wall-failed.png"; fail "no 'Take back the last wall' button in the panel"; }
+type_text 12
+press Right
+press Return
+node_line button 'Take back the last wall' >/dev/null || fail "no 'Take back the last wall' button in the panel"
 node_line button "Wall 1: Right 12'0" >/dev/null || fail "the panel lists no 'Wall 1: Right 12'0'"
 # The job summary folded, so the whole panel shows down to Snap to.
-summary=$(node_line button 'Job summary') || fail "no Job summary fold under the panel"
-click_node "$summary"
-sleep 0.5
+click_node button 'Job summary'
 node_line heading 'Snap to' >/dev/null || fail "the panel has no Snap to"
-import -window root "$shots/draw_by_wall_panel.png"
-line=$(node_line button 'Take back the last wall') || fail "the Take back button went"
-click_node "$line"
+shot draw_by_wall_panel
+click_node button 'Take back the last wall'
 node_line label 'Wall 1: type its length[^\t]*' >/dev/null \
-  || { import -window root "$shots/draw_by_wall-failed.png"; fail "after Take back the panel doesn't ask for wall 1"; }
+  || fail "after Take back the panel doesn't ask for wall 1"
 grep -qP "\tWall 1: Right 12'0\t" "$nodes" && fail "wall 1 is still listed after Take back"
 for step in "12 Right" "8 Down" "12 Left"; do
   read -r length arrow <<<"$step"
-  xdotool type --delay 60 "$length"
-  xdotool key "$arrow"
-  sleep 0.1
-  xdotool key Return
-  sleep 0.3
+  type_text "$length"
+  press "$arrow"
+  press Return
+  wait_settled
 done
 # Three walls drawn, with their lengths outside the room and the closing
 # guide back to the start; the pointer off the canvas puts the preview's
 # words at the wall's middle.
-xdotool mousemove $((X + 20)) $((Y + 10))
-sleep 0.5
-import -window root "$shots/draw_by_wall_walls.png"
-xdotool key c
-drawn=""
-for _ in $(seq 50); do
-  drawn=$(grep -oP "drawn: 96\.00 SF\." "$nodes" 2>/dev/null | head -n1 || true)
-  [ -n "$drawn" ] && break
-  sleep 0.1
-done
-[ -n "$drawn" ] || { import -window root "$shots/draw_by_wall-failed.png"; fail "no '… drawn: 96.00 SF.' in the message strip"; }
+pointer_to 20 10
+shot draw_by_wall_walls
+press c
+log_has "drawn: 96\.00 SF\." || fail "no '… drawn: 96.00 SF.' in the message strip"
+drawn=$(grep -oP "drawn: 96\.00 SF\." "$nodes" | head -n1)
 # The pointer off the canvas, so the next start's label does not cover
 # the new room.
-xdotool mousemove $((X + 20)) $((Y + 10))
-sleep 0.8
+pointer_to 20 10
+shot draw_by_wall
 shot="$shots/draw_by_wall.png"
-import -window root "$shot"
 
 # The view stayed put (the room fitted), so the new room's floor is floor
 # colour where the shot before it had empty plan: the light set's carpet
@@ -133,11 +85,8 @@ floor_after=$(pixels_of "$shot" "#ECE3CC")
   || fail "the new room shows no floor: $floor_before floor pixels before, $floor_after after, in $shot"
 
 # Ctrl+S writes the job with the new room.
-xdotool key ctrl+s
-for _ in $(seq 50); do
-  grep -q '"drawn"' "$job" 2>/dev/null && break
-  sleep 0.1
-done
+press ctrl+s
+wait_for_file "$job" '"drawn"' || fail "Ctrl+S wrote no drawn room"
 python3 - "$job" <<'PY' || fail "the saved job has no 12'0 by 8'0 drawn room: $(cat "$job")"
 import json, re, sys
 def sixteenths(text):
@@ -159,9 +108,5 @@ if len(pts) != 4 or len(xs) != 2 or len(ys) != 2 or xs[1] - xs[0] != 2304 or ys[
 print("saved: %s with corners %s" % (rooms[0].get("name"), pts))
 PY
 
-trap - EXIT
-kill -TERM "$pid"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "the window stayed open after TERM"; }
-wait "$pid" || true
+end_program "draw by wall"
 echo "draw by wall: $drawn, floor pixels $floor_before then $floor_after; screenshot in $shot"

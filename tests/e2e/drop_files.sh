@@ -16,19 +16,12 @@ renderer=opengl
 
 # A job file dropped on the Jobs screen opens.
 fresh
-nodes=$T/nodes.txt
 elsewhere=$T/elsewhere
 mkdir -p "$elsewhere"
 cp "$fixture" "$elsewhere/"
-PLYFOLD_TEST_DROP="$elsewhere/$(basename "$fixture")" PLYFOLD_TEST_NODES=$nodes \
-  "$exe" --renderer "$renderer" 2>"$T/stderr" &
-pid=$!
-timeout 30 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
-  || fail "no window appeared: $(cat "$T/stderr")"
-wait_for_window_name "$title" || fail "the dropped job didn't open: the window is named '$name'"
-sleep 0.7
-import -window root "$shots/drop-job.png"
-end_with_term "$pid" "$renderer"
+PLYFOLD_TEST_DROP="$elsewhere/$(basename "$fixture")" start_program "$renderer" "$title"
+shot drop-job
+end_program "$renderer"
 
 # A picture dropped on the open job becomes its measure sheet.
 pictures=$(mktemp -d)
@@ -36,17 +29,12 @@ convert -size 60x40 xc:orange "$pictures/sheet.png"
 export PLYFOLD_TEST_DROP="$pictures/sheet.png"
 open_job_window "$renderer"
 sheet="$PLYFOLD_JOBS/$(basename "$fixture" .json)_sheet.png"
-for _ in $(seq 100); do
-  [ -f "$sheet" ] && break
-  sleep 0.1
-done
-[ -f "$sheet" ] || fail "no $(basename "$sheet") beside the job after the drop: $(ls "$PLYFOLD_JOBS")"
-cmp -s "$pictures/sheet.png" "$sheet" || fail "the measure sheet is not the dropped picture"
-cmp -s "$fixture" "$job" || fail "the job file changed when its measure sheet was dropped"
+wait_for_file "$sheet" || fail "no $(basename "$sheet") beside the job after the drop: $(ls "$PLYFOLD_JOBS")"
 node_rect label "sheet\.png is this job's measure sheet now.*" >/dev/null \
   || fail "the job's message strip doesn't say the sheet was taken"
-sleep 0.7
-import -window root "$shots/drop-sheet.png"
+cmp -s "$pictures/sheet.png" "$sheet" || fail "the measure sheet is not the dropped picture"
+cmp -s "$fixture" "$job" || fail "the job file changed when its measure sheet was dropped"
+shot drop-sheet
 unset PLYFOLD_TEST_DROP
-end_with_term "$pid" "$renderer"
+end_program "$renderer"
 rm -rf "$pictures"

@@ -12,32 +12,24 @@ job_window_args "$@"
 
 renderer=opengl
 fresh
-nodes=$T/nodes.txt
 elsewhere=$T/elsewhere
 mkdir -p "$elsewhere"
 cp "$fixture" "$elsewhere/"
 job="$elsewhere/$(basename "$fixture")"
 
 start_on_jobs_screen
-click_rect "$(node_rect button 'Open\.\.\.')" || fail "no Open... button on the Jobs screen"
+click_node button 'Open\.\.\.'
 node_rect heading "Open a job" >/dev/null || fail "Open... shows no picker"
-path_field=$(node_rect text_field "Type a path") || fail "the picker has no path field"
-sleep 0.7
-import -window root "$shots/file-picker.png"
+node_rect text_field "Type a path" >/dev/null || fail "the picker has no path field"
+shot file-picker
 
 # A click selects the field's text, so the typed path replaces it.
-click_rect "$path_field"
-xdotool type --delay 20 "$job"
-typed=""
-for _ in $(seq 100); do
-  typed=$(grep -P "^text_field\tType a path\t" "$nodes" | tail -n1 | cut -f5)
-  [ "$typed" = "$job" ] && break
-  sleep 0.1
-done
-[ "$typed" = "$job" ] || fail "the path field holds '$typed', not '$job'"
-xdotool key Return
+click_node text_field "Type a path"
+type_text "$job"
+field_holds "Type a path" "\Q$job\E" \
+  || fail "the path field holds '$(logged_line text_field "Type a path" | cut -f5)', not '$job'"
+press Return
 wait_for_window_name "$title" || fail "the window is named '$name', not '$title'"
 node_gone heading "Open a job" || fail "the picker is still there after the job opened"
-sleep 0.5
-import -window root "$shots/file-picker-opened.png"
-end_with_term "$pid" "$renderer"
+shot file-picker-opened
+end_program "$renderer"

@@ -11,35 +11,24 @@ set -euo pipefail
 . "$(dirname "$0")/window_lib.sh"
 job_window_args "$@"
 
-fresh
-job="$PLYFOLD_JOBS/$(basename "$fixture")"
-cp "$fixture" "$job"
-nodes=$T/nodes.txt
-renderer=opengl
-start_on_jobs_screen
-stop() { kill -TERM "$pid" 2>/dev/null || true; }
-trap stop EXIT
-open_job_from_list
+open_fixture_from_jobs_screen
 pick_den_on_plan
 
 # The Product row names Den's carpet; a click opens its list under it.
-product=$(node_rect button 'Product: Berber') || fail "no Product row reading Berber"
-click_rect "$product"
-oak=$(node_rect button 'Oak') || fail "the Product row's list shows no Oak"
+click_node button 'Product: Berber'
+node_rect button 'Oak' >/dev/null || fail "the Product row's list shows no Oak"
 node_rect button 'Berber' >/dev/null || fail "the Product row's list shows no Berber"
 node_rect button 'A different product for this room...' >/dev/null \
   || fail "the list has no entry for another product"
-sleep 0.5
-import -window root "$shots/floor_rows_list.png"
+shot floor_rows_list
 
 # Oak chosen: the row reads it and "Planks run" shows for the floating
 # floor; the saved job has Den on Oak.
-click_rect "$oak"
+click_node button 'Oak'
 node_rect button 'Product: Oak' >/dev/null || fail "the Product row doesn't read Oak after the pick"
 node_rect segment 'Not set' >/dev/null || fail "no Planks run row for Den on Oak"
-sleep 0.3
-import -window root "$shots/floor_rows_oak.png"
-xdotool key ctrl+s
+shot floor_rows_oak
+press ctrl+s
 den_on_oak() {
   python3 - "$job" <<'PY'
 import json, sys
@@ -48,11 +37,6 @@ rooms = [r for r in layout.get("rooms", []) if r.get("room") == "D1"]
 sys.exit(0 if rooms and rooms[0].get("product") == "Oak" else 1)
 PY
 }
-for _ in $(seq 50); do
-  den_on_oak && break
-  sleep 0.1
-done
-den_on_oak || fail "the saved job doesn't put Den on Oak"
-trap - EXIT
-end_with_term "$pid" opengl
+wait_until den_on_oak || fail "the saved job doesn't put Den on Oak"
+end_program opengl
 echo "floor_rows: Den's Product row opened, Oak chosen and saved; screenshots in $shots"

@@ -12,34 +12,28 @@ set -euo pipefail
 job_window_args "$@"
 
 open_fixture_from_jobs_screen
-canvas=$(plan_canvas_rect "$nodes") || fail "no plan canvas in the node log"
+canvas=$(plan_canvas_rect) || fail "no plan canvas in the node log"
 read -r cl ct cr cb <<<"$canvas"
 cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
-sleep 1
 before="$T/before.png"
-import -window root "$before"
+shot "$before"
 spot=$(den_middle "$before" "$cl" "$ct" "$cr" "$cb") || fail "no Den on the plan in $before"
 read -r den_x den_y <<<"$spot"
 
-click_rect "$(node_rect segment 'Furniture tool')" || fail "no Furniture tool on the ribbon"
-xdotool mousemove $((X + den_x)) $((Y + den_y))
-sleep 0.3
-xdotool click 1
-sleep 0.5
+click_node segment 'Furniture tool'
+click_at "$den_x" "$den_y"
 node_rect label 'Add furniture' >/dev/null || fail "no Add furniture menu after a click in Den"
 for label in "Sofa 7'0 x 3'0" "Loveseat 5'0 x 3'0" "Queen bed 5'0 x 6'8" "King bed 6'4 x 6'8" \
   "Table 6'0 x 3'6" "Dresser 5'0 x 1'8" "Other 3'0 x 3'0" 'Cancel'; do
   node_rect button "$label" >/dev/null || fail "no '$label' in the menu"
 done
-sleep 0.5
-shot="$shots/furniture_menu.png"
-import -window root "$shot"
-click_rect "$(node_rect button "Other 3'0 x 3'0")" || fail "no Other to choose"
+shot furniture_menu
+click_node button "Other 3'0 x 3'0"
 node_gone label 'Add furniture' || fail "the menu stayed open after a choice"
-xdotool key ctrl+s
+press ctrl+s
 python3 - "$job" <<'PY' || fail "Den holds no 3'0 by 3'0 piece in the saved job: $(cat "$job")"
-import json, sys, time
-for _ in range(50):
+import json, os, sys, time
+for _ in range(int(os.environ["E2E_WAIT"]) * 10):
     job = json.load(open(sys.argv[1]))
     den = [r for r in job.get("drawn", []) if r["id"] == "D1"][0]
     pieces = den.get("furniture", [])
@@ -51,6 +45,5 @@ if sizes != [("3'0", "3'0")]:
     raise SystemExit("Den's furniture is %s" % pieces)
 print("saved: Den holds a 3'0 by 3'0 piece")
 PY
-trap - EXIT
-end_with_term "$pid" opengl
-echo "furniture menu: Other put in Den and saved; screenshot in $shot"
+end_program opengl
+echo "furniture menu: Other put in Den and saved; screenshot in $shots/furniture_menu.png"

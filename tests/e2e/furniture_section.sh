@@ -12,63 +12,41 @@ set -euo pipefail
 . "$(dirname "$0")/window_lib.sh"
 job_window_args "$@"
 
-fresh
-job="$PLYFOLD_JOBS/$(basename "$fixture")"
-cp "$fixture" "$job"
-nodes=$T/nodes.txt
-
-renderer=opengl
-start_on_jobs_screen
-stop() { kill -TERM "$pid" 2>/dev/null || true; }
-trap stop EXIT
-open_job_from_list
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-canvas=$(plan_canvas_rect "$nodes") || fail "no plan canvas in the node log"
+open_fixture_from_jobs_screen
+canvas=$(plan_canvas_rect) || fail "no plan canvas in the node log"
 read -r cl ct cr cb <<<"$canvas"
 cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
-sleep 1
 before="$T/before.png"
-import -window root "$before"
+shot "$before"
 spot=$(den_middle "$before" "$cl" "$ct" "$cr" "$cb") || fail "no Den on the plan in $before"
 read -r den_x den_y <<<"$spot"
 
-click_rect "$(node_rect segment 'Furniture tool')" || fail "no Furniture tool on the ribbon"
-xdotool mousemove $((X + den_x)) $((Y + den_y))
-sleep 0.3
-xdotool click 1
-sleep 0.5
-click_rect "$(node_rect button "Sofa 7'0 x 3'0")" || fail "no Sofa to choose after a click in Den"
+click_node segment 'Furniture tool'
+click_at "$den_x" "$den_y"
+click_node button "Sofa 7'0 x 3'0"
 
-node_rect label 'Furniture' >/dev/null || { import -window root "$shots/furniture_fail.png"; fail "no Furniture section for the new piece"; }
+node_rect label 'Furniture' >/dev/null || fail "no Furniture section for the new piece"
 for label in 'Name' 'Width' 'Depth' 'From left wall' 'From top wall'; do
   node_rect text_field "$label" >/dev/null || fail "no '$label' row in the Furniture section"
 done
 node_rect button 'Turn' >/dev/null || fail "no Turn button"
 node_rect button 'Delete furniture' >/dev/null || fail "no Delete furniture button"
-sleep 0.5
-shot="$shots/furniture_section.png"
-import -window root "$shot"
+shot furniture_section
 
 # The name in the field is taken back a key at a time, then typed anew.
-click_rect "$(node_rect text_field 'Name')"
-sleep 0.3
-xdotool key End
-for _ in $(seq 8); do xdotool key BackSpace; done
-xdotool type --delay 40 'Piano'
-sleep 0.3
-xdotool key Return
-sleep 0.3
+click_node text_field 'Name'
+wait_flag text_field 'Name' f || fail "a click on Name didn't focus it"
+press End
+press BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+type_text 'Piano'
+press Return
+wait_settled
 node_rect button 'Room: Den' >/dev/null || fail "the section went away on Enter"
 # The plan's empty paper lets the piece go.
-xdotool mousemove $((X + cl + 12)) $((Y + ct + 12))
-sleep 0.2
-xdotool click 1
-sleep 0.5
-xdotool key ctrl+s
-for _ in $(seq 50); do
-  grep -q '"Piano"' "$job" && break
-  sleep 0.1
-done
+click_at $((cl + 12)) $((ct + 12))
+wait_settled
+press ctrl+s
+wait_for_file "$job" '"Piano"' || fail "the saved job doesn't name Piano"
 python3 - "$job" <<'PY' || fail "Den's furniture in the saved job isn't named Piano: $(cat "$job")"
 import json, sys
 job = json.load(open(sys.argv[1]))
@@ -78,6 +56,5 @@ if names != ["Piano"]:
     raise SystemExit("Den's furniture is %s" % names)
 print("saved: Den's piece is named Piano")
 PY
-trap - EXIT
-end_with_term "$pid" opengl
-echo "furniture section: a sofa put in Den, renamed Piano and saved; screenshot in $shot"
+end_program opengl
+echo "furniture section: a sofa put in Den, renamed Piano and saved; screenshot in $shots/furniture_section.png"

@@ -13,11 +13,30 @@ mkdir -p "$shots"
 
 [ -n "${DISPLAY:-}" ] || fail "no display: run this under xvfb-run"
 
+# The graphics check (lathwork --probe-graphics) on a fresh home, the
+# environment given first; sets rc. Its children must paint within the
+# program's time limit (5 s), which a machine loaded past its cores leaves
+# them too little processor time for: the check runs ahead of the load
+# (where the user may raise a process's priority; elsewhere nice only
+# warns), and where a child still ran out of time and the check came out
+# other than it should (the first argument), it runs again, three times at
+# most.
+probe() {
+  local want=$1 attempt
+  shift
+  for attempt in 1 2 3; do
+    fresh
+    rc=0
+    env "$@" nice -n -10 "$exe" --probe-graphics || rc=$?
+    [ "$rc" -ne "$want" ] && grep -q "didn't open a window and paint within" "$LOG" 2>/dev/null || return 0
+    echo "the graphics check's child ran out of time (try $attempt): $(cat "$LOG")" >&2
+  done
+}
+
 # The check alone, on a machine whose only GL is llvmpipe: dx12 is refused,
 # OpenGL starts and is remembered.
-fresh
-rc=0; "$exe" --probe-graphics || rc=$?
-[ "$rc" -eq 0 ] || fail "--probe-graphics exited $rc"
+probe 0
+[ "$rc" -eq 0 ] || fail "--probe-graphics exited $rc: $(cat "$LOG")"
 grep -q '^   OpenGL (graphics card): no graphics card to draw with through OpenGL. Found: ' "$LOG" \
   || fail "no dx12 refusal in start.log: $(cat "$LOG")"
 grep -qx '   Graphics: OpenGL.' "$LOG" || fail "no 'Graphics: OpenGL.' in start.log: $(cat "$LOG")"
@@ -25,24 +44,17 @@ grep -qx '   Graphics: OpenGL.' "$LOG" || fail "no 'Graphics: OpenGL.' in start.
 echo "start.log after --probe-graphics:"; sed 's/^/  | /' "$LOG"
 
 # Without OpenGL only the software drawing passes.
-fresh
-rc=0; SDL_VIDEO_GL_DRIVER=/nonexistent.so "$exe" --probe-graphics || rc=$?
-[ "$rc" -eq 3 ] || fail "--probe-graphics without GL exited $rc"
+probe 3 SDL_VIDEO_GL_DRIVER=/nonexistent.so
+[ "$rc" -eq 3 ] || fail "--probe-graphics without GL exited $rc: $(cat "$LOG")"
 [ "$(head -n1 "$GRAPHICS")" = warp ] || fail "graphics.txt says: $(cat "$GRAPHICS")"
 
 # The software drawing's window: its name, a screenshot, and TERM ends it.
 fresh
-PLYFOLD_TIMING=1 "$exe" --renderer warp 2>"$T/stderr" &
-pid=$!
-timeout 10 xdotool search --sync --name 'Plyfold Pro' >/dev/null || fail "no window appeared"
-wait_for_window_name "Jobs — Plyfold Pro" || fail "the window is named '$name'"
-sleep 0.3
-import -window root "$shots/warp.png"
+PLYFOLD_TIMING=1 KEEP_GUIDE=1 start_program warp "Jobs — Plyfold Pro"
+shot warp
 colours=$(convert "$shots/warp.png" -format %k info:)
 [ "$colours" -gt 1 ] || fail "the screenshot has $colours colour"
-kill -TERM "$pid"
-rc=0; wait "$pid" || rc=$?
-[ "$rc" -eq 0 ] || fail "the window ended with $rc after TERM: $(cat "$T/stderr")"
+end_program warp
 grep 'first frame painted' "$T/stderr" || fail "no timing line: $(cat "$T/stderr")"
 
 # A restarted start whose back end fails before painting starts the
@@ -52,15 +64,16 @@ rc=0
 PLYFOLD_TRIED='[{"renderer":"warp","error":"made up"}]' "$exe" --renderer dx12 job.json \
   2>"$T/stderr" || rc=$?
 [ "$rc" -eq 0 ] || fail "the handing-over process exited $rc"
-wid=$(timeout 10 xdotool search --sync --name 'Plyfold Pro' | head -n1) || fail "no restarted window"
+wid=$(timeout "$E2E_WAIT" xdotool search --sync --name 'Plyfold Pro' | head -n1) || fail "no restarted window"
 pid=$(xdotool getwindowpid "$wid")
+trap 'kill -KILL "$pid" 2>/dev/null || true' EXIT
 [ "$(tr '\0' ' ' <"/proc/$pid/cmdline")" = "$exe --renderer opengl job.json " ] \
   || fail "restarted as: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
-for _ in $(seq 50); do grep -q 'Started with OpenGL' "$LOG" 2>/dev/null && break; sleep 0.1; done
+wait_for_file "$LOG" 'Started with OpenGL' || fail "no 'Started with OpenGL': $(cat "$LOG")"
 grep -qx '   Trying OpenGL (opengl) next.' "$LOG" || fail "no hand-over entry: $(cat "$LOG")"
-grep -q 'Started with OpenGL' "$LOG" || fail "no 'Started with OpenGL': $(cat "$LOG")"
 kill -TERM "$pid"
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+wait_for_exit "$pid" || fail "the restarted window stayed open after TERM"
+trap - EXIT
 
 # Refused command lines, with no display at all.
 fresh

@@ -13,17 +13,7 @@ set -euo pipefail
 . "$(dirname "$0")/window_lib.sh"
 job_window_args "$@"
 
-fresh
-job="$PLYFOLD_JOBS/$(basename "$fixture")"
-cp "$fixture" "$job"
-nodes=$T/nodes.txt
-renderer=opengl
-
-start_on_jobs_screen
-stop() { kill -TERM "$pid" 2>/dev/null || true; }
-trap stop EXIT
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-open_job_from_list
+open_fixture_from_jobs_screen
 
 node_rect group Customer >/dev/null || fail "no customer row in the job panel"
 node_rect button Baker >/dev/null || fail "the customer row doesn't name Baker"
@@ -41,18 +31,18 @@ grep -qP "^label\tNotes for the installer\t" "$nodes" || fail "no Notes section 
 # waiting for the pointer to move); Done closes it again.
 # The pointer rests until the line's hover help has shown, so that no
 # timer is left to draw a frame after the click.
-point_at_rect "$(node_rect button Baker)"
-sleep 1.5
-xdotool click 1
-sleep 1
+point_at button Baker
+log_has "^tooltip\t" || fail "no hover help over the customer's line"
+click
+wait_settled
 box=$(node_rect text_field 'Last name') || fail "a click on Baker didn't open the customer form"
 read -r gl _ _ _ <<<"$(node_rect group Customer)"
 read -r bl _ _ _ <<<"$box"
 # Squeezed columns put the box over its label, at the panel's left edge.
 [ $(( ${bl%.*} - ${gl%.*} )) -ge 50 ] \
   || fail "the Last name box starts $(( ${bl%.*} - ${gl%.*} )) points into the panel, over its label"
-import -window root "$shots/job_panel_customer.png"
-click_rect "$(node_rect button Done)"
+shot job_panel_customer
+click_node button Done
 node_gone text_field 'Last name' || fail "Done didn't close the customer form"
 
 # The notes' Edit button: the last "Edit" of the panel (the customer's
@@ -60,32 +50,20 @@ node_gone text_field 'Last name' || fail "Done didn't close the customer form"
 edit=$(grep -P "^button\tEdit\t" "$nodes" | cut -f3 | sort -t' ' -k2 -n | tail -n1)
 [ -n "$edit" ] || fail "no Edit button by the notes"
 click_rect "$edit"
-field=$(node_rect text_field 'Notes for the installer') || fail "Edit didn't open the notes field"
-click_rect "$field"
-xdotool key ctrl+End
-sleep 0.2
-xdotool key Return
-sleep 0.2
-xdotool type --delay 40 'Dog in yard'
-sleep 0.5
-import -window root "$shots/job_panel_typing.png"
+click_node text_field 'Notes for the installer'
+press ctrl+End
+press Return
+type_text 'Dog in yard'
+shot job_panel_typing
 
 # The plan's empty paper: its top-left corner, clear of every room.
-read -r cl ct cr cb <<<"$(plan_canvas_rect "$nodes")" || fail "no plan canvas in the node log"
-cl=${cl%.*} ct=${ct%.*}
-xdotool mousemove $((X + cl + 12)) $((Y + ct + 12))
-sleep 0.2
-xdotool click 1
-sleep 0.5
-xdotool key ctrl+s
-for _ in $(seq 50); do
-  grep -q '"Dog in yard"' "$job" && break
-  sleep 0.1
-done
+read -r cl ct cr cb <<<"$(plan_canvas_rect)" || fail "no plan canvas in the node log"
+click_at $((${cl%.*} + 12)) $((${ct%.*} + 12))
+wait_settled
+press ctrl+s
+wait_for_file "$job" '"Dog in yard"' || fail "the saved job has no Dog in yard"
 notes=$(python3 -c 'import json,sys; print(json.dumps(json.load(open(sys.argv[1])).get("notes")))' "$job")
 [ "$notes" = '["Gate code 4411", "Dog in yard"]' ] || fail "the saved notes are $notes"
-sleep 0.3
-import -window root "$shots/job_panel.png"
-trap - EXIT
-end_with_term "$pid" opengl
+shot job_panel
+end_program opengl
 echo "job_panel: the job panel's customer, Product and notes shown, a note typed and saved; screenshots in $shots"

@@ -14,37 +14,28 @@ job_window_args "$@"
 renderer=opengl
 fresh
 cp "$fixture"/*.json "$PLYFOLD_JOBS/"
-nodes=$T/nodes.txt
 start_on_jobs_screen
-stop() { kill -TERM "$pid" 2>/dev/null || true; }
-trap stop EXIT
 
-click_rect "$(node_rect button Baker)"
-sleep 0.5
-grep -qP '^label\tBaker\t' "$nodes" || fail "the preview doesn't name Baker: $(cut -f1,2 "$nodes" | tr '\n' '|')"
+click_node button Baker
+log_has '^label\tBaker\t' || fail "the preview doesn't name Baker: $(cut -f1,2 "$nodes" | tr '\n' '|')"
 node_rect label Customer >/dev/null || fail "the preview has no Customer heading"
 node_rect image Plan >/dev/null || fail "the preview has no plan picture"
-import -window root "$shots/job-preview.png"
+shot job-preview
 
-click_rect "$(node_rect button Edit)"
-sleep 0.5
-first=$(node_rect text_field 'First name') || fail "Edit opened no form: $(cut -f1,2 "$nodes" | tr '\n' '|')"
-click_rect "$first"
-xdotool type --delay 50 Robin
-sleep 0.3
-import -window root "$shots/job-preview-form.png"
-click_rect "$(node_rect button Done)"
+click_node button Edit
+node_rect text_field 'First name' >/dev/null || fail "Edit opened no form: $(cut -f1,2 "$nodes" | tr '\n' '|')"
+click_node text_field 'First name'
+type_text Robin
+field_holds 'First name' Robin || fail "the first name didn't take Robin"
+shot job-preview-form
+click_node button Done
 job="$PLYFOLD_JOBS/baker.json"
-written=""
-for _ in $(seq 50); do
-  written=$(python3 -c 'import json,sys; print((json.load(open(sys.argv[1])).get("customer") or {}).get("first_name") or "")' "$job")
-  [ "$written" = Robin ] && break
-  sleep 0.1
-done
-[ "$written" = Robin ] || fail "Done didn't write the first name into baker.json"
+first_name_written() {
+  [ "$(python3 -c 'import json,sys; print((json.load(open(sys.argv[1])).get("customer") or {}).get("first_name") or "")' "$job")" = Robin ]
+}
+wait_until first_name_written || fail "Done didn't write the first name into baker.json"
 node_rect label 'Customer saved.' >/dev/null || fail "the message doesn't say \"Customer saved.\""
 node_gone text_field 'First name' || fail "Done left the form open"
 
-trap - EXIT
-end_with_term "$pid" "$renderer"
+end_program "$renderer"
 echo "job preview: Baker shown, its first name saved; screenshots in $shots"

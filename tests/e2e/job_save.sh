@@ -15,14 +15,10 @@ job_window_args "$@"
 fresh
 job="$PLYFOLD_JOBS/$(basename "$fixture")"
 cp "$fixture" "$job"
-nodes=$T/nodes.txt
 
 # A first start makes this desk's identity.
-"$exe" --renderer warp 2>"$T/stderr" &
-pid=$!
-timeout 20 xdotool search --sync --name 'Plyfold Pro' >/dev/null || fail "no first window"
-kill -TERM "$pid"
-wait "$pid" || fail "the first window ended badly: $(cat "$T/stderr")"
+KEEP_GUIDE=1 start_program warp "Jobs — Plyfold Pro"
+end_program "the first window"
 desk=$(cat "$XDG_DATA_HOME/Plyfold Pro/desk.txt")
 
 # Unsaved work of this desk for the job: the job with a note, written two
@@ -37,57 +33,21 @@ recovery="$job.$desk.$fingerprint.recover"
 sed 's/"sections": \[\]/"notes": [\n    "Restored note"\n  ],\n  "sections": []/' "$job" >"$recovery"
 touch -d '-2 hours' "$recovery"
 
-# Clicks the centre of the button with that label, once the log has it and
-# a moment has passed for its window to settle.
-click_button() {
-  local line=""
-  for _ in $(seq 100); do
-    grep -qP "^button\t$1\t" "$nodes" 2>/dev/null && break
-    sleep 0.1
-  done
-  sleep 0.5
-  line=$(grep -P "^button\t$1\t" "$nodes" 2>/dev/null | head -n1 || true)
-  [ -n "$line" ] || fail "no '$1' button in the node log"
-  read -r left top right bottom <<<"$(printf '%s' "$line" | cut -f3)"
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
-  sleep 0.3
-  xdotool click 1
-}
-
-# Waits until a line of the node log matches; gives the line.
-node_line() {
-  for _ in $(seq 100); do
-    grep -P "$1" "$nodes" 2>/dev/null | head -n1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-PLYFOLD_TEST_NODES=$nodes "$exe" --renderer warp "$job" 2>"$T/stderr" &
-pid=$!
-timeout 20 xdotool search --sync --name 'Plyfold Pro' >/dev/null || fail "no window appeared"
-wait_for_window_name "$title" || fail "the window is named '$name', not '$title'"
-node_line "^button\tRestore it\t" >/dev/null || fail "no recover dialog in the node log"
-sleep 0.5
+start_program warp "$title" "$job"
+node_line button "Restore it" >/dev/null || fail "no recover dialog in the node log"
+wait_settled
 first=$(awk -F'\t' '$1 == "group" && $2 == "recover" { on = 1; next } on && $1 == "button" { print $2; exit }' "$nodes")
 [ "$first" = "Restore it" ] || fail "the recover dialog's first button is '$first'"
-import -window root "$shots/job-save-recover.png"
-click_button 'Restore it'
+shot job-save-recover
+click_node button 'Restore it'
 wait_for_window_name "$title •" || fail "after Restore the window is named '$name'"
 cmp "$fixture" "$job" || fail "restoring wrote the job's file"
 
 kill -TERM "$pid"
-node_line "^heading\tSave your changes\?\t" >/dev/null || fail "no 'Save your changes?' after the close request"
-sleep 0.5
-import -window root "$shots/job-save-unsaved.png"
-click_button 'Save'
-for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then
-  import -window root "$shots/job-save-stuck.png" || true
-  kill -KILL "$pid"
-  fail "the window stayed open after Save"
-fi
+node_line heading "Save your changes\?" >/dev/null || fail "no 'Save your changes?' after the close request"
+shot job-save-unsaved
+click_node button 'Save'
+wait_for_exit "$pid" || fail "the window stayed open after Save"
 rc=0
 wait "$pid" || rc=$?
 [ "$rc" -eq 0 ] || fail "the window ended with $rc: $(cat "$T/stderr")"

@@ -31,84 +31,65 @@ cp "$fixture" "$old/"
 new=$T/elsewhere/jobs
 mkdir -p "$new"
 cp "$other_fixture" "$new/"
-nodes=$T/nodes.txt
 
 # The folder picker that $1 opened: the folder typed and taken.
 use_in_picker() {
   node_rect heading "Pick a folder" >/dev/null || fail "$1 shows no folder picker"
-  sleep 0.5
-  click_rect "$(node_rect text_field 'Type a path')" || fail "the picker has no path field"
-  xdotool type --delay 20 "$2"
-  xdotool key Return
-  sleep 0.5
-  click_rect "$(node_rect button 'Use this folder')" || fail "the picker has no Use this folder"
+  click_node text_field 'Type a path'
+  type_text "$2"
+  press Return
+  wait_settled || fail "the picker never settled after Return"
+  click_node button 'Use this folder'
 }
 
 start_on_jobs_screen
-trap 'kill -KILL "$pid" 2>/dev/null || true' EXIT
 open_job_from_list
-canvas=$(plan_canvas_rect "$nodes") || fail "no plan canvas in the node log"
+canvas=$(plan_canvas_rect) || fail "no plan canvas in the node log"
 point_at_rect "$canvas"
-xdotool key ctrl+comma
+press ctrl+comma
 node_rect group settings >/dev/null || fail "Ctrl+, didn't show the settings panel"
-sleep 0.5
-click_rect "$(node_rect segment 'Shop defaults')" || fail "no Shop defaults switch"
-click_rect "$(node_rect text_field settings-find)"
-xdotool type --delay 50 'jobs folder'
-sleep 0.5
-click_rect "$(node_rect button 'Change folder\.\.\.')" || fail "no Change folder... on the panel"
+click_node segment 'Shop defaults'
+click_node text_field settings-find
+type_text 'jobs folder'
+click_node button 'Change folder\.\.\.'
 use_in_picker "Change folder..." "$new"
-node_rect heading "Use this jobs folder\?" >/dev/null \
-  || { import -window root "$shots/jobs-folder-picked.png"; fail "no jobs folder question"; }
-sleep 0.7
-import -window root "$shots/jobs-folder-ask.png"
-click_rect "$(node_rect button 'Just look there')" || fail "the question has no Just look there"
+node_rect heading "Use this jobs folder\?" >/dev/null || fail "no jobs folder question"
+shot jobs-folder-ask
+click_node button 'Just look there'
 node_gone heading "Use this jobs folder\?" || fail "the question stays after its answer"
 
-for _ in $(seq 50); do
-  grep -q "\"jobs_folder\": \"$new\"" "$data/folders.json" && break
-  sleep 0.1
-done
-grep -q "\"jobs_folder\": \"$new\"" "$data/folders.json" \
+wait_for_file "$data/folders.json" "\"jobs_folder\": \"\Q$new\E\"" \
   || fail "folders.json doesn't name the new folder: $(cat "$data/folders.json")"
 grep -q '"desk_note": "front"' "$data/folders.json" || fail "folders.json lost its other key"
 [ -f "$old/$(basename "$fixture")" ] || fail "the old folder's job moved"
 node_rect label "Jobs folder: $new\. The jobs in $old stay where they are\." >/dev/null \
-  || { import -window root "$shots/jobs-folder-told.png"; fail "no message of the change"; }
-sleep 0.3
-import -window root "$shots/jobs-folder-changed.png"
+  || fail "no message of the change"
+shot jobs-folder-changed
 
 # The shop's files to a shared folder that has none yet: asked, then copied.
 shared=$T/shared
 mkdir -p "$shared"
-click_rect "$(node_rect segment 'Shared folder')" || fail "no Shared folder switch"
+click_node segment 'Shared folder'
 use_in_picker "Shared folder" "$shared"
 node_rect button 'Not now' >/dev/null || fail "no question about the empty shared folder"
-sleep 0.7
-import -window root "$shots/shared-folder-ask.png"
-click_rect "$(node_rect button 'Copy')"
-for _ in $(seq 50); do
-  [ -f "$shared/products.json" ] && [ -f "$shared/settings.json" ] && break
-  sleep 0.1
-done
-[ -f "$shared/products.json" ] && [ -f "$shared/settings.json" ] \
+shot shared-folder-ask
+click_node button 'Copy'
+wait_for_file "$shared/products.json" && wait_for_file "$shared/settings.json" \
   || fail "Copy left the shared folder with: $(ls "$shared")"
-grep -q "\"shared_folder\": \"$shared\"" "$data/folders.json" \
+wait_for_file "$data/folders.json" "\"shared_folder\": \"\Q$shared\E\"" \
   || fail "folders.json doesn't name the shared folder: $(cat "$data/folders.json")"
-sleep 0.5
-import -window root "$shots/shared-folder-used.png"
+shot shared-folder-used
 
 # Back on the Jobs screen, the list is the new folder's.
-xdotool key Escape
+press Escape
 point_at_rect "$canvas"
-xdotool key ctrl+o
+press ctrl+o
 wait_for_window_name "Jobs — Plyfold Pro" || fail "Ctrl+O left the window named '$name'"
 other=$(grep -o '"last_name": *"[^"]*"' "$other_fixture" | head -n1 | sed 's/.*: *"//; s/"$//')
 node_rect button "$other" >/dev/null || fail "the Jobs list doesn't show $other of the new folder"
 node_gone button "${title%%,*}" || fail "the Jobs list still shows ${title%%,*} of the old folder"
-sleep 0.3
-import -window root "$shots/jobs-folder-list.png"
-end_with_term "$pid" "$renderer"
+shot jobs-folder-list
+end_program "$renderer"
 
 # A jobs folder that can't be reached: the Jobs screen's card offers
 # Change folder..., and the folder picked there is looked at.
@@ -116,17 +97,14 @@ gone=$T/gone
 printf 'a file where the folder would be' >"$gone"
 printf '{\n  "jobs_folder": "%s"\n}\n' "$gone/jobs" >"$data/folders.json"
 start_on_jobs_screen
-trap 'kill -KILL "$pid" 2>/dev/null || true' EXIT
 node_rect label "The jobs folder can't be.*" >/dev/null || fail "no note of the jobs folder"
-sleep 0.5
-import -window root "$shots/jobs-folder-card.png"
-click_rect "$(node_rect button 'Change folder\.\.\.')" || fail "the card has no Change folder..."
+shot jobs-folder-card
+click_node button 'Change folder\.\.\.'
 use_in_picker "The card's Change folder..." "$new"
-click_rect "$(node_rect button 'Just look there')" || fail "no jobs folder question from the card"
-other=$(grep -o '"last_name": *"[^"]*"' "$other_fixture" | head -n1 | sed 's/.*: *"//; s/"$//')
+node_rect heading "Use this jobs folder\?" >/dev/null || fail "no jobs folder question from the card"
+click_node button 'Just look there'
 node_rect button "$other" >/dev/null || fail "the Jobs list doesn't show $other after the card's pick"
 node_gone button 'Change folder\.\.\.' || fail "the card still offers Change folder..."
-sleep 0.3
-import -window root "$shots/jobs-folder-card-done.png"
-end_with_term "$pid" "$renderer"
+shot jobs-folder-card-done
+end_program "$renderer"
 echo "jobs folder: all good; screenshots in $shots"

@@ -18,49 +18,46 @@ renderer=warp
 fresh
 cp "$fixture"/*.json "$PLYFOLD_JOBS/"
 cp "$(dirname "$0")/jobs_list/adams.json" "$PLYFOLD_JOBS/"
-nodes=$T/nodes.txt
 start_on_jobs_screen
 
 node_rect label "3" >/dev/null || fail "the status row doesn't count 3 jobs"
-import -window root "$shots/jobs-home.png"
+shot jobs-home
 
-click_rect "$(node_rect text_field home-search)"
-xdotool type --delay 50 bak
+click_node text_field home-search
+type_text bak
 node_rect label "1 of 3 jobs" >/dev/null || fail "typing bak doesn't show \"1 of 3 jobs\""
-click_rect "$(node_rect button Clear)"
+click_node button Clear
 node_gone label "1 of 3 jobs" || fail "Clear left the count"
 
 baker="$PLYFOLD_JOBS/baker.json"
-click_rect "$(node_rect button Baker)"
-click_rect "$(node_rect button Edit)"
-first=$(node_rect text_field 'First name') || fail "Edit showed no customer form"
-click_rect "$first"
-xdotool type --delay 80 Nell
+click_node button Baker
+click_node button Edit
+node_rect text_field 'First name' >/dev/null || fail "Edit showed no customer form"
+click_node text_field 'First name'
+type_text Nell
 field_holds "First name" Nell || fail "the first name didn't take Nell"
-sleep 0.3
-import -window root "$shots/jobs-home-customer.png"
-click_rect "$(node_rect button Done)"
+shot jobs-home-customer
+click_node button Done
 node_rect label "Customer saved\." >/dev/null || fail "Done didn't say the customer was saved"
 grep -q '"first_name": "Nell"' "$baker" || fail "the job file has no first name Nell"
 
 job="$PLYFOLD_JOBS/smith.json"
-click_rect "$(node_rect button Smith)"
-xdotool key Delete
+click_node button Smith
+press Delete
 node_rect heading "Delete Smith\\?" >/dev/null || fail "Delete on Smith asks nothing"
-sleep 0.5
-import -window root "$shots/jobs-home-delete.png"
-xdotool key Return
+shot jobs-home-delete
+press Return
 node_gone heading "Delete Smith\\?" || fail "Return left the question up"
 [ -f "$job" ] || fail "Return deleted the job"
 
-xdotool key Delete
+press Delete
 node_rect heading "Delete Smith\\?" >/dev/null || fail "the second Delete asks nothing"
-click_rect "$(node_rect button Delete)"
-for _ in $(seq 50); do [ -f "$job" ] || break; sleep 0.1; done
-[ ! -f "$job" ] || fail "the question's Delete left the job in the folder"
+click_node button Delete
+no_job() { [ ! -f "$job" ]; }
+wait_until no_job || fail "the question's Delete left the job in the folder"
 [ -f "$XDG_DATA_HOME/Trash/files/smith.json" ] || fail "smith.json is not in the Trash"
 [ -f "$XDG_DATA_HOME/Trash/info/smith.json.trashinfo" ] || fail "smith.json has no .trashinfo"
 node_rect label ".*Trash.*" >/dev/null || fail "no message names the Trash"
 
-end_with_term "$pid" "$renderer"
+end_program "$renderer"
 echo "jobs home: searched, asked, kept and deleted; screenshots in $shots/jobs-home*.png"

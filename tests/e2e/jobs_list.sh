@@ -10,54 +10,18 @@ set -euo pipefail
 . "$(dirname "$0")/window_lib.sh"
 job_window_args "$@"
 
-# The rectangle (left top right bottom) of the node with that role and
-# label, waiting up to 10 s for the log to name it.
-node_rect() {
-  local line=""
-  for _ in $(seq 100); do
-    line=$(grep -P "^$1\t$2\t" "$nodes" 2>/dev/null | tail -n1 || true)
-    if [ -n "$line" ]; then printf '%s' "$line" | cut -f3; return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
-point_at() {
-  local left top right bottom
-  read -r left top right bottom <<<"$1"
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  xdotool mousemove $((X + ${left%.*} + 300)) $((Y + (${top%.*} + ${bottom%.*}) / 2))
-  sleep 0.3
-}
-
 renderer=warp
 fresh
 cp "$fixture"/*.json "$PLYFOLD_JOBS/"
-nodes=$T/nodes.txt
-PLYFOLD_TEST_NODES=$nodes "$exe" --renderer "$renderer" 2>"$T/stderr" &
-pid=$!
-timeout 30 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
-  || fail "no window appeared: $(cat "$T/stderr")"
-wait_for_window_name "Jobs — Plyfold Pro" || fail "the window is named '$name', not the Jobs screen's"
-
-sleep 0.5
-if grep -qP "^button\tSkip the guide\t" "$nodes"; then
-  point_at "$(node_rect button 'Skip the guide')"
-  xdotool click 1
-  for _ in $(seq 50); do
-    grep -qP "^button\tSkip the guide\t" "$nodes" || break
-    sleep 0.1
-  done
-fi
+start_on_jobs_screen
 
 node_rect heading "Needs you" >/dev/null || fail "no \"Needs you\" in the node log"
 node_rect heading "With someone else" >/dev/null || fail "no \"With someone else\" in the node log"
-row=$(node_rect button "${title%%,*}") || fail "no row for ${title%%,*} in the node log"
-point_at "$row"
-sleep 0.6
-import -window root "$shots/jobs-list.png"
+node_rect button "${title%%,*}" >/dev/null || fail "no row for ${title%%,*} in the node log"
+point_at button "${title%%,*}"
+shot jobs-list
 
 open_job_from_list
 
-end_with_term "$pid" "$renderer"
+end_program "$renderer"
 echo "jobs list: '$name' after the double-click; screenshot in $shots/jobs-list.png"

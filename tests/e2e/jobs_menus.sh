@@ -12,10 +12,7 @@ job_window_args "$@"
 renderer=opengl
 fresh
 cp "$fixture"/*.json "$PLYFOLD_JOBS/"
-nodes=$T/nodes.txt
 start_on_jobs_screen
-stop() { kill -TERM "$pid" 2>/dev/null || true; }
-trap stop EXIT
 
 height_of() {
   local l t r b
@@ -33,28 +30,30 @@ width_of() {
 }
 file=$(node_rect button File) || fail "no File menu on the Jobs screen"
 before=$(height_of "$file")
-points_before=$(width_of "$(node_rect group 'home title')")
-click_rect "$file"
+title_group=$(node_rect group 'home title')
+points_before=$(width_of "$title_group")
+click_node button File
 for row in 'New job' 'Open\.\.\.' 'Open the job' 'Product library\.\.\.' 'Show in folder'; do
   node_rect button "$row" >/dev/null || fail "the File menu has no \"$row\" row: $(grep -P '^button\t' "$nodes" | cut -f2 | tr '\n' '|')"
 done
-import -window root "$shots/jobs-menu-file.png"
+shot jobs-menu-file
 
 # With File open, pointing at View opens View in its place.
-point_at_rect "$(node_rect button View)"
-large=$(node_rect button Large) || fail "View's list didn't open: $(grep -P '^button\t' "$nodes" | cut -f2 | tr '\n' '|')"
-click_rect "$large"
-sleep 0.5
-view=""
-for _ in $(seq 50); do
+point_at button View
+node_rect button Large >/dev/null || fail "View's list didn't open: $(grep -P '^button\t' "$nodes" | cut -f2 | tr '\n' '|')"
+click_node button Large
+view_written() {
   view=$(find "$T" -name view.json -print -quit)
-  [ -n "$view" ] && grep -q '1' "$view" && break
-  sleep 0.1
-done
-[ -n "$view" ] || fail "no view.json was written"
+  [ -n "$view" ] && grep -qi 'large\|1' "$view"
+}
+view=""
+wait_until view_written || fail "no view.json with the larger text was written"
 grep -qi 'large\|1' "$view" || fail "view.json doesn't hold the larger text: $(cat "$view")"
-sleep 0.5
-import -window root "$shots/jobs-menu-large.png"
+# The larger words laid out: the window is fewer of the program's points
+# wide.
+rescaled() { [ "$(logged_line group 'home title' | cut -f3)" != "$title_group" ]; }
+wait_until rescaled || fail "the screen kept its scale after Large"
+shot jobs-menu-large
 after=$(height_of "$(node_rect button File)")
 points_after=$(width_of "$(node_rect group 'home title')")
 # On screen: the height times the pixels per point, relative to before.
@@ -63,6 +62,5 @@ after=$(python3 -c 'import sys; h, b, a = map(float, sys.argv[1:]); print(h * b 
 python3 -c 'import sys; b, a = map(float, sys.argv[1:]); sys.exit(0 if 1.08 < a / b < 1.25 else 1)' \
   "$before" "$after" || fail "the menu bar went from $before to $after high, not about 15% taller"
 
-trap - EXIT
-end_with_term "$pid" "$renderer"
+end_program "$renderer"
 echo "jobs menus: File's rows, and Large saved ($before -> $after); screenshots in $shots"

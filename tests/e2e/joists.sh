@@ -23,11 +23,8 @@ for product in job["layout"]["products"]:
         product["install"] = "nail-down"
 json.dump(job, open(sys.argv[2], "w"), indent=1)
 PY
-nodes=$T/nodes.txt
 renderer=opengl
 start_on_jobs_screen
-stop() { kill -TERM "$pid" 2>/dev/null || true; }
-trap stop EXIT
 open_job_from_list
 pick_den_on_plan
 
@@ -37,20 +34,12 @@ for choice in 'Up-down on the plan' 'Across the plan' "Don't know yet"; do
 done
 node_rect segment 'Planks: Across the joists' >/dev/null || fail "no Planks choices"
 node_rect heading 'Subfloor' >/dev/null || fail "no Subfloor section in Den's notes"
-sleep 0.3
-import -window root "$shots/joists_asked.png"
+shot joists_asked
 
-click_rect "$(node_rect segment 'Joists: Across the plan')"
-said=""
-for _ in $(seq 50); do
-  said=$(grep -oP "Den: joists run across the plan\." "$nodes" 2>/dev/null | head -n1 || true)
-  [ -n "$said" ] && break
-  sleep 0.1
-done
-[ -n "$said" ] || fail "no 'Den: joists run across the plan.' in the message strip"
-sleep 0.3
-import -window root "$shots/joists_answered.png"
-xdotool key ctrl+s
+click_node segment 'Joists: Across the plan'
+log_has "Den: joists run across the plan\." || fail "no 'Den: joists run across the plan.' in the message strip"
+shot joists_answered
+press ctrl+s
 den_joists_x() {
   python3 - "$job" <<'PY'
 import json, sys
@@ -59,11 +48,6 @@ den = [r for r in drawn if r.get("id") == "D1"]
 sys.exit(0 if den and den[0].get("details", {}).get("joists") == "x" else 1)
 PY
 }
-for _ in $(seq 50); do
-  den_joists_x && break
-  sleep 0.1
-done
-den_joists_x || fail "the saved job doesn't hold joists x for Den"
-trap - EXIT
-end_with_term "$pid" opengl
+wait_until den_joists_x || fail "the saved job doesn't hold joists x for Den"
+end_program opengl
 echo "joists: Den asked, answered across the plan and saved; screenshots in $shots"

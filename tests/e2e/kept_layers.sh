@@ -16,54 +16,40 @@ job_window_args "$@"
 run() {
   local kept=$1
   fresh
-  local job="$PLYFOLD_JOBS/$(basename "$fixture")"
+  job="$PLYFOLD_JOBS/$(basename "$fixture")"
   cp "$fixture" "$job"
-  local nodes=$T/nodes.txt
-  rm -f "$shots/kept-$kept-frames.tsv"
-  PLYFOLD_KEPT_LAYERS=$kept PLYFOLD_TEST_NODES=$nodes PLYFOLD_FRAME_LOG="$shots/kept-$kept-frames.tsv" \
-    "$exe" --renderer opengl "$job" 2>"$T/stderr" &
-  local pid=$!
-  timeout 20 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
-    || fail "$kept: no window appeared: $(cat "$T/stderr")"
-  wait_for_window_name "$title" || fail "$kept: the window is named '$name', not '$title'"
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  local frames="$shots/kept-$kept-frames.tsv"
+  rm -f "$frames"
+  PLYFOLD_KEPT_LAYERS=$kept PLYFOLD_FRAME_LOG=$frames start_program opengl "$title" "$job"
   local canvas
-  canvas=$(plan_canvas_rect "$nodes") || fail "$kept: no plan canvas in the node log"
+  canvas=$(plan_canvas_rect) || fail "$kept: no plan canvas in the node log"
   local left top right bottom
   read -r left top right bottom <<<"$canvas"
-  local cx=$((X + (left + right) / 2)) cy=$((Y + (top + bottom) / 2))
+  local cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
   # Off the canvas while the first picture is taken.
-  xdotool mousemove "$X" "$Y"
-  sleep 1
-  wait_for_quiet "$shots/kept-$kept-frames.tsv" || true
-  import -window root "$shots/kept-$kept-still.png"
-  xdotool mousemove "$cx" "$cy" mousedown 2
-  for i in $(seq 1 10); do
-    xdotool mousemove $((cx + 15 * i)) $((cy + 4 * i))
-    sleep 0.05
-  done
-  xdotool mouseup 2
-  xdotool mousemove "$X" "$Y"
-  sleep 0.5
-  wait_for_quiet "$shots/kept-$kept-frames.tsv" || true
-  import -window root "$shots/kept-$kept-panned.png"
+  pointer_to 0 0
+  wait_for_quiet "$frames" || fail "$kept: the window kept drawing"
+  shot "kept-$kept-still"
+  # A middle-button pan in ten steps, each taken before the next.
+  pointer_to "$cx" "$cy"
+  press_button 2
+  for _ in $(seq 1 10); do move_by 15 4; done
+  release_button 2
+  pointer_to 0 0
+  wait_for_quiet "$frames" || fail "$kept: the window kept drawing after the pan"
+  shot "kept-$kept-panned"
   # Every room picked (Ctrl+A), then the pointer over a floor: the first
   # pixel of the carpet fill in the panned picture, well inside its room.
-  xdotool key ctrl+a
-  sleep 0.3
+  press ctrl+a
   local floor
   # (grep stops at the first: convert then ends on a closed pipe.)
   floor=$(convert "$shots/kept-$kept-panned.png" txt:- 2>/dev/null | grep -m1 -i '#ECE3CC' |
     cut -d: -f1) || true
   [ -n "$floor" ] || fail "$kept: no room floor in the panned picture"
-  xdotool mousemove $((${floor%,*} + 30)) $((${floor#*,} + 30))
-  sleep 0.5
-  wait_for_quiet "$shots/kept-$kept-frames.tsv" || true
-  import -window root "$shots/kept-$kept-picked.png"
-  kill -TERM "$pid"
-  local rc=0
-  wait "$pid" || rc=$?
-  [ "$rc" -eq 0 ] || fail "$kept: the window ended with $rc after TERM: $(cat "$T/stderr")"
+  pointer_to $((${floor%,*} + 30 - X)) $((${floor#*,} + 30 - Y))
+  wait_for_quiet "$frames" || fail "$kept: the window kept drawing with the rooms picked"
+  shot "kept-$kept-picked"
+  end_program "$kept"
 }
 
 run on

@@ -13,14 +13,12 @@ job_window_args "$@"
 renderer=opengl
 fresh
 cp "$fixture" "$PLYFOLD_JOBS/$(basename "$fixture")"
-nodes=$T/nodes.txt
 start_on_jobs_screen
 open_job_from_list
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-sleep 1
+wait_settled
 
-read -r cl ct cr cb <<<"$(plan_canvas_rect "$nodes")" || fail "no plan canvas logged"
-berber=$(node_rect button "Berber, 3 rooms, 1 flight") || fail "no legend row for Berber"
+read -r cl ct cr cb <<<"$(plan_canvas_rect)" || fail "no plan canvas logged"
+node_rect button "Berber, 3 rooms, 1 flight" >/dev/null || fail "no legend row for Berber"
 oak=$(node_rect button "Oak, 2 rooms") || fail "no legend row for Oak"
 read -r _ _ br bb <<<"$oak"
 # In the canvas's bottom-right corner: 12 in from its right, 8 up from its foot.
@@ -32,18 +30,16 @@ assert cb - 8 - 12 <= bottom <= cb - 8, (bottom, cb)
 PY
 
 # The Contents row's flags, from the latest frame's log.
-flags() { grep -P "^button\tRoom $1\t" "$nodes" | tail -n1 | cut -f4; }
-click_rect "$berber"
-sleep 0.5
-xdotool mousemove "$X" "$Y"
-sleep 0.5
+click_node button "Berber, 3 rooms, 1 flight"
+wait_flag button 'Room LS1' s || fail "Room LS1 is not selected after the Berber row's click"
+pointer_to 0 0
+wait_settled
 for room in LS1 D1 D2; do
-  [[ "$(flags "$room")" == *s* ]] || fail "Room $room is not selected after the Berber row's click"
+  flag_is button "Room $room" s || fail "Room $room is not selected after the Berber row's click"
 done
 for room in DS1 KS1; do
-  [[ "$(flags "$room")" != *s* ]] || fail "Room $room (on Oak) is selected after the Berber row's click"
+  flag_is button "Room $room" '!s' || fail "Room $room (on Oak) is selected after the Berber row's click"
 done
-shot="$shots/legend.png"
-import -window root "$shot"
-end_with_term "$pid" legend
-echo "legend: Berber's rooms picked from its row; screenshot in $shot"
+shot legend
+end_program legend
+echo "legend: Berber's rooms picked from its row; screenshot in $shots/legend.png"

@@ -17,33 +17,26 @@ stem=$(basename "$fixture" .json)
 convert -size 600x800 xc:'#f4f1e8' -fill '#203060' \
   -draw 'rectangle 40,60 560,70' -draw 'rectangle 40,160 560,170' -draw 'rectangle 40,260 400,270' \
   "$PLYFOLD_JOBS/${stem}_sheet.jpg"
-nodes=$T/nodes.txt
 renderer=opengl
 start_on_jobs_screen
-trap 'kill -TERM "$pid" 2>/dev/null || true' EXIT
 open_job_from_list
-eval "$(xdotool getwindowgeometry --shell "$wid")"
 
 panel=$(node_rect group photo) || fail "no measure-sheet panel beside the plan"
 node_rect heading 'Measure sheet' >/dev/null || fail "no \"Measure sheet\" title on the panel"
 node_rect image 'Measure sheet picture' >/dev/null || fail "no picture in the panel"
 read -r pl _ pr _ <<<"$panel"
-read -r cl _ _ _ <<<"$(plan_canvas_rect "$nodes")"
+read -r cl _ _ _ <<<"$(plan_canvas_rect)"
 python3 -c "import sys; sys.exit(0 if float('$cl') >= float('$pr') - 1 else 1)" \
   || fail "the plan ($cl) starts inside the panel ($pl .. $pr)"
-sleep 0.5
-import -window root "$shots/measure-sheet.png"
+shot measure-sheet
 
 # Keys go to the window with the pointer over the plan.
-read -r left top right bottom <<<"$(plan_canvas_rect "$nodes")"
-xdotool mousemove $((X + (${left%.*} + ${right%.*}) / 2)) $((Y + (${top%.*} + ${bottom%.*}) / 2))
-sleep 0.3
-xdotool key bracketleft
+point_at_rect "$(plan_canvas_rect)"
+press bracketleft
 node_gone heading 'Measure sheet' || fail "\"[\" didn't fold the measure sheet away"
-import -window root "$shots/measure-sheet-folded.png"
-xdotool key bracketleft
+shot measure-sheet-folded
+press bracketleft
 node_rect heading 'Measure sheet' >/dev/null || fail "\"[\" didn't bring the measure sheet back"
 
-trap - EXIT
-end_with_term "$pid" opengl
+end_program opengl
 echo "measure sheet: shown at $panel, folded and shown again; screenshots in $shots"

@@ -11,31 +11,26 @@ set -euo pipefail
 . "$(dirname "$0")/window_lib.sh"
 job_window_args "$@"
 
-# The last hint about hidden numbers the node log holds from line $1 on.
-hidden_hint_from() {
-  tail -n +"$1" "$nodes" | grep -P "^label\t[0-9]+ (numbers? need|numbers? hidden|hidden)" \
-    | tail -n1 | cut -f2 || true
+# The hint about hidden numbers the latest frame's log holds.
+hidden_hint() {
+  grep -P "^label\t[0-9]+ (numbers? need|numbers? hidden|hidden)" "$nodes" | tail -n1 | cut -f2 || true
 }
 
 for renderer in warp opengl; do
   open_job_window "$renderer"
-  read -r cl ct cr cb <<<"$(plan_canvas_rect "$nodes")" || fail "$renderer: no plan canvas"
+  read -r cl ct cr cb <<<"$(plan_canvas_rect)" || fail "$renderer: no plan canvas"
   cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
-  sleep 1
-  start=$(wc -l <"$nodes")
-  before=$(hidden_hint_from "$start")
+  wait_settled
+  before=$(hidden_hint)
 
-  xdotool mousemove $((X + (cl + cr) / 2)) $((Y + (ct + cb) / 2 + 60))
-  sleep 0.3
-  xdotool click 1
+  click_at $(((cl + cr) / 2)) $(((ct + cb) / 2 + 60))
   node_rect heading "Properties – Den and study" >/dev/null \
     || fail "$renderer: a click on the merged room did not pick it"
-  sleep 1
-  after=$(hidden_hint_from "$start")
+  wait_settled
+  after=$(hidden_hint)
   [ "$after" = "$before" ] \
     || fail "$renderer: picking the merged room changed the hidden-numbers hint from '$before' to '$after'"
-  shot="$shots/merged_pick-$renderer.png"
-  import -window root "$shot"
-  end_with_term "$pid" "$renderer"
+  shot "merged_pick-$renderer"
+  end_program "$renderer"
 done
 echo "merged_pick: passed"

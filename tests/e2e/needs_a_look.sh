@@ -11,34 +11,27 @@ set -euo pipefail
 job_window_args "$@"
 renderer=warp
 
-# The View menu's row as the job with these notes shows it: its node line.
+# The View menu's row as the job with these notes shows it: its node line
+# in row_line.
 view_row_with_notes() {
-  local notes=$1 shot=$2 line=""
+  local notes=$1 shot=$2
   fresh
-  nodes=$T/nodes.txt
   sed "s/\"Gate code 4411\"/$notes/" "$fixture" >"$PLYFOLD_JOBS/$(basename "$fixture")"
   start_on_jobs_screen
   open_job_from_list
-  click_rect "$(node_rect button View)"
-  for _ in $(seq 50); do
-    line=$(grep -P "^button\tShow what needs a look\t" "$nodes" | tail -n1 || true)
-    [ -n "$line" ] && break
-    sleep 0.1
-  done
-  [ -n "$line" ] || fail "the View menu has no 'Show what needs a look' row"
-  sleep 0.3
-  import -window root "$shots/$shot"
-  end_with_term "$pid" "$shot"
-  printf '%s' "$line"
+  click_node button View
+  row_line=$(node_line button "Show what needs a look") \
+    || fail "the View menu has no 'Show what needs a look' row"
+  shot "$shot"
+  end_program "$shot"
 }
 
-line=$(view_row_with_notes '"Gate code 4411", "UNKNOWN: which door is the front"' \
-  needs-a-look-open.png)
-[ -z "$(printf '%s' "$line" | cut -f4 | tr -d cs)" ] \
-  || fail "with an UNKNOWN note the row is disabled: $line"
+view_row_with_notes '"Gate code 4411", "UNKNOWN: which door is the front"' needs-a-look-open
+[ -z "$(printf '%s' "$row_line" | cut -f4 | tr -d cs)" ] \
+  || fail "with an UNKNOWN note the row is disabled: $row_line"
 
-line=$(view_row_with_notes '"Gate code 4411"' needs-a-look-none.png)
-printf '%s' "$line" | cut -f4 | grep -q d \
-  || fail "with no open item the row is enabled: $line"
+view_row_with_notes '"Gate code 4411"' needs-a-look-none
+printf '%s' "$row_line" | cut -f4 | grep -q d \
+  || fail "with no open item the row is enabled: $row_line"
 echo "needs a look: the View menu's row follows the job's open items;" \
   "screenshots in $shots/needs-a-look-open.png and needs-a-look-none.png"

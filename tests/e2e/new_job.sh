@@ -15,38 +15,27 @@ job_window_args "$1" "$2" "" ""
 
 renderer=warp
 fresh
-nodes=$T/nodes.txt
 today=$(date -u +%Y-%m-%d)
 shown_today=$(date -u +%m-%d-%Y)
 
 # Starts the program on the Jobs screen with the pointer over its window.
 start() {
   start_on_jobs_screen
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 60))
-  sleep 0.3
+  pointer_to $((WIDTH / 2)) $((HEIGHT - 60))
 }
 
-# Waits up to 5 s for the last logged line of the text field of that label
-# (its rectangle, f while it has the focus, its text) to match the pattern.
-field_line() {
-  for _ in $(seq 50); do
-    if grep -P "^text_field\t$1\t" "$nodes" 2>/dev/null | tail -n1 | grep -qP "$2"; then
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
+# Until the last logged line of the text field of that label (its
+# rectangle, f while it has the focus, its text) matches the pattern.
+field_matches() { logged_line text_field "$1" | grep -qP -- "$2"; }
+field_line() { wait_until field_matches "$1" "$2"; }
 
 start
-xdotool key ctrl+n
+press ctrl+n
 node_rect heading "New job" >/dev/null || fail "Ctrl+N shows no New job dialog"
 field_line "Date" "\t$shown_today$" || fail "the Date field doesn't hold $shown_today"
 field_line "Last name" "\tf\t" || fail "Last name hasn't the focus"
-sleep 0.5
-import -window root "$shots/new-job.png"
-xdotool type --delay 50 "O'Brien"
+shot new-job
+type_text "O'Brien"
 node_rect label "Saves with your jobs as O'Brien, ${shown_today}\\." >/dev/null \
   || fail "the note doesn't say the job saves as O'Brien, ${shown_today}"
 # Choose... picks the measure-sheet photo in the program's picker, which
@@ -54,32 +43,31 @@ node_rect label "Saves with your jobs as O'Brien, ${shown_today}\\." >/dev/null 
 photo=$HOME/Pictures/sheet.png
 mkdir -p "$HOME/Pictures"
 convert -size 60x40 xc:orange "$photo"
-click_rect "$(node_rect button 'Choose\.\.\.')" || fail "the dialog has no Choose... for its photo"
+click_node button 'Choose\.\.\.'
 node_rect heading "Choose the measure sheet" >/dev/null || fail "Choose... shows no picker"
-sleep 0.7  # the picker settles where it stays
-click_rect "$(node_rect button 'sheet\.png.*')" || fail "the picker doesn't list $photo"
-click_rect "$(node_rect button 'Choose')"
+wait_settled
+click_node button 'sheet\.png.*'
+click_node button 'Choose'
 node_rect label "sheet\.png" >/dev/null || fail "the picked photo doesn't show in the dialog"
 node_gone heading "Choose the measure sheet" || fail "the picker is still up after the pick"
-sleep 0.5
-import -window root "$shots/new-job-photo.png"
-xdotool key Return
+shot new-job-photo
+press Return
 job="$PLYFOLD_JOBS/${today}_o-brien.json"
 want="O'Brien, $shown_today — Plyfold Pro"
 wait_for_window_name "$want" || fail "the window is named '$name', not '$want'"
 [ -f "$job" ] || fail "Return made no $job"
 cmp -s "$photo" "$PLYFOLD_JOBS/${today}_o-brien_sheet.png" || fail "the photo wasn't copied beside the job"
-sleep 0.5
-import -window root "$shots/new-job-opened.png"
-end_with_term "$pid" "$renderer"
+shot new-job-opened
+end_program "$renderer"
 
 rm -f "$PLYFOLD_JOBS"/*
 start
-xdotool key ctrl+n
+press ctrl+n
 node_rect heading "New job" >/dev/null || fail "the second Ctrl+N shows no dialog"
-xdotool type --delay 50 "Lee"
-xdotool key Escape
+field_line "Last name" "\tf\t" || fail "Last name hasn't the focus the second time"
+type_text "Lee"
+press Escape
 node_gone heading "New job" || fail "Esc left the dialog up"
 [ -z "$(ls -A "$PLYFOLD_JOBS")" ] || fail "Esc made something: $(ls "$PLYFOLD_JOBS")"
-end_with_term "$pid" "$renderer"
+end_program "$renderer"
 echo "new job: made and opened ${today}_o-brien.json with its photo, Esc made nothing; screenshots in $shots/new-job*.png"

@@ -29,62 +29,35 @@ job_window_args "$@"
 
 
 for renderer in warp opengl; do
-  fresh
-  job="$PLYFOLD_JOBS/$(basename "$fixture")"
-  cp "$fixture" "$job"
-
-  "$exe" --renderer "$renderer" "$job" 2>"$T/stderr" &
-  pid=$!
-  timeout 10 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
-    || fail "$renderer: no window appeared: $(cat "$T/stderr")"
-  wait_for_window_name "$title" || fail "$renderer: the window is named '$name', not '$title'"
-  sleep 1
-
+  open_job_window "$renderer"
+  shot "plan-$renderer"
   shot="$shots/plan-$renderer.png"
-  import -window root "$shot"
   # The light set's carpet fill laid over the plan, and its grid lines.
   floor=$(pixels_of "$shot" "#ECE3CC")
   grid=$(pixels_of "$shot" "#EDEEEA")
   [ "$floor" -gt 20000 ] || fail "$renderer: $floor pixels of room floor in $shot"
   [ "$grid" -gt 5000 ] || fail "$renderer: $grid pixels of grid in $shot"
 
-  end_with_term "$pid" "$renderer"
+  end_program "$renderer"
   echo "$renderer: $floor floor and $grid grid pixels; screenshot in $shot"
 done
-fresh
-job="$PLYFOLD_JOBS/$(basename "$fixture")"
-cp "$fixture" "$job"
-nodes=$T/nodes.txt
-PLYFOLD_TEST_NODES=$nodes "$exe" --renderer opengl "$job" 2>"$T/stderr" &
-pid=$!
-timeout 10 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
-  || fail "handles: no window appeared: $(cat "$T/stderr")"
-wait_for_window_name "$title" || fail "handles: the window is named '$name', not '$title'"
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-read -r cl ct cr cb <<<"$(plan_canvas_rect "$nodes")" || fail "handles: no plan canvas logged"
+open_job_window opengl
+read -r cl ct cr cb <<<"$(plan_canvas_rect)" || fail "handles: no plan canvas logged"
 cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
-sleep 1
-import -window root "$T/plan.png"
+shot "$T/plan.png"
 spot=$(den_middle "$T/plan.png" "$cl" "$ct" "$cr" "$cb") || fail "handles: no Den on the plan"
 read -r den_x den_y <<<"$spot"
-xdotool mousemove $((X + den_x)) $((Y + den_y))
-sleep 0.3
-xdotool click 1
-sleep 0.5
-wall=$(node_rect button "Den wall 1") || fail "handles: no node 'Den wall 1' once Den is picked"
-click_rect "$wall"
-xdotool type --delay 80 "14'"
-xdotool mousemove "$X" "$Y"
-sleep 0.6
+click_at "$den_x" "$den_y"
+click_node button "Den wall 1"
+type_text "14'"
+pointer_to 0 0
+shot plan-handles
 shot="$shots/plan-handles.png"
-import -window root "$shot"
-xdotool key Return
-sleep 0.3
-xdotool key ctrl+s
-for _ in $(seq 50); do
-  cmp -s "$fixture" "$job" || break
-  sleep 0.1
-done
+press Return
+wait_settled
+press ctrl+s
+job_changed() { ! cmp -s "$fixture" "$job"; }
+wait_until job_changed || fail "handles: Ctrl+S didn't write the job"
 python3 - "$job" <<'PY' || fail "handles: Den's first wall is not 14'0 in the saved job: $(cat "$job")"
 import json, math, re, sys
 def sixteenths(text):
@@ -97,16 +70,14 @@ if round(math.hypot(bx - ax, by - ay)) != 14 * 12 * 16:
     raise SystemExit("Den's corners %s" % den["corners"])
 print("saved: Den's first wall 14'0, corners %s" % den["corners"])
 PY
-start=$(node_rect label "Start A") || fail "start label: no node 'Start A' on the plan"
-point_at_rect "$start"
-xdotool mousemove_relative -- 1 0
-sleep 1
+point_at label "Start A" || fail "start label: no node 'Start A' on the plan"
+move_by 1 0
 want="Start point Start A: the measured numbers count from this corner, the way its arrows point."
 node_rect tooltip "$want" >/dev/null \
   || fail "start label: no tooltip '$want' over the start point's name"
-import -window root "$shots/plan-start-label.png"
+shot plan-start-label
 echo "start label: the hint shows over 'Start A'"
-end_with_term "$pid" handles
+end_program handles
 echo "handles: Den's wall 1 set to 14'0; screenshot in $shot"
 
 fresh
@@ -124,49 +95,41 @@ living["openings"][0]["heights"] = {"other_side": {"words": "Hall", "thickness":
 json.dump(job, open(sys.argv[2], "w"), indent=2, ensure_ascii=False)
 PY
 cp "$job" "$T/before.json"
-nodes=$T/nodes.txt
 renderer=opengl
 start_on_jobs_screen
 open_job_from_list
-eval "$(xdotool getwindowgeometry --shell "$wid")"
 node_rect image "KS1 is locked" >/dev/null || fail "heights: no padlock logged in Kitchen"
-node_gone label "NOT MEASURED" || fail "heights: a level label shows with Heights unticked"
-click_rect "$(node_rect check_box Heights)" || fail "heights: no Heights row in Contents"
+wait_settled
+node_absent label "NOT MEASURED" || fail "heights: a level label shows with Heights unticked"
+click_node check_box Heights
 label=$(node_rect label "NOT MEASURED") || fail "heights: no level label once Heights is ticked"
 # The pointer off the plan, so no hint covers it.
-xdotool mousemove "$X" "$Y"
-sleep 0.6
-shot="$shots/plan-heights.png"
-import -window root "$shot"
-echo "heights: padlock in Kitchen, the label at $label; screenshot in $shot"
+pointer_to 0 0
+shot plan-heights
+echo "heights: padlock in Kitchen, the label at $label; screenshot in $shots/plan-heights.png"
 
-read -r cl ct cr cb <<<"$(plan_canvas_rect "$nodes")" || fail "measure: no plan canvas logged"
+read -r cl ct cr cb <<<"$(plan_canvas_rect)" || fail "measure: no plan canvas logged"
 cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
 mx=$((cl + (cr - cl) * 30 / 100)) my=$((ct + (cb - ct) * 60 / 100))
-xdotool mousemove $((X + mx)) $((Y + my))
-sleep 0.2
-xdotool key m
-sleep 0.3
-xdotool click 1
-sleep 0.3
-xdotool mousemove $((X + mx + 120)) $((Y + my))
-sleep 0.3
-xdotool click 1
-sleep 0.3
-xdotool mousemove $((X + mx + 60)) $((Y + my + 150))
-sleep 0.6
+pointer_to "$mx" "$my"
+press m
+wait_settled
+click
+wait_settled
+click_at $((mx + 120)) "$my"
+log_has "^label\t[0-9]+'[0-9]+\t" || fail "measure: no length plate after two clicks"
+pointer_to $((mx + 60)) $((my + 150))
 plate=$(grep -P "^label\t[0-9]+'[0-9]+\t" "$nodes" | tail -n1 | cut -f2)
 [ -n "$plate" ] || fail "measure: no length plate after two clicks"
-shot="$shots/plan-measure.png"
-import -window root "$shot"
-echo "measure: the plate reads $plate; screenshot in $shot"
+shot plan-measure
+echo "measure: the plate reads $plate; screenshot in $shots/plan-measure.png"
 
 # The first Esc drops the measured points, the second goes back to Select.
-xdotool key Escape
-sleep 0.3
-xdotool key Escape
-sleep 0.3
-click_rect "$(node_rect button 'Room LS1')" || fail "start mark: no Living row in Contents"
+press Escape
+wait_settled
+press Escape
+wait_settled
+click_node button 'Room LS1'
 node_rect button ".* corner 1" >/dev/null || fail "start mark: Living's handles don't show"
 bar=$(node_rect image "Scale bar, [0-9]+ feet") || fail "start mark: no scale bar logged"
 compass=$(node_rect image "North compass") || fail "start mark: no compass with a north set"
@@ -176,27 +139,22 @@ read -r _ ct2 cr2 _ <<<"$compass"
   || fail "start mark: the scale bar at $bar is not at the canvas's lower left"
 [ "${cr2%.*}" -ge $((cr - 2)) ] && [ "${ct2%.*}" -le $((ct + 2)) ] \
   || fail "start mark: the compass at $compass is not at the canvas's top right"
-xdotool mousemove "$X" "$Y"
-sleep 0.6
-shot="$shots/plan-start-mark.png"
-import -window root "$shot"
-end_with_term "$pid" heights
+pointer_to 0 0
+shot plan-start-mark
+end_program heights
 cmp -s "$T/before.json" "$job" || fail "heights: the job file changed"
-echo "start mark: Living picked, the scale bar at $bar, the compass at $compass; screenshot in $shot"
+echo "start mark: Living picked, the scale bar at $bar, the compass at $compass; screenshot in $shots/plan-start-mark.png"
 fixture=$(dirname "$0")/carpet_off/baker_no_carpet.json
 open_job_window
-xdotool windowsize "$wid" 1000 700
-sleep 1
-xdotool mousemove $((X + 500)) $((Y + 400))
-xdotool key ctrl+0
-sleep 1
-sleep 0.5
-read -r cl ct cr cb <<<"$(plan_canvas_rect "$nodes")" || fail "fit: no plan canvas logged"
+resize_window 1000 700
+pointer_to 500 400
+press ctrl+0
+wait_settled
+read -r cl ct cr cb <<<"$(plan_canvas_rect)" || fail "fit: no plan canvas logged"
 cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
-eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "$WIDTH" -le 1000 ] || fail "fit: the window is $WIDTH wide, not 1000"
+shot plan-fit-1000x700
 shot="$shots/plan-fit-1000x700.png"
-import -window root "$shot"
 python3 - "$shot" $((X + cl)) $((Y + ct)) $((X + cr)) $((Y + cb)) <<'PY' || fail "fit: ink at the canvas's edge in $shot"
 import subprocess, sys
 shot, l, t, r, b = sys.argv[1], *map(int, sys.argv[2:])
@@ -212,6 +170,6 @@ if dark:
     raise SystemExit(f"{dark} dark pixels within 3 of the canvas's edges ({w} x {h})")
 print(f"fit: the canvas {w} x {h} has no ink at its edges")
 PY
-end_with_term "$pid" fit
+end_program fit
 echo "fit: screenshot in $shot"
 echo "plan canvas: all good"

@@ -13,14 +13,7 @@ set -euo pipefail
 . "$(dirname "$0")/window_lib.sh"
 job_window_args "$@"
 
-fresh
-job="$PLYFOLD_JOBS/$(basename "$fixture")"
-cp "$fixture" "$job"
-nodes=$T/nodes.txt
-renderer=opengl
-start_on_jobs_screen
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-open_job_from_list
+open_fixture_from_jobs_screen
 
 # The job panel's Product section: a card for each product, Berber then
 # Oak, each with its swatch, its specs line and its two buttons.
@@ -33,8 +26,7 @@ node_rect label '7 1/2" x 48" plank, straight, 22\.5 SF and 9 pieces a carton, w
 [ "$(grep -cP "^image\tProduct swatch\t" "$nodes")" -ge 2 ] || fail "the cards have no swatches"
 node_rect button 'Change for .+\.\.\.' >/dev/null || fail "Berber's card has no change button"
 node_rect button 'From the library' >/dev/null || fail "Oak's card has no change button"
-sleep 0.3
-import -window root "$shots/product-cards.png"
+shot product-cards
 
 # Berber's Edit: the first "Edit product" under its title.
 edit=$(python3 - "$nodes" "$berber" <<'PY'
@@ -55,58 +47,45 @@ PY
 click_rect "$edit"
 
 # Carton for a carpet the rooms use asks first; Enter keeps it carpet.
-click_rect "$(node_rect button Carton)" || fail "no Carton chip in the editor"
+click_node button Carton
 node_rect group 'product kind' >/dev/null || fail "Carton on a used carpet didn't ask first"
 node_rect label 'Make Berber a hard surface\?' >/dev/null || fail "the question doesn't name Berber"
-wait_for_quiet "$nodes" || true
-import -window root "$shots/product-kind-question.png"
-xdotool key Return
+shot product-kind-question
+press Return
 node_gone group 'product kind' || fail "Enter left the question up"
 
-heading=$(node_rect heading 'Thickness and pad') || fail "the editor shows no Thickness and pad section"
 # The section lies under the editor's other rows: the panel scrolled down
 # to it with the wheel.
-point_at_rect "$heading"
-for _ in $(seq 8); do
-  xdotool click 5
-  sleep 0.1
-done
-sleep 0.5
+point_at heading 'Thickness and pad' || fail "the editor shows no Thickness and pad section"
+wheel down 8
 node_rect label 'Floor height: NOT MEASURED' >/dev/null || fail "no Floor height row, or it isn't NOT MEASURED"
-wait_for_quiet "$nodes" || true
-import -window root "$shots/product-editor.png"
+shot product-editor
 
-click_rect "$(node_rect button Attached)" || fail "no Attached chip"
-sleep 0.3
-click_rect "$(node_rect button 'Save to library')" || fail "no Save to library button"
+click_node button Attached
+wait_settled
+click_node button 'Save to library'
 node_rect label 'Berber saved to the library.' >/dev/null \
   || fail "the strip doesn't say Berber was saved: $(grep -P '^label\t' "$nodes" | tail -n 5)"
 products=""
-for _ in $(seq 50); do
+products_written() {
   products=$(find "$T" -name products.json -print -quit)
-  [ -n "$products" ] && break
-  sleep 0.1
-done
-[ -n "$products" ] || fail "no products.json was written"
+  [ -n "$products" ]
+}
+wait_until products_written || fail "no products.json was written"
 python3 - "$products" <<'PY' || fail "products.json doesn't hold Berber with its pad: $(cat "$products")"
 import json, sys
 found = [p for p in json.load(open(sys.argv[1])).get("products", []) if p.get("name") == "Berber"]
 assert found and found[0].get("underlayment") == "attached", found
 PY
-sleep 0.3
-import -window root "$shots/product-saved.png"
+shot product-saved
 
 # The pad choice was an edit of the job: Ctrl+S writes it.
-xdotool key ctrl+s
-for _ in $(seq 50); do
-  grep -q '"underlayment": "attached"' "$job" && break
-  sleep 0.1
-done
-grep -q '"underlayment": "attached"' "$job" || fail "the saved job doesn't hold Berber's attached pad"
+press ctrl+s
+wait_for_file "$job" '"underlayment": "attached"' || fail "the saved job doesn't hold Berber's attached pad"
 python3 - "$job" <<'PY' || fail "Enter on the question changed Berber's kind in the saved job"
 import json, sys
 products = json.load(open(sys.argv[1]))["layout"]["products"]
 assert [p["kind"] for p in products if p["name"] == "Berber"] == ["roll"], products
 PY
-end_with_term "$pid" "product editor"
+end_program "product editor"
 echo "product editor: thickness and pad shown, Attached chosen, Berber saved to the library; screenshots in $shots"

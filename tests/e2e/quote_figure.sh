@@ -10,40 +10,23 @@ set -euo pipefail
 . "$(dirname "$0")/window_lib.sh"
 job_window_args "$@"
 
-fresh
-job="$PLYFOLD_JOBS/$(basename "$fixture")"
-cp "$fixture" "$job"
-nodes=$T/nodes.txt
-renderer=opengl
+open_fixture_from_jobs_screen
 
-start_on_jobs_screen
-stop() { kill -TERM "$pid" 2>/dev/null || true; }
-trap stop EXIT
-open_job_from_list
-
-click_rect "$(node_rect button View)" || true
-sleep 0.3
-quote=$(node_rect button Quote) || fail "no Quote row in the View menu: $(grep -P '^button\t' "$nodes" | cut -f2 | tr '\n' '|')"
-click_rect "$quote"
+click_node button View
+click_node button Quote
 # The rows wait for the background layout, which wakes the window itself.
-copy=""
-for _ in $(seq 50); do
-  copy=$(node_rect button 'Copy Carpet to order' 2>/dev/null) && break
-  sleep 0.1
-done
-[ -n "$copy" ] || fail "no Copy on the carpet row: $(grep -P '^button\t' "$nodes" | cut -f2 | tr '\n' '|')"
+node_rect button 'Copy Carpet to order' >/dev/null \
+  || fail "no Copy on the carpet row: $(grep -P '^button\t' "$nodes" | cut -f2 | tr '\n' '|')"
 figure=$(grep -P '^label\t[0-9.,]+ square yards\t' "$nodes" | head -n1 | cut -f2)
 figure=${figure% square yards}
 [ -n "$figure" ] || fail "no carpet figure in square yards: $(cut -f1,2 "$nodes" | tr '\n' '|')"
-click_rect "$copy"
-sleep 1
+click_node button 'Copy Carpet to order'
 node_rect label "Copied $figure SY" >/dev/null || fail "the strip does not say \"Copied $figure SY\""
 node_rect button 'Copied Carpet to order' >/dev/null || fail "the carpet row is not ticked"
 if command -v xclip >/dev/null; then
   [ "$(xclip -o -selection clipboard)" = "$figure" ] || fail "the clipboard does not hold $figure"
 fi
-import -window root "$shots/quote-figure.png"
+shot quote-figure
 
-trap - EXIT
-end_with_term "$pid" opengl
+end_program opengl
 echo "quote figure: Copied $figure SY; screenshot in $shots/quote-figure.png"

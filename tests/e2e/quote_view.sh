@@ -12,27 +12,23 @@ job_window_args "$@"
 
 open_job_window
 
-click_rect "$(node_rect button View)" || true
-sleep 0.3
-quote=$(node_rect button Quote) || fail "no Quote row in the View menu: $(grep -P '^button\t' "$nodes" | cut -f2 | tr '\n' '|')"
-click_rect "$quote"
+click_node button View
+click_node button Quote
 # The rows wait for the background layout, which wakes the window itself.
-sleep 3
-grep -qP "^label\tType these into [^\t]+\t" "$nodes" \
+log_has "^label\tType these into [^\t]+\t" \
   || fail "no list title: $(cut -f1,2 "$nodes" | tr '\n' '|')"
 for card in 'Done so far' 'With the customer' 'The plan' 'Needs a look'; do
   node_rect label "$card" >/dev/null || fail "no \"$card\" card"
 done
-copy=$(node_rect button 'Copy Last name') || fail "no Copy on the last name row: $(grep -P '^button\t' "$nodes" | cut -f2 | tr '\n' '|')"
-click_rect "$copy"
-sleep 1
+node_rect button 'Copy Last name' >/dev/null \
+  || fail "no Copy on the last name row: $(grep -P '^button\t' "$nodes" | cut -f2 | tr '\n' '|')"
+click_node button 'Copy Last name'
 node_rect label 'Copied Baker' >/dev/null || fail "the strip does not say \"Copied Baker\""
 node_rect button 'Copied Last name' >/dev/null || fail "the last name row is not ticked"
 if command -v xclip >/dev/null; then
   [ "$(xclip -o -selection clipboard)" = Baker ] || fail "the clipboard does not hold Baker"
 fi
-import -window root "$shots/quote-view.png"
+shot quote-view
 
-trap - EXIT
-end_with_term "$pid" opengl
+end_program opengl
 echo "quote view: the list, the cards and Copied Baker; screenshot in $shots"

@@ -14,32 +14,28 @@ job_window_args "$@"
 open_job_window
 show_seams_view
 
-click_rect "$(node_rect button 'Room ST1')" || fail "no ST1 row among the Contents rooms"
-tick=$(node_rect check_box 'Add top riser') || fail "no Add top riser for the picked flight"
-click_rect "$tick"
+click_node button 'Room ST1'
+click_node check_box 'Add top riser'
 node_rect label 'Riser height: .*' >/dev/null || fail "ticking Add top riser opened no riser line"
-xdotool type --delay 60 '7'
+type_text '7'
 node_rect label 'Riser height: 7.*' >/dev/null || fail "the riser line doesn't show the 7 typed"
 # The pointer off the tick box, so its hover help leaves the line clear.
-point_at_rect "$(node_rect heading 'Top riser')"
-sleep 0.5
-import -window root "$shots/riser-typing.png"
-xdotool key Return
+point_at heading 'Top riser'
+shot riser-typing
+press Return
 node_rect check_box 'Add top riser: 7"' >/dev/null \
   || fail "Return didn't put the riser in: $(grep -P 'riser' "$nodes" | tail -n5)"
-sleep 0.5
-shot="$shots/riser-typed.png"
-import -window root "$shot"
+shot riser-typed
 
-xdotool key ctrl+s
-sleep 1.5
-python3 - "$job" <<'PY' || fail "the flight's top riser isn't in the saved job: $(cat "$job")"
+press ctrl+s
+top_riser_saved() {
+  python3 - "$job" <<'PY'
 import json, sys
 job = json.load(open(sys.argv[1]))
 flight = [f for s in job["sections"] for f in s.get("flights", []) if f["id"] == "ST1"][0]
-print("saved flight:", flight)
 sys.exit(0 if flight.get("top_riser") in ("0'7", '7"') else 1)
 PY
-trap - EXIT
-end_with_term "$pid" opengl
+}
+wait_until top_riser_saved || fail "the flight's top riser isn't in the saved job: $(cat "$job")"
+end_program opengl
 echo "riser typing: ST1's top riser typed and saved; screenshots in $shots"

@@ -13,53 +13,35 @@ set -euo pipefail
 job_window_args "$@"
 
 open_job_window
-read -r left top right bottom <<<"$(plan_canvas_rect "$nodes")" \
-  || fail "no plan canvas in the node log"
-
-xdotool mousemove $((X + (left + right) / 2)) $((Y + (top + bottom) / 2))
-sleep 0.3
-xdotool key 3
+point_at_rect "$(plan_canvas_rect)" || fail "no plan canvas in the node log"
+press 3
 # The layout comes from its thread and wakes the window by itself.
-sleep 3
-heading=$(node_rect heading Rolls) || fail "no \"Rolls\" heading in the strip"
+node_rect heading Rolls >/dev/null || fail "no \"Rolls\" heading in the strip"
 # Off the plan's rooms, so that the status line gives the totals.
-point_at_rect "$heading"
-status=""
-for _ in $(seq 50); do
-  status=$(grep -P "^label\t[^\t]* on 2 rolls, [0-9]+ cuts\t" "$nodes" | tail -n1 | cut -f2 || true)
-  [ -n "$status" ] && break
-  sleep 0.1
-done
-[ -n "$status" ] || fail "no two-roll status line: $(grep -P '^label\t' "$nodes" | tail -n5)"
-shot="$shots/roll-strip.png"
-import -window root "$shot"
+point_at heading Rolls
+log_has "^label\t[^\t]* on 2 rolls, [0-9]+ cuts\t" \
+  || fail "no two-roll status line: $(grep -P '^label\t' "$nodes" | tail -n5)"
+status=$(grep -P "^label\t[^\t]* on 2 rolls, [0-9]+ cuts\t" "$nodes" | tail -n1 | cut -f2)
+shot roll-strip
 
-plush=$(node_rect button 'Plush cut 1') || fail "no bar named \"Plush cut 1\""
+node_rect button 'Plush cut 1' >/dev/null || fail "no bar named \"Plush cut 1\""
 node_rect button 'Berber cut 1' >/dev/null || fail "no bar named \"Berber cut 1\""
-point_at_rect "$plush"
-sleep 0.5
-hovered=""
-for _ in $(seq 50); do
-  hovered=$(grep -P "^label\tPlush cut 1, " "$nodes" | tail -n1 | cut -f2 || true)
-  [ -n "$hovered" ] && break
-  sleep 0.1
-done
-[ -n "$hovered" ] || fail "the status line doesn't tell Plush's first cut under the pointer"
+point_at button 'Plush cut 1'
+log_has "^label\tPlush cut 1, " || fail "the status line doesn't tell Plush's first cut under the pointer"
+hovered=$(grep -P "^label\tPlush cut 1, " "$nodes" | tail -n1 | cut -f2)
 case "$hovered" in
   *" covers "*) ;;
   *) fail "the hovered cut's status names no rooms: $hovered" ;;
 esac
-import -window root "$shots/roll-strip-lit-cut.png"
+shot roll-strip-lit-cut
 
-switch=$(node_rect button Rolls) || fail "no fold switch"
-click_rect "$switch"
-sleep 0.5
+click_node button Rolls
+wait_settled
 read -r _ stop_top _ stop_bottom <<<"$(node_rect group centre)"
 read -r _ band_top _ _ <<<"$(node_rect button Rolls)"
 band=$(python3 -c "print(round(${stop_bottom} - ${band_top}))")
 [ "$band" -eq 20 ] || fail "the folded band is $band points high, not 20"
-import -window root "$shots/roll-strip-folded.png"
+shot roll-strip-folded
 
-trap - EXIT
-end_with_term "$pid" opengl
+end_program opengl
 echo "roll strip: $status; $hovered; folded to 20 points; screenshots in $shots"

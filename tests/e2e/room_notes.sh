@@ -20,11 +20,8 @@ for room in job["layout"]["rooms"]:
         room["product"] = "Oak"
 json.dump(job, open(sys.argv[2], "w"), indent=1)
 PY
-nodes=$T/nodes.txt
 renderer=opengl
 start_on_jobs_screen
-stop() { kill -TERM "$pid" 2>/dev/null || true; }
-trap stop EXIT
 open_job_from_list
 pick_den_on_plan
 
@@ -33,18 +30,16 @@ for title in 'Heat vents' 'Appliances' 'Plumbing fixtures'; do
 done
 node_rect button 'Add vent' >/dev/null || fail "the Heat vents section isn't open for a hard surface"
 node_rect button 'Toilet' >/dev/null || fail "no Toilet row under Plumbing fixtures"
-sleep 0.3
-import -window root "$shots/room_notes_open.png"
+shot room_notes_open
 node_rect check_box 'Dishwasher \(built in\)' >/dev/null || fail "no dishwasher tick box"
 
 scroll_to_node button 'Add vent' || fail "Add vent never scrolled into view"
-click_rect "$(node_rect button 'Add vent')"
+click_node button 'Add vent'
 node_rect text_field 'Vent size, row 1' >/dev/null || fail "no vent row after Add vent"
 node_rect label 'Size across x long, in inches: 4x10, 4 x 12, 2 1/4 x 12.' >/dev/null \
   || fail "no size note under the vent row"
-sleep 0.3
-import -window root "$shots/room_notes_vent.png"
-xdotool key ctrl+s
+shot room_notes_vent
+press ctrl+s
 den_has_vent() {
   python3 - "$job" <<'PY'
 import json, sys
@@ -54,11 +49,6 @@ vents = den[0].get("details", {}).get("vents", []) if den else []
 sys.exit(0 if len(vents) == 1 and vents[0].get("size") == "4x10" and vents[0].get("count") == 1 else 1)
 PY
 }
-for _ in $(seq 50); do
-  den_has_vent && break
-  sleep 0.1
-done
-den_has_vent || fail "the saved job doesn't hold one 4x10 vent for Den"
-trap - EXIT
-end_with_term "$pid" opengl
+wait_until den_has_vent || fail "the saved job doesn't hold one 4x10 vent for Den"
+end_program opengl
 echo "room_notes: Den's notes shown, a vent added and saved; screenshots in $shots"

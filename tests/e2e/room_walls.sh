@@ -13,45 +13,40 @@ job_window_args "$@"
 
 open_fixture_from_jobs_screen
 pick_den_on_plan
-eval "$(xdotool getwindowgeometry --shell "$wid")"
 grep -qP "^label\tFrom: Drawn by you\t" "$nodes" || fail "Den's Walls don't say Drawn by you"
 
-xdotool key Tab
+press Tab
 node_rect label 'Wall 1: .*' >/dev/null || fail "Tab on Den picked no Wall 1"
 for label in 'Previous \(Shift\+Tab\)' 'Next \(Tab\)' 'Flip arrow \(F\)' 'Done \(Esc\)'; do
   node_rect button "$label" >/dev/null || fail "no '$label' button for the picked wall"
 done
-sleep 0.5
-import -window root "$shots/room_walls.png"
-click_rect "$(node_rect button 'Next \(Tab\)')" || fail "no Next (Tab) button"
-node_rect label "Wall 2: .*" >/dev/null || { import -window root "$shots/room_walls_fail.png"; grep -P "^(label|button)\t" "$nodes" | tail -30; fail "Next (Tab) did not pick Wall 2"; }
-xdotool key Escape
-sleep 0.3
+shot room_walls
+click_node button 'Next \(Tab\)'
+node_rect label "Wall 2: .*" >/dev/null \
+  || fail "Next (Tab) did not pick Wall 2: $(grep -P "^(label|button)\t" "$nodes" | tail -30)"
+press Escape
+wait_settled
 
 # Study lies right of Den, at the same height: with Den picked again, the
 # pointer walks right of it with Shift held until two rooms are picked (a
 # Shift+click on the empty paper lets Den go, so it is picked each time).
-canvas=$(plan_canvas_rect "$nodes") || fail "no plan canvas in the node log"
+canvas=$(plan_canvas_rect) || fail "no plan canvas in the node log"
 read -r cl ct cr cb <<<"$canvas"
 cl=${cl%.*} ct=${ct%.*} cr=${cr%.*} cb=${cb%.*}
 picked=""
 for fy in 90 80 70; do
   for fx in 50 55 60 65 70; do
     pick_den_on_plan
-    xdotool mousemove $((X + cl + (cr - cl) * fx / 100)) $((Y + ct + (cb - ct) * fy / 100))
-    sleep 0.2
-    xdotool keydown shift click 1 keyup shift
-    sleep 0.4
+    pointer_to $((cl + (cr - cl) * fx / 100)) $((ct + (cb - ct) * fy / 100))
+    shift_click
+    wait_settled
     if grep -qP "^heading\tSelected\t" "$nodes"; then picked=yes; break 2; fi
   done
 done
-[ -n "$picked" ] || { import -window root "$shots/room_walls_fail.png"; fail "Shift+click found no second room"; }
+[ -n "$picked" ] || fail "Shift+click found no second room"
 node_rect label '2 rooms, [0-9.]+ SF' >/dev/null || fail "no summary line for the two rooms"
 node_rect button 'Merge' >/dev/null || fail "no Merge button for two rooms"
 node_rect button 'Cut out' >/dev/null || fail "no Cut out button for two rooms"
-sleep 0.5
-shot="$shots/several_rooms.png"
-import -window root "$shot"
-trap - EXIT
-end_with_term "$pid" opengl
+shot several_rooms
+end_program opengl
 echo "room walls: Den's walls stepped and two rooms picked; screenshots in $shots"

@@ -28,48 +28,35 @@ fixture=$sofa_dir/$(basename "$fixture")
 open_job_window
 rm -rf "$sofa_dir"  # the window has its own copy
 show_seams_view
-sleep 1
-shot="$shots/seams-view.png"
-import -window root "$shot"
+shot seams-view
 
 # Living fills the left half of the plan, which the view fits to the
 # canvas as it is now (the roll strip under it, the products legend's
 # room kept free at its foot): a point left of the middle, a third of the
 # way down, lies inside it.
-read -r left top right bottom <<<"$(plan_canvas_rect "$nodes")" \
+read -r left top right bottom <<<"$(plan_canvas_rect)" \
   || fail "no plan canvas in the node log"
 left=${left%.*} top=${top%.*} right=${right%.*} bottom=${bottom%.*}
-xdotool mousemove $((X + (left + right) / 2 - (right - left) * 15 / 100)) $((Y + top + (bottom - top) * 35 / 100))
-sleep 0.3
-xdotool click 1
-sleep 0.5
+click_at $(((left + right) / 2 - (right - left) * 15 / 100)) $((top + (bottom - top) * 35 / 100))
 # Living's carpet section stands in Properties while the Seams view is up.
 for want in 'Carpet direction' 'The carpet runs' 'Pieces'; do
-  for _ in $(seq 50); do
-    grep -qP "\t$want(:| |\t)" "$nodes" && break
-    sleep 0.1
-  done
-  grep -qP "\t$want(:| |\t)" "$nodes" || fail "no '$want' in Living's carpet section"
+  log_has "\t$want(:| |\t)" || fail "no '$want' in Living's carpet section"
 done
-import -window root "$shots/seams-room-carpet.png"
-xdotool key l
+shot seams-room-carpet
+press l
 # Once the turned layout is applied, the section says why it runs so.
-for _ in $(seq 100); do
-  grep -q "You flipped it\." "$nodes" && break
-  sleep 0.1
-done
-grep -q "You flipped it\." "$nodes" || fail "no 'You flipped it.' under The carpet runs after L"
-import -window root "$shots/seams-room-flipped.png"
-xdotool key ctrl+s
-sleep 1.5
-
-python3 - "$job" <<'PY' || fail "Living's entry has no lay after L and Ctrl+S: $(cat "$job")"
+log_has "You flipped it\." || fail "no 'You flipped it.' under The carpet runs after L"
+shot seams-room-flipped
+press ctrl+s
+living_laid() {
+  python3 - "$job" <<'PY'
 import json, sys
 job = json.load(open(sys.argv[1]))
 rooms = (job.get("layout") or {}).get("rooms", [])
 living = [r for r in rooms if r.get("room") == "L1"]
 sys.exit(0 if living and living[0].get("lay") in ("x", "y") else 1)
 PY
-trap - EXIT
-end_with_term "$pid" opengl
+}
+wait_until living_laid || fail "Living's entry has no lay after L and Ctrl+S: $(cat "$job")"
+end_program opengl
 echo "seams view: Living's carpet section, turned and saved; screenshots in $shots"

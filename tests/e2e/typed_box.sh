@@ -11,31 +11,22 @@ job_window_args "$@"
 open_job_window opengl
 before_rooms=$(python3 -c 'import json,sys; print(len(json.load(open(sys.argv[1])).get("drawn", [])))' "$job")
 
-box=$(node_rect segment 'Box tool') || fail "no Box button on the ribbon"
-click_rect "$box"
-canvas=$(plan_canvas_rect "$nodes") || fail "no plan canvas in the node log"
+click_node segment 'Box tool'
 # The pointer rests on the plan, as a user's would after picking the tool.
-point_at_rect "$canvas"
-xdotool type --delay 80 "12 x 10"
+point_at_rect "$(plan_canvas_rect)" || fail "no plan canvas in the node log"
+type_text "12 x 10"
 field_holds Size '12 x 10' || fail "the size box doesn't show 12 x 10 over the plan"
-import -window root "$shots/typed_box_typing.png"
-xdotool key Return
+shot typed_box_typing
+press Return
 
-picked=""
-for _ in $(seq 50); do
-  picked=$(grep -P "^text_field\tRoom name\t.*\tRoom \d+$" "$nodes" 2>/dev/null | tail -n1 || true)
-  [ -n "$picked" ] && break
-  sleep 0.1
-done
-[ -n "$picked" ] || { import -window root "$shots/typed_box-failed.png"; fail "no new room picked after Enter"; }
-xdotool mousemove $((X + 20)) $((Y + 10))
-wait_for_quiet "$nodes" || true
-shot="$shots/typed_box.png"
-import -window root "$shot"
+log_has "^text_field\tRoom name\t.*\tRoom \d+$" || fail "no new room picked after Enter"
+picked=$(grep -P "^text_field\tRoom name\t.*\tRoom \d+$" "$nodes" | tail -n1)
+pointer_to 20 10
+shot typed_box
 
-xdotool key ctrl+s
+press ctrl+s
 python3 - "$job" "$before_rooms" <<'PY' || fail "the saved job has no new 12'0 by 10'0 room: $(cat "$job")"
-import json, re, sys, time
+import json, os, re, sys, time
 def sixteenths(text):
     m = re.fullmatch(r"(-?)(\d+)'(\d+)(?: (\d+)/(\d+))?", text.strip())
     if not m:
@@ -44,7 +35,7 @@ def sixteenths(text):
     if m[4]:
         v += int(m[4]) * 16 // int(m[5])
     return -v if m[1] else v
-for _ in range(50):
+for _ in range(int(os.environ["E2E_WAIT"]) * 10):
     rooms = json.load(open(sys.argv[1])).get("drawn", [])
     if len(rooms) == int(sys.argv[2]) + 1:
         break
@@ -58,5 +49,5 @@ if len(pts) != 4 or len(xs) != 2 or len(ys) != 2 or xs[1] - xs[0] != 2304 or ys[
     raise SystemExit("corners %s" % pts)
 print("saved: %s with corners %s" % (rooms[-1].get("name"), pts))
 PY
-end_with_term "$pid" opengl
-echo "typed box: $(printf '%s' "$picked" | cut -f4) picked; screenshot in $shot"
+end_program opengl
+echo "typed box: $(printf '%s' "$picked" | cut -f4) picked; screenshot in $shots/typed_box.png"

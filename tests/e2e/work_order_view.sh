@@ -14,70 +14,65 @@ set -euo pipefail
 job_window_args "$@"
 
 open_job_window
-sleep 1
-click_rect "$(node_rect button View)" || fail "no View menu"
-row=$(node_rect button 'Work order') || fail "no Work order row in the View menu: $(grep -P '^button\t' "$nodes" | cut -f2 | tr '\n' '|')"
-click_rect "$row"
-first=""
-for _ in $(seq 100); do
-  first=$(grep -P "^image\tPage 1: " "$nodes" | tail -n1 | cut -f3 || true)
-  [ -n "$first" ] && break
-  sleep 0.1
-done
-[ -n "$first" ] || fail "no page 1 in the Work order step: $(grep -P '^label\t' "$nodes" | cut -f2 | tail -n 20 | tr '\n' '|')"
-wait_for_quiet "$nodes" || true
-import -window root "$shots/work-order-page-1.png"
+wait_settled
+click_node button View
+click_node button 'Work order'
+log_has "^image\tPage 1: " \
+  || fail "no page 1 in the Work order step: $(grep -P '^label\t' "$nodes" | cut -f2 | tail -n 20 | tr '\n' '|')"
+shot work-order-page-1
+first=$(grep -P "^image\tPage 1: " "$nodes" | tail -n1 | cut -f3)
 # The last frame's captions.
 frame_captions() { awk -F'\t' '$1 == "label" && $2 ~ /^Page [0-9]+: /' "$nodes" | cut -f2 | sort -u; }
 captions=$(frame_captions | wc -l)
 
-click_rect "$(node_rect button File)" || fail "no File menu"
-click_rect "$(node_rect button 'Save as PDF...')" || fail "no Save as PDF row"
+click_node button File
+click_node button 'Save as PDF\.\.\.'
 saved="${job%.*}.pdf"
-for _ in $(seq 100); do [ -s "$saved" ] && break; sleep 0.1; done
+node_rect label "Saved $(basename "$saved"), next to the job\." >/dev/null \
+  || fail "the strip does not say the PDF was saved next to the job"
 [ -s "$saved" ] || fail "Save as PDF wrote nothing beside the job"
 pages=$(pdfinfo "$saved" | awk '/^Pages:/ {print $2}')
 [ "$captions" -eq "$pages" ] || fail "$captions page captions on screen, $pages pages in the PDF: $(frame_captions | tr '\n' '|')"
 
 read -r l _ r _ <<<"$first"
 point_at_rect "$first"
-xdotool key --window "$wid" ctrl+equal
-sleep 1
-wider=$(grep -P "^image\tPage 1: " "$nodes" | tail -n1 | cut -f3)
-read -r l2 _ r2 _ <<<"$wider"
-[ "$(echo "($r2) - ($l2) > ($r) - ($l) + 1" | bc)" -eq 1 ] \
-  || fail "Ctrl+= left page 1 at $first (now $wider)"
-import -window root "$shots/work-order-zoomed.png"
+press ctrl+equal
+page_wider() {
+  local l2 r2
+  read -r l2 _ r2 _ <<<"$(grep -P "^image\tPage 1: " "$nodes" | tail -n1 | cut -f3)"
+  [ "$(echo "($r2) - ($l2) > ($r) - ($l) + 1" | bc)" -eq 1 ]
+}
+wait_until page_wider \
+  || fail "Ctrl+= left page 1 at $first (now $(grep -P "^image\tPage 1: " "$nodes" | tail -n1 | cut -f3))"
+shot work-order-zoomed
 
 for card in 'What prints' 'Pages' 'With the installer'; do
   node_rect label "$card" >/dev/null || fail "no \"$card\" card"
 done
-click_rect "$(node_rect button print-pages)" || fail "no page choice"
-sleep 0.5
+click_node button print-pages
+wait_settled
 # The drop-down's entry, not the ribbon's button of the same words.
 entry=$(grep -P "^button\tRoom plan only\t" "$nodes" | tail -n1 | cut -f3)
+[ -n "$entry" ] || fail "no Room plan only entry in the page choice"
 click_rect "$entry"
-for _ in $(seq 100); do
-  [ "$(frame_captions | wc -l)" -lt "$captions" ] && break
-  sleep 0.1
-done
-wait_for_quiet "$nodes" || true
-plan_only=$(awk -F'\t' '$1 == "label" && $2 ~ /^Page [0-9]+: /' "$nodes" | tail -n 40 | cut -f2 | sort -u | wc -l)
+fewer_captions() { [ "$(frame_captions | wc -l)" -lt "$captions" ]; }
+wait_until fewer_captions || fail "Room plan only left $captions captions"
+wait_settled
+plan_only=$(frame_captions | wc -l)
 rm -f "$saved"
-click_rect "$(node_rect button 'Save as PDF')" || fail "no Save as PDF in What prints"
-for _ in $(seq 100); do [ -s "$saved" ] && break; sleep 0.1; done
+click_node button 'Save as PDF'
+wait_for_file "$saved" && node_rect label "Saved $(basename "$saved"), next to the job\." >/dev/null \
+  || fail "Save as PDF in What prints wrote nothing"
 plan_pages=$(pdfinfo "$saved" | awk '/^Pages:/ {print $2}')
 [ "$plan_only" -eq "$plan_pages" ] || fail "room plan only: $plan_only captions, $plan_pages pages in the PDF"
-click_rect "$(node_rect button 'Mark handed off')" || fail "no Mark handed off"
-sleep 0.5
-grep -qP "^label\tMarked handed off \d\d-\d\d-\d{4}\. Jobs lists it under With someone else\.\t" "$nodes" \
+click_node button 'Mark handed off'
+log_has "^label\tMarked handed off \d\d-\d\d-\d{4}\. Jobs lists it under With someone else\.\t" \
   || fail "the strip does not say the job was marked handed off"
 node_rect button 'Take off the handed off mark' >/dev/null || fail "the mark's button did not turn"
-import -window root "$shots/work-order-side.png"
+shot work-order-side
 # The mark is an edit: saved, so that the window ends without asking.
-xdotool key --window "$wid" ctrl+s
+press ctrl+s
 wait_for_window_name "$title" || fail "the job didn't save: the window is named '$name'"
 
-trap - EXIT
-end_with_term "$pid" opengl
+end_program opengl
 echo "work order view: $captions pages as the PDF has, Ctrl+= zooms; screenshots in $shots"
