@@ -37,6 +37,7 @@
 #include "app/ui/fields/text_size.hpp"
 #include "app/ui/widgets/dashed_outline.hpp"
 #include "app/update_start.hpp"
+#include "base/sentence.hpp"
 
 namespace plyfold::app {
 
@@ -344,7 +345,7 @@ std::string drop_cover_words(const DropCoverFacts& facts) {
   }
   if (!facts.paths_known || paths.empty()) return "Drop to open";
   const store::DropChoice choice = store::drop_cover_text(paths);
-  if (choice.job) return "Drop to open " + choice.job->filename().string();
+  if (choice.job) return "Drop to open " + base::sentence_path(choice.job->filename().native());
   if (choice.note) return *choice.note;
   return std::string(store::kDropJobFileText);
 }

@@ -92,6 +92,16 @@ App assemble_app(gfx::AppParts& parts, const gfx::CreationContext& cc,
   }
   if (!parts.folders.own_folder.empty()) app.own_folder = parts.folders.own_folder;
 
+  // This desk's identity lives in the application-data folder; without one
+  // there is none to read or make. It names the desk in the shop files'
+  // save locks, so it is read before them.
+  if (!parts.app_data.empty()) {
+    if (auto desk = store::read_or_make_desk_id(parts.app_data / "desk.txt")) {
+      app.desk_id = desk->id;
+    } else {
+      app.desk_message = desk.error();
+    }
+  }
   // The shop's files of this computer's folder; each read keeps going on
   // failure and says so through the App's own messages.
   if (!parts.folders.own_folder.empty()) {
@@ -101,15 +111,6 @@ App assemble_app(gfx::AppParts& parts, const gfx::CreationContext& cc,
   }
   // The shared folder's files, or their last copies, over this computer's.
   if (parts.folders.shared_folder) load_shop_files(app, *parts.folders.shared_folder);
-  // This desk's identity lives in the application-data folder; without one
-  // there is none to read or make.
-  if (!parts.app_data.empty()) {
-    if (auto desk = store::read_or_make_desk_id(parts.app_data / "desk.txt")) {
-      app.desk_id = desk->id;
-    } else {
-      app.desk_message = desk.error();
-    }
-  }
 
   // On a first start the sample jobs go into a jobs folder that holds no job
   // yet, as an installer would have put them there, so the list and the

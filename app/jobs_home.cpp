@@ -36,6 +36,7 @@
 #include "app/ui/widgets/hover_help.hpp"
 #include "app/ui/widgets/job_dialogs.hpp"
 #include "app/ui/widgets/menu_escape.hpp"
+#include "base/sentence.hpp"
 #include "base/text.hpp"
 #include "job/file/values/file_error.hpp"
 
@@ -304,7 +305,8 @@ void run_home_command(App& app, ui::FrameContext& ctx, jobs::HomeCommand command
           std::filesystem::absolute(app.jobs_folder, ec).lexically_normal();
       const std::filesystem::path shown = ec ? app.jobs_folder : folder;
       if (const std::optional<std::string> error = app.show_folder(shown)) {
-        app.jobs_message = "The folder didn't open (" + *error + "). It's " + shown.string();
+        app.jobs_message =
+            "The folder didn't open (" + *error + "). It's " + base::sentence_path(shown.native());
       } else {
         app.jobs_message.reset();
       }

@@ -44,7 +44,8 @@ library::LibraryShop library_shop(App& app) {
                               app.products_path,
                               app.parked_job_screen.get(),
                               app.library_page,
-                              shop::resolve_shop_settings(app.shop_settings).thickness_unit};
+                              shop::resolve_shop_settings(app.shop_settings).thickness_unit,
+                              app.desk_id};
 }
 
 bool refresh_open_job_from_shop(App& app) {

@@ -10,6 +10,7 @@
 #include "app/store/files/title_text.hpp"
 #include "app/store/work/new_job.hpp"
 #include "app/ui/widgets/dialogs.hpp"
+#include "base/sentence.hpp"
 #include "plan/model/titles.hpp"
 
 namespace plyfold::app {
@@ -61,7 +62,8 @@ void create_new_job(App& app, ui::FrameContext& ctx) {
   app.new_job_dialog.reset();
   auto opened = open_job_screen(app, ctx, made->job_path, made->sheet_path);
   if (!opened) {
-    app.jobs_message = "Made " + made->job_path.string() + ", but it won't open. " + opened.error();
+    app.jobs_message = "Made " + base::sentence_path(made->job_path.native()) +
+                       ", but it won't open. " + opened.error();
   }
 }
 

@@ -22,6 +22,7 @@
 #include "app/store/work/free_job_name.hpp"
 #include "app/store/work/job_copy.hpp"
 #include "app/store/work/jobs_scan.hpp"
+#include "base/sentence.hpp"
 #include "job/checks/check.hpp"
 #include "job/checks/problems.hpp"
 #include "plan/model/date.hpp"
@@ -234,7 +235,8 @@ void open_job_from_path(App& app, ui::FrameContext& ctx, const screen::LeaveInte
       auto opened = open_job_screen(app, ctx, intent.path);
       if (!opened) {
         close_job_screen(app);
-        app.jobs_message = intent.path.filename().string() + " won't open. " + opened.error();
+        app.jobs_message =
+            base::sentence_path(intent.path.filename().native()) + " won't open. " + opened.error();
       }
       return;
     }

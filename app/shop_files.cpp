@@ -27,6 +27,7 @@ void load_shop_files(App& app, const std::filesystem::path& shared_folder, shop:
     copy_folder = app.folders_file->parent_path() / "shared-copy";
   }
   shop::ShopStore opened = shop::open_shop_store(shared_folder, copy_folder, io);
+  opened.desk = app.desk_id;
   std::optional<std::string> notice = shop::shop_store_notice(opened);
   app.store = std::move(opened);
   apply_shop_files(app);

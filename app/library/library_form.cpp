@@ -170,8 +170,9 @@ void show_library_form(ui::FrameContext& ctx, const RowLook& rl, const LibrarySh
     job::Product changed = shop.products[index];
     apply_floor_edits(changed, floor);
     if (changed != shop.products[index]) {
+      const std::vector<job::Product> before = shop.products;
       shop.products[index] = std::move(changed);
-      save_library(shop, saved_note);
+      save_library(shop, before, saved_note);
     }
   }
 

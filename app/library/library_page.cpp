@@ -6,6 +6,7 @@
 #include <cfloat>
 
 #include "app/library/library_windows.hpp"
+#include "app/shop/shop_file_io.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/widget_look.hpp"
 #include "app/ui/fields/field_widgets.hpp"
@@ -193,10 +194,10 @@ std::string library_unreadable_note(const std::optional<shop::ShopStore>& store,
                                     const std::optional<std::filesystem::path>& products_path) {
   if (store) {
     return "The shared product library file couldn't be read, so nothing here can change. Fix " +
-           shop::shared_products_path(*store).string() +
+           shop::shop_path_text(shop::shared_products_path(*store)) +
            " (or move it away), then open the product library again.";
   }
-  const std::string where = products_path ? products_path->string() : "products.json";
+  const std::string where = products_path ? shop::shop_path_text(*products_path) : "products.json";
   return "The product library file couldn't be read, so nothing here can change. Fix " + where +
          " (or move it away), then open Plyfold Pro again.";
 }

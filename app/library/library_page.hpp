@@ -124,6 +124,8 @@ struct LibraryShop {
   LibraryPage& page;
   // The shop's thickness unit, for the form's floor height.
   units::ThicknessUnit thickness_unit = units::ThicknessUnit::inches;
+  // This desk's identity, named in the products file's save lock.
+  std::optional<std::string> desk = std::nullopt;
 };
 
 // A list entry: the product's index in the shop's list (or the starter

@@ -17,6 +17,24 @@ bool own_product_open(const LibraryShop& shop) {
   return shop.page.open_product && *shop.page.open_product < shop.products.size();
 }
 
+// The form moves with the product to where the save put it; an open
+// product past the end of the list is closed.
+void follow_saved_product(const LibraryShop& shop, const std::optional<std::size_t>& index) {
+  LibraryPage& page = shop.page;
+  if (index && page.open_product) {
+    page.open_product = *index;
+    if (page.shown) {
+      if (*index < shop.products.size())
+        page.shown = ShownProduct{*index, shop.products[*index]};
+      else
+        page.shown.reset();
+    }
+  } else if (page.open_product && *page.open_product >= shop.products.size()) {
+    page.open_product.reset();
+    page.shown.reset();
+  }
+}
+
 }  // namespace
 
 std::string library_save_note(std::string_view success, const std::optional<std::string>& said) {
@@ -26,16 +44,42 @@ std::string library_save_note(std::string_view success, const std::optional<std:
 }
 
 void save_library(const LibraryShop& shop, std::string_view success) {
+  if (shop.store) {
+    save_library(shop, shop.store->products, success);
+    return;
+  }
+  // Not known what the list was before: it is written whole.
+  LibraryPage& page = shop.page;
+  if (!shop.products_path) {
+    page.note = std::string(success);
+    return;
+  }
+  const auto written = shop::write_products_file(*shop.products_path, shop.products);
+  page.note = written
+                  ? std::string(success)
+                  : "Not saved: the library file couldn't be written (" + written.error() + ").";
+}
+
+void save_library(const LibraryShop& shop, const std::vector<job::Product>& before,
+                  std::string_view success) {
   LibraryPage& page = shop.page;
   if (!shop.store) {
     if (!shop.products_path) {
       page.note = std::string(success);
       return;
     }
-    const auto written = shop::write_products_file(*shop.products_path, shop.products);
-    page.note = written
-                    ? std::string(success)
-                    : "Not saved: the library file couldn't be written (" + written.error() + ").";
+    shop::LocalSave how;
+    how.desk = shop.desk;
+    auto saved = shop::save_local_products(*shop.products_path, before, shop.products, how);
+    if (!saved) {
+      page.note = "Not saved: the library file couldn't be written (" + saved.error() + ").";
+      return;
+    }
+    // The list as the file holds it now, this window's change and the
+    // other windows' together; the form follows the product.
+    shop.products = std::move(saved->products);
+    follow_saved_product(shop, saved->applied.index);
+    page.note = library_save_note(success, saved->applied.note);
     return;
   }
   const shop::ProductSave saved = shop::save_products(*shop.store, shop.products);
@@ -49,15 +93,7 @@ void save_library(const LibraryShop& shop, std::string_view success) {
     page.note = saved.error();
     return;
   }
-  if (saved->index && page.open_product) {
-    page.open_product = *saved->index;
-    if (page.shown) {
-      if (*saved->index < shop.products.size())
-        page.shown = ShownProduct{*saved->index, shop.products[*saved->index]};
-      else
-        page.shown.reset();
-    }
-  }
+  follow_saved_product(shop, saved->index);
   page.note = library_save_note(success, saved->note);
 }
 
@@ -74,12 +110,13 @@ void commit_library_field(const LibraryShop& shop, LibraryField field) {
     return;
   }
   page.messages.erase(field);
+  if (*checked == product_field_text(field, shop.products[index])) return;
+  const std::vector<job::Product> before = shop.products;
   job::Product& product = shop.products[index];
-  if (*checked == product_field_text(field, product)) return;
   set_product_field_text(field, product, *checked);
   page.typed[field] = checked->value_or("");
   page.shown = ShownProduct{index, product};
-  save_library(shop, saved_note);
+  save_library(shop, before, saved_note);
 }
 
 void commit_pending_library_fields(const LibraryShop& shop) {
@@ -101,33 +138,37 @@ void open_library_form(const LibraryShop& shop, bool own, std::size_t index) {
 
 void add_library_product(const LibraryShop& shop) {
   if (shop.products_unreadable) return;
+  commit_pending_library_fields(shop);
+  const std::vector<job::Product> before = shop.products;
   const std::size_t index =
       shop::add_new_product(shop.products, shop.page.tab == job::ProductKind::boxed);
   open_library_form(shop, true, index);
   shop.page.focus_field = library_field_byte(LibraryField::name);
-  save_library(shop, added_note);
+  save_library(shop, before, added_note);
 }
 
 void set_library_match(const LibraryShop& shop, job::Match match) {
   if (!own_product_open(shop) || shop.products_unreadable) return;
-  job::Product& product = shop.products[*shop.page.open_product];
-  if (product.match == match) return;
-  product.match = match;
-  save_library(shop, saved_note);
+  if (shop.products[*shop.page.open_product].match == match) return;
+  const std::vector<job::Product> before = shop.products;
+  shop.products[*shop.page.open_product].match = match;
+  save_library(shop, before, saved_note);
 }
 
 void duplicate_open_product(const LibraryShop& shop) {
   if (!shop.page.open_product || shop.products_unreadable) return;
   commit_pending_library_fields(shop);
   if (!shop.page.open_product) return;
+  const std::vector<job::Product> before = shop.products;
   const auto copy = shop::duplicate_product_at(shop.products, *shop.page.open_product);
   if (!copy) return;
   open_library_form(shop, true, *copy);
-  save_library(shop, copied_note);
+  save_library(shop, before, copied_note);
 }
 
 void delete_library_product(const LibraryShop& shop, std::size_t index) {
   if (shop.products_unreadable) return;
+  const std::vector<job::Product> before = shop.products;
   if (!shop::remove_product_at(shop.products, index)) return;
   LibraryPage& page = shop.page;
   page.open_product.reset();
@@ -135,19 +176,21 @@ void delete_library_product(const LibraryShop& shop, std::size_t index) {
   page.delete_asked.reset();
   page.pending.clear();
   page.messages.clear();
-  save_library(shop, deleted_note);
+  save_library(shop, before, deleted_note);
 }
 
 void copy_starter_to_products(const LibraryShop& shop, std::size_t starter) {
   if (shop.products_unreadable) return;
   const std::vector<job::Product> starters = shop::starter_products();
   if (starter >= starters.size()) return;
+  commit_pending_library_fields(shop);
+  const std::vector<job::Product> before = shop.products;
   const std::size_t index = shop::add_product_copy(shop.products, starters[starter]);
   shop.page.tab = library_kind_of(starters[starter]);
   open_library_form(shop, true, index);
   shop.page.select_name = true;
   shop.page.focus_field = library_field_byte(LibraryField::name);
-  save_library(shop, starter_copied_note);
+  save_library(shop, before, starter_copied_note);
 }
 
 std::optional<std::size_t> find_action_product(const std::vector<job::Product>& products,

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/library/library_page.hpp"
 #include "job/product.hpp"
@@ -37,6 +38,13 @@ inline constexpr std::string_view starter_copied_note =
 std::string library_save_note(std::string_view success, const std::optional<std::string>& said);
 
 // Writes the shop's list and sets the note (see the header comment).
+// `before`: the list as it was before this one change. This computer's
+// products.json then takes only that change, put on what the file holds
+// now, and the list becomes the file's (another window's products
+// included). Without it (the first form), a list without a store is
+// written whole.
+void save_library(const LibraryShop& shop, const std::vector<job::Product>& before,
+                  std::string_view success);
 void save_library(const LibraryShop& shop, std::string_view success);
 
 // The field out of pending; then, for an open own product inside the list

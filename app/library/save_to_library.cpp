@@ -7,7 +7,9 @@
 #include "app/screen/actions/job_commands.hpp"
 #include "app/shop/product_list.hpp"
 #include "app/shop/products_file.hpp"
+#include "app/shop/shop_file_io.hpp"
 #include "app/shop/starter_products.hpp"
+#include "base/sentence.hpp"
 #include "job/derived/lookup_words.hpp"
 #include "job/products/job_products.hpp"
 
@@ -25,8 +27,8 @@ bool named_like_a_starter(std::string_view trimmed) {
 
 std::string library_save_message(std::string_view name, bool replaced,
                                  const std::optional<std::string>& store_note) {
-  const std::string success =
-      std::string(name) + (replaced ? " updated in the library." : " saved to the library.");
+  const std::string success = base::sentence_path(name) +
+                              (replaced ? " updated in the library." : " saved to the library.");
   return library_save_note(success, store_note);
 }
 
@@ -46,7 +48,8 @@ void save_to_library(screen::JobScreen& js, const shop::SharedSave& how) {
     screen::show_toast(
         js, js.store ? "Not saved: the product library file couldn't be read. Fix products.json "
                        "in the shared folder (" +
-                           js.store->shared_folder.string() + "), then open Plyfold Pro again."
+                           shop::shop_path_text(js.store->shared_folder) +
+                           "), then open Plyfold Pro again."
                      : std::string("Not saved: the product library file couldn't be read. Fix "
                                    "products.json, then open Plyfold Pro again."));
     return;
@@ -70,17 +73,24 @@ void save_to_library(screen::JobScreen& js, const shop::SharedSave& how) {
 
   std::vector<job::Product> list = js.products;
   const shop::StoredProduct stored = shop::store_library_product(list, std::move(product));
+  std::optional<std::string> note;
   if (js.products_path) {
-    const auto written = shop::write_products_file(*js.products_path, list);
-    if (!written) {
+    // Only this one product is put on what the file holds now: another
+    // window's products stay, and the library copy becomes the file's.
+    shop::LocalSave local;
+    local.desk = js.autosave.desk;
+    auto saved = shop::save_local_products(*js.products_path, js.products, list, local);
+    if (!saved) {
       screen::show_toast(
-          js, "Not saved: the product library file couldn't be written (" + written.error() + ").");
+          js, "Not saved: the product library file couldn't be written (" + saved.error() + ").");
       return;
     }
+    list = std::move(saved->products);
+    note = std::move(saved->applied.note);
   }
   js.products = std::move(list);
   js.requests.library_changed = true;
-  js.message_text = library_save_message(shown, stored.replaced, std::nullopt);
+  js.message_text = library_save_message(shown, stored.replaced, note);
 }
 
 }  // namespace plyfold::app::library

@@ -362,10 +362,32 @@ void set_setting_value(screen::JobScreen& js, SettingsScope scope, std::uint8_t 
   set_job_value(js, number, value, hooks);
 }
 
+shop::LocalSave local_save_of(const screen::JobScreen& js) {
+  shop::LocalSave how;
+  how.desk = js.autosave.desk;
+  return how;
+}
+
 bool save_shop_setting(screen::JobScreen& js, const job::Settings& settings,
                        const SettingHooks& hooks) {
   if (settings == js.shop_settings) return true;
   job::Settings taken = settings;
+  bool local_failed = false;
+  if (!js.store && js.local_settings_path) {
+    if (hooks.write_local) {
+      local_failed = hooks.write_local(*js.local_settings_path, taken).has_value();
+    } else {
+      // Only this window's change goes into the file: another window's
+      // settings stay, and this one takes them.
+      auto saved = shop::save_local_settings(*js.local_settings_path, js.shop_settings, settings,
+                                             local_save_of(js));
+      if (saved) {
+        taken = std::move(*saved);
+      } else {
+        local_failed = true;
+      }
+    }
+  }
   if (js.store) {
     js.requests.store_changed = true;
     const std::optional<std::string> refused = hooks.save_shared
@@ -388,15 +410,10 @@ bool save_shop_setting(screen::JobScreen& js, const job::Settings& settings,
               *reason);
     }
   }
-  if (!js.store && js.local_settings_path) {
-    const std::optional<std::string> failed =
-        hooks.write_local ? hooks.write_local(*js.local_settings_path, taken)
-                          : shop::write_settings_to_file(*js.local_settings_path, taken);
-    if (failed) {
-      screen::show_toast(js, "The shop setting wasn't saved: it holds until " +
-                                 std::string(os::kProductName) +
-                                 " closes. Check the disk has room, then set it again.");
-    }
+  if (local_failed) {
+    screen::show_toast(js, "The shop setting wasn't saved: it holds until " +
+                               std::string(os::kProductName) +
+                               " closes. Check the disk has room, then set it again.");
   }
   return true;
 }

@@ -27,6 +27,7 @@
 
 #include "app/screen/session/job_screen.hpp"
 #include "app/screen/session/settings_state.hpp"
+#include "app/shop/shop_file_io.hpp"
 #include "app/ui/fields/typed_field.hpp"
 #include "job/settings.hpp"
 
@@ -116,8 +117,13 @@ void set_setting_value(screen::JobScreen& js, SettingsScope scope, std::uint8_t 
                        const std::optional<job::SettingValue>& value,
                        const SettingHooks& hooks = {});
 
+// How this window saves this computer's shop files: named after its desk.
+shop::LocalSave local_save_of(const screen::JobScreen& js);
+
 // New shop defaults kept and saved; false only when the shared folder's
-// store refused them (its sentence shown, nothing changed).
+// store refused them (its sentence shown, nothing changed). On this
+// computer only the settings changed from the window's are put on the
+// file, and the window takes what the file then holds.
 bool save_shop_setting(screen::JobScreen& js, const job::Settings& settings,
                        const SettingHooks& hooks = {});
 

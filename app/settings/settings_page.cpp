@@ -21,6 +21,7 @@
 #include "app/ui/fields/text_size.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/controls.hpp"
+#include "base/sentence.hpp"
 #include "base/text.hpp"
 #include "job/derived/number_words.hpp"
 #include "job/settings.hpp"
@@ -100,7 +101,7 @@ void quoting_program_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui
   } else {
     js.quoting_program = program;
     if (js.local_settings_path) {
-      if (shop::set_quoting_program(*js.local_settings_path, program)) {
+      if (shop::set_quoting_program(*js.local_settings_path, program, local_save_of(js))) {
         screen::show_toast(js, "The quoting program wasn't saved: it holds until " +
                                    std::string(os::kProductName) +
                                    " closes. Check the disk has room, then type it again.");
@@ -109,7 +110,7 @@ void quoting_program_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui
     }
   }
   js.message_text = js.quoting_program
-                        ? "Quoting program: " + *js.quoting_program + "."
+                        ? "Quoting program: " + base::sentence_path(*js.quoting_program) + "."
                         : std::string(
                               "Quoting program taken off: the Quote step says \"your "
                               "quote\".");
@@ -138,7 +139,7 @@ void update_check(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme
   if (report.value == js.check_for_updates) return;
   js.check_for_updates = report.value;
   if (js.local_settings_path &&
-      shop::set_check_for_updates(*js.local_settings_path, report.value)) {
+      shop::set_check_for_updates(*js.local_settings_path, report.value, local_save_of(js))) {
     screen::show_toast(js, "The update check setting wasn't saved: it holds until " +
                                std::string(os::kProductName) +
                                " closes. Check the disk has room, then set it again.");
@@ -290,11 +291,14 @@ void your_shop(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& t
           js.shop_details = js.store->details;
         }
       } else if (js.local_settings_path) {
-        if (const std::optional<std::string> failed =
-                shop::set_shop_details(*js.local_settings_path, next)) {
-          screen::show_toast(js, *failed);
+        // Only the text changed here goes into the file: another window's
+        // details stay, and this one takes them.
+        auto saved = shop::save_local_details(*js.local_settings_path, js.shop_details, next,
+                                              local_save_of(js));
+        if (!saved) {
+          screen::show_toast(js, saved.error());
         } else {
-          js.shop_details = next;
+          js.shop_details = std::move(*saved);
         }
       } else {
         js.shop_details = next;

@@ -205,4 +205,42 @@ std::expected<void, std::string> write_products_file(os::FileOps& ops,
   return {};
 }
 
+std::expected<LocalProductsSave, std::string> save_local_products(
+    const std::filesystem::path& path, const std::vector<job::Product>& started_from,
+    const std::vector<job::Product>& edited, const LocalSave& how) {
+  const std::optional<ProductChange> change = product_list_change(started_from, edited);
+  if (!change && edited != started_from) return std::unexpected(std::string(two_changes_reason));
+  os::FileOps& ops = *how.ops;
+  if (auto failed = make_shop_folder(path)) return std::unexpected(std::move(*failed));
+  const std::optional<store::SaveLock> lock = local_save_lock(how);
+  for (int tries = 1;; ++tries) {
+    const ShopFileBytes now = read_shop_file_bytes(ops, path);
+    std::optional<ProductsFileContent> content;
+    if (now.state == ShopFileState::read) content = read_products_content(now.bytes);
+    if (now.state == ShopFileState::unreadable || (now.state == ShopFileState::read && !content)) {
+      return std::unexpected(shop_file_refused_text(path));
+    }
+    // No file yet: the change goes onto the list this window holds.
+    LocalProductsSave saved;
+    saved.products = content ? std::move(content->products) : started_from;
+    if (!change) return saved;  // nothing to put on: the window takes the file's list
+    saved.applied = apply_product_change(saved.products, *change, started_from);
+    std::optional<std::string_view> current;
+    if (now.state == ShopFileState::read) current = now.bytes;
+    const auto text = products_file_text(saved.products, current);
+    if (!text) return std::unexpected("a product couldn't be stored: " + text.error().message);
+    // A delete that found the product gone already changes nothing.
+    if (current && *text == *current) return saved;
+    store::LockedWrite write;
+    if (lock) write.lock = &*lock;
+    const store::WriteOutcome outcome =
+        store::safe_write_file(ops, path, *text, current, false, write);
+    if (outcome.is_done()) return saved;
+    if (!another_window_wrote(outcome) || tries == local_save_tries) {
+      return std::unexpected(write_failure_text(outcome));
+    }
+    ops.sleep_ms(local_save_pause());
+  }
+}
+
 }  // namespace plyfold::app::shop

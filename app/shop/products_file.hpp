@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "app/os/file_ops.hpp"
+#include "app/shop/product_change.hpp"
+#include "app/shop/shop_file_io.hpp"
 #include "base/json_value.hpp"
 #include "job/file/job_writer.hpp"
 #include "job/product.hpp"
@@ -97,5 +99,25 @@ std::expected<void, std::string> write_products_file(const std::filesystem::path
 std::expected<void, std::string> write_products_file(os::FileOps& ops,
                                                      const std::filesystem::path& path,
                                                      const std::vector<job::Product>& products);
+
+// This computer's products.json saved the way two windows keep each
+// other's products (LocalSave): the one change between `started_from` (the
+// list this window last stored or read) and `edited` is put on the list
+// the file holds now and written over exactly those bytes under the file's
+// save lock, started over when another window wrote in between; with no
+// file yet, onto `started_from`. Equal lists write nothing. Gives where the
+// product went and the file's list as saved, for the window to take; or
+// the reason for "Not saved: the library file couldn't be written
+// (<reason>)." (as write_products_file words them; two_changes_reason for
+// lists that differ by more than one change).
+struct LocalProductsSave {
+  AppliedChange applied;
+  std::vector<job::Product> products;
+};
+inline constexpr std::string_view two_changes_reason =
+    "more than one change at once: make it again";
+std::expected<LocalProductsSave, std::string> save_local_products(
+    const std::filesystem::path& path, const std::vector<job::Product>& started_from,
+    const std::vector<job::Product>& edited, const LocalSave& how = {});
 
 }  // namespace plyfold::app::shop

@@ -1,6 +1,7 @@
 #include "app/shop/settings_file.hpp"
 
 #include <utility>
+#include <variant>
 
 #include "app/shop/set_aside.hpp"
 #include "app/shop/shop_file_io.hpp"
@@ -59,14 +60,17 @@ struct ShopFileNow {
   ShopFile file;
 };
 
-ShopFileNow read_now(os::FileOps& ops, const std::filesystem::path& path) {
-  const ShopFileBytes bytes = read_shop_file_bytes(ops, path);
+ShopFileNow file_now(const ShopFileBytes& bytes) {
   if (bytes.state != ShopFileState::read) return ShopFileNow{bytes.state, {}, {}};
   auto split = parse_shop_file_text(bytes.bytes);
   if (!split) return ShopFileNow{ShopFileState::unreadable, {}, {}};
   auto settings = job::settings_from_object(split->settings_part);
   if (!settings) return ShopFileNow{ShopFileState::unreadable, {}, {}};
   return ShopFileNow{ShopFileState::read, std::move(*settings), std::move(split->file)};
+}
+
+ShopFileNow read_now(os::FileOps& ops, const std::filesystem::path& path) {
+  return file_now(read_shop_file_bytes(ops, path));
 }
 
 // The steps of a write after the file was found readable or missing.
@@ -81,15 +85,6 @@ std::optional<std::string> store(os::FileOps& ops, const std::filesystem::path& 
       store::safe_write_file(ops, path, *text, std::nullopt, false, false);
   if (outcome.is_done()) return std::nullopt;
   return shop_path_text(path) + ": " + std::string(write_outcome_text(outcome));
-}
-
-// Reads the file, refuses one that can't be read, changes it and stores it.
-std::optional<std::string> change_file(const std::filesystem::path& path, auto change) {
-  os::FileOps& ops = os::real_file_ops();
-  ShopFileNow now = read_now(ops, path);
-  if (now.state == ShopFileState::unreadable) return shop_file_refused_text(path);
-  change(now.settings, now.file);
-  return store(ops, path, now.settings, now.file);
 }
 
 std::expected<std::string, std::string> document_text(auto write) {
@@ -237,29 +232,175 @@ std::optional<std::string> write_shop_file(os::FileOps& ops, const std::filesyst
   return store(ops, path, settings, file);
 }
 
+std::expected<ShopFileWritten, std::string> update_shop_file(const std::filesystem::path& path,
+                                                             const ShopFileChange& change,
+                                                             const LocalSave& how) {
+  os::FileOps& ops = *how.ops;
+  const std::optional<store::SaveLock> lock = local_save_lock(how);
+  for (int tries = 1;; ++tries) {
+    const ShopFileBytes bytes = read_shop_file_bytes(ops, path);
+    ShopFileNow now = file_now(bytes);
+    if (now.state == ShopFileState::unreadable)
+      return std::unexpected(shop_file_refused_text(path));
+    if (auto stopped = change(now.settings, now.file)) return std::unexpected(std::move(*stopped));
+    if (auto failed = make_shop_folder(path)) {
+      return std::unexpected(shop_path_text(path.parent_path()) + ": " + *failed);
+    }
+    const auto text = settings_file_text(now.settings, now.file);
+    if (!text) return std::unexpected(text.error());
+    std::optional<std::string_view> expected;
+    if (bytes.state == ShopFileState::read) expected = bytes.bytes;
+    // No spare: this file never had one, and the check needs none.
+    store::LockedWrite write;
+    if (lock) write.lock = &*lock;
+    write.keep_spare = false;
+    const store::WriteOutcome outcome =
+        store::safe_write_file(ops, path, *text, expected, false, write);
+    if (outcome.is_done()) return ShopFileWritten{std::move(now.settings), std::move(now.file)};
+    if (!another_window_wrote(outcome) || tries == local_save_tries) {
+      return std::unexpected(shop_path_text(path) + ": " +
+                             std::string(write_outcome_text(outcome)));
+    }
+    ops.sleep_ms(local_save_pause());
+  }
+}
+
+namespace {
+
+// Reads the file, refuses one that can't be read, changes it and stores it.
+std::optional<std::string> change_file(const std::filesystem::path& path, const LocalSave& how,
+                                       auto change) {
+  auto written = update_shop_file(
+      path,
+      [&](job::Settings& settings, ShopFile& file) -> std::optional<std::string> {
+        change(settings, file);
+        return std::nullopt;
+      },
+      how);
+  if (!written) return std::move(written.error());
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> write_settings_to_file(const std::filesystem::path& path,
-                                                  const job::Settings& settings) {
-  return change_file(path, [&](job::Settings& s, ShopFile&) { s = settings; });
+                                                  const job::Settings& settings,
+                                                  const LocalSave& how) {
+  return change_file(path, how, [&](job::Settings& s, ShopFile&) { s = settings; });
 }
 
 std::optional<std::string> set_shop_details(const std::filesystem::path& path,
-                                            const ShopDetails& details) {
+                                            const ShopDetails& details, const LocalSave& how) {
   return change_file(
-      path, [&](job::Settings&, ShopFile& f) { f.details = trimmed_shop_details(details); });
+      path, how, [&](job::Settings&, ShopFile& f) { f.details = trimmed_shop_details(details); });
 }
 
 std::optional<std::string> set_quoting_program(const std::filesystem::path& path,
-                                               const std::optional<std::string>& name) {
+                                               const std::optional<std::string>& name,
+                                               const LocalSave& how) {
   return change_file(
-      path, [&](job::Settings&, ShopFile& f) { f.quoting_program = trimmed_or_none(name); });
+      path, how, [&](job::Settings&, ShopFile& f) { f.quoting_program = trimmed_or_none(name); });
 }
 
-std::optional<std::string> set_check_for_updates(const std::filesystem::path& path, bool check) {
-  return change_file(path, [&](job::Settings&, ShopFile& f) { f.check_for_updates = check; });
+std::optional<std::string> set_check_for_updates(const std::filesystem::path& path, bool check,
+                                                 const LocalSave& how) {
+  return change_file(path, how, [&](job::Settings&, ShopFile& f) { f.check_for_updates = check; });
 }
 
-std::optional<std::string> mark_getting_started_seen(const std::filesystem::path& path) {
-  return change_file(path, [](job::Settings&, ShopFile& f) { f.getting_started_seen = true; });
+std::optional<std::string> mark_getting_started_seen(const std::filesystem::path& path,
+                                                     const LocalSave& how) {
+  return change_file(path, how, [](job::Settings&, ShopFile& f) { f.getting_started_seen = true; });
+}
+
+std::expected<job::Settings, std::string> save_local_settings(const std::filesystem::path& path,
+                                                              const job::Settings& before,
+                                                              const job::Settings& after,
+                                                              const LocalSave& how) {
+  const base::JsonObject was = settings_object(without_negative_lengths(before));
+  const base::JsonObject now = settings_object(without_negative_lengths(after));
+  auto written = update_shop_file(
+      path,
+      [&](job::Settings& settings, ShopFile&) -> std::optional<std::string> {
+        base::JsonObject file = settings_object(settings);
+        merge_settings_keys(file, was, now);
+        auto read = job::settings_from_object(file);
+        if (!read) return std::string(settings_read_back_refusal);
+        settings = std::move(*read);
+        return std::nullopt;
+      },
+      how);
+  if (!written) return std::unexpected(std::move(written.error()));
+  return std::move(written->settings);
+}
+
+std::expected<ShopDetails, std::string> save_local_details(const std::filesystem::path& path,
+                                                           const ShopDetails& before,
+                                                           const ShopDetails& after,
+                                                           const LocalSave& how) {
+  auto written = update_shop_file(
+      path,
+      [&](job::Settings&, ShopFile& file) -> std::optional<std::string> {
+        file.details = changed_details(file.details, before, after);
+        return std::nullopt;
+      },
+      how);
+  if (!written) return std::unexpected(std::move(written.error()));
+  return std::move(written->file.details);
+}
+
+ShopDetails changed_details(ShopDetails file, const ShopDetails& before, const ShopDetails& after) {
+  const ShopDetails was = trimmed_shop_details(before);
+  const ShopDetails now = trimmed_shop_details(after);
+  const auto take = [](std::string& into, const std::string& a, const std::string& b) {
+    if (a != b) into = b;
+  };
+  take(file.shop_name, was.shop_name, now.shop_name);
+  take(file.shop_phone, was.shop_phone, now.shop_phone);
+  take(file.shop_address, was.shop_address, now.shop_address);
+  take(file.shop_web, was.shop_web, now.shop_web);
+  return trimmed_shop_details(file);
+}
+
+// A negative length can't be read back from the file: such a setting is
+// left out of the save.
+job::Settings without_negative_lengths(job::Settings settings) {
+  for (std::uint8_t n = 0; n < job::setting_key_count; ++n) {
+    const job::SettingKey key = *job::setting_key_from_number(n);
+    const std::optional<job::SettingValue> value = job::numbered_setting_value(settings, key);
+    if (value && std::holds_alternative<units::Length>(*value) &&
+        std::get<units::Length>(*value) < 0) {
+      job::set_numbered_setting(settings, key, std::nullopt);
+    }
+  }
+  return settings;
+}
+
+base::JsonObject settings_object(const job::Settings& settings) {
+  const base::JsonValue value = job::settings_to_value(settings);
+  if (const base::JsonObject* object = value.if_object()) return *object;
+  return {};
+}
+
+// The file's object takes this desk's changes from `before` to `after`, key
+// by key; keys this desk left alone keep what the file holds.
+void merge_settings_keys(base::JsonObject& file, const base::JsonObject& before,
+                         const base::JsonObject& after) {
+  const auto visit = [&](const std::string& key) {
+    const base::JsonValue* was = base::json_find(before, key);
+    const base::JsonValue* now = base::json_find(after, key);
+    if (was && now && *was == *now) return;
+    if (!now) {
+      (void)base::json_swap_remove(file, key);
+      return;
+    }
+    if (base::JsonValue* there = base::json_find(file, key)) {
+      *there = *now;
+    } else {
+      file.push_back(base::JsonMember{key, *now});
+    }
+  };
+  for (const base::JsonMember& m : before) visit(m.key);
+  for (const base::JsonMember& m : after) visit(m.key);
 }
 
 ShopDetails trimmed_shop_details(const ShopDetails& d) {

@@ -17,12 +17,14 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/os/file_ops.hpp"
+#include "app/shop/shop_file_io.hpp"
 #include "base/json_value.hpp"
 #include "job/settings.hpp"
 #include "picture/pdf_picture.hpp"
@@ -133,16 +135,64 @@ std::optional<std::string> write_shop_file(const std::filesystem::path& path,
                                            const job::Settings& settings, const ShopFile& file);
 std::optional<std::string> write_shop_file(os::FileOps& ops, const std::filesystem::path& path,
                                            const job::Settings& settings, const ShopFile& file);
-// Each changes one thing and keeps the rest of the file.
+// This computer's file changed the way two windows keep each other's
+// changes (LocalSave): read afresh, `change` put on what it holds now
+// (its message stops the save), written over exactly the bytes read under
+// the file's save lock, started over when another window wrote in between.
+// No spare is kept. Gives what was written, or the sentence for the user:
+// shop_file_refused_text for a file that can't be read, else "<path>:
+// <reason>".
+struct ShopFileWritten {
+  job::Settings settings;
+  ShopFile file;
+};
+using ShopFileChange = std::function<std::optional<std::string>(job::Settings&, ShopFile&)>;
+std::expected<ShopFileWritten, std::string> update_shop_file(const std::filesystem::path& path,
+                                                             const ShopFileChange& change,
+                                                             const LocalSave& how = {});
+
+// Each changes one thing and keeps the rest of the file, as it is then.
 std::optional<std::string> write_settings_to_file(const std::filesystem::path& path,
-                                                  const job::Settings& settings);
+                                                  const job::Settings& settings,
+                                                  const LocalSave& how = {});
 std::optional<std::string> set_shop_details(const std::filesystem::path& path,
-                                            const ShopDetails& details);
+                                            const ShopDetails& details, const LocalSave& how = {});
 // Trimmed; none, or a blank name, takes the key out.
 std::optional<std::string> set_quoting_program(const std::filesystem::path& path,
-                                               const std::optional<std::string>& name);
-std::optional<std::string> set_check_for_updates(const std::filesystem::path& path, bool check);
-std::optional<std::string> mark_getting_started_seen(const std::filesystem::path& path);
+                                               const std::optional<std::string>& name,
+                                               const LocalSave& how = {});
+std::optional<std::string> set_check_for_updates(const std::filesystem::path& path, bool check,
+                                                 const LocalSave& how = {});
+std::optional<std::string> mark_getting_started_seen(const std::filesystem::path& path,
+                                                     const LocalSave& how = {});
+
+inline constexpr std::string_view settings_read_back_refusal =
+    "Not saved: the shop settings didn't read back as written: the change would be lost.";
+
+// Only this window's changes from `before` to `after` put on the file:
+// settings key by key (a negative length dropped first), details text by
+// text. Each gives what the file holds once saved, for the window to take.
+std::expected<job::Settings, std::string> save_local_settings(const std::filesystem::path& path,
+                                                              const job::Settings& before,
+                                                              const job::Settings& after,
+                                                              const LocalSave& how = {});
+std::expected<ShopDetails, std::string> save_local_details(const std::filesystem::path& path,
+                                                           const ShopDetails& before,
+                                                           const ShopDetails& after,
+                                                           const LocalSave& how = {});
+
+// The file's details with each text that differs between the trimmed
+// `before` and `after` taken from `after`; the others keep the file's.
+ShopDetails changed_details(ShopDetails file, const ShopDetails& before, const ShopDetails& after);
+
+// The record without its negative lengths, which can't be read back.
+job::Settings without_negative_lengths(job::Settings settings);
+// The JSON object of the set settings, in field order.
+base::JsonObject settings_object(const job::Settings& settings);
+// The file's object takes the changes from `before` to `after`, key by
+// key; keys left alone keep what the file holds.
+void merge_settings_keys(base::JsonObject& file, const base::JsonObject& before,
+                         const base::JsonObject& after);
 
 ShopDetails trimmed_shop_details(const ShopDetails& details);
 bool shop_details_blank(const ShopDetails& details);

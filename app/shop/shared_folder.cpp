@@ -39,6 +39,12 @@ bool is_refusal(int number) { return number == EACCES || number == EPERM; }
 
 }  // namespace
 
+std::optional<FolderMark> ShopIo::folder_mark(const std::filesystem::path& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FolderMark{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 ShopIo& real_shop_io() {
   static RealShopIo* const io = new RealShopIo;
   return *io;

@@ -29,6 +29,15 @@
 
 namespace plyfold::app::shop {
 
+// Which folder a path names at a moment: the device and inode of what it
+// leads to (links followed). A share unmounted under its mount point, or a
+// folder put in another's place, gives another mark.
+struct FolderMark {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  friend bool operator==(const FolderMark&, const FolderMark&) = default;
+};
+
 // What the shared folder's access asks of the system; tests replace it to
 // fail reads, block a folder test or record the pauses.
 class ShopIo {
@@ -45,6 +54,9 @@ class ShopIo {
   virtual std::optional<os::FolderDevice> folder_device(const std::filesystem::path&) {
     return std::nullopt;
   }
+  // The folder's mark (stat); nothing when it isn't there or can't be
+  // asked. May block on a dead mount.
+  virtual std::optional<FolderMark> folder_mark(const std::filesystem::path& path);
   // The texts of the live mounts (/proc/self/mounts) and of /etc/fstab;
   // empty ones tell nothing.
   virtual std::string mount_table() { return {}; }

@@ -1,6 +1,7 @@
 #include "app/shop/shop_file_io.hpp"
 
 #include <cerrno>
+#include <random>
 #include <system_error>
 
 #include "base/sentence.hpp"
@@ -22,6 +23,21 @@ std::string shop_path_text(const std::filesystem::path& path) {
 
 std::string shop_file_refused_text(const std::filesystem::path& path) {
   return shop_path_text(path) + " couldn't be read, so it wasn't changed: fix it or take it away.";
+}
+
+std::optional<store::SaveLock> local_save_lock(const LocalSave& how) {
+  std::optional<store::SaveLock> lock = how.lock;
+  if (lock && lock->holder.empty() && how.desk) lock->holder = store::lock_holder_of(*how.desk);
+  return lock;
+}
+
+std::uint32_t local_save_pause() {
+  thread_local std::mt19937 rng{std::random_device{}()};
+  return std::uniform_int_distribution<std::uint32_t>(10, 60)(rng);
+}
+
+bool another_window_wrote(store::WriteOutcome outcome) {
+  return outcome.step == store::WriteStep::Changed && outcome.detail == store::changed_differs;
 }
 
 std::optional<std::string> make_shop_folder(const std::filesystem::path& file) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "app/os/bounded_check.hpp"
 #include "app/shop/products_file.hpp"
 #include "app/shop/shop_file_io.hpp"
 #include "base/text.hpp"
@@ -18,10 +19,25 @@ namespace {
 constexpr std::string_view settings_name = "settings.json";
 constexpr std::string_view products_name = "products.json";
 
+// What the folder's mark is now, asked on a worker: a dead mount can block
+// stat for minutes. None when it isn't there or didn't answer in time.
+std::optional<FolderMark> mark_within(ShopIo& io, const std::filesystem::path& folder) {
+  ShopIo* const held = &io;
+  auto mark = os::run_bounded<std::optional<FolderMark>>(
+      [held, folder] { return held->folder_mark(folder); }, io.deadline());
+  if (!mark) return std::nullopt;
+  return *mark;
+}
+
 class SaveLoop {
  public:
   SaveLoop(ShopStore& store, const SharedSave& how, std::string_view name)
-      : store_(store), how_(how), name_(name), start_(now()) {}
+      : store_(store), how_(how), name_(name), start_(now()) {
+    if (how_.lock) {
+      lock_ = *how_.lock;
+      if (lock_->holder.empty() && store_.desk) lock_->holder = store::lock_holder_of(*store_.desk);
+    }
+  }
 
   // Reads the file for the next try; the refusal when the loop must stop
   // before it (the budget or the tries spent, or a failed read).
@@ -30,29 +46,43 @@ class SaveLoop {
     if (tries_ > 0) how_.ops->sleep_ms(random_pause());
     ++tries_;
     if (now() - start_ > shared_save_budget) return unreachable();
-    // A local folder left where the share was would take the save and
-    // lose it when the share comes back.
-    if (tries_ == 1 && !shared_folder_reachable(store_, *how_.io)) return unreachable();
+    if (tries_ == 1) {
+      // A local folder left where the share was would take the save and
+      // lose it when the share comes back.
+      if (!shared_folder_reachable(store_, *how_.io)) return unreachable();
+      // What the folder is at the save's start: every later step of the
+      // save must find the same folder there.
+      mark_ = mark_within(*how_.io, store_.shared_folder);
+      if (!mark_) return unreachable();
+    }
     SharedRead read = read_shared_file(*how_.io, store_.shared_folder, name_);
     if (read.kind == SharedRead::Kind::Failed) {
       if (read.failure == store::SharedReadFailure::unreachable) return unreachable();
       store_.message.reset();
       return std::unexpected(read_refusal_text(label(), read.failure, path()));
     }
+    // The share dropped under its mount point since the start, or the file
+    // read a moment ago in this save is gone: no desk will read what this
+    // save would write.
+    if (!same_folder()) return unreachable();
+    if (read.kind == SharedRead::Kind::Missing && file_seen_) return unreachable();
+    if (read.kind == SharedRead::Kind::Read) file_seen_ = true;
     store_.message.reset();
     return read;
   }
 
-  store::WriteOutcome write(std::string_view text,
-                            const std::optional<std::string>& expected) const {
+  store::WriteOutcome write(std::string_view text, const std::optional<std::string>& expected) {
     std::optional<std::string_view> seen;
     if (expected) seen = *expected;
-    if (!how_.lock) return store::safe_write_file(*how_.ops, path(), text, seen, false, true);
-    return safe_write_file(*how_.ops, path(), text, seen, false, *how_.lock);
+    store::LockedWrite how;
+    if (lock_) how.lock = &*lock_;
+    how.folder_still = [this] { return same_folder(); };
+    return safe_write_file(*how_.ops, path(), text, seen, false, how);
   }
 
   // After a write that didn't land: start over, or the refusal.
   std::optional<std::string> after_failure(store::WriteOutcome outcome) {
+    if (folder_moved_) return unreachable().error();
     if (outcome.step == store::WriteStep::Changed && outcome.detail == store::changed_lock_stood) {
       // No retry against a lock that stands still: it clears at 10 s.
       return std::string(name_ == settings_name ? stopped_desk_settings_text
@@ -71,6 +101,11 @@ class SaveLoop {
   std::chrono::steady_clock::time_point now() const {
     return how_.clock ? how_.clock() : std::chrono::steady_clock::now();
   }
+  bool same_folder() {
+    if (!folder_moved_ && mark_within(*how_.io, store_.shared_folder) != mark_)
+      folder_moved_ = true;
+    return !folder_moved_;
+  }
   std::unexpected<std::string> unreachable() {
     store_.message = unreachable_note(store_);
     return std::unexpected(unreachable_refusal_text(store_.shared_folder));
@@ -86,6 +121,10 @@ class SaveLoop {
   const SharedSave& how_;
   std::string_view name_;
   std::chrono::steady_clock::time_point start_;
+  std::optional<store::SaveLock> lock_;
+  std::optional<FolderMark> mark_;
+  bool folder_moved_ = false;
+  bool file_seen_ = false;
   int tries_ = 0;
   std::mt19937 rng_{std::random_device{}()};
 };
@@ -150,63 +189,14 @@ std::optional<std::string> trimmed_program(const std::optional<std::string>& pro
   return std::string(trimmed);
 }
 
-// A negative length can't be read back from the file: such a setting is
-// left out of the save.
-job::Settings without_negative_lengths(job::Settings settings) {
-  for (std::uint8_t n = 0; n < job::setting_key_count; ++n) {
-    const job::SettingKey key = *job::setting_key_from_number(n);
-    const std::optional<job::SettingValue> value = job::numbered_setting_value(settings, key);
-    if (value && std::holds_alternative<units::Length>(*value) &&
-        std::get<units::Length>(*value) < 0) {
-      job::set_numbered_setting(settings, key, std::nullopt);
-    }
-  }
-  return settings;
-}
-
-base::JsonObject settings_object(const job::Settings& settings) {
-  const base::JsonValue value = job::settings_to_value(settings);
-  if (const base::JsonObject* object = value.if_object()) return *object;
-  return {};
-}
-
-// The file's object takes this desk's changes from `before` to `after`, key
-// by key; keys this desk left alone keep what the file holds.
-void merge_settings_keys(base::JsonObject& file, const base::JsonObject& before,
-                         const base::JsonObject& after) {
-  const auto visit = [&](const std::string& key) {
-    const base::JsonValue* was = base::json_find(before, key);
-    const base::JsonValue* now = base::json_find(after, key);
-    if (was && now && *was == *now) return;
-    if (!now) {
-      (void)base::json_swap_remove(file, key);
-      return;
-    }
-    if (base::JsonValue* there = base::json_find(file, key)) {
-      *there = *now;
-    } else {
-      file.push_back(base::JsonMember{key, *now});
-    }
-  };
-  for (const base::JsonMember& m : before) visit(m.key);
-  for (const base::JsonMember& m : after) visit(m.key);
-}
-
 }  // namespace
 
 std::optional<std::string> save_shop_details(ShopStore& store, const ShopDetails& details,
                                              const SharedSave& how) {
-  const ShopDetails before = trimmed_shop_details(store.details);
-  const ShopDetails after = trimmed_shop_details(details);
+  const ShopDetails before = store.details;
   return save_settings_change(
       store, how, [&](ShopSettingsBundle base) -> std::expected<ShopSettingsBundle, std::string> {
-        const auto take = [](std::string& into, const std::string& was, const std::string& now) {
-          if (was != now) into = now;
-        };
-        take(base.details.shop_name, before.shop_name, after.shop_name);
-        take(base.details.shop_phone, before.shop_phone, after.shop_phone);
-        take(base.details.shop_address, before.shop_address, after.shop_address);
-        take(base.details.shop_web, before.shop_web, after.shop_web);
+        base.details = changed_details(std::move(base.details), before, details);
         return base;
       });
 }

@@ -53,8 +53,6 @@ inline constexpr auto shared_save_budget = std::chrono::seconds(10);
 inline constexpr std::uint32_t shared_save_pause_min_ms = 10;
 inline constexpr std::uint32_t shared_save_pause_max_ms = 60;
 
-inline constexpr std::string_view settings_read_back_refusal =
-    "Not saved: the shop settings didn't read back as written: the change would be lost.";
 inline constexpr std::string_view more_than_one_change_refusal =
     "Not saved: more than one change at once. Make it again.";
 // A save lock seen unchanged for more than 3 s stops the save at once with

@@ -58,6 +58,8 @@ struct ShopStore {
   bool shared_reached = false;  // never turns false again
   bool settings_are_defaults = false;
   bool from_last_copy = false;  // never turns false again
+  // This desk's identity, named in the save locks it takes; none: "-".
+  std::optional<std::string> desk;
 };
 
 // A new store on the folder, reloaded once.

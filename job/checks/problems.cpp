@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/sentence.hpp"
+
 namespace plyfold::job {
 inline namespace checks {
 namespace {
@@ -427,7 +429,9 @@ template JobProblem::JobProblem(problem::StairsBoxMismatch);
 template JobProblem::JobProblem(problem::StairsMerged);
 
 std::string job_problem_text(const JobProblem& p) {
-  std::string s = std::visit(Body{}, p);
+  // Every name in these sentences comes from the job file: its control
+  // characters are spelled out (the sentences' own words have none).
+  std::string s = base::sentence_path(std::visit(Body{}, p));
   if (s.empty() || s.back() != '.') s += '.';
   return s;
 }

@@ -25,13 +25,19 @@
 // one read in three of a shop file takes up to 40 ms more, so that a desk
 // breaking a dead lock often does so after another desk broke it and took
 // its own. A lock that a desk moved aside to break it and couldn't put back
-// (the name was taken meanwhile) is left beside the file, to be cleaned a
-// minute later like a temporary file; the run counts those instead of
-// failing on them.
+// (the name was taken meanwhile, on a disk without links) is left beside
+// the file, to be cleaned a minute later like a temporary file; the run
+// counts those instead of failing on them.
 //
-//   shop_desk drive <desks> <operations> [--no-lock] [--dead-locks]
+// With --windows the desks are windows of the program on one computer
+// with no shared folder: each keeps its own view of this computer's
+// settings.json and products.json (as last saved or read) and saves only
+// its one change onto what the file holds, under the files' save locks
+// named after one desk identity. The same checks hold.
+//
+//   shop_desk drive <desks> <operations> [--no-lock] [--dead-locks] [--windows]
 //   shop_desk desk <shared> <copy> <index> <operations> <seed> <start> <log> [--no-lock]
-//       [--dead-locks]
+//       [--dead-locks] [--windows]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -188,14 +194,49 @@ class SlowShare final : public app::os::FileOps {
 struct Flags {
   bool lock = true;
   bool dead_locks = false;
+  bool windows = false;
 };
+
+// A refusal a run may meet: other desks (or windows) saving at the same
+// moment, or a stopped desk's lock in a run with dead locks.
+bool expected_refusal(const std::string& result, const Flags& flags) {
+  const bool stopped_desk =
+      result == stopped_desk_settings_text || result == stopped_desk_products_text;
+  return result == other_desks_settings_text || result == other_desks_products_text ||
+         (flags.dead_locks && stopped_desk) ||
+         (flags.windows &&
+          result.find("saved somewhere else at the same moment") != std::string::npos);
+}
+
+// One window of the program on this computer: its view of the shop's files.
+struct WindowView {
+  job::Settings settings;
+  ShopDetails details;
+  std::vector<job::Product> products;
+
+  void read(const fs::path& folder) {
+    settings = read_shop_settings(folder / "settings.json").settings;
+    details = read_shop_details(folder / "settings.json");
+    products = read_products_file(folder / "products.json").products;
+  }
+};
+
+// The window's save of its one change: nothing when saved, else the
+// refusal; the view takes what the file holds once saved.
+template <class Saved>
+std::optional<std::string> taken(Saved saved, auto take) {
+  if (!saved) return std::move(saved.error());
+  take(std::move(*saved));
+  return std::nullopt;
+}
 
 int desk(const fs::path& shared, const fs::path& copy, int index, int operations,
          std::uint64_t seed, const fs::path& start, const fs::path& log_path, Flags flags) {
   std::ofstream log(log_path);
   std::mt19937_64 random(seed);
   while (!fs::exists(start)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ShopStore store = open_shop_store(shared, copy);
+  // Windows on one computer keep no store: they read this computer's files.
+  ShopStore store = flags.windows ? ShopStore{} : open_shop_store(shared, copy);
   SlowShare slow(seed ^ 0x5105);
   SharedSave how;
   if (flags.dead_locks) how.ops = &slow;
@@ -207,10 +248,26 @@ int desk(const fs::path& shared, const fs::path& copy, int index, int operations
           std::chrono::steady_clock::now().time_since_epoch() * dead_lock_clock_speed);
     };
   }
+  LocalSave local;
+  local.desk = "windowsdesk";
+  if (!flags.lock) local.lock.reset();
+  WindowView view;
+  if (flags.windows) view.read(shared);
+  const fs::path settings_file = shared / "settings.json";
+  const fs::path products_file = shared / "products.json";
   int made = 0;
   int version = 0;
   for (int n = 0; n < operations; ++n) {
-    if (n % 7 == 6) reload_shop_files(store);
+    if (n % 7 == 6) {
+      if (flags.windows) {
+        view.read(shared);
+      } else {
+        reload_shop_files(store);
+      }
+    }
+    const job::Settings& settings_now = flags.windows ? view.settings : store.settings;
+    const ShopDetails& details_now = flags.windows ? view.details : store.details;
+    const std::vector<job::Product>& products_now = flags.windows ? view.products : store.products;
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
     std::string op;
     std::string value;
@@ -229,30 +286,40 @@ int desk(const fs::path& shared, const fs::path& copy, int index, int operations
         v = length;
         value = std::to_string(length);
       }
-      const job::Settings next =
-          set_shop_setting(store.settings, static_cast<std::uint8_t>(key), v);
+      const job::Settings next = set_shop_setting(settings_now, static_cast<std::uint8_t>(key), v);
       // What was stored: out of range and the default both unset it.
       const auto stored = job::numbered_setting_value(next, key);
       value = stored ? std::to_string(std::get<units::Length>(*stored)) : "";
-      refusal = save_shop_settings(store, next, how);
+      if (flags.windows) {
+        refusal = taken(save_local_settings(settings_file, view.settings, next, local),
+                        [&](job::Settings s) { view.settings = std::move(s); });
+      } else {
+        refusal = save_shop_settings(store, next, how);
+      }
     } else if (pick < 5) {
       op = "detail";
-      ShopDetails d = store.details;
+      ShopDetails d = details_now;
       value = "d" + std::to_string(index) + "-" + std::to_string(n);
       *detail_field(d, index) = value;
-      refusal = save_shop_details(store, d, how);
+      if (flags.windows) {
+        refusal = taken(save_local_details(settings_file, view.details, d, local),
+                        [&](ShopDetails saved) { view.details = std::move(saved); });
+      } else {
+        refusal = save_shop_details(store, d, how);
+      }
     } else if (pick < 6) {
       op = "quoting";
       value = "Q" + std::to_string(index) + "-" + std::to_string(n);
-      refusal = save_quoting_program(store, value, how);
+      refusal = flags.windows ? set_quoting_program(settings_file, value, local)
+                              : save_quoting_program(store, value, how);
     } else {
       // Own products: add one, or change or delete one already there.
       std::vector<std::size_t> own;
       const std::string prefix = "D" + std::to_string(index) + "-";
-      for (std::size_t i = 0; i < store.products.size(); ++i) {
-        if (store.products[i].name.value_or("").starts_with(prefix)) own.push_back(i);
+      for (std::size_t i = 0; i < products_now.size(); ++i) {
+        if (products_now[i].name.value_or("").starts_with(prefix)) own.push_back(i);
       }
-      std::vector<job::Product> edited = store.products;
+      std::vector<job::Product> edited = products_now;
       const std::uint64_t kind = own.empty() ? 0 : random() % 3;
       if (kind == 0) {
         op = "add";
@@ -272,15 +339,21 @@ int desk(const fs::path& shared, const fs::path& copy, int index, int operations
           edited.erase(edited.begin() + static_cast<std::ptrdiff_t>(at));
         }
       }
-      const ProductSave saved = save_products(store, edited, how);
-      if (!saved) refusal = saved.error();
+      if (flags.windows) {
+        refusal =
+            taken(save_local_products(products_file, view.products, edited, local),
+                  [&](LocalProductsSave saved) { view.products = std::move(saved.products); });
+      } else {
+        const ProductSave saved = save_products(store, edited, how);
+        if (!saved) refusal = saved.error();
+      }
     }
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::system_clock::now().time_since_epoch())
                         .count();
     log << "{\"op\": " << json_text(op) << ", \"value\": " << json_text(value)
         << ", \"result\": " << json_text(refusal.value_or("saved")) << ", \"time\": " << ms
-        << ", \"hash\": " << names_hash(store.products) << "}\n";
+        << ", \"hash\": " << names_hash(products_now) << "}\n";
     log.flush();
   }
   return 0;
@@ -385,7 +458,8 @@ int drive(int desks, int operations, Flags flags) {
   const std::string self = fs::read_symlink("/proc/self/exe").native();
   const std::uint64_t seed =
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  std::printf("shop_desk %d desks x %d operations, seed %llu%s%s\n", desks, operations,
+  std::printf("shop_desk %d %s x %d operations, seed %llu%s%s\n", desks,
+              flags.windows ? "windows on one computer" : "desks", operations,
               static_cast<unsigned long long>(seed), lock ? "" : ", without the lock",
               flags.dead_locks ? ", with dead desks' locks" : "");
   std::fflush(stdout);
@@ -403,6 +477,7 @@ int drive(int desks, int operations, Flags flags) {
                                      (root / ("log" + std::to_string(i))).native()};
     if (!lock) args.push_back("--no-lock");
     if (flags.dead_locks) args.push_back("--dead-locks");
+    if (flags.windows) args.push_back("--windows");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -455,11 +530,10 @@ int drive(int desks, int operations, Flags flags) {
     for (const Logged& l : log) {
       if (l.result != "saved") {
         ++refused;
-        const bool stopped_desk =
-            l.result == stopped_desk_settings_text || l.result == stopped_desk_products_text;
-        if (stopped_desk) ++refused_stopped;
-        if (l.result != other_desks_settings_text && l.result != other_desks_products_text &&
-            !(flags.dead_locks && stopped_desk)) {
+        if (l.result == stopped_desk_settings_text || l.result == stopped_desk_products_text) {
+          ++refused_stopped;
+        }
+        if (!expected_refusal(l.result, flags)) {
           problems.push_back("desk " + std::to_string(i) + " refused: " + l.result);
         }
         continue;
@@ -568,6 +642,10 @@ int main(int argc, char** argv) {
       flags.dead_locks = true;
       return true;
     }
+    if (a == "--windows") {
+      flags.windows = true;
+      return true;
+    }
     return false;
   });
   if (args.size() == 3 && args[0] == "drive") {
@@ -577,9 +655,10 @@ int main(int argc, char** argv) {
     return desk(args[1], args[2], std::stoi(args[3]), std::stoi(args[4]), std::stoull(args[5]),
                 args[6], args[7], flags);
   }
-  std::fprintf(stderr,
-               "usage: shop_desk drive <desks> <operations> [--no-lock] [--dead-locks]\n"
-               "       shop_desk desk <shared> <copy> <index> <operations> <seed> <start> <log> "
-               "[--no-lock] [--dead-locks]\n");
+  std::fprintf(
+      stderr,
+      "usage: shop_desk drive <desks> <operations> [--no-lock] [--dead-locks] [--windows]\n"
+      "       shop_desk desk <shared> <copy> <index> <operations> <seed> <start> <log> "
+      "[--no-lock] [--dead-locks] [--windows]\n");
   return 2;
 }

@@ -5,6 +5,7 @@
 #include "app/store/files/sheet_picture.hpp"
 #include "app/ui/core/textures.hpp"
 #include "app/ui/core/ui_memory.hpp"
+#include "base/sentence.hpp"
 
 namespace plyfold::app::screen {
 inline namespace actions {
@@ -31,7 +32,8 @@ std::expected<SheetPhoto, std::string> load_sheet_photo(
   const std::uint32_t side = ui::usable_texture_side(ctx.textures);
   const auto picture = store::load_sheet_picture(*path, turns, side);
   if (!picture) {
-    return std::unexpected("This job's measure sheet (" + path->filename().string() +
+    return std::unexpected("This job's measure sheet (" +
+                           base::sentence_path(path->filename().native()) +
                            ") can't be read: it may be damaged, or not a JPG or PNG.");
   }
   SheetPhoto photo;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/store/files/title_text.hpp"
+#include "base/sentence.hpp"
 #include "base/text.hpp"
 #include "plan/model/date.hpp"
 #include "plan/model/titles.hpp"
@@ -32,7 +33,10 @@ HeadingTexts job_heading_text(const job::Job& job) {
   texts.heading = store::middle_dots_to_commas(title.title);
   texts.window_title = texts.heading;
   if (title.subtitle) texts.window_title += ", " + *title.subtitle;
-  texts.window_title += " — " + store::product_title_text();
+  // The names come from the job file: the window's title spells out their
+  // control characters, as every sentence does.
+  texts.window_title =
+      base::sentence_path(texts.window_title) + " — " + store::product_title_text();
 
   std::optional<std::string> date;
   const std::string_view case_text = job.case_text;

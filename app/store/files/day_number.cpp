@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/sentence.hpp"
 #include "base/text.hpp"
 #include "job/derived/lookup_words.hpp"
 #include "plan/model/titles.hpp"
@@ -62,8 +63,8 @@ std::optional<std::uint32_t> day_number_for_folder(os::FileOps& ops,
 }
 
 std::string day_moved_text(const job::Job& job, std::optional<std::uint32_t> old_day) {
-  return "Renamed to " + shown_name(job, job.day_number) + ": there's already a " +
-         shown_name(job, old_day) + " that day.";
+  return "Renamed to " + base::sentence_path(shown_name(job, job.day_number)) +
+         ": there's already a " + base::sentence_path(shown_name(job, old_day)) + " that day.";
 }
 
 std::vector<FolderJob> list_folder_jobs(os::FileOps& ops, const std::filesystem::path& folder,

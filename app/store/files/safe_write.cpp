@@ -1,10 +1,13 @@
 #include "app/store/files/safe_write.hpp"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include "app/os/errno_kind.hpp"
@@ -121,28 +124,106 @@ void put_back(FileOps& ops, const path& aside, const path& lock) {
   (void)ops.rename_new(aside, lock);
 }
 
-enum class Broken : std::uint8_t { retry, wait };
+// kept: the name holds another lock; failed: it couldn't be looked at.
+enum class Removed : std::uint8_t { removed, kept, gone, failed, no_links };
 
-// Breaks the lock judged stale: moves what is at the name to a name of its
-// own, and removes it only when it is the lock that was judged. retry: look
-// again at once (the name was emptied or holds another desk's lock again);
-// wait: it couldn't be moved.
-Broken break_save_lock(FileOps& ops, const path& lock, const LockSighting& judged) {
+// Removes the lock at the name only when it is the one `is_it` accepts,
+// never leaving the name free while a live lock may be at it: a private
+// second name is linked to whatever the name holds, what was linked is
+// looked at there, and only then is the name unlinked, while it still
+// names that same file (the private link keeps its inode from being given
+// to a lock made since). Whatever the answer, the private name goes.
+Removed remove_lock_if(FileOps& ops, const path& lock,
+                       const std::function<bool(const LockSighting&)>& is_it) {
+  const path aside = temp_name_beside(lock);
+  if (const auto linked = ops.hard_link(lock, aside); !linked) {
+    const int number = linked.error().number;
+    if (os::errno_kind(number) == ErrnoKind::not_found) return Removed::gone;
+    if (number == EPERM || number == EOPNOTSUPP || number == ENOSYS || number == EXDEV) {
+      return Removed::no_links;
+    }
+    return Removed::failed;
+  }
+  Removed result = Removed::kept;
+  const std::optional<LockSighting> seen = look_at_lock(ops, aside);
+  if (seen && is_it(*seen)) {
+    const auto now = ops.file_info(lock);
+    if (now && now->device == seen->device && now->inode == seen->inode && ops.remove_file(lock)) {
+      result = Removed::removed;
+    }
+  }
+  (void)ops.remove_file(aside);
+  return result;
+}
+
+// On a disk without links: the lock is moved aside, read there, and moved
+// back when it isn't the one to remove. Its name is free for that moment.
+Removed remove_lock_by_move(FileOps& ops, const path& lock,
+                            const std::function<bool(const LockSighting&)>& is_it) {
   const path aside = temp_name_beside(lock);
   if (const auto away = ops.rename_new(lock, aside); !away) {
-    // Gone: another desk broke it or its own desk let it go.
-    return os::errno_kind(away.error().number) == ErrnoKind::not_found ? Broken::retry
-                                                                       : Broken::wait;
+    return os::errno_kind(away.error().number) == ErrnoKind::not_found ? Removed::gone
+                                                                       : Removed::failed;
   }
   const std::optional<LockSighting> moved = look_at_lock(ops, aside);
-  if (moved && *moved == judged) {
+  if (moved && is_it(*moved)) {
     (void)ops.remove_file(aside);
-  } else if (moved) {
-    // Another desk broke the judged lock and took its own since this desk
-    // looked: that one is live.
-    put_back(ops, aside, lock);
+    return Removed::removed;
   }
-  return Broken::retry;
+  if (moved) put_back(ops, aside, lock);
+  return Removed::kept;
+}
+
+Removed remove_lock(FileOps& ops, const path& lock,
+                    const std::function<bool(const LockSighting&)>& is_it) {
+  const Removed linked = remove_lock_if(ops, lock, is_it);
+  if (linked != Removed::no_links) return linked;
+  return remove_lock_by_move(ops, lock, is_it);
+}
+
+enum class Broken : std::uint8_t { retry, wait };
+
+// Breaks the lock judged stale, only when what is at the name is still
+// the lock that was judged (its content with the nonce, device, inode,
+// size and last-write time). retry: look again at once (the name was
+// emptied, or holds another lock now); wait: it couldn't be looked at.
+Broken break_save_lock(FileOps& ops, const path& lock, const LockSighting& judged) {
+  const Removed removed =
+      remove_lock(ops, lock, [&](const LockSighting& seen) { return seen == judged; });
+  return removed == Removed::failed ? Broken::wait : Broken::retry;
+}
+
+// The holder's process id, when the lock was made by this desk (the same
+// holder text, which names the computer) in another process.
+std::optional<std::int64_t> own_desks_other_process(const LockSighting& seen, const SaveLock& how) {
+  if (how.holder.empty() || how.holder == "-" || !seen.content) return std::nullopt;
+  const std::string_view line = *seen.content;
+  const std::size_t desk_end = line.find(' ');
+  if (desk_end == std::string_view::npos || line.substr(0, desk_end) != how.holder) {
+    return std::nullopt;
+  }
+  const std::string_view rest = line.substr(desk_end + 1);
+  const std::string_view pid_text = rest.substr(0, rest.find(' '));
+  std::int64_t pid = 0;
+  const auto [end, ec] = std::from_chars(pid_text.data(), pid_text.data() + pid_text.size(), pid);
+  if (ec != std::errc() || end != pid_text.data() + pid_text.size() || pid <= 0) {
+    return std::nullopt;
+  }
+  if (pid == static_cast<std::int64_t>(::getpid())) return std::nullopt;
+  return pid;
+}
+
+bool process_runs(std::int64_t pid) {
+  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+// A lock of this desk whose process no longer runs here: nobody will let
+// it go, and nobody else can be inside it.
+bool holder_known_dead(const LockSighting& seen, const SaveLock& how) {
+  const std::optional<std::int64_t> pid = own_desks_other_process(seen, how);
+  if (!pid) return false;
+  return !(how.process_running ? how.process_running(*pid) : process_runs(*pid));
 }
 
 // Takes `<name>.lock`: the line written into it, or the outcome that ends
@@ -179,7 +260,7 @@ std::expected<std::string, WriteOutcome> take_save_lock(FileOps& ops, const path
       again = true;  // gone meanwhile: take it
     } else {
       const auto age = seen.seen_for(lock, *sighting, clock());
-      if (age >= save_lock_stale) {
+      if (age >= save_lock_stale || holder_known_dead(*sighting, how)) {
         again = break_save_lock(ops, lock, *sighting) == Broken::retry;
       } else if (age > save_lock_stood) {
         return std::unexpected(WriteOutcome{WriteStep::Changed, changed_lock_stood});
@@ -194,24 +275,25 @@ std::expected<std::string, WriteOutcome> take_save_lock(FileOps& ops, const path
   }
 }
 
-// Lets the lock go while it still holds this desk's line: moved to a name
-// of its own first and read there, so that a lock another desk took in the
-// meantime is never removed.
+// Lets the lock go while it still holds this desk's line, the way a break
+// removes a lock: a lock another desk took in the meantime is never
+// removed, nor its name left free.
 void release_save_lock(FileOps& ops, const path& lock, std::string_view line) {
   if (!holds(ops, lock, line)) return;  // broken meanwhile; another desk may hold it now
-  const path aside = temp_name_beside(lock);
-  if (!ops.rename_new(lock, aside)) return;
-  if (holds(ops, aside, line)) {
-    (void)ops.remove_file(aside);
-  } else {
-    put_back(ops, aside, lock);
-  }
+  (void)remove_lock(ops, lock, [&](const LockSighting& seen) { return seen.content == line; });
 }
 
 WriteOutcome write_through_temp(FileOps& ops, const path& target, std::string_view bytes,
                                 std::optional<std::string_view> expected, bool spare_required,
-                                bool check, bool replace, const SaveLock* lock = nullptr) {
+                                bool check, bool replace, const LockedWrite& how = {}) {
   remove_stale_temps(ops, target);
+  // Each step that leaves something in the folder asks first whether the
+  // folder is still the one the write is meant for.
+  const auto folder_gone = [&](WriteStep step) -> std::optional<WriteOutcome> {
+    if (!how.folder_still || how.folder_still()) return std::nullopt;
+    return WriteOutcome::failed(step, WriteReason::NoFolder);
+  };
+  if (auto gone = folder_gone(WriteStep::Create)) return *gone;
   const std::optional<std::uint32_t> mode = mode_to_keep(ops, target);
   const path temp = temp_name_beside(target);
   if (const WriteOutcome written = write_new_file(ops, temp, bytes, mode); !written.is_done()) {
@@ -221,9 +303,14 @@ WriteOutcome write_through_temp(FileOps& ops, const path& target, std::string_vi
   if (check) {
     if (auto failed = still_there()) return *failed;
   }
+  const auto give_up = [&](WriteOutcome outcome) {
+    (void)ops.remove_file(temp);
+    return outcome;
+  };
 
   bool spare_kept = false;
-  if (expected && *expected != bytes) {
+  if (how.keep_spare && expected && *expected != bytes) {
+    if (auto gone = folder_gone(WriteStep::KeepSpare)) return give_up(*gone);
     // The spare is what the caller read, not a copy of the disk, and takes
     // the target's mode: a private file's spare is private too.
     const path spare = spare_name(target);
@@ -234,33 +321,40 @@ WriteOutcome write_through_temp(FileOps& ops, const path& target, std::string_vi
     if (kept.is_done()) {
       spare_kept = true;
     } else if (spare_required) {
-      (void)ops.remove_file(temp);
-      return WriteOutcome::failed(WriteStep::KeepSpare, kept.reason());
+      return give_up(WriteOutcome::failed(WriteStep::KeepSpare, kept.reason()));
     }
   }
 
   const path lock_path = lock_name(target);
   std::optional<std::string> held;
-  if (lock) {
-    auto taken = take_save_lock(ops, lock_path, *lock);
-    if (!taken) {
-      (void)ops.remove_file(temp);
-      return taken.error();
-    }
+  const auto clock = [&] {
+    return how.lock && how.lock->clock ? how.lock->clock() : std::chrono::steady_clock::now();
+  };
+  std::chrono::steady_clock::time_point taken_at;
+  if (how.lock) {
+    if (auto gone = folder_gone(WriteStep::Create)) return give_up(*gone);
+    auto taken = take_save_lock(ops, lock_path, *how.lock);
+    if (!taken) return give_up(taken.error());
     held = std::move(*taken);
+    taken_at = clock();
   }
   const auto release = [&] {
     if (held) release_save_lock(ops, lock_path, *held);
   };
   // Last, the lock is still this desk's: a desk that moved it aside to
   // break another lock and couldn't put it back may have let a third desk
-  // in, and the write then counts as changed.
+  // in, and the write then counts as changed. A lock held for more than
+  // half the stale time may be judged stale by another desk any moment
+  // now: the move isn't made, and the caller starts over.
   const auto still_held = [&]() -> std::optional<WriteOutcome> {
     if (auto failed = still_there()) return failed;
     if (held && !holds(ops, lock_path, *held)) {
-      (void)ops.remove_file(temp);
-      return WriteOutcome{WriteStep::Changed, changed_differs};
+      return give_up(WriteOutcome{WriteStep::Changed, changed_differs});
     }
+    if (held && clock() - taken_at > save_lock_stale / 2) {
+      return give_up(WriteOutcome{WriteStep::Changed, changed_differs});
+    }
+    if (auto gone = folder_gone(WriteStep::Rename)) return give_up(*gone);
     return std::nullopt;
   };
   if (check) {
@@ -268,6 +362,9 @@ WriteOutcome write_through_temp(FileOps& ops, const path& target, std::string_vi
       release();
       return *failed;
     }
+  } else if (auto gone = folder_gone(WriteStep::Rename)) {
+    release();
+    return give_up(*gone);
   }
   std::function<std::optional<WriteOutcome>()> between;
   if (check) between = still_held;
@@ -405,7 +502,29 @@ WriteOutcome safe_write_file(FileOps& ops, const path& target, std::string_view 
 WriteOutcome safe_write_file(FileOps& ops, const path& target, std::string_view bytes,
                              std::optional<std::string_view> expected, bool spare_required,
                              const SaveLock& lock) {
-  return write_through_temp(ops, target, bytes, expected, spare_required, true, true, &lock);
+  LockedWrite how;
+  how.lock = &lock;
+  return write_through_temp(ops, target, bytes, expected, spare_required, true, true, how);
+}
+
+WriteOutcome safe_write_file(FileOps& ops, const path& target, std::string_view bytes,
+                             std::optional<std::string_view> expected, bool spare_required,
+                             const LockedWrite& how) {
+  return write_through_temp(ops, target, bytes, expected, spare_required, true, true, how);
+}
+
+std::string lock_holder_of(std::string_view desk) {
+  std::string holder(desk);
+  char host[256] = {};
+  if (::gethostname(host, sizeof host - 1) == 0 && host[0] != '\0') {
+    holder += '@';
+    for (const char* c = host; *c != '\0' && holder.size() < desk.size() + 65; ++c) {
+      const bool plain = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') ||
+                         (*c >= '0' && *c <= '9') || *c == '-' || *c == '.';
+      holder += plain ? *c : '_';
+    }
+  }
+  return holder;
 }
 
 path lock_name(const path& p) { return with_name_suffix(p, ".lock"); }

@@ -158,14 +158,25 @@ WriteOutcome safe_write_file(os::FileOps& ops, const std::filesystem::path& path
 // once (Changed, changed_lock_stood): a desk seems to have stopped while
 // holding it.
 //
-// A stale lock is broken by moving it to a name of its own (a temporary
-// name of the lock, which the writer's clean-up removes once it is a
-// minute old) and reading what was moved: only when it is the lock that
-// was judged is it removed; a lock another desk took meanwhile is moved
-// back, never over one taken since, and the desk starts over. Just before
-// the move the lock must still hold this desk's line (else the write counts
-// as changed), and the release removes the lock the way a break does, only
+// A lock of this desk (the same holder text) whose process doesn't run on
+// this computer any more is stale at once: nobody is left to let it go.
+//
+// A stale lock is broken without ever leaving its name free: a private
+// name (a temporary name of the lock, which the writer's clean-up removes
+// once it is a minute old) is linked to what the name holds, what was
+// linked is compared with the lock that was judged (content with its
+// nonce, device, inode, size, last-write time), and only then is the name
+// unlinked, while it still names that file. A lock another desk took
+// meanwhile is left where it is, and the desk looks again. A disk without
+// links moves the lock aside instead and moves it back when it isn't the
+// one judged. The release removes this desk's own lock the same way, only
 // while it holds this desk's line.
+//
+// Just before the move the lock must still hold this desk's line, and it
+// must have been held for no more than half the stale time by this desk's
+// steady clock (a desk that stalled inside the lock may already have been
+// judged stopped by another); else the write counts as changed (Changed,
+// 6) and the caller starts over.
 class LockSightings;
 struct SaveLock {
   std::string holder;  // this desk's identity
@@ -176,6 +187,9 @@ struct SaveLock {
   std::function<std::chrono::steady_clock::time_point()> clock;
   // What this desk has seen of locks; the process's own when empty.
   std::shared_ptr<LockSightings> sightings;
+  // Whether a process of that id runs on this computer; kill(pid, 0) when
+  // empty.
+  std::function<bool(std::int64_t)> process_running;
 };
 inline constexpr auto save_lock_stale = std::chrono::seconds(10);
 inline constexpr auto save_lock_stood = std::chrono::seconds(3);
@@ -222,6 +236,29 @@ std::filesystem::path lock_name(const std::filesystem::path& path);
 WriteOutcome safe_write_file(os::FileOps& ops, const std::filesystem::path& path,
                              std::string_view bytes, std::optional<std::string_view> expected,
                              bool spare_required, const SaveLock& lock);
+
+// How a checked write goes into a folder that other windows or desks save
+// into too. `lock`: held across the last check and the move (none: not
+// taken). `keep_spare`: what was expected becomes the spare. `folder_still`:
+// asked before each step that would leave something in the folder (the
+// temporary file, the spare, the lock, the move); false stops the write
+// there with (that step, NoFolder), its temporary file and lock taken
+// away, for a folder that went away under its name (a share unmounted
+// mid-save).
+struct LockedWrite {
+  const SaveLock* lock = nullptr;
+  bool keep_spare = true;
+  std::function<bool()> folder_still;
+};
+WriteOutcome safe_write_file(os::FileOps& ops, const std::filesystem::path& path,
+                             std::string_view bytes, std::optional<std::string_view> expected,
+                             bool spare_required, const LockedWrite& how);
+
+// The holder text of this desk's locks: the desk's identity and, after
+// "@", this computer's name (letters, digits, "-" and "." kept, at most 64
+// characters), so that one identity carried to another computer never
+// judges that computer's processes.
+std::string lock_holder_of(std::string_view desk);
 
 // On the real file system, no spare required, checked exactly when
 // `expected` is given.

@@ -107,6 +107,9 @@ TEST_F(Saving, FieldValuesAndRefusalsByField) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.typed);
+    // A fresh library each row: the save puts the one change on the file's
+    // list, which must be the one this page starts from.
+    std::filesystem::remove(*path);
     products = {named("Oak")};
     products[0].kind = job::ProductKind::boxed;
     page = {};
@@ -283,6 +286,59 @@ TEST_F(Saving, ARefusedSaveOnTheLastProductOfAShorterListClosesTheForm) {
   EXPECT_EQ(page.shown, std::nullopt);
   EXPECT_TRUE(page.pending.empty());
   EXPECT_EQ(page.note, "Not saved: more than one change at once. Make it again.");
+}
+
+// Two windows of the program on one computer, without a shared folder,
+// each with its own page and list over one products.json: each save puts
+// only that window's change on what the file holds, so the file ends with
+// every product both made, and a window's list is the file's after its
+// save.
+TEST_F(Saving, TwoWindowsOnOneComputerKeepEachOthersProducts) {
+  std::vector<job::Product> second_products;
+  bool second_unreadable = false;
+  std::optional<shop::ShopStore> no_store;
+  LibraryPage second_page;
+  const auto second = [&] {
+    return LibraryShop{second_products, second_unreadable, no_store, path, nullptr, second_page};
+  };
+  const auto add_named = [&](const LibraryShop& window, std::string name) {
+    add_library_product(window);
+    window.page.typed[LibraryField::name] = std::move(name);
+    window.page.pending.insert(LibraryField::name);
+    commit_library_field(window, LibraryField::name);
+    EXPECT_EQ(window.page.note, "Saved to the library.");
+  };
+  for (int i = 0; i < 10; ++i) {
+    add_named(shop(), "A" + std::to_string(i));
+    add_named(second(), "B" + std::to_string(i));
+  }
+  // The first window deletes one of the second's products it has seen.
+  const auto b3 = std::find(products.begin(), products.end(), named("B3"));
+  ASSERT_NE(b3, products.end());
+  delete_library_product(shop(), static_cast<std::size_t>(b3 - products.begin()));
+  // The second window renames one of its own.
+  const auto b5 = std::find(second_products.begin(), second_products.end(), named("B5"));
+  ASSERT_NE(b5, second_products.end());
+  second_page.open_product = static_cast<std::size_t>(b5 - second_products.begin());
+  second_page.typed[LibraryField::name] = "B5 renamed";
+  second_page.pending.insert(LibraryField::name);
+  commit_library_field(second(), LibraryField::name);
+
+  std::vector<std::string> in_file;
+  for (const job::Product& p : file_products()) in_file.push_back(p.name.value_or(""));
+  std::vector<std::string> expected;
+  for (int i = 0; i < 10; ++i) {
+    expected.push_back("A" + std::to_string(i));
+    if (i == 5) {
+      expected.push_back("B5 renamed");
+    } else if (i != 3) {
+      expected.push_back("B" + std::to_string(i));
+    }
+  }
+  std::sort(in_file.begin(), in_file.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(in_file, expected);
+  EXPECT_EQ(second_products, file_products());
 }
 
 TEST(FindActionProduct, FollowsTheProductNotItsIndex) {

@@ -385,6 +385,26 @@ TEST_F(SettingApply, ASettingsFileThatCantBeWrittenSaysSoAndTheValueHolds) {
   EXPECT_EQ(setting_value(js, SettingsScope::ShopDefaults, 7)->value, SettingValue{Length{2 * in}});
 }
 
+// Two windows of the program on one computer set different shop defaults,
+// each from its own view of settings.json: both end up in the file, and
+// each window takes what the file holds once it saved.
+TEST_F(SettingApply, TwoWindowsOnOneComputerKeepEachOthersShopDefaults) {
+  open();
+  screen::JobScreen second;
+  second.editor = plan::editor_fixtures::open_editor(plan::editor_fixtures::open_job());
+  second.local_settings_path = settings_path();
+  set_setting_value(js, SettingsScope::ShopDefaults, 0, SettingValue{Length{6 * in}}, hooks);
+  set_setting_value(second, SettingsScope::ShopDefaults, 6, SettingValue{Length{15 * ft}}, hooks);
+  set_setting_value(js, SettingsScope::ShopDefaults, 7, SettingValue{Length{2 * in}}, hooks);
+  const job::Settings in_file = shop::read_shop_settings(settings_path()).settings;
+  EXPECT_EQ(in_file.wall, 6 * in);
+  EXPECT_EQ(in_file.roll, 15 * ft);
+  EXPECT_EQ(in_file.trim, 2 * in);
+  EXPECT_EQ(js.shop_settings, in_file);
+  EXPECT_EQ(second.shop_settings.wall, 6 * in);  // taken in at its own save
+  EXPECT_FALSE(second.shop_settings.trim);
+}
+
 TEST_F(SettingApply, AJobThatDidntOpenHasNoJobSettings) {
   open();
   js.editor.reset();

@@ -32,6 +32,12 @@ class FaultyShopIo final : public ShopIo {
     is_dir_ = std::move(fn);
   }
   int is_dir_calls() const { return is_dir_calls_.load(); }
+  // Replaces the real stat of a folder's mark (called on the worker).
+  void answer_mark(std::function<std::optional<FolderMark>(const std::filesystem::path&)> fn) {
+    std::lock_guard lock(mutex_);
+    mark_ = std::move(fn);
+  }
+  int mark_calls() const { return mark_calls_.load(); }
   // The answer of the fake statfs, for every folder.
   void set_device(std::optional<os::FolderDevice> device) {
     std::lock_guard lock(mutex_);
@@ -62,6 +68,16 @@ class FaultyShopIo final : public ShopIo {
     if (fn) return fn(path);
     return real_shop_io().is_dir(path);
   }
+  std::optional<FolderMark> folder_mark(const std::filesystem::path& path) override {
+    mark_calls_.fetch_add(1);
+    std::function<std::optional<FolderMark>(const std::filesystem::path&)> fn;
+    {
+      std::lock_guard lock(mutex_);
+      fn = mark_;
+    }
+    if (fn) return fn(path);
+    return ShopIo::folder_mark(path);
+  }
   std::optional<os::FolderDevice> folder_device(const std::filesystem::path&) override {
     std::lock_guard lock(mutex_);
     return device_;
@@ -87,6 +103,8 @@ class FaultyShopIo final : public ShopIo {
   mutable std::mutex mutex_;
   std::function<bool(const std::filesystem::path&)> is_dir_;
   std::atomic<int> is_dir_calls_{0};
+  std::function<std::optional<FolderMark>(const std::filesystem::path&)> mark_;
+  std::atomic<int> mark_calls_{0};
   std::vector<std::uint32_t> sleeps_;
   std::optional<os::FolderDevice> device_;
   std::string fstab_;

@@ -1,10 +1,13 @@
 #include "app/shop/shop_saves.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -386,7 +389,9 @@ TEST_F(SharedSaves, InterleavingsAtTheWritersNamedPoints) {
     io->files.clear();
   }
   {
-    SCOPED_TRACE("B deletes the file at A's after_read");
+    // A file read a moment ago in this save and gone now is a share that
+    // isn't answering as it did: nothing is written anew.
+    SCOPED_TRACE("the file vanishes at A's after_read");
     put_file(settings_path(), R"({"shop_name": "Acme"})");
     ShopStore a = open();
     auto [phone, name] = phone_and_name(a, a);
@@ -394,9 +399,10 @@ TEST_F(SharedSaves, InterleavingsAtTheWritersNamedPoints) {
     io->files.at(Point::after_read, [&](const std::filesystem::path&) {
       if (!std::exchange(once, true)) std::filesystem::remove(settings_path());
     });
-    EXPECT_EQ(save_shop_details(a, phone, a_way()), std::nullopt);
-    EXPECT_EQ(file_settings().details.shop_phone, "111");
-    EXPECT_EQ(file_settings().details.shop_name, "Acme");  // from the store
+    EXPECT_EQ(save_shop_details(a, phone, a_way()), unreachable_refusal_text(shared()));
+    EXPECT_EQ(a.message, unreachable_note(a));
+    EXPECT_FALSE(std::filesystem::exists(settings_path()));
+    EXPECT_EQ(a.details.shop_phone, "");
     io->files.clear();
   }
   {
@@ -601,8 +607,10 @@ TEST_F(SharedSaves, TwoDesksBreakingOneStaleLockBothKeepTheirChanges) {
   EXPECT_EQ(file_settings().details.shop_name, "Bob's");
   EXPECT_EQ(file_settings().details.shop_phone, "111");
   EXPECT_EQ(file_settings().details.shop_web, "");
-  // A's lock moved aside and back, then B's own let go after each of its two tries.
-  EXPECT_EQ(b_ops->calls(Op::rename_new), 4);
+  // A's lock linked aside and left at its name, then B's own let go after
+  // each of its two tries, the same way; no lock's name was ever moved.
+  EXPECT_EQ(b_ops->calls(Op::hard_link), 3);
+  EXPECT_EQ(b_ops->calls(Op::rename_new), 0);
   EXPECT_FALSE(std::filesystem::exists(settings_lock()));
   EXPECT_FALSE(any_temp_in(shared()));
 }
@@ -662,14 +670,32 @@ TEST_F(SharedSaves, ADeskKilledHoldingTheLockLeavesTheOldFileAndALockTheOthersBr
   EXPECT_EQ(file_bytes(settings_path()), old_text);
   ASSERT_TRUE(std::filesystem::exists(settings_lock()));
 
+  // Another desk watches the lock: stopped after 3 s, broken after 10 s.
   ShopStore b = open();
+  DeskWatch b_desk;
+  SharedSave b_how = a_way();
+  b_how.lock = b_desk.lock("desk-b");
   ShopDetails d = b.details;
   d.shop_web = "w";
-  EXPECT_EQ(save_shop_details(b, d, a_way()), other_desks_settings_text);
-  a_desk.pass(4s);
-  EXPECT_EQ(save_shop_details(b, d, a_way()), stopped_desk_settings_text);
-  a_desk.pass(6s);
-  EXPECT_EQ(save_shop_details(b, d, a_way()), std::nullopt);
+  EXPECT_EQ(save_shop_details(b, d, b_how), other_desks_settings_text);
+  b_desk.pass(4s);
+  EXPECT_EQ(save_shop_details(b, d, b_how), stopped_desk_settings_text);
+  const std::string lock_left = *file_bytes(settings_lock());
+
+  // The killed desk itself, started again: its own lock of a process that
+  // no longer runs is broken at first sight.
+  ShopStore a = open();
+  ShopDetails mine = a.details;
+  mine.shop_phone = "2";
+  EXPECT_EQ(save_shop_details(a, mine, a_way()), std::nullopt);
+  EXPECT_EQ(file_settings().details.shop_phone, "2");
+  EXPECT_FALSE(std::filesystem::exists(settings_lock()));
+
+  put_file(settings_lock(), lock_left);
+  b_desk.pass(10s);
+  EXPECT_EQ(save_shop_details(b, d, b_how), other_desks_settings_text);  // a new lock to watch
+  b_desk.pass(10s);
+  EXPECT_EQ(save_shop_details(b, d, b_how), std::nullopt);
   EXPECT_EQ(file_settings().details.shop_web, "w");
   EXPECT_FALSE(std::filesystem::exists(settings_lock()));
 }
@@ -859,6 +885,164 @@ TEST_F(SharedSaves, ProductSaves) {
     EXPECT_EQ(a.products_note, note);
     EXPECT_EQ(file_bytes(products_path()), "{bad");
   }
+}
+
+// The share drops (its mount point left as an empty local folder) at each
+// step of a save in turn: before the read, before the temporary file,
+// before the spare, before the lock and before the move. Every save is
+// refused as the folder can't be reached, and nothing is written in the
+// local folder left behind; the share keeps its files.
+TEST_F(SharedSaves, AShareThatDropsInsideASaveIsRefusedAtEachStep) {
+  const std::string settings_text = R"({"shop_name": "Acme"})";
+  const std::string products_text = R"({"products": [{"name": "A"}]})";
+  const std::filesystem::path share = t / "share";
+  struct Step {
+    const char* name;
+    std::function<void(FaultyShopIo&, FaultyFileOps&, const std::filesystem::path& file,
+                       std::function<void()> drop)>
+        at;
+  };
+  const auto first = [](std::function<void()> drop) {
+    return [drop, once = std::make_shared<bool>(false)](const std::filesystem::path&) {
+      if (!std::exchange(*once, true)) drop();
+    };
+  };
+  const auto only = [](const std::filesystem::path& file, auto fn) {
+    return [file, fn](const std::filesystem::path& p) mutable {
+      if (p == file) fn(p);
+    };
+  };
+  const Step steps[] = {
+      {"before the read",
+       [&](FaultyShopIo& i, FaultyFileOps&, const std::filesystem::path& file, auto drop) {
+         i.files.at(Point::before_check, only(file, first(drop)));
+       }},
+      {"before the temporary file",
+       [&](FaultyShopIo& i, FaultyFileOps&, const std::filesystem::path& file, auto drop) {
+         i.files.at(Point::after_read, only(file, first(drop)));
+       }},
+      {"before the spare", [&](FaultyShopIo&, FaultyFileOps& o, const std::filesystem::path& file,
+                               auto drop) { o.at(Point::after_read, only(file, first(drop))); }},
+      {"before the lock",
+       [&](FaultyShopIo&, FaultyFileOps& o, const std::filesystem::path& file, auto drop) {
+         o.at(Point::after_rename, only(store::spare_name(file), first(drop)));
+       }},
+      {"before the move",
+       [&](FaultyShopIo&, FaultyFileOps& o, const std::filesystem::path& file, auto drop) {
+         o.at(Point::after_read, only(store::lock_name(file), first(drop)));
+       }},
+  };
+  for (const Step& step : steps) {
+    for (const bool products : {false, true}) {
+      SCOPED_TRACE(std::string(step.name) + (products ? ", products" : ", settings"));
+      std::filesystem::remove_all(share);
+      std::filesystem::remove_all(shared());
+      std::filesystem::create_directory(shared());
+      put_file(settings_path(), settings_text);
+      put_file(products_path(), products_text);
+      ShopStore a = open();
+      const std::filesystem::path file = products ? products_path() : settings_path();
+      step.at(*io, *ops, file, [&] {
+        std::filesystem::rename(shared(), share);
+        std::filesystem::create_directory(shared());
+      });
+      std::optional<std::string> refused;
+      if (products) {
+        std::vector<job::Product> added = a.products;
+        added.push_back(product("B"));
+        const ProductSave saved = save_products(a, added, a_way());
+        if (!saved) refused = saved.error();
+      } else {
+        ShopDetails d = a.details;
+        d.shop_phone = "1";
+        refused = save_shop_details(a, d, a_way());
+      }
+      EXPECT_EQ(refused, unreachable_refusal_text(shared()));
+      EXPECT_EQ(a.message, unreachable_note(a));
+      EXPECT_EQ(os::testing::sorted_names(shared()), std::vector<std::string>{});
+      EXPECT_EQ(file_bytes(share / "settings.json"), settings_text);
+      EXPECT_EQ(file_bytes(share / "products.json"), products_text);
+      EXPECT_EQ(a.details.shop_phone, "");
+      EXPECT_EQ(a.products.size(), 1u);
+      io->files.clear();
+      ops->clear();
+    }
+  }
+}
+
+// The folder's device and inode as the ShopIo gives them change after the
+// save's first look: the save is refused before it writes anything.
+TEST_F(SharedSaves, AFolderWhoseMarkChangesIsRefused) {
+  put_file(settings_path(), R"({"shop_name": "Acme"})");
+  ShopStore a = open();
+  for (const int from : {1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(from);
+    const int base = io->mark_calls();
+    io->answer_mark([&, from](const std::filesystem::path& p) -> std::optional<FolderMark> {
+      auto mark = real_shop_io().folder_mark(p);
+      if (mark && io->mark_calls() - base > from) mark->device += 1;
+      return mark;
+    });
+    ShopDetails d = a.details;
+    d.shop_phone = "1";
+    EXPECT_EQ(save_shop_details(a, d, a_way()), unreachable_refusal_text(shared()));
+    EXPECT_EQ(file_bytes(settings_path()), R"({"shop_name": "Acme"})");
+    EXPECT_FALSE(std::filesystem::exists(settings_lock()));
+    EXPECT_FALSE(any_temp_in(shared()));
+    io->answer_mark(nullptr);
+  }
+  ShopDetails d = a.details;
+  d.shop_phone = "2";
+  EXPECT_EQ(save_shop_details(a, d, a_way()), std::nullopt);
+}
+
+// The first save after this desk's program was killed inside the lock: the
+// lock names this desk and a process that no longer runs, so it is broken
+// at once, neither waited for nor called another desk's.
+TEST_F(SharedSaves, ALockLeftByThisDesksKilledProgramIsBrokenAtOnce) {
+  put_file(settings_path(), R"({"shop_name": "Acme"})");
+  ShopStore a = open();
+  a.desk = "deska1";
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  SharedSave how = a_way();
+  how.lock->holder.clear();  // named after the store's desk
+  put_file(settings_lock(), store::lock_holder_of("deska1") + " " + std::to_string(child) +
+                                " 0123456789abcdef 1700000000\n");
+  ShopDetails d = a.details;
+  d.shop_phone = "1";
+  EXPECT_EQ(save_shop_details(a, d, how), std::nullopt);
+  EXPECT_EQ(file_settings().details.shop_phone, "1");
+  EXPECT_EQ(ops->sleeps(), std::vector<std::uint32_t>{});
+  EXPECT_FALSE(std::filesystem::exists(settings_lock()));
+
+  // Another desk's lock of that same process id keeps the watching rule.
+  put_file(settings_lock(),
+           "deskb2@elsewhere " + std::to_string(child) + " 0123456789abcdef 1700000000\n");
+  d.shop_phone = "2";
+  EXPECT_EQ(save_shop_details(a, d, how), other_desks_settings_text);
+  a_desk.pass(3500ms);
+  EXPECT_EQ(save_shop_details(a, d, how), stopped_desk_settings_text);
+}
+
+// A desk that stalls inside the lock for more than half the stale time
+// lets the lock go and starts the save over, which then lands.
+TEST_F(SharedSaves, AHolderPastHalfTheStaleTimeStartsOver) {
+  put_file(settings_path(), R"({"shop_name": "Acme"})");
+  ShopStore a = open();
+  bool once = false;
+  ops->at(Point::after_read, [&](const std::filesystem::path& p) {
+    if (p == settings_lock() && !std::exchange(once, true)) a_desk.pass(6s);
+  });
+  const int moves = ops->calls(Op::rename_over);
+  ShopDetails d = a.details;
+  d.shop_phone = "1";
+  EXPECT_EQ(save_shop_details(a, d, a_way()), std::nullopt);
+  EXPECT_EQ(file_settings().details.shop_phone, "1");
+  EXPECT_EQ(ops->sleeps().size(), 1u);                // the pause before the second try
+  EXPECT_EQ(ops->calls(Op::rename_over), moves + 3);  // a spare each try, the file once
 }
 
 }  // namespace

@@ -413,9 +413,12 @@ TEST_F(SaveLockTest, ALockTakenSinceItWasJudgedIsPutBack) {
     std::filesystem::remove(lock);
     put_file(lock, other_desks_line);
   });
+  const int links = ops.calls(Op::hard_link);
   const int moves = ops.calls(Op::rename_new);
   EXPECT_EQ(write("new"), (WriteOutcome{S::Changed, changed_differs}));
-  EXPECT_EQ(ops.calls(Op::rename_new), moves + 2);  // aside, and back
+  // Linked aside and looked at there; the name itself never moved.
+  EXPECT_EQ(ops.calls(Op::hard_link), links + 1);
+  EXPECT_EQ(ops.calls(Op::rename_new), moves);
   EXPECT_EQ(file_bytes(lock), other_desks_line);
   EXPECT_EQ(file_bytes(target), "old");
   EXPECT_FALSE(any_temp_left(dir));
@@ -432,6 +435,114 @@ TEST_F(SaveLockTest, TheJudgedLockIsBrokenAfterTenSecondsUnchanged) {
   EXPECT_EQ(write("new"), WriteOutcome::done(true));
   EXPECT_EQ(file_bytes(target), "new");
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"settings.json", "settings.json.bak"}));
+}
+
+// While this desk breaks a dead lock, the lock's name is never free: a
+// third desk that tries to save at that moment meets the dead lock, waits
+// and counts as changed, and can't land a save that this desk, already
+// past its own checks, would then write over.
+TEST_F(SaveLockTest, BreakingADeadLockNeverLeavesItsNameFree) {
+  put_file(target, "old");
+  put_file(lock, dead_desks_line);
+  EXPECT_EQ(write("new"), (WriteOutcome{S::Changed, changed_differs}));
+  desk.pass(std::chrono::seconds(10));
+  FaultyFileOps third_ops;
+  testing::DeskWatch third_desk;
+  std::optional<WriteOutcome> third;
+  std::optional<std::string> at_the_name;
+  ops.at(Point::after_info, [&](const std::filesystem::path& p) {
+    // This desk's look at the lock it set aside under a name of its own.
+    if (third || !is_temp_of(p.filename().native(), lock.filename().native())) return;
+    at_the_name = file_bytes(lock).value_or("free");
+    third = safe_write_file(third_ops, target, "third", "old", false, third_desk.lock("desk-c"));
+  });
+  EXPECT_EQ(write("new"), WriteOutcome::done(true));
+  EXPECT_EQ(at_the_name, dead_desks_line);
+  EXPECT_EQ(third, (WriteOutcome{S::Changed, changed_differs}));
+  EXPECT_EQ(file_bytes(target), "new");
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"settings.json", "settings.json.bak"}));
+}
+
+// A lock made by this desk (the same holder text) in a process that no
+// longer runs on this computer is broken at first sight; another desk's
+// lock, or this desk's lock of a process still running (a second window),
+// keeps the watching rule.
+TEST_F(SaveLockTest, ALockOfThisDesksStoppedProcessIsBrokenAtOnce) {
+  SaveLock mine = desk.lock("desk-a@bench");
+  mine.process_running = [](std::int64_t pid) { return pid != 4242; };
+  struct Row {
+    const char* name;
+    std::string line;
+    WriteOutcome outcome;
+  };
+  const Row rows[] = {
+      {"this desk, its process gone", "desk-a@bench 4242 0123456789abcdef 1700000000\n",
+       WriteOutcome::done(true)},
+      {"another desk, no such process here",
+       "desk-b@other 4242 0123456789abcdef 1700000000\n",
+       {S::Changed, changed_differs}},
+      {"this desk, its process running",
+       "desk-a@bench 4243 0123456789abcdef 1700000000\n",
+       {S::Changed, changed_differs}},
+      {"this desk, a process id that isn't one",
+       "desk-a@bench x42 0123456789abcdef 1700000000\n",
+       {S::Changed, changed_differs}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    put_file(target, "old");
+    put_file(lock, row.line);
+    EXPECT_EQ(safe_write_file(ops, target, "new", "old", false, mine), row.outcome);
+    EXPECT_EQ(file_bytes(target), row.outcome.is_done() ? "new" : "old");
+    std::filesystem::remove(lock);
+    std::filesystem::remove(spare_name(target));
+  }
+}
+
+// A desk that stalled inside the lock for more than half the stale time
+// makes no move: another desk may judge its lock stopped any moment now.
+// It lets the lock go, and the caller starts over.
+TEST_F(SaveLockTest, ALockHeldForMoreThanHalfTheStaleTimeMakesNoMove) {
+  for (const auto& [stall, moved] : {std::pair{std::chrono::milliseconds(5000), true},
+                                     std::pair{std::chrono::milliseconds(5001), false}}) {
+    SCOPED_TRACE(stall.count());
+    put_file(target, "old");
+    bool once = false;
+    ops.at(Point::after_read, [&, stall = stall](const std::filesystem::path& p) {
+      // The look at this desk's own lock just before the move.
+      if (p == lock && !std::exchange(once, true)) desk.pass(stall);
+    });
+    const WriteOutcome expected =
+        moved ? WriteOutcome::done(true) : WriteOutcome{S::Changed, changed_differs};
+    EXPECT_EQ(write("new"), expected);
+    EXPECT_EQ(file_bytes(target), moved ? "new" : "old");
+    EXPECT_FALSE(std::filesystem::exists(lock));
+    EXPECT_FALSE(any_temp_left(dir));
+    ops.clear();
+  }
+}
+
+// Before the temporary file, the spare, the lock and the move, the write
+// asks whether the folder is still the one meant; at a no nothing more is
+// made in it, and its temporary file and lock are taken away.
+TEST_F(SaveLockTest, AFolderThatWentAwayStopsTheWriteAtEachStep) {
+  const WriteStep steps[] = {S::Create, S::KeepSpare, S::Create, S::Rename};
+  for (int at = 0; at < 4; ++at) {
+    SCOPED_TRACE(at);
+    put_file(target, "old");
+    int asked = 0;
+    LockedWrite how;
+    SaveLock held = desk.lock("desk-a");
+    how.lock = &held;
+    how.folder_still = [&] { return asked++ < at; };
+    EXPECT_EQ(safe_write_file(ops, target, "new", "old", false, how), fail(steps[at], R::NoFolder));
+    EXPECT_EQ(file_bytes(target), "old");
+    EXPECT_EQ(dir.names(),
+              (std::vector<std::string>(
+                  at < 2 ? std::vector<std::string>{"settings.json"}
+                         : std::vector<std::string>{"settings.json", "settings.json.bak"})));
+    std::filesystem::remove(spare_name(target));
+  }
 }
 
 // While this desk held the lock, another desk broke it and took its own
