@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build pkg-config g++
+  cmake ninja-build pkg-config g++ lld
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev
   libpolyclipping-dev

@@ -30,8 +30,10 @@ ctest --test-dir build/test --output-on-failure -j "$(nproc)" -LE gui
 # own: it cannot share one with AddressSanitizer).
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DPLYFOLD_TSAN=ON -DPLYFOLD_WERROR=ON -DPLYFOLD_BENCH=OFF -DPLYFOLD_SHARED_LIBS=ON
-cmake --build build/tsan -j "$(nproc)" --target layout_nesting_tests layout_drafts_tests layout_trials_tests app_store_work_tests app_shop_tests app_os_tests report_pdf_pages_tests plan_draw_basics_tests \
-  app_screen_actions_tests app_screen_session_tests app_tests app_views_tests base_tests detached_layout_exit
+# Only what the `threads` label runs is built there: the binaries its tests
+# name, each made of the test files that hold those tests (the target
+# thread_tests, CMakeLists.txt).
+cmake --build build/tsan -j "$(nproc)" --target thread_tests
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan --output-on-failure -j "$(nproc)" -L threads
 # The real program in a virtual display: Mesa's llvmpipe draws OpenGL there.
 xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" \
