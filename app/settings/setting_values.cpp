@@ -339,11 +339,9 @@ void commit_setting_text(screen::JobScreen& js, SettingsScope scope, std::uint8_
     return;
   }
   js.setting_text_note.reset();
-  // The value in force again is no change, except a roll width the job
-  // doesn't hold yet: the job keeps one equal to the shop's as its own.
-  const bool pins_roll =
-      scope == SettingsScope::ThisJob && number == roll_width_setting && state && !state->own;
-  if (state && same_value(*read, state->value) && !pins_roll) return;
+  // The value in force again is no change: a job that follows the shop's
+  // roll width keeps following it.
+  if (state && same_value(*read, state->value)) return;
   set_setting_value(js, scope, number, *read, hooks);
 }
 

@@ -210,6 +210,21 @@ TEST_F(SettingApply, KeptAsSpecifiedARollWidthEqualToTheShopsIsTheJobsOwn) {
   EXPECT_EQ(js.message_text, "Roll width 12'0 for this job");
 }
 
+// A job that follows the shop's 12'0: typing 12' for it changes nothing,
+// so a later change of the shop's width still reaches it.
+TEST_F(SettingApply, TheRollWidthInForceTypedAgainChangesNothing) {
+  open();
+  ASSERT_FALSE(setting_value(js, SettingsScope::ThisJob, 6)->own);
+  const job::Job before = js.editor->job;
+  js.setting_text_note = SettingTextNote{SettingsScope::ThisJob, 6, "an old note"};
+  commit_setting_text(js, SettingsScope::ThisJob, 6, "12'", hooks);
+  EXPECT_EQ(steps(), 0u);
+  EXPECT_EQ(js.message_text, std::nullopt);
+  EXPECT_EQ(js.setting_text_note, std::nullopt);
+  EXPECT_EQ(js.editor->job, before);
+  EXPECT_FALSE(setting_value(js, SettingsScope::ThisJob, 6)->own);
+}
+
 TEST_F(SettingApply, ARollWidthBesideHardSurfacesOnlyAddsNoCarpet) {
   job::Job job = plan::editor_fixtures::open_job();
   job.layout.emplace();

@@ -134,12 +134,13 @@ class SettingsPanel : public ::testing::Test {
 };
 
 TEST_F(SettingsPanel, SwitchingScopeTakesTheTypedRollWidthIntoTheJob) {
-  js.pending_setting_text = PendingSettingText{SettingsScope::ThisJob, 6, "12'"};
+  // 13'6, not the shop's 12'0 in force: that one typed again changes nothing.
+  js.pending_setting_text = PendingSettingText{SettingsScope::ThisJob, 6, "13'6"};
   switch_settings_scope(js, SettingsScope::ShopDefaults, hooks);
   EXPECT_EQ(js.settings_scope, SettingsScope::ShopDefaults);
   ASSERT_EQ(js.editor->undo_steps.size(), 1u);
   EXPECT_EQ(js.editor->undo_steps.back().label, "roll width");
-  EXPECT_EQ(job::carpet_roll_text(*js.editor->job.layout), "12'0");
+  EXPECT_EQ(job::carpet_roll_text(*js.editor->job.layout), "13'6");
   EXPECT_EQ(js.shop_settings, job::Settings{}) << "not the shop's";
   EXPECT_FALSE(js.pending_setting_text);
   EXPECT_FALSE(js.setting_text_note);
