@@ -8,6 +8,7 @@
 
 #include "app/canvas/painters/plan_preview.hpp"
 #include "app/jobs/step_bar.hpp"
+#include "app/screen/actions/job_frame.hpp"
 #include "app/screen/session/review_item_row.hpp"
 #include "app/store/files/title_text.hpp"
 #include "app/store/work/job_progress.hpp"
@@ -282,6 +283,14 @@ bool offers_quote_it(const store::JobListEntry& entry) {
   return entry.stage == 2 || entry.stage == 3;
 }
 
+std::vector<canvas::PreviewOutline> job_preview_outlines(const store::JobListEntry& entry,
+                                                         const ui::ThemeColors& colors) {
+  job::Job products;
+  products.layout = entry.layout;
+  return canvas::preview_outlines(entry.outlines, entry.outline_holes, entry.outline_fills,
+                                  screen::job_room_colors(colors, products));
+}
+
 PreviewAnswers job_preview(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                            const ui::ThemeColors& colors, const PreviewInputs& in) {
   PreviewAnswers out;
@@ -329,8 +338,7 @@ PreviewAnswers job_preview(ui::FrameContext& ctx, const ui::UiLook& look, const 
     }
 
     gap(theme);
-    const std::vector<canvas::PreviewOutline> outlines =
-        canvas::preview_outlines(entry.outlines, entry.outline_holes);
+    const std::vector<canvas::PreviewOutline> outlines = job_preview_outlines(entry, colors);
     const float width = ImGui::GetContentRegionAvail().x;
     const std::optional<std::string_view> color =
         entry.product_color ? std::optional<std::string_view>(*entry.product_color) : std::nullopt;

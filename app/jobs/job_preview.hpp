@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/canvas/painters/plan_preview.hpp"
 #include "app/store/work/job_entry.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
@@ -60,6 +61,12 @@ std::optional<std::string> delete_disabled_reason(const std::optional<std::strin
 
 // Quote it shows at the Lay out and Quote steps only.
 bool offers_quote_it(const store::JobListEntry& entry);
+
+// The entry's outlines for its plan picture, each room's floor in the
+// colour the job's plan gives it (its product's own, hard surface or
+// carpet), read from `colors` with the job's product colours put in.
+std::vector<canvas::PreviewOutline> job_preview_outlines(const store::JobListEntry& entry,
+                                                         const ui::ThemeColors& colors);
 
 // The whole preview at the cursor, the window's available width wide.
 PreviewAnswers job_preview(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,

@@ -275,7 +275,8 @@ void quote_side_cards(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
   });
   // plan_section
   side_section_card(ctx, look, theme, colors, "The plan", [&] {
-    canvas::plan_preview(ctx, look, theme, colors, canvas::preview_outlines(in.room_outlines, {}),
+    canvas::plan_preview(ctx, look, theme, colors,
+                         canvas::preview_outlines(in.room_outlines, {}, in.room_fills, colors),
                          colors.room_fill, 190);
     wrapped_label(ctx, look.font(body.font), body.font.size, colors.muted,
                   "Attach it to the quote if your program takes a PDF.", ui::id("quote-plan-text"));
@@ -392,6 +393,15 @@ void quote_rows_area(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Th
                rounding, 0, colors.stroke_rule);
 }
 
+void take_plan_rooms(QuoteSideCardsInputs& cards, const plan::Plan& plan) {
+  for (const plan::PlanGroup& group : plan.groups) {
+    for (const plan::PlanRoom& room : group.rooms) {
+      cards.room_outlines.push_back(room.outline);
+      cards.room_fills.push_back(plan::draw::room_fill_class(plan, room));
+    }
+  }
+}
+
 void quote_side_panel(screen::JobScreen& screen, ui::FrameContext& ctx,
                       const screen::PanelArgs& args, commands::CommandHost& host) {
   const ui::Theme& theme = args.theme;
@@ -413,9 +423,7 @@ void quote_side_panel(screen::JobScreen& screen, ui::FrameContext& ctx,
   cards.items = store::keep_open_review_items(jobpanel::needs_a_look_items(screen));
   static const std::vector<report::QuoteRow> no_rows;
   cards.ticked = quote_rows_ticked(rows ? *rows : no_rows, ticks);
-  for (const plan::PlanGroup& group : screen.editor->plan.groups) {
-    for (const plan::PlanRoom& room : group.rooms) cards.room_outlines.push_back(room.outline);
-  }
+  take_plan_rooms(cards, screen.editor->plan);
 
   const float side = quote_side_width(area.right - area.left);
   const float gap = theme.length(ui::LengthName::space_3);

@@ -27,6 +27,7 @@
 #include "app/views/quote_ticks.hpp"
 #include "app/views/quote_view.hpp"
 #include "geom/point.hpp"
+#include "plan/draw/composed/plan_drawing.hpp"
 
 namespace plyfold::app::views {
 
@@ -60,7 +61,12 @@ struct QuoteSideCardsInputs {
   std::optional<std::string> quoted;  // the job's quoted mark, as stored
   std::vector<store::ReviewItem> items;
   std::vector<std::vector<geom::PlanPoint>> room_outlines;  // the plan's rooms
+  std::vector<plan::draw::FillClass> room_fills;            // each as the plan fills it
 };
+
+// The plan's rooms for the plan card: each room's outline and its floor's
+// fill as the plan paints it.
+void take_plan_rooms(QuoteSideCardsInputs& cards, const plan::Plan& plan);
 
 // "Done so far": the ticked count big, "of <n> entered", and a bar of one
 // segment per counted row (none when no row counts), the ticked ones in

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/canvas/painters/ear_clip.hpp"
+#include "app/canvas/painters/item_painter.hpp"
 #include "app/ui/core/contrast.hpp"
 #include "app/ui/core/imgui_color.hpp"
 
@@ -38,7 +39,18 @@ std::vector<PreviewOutline> preview_outlines(const std::vector<std::vector<geom:
   std::vector<PreviewOutline> out;
   out.reserve(rooms.size());
   for (std::size_t i = 0; i < rooms.size(); ++i) {
-    out.push_back(PreviewOutline{rooms[i], i < holes.size() && holes[i]});
+    out.push_back(PreviewOutline{rooms[i], i < holes.size() && holes[i], std::nullopt});
+  }
+  return out;
+}
+
+std::vector<PreviewOutline> preview_outlines(const std::vector<std::vector<geom::PlanPoint>>& rooms,
+                                             const std::vector<bool>& holes,
+                                             const std::vector<plan::draw::FillClass>& fills,
+                                             const ui::ThemeColors& colors) {
+  std::vector<PreviewOutline> out = preview_outlines(rooms, holes);
+  for (std::size_t i = 0; i < out.size() && i < fills.size(); ++i) {
+    out[i].fill = class_colour(colors, fills[i].draw_class, fills[i].shade);
   }
   return out;
 }
@@ -82,6 +94,7 @@ PreviewPicture plan_preview_picture(const ui::Rect& box, std::span<const Preview
     if (outline.points.size() < 3) continue;
     PreviewShape shape;
     shape.hole = outline.hole;
+    shape.fill = outline.fill;
     shape.points.reserve(outline.points.size());
     for (const geom::PlanPoint& p : outline.points) {
       shape.points.push_back(
@@ -100,7 +113,7 @@ void paint_plan_preview(ShapePainter& painter, const PreviewPicture& picture, ui
     std::vector<FloatPoint> corners;
     corners.reserve(shape.points.size());
     for (const ScreenPoint& p : shape.points) corners.push_back({p.x, p.y});
-    const ui::Color colour = shape.hole ? colors.plan : fill;
+    const ui::Color colour = shape.hole ? colors.plan : shape.fill.value_or(fill);
     std::vector<MeshVertex> vertices;
     vertices.reserve(shape.points.size());
     for (const ScreenPoint& p : shape.points) vertices.push_back({p, colour});

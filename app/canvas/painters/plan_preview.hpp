@@ -1,9 +1,8 @@
 #pragma once
 // A small, unlabelled picture of a job's rooms: every outline filled with
-// one colour and outlined like a wall, scaled to fit a box as wide as the
-// space given, centred in it. The Jobs screen's preview and the Work order
-// step show it. It reads nothing but the outlines it is handed and keeps
-// nothing between frames.
+// its room's colour (or one colour for all) and outlined like a wall, scaled to fit a box as wide
+// as the space given, centred in it. The Jobs screen's preview and the Work order step show it. It
+// reads nothing but the outlines it is handed and keeps nothing between frames.
 //
 // The arithmetic is in double, so outlines near the ends of the 64-bit
 // range map without overflow; a box too small to hold a drawing shows
@@ -23,6 +22,7 @@
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
 #include "geom/point.hpp"
+#include "plan/draw/composed/plan_drawing.hpp"
 
 namespace plyfold::app::canvas {
 inline namespace painters {
@@ -30,12 +30,20 @@ inline namespace painters {
 struct PreviewOutline {
   std::span<const geom::PlanPoint> points;
   bool hole = false;
+  std::optional<ui::Color> fill;  // none: the picture's one fill
 };
 
 // The outlines of a jobs-list entry: its outlines with their hole flags
 // (an outline without a flag is floor).
 std::vector<PreviewOutline> preview_outlines(const std::vector<std::vector<geom::PlanPoint>>& rooms,
                                              const std::vector<bool>& holes);
+// The same, each floor in its room's colour as the plan fills it: the fill
+// class and shade read in `colors` (which carry the job's product colours);
+// an outline without a fill class takes the picture's one fill.
+std::vector<PreviewOutline> preview_outlines(const std::vector<std::vector<geom::PlanPoint>>& rooms,
+                                             const std::vector<bool>& holes,
+                                             const std::vector<plan::draw::FillClass>& fills,
+                                             const ui::ThemeColors& colors);
 
 // The least and greatest x and y over every point of every outline;
 // nothing when no outline has a point.
@@ -48,6 +56,7 @@ std::optional<std::int64_t> outlines_max_y(std::span<const PreviewOutline> outli
 struct PreviewShape {
   std::vector<ScreenPoint> points;
   bool hole = false;
+  std::optional<ui::Color> fill;
   friend bool operator==(const PreviewShape&, const PreviewShape&) = default;
 };
 struct PreviewPicture {
@@ -61,7 +70,7 @@ struct PreviewPicture {
 // are not drawn; an inner box of no width or height draws nothing.
 PreviewPicture plan_preview_picture(const ui::Rect& box, std::span<const PreviewOutline> outlines);
 
-// The shapes: each filled (a hole in `plan`, else `fill`) and outlined
+// The shapes: each filled (a hole in `plan`, else its own fill or `fill`) and outlined
 // 1.2 points wide in `wall`.
 void paint_plan_preview(ShapePainter& painter, const PreviewPicture& picture, ui::Color fill,
                         const ui::ThemeColors& colors);

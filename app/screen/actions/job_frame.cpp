@@ -83,20 +83,23 @@ void inspector_splitter(ui::FrameContext& ctx, const ui::Rect& right, float min,
 
 }  // namespace
 
-ui::Theme frame_theme(const JobScreen& js, ui::ThemeKind kind) {
-  ui::Theme theme = js.theme;
-  if (!js.editor) return theme;
-  const job::Job& job = js.editor->job;
-  ui::ThemeColors& set = kind == ui::ThemeKind::dark ? theme.dark : theme.light;
+ui::ThemeColors job_room_colors(const ui::ThemeColors& colors, const job::Job& job) {
   const auto colour = [](std::optional<job::Rgb> rgb) -> std::optional<ui::Color> {
     if (!rgb) return std::nullopt;
     return ui::color_from_rgb(*rgb);
   };
   const std::optional<ui::Color> hard = colour(job::first_hard_color(job));
-  set = ui::theme_with_product_palette(set, colour(job::first_roll_color(job)));
+  ui::ThemeColors set = ui::theme_with_product_palette(colors, colour(job::first_roll_color(job)));
   set = ui::theme_with_room_fill(set, hard);
-  set = ui::job_product_palette(set, job.layout ? &*job.layout : nullptr,
-                                hard.value_or(set.room_fill_hard));
+  return ui::job_product_palette(set, job.layout ? &*job.layout : nullptr,
+                                 hard.value_or(set.room_fill_hard));
+}
+
+ui::Theme frame_theme(const JobScreen& js, ui::ThemeKind kind) {
+  ui::Theme theme = js.theme;
+  if (!js.editor) return theme;
+  ui::ThemeColors& set = kind == ui::ThemeKind::dark ? theme.dark : theme.light;
+  set = job_room_colors(set, js.editor->job);
   return theme;
 }
 

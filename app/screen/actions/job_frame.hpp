@@ -37,6 +37,9 @@ ui::UiId inspector_width_id();
 // hard-surface fill, and one palette colour per product. A job whose file
 // didn't open keeps the theme as it is.
 ui::Theme frame_theme(const JobScreen& screen, ui::ThemeKind kind);
+// The colours with the job's room fills: its first carpet's and first hard
+// surface's colours and each of its products' own, as the plan paints them.
+ui::ThemeColors job_room_colors(const ui::ThemeColors& colors, const job::Job& job);
 
 // What a panel's or a floating window's drawing gets besides the screen
 // and the frame: the frame's theme, the panel's rectangle (the whole screen

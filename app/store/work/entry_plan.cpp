@@ -66,6 +66,7 @@ EntryPlan entry_plan(const job::Job& job, const solve::SolveSuccess& solved,
       out.outline_holes.insert(out.outline_holes.end(), room.holes.size(), true);
       out.outline_holes.insert(out.outline_holes.end(),
                                room.closet_outlines.size() + room.closet_openings.size(), false);
+      out.outline_fills.resize(out.outlines.size(), plan::draw::room_fill_class(plan, room));
     }
   }
   out.flights += editor.solved.flights.size();

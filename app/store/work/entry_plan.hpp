@@ -17,6 +17,7 @@
 #include "geom/point.hpp"
 #include "job/job.hpp"
 #include "job/settings.hpp"
+#include "plan/draw/composed/plan_drawing.hpp"
 #include "solve/solved.hpp"
 
 namespace plyfold::app::store {
@@ -30,6 +31,9 @@ struct EntryPlan {
   // further outlines.
   std::vector<std::vector<geom::PlanPoint>> outlines;
   std::vector<bool> outline_holes;  // one per outline: true for a hole in its room's floor
+  // One per outline: its room's floor as the plan fills it (its product's
+  // colour, hard surface, or carpet on or off).
+  std::vector<plan::draw::FillClass> outline_fills;
   bool drawn = false;
   // Only for a job whose carpet is on and that lays out at least one room.
   std::optional<std::string> carpet_area;  // "13.33 SY"

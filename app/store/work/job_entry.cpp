@@ -100,6 +100,7 @@ JobListEntry scan_job_file(const std::filesystem::path& path, const job::Setting
     e.flights = plan.flights;
     e.outlines = std::move(plan.outlines);
     e.outline_holes = std::move(plan.outline_holes);
+    e.outline_fills = std::move(plan.outline_fills);
     e.carpet_area = std::move(plan.carpet_area);
     e.carpet_line = std::move(plan.carpet_line);
     e.numbers_line = std::move(plan.numbers_line);
@@ -107,6 +108,7 @@ JobListEntry scan_job_file(const std::filesystem::path& path, const job::Setting
     e.no_product_item = plan.no_product_item;
   }
 
+  e.layout = job.layout;
   if (job.layout) {
     if (const job::Product* carpet = job::first_roll_product(*job.layout)) {
       e.product_color = carpet->color;

@@ -19,6 +19,7 @@
 #include "geom/point.hpp"
 #include "job/job.hpp"
 #include "job/settings.hpp"
+#include "plan/draw/composed/plan_drawing.hpp"
 
 namespace plyfold::app::store {
 inline namespace work {
@@ -32,6 +33,11 @@ struct JobListEntry {
   std::string name;
   std::vector<std::vector<geom::PlanPoint>> outlines;
   std::vector<bool> outline_holes;  // one per outline: true for a hole in its room's floor
+  // One per outline: how the plan fills its room's floor; with `layout`
+  // (the job's products and their colours) the preview paints each room as
+  // the plan does.
+  std::vector<plan::draw::FillClass> outline_fills;
+  std::optional<job::Layout> layout;
   std::optional<std::string> title_note;
   std::optional<std::string> last_name;
   std::optional<std::string> customer_line;

@@ -6,13 +6,21 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <array>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/os/temp_folder.hpp"
+#include "app/screen/actions/job_frame.hpp"
+#include "app/store/work/job_entry.hpp"
+#include "app/ui/core/contrast.hpp"
 #include "app/ui/core/draw_list_reader.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/panel/rested_hover.hpp"
+#include "assets/embedded.hpp"
 
 namespace plyfold::app::jobs {
 namespace {
@@ -151,6 +159,35 @@ TEST(JobPreview, WhatShowsForEachKindOfEntry) {
     for (const std::string& s : c.shows) EXPECT_TRUE(ui.shown.has(s)) << s;
     for (const std::string& s : c.hidden) EXPECT_FALSE(ui.shown.has(s)) << s;
   }
+}
+
+// The whole-house sample as the jobs list reads it: its preview paints
+// the plank vinyl rooms in the vinyl's colour and the carpet rooms in the
+// carpet's, as the job's plan does.
+TEST(JobPreview, EachRoomInItsOwnProductsColour) {
+  os::testing::TempFolder dir;
+  const assets::EmbeddedFile sample = assets::sample_jobs()[0];
+  const std::filesystem::path path = dir / std::string(sample.name);
+  os::testing::put_file_making_folders(
+      path, {reinterpret_cast<const char*>(sample.bytes.data()), sample.bytes.size()});
+  const store::JobListEntry entry = store::scan_job_file(path, job::Settings{});
+  ASSERT_FALSE(entry.problem) << entry.summary;
+  ASSERT_EQ(entry.outline_fills.size(), entry.outlines.size());
+  const ui::ThemeColors colors = ui::test::built_in_theme().light;
+  std::set<std::array<std::uint8_t, 4>> floors;
+  for (const canvas::PreviewOutline& o : job_preview_outlines(entry, colors)) {
+    if (o.hole) continue;
+    ASSERT_TRUE(o.fill);
+    floors.insert({o.fill->r, o.fill->g, o.fill->b, o.fill->a});
+  }
+  job::Job products;
+  products.layout = entry.layout;
+  const ui::ThemeColors job_colors = screen::job_room_colors(colors, products);
+  const ui::Color carpet = ui::product_room_fill(job_colors, 0);
+  const ui::Color vinyl = ui::product_room_fill(job_colors, 1);
+  ASSERT_NE(carpet, vinyl);
+  EXPECT_EQ(floors, (std::set<std::array<std::uint8_t, 4>>{{carpet.r, carpet.g, carpet.b, carpet.a},
+                                                           {vinyl.r, vinyl.g, vinyl.b, vinyl.a}}));
 }
 
 TEST(JobPreview, QuoteItShowsAtTheLayOutAndQuoteStepsOnly) {

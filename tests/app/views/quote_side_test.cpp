@@ -15,15 +15,20 @@
 #include <thread>
 #include <vector>
 
+#include "app/canvas/painters/plan_preview.hpp"
 #include "app/jobpanel/needs_a_look_fetch.hpp"
 #include "app/screen/actions/carpet_layout.hpp"
+#include "app/screen/actions/job_frame.hpp"
 #include "app/screen/session/den_carpet.hpp"
 #include "app/screen/session/editor_result.hpp"
+#include "app/ui/core/contrast.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/panel/rested_hover.hpp"
 #include "app/ui/panel/waste_rows.hpp"
 #include "app/views/quote_view.hpp"
 #include "app/views/strip_fixtures.hpp"
+#include "assets/embedded.hpp"
+#include "job/file/records/file.hpp"
 #include "layout/trials/rolls.hpp"
 #include "plan/edit/facts/job_marks.hpp"
 #include "plan/edit/moves/job_switches.hpp"
@@ -69,6 +74,40 @@ struct Fixture {
     screen::update_carpet_layout(screen);
   }
 };
+
+// The whole-house sample: carpet in the living room, plank vinyl in the
+// kitchen. The plan card paints each room in its own product's colour, as
+// the plan does, not every room in the carpet's.
+TEST(QuoteSide, ThePlanCardPaintsEachRoomInItsProductsColour) {
+  const assets::EmbeddedFile sample = assets::sample_jobs()[0];
+  ASSERT_EQ(sample.name, "2026-06-22_whole-house.json");
+  const auto job =
+      job::read_job_text({reinterpret_cast<const char*>(sample.bytes.data()), sample.bytes.size()});
+  ASSERT_TRUE(job);
+  const screen::EditorResult opened = screen::editor_from_job(*job, job::Settings{});
+  ASSERT_TRUE(opened.editor);
+  const plan::Plan& plan = opened.editor->plan;
+  QuoteSideCardsInputs cards;
+  take_plan_rooms(cards, plan);
+  const ui::ThemeColors colors =
+      screen::job_room_colors(ui::test::built_in_theme().light, opened.editor->job);
+  const auto outlines = canvas::preview_outlines(cards.room_outlines, {}, cards.room_fills, colors);
+  ASSERT_EQ(outlines.size(), cards.room_outlines.size());
+  std::optional<ui::Color> living;
+  std::optional<ui::Color> kitchen;
+  std::size_t k = 0;
+  for (const plan::PlanGroup& group : plan.groups) {
+    for (const plan::PlanRoom& room : group.rooms) {
+      if (room.name == "Living") living = outlines[k].fill;
+      if (room.name == "Kitchen") kitchen = outlines[k].fill;
+      ++k;
+    }
+  }
+  ASSERT_TRUE(living && kitchen);
+  EXPECT_EQ(*living, ui::product_room_fill(colors, 0)) << "the carpet's colour";
+  EXPECT_EQ(*kitchen, ui::product_room_fill(colors, 1)) << "the plank vinyl's colour";
+  EXPECT_NE(*living, *kitchen);
+}
 
 TEST(QuoteSide, TheSidesWidth) {
   EXPECT_EQ(quote_side_width(1000), 300);
