@@ -920,8 +920,9 @@ TEST(JobHost, TheWorkOrderViewTakesTheProductAndCustomerTypingInBeforeThePickGoe
   EXPECT_FALSE(screen::pending_typing_unsaved(js)) << "no typing is left behind";
 }
 
-TEST(JobHost, SaveStoresTheTypedNotesFirstAndSavesThem) {
-  os::testing::TempFolder tmp;
+// The typing screen with only its notes typed, its job saved as baker.json
+// in the folder: the screen as read from that file.
+screen::JobScreen notes_typed_over_file(const os::testing::TempFolder& tmp) {
   const std::filesystem::path path = tmp / "baker.json";
   screen::JobScreen js = typing_screen();
   js.customer_form.touched = false;
@@ -932,6 +933,13 @@ TEST(JobHost, SaveStoresTheTypedNotesFirstAndSavesThem) {
   js.last_file_text = text;
   js.heading_texts = screen::job_heading_text(js.editor->job);
   js.jobs_folder = tmp.path();
+  return js;
+}
+
+TEST(JobHost, SaveStoresTheTypedNotesFirstAndSavesThem) {
+  os::testing::TempFolder tmp;
+  const std::filesystem::path path = tmp / "baker.json";
+  screen::JobScreen js = notes_typed_over_file(tmp);
   const std::size_t steps = js.editor->undo_steps.size();
   ui::FrameContext ctx;
   JobHost host;
@@ -1007,17 +1015,8 @@ TEST(JobHost, EveryRoadToASaveTakesTheTypingInFirst) {
   for (const Road& road : roads) {
     os::testing::TempFolder tmp;
     const std::filesystem::path path = tmp / "baker.json";
-    screen::JobScreen js = typing_screen();
-    js.customer_form.touched = false;
-    js.pending_rename.reset();
-    js.notes_text = "Gate code 4411\nDog in yard";
-    js.commit_panel_typing = commit_job_panel_typing;
-    const std::string text = job::write_job_text(js.editor->job).value();
-    os::testing::put_file_making_folders(path, text);
-    js.file_path = path.string();
-    js.last_file_text = text;
-    js.heading_texts = screen::job_heading_text(js.editor->job);
-    js.jobs_folder = tmp.path();
+    screen::JobScreen js = notes_typed_over_file(tmp);
+    js.commit_panel_typing = commit_job_panel_typing;  // as an opened job has it
     const std::size_t steps = js.editor->undo_steps.size();
 
     const std::optional<std::string> written = road.save(js, path);

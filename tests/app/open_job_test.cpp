@@ -120,7 +120,8 @@ TEST_F(OpenJob, ASettingTypedButNotTakenInIsCommittedBeforeTheSave) {
   const fs::path path = put(job_with_problems(0));
   ASSERT_TRUE(open(path));
   screen::JobScreen& js = *app.job_screen;
-  js.pending_setting_text = screen::PendingSettingText{screen::SettingsScope::ThisJob, 6, "12'"};
+  // 13'6, not the shop's 12'0 in force: that one typed again changes nothing.
+  js.pending_setting_text = screen::PendingSettingText{screen::SettingsScope::ThisJob, 6, "13'6"};
   ui.key(ui::Key::s, ui::Mods{.ctrl = true}, [&](ui::FrameContext& ctx) { app_update(app, ctx); });
   ASSERT_TRUE(app.job_screen && js.editor);
   EXPECT_FALSE(js.pending_setting_text);
@@ -128,7 +129,7 @@ TEST_F(OpenJob, ASettingTypedButNotTakenInIsCommittedBeforeTheSave) {
   EXPECT_EQ(js.editor->undo_steps.back().label, "roll width");
   const auto saved = store::read_job(path);
   ASSERT_TRUE(saved && saved->layout);
-  EXPECT_EQ(job::carpet_roll_text(*saved->layout), "12'0");
+  EXPECT_EQ(job::carpet_roll_text(*saved->layout), "13'6");
 }
 
 TEST_F(OpenJob, AJobThatSolvesOnlyWithTheBuiltInSettingsSaysSoLast) {

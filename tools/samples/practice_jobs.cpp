@@ -192,9 +192,9 @@ job::Job whole_house() {
   s.rooms = {living, dining, kitchen, hall, bed1, bath, bed2};
   j.sections = {s};
   const std::string soft = "Harbor Twist";
-  const std::string lvp = "Ridgeline Oak LVP";
+  const std::string lvp = "Ridgeline Grey Oak LVP";
   j.layout = layout(
-      {carpet(soft, "#B9A58C"), plank(lvp, "#9C7B55")},
+      {carpet(soft, "#B9A58C"), plank(lvp, "#8D959C")},
       {laid_with("LR", soft), laid_with("DR", lvp), laid_with("KT", lvp), laid_with("HL", lvp),
        laid_with("BR1", soft), laid_with("BA", lvp), laid_with("BR2", soft)});
   return j;
