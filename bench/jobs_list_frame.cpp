@@ -11,7 +11,8 @@
 // → Render) over a folder of 1,000 twelve-room job files, or of one
 // 60-room job, from the App's making to the frame that shows the last row. Mode 0 is the reading
 // before the first frame (the rows all read while the App is made); mode
-// 1 reads them on the scan's threads while the frames go on. Counters: the
+// 1 reads them on the scan's threads while the frames go on, at most one
+// every 16.7 ms as the window's display allows. Counters: the
 // time to the first frame, the slowest frame and the 95th percentile of
 // the frames while rows fill in, how many there were, and the time until
 // every row is in; the finished rows are checked equal in both modes.
@@ -26,6 +27,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/app.hpp"
@@ -165,6 +167,8 @@ void BM_JobsListFrameDuringScan(benchmark::State& state) {
         frames.push_back(ms);
       }
       if (!app.jobs_scan) break;
+      // The window shows a frame at the display's pace (60 Hz) at most.
+      std::this_thread::sleep_until(frame_start + std::chrono::microseconds(16667));
       woken->wait();
     }
     all_ms = ms_since(start);
@@ -179,6 +183,7 @@ void BM_JobsListFrameDuringScan(benchmark::State& state) {
   state.counters["frames_filling"] = static_cast<double>(frames.size());
   state.counters["max_ms"] = frames.empty() ? 0 : frames.back();
   state.counters["p95_ms"] = frames.empty() ? 0 : frames[frames.size() * 95 / 100];
+  state.counters["median_ms"] = frames.empty() ? 0 : frames[frames.size() / 2];
 }
 BENCHMARK(BM_JobsListFrameDuringScan)
     ->ArgsProduct({{0, 1}, {0, 1}})

@@ -6,9 +6,10 @@
 # rooms named on the command line (in the jobs folder, as a shop keeps it).
 # Beside it, the time until the last row of the list is in (the node log no
 # longer says "Reading") and, for the command line, until the window takes
-# the job's title. A measurement, never a test: run it by hand.
+# the job's title. An empty folder gives the start's own cost beside them.
+# A measurement, never a test: run it by hand.
 #   xvfb-run -a -s "-screen 0 1920x1080x24 +extension GLX" \
-#     bash tools/framecost/first_frame.sh <lathwork> <many_rooms_file> <folder|thousand|command> <rooms> [runs]
+#     bash tools/framecost/first_frame.sh <lathwork> <many_rooms_file> <empty|folder|thousand|command> <rooms> [runs]
 set -euo pipefail
 exe=$(readlink -f "$1")
 writer=$(readlink -f "$2")
@@ -30,6 +31,7 @@ for run in $(seq "$runs"); do
   mkdir -p "$XDG_CONFIG_HOME"
   args=()
   case $start_kind in
+    empty) ;;
     folder) "$writer" "$rooms" "$PLYFOLD_JOBS/2026-10-02_many-$rooms.json" ;;
     thousand)
       "$writer" 12 "$T/twelve.json"
@@ -59,7 +61,7 @@ for run in $(seq "$runs"); do
     if [ "$start_kind" = command ] && [ -z "$titled" ]; then
       wid=$(xdotool search --name 'Plyfold Pro' 2>/dev/null | head -n1 || true)
       name=$(xdotool getwindowname "$wid" 2>/dev/null || true)
-      case $name in *many*|*Living*) titled=$(ms_since "$began") ;; esac
+      case $name in "Jobs — Plyfold Pro" | "") ;; *"Plyfold Pro") titled=$(ms_since "$began") ;; esac
     fi
     if [ -n "$first" ] && [ -n "$all" ] && { [ "$start_kind" != command ] || [ -n "$titled" ]; }; then
       break
@@ -67,7 +69,7 @@ for run in $(seq "$runs"); do
     sleep 0.005
   done
   painted=$(grep -o "first frame painted [0-9]* ms" "$T/stderr" | grep -o "[0-9]*" || true)
-  echo "$start_kind $rooms run $run: first frame ${first:-none} ms (the program's own count: ${painted:-none} ms), every row in ${all:-none} ms${titled:+, the job's title at $titled ms}"
+  echo "$start_kind $rooms run $run: first frame ${first:-none} ms (the program's own count: ${painted:-none} ms), every row in ${all:-none} ms${titled:+, the window named for the job at $titled ms}"
   kill -TERM "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   rm -rf "$T"
