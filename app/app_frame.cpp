@@ -8,18 +8,19 @@
 #include <optional>
 #include <utility>
 
-#include "app/about_window.hpp"
 #include "app/canvas/panes/status_bar.hpp"
-#include "app/drops.hpp"
-#include "app/file_picks.hpp"
-#include "app/folder_dialogs.hpp"
-#include "app/job_host.hpp"
-#include "app/jobs_home.hpp"
-#include "app/jobs_reload.hpp"
+#include "app/home_host/about_window.hpp"
+#include "app/home_host/drops.hpp"
+#include "app/home_host/file_picks.hpp"
+#include "app/home_host/folder_dialogs.hpp"
+#include "app/home_host/jobs_home.hpp"
+#include "app/home_host/jobs_reload.hpp"
+#include "app/home_host/library_actions.hpp"
+#include "app/home_host/new_job_window.hpp"
+#include "app/home_host/open_job.hpp"
+#include "app/home_host/update_start.hpp"
+#include "app/job_host/job_host.hpp"
 #include "app/library/library_saving.hpp"
-#include "app/library_actions.hpp"
-#include "app/new_job_window.hpp"
-#include "app/open_job.hpp"
 #include "app/os/bounded_check.hpp"
 #include "app/screen/actions/autosave_step.hpp"
 #include "app/screen/actions/job_commands.hpp"
@@ -36,7 +37,6 @@
 #include "app/ui/core/window_queries.hpp"
 #include "app/ui/fields/text_size.hpp"
 #include "app/ui/widgets/dashed_outline.hpp"
-#include "app/update_start.hpp"
 #include "base/sentence.hpp"
 
 namespace plyfold::app {

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/app.hpp"
+#include "app/home_host/app.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
 

@@ -7,24 +7,25 @@
 #include <string>
 #include <utility>
 
-#include "app/about_window.hpp"
-#include "app/app.hpp"
 #include "app/app_frame.hpp"
-#include "app/jobs_reload.hpp"
-#include "app/open_job.hpp"
+#include "app/build_app.hpp"
+#include "app/home_host/about_window.hpp"
+#include "app/home_host/app.hpp"
+#include "app/home_host/jobs_reload.hpp"
+#include "app/home_host/open_job.hpp"
+#include "app/home_host/shop_files.hpp"
+#include "app/home_host/update_start.hpp"
 #include "app/os/app_folders.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/os/graphics_record.hpp"
 #include "app/settings/getting_started.hpp"
 #include "app/shop/products_file.hpp"
 #include "app/shop/settings_file.hpp"
-#include "app/shop_files.hpp"
 #include "app/store/files/bin_checks.hpp"
 #include "app/store/files/desk_id.hpp"
 #include "app/store/files/shop_file_path.hpp"
 #include "app/store/work/jobs_scan.hpp"
 #include "app/ui/fields/text_size.hpp"
-#include "app/update_start.hpp"
 
 namespace plyfold::app {
 

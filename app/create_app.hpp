@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/app.hpp"
 #include "app/gfx/app_main.hpp"
 #include "app/gfx/window_app.hpp"
+#include "app/home_host/app.hpp"
 #include "app/ui/core/fonts.hpp"
 
 namespace plyfold::app {

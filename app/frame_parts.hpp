@@ -6,7 +6,7 @@
 //
 // Interface thread only.
 
-#include "app/properties_panel.hpp"
+#include "app/job_host/properties_panel.hpp"
 #include "app/screen/actions/job_frame.hpp"
 
 namespace plyfold::app {

@@ -24,9 +24,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/app.hpp"
-#include "app/jobs_move_run.hpp"
-#include "app/jobs_reload.hpp"
+#include "app/build_app.hpp"
+#include "app/home_host/app.hpp"
+#include "app/home_host/jobs_move_run.hpp"
+#include "app/home_host/jobs_reload.hpp"
 #include "app/ui/core/theme.hpp"
 #include "job/file/write.hpp"
 #include "job/job.hpp"

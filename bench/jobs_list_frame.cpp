@@ -30,10 +30,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/app.hpp"
 #include "app/app_frame.hpp"
+#include "app/build_app.hpp"
+#include "app/home_host/app.hpp"
+#include "app/home_host/jobs_reload.hpp"
 #include "app/jobs/jobs_list_panel.hpp"
-#include "app/jobs_reload.hpp"
 #include "app/store/work/job_progress.hpp"
 #include "frame_times.hpp"
 #include "jobs_folder.hpp"

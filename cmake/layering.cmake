@@ -63,7 +63,9 @@ set(rules
   "app/jobs: app/canvas/painters report/pdf/pages"
   "app/library: app/canvas/panes report/pdf/pages"
   "app/settings: app/canvas/painters report/pdf/pages"
-  "app: app/props/picked app/jobpanel app/views app/jobs app/library app/settings app/gfx")
+  "app/job_host: app/props/picked app/jobpanel app/views app/library app/settings"
+  "app/home_host: app/job_host app/jobs app/gfx"
+  "app: app/home_host")
 
 set(folders "")
 foreach(rule ${rules})

@@ -9,7 +9,7 @@
 //
 // With the products file unreadable nothing here changes the list.
 // The screen changes (leaving the page, putting a product on the parked
-// job) live with the App (app/library_actions.hpp).
+// job) live with the App (app/home_host/library_actions.hpp).
 //
 // Interface thread only; a save into the shared folder may wait for the
 // store's own bounded retries.

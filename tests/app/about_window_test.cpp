@@ -1,9 +1,9 @@
-#include "app/about_window.hpp"
+#include "app/home_host/about_window.hpp"
 
 #include <gtest/gtest.h>
 
 #include "app/app_frame.hpp"
-#include "app/open_job.hpp"
+#include "app/home_host/open_job.hpp"
 #include "app/views/sheet_fakes.hpp"
 #include "app_harness.hpp"
 

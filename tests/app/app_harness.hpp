@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/app.hpp"
+#include "app/build_app.hpp"
+#include "app/home_host/app.hpp"
 #include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "job/file/write.hpp"

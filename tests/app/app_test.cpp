@@ -1,4 +1,4 @@
-#include "app/app.hpp"
+#include "app/home_host/app.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/jobs_reload.hpp"
+#include "app/home_host/jobs_reload.hpp"
 #include "app/shop/products_file.hpp"
 #include "app_harness.hpp"
 

@@ -10,7 +10,7 @@
 #include "app/commands/by_wall_tool.hpp"
 #include "app/commands/plan_typing.hpp"
 #include "app/frame_parts.hpp"
-#include "app/job_host.hpp"
+#include "app/job_host/job_host.hpp"
 #include "app/screen/actions/job_frame.hpp"
 #include "app/screen/session/editor_result.hpp"
 #include "app/screen/session/heading.hpp"

@@ -4,7 +4,7 @@
 // their list order and their clicks, hiding Rooms over a typed name, the
 // rooms table's picks, the totals and how they line up with the SF column,
 // and the two empty states.
-#include "app/contents_panel.hpp"
+#include "app/job_host/contents_panel.hpp"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "app/app_frame.hpp"
-#include "app/open_job.hpp"
+#include "app/home_host/open_job.hpp"
 #include "app/os/app_folders.hpp"
 #include "app/os/env.hpp"
 #include "app/os/renderer.hpp"

@@ -1,4 +1,4 @@
-#include "app/drops.hpp"
+#include "app/home_host/drops.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "app/app_frame.hpp"
-#include "app/jobs_reload.hpp"
-#include "app/library_actions.hpp"
-#include "app/open_job.hpp"
+#include "app/home_host/jobs_reload.hpp"
+#include "app/home_host/library_actions.hpp"
+#include "app/home_host/open_job.hpp"
 #include "app/store/files/picture_bytes.hpp"
 #include "app/store/work/drop_files.hpp"
 #include "app_harness.hpp"

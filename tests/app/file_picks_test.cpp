@@ -1,11 +1,11 @@
-#include "app/file_picks.hpp"
+#include "app/home_host/file_picks.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "app/app_frame.hpp"
-#include "app/open_job.hpp"
+#include "app/home_host/open_job.hpp"
 #include "app/store/files/picture_bytes.hpp"
 #include "app/store/work/measure_sheet.hpp"
 #include "app_harness.hpp"

@@ -1,4 +1,4 @@
-#include "app/folder_dialogs.hpp"
+#include "app/home_host/folder_dialogs.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "app/app_frame.hpp"
-#include "app/file_picks.hpp"
-#include "app/open_job.hpp"
+#include "app/home_host/file_picks.hpp"
+#include "app/home_host/open_job.hpp"
 #include "app/shop/jobs_move_report.hpp"
 #include "app/shop/move_record.hpp"
 #include "app/store/files/folders_file.hpp"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/canvas/painters/door_refs.hpp"
-#include "app/step_view_area.hpp"
+#include "app/job_host/step_view_area.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app {

@@ -16,13 +16,13 @@
 
 #include "app/app_frame.hpp"
 #include "app/commands/run_command.hpp"
-#include "app/job_host.hpp"
-#include "app/jobs_reload.hpp"
-#include "app/open_job.hpp"
+#include "app/home_host/jobs_reload.hpp"
+#include "app/home_host/open_job.hpp"
+#include "app/home_host/update_start.hpp"
+#include "app/job_host/job_host.hpp"
 #include "app/shop/update_check.hpp"
 #include "app/store/work/held_reads.hpp"
 #include "app/store/work/jobs_scan_run.hpp"
-#include "app/update_start.hpp"
 #include "app/views/work_order_run.hpp"
 #include "app_harness.hpp"
 

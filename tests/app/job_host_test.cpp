@@ -5,7 +5,7 @@
 // first kind picked and words what it left, and on a picked wall takes out
 // a leftover wall lying along it; the carpet's answers and commands go
 // through the screen's applied layout.
-#include "app/job_host.hpp"
+#include "app/job_host/job_host.hpp"
 
 #include <gtest/gtest.h>
 

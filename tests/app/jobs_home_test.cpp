@@ -1,4 +1,4 @@
-#include "app/jobs_home.hpp"
+#include "app/home_host/jobs_home.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/jobs_reload.hpp"
-#include "app/open_job.hpp"
+#include "app/home_host/jobs_reload.hpp"
+#include "app/home_host/open_job.hpp"
 #include "app/os/platform_words.hpp"
 #include "app_harness.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/jobs_move_run.hpp"
+#include "app/home_host/jobs_move_run.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/app_frame.hpp"
-#include "app/folder_dialogs.hpp"
-#include "app/open_job.hpp"
+#include "app/home_host/folder_dialogs.hpp"
+#include "app/home_host/open_job.hpp"
 #include "app/shop/jobs_move_report.hpp"
 #include "app/shop/move_record.hpp"
 #include "app/store/files/folders_file.hpp"

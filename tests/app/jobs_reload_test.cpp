@@ -1,4 +1,4 @@
-#include "app/jobs_reload.hpp"
+#include "app/home_host/jobs_reload.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The library page's requests carried out for the App: leaving the page,
 // putting a product on the parked job, and the frame's order (the field
 // commit before the action, whose product is found again after it).
-#include "app/library_actions.hpp"
+#include "app/home_host/library_actions.hpp"
 
 #include <gtest/gtest.h>
 

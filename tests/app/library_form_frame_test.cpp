@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/home_host/library_actions.hpp"
 #include "app/library/library_fields.hpp"
 #include "app/library/starter_view.hpp"
-#include "app/library_actions.hpp"
 #include "app/shop/products_file.hpp"
 #include "app/ui/core/contrast.hpp"
 #include "app/ui/core/draw_list_reader.hpp"

@@ -1,4 +1,4 @@
-#include "app/new_job_window.hpp"
+#include "app/home_host/new_job_window.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/app_frame.hpp"
-#include "app/jobs_reload.hpp"
-#include "app/open_job.hpp"
+#include "app/home_host/jobs_reload.hpp"
+#include "app/home_host/open_job.hpp"
 #include "app/store/work/create_job.hpp"
 #include "app/store/work/new_job.hpp"
 #include "app/ui/widgets/hover_help.hpp"

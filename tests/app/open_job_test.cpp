@@ -1,4 +1,4 @@
-#include "app/open_job.hpp"
+#include "app/home_host/open_job.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/app_frame.hpp"
-#include "app/jobs_reload.hpp"
+#include "app/home_host/jobs_reload.hpp"
+#include "app/home_host/shop_files.hpp"
 #include "app/screen/session/editor_result.hpp"
 #include "app/screen/session/settings_state.hpp"
-#include "app/shop_files.hpp"
 #include "app/store/files/job_file.hpp"
 #include "app/store/work/recovery_files.hpp"
 #include "app_harness.hpp"

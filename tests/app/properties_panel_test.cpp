@@ -2,7 +2,7 @@
 // summary's heights, folded line and fold, the Job row, the customer foot,
 // the rename settled at the top of the body, and the heights that keep
 // flipping. Fixture parts stand in for the side panels' own bodies.
-#include "app/properties_panel.hpp"
+#include "app/job_host/properties_panel.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "app/canvas/painters/door_refs.hpp"
 #include "app/commands/by_wall_tool.hpp"
 #include "app/frame_parts.hpp"
-#include "app/properties_title.hpp"
+#include "app/job_host/properties_title.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "commands/recording_host.hpp"

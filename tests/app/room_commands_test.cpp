@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/job_host.hpp"
+#include "app/job_host/job_host.hpp"
 #include "plan/edit/facts/room_checks.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/recompute_fixtures.hpp"

@@ -1,4 +1,4 @@
-#include "app/shop_files.hpp"
+#include "app/home_host/shop_files.hpp"
 
 #include <gtest/gtest.h>
 

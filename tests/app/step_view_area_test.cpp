@@ -1,6 +1,6 @@
 // The Quote and Work order views' centre: the toolbar's row across the
 // top, the view inset under it.
-#include "app/step_view_area.hpp"
+#include "app/job_host/step_view_area.hpp"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "app/canvas/painters/door_refs.hpp"
 #include "app/commands/plan_typing.hpp"
 #include "app/commands/refusal_text.hpp"
-#include "app/job_host.hpp"
+#include "app/job_host/job_host.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "plan/edit/shapes/reshape.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"

@@ -1,4 +1,4 @@
-#include "app/update_start.hpp"
+#include "app/home_host/update_start.hpp"
 
 #include <gtest/gtest.h>
 

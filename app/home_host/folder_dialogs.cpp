@@ -1,0 +1,488 @@
+#include "app/home_host/folder_dialogs.hpp"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <memory>
+#include <utility>
+
+#include "app/home_host/jobs_move_run.hpp"
+#include "app/home_host/jobs_reload.hpp"
+#include "app/home_host/open_job.hpp"
+#include "app/home_host/shop_files.hpp"
+#include "app/os/bounded_check.hpp"
+#include "app/os/canonical_path.hpp"
+#include "app/os/file_ops.hpp"
+#include "app/os/product_name.hpp"
+#include "app/screen/actions/job_commands.hpp"
+#include "app/shop/folder_checks.hpp"
+#include "app/shop/jobs_move_report.hpp"
+#include "app/shop/logo_file.hpp"
+#include "app/shop/move_record.hpp"
+#include "app/shop/products_file.hpp"
+#include "app/shop/shop_seed.hpp"
+#include "app/store/files/folders_file.hpp"
+#include "app/store/files/moved_job.hpp"
+#include "app/store/files/safe_write.hpp"
+#include "app/store/work/create_job.hpp"
+#include "app/ui/widgets/dialogs.hpp"
+#include "app/ui/widgets/job_dialogs.hpp"
+#include "base/sentence.hpp"
+
+namespace plyfold::app {
+inline namespace home_host {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string shown(const fs::path& path) { return base::sentence_path(path.native()); }
+
+std::string unreachable_text(const fs::path& folder) {
+  return "That folder can't be reached (" + shown(folder) + "). Nothing changed.";
+}
+
+std::string kept_until_close_text(const std::string& error) {
+  return "It holds until " + std::string(os::kProductName) +
+         " closes: this choice couldn't be kept (" + error + ").";
+}
+
+std::string jobs_count_text(std::size_t n) {
+  return std::to_string(n) + (n == 1 ? " job" : " jobs");
+}
+
+// The refusal way: a toast over an open job, else the Jobs home message.
+void refuse(App& app, std::string text) { post_folder_message(app, std::move(text), true); }
+
+// The nearest folder that is there, going up from a folder not made yet.
+bool nearest_folder_is_there(const fs::path& folder) {
+  for (fs::path p = folder; !p.empty(); p = p.parent_path()) {
+    struct stat st;
+    if (::stat(p.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    if (errno != ENOENT) return false;
+    if (p == p.parent_path()) break;
+  }
+  return false;
+}
+
+// folders.json with one member changed and this computer's folder filled
+// in when it is missing; the note to add to the message, if any.
+template <typename Change>
+std::optional<std::string> record_in_folders_file(const App& app, Change change) {
+  if (!app.folders_file) return std::nullopt;
+  auto folders = store::read_folders_file(*app.folders_file);
+  if (!folders) return folders.error();
+  change(*folders);
+  if (!folders->own_folder && app.own_folder) folders->own_folder = app.own_folder;
+  if (auto written = store::write_folders_file(*app.folders_file, *folders); !written) {
+    return kept_until_close_text(written.error());
+  }
+  return std::nullopt;
+}
+
+std::string with_note(std::string message, const std::optional<std::string>& note) {
+  if (note) message += " " + *note;
+  return message;
+}
+
+// A job screen whose file lies in the old jobs folder, and that file's
+// path below it.
+std::optional<fs::path> path_below(const fs::path& file, const fs::path& folder) {
+  if (file.empty()) return std::nullopt;
+  const fs::path inner = os::canonical_path(file);
+  const fs::path outer = os::canonical_path(folder);
+  if (!os::lies_within(inner, outer) || os::same_components(inner, outer)) return std::nullopt;
+  return inner.lexically_relative(outer);
+}
+
+// For a job screen whose file lies in the old folder: where the move puts
+// it; none for one elsewhere (or no screen); nothing at all while it holds
+// unsaved changes, which stop the move.
+std::optional<std::optional<store::MovedJob>> job_to_follow(const screen::JobScreen* js,
+                                                            const fs::path& old,
+                                                            const fs::path& chosen) {
+  if (!js) return std::optional<store::MovedJob>();
+  const std::optional<fs::path> below = path_below(js->file_path, old);
+  if (!below) return std::optional<store::MovedJob>();
+  if (screen::job_screen_has_unsaved(*js)) return std::nullopt;
+  return std::optional(store::moved_job_record(js->file_path, chosen, *below));
+}
+
+bool is_file(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+// The last steps of a change of jobs folder.
+void finish_folder_change(App& app, ui::FrameContext& ctx, const fs::path& chosen,
+                          std::string message, const std::optional<fs::path>& reopen) {
+  app.jobs_folder = chosen;
+  app.unfinished_move_to.reset();
+  const std::optional<std::string> note = record_in_folders_file(app, [&](store::FoldersFile& f) {
+    f.jobs_folder = chosen;
+    shop::set_recorded_move(f, std::nullopt);
+  });
+  app.selected_job.reset();
+  read_jobs_list_again(app);
+  message = with_note(std::move(message), note);
+  if (reopen) {
+    if (auto opened = open_job_screen(app, ctx, *reopen); !opened) {
+      app.jobs_message = message + " The job didn't open again: " + opened.error();
+      return;
+    }
+  }
+  for (screen::JobScreen* js : {app.job_screen.get(), app.parked_job_screen.get()}) {
+    if (js) js->jobs_folder = app.jobs_folder;
+  }
+  post_folder_message(app, std::move(message), false);
+}
+
+// Steps A: a finished folder pick.
+void take_folder_pick(App& app) {
+  if (!app.folder_pick.answer) return;
+  const FolderPickKind purpose = app.folder_pick.purpose;
+  const ui::PickResult answer = std::move(*app.folder_pick.answer);
+  app.folder_pick = FolderPick{};
+  if (!answer) return;
+  if (purpose == FolderPickKind::shared_folder) {
+    switch_shop_folder(app, *answer);
+    return;
+  }
+  if (purpose != FolderPickKind::jobs_folder) return;
+  if (std::optional<std::string> refused = check_jobs_folder_pick(app, *answer)) {
+    refuse(app, std::move(*refused));
+    return;
+  }
+  app.jobs_folder_choice = *answer;
+}
+
+const ui::ThemeColors& colours(const App& app, const ui::FrameContext& ctx) {
+  return app.theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
+}
+
+}  // namespace
+
+void post_folder_message(App& app, std::string text, bool as_toast) {
+  if (app.screen == Screen::Job && app.job_screen) {
+    if (as_toast) {
+      screen::show_toast(*app.job_screen, std::move(text));
+    } else {
+      screen::show_message(*app.job_screen, std::move(text));
+    }
+    return;
+  }
+  app.jobs_message = std::move(text);
+}
+
+bool folder_answers_in_time(const App& app, const fs::path& folder) {
+  std::function<bool(const fs::path&)> question = app.folder_answers;
+  if (!question) question = nearest_folder_is_there;
+  return os::bounded_check("folder answers " + folder.native(),
+                           [question, folder] { return question(folder); },
+                           {app.folder_wait, std::chrono::milliseconds(5000)});
+}
+
+std::optional<std::string> check_jobs_folder_pick(const App& app, const fs::path& chosen) {
+  // The checks ask the file system for full forms, which a drive that
+  // stopped answering would hold for minutes.
+  if (!folder_answers_in_time(app, chosen)) return unreachable_text(chosen);
+  if (auto refused = shop::check_new_jobs_folder(app.jobs_folder, chosen)) return refused;
+  if (app.app_data_folder) {
+    if (auto refused = shop::check_folder_choice(*app.app_data_folder, chosen)) return refused;
+  }
+  if (app.own_folder) {
+    if (auto refused = shop::check_own_folder_choice(*app.own_folder, chosen)) return refused;
+  }
+  return std::nullopt;
+}
+
+void just_look_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
+  if (auto refused = check_jobs_folder_pick(app, chosen)) {
+    refuse(app, std::move(*refused));
+    return;
+  }
+  if (auto failed = store::make_folder(chosen)) {
+    refuse(app, "The jobs folder wasn't changed: that folder can't be made (" + *failed + ").");
+    return;
+  }
+  const std::string message = "Jobs folder: " + shown(chosen) + ". The jobs in " +
+                              shown(app.jobs_folder) + " stay where they are.";
+  finish_folder_change(app, ctx, chosen, message, std::nullopt);
+}
+
+void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
+  if (auto refused = check_jobs_folder_pick(app, chosen)) {
+    refuse(app, std::move(*refused));
+    return;
+  }
+  const fs::path old = app.jobs_folder;
+  // The program's own folders never move.
+  for (const std::optional<fs::path>& own : {app.app_data_folder, app.own_folder}) {
+    if (!own) continue;
+    if (auto refused = shop::check_own_folder_choice(*own, old)) {
+      refuse(app, std::move(*refused));
+      return;
+    }
+  }
+  // That the choice can be kept for the next start, before anything moves.
+  if (app.folders_file) {
+    const auto cannot_keep = [&](const std::string& error) {
+      refuse(app, "Nothing was moved: this choice couldn't be kept (" + error +
+                      "), so the next start wouldn't look there. The jobs folder is still " +
+                      shown(old) + ".");
+    };
+    if (auto folders = store::read_folders_file(*app.folders_file); !folders) {
+      refuse(app,
+             "Nothing was moved: this choice couldn't be kept, so the next start wouldn't look "
+             "there. " +
+                 folders.error());
+      return;
+    }
+    if (auto failed = store::make_folder(app.folders_file->parent_path())) {
+      cannot_keep(*failed);
+      return;
+    }
+    os::FileOps& files = os::real_file_ops();
+    const fs::path probe = store::temp_name_beside(*app.folders_file);
+    auto made = files.create_new_file(probe, std::nullopt);
+    if (!made) {
+      cannot_keep(base::sentence_path(probe.native()) + ": " +
+                  std::error_code(made.error().number, std::generic_category()).message());
+      return;
+    }
+    (void)files.close_file(*made);
+    (void)files.remove_file(probe);
+  }
+  // A job whose file is in the jobs folder, open or kept behind the
+  // library: saved first, and followed.
+  const std::optional<std::optional<store::MovedJob>> reopen =
+      job_to_follow(app.job_screen.get(), old, chosen);
+  const std::optional<std::optional<store::MovedJob>> parked =
+      job_to_follow(app.parked_job_screen.get(), old, chosen);
+  if (!reopen || !parked) {
+    refuse(app, "Save this job first: its file is in the jobs folder. Nothing was moved.");
+    return;
+  }
+  // Written down before the first file moves: a move cut off is carried on
+  // at the next start, and the list shows both folders until it ends.
+  if (app.folders_file) {
+    auto folders = store::read_folders_file(*app.folders_file);
+    std::optional<std::string> failed;
+    if (!folders) {
+      failed = folders.error();
+    } else {
+      folders->jobs_folder = old;
+      shop::set_recorded_move(*folders, chosen);
+      if (!folders->own_folder && app.own_folder) folders->own_folder = app.own_folder;
+      if (auto written = store::write_folders_file(*app.folders_file, *folders); !written) {
+        failed = written.error();
+      }
+    }
+    if (failed) {
+      refuse(app, "Nothing was moved: this choice couldn't be kept (" + *failed +
+                      "), so the next start wouldn't look there. The jobs folder is still " +
+                      shown(old) + ".");
+      return;
+    }
+    app.unfinished_move_to = chosen;
+  }
+  if (*reopen) close_job_screen(app);
+  JobsMoveRun run;
+  run.from = old;
+  run.to = chosen;
+  run.reopen = *reopen;
+  run.parked = *parked;
+  start_jobs_move(app, ctx, std::move(run), shop_folder_in_use(app));
+}
+
+void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
+                      const shop::MoveReport& report) {
+  const std::string sentence = shop::jobs_move_report(report);
+  const auto forget_record = [&] {
+    app.unfinished_move_to.reset();
+    return record_in_folders_file(app, [&](store::FoldersFile& f) {
+      f.jobs_folder = run.from;
+      shop::set_recorded_move(f, std::nullopt);
+    });
+  };
+  const auto open_again_from_old = [&](std::string message) {
+    if (run.reopen && is_file(run.reopen->from)) {
+      if (auto opened = open_job_screen(app, ctx, run.reopen->from); !opened) {
+        app.jobs_message = message + " The job didn't open again: " + opened.error();
+        return;
+      }
+    }
+    post_folder_message(app, std::move(message), true);
+  };
+  const bool arrived = !shop::nothing_arrived(report);
+  // Stopped before its end with jobs in both folders: the record stays, so
+  // the list shows both, and the next start carries the move on.
+  const bool cut_short = run.resumed ? report.nothing_moved || report.new_folder_gone
+                                     : report.new_folder_gone && arrived;
+  if (cut_short) {
+    read_jobs_list_again(app);
+    std::string message = sentence;
+    if (run.resumed) {
+      message =
+          "The last move of the jobs folder didn't finish, and it can't go on now: " + sentence +
+          " " + shown(run.from) + " holds " + jobs_count_text(jobs_listed_in(app, run.from)) +
+          " and " + shown(run.to) + " holds " + jobs_count_text(jobs_listed_in(app, run.to)) + ".";
+    }
+    open_again_from_old(std::move(message));
+    return;
+  }
+  // Nothing arrived: the jobs folder stays as it was.
+  if (!run.resumed && !arrived) {
+    const std::optional<std::string> note = forget_record();
+    read_jobs_list_again(app);
+    open_again_from_old(with_note(sentence, note));
+    return;
+  }
+  // The kept screen saves where its file is now.
+  if (run.parked && app.parked_job_screen && is_file(run.parked->to)) {
+    app.parked_job_screen->file_path = run.parked->to.native();
+  }
+  std::optional<fs::path> open_again;
+  if (run.reopen) open_again = is_file(run.reopen->to) ? run.reopen->to : run.reopen->from;
+  const std::string message =
+      run.resumed
+          ? "The last move of the jobs folder didn't finish: it was finished now. " + sentence
+          : sentence;
+  finish_folder_change(app, ctx, run.to, message, open_again);
+}
+
+void read_jobs_list_again(App& app) {
+  if (app.reload_list) {
+    app.reload_list();
+  } else {
+    reload_jobs_list(app);
+  }
+}
+
+std::optional<fs::path> shop_folder_in_use(const App& app) {
+  if (app.store) return app.store->shared_folder;
+  return app.own_folder;
+}
+
+void switch_shop_folder(App& app, const std::optional<fs::path>& folder) {
+  if (!folder) {
+    const OwnShopValues own = own_shop_values(app);
+    const OwnShopDetails details = own_shop_details(app);
+    screen::SharedLogo logo;
+    if (app.settings_path) {
+      if (details.logo_bytes && shop::decode_picture(*details.logo_bytes)) {
+        logo = std::make_shared<const std::string>(*details.logo_bytes);
+      }
+    } else if (!app.store) {
+      logo = app.logo;
+    }
+    app.shop_details = details.details;
+    app.logo = logo;
+    app.store.reset();
+    app.products_unreadable =
+        app.products_path && shop::read_products_file(*app.products_path).note.has_value();
+    app.products = own.products;
+    app.shop_settings = own.settings;
+    app.quoting_program = own.quoting_program;
+    refresh_job_screens_from_shop(app);
+    const std::optional<std::string> note =
+        record_in_folders_file(app, [](store::FoldersFile& f) { f.shared_folder.reset(); });
+    read_jobs_list_again(app);
+    post_folder_message(app, with_note("Products and shop settings: this computer's own.", note),
+                        false);
+    return;
+  }
+  if (!folder_answers_in_time(app, *folder) || !shop::folder_reachable(*folder)) {
+    refuse(app, unreachable_text(*folder));
+    return;
+  }
+  if (app.app_data_folder) {
+    if (auto refused = shop::check_dropped_folder(*app.app_data_folder, *folder)) {
+      refuse(app, std::move(*refused));
+      return;
+    }
+  }
+  // A look that fails counts as the file being there: nothing is offered
+  // over a file that may be.
+  os::FileOps& files = os::real_file_ops();
+  const auto absent = [&](const char* name) {
+    const auto info = files.file_info(*folder / name);
+    return !info && info.error().number == ENOENT;
+  };
+  const bool own_products_read =
+      !app.products_path || !shop::read_products_file(*app.products_path).note;
+  const bool no_products = absent("products.json") && own_products_read;
+  const bool no_settings = absent("settings.json");
+  if (no_products || no_settings) {
+    app.seed_question =
+        SeedQuestion{*folder, no_products && no_settings ? ui::MissingShopFiles::both
+                              : no_products              ? ui::MissingShopFiles::products
+                                                         : ui::MissingShopFiles::shop_settings};
+    return;
+  }
+  use_shared_folder(app, *folder);
+}
+
+void use_shared_folder(App& app, const fs::path& folder) {
+  const OwnShopValues own = own_shop_values(app);
+  std::optional<std::vector<job::Product>> offered = own.products;
+  if (app.products_path) {
+    shop::ProductsRead read = shop::read_products_file(*app.products_path);
+    offered = read.note ? std::nullopt : std::optional(std::move(read.products));
+  }
+  const OwnShopDetails details = own_shop_details(app);
+  const shop::SeedResult seeded = shop::copy_shop_files_to_shared(
+      folder, offered, shop::ShopSettingsBundle{own.settings, details.details, own.quoting_program},
+      details.logo_bytes);
+  if (!seeded) {
+    refuse(app, seeded.error());
+    return;
+  }
+  shop::OptionalFolder copies;
+  if (app.folders_file && app.folders_file->has_parent_path()) {
+    copies = app.folders_file->parent_path() / "shared-copy";
+  }
+  shop::ShopStore opened = app.open_store(folder, copies);
+  std::string message = seeded->value_or("Products and shop settings: from " + shown(folder) +
+                                         ". This computer's own are kept as they were.");
+  if (opened.message) {
+    message = *opened.message;
+  } else if (auto notes = shop::shop_store_notes(opened)) {
+    message += " " + *notes;
+  }
+  app.store = std::move(opened);
+  apply_shop_files(app);
+  const std::optional<std::string> note =
+      record_in_folders_file(app, [&](store::FoldersFile& f) { f.shared_folder = folder; });
+  read_jobs_list_again(app);
+  post_folder_message(app, with_note(std::move(message), note), false);
+}
+
+void jobs_folder_dialogs(App& app, ui::FrameContext& ctx) {
+  jobs_move_frame(app, ctx);
+  take_folder_pick(app);
+  const ui::ThemeColors& colors = colours(app, ctx);
+  ui::ask_dialog(
+      ctx, app.look, app.theme, colors, ui::DialogName::jobs_folder, app.jobs_folder_choice,
+      ui::JobsFolderAnswer{}, ui::jobs_folder_close_answer,
+      [&](const ui::DialogLook& dl, const fs::path& chosen, ui::JobsFolderAnswer& answer) {
+        ui::jobs_folder_question_body(ctx, dl, shown(chosen), shown(app.jobs_folder), answer);
+      },
+      [&](fs::path chosen, ui::JobsFolderAnswer answer) {
+        if (answer.cancelled) return;
+        if (answer.choice == ui::FolderChoice::just_look) just_look_there(app, ctx, chosen);
+        if (answer.choice == ui::FolderChoice::move) move_jobs_there(app, ctx, chosen);
+      });
+  ui::ask_dialog(
+      ctx, app.look, app.theme, colors, ui::DialogName::seed, app.seed_question, ui::SeedFlags{},
+      ui::seed_close_answer,
+      [&](const ui::DialogLook& dl, const SeedQuestion& q, ui::SeedFlags& answer) {
+        ui::seed_question_body(ctx, dl, ui::seed_question_text(shown(q.folder), q.missing), answer);
+      },
+      [&](SeedQuestion q, ui::SeedFlags answer) {
+        if (answer.copy) use_shared_folder(app, q.folder);
+      });
+}
+
+}  // namespace home_host
+}  // namespace plyfold::app

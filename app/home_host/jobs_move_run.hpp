@@ -1,0 +1,39 @@
+#pragma once
+// The move of the jobs folder on its worker, around what the window does:
+// the move is written into folders.json (shop/move_record.hpp) before the
+// first file moves and cleared when its report is made, so that a move cut off (the program killed,
+// the power gone) is carried on to its end at the next start; until it has ended the jobs list
+// shows the jobs of both folders. While the worker runs, the modal "Moving jobs…" window shows how
+// far it has come and nothing can open a job; its report ends the window in the frame after the
+// worker ends, which the worker wakes.
+//
+// Interface thread only, inside the frame, except the worker's body.
+#include <filesystem>
+#include <optional>
+
+#include "app/home_host/app.hpp"
+#include "app/ui/core/frame_context.hpp"
+
+namespace plyfold::app {
+inline namespace home_host {
+
+// Starts the move on its worker (in the frame when no thread can start)
+// and takes its report in at once when it has ended already.
+void start_jobs_move(App& app, ui::FrameContext& ctx, JobsMoveRun run,
+                     const std::optional<std::filesystem::path>& store_folder);
+
+// Each frame: the progress window while the worker runs, and its report
+// taken in once it has ended. Once, in the first frame, a move recorded as
+// under way is carried on.
+void jobs_move_frame(App& app, ui::FrameContext& ctx);
+
+// The jobs of an unfinished move's new folder, added to the list where the
+// jobs folder has no job of the same name below it; the list then in its
+// display order.
+void add_jobs_of_unfinished_move(App& app);
+
+// How many jobs the list shows from below `folder`.
+std::size_t jobs_listed_in(const App& app, const std::filesystem::path& folder);
+
+}  // namespace home_host
+}  // namespace plyfold::app

@@ -1,0 +1,47 @@
+#pragma once
+// What the App holds while the jobs folder is being moved on its worker:
+// the two folders, how far the worker has come, its report once it has
+// ended, and the job screens that follow their files to the new folder.
+//
+// Threads: `JobsMoveShared` is the one thing the worker and the interface
+// thread both touch, each part under its own lock; the rest is the
+// interface thread's.
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "app/shop/jobs_folder_move.hpp"
+#include "app/store/files/moved_job.hpp"
+
+namespace plyfold::app {
+inline namespace home_host {
+
+struct JobsMoveShared {
+  shop::MoveProgress progress;
+  std::mutex mutex;
+  std::optional<shop::MoveReport> report;  // set once, when the worker ends
+};
+
+struct JobsMoveRun {
+  std::filesystem::path from;
+  std::filesystem::path to;
+  std::shared_ptr<JobsMoveShared> shared;
+  // The open job closed for the move, and the kept screen, with their
+  // paths in both folders.
+  std::optional<store::MovedJob> reopen;
+  std::optional<store::MovedJob> parked;
+  bool resumed = false;  // an earlier move cut off, carried on at this start
+};
+
+// The move the program makes, through the real file operations. For a
+// check of the real window only, PLYFOLD_TEST_SLOW_MOVE=<milliseconds>
+// sends every file the road across disks and lets each copy take that
+// long, so that the progress window can be watched; nothing else sets it.
+shop::MoveReport move_jobs_on_disk(const std::filesystem::path& from,
+                                   const std::filesystem::path& to,
+                                   const std::optional<std::filesystem::path>& store_folder,
+                                   shop::MoveProgress& progress);
+
+}  // namespace home_host
+}  // namespace plyfold::app

@@ -1,0 +1,163 @@
+#include "app/home_host/jobs_reload.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <system_error>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "app/home_host/jobs_move_run.hpp"
+#include "app/os/file_ops.hpp"
+#include "app/os/start_log.hpp"
+#include "app/os/utc_offset.hpp"
+#include "app/store/files/bin_checks.hpp"
+#include "app/store/work/job_progress.hpp"
+#include "app/store/work/jobs_scan_run.hpp"
+#include "app/store/work/recovery_files.hpp"
+#include "base/sentence.hpp"
+
+namespace plyfold::app {
+inline namespace home_host {
+
+void refresh_unsaved_work_notes(App& app) {
+  app.unsaved_work_notes.clear();
+  if (app.desk_id) {
+    std::int64_t now = static_cast<std::int64_t>(os::unix_seconds_now());
+    std::optional<std::int64_t> offset = app.utc_offset_minutes;
+    if (app.fixed_clock) {
+      now = static_cast<std::int64_t>(app.fixed_clock->seconds);
+      offset = app.fixed_clock->offset_minutes;
+    }
+    std::optional<std::int32_t> minutes;
+    if (offset && *offset >= -100000 && *offset <= 100000) {
+      minutes = static_cast<std::int32_t>(*offset);
+    }
+    for (const store::JobWithUnsavedWork& job :
+         store::find_recovery_files(app.jobs_folder, *app.desk_id)) {
+      std::optional<std::int64_t> latest;
+      if (job.latest) latest = job.latest->seconds;
+      app.unsaved_work_notes.push_back(
+          {job.job_path, "Unsaved work from " + store::when_text(latest, now, minutes) +
+                             " is waiting. Open the job to restore or discard it."});
+    }
+  }
+}
+
+namespace {
+
+// Each entry taken into the cache and into its own row, which keeps its
+// place in the list.
+void take_rows(App& app) {
+  std::vector<std::pair<std::size_t, store::JobListEntry>> taken = app.jobs_scan->take();
+  if (taken.empty()) return;
+  std::unordered_map<std::string, std::size_t> rows;
+  for (std::size_t i = 0; i < app.jobs_list.size(); ++i) {
+    rows.emplace(app.jobs_list[i].path.native(), i);
+  }
+  const store::JobsScanPlan& plan = app.jobs_scan->plan();
+  for (auto& [k, entry] : taken) {
+    if (const auto row = rows.find(entry.path.native()); row != rows.end()) {
+      store::JobListEntry& shown = app.jobs_list[row->second];
+      shown = entry;
+      shown.status = store::job_status_line(shown.progress);
+    }
+    store::cache_scanned(app.scan_cache, plan, k, std::move(entry));
+  }
+}
+
+// Whether a running scan reads exactly what a new plan asks for: the same
+// files, listed alike, under the same settings, the ones still to read.
+bool reads_the_same(const store::JobsScanRun& run, const store::JobsScanPlan& plan) {
+  const store::JobsScanPlan& running = run.plan();
+  if (running.shop != plan.shop || running.candidates != plan.candidates) return false;
+  std::vector<std::size_t> wanted = plan.to_read;
+  std::sort(wanted.begin(), wanted.end());
+  return run.left_to_take() == wanted;
+}
+
+void read_jobs_into_list(App& app, bool reachable) {
+  // What the scan read so far stays read, whatever comes next.
+  if (app.jobs_scan) take_rows(app);
+  if (!reachable) {
+    app.jobs_scan.reset();
+    app.jobs_list.clear();
+    return;
+  }
+  if (!app.jobs_scan_wake) {
+    app.jobs_scan.reset();
+    app.jobs_list = store::scan_jobs(app.jobs_folder, app.shop_settings, app.scan_cache);
+    return;
+  }
+  std::optional<store::JobsScanPlan> plan = store::plan_jobs_scan(
+      os::real_file_ops(), app.jobs_folder, app.shop_settings, app.scan_cache);
+  if (!plan) {
+    app.jobs_scan.reset();
+    app.jobs_list.clear();
+    return;
+  }
+  app.jobs_list = store::jobs_list_of(*plan, app.scan_cache, true);
+  if (plan->to_read.empty()) {
+    app.jobs_scan.reset();
+  } else if (!app.jobs_scan || !reads_the_same(*app.jobs_scan, *plan)) {
+    app.jobs_scan =
+        app.start_jobs_scan(std::move(*plan), [wake = *app.jobs_scan_wake] { wake.request(); });
+    // Its reading starts at the next frame's start; that frame must come
+    // even when nothing else asks for it.
+    app.jobs_scan_wake->request();
+  }
+}
+
+}  // namespace
+
+void take_scanned_jobs(App& app) {
+  if (!app.jobs_scan) return;
+  app.jobs_scan->start();
+  take_rows(app);
+  if (!app.jobs_scan->finished()) return;
+  // Every row is in: the list takes its finished order, the pick stays on
+  // its job.
+  app.jobs_list = store::jobs_list_of(app.jobs_scan->plan(), app.scan_cache);
+  app.jobs_scan.reset();
+  // A move cut off last time lists its other folder's jobs until it ends.
+  add_jobs_of_unfinished_move(app);
+  move_job_selection(app, 0);
+}
+
+std::size_t jobs_being_read(const App& app) { return app.jobs_scan ? app.jobs_scan->left() : 0; }
+
+void reload_jobs_list(App& app) {
+  std::error_code ec;
+  const bool reachable = std::filesystem::is_directory(app.jobs_folder, ec);
+  app.jobs_folder_unreachable = !reachable;
+  if (reachable) {
+    app.jobs_folder_problem.reset();
+  } else if (!app.jobs_folder_problem) {
+    app.jobs_folder_problem =
+        "The jobs folder can't be reached (" + base::sentence_path(app.jobs_folder.native()) + ").";
+  }
+
+  app.folder_listing = store::list_jobs_folder_files(app.jobs_folder);
+  read_jobs_into_list(app, reachable);
+  add_jobs_of_unfinished_move(app);
+
+  if (app.desk_id && !app.fixed_clock) app.utc_offset_minutes = os::local_utc_offset_minutes();
+
+  refresh_unsaved_work_notes(app);
+
+  // 6: the network-drive note, worked out once per folder.
+  if (!app.recycle_bin_check || !store::same_path(app.recycle_bin_check->folder, app.jobs_folder)) {
+    RecycleBinCheck check{app.jobs_folder, std::nullopt};
+    if (const auto refusal = store::check_not_network_drive(app.jobs_folder)) {
+      check.warning = "Can't delete a job here: " + *refusal + ".";
+    }
+    app.recycle_bin_check = std::move(check);
+  }
+
+  move_job_selection(app, 0);
+}
+
+}  // namespace home_host
+}  // namespace plyfold::app
