@@ -56,7 +56,9 @@ run on
 run off
 # The kept run did show kept pictures: at its fewest, a frame of it drew
 # the plan's thousands of vertices fewer than one painted straight in.
-fewest() { cut -f3 "$1" | sort -n | head -n1; }
+# Only frames after the plan's picture was first made count: a job named on
+# the command line opens in the second frame, over the Jobs screen's first.
+fewest() { awk -F'\t' '$5 > 0 { print $3 }' "$1" | sort -n | head -n1; }
 on_fewest=$(fewest "$shots/kept-on-frames.tsv")
 off_fewest=$(fewest "$shots/kept-off-frames.tsv")
 [ "$((on_fewest + 1000))" -lt "$off_fewest" ] \
