@@ -32,22 +32,21 @@ mkdir -p "$old/photos"
 for i in $(seq -w 1 160); do head -c 20000 /dev/urandom >"$old/photos/photo-$i.jpg"; done
 new=$T/other-disk/jobs
 mkdir -p "$new"
-nodes=$T/nodes.txt
 frames=$T/frames.txt
 export PLYFOLD_TEST_SLOW_MOVE=40 PLYFOLD_FRAME_LOG=$frames
 
 start_on_jobs_screen
-trap 'kill -KILL "$pid" 2>/dev/null || true' EXIT
 open_job_from_list
 canvas=$(plan_canvas_rect "$nodes") || fail "no plan canvas in the node log"
 point_at_rect "$canvas"
-xdotool key ctrl+comma
+press ctrl+comma
 node_rect group settings >/dev/null || fail "Ctrl+, didn't show the settings panel"
-sleep 0.5
-click_rect "$(node_rect segment 'Shop defaults')" || fail "no Shop defaults switch"
-click_rect "$(node_rect text_field settings-find)"
-xdotool type --delay 50 'jobs folder'
-sleep 1
+wait_settled || fail "the settings panel never settled"
+click_node segment 'Shop defaults'
+click_node text_field settings-find
+type_text 'jobs folder'
+field_holds settings-find 'jobs folder' || fail "the search doesn't hold 'jobs folder'"
+wait_settled || fail "the settings panel never settled after the search"
 # On a loaded machine the row can still be moving as the search narrows
 # the panel: a click that missed is made again, as anyone would.
 for attempt in 1 2 3; do
@@ -55,27 +54,31 @@ for attempt in 1 2 3; do
   node_rect heading "Pick a folder" >/dev/null && break
   [ "$attempt" = 3 ] && fail "no folder picker"
 done
-sleep 0.5
-click_rect "$(node_rect text_field 'Type a path')" || fail "the picker has no path field"
-xdotool type --delay 20 "$new"
-xdotool key Return
-sleep 0.5
+wait_settled || fail "the folder picker never settled"
+click_node text_field 'Type a path'
+type_text "$new"
+field_holds 'Type a path' "\Q$new\E" || fail "the picker's path field doesn't hold $new"
+press Return
+wait_settled || fail "the folder picker never settled after Enter"
 click_rect "$(node_rect button 'Use this folder')" || fail "the picker has no Use this folder"
 node_rect heading "Use this jobs folder\?" >/dev/null || fail "no jobs folder question"
-sleep 0.5
+wait_settled || fail "the jobs folder question never settled"
 before=$(wc -l <"$frames")
 click_rect "$(node_rect button 'Move my jobs there')" || fail "the question has no Move my jobs there"
 
 node_rect heading "Moving jobs…" >/dev/null || fail "no Moving jobs… window"
 grep -q '"moving_jobs_to"' "$data/folders.json" \
   || fail "folders.json doesn't record the move: $(cat "$data/folders.json")"
-sleep 2
 node_rect label "[0-9]+ of 200 files moved" >/dev/null || fail "the window shows no count"
-import -window root "$shots/jobs-moving.png"
+# The screenshot once some files have moved.
+log_has "^label\t[1-9][0-9]* of 200 files moved\t" || fail "the count stood still at 0 of 200"
+shot jobs-moving
 # The window keeps drawing: the count goes on changing with no input.
-first=$(grep -oP "^label\t[0-9]+ of 200 files moved" "$nodes" | tail -n1)
-sleep 1
-second=$(grep -oP "^label\t[0-9]+ of 200 files moved" "$nodes" | tail -n1)
+moved_count() { grep -oP "^label\t[0-9]+ of 200 files moved" "$nodes" | tail -n1; }
+count_changed() { [ "$(moved_count)" != "$first" ]; }
+first=$(moved_count)
+wait_until count_changed || true
+second=$(moved_count)
 [ "$first" != "$second" ] || fail "the count stood still at '$first'"
 
 node_rect label "Your jobs moved to $new\." >/dev/null \
@@ -83,8 +86,7 @@ node_rect label "Your jobs moved to $new\." >/dev/null \
   || { import -window root "$shots/jobs-move-told.png"; fail "no report of the move"; }
 node_gone heading "Moving jobs…" || fail "the Moving jobs… window stays after the report"
 after=$(wc -l <"$frames")
-sleep 0.3
-import -window root "$shots/jobs-moved.png"
+shot jobs-moved
 grep -q "\"jobs_folder\": \"$new\"" "$data/folders.json" \
   || fail "folders.json doesn't name the new folder: $(cat "$data/folders.json")"
 if grep -q '"moving_jobs_to"' "$data/folders.json"; then fail "folders.json still records the move"; fi
@@ -97,5 +99,5 @@ count=$(printf '%s\n' "$during" | wc -l)
 echo "jobs move: $count frames while the move ran: median $(printf '%s\n' "$during" \
   | sed -n "$(((count + 1) / 2))p") ms, longest $(printf '%s\n' "$during" | tail -n1) ms;" \
   "the 40 frames before it: longest $(printf '%s\n' "$ahead" | tail -n1) ms"
-end_with_term "$pid" "$renderer"
+end_program "$renderer"
 echo "jobs move: all good; screenshots in $shots"

@@ -22,7 +22,6 @@ fresh
 cp "$fixture"/*.json "$PLYFOLD_JOBS/"
 big=2026-12-01_many-60
 "$writer" 60 "$PLYFOLD_JOBS/$big.json"
-nodes=$T/nodes.txt
 start_on_jobs_screen
 
 grep -qF $'label\tReading 4 jobs\xe2\x80\xa6\t' "$nodes" \
@@ -31,18 +30,15 @@ row=$(node_rect button "$big") || fail "no row named by the big job's file while
 grep -qF $'label\tReading\xe2\x80\xa6\t' "$nodes" || fail "no row says it is being read"
 node_rect button "Adams" >/dev/null || fail "the small jobs' rows did not fill in"
 click_rect "$row"
-import -window root "$shots/jobs-reading.png"
+shot jobs-reading
 # Still being read after the click and the screenshot: the shot shows it.
 grep -qF $'label\tReading 4 jobs\xe2\x80\xa6\t' "$nodes" \
   || fail "the big job was read before the screenshot: it shows nothing being read"
 
 # No input from here on: the row fills in by itself.
-filled=""
-for _ in $(seq 1800); do
-  if ! grep -qP "^label\tReading" "$nodes"; then filled=yes; break; fi
-  sleep 0.1
-done
-[ -n "$filled" ] || fail "the big job's row never filled in"
+# (A 60-room job can take minutes to read on a loaded machine.)
+WAIT_TENTHS=$((E2E_WAIT > 180 ? E2E_WAIT * 10 : 1800)) node_gone label 'Reading[^\t]*' \
+  || fail "the big job's row never filled in"
 grep -qP "^label\t4\t" "$nodes" || fail "the count line doesn't say 4 jobs once every row is in"
 # The picked row now bears the big job's own name, none of the small ones'.
 picked=$(grep -P "^button\t[^\t]*\t[^\t]*\ts" "$nodes" | cut -f2 | head -n1)
@@ -50,7 +46,7 @@ picked=$(grep -P "^button\t[^\t]*\t[^\t]*\ts" "$nodes" | cut -f2 | head -n1)
 case $picked in
   Adams* | Brook* | Carter*) fail "the pick moved to $picked" ;;
 esac
-import -window root "$shots/jobs-read.png"
+shot jobs-read
 
-end_with_term "$pid" "$renderer"
+end_program "$renderer"
 echo "jobs reading: the list showed while the big job was read; screenshots in $shots/jobs-reading.png and $shots/jobs-read.png"

@@ -15,17 +15,10 @@ job_window_args "$@"
 fresh
 unset PLYFOLD_JOBS LATHWORK_JOBS
 jobs="$HOME/Documents/Plyfold Pro/jobs"
-nodes=$T/nodes.txt
-PLYFOLD_TEST_NODES=$nodes "$exe" --renderer opengl 2>"$T/stderr" &
-pid=$!
-trap 'kill -TERM "$pid" 2>/dev/null || true' EXIT
-timeout 30 xdotool search --sync --name 'Plyfold Pro' >/dev/null \
-  || fail "no window appeared: $(cat "$T/stderr")"
-wait_for_window_name "Jobs — Plyfold Pro" || fail "the window is named '$name', not the Jobs screen's"
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+KEEP_GUIDE=1 start_program opengl "Jobs — Plyfold Pro"
 # Keys go to the window under the pointer: rest it in a corner, clear of
 # the guide.
-xdotool mousemove $((X + 20)) $((Y + HEIGHT - 20))
+pointer_to 20 $((HEIGHT - 20))
 
 for stem in 2026-06-22_whole-house 2026-09-22_stairs-hall 2026-10-02_main-floor \
   2026-10-20_bsmt 2026-10-23_mbr; do
@@ -36,16 +29,13 @@ cmp -s "$fixture" "$jobs/2026-10-02_main-floor.json" \
 node_rect label "From a blank page to the work order" >/dev/null \
   || fail "the guide didn't open on a first start"
 for step in 2 3 4 5 6 7 8 9; do
-  xdotool key Return
+  press Return
   node_rect label "Step $step of 9" >/dev/null || fail "Enter didn't go on to step $step"
 done
 open=$(node_rect button "Open a sample job") || fail "the last step offers no sample job"
-sleep 0.5
-import -window root "$shots/sample-jobs-guide.png"
+shot sample-jobs-guide
 click_rect "$open"
 wait_for_window_name "$title" || fail "the window is named '$name', not the main floor's '$title'"
-sleep 1
-import -window root "$shots/sample-jobs-open.png"
-end_with_term "$pid" opengl
-trap - EXIT
+shot sample-jobs-open
+end_program opengl
 echo "sample_jobs: five samples put in the new jobs folder, the guide's last step opened the main floor; shots in $shots/sample-jobs-*.png"

@@ -28,40 +28,40 @@ dark_pixels_in() {
     awk '{s += $1} END {print s + 0}'
 }
 # The rectangle of the strip's button of that caption: the lowest of that
-# name (the title bar has its own Undo and Redo), waiting up to 5 s.
+# name (the title bar has its own Undo and Redo), waiting for the log to
+# show it in the strip.
+strip_rect() { grep -P "^button\t$1\t" "$nodes" 2>/dev/null | cut -f3 | sort -k2,2n | tail -n1 || true; }
+in_strip() {
+  local rect
+  rect=$(strip_rect "$1")
+  [ -n "$rect" ] && [ "$(printf '%s' "$rect" | cut -d' ' -f2)" -gt 600 ]
+}
 strip_button() {
-  local rect=""
-  for _ in $(seq 50); do
-    rect=$(grep -P "^button\t$1\t" "$nodes" 2>/dev/null | cut -f3 | sort -k2,2n | tail -n1 || true)
-    [ -n "$rect" ] && [ "$(printf '%s' "$rect" | cut -d' ' -f2)" -gt 600 ] && break
-    rect=""
-    sleep 0.1
-  done
-  [ -n "$rect" ] && printf '%s' "$rect"
+  wait_until in_strip "$1" || return 1
+  strip_rect "$1"
 }
 # The strip's button of that caption shows filled and lettered.
 button_reads() {
   local rect shot=$shots/strip_$1.png
   rect=$(strip_button "$1") || fail "no $1 button in the message strip"
-  xdotool mousemove $((X + 5)) $((Y + 300)) # off the button: its colour at rest
-  sleep 0.4                                 # the strip fades in over 0.12 s
-  import -window root "$shot"
+  pointer_to 5 300 # off the button: its colour at rest
+  shot "$shot"     # once the strip's fade-in has settled
   [ "$(pixels_in "$shot" "$rect" '#A6C0EC')" -gt 100 ] || fail "the $1 button isn't filled"
   [ "$(dark_pixels_in "$shot" "$rect")" -gt 20 ] || fail "the $1 button's caption doesn't show"
 }
 
 click_rect "$(node_rect segment 'Box tool')"
 point_at_rect "$(plan_canvas_rect "$nodes")" || fail "no plan canvas in the node log"
-xdotool type --delay 80 "12 x 10"
+type_text "12 x 10"
 field_holds Size '12 x 10' || fail "the size box doesn't show 12 x 10"
-xdotool key Return
+press Return
 node_rect text_field 'Room name' >/dev/null || fail "the box room wasn't drawn"
-xdotool key ctrl+z
+press ctrl+z
 button_reads Redo
 click_rect "$(strip_button Redo)"
 button_reads Undo
 # Saved, so that the window closes without asking.
-xdotool key ctrl+s
+press ctrl+s
 wait_for_window_name "$title" || fail "Ctrl+S left the window named '$name'"
-end_with_term "$pid" opengl
+end_program opengl
 echo "the strip's Redo and Undo read; screenshots in $shots"

@@ -19,16 +19,15 @@ segment_state() { grep -P "^segment\t$1\t" "$nodes" | head -n1 | cut -f4; }
 click_rect "$(node_rect segment 'Box tool')"
 point_at_rect "$(plan_canvas_rect "$nodes")" || fail "no plan canvas in the node log"
 [ "$(segment_state Running)" = s ] || fail "the job doesn't open on Running numbers"
-xdotool key 2
+press 2
 field_holds Size 2 || fail "the key 2 didn't open the size box with 2"
-xdotool key x 3
+press x 3
 field_holds Size 2x3 || fail "x and 3 didn't go into the size box"
-wait_for_quiet "$nodes" || true
-import -window root "$shots/typed_box_digit.png"
+shot typed_box_digit
 [ "$(segment_state Running)" = s ] || fail "a digit in the box switched the plan's numbers off Running"
 [ "$(segment_state 'Wall lengths')" != s ] || fail "the key 2 also switched to Wall lengths"
 [ "$(segment_state Plan)" = s ] || fail "a digit in the box left the Plan view"
 [ "$(xdotool getwindowname "$wid")" = "$title" ] || fail "the job is marked unsaved"
 cmp "$fixture" "$job" || fail "the job's file changed"
-end_with_term "$pid" opengl
+end_program opengl
 echo "typed box: 2x3 in the box, the view row unchanged; screenshot in $shots"
