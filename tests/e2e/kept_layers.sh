@@ -26,6 +26,10 @@ run() {
   local left top right bottom
   read -r left top right bottom <<<"$canvas"
   local cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
+  # The carpet is laid out on its own thread: both runs are pictured once
+  # its rolls show, never while one still says "Updating".
+  wait_until log_matches "^label\t[^\t]* off a [^\t]* roll, [^\t]*cuts?\t" ||
+    fail "$kept: the carpet layout never showed"
   # Off the canvas while the first picture is taken.
   pointer_to 0 0
   wait_for_quiet "$frames" || fail "$kept: the window kept drawing"
