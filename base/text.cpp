@@ -211,7 +211,7 @@ Lead lead_of(unsigned char b0) {
   return {0, 0, 0};
 }
 
-constexpr std::string_view replacement = "\xEF\xBF\xBD";
+constexpr std::string_view replacement_character = "\xEF\xBF\xBD";
 
 }  // namespace
 
@@ -228,7 +228,7 @@ std::string lossy_utf8(std::string_view bytes) {
     }
     const Lead lead = lead_of(b0);
     if (lead.size == 0) {
-      out += replacement;
+      out += replacement_character;
       ++i;
       continue;
     }
@@ -246,7 +246,7 @@ std::string lossy_utf8(std::string_view bytes) {
     if (taken == lead.size) {
       out.append(bytes.substr(i, taken));
     } else {
-      out += replacement;
+      out += replacement_character;
     }
     i += taken;
   }
