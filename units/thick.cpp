@@ -33,7 +33,7 @@ std::optional<u128> read_digits(std::string_view s, std::size_t max_digits) {
   return v;
 }
 
-std::string normalise(std::string_view typed) {
+std::string normalise_thickness(std::string_view typed) {
   const std::string s = fold_length_marks(typed, MarkWords::inches_only);
   // "1-1/2" is one and a half; a dash anywhere else is kept and refused later.
   std::string dashed;
@@ -125,7 +125,7 @@ std::string thickness_unreadable_text(std::string_view typed) {
 
 std::expected<Thickness, std::string> parse_thickness(std::string_view text) {
   const std::string_view typed = base::trim(text);
-  const std::string s = normalise(typed);
+  const std::string s = normalise_thickness(typed);
   if (s.empty()) return std::unexpected(std::string(kTypeOne));
   if (s.front() == '-') return std::unexpected(std::string(kBelowZero));
   const auto read = read_ratio(s);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tests/units/refusal.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::units {
@@ -15,8 +16,6 @@ struct TypedCase {
   bool inches_first;
   std::expected<Length, std::string> want;
 };
-
-std::unexpected<std::string> msg(std::string m) { return std::unexpected(std::move(m)); }
 
 TEST(ParseLengthInput, ReadsWhatPeopleType) {
   const TypedCase cases[] = {

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "tests/units/refusal.hpp"
+
 namespace plyfold::units {
 namespace {
 
@@ -22,8 +24,6 @@ struct ThickCase {
   const char* text;
   std::expected<Thickness, std::string> want;
 };
-
-std::unexpected<std::string> msg(std::string m) { return std::unexpected(std::move(m)); }
 
 TEST(ParseThickness, QuotesWhatWasTypedCutAndClean) {
   EXPECT_EQ(parse_thickness("3/4\x07"), msg(cant_read("3/4\\u0007")));
@@ -95,7 +95,7 @@ TEST(ParseThickness, Refusals) {
   for (const auto& c : cases) EXPECT_EQ(parse_thickness(c.text), c.want) << c.text;
 }
 
-struct TextCase {
+struct ThickTextCase {
   Thickness t;
   ThicknessUnit unit;
   const char* text;
@@ -104,7 +104,7 @@ struct TextCase {
 
 TEST(ThicknessText, RoundsHalvesUpOnTheMagnitude) {
   using U = ThicknessUnit;
-  const TextCase cases[] = {
+  const ThickTextCase cases[] = {
       {152'400, U::inches, "3/4\"", true},
       {152'400, U::mm, "19.05 mm", true},
       {96'000, U::inches, "15/32\"", false},
