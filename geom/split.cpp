@@ -10,6 +10,7 @@
 #include "base/int128.hpp"
 #include "geom/boolean.hpp"
 #include "geom/box.hpp"
+#include "geom/predicates.hpp"
 
 namespace plyfold::geom {
 
@@ -18,52 +19,11 @@ namespace {
 using base::i128;
 using base::u128;
 
-int sign_of(i128 v) { return (v > 0) - (v < 0); }
-
-// The sign of a·b − c·d for factors below 2^64 in size, whose products and
-// their difference need not fit in 128 bits: the magnitudes are compared
-// unsigned, so any pair of plan points gives an exact answer.
-int sign_of_cross(i128 a, i128 b, i128 c, i128 d) {
-  const int left = sign_of(a) * sign_of(b);
-  const int right = sign_of(c) * sign_of(d);
-  if (left != right) return left > right ? 1 : -1;
-  const u128 l = base::magnitude128(a) * base::magnitude128(b);
-  const u128 r = base::magnitude128(c) * base::magnitude128(d);
-  if (l == r) return 0;
-  return (l > r) == (left > 0) ? 1 : -1;
-}
-
-// Which side of the line through p and q the point r lies on.
-int orientation(PlanPoint p, PlanPoint q, PlanPoint r) {
-  const i128 ux = static_cast<i128>(q.x) - p.x;
-  const i128 uy = static_cast<i128>(q.y) - p.y;
-  const i128 vx = static_cast<i128>(r.x) - p.x;
-  const i128 vy = static_cast<i128>(r.y) - p.y;
-  return sign_of_cross(ux, vy, uy, vx);
-}
-
-bool in_box_of(PlanPoint p, PlanPoint q, PlanPoint r) {
-  return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
-         r.y <= std::max(p.y, q.y);
-}
-
-// Closed segments: a shared end point, or an end lying on the other
-// segment, counts as meeting.
-bool segments_meet(PlanPoint a, PlanPoint b, PlanPoint p, PlanPoint q) {
-  const int pa = orientation(p, q, a);
-  const int pb = orientation(p, q, b);
-  const int ap = orientation(a, b, p);
-  const int aq = orientation(a, b, q);
-  if (pa * pb < 0 && ap * aq < 0) return true;
-  return (pa == 0 && in_box_of(p, q, a)) || (pb == 0 && in_box_of(p, q, b)) ||
-         (ap == 0 && in_box_of(a, b, p)) || (aq == 0 && in_box_of(a, b, q));
-}
-
 bool line_meets_a_hole(std::span<const Shape> shapes, PlanPoint a, PlanPoint b) {
   for (const Shape& shape : shapes) {
     for (const Ring& hole : shape.holes) {
       for (std::size_t i = 0; i < hole.size(); ++i) {
-        if (segments_meet(a, b, hole[i], hole[(i + 1) % hole.size()])) return true;
+        if (segments_intersect(a, b, hole[i], hole[(i + 1) % hole.size()])) return true;
       }
     }
   }

@@ -16,8 +16,8 @@ using testing_util::rect;
 using testing_util::total_area;
 using Shapes = std::vector<Shape>;
 
-constexpr auto max64 = std::numeric_limits<std::int64_t>::max();
-constexpr auto min64 = std::numeric_limits<std::int64_t>::min();
+using testing_util::max64;
+using testing_util::min64;
 
 TEST(UnionShapes, SharedWallGivesFourCornerRectangle) {
   const Shapes result = union_shapes(Shapes{rect(0, 0, 10, 10), rect(10, 0, 20, 10)}).value();

@@ -2,11 +2,17 @@
 // Small helpers for comparing boolean results, whose rings may start at
 // any corner and whose pieces may come in any order.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "geom/shape.hpp"
 
 namespace plyfold::geom::testing_util {
+
+// The ends of a plan coordinate's range, for the cases at the limits.
+inline constexpr auto max64 = std::numeric_limits<std::int64_t>::max();
+inline constexpr auto min64 = std::numeric_limits<std::int64_t>::min();
 
 // The same ring started at its least corner (by x, then y).
 inline Ring canonical(Ring ring) {

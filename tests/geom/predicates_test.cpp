@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "geom_test_util.hpp"
+
 namespace plyfold::geom {
 namespace {
 
 using Points = std::vector<PlanPoint>;
 
-constexpr auto max64 = std::numeric_limits<std::int64_t>::max();
-constexpr auto min64 = std::numeric_limits<std::int64_t>::min();
+using testing_util::max64;
+using testing_util::min64;
 
 Points box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};

@@ -108,19 +108,20 @@ TEST(ShapeContours, LendsOutlineThenHoles) {
   EXPECT_EQ(rings[1].data(), s.holes[0].data());
 }
 
-const Ring room{{0, 0}, {2304, 0}, {2304, 1920}, {0, 1920}};
+const Ring twelve_by_ten{{0, 0}, {2304, 0}, {2304, 1920}, {0, 1920}};
 const Ring two_foot_hole{{192, 192}, {576, 192}, {576, 576}, {192, 576}};
 
 TEST(ShapeArea, TwelveByTenFeet) {
-  EXPECT_EQ(shape_area(shape_from_outline(room)), 8'847'360);
-  EXPECT_EQ(shape_area(shape_with_holes(room, std::vector<Ring>{two_foot_hole})), 8'552'448);
+  EXPECT_EQ(shape_area(shape_from_outline(twelve_by_ten)), 8'847'360);
+  EXPECT_EQ(shape_area(shape_with_holes(twelve_by_ten, std::vector<Ring>{two_foot_hole})),
+            8'552'448);
 }
 
 TEST(ShapeArea, IndependentOfRingOrder) {
   // Built by hand so that neither ring has been turned.
-  const Ring room_cw(room.rbegin(), room.rend());
+  const Ring twelve_by_ten_cw(twelve_by_ten.rbegin(), twelve_by_ten.rend());
   const Ring hole_cw(two_foot_hole.rbegin(), two_foot_hole.rend());
-  for (const Ring& outline : {room, room_cw}) {
+  for (const Ring& outline : {twelve_by_ten, twelve_by_ten_cw}) {
     for (const Ring& hole : {two_foot_hole, hole_cw}) {
       EXPECT_EQ(shape_area(Shape{outline, {hole}}), 8'552'448);
     }

@@ -21,8 +21,8 @@ using testing_util::rect;
 using testing_util::total_area;
 using Shapes = std::vector<Shape>;
 
-constexpr auto max64 = std::numeric_limits<std::int64_t>::max();
-constexpr auto min64 = std::numeric_limits<std::int64_t>::min();
+using testing_util::max64;
+using testing_util::min64;
 
 // Pieces may come in any order and rings may start at any corner.
 Shapes canonical_list(Shapes shapes) {
