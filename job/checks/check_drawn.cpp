@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "job/checks/check.hpp"
+#include "job/checks/lookup.hpp"
 
 namespace plyfold::job {
 inline namespace checks {
@@ -12,12 +13,10 @@ namespace {
 
 using Names = std::unordered_set<std::string_view>;
 
-const std::string& measured_name(const Room& room) { return room.id ? *room.id : room.name; }
-
 bool is_measured_room(const Job& job, std::string_view name) {
   for (const Section& s : job.sections) {
     for (const Room& r : s.rooms) {
-      if (measured_name(r) == name) return true;
+      if (room_id_or_name(r) == name) return true;
     }
   }
   return false;
@@ -40,16 +39,6 @@ bool in_any_merge(const Job& job, std::string_view name) {
   if (!job.merges) return false;
   for (const Merge& m : *job.merges) {
     if (std::find(m.parts.begin(), m.parts.end(), name) != m.parts.end()) return true;
-  }
-  return false;
-}
-
-bool is_measured_flight(const Job& job, std::string_view id) {
-  for (const Section& s : job.sections) {
-    if (!s.flights) continue;
-    for (const Flight& f : *s.flights) {
-      if (f.id == id) return true;
-    }
   }
   return false;
 }
@@ -169,7 +158,7 @@ std::optional<std::uint64_t> room_corner_count(const Job& job, std::string_view 
   if (const DrawnRoom* d = drawn_room(job, name)) return d->corners.size();
   for (const Section& s : job.sections) {
     for (const Room& r : s.rooms) {
-      if (measured_name(r) == name) return r.corners.size();
+      if (room_id_or_name(r) == name) return r.corners.size();
     }
   }
   return std::nullopt;
@@ -222,7 +211,7 @@ std::vector<JobProblem> check_drawn_rooms(const Job& job) {
   std::vector<JobProblem> problems;
   Names names_in_use;
   for (const Section& s : job.sections) {
-    for (const Room& r : s.rooms) names_in_use.insert(measured_name(r));
+    for (const Room& r : s.rooms) names_in_use.insert(room_id_or_name(r));
   }
   for (const DrawnRoom& room : or_empty(job.drawn)) {
     if (!names_in_use.insert(room.id).second) problems.push_back(problem::RoomNamedTwice{room.id});

@@ -45,6 +45,18 @@ std::optional<units::Length> read_length(const std::optional<std::string>& text)
 
 }  // namespace
 
+const std::string& room_id_or_name(const Room& room) { return room.id ? *room.id : room.name; }
+
+bool is_measured_flight(const Job& job, std::string_view id) {
+  for (const Section& s : job.sections) {
+    if (!s.flights) continue;
+    for (const Flight& f : *s.flights) {
+      if (f.id == id) return true;
+    }
+  }
+  return false;
+}
+
 std::optional<RoomPosition> find_measured_room(const Job& job, std::string_view name) {
   for (std::size_t s = 0; s < job.sections.size(); ++s) {
     const std::vector<Room>& rooms = job.sections[s].rooms;

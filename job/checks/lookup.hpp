@@ -26,10 +26,15 @@ struct RoomPosition {
   bool operator==(const RoomPosition&) const = default;
 };
 
+// A measured room's room name: its id when it has one, else its name.
+const std::string& room_id_or_name(const Room& room);
+
 // A measured room is found by its id when it has one, else by its name.
 std::optional<RoomPosition> find_measured_room(const Job& job, std::string_view name);
 std::optional<std::size_t> find_drawn_room(const Job& job, std::string_view id);
 bool drawn_room_has_flight(const Job& job, std::string_view id);
+// Whether a section of the measure sheet has a flight with that id.
+bool is_measured_flight(const Job& job, std::string_view id);
 std::optional<std::size_t> find_merge(const Job& job, std::string_view id);
 const Merge* merge_of_part(const Job& job, std::string_view name);
 std::optional<std::uint64_t> start_corner_of(const Job& job, std::string_view name);

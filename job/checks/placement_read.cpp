@@ -5,11 +5,11 @@
 #include <tuple>
 #include <utility>
 
+#include "job/checks/lookup.hpp"
+
 namespace plyfold::job {
 inline namespace checks {
 namespace {
-
-const std::string& measured_name(const Room& room) { return room.id ? *room.id : room.name; }
 
 bool has_origin(const Section& section, std::string_view origin) {
   for (const Origin& o : section.origins) {
@@ -28,20 +28,10 @@ std::optional<MeasuredRoomAt> find_room(const Job& job, std::string_view name) {
   for (std::size_t s = 0; s < job.sections.size(); ++s) {
     const auto& rooms = job.sections[s].rooms;
     for (std::size_t r = 0; r < rooms.size(); ++r) {
-      if (measured_name(rooms[r]) == name) return MeasuredRoomAt{s, r, &rooms[r]};
+      if (room_id_or_name(rooms[r]) == name) return MeasuredRoomAt{s, r, &rooms[r]};
     }
   }
   return std::nullopt;
-}
-
-bool is_measured_flight(const Job& job, std::string_view id) {
-  for (const Section& s : job.sections) {
-    if (!s.flights) continue;
-    for (const Flight& f : *s.flights) {
-      if (f.id == id) return true;
-    }
-  }
-  return false;
 }
 
 void read_origins(const Job& job, const Placement& placement, PlacementRead& out) {

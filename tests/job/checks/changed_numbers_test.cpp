@@ -17,7 +17,7 @@ Mark mark(std::string id, std::string value) {
   return m;
 }
 
-Job two_sections() {
+Job two_marked_sections() {
   Job job;
   Section first;
   first.id = "S1";
@@ -47,7 +47,7 @@ class ApplyChangedNumbers : public ::testing::TestWithParam<ChangedCase> {};
 
 TEST_P(ApplyChangedNumbers, PutsReadableChangesInPlace) {
   const ChangedCase& c = GetParam();
-  Job job = two_sections();
+  Job job = two_marked_sections();
   job.overrides = c.overrides;
   const Job before = job;
   const Job changed = apply_changed_numbers(job);

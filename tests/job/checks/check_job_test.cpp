@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "job/checks/check.hpp"
+#include "job_check_fixtures.hpp"
 #include "problem_print.hpp"
 
 namespace plyfold::job {
@@ -22,11 +23,7 @@ Mark mark(std::string id, std::string value, Axis axis) {
   return m;
 }
 
-Corner corner(std::string x, std::string y) {
-  return Corner{ref_name(std::move(x)), ref_name(std::move(y))};
-}
-
-Section section_a() {
+Section kitchen_section() {
   Section s;
   s.id = "A";
   s.origins = {Origin{"S", "0'0", GrowsX::right, GrowsY::down},
@@ -40,18 +37,12 @@ Section section_a() {
   return s;
 }
 
-std::vector<std::string> sentences(const std::vector<JobProblem>& problems) {
-  std::vector<std::string> out;
-  for (const auto& p : problems) out.push_back(job_problem_text(p));
-  return out;
-}
-
 // A job with faults in every part of the check, each part's faults given
 // in the job before those of the parts checked earlier, so only the
 // check's own order puts the sentences in the order below.
 Job faulty_job() {
   Job job;
-  Section a = section_a();
+  Section a = kitchen_section();
   a.marks[0].value = "12'6x";
   a.rooms[0].corners[3] = corner("y1", "y1");
   job.sections = {a};
@@ -125,8 +116,8 @@ TEST(CheckJob, JoinsTheBuildersInOrder) {
 
 TEST(CheckJob, ChangedNumbers) {
   Job job;
-  job.sections = {section_a()};
-  Section b = section_a();
+  job.sections = {kitchen_section()};
+  Section b = kitchen_section();
   b.id = "B";
   job.sections.push_back(b);
   job.overrides = std::vector<Override>{

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "job/checks/check.hpp"
+#include "job_check_fixtures.hpp"
 #include "problem_print.hpp"
 
 namespace plyfold::job {
@@ -32,10 +33,6 @@ Section section_a() {
   s.marks = {mark("x1", Axis::x), mark("x2", Axis::x),       mark("y1", Axis::y),
              mark("y2", Axis::y), mark("tx", Axis::x, true), mark("ty", Axis::y, true)};
   return s;
-}
-
-Corner corner(std::string x, std::string y) {
-  return Corner{ref_name(std::move(x)), ref_name(std::move(y))};
 }
 
 std::vector<Corner> box() {

@@ -25,14 +25,14 @@ Job job_with_sections(std::vector<Section> sections) {
   return job;
 }
 
-DrawnRoom drawn(std::string id, std::vector<TextPoint> corners) {
+DrawnRoom drawn_room(std::string id, std::vector<TextPoint> corners) {
   DrawnRoom d;
   d.id = std::move(id);
   d.corners = std::move(corners);
   return d;
 }
 
-const std::vector<TextPoint> square{
+const std::vector<TextPoint> ten_by_three{
     {"0'0", "0'0"}, {"10'0", "0'0"}, {"10'0", "-3'0"}, {"0'0", "-3'0"}};
 
 TEST(Lookup, MeasuredRoomByIdElseName) {
@@ -62,9 +62,9 @@ TEST(Lookup, DrawnRoomsMergesStartsAndLocks) {
   EXPECT_EQ(start_corner_of(job, "a"), std::nullopt);
   EXPECT_FALSE(is_locked(job, "a"));
 
-  DrawnRoom stairs = drawn("s1", square);
+  DrawnRoom stairs = drawn_room("s1", ten_by_three);
   stairs.flight = DrawnFlight{};
-  job.drawn = std::vector<DrawnRoom>{drawn("d1", square), stairs, drawn("d1", {})};
+  job.drawn = std::vector<DrawnRoom>{drawn_room("d1", ten_by_three), stairs, drawn_room("d1", {})};
   job.merges =
       std::vector<Merge>{Merge{"m1", "One", {"a", "b"}, {}}, Merge{"m2", "Two", {"b", "c"}, {}}};
   job.starts = std::vector<Start>{Start{"a", 2, {}}, Start{"a", 3, {}}};
@@ -129,7 +129,7 @@ TEST(Lookup, DayNumberOnlyWhenNamedByLastName) {
 }
 
 TEST(Lookup, DrawnCornersAndHoles) {
-  DrawnRoom room = drawn("d1", square);
+  DrawnRoom room = drawn_room("d1", ten_by_three);
   const auto corners = drawn_corner_points(room);
   ASSERT_TRUE(corners.has_value());
   EXPECT_EQ(*corners, (std::vector<geom::PlanPoint>{{0, 0}, {1920, 0}, {1920, -576}, {0, -576}}));
@@ -151,7 +151,7 @@ TEST(Lookup, DrawnCornersAndHoles) {
 }
 
 TEST(Lookup, DrawnDoorSpan) {
-  DrawnRoom room = drawn("d1", square);
+  DrawnRoom room = drawn_room("d1", ten_by_three);
   EXPECT_EQ(drawn_door_span(room, 0), std::nullopt);
   DrawnDoor door;
   door.wall = 3;
@@ -276,7 +276,7 @@ TEST(Lookup, AsbestosTileNotedElsewhere) {
   Job by_door;
   DrawnDoor door;
   door.to = "9X9";
-  DrawnRoom room = drawn("d1", square);
+  DrawnRoom room = drawn_room("d1", ten_by_three);
   room.doors = std::vector<DrawnDoor>{door};
   by_door.drawn = std::vector<DrawnRoom>{room};
   EXPECT_EQ(asbestos_tile_mentions(by_door), std::vector<std::string>{});

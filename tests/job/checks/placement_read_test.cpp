@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "job_check_fixtures.hpp"
 #include "problem_print.hpp"
 
 namespace plyfold::job {
@@ -14,7 +15,7 @@ namespace {
 using namespace problem;
 using units::LengthError;
 
-Section section(std::string id, std::vector<std::string> origins) {
+Section section_with_origins(std::string id, std::vector<std::string> origins) {
   Section s;
   s.id = std::move(id);
   for (auto& o : origins)
@@ -34,10 +35,10 @@ Room room_with_openings(std::optional<std::string> id, std::string name, std::si
 // "Den" (no id, one opening); section B with start point T1 and flight F1.
 Job two_sections() {
   Job job;
-  Section a = section("A", {"S1", "S2"});
+  Section a = section_with_origins("A", {"S1", "S2"});
   a.rooms.push_back(room_with_openings("R1", "Kitchen", 2));
   a.rooms.push_back(room_with_openings(std::nullopt, "Den", 1));
-  Section b = section("B", {"T1"});
+  Section b = section_with_origins("B", {"T1"});
   b.rooms.push_back(room_with_openings("R2", "Hall", 0));
   Flight f;
   f.id = "F1";
@@ -45,12 +46,6 @@ Job two_sections() {
   job.sections = {a, b};
   job.placement = Placement{};
   return job;
-}
-
-std::vector<std::string> sentences(const std::vector<JobProblem>& problems) {
-  std::vector<std::string> out;
-  for (const auto& p : problems) out.push_back(job_problem_text(p));
-  return out;
 }
 
 TEST(PlacementRead, NoPlacementGivesFourEmptyLists) {
