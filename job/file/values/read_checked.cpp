@@ -76,12 +76,6 @@ std::expected<units::Length, std::string> spot_coordinate(std::string_view text)
   return *length;
 }
 
-std::expected<units::Length, std::string> settings_length(std::string_view text) {
-  auto length = units::parse_length(text);
-  if (!length) return std::unexpected(std::string(units::length_error_text(length.error())));
-  return *length;
-}
-
 }  // namespace
 
 ValueRead<std::uint32_t> day_number_from_value(const base::JsonValue& value) {
@@ -138,6 +132,12 @@ ValueRead<std::optional<units::TypedThickness>> read_optional_thickness_value(
   auto t = read_thickness_value(value);
   if (!t) return std::unexpected(std::move(t.error()));
   return std::optional<units::TypedThickness>(std::move(*t));
+}
+
+std::expected<units::Length, std::string> settings_length(std::string_view text) {
+  auto length = units::parse_length(text);
+  if (!length) return std::unexpected(std::string(units::length_error_text(length.error())));
+  return *length;
 }
 
 ValueRead<units::Length> settings_length_from_value(const base::JsonValue& value) {

@@ -47,6 +47,9 @@ ValueRead<bool> furniture_turn_from_value(const base::JsonValue& value);
 // first text refused gives "Can't read \"{trimmed}\" as a spot. Write it as
 // a drawn corner is: 3'4, -12'0." and the other is not read.
 std::expected<geom::PlanPoint, std::string> parse_spot(std::string_view x, std::string_view y);
+// A length of the settings read from its text: parse_length, whose refusal
+// gives the error kind's text ("not a length").
+std::expected<units::Length, std::string> settings_length(std::string_view text);
 // An array of exactly two strings, then parse_spot.
 ValueRead<geom::PlanPoint> spot_from_value(const base::JsonValue& value);
 

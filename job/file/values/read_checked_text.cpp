@@ -32,12 +32,6 @@ auto parsed(JobTextReader& reader, Parse parse)
   return std::move(*out);
 }
 
-std::expected<units::Length, std::string> settings_length(std::string_view text) {
-  auto length = units::parse_length(text);
-  if (!length) return std::unexpected(std::string(units::length_error_text(length.error())));
-  return *length;
-}
-
 }  // namespace
 
 TextRead<std::uint32_t> day_number_from_text(JobTextReader& reader) {

@@ -6,22 +6,17 @@
 
 #include "base/json_parse.hpp"
 #include "job/file/values/read_checked_text.hpp"
+#include "read_print.hpp"
 
 namespace plyfold::job {
 namespace {
-
-base::JsonValue json(std::string_view text) {
-  auto v = base::parse_json(text);
-  EXPECT_TRUE(v.has_value()) << text;
-  return v ? *v : base::JsonValue{};
-}
 
 // The same value read from the tree and from its text: both read, or both
 // refuse with the same message.
 template <typename TreeRead, typename TextRead>
 void same_in_both(std::string_view text, TreeRead tree, TextRead from_text,
                   std::string_view message) {
-  const auto t = tree(json(text));
+  const auto t = tree(parsed(text));
   const auto x = read_whole_text(text, from_text);
   if (message.empty()) {
     ASSERT_TRUE(t.has_value()) << text << ": " << t.error().message;
@@ -53,7 +48,7 @@ TEST(ReadChecked, North) {
   };
   for (const NumberCase& c : cases)
     same_in_both(c.text, read_north_value, north_from_text, c.message);
-  EXPECT_EQ(*read_north_value(json("180")), 180);
+  EXPECT_EQ(*read_north_value(parsed("180")), 180);
 }
 
 TEST(ReadChecked, Turn) {
@@ -68,7 +63,7 @@ TEST(ReadChecked, Turn) {
   };
   for (const NumberCase& c : cases)
     same_in_both(c.text, turn_from_value, turn_from_text, c.message);
-  EXPECT_EQ(*turn_from_value(json("180")), QuarterTurn::deg180);
+  EXPECT_EQ(*turn_from_value(parsed("180")), QuarterTurn::deg180);
 }
 
 TEST(ReadChecked, DayNumber) {
@@ -107,7 +102,7 @@ TEST(ReadChecked, FurnitureTurn) {
   };
   for (const NumberCase& c : cases)
     same_in_both(c.text, furniture_turn_from_value, furniture_turn_from_text, c.message);
-  EXPECT_TRUE(*furniture_turn_from_value(json("90")));
+  EXPECT_TRUE(*furniture_turn_from_value(parsed("90")));
 }
 
 TEST(ReadChecked, OptionalNumbersOverTheText) {
@@ -145,7 +140,7 @@ TEST(ReadChecked, Spots) {
   };
   for (const NumberCase& c : cases)
     same_in_both(c.text, spot_from_value, spot_from_text, c.message);
-  EXPECT_EQ(spot_from_value(json(R"(["1", "2", "3"])")).error().message,
+  EXPECT_EQ(spot_from_value(parsed(R"(["1", "2", "3"])")).error().message,
             "invalid length 3, expected fewer elements in array");
   EXPECT_EQ(read_whole_text(R"(["1", "2", "3"])", spot_from_text).error().message,
             "trailing characters");
@@ -159,7 +154,7 @@ TEST(ReadChecked, ParsersPassTheirMessagesOn) {
   };
   for (const NumberCase& c : thickness)
     same_in_both(c.text, read_thickness_value, thickness_from_reader, c.message);
-  EXPECT_EQ(read_thickness_value(json(R"(" 3/4\" ")"))->text, "3/4\"");
+  EXPECT_EQ(read_thickness_value(parsed(R"(" 3/4\" ")"))->text, "3/4\"");
 
   const NumberCase sides[] = {
       {R"("  3'6 ")", ""},
@@ -168,7 +163,7 @@ TEST(ReadChecked, ParsersPassTheirMessagesOn) {
   };
   for (const NumberCase& c : sides)
     same_in_both(c.text, furniture_side_from_value, furniture_side_from_text, c.message);
-  EXPECT_EQ(furniture_side_from_value(json(R"("  3'6 ")"))->text, "3'6");
+  EXPECT_EQ(furniture_side_from_value(parsed(R"("  3'6 ")"))->text, "3'6");
 
   const NumberCase vents[] = {
       {R"("4x10")", ""},
@@ -186,7 +181,7 @@ TEST(ReadChecked, ParsersPassTheirMessagesOn) {
   };
   for (const NumberCase& c : lengths)
     same_in_both(c.text, settings_length_from_value, length_from_text, c.message);
-  EXPECT_EQ(*settings_length_from_value(json(R"("4 1/2\"")")), 72);
+  EXPECT_EQ(*settings_length_from_value(parsed(R"("4 1/2\"")")), 72);
   EXPECT_FALSE(read_optional_length_value(base::JsonValue{})->has_value());
   EXPECT_FALSE(read_whole_text("null", read_optional_length)->has_value());
   EXPECT_FALSE(read_optional_thickness_value(base::JsonValue{})->has_value());
