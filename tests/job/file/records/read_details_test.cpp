@@ -12,22 +12,21 @@
 
 #include "job/file/values/read_enum.hpp"
 #include "read_both.hpp"
+#include "typed_thick.hpp"
 
 namespace plyfold::job {
 namespace {
 
 VentSize size(std::string_view typed) { return *parse_vent_size(typed); }
-units::TypedThickness thick(std::string_view typed) { return *units::thickness_or_text(typed); }
-
 constexpr Readers<Vent> vent{vent_from_object, vent_from_array, vent_from_text};
 constexpr Readers<Named> named{named_from_object, named_from_array, named_from_text};
 constexpr Readers<Appliances> appliances{appliances_from_object, appliances_from_array,
                                          appliances_from_text};
 constexpr Readers<Fixtures> fixtures{fixtures_from_object, fixtures_from_array, fixtures_from_text};
-constexpr Readers<RoomDetails> room{room_details_from_object, room_details_from_array,
-                                    room_details_from_text};
-constexpr Readers<PlacedDetails> placed{placed_details_from_object, placed_details_from_array,
-                                        placed_details_from_text};
+constexpr Readers<RoomDetails> room_details_readers{
+    room_details_from_object, room_details_from_array, room_details_from_text};
+constexpr Readers<PlacedDetails> placed_details_readers{
+    placed_details_from_object, placed_details_from_array, placed_details_from_text};
 constexpr Readers<SubfloorProblem> problem{subfloor_problem_from_object,
                                            subfloor_problem_from_array, subfloor_problem_from_text};
 constexpr Readers<BuiltIn> built_in{built_in_from_object, built_in_from_array, built_in_from_text};
@@ -200,7 +199,7 @@ TEST(ReadDetailsTest, RoomDetailsReads) {
   full.built_ins = {{BuiltInKind::other("bar"), 1, BuiltInBase::furniture}};
   full.wall_base = WallBase::other("rubber");
   full.planks = Planks::across;
-  expect_reads(room,
+  expect_reads(room_details_readers,
                {
                    {R"({})", {}},
                    {R"([])", {}},
@@ -231,7 +230,7 @@ TEST(ReadDetailsTest, RoomDetailsRefusals) {
   static const std::string unknown_capitals =
       "unknown variant `Concrete`, expected " + std::string(subfloor_words_text);
   expect_refusals(
-      room,
+      room_details_readers,
       {
           {R"({"vents": null})", "invalid type: null, expected a sequence", 2},
           {R"({"subfloor_problems": null})", "invalid type: null, expected a sequence", 2},
@@ -265,17 +264,17 @@ TEST(ReadDetailsTest, RoomDetailsRefusals) {
 TEST(ReadDetailsTest, DetailWordsOutOfForm) {
   // Over the text a word's object form is read by hand, so its faults of
   // form have sentences of their own; the value tree words them as a map.
-  expect_refusals(
-      room, {
-                {R"({"subfloor": {}})", "invalid value: map, expected map with a single key", 2,
-                 "expected value"},
-                {R"({"subfloor": {"concrete": null, "osb": null}})",
-                 "invalid value: map, expected map with a single key", 3, "expected value"},
-                {R"({"joists": 1})", "invalid type: integer `1`, expected string or map", 2,
-                 "expected value"},
-                {R"({"planks": ["across"]})", "invalid type: sequence, expected string or map", 2,
-                 "expected value"},
-            });
+  expect_refusals(room_details_readers,
+                  {
+                      {R"({"subfloor": {}})", "invalid value: map, expected map with a single key",
+                       2, "expected value"},
+                      {R"({"subfloor": {"concrete": null, "osb": null}})",
+                       "invalid value: map, expected map with a single key", 3, "expected value"},
+                      {R"({"joists": 1})", "invalid type: integer `1`, expected string or map", 2,
+                       "expected value"},
+                      {R"({"planks": ["across"]})",
+                       "invalid type: sequence, expected string or map", 2, "expected value"},
+                  });
   expect_refusals(problem, {
                                {R"({"kind": null})", "invalid type: null, expected string or map",
                                 2, "expected value"},
@@ -298,7 +297,7 @@ TEST(ReadDetailsTest, PlacedDetails) {
   stairs.tread_thickness = thick("1 1/16\"");
   stairs.joists = Joists::y;
   expect_reads(
-      placed,
+      placed_details_readers,
       {
           {R"(["Kitchen"])", new_room_details("Kitchen")},
           {R"({"room": "Kitchen"})", new_room_details("Kitchen")},
@@ -307,7 +306,7 @@ TEST(ReadDetailsTest, PlacedDetails) {
       });
   static const std::string unreadable = bad_thickness();
   expect_refusals(
-      placed,
+      placed_details_readers,
       {
           {R"([])", "invalid length 0, expected struct PlacedDetails with 11 elements", 1},
           {R"({"tread_thickness": "3/4\""})", "missing field `room`", 3},

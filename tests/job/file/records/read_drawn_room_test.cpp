@@ -18,8 +18,8 @@
 namespace plyfold::job {
 namespace {
 
-constexpr Readers<DrawnRoom> room{drawn_room_from_object, drawn_room_from_array,
-                                  drawn_room_from_text};
+constexpr Readers<DrawnRoom> drawn_room_readers{drawn_room_from_object, drawn_room_from_array,
+                                                drawn_room_from_text};
 constexpr Readers<DrawnDoor> door{drawn_door_from_object, drawn_door_from_array,
                                   drawn_door_from_text};
 constexpr Readers<DrawnFlight> flight{drawn_flight_from_object, drawn_flight_from_array,
@@ -79,25 +79,26 @@ TEST(ReadDrawnRoomTest, DrawnRoomReads) {
       "Sofa", *parse_furniture_side("7'0"), *parse_furniture_side("3'0"), {640, -2304}, false}};
 
   expect_reads(
-      room, {
-                {R"({"id": "d1", "name": "Den", "measured_by": "Ann",
+      drawn_room_readers,
+      {
+          {R"({"id": "d1", "name": "Den", "measured_by": "Ann",
                "corners": [["3'4", "-12'0"], ["0", "0"]]})",
-                 den},
-                {R"({"corners": [["3'4", "-12'0"], ["0", "0"]], "measured_by": "Ann", "name": "Den",
+           den},
+          {R"({"corners": [["3'4", "-12'0"], ["0", "0"]], "measured_by": "Ann", "name": "Den",
                "id": "d1"})",
-                 den},
-                {R"(["d1", "Den", "Ann", [["3'4", "-12'0"], ["0", "0"]]])", den},
-                // Texts are kept as typed; corners are not read as lengths here, and
-                // an outline of no corner reads.
-                {R"([" d1 ", "", " Ann", [["x", " y "]]])", as_typed},
-                {R"(["d1", "Den", "Ann", []])", bare},
-                // Null is none and an empty array an empty list; the two stay apart.
-                {R"({"id": "d1", "name": "Den", "measured_by": "Ann", "corners": [], "holes": null,
+           den},
+          {R"(["d1", "Den", "Ann", [["3'4", "-12'0"], ["0", "0"]]])", den},
+          // Texts are kept as typed; corners are not read as lengths here, and
+          // an outline of no corner reads.
+          {R"([" d1 ", "", " Ann", [["x", " y "]]])", as_typed},
+          {R"(["d1", "Den", "Ann", []])", bare},
+          // Null is none and an empty array an empty list; the two stay apart.
+          {R"({"id": "d1", "name": "Den", "measured_by": "Ann", "corners": [], "holes": null,
                "doors": null, "flight": null, "open": null, "windows": null, "details": null,
                "furniture": null})",
-                 bare},
-                {R"(["d1", "Den", "Ann", [], [], [], null, [], [], null, []])", empty_lists},
-                {R"({"id": "d1", "name": "Den", "measured_by": "Ann",
+           bare},
+          {R"(["d1", "Den", "Ann", [], [], [], null, [], [], null, []])", empty_lists},
+          {R"({"id": "d1", "name": "Den", "measured_by": "Ann",
                "corners": [["3'4", "-12'0"], ["0", "0"]],
                "holes": [[["1'0", "-1'0"], ["2'0", "-1'0"], ["2'0", "-2'0"]], []],
                "doors": [[0, "1'0", "3'0"]],
@@ -106,19 +107,19 @@ TEST(ReadDrawnRoomTest, DrawnRoomReads) {
                "windows": [[2, "1'6", "3'0"]],
                "details": {},
                "furniture": [["Sofa", "7'0", "3'0", ["3'4", "-12'0"]]]})",
-                 full},
-                {R"(["d1", "Den", "Ann", [["3'4", "-12'0"], ["0", "0"]],
+           full},
+          {R"(["d1", "Den", "Ann", [["3'4", "-12'0"], ["0", "0"]],
                [[["1'0", "-1'0"], ["2'0", "-1'0"], ["2'0", "-2'0"]], []],
                [{"wall": 0, "from_corner": "1'0", "width": "3'0"}],
                [13, "10", "7"], [[1, "Hall"]], [{"wall": 2, "from_corner": "1'6", "width": "3'0"}],
                [], [{"name": "Sofa", "width": "7'0", "depth": "3'0", "at": ["3'4", "-12'0"]}]])",
-                 full},
-            });
+           full},
+      });
 }
 
 TEST(ReadDrawnRoomTest, DrawnRoomRefusals) {
   expect_refusals(
-      room,
+      drawn_room_readers,
       {
           // The form.
           {R"(["d1", "Den", "Ann"])",
@@ -173,21 +174,22 @@ TEST(ReadDrawnRoomTest, FaultsInsideARoomStandOnTheirOwnLine) {
   // The line is what names the failing field, so a fault deep in a room
   // must be placed where that field stands, not where the room ends.
   expect_refusals(
-      room, {
-                {R"({"id": "d1", "name": "Den", "measured_by": "Ann", "corners": [],
+      drawn_room_readers,
+      {
+          {R"({"id": "d1", "name": "Den", "measured_by": "Ann", "corners": [],
                "doors": [{"wall": 0, "from_corner": "1", "width": "2", "kind": "window"}]})",
-                 "unknown variant `window`, expected `door` or `doorwall`", 11},
-                {R"({"id": "d1", "name": "Den", "measured_by": "Ann", "corners": [],
+           "unknown variant `window`, expected `door` or `doorwall`", 11},
+          {R"({"id": "d1", "name": "Den", "measured_by": "Ann", "corners": [],
                "doors": [{"wall": 0, "width": "2"}], "open": []})",
-                 "missing field `from_corner`", 10},
-                {R"({"id": "d1", "name": "Den", "measured_by": "Ann", "corners": [],
+           "missing field `from_corner`", 10},
+          {R"({"id": "d1", "name": "Den", "measured_by": "Ann", "corners": [],
                "flight": {"steps": 3, "tread": "10", "riser": "7", "tread_thickness": "7\""},
                "open": []})",
-                 "A thickness is at most 6\" (152.4mm).", 11},
-                {R"({"id": "d1", "name": "Den", "measured_by": "Ann", "corners": [],
+           "A thickness is at most 6\" (152.4mm).", 11},
+          {R"({"id": "d1", "name": "Den", "measured_by": "Ann", "corners": [],
                "furniture": [["Sofa", "7'0", "3'0", ["x", "1'0"]]]})",
-                 "Can't read \"x\" as a spot. Write it as a drawn corner is: 3'4, -12'0.", 15},
-            });
+           "Can't read \"x\" as a spot. Write it as a drawn corner is: 3'4, -12'0.", 15},
+      });
 }
 
 TEST(ReadDrawnRoomTest, DrawnDoorReads) {

@@ -11,6 +11,7 @@
 #include "base/json_parse.hpp"
 #include "base/json_write.hpp"
 #include "job/file/values/read_print.hpp"
+#include "read_both.hpp"
 
 namespace plyfold::job {
 
@@ -47,12 +48,6 @@ TEST(ReadDrawnTest, WindowInBothForms) {
     EXPECT_EQ(*window_text(json), want) << json;
   }
 }
-
-struct Refusal {
-  std::string_view json;
-  std::string_view message;
-  std::uint64_t line;  // of the failure over the pretty text
-};
 
 TEST(ReadDrawnTest, WindowRefusals) {
   const Refusal cases[] = {

@@ -17,8 +17,8 @@ namespace {
 
 constexpr Readers<Furniture> furniture{furniture_from_object, furniture_from_array,
                                        furniture_from_text};
-constexpr Readers<PlacedFurniture> placed{placed_furniture_from_object, placed_furniture_from_array,
-                                          placed_furniture_from_text};
+constexpr Readers<PlacedFurniture> furniture_readers{
+    placed_furniture_from_object, placed_furniture_from_array, placed_furniture_from_text};
 
 FurnitureSide side(std::string_view typed) { return *parse_furniture_side(typed); }
 
@@ -111,7 +111,7 @@ TEST(ReadFurnitureTest, PlacedFurnitureReads) {
   const PlacedFurniture want{"r1", "Bed", side("5'0"), side("6'8"), {640, -2304}, false};
   PlacedFurniture turned = want;
   turned.turned = true;
-  expect_reads(placed,
+  expect_reads(furniture_readers,
                {
                    {R"({"room": "r1", "name": "Bed", "width": "5'0", "depth": "6'8",
                         "at": ["3'4", "-12'0"]})",
@@ -126,7 +126,7 @@ TEST(ReadFurnitureTest, PlacedFurnitureReads) {
 
 TEST(ReadFurnitureTest, PlacedFurnitureRefusals) {
   expect_refusals(
-      placed,
+      furniture_readers,
       {
           {R"(["r1", "Bed", "5'0", "6'8"])",
            "invalid length 4, expected struct PlacedFurniture with 6 elements", 6},

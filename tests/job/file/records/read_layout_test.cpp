@@ -19,8 +19,8 @@ namespace {
 
 constexpr Readers<Layout> layout{layout_from_object, layout_from_array, layout_from_text,
                                  layout_from_value};
-constexpr Readers<RoomLayout> room{room_layout_from_object, room_layout_from_array,
-                                   room_layout_from_text, room_layout_from_value};
+constexpr Readers<RoomLayout> layout_readers{room_layout_from_object, room_layout_from_array,
+                                             room_layout_from_text, room_layout_from_value};
 constexpr Readers<FillEdit> fill{fill_edit_from_object, fill_edit_from_array, fill_edit_from_text,
                                  fill_edit_from_value};
 
@@ -86,25 +86,26 @@ TEST(ReadLayoutTest, RoomLayoutReads) {
   full.no_product = true;
   RoomLayout empty_split = entry("r1");
   empty_split.split = std::vector<std::uint32_t>{};
-  expect_reads(room, {
-                         {R"(["r1"])", entry("r1")},
-                         {R"({"room": "r1"})", entry("r1")},
-                         {R"({"room": "r1", "split": null, "pattern": null})", entry("r1")},
-                         {R"({"room": "r1", "split": []})", empty_split},
-                         {R"(["r1", "y", "-3", [[1, 2, ["4"]]], [0, 4294967295], false, "Oak",
+  expect_reads(layout_readers,
+               {
+                   {R"(["r1"])", entry("r1")},
+                   {R"({"room": "r1"})", entry("r1")},
+                   {R"({"room": "r1", "split": null, "pattern": null})", entry("r1")},
+                   {R"({"room": "r1", "split": []})", empty_split},
+                   {R"(["r1", "y", "-3", [[1, 2, ["4"]]], [0, 4294967295], false, "Oak",
                               "own", true])",
-                          full},
-                         {R"({"no_product": true, "pattern": "own", "product": "Oak",
+                    full},
+                   {R"({"no_product": true, "pattern": "own", "product": "Oak",
                               "carpet": false, "split": [0, 4294967295],
                               "fills": [{"piece": 1, "count": 2, "at": ["4"]}], "shift": "-3",
                               "lay": "y", "room": "r1"})",
-                          full},
-                     });
+                    full},
+               });
 }
 
 TEST(ReadLayoutTest, RoomLayoutRefusals) {
   expect_refusals(
-      room,
+      layout_readers,
       {
           {R"({"lay": "x"})", "missing field `room`", 3},
           {R"([])", "invalid length 0, expected struct RoomLayout with 9 elements", 1},

@@ -13,6 +13,7 @@
 #include "base/json_write.hpp"
 #include "job/file/records/read_drawn.hpp"
 #include "job/file/values/read_print.hpp"
+#include "kind_both.hpp"
 
 namespace plyfold::job {
 
@@ -21,24 +22,6 @@ namespace {
 using NumberList = kind::List<kind::U32>;
 using Pairs = kind::List<kind::TextPair>;
 using Outlines = kind::List<kind::List<kind::TextPair>>;
-
-template <typename Kind>
-std::string text_message(std::string_view text) {
-  const auto r = read_whole_text(text, Kind::from_text);
-  return r ? "" : r.error().message;
-}
-
-template <typename Kind>
-std::string tree_message(std::string_view json) {
-  const auto r = Kind::from_value(parsed(json));
-  return r ? "" : r.error().message;
-}
-
-template <typename Kind>
-void expect_both(std::string_view json, std::string_view message) {
-  EXPECT_EQ(tree_message<Kind>(json), message) << json;
-  EXPECT_EQ(text_message<Kind>(json), message) << json;
-}
 
 TEST(ReadListsTest, ListPunctuationOverTheText) {
   struct Case {

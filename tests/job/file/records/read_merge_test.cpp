@@ -10,27 +10,17 @@
 #include "base/json_parse.hpp"
 #include "base/json_write.hpp"
 #include "job/file/values/read_print.hpp"
+#include "kind_both.hpp"
 
 namespace plyfold::job {
 
 namespace {
 
+// Both engines on a record, the text one over the pretty text.
 template <typename R>
-std::string tree_message(std::string_view json) {
-  const auto r = kind::Record<R>::from_value(parsed(json));
-  return r ? "" : r.error().message;
-}
-
-template <typename R>
-std::string text_message(std::string_view json) {
-  const auto r = read_whole_text(base::json_to_pretty(parsed(json)), kind::Record<R>::from_text);
-  return r ? "" : r.error().message;
-}
-
-template <typename R>
-void expect_both(std::string_view json, std::string_view message) {
-  EXPECT_EQ(tree_message<R>(json), message) << json;
-  EXPECT_EQ(text_message<R>(json), message) << json;
+void expect_record_both(std::string_view json, std::string_view message) {
+  EXPECT_EQ(record_tree_message<R>(json), message) << json;
+  EXPECT_EQ(text_message<kind::Record<R>>(base::json_to_pretty(parsed(json))), message) << json;
 }
 
 TEST(ReadMergeTest, OverrideInBothForms) {
@@ -46,33 +36,34 @@ TEST(ReadMergeTest, OverrideInBothForms) {
 }
 
 TEST(ReadMergeTest, OverrideRefusals) {
-  expect_both<Override>("{}", "missing field `section`");
-  expect_both<Override>(R"({"section": "s", "mark": "m", "Value": "1"})",
-                        "unknown field `Value`, expected one of `section`, `mark`, `value`");
-  expect_both<Override>(R"(["s", "m"])",
-                        "invalid length 2, expected struct Override with 3 elements");
-  expect_both<Override>(R"({"section": "s", "mark": "m", "value": 12})",
-                        "invalid type: integer `12`, expected a string");
+  expect_record_both<Override>("{}", "missing field `section`");
+  expect_record_both<Override>(R"({"section": "s", "mark": "m", "Value": "1"})",
+                               "unknown field `Value`, expected one of `section`, `mark`, `value`");
+  expect_record_both<Override>(R"(["s", "m"])",
+                               "invalid length 2, expected struct Override with 3 elements");
+  expect_record_both<Override>(R"({"section": "s", "mark": "m", "value": 12})",
+                               "invalid type: integer `12`, expected a string");
 }
 
 TEST(ReadMergeTest, MergeStartInBothForms) {
   const MergeStart want{"Kitchen", 2};
-  expect_both<MergeStart>(R"({"corner": 2, "part": "Kitchen"})", "");
+  expect_record_both<MergeStart>(R"({"corner": 2, "part": "Kitchen"})", "");
   EXPECT_EQ(*kind::Record<MergeStart>::from_value(parsed(R"(["Kitchen", 2])")), want);
   JobTextReader reader(R"(["Kitchen", 2])");
   EXPECT_EQ(*merge_start_from_text(reader), want);
 }
 
 TEST(ReadMergeTest, MergeStartRefusals) {
-  expect_both<MergeStart>(R"({"part": "Kitchen"})", "missing field `corner`");
-  expect_both<MergeStart>("{}", "missing field `part`");
-  expect_both<MergeStart>(R"({"part": "Kitchen", "corner": -1})",
-                          "invalid value: integer `-1`, expected usize");
-  expect_both<MergeStart>(R"({"part": "Kitchen", "corner": 1.5})",
-                          "invalid type: floating point `1.5`, expected usize");
-  expect_both<MergeStart>(R"(["Kitchen"])",
-                          "invalid length 1, expected struct MergeStart with 2 elements");
-  expect_both<MergeStart>("true", "invalid type: boolean `true`, expected struct MergeStart");
+  expect_record_both<MergeStart>(R"({"part": "Kitchen"})", "missing field `corner`");
+  expect_record_both<MergeStart>("{}", "missing field `part`");
+  expect_record_both<MergeStart>(R"({"part": "Kitchen", "corner": -1})",
+                                 "invalid value: integer `-1`, expected usize");
+  expect_record_both<MergeStart>(R"({"part": "Kitchen", "corner": 1.5})",
+                                 "invalid type: floating point `1.5`, expected usize");
+  expect_record_both<MergeStart>(R"(["Kitchen"])",
+                                 "invalid length 1, expected struct MergeStart with 2 elements");
+  expect_record_both<MergeStart>("true",
+                                 "invalid type: boolean `true`, expected struct MergeStart");
 }
 
 TEST(ReadMergeTest, AnOptionalStartTakesNull) {

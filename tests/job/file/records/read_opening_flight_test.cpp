@@ -61,7 +61,7 @@ TEST(ReadFlightTest, FlightInBothForms) {
   }
 }
 
-struct Refusal {
+struct FlightRefusal {
   std::string_view json;
   std::string_view message;
   std::uint64_t line = 0;  // in the pretty text; 0 when not checked
@@ -70,7 +70,7 @@ struct Refusal {
 TEST(ReadFlightTest, FlightRefusals) {
   constexpr std::string_view too_short_8 =
       "invalid length 8, expected struct Flight with 9 elements";
-  const Refusal cases[] = {
+  const FlightRefusal cases[] = {
       {"[]", "invalid length 0, expected struct Flight with 9 elements"},
       {R"(["F1"])", "invalid length 1, expected struct Flight with 9 elements"},
       {R"(["F1", "Hall", "3'0", "10\""])",
@@ -98,7 +98,7 @@ TEST(ReadFlightTest, FlightRefusals) {
        "`top_riser`, `add_riser`, `notes`"},
       {"\"F1\"", "invalid type: string \"F1\", expected struct Flight"},
   };
-  for (const Refusal& c : cases) {
+  for (const FlightRefusal& c : cases) {
     const auto t = flight_tree(c.json);
     ASSERT_FALSE(t) << c.json;
     EXPECT_EQ(t.error().message, c.message) << c.json;

@@ -14,6 +14,7 @@
 #include "base/json_parse.hpp"
 #include "base/json_write.hpp"
 #include "job/file/values/read_print.hpp"
+#include "typed_thick.hpp"
 #include "units/thick.hpp"
 
 namespace plyfold::job {
@@ -47,14 +48,14 @@ TextRead<R> text(std::string_view json) {
     return read_whole_text(pretty, threshold_from_text);
 }
 
-struct Refusal {
+struct OpeningRefusal {
   std::string_view json;
   std::string message;
   std::uint64_t line = 0;  // in the pretty text; 0 when not checked
 };
 
 template <typename R>
-void expect_refused(const Refusal& c) {
+void expect_refused(const OpeningRefusal& c) {
   const auto t = tree<R>(c.json);
   ASSERT_FALSE(t) << c.json;
   EXPECT_EQ(t.error().message, c.message) << c.json;
@@ -135,7 +136,7 @@ TEST(ReadOpeningTest, NullsThatReadAsNone) {
 }
 
 TEST(ReadOpeningTest, OpeningRefusals) {
-  const Refusal cases[] = {
+  const OpeningRefusal cases[] = {
       {R"({"width": "3'0", "double": false, "at": "A", "to": "T", "edge": "B", "yours": true,
           "kind": "door", "exterior": null, "heights": null})",
        "missing field `wall`", 11},
@@ -167,7 +168,7 @@ TEST(ReadOpeningTest, OpeningRefusals) {
        std::string("unknown field `bifold`, ") + std::string(opening_keys)},
       {"\"door\"", "invalid type: string \"door\", expected struct Opening"},
   };
-  for (const Refusal& c : cases) expect_refused<Opening>(c);
+  for (const OpeningRefusal& c : cases) expect_refused<Opening>(c);
 
   const std::string_view eleven =
       "[[0, 1], null, null, null, null, null, false, null, null, null, 1]";
@@ -177,7 +178,7 @@ TEST(ReadOpeningTest, OpeningRefusals) {
 }
 
 TEST(ReadOpeningTest, WallPairs) {
-  const Refusal cases[] = {
+  const OpeningRefusal cases[] = {
       {R"({"wall": 3})", "invalid type: integer `3`, expected an array of length 2", 2},
       {R"({"wall": null})", "invalid type: null, expected an array of length 2"},
       {R"({"wall": []})", "invalid length 0, expected an array of length 2"},
@@ -187,7 +188,7 @@ TEST(ReadOpeningTest, WallPairs) {
       {R"({"wall": [3, 4.0]})", "invalid type: floating point `4.0`, expected usize", 4},
       {R"({"wall": ["3", 4]})", "invalid type: string \"3\", expected usize", 3},
   };
-  for (const Refusal& c : cases) expect_refused<Opening>(c);
+  for (const OpeningRefusal& c : cases) expect_refused<Opening>(c);
 
   const std::string_view three = R"({"wall": [3, 4, 5]})";
   EXPECT_EQ(tree<Opening>(three).error().message,
@@ -210,13 +211,13 @@ TEST(ReadOpeningTest, DoorsReadWithEitherEndLeftOut) {
               Door{Ref{std::string("A")},
                    Ref{std::vector<Ref>{Ref{std::string("B")}, Ref{std::string("C")}}}});
 
-  const Refusal cases[] = {
+  const OpeningRefusal cases[] = {
       {R"({"from": "A", "side": 1})", "unknown field `side`, expected `from` or `to`"},
       {R"({"From": "A"})", "unknown field `From`, expected `from` or `to`"},
       {R"({"from": true})", "data did not match any variant of untagged enum Ref"},
       {"7", "invalid type: integer `7`, expected struct Door"},
   };
-  for (const Refusal& c : cases) expect_refused<Door>(c);
+  for (const OpeningRefusal& c : cases) expect_refused<Door>(c);
 
   EXPECT_EQ(tree<Door>(R"(["A", "B", "C"])").error().message,
             "invalid length 3, expected fewer elements in array");
@@ -237,8 +238,6 @@ TEST(ReadOpeningTest, OptionalDoorsAndThresholds) {
             "invalid type: string \"x\", expected struct Threshold");
 }
 
-units::TypedThickness thick(std::string_view typed) { return *units::thickness_or_text(typed); }
-
 TEST(ReadOpeningTest, ThresholdSillsAndThicknesses) {
   expect_read("{}", Threshold{});
   expect_read("[]", Threshold{});
@@ -257,7 +256,7 @@ TEST(ReadOpeningTest, ThresholdSillsAndThicknesses) {
       Threshold{"Porch", Sill::of(SillKind::metal), thick("1/2\""), thick("12mm"), "T-mold"});
 
   const std::string unreadable = units::thickness_or_text("thick").error();
-  const Refusal cases[] = {
+  const OpeningRefusal cases[] = {
       {R"({"sill": "other"})", "invalid type: unit variant, expected newtype variant"},
       {R"({"sill": {"other": 3}})", "invalid type: integer `3`, expected a string"},
       {R"({"sill": "stone"})",
@@ -272,7 +271,7 @@ TEST(ReadOpeningTest, ThresholdSillsAndThicknesses) {
       {R"(["a", null, null, null, null, null])",
        "invalid length 6, expected fewer elements in array"},
   };
-  for (const Refusal& c : cases) {
+  for (const OpeningRefusal& c : cases) {
     if (c.message.starts_with("invalid length 6")) {
       EXPECT_EQ(tree<Threshold>(c.json).error().message, c.message);
       EXPECT_EQ(text<Threshold>(c.json).error().message, "trailing characters");
@@ -344,7 +343,7 @@ TEST(ReadClosetTest, ClosetsInBothForms) {
 }
 
 TEST(ReadClosetTest, ClosetRefusals) {
-  const Refusal cases[] = {
+  const OpeningRefusal cases[] = {
       {"{}", "missing field `corners`"},
       {R"({"wall": [0, 1]})", "missing field `corners`"},
       {R"({"corners": []})", "missing field `wall`"},
@@ -363,7 +362,7 @@ TEST(ReadClosetTest, ClosetRefusals) {
        "unknown field `Door`, expected one of `corners`, `wall`, `bifold`, `door`"},
       {"\"closet\"", "invalid type: string \"closet\", expected struct Closet"},
   };
-  for (const Refusal& c : cases) {
+  for (const OpeningRefusal& c : cases) {
     const auto t = closet_tree(c.json);
     ASSERT_FALSE(t) << c.json;
     EXPECT_EQ(t.error().message, c.message) << c.json;

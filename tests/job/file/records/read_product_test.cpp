@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "expected_keys.hpp"
 #include "read_both.hpp"
+#include "typed_thick.hpp"
 
 namespace plyfold::job {
 namespace {
@@ -17,18 +19,11 @@ namespace {
 constexpr Readers<Product> product{product_from_object, product_from_array, product_from_text,
                                    product_from_value};
 
-units::TypedThickness thick(std::string_view typed) { return *units::thickness_or_text(typed); }
-
-Product named(std::string_view name) {
+Product product_named(std::string_view name) {
   Product p;
   p.name = std::string(name);
   return p;
 }
-
-constexpr std::string_view all_keys =
-    "one of `name`, `roll`, `width_repeat`, `length_repeat`, `match`, `color`, `kind`, "
-    "`box_sf`, `waste`, `manufacturer`, `style_number`, `color_name`, `thickness`, "
-    "`underlayment`, `install`, `plank_width`, `plank_length`, `pieces`, `laid`";
 
 TEST(ReadProductTest, EmptyFormsSetNothing) {
   expect_reads(product, {{R"({})", {}}, {R"([])", {}}, {R"({"name": null, "pieces": null})", {}}});
@@ -149,7 +144,7 @@ TEST(ReadProductTest, PiecesIsAU32) {
 }
 
 TEST(ReadProductTest, Refusals) {
-  const std::string unknown = "unknown field `Name`, expected " + std::string(all_keys);
+  const std::string unknown = "unknown field `Name`, expected " + std::string(product_keys_text);
   const std::string seven = units::thickness_or_text("7\"").error();
   const std::string minus = units::thickness_or_text("-1/2\"").error();
   expect_refusals(
@@ -187,7 +182,7 @@ TEST(ReadProductTest, ListRefusesNull) {
   EXPECT_EQ(nothing.error().message, "invalid type: null, expected a sequence");
   const auto two = product_list_from_value(parsed(R"([{"name": "A"}, ["B"]])"));
   ASSERT_TRUE(two);
-  EXPECT_EQ(*two, (std::vector<Product>{named("A"), named("B")}));
+  EXPECT_EQ(*two, (std::vector<Product>{product_named("A"), product_named("B")}));
 }
 
 }  // namespace

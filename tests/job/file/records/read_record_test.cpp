@@ -19,6 +19,7 @@
 #include "job/file/values/names_value.hpp"
 #include "job/file/values/read_print.hpp"
 #include "job/names_words.hpp"
+#include "kind_both.hpp"
 
 namespace plyfold::job {
 
@@ -172,13 +173,7 @@ struct RecordRead<Holder> {
 namespace {
 
 template <typename R>
-std::string tree_message(std::string_view json) {
-  const auto r = record_from_value<R>(parsed(json));
-  return r ? "" : r.error().message;
-}
-
-template <typename R>
-TextRead<R> text_read(std::string_view text) {
+TextRead<R> record_text_read(std::string_view text) {
   return read_whole_text(text, record_from_text<R>);
 }
 
@@ -187,13 +182,13 @@ std::string pretty(std::string_view json) { return base::json_to_pretty(parsed(j
 
 template <typename R>
 TextRead<R> pretty_read(std::string_view json) {
-  return text_read<R>(pretty(json));
+  return record_text_read<R>(pretty(json));
 }
 
 // Both engines, the text one over the pretty text.
 template <typename R>
-void expect_both(std::string_view json, std::string_view message) {
-  EXPECT_EQ(tree_message<R>(json), message) << json;
+void expect_both_placed(std::string_view json, std::string_view message) {
+  EXPECT_EQ(record_tree_message<R>(json), message) << json;
   const auto r = pretty_read<R>(json);
   EXPECT_EQ(r ? "" : r.error().message, message) << json;
   if (!r) {
@@ -210,7 +205,7 @@ TEST(ReadRecordTest, ObjectFormReadsEveryKeyInAnyOrder) {
       R"({"tags": ["x"], "count": 3, "case": " a ", "note": "n", "flag": true})";
   EXPECT_EQ(*record_from_value<Probe>(parsed(json)), want);
   EXPECT_EQ(*pretty_read<Probe>(json), want);
-  EXPECT_EQ(*text_read<Probe>(json), want);
+  EXPECT_EQ(*record_text_read<Probe>(json), want);
 }
 
 TEST(ReadRecordTest, AbsentFieldsTakeTheirDefaults) {
@@ -221,34 +216,35 @@ TEST(ReadRecordTest, AbsentFieldsTakeTheirDefaults) {
 }
 
 TEST(ReadRecordTest, MissingFieldsComeAfterEveryEntryInDeclarationOrder) {
-  expect_both<Probe>(R"({"flag": true})", "missing field `case`");
-  expect_both<Probe>(R"({"case": "a"})", "missing field `count`");
-  expect_both<Probe>("{}", "missing field `case`");
+  expect_both_placed<Probe>(R"({"flag": true})", "missing field `case`");
+  expect_both_placed<Probe>(R"({"case": "a"})", "missing field `count`");
+  expect_both_placed<Probe>("{}", "missing field `case`");
   // An entry that fails before a missing `case` is the error reported.
-  expect_both<Probe>(R"({"count": "3"})", "invalid type: string \"3\", expected usize");
-  expect_both<Probe>(R"({"tags": [], "flag": null})", "invalid type: null, expected a boolean");
+  expect_both_placed<Probe>(R"({"count": "3"})", "invalid type: string \"3\", expected usize");
+  expect_both_placed<Probe>(R"({"tags": [], "flag": null})",
+                            "invalid type: null, expected a boolean");
 }
 
 TEST(ReadRecordTest, UnknownKeysEndTheReadAtOnce) {
   const std::string case_message = "unknown field `Case`, expected " + std::string(probe_keys_text);
-  expect_both<Probe>(R"({"Case": "a", "count": 1})", case_message);
-  expect_both<Probe>(R"({"case": "a", "count": 1, "size": 2})",
-                     "unknown field `size`, expected " + std::string(probe_keys_text));
+  expect_both_placed<Probe>(R"({"Case": "a", "count": 1})", case_message);
+  expect_both_placed<Probe>(R"({"case": "a", "count": 1, "size": 2})",
+                            "unknown field `size`, expected " + std::string(probe_keys_text));
   // Its value is not looked at, and entries after it do not matter.
-  expect_both<Probe>(R"({"count": 1, "Case": [1, 2], "case": 5})", case_message);
+  expect_both_placed<Probe>(R"({"count": 1, "Case": [1, 2], "case": 5})", case_message);
 }
 
 TEST(ReadRecordTest, ValuesFailByTheirKind) {
-  expect_both<Probe>(R"({"case": "a", "count": -1})",
-                     "invalid value: integer `-1`, expected usize");
-  expect_both<Probe>(R"({"case": "a", "count": 1.5})",
-                     "invalid type: floating point `1.5`, expected usize");
-  expect_both<Probe>(R"({"case": "a", "count": 1, "tags": null})",
-                     "invalid type: null, expected a sequence");
-  expect_both<Probe>(R"({"case": "a", "count": 1, "tags": ["x", 2]})",
-                     "invalid type: integer `2`, expected a string");
-  expect_both<Probe>(R"({"case": "a", "count": 1, "note": false})",
-                     "invalid type: boolean `false`, expected a string");
+  expect_both_placed<Probe>(R"({"case": "a", "count": -1})",
+                            "invalid value: integer `-1`, expected usize");
+  expect_both_placed<Probe>(R"({"case": "a", "count": 1.5})",
+                            "invalid type: floating point `1.5`, expected usize");
+  expect_both_placed<Probe>(R"({"case": "a", "count": 1, "tags": null})",
+                            "invalid type: null, expected a sequence");
+  expect_both_placed<Probe>(R"({"case": "a", "count": 1, "tags": ["x", 2]})",
+                            "invalid type: integer `2`, expected a string");
+  expect_both_placed<Probe>(R"({"case": "a", "count": 1, "note": false})",
+                            "invalid type: boolean `false`, expected a string");
 }
 
 TEST(ReadRecordTest, ADuplicateFieldIsRefused) {
@@ -257,13 +253,14 @@ TEST(ReadRecordTest, ADuplicateFieldIsRefused) {
   base::JsonObject twice{{"case", "a"}, {"count", 1}, {"case", "b"}};
   EXPECT_EQ(record_from_object<Probe>(twice).error().message, "duplicate field `case`");
   // Over the text it fails before its colon, whatever the first value was.
-  const auto r = text_read<Probe>("{\"note\": null,\n \"note\": \"b\"}");
+  const auto r = record_text_read<Probe>("{\"note\": null,\n \"note\": \"b\"}");
   EXPECT_EQ(r.error(), (TextReadError{"duplicate field `note`", 2, 7}));
 }
 
 TEST(ReadRecordTest, WordsOverTheTree) {
   const auto corner = [](std::string_view word) {
-    return tree_message<Probe>(R"({"case": "a", "count": 1, "corner": )" + std::string(word) + "}");
+    return record_tree_message<Probe>(R"({"case": "a", "count": 1, "corner": )" +
+                                      std::string(word) + "}");
   };
   EXPECT_EQ(*record_from_value<Probe>(
                  parsed(R"({"case": "a", "count": 1, "corner": {"upper_left": null}})"))
@@ -300,34 +297,37 @@ TEST(ReadRecordTest, AnAbsentFieldMayHaveADefaultOfItsOwn) {
 
 TEST(ReadRecordTest, ArrayFormLengths) {
   // The position of the first field without a default, passing over `flag`.
-  expect_both<Probe>(R"(["a"])", "invalid length 2, expected struct Probe with 6 elements");
-  expect_both<Probe>(R"([])", "invalid length 0, expected struct Probe with 6 elements");
-  expect_both<Probe>(R"(["a", false, null])",
-                     "invalid length 3, expected struct Probe with 6 elements");
-  EXPECT_EQ(tree_message<Probe>(R"(["a", false, null, 1, [], null, 9])"),
+  expect_both_placed<Probe>(R"(["a"])", "invalid length 2, expected struct Probe with 6 elements");
+  expect_both_placed<Probe>(R"([])", "invalid length 0, expected struct Probe with 6 elements");
+  expect_both_placed<Probe>(R"(["a", false, null])",
+                            "invalid length 3, expected struct Probe with 6 elements");
+  EXPECT_EQ(record_tree_message<Probe>(R"(["a", false, null, 1, [], null, 9])"),
             "invalid length 7, expected fewer elements in array");
   // An element fails before the length is looked at.
-  EXPECT_EQ(tree_message<Probe>(R"([1, false, null, 1, [], null, 9])"),
+  EXPECT_EQ(record_tree_message<Probe>(R"([1, false, null, 1, [], null, 9])"),
             "invalid type: integer `1`, expected a string");
 }
 
 TEST(ReadRecordTest, OtherNodesAreNotRecords) {
-  expect_both<Probe>("null", "invalid type: null, expected struct Probe");
-  expect_both<Probe>("\"a\"", "invalid type: string \"a\", expected struct Probe");
-  expect_both<Probe>("12", "invalid type: integer `12`, expected struct Probe");
+  expect_both_placed<Probe>("null", "invalid type: null, expected struct Probe");
+  expect_both_placed<Probe>("\"a\"", "invalid type: string \"a\", expected struct Probe");
+  expect_both_placed<Probe>("12", "invalid type: integer `12`, expected struct Probe");
 }
 
 // Places over the text.
 
 TEST(ReadRecordTest, EmptyTextFailsAtTheEnd) {
-  EXPECT_EQ(text_read<Probe>("").error(), (TextReadError{"EOF while parsing a value", 1, 0}));
-  EXPECT_EQ(text_read<Probe>(" \n\t ").error(), (TextReadError{"EOF while parsing a value", 2, 2}));
+  EXPECT_EQ(record_text_read<Probe>("").error(),
+            (TextReadError{"EOF while parsing a value", 1, 0}));
+  EXPECT_EQ(record_text_read<Probe>(" \n\t ").error(),
+            (TextReadError{"EOF while parsing a value", 2, 2}));
 }
 
 TEST(ReadRecordTest, OnlyBlanksMayFollowTheRecord) {
   const std::string text = R"({"name": "a"})";
-  EXPECT_TRUE(text_read<Shelf>(text + "  \n\n \r\n"));
-  EXPECT_EQ(text_read<Shelf>(text + "\n x").error(), (TextReadError{"trailing characters", 2, 2}));
+  EXPECT_TRUE(record_text_read<Shelf>(text + "  \n\n \r\n"));
+  EXPECT_EQ(record_text_read<Shelf>(text + "\n x").error(),
+            (TextReadError{"trailing characters", 2, 2}));
 }
 
 TEST(ReadRecordTest, AWrongCaseKeyFailsOnItsOwnLine) {
@@ -353,7 +353,7 @@ TEST(ReadRecordTest, AMissingKeyDeepDownLandsOnItsRecordsClosingBrace) {
   //         }                9
   const auto r = pretty_read<Shelf>(json);
   EXPECT_EQ(r.error(), (TextReadError{"missing field `name`", 9, 9}));
-  EXPECT_EQ(tree_message<Shelf>(json), "missing field `name`");
+  EXPECT_EQ(record_tree_message<Shelf>(json), "missing field `name`");
 }
 
 TEST(ReadRecordTest, ValueChecksStandOnTheMembersLineOrTheClosingBrace) {
@@ -366,9 +366,9 @@ TEST(ReadRecordTest, ValueChecksStandOnTheMembersLineOrTheClosingBrace) {
   // In the array form: the next element's line, or just past the `]`.
   const auto element = pretty_read<Shelf>(R"(["a", [], 3])");
   EXPECT_EQ(element.error(), (TextReadError{"must be even, not 3", 5, 1}));
-  const auto middle = text_read<Shelf>("[\n  \"a\",\n  [],\n  3\n]");
+  const auto middle = record_text_read<Shelf>("[\n  \"a\",\n  [],\n  3\n]");
   EXPECT_EQ(middle.error().line, 5);
-  EXPECT_EQ(tree_message<Shelf>(R"({"even": 3, "name": "a"})"), "must be even, not 3");
+  EXPECT_EQ(record_tree_message<Shelf>(R"({"even": 3, "name": "a"})"), "must be even, not 3");
 }
 
 TEST(ReadRecordTest, ANullListFailsOnItsKeysLine) {
@@ -385,7 +385,7 @@ TEST(ReadRecordTest, ArrayRecordsTooLongOrTooShort) {
   // One element too many: "trailing characters" at it.
   const auto more = pretty_read<MergeStart>(R"(["a", 1, 2])");
   EXPECT_EQ(more.error(), (TextReadError{"trailing characters", 4, 3}));
-  EXPECT_EQ(tree_message<MergeStart>(R"(["a", 1, 2])"),
+  EXPECT_EQ(record_tree_message<MergeStart>(R"(["a", 1, 2])"),
             "invalid length 3, expected fewer elements in array");
   // One too few: invalid length, placed just past the `]`.
   const auto fewer = pretty_read<MergeStart>(R"(["a"])");
@@ -394,12 +394,13 @@ TEST(ReadRecordTest, ArrayRecordsTooLongOrTooShort) {
   // Unless the missing fields have defaults in the array form.
   EXPECT_EQ(*pretty_read<Shelf>(R"(["a"])"), (Shelf{"a", {}, 0}));
   // A comma before the `]`.
-  EXPECT_EQ(text_read<MergeStart>(R"(["a", 1,])").error(), (TextReadError{"trailing comma", 1, 9}));
+  EXPECT_EQ(record_text_read<MergeStart>(R"(["a", 1,])").error(),
+            (TextReadError{"trailing comma", 1, 9}));
 }
 
 TEST(ReadRecordTest, PunctuationFailures) {
   const auto message = [](std::string_view text) {
-    const auto r = text_read<MergeStart>(text);
+    const auto r = record_text_read<MergeStart>(text);
     return r ? "" : r.error().message;
   };
   EXPECT_EQ(message(R"({"part": "a" "corner": 1})"), "expected `,` or `}`");
@@ -429,12 +430,13 @@ std::string nested_shelves(std::size_t wrappers) {
 }
 
 TEST(ReadRecordTest, TheRecordsOwnBracketIsTheFirstLevel) {
-  EXPECT_TRUE(text_read<Holder>(nested_arrays(126)));
-  const auto deep = text_read<Holder>(nested_arrays(127));
+  EXPECT_TRUE(record_text_read<Holder>(nested_arrays(126)));
+  const auto deep = record_text_read<Holder>(nested_arrays(127));
   EXPECT_EQ(deep.error(), (TextReadError{"recursion limit exceeded", 1, 137}));
   // Records and lists count alike: 63 wrappers make 127 levels.
-  EXPECT_TRUE(text_read<Shelf>(nested_shelves(63)));
-  EXPECT_EQ(text_read<Shelf>(nested_shelves(64)).error().message, "recursion limit exceeded");
+  EXPECT_TRUE(record_text_read<Shelf>(nested_shelves(63)));
+  EXPECT_EQ(record_text_read<Shelf>(nested_shelves(64)).error().message,
+            "recursion limit exceeded");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr Readers<Settings> settings{settings_from_object, settings_from_array, 
 
 units::Length len(std::string_view text) { return *units::parse_length(text); }
 
-constexpr std::string_view all_keys =
+constexpr std::string_view settings_keys_text =
     "one of `wall`, `door`, `double_door`, `doorway`, `flush`, `connector_inset`, `roll`, "
     "`trim`, `cut_step`, `gap`, `gap_size`, `gap_along`, `gap_across`, `min_piece`, "
     "`min_butt`, `seam_pay_tenths`, `step_cut`, `flight_split`, `flight_share`, `stair_steps`, "
@@ -99,9 +99,10 @@ TEST(ReadSettingsTest, Refusals) {
           {R"({"thickness_unit": "inch"})", "unknown variant `inch`, expected `inches` or `mm`", 2},
           {R"({"thickness_unit": "centimetres"})",
            "unknown variant `centimetres`, expected `inches` or `mm`", 2},
-          {R"({"hard_waste": 1})", "unknown field `hard_waste`, expected " + std::string(all_keys),
+          {R"({"hard_waste": 1})",
+           "unknown field `hard_waste`, expected " + std::string(settings_keys_text), 2},
+          {R"({"Door": "3'"})", "unknown field `Door`, expected " + std::string(settings_keys_text),
            2},
-          {R"({"Door": "3'"})", "unknown field `Door`, expected " + std::string(all_keys), 2},
           {R"([null, null, null, null, null, null, null, null, null, null, null, null, null, null,
            null, null, null, null, null, null, null, null, null, null, null, null])",
            "invalid length 26, expected fewer elements in array", 27, "trailing characters"},

@@ -20,7 +20,7 @@ namespace plyfold::job {
 namespace {
 
 constexpr Readers<Section> section{section_from_object, section_from_array, section_from_text};
-constexpr Readers<Room> room{room_from_object, room_from_array, room_from_text};
+constexpr Readers<Room> room_readers{room_from_object, room_from_array, room_from_text};
 constexpr Readers<ReaderNotes> notes{reader_notes_from_object, reader_notes_from_array,
                                      reader_notes_from_text};
 constexpr Readers<ReaderProposal> proposal{reader_proposal_from_object, reader_proposal_from_array,
@@ -134,13 +134,14 @@ TEST(ReadSheetSectionTest, ListElementsAreReadAsTheirRecords) {
 }
 
 TEST(ReadSheetSectionTest, RoomsInBothForms) {
-  expect_reads(room, {
-                         {R"({"name": "Kitchen", "corners": []})", bare_room("Kitchen")},
-                         {R"({"corners": [], "name": "Kitchen", "id": null, "named": null,
+  expect_reads(room_readers,
+               {
+                   {R"({"name": "Kitchen", "corners": []})", bare_room("Kitchen")},
+                   {R"({"corners": [], "name": "Kitchen", "id": null, "named": null,
                               "floor": null, "openings": null, "closets": null})",
-                          bare_room("Kitchen")},
-                         {R"([null, "Kitchen", null, null, [], null, null])", bare_room("Kitchen")},
-                     });
+                    bare_room("Kitchen")},
+                   {R"([null, "Kitchen", null, null, [], null, null])", bare_room("Kitchen")},
+               });
 
   Room full = bare_room("Kitchen");
   full.id = "r1";
@@ -153,7 +154,7 @@ TEST(ReadSheetSectionTest, RoomsInBothForms) {
   opening.width = "2'8";
   full.openings = std::vector<Opening>{opening};
   full.closets = std::vector<Closet>{Closet{{corner_ab}, WallPair{1, 2}, true, std::nullopt}};
-  expect_reads(room,
+  expect_reads(room_readers,
                {
                    {R"({"id": "r1", "name": "Kitchen", "named": "Kit", "floor": ["tile", "wood"],
                         "corners": [{"x": "a", "y": "b"}, ["c", ["a", "b"]]],
@@ -170,7 +171,7 @@ TEST(ReadSheetSectionTest, RoomsInBothForms) {
 
 TEST(ReadSheetSectionTest, RoomRefusals) {
   expect_refusals(
-      room,
+      room_readers,
       {
           {"{}", "missing field `name`", 1},
           {R"({"corners": []})", "missing field `name`", 3},
@@ -374,7 +375,7 @@ TEST(ReadSheetSectionTest, ReadsWhatTheWriterWrites) {
   ASSERT_FALSE(job.sections.empty());
   for (const Section& s : job.sections) {
     both_read(section, written(serialize_section, s), s);
-    for (const Room& r : s.rooms) both_read(room, written(serialize_room, r), r);
+    for (const Room& r : s.rooms) both_read(room_readers, written(serialize_room, r), r);
   }
   both_read(notes, written(serialize_reader_notes, *job.reader), *job.reader);
   for (const ReaderProposal& p : job.reader->proposals)

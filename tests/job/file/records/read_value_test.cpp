@@ -10,34 +10,11 @@
 #include "base/json_parse.hpp"
 #include "job/file/records/read_kinds.hpp"
 #include "job/file/values/read_print.hpp"
+#include "kind_both.hpp"
 
 namespace plyfold::job {
 
 namespace {
-
-// The message of Kind over the tree and over the text; "" when it reads.
-template <typename Kind>
-std::string tree_message(std::string_view json) {
-  const auto r = Kind::from_value(parsed(json));
-  return r ? "" : r.error().message;
-}
-
-template <typename Kind>
-TextRead<typename Kind::type> text_read(std::string_view json) {
-  return read_whole_text(json, Kind::from_text);
-}
-
-template <typename Kind>
-std::string text_message(std::string_view json) {
-  const auto r = text_read<Kind>(json);
-  return r ? "" : r.error().message;
-}
-
-template <typename Kind>
-void expect_both(std::string_view json, std::string_view message) {
-  EXPECT_EQ(tree_message<Kind>(json), message) << json;
-  EXPECT_EQ(text_message<Kind>(json), message) << json;
-}
 
 TEST(ReadValueTest, WholeNumbersOfEachWidth) {
   expect_both<kind::U16>("65535", "");

@@ -15,14 +15,14 @@
 
 #include "base/json_parse.hpp"
 #include "base/json_write.hpp"
+#include "expected_keys.hpp"
 #include "job/file/records/read_product.hpp"
 #include "job/file/records/read_settings.hpp"
+#include "typed_thick.hpp"
 #include "units/thick.hpp"
 
 namespace plyfold::job {
 namespace {
-
-units::TypedThickness thick(std::string_view typed) { return *units::thickness_or_text(typed); }
 
 // The shop files are read with the last of a repeated key winning.
 base::JsonValue tree(std::string_view text) {
@@ -50,11 +50,6 @@ Product with(auto set) {
   set(p);
   return p;
 }
-
-constexpr std::string_view product_keys_text =
-    "one of `name`, `roll`, `width_repeat`, `length_repeat`, `match`, `color`, `kind`, "
-    "`box_sf`, `waste`, `manufacturer`, `style_number`, `color_name`, `thickness`, "
-    "`underlayment`, `install`, `plank_width`, `plank_length`, `pieces`, `laid`";
 
 TEST(ProductValueTest, EdgeCases) {
   const std::string stray_name = "unknown field `Name`, expected " + std::string(product_keys_text);
