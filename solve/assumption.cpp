@@ -8,8 +8,6 @@ namespace plyfold::solve {
 
 namespace {
 
-std::string number(std::uint64_t index) { return std::to_string(index + 1); }
-
 const job::Mark* find_mark(const job::Job& job, std::string_view section_id,
                            std::string_view mark_id) {
   for (const job::Section& section : job.sections) {
@@ -37,25 +35,25 @@ struct Words {
            " thick, assumed";
   }
   std::string operator()(const assumption::door_width_assumed& a) const {
-    return "Door " + number(a.opening) + ": " + length_words(a.width) +
+    return "Door " + shown_number(a.opening) + ": " + length_words(a.width) +
            " wide, assumed (no width measured)";
   }
   std::string operator()(const assumption::door_width_shrunk& a) const {
-    return "Door " + number(a.opening) + ": " + length_words(a.setting) + " made " +
+    return "Door " + shown_number(a.opening) + ": " + length_words(a.setting) + " made " +
            length_words(a.used) + " to fit its wall";
   }
   std::string operator()(const assumption::doorway_run_assumed& a) const {
-    return "Door " + number(a.opening) + ": carpet runs " + length_words(a.run) +
+    return "Door " + shown_number(a.opening) + ": carpet runs " + length_words(a.run) +
            " into the doorway (no edge written)";
   }
   std::string operator()(const assumption::flush_at_wall& a) const {
-    return "Door " + number(a.opening) + " (" + a.code +
+    return "Door " + shown_number(a.opening) + " (" + a.code +
            "): carpet stops flush at the wall (one number on that wall)";
   }
   std::string operator()(const assumption::closet_door_centred& a) const {
     const std::string where = a.narrower ? "all of its wall" : "centred";
-    return "Closet " + number(a.closet) + ": door " + length_words(a.width) + " wide, " + where +
-           ", assumed (no door numbers measured)";
+    return "Closet " + shown_number(a.closet) + ": door " + length_words(a.width) + " wide, " +
+           where + ", assumed (no door numbers measured)";
   }
   std::string operator()(const assumption::filled_mark_used& a) const {
     const job::Mark* mark = find_mark(job, section_id, a.mark);

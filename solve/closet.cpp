@@ -13,12 +13,6 @@ namespace {
 
 using units::Length;
 
-Problems one(SolveProblem problem) {
-  Problems out;
-  out.push_back(std::move(problem));
-  return out;
-}
-
 // The along and across coordinates of a point for a wall along x or y.
 Length along_of(const geom::PlanPoint& p, bool along_x) { return along_x ? p.x : p.y; }
 Length across_of(const geom::PlanPoint& p, bool along_x) { return along_x ? p.y : p.x; }
@@ -46,7 +40,7 @@ std::expected<PlacedCloset, Problems> solve_closet(const RoomLabels& labels,
   const geom::PlanPoint b = wall.b;
   if (a.x != b.x && a.y != b.y) {
     return std::unexpected(
-        one(SolveProblem{problem::ClosetAngledWall{labels.section, labels.label, closet}}));
+        one_problem(SolveProblem{problem::ClosetAngledWall{labels.section, labels.label, closet}}));
   }
   const bool along_x = a.y == b.y;
   const Length wall_line = across_of(a, along_x);
@@ -58,7 +52,7 @@ std::expected<PlacedCloset, Problems> solve_closet(const RoomLabels& labels,
     across.push_back(across_of(p, along_x));
   }
   if (outline.empty())
-    return std::unexpected(one(problem_in_closet(
+    return std::unexpected(one_problem(problem_in_closet(
         true, closet, SolveProblem{problem::NoFloorArea{labels.section, labels.label}})));
   const auto [least_along, greatest_along] = std::minmax_element(along.begin(), along.end());
   const auto [least_across, greatest_across] = std::minmax_element(across.begin(), across.end());
@@ -86,11 +80,11 @@ std::expected<PlacedCloset, Problems> solve_closet(const RoomLabels& labels,
   std::sort(thicknesses.begin(), thicknesses.end());
   thicknesses.erase(std::unique(thicknesses.begin(), thicknesses.end()), thicknesses.end());
   if (thicknesses.empty()) {
-    return std::unexpected(
-        one(SolveProblem{problem::ClosetNoThickness{labels.section, labels.label, closet}}));
+    return std::unexpected(one_problem(
+        SolveProblem{problem::ClosetNoThickness{labels.section, labels.label, closet}}));
   }
   if (thicknesses.size() > 1) {
-    return std::unexpected(one(SolveProblem{
+    return std::unexpected(one_problem(SolveProblem{
         problem::ClosetThicknesses{labels.section, labels.label, thicknesses, closet}}));
   }
   const Length thickness = thicknesses.front();
@@ -111,8 +105,8 @@ std::expected<PlacedCloset, Problems> solve_closet(const RoomLabels& labels,
   const geom::Crossing overlap = rings_overlap(wall.room, outline);
   if (overlap == geom::Crossing::TooBig) return too_big();
   if (overlap == geom::Crossing::Meet) {
-    return std::unexpected(
-        one(SolveProblem{problem::ClosetOverlapsRoom{labels.section, labels.label, closet}}));
+    return std::unexpected(one_problem(
+        SolveProblem{problem::ClosetOverlapsRoom{labels.section, labels.label, closet}}));
   }
 
   Problems found;
@@ -138,7 +132,7 @@ std::expected<PlacedCloset, Problems> solve_closet(const RoomLabels& labels,
   const auto length = base::checked_sub(high, low);
   if (!length) return too_big();
   if (*length <= 0) {
-    return std::unexpected(one(problem_in_closet(
+    return std::unexpected(one_problem(problem_in_closet(
         true, closet, SolveProblem{problem::NoFloorArea{labels.section, labels.label}})));
   }
   const auto area = base::checked_mul(*length, thickness);

@@ -17,12 +17,6 @@ SolveProblem too_big(const RoomLabels& labels) {
   return too_big_problem(labels.section, labels.label);
 }
 
-Problems one(SolveProblem problem) {
-  Problems out;
-  out.push_back(std::move(problem));
-  return out;
-}
-
 SolveProblem maybe_in_closet(std::optional<std::uint64_t> closet, SolveProblem problem) {
   return problem_in_closet(closet.has_value(), closet.value_or(0), std::move(problem));
 }
@@ -59,10 +53,16 @@ bool names_directly(const job::Ref& ref, std::string_view mark) {
 
 }  // namespace
 
+Problems one_problem(SolveProblem problem) {
+  Problems out;
+  out.push_back(std::move(problem));
+  return out;
+}
+
 std::expected<units::Area, Problems> check_ring(const RoomLabels& labels, const Ring& ring,
                                                 std::optional<std::uint64_t> closet) {
   const auto crossings = ring_crossings(ring);
-  if (!crossings) return std::unexpected(one(maybe_in_closet(closet, too_big(labels))));
+  if (!crossings) return std::unexpected(one_problem(maybe_in_closet(closet, too_big(labels))));
   if (!crossings->empty()) {
     Problems out;
     for (const auto& c : *crossings) {
@@ -73,14 +73,14 @@ std::expected<units::Area, Problems> check_ring(const RoomLabels& labels, const 
     return std::unexpected(std::move(out));
   }
   const auto sum = ring_double_area(ring);
-  if (!sum) return std::unexpected(one(maybe_in_closet(closet, too_big(labels))));
+  if (!sum) return std::unexpected(one_problem(maybe_in_closet(closet, too_big(labels))));
   const base::u128 doubled = base::magnitude128(*sum);
   if (doubled >= (static_cast<base::u128>(1) << 64)) {
-    return std::unexpected(one(maybe_in_closet(closet, too_big(labels))));
+    return std::unexpected(one_problem(maybe_in_closet(closet, too_big(labels))));
   }
   const units::Area area = static_cast<units::Area>(doubled / 2);
   if (area == 0) {
-    return std::unexpected(one(
+    return std::unexpected(one_problem(
         maybe_in_closet(closet, SolveProblem{problem::NoFloorArea{labels.section, labels.label}})));
   }
   return area;
@@ -89,7 +89,7 @@ std::expected<units::Area, Problems> check_ring(const RoomLabels& labels, const 
 std::expected<units::Length, Problems> ring_wall_length(const RoomLabels& labels, const Ring& ring,
                                                         std::size_t wall) {
   const auto length = wall_length(ring, wall);
-  if (!length) return std::unexpected(one(too_big(labels)));
+  if (!length) return std::unexpected(one_problem(too_big(labels)));
   return *length;
 }
 
@@ -136,7 +136,7 @@ std::expected<units::Length, Problems> opening_totals(const RoomLabels& labels, 
     const auto length = ring_wall_length(labels, ring, static_cast<std::size_t>(wall));
     if (!length) return std::unexpected(length.error());
     const auto next = base::checked_add(sum, std::min(*length, widths));
-    if (!next) return std::unexpected(one(too_big(labels)));
+    if (!next) return std::unexpected(one_problem(too_big(labels)));
     sum = *next;
   }
   return sum;

@@ -25,6 +25,9 @@ namespace plyfold::solve {
 using Ring = std::vector<geom::PlanPoint>;
 using Problems = std::vector<SolveProblem>;
 
+// A list of that one problem.
+Problems one_problem(SolveProblem problem);
+
 // The width sum of each wall's openings, by the wall's first corner index.
 using WallTally = std::map<std::uint64_t, units::Length>;
 

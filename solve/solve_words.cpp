@@ -9,8 +9,6 @@ namespace plyfold::solve {
 
 namespace {
 
-std::string number(std::uint64_t index) { return std::to_string(index + 1); }
-
 std::string joined(const std::vector<std::string>& parts, std::string_view sep) {
   std::string out;
   for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -23,11 +21,11 @@ std::string joined(const std::vector<std::string>& parts, std::string_view sep) 
 std::string axis_words(job::Axis axis) { return is_x(axis) ? "left-right" : "up-down"; }
 
 std::string wall_words(std::uint64_t from, std::uint64_t to) {
-  return "the wall from corner " + number(from) + " to " + number(to);
+  return "the wall from corner " + shown_number(from) + " to " + shown_number(to);
 }
 
 std::string closet_head(const std::string& room, std::uint64_t closet) {
-  return room + ", closet " + number(closet) + ": ";
+  return room + ", closet " + shown_number(closet) + ": ";
 }
 
 struct Sentence {
@@ -35,7 +33,7 @@ struct Sentence {
     return job::job_problem_text(p.problem);
   }
   std::string operator()(const problem::CornerMismatch& p) const {
-    return p.room + ", corner " + number(p.corner) + ": the measured numbers don't meet " +
+    return p.room + ", corner " + shown_number(p.corner) + ": the measured numbers don't meet " +
            axis_words(p.axis) + ": " + readings_text(p.readings) + ".";
   }
   std::string operator()(const problem::ManyStartPoints& p) const {
@@ -50,15 +48,15 @@ struct Sentence {
     return p.room + ": it has no floor area.";
   }
   std::string operator()(const problem::DoorWiderThanWall& p) const {
-    return p.room + ", door " + number(p.door) + ": " + length_words(p.width) + " wide on a " +
-           length_words(p.wall_length) + " wall.";
+    return p.room + ", door " + shown_number(p.door) + ": " + length_words(p.width) +
+           " wide on a " + length_words(p.wall_length) + " wall.";
   }
   std::string operator()(const problem::DoorsOverfillWall& p) const {
     return p.room + ": the doors on " + wall_words(p.from_corner, p.to_corner) + " add up to " +
            length_words(p.total) + ", more than the wall's " + length_words(p.wall_length) + ".";
   }
   std::string operator()(const problem::InCloset& p) const {
-    return "Closet " + number(p.closet) + ": " + solve_problem_text(*p.problem);
+    return "Closet " + shown_number(p.closet) + ": " + solve_problem_text(*p.problem);
   }
   std::string operator()(const problem::ClosetNoThickness& p) const {
     return closet_head(p.room, p.closet) + "no wall thickness written where it opens.";
@@ -76,7 +74,7 @@ struct Sentence {
     return closet_head(p.room, p.closet) + "it overlaps the room.";
   }
   std::string operator()(const problem::ClosetsOverlap& p) const {
-    return p.room + ", closets " + number(p.first) + " and " + number(p.second) +
+    return p.room + ", closets " + shown_number(p.first) + " and " + shown_number(p.second) +
            ": they overlap, so their floor would count twice.";
   }
   std::string operator()(const problem::ClosetNearSide& p) const {
@@ -98,15 +96,15 @@ struct Sentence {
            readings_text(p.readings) + ".";
   }
   std::string operator()(const problem::EdgeOnAngledWall& p) const {
-    return p.room + ", door " + number(p.door) +
+    return p.room + ", door " + shown_number(p.door) +
            ": a carpet edge on an angled wall isn't worked out yet.";
   }
   std::string operator()(const problem::EdgeAlongWall& p) const {
-    return p.room + ", door " + number(p.door) +
+    return p.room + ", door " + shown_number(p.door) +
            ": the carpet edge number runs along the wall, not across it.";
   }
   std::string operator()(const problem::EdgeInsideRoom& p) const {
-    return p.room + ", door " + number(p.door) +
+    return p.room + ", door " + shown_number(p.door) +
            ": the carpet edge is inside the room; it must be on the wall or past it.";
   }
   std::string operator()(const problem::OnMarkOffWall& p) const {
@@ -122,6 +120,8 @@ struct Sentence {
 };
 
 }  // namespace
+
+std::string shown_number(std::uint64_t index) { return std::to_string(index + 1); }
 
 std::string length_words(units::Length length) {
   const bool under_a_foot = length > -192 && length < 192;

@@ -1,5 +1,6 @@
 #pragma once
 // How the solver's sentences write lengths and disagreeing readings.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,9 @@
 #include "units/length.hpp"
 
 namespace plyfold::solve {
+
+// The number an entry of a list is shown with: its index counted from 1.
+std::string shown_number(std::uint64_t index);
 
 // Under a foot (and not 0) with inch marks, else feet and inches.
 std::string length_words(units::Length length);

@@ -10,11 +10,12 @@
 
 #include "job/ref.hpp"
 #include "job/sheet.hpp"
+#include "solve_test_util.hpp"
 
 namespace plyfold::solve {
 namespace {
 
-constexpr units::Length kMax = std::numeric_limits<units::Length>::max();
+using test_util::kMax;
 constexpr units::Length kMin = std::numeric_limits<units::Length>::min();
 constexpr units::Length kTwo62 = units::Length{1} << 62;
 

@@ -18,6 +18,7 @@
 #include "job/settings.hpp"
 #include "solve/rings.hpp"
 #include "solve/solve_drawn.hpp"
+#include "solve_test_util.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::solve {
@@ -27,12 +28,10 @@ using geom::PlanPoint;
 using Points = std::vector<PlanPoint>;
 using Holes = std::vector<Points>;
 
-constexpr auto max64 = std::numeric_limits<std::int64_t>::max();
-constexpr auto min64 = std::numeric_limits<std::int64_t>::min();
-
-Points box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-  return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-}
+using test_util::box;
+using test_util::max64;
+using test_util::min64;
+using test_util::texts;
 
 // The hole tests written out plainly, one hole at a time: its own walls,
 // then ring by ring every wall of the hole against every wall of the ring
@@ -330,13 +329,6 @@ TEST(FirstHoleNotGood, ThousandsOfHoles) {
 }
 
 // ------------------------------------------------------ through solve_room
-
-std::vector<job::TextPoint> texts(const Points& points) {
-  std::vector<job::TextPoint> out;
-  for (const PlanPoint& p : points)
-    out.push_back({units::length_text(p.x), units::length_text(p.y)});
-  return out;
-}
 
 // Half the shoelace sum, rounded down, when it fits 64 bits.
 std::optional<std::int64_t> area_of(const Points& ring) {

@@ -14,6 +14,7 @@
 #include "job/ref.hpp"
 #include "job/sheet.hpp"
 #include "solve/solve_words.hpp"
+#include "solve_test_util.hpp"
 
 namespace plyfold::solve {
 namespace {
@@ -22,7 +23,7 @@ using geom::PlanPoint;
 using job::Axis;
 
 const RoomLabels kHall{"S", "Hall"};
-constexpr units::Length kMax = std::numeric_limits<units::Length>::max();
+using test_util::kMax;
 
 Ring rectangle(units::Length w, units::Length h) { return {{0, 0}, {w, 0}, {w, h}, {0, h}}; }
 

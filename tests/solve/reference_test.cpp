@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/solve_fixtures.hpp"
 #include "job/ref.hpp"
 #include "job/settings.hpp"
 #include "job/sheet.hpp"
@@ -22,12 +23,7 @@ using job::ref_through;
 using job::Toward;
 
 job::Mark mark(std::string id, std::string value, std::string origin, Axis axis = Axis::x) {
-  job::Mark m;
-  m.id = std::move(id);
-  m.value = std::move(value);
-  m.origin = std::move(origin);
-  m.axis = axis;
-  return m;
+  return test_data::solve_mark(std::move(id), std::move(value), std::move(origin), axis);
 }
 
 job::Origin origin(std::string id, job::GrowsX x, job::GrowsY y) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/crossing_fixtures.hpp"
+#include "solve_test_util.hpp"
 
 namespace plyfold::solve {
 namespace {
@@ -17,8 +18,8 @@ namespace {
 using geom::PlanPoint;
 using Ring = std::vector<PlanPoint>;
 
-constexpr auto max64 = std::numeric_limits<std::int64_t>::max();
-constexpr auto min64 = std::numeric_limits<std::int64_t>::min();
+using test_util::max64;
+using test_util::min64;
 
 Ring square(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
@@ -339,7 +340,7 @@ TEST_P(RingsOverlap, Answers) {
   }
 }
 
-const Ring room = square(0, 0, 100, 100);
+const Ring hundred_square = square(0, 0, 100, 100);
 constexpr auto Apart = geom::Crossing::Apart;
 constexpr auto Meet = geom::Crossing::Meet;
 constexpr auto TooBig = geom::Crossing::TooBig;
@@ -350,15 +351,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OverlapCase{"sharing_one_wall", square(0, 0, 10, 10), square(10, 0, 20, 10), Apart},
         OverlapCase{"touching_at_a_corner", square(0, 0, 10, 10), square(10, 10, 20, 20), Apart},
-        OverlapCase{"closet_outside_sharing_part_of_a_wall", room, square(20, 100, 40, 120), Apart},
-        OverlapCase{"closet_one_sixteenth_in", room, square(20, 99, 40, 119), Meet},
-        OverlapCase{"square_inside_another", room, square(20, 20, 40, 40), Meet},
+        OverlapCase{"closet_outside_sharing_part_of_a_wall", hundred_square,
+                    square(20, 100, 40, 120), Apart},
+        OverlapCase{"closet_one_sixteenth_in", hundred_square, square(20, 99, 40, 119), Meet},
+        OverlapCase{"square_inside_another", hundred_square, square(20, 20, 40, 40), Meet},
         OverlapCase{"identical_in_opposite_turns", square(0, 0, 10, 10),
                     Ring{{0, 0}, {0, 10}, {10, 10}, {10, 0}}, Meet},
         OverlapCase{"crossing_walls", square(0, 0, 10, 10), square(5, 5, 15, 15), Meet},
         OverlapCase{"l_shape_and_its_notch", l_shape, square(10, 10, 20, 20), Apart},
         OverlapCase{"far_apart", square(0, 0, 10, 10), square(50, 50, 60, 60), Apart},
-        OverlapCase{"inside_sharing_a_wall", room, square(0, 20, 30, 40), Meet},
+        OverlapCase{"inside_sharing_a_wall", hundred_square, square(0, 20, 30, 40), Meet},
         OverlapCase{"too_big",
                     square(-(std::int64_t{1} << 62), -(std::int64_t{1} << 62),
                            std::int64_t{1} << 62, std::int64_t{1} << 62),

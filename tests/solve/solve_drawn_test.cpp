@@ -15,6 +15,7 @@
 #include "job/checks/problem_print.hpp"
 #include "job/checks/problems.hpp"
 #include "job/settings.hpp"
+#include "solve_test_util.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::solve {
@@ -24,18 +25,8 @@ using geom::PlanPoint;
 using job::JobProblem;
 using Points = std::vector<PlanPoint>;
 using Problems = std::vector<JobProblem>;
-namespace problem = job::problem;
-
-std::vector<job::TextPoint> texts(const Points& points) {
-  std::vector<job::TextPoint> out;
-  for (const PlanPoint& p : points)
-    out.push_back({units::length_text(p.x), units::length_text(p.y)});
-  return out;
-}
-
-Points box(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-  return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-}
+using test_util::box;
+using test_util::texts;
 
 job::DrawnRoom drawn(const Points& corners, const std::vector<Points>& holes = {},
                      std::string id = "D1") {
@@ -108,14 +99,14 @@ TEST(SolveDrawnRoom, ReaderProblemsAreTheWholeAnswer) {
   // Two corners are too few even though both read.
   const auto two = solve_room(drawn({{0, 0}, {192, 0}}), job::default_settings);
   ASSERT_FALSE(two.has_value());
-  EXPECT_EQ(two.error(), (Problems{problem::DrawnTooFewCorners{"D1", 2}}));
+  EXPECT_EQ(two.error(), (Problems{job::problem::DrawnTooFewCorners{"D1", 2}}));
 
   // Stairs with no steps, on a box that would otherwise be fine.
   job::DrawnRoom stairs = drawn(den);
   stairs.flight = flight_of(0, "0'10", "0'8");
   const auto none = solve_room(stairs, job::default_settings);
   ASSERT_FALSE(none.has_value());
-  EXPECT_EQ(none.error(), (Problems{problem::StairsNoSteps{"D1"}}));
+  EXPECT_EQ(none.error(), (Problems{job::problem::StairsNoSteps{"D1"}}));
 }
 
 struct RefusalCase {
@@ -151,25 +142,27 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"bow_tie",
                     {{0, 0}, {192, 192}, {192, 0}, {0, 192}},
                     {},
-                    {problem::WallsCross{"D1", 0, 1, 2, 3}},
+                    {job::problem::WallsCross{"D1", 0, 1, 2, 3}},
                     {crossing}},
         // Up to the tip at (160, 320) and straight back down to (160, 240),
         // which lies on the way up.
         RefusalCase{"spike",
                     {{0, 0}, {320, 0}, {320, 160}, {160, 160}, {160, 320}, {160, 240}, {0, 160}},
                     {},
-                    {problem::WallsCross{"D1", 3, 4, 4, 5}, problem::WallsCross{"D1", 3, 4, 5, 6}},
+                    {job::problem::WallsCross{"D1", 3, 4, 4, 5},
+                     job::problem::WallsCross{"D1", 3, 4, 5, 6}},
                     {crossing, crossing}},
         RefusalCase{"corners_on_one_line",
                     {{0, 0}, {192, 0}, {384, 0}},
                     {},
-                    {problem::WallsCross{"D1", 0, 1, 2, 0}, problem::WallsCross{"D1", 1, 2, 2, 0}},
+                    {job::problem::WallsCross{"D1", 0, 1, 2, 0},
+                     job::problem::WallsCross{"D1", 1, 2, 2, 0}},
                     {crossing, crossing}},
         // A doubled area of 2^65 does not fit 64 bits.
         RefusalCase{"too_big",
                     box(0, 0, two_32, two_32),
                     {},
-                    {problem::TooBigToWorkOut{"D1"}},
+                    {job::problem::TooBigToWorkOut{"D1"}},
                     {"D1: too big to work out."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -179,54 +172,54 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"shares_a_corner_with_the_room",
                     den,
                     {box(0, 0, 192, 192)},
-                    {problem::HoleOutside{"D1", 0}},
+                    {job::problem::HoleOutside{"D1", 0}},
                     {bad_hole_1}},
         RefusalCase{"shares_a_stretch_of_wall",
                     den,
                     {box(384, 0, 576, 192)},
-                    {problem::HoleOutside{"D1", 0}},
+                    {job::problem::HoleOutside{"D1", 0}},
                     {bad_hole_1}},
         RefusalCase{"one_sixteenth_past_the_wall",
                     den,
                     {box(384, -1, 576, 192)},
-                    {problem::HoleOutside{"D1", 0}},
+                    {job::problem::HoleOutside{"D1", 0}},
                     {bad_hole_1}},
         RefusalCase{"outside_the_room",
                     den,
                     {box(3000, 192, 3192, 384)},
-                    {problem::HoleOutside{"D1", 0}},
+                    {job::problem::HoleOutside{"D1", 0}},
                     {bad_hole_1}},
         RefusalCase{"around_the_room",
                     den,
                     {box(-192, -192, 2496, 2112)},
-                    {problem::HoleOutside{"D1", 0}},
+                    {job::problem::HoleOutside{"D1", 0}},
                     {bad_hole_1}},
         RefusalCase{
-            "as_big_as_the_room", den, {den}, {problem::HoleOutside{"D1", 0}}, {bad_hole_1}},
+            "as_big_as_the_room", den, {den}, {job::problem::HoleOutside{"D1", 0}}, {bad_hole_1}},
         RefusalCase{"touches_another_hole",
                     den,
                     {box(192, 192, 384, 384), box(384, 192, 576, 384)},
-                    {problem::HoleOutside{"D1", 0}},
+                    {job::problem::HoleOutside{"D1", 0}},
                     {bad_hole_1}},
         RefusalCase{"inside_another_hole",
                     den,
                     {box(192, 192, 960, 960), box(384, 384, 576, 576)},
-                    {problem::HoleOutside{"D1", 1}},
+                    {job::problem::HoleOutside{"D1", 1}},
                     {bad_hole_2}},
         RefusalCase{"inside_another_hole_given_first",
                     den,
                     {box(384, 384, 576, 576), box(192, 192, 960, 960)},
-                    {problem::HoleOutside{"D1", 0}},
+                    {job::problem::HoleOutside{"D1", 0}},
                     {bad_hole_1}},
         RefusalCase{"walls_of_the_hole_cross",
                     den,
                     {box(192, 192, 384, 384), {{960, 960}, {1152, 1152}, {1152, 960}, {960, 1152}}},
-                    {problem::HoleOutside{"D1", 1}},
+                    {job::problem::HoleOutside{"D1", 1}},
                     {bad_hole_2}},
         RefusalCase{"hole_on_one_line",
                     den,
                     {{{192, 192}, {384, 192}, {576, 192}}},
-                    {problem::HoleOutside{"D1", 0}},
+                    {job::problem::HoleOutside{"D1", 0}},
                     {bad_hole_1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -247,7 +240,7 @@ TEST(SolveDrawnRoom, AHoleInANotchIsOutsideTheRoom) {
   const Points ell{{0, 0}, {2304, 0}, {2304, 960}, {1152, 960}, {1152, 1920}, {0, 1920}};
   const auto solved = solve_room(drawn(ell, {box(1536, 1344, 1920, 1728)}), job::default_settings);
   ASSERT_FALSE(solved.has_value());
-  EXPECT_EQ(solved.error(), (Problems{problem::HoleOutside{"D1", 0}}));
+  EXPECT_EQ(solved.error(), (Problems{job::problem::HoleOutside{"D1", 0}}));
   const auto inside = solve_room(drawn(ell, {box(192, 1344, 576, 1728)}), job::default_settings);
   EXPECT_TRUE(inside.has_value());
 }
@@ -340,7 +333,7 @@ TEST(DrawnDoors, KeepTheirOwnIndexAndRecordsWhenOthersWarnOrDoNotRead) {
   ASSERT_TRUE(solved.has_value());
   // Door 0 runs past its 10'0 wall; doors 1 and 2 do not read and are left
   // to the job check.
-  EXPECT_EQ(solved->warnings, (Problems{problem::DoorPastWall{"D1", 0, 1'744, 192, 1'920}}));
+  EXPECT_EQ(solved->warnings, (Problems{job::problem::DoorPastWall{"D1", 0, 1'744, 192, 1'920}}));
   EXPECT_EQ(
       solved->doors,
       (std::vector<SolvedDrawnDoor>{
@@ -456,7 +449,7 @@ TEST(DrawnStairs, TreadsTooDeepToAddUpAreTooBig) {
   room.flight->tread = "48038396025285290'0";
   const auto solved = solve_room(room, job::default_settings);
   ASSERT_FALSE(solved.has_value());
-  EXPECT_EQ(solved.error(), (Problems{problem::TooBigToWorkOut{"S1"}}));
+  EXPECT_EQ(solved.error(), (Problems{job::problem::TooBigToWorkOut{"S1"}}));
   EXPECT_EQ(sentences(solved.error()), std::vector<std::string>{"S1: too big to work out."});
 }
 
@@ -508,7 +501,7 @@ class DrawnStairsRefused : public testing::TestWithParam<std::pair<const char*, 
 TEST_P(DrawnStairsRefused, BoxDoesNotMatch) {
   const auto solved = solve_room(GetParam().second, job::default_settings);
   ASSERT_FALSE(solved.has_value());
-  EXPECT_EQ(solved.error(), (Problems{problem::StairsBoxMismatch{"S1"}}));
+  EXPECT_EQ(solved.error(), (Problems{job::problem::StairsBoxMismatch{"S1"}}));
   EXPECT_EQ(sentences(solved.error()),
             std::vector<std::string>{"Stairs S1: the box doesn't match the steps x tread."});
 }
@@ -575,9 +568,9 @@ TEST(SolveDrawnRooms, ListsTheCheckThenWarningsAndRefusalsInJobOrder) {
   const Problems checked = job::check_drawn_rooms(job);
   ASSERT_EQ(checked.size(), 1u);  // D2's corner, reported once
   Problems expected = checked;
-  expected.push_back(problem::WallsCross{"D1", 0, 1, 2, 3});
-  expected.push_back(problem::HoleOutside{"D3", 0});
-  expected.push_back(problem::DoorPastWall{"D4", 0, 2'112, 576, 2'304});
+  expected.push_back(job::problem::WallsCross{"D1", 0, 1, 2, 3});
+  expected.push_back(job::problem::HoleOutside{"D3", 0});
+  expected.push_back(job::problem::DoorPastWall{"D4", 0, 2'112, 576, 2'304});
   EXPECT_EQ(solved.problems, expected);
   EXPECT_EQ(job::job_problem_text(solved.problems.back()),
             "D4, door 1: runs past its wall (11'0 from the corner + 3'0 wide on a 12'0 wall).");

@@ -64,7 +64,7 @@ SolvedRoom hall() {
 }
 
 // 13 steps cut at 1'9 (the 10" treads are shorter) plus the 7 1/2" riser.
-SolvedFlight stairs() {
+SolvedFlight solved_stairs() {
   return SolvedFlight{"S3", "ST1", 576, 336, 4488, 2'585'088, 1'437'696, 120, 13, true};
 }
 
@@ -112,20 +112,20 @@ TEST(MeasuredJobs, HallWithStairs) {
   const SolvedJob solved = solve_job(job, job::default_settings);
   ASSERT_TRUE(solved.solved());
   EXPECT_EQ(solved.success()->rooms, std::vector<SolvedRoom>{hall()});
-  EXPECT_EQ(solved.success()->flights, std::vector<SolvedFlight>{stairs()});
+  EXPECT_EQ(solved.success()->flights, std::vector<SolvedFlight>{solved_stairs()});
   EXPECT_EQ(
       words_of(job, hall()),
       (std::vector<std::string>{"Door 1: 3'0 wide, assumed (no width measured)",
                                 "Door 1: carpet runs 4\" into the doorway (no edge written)"}));
-  EXPECT_EQ(flight_steps_text(stairs()), "13 steps + top riser 0'7 1/2");
-  EXPECT_EQ(solved_flights(job, job::default_settings), std::vector<SolvedFlight>{stairs()});
+  EXPECT_EQ(flight_steps_text(solved_stairs()), "13 steps + top riser 0'7 1/2");
+  EXPECT_EQ(solved_flights(job, job::default_settings), std::vector<SolvedFlight>{solved_stairs()});
 }
 
 TEST(MeasuredJobs, TheWholeHouse) {
   const job::Job house =
       test_data::solve_job_of({test_data::living_room_section(), test_data::hall_section()});
   EXPECT_EQ(solve_job(house, job::default_settings),
-            (SolvedJob{SolveSuccess{{living_room(), hall()}, {stairs()}}}));
+            (SolvedJob{SolveSuccess{{living_room(), hall()}, {solved_stairs()}}}));
 
   // With the kitchen in, only the kitchen's problem comes back.
   const job::Job with_kitchen = test_data::solve_job_of(

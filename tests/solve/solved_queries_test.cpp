@@ -17,7 +17,7 @@ using job::Axis;
 using test_data::solve_corner;
 using test_data::solve_mark;
 
-struct WidthCase {
+struct OpeningWidthCase {
   std::string name;
   std::optional<std::string> width;
   bool double_door = false;
@@ -25,10 +25,10 @@ struct WidthCase {
   units::Length expected = 0;
 };
 
-class OpeningWidth : public ::testing::TestWithParam<WidthCase> {};
+class OpeningWidth : public ::testing::TestWithParam<OpeningWidthCase> {};
 
 TEST_P(OpeningWidth, WrittenThenAssumedThenFixed) {
-  const WidthCase& c = GetParam();
+  const OpeningWidthCase& c = GetParam();
   job::Opening opening = test_data::solve_opening(0, 1, c.width);
   if (c.double_door) opening.double_door = true;
   SolvedRoom room;
@@ -39,23 +39,23 @@ TEST_P(OpeningWidth, WrittenThenAssumedThenFixed) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OpeningWidth,
     ::testing::Values(
-        WidthCase{
+        OpeningWidthCase{
             "WrittenWinsOverAssumed", "2'8", false, {assumption::door_width_assumed{1, 528}}, 512},
-        WidthCase{
+        OpeningWidthCase{
             "AssumedForThisOpening",
             std::nullopt,
             false,
             {assumption::door_width_assumed{0, 480}, assumption::door_width_shrunk{1, 576, 528},
              assumption::door_width_assumed{1, 528}, assumption::door_width_assumed{1, 500}},
             528},
-        WidthCase{
+        OpeningWidthCase{
             "UnreadableWidthIsAsBlank", "", false, {assumption::door_width_assumed{1, 528}}, 528},
-        WidthCase{"BlankDoubleWithNothingAssumed",
-                  std::nullopt,
-                  true,
-                  {assumption::door_width_assumed{0, 480}},
-                  1152},
-        WidthCase{"BlankSingleWithNothingAssumed", std::nullopt, false, {}, 576}),
+        OpeningWidthCase{"BlankDoubleWithNothingAssumed",
+                         std::nullopt,
+                         true,
+                         {assumption::door_width_assumed{0, 480}},
+                         1152},
+        OpeningWidthCase{"BlankSingleWithNothingAssumed", std::nullopt, false, {}, 576}),
     [](const auto& info) { return info.param.name; });
 
 TEST(FlightStepsText, StepsAndTopRiser) {

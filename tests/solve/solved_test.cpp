@@ -7,7 +7,7 @@
 namespace plyfold::solve {
 namespace {
 
-SolvedRoom hall() {
+SolvedRoom hall_with_closet() {
   SolvedRoom room;
   room.section = "S";
   room.name = "Hall";
@@ -31,7 +31,7 @@ SolvedRoom hall() {
 }
 
 TEST(SolvedRecords, CopiesAreEqualAndEveryFieldCounts) {
-  const SolvedRoom room = hall();
+  const SolvedRoom room = hall_with_closet();
   EXPECT_EQ(SolvedRoom(room), room);
   std::vector<SolvedRoom> changed(9, room);
   changed[0].start_point.clear();
@@ -55,7 +55,7 @@ TEST(SolvedRecords, FlightsCompareFieldByField) {
 }
 
 TEST(SolvedJob, EitherEverythingOrOnlyProblems) {
-  SolvedJob solved{SolveSuccess{{hall()}, {}}};
+  SolvedJob solved{SolveSuccess{{hall_with_closet()}, {}}};
   EXPECT_TRUE(solved.solved());
   ASSERT_NE(solved.success(), nullptr);
   EXPECT_EQ(solved.failure(), nullptr);

@@ -5,20 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "data/solve_fixtures.hpp"
 #include "job/settings.hpp"
 #include "job/sheet.hpp"
 
 namespace plyfold::solve {
 namespace {
 
-job::Mark mark(std::string id, std::string value, std::string origin, job::Axis axis) {
-  job::Mark m;
-  m.id = std::move(id);
-  m.value = std::move(value);
-  m.origin = std::move(origin);
-  m.axis = axis;
-  return m;
-}
+using test_data::solve_mark;
 
 job::Origin origin(std::string id, std::string at) {
   job::Origin o;
@@ -30,9 +24,10 @@ job::Origin origin(std::string id, std::string at) {
 TEST(SectionMarks, LaterMarksWinButUnreadableValuesNeverEnter) {
   job::Section section;
   section.id = "S";
-  section.marks = {mark("M1", "12'", "A", job::Axis::x), mark("M1", "twelve", "B", job::Axis::y),
-                   mark("M2", "1'", "A", job::Axis::x), mark("M2", "2'", "B", job::Axis::y),
-                   mark("M3", "", "A", job::Axis::y)};
+  section.marks = {
+      solve_mark("M1", "12'", "A", job::Axis::x), solve_mark("M1", "twelve", "B", job::Axis::y),
+      solve_mark("M2", "1'", "A", job::Axis::x), solve_mark("M2", "2'", "B", job::Axis::y),
+      solve_mark("M3", "", "A", job::Axis::y)};
   const SectionMarks marks = section_marks(section, job::default_settings);
   EXPECT_EQ(marks.mark_values.at("M1"), (MarkValue{2304, "A"}));
   EXPECT_EQ(marks.mark_values.at("M2"), (MarkValue{384, "B"}));
@@ -45,9 +40,10 @@ TEST(SectionMarks, LaterMarksWinButUnreadableValuesNeverEnter) {
 
 TEST(SectionMarks, FlagsAndStartPoints) {
   job::Section section;
-  section.marks = {mark("N1", "1'", "A", job::Axis::x), mark("F1", "1'", "A", job::Axis::x),
-                   mark("F2", "1'", "A", job::Axis::x), mark("N1", "1'", "A", job::Axis::x),
-                   mark("P1", "1'", "A", job::Axis::x)};
+  section.marks = {
+      solve_mark("N1", "1'", "A", job::Axis::x), solve_mark("F1", "1'", "A", job::Axis::x),
+      solve_mark("F2", "1'", "A", job::Axis::x), solve_mark("N1", "1'", "A", job::Axis::x),
+      solve_mark("P1", "1'", "A", job::Axis::x)};
   section.marks[0].on = true;
   section.marks[3].on = true;
   section.marks[1].filled = "";
