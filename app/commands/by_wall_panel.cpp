@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/commands/by_wall_font.hpp"
 #include "app/commands/by_wall_tool.hpp"
 #include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/widgets/button.hpp"
@@ -37,10 +38,6 @@ std::size_t walls_drawn(const ByWallSession& s) {
 
 bool off_corner(const ByWallSession& s) {
   return s.start_mode.kind == ByWallStartMode::Kind::OffCorner;
-}
-
-ImFont* font_of(const ByWallLook& bl, StyleName style) {
-  return bl.look.font(bl.theme.style(style).font);
 }
 
 void gap(const ByWallLook& bl, LengthName space) {

@@ -6,9 +6,11 @@
 #include <cfloat>
 #include <string>
 
+#include "app/commands/by_wall_font.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/widget_look.hpp"
 #include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "plan/walls/wall_words.hpp"
 
@@ -38,15 +40,6 @@ ImVec2 way_vector(WallWay way) {
   return {0, 0};
 }
 
-ImFont* font_of(const ByWallLook& bl, StyleName style) {
-  return bl.look.font(bl.theme.style(style).font);
-}
-
-ImVec2 text_size(ImFont* font, std::string_view text) {
-  if (!font) return {0, 0};
-  return font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text.data(), text.data() + text.size());
-}
-
 void paint_text(ImDrawList* dl, ImFont* font, ImVec2 at, ui::Color colour, std::string_view text) {
   if (!font || text.empty()) return;
   dl->AddText(font, font->FontSize, at, ui::im_color(colour), text.data(),
@@ -67,7 +60,7 @@ void inside_outline(ImDrawList* dl, const ui::Rect& r, ui::Color colour, float r
 void row_label(ui::FrameContext& ctx, const ByWallLook& bl, ui::UiId id, std::string_view label,
                float width, float height) {
   ImFont* font = font_of(bl, StyleName::small);
-  const ImVec2 size = text_size(font, label);
+  const ImVec2 size = ui::panel::text_extent(font, label);
   const float w = width > 0 ? width : size.x;
   const ImVec2 at = ImGui::GetCursorScreenPos();
   ImGui::Dummy({w, height});
@@ -185,7 +178,7 @@ void typed_length_box(ui::FrameContext& ctx, const ByWallLook& bl, ui::UiId id,
   }
   const std::string shown = std::string(text) + (typed ? "|" : "");
   ImFont* font = font_of(bl, StyleName::strong);
-  const ImVec2 size = text_size(font, shown);
+  const ImVec2 size = ui::panel::text_extent(font, shown);
   paint_text(dl, font, {box.left + 8, box.top + (typed_box_height - size.y) / 2}, c.ink, shown);
   ui::AccessState access;
   access.focused = typed;
@@ -257,13 +250,13 @@ ui::Response by_wall_wall_row(ui::FrameContext& ctx, const ByWallLook& bl, std::
   ImFont* body = font_of(bl, StyleName::body);
   ImFont* strong = font_of(bl, StyleName::strong);
   const auto middle = [&](ImFont* font, std::string_view t) {
-    return r.rect.top + (wall_row_height - text_size(font, t).y) / 2;
+    return r.rect.top + (wall_row_height - ui::panel::text_extent(font, t).y) / 2;
   };
   paint_text(dl, body, {r.rect.left + text_inset, middle(body, number)},
              highlighted ? c.accent : c.muted, number);
   const ui::Color ink = highlighted ? c.accent : c.ink;
   paint_text(dl, body, {r.rect.left + word_inset, middle(body, word)}, ink, word);
-  const float length_w = text_size(strong, length).x;
+  const float length_w = ui::panel::text_extent(strong, length).x;
   paint_text(dl, strong, {r.rect.right - text_inset - length_w, middle(strong, length)}, ink,
              length);
   ui::AccessState access;
@@ -288,7 +281,7 @@ void by_wall_next_hint(ui::FrameContext& ctx, const ByWallLook& bl, std::size_t 
   const std::string number = std::to_string(walls + 1);
   ImFont* body = font_of(bl, StyleName::body);
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  const float y = row.top + (wall_row_height - text_size(body, number).y) / 2;
+  const float y = row.top + (wall_row_height - ui::panel::text_extent(body, number).y) / 2;
   paint_text(dl, body, {row.left + text_inset, y}, bl.colors.muted, number);
   paint_text(dl, body, {row.left + word_inset, y}, bl.colors.muted, next_hint_text);
   ctx.log_node(ui::id("by wall next"), ui::AccessRole::label,

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/commands/coded_command.hpp"
 #include "app/commands/command_notes.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/store/files/title_text.hpp"
@@ -24,8 +25,6 @@ constexpr std::string_view cut_out_pick_text =
 
 std::string ctrl(Key key) { return ui::shortcut_text(ui::ctrl_mod, key); }
 
-Command code(CommandCode c, std::uint8_t payload = 0) { return Command{c, payload, 0}; }
-
 MenuTick tick(bool on) { return on ? MenuTick::on : MenuTick::off; }
 
 // An item with its shortcut (none for an empty text), note and tick.
@@ -43,7 +42,7 @@ Note when(bool condition, std::string_view text) {
   return condition ? Note(std::string(text)) : std::nullopt;
 }
 
-struct State {
+struct MenuState {
   bool failed = false;
   bool on_plan = true;
   JobView view = JobView::plan;
@@ -57,8 +56,8 @@ struct State {
   bool handed_off = false;
 };
 
-State state_of(const JobScreen& screen, CommandHost& host) {
-  State s;
+MenuState state_of(const JobScreen& screen, CommandHost& host) {
+  MenuState s;
   s.failed = job_failed(screen);
   s.on_plan = on_the_plan(screen);
   s.view = current_job_view(screen);
@@ -77,9 +76,9 @@ State state_of(const JobScreen& screen, CommandHost& host) {
   return s;
 }
 
-Note failed_note(const State& s) { return when(s.failed, job_failed_text); }
+Note failed_note(const MenuState& s) { return when(s.failed, job_failed_text); }
 
-Menu file_menu(const State& s) {
+Menu file_menu(const MenuState& s) {
   const Note n1 = failed_note(s);
   return {
       {row("New job", ctrl(Key::n), code(CommandCode::NewJob),
@@ -102,13 +101,13 @@ Menu file_menu(const State& s) {
 }
 
 // Select every room and Box select: off the plan, a failed job, hidden rooms.
-Note select_all_note(const State& s) {
+Note select_all_note(const MenuState& s) {
   if (!s.on_plan) return std::string(go_to_plan_text);
   if (s.failed) return std::string(job_failed_text);
   return when(s.rooms_hidden, rooms_hidden_text);
 }
 
-Menu edit_menu(const JobScreen& screen, const State& s, const CommandNotes& notes,
+Menu edit_menu(const JobScreen& screen, const MenuState& s, const CommandNotes& notes,
                const Note& align, std::size_t picked) {
   const Note flip =
       !s.on_plan ? Note(std::string(go_to_plan_text)) : when(picked == 0, pick_a_room_text);
@@ -149,7 +148,7 @@ Menu edit_menu(const JobScreen& screen, const State& s, const CommandNotes& note
   return {std::move(rows), "Edit", "Undo, redo, and what to do with the rooms picked"};
 }
 
-std::vector<MenuEntry> view_rows(const State& s, std::initializer_list<JobView> views) {
+std::vector<MenuEntry> view_rows(const MenuState& s, std::initializer_list<JobView> views) {
   std::vector<MenuEntry> rows;
   for (const JobView v : views) {
     const bool carpet_view = v == JobView::seams || v == JobView::cuts;
@@ -161,7 +160,7 @@ std::vector<MenuEntry> view_rows(const State& s, std::initializer_list<JobView> 
 }
 
 Menu view_menu(const JobScreen& screen, const ui::FrameContext& ctx, CommandHost& host,
-               const State& s) {
+               const MenuState& s) {
   std::vector<MenuEntry> rows = view_rows(
       s, {JobView::plan, JobView::seams, JobView::cuts, JobView::quote, JobView::work_order});
   const store::JobProgress progress = host.job_progress_now(screen);
@@ -225,7 +224,7 @@ Menu view_menu(const JobScreen& screen, const ui::FrameContext& ctx, CommandHost
           "The views, the plan's numbers, the panels, the text size, dark"};
 }
 
-MenuEntry tool_row(PlanTool tool, const State& s, const Note& note) {
+MenuEntry tool_row(PlanTool tool, const MenuState& s, const Note& note) {
   const bool on =
       s.tool == static_cast<std::uint8_t>(tool) ||
       (tool == PlanTool::select && s.tool == static_cast<std::uint8_t>(PlanTool::box_select));
@@ -233,7 +232,7 @@ MenuEntry tool_row(PlanTool tool, const State& s, const Note& note) {
              tool_hint(tool), note, tick(on));
 }
 
-Menu draw_menu(const JobScreen& screen, const State& s, const CommandNotes& notes,
+Menu draw_menu(const JobScreen& screen, const MenuState& s, const CommandNotes& notes,
                const CornerNotes& corners) {
   std::vector<MenuEntry> rows;
   for (const PlanTool tool :
@@ -265,7 +264,7 @@ Menu draw_menu(const JobScreen& screen, const State& s, const CommandNotes& note
   return {std::move(rows), "Draw", "The tools that draw rooms, doors and stairs"};
 }
 
-Menu layout_menu(const JobScreen& screen, CommandHost& host, const State& s) {
+Menu layout_menu(const JobScreen& screen, CommandHost& host, const MenuState& s) {
   std::vector<MenuEntry> rows = view_rows(s, {JobView::seams, JobView::cuts});
   const CarpetRoomNotes carpet = carpet_command_refusals(screen, host);
   const std::uint8_t lay = picked_room_lay(screen, host);
@@ -311,7 +310,7 @@ Menu layout_menu(const JobScreen& screen, CommandHost& host, const State& s) {
           "The carpet's seams and cuts, its pattern, the seam rules, the job's products"};
 }
 
-Menu print_menu(const JobScreen& screen, const State& s) {
+Menu print_menu(const JobScreen& screen, const MenuState& s) {
   std::vector<MenuEntry> rows = view_rows(s, {JobView::quote, JobView::work_order});
   const Note n1 = failed_note(s);
   const std::vector<MenuEntry> rest{
@@ -363,7 +362,7 @@ JobView current_job_view(const JobScreen& screen) {
 
 std::vector<Menu> menu_bar(const JobScreen& screen, const ui::FrameContext& ctx,
                            CommandHost& host) {
-  const State s = state_of(screen, host);
+  const MenuState s = state_of(screen, host);
   const CommandNotes notes = edit_command_notes(screen, host);
   const CornerNotes corners = command_refusal(screen);
   const Note align = align_refusal(screen);

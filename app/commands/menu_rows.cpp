@@ -9,6 +9,7 @@
 
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_id.hpp"
+#include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 #include "app/ui/widgets/menu_escape.hpp"
 
@@ -22,11 +23,6 @@ using commands::MenuTick;
 constexpr float row_min_width = 240;
 constexpr float margin_x = 8;
 constexpr float margin_y = 4;
-
-ImVec2 text_size(ImFont* font, std::string_view text) {
-  if (font == nullptr) return {0, 0};
-  return font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text.data(), text.data() + text.size());
-}
 
 ImFont* body_font(const MenuLook& look) {
   return look.look.font(look.theme.style(ui::StyleName::body).font);
@@ -57,9 +53,9 @@ std::string row_hover(std::string_view hint, const std::optional<std::string>& s
 float rows_width(const MenuLook& look, std::span<const RowView> rows) {
   float width = row_min_width;
   for (const RowView& row : rows) {
-    float w = text_size(body_font(look), row.label).x + 2 * margin_x;
+    float w = ui::panel::text_extent(body_font(look), row.label).x + 2 * margin_x;
     if (row.shortcut != nullptr && *row.shortcut) {
-      w += 24 + text_size(small_font(look), **row.shortcut).x;
+      w += 24 + ui::panel::text_extent(small_font(look), **row.shortcut).x;
     }
     width = std::max(width, w);
   }
@@ -88,7 +84,7 @@ std::optional<std::size_t> draw_rows(ui::FrameContext& ctx, const MenuLook& look
     }
     if (row.kind == MenuRowKind::heading) {
       ImFont* font = small_font(look);
-      const ImVec2 size = text_size(font, row.label);
+      const ImVec2 size = ui::panel::text_extent(font, row.label);
       ImGui::Dummy({width, size.y + 2 * margin_y});
       if (font != nullptr) {
         painter.AddText(font, font->FontSize, {at.x + margin_x, at.y + margin_y},
@@ -129,7 +125,7 @@ std::optional<std::size_t> draw_rows(ui::FrameContext& ctx, const MenuLook& look
     if (row.shortcut != nullptr && *row.shortcut) {
       if (ImFont* font = small_font(look)) {
         const std::string& key = **row.shortcut;
-        const float w = text_size(font, key).x;
+        const float w = ui::panel::text_extent(font, key).x;
         const float y = at.y + (row_height - font->FontSize) / 2;
         painter.AddText(font, font->FontSize, {at.x + width - margin_x - w, y},
                         ui::im_color(ticked ? look.colors.on_accent : look.colors.muted),
@@ -173,7 +169,8 @@ namespace {
 template <typename MenuT>
 float bar_width(const MenuLook& look, std::span<const MenuT> menus) {
   float width = 0;
-  for (const MenuT& menu : menus) width += text_size(body_font(look), menu.title).x + 16;
+  for (const MenuT& menu : menus)
+    width += ui::panel::text_extent(body_font(look), menu.title).x + 16;
   return width;
 }
 
@@ -221,7 +218,7 @@ std::optional<Answer> bar_menus(ui::FrameContext& ctx, const MenuLook& look,
   std::optional<Answer> chosen;
   for (std::size_t i = 0; i < menus.size(); ++i) {
     const MenuT& menu = menus[i];
-    const float w = text_size(font, menu.title).x + 16;
+    const float w = ui::panel::text_extent(font, menu.title).x + 16;
     const ui::Rect r{x, top, x + w, top + height};
     ImGui::SetCursorScreenPos({r.left, r.top});
     ImGui::Dummy({w, height});

@@ -8,6 +8,7 @@
 
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_id.hpp"
+#include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/widgets/controls.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 #include "app/ui/widgets/ribbon_drop_rows.hpp"
@@ -19,17 +20,7 @@ namespace {
 constexpr float large_height = 58;
 constexpr float small_height = 19;
 
-float text_width(ImFont* font, std::string_view text) {
-  if (font == nullptr) return 0;
-  return font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text.data(), text.data() + text.size()).x;
-}
-
-ImVec2 text_size(ImFont* font, std::string_view text) {
-  if (font == nullptr) return {0, 0};
-  return font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text.data(), text.data() + text.size());
-}
-
-ui::Color faded(ui::Color c) {
+ui::Color dimmed(ui::Color c) {
   const auto f = [](std::uint8_t v) {
     return static_cast<std::uint8_t>(static_cast<float>(v) * 0.45f + 0.5f);
   };
@@ -68,7 +59,7 @@ std::optional<Command> draw_button(ui::FrameContext& ctx, const RibbonLook& look
   const float radius = look.theme.length(ui::LengthName::radius_md);
   ui::Color ink = look.colors.ink;
   if (!enabled) {
-    ink = faded(look.colors.muted);
+    ink = dimmed(look.colors.muted);
   } else if (b.lit) {
     painter.AddRectFilled({r.left, r.top}, {r.right, r.bottom}, ui::im_color(look.colors.accent),
                           radius);
@@ -90,14 +81,14 @@ std::optional<Command> draw_button(ui::FrameContext& ctx, const RibbonLook& look
   const float mid_y = (r.top + r.bottom) / 2;
   if (!b.small) {
     paint_icon(painter, b.icon, {mid_x - 10, r.top + 8}, 1, ink_u);
-    const ImVec2 size = text_size(look.body, b.caption);
+    const ImVec2 size = ui::panel::text_extent(look.body, b.caption);
     if (look.body != nullptr) {
       painter.AddText(look.body, look.body->FontSize, {mid_x - size.x / 2, r.bottom - 8 - size.y},
                       ink_u, b.caption.c_str());
     }
   } else {
     paint_icon(painter, b.icon, {r.left + 6, mid_y - 8}, 0.8f, ink_u);
-    const ImVec2 size = text_size(look.body, b.caption);
+    const ImVec2 size = ui::panel::text_extent(look.body, b.caption);
     if (look.body != nullptr) {
       painter.AddText(look.body, look.body->FontSize, {r.left + 28, mid_y - size.y / 2}, ink_u,
                       b.caption.c_str());
@@ -174,7 +165,7 @@ void paint_icon(ImDrawList& painter, const RibbonIcon& icon, ImVec2 origin, floa
 }
 
 float ribbon_button_width(const RibbonLook& look, const RibbonButton& button) {
-  const float w = text_width(look.body, button.caption);
+  const float w = ui::panel::text_extent(look.body, button.caption).x;
   float width = std::max(w + 20, 54.0f);
   if (button.small) width = w + 28 + 8;
   if (button.small && button.tick_box) {
@@ -229,7 +220,7 @@ std::optional<Command> ribbon_group(ui::FrameContext& ctx, const RibbonLook& loo
   const float end = ImGui::GetCursorScreenPos().x + 6;
   ImGui::SetCursorScreenPos({end, start.y});
   ImDrawList& painter = *ImGui::GetWindowDrawList();
-  const ImVec2 name = text_size(look.small, group.name);
+  const ImVec2 name = ui::panel::text_extent(look.small, group.name);
   if (look.small != nullptr) {
     painter.AddText(look.small, look.small->FontSize,
                     {(start.x + end) / 2 - name.x / 2, band.bottom - 6 - name.y},

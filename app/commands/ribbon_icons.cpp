@@ -5,14 +5,9 @@
 #include <initializer_list>
 #include <utility>
 
+#include "app/commands/icon_strokes.hpp"
+
 namespace plyfold::app::commands {
-
-namespace {
-
-IconStroke open(std::initializer_list<IconPoint> points) { return {points, false}; }
-IconStroke closed(std::initializer_list<IconPoint> points) { return {points, true}; }
-
-}  // namespace
 
 IconStroke icon_circle(float cx, float cy, float r, int n) {
   IconStroke stroke{{}, true};

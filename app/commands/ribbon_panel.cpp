@@ -19,6 +19,7 @@
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/keys.hpp"
 #include "app/ui/core/ui_id.hpp"
+#include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::commands {
@@ -28,15 +29,10 @@ namespace {
 constexpr float strip_height = 30;
 constexpr float tab_height = 26;
 
-ImVec2 text_size(ImFont* font, std::string_view text) {
-  if (font == nullptr) return {0, 0};
-  return font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text.data(), text.data() + text.size());
-}
-
 void centred_text(ImDrawList& painter, ImFont* font, const ui::Rect& r, ui::Color ink,
                   std::string_view text, float left = -1) {
   if (font == nullptr) return;
-  const ImVec2 size = text_size(font, text);
+  const ImVec2 size = ui::panel::text_extent(font, text);
   const float x = left >= 0 ? left : (r.left + r.right - size.x) / 2;
   painter.AddText(font, font->FontSize, {x, (r.top + r.bottom - size.y) / 2}, ui::im_color(ink),
                   text.data(), text.data() + text.size());
@@ -49,7 +45,7 @@ void hover_box(ImDrawList& painter, const commands::RibbonLook& look, const ui::
 bool back_to_jobs_button(ui::FrameContext& ctx, const commands::RibbonLook& look, float x,
                          float top) {
   const std::string_view caption = "Jobs";
-  const float w = text_size(look.body, caption).x + 24 + 10;
+  const float w = ui::panel::text_extent(look.body, caption).x + 24 + 10;
   const ui::Rect r{x, top, x + w, top + tab_height};
   const ui::UiId uid = ui::id("ribbon jobs button");
   const ui::Hit hit = ui::hit_area(uid, r);
@@ -130,7 +126,7 @@ TabHit ribbon_tab_button(ui::FrameContext& ctx, const commands::RibbonLook& look
   const float line = static_cast<float>(look.colors.stroke_rule);
   const auto ribbon_tab = static_cast<commands::RibbonTab>(i);
   const std::string_view caption = commands::ribbon_tab_name(ribbon_tab);
-  const float w = text_size(look.body, caption).x + 28;
+  const float w = ui::panel::text_extent(look.body, caption).x + 28;
   const ui::Rect r{x, top, x + w, top + tab_height};
   const ui::UiId uid = ui::id("ribbon tab", static_cast<std::uint64_t>(i));
   const ui::Hit hit = ui::hit_area(uid, r);
@@ -172,7 +168,7 @@ TabRowReport ribbon_tab_row(ui::FrameContext& ctx, const commands::RibbonLook& l
   const float top = row.bottom - tab_height;
   float x = row.left;
   if (back_to_jobs_button(ctx, look, x, top)) report.back_asked = true;
-  x += text_size(look.body, "Jobs").x + 24 + 10 + 8;
+  x += ui::panel::text_extent(look.body, "Jobs").x + 24 + 10 + 8;
 
   for (std::uint8_t i = 0; i < 5; ++i) {
     const bool selected = folded ? (i == tab && i == drop) : i == tab;
@@ -184,8 +180,8 @@ TabRowReport ribbon_tab_row(ui::FrameContext& ctx, const commands::RibbonLook& l
 
   // The right end, from the right: Settings, 4 points, the fold button.
   const bool own_button = settings_part.width && settings_part.draw;
-  const float settings_w =
-      own_button ? settings_part.width() : text_size(look.body, "Settings").x + 24 + 10;
+  const float settings_w = own_button ? settings_part.width()
+                                      : ui::panel::text_extent(look.body, "Settings").x + 24 + 10;
   const float settings_h =
       own_button ? look.theme.length(ui::LengthName::control_h_sm)
                  : std::max(look.theme.length(ui::LengthName::control_h_sm), tab_height);

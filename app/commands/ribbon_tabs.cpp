@@ -5,7 +5,9 @@
 #include <tuple>
 #include <utility>
 
+#include "app/commands/coded_command.hpp"
 #include "app/commands/command_notes.hpp"
+#include "app/commands/icon_strokes.hpp"
 #include "app/commands/menu_bar.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/ui/widgets/hover_help.hpp"
@@ -26,11 +28,6 @@ constexpr std::array<TabText, 5> tab_texts{{
     {"Print", "The quote, the work order, printing"},
     {"View", "What the plan shows, and how big the words are"},
 }};
-
-IconStroke open(std::initializer_list<IconPoint> points) { return {points, false}; }
-IconStroke closed(std::initializer_list<IconPoint> points) { return {points, true}; }
-
-Command code(CommandCode c, std::uint8_t payload = 0) { return Command{c, payload, 0}; }
 
 RibbonButton refused(RibbonButton b, const Note& note) {
   b.refusal = note;
@@ -53,14 +50,14 @@ RibbonButton with_id(RibbonButton b, std::string_view id) {
   return b;
 }
 
-struct State {
+struct RibbonState {
   bool failed = false;
   bool cuts = false;
   bool has_carpet = false;
   bool patterned = false;
 };
 
-Note not_open(const State& s) {
+Note not_open(const RibbonState& s) {
   return s.failed ? Note(std::string(job_failed_text)) : std::nullopt;
 }
 
@@ -72,7 +69,7 @@ bool has_hard_surface(const JobScreen& screen) {
   return false;
 }
 
-RibbonButton roll_strip_button(const JobScreen& screen, const State& s) {
+RibbonButton roll_strip_button(const JobScreen& screen, const RibbonState& s) {
   RibbonButton b = switch_button(
       make_ribbon_button("Roll strip", roll_icon(), code(CommandCode::ToggleRollStrip),
                          "Show or hide the roll under the plan, each cut to scale"),
@@ -81,7 +78,8 @@ RibbonButton roll_strip_button(const JobScreen& screen, const State& s) {
   return b;
 }
 
-std::vector<RibbonGroup> draw_tab(const JobScreen& screen, CommandHost& host, const State& s) {
+std::vector<RibbonGroup> draw_tab(const JobScreen& screen, CommandHost& host,
+                                  const RibbonState& s) {
   const CornerNotes corners = command_refusal(screen);
   const CommandNotes notes = edit_command_notes(screen, host);
   const Note align = align_refusal(screen);
@@ -158,7 +156,8 @@ std::vector<RibbonGroup> draw_tab(const JobScreen& screen, CommandHost& host, co
   return groups;
 }
 
-std::vector<RibbonGroup> layout_tab(const JobScreen& screen, CommandHost& host, const State& s) {
+std::vector<RibbonGroup> layout_tab(const JobScreen& screen, CommandHost& host,
+                                    const RibbonState& s) {
   const CarpetRoomNotes carpet = carpet_command_refusals(screen, host);
   const std::uint8_t lay = picked_room_lay(screen, host);
   const Note no_carpet =
@@ -203,7 +202,8 @@ std::vector<RibbonGroup> layout_tab(const JobScreen& screen, CommandHost& host, 
                                "Open Settings: when to add a seam, and the gap between cuts")}}};
 }
 
-std::vector<RibbonGroup> products_tab(const JobScreen& screen, CommandHost& host, const State& s) {
+std::vector<RibbonGroup> products_tab(const JobScreen& screen, CommandHost& host,
+                                      const RibbonState& s) {
   const Note n = not_open(s);
   const bool on = !s.failed && s.has_carpet;
   return {
@@ -238,7 +238,8 @@ std::vector<RibbonGroup> products_tab(const JobScreen& screen, CommandHost& host
                            "See and change the carpets and floors you sell")}}};
 }
 
-std::vector<RibbonGroup> print_tab(const JobScreen& screen, CommandHost& host, const State& s) {
+std::vector<RibbonGroup> print_tab(const JobScreen& screen, CommandHost& host,
+                                   const RibbonState& s) {
   const Note n = not_open(s);
   bool quoted = false;
   bool handed_off = false;
@@ -308,7 +309,7 @@ std::vector<RibbonGroup> print_tab(const JobScreen& screen, CommandHost& host, c
 }
 
 std::vector<RibbonGroup> view_ribbon_tab(const JobScreen& screen, const ui::FrameContext& ctx,
-                                         CommandHost& host, const State& s) {
+                                         CommandHost& host, const RibbonState& s) {
   RibbonGroup panels{
       "Panels",
       {small(switch_button(
@@ -483,7 +484,7 @@ RibbonButton sheet_item_button(const MenuEntry& item) {
 
 std::vector<RibbonGroup> ribbon_tabs(const JobScreen& screen, const ui::FrameContext& ctx,
                                      CommandHost& host, RibbonTab tab) {
-  State s;
+  RibbonState s;
   s.failed = job_failed(screen);
   s.cuts = current_job_view(screen) == JobView::cuts;
   s.has_carpet = !job_has_no_carpet(screen);

@@ -13,6 +13,7 @@
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/keys.hpp"
 #include "app/ui/core/ui_id.hpp"
+#include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/controls.hpp"
 #include "app/ui/widgets/empty_state.hpp"
@@ -24,11 +25,6 @@ namespace {
 constexpr float bar_height = 34;
 constexpr float bar_inset = 8;  // the right end's gap
 constexpr float tabs_gap = 12;  // kept free right of the tabs
-
-float text_width(ImFont* font, std::string_view text) {
-  if (font == nullptr) return 0;
-  return font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text.data(), text.data() + text.size()).x;
-}
 
 void draw_text(ImDrawList& painter, ImFont* font, ImVec2 at, ui::Color colour,
                std::string_view text) {
@@ -47,7 +43,7 @@ std::uint64_t digits_of(std::uint64_t n) {
 }
 
 // Each channel halfway to full: a caption that can't be clicked.
-ui::Color faded(ui::Color c) {
+ui::Color washed(ui::Color c) {
   const auto half = [](std::uint8_t v) {
     return static_cast<std::uint8_t>((static_cast<unsigned>(v) + 256u) / 2u);
   };
@@ -89,7 +85,7 @@ void paint_mark(ImDrawList& painter, const ui::UiLook& look, const ui::Theme& th
     case TabMarkKind::count: {
       const std::string number = std::to_string(mark.count);
       ImFont* font = look.font(theme.style(ui::StyleName::tick).font);
-      const float dw = text_width(font, number);
+      const float dw = ui::panel::text_extent(font, number).x;
       const float pw = std::max(dw + 12, 18.0f);
       const ImVec2 a{caption_right + 6, mid - 9};
       const ImVec2 b{a.x + pw, mid + 9};
@@ -156,7 +152,7 @@ float tab_mark_room(const TabMark& mark) {
 float view_tab_width(const ui::UiLook& look, const ui::Theme& theme, JobView view,
                      const TabMark& mark, float margin) {
   ImFont* font = look.font(theme.style(ui::StyleName::body).font);
-  return text_width(font, view_label(view)) + tab_mark_room(mark) + 2 * margin;
+  return ui::panel::text_extent(font, view_label(view)).x + tab_mark_room(mark) + 2 * margin;
 }
 
 ui::Response view_tab(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
@@ -197,12 +193,13 @@ ui::Response view_tab(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
   const std::string_view caption = view_label(tab.view);
   const float mid = (box.top + box.bottom) / 2;
   const float fh = font ? font->FontSize : 0;
-  const ui::Color ink = !tab.enabled                  ? faded(colors.muted)
+  const ui::Color ink = !tab.enabled                  ? washed(colors.muted)
                         : (tab.selected || r.hovered) ? colors.ink
                                                       : colors.muted;
   const float caption_left = box.left + tab.margin;
   draw_text(painter, font, {caption_left, mid - fh / 2}, ink, caption);
-  paint_mark(painter, look, theme, colors, tab.mark, caption_left + text_width(font, caption), mid);
+  paint_mark(painter, look, theme, colors, tab.mark,
+             caption_left + ui::panel::text_extent(font, caption).x, mid);
 
   ui::AccessState access;
   access.disabled = !tab.enabled;

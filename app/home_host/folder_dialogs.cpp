@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/home_host/app_colours.hpp"
 #include "app/home_host/jobs_move_run.hpp"
 #include "app/home_host/jobs_reload.hpp"
 #include "app/home_host/open_job.hpp"
@@ -154,10 +155,6 @@ void take_folder_pick(App& app) {
     return;
   }
   app.jobs_folder_choice = *answer;
-}
-
-const ui::ThemeColors& colours(const App& app, const ui::FrameContext& ctx) {
-  return app.theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
 }
 
 }  // namespace

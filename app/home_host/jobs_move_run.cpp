@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/home_host/app_colours.hpp"
 #include "app/home_host/folder_dialogs.hpp"
 #include "app/os/canonical_path.hpp"
 #include "app/os/env.hpp"
@@ -21,10 +22,6 @@ inline namespace home_host {
 namespace fs = std::filesystem;
 
 namespace {
-
-const ui::ThemeColors& colours(const App& app, const ui::FrameContext& ctx) {
-  return app.theme.colors(ctx.dark ? ui::ThemeKind::dark : ui::ThemeKind::light);
-}
 
 std::optional<shop::MoveReport> take_report(JobsMoveShared& shared) {
   const std::lock_guard lock(shared.mutex);

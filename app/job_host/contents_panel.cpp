@@ -12,6 +12,7 @@
 #include "app/canvas/painters/layers.hpp"
 #include "app/commands/panel_chrome.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/job_host/panel_theme.hpp"
 #include "app/store/files/title_text.hpp"
 #include "app/ui/core/height_settle.hpp"
 #include "app/ui/core/imgui_color.hpp"
@@ -37,10 +38,6 @@ constexpr std::string_view sf_suffix = " SF";
 std::string without_sf(std::string_view text) {
   while (text.ends_with(sf_suffix)) text.remove_suffix(sf_suffix.size());
   return std::string(text);
-}
-
-const ui::ThemeColors& colors_of(const screen::PanelArgs& args) {
-  return args.theme.colors(args.kind);
 }
 
 ImFont* font_of(const screen::PanelArgs& args, ui::StyleName style) {

@@ -8,6 +8,7 @@
 
 #include "app/commands/panel_chrome.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/job_host/panel_theme.hpp"
 #include "app/job_host/properties_title.hpp"
 #include "app/jobpanel/job_panel.hpp"
 #include "app/ui/core/height_settle.hpp"
@@ -25,10 +26,6 @@ namespace {
 constexpr float header_height = 32;
 
 ui::UiId area_id() { return ui::id("inspector"); }
-
-const ui::ThemeColors& colors_of(const screen::PanelArgs& args) {
-  return args.theme.colors(args.kind);
-}
 
 // A line across the width left at the cursor, in the divider colour.
 void divider(const screen::PanelArgs& args) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/jobpanel/panel_spacing.hpp"
 #include "app/screen/actions/carpet_layout.hpp"
 #include "app/screen/actions/strip_rolls.hpp"
 #include "app/store/work/job_progress.hpp"
@@ -25,11 +26,6 @@
 namespace plyfold::app::jobpanel {
 
 namespace {
-
-void add_space(const ui::Theme& theme, ui::LengthName token) {
-  const float v = std::round(theme.length(token) * 32) / 32;
-  if (v > 0) ImGui::Dummy({1, v});
-}
 
 void plain_label(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                  ui::StyleName style, ui::Color color, std::string_view text) {

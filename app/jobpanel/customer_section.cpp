@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/jobpanel/panel_spacing.hpp"
 #include "app/os/bounded_check.hpp"
 #include "app/store/files/day_number.hpp"
 #include "app/ui/core/imgui_color.hpp"
@@ -32,10 +33,6 @@ constexpr std::string_view no_customer_help = "Type the customer's name, address
 
 std::string trimmed_or_empty(const std::optional<std::string>& text) {
   return text ? std::string(base::trim(*text)) : std::string();
-}
-
-ImFont* style_font(const ui::UiLook& look, const ui::Theme& theme, ui::StyleName style) {
-  return look.font(theme.style(style).font);
 }
 
 // A note in `small` and `muted` under the fields.

@@ -12,6 +12,7 @@
 
 #include "app/jobpanel/customer_section.hpp"
 #include "app/jobpanel/needs_a_look_list.hpp"
+#include "app/jobpanel/panel_spacing.hpp"
 #include "app/screen/actions/carpet_layout.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/fields/properties_rows.hpp"
@@ -34,16 +35,6 @@ namespace plyfold::app::jobpanel {
 namespace {
 
 ui::UiId area_id() { return ui::id("job panel"); }
-
-ImFont* style_font(const ui::UiLook& look, const ui::Theme& theme, ui::StyleName style) {
-  return look.font(theme.style(style).font);
-}
-
-// A vertical space of the token, to the nearest 1/32 of a point.
-void add_space(const ui::Theme& theme, ui::LengthName token) {
-  const float v = std::round(theme.length(token) * 32) / 32;
-  if (v > 0) ImGui::Dummy({1, v});
-}
 
 void label(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
            ui::StyleName style, ui::Color colour, std::string_view text, ui::UiId id) {

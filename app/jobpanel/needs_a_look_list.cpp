@@ -10,6 +10,7 @@
 
 #include "app/jobpanel/carpet_to_order.hpp"
 #include "app/jobpanel/needs_a_look_fetch.hpp"
+#include "app/jobpanel/panel_spacing.hpp"
 #include "app/screen/session/review_item_row.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/fields/properties_rows.hpp"
@@ -27,11 +28,6 @@ namespace plyfold::app::jobpanel {
 namespace {
 
 constexpr std::size_t first_shown = 3;
-
-void add_space(const ui::Theme& theme, ui::LengthName token) {
-  const float v = std::round(theme.length(token) * 32) / 32;
-  if (v > 0) ImGui::Dummy({1, v});
-}
 
 std::string trimmed_end(const std::string& text) {
   std::size_t end = text.size();

@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cstdio>
 
+#include "app/library/row_look_parts.hpp"
 #include "app/ui/core/contrast.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
@@ -24,12 +25,6 @@ using ui::LengthName;
 using ui::StyleName;
 
 constexpr float job_swatch_side = 44;
-
-ImFont* font_of(const RowLook& rl, StyleName style) {
-  return rl.look.font(rl.theme.style(style).font);
-}
-
-float length(const RowLook& rl, LengthName name) { return rl.theme.length(name); }
 
 constexpr std::array<LibraryFieldInfo, library_field_count> field_infos{{
     {"Name", "Style and color, as you'd say it",

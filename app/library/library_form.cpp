@@ -10,6 +10,7 @@
 #include "app/library/library_fields.hpp"
 #include "app/library/library_saving.hpp"
 #include "app/library/library_windows.hpp"
+#include "app/library/row_look_parts.hpp"
 #include "app/library/starter_view.hpp"
 #include "app/library/thickness_pad.hpp"
 #include "app/shop/product_list.hpp"
@@ -27,12 +28,6 @@ using ui::StyleName;
 
 constexpr float value_column = 220;
 constexpr float field_gap = 8;
-
-float gap_of(const RowLook& rl, LengthName name) { return token_gap(rl.theme.length(name)); }
-
-void gap(float h) {
-  if (h > 0) ImGui::Dummy({1, h});
-}
 
 // One field's row; true when it lost the focus (or took a picked colour).
 bool field_row(ui::FrameContext& ctx, const RowLook& rl, LibraryPage& page, LibraryField field,

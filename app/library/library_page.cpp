@@ -6,6 +6,7 @@
 #include <cfloat>
 
 #include "app/library/library_windows.hpp"
+#include "app/library/row_look_parts.hpp"
 #include "app/shop/shop_file_io.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/widget_look.hpp"
@@ -21,16 +22,6 @@ namespace {
 
 using ui::LengthName;
 using ui::StyleName;
-
-float gap_of(const RowLook& rl, LengthName name) { return token_gap(rl.theme.length(name)); }
-
-void gap(float h) {
-  if (h > 0) ImGui::Dummy({1, h});
-}
-
-ImFont* font_of(const RowLook& rl, StyleName style) {
-  return rl.look.font(rl.theme.style(style).font);
-}
 
 bool contains(std::string_view haystack, std::string_view needle) {
   return haystack.find(needle) != std::string_view::npos;

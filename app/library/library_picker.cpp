@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/library/library_use_words.hpp"
+#include "app/library/library_windows.hpp"
 #include "app/library/product_commit.hpp"
 #include "app/library/product_editor.hpp"
 #include "app/library/product_picker.hpp"
@@ -26,10 +27,6 @@ namespace {
 
 using job::ProductKind;
 using screen::LibraryPicker;
-
-ProductKind kind_of(const job::Product& p) {
-  return job::is_hard_surface(p) ? ProductKind::boxed : ProductKind::roll;
-}
 
 ProductKind picker_kind(LibraryPicker picker) {
   return picker == LibraryPicker::hard_surface ? ProductKind::boxed : ProductKind::roll;
@@ -100,7 +97,7 @@ std::optional<std::string> picker_joins_note(const screen::JobScreen& js, Produc
     list = {job::products::new_carpet_product(js.editor->job.layout)};
     at = 0;
   }
-  if (kind_of(list[at]) == kind) return std::nullopt;
+  if (library_kind_of(list[at]) == kind) return std::nullopt;
   return std::string(kind == ProductKind::boxed ? "A hard surface" : "A carpet") +
          " picked here joins the job beside the others; it doesn't take " +
          job::products::job_product_name(list, at) + "'s place.";
@@ -141,7 +138,7 @@ void use_library_product(screen::JobScreen& js, job::Product product) {
     close_picker(js);
     return;
   }
-  const ProductKind kind = kind_of(product);
+  const ProductKind kind = library_kind_of(product);
   if (pick_name_clashes(js, product)) {
     close_picker(js);
     js.message_text = "Not used: another product on this job already has the name \"" +
@@ -208,7 +205,7 @@ void library_picker_window(screen::JobScreen& js, ui::FrameContext& ctx, const u
   std::size_t edit_index = 0;
   if (js.editor && !picked) {
     const auto [at, shown] = shown_clamped(js);
-    edit_offer = kind_of(shown) == kind;
+    edit_offer = library_kind_of(shown) == kind;
     edit_index = at;
   }
 

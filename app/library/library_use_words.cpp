@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/library/library_windows.hpp"
+#include "app/library/one_room_hint.hpp"
 #include "app/library/product_rooms.hpp"
 #include "app/library/reach_words.hpp"
 #include "base/text.hpp"
@@ -21,21 +23,15 @@ namespace {
 using job::ProductKind;
 using plan::RoomsAndFlights;
 
-constexpr std::string_view one_room_hint =
-    "To change one room, pick the room and use its Product row.";
-
 bool hard(ProductKind kind) { return kind == ProductKind::boxed; }
-ProductKind kind_of(const job::Product& p) {
-  return job::is_hard_surface(p) ? ProductKind::boxed : ProductKind::roll;
-}
 
-const std::vector<job::Product>* job_products(const screen::JobScreen& js) {
+const std::vector<job::Product>* job_product_list(const screen::JobScreen& js) {
   if (!js.editor || !js.editor->job.layout) return nullptr;
   return &js.editor->job.layout->products;
 }
 
 bool no_products(const screen::JobScreen& js) {
-  const auto* list = job_products(js);
+  const auto* list = job_product_list(js);
   return list == nullptr || list->empty();
 }
 
@@ -50,7 +46,7 @@ std::size_t shown_index(const screen::JobScreen& js) {
 // The shown product, unclamped: a fresh carpet past the list.
 job::Product shown_product(const screen::JobScreen& js) {
   const std::size_t i = shown_index(js);
-  const auto* list = job_products(js);
+  const auto* list = job_product_list(js);
   if (list != nullptr && i < list->size()) return (*list)[i];
   return job::products::new_carpet_product(js.editor->job.layout);
 }
@@ -135,7 +131,7 @@ FillTarget pick_fill_target(const screen::JobScreen& js, ProductKind kind) {
   if (!js.editor) return {};
   const std::size_t i = shown_index(js);
   const job::Product p = shown_product(js);
-  const auto* list = job_products(js);
+  const auto* list = job_product_list(js);
   const bool inside = list != nullptr && i < list->size();
   if (hard(kind)) {
     if (inside && job::is_hard_surface(p))
@@ -162,11 +158,11 @@ RoomsAndFlights fill_target_room_counts(const screen::JobScreen& js, ProductKind
 }
 
 bool pick_name_clashes(const screen::JobScreen& js, const job::Product& product) {
-  const auto* list = job_products(js);
+  const auto* list = job_product_list(js);
   const auto name = job::nonblank_text(product.name);
   if (list == nullptr || !name) return false;
   if (picked_ids(js).empty()) {
-    const FillTarget target = pick_fill_target(js, kind_of(product));
+    const FillTarget target = pick_fill_target(js, library_kind_of(product));
     return job::products::product_name_taken(
         *list, *name, target.fills ? std::optional(target.index) : std::nullopt);
   }
@@ -193,7 +189,7 @@ std::optional<UseTexts> picked_rooms_only_texts(const screen::JobScreen& js, Pro
 }
 
 UseTexts job_use_button_texts(const screen::JobScreen& js, const job::Product& product) {
-  const ProductKind kind = kind_of(product);
+  const ProductKind kind = library_kind_of(product);
   if (!js.editor || pick_name_clashes(js, product)) return plain_use_texts(kind);
   if (pick_covers_all_rooms_case(js, kind)) {
     const plan::RoomFlightCount c = counted_rooms_for_kind(js, kind);
@@ -212,7 +208,7 @@ UseTexts job_use_button_texts(const screen::JobScreen& js, const job::Product& p
   const RoomsAndFlights counts = fill_target_room_counts(js, kind);
   if ((target.fills || carpet_on_empty) && (counts.rooms != 0 || counts.flights != 0)) {
     std::string name = "Carpet";
-    if (const auto* list = job_products(js); list != nullptr && !list->empty()) {
+    if (const auto* list = job_product_list(js); list != nullptr && !list->empty()) {
       const std::size_t at = target.fills ? std::min(target.index, list->size() - 1) : 0;
       name = job::products::job_product_name(*list, at);
     }
@@ -224,7 +220,7 @@ UseTexts job_use_button_texts(const screen::JobScreen& js, const job::Product& p
 }
 
 std::string job_use_list_label(const screen::JobScreen& js, const job::Product& product) {
-  if (pick_covers_all_rooms_case(js, kind_of(product)) && !pick_name_clashes(js, product))
+  if (pick_covers_all_rooms_case(js, library_kind_of(product)) && !pick_name_clashes(js, product))
     return "Use for all";
   return "Use in this job";
 }

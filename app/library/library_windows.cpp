@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/library/row_look_parts.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/input_readers.hpp"
 #include "app/ui/core/widget_look.hpp"
@@ -26,7 +27,7 @@ namespace {
 using ui::LengthName;
 using ui::StyleName;
 
-constexpr float swatch_side = 36;
+constexpr float window_swatch_side = 36;
 constexpr float form_width = 440;
 constexpr float search_width = 240;
 constexpr std::string_view unreadable_add_help =
@@ -42,13 +43,7 @@ constexpr std::array hard_fields{LibraryField::name,         LibraryField::manuf
                                  LibraryField::plank_length, LibraryField::box_sf,
                                  LibraryField::pieces,       LibraryField::waste};
 
-ImFont* font_of(const RowLook& rl, StyleName style) {
-  return rl.look.font(rl.theme.style(style).font);
-}
-
-float length(const RowLook& rl, LengthName name) { return rl.theme.length(name); }
-
-void focus_ring(const RowLook& rl, const ui::Rect& r) {
+void frame_focus_ring(const RowLook& rl, const ui::Rect& r) {
   const float out = length(rl, LengthName::focus_gap);
   ImGui::GetWindowDrawList()->AddRect(
       {r.left - out, r.top - out}, {r.right + out, r.bottom + out}, ui::im_color(rl.colors.accent),
@@ -71,7 +66,7 @@ void search_field(ui::FrameContext& ctx, const RowLook& rl, std::string& search)
   if (font) ImGui::PopFont();
   if (active) {
     ctx.focused = field;
-    focus_ring(rl, r.rect);
+    frame_focus_ring(rl, r.rect);
   }
   ui::with_hover_help(ctx, r, "Find a product: type part of its name or maker",
                       font_of(rl, StyleName::small));
@@ -185,15 +180,15 @@ void library_row_content(ui::FrameContext& ctx, const RowLook& rl, ui::UiId id,
   const float s3 = token_gap(length(rl, LengthName::space_3));
   const bool hard = job::is_hard_surface(product);
   const std::string name = shop::product_display_name(product);
-  const ui::Rect swatch{at.x, at.y, at.x + swatch_side, at.y + swatch_side};
+  const ui::Rect swatch{at.x, at.y, at.x + window_swatch_side, at.y + window_swatch_side};
   ui::panel::paint_rounded_box(ImGui::GetWindowDrawList(), swatch,
                                token_radius(length(rl, LengthName::radius_md)),
                                library_swatch_color(rl, product), hard, rl.colors);
   ctx.log_node(id.with("swatch"), ui::AccessRole::image, name, swatch);
-  ImGui::Dummy({swatch_side, swatch_side});
-  ImGui::SetCursorScreenPos({at.x + swatch_side + s3, at.y});
+  ImGui::Dummy({window_swatch_side, window_swatch_side});
+  ImGui::SetCursorScreenPos({at.x + window_swatch_side + s3, at.y});
   library_product_card(ctx, rl, id.with("card"), product, name,
-                       std::max(1.0f, width - swatch_side - s3), false);
+                       std::max(1.0f, width - window_swatch_side - s3), false);
 }
 
 void library_edit_row(ui::FrameContext& ctx, const RowLook& rl, std::size_t index,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/library/row_look_parts.hpp"
 #include "app/shop/product_list.hpp"
 #include "app/shop/starter_products.hpp"
 #include "app/ui/core/imgui_color.hpp"
@@ -25,14 +26,6 @@ using ui::StyleName;
 
 constexpr float search_least_height = 32;
 constexpr std::string_view program_name = "Plyfold Pro";
-
-ImFont* font_of(const RowLook& rl, StyleName style) {
-  return rl.look.font(rl.theme.style(style).font);
-}
-
-void gap(float h) {
-  if (h > 0) ImGui::Dummy({1, h});
-}
 
 float space(const RowLook& rl, LengthName name) { return token_gap(rl.theme.length(name)); }
 

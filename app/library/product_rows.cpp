@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/library/product_values.hpp"
+#include "app/library/row_look_parts.hpp"
 #include "app/shop/product_list.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/widget_look.hpp"
@@ -45,12 +46,6 @@ std::optional<std::string> typed(const std::optional<std::string>& text) {
   const std::string_view t = base::trim(*text);
   if (t.empty()) return std::nullopt;
   return std::string(t);
-}
-
-float length(const RowLook& rl, LengthName name) { return rl.theme.length(name); }
-
-ImFont* font_of(const RowLook& rl, StyleName style) {
-  return rl.look.font(rl.theme.style(style).font);
 }
 
 float text_width(ImFont* font, std::string_view text) {

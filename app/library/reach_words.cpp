@@ -2,11 +2,10 @@
 
 #include <limits>
 
+#include "app/library/one_room_hint.hpp"
+
 namespace plyfold::app::library {
 namespace {
-
-constexpr std::string_view one_room_hint =
-    "To change one room, pick the room and use its Product row.";
 
 std::uint64_t total(RoomsAndFlights c) {
   const std::uint64_t room_limit = std::numeric_limits<std::uint64_t>::max() - c.rooms;

@@ -6,6 +6,7 @@
 
 #include "app/library/library_form.hpp"
 #include "app/library/library_windows.hpp"
+#include "app/library/row_look_parts.hpp"
 #include "app/shop/product_list.hpp"
 #include "app/shop/starter_products.hpp"
 #include "app/ui/core/imgui_color.hpp"
@@ -27,12 +28,6 @@ constexpr float value_row_h = 28;
 std::string or_not_set(const std::optional<std::string>& text) {
   if (!text || base::trim(*text).empty()) return std::string(not_set_text);
   return std::string(base::trim(*text));
-}
-
-float gap_of(const RowLook& rl, LengthName name) { return token_gap(rl.theme.length(name)); }
-
-void gap(float h) {
-  if (h > 0) ImGui::Dummy({1, h});
 }
 
 void value_row(ui::FrameContext& ctx, const RowLook& rl, std::size_t n, const StarterValueRow& row,

@@ -16,7 +16,7 @@ namespace plyfold::app::settings {
 
 namespace {
 
-constexpr float foot = 6.8f;  // the roll strip's scale
+constexpr float foot_width = 6.8f;  // the roll strip's scale
 
 ImVec2 im(float x, float y) { return {x, y}; }
 
@@ -229,7 +229,7 @@ void mock_roll_strip(const MockPainter& p, const ui::Rect& rect) {
 
   const float tape_end = rect.top + 12;
   for (int k = 0;; ++k) {
-    const float x = rect.left + 4 + foot * static_cast<float>(k);
+    const float x = rect.left + 4 + foot_width * static_cast<float>(k);
     if (!(x < rect.right - 2)) break;
     const float tall = k % 5 == 0 ? 6.0f : 3.0f;
     mock_line(p, {x, tape_end - tall}, {x, tape_end}, p.colors.lead, 1);
@@ -244,7 +244,7 @@ void mock_roll_strip(const MockPainter& p, const ui::Rect& rect) {
   float start = rect.left + 4;
   int number = 1;
   for (const RollCut& cut : roll_cuts) {
-    const ui::Rect box{start, rect.top + 15, start + cut.feet * foot - 2, rect.bottom - 4};
+    const ui::Rect box{start, rect.top + 15, start + cut.feet * foot_width - 2, rect.bottom - 4};
     if (box.right > rect.right - 2) break;
     mock_fill(p, box, fill, 2);
     mock_edge(p, box, p.colors.wall, 2, 1);
@@ -252,7 +252,7 @@ void mock_roll_strip(const MockPainter& p, const ui::Rect& rect) {
               {box.left + 3, rect.top + 16}, TextAnchor::top_left);
     mock_text(p, ui::StyleName::strong, 13, ink, cut.length,
               {(box.left + box.right) / 2 + 4, (box.top + box.bottom) / 2 + 3}, TextAnchor::centre);
-    start += cut.feet * foot;
+    start += cut.feet * foot_width;
     ++number;
   }
 }

@@ -11,7 +11,7 @@ namespace plyfold::app::settings {
 
 namespace {
 
-bool blank(std::string_view line) {
+bool blank_line(std::string_view line) {
   return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
@@ -25,7 +25,7 @@ std::vector<NoticeParagraph> notice_paragraphs(std::string_view text) {
   while (at <= text.size()) {
     const std::size_t end = std::min(text.find('\n', at), text.size());
     const std::string_view line = text.substr(at, end - at);
-    if (blank(line)) {
+    if (blank_line(line)) {
       if (open) out.push_back(*std::exchange(open, std::nullopt));
       // The text's last line, after its final line break, is no line.
       if (end < text.size() || !line.empty()) ++blanks;

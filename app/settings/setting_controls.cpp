@@ -8,6 +8,7 @@
 
 #include "app/os/product_name.hpp"
 #include "app/settings/setting_values.hpp"
+#include "app/settings/settings_look.hpp"
 #include "app/settings/settings_search.hpp"
 #include "app/shop/update_check.hpp"
 #include "app/ui/core/imgui_color.hpp"
@@ -22,10 +23,6 @@ namespace {
 using job::SettingValue;
 
 float row_height(const ui::Theme& theme) { return theme.length(ui::LengthName::control_h); }
-
-ImFont* small_font(const ui::UiLook& look, const ui::Theme& theme) {
-  return look.font(theme.style(ui::StyleName::small).font);
-}
 
 // A change only when it differs from the value shown.
 std::optional<SettingValue> changed_from(const SettingValue& current,

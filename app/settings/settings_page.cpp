@@ -11,6 +11,7 @@
 #include "app/os/product_name.hpp"
 #include "app/screen/actions/carpet_layout.hpp"
 #include "app/screen/actions/job_commands.hpp"
+#include "app/settings/settings_look.hpp"
 #include "app/settings/settings_window.hpp"
 #include "app/shop/logo_file.hpp"
 #include "app/shop/shop_saves.hpp"
@@ -37,14 +38,9 @@ float gap(const ui::Theme& theme, ui::LengthName name) {
   return std::round(theme.length(name) * 32) / 32;
 }
 float small_gap(const ui::Theme& theme) { return gap(theme, ui::LengthName::space_1); }
-float spacing(const ui::Theme& theme) { return gap(theme, ui::LengthName::space_2); }
 float section_gap(const ui::Theme& theme) { return gap(theme, ui::LengthName::space_4); }
 
 void space(float height) { ImGui::Dummy({0, height}); }
-
-ImFont* small_font(const ui::UiLook& look, const ui::Theme& theme) {
-  return look.font(theme.style(ui::StyleName::small).font);
-}
 
 // A row's name in the label style, with its hover.
 void row_label(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,

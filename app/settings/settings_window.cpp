@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/os/product_name.hpp"
+#include "app/settings/settings_look.hpp"
 #include "app/settings/settings_page.hpp"
 #include "app/settings/settings_search.hpp"
 #include "app/ui/core/imgui_color.hpp"
@@ -24,14 +25,6 @@ namespace {
 constexpr float label_gap = 16;
 
 ui::UiId focus_wanted_id() { return ui::id("settings focus wanted"); }
-
-float spacing(const ui::Theme& theme) {
-  return std::round(theme.length(ui::LengthName::space_2) * 32) / 32;
-}
-
-ImFont* small_font(const ui::UiLook& look, const ui::Theme& theme) {
-  return look.font(theme.style(ui::StyleName::small).font);
-}
 
 void note(const ui::UiLook& look, const ui::Theme& theme, ui::Color ink, std::string_view text) {
   ImGui::PushFont(small_font(look, theme));

@@ -14,6 +14,7 @@
 #include "app/ui/panel/waste_rows.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 #include "app/views/strip_paint.hpp"
+#include "app/views/to_32nd.hpp"
 #include "layout/drafts/queries.hpp"
 #include "report/roll_rows.hpp"
 #include "units/length.hpp"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr std::string_view no_cuts_text =
     "Each cut shows here, to scale on the roll, once the plan has rooms.";
-
-float to_32nd(float gap) { return std::round(gap * 32) / 32; }
 
 std::string joined(const std::vector<std::string>& names) {
   std::string text;

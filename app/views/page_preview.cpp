@@ -11,6 +11,7 @@
 #include "app/ui/core/keys.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/views/page_replay.hpp"
+#include "app/views/to_32nd.hpp"
 #include "app/views/work_order_run.hpp"
 
 namespace plyfold::app::views {
@@ -20,8 +21,6 @@ namespace {
 constexpr std::string_view preview_title = "The work order as it prints";
 constexpr std::string_view preview_line =
     "Look it over before it goes to the installer: each page as it prints.";
-
-float to_32nd(float v) { return std::round(v * 32) / 32; }
 
 void wrapped_text(ui::FrameContext& ctx, ImFont* font, float size, ui::Color colour,
                   std::string_view text, ui::UiId id, float left_inset, float right_inset) {

@@ -12,6 +12,7 @@
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/textures.hpp"
 #include "app/ui/widgets/hover_help.hpp"
+#include "app/views/to_32nd.hpp"
 #include "base/text.hpp"
 #include "picture/image_codec.hpp"
 #include "picture/resize.hpp"
@@ -26,7 +27,6 @@ namespace item = report::pdf::item;
 constexpr std::size_t most_dashes = 20'000;
 
 float to_half(float v) { return std::round(v * 2) / 2; }
-float to_32nd(float v) { return std::round(v * 32) / 32; }
 
 std::size_t code_points(std::string_view text) {
   return static_cast<std::size_t>(std::ranges::count_if(

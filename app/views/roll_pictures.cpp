@@ -11,6 +11,7 @@
 #include "app/ui/core/contrast.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/widgets/hover_help.hpp"
+#include "app/views/stale_fade.hpp"
 #include "app/views/strip_paint.hpp"
 #include "geom/fill.hpp"
 #include "geom/shape.hpp"
@@ -22,7 +23,6 @@ namespace plyfold::app::views {
 
 namespace {
 
-constexpr float stale_opacity = 0.4f;
 constexpr float key_size = 15;
 
 struct Fonts {

@@ -20,6 +20,7 @@
 #include "app/ui/widgets/empty_state.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 #include "app/views/roll_pictures.hpp"
+#include "app/views/stale_fade.hpp"
 #include "app/views/strip_paint.hpp"
 #include "layout/drafts/queries.hpp"
 #include "report/roll_rows.hpp"
@@ -30,8 +31,7 @@ namespace {
 
 constexpr float header = 20;
 constexpr float rows_offset = 42;
-constexpr float edge = 12;
-constexpr float stale_opacity = 0.4f;
+constexpr float strip_edge = 12;
 
 ui::UiId strip_id() { return ui::id("roll strip"); }
 
@@ -127,7 +127,7 @@ void tall_empty_strip(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
   const float icon_top = band.top + header + (band.bottom - band.top - header - 48) / 2;
   ui::paint_carpet_roll_icon(&list, {band.left + 16, icon_top, band.left + 64, icon_top + 48},
                              colors.lead);
-  const ui::Rect column{band.left + 80, band.top + header, band.right - edge, band.bottom};
+  const ui::Rect column{band.left + 80, band.top + header, band.right - strip_edge, band.bottom};
   const float wrap = std::max(column.width(), 1.0f);
   float y = column.top + std::round(std::max(0.0f, (band.height() - header - 44) / 2) * 32) / 32;
   ctx.log_node(ui::id("empty strip"), ui::AccessRole::group, "empty strip", column);
@@ -211,8 +211,8 @@ void roll_strip(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& 
   const std::size_t with_cuts = static_cast<std::size_t>(std::ranges::count_if(
       js.strip_rolls, [](const screen::StripRoll& roll) { return !roll.cuts.empty(); }));
   const Header head = header_row(js, ctx, look, theme, colors, band, with_cuts);
-  const float right = band.right - edge;
-  const float content_left = band.left + edge;
+  const float right = band.right - strip_edge;
+  const float content_left = band.left + strip_edge;
 
   const StripState state = strip_state(js);
   if (state.updating_note) {

@@ -18,7 +18,7 @@ namespace plyfold::app::views {
 
 namespace {
 
-constexpr float header_height = 20;
+constexpr float strip_header_height = 20;
 
 std::size_t rolls_with_cuts_count(const screen::JobScreen& screen) {
   return static_cast<std::size_t>(std::ranges::count_if(
@@ -49,7 +49,7 @@ std::string hundredths_text(unsigned __int128 hundredths) {
 }  // namespace
 
 float roll_strip_height_for(bool header_only, std::size_t rolls, float allowance) {
-  if (header_only) return header_height;
+  if (header_only) return strip_header_height;
   const float desired = rolls < 2 ? 150 : 170 + 134 * static_cast<float>(rolls - 1);
   if (desired <= allowance + 0.5f) return desired;
   std::optional<float> best;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/library/product_fixtures.hpp"
 #include "app/shop/products_file.hpp"
 #include "app/shop/shop_saves.hpp"
 #include "app_harness.hpp"
@@ -16,15 +17,11 @@
 namespace plyfold::app {
 namespace {
 
+using library::product_fixtures::named;
+
 using library::LibraryAction;
 using library::LibraryActionKind;
 using library::LibraryField;
-
-job::Product named(std::string name) {
-  job::Product p;
-  p.name = std::move(name);
-  return p;
-}
 
 class LibraryActions : public test::AppTest {
  protected:

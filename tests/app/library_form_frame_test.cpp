@@ -9,6 +9,7 @@
 
 #include "app/home_host/library_actions.hpp"
 #include "app/library/library_fields.hpp"
+#include "app/library/product_fixtures.hpp"
 #include "app/library/starter_view.hpp"
 #include "app/shop/products_file.hpp"
 #include "app/ui/core/contrast.hpp"
@@ -19,16 +20,12 @@
 namespace plyfold::app {
 namespace {
 
+using library::product_fixtures::named;
+
 using library::LibraryField;
 using ui::AccessNode;
 using ui::AccessRole;
 using ui::Rect;
-
-job::Product named(std::string name) {
-  job::Product p;
-  p.name = std::move(name);
-  return p;
-}
 
 class LibraryForm : public test::AppTest {
  protected:

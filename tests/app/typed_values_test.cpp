@@ -78,7 +78,7 @@ screen::OpeningRef door_pick(const JobScreen& js, std::string_view room_id) {
   return {};
 }
 
-struct Typist {
+struct ValueTypist {
   ui::test::UiHarness ui;
   JobScreen js = fixture_screen();
   JobHost host;
@@ -105,7 +105,7 @@ struct Typist {
 // ---- The size box.
 
 TEST(TypedBox, ADigitOpensTheBoxInTheDrawABoxToolAndALetterDoesNot) {
-  Typist t;
+  ValueTypist t;
   t.js.plan_tool = box_tool;
   t.type("a");
   EXPECT_FALSE(t.js.typed_box);
@@ -117,13 +117,13 @@ TEST(TypedBox, ADigitOpensTheBoxInTheDrawABoxToolAndALetterDoesNot) {
   EXPECT_EQ(t.js.typed_box->at, (std::array<float, 2>{380, 320}));
   EXPECT_EQ(t.hold, TypingHold::Held);
 
-  Typist select;  // another tool: a digit opens nothing
+  ValueTypist select;  // another tool: a digit opens nothing
   select.type("1");
   EXPECT_FALSE(select.js.typed_box);
 }
 
 TEST(TypedBox, EnterDrawsTheRoomCentredOnTheViewAloneAndPicked) {
-  Typist t;
+  ValueTypist t;
   t.js.plan_tool = box_tool;
   t.js.message_text = "stale";
   t.js.picked_rooms.ids = {"D1"};
@@ -166,7 +166,7 @@ TEST(TypedBox, TextsThatDoNotGoInKeepTheBoxOpenAndTheJob) {
       {"10 x 1000'1", "10 x 1000'1", std::string(box_too_far_text)},
   };
   for (const Case& c : cases) {
-    Typist t;
+    ValueTypist t;
     t.js.plan_tool = box_tool;
     t.type(c.typed);
     ASSERT_TRUE(t.js.typed_box) << c.typed;
@@ -180,7 +180,7 @@ TEST(TypedBox, TextsThatDoNotGoInKeepTheBoxOpenAndTheJob) {
 }
 
 TEST(TypedBox, BackspaceToNothingThenEnterClosesItAndTabAndDeleteDoNothing) {
-  Typist t;
+  ValueTypist t;
   t.js.plan_tool = box_tool;
   t.type("1");
   t.key(Key::tab);
@@ -196,7 +196,7 @@ TEST(TypedBox, BackspaceToNothingThenEnterClosesItAndTabAndDeleteDoNothing) {
 }
 
 TEST(TypedBox, EscapeOnANewBoxClearsTheMessageAndTheLaterOfEnterAndEscapeCounts) {
-  Typist t;
+  ValueTypist t;
   t.js.plan_tool = box_tool;
   t.type("4 x 5");
   t.js.message_text = "stale";
@@ -212,7 +212,7 @@ TEST(TypedBox, EscapeOnANewBoxClearsTheMessageAndTheLaterOfEnterAndEscapeCounts)
 }
 
 // A hole placed in the den by Cut hole, its box open.
-void place_hole(Typist& t) {
+void place_hole(ValueTypist& t) {
   t.js.picked_rooms.ids = {"D1"};
   ui::FrameContext ctx;
   t.host.cut_hole(t.js, ctx, true);
@@ -220,7 +220,7 @@ void place_hole(Typist& t) {
 }
 
 TEST(TypedBox, EnterResizesTheHoleInItsOwnStep) {
-  Typist t;
+  ValueTypist t;
   place_hole(t);
   const std::string hole = t.js.typed_box->room;
   t.type("4 x 5");
@@ -234,7 +234,7 @@ TEST(TypedBox, EnterResizesTheHoleInItsOwnStep) {
 }
 
 TEST(TypedBox, EscapeTakesTheHoleBackForGood) {
-  Typist t;
+  ValueTypist t;
   place_hole(t);
   const std::string hole = t.js.typed_box->room;
   t.type("4");
@@ -249,7 +249,7 @@ TEST(TypedBox, EscapeTakesTheHoleBackForGood) {
 }
 
 TEST(TypedBox, EscapeAfterAnEditThatJoinedTheHolesStepKeepsBoth) {
-  Typist t;
+  ValueTypist t;
   place_hole(t);
   const std::string hole = t.js.typed_box->room;
   ASSERT_EQ(plan::edit::resize_box_room(*t.js.editor, hole, 640, 640), plan::RefusalCode::done);
@@ -263,7 +263,7 @@ TEST(TypedBox, EscapeAfterAnEditThatJoinedTheHolesStepKeepsBoth) {
 }
 
 TEST(TypedBox, AnUndoClosesTheHolesBoxOnTheNextFrame) {
-  Typist t;
+  ValueTypist t;
   place_hole(t);
   ASSERT_TRUE(plan::undo_edit(*t.js.editor));
   t.frame();
@@ -319,7 +319,7 @@ TEST(TypedValues, EachValueTakesItsOwnCharacters) {
 const job::DrawnRoom& flight_room(const JobScreen& js) { return js.editor->job.drawn->back(); }
 
 TEST(TypedValues, StepsKeepDigitsAndGoInAsOneStep) {
-  Typist t;
+  ValueTypist t;
   t.js.stairs_typing = screen::TypedStairsValue{"S9", "", 1};
   t.type("1");
   t.type("a");
@@ -345,7 +345,7 @@ TEST(TypedValues, StepsThatDoNotReadOrAreRefusedKeepTheText) {
       {"0", edit_refusal_text(plan::RefusalCode::flight_out_of_range)},
   };
   for (const Case& c : cases) {
-    Typist t;
+    ValueTypist t;
     t.js.stairs_typing = screen::TypedStairsValue{"S9", "", 1};
     t.type(c.typed);
     t.key(Key::enter);
@@ -358,7 +358,7 @@ TEST(TypedValues, StepsThatDoNotReadOrAreRefusedKeepTheText) {
 }
 
 TEST(TypedValues, ANameKeepsLettersSpacesAndPunctuationButNoControlCharacters) {
-  Typist t;
+  ValueTypist t;
   t.js.stairs_typing = screen::TypedStairsValue{"S9", "", 0};
   t.type(
       "Cellar\t st\x01"
@@ -389,7 +389,7 @@ TEST(TypedValues, LengthsOfTheFlightReadFeetOrInchesFirst) {
   };
   const Case cases[] = {{2, "4", ""}, {3, "11", "0'11"}, {4, "7 1/2", "0'7 1/2"}, {5, "7", "0'7"}};
   for (const Case& c : cases) {
-    Typist t;
+    ValueTypist t;
     t.js.stairs_typing = screen::TypedStairsValue{"S9", "", c.what};
     t.type(c.typed);
     t.key(Key::enter);
@@ -398,7 +398,7 @@ TEST(TypedValues, LengthsOfTheFlightReadFeetOrInchesFirst) {
     EXPECT_EQ(t.js.editor->undo_steps.size(), 1u) << int(c.what);
     EXPECT_EQ(stored(flight_room(t.js), c.what), c.stored) << int(c.what);
   }
-  Typist bad;
+  ValueTypist bad;
   bad.js.stairs_typing = screen::TypedStairsValue{"S9", "", 3};
   bad.type("1/");
   bad.key(Key::enter);
@@ -407,7 +407,7 @@ TEST(TypedValues, LengthsOfTheFlightReadFeetOrInchesFirst) {
 }
 
 TEST(TypedValues, ADoorWidthGoesInAsOneStepAndClosesTheTyping) {
-  Typist t;
+  ValueTypist t;
   t.js.picked_door = door_pick(t.js, "D1");
   t.js.door_typing = screen::TypedDoorValue{"", 0};
   t.type("2'8 1/2");
@@ -421,7 +421,7 @@ TEST(TypedValues, ADoorWidthGoesInAsOneStepAndClosesTheTyping) {
 }
 
 TEST(TypedValues, ADoorPlaceMovesItAlongItsWall) {
-  Typist t;
+  ValueTypist t;
   t.js.picked_door = door_pick(t.js, "D1");
   t.js.door_typing = screen::TypedDoorValue{"", 1};
   t.type("4'");
@@ -432,7 +432,7 @@ TEST(TypedValues, ADoorPlaceMovesItAlongItsWall) {
 }
 
 TEST(TypedValues, EscapeClosesTheTypingWithNoChangeEvenAfterEnter) {
-  Typist t;
+  ValueTypist t;
   t.js.picked_door = door_pick(t.js, "D1");
   t.js.door_typing = screen::TypedDoorValue{"", 0};
   t.type("2'8");
@@ -443,7 +443,7 @@ TEST(TypedValues, EscapeClosesTheTypingWithNoChangeEvenAfterEnter) {
 }
 
 TEST(TypedValues, AMeasuredOpeningsWidthIsRefusedAndTheTextStays) {
-  Typist t;
+  ValueTypist t;
   t.js.picked_door = door_pick(t.js, "LS1");
   t.js.door_typing = screen::TypedDoorValue{"", 0};
   t.type("2'6");
@@ -456,7 +456,7 @@ TEST(TypedValues, AMeasuredOpeningsWidthIsRefusedAndTheTextStays) {
 }
 
 TEST(TypedValues, AMeasuredOpeningsPlaceGoesThroughItsRoomsDoors) {
-  Typist t;
+  ValueTypist t;
   t.js.picked_door = door_pick(t.js, "LS1");
   t.js.door_typing = screen::TypedDoorValue{"", 1};
   t.type("2'");
@@ -471,7 +471,7 @@ TEST(TypedValues, AMeasuredOpeningsPlaceGoesThroughItsRoomsDoors) {
 }
 
 TEST(TypedValues, OnlySpacesCloseWithNoChangeAndNoMessage) {
-  Typist t;
+  ValueTypist t;
   t.js.picked_door = door_pick(t.js, "D1");
   t.js.door_typing = screen::TypedDoorValue{"", 0};
   t.type("   ");
@@ -480,7 +480,7 @@ TEST(TypedValues, OnlySpacesCloseWithNoChangeAndNoMessage) {
   EXPECT_FALSE(t.js.message_text);
   EXPECT_EQ(t.js.editor->job, fixture_job());
 
-  Typist no_door;  // the typing outlived its door
+  ValueTypist no_door;  // the typing outlived its door
   no_door.js.door_typing = screen::TypedDoorValue{"3'", 0};
   no_door.key(Key::enter);
   EXPECT_FALSE(no_door.js.door_typing);
@@ -488,7 +488,7 @@ TEST(TypedValues, OnlySpacesCloseWithNoChangeAndNoMessage) {
 }
 
 TEST(TypedValues, TheDoorValueComesBeforeTheStairsValueAndTheBox) {
-  Typist t;
+  ValueTypist t;
   t.js.picked_door = door_pick(t.js, "D1");
   t.js.door_typing = screen::TypedDoorValue{"", 0};
   t.js.stairs_typing = screen::TypedStairsValue{"S9", "", 1};

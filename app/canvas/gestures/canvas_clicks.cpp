@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/canvas/gestures/click_results.hpp"
+#include "app/canvas/gestures/gesture_lookups.hpp"
 #include "app/canvas/gestures/measure_points.hpp"
 #include "app/commands/run_command.hpp"
 #include "base/arith.hpp"
@@ -25,14 +26,8 @@ using namespace screen::hit_kinds;
 
 using screen::CanvasHit;
 
-bool shown(Layers hidden, Layers layer) { return (hidden & layer) == 0; }
-
 bool listed(std::span<const std::string> ids, std::string_view id) {
   return std::ranges::find(ids, id) != ids.end();
-}
-
-PlanTool tool_of(const screen::JobScreen& screen) {
-  return screen.plan_tool <= 10 ? static_cast<PlanTool>(screen.plan_tool) : PlanTool::select;
 }
 
 base::i128 distance2(geom::PlanPoint a, geom::PlanPoint b) {
@@ -42,11 +37,6 @@ base::i128 distance2(geom::PlanPoint a, geom::PlanPoint b) {
 }
 bool within(geom::PlanPoint a, geom::PlanPoint b, std::int64_t r) {
   return distance2(a, b) <= base::i128{r} * r;
-}
-
-const plan::PlanRoom* room_at(const plan::Plan& plan, std::uint64_t g, std::uint64_t r) {
-  if (g >= plan.groups.size() || r >= plan.groups[g].rooms.size()) return nullptr;
-  return &plan.groups[g].rooms[r];
 }
 
 geom::PlanPoint wall_middle(const plan::PlanRoom& room, std::size_t wall) {
@@ -295,19 +285,6 @@ CanvasHit canvas_hit_at(const HitContext& c, geom::PlanPoint point) {
       return {};
   }
 }
-
-namespace {
-
-// Across a wall from a to b: left-right for an upright wall, up-down for a
-// level one, else the diagonal square to it.
-std::uint8_t across_wall(geom::PlanPoint a, geom::PlanPoint b) {
-  if (a.x == b.x) return 3;
-  if (a.y == b.y) return 4;
-  const bool rising = (a.x < b.x) != (a.y < b.y);  // up and to the right on the screen
-  return rising ? 6 : 5;
-}
-
-}  // namespace
 
 std::uint8_t cursor_kind_for_hit(const plan::Plan& plan, const CanvasHit& hit) {
   constexpr std::uint8_t other = 10;

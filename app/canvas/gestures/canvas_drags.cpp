@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/canvas/gestures/click_results.hpp"
+#include "app/canvas/gestures/gesture_lookups.hpp"
 #include "app/canvas/gestures/item_drags.hpp"
 #include "app/canvas/gestures/measure_points.hpp"
 #include "app/canvas/painters/door_refs.hpp"
@@ -37,15 +38,6 @@ using namespace screen::hit_kinds;
 using plan::RefusalCode;
 using screen::CanvasHit;
 using screen::JobScreen;
-
-PlanTool tool_of(const JobScreen& screen) {
-  return screen.plan_tool <= 10 ? static_cast<PlanTool>(screen.plan_tool) : PlanTool::select;
-}
-
-const plan::PlanRoom* room_at(const plan::Plan& plan, std::uint64_t g, std::uint64_t r) {
-  if (g >= plan.groups.size() || r >= plan.groups[g].rooms.size()) return nullptr;
-  return &plan.groups[g].rooms[r];
-}
 
 plan::RoomRef ref_of(std::uint64_t g, std::uint64_t r) {
   return {static_cast<std::size_t>(g), static_cast<std::size_t>(r)};

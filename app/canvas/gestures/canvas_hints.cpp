@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/canvas/gestures/canvas_clicks.hpp"
+#include "app/canvas/gestures/gesture_lookups.hpp"
 #include "base/int128.hpp"
 #include "plan/draw/composed/furniture_drawing.hpp"
 #include "plan/model/room.hpp"
@@ -21,13 +22,6 @@ constexpr std::uint8_t grab_hand = 0, grabbing_hand = 1, move_arrows = 2, left_r
                        up_down = 4, north_east = 5, north_west = 6, crosshair = 7, arrow = 8,
                        not_allowed = 9;
 
-const plan::PlanRoom* room_at(const plan::Plan& plan, std::uint64_t g, std::uint64_t r) {
-  if (g >= plan.groups.size() || r >= plan.groups[g].rooms.size()) return nullptr;
-  return &plan.groups[g].rooms[r];
-}
-
-bool shown(Layers hidden, Layers layer) { return (hidden & layer) == 0; }
-
 screen::CanvasHit hit_of(std::uint8_t kind, std::uint8_t part, plan::RoomRef room, std::size_t item,
                          bool item_first) {
   const auto g = static_cast<std::uint64_t>(room.group);
@@ -35,14 +29,6 @@ screen::CanvasHit hit_of(std::uint8_t kind, std::uint8_t part, plan::RoomRef roo
   const auto i = static_cast<std::uint64_t>(item);
   return item_first ? screen::CanvasHit{kind, part, {i, g, r}}
                     : screen::CanvasHit{kind, part, {g, r, i}};
-}
-
-// Across the dragged wall, from its first end to its second.
-std::uint8_t across_wall(geom::PlanPoint a, geom::PlanPoint b) {
-  if (a.x == b.x) return left_right;
-  if (a.y == b.y) return up_down;
-  const bool falling = (b.x > a.x) != (b.y > a.y);  // x grows while y shrinks, or the other way
-  return falling ? north_west : north_east;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/canvas/gestures/canvas_clicks.hpp"
+#include "app/canvas/gestures/gesture_lookups.hpp"
 #include "app/canvas/painters/door_refs.hpp"
 #include "app/canvas/painters/handle_painters.hpp"
 #include "app/canvas/painters/item_painter.hpp"
@@ -146,11 +147,6 @@ std::string split_cut_length_text(const SplitCutPreview& cut) {
 
 namespace {
 
-const plan::PlanRoom* room_at(const plan::Plan& plan, std::uint64_t g, std::uint64_t r) {
-  if (g >= plan.groups.size() || r >= plan.groups[g].rooms.size()) return nullptr;
-  return &plan.groups[g].rooms[r];
-}
-
 // A dashed path whose dashes run on round its corners.
 void dashed_path(const CanvasPainter& canvas, std::span<const ScreenPoint> points, ui::Color color,
                  float width, float dash, float gap) {
@@ -177,11 +173,6 @@ void dashed_path(const CanvasPainter& canvas, std::span<const ScreenPoint> point
       if (phase >= period) phase = 0;
     }
   }
-}
-
-std::int64_t abs_difference(std::int64_t a, std::int64_t b) {
-  const base::i128 d = base::i128(a) - b;
-  return base::saturate_to_i64(d < 0 ? -d : d);
 }
 
 void dashed_box(const CanvasPainter& canvas, const ui::Rect& box, float width) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/canvas/gestures/click_results.hpp"
+#include "app/canvas/gestures/gesture_lookups.hpp"
 #include "app/canvas/painters/handle_painters.hpp"
 #include "app/canvas/painters/item_painter.hpp"
 #include "app/ui/core/imgui_color.hpp"
@@ -15,11 +16,6 @@ namespace plyfold::app::canvas {
 inline namespace gestures {
 
 namespace {
-
-units::Length abs_difference(units::Length a, units::Length b) {
-  const base::i128 d = base::i128(a) - b;
-  return base::saturate_to_i64(d < 0 ? -d : d);
-}
 
 ui::Rect around(ScreenPoint p, float half) {
   return {p.x - half, p.y - half, p.x + half, p.y + half};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/canvas/painters/item_painter.hpp"
+#include "app/canvas/scene/faded_ink.hpp"
 #include "app/ui/core/contrast.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "base/arith.hpp"
@@ -62,10 +63,6 @@ std::vector<ScreenPoint> ring_on_screen(const CanvasPainter& canvas,
   points.reserve(ring.size() + 1);
   for (const geom::PlanPoint p : ring) points.push_back(plan_to_screen(canvas, p));
   return points;
-}
-
-ui::Color faded(const CanvasPainter& canvas, ui::Color c) {
-  return canvas.opacity >= 1 ? c : ui::scaled(c, std::max(canvas.opacity, 0.0f));
 }
 
 // Each edge of the closed path dashed from its own start.

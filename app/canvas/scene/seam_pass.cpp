@@ -5,6 +5,7 @@
 
 #include "app/canvas/painters/handle_painters.hpp"
 #include "app/canvas/painters/item_painter.hpp"
+#include "app/canvas/scene/faded_ink.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "plan/draw/figures/finish.hpp"
 #include "plan/draw/figures/opening_labels.hpp"
@@ -13,10 +14,6 @@ namespace plyfold::app::canvas {
 inline namespace scene {
 
 namespace {
-
-ui::Color faded(const CanvasPainter& canvas, ui::Color c) {
-  return canvas.opacity >= 1 ? c : ui::scaled(c, std::max(canvas.opacity, 0.0f));
-}
 
 void end_square(const CanvasPainter& canvas, ScreenPoint p, ui::Color color) {
   fill_convex_shape(canvas.painter,

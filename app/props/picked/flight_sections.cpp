@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/props/picked/more_fold.hpp"
+#include "app/props/picked/panel_colors.hpp"
 #include "app/props/picked/room_floor_rows.hpp"
 #include "app/props/rows/item_texts.hpp"
 #include "app/props/rows/typing_rows.hpp"
@@ -30,10 +31,6 @@ constexpr std::string_view locked_help = "Locked: press L to unlock it.";
 
 ImFont* small_font(const ui::UiLook& look, const ui::Theme& theme) {
   return look.font(theme.style(ui::StyleName::small).font);
-}
-
-const ui::ThemeColors& colors_of(const PanelPlace& place) {
-  return place.args.theme.colors(place.args.kind);
 }
 
 void title(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,

@@ -4,6 +4,7 @@
 
 #include "app/canvas/gestures/click_results.hpp"
 #include "app/commands/command_notes.hpp"
+#include "app/props/picked/panel_colors.hpp"
 #include "app/props/rows/placement_rows.hpp"
 #include "app/props/rows/room_command_rows.hpp"
 #include "app/props/rows/typing_rows.hpp"
@@ -20,10 +21,6 @@
 namespace plyfold::app::props {
 inline namespace picked {
 namespace {
-
-const ui::ThemeColors& colors_of(const PanelPlace& place) {
-  return place.args.theme.colors(place.args.kind);
-}
 
 // The header, its click stored at once; whether the fold is open.
 bool fold_header(ui::FrameContext& ctx, const PanelPlace& place, std::string_view accessible,

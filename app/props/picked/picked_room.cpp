@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/canvas/painters/door_refs.hpp"
+#include "app/props/picked/panel_colors.hpp"
 #include "app/props/picked/room_floor_rows.hpp"
 #include "app/props/rows/room_command_rows.hpp"
 #include "app/props/sections/joists_section.hpp"
@@ -34,10 +35,6 @@
 namespace plyfold::app::props {
 inline namespace picked {
 namespace {
-
-const ui::ThemeColors& colors_of(const PanelPlace& place) {
-  return place.args.theme.colors(place.args.kind);
-}
 
 ImFont* style_font(const PanelPlace& place, ui::StyleName style) {
   return place.args.look.font(place.args.theme.style(style).font);

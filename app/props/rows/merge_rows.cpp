@@ -6,6 +6,7 @@
 
 #include "app/commands/command_notes.hpp"
 #include "app/props/rows/item_texts.hpp"
+#include "app/props/rows/small_text_font.hpp"
 #include "app/props/rows/typing_rows.hpp"
 #include "app/ui/core/wrap_line.hpp"
 #include "app/ui/widgets/button.hpp"
@@ -17,10 +18,6 @@ inline namespace rows {
 namespace {
 
 constexpr std::string_view drag_hint = "Hold Alt as you drag to place a room over another";
-
-ImFont* small_font(const ui::UiLook& look, const ui::Theme& theme) {
-  return look.font(theme.style(ui::StyleName::small).font);
-}
 
 }  // namespace
 

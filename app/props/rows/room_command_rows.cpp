@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <string>
 
+#include "app/props/rows/small_text_font.hpp"
 #include "app/props/rows/typing_rows.hpp"
 #include "app/ui/core/wrap_line.hpp"
 #include "app/ui/fields/properties_rows.hpp"
@@ -14,10 +15,6 @@
 namespace plyfold::app::props {
 inline namespace rows {
 namespace {
-
-ImFont* small_font(const ui::UiLook& look, const ui::Theme& theme) {
-  return look.font(theme.style(ui::StyleName::small).font);
-}
 
 // The label at the line's place, as wide as its text.
 void row_label(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float row_base = 26;
 constexpr float field_height = 28;
-constexpr float box_height = 26;
+constexpr float thickness_box_height = 26;
 constexpr std::string_view not_measured = "NOT MEASURED";
 
 }  // namespace
@@ -63,9 +63,9 @@ TreadFieldOut tread_thickness_field(ui::FrameContext& ctx, const ui::UiLook& loo
 
   const float field_left = at.x + label_width + style.ItemSpacing.x;
   const float width = std::max(available - label_width - style.ItemSpacing.x, 40.0f);
-  ImGui::SetCursorScreenPos({field_left, middle - box_height / 2});
-  ui::TypedFieldOutcome<std::optional<units::TypedThickness>> typed =
-      ui::thickness_entry_field(ctx, look, colors, field, value_text, {width, box_height, false});
+  ImGui::SetCursorScreenPos({field_left, middle - thickness_box_height / 2});
+  ui::TypedFieldOutcome<std::optional<units::TypedThickness>> typed = ui::thickness_entry_field(
+      ctx, look, colors, field, value_text, {width, thickness_box_height, false});
   const ui::Rect box = typed.response.rect;
   if (value_text.empty() && ctx.focused != field && !typed.message) {
     paint_not_measured(look, theme, needs_it ? colors.warn_ink : colors.muted, box);

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include "app/props/rows/item_texts.hpp"
+#include "app/props/rows/small_text_font.hpp"
 #include "app/ui/fields/field_widgets.hpp"
 #include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/widgets/button.hpp"
@@ -16,10 +17,6 @@ constexpr std::string_view cursor_mark = "\u258f";
 constexpr std::string_view cancel_help = "Close the field and keep the old value";
 constexpr std::string_view lock_tail = " is locked: pick the room and press L to unlock it.";
 constexpr std::string_view inches_hint = "Type inches (10, 7 1/2) or a length, Enter. Esc cancels.";
-
-ImFont* small_font(const ui::UiLook& look, const ui::Theme& theme) {
-  return look.font(theme.style(ui::StyleName::small).font);
-}
 
 void typed_line(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                 const ui::ThemeColors& colors, ui::UiId id, std::string_view line) {

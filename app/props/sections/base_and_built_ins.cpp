@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/props/sections/note_space.hpp"
 #include "app/props/sections/subfloor_panel.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "app/ui/fields/entry_fields.hpp"
@@ -18,8 +19,6 @@ inline namespace sections {
 namespace {
 
 namespace ne = job::note_edit;
-
-float space(const NoteLook& nl, ui::LengthName n) { return ui::take_back_step(nl.theme.length(n)); }
 
 }  // namespace
 

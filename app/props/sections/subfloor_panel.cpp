@@ -7,6 +7,7 @@
 #include <cfloat>
 
 #include "app/props/sections/base_and_built_ins.hpp"
+#include "app/props/sections/note_space.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "app/ui/fields/entry_fields.hpp"
@@ -23,8 +24,6 @@ inline namespace sections {
 namespace {
 
 namespace ne = job::note_edit;
-
-float space(const NoteLook& nl, ui::LengthName n) { return ui::take_back_step(nl.theme.length(n)); }
 
 void subfloor_section(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId area,
                       std::string_view room, const job::RoomDetails& d, bool nine_by_nine,

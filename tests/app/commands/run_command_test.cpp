@@ -21,7 +21,7 @@ constexpr std::string_view job_path = "/jobs/2026-10-02_lee.json";
 
 // An open job with three measured rooms, a flight and two drawn rooms, on
 // the Plan view.
-JobScreen open_screen() {
+JobScreen lee_screen() {
   JobScreen screen;
   screen.editor = plan::editor_fixtures::open_editor();
   screen.file_path = std::string(job_path);
@@ -345,9 +345,9 @@ TEST(RunCommand, Table) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    JobScreen screen = open_screen();
+    JobScreen screen = lee_screen();
     row.before(screen);
-    JobScreen want = open_screen();
+    JobScreen want = lee_screen();
     row.want(want);
     ui::FrameContext ctx;
     RecordingHost host;
@@ -376,7 +376,7 @@ TEST(RunCommand, ShowingSeamsFitsAPlanLeftAloneSinceItsFit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    JobScreen screen = open_screen();
+    JobScreen screen = lee_screen();
     screen.view.fitted = true;
     screen.view.changed = c.changed;
     if (c.fitted_area) screen.view.fitted_area = screen::FittedArea{0, 0, 100, 100};
@@ -399,7 +399,7 @@ TEST(RunCommand, TheSplitToolCutsTheOnePickedRoom) {
   for (const Case& c :
        {Case{{"D1"}, "D1"}, Case{{"D1", "D2"}, std::nullopt}, Case{{}, std::nullopt}}) {
     SCOPED_TRACE(c.picked.size());
-    JobScreen screen = open_screen();
+    JobScreen screen = lee_screen();
     screen.picked_rooms.ids = c.picked;
     screen.split = screen::SplitDraft{"D2", geom::PlanPoint{1, 1}};
     ui::FrameContext ctx;
@@ -418,7 +418,7 @@ TEST(RunCommand, TheSplitToolCutsTheOnePickedRoom) {
 }
 
 TEST(RunCommand, RollStripOnSeamsIsRememberedForSeams) {
-  JobScreen screen = open_screen();
+  JobScreen screen = lee_screen();
   screen.seams_view = true;
   ui::FrameContext ctx;
   RecordingHost host;
@@ -433,14 +433,14 @@ TEST(RunCommand, RollStripOnSeamsIsRememberedForSeams) {
   EXPECT_FALSE(screen.strip_collapsed);
   EXPECT_EQ(ui::stored_panel_flag(ctx.memory, "strip collapsed seams"), false);
 
-  screen = open_screen();
+  screen = lee_screen();
   run_command(screen, ctx, host, command_of(CommandCode::ToggleRollStrip));
   EXPECT_EQ(ui::stored_panel_flag(ctx.memory, "strip collapsed"), true);
   EXPECT_TRUE(host.calls.empty());
 }
 
 TEST(RunCommand, ContentsFoldIsRemembered) {
-  JobScreen screen = open_screen();
+  JobScreen screen = lee_screen();
   ui::FrameContext ctx;
   RecordingHost host;
   run_command(screen, ctx, host, command_of(CommandCode::ToggleContents));
@@ -451,7 +451,7 @@ TEST(RunCommand, ContentsFoldIsRemembered) {
 }
 
 TEST(RunCommand, PatternMessagesFromHidden) {
-  JobScreen screen = open_screen();
+  JobScreen screen = lee_screen();
   ui::FrameContext ctx;
   RecordingHost host;
   run_command(screen, ctx, host, command_of(CommandCode::TogglePattern));
@@ -463,7 +463,7 @@ TEST(RunCommand, PatternMessagesFromHidden) {
 }
 
 TEST(RunCommand, MixedPickIsLockedThenAllLockedIsUnlocked) {
-  JobScreen screen = open_screen();
+  JobScreen screen = lee_screen();
   plan::walls::add_picked_room(screen.picked_rooms, "D1");
   plan::walls::add_picked_room(screen.picked_rooms, "D2");
   room_of(screen, "D2").locked = true;
@@ -481,7 +481,7 @@ TEST(RunCommand, MixedPickIsLockedThenAllLockedIsUnlocked) {
 TEST(RunCommand, AMeasuredFlightInThePickDoesNotKeepItFromUnlocking) {
   // A measured flight is never locked, so it cannot count against a pick
   // whose other rooms are all locked.
-  JobScreen screen = open_screen();
+  JobScreen screen = lee_screen();
   plan::walls::add_picked_room(screen.picked_rooms, "D1");
   plan::walls::add_picked_room(screen.picked_rooms, "ST1");
   room_of(screen, "D1").locked = true;
@@ -494,7 +494,7 @@ TEST(RunCommand, AMeasuredFlightInThePickDoesNotKeepItFromUnlocking) {
 }
 
 TEST(RunCommand, LockIsGatedOnTheJobOpened) {
-  JobScreen screen = open_screen();
+  JobScreen screen = lee_screen();
   plan::walls::add_picked_room(screen.picked_rooms, "D1");
   screen.editor.reset();
   ui::FrameContext ctx;
@@ -506,7 +506,7 @@ TEST(RunCommand, LockIsGatedOnTheJobOpened) {
 }
 
 TEST(RunCommand, EveryRoomIsPickedGroupByGroup) {
-  JobScreen screen = open_screen();
+  JobScreen screen = lee_screen();
   plan::walls::add_picked_room(screen.picked_rooms, "gone");
   ui::FrameContext ctx;
   RecordingHost host;
@@ -535,7 +535,7 @@ TEST(RunCommand, DarkModeSetsTheOtherLook) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    JobScreen screen = open_screen();
+    JobScreen screen = lee_screen();
     ui::FrameContext ctx;
     ctx.theme_preference = c.preference;
     ctx.dark = c.dark_in_use;
@@ -547,7 +547,7 @@ TEST(RunCommand, DarkModeSetsTheOtherLook) {
 }
 
 TEST(RunCommand, WhatPrintsIsKeptPerJobFile) {
-  JobScreen screen = open_screen();
+  JobScreen screen = lee_screen();
   ui::FrameContext ctx;
   RecordingHost host;
   run_command(screen, ctx, host, command_of(CommandCode::SetWhatPrints, 1));
@@ -560,7 +560,7 @@ TEST(RunCommand, WhatPrintsIsKeptPerJobFile) {
 }
 
 TEST(RunCommand, SheetAsLastPageAsksForARepaint) {
-  JobScreen screen = open_screen();
+  JobScreen screen = lee_screen();
   ui::FrameContext ctx;
   RecordingHost host;
   run_command(screen, ctx, host, command_of(CommandCode::SetSheetAsLastPage, 1));
@@ -569,7 +569,7 @@ TEST(RunCommand, SheetAsLastPageAsksForARepaint) {
 }
 
 TEST(RunCommand, CarpetCommandsOfThePickedRoom) {
-  JobScreen screen = open_screen();
+  JobScreen screen = lee_screen();
   ui::FrameContext ctx;
   RecordingHost host;
   run_command(screen, ctx, host, command_of(CommandCode::TurnCarpet));
@@ -581,7 +581,7 @@ TEST(RunCommand, CarpetCommandsOfThePickedRoom) {
 }
 
 TEST(RunCommand, EveryPickIsCleared) {
-  JobScreen screen = open_screen();
+  JobScreen screen = lee_screen();
   plan::walls::add_picked_room(screen.picked_rooms, "D1");
   screen.picked_rooms.cycle = std::vector<std::string>{"D1"};
   screen.picked_door = screen::OpeningRef{"D1", "1", 1, 0, 0};
@@ -601,7 +601,7 @@ TEST(RunCommand, EveryPickIsCleared) {
 // Dropping the pick drops every typed value and draft on the plan with it,
 // but never the room being drawn wall by wall.
 TEST(RunCommand, TypingOnThePlanGoesWithThePickButTheDrawingStays) {
-  JobScreen screen = open_screen();
+  JobScreen screen = lee_screen();
   plan::walls::add_picked_room(screen.picked_rooms, "D1");
   screen.typed_box = screen::TypedBox{"10x12", "D1", {0, 0}, 0, 0};
   screen.split = screen::SplitDraft{"D1", geom::PlanPoint{0, 0}};

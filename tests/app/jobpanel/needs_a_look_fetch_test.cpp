@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "app/screen/session/den_carpet.hpp"
+#include "panel_fixtures.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::jobpanel {
 namespace {
+
+using test::job_with_notes;
 
 struct Fixture {
   screen::JobScreen screen;
@@ -24,12 +27,6 @@ struct Fixture {
   plan::PlanEditor& editor() { return *screen.editor; }
   std::uint64_t recomputed() const { return screen.needs_a_look.recomputed; }
 };
-
-job::Job job_with_notes(std::vector<std::string> notes) {
-  job::Job job = plan::editor_fixtures::open_job();
-  job.notes = std::move(notes);
-  return job;
-}
 
 TEST(NeedsALookItems, WorkedOutOncePerPlanSettingsAndLayout) {
   Fixture f(job_with_notes({"UNKNOWN: gate code"}));

@@ -18,14 +18,10 @@
 namespace plyfold::app::jobpanel {
 namespace {
 
+using test::job_with_notes;
+
 using ui::AccessRole;
 using Lines = std::vector<std::string>;
-
-job::Job job_with_notes(Lines notes) {
-  job::Job job = plan::editor_fixtures::open_job();
-  job.notes = std::move(notes);
-  return job;
-}
 
 class NeedsALookDrawn : public ::testing::Test {
  protected:

@@ -6,6 +6,7 @@
 // asked for; the product cards and the picker they open are the product
 // library's own, as the program's host has them.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/commands/command_host.hpp"
@@ -62,5 +63,13 @@ class PanelHost : public commands::CommandHost {
     library::open_product_window(js, index);
   }
 };
+
+// The open job (three measured rooms, a flight and two drawn rooms) with
+// the given notes.
+inline job::Job job_with_notes(std::vector<std::string> notes) {
+  job::Job job = plan::editor_fixtures::open_job();
+  job.notes = std::move(notes);
+  return job;
+}
 
 }  // namespace plyfold::app::jobpanel::test

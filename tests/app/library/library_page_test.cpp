@@ -24,23 +24,23 @@ using ui::AccessRole;
 using ui::FrameContext;
 using ui::Rect;
 
-job::Product carpet(std::string name) {
+job::Product listed_carpet(std::string name) {
   job::Product p;
   if (!name.empty()) p.name = std::move(name);
   p.roll = "12'";
   return p;
 }
 
-job::Product hard(std::string name) {
-  job::Product p = carpet(std::move(name));
+job::Product listed_hard(std::string name) {
+  job::Product p = listed_carpet(std::move(name));
   p.kind = job::ProductKind::boxed;
   return p;
 }
 
 TEST(LibrarySearch, MatchesTheNameThenTheDetailsAsAPlainSubstring) {
-  job::Product berber = carpet("Plush");
+  job::Product berber = listed_carpet("Plush");
   berber.manufacturer = "berber mills";
-  job::Product unnamed = carpet("");
+  job::Product unnamed = listed_carpet("");
   unnamed.manufacturer = "Mohawk";
   unnamed.style_number = "44";
   unnamed.color_name = "Sand";
@@ -73,7 +73,7 @@ TEST(LibraryNotes, TheReadErrorNamesTheFileAndWhereToOpenAgain) {
 }
 
 TEST(LibraryRefill, APendingFieldKeepsItsTextAndTheOthersFollowTheProduct) {
-  std::vector<job::Product> products = {carpet("Berber")};
+  std::vector<job::Product> products = {listed_carpet("Berber")};
   LibraryPage page;
   page.open_product = 0;
   refill_library_form(page, products);
@@ -145,7 +145,7 @@ class Page : public ::testing::Test {
 };
 
 TEST_F(Page, NoOwnCarpetsShowsTheEmptyStateThenTheStarters) {
-  products = {hard("Oak")};
+  products = {listed_hard("Oak")};
   draw();
   EXPECT_NE(node(AccessRole::heading, "No carpet of your own yet"), nullptr);
   EXPECT_EQ(count(AccessRole::button, "Add carpet"), 2) << "the top bar's and the empty state's";
@@ -159,7 +159,7 @@ TEST_F(Page, NoOwnCarpetsShowsTheEmptyStateThenTheStarters) {
 }
 
 TEST_F(Page, TheNoMatchLineShowsOnlyWhenNoStarterMatchesEither) {
-  products = {carpet("Berber"), carpet("Wool")};
+  products = {listed_carpet("Berber"), listed_carpet("Wool")};
   page.search = "starter";
   draw();
   EXPECT_EQ(node(AccessRole::label, "Nothing in this tab has those letters."), nullptr);
@@ -173,7 +173,7 @@ TEST_F(Page, TheNoMatchLineShowsOnlyWhenNoStarterMatchesEither) {
 }
 
 TEST_F(Page, TheOpenRowIsFilledAndTakesNoClickAnotherRowOpens) {
-  products = {carpet("Berber"), carpet("Wool")};
+  products = {listed_carpet("Berber"), listed_carpet("Wool")};
   page.open_product = 0;
   draw();
   const AccessNode* open = node(AccessRole::button, "Product: Berber");
@@ -188,7 +188,7 @@ TEST_F(Page, TheOpenRowIsFilledAndTakesNoClickAnotherRowOpens) {
 }
 
 TEST_F(Page, AnOwnAndAStarterRowAtOneIndexKeepApart) {
-  products = {carpet("Berber")};
+  products = {listed_carpet("Berber")};
   draw();
   const AccessNode* own = node(AccessRole::button, "Product: Berber");
   const AccessNode* starter = node(AccessRole::button, "Product: Starter carpet 12' A");
@@ -202,7 +202,7 @@ TEST_F(Page, AnOwnAndAStarterRowAtOneIndexKeepApart) {
 }
 
 TEST_F(Page, TheUnreadableFileShowsOnlyItsNote) {
-  products = {carpet("Berber")};
+  products = {listed_carpet("Berber")};
   unreadable = true;
   draw();
   EXPECT_NE(node(AccessRole::label,
@@ -246,12 +246,12 @@ TEST_F(Page, AddIsPrimaryOnlyForABlankSearchAndNoOwnProductOfTheTab) {
   EXPECT_FALSE(add_is_filled());
   page.search = "  ";
   EXPECT_TRUE(add_is_filled());
-  products = {carpet("Berber")};
+  products = {listed_carpet("Berber")};
   EXPECT_FALSE(add_is_filled());
 }
 
 TEST_F(Page, SwatchColoursReadEitherCaseAndFallBackByKind) {
-  job::Product p = carpet("Berber");
+  job::Product p = listed_carpet("Berber");
   p.color = "#d8cbb1";
   EXPECT_EQ(library_swatch_color(rl(), p), ui::opaque(0xD8, 0xCB, 0xB1));
   p.color = "#D8CBB1";
@@ -263,7 +263,7 @@ TEST_F(Page, SwatchColoursReadEitherCaseAndFallBackByKind) {
 }
 
 TEST_F(Page, EscLeavesOnlyWithNothingFocusedAndMeansKeepItInTheQuestion) {
-  products = {carpet("Berber")};
+  products = {listed_carpet("Berber")};
   draw();
   const auto body = [&](FrameContext& ctx) {
     LibraryActionSlot slot;
@@ -300,7 +300,7 @@ TEST_F(Page, DeleteCantBeAnsweredForAProductGoneOrAFileThatDidntOpen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    products = {carpet("Berber")};
+    products = {listed_carpet("Berber")};
     unreadable = c.unreadable;
     page.delete_asked = c.index;
     for (int i = 0; i < 3; ++i) draw();
@@ -320,7 +320,7 @@ TEST_F(Page, DeleteCantBeAnsweredForAProductGoneOrAFileThatDidntOpen) {
 }
 
 TEST_F(Page, TheDeleteQuestionIsFourHundredWideWithItsButtonInWarnInk) {
-  products = {carpet("Berber")};
+  products = {listed_carpet("Berber")};
   page.delete_asked = 0;
   for (int i = 0; i < 3; ++i) draw();
   const AccessNode* text =

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/library/product_fixtures.hpp"
 #include "app/library/product_picker.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "job/products/layout_json.hpp"
@@ -18,6 +19,8 @@
 
 namespace plyfold::app::library {
 namespace {
+
+using library::product_fixtures::carpet;
 
 using job::layout_json::json_of;
 using job::layout_json::layout_of;
@@ -29,15 +32,7 @@ using ui::AccessRole;
 using ui::FrameContext;
 using ui::Rect;
 
-job::Product carpet(std::string name, std::string maker = {}) {
-  job::Product p;
-  p.name = std::move(name);
-  p.roll = "12'";
-  if (!maker.empty()) p.manufacturer = std::move(maker);
-  return p;
-}
-
-job::Product hard(std::string name) {
+job::Product hard_20_sf(std::string name) {
   job::Product p;
   p.name = std::move(name);
   p.kind = job::ProductKind::boxed;
@@ -169,7 +164,7 @@ TEST_F(Picker, EnterWithOneCandidatePicksIt) {
 TEST_F(Picker, AHardSurfaceOverACarpetJoinsBesideIt) {
   open(R"j({"products": [{"name": "Berber", "roll": "12'0"}]})j", LibraryPicker::hard_surface);
   js.product_window = 0;
-  js.products = {hard("Oak")};
+  js.products = {hard_20_sf("Oak")};
   draw(3);
   EXPECT_TRUE(
       has_label("A hard surface picked here joins the job beside the others; it doesn't take "
@@ -204,7 +199,7 @@ TEST_F(Picker, ABlankHardSurfaceIsFilledANamedOneOnlyUnderTheProductWindow) {
          LibraryPicker::hard_surface);
     js.product_editor.shown_index = 1;
     js.product_window = row.window;
-    js.products = {hard("Oak")};
+    js.products = {hard_20_sf("Oak")};
     draw(3);
     click(button("Use: Oak"));
     EXPECT_EQ(
@@ -265,7 +260,7 @@ TEST_F(Picker, AClashingNameIsNotUsed) {
 
 TEST_F(Picker, TabsCountAndTheShownTabReportsNothing) {
   open(std::nullopt);
-  js.products = {carpet("Berber"), carpet("Wool"), hard("Oak")};
+  js.products = {carpet("Berber"), carpet("Wool"), hard_20_sf("Oak")};
   draw(3);
   const AccessNode* carpets = node(AccessRole::button, "Carpet");
   const AccessNode* hards = node(AccessRole::button, "Hard surface");

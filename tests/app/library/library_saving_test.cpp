@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/library/product_fixtures.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/shop/products_file.hpp"
 #include "app/shop/shop_saves.hpp"
@@ -19,11 +20,7 @@
 namespace plyfold::app::library {
 namespace {
 
-job::Product named(std::string name) {
-  job::Product p;
-  p.name = std::move(name);
-  return p;
-}
+using library::product_fixtures::named;
 
 // The page over this computer's products.json in a temp folder, or over a
 // store on a temp shared folder that a second desk also saves into.

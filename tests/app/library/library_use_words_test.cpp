@@ -10,12 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/library/product_fixtures.hpp"
 #include "job/products/layout_json.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/recompute_fixtures.hpp"
 
 namespace plyfold::app::library {
 namespace {
+
+using library::product_fixtures::named;
 
 using job::ProductKind;
 using job::layout_json::layout_of;
@@ -39,13 +42,6 @@ screen::JobScreen job_screen(std::optional<std::string_view> layout, bool with_f
   screen::JobScreen js;
   js.editor = plan::editor_fixtures::open_editor(std::move(job));
   return js;
-}
-
-job::Product named(std::string name, bool hard = false) {
-  job::Product p;
-  p.name = std::move(name);
-  if (hard) p.kind = ProductKind::boxed;
-  return p;
 }
 
 TEST(PickedRoomsOnly, TextsByWhatIsPicked) {

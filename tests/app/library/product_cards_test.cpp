@@ -16,7 +16,7 @@ namespace {
 using ui::AccessNode;
 using ui::AccessRole;
 
-job::Product hard(std::optional<std::string> name = std::nullopt) {
+job::Product boxed_product(std::optional<std::string> name = std::nullopt) {
   job::Product p;
   p.name = std::move(name);
   p.kind = job::ProductKind::boxed;
@@ -36,7 +36,7 @@ TEST(ProductCardTexts, AnUnnamedCarpetGoesByItsListName) {
   job::Layout layout;
   job::Product wool;
   wool.name = "Wool";
-  layout.products = {wool, hard("Oak"), job::Product{}};
+  layout.products = {wool, boxed_product("Oak"), job::Product{}};
   ProductCardValues v = card_of(job::Product{}, 2);
   v.layout = layout;
   const ProductCardTexts t = product_card_texts(v);
@@ -54,20 +54,20 @@ TEST(ProductCardTexts, AHardSurfacesSpecsAndWhatItStillLacks) {
     std::string specs;
     std::vector<std::string> warnings;
   };
-  job::Product full = hard("Oak");
+  job::Product full = boxed_product("Oak");
   full.plank_width = "7 1/2";
   full.plank_length = "48";
   full.box_sf = "22.5";
   full.pieces = 9;
   full.waste = "10";
-  job::Product herring = hard("Oak");
+  job::Product herring = boxed_product("Oak");
   herring.laid = job::Laid::herringbone;
-  job::Product diagonal = hard();
+  job::Product diagonal = boxed_product();
   diagonal.laid = job::Laid::diagonal;
   diagonal.box_sf = "20";
   const Case cases[] = {
       {"nothing set",
-       hard(),
+       boxed_product(),
        std::nullopt,
        "Hard surface, straight.",
        {"Waste not set", "Carton size not set"}},
@@ -96,7 +96,7 @@ TEST(ProductCardTexts, AHardSurfacesSpecsAndWhatItStillLacks) {
     EXPECT_EQ(t.warnings, c.warnings);
     EXPECT_EQ(t.edit_hover, "Type its name, plank, carton and waste");
   }
-  const ProductCardTexts unnamed = product_card_texts(card_of(hard()));
+  const ProductCardTexts unnamed = product_card_texts(card_of(boxed_product()));
   EXPECT_EQ(unnamed.title, "Hard surface, no name yet");
   EXPECT_TRUE(unnamed.title_muted);
   EXPECT_FALSE(unnamed.no_product_line);
@@ -120,7 +120,7 @@ TEST(ProductCardTexts, ACarpetsRollWidthByItsPlace) {
 
 struct Card {
   ui::test::UiHarness ui;
-  ProductCardValues values = card_of(hard("Oak"), 1);
+  ProductCardValues values = card_of(boxed_product("Oak"), 1);
   ProductCardSlots slots;
   std::vector<AccessNode> log;
   void frame() {

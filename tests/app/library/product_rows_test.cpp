@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/library/product_fixtures.hpp"
 #include "app/ui/core/draw_list_reader.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_harness.hpp"
@@ -16,19 +17,14 @@
 namespace plyfold::app::library {
 namespace {
 
+using library::product_fixtures::carpet;
+
 using ui::AccessNode;
 using ui::AccessRole;
 using ui::FrameContext;
 using ui::Rect;
 
-job::Product carpet(std::string name) {
-  job::Product p;
-  p.name = std::move(name);
-  p.roll = "12'";
-  return p;
-}
-
-job::Product hard(std::string name) {
+job::Product hard_22_5_sf(std::string name) {
   job::Product p;
   p.name = std::move(name);
   p.kind = job::ProductKind::boxed;
@@ -217,7 +213,7 @@ TEST_F(Rows, AClashingRowTakesNoKey) {
 }
 
 TEST_F(Rows, AHardSurfaceSwatchHasPlankLinesACarpetNone) {
-  own = {hard("Oak"), carpet("Berber")};
+  own = {hard_22_5_sf("Oak"), carpet("Berber")};
   draw();
   const ImU32 plank = ui::im_color(ui.colors().plank);
   const AccessNode* oak = node(AccessRole::image, "Oak");

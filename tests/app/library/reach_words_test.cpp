@@ -19,22 +19,22 @@ constexpr RoomsAndFlights two_and_one{2, 1};
 constexpr RoomsAndFlights three_and_one{3, 1};
 constexpr RoomsAndFlights five{5, 0};
 
-struct Row {
+struct WordsRow {
   std::string_view name;
   std::function<std::string()> text;
   std::string_view want;
 };
 
 template <std::size_t N>
-void check(const Row (&rows)[N]) {
-  for (const Row& row : rows) {
+void check(const WordsRow (&rows)[N]) {
+  for (const WordsRow& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(row.text(), row.want);
   }
 }
 
 TEST(ReachWords, ScopeAllAndChangedTable) {
-  const Row rows[] = {
+  const WordsRow rows[] = {
       {"scope, no room", [] { return product_change_scope_text(none); },
        "all 0 rooms on it change"},
       {"scope, one", [] { return product_change_scope_text(one_flight); },
@@ -62,7 +62,7 @@ TEST(ReachWords, ScopeAllAndChangedTable) {
 }
 
 TEST(ReachWords, LibraryButtonsTable) {
-  const Row rows[] = {
+  const WordsRow rows[] = {
       {"button, no room", [] { return change_for_rooms_text(none); }, "From the library"},
       {"button, one", [] { return change_for_rooms_text(one_room); }, "Change for 1 room..."},
       {"button, more", [] { return change_for_rooms_text(two_and_one); },
@@ -94,7 +94,7 @@ TEST(ReachWords, LibraryButtonsTable) {
 }
 
 TEST(ReachWords, RemovedAndKindSwitchTable) {
-  const Row rows[] = {
+  const WordsRow rows[] = {
       {"removed, on the carpet", [] { return product_removed_text("Oak strip", "the carpet"); },
        "Oak strip taken off the job. Its rooms are on the carpet now."},
       {"removed, no fallback", [] { return product_removed_text("Oak strip", std::nullopt); },

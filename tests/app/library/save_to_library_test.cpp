@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/library/product_fixtures.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/shop/products_file.hpp"
 #include "app/shop/shop_store.hpp"
@@ -21,12 +22,7 @@
 namespace plyfold::app::library {
 namespace {
 
-job::Product named(std::string name, bool hard = false) {
-  job::Product p;
-  p.name = std::move(name);
-  if (hard) p.kind = job::ProductKind::boxed;
-  return p;
-}
+using library::product_fixtures::named;
 
 std::vector<std::string> names(const std::vector<job::Product>& list) {
   std::vector<std::string> out;

@@ -117,7 +117,7 @@ const std::vector<ImU32> paper = {
     col(ui::opaque(0x24, 0x28, 0x2C)), col(ui::opaque(0xC6, 0xCB, 0xD0)),
     col(ui::opaque(0xEC, 0xE5, 0xD8)), col(ui::opaque(0x2F, 0x64, 0xB5))};
 
-bool in(const std::vector<ImU32>& list, ImU32 c) {
+bool listed_in(const std::vector<ImU32>& list, ImU32 c) {
   return std::find(list.begin(), list.end(), c) != list.end();
 }
 
@@ -129,8 +129,10 @@ TEST_F(Pictures, InTheDarkThemeEveryStepTakesTheDarkColoursButThePagesStayWhite)
     picture(step);
     const std::set<ImU32> used = colours();
     for (const ImU32 c : used) {
-      EXPECT_TRUE(in(dark, c) || in(paper, c)) << "step " << step << ": colour " << std::hex << c;
-      EXPECT_FALSE(in(light, c) && !in(dark, c) && !in(paper, c)) << "step " << step;
+      EXPECT_TRUE(listed_in(dark, c) || listed_in(paper, c))
+          << "step " << step << ": colour " << std::hex << c;
+      EXPECT_FALSE(listed_in(light, c) && !listed_in(dark, c) && !listed_in(paper, c))
+          << "step " << step;
     }
     const auto plan = vertices_of_color_in(col(ui.theme().dark.plan), area);
     ASSERT_TRUE(plan) << step;

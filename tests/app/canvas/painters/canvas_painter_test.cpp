@@ -11,14 +11,15 @@
 #include "app/ui/core/draw_list_reader.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_harness.hpp"
+#include "extreme_values.hpp"
 #include "recording_painter.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
 
-constexpr std::int64_t i64_max = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t i64_min = std::numeric_limits<std::int64_t>::min();
-constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+using extremes::i64_max;
+using extremes::i64_min;
+using extremes::nan;
 
 screen::PanZoom view_of(float scale, float ox, float oy) {
   screen::PanZoom view;

@@ -7,14 +7,15 @@
 #include <limits>
 #include <string_view>
 
+#include "extreme_values.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
 
-constexpr std::int64_t i64_max = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t i64_min = std::numeric_limits<std::int64_t>::min();
-constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+using extremes::i64_max;
+using extremes::i64_min;
+using extremes::nan;
 const ui::Rect canvas{0, 0, 1600, 1000};
 
 const plan::Plan& three_room_plan() {

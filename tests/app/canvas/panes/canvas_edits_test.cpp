@@ -17,6 +17,7 @@
 #include "app/commands/refusal_text.hpp"
 #include "app/screen/session/den_carpet.hpp"
 #include "canvas_harness.hpp"
+#include "edited_screen.hpp"
 #include "job/derived/room_product.hpp"
 #include "plan/edit/moves/door_placing.hpp"
 #include "plan/edit/moves/furniture_edits.hpp"
@@ -30,21 +31,13 @@
 namespace plyfold::app::canvas {
 namespace {
 
+using edit_fixtures::fixture_screen;
+using edit_fixtures::room_by_id;
+
 using plan::editor_fixtures::After;
 using plan::editor_fixtures::after_of;
 using screen::JobScreen;
 
-JobScreen fixture_screen() {
-  JobScreen screen;
-  screen.editor = plan::editor_fixtures::open_editor();
-  return screen;
-}
-
-const plan::PlanRoom& room_by_id(const JobScreen& screen, std::string_view id) {
-  const plan::Plan& plan = screen.editor->plan;
-  const plan::RoomRef ref = plan::snap::room_ref_by_id(plan, id).value();
-  return plan.groups[ref.group].rooms[ref.room];
-}
 plan::RoomRef ref_of(const JobScreen& screen, std::string_view id) {
   return plan::snap::room_ref_by_id(screen.editor->plan, id).value();
 }

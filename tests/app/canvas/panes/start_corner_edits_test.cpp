@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/canvas/panes/canvas_actions.hpp"
+#include "edited_screen.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/history.hpp"
 #include "plan/rebuild/undo.hpp"
@@ -13,18 +14,10 @@
 namespace plyfold::app::canvas {
 namespace {
 
+using edit_fixtures::fixture_screen;
+using edit_fixtures::room_by_id;
+
 using screen::JobScreen;
-
-JobScreen fixture_screen(job::Job job = plan::editor_fixtures::open_job()) {
-  JobScreen screen;
-  screen.editor = plan::editor_fixtures::open_editor(std::move(job));
-  return screen;
-}
-
-const plan::PlanRoom& room_by_id(const JobScreen& screen, std::string_view id) {
-  const plan::RoomRef ref = plan::snap::room_ref_by_id(screen.editor->plan, id).value();
-  return screen.editor->plan.groups[ref.group].rooms[ref.room];
-}
 
 // Start edits that write the job's start list as one step, and count
 // their calls.

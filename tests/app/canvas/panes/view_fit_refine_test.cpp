@@ -68,18 +68,18 @@ plan::PlacedSpan window_on_top(units::Length from) {
   return window;
 }
 
-const ui::Rect canvas{0, 0, 1200, 800};
+const ui::Rect fit_area{0, 0, 1200, 800};
 
 TEST(ViewFitRefine, APlanWithoutLabelsRestsOnItsRoomsAlone) {
   const FixedMetricPainter painter;
   const plan::Plan plan = bare_room_plan();
   const plan::draw::DrawContext context{painter, 1, 1, plan::draw::plan_canvas_options};
   EXPECT_TRUE(plan::draw::opening_label_boxes(plan, context).empty());
-  const FitRefinement fit = refine_view_fit(plan, false, painter, canvas, 0);
+  const FitRefinement fit = refine_view_fit(plan, false, painter, fit_area, 0);
   // The walls lie within the foot of margin: the box is the grown rooms',
   // fitted into the fit size less the labels' 24 points; no round runs.
   const geom::PlanBox grown = grown_fit_box(plan_fit_box(plan));
-  const FitSize size = fit_size(canvas, 0);
+  const FitSize size = fit_size(fit_area, 0);
   EXPECT_EQ(fit.box, grown);
   EXPECT_EQ(fit.ratio, box_fit_ratio(size.width - 24, size.height - 24, grown));
   EXPECT_EQ(fit.pictures, 2u);  // the second pass found the scale holding
@@ -105,8 +105,8 @@ TEST(ViewFitRefine, MeasuredNumbersWidenTheFitOnlyWithTheCarpetViewOff) {
   ASSERT_TRUE(numbers.extent);
   EXPECT_EQ(numbers.extent, carpet.extent);
   // The fit with the numbers is no larger than the one without.
-  const FitRefinement off = refine_view_fit(editor.plan, false, painter, canvas, 0);
-  const FitRefinement on = refine_view_fit(editor.plan, true, painter, canvas, 0);
+  const FitRefinement off = refine_view_fit(editor.plan, false, painter, fit_area, 0);
+  const FitRefinement on = refine_view_fit(editor.plan, true, painter, fit_area, 0);
   EXPECT_LE(base::i128{off.ratio.numerator} * on.ratio.denominator,
             base::i128{on.ratio.numerator} * off.ratio.denominator);
 }
@@ -165,8 +165,8 @@ TEST(ViewFitRefine, AtASmallerScaleEveryLabelBoxIsLarger) {
     EXPECT_GT(far[i].max_y - far[i].min_y, near[i].max_y - near[i].min_y) << i;
   }
   // And the labels widen the fit: a fitted view draws the plan smaller.
-  const FitRefinement bare = refine_view_fit(bare_room_plan(), false, painter, canvas, 0);
-  const FitRefinement labelled = refine_view_fit(plan, false, painter, canvas, 0);
+  const FitRefinement bare = refine_view_fit(bare_room_plan(), false, painter, fit_area, 0);
+  const FitRefinement labelled = refine_view_fit(plan, false, painter, fit_area, 0);
   EXPECT_LT(base::i128{labelled.ratio.numerator} * bare.ratio.denominator,
             base::i128{bare.ratio.numerator} * labelled.ratio.denominator);
   EXPECT_GT(labelled.pictures, 2u);

@@ -5,14 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/props/inch_length.hpp"
 #include "panel_harness.hpp"
 #include "plan/rebuild/recompute_fixtures.hpp"
 
 namespace plyfold::app::props {
 namespace {
 
+using test_lengths::inch;
 using ui::AccessRole;
-constexpr units::Length inch = 16;
 
 solve::SolvedFlight measured(units::Length top_riser) {
   solve::SolvedFlight flight;

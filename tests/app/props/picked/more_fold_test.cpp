@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/commands/command_notes.hpp"
+#include "app/props/inch_length.hpp"
 #include "app/props/rows/placement_rows.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "app/ui/fields/clamped_label.hpp"
@@ -16,8 +17,8 @@
 namespace plyfold::app::props {
 namespace {
 
+using test_lengths::inch;
 using ui::AccessRole;
-constexpr units::Length inch = 16;
 
 TEST(PlacementTexts, EachKindsWords) {
   EXPECT_EQ(placement_texts(plan::PlanGroupKind::anchor).value, "The plan's start");

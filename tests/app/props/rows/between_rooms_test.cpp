@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/commands/refusal_text.hpp"
+#include "app/props/inch_length.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "plan/edit/shapes/opening_join.hpp"
 #include "plan/rebuild/door_edit_fixtures.hpp"
@@ -17,8 +18,8 @@
 namespace plyfold::app::props {
 namespace {
 
+using test_lengths::inch;
 using ui::AccessRole;
-constexpr units::Length inch = 16;
 
 DoorBetweenRooms record_of(MergeOutlook outlook) {
   DoorBetweenRooms record;

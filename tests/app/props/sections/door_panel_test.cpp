@@ -19,7 +19,7 @@ namespace {
 using namespace plan::notes_fixtures;
 using ui::AccessRole;
 
-constexpr units::Thickness inch = units::thickness_per_inch;
+constexpr units::Thickness thick_inch = units::thickness_per_inch;
 
 plan::PlanDoor drawn_door(std::optional<job::Threshold> threshold = std::nullopt) {
   plan::PlanDoor door;
@@ -173,12 +173,13 @@ TEST_F(DoorPanel, EmptiedTextsClearAndThicknessesAreRead) {
   ASSERT_EQ(changes.size(), 3u);
   EXPECT_EQ(std::get<LeadsToChange>(changes[0]).value, std::nullopt);
   EXPECT_EQ(std::get<TransitionChange>(changes[1]).value, std::nullopt);
-  EXPECT_EQ(std::get<RiseChange>(changes[2]).value, (units::TypedThickness{"3/4", 3 * inch / 4}));
+  EXPECT_EQ(std::get<RiseChange>(changes[2]).value,
+            (units::TypedThickness{"3/4", 3 * thick_inch / 4}));
 
   changes.clear();
   type_into("Door bottom off subfloor", " 5/8 ");
   ASSERT_EQ(changes.size(), 1u);
-  EXPECT_EQ(std::get<DoorBottomChange>(changes[0]).value->value, 5 * inch / 8);
+  EXPECT_EQ(std::get<DoorBottomChange>(changes[0]).value->value, 5 * thick_inch / 8);
 }
 
 TEST_F(DoorPanel, ALockedRoomsRowsAreReadOnlyButItsChoicesAnswer) {
@@ -212,11 +213,12 @@ TEST(FloorLevelText, NotWorkedOutOneLayerAndSeveral) {
       std::unexpected(std::string("Den has no product picked"));
   EXPECT_EQ(ui::floor_level_text(none, ThicknessUnit::inches),
             "NOT MEASURED (Den has no product picked)");
-  const job::FloorStack one{"hard surface", {{"hard surface", "5/8"}}, 5 * inch / 8};
+  const job::FloorStack one{"hard surface", {{"hard surface", "5/8"}}, 5 * thick_inch / 8};
   EXPECT_EQ(ui::floor_level_text(one, ThicknessUnit::inches), "5/8\" (hard surface)");
-  const job::FloorStack two{"carpet + pad", {{"carpet", "1/2"}, {"pad", "7/16"}}, 15 * inch / 16};
+  const job::FloorStack two{
+      "carpet + pad", {{"carpet", "1/2"}, {"pad", "7/16"}}, 15 * thick_inch / 16};
   EXPECT_EQ(ui::floor_level_text(two, ThicknessUnit::inches), "15/16\" (1/2 carpet + 7/16 pad)");
-  const job::FloorStack odd{"x", {}, inch / 100};
+  const job::FloorStack odd{"x", {}, thick_inch / 100};
   EXPECT_EQ(ui::floor_level_text(odd, ThicknessUnit::inches), "about 1/64\" (x)");
 }
 
@@ -224,8 +226,9 @@ class Heights : public Panels {
  protected:
   Heights() {
     job.layout = job::Layout{};
-    job.layout->products = {hard_floor("Oak", 3 * inch / 4), hard_floor("Tile", inch / 2),
-                            hard_floor("Vinyl", 5 * inch / 8)};
+    job.layout->products = {hard_floor("Oak", 3 * thick_inch / 4),
+                            hard_floor("Tile", thick_inch / 2),
+                            hard_floor("Vinyl", 5 * thick_inch / 8)};
     job.layout->rooms = {room_entry("R1", "Oak"), room_entry("H", "Tile")};
     plan = plan_of({room_of("R1", "Living"), room_of("H", "Hall")});
     body = [this](ui::FrameContext& ctx) {
@@ -258,8 +261,8 @@ TEST_F(Heights, ADoorwayIntoAnotherRoomShowsItsLevel) {
 
 TEST_F(Heights, AnExteriorDoorTypesTheOtherSide) {
   door.exterior = job::Threshold{};
-  door.heights =
-      job::Heights{job::Noted{"tile", units::TypedThickness{"3/4", 3 * inch / 4}}, {}, "reducer"};
+  door.heights = job::Heights{
+      job::Noted{"tile", units::TypedThickness{"3/4", 3 * thick_inch / 4}}, {}, "reducer"};
   frame();
   EXPECT_NE(node(AccessRole::text_field, "Other side"), nullptr);
   EXPECT_NE(node(AccessRole::text_field, "Other side is"), nullptr);
@@ -269,7 +272,7 @@ TEST_F(Heights, AnExteriorDoorTypesTheOtherSide) {
   EXPECT_EQ(std::get<plan::edit::Molding>(changes[0]).value, std::nullopt);
   type_into("Its thickness", "1/8");
   ASSERT_EQ(changes.size(), 2u);
-  EXPECT_EQ(std::get<plan::edit::ThereNowThickness>(changes[1]).value->value, inch / 8);
+  EXPECT_EQ(std::get<plan::edit::ThereNowThickness>(changes[1]).value->value, thick_inch / 8);
 }
 
 TEST_F(Heights, ASideNotWorkedOutSaysWhyThisSideFirst) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/props/inch_length.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "plan/model/notes_fixtures.hpp"
 
@@ -18,7 +19,7 @@ namespace {
 using namespace plan::notes_fixtures;
 using ui::AccessRole;
 
-constexpr units::Length inch = 16;
+using test_lengths::inch;
 
 // A door 2'8 wide, 30" along a 10'0 wall.
 plan::PlanDoor door_on_wall(bool drawn, bool yours) {

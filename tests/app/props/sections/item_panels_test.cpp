@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "app/props/inch_length.hpp"
 #include "app/props/sections/leftover_wall_panel.hpp"
 #include "app/props/sections/window_panel.hpp"
 #include "app/ui/core/ui_harness.hpp"
@@ -14,8 +15,8 @@
 namespace plyfold::app::props {
 namespace {
 
+using test_lengths::inch;
 using ui::AccessRole;
-constexpr units::Length inch = 16;
 
 class Panel : public ::testing::Test {
  protected:

@@ -15,14 +15,14 @@ namespace {
 
 using ui::AccessRole;
 
-struct Panel {
+struct StairsPanel {
   ui::test::UiHarness h;
   StairsPiecesView view;
   RiserFacts riser;
   std::optional<std::string> typing;
   StairsPanelAction answer = stairs_action::Nothing{};
 
-  Panel() {
+  StairsPanel() {
     view.splits = std::vector<std::uint32_t>{};
     view.step_count = 13;
     view.piece_limit = 3;
@@ -77,7 +77,7 @@ struct Panel {
 };
 
 TEST(StairsPieces, AFlightCutWholeHasChipOneChosenWithItsHelp) {
-  Panel p;
+  StairsPanel p;
   p.frame();
   const ui::AccessNode* one = p.node(AccessRole::button, "1");
   ASSERT_NE(one, nullptr);
@@ -95,7 +95,7 @@ TEST(StairsPieces, ChipsRunToThePieceLimit) {
   };
   const Case cases[] = {{2, 2, {"1", "2"}}, {13, 3, {"1", "2", "3"}}, {0, 0, {}}};
   for (const Case& c : cases) {
-    Panel p;
+    StairsPanel p;
     p.view.step_count = c.steps;
     p.view.piece_limit = c.limit;
     EXPECT_EQ(p.chips(), c.chips) << c.steps;
@@ -103,14 +103,14 @@ TEST(StairsPieces, ChipsRunToThePieceLimit) {
 }
 
 TEST(StairsPieces, TheChosenChipStoresTheLayoutsPiecesButNotTheUsers) {
-  Panel layouts;
+  StairsPanel layouts;
   layouts.view.splits = std::vector<std::uint32_t>{6};
   EXPECT_EQ(layouts.click(AccessRole::button, "2"),
             StairsPanelAction(stairs_action::SetPieceCount{2}));
   EXPECT_EQ(layouts.click(AccessRole::button, "3"),
             StairsPanelAction(stairs_action::SetPieceCount{3}));
 
-  Panel yours;
+  StairsPanel yours;
   yours.view.splits = std::vector<std::uint32_t>{6};
   yours.view.pieces_are_yours = true;
   EXPECT_EQ(yours.click(AccessRole::button, "2"), StairsPanelAction(stairs_action::Nothing{}));
@@ -119,7 +119,7 @@ TEST(StairsPieces, TheChosenChipStoresTheLayoutsPiecesButNotTheUsers) {
 }
 
 TEST(StairsPieces, SplitRowsMoveTheirSplit) {
-  Panel p;
+  StairsPanel p;
   p.view.splits = std::vector<std::uint32_t>{4, 8};
   p.frame();
   EXPECT_NE(p.node(AccessRole::label, "Split 1, after step 4"), nullptr);
@@ -133,7 +133,7 @@ TEST(StairsPieces, SplitRowsMoveTheirSplit) {
 }
 
 TEST(StairsPieces, NoSplitsDrawNothing) {
-  Panel p;
+  StairsPanel p;
   p.view.splits.reset();
   p.view.top_riser_on = true;
   p.frame();
@@ -158,7 +158,7 @@ TEST(StairsPieces, TheRiserWordsTheNoteAndTheButton) {
       {std::nullopt, std::nullopt, "Add top riser", std::nullopt, "Type riser height"},
   };
   for (const Case& c : cases) {
-    Panel p;
+    StairsPanel p;
     p.riser = {c.typed, c.measured};
     p.frame();
     EXPECT_NE(p.node(AccessRole::check_box, c.tick), nullptr) << c.tick;
@@ -179,14 +179,14 @@ TEST(StairsPieces, TheRiserWordsTheNoteAndTheButton) {
 }
 
 TEST(StairsPieces, TickedWithNoRiserHeightWarns) {
-  Panel p;
+  StairsPanel p;
   p.view.top_riser_on = true;
   p.frame();
   EXPECT_NE(p.node(AccessRole::label, no_riser_text), nullptr);
   EXPECT_EQ(p.click(AccessRole::check_box, "Add top riser"),
             StairsPanelAction(stairs_action::SetTopRiser{false}));
 
-  Panel off;
+  StairsPanel off;
   off.frame();
   EXPECT_EQ(off.node(AccessRole::label, no_riser_text), nullptr);
   EXPECT_EQ(off.click(AccessRole::check_box, "Add top riser"),
@@ -198,7 +198,7 @@ TEST(StairsPieces, CutInCountsThePiecesAndWhoseTheyAre) {
   EXPECT_EQ(cut_in_text(1, true), "2 pieces (yours)");
   EXPECT_EQ(cut_in_text(2, false), "3 pieces (Plyfold Pro's)");
 
-  Panel first;
+  StairsPanel first;
   first.frame();
   EXPECT_NE(first.node(AccessRole::label, "Cut in: 1 piece (Plyfold Pro's)"), nullptr);
   const ui::AccessNode* reset = first.node(AccessRole::button, "Reset pieces");
@@ -208,7 +208,7 @@ TEST(StairsPieces, CutInCountsThePiecesAndWhoseTheyAre) {
   EXPECT_EQ(first.click(AccessRole::button, "Reset pieces"),
             StairsPanelAction(stairs_action::Nothing{}));
 
-  Panel yours;
+  StairsPanel yours;
   yours.view.splits = std::vector<std::uint32_t>{6};
   yours.view.pieces_are_yours = true;
   yours.frame();
@@ -218,7 +218,7 @@ TEST(StairsPieces, CutInCountsThePiecesAndWhoseTheyAre) {
 }
 
 TEST(StairsPieces, RiserTypingShowsTheCardAndCancel) {
-  Panel p;
+  StairsPanel p;
   p.typing = "7";
   p.frame();
   EXPECT_NE(p.node(AccessRole::label, "Riser height: 7\u258F"), nullptr);
@@ -232,7 +232,7 @@ TEST(StairsPieces, RiserTypingShowsTheCardAndCancel) {
 }
 
 TEST(StairsPieces, TheCutsListTheirStepsAndSizes) {
-  Panel p;
+  StairsPanel p;
   layout::LaidPiece cut;
   cut.name = "4.1";
   cut.width = 576;

@@ -59,9 +59,9 @@ TEST(CarpetWaste, TheWasteNowInTenthsHalvesAwayFromZero) {
   EXPECT_EQ(roll_waste_now(none), std::nullopt);
 }
 
-struct Fixture {
+struct WasteFixture {
   JobScreen screen;
-  Fixture() {
+  WasteFixture() {
     job::Job job = plan::editor_fixtures::open_job();
     job.layout.emplace();
     job.layout->products.emplace_back().name = "Berber";
@@ -77,7 +77,7 @@ struct Fixture {
 };
 
 TEST(CarpetWaste, TheEarlierWasteFollowsEachChange) {
-  Fixture f;
+  WasteFixture f;
   f.apply(880);  // 12.0%
   EXPECT_EQ(f.note(), std::nullopt);
   f.apply(895);  // 10.5%
@@ -103,7 +103,7 @@ TEST(CarpetWaste, AProductChangedClearsEveryEarlierWaste) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Fixture f;
+    WasteFixture f;
     f.apply(880);
     f.apply(895);
     ASSERT_TRUE(f.note());
@@ -116,7 +116,7 @@ TEST(CarpetWaste, AProductChangedClearsEveryEarlierWaste) {
 }
 
 TEST(CarpetWaste, ARollWithoutAWasteTextHasNoNote) {
-  Fixture f;
+  WasteFixture f;
   f.apply(880);
   layout::JobCarpetLayout none = product_roll(895);
   none.rolls[0].layout.length = 0;
@@ -129,7 +129,7 @@ TEST(CarpetWaste, ARollWithoutAWasteTextHasNoNote) {
 }
 
 TEST(CarpetWaste, AnApplyKeepsTheRunAndWhatTheViewsRead) {
-  Fixture f;
+  WasteFixture f;
   f.apply(880);
   const JobScreen& s = f.screen;
   ASSERT_TRUE(s.applied_layout.layout);

@@ -30,7 +30,7 @@ TEST(PickUpkeep, WhatIsPickedIsShown) {
 
 // Each row: the picks and layers before, the look-ups' answers, and which
 // single picks stand after.
-struct Row {
+struct PickRow {
   const char* what;
   bool rooms = false;
   bool door = false, window = false, furniture = false, wall = false;
@@ -40,7 +40,7 @@ struct Row {
 };
 
 TEST(PickUpkeep, NoPickOutlivesWhatItNames) {
-  const Row rows[] = {
+  const PickRow rows[] = {
       {.what = "a door alone stays", .door = true, .door_after = true},
       {.what = "rooms drop the door", .rooms = true, .door = true},
       {.what = "a door that's gone", .door = true, .found = false},
@@ -61,7 +61,7 @@ TEST(PickUpkeep, NoPickOutlivesWhatItNames) {
        .hidden = doors_layer | furniture_layer,
        .window_after = true},
   };
-  for (const Row& row : rows) {
+  for (const PickRow& row : rows) {
     JobScreen js = screen_with_a_plan();
     if (row.rooms) plan::walls::add_picked_room(js.picked_rooms, "gone");
     if (row.door) js.picked_door = OpeningRef{"r1", "o1", 1, 0, 0};

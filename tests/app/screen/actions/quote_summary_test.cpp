@@ -28,11 +28,11 @@ struct Counts {
   std::vector<std::thread> threads;
 };
 
-struct Fixture {
+struct SummaryFixture {
   std::shared_ptr<Counts> counts = std::make_shared<Counts>();
   JobScreen screen;
 
-  Fixture() {
+  SummaryFixture() {
     screen.editor = plan::editor_fixtures::open_editor();
     screen.layout_hooks.lay_out = [c = counts](const LayoutInputs& inputs) {
       {
@@ -53,9 +53,9 @@ struct Fixture {
       return true;
     };
   }
-  ~Fixture() { join(); }
-  Fixture(const Fixture&) = delete;
-  Fixture& operator=(const Fixture&) = delete;
+  ~SummaryFixture() { join(); }
+  SummaryFixture(const SummaryFixture&) = delete;
+  SummaryFixture& operator=(const SummaryFixture&) = delete;
 
   void join() {
     for (std::thread& t : counts->threads) {
@@ -74,7 +74,7 @@ struct Fixture {
 };
 
 TEST(JobSummaryForQuote, AFittingRunGivesTheSummaryWithoutALayout) {
-  Fixture f;
+  SummaryFixture f;
   f.lay_out_in_background();
   ASSERT_EQ(f.layouts(), 1u);
 
@@ -91,12 +91,12 @@ TEST(JobSummaryForQuote, AFittingRunGivesTheSummaryWithoutALayout) {
 TEST(JobSummaryForQuote, NoFittingRunGivesNoneAndStartsTheBackgroundRun) {
   struct Case {
     std::string_view name;
-    std::function<void(Fixture&)> spoil;
+    std::function<void(SummaryFixture&)> spoil;
   };
   // A run recorded as made from other inputs, as if they had changed and
   // changed back while the applied layout was dropped.
   const auto recorded = [](std::function<void(LayoutInputs&)> change) {
-    return [change](Fixture& f) {
+    return [change](SummaryFixture& f) {
       change(f.screen.last_layout_run->inputs);
       f.screen.applied_layout.layout.reset();
     };
@@ -104,7 +104,9 @@ TEST(JobSummaryForQuote, NoFittingRunGivesNoneAndStartsTheBackgroundRun) {
   const Case cases[] = {
       {"no run yet", nullptr},
       {"the room's carpet taken off since",
-       [](Fixture& f) { ASSERT_TRUE(plan::edit::set_room_carpet(*f.screen.editor, "D1", false)); }},
+       [](SummaryFixture& f) {
+         ASSERT_TRUE(plan::edit::set_room_carpet(*f.screen.editor, "D1", false));
+       }},
       {"laid out under other settings",
        recorded([](LayoutInputs& in) { in.settings.roll += 192; })},
       {"laid out for another plan for output",
@@ -112,7 +114,7 @@ TEST(JobSummaryForQuote, NoFittingRunGivesNoneAndStartsTheBackgroundRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Fixture f;
+    SummaryFixture f;
     if (c.spoil) {
       f.lay_out_in_background();
       c.spoil(f);
@@ -137,7 +139,7 @@ TEST(JobSummaryForQuote, NoEditorGivesNone) {
 }
 
 TEST(QuoteRowsForJob, BuildsTheRowsOfTheEditorsJob) {
-  Fixture f;
+  SummaryFixture f;
   f.lay_out_in_background();
   const report::JobSummary summary = *job_summary_for_quote(f.screen);
   const plan::PlanEditor& editor = *f.screen.editor;
