@@ -1,5 +1,6 @@
 #include "plan/snap/small_edits.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/arith.hpp"
@@ -75,8 +76,17 @@ std::expected<TypedSize, std::string> parse_size_w_x_l(std::string_view text) {
 
 std::vector<geom::PlanPoint> rectangle_ring(units::Length x1, units::Length y1, units::Length x2,
                                             units::Length y2) {
-  std::vector<geom::PlanPoint> ring{{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
-  if (ring_cross_sum(ring, 0) < 0) ring = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}};
+  // The corners are put in one by one, not from a braced list: g++ 12's
+  // link-time optimiser at -O1 over objects compiled at -O3 dropped the
+  // stores of the list's stack copy here and summed stack it never wrote.
+  std::vector<geom::PlanPoint> ring;
+  ring.reserve(4);
+  ring.push_back({x1, y1});
+  ring.push_back({x2, y1});
+  ring.push_back({x2, y2});
+  ring.push_back({x1, y2});
+  // Turned round after its start when it runs the wrong way.
+  if (ring_cross_sum(ring, 0) < 0) std::reverse(ring.begin() + 1, ring.end());
   return ring;
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -425,6 +426,9 @@ struct WordsCase {
   DropCoverFacts facts;
   const char* words;
 };
+
+// By its name: gtest would print the case's bytes, padding and all.
+void PrintTo(const WordsCase& c, std::ostream* os) { *os << c.name; }
 
 class DropCoverWords : public ::testing::TestWithParam<WordsCase> {};
 

@@ -49,9 +49,9 @@ TEST(FileReadTest, OldFormatIsUpgradedThenRead) {
   EXPECT_EQ(job->job.customer->last_name, " Smith ");
 }
 
-const std::string drawn_room =
+const std::string drawn_room_text =
     R"({"id": "d1", "name": "Den", "measured_by": "", "corners": [["0", "0"], ["10'", "0"], ["10'", "10'"]])";
-const std::string door = R"({"wall": 0, "from_corner": "1'", "width": "3'"})";
+const std::string door_text = R"({"wall": 0, "from_corner": "1'", "width": "3'"})";
 
 // A job of format 6 whose members after the three it needs are `rest`.
 std::string job_file(std::string_view rest, std::string_view sections = "[]") {
@@ -98,16 +98,16 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"UnknownTopKey", job_file(R"("colour": "red")"),
                 "This job has something Plyfold Pro doesn't know: colour. Nothing was changed."},
         Failing{"UnknownKeyInDrawnRoom",
-                job_file(R"("drawn": [)" + drawn_room + R"(, "colour": "red"}])"),
+                job_file(R"("drawn": [)" + drawn_room_text + R"(, "colour": "red"}])"),
                 "This job has something Plyfold Pro doesn't know: drawn[0].colour. Nothing was "
                 "changed."},
-        Failing{
-            "UnknownKeyInDoor",
-            job_file(R"("drawn": [)" + drawn_room + R"(, "doors": [{"wall": 0, "colour": 1}]}])"),
-            "This job has something Plyfold Pro doesn't know: drawn[0].doors[0].colour. "
-            "Nothing was changed."},
+        Failing{"UnknownKeyInDoor",
+                job_file(R"("drawn": [)" + drawn_room_text +
+                         R"(, "doors": [{"wall": 0, "colour": 1}]}])"),
+                "This job has something Plyfold Pro doesn't know: drawn[0].doors[0].colour. "
+                "Nothing was changed."},
         Failing{"DoorKindArch",
-                job_file(R"("drawn": [)" + drawn_room + R"(, "doors": [)" + door +
+                job_file(R"("drawn": [)" + drawn_room_text + R"(, "doors": [)" + door_text +
                          R"(, {"wall": 1, "from_corner": "1'", "width": "3'", "kind": "arch"}]}])"),
                 not_a_job + "drawn[0].doors[1].kind, unknown variant `arch`, expected `door` or "
                             "`doorwall`."},
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
             not_a_job + "sections[0].rooms[0], invalid length 3, expected struct Room with 7 "
                         "elements."},
         Failing{"SecondDrawnRoomNoCorners",
-                job_file(R"("drawn": [)" + drawn_room +
+                job_file(R"("drawn": [)" + drawn_room_text +
                          R"(}, {"id": "d2", "name": "Hall", "measured_by": ""}])"),
                 not_a_job + "drawn[1], missing field `corners`."},
         Failing{"NullSections", R"({"format": 6, "case": "a", "turn": 0, "sections": null})",
