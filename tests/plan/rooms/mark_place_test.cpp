@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "geom/point.hpp"
+#include "plan/model/coordinate_limits.hpp"
 #include "plan/model/geometry.hpp"
 #include "plan/model/plan.hpp"
 #include "plan/model/room.hpp"
@@ -21,13 +22,13 @@ namespace {
 
 using geom::PlanPoint;
 
-constexpr std::int64_t big = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t small = std::numeric_limits<std::int64_t>::min();
+using ::plyfold::plan::test::kMax;
+using ::plyfold::plan::test::kMin;
 
 // Ten inches square, turning the way shape outlines do.
 const Ring square{{0, 0}, {160, 0}, {160, 160}, {0, 160}};
 
-PlanRoom room_of(Ring outline, std::vector<Ring> closets = {}) {
+PlanRoom walled_room(Ring outline, std::vector<Ring> closets = {}) {
   PlanRoom room;
   room.id = "room";
   room.walls = room_walls(outline, closets);
@@ -67,7 +68,7 @@ PlanDoor door_on_top_wall(std::optional<std::string> mark_id, bool with_span) {
 const RoomFilter every_room = [](std::size_t) { return true; };
 
 TEST(PlanMarkPlaceLocate, OpeningNamedByTheMarkWinsOverAWallOnTheLine) {
-  PlanRoom room = room_of(square);
+  PlanRoom room = walled_room(square);
   room.doors = {door_on_top_wall("m9", true), door_on_top_wall("m1", true)};
   // x = 0 is the left wall's line too.
   const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::x, 0), every_room);
@@ -83,7 +84,7 @@ TEST(PlanMarkPlaceLocate, OpeningNamedByTheMarkWinsOverAWallOnTheLine) {
 }
 
 TEST(PlanMarkPlaceLocate, OpeningWithoutSpanUsesItsWallAndHalvesTowardZero) {
-  PlanRoom room = room_of(square);
+  PlanRoom room = walled_room(square);
   PlanDoor door = door_on_top_wall("m1", false);
   door.wall_start = {-3, -5};
   door.wall_end = {0, 0};
@@ -100,10 +101,10 @@ TEST(PlanMarkPlaceLocate, MidpointOfFarEndsDoesNotOverflow) {
   PlanRoom room;
   PlanDoor door;
   door.edge_text = "m1";
-  door.span = PointPair{{big, big}, {big - 2, big}};
+  door.span = PointPair{{kMax, kMax}, {kMax - 2, kMax}};
   room.doors = {door};
   const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::x, 0), every_room);
-  EXPECT_EQ(spot.middle, (PlanPoint{big - 1, big}));
+  EXPECT_EQ(spot.middle, (PlanPoint{kMax - 1, kMax}));
 }
 
 PlanWall wall(PlanPoint start, PlanPoint end, PlanVector inward) {
@@ -149,7 +150,7 @@ TEST(PlanMarkPlaceLocate, WallSpotFacesAlongTheWallsInwardDirection) {
   // The right wall of the square, whose stored inward vector is the edge
   // turned, 160 long: the spot gives it as a 1/1024 direction.
   const MarkSpot spot =
-      locate_plan_item(group_of({room_of(square)}), mark_at(job::Axis::x, 160), every_room);
+      locate_plan_item(group_of({walled_room(square)}), mark_at(job::Axis::x, 160), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::wall);
   EXPECT_EQ(spot.first_end, (PlanPoint{160, 0}));
   EXPECT_EQ(spot.second_end, (PlanPoint{160, 160}));
@@ -161,7 +162,7 @@ TEST(PlanMarkPlaceLocate, CornerOnTheLineFacesIntoTheFloor) {
   // No wall stands on x = 160; the corner (160, 0) does.
   const Ring triangle{{0, 0}, {160, 0}, {0, 160}};
   const MarkSpot spot =
-      locate_plan_item(group_of({room_of(triangle)}), mark_at(job::Axis::x, 160), every_room);
+      locate_plan_item(group_of({walled_room(triangle)}), mark_at(job::Axis::x, 160), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::corner);
   EXPECT_EQ(spot.room, std::optional<std::size_t>(0));
   EXPECT_EQ(spot.first_end, (PlanPoint{160, 0}));
@@ -174,7 +175,7 @@ TEST(PlanMarkPlaceLocate, CornerOnTheLineFacesIntoTheFloor) {
 TEST(PlanMarkPlaceLocate, CornerDirectionDoesNotDependOnTurningOrder) {
   const Ring triangle{{0, 160}, {160, 0}, {0, 0}};
   const MarkSpot spot =
-      locate_plan_item(group_of({room_of(triangle)}), mark_at(job::Axis::x, 160), every_room);
+      locate_plan_item(group_of({walled_room(triangle)}), mark_at(job::Axis::x, 160), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::corner);
   EXPECT_EQ(spot.direction, (PlanVector{-724, 300}));
 }
@@ -214,7 +215,7 @@ TEST(PlanMarkPlaceLocate, CrossingOfASlantedWallTruncatesTowardZero) {
   // The top wall climbs from (0, 0) to (160, -50); at x = 7 it stands at
   // y = -350 / 160 = -2.19, which truncates to -2.
   const Ring slanted{{0, 0}, {160, -50}, {160, 160}, {0, 160}};
-  const PlanRoom room = room_of(slanted);
+  const PlanRoom room = walled_room(slanted);
   const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::x, 7), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::crossing);
   EXPECT_EQ(spot.room, std::optional<std::size_t>(0));
@@ -228,7 +229,7 @@ TEST(PlanMarkPlaceLocate, CrossingOfASlantedWallTruncatesTowardZero) {
 TEST(PlanMarkPlaceLocate, CrossingOfAYMarkTakesTheSmallestX) {
   const Ring slanted{{0, 0}, {160, -50}, {160, 160}, {0, 160}};
   const MarkSpot spot =
-      locate_plan_item(group_of({room_of(slanted)}), mark_at(job::Axis::y, 100), every_room);
+      locate_plan_item(group_of({walled_room(slanted)}), mark_at(job::Axis::y, 100), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::crossing);
   EXPECT_EQ(spot.middle, (PlanPoint{0, 100}));
   EXPECT_EQ(spot.first_end, (PlanPoint{0, 160}));
@@ -236,14 +237,14 @@ TEST(PlanMarkPlaceLocate, CrossingOfAYMarkTakesTheSmallestX) {
 
 TEST(PlanMarkPlaceLocate, CrossingSkipsAWallTooLongToWorkOut) {
   PlanRoom room;
-  room.walls = {wall({small + 1, -100}, {big, -90}, {0, 1}), wall({0, 500}, {20, 520}, {0, 1})};
+  room.walls = {wall({kMin + 1, -100}, {kMax, -90}, {0, 1}), wall({0, 500}, {20, 520}, {0, 1})};
   const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::x, 10), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::crossing);
   EXPECT_EQ(spot.middle, (PlanPoint{10, 510}));
 }
 
 TEST(PlanMarkPlaceLocate, NowhereStandsAtTheGroupBoxEdge) {
-  PlanGroup group = group_of({room_of(square)});
+  PlanGroup group = group_of({walled_room(square)});
   group.bounds = {-5, -7, 160, 160};
   const MarkSpot x_spot = locate_plan_item(group, mark_at(job::Axis::x, 1000), every_room);
   EXPECT_EQ(x_spot.kind, MarkSpotKind::nowhere);
@@ -259,9 +260,9 @@ TEST(PlanMarkPlaceLocate, NowhereStandsAtTheGroupBoxEdge) {
 }
 
 TEST(PlanMarkPlaceLocate, RoomsFailingTheFilterAreNotSearched) {
-  PlanRoom with_door = room_of(square);
+  PlanRoom with_door = walled_room(square);
   with_door.doors = {door_on_top_wall("m1", true)};
-  const PlanGroup group = group_of({with_door, room_of(square)});
+  const PlanGroup group = group_of({with_door, walled_room(square)});
   const MarkSpot spot =
       locate_plan_item(group, mark_at(job::Axis::x, 0), [](std::size_t r) { return r != 0; });
   EXPECT_EQ(spot.kind, MarkSpotKind::wall);
@@ -274,9 +275,9 @@ TEST(PlanMarkPlaceLocate, RoomsFailingTheFilterAreNotSearched) {
 // Room 0 counts from its own corner and has a wall on x = 0; room 1, to
 // its right, counts from the section's start.
 PlanGroup own_start_then_section_start(Ring second_outline) {
-  PlanRoom own = room_of(square);
+  PlanRoom own = walled_room(square);
   own.start_corner = 0;
-  return group_of({own, room_of(std::move(second_outline))});
+  return group_of({own, walled_room(std::move(second_outline))});
 }
 
 const Ring right_square{{200, 0}, {360, 0}, {360, 160}, {200, 160}};
@@ -419,7 +420,7 @@ PlanGroup random_group(std::mt19937_64& rng) {
     if (rng() % 2 == 0)
       closets.push_back({{x + w, y}, {x + w + 32, y}, {x + w + 32, y + 32}, {x + w, y + 32}});
     PlanRoom room =
-        room_of({{x, y}, {x + w, y}, {x + w, y + h}, {x + w / 2, y + h}, {x, y + h}}, closets);
+        walled_room({{x, y}, {x + w, y}, {x + w, y + h}, {x + w / 2, y + h}, {x, y + h}}, closets);
     for (int d = 0; d < 2; ++d) {
       PlanDoor door = door_on_top_wall("m" + std::to_string(rng() % 3), d == 0);
       room.doors.push_back(door);

@@ -26,8 +26,8 @@ PlanDoor door_on_wall(units::Length length, units::Length width, units::Length a
   return door;
 }
 
-PlanRoom box_room(std::string id, units::Length x0, units::Length y0, units::Length x1,
-                  units::Length y1) {
+PlanRoom walled_box(std::string id, units::Length x0, units::Length y0, units::Length x1,
+                    units::Length y1) {
   PlanRoom room;
   room.id = room.name = std::move(id);
   room.outline = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
@@ -49,7 +49,7 @@ Plan plan_of(std::vector<PlanRoom> rooms, PlanGroupKind other_kind = PlanGroupKi
 
 // A, its 2000 wall along y = 0 carrying a 3'0 door at `at`.
 PlanRoom room_with_door(units::Length at) {
-  PlanRoom a = box_room("A", 0, 0, 2000, 1000);
+  PlanRoom a = walled_box("A", 0, 0, 2000, 1000);
   a.doors = {door_on_wall(2000, 576, at)};
   return a;
 }
@@ -58,7 +58,7 @@ PlanRoom room_with_door(units::Length at) {
 // middle is 2'0 along it.
 Plan two_doors(PlanGroupKind other_kind = PlanGroupKind::drawn) {
   PlanRoom a = room_with_door(800);
-  PlanRoom b = box_room("B", 0, -1064, 2000, -64);
+  PlanRoom b = walled_box("B", 0, -1064, 2000, -64);
   PlanDoor across;
   across.normal = {0, -1024};
   across.span = PointPair{{96, -64}, {672, -64}};
@@ -69,7 +69,7 @@ Plan two_doors(PlanGroupKind other_kind = PlanGroupKind::drawn) {
 constexpr RoomRef room_a{0, 0};
 
 TEST(DoorDrag, ADoorAsWideAsItsWallOnlySitsAtZero) {
-  PlanRoom a = box_room("A", 0, 0, 576, 1000);
+  PlanRoom a = walled_box("A", 0, 0, 576, 1000);
   a.doors = {door_on_wall(576, 576, 0)};
   const Plan plan = plan_of({std::move(a)});
   const DoorDragResult got = drag_door_along_wall(plan, room_a, 0, 30, 0, 192);
@@ -182,7 +182,7 @@ TEST(DoorDrag, SlidingRelinksTheDoorsAndRefreshesThePlansWallBaseTotal) {
   // doors are linked the door leads into B and comes off B's wall base.
   PlanRoom a = room_with_door(800);
   a.wall_base = 4000;
-  PlanRoom b = box_room("B", 0, -1064, 2000, -64);
+  PlanRoom b = walled_box("B", 0, -1064, 2000, -64);
   b.wall_base = 10000;
   Plan plan = plan_of({std::move(a), std::move(b)});
   plan.total_base_text = "stale";
