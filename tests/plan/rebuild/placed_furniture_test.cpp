@@ -27,8 +27,6 @@ using geom::PlanPoint;
 
 using ::plyfold::plan::test::kMax;
 
-job::FurnitureSide side(units::Length v) { return {units::length_text(v), v}; }
-
 using recompute_fixtures::furniture_piece;
 
 const RoomFrame identity{};

@@ -37,7 +37,7 @@ PlanRoom walled_room(Ring outline, std::vector<Ring> closets = {}) {
   return room;
 }
 
-PlanGroup group_of(std::vector<PlanRoom> rooms) {
+PlanGroup group_of_rooms(std::vector<PlanRoom> rooms) {
   PlanGroup group;
   group.rooms = std::move(rooms);
   return group;
@@ -71,7 +71,8 @@ TEST(PlanMarkPlaceLocate, OpeningNamedByTheMarkWinsOverAWallOnTheLine) {
   PlanRoom room = walled_room(square);
   room.doors = {door_on_top_wall("m9", true), door_on_top_wall("m1", true)};
   // x = 0 is the left wall's line too.
-  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::x, 0), every_room);
+  const MarkSpot spot =
+      locate_plan_item(group_of_rooms({room}), mark_at(job::Axis::x, 0), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::opening);
   EXPECT_EQ(spot.room, std::optional<std::size_t>(0));
   EXPECT_EQ(spot.door_index, 1u);
@@ -89,7 +90,8 @@ TEST(PlanMarkPlaceLocate, OpeningWithoutSpanUsesItsWallAndHalvesTowardZero) {
   door.wall_start = {-3, -5};
   door.wall_end = {0, 0};
   room.doors = {door};
-  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::y, 77), every_room);
+  const MarkSpot spot =
+      locate_plan_item(group_of_rooms({room}), mark_at(job::Axis::y, 77), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::opening);
   EXPECT_FALSE(spot.span_known);
   EXPECT_EQ(spot.first_end, (PlanPoint{-3, -5}));
@@ -103,7 +105,8 @@ TEST(PlanMarkPlaceLocate, MidpointOfFarEndsDoesNotOverflow) {
   door.edge_text = "m1";
   door.span = PointPair{{kMax, kMax}, {kMax - 2, kMax}};
   room.doors = {door};
-  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::x, 0), every_room);
+  const MarkSpot spot =
+      locate_plan_item(group_of_rooms({room}), mark_at(job::Axis::x, 0), every_room);
   EXPECT_EQ(spot.middle, (PlanPoint{kMax - 1, kMax}));
 }
 
@@ -137,7 +140,8 @@ TEST(PlanMarkPlaceLocate, LongestWallOnTheLineFirstOfEqualOnes) {
       room.walls = walls;
       rooms.push_back(room);
     }
-    const MarkSpot spot = locate_plan_item(group_of(rooms), mark_at(job::Axis::x, 32), every_room);
+    const MarkSpot spot =
+        locate_plan_item(group_of_rooms(rooms), mark_at(job::Axis::x, 32), every_room);
     EXPECT_EQ(spot.kind, MarkSpotKind::wall) << c.name;
     EXPECT_EQ(spot.room, std::optional<std::size_t>(c.room)) << c.name;
     EXPECT_EQ(spot.first_end, c.first) << c.name;
@@ -149,8 +153,8 @@ TEST(PlanMarkPlaceLocate, LongestWallOnTheLineFirstOfEqualOnes) {
 TEST(PlanMarkPlaceLocate, WallSpotFacesAlongTheWallsInwardDirection) {
   // The right wall of the square, whose stored inward vector is the edge
   // turned, 160 long: the spot gives it as a 1/1024 direction.
-  const MarkSpot spot =
-      locate_plan_item(group_of({walled_room(square)}), mark_at(job::Axis::x, 160), every_room);
+  const MarkSpot spot = locate_plan_item(group_of_rooms({walled_room(square)}),
+                                         mark_at(job::Axis::x, 160), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::wall);
   EXPECT_EQ(spot.first_end, (PlanPoint{160, 0}));
   EXPECT_EQ(spot.second_end, (PlanPoint{160, 160}));
@@ -161,8 +165,8 @@ TEST(PlanMarkPlaceLocate, WallSpotFacesAlongTheWallsInwardDirection) {
 TEST(PlanMarkPlaceLocate, CornerOnTheLineFacesIntoTheFloor) {
   // No wall stands on x = 160; the corner (160, 0) does.
   const Ring triangle{{0, 0}, {160, 0}, {0, 160}};
-  const MarkSpot spot =
-      locate_plan_item(group_of({walled_room(triangle)}), mark_at(job::Axis::x, 160), every_room);
+  const MarkSpot spot = locate_plan_item(group_of_rooms({walled_room(triangle)}),
+                                         mark_at(job::Axis::x, 160), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::corner);
   EXPECT_EQ(spot.room, std::optional<std::size_t>(0));
   EXPECT_EQ(spot.first_end, (PlanPoint{160, 0}));
@@ -174,8 +178,8 @@ TEST(PlanMarkPlaceLocate, CornerOnTheLineFacesIntoTheFloor) {
 
 TEST(PlanMarkPlaceLocate, CornerDirectionDoesNotDependOnTurningOrder) {
   const Ring triangle{{0, 160}, {160, 0}, {0, 0}};
-  const MarkSpot spot =
-      locate_plan_item(group_of({walled_room(triangle)}), mark_at(job::Axis::x, 160), every_room);
+  const MarkSpot spot = locate_plan_item(group_of_rooms({walled_room(triangle)}),
+                                         mark_at(job::Axis::x, 160), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::corner);
   EXPECT_EQ(spot.direction, (PlanVector{-724, 300}));
 }
@@ -194,7 +198,8 @@ TEST(PlanMarkPlaceLocate, CornerFallbacksWhenNormalsCancel) {
   for (const Case& c : cases) {
     PlanRoom room;
     room.outline = c.ring;  // no walls, so no wall stands on the line
-    const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::y, 0), every_room);
+    const MarkSpot spot =
+        locate_plan_item(group_of_rooms({room}), mark_at(job::Axis::y, 0), every_room);
     EXPECT_EQ(spot.kind, MarkSpotKind::corner) << c.name;
     EXPECT_EQ(spot.middle, (PlanPoint{0, 0})) << c.name;
     EXPECT_EQ(spot.direction, c.direction) << c.name;
@@ -206,7 +211,8 @@ TEST(PlanMarkPlaceLocate, CornerRingsAreOutlineThenClosetsThenDoorways) {
   room.closet_outlines = {{{5, 40}, {9, 50}, {1, 60}}};
   room.closet_openings = {{{7, 40}, {9, 41}, {1, 42}}};
   room.outline = {{0, 0}, {3, 7}, {1, 40}};
-  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::x, 9), every_room);
+  const MarkSpot spot =
+      locate_plan_item(group_of_rooms({room}), mark_at(job::Axis::x, 9), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::corner);
   EXPECT_EQ(spot.middle, (PlanPoint{9, 50}));
 }
@@ -216,7 +222,8 @@ TEST(PlanMarkPlaceLocate, CrossingOfASlantedWallTruncatesTowardZero) {
   // y = -350 / 160 = -2.19, which truncates to -2.
   const Ring slanted{{0, 0}, {160, -50}, {160, 160}, {0, 160}};
   const PlanRoom room = walled_room(slanted);
-  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::x, 7), every_room);
+  const MarkSpot spot =
+      locate_plan_item(group_of_rooms({room}), mark_at(job::Axis::x, 7), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::crossing);
   EXPECT_EQ(spot.room, std::optional<std::size_t>(0));
   EXPECT_EQ(spot.first_end, (PlanPoint{0, 0}));
@@ -228,8 +235,8 @@ TEST(PlanMarkPlaceLocate, CrossingOfASlantedWallTruncatesTowardZero) {
 
 TEST(PlanMarkPlaceLocate, CrossingOfAYMarkTakesTheSmallestX) {
   const Ring slanted{{0, 0}, {160, -50}, {160, 160}, {0, 160}};
-  const MarkSpot spot =
-      locate_plan_item(group_of({walled_room(slanted)}), mark_at(job::Axis::y, 100), every_room);
+  const MarkSpot spot = locate_plan_item(group_of_rooms({walled_room(slanted)}),
+                                         mark_at(job::Axis::y, 100), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::crossing);
   EXPECT_EQ(spot.middle, (PlanPoint{0, 100}));
   EXPECT_EQ(spot.first_end, (PlanPoint{0, 160}));
@@ -238,13 +245,14 @@ TEST(PlanMarkPlaceLocate, CrossingOfAYMarkTakesTheSmallestX) {
 TEST(PlanMarkPlaceLocate, CrossingSkipsAWallTooLongToWorkOut) {
   PlanRoom room;
   room.walls = {wall({kMin + 1, -100}, {kMax, -90}, {0, 1}), wall({0, 500}, {20, 520}, {0, 1})};
-  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::x, 10), every_room);
+  const MarkSpot spot =
+      locate_plan_item(group_of_rooms({room}), mark_at(job::Axis::x, 10), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::crossing);
   EXPECT_EQ(spot.middle, (PlanPoint{10, 510}));
 }
 
 TEST(PlanMarkPlaceLocate, NowhereStandsAtTheGroupBoxEdge) {
-  PlanGroup group = group_of({walled_room(square)});
+  PlanGroup group = group_of_rooms({walled_room(square)});
   group.bounds = {-5, -7, 160, 160};
   const MarkSpot x_spot = locate_plan_item(group, mark_at(job::Axis::x, 1000), every_room);
   EXPECT_EQ(x_spot.kind, MarkSpotKind::nowhere);
@@ -262,7 +270,7 @@ TEST(PlanMarkPlaceLocate, NowhereStandsAtTheGroupBoxEdge) {
 TEST(PlanMarkPlaceLocate, RoomsFailingTheFilterAreNotSearched) {
   PlanRoom with_door = walled_room(square);
   with_door.doors = {door_on_top_wall("m1", true)};
-  const PlanGroup group = group_of({with_door, walled_room(square)});
+  const PlanGroup group = group_of_rooms({with_door, walled_room(square)});
   const MarkSpot spot =
       locate_plan_item(group, mark_at(job::Axis::x, 0), [](std::size_t r) { return r != 0; });
   EXPECT_EQ(spot.kind, MarkSpotKind::wall);
@@ -277,7 +285,7 @@ TEST(PlanMarkPlaceLocate, RoomsFailingTheFilterAreNotSearched) {
 PlanGroup own_start_then_section_start(Ring second_outline) {
   PlanRoom own = walled_room(square);
   own.start_corner = 0;
-  return group_of({own, walled_room(std::move(second_outline))});
+  return group_of_rooms({own, walled_room(std::move(second_outline))});
 }
 
 const Ring right_square{{200, 0}, {360, 0}, {360, 160}, {200, 160}};
@@ -427,7 +435,7 @@ PlanGroup random_group(std::mt19937_64& rng) {
     }
     rooms.push_back(room);
   }
-  return group_of(rooms);
+  return group_of_rooms(rooms);
 }
 
 TEST(PlanMarkPlaceLocate, TheIndexFindsWhatWalkingEveryWallFinds) {
