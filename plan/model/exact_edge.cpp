@@ -10,9 +10,6 @@ namespace {
 using base::i128;
 using base::u128;
 
-constexpr std::int64_t i64_max = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t i64_min = std::numeric_limits<std::int64_t>::min();
-
 i128 diff(std::int64_t a, std::int64_t b) { return static_cast<i128>(a) - b; }
 
 // The magnitude of a non-negative value divided by d, with the remainder.
@@ -34,7 +31,9 @@ Division divide_magnitude(const Wide& n, std::uint64_t d) {
 }
 
 std::optional<std::int64_t> to_i64(const Wide& w) {
-  if (compare(w, Wide::of(i64_max)) > 0 || compare(w, Wide::of(i64_min)) < 0) return std::nullopt;
+  if (compare(w, Wide::of(std::numeric_limits<std::int64_t>::max())) > 0 ||
+      compare(w, Wide::of(std::numeric_limits<std::int64_t>::min())) < 0)
+    return std::nullopt;
   return static_cast<std::int64_t>(w.limb[0]);
 }
 

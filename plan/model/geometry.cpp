@@ -23,10 +23,6 @@ using geom::PlanPoint;
 constexpr std::int64_t i64_max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t i64_min = std::numeric_limits<std::int64_t>::min();
 
-std::int64_t midpoint_toward_zero(std::int64_t a, std::int64_t b) {
-  return static_cast<std::int64_t>(base::div_trunc(static_cast<i128>(a) + b, i128{2}));
-}
-
 PlanPoint box_centre(std::span<const PlanPoint> outline) {
   if (outline.empty()) return {0, 0};
   const auto [lo_x, hi_x] = std::minmax_element(outline.begin(), outline.end(),
@@ -45,6 +41,14 @@ std::int64_t snap_coordinate(std::int64_t v, std::int64_t offset, std::int64_t r
 }
 
 }  // namespace
+
+std::int64_t midpoint_toward_zero(std::int64_t a, std::int64_t b) {
+  return static_cast<std::int64_t>(base::div_trunc(static_cast<i128>(a) + b, i128{2}));
+}
+
+PlanPoint midpoint_toward_zero(PlanPoint a, PlanPoint b) {
+  return {midpoint_toward_zero(a.x, b.x), midpoint_toward_zero(a.y, b.y)};
+}
 
 units::Length round_to_inch(units::Length v) {
   constexpr units::Length top = i64_max - 15;  // 2^63 - 16

@@ -48,6 +48,11 @@ constexpr bool fits_i64(base::i128 v) {
 // 16 that fit, so both ends have the same magnitude.
 units::Length round_to_inch(units::Length v);
 
+// Halfway between a and b, halved toward zero; exact for every pair (the
+// sum takes 65 bits).
+std::int64_t midpoint_toward_zero(std::int64_t a, std::int64_t b);
+geom::PlanPoint midpoint_toward_zero(geom::PlanPoint a, geom::PlanPoint b);
+
 // The exact predicates (segments meeting, a point in a ring or on a
 // segment) live in geom/predicates.hpp; the plan's code names them here.
 using geom::point_in_ring;

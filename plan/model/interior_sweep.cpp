@@ -9,6 +9,7 @@
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "geom/predicates.hpp"
+#include "plan/model/geometry.hpp"
 #include "solve/sweep.hpp"
 
 namespace plyfold::plan {
@@ -22,10 +23,6 @@ using geom::PlanPoint;
 // Within this bound no crossing, width or comparison below leaves 64 bits
 // (crossings) or 128 bits (turn signs), so the sweep's answers are exact.
 constexpr std::int64_t sweep_bound = std::int64_t{1} << 40;
-
-std::int64_t midpoint_toward_zero(std::int64_t a, std::int64_t b) {
-  return static_cast<std::int64_t>(base::div_trunc(static_cast<i128>(a) + b, i128{2}));
-}
 
 // A wall that is not level, as the ring gives it (from, to: the crossing
 // is worked out from `from`, as the band-by-band search does) and by

@@ -46,10 +46,6 @@ bool job_holds_furniture(const job::Job& job) {
   });
 }
 
-bool listed(std::span<const std::string> ids, std::string_view id) {
-  return std::ranges::find(ids, id) != ids.end();
-}
-
 PlanFurniture plan_record(const RoomFrame& frame, FurnitureRef ref, job::Furniture piece) {
   PlanFurniture out;
   out.ref = std::move(ref);
@@ -87,6 +83,10 @@ SumPair box_sums(std::span<const PlanPoint> outline) {
 }
 
 }  // namespace
+
+bool room_id_listed(std::span<const std::string> ids, std::string_view id) {
+  return std::ranges::find(ids, id) != ids.end();
+}
 
 bool frame_turns_quarter(const RoomFrame& frame) { return frame.m00 == 0; }
 
@@ -234,12 +234,13 @@ void store_plan_piece(job::Job& job, std::string_view id, const PlanPiece& piece
 void drop_room_furniture(job::Job& job, std::span<const std::string> ids) {
   if (job.drawn) {
     for (job::DrawnRoom& room : *job.drawn) {
-      if (listed(ids, room.id)) room.furniture.reset();
+      if (room_id_listed(ids, room.id)) room.furniture.reset();
     }
   }
   if (job.furniture) {
-    std::erase_if(*job.furniture,
-                  [&](const job::PlacedFurniture& piece) { return listed(ids, piece.room); });
+    std::erase_if(*job.furniture, [&](const job::PlacedFurniture& piece) {
+      return room_id_listed(ids, piece.room);
+    });
     if (job.furniture->empty()) job.furniture.reset();
   }
 }
@@ -305,7 +306,7 @@ std::vector<PlanPiece> lift_plan_pieces(const Plan& plan, std::span<const std::s
   std::vector<PlanPiece> pieces;
   for (const PlanGroup& group : plan.groups) {
     for (const PlanRoom& room : group.rooms) {
-      if (!listed(ids, room.id)) continue;
+      if (!room_id_listed(ids, room.id)) continue;
       for (const PlanFurniture& f : room.furniture) {
         pieces.push_back(PlanPiece{f.piece, f.box, f.turned_on_plan});
       }

@@ -29,6 +29,9 @@
 namespace plyfold::plan {
 inline namespace rebuild {
 
+// Whether the room id is among ids.
+bool room_id_listed(std::span<const std::string> ids, std::string_view id);
+
 // Where a room's furniture spots are written: room to plan is
 // plan x = origin.x + m00·x + m10·y, plan y = origin.y + m01·x + m11·y.
 // The matrix is a quarter-turn multiple, possibly mirrored (entries -1, 0

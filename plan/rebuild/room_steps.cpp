@@ -6,6 +6,7 @@
 #include "job/checks/lookup.hpp"
 #include "job/derived/room_product.hpp"
 #include "plan/model/job_words.hpp"
+#include "plan/rebuild/placed_furniture.hpp"
 #include "plan/rebuild/undo.hpp"
 
 namespace plyfold::plan {
@@ -28,10 +29,6 @@ RefusalCode delete_refusal(const job::Job& job, std::string_view id) {
   return RefusalCode::done;
 }
 
-bool listed(std::span<const std::string> ids, std::string_view id) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 }  // namespace
 
 DeletedRooms delete_drawn_rooms(PlanEditor& editor, std::span<const std::string> ids) {
@@ -50,11 +47,12 @@ DeletedRooms delete_drawn_rooms(PlanEditor& editor, std::span<const std::string>
   const std::vector<std::string>& gone = out.deleted;
   edit_job_with_undo(editor, label, [&](job::Job& job) {
     if (job.drawn) {
-      std::erase_if(*job.drawn, [&](const job::DrawnRoom& r) { return listed(gone, r.id); });
+      std::erase_if(*job.drawn,
+                    [&](const job::DrawnRoom& r) { return room_id_listed(gone, r.id); });
       if (job.drawn->empty()) job.drawn.reset();
     }
     if (job.starts) {
-      std::erase_if(*job.starts, [&](const job::Start& s) { return listed(gone, s.room); });
+      std::erase_if(*job.starts, [&](const job::Start& s) { return room_id_listed(gone, s.room); });
       if (job.starts->empty()) job.starts.reset();
     }
     if (job.layout) {

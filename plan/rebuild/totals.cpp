@@ -28,10 +28,6 @@ void for_each_counted_room(std::span<const PlanGroup> groups, F&& f) {
   }
 }
 
-bool listed(const std::vector<std::string>& ids, std::string_view id) {
-  return std::ranges::find(ids, id) != ids.end();
-}
-
 }  // namespace
 
 bool room_count_in_totals(const PlanRoom& room) {
@@ -125,7 +121,7 @@ void set_plan_totals(Plan& plan, const job::Job& job, std::span<const solve::Sol
   plan.carpet_off.clear();
   plan.carpet_off_sf = 0;
   const auto note_off = [&](const std::string& id, std::int64_t hundredths) {
-    if (job::room_carpeted(layout, id) || listed(plan.carpet_off, id)) return;
+    if (job::room_carpeted(layout, id) || room_id_listed(plan.carpet_off, id)) return;
     plan.carpet_off.push_back(id);
     plan.carpet_off_sf = saturating_add(plan.carpet_off_sf, hundredths);
   };

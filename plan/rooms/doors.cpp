@@ -83,13 +83,6 @@ std::optional<FitWall> fit_wall(std::span<const PlanPoint> outline, std::size_t 
   return FitWall{a, b, e, static_cast<i128>(base::isqrt_floor(squared))};
 }
 
-PlanPoint midpoint(PlanPoint p, PlanPoint q) {
-  const auto mid = [](std::int64_t a, std::int64_t b) {
-    return static_cast<std::int64_t>(base::div_trunc(static_cast<i128>(a) + b, i128{2}));
-  };
-  return {mid(p.x, q.x), mid(p.y, q.y)};
-}
-
 struct WallChoice {
   std::uint64_t wall = 0;
   Length at = 0;
@@ -109,7 +102,7 @@ std::optional<WallChoice> choose_wall(std::span<const PlanPoint> outline, const 
     return WallChoice{i, std::min(projection(*wall, p1), projection(*wall, p2))};
   }
   // A door that now straddles a corner goes to the wall its middle is on.
-  const PlanPoint m = midpoint(p1, p2);
+  const PlanPoint m = midpoint_toward_zero(p1, p2);
   for (std::size_t i = 0; i < outline.size(); ++i) {
     const auto wall = fit_wall(outline, i);
     if (!wall || !runs_along(*wall, d) || !holds_point(*wall, m)) continue;

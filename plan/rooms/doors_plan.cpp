@@ -21,8 +21,6 @@ using base::u128;
 using geom::PlanPoint;
 using units::Length;
 
-std::int64_t negated(std::int64_t v) { return base::saturating_sub(0, v); }
-
 std::string run_words(bool measured, Length run) {
   const std::string source = measured ? "measured edge, carried" : "from Settings";
   if (run == 0) return "Flush at the wall (" + source + ")";
@@ -134,7 +132,8 @@ std::optional<PlanDoor> plan_door_for_drawn_room(std::span<const PlanPoint> outl
   out.wall_end = b;
   out.wall_length = solve::point_distance(a.x, a.y, b.x, b.y).value_or(0);
   out.width = door.width;
-  out.normal = positive ? PlanVector{negated(u.y), u.x} : PlanVector{u.y, negated(u.x)};
+  out.normal = positive ? PlanVector{base::saturating_sub(0, u.y), u.x}
+                        : PlanVector{u.y, base::saturating_sub(0, u.x)};
   out.edge_run = run;
   out.edge_written = measured;
   out.kind = door.kind;

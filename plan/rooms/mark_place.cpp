@@ -24,16 +24,7 @@ bool is_x_mark(const PlanMark& mark) { return mark.axis == job::Axis::x; }
 std::int64_t along_axis(PlanPoint p, bool x_mark) { return x_mark ? p.x : p.y; }
 std::int64_t across_axis(PlanPoint p, bool x_mark) { return x_mark ? p.y : p.x; }
 
-PlanPoint midpoint(PlanPoint a, PlanPoint b) {
-  // The sum of two far corners needs a 65th bit; half of it always fits.
-  const auto half = [](std::int64_t u, std::int64_t v) {
-    return static_cast<std::int64_t>(
-        base::div_trunc(static_cast<base::i128>(u) + v, base::i128{2}));
-  };
-  return {half(a.x, b.x), half(a.y, b.y)};
-}
-
-PlanVector negated(PlanVector v) {
+PlanVector reversed(PlanVector v) {
   return {base::saturating_sub(0, v.x), base::saturating_sub(0, v.y)};
 }
 
@@ -66,8 +57,8 @@ std::optional<MarkSpot> opening_spot(const PlanGroup& group, const PlanItemIndex
     const PlanDoor& door = group.rooms[ref.room].doors[ref.door];
     const PlanPoint first = door.span ? door.span->start : door.wall_start;
     const PlanPoint second = door.span ? door.span->end : door.wall_end;
-    MarkSpot spot = spot_at(ref.room, first, second, midpoint(first, second), door.normal,
-                            MarkSpotKind::opening);
+    MarkSpot spot = spot_at(ref.room, first, second, midpoint_toward_zero(first, second),
+                            door.normal, MarkSpotKind::opening);
     spot.span_known = door.span.has_value();
     spot.door_index = ref.door;
     return spot;
@@ -89,7 +80,7 @@ std::optional<MarkSpot> wall_on_line_spot(const PlanGroup& group, const PlanItem
         base::saturating_add_u(base::magnitude(base::saturating_sub(wall.end.x, wall.start.x)),
                                base::magnitude(base::saturating_sub(wall.end.y, wall.start.y)));
     if (best && length <= best_length) continue;
-    best = spot_at(ref.room, wall.start, wall.end, midpoint(wall.start, wall.end),
+    best = spot_at(ref.room, wall.start, wall.end, midpoint_toward_zero(wall.start, wall.end),
                    wall_direction(wall), MarkSpotKind::wall);
     best_length = length;
   }
@@ -113,8 +104,8 @@ PlanVector corner_direction(std::span<const PlanPoint> ring, std::size_t i, bool
   const PlanVector in = outward(prev, corner);
   const PlanVector out = outward(corner, next);
   const PlanVector sum{base::saturating_add(in.x, out.x), base::saturating_add(in.y, out.y)};
-  if (sum != PlanVector{0, 0}) return negated(sum);
-  if (in != PlanVector{0, 0}) return negated(in);
+  if (sum != PlanVector{0, 0}) return reversed(sum);
+  if (in != PlanVector{0, 0}) return reversed(in);
   return {0, 1};
 }
 

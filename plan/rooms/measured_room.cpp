@@ -31,8 +31,6 @@ using base::i128;
 using geom::PlanPoint;
 using units::Length;
 
-std::int64_t negated(std::int64_t v) { return base::saturating_sub(0, v); }
-
 // (p - start).u, exact; nothing only for directions no wall can give.
 std::optional<i128> projection(PlanPoint p, PlanPoint start, PlanVector u) {
   const i128 dx = static_cast<i128>(p.x) - start.x;
@@ -204,8 +202,9 @@ std::optional<PlanDoor> door_of_opening(const DoorPass& pass, std::size_t index,
       const PlanPoint centre =
           *start == asked ? centre_asked : point_along(p0, u, base::saturating_add(*start, half));
       door.centre = centre;
-      door.span = PointPair{held_on_wall(point_along(centre, u, negated(half)), p0, p1, u),
-                            held_on_wall(point_along(centre, u, width - half), p0, p1, u)};
+      door.span =
+          PointPair{held_on_wall(point_along(centre, u, base::saturating_sub(0, half)), p0, p1, u),
+                    held_on_wall(point_along(centre, u, width - half), p0, p1, u)};
     }
   }
 
@@ -230,7 +229,8 @@ std::optional<PlanDoor> door_of_opening(const DoorPass& pass, std::size_t index,
   door.wall_end = p1;
   door.wall_length = *length;
   door.width = width;
-  door.normal = pass.positive ? PlanVector{negated(u.y), u.x} : PlanVector{u.y, negated(u.x)};
+  door.normal = pass.positive ? PlanVector{base::saturating_sub(0, u.y), u.x}
+                              : PlanVector{u.y, base::saturating_sub(0, u.x)};
   door.edge_run = run;
   door.at_measured = opening.at.has_value();
   door.edge_written = edge.written;

@@ -58,11 +58,6 @@ bool crosses_band(const Segment& s, Length y0, Length y1) {
   return !level(s) && low_y(s) <= y0 && high_y(s) >= y1;
 }
 
-void sort_unique(std::vector<Length>& values) {
-  stable_sort_small(values, std::less<Length>{});
-  values.erase(std::unique(values.begin(), values.end()), values.end());
-}
-
 std::vector<Length> corner_heights(std::span<const RingView> rings) {
   std::vector<Length> ys;
   for (RingView ring : rings) {

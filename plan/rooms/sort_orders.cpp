@@ -98,7 +98,7 @@ const PlanRoom* room_at(const Plan& plan, const RoomRef& ref) {
   return &group.rooms[ref.room];
 }
 
-u128 squared_distance(geom::PlanPoint from, geom::PlanPoint to) {
+u128 squared_spot_distance(geom::PlanPoint from, geom::PlanPoint to) {
   return squared_length(held_difference(from, to));
 }
 
@@ -165,7 +165,7 @@ bool nudge_order(const PlanVector& a, const PlanVector& b) {
 void sort_nudges(std::vector<PlanVector>& offsets) { stable_sort_small(offsets, nudge_order); }
 
 bool spot_order(geom::PlanPoint preferred, geom::PlanPoint a, geom::PlanPoint b) {
-  return squared_distance(preferred, a) < squared_distance(preferred, b);
+  return squared_spot_distance(preferred, a) < squared_spot_distance(preferred, b);
 }
 
 void sort_spots(std::vector<geom::PlanPoint>& spots, geom::PlanPoint preferred) {
@@ -306,6 +306,11 @@ std::vector<units::Length> nearest_positions(std::vector<units::Length> position
   });
   positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
   return positions;
+}
+
+void sort_unique(std::vector<units::Length>& values) {
+  stable_sort_small(values, std::less<units::Length>{});
+  values.erase(std::unique(values.begin(), values.end()), values.end());
 }
 
 }  // namespace rooms

@@ -48,6 +48,9 @@ void stable_sort_small(std::vector<T>& items, Less less) {
   }
 }
 
+// Sorts values upwards and drops the repeats.
+void sort_unique(std::vector<units::Length>& values);
+
 // Whether edge e comes before edge f in the band between heights y0 and
 // y1: by x at the band's middle, compared exactly without dividing. Both
 // edges must cross the band, so neither is level.

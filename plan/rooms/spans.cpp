@@ -34,8 +34,6 @@ i128 half_up_share(i128 numerator, i128 length) {
   return 2 * remainder >= length ? quotient + 1 : quotient;
 }
 
-std::int64_t negated(std::int64_t v) { return base::saturating_sub(0, v); }
-
 bool same_segment(const PointPair& a, const PointPair& b) {
   return (a.start == b.start && a.end == b.end) || (a.start == b.end && a.end == b.start);
 }
@@ -182,7 +180,8 @@ std::optional<PlacedSpan> place_door_on_wall(std::span<const PlanPoint> ring, bo
   placed.wall_start = start;
   placed.wall_end = end;
   placed.wall_length = wall_length;
-  placed.inward = positive_sense ? PlanVector{negated(u.y), u.x} : PlanVector{u.y, negated(u.x)};
+  placed.inward = positive_sense ? PlanVector{base::saturating_sub(0, u.y), u.x}
+                                 : PlanVector{u.y, base::saturating_sub(0, u.x)};
   return placed;
 }
 

@@ -10,6 +10,7 @@
 
 #include "base/arith.hpp"
 #include "base/int128.hpp"
+#include "plan/rooms/sort_orders.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan {
@@ -41,11 +42,6 @@ void add_ring_lines(std::span<const PlanPoint> ring, WallLines& lines) {
       lines.ys.push_back(b.y);
     }
   }
-}
-
-void sort_unique(std::vector<Length>& values) {
-  std::sort(values.begin(), values.end());
-  values.erase(std::unique(values.begin(), values.end()), values.end());
 }
 
 // -1 when the room's doubled middle lies before the doubled start

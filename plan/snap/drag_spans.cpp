@@ -13,6 +13,17 @@ using base::saturating_add;
 
 }  // namespace
 
+bool face_to_face(const WallSpan& a, const WallSpan& b) {
+  return a.vertical == b.vertical && a.side + b.side == 0 && a.at == b.at && a.from < b.to &&
+         b.from < a.to;
+}
+
+std::int64_t sign_of(std::int64_t v) { return (v > 0) - (v < 0); }
+
+units::Length saturating_magnitude(units::Length v) {
+  return v < 0 ? base::saturating_sub(0, v) : v;
+}
+
 std::vector<WallSpan> room_wall_spans(const PlanRoom& room, units::Length dx, units::Length dy) {
   std::vector<WallSpan> spans;
   for (std::size_t i = 0; i < room.walls.size(); ++i) {

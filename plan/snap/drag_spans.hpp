@@ -34,6 +34,13 @@ struct WallSpan {
 // walls, walls of no length and walls whose vector has no part across
 // them give none.
 std::vector<WallSpan> room_wall_spans(const PlanRoom& room, units::Length dx, units::Length dy);
+// Whether the two spans lie on one line with opposite sides and share more
+// than a point along it.
+bool face_to_face(const WallSpan& a, const WallSpan& b);
+// -1, 0 or 1 as v is below, at or above zero.
+std::int64_t sign_of(std::int64_t v);
+// |v|, the most negative length giving the greatest.
+units::Length saturating_magnitude(units::Length v);
 // Every room of every picked group that exists, in pick order.
 std::vector<WallSpan> moved_wall_spans(const Plan& plan, std::span<const std::size_t> picked,
                                        units::Length dx, units::Length dy);

@@ -11,16 +11,7 @@ namespace {
 
 using units::Length;
 
-std::int64_t sign_of(std::int64_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
-Length magnitude(Length v) { return v < 0 ? base::saturating_sub(0, v) : v; }
-
 bool across(const WallSpan& span, int axis) { return span.vertical == (axis == 0 ? 1 : 0); }
-
-bool face_to_face(const WallSpan& m, const WallSpan& s) {
-  return m.vertical == s.vertical && m.side == -s.side && m.at == s.at && m.from < s.to &&
-         s.from < m.to;
-}
 
 // The moving rooms' spans across the axis at the offset, those of `side`
 // only when it is not 0.
@@ -157,14 +148,15 @@ std::vector<StopCandidate> stop_candidates(const DragStopScene& scene, int axis,
         const Length e = base::saturating_sub(s.at, m.at);
         const Length meet = base::saturating_add(base, e);
         const bool toward = f != 0 && m.side == sign_of(f);
-        const bool within =
-            toward && e != 0 && sign_of(e) == sign_of(f) && magnitude(e) < magnitude(f);
+        const bool within = toward && e != 0 && sign_of(e) == sign_of(f) &&
+                            saturating_magnitude(e) < saturating_magnitude(f);
         bool accepted = false;
         if (toward && e == f) {
           accepted = within;
         } else if (line_up_distance(meet, d) <= in.reach) {
           accepted = toward ||
-                     (sign_of(d) == m.side && in.reach < base::saturating_mul(4, magnitude(d))) ||
+                     (sign_of(d) == m.side &&
+                      in.reach < base::saturating_mul(4, saturating_magnitude(d))) ||
                      base::saturating_mul(meet, m.side) <= 0;
         } else {
           accepted = within;

@@ -20,17 +20,15 @@ using units::Length;
 
 constexpr u128 u128_top = ~u128{0};
 
-u128 gap(Length a, Length b) { return base::magnitude128(static_cast<i128>(a) - b); }
-
 u128 manhattan(PlanPoint a, PlanPoint b) {
-  const u128 dx = gap(a.x, b.x);
-  const u128 dy = gap(a.y, b.y);
+  const u128 dx = exact_gap(a.x, b.x);
+  const u128 dy = exact_gap(a.y, b.y);
   return dx > u128_top - dy ? u128_top : dx + dy;
 }
 
 bool in_reach(PlanPoint p, PlanPoint pointer, Length reach) {
   const u128 r = base::magnitude(reach);
-  return gap(p.x, pointer.x) <= r && gap(p.y, pointer.y) <= r;
+  return exact_gap(p.x, pointer.x) <= r && exact_gap(p.y, pointer.y) <= r;
 }
 
 i128 dot(PlanVector a, PlanVector b) {

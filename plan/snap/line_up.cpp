@@ -6,6 +6,7 @@
 
 #include "base/arith.hpp"
 #include "plan/model/geometry.hpp"
+#include "plan/snap/drag_spans.hpp"
 #include "plan/snap/snapping.hpp"
 
 namespace plyfold::plan::snap {
@@ -19,10 +20,6 @@ using geom::PlanPoint;
 using units::Length;
 
 constexpr Length guide_overhang = 256;  // 16 inches beyond each face
-
-Length size_of(Length v) { return v < 0 ? saturating_sub(0, v) : v; }
-
-std::int64_t sign_of(std::int64_t v) { return (v > 0) - (v < 0); }
 
 bool is_drawn_or_merged(const PlanGroup& group) {
   return group.kind == PlanGroupKind::drawn || group.kind == PlanGroupKind::merged;
@@ -41,11 +38,6 @@ bool wall_open_to(const PlanRoom& room, std::size_t wall, std::string_view other
   return std::ranges::any_of(room.open_walls, [&](const job::OpenWall& w) {
     return w.wall == wall && w.room == other_id;
   });
-}
-
-bool face_to_face(const WallSpan& a, const WallSpan& b) {
-  return a.vertical == b.vertical && a.side + b.side == 0 && a.at == b.at && a.from < b.to &&
-         b.from < a.to;
 }
 
 bool open_to_group(const PlanRoom& room, const PlanGroup& dragged) {
@@ -196,11 +188,12 @@ GroupLineUp line_up_dragged_group(const Plan& plan, std::size_t group, Length dx
           if (d.vertical != e.vertical || d.side + e.side != 0) continue;
           const Length across =
               saturating_sub(saturating_sub(e.coordinate, saturating_mul(d.side, t)), d.coordinate);
-          if (size_of(across) > reach) continue;
+          if (saturating_magnitude(across) > reach) continue;
           const Length along =
               base::div_floor(saturating_sub(e.doubled_middle, d.doubled_middle), 2);
-          if (size_of(along) > reach) continue;
-          const Length score = saturating_add(size_of(across), size_of(along));
+          if (saturating_magnitude(along) > reach) continue;
+          const Length score =
+              saturating_add(saturating_magnitude(across), saturating_magnitude(along));
           if (best_score && score >= *best_score) continue;
           best_score = score;
           best_own = d;
@@ -252,7 +245,7 @@ GroupLineUp line_up_dragged_group(const Plan& plan, std::size_t group, Length dx
                            wall_open_to(other, w.wall, own_room.id);
         const Length target = flush ? w.at : saturating_sub(w.at, saturating_mul(s.side, t));
         const Length d = saturating_sub(target, s.at);
-        Length cost = size_of(d);
+        Length cost = saturating_magnitude(d);
         if (options.mode != 0 && !flush && sign_of(d) * s.side < 0) {
           cost = std::max<Length>(saturating_sub(cost, t), 0);
         }
@@ -261,13 +254,13 @@ GroupLineUp line_up_dragged_group(const Plan& plan, std::size_t group, Length dx
           gap = saturating_mul(s.side, t);
           const Length pushed = saturating_add(saturating_add(offset_here, d), gap);
           const bool inward = sign_of(pushed) * s.side > 0;
-          const bool reference_away =
-              sign_of(reference) != s.side || saturating_mul(4, size_of(reference)) <= reach;
+          const bool reference_away = sign_of(reference) != s.side ||
+                                      saturating_mul(4, saturating_magnitude(reference)) <= reach;
           if (inward && reference_away) gap = 0;
         }
         if (cost > reach) continue;
         std::optional<AxisBest>& kept = best[axis];
-        const Length size = size_of(d);
+        const Length size = saturating_magnitude(d);
         const bool replace = !kept || size < kept->size ||
                              (!kept->flush && kept->gap == 0 && kept->d == d && gap != 0);
         if (!replace) continue;

@@ -103,4 +103,8 @@ std::string carpet_edge_heading(std::string_view position, std::optional<std::st
 
 bool placed_group_filter(const PlanGroup& group) { return group.kind != PlanGroupKind::unplaced; }
 
+base::u128 exact_gap(units::Length a, units::Length b) {
+  return base::magnitude128(static_cast<base::i128>(a) - b);
+}
+
 }  // namespace plyfold::plan::snap

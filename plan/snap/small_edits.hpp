@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/int128.hpp"
 #include "geom/point.hpp"
 #include "plan/model/plan.hpp"
 #include "units/length.hpp"
@@ -59,5 +60,8 @@ std::string carpet_edge_heading(std::string_view position, std::optional<std::st
 // The groups new stairs may line up with: any but a measured section not
 // yet placed on the plan.
 bool placed_group_filter(const PlanGroup& group);
+
+// |a - b|, exact.
+base::u128 exact_gap(units::Length a, units::Length b);
 
 }  // namespace plyfold::plan::snap

@@ -15,12 +15,10 @@ using base::u128;
 using geom::PlanPoint;
 using units::Length;
 
-u128 gap(Length a, Length b) { return base::magnitude128(static_cast<i128>(a) - b); }
-
-u128 manhattan(PlanPoint a, Length x, Length y) { return gap(a.x, x) + gap(a.y, y); }
+u128 manhattan(PlanPoint a, Length x, Length y) { return exact_gap(a.x, x) + exact_gap(a.y, y); }
 
 bool in_square(PlanPoint p, Length x, Length y, u128 reach) {
-  return gap(p.x, x) <= reach && gap(p.y, y) <= reach;
+  return exact_gap(p.x, x) <= reach && exact_gap(p.y, y) <= reach;
 }
 
 std::vector<SnapWall> corner_walls(std::span<const PlanPoint> corners, bool x_axis) {
@@ -100,7 +98,7 @@ std::optional<SnapWall> nearest_snap_wall(std::span<const SnapWall> walls,
   std::optional<SnapWall> best;
   u128 best_gap = 0;
   const auto visit = [&](const SnapWall& wall) {
-    const u128 d = gap(wall.line, coordinate);
+    const u128 d = exact_gap(wall.line, coordinate);
     if (d > limit) return;
     if (!best || d < best_gap) {
       best = wall;
@@ -245,7 +243,7 @@ WallSnap snap_dragged_wall(const Plan& plan, const std::optional<RoomRef>& leave
   if (!wall && !corner)
     return {std::nullopt, rounded_on_axis(plan, position, upright), SnapKind::none};
   const bool take_corner =
-      corner && (!wall || gap(corner->line, position) < gap(wall->line, position));
+      corner && (!wall || exact_gap(corner->line, position) < exact_gap(wall->line, position));
   const SnapWall& chosen = take_corner ? *corner : *wall;
   const Length middle = upright ? base::saturate_to_i64((static_cast<i128>(y1) + y2) / 2)
                                 : base::saturate_to_i64((static_cast<i128>(x1) + x2) / 2);

@@ -6,6 +6,7 @@
 #include "plan/model/geometry.hpp"
 #include "plan/rebuild/totals.hpp"
 #include "plan/rooms/doors_between.hpp"
+#include "plan/snap/drag_spans.hpp"
 #include "plan/walls/query_checks.hpp"
 
 namespace plyfold::plan::walls {
@@ -13,8 +14,6 @@ namespace plyfold::plan::walls {
 namespace {
 
 using units::Length;
-
-Length magnitude(Length v) { return v < 0 ? base::saturating_sub(0, v) : v; }
 
 // ((point - origin) · v) / 1024, toward zero.
 Length along(geom::PlanPoint origin, geom::PlanPoint point, PlanVector v) {
@@ -61,7 +60,7 @@ void add_room_candidates(std::vector<DoorSnapCandidate>& candidates, const PlanR
   for (const Ring& closet : room.closet_outlines) {
     for (const geom::PlanPoint& c : closet) {
       const Length d = along(door.wall_start, c, n);
-      if (magnitude(d) > base::saturating_add(thickness, 1)) continue;
+      if (snap::saturating_magnitude(d) > base::saturating_add(thickness, 1)) continue;
       const Length a = along(door.wall_start, c, dir);
       if (a < 0 || a > wall) continue;
       candidates.push_back({a, door_snap_closet, a});
@@ -76,8 +75,8 @@ void add_room_candidates(std::vector<DoorSnapCandidate>& candidates, const PlanR
     if (facing >= 0) continue;
     const Length e1 = base::saturating_sub(0, along(door.wall_start, other.span->start, n));
     const Length e2 = base::saturating_sub(0, along(door.wall_start, other.span->end, n));
-    if (magnitude(base::saturating_sub(e1, thickness)) > 1 ||
-        magnitude(base::saturating_sub(e2, thickness)) > 1) {
+    if (snap::saturating_magnitude(base::saturating_sub(e1, thickness)) > 1 ||
+        snap::saturating_magnitude(base::saturating_sub(e2, thickness)) > 1) {
       continue;
     }
     const base::i128 a1 = along(door.wall_start, other.span->start, dir);
@@ -173,12 +172,12 @@ bool door_overlaps_opening(std::span<const PlanDoor> doors, std::size_t own,
 
 std::optional<DoorSnapCandidate> nearest_door_snap(std::span<const DoorSnapCandidate> candidates,
                                                    Length room, Length u, Length r) {
-  const Length reach = magnitude(r);
+  const Length reach = snap::saturating_magnitude(r);
   std::optional<DoorSnapCandidate> best;
   Length best_distance = 0;
   for (const DoorSnapCandidate& c : candidates) {
     if (c.position < 0 || c.position > room) continue;
-    const Length distance = magnitude(base::saturating_sub(c.position, u));
+    const Length distance = snap::saturating_magnitude(base::saturating_sub(c.position, u));
     if (distance > reach) continue;
     if (!best || distance < best_distance || (distance == best_distance && c.kind < best->kind)) {
       best = c;

@@ -57,7 +57,7 @@ bool boxes_share_area(const geom::PlanBox& a, PlanPoint low, PlanPoint high) {
   return a.min_y < high.y && low.y < a.max_y && a.min_x < high.x && low.x < a.max_x;
 }
 
-const PlanRoom* room_of(const Plan& plan, const RoomRef& ref) {
+const PlanRoom* checked_room(const Plan& plan, const RoomRef& ref) {
   if (ref.group >= plan.groups.size()) return nullptr;
   const PlanGroup& group = plan.groups[ref.group];
   if (ref.room >= group.rooms.size()) return nullptr;
@@ -108,7 +108,7 @@ std::vector<WallFace> room_wall_faces(const PlanRoom& room) {
 }
 
 std::vector<LeftoverWall> leftover_walls(const Plan& plan, const RoomRef& ref) {
-  const PlanRoom* room = room_of(plan, ref);
+  const PlanRoom* room = checked_room(plan, ref);
   if (!room || plan.wall_thickness <= 0 || room->stairs ||
       plan.groups[ref.group].kind == PlanGroupKind::unplaced) {
     return {};
@@ -188,7 +188,7 @@ std::optional<LeftoverWall> leftover_wall_at(const Plan& plan, PlanPoint point, 
 
 std::optional<LeftoverWall> leftover_wall_on_wall(const Plan& plan, const RoomRef& ref,
                                                   std::size_t corner) {
-  const PlanRoom* room = room_of(plan, ref);
+  const PlanRoom* room = checked_room(plan, ref);
   if (!room || corner >= room->outline.size()) return std::nullopt;
   const PlanPoint a = room->outline[corner];
   const PlanPoint b = room->outline[(corner + 1) % room->outline.size()];

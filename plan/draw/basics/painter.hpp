@@ -46,6 +46,8 @@ class PlanPainter {
 // The plan's text style that dimensions (wall lengths, widths, measured
 // numbers) are set in.
 inline constexpr std::uint8_t dimension_style = 4;
+// The small style: furniture words, joist texts, door notes.
+inline constexpr std::uint8_t small_style = 3;
 
 // One of the plan's six text styles and what each painter sets it in: the
 // theme type style's slot and name on screen, the paper type style's name

@@ -23,7 +23,7 @@ constexpr std::uint8_t class_door_line = 6;
 // fits in 256 bits.
 Wide wide_diff(units::Length a, units::Length b) { return Wide::of(base::saturating_sub(a, b)); }
 
-Wide squared_length(const Wide& x, const Wide& y) { return x * x + y * y; }
+Wide wide_squared_length(const Wide& x, const Wide& y) { return x * x + y * y; }
 
 }  // namespace
 
@@ -66,12 +66,12 @@ bool disc_clear_of_segment(PlanPoint p, units::Length r, const Segment& segment)
   const Wide wx = wide_diff(p.x, segment.a.x);
   const Wide wy = wide_diff(p.y, segment.a.y);
   const Wide r2 = Wide::of(r) * Wide::of(r);
-  const Wide len2 = squared_length(ex, ey);
+  const Wide len2 = wide_squared_length(ex, ey);
   const Wide t = wx * ex + wy * ey;
-  if (len2.sign() == 0 || t.sign() <= 0) return compare(squared_length(wx, wy), r2) > 0;
+  if (len2.sign() == 0 || t.sign() <= 0) return compare(wide_squared_length(wx, wy), r2) > 0;
   if (compare(t, len2) >= 0) {
-    return compare(squared_length(wide_diff(p.x, segment.b.x), wide_diff(p.y, segment.b.y)), r2) >
-           0;
+    return compare(wide_squared_length(wide_diff(p.x, segment.b.x), wide_diff(p.y, segment.b.y)),
+                   r2) > 0;
   }
   // Inside the segment: distance² = cross² / len², so compare cross² with r²·len².
   const Wide cross = wx * ey - wy * ex;

@@ -25,7 +25,6 @@ using geom::PlanBox;
 using geom::PlanPoint;
 
 constexpr std::uint8_t ink_furniture = 9;
-constexpr std::uint8_t small_style = 3;
 constexpr std::array<std::int64_t, 3> furniture_percents{100, 85, 70};
 
 // The width, " x " and the depth, as typed: the label of the piece unnamed.

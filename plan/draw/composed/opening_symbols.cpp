@@ -20,7 +20,6 @@ using geom::PlanPoint;
 
 constexpr std::uint8_t ink_label = 9;
 constexpr std::uint8_t ink_note_line = 10;
-constexpr std::uint8_t small_style = 3;
 constexpr std::int64_t note_line_percent = 90;
 
 PlanVector against(PlanVector v) { return {-v.x, -v.y}; }
@@ -28,7 +27,8 @@ PlanVector against(PlanVector v) { return {-v.x, -v.y}; }
 i128 abs128(std::int64_t v) { return v < 0 ? -static_cast<i128>(v) : static_cast<i128>(v); }
 
 // (hw·|x| + hh·|y|) / 1024, truncated; nothing when it does not fit.
-std::optional<units::Length> reach_along(PlanVector n, units::Length hw, units::Length hh) {
+std::optional<units::Length> truncated_reach_along(PlanVector n, units::Length hw,
+                                                   units::Length hh) {
   const i128 e = (static_cast<i128>(hw) * abs128(n.x) + static_cast<i128>(hh) * abs128(n.y)) / 1024;
   if (e > INT64_MAX || e < INT64_MIN) return std::nullopt;
   return static_cast<units::Length>(e);
@@ -130,7 +130,7 @@ LabelItem place_wall_label(const WallLabelText& label, PlanPoint wall_a, PlanPoi
   HalfSize half = scale_plan_point(measure_label_text(painter, label.text, label.style), num, den);
   if (turned) std::swap(half.half_width, half.half_height);
   const PlanVector n = unit_direction(inward.x, inward.y);
-  const units::Length e = reach_along(n, half.half_width, half.half_height).value_or(0);
+  const units::Length e = truncated_reach_along(n, half.half_width, half.half_height).value_or(0);
   LabelItem item = text_label(label.style, label.text, label.ink);
   item.subject = subject;
   item.centre = point_moved(anchor, against(n), base::saturating_add(distance, e));
@@ -205,7 +205,7 @@ std::optional<PlanBox> opening_symbol_items(const PlanDoor& door, units::Length 
   }
   const units::Length hw = base::saturating_add(widest, r4);
   const units::Length hh = base::saturating_add(tall, r4);
-  const units::Length e = reach_along(n, hw, hh).value_or(0);
+  const units::Length e = truncated_reach_along(n, hw, hh).value_or(0);
   const units::Length q = base::saturating_add(doorwall ? doorwall->reach : thickness, r4);
   PlanPoint centre = point_moved(
       m, out, base::saturating_add(base::saturating_add(q, base::saturating_mul(2, r4)), e));

@@ -9,6 +9,7 @@
 #include "base/text.hpp"
 #include "job/checks/lookup.hpp"
 #include "plan/edit/facts/room_checks.hpp"
+#include "plan/edit/moves/optional_lists.hpp"
 #include "plan/rebuild/recompute.hpp"
 #include "plan/rebuild/undo.hpp"
 #include "plan/snap/snap_set.hpp"
@@ -46,13 +47,6 @@ bool keeps_own_list(const job::Job& job, std::string_view id) {
 
 bool takes_furniture(const job::Job& job, const PlanRoom& room) {
   return !room.stairs && (room.merge || job::merge_of_part(job, room.id) == nullptr);
-}
-
-template <typename T>
-void erase_at(std::optional<std::vector<T>>& list, std::size_t index) {
-  if (!list || index >= list->size()) return;
-  list->erase(list->begin() + static_cast<std::ptrdiff_t>(index));
-  if (list->empty()) list.reset();
 }
 
 void take_out(job::Job& job, const FurnitureRef& ref) {

@@ -9,6 +9,7 @@
 #include "job/checks/lookup.hpp"
 #include "plan/edit/facts/plan_spots.hpp"
 #include "plan/edit/moves/door_placing.hpp"
+#include "plan/edit/moves/optional_lists.hpp"
 #include "plan/model/plan_queries.hpp"
 #include "plan/rebuild/undo.hpp"
 #include "plan/snap/snap_set.hpp"
@@ -20,13 +21,6 @@ namespace plyfold::plan::edit {
 inline namespace moves {
 
 namespace {
-
-template <typename T>
-void erase_at(std::optional<std::vector<T>>& list, std::size_t index) {
-  if (!list || index >= list->size()) return;
-  list->erase(list->begin() + static_cast<std::ptrdiff_t>(index));
-  if (list->empty()) list.reset();
-}
 
 constexpr units::Length least_window = 96;  // 6 inches
 constexpr units::Length widest_new_window = 576;

@@ -9,16 +9,19 @@
 #include <utility>
 #include <vector>
 
+#include "plan/model/coordinate_limits.hpp"
+#include "plan/model/overlap_fixtures.hpp"
+
 namespace plyfold::plan {
 namespace {
 
 using base::i128;
 using geom::PlanPoint;
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+using ::plyfold::plan::test::kMax;
+using ::plyfold::plan::test::kMin;
 
-const Ring kSquare{{0, 0}, {160, 0}, {160, 160}, {0, 160}};
+using test::kSquare;
 const Ring kSquareHole{{60, 60}, {100, 60}, {100, 100}, {60, 100}};
 const Ring kEll{{0, 0}, {320, 0}, {320, 96}, {96, 96}, {96, 320}, {0, 320}};
 

@@ -8,13 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "plan/model/coordinate_limits.hpp"
+
 namespace plyfold::plan {
 namespace {
 
 using geom::PlanPoint;
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+using ::plyfold::plan::test::kMax;
+using ::plyfold::plan::test::kMin;
 
 TEST(JobCaseWords, CapitalsAndSpaces) {
   const std::pair<const char*, const char*> cases[] = {

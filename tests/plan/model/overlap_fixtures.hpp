@@ -1,5 +1,6 @@
 #pragma once
-// Rooms built from bare rings, for the overlap tests.
+// Rooms built from bare rings and a ten-inch square, for the overlap and
+// geometry tests.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -21,5 +22,8 @@ inline PlanRoom room_of(Ring outline, std::vector<Ring> holes = {}, std::vector<
 inline Ring rect(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
+
+// A ten-inch square.
+inline const Ring kSquare{{0, 0}, {160, 0}, {160, 160}, {0, 160}};
 
 }  // namespace plyfold::plan::test

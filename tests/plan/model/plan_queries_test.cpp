@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "plan/model/coordinate_limits.hpp"
+
 namespace plyfold::plan {
 namespace {
 
 using geom::PlanPoint;
 using units::Length;
 
-constexpr std::int64_t big = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t small = std::numeric_limits<std::int64_t>::min();
+using ::plyfold::plan::test::kMax;
+using ::plyfold::plan::test::kMin;
 
 constexpr Length inch = 16;
 constexpr Length foot = 192;
@@ -161,12 +163,12 @@ TEST(PlanQueriesWallRunSpotForDoor, PicksTheUsableCandidateNearestTheAskedStart)
 
 TEST(PlanQueriesWallRunSpotForDoor, ExtremeLengthsNeitherOverflowNorFit) {
   // run - width overflows: no spot.
-  EXPECT_EQ(wall_run_spot_for_door(0, small, big, {}), std::nullopt);
+  EXPECT_EQ(wall_run_spot_for_door(0, kMin, kMax, {}), std::nullopt);
   // Far candidates and door ends saturate rather than wrap.
-  EXPECT_EQ(wall_run_spot_for_door(big, 10, big, {}), big - 10 - 64);
-  EXPECT_EQ(wall_run_spot_for_door(small, 10, big, {}), 64);
-  const std::vector<AlongSpan> taken{{small, small + 5}, {big - 5, big}};
-  EXPECT_EQ(wall_run_spot_for_door(0, 10, big, taken), 0 + 64);
+  EXPECT_EQ(wall_run_spot_for_door(kMax, 10, kMax, {}), kMax - 10 - 64);
+  EXPECT_EQ(wall_run_spot_for_door(kMin, 10, kMax, {}), 64);
+  const std::vector<AlongSpan> taken{{kMin, kMin + 5}, {kMax - 5, kMax}};
+  EXPECT_EQ(wall_run_spot_for_door(0, 10, kMax, taken), 0 + 64);
 }
 
 // length_label_whole_inches
@@ -189,8 +191,8 @@ TEST(PlanQueriesLengthLabelWholeInches, RoundsToInchesAndMarksOnlyUnderAFoot) {
       {-184, "-1'0"},
       {3064, "16'0"},  // 15'11 1/2"
       {3063, "15'11"},
-      {big, "48038396025285290'7"},
-      {small, "-48038396025285290'7"},
+      {kMax, "48038396025285290'7"},
+      {kMin, "-48038396025285290'7"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(length_label_whole_inches(c.n), c.text) << c.n;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geom/shape.hpp"
+#include "plan/model/coordinate_limits.hpp"
 #include "plan/model/door.hpp"
 #include "plan/model/merge_parts.hpp"
 
@@ -16,8 +17,8 @@ namespace {
 
 using geom::PlanPoint;
 
-constexpr std::int64_t big = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t small = std::numeric_limits<std::int64_t>::min();
+using ::plyfold::plan::test::kMax;
+using ::plyfold::plan::test::kMin;
 
 // 10' by 8', listed with a positive cross sum.
 const Ring positive_box{{0, 0}, {1920, 0}, {1920, 1536}, {0, 1536}};
@@ -60,8 +61,8 @@ TEST(RingWalls, RoundsLabelsToWholeInchesAndGivesQuestionMarkBeyondReach) {
       {{0, 0}, {1927, 0}, "10'0"},  // 7/16 rounds down
       {{0, 0}, {1928, 0}, "10'1"},  // half an inch rounds up
       {{0, 0}, {3, 4}, "0'0"},      // 5 sixteenths
-      {{0, 0}, {big, big}, "?"},    // longer than a length holds
-      {{small, 0}, {big, 0}, "?"},
+      {{0, 0}, {kMax, kMax}, "?"},  // longer than a length holds
+      {{kMin, 0}, {kMax, 0}, "?"},
   };
   for (const Case& c : cases) {
     const Ring two{c.start, c.end};
@@ -72,21 +73,21 @@ TEST(RingWalls, RoundsLabelsToWholeInchesAndGivesQuestionMarkBeyondReach) {
 }
 
 TEST(RingWalls, EdgeVectorsSaturateInsteadOfWrapping) {
-  // The edge from small to big along x does not fit 64 bits; neither does
+  // The edge from kMin to kMax along x does not fit 64 bits; neither does
   // negating the most negative difference.
-  const Ring ring{{small, 0}, {big, 0}, {big, big}};
+  const Ring ring{{kMin, 0}, {kMax, 0}, {kMax, kMax}};
   const auto walls = ring_walls(ring);
   ASSERT_EQ(walls.size(), 3u);
   ASSERT_GT(geom::shoelace_sum(ring), 0);
-  EXPECT_EQ(walls[0].inward, (PlanVector{0, big}));  // dx saturates to big
-  EXPECT_EQ(walls[1].inward, (PlanVector{-big, 0}));
-  // Back from (big, big) to (small, 0): dx saturates to small, dy = -big.
-  EXPECT_EQ(walls[2].inward, (PlanVector{big, small}));
+  EXPECT_EQ(walls[0].inward, (PlanVector{0, kMax}));  // dx saturates to kMax
+  EXPECT_EQ(walls[1].inward, (PlanVector{-kMax, 0}));
+  // Back from (kMax, kMax) to (kMin, 0): dx saturates to kMin, dy = -kMax.
+  EXPECT_EQ(walls[2].inward, (PlanVector{kMax, kMin}));
 
-  const Ring down{{0, big}, {0, small}, {16, 0}};
+  const Ring down{{0, kMax}, {0, kMin}, {16, 0}};
   ASSERT_GT(geom::shoelace_sum(down), 0);
-  // dy saturates to small, and its negation to big rather than wrapping.
-  EXPECT_EQ(ring_walls(down)[0].inward, (PlanVector{big, 0}));
+  // dy saturates to kMin, and its negation to kMax rather than wrapping.
+  EXPECT_EQ(ring_walls(down)[0].inward, (PlanVector{kMax, 0}));
 }
 
 TEST(RingWalls, NoCornersGiveNoWallsAndALoneCornerAWallOfNoLength) {

@@ -12,7 +12,9 @@
 
 #include "geom/shape.hpp"
 #include "job/checks/lookup.hpp"
+#include "plan/model/coordinate_limits.hpp"
 #include "plan/model/geometry.hpp"
+#include "plan/model/overlap_fixtures.hpp"
 
 namespace plyfold::plan {
 namespace {
@@ -21,10 +23,10 @@ using geom::PlanBox;
 using geom::PlanPoint;
 using units::Length;
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+using ::plyfold::plan::test::kMax;
+using ::plyfold::plan::test::kMin;
 
-const Ring kSquare{{0, 0}, {160, 0}, {160, 160}, {0, 160}};
+using test::kSquare;
 
 // A room with one ring of each kind, each telling apart where it went.
 PlanRoom room_with_every_ring() {

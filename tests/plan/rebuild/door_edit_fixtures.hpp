@@ -76,4 +76,13 @@ inline std::vector<job::PlacedDoor> placed(const PlanEditor& editor) {
 
 inline PlanEditor editor_of(job::Job job) { return editor_fixtures::open_editor(std::move(job)); }
 
+// A drawn door on the wall, `from` the corner and `width` wide as typed.
+inline job::DrawnDoor door_on(std::uint64_t wall, const char* from, const char* width = "3'0") {
+  job::DrawnDoor door;
+  door.wall = wall;
+  door.from_corner = from;
+  door.width = width;
+  return door;
+}
+
 }  // namespace plyfold::plan::door_edit_fixtures

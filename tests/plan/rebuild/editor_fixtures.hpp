@@ -54,4 +54,10 @@ inline std::ostream& operator<<(std::ostream& out, const After& a) {
              << a.redo_steps << ", count " << a.change_count << "}";
 }
 
+// The corners of a box as typed: (x0, y0), (x1, y0), (x1, y1), (x0, y1).
+inline std::vector<job::TextPoint> box_texts(const char* x0, const char* y0, const char* x1,
+                                             const char* y1) {
+  return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
 }  // namespace plyfold::plan::editor_fixtures

@@ -15,6 +15,7 @@
 #include "plan/model/plan.hpp"
 #include "plan/model/room.hpp"
 #include "plan/rebuild/placed_furniture.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/rooms/place_group.hpp"
 #include "units/length.hpp"
 
@@ -26,11 +27,7 @@ using geom::PlanPoint;
 
 const PlanPoint centre{1600, 1600};
 
-job::Furniture piece(std::string name, units::Length w, units::Length d, PlanPoint at,
-                     bool turned = false) {
-  return job::Furniture{
-      std::move(name), {units::length_text(w), w}, {units::length_text(d), d}, at, turned};
-}
+using recompute_fixtures::furniture_piece;
 
 job::DrawnRoom drawn_room(std::string id, std::optional<std::vector<job::Furniture>> pieces) {
   job::DrawnRoom room;
@@ -60,17 +57,17 @@ struct Fixture {
 
   Fixture() {
     job.drawn = std::vector<job::DrawnRoom>{
-        drawn_room("sun", std::vector{piece("Sofa", 84, 36, {16, 32}),
-                                      piece("Table", 72, 42, {160, 0}, true)}),
-        drawn_room("p1", std::vector{piece("Bed", 60, 80, {0, 0})}),
+        drawn_room("sun", std::vector{furniture_piece("Sofa", 84, 36, {16, 32}),
+                                      furniture_piece("Table", 72, 42, {160, 0}, true)}),
+        drawn_room("p1", std::vector{furniture_piece("Bed", 60, 80, {0, 0})}),
         drawn_room("up", std::nullopt)};
     job.merges = std::vector<job::Merge>{job::Merge{"m1", "Great room", {"p1"}, std::nullopt}};
     job.furniture = std::vector<job::PlacedFurniture>{
-        job::placed_furniture_of(piece("Chair", 32, 32, {16, 16}), "den"),
-        job::placed_furniture_of(piece("Desk", 48, 24, {0, 0}), "m1"),
-        job::placed_furniture_of(piece("Lamp", 16, 16, {0, 0}), "gone"),
-        job::placed_furniture_of(piece("Rug", 64, 64, {0, 0}), "up"),
-        job::placed_furniture_of(piece("", 40, 20, {32, 48}), "den")};
+        job::placed_furniture_of(furniture_piece("Chair", 32, 32, {16, 16}), "den"),
+        job::placed_furniture_of(furniture_piece("Desk", 48, 24, {0, 0}), "m1"),
+        job::placed_furniture_of(furniture_piece("Lamp", 16, 16, {0, 0}), "gone"),
+        job::placed_furniture_of(furniture_piece("Rug", 64, 64, {0, 0}), "up"),
+        job::placed_furniture_of(furniture_piece("", 40, 20, {32, 48}), "den")};
     PlanGroup den = group_of(plan_room("den"));
     den.start_point.at = {400, 500};
     den.kind = PlanGroupKind::placed;
@@ -148,7 +145,7 @@ TEST(PlanFurniturePlace, MergedRoomShowsTheJobListUnderItsIdNotItsPartsLists) {
 
 TEST(PlanFurniturePlace, DrawnRoomSharingAMergeIdUsesTheJobList) {
   Fixture f;
-  f.job.drawn->push_back(drawn_room("m1", std::vector{piece("Bench", 48, 16, {0, 0})}));
+  f.job.drawn->push_back(drawn_room("m1", std::vector{furniture_piece("Bench", 48, 16, {0, 0})}));
   f.groups[3].rooms.front().merge.reset();  // shown as a drawn room
   plan_furniture(f.job, f.groups, centre);
   ASSERT_EQ(f.furniture(3).size(), 1u);
@@ -158,7 +155,7 @@ TEST(PlanFurniturePlace, DrawnRoomSharingAMergeIdUsesTheJobList) {
 TEST(PlanFurniturePlace, QuarterTurnedGroupShowsATurnedPieceUnturned) {
   Fixture f;
   f.job.furniture =
-      std::vector{job::placed_furniture_of(piece("Sofa", 84, 36, {16, 32}, true), "den")};
+      std::vector{job::placed_furniture_of(furniture_piece("Sofa", 84, 36, {16, 32}, true), "den")};
   turn_and_move_group(f.groups[0], 1, 1000, 0);
   plan_furniture(f.job, f.groups, centre);
   const PlanFurniture& sofa = f.furniture(0).front();
@@ -177,16 +174,18 @@ TEST(PlanFurniturePlace, QuarterTurnedGroupShowsATurnedPieceUnturned) {
 
 TEST(PlanFurnitureStore, PiecesGoToTheOwnListOrTheJobList) {
   Fixture f;
-  const PlanPiece lifted{piece("Sofa", 84, 36, {}), PlanBox{1616, 1532, 1700, 1568}, false};
+  const PlanPiece lifted{furniture_piece("Sofa", 84, 36, {}), PlanBox{1616, 1532, 1700, 1568},
+                         false};
   store_plan_piece(f.job, "up", lifted, drawn_frame(centre));  // drawn, list absent
   store_plan_piece(f.job, "m1", lifted, drawn_frame(centre));  // a merge
   store_plan_piece(f.job, "nowhere", lifted, RoomFrame{});
   ASSERT_TRUE((*f.job.drawn)[2].furniture);
-  EXPECT_EQ((*f.job.drawn)[2].furniture->front(), piece("Sofa", 84, 36, {16, 32}));
+  EXPECT_EQ((*f.job.drawn)[2].furniture->front(), furniture_piece("Sofa", 84, 36, {16, 32}));
   ASSERT_EQ(f.job.furniture->size(), 7u);
-  EXPECT_EQ((*f.job.furniture)[5], job::placed_furniture_of(piece("Sofa", 84, 36, {16, 32}), "m1"));
+  EXPECT_EQ((*f.job.furniture)[5],
+            job::placed_furniture_of(furniture_piece("Sofa", 84, 36, {16, 32}), "m1"));
   EXPECT_EQ((*f.job.furniture)[6],
-            job::placed_furniture_of(piece("Sofa", 84, 36, {1616, 1532}), "nowhere"));
+            job::placed_furniture_of(furniture_piece("Sofa", 84, 36, {1616, 1532}), "nowhere"));
 }
 
 TEST(PlanFurnitureStore, DropLeavesEmptiedListsAbsent) {
@@ -260,10 +259,10 @@ TEST(PlanFurnitureHand, EachPieceGoesToTheFirstRoomHoldingItsMiddle) {
   // Middles: on the shared wall (160, 80); inside east; outside both;
   // (-1, -1) rounds toward zero to (0, 0), the corner of west.
   const std::vector<PlanPiece> pieces{
-      {piece("Sofa", 84, 36, {}), PlanBox{120, 60, 200, 100}, false},
-      {piece("Bed", 60, 80, {}), PlanBox{200, 16, 280, 76}, true},
-      {piece("Desk", 48, 24, {}), PlanBox{400, 0, 448, 24}, false},
-      {piece("Lamp", 16, 16, {}), PlanBox{-1, -1, 0, 0}, false},
+      {furniture_piece("Sofa", 84, 36, {}), PlanBox{120, 60, 200, 100}, false},
+      {furniture_piece("Bed", 60, 80, {}), PlanBox{200, 16, 280, 76}, true},
+      {furniture_piece("Desk", 48, 24, {}), PlanBox{400, 0, 448, 24}, false},
+      {furniture_piece("Lamp", 16, 16, {}), PlanBox{-1, -1, 0, 0}, false},
   };
   hand_pieces_to_parts(job, pieces, rooms, FallbackRoom{"hall", frame});
   const auto names = [&](std::size_t i) {

@@ -14,7 +14,9 @@
 #include "job/derived/room_product.hpp"
 #include "job/furniture.hpp"
 #include "job/product.hpp"
+#include "plan/model/coordinate_limits.hpp"
 #include "plan/model/transforms.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan {
@@ -23,14 +25,9 @@ namespace {
 using geom::PlanBox;
 using geom::PlanPoint;
 
-constexpr std::int64_t big = std::numeric_limits<std::int64_t>::max();
+using ::plyfold::plan::test::kMax;
 
-job::FurnitureSide side(units::Length v) { return {units::length_text(v), v}; }
-
-job::Furniture piece(std::string name, units::Length w, units::Length d, PlanPoint at,
-                     bool turned = false) {
-  return job::Furniture{std::move(name), side(w), side(d), at, turned};
-}
+using recompute_fixtures::furniture_piece;
 
 const RoomFrame identity{};
 const RoomFrame quarter{{40, -20}, 0, 1, -1, 0};  // a quarter turn clockwise
@@ -39,13 +36,13 @@ const RoomFrame crossed{{-3, 5}, 0, -1, -1, 0};   // turned and mirrored
 
 TEST(PlanFurnitureBox, DrawnRoomPieceHangsBelowItsSpot) {
   const PlanPoint centre{1000, 2000};
-  const job::Furniture sofa = piece("Sofa", 84, 36, {100, 50});
+  const job::Furniture sofa = furniture_piece("Sofa", 84, 36, {100, 50});
   EXPECT_EQ(furniture_plan_box(drawn_frame(centre), sofa),
             (PlanBox{1100, 2000 - 50 - 36, 1100 + 84, 2000 - 50}));
   EXPECT_FALSE(furniture_turned_on_plan(drawn_frame(centre), sofa));
 
   // Turned, the width runs along y and the depth along x.
-  const job::Furniture turned = piece("Sofa", 84, 36, {100, 50}, true);
+  const job::Furniture turned = furniture_piece("Sofa", 84, 36, {100, 50}, true);
   EXPECT_EQ(furniture_plan_box(drawn_frame(centre), turned),
             (PlanBox{1100, 2000 - 50 - 84, 1100 + 36, 2000 - 50}));
   EXPECT_TRUE(furniture_turned_on_plan(drawn_frame(centre), turned));
@@ -53,18 +50,18 @@ TEST(PlanFurnitureBox, DrawnRoomPieceHangsBelowItsSpot) {
 
 TEST(PlanFurnitureBox, QuarterFrameSwapsTheAxesAndTheTurn) {
   // Room x runs down the plan, room y runs leftwards.
-  const job::Furniture bed = piece("Bed", 60, 80, {10, 20});
+  const job::Furniture bed = furniture_piece("Bed", 60, 80, {10, 20});
   EXPECT_EQ(furniture_plan_box(quarter, bed), (PlanBox{40 - 20 - 80, -20 + 10, 40 - 20, -20 + 70}));
   EXPECT_TRUE(furniture_turned_on_plan(quarter, bed));
-  EXPECT_FALSE(furniture_turned_on_plan(quarter, piece("Bed", 60, 80, {10, 20}, true)));
+  EXPECT_FALSE(furniture_turned_on_plan(quarter, furniture_piece("Bed", 60, 80, {10, 20}, true)));
 }
 
 TEST(PlanFurnitureBox, BackFromTheBoxGivesTheSameSpotAndTurn) {
   for (const RoomFrame& frame : {identity, quarter, mirrored, crossed, drawn_frame({5, 5})}) {
     for (const bool turned : {false, true}) {
-      const job::Furniture table = piece("Table", 72, 42, {-30, 17}, turned);
+      const job::Furniture table = furniture_piece("Table", 72, 42, {-30, 17}, turned);
       const PlanBox box = furniture_plan_box(frame, table);
-      job::Furniture other = piece("Table", 72, 42, {999, 999}, !turned);
+      job::Furniture other = furniture_piece("Table", 72, 42, {999, 999}, !turned);
       const job::Furniture back =
           furniture_from_plan_box(frame, other, box, furniture_turned_on_plan(frame, table));
       EXPECT_EQ(back, table) << "m00 " << frame.m00 << " m01 " << frame.m01;
@@ -73,7 +70,7 @@ TEST(PlanFurnitureBox, BackFromTheBoxGivesTheSameSpotAndTurn) {
 }
 
 TEST(PlanFurnitureBox, NameAndSidesComeFromTheRecordNotTheBox) {
-  const job::Furniture dresser = piece("Dresser", 60, 20, {0, 0});
+  const job::Furniture dresser = furniture_piece("Dresser", 60, 20, {0, 0});
   const job::Furniture placed =
       furniture_from_plan_box(identity, dresser, PlanBox{3, 4, 500, 600}, true);
   EXPECT_EQ(placed.name, "Dresser");
@@ -84,13 +81,14 @@ TEST(PlanFurnitureBox, NameAndSidesComeFromTheRecordNotTheBox) {
 }
 
 TEST(PlanFurnitureBox, FarCornerSaturatesInsteadOfWrapping) {
-  const job::Furniture wide = piece("", 19'200, 19'200, {big - 5, big - 5});
-  EXPECT_EQ(furniture_plan_box(identity, wide), (PlanBox{big - 5, big - 5, big, big}));
-  const job::Furniture low = piece("", 19'200, 16, {0, std::numeric_limits<std::int64_t>::min()});
+  const job::Furniture wide = furniture_piece("", 19'200, 19'200, {kMax - 5, kMax - 5});
+  EXPECT_EQ(furniture_plan_box(identity, wide), (PlanBox{kMax - 5, kMax - 5, kMax, kMax}));
+  const job::Furniture low =
+      furniture_piece("", 19'200, 16, {0, std::numeric_limits<std::int64_t>::min()});
   // Turning y over at the lowest value still lands on the plan's edge.
   const PlanBox box = furniture_plan_box(drawn_frame({0, 0}), low);
-  EXPECT_EQ(box.max_y, big);
-  EXPECT_EQ(box.min_y, big - 15);
+  EXPECT_EQ(box.max_y, kMax);
+  EXPECT_EQ(box.min_y, kMax - 15);
 }
 
 TEST(PlanFurnitureSnap, RoomCoordinatesGoToTheNearestInchHalvesAway) {
@@ -102,7 +100,7 @@ TEST(PlanFurnitureSnap, RoomCoordinatesGoToTheNearestInchHalvesAway) {
   EXPECT_EQ(snap_to_room_inches(drawn, {992, 993}), (PlanPoint{984, 1000}));
   // Whole inches count from the frame's origin, not the plan's.
   EXPECT_EQ(snap_to_room_inches(quarter, {40 - 8, -20 + 8}), (PlanPoint{40 - 16, -20 + 16}));
-  EXPECT_EQ(snap_to_room_inches(identity, {big, 0}).x % 16, 0);
+  EXPECT_EQ(snap_to_room_inches(identity, {kMax, 0}).x % 16, 0);
 }
 
 TEST(PlanFurnitureCarry, TurningMappingCarriesAndTurnsThePiece) {
@@ -110,7 +108,7 @@ TEST(PlanFurnitureCarry, TurningMappingCarriesAndTurnsThePiece) {
   const PlanPoint after{160, -32};
   const PlanPoint offset{480, 320};
   const PointMapping turn_and_move = [&](PlanPoint p) { return turn_move_point(p, 1, offset); };
-  const job::Furniture sofa = piece("Sofa", 84, 36, {16, 32});
+  const job::Furniture sofa = furniture_piece("Sofa", 84, 36, {16, 32});
   const job::Furniture carried =
       place_furniture_record(sofa, drawn_frame(before), drawn_frame(after), turn_and_move, true);
   EXPECT_TRUE(carried.turned);
@@ -126,7 +124,7 @@ TEST(PlanFurnitureCarry, TurningMappingCarriesAndTurnsThePiece) {
 TEST(PlanFurnitureCarry, MirrorKeepsTheTurnAndFlipsTheSpot) {
   const RoomFrame drawn = drawn_frame({0, 0});
   const MirrorAcross flip = mirror_point_across({0, 0}, {400, 0}, false);
-  const job::Furniture bed = piece("Bed", 60, 80, {16, 0}, true);
+  const job::Furniture bed = furniture_piece("Bed", 60, 80, {16, 0}, true);
   const job::Furniture carried = place_furniture_record(bed, drawn, drawn, flip, false);
   EXPECT_TRUE(carried.turned);
   // Across x = 200: room x from 16 to 96 becomes 304 to 384.
@@ -160,8 +158,8 @@ TEST(PlanFurnitureCarry, OutlineCarryOffset) {
       {"empty", {}, {}, 0, std::nullopt},
       {"half-sixteenth shift", {{0, 0}, {2, 0}}, {{0, 0}, {3, 0}}, 0, std::nullopt},
       {"offset past 64 bits",
-       {{-big - 1, 0}, {-big - 1, 1}},
-       {{big, 0}, {big, 1}},
+       {{-kMax - 1, 0}, {-kMax - 1, 1}},
+       {{kMax, 0}, {kMax, 1}},
        0,
        std::nullopt},
   };
@@ -174,9 +172,9 @@ TEST(PlanFurnitureWords, PhraseAndUndoName) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"Sofa", "sofa"}, {"TV stand", "TV stand"}, {"", "furniture"}, {"  Queen bed ", "queen bed"}};
   for (const auto& [name, undo] : cases) {
-    EXPECT_EQ(furniture_undo_name(piece(name, 16, 16, {})), undo) << name;
+    EXPECT_EQ(furniture_undo_name(furniture_piece(name, 16, 16, {})), undo) << name;
     PlanFurniture on_plan;
-    on_plan.piece = piece(name, 16, 16, {});
+    on_plan.piece = furniture_piece(name, 16, 16, {});
     EXPECT_EQ(furniture_phrase(on_plan), "the " + undo) << name;
   }
 }
@@ -197,12 +195,7 @@ TEST(PlanFurnitureWords, NamePhraseInsideASentence) {
   }
 }
 
-job::Product product(std::string name, job::ProductKind kind) {
-  job::Product p;
-  p.name = std::move(name);
-  p.kind = kind;
-  return p;
-}
+using recompute_fixtures::product;
 
 job::RoomLayout laid(std::string room, std::string with) {
   job::RoomLayout entry = job::new_room_layout(room);

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "data/solve_fixtures.hpp"
+#include "geom/point.hpp"
 #include "job/drawn.hpp"
+#include "job/furniture.hpp"
 #include "job/job.hpp"
 #include "job/placement.hpp"
 #include "job/product.hpp"
@@ -19,6 +21,7 @@
 #include "plan/rebuild/recompute.hpp"
 #include "solve/solve_job.hpp"
 #include "solve/solved.hpp"
+#include "units/length.hpp"
 
 namespace plyfold::plan::recompute_fixtures {
 
@@ -110,6 +113,14 @@ inline job::Product product(std::string name, job::ProductKind kind) {
   return p;
 }
 
+// A furniture piece named `name`, w by d, at `at`, its sides typed as
+// their lengths.
+inline job::Furniture furniture_piece(std::string name, units::Length w, units::Length d,
+                                      geom::PlanPoint at, bool turned = false) {
+  return job::Furniture{
+      std::move(name), {units::length_text(w), w}, {units::length_text(d), d}, at, turned};
+}
+
 inline job::RoomLayout room_layout(std::string room) {
   job::RoomLayout entry;
   entry.room = std::move(room);
@@ -134,5 +145,10 @@ inline Plan plan_of(const job::Job& job,
                     const job::ResolvedSettings& settings = job::default_settings) {
   return recompute_plan(job, solved_of(job, settings), std::nullopt, settings);
 }
+
+// An inch and a foot in sixteenths.
+inline constexpr units::Length inch = 16;
+
+inline constexpr units::Length foot = 192;
 
 }  // namespace plyfold::plan::recompute_fixtures

@@ -10,6 +10,7 @@
 #include "geom/box.hpp"
 #include "geom/point.hpp"
 #include "plan/model/plan.hpp"
+#include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/rooms/place_group.hpp"
 
 namespace plyfold::plan {
@@ -17,7 +18,7 @@ namespace {
 
 using geom::PlanPoint;
 
-constexpr units::Length foot = 192;
+using recompute_fixtures::foot;
 
 struct RowsCase {
   const char* what;

@@ -26,7 +26,7 @@ const Ring rectangle{{0, 0}, {384, 0}, {384, 192}, {0, 192}};
 // Its box's lower corners are off the outline, its upper ones on it.
 const Ring pentagon{{0, 0}, {384, 0}, {384, 192}, {192, 384}, {0, 192}};
 
-PlanRoom room_of(std::string id, Ring outline) {
+PlanRoom named_room(std::string id, Ring outline) {
   PlanRoom room;
   room.id = std::move(id);
   room.outline = std::move(outline);
@@ -44,7 +44,7 @@ StartMarkRecord mark_at(PlanPoint point, std::size_t room_index) {
 // (index 1), each with the given start mark when there is one.
 Plan plan_with(std::optional<PlanPoint> l_start, std::optional<PlanPoint> r_start) {
   PlanGroup group;
-  group.rooms = {room_of("L", l_shape), room_of("R", rectangle)};
+  group.rooms = {named_room("L", l_shape), named_room("R", rectangle)};
   if (r_start) group.start_marks.push_back(mark_at(*r_start, 1));
   if (l_start) group.start_marks.push_back(mark_at(*l_start, 0));
   Plan plan;

@@ -11,6 +11,7 @@
 
 #include "base/arith.hpp"
 #include "plan/model/room.hpp"
+#include "plan/rooms/door_fixtures.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan {
@@ -61,11 +62,7 @@ PlanDoor door_on_x(Length x, Length y0, std::int64_t into, Length width = door_w
   return door;
 }
 
-PlanGroup group_of(PlanRoom room) {
-  PlanGroup group;
-  group.rooms.push_back(std::move(room));
-  return group;
-}
+using test::group_of;
 
 // The hall's east wall at x = 10'0 with a door on it pointing back into
 // the hall; the den stands a wall thickness further east.

@@ -5,18 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "plan/rooms/door_fixtures.hpp"
 #include "plan/rooms/doors.hpp"
 
 namespace plyfold::plan {
 namespace {
 
-job::DrawnDoor drawn_door(std::uint64_t wall, std::string from, std::string width) {
-  job::DrawnDoor door;
-  door.wall = wall;
-  door.from_corner = std::move(from);
-  door.width = std::move(width);
-  return door;
-}
+using test::drawn_door;
 
 TEST(PlanDoorsFittedOverlap, FarEndOfTheFirstOverlappingDoor) {
   const std::vector<job::DrawnDoor> doors{

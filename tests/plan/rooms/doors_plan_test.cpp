@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "door_fixtures.hpp"
+#include "plan/rooms/door_fixtures.hpp"
 #include "plan/rooms/doors.hpp"
 
 namespace plyfold::plan {
@@ -17,7 +18,7 @@ using test::heights_with;
 using test::threshold_to;
 
 // 12 feet along x, 10 feet along y, turning the positive way.
-const std::vector<PlanPoint> kRoom{{0, 0}, {2304, 0}, {2304, 1920}, {0, 1920}};
+using test::kRoom;
 
 solve::SolvedDrawnDoor solved_door(std::uint64_t wall, units::Length at, units::Length width) {
   solve::SolvedDrawnDoor door;
@@ -180,11 +181,7 @@ TEST(PlanDoorsFittedSegment, PointAlongAndDistanceAlong) {
   EXPECT_EQ(distance_along_segment({100, 0}, {200, 0}, {40, 30}), -60);
 }
 
-PlanGroup group_of(PlanRoom room) {
-  PlanGroup group;
-  group.rooms.push_back(std::move(room));
-  return group;
-}
+using test::group_of;
 
 PlanRoom room_of(std::string id, std::vector<PlanPoint> outline, bool drawn) {
   PlanRoom room;

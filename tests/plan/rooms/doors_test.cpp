@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "door_fixtures.hpp"
+#include "plan/rooms/door_fixtures.hpp"
 
 namespace plyfold::plan {
 namespace {
@@ -20,7 +21,7 @@ using test::threshold_to;
 using units::length_text;
 
 // 12 feet along x, 10 feet along y.
-const std::vector<PlanPoint> kRoom{{0, 0}, {2304, 0}, {2304, 1920}, {0, 1920}};
+using test::kRoom;
 
 job::DrawnRoom room_with_doors(std::vector<job::DrawnDoor> doors) {
   job::DrawnRoom room;
@@ -31,13 +32,7 @@ job::DrawnRoom room_with_doors(std::vector<job::DrawnDoor> doors) {
   return room;
 }
 
-job::DrawnDoor drawn_door(std::uint64_t wall, std::string from, std::string width) {
-  job::DrawnDoor door;
-  door.wall = wall;
-  door.from_corner = std::move(from);
-  door.width = std::move(width);
-  return door;
-}
+using test::drawn_door;
 
 // A door held by its two ends, with nothing to fall back on.
 DoorOnOutline door_between(PlanPoint near_end, PlanPoint far_end, units::Length width) {

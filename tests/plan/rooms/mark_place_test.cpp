@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "geom/point.hpp"
+#include "plan/model/coordinate_limits.hpp"
 #include "plan/model/geometry.hpp"
 #include "plan/model/plan.hpp"
 #include "plan/model/room.hpp"
@@ -21,13 +22,13 @@ namespace {
 
 using geom::PlanPoint;
 
-constexpr std::int64_t big = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t small = std::numeric_limits<std::int64_t>::min();
+using ::plyfold::plan::test::kMax;
+using ::plyfold::plan::test::kMin;
 
 // Ten inches square, turning the way shape outlines do.
 const Ring square{{0, 0}, {160, 0}, {160, 160}, {0, 160}};
 
-PlanRoom room_of(Ring outline, std::vector<Ring> closets = {}) {
+PlanRoom walled_room(Ring outline, std::vector<Ring> closets = {}) {
   PlanRoom room;
   room.id = "room";
   room.walls = room_walls(outline, closets);
@@ -36,7 +37,7 @@ PlanRoom room_of(Ring outline, std::vector<Ring> closets = {}) {
   return room;
 }
 
-PlanGroup group_of(std::vector<PlanRoom> rooms) {
+PlanGroup group_of_rooms(std::vector<PlanRoom> rooms) {
   PlanGroup group;
   group.rooms = std::move(rooms);
   return group;
@@ -67,10 +68,11 @@ PlanDoor door_on_top_wall(std::optional<std::string> mark_id, bool with_span) {
 const RoomFilter every_room = [](std::size_t) { return true; };
 
 TEST(PlanMarkPlaceLocate, OpeningNamedByTheMarkWinsOverAWallOnTheLine) {
-  PlanRoom room = room_of(square);
+  PlanRoom room = walled_room(square);
   room.doors = {door_on_top_wall("m9", true), door_on_top_wall("m1", true)};
   // x = 0 is the left wall's line too.
-  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::x, 0), every_room);
+  const MarkSpot spot =
+      locate_plan_item(group_of_rooms({room}), mark_at(job::Axis::x, 0), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::opening);
   EXPECT_EQ(spot.room, std::optional<std::size_t>(0));
   EXPECT_EQ(spot.door_index, 1u);
@@ -83,12 +85,13 @@ TEST(PlanMarkPlaceLocate, OpeningNamedByTheMarkWinsOverAWallOnTheLine) {
 }
 
 TEST(PlanMarkPlaceLocate, OpeningWithoutSpanUsesItsWallAndHalvesTowardZero) {
-  PlanRoom room = room_of(square);
+  PlanRoom room = walled_room(square);
   PlanDoor door = door_on_top_wall("m1", false);
   door.wall_start = {-3, -5};
   door.wall_end = {0, 0};
   room.doors = {door};
-  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::y, 77), every_room);
+  const MarkSpot spot =
+      locate_plan_item(group_of_rooms({room}), mark_at(job::Axis::y, 77), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::opening);
   EXPECT_FALSE(spot.span_known);
   EXPECT_EQ(spot.first_end, (PlanPoint{-3, -5}));
@@ -100,10 +103,11 @@ TEST(PlanMarkPlaceLocate, MidpointOfFarEndsDoesNotOverflow) {
   PlanRoom room;
   PlanDoor door;
   door.edge_text = "m1";
-  door.span = PointPair{{big, big}, {big - 2, big}};
+  door.span = PointPair{{kMax, kMax}, {kMax - 2, kMax}};
   room.doors = {door};
-  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::x, 0), every_room);
-  EXPECT_EQ(spot.middle, (PlanPoint{big - 1, big}));
+  const MarkSpot spot =
+      locate_plan_item(group_of_rooms({room}), mark_at(job::Axis::x, 0), every_room);
+  EXPECT_EQ(spot.middle, (PlanPoint{kMax - 1, kMax}));
 }
 
 PlanWall wall(PlanPoint start, PlanPoint end, PlanVector inward) {
@@ -136,7 +140,8 @@ TEST(PlanMarkPlaceLocate, LongestWallOnTheLineFirstOfEqualOnes) {
       room.walls = walls;
       rooms.push_back(room);
     }
-    const MarkSpot spot = locate_plan_item(group_of(rooms), mark_at(job::Axis::x, 32), every_room);
+    const MarkSpot spot =
+        locate_plan_item(group_of_rooms(rooms), mark_at(job::Axis::x, 32), every_room);
     EXPECT_EQ(spot.kind, MarkSpotKind::wall) << c.name;
     EXPECT_EQ(spot.room, std::optional<std::size_t>(c.room)) << c.name;
     EXPECT_EQ(spot.first_end, c.first) << c.name;
@@ -148,8 +153,8 @@ TEST(PlanMarkPlaceLocate, LongestWallOnTheLineFirstOfEqualOnes) {
 TEST(PlanMarkPlaceLocate, WallSpotFacesAlongTheWallsInwardDirection) {
   // The right wall of the square, whose stored inward vector is the edge
   // turned, 160 long: the spot gives it as a 1/1024 direction.
-  const MarkSpot spot =
-      locate_plan_item(group_of({room_of(square)}), mark_at(job::Axis::x, 160), every_room);
+  const MarkSpot spot = locate_plan_item(group_of_rooms({walled_room(square)}),
+                                         mark_at(job::Axis::x, 160), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::wall);
   EXPECT_EQ(spot.first_end, (PlanPoint{160, 0}));
   EXPECT_EQ(spot.second_end, (PlanPoint{160, 160}));
@@ -160,8 +165,8 @@ TEST(PlanMarkPlaceLocate, WallSpotFacesAlongTheWallsInwardDirection) {
 TEST(PlanMarkPlaceLocate, CornerOnTheLineFacesIntoTheFloor) {
   // No wall stands on x = 160; the corner (160, 0) does.
   const Ring triangle{{0, 0}, {160, 0}, {0, 160}};
-  const MarkSpot spot =
-      locate_plan_item(group_of({room_of(triangle)}), mark_at(job::Axis::x, 160), every_room);
+  const MarkSpot spot = locate_plan_item(group_of_rooms({walled_room(triangle)}),
+                                         mark_at(job::Axis::x, 160), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::corner);
   EXPECT_EQ(spot.room, std::optional<std::size_t>(0));
   EXPECT_EQ(spot.first_end, (PlanPoint{160, 0}));
@@ -173,8 +178,8 @@ TEST(PlanMarkPlaceLocate, CornerOnTheLineFacesIntoTheFloor) {
 
 TEST(PlanMarkPlaceLocate, CornerDirectionDoesNotDependOnTurningOrder) {
   const Ring triangle{{0, 160}, {160, 0}, {0, 0}};
-  const MarkSpot spot =
-      locate_plan_item(group_of({room_of(triangle)}), mark_at(job::Axis::x, 160), every_room);
+  const MarkSpot spot = locate_plan_item(group_of_rooms({walled_room(triangle)}),
+                                         mark_at(job::Axis::x, 160), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::corner);
   EXPECT_EQ(spot.direction, (PlanVector{-724, 300}));
 }
@@ -193,7 +198,8 @@ TEST(PlanMarkPlaceLocate, CornerFallbacksWhenNormalsCancel) {
   for (const Case& c : cases) {
     PlanRoom room;
     room.outline = c.ring;  // no walls, so no wall stands on the line
-    const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::y, 0), every_room);
+    const MarkSpot spot =
+        locate_plan_item(group_of_rooms({room}), mark_at(job::Axis::y, 0), every_room);
     EXPECT_EQ(spot.kind, MarkSpotKind::corner) << c.name;
     EXPECT_EQ(spot.middle, (PlanPoint{0, 0})) << c.name;
     EXPECT_EQ(spot.direction, c.direction) << c.name;
@@ -205,7 +211,8 @@ TEST(PlanMarkPlaceLocate, CornerRingsAreOutlineThenClosetsThenDoorways) {
   room.closet_outlines = {{{5, 40}, {9, 50}, {1, 60}}};
   room.closet_openings = {{{7, 40}, {9, 41}, {1, 42}}};
   room.outline = {{0, 0}, {3, 7}, {1, 40}};
-  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::x, 9), every_room);
+  const MarkSpot spot =
+      locate_plan_item(group_of_rooms({room}), mark_at(job::Axis::x, 9), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::corner);
   EXPECT_EQ(spot.middle, (PlanPoint{9, 50}));
 }
@@ -214,8 +221,9 @@ TEST(PlanMarkPlaceLocate, CrossingOfASlantedWallTruncatesTowardZero) {
   // The top wall climbs from (0, 0) to (160, -50); at x = 7 it stands at
   // y = -350 / 160 = -2.19, which truncates to -2.
   const Ring slanted{{0, 0}, {160, -50}, {160, 160}, {0, 160}};
-  const PlanRoom room = room_of(slanted);
-  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::x, 7), every_room);
+  const PlanRoom room = walled_room(slanted);
+  const MarkSpot spot =
+      locate_plan_item(group_of_rooms({room}), mark_at(job::Axis::x, 7), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::crossing);
   EXPECT_EQ(spot.room, std::optional<std::size_t>(0));
   EXPECT_EQ(spot.first_end, (PlanPoint{0, 0}));
@@ -227,8 +235,8 @@ TEST(PlanMarkPlaceLocate, CrossingOfASlantedWallTruncatesTowardZero) {
 
 TEST(PlanMarkPlaceLocate, CrossingOfAYMarkTakesTheSmallestX) {
   const Ring slanted{{0, 0}, {160, -50}, {160, 160}, {0, 160}};
-  const MarkSpot spot =
-      locate_plan_item(group_of({room_of(slanted)}), mark_at(job::Axis::y, 100), every_room);
+  const MarkSpot spot = locate_plan_item(group_of_rooms({walled_room(slanted)}),
+                                         mark_at(job::Axis::y, 100), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::crossing);
   EXPECT_EQ(spot.middle, (PlanPoint{0, 100}));
   EXPECT_EQ(spot.first_end, (PlanPoint{0, 160}));
@@ -236,14 +244,15 @@ TEST(PlanMarkPlaceLocate, CrossingOfAYMarkTakesTheSmallestX) {
 
 TEST(PlanMarkPlaceLocate, CrossingSkipsAWallTooLongToWorkOut) {
   PlanRoom room;
-  room.walls = {wall({small + 1, -100}, {big, -90}, {0, 1}), wall({0, 500}, {20, 520}, {0, 1})};
-  const MarkSpot spot = locate_plan_item(group_of({room}), mark_at(job::Axis::x, 10), every_room);
+  room.walls = {wall({kMin + 1, -100}, {kMax, -90}, {0, 1}), wall({0, 500}, {20, 520}, {0, 1})};
+  const MarkSpot spot =
+      locate_plan_item(group_of_rooms({room}), mark_at(job::Axis::x, 10), every_room);
   EXPECT_EQ(spot.kind, MarkSpotKind::crossing);
   EXPECT_EQ(spot.middle, (PlanPoint{10, 510}));
 }
 
 TEST(PlanMarkPlaceLocate, NowhereStandsAtTheGroupBoxEdge) {
-  PlanGroup group = group_of({room_of(square)});
+  PlanGroup group = group_of_rooms({walled_room(square)});
   group.bounds = {-5, -7, 160, 160};
   const MarkSpot x_spot = locate_plan_item(group, mark_at(job::Axis::x, 1000), every_room);
   EXPECT_EQ(x_spot.kind, MarkSpotKind::nowhere);
@@ -259,9 +268,9 @@ TEST(PlanMarkPlaceLocate, NowhereStandsAtTheGroupBoxEdge) {
 }
 
 TEST(PlanMarkPlaceLocate, RoomsFailingTheFilterAreNotSearched) {
-  PlanRoom with_door = room_of(square);
+  PlanRoom with_door = walled_room(square);
   with_door.doors = {door_on_top_wall("m1", true)};
-  const PlanGroup group = group_of({with_door, room_of(square)});
+  const PlanGroup group = group_of_rooms({with_door, walled_room(square)});
   const MarkSpot spot =
       locate_plan_item(group, mark_at(job::Axis::x, 0), [](std::size_t r) { return r != 0; });
   EXPECT_EQ(spot.kind, MarkSpotKind::wall);
@@ -274,9 +283,9 @@ TEST(PlanMarkPlaceLocate, RoomsFailingTheFilterAreNotSearched) {
 // Room 0 counts from its own corner and has a wall on x = 0; room 1, to
 // its right, counts from the section's start.
 PlanGroup own_start_then_section_start(Ring second_outline) {
-  PlanRoom own = room_of(square);
+  PlanRoom own = walled_room(square);
   own.start_corner = 0;
-  return group_of({own, room_of(std::move(second_outline))});
+  return group_of_rooms({own, walled_room(std::move(second_outline))});
 }
 
 const Ring right_square{{200, 0}, {360, 0}, {360, 160}, {200, 160}};
@@ -419,14 +428,14 @@ PlanGroup random_group(std::mt19937_64& rng) {
     if (rng() % 2 == 0)
       closets.push_back({{x + w, y}, {x + w + 32, y}, {x + w + 32, y + 32}, {x + w, y + 32}});
     PlanRoom room =
-        room_of({{x, y}, {x + w, y}, {x + w, y + h}, {x + w / 2, y + h}, {x, y + h}}, closets);
+        walled_room({{x, y}, {x + w, y}, {x + w, y + h}, {x + w / 2, y + h}, {x, y + h}}, closets);
     for (int d = 0; d < 2; ++d) {
       PlanDoor door = door_on_top_wall("m" + std::to_string(rng() % 3), d == 0);
       room.doors.push_back(door);
     }
     rooms.push_back(room);
   }
-  return group_of(rooms);
+  return group_of_rooms(rooms);
 }
 
 TEST(PlanMarkPlaceLocate, TheIndexFindsWhatWalkingEveryWallFinds) {

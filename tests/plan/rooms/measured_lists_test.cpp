@@ -12,6 +12,7 @@
 #include "job/job.hpp"
 #include "job/ref.hpp"
 #include "job/sheet.hpp"
+#include "plan/model/coordinate_limits.hpp"
 #include "plan/model/room.hpp"
 
 namespace plyfold::plan {
@@ -23,8 +24,8 @@ using job::ref_name;
 using job::ref_through;
 using test_data::solve_corner;
 
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+using ::plyfold::plan::test::kMax;
+using ::plyfold::plan::test::kMin;
 
 solve::PlacedCloset closet_of(Ring outline, Ring doorway) {
   solve::PlacedCloset closet;

@@ -15,6 +15,7 @@
 #include "job/ref.hpp"
 #include "job/settings.hpp"
 #include "job/sheet.hpp"
+#include "plan/model/coordinate_limits.hpp"
 #include "solve/solve_job.hpp"
 #include "solve/solved.hpp"
 
@@ -27,8 +28,8 @@ using test_data::solve_corner;
 using test_data::solve_mark;
 using test_data::solve_opening;
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+using ::plyfold::plan::test::kMax;
+using ::plyfold::plan::test::kMin;
 
 // 12'0 across and 10'0 down, listed with a positive cross sum.
 const Ring kBox{{0, 0}, {2304, 0}, {2304, 1920}, {0, 1920}};

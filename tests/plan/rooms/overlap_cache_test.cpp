@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geom/boolean.hpp"
+#include "plan/model/coordinate_limits.hpp"
 #include "plan/model/exact_edge.hpp"
 #include "plan/model/overlap_fixtures.hpp"
 #include "plan/rooms/sort_orders.hpp"
@@ -20,8 +21,8 @@ using geom::PlanBox;
 using geom::PlanPoint;
 using geom::Shape;
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+using ::plyfold::plan::test::kMax;
+using ::plyfold::plan::test::kMin;
 
 using test::rect;
 using test::room_of;

@@ -11,6 +11,7 @@
 #include "geom/box.hpp"
 #include "geom/point.hpp"
 #include "job/checks/placement_read.hpp"
+#include "plan/model/coordinate_limits.hpp"
 #include "plan/model/plan.hpp"
 #include "plan/model/room.hpp"
 
@@ -19,7 +20,7 @@ namespace {
 
 using geom::PlanPoint;
 
-constexpr std::int64_t big = std::numeric_limits<std::int64_t>::max();
+using ::plyfold::plan::test::kMax;
 
 // A room with something in every list that turning and moving touch, so a
 // list left behind shows up as a changed point.
@@ -184,11 +185,11 @@ TEST(PlanPlaceGroupTurn, OneThenThreeQuartersGivesEveryPointBack) {
 
 TEST(PlanPlaceGroupTurn, MovesSaturateAtTheEnds) {
   PlanGroup group = full_group();
-  turn_and_move_group(group, 0, big - 100, std::numeric_limits<std::int64_t>::min() + 10);
+  turn_and_move_group(group, 0, kMax - 100, std::numeric_limits<std::int64_t>::min() + 10);
   const std::int64_t low = std::numeric_limits<std::int64_t>::min();
-  EXPECT_EQ(group.rooms[0].outline[2], (PlanPoint{big, low + 110}));
-  EXPECT_EQ(group.marks[0].coordinate, big - 100);
-  EXPECT_EQ(group.bounds.max_x, big);
+  EXPECT_EQ(group.rooms[0].outline[2], (PlanPoint{kMax, low + 110}));
+  EXPECT_EQ(group.marks[0].coordinate, kMax - 100);
+  EXPECT_EQ(group.bounds.max_x, kMax);
 }
 
 TEST(PlanPlaceGroupTurn, MarkLinesTurnWithTheGroupThenMoveAlongTheirNewAxis) {
@@ -263,16 +264,16 @@ TEST(PlanPlaceGroupCentre, FloorOfTheMeanOverRoomRingsOnly) {
   group.rooms[0].closet_openings = {{{5, 0}, {6, 2}}};
   EXPECT_EQ(group_turn_centre(group), (PlanPoint{1, -3}));
 
-  group.rooms[0].outline = {{big, big}, {big - 1, big - 3}};
+  group.rooms[0].outline = {{kMax, kMax}, {kMax - 1, kMax - 3}};
   group.rooms[0].closet_openings.clear();
-  EXPECT_EQ(group_turn_centre(group), (PlanPoint{big - 1, big - 2}));
+  EXPECT_EQ(group_turn_centre(group), (PlanPoint{kMax - 1, kMax - 2}));
 
   EXPECT_EQ(group_turn_centre(PlanGroup{}), PlanPoint{});
 }
 
 TEST(PlanPlaceGroupCentre, BoxMiddleRoundsTowardsZero) {
   EXPECT_EQ(box_middle({-3, -7, 0, 0}), (PlanPoint{-1, -3}));
-  EXPECT_EQ(box_middle({big, big, big, big}), (PlanPoint{big, big}));
+  EXPECT_EQ(box_middle({kMax, kMax, kMax, kMax}), (PlanPoint{kMax, kMax}));
 }
 
 TEST(PlanPlaceGroupPlace, WithoutAMoveOnlyTheBoxAndThePlacementAreSet) {
@@ -332,8 +333,8 @@ TEST(PlanPlaceGroupPlace, SavedYAtTheLowestEndNegatesToTheHighest) {
                    job::UsableRoom{"kitchen", 0, std::numeric_limits<std::int64_t>::min(),
                                    job::QuarterTurn::deg0});
   ASSERT_TRUE(group.own_placement.has_value());
-  EXPECT_EQ(group.own_placement->saved, (PlanPoint{0, big}));
-  EXPECT_EQ(group.rooms[0].outline[2].y, big);
+  EXPECT_EQ(group.own_placement->saved, (PlanPoint{0, kMax}));
+  EXPECT_EQ(group.rooms[0].outline[2].y, kMax);
 }
 
 }  // namespace

@@ -8,16 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "plan/model/coordinate_limits.hpp"
+#include "plan/rooms/door_fixtures.hpp"
+
 namespace plyfold::plan {
 namespace {
 
 using geom::PlanPoint;
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+using ::plyfold::plan::test::kMax;
+using ::plyfold::plan::test::kMin;
 
 // 12 feet along x, 10 feet along y; the cross sum is positive.
-const std::vector<PlanPoint> kRoom{{0, 0}, {2304, 0}, {2304, 1920}, {0, 1920}};
+using test::kRoom;
 const std::vector<PlanPoint> kRoomReversed{{0, 0}, {0, 1920}, {2304, 1920}, {2304, 0}};
 
 PlanPoint same_point(PlanPoint p) { return p; }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "plan/model/coordinate_limits.hpp"
 #include "units/length.hpp"
 
 namespace plyfold::plan {
@@ -15,13 +16,13 @@ namespace {
 
 using geom::PlanPoint;
 
-constexpr std::int64_t big = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t small = std::numeric_limits<std::int64_t>::min();
+using ::plyfold::plan::test::kMax;
+using ::plyfold::plan::test::kMin;
 
 // 12' across by 10' down.
 const Ring twelve_by_ten{{0, 0}, {2304, 0}, {2304, 1920}, {0, 1920}};
 
-PlanRoom room_of(Ring outline, std::vector<Ring> holes = {}) {
+PlanRoom den_of(Ring outline, std::vector<Ring> holes = {}) {
   PlanRoom room;
   room.id = "Den";
   room.outline = std::move(outline);
@@ -61,20 +62,20 @@ std::vector<PlanMark> expected_marks(std::size_t room_index, const std::vector<L
 }
 
 TEST(PlanStartMarks, RectangleFromTheTopLeftCornerPointsBothWaysIntoTheRoom) {
-  const StartMarks got = start_mark(room_of(twelve_by_ten), 2, 0, {0, 0});
+  const StartMarks got = start_mark(den_of(twelve_by_ten), 2, 0, {0, 0});
   EXPECT_EQ(got.record, (StartMarkRecord{{0, 0}, {1, 0}, {0, 1}, 2, 0}));
   EXPECT_EQ(got.marks,
             expected_marks(2, {{job::Axis::x, 2304, "12'0"}, {job::Axis::y, 1920, "10'0"}}));
 }
 
 TEST(PlanStartMarks, RectangleFromTheBottomRightCornerTurnsBothDirections) {
-  const StartMarks got = start_mark(room_of(twelve_by_ten), 0, 2, {2304, 1920});
+  const StartMarks got = start_mark(den_of(twelve_by_ten), 0, 2, {2304, 1920});
   EXPECT_EQ(got.record, (StartMarkRecord{{2304, 1920}, {-1, 0}, {0, -1}, 0, 2}));
   EXPECT_EQ(got.marks, expected_marks(0, {{job::Axis::x, 0, "12'0"}, {job::Axis::y, 0, "10'0"}}));
 }
 
 TEST(PlanStartMarks, MarkTextsAndDrawingPartAreAsABuilderLeavesThem) {
-  const StartMarks got = start_mark(room_of(twelve_by_ten), 1, 0, {0, 0});
+  const StartMarks got = start_mark(den_of(twelve_by_ten), 1, 0, {0, 0});
   ASSERT_EQ(got.marks.size(), 2u);
   const PlanMark& x = got.marks[0];
   EXPECT_EQ(x.id, "Den X 12'0");
@@ -97,7 +98,7 @@ TEST(PlanStartMarks, MarkTextsAndDrawingPartAreAsABuilderLeavesThem) {
 TEST(PlanStartMarks, LShapedRoomMarksEveryOtherWallLineOnce) {
   // 12' by 10' with the lower right 6' by 5' taken out.
   const Ring l_shape{{0, 0}, {2304, 0}, {2304, 960}, {1152, 960}, {1152, 1920}, {0, 1920}};
-  const StartMarks got = start_mark(room_of(l_shape), 0, 0, {0, 0});
+  const StartMarks got = start_mark(den_of(l_shape), 0, 0, {0, 0});
   EXPECT_EQ(got.record, (StartMarkRecord{{0, 0}, {1, 0}, {0, 1}, 0, 0}));
   EXPECT_EQ(got.marks, expected_marks(0, {{job::Axis::x, 1152, "6'0"},
                                           {job::Axis::x, 2304, "12'0"},
@@ -108,7 +109,7 @@ TEST(PlanStartMarks, LShapedRoomMarksEveryOtherWallLineOnce) {
 TEST(PlanStartMarks, StartInsideTheLMarksLinesOnBothSidesWithPositiveDistances) {
   const Ring l_shape{{0, 0}, {2304, 0}, {2304, 960}, {1152, 960}, {1152, 1920}, {0, 1920}};
   // The inner corner: x 6', y 5'.
-  const StartMarks got = start_mark(room_of(l_shape), 0, 3, {1152, 960});
+  const StartMarks got = start_mark(den_of(l_shape), 0, 3, {1152, 960});
   EXPECT_EQ(got.marks, expected_marks(0, {{job::Axis::x, 0, "6'0"},
                                           {job::Axis::x, 2304, "6'0"},
                                           {job::Axis::y, 0, "5'0"},
@@ -120,7 +121,7 @@ TEST(PlanStartMarks, SlantedWallGivesBothEndsToBothListsAndRepeatsMergeWithHoles
   // on x = 5', the same line as the slanted wall's lower end.
   const Ring cut{{0, 0}, {1920, 0}, {1920, 960}, {960, 1920}, {0, 1920}};
   const Ring hole{{480, 480}, {960, 480}, {960, 720}, {480, 720}};
-  const StartMarks got = start_mark(room_of(cut, {hole}), 0, 0, {0, 0});
+  const StartMarks got = start_mark(den_of(cut, {hole}), 0, 0, {0, 0});
   EXPECT_EQ(got.marks, expected_marks(0, {{job::Axis::x, 480, "2'6"},
                                           {job::Axis::x, 960, "5'0"},
                                           {job::Axis::x, 1920, "10'0"},
@@ -133,7 +134,7 @@ TEST(PlanStartMarks, SlantedWallGivesBothEndsToBothListsAndRepeatsMergeWithHoles
 TEST(PlanStartMarks, HolesDoNotMoveTheMiddle) {
   // A hole far to the left would pull a box of every ring past the start.
   const Ring hole{{-9000, 100}, {-8000, 100}, {-8000, 200}};
-  const StartMarks got = start_mark(room_of(twelve_by_ten, {hole}), 0, 0, {0, 0});
+  const StartMarks got = start_mark(den_of(twelve_by_ten, {hole}), 0, 0, {0, 0});
   EXPECT_EQ(got.record.x_direction, (PlanVector{1, 0}));
   EXPECT_EQ(got.record.y_direction, (PlanVector{0, 1}));
 }
@@ -141,7 +142,7 @@ TEST(PlanStartMarks, HolesDoNotMoveTheMiddle) {
 TEST(PlanStartMarks, StartOutsideTheOutlineMeasuresToEveryLine) {
   // Right of the room and a foot above it; distances round to whole inches:
   // 187 1/2" to 188", 43 1/2" to 44".
-  const StartMarks got = start_mark(room_of(twelve_by_ten), 0, 0, {3000, -192});
+  const StartMarks got = start_mark(den_of(twelve_by_ten), 0, 0, {3000, -192});
   EXPECT_EQ(got.record, (StartMarkRecord{{3000, -192}, {-1, 0}, {0, 1}, 0, 0}));
   EXPECT_EQ(got.marks, expected_marks(0, {{job::Axis::x, 0, "15'8"},
                                           {job::Axis::x, 2304, "3'8"},
@@ -162,33 +163,33 @@ TEST(PlanStartMarks, DirectionsFollowTheDoubledMiddle) {
       {{1151, 959}, {1, 0}, {0, 1}},   {{2304, 0}, {-1, 0}, {0, 1}}, {{0, 1920}, {1, 0}, {0, -1}},
   };
   for (const Case& c : cases) {
-    const StartMarks got = start_mark(room_of(twelve_by_ten), 0, 0, c.start);
+    const StartMarks got = start_mark(den_of(twelve_by_ten), 0, 0, c.start);
     EXPECT_EQ(got.record.x_direction, c.x_direction) << c.start.x << "," << c.start.y;
     EXPECT_EQ(got.record.y_direction, c.y_direction) << c.start.x << "," << c.start.y;
   }
 }
 
 TEST(PlanStartMarks, EmptyRoomHasNoMarksAndItsMiddleAtZero) {
-  const StartMarks got = start_mark(room_of({}), 4, 7, {5, -5});
+  const StartMarks got = start_mark(den_of({}), 4, 7, {5, -5});
   EXPECT_EQ(got.record, (StartMarkRecord{{5, -5}, {-1, 0}, {0, 1}, 4, 7}));
   EXPECT_TRUE(got.marks.empty());
 }
 
 TEST(PlanStartMarks, SinglePointRingIsAWallLineAlongY) {
-  const StartMarks got = start_mark(room_of({{320, 160}}), 0, 0, {0, 0});
+  const StartMarks got = start_mark(den_of({{320, 160}}), 0, 0, {0, 0});
   EXPECT_EQ(got.marks, expected_marks(0, {{job::Axis::x, 320, "1'8"}}));
 }
 
 TEST(PlanStartMarks, DistancesAndMiddlesSaturateAtTheEndsOfTheRange) {
-  const Ring huge{{small, small}, {big, small}, {big, big}, {small, big}};
-  const StartMarks got = start_mark(room_of(huge), 0, 0, {small, small});
+  const Ring huge{{kMin, kMin}, {kMax, kMin}, {kMax, kMax}, {kMin, kMax}};
+  const StartMarks got = start_mark(den_of(huge), 0, 0, {kMin, kMin});
   // The doubled middle is -1 and the doubled start saturates low.
   EXPECT_EQ(got.record.x_direction, (PlanVector{1, 0}));
   EXPECT_EQ(got.record.y_direction, (PlanVector{0, 1}));
   ASSERT_EQ(got.marks.size(), 2u);
-  const std::string top = units::length_text_whole_inches(big);
-  EXPECT_EQ(got.marks[0], expected_mark(0, job::Axis::x, big, top));
-  EXPECT_EQ(got.marks[1], expected_mark(0, job::Axis::y, big, top));
+  const std::string top = units::length_text_whole_inches(kMax);
+  EXPECT_EQ(got.marks[0], expected_mark(0, job::Axis::x, kMax, top));
+  EXPECT_EQ(got.marks[1], expected_mark(0, job::Axis::y, kMax, top));
 }
 
 }  // namespace

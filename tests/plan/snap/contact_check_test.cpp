@@ -12,7 +12,7 @@ namespace {
 using snap_fixtures::box_room;
 using snap_fixtures::plan_of_rooms;
 
-const std::vector<std::size_t> first_group{0};
+using snap_fixtures::first_group;
 
 // A (picked) at the origin, B one wall thickness to its right.
 Plan row(std::vector<PlanRoom> more) {

@@ -12,6 +12,7 @@
 #include "job/drawn.hpp"
 #include "job/job.hpp"
 #include "job/placement.hpp"
+#include "plan/model/coordinate_limits.hpp"
 
 namespace plyfold::plan::snap {
 namespace {
@@ -19,8 +20,8 @@ namespace {
 using geom::PlanPoint;
 using Ring = std::vector<PlanPoint>;
 
-constexpr std::int64_t big = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+using ::plyfold::plan::test::kMax;
+using ::plyfold::plan::test::kMin;
 
 const Ring box12x10{{0, 0}, {2304, 0}, {2304, 1920}, {0, 1920}};
 // An L: 12'0 across the top, in at 6'0 and down to 10'0.
@@ -73,8 +74,8 @@ TEST(WallLengthOutline, TheWallKeepsItsDirection) {
       {"a wall without length", {{0, 0}, {0, 0}, {0, 100}}, 0, 192, true, std::nullopt},
       {"a wall number past the corners", box12x10, 4, 192, true, std::nullopt},
       {"two corners", {{0, 0}, {100, 0}}, 0, 192, true, std::nullopt},
-      {"a square past 128 bits", {{0, 0}, {3, 7}, {-5, 9}}, 0, big, true, std::nullopt},
-      {"a corner past 64 bits", {{big - 10, 0}, {big, 0}, {0, 100}}, 0, 192, true, std::nullopt},
+      {"a square past 128 bits", {{0, 0}, {3, 7}, {-5, 9}}, 0, kMax, true, std::nullopt},
+      {"a corner past 64 bits", {{kMax - 10, 0}, {kMax, 0}, {0, 100}}, 0, 192, true, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,10 +103,10 @@ TEST(InsertMidpointCorner, TheMiddleRoundedTowardZero) {
             (Ring{{0, 0}, {2304, 0}, {2304, 1920}, {0, 1920}, {0, 960}}));
   EXPECT_EQ(insert_midpoint_corner(box12x10, 4), box12x10);
   EXPECT_EQ(insert_midpoint_corner(Ring{}, 0), Ring{});
-  EXPECT_EQ(insert_midpoint_corner(Ring{{big, least}, {big - 1, least + 1}, {0, 0}}, 0),
-            (Ring{{big, least}, {big - 1, least + 1}, {big - 1, least + 1}, {0, 0}}));
-  EXPECT_EQ(insert_midpoint_corner(Ring{{least, big}, {least + 1, big}, {0, 0}}, 0),
-            (Ring{{least, big}, {least + 1, big}, {least + 1, big}, {0, 0}}));
+  EXPECT_EQ(insert_midpoint_corner(Ring{{kMax, kMin}, {kMax - 1, kMin + 1}, {0, 0}}, 0),
+            (Ring{{kMax, kMin}, {kMax - 1, kMin + 1}, {kMax - 1, kMin + 1}, {0, 0}}));
+  EXPECT_EQ(insert_midpoint_corner(Ring{{kMin, kMax}, {kMin + 1, kMax}, {0, 0}}, 0),
+            (Ring{{kMin, kMax}, {kMin + 1, kMax}, {kMin + 1, kMax}, {0, 0}}));
 }
 
 TEST(ResizeBoxOutline, FromCornerZeroTowardCornerTwo) {
@@ -139,10 +140,10 @@ TEST(ResizeBoxOutline, FromCornerZeroTowardCornerTwo) {
        Ring{{0, 0}, {0, 80}, {0, 80}, {0, 0}}},
       {"not a box", l_room, 200, 80, std::nullopt},
       {"the sums saturate",
-       {{big - 10, 0}, {big, 0}, {big, 50}, {big - 10, 50}},
+       {{kMax - 10, 0}, {kMax, 0}, {kMax, 50}, {kMax - 10, 50}},
        100,
        80,
-       Ring{{big - 10, 0}, {big, 0}, {big, 80}, {big - 10, 80}}},
+       Ring{{kMax - 10, 0}, {kMax, 0}, {kMax, 80}, {kMax - 10, 80}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

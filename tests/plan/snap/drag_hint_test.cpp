@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plan/model/drag_fixtures.hpp"
+#include "plan/snap/snap_fixtures.hpp"
 
 namespace plyfold::plan::snap {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using drag_fixtures::drawn_box;
 using drag_fixtures::drawn_plan_of;
 
-const std::vector<std::size_t> first_group{0};
+using snap_fixtures::first_group;
 
 // The line-up only ever seeds codes 0, 2, 5 and 255 through the group
 // snap, so the slots here are made by hand.

@@ -9,17 +9,19 @@
 #include "plan/model/drag_fixtures.hpp"
 #include "plan/model/plan.hpp"
 #include "plan/model/room.hpp"
+#include "plan/snap/snap_fixtures.hpp"
 
 namespace plyfold::plan::snap {
 namespace {
 
 using drag_fixtures::drawn_box;
-const auto plan_of = drag_fixtures::drawn_plan_of;
+using drag_fixtures::drawn_plan_of;
 
-constexpr units::Length reach = 192;
+using snap_fixtures::reach;
 
 TEST(DragSnap, OneGroupNearAWallTakesItsLineUp) {
-  const Plan plan = plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 1040, 0, 2000, 960)});
+  const Plan plan =
+      drawn_plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 1040, 0, 2000, 960)});
   const std::vector<std::size_t> dragged{0};
   const GroupLineUp got = snap_dragged_group(plan, dragged, 0, 7, false, reach, {});
   EXPECT_EQ(got.offset, (PlanVector{16, 0}));
@@ -38,15 +40,16 @@ TEST(DragSnap, OneGroupNearAWallTakesItsLineUp) {
 TEST(DragSnap, TheNearerOfTwoGroupsWinsOnAnAxis) {
   // A lines up 3 sixteenths right, C (far below) 5.
   const Plan plan =
-      plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 1027, 0, 1987, 960),
-               drawn_box("C", 0, 5008, 960, 5968), drawn_box("D", 1029, 5008, 1989, 5968)});
+      drawn_plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 1027, 0, 1987, 960),
+                     drawn_box("C", 0, 5008, 960, 5968), drawn_box("D", 1029, 5008, 1989, 5968)});
   const std::vector<std::size_t> dragged{2, 0};
   EXPECT_EQ(snap_dragged_group(plan, dragged, 0, 0, false, reach, {}).offset, (PlanVector{3, 0}));
 }
 
 TEST(DragSnap, ALineUpThatOnlyRoundsIsNoLineUp) {
   // Already a wall apart: the line-up gives x = 0, which whole inches give too.
-  const Plan plan = plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 1024, 0, 1984, 960)});
+  const Plan plan =
+      drawn_plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 1024, 0, 1984, 960)});
   const std::vector<std::size_t> dragged{0};
   const GroupLineUp got = snap_dragged_group(plan, dragged, 0, 0, false, reach, {});
   EXPECT_EQ(got.offset, (PlanVector{0, 0}));
@@ -56,7 +59,7 @@ TEST(DragSnap, ALineUpThatOnlyRoundsIsNoLineUp) {
 }
 
 TEST(DragSnap, ShiftingSeveralGroupsMovesEachOnce) {
-  Plan plan = plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 2000, 0, 2960, 960)});
+  Plan plan = drawn_plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 2000, 0, 2960, 960)});
   const std::vector<std::size_t> groups{1, 0};
   shift_groups_in_plan(plan, groups, 16, 32);
   EXPECT_EQ(plan.groups[0].rooms[0].outline[0], (geom::PlanPoint{16, 32}));
@@ -65,8 +68,8 @@ TEST(DragSnap, ShiftingSeveralGroupsMovesEachOnce) {
 
 TEST(DragSnap, ThePlanForABoxPickHoldsOnlyTheNeighbours) {
   Plan plan =
-      plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 1024, 0, 1984, 960),
-               drawn_box("C", 1025 + 960, 0, 3000, 960), drawn_box("D", 5000, 0, 6000, 960)});
+      drawn_plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 1024, 0, 1984, 960),
+                     drawn_box("C", 1025 + 960, 0, 3000, 960), drawn_box("D", 5000, 0, 6000, 960)});
   plan.groups[1].marks.resize(2);
   const std::vector<RoomRef> items{{0, 0}, {7, 0}};
   const Plan copy = plan_for_items(plan, items);

@@ -9,14 +9,15 @@
 #include "plan/model/drag_fixtures.hpp"
 #include "plan/model/plan.hpp"
 #include "plan/model/room.hpp"
+#include "plan/snap/snap_fixtures.hpp"
 
 namespace plyfold::plan::snap {
 namespace {
 
 using drag_fixtures::drawn_box;
-const auto plan_of = drag_fixtures::drawn_plan_of;
+using drag_fixtures::drawn_plan_of;
 
-const std::vector<std::size_t> first_group{0};
+using snap_fixtures::first_group;
 
 DragStopInput pushed_right(units::Length extra) {
   DragStopInput input;
@@ -26,12 +27,14 @@ DragStopInput pushed_right(units::Length extra) {
 }
 
 TEST(DragStop, NoExtrasAndNoFlagsAnswerNothing) {
-  const Plan plan = plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 500, 0, 2000, 960)});
+  const Plan plan =
+      drawn_plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 500, 0, 2000, 960)});
   EXPECT_EQ(drag_stop_check(plan, first_group, DragStopInput{}), DragStop{});
 }
 
 TEST(DragStop, AClearPushKeepsItsExtras) {
-  const Plan plan = plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 3000, 0, 4000, 960)});
+  const Plan plan =
+      drawn_plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 3000, 0, 4000, 960)});
   const DragStop got = drag_stop_check(plan, first_group, pushed_right(100));
   EXPECT_EQ(got.extra_x, 100);
   EXPECT_EQ(got.has_extra_x, 1);
@@ -42,7 +45,8 @@ TEST(DragStop, AClearPushKeepsItsExtras) {
 }
 
 TEST(DragStop, APushIntoARoomStopsAtItsWall) {
-  const Plan plan = plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 1000, 0, 2000, 960)});
+  const Plan plan =
+      drawn_plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 1000, 0, 2000, 960)});
   const DragStop got = drag_stop_check(plan, first_group, pushed_right(100));
   EXPECT_EQ(got.x_line, 1000);
   EXPECT_FALSE(got.y_line);
@@ -57,8 +61,9 @@ TEST(DragStop, APushIntoARoomStopsAtItsWall) {
 
 TEST(DragStop, NoStopOnEitherAxisRefusesX) {
   // F sits inside A, so every position overlaps it.
-  const Plan plan = plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 1000, 0, 2000, 960),
-                             drawn_box("F", 400, 400, 500, 500)});
+  const Plan plan =
+      drawn_plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 1000, 0, 2000, 960),
+                     drawn_box("F", 400, 400, 500, 500)});
   const DragStop got = drag_stop_check(plan, first_group, pushed_right(100));
   EXPECT_EQ(got.refuse_x, 1);
   EXPECT_EQ(got.refuse_y, 0);
@@ -100,15 +105,16 @@ TEST(DragStop, WithBothExtrasAndNoStopXIsDroppedFirstWhenThatClears) {
     if (c.with_q) rooms.push_back(diamond("Q", 50, 1010, 25));
     DragStopInput input = pushed_right(100);
     input.extra_y = 100;
-    EXPECT_EQ(drag_stop_check(plan_of(std::move(rooms)), first_group, input), c.expected)
+    EXPECT_EQ(drag_stop_check(drawn_plan_of(std::move(rooms)), first_group, input), c.expected)
         << c.with_q;
   }
 }
 
 TEST(DragStop, TheNearerOfTwoGapsIsNamed) {
   // After the push A's right wall is at 970: G faces it 30 away, H 20.
-  const Plan plan = plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("G", 1000, 0, 2000, 400),
-                             drawn_box("H", 990, 500, 2000, 960)});
+  const Plan plan =
+      drawn_plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("G", 1000, 0, 2000, 400),
+                     drawn_box("H", 990, 500, 2000, 960)});
   const DragStop got = drag_stop_check(plan, first_group, pushed_right(10));
   EXPECT_EQ(got.gap_room, "H");
   EXPECT_EQ(got.gap, 20);
@@ -116,18 +122,19 @@ TEST(DragStop, TheNearerOfTwoGapsIsNamed) {
 }
 
 TEST(DragStop, AGapOfAWallThicknessOrATouchingRoomIsNoGap) {
-  const Plan wide = plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("G", 1034, 0, 2000, 960)});
+  const Plan wide =
+      drawn_plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("G", 1034, 0, 2000, 960)});
   EXPECT_FALSE(drag_stop_check(wide, first_group, pushed_right(10)).gap_room);
   // T touches A once pushed, so it faces no gap.
   const Plan touching =
-      plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("T", 970, 0, 2000, 400)});
+      drawn_plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("T", 970, 0, 2000, 400)});
   EXPECT_FALSE(drag_stop_check(touching, first_group, pushed_right(10)).gap_room);
 }
 
 TEST(DragStop, CandidatesAreListedOnceNearestTheExtraFirst) {
   const Plan plan =
-      plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 1000, 0, 2000, 400),
-               drawn_box("C", 1000, 500, 2000, 960), drawn_box("D", 1050, 1200, 2000, 2000)});
+      drawn_plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 1000, 0, 2000, 400),
+                     drawn_box("C", 1000, 500, 2000, 960), drawn_box("D", 1050, 1200, 2000, 2000)});
   const DragStopScene scene = drag_stop_scene(plan, first_group, pushed_right(100));
   const std::vector<StopCandidate> got = stop_candidates(scene, 0, {1, 0});
   ASSERT_EQ(got.size(), 2u);
@@ -137,7 +144,8 @@ TEST(DragStop, CandidatesAreListedOnceNearestTheExtraFirst) {
 }
 
 TEST(DragStop, AShiftEqualToTheExtraIsNeverACandidate) {
-  const Plan plan = plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 1060, 0, 2000, 960)});
+  const Plan plan =
+      drawn_plan_of({drawn_box("A", 0, 0, 960, 960), drawn_box("B", 1060, 0, 2000, 960)});
   const DragStopScene scene = drag_stop_scene(plan, first_group, pushed_right(100));
   EXPECT_TRUE(stop_candidates(scene, 0, {1, 0}).empty());
 }

@@ -17,7 +17,7 @@ using snap_fixtures::plan_of_rooms;
 constexpr RoomRef den{0, 0};
 
 // A 10-foot room with a corner on the plan's centre.
-Plan den_plan() { return plan_of_rooms({box_room("Den", 0, 0, 1920, 1920)}); }
+using snap_fixtures::den_plan;
 
 TEST(EdgeSnap, FreeOrAStaleRoomRoundsToWholeInches) {
   const Plan plan = den_plan();

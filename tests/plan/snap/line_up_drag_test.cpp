@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plan/model/drag_fixtures.hpp"
+#include "plan/snap/snap_fixtures.hpp"
 
 namespace plyfold::plan::snap {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using drag_fixtures::drawn_box;
 using drag_fixtures::drawn_plan_of;
 
-const std::vector<std::size_t> first_group{0};
+using snap_fixtures::first_group;
 
 // A (dragged) at the origin; B with its top `top` below A's and its left
 // side `along` past A's right side, so their top walls face the same way.
@@ -97,12 +98,7 @@ TEST(LineUpDrag, ASharedWallSnapIsNeverReplacedByALineUp) {
   EXPECT_EQ(ctrl.shared_wall_alternative, "B");
 }
 
-PlanDoor door_on(units::Length x, units::Length y0, units::Length y1, std::int64_t nx) {
-  PlanDoor door;
-  door.span = PointPair{{x, y0}, {x, y1}};
-  door.normal = {nx, 0};
-  return door;
-}
+using snap_fixtures::door_on;
 
 TEST(LineUpDrag, ANegativeReachSnapsAsItsMagnitudeToo) {
   // The reach reaches every snap, not only the wall scan: a shared wall,

@@ -9,6 +9,7 @@
 #include "plan/model/drag_fixtures.hpp"
 #include "plan/model/plan.hpp"
 #include "plan/model/room.hpp"
+#include "plan/snap/snap_fixtures.hpp"
 
 namespace plyfold::plan::snap {
 namespace {
@@ -17,15 +18,10 @@ using drag_fixtures::drawn_box;
 
 using geom::PlanPoint;
 
-constexpr units::Length wall = 64;
-constexpr units::Length reach = 192;
+using snap_fixtures::reach;
+using snap_fixtures::wall;
 
-PlanDoor door_on(units::Length x, units::Length y0, units::Length y1, std::int64_t nx) {
-  PlanDoor door;
-  door.span = PointPair{{x, y0}, {x, y1}};
-  door.normal = {nx, 0};
-  return door;
-}
+using snap_fixtures::door_on;
 
 // The dragged room spans x 0..960; its neighbour's west wall stands at x.
 Plan two_rooms(units::Length x, units::Length y0 = 0) {

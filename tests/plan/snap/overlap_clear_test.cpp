@@ -19,7 +19,7 @@ namespace {
 using snap_fixtures::box_room;
 using snap_fixtures::plan_of_rooms;
 
-const std::vector<std::size_t> first_group{0};
+using snap_fixtures::first_group;
 constexpr ClearPlacement no_objection{};
 
 // A five-foot room A at the origin and a five-foot room B to its right

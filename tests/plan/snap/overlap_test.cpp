@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geom/boolean.hpp"
+#include "plan/model/coordinate_limits.hpp"
 #include "plan/model/overlap_fixtures.hpp"
 
 namespace plyfold::plan::snap {
@@ -16,8 +17,8 @@ namespace {
 using geom::PlanBox;
 using geom::Shape;
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+using ::plyfold::plan::test::kMax;
+using ::plyfold::plan::test::kMin;
 constexpr std::int64_t kFoot = 192;
 
 using test::rect;

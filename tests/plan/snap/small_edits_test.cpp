@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "geom/point.hpp"
+#include "plan/model/coordinate_limits.hpp"
 #include "plan/model/plan.hpp"
 
 namespace plyfold::plan::snap {
@@ -17,8 +18,8 @@ namespace {
 
 using geom::PlanPoint;
 
-constexpr std::int64_t big = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+using ::plyfold::plan::test::kMax;
+using ::plyfold::plan::test::kMin;
 
 TEST(WallEnds, WrapsAndNeverDividesByZero) {
   EXPECT_EQ(wall_ends(4, 3), (std::pair<std::uint64_t, std::uint64_t>{3, 0}));
@@ -47,15 +48,15 @@ TEST(SnapPointWholeInches, NearestInchFromTheCentreHalvesAwayFromIt) {
       {"neither", {5, 0}, {13, 3}, 0, {13, 3}},
       {"the top of the range stops at the last whole inch",
        {0, 0},
-       {big, 0},
+       {kMax, 0},
        snap_x,
-       {big & ~std::int64_t{15}, 0}},
+       {kMax & ~std::int64_t{15}, 0}},
       {"the bottom of the range likewise",
        {0, 0},
-       {least, 0},
+       {kMin, 0},
        snap_x,
-       {-(big & ~std::int64_t{15}), 0}},
-      {"a difference past the range saturates", {-big, 0}, {big, 0}, snap_x, {-15, 0}},
+       {-(kMax & ~std::int64_t{15}), 0}},
+      {"a difference past the range saturates", {-kMax, 0}, {kMax, 0}, snap_x, {-15, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

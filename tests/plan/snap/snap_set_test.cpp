@@ -17,16 +17,13 @@ namespace {
 
 using geom::PlanPoint;
 using snap_fixtures::box_room;
+using snap_fixtures::plan_of_rooms;
 
-Plan plan_of(std::vector<PlanRoom> rooms, PlanPoint centre = {0, 0}) {
-  return snap_fixtures::plan_of_rooms(std::move(rooms), centre);
-}
-
-constexpr units::Length wall = 64;
+using snap_fixtures::wall;
 
 // A 10-foot room whose plan corner (0, 0) is the centre: in the snapping
 // frame it spans x 0..1920 and y -1920..0.
-Plan den_plan() { return plan_of({box_room("Den", 0, 0, 1920, 1920)}); }
+using snap_fixtures::den_plan;
 
 TEST(SnapSet, WallsOfASquareRoomPointOutward) {
   const std::vector<SnapRoom> set = wall_snap_set(den_plan(), wall);
@@ -124,7 +121,7 @@ TEST(SnapSet, WithoutThicknessOnlyTheFloorHoldsAPoint) {
 TEST(SnapSet, AFlightHasNoWallsAndIsNeverSnappedTo) {
   PlanRoom flight = box_room("Stairs", 0, 0, 576, 1920);
   flight.stairs = PlanStairs{};
-  const std::vector<SnapRoom> set = wall_snap_set(plan_of({flight}), wall);
+  const std::vector<SnapRoom> set = wall_snap_set(plan_of_rooms({flight}), wall);
   EXPECT_TRUE(set[0].is_flight);
   EXPECT_EQ(set[0].thickness, 0);
   EXPECT_TRUE(set[0].walls.empty());
@@ -157,7 +154,7 @@ TEST(SnapSet, ASlantedFaceSnapsToALatticePointWhateverTheStep) {
   // Plan y down: in the snapping frame the slanted edge runs (0,0)-(960,-1280)
   // one way or the other.
   tri.outline = {{0, 0}, {960, 1280}, {0, 1280}};
-  const std::vector<SnapRoom> set = wall_snap_set(plan_of({tri}), wall);
+  const std::vector<SnapRoom> set = wall_snap_set(plan_of_rooms({tri}), wall);
   for (const units::Length step : {1, 16, 100}) {
     const auto snap = nearest_wall_face_snap(set, {560, -600}, 400, step);
     ASSERT_TRUE(snap.has_value());
@@ -177,7 +174,8 @@ TEST(SnapSet, ASlantedFaceSnapsToALatticePointWhateverTheStep) {
 TEST(SnapSet, ASnapInsideANeighbourIsRefusedForTheNextFace) {
   // A hall stands on the den's top wall: the den's top face near the
   // pointer lies inside the hall's footprint.
-  Plan plan = plan_of({box_room("Den", 0, 0, 1920, 1920), box_room("Hall", 900, -300, 1100, -70)});
+  Plan plan =
+      plan_of_rooms({box_room("Den", 0, 0, 1920, 1920), box_room("Hall", 900, -300, 1100, -70)});
   const std::vector<SnapRoom> set = wall_snap_set(plan, wall);
   const auto snap = nearest_wall_face_snap(set, {1000, 100}, 400, 16);
   if (snap) {
@@ -191,7 +189,7 @@ TEST(SnapSet, ASnapInsideANeighbourIsRefusedForTheNextFace) {
 TEST(SnapSet, TwoFacesAtOneDistanceTheFirstWins) {
   // Two rooms side by side 2'0 apart; the pointer midway between faces.
   const Plan plan =
-      plan_of({box_room("West", 0, 0, 960, 960), box_room("East", 1344, 0, 2304, 960)});
+      plan_of_rooms({box_room("West", 0, 0, 960, 960), box_room("East", 1344, 0, 2304, 960)});
   const std::vector<SnapRoom> set = wall_snap_set(plan, wall);
   const auto snap = nearest_wall_face_snap(set, {1152, -480}, 400, 1);
   ASSERT_TRUE(snap.has_value());
@@ -200,7 +198,7 @@ TEST(SnapSet, TwoFacesAtOneDistanceTheFirstWins) {
 
 TEST(SnapSet, TheFramesRoundTripAndMeetAtARoomRightOfAndBelowTheCentre) {
   const PlanPoint centre{1000, 1000};
-  const Plan plan = plan_of({box_room("Den", 2000, 2000, 3920, 3920)}, centre);
+  const Plan plan = plan_of_rooms({box_room("Den", 2000, 2000, 3920, 3920)}, centre);
   for (const PlanPoint p : {PlanPoint{0, 0}, PlanPoint{-7, 12345}, PlanPoint{2000, 2500}}) {
     EXPECT_EQ(from_snap_frame(centre, to_snap_frame(centre, p)), p);
   }
@@ -216,7 +214,7 @@ TEST(SnapSet, TheFramesRoundTripAndMeetAtARoomRightOfAndBelowTheCentre) {
 
 TEST(SnapSet, OpenFacesAreTheSquareOnesWithNoRoomAtTheirMiddle) {
   const Plan plan =
-      plan_of({box_room("West", 0, 0, 960, 960), box_room("East", 1024, 0, 1984, 960)});
+      plan_of_rooms({box_room("West", 0, 0, 960, 960), box_room("East", 1024, 0, 1984, 960)});
   const std::vector<OpenWallFace> faces = open_wall_faces(wall_snap_set(plan, wall));
   // West's east face lies inside East's wall band, and East's west face
   // inside West's; the other six are open.
@@ -232,7 +230,7 @@ TEST(SnapSet, OutsideWallsSkipFlightsSlantsAndWallsWhoseMiddleIsOnAnotherFloor) 
   wedge.outline = {{6000, 0}, {7000, 0}, {6000, 1000}};
   // Den's east wall band reaches into Hall, whose west face lies on Den's
   // outer face: neither of those two faces is open.
-  const Plan plan = plan_of(
+  const Plan plan = plan_of_rooms(
       {box_room("Den", 0, 0, 960, 960), box_room("Hall", 1024, 0, 1984, 960), flight, wedge});
   const std::vector<SnapRoom> set = wall_snap_set(plan, wall);
   const std::vector<OpenWallFace> faces = open_wall_faces(set);
@@ -245,7 +243,8 @@ TEST(SnapSet, OutsideWallsSkipFlightsSlantsAndWallsWhoseMiddleIsOnAnotherFloor) 
 }
 
 TEST(SnapSet, RoomQueriesOfThePlan) {
-  Plan plan = plan_of({box_room("Big", 0, 0, 1920, 1920), box_room("Small", 100, 100, 300, 300)});
+  Plan plan =
+      plan_of_rooms({box_room("Big", 0, 0, 1920, 1920), box_room("Small", 100, 100, 300, 300)});
   EXPECT_EQ(room_ref_by_id(plan, "Small"), (RoomRef{1, 0}));
   EXPECT_EQ(room_ref_by_id(plan, "small"), std::nullopt);
   EXPECT_EQ(rooms_at_point(plan, {200, 200}), (std::vector<RoomRef>{{1, 0}, {0, 0}}));
@@ -273,7 +272,7 @@ TEST(SnapSet, SteppingTheStartGoesThroughCornersThenFreeBoxCorners) {
   ell.id = "L";
   ell.outline = {{0, 0}, {1920, 0}, {1920, 960}, {960, 960}, {960, 1920}, {0, 1920}};
   ell.start_corner = 5;
-  Plan plan = plan_of({ell, box_room("R", 3000, 0, 4000, 1000)});
+  Plan plan = plan_of_rooms({ell, box_room("R", 3000, 0, 4000, 1000)});
   // The L leaves its box's lower right corner (code 1) free.
   EXPECT_EQ(next_start_corner(plan, {0, 0}), (StartCornerStep{std::nullopt, 1}));
   StartMarkRecord on_box;

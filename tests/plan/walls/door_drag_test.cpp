@@ -26,8 +26,8 @@ PlanDoor door_on_wall(units::Length length, units::Length width, units::Length a
   return door;
 }
 
-PlanRoom box_room(std::string id, units::Length x0, units::Length y0, units::Length x1,
-                  units::Length y1) {
+PlanRoom walled_box(std::string id, units::Length x0, units::Length y0, units::Length x1,
+                    units::Length y1) {
   PlanRoom room;
   room.id = room.name = std::move(id);
   room.outline = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
@@ -35,7 +35,7 @@ PlanRoom box_room(std::string id, units::Length x0, units::Length y0, units::Len
   return room;
 }
 
-Plan plan_of(std::vector<PlanRoom> rooms, PlanGroupKind other_kind = PlanGroupKind::drawn) {
+Plan drag_plan_of(std::vector<PlanRoom> rooms, PlanGroupKind other_kind = PlanGroupKind::drawn) {
   Plan plan;
   plan.wall_thickness = 64;
   for (std::size_t i = 0; i < rooms.size(); ++i) {
@@ -49,7 +49,7 @@ Plan plan_of(std::vector<PlanRoom> rooms, PlanGroupKind other_kind = PlanGroupKi
 
 // A, its 2000 wall along y = 0 carrying a 3'0 door at `at`.
 PlanRoom room_with_door(units::Length at) {
-  PlanRoom a = box_room("A", 0, 0, 2000, 1000);
+  PlanRoom a = walled_box("A", 0, 0, 2000, 1000);
   a.doors = {door_on_wall(2000, 576, at)};
   return a;
 }
@@ -58,20 +58,20 @@ PlanRoom room_with_door(units::Length at) {
 // middle is 2'0 along it.
 Plan two_doors(PlanGroupKind other_kind = PlanGroupKind::drawn) {
   PlanRoom a = room_with_door(800);
-  PlanRoom b = box_room("B", 0, -1064, 2000, -64);
+  PlanRoom b = walled_box("B", 0, -1064, 2000, -64);
   PlanDoor across;
   across.normal = {0, -1024};
   across.span = PointPair{{96, -64}, {672, -64}};
   b.doors = {across};
-  return plan_of({std::move(a), std::move(b)}, other_kind);
+  return drag_plan_of({std::move(a), std::move(b)}, other_kind);
 }
 
 constexpr RoomRef room_a{0, 0};
 
 TEST(DoorDrag, ADoorAsWideAsItsWallOnlySitsAtZero) {
-  PlanRoom a = box_room("A", 0, 0, 576, 1000);
+  PlanRoom a = walled_box("A", 0, 0, 576, 1000);
   a.doors = {door_on_wall(576, 576, 0)};
-  const Plan plan = plan_of({std::move(a)});
+  const Plan plan = drag_plan_of({std::move(a)});
   const DoorDragResult got = drag_door_along_wall(plan, room_a, 0, 30, 0, 192);
   EXPECT_FALSE(got.snapped);
   EXPECT_EQ(got.at, 0);
@@ -79,7 +79,7 @@ TEST(DoorDrag, ADoorAsWideAsItsWallOnlySitsAtZero) {
 }
 
 TEST(DoorDrag, FourInchesFromTheWallEndWinsWithinReach) {
-  const Plan plan = plan_of({room_with_door(800)});
+  const Plan plan = drag_plan_of({room_with_door(800)});
   const DoorDragResult got = drag_door_along_wall(plan, room_a, 0, 70, 800, 192);
   EXPECT_TRUE(got.snapped);
   EXPECT_EQ(got.at, 64);
@@ -104,7 +104,7 @@ TEST(DoorDrag, AClosetCornerOnTheWallSnapsEitherEndOfTheDoorButLosesATieToACentr
   const Ring closet{{104, 0}, {1000, 0}, {1000, 192}, {104, 192}};
   PlanRoom a = room_with_door(800);
   a.closet_outlines = {closet};
-  const Plan alone = plan_of({a});
+  const Plan alone = drag_plan_of({a});
   struct Case {
     units::Length u;
     units::Length at;
@@ -135,7 +135,7 @@ TEST(DoorDrag, DoorsOfAnUnplacedGroupAreLeftOut) {
 TEST(DoorDrag, ATakenSpanOrAnotherDoorOnTheWallKeepsTheDoorWhereItWas) {
   PlanRoom a = room_with_door(800);
   a.doors[0].wall_spans = {{700, 900}};
-  const Plan taken = plan_of({a});
+  const Plan taken = drag_plan_of({a});
   const DoorDragResult got = drag_door_along_wall(taken, room_a, 0, 500, 1200, 0);
   EXPECT_FALSE(got.snapped);
   EXPECT_EQ(got.at, 1200);
@@ -143,14 +143,14 @@ TEST(DoorDrag, ATakenSpanOrAnotherDoorOnTheWallKeepsTheDoorWhereItWas) {
 
   a.doors[0].wall_spans.clear();
   a.doors.push_back(door_on_wall(2000, 200, 1300));
-  const Plan other_door = plan_of({a});
+  const Plan other_door = drag_plan_of({a});
   EXPECT_EQ(drag_door_along_wall(other_door, room_a, 0, 800, 100, 0).at, 100);
   EXPECT_TRUE(door_overlaps_opening(a.doors, 0, {0, 0}, {2000, 0}, {1024, 0}, 800, 576));
   EXPECT_FALSE(door_overlaps_opening(a.doors, 0, {0, 0}, {2000, 0}, {1024, 0}, 100, 576));
 }
 
 TEST(DoorDrag, WithoutASnapTheDoorRoundsToWholeInches) {
-  const Plan plan = plan_of({room_with_door(800)});
+  const Plan plan = drag_plan_of({room_with_door(800)});
   const DoorDragResult got = drag_door_along_wall(plan, room_a, 0, 200, 800, 0);
   EXPECT_EQ(got.at, 208);  // 1'0 1/2 lands at 1'1
   EXPECT_FALSE(got.snapped);
@@ -166,7 +166,7 @@ TEST(DoorDrag, NearestSnapTakesTheEarlierOnAFullTie) {
 }
 
 TEST(DoorDrag, SlidingMovesTheDoorInThePlanCopy) {
-  Plan plan = plan_of({room_with_door(800)});
+  Plan plan = drag_plan_of({room_with_door(800)});
   slide_door_in_plan(plan, room_a, 0, 320);
   const PlanDoor& door = plan.groups[0].rooms[0].doors[0];
   EXPECT_EQ(door.placed_offset, 320);
@@ -182,9 +182,9 @@ TEST(DoorDrag, SlidingRelinksTheDoorsAndRefreshesThePlansWallBaseTotal) {
   // doors are linked the door leads into B and comes off B's wall base.
   PlanRoom a = room_with_door(800);
   a.wall_base = 4000;
-  PlanRoom b = box_room("B", 0, -1064, 2000, -64);
+  PlanRoom b = walled_box("B", 0, -1064, 2000, -64);
   b.wall_base = 10000;
-  Plan plan = plan_of({std::move(a), std::move(b)});
+  Plan plan = drag_plan_of({std::move(a), std::move(b)});
   plan.total_base_text = "stale";
   slide_door_in_plan(plan, room_a, 0, 320);
   const PlanDoor& door = plan.groups[0].rooms[0].doors[0];
@@ -195,7 +195,7 @@ TEST(DoorDrag, SlidingRelinksTheDoorsAndRefreshesThePlansWallBaseTotal) {
 }
 
 TEST(DoorDrag, TheDoorBoxRunsFromTheFarFaceToAFootIn) {
-  const Plan plan = plan_of({room_with_door(100)});
+  const Plan plan = drag_plan_of({room_with_door(100)});
   const auto box = door_box_polygon(plan, "A", 0);
   ASSERT_TRUE(box);
   EXPECT_EQ((*box)[0], (geom::PlanPoint{100, 192}));

@@ -37,7 +37,7 @@ PlanDoor door_on(units::Length x, units::Length y0, units::Length y1, std::int64
   return door;
 }
 
-Plan plan_of(PlanRoom west, PlanRoom east) {
+Plan west_east_plan(PlanRoom west, PlanRoom east) {
   Plan plan;
   plan.wall_thickness = wall;
   plan.groups.resize(2);
@@ -50,7 +50,7 @@ TEST(DoorwayReview, WallEdgesWalkOutlinesThenClosetsButNotHoles) {
   PlanRoom west = west_room();
   west.closet_outlines = {{{0, 0}, {100, 0}, {100, 100}}};
   west.holes = {{{500, 500}, {600, 500}, {600, 600}}};
-  const std::vector<WallEdge> edges = plan_wall_edges(plan_of(west, east_room()));
+  const std::vector<WallEdge> edges = plan_wall_edges(west_east_plan(west, east_room()));
   ASSERT_EQ(edges.size(), 4u + 3u + 4u);
   EXPECT_EQ(edges[3], (WallEdge{{0, 0}, {0, 1920}, {0, 0}}));
   EXPECT_EQ(edges[6], (WallEdge{{0, 0}, {100, 100}, {0, 0}}));
@@ -58,7 +58,7 @@ TEST(DoorwayReview, WallEdgesWalkOutlinesThenClosetsButNotHoles) {
 }
 
 TEST(DoorwayReview, TheFarFaceIsAWallThicknessAgainstTheNormal) {
-  const Plan plan = plan_of(west_room(), east_room());
+  const Plan plan = west_east_plan(west_room(), east_room());
   const std::vector<WallEdge> edges = plan_wall_edges(plan);
   const auto faced = door_faced_edge(edges, {0, 0}, door_on(1920, 192, 768, -1024), wall);
   ASSERT_TRUE(faced.has_value());
@@ -80,7 +80,7 @@ TEST(DoorwayReview, DoorwaysAtTheSamePlaceOnBothFacesAreMatched) {
   PlanRoom east = east_room();
   west.doors = {door_on(1920, 192, 768, -1024)};
   east.doors = {door_on(1984, 192, 768, 1024)};
-  const Plan plan = plan_of(west, east);
+  const Plan plan = west_east_plan(west, east);
   const std::vector<DoorFacing> facings = door_facings(plan, plan_wall_edges(plan));
   ASSERT_EQ(facings.size(), 2u);
   EXPECT_TRUE(door_matched_across(facings, 0));
@@ -93,7 +93,7 @@ TEST(DoorwayReview, TwoDoorwaysTwoFeetApartOnOneWallMakeAPair) {
   PlanRoom east = east_room();
   west.doors = {door_on(1920, 192, 768, -1024)};
   east.doors = {door_on(1984, 1152, 1728, 1024)};
-  const Plan plan = plan_of(west, east);
+  const Plan plan = west_east_plan(west, east);
   const std::vector<DoorwayPair> pairs = misaligned_doorway_pairs(plan);
   ASSERT_EQ(pairs.size(), 1u);
   EXPECT_EQ(pairs[0], (DoorwayPair{{{0, 0, 0}, {1, 0, 0}}, {0, 0}, {1, 0}}));
@@ -106,22 +106,22 @@ TEST(DoorwayReview, SpansMeetingOnlyAtAnEndAreNotMatched) {
   PlanRoom east = east_room();
   west.doors = {door_on(1920, 192, 768, -1024)};
   east.doors = {door_on(1984, 768, 1344, 1024)};
-  EXPECT_EQ(misaligned_doorway_pairs(plan_of(west, east)).size(), 1u);
+  EXPECT_EQ(misaligned_doorway_pairs(west_east_plan(west, east)).size(), 1u);
 }
 
 TEST(DoorwayReview, NoPartnerSlantedWallsAndStairsGiveNoPair) {
   PlanRoom west = west_room();
   west.doors = {door_on(1920, 192, 768, -1024)};
-  EXPECT_TRUE(misaligned_doorway_pairs(plan_of(west, east_room())).empty());
+  EXPECT_TRUE(misaligned_doorway_pairs(west_east_plan(west, east_room())).empty());
 
   PlanRoom east = east_room();
   east.doors = {door_on(1984, 1152, 1728, 1024)};
   PlanRoom stairs = east;
   stairs.stairs = PlanStairs{};
-  EXPECT_TRUE(misaligned_doorway_pairs(plan_of(west, stairs)).empty());
+  EXPECT_TRUE(misaligned_doorway_pairs(west_east_plan(west, stairs)).empty());
   PlanRoom west_stairs = west;
   west_stairs.stairs = PlanStairs{};
-  EXPECT_TRUE(misaligned_doorway_pairs(plan_of(west_stairs, east)).empty());
+  EXPECT_TRUE(misaligned_doorway_pairs(west_east_plan(west_stairs, east)).empty());
 
   // A slanted west wall: its door faces nothing, and the east room's door
   // finds no doorway on the west room's edge.
@@ -130,7 +130,7 @@ TEST(DoorwayReview, NoPartnerSlantedWallsAndStairsGiveNoPair) {
   PlanDoor odd = door_on(1920, 192, 768, -724);
   odd.normal.y = 724;
   slanted.doors = {odd};
-  const Plan plan = plan_of(slanted, east);
+  const Plan plan = west_east_plan(slanted, east);
   const std::vector<DoorFacing> facings = door_facings(plan, plan_wall_edges(plan));
   EXPECT_FALSE(facings[0].faced.has_value());
 }
@@ -140,7 +140,7 @@ TEST(DoorwayReview, ThreeDoorwaysOnOneWallGiveOnePairListingEachOnce) {
   PlanRoom east = east_room();
   west.doors = {door_on(1920, 1344, 1728, -1024), door_on(1920, 0, 384, -1024)};
   east.doors = {door_on(1984, 576, 960, 1024)};
-  const std::vector<DoorwayPair> pairs = misaligned_doorway_pairs(plan_of(west, east));
+  const std::vector<DoorwayPair> pairs = misaligned_doorway_pairs(west_east_plan(west, east));
   ASSERT_EQ(pairs.size(), 1u);
   EXPECT_EQ(pairs[0].doorways, (std::vector<DoorwayRef>{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}));
   EXPECT_EQ(pairs[0].room_a, (RoomRef{0, 0}));

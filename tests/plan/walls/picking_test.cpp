@@ -7,19 +7,14 @@
 #include <vector>
 
 #include "plan/model/plan.hpp"
+#include "plan/snap/snap_fixtures.hpp"
 
 namespace plyfold::plan::walls {
 namespace {
 
 using geom::PlanPoint;
 
-PlanRoom box_room(std::string id, units::Length x0, units::Length y0, units::Length x1,
-                  units::Length y1) {
-  PlanRoom room;
-  room.id = room.name = std::move(id);
-  room.outline = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-  return room;
-}
+using snap_fixtures::box_room;
 
 // A small room inside a larger one, and a room of its own to the right.
 Plan nested() {

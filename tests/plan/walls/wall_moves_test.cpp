@@ -9,6 +9,7 @@
 
 #include "geom/box.hpp"
 #include "geom/point.hpp"
+#include "plan/model/coordinate_limits.hpp"
 
 namespace plyfold::plan::walls {
 namespace {
@@ -18,26 +19,26 @@ using Ring = std::vector<PlanPoint>;
 using Origins = std::vector<std::optional<std::uint64_t>>;
 using Map = std::vector<std::uint64_t>;
 
-constexpr std::int64_t big = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+using ::plyfold::plan::test::kMax;
+using ::plyfold::plan::test::kMin;
 
 // 10'0 across, 12'0 down.
-const Ring box{{0, 0}, {1920, 0}, {1920, 2304}, {0, 2304}};
+const Ring tall_box{{0, 0}, {1920, 0}, {1920, 2304}, {0, 2304}};
 // The same box with a corner in the middle of its top side.
 const Ring mid_top{{0, 0}, {960, 0}, {1920, 0}, {1920, 2304}, {0, 2304}};
 // An L: in at (500, 500) from the top right.
 const Ring l_room{{0, 0}, {1000, 0}, {1000, 500}, {500, 500}, {500, 1000}, {0, 1000}};
 
 TEST(MoveWallOutline, TheBoxWallAndItsTwoCorners) {
-  const WallMove m = move_wall_outline(box, 1, 384, 77);
+  const WallMove m = move_wall_outline(tall_box, 1, 384, 77);
   EXPECT_EQ(m.outline, (Ring{{0, 0}, {2304, 0}, {2304, 2304}, {0, 2304}}));
   EXPECT_EQ(m.origins, (Origins{0, 1, 2, 3}));
   EXPECT_EQ(m.corner_map, (Map{0, 1, 2, 3}));
   EXPECT_EQ(m.moved_wall, 1u);
   EXPECT_TRUE(wall_move_keeps_corners(m));
-  const auto drag = drag_wall_outline(box, 1, 384, 0, 48);
+  const auto drag = drag_wall_outline(tall_box, 1, 384, 0, 48);
   ASSERT_TRUE(drag);
-  EXPECT_EQ(*drag, (WallDrag{384, 0, move_wall_outline(box, 1, 384, 0)}));
+  EXPECT_EQ(*drag, (WallDrag{384, 0, move_wall_outline(tall_box, 1, 384, 0)}));
 }
 
 TEST(MoveWallOutline, ANeighbourRunningStraightOnKeepsItsCorner) {
@@ -72,11 +73,11 @@ TEST(MoveWallOutline, CornerZeroStaysFirstWhenTheLastWallMoves) {
 }
 
 TEST(MoveWallOutline, WhatCannotBeWorkedOutIsTheUnmovedWall) {
-  EXPECT_EQ(move_wall_outline(box, 4, 10, 10), unmoved_wall(box, 4));
-  EXPECT_EQ(move_wall_outline(box, 1, 0, 50), unmoved_wall(box, 1));  // no move across it
+  EXPECT_EQ(move_wall_outline(tall_box, 4, 10, 10), unmoved_wall(tall_box, 4));
+  EXPECT_EQ(move_wall_outline(tall_box, 1, 0, 50), unmoved_wall(tall_box, 1));  // no move across it
   EXPECT_EQ(move_wall_outline(Ring{{0, 0}, {5, 0}}, 0, 0, 5),
             unmoved_wall(Ring{{0, 0}, {5, 0}}, 0));
-  const Ring at_the_end{{big - 5, 0}, {big - 5, 100}, {0, 100}};
+  const Ring at_the_end{{kMax - 5, 0}, {kMax - 5, 100}, {0, 100}};
   EXPECT_EQ(move_wall_outline(at_the_end, 0, 10, 0), unmoved_wall(at_the_end, 0));
   const Ring no_length{{0, 0}, {0, 0}, {100, 100}};
   EXPECT_EQ(move_wall_outline(no_length, 0, 10, 0), unmoved_wall(no_length, 0));
@@ -105,29 +106,29 @@ TEST(MoveWall, TheSidewaysPartOfTheOffset) {
        0,
        {{-9, 9}, {151, 169}, {0, 320}}},
       {"a vertical wall takes dx only",
-       box,
+       tall_box,
        1,
        10,
        99,
        {{0, 0}, {1930, 0}, {1930, 2304}, {0, 2304}}},
       {"a horizontal wall takes dy only",
-       box,
+       tall_box,
        0,
        99,
        -10,
        {{0, -10}, {1920, -10}, {1920, 2304}, {0, 2304}}},
       {"a corner past the range: no move",
-       {{big - 5, 0}, {big - 5, 100}, {0, 100}},
+       {{kMax - 5, 0}, {kMax - 5, 100}, {0, 100}},
        0,
        10,
        0,
-       {{big - 5, 0}, {big - 5, 100}, {0, 100}}},
+       {{kMax - 5, 0}, {kMax - 5, 100}, {0, 100}}},
       {"products past 128 bits: no move",
-       {{least, least}, {big, big - 1}, {0, 0}},
+       {{kMin, kMin}, {kMax, kMax - 1}, {0, 0}},
        0,
-       big,
-       least,
-       {{least, least}, {big, big - 1}, {0, 0}}},
+       kMax,
+       kMin,
+       {{kMin, kMin}, {kMax, kMax - 1}, {0, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,15 +145,15 @@ TEST(CornerInLine, StraightRunsFoldsAndTheEnds) {
   EXPECT_EQ(corner_in_line({0, 0}, {100, 1}, {200, 0}), true);  // within a sixteenth
   EXPECT_EQ(corner_in_line({0, 0}, {100, 2}, {200, 0}), false);
   EXPECT_EQ(corner_in_line({0, 0}, {1, 0}, {0, 0}), false);
-  EXPECT_EQ(corner_in_line({least, least}, {big, least}, {big, big}), std::nullopt);
+  EXPECT_EQ(corner_in_line({kMin, kMin}, {kMax, kMin}, {kMax, kMax}), std::nullopt);
 }
 
 TEST(HasDegenerateCorner, RepeatsAndFoldsBack) {
-  EXPECT_FALSE(has_degenerate_corner(box));
+  EXPECT_FALSE(has_degenerate_corner(tall_box));
   EXPECT_FALSE(has_degenerate_corner(mid_top));  // straight on is sound
   EXPECT_TRUE(has_degenerate_corner(Ring{{0, 0}, {10, 0}, {10, 0}, {0, 10}}));
   EXPECT_TRUE(has_degenerate_corner(Ring{{0, 0}, {10, 0}, {5, 0}, {5, 10}}));
-  EXPECT_FALSE(has_degenerate_corner(Ring{{least, least}, {big, least}, {big, big}}));
+  EXPECT_FALSE(has_degenerate_corner(Ring{{kMin, kMin}, {kMax, kMin}, {kMax, kMax}}));
 }
 
 TEST(DragWallOutline, TheSliverSnap) {
@@ -199,9 +200,9 @@ TEST(FlipCorners, MirroredReversedAndBackAgain) {
   EXPECT_EQ(flip_corners(r, b, FlipDirection::top_to_bottom),
             (Ring{{0, 5}, {0, 0}, {10, 0}, {10, 5}}));
   EXPECT_EQ(corner_bounds(Ring{}), geom::PlanBox{});
-  EXPECT_EQ(flip_corners(Ring{{least, 0}, {big, 0}, {0, 1}}, geom::PlanBox{least, 0, big, 1},
+  EXPECT_EQ(flip_corners(Ring{{kMin, 0}, {kMax, 0}, {0, 1}}, geom::PlanBox{kMin, 0, kMax, 1},
                          FlipDirection::left_to_right),
-            (Ring{{big, 0}, {-1, 1}, {least, 0}}));
+            (Ring{{kMax, 0}, {-1, 1}, {kMin, 0}}));
 }
 
 }  // namespace

@@ -104,8 +104,8 @@ TEST(DoorEndsUnmoved, ExactOnAxisWallsWithinASixteenthOnSlantedOnes) {
 // Den, drawn as two 5-foot blocks joined along a strip at the top: the
 // 4-inch slot between them, x 960..1024 and y 64..960 from the plan's
 // centre, is a leftover wall. Corners given on the plan, y downwards, and
-// drawn `below` the fixture's measured rooms.
-constexpr units::Length below = 40 * 192;
+// drawn `below_measured`, 40 feet below the fixture's measured rooms.
+constexpr units::Length below_measured = 40 * 192;
 std::vector<PlanPoint> den_on_plan() {
   return {{0, 0}, {1984, 0}, {1984, 960}, {1024, 960}, {1024, 64}, {960, 64}, {960, 960}, {0, 960}};
 }
@@ -116,7 +116,7 @@ job::DrawnRoom den_room(std::vector<PlanPoint> corners = den_on_plan()) {
   room.name = "Den";
   room.measured_by = "Pat";
   for (const PlanPoint p : corners)
-    room.corners.push_back({units::length_text(p.x), units::length_text(-p.y - below)});
+    room.corners.push_back({units::length_text(p.x), units::length_text(-p.y - below_measured)});
   return room;
 }
 
@@ -162,7 +162,7 @@ const job::DrawnRoom& den_of(const job::Job& job) {
 std::vector<PlanPoint> den_corners_on_plan(const PlanEditor& editor) {
   std::vector<PlanPoint> out;
   const std::optional<std::vector<PlanPoint>> stored = job::drawn_corner_points(den_of(editor.job));
-  for (const PlanPoint p : *stored) out.push_back({p.x, -p.y - below});
+  for (const PlanPoint p : *stored) out.push_back({p.x, -p.y - below_measured});
   return out;
 }
 

@@ -51,7 +51,7 @@ TEST(WallWords, ShortByPiecesAcrossFirst) {
   EXPECT_EQ(short_by_text(-8, 200), "1/2\" short across, 1'0 1/2 short down");
 }
 
-PlanRoom room_of(std::int64_t hundredths, bool flight) {
+PlanRoom area_room_of(std::int64_t hundredths, bool flight) {
   PlanRoom room;
   room.area_hundredths = hundredths;
   if (flight) room.stairs = PlanStairs{};
@@ -61,8 +61,8 @@ PlanRoom room_of(std::int64_t hundredths, bool flight) {
 TEST(WallWords, RoomsSummaryCountsFlightsApart) {
   Plan plan;
   plan.groups.resize(2);
-  plan.groups[0].rooms = {room_of(41000, false), room_of(200, false)};
-  plan.groups[1].rooms = {room_of(5, true)};
+  plan.groups[0].rooms = {area_room_of(41000, false), area_room_of(200, false)};
+  plan.groups[1].rooms = {area_room_of(5, true)};
   struct Case {
     std::vector<RoomRef> refs;
     const char* text;

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "plan/draw/basics/scale.hpp"
+#include "plan/model/coordinate_limits.hpp"
 
 namespace plyfold::plan::draw {
 namespace {
 
 using geom::PlanPoint;
 
-constexpr std::int64_t i64_max = std::numeric_limits<std::int64_t>::max();
+using ::plyfold::plan::test::kMax;
 
 LabelItem label_at(PlanPoint centre, units::Length hw, units::Length hh) {
   LabelItem label;
@@ -134,8 +135,8 @@ TEST(DrawItemPoints, EachKindInOrderBetweenLeadingAndTrailing) {
 }
 
 TEST(DrawItemPoints, BoxCornersSaturate) {
-  const std::vector<PlanDrawItem> items{label_at({i64_max - 1, 0}, 10, 10)};
-  const std::vector<PlanPoint> want{{i64_max - 11, -10}, {i64_max, 10}};
+  const std::vector<PlanDrawItem> items{label_at({kMax - 1, 0}, 10, 10)};
+  const std::vector<PlanPoint> want{{kMax - 11, -10}, {kMax, 10}};
   EXPECT_EQ(draw_item_points({}, items, {}), want);
 }
 
@@ -167,10 +168,7 @@ TEST(DrawingExtent, Table) {
       {"a 100-unit span at 1/3 rounds up", {LineItem{{0, 0}, {100, 0}, 3, 0}}, {1, 3}, {34, 0}},
       {"both spans at 2/1", {LineItem{{-10, -5}, {10, 5}, 3, 0}}, {2, 1}, {40, 20}},
       {"scale values below 2 count as 1", {LineItem{{0, 0}, {7, 9}, 3, 0}}, {0, -4}, {7, 9}},
-      {"a span past 64 bits is held",
-       {LineItem{{-i64_max, 0}, {i64_max, 0}, 3, 0}},
-       {4, 1},
-       {i64_max, 0}},
+      {"a span past 64 bits is held", {LineItem{{-kMax, 0}, {kMax, 0}, 3, 0}}, {4, 1}, {kMax, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

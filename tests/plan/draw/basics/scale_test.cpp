@@ -6,11 +6,13 @@
 #include <limits>
 #include <string_view>
 
+#include "plan/model/coordinate_limits.hpp"
+
 namespace plyfold::plan::draw {
 namespace {
 
-constexpr std::int64_t i64_max = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t i64_min = std::numeric_limits<std::int64_t>::min();
+using ::plyfold::plan::test::kMax;
+using ::plyfold::plan::test::kMin;
 
 TEST(GridStep, Table) {
   struct Case {
@@ -26,8 +28,8 @@ TEST(GridStep, Table) {
       {"5 feet is the first to reach 8 units", 1, 120, 960},
       {"50 feet reaches 8 units exactly", 1, 1200, 9'600},
       {"nothing reaches: 100 feet", 1, 1201, 19'200},
-      {"a huge den", 1, i64_max, 19'200},
-      {"a huge num", i64_max, 1, 192},
+      {"a huge den", 1, kMax, 19'200},
+      {"a huge num", kMax, 1, 192},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -47,10 +49,10 @@ TEST(ScaleRoundUp, Table) {
       {"exact", 1, 16, 3, 48},
       {"zero", 7, 3, 0, 0},
       {"zero scale counts as 1/1", 0, 0, 9, 9},
-      {"the most negative value keeps a magnitude", 1, 1, i64_min, -i64_max},
-      {"a product past 64 bits is held", 1, i64_max, 4, i64_max},
-      {"held on the negative side too", 1, i64_max, -4, -i64_max},
-      {"a big den and num cancel in 128 bits", i64_max, i64_max, i64_max, i64_max},
+      {"the most negative value keeps a magnitude", 1, 1, kMin, -kMax},
+      {"a product past 64 bits is held", 1, kMax, 4, kMax},
+      {"held on the negative side too", 1, kMax, -4, -kMax},
+      {"a big den and num cancel in 128 bits", kMax, kMax, kMax, kMax},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -71,7 +73,7 @@ TEST(ScalePlanPoint, Table) {
       {"scaled first, then halved", {7, 12}, 1, 16, {56, 96}},
       {"rounded up before halving", {5, 1}, 2, 3, {4, 1}},
       {"a held value halves without wrapping",
-       {i64_max, i64_min},
+       {kMax, kMin},
        1,
        2,
        {4'611'686'018'427'387'904, -4'611'686'018'427'387'903}},
@@ -96,8 +98,8 @@ TEST(SizeAtScale, Table) {
       {"inside the range", label, 1, 6, 1800},
       {"truncated", {100, 0, 10'000}, 1, 3, 3333},
       {"negative base truncates toward zero", {-100, -10'000, 10'000}, 1, 3, -3333},
-      {"a product past 128 bits is held, then clamped", {i64_max, 0, i64_max}, i64_max, 1, i64_max},
-      {"held negative", {i64_min, i64_min, 0}, i64_max, 1, i64_min},
+      {"a product past 128 bits is held, then clamped", {kMax, 0, kMax}, kMax, 1, kMax},
+      {"held negative", {kMin, kMin, 0}, kMax, 1, kMin},
       {"scale values below 2 count as 1", {10, 0, 10'000}, -3, 0, 1000},
   };
   for (const Case& c : cases) {
@@ -119,7 +121,7 @@ TEST(SizeAtScalePercent, Table) {
       {"70 per cent of the max", 1, 1, 70, 1400},
       {"70 per cent of a rule at its minimum stays at min", 1, 16, 70, 1400},
       {"truncated", 1, 6, 85, 1530},
-      {"a huge percent is held", 1, 1, i64_max, 92'233'720'368'547'758},
+      {"a huge percent is held", 1, 1, kMax, 92'233'720'368'547'758},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

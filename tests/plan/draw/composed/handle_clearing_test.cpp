@@ -18,13 +18,13 @@ using geom::PlanPoint;
 
 using test::wall_number;
 
-struct Fixture {
+struct HandleScene {
   Plan plan;
   PlanDrawing drawing;
   PlacedMarks placed;
   std::vector<RoomRef> picked{{0, 0}};
 
-  Fixture() {
+  HandleScene() {
     plan.wall_thickness = 64;
     PlanGroup group;
     group.kind = PlanGroupKind::drawn;
@@ -48,7 +48,7 @@ bool over_a_handle(const PlacedPlanMark& m, std::span<const ObstacleBox> handles
 }
 
 TEST(ClearLabelsFromHandles, NothingOverAHandleChangesNothing) {
-  const Fixture f;
+  const HandleScene f;
   ASSERT_EQ(f.placed.plan_marks.size(), 2U);
   const std::vector<ObstacleBox> handles = f.handles();
   ASSERT_FALSE(handles.empty());
@@ -61,7 +61,7 @@ TEST(ClearLabelsFromHandles, NothingOverAHandleChangesNothing) {
 }
 
 TEST(ClearLabelsFromHandles, ANumberOverAHandleIsPlacedAgainOffIt) {
-  const Fixture f;
+  const HandleScene f;
   const std::vector<ObstacleBox> handles = f.handles();
   PlacedMarks moved = f.placed;
   const PlanBox& h = handles.front().box;
@@ -132,7 +132,7 @@ TEST(ClearLabelsFromHandles, ANumberWithNowhereToGoIsGivenUpAndTheOthersStillMov
 }
 
 TEST(MoveWallLabelsOffHandles, ALabelThatFindsNoPlaceIsFlaggedAndStays) {
-  Fixture f;
+  HandleScene f;
   const std::vector<ObstacleBox> handles = f.handles();
   const PlanBox& h = handles.front().box;
   const PlanPoint on{(h.min_x + h.max_x) / 2, (h.min_y + h.max_y) / 2};
@@ -151,7 +151,7 @@ TEST(MoveWallLabelsOffHandles, ALabelThatFindsNoPlaceIsFlaggedAndStays) {
 }
 
 TEST(MoveWallLabelsOffHandles, ALabelOverAHandleMovesWithItsItem) {
-  Fixture f;
+  HandleScene f;
   const std::vector<ObstacleBox> handles = f.handles();
   const PlanBox& h = handles.front().box;
   const PlanPoint on{(h.min_x + h.max_x) / 2, (h.min_y + h.max_y) / 2};
@@ -182,7 +182,7 @@ TEST(MoveWallLabelsOffHandles, ALabelOverAHandleMovesWithItsItem) {
 // A picked merged room that keeps its parts has no handles, so nothing of
 // it is moved off them or marked as over them, even a number on a corner.
 TEST(ClearLabelsFromHandles, APickedMergedRoomKeepingItsPartsMovesNothing) {
-  Fixture f;
+  HandleScene f;
   f.plan.groups[0].rooms[0].merge = MergeComposition{};
   EXPECT_TRUE(f.handles().empty());
   PlacedMarks on_corner = f.placed;

@@ -30,7 +30,7 @@ struct RoomSpec {
   bool stairs = false;
 };
 
-Plan plan_of(const std::vector<RoomSpec>& specs) {
+Plan plan_of_specs(const std::vector<RoomSpec>& specs) {
   Plan plan;
   for (const RoomSpec& spec : specs) {
     PlanGroup group;
@@ -75,7 +75,7 @@ TEST_F(PaintJoists, RoomsThatDoNotQualifyGetNothingAndNothingIsMeasured) {
   for (const std::vector<RoomSpec>& specs : cases) {
     const FixedMetricPainter painter;
     PlanDrawing drawing;
-    paint_joists(drawing, plan_of(specs), painter);
+    paint_joists(drawing, plan_of_specs(specs), painter);
     EXPECT_TRUE(drawing.items.empty());
     EXPECT_TRUE(painter.calls.empty());
   }
@@ -116,7 +116,7 @@ TEST_F(PaintJoists, EachRoomGetsEightLinesAndItsLabel) {
   PlanDrawing drawing;
   drawing.options = plan_canvas_options;
   // The first room is too small for any symbol; the next is still drawn.
-  paint_joists(drawing, plan_of({{.id = "tiny", .side = 30}, {.id = "big"}}), painter);
+  paint_joists(drawing, plan_of_specs({{.id = "tiny", .side = 30}, {.id = "big"}}), painter);
   ASSERT_EQ(drawing.items.size(), 9u);
   for (std::size_t i = 0; i < 8; ++i) {
     const auto* line = std::get_if<LineItem>(&drawing.items[i]);
@@ -138,7 +138,7 @@ TEST_F(PaintJoists, ALaterRoomKeepsClearOfAnEarlierRoomsJoists) {
   const FixedMetricPainter painter;
   PlanDrawing drawing;
   // Two rooms on one floor: the second is laid out around the first.
-  paint_joists(drawing, plan_of({{.id = "A"}, {.id = "B"}}), painter);
+  paint_joists(drawing, plan_of_specs({{.id = "A"}, {.id = "B"}}), painter);
   const std::vector<const LabelItem*> labels = joist_labels(drawing);
   ASSERT_EQ(labels.size(), 2u);
   std::vector<geom::PlanPoint> first;
@@ -161,7 +161,7 @@ TEST_F(PaintJoists, ALaterRoomKeepsClearOfAnEarlierRoomsJoists) {
 
 TEST_F(PaintJoists, RoomPlanPagesShowTheJoistsWithOrWithoutWallLengths) {
   const FixedMetricPainter painter;
-  const Plan plan = plan_of({{.id = "A"}});
+  const Plan plan = plan_of_specs({{.id = "A"}});
   for (const bool wall_lengths : {false, true}) {
     const PlanDrawing drawing =
         draw_plan_page(plan, wall_lengths, painter, 1, 1, room_plan_page_options);
@@ -170,10 +170,10 @@ TEST_F(PaintJoists, RoomPlanPagesShowTheJoistsWithOrWithoutWallLengths) {
 }
 
 TEST(RoomsNeedingJoists, NailedRoomsNotStairsNorMergeParts) {
-  Plan plan = plan_of({{.id = "nailed", .joists = job::Joists::unknown},
-                       {.id = "floating", .install = 255},
-                       {.id = "stairs", .stairs = true},
-                       {.id = "part"}});
+  Plan plan = plan_of_specs({{.id = "nailed", .joists = job::Joists::unknown},
+                             {.id = "floating", .install = 255},
+                             {.id = "stairs", .stairs = true},
+                             {.id = "part"}});
   job::Job job;
   job::Merge merge;
   merge.id = "M";
@@ -189,7 +189,7 @@ TEST(RoomsNeedingJoists, NailedRoomsNotStairsNorMergeParts) {
 // The entry list is read as given: the first entry of a room's id decides,
 // names match byte for byte, and stairs are the caller's to leave out.
 TEST(RoomsWithEntries, TheFirstEntryOfTheIdDecides) {
-  const Plan plan = plan_of({{.id = "oak"}, {.id = "elm"}, {.id = "ash", .stairs = true}});
+  const Plan plan = plan_of_specs({{.id = "oak"}, {.id = "elm"}, {.id = "ash", .stairs = true}});
   const auto entry = [](std::string id, std::uint8_t install) {
     HardSurfaceEntry e;
     e.room_id = std::move(id);
@@ -221,11 +221,11 @@ TEST(RoomsWithEntries, TheFirstEntryOfTheIdDecides) {
 // installed as given, "rug" with carpet.
 PlanEditor joist_editor(std::optional<job::Install> oak_install, bool with_layout) {
   PlanEditor editor;
-  editor.plan = plan_of({{.id = "oak"},
-                         {.id = "rug"},
-                         {.id = "stairs", .stairs = true},
-                         {.id = "part"},
-                         {.id = "merged"}});
+  editor.plan = plan_of_specs({{.id = "oak"},
+                               {.id = "rug"},
+                               {.id = "stairs", .stairs = true},
+                               {.id = "part"},
+                               {.id = "merged"}});
   editor.plan.groups[4].rooms[0].merge = MergeComposition{};
   job::Merge merge;
   merge.id = "merged";

@@ -22,7 +22,7 @@ PlanRoom room_of(Ring outline) {
 
 using test::wall_number;
 
-Plan plan_with(std::vector<PlanMark> marks) {
+Plan plan_with_marks(std::vector<PlanMark> marks) {
   Plan plan;
   plan.wall_thickness = 64;
   PlanGroup group;
@@ -33,7 +33,7 @@ Plan plan_with(std::vector<PlanMark> marks) {
   return plan;
 }
 
-PlanDrawing drawing_of(DrawList items = {}) {
+PlanDrawing plain_drawing_of(DrawList items = {}) {
   PlanDrawing drawing;
   drawing.options = room_plan_page_options;
   drawing.items = std::move(items);
@@ -42,20 +42,20 @@ PlanDrawing drawing_of(DrawList items = {}) {
 
 TEST(PaintMeasuredMarks, NoMarksGiveEmptyLists) {
   const FixedMetricPainter painter;
-  const Plan plan = plan_with({});
-  EXPECT_EQ(measured_marks_with_results(plan, drawing_of(), painter), PlacedMarks{});
+  const Plan plan = plan_with_marks({});
+  EXPECT_EQ(measured_marks_with_results(plan, plain_drawing_of(), painter), PlacedMarks{});
 }
 
 TEST(PaintMeasuredMarks, PlacedNumbersWithTheirOutcomesInPlanOrder) {
   const FixedMetricPainter painter;
-  const Plan plan = plan_with({wall_number(3000, 3000), wall_number(1000, 3000)});
-  const PlacedMarks placed = measured_marks_with_results(plan, drawing_of(), painter);
+  const Plan plan = plan_with_marks({wall_number(3000, 3000), wall_number(1000, 3000)});
+  const PlacedMarks placed = measured_marks_with_results(plan, plain_drawing_of(), painter);
   ASSERT_EQ(placed.plan_marks.size(), 2U);
   EXPECT_EQ(placed.plan_marks[0].item, 0U);
   EXPECT_FALSE(placed.plan_marks[0].set_at_fallback);
   ASSERT_EQ(placed.outcomes.size(), 2U);
   EXPECT_EQ(placed.outcomes[0].stage, 0);
-  EXPECT_TRUE(measured_marks_without_outcomes(plan, drawing_of(), painter).outcomes.empty());
+  EXPECT_TRUE(measured_marks_without_outcomes(plan, plain_drawing_of(), painter).outcomes.empty());
   DrawList list;
   add_mark_label_items(list, plan, room_plan_page_options, placed);
   ASSERT_EQ(list.size(), 2U);
@@ -68,13 +68,13 @@ TEST(PaintMeasuredMarks, PlacedNumbersWithTheirOutcomesInPlanOrder) {
 
 TEST(PaintMeasuredMarks, ANumberThatFitsNowhereGoesToItsFallbackAndBlocksNothing) {
   const FixedMetricPainter painter;
-  const Plan plan = plan_with({wall_number(2000, 3000), wall_number(2000, 3000)});
+  const Plan plan = plan_with_marks({wall_number(2000, 3000), wall_number(2000, 3000)});
   LabelItem cover;
   cover.text = "x";
   cover.centre = {2000, 1500};
   cover.half_width = 100'000;
   cover.half_height = 100'000;
-  const PlacedMarks placed = measured_marks_with_results(plan, drawing_of({cover}), painter);
+  const PlacedMarks placed = measured_marks_with_results(plan, plain_drawing_of({cover}), painter);
   ASSERT_EQ(placed.plan_marks.size(), 2U);
   EXPECT_TRUE(placed.plan_marks[0].set_at_fallback);
   EXPECT_TRUE(placed.plan_marks[1].set_at_fallback);
@@ -90,7 +90,7 @@ TEST(PaintMeasuredMarks, ANumberThatFitsNowhereGoesToItsFallbackAndBlocksNothing
 }
 
 TEST(AddMarkLabelItems, InkBySourceAndShiftedGroups) {
-  Plan plan = plan_with({wall_number(1000, 3000)});
+  Plan plan = plan_with_marks({wall_number(1000, 3000)});
   PlacedMarks placed;
   placed.plan_marks.push_back({true, {{0, 0}, {5, 5}}, 0, 0, {10, 10}, 4, 3, false, false, false});
   struct Case {
@@ -146,7 +146,7 @@ TEST(KeepsCloseNumber, TheSecondPassRule) {
 
 TEST(LayMarksAlongWalls, ShortestWallFirstAndEmptyOrPointWallsSkipped) {
   const FixedMetricPainter painter;
-  Plan plan = plan_with({});
+  Plan plan = plan_with_marks({});
   PlanRoom& room = plan.groups[0].rooms[0];
   room.outline = origin_rect(4000, 2000);
   room.walls = ring_walls(room.outline);
@@ -154,7 +154,7 @@ TEST(LayMarksAlongWalls, ShortestWallFirstAndEmptyOrPointWallsSkipped) {
   room.walls[2].label.clear();
   room.walls[1].changed = true;
   room.walls.push_back({"1'0", {5, 5}, {5, 5}, {0, 1}, false});
-  const WallMarkLabels got = lay_marks_along_walls(plan, drawing_of(), painter);
+  const WallMarkLabels got = lay_marks_along_walls(plan, plain_drawing_of(), painter);
   EXPECT_EQ(got.unplaced, 0U);
   ASSERT_EQ(got.wall_labels.size(), 3U);
   EXPECT_EQ(got.wall_labels[0].wall, 1U);

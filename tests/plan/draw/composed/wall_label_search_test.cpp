@@ -29,7 +29,7 @@ bool over_the_middle(std::span<const Ring>, const PlanBox& box) {
 bool near_the_wall(std::span<const Ring>, const PlanBox& box) { return box.min_y < 50; }
 bool never(std::span<const Ring>, const PlanBox&) { return false; }
 
-struct Fixture {
+struct LabelSearchScene {
   PlanRoom room;
   DrawList items;
   std::vector<PlanBox> extents;
@@ -37,7 +37,7 @@ struct Fixture {
   std::size_t earlier_count = 0;
   units::Length nudge = 0;
 
-  explicit Fixture(units::Length width = 2000)
+  explicit LabelSearchScene(units::Length width = 2000)
       : room(test::room_with_walls(test::origin_rect(width, 1000))) {}
 
   WallLabelSpot find(RingsBlock blocked, bool strict) const {
@@ -76,20 +76,20 @@ LabelItem label_at(PlanPoint centre, std::uint8_t subject) {
 }
 
 TEST(FindWallLabelSpot, AClearAnchorIsTheAnswer) {
-  const Fixture f;
+  const LabelSearchScene f;
   EXPECT_EQ(f.find(never, true), (WallLabelSpot{{1000, 13}, true}));
   EXPECT_EQ(wall_label_push({0, 1024}, half, unit), 22);
 }
 
 TEST(FindWallLabelSpot, ALabelOverTheAnchorIsNotSlidAway) {
-  Fixture f;
+  LabelSearchScene f;
   f.items.push_back(label_at({1010, 20}, subject_room_name));
   EXPECT_EQ(f.find(never, true), (WallLabelSpot{{1000, 13}, false}));
   EXPECT_EQ(f.find(over_the_middle, false), (WallLabelSpot{{1000, 13}, false}));
 }
 
 TEST(FindWallLabelSpot, BlockedOnTheOpenFloorItSlidesAlongTheWall) {
-  const Fixture f;
+  const LabelSearchScene f;
   // Steps of 18 along the wall, the first way first: 982 and 1018 still
   // touch x = 1000, 964 does not.
   EXPECT_EQ(f.find(over_the_middle, true), (WallLabelSpot{{964, 13}, true}));
@@ -98,14 +98,14 @@ TEST(FindWallLabelSpot, BlockedOnTheOpenFloorItSlidesAlongTheWall) {
 
 TEST(FindWallLabelSpot, AShortWallHasNoSlidesButTheStrictPassPushesOut) {
   // 60 long: half of it less one step is 12, under one step.
-  const Fixture f(60);
+  const LabelSearchScene f(60);
   // Pushed by 11, 22, 33, 44 the box still reaches below 50; by 55 not.
   EXPECT_EQ(f.find(near_the_wall, true), (WallLabelSpot{{30, 68}, true}));
   EXPECT_EQ(f.find(near_the_wall, false), (WallLabelSpot{{30, 13}, false}));
 }
 
 TEST(FindWallLabelSpot, OffTheWallPiecesByOneOrTwoPushes) {
-  Fixture f;
+  LabelSearchScene f;
   EXPECT_EQ(f.find(never, true).spot, (PlanPoint{1000, 13}));
   f.extents = {{990, 0, 1010, 2}};
   EXPECT_EQ(f.find(never, true), (WallLabelSpot{{1000, 35}, true}));
@@ -117,7 +117,7 @@ TEST(FindWallLabelSpot, OffTheWallPiecesByOneOrTwoPushes) {
 }
 
 TEST(FindWallLabelSpot, NudgedOffAnotherLengthCloseBy) {
-  Fixture f;
+  LabelSearchScene f;
   f.items.push_back(label_at({1038, 13}, subject_wall_length));
   EXPECT_EQ(f.find(never, true), (WallLabelSpot{{1000, 13}, true}));
   f.nudge = 3;

@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "plan/draw/basics/scale_fixtures.hpp"
+
 namespace plyfold::plan::draw {
 namespace {
 
@@ -25,12 +27,12 @@ FillItem square(std::uint8_t draw_class, units::Length x, units::Length y, units
   return {{{x, y}, {x + w, y}, {x + w, y + w}, {x, y + w}}, draw_class, shade};
 }
 
-constexpr DrawScale one{1, 1};
+using test::unit_scale;
 
 TEST(BackLabelsOnLight, ALabelOnTheWedgeIsBackedInTheFloorsClass) {
   DrawList list{square(19, 0, 0, 1000, 7), square(class_window_light, 100, 100, 100),
                 label_at({150, 150}), label_at({500, 500})};
-  back_labels_on_light(list, one);
+  back_labels_on_light(list, unit_scale);
   ASSERT_EQ(list.size(), 5U);
   EXPECT_EQ(std::get<FillItem>(list[2]),
             (FillItem{{{137, 142}, {163, 142}, {163, 158}, {137, 158}}, 19, 7}));
@@ -40,7 +42,7 @@ TEST(BackLabelsOnLight, ALabelOnTheWedgeIsBackedInTheFloorsClass) {
   DrawList before{square(class_window_light, 100, 100, 100), square(class_wall_band, 0, 0, 9),
                   label_at({150, 150})};
   const DrawList unchanged = before;
-  back_labels_on_light(before, one);
+  back_labels_on_light(before, unit_scale);
   EXPECT_EQ(before, unchanged);
 }
 
@@ -48,7 +50,7 @@ TEST(FinishDrawList, PlankAndFurnitureLinesCutAroundLabels) {
   DrawList list{LineItem{{0, 100}, {1000, 100}, class_plank, 0},
                 LineItem{{0, 0}, {1000, 1000}, class_furniture_outline, 0},
                 LineItem{{0, 100}, {1000, 100}, class_wall_face, 0}, label_at({500, 100})};
-  finish_draw_list(list, one);
+  finish_draw_list(list, unit_scale);
   ASSERT_EQ(list.size(), 5U);
   EXPECT_EQ(std::get<LineItem>(list[0]), (LineItem{{0, 100}, {487, 100}, class_plank, 0}));
   EXPECT_EQ(std::get<LineItem>(list[1]), (LineItem{{513, 100}, {1000, 100}, class_plank, 0}));
@@ -61,7 +63,7 @@ TEST(FinishDrawList, AJoistArrowAndItsTextCloseTogetherAreOneCluster) {
   LabelItem text = label_at({500, 107}, subject_joist_text);  // y 102 to 112, 2 from the arrow
   DrawList list{LineItem{{400, 100}, {600, 100}, class_joist, 0}, text,
                 LineItem{{550, 0}, {550, 300}, class_plank, 0}};
-  finish_draw_list(list, one);
+  finish_draw_list(list, unit_scale);
   // The arrow (y 100) and the text joined, grown by 3: 97 to 115.
   std::vector<LineItem> planks;
   for (const PlanDrawItem& item : list) {
@@ -76,7 +78,7 @@ TEST(FinishDrawList, AJoistArrowAndItsTextCloseTogetherAreOneCluster) {
 TEST(FinishDrawList, AListWithoutLabelsOrJoistsIsUnchanged) {
   DrawList list{square(1, 0, 0, 100), LineItem{{0, 50}, {100, 50}, class_plank, 0}};
   const DrawList before = list;
-  finish_draw_list(list, one);
+  finish_draw_list(list, unit_scale);
   EXPECT_EQ(list, before);
 }
 
@@ -84,10 +86,10 @@ TEST(GapLinesUnderLabels, OnlyFurnitureOutlinesAndNothingWithoutLabels) {
   DrawList list{LineItem{{0, 100}, {1000, 100}, class_furniture_outline, 0},
                 LineItem{{0, 100}, {1000, 100}, class_plank, 0}};
   const DrawList before = list;
-  gap_lines_under_labels(list, {}, one);
+  gap_lines_under_labels(list, {}, unit_scale);
   EXPECT_EQ(list, before);
   const std::vector<PlanDrawItem> labels{label_at({500, 100})};
-  gap_lines_under_labels(list, labels, one);
+  gap_lines_under_labels(list, labels, unit_scale);
   ASSERT_EQ(list.size(), 3U);
   EXPECT_EQ(std::get<LineItem>(list[0]).b, (PlanPoint{487, 100}));
   EXPECT_EQ(std::get<LineItem>(list[2]).draw_class, class_plank);

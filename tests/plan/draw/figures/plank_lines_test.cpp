@@ -12,7 +12,7 @@
 namespace plyfold::plan::draw {
 namespace {
 
-std::vector<LineItem> lines_of(const DrawList& list) {
+std::vector<LineItem> only_lines_of(const DrawList& list) {
   std::vector<LineItem> lines;
   for (const PlanDrawItem& item : list) {
     const auto* line = std::get_if<LineItem>(&item);
@@ -39,7 +39,7 @@ TEST(AddPlankLines, AnUnknownDirectionGetsAFootGridAndNoPlankEnds) {
   const PlanRoom room = test::room_with_walls(test::origin_rect(960, 960));
   DrawList list;
   add_plank_lines(room, std::nullopt, 1, 1, list);
-  const std::vector<LineItem> lines = lines_of(list);
+  const std::vector<LineItem> lines = only_lines_of(list);
   ASSERT_EQ(lines.size(), 8u);
   for (std::size_t i = 0; i < 4; ++i) {
     const units::Length at = 192 * static_cast<units::Length>(i + 1);
@@ -64,7 +64,7 @@ TEST(AddPlankLines, RowsAreNeverCloserThanFourDrawingUnits) {
     DrawList list;
     add_plank_lines(room, job::Axis::x, 1, c.den, list);
     std::vector<units::Length> rows;
-    for (const LineItem& line : lines_of(list)) {
+    for (const LineItem& line : only_lines_of(list)) {
       if (line.a.y == line.b.y && line.a.x == 0) rows.push_back(line.a.y);
     }
     ASSERT_GE(rows.size(), 2u);
@@ -78,7 +78,7 @@ TEST(AddPlankLines, AKnownDirectionGetsRowsAlongItWithEndJoints) {
   DrawList list;
   add_plank_lines(room, job::Axis::y, 1, 1, list);
   bool joint = false;
-  for (const LineItem& line : lines_of(list)) {
+  for (const LineItem& line : only_lines_of(list)) {
     // rows along y run the room's full height; joints are one row across
     if (line.a.y == line.b.y) {
       joint = true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plan/draw/basics/painter_fixtures.hpp"
+#include "plan/draw/basics/scale_fixtures.hpp"
 
 namespace plyfold::plan::draw {
 namespace {
@@ -30,14 +31,14 @@ PlanRoom stairs_room(std::uint32_t steps) {
   return room;
 }
 
-constexpr DrawScale one{1, 1};
+using test::unit_scale;
 const std::vector<SizePair> one_pair{{1000, 1000}};
 
 TEST(FitRoomLabel, TheFirstPairThatFitsGivesBothLinesStacked) {
   const FixedMetricPainter painter;
   const PlanRoom room = room_around(6, 12);
   const auto got =
-      fit_room_label(painter, one, one_pair, "AB", room, {0, 0}, {2, 3}, std::nullopt, 0);
+      fit_room_label(painter, unit_scale, one_pair, "AB", room, {0, 0}, {2, 3}, std::nullopt, 0);
   ASSERT_TRUE(got);
   LabelItem first;
   first.size = 1000;
@@ -59,31 +60,36 @@ TEST(FitRoomLabel, TheFirstPairThatFitsGivesBothLinesStacked) {
   second.ink = 10;
   EXPECT_EQ((*got)[1], second);
   // Touching the outline from inside fits only without a margin.
-  EXPECT_FALSE(fit_room_label(painter, one, one_pair, "AB", room, {0, 0}, {}, std::nullopt, 1));
+  EXPECT_FALSE(
+      fit_room_label(painter, unit_scale, one_pair, "AB", room, {0, 0}, {}, std::nullopt, 1));
 }
 
 TEST(FitRoomLabel, TriesThePairsInOrderAndGivesNoneWhenNoneFits) {
   const FixedMetricPainter painter;
   const std::vector<SizePair> pairs{{2000, 2000}, {1000, 1000}, {500, 500}};
-  const auto got =
-      fit_room_label(painter, one, pairs, "AB", room_around(6, 12), {0, 0}, {}, std::nullopt, 0);
+  const auto got = fit_room_label(painter, unit_scale, pairs, "AB", room_around(6, 12), {0, 0}, {},
+                                  std::nullopt, 0);
   ASSERT_TRUE(got);
   EXPECT_EQ((*got)[0].size, 1000);
-  EXPECT_FALSE(
-      fit_room_label(painter, one, pairs, "AB", room_around(1, 1), {0, 0}, {}, std::nullopt, 0));
-  EXPECT_FALSE(
-      fit_room_label(painter, one, {}, "AB", room_around(100, 100), {0, 0}, {}, std::nullopt, 0));
+  EXPECT_FALSE(fit_room_label(painter, unit_scale, pairs, "AB", room_around(1, 1), {0, 0}, {},
+                              std::nullopt, 0));
+  EXPECT_FALSE(fit_room_label(painter, unit_scale, {}, "AB", room_around(100, 100), {0, 0}, {},
+                              std::nullopt, 0));
 }
 
 TEST(FitRoomLabel, AStairsArrowOverTheSpotOrWithinTheMarginRefusesIt) {
   const FixedMetricPainter painter;
   const PlanRoom room = stairs_room(3);
-  EXPECT_TRUE(fit_room_label(painter, one, one_pair, "AB", room, {0, 0}, {}, std::nullopt, 3));
-  EXPECT_FALSE(fit_room_label(painter, one, one_pair, "AB", room, {60, 0}, {}, std::nullopt, 3));
+  EXPECT_TRUE(
+      fit_room_label(painter, unit_scale, one_pair, "AB", room, {0, 0}, {}, std::nullopt, 3));
+  EXPECT_FALSE(
+      fit_room_label(painter, unit_scale, one_pair, "AB", room, {60, 0}, {}, std::nullopt, 3));
   // The shaft at x 60 is 54 from the box: a larger margin reaches it.
-  EXPECT_FALSE(fit_room_label(painter, one, one_pair, "AB", room, {0, 0}, {}, std::nullopt, 54));
+  EXPECT_FALSE(
+      fit_room_label(painter, unit_scale, one_pair, "AB", room, {0, 0}, {}, std::nullopt, 54));
   // So do the head strokes.
-  EXPECT_FALSE(fit_room_label(painter, one, one_pair, "AB", room, {55, 40}, {}, std::nullopt, 0));
+  EXPECT_FALSE(
+      fit_room_label(painter, unit_scale, one_pair, "AB", room, {55, 40}, {}, std::nullopt, 0));
 }
 
 TEST(FitRoomLabel, TheStairsLineIsTheSecondLineOnlyUnderAnotherName) {
@@ -92,14 +98,15 @@ TEST(FitRoomLabel, TheStairsLineIsTheSecondLineOnlyUnderAnotherName) {
   const std::optional<std::string> line = stairs_label_line(room);
   ASSERT_TRUE(line);
   EXPECT_EQ(*line, "1 step \u00b7 CD");
-  const auto own = fit_room_label(painter, one, one_pair, "AB", room, {0, 0}, {}, line, 0);
+  const auto own = fit_room_label(painter, unit_scale, one_pair, "AB", room, {0, 0}, {}, line, 0);
   ASSERT_TRUE(own);
   EXPECT_EQ((*own)[1].text, "CD");
-  const auto other = fit_room_label(painter, one, one_pair, "Main", room, {0, 0}, {}, line, 0);
+  const auto other =
+      fit_room_label(painter, unit_scale, one_pair, "Main", room, {0, 0}, {}, line, 0);
   ASSERT_TRUE(other);
   EXPECT_EQ((*other)[1].text, "1 step \u00b7 CD");
   const auto none =
-      fit_room_label(painter, one, one_pair, "Main", room, {0, 0}, {}, std::nullopt, 0);
+      fit_room_label(painter, unit_scale, one_pair, "Main", room, {0, 0}, {}, std::nullopt, 0);
   ASSERT_TRUE(none);
   EXPECT_EQ((*none)[1].text, "CD");
 }
@@ -113,7 +120,7 @@ TEST(StairsLabelLine, StepsWordedByCount) {
 TEST(FitRoomLine, TheSquareFeetAloneAtTheFirstSizeThatFits) {
   const FixedMetricPainter painter;
   const std::vector<std::int64_t> sizes{2000, 1000};
-  const auto got = fit_room_line(painter, one, sizes, room_around(6, 6), {0, 0}, {1, 0}, 0);
+  const auto got = fit_room_line(painter, unit_scale, sizes, room_around(6, 6), {0, 0}, {1, 0}, 0);
   ASSERT_TRUE(got);
   EXPECT_EQ(got->size, 1000);
   EXPECT_EQ(got->style, 2);
@@ -123,7 +130,7 @@ TEST(FitRoomLine, TheSquareFeetAloneAtTheFirstSizeThatFits) {
   EXPECT_EQ(got->text, "CD");
   EXPECT_EQ(got->centre, (PlanPoint{0, 0}));
   EXPECT_EQ(got->ink, 10);
-  EXPECT_FALSE(fit_room_line(painter, one, sizes, room_around(5, 5), {0, 0}, {}, 0));
+  EXPECT_FALSE(fit_room_line(painter, unit_scale, sizes, room_around(5, 5), {0, 0}, {}, 0));
 }
 
 }  // namespace

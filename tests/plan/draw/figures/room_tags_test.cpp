@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plan/draw/basics/room_fixtures.hpp"
+#include "plan/draw/basics/scale_fixtures.hpp"
 
 namespace plyfold::plan::draw {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using geom::PlanBox;
 using geom::PlanPoint;
 
-constexpr DrawScale unit{1, 1};
+using test::unit_scale;
 
 // One group of rooms; the wall thickness 10. At one drawing unit a
 // sixteenth the gap is 3 and the step 4.
@@ -54,32 +55,32 @@ TEST(PlaceRoomTag, OtherItemsAndUnknownRoomsComeBackUnchanged) {
   lost_group.subject.payload[0] = 2;
   for (const PlanDrawItem& item : {PlanDrawItem(sf), PlanDrawItem(lost), PlanDrawItem(lost_group),
                                    PlanDrawItem(LineItem{{0, 0}, {1, 1}, 3, 0})}) {
-    EXPECT_EQ(place_room_tag(plan, {}, item, unit), item);
+    EXPECT_EQ(place_room_tag(plan, {}, item, unit_scale), item);
   }
 }
 
 TEST(PlaceRoomTag, AFreeStripBesideTheLeastYSide) {
   const Plan plan = plan_of({room_at(0, 100, 200, 100)});
   // cx = 100; y0 = 100 - (3 + 10 + 5).
-  EXPECT_EQ(centre_of(place_room_tag(plan, {}, tag_for(0), unit)), (PlanPoint{100, 82}));
+  EXPECT_EQ(centre_of(place_room_tag(plan, {}, tag_for(0), unit_scale)), (PlanPoint{100, 82}));
   // A scale part below 2 counts as 1.
   EXPECT_EQ(centre_of(place_room_tag(plan, {}, tag_for(0), DrawScale{0, -3})),
             (PlanPoint{100, 82}));
   // A room without corners starts from (0, -(g + T + hh)).
   const Plan empty = plan_of({PlanRoom{}});
-  EXPECT_EQ(centre_of(place_room_tag(empty, {}, tag_for(0), unit)), (PlanPoint{0, -18}));
+  EXPECT_EQ(centre_of(place_room_tag(empty, {}, tag_for(0), unit_scale)), (PlanPoint{0, -18}));
 }
 
 TEST(PlaceRoomTag, ALaterTagKeepsClearOfAnEarlierOne) {
   const Plan plan = plan_of({room_at(0, 100, 200, 100), room_at(0, 100, 200, 100)});
   DrawList list;
-  list.push_back(place_room_tag(plan, list, tag_for(0), unit));
-  const PlanPoint second = centre_of(place_room_tag(plan, list, tag_for(1), unit));
+  list.push_back(place_room_tag(plan, list, tag_for(0), unit_scale));
+  const PlanPoint second = centre_of(place_room_tag(plan, list, tag_for(1), unit_scale));
   // Up the column 4 at a time until its box grown by 5 clears the first
   // tag's box (77 … 87): 82 - 16 = 66, whose grown box ends at 76.
   EXPECT_EQ(second, (PlanPoint{100, 66}));
   // Placed one after another by one placer: the same spots.
-  RoomTagPlacer placer(plan, {}, unit);
+  RoomTagPlacer placer(plan, {}, unit_scale);
   EXPECT_EQ(placer.place(tag_for(0)), list[0]);
   EXPECT_EQ(centre_of(placer.place(tag_for(1))), second);
 }
@@ -89,23 +90,23 @@ TEST(PlaceRoomTag, WallsAndLinesBlockTheGrownBox) {
   // A line through the first spot's grown box (y 72 … 92) blocks the
   // column until the box ends short of it: 62, whose box ends at 72.
   const DrawList list{LineItem{{40, 75}, {160, 75}, class_wall_face, 0}};
-  const PlanPoint got = centre_of(place_room_tag(plan, list, tag_for(0), unit));
+  const PlanPoint got = centre_of(place_room_tag(plan, list, tag_for(0), unit_scale));
   EXPECT_EQ(got, (PlanPoint{100, 62}));
   // The paper-only line never blocks.
   const DrawList paper{LineItem{{40, 75}, {160, 75}, class_paper_line, 0}};
-  EXPECT_EQ(centre_of(place_room_tag(plan, paper, tag_for(0), unit)), (PlanPoint{100, 82}));
+  EXPECT_EQ(centre_of(place_room_tag(plan, paper, tag_for(0), unit_scale)), (PlanPoint{100, 82}));
 }
 
 TEST(PlaceRoomTag, InsideSomeRoomEverywhereTakesTheFirstClearSpot) {
   // A big room round everything: every candidate lies in a room.
   PlanRoom big = room_at(-100000, -100000, 200000, 200000);
   const Plan plan = plan_of({room_at(0, 100, 200, 100), big});
-  EXPECT_EQ(centre_of(place_room_tag(plan, {}, tag_for(0), unit)), (PlanPoint{100, 82}));
+  EXPECT_EQ(centre_of(place_room_tag(plan, {}, tag_for(0), unit_scale)), (PlanPoint{100, 82}));
   // The first spots covered by a label: the first clear one.
   LabelItem other = tag_for(1, 30, 10);
   other.centre = {100, 82};
   const DrawList list{other};
-  EXPECT_EQ(centre_of(place_room_tag(plan, list, tag_for(0), unit)), (PlanPoint{100, 62}));
+  EXPECT_EQ(centre_of(place_room_tag(plan, list, tag_for(0), unit_scale)), (PlanPoint{100, 62}));
 }
 
 TEST(RoomTagLists, BoundsSegmentsAndRooms) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plan/draw/basics/room_fixtures.hpp"
+#include "plan/draw/basics/scale_fixtures.hpp"
 
 namespace plyfold::plan::draw {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using geom::PlanBox;
 using geom::PlanPoint;
 
-constexpr DrawScale unit{1, 1};
+using test::unit_scale;
 
 // A flight 400 by 300 with one tread across at y = 100 and an arrow down
 // x = 200 to (200, 300).
@@ -48,13 +49,13 @@ TEST(AddStairsLines, APlanWithoutStairsGetsNothing) {
   Plan plan = stairs_plan();
   plan.groups[0].rooms[0].stairs.reset();
   DrawList list;
-  add_stairs_lines(plan, unit, list);
+  add_stairs_lines(plan, unit_scale, list);
   EXPECT_TRUE(list.empty());
 }
 
 TEST(AddStairsLines, TreadsAndAnArrowWithItsHead) {
   DrawList list;
-  add_stairs_lines(stairs_plan(), unit, list);
+  add_stairs_lines(stairs_plan(), unit_scale, list);
   const std::vector<LineItem> want = {
       {{0, 100}, {400, 100}, class_tread, 0},
       {{200, 0}, {200, 300}, class_stairs_arrow, 0},
@@ -66,7 +67,7 @@ TEST(AddStairsLines, TreadsAndAnArrowWithItsHead) {
 
 TEST(AddStairsLines, ATreadUnderTheNameSplitsThreeUnitsWiderEachSide) {
   DrawList list{label_of(subject_room_name, {100, 100}, 50, 10)};
-  add_stairs_lines(stairs_plan(), unit, list);
+  add_stairs_lines(stairs_plan(), unit_scale, list);
   const std::vector<LineItem> got = lines(list, 1);
   ASSERT_GE(got.size(), 2U);
   EXPECT_EQ(got[0], (LineItem{{0, 100}, {47, 100}, class_tread, 0}));
@@ -74,7 +75,7 @@ TEST(AddStairsLines, ATreadUnderTheNameSplitsThreeUnitsWiderEachSide) {
   // Another room's name does not cut it.
   DrawList other{label_of(subject_room_name, {100, 100}, 50, 10)};
   std::get<LabelItem>(other[0]).subject.payload[1] = 1;
-  add_stairs_lines(stairs_plan(), unit, other);
+  add_stairs_lines(stairs_plan(), unit_scale, other);
   EXPECT_EQ(std::get<LineItem>(other[1]), (LineItem{{0, 100}, {400, 100}, class_tread, 0}));
 }
 
@@ -82,7 +83,7 @@ TEST(AddStairsLines, AHeadOverALabelSlidesBackOneUnitAtATime) {
   // Grown by 3 the label covers x 185 … 195, y 284 … 300: the left stroke
   // clears it once its lower end is at 284 or above, 11 units back.
   DrawList list{label_of(subject_room_sf, {190, 292}, 2, 5)};
-  add_stairs_lines(stairs_plan(), unit, list);
+  add_stairs_lines(stairs_plan(), unit_scale, list);
   const std::vector<LineItem> got = lines(list, 1);
   ASSERT_EQ(got.size(), 4U);
   EXPECT_EQ(got[1], (LineItem{{200, 0}, {200, 289}, class_stairs_arrow, 0}));
@@ -93,7 +94,7 @@ TEST(AddStairsLines, AHeadOverALabelSlidesBackOneUnitAtATime) {
 TEST(AddStairsLines, NoRoomForEvenAHalfHeadLeavesAPlainShaft) {
   // Grown by 3: x 186 … 196 down the whole flight, beside the shaft.
   DrawList list{label_of(subject_room_name, {191, 150}, 2, 157)};
-  add_stairs_lines(stairs_plan(), unit, list);
+  add_stairs_lines(stairs_plan(), unit_scale, list);
   const std::vector<LineItem> got = lines(list, 1);
   ASSERT_EQ(got.size(), 3U);
   EXPECT_EQ(got[2], (LineItem{{200, 0}, {200, 300}, class_stairs_arrow, 0}));

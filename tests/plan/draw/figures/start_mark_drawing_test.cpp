@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plan/draw/basics/path_spots.hpp"
+#include "plan/draw/basics/scale_fixtures.hpp"
 
 namespace plyfold::plan::draw {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using geom::PlanPoint;
 
 // At one drawing unit a sixteenth: ring 5, gap 6, arms 24, heads 18.
-constexpr DrawScale unit{1, 1};
+using test::unit_scale;
 constexpr PlanVector along_x{1, 0};
 constexpr PlanVector along_y{0, 1};
 
@@ -36,7 +37,7 @@ DrawList drawn(const DrawList& list, std::size_t from) {
 TEST(PlaceStartMark, PlainSitsOnTheStartPointWhateverLiesAround) {
   DrawList list{wall({-100, 100}, {300, 100}), room_name({110, 110}, 20, 20)};
   const PlacedStartMark placed =
-      place_start_mark({100, 100}, along_x, along_y, unit, false, std::nullopt, list);
+      place_start_mark({100, 100}, along_x, along_y, unit_scale, false, std::nullopt, list);
   EXPECT_EQ(placed, (PlacedStartMark{{100, 100}, 1000}));
   const DrawList want = {
       RingItem{{100, 100}, 5},
@@ -72,8 +73,9 @@ TEST(PlaceStartMark, RoomTextsNearAheadMakeItTwoThirds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DrawList list{c.text};
-    EXPECT_EQ(place_start_mark({300, 300}, along_x, along_y, unit, true, std::nullopt, list).factor,
-              c.factor);
+    EXPECT_EQ(
+        place_start_mark({300, 300}, along_x, along_y, unit_scale, true, std::nullopt, list).factor,
+        c.factor);
   }
 }
 
@@ -81,29 +83,30 @@ TEST(FitStartMarkArms, ATextDownTheLaneShortensTheArmOrTakesTheArmsAway) {
   // Its near side 10 ahead along x: arm 0 stops 4 short, at 6, under the
   // shortest arm of 15.
   const DrawList close{room_name({20, 0}, 10, 3)};
-  EXPECT_EQ(fit_start_mark_arms({0, 0}, along_x, along_y, unit, 1000, close),
+  EXPECT_EQ(fit_start_mark_arms({0, 0}, along_x, along_y, unit_scale, 1000, close),
             (StartArms{false, 0, 0, 1000}));
   // 20 ahead: an arm of 16, kept.
   const DrawList farther{room_name({30, 0}, 10, 3)};
-  EXPECT_EQ(fit_start_mark_arms({0, 0}, along_x, along_y, unit, 1000, farther),
+  EXPECT_EQ(fit_start_mark_arms({0, 0}, along_x, along_y, unit_scale, 1000, farther),
             (StartArms{true, 16, 24, 1000}));
   // Out of the lane (the clearance is 4 + 3 beyond its half height), or 4
   // or more behind the spot: it does not count.
   const DrawList beside{room_name({20, 10}, 10, 3)};
-  EXPECT_EQ(fit_start_mark_arms({0, 0}, along_x, along_y, unit, 1000, beside),
+  EXPECT_EQ(fit_start_mark_arms({0, 0}, along_x, along_y, unit_scale, 1000, beside),
             (StartArms{true, 24, 24, 1000}));
   // Its far sides just 4 behind on both axes, in both lanes.
   const DrawList behind{room_name({-14, -7}, 10, 3)};
-  EXPECT_EQ(fit_start_mark_arms({0, 0}, along_x, along_y, unit, 1000, behind),
+  EXPECT_EQ(fit_start_mark_arms({0, 0}, along_x, along_y, unit_scale, 1000, behind),
             (StartArms{true, 24, 24, 1000}));
   const DrawList less_behind{room_name({-13, -6}, 10, 3)};
-  EXPECT_EQ(fit_start_mark_arms({0, 0}, along_x, along_y, unit, 1000, less_behind).present, false);
+  EXPECT_EQ(fit_start_mark_arms({0, 0}, along_x, along_y, unit_scale, 1000, less_behind).present,
+            false);
 }
 
 TEST(PlaceStartMark, WithoutArmsTheMarkIsDrawnAsItsRing) {
   DrawList list{room_name({20, 0}, 10, 3)};
   const PlacedStartMark placed =
-      place_start_mark({0, 0}, along_x, along_y, unit, true, std::nullopt, list);
+      place_start_mark({0, 0}, along_x, along_y, unit_scale, true, std::nullopt, list);
   EXPECT_EQ(placed.factor, 667);
   EXPECT_EQ(drawn(list, 1), (DrawList{RingItem{placed.spot, 3}}));
 }
@@ -126,7 +129,8 @@ TEST(StartMarkSpot, OffAWallAlongTheDiagonal) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(start_mark_spot({0, 0}, along_x, along_y, unit, arms, c.items, std::nullopt), c.want);
+    EXPECT_EQ(start_mark_spot({0, 0}, along_x, along_y, unit_scale, arms, c.items, std::nullopt),
+              c.want);
   }
 }
 
@@ -135,7 +139,7 @@ TEST(StartMarkSpot, AFurtherMarkSearchesTheFourDiagonalsInsideItsRoom) {
   // The room lies to the lower left of the corner: (1, 1) leaves it.
   const std::vector<PlanPoint> room = {{-500, -500}, {0, -500}, {0, 0}, {-500, 0}};
   const DrawList items{wall({0, 0}, {0, -500}), wall({0, 0}, {-500, 0})};
-  EXPECT_EQ(start_mark_spot({0, 0}, along_x, along_y, unit, arms, items, room),
+  EXPECT_EQ(start_mark_spot({0, 0}, along_x, along_y, unit_scale, arms, items, room),
             (PlanPoint{-8, -8}));
 }
 
@@ -148,25 +152,26 @@ TEST(LabelSpotAlongPath, RingEdgeFlaggedSegmentsAndShortSides) {
   setup.spacing = 2;
   // The anchor on the ring's edge passes the inside test.
   const std::vector<PlanPoint> ring = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
-  EXPECT_EQ(label_spot_along_path({1, 0}, 0, 10, 0, 3, {0, 50}, ring, setup, unit, {}),
+  EXPECT_EQ(label_spot_along_path({1, 0}, 0, 10, 0, 3, {0, 50}, ring, setup, unit_scale, {}),
             (PlanPoint{0, 50}));
-  EXPECT_EQ(label_spot_along_path({-1, 0}, 10, 10, 0, 3, {0, 50}, ring, setup, unit, {}),
+  EXPECT_EQ(label_spot_along_path({-1, 0}, 10, 10, 0, 3, {0, 50}, ring, setup, unit_scale, {}),
             std::nullopt);
-  EXPECT_EQ(label_spot_along_path({-1, 0}, 10, 10, 0, 3, {0, 50}, std::nullopt, setup, unit, {}),
-            (PlanPoint{-10, 50}));
+  EXPECT_EQ(
+      label_spot_along_path({-1, 0}, 10, 10, 0, 3, {0, 50}, std::nullopt, setup, unit_scale, {}),
+      (PlanPoint{-10, 50}));
   // A flagged segment 4 below the side's samples blocks none of them; a
   // plain one does. The anchor keeps its own radii.
   const std::vector<ClearanceSegment> bar = {{{{10, 54}, {30, 54}}, true}};
-  EXPECT_TRUE(samples_clear({0, 50}, setup, unit, bar));
+  EXPECT_TRUE(samples_clear({0, 50}, setup, unit_scale, bar));
   const std::vector<ClearanceSegment> plain = {{{{10, 53}, {30, 53}}, false}};
-  EXPECT_FALSE(samples_clear({0, 50}, setup, unit, plain));
+  EXPECT_FALSE(samples_clear({0, 50}, setup, unit_scale, plain));
   const std::vector<ClearanceSegment> near_bar = {{{{-20, 59}, {-10, 59}}, true}};
-  EXPECT_FALSE(samples_clear({-10, 50}, setup, unit, near_bar));
+  EXPECT_FALSE(samples_clear({-10, 50}, setup, unit_scale, near_bar));
   // A side shorter than D0 (6) has its end sample only: a sample at 6
   // would be 2 from the segment.
   setup.sides = {{{1, 0}, 4}};
   const std::vector<ClearanceSegment> at_six = {{{{8, 40}, {8, 60}}, false}};
-  EXPECT_TRUE(samples_clear({0, 50}, setup, unit, at_six));
+  EXPECT_TRUE(samples_clear({0, 50}, setup, unit_scale, at_six));
 }
 
 // Wall lines keep every sample off; doorway and door lines only the anchor.

@@ -12,6 +12,7 @@
 #include "plan/edit/facts/list_edits.hpp"
 #include "plan/edit/facts/mark_queries.hpp"
 #include "plan/edit/facts/plan_spots.hpp"
+#include "plan/model/coordinate_limits.hpp"
 
 namespace plyfold::plan::edit {
 namespace {
@@ -19,8 +20,8 @@ namespace {
 using geom::PlanPoint;
 using test_data::solve_corner;
 
-constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kBottom = std::numeric_limits<std::int64_t>::min();
+using ::plyfold::plan::test::kMax;
+using ::plyfold::plan::test::kMin;
 
 job::Ref two(const char* a, const char* b) {
   return job::ref_list({job::ref_name(a), job::ref_name(b)});
@@ -139,30 +140,29 @@ TEST(RoomLists, DrawnRoomsAndRoomsWithFurnitureInOrder) {
 }
 
 TEST(ShiftDuplicateFurniture, OneFootEachWaySaturating) {
-  const auto shifted =
-      shift_duplicate_furniture({piece("R1", {0, 0}), piece("R2", {kTop, kBottom})});
+  const auto shifted = shift_duplicate_furniture({piece("R1", {0, 0}), piece("R2", {kMax, kMin})});
   ASSERT_EQ(shifted.size(), 2u);
   EXPECT_EQ(shifted[0].at, (PlanPoint{192, -192}));
-  EXPECT_EQ(shifted[1].at, (PlanPoint{kTop, kBottom}));
+  EXPECT_EQ(shifted[1].at, (PlanPoint{kMax, kMin}));
   EXPECT_EQ(shifted[0].room, "R1");
   EXPECT_EQ(shifted[0].name, "Sofa");
 }
 
 TEST(AlignOffsets, EachSideMovesOneAxisSaturating) {
   const geom::PlanBox target{100, 200, 300, 400};
-  const std::vector<geom::PlanBox> boxes{{10, 20, 30, 40}, {kBottom, kBottom, kBottom, kBottom}};
+  const std::vector<geom::PlanBox> boxes{{10, 20, 30, 40}, {kMin, kMin, kMin, kMin}};
   struct Case {
     std::uint8_t side;
     std::vector<PlanPoint> want;
   };
   const Case cases[] = {
-      {0, {{90, 0}, {kTop, 0}}},  {1, {{270, 0}, {kTop, 0}}}, {3, {{0, 360}, {0, kTop}}},
-      {2, {{0, 180}, {0, kTop}}}, {7, {{0, 180}, {0, kTop}}},
+      {0, {{90, 0}, {kMax, 0}}},  {1, {{270, 0}, {kMax, 0}}}, {3, {{0, 360}, {0, kMax}}},
+      {2, {{0, 180}, {0, kMax}}}, {7, {{0, 180}, {0, kMax}}},
   };
   for (const Case& c : cases) EXPECT_EQ(align_offsets(boxes, target, c.side), c.want) << +c.side;
   const std::vector<geom::PlanBox> low{{0, 0, 0, 0}};
-  EXPECT_EQ(align_offsets(low, geom::PlanBox{kBottom, 0, 0, 0}, 0),
-            (std::vector<PlanPoint>{{kBottom, 0}}));
+  EXPECT_EQ(align_offsets(low, geom::PlanBox{kMin, 0, 0, 0}, 0),
+            (std::vector<PlanPoint>{{kMin, 0}}));
 }
 
 TEST(NearestCorner, ExactSquaredDistanceLowerIndexOnATie) {
@@ -181,8 +181,8 @@ TEST(NearestCorner, ExactSquaredDistanceLowerIndexOnATie) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(nearest_corner(points, c.first, c.end, c.target), c.want) << c.first << c.end;
-  const std::vector<PlanPoint> far{{kBottom, kBottom}, {kTop, kTop}};
-  const auto found = nearest_corner(far, 0, 2, {kTop, kTop});
+  const std::vector<PlanPoint> far{{kMin, kMin}, {kMax, kMax}};
+  const auto found = nearest_corner(far, 0, 2, {kMax, kMax});
   ASSERT_TRUE(found.has_value());
   EXPECT_EQ(found->index, 1u);
 }

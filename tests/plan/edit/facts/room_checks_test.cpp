@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plan/edit/facts/room_numbers.hpp"
+#include "plan/model/coordinate_limits.hpp"
 #include "plan/model/room_lookups.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 
@@ -20,8 +21,8 @@ using editor_fixtures::open_job;
 using geom::PlanPoint;
 using recompute_fixtures::drawn_box;
 
-constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kBottom = std::numeric_limits<std::int64_t>::min();
+using ::plyfold::plan::test::kMax;
+using ::plyfold::plan::test::kMin;
 
 // The open job with drawn stairs, Den and a study moved against it merged as
 // one room, and a drawn hall with a hole.
@@ -66,10 +67,10 @@ TEST(DrawnRoomCorners, StoredPointsStandAboutThePlansCentreYTurnedOver) {
   job::DrawnRoom& hall = (*editor.job.drawn)[3];
   (*hall.holes)[0][1].x = "wide";
   EXPECT_TRUE(drawn_room_holes(editor, "D3").empty());
-  editor.plan.centre = {kTop - 100, kBottom + 100};
+  editor.plan.centre = {kMax - 100, kMin + 100};
   const auto corners = drawn_room_corners(editor, "D3");
   ASSERT_TRUE(corners.has_value());
-  EXPECT_EQ((*corners)[1], (PlanPoint{kTop, kBottom}));
+  EXPECT_EQ((*corners)[1], (PlanPoint{kMax, kMin}));
   hall.corners[0].y = "tall";
   EXPECT_EQ(drawn_room_corners(editor, "D3"), std::nullopt);
 }

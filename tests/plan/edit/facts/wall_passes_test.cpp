@@ -7,19 +7,20 @@
 #include <vector>
 
 #include "data/solve_fixtures.hpp"
+#include "plan/model/coordinate_limits.hpp"
 
 namespace plyfold::plan::edit {
 namespace {
 
 using geom::PlanPoint;
 
-constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+using ::plyfold::plan::test::kMax;
 
 TEST(RectArea, ExtentsMultipliedSaturating) {
   EXPECT_EQ(rect_area({0, 0}, {192, 96}), 18'432);
   EXPECT_EQ(rect_area({10, 5}, {10, 500}), 0);
-  EXPECT_EQ(rect_area({0, 0}, {kTop, 2}), kTop);
-  EXPECT_EQ(rect_area({0, 0}, {kTop, -2}), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(rect_area({0, 0}, {kMax, 2}), kMax);
+  EXPECT_EQ(rect_area({0, 0}, {kMax, -2}), std::numeric_limits<std::int64_t>::min());
 }
 
 PlanRoom room_at(std::string id, Ring outline) {

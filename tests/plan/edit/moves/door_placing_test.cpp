@@ -22,8 +22,8 @@ using editor_fixtures::after_of;
 using editor_fixtures::open_editor;
 using recompute_fixtures::drawn_box;
 
-constexpr units::Length inch = 16;
-constexpr units::Length foot = 192;
+using recompute_fixtures::foot;
+using recompute_fixtures::inch;
 
 // The section of two measured rooms, the porch drawn flush against the
 // front room's north wall, and one more drawn room well away from both.

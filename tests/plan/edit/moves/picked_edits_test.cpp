@@ -19,10 +19,7 @@ using editor_fixtures::after_of;
 using editor_fixtures::open_editor;
 using editor_fixtures::open_job;
 
-std::vector<job::TextPoint> box_texts(const char* x0, const char* y0, const char* x1,
-                                      const char* y1) {
-  return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-}
+using editor_fixtures::box_texts;
 
 TEST(DuplicatePicked, EachCopyAFootAlongWithItsOwnHigherNumber) {
   const job::Job job = open_job();

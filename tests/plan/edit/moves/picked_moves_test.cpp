@@ -28,10 +28,7 @@ std::size_t group_of(const PlanEditor& editor, std::string_view id) {
   return snap::room_ref_by_id(editor.plan, id)->group;
 }
 
-std::vector<job::TextPoint> box_texts(const char* x0, const char* y0, const char* x1,
-                                      const char* y1) {
-  return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-}
+using editor_fixtures::box_texts;
 
 // Den and a study against it merged as one room, beside the open job's
 // section.

@@ -26,10 +26,7 @@ job::Job stairs_job() {
 
 const job::DrawnRoom& stairs_of(const PlanEditor& editor) { return editor.job.drawn->back(); }
 
-std::vector<job::TextPoint> box_texts(const char* x0, const char* y0, const char* x1,
-                                      const char* y1) {
-  return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-}
+using editor_fixtures::box_texts;
 
 TEST(PlaceStairsAt, TheStandardFlightCentredOnTheClickOnWholeInches) {
   const job::Job job = open_job();

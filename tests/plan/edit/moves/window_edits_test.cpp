@@ -52,8 +52,8 @@ TEST(DeleteWindow, NoSuchWindowOrALockedRoom) {
   EXPECT_EQ(locked.job, job);
 }
 
-constexpr units::Length inch = 16;
-constexpr units::Length foot = 192;
+using recompute_fixtures::foot;
+using recompute_fixtures::inch;
 
 // The open job with a third drawn room whose first wall runs east from
 // 100'0 to `east`.

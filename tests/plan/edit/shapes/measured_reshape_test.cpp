@@ -53,7 +53,7 @@ job::Section two_rooms(std::string id = "S1") {
   return s;
 }
 
-job::Job two_room_job() { return recompute_fixtures::job_of({two_rooms()}); }
+job::Job west_east_job() { return recompute_fixtures::job_of({two_rooms()}); }
 
 const PlanRoom* room_of(const Plan& plan, const std::string& id) {
   for (const PlanGroup& g : plan.groups) {
@@ -121,7 +121,7 @@ TEST(GroupAxisMatrix, FourTurnsAndBothGrowSigns) {
 }
 
 TEST_F(MeasuredReshape, UnchangedCornersGiveACopyWithAPlacement) {
-  job::Job job = two_room_job();
+  job::Job job = west_east_job();
   job.overrides = overrides({{"S1", "Y1", "12'2"}});
   const Plan plan = recompute_fixtures::plan_of(job);
   ASSERT_FALSE(job.placement);
@@ -195,7 +195,7 @@ TEST_F(MeasuredReshape, ChangedNumbersOfDraggedCornersAndWalls) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    job::Job job = two_room_job();
+    job::Job job = west_east_job();
     job.overrides = c.before;
     const Plan plan = recompute_fixtures::plan_of(job);
     const auto changed = measured_reshape_change(
@@ -208,7 +208,7 @@ TEST_F(MeasuredReshape, ChangedNumbersOfDraggedCornersAndWalls) {
 }
 
 TEST_F(MeasuredReshape, TheNeighbourMovesWithASharedNumberOnTheNextSolve) {
-  const job::Job job = two_room_job();
+  const job::Job job = west_east_job();
   const Plan plan = recompute_fixtures::plan_of(job);
   const std::vector<PlanPoint> west = outline_of(plan, "W");
   const std::vector<PlanPoint> east = outline_of(plan, "E");
@@ -222,7 +222,7 @@ TEST_F(MeasuredReshape, TheNeighbourMovesWithASharedNumberOnTheNextSolve) {
       measured_drag_preview(job, plan, "W", moved(west, {1}, 192, 0), job::default_settings);
   ASSERT_TRUE(corner);
   EXPECT_EQ(outline_of(*corner, "W"), moved(west, {1, 2}, 192, 0));
-  EXPECT_EQ(job, two_room_job());
+  EXPECT_EQ(job, west_east_job());
 }
 
 TEST_F(MeasuredReshape, AQuarterTurnedGroupTakesARightDragAlongItsYAxis) {
@@ -313,7 +313,7 @@ TEST(RefMarkFactors, StartPointsNotFoundCountAsGrowingTheSameWay) {
 }
 
 TEST(WriteMarkMoves, ANegativeValueDropsTheWholeCopy) {
-  const job::Job job = two_room_job();
+  const job::Job job = west_east_job();
   const std::vector<MarkMove> moves{{"X2", 4224}, {"X1", -1}};
   EXPECT_EQ(
       write_mark_moves(job, "S1", moves),
@@ -325,7 +325,7 @@ TEST(WriteMarkMoves, ANegativeValueDropsTheWholeCopy) {
 }
 
 TEST(WriteMarkMoves, AMarkWhoseMeasuredValueDoesNotReadAlwaysDiffers) {
-  job::Job job = two_room_job();
+  job::Job job = west_east_job();
   job.sections[0].marks[0].value = "ten feet";
   const auto got = write_mark_moves(job, "S1", std::vector<MarkMove>{{"X1", 1920}, {"Q9", 5}});
   ASSERT_TRUE(got);
@@ -340,7 +340,7 @@ TEST(RemoveChangedNumber, EveryEntryOfThatMarkGoesTheRestKeepTheirOrder) {
 }
 
 TEST_F(MeasuredReshape, RefusalsInTheOrderTheStepsMeetThem) {
-  job::Job job = two_room_job();
+  job::Job job = west_east_job();
   job.drawn = std::vector<job::DrawnRoom>{
       recompute_fixtures::drawn_box("D1", "Den", "0'0", "-40'0", "12'0", "-50'0")};
   const Plan plan = recompute_fixtures::plan_of(job);
@@ -410,7 +410,7 @@ TEST_F(MeasuredReshape, RefusalsInTheOrderTheStepsMeetThem) {
 }
 
 TEST(MarkMoves, OneNumberAskedToMoveTwoWays) {
-  const job::Job job = two_room_job();
+  const job::Job job = west_east_job();
   const std::vector<CoordinateMove> moves{{job::ref_name("X1"), Axis::x, 10},
                                           {job::ref_list({job::ref_name("X1")}), Axis::x, 20}};
   EXPECT_EQ(mark_moves(job, "S1", "A", moves),
@@ -431,7 +431,7 @@ TEST(CoordinateMoves, SaturateInsteadOfWrapping) {
 }
 
 TEST_F(MeasuredReshape, APreviewGivesNothingWhenTheChangedNumbersDoNotSolve) {
-  const job::Job job = two_room_job();
+  const job::Job job = west_east_job();
   const Plan plan = recompute_fixtures::plan_of(job);
   // The south wall dragged onto the start line leaves both rooms no depth.
   const std::vector<PlanPoint> flat = moved(outline_of(plan, "W"), {2, 3}, 0, -2304);
@@ -440,7 +440,7 @@ TEST_F(MeasuredReshape, APreviewGivesNothingWhenTheChangedNumbersDoNotSolve) {
   EXPECT_EQ(changed->overrides, overrides({{"S1", "Y1", "0'0"}}));
   EXPECT_FALSE(solve::solve_job(*changed, job::default_settings).solved());
   EXPECT_FALSE(measured_drag_preview(job, plan, "W", flat, job::default_settings));
-  EXPECT_EQ(job, two_room_job());
+  EXPECT_EQ(job, west_east_job());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "plan/edit/shapes/merge_drawn.hpp"
 #include "plan/edit/shapes/merge_kept.hpp"
 #include "plan/model/job_state.hpp"
+#include "plan/rebuild/door_edit_fixtures.hpp"
 #include "plan/rebuild/editor.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/history.hpp"
@@ -28,13 +29,7 @@ namespace {
 
 using namespace recompute_fixtures;
 
-job::DrawnDoor door_on(std::uint64_t wall, const char* from, const char* width = "3'0") {
-  job::DrawnDoor door;
-  door.wall = wall;
-  door.from_corner = from;
-  door.width = width;
-  return door;
-}
+using door_edit_fixtures::door_on;
 
 // A den 12'0 wide and a study 8'0 wide, 10'0 deep, `gap` apart.
 std::vector<job::DrawnRoom> den_and_study(const char* study_west = "12'4",

@@ -9,6 +9,7 @@
 #include "job/drawn.hpp"
 #include "job/job.hpp"
 #include "plan/model/job_state.hpp"
+#include "plan/rebuild/door_edit_fixtures.hpp"
 #include "plan/rebuild/editor.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/rebuild/history.hpp"
@@ -22,19 +23,13 @@ using namespace recompute_fixtures;
 
 // A den 12'0 wide and a study 8'0 wide side by side, both 10'0 deep, and a
 // hall well away from them.
-std::vector<job::DrawnRoom> den_and_study() {
+std::vector<job::DrawnRoom> den_study_and_hall() {
   return {drawn_box("D1", "Den", "0'0", "-40'0", "12'0", "-50'0"),
           drawn_box("D2", "Study", "12'0", "-40'0", "20'0", "-50'0"),
           drawn_box("D5", "Hall", "40'0", "-40'0", "44'0", "-50'0")};
 }
 
-job::DrawnDoor door_on(std::uint64_t wall, const char* from, const char* width = "3'0") {
-  job::DrawnDoor door;
-  door.wall = wall;
-  door.from_corner = from;
-  door.width = width;
-  return door;
-}
+using door_edit_fixtures::door_on;
 
 const job::DrawnRoom* drawn_room(const job::Job& job, std::string_view id) {
   if (!job.drawn) return nullptr;
@@ -66,7 +61,7 @@ class MergeIntoDrawnRoom : public ::testing::Test {
 };
 
 TEST_F(MergeIntoDrawnRoom, TwoRoomsBecomeOneDrawnRoomAsOneUndoStep) {
-  const auto id = merge(den_and_study());
+  const auto id = merge(den_study_and_hall());
   ASSERT_TRUE(id.has_value());
   const job::DrawnRoom* room = drawn_room(editor.job, *id);
   ASSERT_NE(room, nullptr);
@@ -83,16 +78,17 @@ TEST_F(MergeIntoDrawnRoom, TwoRoomsBecomeOneDrawnRoomAsOneUndoStep) {
 }
 
 TEST_F(MergeIntoDrawnRoom, RefusesWhatItCannotMerge) {
-  EXPECT_EQ(merge(den_and_study(), {"D1", "D9"}), std::unexpected(RefusalCode::nothing_to_do));
-  EXPECT_EQ(merge(den_and_study(), {"D1", "D1"}), std::unexpected(RefusalCode::select_two_rooms));
+  EXPECT_EQ(merge(den_study_and_hall(), {"D1", "D9"}), std::unexpected(RefusalCode::nothing_to_do));
+  EXPECT_EQ(merge(den_study_and_hall(), {"D1", "D1"}),
+            std::unexpected(RefusalCode::select_two_rooms));
   EXPECT_TRUE(editor.undo_steps.empty());
-  EXPECT_EQ(merge(den_and_study(), {"D1", "D5"}), std::unexpected(RefusalCode::not_one_room));
+  EXPECT_EQ(merge(den_study_and_hall(), {"D1", "D5"}), std::unexpected(RefusalCode::not_one_room));
   EXPECT_TRUE(editor.undo_steps.empty());
   EXPECT_EQ(job_state_of(editor.job), before);
 }
 
 TEST_F(MergeIntoDrawnRoom, ARoomPickedTwiceIsMergedAndNamedOnce) {
-  const auto id = merge(den_and_study(), {"D2", "D1", "D2"});
+  const auto id = merge(den_study_and_hall(), {"D2", "D1", "D2"});
   ASSERT_TRUE(id.has_value());
   ASSERT_EQ(editor.undo_steps.size(), 1u);
   EXPECT_EQ(editor.undo_steps.back().label, "merge Study and Den");
@@ -156,7 +152,7 @@ TEST_F(MergeIntoDrawnRoom, MeasuredByTextsAreTrimmedAndListedOnce) {
   const Case cases[] = {
       {{"Ann", " Ann "}, "Ann"}, {{"Ann", ""}, "Ann"}, {{"Ann", "Bo"}, "Ann, Bo"}};
   for (const Case& c : cases) {
-    std::vector<job::DrawnRoom> rooms = den_and_study();
+    std::vector<job::DrawnRoom> rooms = den_study_and_hall();
     rooms[0].measured_by = c.by[0];
     rooms[1].measured_by = c.by[1];
     const auto id = merge(rooms);
@@ -167,13 +163,13 @@ TEST_F(MergeIntoDrawnRoom, MeasuredByTextsAreTrimmedAndListedOnce) {
 
 TEST_F(MergeIntoDrawnRoom, ALockedRoomMakesTheNewRoomLocked) {
   locked = std::vector<std::string>{"D2"};
-  const auto id = merge(den_and_study());
+  const auto id = merge(den_study_and_hall());
   ASSERT_TRUE(id.has_value());
   EXPECT_EQ(editor.job.locked, (std::optional<std::vector<std::string>>{{*id}}));
 }
 
 TEST_F(MergeIntoDrawnRoom, DoorsStayCarriedOrDroppedAndOpeningsAreNeither) {
-  std::vector<job::DrawnRoom> rooms = den_and_study();
+  std::vector<job::DrawnRoom> rooms = den_study_and_hall();
   // The den's north door stays where it is; three doors on the wall the
   // two rooms share no longer sit on a wall; the study's last one is the
   // doorway an opening replaces.
@@ -197,7 +193,7 @@ TEST_F(MergeIntoDrawnRoom, DoorsStayCarriedOrDroppedAndOpeningsAreNeither) {
 }
 
 TEST_F(MergeIntoDrawnRoom, WindowsOnWallsThatStayAreCarriedAndOnesNowInsideAreDropped) {
-  std::vector<job::DrawnRoom> rooms = den_and_study();
+  std::vector<job::DrawnRoom> rooms = den_study_and_hall();
   // North walls stay outside walls; the den's east wall and the study's
   // west wall end up inside the merged room.
   rooms[0].windows = std::vector<job::Window>{{0, "2'0", "3'0"}, {1, "2'0", "3'0"}};
@@ -231,7 +227,7 @@ TEST_F(MergeIntoDrawnRoom, TheAnchorsStartIsStoredOnlyOffTheNewRoomsFirstCorner)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.den_start.value_or(99));
     clear_centre_memo();
-    job::Job job = job_of({}, den_and_study());
+    job::Job job = job_of({}, den_study_and_hall());
     if (c.den_start) job.starts = std::vector<job::Start>{{"D1", *c.den_start, std::nullopt}};
     editor = editor_fixtures::open_editor(std::move(job));
     const std::vector<std::string> picked{"D1", "D2"};
@@ -246,7 +242,7 @@ TEST_F(MergeIntoDrawnRoom, TheAnchorsStartIsStoredOnlyOffTheNewRoomsFirstCorner)
 }
 
 TEST_F(MergeIntoDrawnRoom, AnotherRoomsOpenWallToAMergedRoomNamesTheNewRoom) {
-  std::vector<job::DrawnRoom> rooms = den_and_study();
+  std::vector<job::DrawnRoom> rooms = den_study_and_hall();
   rooms.push_back(drawn_box("D6", "Nook", "20'0", "-40'0", "24'0", "-50'0"));
   rooms.back().open = std::vector<job::OpenWall>{{3, "D2"}};
   const auto id = merge(rooms);

@@ -20,7 +20,7 @@ using editor_fixtures::open_editor;
 using editor_fixtures::open_job;
 using geom::PlanPoint;
 
-job::DrawnDoor door_on(std::uint64_t wall) {
+job::DrawnDoor narrow_door_on(std::uint64_t wall) {
   job::DrawnDoor door;
   door.wall = wall;
   door.from_corner = "1'0";
@@ -144,9 +144,11 @@ TEST(ApplyReshape, DoorsLeftOnNoWallAreDroppedAndSaidSo) {
     std::size_t kept;
   };
   const Case cases[] = {
-      {{door_on(3)}, "1 door dropped: it no longer sits on a wall.", 0},
-      {{door_on(2), door_on(3), door_on(0)}, "2 doors dropped: they no longer sit on a wall.", 1},
-      {{door_on(0)}, std::nullopt, 1},
+      {{narrow_door_on(3)}, "1 door dropped: it no longer sits on a wall.", 0},
+      {{narrow_door_on(2), narrow_door_on(3), narrow_door_on(0)},
+       "2 doors dropped: they no longer sit on a wall.",
+       1},
+      {{narrow_door_on(0)}, std::nullopt, 1},
   };
   for (const Case& c : cases) {
     PlanEditor editor = open_editor(porch_job(std::nullopt, c.doors));
