@@ -15,13 +15,14 @@
 #include "plan/walls/room_notes.hpp"
 #include "report/carpet_words.hpp"
 #include "report/hard_lines.hpp"
+#include "report/layout_product.hpp"
 #include "report/note_lines.hpp"
 #include "report/order_words.hpp"
+#include "report/separators.hpp"
 
 namespace plyfold::report {
 namespace {
 
-constexpr std::string_view middle_dot = " \u00b7 ";
 constexpr std::string_view measured_by_prefix = "Measured by ";
 constexpr std::string_view estimates_prefix = "Estimates (ISH); check on site:";
 
@@ -57,11 +58,6 @@ bool compares_floor_heights(const job::Job& job, const plan::Plan& plan) {
     }
   }
   return false;
-}
-
-const job::Product* product_at(const job::Job& job, std::optional<std::uint64_t> index) {
-  if (!index || !job.layout || *index >= job.layout->products.size()) return nullptr;
-  return &job.layout->products[*index];
 }
 
 template <typename Note>

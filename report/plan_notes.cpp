@@ -12,11 +12,10 @@
 #include "plan/model/titles.hpp"
 #include "plan/walls/doorway_levels.hpp"
 #include "report/estimates.hpp"
+#include "report/separators.hpp"
 
 namespace plyfold::report {
 namespace {
-
-constexpr std::string_view middle_dot = " \u00b7 ";
 
 std::string dots_to_commas(std::string text) {
   base::replace_all(text, middle_dot, ", ");

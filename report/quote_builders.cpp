@@ -8,15 +8,10 @@
 #include "job/derived/details_words.hpp"
 #include "job/derived/lookup_words.hpp"
 #include "job/derived/palette.hpp"
+#include "report/held_counts.hpp"
 
 namespace plyfold::report {
 namespace {
-
-constexpr std::uint32_t count_max = std::numeric_limits<std::uint32_t>::max();
-
-std::uint32_t add_held(std::uint32_t a, std::uint32_t b) {
-  return b > count_max - a ? count_max : a + b;
-}
 
 std::optional<std::string> trimmed_value(const std::optional<std::string>& text) {
   const auto value = job::nonblank_text(text);

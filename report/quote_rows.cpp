@@ -14,14 +14,14 @@
 #include "job/derived/lookup_words.hpp"
 #include "job/derived/number_words.hpp"
 #include "job/derived/room_product.hpp"
+#include "report/held_counts.hpp"
+#include "report/layout_product.hpp"
 #include "report/order_words.hpp"
 #include "report/quote_builders.hpp"
 #include "report/quote_lines.hpp"
 
 namespace plyfold::report {
 namespace {
-
-constexpr std::uint32_t count_max = std::numeric_limits<std::uint32_t>::max();
 
 // Square feet in hundredths with their unit: "235.00 SF".
 std::string sf_text(std::int64_t hundredths) { return hundredths_text(hundredths) + " SF"; }
@@ -39,11 +39,6 @@ std::optional<std::string> nonempty(std::string text) {
 
 std::string plural_words(std::uint64_t n, std::string_view one, std::string_view many) {
   return n == 1 ? "1 " + std::string(one) : std::to_string(n) + " " + std::string(many);
-}
-
-const job::Product* product_at(const job::Job& job, std::optional<std::uint64_t> index) {
-  if (!index || !job.layout || *index >= job.layout->products.size()) return nullptr;
-  return &job.layout->products[*index];
 }
 
 std::optional<std::string> product_name(const job::Product* product) {

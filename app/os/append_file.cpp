@@ -6,35 +6,18 @@
 
 #include <cerrno>
 
+#include "app/os/closing_fd.hpp"
+
 namespace plyfold::app::os {
-
-namespace {
-
-// Closes on every path out.
-class Fd {
- public:
-  explicit Fd(int fd) noexcept : fd_(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const noexcept { return fd_; }
-
- private:
-  int fd_;
-};
-
-}  // namespace
 
 std::expected<void, int> append_to_file(const std::filesystem::path& path, std::string_view bytes,
                                         bool truncate) {
   const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | (truncate ? O_TRUNC : O_APPEND);
-  const Fd fd(::open(path.c_str(), flags, 0666));
-  if (fd.get() < 0) return std::unexpected(errno);
+  const ClosingFd fd(::open(path.c_str(), flags, 0666));
+  if (fd.fd < 0) return std::unexpected(errno);
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+    const ssize_t n = ::write(fd.fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       return std::unexpected(errno);

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <thread>
 
+#include "app/os/closing_fd.hpp"
+
 namespace plyfold::app::os {
 namespace {
 
@@ -35,14 +37,6 @@ FileInfo info_of(const struct stat& st) {
   info.modified.nanoseconds = static_cast<std::uint32_t>(st.st_mtim.tv_nsec);
   return info;
 }
-
-// Closes on every road out of a read.
-struct Fd {
-  int fd = -1;
-  ~Fd() {
-    if (fd >= 0) ::close(fd);
-  }
-};
 
 class RealFileOps final : public FileOps {
  public:
@@ -134,7 +128,7 @@ class RealFileOps final : public FileOps {
   }
 
   SysResult<std::string> read_all(const std::filesystem::path& path, std::uint64_t limit) override {
-    Fd f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    ClosingFd f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (f.fd < 0) return last_error();
     struct stat st;
     if (::fstat(f.fd, &st) != 0) return last_error();
@@ -193,7 +187,7 @@ class RealFileOps final : public FileOps {
   }
 
   SysResult<void> fsync_folder(const std::filesystem::path& folder) override {
-    Fd f{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    ClosingFd f{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (f.fd < 0) return last_error();
     if (::fsync(f.fd) != 0) return last_error();
     return {};

@@ -23,15 +23,6 @@ namespace {
 
 SpawnError spawn_error(int e) { return SpawnError{e, std::system_category().message(e)}; }
 
-// One pipe's reading end and what came out of it.
-struct Stream {
-  int fd = -1;
-  std::string bytes;
-  bool truncated = false;  // its start was dropped to keep within the cap
-  bool ended = false;
-  std::thread reader;
-};
-
 // The environment of a child: ours, less the removed names and the names
 // set anew, with the set ones added.
 std::vector<std::string> child_environment(const SpawnRequest& r) {
@@ -103,6 +94,15 @@ std::expected<std::filesystem::path, SpawnError> find_program(std::string_view n
 }
 
 struct Process::State {
+  // One pipe's reading end and what came out of it.
+  struct Stream {
+    int fd = -1;
+    std::string bytes;
+    bool truncated = false;  // its start was dropped to keep within the cap
+    bool ended = false;
+    std::thread reader;
+  };
+
   pid_t pid = -1;
   ChildGroup group = ChildGroup::own;
   bool reaped = false;
@@ -255,7 +255,7 @@ std::expected<Process, SpawnError> Process::spawn(const SpawnRequest& request) {
     }
     State* s = state.get();
     try {
-      for (Stream& stream : s->streams) {
+      for (State::Stream& stream : s->streams) {
         stream.reader = std::thread([s, &stream] {
           try {
             s->read_stream(stream);
@@ -274,7 +274,7 @@ std::expected<Process, SpawnError> Process::spawn(const SpawnRequest& request) {
       return std::unexpected(spawn_error(e.code().value() != 0 ? e.code().value() : EAGAIN));
     }
   } else {
-    for (Stream& stream : state->streams) stream.ended = true;
+    for (State::Stream& stream : state->streams) stream.ended = true;
   }
   return Process(std::move(state));
 }

@@ -19,7 +19,7 @@ using std::filesystem::path;
 
 constexpr std::string_view info_ending = ".trashinfo";
 
-BinError last_error() { return bin_error_of(errno); }
+BinError last_bin_error() { return bin_error_of(errno); }
 
 // Makes the folder for us alone when it is missing; an existing one must be
 // a real folder (not a link) that we own.
@@ -94,7 +94,7 @@ BinResult<std::vector<Item>> list_items(const path& trash) {
   std::vector<Item> items;
   const path info = trash / "info";
   DIR* dir = ::opendir(info.c_str());
-  if (dir == nullptr) return std::unexpected(last_error());
+  if (dir == nullptr) return std::unexpected(last_bin_error());
   while (const dirent* e = ::readdir(dir)) {
     const std::string_view file = e->d_name;
     if (file.size() <= info_ending.size() || !file.ends_with(info_ending)) continue;
@@ -218,7 +218,7 @@ BinResult<path> FreedesktopTrash::trash_for_folder(const path& folder) const {
   const path full = std::filesystem::absolute(folder, ec);
   if (ec) return std::unexpected(bin_error_of(ec.value()));
   struct stat st;
-  if (::stat(full.c_str(), &st) != 0) return std::unexpected(last_error());
+  if (::stat(full.c_str(), &st) != 0) return std::unexpected(last_bin_error());
   if (const auto home = home_trash(env_)) {
     std::filesystem::create_directories(home->parent_path(), ec);
     struct stat trash_st;
@@ -236,7 +236,7 @@ BinResult<path> FreedesktopTrash::trash_for_folder(const path& folder) const {
     return shared_trash / uid;
   }
   const path own = top / (".Trash-" + uid);
-  if (!make_trash_halves(own)) return std::unexpected(last_error());
+  if (!make_trash_halves(own)) return std::unexpected(last_bin_error());
   return own;
 }
 
@@ -246,7 +246,7 @@ BinResult<void> FreedesktopTrash::move_to_bin(std::span<const path> paths) {
     const path full = std::filesystem::absolute(given, ec).lexically_normal();
     if (ec) return std::unexpected(bin_error_of(ec.value()));
     struct stat st;
-    if (::lstat(full.c_str(), &st) != 0) return std::unexpected(last_error());
+    if (::lstat(full.c_str(), &st) != 0) return std::unexpected(last_bin_error());
     auto trash = trash_for_folder(full.parent_path());
     if (!trash) return std::unexpected(trash.error());
     const auto home = home_trash(env_);
@@ -267,7 +267,7 @@ BinResult<void> FreedesktopTrash::move_to_bin(std::span<const path> paths) {
       const path info = *trash / "info" / (stored + std::string(info_ending));
       fd = ::open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
       if (fd < 0) {
-        if (errno != EEXIST) return std::unexpected(last_error());
+        if (errno != EEXIST) return std::unexpected(last_bin_error());
         continue;
       }
       struct stat taken;
@@ -288,7 +288,7 @@ BinResult<void> FreedesktopTrash::move_to_bin(std::span<const path> paths) {
       return std::unexpected(bin_error_of(written ? errno : write_errno));
     }
     if (::rename(full.c_str(), (*trash / "files" / stored).c_str()) != 0) {
-      const BinError failed = last_error();
+      const BinError failed = last_bin_error();
       ::unlink(info.c_str());
       return std::unexpected(failed);
     }

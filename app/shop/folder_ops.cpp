@@ -7,19 +7,13 @@
 #include <cerrno>
 #include <string>
 
+#include "app/os/closing_fd.hpp"
+
 namespace plyfold::app::shop {
 
 namespace {
 
 std::unexpected<os::SysError> last_error() { return std::unexpected(os::SysError{errno}); }
-
-// Closes on every road out.
-struct Fd {
-  int fd = -1;
-  ~Fd() {
-    if (fd >= 0) ::close(fd);
-  }
-};
 
 os::SysResult<std::uint64_t> copy_link(const std::filesystem::path& from,
                                        const std::filesystem::path& to) {
@@ -48,7 +42,7 @@ os::SysResult<std::uint64_t> FolderOps::copy_file(const std::filesystem::path& f
   if (!S_ISREG(st.st_mode)) return std::unexpected(os::SysError{EINVAL});
   // Without waiting, and never through a link put there since the look
   // above: a FIFO would hold the open for ever.
-  Fd in{::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  os::ClosingFd in{::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
   if (in.fd < 0) return last_error();
   if (::fstat(in.fd, &st) != 0) return last_error();
   if (!S_ISREG(st.st_mode)) return std::unexpected(os::SysError{EINVAL});
@@ -90,7 +84,7 @@ os::SysResult<void> FolderOps::remove_folder(const std::filesystem::path& path) 
 }
 
 os::SysResult<void> FolderOps::flush_to_disk(const std::filesystem::path& path) {
-  Fd f{::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  os::ClosingFd f{::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
   // A link copied as a link has no data of its own to flush.
   if (f.fd < 0 && errno == ELOOP) return {};
   if (f.fd < 0) return last_error();

@@ -12,6 +12,7 @@
 #include <chrono>
 
 #include "app/os/canonical_path.hpp"
+#include "app/os/closing_fd.hpp"
 #include "app/shop/jobs_move_report.hpp"
 #include "app/shop/shared_folder.hpp"
 
@@ -37,19 +38,11 @@ bool same_file(const os::FileInfo& a, const os::FileInfo& b) {
          a.modified == b.modified;
 }
 
-// Closes on every road out.
-struct Fd {
-  int fd = -1;
-  ~Fd() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 // Whether two plain files hold the same bytes; any failure to read counts
 // as no.
 bool same_bytes(const fs::path& a, const fs::path& b) {
-  const Fd fa{::open(a.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
-  const Fd fb{::open(b.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  const os::ClosingFd fa{::open(a.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  const os::ClosingFd fb{::open(b.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
   if (fa.fd < 0 || fb.fd < 0) return false;
   std::array<char, 1 << 16> ba;
   std::array<char, 1 << 16> bb;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <variant>
 
+#include "app/shop/document_text.hpp"
 #include "app/shop/product_change.hpp"
 #include "app/shop/product_pairing.hpp"
 #include "app/shop/set_aside.hpp"
@@ -62,15 +63,6 @@ std::vector<std::optional<std::size_t>> match_entries(const std::vector<job::Pro
     }
   }
   return entry_of;
-}
-
-std::expected<std::string, job::WriteFailure> document_text(auto write) {
-  std::string text;
-  job::JobWriter w(text);
-  write(w);
-  if (!w.ok()) return std::unexpected(*w.failure());
-  text += '\n';
-  return text;
 }
 
 // The writer's reason and its hint as one fragment: "the disk is full: make

@@ -3,6 +3,7 @@
 #include <utility>
 #include <variant>
 
+#include "app/shop/document_text.hpp"
 #include "app/shop/set_aside.hpp"
 #include "app/shop/shop_file_io.hpp"
 #include "app/store/files/safe_write.hpp"
@@ -87,13 +88,11 @@ std::optional<std::string> store(os::FileOps& ops, const std::filesystem::path& 
   return shop_path_text(path) + ": " + std::string(write_outcome_text(outcome));
 }
 
-std::expected<std::string, std::string> document_text(auto write) {
-  std::string text;
-  job::JobWriter w(text);
-  write(w);
-  if (!w.ok()) return std::unexpected(w.failure()->message);
-  text += '\n';
-  return text;
+// The settings file's callers take the failure as its words alone.
+std::expected<std::string, std::string> with_message(
+    std::expected<std::string, job::WriteFailure> text) {
+  if (!text) return std::unexpected(std::move(text.error().message));
+  return std::move(*text);
 }
 
 }  // namespace
@@ -157,7 +156,8 @@ std::optional<ShopSettingsBundle> parse_shop_settings_text(std::string_view text
 std::expected<std::string, std::string> settings_file_text(const job::Settings& settings,
                                                            const ShopFile& file) {
   if (file == ShopFile{}) {
-    return document_text([&](job::JobWriter& w) { job::write_settings_pretty(settings, w); });
+    return with_message(
+        document_text([&](job::JobWriter& w) { job::write_settings_pretty(settings, w); }));
   }
   base::JsonValue tree = job::settings_to_value(settings);
   base::JsonObject& object = *tree.if_object();
@@ -173,7 +173,7 @@ std::expected<std::string, std::string> settings_file_text(const job::Settings& 
   for (const base::JsonMember& m : file.other_keys) {
     if (base::json_find(object, m.key) == nullptr) object.push_back(m);
   }
-  return document_text([&](job::JobWriter& w) { w.json(tree); });
+  return with_message(document_text([&](job::JobWriter& w) { w.json(tree); }));
 }
 
 std::optional<std::string> compose_settings_text(const std::optional<std::string_view>& existing,

@@ -7,6 +7,7 @@
 
 #include "app/os/bounded_check.hpp"
 #include "app/shop/products_file.hpp"
+#include "app/shop/settings_file.hpp"
 #include "app/shop/shop_file_io.hpp"
 #include "base/text.hpp"
 #include "job/file/records/read_settings.hpp"
@@ -15,9 +16,6 @@
 namespace plyfold::app::shop {
 
 namespace {
-
-constexpr std::string_view settings_name = "settings.json";
-constexpr std::string_view products_name = "products.json";
 
 // What the folder's mark is now, asked on a worker: a dead mount can block
 // stat for minutes. None when it isn't there or didn't answer in time.
@@ -85,8 +83,8 @@ class SaveLoop {
     if (folder_moved_) return unreachable().error();
     if (outcome.step == store::WriteStep::Changed && outcome.detail == store::changed_lock_stood) {
       // No retry against a lock that stands still: it clears at 10 s.
-      return std::string(name_ == settings_name ? stopped_desk_settings_text
-                                                : stopped_desk_products_text);
+      return std::string(name_ == settings_file_name ? stopped_desk_settings_text
+                                                     : stopped_desk_products_text);
     }
     if (outcome.step == store::WriteStep::Changed && outcome.detail != store::changed_unreadable) {
       return std::nullopt;
@@ -95,7 +93,7 @@ class SaveLoop {
   }
 
   std::filesystem::path path() const { return store_.shared_folder / std::string(name_); }
-  std::string_view label() const { return name_ == settings_name ? "settings" : "products"; }
+  std::string_view label() const { return name_ == settings_file_name ? "settings" : "products"; }
 
  private:
   std::chrono::steady_clock::time_point now() const {
@@ -138,7 +136,7 @@ using SettingsChange =
 
 std::optional<std::string> save_settings_change(ShopStore& store, const SharedSave& how,
                                                 const SettingsChange& change) {
-  SaveLoop loop(store, how, settings_name);
+  SaveLoop loop(store, how, settings_file_name);
   for (;;) {
     std::expected<SharedRead, std::string> read = loop.next_read(other_desks_settings_text);
     if (!read) return read.error();
@@ -175,7 +173,7 @@ std::optional<std::string> save_settings_change(ShopStore& store, const SharedSa
       store.settings_missing_note.reset();
       store.settings_are_defaults = false;
       refresh_missing_note(store);
-      write_last_copy_file(store.shared_folder, store.last_copy_folder, settings_name, *text);
+      write_last_copy_file(store.shared_folder, store.last_copy_folder, settings_file_name, *text);
       return std::nullopt;
     }
     if (auto refused = loop.after_failure(outcome)) return refused;
@@ -262,7 +260,7 @@ ProductSave save_products(ShopStore& store, const std::vector<job::Product>& edi
 
 ProductSave save_product_change(ShopStore& store, const ProductChange& change,
                                 const SharedSave& how) {
-  SaveLoop loop(store, how, products_name);
+  SaveLoop loop(store, how, products_file_name);
   for (;;) {
     std::expected<SharedRead, std::string> read = loop.next_read(other_desks_products_text);
     if (!read) return std::unexpected(std::move(read.error()));
@@ -304,7 +302,7 @@ ProductSave save_product_change(ShopStore& store, const ProductChange& change,
       store.products_loaded = true;
       store.products_missing_note.reset();
       refresh_missing_note(store);
-      write_last_copy_file(store.shared_folder, store.last_copy_folder, products_name, *text);
+      write_last_copy_file(store.shared_folder, store.last_copy_folder, products_file_name, *text);
       return applied;
     }
     if (auto refused = loop.after_failure(outcome)) return std::unexpected(std::move(*refused));

@@ -9,6 +9,7 @@
 #include "app/shop/logo_file.hpp"
 #include "app/shop/logo_path.hpp"
 #include "app/shop/products_file.hpp"
+#include "app/shop/settings_file.hpp"
 #include "app/shop/shop_file_io.hpp"
 #include "app/store/files/write_words.hpp"
 #include "base/text.hpp"
@@ -17,8 +18,6 @@ namespace plyfold::app::shop {
 
 namespace {
 
-constexpr std::string_view products_name = "products.json";
-constexpr std::string_view settings_name = "settings.json";
 constexpr std::string_view logo_name = "logo.png";
 constexpr std::string_view last_copy_in_use = "Using the last copy read.";
 
@@ -70,7 +69,7 @@ void reload_products(ShopStore& store, const SharedRead& read) {
       return;
     }
     const std::optional<std::string> copy =
-        read_last_copy_file(store.shared_folder, store.last_copy_folder, products_name);
+        read_last_copy_file(store.shared_folder, store.last_copy_folder, products_file_name);
     store.products.clear();
     if (!copy) {
       store.products_missing_note.reset();
@@ -93,7 +92,7 @@ void reload_products(ShopStore& store, const SharedRead& read) {
   }
   // A damaged file is mirrored as it is: the copy never holds more than the
   // folder did.
-  write_last_copy_file(store.shared_folder, store.last_copy_folder, products_name, read.bytes);
+  write_last_copy_file(store.shared_folder, store.last_copy_folder, products_file_name, read.bytes);
   store.products_loaded = !store.products_note.has_value();
   store.products_missing_note.reset();
 }
@@ -108,7 +107,7 @@ void reload_settings(ShopStore& store, const SharedRead& read) {
     }
     unset_settings(store);
     const std::optional<std::string> copy =
-        read_last_copy_file(store.shared_folder, store.last_copy_folder, settings_name);
+        read_last_copy_file(store.shared_folder, store.last_copy_folder, settings_file_name);
     if (!copy) {
       store.settings_missing_note.reset();
     } else if (auto bundle = as_settings(*copy)) {
@@ -130,7 +129,7 @@ void reload_settings(ShopStore& store, const SharedRead& read) {
     unset_settings(store);
     store.settings_note = shared_unreadable_note(shared_settings_path(store));
   }
-  write_last_copy_file(store.shared_folder, store.last_copy_folder, settings_name, read.bytes);
+  write_last_copy_file(store.shared_folder, store.last_copy_folder, settings_file_name, read.bytes);
   store.settings_loaded = !store.settings_note.has_value();
   store.settings_missing_note.reset();
   store.settings_are_defaults = false;
@@ -185,8 +184,8 @@ void reload_shop_files(ShopStore& store, ShopIo& io) {
   SharedRead products = SharedRead::failed(store::SharedReadFailure::unreachable);
   SharedRead settings = SharedRead::failed(store::SharedReadFailure::unreachable);
   if (shared_folder_reachable(store, io)) {
-    products = read_shared_file(io, store.shared_folder, products_name);
-    settings = read_shared_file(io, store.shared_folder, settings_name);
+    products = read_shared_file(io, store.shared_folder, products_file_name);
+    settings = read_shared_file(io, store.shared_folder, settings_file_name);
   }
   if (is_unreachable(products) || is_unreachable(settings)) {
     store.busy_note.reset();
@@ -236,8 +235,8 @@ bool take_last_copy(ShopStore& store, bool want_products, bool want_settings) {
     if (file.state != ShopFileState::read) return std::nullopt;
     return std::move(file.bytes);
   };
-  const std::optional<std::string> products_bytes = read(products_name);
-  const std::optional<std::string> settings_bytes = read(settings_name);
+  const std::optional<std::string> products_bytes = read(products_file_name);
+  const std::optional<std::string> settings_bytes = read(settings_file_name);
   if (want_products && products_bytes) {
     if (auto list = as_products(*products_bytes)) {
       store.products = std::move(*list);
@@ -302,11 +301,11 @@ void refresh_missing_note(ShopStore& store) {
 }
 
 std::filesystem::path shared_products_path(const ShopStore& store) {
-  return store.shared_folder / std::string(products_name);
+  return store.shared_folder / std::string(products_file_name);
 }
 
 std::filesystem::path shared_settings_path(const ShopStore& store) {
-  return store.shared_folder / std::string(settings_name);
+  return store.shared_folder / std::string(settings_file_name);
 }
 
 std::string shared_unreadable_note(const std::filesystem::path& file) {

@@ -13,7 +13,7 @@ inline namespace nesting {
 
 namespace {
 
-struct ThreadMemo {
+struct ThreadLengthMemo {
   HashedKey scratch;
   HashedKeyMap<Length> table;
   std::size_t words = 0;  // of the stored keys
@@ -24,8 +24,8 @@ struct ThreadMemo {
 // thousands of words on a large job.
 constexpr std::size_t length_memo_words = std::size_t{1} << 23;
 
-ThreadMemo& thread_memo() {
-  thread_local ThreadMemo memo;
+ThreadLengthMemo& thread_length_memo() {
+  thread_local ThreadLengthMemo memo;
   return memo;
 }
 
@@ -68,7 +68,7 @@ void nested_length_key(std::span<const LaidRoom> rooms, const LayoutRules& rules
 
 Length nested_roll_length(std::span<const LaidRoom> rooms, const LayoutRules& rules, bool try_core,
                           bool stairs_option) {
-  ThreadMemo& memo = thread_memo();
+  ThreadLengthMemo& memo = thread_length_memo();
   if (!memo.bypass) {
     nested_length_key(rooms, rules, try_core, stairs_option, memo.scratch.words);
     rehash_key(memo.scratch);
@@ -93,14 +93,14 @@ Length nested_roll_length(std::span<const LaidRoom> rooms, const LayoutRules& ru
 }
 
 std::optional<Length> find_nested_length(const MemoKey& key) {
-  const ThreadMemo& memo = thread_memo();
+  const ThreadLengthMemo& memo = thread_length_memo();
   const auto found = memo.table.find(hashed_key(key));
   if (found == memo.table.end()) return std::nullopt;
   return found->second;
 }
 
 bool keep_nested_length(MemoKey key, Length length) {
-  ThreadMemo& memo = thread_memo();
+  ThreadLengthMemo& memo = thread_length_memo();
   const std::size_t words = key.size();
   auto [at, added] = memo.table.try_emplace(hashed_key(std::move(key)), length);
   if (added) memo.words += words;
@@ -109,12 +109,12 @@ bool keep_nested_length(MemoKey key, Length length) {
 }
 
 void clear_layout_memo() {
-  ThreadMemo& memo = thread_memo();
+  ThreadLengthMemo& memo = thread_length_memo();
   memo.table.clear();
   memo.words = 0;
 }
 
-void set_layout_memo_bypass(bool bypass) { thread_memo().bypass = bypass; }
+void set_layout_memo_bypass(bool bypass) { thread_length_memo().bypass = bypass; }
 
 }  // namespace nesting
 }  // namespace plyfold::layout

@@ -17,7 +17,7 @@ inline namespace nesting {
 
 namespace {
 
-struct ThreadMemo {
+struct ThreadNestMemo {
   HashedKey scratch;
   HashedKeyMap<std::optional<PlanPoint>> table;
   std::size_t words = 0;       // of the stored keys
@@ -28,8 +28,8 @@ struct ThreadMemo {
 // About 32 MB of key words a thread.
 constexpr std::size_t nest_memo_words = std::size_t{1} << 22;
 
-ThreadMemo& thread_memo() {
-  thread_local ThreadMemo memo;
+ThreadNestMemo& thread_nest_memo() {
+  thread_local ThreadNestMemo memo;
   return memo;
 }
 
@@ -37,7 +37,7 @@ ThreadMemo& thread_memo() {
 
 MemoAnswer nest_memo_get(const NestCut& cut, const NestPiece& piece, Length usable,
                          Length gap_across, Length gap_along, Length repeat) {
-  ThreadMemo& memo = thread_memo();
+  ThreadNestMemo& memo = thread_nest_memo();
   if (memo.bypass) return {};
   assert(!memo.scratch_taken && "a free-position lookup while the scratch key is in use");
   const std::array<std::uint64_t, 7> head = {
@@ -64,7 +64,7 @@ MemoAnswer nest_memo_get(const NestCut& cut, const NestPiece& piece, Length usab
 }
 
 void nest_memo_put(std::optional<PlanPoint> position) {
-  ThreadMemo& memo = thread_memo();
+  ThreadNestMemo& memo = thread_nest_memo();
   if (memo.bypass) return;
   memo.scratch_taken = false;
   // A long search on one thread would otherwise keep every answer it ever
@@ -79,14 +79,14 @@ void nest_memo_put(std::optional<PlanPoint> position) {
 }
 
 void clear_nest_memo() {
-  ThreadMemo& memo = thread_memo();
+  ThreadNestMemo& memo = thread_nest_memo();
   memo.table.clear();
   memo.words = 0;
   memo.scratch.words.clear();
   memo.scratch_taken = false;
 }
 
-void set_nest_memo_bypass(bool bypass) { thread_memo().bypass = bypass; }
+void set_nest_memo_bypass(bool bypass) { thread_nest_memo().bypass = bypass; }
 
 }  // namespace nesting
 }  // namespace plyfold::layout

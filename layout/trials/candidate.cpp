@@ -8,6 +8,7 @@
 #include "layout/nesting/length_memo.hpp"
 #include "layout/nesting/nest.hpp"
 #include "layout/trials/finishing.hpp"
+#include "layout/trials/laid_lookup.hpp"
 
 namespace plyfold::layout {
 inline namespace trials {
@@ -15,12 +16,6 @@ inline namespace trials {
 namespace {
 
 constexpr Length small_piece_side = 288;  // 18 inches
-
-const LaidRoom* first_room_with_id(std::span<const LaidRoom> rooms, const std::string& id) {
-  const auto it =
-      std::find_if(rooms.begin(), rooms.end(), [&](const LaidRoom& r) { return r.id == id; });
-  return it == rooms.end() ? nullptr : &*it;
-}
 
 bool same_rooms(std::span<const LaidRoom> a, std::span<const LaidRoom> b) {
   if (a.size() != b.size()) return false;

@@ -18,7 +18,6 @@ inline namespace trials {
 
 namespace {
 
-constexpr std::size_t most_enumerated = 5;        // the flip search's threshold, as on the roll
 constexpr Length longest_three_piece_cut = 4608;  // 24'0
 
 std::uint64_t flight_splits(const CarpetLayout& layout) {

@@ -17,8 +17,6 @@ inline namespace trials {
 
 namespace {
 
-constexpr std::size_t most_enumerated = 5;  // from this many free rooms, the flip search
-
 bool same_lay_and_strips(const LaidRoom& a, const LaidRoom& b) {
   return a.lay == b.lay && a.strips == b.strips;
 }

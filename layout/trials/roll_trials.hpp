@@ -26,6 +26,10 @@
 namespace plyfold::layout {
 inline namespace trials {
 
+// From this many rooms whose lay the program picks, a flip search picks
+// their lays instead of every combination.
+inline constexpr std::size_t most_enumerated = 5;
+
 // One wanted lay (0 or 1) per other-lay room, in their order.
 using LayChoice = std::vector<std::uint8_t>;
 

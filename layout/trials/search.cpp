@@ -7,6 +7,7 @@
 #include "layout/nesting/length_memo.hpp"
 #include "layout/nesting/nest.hpp"
 #include "layout/nesting/orders.hpp"
+#include "layout/trials/laid_lookup.hpp"
 
 namespace plyfold::layout {
 inline namespace trials {
@@ -14,18 +15,6 @@ inline namespace trials {
 namespace {
 
 std::atomic<std::uint64_t> search_count{0};
-
-LaidRoom* first_room_with_id(std::vector<LaidRoom>& rooms, std::string_view id) {
-  const auto it =
-      std::find_if(rooms.begin(), rooms.end(), [&](const LaidRoom& r) { return r.id == id; });
-  return it == rooms.end() ? nullptr : &*it;
-}
-
-const LaidRoom* first_room_with_id(const std::vector<LaidRoom>& rooms, std::string_view id) {
-  const auto it =
-      std::find_if(rooms.begin(), rooms.end(), [&](const LaidRoom& r) { return r.id == id; });
-  return it == rooms.end() ? nullptr : &*it;
-}
 
 std::uint8_t set_lay_of(const std::optional<job::Layout>& settings, std::string_view id) {
   if (!settings) return lay_unset;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "geom/shape.hpp"
 #include "job/job.hpp"
 #include "layout/nesting/records.hpp"
 #include "plan/model/plan.hpp"
@@ -15,6 +16,11 @@
 namespace plyfold::report::fixtures {
 
 inline constexpr units::Length ft = 192;
+
+// The axis-parallel rectangle [x0, x1] × [y0, y1] as a shape.
+inline geom::Shape rect(units::Length x0, units::Length y0, units::Length x1, units::Length y1) {
+  return geom::Shape{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {}};
+}
 
 // An axis-aligned room with corners from (x, y), w wide and h high; its
 // walls carry their lengths as text, its areas and perimeter are worked out.

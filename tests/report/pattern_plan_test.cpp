@@ -10,10 +10,7 @@ namespace plyfold::report {
 namespace {
 
 using fixtures::ft;
-
-geom::Shape rect(units::Length x0, units::Length y0, units::Length x1, units::Length y1) {
-  return geom::Shape{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {}};
-}
+using fixtures::rect;
 
 TEST(PatternLines, RectangleAcrossX) {
   std::vector<PatternLine> lines;
@@ -104,12 +101,12 @@ TEST(MovedPatternLines, MovedReshapedAndSmallRepeats) {
 }
 
 // Two rolls: the first patterned, the second plain.
-struct TwoRolls {
+struct PatternedRolls {
   plan::Plan plan;
   layout::JobCarpetLayout layout;
   std::optional<job::Layout> job_layout = job::Layout{};
 
-  TwoRolls() {
+  PatternedRolls() {
     plan = fixtures::plan_of({fixtures::rect_room("r1", "Hall", 0, 0, 1920, 960),
                               fixtures::rect_room("r2", "Den", 0, 2000, 960, 960)});
     job::Product patterned = fixtures::carpet("Berber");
@@ -143,7 +140,7 @@ struct TwoRolls {
 };
 
 TEST(PatternPlan, SkipsWhatLacksAPattern) {
-  const TwoRolls f;
+  const PatternedRolls f;
   const PatternPlan p = pattern_plan(f.plan, f.layout, f.job_layout);
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].room, "r1");
@@ -153,13 +150,13 @@ TEST(PatternPlan, SkipsWhatLacksAPattern) {
   EXPECT_EQ(p[0].outline, f.plan.groups[0].rooms[0].outline);
   EXPECT_TRUE(pattern_plan(f.plan, f.layout, std::nullopt).empty());
   // A match without a length repeat that reads: no pattern rooms.
-  TwoRolls g;
+  PatternedRolls g;
   g.job_layout->products[0].length_repeat = "lots";
   EXPECT_TRUE(pattern_plan(g.plan, g.layout, g.job_layout).empty());
 }
 
 TEST(PatternPlan, WidthStartUnsharedAndGrouped) {
-  TwoRolls f;
+  PatternedRolls f;
   f.layout.rolls.resize(1);
   f.layout.rolls[0].layout.cuts[0].across[0] = 32;
   // The hall alone in its group takes its product unshared: its box's
@@ -175,7 +172,7 @@ TEST(PatternPlan, WidthStartUnsharedAndGrouped) {
   EXPECT_EQ(p[0].width_start, -32);
   // Grouped with a room of the same product: the group's pattern origin,
   // the plan's centre for a drawn group.
-  TwoRolls g;
+  PatternedRolls g;
   g.layout.rolls.resize(1);
   plan::PlanRoom den = fixtures::rect_room("r3", "Den", 0, 1000, 100, 100);
   g.plan.groups[0].rooms.push_back(den);

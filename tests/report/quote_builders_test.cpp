@@ -17,9 +17,6 @@ namespace {
 
 using namespace quote_fixtures;
 
-constexpr QuoteSection carpet_section = QuoteSection::carpet;
-constexpr QuoteSection hard_section = QuoteSection::hard_surface;
-
 job::Pad pad(std::optional<std::string> name, std::optional<std::string> thickness) {
   job::Pad p;
   p.name = std::move(name);

@@ -22,6 +22,8 @@ inline void PrintTo(const QuoteRow& row, std::ostream* os) {
 
 namespace quote_fixtures {
 
+inline constexpr QuoteSection carpet_section = QuoteSection::carpet;
+inline constexpr QuoteSection hard_section = QuoteSection::hard_surface;
 inline constexpr QuoteFix no_fix{};
 inline constexpr QuoteFix add_customer{QuoteFixKind::add_customer, 0};
 inline constexpr QuoteFix pick_product{QuoteFixKind::pick_product, 0};

@@ -21,8 +21,6 @@ using fixtures::hard;
 using fixtures::job_with;
 
 constexpr QuoteSection customer = QuoteSection::customer;
-constexpr QuoteSection carpet_section = QuoteSection::carpet;
-constexpr QuoteSection hard_section = QuoteSection::hard_surface;
 constexpr QuoteSection counted = QuoteSection::counted;
 constexpr QuoteSection rooms = QuoteSection::rooms;
 

@@ -12,8 +12,7 @@ namespace {
 using fixtures::ft;
 using geom::PlanBox;
 using geom::PlanPoint;
-
-const SeamDrawParams& params = test::fake_params;
+using test::fake_params;
 
 struct Room {
   plan::Plan plan = fixtures::plan_of({fixtures::rect_room("r", "Den", 0, 0, 12 * ft, 10 * ft)});
@@ -25,7 +24,7 @@ struct Room {
   }
   SeamDrawing run(std::vector<PlanBox> occupied = {}) {
     SeamDrawing d;
-    add_seam_dimensions(plan, inputs, params, occupied, d);
+    add_seam_dimensions(plan, inputs, fake_params, occupied, d);
     return d;
   }
 };
@@ -126,13 +125,13 @@ TEST(SeamDimensions, TextPastTheEndOfAShortLine) {
   std::vector<PlanBox> boxes;
   // A 20-unit line; "0'1" is 18 wide, 18 + 6 > 20 along the line.
   const SeamSegment line{{500, 600}, {520, 600}};
-  const auto dim = build_seam_dimension(params, line, boxes, ring, {});
+  const auto dim = build_seam_dimension(fake_params, line, boxes, ring, {});
   ASSERT_TRUE(dim.has_value());
   EXPECT_EQ(dim->text.text, "0'1");
   EXPECT_GT(dim->text.centre.x, 520);
   EXPECT_EQ(dim->text.turned, 0);
   EXPECT_EQ(boxes.size(), 2u);
-  EXPECT_FALSE(build_seam_dimension(params, {{5, 5}, {5, 5}}, boxes, ring, {}).has_value());
+  EXPECT_FALSE(build_seam_dimension(fake_params, {{5, 5}, {5, 5}}, boxes, ring, {}).has_value());
 }
 
 TEST(SeamDimensions, TwoSeamsCloseTogether) {

@@ -18,14 +18,10 @@ namespace plyfold::report {
 namespace {
 
 using fixtures::ft;
+using fixtures::rect;
 using geom::PlanBox;
 using geom::PlanPoint;
-
-const SeamDrawParams& params = test::fake_params;
-
-geom::Shape rect(units::Length x0, units::Length y0, units::Length x1, units::Length y1) {
-  return geom::Shape{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {}};
-}
+using test::fake_params;
 
 SeamCutView cut_at(std::string name, units::Length x0, units::Length y0, units::Length x1,
                    units::Length y1) {
@@ -67,7 +63,8 @@ TEST(Seams, FigureSizeSteps) {
 
 TEST(Seams, CandidateOrders) {
   const SeamLabelOptions options{true, 2100, 1300};
-  const auto figure = figure_label_choices(params, options, "12'6", "1.1 Den", "1.1", "9 x 12");
+  const auto figure =
+      figure_label_choices(fake_params, options, "12'6", "1.1 Den", "1.1", "9 x 12");
   ASSERT_EQ(figure.size(), 48u);
   const std::int64_t percents[] = {100, 90, 80, 70};
   for (std::size_t i = 0; i < 8; ++i) {
@@ -82,7 +79,8 @@ TEST(Seams, CandidateOrders) {
     EXPECT_EQ(figure[i][1].style.style, 1);
   }
   EXPECT_EQ(figure[8][0].style.size, 1890);
-  const auto from = from_cut_label_choices(params, "1.1 Den", "1.1", "9 x 12", "from the 12'6 cut");
+  const auto from =
+      from_cut_label_choices(fake_params, "1.1 Den", "1.1", "9 x 12", "from the 12'6 cut");
   ASSERT_EQ(from.size(), 8u);
   EXPECT_EQ(lines_of(from[0]),
             (std::vector<std::string>{"1.1 Den", "9 x 12", "from the 12'6 cut"}));
@@ -92,7 +90,7 @@ TEST(Seams, CandidateOrders) {
             plan::draw::size_at_scale_percent(paper_seam_sizes.size, 1, 1, 59));
   EXPECT_EQ(from[0][2].style.style, 3);
   EXPECT_EQ(from[4][0].text, "1.1");
-  const auto plain = plain_label_choices(params, "1.1 Den", "1.1", "9 x 12");
+  const auto plain = plain_label_choices(fake_params, "1.1 Den", "1.1", "9 x 12");
   ASSERT_EQ(plain.size(), 12u);
   EXPECT_EQ(lines_of(plain[3]), (std::vector<std::string>{"1.1 Den", "9 x 12"}));
   EXPECT_EQ(lines_of(plain[4]), (std::vector<std::string>{"1.1", "9 x 12"}));
@@ -133,7 +131,7 @@ TEST(Seams, InputsFromLayoutAndEndLookup) {
 
 TEST(Seams, LabelsThatFitLeaveNoLeaders) {
   const OneSeamRoom f;
-  const SeamDrawing d = draw_seams(f.plan, f.inputs, params, {}, {});
+  const SeamDrawing d = draw_seams(f.plan, f.inputs, fake_params, {}, {});
   EXPECT_TRUE(d.leaders.empty());
   EXPECT_TRUE(d.unplaced.empty());
   ASSERT_EQ(d.labels.size(), 2u);
@@ -156,14 +154,14 @@ TEST(Seams, LabelsThatFitLeaveNoLeaders) {
   EXPECT_EQ(dim.turned, 1);
   ASSERT_EQ(d.dimension_lines.size(), 1u);
   EXPECT_EQ(d.dimension_lines[0], (SeamSegment{{3 * ft, 7 * ft + 96}, {3 * ft, 10 * ft}}));
-  EXPECT_EQ(draw_seams(f.plan, f.inputs, params, {}, {}), d);
+  EXPECT_EQ(draw_seams(f.plan, f.inputs, fake_params, {}, {}), d);
 }
 
 TEST(Seams, TiedLargestPiecesArrowTheLater) {
   OneSeamRoom f;
   f.inputs.rooms[0].cuts = {cut_at("1.1", 0, 0, 12 * ft, 5 * ft),
                             cut_at("1.2", 0, 5 * ft, 12 * ft, 10 * ft)};
-  const SeamDrawing d = draw_seams(f.plan, f.inputs, params, {}, {});
+  const SeamDrawing d = draw_seams(f.plan, f.inputs, fake_params, {}, {});
   ASSERT_EQ(d.lay_arrows.size(), 1u);
   EXPECT_GT(d.lay_arrows[0].a.y, 5 * ft);
 }
@@ -174,7 +172,7 @@ TEST(Seams, LabelWithoutRoomForItsArrow) {
   const PlanPoint c{1000, 1000};
   SeamCutView tight{"1.1", rect(c.x - 40, c.y - 20, c.x + 40, c.y + 20), c, 600, 600, "W x L"};
   f.inputs.rooms[0].cuts = {tight};
-  const SeamDrawing d = draw_seams(f.plan, f.inputs, params, {}, {});
+  const SeamDrawing d = draw_seams(f.plan, f.inputs, fake_params, {}, {});
   ASSERT_EQ(d.labels.size(), 1u);
   EXPECT_EQ(d.labels[0].box, (PlanBox{c.x - 30, c.y - 12, c.x + 30, c.y + 12}));
   EXPECT_TRUE(d.lay_arrows.empty());
@@ -187,15 +185,15 @@ TEST(Seams, MovedLabelWithNoPlace) {
       SeamCutView{"1.1", rect(c.x - 5, c.y - 5, c.x + 5, c.y + 5), c, 10, 10, "W x L"}};
   f.inputs.roll_cuts = {fixtures::roll_cut(0, 10 * ft, {{0, 0, 0, 0, 0}})};
   const std::vector<PlanBox> everywhere = {{-100000, -100000, 100000, 100000}};
-  const SeamDrawing on = draw_seams(f.plan, f.inputs, params, {true, 2100, 1300}, everywhere);
+  const SeamDrawing on = draw_seams(f.plan, f.inputs, fake_params, {true, 2100, 1300}, everywhere);
   EXPECT_EQ(on.unplaced, (std::vector<std::string>{"1.1 W x L"}));
   EXPECT_TRUE(on.labels.empty());
-  const SeamDrawing off = draw_seams(f.plan, f.inputs, params, {}, everywhere);
+  const SeamDrawing off = draw_seams(f.plan, f.inputs, fake_params, {}, everywhere);
   EXPECT_TRUE(off.unplaced.empty());
   EXPECT_TRUE(off.labels.empty());
   // With room around it, the label moves out along the spiral with a
   // leader from the piece's anchor.
-  const SeamDrawing moved = draw_seams(f.plan, f.inputs, params, {}, {});
+  const SeamDrawing moved = draw_seams(f.plan, f.inputs, fake_params, {}, {});
   ASSERT_EQ(moved.labels.size(), 1u);
   EXPECT_TRUE(moved.labels[0].moved);
   ASSERT_EQ(moved.leaders.size(), 1u);
@@ -231,7 +229,7 @@ TEST(Seams, UnplacedTextsAndTheFigureAlone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.kind_byte));
     f.inputs.roll_cuts = {fixtures::roll_cut(0, 10 * ft, {{0, 0, 0, 0, c.kind_byte}})};
-    const SeamDrawing d = draw_seams(f.plan, f.inputs, params, {true, 2100, 1300}, around);
+    const SeamDrawing d = draw_seams(f.plan, f.inputs, fake_params, {true, 2100, 1300}, around);
     EXPECT_EQ(d.unplaced, c.unplaced);
     EXPECT_EQ(d.labels, c.labels);
     EXPECT_TRUE(d.leaders.empty());
@@ -254,7 +252,7 @@ TEST(Seams, MovedLabelsWalkTheSpiral) {
     OneSeamRoom f;
     f.inputs.rooms[0].cuts = {
         SeamCutView{"1.1", rect(c.x - 5, c.y - 5, c.x + 5, c.y + 5), c, 10, 10, "W x L"}};
-    const SeamDrawing d = draw_seams(f.plan, f.inputs, params, {}, k.keep_clear);
+    const SeamDrawing d = draw_seams(f.plan, f.inputs, fake_params, {}, k.keep_clear);
     ASSERT_EQ(d.labels.size(), 1u);
     EXPECT_TRUE(d.labels[0].moved);
     // "1.1": 18 x 12 about the centre.
@@ -273,7 +271,7 @@ TEST(Seams, PieceLabelsStepClearOfThePlansLabels) {
   const PlanPoint anchor{6 * ft, (7 * ft + 96) / 2};  // (1152, 720)
   const std::vector<PlanBox> room_name = {
       {anchor.x - 40, anchor.y - 20, anchor.x + 40, anchor.y + 20}};
-  const SeamDrawing d = draw_seams(f.plan, f.inputs, params, {}, room_name);
+  const SeamDrawing d = draw_seams(f.plan, f.inputs, fake_params, {}, room_name);
   ASSERT_EQ(d.labels.size(), 2u);
   EXPECT_FALSE(d.labels[0].moved);
   EXPECT_TRUE(d.leaders.empty());
@@ -286,7 +284,7 @@ TEST(Seams, PieceLabelsStepClearOfThePlansLabels) {
   EXPECT_FALSE(plan::draw::boxes_overlap(arrow, room_name[0]));
   EXPECT_LT(arrow.max_y, d.labels[0].box.min_y) << "over the label, the name being under it";
   // Without the name the label sits on its anchor.
-  const SeamDrawing free = draw_seams(f.plan, f.inputs, params, {}, {});
+  const SeamDrawing free = draw_seams(f.plan, f.inputs, fake_params, {}, {});
   EXPECT_EQ(free.labels[0].box, (PlanBox{1122, 708, 1182, 732}));
 }
 
@@ -361,9 +359,9 @@ TEST(Seams, LabelHalfSizes) {
   const LabelCandidate lines = {{"abc", {}}, {"a", {}}};
   EXPECT_EQ(seam_label_half_sizes(third, lines),
             (std::vector<plan::draw::HalfSize>{{14, 9}, {5, 9}}));
-  EXPECT_EQ(seam_label_half_sizes(params, lines),
+  EXPECT_EQ(seam_label_half_sizes(fake_params, lines),
             (std::vector<plan::draw::HalfSize>{{9, 6}, {3, 6}}));
-  EXPECT_TRUE(seam_label_half_sizes(params, {}).empty());
+  EXPECT_TRUE(seam_label_half_sizes(fake_params, {}).empty());
 }
 
 // One column: each centre is the running top plus its half height, the top
@@ -399,10 +397,10 @@ TEST(Seams, PlacedLabelIsItsNotesColumn) {
   const LabelCandidate lines = {{"1.1 Living", {1100, 0, 0, 1}}, {"W x L", {900, 1, 0, 0}}};
   const PlanPoint anchor{6 * ft, 3 * ft};
   const std::vector<LabelCandidate> candidates = {lines};
-  const auto placed = place_piece_label(params, f.inputs.rooms[0].cuts[0].shape.value(),
+  const auto placed = place_piece_label(fake_params, f.inputs.rooms[0].cuts[0].shape.value(),
                                         collect_plan_walls(f.plan), anchor, candidates);
   ASSERT_TRUE(placed);
-  const std::vector<plan::draw::HalfSize> halves = seam_label_half_sizes(params, lines);
+  const std::vector<plan::draw::HalfSize> halves = seam_label_half_sizes(fake_params, lines);
   EXPECT_EQ(placed->items, seam_notes_column(lines, halves, anchor.x, anchor.y - 12));
   EXPECT_EQ(placed->last_line_height, 12);
 }

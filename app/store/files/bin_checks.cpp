@@ -14,6 +14,8 @@
 #include "app/os/network_drive.hpp"
 #include "app/os/platform_words.hpp"
 #include "app/os/product_name.hpp"
+#include "app/store/files/parent_folder.hpp"
+#include "app/store/files/reason_text.hpp"
 #include "base/hash.hpp"
 #include "base/int128.hpp"
 #include "base/sentence.hpp"
@@ -28,19 +30,10 @@ constexpr std::string_view check_prefix = ".plyfold-bin-check-";
 constexpr std::string_view check_suffix = ".tmp";
 constexpr std::int64_t leftover_seconds = 600;
 
-std::string in_sentence(std::string_view reason) {
-  return std::string(base::without_final_stops(reason));
-}
-
 std::int64_t now_seconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(
              std::chrono::system_clock::now().time_since_epoch())
       .count();
-}
-
-path folder_of(const path& p) {
-  const path parent = p.parent_path();
-  return parent.empty() ? path(".") : parent;
 }
 
 std::vector<std::string> names_of(std::span<const path> paths) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/os/errno_kind.hpp"
+#include "app/store/files/parent_folder.hpp"
 #include "base/hash.hpp"
 #include "base/int128.hpp"
 
@@ -29,11 +30,6 @@ constexpr std::uint64_t current_read_limit = 64ull << 20;
 constexpr std::uint32_t retry_pauses_ms[] = {50, 150, 250};
 
 std::atomic<std::uint64_t> temp_counter{0};
-
-path folder_of(const path& target) {
-  path folder = target.parent_path();
-  return folder.empty() ? path(".") : folder;
-}
 
 // The target's permission bits, to be given to the file that replaces it.
 std::optional<std::uint32_t> mode_to_keep(FileOps& ops, const path& target) {

@@ -4,20 +4,12 @@
 #include "app/store/files/day_number.hpp"
 #include "app/store/files/job_file.hpp"
 #include "app/store/files/write_words.hpp"
+#include "app/store/work/name_match.hpp"
 #include "job/derived/lookup_words.hpp"
 
 namespace plyfold::app::store {
 inline namespace work {
 namespace {
-
-bool ascii_equal_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 std::string without_final_stops(std::string text) {
   while (!text.empty() && text.back() == '.') text.pop_back();

@@ -1,6 +1,7 @@
 #include "app/store/work/delete_job.hpp"
 
 #include "app/os/platform_words.hpp"
+#include "app/store/files/reason_text.hpp"
 #include "base/sentence.hpp"
 
 namespace plyfold::app::store {
@@ -9,10 +10,6 @@ inline namespace work {
 namespace {
 
 using std::filesystem::path;
-
-std::string in_sentence(std::string_view reason) {
-  return std::string(base::without_final_stops(reason));
-}
 
 std::string count_of(std::size_t n, std::string_view one, std::string_view many) {
   return std::to_string(n) + " " + std::string(n == 1 ? one : many);

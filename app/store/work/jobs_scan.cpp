@@ -14,6 +14,7 @@
 #include "app/store/files/safe_write.hpp"
 #include "app/store/files/shop_file_path.hpp"
 #include "app/store/files/title_text.hpp"
+#include "app/store/work/name_match.hpp"
 #include "assets/embedded.hpp"
 #include "base/panic_guard.hpp"
 #include "base/text.hpp"
@@ -28,15 +29,6 @@ constexpr unsigned most_readers = 4;
 
 bool is_listed_extension(const std::string& ext) {
   return ext == "json" || ext == "jpeg" || ext == "jpg" || ext == "png";
-}
-
-bool ascii_equal_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 // One file read under the guard: a fault in its reading ends that file's

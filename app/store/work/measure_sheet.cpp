@@ -9,6 +9,7 @@
 #include "app/os/bounded_check.hpp"
 #include "app/os/platform_words.hpp"
 #include "app/store/files/picture_file.hpp"
+#include "app/store/files/reason_text.hpp"
 #include "app/store/files/safe_write.hpp"
 #include "app/store/files/sheet_path.hpp"
 #include "app/store/files/title_text.hpp"
@@ -24,9 +25,6 @@ namespace {
 using std::filesystem::path;
 
 std::string bin_word() { return std::string(os::platform_words.bin); }
-std::string in_sentence(std::string_view reason) {
-  return std::string(base::without_final_stops(reason));
-}
 std::string io_words(int number) { return in_sentence(std::generic_category().message(number)); }
 
 std::string shown_name(const path& p) { return shown_file_name(p); }

@@ -8,6 +8,7 @@
 
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/input_readers.hpp"
+#include "app/ui/fields/im_point.hpp"
 #include "app/ui/fields/typing_box.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "base/text.hpp"
@@ -29,8 +30,6 @@ struct TabLatch {
 };
 
 bool same_trimmed(std::string_view a, std::string_view b) { return base::trim(a) == base::trim(b); }
-
-ImVec2 im(float x, float y) { return {x, y}; }
 
 }  // namespace
 

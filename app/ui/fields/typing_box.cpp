@@ -8,15 +8,10 @@
 
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/widget_look.hpp"
+#include "app/ui/fields/im_point.hpp"
 
 namespace plyfold::app::ui {
 inline namespace fields {
-namespace {
-
-ImVec2 im(float x, float y) { return {x, y}; }
-
-}  // namespace
-
 bool typing_box_active() { return ImGui::GetActiveID() == ImGui::GetID("##typed"); }
 
 TypingBox typing_box(const UiLook& look, const std::optional<std::string>& refusal,

@@ -10,15 +10,11 @@
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/widget_look.hpp"
 #include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/font_text.hpp"
 
 namespace plyfold::app::ui {
 inline namespace widgets {
 namespace {
-
-ImVec2 text_size(ImFont* font, std::string_view text, float wrap = 0) {
-  if (!font) return {0, 0};
-  return font->CalcTextSizeA(font->FontSize, FLT_MAX, wrap, text.data(), text.data() + text.size());
-}
 
 void draw_text(ImDrawList* dl, ImFont* font, ImVec2 at, Color color, std::string_view text,
                float wrap = 0) {

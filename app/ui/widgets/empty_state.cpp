@@ -9,15 +9,11 @@
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/controls.hpp"
+#include "app/ui/widgets/font_text.hpp"
 
 namespace plyfold::app::ui {
 inline namespace widgets {
 namespace {
-
-ImVec2 text_size(ImFont* font, std::string_view text, float wrap = 0) {
-  if (!font) return {0, 0};
-  return font->CalcTextSizeA(font->FontSize, FLT_MAX, wrap, text.data(), text.data() + text.size());
-}
 
 // Gaps snap to whole 32nds of a point.
 float snapped(float gap) { return std::round(gap * 32) / 32; }

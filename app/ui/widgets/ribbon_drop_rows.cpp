@@ -8,6 +8,7 @@
 
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/widgets/button.hpp"
+#include "app/ui/widgets/font_text.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 
 namespace plyfold::app::ui {
@@ -18,11 +19,6 @@ namespace {
 constexpr float margin_x = 8;
 constexpr float margin_y = 4;
 constexpr float least_width = 200;
-
-ImVec2 text_size(ImFont* font, std::string_view text) {
-  if (font == nullptr) return {0, 0};
-  return font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text.data(), text.data() + text.size());
-}
 
 }  // namespace
 

@@ -6,13 +6,12 @@
 #include "base/arith.hpp"
 #include "layout/drafts/queries.hpp"
 #include "report/pdf/doc/legend_words.hpp"
+#include "report/pdf/doc/scale_floor.hpp"
 
 namespace plyfold::report::pdf {
 inline namespace doc {
 
 namespace {
-
-constexpr float smallest_normal = std::numeric_limits<float>::min();
 
 float row_x(const RowMapping& m, units::Length v) {
   return static_cast<float>(base::saturating_sub(v, m.origin)) * m.scale + m.page_x + 16;

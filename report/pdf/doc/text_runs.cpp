@@ -6,12 +6,11 @@
 #include "base/arith.hpp"
 #include "base/text.hpp"
 #include "report/pdf/doc/page_record.hpp"
+#include "report/pdf/doc/scale_floor.hpp"
 
 namespace plyfold::report::pdf {
 inline namespace doc {
 namespace {
-
-constexpr float smallest_normal = 1.1754944e-38f;
 
 // The number a circled or bracketed numeral stands for.
 std::optional<unsigned> circled_number(char32_t c) {

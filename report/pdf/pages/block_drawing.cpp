@@ -6,15 +6,12 @@
 #include <string>
 
 #include "report/pdf/doc/page_shapes.hpp"
+#include "report/pdf/pages/one_run.hpp"
 
 namespace plyfold::report::pdf {
 inline namespace pages {
 
 namespace {
-
-LineMetrics measure_one(const PdfFonts& fonts, const TextRun& run) {
-  return measure_text_runs(fonts, std::span(&run, 1));
-}
 
 void draw_left(PaperContext& paper, PdfDocument& page, const TextRun& run, float x, float mid) {
   const LineMetrics m = measure_one(paper.fonts, run);

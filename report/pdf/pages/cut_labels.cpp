@@ -7,6 +7,7 @@
 #include "base/arith.hpp"
 #include "report/pdf/doc/page_shapes.hpp"
 #include "report/pdf/doc/row_labels.hpp"
+#include "report/pdf/pages/plain_ink.hpp"
 #include "report/pdf/pages/roll_drawing.hpp"
 
 namespace plyfold::report::pdf {
@@ -14,7 +15,6 @@ inline namespace pages {
 
 namespace {
 
-constexpr job::Rgb black{0, 0, 0};
 constexpr std::string_view part_joiner = " \u00B7 ";
 
 bool open_overlap(units::Length a0, units::Length a1, units::Length b0, units::Length b1) {

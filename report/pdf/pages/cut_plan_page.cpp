@@ -9,8 +9,11 @@
 #include "report/pdf/doc/page_shapes.hpp"
 #include "report/pdf/doc/plan_items.hpp"
 #include "report/pdf/doc/row_labels.hpp"
+#include "report/pdf/doc/scale_floor.hpp"
 #include "report/pdf/pages/cut_labels.hpp"
+#include "report/pdf/pages/plain_ink.hpp"
 #include "report/pdf/pages/roll_drawing.hpp"
+#include "report/separators.hpp"
 
 namespace plyfold::report::pdf {
 inline namespace pages {
@@ -18,9 +21,6 @@ inline namespace pages {
 namespace {
 
 using base::saturating_add;
-constexpr float smallest_normal = std::numeric_limits<float>::min();
-constexpr job::Rgb black{0, 0, 0};
-constexpr std::string_view between = " \u00B7 ";
 
 std::int64_t whole(float v) { return std::isnan(v) ? 0 : base::saturating_i64(std::round(v)); }
 
@@ -121,7 +121,7 @@ HeaderFigure cut_plan_figure(const CarpetRollSummary& summary,
   if (!waste_text) return HeaderFigure{"Roll", length, summary.sy_text};
   const std::string_view w = *waste_text;
   const std::string value(w.starts_with("Waste ") ? w.substr(6) : w);
-  return HeaderFigure{"Waste", value, "of " + length + std::string(between) + summary.sy_text};
+  return HeaderFigure{"Waste", value, "of " + length + std::string(middle_dot) + summary.sy_text};
 }
 
 std::vector<float> kept_apart(std::vector<std::pair<float, float>> texts, float bottom) {
@@ -150,7 +150,7 @@ std::expected<CutPlanPageDrawn, std::string> cut_plan_page(
   const PaperTheme& t = paper.theme;
   document.push_scale(0.75f);
   std::string title = "Cut plan, page " + std::to_string(page_number);
-  if (plan.carpet_name) title += std::string(between) + *plan.carpet_name;
+  if (plan.carpet_name) title += std::string(middle_dot) + *plan.carpet_name;
   const PageHeadingFacts heading{facts.job, facts.big_title, facts.printed_date};
   draw_dated_page_header(context, document, layout.page_width, title, heading,
                          cut_plan_figure(summary, facts.waste_text));

@@ -8,15 +8,10 @@
 #include "report/pdf/doc/legend_words.hpp"
 #include "report/pdf/pages/cut_labels.hpp"
 #include "report/pdf/pages/roll_drawing.hpp"
+#include "report/separators.hpp"
 
 namespace plyfold::report::pdf {
 inline namespace pages {
-
-namespace {
-
-constexpr std::string_view between = " \u00B7 ";
-
-}  // namespace
 
 std::optional<std::string> pattern_note(units::Length repeat, bool half_drop) {
   if (repeat < 1) return std::nullopt;
@@ -78,7 +73,7 @@ std::optional<std::string> sizes_note(const PaperContext& paper, std::span<const
     }
   }
   if (listed.empty()) return std::nullopt;
-  return "Sizes: " + base::joined(listed, between) + ".";
+  return "Sizes: " + base::joined(listed, middle_dot) + ".";
 }
 
 std::size_t settle_sizes_note(std::vector<std::string>& notes, std::size_t fixed,
@@ -107,7 +102,7 @@ RollCutPlan plan_roll_cut_plan(const PageContext& context, const CarpetRollSumma
   RollPageFrame frame;
   frame.cells = head_trim_notes(rows);
   frame.legend = legend_texts(cut_plan_legend_kinds(summary, rows), &summary);
-  frame.caption = carpet_line + std::string(between) + "Scale 1\" = 7'10\"";
+  frame.caption = carpet_line + std::string(middle_dot) + "Scale 1\" = 7'10\"";
   frame.scale_shown = false;
   std::size_t splits = 0;
   const auto split = [&] {
@@ -129,7 +124,8 @@ RollCutPlan plan_roll_cut_plan(const PageContext& context, const CarpetRollSumma
     plan.parts_total += static_cast<std::int64_t>(parts.size());
     plan.pages.push_back(std::move(parts));
   }
-  plan.heading_line = carpet_line + std::string(between) + scale_text(PerInch{plan.scale_number});
+  plan.heading_line =
+      carpet_line + std::string(middle_dot) + scale_text(PerInch{plan.scale_number});
   plan.carpet_name = carpet_name;
   plan.scale = cut_plan_scale(made.k);
   plan.label_column_width = made.label_band;

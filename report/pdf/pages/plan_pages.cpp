@@ -9,6 +9,7 @@
 #include "plan/draw/basics/scale.hpp"
 #include "report/pdf/doc/legend_words.hpp"
 #include "report/pdf/pages/plan_split.hpp"
+#include "report/pdf/pages/whole_points.hpp"
 #include "report/plan_notes.hpp"
 
 namespace plyfold::report::pdf {
@@ -22,11 +23,6 @@ constexpr std::array<RoomPlanArrangement, 3> arrangements = {
 constexpr std::string_view filled_in_note =
     "Numbers filled in on screen are left off: they weren't measured.";
 constexpr std::string_view split_note = "Rooms, SF and perimeters: on room plan 2 of 2.";
-
-std::int64_t floored(float v) {
-  if (std::isnan(v)) return 0;
-  return base::saturating_i64(std::floor(v));
-}
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include "base/arith.hpp"
 #include "layout/drafts/queries.hpp"
 #include "report/pdf/doc/page_shapes.hpp"
+#include "report/pdf/doc/scale_floor.hpp"
+#include "report/pdf/pages/one_run.hpp"
 #include "report/roll_rows.hpp"
 
 namespace plyfold::report::pdf {
@@ -17,15 +19,9 @@ namespace {
 using base::saturating_add;
 using base::saturating_sub;
 
-constexpr float smallest_normal = std::numeric_limits<float>::min();
-
 TextRun sized_run(const PaperStyle& style, std::uint64_t font, float size, std::string_view text,
                   job::Rgb colour) {
   return scaled_style_run(style, font, size, text, colour, true);
-}
-
-LineMetrics measure_one(const PdfFonts& fonts, const TextRun& run) {
-  return measure_text_runs(fonts, std::span(&run, 1));
 }
 
 void draw_one(PaperContext& paper, PdfDocument& page, const TextRun& run, float x, float y) {

@@ -7,13 +7,12 @@
 #include <utility>
 
 #include "layout/trials/rolls.hpp"
+#include "report/pdf/pages/whole_points.hpp"
 
 namespace plyfold::report::pdf {
 inline namespace pages {
 
 namespace {
-
-std::int64_t floored(float v) { return static_cast<std::int64_t>(std::floor(v)); }
 
 std::pair<std::int64_t, std::int64_t> area_box(const PageLayout& page) {
   return {floored(page.drawing_width), floored(page.drawing_height)};

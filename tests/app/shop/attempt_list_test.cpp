@@ -11,17 +11,17 @@ namespace {
 
 using os::Attempt;
 using os::Renderer;
-using List = std::vector<Attempt>;
+using Attempts = std::vector<Attempt>;
 
 TEST(AttemptList, Writes) {
   EXPECT_EQ(attempts_json({}), "[]");
-  const List two{{Renderer::dx12, "no card"}, {Renderer::opengl, "GL 3.3 missing"}};
+  const Attempts two{{Renderer::dx12, "no card"}, {Renderer::opengl, "GL 3.3 missing"}};
   EXPECT_EQ(
       attempts_json(two),
       R"([{"renderer":"dx12","error":"no card"},{"renderer":"opengl","error":"GL 3.3 missing"}])");
-  const List escapes{{Renderer::warp,
-                      "a \"q\" \\ b\nc\x01"
-                      "d\te\b\f\r/\x7f"}};
+  const Attempts escapes{{Renderer::warp,
+                          "a \"q\" \\ b\nc\x01"
+                          "d\te\b\f\r/\x7f"}};
   EXPECT_EQ(attempts_json(escapes),
             R"([{"renderer":"warp","error":"a \"q\" \\ b\nc\u0001d\te\b\f\r/)"
             "\x7f"
@@ -29,15 +29,15 @@ TEST(AttemptList, Writes) {
 }
 
 TEST(AttemptList, ErrorsThatAreNotTextOrTooLong) {
-  const List bad{{Renderer::auto_pick,
-                  "a\xff"
-                  "b"}};
+  const Attempts bad{{Renderer::auto_pick,
+                      "a\xff"
+                      "b"}};
   EXPECT_EQ(attempts_json(bad),
             "[{\"renderer\":\"auto\",\"error\":\"a\xef\xbf\xbd"
             "b\"}]");
   std::string long_error;
   for (int i = 0; i < 3000; ++i) long_error += "é";
-  const auto back = read_attempts(attempts_json(List{{Renderer::dx12, long_error}}));
+  const auto back = read_attempts(attempts_json(Attempts{{Renderer::dx12, long_error}}));
   ASSERT_TRUE(back.has_value()) << back.error();
   std::string cut;
   for (std::size_t i = 0; i < kAttemptErrorLimit; ++i) cut += "é";
@@ -48,7 +48,7 @@ TEST(AttemptList, Reads) {
   struct Case {
     const char* name;
     const char* text;
-    List want;
+    Attempts want;
   };
   const Case cases[] = {
       {"empty", "[]", {}},
@@ -124,14 +124,14 @@ TEST(AttemptList, Limits) {
 
 TEST(AttemptList, EveryWrittenListReadsBack) {
   constexpr std::uint64_t seed = 20260118;
-  SCOPED_TRACE(testing::Message() << "seed " << seed);
+  SCOPED_TRACE(::testing::Message() << "seed " << seed);
   std::mt19937_64 rng(seed);
   const std::string pieces[] = {"",     "a",    " ", "\"", "\\", "\n",   "\t",
                                 "\x01", "\x1f", "é", "漢", "/",  "\x7f", "GL_RENDERER: llvmpipe",
                                 "{",    "]"};
   for (int round = 0; round < 500; ++round) {
     SCOPED_TRACE(round);
-    List list(rng() % 5);
+    Attempts list(rng() % 5);
     for (Attempt& a : list) {
       a.renderer = os::kAllRenderers[rng() % os::kAllRenderers.size()];
       for (int n = int(rng() % 8); n > 0; --n) a.error += pieces[rng() % std::size(pieces)];
@@ -145,12 +145,12 @@ TEST(AttemptList, EveryWrittenListReadsBack) {
 
 TEST(AttemptList, FromTheEnvironment) {
   using os::Env;
-  const List one{{Renderer::dx12, "e"}};
+  const Attempts one{{Renderer::dx12, "e"}};
   const std::string text = attempts_json(one);
   EXPECT_EQ(tried_from_env(Env{}), std::nullopt);
   EXPECT_EQ(tried_from_env(Env{{{"PLYFOLD_TRIED", text}}}), one);
   EXPECT_EQ(tried_from_env(Env{{{"PLYFOLD_TRIED", ""}, {"LATHWORK_TRIED", text}}}), one);
-  EXPECT_EQ(tried_from_env(Env{{{"PLYFOLD_TRIED", "[]"}}}), List{});
+  EXPECT_EQ(tried_from_env(Env{{{"PLYFOLD_TRIED", "[]"}}}), Attempts{});
   // A chosen value that doesn't read counts as not set, and the other one
   // is then not read.
   EXPECT_EQ(tried_from_env(Env{{{"PLYFOLD_TRIED", "not a list"}, {"LATHWORK_TRIED", text}}}),

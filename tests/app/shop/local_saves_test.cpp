@@ -15,6 +15,7 @@
 #include "app/shop/products_file.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/shop/shop_saves.hpp"
+#include "shop_values.hpp"
 
 namespace plyfold::app::shop {
 namespace {
@@ -24,21 +25,13 @@ using os::testing::file_bytes;
 using os::testing::Point;
 using os::testing::put_file;
 using os::testing::TempFolder;
-
-job::Product product(std::string name) {
-  job::Product p;
-  p.name = std::move(name);
-  return p;
-}
+using testing::named;
+using testing::with;
 
 std::vector<std::string> names(const std::vector<job::Product>& list) {
   std::vector<std::string> out;
   for (const job::Product& p : list) out.push_back(p.name.value_or(""));
   return out;
-}
-
-job::Settings with(job::Settings s, job::SettingKey key, job::SettingValue value) {
-  return set_shop_setting(std::move(s), static_cast<std::uint8_t>(key), value);
 }
 
 // One window: its view of the list, as last stored or read.
@@ -60,16 +53,16 @@ TEST(LocalSaves, TwoWindowsAddEditAndDeleteWithoutLosingTheOthersProducts) {
   Window b;
   for (int i = 0; i < 10; ++i) {
     std::vector<job::Product> next = a.products;
-    next.push_back(product("A" + std::to_string(i)));
+    next.push_back(named("A" + std::to_string(i)));
     a.save(file, next);
     next = b.products;
-    next.push_back(product("B" + std::to_string(i)));
+    next.push_back(named("B" + std::to_string(i)));
     b.save(file, next);
   }
   // A renames one of B's products, B deletes one of A's, each from a view
   // that lacks the other's last change.
   std::vector<job::Product> renamed = a.products;
-  renamed[1] = product("B0 renamed");
+  renamed[1] = named("B0 renamed");
   ASSERT_EQ(names(a.products)[1], "B0");
   a.save(file, renamed);
   std::vector<job::Product> deleted = b.products;
@@ -96,15 +89,15 @@ TEST(LocalSaves, AWriteBetweenTheReadAndTheMoveStartsTheSaveOver) {
   put_file(file, R"({"products": [{"name": "X"}]})");
   Window a;
   Window b;
-  a.products = b.products = {product("X")};
+  a.products = b.products = {named("X")};
   auto ops = std::make_shared<FaultyFileOps>();
   a.how.ops = ops.get();
   bool once = false;
   ops->at(Point::after_read, [&](const std::filesystem::path& p) {
     if (p != file || std::exchange(once, true)) return;
-    b.save(file, {product("X"), product("B")});
+    b.save(file, {named("X"), named("B")});
   });
-  a.save(file, {product("X"), product("A")});
+  a.save(file, {named("X"), named("A")});
   EXPECT_EQ(names(read_products_file(file).products), (std::vector<std::string>{"X", "B", "A"}));
   EXPECT_EQ(ops->sleeps().size(), 1u);  // the pause before the second try
   EXPECT_FALSE(std::filesystem::exists(store::lock_name(file)));
@@ -114,10 +107,10 @@ TEST(LocalSaves, AnUnreadableFileOrTwoChangesAtOnceAreRefusedAndTheFileKept) {
   TempFolder t;
   const std::filesystem::path file = t / "products.json";
   put_file(file, "{bad");
-  EXPECT_EQ(save_local_products(file, {}, {product("N")}),
+  EXPECT_EQ(save_local_products(file, {}, {named("N")}),
             std::unexpected(shop_file_refused_text(file)));
   EXPECT_EQ(file_bytes(file), "{bad");
-  EXPECT_EQ(save_local_products(file, {}, {product("N"), product("M")}),
+  EXPECT_EQ(save_local_products(file, {}, {named("N"), named("M")}),
             std::unexpected(std::string(two_changes_reason)));
   EXPECT_EQ(file_bytes(file), "{bad");
 }

@@ -14,7 +14,7 @@ namespace plyfold::app::shop {
 namespace {
 
 using job::Product;
-using List = std::vector<Product>;
+using Products = std::vector<Product>;
 
 Product letter(std::string_view name) {
   Product p;
@@ -24,8 +24,8 @@ Product letter(std::string_view name) {
   return p;
 }
 
-List letters(std::string_view text) {
-  List list;
+Products letters(std::string_view text) {
+  Products list;
   std::size_t at = 0;
   while (at < text.size()) {
     std::size_t end = text.find(' ', at);
@@ -143,7 +143,7 @@ TEST(ProductChangeTest, ApplyingTheChange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    List current = letters(c.current);
+    Products current = letters(c.current);
     EXPECT_EQ(apply_product_change(current, c.change, letters(c.start)), c.applied);
     EXPECT_EQ(current, letters(c.want));
   }
@@ -158,39 +158,39 @@ TEST(ProductChangeTest, OneEditFoundAndAppliedGivesTheNewList) {
   int serial = 0;
   const auto fresh = [&serial] { return letter("P" + std::to_string(serial++)); };
   for (int round = 0; round < 200; ++round) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
-    List old_list;
+    SCOPED_TRACE(::testing::Message() << "seed " << seed << ", round " << round);
+    Products old_list;
     const std::size_t n = std::uniform_int_distribution<std::size_t>(1, 8)(rng);
     for (std::size_t i = 0; i < n; ++i) old_list.push_back(fresh());
     const std::size_t at = std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
 
-    List changed = old_list;
+    Products changed = old_list;
     changed[at].roll = "9'0";
-    List shorter = old_list;
+    Products shorter = old_list;
     shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(at));
-    List longer = old_list;
+    Products longer = old_list;
     const std::size_t after = std::uniform_int_distribution<std::size_t>(1, n)(rng);
     longer.insert(longer.begin() + static_cast<std::ptrdiff_t>(after), fresh());
-    List front = old_list;
+    Products front = old_list;
     front.insert(front.begin(), fresh());
 
     struct Edit {
-      const List& want;
+      const Products& want;
       std::optional<std::size_t> index;
     };
     for (const Edit& e : {Edit{changed, at}, Edit{shorter, std::nullopt}, Edit{longer, after}}) {
       const auto change = product_list_change(old_list, e.want);
       ASSERT_TRUE(change.has_value());
-      List applied = old_list;
+      Products applied = old_list;
       EXPECT_EQ(apply_product_change(applied, *change, old_list), (AppliedChange{e.index, {}}));
       EXPECT_EQ(applied, e.want);
     }
     // Put first, the new product comes out last.
     const auto change = product_list_change(old_list, front);
     ASSERT_TRUE(change.has_value());
-    List applied = old_list;
+    Products applied = old_list;
     EXPECT_EQ(apply_product_change(applied, *change, old_list), (AppliedChange{n, {}}));
-    List want = old_list;
+    Products want = old_list;
     want.push_back(front.front());
     EXPECT_EQ(applied, want);
   }

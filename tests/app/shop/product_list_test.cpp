@@ -14,19 +14,14 @@
 #include "job/derived/product_numbers.hpp"
 #include "job/file/job_writer.hpp"
 #include "job/file/values/to_value.hpp"
+#include "shop_values.hpp"
 
 namespace plyfold::app::shop {
 namespace {
 
 using job::Product;
 using job::ProductKind;
-
-Product named(std::string_view name, std::optional<ProductKind> kind = std::nullopt) {
-  Product p;
-  p.name = std::string(name);
-  p.kind = kind;
-  return p;
-}
+using testing::named;
 
 std::vector<std::optional<std::string>> names(const std::vector<Product>& list) {
   std::vector<std::optional<std::string>> out;

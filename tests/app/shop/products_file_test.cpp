@@ -16,6 +16,7 @@
 #include "app/shop/shop_file_io.hpp"
 #include "app/store/files/safe_write.hpp"
 #include "shop_file_fixtures.hpp"
+#include "shop_values.hpp"
 
 namespace plyfold::app::shop {
 namespace {
@@ -23,21 +24,13 @@ namespace {
 using os::testing::file_bytes;
 using os::testing::put_file;
 using os::testing::TempFolder;
+using testing::named;
+using testing::refused;
 using testing::seen;
-
-job::Product named(std::string_view name) {
-  job::Product p;
-  p.name = std::string(name);
-  return p;
-}
 
 const std::vector<job::Product> just_a{named("A")};
 constexpr std::string_view plain_a =
     "{\n  \"products\": [\n    {\n      \"name\": \"A\"\n    }\n  ]\n}\n";
-
-std::string refused(const std::filesystem::path& path) {
-  return path.native() + " couldn't be read, so it wasn't changed: fix it or take it away.";
-}
 
 TEST(ProductsFileTest, UnreadableFilesAreNeverWrittenOver) {
   const std::vector<std::string_view> unreadable{

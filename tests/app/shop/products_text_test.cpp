@@ -12,17 +12,14 @@
 #include "app/shop/products_file.hpp"
 #include "app/store/files/shop_file_path.hpp"
 #include "base/json_write.hpp"
+#include "shop_values.hpp"
 
 namespace plyfold::app::shop {
 namespace {
 
 using job::Product;
-
-Product named(std::string_view name) {
-  Product p;
-  p.name = std::string(name);
-  return p;
-}
+using testing::named;
+using testing::sorted;
 
 base::JsonObject keys(std::initializer_list<base::JsonMember> members) { return members; }
 
@@ -214,11 +211,6 @@ std::vector<std::string> key_list(const base::JsonObject& object) {
   return out;
 }
 
-base::JsonObject sorted(base::JsonObject object) {
-  std::ranges::sort(object, {}, &base::JsonMember::key);
-  return object;
-}
-
 // Over seeded lists whose entries mix the record's keys with extra keys in
 // any order: the reader sets the extra keys aside in the order above, and
 // a list stored over the file and read again keeps every entry's keys and
@@ -228,7 +220,7 @@ TEST(ProductsTextTest, CarriedKeysRoundTrip) {
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> small(0, 4);
   for (int round = 0; round < 150; ++round) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
+    SCOPED_TRACE(::testing::Message() << "seed " << seed << ", round " << round);
     std::vector<Product> products;
     base::JsonArray entries;
     std::vector<std::vector<std::string>> want_order;

@@ -24,6 +24,7 @@ namespace {
 using os::testing::file_bytes;
 using os::testing::put_file;
 using os::testing::TempFolder;
+using testing::refused;
 using testing::seen;
 
 using SetOperation = std::function<std::optional<std::string>(const std::filesystem::path&)>;
@@ -48,10 +49,6 @@ const std::vector<std::pair<std::string_view, SetOperation>>& set_operations() {
       {"whole file", [](const auto& p) { return write_shop_file(p, wall_of(64), ShopFile{}); }},
   };
   return operations;
-}
-
-std::string refused(const std::filesystem::path& path) {
-  return path.native() + " couldn't be read, so it wasn't changed: fix it or take it away.";
 }
 
 std::string note(const std::filesystem::path& path) {

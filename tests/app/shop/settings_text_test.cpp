@@ -12,10 +12,12 @@
 #include "app/shop/settings_file.hpp"
 #include "app/shop/shop_file_io.hpp"
 #include "job/file/records/read_settings.hpp"
+#include "shop_values.hpp"
 
 namespace plyfold::app::shop {
 namespace {
 
+using testing::sorted;
 // The Settings and the ShopFile a text reads as, or nothing.
 struct Read {
   job::Settings settings;
@@ -176,11 +178,6 @@ TEST(SettingsTextTest, SmallOperations) {
 
 // The other keys come back, though not always in their order: reading
 // takes the shop's keys out by swap removal, which moves other keys about.
-base::JsonObject sorted(base::JsonObject object) {
-  std::ranges::sort(object, {}, &base::JsonMember::key);
-  return object;
-}
-
 TEST(SettingsTextTest, SeededRoundTrips) {
   constexpr std::uint32_t seed = 19'107;
   std::mt19937 rng(seed);
@@ -193,7 +190,7 @@ TEST(SettingsTextTest, SeededRoundTrips) {
   const std::vector<std::string> other_keys{"other", std::string(64, 'k'), "c\t", "\x7f"};
   std::uniform_int_distribution<std::size_t> pick_key(0, other_keys.size() - 1);
   for (int round = 0; round < 300; ++round) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed << ", round " << round);
+    SCOPED_TRACE(::testing::Message() << "seed " << seed << ", round " << round);
     ShopFile file;
     file.details =
         ShopDetails{texts[pick(rng)], texts[pick(rng)], texts[pick(rng)], texts[pick(rng)]};

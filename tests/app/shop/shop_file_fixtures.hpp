@@ -1,7 +1,8 @@
 #pragma once
 // What the tests of the shop's files share: the files a write must never
-// replace (a FIFO, a file its reader may not open), and how a file is seen
-// to be left alone (its bytes and its last-write time).
+// replace (a FIFO, a file its reader may not open), how a file is seen to
+// be left alone (its bytes and its last-write time), and the refusal to
+// write over a file that doesn't read.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +34,11 @@ inline FileSeen seen(const std::filesystem::path& path) {
   s.seconds = st.st_mtim.tv_sec;
   s.nanoseconds = st.st_mtim.tv_nsec;
   return s;
+}
+
+// The refusal to write over a file that couldn't be read.
+inline std::string refused(const std::filesystem::path& path) {
+  return path.native() + " couldn't be read, so it wasn't changed: fix it or take it away.";
 }
 
 // A file that is there but doesn't read ("[]"), named `file` in a new

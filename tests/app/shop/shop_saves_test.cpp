@@ -18,10 +18,13 @@
 #include "app/shop/products_file.hpp"
 #include "app/store/files/desk_watch.hpp"
 #include "faulty_shop_io.hpp"
+#include "shop_values.hpp"
 
 namespace plyfold::app::shop {
 namespace {
 
+using testing::named;
+using testing::with;
 using namespace std::chrono_literals;
 using os::testing::backdate;
 using os::testing::FaultyFileOps;
@@ -32,16 +35,6 @@ using os::testing::put_file;
 using os::testing::TempFolder;
 using store::testing::DeskWatch;
 using testing::FaultyShopIo;
-
-job::Product product(std::string name) {
-  job::Product p;
-  p.name = std::move(name);
-  return p;
-}
-
-job::Settings with(job::Settings s, job::SettingKey key, job::SettingValue value) {
-  return set_shop_setting(std::move(s), static_cast<std::uint8_t>(key), value);
-}
 
 std::int64_t wall_seconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(
@@ -228,15 +221,15 @@ TEST_F(SharedSaves, ADeskRewritingTheProductsBetweenEveryReadAndWriteWinsAfterFi
   io->files.at(Point::after_read, [&](const std::filesystem::path& p) {
     if (p != products_path()) return;
     ++rewrites;
-    EXPECT_TRUE(save_products(b, {product("B" + std::to_string(rewrites))}).has_value());
+    EXPECT_TRUE(save_products(b, {named("B" + std::to_string(rewrites))}).has_value());
   });
   std::vector<job::Product> added = a.products;
-  added.push_back(product("C"));
+  added.push_back(named("C"));
   EXPECT_EQ(save_products(a, added, a_way()),
             ProductSave(std::unexpected(std::string(other_desks_products_text))));
   EXPECT_EQ(rewrites, 5);
-  EXPECT_EQ(file_products(), std::vector{product("B5")});
-  EXPECT_EQ(a.products, std::vector{product("A")});
+  EXPECT_EQ(file_products(), std::vector{named("B5")});
+  EXPECT_EQ(a.products, std::vector{named("A")});
 }
 
 TEST_F(SharedSaves, ASaveStopsOnceItsTenSecondsAreSpent) {
@@ -623,7 +616,7 @@ TEST_F(SharedSaves, AStoppedDesksLockIsSaidAsSuch) {
   put_file(products_path(), R"({"products": [{"name": "A"}]})");
   ShopStore a = open();
   std::vector<job::Product> added = a.products;
-  added.push_back(product("B"));
+  added.push_back(named("B"));
   ShopDetails d = a.details;
   d.shop_phone = "1";
   put_file(settings_lock(), dead_desks_line);
@@ -751,7 +744,7 @@ TEST_F(SharedSaves, AFailedReadRefusesBothSavers) {
     EXPECT_EQ(a.message, message());
     a.message = "an older message";
     std::vector<job::Product> added = a.products;
-    added.push_back(product("B"));
+    added.push_back(named("B"));
     EXPECT_EQ(save_products(a, added, a_way()),
               ProductSave(std::unexpected(refusal("products", products_path()))));
     EXPECT_EQ(a.message, message());
@@ -792,7 +785,7 @@ TEST_F(SharedSaves, AFailedWriteIsRefusedWithoutTryingAgain) {
     EXPECT_EQ(save_quoting_program(a, std::string("Q"), a_way()),
               "Not saved: the shared settings file couldn't be written " + row.words);
     std::vector<job::Product> added = a.products;
-    added.push_back(product("B"));
+    added.push_back(named("B"));
     EXPECT_EQ(save_products(a, added, a_way()),
               ProductSave(std::unexpected(
                   "Not saved: the shared products file couldn't be written " + row.words)));
@@ -818,7 +811,7 @@ TEST_F(SharedSaves, ProductSaves) {
     SCOPED_TRACE("two changes at once");
     put_file(products_path(), R"({"products": [{"name": "A"}, {"name": "B"}]})");
     ShopStore a = open();
-    EXPECT_EQ(save_products(a, {product("A2"), product("B2")}, a_way()),
+    EXPECT_EQ(save_products(a, {named("A2"), named("B2")}, a_way()),
               ProductSave(std::unexpected(std::string(more_than_one_change_refusal))));
   }
   {
@@ -827,13 +820,13 @@ TEST_F(SharedSaves, ProductSaves) {
     ShopStore a = open();
     ShopStore b = open();
     std::vector<job::Product> added = a.products;
-    added.push_back(product("C"));
+    added.push_back(named("C"));
     std::vector<job::Product> changed = b.products;
-    changed[0] = product("A2");
+    changed[0] = named("A2");
     ASSERT_TRUE(save_products(b, changed).has_value());
     const ProductSave saved = save_products(a, added, a_way());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(file_products(), (std::vector{product("A2"), product("B"), product("C")}));
+    EXPECT_EQ(file_products(), (std::vector{named("A2"), named("B"), named("C")}));
     EXPECT_EQ(a.products, file_products());
   }
   {
@@ -841,11 +834,11 @@ TEST_F(SharedSaves, ProductSaves) {
     put_file(products_path(), R"({"products": [{"name": "A"}, {"name": "B"}]})");
     ShopStore a = open();
     ShopStore b = open();
-    ASSERT_TRUE(save_products(b, {product("A")}).has_value());
+    ASSERT_TRUE(save_products(b, {named("A")}).has_value());
     std::vector<job::Product> changed = a.products;
-    changed[1] = product("B2");
+    changed[1] = named("B2");
     const ProductChange change = *product_list_change(a.products, changed);
-    std::vector<job::Product> expected_list{product("A")};
+    std::vector<job::Product> expected_list{named("A")};
     const AppliedChange expected = apply_product_change(expected_list, change, a.products);
     EXPECT_EQ(save_product_change(a, change, a_way()), ProductSave(expected));
     EXPECT_EQ(file_products(), expected_list);
@@ -855,32 +848,32 @@ TEST_F(SharedSaves, ProductSaves) {
     put_file(products_path(), R"({"products": [{"name": "A"}, {"name": "B"}]})");
     ShopStore a = open();
     ShopStore b = open();
-    ASSERT_TRUE(save_products(b, {product("A")}).has_value());
+    ASSERT_TRUE(save_products(b, {named("A")}).has_value());
     const std::string before = *file_bytes(products_path());
     const int made = ops->calls(Op::create_new_file);
-    const ProductChange change = *product_list_change(a.products, {product("A")});
-    std::vector<job::Product> expected_list{product("A")};
+    const ProductChange change = *product_list_change(a.products, {named("A")});
+    std::vector<job::Product> expected_list{named("A")};
     const AppliedChange expected = apply_product_change(expected_list, change, a.products);
     EXPECT_EQ(save_product_change(a, change, a_way()), ProductSave(expected));
     EXPECT_EQ(ops->calls(Op::create_new_file), made);
     EXPECT_EQ(file_bytes(products_path()), before);
-    EXPECT_EQ(a.products, std::vector{product("A")});
+    EXPECT_EQ(a.products, std::vector{named("A")});
   }
   {
     SCOPED_TRACE("no products.json and no list in hand");
     std::filesystem::remove(products_path());
     ShopStore a = open();
-    const ProductSave saved = save_products(a, {product("N")}, a_way());
+    const ProductSave saved = save_products(a, {named("N")}, a_way());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->index, 0u);
-    EXPECT_EQ(file_products(), std::vector{product("N")});
+    EXPECT_EQ(file_products(), std::vector{named("N")});
   }
   {
     SCOPED_TRACE("a products.json that can't be parsed");
     put_file(products_path(), "{bad");
     ShopStore a = open();
     const std::string note = shared_unreadable_note(products_path());
-    EXPECT_EQ(save_products(a, {product("N")}, a_way()),
+    EXPECT_EQ(save_products(a, {named("N")}, a_way()),
               ProductSave(std::unexpected("Not saved. " + note)));
     EXPECT_EQ(a.products_note, note);
     EXPECT_EQ(file_bytes(products_path()), "{bad");
@@ -949,7 +942,7 @@ TEST_F(SharedSaves, AShareThatDropsInsideASaveIsRefusedAtEachStep) {
       std::optional<std::string> refused;
       if (products) {
         std::vector<job::Product> added = a.products;
-        added.push_back(product("B"));
+        added.push_back(named("B"));
         const ProductSave saved = save_products(a, added, a_way());
         if (!saved) refused = saved.error();
       } else {

@@ -47,14 +47,14 @@ struct Seed {
   }
 };
 
-struct Case {
+struct SeedCase {
   const char* name;
   std::function<void(Seed&)> run;
 };
 
 TEST(ShopSeed, EdgeCases) {
   const std::size_t workers = os::bounded_workers_alive();
-  const Case cases[] = {
+  const SeedCase cases[] = {
       {"an empty folder gets all three",
        [](Seed& s) {
          EXPECT_EQ(s.run(), SeedResult(s.report("products and shop settings")));
@@ -137,7 +137,7 @@ TEST(ShopSeed, EdgeCases) {
          EXPECT_EQ(file_bytes(s.shared / "settings.json"), "theirs");
        }},
   };
-  for (const Case& c : cases) {
+  for (const SeedCase& c : cases) {
     SCOPED_TRACE(c.name);
     Seed s;
     c.run(s);

@@ -64,13 +64,13 @@ class ShopStoreTest : public ::testing::Test {
   std::size_t workers = 0;
 };
 
-struct Case {
+struct StoreCase {
   const char* name;
   std::function<void(ShopStoreTest&)> run;
 };
 
 TEST_F(ShopStoreTest, EdgeCases) {
-  const Case cases[] = {
+  const StoreCase cases[] = {
       {"unreachable at start with a last copy: works from it until the folder is back",
        [](ShopStoreTest& f) {
          f.copy_holds(products_a, settings_copy, "png");
@@ -247,7 +247,7 @@ TEST_F(ShopStoreTest, EdgeCases) {
          EXPECT_FALSE(s.from_last_copy);
        }},
   };
-  for (const Case& c : cases) {
+  for (const StoreCase& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
     std::filesystem::remove_all(shared());

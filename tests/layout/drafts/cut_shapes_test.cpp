@@ -12,9 +12,6 @@ namespace {
 
 using namespace fixtures;
 
-constexpr Length kMax = std::numeric_limits<Length>::max();
-constexpr Length kMin = std::numeric_limits<Length>::min();
-
 TEST(LaidPieceFromShape, SizesAndCutLengths) {
   struct Case {
     const char* name;

@@ -18,7 +18,7 @@ namespace {
 
 using namespace fixtures;
 
-constexpr std::uint32_t kSeed = 7'340'033;
+constexpr std::uint32_t draft_seed = 7'340'033;
 
 plan::PlanRoom random_room(std::mt19937& rng, int n) {
   std::uniform_int_distribution<Length> feet(4, 40);
@@ -56,9 +56,9 @@ class DraftProperty : public ::testing::Test {
 };
 
 TEST_F(DraftProperty, PiecesCoverTheFloorStripsStayInTheirBands) {
-  std::mt19937 rng(kSeed);
+  std::mt19937 rng(draft_seed);
   for (int n = 0; n < 40; ++n) {
-    SCOPED_TRACE(::testing::Message() << "seed " << kSeed << ", room " << n);
+    SCOPED_TRACE(::testing::Message() << "seed " << draft_seed << ", room " << n);
     const plan::PlanRoom room = random_room(rng, n);
     const LayoutRules rules = random_rules(rng);
     const PatternAnchor anchor{{0, 0}, static_cast<std::uint8_t>(n % 2), 1};
@@ -92,10 +92,10 @@ TEST_F(DraftProperty, PiecesCoverTheFloorStripsStayInTheirBands) {
 }
 
 TEST_F(DraftProperty, DraftingAgainOrWithoutTheMemoGivesEqualRooms) {
-  std::mt19937 rng(kSeed + 1);
+  std::mt19937 rng(draft_seed + 1);
   const LayoutCounters before = layout_counters();
   for (int n = 0; n < 24; ++n) {
-    SCOPED_TRACE(::testing::Message() << "seed " << kSeed + 1 << ", room " << n);
+    SCOPED_TRACE(::testing::Message() << "seed " << draft_seed + 1 << ", room " << n);
     const plan::PlanRoom room = random_room(rng, n);
     const LayoutRules rules = random_rules(rng);
     const PatternAnchor anchor{{0, 0}, 1, 1};

@@ -18,13 +18,6 @@ using namespace fixtures;
 // A 12-foot roll with 3 inches of trim: usable 141 inches (2256).
 LayoutRules roll_rules(Length repeat = 0) { return plain_rules(repeat); }
 
-// The same roll without trim: usable 12'0.
-LayoutRules twelve_foot(Length repeat = 0) {
-  LayoutRules rules = plain_rules(repeat);
-  rules.roll = 2352;
-  return rules;
-}
-
 job::Layout layout_with(job::RoomLayout entry) {
   job::Layout layout;
   layout.rooms.push_back(std::move(entry));

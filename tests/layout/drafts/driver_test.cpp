@@ -20,7 +20,7 @@ class Driver : public ::testing::Test {
 };
 
 // A roll 2304 wide with 48 of trim (usable 2256), no gaps unless asked.
-LayoutRules roll_rules(Length gap_across = 0, Length gap_along = 0) {
+LayoutRules gapped_rules(Length gap_across = 0, Length gap_along = 0) {
   LayoutRules rules = plain_rules();
   rules.gap_in_force = gap_across > 0 || gap_along > 0;
   rules.settings.gap_size = std::max(gap_across, gap_along);
@@ -41,14 +41,14 @@ LaidPiece sized(Length cut_length, Length width) {
 
 TEST_F(Driver, LanesShareTheUsableWidthExactly) {
   const std::vector<PieceSize> sizes{{500, 960}, {400, 1296}};
-  const auto lanes = lanes_first_fit(sizes, {}, roll_rules(), false);
+  const auto lanes = lanes_first_fit(sizes, {}, gapped_rules(), false);
   ASSERT_EQ(lanes.size(), 1U);
   EXPECT_EQ(lanes[0].pieces, (std::vector<std::size_t>{0, 1}));
   EXPECT_EQ(lanes[0].across, (std::vector<Length>{0, 960}));
   EXPECT_EQ(lanes[0].along, (std::vector<Length>{0, 0}));
   EXPECT_EQ(lanes[0].nested, (std::vector<std::uint8_t>{0, 0}));
   EXPECT_EQ(lanes[0].length, 500);
-  const auto apart = lanes_first_fit(sizes, {}, roll_rules(48), false);
+  const auto apart = lanes_first_fit(sizes, {}, gapped_rules(48), false);
   ASSERT_EQ(apart.size(), 2U);
   EXPECT_EQ(apart[1].pieces, (std::vector<std::size_t>{1}));
 }
@@ -56,29 +56,29 @@ TEST_F(Driver, LanesShareTheUsableWidthExactly) {
 TEST_F(Driver, AFlaggedPieceKeepsALaneToItself) {
   const std::vector<PieceSize> sizes{{500, 100}, {400, 100}, {300, 100}};
   const std::vector<std::uint8_t> flags{0, 1};
-  const auto lanes = lanes_first_fit(sizes, flags, roll_rules(), false);
+  const auto lanes = lanes_first_fit(sizes, flags, gapped_rules(), false);
   ASSERT_EQ(lanes.size(), 2U);
   EXPECT_EQ(lanes[0].pieces, (std::vector<std::size_t>{0, 2}));
   EXPECT_EQ(lanes[1].pieces, (std::vector<std::size_t>{1}));
   // A piece wider than the roll is alone in its lane too.
   const std::vector<PieceSize> wide{{500, 3000}, {400, 100}};
-  EXPECT_EQ(lanes_first_fit(wide, {}, roll_rules(), false).size(), 2U);
+  EXPECT_EQ(lanes_first_fit(wide, {}, gapped_rules(), false).size(), 2U);
 }
 
 TEST_F(Driver, TheGapAlongIsAddedOnlyWithoutARepeat) {
   const std::vector<PieceSize> sizes{{500, 100}};
-  EXPECT_EQ(lanes_first_fit(sizes, {}, roll_rules(0, 48), false)[0].length, 548);
-  LayoutRules patterned = roll_rules(0, 48);
+  EXPECT_EQ(lanes_first_fit(sizes, {}, gapped_rules(0, 48), false)[0].length, 548);
+  LayoutRules patterned = gapped_rules(0, 48);
   patterned.length_repeat = 384;
   EXPECT_EQ(lanes_first_fit(sizes, {}, patterned, false)[0].length, 500);
 }
 
 TEST_F(Driver, CutsAreRoundedToTheStepOnlyWithoutARepeat) {
   const std::vector<LaidRoom> rooms{strip_room(1, {sized(100, 500)})};
-  const auto plain = nest_pieces(rooms, roll_rules(), false, false);
+  const auto plain = nest_pieces(rooms, gapped_rules(), false, false);
   ASSERT_EQ(plain.size(), 1U);
   EXPECT_EQ(plain[0].length, 144);
-  LayoutRules patterned = roll_rules(0, 48);
+  LayoutRules patterned = gapped_rules(0, 48);
   patterned.length_repeat = 384;
   const auto kept = nest_pieces(rooms, patterned, false, false);
   ASSERT_EQ(kept.size(), 1U);
@@ -88,18 +88,18 @@ TEST_F(Driver, CutsAreRoundedToTheStepOnlyWithoutARepeat) {
 TEST_F(Driver, TheNestListTakesPiecesAtLeastTheNarrowestWide) {
   const std::vector<LaidRoom> rooms{
       strip_room(1, {sized(300, 48), sized(300, 47), sized(300, 2000)})};
-  const auto cuts = nest_pieces(rooms, roll_rules(), false, false);
+  const auto cuts = nest_pieces(rooms, gapped_rules(), false, false);
   ASSERT_EQ(cuts.size(), 1U);
   EXPECT_EQ(cuts[0].pieces, (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{0, 0}, {0, 2}}));
-  EXPECT_TRUE(nest_pieces({}, roll_rules(), true, true).empty());
+  EXPECT_TRUE(nest_pieces({}, gapped_rules(), true, true).empty());
   const std::vector<LaidRoom> slivers{strip_room(1, {sized(300, 10)})};
-  EXPECT_TRUE(nest_pieces(slivers, roll_rules(), true, true).empty());
+  EXPECT_TRUE(nest_pieces(slivers, gapped_rules(), true, true).empty());
 }
 
 TEST_F(Driver, StartsAreTheRunningSumOfRoundedLengths) {
   const std::vector<LaidRoom> rooms{strip_room(1, {sized(100, 2000), sized(250, 2000)}),
                                     strip_room(2, {sized(60, 2000)})};
-  const auto cuts = nest_pieces(rooms, roll_rules(), false, false);
+  const auto cuts = nest_pieces(rooms, gapped_rules(), false, false);
   ASSERT_EQ(cuts.size(), 3U);
   EXPECT_EQ(cuts[0].start, 0);
   EXPECT_EQ(cuts[0].length, 288);
@@ -113,7 +113,7 @@ TEST_F(Driver, StartsAreTheRunningSumOfRoundedLengths) {
 TEST_F(Driver, FlightsKeepApartUnlessTheyMayShare) {
   const std::vector<LaidRoom> rooms{strip_room(1, {sized(480, 1000)}),
                                     flight_room(2, {flight_piece("2.1", 480, 576)})};
-  LayoutRules rules = roll_rules();
+  LayoutRules rules = gapped_rules();
   // Kept apart: two lanes, the flight alone in its own.
   const auto apart = nest_pieces(rooms, rules, false, false);
   ASSERT_EQ(apart.size(), 2U);
@@ -134,14 +134,14 @@ TEST_F(Driver, FlightsKeepApartUnlessTheyMayShare) {
   // No flight at all: nothing to mix.
   const std::vector<LaidRoom> strips{strip_room(1, {sized(480, 1000)}),
                                      strip_room(2, {sized(480, 576)})};
-  EXPECT_EQ(nest_pieces(strips, roll_rules(), false, true).size(), 1U);
+  EXPECT_EQ(nest_pieces(strips, gapped_rules(), false, true).size(), 1U);
 }
 
 TEST_F(Driver, EqualSumsKeepTheEarlierOption) {
   // Length order puts the long thin piece first, area order the other one:
   // both fill one lane of 100, so the first option's order stands.
   const std::vector<LaidRoom> rooms{strip_room(1, {sized(100, 50), sized(50, 1000)})};
-  const auto cuts = nest_pieces(rooms, roll_rules(), true, false);
+  const auto cuts = nest_pieces(rooms, gapped_rules(), true, false);
   ASSERT_EQ(cuts.size(), 1U);
   EXPECT_EQ(cuts[0].pieces, (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{0, 0}, {0, 1}}));
 }
@@ -211,14 +211,14 @@ TEST_F(Driver, TheLengthAloneIsTheSumOfTheCutsLengths) {
       strip_room(1, {strip_piece("1.1", ell), sized(90, 8)}),
       strip_room(2, {sized(300, 500), sized(700, 1100), sized(250, 2256)}),
       flight_room(3, {flight_piece("3.1", 480, 576)})};
-  LayoutRules repeat = roll_rules();
+  LayoutRules repeat = gapped_rules();
   repeat.length_repeat = 288;
   struct Case {
     const char* name;
     LayoutRules rules;
   };
   const Case cases[] = {
-      {"plain", roll_rules()}, {"gaps", roll_rules(16, 24)}, {"a repeat", repeat}};
+      {"plain", gapped_rules()}, {"gaps", gapped_rules(16, 24)}, {"a repeat", repeat}};
   for (const Case& c : cases) {
     for (const bool core : {false, true}) {
       for (const bool stairs : {false, true}) {
@@ -229,13 +229,13 @@ TEST_F(Driver, TheLengthAloneIsTheSumOfTheCutsLengths) {
       }
     }
   }
-  EXPECT_EQ(nest_pieces_length({}, roll_rules(), true, true), 0);
+  EXPECT_EQ(nest_pieces_length({}, gapped_rules(), true, true), 0);
 }
 
 TEST_F(Driver, CountsItsCalls) {
   const LayoutCounters before = layout_counters();
-  nest_pieces({}, roll_rules(), false, false);
-  nest_pieces({}, roll_rules(), true, false);
+  nest_pieces({}, gapped_rules(), false, false);
+  nest_pieces({}, gapped_rules(), true, false);
   EXPECT_EQ(layout_counters().nest_pieces_calls - before.nest_pieces_calls, 2U);
 }
 

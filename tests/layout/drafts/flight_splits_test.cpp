@@ -77,12 +77,6 @@ LaidRoom cut_flight(std::uint32_t steps, Length width, Splits splits, const Layo
   return room;
 }
 
-std::uint64_t measurements(const LayoutCounters& before) {
-  const LayoutCounters after = layout_counters();
-  return after.nested_length_hits + after.nested_length_misses -
-         (before.nested_length_hits + before.nested_length_misses);
-}
-
 TEST_F(FlightSplits, SamePieceLengthsAreMeasuredOnce) {
   const LayoutRules rules = plain_rules();
   std::vector<LaidRoom> rooms = {cut_flight(5, 1200, {}, rules)};

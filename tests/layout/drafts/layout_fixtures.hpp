@@ -3,6 +3,7 @@
 // rectangles, strip pieces, flight pieces, laid rooms and plain rules.
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "job/settings.hpp"
 #include "layout/drafts/carpet_draft.hpp"
 #include "layout/drafts/cut_shapes.hpp"
+#include "layout/nesting/counters.hpp"
+#include "layout/nesting/nest.hpp"
 #include "layout/nesting/records.hpp"
 #include "plan/model/door.hpp"
 #include "plan/model/merge_parts.hpp"
@@ -24,6 +27,10 @@ namespace plyfold::layout::fixtures {
 
 inline constexpr Length inch = 16;
 inline constexpr Length foot = 192;
+
+// The ends of a length, for the cases that must not overflow.
+inline constexpr Length kMax = std::numeric_limits<Length>::max();
+inline constexpr Length kMin = std::numeric_limits<Length>::min();
 
 // The axis-parallel rectangle [x0, x1] × [y0, y1].
 inline Shape rect(Length x0, Length y0, Length x1, Length y1) {
@@ -55,6 +62,25 @@ inline LayoutRules plain_rules(Length repeat = 0) {
   rules.settings.gap = false;
   rules.gap_in_force = false;
   return rules;
+}
+
+// The same roll without trim: usable 12'0.
+inline LayoutRules twelve_foot(Length repeat = 0) {
+  LayoutRules rules = plain_rules(repeat);
+  rules.roll = 2352;
+  return rules;
+}
+
+// A piece to nest with no shape, `width` across the roll.
+inline NestPiece plain(Length width, Length length, bool own_cut = false) {
+  return {std::nullopt, length, width, own_cut};
+}
+
+// The nested lengths measured (memo hits and misses) since `before`.
+inline std::uint64_t measurements(const LayoutCounters& before) {
+  const LayoutCounters after = layout_counters();
+  return after.nested_length_hits + after.nested_length_misses -
+         (before.nested_length_hits + before.nested_length_misses);
 }
 
 // A strip piece over a rectangle, made as the strips make pieces.
@@ -604,6 +630,24 @@ inline void move_rooms(plan::Plan& plan, Length dx, Length dy) {
       move(room.label_point);
     }
   }
+}
+
+// A layout of just these rooms.
+inline CarpetLayout layout_of(std::vector<LaidRoom> rooms) {
+  CarpetLayout layout;
+  layout.rooms = std::move(rooms);
+  return layout;
+}
+
+// A layout of these rooms `length` long, its second length the same, in
+// `cuts` cuts.
+inline CarpetLayout layout_of(std::vector<LaidRoom> rooms, Length length, std::size_t cuts = 1) {
+  CarpetLayout layout;
+  layout.rooms = std::move(rooms);
+  layout.length = length;
+  layout.second_length = length;
+  layout.cuts.resize(cuts);
+  return layout;
 }
 
 }  // namespace plyfold::layout::fixtures

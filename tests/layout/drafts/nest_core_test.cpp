@@ -13,9 +13,6 @@ namespace {
 using namespace fixtures;
 using base::i128;
 
-constexpr Length kMax = std::numeric_limits<Length>::max();
-constexpr Length kMin = std::numeric_limits<Length>::min();
-
 PlacedShape placed(const Shape& shape) { return {shape, box_or_zero(shape)}; }
 
 TEST(RectClearOfShapes, Table) {

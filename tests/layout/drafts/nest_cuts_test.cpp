@@ -28,10 +28,6 @@ LayoutRules roll_of(Length usable, Length gap_across = 0, Length gap_along = 0) 
   return rules;
 }
 
-NestPiece plain(Length width, Length length, bool own_cut = false) {
-  return {std::nullopt, length, width, own_cut};
-}
-
 TEST_F(NestCuts, TheWiderPieceStartsAndTheOtherStandsBeside) {
   const std::vector<NestPiece> pieces{plain(60, 100), plain(80, 120)};
   const auto cuts = nest_candidates(pieces, roll_of(144), true);

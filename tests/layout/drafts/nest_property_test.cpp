@@ -16,7 +16,7 @@ namespace {
 
 using namespace fixtures;
 
-constexpr std::uint32_t kSeed = 20'240'611;
+constexpr std::uint32_t nest_seed = 20'240'611;
 
 struct Trial {
   LayoutRules rules;
@@ -79,10 +79,10 @@ class NestProperty : public ::testing::Test {
 };
 
 TEST_F(NestProperty, EveryPieceOnceInsideItsCutWithoutOverlap) {
-  std::mt19937 rng(kSeed);
+  std::mt19937 rng(nest_seed);
   std::size_t nested_pieces = 0;
   for (int trial = 0; trial < 24; ++trial) {
-    SCOPED_TRACE(::testing::Message() << "seed " << kSeed << ", trial " << trial);
+    SCOPED_TRACE(::testing::Message() << "seed " << nest_seed << ", trial " << trial);
     const Trial t = make_trial(rng);
     const std::vector<NestPiece> pieces = nest_list(t);
     const RollValues v = roll_values(t.rules);
@@ -126,9 +126,9 @@ TEST_F(NestProperty, EveryPieceOnceInsideItsCutWithoutOverlap) {
 }
 
 TEST_F(NestProperty, TheMemoNeverChangesTheCuts) {
-  std::mt19937 rng(kSeed + 1);
+  std::mt19937 rng(nest_seed + 1);
   for (int trial = 0; trial < 16; ++trial) {
-    SCOPED_TRACE(::testing::Message() << "seed " << kSeed + 1 << ", trial " << trial);
+    SCOPED_TRACE(::testing::Message() << "seed " << nest_seed + 1 << ", trial " << trial);
     const Trial t = make_trial(rng);
     clear_nest_memo();
     const auto with_memo = nest_pieces(t.rooms, t.rules, true, false);

@@ -14,9 +14,6 @@ namespace {
 
 using namespace fixtures;
 
-constexpr Length kMax = std::numeric_limits<Length>::max();
-constexpr Length kMin = std::numeric_limits<Length>::min();
-
 class NestSearch : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -38,8 +35,6 @@ NestCut cut_of(Length length, std::vector<std::pair<Shape, PlanPoint>> placed) {
   }
   return cut;
 }
-
-NestPiece plain(Length width, Length length) { return {std::nullopt, length, width, false}; }
 
 TEST_F(NestSearch, NoRoomGivesNone) {
   const NestCut cut = cut_of(1000, {});

@@ -109,12 +109,6 @@ TEST_F(NestingPasses, TheLayoutHandedBack) {
   EXPECT_TRUE(nest_with_movable_pieces({}, rules, true, true).cuts.empty());
 }
 
-std::uint64_t measurements(const LayoutCounters& before) {
-  const LayoutCounters after = layout_counters();
-  return after.nested_length_hits + after.nested_length_misses -
-         (before.nested_length_hits + before.nested_length_misses);
-}
-
 TEST_F(NestingPasses, WhenFlightsAreSplit) {
   LayoutRules on = plain_rules();
   on.settings.flight_split = true;

@@ -15,9 +15,6 @@ namespace {
 
 using namespace fixtures;
 
-constexpr Length i64_max = std::numeric_limits<Length>::max();
-constexpr Length i64_min = std::numeric_limits<Length>::min();
-
 // A room along x with a strip seam at y 100 from x 0 to 1000 and a butt
 // seam across it at x 500 from y 0 to 100.
 LaidRoom seamed_room() {
@@ -65,7 +62,7 @@ TEST(SeamAtPoint, ExtremeCoordinatesStayExact) {
   // A seam across the whole 64-bit range: every product passes 64 bits
   // and some pass 128.
   LaidRoom room = strip_room(1, {});
-  room.seams = {{i64_min, 0, i64_max, 0}};
+  room.seams = {{kMin, 0, kMax, 0}};
   const std::vector<LaidRoom> rooms = {room};
   const std::optional<SeamPick> picked = SeamPick{SeamKind::strip, 0, 0, 0};
   struct Case {
@@ -81,8 +78,8 @@ TEST(SeamAtPoint, ExtremeCoordinatesStayExact) {
       // The distance squared times |u|² passes 128 bits on both sides: too
       // far to tell, so no pick.
       {"too large to tell", {0, Length{1} << 62}, Length{1} << 62, std::nullopt},
-      {"at the far end", {i64_max, i64_max}, i64_max, picked},
-      {"past the far end", {i64_max, i64_min}, 1, std::nullopt},
+      {"at the far end", {kMax, kMax}, kMax, picked},
+      {"past the far end", {kMax, kMin}, 1, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -90,10 +87,10 @@ TEST(SeamAtPoint, ExtremeCoordinatesStayExact) {
   }
   // A segment of one point is a point.
   LaidRoom dot = strip_room(1, {});
-  dot.seams = {{i64_max, i64_max, i64_max, i64_max}};
+  dot.seams = {{kMax, kMax, kMax, kMax}};
   const std::vector<LaidRoom> dots = {dot};
-  EXPECT_EQ(seam_at_point(dots, {i64_max - 3, i64_max - 4}, 5), picked);
-  EXPECT_EQ(seam_at_point(dots, {i64_min, i64_min}, i64_max), std::nullopt);
+  EXPECT_EQ(seam_at_point(dots, {kMax - 3, kMax - 4}, 5), picked);
+  EXPECT_EQ(seam_at_point(dots, {kMin, kMin}, kMax), std::nullopt);
 }
 
 TEST(RoomSeamShift, Table) {
@@ -119,8 +116,8 @@ TEST(RoomSeamShift, Table) {
       {"a seam before the floor's edge wraps into the width",
        room_of(0, {{0, 90, 1000, 90}}, {rect(0, 100, 1000, 500)}), 2240},
       {"no strips: the edge is at 0", room_of(0, {{0, 200, 1000, 200}}, {}), 208},
-      {"the largest seam position", room_of(0, {{0, i64_max, 1, i64_max}}, {rect(0, 0, 1, 1)}),
-       (i64_max - 15) % 2256},
+      {"the largest seam position", room_of(0, {{0, kMax, 1, kMax}}, {rect(0, 0, 1, 1)}),
+       (kMax - 15) % 2256},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,8 +139,8 @@ TEST(WrappedSeamShift, RemainderKeepsTheSumsSign) {
       {"within the width", 100, 192},
       {"half an inch rounds away from zero", -8, 80},
       {"back past one width", -2400, -48},
-      {"the largest drag", i64_max, (i64_max) % 2256},
-      {"the least drag", i64_min, (i64_min + 16 + 96) % 2256},
+      {"the largest drag", kMax, (kMax) % 2256},
+      {"the least drag", kMin, (kMin + 16 + 96) % 2256},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -214,12 +211,6 @@ LaidRoom living() {
   room.name = "Living";
   room.seams = {{0, 100, 1000, 100}};
   return room;
-}
-
-CarpetLayout layout_of(std::vector<LaidRoom> rooms) {
-  CarpetLayout layout;
-  layout.rooms = std::move(rooms);
-  return layout;
 }
 
 std::vector<std::string> note_texts(const std::vector<SeamNote>& notes) {

@@ -17,10 +17,7 @@ namespace {
 
 using namespace fixtures;
 
-constexpr Length i64_max = std::numeric_limits<Length>::max();
-constexpr Length i64_min = std::numeric_limits<Length>::min();
-
-CarpetLayout roll_of(Length roll, Length length, std::vector<LaidPiece> pieces = {}) {
+CarpetLayout carpet_of(Length roll, Length length, std::vector<LaidPiece> pieces = {}) {
   CarpetLayout layout;
   layout.rules = plain_rules();
   layout.rules.roll = roll;
@@ -37,27 +34,27 @@ TEST(WasteText, Table) {
     std::optional<std::int64_t> tenths;
   };
   const Case cases[] = {
-      {"no rooms", roll_of(2304, 1920), "Waste 100.0%", 1000},
-      {"no length", roll_of(2304, 0), std::nullopt, std::nullopt},
-      {"a negative roll area", roll_of(2304, -1), std::nullopt, std::nullopt},
-      {"pieces over the roll", roll_of(100, 100, {flight_piece("1.1", 1025, 10)}), "Waste -2.5%",
+      {"no rooms", carpet_of(2304, 1920), "Waste 100.0%", 1000},
+      {"no length", carpet_of(2304, 0), std::nullopt, std::nullopt},
+      {"a negative roll area", carpet_of(2304, -1), std::nullopt, std::nullopt},
+      {"pieces over the roll", carpet_of(100, 100, {flight_piece("1.1", 1025, 10)}), "Waste -2.5%",
        -25},
-      {"a waste of -0.04% rounds to zero", roll_of(1000, 100, {flight_piece("1.1", 100004, 1)}),
+      {"a waste of -0.04% rounds to zero", carpet_of(1000, 100, {flight_piece("1.1", 100004, 1)}),
        "Waste 0.0%", 0},
-      {"half a tenth rounds up", roll_of(1000, 100, {flight_piece("1.1", 99950, 1)}), "Waste 0.1%",
-       1},
-      {"half a tenth below zero rounds down", roll_of(1000, 100, {flight_piece("1.1", 100050, 1)}),
-       "Waste -0.1%", -1},
-      {"a shaped piece", roll_of(2304, 1920, {strip_piece("1.1", rect(0, 0, 1920, 2256))}),
+      {"half a tenth rounds up", carpet_of(1000, 100, {flight_piece("1.1", 99950, 1)}),
+       "Waste 0.1%", 1},
+      {"half a tenth below zero rounds down",
+       carpet_of(1000, 100, {flight_piece("1.1", 100050, 1)}), "Waste -0.1%", -1},
+      {"a shaped piece", carpet_of(2304, 1920, {strip_piece("1.1", rect(0, 0, 1920, 2256))}),
        "Waste 2.1%", 21},
       // Kept as written: a sliver the nesting never cuts counts all the same.
       {"a sliver counts",
-       roll_of(
+       carpet_of(
            1000, 100,
            {strip_piece("1.1", rect(0, 0, 100, 900)), strip_piece("1.2", rect(0, 900, 100, 920))}),
        "Waste 8.0%", 80},
-      {"the roll area held at 64 bits", roll_of(i64_max, i64_max), "Waste 100.0%", 1000},
-      {"a percent past 64 bits", roll_of(1, 1, {flight_piece("1.1", i64_max, 4)}), std::nullopt,
+      {"the roll area held at 64 bits", carpet_of(kMax, kMax), "Waste 100.0%", 1000},
+      {"a percent past 64 bits", carpet_of(1, 1, {flight_piece("1.1", kMax, 4)}), std::nullopt,
        std::nullopt},
   };
   for (const Case& c : cases) {
@@ -80,20 +77,20 @@ TEST(AreaSyText, Table) {
       {"just under half a hundredth", 41471, 1, "0.12 SY"},
       {"nothing", 2304, 0, "0.00 SY"},
       {"whole yards", 2304, 2880, "20.00 SY"},
-      {"held at the largest value", i64_max, i64_max, "92233720368547758.07 SY"},
+      {"held at the largest value", kMax, kMax, "92233720368547758.07 SY"},
       {"a negative length", 2304, -1920, "-13.33 SY"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(area_sy_text(roll_of(c.roll, c.length)), c.want);
+    EXPECT_EQ(area_sy_text(carpet_of(c.roll, c.length)), c.want);
   }
 }
 
 TEST(JobAreaSyText, SumsEachRollsRoundedHundredths) {
   JobCarpetLayout job;
-  job.rolls.push_back({0, roll_of(2304, 1920)});  // 13.333… SY
-  job.rolls.push_back({1, roll_of(2304, 960)});   // 6.666… SY
-  job.whole = roll_of(2304, 0);                   // never read
+  job.rolls.push_back({0, carpet_of(2304, 1920)});  // 13.333… SY
+  job.rolls.push_back({1, carpet_of(2304, 960)});   // 6.666… SY
+  job.whole = carpet_of(2304, 0);                   // never read
   EXPECT_EQ(area_sy_text(job.rolls[0].layout), "13.33 SY");
   EXPECT_EQ(area_sy_text(job.rolls[1].layout), "6.67 SY");
   EXPECT_EQ(job_area_sy_text(job), "20.00 SY");
@@ -197,7 +194,7 @@ TEST(PieceTexts, Table) {
   cut.length = 1975;
   EXPECT_EQ(roll_cut_length_text(cut), "10'3");
   EXPECT_EQ(layout_inches_text(2264), "11'10");
-  EXPECT_EQ(layout_inches_text(i64_max), "48038396025285290'7");
+  EXPECT_EQ(layout_inches_text(kMax), "48038396025285290'7");
 }
 
 TEST(PiecePositionInCut, Table) {
@@ -207,8 +204,8 @@ TEST(PiecePositionInCut, Table) {
   EXPECT_EQ(piece_position_in_cut(cut, 0), 105);
   EXPECT_EQ(piece_position_in_cut(cut, 1), 107);
   EXPECT_EQ(piece_position_in_cut(cut, 2), 100);  // along shorter than the index
-  cut.start = i64_max;
-  EXPECT_EQ(piece_position_in_cut(cut, 1), i64_max);
+  cut.start = kMax;
+  EXPECT_EQ(piece_position_in_cut(cut, 1), kMax);
 }
 
 TEST(RollCutOfPiece, FirstCutHoldingThePair) {
@@ -266,8 +263,8 @@ TEST(MoveButtSeam, Table) {
        std::vector<Length>{600, 704}},
       {"the end less six inches rounded down", strip_of(1930, {600}), 0, 5000,
        std::vector<Length>{1824}},
-      {"the largest distance", strip_of(1920, {960}), 0, i64_max, std::vector<Length>{1824}},
-      {"the least distance", strip_of(1920, {960}), 0, i64_min, std::vector<Length>{96}},
+      {"the largest distance", strip_of(1920, {960}), 0, kMax, std::vector<Length>{1824}},
+      {"the least distance", strip_of(1920, {960}), 0, kMin, std::vector<Length>{96}},
       {"an index past the end", strip_of(1920, {960}), 1, 0, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -298,8 +295,8 @@ TEST(MoveStairSplit, Table) {
       {"first down to step 1", flight_of(13, {4, 8}), 0, -10, Splits{1, 8}},
       {"second down to above the first", flight_of(13, {4, 8}), 1, -10, Splits{4, 5}},
       {"no room: the low bound", flight_of(0, {4}), 0, 3, Splits{1}},
-      {"the least step count", flight_of(13, {4}), 0, i64_min, Splits{1}},
-      {"the largest step count", flight_of(u32_max, {4}), 0, i64_max, Splits{u32_max - 1}},
+      {"the least step count", flight_of(13, {4}), 0, kMin, Splits{1}},
+      {"the largest step count", flight_of(u32_max, {4}), 0, kMax, Splits{u32_max - 1}},
       {"a split past 32 bits", flight_of(13, {u32_max, 5}), 1, 0, std::nullopt},
       {"an index past the end", flight_of(13, {4, 8}), 2, 1, std::nullopt},
   };

@@ -14,9 +14,6 @@ namespace {
 
 using namespace fixtures;
 
-constexpr Length kMax = std::numeric_limits<Length>::max();
-constexpr Length kMin = std::numeric_limits<Length>::min();
-
 TEST(UsableRollWidth, Table) {
   struct Case {
     const char* name;
@@ -44,12 +41,6 @@ TEST(LayByte, FromARoomEntry) {
   EXPECT_EQ(lay_byte(job::Axis::x), 0);
   EXPECT_EQ(lay_byte(job::Axis::y), 1);
   EXPECT_EQ(lay_byte(std::nullopt), 2);
-}
-
-CarpetLayout layout_of(std::vector<LaidRoom> rooms) {
-  CarpetLayout layout;
-  layout.rooms = std::move(rooms);
-  return layout;
 }
 
 TEST(LaidArea, Table) {

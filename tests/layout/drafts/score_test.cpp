@@ -11,13 +11,6 @@ namespace {
 
 using namespace fixtures;
 
-// A roll whose usable width is 12'0, no gaps.
-LayoutRules twelve_foot(Length repeat = 0) {
-  LayoutRules rules = plain_rules(repeat);
-  rules.roll = 2352;
-  return rules;
-}
-
 TEST(ScoreLay, TheLayAlongTheLongSideTakesLessRoll) {
   const std::vector<Shape> floor{rect(0, 0, 3840, 2112)};
   const LayoutRules rules = twelve_foot();

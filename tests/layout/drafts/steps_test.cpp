@@ -12,9 +12,6 @@ namespace {
 
 using namespace fixtures;
 
-constexpr Length kMax = std::numeric_limits<Length>::max();
-constexpr Length kMin = std::numeric_limits<Length>::min();
-
 TEST(LayMaskCombinations, BitKFlipsByteK) {
   const std::vector<std::uint8_t> choice{0, 1, 0};
   const std::vector<std::uint8_t> shift{1, 0};

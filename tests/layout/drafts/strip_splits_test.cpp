@@ -17,7 +17,7 @@ namespace plyfold::layout {
 namespace {
 
 using namespace fixtures;
-using Splits = std::vector<Length>;
+using SplitLengths = std::vector<Length>;
 
 class StripSplits : public ::testing::Test {
  protected:
@@ -34,7 +34,7 @@ TEST(EqualStripSplits, Table) {
     const char* name;
     Length length;
     std::uint64_t max_pieces;
-    std::vector<Splits> want;
+    std::vector<SplitLengths> want;
   };
   const Case cases[] = {
       {"a foot in up to three", 192, 3, {{}, {96}, {64, 128}}},
@@ -80,30 +80,30 @@ TEST(PickStripSplits, Table) {
     const char* name;
     std::vector<MeasuredSplits> measured;
     std::uint16_t seam_pay;
-    std::optional<Splits> want;
+    std::optional<SplitLengths> want;
   };
   const Case cases[] = {
       {"nothing measured", {}, 60, std::nullopt},
-      {"more splits pay at 9,400", {{0, 10'000, {}}, {1, 9'400, {500}}}, 60, Splits{500}},
-      {"more splits do not pay at 9,401", {{0, 10'000, {}}, {1, 9'401, {500}}}, 60, Splits{}},
-      {"seam pay 0: any shorter wins", {{0, 10'000, {}}, {1, 9'999, {500}}}, 0, Splits{500}},
-      {"seam pay 0: no tie wins", {{0, 10'000, {}}, {1, 10'000, {500}}}, 0, Splits{}},
+      {"more splits pay at 9,400", {{0, 10'000, {}}, {1, 9'400, {500}}}, 60, SplitLengths{500}},
+      {"more splits do not pay at 9,401", {{0, 10'000, {}}, {1, 9'401, {500}}}, 60, SplitLengths{}},
+      {"seam pay 0: any shorter wins", {{0, 10'000, {}}, {1, 9'999, {500}}}, 0, SplitLengths{500}},
+      {"seam pay 0: no tie wins", {{0, 10'000, {}}, {1, 10'000, {500}}}, 0, SplitLengths{}},
       {"same splits and length: measured first",
        {{0, 9'000, {300}}, {1, 9'000, {600}}},
        0,
-       Splits{300}},
+       SplitLengths{300}},
       {"fewest splits first, then shortest",
        {{0, 10'000, {100, 200}}, {1, 9'000, {400}}, {2, 9'500, {300}}},
        60,
-       Splits{400}},
+       SplitLengths{400}},
       {"each step measured against the chosen one",
        {{0, 10'000, {}}, {1, 9'400, {100}}, {2, 8'800, {100, 200}}},
        60,
-       Splits{100, 200}},
+       SplitLengths{100, 200}},
       {"a later one that does not pay is passed over",
        {{0, 10'000, {}}, {1, 9'400, {100}}, {2, 9'000, {100, 200}}},
        60,
-       Splits{100}},
+       SplitLengths{100}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,7 +137,7 @@ TEST(GapFillingSplits, FromTheRoomBesideAnotherPiece) {
   const LayoutRules plain = plain_rules();
   // The longest fit beside the other piece is 10'0: positions 10'0 and the
   // strip less 10'0.
-  EXPECT_EQ(gap_filling_splits(gap_fixture(plain), 0, 0, plain, false), (Splits{1920, 2880}));
+  EXPECT_EQ(gap_filling_splits(gap_fixture(plain), 0, 0, plain, false), (SplitLengths{1920, 2880}));
 
   // With a repeat of 2'0 and the strip starting 100 past its pattern
   // origin, both move by the phase: 1920 - 284 to the inch below, and
@@ -145,14 +145,14 @@ TEST(GapFillingSplits, FromTheRoomBesideAnotherPiece) {
   const LayoutRules patterned = plain_rules(384);
   std::vector<LaidRoom> rooms = gap_fixture(patterned);
   rooms[0].pattern_origin = 100;
-  EXPECT_EQ(gap_filling_splits(rooms, 0, 0, patterned, false), (Splits{1632, 3184}));
+  EXPECT_EQ(gap_filling_splits(rooms, 0, 0, patterned, false), (SplitLengths{1632, 3184}));
 
   // A strip with no shape of its own: its own piece counts among the
   // others. Its cut then leaves 15'0 free beyond the other piece, and the
   // lengths less the narrow pieces' are tried too: 15'0, then 5'0.
   rooms = gap_fixture(plain);
   rooms[0].narrow_strips[0].strip = 0;
-  EXPECT_EQ(gap_filling_splits(rooms, 0, 0, plain, false), (Splits{2880, 1920, 960, 3840}));
+  EXPECT_EQ(gap_filling_splits(rooms, 0, 0, plain, false), (SplitLengths{2880, 1920, 960, 3840}));
 }
 
 TEST(GapFillingSplits, AtMostTwelveWithinTheButtLimits) {
@@ -163,7 +163,7 @@ TEST(GapFillingSplits, AtMostTwelveWithinTheButtLimits) {
     rooms[1].pieces.push_back(strip_piece(
         "2.x", rect(0, 3000 + i * 2000, 96 * i, 3000 + i * 2000 + 1800), lay_along_x, rules));
   }
-  const Splits got = gap_filling_splits(rooms, 0, 0, rules, false);
+  const SplitLengths got = gap_filling_splits(rooms, 0, 0, rules, false);
   ASSERT_EQ(got.size(), 12U);
   EXPECT_EQ(std::set<Length>(got.begin(), got.end()).size(), got.size());
   for (const Length p : got) {
@@ -179,14 +179,14 @@ TEST_F(StripSplits, MaxPiecesZeroMeasuresOnlyTheCurrentSplits) {
   const LayoutRules rules = plain_rules();
   std::vector<LaidRoom> rooms = gap_fixture(rules);
   rooms[0].narrow_strips[0].max_pieces = 0;
-  set_strip_splits(rooms[0], 0, Splits{2400}, rules);
+  set_strip_splits(rooms[0], 0, SplitLengths{2400}, rules);
   const LayoutCounters before = layout_counters();
   choose_strip_splits(rooms, 0, 0, rules, true, false, 0, false);
   const LayoutCounters after = layout_counters();
   EXPECT_EQ(after.nested_length_hits + after.nested_length_misses -
                 (before.nested_length_hits + before.nested_length_misses),
             1U);
-  EXPECT_EQ(rooms[0].narrow_strips[0].cuts, Splits{2400});
+  EXPECT_EQ(rooms[0].narrow_strips[0].cuts, SplitLengths{2400});
   EXPECT_EQ(rooms[0].narrow_strips[0].pieces, 2U);
   EXPECT_EQ(rooms[0].pieces.size(), 2U);
 }

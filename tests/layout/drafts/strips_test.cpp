@@ -16,9 +16,6 @@ namespace {
 
 using namespace fixtures;
 
-constexpr Length kMax = std::numeric_limits<Length>::max();
-constexpr Length kMin = std::numeric_limits<Length>::min();
-
 std::vector<Band> bands_of(std::vector<Shape> floor, Length shift, Length usable,
                            Length min_piece = 48, std::uint8_t lay = lay_along_x) {
   return cut_room_into_strips(floor, lay, shift, usable, min_piece).bands;

@@ -24,15 +24,6 @@ LaidRoom seamed(std::uint64_t number, std::size_t seams, std::string id = "") {
   return room;
 }
 
-CarpetLayout layout_of(std::vector<LaidRoom> rooms, Length length) {
-  CarpetLayout l;
-  l.rooms = std::move(rooms);
-  l.length = length;
-  l.second_length = length;
-  l.cuts.resize(1);
-  return l;
-}
-
 TEST_F(Candidate, ADraftWhoseVariantDoesNotMatterHasNoAlternative) {
   const DraftInputs in = rooms_and_flight();
   const DraftPair pair = draft_with_alternative(in.plan, in.flights, std::nullopt, {});

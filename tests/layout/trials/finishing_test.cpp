@@ -51,15 +51,6 @@ LaidRoom seamed_room(std::vector<SeamLine> seams) {
   return room;
 }
 
-CarpetLayout layout_of(std::vector<LaidRoom> rooms, Length length, std::size_t cuts = 1) {
-  CarpetLayout l;
-  l.rooms = std::move(rooms);
-  l.length = length;
-  l.second_length = length;
-  l.cuts.resize(cuts);
-  return l;
-}
-
 TEST(SameOutcome, EachFigureInTurn) {
   const CarpetLayout base = layout_of({seamed_room({{0, 480, 960, 480}})}, 2000);
   LaidRoom flight = laid_flight(2, 6, 288, 576);

@@ -25,7 +25,7 @@ struct Drafted {
   CarpetDraft draft;
 };
 
-Drafted drafted(std::size_t free, bool flight = false, std::uint16_t seam_pay = 0) {
+Drafted free_drafted(std::size_t free, bool flight = false, std::uint16_t seam_pay = 0) {
   Drafted d{free_rooms(free, flight), {}};
   job::ResolvedSettings settings;
   settings.seam_pay_tenths = seam_pay;
@@ -46,7 +46,7 @@ std::uint64_t nestings(const Run& run) {
 }
 
 TEST(RollTrials, NoFreeRoomsPlaceTheDraftsOwnLays) {
-  const Drafted d = drafted(0, true);
+  const Drafted d = free_drafted(0, true);
   ASSERT_TRUE(d.draft.other_lay_rooms.empty());
   const RollTrials out = cut_draft_onto_roll(d.in.plan, d.draft, std::nullopt, 1, false);
   const PlacedTrials own = piece_arrangement_trials(d.draft.rooms, d.draft.rules, false);
@@ -57,7 +57,7 @@ TEST(RollTrials, NoFreeRoomsPlaceTheDraftsOwnLays) {
 }
 
 TEST(RollTrials, FourFreeRoomsPlaceSixteenCombinationsInMaskOrder) {
-  const Drafted d = drafted(4);
+  const Drafted d = free_drafted(4);
   ASSERT_EQ(d.draft.other_lay_rooms.size(), 4U);
   const RollTrials out = cut_draft_onto_roll(d.in.plan, d.draft, std::nullopt, 1, false);
   const std::vector<std::uint8_t> initial =
@@ -78,7 +78,7 @@ TEST(RollTrials, FourFreeRoomsPlaceSixteenCombinationsInMaskOrder) {
 }
 
 TEST(RollTrials, FiveFreeRoomsAreFlippedNotEnumerated) {
-  const Drafted d = drafted(5);
+  const Drafted d = free_drafted(5);
   ASSERT_EQ(d.draft.other_lay_rooms.size(), 5U);
   PlacedTrials own;
   const std::uint64_t placement =
@@ -142,7 +142,7 @@ TEST(RollTrials, ADraftWithoutRoomsFallsBackToThePlainNesting) {
 }
 
 TEST(RollTrials, TryLayChoiceKeepsTheBaseWhereTheLaysStay) {
-  const Drafted d = drafted(2);
+  const Drafted d = free_drafted(2);
   const std::vector<std::uint8_t> own =
       lays_of_other_lay_rooms(d.draft.other_lay_rooms, d.draft.rooms);
   const auto [length, layout] =
@@ -168,7 +168,7 @@ TEST(RollTrials, EqualAtEveryThreadCount) {
   };
   const Case cases[] = {{0, true}, {4, false}, {6, true}};
   for (const Case& c : cases) {
-    const Drafted d = drafted(c.free, c.flight, 60);
+    const Drafted d = free_drafted(c.free, c.flight, 60);
     const RollTrials in_turn = cut_draft_onto_roll(d.in.plan, d.draft, std::nullopt, 1, true);
     for (const std::uint64_t threads : {0U, 4U}) {
       SCOPED_TRACE(testing::Message() << c.free << " free, threads " << threads);
@@ -193,7 +193,7 @@ TEST(RollTrials, RoomsMatchingShifts) {
 }
 
 TEST(RollTrials, EqualWithTheMemosBypassed) {
-  const Drafted d = drafted(4, true, 60);
+  const Drafted d = free_drafted(4, true, 60);
   const RollTrials with_memos = cut_draft_onto_roll(d.in.plan, d.draft, std::nullopt, 1, true);
   set_layout_memo_bypass(true);
   set_nest_memo_bypass(true);
@@ -206,7 +206,7 @@ TEST(RollTrials, EqualWithTheMemosBypassed) {
 TEST(RollTrials, AShiftLayPlacesTheShiftedListAfterEveryOtherTrial) {
   for (const bool main : {true, false}) {
     SCOPED_TRACE(main);
-    Drafted d = drafted(1);
+    Drafted d = free_drafted(1);
     LaidRoom variant = d.draft.rooms[0];
     variant.name = "shifted";
     d.draft.shifted[0] = {variant};

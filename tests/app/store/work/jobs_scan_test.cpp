@@ -30,7 +30,7 @@ using os::testing::backdate;
 using os::testing::put_file;
 using os::testing::TempFolder;
 
-std::string job_text(std::string case_text) {
+std::string job_file_text(std::string case_text) {
   job::Job job;
   job.case_text = std::move(case_text);
   return job::write_job_text(job).value();
@@ -138,10 +138,10 @@ TEST_F(JobsScan, AFileOfAnotherSizeWithTheSameTimeIsReadAgain) {
 }
 
 TEST_F(JobsScan, NewestDatedJobsFirstThenUndated) {
-  put_file(dir / "2026-10-02_kitchen.json", job_text("2026-10-02_kitchen"));
-  put_file(dir / "2026-10-02_hall.json", job_text("2026-10-02_hall"));
-  put_file(dir / "2026-11-20_den.json", job_text("2026-11-20_den"));
-  put_file(dir / "misc.json", job_text("misc"));
+  put_file(dir / "2026-10-02_kitchen.json", job_file_text("2026-10-02_kitchen"));
+  put_file(dir / "2026-10-02_hall.json", job_file_text("2026-10-02_hall"));
+  put_file(dir / "2026-11-20_den.json", job_file_text("2026-11-20_den"));
+  put_file(dir / "misc.json", job_file_text("misc"));
   backdate(dir / "2026-10-02_kitchen.json", 300);
   backdate(dir / "2026-10-02_hall.json", 100);
   const auto list = scan_jobs(dir.path(), shop, cache);
@@ -295,9 +295,9 @@ std::vector<std::string> names_of(const std::vector<JobListEntry>& list) {
 }
 
 TEST_F(JobsScan, BeforeAnyFileIsReadTheRowsComeFromTheListing) {
-  put_file(dir / "2026-10-02_kitchen.json", job_text("2026-10-02_kitchen"));
-  put_file(dir / "misc.json", job_text("Another name"));
-  put_file(dir / "2026-11-20_den.json", job_text("2026-11-20_den"));
+  put_file(dir / "2026-10-02_kitchen.json", job_file_text("2026-10-02_kitchen"));
+  put_file(dir / "misc.json", job_file_text("Another name"));
+  put_file(dir / "2026-11-20_den.json", job_file_text("2026-11-20_den"));
   const auto plan = plan_jobs_scan(os::real_file_ops(), dir.path(), shop, cache);
   ASSERT_TRUE(plan);
   const std::vector<JobListEntry> rows = jobs_list_of(*plan, cache, true);
@@ -324,7 +324,7 @@ TEST_F(JobsScan, BeforeAnyFileIsReadTheRowsComeFromTheListing) {
 TEST_F(JobsScan, ARunReadsInTheOrderTheRowsShowAndEndsWithTheScansList) {
   for (int day = 10; day < 16; ++day) {
     const std::string stem = "2026-10-" + std::to_string(day) + "_job";
-    put_file(dir / (stem + ".json"), job_text(stem));
+    put_file(dir / (stem + ".json"), job_file_text(stem));
   }
   auto gate = std::make_shared<HeldReads>();
   gate->held = {"2026-10-15_job.json"};  // the top row, a slow one
@@ -359,7 +359,7 @@ TEST_F(JobsScan, ARunReadsInTheOrderTheRowsShowAndEndsWithTheScansList) {
 TEST_F(JobsScan, ASlowRowHoldsBackNoOtherRow) {
   for (int day = 10; day < 16; ++day) {
     const std::string stem = "2026-10-" + std::to_string(day) + "_job";
-    put_file(dir / (stem + ".json"), job_text(stem));
+    put_file(dir / (stem + ".json"), job_file_text(stem));
   }
   auto gate = std::make_shared<HeldReads>();
   gate->held = {"2026-10-15_job.json"};
@@ -383,7 +383,7 @@ TEST_F(JobsScan, ASlowRowHoldsBackNoOtherRow) {
 }
 
 TEST_F(JobsScan, ARunLetGoOfReadsNoFurtherFile) {
-  for (const char* name : {"a.json", "b.json", "c.json"}) put_file(dir / name, job_text(name));
+  for (const char* name : {"a.json", "b.json", "c.json"}) put_file(dir / name, job_file_text(name));
   auto gate = std::make_shared<HeldReads>();
   const auto plan = plan_jobs_scan(os::real_file_ops(), dir.path(), shop, cache);
   ASSERT_TRUE(plan);
@@ -401,7 +401,7 @@ TEST_F(JobsScan, ARunLetGoOfReadsNoFurtherFile) {
 }
 
 TEST_F(JobsScan, ARunWhoseThreadWontStartReadsInPlace) {
-  for (const char* name : {"a.json", "b.json"}) put_file(dir / name, job_text(name));
+  for (const char* name : {"a.json", "b.json"}) put_file(dir / name, job_file_text(name));
   const auto plan = plan_jobs_scan(os::real_file_ops(), dir.path(), shop, cache);
   ASSERT_TRUE(plan);
   const ThreadStarter none = [](std::function<void()>) -> std::optional<std::thread> {

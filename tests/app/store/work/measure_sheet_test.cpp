@@ -25,11 +25,11 @@ using std::filesystem::path;
 using testing::jpeg_bytes;
 using testing::png_bytes;
 
-const std::string stem = "2026-10-02_main-floor";
+const std::string job_stem = "2026-10-02_main-floor";
 
 TEST(MeasureSheet, Names) {
-  EXPECT_EQ(measure_sheet_path_for("/j/" + stem + ".json", "/p/Plan.JPEG"),
-            "/j/" + stem + "_sheet.jpeg");
+  EXPECT_EQ(measure_sheet_path_for("/j/" + job_stem + ".json", "/p/Plan.JPEG"),
+            "/j/" + job_stem + "_sheet.jpeg");
   EXPECT_EQ(measure_sheet_path_for("/j/a.json", "/p/scan"), "/j/a_sheet.jpg");
   EXPECT_EQ(measure_sheet_path_for("a.json", "x.png"), "a_sheet.png");
 }
@@ -78,8 +78,8 @@ class SheetBeside : public ::testing::Test {
     put_file(t / "pics" / "plan.jpg", jpeg_bytes());
     put_file(t / "pics" / "plan.png", png_bytes(5, 5));
   }
-  path job() const { return t / "jobs" / (stem + ".json"); }
-  path sheet(const char* ext) const { return t / "jobs" / (stem + "_sheet." + ext); }
+  path job() const { return t / "jobs" / (job_stem + ".json"); }
+  path sheet(const char* ext) const { return t / "jobs" / (job_stem + "_sheet." + ext); }
   std::vector<std::string> left() const { return os::testing::sorted_names(t / "jobs"); }
   TempFolder t;
   FakeBin bin{t / "bin"};
@@ -101,8 +101,8 @@ TEST_F(SheetBeside, APictureBecomesTheSheet) {
   EXPECT_EQ(second->check, BinCheck::kept());
   EXPECT_EQ(sheet_put_text("plan.jpg", *second),
             "plan.jpg is this job's measure sheet now. The one it had is in the Trash.");
-  EXPECT_EQ(left(), (std::vector<std::string>{stem + ".json", stem + "_sheet.jpg"}));
-  EXPECT_TRUE(bin.holds(stem + "_sheet.png"));
+  EXPECT_EQ(left(), (std::vector<std::string>{job_stem + ".json", job_stem + "_sheet.jpg"}));
+  EXPECT_TRUE(bin.holds(job_stem + "_sheet.png"));
   // The picture itself stays where it was.
   EXPECT_TRUE(std::filesystem::exists(t / "pics" / "plan.jpg"));
 }
@@ -113,7 +113,7 @@ TEST_F(SheetBeside, TheSameSheetThroughALinkChangesNothing) {
   const auto put = put_measure_sheet_beside_job(job(), t / "pics" / "link.png", bin);
   EXPECT_EQ(put.error(), "That image is this job's measure sheet already. Nothing changed.");
   EXPECT_TRUE(bin.calls.empty());
-  EXPECT_EQ(left(), (std::vector<std::string>{stem + ".json", stem + "_sheet.png"}));
+  EXPECT_EQ(left(), (std::vector<std::string>{job_stem + ".json", job_stem + "_sheet.png"}));
 }
 
 TEST_F(SheetBeside, TheNewSheetIsOnTheDiskBeforeTheOldOneLeaves) {
@@ -128,9 +128,9 @@ TEST_F(SheetBeside, TheNewSheetIsOnTheDiskBeforeTheOldOneLeaves) {
 }
 
 TEST_F(SheetBeside, EachFailingStep) {
-  const std::string jpg_sheet = stem + "_sheet.jpg";
-  const std::string png_sheet = stem + "_sheet.png";
-  const std::string jpeg_sheet = stem + "_sheet.jpeg";
+  const std::string jpg_sheet = job_stem + "_sheet.jpg";
+  const std::string png_sheet = job_stem + "_sheet.png";
+  const std::string jpeg_sheet = job_stem + "_sheet.jpeg";
   struct Case {
     const char* name;
     std::vector<std::string> sheets;  // the job's sheets before
@@ -145,20 +145,20 @@ TEST_F(SheetBeside, EachFailingStep) {
        "plan.gif",
        nullptr,
        "plan.gif isn't a JPG or PNG, so it can't be the measure sheet. Nothing changed.",
-       {stem + ".json", png_sheet}},
+       {job_stem + ".json", png_sheet}},
       {"the copy",
        {png_sheet},
        "plan.jpg",
        [](FakeBin&, auto& ops) { ops.fail(Op::create_new_file, 1, ENOSPC); },
        "The image didn't copy beside the job (No space left on device). Nothing changed.",
-       {stem + ".json", png_sheet}},
+       {job_stem + ".json", png_sheet}},
       {"refused before moving",
        {png_sheet},
        "plan.jpg",
        [](FakeBin& f, auto&) { f.lose_all = true; },
        "The measure sheet it has couldn't go to the Trash (this folder's Trash is off or missing, "
        "and the system would delete it for good), so it stays. Nothing changed.",
-       {stem + ".json", png_sheet}},
+       {job_stem + ".json", png_sheet}},
       {"partly moved",
        {png_sheet, jpeg_sheet},
        "plan.jpg",
@@ -167,7 +167,7 @@ TEST_F(SheetBeside, EachFailingStep) {
        "computer doesn't allow it there). " +
            png_sheet + " is in the Trash. " + jpeg_sheet +
            " stayed beside the job: it's this job's measure sheet now.",
-       {stem + ".json", jpeg_sheet}},
+       {job_stem + ".json", jpeg_sheet}},
       {"partly moved, two still there",
        {png_sheet, jpeg_sheet, jpg_sheet},
        "plan.jpg",
@@ -178,7 +178,7 @@ TEST_F(SheetBeside, EachFailingStep) {
        "computer doesn't allow it there). " +
            png_sheet + " is in the Trash. " + jpeg_sheet + " and " + jpg_sheet +
            " stayed beside the job: one of them is this job's measure sheet now.",
-       {stem + ".json", jpeg_sheet, jpg_sheet}},
+       {job_stem + ".json", jpeg_sheet, jpg_sheet}},
       {"all moved, then an error",
        {png_sheet},
        "plan.jpg",
@@ -186,35 +186,35 @@ TEST_F(SheetBeside, EachFailingStep) {
        "plan.jpg wasn't put in: the Trash took the measure sheet it had, then said no (the system "
        "said no (Input/output error)). " +
            png_sheet + " is in the Trash. This job has no measure sheet now: choose one again.",
-       {stem + ".json"}},
+       {job_stem + ".json"}},
       {"the rename",
        {png_sheet},
        "plan.jpg",
        [](FakeBin&, auto& ops) { ops.fail(Op::rename_over, 1, EACCES); },
        "The new measure sheet didn't take its place beside the job (Permission denied). The one "
        "it had is in the Trash.",
-       {stem + ".json"}},
+       {job_stem + ".json"}},
       {"the rename, no sheet before",
        {},
        "plan.jpg",
        [](FakeBin&, auto& ops) { ops.fail(Op::rename_over, 1, EIO); },
        "The new measure sheet didn't take its place beside the job (Input/output error). Nothing "
        "changed.",
-       {stem + ".json"}},
+       {job_stem + ".json"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder fresh;
     std::filesystem::create_directories(fresh / "jobs");
-    put_file(fresh / "jobs" / (stem + ".json"), "{}");
+    put_file(fresh / "jobs" / (job_stem + ".json"), "{}");
     for (const std::string& s : c.sheets) put_file(fresh / "jobs" / s, png_bytes());
     put_file(fresh / "plan.jpg", jpeg_bytes());
     put_file(fresh / "plan.gif", png_bytes());
     FakeBin f{fresh / "bin"};
     os::testing::FaultyFileOps ops;
     if (c.arrange) c.arrange(f, ops);
-    const auto put =
-        put_measure_sheet_beside_job(fresh / "jobs" / (stem + ".json"), fresh / c.picture, f, ops);
+    const auto put = put_measure_sheet_beside_job(fresh / "jobs" / (job_stem + ".json"),
+                                                  fresh / c.picture, f, ops);
     ASSERT_FALSE(put.has_value());
     EXPECT_EQ(put.error(), c.want);
     std::vector<std::string> now;
@@ -237,7 +237,7 @@ TEST_F(SheetBeside, TakingTheSheetOff) {
   EXPECT_EQ(
       measure_sheet_off_note(off->check),
       "The measure sheet is off this job. It's in the Trash: you can put it back from there.");
-  EXPECT_EQ(left(), std::vector<std::string>{stem + ".json"});
+  EXPECT_EQ(left(), std::vector<std::string>{job_stem + ".json"});
   EXPECT_EQ(measure_sheet_off_note(BinCheck::not_read("why.")),
             "The measure sheet is off this job. It was moved, but the Trash couldn't be read after "
             "the move (why), so it wasn't checked that the system kept it there.");
@@ -249,7 +249,7 @@ TEST_F(SheetBeside, TakingOffWithOneHeldOpenMovesNothing) {
   const os::testing::HeldByChild child(sheet("png"));
   ASSERT_TRUE(child.started());
   EXPECT_EQ(take_measure_sheet_off_job(job(), bin).error(),
-            "The measure sheet couldn't go to the Trash (another program has " + stem +
+            "The measure sheet couldn't go to the Trash (another program has " + job_stem +
                 "_sheet.png open), so it stays. Nothing changed.");
   EXPECT_EQ(left().size(), 3u);
 }
@@ -270,28 +270,29 @@ TEST_F(SheetBeside, TakingOffPartly) {
   put_file(sheet("jpg"), jpeg_bytes());
   bin.refuse.insert(sheet("png").filename());
   EXPECT_EQ(take_measure_sheet_off_job(job(), bin).error(),
-            "The measure sheet is only partly off this job: " + stem +
+            "The measure sheet is only partly off this job: " + job_stem +
                 "_sheet.png couldn't go to the Trash (this computer doesn't allow it there), so it "
                 "stays beside the job as its measure sheet. " +
-                stem + "_sheet.jpg is in the Trash.");
+                job_stem + "_sheet.jpg is in the Trash.");
   FakeBin after{t / "bin2"};
   after.fail_after = EIO;
   EXPECT_EQ(take_measure_sheet_off_job(job(), after).error(),
             "The measure sheet is off this job, though the Trash said no after taking it (the "
             "system said no (Input/output error)). " +
-                stem + "_sheet.png is in the Trash.");
+                job_stem + "_sheet.png is in the Trash.");
   put_file(sheet("jpeg"), jpeg_bytes());
   put_file(sheet("jpg"), jpeg_bytes());
   put_file(sheet("png"), png_bytes());
   FakeBin two_stay{t / "bin3"};
   two_stay.refuse = {sheet("jpeg").filename(), sheet("png").filename()};
   EXPECT_EQ(take_measure_sheet_off_job(job(), two_stay).error(),
-            "The measure sheet is only partly off this job: " + stem + "_sheet.jpeg and " + stem +
+            "The measure sheet is only partly off this job: " + job_stem + "_sheet.jpeg and " +
+                job_stem +
                 "_sheet.png couldn't go to the Trash (this computer doesn't allow it there), so "
                 "they stay beside the job as its measure sheet. " +
-                stem + "_sheet.jpg is in the Trash.");
-  EXPECT_EQ(left(),
-            (std::vector<std::string>{stem + ".json", stem + "_sheet.jpeg", stem + "_sheet.png"}));
+                job_stem + "_sheet.jpg is in the Trash.");
+  EXPECT_EQ(left(), (std::vector<std::string>{job_stem + ".json", job_stem + "_sheet.jpeg",
+                                              job_stem + "_sheet.png"}));
 }
 
 }  // namespace

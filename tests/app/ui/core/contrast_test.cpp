@@ -9,8 +9,8 @@
 namespace plyfold::app::ui {
 namespace {
 
+using test::built_in_theme;
 using test::hex;
-const Theme& built_in() { return test::built_in_theme(); }
 
 TEST(Contrast, Ratios) {
   const Color black = hex("#000000");
@@ -31,8 +31,8 @@ TEST(Contrast, Mix) {
 }
 
 TEST(Contrast, EdgeCases) {
-  const ThemeColors& light = built_in().light;
-  const ThemeColors& dark = built_in().dark;
+  const ThemeColors& light = built_in_theme().light;
+  const ThemeColors& dark = built_in_theme().dark;
 
   // A palette index one past the end, or any into an empty one.
   ThemeColors with_two = light;
@@ -84,15 +84,15 @@ TEST(Contrast, EdgeCases) {
   EXPECT_EQ(readable_overlay_color(light, light.plan), light.room_hover);
 
   // A tie goes to the light set's ink.
-  Theme tie = built_in();
+  Theme tie = built_in_theme();
   tie.dark.ink = tie.light.ink;
   EXPECT_EQ(contrast_ink_for(tie, hex("#808080")), tie.light.ink);
-  EXPECT_EQ(contrast_ink_for(built_in(), hex("#FFFFFF")), light.ink);
-  EXPECT_EQ(contrast_ink_for(built_in(), hex("#000000")), dark.ink);
+  EXPECT_EQ(contrast_ink_for(built_in_theme(), hex("#FFFFFF")), light.ink);
+  EXPECT_EQ(contrast_ink_for(built_in_theme(), hex("#000000")), dark.ink);
 }
 
 TEST(Contrast, DarkRoomFillIsTheSlateAtAnyOpacity) {
-  ThemeColors dark = built_in().dark;
+  ThemeColors dark = built_in_theme().dark;
   for (const std::uint8_t o : {std::uint8_t{0}, std::uint8_t{89}, std::uint8_t{255}}) {
     dark.fill_opacity = o;
     EXPECT_EQ(room_fill_for_color(dark, dark.room_fill), hex("#2C3640"));
@@ -100,7 +100,7 @@ TEST(Contrast, DarkRoomFillIsTheSlateAtAnyOpacity) {
 }
 
 TEST(Contrast, PerFrameCopies) {
-  const ThemeColors& light = built_in().light;
+  const ThemeColors& light = built_in_theme().light;
   const ThemeColors carpet = theme_with_product_palette(light, hex("#9CB890"));
   EXPECT_EQ(carpet.room_fill, hex("#9CB890"));
   EXPECT_EQ(carpet.laid_room_fill, room_fill_for_color(light, hex("#9CB890")));

@@ -12,7 +12,7 @@
 namespace plyfold::app::ui {
 namespace {
 
-const Theme& built_in() { return test::built_in_theme(); }
+using test::built_in_theme;
 
 class Fonts : public ::testing::Test {
  protected:
@@ -20,7 +20,7 @@ class Fonts : public ::testing::Test {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
-    look_ = install_fonts(ImGui::GetIO(), built_in());
+    look_ = install_fonts(ImGui::GetIO(), built_in_theme());
   }
   ~Fonts() override { ImGui::DestroyContext(); }
   UiLook look_;

@@ -13,8 +13,8 @@
 namespace plyfold::app::ui {
 namespace {
 
+using test::built_in_theme;
 using test::hex;
-const Theme& built_in() { return test::built_in_theme(); }
 
 std::string tokens() { return std::string(assets::design_tokens()); }
 
@@ -101,11 +101,11 @@ TEST(Theme, ColoursAreTheTokenTable) {
       if (f.token == row.token) field = &f;
     }
     ASSERT_NE(field, nullptr);
-    EXPECT_EQ(built_in().light.*field->field, hex(row.light));
-    EXPECT_EQ(built_in().dark.*field->field, hex(row.dark));
+    EXPECT_EQ(built_in_theme().light.*field->field, hex(row.light));
+    EXPECT_EQ(built_in_theme().dark.*field->field, hex(row.dark));
   }
-  const ThemeColors& l = built_in().light;
-  const ThemeColors& d = built_in().dark;
+  const ThemeColors& l = built_in_theme().light;
+  const ThemeColors& d = built_in_theme().dark;
   EXPECT_EQ(l.hover, premultiplied(hex("#E3B341"), 114));
   EXPECT_EQ(d.hover, premultiplied(hex("#E3E6EA"), 45));
   EXPECT_EQ(l.room_hover, premultiplied(hex("#F8EAB0"), 178));
@@ -123,8 +123,8 @@ TEST(Theme, ColoursAreTheTokenTable) {
 }
 
 TEST(Theme, DerivedFieldsOfBothSets) {
-  const ThemeColors& l = built_in().light;
-  const ThemeColors& d = built_in().dark;
+  const ThemeColors& l = built_in_theme().light;
+  const ThemeColors& d = built_in_theme().dark;
   EXPECT_EQ(l.laid_room_fill, hex("#ECE3CC"));
   EXPECT_EQ(d.laid_room_fill, hex("#2C3640"));
   EXPECT_EQ(l.fill_base, l.plan);
@@ -168,24 +168,24 @@ TEST(Theme, StylesSizesAndFamilies) {
       {StyleName::start, 13, S, SI},
   };
   for (const Row& row : rows) {
-    const TypeStyle& s = built_in().style(row.style);
+    const TypeStyle& s = built_in_theme().style(row.style);
     SCOPED_TRACE(style_token_names[static_cast<std::size_t>(row.style)]);
     EXPECT_EQ(s.font, (FontId{row.family, row.size}));
     EXPECT_EQ(s.italic_family, row.italic);
     EXPECT_EQ(s.letter_spacing, 0);
   }
-  EXPECT_FLOAT_EQ(built_in().style(StyleName::body).digit_widths[0], 0.497f);
-  EXPECT_FLOAT_EQ(built_in().style(StyleName::body).italic_digit_widths[9], 0.48f);
-  EXPECT_FLOAT_EQ(built_in().style(StyleName::room_name).digit_widths[5], 0.528f);
-  EXPECT_FLOAT_EQ(built_in().style(StyleName::room_name).italic_digit_widths[5], 0.494f);
-  EXPECT_FLOAT_EQ(built_in().style(StyleName::tick).digit_widths[1], 0.513f);
+  EXPECT_FLOAT_EQ(built_in_theme().style(StyleName::body).digit_widths[0], 0.497f);
+  EXPECT_FLOAT_EQ(built_in_theme().style(StyleName::body).italic_digit_widths[9], 0.48f);
+  EXPECT_FLOAT_EQ(built_in_theme().style(StyleName::room_name).digit_widths[5], 0.528f);
+  EXPECT_FLOAT_EQ(built_in_theme().style(StyleName::room_name).italic_digit_widths[5], 0.494f);
+  EXPECT_FLOAT_EQ(built_in_theme().style(StyleName::tick).digit_widths[1], 0.513f);
 }
 
 TEST(Theme, Lengths) {
   const std::array<float, 20> want = {4,  8,  12, 16, 24, 32, 0, 2, 3,  3,
                                       32, 28, 40, 64, 2,  2,  2, 1, 56, 300};
-  EXPECT_EQ(built_in().lengths, want);
-  EXPECT_EQ(built_in().length(LengthName::side_w), 300);
+  EXPECT_EQ(built_in_theme().lengths, want);
+  EXPECT_EQ(built_in_theme().length(LengthName::side_w), 300);
 }
 
 TEST(Theme, FaultsOfEditedTokens) {

@@ -11,7 +11,7 @@
 namespace plyfold::app::ui {
 namespace {
 
-const UiId area = id("test area");
+const UiId rows_area = id("test area");
 
 class ValueRows : public ::testing::Test {
  protected:
@@ -30,7 +30,7 @@ class ValueRows : public ::testing::Test {
 TEST_F(ValueRows, AValueThatFitsLeavesA34PointRow) {
   Response r;
   in_panel(300, [&](FrameContext& ctx) {
-    r = properties_value_row(ctx, ui.look, ui.theme(), ui.colors(), area, "SF", "144.00 SF");
+    r = properties_value_row(ctx, ui.look, ui.theme(), ui.colors(), rows_area, "SF", "144.00 SF");
   });
   EXPECT_FLOAT_EQ(r.rect.height(), 34);
   EXPECT_FLOAT_EQ(r.rect.width(), 300);
@@ -50,7 +50,7 @@ TEST_F(ValueRows, ALongValueWrapsInsideItsWidthAndTheRowGrows) {
     line = body->FontSize;
     const float label = small->CalcTextSizeA(small->FontSize, FLT_MAX, 0, "Note").x;
     lines = wrap_text_lines(body, value, value_row_wrap_width(240, label)).size();
-    r = properties_value_row(ctx, ui.look, ui.theme(), ui.colors(), area, "Note", value);
+    r = properties_value_row(ctx, ui.look, ui.theme(), ui.colors(), rows_area, "Note", value);
   });
   ASSERT_GT(lines, 1u);
   EXPECT_FLOAT_EQ(r.rect.height(), line * static_cast<float>(lines) + 8);
@@ -93,8 +93,8 @@ TEST_F(ValueRows, ACutValueKeepsTheWholeValueInItsAccessibleLabel) {
   const std::string value = "a value far too long to fit in a value box of a narrow panel";
   Response r;
   in_panel(200, [&](FrameContext& ctx) {
-    r = properties_value_field(ctx, ui.look, ui.theme(), ui.colors(), area, area.with("f"), "Name",
-                               value);
+    r = properties_value_field(ctx, ui.look, ui.theme(), ui.colors(), rows_area,
+                               rows_area.with("f"), "Name", value);
   });
   EXPECT_GE(r.rect.height(), 28);
   ASSERT_NE(ui.ctx.find_node(AccessRole::button, "Name: " + value), nullptr);
@@ -102,8 +102,8 @@ TEST_F(ValueRows, ACutValueKeepsTheWholeValueInItsAccessibleLabel) {
 
 TEST_F(ValueRows, OutsideTextIsShownAsTyped) {
   in_panel(300, [&](FrameContext& ctx) {
-    properties_value_row(ctx, ui.look, ui.theme(), ui.colors(), area, "A##2", "50% off");
-    properties_heading(ctx, ui.look, ui.theme(), ui.colors(), area, "100% %s");
+    properties_value_row(ctx, ui.look, ui.theme(), ui.colors(), rows_area, "A##2", "50% off");
+    properties_heading(ctx, ui.look, ui.theme(), ui.colors(), rows_area, "100% %s");
   });
   EXPECT_NE(ui.ctx.find_node(AccessRole::label, "A##2: 50% off"), nullptr);
   EXPECT_NE(ui.ctx.find_node(AccessRole::heading, "100% %s"), nullptr);
@@ -112,7 +112,7 @@ TEST_F(ValueRows, OutsideTextIsShownAsTyped) {
 TEST_F(ValueRows, AHeadingWithHelpCarriesTheMarkOnItsLine) {
   Response mark;
   in_panel(300, [&](FrameContext& ctx) {
-    mark = properties_heading_with_help(ctx, ui.look, ui.theme(), ui.colors(), area, "Walls",
+    mark = properties_heading_with_help(ctx, ui.look, ui.theme(), ui.colors(), rows_area, "Walls",
                                         "How the walls are counted");
   });
   const AccessNode* heading = ui.ctx.find_node(AccessRole::heading, "Walls");

@@ -13,7 +13,7 @@
 namespace plyfold::report::pdf {
 namespace {
 
-PageContext& context() { return test::page_context(); }
+using test::context;
 
 class Frame : public test::OnePage {
  protected:
@@ -25,13 +25,7 @@ class Frame : public test::OnePage {
   }
 };
 
-std::vector<item::Text> texts_of(const PageRecord& r) {
-  std::vector<item::Text> out;
-  for (const PageItem& i : r.items) {
-    if (const auto* t = std::get_if<item::Text>(&i)) out.push_back(*t);
-  }
-  return out;
-}
+using test::texts_of;
 
 TEST_F(Frame, CellsInColumnsThenNotes) {
   PageLayout l = layout({"First note"}, {"A", "B", "C", "D", "E", "F", "G"});

@@ -13,8 +13,8 @@
 namespace plyfold::report::pdf {
 namespace {
 
-PageContext& context() { return test::page_context(); }
-PaperContext& paper() { return context().paper; }
+using test::context;
+using test::paper;
 
 float small_width(std::string_view text) {
   return measure_style_text(paper().fonts, paper().theme.paper_small, text, false).width;

@@ -13,7 +13,7 @@
 namespace plyfold::report::pdf {
 namespace {
 
-PageContext& context() {
+PageContext& legend_context() {
   static PageContext made = [] {
     job::Job j;
     j.layout.emplace();
@@ -48,7 +48,7 @@ class Legend : public ::testing::Test {
   PageRecord finish() {
     doc->pop();
     EXPECT_TRUE(doc->finish_page());
-    return finish_page_record(context().paper.fonts, "Work order", 816, 1056);
+    return finish_page_record(legend_context().paper.fonts, "Work order", 816, 1056);
   }
   std::optional<PdfDocument> doc;
 };
@@ -143,13 +143,13 @@ TEST_F(Legend, HatchHolesAndDots) {
   ASSERT_TRUE(new_pdf_page(*doc, 816, 1056).has_value());
   draw_fill_hatch(*doc, room, {}, ProductFill{1, no_hatch, {}, {}});
   draw_fill_hatch(*doc, room, {}, ProductFill{1, 4, {}, {}});
-  EXPECT_TRUE(finish_page_record(context().paper.fonts, "", 816, 1056).items.empty());
+  EXPECT_TRUE(finish_page_record(legend_context().paper.fonts, "", 816, 1056).items.empty());
 }
 
 TEST_F(Legend, FurnitureLosesItsFillBesideSeams) {
   const std::vector<LegendEntry> with_seam = {{8, 0, "Furniture"}, {10, 0, "Seam"}};
-  draw_legend_box(context(), *doc, 900, 744, with_seam, std::monostate{});
-  draw_legend_box(context(), *doc, 950, 744, {with_seam[0]}, std::monostate{});
+  draw_legend_box(legend_context(), *doc, 900, 744, with_seam, std::monostate{});
+  draw_legend_box(legend_context(), *doc, 950, 744, {with_seam[0]}, std::monostate{});
   const PageRecord r = finish();
   std::size_t furniture_fills = 0;
   for (const PageItem& i : r.items) {
@@ -183,10 +183,10 @@ TEST_F(Legend, EverySwatchOnAPage) {
   for (std::uint8_t k = 0; k < 17; ++k)
     every.push_back({k, k == 1 ? std::uint8_t{1} : std::uint8_t{0}, labels[k]});
   every.push_back({1, 40, "Carpet past the fills"});
-  draw_legend_box(context(), *doc, 800, 744, every, Scale{PerFoot{1, 4}});
-  draw_scale_block(context().paper, *doc, 36, 1056 - 63, PerInch{96});
-  draw_compass(context().paper, *doc, {36, 134, 744, 300}, 0);
-  draw_compass(context().paper, *doc, {36, 234, 744, 300}, 90);
+  draw_legend_box(legend_context(), *doc, 800, 744, every, Scale{PerFoot{1, 4}});
+  draw_scale_block(legend_context().paper, *doc, 36, 1056 - 63, PerInch{96});
+  draw_compass(legend_context().paper, *doc, {36, 134, 744, 300}, 0);
+  draw_compass(legend_context().paper, *doc, {36, 234, 744, 300}, 90);
   const PageRecord r = finish();
   // The labels in the table's order, each after its swatch.
   std::vector<std::string> texts;

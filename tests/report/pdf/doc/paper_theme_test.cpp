@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "assets/embedded.hpp"
+#include "pdf_fixtures.hpp"
 
 namespace plyfold::report::pdf {
 namespace {
+
+using test::grey;
 
 job::Product roll(std::optional<std::string> name = std::nullopt) {
   job::Product p;
@@ -49,8 +52,6 @@ void lay_hard(plan::Plan& p, const std::string& room, std::size_t product) {
   e.product = product;
   p.hard_surface.push_back(e);
 }
-
-constexpr job::Rgb grey(std::uint8_t v) { return {v, v, v}; }
 
 TEST(PaperTheme, BuiltInStyles) {
   const auto theme = read_paper_tokens(job::Job{}, plan::Plan{});

@@ -1,14 +1,19 @@
 #pragma once
 // What the paper tests share: the document context of a job with nothing
-// in it, and a document with one page started under the page scale.
+// in it, a document with one page started under the page scale, and looks
+// at what a page drew.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "picture/image_codec.hpp"
 #include "report/pdf/doc/page_context.hpp"
+#include "report/pdf/doc/page_record.hpp"
 #include "report/pdf/doc/page_shapes.hpp"
 
 namespace plyfold::report::pdf::test {
@@ -25,6 +30,26 @@ inline PageContext& page_context() {
 }
 
 inline PaperContext& paper_context() { return page_context().paper; }
+
+// The same, by the short names the tests call them.
+inline PageContext& context() { return page_context(); }
+inline PaperContext& paper() { return paper_context(); }
+
+constexpr job::Rgb grey(std::uint8_t v) { return {v, v, v}; }
+
+// The page's text items, in drawing order.
+inline std::vector<item::Text> texts_of(const PageRecord& r) {
+  std::vector<item::Text> out;
+  for (const PageItem& i : r.items) {
+    if (const auto* t = std::get_if<item::Text>(&i)) out.push_back(*t);
+  }
+  return out;
+}
+
+// Whether the page drew this text as one of its texts.
+inline bool has_text(const PageRecord& r, std::string_view text) {
+  return std::ranges::find(r.drawn_texts, text) != r.drawn_texts.end();
+}
 
 // A small grey measure-sheet picture with its JPEG file.
 inline std::shared_ptr<const PdfPicture> sheet_picture() {

@@ -13,16 +13,17 @@
 namespace plyfold::report::pdf {
 namespace {
 
+using test::grey;
+
+using test::paper;
+
 namespace draw = plan::draw;
 
-PaperContext& paper() { return test::paper_context(); }
 const PaperTheme& theme() { return paper().theme; }
 
 draw::LineItem line(std::uint8_t cls, std::uint8_t shade = 0) {
   return draw::LineItem{{0, 0}, {100, 0}, cls, shade};
 }
-
-constexpr job::Rgb grey(std::uint8_t v) { return {v, v, v}; }
 
 struct StyleCase {
   std::uint8_t cls;

@@ -11,7 +11,7 @@
 namespace plyfold::report::pdf {
 namespace {
 
-PaperContext& paper() { return test::paper_context(); }
+using test::paper;
 
 float width_of(std::string_view text, const TextRun& style) {
   TextRun run = style;

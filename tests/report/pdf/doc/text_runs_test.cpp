@@ -14,16 +14,14 @@
 namespace plyfold::report::pdf {
 namespace {
 
-PaperContext& context() { return test::paper_context(); }
-
-const PdfFonts& fonts() { return context().fonts; }
+using test::paper;
 
 TextRun run(std::string_view text, std::uint64_t font = 0, float size = 16, float tracking = 0,
             std::uint8_t tabular = 0) {
   return TextRun{font, size, tracking, text, job::Rgb{0, 0, 0}, tabular};
 }
 
-LineMetrics measure(std::vector<TextRun> runs) { return measure_text_runs(fonts(), runs); }
+LineMetrics measure(std::vector<TextRun> runs) { return measure_text_runs(paper().fonts, runs); }
 
 TEST(TextRuns, Measuring) {
   const LineMetrics room = measure({run("Room 12")});
@@ -62,18 +60,18 @@ TEST(TextRuns, CirclesAndMissingCharacters) {
       {"bad\xFF", "bad?"},
   };
   for (const auto& [in, out] : cases) {
-    EXPECT_EQ(run_text_for_font(fonts(), run(in)), out) << in;
-    EXPECT_EQ(run_needs_rewrite(fonts(), run(in)), in != out) << in;
+    EXPECT_EQ(run_text_for_font(paper().fonts, run(in)), out) << in;
+    EXPECT_EQ(run_needs_rewrite(paper().fonts, run(in)), in != out) << in;
   }
   EXPECT_EQ(spell_circled_numbers("See \u2460 and \u4E2D"), "See (1) and \u4E2D");
   // Without spelling, a circled number the font lacks is only a missing character.
-  EXPECT_EQ(run_text_for_font(fonts(), run("\u2461\t"), false), "?\t");
-  EXPECT_EQ(run_texts_for_fonts(fonts(), std::vector{run("\u2460"), run("ok")}),
+  EXPECT_EQ(run_text_for_font(paper().fonts, run("\u2461\t"), false), "?\t");
+  EXPECT_EQ(run_texts_for_fonts(paper().fonts, std::vector{run("\u2460"), run("ok")}),
             (std::vector<std::string>{"(1)", "ok"}));
 }
 
 TEST(TextRuns, TabularDigitsAreCentredInTheDigitWidth) {
-  const PdfFont& f = fonts().font(0);
+  const PdfFont& f = paper().fonts.font(0);
   const PlacedGlyphs one = place_run_glyphs(f, run("1", 0, 10, 0, 1), 0);
   ASSERT_EQ(one.glyphs.size(), 1u);
   EXPECT_EQ(one.glyphs[0].x_offset, 0);
@@ -87,18 +85,12 @@ TEST(TextRuns, TabularDigitsAreCentredInTheDigitWidth) {
 
 using DrawnText = test::OnePage;
 
-std::vector<item::Text> texts_of(const PageRecord& r) {
-  std::vector<item::Text> out;
-  for (const PageItem& i : r.items) {
-    if (const auto* t = std::get_if<item::Text>(&i)) out.push_back(*t);
-  }
-  return out;
-}
+using test::texts_of;
 
 TEST_F(DrawnText, RecordsTheLineAndEachRun) {
   const std::vector<TextRun> line = {run("Room ", 2), run("\u2461 \u4E2D", 0, 13),
                                      TextRun{0, 10, 0.5f, "12", {200, 0, 0}, 1}};
-  draw_text_runs(context().fonts, *doc, 36.5f, 100, line);
+  draw_text_runs(paper().fonts, *doc, 36.5f, 100, line);
   const LineMetrics m = measure(line);
   const PageRecord r = finish();
   EXPECT_EQ(r.drawn_texts, std::vector<std::string>{"Room (2) ?12"});
@@ -127,59 +119,59 @@ TEST_F(DrawnText, RecordsTheLineAndEachRun) {
 }
 
 TEST_F(DrawnText, TabStaysAndDrawsTheBox) {
-  draw_text_runs(context().fonts, *doc, 10, 10, std::vector{run("a\tb")});
+  draw_text_runs(paper().fonts, *doc, 10, 10, std::vector{run("a\tb")});
   const PageRecord r = finish();
   EXPECT_EQ(r.drawn_texts, std::vector<std::string>{"a\tb"});
-  const PlacedGlyphs placed = place_run_glyphs(fonts().font(0), run("a\tb"), 0);
+  const PlacedGlyphs placed = place_run_glyphs(paper().fonts.font(0), run("a\tb"), 0);
   EXPECT_EQ(placed.glyphs[1].glyph, 0);
 }
 
 TEST(TextRuns, LabelSizesOnPaper) {
   TextStyleRef dim{std::nullopt, 0, 0, 4};
-  const plan::draw::DrawSize plain = paper_text_box_size(context(), "12'6\"", dim);
+  const plan::draw::DrawSize plain = paper_text_box_size(paper(), "12'6\"", dim);
   const LineMetrics at15 = measure({run("12'6\"", 1, 15)});
   EXPECT_EQ(plain, (plan::draw::DrawSize{static_cast<std::int64_t>(std::ceil(at15.width)),
                                          static_cast<std::int64_t>(std::ceil(at15.height))}));
   dim.italic = 1;
   const LineMetrics italic = measure({run("12'6\"", 4, 15)});
-  EXPECT_EQ(paper_text_box_size(context(), "12'6\"", dim).width,
+  EXPECT_EQ(paper_text_box_size(paper(), "12'6\"", dim).width,
             static_cast<std::int64_t>(std::ceil(italic.width + 15 * 0.125f)));
   // Kind 0 is the bold font, 0.03 of the size tighter; a size of its own in
   // hundredths scales the tracking with it; a kind past 5 measures as 0.
   const TextStyleRef mark{2600, 1, 0, 0};
   const LineMetrics tight = measure({run("A12", 2, 26, -0.03f * 13 * 2, 1)});
-  EXPECT_EQ(paper_text_box_size(context(), "A12", mark).width,
+  EXPECT_EQ(paper_text_box_size(paper(), "A12", mark).width,
             static_cast<std::int64_t>(std::ceil(tight.width)));
-  EXPECT_EQ(paper_text_box_size(context(), "A12", TextStyleRef{2600, 1, 0, 9}),
-            paper_text_box_size(context(), "A12", mark));
+  EXPECT_EQ(paper_text_box_size(paper(), "A12", TextStyleRef{2600, 1, 0, 9}),
+            paper_text_box_size(paper(), "A12", mark));
   // The plan renderer measures its labels through the paper painter.
-  const PaperPlanPainter painter(context());
+  const PaperPlanPainter painter(paper());
   EXPECT_EQ(plan::draw::measure_label_text(painter, "12'6\"", TextStyleRef{std::nullopt, 0, 0, 4}),
             plain);
   EXPECT_EQ(painter.fixed_dimension_size(), std::nullopt);
 }
 
 TEST(TextRuns, Wrapping) {
-  const PaperStyle small = context().theme.paper_small;
+  const PaperStyle small = paper().theme.paper_small;
   const float wide = 1000;
-  EXPECT_EQ(wrap_text_lines(context(), "a  b", small, wide), std::vector<std::string>{"a  b"});
-  EXPECT_EQ(wrap_text_lines(context(), " a", small, wide), std::vector<std::string>{"a"});
-  EXPECT_TRUE(wrap_text_lines(context(), "", small, wide).empty());
-  EXPECT_TRUE(wrap_text_lines(context(), "   ", small, wide).empty());
-  EXPECT_EQ(wrap_text_lines(context(), "Wallpapering", small, 5),
+  EXPECT_EQ(wrap_text_lines(paper(), "a  b", small, wide), std::vector<std::string>{"a  b"});
+  EXPECT_EQ(wrap_text_lines(paper(), " a", small, wide), std::vector<std::string>{"a"});
+  EXPECT_TRUE(wrap_text_lines(paper(), "", small, wide).empty());
+  EXPECT_TRUE(wrap_text_lines(paper(), "   ", small, wide).empty());
+  EXPECT_EQ(wrap_text_lines(paper(), "Wallpapering", small, 5),
             std::vector<std::string>{"Wallpapering"});
   const TextRun two{0, 13, 0, "ab cd", {0, 0, 0}, 0};
-  const float exact = measure_text_runs(fonts(), std::span(&two, 1)).width;
-  EXPECT_EQ(wrap_text_lines(context(), "ab cd", small, exact), std::vector<std::string>{"ab cd"});
-  EXPECT_EQ(wrap_text_lines(context(), "ab cd ef", small, std::nextafter(exact, 0.0f)),
+  const float exact = measure_text_runs(paper().fonts, std::span(&two, 1)).width;
+  EXPECT_EQ(wrap_text_lines(paper(), "ab cd", small, exact), std::vector<std::string>{"ab cd"});
+  EXPECT_EQ(wrap_text_lines(paper(), "ab cd ef", small, std::nextafter(exact, 0.0f)),
             (std::vector<std::string>{"ab", "cd ef"}));
-  EXPECT_EQ(wrap_each_text(context(), {"ab cd", "ef"}, 1000),
+  EXPECT_EQ(wrap_each_text(paper(), {"ab cd", "ef"}, 1000),
             (std::vector<std::string>{"ab cd", "ef"}));
-  EXPECT_EQ(wrap_each_text_indented(context(), {"ab cd"}, exact + 16),
+  EXPECT_EQ(wrap_each_text_indented(paper(), {"ab cd"}, exact + 16),
             std::vector<std::string>{"ab cd"});
-  EXPECT_EQ(wrap_each_text_indented(context(), {"ab cd"}, exact + 15),
+  EXPECT_EQ(wrap_each_text_indented(paper(), {"ab cd"}, exact + 15),
             (std::vector<std::string>{"ab", "cd"}));
-  EXPECT_EQ(wrap_each_footer_text(context(), {"ab cd"}, exact), std::vector<std::string>{"ab cd"});
+  EXPECT_EQ(wrap_each_footer_text(paper(), {"ab cd"}, exact), std::vector<std::string>{"ab cd"});
 }
 
 TEST(TextRuns, Sentences) {
@@ -191,8 +183,8 @@ TEST(TextRuns, Sentences) {
 
 TEST_F(DrawnText, GlyphPositionsReadBackFromTheFile) {
   PLYFOLD_NEED_POPPLER();
-  draw_text_runs(context().fonts, *doc, 36, 100, std::vector{run("Room 12")});
-  draw_text_runs(context().fonts, *doc, 36, 200, std::vector{run("Seam \u2461")});
+  draw_text_runs(paper().fonts, *doc, 36, 100, std::vector{run("Room 12")});
+  draw_text_runs(paper().fonts, *doc, 36, 200, std::vector{run("Seam \u2461")});
   finish();
   const auto file = doc->finish();
   ASSERT_TRUE(file.has_value());

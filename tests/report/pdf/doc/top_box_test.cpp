@@ -10,7 +10,7 @@
 namespace plyfold::report::pdf {
 namespace {
 
-PaperContext& paper() { return test::paper_context(); }
+using test::paper;
 
 float width_in(const PaperStyle& style, std::string_view text) {
   return measure_style_text(paper().fonts, style, text, false).width;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "layout/trials/rolls.hpp"
+#include "page_footers.hpp"
 #include "report/fixtures.hpp"
 #include "report/pdf/doc/pdf_fixtures.hpp"
 #include "report/pdf/doc/poppler.hpp"
@@ -82,15 +83,7 @@ struct CarpetJob {
   }
 };
 
-std::vector<std::string> footers(const JobPdf& pdf) {
-  std::vector<std::string> out;
-  for (const PageRecord& p : pdf.pages) {
-    for (const std::string& t : p.drawn_texts) {
-      if (t.starts_with("Page ")) out.push_back(t);
-    }
-  }
-  return out;
-}
+using test::footers;
 
 TEST(JobPdfWithCarpet, PagesInOrderCountedAndDescribed) {
   const CarpetJob f;

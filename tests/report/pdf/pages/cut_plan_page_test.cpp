@@ -13,7 +13,7 @@
 namespace plyfold::report::pdf {
 namespace {
 
-constexpr units::Length ft = 192;
+using fixtures::ft;
 
 TEST(CutPlanFigure, RollOrWaste) {
   const CarpetRollSummary s = test::cut_plan_roll();
@@ -45,16 +45,16 @@ TEST(KeptApart, PushedDownTwoApartThenPulledUp) {
   EXPECT_TRUE(kept_apart({}, 1000).empty());
 }
 
-struct Drawn {
+struct DrawnCutPlan {
   std::vector<CutPlanPageDrawn> pages;
   std::vector<std::byte> file;
 };
 
 // Every page of the plan drawn into one document.
-Drawn draw_plan(const CarpetRollSummary& s, const RollCutPlan& plan,
-                std::optional<std::string> waste = std::nullopt) {
+DrawnCutPlan draw_plan(const CarpetRollSummary& s, const RollCutPlan& plan,
+                       std::optional<std::string> waste = std::nullopt) {
   const job::Job job = fixtures::job_with({});
-  Drawn out;
+  DrawnCutPlan out;
   auto doc = PdfDocument::create();
   EXPECT_TRUE(doc.has_value());
   const CutPlanFacts facts{job, "Okafor, front hall", "2025-06-03", std::move(waste)};
@@ -75,16 +75,14 @@ bool has_key(const PageRecord& r, std::uint8_t kind) {
   return std::ranges::any_of(r.drawn_keys, [&](const LegendKey& k) { return k.kind == kind; });
 }
 
-bool has_text(const PageRecord& r, std::string_view text) {
-  return std::ranges::find(r.drawn_texts, text) != r.drawn_texts.end();
-}
+using test::has_text;
 
 TEST(CutPlanPage, TwoPartsWithAFillCutAGapAndStairs) {
   const CarpetRollSummary s = test::cut_plan_roll();
   RollCutPlan plan = plan_roll_cut_plan(test::page_context(), s, std::nullopt);
   plan.pages = {{{0, 0, 18 * ft}, {1, 18 * ft, 36 * ft}}};
   plan.parts_total = 2;
-  const Drawn d = draw_plan(s, plan);
+  const DrawnCutPlan d = draw_plan(s, plan);
   ASSERT_EQ(d.pages.size(), 1u);
   const CutPlanPageDrawn& page = d.pages[0];
   const PageRecord& r = page.record;
@@ -150,7 +148,7 @@ TEST(CutPlanPage, BracketTicksOnlyWhereTheCutStartsAndEnds) {
   RollCutPlan plan = plan_roll_cut_plan(test::page_context(), s, std::nullopt);
   plan.pages = {{{0, 0, 18 * ft}, {1, 18 * ft, 36 * ft}}};
   plan.parts_total = 2;
-  const Drawn d = draw_plan(s, plan);
+  const DrawnCutPlan d = draw_plan(s, plan);
   ASSERT_EQ(d.pages.size(), 1u);
   const PageRecord& r = d.pages[0].record;
   const std::vector<CutMark>& marks = d.pages[0].marks;
@@ -182,7 +180,7 @@ TEST(CutPlanPage, PlainRollOnePart) {
   s.cuts = {cut};
   const RollCutPlan plan = plan_roll_cut_plan(test::page_context(), s, std::nullopt);
   ASSERT_EQ(plan.parts_total, 1);
-  const Drawn d = draw_plan(s, plan, "Waste 4.0%");
+  const DrawnCutPlan d = draw_plan(s, plan, "Waste 4.0%");
   ASSERT_EQ(d.pages.size(), 1u);
   const PageRecord& r = d.pages[0].record;
   // No trim band, no gap after the cut, no side gaps, no part label.

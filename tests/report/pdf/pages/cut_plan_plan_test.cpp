@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "cut_plan_fixtures.hpp"
+#include "report/fixtures.hpp"
 #include "report/pdf/doc/pdf_fixtures.hpp"
 
 namespace plyfold::report::pdf {
 namespace {
 
-constexpr units::Length ft = 192;
+using fixtures::ft;
 
 TEST(PatternNote, RepeatsAndHalfDrop) {
   struct Case {

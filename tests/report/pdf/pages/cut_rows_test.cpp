@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "cut_plan_fixtures.hpp"
+#include "report/fixtures.hpp"
 
 namespace plyfold::report::pdf {
 namespace {
 
-constexpr units::Length ft = 192;
+using fixtures::ft;
 
 TEST(CutRowsFromRollSummary, EveryRowOfTheFixture) {
   const std::vector<CutRow> rows = cut_rows_from_roll_summary(test::cut_plan_roll());

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "fake_renderer.hpp"
+#include "page_footers.hpp"
 #include "picture/image_codec.hpp"
 #include "plan/rooms/place_group.hpp"
 #include "report/fixtures.hpp"
@@ -135,15 +136,7 @@ struct NoCarpetJob {
   }
 };
 
-std::vector<std::string> footers(const JobPdf& pdf) {
-  std::vector<std::string> out;
-  for (const PageRecord& p : pdf.pages) {
-    for (const std::string& t : p.drawn_texts) {
-      if (t.starts_with("Page ")) out.push_back(t);
-    }
-  }
-  return out;
-}
+using test::footers;
 
 TEST(JobPdfWithoutCarpet, WorkOrderRoomPlanAndSheet) {
   PLYFOLD_NEED_POPPLER();

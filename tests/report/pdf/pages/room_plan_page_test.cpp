@@ -81,13 +81,7 @@ class RoomPlan : public ::testing::Test {
   std::vector<ProductFill> saved;
 };
 
-std::vector<item::Text> texts_of(const PageRecord& r) {
-  std::vector<item::Text> out;
-  for (const PageItem& i : r.items) {
-    if (const auto* t = std::get_if<item::Text>(&i)) out.push_back(*t);
-  }
-  return out;
-}
+using test::texts_of;
 
 bool drew(const PageRecord& r, std::string_view text) {
   return std::ranges::find(r.drawn_texts, text) != r.drawn_texts.end();

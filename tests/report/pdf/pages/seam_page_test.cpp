@@ -15,9 +15,7 @@ namespace {
 
 using fixtures::ft;
 
-geom::Shape rect(units::Length x0, units::Length y0, units::Length x1, units::Length y1) {
-  return geom::Shape{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {}};
-}
+using fixtures::rect;
 
 // A 12' x 10' room laid in two pieces with a seam at 7'6".
 struct OneSeamJob {

@@ -4,12 +4,12 @@
 
 #include <set>
 
+#include "report/fixtures.hpp"
+
 namespace plyfold::report::pdf {
 namespace {
 
-geom::Shape rect(units::Length x0, units::Length y0, units::Length x1, units::Length y1) {
-  return geom::Shape{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {}};
-}
+using fixtures::rect;
 
 SeamRoomView room_of(std::vector<geom::Shape> shapes) {
   SeamRoomView r;

@@ -41,7 +41,7 @@ JobSummary carpet_summary(std::size_t cuts, std::size_t rolls) {
   for (std::size_t i = 0; i < cuts; ++i) {
     s.roll_lines.push_back(RollLine{"10'9", "Kitchen", i + 1});
   }
-  strip.rows.push_back(RollRow{"10'9", {}, {}, {}, 1, 0, 10 * 192});
+  strip.rows.push_back(report::RollRow{"10'9", {}, {}, {}, 1, 0, 10 * 192});
   s.roll_rows = strip;
   for (std::size_t r = 0; r < rolls; ++r) {
     SummaryRoll roll;
@@ -60,13 +60,7 @@ JobSummary carpet_summary(std::size_t cuts, std::size_t rolls) {
   return s;
 }
 
-std::vector<item::Text> texts_of(const PageRecord& page) {
-  std::vector<item::Text> out;
-  for (const PageItem& i : page.items) {
-    if (const auto* t = std::get_if<item::Text>(&i)) out.push_back(*t);
-  }
-  return out;
-}
+using test::texts_of;
 
 // Runs drawn whole, as the page's font lists keep them (a tabular run's
 // items are one a glyph).
@@ -76,7 +70,7 @@ std::size_t count_text(const PageRecord& page, std::string_view text) {
   return n;
 }
 
-bool has_text(const PageRecord& page, std::string_view text) { return count_text(page, text) > 0; }
+using test::has_text;
 
 bool item_at(const PageRecord& page, std::string_view text, float x, float y) {
   for (const item::Text& t : texts_of(page)) {
