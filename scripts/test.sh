@@ -21,15 +21,19 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # screens are shared here: linked statically, every test and benchmark
 # binary carried its own sanitized copy of them, and the build filled over
 # 20 GB of disk (about 9 GB this way).
+# Each target compiles as unity batches of a few files (PLYFOLD_UNITY): the
+# headers and the templates they instantiate are compiled once a batch
+# rather than once a file, which is most of the processor time a test file
+# takes.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DPLYFOLD_SANITIZE=ON -DPLYFOLD_WERROR=ON -DPLYFOLD_SHARED_LIBS=ON
+  -DPLYFOLD_SANITIZE=ON -DPLYFOLD_WERROR=ON -DPLYFOLD_SHARED_LIBS=ON -DPLYFOLD_UNITY=ON
 cmake --build build/test -j "$(nproc)"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)" -LE gui
 
 # The tests that start threads again, under ThreadSanitizer (a build of its
 # own: it cannot share one with AddressSanitizer).
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DPLYFOLD_TSAN=ON -DPLYFOLD_WERROR=ON -DPLYFOLD_BENCH=OFF -DPLYFOLD_SHARED_LIBS=ON
+  -DPLYFOLD_TSAN=ON -DPLYFOLD_WERROR=ON -DPLYFOLD_BENCH=OFF -DPLYFOLD_SHARED_LIBS=ON -DPLYFOLD_UNITY=ON
 # Only what the `threads` label runs is built there: the binaries its tests
 # name, each made of the test files that hold those tests (the target
 # thread_tests, CMakeLists.txt).

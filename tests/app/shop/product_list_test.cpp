@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/os/temp_folder.hpp"
 #include "app/shop/starter_products.hpp"
 #include "job/derived/product_numbers.hpp"
 #include "job/file/job_writer.hpp"
@@ -21,17 +20,13 @@ namespace {
 
 using job::Product;
 using job::ProductKind;
+using os::testing::file_text;
 using testing::named;
 
-std::vector<std::optional<std::string>> names(const std::vector<Product>& list) {
+std::vector<std::optional<std::string>> optional_names(const std::vector<Product>& list) {
   std::vector<std::optional<std::string>> out;
   for (const Product& p : list) out.push_back(p.name);
   return out;
-}
-
-std::string file_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(StarterProductsTest, WrittenAsTheTableGivesThem) {
@@ -118,8 +113,9 @@ TEST(ProductListTest, DuplicateAndRemove) {
   EXPECT_EQ(list.size(), 3u);
   EXPECT_EQ(duplicate_product_at(list, 0), 1u);
   EXPECT_EQ(duplicate_product_at(list, 0), 1u);
-  EXPECT_EQ(names(list), (std::vector<std::optional<std::string>>{
-                             "Hall", "Hall (copy)", "Hall (copy)", " Den ", "Den (copy)"}));
+  EXPECT_EQ(optional_names(list),
+            (std::vector<std::optional<std::string>>{"Hall", "Hall (copy)", "Hall (copy)", " Den ",
+                                                     "Den (copy)"}));
 
   std::vector<Product> unnamed{named("  ")};
   Product copy_source;

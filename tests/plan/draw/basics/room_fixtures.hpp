@@ -1,6 +1,7 @@
 #pragma once
-// Rooms for drawing tests: a w × h rectangle with a corner at the origin,
-// a room of an outline with its walls, and a measured number across it.
+// Rooms for drawing tests: a w × h rectangle with a corner at the origin or
+// at (x, y), a room of an outline with its walls, and a measured number
+// across it.
 #include <utility>
 
 #include "plan/model/plan.hpp"
@@ -10,6 +11,10 @@ namespace plyfold::plan::draw::test {
 
 inline Ring origin_rect(units::Length w, units::Length h) {
   return {{0, 0}, {w, 0}, {w, h}, {0, h}};
+}
+
+inline Ring rect_at(units::Length x, units::Length y, units::Length w, units::Length h) {
+  return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
 }
 
 inline PlanRoom room_with_walls(Ring outline) {

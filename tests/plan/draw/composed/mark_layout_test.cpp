@@ -4,26 +4,26 @@
 
 #include <vector>
 
+#include "tests/plan/draw/basics/room_fixtures.hpp"
+
 namespace plyfold::plan::draw {
 namespace {
 
 using geom::PlanBox;
 using geom::PlanPoint;
 
-Ring rect(units::Length x, units::Length y, units::Length w, units::Length h) {
-  return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-}
+using test::rect_at;
 
 Plan two_rooms() {
   Plan plan;
   plan.wall_thickness = 64;
   PlanGroup group;
   PlanRoom a;
-  a.outline = rect(0, 0, 1000, 1000);
-  a.holes = {rect(100, 100, 50, 50), rect(300, 300, 50, 50)};
+  a.outline = rect_at(0, 0, 1000, 1000);
+  a.holes = {rect_at(100, 100, 50, 50), rect_at(300, 300, 50, 50)};
   PlanRoom b;
-  b.outline = rect(2000, 0, 1000, 1000);
-  b.holes = {rect(2100, 100, 50, 50)};
+  b.outline = rect_at(2000, 0, 1000, 1000);
+  b.holes = {rect_at(2100, 100, 50, 50)};
   group.rooms = {a, b};
   group.start_marks.push_back({{0, 0}, {1, 0}, {0, 1}, 0, 0});
   group.start_marks.push_back({{2000, 0}, {1, 0}, {0, 1}, 1, 0});
@@ -71,7 +71,7 @@ TEST(LayOutMarks, AnEmptyListStillHoldsEveryRoomsCutOuts) {
 }
 
 TEST(LayOutMarks, WallPiecesWhoseOutlineIsNotDrawn) {
-  const Ring band = rect(0, 0, 100, 10);
+  const Ring band = rect_at(0, 0, 100, 10);
   const auto edge = [&](std::size_t i) {
     return LineItem{band[i], band[(i + 1) % 4], class_wall_band, 0};
   };
@@ -105,8 +105,8 @@ TEST(LayOutMarks, WallPiecesWhoseOutlineIsNotDrawn) {
 }
 
 TEST(WallPieceExtents, KeptUpToDateAsTheListGrows) {
-  const Ring a = rect(0, 0, 100, 10);
-  const Ring b = rect(0, 50, 100, 10);
+  const Ring a = rect_at(0, 0, 100, 10);
+  const Ring b = rect_at(0, 50, 100, 10);
   const auto edge = [](const Ring& band, std::size_t i) {
     return LineItem{band[i], band[(i + 1) % 4], class_wall_band, 0};
   };

@@ -15,6 +15,8 @@
 #include "plan/rebuild/recompute.hpp"
 #include "solve/solve_job.hpp"
 #include "tests/data/solve_fixtures.hpp"
+#include "tests/plan/draw/basics/room_fixtures.hpp"
+#include "tests/plan/draw/composed/label_lists.hpp"
 
 namespace plyfold::plan::draw {
 namespace {
@@ -22,9 +24,7 @@ namespace {
 using geom::PlanPoint;
 using test::FixedMetricPainter;
 
-Ring rect(units::Length x, units::Length y, units::Length w, units::Length h) {
-  return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-}
+using test::rect_at;
 
 PlanRoom room_of(std::string id, Ring outline) {
   PlanRoom room;
@@ -64,13 +64,7 @@ std::vector<T> items_of(const DrawList& list) {
   return out;
 }
 
-std::vector<LabelItem> labels_with(const DrawList& list, std::uint8_t subject) {
-  std::vector<LabelItem> out;
-  for (const LabelItem& label : items_of<LabelItem>(list)) {
-    if (label.subject.code == subject) out.push_back(label);
-  }
-  return out;
-}
+using test::labels_with;
 
 PlanDrawing canvas(const Plan& plan, const PlanPainter& painter, std::int64_t den = 16) {
   return draw_plan(plan, false, painter, 1, den, plan_canvas_options);
@@ -107,7 +101,7 @@ TEST(RoomFillClass, NumberThenHardSurfaceThenCarpetOnOrOff) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Plan plan = plan_of({group_of("S", {room_of("A", rect(0, 0, 100, 100))})});
+    Plan plan = plan_of({group_of("S", {room_of("A", rect_at(0, 0, 100, 100))})});
     if (c.numbered) plan.numbered = {{"B", 7}, {"A", 300}};
     if (c.hard) {
       HardSurfaceEntry entry;
@@ -121,15 +115,15 @@ TEST(RoomFillClass, NumberThenHardSurfaceThenCarpetOnOrOff) {
     ASSERT_FALSE(fills.empty());
     EXPECT_EQ(fills[0].draw_class, c.want.draw_class);
     EXPECT_EQ(fills[0].shade, c.want.shade);
-    EXPECT_EQ(fills[0].points, rect(0, 0, 100, 100));
+    EXPECT_EQ(fills[0].points, rect_at(0, 0, 100, 100));
   }
-  Plan plan = plan_of({group_of("S", {room_of("A", rect(0, 0, 100, 100))})});
+  Plan plan = plan_of({group_of("S", {room_of("A", rect_at(0, 0, 100, 100))})});
   plan.numbered = {{"A", 12}};
   EXPECT_EQ(room_fill_class(plan, plan.groups[0].rooms[0]), (FillClass{19, 12}));
 }
 
 TEST(DrawPlan, DoorwayBarsMoveByTheCappedOrTrueWallThickness) {
-  Plan plan = plan_of({group_of("S", {room_of("A", rect(0, 0, 2000, 2000))})});
+  Plan plan = plan_of({group_of("S", {room_of("A", rect_at(0, 0, 2000, 2000))})});
   plan.wall_thickness = 200;
   PlanDoor door;
   door.span = PointPair{{500, 0}, {900, 0}};
@@ -181,7 +175,7 @@ TEST(RoomLabelSizes, SevenPairsWithFloorsAndRepeatsDropped) {
 
 TEST(DrawPlan, EqualSizePairsAreTriedOnce) {
   // A room too small for any label: every size is tried, each once.
-  const Plan plan = plan_of({group_of("S", {room_of("A", rect(0, 0, 4, 4))})});
+  const Plan plan = plan_of({group_of("S", {room_of("A", rect_at(0, 0, 4, 4))})});
   const FixedMetricPainter painter;
   canvas(plan, painter, 16);
   const auto second_lines = std::count_if(painter.calls.begin(), painter.calls.end(), [](auto& c) {
@@ -192,10 +186,10 @@ TEST(DrawPlan, EqualSizePairsAreTriedOnce) {
 }
 
 TEST(DrawPlan, ALabelThatFitsNowhereIsHeldBackAsATag) {
-  PlanRoom stairs = room_of("Stairs", rect(0, 0, 4, 4));
+  PlanRoom stairs = room_of("Stairs", rect_at(0, 0, 4, 4));
   stairs.stairs = PlanStairs{};
   stairs.stairs->flight.steps = 12;
-  const Plan plan = plan_of({group_of("S", {room_of("Den", rect(100, 0, 4, 4)), stairs})});
+  const Plan plan = plan_of({group_of("S", {room_of("Den", rect_at(100, 0, 4, 4)), stairs})});
   const FixedMetricPainter painter;
   const PlanDrawing drawing = canvas(plan, painter);
   const std::vector<LabelItem> tags = labels_with(drawing.items, subject_room_name);
@@ -218,7 +212,7 @@ TEST(DrawPlan, ALabelThatFitsNowhereIsHeldBackAsATag) {
 
 TEST(DrawPlan, ASquareFeetLineThatFitsAloneLeavesTheNameAsTag) {
   // 12 steps' line never shows under the room's own name; the square feet fit alone.
-  PlanRoom stairs = room_of("Stairs", rect(0, 0, 1200, 300));
+  PlanRoom stairs = room_of("Stairs", rect_at(0, 0, 1200, 300));
   stairs.stairs = PlanStairs{};
   stairs.stairs->flight.steps = 12;
   stairs.name = "A very long stairs name that will not fit";
@@ -234,7 +228,7 @@ TEST(DrawPlan, ASquareFeetLineThatFitsAloneLeavesTheNameAsTag) {
 }
 
 TEST(DrawPlan, ARoomThatFitsGetsItsTwoLinesAndNoTag) {
-  PlanRoom room = room_of("Den", rect(0, 0, 1920, 2304));
+  PlanRoom room = room_of("Den", rect_at(0, 0, 1920, 2304));
   room.sheet_name = "Family room";
   const Plan plan = plan_of({group_of("S", {room})});
   const FixedMetricPainter painter;
@@ -250,7 +244,7 @@ TEST(DrawPlan, ARoomThatFitsGetsItsTwoLinesAndNoTag) {
 }
 
 TEST(DrawPlan, StartNamesBesideTheStartPointAwayFromItsDirections) {
-  Plan plan = plan_of({group_of("S1", {room_of("A", rect(0, 0, 2000, 2000))})});
+  Plan plan = plan_of({group_of("S1", {room_of("A", rect_at(0, 0, 2000, 2000))})});
   plan.groups[0].start_point = {{0, 0}, {1, 0}, {0, 1}};
   const FixedMetricPainter painter;
   const std::vector<LabelItem> names =
@@ -269,15 +263,15 @@ TEST(DrawPlan, StartNamesBesideTheStartPointAwayFromItsDirections) {
 }
 
 TEST(DrawPlan, WhichGroupsShowTheirStartName) {
-  PlanRoom flight = room_of("F", rect(0, 0, 100, 100));
+  PlanRoom flight = room_of("F", rect_at(0, 0, 100, 100));
   flight.stairs = PlanStairs{};
   PlanRoom drawn_flight = flight;
   drawn_flight.measured_by = "me";
-  PlanGroup hidden = group_of("Hidden", {room_of("H", rect(0, 0, 10, 10))});
+  PlanGroup hidden = group_of("Hidden", {room_of("H", rect_at(0, 0, 10, 10))});
   hidden.start_hidden = true;
   Plan plan = plan_of({
-      group_of("Anchor", {room_of("A", rect(0, 0, 10, 10))}),
-      group_of("Drawn", {room_of("D", rect(0, 0, 10, 10))}, PlanGroupKind::drawn),
+      group_of("Anchor", {room_of("A", rect_at(0, 0, 10, 10))}),
+      group_of("Drawn", {room_of("D", rect_at(0, 0, 10, 10))}, PlanGroupKind::drawn),
       hidden,
       group_of("Flight", {flight}, PlanGroupKind::unplaced),
       group_of("Drawn flight", {drawn_flight}, PlanGroupKind::unplaced),
@@ -303,8 +297,8 @@ TEST(DrawPlan, WhichGroupsShowTheirStartName) {
 }
 
 TEST(DrawPlan, AStartNameOverAnEarlierOneIsLeftOut) {
-  const Plan plan = plan_of({group_of("First", {room_of("A", rect(0, 0, 100, 100))}),
-                             group_of("Second", {room_of("B", rect(200, 0, 100, 100))})});
+  const Plan plan = plan_of({group_of("First", {room_of("A", rect_at(0, 0, 100, 100))}),
+                             group_of("Second", {room_of("B", rect_at(200, 0, 100, 100))})});
   const FixedMetricPainter painter;
   const std::vector<LabelItem> names =
       labels_with(canvas(plan, painter, 1).items, subject_group_name);
@@ -320,9 +314,9 @@ TEST(DrawPlan, AFittedStartNameTakesTheQuadrantWhenAFloorRingHoldsIt) {
   enum class Extra { none, closet_outline, closet_opening };
   const FixedMetricPainter painter;
   for (const Extra extra : {Extra::none, Extra::closet_outline, Extra::closet_opening}) {
-    PlanRoom room = room_of("A", rect(0, 0, 2000, 2000));
+    PlanRoom room = room_of("A", rect_at(0, 0, 2000, 2000));
     // The arrows open toward −x and −y: away from the room, into the ring.
-    const Ring quadrant = rect(-1000, -1000, 1000, 1000);
+    const Ring quadrant = rect_at(-1000, -1000, 1000, 1000);
     if (extra == Extra::closet_outline) room.closet_outlines.push_back(quadrant);
     if (extra == Extra::closet_opening) room.closet_openings.push_back(quadrant);
     Plan plan = plan_of({group_of("S1", {room})});
@@ -346,7 +340,7 @@ TEST(DrawPlan, AFittedStartNameTakesTheQuadrantWhenAFloorRingHoldsIt) {
 // A hard-surface room with a door and an exterior door, a carpeted room
 // with a window and a doorwall, and a flight of stairs.
 Plan three_rooms() {
-  PlanRoom hard = room_of("Kitchen", rect(0, 0, 1920, 2304));
+  PlanRoom hard = room_of("Kitchen", rect_at(0, 0, 1920, 2304));
   PlanDoor door;
   door.span = PointPair{{1920, 800}, {1920, 1376}};
   door.normal = {-1024, 0};
@@ -363,7 +357,7 @@ Plan three_rooms() {
   outside.wall_end = {1920, 0};
   outside.exterior = patio;
   hard.doors.push_back(outside);
-  PlanRoom carpet = room_of("Living", rect(1984, 0, 2880, 2304));
+  PlanRoom carpet = room_of("Living", rect_at(1984, 0, 2880, 2304));
   carpet.area_text = "460.00 SF";
   PlacedSpan window;
   window.start = {2800, 2304};
@@ -393,7 +387,7 @@ Plan three_rooms() {
   doorwall.wall_end = {4864, 2304};
   doorwall.leads_to = "Deck";
   carpet.doors.push_back(doorwall);
-  PlanRoom stairs = room_of("Stairs", rect(0, 2368, 576, 1728));
+  PlanRoom stairs = room_of("Stairs", rect_at(0, 2368, 576, 1728));
   stairs.area_text = "36.00 SF";
   stairs.stairs = PlanStairs{};
   stairs.stairs->flight.steps = 12;
@@ -420,7 +414,7 @@ Plan three_rooms() {
 
 // A 2000 by 1000 room whose walls are labelled, the first one changed.
 Plan labelled_room(units::Length side = 2000, std::string label = "10'0") {
-  PlanRoom room = room_of("Den", rect(0, 0, side, side / 2));
+  PlanRoom room = room_of("Den", rect_at(0, 0, side, side / 2));
   for (PlanWall& wall : room.walls) wall.label = label;
   room.walls[0].changed = true;
   return plan_of({group_of("Start A", {room})});

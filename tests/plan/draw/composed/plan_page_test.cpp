@@ -9,6 +9,7 @@
 #include "plan/draw/basics/painter_fixtures.hpp"
 #include "plan/draw/composed/joist_painting.hpp"
 #include "plan/draw/figures/finish.hpp"
+#include "tests/plan/draw/composed/label_lists.hpp"
 
 namespace plyfold::plan::draw {
 namespace {
@@ -49,15 +50,7 @@ Plan section() {
   return plan;
 }
 
-std::vector<LabelItem> labels_with(const DrawList& list, std::uint8_t subject) {
-  std::vector<LabelItem> out;
-  for (const PlanDrawItem& item : list) {
-    if (const auto* l = std::get_if<LabelItem>(&item); l && l->subject.code == subject) {
-      out.push_back(*l);
-    }
-  }
-  return out;
-}
+using test::labels_with;
 
 PlanDrawing page(std::optional<std::uint8_t> option, bool wall_lengths = false) {
   const FixedMetricPainter painter;

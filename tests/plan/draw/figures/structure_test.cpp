@@ -24,21 +24,21 @@ using geom::PlanPoint;
 // Rooms 10'0 × 12'0 with 4-inch walls.
 constexpr units::Length room_w = 1920;
 constexpr units::Length room_h = 2304;
-constexpr units::Length wall = 64;
+constexpr units::Length wall_width = 64;
 
 Ring rect(units::Length x, units::Length y, units::Length w = room_w, units::Length h = room_h) {
   return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
 }
 
-PlanRoom room_of(Ring outline) {
+PlanRoom bare_room(Ring outline) {
   PlanRoom room;
   room.outline = std::move(outline);
   return room;
 }
 
-Plan plan_of(std::vector<PlanRoom> rooms) {
+Plan plan_of_lone_rooms(std::vector<PlanRoom> rooms) {
   Plan plan;
-  plan.wall_thickness = wall;
+  plan.wall_thickness = wall_width;
   for (PlanRoom& room : rooms) {
     PlanGroup group;
     group.rooms.push_back(std::move(room));
@@ -132,7 +132,7 @@ TEST(WallBand, Table) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(wall_band(wall, c.num, c.den, c.cap, c.line_width), c.want);
+    EXPECT_EQ(wall_band(wall_width, c.num, c.den, c.cap, c.line_width), c.want);
   }
 }
 
@@ -214,7 +214,8 @@ TEST(BandHatch, EdgesPast32BitsCutExactly) {
 }
 
 TEST(PlanStructure, AHatchWindowLeavesOnlyHatchLinesOut) {
-  const Plan plan = plan_of({room_of(rect(0, 0)), room_of(rect(room_w + 2 * wall, 0))});
+  const Plan plan =
+      plan_of_lone_rooms({bare_room(rect(0, 0)), bare_room(rect(room_w + 2 * wall_width, 0))});
   DrawList all;
   add_plan_structure(plan, 1, 1, false, std::nullopt, all);
   const PlanBox window{0, 0, 400, 400};
@@ -246,55 +247,57 @@ TEST(PlanStructure, RepeatedCornersDrawTheSame) {
   both.push_back(plain[0]);
   both.insert(both.begin(), plain[0]);
   for (const bool cap : {false, true}) {
-    const DrawList want = structure(plan_of({room_of(plain)}), 16, cap);
+    const DrawList want = structure(plan_of_lone_rooms({bare_room(plain)}), 16, cap);
     for (const Ring& outline : {twice_in_a_row, closed, both}) {
-      EXPECT_EQ(structure(plan_of({room_of(outline)}), 16, cap), want);
+      EXPECT_EQ(structure(plan_of_lone_rooms({bare_room(outline)}), 16, cap), want);
     }
   }
 }
 
 TEST(PlanStructure, SharedWallDrawnOnceWithCap) {
-  const Plan plan = plan_of({room_of(rect(0, 0)), room_of(rect(room_w + wall, 0))});
+  const Plan plan =
+      plan_of_lone_rooms({bare_room(rect(0, 0)), bare_room(rect(room_w + wall_width, 0))});
   const DrawList capped = structure(plan, 32, true);
   std::vector<FillItem> over_the_wall;
   for (const FillItem& fill : fills_of(capped)) {
     if (std::all_of(fill.points.begin(), fill.points.end(),
-                    [](PlanPoint p) { return p.x >= room_w && p.x <= room_w + wall; })) {
+                    [](PlanPoint p) { return p.x >= room_w && p.x <= room_w + wall_width; })) {
       over_the_wall.push_back(fill);
     }
   }
   ASSERT_EQ(over_the_wall.size(), 1U) << "one band";
   const std::vector<PlanPoint> band{
-      {room_w, 0}, {room_w, room_h}, {room_w + wall, room_h}, {room_w + wall, 0}};
+      {room_w, 0}, {room_w, room_h}, {room_w + wall_width, room_h}, {room_w + wall_width, 0}};
   EXPECT_EQ(over_the_wall[0].points, band) << "drawn by the first room, from its face";
   EXPECT_TRUE(lines_at(capped, class_wall_face, room_w, true).empty());
-  EXPECT_TRUE(lines_at(capped, class_wall_face, room_w + wall, true).empty());
+  EXPECT_TRUE(lines_at(capped, class_wall_face, room_w + wall_width, true).empty());
 
   const DrawList uncapped = structure(plan, 32, false);
   EXPECT_EQ(lines_at(uncapped, class_wall_face, room_w, true).size(), 1U);
-  EXPECT_EQ(lines_at(uncapped, class_wall_face, room_w + wall, true).size(), 1U);
+  EXPECT_EQ(lines_at(uncapped, class_wall_face, room_w + wall_width, true).size(), 1U);
   // Each room's own band reaches the other's face.
-  EXPECT_EQ(lines_at(uncapped, class_wall_band, room_w + wall, true).size(), 1U);
+  EXPECT_EQ(lines_at(uncapped, class_wall_band, room_w + wall_width, true).size(), 1U);
   EXPECT_EQ(lines_at(uncapped, class_wall_band, room_w, true).size(), 1U);
 }
 
 TEST(PlanStructure, RoomsThatTouchGetNoWallBetweenThem) {
-  const Plan plan = plan_of({room_of(rect(0, 0)), room_of(rect(room_w, 0, room_w, room_h / 2))});
+  const Plan plan =
+      plan_of_lone_rooms({bare_room(rect(0, 0)), bare_room(rect(room_w, 0, room_w, room_h / 2))});
   for (const bool cap : {false, true}) {
     SCOPED_TRACE(cap ? "capped" : "true to scale");
     const DrawList list = structure(plan, 16, cap);
     const std::vector<LineItem> want{{{room_w, room_h / 2}, {room_w, room_h}, class_wall_face, 0}};
     EXPECT_EQ(lines_at(list, class_wall_face, room_w, true), want);
-    EXPECT_FALSE(any_item_meets(list, {room_w + 1, 1, room_w + wall - 1, room_h / 2 - 1}));
-    EXPECT_FALSE(any_item_meets(list, {room_w - wall + 1, 1, room_w - 1, room_h / 2 - 1}));
+    EXPECT_FALSE(any_item_meets(list, {room_w + 1, 1, room_w + wall_width - 1, room_h / 2 - 1}));
+    EXPECT_FALSE(any_item_meets(list, {room_w - wall_width + 1, 1, room_w - 1, room_h / 2 - 1}));
   }
 }
 
 TEST(PlanStructure, DoorLeavesTheWallOpen) {
-  PlanRoom room = room_of(rect(0, 0));
+  PlanRoom room = bare_room(rect(0, 0));
   room.doors.push_back(door_on({0, 0}, {room_w, 0}, {672, 0}, {1248, 0}));
-  const Plan plan = plan_of({room});
-  const PlanBox gap{673, -wall, 1247, 0};
+  const Plan plan = plan_of_lone_rooms({room});
+  const PlanBox gap{673, -wall_width, 1247, 0};
   for (const bool cap : {false, true}) {
     SCOPED_TRACE(cap ? "capped" : "hatched");
     const DrawList list = structure(plan, 16, cap);
@@ -307,29 +310,29 @@ TEST(PlanStructure, DoorLeavesTheWallOpen) {
 }
 
 TEST(PlanStructure, OpeningBetweenTwoRoomsIsOpenOnBothSides) {
-  const units::Length x = room_w + wall;
-  PlanRoom a = room_of(rect(0, 0));
+  const units::Length x = room_w + wall_width;
+  PlanRoom a = bare_room(rect(0, 0));
   a.doors.push_back(door_on({room_w, 0}, {room_w, room_h}, {room_w, 864}, {room_w, 1440}));
-  PlanRoom b = room_of(rect(x, 0));
+  PlanRoom b = bare_room(rect(x, 0));
   b.doors.push_back(door_on({x, room_h}, {x, 0}, {x, 1440}, {x, 864}));
   const PlanBox gap{room_w, 865, x, 1439};
-  EXPECT_FALSE(any_item_meets(structure(plan_of({a, b}), 16, false), gap))
+  EXPECT_FALSE(any_item_meets(structure(plan_of_lone_rooms({a, b}), 16, false), gap))
       << "each room's own door";
   b.doors.clear();
-  EXPECT_FALSE(any_item_meets(structure(plan_of({a, b}), 32, true), gap))
-      << "the shared wall, drawn by the room with the door";
+  EXPECT_FALSE(any_item_meets(structure(plan_of_lone_rooms({a, b}), 32, true), gap))
+      << "the shared wall_width, drawn by the room with the door";
 }
 
 TEST(PlanStructure, ThinWallsGetFaceLinesOnly) {
   for (const bool cap : {false, true}) {
-    const DrawList list = structure(plan_of({room_of(rect(0, 0))}), 64, cap);
+    const DrawList list = structure(plan_of_lone_rooms({bare_room(rect(0, 0))}), 64, cap);
     EXPECT_EQ(list.size(), 4U);
     EXPECT_TRUE(std::all_of(list.begin(), list.end(), is_face_line));
   }
 }
 
 TEST(PlanStructure, CappedBandThickness) {
-  const Plan plan = plan_of({room_of(rect(0, 0))});
+  const Plan plan = plan_of_lone_rooms({bare_room(rect(0, 0))});
   struct Case {
     std::string_view name;
     std::optional<std::int64_t> line_width;
@@ -349,10 +352,10 @@ TEST(PlanStructure, CappedBandThickness) {
 }
 
 TEST(PlanStructure, LooseRoomsHaveNoWallsButCountAsNeighbours) {
-  const PlanRoom loose[] = {room_of(rect(room_w + wall, 0))};
+  const PlanRoom loose[] = {bare_room(rect(room_w + wall_width, 0))};
   EXPECT_TRUE(structure(Plan{}, 32, true, std::nullopt, loose).empty());
 
-  const Plan plan = plan_of({room_of(rect(0, 0))});
+  const Plan plan = plan_of_lone_rooms({bare_room(rect(0, 0))});
   const DrawList alone = structure(plan, 32, true);
   const DrawList beside = structure(plan, 32, true, std::nullopt, loose);
   EXPECT_EQ(lines_at(alone, class_wall_face, room_w, true).size(), 1U);
@@ -360,17 +363,18 @@ TEST(PlanStructure, LooseRoomsHaveNoWallsButCountAsNeighbours) {
   EXPECT_EQ(lines_at(beside, class_wall_band, room_w, true).size(), 1U);
   const std::optional<PlanBox> bounds = drawing_bounds(beside);
   ASSERT_TRUE(bounds.has_value());
-  EXPECT_LE(bounds->max_x, room_w + wall) << "nothing of the loose room's own";
+  EXPECT_LE(bounds->max_x, room_w + wall_width) << "nothing of the loose room's own";
 }
 
 TEST(PlanStructure, SharedWallWithAnEarlierRingWithoutWallsIsDrawnHere) {
-  // The first room's closet doorway ring draws no walls; the wall it would
+  // The first room's closet doorway ring draws no walls; the wall_width it would
   // share with the second room must not be lost.
-  PlanRoom a = room_of(rect(-5000, 0, 100, 100));
+  PlanRoom a = bare_room(rect(-5000, 0, 100, 100));
   a.closet_openings = {rect(0, 0)};
-  const Plan plan = plan_of({a, room_of(rect(room_w + wall, 0))});
+  const Plan plan = plan_of_lone_rooms({a, bare_room(rect(room_w + wall_width, 0))});
   const DrawList list = structure(plan, 32, true);
-  EXPECT_EQ(lines_at(list, class_wall_band, room_w + wall, true).size(), 1U) << "its face side";
+  EXPECT_EQ(lines_at(list, class_wall_band, room_w + wall_width, true).size(), 1U)
+      << "its face side";
   EXPECT_EQ(lines_at(list, class_wall_band, room_w, true).size(), 1U) << "its far side";
 }
 
@@ -378,10 +382,10 @@ TEST(PlanStructure, CutOutWallsLieInsideTheCutOut) {
   const Ring hole = rect(800, 800, 320, 320);
   Ring clockwise(hole.rbegin(), hole.rend());
   for (const Ring& ring : {hole, clockwise}) {
-    PlanRoom room = room_of(rect(0, 0));
+    PlanRoom room = bare_room(rect(0, 0));
     room.holes.push_back(ring);
-    const DrawList list = structure(plan_of({room}), 16, true);
-    // The far line of the cut-out's bottom wall, 48 inside it, mitred.
+    const DrawList list = structure(plan_of_lone_rooms({room}), 16, true);
+    // The far line of the cut-out's bottom wall_width, 48 inside it, mitred.
     const std::vector<LineItem> far = lines_at(list, class_wall_band, 848, false);
     ASSERT_EQ(far.size(), 1U);
     EXPECT_EQ(std::min(far[0].a.x, far[0].b.x), 848);
@@ -391,7 +395,7 @@ TEST(PlanStructure, CutOutWallsLieInsideTheCutOut) {
 }
 
 TEST(RoomFloorPolygons, Order) {
-  PlanRoom room = room_of(rect(0, 0));
+  PlanRoom room = bare_room(rect(0, 0));
   room.closet_outlines = {rect(room_w, 0, 400, 400)};
   room.closet_openings = {rect(room_w - 10, 100, 10, 200)};
   const std::vector<Ring> plain = room_floor_polygons(room);
@@ -412,9 +416,9 @@ TEST(RoomFloorPolygons, Order) {
 // Golden draw lists, each looked at through the SVG writer: set
 // PLYFOLD_DRAW_SVG_DIR to a folder to get <name>.svg and <name>.txt.
 TEST(PlanStructure, GoldenDrawLists) {
-  PlanRoom with_door = room_of(rect(0, 0));
+  PlanRoom with_door = bare_room(rect(0, 0));
   with_door.doors.push_back(door_on({0, 0}, {room_w, 0}, {672, 0}, {1248, 0}));
-  PlanRoom with_cut_out = room_of(rect(0, 0));
+  PlanRoom with_cut_out = bare_room(rect(0, 0));
   with_cut_out.holes.push_back(rect(800, 800, 320, 320));
   struct Fixture {
     std::string_view name;
@@ -423,12 +427,13 @@ TEST(PlanStructure, GoldenDrawLists) {
     bool cap;
   };
   const Fixture fixtures[] = {
-      {"room_hatched", plan_of({room_of(rect(0, 0))}), 16, false},
-      {"room_capped", plan_of({room_of(rect(0, 0))}), 16, true},
-      {"shared_wall_capped", plan_of({room_of(rect(0, 0)), room_of(rect(room_w + wall, 0))}), 32,
+      {"room_hatched", plan_of_lone_rooms({bare_room(rect(0, 0))}), 16, false},
+      {"room_capped", plan_of_lone_rooms({bare_room(rect(0, 0))}), 16, true},
+      {"shared_wall_capped",
+       plan_of_lone_rooms({bare_room(rect(0, 0)), bare_room(rect(room_w + wall_width, 0))}), 32,
        true},
-      {"door_hatched", plan_of({with_door}), 16, false},
-      {"cut_out_capped", plan_of({with_cut_out}), 16, true},
+      {"door_hatched", plan_of_lone_rooms({with_door}), 16, false},
+      {"cut_out_capped", plan_of_lone_rooms({with_cut_out}), 16, true},
   };
   for (const Fixture& f : fixtures) {
     SCOPED_TRACE(f.name);
