@@ -21,10 +21,9 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # screens are shared here: linked statically, every test and benchmark
 # binary carried its own sanitized copy of them, and the build filled over
 # 20 GB of disk (about 9 GB this way).
-# Each target compiles as unity batches of a few files (PLYFOLD_UNITY): the
-# headers and the templates they instantiate are compiled once a batch
-# rather than once a file, which is most of the processor time a test file
-# takes.
+# Each target compiles as one unity batch (PLYFOLD_UNITY): the headers and
+# the templates they instantiate are compiled once a target rather than once
+# a file, which is most of the processor time a test file takes.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DPLYFOLD_SANITIZE=ON -DPLYFOLD_WERROR=ON -DPLYFOLD_SHARED_LIBS=ON -DPLYFOLD_UNITY=ON
 cmake --build build/test -j "$(nproc)"
