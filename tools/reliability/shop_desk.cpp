@@ -18,8 +18,12 @@
 // ever lets go. The desks must break each one, all of them at about the
 // same moment, without two of them ever being inside at once; the refusals
 // may then also be the two stopped-desk texts. So that a run breaks many
-// such locks, the desks watch locks on a steady clock that runs ten times
-// fast (a lock stands for 1 s before it is broken, not 10 s). And the
+// such locks, the desks watch locks on a steady clock that runs four times
+// fast (a lock stands for 2.5 s before it is broken, not 10 s). Not faster:
+// a desk stalled inside its lock for half the stale time may be judged
+// stopped by the others, and at ten times that was 0.5 s, which a busy
+// machine's scheduler now and then takes from a desk (two desks were then
+// inside at once, and one's save was lost). And the
 // desks save as over a slow share: one look in three at a lock's metadata
 // answers up to 60 ms late (it tells what was there when it was asked), and
 // one read in three of a shop file takes up to 40 ms more, so that a desk
@@ -129,7 +133,7 @@ std::uint64_t names_hash(const std::vector<job::Product>& list) {
 }
 
 // How fast the desks' lock-watching clock runs in a run with dead locks.
-constexpr int dead_lock_clock_speed = 10;
+constexpr int dead_lock_clock_speed = 4;
 
 // The real file system as a slow share would answer.
 class SlowShare final : public app::os::FileOps {
