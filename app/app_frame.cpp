@@ -361,7 +361,7 @@ void paint_drop_cover(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
   for (const auto& [a, b] : ui::dashed_outline(inner, 8, 6)) {
     dl->AddLine(a, b, ui::im_color(colors.accent), 2);
   }
-  ImFont* font = look.font(theme.style(ui::StyleName::body).font);
+  ImFont* font = ui::style_font(look, theme, ui::StyleName::body);
   if (font == nullptr) return;
   const float wrap = std::max(inner.width() - 96, 120.0f);
   const ImVec2 size =

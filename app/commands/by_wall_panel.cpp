@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/commands/by_wall_font.hpp"
 #include "app/commands/by_wall_tool.hpp"
+#include "app/ui/core/fonts.hpp"
 #include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/cards.hpp"
@@ -106,7 +106,7 @@ std::optional<Action> to_close_note(ui::FrameContext& ctx, const ByWallLook& bl,
   const std::optional<plan::walls::ClosingWalls> walls = plan::walls::closing_walls(*s.drawing);
   const plan::PlanVector gap_left = walls ? walls->step : plan::PlanVector{};
   std::optional<Action> chosen;
-  ImFont* small = font_of(bl, StyleName::small);
+  ImFont* small = ui::style_font(bl.look, bl.theme, StyleName::small);
   ui::accent_card_frame(bl.theme, bl.colors, [&] {
     line(ctx, bl, "short", StyleName::body, bl.colors.ink,
          "The last corner isn't on the start: " +
@@ -219,7 +219,7 @@ std::string by_wall_state_line(const ByWallSession& s,
 
 std::optional<ByWallPanelAction> by_wall_button_row(ui::FrameContext& ctx, const ByWallLook& bl,
                                                     const ByWallSession& s) {
-  ImFont* small = font_of(bl, StyleName::small);
+  ImFont* small = ui::style_font(bl.look, bl.theme, StyleName::small);
   std::optional<Action> chosen;
   // A disabled button's hover says why.
   const auto button = [&](std::string_view id, std::string_view label, bool enabled,
@@ -300,7 +300,7 @@ void draw_by_wall_panel(JobScreen& screen, ui::FrameContext& ctx, const screen::
         ctx, stop,
         "Put in the wall that ends on that room's wall: " +
             plan::walls::offset_direction_text(s.stop_offer->x, s.stop_offer->y),
-        "Enter", font_of(bl, StyleName::small));
+        "Enter", ui::style_font(bl.look, bl.theme, StyleName::small));
     if (stop.clicked) choose(Action{Action::Kind::stop});
   }
   if (!s.drawing) {

@@ -6,7 +6,7 @@
 #include <cfloat>
 #include <string>
 
-#include "app/commands/by_wall_font.hpp"
+#include "app/ui/core/fonts.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/widget_look.hpp"
 #include "app/ui/fields/properties_rows.hpp"
@@ -59,7 +59,7 @@ void inside_outline(ImDrawList* dl, const ui::Rect& r, ui::Color colour, float r
 // that size, laid out at the cursor.
 void row_label(ui::FrameContext& ctx, const ByWallLook& bl, ui::UiId id, std::string_view label,
                float width, float height) {
-  ImFont* font = font_of(bl, StyleName::small);
+  ImFont* font = ui::style_font(bl.look, bl.theme, StyleName::small);
   const ImVec2 size = ui::panel::text_extent(font, label);
   const float w = width > 0 ? width : size.x;
   const ImVec2 at = ImGui::GetCursorScreenPos();
@@ -177,7 +177,7 @@ void typed_length_box(ui::FrameContext& ctx, const ByWallLook& bl, ui::UiId id,
                 ui::im_color(c.accent), box_radius, 0, c.focus_ring);
   }
   const std::string shown = std::string(text) + (typed ? "|" : "");
-  ImFont* font = font_of(bl, StyleName::strong);
+  ImFont* font = ui::style_font(bl.look, bl.theme, StyleName::strong);
   const ImVec2 size = ui::panel::text_extent(font, shown);
   paint_text(dl, font, {box.left + 8, box.top + (typed_box_height - size.y) / 2}, c.ink, shown);
   ui::AccessState access;
@@ -247,8 +247,8 @@ ui::Response by_wall_wall_row(ui::FrameContext& ctx, const ByWallLook& bl, std::
   const std::string number = std::to_string(index + 1);
   const std::string word = plan::walls::wall_direction_word(step.x, step.y);
   const std::string length = plan::walls::wall_row_length_text(step.x, step.y);
-  ImFont* body = font_of(bl, StyleName::body);
-  ImFont* strong = font_of(bl, StyleName::strong);
+  ImFont* body = ui::style_font(bl.look, bl.theme, StyleName::body);
+  ImFont* strong = ui::style_font(bl.look, bl.theme, StyleName::strong);
   const auto middle = [&](ImFont* font, std::string_view t) {
     return r.rect.top + (wall_row_height - ui::panel::text_extent(font, t).y) / 2;
   };
@@ -279,7 +279,7 @@ void by_wall_next_hint(ui::FrameContext& ctx, const ByWallLook& bl, std::size_t 
   ImGui::Dummy({width, wall_row_height});
   const ui::Rect row{at.x, at.y, at.x + width, at.y + wall_row_height};
   const std::string number = std::to_string(walls + 1);
-  ImFont* body = font_of(bl, StyleName::body);
+  ImFont* body = ui::style_font(bl.look, bl.theme, StyleName::body);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float y = row.top + (wall_row_height - ui::panel::text_extent(body, number).y) / 2;
   paint_text(dl, body, {row.left + text_inset, y}, bl.colors.muted, number);

@@ -24,13 +24,6 @@ constexpr float row_min_width = 240;
 constexpr float margin_x = 8;
 constexpr float margin_y = 4;
 
-ImFont* body_font(const MenuLook& look) {
-  return look.look.font(look.theme.style(ui::StyleName::body).font);
-}
-ImFont* small_font(const MenuLook& look) {
-  return look.look.font(look.theme.style(ui::StyleName::small).font);
-}
-
 // What a row shows, whichever screen's row it is.
 struct RowView {
   MenuRowKind kind = MenuRowKind::item;
@@ -51,11 +44,13 @@ std::string row_hover(std::string_view hint, const std::optional<std::string>& s
 
 // The widest the rows need: label, the shortcut, and the margins.
 float rows_width(const MenuLook& look, std::span<const RowView> rows) {
+  ImFont* body = ui::style_font(look.look, look.theme, ui::StyleName::body);
+  ImFont* small = ui::style_font(look.look, look.theme, ui::StyleName::small);
   float width = row_min_width;
   for (const RowView& row : rows) {
-    float w = ui::panel::text_extent(body_font(look), row.label).x + 2 * margin_x;
+    float w = ui::panel::text_extent(body, row.label).x + 2 * margin_x;
     if (row.shortcut != nullptr && *row.shortcut) {
-      w += 24 + ui::panel::text_extent(small_font(look), **row.shortcut).x;
+      w += 24 + ui::panel::text_extent(small, **row.shortcut).x;
     }
     width = std::max(width, w);
   }
@@ -83,7 +78,7 @@ std::optional<std::size_t> draw_rows(ui::FrameContext& ctx, const MenuLook& look
       continue;
     }
     if (row.kind == MenuRowKind::heading) {
-      ImFont* font = small_font(look);
+      ImFont* font = ui::style_font(look.look, look.theme, ui::StyleName::small);
       const ImVec2 size = ui::panel::text_extent(font, row.label);
       ImGui::Dummy({width, size.y + 2 * margin_y});
       if (font != nullptr) {
@@ -117,13 +112,13 @@ std::optional<std::size_t> draw_rows(ui::FrameContext& ctx, const MenuLook& look
 
     ui::Color ink = ticked ? look.colors.on_accent : look.colors.ink;
     if (!enabled) ink = look.colors.muted;
-    if (ImFont* font = body_font(look)) {
+    if (ImFont* font = ui::style_font(look.look, look.theme, ui::StyleName::body)) {
       const float y = at.y + (row_height - font->FontSize) / 2;
       painter.AddText(font, font->FontSize, {at.x + margin_x, y}, ui::im_color(ink),
                       row.label.data(), row.label.data() + row.label.size());
     }
     if (row.shortcut != nullptr && *row.shortcut) {
-      if (ImFont* font = small_font(look)) {
+      if (ImFont* font = ui::style_font(look.look, look.theme, ui::StyleName::small)) {
         const std::string& key = **row.shortcut;
         const float w = ui::panel::text_extent(font, key).x;
         const float y = at.y + (row_height - font->FontSize) / 2;
@@ -133,7 +128,7 @@ std::optional<std::size_t> draw_rows(ui::FrameContext& ctx, const MenuLook& look
       }
     }
     ui::with_hover_help(ctx, response, enabled ? std::string_view(row.hover) : **row.note,
-                        small_font(look));
+                        ui::style_font(look.look, look.theme, ui::StyleName::small));
     if (response.clicked) clicked = i;
   }
   ImGui::PopStyleVar();
@@ -168,9 +163,9 @@ namespace {
 
 template <typename MenuT>
 float bar_width(const MenuLook& look, std::span<const MenuT> menus) {
+  ImFont* body = ui::style_font(look.look, look.theme, ui::StyleName::body);
   float width = 0;
-  for (const MenuT& menu : menus)
-    width += ui::panel::text_extent(body_font(look), menu.title).x + 16;
+  for (const MenuT& menu : menus) width += ui::panel::text_extent(body, menu.title).x + 16;
   return width;
 }
 
@@ -202,7 +197,7 @@ namespace {
 template <typename MenuT, typename Answer, typename Pick>
 std::optional<Answer> bar_menus(ui::FrameContext& ctx, const MenuLook& look,
                                 std::span<const MenuT> menus, float middle_y, Pick pick) {
-  ImFont* font = body_font(look);
+  ImFont* font = ui::style_font(look.look, look.theme, ui::StyleName::body);
   const float font_size = font != nullptr ? font->FontSize : ImGui::GetFontSize();
   const float height = std::max(font_size + 2 * margin_y, ImGui::GetFrameHeight());
   const float top = middle_y - height / 2;
@@ -263,7 +258,8 @@ std::optional<Answer> bar_menus(ui::FrameContext& ctx, const MenuLook& look,
     ui::AccessState state;
     state.selected = is_open;
     ctx.log_node(menu_id(i), ui::AccessRole::button, menu.title, r, state);
-    ui::with_hover_help(ctx, response, menu.hint, small_font(look));
+    ui::with_hover_help(ctx, response, menu.hint,
+                        ui::style_font(look.look, look.theme, ui::StyleName::small));
 
     ImGui::SetNextWindowPos({r.left, r.bottom});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {4, 4});

@@ -13,10 +13,6 @@ namespace plyfold::app::commands {
 
 namespace {
 
-ImFont* style_font(const ui::UiLook& look, const ui::Theme& theme, ui::StyleName style) {
-  return look.font(theme.style(style).font);
-}
-
 // A flat 26-high button with a chevron at its centre.
 bool chevron_button(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                     const ui::ThemeColors& colors, const ui::Rect& r, std::string_view label,
@@ -27,7 +23,7 @@ bool chevron_button(ui::FrameContext& ctx, const ui::UiLook& look, const ui::The
   if (hit.response.hovered) hover_box(painter, theme, colors, r);
   paint_chevron(painter, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, size, way, ink);
   ctx.log_node(uid, ui::AccessRole::button, std::string(label), r);
-  ui::with_hover_help(ctx, hit.response, hover, style_font(look, theme, ui::StyleName::small));
+  ui::with_hover_help(ctx, hit.response, hover, ui::style_font(look, theme, ui::StyleName::small));
   return hit.response.clicked || hit.double_clicked;
 }
 
@@ -85,7 +81,7 @@ bool panel_title_bar(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Th
     const float y = bar.bottom - line / 2;
     painter.AddLine({bar.left, y}, {bar.right, y}, ui::im_color(colors.border), line);
   }
-  if (ImFont* font = style_font(look, theme, ui::StyleName::strong)) {
+  if (ImFont* font = ui::style_font(look, theme, ui::StyleName::strong)) {
     painter.AddText(font, font->FontSize, {bar.left + 12, bar.top + (32 - font->FontSize) / 2},
                     ui::im_color(colors.ink), title.data(), title.data() + title.size());
   }

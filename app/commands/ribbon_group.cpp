@@ -146,8 +146,8 @@ std::optional<Command> draw_tick_box(ui::FrameContext& ctx, const RibbonLook& lo
 
 RibbonLook ribbon_look(const ui::UiLook& widgets, const ui::Theme& theme,
                        const ui::ThemeColors& colors) {
-  return {theme, colors, widgets.font(theme.style(ui::StyleName::body).font),
-          widgets.font(theme.style(ui::StyleName::small).font), &widgets};
+  return {theme, colors, ui::style_font(widgets, theme, ui::StyleName::body),
+          ui::style_font(widgets, theme, ui::StyleName::small), &widgets};
 }
 
 void paint_icon(ImDrawList& painter, const RibbonIcon& icon, ImVec2 origin, float scale,

@@ -228,7 +228,7 @@ void ribbon_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::Pa
   }
 
   const TabRowReport report = ribbon_tab_row(
-      ctx, look, args.look.font(args.theme.style(ui::StyleName::strong).font),
+      ctx, look, ui::style_font(args.look, args.theme, ui::StyleName::strong),
       {r.left + 10, r.top, r.right - 10, r.top + strip_height}, js.ribbon_tab, js.ribbon_drop,
       folded, js.settings_panel_open, host.settings_button_part(args));
   std::optional<commands::Command> command;

@@ -84,7 +84,7 @@ void paint_mark(ImDrawList& painter, const ui::UiLook& look, const ui::Theme& th
     }
     case TabMarkKind::count: {
       const std::string number = std::to_string(mark.count);
-      ImFont* font = look.font(theme.style(ui::StyleName::tick).font);
+      ImFont* font = ui::style_font(look, theme, ui::StyleName::tick);
       const float dw = ui::panel::text_extent(font, number).x;
       const float pw = std::max(dw + 12, 18.0f);
       const ImVec2 a{caption_right + 6, mid - 9};
@@ -151,7 +151,7 @@ float tab_mark_room(const TabMark& mark) {
 
 float view_tab_width(const ui::UiLook& look, const ui::Theme& theme, JobView view,
                      const TabMark& mark, float margin) {
-  ImFont* font = look.font(theme.style(ui::StyleName::body).font);
+  ImFont* font = ui::style_font(look, theme, ui::StyleName::body);
   return ui::panel::text_extent(font, view_label(view)).x + tab_mark_room(mark) + 2 * margin;
 }
 
@@ -189,7 +189,7 @@ ui::Response view_tab(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
     painter.AddLine({x, box.top + 8}, {x, box.bottom - 8}, ui::im_color(colors.row_border), rule);
   }
 
-  ImFont* font = look.font(theme.style(ui::StyleName::body).font);
+  ImFont* font = ui::style_font(look, theme, ui::StyleName::body);
   const std::string_view caption = view_label(tab.view);
   const float mid = (box.top + box.bottom) / 2;
   const float fh = font ? font->FontSize : 0;

@@ -40,10 +40,6 @@ std::string without_sf(std::string_view text) {
   return std::string(text);
 }
 
-ImFont* font_of(const screen::PanelArgs& args, ui::StyleName style) {
-  return args.look.font(args.theme.style(style).font);
-}
-
 ImVec2 measure(ImFont* font, std::string_view text) {
   if (font == nullptr) return {0, 0};
   return font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text.data(), text.data() + text.size());
@@ -51,7 +47,7 @@ ImVec2 measure(ImFont* font, std::string_view text) {
 
 // The note as a label at the cursor, 12 in from the left.
 void note(ui::FrameContext& ctx, const screen::PanelArgs& args, std::string_view text) {
-  ImFont* font = font_of(args, ui::StyleName::body);
+  ImFont* font = ui::style_font(args.look, args.theme, ui::StyleName::body);
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const ImVec2 size = measure(font, text);
   ImGui::Dummy({12 + size.x, size.y});
@@ -69,7 +65,7 @@ void table_header(ui::FrameContext& ctx, const screen::PanelArgs& args, float wi
   ImGui::Dummy({width, room_row_height});
   const ui::ThemeColors& colors = colors_of(args);
   ImDrawList& painter = *ImGui::GetWindowDrawList();
-  ImFont* font = font_of(args, ui::StyleName::small);
+  ImFont* font = ui::style_font(args.look, args.theme, ui::StyleName::small);
   const float middle = at.y + room_row_height / 2;
   const auto put = [&](float x, std::string_view text) {
     const ImVec2 size = measure(font, text);

@@ -139,7 +139,7 @@ void properties_body(screen::JobScreen& js, ui::FrameContext& ctx, const screen:
     const ui::Response row = ui::chevron_row_button(
         ctx, args.look, args.theme, colors, ui::id("properties job row"), "Job", colors.ink, 32);
     ui::with_hover_help_and_key(ctx, row, "Go back to the job's carpet, customer and notes", "Esc",
-                                args.look.font(args.theme.style(ui::StyleName::small).font));
+                                ui::style_font(args.look, args.theme, ui::StyleName::small));
     if (row.clicked) commands::clear_every_pick(js);
     divider(args);
   }

@@ -29,7 +29,7 @@ namespace {
 
 void plain_label(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                  ui::StyleName style, ui::Color color, std::string_view text) {
-  ImFont* font = look.font(theme.style(style).font);
+  ImFont* font = ui::style_font(look, theme, style);
   ui::panel::styled_label(ctx, font, color, text, ui::id("order label", text));
 }
 
@@ -86,7 +86,7 @@ void roll_heading_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
               screen::carpet_product_name(products, is_product, product));
   ImGui::SameLine();
   const std::string area = layout::area_sy_text(roll.layout);
-  ImFont* body = look.font(theme.style(ui::StyleName::body).font);
+  ImFont* body = ui::style_font(look, theme, ui::StyleName::body);
   const float width = ui::panel::text_extent(body, area).x;
   const float right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x;
   ImGui::SetCursorScreenPos(
@@ -305,7 +305,7 @@ std::optional<std::string> hard_surface_order_block(ui::FrameContext& ctx, const
         static_cast<std::uint64_t>(std::max<std::int64_t>(*line.cartons, 0)),
         report::cartons_text(line));
   } else {
-    ImFont* key = look.font(theme.style(ui::StyleName::key).font);
+    ImFont* key = ui::style_font(look, theme, ui::StyleName::key);
     const ui::Response r =
         ui::panel::styled_label(ctx, key, colors.warn_ink, "NOT SET", ui::id("cartons not set"));
     ui::with_hover_help(

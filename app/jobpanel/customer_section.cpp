@@ -54,20 +54,21 @@ void drop_typing(ui::CustomerForm& form) {
 ui::Response customer_line(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                            const ui::ThemeColors& colors, std::string_view line,
                            std::string_view help, float room) {
-  ImFont* body = style_font(look, theme, ui::StyleName::body);
+  ImFont* body = ui::style_font(look, theme, ui::StyleName::body);
   const bool none = line.empty();
   const std::string words = none ? std::string("No customer yet.") : std::string(line);
   const std::string shown = ui::panel::text_cut_to_width(body, words, std::max(room, 1.0f));
   const ui::Response r = ui::panel::frameless_text_button(
       ctx, body, none ? colors.muted : colors.ink, shown, ui::id("customer title"));
-  ui::with_hover_help(ctx, r, help, style_font(look, theme, ui::StyleName::small));
+  ui::with_hover_help(ctx, r, help, ui::style_font(look, theme, ui::StyleName::small));
   return r;
 }
 
 bool customer_toggle_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                          const ui::ThemeColors& colors, std::string_view line,
                          std::string_view caption, std::string_view key, std::string_view help) {
-  const ImVec2 knob = ui::panel::text_extent(style_font(look, theme, ui::StyleName::body), caption);
+  const ImVec2 knob =
+      ui::panel::text_extent(ui::style_font(look, theme, ui::StyleName::body), caption);
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
   const float room = width - knob.x - theme.length(ui::LengthName::space_2);
@@ -82,7 +83,8 @@ bool customer_toggle_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui
 bool customer_done_toggle(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                           const ui::ThemeColors& colors) {
   constexpr std::string_view caption = "Done";
-  const ImVec2 knob = ui::panel::text_extent(style_font(look, theme, ui::StyleName::body), caption);
+  const ImVec2 knob =
+      ui::panel::text_extent(ui::style_font(look, theme, ui::StyleName::body), caption);
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
   ImGui::SetCursorScreenPos({at.x + width - knob.x, at.y});

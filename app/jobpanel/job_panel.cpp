@@ -175,7 +175,7 @@ void notes_section(screen::JobScreen& js, ui::FrameContext& ctx, const screen::P
                                    "Done with the notes");
     label(ctx, args.look, theme, ui::StyleName::small, colors.muted,
           "Printed on the installation summary. One note a line.", ui::id("notes note"));
-    ImFont* body = style_font(args.look, theme, ui::StyleName::body);
+    ImFont* body = ui::style_font(args.look, theme, ui::StyleName::body);
     if (body) ImGui::PushFont(body);
     const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
     const float height = ImGui::GetTextLineHeight() * 5 + ImGui::GetStyle().FramePadding.y * 2;
@@ -199,7 +199,7 @@ void notes_section(screen::JobScreen& js, ui::FrameContext& ctx, const screen::P
     }
     if (body) ImGui::PopFont();
     ui::with_hover_help(ctx, r, "Type notes for the installer: one a line",
-                        style_font(args.look, theme, ui::StyleName::small));
+                        ui::style_font(args.look, theme, ui::StyleName::small));
     ui::AccessState state;
     state.focused = active;
     state.value = js.notes_text;

@@ -195,7 +195,7 @@ bool list_toggle_header(ui::FrameContext& ctx, const ui::UiLook& look, const ui:
   const float mid = (r.rect.top + r.rect.bottom) / 2;
   ui::paint_fold_triangle(dl, {r.rect.left + 5, mid}, 10,
                           open ? std::numbers::pi_v<float> / 2 : 0.0f, colour);
-  ImFont* font = look.font(theme.style(ui::StyleName::body).font);
+  ImFont* font = ui::style_font(look, theme, ui::StyleName::body);
   if (font) {
     const ImVec2 size = ui::panel::text_extent(font, text);
     dl->AddText(font, font->FontSize, {r.rect.left + 16, mid - size.y / 2}, ui::im_color(colour),

@@ -1,21 +1,16 @@
 #pragma once
 // What the job panel's sections share when they lay themselves out by
-// hand: a text style's font, and a theme space left below the cursor
-// (to the nearest 1/32 of a point; none for nothing).
+// hand: a theme space left below the cursor (to the nearest 1/32 of a
+// point; none for nothing).
 //
-// Interface thread (ImGui's atlas and cursor).
+// Interface thread (ImGui's cursor).
 #include <imgui.h>
 
 #include <cmath>
 
-#include "app/ui/core/fonts.hpp"
 #include "app/ui/core/theme.hpp"
 
 namespace plyfold::app::jobpanel {
-
-inline ImFont* style_font(const ui::UiLook& look, const ui::Theme& theme, ui::StyleName style) {
-  return look.font(theme.style(style).font);
-}
 
 inline void add_space(const ui::Theme& theme, ui::LengthName token) {
   const float v = std::round(theme.length(token) * 32) / 32;

@@ -35,7 +35,7 @@ struct ListLook {
   const ui::UiLook& look;
   const ui::Theme& theme;
   const ui::ThemeColors& colors;
-  ImFont* font(ui::StyleName style) const { return look.font(theme.style(style).font); }
+  ImFont* font(ui::StyleName style) const { return ui::style_font(look, theme, style); }
 };
 
 // What a list's rows ask for this frame; a later row overwrites an earlier.

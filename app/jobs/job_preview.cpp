@@ -32,10 +32,6 @@ float snapped(float v) { return std::round(v * 32) / 32; }
 // A gap: `space-1` more than the item spacing.
 void gap(const ui::Theme& theme) { ImGui::Dummy({1, snapped(theme.length(LengthName::space_1))}); }
 
-ImFont* style_font(const ui::UiLook& look, const ui::Theme& theme, StyleName style) {
-  return look.font(theme.style(style).font);
-}
-
 void label(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme, StyleName style,
            ui::Color colour, std::string_view text, std::string_view key) {
   ui::wrapped_text(ctx, look, theme, style, colour, text, ui::id("preview", std::string(key)));
@@ -99,7 +95,7 @@ class WrappingRow {
 float button_width_in(const ui::UiLook& look, const ui::Theme& theme, std::string_view text,
                       std::optional<StyleName> style = std::nullopt) {
   if (!style) return ui::button_width(look, text);
-  ImFont* font = style_font(look, theme, *style);
+  ImFont* font = ui::style_font(look, theme, *style);
   const float side = theme.length(LengthName::space_3);
   return ui::panel::text_extent(font, text).x + 2 * side;
 }
@@ -168,8 +164,8 @@ bool customer_header_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui
                          const ui::ThemeColors& colors, bool form_open) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const float width = ImGui::GetContentRegionAvail().x;
-  ImFont* strong = style_font(look, theme, StyleName::strong);
-  ImFont* body = style_font(look, theme, StyleName::body);
+  ImFont* strong = ui::style_font(look, theme, StyleName::strong);
+  ImFont* body = ui::style_font(look, theme, StyleName::body);
   const ImVec2 title = ui::panel::text_extent(strong, "Customer");
   const ImVec2 link = ui::panel::text_extent(body, "Edit");
   const float height = std::max(title.y, link.y);
@@ -219,8 +215,8 @@ void preview_square_yards(ui::FrameContext& ctx, const ui::UiLook& look, const u
                           const ui::ThemeColors& colors, std::string_view square_yards) {
   const std::size_t cut = square_yards.find(" SY");
   const std::string_view number = square_yards.substr(0, cut);
-  ImFont* big = style_font(look, theme, StyleName::big);
-  ImFont* key = style_font(look, theme, StyleName::key);
+  ImFont* big = ui::style_font(look, theme, StyleName::big);
+  ImFont* key = ui::style_font(look, theme, StyleName::key);
   const ImVec2 figure = ui::panel::text_extent(big, number);
   const ImVec2 words = ui::panel::text_extent(key, "square yards");
   const float height = std::max(figure.y, words.y);

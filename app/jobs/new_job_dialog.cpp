@@ -22,11 +22,9 @@ using ui::StyleName;
 
 float length(const ui::DialogLook& dl, LengthName name) { return dl.theme.length(name); }
 
-ImFont* font_of(const ui::DialogLook& dl, StyleName style) {
-  return dl.look.font(dl.theme.style(style).font);
+ImFont* help_font(const ui::DialogLook& dl) {
+  return ui::style_font(dl.look, dl.theme, StyleName::small);
 }
-
-ImFont* help_font(const ui::DialogLook& dl) { return font_of(dl, StyleName::small); }
 
 // A gap of `height` between two items, the item spacing in force counted
 // in.
@@ -39,7 +37,7 @@ void spacing_y(float y) {
 }
 
 void title(ui::FrameContext& ctx, const ui::DialogLook& dl) {
-  ImFont* font = font_of(dl, StyleName::title);
+  ImFont* font = ui::style_font(dl.look, dl.theme, StyleName::title);
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(dl.colors.ink));
   const ImVec2 at = ImGui::GetCursorScreenPos();
@@ -70,7 +68,7 @@ NewJobDialog new_job_dialog_record(const ui::Theme& theme, float width) {
 
 void field_error_text(ui::FrameContext& ctx, const ui::DialogLook& dl, float width,
                       std::string_view text, ui::Color colour) {
-  ImFont* font = font_of(dl, StyleName::small);
+  ImFont* font = ui::style_font(dl.look, dl.theme, StyleName::small);
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colour));
   const ImVec2 at = ImGui::GetCursorScreenPos();
@@ -93,7 +91,7 @@ void field_error_note(ui::FrameContext& ctx, const ui::DialogLook& dl, const New
 
 void sheet_photo_name(ui::FrameContext& ctx, const ui::DialogLook& dl, std::string_view file_name,
                       float width) {
-  ImFont* font = font_of(dl, StyleName::body);
+  ImFont* font = ui::style_font(dl.look, dl.theme, StyleName::body);
   const ui::TextLine line = ui::one_line_text(file_name, std::max(width, 0.0f), font);
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(dl.colors.ink));

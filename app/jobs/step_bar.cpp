@@ -28,7 +28,7 @@ void paint_step_bar(ImDrawList* painter, const ui::UiLook& look, const ui::Theme
       painter->AddRect(a, b, ui::im_color(colors.lead), 3, 0, stroke);
     }
   }
-  ImFont* font = look.font(theme.style(ui::StyleName::body).font);
+  ImFont* font = ui::style_font(look, theme, ui::StyleName::body);
   if (font == nullptr) return;
   const std::string_view word = step_bar_word(step);
   const ui::Color ink = step >= 5 ? colors.ok_ink : colors.ink;

@@ -63,7 +63,7 @@ void kind_switch_buttons(ui::FrameContext& ctx, const ui::UiLook& look, const ui
                          const ui::ThemeColors& colors, bool to_hard_surface,
                          KindSwitchAnswer& answer) {
   const ui::ButtonRowSize size = ui::outside_row(theme, true);
-  ImFont* small = look.font(theme.style(ui::StyleName::small).font);
+  ImFont* small = ui::style_font(look, theme, ui::StyleName::small);
   const ui::Response keep =
       ui::primary_button(ctx, look, colors, ui::id("kind keep"),
                          to_hard_surface ? "Keep it carpet" : "Keep it a hard surface", size);

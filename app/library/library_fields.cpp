@@ -61,7 +61,7 @@ LibraryFieldInfo library_field_info(LibraryField field) {
 void library_field_caption(ui::FrameContext& ctx, const RowLook& rl, ui::UiId id,
                            std::string_view label, std::string_view hint, float height,
                            bool hint_shown) {
-  ImFont* body = font_of(rl, StyleName::body);
+  ImFont* body = ui::style_font(rl.look, rl.theme, StyleName::body);
   const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x);
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const ImVec2 one_line = body ? body->CalcTextSizeA(body->FontSize, FLT_MAX, 0, label.data(),
@@ -70,7 +70,7 @@ void library_field_caption(ui::FrameContext& ctx, const RowLook& rl, ui::UiId id
   if (one_line.x <= avail) ImGui::SetCursorScreenPos({at.x, at.y + (height - one_line.y) / 2});
   text_line(ctx, rl, id.with("label"), StyleName::body, rl.colors.ink, label);
   const ui::Response r = ui::last_item_response(id.with("label"));
-  ui::with_hover_help(ctx, r, hint, font_of(rl, StyleName::small));
+  ui::with_hover_help(ctx, r, hint, ui::style_font(rl.look, rl.theme, StyleName::small));
   if (hint_shown) text_line(ctx, rl, id.with("hint"), StyleName::small, rl.colors.muted, hint);
 }
 
@@ -79,7 +79,7 @@ LibraryFieldReport library_text_field(ui::FrameContext& ctx, const RowLook& rl, 
                                       bool select_all) {
   const LibraryFieldInfo info = library_field_info(field);
   const ui::UiId id = ui::id("library field", static_cast<std::uint8_t>(field));
-  ImFont* font = font_of(rl, StyleName::body);
+  ImFont* font = ui::style_font(rl.look, rl.theme, StyleName::body);
   if (font) ImGui::PushFont(font);
   const float h = length(rl, LengthName::control_h);
   const float text_h = ImGui::GetTextLineHeight();
@@ -106,7 +106,7 @@ LibraryFieldReport library_text_field(ui::FrameContext& ctx, const RowLook& rl, 
   ImGui::PopStyleColor();
   ImGui::PopStyleVar();
   ctx.memory.store(id.with("active"), active);
-  ui::with_hover_help(ctx, r, info.help, font_of(rl, StyleName::small));
+  ui::with_hover_help(ctx, r, info.help, ui::style_font(rl.look, rl.theme, StyleName::small));
   ImDrawList* dl = ImGui::GetWindowDrawList();
   if (overlay && !text.empty()) {
     const ImVec2 size = ImGui::CalcTextSize(text.data(), text.data() + text.size());
@@ -166,7 +166,8 @@ SwatchRowReport library_swatch_row(ui::FrameContext& ctx, const RowLook& rl, std
                                token_radius(length(rl, LengthName::radius_sm)), shown, hard_surface,
                                rl.colors);
   ctx.log_node(button, ui::AccessRole::button, "Pick the swatch's color", r.rect);
-  ui::with_hover_help(ctx, r, "Pick the swatch's color", font_of(rl, StyleName::small));
+  ui::with_hover_help(ctx, r, "Pick the swatch's color",
+                      ui::style_font(rl.look, rl.theme, StyleName::small));
   const std::string popup = "library swatch picker";
   if (pressed) ImGui::OpenPopup(popup.c_str());
   // Opened leftwards from the button's right edge: the form sits at the

@@ -68,7 +68,7 @@ void library_row(ui::FrameContext& ctx, const RowLook& rl, const LibraryEntry& e
   ui::with_hover_help(ctx, r,
                       starter ? "Open this Starter product, to see it, use it or copy it"
                               : "Open this product, to see or change it",
-                      font_of(rl, StyleName::small));
+                      ui::style_font(rl.look, rl.theme, StyleName::small));
 
   splitter.SetCurrentChannel(dl, 0);
   dl->AddRectFilled({card.left, card.top}, {card.right, card.bottom},
@@ -113,7 +113,7 @@ void empty_own_state(ui::FrameContext& ctx, const RowLook& rl, const LibraryShop
   const ui::Response r =
       ui::accent_button(ctx, rl.look, rl.colors, ui::id("library empty add"), add,
                         !shop.products_unreadable, 0, rl.theme.length(LengthName::control_h));
-  ui::with_hover_help(ctx, r, add_help, font_of(rl, StyleName::small));
+  ui::with_hover_help(ctx, r, add_help, ui::style_font(rl.look, rl.theme, StyleName::small));
   if (r.clicked) slot.put({LibraryActionKind::Add});
 }
 

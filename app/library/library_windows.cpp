@@ -52,7 +52,7 @@ void frame_focus_ring(const RowLook& rl, const ui::Rect& r) {
 
 void search_field(ui::FrameContext& ctx, const RowLook& rl, std::string& search) {
   const ui::UiId field = ui::id("library search");
-  ImFont* font = font_of(rl, StyleName::body);
+  ImFont* font = ui::style_font(rl.look, rl.theme, StyleName::body);
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(rl.colors.ink));
   ImGui::SetNextItemWidth(search_width);
@@ -69,7 +69,7 @@ void search_field(ui::FrameContext& ctx, const RowLook& rl, std::string& search)
     frame_focus_ring(rl, r.rect);
   }
   ui::with_hover_help(ctx, r, "Find a product: type part of its name or maker",
-                      font_of(rl, StyleName::small));
+                      ui::style_font(rl.look, rl.theme, StyleName::small));
   ui::AccessState state;
   state.focused = active;
   state.value = search;
@@ -116,12 +116,12 @@ void library_top_bar(ui::FrameContext& ctx, const RowLook& rl, const LibraryShop
       ctx, rl.look, rl.theme, rl.colors, ui::id("library back"), back, rl.colors.ink, control_h);
   ImGui::PopItemWidth();
   ui::with_hover_help_and_key(ctx, row, library_back_help(title), "Esc",
-                              font_of(rl, StyleName::small));
+                              ui::style_font(rl.look, rl.theme, StyleName::small));
   if (row.clicked) slot.put({LibraryActionKind::Close});
   ImGui::EndGroup();
 
   ImGui::SameLine(0, s3);
-  ImFont* title_font = font_of(rl, StyleName::title);
+  ImFont* title_font = ui::style_font(rl.look, rl.theme, StyleName::title);
   const float title_h = title_font ? title_font->FontSize : ImGui::GetTextLineHeight();
   ImGui::SetCursorScreenPos({ImGui::GetCursorScreenPos().x, at_y + (control_h - title_h) / 2});
   text_line(ctx, rl, ui::id("library title"), StyleName::title, rl.colors.ink, "Product library");
@@ -143,7 +143,8 @@ void library_top_bar(ui::FrameContext& ctx, const RowLook& rl, const LibraryShop
   const ui::Response r =
       primary ? ui::accent_button(ctx, rl.look, rl.colors, add, label, enabled, 0, control_h)
               : ui::text_button(ctx, rl.look, add, label, enabled, 0, control_h);
-  ui::with_hover_help(ctx, r, enabled ? help : unreadable_add_help, font_of(rl, StyleName::small));
+  ui::with_hover_help(ctx, r, enabled ? help : unreadable_add_help,
+                      ui::style_font(rl.look, rl.theme, StyleName::small));
   if (r.clicked && enabled) slot.put({LibraryActionKind::Add});
 }
 
@@ -196,7 +197,8 @@ void library_edit_row(ui::FrameContext& ctx, const RowLook& rl, std::size_t inde
   const float h = length(rl, LengthName::control_h);
   const ui::Response dup =
       ui::text_button(ctx, rl.look, ui::id("library duplicate"), "Duplicate", true, 0, h);
-  ui::with_hover_help(ctx, dup, "Make a copy of it, to change", font_of(rl, StyleName::small));
+  ui::with_hover_help(ctx, dup, "Make a copy of it, to change",
+                      ui::style_font(rl.look, rl.theme, StyleName::small));
   if (dup.clicked) slot.put({LibraryActionKind::Duplicate});
   ImGui::SameLine();
   ui::ButtonStyle style =
@@ -207,7 +209,7 @@ void library_edit_row(ui::FrameContext& ctx, const RowLook& rl, std::size_t inde
   const ui::Response del =
       ui::styled_button(ctx, rl.look, ui::id("library delete"), "Delete", style, true, 0, h);
   ui::with_hover_help(ctx, del, "Delete it from the shop's list (asks first)",
-                      font_of(rl, StyleName::small));
+                      ui::style_font(rl.look, rl.theme, StyleName::small));
   if (del.clicked) slot.put({LibraryActionKind::AskDelete, index});
 }
 
@@ -260,7 +262,7 @@ void copy_to_my_products_button(ui::FrameContext& ctx, const RowLook& rl, std::s
                       products_unreadable
                           ? unreadable_add_help
                           : "Add a copy to the shop's own products, to name and change",
-                      font_of(rl, StyleName::small));
+                      ui::style_font(rl.look, rl.theme, StyleName::small));
   if (r.clicked && !products_unreadable) slot.put({LibraryActionKind::CopyStarter, index});
 }
 
@@ -304,13 +306,13 @@ void delete_product_buttons(ui::FrameContext& ctx, const RowLook& rl, std::size_
   const ui::Response del = ui::warn_button(ctx, rl.look, rl.colors, ui::id("library delete it"),
                                            "Delete it", size, !refusal);
   ui::with_hover_help(ctx, del, refusal ? *refusal : "Delete it from the shop's list",
-                      font_of(rl, StyleName::small));
+                      ui::style_font(rl.look, rl.theme, StyleName::small));
   if (del.clicked && !refusal) slot.put({LibraryActionKind::Delete, index});
   ui::next_in_row(size);
   const ui::Response keep =
       ui::row_button(ctx, rl.look, rl.colors, ui::id("library keep it"), "Keep it", size, true);
   ui::with_hover_help_and_key(ctx, keep, "Keep it, and close this", "Esc",
-                              font_of(rl, StyleName::small));
+                              ui::style_font(rl.look, rl.theme, StyleName::small));
   if (keep.clicked) slot.put({LibraryActionKind::KeepIt});
 }
 

@@ -229,7 +229,7 @@ void unit_label(FormContext& form, std::string_view text) {
 }
 
 void field_note(FormContext& form, std::string_view text) {
-  ImFont* font = form.look.font(form.theme.style(ui::StyleName::small).font);
+  ImFont* font = ui::style_font(form.look, form.theme, ui::StyleName::small);
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(form.colors.muted));
   ImGui::PushTextWrapPos(0);

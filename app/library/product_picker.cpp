@@ -49,7 +49,7 @@ void rename_node(ui::FrameContext& ctx, ui::UiId id, std::string label) {
 // Gives whether Enter left the field this frame.
 bool search_field(ui::FrameContext& ctx, const RowLook& rl, PickerSearch& search, float width) {
   const ui::UiId field = ui::id("library search");
-  ImFont* font = font_of(rl, StyleName::body);
+  ImFont* font = ui::style_font(rl.look, rl.theme, StyleName::body);
   if (font) ImGui::PushFont(font);
   const float text_h = ImGui::GetTextLineHeight();
   const ImGuiStyle& style = ImGui::GetStyle();
@@ -83,7 +83,7 @@ bool search_field(ui::FrameContext& ctx, const RowLook& rl, PickerSearch& search
   }
   ui::with_hover_help(ctx, r,
                       "Find a product: type part of its name or maker. Enter uses the first.",
-                      font_of(rl, StyleName::small));
+                      ui::style_font(rl.look, rl.theme, StyleName::small));
   ui::AccessState state;
   state.focused = active;
   state.value = search.text;
@@ -135,7 +135,7 @@ void picker_kind_tabs(ui::FrameContext& ctx, const RowLook& rl,
     const bool chosen = tab.kind == shown;
     const ui::Response r = ui::choice_chip_rich(ctx, rl.look, rl.colors, chip, chosen, label);
     rename_node(ctx, chip, std::string(tab.name));
-    ui::with_hover_help(ctx, r, tab.help, font_of(rl, StyleName::small));
+    ui::with_hover_help(ctx, r, tab.help, ui::style_font(rl.look, rl.theme, StyleName::small));
     if (r.clicked && !chosen) report.tab_asked = tab.kind;
   }
 }
@@ -143,7 +143,7 @@ void picker_kind_tabs(ui::FrameContext& ctx, const RowLook& rl,
 bool picker_library_button(ui::FrameContext& ctx, const RowLook& rl) {
   const ui::Response r = ui::text_button(ctx, rl.look, ui::id("picker library"), "Product library");
   ui::with_hover_help(ctx, r, "Open the shop's list of products, to add or change one",
-                      font_of(rl, StyleName::small));
+                      ui::style_font(rl.look, rl.theme, StyleName::small));
   return r.clicked;
 }
 
@@ -152,7 +152,7 @@ void picker_bottom_row(ui::FrameContext& ctx, const RowLook& rl, PickerReport& r
   const float right = left + ImGui::GetContentRegionAvail().x;
   const ui::Response close = ui::text_button(ctx, rl.look, ui::id("picker close"), "Close");
   ui::with_hover_help_and_key(ctx, close, "Close this without picking one", "Esc",
-                              font_of(rl, StyleName::small));
+                              ui::style_font(rl.look, rl.theme, StyleName::small));
   if (close.clicked) report.close_asked = true;
   const float w = ui::button_width(rl.look, "Product library");
   ImGui::SameLine();
@@ -213,7 +213,7 @@ void product_picker(ui::FrameContext& ctx, const RowLook& rl, PickerSearch searc
             ui::text_button(ctx, rl.look, ui::id("picker edit"), "Edit product");
         ui::with_hover_help(ctx, edit,
                             "Close this and type the product's name, size and thickness yourself",
-                            font_of(rl, StyleName::small));
+                            ui::style_font(rl.look, rl.theme, StyleName::small));
         if (edit.clicked) report.hand_typing_asked = true;
       } else {
         line(ctx, rl, "how", StyleName::body, rl.colors.muted,

@@ -214,7 +214,7 @@ std::optional<job::Product> product_pick_row(ui::FrameContext& ctx, const RowLoo
     if (!ctx.log.empty() && ctx.log.back().id == use)
       ctx.log.back().label = "Use: " + std::string(display_name);
     ui::with_hover_help(ctx, r, clashes ? clash_refusal : "Use this product on the job",
-                        font_of(rl, StyleName::small));
+                        ui::style_font(rl.look, rl.theme, StyleName::small));
     if (r.clicked) picked = product;
   }
   ImGui::EndGroup();
@@ -231,7 +231,7 @@ PickResult product_pick_list(ui::FrameContext& ctx, const RowLook& rl,
   const float right = left + std::max(1.0f, ImGui::GetContentRegionAvail().x);
   const float s2 = token_gap(length(rl, LengthName::space_2));
   const float radius_md = token_radius(length(rl, LengthName::radius_md));
-  ImFont* body = font_of(rl, StyleName::body);
+  ImFont* body = ui::style_font(rl.look, rl.theme, StyleName::body);
   const bool with_box = choice.present && choice.box.has_value();
   const float box_text = with_box ? text_width(body, choice.box->label) : 0;
 
@@ -275,7 +275,8 @@ PickResult product_pick_list(ui::FrameContext& ctx, const RowLook& rl,
         const ui::Rect box{text_x - s2, area.top, right, area.bottom};
         const ui::UiId box_id = ui::id("first pick only", n);
         const ui::Response r = hit_button(box_id, box);
-        ui::with_hover_help(ctx, r, choice.box->hover, font_of(rl, StyleName::small));
+        ui::with_hover_help(ctx, r, choice.box->hover,
+                            ui::style_font(rl.look, rl.theme, StyleName::small));
         ctx.log_node(box_id, ui::AccessRole::button, choice.box->label + ": " + name, box);
         dl->AddText(body, body ? body->FontSize : 0, {text_x, text_y}, ui::im_color(rl.colors.ink),
                     choice.box->label.data(), choice.box->label.data() + choice.box->label.size());
@@ -335,7 +336,8 @@ ui::Response library_field_row(ui::FrameContext& ctx, const RowLook& rl, std::st
 }
 
 float button_width_for_text(const RowLook& rl, StyleName style, std::string_view text) {
-  return text_width(font_of(rl, style), text) + 2 * rl.look.light.style.FramePadding.x;
+  return text_width(ui::style_font(rl.look, rl.theme, style), text) +
+         2 * rl.look.light.style.FramePadding.x;
 }
 
 bool fitted_action_button(ui::FrameContext& ctx, const RowLook& rl, ui::UiId id,
@@ -353,7 +355,8 @@ bool fitted_action_button(ui::FrameContext& ctx, const RowLook& rl, ui::UiId id,
   const ui::Response r =
       ui::accent_button(ctx, rl.look, rl.colors, id, label, !disabled.has_value(), 0,
                         length(rl, LengthName::control_h));
-  ui::with_hover_help(ctx, r, disabled ? *disabled : hover, font_of(rl, StyleName::small));
+  ui::with_hover_help(ctx, r, disabled ? *disabled : hover,
+                      ui::style_font(rl.look, rl.theme, StyleName::small));
   return r.clicked;
 }
 
@@ -368,7 +371,7 @@ bool secondary_action_button(ui::FrameContext& ctx, const RowLook& rl, ui::UiId 
   const ui::Response r = ui::styled_button(ctx, rl.look, id, label, style, true,
                                            button_width_for_text(rl, StyleName::strong, label),
                                            length(rl, LengthName::control_h));
-  ui::with_hover_help(ctx, r, hover, font_of(rl, StyleName::small));
+  ui::with_hover_help(ctx, r, hover, ui::style_font(rl.look, rl.theme, StyleName::small));
   return r.clicked;
 }
 

@@ -1,18 +1,14 @@
 #pragma once
 // Small pieces the library's pages, windows and rows share when they lay
-// themselves out by hand: a text style's font, a theme length, a length as
-// a vertical gap, and that gap left at the cursor.
+// themselves out by hand: a theme length, a length as a vertical gap, and
+// that gap left at the cursor.
 //
-// Interface thread (ImGui's atlas and cursor).
+// Interface thread (ImGui's cursor).
 #include <imgui.h>
 
 #include "app/library/product_rows.hpp"
 
 namespace plyfold::app::library {
-
-inline ImFont* font_of(const RowLook& rl, ui::StyleName style) {
-  return rl.look.font(rl.theme.style(style).font);
-}
 
 inline float length(const RowLook& rl, ui::LengthName name) { return rl.theme.length(name); }
 

@@ -35,8 +35,8 @@ void value_row(ui::FrameContext& ctx, const RowLook& rl, std::size_t n, const St
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const float w = std::max(1.0f, ImGui::GetContentRegionAvail().x);
-  ImFont* small = rl.look.font(rl.theme.style(StyleName::small).font);
-  ImFont* body = rl.look.font(rl.theme.style(StyleName::body).font);
+  ImFont* small = ui::style_font(rl.look, rl.theme, StyleName::small);
+  ImFont* body = ui::style_font(rl.look, rl.theme, StyleName::body);
   const auto text_at = [&](ImFont* font, float x, ui::Color color, const std::string& t) {
     const float fh = font ? font->FontSize : ImGui::GetTextLineHeight();
     dl->AddText(font, fh, {x, at.y + (value_row_h - fh) / 2}, ui::im_color(color), t.data(),

@@ -120,7 +120,7 @@ std::vector<FloorEdit> thickness_and_pad_section(ui::FrameContext& ctx, const ui
   ui::with_hover_help(ctx, height,
                       "Its thickness and a separate " + w +
                           "'s, worked out: what a doorway's difference is figured from",
-                      look.font(theme.style(ui::StyleName::small).font));
+                      ui::style_font(look, theme, ui::StyleName::small));
   if (chosen) edits.push_back(UnderlaymentEdit{std::move(*chosen)});
   return edits;
 }

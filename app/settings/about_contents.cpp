@@ -26,10 +26,6 @@ constexpr std::string_view description =
 constexpr std::string_view credit =
     "Built with open-source software and fonts, each used under its own license.";
 
-ImFont* font_of(const ui::UiLook& look, const ui::Theme& theme, ui::StyleName style) {
-  return look.font(theme.style(style).font);
-}
-
 }  // namespace
 
 float about_width(bool notices_shown) { return notices_shown ? 640 : 440; }
@@ -41,8 +37,8 @@ void about_contents(ui::FrameContext& ctx, const ui::UiLook& look, const ui::The
   const float width = about_width(notices_shown);
   const float space_2 = theme.length(ui::LengthName::space_2);
   const float space_3 = theme.length(ui::LengthName::space_3);
-  ImFont* small = font_of(look, theme, ui::StyleName::small);
-  ImFont* body = font_of(look, theme, ui::StyleName::body);
+  ImFont* small = ui::style_font(look, theme, ui::StyleName::small);
+  ImFont* body = ui::style_font(look, theme, ui::StyleName::body);
   const std::string product = store::product_title_text();
   const ImVec2 start = ImGui::GetCursorScreenPos();
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0, 0});
@@ -60,8 +56,8 @@ void about_contents(ui::FrameContext& ctx, const ui::UiLook& look, const ui::The
     }
     const float column = std::max(1.0f, start.x + width - x);
     ImGui::SetCursorScreenPos({x, start.y});
-    help_text_block(ctx, font_of(look, theme, ui::StyleName::title), colors.ink, product, column,
-                    about.with("name"), ui::AccessRole::heading);
+    help_text_block(ctx, ui::style_font(look, theme, ui::StyleName::title), colors.ink, product,
+                    column, about.with("name"), ui::AccessRole::heading);
     ImGui::SetCursorScreenPos({x, ImGui::GetCursorScreenPos().y});
     help_text_block(ctx, body, colors.muted, "Version " + std::string(os::version_text()), column,
                     about.with("version"));

@@ -43,7 +43,8 @@ ControlReport typed_control(ui::FrameContext& ctx, const ui::UiLook& look, const
   report.change = changed_from(current, std::move(out.committed));
   if (out.tab_exit == ui::TabExit::Forward) report.focus_move = FocusMove::next;
   if (out.tab_exit == ui::TabExit::Backward) report.focus_move = FocusMove::previous;
-  report.response = ui::with_hover_help(ctx, out.response, help, small_font(look, theme));
+  report.response = ui::with_hover_help(ctx, out.response, help,
+                                        ui::style_font(look, theme, ui::StyleName::small));
   return report;
 }
 
@@ -79,7 +80,7 @@ ui::Response on_off_switch(ui::FrameContext& ctx, const ui::UiLook& look, const 
                            std::string_view help) {
   const ui::Response r = ui::checkbox(ctx, look, theme, colors, id, flag, flag ? "On" : "Off",
                                       flag ? "On" : "Off", row_height(theme));
-  return ui::with_hover_help(ctx, r, help, small_font(look, theme));
+  return ui::with_hover_help(ctx, r, help, ui::style_font(look, theme, ui::StyleName::small));
 }
 
 std::array<std::string, 2> thickness_unit_choices() {
@@ -127,10 +128,11 @@ UpdateCheckReport update_check_row(ui::FrameContext& ctx, const ui::UiLook& look
   ImGui::TextUnformatted(update_check_label.data(),
                          update_check_label.data() + update_check_label.size());
   const ui::UiId label_id = ui::id("settings update check label");
-  ui::with_hover_help(ctx, ui::last_item_response(label_id), help, small_font(look, theme));
+  ui::with_hover_help(ctx, ui::last_item_response(label_id), help,
+                      ui::style_font(look, theme, ui::StyleName::small));
   ctx.log_node(label_id, ui::AccessRole::label, "Check for updates",
                ui::last_item_response(label_id).rect);
-  ImGui::PushFont(small_font(look, theme));
+  ImGui::PushFont(ui::style_font(look, theme, ui::StyleName::small));
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.muted));
   ImGui::TextWrapped("%s", std::string(update_check_note).c_str());
   ImGui::PopStyleColor();

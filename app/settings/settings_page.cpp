@@ -49,7 +49,8 @@ void row_label(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& t
   const ui::UiId label = ui::id("settings label", text);
   const ui::Response r = ui::last_item_response(label);
   ctx.log_node(label, ui::AccessRole::label, std::string(text), r.rect);
-  if (!help.empty()) ui::with_hover_help(ctx, r, help, small_font(look, theme));
+  if (!help.empty())
+    ui::with_hover_help(ctx, r, help, ui::style_font(look, theme, ui::StyleName::small));
 }
 
 // A group's header; true when the group is drawn open.
@@ -81,7 +82,8 @@ void quoting_program_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui
   const ui::TypedFieldOutcome<std::string> out =
       ui::plain_text_entry_field(ctx, look, colors, ui::id("quoting-program"),
                                  js.quoting_program.value_or(""), {width, 0, false});
-  ui::with_hover_help(ctx, out.response, quoting_program_help, small_font(look, theme));
+  ui::with_hover_help(ctx, out.response, quoting_program_help,
+                      ui::style_font(look, theme, ui::StyleName::small));
   if (!out.committed) return;
   const std::string_view trimmed = base::trim(*out.committed);
   const std::optional<std::string> program =
@@ -184,7 +186,7 @@ void folders(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& the
   space(spacing(theme));
   const ui::Response another = ui::with_hover_help(
       ctx, ui::text_button(ctx, look, ui::id("settings pick shared"), "Pick another..."),
-      "Pick another shared folder", small_font(look, theme));
+      "Pick another shared folder", ui::style_font(look, theme, ui::StyleName::small));
   if (another.clicked) js.requests.folder_request = 1;
 }
 
@@ -221,7 +223,7 @@ void graphics_line_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::
   settings_note_line(look, theme, colors, os::graphics_line(graphics));
   const ui::UiId line = ui::id("settings graphics line");
   ui::with_hover_help(ctx, ui::last_item_response(line), os::platform_words.graphics_hover,
-                      small_font(look, theme));
+                      ui::style_font(look, theme, ui::StyleName::small));
   if (graphics.retry_mark) {
     space(spacing(theme));
     settings_note_line(look, theme, colors, os::platform_words.graphics_retry_note);
@@ -232,7 +234,7 @@ void graphics_line_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::
   const ui::Response retry = ui::with_hover_help(
       ctx, ui::text_button(ctx, look, ui::id("settings retry graphics"), "Retry graphics"),
       "Try the graphics again, best first, the next time Plyfold Pro starts",
-      small_font(look, theme));
+      ui::style_font(look, theme, ui::StyleName::small));
   if (!retry.clicked) return;
   if (graphics.graphics_txt) {
     std::error_code ec;
@@ -351,7 +353,7 @@ ui::UiId setting_field_id(SettingsScope scope, std::uint8_t number) {
 
 void settings_note_line(const ui::UiLook& look, const ui::Theme& theme,
                         const ui::ThemeColors& colors, std::string_view text) {
-  ImGui::PushFont(small_font(look, theme));
+  ImGui::PushFont(ui::style_font(look, theme, ui::StyleName::small));
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.muted));
   ImGui::PushTextWrapPos(0);
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
@@ -366,7 +368,7 @@ void dark_mode_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Them
   const ui::Response r =
       ui::checkbox(ctx, look, theme, colors, ui::id("settings dark mode"), dark, dark_mode_label,
                    dark_mode_label, theme.length(ui::LengthName::row_h));
-  ui::with_hover_help(ctx, r, dark_mode_help, small_font(look, theme));
+  ui::with_hover_help(ctx, r, dark_mode_help, ui::style_font(look, theme, ui::StyleName::small));
   space(2);
   settings_note_line(look, theme, colors, dark_mode_help);
   if (r.changed) {

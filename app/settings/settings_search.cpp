@@ -95,7 +95,7 @@ ui::Response settings_close_button(ui::FrameContext& ctx, const ui::UiLook& look
 bool settings_title_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                         float width) {
   const float left = ImGui::GetCursorPosX();
-  ImGui::PushFont(look.font(theme.style(ui::StyleName::title).font));
+  ImGui::PushFont(ui::style_font(look, theme, ui::StyleName::title));
   ImGui::TextUnformatted("Settings");
   const ui::UiId title = ui::id("settings title");
   ctx.log_node(title, ui::AccessRole::heading, "Settings", ui::last_item_response(title).rect);

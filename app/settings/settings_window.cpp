@@ -27,7 +27,7 @@ constexpr float label_gap = 16;
 ui::UiId focus_wanted_id() { return ui::id("settings focus wanted"); }
 
 void note(const ui::UiLook& look, const ui::Theme& theme, ui::Color ink, std::string_view text) {
-  ImGui::PushFont(small_font(look, theme));
+  ImGui::PushFont(ui::style_font(look, theme, ui::StyleName::small));
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(ink));
   ImGui::PushTextWrapPos(0);
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
@@ -51,7 +51,7 @@ void row_name(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& th
   const ui::UiId id = ui::id("settings row name", name);
   const ui::Response r = ui::last_item_response(id);
   ctx.log_node(id, ui::AccessRole::label, std::string(name), r.rect);
-  ui::with_hover_help(ctx, r, help, small_font(look, theme));
+  ui::with_hover_help(ctx, r, help, ui::style_font(look, theme, ui::StyleName::small));
 }
 
 void take_pending_in(screen::JobScreen& js, const SettingHooks& hooks) {
@@ -105,13 +105,13 @@ bool setting_scope_tag(ui::FrameContext& ctx, const ui::UiLook& look, const ui::
   const std::optional<ScopeTag> tag = scope_tag_of(scope, state, number);
   if (!tag) return false;
   const ui::UiId id = ui::id("settings tag", static_cast<std::int64_t>(number));
-  ImGui::PushFont(small_font(look, theme));
+  ImGui::PushFont(ui::style_font(look, theme, ui::StyleName::small));
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(tag->accent ? colors.accent : colors.muted));
   ImGui::TextUnformatted(tag->word.c_str());
   ImGui::PopStyleColor();
   const ui::Response word = ui::last_item_response(id);
   ctx.log_node(id, ui::AccessRole::label, tag->word, word.rect);
-  ui::with_hover_help(ctx, word, tag->hover, small_font(look, theme));
+  ui::with_hover_help(ctx, word, tag->hover, ui::style_font(look, theme, ui::StyleName::small));
   bool reset = false;
   if (tag->reset_hover) {
     ImGui::SameLine();
@@ -121,7 +121,9 @@ bool setting_scope_tag(ui::FrameContext& ctx, const ui::UiLook& look, const ui::
     style.font = look.text.small;
     const ui::Response r = ui::styled_button(ctx, look, id.with("reset"), "Reset", style, true, 0,
                                              ImGui::GetTextLineHeight() + 4);
-    reset = ui::with_hover_help(ctx, r, *tag->reset_hover, small_font(look, theme)).clicked;
+    reset = ui::with_hover_help(ctx, r, *tag->reset_hover,
+                                ui::style_font(look, theme, ui::StyleName::small))
+                .clicked;
   }
   ImGui::PopFont();
   return reset;
@@ -182,7 +184,7 @@ HardWasteReport hard_waste_row(ui::FrameContext& ctx, const ui::UiLook& look,
       {setting_control_width, 0, false});
   ui::with_hover_help(ctx, out.response,
                       "Type the extra to order for hard floors, as a percent, like 10",
-                      small_font(look, theme));
+                      ui::style_font(look, theme, ui::StyleName::small));
   const float control_bottom = ImGui::GetCursorPosY();
   ImGui::SetCursorPos(top);
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, 2});
@@ -369,7 +371,8 @@ bool job_settings_button(ui::FrameContext& ctx, const ui::UiLook& look, const ui
   ctx.log_node(uid, ui::AccessRole::button, "Settings", r, state);
   ui::with_hover_help_and_key(
       ctx, hit.response, open ? "Close the settings" : "Change this job's and the shop's settings",
-      ui::shortcut_text(ui::ctrl_mod, ui::Key::comma), small_font(look, theme));
+      ui::shortcut_text(ui::ctrl_mod, ui::Key::comma),
+      ui::style_font(look, theme, ui::StyleName::small));
   return hit.response.clicked || hit.double_clicked;
 }
 

@@ -186,15 +186,15 @@ void shortcuts_window(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
                       const ui::ThemeColors& colors, float width, bool wide, const ui::Rect& screen,
                       bool& shown, bool& guide_request) {
   const ui::UiId sheet = ui::id("key-sheet contents");
-  const SheetLook s{look, theme, colors, look.font(theme.style(ui::StyleName::small).font),
-                    look.font(theme.style(ui::StyleName::strong).font)};
+  const SheetLook s{look, theme, colors, ui::style_font(look, theme, ui::StyleName::small),
+                    ui::style_font(look, theme, ui::StyleName::strong)};
   const ImVec2 start = ImGui::GetCursorScreenPos();
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0, 0});
 
   // Header: the title at the left; Close at the right end, the guide's
   // button to its left, both centred on the row.
   {
-    ImFont* title_font = look.font(theme.style(ui::StyleName::title).font);
+    ImFont* title_font = ui::style_font(look, theme, ui::StyleName::title);
     const ImVec2 title = help_text_size(title_font, "Help");
     const float button_h = theme.length(ui::LengthName::control_h);
     const float row = std::max(title.y, button_h);
@@ -227,7 +227,7 @@ void shortcuts_window(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
   }
 
   gap(theme.length(ui::LengthName::space_2));
-  help_text_block(ctx, look.font(theme.style(ui::StyleName::body).font), colors.muted,
+  help_text_block(ctx, ui::style_font(look, theme, ui::StyleName::body), colors.muted,
                   "Rest the pointer on any button to see what it does. The keys below are only "
                   "shortcuts: you never need them.",
                   width, sheet.with("sentence"), ui::AccessRole::label);

@@ -29,9 +29,8 @@ struct Font {
 Font family_font(const ui::UiLook& look, ui::FontFamily family, float size) {
   return {look.font(ui::FontId{family, size}), size};
 }
-Font style_font(const ui::UiLook& look, const ui::Theme& theme, ui::StyleName style) {
-  const ui::FontId id = theme.style(style).font;
-  return {look.font(id), id.size};
+Font sized_style_font(const ui::UiLook& look, const ui::Theme& theme, ui::StyleName style) {
+  return {ui::style_font(look, theme, style), theme.style(style).font.size};
 }
 
 ImVec2 text_size(const Font& f, std::string_view text, float wrap) {
@@ -163,7 +162,7 @@ QuoteRowAction quote_copy_row(ui::FrameContext& ctx, const ui::UiLook& look, con
   const ui::FontFamily body_family = theme.style(ui::StyleName::body).font.family;
   const Font label_font = family_font(look, body_family, 14);
   const Font value_font = family_font(look, body_family, 16);
-  const Font small = style_font(look, theme, ui::StyleName::small);
+  const Font small = sized_style_font(look, theme, ui::StyleName::small);
   const bool has_fix = row.fix.kind != report::QuoteFixKind::none;
   const float value_width = quote_value_width(width);
 
@@ -171,7 +170,7 @@ QuoteRowAction quote_copy_row(ui::FrameContext& ctx, const ui::UiLook& look, con
   if (has_fix) {
     lines.push_back({row.text, value_font, colors.muted});
   } else if (row.figure) {
-    lines.push_back({quote_unit_words(row.text), style_font(look, theme, ui::StyleName::key),
+    lines.push_back({quote_unit_words(row.text), sized_style_font(look, theme, ui::StyleName::key),
                      updating ? colors.muted : colors.ink});
   } else {
     lines.push_back({row.text, value_font, colors.ink});

@@ -316,7 +316,7 @@ void quote_side_cards(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
       ctx.log_node(id, ui::AccessRole::button, item.words, row);
       if (clicked) action = {Kind::show_item, {}, item};
     }
-    wrapped_label(ctx, look.font(theme.style(ui::StyleName::small).font),
+    wrapped_label(ctx, ui::style_font(look, theme, ui::StyleName::small),
                   theme.style(ui::StyleName::small).font.size, colors.muted,
                   "You can quote with these open. They print on the work order.",
                   ui::id("quote-look-foot"));
@@ -371,7 +371,7 @@ void apply_quote_view_action(screen::JobScreen& screen, commands::CommandHost& h
 void quote_rows_area(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                      const ui::ThemeColors& colors, const ui::Rect& list, const QuoteListInputs& in,
                      QuoteViewAction& action) {
-  ImFont* body = look.font(theme.style(ui::StyleName::body).font);
+  ImFont* body = ui::style_font(look, theme, ui::StyleName::body);
   const float body_size = theme.style(ui::StyleName::body).font.size;
   ImDrawList& draw = *ImGui::GetWindowDrawList();
   const float rounding =
@@ -408,7 +408,7 @@ void quote_side_panel(screen::JobScreen& screen, ui::FrameContext& ctx,
   const ui::ThemeColors& colors = theme.colors(args.kind);
   const ui::UiLook& look = args.look;
   const ui::Rect area = args.rect;
-  ImFont* body = look.font(theme.style(ui::StyleName::body).font);
+  ImFont* body = ui::style_font(look, theme, ui::StyleName::body);
   const float body_size = theme.style(ui::StyleName::body).font.size;
   const screen::SharedQuoteRows rows = quote_numbers_cached(screen);
   if (!screen.editor) {

@@ -59,7 +59,7 @@ void quote_header(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const float width = ImGui::GetContentRegionAvail().x;
   ImDrawList& list = *ImGui::GetWindowDrawList();
-  ImFont* small = look.font(theme.style(ui::StyleName::small).font);
+  ImFont* small = ui::style_font(look, theme, ui::StyleName::small);
   const float small_size = theme.style(ui::StyleName::small).font.size;
   const float top = at.y + 18;
   ImGui::SetCursorScreenPos({at.x, top});

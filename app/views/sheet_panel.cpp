@@ -257,7 +257,7 @@ void sheet_panel_body(screen::JobScreen& js, ui::FrameContext& ctx, const ui::Ui
   const float space_1 = theme.length(ui::LengthName::space_1);
   const float space_2 = theme.length(ui::LengthName::space_2);
   const float space_3 = theme.length(ui::LengthName::space_3);
-  ImFont* font = look.font(theme.style(ui::StyleName::strong).font);
+  ImFont* font = ui::style_font(look, theme, ui::StyleName::strong);
   const auto text_width = [&](std::string_view text) {
     ImFont* f = font != nullptr ? font : ImGui::GetFont();
     return f->CalcTextSizeA(f->FontSize, 1e9f, 0, text.data(), text.data() + text.size()).x;

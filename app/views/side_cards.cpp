@@ -52,7 +52,7 @@ void page_choice_box(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Th
                      WorkOrderSideOut& out) {
   const std::string_view shown = page_choice_entries[in.room_plan_only ? 1 : 0].text;
   const float width = std::max(ImGui::GetContentRegionAvail().x - 8, 1.0f);
-  ImFont* body = look.font(theme.style(ui::StyleName::body).font);
+  ImFont* body = ui::style_font(look, theme, ui::StyleName::body);
   if (body != nullptr) ImGui::PushFont(body);
   ImGui::PushID("print-pages");
   ImGui::BeginDisabled(!in.job_opened);

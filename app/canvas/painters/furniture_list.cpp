@@ -83,8 +83,8 @@ void add_furniture_menu(ui::FrameContext& ctx, const ui::UiLook& look, const ui:
                         const ui::ThemeColors& colors, float menu_width,
                         FurnitureMenuAnswer& answer) {
   const float width = std::max(menu_width - 16, 1.0f);
-  ImFont* small = look.font(theme.style(ui::StyleName::small).font);
-  ImFont* strong = look.font(theme.style(ui::StyleName::strong).font);
+  ImFont* small = ui::style_font(look, theme, ui::StyleName::small);
+  ImFont* strong = ui::style_font(look, theme, ui::StyleName::strong);
   constexpr std::string_view heading = "Add furniture";
   const ImVec2 at = ImGui::GetCursorScreenPos();
   if (strong) ImGui::PushFont(strong);

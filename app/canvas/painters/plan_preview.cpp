@@ -157,7 +157,7 @@ void plan_preview(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme
 
   const PreviewPicture picture = plan_preview_picture(box, outlines);
   if (picture.no_rooms) {
-    ImFont* font = look.font(theme.style(ui::StyleName::body).font);
+    ImFont* font = ui::style_font(look, theme, ui::StyleName::body);
     if (font == nullptr) return;
     const float size = theme.style(ui::StyleName::body).font.size;
     const ImVec2 extent = font->CalcTextSizeA(size, 1e9f, 0, no_rooms_text.data(),

@@ -204,7 +204,7 @@ void paint_by_wall_drawing(const CanvasPainter& canvas, const screen::JobScreen&
     if (!look) return;
     const ScreenPoint at = preview_label_spot(canvas, screen, shown);
     commands::plan_text_label(*ImGui::GetWindowDrawList(),
-                              look->font(canvas.theme.style(ui::StyleName::strong).font),
+                              ui::style_font(*look, canvas.theme, ui::StyleName::strong),
                               ui::im_color(c.accent), ui::im_color(c.on_accent), at.x, at.y,
                               plan::walls::by_wall_pointer_label(shown));
   };

@@ -88,10 +88,6 @@ std::optional<std::string> squares_value(const JobScreen& js) {
   return units::length_text_whole_inches(grid->step);
 }
 
-ImFont* body_font(const ui::UiLook& look, const ui::Theme& theme) {
-  return look.font(theme.style(ui::StyleName::body).font);
-}
-
 float text_width(ImFont* font, std::string_view text) {
   if (font == nullptr) return 0;
   return font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text.data(), text.data() + text.size()).x;
@@ -239,7 +235,7 @@ std::optional<std::string> hidden_numbers_hint(std::int64_t hidden, float width,
 }
 
 float status_text_width(const ui::UiLook& look, const ui::Theme& theme, std::string_view text) {
-  return text_width(body_font(look, theme), text);
+  return text_width(ui::style_font(look, theme, ui::StyleName::body), text);
 }
 
 bool window_is_restored(const ui::FrameContext& ctx) {
@@ -258,7 +254,7 @@ void status_bar(JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& a
     painter.AddLine({r.left, y}, {r.right, y}, ui::im_color(colors.border), rule);
   }
   const float mid = (r.top + r.bottom) / 2;
-  ImFont* font = body_font(args.look, args.theme);
+  ImFont* font = ui::style_font(args.look, args.theme, ui::StyleName::body);
   const auto measure = [&](std::string_view t) { return text_width(font, t); };
 
   const ImGuiIO& io = ImGui::GetIO();

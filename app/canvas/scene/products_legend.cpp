@@ -41,11 +41,10 @@ struct Measured {
   }
 };
 
-Measured style_font(const ui::UiLook& look, const ui::Theme& theme, ui::StyleName name) {
+Measured measured_style(const ui::UiLook& look, const ui::Theme& theme, ui::StyleName name) {
   // Measured and drawn at the font's own size, as every widget draws it.
-  const ui::TypeStyle& style = theme.style(name);
-  ImFont* font = look.font(style.font);
-  return {font, font ? font->FontSize : style.font.size};
+  ImFont* font = ui::style_font(look, theme, name);
+  return {font, font ? font->FontSize : theme.style(name).font.size};
 }
 
 std::string head_text(std::size_t n) { return std::to_string(n) + " products"; }
@@ -174,8 +173,8 @@ LegendFrame lay_out_products_legend(const screen::JobScreen& screen, const ui::U
   const plan::PlanEditor& editor = *screen.editor;
   out.rows = legend_rows(editor.job.layout->products, plan::counted_rooms_per_product(editor),
                          editor.plan, editor.job.layout, colors);
-  const Measured body = style_font(look, theme, ui::StyleName::body);
-  const Measured small = style_font(look, theme, ui::StyleName::small);
+  const Measured body = measured_style(look, theme, ui::StyleName::body);
+  const Measured small = measured_style(look, theme, ui::StyleName::small);
   LegendSizes sizes;
   sizes.rows = out.rows.size();
   sizes.row_height = theme.length(ui::LengthName::control_h_sm);
@@ -215,8 +214,8 @@ void paint_products_legend(screen::JobScreen& screen, ui::FrameContext& ctx, con
   const LegendGeometry& g = legend.geometry;
   const bool list_shown = !g.folded || screen.legend_open;
   const ui::Rect area = legend_shown_rect(g, screen.legend_open);
-  const Measured body = style_font(look, theme, ui::StyleName::body);
-  const Measured small = style_font(look, theme, ui::StyleName::small);
+  const Measured body = measured_style(look, theme, ui::StyleName::body);
+  const Measured small = measured_style(look, theme, ui::StyleName::small);
   const float radius = corner_radius(theme);
   const float h = theme.length(ui::LengthName::control_h_sm);
 

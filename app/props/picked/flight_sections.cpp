@@ -29,10 +29,6 @@ using units::length_text_whole_inches;
 
 constexpr std::string_view locked_help = "Locked: press L to unlock it.";
 
-ImFont* small_font(const ui::UiLook& look, const ui::Theme& theme) {
-  return look.font(theme.style(ui::StyleName::small).font);
-}
-
 void title(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
            const ui::ThemeColors& colors, ui::UiId area, std::string_view name) {
   item_label(ctx, look, theme, colors.ink, ui::StyleName::title, area.with("flight title"), name);
@@ -43,7 +39,8 @@ ui::Response value_row(ui::FrameContext& ctx, const PanelPlace& place, std::stri
   const screen::PanelArgs& args = place.args;
   const ui::Response r = ui::properties_value_row(ctx, args.look, args.theme, colors_of(place),
                                                   place.area, label, value);
-  if (!help.empty()) ui::with_hover_help(ctx, r, help, small_font(args.look, args.theme));
+  if (!help.empty())
+    ui::with_hover_help(ctx, r, help, ui::style_font(args.look, args.theme, ui::StyleName::small));
   return r;
 }
 
@@ -165,7 +162,7 @@ void stair_style_choice(ui::FrameContext& ctx, const ui::UiLook& look, const ui:
   };
   constexpr Choice choices[] = {{"Hollywood", job::StairStyle::hollywood},
                                 {"Waterfall", job::StairStyle::waterfall}};
-  ImFont* small = small_font(look, theme);
+  ImFont* small = ui::style_font(look, theme, ui::StyleName::small);
   for (std::size_t i = 0; i < 2; ++i) {
     const Choice& c = choices[i];
     if (i > 0) ImGui::SameLine(0, ui::choice_gap);

@@ -59,7 +59,7 @@ void cut_hole_button(screen::JobScreen& js, ui::FrameContext& ctx, const PanelPl
                               : "Put a hole in this room (a kitchen island, a hearth, a "
                                 "crawlspace): type its size, drag it where it goes, then Cut "
                                 "hole again",
-                      place.args.look.font(place.args.theme.style(ui::StyleName::small).font));
+                      ui::style_font(place.args.look, place.args.theme, ui::StyleName::small));
   if (r.clicked && !refused) requests.cut_hole = true;
 }
 

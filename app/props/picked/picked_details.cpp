@@ -36,7 +36,7 @@ void draw_problems(ui::FrameContext& ctx, const screen::PanelArgs& args, std::si
   ui::properties_heading(ctx, args.look, args.theme, colors, panel_area(), "Problems");
   const std::string line = problems_line(count);
   const ImVec2 at = ImGui::GetCursorScreenPos();
-  ImFont* font = args.look.font(args.theme.style(ui::StyleName::body).font);
+  ImFont* font = ui::style_font(args.look, args.theme, ui::StyleName::body);
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.ink));
   ImGui::PushTextWrapPos(0);

@@ -36,10 +36,6 @@ namespace plyfold::app::props {
 inline namespace picked {
 namespace {
 
-ImFont* style_font(const PanelPlace& place, ui::StyleName style) {
-  return place.args.look.font(place.args.theme.style(style).font);
-}
-
 ImVec2 extent(ImFont* font, std::string_view text) {
   // An empty view may have no data, which ImGui would read as a C string.
   if (!font || text.empty()) return {0, 0};
@@ -85,7 +81,7 @@ void door_row(ui::FrameContext& ctx, const PanelPlace& place, const plan::Plan& 
   const plan::PlanDoor& door = room.doors[index];
   const ui::Theme& theme = place.args.theme;
   const ui::ThemeColors& colors = colors_of(place);
-  ImFont* font = style_font(place, ui::StyleName::body);
+  ImFont* font = ui::style_font(place.args.look, place.args.theme, ui::StyleName::body);
   const std::string left = door_row_text(index + 1, door);
   const std::string& right = door.width_words;
   const float width = ImGui::GetContentRegionAvail().x;
@@ -126,7 +122,7 @@ void door_row(ui::FrameContext& ctx, const PanelPlace& place, const plan::Plan& 
   dl->AddPolyline(chevron, 3, ui::im_color(colors.muted), ImDrawFlags_None, 1.75f);
   ui::paint_properties_rule(colors, box);
   ui::with_hover_help(ctx, r, "Pick this door, to see or change it",
-                      style_font(place, ui::StyleName::small));
+                      ui::style_font(place.args.look, place.args.theme, ui::StyleName::small));
   ctx.log_node(row, ui::AccessRole::button, left + ": " + right, box);
   if (r.clicked) {
     if (auto ref = canvas::measured_opening_ref(plan.groups, at.group, at.room, index)) {
@@ -186,7 +182,7 @@ void room_name_field(ui::FrameContext& ctx, const PanelPlace& place, const plan:
     // While it has the focus the field shows what is typed; otherwise the
     // room's name, which every new focus starts from.
     text = was_active ? ui::room_name_draft(ctx.memory, room.id).value_or(room.name) : room.name;
-    ImFont* font = style_font(place, ui::StyleName::title);
+    ImFont* font = ui::style_font(place.args.look, place.args.theme, ui::StyleName::title);
     if (font) ImGui::PushFont(font);
     const ImVec4 clear{0, 0, 0, 0};
     ImGui::PushStyleColor(ImGuiCol_FrameBg, clear);
@@ -224,7 +220,7 @@ void room_name_field(ui::FrameContext& ctx, const PanelPlace& place, const plan:
   }
   if (r.hovered) ctx.cursor = ui::CursorShape::text;
   ui::with_hover_help(ctx, r, "Click to rename it, type, then press Enter",
-                      style_font(place, ui::StyleName::small));
+                      ui::style_font(place.args.look, place.args.theme, ui::StyleName::small));
 
   const bool escape = ui::typing_key_state(ctx).escape;
   const std::string trimmed(base::trim(text));
@@ -266,7 +262,7 @@ void room_door_rows(ui::FrameContext& ctx, const PanelPlace& place, const plan::
   const plan::PlanRoom& room = plan.groups[at.group].rooms[at.room];
   if (room.doors.empty()) {
     constexpr std::string_view note = "No doors. The Door tool (D): click a wall to add one.";
-    ImFont* font = style_font(place, ui::StyleName::small);
+    ImFont* font = ui::style_font(place.args.look, place.args.theme, ui::StyleName::small);
     const ImVec2 top = ImGui::GetCursorScreenPos();
     if (font) ImGui::PushFont(font);
     ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.muted));

@@ -65,7 +65,7 @@ void paint_text(ImDrawList* dl, ImFont* font, ImVec2 at, ui::Color colour, std::
 // The heading band: as high as its wrapped title needs, never under 28.
 void rooms_heading(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                    const ui::ThemeColors& colors, std::string_view title) {
-  ImFont* font = look.font(theme.style(ui::StyleName::strong).font);
+  ImFont* font = ui::style_font(look, theme, ui::StyleName::strong);
   const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
   const float wrap = std::max(width - 16, 40.0f);
   const ImVec2 size = text_size(font, title, wrap);
@@ -151,8 +151,8 @@ ui::Response radio_choice_row(ui::FrameContext& ctx, const ui::UiLook& look, con
   const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
   const float wrap = std::max(width - 24 - 6, 40.0f);
   ImFont* title_font =
-      look.font(theme.style(enabled ? ui::StyleName::strong : ui::StyleName::body).font);
-  ImFont* line_font = look.font(theme.style(ui::StyleName::small).font);
+      ui::style_font(look, theme, enabled ? ui::StyleName::strong : ui::StyleName::body);
+  ImFont* line_font = ui::style_font(look, theme, ui::StyleName::small);
   const ImVec2 title_size = text_size(title_font, title, wrap);
   float height = title_size.y + 6 + 6;
   std::vector<ImVec2> line_sizes;

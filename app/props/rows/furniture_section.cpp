@@ -45,7 +45,7 @@ void furniture_turn_delete_row(ui::FrameContext& ctx, const ui::UiLook& look,
                                const ui::Theme& theme, ui::UiId area,
                                std::optional<FurnitureAnswer>& slot) {
   using Kind = FurnitureAnswer::Kind;
-  ImFont* small = look.font(theme.style(ui::StyleName::small).font);
+  ImFont* small = ui::style_font(look, theme, ui::StyleName::small);
   const ui::Response turn = ui::text_button(ctx, look, area.with("furniture turn"), "Turn");
   ui::with_hover_help_and_key(ctx, turn, "Turn it a quarter about its middle", "R", small);
   if (turn.clicked) slot = FurnitureAnswer{Kind::turn, {}, 0};
@@ -116,7 +116,7 @@ std::optional<FurnitureAnswer> furniture_fields(ui::FrameContext& ctx, const ui:
   const ui::Response pick =
       ui::text_button(ctx, look, area.with("furniture room"), "Room: " + room.name);
   ui::with_hover_help(ctx, pick, "Pick the room this piece is in",
-                      look.font(theme.style(ui::StyleName::small).font));
+                      ui::style_font(look, theme, ui::StyleName::small));
   if (pick.clicked) answer = FurnitureAnswer{Kind::pick_room, room.id, 0};
   return answer;
 }

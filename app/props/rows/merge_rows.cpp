@@ -6,8 +6,8 @@
 
 #include "app/commands/command_notes.hpp"
 #include "app/props/rows/item_texts.hpp"
-#include "app/props/rows/small_text_font.hpp"
 #include "app/props/rows/typing_rows.hpp"
+#include "app/ui/core/fonts.hpp"
 #include "app/ui/core/wrap_line.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/cards.hpp"
@@ -36,7 +36,7 @@ std::string cut_out_help(bool allowed, bool bigger_measured) {
 void merge_and_cut_out_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                            ui::UiId area, std::optional<PickAction>& action, bool cut_out_allowed,
                            bool bigger_measured) {
-  ImFont* small = small_font(look, theme);
+  ImFont* small = ui::style_font(look, theme, ui::StyleName::small);
   ImGui::BeginGroup();
   ui::WrapLine line;
   line.next(ui::button_width(look, "Merge"));
@@ -56,7 +56,7 @@ void merge_and_cut_out_row(ui::FrameContext& ctx, const ui::UiLook& look, const 
 void move_together_hint_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                             const ui::ThemeColors& colors, ui::UiId area) {
   constexpr std::string_view text = "Drag any of them to move them all.";
-  ImFont* font = small_font(look, theme);
+  ImFont* font = ui::style_font(look, theme, ui::StyleName::small);
   if (!font) font = ImGui::GetFont();
   const float width =
       font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text.data(), text.data() + text.size()).x;
@@ -79,7 +79,7 @@ void merged_room_actions_row(ui::FrameContext& ctx, const ui::UiLook& look, cons
   const ui::Response edit =
       command_button(ctx, look, area.with("edit parts"), "Edit parts", 2, slot);
   ui::with_hover_help(ctx, edit, "Show the rooms it's made of, to pick one and change it",
-                      small_font(look, theme));
+                      ui::style_font(look, theme, ui::StyleName::small));
   line.next(ui::button_width(look, "Unmerge"));
   command_button(ctx, look, area.with("unmerge"), "Unmerge", 3, slot);
   ImGui::EndGroup();

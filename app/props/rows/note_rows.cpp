@@ -39,10 +39,6 @@ constexpr std::array<std::string_view, 4> appliance_names{"Oven (range)", "Refri
 constexpr std::array<std::string_view, 4> fixture_names{"Toilet", "Pedestal sink", "Laundry tub",
                                                         "Floor drain"};
 
-ImFont* body_font(const NoteLook& nl) {
-  return nl.look.font(nl.theme.style(ui::StyleName::body).font);
-}
-
 float text_width(ImFont* font, std::string_view text) {
   if (!font) return 0;
   return font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text.data(), text.data() + text.size()).x;
@@ -128,7 +124,8 @@ ui::TypedFieldOutcome<T> row_field(
   if (field_texts.hint && field_texts.value_text.empty() && !focused && !out.pending_text) {
     Rect box = out.response.rect;
     box.left += hint_inset;
-    paint_text_in(body_font(nl), box, "Name it", nl.colors.muted, false);
+    paint_text_in(ui::style_font(nl.look, nl.theme, ui::StyleName::body), box, "Name it",
+                  nl.colors.muted, false);
     ctx.log_node(field.with("hint"), ui::AccessRole::label, "Name it", box);
   }
   return out;
@@ -156,8 +153,8 @@ std::optional<std::uint32_t> count_stepper(ui::FrameContext& ctx, const NoteLook
     out = count > 0 ? count - 1 : 0;
   const float count_left = at.x + step_button_w + stepper_gap;
   const Rect count_box{count_left, top, count_left + count_box_w, top + step_button_h};
-  paint_text_in(body_font(nl), count_box, std::to_string(count),
-                count == 0 ? nl.colors.muted : nl.colors.ink, true);
+  paint_text_in(ui::style_font(nl.look, nl.theme, ui::StyleName::body), count_box,
+                std::to_string(count), count == 0 ? nl.colors.muted : nl.colors.ink, true);
   ctx.log_node(id.with("count"), ui::AccessRole::label, std::to_string(count), count_box);
   ImGui::SetCursorScreenPos({count_box.right + stepper_gap, top});
   if (step_button(ctx, nl, id.with("more"), "+", name, count, count < stepper_most, "One more",
@@ -169,7 +166,7 @@ std::optional<std::uint32_t> count_stepper(ui::FrameContext& ctx, const NoteLook
 }
 
 float row_remove_link_width(const NoteLook& nl) {
-  return text_width(body_font(nl), "Remove") + remove_pad;
+  return text_width(ui::style_font(nl.look, nl.theme, ui::StyleName::body), "Remove") + remove_pad;
 }
 
 bool row_remove_link(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id,
@@ -186,7 +183,7 @@ bool row_remove_link(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id,
   }
   const bool focused = ImGui::IsItemFocused();
   const ui::Response r = ui::last_item_response(id);
-  ImFont* font = body_font(nl);
+  ImFont* font = ui::style_font(nl.look, nl.theme, ui::StyleName::body);
   const float word = text_width(font, "Remove");
   Rect text_box = r.rect;
   text_box.right -= remove_inset;
@@ -215,7 +212,7 @@ void small_note(ui::FrameContext& ctx, const NoteLook& nl, ui::Color color, std:
 }
 
 void strong_label(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id, std::string_view text) {
-  ImFont* font = nl.look.font(nl.theme.style(ui::StyleName::strong).font);
+  ImFont* font = ui::style_font(nl.look, nl.theme, ui::StyleName::strong);
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(nl.colors.ink));
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
@@ -229,7 +226,8 @@ void kind_name_label(ui::FrameContext& ctx, const NoteLook& nl, std::string_view
                      float width) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const Rect box{at.x, at.y, at.x + std::max(width, least_name_w), at.y + row_h};
-  paint_text_in(body_font(nl), box, text, nl.colors.muted, false);
+  paint_text_in(ui::style_font(nl.look, nl.theme, ui::StyleName::body), box, text, nl.colors.muted,
+                false);
   ctx.log_node(ui::id("kind name", text), ui::AccessRole::label, std::string(text), box);
 }
 
@@ -304,7 +302,8 @@ RowReport built_in_row(ui::FrameContext& ctx, const NoteLook& nl, std::string_vi
       const Rect box{start.field_left, row.rect().top,
                      std::max(start.field_right, start.field_left + least_name_w),
                      row.rect().top + row_h};
-      paint_text_in(body_font(nl), box, name, nl.colors.ink, false);
+      paint_text_in(ui::style_font(nl.look, nl.theme, ui::StyleName::body), box, name,
+                    nl.colors.ink, false);
       ctx.log_node(field.with("kind"), ui::AccessRole::label, std::string(name), box);
       return start.report;
     }

@@ -45,7 +45,7 @@ bool turn_button(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme&
                  ui::UiId area) {
   const ui::Response turn = ui::text_button(ctx, look, area.with("placement turn"), "Turn");
   ui::with_hover_help(ctx, turn, "Turn every room counted from this corner a quarter clockwise (R)",
-                      look.font(theme.style(ui::StyleName::small).font));
+                      ui::style_font(look, theme, ui::StyleName::small));
   return turn.clicked;
 }
 
@@ -56,7 +56,7 @@ bool placement_rows(ui::FrameContext& ctx, const ui::UiLook& look, const ui::The
   const PlacementTexts texts = placement_texts(group.kind);
   const ui::Response placed =
       ui::properties_value_row(ctx, look, theme, colors, area, "Placed", texts.value);
-  ui::with_hover_help(ctx, placed, texts.help, look.font(theme.style(ui::StyleName::small).font));
+  ui::with_hover_help(ctx, placed, texts.help, ui::style_font(look, theme, ui::StyleName::small));
   if (group.kind == plan::PlanGroupKind::anchor) return false;
   if (group.kind == plan::PlanGroupKind::placed) {
     const StartOffsets offsets = start_offset_texts(group.start_point.at, origin);

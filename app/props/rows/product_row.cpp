@@ -20,10 +20,6 @@ namespace {
 constexpr float row_height = 34;
 constexpr float box_height = 26;
 
-ImFont* font_of(const ui::UiLook& look, const ui::Theme& theme, ui::StyleName style) {
-  return look.font(theme.style(style).font);
-}
-
 void draw_text(ImDrawList* dl, ImFont* font, ImVec2 at, ui::Color color, std::string_view text) {
   if (!font || text.empty()) return;
   // AddText takes the bytes as they are: no format string is read.
@@ -72,8 +68,8 @@ ProductRowShape product_row_shape(ImFont* label_font, ImFont* value_font, const 
 ProductPick room_product_pick(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                               const ui::ThemeColors& colors, ui::UiId area, ui::UiId row,
                               const ProductRow& settings, std::span<const FloorEntry> entries) {
-  ImFont* small = font_of(look, theme, ui::StyleName::small);
-  ImFont* body = font_of(look, theme, ui::StyleName::body);
+  ImFont* small = ui::style_font(look, theme, ui::StyleName::small);
+  ImFont* body = ui::style_font(look, theme, ui::StyleName::body);
   const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
   const float height = std::max(row_height + colors.stroke_rule, row_height);
   const ui::Response r =
@@ -175,8 +171,8 @@ ProductPick room_product_pick(ui::FrameContext& ctx, const ui::UiLook& look, con
 
 bool product_entry_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                        const ui::ThemeColors& colors, ui::UiId id, const FloorEntry& entry) {
-  ImFont* small = font_of(look, theme, ui::StyleName::small);
-  ImFont* body = font_of(look, theme, ui::StyleName::body);
+  ImFont* small = ui::style_font(look, theme, ui::StyleName::small);
+  ImFont* body = ui::style_font(look, theme, ui::StyleName::body);
   const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
   const float height = theme.length(ui::LengthName::control_h_sm);
   const bool enabled = !entry.disabled.has_value();

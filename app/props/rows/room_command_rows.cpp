@@ -5,8 +5,8 @@
 #include <cfloat>
 #include <string>
 
-#include "app/props/rows/small_text_font.hpp"
 #include "app/props/rows/typing_rows.hpp"
+#include "app/ui/core/fonts.hpp"
 #include "app/ui/core/wrap_line.hpp"
 #include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/widgets/button.hpp"
@@ -20,7 +20,7 @@ namespace {
 void row_label(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                ui::WrapLine& line, ui::StyleName style, ui::Color colour, ui::UiId id,
                std::string_view text) {
-  ImFont* font = look.font(theme.style(style).font);
+  ImFont* font = ui::style_font(look, theme, style);
   if (!font) font = ImGui::GetFont();
   const ImVec2 size =
       font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, text.data(), text.data() + text.size());
@@ -37,7 +37,7 @@ bool shows_measured_start(const plan::PlanRoom& room, bool own_start) {
 void start_corner_buttons(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                           ui::UiId area, bool enabled, std::optional<PickedRoomAction>& slot,
                           const plan::PlanRoom& room, bool own_start) {
-  ImFont* small = small_font(look, theme);
+  ImFont* small = ui::style_font(look, theme, ui::StyleName::small);
   ImGui::BeginGroup();
   ui::WrapLine line;
   line.next(ui::button_width(look, "Start corner"));
@@ -92,7 +92,7 @@ void changed_number_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui:
   line.next(ui::button_width(look, "Revert to measured"));
   const ui::Response revert = ui::text_button(ctx, look, row.with("revert"), "Revert to measured");
   ui::with_hover_help(ctx, revert, "Put the measured number back: its walls move back too",
-                      small_font(look, theme));
+                      ui::style_font(look, theme, ui::StyleName::small));
   if (revert.clicked) slot = PickedRoomAction{14, index};
   ImGui::EndGroup();
 }

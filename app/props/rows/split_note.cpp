@@ -26,7 +26,7 @@ bool shows_split_measured_note(const plan::PlanRoom& room) {
 void split_measured_note(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                          const ui::ThemeColors& colors, ui::UiId area) {
   constexpr std::string_view text = "The pieces become rooms you drew.";
-  ImFont* font = look.font(theme.style(ui::StyleName::small).font);
+  ImFont* font = ui::style_font(look, theme, ui::StyleName::small);
   if (!font) font = ImGui::GetFont();
   ImGui::BeginGroup();
   ui::WrapLine line;

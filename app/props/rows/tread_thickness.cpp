@@ -29,7 +29,7 @@ ui::UiId tread_thickness_field_id(std::string_view id_source) {
 
 void paint_not_measured(const ui::UiLook& look, const ui::Theme& theme, ui::Color ink,
                         const ui::Rect& box) {
-  ImFont* font = look.font(theme.style(ui::StyleName::small).font);
+  ImFont* font = ui::style_font(look, theme, ui::StyleName::small);
   if (font == nullptr) return;
   const char* begin = not_measured.data();
   const char* end = begin + not_measured.size();
@@ -49,7 +49,7 @@ TreadFieldOut tread_thickness_field(ui::FrameContext& ctx, const ui::UiLook& loo
   const float available = ImGui::GetContentRegionAvail().x;
   const float middle = at.y + field_height / 2;
 
-  ImFont* small = look.font(theme.style(ui::StyleName::small).font);
+  ImFont* small = ui::style_font(look, theme, ui::StyleName::small);
   if (small != nullptr) {
     constexpr std::string_view label = "Tread thickness";
     const ImVec2 size = small->CalcTextSizeA(small->FontSize, FLT_MAX, 0, label.data(),

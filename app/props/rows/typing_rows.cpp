@@ -3,7 +3,7 @@
 #include <imgui.h>
 
 #include "app/props/rows/item_texts.hpp"
-#include "app/props/rows/small_text_font.hpp"
+#include "app/ui/core/fonts.hpp"
 #include "app/ui/fields/field_widgets.hpp"
 #include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/widgets/button.hpp"
@@ -27,7 +27,8 @@ void typed_line(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& 
 bool cancel_button(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                    ui::UiId id) {
   const ui::Response cancel = ui::text_button(ctx, look, id, "Cancel");
-  ui::with_hover_help_and_key(ctx, cancel, cancel_help, "Esc", small_font(look, theme));
+  ui::with_hover_help_and_key(ctx, cancel, cancel_help, "Esc",
+                              ui::style_font(look, theme, ui::StyleName::small));
   return cancel.clicked;
 }
 
@@ -123,7 +124,7 @@ void stairs_field_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
   const ui::Response r =
       ui::properties_value_field(ctx, look, theme, colors, area, row, field.label, field.value);
   ui::with_hover_help(ctx, r, "Click to type a new value, then press Enter",
-                      small_font(look, theme));
+                      ui::style_font(look, theme, ui::StyleName::small));
   if (r.clicked) slot = StairsAction{StairsAction::Kind::open_field, field.code, {}};
 }
 
@@ -133,7 +134,7 @@ void door_field_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::The
                     std::optional<std::string_view> locked_room,
                     std::optional<DoorSectionAction>& slot) {
   const ui::UiId row = area.with("door value").with(field.label);
-  ImFont* small = small_font(look, theme);
+  ImFont* small = ui::style_font(look, theme, ui::StyleName::small);
   if (open && open->what == field.code) {
     typing_card(theme, colors,
                 [&] { door_typing_card(ctx, look, theme, colors, row, field.label, open->text); });

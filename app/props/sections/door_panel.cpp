@@ -55,7 +55,7 @@ struct DoorRows {
   }
   void value(std::string_view label, std::string_view value, std::string_view help) const {
     const ui::Response r = ui::properties_value_row(ctx, look, theme, colors, area, label, value);
-    ui::with_hover_help(ctx, r, help, look.font(theme.style(ui::StyleName::small).font));
+    ui::with_hover_help(ctx, r, help, ui::style_font(look, theme, ui::StyleName::small));
   }
 };
 

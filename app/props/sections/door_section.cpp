@@ -28,10 +28,6 @@ namespace plyfold::app::props {
 inline namespace sections {
 namespace {
 
-ImFont* style_font(const ui::UiLook& look, const ui::Theme& theme, ui::StyleName style) {
-  return look.font(theme.style(style).font);
-}
-
 // A label at the cursor in the style and colour, wrapping at the panel's
 // width, logged under the id; drawn as typed.
 void text_line(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
@@ -104,7 +100,7 @@ std::optional<DoorSectionAction> first_door_section_action(std::optional<DoorSec
 void door_buttons_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                       ui::UiId area, const plan::PlanRoom& room, bool deletable,
                       std::optional<DoorSectionAction>& slot) {
-  ImFont* small = style_font(look, theme, ui::StyleName::small);
+  ImFont* small = ui::style_font(look, theme, ui::StyleName::small);
   const std::string room_label = "Room: " + room.name;
   ImGui::BeginGroup();
   ui::WrapLine line;
@@ -132,7 +128,7 @@ void carpet_edge_choice_card(ui::FrameContext& ctx, const ui::UiLook& look, cons
     const ui::Response use = ui::text_button(ctx, look, id.with("use"), "Use it");
     ui::with_hover_help(ctx, use,
                         "Use the measured number for where the carpet ends in this doorway",
-                        style_font(look, theme, ui::StyleName::small));
+                        ui::style_font(look, theme, ui::StyleName::small));
     if (use.clicked) slot = UseCarpetEdge{offer.id};
   });
 }
@@ -149,7 +145,7 @@ std::optional<DoorSectionAction> door_properties(ui::FrameContext& ctx, const ui
   const plan::PlanDoor& door = room.doors[in.at.door];
   if (door.marker != 0) return {};
 
-  ImFont* small = style_font(look, theme, ui::StyleName::small);
+  ImFont* small = ui::style_font(look, theme, ui::StyleName::small);
   const bool drawn = door.source && door.source->drawn;
   const bool yours = door.source && door.source->yours;
   const std::optional<std::string_view> locked =

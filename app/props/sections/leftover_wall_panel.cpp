@@ -48,7 +48,7 @@ std::optional<LeftoverWallAction> leftover_wall_panel(ui::FrameContext& ctx, con
                                                       const LeftoverWallRoom& room,
                                                       const plan::walls::LeftoverWall& wall) {
   std::optional<LeftoverWallAction> action;
-  ImFont* small = look.font(theme.style(ui::StyleName::small).font);
+  ImFont* small = ui::style_font(look, theme, ui::StyleName::small);
   const std::optional<plan::RefusalCode> refusal = leftover_wall_refusal(room);
   item_title(ctx, look, theme, colors, area, "Leftover wall");
   item_note(ctx, look, theme, colors, area, plan::walls::leftover_wall_note(room.name, refusal));

@@ -13,7 +13,7 @@ SplitPanelAnswer split_room_panel(ui::FrameContext& ctx, const ui::UiLook& look,
                                   const ui::Theme& theme, const ui::ThemeColors& colors,
                                   const plan::PlanRoom& room, bool locked, bool tool_on) {
   const ui::UiId area = ui::id("split panel");
-  ImFont* small = look.font(theme.style(ui::StyleName::small).font);
+  ImFont* small = ui::style_font(look, theme, ui::StyleName::small);
   commands::panel_paragraph(ctx, commands::ByWallLook{look, theme, colors}, "Split in two");
   if (!tool_on) {
     const ui::Response split = ui::text_button(ctx, look, area.with("split"), "Split", !locked);

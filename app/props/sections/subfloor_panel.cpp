@@ -75,7 +75,7 @@ bool problem_head(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id, std::s
         row_remove_link(ctx, nl, id.with("remove"), remove_name, "Take this problem off");
     const float left = row.rect().left;
     const float right = row.place(0, 0).x;
-    ImFont* font = nl.look.font(nl.theme.style(ui::StyleName::strong).font);
+    ImFont* font = ui::style_font(nl.look, nl.theme, ui::StyleName::strong);
     const float wrap = std::max(right - left, 40.0f);
     if (font) {
       const ImVec2 size = font->CalcTextSizeA(font->FontSize, FLT_MAX, wrap, label.data(),

@@ -37,7 +37,7 @@ void merged_section(ui::FrameContext& ctx, const ui::UiLook& look, const ui::The
   const ui::Response hint =
       muted_hint(ctx, look, theme, colors, area.with("merged parts"), merged_parts_line(merge));
   ui::with_hover_help(ctx, hint, "To change it, use Edit parts, or Unmerge it.",
-                      look.font(theme.style(ui::StyleName::small).font));
+                      ui::style_font(look, theme, ui::StyleName::small));
   for (const auto& [label, value] : merge.part_labels) {
     ui::properties_value_row(ctx, look, theme, colors, area, label, value);
   }

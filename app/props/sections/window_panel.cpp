@@ -23,7 +23,7 @@ std::optional<WindowPanelAction> window_panel(ui::FrameContext& ctx, const ui::U
                                               const plan::PlacedSpan& window) {
   using Kind = WindowPanelAction::Kind;
   std::optional<WindowPanelAction> action;
-  ImFont* small = look.font(theme.style(ui::StyleName::small).font);
+  ImFont* small = ui::style_font(look, theme, ui::StyleName::small);
   item_title(ctx, look, theme, colors, area, "Window");
   item_note(ctx, look, theme, colors, area,
             "Drawn only: a window changes no SF, perimeter, seam or cut.");

@@ -31,7 +31,7 @@ void gap(const ui::Theme& theme, ui::LengthName name) {
 void styled_label(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                   ui::StyleName style, ui::Color color, ui::UiId id, std::string_view text,
                   bool wrap) {
-  ImFont* font = look.font(theme.style(style).font);
+  ImFont* font = ui::style_font(look, theme, style);
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(color));
   if (wrap) ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + north_dialog_width);

@@ -78,7 +78,7 @@ ReviewRowResult review_item_row(ui::FrameContext& ctx, const ui::UiLook& look,
                                 const ui::Theme& theme, const ui::ThemeColors& colors,
                                 std::string_view text, const std::optional<std::string>& hover,
                                 ui::Color text_colour, std::span<const RowButton> buttons) {
-  ImFont* font = look.font(theme.style(ui::StyleName::body).font);
+  ImFont* font = ui::style_font(look, theme, ui::StyleName::body);
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const float wrap = std::max(ImGui::GetContentRegionAvail().x - words_inset, 80.0f);
   const ImVec2 words = wrapped_size(font, text, wrap);

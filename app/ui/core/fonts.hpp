@@ -77,6 +77,11 @@ struct UiLook {
   ImFont* font(FontId id) const { return font_for(fonts, id); }
 };
 
+// The font the theme's named text style is set in (its family and size).
+inline ImFont* style_font(const UiLook& look, const Theme& theme, StyleName style) {
+  return look.font(theme.style(style).font);
+}
+
 // Gives the current context the fonts (added to io.Fonts and built) and
 // the light look; the dark one is kept beside it for use_widget_look.
 UiLook install_fonts(ImGuiIO& io, const Theme& theme);

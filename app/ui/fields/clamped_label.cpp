@@ -32,7 +32,7 @@ ClampedLines clamped_lines(ImFont* font, std::string_view text, float width, std
 
 Response clamped_label(FrameContext& ctx, const UiLook& look, const Theme& theme, StyleName style,
                        Color colour, UiId id, std::string_view text, std::size_t most) {
-  ImFont* font = look.font(theme.style(style).font);
+  ImFont* font = style_font(look, theme, style);
   const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
   const ClampedLines clamped = clamped_lines(font, text, width, most);
   std::string shown;
@@ -52,7 +52,7 @@ Response clamped_label(FrameContext& ctx, const UiLook& look, const Theme& theme
   AccessState state;
   state.value = shown;
   ctx.log_node(id, AccessRole::label, std::string(text), r.rect, state);
-  if (clamped.cut) with_hover_help(ctx, r, text, look.font(theme.style(StyleName::small).font));
+  if (clamped.cut) with_hover_help(ctx, r, text, style_font(look, theme, StyleName::small));
   return r;
 }
 

@@ -19,14 +19,14 @@ float label_area_height(FieldRowVariant variant) {
 
 void paint_small_text(const UiLook& look, const Theme& theme, const ThemeColors& colors, ImVec2 at,
                       std::string_view text, float wrap) {
-  ImFont* font = look.font(theme.style(StyleName::small).font);
+  ImFont* font = style_font(look, theme, StyleName::small);
   if (!font || text.empty()) return;
   ImGui::GetWindowDrawList()->AddText(font, font->FontSize, at, im_color(colors.muted), text.data(),
                                       text.data() + text.size(), wrap);
 }
 
 ImVec2 small_text_size(const UiLook& look, const Theme& theme, std::string_view text, float wrap) {
-  ImFont* font = look.font(theme.style(StyleName::small).font);
+  ImFont* font = style_font(look, theme, StyleName::small);
   if (!font) return {0, 0};
   return font->CalcTextSizeA(font->FontSize, FLT_MAX, wrap, text.data(), text.data() + text.size());
 }
@@ -94,7 +94,7 @@ FieldLineOut field_row_line(FrameContext& ctx, const UiLook& look, const Theme& 
       break;
     }
   }
-  with_hover_help(ctx, out.response, texts.help, look.font(theme.style(StyleName::small).font));
+  with_hover_help(ctx, out.response, texts.help, style_font(look, theme, StyleName::small));
 
   // Leave the cursor under the whole line.
   ImGui::SetCursorScreenPos(at);
@@ -109,7 +109,7 @@ void locked_field_row(FrameContext& ctx, const UiLook& look, const Theme& theme,
   const Response r = properties_value_row(ctx, look, theme, colors, area, texts.label, value);
   const std::string sentence =
       std::string(locked_room) + " is locked: pick the room and press L to unlock it.";
-  with_hover_help(ctx, r, sentence, look.font(theme.style(StyleName::small).font));
+  with_hover_help(ctx, r, sentence, style_font(look, theme, StyleName::small));
 }
 
 void field_row_lined_up(FrameContext& ctx, UiId area) {
@@ -132,7 +132,7 @@ void panel_section_heading(FrameContext& ctx, const UiLook& look, const Theme& t
   const Rect band{at.x, at.y, at.x + width, at.y + section_heading_band_height};
   ImDrawList* dl = ImGui::GetWindowDrawList();
   dl->AddRectFilled({band.left, band.top}, {band.right, band.bottom}, im_color(colors.subtle));
-  ImFont* font = look.font(theme.style(StyleName::strong).font);
+  ImFont* font = style_font(look, theme, StyleName::strong);
   if (!font) font = ImGui::GetFont();
   const ImVec2 size =
       font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, title.data(), title.data() + title.size());

@@ -32,7 +32,7 @@ Response change_folder_button(FrameContext& ctx, const UiLook& look, const Theme
   ImGui::Dummy({0, spacing(theme)});
   return with_hover_help(ctx, text_button(ctx, look, id, "Change folder..."),
                          "Pick the folder your jobs are kept in",
-                         look.font(theme.style(StyleName::small).font));
+                         style_font(look, theme, StyleName::small));
 }
 
 bool jobs_folder_card(FrameContext& ctx, const UiLook& look, const Theme& theme,

@@ -15,7 +15,7 @@ inline namespace fields {
 void field_row_label(FrameContext& ctx, const FormRowLook& fl, UiId id, float width,
                      std::string_view label, StyleName style, Color colour) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
-  ImFont* font = fl.look.font(fl.theme.style(style).font);
+  ImFont* font = style_font(fl.look, fl.theme, style);
   const float line = font ? font->FontSize : ImGui::GetTextLineHeight();
   ImGui::SetCursorScreenPos({at.x, at.y + std::max(0.0f, (form_row_height - line) / 2)});
   if (font) ImGui::PushFont(font);
@@ -38,7 +38,7 @@ FormFieldResponse labelled_field_row(FrameContext& ctx, const FormRowLook& fl, U
   ImGui::SameLine(0, gap);
 
   const UiId box = id.with("field");
-  ImFont* font = fl.look.font(fl.theme.style(StyleName::body).font);
+  ImFont* font = style_font(fl.look, fl.theme, StyleName::body);
   if (font) ImGui::PushFont(font);
   const float line = ImGui::GetTextLineHeight();
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
@@ -72,7 +72,7 @@ FormFieldResponse labelled_field_row(FrameContext& ctx, const FormRowLook& fl, U
   }
   Response r{box, {box_min.x, box_min.y, box_max.x, box_max.y}, hovered};
   r.changed = changed;
-  with_hover_help(ctx, r, field.help, fl.look.font(fl.theme.style(StyleName::small).font));
+  with_hover_help(ctx, r, field.help, style_font(fl.look, fl.theme, StyleName::small));
   AccessState state;
   state.focused = active;
   state.value = text;

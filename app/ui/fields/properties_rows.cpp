@@ -30,10 +30,6 @@ void add_space(const Theme& theme, LengthName name) {
   if (gap > 0) ImGui::SetCursorPosY(ImGui::GetCursorPosY() + gap);
 }
 
-ImFont* style_font(const UiLook& look, const Theme& theme, StyleName style) {
-  return look.font(theme.style(style).font);
-}
-
 std::string row_words(std::string_view label, std::string_view value) {
   std::string words(label);
   words += ": ";

@@ -34,7 +34,7 @@ constexpr std::array<CustomerBox, 5> customer_boxes{{
 
 void body_text(const UiLook& look, const Theme& theme, const ThemeColors& colors,
                std::string_view text) {
-  ImFont* font = look.font(theme.style(StyleName::body).font);
+  ImFont* font = style_font(look, theme, StyleName::body);
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.ink));
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
@@ -120,7 +120,7 @@ SheetFieldClicks measure_sheet_field(FrameContext& ctx, const UiLook& look, cons
                                   "copy goes with the job");
     out.choose = choose.clicked && !picker_open;
     ImGui::SameLine();
-    ImFont* small = look.font(theme.style(StyleName::small).font);
+    ImFont* small = style_font(look, theme, StyleName::small);
     if (small) ImGui::PushFont(small);
     ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.muted));
     ImGui::TextUnformatted("or drop a JPG or PNG on this window");

@@ -67,7 +67,7 @@ void apply_text_size(FrameContext& ctx, TextSize size) {
 std::optional<TextSize> text_size_menu(FrameContext& ctx, const UiLook& look, const Theme& theme,
                                        const ThemeColors& colors, UiId area, TextSize current) {
   const UiId caption_id = area.with("text size caption");
-  label(look.font(theme.style(StyleName::body).font), colors.ink, "Text size", false);
+  label(style_font(look, theme, StyleName::body), colors.ink, "Text size", false);
   with_hover_help(ctx, last_item_response(caption_id), menu_help, look.font(look.text.small));
   ctx.log_node(caption_id, AccessRole::label, "Text size", last_item_response(caption_id).rect);
 
@@ -96,7 +96,7 @@ std::optional<TextSize> text_size_menu(FrameContext& ctx, const UiLook& look, co
   const std::string hint = std::string(menu_help) + ". Also in View, and " +
                            shortcut_text(Mods{.ctrl = true}, Key::equals) + " and " +
                            shortcut_text(Mods{.ctrl = true}, Key::minus) + ".";
-  label(look.font(theme.style(StyleName::small).font), colors.muted, hint, true);
+  label(style_font(look, theme, StyleName::small), colors.muted, hint, true);
 
   if (!clicked || *clicked == index_of(current)) return std::nullopt;
   return text_size_from_byte(static_cast<std::uint8_t>(*clicked));

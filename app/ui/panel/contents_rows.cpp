@@ -198,7 +198,7 @@ bool layer_switch_row(FrameContext& ctx, const UiLook& look, const Theme& theme,
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float middle = (r.rect.top + r.rect.bottom) / 2;
 
-  ImFont* body = look.font(theme.style(StyleName::body).font);
+  ImFont* body = style_font(look, theme, StyleName::body);
   const std::string_view name = layer_names[bit];
   const float name_left = r.rect.left + 76;
   const float limit = std::min(r.rect.right, ImGui::GetWindowDrawList()->GetClipRectMax().x) - 4;
@@ -261,7 +261,7 @@ Response room_list_row(FrameContext& ctx, const UiLook& look, const Theme& theme
   }
   paint_properties_rule(colors, r.rect);
 
-  ImFont* body = look.font(theme.style(StyleName::body).font);
+  ImFont* body = style_font(look, theme, StyleName::body);
   const float middle = (r.rect.top + r.rect.bottom) / 2;
   const float left = r.rect.left;
   const std::string name =

@@ -24,7 +24,7 @@ Response panel_section_heading(FrameContext& ctx, const UiLook& look, const Them
   ImDrawList* painter = ImGui::GetWindowDrawList();
   painter->AddRectFilled({r.rect.left, r.rect.top}, {r.rect.right, r.rect.bottom},
                          im_color(colors.subtle));
-  ImFont* font = look.font(theme.style(StyleName::strong).font);
+  ImFont* font = style_font(look, theme, StyleName::strong);
   if (font) {
     const ImVec2 size = text_extent(font, title);
     painter->AddText(font, font->FontSize,

@@ -13,10 +13,6 @@
 namespace plyfold::app::ui::panel {
 namespace {
 
-ImFont* style_font(const UiLook& look, const Theme& theme, StyleName style) {
-  return look.font(theme.style(style).font);
-}
-
 float space(const Theme& theme, LengthName n) { return theme.length(n); }
 
 std::string was_text(const EarlierShare& earlier) { return "was " + earlier.share; }

@@ -23,7 +23,7 @@ float button_width(const UiLook& look, std::string_view label) {
 }
 
 float text_button_width(const UiLook& look, const Theme& theme, std::string_view label) {
-  ImFont* font = look.font(theme.style(StyleName::body).font);
+  ImFont* font = style_font(look, theme, StyleName::body);
   const float text = font ? font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, label.data(),
                                                 label.data() + label.size())
                                 .x

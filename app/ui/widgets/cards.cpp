@@ -120,7 +120,7 @@ Rect accent_card_frame_home(const Theme& theme, const ThemeColors& colors,
 
 void no_riser_warning(const UiLook& look, const Theme& theme, const ThemeColors& colors) {
   constexpr std::string_view text = "No riser height: nothing is added to the cut.";
-  ImFont* font = look.font(theme.style(StyleName::small).font);
+  ImFont* font = style_font(look, theme, StyleName::small);
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.warn_text));
   ImGui::PushTextWrapPos(0);

@@ -31,7 +31,7 @@ float spacing_step(float gap) { return std::round(gap * 32) / 32; }
 
 void caption_line(FrameContext& ctx, const UiLook& look, const Theme& theme,
                   const ThemeColors& colors, UiId id, std::string_view caption) {
-  ImFont* font = look.font(theme.style(StyleName::small).font);
+  ImFont* font = style_font(look, theme, StyleName::small);
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.muted));
   ImGui::TextUnformatted(caption.data(), caption.data() + caption.size());

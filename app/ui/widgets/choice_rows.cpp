@@ -25,7 +25,7 @@ ChoiceRowStyle::~ChoiceRowStyle() { ImGui::PopStyleVar(); }
 
 void choice_row_label(FrameContext& ctx, const UiLook& look, const Theme& theme,
                       const ThemeColors& colors, UiId id, std::string_view label) {
-  ImFont* font = look.font(theme.style(StyleName::small).font);
+  ImFont* font = style_font(look, theme, StyleName::small);
   const ImVec2 size = font ? font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, label.data(),
                                                  label.data() + label.size())
                            : ImVec2{0, 0};

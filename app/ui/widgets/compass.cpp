@@ -62,8 +62,8 @@ void compass_picker(ImDrawList& painter, const UiLook& look, const Theme& theme,
     painter.AddTriangle(p.south_needle[0], p.south_needle[1], p.south_needle[2],
                         im_color(colors.ink), 1.0f);
   }
-  ImFont* strong = look.font(theme.style(StyleName::strong).font);
-  ImFont* small = look.font(theme.style(StyleName::small).font);
+  ImFont* strong = style_font(look, theme, StyleName::strong);
+  ImFont* small = style_font(look, theme, StyleName::small);
   centred_letter(painter, strong, p.letters[0], colors.ink, "N");
   centred_letter(painter, small, p.letters[1], colors.muted, "E");
   centred_letter(painter, small, p.letters[2], colors.muted, "S");

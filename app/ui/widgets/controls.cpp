@@ -183,7 +183,7 @@ std::optional<std::size_t> segmented_choice(FrameContext& ctx, const UiLook& loo
 Response checkbox(FrameContext& ctx, const UiLook& look, const Theme& theme,
                   const ThemeColors& colors, UiId id, bool& value, std::string_view label,
                   std::string_view accessible_label, float height) {
-  ImFont* font = look.font(theme.style(StyleName::body).font);
+  ImFont* font = style_font(look, theme, StyleName::body);
   const float space_2 = theme.length(LengthName::space_2);
   const ImVec2 words = text_size(font, label);
   const float width = words.x + 20 + space_2;
@@ -251,7 +251,7 @@ bool fold_section_header(FrameContext& ctx, const UiLook& look, const Theme& the
                          const ThemeColors& colors, UiId id, std::string_view title,
                          std::optional<std::string_view> note, std::string_view accessible_label,
                          bool open, std::pair<std::string_view, std::string_view> hover_texts) {
-  ImFont* font = look.font(theme.style(StyleName::strong).font);
+  ImFont* font = style_font(look, theme, StyleName::strong);
   const float available = ImGui::GetContentRegionAvail().x;
   const float wrap = std::max(available - 24, 40.0f);
   const ImVec2 title_size = text_size(font, title, wrap);
@@ -298,7 +298,7 @@ Color chevron_hover_fill(Color colour) { return scaled(colour, 0.12f); }
 Response chevron_row_button(FrameContext& ctx, const UiLook& look, const Theme& theme,
                             const ThemeColors& colors, UiId id, std::string_view label,
                             Color colour, float height) {
-  ImFont* font = look.font(theme.style(StyleName::body).font);
+  ImFont* font = style_font(look, theme, StyleName::body);
   const ImVec2 words = text_size(font, label);
   bool pressed = false;
   {

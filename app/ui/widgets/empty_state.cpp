@@ -189,7 +189,7 @@ EmptyStateClicks empty_state_body(FrameContext& ctx, const UiLook& look, const T
   ctx.log_node(id.with("icon"), AccessRole::image, "", square);
   y += icon_size + snapped(theme.length(LengthName::space_3));
 
-  ImFont* title_font = look.font(theme.style(StyleName::title).font);
+  ImFont* title_font = style_font(look, theme, StyleName::title);
   const ImVec2 title = text_size(title_font, state.title);
   if (title_font) {
     dl->AddText(title_font, title_font->FontSize, {middle - title.x / 2, y}, im_color(colors.ink),
@@ -199,7 +199,7 @@ EmptyStateClicks empty_state_body(FrameContext& ctx, const UiLook& look, const T
                {middle - title.x / 2, y, middle + title.x / 2, y + title.y});
   y += title.y + snapped(theme.length(LengthName::space_1));
 
-  ImFont* body_font = look.font(theme.style(StyleName::body).font);
+  ImFont* body_font = style_font(look, theme, StyleName::body);
   const ImVec2 text = text_size(body_font, state.text, width);
   const float text_left = middle - text.x / 2;
   if (body_font) {
@@ -214,7 +214,7 @@ EmptyStateClicks empty_state_body(FrameContext& ctx, const UiLook& look, const T
     y += snapped(theme.length(LengthName::space_4));
     const float h = icon_size >= 56 ? theme.length(LengthName::control_h_lg)
                                     : theme.length(LengthName::control_h);
-    ImFont* strong = look.font(theme.style(StyleName::strong).font);
+    ImFont* strong = style_font(look, theme, StyleName::strong);
     const float main_w = state.main ? text_size(strong, state.main->label).x + 32 : 0;
     const float second_w = state.second ? text_size(strong, state.second->label).x + 32 : 0;
     const float gap = state.main && state.second && main_w > 0 && second_w > 0

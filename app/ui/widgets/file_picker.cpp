@@ -215,8 +215,8 @@ void file_picker_window(FrameContext& ctx, const UiLook& look, const Theme& them
       modal_window(ctx, colors, "file picker",
                    std::min(picker_width, std::max(ctx.screen.width() - 40, 320.0f)));
   const UiId base = modal.id;
-  ImFont* strong = look.font(theme.style(StyleName::strong).font);
-  ImFont* small = look.font(theme.style(StyleName::small).font);
+  ImFont* strong = style_font(look, theme, StyleName::strong);
+  ImFont* small = style_font(look, theme, StyleName::small);
 
   if (strong) ImGui::PushFont(strong);
   ImGui::TextUnformatted(state.request.title.c_str());

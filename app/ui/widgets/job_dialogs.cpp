@@ -13,14 +13,10 @@ inline namespace widgets {
 
 namespace {
 
-ImFont* font_of(const DialogLook& dl, StyleName style) {
-  return dl.look.font(dl.theme.style(style).font);
-}
-
 // One text wrapped at the body's width, logged with its rectangle.
 void text_block(FrameContext& ctx, const DialogLook& dl, std::string_view text, StyleName style,
                 Color color, AccessRole role = AccessRole::label) {
-  ImFont* font = font_of(dl, style);
+  ImFont* font = style_font(dl.look, dl.theme, style);
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(color));
   const ImVec2 at = ImGui::GetCursorScreenPos();

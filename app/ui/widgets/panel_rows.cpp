@@ -44,7 +44,7 @@ void label_value_rows(FrameContext& ctx, const UiLook& look, const Theme& theme,
                       float right_margin) {
   if (rows.empty()) return;
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, 0});
-  ImFont* strong = look.font(theme.style(StyleName::strong).font);
+  ImFont* strong = style_font(look, theme, StyleName::strong);
   ImDrawList& painter = *ImGui::GetWindowDrawList();
   const float line = static_cast<float>(colors.stroke_rule);
   for (const TotalRow& row : rows) {
@@ -85,8 +85,8 @@ bool job_summary_fold(FrameContext& ctx, const UiLook& look, const Theme& theme,
   const float middle = (r.top + r.bottom) / 2;
   paint_fold_triangle(&painter, {r.left + 14, middle}, 9, open ? std::numbers::pi_v<float> / 2 : 0,
                       colors.muted);
-  ImFont* strong = look.font(theme.style(StyleName::strong).font);
-  ImFont* body = look.font(theme.style(StyleName::body).font);
+  ImFont* strong = style_font(look, theme, StyleName::strong);
+  ImFont* body = style_font(look, theme, StyleName::body);
   paint_text(painter, strong, r.left + 26, middle, colors.ink, "Job summary");
   AccessState state;
   state.checked = open;
@@ -114,7 +114,7 @@ bool job_summary_fold(FrameContext& ctx, const UiLook& look, const Theme& theme,
   with_hover_help(ctx, hit.response,
                   open ? "Fold the job summary to this line: more room for what's picked"
                        : "Open the job summary: carpet to order, and what needs a look",
-                  look.font(theme.style(StyleName::small).font));
+                  style_font(look, theme, StyleName::small));
   return hit.response.clicked || hit.double_clicked;
 }
 

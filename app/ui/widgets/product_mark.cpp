@@ -40,7 +40,7 @@ void product_mark(ImDrawList& list, const UiLook& look, const Theme& theme,
   const ImU32 ink = im_color(colors.ink);
   const ImU32 plan = im_color(colors.plan);
   const ImU32 accent = im_color(colors.accent);
-  ImFont* font = look.font(theme.style(StyleName::strong).font);
+  ImFont* font = style_font(look, theme, StyleName::strong);
   const float name_size = 15;
   const float name_height = font ? font->CalcTextSizeA(name_size, FLT_MAX, 0, product_name).y : 0;
   const ProductMarkGeometry geometry = product_mark_geometry(top_left, size, name_height);

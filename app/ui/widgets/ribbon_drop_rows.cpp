@@ -25,7 +25,7 @@ constexpr float least_width = 200;
 std::optional<std::size_t> ribbon_drop_rows(FrameContext& ctx, const UiLook& look,
                                             const Theme& theme, const ThemeColors& colors,
                                             UiId list, std::span<const DropRow> rows) {
-  ImFont* font = look.font(theme.style(StyleName::body).font);
+  ImFont* font = style_font(look, theme, StyleName::body);
   // Every row as wide as the widest, so the list reads as one block.
   float width = least_width;
   for (const DropRow& row : rows) {
