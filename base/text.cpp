@@ -76,7 +76,14 @@ std::string encode_utf8(std::u32string_view s) {
   return out;
 }
 
+namespace {
+// ICU's White_Space below 0x80 is exactly these; lengths and names are
+// trimmed on every rebuild, so plain ASCII skips the property lookup.
+bool is_ascii_white_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+}  // namespace
+
 bool is_white_space(char32_t c) {
+  if (c < 0x80) return is_ascii_white_space(static_cast<unsigned char>(c));
   return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE);
 }
 bool is_alphabetic(char32_t c) {
@@ -91,6 +98,12 @@ bool is_alphanumeric(char32_t c) { return is_alphabetic(c) || is_numeric(c); }
 std::string_view trim_start(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      if (!is_ascii_white_space(b)) break;
+      ++i;
+      continue;
+    }
     const Decoded d = decode_utf8_at(s, i);
     if (!d.cp || !is_white_space(*d.cp)) break;
     i += d.size;
@@ -101,6 +114,12 @@ std::string_view trim_start(std::string_view s) {
 std::string_view trim_end(std::string_view s) {
   std::size_t end = s.size();
   while (end > 0) {
+    const auto b = static_cast<unsigned char>(s[end - 1]);
+    if (b < 0x80) {
+      if (!is_ascii_white_space(b)) break;
+      --end;
+      continue;
+    }
     // Step back to the start of the last code point.
     std::size_t start = end - 1;
     while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80 && end - start < 4)

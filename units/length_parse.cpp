@@ -1,6 +1,6 @@
+#include <array>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "base/arith.hpp"
 #include "base/text.hpp"
@@ -42,14 +42,24 @@ bool is_inches_space(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
 }
 
-std::vector<std::string_view> split_inches_words(std::string_view s) {
-  std::vector<std::string_view> words;
+// The inches part holds one or two words; `count` says how many were
+// found, up to three (a third is only ever a refusal), so that reading a
+// length allocates nothing.
+struct InchesWords {
+  std::array<std::string_view, 2> word;
+  std::size_t count = 0;
+};
+
+InchesWords split_inches_words(std::string_view s) {
+  InchesWords words;
   std::size_t i = 0;
-  while (i < s.size()) {
+  while (i < s.size() && words.count < 3) {
     while (i < s.size() && is_inches_space(s[i])) ++i;
     const std::size_t start = i;
     while (i < s.size() && !is_inches_space(s[i])) ++i;
-    if (i > start) words.push_back(s.substr(start, i - start));
+    if (i == start) continue;
+    if (words.count < 2) words.word[words.count] = s.substr(start, i - start);
+    ++words.count;
   }
   return words;
 }
@@ -86,18 +96,18 @@ std::expected<Length, LengthError> parse_sixteenths_fraction(std::string_view te
 }
 
 std::expected<InchesPart, LengthError> parse_inches_part(std::string_view text) {
-  const auto words = split_inches_words(text);
-  if (words.empty() || words.size() > 2) return std::unexpected(LengthError::NotALength);
-  const std::string_view first = words[0];
+  const InchesWords words = split_inches_words(text);
+  if (words.count == 0 || words.count > 2) return std::unexpected(LengthError::NotALength);
+  const std::string_view first = words.word[0];
   if (first.find('/') != std::string_view::npos) {
-    if (words.size() == 2) return std::unexpected(LengthError::NotALength);
+    if (words.count == 2) return std::unexpected(LengthError::NotALength);
     const auto f = parse_sixteenths_fraction(first);
     if (!f) return std::unexpected(f.error());
     return InchesPart{0, *f};
   }
   const std::size_t point = first.find('.');
   if (point != std::string_view::npos) {
-    if (words.size() == 2) return std::unexpected(LengthError::NotALength);
+    if (words.count == 2) return std::unexpected(LengthError::NotALength);
     const auto whole = read_digits(first.substr(0, point));
     if (!whole) return std::unexpected(whole.error());
     const std::string_view decimals = first.substr(point + 1);
@@ -116,8 +126,8 @@ std::expected<InchesPart, LengthError> parse_inches_part(std::string_view text) 
   const auto whole = read_digits(first);
   if (!whole) return std::unexpected(whole.error());
   std::int64_t fraction = 0;
-  if (words.size() == 2) {
-    const auto f = parse_sixteenths_fraction(words[1]);
+  if (words.count == 2) {
+    const auto f = parse_sixteenths_fraction(words.word[1]);
     if (!f) return std::unexpected(f.error());
     fraction = *f;
   }

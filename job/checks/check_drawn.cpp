@@ -1,6 +1,7 @@
 // The plan's part of the job check: drawn rooms and their doors, merges,
 // start corners, and the locked and redrawn lists.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -49,15 +50,21 @@ const std::vector<T>& or_empty(const std::optional<std::vector<T>>& list) {
   return list ? *list : empty;
 }
 
+// The corners of the room's outline, or of its hole `hole`.
 void read_points(std::vector<JobProblem>& problems, const std::string& path,
-                 const std::vector<TextPoint>& points) {
+                 std::optional<std::size_t> hole, const std::vector<TextPoint>& points) {
+  // The corner's path is spelled out only for a problem: a room of
+  // thousands of holes is checked on every rebuild.
+  const auto corner = [&](std::size_t i, const char* axis) {
+    const std::string ring = hole ? path + " hole " + std::to_string(*hole) : path;
+    return ring + " corner " + std::to_string(i) + axis;
+  };
   for (std::size_t i = 0; i < points.size(); ++i) {
-    const std::string corner = path + " corner " + std::to_string(i);
     if (const auto x = units::parse_signed_length(points[i].x); !x) {
-      problems.push_back(problem::DrawnNumberNotLength{corner + " x", points[i].x, x.error()});
+      problems.push_back(problem::DrawnNumberNotLength{corner(i, " x"), points[i].x, x.error()});
     }
     if (const auto y = units::parse_signed_length(points[i].y); !y) {
-      problems.push_back(problem::DrawnNumberNotLength{corner + " y", points[i].y, y.error()});
+      problems.push_back(problem::DrawnNumberNotLength{corner(i, " y"), points[i].y, y.error()});
     }
   }
 }
@@ -169,12 +176,12 @@ std::vector<JobProblem> read_drawn_room(const DrawnRoom& room) {
   const std::string path = "drawn " + room.id;
   if (room.corners.size() < 3)
     problems.push_back(problem::DrawnTooFewCorners{room.id, room.corners.size()});
-  read_points(problems, path, room.corners);
+  read_points(problems, path, std::nullopt, room.corners);
   const auto& holes = or_empty(room.holes);
   for (std::size_t h = 0; h < holes.size(); ++h) {
     if (holes[h].size() < 3)
       problems.push_back(problem::HoleTooFewCorners{room.id, h, holes[h].size()});
-    read_points(problems, path + " hole " + std::to_string(h), holes[h]);
+    read_points(problems, path, h, holes[h]);
   }
   if (room.flight) {
     const DrawnFlight& flight = *room.flight;

@@ -1,6 +1,9 @@
 #include "base/text.hpp"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+
+#include <string>
 
 namespace plyfold::base {
 namespace {
@@ -11,6 +14,21 @@ TEST(Text, TrimUsesUnicodeWhiteSpace) {
   EXPECT_EQ(trim("\v x \v"), "x");
   EXPECT_EQ(trim(""), "");
   EXPECT_EQ(trim(" \u200b "), "\u200b");  // zero-width space is not white space
+}
+
+// Plain ASCII is trimmed without asking ICU: every character below 0x80
+// must still get ICU's answer, at either end and alone.
+TEST(Text, AsciiWhiteSpaceIsIcusWhiteSpace) {
+  for (int c = 0; c < 0x80; ++c) {
+    const bool icu = u_hasBinaryProperty(c, UCHAR_WHITE_SPACE);
+    const std::string one(1, static_cast<char>(c));
+    EXPECT_EQ(is_white_space(static_cast<char32_t>(c)), icu) << c;
+    EXPECT_EQ(trim(one).empty(), icu) << c;
+    EXPECT_EQ(trim_start(one + "x"), icu ? "x" : one + "x") << c;
+    EXPECT_EQ(trim_end("x" + one), icu ? "x" : "x" + one) << c;
+  }
+  EXPECT_EQ(trim_end("x\u00a0 \t"), "x");
+  EXPECT_EQ(trim_start(" \u2003\u00e9"), "\u00e9");
 }
 
 TEST(Text, SplitWhiteSpace) {
