@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 #include <span>
 #include <utility>
 
@@ -99,15 +98,10 @@ void lower_by_meeting_walls(const Points& outline, const std::vector<Points>& ho
     if (ring >= 1) first_bad = std::min(first_bad, ring - 1);
   };
 
-  std::vector<std::size_t> by_left(n);
-  std::iota(by_left.begin(), by_left.end(), 0);
-  std::vector<std::size_t> by_right = by_left;
-  std::ranges::sort(by_left, [&](std::size_t l, std::size_t r) {
-    return walls.boxes[l].x_low < walls.boxes[r].x_low;
-  });
-  std::ranges::sort(by_right, [&](std::size_t l, std::size_t r) {
-    return walls.boxes[l].x_high < walls.boxes[r].x_high;
-  });
+  const std::vector<std::size_t> by_left =
+      indices_by(n, [&](std::size_t w) { return walls.boxes[w].x_low; });
+  const std::vector<std::size_t> by_right =
+      indices_by(n, [&](std::size_t w) { return walls.boxes[w].x_high; });
   OpenRanges live_walls(walls.positions, n);
   OpenRanges other_walls(walls.positions, n);
   std::size_t closed = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 #include <utility>
 
 #include "base/checked128.hpp"
@@ -240,13 +239,10 @@ bool edges_cross_properly(std::span<const PlanPoint> a, std::span<const PlanPoin
     ys.push_back(boxes[e].y_high);
   }
   const Ranks rank_y(std::move(ys));
-  std::vector<std::size_t> by_left(n);
-  std::iota(by_left.begin(), by_left.end(), 0);
-  std::vector<std::size_t> by_right = by_left;
-  std::ranges::sort(by_left,
-                    [&](std::size_t l, std::size_t r) { return boxes[l].x_low < boxes[r].x_low; });
-  std::ranges::sort(
-      by_right, [&](std::size_t l, std::size_t r) { return boxes[l].x_high < boxes[r].x_high; });
+  const std::vector<std::size_t> by_left =
+      indices_by(n, [&](std::size_t e) { return boxes[e].x_low; });
+  const std::vector<std::size_t> by_right =
+      indices_by(n, [&](std::size_t e) { return boxes[e].x_high; });
   // One set of open edges for each ring.
   OpenRanges open_a(rank_y.size(), n);
   OpenRanges open_b(rank_y.size(), n);
@@ -361,10 +357,8 @@ std::optional<std::vector<WallPair>> ring_crossings(std::span<const PlanPoint> r
     across_values.push_back(w.across_high);
   }
   const Ranks rank(std::move(across_values));
-  std::vector<std::size_t> by_high(n);
-  std::iota(by_high.begin(), by_high.end(), 0);
-  std::ranges::sort(by_high,
-                    [&](std::size_t l, std::size_t r) { return walls[l].high < walls[r].high; });
+  const std::vector<std::size_t> by_high =
+      indices_by(n, [&](std::size_t w) { return walls[w].high; });
   OpenRanges open(rank.size(), n);
   std::size_t closed = 0;
   std::vector<std::size_t> met;

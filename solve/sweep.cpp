@@ -147,10 +147,8 @@ std::vector<Winding> windings(std::span<const PlanPoint> ring, std::span<const P
   for (const PlanPoint p : points) ys.push_back(p.y);
   const Ranks rank_y(std::move(ys));
 
-  std::vector<std::size_t> by_point(points.size());
-  std::iota(by_point.begin(), by_point.end(), 0);
-  std::ranges::sort(by_point,
-                    [&](std::size_t l, std::size_t r) { return points[l].x < points[r].x; });
+  const std::vector<std::size_t> by_point =
+      indices_by(points.size(), [&](std::size_t i) { return points[i].x; });
 
   // The walls wholly to the right of a point: from the rightmost point
   // leftwards, each wall starting right of it goes in, counted +1 over

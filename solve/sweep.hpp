@@ -112,6 +112,20 @@ class OpenRanges {
   std::vector<std::uint32_t> starts_below_;
 };
 
+// The numbers 0 … n - 1 in the order of key(i), a 64-bit integer, ties by
+// number. The keys are sorted side by side with their numbers: sorting the
+// numbers through the key reads it at random for every comparison, which
+// on thousands of walls takes several times as long.
+template <typename Key>
+std::vector<std::size_t> indices_by(std::size_t n, Key&& key) {
+  std::vector<std::pair<std::int64_t, std::size_t>> keyed(n);
+  for (std::size_t i = 0; i < n; ++i) keyed[i] = {static_cast<std::int64_t>(key(i)), i};
+  std::ranges::sort(keyed);
+  std::vector<std::size_t> order(n);
+  for (std::size_t i = 0; i < n; ++i) order[i] = keyed[i].second;
+  return order;
+}
+
 // A closed box: x_low <= x <= x_high and y_low <= y <= y_high.
 struct Box {
   std::int64_t x_low, x_high, y_low, y_high;
@@ -138,17 +152,12 @@ void each_box_holding(std::span<const Box> boxes, std::span<const geom::PlanPoin
   }
   for (const geom::PlanPoint p : points) ys.push_back(p.y);
   const Ranks rank_y(std::move(ys));
-  const auto by = [](auto key) {
-    return [key](std::size_t l, std::size_t r) { return key(l) < key(r); };
-  };
-  std::vector<std::size_t> by_point(points.size());
-  for (std::size_t i = 0; i < by_point.size(); ++i) by_point[i] = i;
-  std::ranges::sort(by_point, by([&](std::size_t i) { return points[i].x; }));
-  std::vector<std::size_t> by_left(n);
-  for (std::size_t i = 0; i < n; ++i) by_left[i] = i;
-  std::vector<std::size_t> by_right = by_left;
-  std::ranges::sort(by_left, by([&](std::size_t i) { return boxes[i].x_low; }));
-  std::ranges::sort(by_right, by([&](std::size_t i) { return boxes[i].x_high; }));
+  const std::vector<std::size_t> by_point =
+      indices_by(points.size(), [&](std::size_t i) { return points[i].x; });
+  const std::vector<std::size_t> by_left =
+      indices_by(n, [&](std::size_t i) { return boxes[i].x_low; });
+  const std::vector<std::size_t> by_right =
+      indices_by(n, [&](std::size_t i) { return boxes[i].x_high; });
   OpenRanges open(rank_y.size(), n);
   std::size_t opened = 0;
   std::size_t closed = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 #include <set>
 #include <vector>
 
@@ -161,11 +160,10 @@ class Sweep {
   // False when the sweep cannot stand in for the band-by-band search.
   bool run() {
     const std::size_t n = walls_.size();
-    std::vector<std::size_t> by_first(n);
-    std::iota(by_first.begin(), by_first.end(), 0);
-    std::vector<std::size_t> by_last = by_first;
-    std::ranges::sort(by_first, {}, [&](std::size_t w) { return walls_[w].first_band; });
-    std::ranges::sort(by_last, {}, [&](std::size_t w) { return walls_[w].last_band; });
+    const std::vector<std::size_t> by_first =
+        solve::indices_by(n, [&](std::size_t w) { return walls_[w].first_band; });
+    const std::vector<std::size_t> by_last =
+        solve::indices_by(n, [&](std::size_t w) { return walls_[w].last_band; });
     std::size_t opened = 0;
     std::size_t closed = 0;
     std::vector<std::size_t> dirty;

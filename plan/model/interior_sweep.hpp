@@ -8,7 +8,6 @@
 // Pure; any thread.
 #include <algorithm>
 #include <cstddef>
-#include <numeric>
 #include <optional>
 #include <span>
 #include <vector>
@@ -57,11 +56,10 @@ bool some_boxes_meet(std::span<const solve::Box> boxes, Meet&& meet) {
     ys.push_back(b.y_high);
   }
   const solve::Ranks rank_y(std::move(ys));
-  std::vector<std::size_t> by_left(n);
-  std::iota(by_left.begin(), by_left.end(), std::size_t{0});
-  std::vector<std::size_t> by_right = by_left;
-  std::ranges::sort(by_left, {}, [&](std::size_t e) { return boxes[e].x_low; });
-  std::ranges::sort(by_right, {}, [&](std::size_t e) { return boxes[e].x_high; });
+  const std::vector<std::size_t> by_left =
+      solve::indices_by(n, [&](std::size_t e) { return boxes[e].x_low; });
+  const std::vector<std::size_t> by_right =
+      solve::indices_by(n, [&](std::size_t e) { return boxes[e].x_high; });
   solve::OpenRanges open(rank_y.size(), n);
   std::size_t closed = 0;
   for (const std::size_t e : by_left) {
