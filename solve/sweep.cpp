@@ -1,7 +1,6 @@
 #include "solve/sweep.hpp"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 #include "geom/predicates.hpp"
@@ -156,16 +155,15 @@ std::vector<Winding> windings(std::span<const PlanPoint> ring, std::span<const P
   // [low, high) either way, as the rule counts a wall passing the point on
   // the side of growing x.
   {
-    std::vector<std::size_t> by_left(n);
-    std::iota(by_left.begin(), by_left.end(), 0);
-    std::ranges::sort(
-        by_left, [&](std::size_t l, std::size_t r) { return walls[l].x_low > walls[r].x_low; });
+    // Taken from the right end of the walls in order of their left ends.
+    const std::vector<std::size_t> by_left =
+        indices_by(n, [&](std::size_t i) { return walls[i].x_low; });
     Sums sums(rank_y.size());
-    std::size_t next = 0;
+    std::size_t next = n;
     for (auto it = by_point.rbegin(); it != by_point.rend(); ++it) {
       const PlanPoint p = points[*it];
-      for (; next < n && walls[by_left[next]].x_low > p.x; ++next) {
-        const Wall& wall = walls[by_left[next]];
+      for (; next > 0 && walls[by_left[next - 1]].x_low > p.x; --next) {
+        const Wall& wall = walls[by_left[next - 1]];
         if (wall.h.y == wall.w.y) continue;
         const std::int64_t climb = wall.h.y < wall.w.y ? 1 : -1;
         sums.add(rank_y.of(wall.y_low), climb);
