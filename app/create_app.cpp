@@ -142,7 +142,7 @@ void open_start_job(App& app, ui::FrameContext& ctx, const std::filesystem::path
 }
 
 std::unique_ptr<gfx::WindowApp> create_app(gfx::AppParts parts, gfx::CreationContext& cc) {
-  App app = assemble_app(parts, cc);
+  App app = assemble_app(parts, cc, std::move(cc.fonts));
   // Once per run, after the settings said whether to look for updates.
   start_update_check(app, cc.repaint);
   return std::make_unique<AppWindow>(std::move(app), std::move(parts.job_path));

@@ -5,8 +5,9 @@
 // frame, so a time can be told from a cache miss.
 //
 // `HeadlessWindow` is the toolkit set up as the program has it (theme, the
-// real font atlas) on a 1920 × 1080 display with no window behind it; one
-// context at a time, on the benchmark's own thread.
+// real font atlas, the allocator keeping freed memory as main sets it) on
+// a 1920 × 1080 display with no window behind it; one context at a time,
+// on the benchmark's own thread.
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <vector>
 
+#include "app/os/memory_reuse.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
@@ -48,6 +50,7 @@ struct HeadlessWindow {
 
  private:
   static app::ui::UiLook set_up(ImGuiIO& io, const app::ui::Theme& theme) {
+    app::os::keep_freed_memory_for_reuse();
     io.IniFilename = nullptr;
     io.DisplaySize = {1920, 1080};
     io.DeltaTime = 1.0f / 60;

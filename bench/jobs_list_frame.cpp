@@ -150,7 +150,8 @@ void BM_JobsListFrameDuringScan(benchmark::State& state) {
     auto woken = std::make_shared<Woken>();
     std::optional<app::ui::RepaintHandle> wake;
     if (threads) wake = app::ui::RepaintHandle([woken] { woken->wake(); });
-    app::App app = app::build_app(io, theme, folder.path, std::nullopt, wake);
+    // The fonts come baked, as the window's own bake hands them over.
+    app::App app = app::build_app(io, theme, folder.path, window.look.fonts, wake);
     app.getting_started.guide_state = 2;
     app::ui::FrameContext ctx;
     bool first = true;

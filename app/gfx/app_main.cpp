@@ -10,6 +10,7 @@
 #include "app/os/app_folders.hpp"
 #include "app/os/command_line.hpp"
 #include "app/os/graphics_record.hpp"
+#include "app/os/memory_reuse.hpp"
 #include "app/os/utc_offset.hpp"
 #include "app/shop/attempt_list.hpp"
 #include "app/store/files/app_icon.hpp"
@@ -82,6 +83,9 @@ int app_main(std::span<const std::string> args, const MakeApp& make_app, const M
     ops.write_error(token_faults_text(theme.error()));
     return 2;
   }
+  // The fonts bake from here on, beside the rest of the start and the
+  // making of the window.
+  std::shared_ptr<ui::FontBake> fonts = ops.bake_fonts ? ops.bake_fonts(*theme) : nullptr;
 
   // 11. The offset is asked once, so that it is cached before a date is
   // first shown; nothing waits for it.
@@ -109,6 +113,7 @@ int app_main(std::span<const std::string> args, const MakeApp& make_app, const M
     }
   }
   window.icon = store::app_icon();
+  window.fonts = std::move(fonts);
 
   // 15–18.
   std::optional<os::Renderer> remembered = os::read_remembered_renderer(graphics_txt);
@@ -164,6 +169,7 @@ MainOps real_main_ops() {
                             [](const std::string& text) { show_graphics_failure(text); });
   };
   ops.load_theme = [] { return ui::load_theme(); };
+  ops.bake_fonts = [](const ui::Theme& theme) { return std::make_shared<ui::FontBake>(theme); };
   ops.start_graphics = [](const os::RendererChoice& choice, std::span<const std::string> job_args,
                           const WindowOptions& window, const StartPaths& paths,
                           const AppCreator& creator) {
@@ -180,6 +186,7 @@ MainOps real_main_ops() {
 
 int app_main(int argc, char** argv, const MakeApp& make_app) {
   note_program_start();
+  os::keep_freed_memory_for_reuse();
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   return app_main(args, make_app, real_main_ops());

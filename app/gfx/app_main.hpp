@@ -72,6 +72,9 @@ struct MainOps {
                             const std::filesystem::path& start_log)>
       probe_and_report;
   std::function<std::expected<ui::Theme, ui::Faults>()> load_theme;
+  // Starts baking the built-in fonts for the window (font_bake.hpp); none:
+  // the App bakes them in the window's context.
+  std::function<std::shared_ptr<ui::FontBake>(const ui::Theme&)> bake_fonts;
   os::ThreadStarter start_thread = os::start_detached_thread;
   std::function<int(const os::RendererChoice&, std::span<const std::string> job_args,
                     const WindowOptions&, const StartPaths&, const AppCreator&)>

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/os/renderer.hpp"
+#include "app/ui/core/font_bake.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "picture/image_codec.hpp"
 
@@ -37,6 +38,11 @@ struct WindowOptions {
   // The graphics check's window: no border, not in the task bar.
   bool inconspicuous = false;
   std::optional<picture::RgbaImage> icon;  // none: the desktop's own
+  // The built-in fonts, baking since main started them: the window takes
+  // them before it makes the toolkit's context, which then draws with
+  // their atlas, and hands their table to the creator. None: the creator
+  // adds fonts of its own, if any.
+  std::shared_ptr<ui::FontBake> fonts;
 };
 
 // The window's defaults at start: 1500 × 920, at least 760 × 520,
@@ -64,6 +70,9 @@ struct CreationContext {
   GraphicsFacts graphics;
   ui::RepaintHandle repaint;
   ui::FrameContext* frame = nullptr;  // the host's, kept for the run
+  // The table of the baked fonts (WindowOptions::fonts), already in the
+  // context's atlas.
+  std::optional<ui::FontTable> fonts;
 };
 
 // The application the window drives: one call per frame.

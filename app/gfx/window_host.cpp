@@ -132,6 +132,9 @@ struct Session {
   SDL_GLContext gl_context = nullptr;
   SDL_Renderer* renderer = nullptr;
   bool imgui = false;
+  // The context's atlas when the fonts were baked apart; it goes after the
+  // context.
+  std::unique_ptr<ImFontAtlas> fonts;
   bool platform_backend = false;
   bool gl_backend = false;
   bool sdlr_backend = false;
@@ -370,9 +373,15 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
   if (!drawing) return std::unexpected(drawing.error());
   const bool gl = s.gl_context != nullptr;
 
+  // The fonts have baked while SDL made the window and its drawing; they
+  // are taken before the context exists (see font_bake.hpp).
+  std::optional<ui::BakedFonts> baked;
+  if (options.fonts) baked = options.fonts->take();
+
   IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
+  ImGui::CreateContext(baked ? baked->atlas.get() : nullptr);
   s.imgui = true;
+  if (baked) s.fonts = std::move(baked->atlas);
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
@@ -418,6 +427,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
   cc.max_texture_side = drawing->max_texture_side;
   cc.repaint = ctx.repaint_handle;
   cc.frame = &ctx;
+  if (baked) cc.fonts = std::move(baked->table);
   std::unique_ptr<WindowApp> app = create_app(cc);
   if (!app) return std::unexpected("the program's window couldn't be set up");
 

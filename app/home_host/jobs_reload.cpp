@@ -118,8 +118,10 @@ void take_scanned_jobs(App& app) {
   take_rows(app);
   if (!app.jobs_scan->finished()) return;
   // Every row is in: the list takes its finished order, the pick stays on
-  // its job.
-  app.jobs_list = store::jobs_list_of(app.jobs_scan->plan(), app.scan_cache);
+  // its job. The rows shown are the read ones already, so they are taken
+  // over rather than copied again from the cache.
+  app.jobs_list =
+      store::jobs_list_taking(app.jobs_scan->plan(), app.scan_cache, std::move(app.jobs_list));
   app.jobs_scan.reset();
   // A move cut off last time lists its other folder's jobs until it ends.
   add_jobs_of_unfinished_move(app);

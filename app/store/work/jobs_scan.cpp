@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 #include "app/os/errno_kind.hpp"
@@ -198,6 +201,29 @@ JobListEntry listed_entry(const ScanCandidate& candidate) {
   return e;
 }
 
+namespace {
+
+// Sorted by index, each row moved once: a row is large (outlines, layout,
+// customer), and a sort of the rows themselves moves each many times.
+std::vector<JobListEntry> in_list_order(std::vector<JobListEntry> rows) {
+  std::vector<std::size_t> order(rows.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return jobs_list_order(rows[a], rows[b]); });
+  std::vector<JobListEntry> list;
+  list.reserve(rows.size());
+  for (const std::size_t i : order) list.push_back(std::move(rows[i]));
+  return list;
+}
+
+JobListEntry cached_row(const CachedScan& cached) {
+  JobListEntry entry = cached.entry;
+  entry.status = job_status_line(entry.progress);
+  return entry;
+}
+
+}  // namespace
+
 std::vector<JobListEntry> jobs_list_of(const JobsScanPlan& plan, const JobScanCache& cache,
                                        bool listed_rows) {
   std::vector<JobListEntry> list;
@@ -208,12 +234,34 @@ std::vector<JobListEntry> jobs_list_of(const JobsScanPlan& plan, const JobScanCa
       if (listed_rows) list.push_back(listed_entry(c));
       continue;
     }
-    JobListEntry entry = it->second.entry;
-    entry.status = job_status_line(entry.progress);
-    list.push_back(std::move(entry));
+    list.push_back(cached_row(it->second));
   }
-  std::stable_sort(list.begin(), list.end(), jobs_list_order);
-  return list;
+  return in_list_order(std::move(list));
+}
+
+std::vector<JobListEntry> jobs_list_taking(const JobsScanPlan& plan, const JobScanCache& cache,
+                                           std::vector<JobListEntry> shown) {
+  // Every row is looked up before any is moved: the keys are the rows' own
+  // paths.
+  std::unordered_map<std::string_view, std::size_t> shown_at;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (!shown[i].being_read) shown_at.emplace(shown[i].path.native(), i);
+  }
+  std::vector<std::optional<std::size_t>> from(plan.candidates.size());
+  for (std::size_t i = 0; i < plan.candidates.size(); ++i) {
+    const auto row = shown_at.find(plan.candidates[i].path.native());
+    if (row != shown_at.end()) from[i] = row->second;
+  }
+  shown_at.clear();
+
+  std::vector<JobListEntry> list;
+  list.reserve(plan.candidates.size());
+  for (std::size_t i = 0; i < plan.candidates.size(); ++i) {
+    const auto cached = cache.find(plan.candidates[i].path.native());
+    if (cached == cache.end()) continue;
+    list.push_back(from[i] ? std::move(shown[*from[i]]) : cached_row(cached->second));
+  }
+  return in_list_order(std::move(list));
 }
 
 bool jobs_list_order(const JobListEntry& a, const JobListEntry& b) {

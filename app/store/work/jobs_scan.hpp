@@ -129,6 +129,13 @@ JobListEntry listed_entry(const ScanCandidate& candidate);
 // without one has its listed entry (none when `listed_rows` is off).
 std::vector<JobListEntry> jobs_list_of(const JobsScanPlan& plan, const JobScanCache& cache,
                                        bool listed_rows = false);
+// The same list as jobs_list_of(plan, cache), made of the rows `shown`
+// where it can: a shown row of a candidate, read and no longer being
+// read, is taken over as it is (a read row shows its cached entry with its
+// status line), so that a long list ends its reading without copying
+// every row. Rows not of the plan are dropped.
+std::vector<JobListEntry> jobs_list_taking(const JobsScanPlan& plan, const JobScanCache& cache,
+                                           std::vector<JobListEntry> shown);
 
 // The display order: dated jobs newest first, then undated; then newest
 // file first, then files without a time; then by path.

@@ -82,22 +82,35 @@ ImFont* font_for(const FontTable& table, FontId id) {
 
 std::span<const ImWchar> built_in_glyph_ranges() { return glyph_ranges; }
 
+std::span<const FontFamily> built_in_font_families() { return built_in_families; }
+
+std::vector<FontEntry> add_family_fonts(ImFontAtlas& atlas, FontFamily family) {
+  std::vector<FontEntry> entries;
+  const auto bytes = assets::font_file(font_file_name(family));
+  if (!bytes) return entries;
+  std::vector<float> sizes(std::begin(baked_sizes), std::end(baked_sizes));
+  if (family == FontFamily::semibold) {
+    sizes.insert(sizes.end(), std::begin(extra_semibold_sizes), std::end(extra_semibold_sizes));
+  }
+  for (const float size : sizes) {
+    entries.push_back({{family, size}, add_font(atlas, family, *bytes, size)});
+  }
+  return entries;
+}
+
+FontEntry add_monospace_font(ImFontAtlas& atlas, const Theme& theme) {
+  ImFontConfig mono;
+  mono.SizePixels = theme.style(StyleName::small).font.size;
+  return {{FontFamily::monospace, mono.SizePixels}, atlas.AddFontDefault(&mono)};
+}
+
 FontTable built_in_font_definitions(ImFontAtlas& atlas, const Theme& theme) {
   FontTable table;
   for (const FontFamily family : built_in_families) {
-    const auto bytes = assets::font_file(font_file_name(family));
-    if (!bytes) continue;
-    std::vector<float> sizes(std::begin(baked_sizes), std::end(baked_sizes));
-    if (family == FontFamily::semibold) {
-      sizes.insert(sizes.end(), std::begin(extra_semibold_sizes), std::end(extra_semibold_sizes));
-    }
-    for (const float size : sizes) {
-      table.entries.push_back({{family, size}, add_font(atlas, family, *bytes, size)});
-    }
+    const std::vector<FontEntry> entries = add_family_fonts(atlas, family);
+    table.entries.insert(table.entries.end(), entries.begin(), entries.end());
   }
-  ImFontConfig mono;
-  mono.SizePixels = theme.style(StyleName::small).font.size;
-  table.entries.push_back({{FontFamily::monospace, mono.SizePixels}, atlas.AddFontDefault(&mono)});
+  table.entries.push_back(add_monospace_font(atlas, theme));
   return table;
 }
 

@@ -49,6 +49,13 @@ inline constexpr float extra_semibold_sizes[] = {14, 22};
 // The glyph ranges every font is baked with (pairs, 0-terminated).
 std::span<const ImWchar> built_in_glyph_ranges();
 
+// The six families, in the order they are added.
+std::span<const FontFamily> built_in_font_families();
+// One family at every baked size (with the fallback merged), and the
+// toolkit's monospace font: the parts of built_in_font_definitions.
+std::vector<FontEntry> add_family_fonts(ImFontAtlas& atlas, FontFamily family);
+FontEntry add_monospace_font(ImFontAtlas& atlas, const Theme& theme);
+
 // Adds the six fonts at every baked size (with the fallback merged) and the
 // toolkit's monospace font to the atlas, which the caller then builds.
 // The first font added, and so ImGui's default, is Source Sans 3 Regular.

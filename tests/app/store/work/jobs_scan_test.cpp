@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/os/temp_folder.hpp"
+#include "app/store/work/job_progress.hpp"
 #include "app/store/work/jobs_scan_run.hpp"
 #include "base/panic_guard.hpp"
 #include "held_reads.hpp"
@@ -354,6 +355,41 @@ TEST_F(JobsScan, ARunReadsInTheOrderTheRowsShowAndEndsWithTheScansList) {
   JobScanCache fresh;
   EXPECT_EQ(jobs_list_of(run.plan(), cache), scan_jobs(dir.path(), shop, fresh))
       << "the finished list is the one a whole scan gives";
+}
+
+// The list the window ends its reading with, made of the rows it shows:
+// the same as the one made from the cache, whatever the shown rows are —
+// read, still being read, missing, or of another folder.
+TEST_F(JobsScan, TheFinishedListTakenFromTheShownRowsIsTheCachesList) {
+  for (const char* stem : {"2026-10-11_a", "2026-10-12_b", "2026-10-13_c", "misc"}) {
+    put_file(dir / (std::string(stem) + ".json"), job_file_text(stem));
+  }
+  const auto plan = plan_jobs_scan(os::real_file_ops(), dir.path(), shop, cache);
+  ASSERT_TRUE(plan);
+  std::vector<JobListEntry> shown = jobs_list_of(*plan, cache, true);
+  for (std::size_t k = 0; k < plan->to_read.size(); ++k) {
+    JobListEntry read = scan_job_file(plan->candidates[plan->to_read[k]].path, shop);
+    cache_scanned(cache, *plan, k, read);
+    read.status = job_status_line(read.progress);
+    const auto row = std::find_if(shown.begin(), shown.end(),
+                                  [&](const JobListEntry& e) { return e.path == read.path; });
+    ASSERT_NE(row, shown.end());
+    // One row left as the listing gave it, one gone, the rest read.
+    if (read.path.filename() == "2026-10-12_b.json") continue;
+    if (read.path.filename() == "misc.json") {
+      shown.erase(row);
+      continue;
+    }
+    *row = std::move(read);
+  }
+  JobListEntry elsewhere;
+  elsewhere.path = "/another/folder/2026-10-12_x.json";
+  elsewhere.date = "2026-10-12";
+  shown.push_back(elsewhere);
+
+  const std::vector<JobListEntry> expected = jobs_list_of(*plan, cache);
+  ASSERT_EQ(expected.size(), 4u);
+  EXPECT_EQ(jobs_list_taking(*plan, cache, std::move(shown)), expected);
 }
 
 TEST_F(JobsScan, ASlowRowHoldsBackNoOtherRow) {

@@ -1,0 +1,183 @@
+#include "app/ui/core/font_bake.hpp"
+
+#include <imgui_internal.h>
+
+#include <cstring>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "app/os/panic_hook.hpp"
+
+namespace plyfold::app::ui {
+inline namespace core {
+namespace {
+
+// Every atlas is this wide, so that their pixels stack into one.
+constexpr int kAtlasWidth = 4096;
+
+// One family's fonts (the last also holds the monospace font), built in
+// an atlas of its own.
+struct Part {
+  std::unique_ptr<ImFontAtlas> atlas = std::make_unique<ImFontAtlas>();
+  std::vector<FontEntry> entries;
+};
+
+void build_part(Part& part, const ImFontBuilderIO* builder) {
+  part.atlas->FontBuilderIO = builder;
+  part.atlas->TexDesiredWidth = kAtlasWidth;
+  // Stacked, the parts would waste the rows a power-of-two height adds.
+  part.atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+  part.atlas->Build();
+}
+
+// ImGui's stb_truetype builder, run in each part's own thread, writes
+// nothing shared; the function that names it writes its static, so it is
+// asked for once, here.
+const ImFontBuilderIO* stb_builder() { return ImFontAtlasGetBuilderForStbTruetype(); }
+
+// work(0) … work(n − 1), each on a thread of its own but the first, which
+// runs on this one with those whose threads can't start.
+template <typename Work>
+void run_in_threads(std::size_t n, const Work& work) {
+  std::vector<std::thread> threads;
+  std::vector<std::size_t> here{0};
+  for (std::size_t i = 1; i < n; ++i) {
+    try {
+      threads.emplace_back([&work, i] { work(i); });
+    } catch (const std::system_error&) {
+      here.push_back(i);
+    }
+  }
+  for (const std::size_t i : here) work(i);
+  for (std::thread& t : threads) t.join();
+}
+
+void scale_v(ImVec2& uv, float scale, float offset) { uv.y = uv.y * scale + offset; }
+
+// The parts' pixels, one under the other, in the first part's atlas, which
+// keeps its white pixel and baked lines at the top; every other part's
+// fonts and their sources move into it, their glyphs' coordinates moved
+// to where their pixels went. Each part's last row is blank (the builder
+// adds it), so no glyph's filtering reads its neighbour's.
+std::unique_ptr<ImFontAtlas> stack_parts(std::vector<std::unique_ptr<Part>>& parts) {
+  int height = 0;
+  for (const auto& part : parts) height += part->atlas->TexHeight;
+  ImFontAtlas& into = *parts.front()->atlas;
+  auto* pixels = static_cast<unsigned char*>(
+      IM_ALLOC(static_cast<std::size_t>(kAtlasWidth) * static_cast<std::size_t>(height)));
+  const float full = static_cast<float>(height);
+  int top = 0;
+  for (const auto& part : parts) {
+    ImFontAtlas& a = *part->atlas;
+    std::memcpy(pixels + static_cast<std::size_t>(top) * kAtlasWidth, a.TexPixelsAlpha8,
+                static_cast<std::size_t>(kAtlasWidth) * static_cast<std::size_t>(a.TexHeight));
+    const float scale = static_cast<float>(a.TexHeight) / full;
+    const float offset = static_cast<float>(top) / full;
+    for (ImFont* font : a.Fonts) {
+      for (ImFontGlyph& g : font->Glyphs) {
+        g.V0 = g.V0 * scale + offset;
+        g.V1 = g.V1 * scale + offset;
+      }
+    }
+    if (&a == &into) {
+      scale_v(into.TexUvWhitePixel, scale, offset);
+      for (ImVec4& line : into.TexUvLines) {
+        line.y = line.y * scale + offset;
+        line.w = line.w * scale + offset;
+      }
+    } else {
+      for (ImFont* font : a.Fonts) {
+        font->ContainerAtlas = &into;
+        into.Fonts.push_back(font);
+      }
+      for (const ImFontConfig& source : a.ConfigData) into.ConfigData.push_back(source);
+      // Given to `into`: nothing of it is freed with its part.
+      a.Fonts.clear();
+      a.ConfigData.clear();
+    }
+    top += a.TexHeight;
+  }
+  // The sources moved, so each font points at its first one again.
+  for (ImFontConfig& source : into.ConfigData) {
+    if (!source.MergeMode) source.DstFont->ConfigData = &source;
+  }
+  IM_FREE(into.TexPixelsAlpha8);
+  into.TexPixelsAlpha8 = pixels;
+  into.TexHeight = height;
+  into.TexUvScale = ImVec2(1.0f / static_cast<float>(kAtlasWidth), 1.0f / full);
+  return std::move(parts.front()->atlas);
+}
+
+}  // namespace
+
+BakedFonts bake_fonts(const Theme& theme) {
+  const std::span<const FontFamily> families = built_in_font_families();
+  std::vector<std::unique_ptr<Part>> parts;
+  for (const FontFamily family : families) {
+    auto part = std::make_unique<Part>();
+    part->entries = add_family_fonts(*part->atlas, family);
+    parts.push_back(std::move(part));
+  }
+  parts.back()->entries.push_back(add_monospace_font(*parts.back()->atlas, theme));
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    // The white pixel and the baked lines come from the first part only.
+    parts[i]->atlas->Flags |= ImFontAtlasFlags_NoMouseCursors | ImFontAtlasFlags_NoBakedLines;
+  }
+
+  // Each part on a thread of its own, the first on this one; a part whose
+  // thread can't start is built here too.
+  const ImFontBuilderIO* builder = stb_builder();
+  run_in_threads(parts.size(), [&](std::size_t i) { build_part(*parts[i], builder); });
+
+  BakedFonts baked;
+  for (const auto& part : parts) {
+    baked.table.entries.insert(baked.table.entries.end(), part->entries.begin(),
+                               part->entries.end());
+  }
+  baked.atlas = stack_parts(parts);
+  // Both back ends upload RGBA, which ImGui would make from the alpha
+  // pixels on one thread at the first frame; made here in bands, the first
+  // frame finds them ready.
+  ImFontAtlas& atlas = *baked.atlas;
+  const std::size_t pixels =
+      static_cast<std::size_t>(atlas.TexWidth) * static_cast<std::size_t>(atlas.TexHeight);
+  auto* rgba = static_cast<unsigned int*>(IM_ALLOC(pixels * 4));
+  const std::size_t bands = parts.size();
+  run_in_threads(bands, [&](std::size_t band) {
+    const std::size_t from = pixels * band / bands;
+    const std::size_t to = pixels * (band + 1) / bands;
+    for (std::size_t p = from; p < to; ++p) {
+      rgba[p] = IM_COL32(255, 255, 255, static_cast<unsigned int>(atlas.TexPixelsAlpha8[p]));
+    }
+  });
+  atlas.TexPixelsRGBA32 = rgba;
+  return baked;
+}
+
+FontBake::FontBake(const Theme& theme) : theme_(theme) {
+  try {
+    thread_ = std::thread([this] {
+      os::name_this_thread("font-bake");
+      // A panic here is reported as any thread's; take() then bakes again.
+      (void)os::catch_panic([this] { baked_ = bake_fonts(theme_); });
+    });
+  } catch (const std::system_error&) {
+    // take() bakes them.
+  }
+}
+
+FontBake::~FontBake() {
+  if (thread_.joinable()) thread_.join();
+}
+
+std::optional<BakedFonts> FontBake::take() {
+  if (taken_) return std::nullopt;
+  taken_ = true;
+  if (thread_.joinable()) thread_.join();
+  if (!baked_) baked_ = bake_fonts(theme_);
+  return std::exchange(baked_, std::nullopt);
+}
+
+}  // namespace core
+}  // namespace plyfold::app::ui
