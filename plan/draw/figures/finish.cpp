@@ -61,6 +61,7 @@ bool is_cut_line(const PlanDrawItem& item, bool planks_too) {
 // The list rebuilt with every line that `cut` picks replaced by its pieces
 // outside the boxes, each a copy of the line with new ends.
 void cut_lines(DrawList& list, std::span<const PlanBox> boxes, bool planks_too) {
+  const AxisLineCutter cutter(boxes);
   DrawList rebuilt;
   rebuilt.reserve(list.size());
   for (PlanDrawItem& item : list) {
@@ -69,7 +70,7 @@ void cut_lines(DrawList& list, std::span<const PlanBox> boxes, bool planks_too) 
       continue;
     }
     const LineItem line = std::get<LineItem>(item);
-    for (const Segment& piece : line_pieces_outside_boxes(line.a, line.b, boxes)) {
+    for (const Segment& piece : cutter.pieces_outside(line.a, line.b)) {
       rebuilt.push_back(LineItem{piece.a, piece.b, line.draw_class, line.shade});
     }
   }

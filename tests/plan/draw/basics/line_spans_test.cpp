@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -55,7 +56,51 @@ TEST(LinePiecesOutsideBoxes, Table) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(line_pieces_outside_boxes(c.a, c.b, c.boxes), c.want);
+    EXPECT_EQ(AxisLineCutter(c.boxes).pieces_outside(c.a, c.b), c.want);
   }
+}
+
+// The cutter made once for many lines gives what each line cut against
+// every box gives: boxes of many widths (one far wider than the rest, some
+// given upside down), lines of both directions, on box edges, past the
+// boxes and slanted.
+TEST(AxisLineCutter, CutsAsEveryBoxWouldOneByOne) {
+  std::uint64_t seed = 12345;
+  const auto next = [&](std::int64_t n) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<units::Length>((seed >> 33) % static_cast<std::uint64_t>(n));
+  };
+  std::vector<PlanBox> boxes;
+  for (int i = 0; i < 300; ++i) {
+    const units::Length x = next(2000);
+    const units::Length y = next(2000);
+    const units::Length w = 1 + next(i % 7 == 0 ? 200 : 30);
+    const units::Length h = 1 + next(30);
+    if (i % 11 == 0) {
+      boxes.push_back({x + w, y + h, x, y});
+    } else {
+      boxes.push_back({x, y, x + w, y + h});
+    }
+  }
+  boxes.push_back({-10, 500, 3000, 520});  // a wall-long box
+  boxes.push_back({700, -10, 705, 3000});
+  const AxisLineCutter cutter(boxes);
+  for (int i = 0; i < 2000; ++i) {
+    SCOPED_TRACE(i);
+    const units::Length u = i % 5 == 0 ? boxes[next(300)].max_y : next(2100) - 50;
+    const units::Length from = next(2200) - 100;
+    const units::Length to = next(2200) - 100;
+    PlanPoint a{from, u};
+    PlanPoint b{to, u};
+    if (i % 2 == 1) {
+      a = {u, from};
+      b = {u, to};
+    }
+    if (i % 97 == 0) b.y += 1;  // slanted
+    ASSERT_EQ(cutter.pieces_outside(a, b), line_pieces_outside_boxes(a, b, boxes));
+  }
+  EXPECT_TRUE(AxisLineCutter({}).pieces_outside({0, 0}, {0, 9}) ==
+              (std::vector<Segment>{{{0, 0}, {0, 9}}}));
 }
 
 TEST(LinePiecesOutsideBoxes, ManyBoxesSortTheSame) {
