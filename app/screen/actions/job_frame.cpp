@@ -18,6 +18,7 @@
 #include "app/screen/actions/title_bar.hpp"
 #include "app/screen/session/heading.hpp"
 #include "app/screen/session/toast.hpp"
+#include "app/ui/core/backdrops.hpp"
 #include "app/ui/core/contrast.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/input_readers.hpp"
@@ -51,8 +52,7 @@ void panel(ui::FrameContext& ctx, std::string_view id, const ui::Rect& rect, ui:
   const std::string name(id);
   // An opaque fill the host can paint as a clear leaves the window itself
   // without a background.
-  const bool backdrop = ctx.host_paints_backdrops && fill.a == 255;
-  if (backdrop) ctx.out.backdrops.push_back({rect, fill.r, fill.g, fill.b});
+  const bool backdrop = ui::hand_over_backdrop(ctx, rect, fill);
   ImGui::Begin(name.c_str(), nullptr,
                panel_flags | (backdrop ? ImGuiWindowFlags_NoBackground : ImGuiWindowFlags_None));
   ctx.log_node(ui::id("panel", name), ui::AccessRole::group, name, rect);
