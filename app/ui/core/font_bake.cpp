@@ -53,8 +53,6 @@ void run_in_threads(std::size_t n, const Work& work) {
   for (std::thread& t : threads) t.join();
 }
 
-void scale_v(ImVec2& uv, float scale, float offset) { uv.y = uv.y * scale + offset; }
-
 // The parts' pixels, one under the other, in the first part's atlas, which
 // keeps its white pixel and baked lines at the top; every other part's
 // fonts and their sources move into it, their glyphs' coordinates moved
@@ -72,19 +70,21 @@ std::unique_ptr<ImFontAtlas> stack_parts(std::vector<std::unique_ptr<Part>>& par
     ImFontAtlas& a = *part->atlas;
     std::memcpy(pixels + static_cast<std::size_t>(top) * kAtlasWidth, a.TexPixelsAlpha8,
                 static_cast<std::size_t>(kAtlasWidth) * static_cast<std::size_t>(a.TexHeight));
+    // A V of the part's texture, as one of the whole.
     const float scale = static_cast<float>(a.TexHeight) / full;
     const float offset = static_cast<float>(top) / full;
+    const auto moved = [&](float& v) { v = v * scale + offset; };
     for (ImFont* font : a.Fonts) {
       for (ImFontGlyph& g : font->Glyphs) {
-        g.V0 = g.V0 * scale + offset;
-        g.V1 = g.V1 * scale + offset;
+        moved(g.V0);
+        moved(g.V1);
       }
     }
     if (&a == &into) {
-      scale_v(into.TexUvWhitePixel, scale, offset);
+      moved(into.TexUvWhitePixel.y);
       for (ImVec4& line : into.TexUvLines) {
-        line.y = line.y * scale + offset;
-        line.w = line.w * scale + offset;
+        moved(line.y);
+        moved(line.w);
       }
     } else {
       for (ImFont* font : a.Fonts) {
