@@ -27,7 +27,6 @@
 #include "app/store/work/delete_job.hpp"
 #include "app/store/work/job_entry.hpp"
 #include "app/store/work/job_files.hpp"
-#include "app/ui/core/backdrops.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/input_readers.hpp"
 #include "app/ui/core/keys.hpp"
@@ -102,11 +101,9 @@ void draw_panel(ui::FrameContext& ctx, const Panel& p, Body&& body) {
   ImGui::SetCursorScreenPos({p.rect.left, p.rect.top});
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ui::im_vec4(p.fill));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {p.side, p.top});
-  const bool backdrop = ui::hand_over_backdrop(ctx, p.rect, p.fill);
   ImGui::BeginChild(p.name, {p.rect.width(), p.rect.height()}, false,
                     ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NoScrollbar |
-                        ImGuiWindowFlags_NoScrollWithMouse |
-                        (backdrop ? ImGuiWindowFlags_NoBackground : ImGuiWindowFlags_None));
+                        ImGuiWindowFlags_NoScrollWithMouse);
   ImGui::PopStyleVar();
   body();
   ImGui::EndChild();
@@ -403,13 +400,9 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
   ImGui::PushStyleVar(ImGuiStyleVar_ChildBorderSize, 0.0f);
-  // The page and the panels over it are the host's clears where it paints
-  // them: on a software rasteriser each full-window fill costs milliseconds.
-  const bool page_backdrop = ui::hand_over_backdrop(ctx, s, colors.page);
   ImGui::Begin("jobs", nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
-                   (page_backdrop ? ImGuiWindowFlags_NoBackground : ImGuiWindowFlags_None));
+                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
   const ui::UiId area = ui::id("jobs");
   const float control_h = app.theme.length(LengthName::control_h);
   const float space_3 = app.theme.length(LengthName::space_3);
@@ -488,9 +481,7 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
       "home list", {s.left, top_panel.rect.bottom, list_right, status_panel.rect.top}, colors.plan};
   ImGui::SetCursorScreenPos({list_panel.rect.left, list_panel.rect.top});
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ui::im_vec4(colors.plan));
-  const bool list_backdrop = ui::hand_over_backdrop(ctx, list_panel.rect, colors.plan);
-  ImGui::BeginChild("home list area", {list_panel.rect.width(), list_panel.rect.height()}, false,
-                    list_backdrop ? ImGuiWindowFlags_NoBackground : ImGuiWindowFlags_None);
+  ImGui::BeginChild("home list area", {list_panel.rect.width(), list_panel.rect.height()}, false);
   jobs::JobsListState state{app.jobs_list,           app.jobs_search,   app.jobs_folder_unreachable,
                             app.jobs_folder_problem, app.jobs_message,  app.selected_job,
                             app.unsaved_work_notes,  app.new_job_asked, app.jobs_folder_pick_asked,

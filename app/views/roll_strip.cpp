@@ -15,7 +15,6 @@
 #include "app/screen/actions/carpet_layout.hpp"
 #include "app/screen/actions/strip_rolls.hpp"
 #include "app/screen/actions/waste_note.hpp"
-#include "app/ui/core/backdrops.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/widgets/controls.hpp"
 #include "app/ui/widgets/empty_state.hpp"
@@ -326,13 +325,8 @@ void main_area_with_strip(screen::JobScreen& js, ui::FrameContext& ctx, const ui
   }
 
   const ui::Rect rest{area.left, area.top, area.right, band.top};
-  // Over the centre panel's own backdrop of that colour the fill would
-  // paint a million pixels of a 1080p canvas again, at a cost of several
-  // milliseconds a frame on a software rasteriser.
-  if (!ui::backdrops_paint(ctx.out, rest, colors.plan)) {
-    ImGui::GetWindowDrawList()->AddRectFilled({rest.left, rest.top}, {rest.right, rest.bottom},
-                                              ui::im_color(colors.plan));
-  }
+  ImGui::GetWindowDrawList()->AddRectFilled({rest.left, rest.top}, {rest.right, rest.bottom},
+                                            ui::im_color(colors.plan));
   js.message_area = rest;
   ImGui::SetCursorScreenPos({rest.left, rest.top});
   ImGui::BeginChild("main view", {std::max(rest.width(), 1.0f), std::max(rest.height(), 1.0f)},

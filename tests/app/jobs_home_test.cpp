@@ -1,9 +1,7 @@
 #include "app/home_host/jobs_home.hpp"
 
 #include <gtest/gtest.h>
-#include <imgui_internal.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -86,37 +84,6 @@ TEST_F(JobsHome, TheTitleIsSentOnceAndThePanelsHaveTheirSizes) {
     EXPECT_FLOAT_EQ(group("home preview")->rect.width(), preview) << w;
     EXPECT_FLOAT_EQ(group("home list")->rect.right, w - preview);
   }
-}
-
-// A host that clears the panels' rectangles itself gets the page and every
-// panel as a backdrop in drawing order, and the page is then not filled
-// again in the draw lists.
-TEST_F(JobsHome, AHostThatPaintsBackdropsGetsThePageAndEachPanel) {
-  three_jobs();
-  const ui::ThemeColors& colors = ui.colors();
-  const auto page_drawn = [] {
-    const ImGuiWindow* page = ImGui::FindWindowByName("jobs");
-    return page != nullptr && (page->Flags & ImGuiWindowFlags_NoBackground) == 0;
-  };
-  frame();
-  EXPECT_TRUE(ui.ctx.out.backdrops.empty());
-  EXPECT_TRUE(page_drawn());
-  ui.ctx.host_paints_backdrops = true;
-  frame();
-  const std::vector<ui::Backdrop>& backdrops = ui.ctx.out.backdrops;
-  ASSERT_FALSE(backdrops.empty());
-  EXPECT_EQ(backdrops.front(),
-            (ui::Backdrop{{0, 0, width, 920}, colors.page.r, colors.page.g, colors.page.b}));
-  EXPECT_FALSE(page_drawn());
-  for (const char* name : {"home title", "home top", "home status", "home preview", "home list"}) {
-    SCOPED_TRACE(name);
-    ASSERT_NE(group(name), nullptr);
-    EXPECT_TRUE(std::any_of(backdrops.begin(), backdrops.end(),
-                            [&](const ui::Backdrop& b) { return b.rect == group(name)->rect; }));
-  }
-  const ui::Backdrop& list = backdrops.back();
-  EXPECT_EQ(list,
-            (ui::Backdrop{group("home list")->rect, colors.plan.r, colors.plan.g, colors.plan.b}));
 }
 
 TEST_F(JobsHome, AnEmptyListHasNoPreviewAndTheListSpansTheWidth) {

@@ -4,8 +4,6 @@
 // on a software rasteriser costs a fraction of a filled rectangle.
 //
 // Interface thread only.
-#include <cstdint>
-
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
 
@@ -16,12 +14,6 @@ inline namespace core {
 // rectangle over as one and gives true: the window or child over it then
 // draws no background of its own. False: it draws its fill itself.
 bool hand_over_backdrop(FrameContext& ctx, const Rect& rect, Color fill);
-
-// Whether the backdrops handed over so far paint `rect` in that colour:
-// one holds it whole in that colour, and any other that meets it is of
-// that colour too. A fill of that colour there would only paint the same
-// pixels again.
-bool backdrops_paint(const WindowOut& out, const Rect& rect, Color colour);
 
 }  // namespace core
 }  // namespace plyfold::app::ui

@@ -2,6 +2,7 @@
 
 #include <imgui_internal.h>
 
+#include <cmath>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -26,7 +27,8 @@ struct Part {
 void build_part(Part& part, const ImFontBuilderIO* builder) {
   part.atlas->FontBuilderIO = builder;
   part.atlas->TexDesiredWidth = kAtlasWidth;
-  // Stacked, the parts would waste the rows a power-of-two height adds.
+  // Each part as high as its glyphs need (and a blank row); the whole is
+  // made a power of two high once stacked.
   part.atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
   part.atlas->Build();
 }
@@ -59,32 +61,43 @@ void run_in_threads(std::size_t n, const Work& work) {
 // to where their pixels went. Each part's last row is blank (the builder
 // adds it), so no glyph's filtering reads its neighbour's.
 std::unique_ptr<ImFontAtlas> stack_parts(std::vector<std::unique_ptr<Part>>& parts) {
-  int height = 0;
-  for (const auto& part : parts) height += part->atlas->TexHeight;
+  int rows = 0;
+  for (const auto& part : parts) rows += part->atlas->TexHeight;
+  // A power of two high, as the one-atlas build makes it: every texture
+  // coordinate is then a whole or half pixel times an exact reciprocal,
+  // and the glyphs are sampled exactly as from that build.
+  const int height = ImUpperPowerOfTwo(rows);
+  const std::size_t row_bytes = kAtlasWidth;
+  auto* pixels =
+      static_cast<unsigned char*>(IM_ALLOC(row_bytes * static_cast<std::size_t>(height)));
+  std::memset(pixels + row_bytes * static_cast<std::size_t>(rows), 0,
+              row_bytes * static_cast<std::size_t>(height - rows));
+  const float per_row = 1.0f / static_cast<float>(height);
   ImFontAtlas& into = *parts.front()->atlas;
-  auto* pixels = static_cast<unsigned char*>(
-      IM_ALLOC(static_cast<std::size_t>(kAtlasWidth) * static_cast<std::size_t>(height)));
-  const float full = static_cast<float>(height);
   int top = 0;
   for (const auto& part : parts) {
     ImFontAtlas& a = *part->atlas;
-    std::memcpy(pixels + static_cast<std::size_t>(top) * kAtlasWidth, a.TexPixelsAlpha8,
-                static_cast<std::size_t>(kAtlasWidth) * static_cast<std::size_t>(a.TexHeight));
-    // A V of the part's texture, as one of the whole.
-    const float scale = static_cast<float>(a.TexHeight) / full;
-    const float offset = static_cast<float>(top) / full;
-    const auto moved = [&](float& v) { v = v * scale + offset; };
+    std::memcpy(pixels + row_bytes * static_cast<std::size_t>(top), a.TexPixelsAlpha8,
+                row_bytes * static_cast<std::size_t>(a.TexHeight));
+    // A V of the part's texture, a whole row (or the middle of one) times
+    // its reciprocal, made again the same way in the whole one.
+    const auto part_rows = static_cast<float>(a.TexHeight);
+    const auto moved = [&](float& v, float half) {
+      const float row = std::round(v * part_rows - half);
+      v = (row + half + static_cast<float>(top)) * per_row;
+    };
     for (ImFont* font : a.Fonts) {
       for (ImFontGlyph& g : font->Glyphs) {
-        moved(g.V0);
-        moved(g.V1);
+        moved(g.V0, 0);
+        moved(g.V1, 0);
       }
     }
     if (&a == &into) {
-      moved(into.TexUvWhitePixel.y);
+      moved(into.TexUvWhitePixel.y, 0.5f);
+      // A baked line is read along the middle of its row.
       for (ImVec4& line : into.TexUvLines) {
-        moved(line.y);
-        moved(line.w);
+        moved(line.y, 0.5f);
+        moved(line.w, 0.5f);
       }
     } else {
       for (ImFont* font : a.Fonts) {
@@ -105,7 +118,7 @@ std::unique_ptr<ImFontAtlas> stack_parts(std::vector<std::unique_ptr<Part>>& par
   IM_FREE(into.TexPixelsAlpha8);
   into.TexPixelsAlpha8 = pixels;
   into.TexHeight = height;
-  into.TexUvScale = ImVec2(1.0f / static_cast<float>(kAtlasWidth), 1.0f / full);
+  into.TexUvScale = ImVec2(1.0f / static_cast<float>(kAtlasWidth), per_row);
   return std::move(parts.front()->atlas);
 }
 

@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "app/screen/actions/strip_rolls.hpp"
-#include "app/ui/core/draw_list_reader.hpp"
-#include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "app/views/strip_fixtures.hpp"
@@ -465,32 +463,6 @@ TEST(RollStrip, RowsTallerThanTheBandScrollInTheirOwnArea) {
     scrolled = scrolled || std::string_view(window->Name).find("strip rolls") != std::string::npos;
   }
   EXPECT_TRUE(scrolled);
-}
-
-// The view's area is the plan's paper: filled so, unless the window host
-// already clears it to that colour, when a fill would paint the same
-// pixels again.
-TEST(RollStrip, TheViewAreaIsFilledWithThePaperUnlessABackdropPaintsIt) {
-  ui::test::UiHarness ui;
-  screen::JobScreen js = two_rolls_screen();
-  const ui::Rect area{0, 100, 1200, 900};
-  const ui::Color paper = ui.theme().light.plan;
-  std::optional<ui::Rect> rest;
-  const auto filled = [&](std::optional<ui::Backdrop> under) {
-    ui.frame([&](ui::FrameContext& ctx) {
-      if (under) ctx.out.backdrops.push_back(*under);
-      main_area_with_strip(js, ctx, ui.look, ui.theme(), ui::ThemeKind::light, area,
-                           [&](const ui::Rect& r) { rest = r; });
-    });
-    const std::optional<ui::Rect> box = ui::test::vertices_of_color_in(
-        ui::im_color(paper), {area.left - 1, area.top - 1, area.right + 1, area.top + 1});
-    return box && box->left <= area.left && box->right >= area.right;
-  };
-  EXPECT_TRUE(filled(std::nullopt));
-  EXPECT_FALSE(filled(ui::Backdrop{area, paper.r, paper.g, paper.b}));
-  EXPECT_TRUE(filled(ui::Backdrop{area, 1, 2, 3})) << "a backdrop of another colour";
-  EXPECT_TRUE(filled(ui::Backdrop{{0, 100, 600, 900}, paper.r, paper.g, paper.b}))
-      << "a backdrop over half of it";
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ TEST(FontBake, GivesWhatTheOneAtlasBuildGives) {
   ASSERT_EQ(baked.table.entries.size(), serial.table.entries.size());
   ASSERT_EQ(atlas.Fonts.Size, serial.atlas.Fonts.Size);
   ASSERT_EQ(atlas.ConfigData.Size, serial.atlas.ConfigData.Size);
-  EXPECT_LE(atlas.TexHeight * atlas.TexWidth, serial.atlas.TexHeight * serial.atlas.TexWidth);
+  EXPECT_EQ(atlas.TexWidth, serial.atlas.TexWidth);
+  EXPECT_EQ(atlas.TexHeight, serial.atlas.TexHeight);
 
   for (std::size_t i = 0; i < baked.table.entries.size(); ++i) {
     SCOPED_TRACE(i);
@@ -90,6 +91,12 @@ TEST(FontBake, GivesWhatTheOneAtlasBuildGives) {
       EXPECT_EQ(bg.X1, sg.X1) << bg.Codepoint;
       EXPECT_EQ(bg.Y1, sg.Y1) << bg.Codepoint;
       ASSERT_EQ(glyph_pixels(atlas, bg), glyph_pixels(serial.atlas, sg)) << bg.Codepoint;
+      // Whole rows of a power-of-two height, as the one-atlas build's: the
+      // glyph is sampled as from that build.
+      const float v0 = bg.V0 * static_cast<float>(atlas.TexHeight);
+      const float v1 = bg.V1 * static_cast<float>(atlas.TexHeight);
+      EXPECT_EQ(v0, std::round(v0)) << bg.Codepoint;
+      EXPECT_EQ(v1, std::round(v1)) << bg.Codepoint;
     }
   }
 
