@@ -33,11 +33,6 @@ void build_part(Part& part, const ImFontBuilderIO* builder) {
   part.atlas->Build();
 }
 
-// ImGui's stb_truetype builder, run in each part's own thread, writes
-// nothing shared; the function that names it writes its static, so it is
-// asked for once, here.
-const ImFontBuilderIO* stb_builder() { return ImFontAtlasGetBuilderForStbTruetype(); }
-
 // work(0) … work(n − 1), each on a thread of its own but the first, which
 // runs on this one with those whose threads can't start.
 template <typename Work>
@@ -60,9 +55,9 @@ void run_in_threads(std::size_t n, const Work& work) {
 // fonts and their sources move into it, their glyphs' coordinates moved
 // to where their pixels went. Each part's last row is blank (the builder
 // adds it), so no glyph's filtering reads its neighbour's.
-std::unique_ptr<ImFontAtlas> stack_parts(std::vector<std::unique_ptr<Part>>& parts) {
+std::unique_ptr<ImFontAtlas> stack_parts(std::vector<Part>& parts) {
   int rows = 0;
-  for (const auto& part : parts) rows += part->atlas->TexHeight;
+  for (const Part& part : parts) rows += part.atlas->TexHeight;
   // A power of two high, as the one-atlas build makes it: every texture
   // coordinate is then a whole or half pixel times an exact reciprocal,
   // and the glyphs are sampled exactly as from that build.
@@ -73,10 +68,10 @@ std::unique_ptr<ImFontAtlas> stack_parts(std::vector<std::unique_ptr<Part>>& par
   std::memset(pixels + row_bytes * static_cast<std::size_t>(rows), 0,
               row_bytes * static_cast<std::size_t>(height - rows));
   const float per_row = 1.0f / static_cast<float>(height);
-  ImFontAtlas& into = *parts.front()->atlas;
+  ImFontAtlas& into = *parts.front().atlas;
   int top = 0;
-  for (const auto& part : parts) {
-    ImFontAtlas& a = *part->atlas;
+  for (const Part& part : parts) {
+    ImFontAtlas& a = *part.atlas;
     std::memcpy(pixels + row_bytes * static_cast<std::size_t>(top), a.TexPixelsAlpha8,
                 row_bytes * static_cast<std::size_t>(a.TexHeight));
     // A V of the part's texture, a whole row (or the middle of one) times
@@ -119,34 +114,33 @@ std::unique_ptr<ImFontAtlas> stack_parts(std::vector<std::unique_ptr<Part>>& par
   into.TexPixelsAlpha8 = pixels;
   into.TexHeight = height;
   into.TexUvScale = ImVec2(1.0f / static_cast<float>(kAtlasWidth), per_row);
-  return std::move(parts.front()->atlas);
+  return std::move(parts.front().atlas);
 }
 
 }  // namespace
 
 BakedFonts bake_fonts(const Theme& theme) {
   const std::span<const FontFamily> families = built_in_font_families();
-  std::vector<std::unique_ptr<Part>> parts;
-  for (const FontFamily family : families) {
-    auto part = std::make_unique<Part>();
-    part->entries = add_family_fonts(*part->atlas, family);
-    parts.push_back(std::move(part));
-  }
-  parts.back()->entries.push_back(add_monospace_font(*parts.back()->atlas, theme));
-  for (std::size_t i = 1; i < parts.size(); ++i) {
+  std::vector<Part> parts(families.size());
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    parts[i].entries = add_family_fonts(*parts[i].atlas, families[i]);
     // The white pixel and the baked lines come from the first part only.
-    parts[i]->atlas->Flags |= ImFontAtlasFlags_NoMouseCursors | ImFontAtlasFlags_NoBakedLines;
+    if (i > 0) {
+      parts[i].atlas->Flags |= ImFontAtlasFlags_NoMouseCursors | ImFontAtlasFlags_NoBakedLines;
+    }
   }
+  parts.back().entries.push_back(add_monospace_font(*parts.back().atlas, theme));
 
   // Each part on a thread of its own, the first on this one; a part whose
   // thread can't start is built here too.
-  const ImFontBuilderIO* builder = stb_builder();
-  run_in_threads(parts.size(), [&](std::size_t i) { build_part(*parts[i], builder); });
+  // ImGui's stb_truetype builder writes nothing shared, but the function
+  // that names it writes its static: it is asked for once, here.
+  const ImFontBuilderIO* builder = ImFontAtlasGetBuilderForStbTruetype();
+  run_in_threads(parts.size(), [&](std::size_t i) { build_part(parts[i], builder); });
 
   BakedFonts baked;
-  for (const auto& part : parts) {
-    baked.table.entries.insert(baked.table.entries.end(), part->entries.begin(),
-                               part->entries.end());
+  for (const Part& part : parts) {
+    baked.table.entries.insert(baked.table.entries.end(), part.entries.begin(), part.entries.end());
   }
   baked.atlas = stack_parts(parts);
   // Both back ends upload RGBA, which ImGui would make from the alpha
