@@ -16,6 +16,7 @@
 #include "app/shop/settings_file.hpp"
 #include "app/shop/view_file.hpp"
 #include "app/store/files/shop_file_path.hpp"
+#include "app/ui/core/backdrops.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/keys.hpp"
 #include "app/ui/core/ui_id.hpp"
@@ -215,8 +216,11 @@ void ribbon_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::Pa
   painter.AddRectFilled({r.left, r.top}, {r.right, std::min(r.bottom, r.top + strip_height)},
                         ui::im_color(colors.hover));
   if (!folded) {
-    painter.AddRectFilled({r.left, r.top + strip_height}, {r.right, r.bottom},
-                          ui::im_color(colors.panel));
+    const ui::Rect body{r.left, r.top + strip_height, r.right, r.bottom};
+    if (!ui::hand_over_backdrop(ctx, body, colors.panel)) {
+      painter.AddRectFilled({body.left, body.top}, {body.right, body.bottom},
+                            ui::im_color(colors.panel));
+    }
     if (line > 0) {
       const float y = r.top + strip_height - line / 2;
       painter.AddLine({r.left, y}, {r.right, y}, ui::im_color(colors.border), line);

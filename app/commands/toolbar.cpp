@@ -9,6 +9,7 @@
 #include "app/commands/menu_bar.hpp"
 #include "app/commands/menu_entry.hpp"
 #include "app/commands/run_command.hpp"
+#include "app/ui/core/backdrops.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/keys.hpp"
 #include "app/ui/widgets/button.hpp"
@@ -110,8 +111,10 @@ void toolbar_next_step(screen::JobScreen& js, ui::FrameContext& ctx, const ui::U
                        const ui::Theme& theme, const ui::ThemeColors& colors, const ui::Rect& area,
                        CommandHost& host) {
   ImDrawList& painter = *ImGui::GetWindowDrawList();
-  painter.AddRectFilled({area.left, area.top}, {area.right, area.bottom},
-                        ui::im_color(colors.panel));
+  if (!ui::hand_over_backdrop(ctx, area, colors.panel)) {
+    painter.AddRectFilled({area.left, area.top}, {area.right, area.bottom},
+                          ui::im_color(colors.panel));
+  }
   const float rule = static_cast<float>(colors.stroke_rule);
   if (rule > 0) {
     const float y = area.bottom - rule / 2;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace plyfold::app::gfx {
@@ -18,13 +19,32 @@ bool overlap(const PixelBackdrop& a, const PixelBackdrop& b) {
   return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
+bool within(const PixelBackdrop& inner, const PixelBackdrop& outer) {
+  return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && inner.x1 <= outer.x1 &&
+         inner.y1 <= outer.y1;
+}
+
+// A panel wholly inside one handed over before it is painted over that
+// one: it lies on a panel, not on the window.
+std::vector<bool> nested_flags(const std::vector<PixelBackdrop>& backdrops) {
+  std::vector<bool> nested(backdrops.size(), false);
+  for (std::size_t i = 0; i < backdrops.size(); ++i) {
+    for (std::size_t j = 0; j < i && !nested[i]; ++j) {
+      nested[i] = within(backdrops[i], backdrops[j]);
+    }
+  }
+  return nested;
+}
+
 // Disjoint rectangles inside the drawable whose areas add up to it leave
-// no pixel uncovered.
-bool tiles_exactly(const std::vector<PixelBackdrop>& backdrops, int width, int height) {
+// no pixel uncovered; the panels lying on others are left out of it.
+bool tiles_exactly(const std::vector<PixelBackdrop>& backdrops, const std::vector<bool>& nested,
+                   int width, int height) {
   std::int64_t covered = 0;
   for (std::size_t i = 0; i < backdrops.size(); ++i) {
+    if (nested[i]) continue;
     for (std::size_t j = i + 1; j < backdrops.size(); ++j) {
-      if (overlap(backdrops[i], backdrops[j])) return false;
+      if (!nested[j] && overlap(backdrops[i], backdrops[j])) return false;
     }
     covered += area(backdrops[i]);
   }
@@ -63,29 +83,62 @@ std::vector<PixelBackdrop> backdrop_pixels(const std::vector<ui::Backdrop>& back
 
 BackdropPlan plan_backdrops(std::vector<PixelBackdrop> backdrops, int width, int height,
                             const std::vector<PixelRect>& covered) {
-  if (backdrops.empty() || !tiles_exactly(backdrops, width, height)) {
+  std::vector<bool> nested = nested_flags(backdrops);
+  if (backdrops.empty() || !tiles_exactly(backdrops, nested, width, height)) {
     return {std::nullopt, std::move(backdrops)};
   }
-  std::erase_if(backdrops, [&](const PixelBackdrop& b) { return inside_any(b, covered); });
+  // Drops the panels whose index `drop` names, keeping each panel's flag
+  // beside it.
+  const auto drop_if = [&](const auto& drop) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < backdrops.size(); ++i) {
+      if (drop(i)) continue;
+      backdrops[kept] = backdrops[i];
+      nested[kept] = nested[i];
+      ++kept;
+    }
+    backdrops.resize(kept);
+    nested.resize(kept);
+  };
+  drop_if([&](std::size_t i) { return inside_any(backdrops[i], covered); });
+  // A panel lying on one of its own colour, with nothing cleared between
+  // them over it, would clear its pixels to the colour they have.
+  const auto on_own_colour = [&](std::size_t i) {
+    if (!nested[i]) return false;
+    for (std::size_t j = i; j-- > 0;) {
+      if (overlap(backdrops[j], backdrops[i])) {
+        return within(backdrops[i], backdrops[j]) &&
+               colour_of(backdrops[j]) == colour_of(backdrops[i]);
+      }
+    }
+    return false;
+  };
+  std::vector<bool> repeated(backdrops.size(), false);
+  for (std::size_t i = 0; i < backdrops.size(); ++i) repeated[i] = on_own_colour(i);
+  drop_if([&](std::size_t i) { return repeated[i]; });
   if (backdrops.empty()) return {std::nullopt, {}};
   // Each partial clear is a pass of its own whatever its size, so the
   // colour leaving the fewest of them wins; then the larger area, then the
-  // first.
-  std::array<std::uint8_t, 3> best = colour_of(backdrops.front());
+  // first. Only the panels on the window can go to the whole clear: one
+  // lying on another panel must still be cleared over it.
+  std::optional<std::array<std::uint8_t, 3>> best;
   std::pair<std::size_t, std::int64_t> best_score{0, -1};
-  for (const PixelBackdrop& b : backdrops) {
+  for (std::size_t i = 0; i < backdrops.size(); ++i) {
+    if (nested[i]) continue;
     std::pair<std::size_t, std::int64_t> score{0, 0};
-    for (const PixelBackdrop& c : backdrops) {
-      if (colour_of(c) != colour_of(b)) continue;
+    for (std::size_t j = 0; j < backdrops.size(); ++j) {
+      if (nested[j] || colour_of(backdrops[j]) != colour_of(backdrops[i])) continue;
       ++score.first;
-      score.second += area(c);
+      score.second += area(backdrops[j]);
     }
     if (score > best_score) {
-      best = colour_of(b);
+      best = colour_of(backdrops[i]);
       best_score = score;
     }
   }
-  std::erase_if(backdrops, [&](const PixelBackdrop& b) { return colour_of(b) == best; });
+  // Every panel left lies on another: the window keeps its own colour.
+  if (!best) return {std::nullopt, std::move(backdrops)};
+  drop_if([&](std::size_t i) { return !nested[i] && colour_of(backdrops[i]) == *best; });
   return {best, std::move(backdrops)};
 }
 

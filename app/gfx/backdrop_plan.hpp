@@ -48,7 +48,11 @@ struct PixelRect {
 // With the panels covering the drawable exactly once, the colour of the
 // most panels (then of the larger total area, then the first) is the
 // clear and its panels drop out; otherwise every panel is cleared over
-// the window's own colour, in order. A panel lying wholly inside one of
+// the window's own colour, in order. A panel wholly inside one handed over
+// before it lies on that one, not on the window: it takes no part in the
+// tiling nor in the choice of the clear, and is cleared after the panel
+// under it, unless that panel is of its colour and nothing between them
+// overlaps it. A panel lying wholly inside one of
 // `covered` is overwritten before anything shows it: it still counts for
 // the tiling, but neither chooses the clear nor is cleared.
 BackdropPlan plan_backdrops(std::vector<PixelBackdrop> backdrops, int width, int height,

@@ -15,6 +15,7 @@
 #include "app/screen/actions/carpet_layout.hpp"
 #include "app/screen/actions/strip_rolls.hpp"
 #include "app/screen/actions/waste_note.hpp"
+#include "app/ui/core/backdrops.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/widgets/controls.hpp"
 #include "app/ui/widgets/empty_state.hpp"
@@ -311,6 +312,8 @@ void main_area_with_strip(screen::JobScreen& js, ui::FrameContext& ctx, const ui
   const std::optional<std::array<std::uint64_t, 3>> piece_before = js.strip_hovered_piece;
   js.strip_hovered_cut.reset();
   js.strip_hovered_piece.reset();
+  // The band's drawing held to the band, as the toolbar's to its row.
+  ImGui::PushClipRect({band.left, band.top}, {band.right, band.bottom}, true);
   if (cuts) {
     if (height > 0) {
       ImGui::GetWindowDrawList()->AddRectFilled({band.left, band.top}, {band.right, band.bottom},
@@ -323,10 +326,16 @@ void main_area_with_strip(screen::JobScreen& js, ui::FrameContext& ctx, const ui
       ctx.request_repaint();
     }
   }
+  ImGui::PopClipRect();
 
   const ui::Rect rest{area.left, area.top, area.right, band.top};
-  ImGui::GetWindowDrawList()->AddRectFilled({rest.left, rest.top}, {rest.right, rest.bottom},
-                                            ui::im_color(colors.plan));
+  // The paper is a million pixels of a 1080p window: as the host's clear it
+  // costs a software rasteriser a fraction of a filled rectangle, and none
+  // at all under the plan's kept picture.
+  if (!ui::hand_over_backdrop(ctx, rest, colors.plan)) {
+    ImGui::GetWindowDrawList()->AddRectFilled({rest.left, rest.top}, {rest.right, rest.bottom},
+                                              ui::im_color(colors.plan));
+  }
   js.message_area = rest;
   ImGui::SetCursorScreenPos({rest.left, rest.top});
   ImGui::BeginChild("main view", {std::max(rest.width(), 1.0f), std::max(rest.height(), 1.0f)},

@@ -106,8 +106,8 @@ void roll_strip(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLo
 using MainView = std::function<void(const ui::Rect& area)>;
 // The band at the foot of `area` (the roll strip, or in the Cuts view
 // `cuts_dock` drawn into its band), then `view` in a child window over the
-// rest, filled with the plan colour; the message strip stands over that
-// rest. A change of the hovered cut or piece asks for another frame.
+// rest, filled with the plan colour (the host's backdrop where it paints them); the message strip
+// stands over that rest. A change of the hovered cut or piece asks for another frame.
 void main_area_with_strip(screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
                           const ui::Theme& theme, ui::ThemeKind kind, const ui::Rect& area,
                           const MainView& view, const MainView& cuts_dock = {});

@@ -337,7 +337,12 @@ void view_area(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& l
   if (toolbar.draw) {
     const ui::Rect row{rest.left, rest.top, rest.right,
                        std::min(rest.top + toolbar_height, rest.bottom)};
+    // Held to its row: an antialiased rule's or separator's end would
+    // otherwise reach into the view's first row, where no fill of the view
+    // paints over it when its paper is the host's clear.
+    ImGui::PushClipRect({row.left, row.top}, {row.right, row.bottom}, true);
     toolbar.draw(row);
+    ImGui::PopClipRect();
     rest.top = row.bottom;
   }
   main_area_with_strip(js, ctx, look, theme, kind, rest, view, cuts_dock);

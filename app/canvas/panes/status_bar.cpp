@@ -13,6 +13,7 @@
 #include "app/commands/run_command.hpp"
 #include "app/commands/view_tabs.hpp"
 #include "app/store/files/write_words.hpp"
+#include "app/ui/core/backdrops.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_id.hpp"
 #include "app/ui/fields/text_size.hpp"
@@ -247,7 +248,9 @@ void status_bar(JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& a
   const ui::ThemeColors& colors = args.theme.colors(args.kind);
   const ui::Rect& r = args.rect;
   ImDrawList& painter = *ImGui::GetWindowDrawList();
-  painter.AddRectFilled({r.left, r.top}, {r.right, r.bottom}, ui::im_color(colors.subtle));
+  if (!ui::hand_over_backdrop(ctx, r, colors.subtle)) {
+    painter.AddRectFilled({r.left, r.top}, {r.right, r.bottom}, ui::im_color(colors.subtle));
+  }
   const float rule = static_cast<float>(colors.stroke_rule);
   if (rule > 0) {
     const float y = r.top + rule / 2;

@@ -9,7 +9,9 @@ inline namespace scene {
 
 std::uint64_t kept_plan_content(KeptPlanCache& cache, ui::KeptLayers& layers,
                                 const KeptPlanKey& key) {
+  const bool rested = cache.steady;
   cache.steady = cache.key == key;
+  cache.keep = cache.steady || rested;
   if (!cache.steady) {
     cache.key = key;
     cache.content = layers.fresh_content();

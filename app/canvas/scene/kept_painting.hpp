@@ -47,6 +47,7 @@ struct KeptPlanCache {
   std::optional<KeptPlanKey> key;
   std::uint64_t content = 0;  // the layers' key from the back end, new with every new key
   bool steady = false;        // the key held since the paint before
+  bool keep = false;          // this paint's picture is worth drawing into a layer
 };
 
 // Where the canvas's layers go: the back end's layers, the fonts the
@@ -59,10 +60,13 @@ struct KeptCanvas {
 };
 
 // The content key for the layers of `key`, a new one from the back end
-// whenever the key changes. A picture is worth keeping only once its key
-// has held from one paint to the next (`steady`): while a zoom or a drag
-// changes it every frame, drawing it into a layer and copying it out only
-// adds to painting it straight in.
+// whenever the key changes. A picture is worth keeping (`keep`) once its
+// key has held from one paint to the next (`steady`), and at the first
+// change after such a rest: a wheel notch or an edit is most often followed
+// by frames that show the same picture, which then only copy it out
+// instead of painting it a second time. While a zoom or a drag goes on
+// changing the key frame after frame, drawing each picture into a layer
+// and copying it out would only add to painting it straight in.
 std::uint64_t kept_plan_content(KeptPlanCache& cache, ui::KeptLayers& layers,
                                 const KeptPlanKey& key);
 

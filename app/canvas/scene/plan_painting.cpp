@@ -344,7 +344,7 @@ bool paint_plan_kept(const CanvasPainter& canvas, screen::CanvasCaches& caches,
       .colors = canvas.colors,
   };
   const std::uint64_t content = kept_plan_content(caches.kept, *kept.layers, key);
-  if (!caches.kept.steady) return false;
+  if (!caches.kept.keep) return false;
   // The bottom layer is drawn over the plan's paper, the centre panel's
   // own fill, and so covers the canvas.
   const std::optional<ui::Color> paper =

@@ -46,8 +46,24 @@ TEST(BackdropPlan, TheLargestColourBecomesTheClearOnlyWhenThePanelsTileTheWindow
        1},
       {"the plan larger than the rest together", {grey(0, 0, 20, 1), paper(0, 1, 20, 10)}, true, 1},
       {"a gap shows the window's colour", {grey(0, 0, 20, 2), paper(4, 2, 16, 10)}, false, 2},
-      {"an overlap keeps the order",
+      {"panels lying on a panel are cleared over it in order",
        {grey(0, 0, 20, 10), paper(4, 2, 16, 10), grey(5, 3, 6, 4)},
+       true,
+       2},
+      {"a panel on a panel of another colour keeps its own colour",
+       {grey(0, 0, 10, 10), paper(10, 0, 20, 10), grey(12, 2, 14, 4)},
+       true,
+       2},
+      {"a panel over one of its own colour is no clear of its own",
+       {grey(0, 0, 20, 10), paper(4, 2, 16, 10), paper(5, 3, 6, 4), grey(7, 3, 9, 5)},
+       true,
+       2},
+      {"nor is one over the window's clear of its colour",
+       {grey(0, 0, 20, 2), grey(0, 2, 20, 10), grey(3, 0, 20, 2)},
+       true,
+       0},
+      {"an overlap that is no nesting keeps the order",
+       {grey(0, 0, 12, 10), paper(8, 0, 20, 10), grey(5, 3, 6, 4)},
        false,
        3},
       {"one colour over everything", {grey(0, 0, 10, 10), grey(10, 0, 20, 10)}, true, 0},
@@ -100,6 +116,13 @@ TEST(BackdropPlan, APanelAPictureIsCopiedOverWholeIsNeitherClearedNorChoosesTheC
       plan_backdrops({grey(0, 0, 20, 2), paper(4, 2, 16, 10)}, 20, 10, {{4, 2, 16, 10}});
   EXPECT_FALSE(gap.clear);
   EXPECT_EQ(gap.clears.size(), 2u);
+  // The plan's paper lying on the centre panel, copied over whole: only
+  // the panels on the window are left, and they are one colour.
+  const BackdropPlan on_panel = plan_backdrops(
+      {grey(0, 0, 20, 2), grey(0, 2, 20, 10), paper(4, 3, 16, 10)}, 20, 10, {{4, 3, 16, 10}});
+  ASSERT_TRUE(on_panel.clear);
+  EXPECT_EQ(*on_panel.clear, (std::array<std::uint8_t, 3>{247, 248, 249}));
+  EXPECT_TRUE(on_panel.clears.empty());
 }
 
 TEST(BackdropPlan, PixelsAreThoseWithTheirCentreInsideClampedToTheDrawable) {

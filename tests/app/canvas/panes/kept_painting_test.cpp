@@ -147,13 +147,14 @@ TEST(KeptPainting, APanMovesTheKeptPictureAndAZoomOrAnEditDrawsItAgain) {
   h.ui.mouse_down[2] = false;
   h.frame();
   EXPECT_EQ(h.redraws(0), 3);
-  // A wheel notch's frame paints the new picture straight in, and the
-  // frame after keeps it; an edit likewise. Neither draws margins.
+  // A wheel notch after a rest draws the new picture into the layer at
+  // once, and the frame after only shows it; an edit likewise. Neither
+  // draws margins.
   h.ui.move_to(600, 400);
   h.ui.wheel = 1;
   h.frame();
-  EXPECT_EQ(h.redraws(0), 3);
-  EXPECT_GT(biggest_list()->VtxBuffer.Size, 1000);
+  EXPECT_EQ(h.redraws(0), 4);
+  EXPECT_LT(biggest_list()->VtxBuffer.Size, 1000);
   h.frame();
   EXPECT_EQ(h.redraws(0), 4);
   const ui::Rect canvas = h.layers.slots[0].held->area;
@@ -161,6 +162,18 @@ TEST(KeptPainting, APanMovesTheKeptPictureAndAZoomOrAnEditDrawsItAgain) {
   h.frame();
   h.frame();
   EXPECT_EQ(h.redraws(0), 5);
+  // Notches in a row: the second and third are painted straight in, and
+  // the frame the picture holds keeps it.
+  for (int i = 0; i < 3; ++i) {
+    h.ui.wheel = 1;
+    h.frame();
+  }
+  EXPECT_EQ(h.redraws(0), 6);
+  EXPECT_GT(biggest_list()->VtxBuffer.Size, 1000);
+  h.frame();
+  EXPECT_EQ(h.redraws(0), 7);
+  h.frame();
+  EXPECT_EQ(h.redraws(0), 7);
   EXPECT_EQ(h.layers.slots[0].held->area, canvas);
   EXPECT_LT(canvas.width(), 1300.0f);
   EXPECT_EQ(h.redraws(1), 0);
@@ -197,7 +210,8 @@ TEST(KeptPainting, APickedRoomSplitsThePlanUnderAndOverItsLightAndHoveringKeepsB
   EXPECT_LT(lit, frames);
   EXPECT_EQ(h.redraws(0), 2);
   EXPECT_EQ(h.redraws(1), 1);
-  EXPECT_EQ(h.layers.slots[1].shows, frames + 1);
+  // Shown from the frame the room was picked in, the first change after a rest.
+  EXPECT_EQ(h.layers.slots[1].shows, frames + 2);
 }
 
 TEST(KeptPainting, ACanvasTooLargeToKeepIsPaintedStraightIn) {
