@@ -29,6 +29,7 @@ struct GlKeptLayers::Slot {
   GLuint texture = 0;
   GLuint framebuffer = 0;
   int width = 0, height = 0;  // the texture's pixels
+  std::int64_t draws = 0;     // times the texture was drawn into
 };
 
 namespace {
@@ -128,6 +129,13 @@ std::vector<PixelRect> GlKeptLayers::copied_over() const {
     }
   }
   return out;
+}
+
+void GlKeptLayers::add_shown_state(std::vector<std::int64_t>& out) const {
+  for (const std::unique_ptr<Slot>& s : slots_) {
+    out.insert(out.end(), {s->texture, s->width, s->height, s->draws, s->copied ? 1 : 0, s->x0,
+                           s->y0, s->x1, s->y1, s->from_x, s->from_y});
+  }
 }
 
 bool GlKeptLayers::can_keep(const ui::Rect& shown) const {
@@ -265,6 +273,7 @@ GlKeptLayers::Drawn GlKeptLayers::draw_pending() {
     ImGui_ImplOpenGL3_RenderDrawData(&data);
     gl_->BindFramebuffer(GL_FRAMEBUFFER, 0);
     s->held = s->next;
+    ++s->draws;
     drawn.vertices += data.TotalVtxCount;
     drawn.indices += data.TotalIdxCount;
   }

@@ -50,6 +50,10 @@ class GlKeptLayers final : public ui::KeptLayers {
   // from its top-left): what lies there before the copy never shows, so
   // the window need not clear it. After the toolkit's Render.
   std::vector<PixelRect> copied_over() const;
+  // What the layers show this frame (their textures, what each holds and
+  // where it goes), appended for the window's ShownFrame: after
+  // `draw_pending`.
+  void add_shown_state(std::vector<std::int64_t>& out) const;
 
   bool can_keep(const ui::Rect& shown) const override;
   ImDrawList* begin_layer(int slot, std::uint64_t content, float origin_x, float origin_y,

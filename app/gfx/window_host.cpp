@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "app/gfx/input_clock.hpp"
 #include "app/gfx/node_log.hpp"
 #include "app/gfx/picture_textures.hpp"
+#include "app/gfx/shown_frame.hpp"
 #include "app/gfx/x11_title.hpp"
 #include "app/os/env.hpp"
 #include "app/os/graphics_state.hpp"
@@ -409,9 +411,12 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
   ctx.kept_layers = kept_layers.get();
   // Made before the app and given back after it, as the kept layers.
   const auto side = static_cast<std::uint32_t>(std::max(drawing->max_texture_side, 0));
-  std::unique_ptr<ui::TextureMaker> textures =
-      gl ? gl_texture_maker(drawing->gl, side) : sdl_texture_maker(s.renderer, side);
+  const auto textures = std::make_unique<CountedTextureMaker>(
+      gl ? gl_texture_maker(drawing->gl, side) : sdl_texture_maker(s.renderer, side));
   ctx.textures = textures.get();
+  // The frame on the screen, so that one drawing the same is not drawn again.
+  ShownFrame shown_frame;
+  std::vector<std::int64_t> shown_state;
   ctx.repaint_handle = ui::RepaintHandle([wake_type] {
     SDL_Event e{};
     e.type = wake_type;
@@ -486,6 +491,9 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
           if (e.window.windowID == window_id && e.window.event == SDL_WINDOWEVENT_CLOSE) {
             close_requested = true;
           }
+          // Exposed, resized, shown or restored: what the window showed may
+          // be gone, whatever the next frame draws.
+          shown_frame.forget();
           break;
         case SDL_KEYDOWN:
           if (e.key.windowID == window_id || e.key.windowID == 0) {
@@ -628,13 +636,25 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
       if (kept_layers) layers_drawn = kept_layers->draw_pending();
       int dw = 0, dh = 0;
       SDL_GL_GetDrawableSize(s.window, &dw, &dh);
-      fns.Viewport(0, 0, dw, dh);
-      paint_backdrops(fns, ctx.out.backdrops, io.DisplayFramebufferScale, dw, dh,
-                      app->clear_colour(),
-                      kept_layers ? kept_layers->copied_over() : std::vector<PixelRect>{});
-      ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-      SDL_GL_SwapWindow(s.window);
-      if (frame_log) fns.Finish();
+      const std::array<float, 4> clear = app->clear_colour();
+      shown_state.assign({dw, dh, static_cast<std::int64_t>(textures->made())});
+      for (const float c : clear) shown_state.push_back(std::bit_cast<std::uint32_t>(c));
+      for (const ui::Backdrop& b : ctx.out.backdrops) {
+        shown_state.insert(
+            shown_state.end(),
+            {std::bit_cast<std::uint32_t>(b.rect.left), std::bit_cast<std::uint32_t>(b.rect.top),
+             std::bit_cast<std::uint32_t>(b.rect.right),
+             std::bit_cast<std::uint32_t>(b.rect.bottom), b.r, b.g, b.b});
+      }
+      if (kept_layers) kept_layers->add_shown_state(shown_state);
+      if (!shown_frame.same_again(*ImGui::GetDrawData(), shown_state)) {
+        fns.Viewport(0, 0, dw, dh);
+        paint_backdrops(fns, ctx.out.backdrops, io.DisplayFramebufferScale, dw, dh, clear,
+                        kept_layers ? kept_layers->copied_over() : std::vector<PixelRect>{});
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        SDL_GL_SwapWindow(s.window);
+        if (frame_log) fns.Finish();
+      }
     } else {
       const std::array<float, 4> c = app->clear_colour();
       const auto byte = [](float v) {

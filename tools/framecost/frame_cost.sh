@@ -80,6 +80,8 @@ marks+=("end $(mark)")
 
 trap - EXIT
 kill -TERM "$pid"
+# FRAMES_OUT keeps the frame log for a closer look.
+[ -z "${FRAMES_OUT:-}" ] || cp "$frames" "$FRAMES_OUT"
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 
 echo "rooms: $rooms; window ${WIDTH}x${HEIGHT}; LP_NUM_THREADS=$LP_NUM_THREADS; $(nproc) cores"
