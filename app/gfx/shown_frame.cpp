@@ -31,26 +31,16 @@ void add_words(std::vector<std::int64_t>& out, const ImDrawData& data) {
   }
 }
 
-bool same_vertices(const std::vector<ImDrawVert>& kept, const ImDrawData& data) {
+// The kept run against every list's buffer end to end. ImDrawVert is two
+// float pairs and a colour and ImDrawIdx an integer: no padding to compare.
+template <typename T>
+bool same_run(const std::vector<T>& kept, const ImDrawData& data, ImVector<T> ImDrawList::*buffer) {
   std::size_t at = 0;
   for (int l = 0; l < data.CmdListsCount; ++l) {
-    const ImVector<ImDrawVert>& v = data.CmdLists[l]->VtxBuffer;
+    const ImVector<T>& v = data.CmdLists[l]->*buffer;
     const auto n = static_cast<std::size_t>(v.Size);
     if (kept.size() - at < n) return false;
-    // ImDrawVert is two float pairs and a colour, without padding.
-    if (n > 0 && std::memcmp(kept.data() + at, v.Data, n * sizeof(ImDrawVert)) != 0) return false;
-    at += n;
-  }
-  return at == kept.size();
-}
-
-bool same_indices(const std::vector<ImDrawIdx>& kept, const ImDrawData& data) {
-  std::size_t at = 0;
-  for (int l = 0; l < data.CmdListsCount; ++l) {
-    const ImVector<ImDrawIdx>& v = data.CmdLists[l]->IdxBuffer;
-    const auto n = static_cast<std::size_t>(v.Size);
-    if (kept.size() - at < n) return false;
-    if (n > 0 && std::memcmp(kept.data() + at, v.Data, n * sizeof(ImDrawIdx)) != 0) return false;
+    if (n > 0 && std::memcmp(kept.data() + at, v.Data, n * sizeof(T)) != 0) return false;
     at += n;
   }
   return at == kept.size();
@@ -64,7 +54,8 @@ bool ShownFrame::same_again(const ImDrawData& data, std::span<const std::int64_t
   words.insert(words.end(), state.begin(), state.end());
   words.push_back(static_cast<std::int64_t>(state.size()));
   add_words(words, data);
-  if (known_ && words == words_ && same_vertices(vertices_, data) && same_indices(indices_, data)) {
+  if (known_ && words == words_ && same_run(vertices_, data, &ImDrawList::VtxBuffer) &&
+      same_run(indices_, data, &ImDrawList::IdxBuffer)) {
     return true;
   }
   words_ = std::move(words);
