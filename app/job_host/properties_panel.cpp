@@ -11,6 +11,7 @@
 #include "app/job_host/panel_theme.hpp"
 #include "app/job_host/properties_title.hpp"
 #include "app/jobpanel/job_panel.hpp"
+#include "app/ui/core/backdrops.hpp"
 #include "app/ui/core/height_settle.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_memory.hpp"
@@ -214,8 +215,14 @@ void inspector_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen:
   const float summary_top = r.bottom - summary_height;
   ImGui::SetCursorScreenPos({r.left, summary_top});
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ui::im_vec4(colors.panel));
+  // Where the host clears it, the summary's fill costs a software
+  // rasteriser nothing over the panel of its own colour.
+  const bool backdrop =
+      ui::hand_over_backdrop(ctx, {r.left, summary_top, r.right, r.bottom}, colors.panel);
   ImGui::BeginChild("job summary", {std::max(r.width(), 1.0f), std::max(summary_height, 1.0f)},
-                    false, ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+                    false,
+                    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+                        (backdrop ? ImGuiWindowFlags_NoBackground : ImGuiWindowFlags_None));
   ImGui::PopStyleColor();
   const JobSummaryReport report = job_summary_panel(js, ctx, args, parts, open, body_height, line);
   ImGui::EndChild();
