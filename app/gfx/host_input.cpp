@@ -98,6 +98,11 @@ void EventPointer::take(const SDL_Event& event) noexcept {
   }
 }
 
+int toolkit_button(int i) noexcept {
+  constexpr int order[5] = {0, 2, 1, 3, 4};
+  return i >= 0 && i < 5 ? order[i] : -1;
+}
+
 void InputTally::take(const SDL_Event& event) noexcept {
   switch (event.type) {
     case SDL_MOUSEBUTTONUP:

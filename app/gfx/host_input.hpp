@@ -44,6 +44,11 @@ struct EventPointer {
   void take(const SDL_Event& event) noexcept;
 };
 
+// The toolkit's number of the button held at `down[i]`: it counts left,
+// right, middle, then the side buttons, where SDL and X count the middle
+// button second. -1 past the five.
+int toolkit_button(int i) noexcept;
+
 // How much input the frames have taken since the window opened, for the
 // end-to-end scripts: they wait for a click, a key or typed text to have
 // been taken before they look at what it did, not for a time.

@@ -42,6 +42,11 @@ run() {
   pointer_to 0 0
   wait_for_quiet "$frames" || fail "$kept: the window kept drawing after the pan"
   shot "kept-$kept-panned"
+  # The pan moved the plan: the middle button is the toolkit's middle one.
+  local moved
+  moved=$(compare -metric AE "$shots/kept-$kept-still.png" "$shots/kept-$kept-panned.png" null: 2>&1 || true)
+  [[ "$moved" =~ ^[0-9]+$ ]] && [ "$moved" -gt 1000 ] \
+    || fail "$kept: the middle-button pan left the plan where it was ($moved pixels moved)"
   # Every room picked (Ctrl+A), then the pointer over a floor: the first
   # pixel of the carpet fill in the panned picture, well inside its room.
   press ctrl+a

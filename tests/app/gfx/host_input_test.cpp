@@ -1,6 +1,7 @@
 #include "app/gfx/host_input.hpp"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <vector>
 
@@ -102,6 +103,8 @@ TEST(HostInput, ThePointerIsWhereTheFramesOwnEventsLeftIt) {
   e.button.y = 40;
   p.take(e);
   EXPECT_TRUE(p.down[1]);
+  // The toolkit's middle button is its third: the window hands it over so.
+  EXPECT_EQ(toolkit_button(1), ImGuiMouseButton_Middle);
   EXPECT_EQ(p.x, 30);
   EXPECT_EQ(p.y, 40);
   e.type = SDL_MOUSEBUTTONUP;
@@ -112,6 +115,32 @@ TEST(HostInput, ThePointerIsWhereTheFramesOwnEventsLeftIt) {
   e.window.event = SDL_WINDOWEVENT_LEAVE;
   p.take(e);
   EXPECT_FALSE(p.known);
+}
+
+TEST(HostInput, EachHeldButtonIsHandedToTheToolkitAsItsOwnButton) {
+  // SDL's (and X's) buttons one to five, as EventPointer keeps them.
+  const struct {
+    Uint8 sdl;
+    int toolkit;
+  } buttons[] = {{SDL_BUTTON_LEFT, ImGuiMouseButton_Left},
+                 {SDL_BUTTON_MIDDLE, ImGuiMouseButton_Middle},
+                 {SDL_BUTTON_RIGHT, ImGuiMouseButton_Right},
+                 {SDL_BUTTON_X1, 3},
+                 {SDL_BUTTON_X2, 4}};
+  for (const auto& b : buttons) {
+    EventPointer p;
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = b.sdl;
+    p.take(e);
+    int held = -1;
+    for (int i = 0; i < 5; ++i) {
+      if (p.down[i]) held = toolkit_button(i);
+    }
+    EXPECT_EQ(held, b.toolkit) << "SDL button " << int{b.sdl};
+  }
+  EXPECT_EQ(toolkit_button(5), -1);
+  EXPECT_EQ(toolkit_button(-1), -1);
 }
 
 }  // namespace
