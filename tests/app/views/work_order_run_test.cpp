@@ -112,7 +112,9 @@ TEST_F(WorkOrderRun, TheDocumentIsMadeAwayFromTheFrameAndThenSaved) {
   EXPECT_EQ(js.message_text, std::string(making_work_order_text));
   frames_until_done();
   EXPECT_FALSE(work_order_running(js));
-  EXPECT_GE(gate->wakes, 1);
+  // The worker's wake may still be under way as the frame takes the result:
+  // read under the gate's lock.
+  EXPECT_TRUE(gate->wait_for_wakes(1));
   EXPECT_EQ(js.message_text, "Saved smith.pdf, next to the job.");
   EXPECT_EQ(js.pending_message_file, tmp / "smith.pdf");
   EXPECT_TRUE(fs::exists(tmp / "smith.pdf"));
