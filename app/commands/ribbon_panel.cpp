@@ -216,11 +216,8 @@ void ribbon_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::Pa
   painter.AddRectFilled({r.left, r.top}, {r.right, std::min(r.bottom, r.top + strip_height)},
                         ui::im_color(colors.hover));
   if (!folded) {
-    const ui::Rect body{r.left, r.top + strip_height, r.right, r.bottom};
-    if (!ui::hand_over_backdrop(ctx, body, colors.panel)) {
-      painter.AddRectFilled({body.left, body.top}, {body.right, body.bottom},
-                            ui::im_color(colors.panel));
-    }
+    ui::fill_or_hand_over(ctx, painter, {r.left, r.top + strip_height, r.right, r.bottom},
+                          colors.panel);
     if (line > 0) {
       const float y = r.top + strip_height - line / 2;
       painter.AddLine({r.left, y}, {r.right, y}, ui::im_color(colors.border), line);

@@ -111,10 +111,7 @@ void toolbar_next_step(screen::JobScreen& js, ui::FrameContext& ctx, const ui::U
                        const ui::Theme& theme, const ui::ThemeColors& colors, const ui::Rect& area,
                        CommandHost& host) {
   ImDrawList& painter = *ImGui::GetWindowDrawList();
-  if (!ui::hand_over_backdrop(ctx, area, colors.panel)) {
-    painter.AddRectFilled({area.left, area.top}, {area.right, area.bottom},
-                          ui::im_color(colors.panel));
-  }
+  ui::fill_or_hand_over(ctx, painter, area, colors.panel);
   const float rule = static_cast<float>(colors.stroke_rule);
   if (rule > 0) {
     const float y = area.bottom - rule / 2;

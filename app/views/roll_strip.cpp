@@ -332,10 +332,7 @@ void main_area_with_strip(screen::JobScreen& js, ui::FrameContext& ctx, const ui
   // The paper is a million pixels of a 1080p window: as the host's clear it
   // costs a software rasteriser a fraction of a filled rectangle, and none
   // at all under the plan's kept picture.
-  if (!ui::hand_over_backdrop(ctx, rest, colors.plan)) {
-    ImGui::GetWindowDrawList()->AddRectFilled({rest.left, rest.top}, {rest.right, rest.bottom},
-                                              ui::im_color(colors.plan));
-  }
+  ui::fill_or_hand_over(ctx, *ImGui::GetWindowDrawList(), rest, colors.plan);
   js.message_area = rest;
   ImGui::SetCursorScreenPos({rest.left, rest.top});
   ImGui::BeginChild("main view", {std::max(rest.width(), 1.0f), std::max(rest.height(), 1.0f)},

@@ -248,9 +248,7 @@ void status_bar(JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& a
   const ui::ThemeColors& colors = args.theme.colors(args.kind);
   const ui::Rect& r = args.rect;
   ImDrawList& painter = *ImGui::GetWindowDrawList();
-  if (!ui::hand_over_backdrop(ctx, r, colors.subtle)) {
-    painter.AddRectFilled({r.left, r.top}, {r.right, r.bottom}, ui::im_color(colors.subtle));
-  }
+  ui::fill_or_hand_over(ctx, painter, r, colors.subtle);
   const float rule = static_cast<float>(colors.stroke_rule);
   if (rule > 0) {
     const float y = r.top + rule / 2;
