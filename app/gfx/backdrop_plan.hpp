@@ -43,6 +43,7 @@ struct BackdropPlan {
 // Part of the drawable a picture is copied over whole, later in the frame.
 struct PixelRect {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 // With the panels covering the drawable exactly once, the colour of the

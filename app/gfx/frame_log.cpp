@@ -18,9 +18,10 @@ std::string frame_log_text(const FrameLogLine& line) {
   const double ms = std::isfinite(line.milliseconds) ? line.milliseconds : 0.0;
   char buffer[160];
   const int n = std::snprintf(
-      buffer, sizeof buffer, "%llu\t%.3f\t%lld\t%lld\t%llu\n",
+      buffer, sizeof buffer, "%llu\t%.3f\t%lld\t%lld\t%llu\t%lld\n",
       static_cast<unsigned long long>(line.frame), ms, static_cast<long long>(line.vertices),
-      static_cast<long long>(line.indices), static_cast<unsigned long long>(line.picture_rebuilds));
+      static_cast<long long>(line.indices), static_cast<unsigned long long>(line.picture_rebuilds),
+      static_cast<long long>(line.pixels));
   return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
 }
 

@@ -4,10 +4,11 @@
 // and measurements only; a file that cannot be written is skipped, never
 // reported, so the program runs on as it would without the log.
 //
-// A line is five fields split by tabs: the frame's number, the
+// A line is six fields split by tabs: the frame's number, the
 // milliseconds from the frame's start to after its picture was shown
-// (three decimals), the draw data's vertices and indices, and how many
-// times the plan's picture has been built so far.
+// (three decimals), the draw data's vertices and indices, how many times
+// the plan's picture has been built so far, and the window's pixels drawn
+// (0 for a frame that showed what the screen showed already).
 //
 // Interface thread only (the window's loop).
 #include <cstdint>
@@ -23,6 +24,7 @@ struct FrameLogLine {
   std::int64_t vertices = 0;
   std::int64_t indices = 0;
   std::uint64_t picture_rebuilds = 0;
+  std::int64_t pixels = 0;
   friend bool operator==(const FrameLogLine&, const FrameLogLine&) = default;
 };
 

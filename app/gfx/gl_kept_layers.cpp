@@ -13,9 +13,10 @@ namespace plyfold::app::gfx {
 
 struct GlKeptLayers::Slot {
   const Gl* gl = nullptr;
-  std::optional<ui::LayerPlace> held;  // what the texture holds
-  ui::LayerPlace next;                 // what it is drawn with this frame, when pending
-  std::optional<ui::Color> under;      // the opaque colour it is drawn over
+  const std::optional<PixelRect>* limit = nullptr;  // the layers' own
+  std::optional<ui::LayerPlace> held;               // what the texture holds
+  ui::LayerPlace next;             // what it is drawn with this frame, when pending
+  std::optional<ui::Color> under;  // the opaque colour it is drawn over
   bool pending = false;
   bool copied = false;  // shown opaque this frame, by a copy or an unblended quad
   // The copy onto the screen, in pixels from the screen's top-left (the
@@ -55,18 +56,29 @@ void copy_layer(const ImDrawList*, const ImDrawCmd* cmd) {
   const int screen_h = static_cast<int>(frame->DisplaySize.y * frame->FramebufferScale.y);
   const int dx = static_cast<int>(std::lround(frame->DisplayPos.x * frame->FramebufferScale.x));
   const int dy = static_cast<int>(std::lround(frame->DisplayPos.y * frame->FramebufferScale.y));
-  const int rows = s->y1 - s->y0;
-  const int cols = s->x1 - s->x0;
+  // On the drawable: within the part drawn again, if the frame is.
+  int x0 = s->x0 - dx, y0 = s->y0 - dy, x1 = s->x1 - dx, y1 = s->y1 - dy;
+  if (*s->limit) {
+    x0 = std::max(x0, (*s->limit)->x0);
+    y0 = std::max(y0, (*s->limit)->y0);
+    x1 = std::min(x1, (*s->limit)->x1);
+    y1 = std::min(y1, (*s->limit)->y1);
+    if (x1 <= x0 || y1 <= y0) return;
+  }
+  const int rows = y1 - y0;
+  const int cols = x1 - x0;
+  const int from_x = s->from_x + (x0 - (s->x0 - dx));
+  const int from_y = s->from_y + (y0 - (s->y0 - dy));
   GLint draw = 0, read = 0;
   s->gl->GetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
   s->gl->GetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
   s->gl->Disable(GL_SCISSOR_TEST);
   s->gl->BindFramebuffer(GL_READ_FRAMEBUFFER, s->framebuffer);
   // GL counts rows bottom up, on the screen and in the texture alike.
-  const int src_y = s->height - (s->from_y + rows);
-  const int dst_y = screen_h - (s->y1 - dy);
-  s->gl->BlitFramebuffer(s->from_x, src_y, s->from_x + cols, src_y + rows, s->x0 - dx, dst_y,
-                         s->x1 - dx, dst_y + rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const int src_y = s->height - (from_y + rows);
+  const int dst_y = screen_h - y1;
+  s->gl->BlitFramebuffer(from_x, src_y, from_x + cols, src_y + rows, x0, dst_y, x1, dst_y + rows,
+                         GL_COLOR_BUFFER_BIT, GL_NEAREST);
   s->gl->BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
   s->gl->BindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
 }
@@ -94,6 +106,7 @@ GlKeptLayers::GlKeptLayers(const Gl& gl, int max_pixels, bool blit)
   for (std::unique_ptr<Slot>& s : slots_) {
     s = std::make_unique<Slot>();
     s->gl = gl_;
+    s->limit = &limit_;
   }
 }
 
@@ -131,10 +144,26 @@ std::vector<PixelRect> GlKeptLayers::copied_over() const {
   return out;
 }
 
-void GlKeptLayers::add_shown_state(std::vector<std::int64_t>& out) const {
+void GlKeptLayers::add_shown_parts(std::vector<ShownPart>& out) const {
+  const ImDrawData* frame = ImGui::GetDrawData();
+  const ImVec2 off = frame != nullptr ? frame->DisplayPos : ImVec2(0, 0);
+  const ImVec2 scale = frame != nullptr ? frame->FramebufferScale : ImVec2(1, 1);
   for (const std::unique_ptr<Slot>& s : slots_) {
-    out.insert(out.end(), {s->texture, s->width, s->height, s->draws, s->copied ? 1 : 0, s->x0,
-                           s->y0, s->x1, s->y1, s->from_x, s->from_y});
+    ShownPart part;
+    // A copy's own pixels; a quad's, any it may touch.
+    const auto px = [](float v) { return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
+    part.at = {px(std::floor((s->shown.left - off.x) * scale.x)),
+               px(std::floor((s->shown.top - off.y) * scale.y)),
+               px(std::ceil((s->shown.right - off.x) * scale.x)),
+               px(std::ceil((s->shown.bottom - off.y) * scale.y))};
+    if (s->copied) {
+      const int dx = static_cast<int>(std::lround(off.x * scale.x));
+      const int dy = static_cast<int>(std::lround(off.y * scale.y));
+      part.at = {s->x0 - dx, s->y0 - dy, s->x1 - dx, s->y1 - dy};
+    }
+    part.words = {s->texture, s->width, s->height, s->draws,  s->copied ? 1 : 0, s->x0,
+                  s->y0,      s->x1,    s->y1,     s->from_x, s->from_y,         0};
+    out.push_back(part);
   }
 }
 

@@ -24,6 +24,7 @@
 
 #include "app/gfx/backdrop_plan.hpp"
 #include "app/gfx/gl_calls.hpp"
+#include "app/gfx/shown_frame.hpp"
 #include "app/ui/core/kept_layers.hpp"
 
 namespace plyfold::app::gfx {
@@ -53,7 +54,11 @@ class GlKeptLayers final : public ui::KeptLayers {
   // What the layers show this frame (their textures, what each holds and
   // where it goes), appended for the window's ShownFrame: after
   // `draw_pending`.
-  void add_shown_state(std::vector<std::int64_t>& out) const;
+  void add_shown_parts(std::vector<ShownPart>& out) const;
+  // While the window draws the frame again within one part of the
+  // drawable only (pixels from its top left), the copies keep to it too;
+  // none: the whole drawable.
+  void limit_copies(std::optional<PixelRect> part) { limit_ = part; }
 
   bool can_keep(const ui::Rect& shown) const override;
   ImDrawList* begin_layer(int slot, std::uint64_t content, float origin_x, float origin_y,
@@ -78,6 +83,7 @@ class GlKeptLayers final : public ui::KeptLayers {
   // quad instead, the same pixels at a little more cost.
   bool blit_ = true;
   std::uint64_t contents_ = 0;
+  std::optional<PixelRect> limit_;
 };
 
 }  // namespace plyfold::app::gfx

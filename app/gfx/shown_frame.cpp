@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -14,60 +15,218 @@ std::int64_t word(const void* p) {
   return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(p));
 }
 
-void add_words(std::vector<std::int64_t>& out, const ImDrawData& data) {
-  out.insert(out.end(), {word(data.DisplayPos.x), word(data.DisplayPos.y), word(data.DisplaySize.x),
-                         word(data.DisplaySize.y), word(data.FramebufferScale.x),
-                         word(data.FramebufferScale.y), data.CmdListsCount});
+// Each list as the frame has it: the commands' words and vertex spans, the
+// vertices and indices copied. ImDrawVert is two float pairs and a colour
+// and ImDrawIdx an integer: no padding to compare.
+void capture(const ImDrawData& data, std::vector<ShownFrame::List>& out) {
+  out.resize(static_cast<std::size_t>(std::max(data.CmdListsCount, 0)));
   for (int l = 0; l < data.CmdListsCount; ++l) {
     const ImDrawList& list = *data.CmdLists[l];
-    out.insert(out.end(), {list.VtxBuffer.Size, list.IdxBuffer.Size, list.CmdBuffer.Size});
+    ShownFrame::List& kept = out[static_cast<std::size_t>(l)];
+    kept.id = &list;
+    kept.vertices.assign(list.VtxBuffer.begin(), list.VtxBuffer.end());
+    kept.indices.assign(list.IdxBuffer.begin(), list.IdxBuffer.end());
+    kept.cmds.clear();
     for (const ImDrawCmd& c : list.CmdBuffer) {
-      out.insert(out.end(),
-                 {word(c.ClipRect.x), word(c.ClipRect.y), word(c.ClipRect.z), word(c.ClipRect.w),
-                  word(c.TextureId), c.VtxOffset, c.IdxOffset, c.ElemCount,
-                  static_cast<std::int64_t>(std::bit_cast<std::uintptr_t>(c.UserCallback)),
-                  word(c.UserCallbackData)});
+      ShownFrame::Cmd cmd;
+      cmd.words = {word(c.ClipRect.x),
+                   word(c.ClipRect.y),
+                   word(c.ClipRect.z),
+                   word(c.ClipRect.w),
+                   word(c.TextureId),
+                   static_cast<std::int64_t>(std::bit_cast<std::uintptr_t>(c.UserCallback)),
+                   word(c.UserCallbackData),
+                   c.ElemCount};
+      cmd.first_index = static_cast<int>(c.IdxOffset);
+      if (c.UserCallback == nullptr && c.ElemCount > 0 &&
+          c.IdxOffset + c.ElemCount <= static_cast<unsigned>(list.IdxBuffer.Size)) {
+        const auto first = list.IdxBuffer.begin() + c.IdxOffset;
+        const auto [low, high] = std::minmax_element(first, first + c.ElemCount);
+        cmd.first_vertex = static_cast<int>(c.VtxOffset + *low);
+        cmd.last_vertex = std::min(static_cast<int>(c.VtxOffset + *high), list.VtxBuffer.Size - 1);
+      }
+      kept.cmds.push_back(cmd);
     }
   }
 }
 
-// The kept run against every list's buffer end to end. ImDrawVert is two
-// float pairs and a colour and ImDrawIdx an integer: no padding to compare.
-template <typename T>
-bool same_run(const std::vector<T>& kept, const ImDrawData& data, ImVector<T> ImDrawList::*buffer) {
-  std::size_t at = 0;
-  for (int l = 0; l < data.CmdListsCount; ++l) {
-    const ImVector<T>& v = data.CmdLists[l]->*buffer;
-    const auto n = static_cast<std::size_t>(v.Size);
-    if (kept.size() - at < n) return false;
-    if (n > 0 && std::memcmp(kept.data() + at, v.Data, n * sizeof(T)) != 0) return false;
-    at += n;
+bool same_cmd(const ShownFrame::List& a, const ShownFrame::Cmd& ca, const ShownFrame::List& b,
+              const ShownFrame::Cmd& cb) {
+  if (ca.words != cb.words) return false;
+  const auto count = static_cast<std::size_t>(ca.words[7]);
+  if (ca.words[5] != 0 || count == 0) return true;  // a callback, or nothing drawn
+  const int span = ca.last_vertex - ca.first_vertex;
+  if (span != cb.last_vertex - cb.first_vertex || span < 0) return false;
+  // The same indices, each from its span's first vertex, and the same
+  // vertices in the spans: the same triangles.
+  const auto at = [](const ShownFrame::List& l, const ShownFrame::Cmd& c) {
+    return l.indices.data() + c.first_index;
+  };
+  if (std::memcmp(at(a, ca), at(b, cb), count * sizeof(ImDrawIdx)) != 0) return false;
+  // The index words are the same: so is each span's first vertex from its
+  // command's offset, and only the spans' contents are left to compare.
+  return std::memcmp(a.vertices.data() + ca.first_vertex, b.vertices.data() + cb.first_vertex,
+                     static_cast<std::size_t>(span + 1) * sizeof(ImDrawVert)) == 0;
+}
+
+struct Marks {
+  ImVec2 offset, scale;
+  int width = 0, height = 0;
+  bool whole = false;
+  std::vector<PixelRect> rects;
+
+  void add(PixelRect r) {
+    r.x0 = std::max(r.x0, 0);
+    r.y0 = std::max(r.y0, 0);
+    r.x1 = std::min(r.x1, width);
+    r.y1 = std::min(r.y1, height);
+    if (r.x1 > r.x0 && r.y1 > r.y0) rects.push_back(r);
   }
-  return at == kept.size();
+  // The pixels a command may have touched: its vertices' bounds, a pixel
+  // wider each way, within its clip rectangle.
+  void add(const ShownFrame::List& list, const ShownFrame::Cmd& c) {
+    if (c.words[5] != 0) {
+      // The kept layers' copies show as host parts; any other callback
+      // may draw anything, anywhere.
+      if (std::bit_cast<ImDrawCallback>(static_cast<std::uintptr_t>(c.words[5])) !=
+          ImDrawCallback_ResetRenderState) {
+        whole = true;
+      }
+      return;
+    }
+    if (c.words[7] == 0 || c.last_vertex < c.first_vertex) return;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (int v = c.first_vertex; v <= c.last_vertex; ++v) {
+      const ImVec2 p = list.vertices[static_cast<std::size_t>(v)].pos;
+      x0 = std::min(x0, p.x);
+      y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x);
+      y1 = std::max(y1, p.y);
+    }
+    const auto f = [&](std::size_t i) {
+      return std::bit_cast<float>(static_cast<std::uint32_t>(c.words[i]));
+    };
+    x0 = std::max(x0, f(0));
+    y0 = std::max(y0, f(1));
+    x1 = std::min(x1, f(2));
+    y1 = std::min(y1, f(3));
+    if (!(x1 >= x0 && y1 >= y0)) return;  // clipped away, or not a number
+    const auto px = [](float v) { return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
+    add({px(std::floor((x0 - offset.x) * scale.x)) - 1,
+         px(std::floor((y0 - offset.y) * scale.y)) - 1,
+         px(std::ceil((x1 - offset.x) * scale.x)) + 1,
+         px(std::ceil((y1 - offset.y) * scale.y)) + 1});
+  }
+  void add_all(const ShownFrame::List& list) {
+    for (const ShownFrame::Cmd& c : list.cmds) add(list, c);
+  }
+};
+
+bool overlap(const PixelRect& a, const PixelRect& b, int gap) {
+  return a.x0 < b.x1 + gap && b.x0 < a.x1 + gap && a.y0 < b.y1 + gap && b.y0 < a.y1 + gap;
+}
+
+PixelRect bounds(const PixelRect& a, const PixelRect& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
 }  // namespace
 
-bool ShownFrame::same_again(const ImDrawData& data, std::span<const std::int64_t> state) {
-  std::vector<std::int64_t> words;
-  words.reserve(words_.size());
-  words.insert(words.end(), state.begin(), state.end());
-  words.push_back(static_cast<std::int64_t>(state.size()));
-  add_words(words, data);
-  if (known_ && words == words_ && same_run(vertices_, data, &ImDrawList::VtxBuffer) &&
-      same_run(indices_, data, &ImDrawList::IdxBuffer)) {
-    return true;
+std::vector<PixelRect> joined_parts(std::vector<PixelRect> rects, std::size_t most) {
+  // Near parts cost less drawn as one: each part is a pass over the frame.
+  constexpr int kGap = 16;
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < rects.size() && !joined; ++i) {
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        if (overlap(rects[i], rects[j], kGap)) {
+          rects[i] = bounds(rects[i], rects[j]);
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          joined = true;
+          break;
+        }
+      }
+    }
   }
-  words_ = std::move(words);
-  vertices_.clear();
-  indices_.clear();
-  for (int l = 0; l < data.CmdListsCount; ++l) {
-    const ImDrawList& list = *data.CmdLists[l];
-    vertices_.insert(vertices_.end(), list.VtxBuffer.begin(), list.VtxBuffer.end());
-    indices_.insert(indices_.end(), list.IdxBuffer.begin(), list.IdxBuffer.end());
+  if (rects.size() > most) {
+    PixelRect all = rects.front();
+    for (const PixelRect& r : rects) all = bounds(all, r);
+    rects.assign(1, all);
   }
+  return rects;
+}
+
+FrameChange ShownFrame::change(const ImDrawData& data, const ShownState& state, int width,
+                               int height) {
+  const std::array<std::int64_t, 6> display = {
+      word(data.DisplayPos.x),  word(data.DisplayPos.y),       word(data.DisplaySize.x),
+      word(data.DisplaySize.y), word(data.FramebufferScale.x), word(data.FramebufferScale.y)};
+  std::vector<List> lists;
+  lists.swap(spare_);
+  capture(data, lists);
+
+  FrameChange out;
+  if (!known_ || width <= 0 || height <= 0 || display != display_ || width != width_ ||
+      height != height_ || state.whole != state_.whole ||
+      state.parts.size() != state_.parts.size()) {
+    out.whole = true;
+  } else {
+    Marks marks{data.DisplayPos, data.FramebufferScale, width, height, false, {}};
+    for (std::size_t i = 0; i < state.parts.size(); ++i) {
+      if (state.parts[i] == state_.parts[i]) continue;
+      marks.add(state_.parts[i].at);
+      marks.add(state.parts[i].at);
+    }
+    // Lists matched by the toolkit's list, in order: a list between two
+    // matched ones that is in one frame only is marked whole.
+    std::size_t next_old = 0;
+    for (const List& now : lists) {
+      std::size_t k = next_old;
+      while (k < lists_.size() && lists_[k].id != now.id) ++k;
+      if (k == lists_.size()) {
+        marks.add_all(now);
+        continue;
+      }
+      for (; next_old < k; ++next_old) marks.add_all(lists_[next_old]);
+      const List& before = lists_[k];
+      next_old = k + 1;
+      const std::size_t both = std::min(before.cmds.size(), now.cmds.size());
+      for (std::size_t c = 0; c < both; ++c) {
+        if (same_cmd(before, before.cmds[c], now, now.cmds[c])) continue;
+        marks.add(before, before.cmds[c]);
+        marks.add(now, now.cmds[c]);
+      }
+      for (std::size_t c = both; c < before.cmds.size(); ++c) marks.add(before, before.cmds[c]);
+      for (std::size_t c = both; c < now.cmds.size(); ++c) marks.add(now, now.cmds[c]);
+    }
+    for (; next_old < lists_.size(); ++next_old) marks.add_all(lists_[next_old]);
+
+    if (marks.whole) {
+      out.whole = true;
+    } else if (marks.rects.empty()) {
+      out.same = true;
+    } else {
+      out.parts = joined_parts(std::move(marks.rects));
+      std::int64_t area = 0;
+      for (const PixelRect& r : out.parts) {
+        area += std::int64_t{r.x1 - r.x0} * (r.y1 - r.y0);
+      }
+      // Nearly all of it: one pass costs less than several.
+      if (area * 10 > std::int64_t{width} * height * 7) {
+        out.whole = true;
+        out.parts.clear();
+      }
+    }
+  }
+
+  display_ = display;
+  width_ = width;
+  height_ = height;
+  state_ = state;
+  lists_.swap(lists);
+  spare_ = std::move(lists);  // the frame before's buffers, to fill next time
   known_ = true;
-  return false;
+  return out;
 }
 
 void ShownFrame::forget() { known_ = false; }

@@ -20,6 +20,7 @@
 
 #include "app/gfx/adapter.hpp"
 #include "app/gfx/backdrop_plan.hpp"
+#include "app/gfx/clip_to.hpp"
 #include "app/gfx/cursor_map.hpp"
 #include "app/gfx/frame_log.hpp"
 #include "app/gfx/gl_calls.hpp"
@@ -29,6 +30,7 @@
 #include "app/gfx/node_log.hpp"
 #include "app/gfx/picture_textures.hpp"
 #include "app/gfx/shown_frame.hpp"
+#include "app/gfx/sub_buffer.hpp"
 #include "app/gfx/x11_title.hpp"
 #include "app/os/env.hpp"
 #include "app/os/graphics_state.hpp"
@@ -60,24 +62,39 @@ std::string sdl_error(std::string_view what) {
 // The panels' fills as clears of their rectangles (see backdrop_plan),
 // over the window's own clear colour; those a kept picture is copied over
 // whole are left as they are.
-void paint_backdrops(const Gl& fns, const std::vector<ui::Backdrop>& backdrops, ImVec2 scale,
-                     int width, int height, const std::array<float, 4>& window_colour,
-                     const std::vector<PixelRect>& covered) {
-  const BackdropPlan plan = plan_backdrops(
-      backdrop_pixels(backdrops, scale.x, scale.y, width, height), width, height, covered);
+// The panels' fills, over the whole drawable or within one part of it.
+void paint_backdrops(const Gl& fns, const std::vector<PixelBackdrop>& backdrops, int width,
+                     int height, const std::array<float, 4>& window_colour,
+                     const std::vector<PixelRect>& covered, const PixelRect& part) {
+  const BackdropPlan plan = plan_backdrops(backdrops, width, height, covered);
   if (plan.clear) {
     fns.ClearColor((*plan.clear)[0] / 255.0f, (*plan.clear)[1] / 255.0f, (*plan.clear)[2] / 255.0f,
                    1.0f);
   } else {
     fns.ClearColor(window_colour[0], window_colour[1], window_colour[2], window_colour[3]);
   }
+  const bool whole = part == PixelRect{0, 0, width, height};
+  const auto scissor = [&](int x0, int y0, int x1, int y1) {
+    x0 = std::max(x0, part.x0);
+    y0 = std::max(y0, part.y0);
+    x1 = std::min(x1, part.x1);
+    y1 = std::min(y1, part.y1);
+    if (x1 <= x0 || y1 <= y0) return false;
+    fns.Scissor(x0, height - y1, x1 - x0, y1 - y0);
+    return true;
+  };
+  if (!whole) {
+    fns.Enable(GL_SCISSOR_TEST);
+    (void)scissor(0, 0, width, height);
+  }
   fns.Clear(GL_COLOR_BUFFER_BIT);
-  if (plan.clears.empty()) return;
-  fns.Enable(GL_SCISSOR_TEST);
-  for (const PixelBackdrop& b : plan.clears) {
-    fns.Scissor(b.x0, height - b.y1, b.x1 - b.x0, b.y1 - b.y0);
-    fns.ClearColor(b.r / 255.0f, b.g / 255.0f, b.b / 255.0f, 1.0f);
-    fns.Clear(GL_COLOR_BUFFER_BIT);
+  if (!plan.clears.empty()) {
+    fns.Enable(GL_SCISSOR_TEST);
+    for (const PixelBackdrop& b : plan.clears) {
+      if (!scissor(b.x0, b.y0, b.x1, b.y1)) continue;
+      fns.ClearColor(b.r / 255.0f, b.g / 255.0f, b.b / 255.0f, 1.0f);
+      fns.Clear(GL_COLOR_BUFFER_BIT);
+    }
   }
   fns.Disable(GL_SCISSOR_TEST);
 }
@@ -416,7 +433,20 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
   ctx.textures = textures.get();
   // The frame on the screen, so that one drawing the same is not drawn again.
   ShownFrame shown_frame;
-  std::vector<std::int64_t> shown_state;
+  ShownState shown_state;
+  // On the processor's rasteriser a frame draws only what changed and
+  // shows just that. PLYFOLD_PARTIAL_FRAMES=off draws every frame whole,
+  // for comparing.
+  std::optional<SubBufferShow> sub_buffer;
+  if (gl && gl_renderer_kind(drawing->gl_renderer) == AdapterKind::cpu &&
+      os::process_env().get("PLYFOLD_PARTIAL_FRAMES") != "off") {
+    sub_buffer = SubBufferShow::make(s.window);
+  }
+  // Mesa learns of the window's new size only at a swap: the first frame
+  // and the one after a window event are swapped, and since the swap
+  // leaves the back buffer undefined, the frame after it is drawn whole.
+  bool swap_next = true;
+  std::pair<int, int> drawn_size;
   ctx.repaint_handle = ui::RepaintHandle([wake_type] {
     SDL_Event e{};
     e.type = wake_type;
@@ -494,6 +524,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
           // Exposed, resized, shown or restored: what the window showed may
           // be gone, whatever the next frame draws.
           shown_frame.forget();
+          swap_next = true;
           break;
         case SDL_KEYDOWN:
           if (e.key.windowID == window_id || e.key.windowID == 0) {
@@ -631,28 +662,55 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
 
     // Draw.
     GlKeptLayers::Drawn layers_drawn;
+    bool redraw_after_swap = false;
+    std::int64_t pixels_drawn = 0;
     if (gl) {
       const Gl& fns = drawing->gl;
       if (kept_layers) layers_drawn = kept_layers->draw_pending();
       int dw = 0, dh = 0;
       SDL_GL_GetDrawableSize(s.window, &dw, &dh);
       const std::array<float, 4> clear = app->clear_colour();
-      shown_state.assign({dw, dh, static_cast<std::int64_t>(textures->made())});
-      for (const float c : clear) shown_state.push_back(std::bit_cast<std::uint32_t>(c));
-      for (const ui::Backdrop& b : ctx.out.backdrops) {
-        shown_state.insert(
-            shown_state.end(),
-            {std::bit_cast<std::uint32_t>(b.rect.left), std::bit_cast<std::uint32_t>(b.rect.top),
-             std::bit_cast<std::uint32_t>(b.rect.right),
-             std::bit_cast<std::uint32_t>(b.rect.bottom), b.r, b.g, b.b});
+      shown_state.whole.assign({dw, dh, static_cast<std::int64_t>(textures->made())});
+      for (const float c : clear) shown_state.whole.push_back(std::bit_cast<std::uint32_t>(c));
+      const std::vector<PixelBackdrop> backdrops = backdrop_pixels(
+          ctx.out.backdrops, io.DisplayFramebufferScale.x, io.DisplayFramebufferScale.y, dw, dh);
+      shown_state.parts.clear();
+      for (const PixelBackdrop& b : backdrops) {
+        shown_state.parts.push_back(
+            ShownPart{{b.x0, b.y0, b.x1, b.y1}, {b.x0, b.y0, b.x1, b.y1, b.r, b.g, b.b}});
       }
-      if (kept_layers) kept_layers->add_shown_state(shown_state);
-      if (!shown_frame.same_again(*ImGui::GetDrawData(), shown_state)) {
+      if (kept_layers) kept_layers->add_shown_parts(shown_state.parts);
+      ImDrawData& data = *ImGui::GetDrawData();
+      const FrameChange change = shown_frame.change(data, shown_state, dw, dh);
+      if (!change.same) {
         fns.Viewport(0, 0, dw, dh);
-        paint_backdrops(fns, ctx.out.backdrops, io.DisplayFramebufferScale, dw, dh, clear,
-                        kept_layers ? kept_layers->copied_over() : std::vector<PixelRect>{});
-        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-        SDL_GL_SwapWindow(s.window);
+        const std::vector<PixelRect> covered =
+            kept_layers ? kept_layers->copied_over() : std::vector<PixelRect>{};
+        const PixelRect all{0, 0, dw, dh};
+        if (drawn_size != std::pair{dw, dh}) swap_next = true;
+        drawn_size = {dw, dh};
+        if (sub_buffer && !swap_next) {
+          const std::vector<PixelRect> parts = change.whole ? std::vector{all} : change.parts;
+          for (const PixelRect& part : parts) {
+            pixels_drawn += std::int64_t{part.x1 - part.x0} * (part.y1 - part.y0);
+            paint_backdrops(fns, backdrops, dw, dh, clear, covered, part);
+            if (kept_layers) kept_layers->limit_copies(part);
+            const ClipTo clipped(data, part, dh);
+            ImGui_ImplOpenGL3_RenderDrawData(&data);
+          }
+          if (kept_layers) kept_layers->limit_copies(std::nullopt);
+          sub_buffer->show(parts, dh);
+        } else {
+          paint_backdrops(fns, backdrops, dw, dh, clear, covered, all);
+          ImGui_ImplOpenGL3_RenderDrawData(&data);
+          pixels_drawn = std::int64_t{dw} * dh;
+          SDL_GL_SwapWindow(s.window);
+          if (sub_buffer) {
+            shown_frame.forget();
+            swap_next = false;
+            redraw_after_swap = true;
+          }
+        }
         if (frame_log) fns.Finish();
       }
     } else {
@@ -687,7 +745,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
           FrameLogLine{ctx.frame, (clock() - frame_start) * 1000.0,
                        (data != nullptr ? data->TotalVtxCount : 0) + layers_drawn.vertices,
                        (data != nullptr ? data->TotalIdxCount : 0) + layers_drawn.indices,
-                       ctx.out.picture_rebuilds});
+                       ctx.out.picture_rebuilds, pixels_drawn});
     }
     // A press, a release, typing or the wheel may change state that the
     // frame had already drawn (a widget answers only once drawn), and a
@@ -729,7 +787,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
       if (!ctx.out.cancel_close) break;
       close_requested = false;
     }
-    frame_now = another_frame;
+    frame_now = another_frame || redraw_after_swap;
     deadline = ctx.repaint.after;
   }
   return {};

@@ -15,30 +15,14 @@ job_window_args "$@"
 
 run() {
   local kept=$1
-  fresh
-  job="$PLYFOLD_JOBS/$(basename "$fixture")"
-  cp "$fixture" "$job"
   local frames="$shots/kept-$kept-frames.tsv"
-  rm -f "$frames"
-  PLYFOLD_KEPT_LAYERS=$kept PLYFOLD_FRAME_LOG=$frames start_program opengl "$title" "$job"
-  local canvas
-  canvas=$(plan_canvas_rect) || fail "$kept: no plan canvas in the node log"
-  local left top right bottom
-  read -r left top right bottom <<<"$canvas"
-  local cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
-  # The carpet is laid out on its own thread: both runs are pictured once
-  # its rolls show, never while one still says "Updating".
-  wait_until log_matches "^label\t[^\t]* off a [^\t]* roll, [^\t]*cuts?\t" ||
-    fail "$kept: the carpet layout never showed"
+  PLYFOLD_KEPT_LAYERS=$kept open_fixture_logging_frames "$frames"
   # Off the canvas while the first picture is taken.
   pointer_to 0 0
   wait_for_quiet "$frames" || fail "$kept: the window kept drawing"
   shot "kept-$kept-still"
-  # A middle-button pan in ten steps, each taken before the next.
   pointer_to "$cx" "$cy"
-  press_button 2
-  for _ in $(seq 1 10); do move_by 15 4; done
-  release_button 2
+  middle_button_pan
   pointer_to 0 0
   wait_for_quiet "$frames" || fail "$kept: the window kept drawing after the pan"
   shot "kept-$kept-panned"

@@ -217,6 +217,27 @@ start_program() {
   if [ "$want" = "Jobs — Plyfold Pro" ] && [ "${KEEP_GUIDE:-}" != 1 ]; then skip_guide; fi
 }
 
+# The fixture job opened from the command line in a fresh home, the frame
+# log in $1 (the caller's variables before the call reach the program too),
+# once its carpet layout shows; the plan canvas's middle in cx and cy.
+open_fixture_logging_frames() {
+  local frames=$1
+  fresh
+  job="$PLYFOLD_JOBS/$(basename "$fixture")"
+  cp "$fixture" "$job"
+  rm -f "$frames"
+  PLYFOLD_FRAME_LOG=$frames start_program opengl "$title" "$job"
+  local canvas left top right bottom
+  canvas=$(plan_canvas_rect) || fail "no plan canvas in the node log"
+  read -r left top right bottom <<<"$canvas"
+  cx=$(((left + right) / 2))
+  cy=$(((top + bottom) / 2))
+  # The carpet is laid out on its own thread: pictures are taken once its
+  # rolls show, never while one still says "Updating".
+  wait_until log_matches "^label\t[^\t]* off a [^\t]* roll, [^\t]*cuts?\t" ||
+    fail "the carpet layout never showed"
+}
+
 # A first start shows the getting-started guide over the list: skipped. The
 # guide opens with the Jobs screen's first frames, before the list settles.
 skip_guide() {
@@ -489,6 +510,14 @@ move_by() {
   local x=$((in_x + $1)) y=$((in_y + $2))
   xdotool mousemove_relative -- "$1" "$2"
   wait_until pointer_at "$x" "$y" || fail "the window never took the pointer's move to $x $y"
+}
+
+# A middle-button pan from where the pointer is, in ten steps of 15 by 4
+# pixels, each taken before the next.
+middle_button_pan() {
+  press_button 2
+  for _ in $(seq 1 10); do move_by 15 4; done
+  release_button 2
 }
 
 # Wheel notches where the pointer is: up or down, one by default.

@@ -17,17 +17,29 @@ namespace {
 void layer_callback(const ImDrawList*, const ImDrawCmd*) {}
 int layer_slot = 0;  // what a kept layer's callback would be handed
 
+// The toolkit keeps one list per window from frame to frame: every Frame
+// here fills the same two.
+struct Windows {
+  ImDrawListSharedData shared;
+  std::array<std::unique_ptr<ImDrawList>, 2> lists;
+  Windows() {
+    shared.TexUvWhitePixel = {0.5f, 0.5f};
+    for (auto& l : lists) l = std::make_unique<ImDrawList>(&shared);
+  }
+};
+Windows& windows() {
+  static Windows w;
+  return w;
+}
+
 // Two lists as a frame's: a filled rectangle and a line, then a callback.
 struct Frame {
-  ImDrawListSharedData shared;
-  std::vector<std::unique_ptr<ImDrawList>> lists;
-  std::vector<ImDrawList*> pointers;
+  std::array<ImDrawList*, 2> lists{};
   ImDrawData data;
 
   explicit Frame(const std::function<void(int, ImDrawList&)>& draw = {}) {
-    shared.TexUvWhitePixel = {0.5f, 0.5f};
     for (int i = 0; i < 2; ++i) {
-      auto list = std::make_unique<ImDrawList>(&shared);
+      ImDrawList* list = windows().lists[static_cast<std::size_t>(i)].get();
       list->_ResetForNewFrame();
       list->PushClipRect({0, 0}, {800, 600});
       list->PushTextureID(reinterpret_cast<ImTextureID>(std::uintptr_t{1}));
@@ -39,28 +51,32 @@ struct Frame {
       }
       if (i == 1) list->AddCallback(layer_callback, &layer_slot);
       list->_PopUnusedDrawCmd();
-      pointers.push_back(list.get());
-      lists.push_back(std::move(list));
+      lists[static_cast<std::size_t>(i)] = list;
     }
     data.Valid = true;
-    data.CmdLists = pointers.data();
-    data.CmdListsCount = static_cast<int>(pointers.size());
+    data.CmdLists = lists.data();
+    data.CmdListsCount = static_cast<int>(lists.size());
     data.DisplaySize = {800, 600};
     data.FramebufferScale = {1, 1};
   }
 };
 
+// The whole of it the same as the frame the screen shows.
+bool same_again(ShownFrame& shown, const ImDrawData& data, const ShownState& state = {}) {
+  return shown.change(data, state, 800, 600).same;
+}
+
 TEST(ShownFrame, OnlyTheSameDrawDataAndStateAgainAreTheFrameShown) {
   ShownFrame shown;
-  const std::vector<std::int64_t> state = {1920, 1080, 0};
+  const ShownState state{{1920, 1080, 0}, {}};
   const Frame first;
-  EXPECT_FALSE(shown.same_again(first.data, state));  // nothing shown yet
-  EXPECT_TRUE(shown.same_again(Frame().data, state));
-  EXPECT_TRUE(shown.same_again(Frame().data, state));
+  EXPECT_FALSE(same_again(shown, first.data, state));  // nothing shown yet
+  EXPECT_TRUE(same_again(shown, Frame().data, state));
+  EXPECT_TRUE(same_again(shown, Frame().data, state));
 
   struct Change {
     std::string name;
-    std::function<void(Frame&, std::vector<std::int64_t>&)> change;
+    std::function<void(Frame&, ShownState&)> change;
   };
   const std::vector<Change> changes = {
       {"a vertex's colour",
@@ -79,17 +95,18 @@ TEST(ShownFrame, OnlyTheSameDrawDataAndStateAgainAreTheFrameShown) {
        [](Frame& f, auto&) {
          f.data.FramebufferScale = {2, 2};
        }},
-      {"the host's state", [](Frame&, auto& s) { s[2] = 1; }},
-      {"a state word more", [](Frame&, auto& s) { s.push_back(0); }},
+      {"the host's state", [](Frame&, auto& s) { s.whole[2] = 1; }},
+      {"a state word more", [](Frame&, auto& s) { s.whole.push_back(0); }},
+      {"a host part", [](Frame&, auto& s) { s.parts.push_back({}); }},
   };
   for (const Change& c : changes) {
     Frame changed;
-    std::vector<std::int64_t> changed_state = state;
+    ShownState changed_state = state;
     c.change(changed, changed_state);
-    EXPECT_FALSE(shown.same_again(changed.data, changed_state)) << c.name;
+    EXPECT_FALSE(same_again(shown, changed.data, changed_state)) << c.name;
     // The changed frame is the one shown now; the first is new again.
-    EXPECT_TRUE(shown.same_again(changed.data, changed_state)) << c.name;
-    EXPECT_FALSE(shown.same_again(Frame().data, state)) << c.name;
+    EXPECT_TRUE(same_again(shown, changed.data, changed_state)) << c.name;
+    EXPECT_FALSE(same_again(shown, Frame().data, state)) << c.name;
   }
 }
 
@@ -106,17 +123,17 @@ TEST(ShownFrame, TheSameVerticesSplitOtherwiseBetweenListsAreAnotherFrame) {
     l.AddRectFilled({10, 10.0f + 40 * i}, {60, 40.0f + 40 * i}, IM_COL32(200, 0, 0, 255));
   };
   ShownFrame shown;
-  EXPECT_FALSE(shown.same_again(Frame(together).data, {}));
-  EXPECT_FALSE(shown.same_again(Frame(apart).data, {}));
-  EXPECT_TRUE(shown.same_again(Frame(apart).data, {}));
+  EXPECT_FALSE(same_again(shown, Frame(together).data));
+  EXPECT_FALSE(same_again(shown, Frame(apart).data));
+  EXPECT_TRUE(same_again(shown, Frame(apart).data));
 }
 
 TEST(ShownFrame, AForgottenScreenIsDrawnAgain) {
   ShownFrame shown;
-  EXPECT_FALSE(shown.same_again(Frame().data, {}));
+  EXPECT_FALSE(same_again(shown, Frame().data));
   shown.forget();
-  EXPECT_FALSE(shown.same_again(Frame().data, {}));
-  EXPECT_TRUE(shown.same_again(Frame().data, {}));
+  EXPECT_FALSE(same_again(shown, Frame().data));
+  EXPECT_TRUE(same_again(shown, Frame().data));
 }
 
 }  // namespace
