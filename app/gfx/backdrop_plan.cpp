@@ -142,4 +142,26 @@ BackdropPlan plan_backdrops(std::vector<PixelBackdrop> backdrops, int width, int
   return {best, std::move(backdrops)};
 }
 
+std::vector<PixelRect> uncovered_pieces(const PixelRect& r, const std::vector<PixelRect>& covered) {
+  std::vector<PixelRect> pieces;
+  if (r.x1 > r.x0 && r.y1 > r.y0) pieces.push_back(r);
+  for (const PixelRect& c : covered) {
+    std::vector<PixelRect> left;
+    for (const PixelRect& p : pieces) {
+      if (c.x0 >= p.x1 || c.x1 <= p.x0 || c.y0 >= p.y1 || c.y1 <= p.y0) {
+        left.push_back(p);
+        continue;
+      }
+      // The bands above and below the cover, then the sides between them.
+      const int top = std::max(p.y0, c.y0), bottom = std::min(p.y1, c.y1);
+      if (p.y0 < top) left.push_back({p.x0, p.y0, p.x1, top});
+      if (bottom < p.y1) left.push_back({p.x0, bottom, p.x1, p.y1});
+      if (p.x0 < c.x0) left.push_back({p.x0, top, c.x0, bottom});
+      if (c.x1 < p.x1) left.push_back({c.x1, top, p.x1, bottom});
+    }
+    pieces = std::move(left);
+  }
+  return pieces;
+}
+
 }  // namespace plyfold::app::gfx

@@ -46,6 +46,10 @@ struct PixelRect {
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+// The pixels of `r` outside every one of `covered`, as rectangles that do
+// not overlap (none when `r` is empty or covered whole).
+std::vector<PixelRect> uncovered_pieces(const PixelRect& r, const std::vector<PixelRect>& covered);
+
 // With the panels covering the drawable exactly once, the colour of the
 // most panels (then of the larger total area, then the first) is the
 // clear and its panels drop out; otherwise every panel is cleared over

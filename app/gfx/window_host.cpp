@@ -60,9 +60,9 @@ std::string sdl_error(std::string_view what) {
 }
 
 // The panels' fills as clears of their rectangles (see backdrop_plan),
-// over the window's own clear colour; those a kept picture is copied over
-// whole are left as they are.
-// The panels' fills, over the whole drawable or within one part of it.
+// over the window's own clear colour, on the whole drawable or within one
+// part of it; those a kept picture is copied over whole are left as they
+// are.
 void paint_backdrops(const Gl& fns, const std::vector<PixelBackdrop>& backdrops, int width,
                      int height, const std::array<float, 4>& window_colour,
                      const std::vector<PixelRect>& covered, const PixelRect& part) {
@@ -73,28 +73,34 @@ void paint_backdrops(const Gl& fns, const std::vector<PixelBackdrop>& backdrops,
   } else {
     fns.ClearColor(window_colour[0], window_colour[1], window_colour[2], window_colour[3]);
   }
-  const bool whole = part == PixelRect{0, 0, width, height};
-  const auto scissor = [&](int x0, int y0, int x1, int y1) {
-    x0 = std::max(x0, part.x0);
-    y0 = std::max(y0, part.y0);
-    x1 = std::min(x1, part.x1);
-    y1 = std::min(y1, part.y1);
-    if (x1 <= x0 || y1 <= y0) return false;
-    fns.Scissor(x0, height - y1, x1 - x0, y1 - y0);
-    return true;
-  };
-  if (!whole) {
-    fns.Enable(GL_SCISSOR_TEST);
-    (void)scissor(0, 0, width, height);
-  }
-  fns.Clear(GL_COLOR_BUFFER_BIT);
-  if (!plan.clears.empty()) {
+  if (part == PixelRect{0, 0, width, height}) {
+    // The whole drawable: one clear without a scissor costs next to
+    // nothing; a backdrop wholly under a copy is left out by the plan.
+    fns.Clear(GL_COLOR_BUFFER_BIT);
     fns.Enable(GL_SCISSOR_TEST);
     for (const PixelBackdrop& b : plan.clears) {
-      if (!scissor(b.x0, b.y0, b.x1, b.y1)) continue;
+      fns.Scissor(b.x0, height - b.y1, b.x1 - b.x0, b.y1 - b.y0);
       fns.ClearColor(b.r / 255.0f, b.g / 255.0f, b.b / 255.0f, 1.0f);
       fns.Clear(GL_COLOR_BUFFER_BIT);
     }
+    fns.Disable(GL_SCISSOR_TEST);
+    return;
+  }
+  // A part: each clear is a pass over its pixels, so none is made where a
+  // kept picture is copied over later in the frame.
+  fns.Enable(GL_SCISSOR_TEST);
+  const auto clear_within = [&](const PixelRect& r) {
+    const PixelRect in{std::max(r.x0, part.x0), std::max(r.y0, part.y0), std::min(r.x1, part.x1),
+                       std::min(r.y1, part.y1)};
+    for (const PixelRect& p : uncovered_pieces(in, covered)) {
+      fns.Scissor(p.x0, height - p.y1, p.x1 - p.x0, p.y1 - p.y0);
+      fns.Clear(GL_COLOR_BUFFER_BIT);
+    }
+  };
+  clear_within(part);
+  for (const PixelBackdrop& b : plan.clears) {
+    fns.ClearColor(b.r / 255.0f, b.g / 255.0f, b.b / 255.0f, 1.0f);
+    clear_within({b.x0, b.y0, b.x1, b.y1});
   }
   fns.Disable(GL_SCISSOR_TEST);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -140,6 +141,32 @@ TEST(BackdropPlan, PixelsAreThoseWithTheirCentreInsideClampedToTheDrawable) {
   // Two pixels a point.
   EXPECT_EQ(backdrop_pixels({{ui::Rect{1, 1, 3, 2}, 1, 2, 3}}, 2, 2, 20, 10),
             (std::vector<PixelBackdrop>{{2, 2, 6, 4, 1, 2, 3}}));
+}
+
+TEST(UncoveredPieces, ThePiecesHoldEveryPixelOutsideTheCoversOnceAndNoOther) {
+  const PixelRect r{10, 10, 60, 40};
+  const std::vector<std::vector<PixelRect>> cases = {
+      {},
+      {{0, 0, 100, 100}},                    // covered whole
+      {{20, 15, 30, 25}},                    // a hole
+      {{0, 0, 30, 100}, {50, 0, 100, 20}},   // a side and a corner
+      {{20, 15, 30, 25}, {25, 20, 70, 35}},  // overlapping covers
+      {{60, 10, 90, 40}, {10, 40, 60, 50}},  // touching only
+  };
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const std::vector<PixelRect> pieces = uncovered_pieces(r, cases[k]);
+    for (int y = 0; y < 60; ++y) {
+      for (int x = 0; x < 80; ++x) {
+        const auto in = [&](const PixelRect& q) {
+          return x >= q.x0 && x < q.x1 && y >= q.y0 && y < q.y1;
+        };
+        const bool wanted = in(r) && std::none_of(cases[k].begin(), cases[k].end(), in);
+        const auto n = std::count_if(pieces.begin(), pieces.end(), in);
+        ASSERT_EQ(n, wanted ? 1 : 0) << "case " << k << " at " << x << "," << y;
+      }
+    }
+  }
+  EXPECT_TRUE(uncovered_pieces({5, 5, 5, 9}, {}).empty()) << "an empty rectangle";
 }
 
 }  // namespace
