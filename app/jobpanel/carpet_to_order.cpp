@@ -121,7 +121,8 @@ void full_form(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& l
     return;
   }
   const ui::Color figures = updating ? colors.muted : colors.ink;
-  const plan::Plan output = plan::edit::plan_for_output(editor);
+  std::optional<plan::Plan> made;
+  const plan::Plan& output = plan::edit::plan_for_output(editor, made);
   const std::vector<report::HardOrderLine> hard = report::hard_order_lines(
       editor.job, output, plan::editor_settings_in_force(editor).hard_waste_tenths);
   const std::vector<std::string> no_product = report::rooms_without_product(editor.job, output);

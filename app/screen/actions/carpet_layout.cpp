@@ -80,8 +80,9 @@ bool restamp_if_inputs_held(JobScreen& screen, std::uint64_t revision,
   if (!screen.applied_layout.layout || !screen.last_layout_run) return false;
   if (same_revision_and_settings(screen.inputs_differ_at, revision, settings)) return false;
   const plan::PlanEditor& editor = *screen.editor;
-  if (!layout_result_is_current(screen.last_layout_run->inputs, plan::edit::plan_for_output(editor),
-                                editor)) {
+  std::optional<plan::Plan> made;
+  if (!layout_result_is_current(screen.last_layout_run->inputs,
+                                plan::edit::plan_for_output(editor, made), editor)) {
     screen.inputs_differ_at = RevisionAndSettings{revision, settings};
     return false;
   }
@@ -135,8 +136,9 @@ bool layout_result_is_current(const LayoutInputs& recorded, const plan::Plan& pl
 const LayoutRun* fitting_layout_run(const JobScreen& screen) {
   if (!screen.editor || !screen.last_layout_run) return nullptr;
   const plan::PlanEditor& editor = *screen.editor;
-  if (!layout_result_is_current(screen.last_layout_run->inputs, plan::edit::plan_for_output(editor),
-                                editor)) {
+  std::optional<plan::Plan> made;
+  if (!layout_result_is_current(screen.last_layout_run->inputs,
+                                plan::edit::plan_for_output(editor, made), editor)) {
     return nullptr;
   }
   return &*screen.last_layout_run;

@@ -146,6 +146,11 @@ Plan plan_for_output(const PlanEditor& editor) {
   return recompute_plan(editor.job, editor.solved, std::nullopt, editor_settings_in_force(editor));
 }
 
+const Plan& plan_for_output(const PlanEditor& editor, std::optional<Plan>& made) {
+  if (!editor.focus_merge_id) return editor.plan;
+  return made.emplace(plan_for_output(editor));
+}
+
 std::string room_list_words(const PlanEditor& editor, std::span<const std::string> ids) {
   std::vector<std::string> names;
   for (const std::string& id : ids) names.push_back(room_name_for_id(editor, id));

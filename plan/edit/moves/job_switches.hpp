@@ -66,6 +66,10 @@ bool set_job_gap_switch(PlanEditor& editor, std::optional<bool> gap);
 // The plan printing and the quote draw: the editor's own, except that a
 // merged room opened by its parts is shown whole.
 Plan plan_for_output(const PlanEditor& editor);
+// The same plan, borrowed where it can be: the editor's own (no copy) when
+// no merged room is opened by its parts, else the one made into `made`.
+// Good until the editor changes.
+const Plan& plan_for_output(const PlanEditor& editor, std::optional<Plan>& made);
 
 // The rooms' names joined as the undo labels join them.
 std::string room_list_words(const PlanEditor& editor, std::span<const std::string> ids);

@@ -158,10 +158,15 @@ TEST(PlanForOutput, AMergedRoomOpenByItsPartsIsPrintedWhole) {
   job.merges = std::vector<job::Merge>{{"M1", "Great room", {"D1", "D2"}, std::nullopt}};
   PlanEditor editor = open_editor(job);
   EXPECT_EQ(plan_for_output(editor), editor.plan);
+  std::optional<Plan> made;
+  EXPECT_EQ(&plan_for_output(editor, made), &editor.plan) << "the editor's own, borrowed";
+  EXPECT_FALSE(made.has_value());
   editor.focus_merge_id = "M1";
   refresh_plan(editor);
   const Plan whole = plan_for_output(editor);
   EXPECT_NE(whole, editor.plan);
+  EXPECT_EQ(plan_for_output(editor, made), whole);
+  EXPECT_EQ(&plan_for_output(editor, made), &*made) << "made when the merged room is shown whole";
   const auto names = [](const Plan& plan) {
     std::vector<std::string> out;
     for (const PlanGroup& g : plan.groups)
