@@ -142,9 +142,27 @@ BackdropPlan plan_backdrops(std::vector<PixelBackdrop> backdrops, int width, int
   return {best, std::move(backdrops)};
 }
 
+bool has_pixels(const PixelRect& r) { return r.x1 > r.x0 && r.y1 > r.y0; }
+
+PixelRect meet(const PixelRect& a, const PixelRect& b) {
+  const PixelRect r{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1),
+                    std::min(a.y1, b.y1)};
+  return has_pixels(r) ? r : PixelRect{};
+}
+
+PixelRect pixels_touched(float left, float top, float right, float bottom, ImVec2 offset,
+                         ImVec2 scale) {
+  // Clamped before the cast: a point far off the drawable, or not a number,
+  // casts to nothing defined.
+  const auto px = [](float v) { return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
+  return {px(std::floor((left - offset.x) * scale.x)), px(std::floor((top - offset.y) * scale.y)),
+          px(std::ceil((right - offset.x) * scale.x)),
+          px(std::ceil((bottom - offset.y) * scale.y))};
+}
+
 std::vector<PixelRect> uncovered_pieces(const PixelRect& r, const std::vector<PixelRect>& covered) {
   std::vector<PixelRect> pieces;
-  if (r.x1 > r.x0 && r.y1 > r.y0) pieces.push_back(r);
+  if (has_pixels(r)) pieces.push_back(r);
   for (const PixelRect& c : covered) {
     std::vector<PixelRect> left;
     for (const PixelRect& p : pieces) {

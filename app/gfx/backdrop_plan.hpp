@@ -8,6 +8,8 @@
 // the one panel over it.
 //
 // Pure: no GL calls here (the window host makes them). Any thread.
+#include <imgui.h>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -45,6 +47,14 @@ struct PixelRect {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
+
+bool has_pixels(const PixelRect& r);
+// The pixels in both; an empty rectangle when they share none.
+PixelRect meet(const PixelRect& a, const PixelRect& b);
+// The whole pixels a rectangle given in points may touch, on a drawable
+// whose top left is the point `offset`, at `scale` pixels a point.
+PixelRect pixels_touched(float left, float top, float right, float bottom, ImVec2 offset,
+                         ImVec2 scale);
 
 // The pixels of `r` outside every one of `covered`, as rectangles that do
 // not overlap (none when `r` is empty or covered whole).

@@ -25,10 +25,8 @@ ClipTo::ClipTo(ImDrawData& data, const PixelRect& part, int height) : data_(data
     for (ImDrawCmd& c : data.CmdLists[l]->CmdBuffer) {
       kept_.push_back(c.ClipRect);
       if (c.UserCallback != nullptr) continue;
-      const PixelRect s = renderer_scissor(c.ClipRect, off, scale, height);
-      const PixelRect r{std::max(s.x0, part.x0), std::max(s.y0, part.y0), std::min(s.x1, part.x1),
-                        std::min(s.y1, part.y1)};
-      if (r.x1 <= r.x0 || r.y1 <= r.y0) {
+      const PixelRect r = meet(renderer_scissor(c.ClipRect, off, scale, height), part);
+      if (!has_pixels(r)) {
         c.ClipRect = ImVec4(0, 0, 0, 0);  // skipped
         continue;
       }

@@ -46,6 +46,14 @@ void premultiplied_blend(const ImDrawList*, const ImDrawCmd* cmd) {
       ->gl->BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+// A copy's pixels on the drawable: the slot keeps them from the screen's
+// top left, the drawable starts at the display's place.
+PixelRect copy_on_drawable(const GlKeptLayers::Slot& s, const ImDrawData& frame) {
+  const int dx = static_cast<int>(std::lround(frame.DisplayPos.x * frame.FramebufferScale.x));
+  const int dy = static_cast<int>(std::lround(frame.DisplayPos.y * frame.FramebufferScale.y));
+  return {s.x0 - dx, s.y0 - dy, s.x1 - dx, s.y1 - dy};
+}
+
 // The opaque layer copied onto the screen where the frame stands at this
 // point of its drawing; the scissor goes with it, and the toolkit's state
 // comes back after it.
@@ -54,21 +62,14 @@ void copy_layer(const ImDrawList*, const ImDrawCmd* cmd) {
   const ImDrawData* frame = ImGui::GetDrawData();
   if (frame == nullptr || s->x1 <= s->x0 || s->y1 <= s->y0) return;
   const int screen_h = static_cast<int>(frame->DisplaySize.y * frame->FramebufferScale.y);
-  const int dx = static_cast<int>(std::lround(frame->DisplayPos.x * frame->FramebufferScale.x));
-  const int dy = static_cast<int>(std::lround(frame->DisplayPos.y * frame->FramebufferScale.y));
   // On the drawable: within the part drawn again, if the frame is.
-  int x0 = s->x0 - dx, y0 = s->y0 - dy, x1 = s->x1 - dx, y1 = s->y1 - dy;
-  if (*s->limit) {
-    x0 = std::max(x0, (*s->limit)->x0);
-    y0 = std::max(y0, (*s->limit)->y0);
-    x1 = std::min(x1, (*s->limit)->x1);
-    y1 = std::min(y1, (*s->limit)->y1);
-    if (x1 <= x0 || y1 <= y0) return;
-  }
-  const int rows = y1 - y0;
-  const int cols = x1 - x0;
-  const int from_x = s->from_x + (x0 - (s->x0 - dx));
-  const int from_y = s->from_y + (y0 - (s->y0 - dy));
+  const PixelRect whole = copy_on_drawable(*s, *frame);
+  const PixelRect to = *s->limit ? meet(whole, **s->limit) : whole;
+  if (!has_pixels(to)) return;
+  const int rows = to.y1 - to.y0;
+  const int cols = to.x1 - to.x0;
+  const int from_x = s->from_x + (to.x0 - whole.x0);
+  const int from_y = s->from_y + (to.y0 - whole.y0);
   GLint draw = 0, read = 0;
   s->gl->GetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
   s->gl->GetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
@@ -76,9 +77,9 @@ void copy_layer(const ImDrawList*, const ImDrawCmd* cmd) {
   s->gl->BindFramebuffer(GL_READ_FRAMEBUFFER, s->framebuffer);
   // GL counts rows bottom up, on the screen and in the texture alike.
   const int src_y = s->height - (from_y + rows);
-  const int dst_y = screen_h - y1;
-  s->gl->BlitFramebuffer(from_x, src_y, from_x + cols, src_y + rows, x0, dst_y, x1, dst_y + rows,
-                         GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const int dst_y = screen_h - to.y1;
+  s->gl->BlitFramebuffer(from_x, src_y, from_x + cols, src_y + rows, to.x0, dst_y, to.x1,
+                         dst_y + rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   s->gl->BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
   s->gl->BindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
 }
@@ -134,33 +135,23 @@ std::vector<PixelRect> GlKeptLayers::copied_over() const {
   std::vector<PixelRect> out;
   const ImDrawData* frame = ImGui::GetDrawData();
   if (frame == nullptr) return out;
-  const int dx = static_cast<int>(std::lround(frame->DisplayPos.x * frame->FramebufferScale.x));
-  const int dy = static_cast<int>(std::lround(frame->DisplayPos.y * frame->FramebufferScale.y));
   for (const std::unique_ptr<Slot>& s : slots_) {
-    if (s->copied && s->x1 > s->x0 && s->y1 > s->y0) {
-      out.push_back({s->x0 - dx, s->y0 - dy, s->x1 - dx, s->y1 - dy});
-    }
+    if (s->copied && s->x1 > s->x0 && s->y1 > s->y0) out.push_back(copy_on_drawable(*s, *frame));
   }
   return out;
 }
 
 void GlKeptLayers::add_shown_parts(std::vector<ShownPart>& out) const {
-  const ImDrawData* frame = ImGui::GetDrawData();
-  const ImVec2 off = frame != nullptr ? frame->DisplayPos : ImVec2(0, 0);
-  const ImVec2 scale = frame != nullptr ? frame->FramebufferScale : ImVec2(1, 1);
+  // Before any frame is drawn, a drawable at the display's place.
+  ImDrawData none;
+  none.FramebufferScale = {1, 1};
+  const ImDrawData& frame = ImGui::GetDrawData() != nullptr ? *ImGui::GetDrawData() : none;
   for (const std::unique_ptr<Slot>& s : slots_) {
     ShownPart part;
     // A copy's own pixels; a quad's, any it may touch.
-    const auto px = [](float v) { return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
-    part.at = {px(std::floor((s->shown.left - off.x) * scale.x)),
-               px(std::floor((s->shown.top - off.y) * scale.y)),
-               px(std::ceil((s->shown.right - off.x) * scale.x)),
-               px(std::ceil((s->shown.bottom - off.y) * scale.y))};
-    if (s->copied) {
-      const int dx = static_cast<int>(std::lround(off.x * scale.x));
-      const int dy = static_cast<int>(std::lround(off.y * scale.y));
-      part.at = {s->x0 - dx, s->y0 - dy, s->x1 - dx, s->y1 - dy};
-    }
+    part.at = s->copied ? copy_on_drawable(*s, frame)
+                        : pixels_touched(s->shown.left, s->shown.top, s->shown.right,
+                                         s->shown.bottom, frame.DisplayPos, frame.FramebufferScale);
     part.words = {s->texture, s->width, s->height, s->draws,  s->copied ? 1 : 0, s->x0,
                   s->y0,      s->x1,    s->y1,     s->from_x, s->from_y,         0};
     out.push_back(part);

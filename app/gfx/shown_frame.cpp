@@ -75,12 +75,9 @@ struct Marks {
   bool whole = false;
   std::vector<PixelRect> rects;
 
-  void add(PixelRect r) {
-    r.x0 = std::max(r.x0, 0);
-    r.y0 = std::max(r.y0, 0);
-    r.x1 = std::min(r.x1, width);
-    r.y1 = std::min(r.y1, height);
-    if (r.x1 > r.x0 && r.y1 > r.y0) rects.push_back(r);
+  void add(const PixelRect& r) {
+    const PixelRect on = meet(r, {0, 0, width, height});
+    if (has_pixels(on)) rects.push_back(on);
   }
   // The pixels a command may have touched: its vertices' bounds, a pixel
   // wider each way, within its clip rectangle.
@@ -111,11 +108,8 @@ struct Marks {
     x1 = std::min(x1, f(2));
     y1 = std::min(y1, f(3));
     if (!(x1 >= x0 && y1 >= y0)) return;  // clipped away, or not a number
-    const auto px = [](float v) { return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
-    add({px(std::floor((x0 - offset.x) * scale.x)) - 1,
-         px(std::floor((y0 - offset.y) * scale.y)) - 1,
-         px(std::ceil((x1 - offset.x) * scale.x)) + 1,
-         px(std::ceil((y1 - offset.y) * scale.y)) + 1});
+    const PixelRect p = pixels_touched(x0, y0, x1, y1, offset, scale);
+    add({p.x0 - 1, p.y0 - 1, p.x1 + 1, p.y1 + 1});
   }
   void add_all(const ShownFrame::List& list) {
     for (const ShownFrame::Cmd& c : list.cmds) add(list, c);

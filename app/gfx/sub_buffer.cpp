@@ -2,7 +2,6 @@
 
 #include <SDL_syswm.h>
 
-#include <cstring>
 #include <string_view>
 
 namespace plyfold::app::gfx {
@@ -47,8 +46,7 @@ void SubBufferShow::show(const std::vector<PixelRect>& parts, int height) const 
   // The copy flushes the context's drawing before it; GL counts rows from
   // the bottom.
   for (const PixelRect& r : parts) {
-    if (r.x1 > r.x0 && r.y1 > r.y0)
-      copy_(display_, drawable_, r.x0, height - r.y1, r.x1 - r.x0, r.y1 - r.y0);
+    if (has_pixels(r)) copy_(display_, drawable_, r.x0, height - r.y1, r.x1 - r.x0, r.y1 - r.y0);
   }
 }
 

@@ -90,9 +90,7 @@ void paint_backdrops(const Gl& fns, const std::vector<PixelBackdrop>& backdrops,
   // kept picture is copied over later in the frame.
   fns.Enable(GL_SCISSOR_TEST);
   const auto clear_within = [&](const PixelRect& r) {
-    const PixelRect in{std::max(r.x0, part.x0), std::max(r.y0, part.y0), std::min(r.x1, part.x1),
-                       std::min(r.y1, part.y1)};
-    for (const PixelRect& p : uncovered_pieces(in, covered)) {
+    for (const PixelRect& p : uncovered_pieces(meet(r, part), covered)) {
       fns.Scissor(p.x0, height - p.y1, p.x1 - p.x0, p.y1 - p.y0);
       fns.Clear(GL_COLOR_BUFFER_BIT);
     }

@@ -169,5 +169,17 @@ TEST(UncoveredPieces, ThePiecesHoldEveryPixelOutsideTheCoversOnceAndNoOther) {
   EXPECT_TRUE(uncovered_pieces({5, 5, 5, 9}, {}).empty()) << "an empty rectangle";
 }
 
+TEST(PixelRects, TheMeetingOfTwoAndThePixelsARectangleInPointsMayTouch) {
+  EXPECT_EQ(meet({0, 0, 10, 10}, {5, 2, 20, 8}), (PixelRect{5, 2, 10, 8}));
+  EXPECT_EQ(meet({0, 0, 10, 10}, {10, 0, 20, 10}), PixelRect{}) << "touching shares no pixel";
+  EXPECT_FALSE(has_pixels(PixelRect{3, 3, 3, 9}));
+  // Points 10.5 to 20.25 at 2 pixels a point, the drawable's top left at
+  // point 10: pixels 1 (the half pixel) to 21 (a part of the last).
+  EXPECT_EQ(pixels_touched(10.5f, 10, 20.25f, 12, {10, 10}, {2, 2}), (PixelRect{1, 0, 21, 4}));
+  EXPECT_EQ(pixels_touched(-INFINITY, 0, INFINITY, 1, {0, 0}, {1, 1}),
+            (PixelRect{-100000000, 0, 100000000, 1}))
+      << "clamped, not cast out of range";
+}
+
 }  // namespace
 }  // namespace plyfold::app::gfx

@@ -10,12 +10,6 @@
 namespace plyfold::app::gfx {
 namespace {
 
-PixelRect meet(const PixelRect& a, const PixelRect& b) {
-  const PixelRect r{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1),
-                    std::min(a.y1, b.y1)};
-  return r.x1 > r.x0 && r.y1 > r.y0 ? r : PixelRect{};
-}
-
 TEST(ClipTo, EveryCommandIsScissoredToWhereItsOwnScissorMeetsThePartAndPutBackAfter) {
   std::mt19937 gen(7);
   const auto in = [&](float lo, float hi) {
