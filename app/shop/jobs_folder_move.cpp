@@ -9,7 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
+#include <set>
 
 #include "app/os/canonical_path.hpp"
 #include "app/os/closing_fd.hpp"
@@ -104,6 +104,9 @@ struct Mover {
   FolderOps& ops;
   MoveReport& report;
   MoveProgress* progress;
+  // The folders a copy went into: the only ones where a killed move can
+  // have left a temporary copy that this one clears at its end.
+  std::set<fs::path> wrote_into;
 
   void at(const std::string& name) const {
     if (progress) progress->at(name);
@@ -146,6 +149,7 @@ struct Mover {
   void copy_one_file(const fs::path& src, const fs::path& dst, const std::string& name_rel,
                      const os::FileInfo& src_info) {
     const fs::path part = part_name_for(dst);
+    wrote_into.insert(dst.parent_path());
     std::optional<std::string> reason;
     bool part_is_ours = true;
     bool clash = false;
@@ -327,42 +331,27 @@ fs::path part_name_for(const fs::path& dst) {
 
 std::optional<long long> part_file_process(const std::string& name) {
   const std::string_view n(name);
-  if (!n.ends_with(kPartSuffix)) return std::nullopt;
-  const std::string_view stem = n.substr(0, n.size() - kPartSuffix.size());
-  if (stem.starts_with(kPartPrefix)) {
-    const std::string_view rest = stem.substr(kPartPrefix.size());
-    const std::size_t dash = rest.find('-');
-    if (dash == std::string_view::npos) return std::nullopt;
-    if (!digits_only(rest.substr(0, dash)) || !digits_only(rest.substr(dash + 1))) {
-      return std::nullopt;
-    }
-    return number_of(rest.substr(0, dash));
+  if (!n.starts_with(kPartPrefix) || !n.ends_with(kPartSuffix)) return std::nullopt;
+  const std::string_view rest =
+      n.substr(kPartPrefix.size(), n.size() - kPartPrefix.size() - kPartSuffix.size());
+  const std::size_t dash = rest.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  if (!digits_only(rest.substr(0, dash)) || !digits_only(rest.substr(dash + 1))) {
+    return std::nullopt;
   }
-  // The older form: "<name>.<pid>.part".
-  const std::size_t dot = stem.rfind('.');
-  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
-  if (!digits_only(stem.substr(dot + 1))) return std::nullopt;
-  return number_of(stem.substr(dot + 1));
+  return number_of(rest.substr(0, dash));
 }
 
 void remove_stale_parts(const fs::path& folder, FolderOps& ops) {
   const auto listed = ops.files().list_folder(folder);
   if (!listed) return;
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const auto now_s = std::chrono::duration_cast<std::chrono::seconds>(now).count();
   for (const os::FolderEntry& entry : *listed) {
     if (!entry.info) continue;
-    if (is_plain_folder(*entry.info)) {
-      remove_stale_parts(folder / entry.name, ops);
-      continue;
-    }
     if (entry.info->kind != os::EntryKind::file && entry.info->kind != os::EntryKind::link) {
       continue;
     }
     const std::optional<long long> pid = part_file_process(entry.name);
-    if (!pid) continue;
-    const bool old = entry.info->modified.seconds <= now_s - 60;
-    if (old || process_gone(*pid)) (void)ops.files().remove_file(folder / entry.name);
+    if (pid && process_gone(*pid)) (void)ops.files().remove_file(folder / entry.name);
   }
 }
 
@@ -416,10 +405,13 @@ MoveReport move_jobs_folder(const fs::path& from, const fs::path& to,
     if (os::lies_within(store, full_from)) skip = store;
   }
   if (progress) progress->found(count_files(from, true, ops));
-  Mover{ops, report, progress}.tree(from, to, "", skip);
-  // What a killed move left, once this one is done with the folder; their
-  // names are never a job's.
-  if (!report.new_folder_gone) remove_stale_parts(to, ops);
+  Mover mover{ops, report, progress, {to}};
+  mover.tree(from, to, "", skip);
+  // What a killed move left, once this one is done with those folders;
+  // their names are never a user's.
+  if (!report.new_folder_gone) {
+    for (const fs::path& folder : mover.wrote_into) remove_stale_parts(folder, ops);
+  }
   const auto removed = remove_folder_if_empty(from, ops);
   report.old_folder_removed = removed && *removed;
   return report;

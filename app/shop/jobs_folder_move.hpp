@@ -16,7 +16,9 @@
 //
 // Before anything moves the new folder is made and written to once, and a
 // new folder inside the old one (by path or by identity) is refused; the
-// temporary copies a killed move left there are cleared at the end. When the new
+// temporary copies a killed move left in the folders this one copied into
+// are cleared at the end, and no other file is ever removed but the old
+// copy of a file that arrived whole. When the new
 // folder goes away during the move, the move stops and says so.
 //
 // A move keeps nothing but its report: running it again with the same two
@@ -94,13 +96,14 @@ MoveReport move_jobs_folder(const std::filesystem::path& from, const std::filesy
 // ".plyfold-<pid>-<n>.part", short enough for any name that fits there.
 std::filesystem::path part_name_for(const std::filesystem::path& dst);
 
-// Whether a name is a move's temporary copy, this program's short form or
-// the older "<name>.<pid>.part", and the process that made it.
+// Whether a name is a move's temporary copy (".plyfold-<pid>-<n>.part"),
+// and the process that made it. No other name counts: a user's own
+// "scan.2024.part" is a file like any other.
 std::optional<long long> part_file_process(const std::string& name);
 
-// Removes, in `folder` and every folder below it, the temporary copies of
-// moves whose process is gone or that were last written a minute ago or
-// more. Errors are ignored.
+// Removes, in `folder` itself (not below it), the temporary copies of moves
+// whose process no longer runs. A move calls it only for the folders it
+// copied into. Errors are ignored.
 void remove_stale_parts(const std::filesystem::path& folder, FolderOps& ops);
 
 // Whether the folder was removed (true), or is still there because it has

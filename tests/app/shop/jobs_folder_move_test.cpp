@@ -464,19 +464,50 @@ TEST(JobsFolderMove, ANameOfTwoHundredAndFiftyBytesMovesAcrossDisks) {
 
 TEST(JobsFolderMove, StaleCopiesOfAKilledMoveAreClearedAndLiveOnesStay) {
   Move m;
-  put_file(m.from / "a.json", "a");
+  put_file_making_folders(m.from / "sub" / "a.json", "a");
   const std::string gone = "2147483000";  // beyond any process id the system gives
   const std::string mine = std::to_string(::getpid());
-  for (const std::string& name :
-       std::vector<std::string>{".plyfold-" + gone + "-3.part", "x.json." + gone + ".part",
-                                ".plyfold-" + mine + "-900.part", ".plyfold-" + mine + "-901.part",
-                                "notes.part", "photo.jpg.part"}) {
-    put_file_making_folders(m.to / "sub" / name, "half");
+  for (const fs::path& folder : {m.to / "sub", m.to / "untouched"}) {
+    for (const std::string& name :
+         std::vector<std::string>{".plyfold-" + gone + "-3.part", "x.json." + gone + ".part",
+                                  ".plyfold-" + mine + "-900.part", "notes.part"}) {
+      put_file_making_folders(folder / name, "half");
+      backdate(folder / name, 86400);
+    }
   }
-  backdate(m.to / "sub" / (".plyfold-" + mine + "-900.part"), 61);
   m.run(m.other_disk);
-  EXPECT_EQ(sorted_names(m.to / "sub"), (std::vector<std::string>{".plyfold-" + mine + "-901.part",
-                                                                  "notes.part", "photo.jpg.part"}));
+  // Only in a folder the move wrote into, only of a process that is gone.
+  EXPECT_EQ(sorted_names(m.to / "sub"),
+            (std::vector<std::string>{".plyfold-" + mine + "-900.part", "a.json", "notes.part",
+                                      "x.json." + gone + ".part"}));
+  EXPECT_EQ(sorted_names(m.to / "untouched").size(), 4u);
+}
+
+TEST(JobsFolderMove, TheUsersOwnPartFilesMoveLikeAnyOtherFileAndNoneIsRemoved) {
+  const std::vector<std::string> theirs = {"IMG_0001.4242.part", "Lopez floor plan.2.part",
+                                           "a.json", "scan.2024.part"};
+  for (const bool across : {false, true}) {
+    SCOPED_TRACE(across ? "another disk" : "one disk");
+    Move m;
+    for (const std::string& name : theirs) {
+      put_file(m.from / name, name);
+      backdate(m.from / name, 86400);
+    }
+    put_file_making_folders(m.from / "2025" / "estimate.7.part", "estimate");
+    backdate(m.from / "2025" / "estimate.7.part", 86400);
+    put_file_making_folders(m.to / "kept.2023.part", "kept");
+    put_file(m.to / "readme.txt", "readme");
+    backdate(m.to / "kept.2023.part", 86400);
+    const MoveReport got = m.run(across ? static_cast<FolderOps&>(m.other_disk) : m.same_disk);
+    EXPECT_EQ(jobs_move_report(got), "Your jobs moved to " + m.to.native() + ".");
+    EXPECT_EQ(sorted_names(m.to), (std::vector<std::string>{
+                                      "2025", "IMG_0001.4242.part", "Lopez floor plan.2.part",
+                                      "a.json", "kept.2023.part", "readme.txt", "scan.2024.part"}));
+    for (const std::string& name : theirs) EXPECT_EQ(file_text(m.to / name), name);
+    EXPECT_EQ(file_text(m.to / "2025" / "estimate.7.part"), "estimate");
+    EXPECT_EQ(file_text(m.to / "kept.2023.part"), "kept");
+    EXPECT_FALSE(fs::exists(m.from));
+  }
 }
 
 TEST(JobsFolderMove, WhenTheNewFolderGoesAwayTheMoveStopsAndSaysSo) {
