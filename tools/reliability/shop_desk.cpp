@@ -39,10 +39,19 @@
 // its one change onto what the file holds, under the files' save locks
 // named after one desk identity. The same checks hold.
 //
-//   shop_desk drive <desks> <operations> [--no-lock] [--dead-locks] [--windows]
+// With --one-image the desks are computers set up from one disk image:
+// every desk has the same holder text (one desk identity, one computer
+// name), and each runs in a process space of its own (a user and pid
+// namespace), where its process id differs from the others' and names no
+// process of theirs. A desk must never take another's live lock for its
+// own dead one. Where the machine can't make such a space, the run is
+// skipped (exit 77).
+//
+//   shop_desk drive <desks> <operations> [--no-lock] [--dead-locks] [--windows] [--one-image]
 //   shop_desk desk <shared> <copy> <index> <operations> <seed> <start> <log> [--no-lock]
 //       [--dead-locks] [--windows]
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -199,7 +208,39 @@ struct Flags {
   bool lock = true;
   bool dead_locks = false;
   bool windows = false;
+  bool one_image = false;
 };
+
+// The holder text of every desk of a run with --one-image.
+constexpr std::string_view one_image_holder = "desk-7@vm";
+
+// Runs `argv` in a process space of its own: a user and pid namespace in
+// which the process starting it is the first, and `before` short-lived
+// processes come before it, so that desks of one run have different ids.
+// The exit status is the program's; 77 when no space can be made.
+int in_own_space(int before, char** argv) {
+  if (::unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0) return 77;
+  const pid_t first = ::fork();
+  if (first < 0) return 2;
+  if (first == 0) {
+    for (int i = 0; i < before; ++i) {
+      const pid_t gone = ::fork();
+      if (gone == 0) ::_exit(0);
+      if (gone > 0) ::waitpid(gone, nullptr, 0);
+    }
+    const pid_t program = ::fork();
+    if (program == 0) {
+      ::execv(argv[0], argv);
+      ::_exit(2);
+    }
+    int status = 0;
+    if (program < 0 || ::waitpid(program, &status, 0) != program) ::_exit(2);
+    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 2);
+  }
+  int status = 0;
+  if (::waitpid(first, &status, 0) != first) return 2;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 2;
+}
 
 // A refusal a run may meet: other desks (or windows) saving at the same
 // moment, or a stopped desk's lock in a run with dead locks.
@@ -245,7 +286,10 @@ int desk(const fs::path& shared, const fs::path& copy, int index, int operations
   SharedSave how;
   if (flags.dead_locks) how.ops = &slow;
   if (!flags.lock) how.lock.reset();
-  if (how.lock) how.lock->holder = "desk" + std::to_string(index);
+  if (how.lock) {
+    how.lock->holder =
+        flags.one_image ? std::string(one_image_holder) : "desk" + std::to_string(index);
+  }
   if (how.lock && flags.dead_locks) {
     how.lock->clock = [] {
       return std::chrono::steady_clock::time_point(
@@ -463,11 +507,27 @@ int drive(int desks, int operations, Flags flags) {
   const std::uint64_t seed =
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   std::printf("shop_desk %d %s x %d operations, seed %llu%s%s\n", desks,
-              flags.windows ? "windows on one computer" : "desks", operations,
-              static_cast<unsigned long long>(seed), lock ? "" : ", without the lock",
+              flags.windows     ? "windows on one computer"
+              : flags.one_image ? "desks of one disk image, each in its own process space"
+                                : "desks",
+              operations, static_cast<unsigned long long>(seed), lock ? "" : ", without the lock",
               flags.dead_locks ? ", with dead desks' locks" : "");
   std::fflush(stdout);
 
+  if (flags.one_image) {
+    std::vector<std::string> args = {self, "space", "0", self, "probe"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    int status = 0;
+    if (::posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0 ||
+        ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      std::printf("skipped: this machine can't give a desk a process space of its own\n");
+      fs::remove_all(root);
+      return 77;
+    }
+  }
   std::vector<pid_t> pids;
   for (int i = 0; i < desks; ++i) {
     std::vector<std::string> args = {self,
@@ -482,6 +542,10 @@ int drive(int desks, int operations, Flags flags) {
     if (!lock) args.push_back("--no-lock");
     if (flags.dead_locks) args.push_back("--dead-locks");
     if (flags.windows) args.push_back("--windows");
+    if (flags.one_image) {
+      args.push_back("--one-image");
+      args.insert(args.begin() + 1, {"space", std::to_string(i), self});
+    }
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -650,8 +714,16 @@ int main(int argc, char** argv) {
       flags.windows = true;
       return true;
     }
+    if (a == "--one-image") {
+      flags.one_image = true;
+      return true;
+    }
     return false;
   });
+  if (argc >= 4 && std::string_view(argv[1]) == "space") {
+    return in_own_space(std::stoi(argv[2]), argv + 3);
+  }
+  if (args.size() == 1 && args[0] == "probe") return 0;
   if (args.size() == 3 && args[0] == "drive") {
     return drive(std::stoi(args[1]), std::stoi(args[2]), flags);
   }
@@ -659,10 +731,10 @@ int main(int argc, char** argv) {
     return desk(args[1], args[2], std::stoi(args[3]), std::stoi(args[4]), std::stoull(args[5]),
                 args[6], args[7], flags);
   }
-  std::fprintf(
-      stderr,
-      "usage: shop_desk drive <desks> <operations> [--no-lock] [--dead-locks] [--windows]\n"
-      "       shop_desk desk <shared> <copy> <index> <operations> <seed> <start> <log> "
-      "[--no-lock] [--dead-locks] [--windows]\n");
+  std::fprintf(stderr,
+               "usage: shop_desk drive <desks> <operations> [--no-lock] [--dead-locks] [--windows] "
+               "[--one-image]\n"
+               "       shop_desk desk <shared> <copy> <index> <operations> <seed> <start> <log> "
+               "[--no-lock] [--dead-locks] [--windows] [--one-image]\n");
   return 2;
 }

@@ -1,5 +1,6 @@
 #include "app/store/files/safe_write.hpp"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -95,10 +96,16 @@ LockSightings& process_sightings() {
   return *seen;
 }
 
+std::string boot_of(const SaveLock& how) { return how.boot ? *how.boot : this_boot(); }
+
 std::string lock_line(const SaveLock& how) {
   std::string line = how.holder.empty() ? std::string("-") : how.holder;
   line += ' ';
   line += std::to_string(static_cast<long long>(::getpid()));
+  if (const std::string boot = boot_of(how); !boot.empty()) {
+    line += '@';
+    line += boot;
+  }
   line += ' ';
   line += base::low_hex_digits(base::random_sip_key().k0, 16);
   line += ' ';
@@ -190,7 +197,10 @@ Broken break_save_lock(FileOps& ops, const path& lock, const LockSighting& judge
 }
 
 // The holder's process id, when the lock was made by this desk (the same
-// holder text, which names the computer) in another process.
+// holder text, which names the computer) in another process of this very
+// boot and process space. A line without a boot (an older program's) can't
+// tell a computer copied from one disk image from this one, nor this boot
+// from the one before a restart: nothing is known of its process.
 std::optional<std::int64_t> own_desks_other_process(const LockSighting& seen, const SaveLock& how) {
   if (how.holder.empty() || how.holder == "-" || !seen.content) return std::nullopt;
   const std::string_view line = *seen.content;
@@ -199,7 +209,12 @@ std::optional<std::int64_t> own_desks_other_process(const LockSighting& seen, co
     return std::nullopt;
   }
   const std::string_view rest = line.substr(desk_end + 1);
-  const std::string_view pid_text = rest.substr(0, rest.find(' '));
+  const std::string_view process = rest.substr(0, rest.find(' '));
+  const std::size_t at = process.find('@');
+  if (at == std::string_view::npos) return std::nullopt;
+  const std::string boot = boot_of(how);
+  if (boot.empty() || process.substr(at + 1) != boot) return std::nullopt;
+  const std::string_view pid_text = process.substr(0, at);
   std::int64_t pid = 0;
   const auto [end, ec] = std::from_chars(pid_text.data(), pid_text.data() + pid_text.size(), pid);
   if (ec != std::errc() || end != pid_text.data() + pid_text.size() || pid <= 0) {
@@ -207,6 +222,25 @@ std::optional<std::int64_t> own_desks_other_process(const LockSighting& seen, co
   }
   if (pid == static_cast<std::int64_t>(::getpid())) return std::nullopt;
   return pid;
+}
+
+// A short text of the system's, without its line feed; empty when it
+// can't be read.
+std::string small_system_text(const char* path) {
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return {};
+  char buffer[128];
+  const ssize_t n = ::read(fd, buffer, sizeof buffer);
+  ::close(fd);
+  if (n <= 0) return {};
+  std::string text(buffer, static_cast<std::size_t>(n));
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+bool only_of(std::string_view text, std::string_view allowed) {
+  return !text.empty() && text.size() <= 64 &&
+         text.find_first_not_of(allowed) == std::string_view::npos;
 }
 
 bool process_runs(std::int64_t pid) {
@@ -521,6 +555,19 @@ std::string lock_holder_of(std::string_view desk) {
     }
   }
   return holder;
+}
+
+std::string this_boot() {
+  const std::string boot = small_system_text("/proc/sys/kernel/random/boot_id");
+  if (!only_of(boot, "0123456789abcdef-")) return {};
+  // "pid:[4026531836]": process ids are told apart only within one space.
+  char link[64] = {};
+  const ssize_t n = ::readlink("/proc/self/ns/pid", link, sizeof link - 1);
+  const std::string_view space = n > 0 ? std::string_view(link, static_cast<std::size_t>(n)) : "";
+  if (!space.starts_with("pid:[") || !space.ends_with(']')) return boot;
+  const std::string_view number = space.substr(5, space.size() - 6);
+  if (!only_of(number, "0123456789")) return boot;
+  return boot + "/" + std::string(number);
 }
 
 path lock_name(const path& p) { return with_name_suffix(p, ".lock"); }

@@ -143,10 +143,12 @@ WriteOutcome safe_write_file(os::FileOps& ops, const std::filesystem::path& path
 // check and the move only, so that no other desk's whole save can land
 // between them. Desks that don't take it are still kept apart by the check.
 //
-// The lock holds one line, `<desk> <process id> <nonce> <seconds>`: the
-// holder's identity ("-" when it has none), its process id, a random 64-bit
-// value as 16 hexadecimal digits, and the time it was taken on the holder's
-// wall clock (for a person to read; no desk judges anything by it).
+// The lock holds one line, `<desk> <process id>@<boot> <nonce> <seconds>`:
+// the holder's identity ("-" when it has none), its process id and, after
+// "@", the boot it runs in (this_boot(); the "@" part is left out when the
+// system doesn't say), a random 64-bit value as 16 hexadecimal digits, and
+// the time it was taken on the holder's wall clock (for a person to read;
+// no desk judges anything by it).
 //
 // A lock of another desk is waited for up to 500 ms in 20 ms steps, then
 // the write counts as changed (Changed, 6) for the caller to start over.
@@ -158,8 +160,12 @@ WriteOutcome safe_write_file(os::FileOps& ops, const std::filesystem::path& path
 // once (Changed, changed_lock_stood): a desk seems to have stopped while
 // holding it.
 //
-// A lock of this desk (the same holder text) whose process doesn't run on
-// this computer any more is stale at once: nobody is left to let it go.
+// A lock of this desk (the same holder text) made in this very boot whose
+// process doesn't run any more is stale at once: nobody is left to let it
+// go. Two computers set up from one disk image share the desk's identity
+// and often the computer's name, and a restart reuses process ids: a lock
+// that names another boot, or none (an older program's line, `<desk>
+// <process id> <nonce> <seconds>`), keeps the watching rule.
 //
 // A stale lock is broken without ever leaving its name free: a private
 // name (a temporary name of the lock, which the writer's clean-up removes
@@ -190,7 +196,16 @@ struct SaveLock {
   // Whether a process of that id runs on this computer; kill(pid, 0) when
   // empty.
   std::function<bool(std::int64_t)> process_running;
+  // The boot this desk's process ids belong to; this_boot() when none.
+  std::optional<std::string> boot;
 };
+
+// This boot of this computer and the process space within it: the kernel's
+// boot id (new at every start of the computer, and another on a computer
+// copied from the same disk image) and, after "/", the number of the
+// process's pid namespace (a container's processes have ids of their own);
+// empty when the system doesn't say.
+std::string this_boot();
 inline constexpr auto save_lock_stale = std::chrono::seconds(10);
 inline constexpr auto save_lock_stood = std::chrono::seconds(3);
 inline constexpr std::uint32_t save_lock_wait_ms = 500;

@@ -1,6 +1,7 @@
 #include "app/shop/shop_saves.hpp"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -990,8 +991,12 @@ TEST_F(SharedSaves, AFolderWhoseMarkChangesIsRefused) {
 }
 
 // The first save after this desk's program was killed inside the lock: the
-// lock names this desk and a process that no longer runs, so it is broken
-// at once, neither waited for nor called another desk's.
+// lock names this desk, this boot and a process that no longer runs, so it
+// is broken at once, neither waited for nor called another desk's. Any
+// other lock of that process id keeps the watching rule: another desk's,
+// this desk's from before the computer was started again (another boot),
+// one from a computer copied from the same disk image (another boot too),
+// and one in the older form that names no boot.
 TEST_F(SharedSaves, ALockLeftByThisDesksKilledProgramIsBrokenAtOnce) {
   put_file(settings_path(), R"({"shop_name": "Acme"})");
   ShopStore a = open();
@@ -1002,22 +1007,138 @@ TEST_F(SharedSaves, ALockLeftByThisDesksKilledProgramIsBrokenAtOnce) {
   ASSERT_EQ(::waitpid(child, nullptr, 0), child);
   SharedSave how = a_way();
   how.lock->holder.clear();  // named after the store's desk
-  put_file(settings_lock(), store::lock_holder_of("deska1") + " " + std::to_string(child) +
-                                " 0123456789abcdef 1700000000\n");
+  how.lock->boot = "7058e60b-92dd-4ad6-ad50-0667ea5e1e69/4026531836";
+  const std::string mine = store::lock_holder_of("deska1");
+  const std::string pid = std::to_string(child);
+  const std::string tail = " 0123456789abcdef 1700000000\n";
+  struct Row {
+    const char* what;
+    std::string line;
+    bool at_once;
+  };
+  const Row rows[] = {
+      {"this desk, this boot", mine + " " + pid + "@" + *how.lock->boot + tail, true},
+      {"another desk", "deskb2@elsewhere " + pid + "@" + *how.lock->boot + tail, false},
+      {"this desk before a restart",
+       mine + " " + pid + "@0b7a5d0e-0000-4000-8000-000000000001/4026531836" + tail, false},
+      {"this desk in another process space",
+       mine + " " + pid + "@7058e60b-92dd-4ad6-ad50-0667ea5e1e69/4026532999" + tail, false},
+      {"this desk, the older form without a boot", mine + " " + pid + tail, false},
+  };
+  int n = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    put_file(settings_lock(), row.line);
+    ShopDetails d = a.details;
+    d.shop_phone = std::to_string(++n);
+    const std::size_t slept = ops->sleeps().size();
+    if (row.at_once) {
+      EXPECT_EQ(save_shop_details(a, d, how), std::nullopt);
+      EXPECT_EQ(file_settings().details.shop_phone, d.shop_phone);
+      EXPECT_EQ(ops->sleeps().size(), slept);
+      EXPECT_FALSE(std::filesystem::exists(settings_lock()));
+    } else {
+      EXPECT_EQ(save_shop_details(a, d, how), other_desks_settings_text);
+      a_desk.pass(3500ms);
+      EXPECT_EQ(save_shop_details(a, d, how), stopped_desk_settings_text);
+      EXPECT_EQ(file_bytes(settings_lock()), row.line);
+      std::filesystem::remove(settings_lock());
+    }
+  }
+}
+
+// This desk's own lock line names the process and this boot, and a lock
+// this program made is never judged this desk's dead process by itself.
+TEST_F(SharedSaves, TheLockLineNamesTheProcessAndThisBoot) {
+  const std::string boot = store::this_boot();
+  if (std::filesystem::exists("/proc/sys/kernel/random/boot_id")) {
+    EXPECT_TRUE(boot.starts_with(
+        *file_bytes("/proc/sys/kernel/random/boot_id").transform([](std::string b) {
+          while (!b.empty() && b.back() == '\n') b.pop_back();
+          return b;
+        })))
+        << boot;
+  }
+  put_file(settings_path(), R"({"shop_name": "Acme"})");
+  ShopStore a = open();
+  std::optional<std::string> line;
+  ops->at(Point::after_last_check, [&](const std::filesystem::path& p) {
+    if (p == settings_path()) line = file_bytes(settings_lock());
+  });
   ShopDetails d = a.details;
   d.shop_phone = "1";
-  EXPECT_EQ(save_shop_details(a, d, how), std::nullopt);
-  EXPECT_EQ(file_settings().details.shop_phone, "1");
-  EXPECT_EQ(ops->sleeps(), std::vector<std::uint32_t>{});
-  EXPECT_FALSE(std::filesystem::exists(settings_lock()));
+  SharedSave how = a_way();
+  how.lock->boot.reset();
+  ASSERT_EQ(save_shop_details(a, d, how), std::nullopt);
+  ASSERT_TRUE(line.has_value());
+  const std::string process = std::to_string(::getpid()) + (boot.empty() ? "" : "@" + boot);
+  EXPECT_TRUE(line->starts_with("desk-a " + process + " ")) << *line;
+}
 
-  // Another desk's lock of that same process id keeps the watching rule.
-  put_file(settings_lock(),
-           "deskb2@elsewhere " + std::to_string(child) + " 0123456789abcdef 1700000000\n");
-  d.shop_phone = "2";
-  EXPECT_EQ(save_shop_details(a, d, how), other_desks_settings_text);
-  a_desk.pass(3500ms);
-  EXPECT_EQ(save_shop_details(a, d, how), stopped_desk_settings_text);
+// Two computers set up from one disk image: the same desk identity and
+// computer name, each with processes of its own. Desk B (here in a process
+// space of its own) takes the lock, and its share stalls 1.5 s in the final
+// move; desk A, on which B's process id names no process, saves meanwhile.
+// A waits for B's lock as for any other desk's, and both changes land.
+TEST_F(SharedSaves, TwoComputersFromOneDiskImageKeepEachOthersChanges) {
+  put_file(settings_path(), R"({"shop_name": "Acme"})");
+  const std::string holder = "desk-7@vm";
+  const std::filesystem::path moving = t / "b-moving";
+  ShopStore a = open();
+  ShopStore b = open();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0) ::_exit(77);
+    const pid_t desk_b = ::fork();
+    if (desk_b == 0) {
+      FaultyFileOps b_ops;
+      b_ops.sleep_for_real(true);
+      b_ops.at(Point::before_rename, [&](const std::filesystem::path& p) {
+        if (p != settings_path()) return;
+        put_file(moving, "");
+        std::this_thread::sleep_for(1500ms);
+      });
+      DeskWatch b_desk;
+      SharedSave how = a_way();
+      how.ops = &b_ops;
+      how.lock = b_desk.lock(holder);
+      ShopDetails d = b.details;
+      d.shop_name = "Bob's";
+      ::_exit(save_shop_details(b, d, how) == std::nullopt ? 0 : 1);
+    }
+    int status = 0;
+    if (desk_b < 0 || ::waitpid(desk_b, &status, 0) != desk_b) ::_exit(2);
+    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 3);
+  }
+  int status = 0;
+  bool ended = false;
+  wait_until([&] {
+    ended = ::waitpid(child, &status, WNOHANG) == child;
+    return ended || std::filesystem::exists(moving);
+  });
+  if (ended && WIFEXITED(status) && WEXITSTATUS(status) == 77) {
+    GTEST_SKIP() << "this machine can't give a process a process space of its own";
+  }
+  ASSERT_TRUE(std::filesystem::exists(moving)) << "desk B never reached its move";
+
+  auto a_ops = std::make_shared<FaultyFileOps>();
+  a_ops->sleep_for_real(true);
+  SharedSave a_how = a_way();
+  a_how.ops = a_ops.get();
+  a_how.lock->holder = holder;
+  a_how.lock->process_running = [](std::int64_t) { return false; };
+  ShopDetails phone = a.details;
+  phone.shop_phone = "111";
+  EXPECT_EQ(save_shop_details(a, phone, a_how), std::nullopt);
+  if (!ended) {
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "desk B's save";
+  EXPECT_EQ(file_settings().details.shop_name, "Bob's");
+  EXPECT_EQ(file_settings().details.shop_phone, "111");
+  EXPECT_FALSE(std::filesystem::exists(settings_lock()));
 }
 
 // A desk that stalls inside the lock for more than half the stale time

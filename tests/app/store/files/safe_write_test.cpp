@@ -383,7 +383,8 @@ TEST_F(SaveLockTest, HoldsTheDeskTheProcessANonceAndTheTimeWhileHeld) {
   ASSERT_EQ(safe_write_file(ops, target, "newest", "newer", false, unnamed),
             WriteOutcome::done(true));
   ASSERT_EQ(held.size(), 3u);
-  const std::string pid = " " + std::to_string(::getpid()) + " ";
+  const std::string boot = this_boot();
+  const std::string pid = " " + std::to_string(::getpid()) + (boot.empty() ? "" : "@" + boot) + " ";
   for (std::size_t i = 0; i < held.size(); ++i) {
     SCOPED_TRACE(held[i]);
     const std::string head = (i < 2 ? "desk-a" : "-") + pid;
@@ -467,25 +468,40 @@ TEST_F(SaveLockTest, BreakingADeadLockNeverLeavesItsNameFree) {
 // longer runs on this computer is broken at first sight; another desk's
 // lock, or this desk's lock of a process still running (a second window),
 // keeps the watching rule.
+// Only a lock that names this desk, this boot and a process that no longer
+// runs is broken at first sight; the line of an older program names no
+// boot and is watched like any other.
 TEST_F(SaveLockTest, ALockOfThisDesksStoppedProcessIsBrokenAtOnce) {
   SaveLock mine = desk.lock("desk-a@bench");
+  mine.boot = "7058e60b-92dd-4ad6-ad50-0667ea5e1e69/4026531836";
   mine.process_running = [](std::int64_t pid) { return pid != 4242; };
   struct Row {
     const char* name;
     std::string line;
     WriteOutcome outcome;
   };
+  const std::string boot = "@" + *mine.boot;
   const Row rows[] = {
-      {"this desk, its process gone", "desk-a@bench 4242 0123456789abcdef 1700000000\n",
+      {"this desk, its process gone", "desk-a@bench 4242" + boot + " 0123456789abcdef 1700000000\n",
        WriteOutcome::done(true)},
       {"another desk, no such process here",
-       "desk-b@other 4242 0123456789abcdef 1700000000\n",
+       "desk-b@other 4242" + boot + " 0123456789abcdef 1700000000\n",
        {S::Changed, changed_differs}},
       {"this desk, its process running",
-       "desk-a@bench 4243 0123456789abcdef 1700000000\n",
+       "desk-a@bench 4243" + boot + " 0123456789abcdef 1700000000\n",
        {S::Changed, changed_differs}},
       {"this desk, a process id that isn't one",
-       "desk-a@bench x42 0123456789abcdef 1700000000\n",
+       "desk-a@bench x42" + boot + " 0123456789abcdef 1700000000\n",
+       {S::Changed, changed_differs}},
+      {"this desk, another boot (a restart, or a copy of its disk)",
+       "desk-a@bench 4242@0b7a5d0e-0000-4000-8000-000000000001/4026531836 0123456789abcdef "
+       "1700000000\n",
+       {S::Changed, changed_differs}},
+      {"this desk, no boot named (an older program's line)",
+       "desk-a@bench 4242 0123456789abcdef 1700000000\n",
+       {S::Changed, changed_differs}},
+      {"this desk, an empty boot",
+       "desk-a@bench 4242@ 0123456789abcdef 1700000000\n",
        {S::Changed, changed_differs}},
   };
   for (const Row& row : rows) {
