@@ -57,6 +57,10 @@ struct SeamRoomView {
   std::vector<SeamFillView> fills;
   std::vector<layout::SeamLine> seams;
   std::vector<layout::ButtSeam> butt_seams;
+  // A flight's step lines where one of its parts meets the next. The parts
+  // are tacked down there, never seamed: no seam is drawn, measured or
+  // counted on them.
+  std::vector<layout::SeamLine> splits;
   bool operator==(const SeamRoomView&) const = default;
 };
 

@@ -93,10 +93,18 @@ const FurnitureAside& cached_furniture_over_seams(SeamsCache& cache, std::uint64
 void paint_seam_pass(const CanvasPainter& canvas, const layout::CarpetLayout& layout,
                      const report::SeamDrawing& drawing) {
   const ui::Color accent = faded(canvas, canvas.colors.accent);
-  // 1: the seams, dashed from their first end, a square on each end.
+  // 1: the seams, dashed from their first end, a square on each end. A
+  // flight's parts meet at a step, tacked and never seamed: a plain line.
+  const ui::Color muted = faded(canvas, canvas.colors.muted);
   for (const layout::LaidRoom& room : layout.rooms) {
-    for (const layout::SeamLine& s : room.seams)
-      paint_seam(canvas, {s.x1, s.y1}, {s.x2, s.y2}, accent);
+    for (const layout::SeamLine& s : room.seams) {
+      if (room.stairs) {
+        canvas.painter.line(plan_to_screen(canvas, {s.x1, s.y1}),
+                            plan_to_screen(canvas, {s.x2, s.y2}), muted, 2);
+      } else {
+        paint_seam(canvas, {s.x1, s.y1}, {s.x2, s.y2}, accent);
+      }
+    }
     for (const layout::ButtSeam& s : room.butt_seams)
       paint_seam(canvas, {s.x1, s.y1}, {s.x2, s.y2}, accent);
   }
@@ -111,7 +119,6 @@ void paint_seam_pass(const CanvasPainter& canvas, const layout::CarpetLayout& la
       canvas.painter.line({e.x - n.x, e.y - n.y}, {e.x + n.x, e.y + n.y}, accent, 1);
   }
   // 3: the plain lines.
-  const ui::Color muted = faded(canvas, canvas.colors.muted);
   for (const report::SeamSegment& l : drawing.leaders)
     canvas.painter.line(plan_to_screen(canvas, l.a), plan_to_screen(canvas, l.b), muted, 1);
   // 4: the lay arrows, tail to tip.

@@ -87,8 +87,9 @@ const FurnitureAside& cached_furniture_over_seams(SeamsCache& cache, std::uint64
                                                   std::span<const plan::draw::PlanDrawItem> items,
                                                   const FurnitureAside& aside);
 
-// Paints the seams, the drawing's measure lines, plain lines, arrows and
-// texts, then the badges, in that order.
+// Paints the seams (a flight's step lines between its parts as plain
+// lines: no seam there), the drawing's measure lines, plain lines, arrows
+// and texts, then the badges, in that order.
 void paint_seam_pass(const CanvasPainter& canvas, const layout::CarpetLayout& layout,
                      const report::SeamDrawing& drawing);
 

@@ -72,11 +72,7 @@ bool seam_layouts_equal(const layout::CarpetLayout& a, const layout::CarpetLayou
          a.length == b.length && a.rules.roll == b.rules.roll && a.only_stairs == b.only_stairs;
 }
 
-bool layout_has_seam(const layout::CarpetLayout& layout) {
-  return std::ranges::any_of(layout.rooms, [](const layout::LaidRoom& r) {
-    return !r.seams.empty() || !r.butt_seams.empty();
-  });
-}
+bool layout_has_seam(const layout::CarpetLayout& layout) { return layout::seam_count(layout) != 0; }
 
 bool plan_has_furniture(const plan::Plan& plan) {
   return std::ranges::any_of(plan.groups, [](const plan::PlanGroup& g) {

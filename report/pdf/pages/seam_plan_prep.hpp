@@ -38,8 +38,8 @@ bool roll_cuts_equal(std::span<const layout::RollCut> a, std::span<const layout:
 // stairs-only flag.
 bool seam_layouts_equal(const layout::CarpetLayout& a, const layout::CarpetLayout& b);
 
-// Whether a laid room has a seam or a butt seam; whether a plan room has
-// furniture.
+// Whether a laid room has a seam or a butt seam (a flight's parts meet
+// without one); whether a plan room has furniture.
 bool layout_has_seam(const layout::CarpetLayout& layout);
 bool plan_has_furniture(const plan::Plan& plan);
 

@@ -115,6 +115,21 @@ TEST(SeamPass, StaleLayoutAtThirtyFivePercent) {
   EXPECT_EQ(c.painter.of_kind(Kind::line).front().color, ui::scaled(c.colors.accent, 0.35f));
 }
 
+TEST(SeamPass, AFlightsPartsMeetOnAPlainLineNotASeam) {
+  PassCanvas c;
+  layout::CarpetLayout l = one_room({{0, 50, 100, 50}});
+  l.rooms[0].stairs = layout::StairLayout{};
+  paint_seam_pass(c.canvas(), l, {});
+  // Where one part of the stairs' runner ends and the next begins: one
+  // solid line, neither dashed nor squared off as a seam is.
+  EXPECT_TRUE(c.painter.of_kind(Kind::mesh).empty());
+  const auto lines = c.painter.of_kind(Kind::line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].points, (std::vector<ScreenPoint>{{0, 50}, {100, 50}}));
+  EXPECT_EQ(lines[0].color, c.colors.muted);
+  EXPECT_FLOAT_EQ(lines[0].width, 2);
+}
+
 TEST(SeamsCache, KeptThroughAPanMadeAgainForAZoomOrAnotherLayout) {
   ui::test::UiHarness h;
   const PlanTextContext text{h.look.fonts, h.theme(), h.colors()};

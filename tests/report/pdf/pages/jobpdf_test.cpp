@@ -143,6 +143,46 @@ PageFacts page_facts(const std::string& pdf, std::size_t n) {
   return out;
 }
 
+// Nguyen's stairs are cut in two parts, 2.1 and 2.2, that meet at a step
+// where the carpet is tacked: the work order counts no seam, and its seam
+// plan draws none there, keys none and measures none.
+TEST(JobPdf, AFlightsPartsMeetWithoutASeamOnTheSeamPlan) {
+  const auto samples = assets::sample_jobs();
+  const auto sample = std::ranges::find(samples, std::string_view("2026-09-22_stairs-hall.json"),
+                                        &assets::EmbeddedFile::name);
+  ASSERT_NE(sample, samples.end());
+  const std::string job = out_path("stairs_hall.json");
+  {
+    std::ofstream out(job, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(sample->bytes.data()),
+              static_cast<std::streamsize>(sample->bytes.size()));
+  }
+  const std::string pdf = out_path("stairs_hall.pdf");
+  ASSERT_EQ(run({job, pdf, "--printed", "2026-09-22"}).exit_code, 0);
+  const auto info = test::run_tool({"pdfinfo", pdf});
+  ASSERT_TRUE(info.has_value());
+  std::optional<std::string> seam_page;
+  for (std::size_t n = 1; n <= page_count(*info); ++n) {
+    if (page_facts(pdf, n).title != "Seam plan") continue;
+    const std::string p = std::to_string(n);
+    seam_page = test::run_tool({"pdftotext", "-f", p, "-l", p, "-layout", pdf, "-"});
+  }
+  ASSERT_TRUE(seam_page.has_value());
+  EXPECT_NE(seam_page->find("2.1 ST1"), std::string::npos) << *seam_page;
+  EXPECT_NE(seam_page->find("2.2"), std::string::npos) << *seam_page;
+  // "Seam" only in the page's title: no key, no note of seam distances.
+  std::size_t seams = 0;
+  for (std::size_t at = seam_page->find("Seam"); at != std::string::npos;
+       at = seam_page->find("Seam", at + 1)) {
+    ++seams;
+  }
+  EXPECT_EQ(seams, 1u) << *seam_page;
+  EXPECT_EQ(seam_page->find("how far each seam is"), std::string::npos) << *seam_page;
+  const auto all = test::run_tool({"pdftotext", "-layout", pdf, "-"});
+  ASSERT_TRUE(all.has_value());
+  EXPECT_NE(all->find("1 cut. Waste"), std::string::npos) << *all;
+}
+
 // The subject of a work order with carpet, every caption as its pages show
 // it: each room plan page's, the seam plan's, and each roll's (the
 // fixtures' rolls fit one page each), `rolls` of them.

@@ -8,6 +8,7 @@
 #include "plan/draw/figures/finish.hpp"
 #include "report/fixtures.hpp"
 #include "report/pdf/doc/pdf_fixtures.hpp"
+#include "report/pdf/pages/seam_plan_prep.hpp"
 #include "report/seams.hpp"
 
 namespace plyfold::report::pdf {
@@ -148,6 +149,33 @@ TEST(SeamPage, SeamsDrawingWithThePaperMeasurer) {
   for (const PieceLabel& l : d.labels) {
     EXPECT_TRUE(box_inside_shape(l.box, l.shape));
   }
+}
+
+// A flight laid in two parts meets at a step line, where the carpet is
+// tacked: the parts are never seamed. The page shades the two parts apart
+// but draws and measures no seam there, as the job's count of seams says.
+TEST(SeamPage, AFlightsTwoPartsMeetWithoutASeam) {
+  plan::Plan plan = fixtures::plan_of({fixtures::rect_room("ST1", "ST1", 0, 0, 3 * ft, 22 * ft)});
+  layout::LaidPiece top = fixtures::piece("2.1", 3 * ft, 7 * ft);
+  top.shape = rect(0, 0, 3 * ft, 7 * ft);
+  top.spot = geom::PlanPoint{ft + 96, 3 * ft + 96};
+  layout::LaidPiece rest = fixtures::piece("2.2", 3 * ft, 15 * ft);
+  rest.shape = rect(0, 7 * ft, 3 * ft, 22 * ft);
+  rest.spot = geom::PlanPoint{ft + 96, 14 * ft + 96};
+  layout::LaidRoom flight = fixtures::laid_stairs("ST1", "ST1", {top, rest}, 13);
+  flight.room_ref = plan::RoomRef{0, 0};
+  flight.lay = layout::lay_along_y;
+  flight.seams = {layout::SeamLine{0, 7 * ft, 3 * ft, 7 * ft}};
+  layout::CarpetLayout laid;
+  laid.rooms = {flight};
+  ASSERT_EQ(layout::seam_count(laid), 0u);
+  const SeamPlanDrawing d = seam_plan_page(plan, laid, test::paper_context(), 1, 4, {});
+  EXPECT_TRUE(d.seam_lines.empty());
+  EXPECT_TRUE(d.dimension_lines.empty());
+  ASSERT_EQ(d.piece_fills.size(), 2u);
+  EXPECT_NE(d.piece_fills[0].shade, d.piece_fills[1].shade);
+  EXPECT_FALSE(layout_has_seam(laid));
+  EXPECT_TRUE(seam_corner_boxes(seam_inputs_from_layout(laid)).empty());
 }
 
 }  // namespace

@@ -144,10 +144,15 @@ TEST(SeamPlanPrep, NotesGroupRoomsByCarpet) {
   l.rooms[0].stairs = layout::StairLayout{};
   l.rooms[0].seams = {layout::SeamLine{}};
   const std::vector<std::string> plain = seam_plan_notes(job, p, l, false);
-  ASSERT_GE(plain.size(), 5u);
+  ASSERT_GE(plain.size(), 4u);
   EXPECT_EQ(plain[0], "Rooms: 1 Stairs Front \u00b7 2 Back stairs.");
   EXPECT_TRUE(plain[1].starts_with("Stairs, cut on the roll but not drawn here: 3.1 Up"));
-  EXPECT_TRUE(plain[4].starts_with("Thin lines with a tick at each end"));
+  // A flight's parts meet at a step without a seam: no seam distances.
+  EXPECT_EQ(plain.size(), 4u);
+  l.rooms[0].stairs.reset();
+  const std::vector<std::string> seamed = seam_plan_notes(job, p, l, false);
+  ASSERT_EQ(seamed.size(), 5u);
+  EXPECT_TRUE(seamed[4].starts_with("Thin lines with a tick at each end"));
 }
 
 TEST(SeamPlanPrep, OneDrawnRoomNotes) {
