@@ -71,12 +71,14 @@ void paint_bottom_rule(ImDrawList* dl, const ui::Rect& r, const ui::ThemeColors&
 }
 
 // The legend's widths, symbols and names, from its left end, on its line.
+// A name starts 6 points after its mark ends (the dot and the square are 10
+// wide, the step bar 38), so that no mark runs into its word.
 struct LegendShape {
   float symbol_to_name;
   float extra;
 };
-constexpr std::array<LegendShape, 3> legend_shapes = {LegendShape{10, 16}, LegendShape{38, 44},
-                                                      LegendShape{10, 16}};
+constexpr std::array<LegendShape, 3> legend_shapes = {LegendShape{16, 22}, LegendShape{44, 50},
+                                                      LegendShape{16, 22}};
 
 void paint_legend_symbol(ImDrawList* dl, std::size_t item, ImVec2 start,
                          const ui::ThemeColors& colors) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/jobs/group_columns.hpp"
 #include "app/store/work/drop_files.hpp"
 #include "app/store/work/job_progress.hpp"
 #include "app/ui/core/imgui_color.hpp"
@@ -32,6 +33,9 @@ void label(ui::FrameContext& ctx, ImFont* font, ui::Color color, ui::UiId id,
   const ImVec2 max = ImGui::GetItemRectMax();
   ctx.log_node(id, ui::AccessRole::label, std::string(text), {min.x, min.y, max.x, max.y});
 }
+
+// The lines under the groups start where the rows' names do.
+void in_line_with_names() { ImGui::SetCursorPosX(ImGui::GetCursorPosX() + job_column_x); }
 
 }  // namespace
 
@@ -106,11 +110,13 @@ bool empty_jobs_list(ui::FrameContext& ctx, const ListLook& look, ui::UiId id,
 
 void no_match_line(ui::FrameContext& ctx, const ListLook& look, ui::UiId id,
                    std::string_view search) {
+  in_line_with_names();
   const std::string text = "No job's last name has \"" + std::string(base::trim(search)) + "\".";
   label(ctx, look.font(ui::StyleName::body), look.colors.muted, id.with("no match"), text);
 }
 
 void drop_job_hint(ui::FrameContext& ctx, const ListLook& look, ui::UiId id) {
+  in_line_with_names();
   label(ctx, look.font(ui::StyleName::small), look.colors.muted, id.with("drop hint"),
         store::kDropJobFileText);
 }

@@ -27,6 +27,13 @@ bool finite_rect(const ui::Rect& r) {
          std::isfinite(r.bottom) && r.right > r.left && r.bottom > r.top;
 }
 
+// A strip button's height: the control height, at least 24 but for the
+// plain link-like button (kind 6).
+float toast_action_height(const ui::UiLook& look, ToastAction action) {
+  const float control = look.light.control_height;
+  return action.kind == 6 ? control : std::max(24.0f, control);
+}
+
 float buttons_width(const ui::UiLook& look, const ui::Theme& theme,
                     std::span<const ToastAction> actions, ui::FontId font, ui::Color color) {
   const float gap = theme.length(ui::LengthName::space_3);
@@ -37,6 +44,20 @@ float buttons_width(const ui::UiLook& look, const ui::Theme& theme,
     sum += gap + text_extent(look.font(caption.font), caption.text, 0).x + 2 * margin;
   }
   return sum;
+}
+
+// How far one line of words beside the buttons moves down to stand on the
+// first button's caption's baseline (the caption is centred in its
+// button); words over several lines stay at the top.
+float words_drop(const ui::UiLook& look, const CaptionText& words, float width, ToastAction first) {
+  ImFont* font = look.font(words.font);
+  const ImFont* caption =
+      look.font(toast_action_caption(first, look, words.font, words.color).font);
+  if (font == nullptr || caption == nullptr) return 0;
+  if (text_extent(font, words.text, width).y > font->FontSize * 1.5f) return 0;
+  const float button = toast_action_height(look, first);
+  const float caption_top = (button - caption->FontSize) / 2;
+  return std::max(0.0f, caption_top + caption->Ascent - font->Ascent);
 }
 
 }  // namespace
@@ -90,7 +111,7 @@ ui::Response toast_actions(ui::FrameContext& ctx, const ui::UiLook& look, const 
   const CaptionText caption = toast_action_caption(action, look, font, style.rest.text);
   const ui::UiId id = area.with("toast action").with(std::to_string(action.code()));
   style.font = caption.font;
-  const float height = action.kind == 6 ? 0 : std::max(24.0f, look.light.control_height);
+  const float height = toast_action_height(look, action);
   const ui::Response r = ui::styled_button(ctx, look, id, caption.text, style, true, 0, height);
   return ui::with_hover_help(ctx, r, toast_action_hover(action), look.font(look.text.small));
 }
@@ -149,10 +170,19 @@ std::optional<ToastAction> message_strip_content(ui::FrameContext& ctx, const ui
       ImGuiStyleVar_ItemSpacing,
       {theme.length(ui::LengthName::space_3),
        form.stacked ? theme.length(ui::LengthName::space_1) : ImGui::GetStyle().ItemSpacing.y});
+  const ImVec2 row = ImGui::GetCursorScreenPos();
+  const bool beside = !actions.empty() && !form.stacked;
+  if (beside) {
+    ImGui::SetCursorScreenPos(
+        {row.x, row.y + words_drop(look, words, form.words_width, actions.front())});
+  }
   draw_message_words(ctx, look, area, words, form.words_width);
   std::optional<ToastAction> clicked;
   if (!actions.empty()) {
-    if (!form.stacked) ImGui::SameLine();
+    if (beside) {
+      ImGui::SameLine();
+      ImGui::SetCursorScreenPos({ImGui::GetCursorScreenPos().x, row.y});
+    }
     clicked = message_action_buttons(ctx, look, theme, area, actions, words.font);
   }
   ImGui::PopStyleVar();

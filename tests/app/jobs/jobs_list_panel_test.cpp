@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/jobs/group_columns.hpp"
 #include "app/ui/core/draw_list_reader.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "jobs_fixtures.hpp"
@@ -103,6 +104,51 @@ TEST_F(JobsList, NoMatchSaysSoThenTheDropHintWithoutGroups) {
   EXPECT_EQ(node(AccessRole::heading, "With someone else"), nullptr);
   EXPECT_EQ(node(AccessRole::label, "Needs a look"), nullptr);
   EXPECT_TRUE(rows().empty());
+}
+
+// The lines under the list start where the rows' names do, not at the
+// window's edge.
+TEST_F(JobsList, TheDropHintAndTheNoMatchLineLineUpWithTheRowsNames) {
+  draw();
+  const ui::AccessNode* name = node(AccessRole::label, "Jones hall");
+  const ui::AccessNode* hint = node(AccessRole::label, drop_hint);
+  ASSERT_TRUE(name && hint);
+  EXPECT_FLOAT_EQ(hint->rect.left, name->rect.left);
+
+  search = "xq";
+  draw();
+  const ui::AccessNode* line = node(AccessRole::label, "No job's last name has \"xq\".");
+  hint = node(AccessRole::label, drop_hint);
+  ASSERT_TRUE(line && hint);
+  EXPECT_FLOAT_EQ(line->rect.left, origin.x + job_column_x);
+  EXPECT_FLOAT_EQ(hint->rect.left, origin.x + job_column_x);
+}
+
+// Each legend mark stands clear of its name: the name's first glyph starts
+// at least 4 points after the mark ends.
+TEST_F(JobsList, TheLegendsMarksStandClearOfTheirNames) {
+  draw();
+  const ui::ThemeColors& c = ui.colors();
+  struct Case {
+    std::string_view name;
+    ui::Color mark;  // the colour the mark's right end is drawn in
+  };
+  const Case cases[] = {
+      {"Needs a look", c.warn_ink}, {"Steps done, of 5", c.lead}, {"Picked", c.this_one_edge}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const ui::AccessNode* item = node(AccessRole::label, k.name);
+    ASSERT_NE(item, nullptr);
+    const std::optional<ui::Rect> mark =
+        ui::test::vertices_of_color_in(ui::im_color(k.mark), item->rect);
+    ASSERT_TRUE(mark);
+    ui::Rect after = item->rect;
+    after.left = mark->right + 0.01f;
+    const std::optional<ui::Rect> words =
+        ui::test::vertices_of_color_in(ui::im_color(c.muted), after);
+    ASSERT_TRUE(words);
+    EXPECT_GE(words->left - mark->right, 4.0f);
+  }
 }
 
 TEST_F(JobsList, HandedOffJobsThatAreFineGoToTheSecondGroupWhichThenShowsTheLegend) {

@@ -144,5 +144,27 @@ TEST(MessageStrip, EveryButtonCaptionReadsOnItsFill) {
   EXPECT_TRUE(drawn(redo.rest.text)) << "its caption";
 }
 
+// A one-line message and its buttons read on one baseline: the words sit
+// where the buttons' captions do, not at the buttons' tops.
+TEST(MessageStrip, OneLineOfWordsSharesItsButtonsBaseline) {
+  ui::test::UiHarness ui;
+  const ui::Theme theme = ui.theme();
+  JobScreen js;
+  js.message_text = "Undid: notes";
+  js.pending_undo_offer = UndoOffer::redo;
+  for (int i = 0; i < 20; ++i) {
+    ui.frame([&](ui::FrameContext& ctx) {
+      show_message_strip(js, ctx, ui.look, theme, ui::ThemeKind::light, empty_rect, {});
+    });
+  }
+  const ui::AccessNode* words = ui.ctx.find_node(ui::AccessRole::label, "Undid: notes");
+  const ui::AccessNode* button = ui.ctx.find_node(ui::AccessRole::button, "Redo");
+  ASSERT_TRUE(words && button);
+  // The caption and the words are both in the small style.
+  const ImFont* font = ui.look.font(theme.style(ui::StyleName::small).font);
+  const float caption_top = button->rect.top + (button->rect.height() - font->FontSize) / 2;
+  EXPECT_NEAR(words->rect.top, caption_top, 0.5f);
+}
+
 }  // namespace
 }  // namespace plyfold::app::screen
