@@ -47,12 +47,18 @@ std::optional<std::string> write_logo(const std::filesystem::path& folder,
 }
 
 std::optional<std::string> write_logo(os::FileOps& ops, const std::filesystem::path& folder,
-                                      std::span<const std::uint8_t> png) {
-  if (auto failed = store::make_folder(folder)) return failed;
+                                      std::span<const std::uint8_t> png,
+                                      const std::function<bool()>& folder_still) {
+  if (!folder_still) {
+    if (auto failed = store::make_folder(folder)) return failed;
+  }
   const std::filesystem::path path = logo_path(folder);
   const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+  store::LockedWrite how;
+  how.check = false;  // written whole: the last logo set wins
+  how.folder_still = folder_still;
   const store::WriteOutcome outcome =
-      store::safe_write_file(ops, path, bytes, std::nullopt, false, false);
+      store::safe_write_file(ops, path, bytes, std::nullopt, false, how);
   if (outcome.is_done()) return std::nullopt;
   return shop_path_text(path) + ": " + std::string(write_outcome_text(outcome));
 }

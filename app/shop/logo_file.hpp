@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,8 +33,13 @@ std::expected<std::vector<std::uint8_t>, std::string> logo_png_from_picture(std:
 
 // Makes the folder (and its parents) and writes `logo.png` there: nothing,
 // or "<folder>: <the system's words>" / "<path>: <the writer's words>".
+// With `folder_still` (a shared folder, which may drop under its mount
+// point), no folder is made: the temporary file and the move are each made
+// only while it answers true, and a false answer stops the write with the
+// words of a folder that isn't there; the caller, which asked, says why.
 std::optional<std::string> write_logo(os::FileOps& ops, const std::filesystem::path& folder,
-                                      std::span<const std::uint8_t> png);
+                                      std::span<const std::uint8_t> png,
+                                      const std::function<bool()>& folder_still = {});
 std::optional<std::string> write_logo(const std::filesystem::path& folder,
                                       std::span<const std::uint8_t> png);
 

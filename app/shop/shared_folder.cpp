@@ -45,6 +45,14 @@ std::optional<FolderMark> ShopIo::folder_mark(const std::filesystem::path& path)
   return FolderMark{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
+std::optional<FolderMark> folder_mark_within(ShopIo& io, const std::filesystem::path& folder) {
+  ShopIo* const held = &io;
+  auto mark = os::run_bounded<std::optional<FolderMark>>(
+      [held, folder] { return held->folder_mark(folder); }, io.deadline());
+  if (!mark) return std::nullopt;
+  return *mark;
+}
+
 ShopIo& real_shop_io() {
   static RealShopIo* const io = new RealShopIo;
   return *io;

@@ -86,6 +86,11 @@ struct SharedRead {
   friend bool operator==(const SharedRead&, const SharedRead&) = default;
 };
 
+// The folder's mark as the io gives it, asked on a worker (a dead mount can
+// block stat for minutes): nothing when it isn't there or didn't answer
+// within the io's deadline.
+std::optional<FolderMark> folder_mark_within(ShopIo& io, const std::filesystem::path& folder);
+
 // The retry pauses of a read, in milliseconds.
 inline constexpr std::uint32_t shared_read_pauses[3] = {50, 150, 250};
 

@@ -5,7 +5,6 @@
 #include <utility>
 #include <variant>
 
-#include "app/os/bounded_check.hpp"
 #include "app/shop/products_file.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/shop/shop_file_io.hpp"
@@ -16,16 +15,6 @@
 namespace plyfold::app::shop {
 
 namespace {
-
-// What the folder's mark is now, asked on a worker: a dead mount can block
-// stat for minutes. None when it isn't there or didn't answer in time.
-std::optional<FolderMark> mark_within(ShopIo& io, const std::filesystem::path& folder) {
-  ShopIo* const held = &io;
-  auto mark = os::run_bounded<std::optional<FolderMark>>(
-      [held, folder] { return held->folder_mark(folder); }, io.deadline());
-  if (!mark) return std::nullopt;
-  return *mark;
-}
 
 class SaveLoop {
  public:
@@ -50,7 +39,7 @@ class SaveLoop {
       if (!shared_folder_reachable(store_, *how_.io)) return unreachable();
       // What the folder is at the save's start: every later step of the
       // save must find the same folder there.
-      mark_ = mark_within(*how_.io, store_.shared_folder);
+      mark_ = folder_mark_within(*how_.io, store_.shared_folder);
       if (!mark_) return unreachable();
     }
     SharedRead read = read_shared_file(*how_.io, store_.shared_folder, name_);
@@ -100,7 +89,7 @@ class SaveLoop {
     return how_.clock ? how_.clock() : std::chrono::steady_clock::now();
   }
   bool same_folder() {
-    if (!folder_moved_ && mark_within(*how_.io, store_.shared_folder) != mark_)
+    if (!folder_moved_ && folder_mark_within(*how_.io, store_.shared_folder) != mark_)
       folder_moved_ = true;
     return !folder_moved_;
   }

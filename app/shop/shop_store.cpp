@@ -350,16 +350,30 @@ std::string save_refusal_text(ShopStore& store, std::string_view label, store::W
 }
 
 std::optional<std::string> update_shop_logo(ShopStore& store, const std::optional<std::string>& png,
-                                            ShopIo& io) {
-  if (!shared_folder_reachable(store, io)) {
+                                            ShopIo& io, os::FileOps& ops) {
+  const auto unreachable = [&] {
     store.message = unreachable_note(store);
     return unreachable_refusal_text(store.shared_folder);
-  }
+  };
+  if (!shared_folder_reachable(store, io)) return unreachable();
+  // What the folder is at the start: a share dropped under its mount point
+  // later would take the logo where no desk reads it.
+  const std::optional<FolderMark> mark = folder_mark_within(io, store.shared_folder);
+  if (!mark) return unreachable();
+  bool moved = false;
+  const auto same_folder = [&] {
+    if (!moved && folder_mark_within(io, store.shared_folder) != mark) moved = true;
+    return !moved;
+  };
   store.message.reset();
   if (png) {
-    if (auto failed = write_logo(store.shared_folder, as_byte_span(*png))) return failed;
+    std::optional<std::string> failed =
+        write_logo(ops, store.shared_folder, as_byte_span(*png), same_folder);
+    if (moved) return unreachable();
+    if (failed) return failed;
     store.logo = *png;
   } else {
+    if (!same_folder()) return unreachable();
     if (auto failed = remove_logo(store.shared_folder)) return failed;
     store.logo.reset();
   }

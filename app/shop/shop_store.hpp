@@ -122,8 +122,12 @@ std::string save_refusal_text(ShopStore& store, std::string_view label, store::W
                               ShopIo& io = real_shop_io());
 
 // Sets the shop's logo in the shared folder (PNG bytes), or takes it away
-// (none): nothing when done, else the refusal. The last logo set wins.
+// (none): nothing when done, else the refusal. The last logo set wins. Like
+// the other saves, it takes the folder's mark at its start and finds the
+// same folder there before the temporary file, the move and the removal;
+// a folder that changed meanwhile is refused as one that can't be reached.
 std::optional<std::string> update_shop_logo(ShopStore& store, const std::optional<std::string>& png,
-                                            ShopIo& io = real_shop_io());
+                                            ShopIo& io = real_shop_io(),
+                                            os::FileOps& ops = os::real_file_ops());
 
 }  // namespace plyfold::app::shop

@@ -540,6 +540,11 @@ WriteOutcome safe_write_file(FileOps& ops, const path& target, std::string_view 
 WriteOutcome safe_write_file(FileOps& ops, const path& target, std::string_view bytes,
                              std::optional<std::string_view> expected, bool spare_required,
                              const LockedWrite& how) {
+  if (!how.check) {
+    LockedWrite unlocked = how;
+    unlocked.lock = nullptr;
+    return write_through_temp(ops, target, bytes, expected, spare_required, false, true, unlocked);
+  }
   return write_through_temp(ops, target, bytes, expected, spare_required, true, true, how);
 }
 

@@ -253,14 +253,17 @@ WriteOutcome safe_write_file(os::FileOps& ops, const std::filesystem::path& path
                              bool spare_required, const SaveLock& lock);
 
 // How a checked write goes into a folder that other windows or desks save
-// into too. `lock`: held across the last check and the move (none: not
-// taken). `keep_spare`: what was expected becomes the spare. `folder_still`:
+// into too. `check`: the target must still hold what was expected (off: the
+// write goes over whatever is there, and no lock is taken). `lock`: held
+// across the last check and the move (none: not taken). `keep_spare`: what
+// was expected becomes the spare. `folder_still`:
 // asked before each step that would leave something in the folder (the
 // temporary file, the spare, the lock, the move); false stops the write
 // there with (that step, NoFolder), its temporary file and lock taken
 // away, for a folder that went away under its name (a share unmounted
 // mid-save).
 struct LockedWrite {
+  bool check = true;
   const SaveLock* lock = nullptr;
   bool keep_spare = true;
   std::function<bool()> folder_still;

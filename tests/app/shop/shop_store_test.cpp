@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/os/bounded_check.hpp"
+#include "app/os/faulty_file_ops.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/shop/last_copy.hpp"
 #include "app/shop/shop_saves.hpp"
@@ -406,6 +407,104 @@ TEST_F(ShopStoreTest, TheLogo) {
   EXPECT_EQ(file_bytes(shared() / "logo.png"), png);
   EXPECT_EQ(file_bytes(copy() / "logo.png"), png);
   EXPECT_EQ(s.message, unreachable_note(s));
+}
+
+// The folder's device and inode change after the logo save's first look at
+// them (a share dropped under its mount point, or another folder put in its
+// place), at each later look in turn: before the temporary file and before
+// the move of a new logo, before the removal of the old one. Each save is
+// refused in the other saves' words, and neither the folder, the store nor
+// the last copy changes.
+TEST_F(ShopStoreTest, ALogoSaveWhoseFolderMarkChangesIsRefused) {
+  put_file(shared() / "logo.png", "old");
+  ShopStore s = open();
+  ASSERT_EQ(s.logo, "old");
+  const std::string refusal = "Not saved: the shared folder can't be reached (" + shared_text() +
+                              "). Nothing was changed. Make the change again when it's back.";
+  struct Row {
+    const char* what;
+    std::optional<std::string> png;
+    int looks_before;  // looks that still see the folder of the start
+  };
+  const Row rows[] = {
+      {"set, before the temporary file", "new", 1},
+      {"set, before the move", "new", 2},
+      {"taken away, before the removal", std::nullopt, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const int base = io->mark_calls();
+    io->answer_mark([&](const std::filesystem::path& p) -> std::optional<FolderMark> {
+      auto mark = real_shop_io().folder_mark(p);
+      if (mark && io->mark_calls() - base > row.looks_before) mark->device += 1;
+      return mark;
+    });
+    EXPECT_EQ(update_shop_logo(s, row.png, *io), refusal);
+    io->answer_mark(nullptr);
+    EXPECT_EQ(s.message, unreachable_note(s));
+    EXPECT_EQ(file_bytes(shared() / "logo.png"), "old");
+    EXPECT_EQ(s.logo, "old");
+    EXPECT_EQ(file_bytes(copy() / "logo.png"), "old");
+    EXPECT_EQ(os::testing::sorted_names(shared()), std::vector<std::string>{"logo.png"});
+  }
+  EXPECT_EQ(update_shop_logo(s, std::string("new"), *io), std::nullopt);
+  EXPECT_EQ(file_bytes(shared() / "logo.png"), "new");
+  EXPECT_EQ(s.message, std::nullopt);
+}
+
+// The share really drops (its mount point left as an empty local folder)
+// at each step of a logo save in turn: after the first look, after the
+// temporary file is made, and at each later look at the folder. Every save
+// is refused as the folder can't be reached, nothing is written into the
+// local folder left behind, and the share, the store and the last copy keep
+// the old logo.
+TEST_F(ShopStoreTest, AShareThatDropsInsideALogoSaveIsRefusedAtEachStep) {
+  const std::filesystem::path share = t / "share";
+  const auto drop = [&] {
+    std::filesystem::rename(shared(), share);
+    std::filesystem::create_directory(shared());
+  };
+  struct Row {
+    const char* what;
+    std::optional<std::string> png;
+    std::function<void(os::testing::FaultyFileOps&)> at;
+    int at_look;  // drop just before this look at the folder (0: not by look)
+  };
+  using os::testing::Op;
+  const Row rows[] = {
+      {"set, before the temporary file", "new",
+       [&](os::testing::FaultyFileOps& o) { o.before(Op::create_new_file, 1, drop); }, 0},
+      {"set, after the temporary file", "new",
+       [&](os::testing::FaultyFileOps& o) { o.before(Op::close_file, 1, drop); }, 0},
+      {"set, at the look before the temporary file", "new", nullptr, 2},
+      {"set, at the look before the move", "new", nullptr, 3},
+      {"taken away, at the look before the removal", std::nullopt, nullptr, 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::filesystem::remove_all(share);
+    std::filesystem::remove_all(shared());
+    std::filesystem::create_directory(shared());
+    put_file(shared() / "logo.png", "old");
+    ShopStore s = open();
+    ASSERT_EQ(s.logo, "old");
+    os::testing::FaultyFileOps ops;
+    if (row.at) row.at(ops);
+    const int base = io->mark_calls();
+    if (row.at_look > 0) {
+      io->answer_mark([&](const std::filesystem::path& p) -> std::optional<FolderMark> {
+        if (io->mark_calls() - base == row.at_look) drop();
+        return real_shop_io().folder_mark(p);
+      });
+    }
+    EXPECT_EQ(update_shop_logo(s, row.png, *io, ops), unreachable_refusal_text(shared()));
+    io->answer_mark(nullptr);
+    EXPECT_EQ(s.message, unreachable_note(s));
+    EXPECT_EQ(os::testing::sorted_names(shared()), std::vector<std::string>{});
+    EXPECT_EQ(file_bytes(share / "logo.png"), "old");
+    EXPECT_EQ(s.logo, "old");
+    EXPECT_EQ(file_bytes(copy() / "logo.png"), "old");
+  }
 }
 
 // A logo that can't be written or taken away: the writer's words with the
