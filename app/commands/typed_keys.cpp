@@ -61,10 +61,6 @@ bool digit_typed(const ui::FrameContext& ctx) {
   });
 }
 
-void drop_keyboard_focus() {
-  if (ImGui::GetCurrentContext() != nullptr) ImGui::ClearActiveID();
-}
-
 void claim_keyboard() {
   if (ImGui::GetCurrentContext() == nullptr) return;
   // A widget held by the primary button keeps it until the release frame

@@ -47,11 +47,10 @@ struct TypedInput {
 TypedInput take_typed_input(ui::FrameContext& ctx, bool with_shift);
 // Some text event of the frame starts with an ASCII digit.
 bool digit_typed(const ui::FrameContext& ctx);
-// The widget holding keyboard focus loses it.
-void drop_keyboard_focus();
-// As drop_keyboard_focus, and no pending focus move (Tab moves nothing);
-// a widget the primary button is pressing (or released this frame) keeps
-// its hold, so that it can still be clicked.
+// The widget holding keyboard focus loses it, and no focus move is pending
+// (Tab moves nothing); a widget the primary button is pressing (or
+// released this frame) keeps its hold, so that a panel's button can still
+// be clicked while a typed entry has the keys.
 void claim_keyboard();
 // A digit, ' " space / . or -.
 bool is_length_character(char c);

@@ -156,7 +156,7 @@ std::expected<plan::edit::StairsChange, std::string> read_stairs_change(std::uin
 // in order; true when Enter asks for the value to go in.
 template <class Value>
 bool typed_value_keys(std::optional<Value>& record, ui::FrameContext& ctx) {
-  drop_keyboard_focus();
+  claim_keyboard();
   const TypedInput input = take_typed_input(ctx, false);
   add_taken(*record, input.text, record->text);
   bool enter = false;
