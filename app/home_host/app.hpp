@@ -44,6 +44,7 @@
 #include "app/screen/actions/job_frame.hpp"
 #include "app/screen/session/job_screen.hpp"
 #include "app/shop/jobs_folder_move.hpp"
+#include "app/shop/move_record.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/shop/shop_store.hpp"
 #include "app/store/work/autosave.hpp"
@@ -298,6 +299,15 @@ struct App {
   // (recorded in folders.json), whose jobs the list shows too.
   std::optional<JobsMoveRun> jobs_move;
   std::optional<std::filesystem::path> unfinished_move_to;
+  // What the system knows that new folder as: its jobs are listed only
+  // while the folder of that name is that folder.
+  std::optional<os::FolderId> unfinished_move_id;
+  // Whether the process that recorded a move still runs (the tests put a
+  // stand-in in). While another one moves, this window lists both folders
+  // and looks again every second (`next_mover_look`, on the frame clock).
+  std::function<bool(const shop::MoverProcess&)> mover_runs = shop::mover_runs;
+  bool waiting_for_mover = false;
+  double next_mover_look = 0;
   bool unfinished_move_looked_for = false;  // once, in the first frame
   std::function<shop::ShopStore(const std::filesystem::path&, const shop::OptionalFolder&)>
       open_store = [](const std::filesystem::path& folder, const shop::OptionalFolder& copies) {

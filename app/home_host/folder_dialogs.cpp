@@ -14,6 +14,7 @@
 #include "app/os/bounded_check.hpp"
 #include "app/os/canonical_path.hpp"
 #include "app/os/file_ops.hpp"
+#include "app/os/folder_identity.hpp"
 #include "app/os/product_name.hpp"
 #include "app/screen/actions/job_commands.hpp"
 #include "app/shop/folder_checks.hpp"
@@ -119,6 +120,7 @@ void finish_folder_change(App& app, ui::FrameContext& ctx, const fs::path& chose
                           std::string message, const std::optional<fs::path>& reopen) {
   app.jobs_folder = chosen;
   app.unfinished_move_to.reset();
+  app.unfinished_move_id.reset();
   const std::optional<std::string> note = record_in_folders_file(app, [&](store::FoldersFile& f) {
     f.jobs_folder = chosen;
     shop::set_recorded_move(f, std::nullopt);
@@ -228,11 +230,21 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
                       "), so the next start wouldn't look there. The jobs folder is still " +
                       shown(old) + ".");
     };
-    if (auto folders = store::read_folders_file(*app.folders_file); !folders) {
+    auto folders = store::read_folders_file(*app.folders_file);
+    if (!folders) {
       refuse(app,
              "Nothing was moved: this choice couldn't be kept, so the next start wouldn't look "
              "there. " +
                  folders.error());
+      return;
+    }
+    // One move at a time: a second one would take the first one's record,
+    // and the jobs it brought into its new folder would be listed nowhere.
+    if (const std::optional<fs::path> moving = shop::recorded_move_to(*folders)) {
+      const fs::path moving_from = folders->jobs_folder.value_or(old);
+      refuse(app, "Nothing was moved: the last move of the jobs folder, from " +
+                      shown(moving_from) + " to " + shown(*moving) +
+                      ", hasn't finished. The jobs folder is still " + shown(old) + ".");
       return;
     }
     if (auto failed = store::make_folder(app.folders_file->parent_path())) {
@@ -260,6 +272,19 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
     refuse(app, "Save this job first: its file is in the jobs folder. Nothing was moved.");
     return;
   }
+  // Made here, so that the record can say which folder the move started:
+  // a start that finds another folder of that name never moves into it.
+  shop::FolderOps ops;
+  if (const auto made = ops.make_folders(chosen); !made) {
+    shop::MoveReport report;
+    report.from = old;
+    report.to = chosen;
+    report.nothing_moved =
+        "the new folder couldn't be made (" + shop::move_reason_words(made.error().number) + ")";
+    refuse(app, shop::jobs_move_report(report));
+    return;
+  }
+  const std::optional<os::FolderId> chosen_id = ops.folder_id(chosen);
   // Written down before the first file moves: a move cut off is carried on
   // at the next start, and the list shows both folders until it ends.
   if (app.folders_file) {
@@ -269,7 +294,7 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
       failed = folders.error();
     } else {
       folders->jobs_folder = old;
-      shop::set_recorded_move(*folders, chosen);
+      shop::record_move(*folders, {chosen, chosen_id, shop::this_mover()});
       if (!folders->own_folder && app.own_folder) folders->own_folder = app.own_folder;
       if (auto written = store::write_folders_file(*app.folders_file, *folders); !written) {
         failed = written.error();
@@ -282,21 +307,28 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
       return;
     }
     app.unfinished_move_to = chosen;
+    app.unfinished_move_id = chosen_id;
   }
   if (*reopen) close_job_screen(app);
   JobsMoveRun run;
   run.from = old;
   run.to = chosen;
+  run.to_id = chosen_id;
   run.reopen = *reopen;
   run.parked = *parked;
   start_jobs_move(app, ctx, std::move(run), shop_folder_in_use(app));
 }
 
 void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
-                      const shop::MoveReport& report) {
+                      const shop::MoveReport& moved) {
+  shop::MoveReport report = moved;
+  // What an earlier run brought is in the new folder already: the report
+  // names the folder in use after this one.
+  if (run.resumed) report.arrived_earlier = true;
   const std::string sentence = shop::jobs_move_report(report);
   const auto forget_record = [&] {
     app.unfinished_move_to.reset();
+    app.unfinished_move_id.reset();
     return record_in_folders_file(app, [&](store::FoldersFile& f) {
       f.jobs_folder = run.from;
       shop::set_recorded_move(f, std::nullopt);
@@ -319,7 +351,11 @@ void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
   if (cut_short) {
     read_jobs_list_again(app);
     std::string message = sentence;
-    if (run.resumed) {
+    const bool to_reached =
+        !report.new_folder_gone || (run.to_id && os::folder_id(run.to) == run.to_id);
+    if (run.resumed && !to_reached) {
+      message = cant_go_on_text(app, run.from, run.to);
+    } else if (run.resumed) {
       message =
           "The last move of the jobs folder didn't finish, and it can't go on now: " + sentence +
           " " + shown(run.from) + " holds " + jobs_count_text(jobs_listed_in(app, run.from)) +

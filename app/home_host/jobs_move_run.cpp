@@ -12,9 +12,14 @@
 #include "app/home_host/folder_dialogs.hpp"
 #include "app/os/canonical_path.hpp"
 #include "app/os/env.hpp"
+#include "app/os/folder_identity.hpp"
+#include "app/os/product_name.hpp"
+#include "app/shop/folder_checks.hpp"
 #include "app/shop/move_record.hpp"
+#include "app/store/files/folders_file.hpp"
 #include "app/ui/widgets/dialogs.hpp"
 #include "app/ui/widgets/job_dialogs.hpp"
+#include "base/sentence.hpp"
 
 namespace plyfold::app {
 inline namespace home_host {
@@ -40,33 +45,145 @@ void progress_window(App& app, ui::FrameContext& ctx, const JobsMoveShared& shar
   ui::end_modal_dialog();
 }
 
+// Why a recorded move's new folder can't be the jobs folder, checked as a
+// folder the user picks is: none when it can.
+std::optional<std::string> refused_record(const App& app, const fs::path& to) {
+  if (!to.is_absolute()) return "it isn't a full path";
+  if (shop::check_new_jobs_folder(app.jobs_folder, to) ||
+      (app.app_data_folder && shop::check_folder_choice(*app.app_data_folder, to)) ||
+      (app.own_folder && shop::check_own_folder_choice(*app.own_folder, to))) {
+    return "it is the jobs folder, lies inside or around it, or is " +
+           std::string(os::kProductName) + "'s own";
+  }
+  return std::nullopt;
+}
+
+// The record dropped from folders.json; the note to add, if any.
+std::optional<std::string> drop_record(const App& app) {
+  auto folders = store::read_folders_file(*app.folders_file);
+  if (!folders) return folders.error();
+  shop::set_recorded_move(*folders, std::nullopt);
+  if (auto written = store::write_folders_file(*app.folders_file, *folders); !written) {
+    return written.error();
+  }
+  return std::nullopt;
+}
+
 // A move recorded in folders.json that didn't end: carried on from the
-// jobs folder the start found, which is the move's old folder.
+// jobs folder the start found, which is the move's old folder, into the
+// very folder it started; else said why not, with the old folder's jobs
+// listed and the record kept for a later start.
 void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
   if (!app.folders_file || app.jobs_move) return;
-  const auto folders = store::read_folders_file(*app.folders_file);
+  auto folders = store::read_folders_file(*app.folders_file);
   if (!folders) return;
-  const std::optional<fs::path> to = shop::recorded_move_to(*folders);
-  if (!to || !folders->jobs_folder ||
+  const std::optional<shop::MoveRecord> record = shop::recorded_move(*folders);
+  if (!record || !folders->jobs_folder ||
       !os::same_components(*folders->jobs_folder, app.jobs_folder)) {
     return;
   }
-  app.unfinished_move_to = *to;
-  JobsMoveRun run;
-  run.from = app.jobs_folder;
-  run.to = *to;
-  run.resumed = true;
-  // Cut off after its last file, before the record was cleared.
-  if (shop::recorded_move_ended(run.from, run.to)) {
-    shop::MoveReport report;
-    report.from = run.from;
-    report.to = run.to;
-    report.old_folder_removed = true;
-    finish_jobs_move(app, ctx, run, report);
+  const fs::path& to = record->to;
+  const bool answers = folder_answers_in_time(app, to);
+  if (const std::optional<std::string> why =
+          to.is_absolute() && !answers ? std::nullopt : refused_record(app, to)) {
+    const std::optional<std::string> note = drop_record(app);
+    std::string message = "The last move of the jobs folder was dropped: folders.json names " +
+                          base::sentence_path(to.native()) + " as its new folder, and " + *why +
+                          ". The jobs folder is still " +
+                          base::sentence_path(app.jobs_folder.native()) + ".";
+    if (note) message += " " + *note;
+    post_folder_message(app, std::move(message), false);
     return;
   }
+  app.unfinished_move_to = to;
+  app.unfinished_move_id = record->to_id;
+  shop::FolderOps ops;
+  const shop::RecordedMoveNow now =
+      answers ? shop::recorded_move_now(app.jobs_folder, *record, ops, app.mover_runs)
+              : shop::RecordedMoveNow::cant_reach;
+  JobsMoveRun run;
+  run.from = app.jobs_folder;
+  run.to = to;
+  run.resumed = true;
+  run.to_id = record->to_id;
+  switch (now) {
+    case shop::RecordedMoveNow::mover_runs:
+      app.waiting_for_mover = true;
+      app.next_mover_look = ctx.now + 1.0;
+      ctx.request_repaint_after(1.0);
+      read_jobs_list_again(app);
+      post_folder_message(app,
+                          "Another window of " + std::string(os::kProductName) +
+                              " is moving the jobs from " + base::sentence_path(run.from.native()) +
+                              " to " + base::sentence_path(to.native()) +
+                              ": the jobs of both folders are listed until it ends.",
+                          false);
+      return;
+    case shop::RecordedMoveNow::cant_reach:
+      read_jobs_list_again(app);
+      post_folder_message(app, cant_go_on_text(app, run.from, to), false);
+      return;
+    case shop::RecordedMoveNow::ended: {
+      // Cut off after its last file, before the record was cleared.
+      shop::MoveReport report;
+      report.from = run.from;
+      report.to = run.to;
+      report.old_folder_removed = true;
+      finish_jobs_move(app, ctx, run, report);
+      return;
+    }
+    case shop::RecordedMoveNow::goes_on:
+      break;
+  }
+  // This process moves now: a second window started meanwhile waits.
+  shop::MoveRecord mine = *record;
+  mine.mover = shop::this_mover();
+  if (!mine.to_id) mine.to_id = ops.folder_id(to);
+  shop::record_move(*folders, mine);
+  (void)store::write_folders_file(*app.folders_file, *folders);
+  run.to_id = mine.to_id;
+  app.unfinished_move_id = mine.to_id;
   read_jobs_list_again(app);
   start_jobs_move(app, ctx, std::move(run), shop_folder_in_use(app));
+}
+
+// While another window moves the jobs: once a second, whether it has
+// ended (the jobs folder is then the one folders.json names) or stopped
+// without ending (this window carries the move on).
+void look_at_other_mover(App& app, ui::FrameContext& ctx) {
+  if (!app.waiting_for_mover) return;
+  if (ctx.now < app.next_mover_look) {
+    ctx.request_repaint_after(app.next_mover_look - ctx.now);
+    return;
+  }
+  app.next_mover_look = ctx.now + 1.0;
+  ctx.request_repaint_after(1.0);
+  const auto folders = store::read_folders_file(*app.folders_file);
+  if (!folders) return;
+  const std::optional<shop::MoveRecord> record = shop::recorded_move(*folders);
+  if (record && record->mover && app.mover_runs(*record->mover)) return;
+  app.waiting_for_mover = false;
+  if (record) {
+    carry_on_unfinished_move(app, ctx);
+    return;
+  }
+  const fs::path old = app.jobs_folder;
+  const std::optional<fs::path> to = std::exchange(app.unfinished_move_to, std::nullopt);
+  app.unfinished_move_id.reset();
+  if (folders->jobs_folder) app.jobs_folder = *folders->jobs_folder;
+  for (screen::JobScreen* js : {app.job_screen.get(), app.parked_job_screen.get()}) {
+    if (js) js->jobs_folder = app.jobs_folder;
+  }
+  app.selected_job.reset();
+  read_jobs_list_again(app);
+  if (os::same_components(app.jobs_folder, old)) {
+    app.jobs_message.reset();
+    return;
+  }
+  post_folder_message(app,
+                      "Another window of " + std::string(os::kProductName) + " moved the jobs to " +
+                          base::sentence_path(app.jobs_folder.native()) + ".",
+                      false);
 }
 
 // The road across disks, each copy taking its time.
@@ -105,8 +222,17 @@ void start_jobs_move(App& app, ui::FrameContext& ctx, JobsMoveRun run,
                      const std::optional<fs::path>& store_folder) {
   run.shared = std::make_shared<JobsMoveShared>();
   auto body = [shared = run.shared, move = app.move_jobs, from = run.from, to = run.to,
-               store_folder, repaint = ctx.repaint_handle] {
-    shop::MoveReport report = move(from, to, store_folder, shared->progress);
+               to_id = run.to_id, store_folder, repaint = ctx.repaint_handle] {
+    // Only into the folder the move started: one that is gone, or another
+    // with its name (a drive not mounted), is never made again.
+    shop::MoveReport report;
+    if (to_id && os::folder_id(to) != *to_id) {
+      report.from = from;
+      report.to = to;
+      report.new_folder_gone = true;
+    } else {
+      report = move(from, to, store_folder, shared->progress);
+    }
     {
       const std::lock_guard lock(shared->mutex);
       shared->report = std::move(report);
@@ -124,6 +250,7 @@ void jobs_move_frame(App& app, ui::FrameContext& ctx) {
     app.unfinished_move_looked_for = true;
     carry_on_unfinished_move(app, ctx);
   }
+  look_at_other_mover(app, ctx);
   if (!app.jobs_move) return;
   std::optional<shop::MoveReport> report = take_report(*app.jobs_move->shared);
   if (!report) {
@@ -142,10 +269,21 @@ void add_jobs_of_unfinished_move(App& app) {
   const fs::path& other = *app.unfinished_move_to;
   std::error_code ec;
   if (!fs::is_directory(other, ec) || os::same_components(other, app.jobs_folder)) return;
+  // An empty mount point where the drive was is not the folder the move
+  // started.
+  if (app.unfinished_move_id && os::folder_id(other) != *app.unfinished_move_id) return;
   std::vector<store::JobListEntry> others =
       store::scan_jobs(other, app.shop_settings, app.scan_cache);
   app.jobs_list = shop::jobs_of_both_folders(app.jobs_folder, std::move(app.jobs_list), other,
                                              std::move(others));
+}
+
+std::string cant_go_on_text(const App& app, const fs::path& from, const fs::path& to) {
+  const std::size_t n = jobs_listed_in(app, from);
+  return "The last move of the jobs folder didn't finish, and it can't go on now: " +
+         base::sentence_path(to.native()) + " can't be reached. " +
+         base::sentence_path(from.native()) + " holds " + std::to_string(n) +
+         (n == 1 ? " job." : " jobs.");
 }
 
 std::size_t jobs_listed_in(const App& app, const fs::path& folder) {

@@ -10,6 +10,7 @@
 // Interface thread only, inside the frame, except the worker's body.
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "app/home_host/app.hpp"
 #include "app/ui/core/frame_context.hpp"
@@ -31,6 +32,11 @@ void jobs_move_frame(App& app, ui::FrameContext& ctx);
 // jobs folder has no job of the same name below it; the list then in its
 // display order.
 void add_jobs_of_unfinished_move(App& app);
+
+// "The last move of the jobs folder didn't finish, and it can't go on now:
+// <to> can't be reached. <from> holds <n> jobs."
+std::string cant_go_on_text(const App& app, const std::filesystem::path& from,
+                            const std::filesystem::path& to);
 
 // How many jobs the list shows from below `folder`.
 std::size_t jobs_listed_in(const App& app, const std::filesystem::path& folder);

@@ -32,6 +32,9 @@ struct JobsMoveRun {
   std::optional<store::MovedJob> reopen;
   std::optional<store::MovedJob> parked;
   bool resumed = false;  // an earlier move cut off, carried on at this start
+  // The new folder's identity, taken when it was made: the move goes on
+  // only into that very folder.
+  std::optional<os::FolderId> to_id;
 };
 
 // The move the program makes, through the real file operations. For a

@@ -1,7 +1,6 @@
 #include "app/shop/jobs_folder_move.hpp"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "app/os/canonical_path.hpp"
 #include "app/os/closing_fd.hpp"
 #include "app/shop/jobs_move_report.hpp"
+#include "app/shop/move_record.hpp"
 #include "app/shop/shared_folder.hpp"
 
 namespace plyfold::app::shop {
@@ -76,11 +76,6 @@ std::optional<long long> number_of(std::string_view digits) {
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   return value;
-}
-
-bool process_gone(long long pid) {
-  if (pid <= 0 || pid > 0x7fffffff) return true;
-  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 std::size_t count_files(const fs::path& folder, bool top, FolderOps& ops) {
@@ -351,7 +346,7 @@ void remove_stale_parts(const fs::path& folder, FolderOps& ops) {
       continue;
     }
     const std::optional<long long> pid = part_file_process(entry.name);
-    if (pid && process_gone(*pid)) (void)ops.files().remove_file(folder / entry.name);
+    if (pid && !process_runs(*pid)) (void)ops.files().remove_file(folder / entry.name);
   }
 }
 

@@ -62,6 +62,9 @@ struct MoveReport {
   std::optional<std::string> nothing_moved;  // why nothing was moved at all
   bool old_folder_removed = false;
   bool new_folder_gone = false;  // the new folder went away and the move stopped
+  // A move carried on: an earlier run of it brought files into the new
+  // folder already, which is the jobs folder now whatever this run moved.
+  bool arrived_earlier = false;
   friend bool operator==(const MoveReport&, const MoveReport&) = default;
 };
 

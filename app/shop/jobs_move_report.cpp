@@ -53,6 +53,7 @@ std::string move_reason_words(int number) {
 
 bool nothing_arrived(const MoveReport& report) {
   if (report.nothing_moved) return true;
+  if (report.arrived_earlier) return false;
   const bool arrived =
       !report.moved.empty() || !report.old_kept.empty() || !report.changed_meanwhile.empty();
   if (arrived) return false;

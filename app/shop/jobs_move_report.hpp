@@ -17,7 +17,8 @@ std::string move_reason_words(int number);
 
 // Whether the move left every job where it was: nothing could start, the
 // new folder went away before anything arrived, or every entry stayed (a
-// clash or a failure each). Then the jobs folder stays as it was.
+// clash or a failure each), and no earlier run of a move carried on had
+// brought anything. Then the jobs folder stays as it was.
 bool nothing_arrived(const MoveReport& report);
 
 // "Your jobs moved to <to>.", the same with what stayed and why, or

@@ -1,11 +1,19 @@
 #include "app/shop/move_record.hpp"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <limits>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "app/os/closing_fd.hpp"
 #include "app/store/work/jobs_scan.hpp"
 #include "base/text.hpp"
 
@@ -14,24 +22,121 @@ namespace plyfold::app::shop {
 namespace {
 
 constexpr std::string_view kMovingKey = "moving_jobs_to";
+constexpr std::string_view kFolderKey = "moving_jobs_to_folder";
+constexpr std::string_view kMoverKey = "moving_jobs_by";
+
+const base::JsonValue* member(const base::JsonObject& object, std::string_view key) {
+  for (const base::JsonMember& m : object) {
+    if (m.key == key) return &m.value;
+  }
+  return nullptr;
+}
+
+std::optional<std::uint64_t> whole(const base::JsonObject& object, std::string_view key) {
+  const base::JsonValue* v = member(object, key);
+  if (!v || !v->if_unsigned()) return std::nullopt;
+  return *v->if_unsigned();
+}
+
+// Field 22 of /proc/<pid>/stat: when the process started, in clock ticks
+// after the computer started; 0 when it can't be read.
+std::uint64_t start_ticks(std::int64_t pid) {
+  const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+  const os::ClosingFd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (f.fd < 0) return 0;
+  char buffer[1024];
+  const ssize_t n = ::read(f.fd, buffer, sizeof buffer - 1);
+  if (n <= 0) return 0;
+  const std::string_view text(buffer, static_cast<std::size_t>(n));
+  // The name in parentheses may hold spaces; the fields after it don't.
+  const std::size_t close = text.rfind(')');
+  if (close == std::string_view::npos) return 0;
+  // The fields after it begin with the third; the start time is the 22nd.
+  std::string_view rest = text.substr(close + 1);
+  for (int field = 3; field <= 22; ++field) {
+    const std::size_t begin = rest.find_first_not_of(' ');
+    if (begin == std::string_view::npos) return 0;
+    rest.remove_prefix(begin);
+    if (field == 22) break;
+    const std::size_t end = rest.find(' ');
+    if (end == std::string_view::npos) return 0;
+    rest.remove_prefix(end);
+  }
+  std::uint64_t ticks = 0;
+  std::from_chars(rest.data(), rest.data() + rest.size(), ticks);
+  return ticks;
+}
 
 }  // namespace
 
-std::optional<std::filesystem::path> recorded_move_to(const store::FoldersFile& folders) {
-  for (const base::JsonMember& m : folders.rest) {
-    if (m.key != kMovingKey) continue;
-    const std::string* text = m.value.if_string();
-    if (text && !text->empty()) return std::filesystem::path(*text);
+MoverProcess this_mover() {
+  const std::int64_t pid = ::getpid();
+  return {pid, start_ticks(pid)};
+}
+
+bool process_runs(std::int64_t pid) {
+  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+bool mover_runs(const MoverProcess& mover) {
+  if (!process_runs(mover.process)) return false;
+  if (mover.started == 0) return true;
+  const std::uint64_t now = start_ticks(mover.process);
+  return now == 0 || now == mover.started;
+}
+
+std::optional<MoveRecord> recorded_move(const store::FoldersFile& folders) {
+  const base::JsonValue* to = member(folders.rest, kMovingKey);
+  const std::string* text = to ? to->if_string() : nullptr;
+  if (!text || text->empty()) return std::nullopt;
+  MoveRecord record;
+  record.to = std::filesystem::path(*text);
+  if (const base::JsonValue* id = member(folders.rest, kFolderKey); id && id->if_object()) {
+    const auto device = whole(*id->if_object(), "device");
+    const auto inode = whole(*id->if_object(), "inode");
+    if (device && inode) record.to_id = os::FolderId{*device, *inode};
   }
-  return std::nullopt;
+  if (const base::JsonValue* by = member(folders.rest, kMoverKey); by && by->if_object()) {
+    const auto process = whole(*by->if_object(), "process");
+    if (process && *process <= static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max())) {
+      record.mover = MoverProcess{static_cast<std::int64_t>(*process),
+                                  whole(*by->if_object(), "started").value_or(0)};
+    }
+  }
+  return record;
+}
+
+std::optional<std::filesystem::path> recorded_move_to(const store::FoldersFile& folders) {
+  const std::optional<MoveRecord> record = recorded_move(folders);
+  if (!record) return std::nullopt;
+  return record->to;
 }
 
 void set_recorded_move(store::FoldersFile& folders,
                        const std::optional<std::filesystem::path>& to) {
-  std::erase_if(folders.rest, [](const base::JsonMember& m) { return m.key == kMovingKey; });
+  std::erase_if(folders.rest, [](const base::JsonMember& m) {
+    return m.key == kMovingKey || m.key == kFolderKey || m.key == kMoverKey;
+  });
   if (to) {
     folders.rest.push_back(
         {std::string(kMovingKey), base::JsonValue(base::lossy_utf8(to->native()))});
+  }
+}
+
+void record_move(store::FoldersFile& folders, const MoveRecord& record) {
+  set_recorded_move(folders, record.to);
+  if (record.to_id) {
+    base::JsonObject id;
+    id.push_back({"device", base::JsonValue(record.to_id->device)});
+    id.push_back({"inode", base::JsonValue(record.to_id->inode)});
+    folders.rest.push_back({std::string(kFolderKey), base::JsonValue(std::move(id))});
+  }
+  if (record.mover) {
+    base::JsonObject by;
+    by.push_back({"process", base::JsonValue(record.mover->process)});
+    by.push_back({"started", base::JsonValue(record.mover->started)});
+    folders.rest.push_back({std::string(kMoverKey), base::JsonValue(std::move(by))});
   }
 }
 

@@ -1,6 +1,10 @@
 #include "app/home_host/jobs_move_run.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -106,6 +110,24 @@ class JobsMove : public AppTest {
     App next = make_app(f.jobs_folder.value_or(app.jobs_folder));
     dress(next);
     return next;
+  }
+  // folders.json as a move from the jobs folder to `to` leaves it.
+  void record_move_to(const fs::path& to, base::JsonObject mover = {}) {
+    store::FoldersFile f;
+    f.jobs_folder = app.jobs_folder;
+    shop::set_recorded_move(f, to);
+    if (!mover.empty()) f.rest.push_back({"moving_jobs_by", base::JsonValue(std::move(mover))});
+    ASSERT_TRUE(store::write_folders_file(*app.folders_file, f));
+  }
+  // Baker's job, moved already.
+  void one_job_moved_to(const fs::path& folder) {
+    put_file_making_folders(folder / "2026-02-11_Baker.json", job_text("2026-02-11_Baker"));
+    fs::remove(app.jobs_folder / "2026-02-11_Baker.json");
+  }
+  static void put_jobs_in(const fs::path& folder) {
+    for (const std::string& stem : kJobs) {
+      put_file_making_folders(folder / (stem + ".json"), job_text(stem));
+    }
   }
   void frame(App& a) {
     ui.frame([&](ui::FrameContext& ctx) { app_update(a, ctx); });
@@ -328,6 +350,159 @@ TEST_F(JobsMove, TheMoveRunsOnItsWorkerWhileTheWindowDrawsItsProgressAndNoJobOpe
   EXPECT_EQ(app.jobs_folder, chosen);
   EXPECT_EQ(app.jobs_message, "Your jobs moved to " + chosen.native() + ".");
   EXPECT_EQ(ui.ctx.find_node(AccessRole::heading, "Moving jobs…"), nullptr);
+}
+
+TEST_F(JobsMove, AMoveCarriedOnNeverMakesItsNewFolderAgainAndGoesOnOnceThatFolderIsBack) {
+  const fs::path old = app.jobs_folder;
+  put_jobs();
+  const fs::path drive = temp.path() / "drive";
+  const fs::path chosen = drive / "Jobs";
+  fs::create_directories(drive);
+  // Killed after two files have arrived (the photo and the first job).
+  app.move_jobs = [](const fs::path& from, const fs::path& to, const std::optional<fs::path>& store,
+                     shop::MoveProgress& progress) {
+    StopAt ops(2, StopAt::Where::before_copy);
+    return shop::move_jobs_folder(from, to, store, ops, &progress);
+  };
+  ui.frame([&](ui::FrameContext& ctx) {
+    try {
+      move_jobs_there(app, ctx, chosen);
+    } catch (const Stopped&) {
+    }
+  });
+  ASSERT_TRUE(fs::exists(chosen / "2025-11-02_Dunn.json"));
+
+  // The drive is taken away; its mount point stays as an empty folder.
+  const fs::path away = temp.path() / "drive away";
+  fs::rename(drive, away);
+  fs::create_directory(drive);
+  const std::string cant_go_on =
+      "The last move of the jobs folder didn't finish, and it can't go on now: " + chosen.native() +
+      " can't be reached. " + old.native() + " holds 3 jobs.";
+  {
+    App next = next_start();
+    frame(next);
+    EXPECT_FALSE(next.jobs_move);
+    EXPECT_FALSE(fs::exists(chosen)) << "never made again";
+    EXPECT_EQ(next.jobs_folder, old);
+    EXPECT_EQ(next.jobs_message, cant_go_on);
+    EXPECT_EQ(jobs_listed_in(next, old), 3u);
+    EXPECT_EQ(shop::recorded_move_to(store::read_folders_file(*app.folders_file).value()), chosen);
+  }
+  // Another folder of that name is not the folder the move started.
+  fs::create_directory(chosen);
+  {
+    App next = next_start();
+    frame(next);
+    EXPECT_FALSE(next.jobs_move);
+    EXPECT_EQ(next.jobs_message, cant_go_on);
+    EXPECT_TRUE(fs::is_empty(chosen));
+    EXPECT_EQ(jobs_listed_in(next, old), 3u);
+    EXPECT_EQ(jobs_listed_in(next, chosen), 0u);
+  }
+  fs::remove(chosen);
+  fs::remove(drive);
+  fs::rename(away, drive);
+  // The drive is back: the move goes on to its end.
+  App next = next_start();
+  frame(next);
+  EXPECT_EQ(next.jobs_folder, chosen);
+  EXPECT_EQ(listed(next), each_once());
+  EXPECT_TRUE(next.jobs_message.value_or("").starts_with(
+      "The last move of the jobs folder didn't finish: it was finished now. Your jobs moved to " +
+      chosen.native() + "."))
+      << next.jobs_message.value_or("");
+  EXPECT_FALSE(fs::exists(old));
+}
+
+TEST_F(JobsMove, ANewMoveIsRefusedWhileAnotherIsRecordedAndTheRecordStays) {
+  const fs::path old = app.jobs_folder;
+  put_jobs();
+  const fs::path first = temp.path() / "first";
+  one_job_moved_to(first);
+  record_move_to(first);
+  app.unfinished_move_looked_for = true;
+  const fs::path third = temp.path() / "third";
+  ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(app, ctx, third); });
+  EXPECT_FALSE(app.jobs_move);
+  EXPECT_EQ(app.jobs_folder, old);
+  EXPECT_EQ(app.jobs_message, "Nothing was moved: the last move of the jobs folder, from " +
+                                  old.native() + " to " + first.native() +
+                                  ", hasn't finished. The jobs folder is still " + old.native() +
+                                  ".");
+  EXPECT_FALSE(fs::exists(third));
+  EXPECT_EQ(shop::recorded_move_to(store::read_folders_file(*app.folders_file).value()), first);
+  EXPECT_TRUE(fs::exists(first / "2026-02-11_Baker.json"));
+}
+
+TEST_F(JobsMove, ASecondWindowListsBothFoldersWhileTheFirstMovesAndFollowsItToItsEnd) {
+  const fs::path old = app.jobs_folder;
+  put_jobs();
+  const fs::path chosen = temp.path() / "new";
+  one_job_moved_to(chosen);
+  // The first window: a process that runs.
+  const pid_t mover = ::fork();
+  ASSERT_GE(mover, 0);
+  if (mover == 0) {
+    ::pause();
+    ::_exit(0);
+  }
+  struct Reap {
+    pid_t pid;
+    ~Reap() {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+  } reap{mover};
+  base::JsonObject by;
+  by.push_back({"process", base::JsonValue(static_cast<std::int64_t>(mover))});
+  record_move_to(chosen, std::move(by));
+
+  App second = next_start();
+  std::vector<std::function<void()>> started;
+  second.start_move_thread = [&](std::string, std::function<void()> body) {
+    started.push_back(std::move(body));
+    return true;
+  };
+  frame(second);
+  EXPECT_TRUE(started.empty()) << "the same move isn't carried on twice";
+  EXPECT_FALSE(second.jobs_move);
+  EXPECT_EQ(listed(second), each_once());
+  EXPECT_EQ(second.jobs_message, "Another window of Plyfold Pro is moving the jobs from " +
+                                     old.native() + " to " + chosen.native() +
+                                     ": the jobs of both folders are listed until it ends.");
+
+  // The first window ends its move.
+  for (const auto& e : fs::directory_iterator(old))
+    fs::rename(e.path(), chosen / e.path().filename());
+  fs::remove(old);
+  store::FoldersFile done;
+  done.jobs_folder = chosen;
+  ASSERT_TRUE(store::write_folders_file(*app.folders_file, done));
+  ui.clock += 1.5;
+  frame(second);
+  EXPECT_TRUE(started.empty());
+  EXPECT_EQ(second.jobs_folder, chosen);
+  EXPECT_EQ(listed(second), each_once());
+  EXPECT_EQ(second.jobs_message,
+            "Another window of Plyfold Pro moved the jobs to " + chosen.native() + ".");
+}
+
+TEST_F(JobsMove, AMoveCarriedOnWhoseLastEntryStaysNamesTheFolderInUse) {
+  const fs::path old = app.jobs_folder;
+  const fs::path chosen = temp.path() / "new";
+  put_jobs_in(chosen);
+  fs::create_directories(old);
+  ASSERT_EQ(::mkfifo((old / "pipe").c_str(), 0600), 0);
+  record_move_to(chosen);
+  App next = next_start();
+  frame(next);
+  EXPECT_EQ(next.jobs_folder, chosen);
+  EXPECT_EQ(next.jobs_message,
+            "The last move of the jobs folder didn't finish: it was finished now. Your jobs moved "
+            "to " +
+                chosen.native() + ", but some files are still in " + old.native() +
+                ". These couldn't be moved: pipe (it couldn't be moved). Nothing was deleted.");
 }
 
 }  // namespace

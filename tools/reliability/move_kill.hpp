@@ -53,8 +53,15 @@ inline int recorded_move(const std::filesystem::path& folders_file,
   namespace shop = app::shop;
   auto folders = app::store::read_folders_file(folders_file);
   if (!folders) return 2;
+  // The new folder made first, so that the record names that very folder,
+  // and this process as the one that moves.
+  if (!ops.make_folders(to)) return 2;
+  auto record = shop::recorded_move(*folders);
+  if (!record) record = shop::MoveRecord{to, ops.folder_id(to), std::nullopt};
+  if (!record->to_id) record->to_id = ops.folder_id(to);
+  record->mover = shop::this_mover();
   folders->jobs_folder = from;
-  shop::set_recorded_move(*folders, to);
+  shop::record_move(*folders, *record);
   if (!app::store::write_folders_file(folders_file, *folders)) return 2;
   const shop::MoveReport report = shop::move_jobs_folder(from, to, std::nullopt, ops);
   folders->jobs_folder = shop::nothing_arrived(report) ? from : to;
@@ -129,6 +136,14 @@ inline std::string check_listed_once(const std::vector<app::store::JobListEntry>
   return "";
 }
 
+// The jobs list of a folder; none when it isn't there.
+inline std::vector<app::store::JobListEntry> scan_folder(const std::filesystem::path& folder,
+                                                         app::store::JobScanCache& cache) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return {};
+  return app::store::scan_jobs(folder, job::Settings{}, cache);
+}
+
 // The start after a kill, as the program makes it.
 inline std::string check_next_start(const std::filesystem::path& folders_file,
                                     const std::filesystem::path& from,
@@ -140,20 +155,20 @@ inline std::string check_next_start(const std::filesystem::path& folders_file,
   if (!folders) return "folders.json doesn't read";
   const fs::path jobs_folder = folders->jobs_folder.value_or(from);
   app::store::JobScanCache cache;
-  const auto scan = [&](const fs::path& folder) {
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return std::vector<app::store::JobListEntry>{};
-    return app::store::scan_jobs(folder, job::Settings{}, cache);
-  };
+  const auto scan = [&](const fs::path& folder) { return scan_folder(folder, cache); };
   fs::path listed_folder = jobs_folder;
-  if (const auto moving = shop::recorded_move_to(*folders)) {
-    if (*moving != to || jobs_folder != from) return "folders.json records another move";
-    const auto both = shop::jobs_of_both_folders(from, scan(from), to, scan(to));
+  if (const auto moving = shop::recorded_move(*folders)) {
+    if (moving->to != to || jobs_folder != from) return "folders.json records another move";
+    auto old_jobs = scan(from);
+    const auto both = shop::jobs_of_both_folders(from, std::move(old_jobs), to, scan(to));
     if (std::string problem = check_listed_once(both, jobs); !problem.empty()) {
       return "before the move was carried on: " + problem;
     }
     AcrossDisks ops;
-    if (shop::recorded_move_ended(from, to)) {
+    const auto now = shop::recorded_move_now(from, *moving, ops, shop::mover_runs);
+    if (now == shop::RecordedMoveNow::mover_runs) return "the killed mover counts as running";
+    if (now == shop::RecordedMoveNow::cant_reach) return "the new folder counts as unreachable";
+    if (now == shop::RecordedMoveNow::ended) {
       folders->jobs_folder = to;
       shop::set_recorded_move(*folders, std::nullopt);
       if (!app::store::write_folders_file(folders_file, *folders)) return "folders.json unwritten";
@@ -182,6 +197,71 @@ inline std::string check_next_start(const std::filesystem::path& folders_file,
     }
   }
   return "";
+}
+
+// Empty when no job is listed twice and each job of the old folder at its
+// top is listed once.
+inline std::string check_old_listed_once(const std::vector<app::store::JobListEntry>& list,
+                                         const std::filesystem::path& from,
+                                         const std::vector<MoveJob>& jobs) {
+  for (const MoveJob& job : jobs) {
+    if (job.name.find('/') != std::string::npos) continue;
+    int seen = 0;
+    for (const app::store::JobListEntry& e : list) seen += e.path.filename() == job.name ? 1 : 0;
+    const bool there = bytes_of(from / job.name).has_value();
+    if (seen > 1 || (there && seen != 1)) {
+      return job.name + " is listed " + std::to_string(seen) + " times";
+    }
+  }
+  return "";
+}
+
+// What a start finds a recorded move to be now; none without a record.
+inline std::optional<app::shop::RecordedMoveNow> start_finds(
+    const std::filesystem::path& folders_file, const std::filesystem::path& from) {
+  namespace shop = app::shop;
+  const auto folders = app::store::read_folders_file(folders_file);
+  if (!folders) return std::nullopt;  // between two writes: looked at again later
+  const auto moving = shop::recorded_move(*folders);
+  if (!moving) return std::nullopt;
+  AcrossDisks ops;
+  return shop::recorded_move_now(from, *moving, ops, shop::mover_runs);
+}
+
+// A start while the new folder's drive is away (its mount point left as
+// an empty folder): the move can't go on, the old folder's jobs are listed
+// once each, and nothing is made where the new folder was.
+inline std::string check_start_without_new_folder(const std::filesystem::path& folders_file,
+                                                  const std::filesystem::path& from,
+                                                  const std::filesystem::path& to,
+                                                  const std::vector<MoveJob>& jobs) {
+  const auto now = start_finds(folders_file, from);
+  if (!now) return "";
+  if (*now != app::shop::RecordedMoveNow::cant_reach) {
+    return "a move into a folder that's away would go on";
+  }
+  app::store::JobScanCache cache;
+  if (std::string problem = check_old_listed_once(scan_folder(from, cache), from, jobs);
+      !problem.empty()) {
+    return problem;
+  }
+  if (std::filesystem::exists(to)) return "the new folder was made again";
+  return "";
+}
+
+// A second start while the mover runs: it doesn't carry the move on, and
+// the jobs of both folders (the old one read first) show each job once.
+inline std::string check_start_beside_mover(const std::filesystem::path& folders_file,
+                                            const std::filesystem::path& from,
+                                            const std::filesystem::path& to,
+                                            const std::vector<MoveJob>& jobs) {
+  // The mover may have ended its files and be clearing its record.
+  if (start_finds(folders_file, from) != app::shop::RecordedMoveNow::mover_runs) return "";
+  app::store::JobScanCache cache;
+  auto old_jobs = scan_folder(from, cache);
+  const auto both =
+      app::shop::jobs_of_both_folders(from, std::move(old_jobs), to, scan_folder(to, cache));
+  return check_listed_once(both, jobs);
 }
 
 inline int drive_move(std::uint64_t seed, std::uint64_t rounds) {
@@ -248,6 +328,18 @@ inline int drive_move(std::uint64_t seed, std::uint64_t rounds) {
     (void)::read(run.out, buffer, sizeof buffer);  // it has begun
     std::uniform_int_distribution<std::int64_t> wait_us(0, window_us);
     std::this_thread::sleep_for(std::chrono::microseconds(wait_us(random)));
+    // Every third round a second window starts while the mover runs.
+    const std::uint64_t kind = round % 3;
+    if (kind == 1) {
+      if (const std::string problem = check_start_beside_mover(folders_file, from, to, jobs);
+          !problem.empty()) {
+        ::kill(run.pid, SIGKILL);
+        std::printf("FAIL at a second start in round %llu: %s\n",
+                    static_cast<unsigned long long>(round), problem.c_str());
+        return 1;
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(wait_us(random) / 4));
+    }
     ::kill(run.pid, SIGKILL);
     while (::read(run.out, buffer, sizeof buffer) > 0) {
     }
@@ -258,6 +350,19 @@ inline int drive_move(std::uint64_t seed, std::uint64_t rounds) {
       std::printf("FAIL in round %llu: %s\n", static_cast<unsigned long long>(round),
                   problem.c_str());
       return 1;
+    }
+    // Every third round the new folder's drive is away at the next start,
+    // and back at the one after.
+    if (kind == 2 && fs::exists(to)) {
+      const fs::path away = to.parent_path() / "away";
+      fs::rename(to, away);
+      const std::string problem = check_start_without_new_folder(folders_file, from, to, jobs);
+      fs::rename(away, to);
+      if (!problem.empty()) {
+        std::printf("FAIL at a start without the new folder after round %llu: %s\n",
+                    static_cast<unsigned long long>(round), problem.c_str());
+        return 1;
+      }
     }
     if (const std::string problem = check_next_start(folders_file, from, to, jobs, carried_on);
         !problem.empty()) {
