@@ -201,6 +201,10 @@ std::optional<Answer> bar_menus(ui::FrameContext& ctx, const MenuLook& look,
   const float font_size = font != nullptr ? font->FontSize : ImGui::GetFontSize();
   const float height = std::max(font_size + 2 * margin_y, ImGui::GetFrameHeight());
   const float top = middle_y - height / 2;
+  // The bar is the window it is drawn in, when that is no taller than it
+  // needs: the help shows under its foot.
+  const float window_bottom = ImGui::GetWindowPos().y + ImGui::GetWindowSize().y;
+  const float bar_bottom = std::clamp(window_bottom, top + height, top + 2 * height);
   float x = ImGui::GetCursorScreenPos().x;
   ImDrawList& painter = *ImGui::GetWindowDrawList();
   // A press on a caption counts even while another menu's list is open, so
@@ -258,8 +262,14 @@ std::optional<Answer> bar_menus(ui::FrameContext& ctx, const MenuLook& look,
     ui::AccessState state;
     state.selected = is_open;
     ctx.log_node(menu_id(i), ui::AccessRole::button, menu.title, r, state);
-    ui::with_hover_help(ctx, response, menu.hint,
-                        ui::style_font(look.look, look.theme, ui::StyleName::small));
+    // The help goes under the bar, where it hides none of the other
+    // captions; over an open list it would hide the list's rows.
+    if (open) response.hovered = false;
+    ImFont* small = ui::style_font(look.look, look.theme, ui::StyleName::small);
+    const ui::Rect help = ui::hover_help_box(menu.hint, 0, 0, small);
+    const float help_left =
+        std::max(0.0f, std::min(r.left, ImGui::GetIO().DisplaySize.x - help.width()));
+    ui::with_hover_help_at(ctx, response, menu.hint, help_left, bar_bottom + 2, small);
 
     ImGui::SetNextWindowPos({r.left, r.bottom});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {4, 4});

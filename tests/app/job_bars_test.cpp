@@ -154,6 +154,45 @@ TEST_F(JobBars, EscapeClosesTheOpenMenuAndOnlyIt) {
   EXPECT_TRUE(js.quote_view) << "still on the Quote";
 }
 
+// A caption's help beside the pointer lay over the bar and hid the
+// captions after it; it goes under the bar, and none shows over an open
+// list.
+TEST_F(JobBars, AMenusHelpShowsUnderTheBarClearOfEveryCaption) {
+  const char* titles[] = {"File", "Edit", "View", "Draw", "Layout", "Print", "Help"};
+  frame();
+  const std::optional<ui::Rect> bar = node("title", ui::AccessRole::group);
+  ASSERT_TRUE(bar.has_value());
+  for (const char* title : titles) {
+    SCOPED_TRACE(title);
+    const ui::Rect caption = *node(title, ui::AccessRole::button);
+    ui.move_to((caption.left + caption.right) / 2, (caption.top + caption.bottom) / 2);
+    std::optional<ui::Rect> tip;
+    for (int i = 0; i < 40 && !tip; ++i) {
+      frame();
+      for (const ui::AccessNode& n : ui.ctx.log) {
+        if (n.role == ui::AccessRole::tooltip && n.rect.width() > 0) tip = n.rect;
+      }
+    }
+    ASSERT_TRUE(tip.has_value()) << "no help over the caption";
+    EXPECT_GE(tip->top, bar->bottom) << "the help lies over the bar";
+    EXPECT_LE(tip->right, ui.screen.right) << "the help runs out of the window";
+    for (const char* other : titles) {
+      const ui::Rect r = *node(other, ui::AccessRole::button);
+      const bool meets =
+          tip->left < r.right && r.left < tip->right && tip->top < r.bottom && r.top < tip->bottom;
+      EXPECT_FALSE(meets) << "the help covers " << other;
+    }
+  }
+  click("Edit", ui::AccessRole::button);
+  ASSERT_TRUE(node("Undo").has_value()) << "the Edit list is open";
+  for (int i = 0; i < 40; ++i) {
+    frame();
+    EXPECT_EQ(find("Undo, redo, and what to do with the rooms picked", ui::AccessRole::tooltip),
+              nullptr)
+        << "the help lies over the open list";
+  }
+}
+
 TEST_F(JobBars, TheMenuBarIsAsWideAsItsCaptionsAndTheirMargins) {
   ui.frame([&](ui::FrameContext&) {
     const commands::MenuLook look{ui.look, ui.theme(), ui.colors()};

@@ -2,6 +2,11 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <optional>
+
 namespace plyfold::app::ui {
 inline namespace widgets {
 namespace {
@@ -46,8 +51,17 @@ Response last_item_response(UiId id) {
   return r;
 }
 
-Response with_hover_help(FrameContext& ctx, const Response& r, std::string_view help,
-                         ImFont* font) {
+namespace {
+
+// The help's words keep clear of its edges whatever padding the window
+// that asks for it uses (the bars and panels use none).
+constexpr float help_pad_x = 8;
+constexpr float help_pad_y = 6;
+
+// Shows the help once the pointer has rested long enough, at `at` when
+// given, else where ImGui puts a tooltip (beside the pointer).
+Response show_help(FrameContext& ctx, const Response& r, std::string_view help, ImFont* font,
+                   std::optional<ImVec2> at) {
   const UiId timer = r.id.with("hover rest");
   if (!r.hovered || help.empty()) {
     ctx.memory.forget<HoverRest>(timer);
@@ -65,9 +79,12 @@ Response with_hover_help(FrameContext& ctx, const Response& r, std::string_view 
     return r;
   }
   const std::string text = hover_help_text(help);
+  if (at) ImGui::SetNextWindowPos(*at);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {help_pad_x, help_pad_y});
   ImGui::BeginTooltip();
+  ImGui::PopStyleVar();
   if (font) ImGui::PushFont(font);
-  ImGui::PushTextWrapPos(hover_help_width - ImGui::GetStyle().WindowPadding.x);
+  ImGui::PushTextWrapPos(hover_help_width - help_pad_x);
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   if (font) ImGui::PopFont();
@@ -76,6 +93,30 @@ Response with_hover_help(FrameContext& ctx, const Response& r, std::string_view 
   ImGui::EndTooltip();
   ctx.log_node(r.id, AccessRole::tooltip, text, {pos.x, pos.y, pos.x + size.x, pos.y + size.y});
   return r;
+}
+
+}  // namespace
+
+Response with_hover_help(FrameContext& ctx, const Response& r, std::string_view help,
+                         ImFont* font) {
+  return show_help(ctx, r, help, font, std::nullopt);
+}
+
+Response with_hover_help_at(FrameContext& ctx, const Response& r, std::string_view help, float left,
+                            float top, ImFont* font) {
+  return show_help(ctx, r, help, font, ImVec2{left, top});
+}
+
+Rect hover_help_box(std::string_view help, float left, float top, ImFont* font) {
+  const std::string text = hover_help_text(help);
+  ImFont* f = font != nullptr ? font : ImGui::GetFont();
+  const float wrap = hover_help_width - 2 * help_pad_x;
+  ImVec2 size =
+      f->CalcTextSizeA(f->FontSize, FLT_MAX, wrap, text.data(), text.data() + text.size());
+  size.x = std::floor(size.x + 0.99999f);
+  const float w = std::floor(size.x + 2 * help_pad_x);
+  const float h = std::floor(size.y + 2 * help_pad_y);
+  return {left, top, left + w, top + h};
 }
 
 Response with_hover_help_and_key(FrameContext& ctx, const Response& r, std::string_view help,

@@ -1,9 +1,9 @@
 #pragma once
 // Hover help and the words of keyboard shortcuts. Help shows once the
 // pointer has rested on a widget for 0.5 s (a per-id timer in the frame's
-// memory), at most 360 px wide, in the small text style, also over a
-// disabled widget. A help line ending with a bracketed shortcut never wraps
-// between its last word and the bracket.
+// memory), at most 360 px wide with its words 8 px in from its edges, in
+// the small text style, also over a disabled widget. A help line ending with a bracketed shortcut
+// never wraps between its last word and the bracket.
 //
 // Outside text is drawn as typed: through TextUnformatted, never as a
 // format string.
@@ -50,6 +50,16 @@ Response with_hover_help(FrameContext& ctx, const Response& r, std::string_view 
 // The same with " (" + the shortcut + ")" after the help.
 Response with_hover_help_and_key(FrameContext& ctx, const Response& r, std::string_view help,
                                  std::string_view shortcut, ImFont* font = nullptr);
+
+// The box the help takes with its top-left corner at (left, top), as
+// with_hover_help_at shows it there.
+Rect hover_help_box(std::string_view help, float left, float top, ImFont* font = nullptr);
+// with_hover_help with the help's box at (left, top) in place of beside the
+// pointer: for a widget whose help there would hide what has to stay in
+// view (a bar's other titles, the plan's own boxes). The caller keeps the
+// box inside the window.
+Response with_hover_help_at(FrameContext& ctx, const Response& r, std::string_view help, float left,
+                            float top, ImFont* font = nullptr);
 
 // The rectangle and hover of the last item drawn, as ImGui saw them,
 // under our id; whether it was clicked is the widget's to say.

@@ -1,6 +1,10 @@
 #include "app/ui/widgets/hover_help.hpp"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <optional>
+#include <string>
 
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/widgets/button.hpp"
@@ -105,6 +109,41 @@ TEST_F(HoverHelpShown, OnADisabledButtonAndWrappedAt360) {
   EXPECT_LE(tip_rect.width(), 360.0f);
   EXPECT_GT(tip_rect.width(), 300.0f);
   EXPECT_GT(tip_rect.height(), 100.0f);  // several lines
+}
+
+// A help set at a spot shows there, in the box hover_help_box gives for
+// it, one line and several, with its words clear of its edges even in a
+// window that has no padding of its own.
+TEST_F(HoverHelpShown, AtASpotInTheBoxItsSizeGives) {
+  const std::string one = "Print the quote (Ctrl+P)";
+  std::string many;
+  for (int i = 0; i < 30; ++i) many += "word ";
+  for (const std::string& help : {one, many}) {
+    SCOPED_TRACE(help);
+    std::optional<Rect> tip, want;
+    const auto body = [&](FrameContext& ctx) {
+      ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+      const Response r = text_button(ctx, ui.look, id("print"), "Print", true);
+      rect = r.rect;
+      ImFont* small = ui.look.font(ui.look.text.small);
+      want = hover_help_box(help, 300, 200, small);
+      with_hover_help_at(ctx, r, help, 300, 200, small);
+      ImGui::PopStyleVar();
+      for (const AccessNode& n : ctx.log) {
+        if (n.role == AccessRole::tooltip) tip = n.rect;
+      }
+    };
+    ui.frame(body);
+    ui.move_to(rect.left + 2, rect.top + 2);
+    for (int i = 0; i < 40; ++i) ui.frame(body);
+    ASSERT_TRUE(tip.has_value());
+    EXPECT_EQ(tip->left, 300);
+    EXPECT_EQ(tip->top, 200);
+    EXPECT_EQ(tip->right, want->right);
+    EXPECT_EQ(tip->bottom, want->bottom);
+    EXPECT_LE(tip->width(), hover_help_width);
+    EXPECT_GT(tip->height(), ui.look.font(ui.look.text.small)->FontSize + 8) << "padded";
+  }
 }
 
 TEST_F(HoverHelpShown, NoHelpAwayFromTheWidget) {
