@@ -5,15 +5,18 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/canvas/gestures/canvas_clicks.hpp"
 #include "app/canvas/gestures/canvas_drags.hpp"
 #include "app/canvas/gestures/canvas_hints.hpp"
 #include "app/canvas/gestures/canvas_overlays.hpp"
+#include "app/canvas/gestures/click_results.hpp"
 #include "app/canvas/gestures/drag_feedback.hpp"
 #include "app/canvas/gestures/drag_previews.hpp"
 #include "app/canvas/gestures/measure_points.hpp"
 #include "app/canvas/gestures/start_mark_painting.hpp"
+#include "app/canvas/gestures/typed_box_pane.hpp"
 #include "app/canvas/painters/frame_end.hpp"
 #include "app/canvas/painters/handle_painters.hpp"
 #include "app/canvas/painters/point_lists.hpp"
@@ -257,6 +260,7 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
 
   // What a press would do under the pointer, and the pointer's shape.
   std::optional<std::string> hint;
+  std::vector<ui::Rect> help_clear;
   if (over) {
     const PlanTool tool =
         screen.plan_tool <= 10 ? static_cast<PlanTool>(screen.plan_tool) : PlanTool::select;
@@ -402,9 +406,25 @@ void plan_canvas(screen::JobScreen& screen, ui::FrameContext& ctx, const PlanCan
       hint = start_label_hint(screen.editor->plan, canvas_caches(screen).painted.items,
                               pointer_in_plan(screen.view, canvas, {in.pointer->x, in.pointer->y}));
     }
+    // The boxes over the plan that its help must leave in view.
+    if (const std::optional<ui::Rect> typed = typed_box_rect(screen, canvas_painter))
+      help_clear.push_back(*typed);
   }
   if (hint) {
-    ui::with_hover_help(ctx, ui::Response{ui::UiId{}.with("plan canvas"), canvas, true}, *hint);
+    const ui::Response r{ui::UiId{}.with("plan canvas"), canvas, true};
+    if (!in.pointer) {
+      ui::with_hover_help(ctx, r, *hint);
+    } else {
+      for (const screen::ScreenLabel& tag : screen.snap_tag_boxes) help_clear.push_back(tag.box);
+      if (input.floating_box) help_clear.push_back(*input.floating_box);
+      if (screen.scale_bar_rect.width() > 0) help_clear.push_back(screen.scale_bar_rect);
+      // Inside the plan beside the pointer, clear of its own boxes: help
+      // beside the pointer as ImGui puts it runs out over the panels.
+      const ui::Rect size = ui::hover_help_box(*hint, 0, 0);
+      const ScreenPoint at =
+          tag_spot(canvas, {in.pointer->x, in.pointer->y}, size.width(), size.height(), help_clear);
+      ui::with_hover_help_at(ctx, r, *hint, at.x, at.y);
+    }
   }
 }
 

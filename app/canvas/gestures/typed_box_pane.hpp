@@ -6,6 +6,9 @@
 // keyboard routine's.
 //
 // Interface thread only, inside the plan pane's window.
+#include <optional>
+
+#include "app/canvas/painters/canvas_painter.hpp"
 #include "app/screen/session/job_screen.hpp"
 #include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
@@ -13,6 +16,10 @@
 
 namespace plyfold::app::canvas {
 inline namespace gestures {
+
+// Where the box stands over the plan drawn by `canvas`, while it is open.
+std::optional<ui::Rect> typed_box_rect(const screen::JobScreen& screen,
+                                       const CanvasPainter& canvas);
 
 void paint_typed_box(const screen::JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
                      const ui::Theme& theme, const ui::ThemeColors& colors);

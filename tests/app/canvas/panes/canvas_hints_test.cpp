@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,41 @@ TEST(CanvasHints, RestingOnAStartPointsNameShowsItsHint) {
   h.frame();
   h.frame();
   EXPECT_EQ(h.ui.ctx.find_node(ui::AccessRole::tooltip, want), nullptr);
+}
+
+// A box just drawn leaves its size box open at the corner the pointer
+// rests on, where the corner's own help shows too: the help keeps inside
+// the plan and off the size box.
+TEST(CanvasHints, AHelpKeepsOffTheSizeBoxInsideThePlan) {
+  drag_fixtures::DragHarness h;
+  h.paint = true;
+  h.frame();
+  h.screen.plan_tool = static_cast<std::uint8_t>(PlanTool::box);
+  const ui::Rect& canvas = h.screen.canvas_rect;
+  h.ui.move_to(canvas.right - 200, canvas.bottom - 300);
+  h.frame();
+  h.ui.mouse_down[0] = true;
+  h.frame();
+  h.move_by(60, 120, 4);
+  h.release();
+  ASSERT_TRUE(h.screen.typed_box.has_value()) << "no size box after the box was drawn";
+  std::optional<ui::Rect> tip, size;
+  for (int i = 0; i < 40; ++i) {
+    h.frame();
+    for (const ui::AccessNode& n : h.ui.ctx.log) {
+      if (n.role == ui::AccessRole::tooltip) tip = n.rect;
+      if (n.role == ui::AccessRole::text_field && n.label == "Size") size = n.rect;
+    }
+  }
+  ASSERT_TRUE(tip.has_value()) << "no help at the new box's corner";
+  ASSERT_TRUE(size.has_value());
+  EXPECT_FALSE(tip->left < size->right && size->left < tip->right && tip->top < size->bottom &&
+               size->top < tip->bottom)
+      << "the help lies over the size box";
+  EXPECT_GE(tip->left, canvas.left);
+  EXPECT_GE(tip->top, canvas.top);
+  EXPECT_LE(tip->right, canvas.right) << "the help runs out of the plan";
+  EXPECT_LE(tip->bottom, canvas.bottom);
 }
 
 }  // namespace
