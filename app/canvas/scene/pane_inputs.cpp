@@ -8,6 +8,7 @@
 #include "app/screen/actions/strip_rolls.hpp"
 #include "geom/fill.hpp"
 #include "plan/snap/snap_set.hpp"
+#include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {
 inline namespace scene {
@@ -142,6 +143,17 @@ CanvasLights roll_strip_lights(const screen::JobScreen& screen) {
     }
   }
   for (const plan::RoomRef& ref : screen.lit_rooms) add_room_once(lights.rooms, ref);
+  if (screen.seams_view) {
+    for (const plan::RoomRef& ref : plan::walls::picked_room_refs(screen.picked_rooms, plan)) {
+      add_room_once(lights.rooms, ref);
+    }
+    if (screen.picked_flight) {
+      if (const std::optional<plan::RoomRef> ref =
+              plan::snap::room_ref_by_id(plan, *screen.picked_flight)) {
+        add_room_once(lights.rooms, *ref);
+      }
+    }
+  }
 
   if (pointer.roll && screen.seams_view && screen::carpet_layout_current(screen)) {
     const layout::CarpetLayout& laid = pointer.roll->layout;

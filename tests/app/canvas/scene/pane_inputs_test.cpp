@@ -2,15 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/screen/actions/carpet_layout.hpp"
+#include "app/screen/actions/strip_rolls.hpp"
 #include "app/screen/session/carpet_records.hpp"
+#include "app/screen/session/editor_result.hpp"
+#include "assets/embedded.hpp"
 #include "geom/fill.hpp"
+#include "job/file/records/file.hpp"
 #include "plan/rebuild/editor.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/snap/snap_set.hpp"
+#include "plan/walls/picking.hpp"
 
 namespace plyfold::app::canvas {
 namespace {
@@ -242,6 +250,46 @@ TEST_F(StripLights, ARoomTheLegendLitTooIsLitOnce) {
   screen.lit_rooms = {ref("LS1")};
   screen.strip_hovered_piece = std::array<std::uint64_t, 3>{0, 0, 0};
   EXPECT_EQ(roll_strip_lights(screen).rooms, std::vector{ref("LS1")});
+}
+
+// Nguyen's one cut covers the upstairs hall and the stairs: a click on its
+// row in the Cuts view picks "1 room and 1 flight", and the plan lights
+// both as it lights the rooms of a cut the pointer is on.
+TEST(CutRowLights, TheRoomAndTheFlightItPicksAreLitInTheCarpetViews) {
+  const auto samples = assets::sample_jobs();
+  const auto sample = std::ranges::find(samples, std::string_view("2026-09-22_stairs-hall.json"),
+                                        &assets::EmbeddedFile::name);
+  ASSERT_NE(sample, samples.end());
+  const auto job = job::read_job_text(
+      {reinterpret_cast<const char*>(sample->bytes.data()), sample->bytes.size()});
+  ASSERT_TRUE(job);
+  screen::JobScreen screen;
+  screen.editor = screen::editor_from_job(*job, job::Settings{}).editor;
+  ASSERT_TRUE(screen.editor);
+  // The layout's run made at once, on this thread, and taken on the next
+  // call.
+  screen.layout_hooks.start_thread = [](std::string, std::function<void()> body) {
+    body();
+    return true;
+  };
+  screen::update_carpet_layout(screen);
+  screen::update_carpet_layout(screen);
+  ASSERT_TRUE(screen::carpet_layout_current(screen));
+  screen.cuts_view = true;
+  screen::pick_cut_rooms(screen, 0);
+  ASSERT_TRUE(screen.seams_view);
+  const plan::Plan& plan = screen.editor->plan;
+  const std::optional<plan::RoomRef> hall = plan::snap::room_ref_by_id(plan, "HL");
+  const std::optional<plan::RoomRef> flight = plan::snap::room_ref_by_id(plan, "ST1");
+  ASSERT_TRUE(hall && flight);
+  ASSERT_EQ(plan::walls::picked_room_refs(screen.picked_rooms, plan).size(), 2u);
+  const std::vector<plan::RoomRef> lit = roll_strip_lights(screen).rooms;
+  EXPECT_EQ(lit.size(), 2u);
+  EXPECT_NE(std::ranges::find(lit, *hall), lit.end());
+  EXPECT_NE(std::ranges::find(lit, *flight), lit.end());
+  // Back on the plan view the pick is shown as it always is there.
+  screen.seams_view = screen.cuts_view = false;
+  EXPECT_TRUE(roll_strip_lights(screen).rooms.empty());
 }
 
 }  // namespace
