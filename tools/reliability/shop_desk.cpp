@@ -29,9 +29,9 @@
 // one read in three of a shop file takes up to 40 ms more, so that a desk
 // breaking a dead lock often does so after another desk broke it and took
 // its own. A lock that a desk moved aside to break it and couldn't put back
-// (the name was taken meanwhile, on a disk without links) is left beside
-// the file, to be cleaned a minute later like a temporary file; the run
-// counts those instead of failing on them.
+// (it was another desk's live lock after all, and the name was taken
+// meanwhile) is left beside the file, to be cleaned a minute later like a
+// temporary file; the run counts those instead of failing on them.
 //
 // With --windows the desks are windows of the program on one computer
 // with no shared folder: each keeps its own view of this computer's

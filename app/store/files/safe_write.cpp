@@ -98,7 +98,8 @@ LockSightings& process_sightings() {
 
 std::string boot_of(const SaveLock& how) { return how.boot ? *how.boot : this_boot(); }
 
-std::string lock_line(const SaveLock& how) {
+// `temp`: the holder's temporary file, which its move will put in place.
+std::string lock_line(const SaveLock& how, const path& temp) {
   std::string line = how.holder.empty() ? std::string("-") : how.holder;
   line += ' ';
   line += std::to_string(static_cast<long long>(::getpid()));
@@ -110,8 +111,42 @@ std::string lock_line(const SaveLock& how) {
   line += base::low_hex_digits(base::random_sip_key().k0, 16);
   line += ' ';
   line += std::to_string(how.now ? how.now() : wall_seconds_now());
+  line += ' ';
+  line += temp.filename().native();
   line += '\n';
   return line;
+}
+
+// The holder's temporary file that a lock line names, beside the lock's
+// file: the rest of the line after its fourth blank, when that is a
+// temporary name of the file the lock is for. Nothing for any other line
+// (an older program's names none).
+std::optional<path> holders_temp(const path& lock, std::string_view line) {
+  std::size_t at = 0;
+  for (int blanks = 0; blanks < 4; ++blanks) {
+    at = line.find(' ', at);
+    if (at == std::string_view::npos) return std::nullopt;
+    ++at;
+  }
+  std::string_view name = line.substr(at);
+  if (name.ends_with('\n')) name.remove_suffix(1);
+  std::string target = lock.filename().native();
+  target.resize(target.size() - std::string_view(".lock").size());
+  if (name.find('/') != std::string_view::npos || !is_temp_of(name, target)) return std::nullopt;
+  return lock.parent_path() / std::string(name);
+}
+
+// Makes the move that a lock's holder may still have in hand come to
+// nothing: its temporary file is removed, so that its move, however late
+// it comes, fails and its desk starts over instead of landing over a save
+// made after the lock was taken from it. False when the file is there
+// still and couldn't be removed.
+bool end_holders_move(FileOps& ops, const path& lock, const std::optional<std::string>& line) {
+  if (!line) return true;
+  const std::optional<path> temp = holders_temp(lock, *line);
+  if (!temp) return true;
+  const auto removed = ops.remove_file(*temp);
+  return removed || os::errno_kind(removed.error().number) == ErrnoKind::not_found;
 }
 
 // Whether the name still holds what it held a moment ago, read afresh.
@@ -130,12 +165,25 @@ void put_back(FileOps& ops, const path& aside, const path& lock) {
 // kept: the name holds another lock; failed: it couldn't be looked at.
 enum class Removed : std::uint8_t { removed, kept, gone, failed, no_links };
 
-// Removes the lock at the name only when it is the one `is_it` accepts,
-// never leaving the name free while a live lock may be at it: a private
-// second name is linked to whatever the name holds, what was linked is
-// looked at there, and only then is the name unlinked, while it still
-// names that same file (the private link keeps its inode from being given
-// to a lock made since). Whatever the answer, the private name goes.
+// A lock taken from its name that wasn't the one to remove: a live desk's,
+// which may be past its last check. Its move is made to come to nothing
+// before its lock goes back (its name was free for a moment, and another
+// desk may have saved in it), and it goes back only while the name is free.
+void give_back(FileOps& ops, const path& aside, const path& lock,
+               const std::optional<LockSighting>& seen) {
+  (void)end_holders_move(ops, lock, seen ? seen->content : std::nullopt);
+  put_back(ops, aside, lock);
+}
+
+// Removes the lock at the name only when it is the one `is_it` accepts.
+// First a private second name is linked to whatever the name holds and
+// looked at there, so that another lock is left where it is without its
+// name ever being free. Then the name is moved to a private name of its
+// own in one step, which tells for sure what was taken away: the lock
+// looked at (the first link keeps its inode from being given to a lock made
+// since), or, when another desk broke it and took its own in between, that
+// desk's live lock, which is given back. Whatever the answer, the private
+// names go.
 Removed remove_lock_if(FileOps& ops, const path& lock,
                        const std::function<bool(const LockSighting&)>& is_it) {
   const path aside = temp_name_beside(lock);
@@ -150,16 +198,23 @@ Removed remove_lock_if(FileOps& ops, const path& lock,
   Removed result = Removed::kept;
   const std::optional<LockSighting> seen = look_at_lock(ops, aside);
   if (seen && is_it(*seen)) {
-    const auto now = ops.file_info(lock);
-    if (now && now->device == seen->device && now->inode == seen->inode && ops.remove_file(lock)) {
+    const path taken = temp_name_beside(lock);
+    if (const auto away = ops.rename_over(lock, taken); !away) {
+      result = os::errno_kind(away.error().number) == ErrnoKind::not_found ? Removed::gone
+                                                                           : Removed::failed;
+    } else if (const auto info = ops.file_info(taken);
+               info && info->device == seen->device && info->inode == seen->inode) {
+      (void)ops.remove_file(taken);
       result = Removed::removed;
+    } else {
+      give_back(ops, taken, lock, look_at_lock(ops, taken));
     }
   }
   (void)ops.remove_file(aside);
   return result;
 }
 
-// On a disk without links: the lock is moved aside, read there, and moved
+// On a disk without links: the lock is moved aside, read there, and given
 // back when it isn't the one to remove. Its name is free for that moment.
 Removed remove_lock_by_move(FileOps& ops, const path& lock,
                             const std::function<bool(const LockSighting&)>& is_it) {
@@ -173,7 +228,7 @@ Removed remove_lock_by_move(FileOps& ops, const path& lock,
     (void)ops.remove_file(aside);
     return Removed::removed;
   }
-  if (moved) put_back(ops, aside, lock);
+  if (moved) give_back(ops, aside, lock, moved);
   return Removed::kept;
 }
 
@@ -189,8 +244,12 @@ enum class Broken : std::uint8_t { retry, wait };
 // Breaks the lock judged stale, only when what is at the name is still
 // the lock that was judged (its content with the nonce, device, inode,
 // size and last-write time). retry: look again at once (the name was
-// emptied, or holds another lock now); wait: it couldn't be looked at.
+// emptied, or holds another lock now); wait: it couldn't be looked at, or
+// its holder's temporary file couldn't be taken away.
 Broken break_save_lock(FileOps& ops, const path& lock, const LockSighting& judged) {
+  // A desk judged stopped may only be stalled: whatever move it still has
+  // in hand comes to nothing before its lock goes, or the lock stays.
+  if (!end_holders_move(ops, lock, judged.content)) return Broken::wait;
   const Removed removed =
       remove_lock(ops, lock, [&](const LockSighting& seen) { return seen == judged; });
   return removed == Removed::failed ? Broken::wait : Broken::retry;
@@ -259,10 +318,10 @@ bool holder_known_dead(const LockSighting& seen, const SaveLock& how) {
 // Takes `<name>.lock`: the line written into it, or the outcome that ends
 // the write (the temporary file is the caller's to remove).
 std::expected<std::string, WriteOutcome> take_save_lock(FileOps& ops, const path& lock,
-                                                        const SaveLock& how) {
+                                                        const SaveLock& how, const path& temp) {
   LockSightings& seen = how.sightings ? *how.sightings : process_sightings();
   const auto clock = [&] { return how.clock ? how.clock() : std::chrono::steady_clock::now(); };
-  const std::string line = lock_line(how);
+  const std::string line = lock_line(how, temp);
   std::uint32_t waited = 0;
   int quick = 0;
   for (;;) {
@@ -363,7 +422,7 @@ WriteOutcome write_through_temp(FileOps& ops, const path& target, std::string_vi
   std::chrono::steady_clock::time_point taken_at;
   if (how.lock) {
     if (auto gone = folder_gone(WriteStep::Create)) return give_up(*gone);
-    auto taken = take_save_lock(ops, lock_path, *how.lock);
+    auto taken = take_save_lock(ops, lock_path, *how.lock, temp);
     if (!taken) return give_up(taken.error());
     held = std::move(*taken);
     taken_at = clock();
@@ -400,6 +459,13 @@ WriteOutcome write_through_temp(FileOps& ops, const path& target, std::string_vi
   if (check) between = still_held;
   const WriteOutcome moved = move_into_place(ops, temp, target, 4, between, replace);
   release();
+  // The temporary file gone from a folder that is still there: a desk that
+  // judged this one stopped (it stalled past the stale time) took it away,
+  // and may have saved since. The caller starts over.
+  if (held && moved.step == WriteStep::Rename && moved.reason() == WriteReason::NoFolder &&
+      ops.file_exists(folder_of(target))) {
+    return WriteOutcome{WriteStep::Changed, changed_differs};
+  }
   if (!moved.is_done()) return moved;
   // One flush of the folder makes both moves last; the new content is in
   // place whatever it answers.

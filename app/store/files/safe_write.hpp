@@ -143,12 +143,14 @@ WriteOutcome safe_write_file(os::FileOps& ops, const std::filesystem::path& path
 // check and the move only, so that no other desk's whole save can land
 // between them. Desks that don't take it are still kept apart by the check.
 //
-// The lock holds one line, `<desk> <process id>@<boot> <nonce> <seconds>`:
-// the holder's identity ("-" when it has none), its process id and, after
-// "@", the boot it runs in (this_boot(); the "@" part is left out when the
-// system doesn't say), a random 64-bit value as 16 hexadecimal digits, and
-// the time it was taken on the holder's wall clock (for a person to read;
-// no desk judges anything by it).
+// The lock holds one line, `<desk> <process id>@<boot> <nonce> <seconds>
+// <temporary file>`: the holder's identity ("-" when it has none), its
+// process id and, after "@", the boot it runs in (this_boot(); the "@" part
+// is left out when the system doesn't say), a random 64-bit value as 16
+// hexadecimal digits, the time it was taken on the holder's wall clock (for
+// a person to read; no desk judges anything by it), and the name of the
+// temporary file beside the target that the holder's move will put in
+// place. Older programs wrote the first four alone.
 //
 // A lock of another desk is waited for up to 500 ms in 20 ms steps, then
 // the write counts as changed (Changed, 6) for the caller to start over.
@@ -167,22 +169,33 @@ WriteOutcome safe_write_file(os::FileOps& ops, const std::filesystem::path& path
 // that names another boot, or none (an older program's line, `<desk>
 // <process id> <nonce> <seconds>`), keeps the watching rule.
 //
-// A stale lock is broken without ever leaving its name free: a private
-// name (a temporary name of the lock, which the writer's clean-up removes
-// once it is a minute old) is linked to what the name holds, what was
-// linked is compared with the lock that was judged (content with its
-// nonce, device, inode, size, last-write time), and only then is the name
-// unlinked, while it still names that file. A lock another desk took
-// meanwhile is left where it is, and the desk looks again. A disk without
-// links moves the lock aside instead and moves it back when it isn't the
-// one judged. The release removes this desk's own lock the same way, only
-// while it holds this desk's line.
+// A desk judged stopped may only be stalled, with its move still to come:
+// before its lock is broken, the temporary file its line names is taken
+// away, so that the move comes to nothing however late it lands (its desk
+// then starts over) and never lands over a save made after the break. A
+// lock whose temporary file is there and can't be taken away isn't broken.
+//
+// A stale lock is broken without leaving its name free while another lock
+// may be at it: a private name (a temporary name of the lock, which the
+// writer's clean-up removes once it is a minute old) is linked to what the
+// name holds, what was linked is compared with the lock that was judged
+// (content with its nonce, device, inode, size, last-write time), and a
+// lock another desk took meanwhile is left where it is, and the desk looks
+// again. Only the judged lock is then moved off its name, in one step, to a
+// private name of its own; when what was moved is another desk's live lock
+// after all (that desk broke the judged one and took its own in between),
+// that desk's move is made to come to nothing as above and its lock is put
+// back, never over a lock taken meanwhile. A disk without links moves the
+// lock aside at once and puts it back the same way when it isn't the one
+// judged. The release removes this desk's own lock the same way, only while
+// it holds this desk's line.
 //
 // Just before the move the lock must still hold this desk's line, and it
 // must have been held for no more than half the stale time by this desk's
 // steady clock (a desk that stalled inside the lock may already have been
 // judged stopped by another); else the write counts as changed (Changed,
-// 6) and the caller starts over.
+// 6) and the caller starts over. So does a move whose temporary file was
+// taken away by a desk that broke this desk's lock.
 class LockSightings;
 struct SaveLock {
   std::string holder;  // this desk's identity

@@ -40,15 +40,18 @@ enum class Op : std::uint8_t {
 // after_last_check and before_rename (in that order) just before every move,
 // and after_rename after a move that worked; after_info after every metadata
 // read, before its answer is handed back (so that a callback which waits
-// makes the answer late: it tells what was there when it was asked). The
-// callback gets the path read, moved onto or looked at.
+// makes the answer late: it tells what was there when it was asked);
+// before_unname before every call that takes a name away (a remove, or a
+// move from it). The callback gets the path read, moved onto, looked at or
+// taken away.
 enum class Point : std::uint8_t {
   after_read,
   before_check,
   after_last_check,
   before_rename,
   after_rename,
-  after_info
+  after_info,
+  before_unname
 };
 
 class FaultyFileOps final : public FileOps {
@@ -127,6 +130,7 @@ class FaultyFileOps final : public FileOps {
                               const std::filesystem::path& to) override {
     point(Point::after_last_check, to);
     point(Point::before_rename, to);
+    point(Point::before_unname, from);
     if (const int e = enter(Op::rename_over)) return std::unexpected(SysError{e});
     auto moved = inner_.rename_over(from, to);
     if (moved) point(Point::after_rename, to);
@@ -136,6 +140,7 @@ class FaultyFileOps final : public FileOps {
                              const std::filesystem::path& to) override {
     point(Point::after_last_check, to);
     point(Point::before_rename, to);
+    point(Point::before_unname, from);
     if (const int e = enter(Op::rename_new)) return std::unexpected(SysError{e});
     auto moved = inner_.rename_new(from, to);
     if (moved) point(Point::after_rename, to);
@@ -152,6 +157,7 @@ class FaultyFileOps final : public FileOps {
     if (real) inner_.sleep_ms(ms);
   }
   SysResult<void> remove_file(const std::filesystem::path& path) override {
+    point(Point::before_unname, path);
     if (const int e = enter(Op::remove_file)) return std::unexpected(SysError{e});
     return inner_.remove_file(path);
   }

@@ -87,6 +87,19 @@ class SharedSaves : public ::testing::Test {
     return parse_shop_settings_text(file_bytes(settings_path()).value_or(""))
         .value_or(ShopSettingsBundle{});
   }
+  // Desks A and B (as "desk-b", watching through `b_desk`) both meet the
+  // lock at the name and watch it for ten seconds; their saves are refused.
+  void watch_the_dead_lock(ShopStore& a, ShopStore& b, DeskWatch& b_desk) {
+    SCOPED_TRACE("both desks watch the dead lock");
+    ShopDetails never = a.details;
+    never.shop_web = "never";
+    ASSERT_EQ(save_shop_details(a, never, a_way()), other_desks_settings_text);
+    SharedSave watch = a_way();
+    watch.lock = b_desk.lock("desk-b");
+    ASSERT_EQ(save_shop_details(b, never, watch), other_desks_settings_text);
+    a_desk.pass(10s);
+    b_desk.pass(10s);
+  }
   std::vector<job::Product> file_products() const {
     return parse_products_text(file_bytes(products_path()).value_or(""))
         .value_or(std::vector<job::Product>{});
@@ -556,17 +569,8 @@ TEST_F(SharedSaves, TwoDesksBreakingOneStaleLockBothKeepTheirChanges) {
   ShopDetails name = b.details;
   name.shop_name = "Bob's";
   DeskWatch b_desk;
-  {
-    SCOPED_TRACE("both desks watch the dead lock");
-    ShopDetails web = a.details;
-    web.shop_web = "never";
-    ASSERT_EQ(save_shop_details(a, web, a_way()), other_desks_settings_text);
-    SharedSave watch = a_way();
-    watch.lock = b_desk.lock("desk-b");
-    ASSERT_EQ(save_shop_details(b, web, watch), other_desks_settings_text);
-    a_desk.pass(10s);
-    b_desk.pass(10s);
-  }
+  watch_the_dead_lock(a, b, b_desk);
+  if (HasFatalFailure()) return;
   auto a_ops = std::make_shared<FaultyFileOps>();
   a_ops->sleep_for_real(true);
   SharedSave a_how = a_way();
@@ -1141,6 +1145,113 @@ TEST_F(SharedSaves, TwoComputersFromOneDiskImageKeepEachOthersChanges) {
   EXPECT_FALSE(std::filesystem::exists(settings_lock()));
 }
 
+// Desk A stalls 12 s inside its final move. Desk B's saves are refused
+// until B has watched A's lock for ten seconds; at 10.5 s B breaks it and
+// lands. A's stalled move then comes to nothing, and A starts over on what
+// B wrote: both changes are in the file.
+TEST_F(SharedSaves, AHolderStalledInItsMovePastTheStaleTimeNeverLandsOverALaterSave) {
+  put_file(settings_path(), R"({"shop_name": "Acme"})");
+  ShopStore a = open();
+  ShopStore b = open();
+  ShopDetails name = b.details;
+  name.shop_name = "Bob's";
+  auto b_ops = std::make_shared<FaultyFileOps>();
+  DeskWatch b_desk;
+  SharedSave b_how = a_way();
+  b_how.ops = b_ops.get();
+  b_how.lock = b_desk.lock("desk-b");
+  std::vector<std::optional<std::string>> b_results;
+  bool once = false;
+  ops->at(Point::before_rename, [&](const std::filesystem::path& p) {
+    if (p != settings_path() || std::exchange(once, true)) return;
+    b_results.push_back(save_shop_details(b, name, b_how));
+    b_desk.pass(4s);
+    b_results.push_back(save_shop_details(b, name, b_how));
+    b_desk.pass(6500ms);
+    b_results.push_back(save_shop_details(b, name, b_how));
+    a_desk.pass(12s);
+  });
+  ShopDetails phone = a.details;
+  phone.shop_phone = "111";
+  EXPECT_EQ(save_shop_details(a, phone, a_way()), std::nullopt);
+  EXPECT_EQ(b_results, (std::vector<std::optional<std::string>>{
+                           std::string(other_desks_settings_text),
+                           std::string(stopped_desk_settings_text), std::nullopt}));
+  EXPECT_EQ(file_settings().details.shop_name, "Bob's");
+  EXPECT_EQ(file_settings().details.shop_phone, "111");
+  EXPECT_FALSE(std::filesystem::exists(settings_lock()));
+  EXPECT_FALSE(any_temp_in(shared()));
+}
+
+// Three desks round one dead desk's lock, all of which have watched it for
+// ten seconds. Just as B takes the dead lock's name away, A breaks it, takes
+// its own and passes its last check, then stalls in its move; B and then C
+// save while A's move is on its way. No desk told "saved" loses its change,
+// and each saves again once A is through.
+TEST_F(SharedSaves, ThreeDesksRoundOneDeadLockLoseNoSavedChange) {
+  put_file(settings_path(), R"({"shop_name": "Acme"})");
+  put_file(settings_lock(), dead_desks_line);
+  backdate(settings_lock(), 11);
+  ShopStore a = open();
+  ShopStore b = open();
+  ShopStore c = open();
+  DeskWatch b_desk;
+  DeskWatch c_desk;
+  watch_the_dead_lock(a, b, b_desk);
+  if (HasFatalFailure()) return;
+  auto a_ops = std::make_shared<FaultyFileOps>();
+  SharedSave a_how = a_way();
+  a_how.ops = a_ops.get();
+  auto b_ops = std::make_shared<FaultyFileOps>();
+  SharedSave b_how = a_way();
+  b_how.ops = b_ops.get();
+  b_how.lock = b_desk.lock("desk-b");
+  auto c_ops = std::make_shared<FaultyFileOps>();
+  SharedSave c_how = a_way();
+  c_how.ops = c_ops.get();
+  c_how.lock = c_desk.lock("desk-c");
+
+  std::atomic<bool> a_moving{false};
+  std::atomic<bool> a_go{false};
+  a_ops->at(Point::before_rename, [&](const std::filesystem::path& p) {
+    if (p != settings_path() || a_moving.exchange(true)) return;
+    while (!a_go.load()) std::this_thread::sleep_for(1ms);
+  });
+  std::thread desk_a;
+  std::optional<std::string> a_result = "not run";
+  ShopDetails phone = a.details;
+  phone.shop_phone = "111";
+  bool once = false;
+  b_ops->at(Point::before_unname, [&](const std::filesystem::path& p) {
+    if (p != settings_lock() || std::exchange(once, true)) return;
+    desk_a = std::thread([&] { a_result = save_shop_details(a, phone, a_how); });
+    wait_until([&] { return a_moving.load(); });
+  });
+  ShopDetails name = b.details;
+  name.shop_name = "Bob's";
+  const std::optional<std::string> b_result = save_shop_details(b, name, b_how);
+  ASSERT_TRUE(a_moving.load()) << "A never reached its move";
+  ShopDetails web = c.details;
+  web.shop_web = "c.example";
+  const std::optional<std::string> c_result = save_shop_details(c, web, c_how);
+  a_go = true;
+  desk_a.join();
+  EXPECT_EQ(a_result, std::nullopt);
+  const ShopDetails held = file_settings().details;
+  EXPECT_EQ(held.shop_phone, "111");
+  if (!b_result) {
+    EXPECT_EQ(held.shop_name, "Bob's") << "B was told saved";
+  }
+  if (!c_result) {
+    EXPECT_EQ(held.shop_web, "c.example") << "C was told saved";
+  }
+  ASSERT_EQ(save_shop_details(b, name, b_how), std::nullopt);
+  ASSERT_EQ(save_shop_details(c, web, c_how), std::nullopt);
+  EXPECT_EQ(file_settings().details, (ShopDetails{"Bob's", "111", "", "c.example"}));
+  EXPECT_FALSE(std::filesystem::exists(settings_lock()));
+  EXPECT_FALSE(any_temp_in(shared()));
+}
+
 // A desk that stalls inside the lock for more than half the stale time
 // lets the lock go and starts the save over, which then lands.
 TEST_F(SharedSaves, AHolderPastHalfTheStaleTimeStartsOver) {
@@ -1155,8 +1266,10 @@ TEST_F(SharedSaves, AHolderPastHalfTheStaleTimeStartsOver) {
   d.shop_phone = "1";
   EXPECT_EQ(save_shop_details(a, d, a_way()), std::nullopt);
   EXPECT_EQ(file_settings().details.shop_phone, "1");
-  EXPECT_EQ(ops->sleeps().size(), 1u);                // the pause before the second try
-  EXPECT_EQ(ops->calls(Op::rename_over), moves + 3);  // a spare each try, the file once
+  EXPECT_EQ(ops->sleeps().size(), 1u);  // the pause before the second try
+  // A spare each try, the file once, and the lock moved off its name as it
+  // is let go after each try.
+  EXPECT_EQ(ops->calls(Op::rename_over), moves + 5);
 }
 
 }  // namespace

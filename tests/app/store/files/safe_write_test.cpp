@@ -389,8 +389,13 @@ TEST_F(SaveLockTest, HoldsTheDeskTheProcessANonceAndTheTimeWhileHeld) {
     SCOPED_TRACE(held[i]);
     const std::string head = (i < 2 ? "desk-a" : "-") + pid;
     ASSERT_TRUE(held[i].starts_with(head));
-    ASSERT_TRUE(held[i].ends_with(" 1700000000\n"));
-    const std::string nonce = held[i].substr(head.size(), held[i].size() - head.size() - 12);
+    // Last, the temporary file that the move will put in place.
+    const std::size_t time_at = held[i].find(" 1700000000 ");
+    ASSERT_NE(time_at, std::string::npos);
+    const std::string temp = held[i].substr(time_at + 12, held[i].size() - time_at - 13);
+    EXPECT_TRUE(is_temp_of(temp, "settings.json")) << temp;
+    EXPECT_TRUE(held[i].ends_with("\n"));
+    const std::string nonce = held[i].substr(head.size(), time_at - head.size());
     ASSERT_EQ(nonce.size(), 16u);
     EXPECT_EQ(nonce.find_first_not_of("0123456789abcdef"), std::string::npos);
   }
