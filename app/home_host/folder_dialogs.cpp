@@ -30,6 +30,7 @@
 #include "app/ui/widgets/dialogs.hpp"
 #include "app/ui/widgets/job_dialogs.hpp"
 #include "base/sentence.hpp"
+#include "base/text.hpp"
 
 namespace plyfold::app {
 inline namespace home_host {
@@ -181,7 +182,17 @@ bool folder_answers_in_time(const App& app, const fs::path& folder) {
                            {app.folder_wait, std::chrono::milliseconds(5000)});
 }
 
+std::optional<std::string> check_name_kept(const App& app, const fs::path& chosen) {
+  // folders.json holds text: a name that isn't would come back as another
+  // folder at the next start.
+  if (base::is_valid_utf8(chosen.native())) return std::nullopt;
+  return "Nothing was moved: this folder's name can't be kept (it holds bytes that aren't "
+         "text). The jobs folder is still " +
+         shown(app.jobs_folder) + ".";
+}
+
 std::optional<std::string> check_jobs_folder_pick(const App& app, const fs::path& chosen) {
+  if (auto refused = check_name_kept(app, chosen)) return refused;
   // The checks ask the file system for full forms, which a drive that
   // stopped answering would hold for minutes.
   if (!folder_answers_in_time(app, chosen)) return unreachable_text(chosen);
@@ -423,6 +434,10 @@ void switch_shop_folder(App& app, const std::optional<fs::path>& folder) {
     read_jobs_list_again(app);
     post_folder_message(app, with_note("Products and shop settings: this computer's own.", note),
                         false);
+    return;
+  }
+  if (auto refused = check_name_kept(app, *folder)) {
+    refuse(app, std::move(*refused));
     return;
   }
   if (!folder_answers_in_time(app, *folder) || !shop::folder_reachable(*folder)) {

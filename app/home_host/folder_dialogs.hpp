@@ -40,7 +40,12 @@ void post_folder_message(App& app, std::string text, bool as_toast);
 // yet, is there; within the App's folder wait.
 bool folder_answers_in_time(const App& app, const std::filesystem::path& folder);
 
-// The first refusal of a folder for the jobs folder: the jobs folder, the
+// "Nothing was moved: this folder's name can't be kept (it holds bytes
+// that aren't text). The jobs folder is still <jobs folder>." for a folder
+// whose path isn't UTF-8, which folders.json can't hold; else none.
+std::optional<std::string> check_name_kept(const App& app, const std::filesystem::path& chosen);
+
+// The first refusal of a folder for the jobs folder: its name, the jobs folder, the
 // app-data folder and this computer's folder, in that order.
 std::optional<std::string> check_jobs_folder_pick(const App& app,
                                                   const std::filesystem::path& chosen);

@@ -406,6 +406,76 @@ TEST_F(FolderDialogs, TheCardShowsTheNoteOnceAndItsButtonOnlyWhileTheFolderIsAwa
   EXPECT_EQ(channels.size(), 1u);
 }
 
+TEST_F(FolderDialogs, AFolderWhoseNameIsntTextIsRefusedBeforeAnythingMovesOrIsSwitchedTo) {
+  const fs::path job = put_job("2026-01-05_Adams");
+  const fs::path old = app.jobs_folder;
+  const fs::path odd = temp.path() / "Jobs\xff";
+  const std::string refused =
+      "Nothing was moved: this folder's name can't be kept (it holds "
+      "bytes that aren't text). The jobs folder is still " +
+      s(old) + ".";
+  for (const int way : {0, 1, 2}) {
+    SCOPED_TRACE(way);
+    app.jobs_message.reset();
+    ui.frame([&](ui::FrameContext& ctx) {
+      if (way == 0) move_jobs_there(app, ctx, odd);
+      if (way == 1) just_look_there(app, ctx, odd);
+    });
+    if (way == 2) switch_shop_folder(app, odd);
+    EXPECT_EQ(app.jobs_message, refused);
+    EXPECT_EQ(app.jobs_folder, old);
+    EXPECT_FALSE(fs::exists(odd));
+    EXPECT_FALSE(app.store);
+    EXPECT_TRUE(fs::exists(job));
+    EXPECT_FALSE(fs::exists(*app.folders_file));
+  }
+  EXPECT_EQ(moves, 0);
+}
+
+TEST_F(FolderDialogs, ARecordedMoveToAFolderThatCantBeAJobsFolderIsNamedOnceAndDropped) {
+  put_job("2026-01-05_Adams");
+  const fs::path old = app.jobs_folder;
+  const std::vector<std::pair<fs::path, std::string>> cases = {
+      {"Jobs2", "it isn't a full path"},
+      {*app.own_folder, "it is the jobs folder, lies inside or around it, or is Plyfold Pro's own"},
+      {old / "inner", "it is the jobs folder, lies inside or around it, or is Plyfold Pro's own"},
+      {*app.app_data_folder / "jobs",
+       "it is the jobs folder, lies inside or around it, or is Plyfold Pro's own"},
+  };
+  for (const auto& [to, why] : cases) {
+    SCOPED_TRACE(to.native());
+    store::FoldersFile f;
+    f.jobs_folder = old;
+    f.rest.push_back({"kept", base::JsonValue("as it was")});
+    shop::set_recorded_move(f, to);
+    ASSERT_TRUE(store::write_folders_file(*app.folders_file, f));
+    App next = make_app(old);
+    next.app_data_folder = app.app_data_folder;
+    next.folders_file = app.folders_file;
+    next.own_folder = app.own_folder;
+    next.start_move_thread = app.start_move_thread;
+    next.move_jobs = app.move_jobs;
+    ui.frame([&](ui::FrameContext& ctx) { app_update(next, ctx); });
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(next.jobs_folder, old);
+    EXPECT_EQ(next.jobs_message,
+              "The last move of the jobs folder was dropped: folders.json "
+              "names " +
+                  s(to) + " as its new folder, and " + why + ". The jobs folder is still " +
+                  s(old) + ".");
+    const store::FoldersFile after = folders();
+    EXPECT_FALSE(shop::recorded_move_to(after));
+    EXPECT_EQ(after.jobs_folder, old);
+    ASSERT_EQ(after.rest.size(), 1u);
+    EXPECT_EQ(after.rest[0].key, "kept");
+    // Said once: the start after that finds nothing.
+    App third = make_app(old);
+    third.folders_file = app.folders_file;
+    ui.frame([&](ui::FrameContext& ctx) { app_update(third, ctx); });
+    EXPECT_FALSE(third.jobs_message);
+  }
+}
+
 // The shared folder.
 
 class SharedFolderSwitch : public FolderDialogs {
