@@ -469,6 +469,54 @@ TEST_F(SaveLockTest, BreakingADeadLockNeverLeavesItsNameFree) {
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"settings.json", "settings.json.bak"}));
 }
 
+// A stopped desk's lock names the temporary file its move would put in
+// place. Breaking the lock takes that file away first, so a move still on
+// its way comes to nothing; a name that isn't a temporary file of the
+// lock's own file is never touched, and a lock whose temporary file can't
+// be taken away isn't broken.
+TEST_F(SaveLockTest, BreakingALockTakesAwayOnlyTheTemporaryFileItNames) {
+  const std::string head = "desk-gone 4242@somewhere 0123456789abcdef 1700000000 ";
+  struct Row {
+    const char* what;
+    std::string named;  // the last field of the line
+    bool broken;
+    bool named_kept;
+  };
+  const Row rows[] = {
+      {"its own temporary file", "settings.json.4242-1-1.saving", true, false},
+      {"another file", "products.json", true, true},
+      {"a temporary file of another file", "products.json.4242-1-1.saving", true, true},
+      {"a temporary file that can't be taken away", "settings.json.4242-1-2.saving", false, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    put_file(target, "old");
+    const std::filesystem::path named = dir / row.named;
+    if (!row.broken) {
+      std::filesystem::create_directory(named);  // a folder: unlink refuses it
+      put_file(named / "inside", "x");
+    } else {
+      put_file(named, "kept?");
+    }
+    const std::string line = head + row.named + "\n";
+    put_file(lock, line);
+    EXPECT_EQ(write("new"), (WriteOutcome{S::Changed, changed_differs}));  // first seen
+    desk.pass(std::chrono::seconds(10));
+    if (row.broken) {
+      EXPECT_EQ(write("new"), WriteOutcome::done(true));
+      EXPECT_EQ(file_bytes(target), "new");
+    } else {
+      EXPECT_EQ(write("new"), (WriteOutcome{S::Changed, changed_differs}));
+      EXPECT_EQ(file_bytes(lock), line);
+      EXPECT_EQ(file_bytes(target), "old");
+    }
+    EXPECT_EQ(std::filesystem::exists(named), row.named_kept);
+    std::filesystem::remove_all(named);
+    std::filesystem::remove(lock);
+    std::filesystem::remove(spare_name(target));
+  }
+}
+
 // A lock made by this desk (the same holder text) in a process that no
 // longer runs on this computer is broken at first sight; another desk's
 // lock, or this desk's lock of a process still running (a second window),
