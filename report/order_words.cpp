@@ -183,8 +183,11 @@ std::string plank_size_text(const HardOrderLine& line) {
                                : line.lay == lay_herringbone ? "Herringbone"
                                                              : "Straight";
   if (!line.plank) return std::string(lay);
+  // After the plank's size the lay word is mid-sentence: lower case.
+  std::string word(lay);
+  word[0] = static_cast<char>(word[0] - 'A' + 'a');
   return job::inches_text(line.plank->first) + " x " + job::inches_text(line.plank->second) +
-         " plank, " + std::string(lay);
+         " plank, " + word;
 }
 
 std::string product_room_names(const HardOrderLine& line) {

@@ -52,7 +52,7 @@ std::string total_area_text(const HardOrderLine& line);
 std::optional<std::int64_t> area_with_waste_hundredths(const HardOrderLine& line);
 // The one waste of the whole line, when every group with floor has the same.
 std::optional<std::uint32_t> shared_waste_tenths(const HardOrderLine& line);
-// "7 1/2" x 48" plank, Straight", or the lay word alone without a plank size.
+// "7 1/2" x 48" plank, straight", or the lay word alone without a plank size.
 std::string plank_size_text(const HardOrderLine& line);
 std::string product_room_names(const HardOrderLine& line);
 // "Diagonal, in Kitchen, Hall.", "In Kitchen, Hall.", …; nothing for a

@@ -10,6 +10,7 @@
 #include "app/library/library_fields.hpp"
 #include "app/library/library_saving.hpp"
 #include "app/library/library_windows.hpp"
+#include "app/library/product_values.hpp"
 #include "app/library/row_look_parts.hpp"
 #include "app/library/starter_view.hpp"
 #include "app/library/thickness_pad.hpp"
@@ -148,6 +149,14 @@ void show_library_form(ui::FrameContext& ctx, const RowLook& rl, const LibrarySh
     if (!first) gap(field_gap);
     first = false;
     if (field_row(ctx, rl, page, field, hard)) page.commit_field = library_field_byte(field);
+    // The list row shows the waste in force; an empty box says where it
+    // comes from.
+    if (hard && field == LibraryField::waste) {
+      if (const std::optional<std::string> waste = waste_help_text(product, std::nullopt)) {
+        gap(gap_of(rl, LengthName::space_1));
+        text_line(ctx, rl, ui::id("library form waste"), StyleName::small, rl.colors.muted, *waste);
+      }
+    }
   }
 
   // 5: the carpet's match.

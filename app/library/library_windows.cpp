@@ -224,7 +224,9 @@ std::optional<JobUseOffer> job_use_offer(const screen::JobScreen* parked,
     offer.clash = "Another product on this job already has the name \"" +
                   std::string(base::trim(product.name.value_or(""))) + "\".";
   }
-  if (!js.product_window && !js.picked_rooms.ids.empty())
+  // Only where the use button reaches every room: once the job's products
+  // are laid out, that button already puts it on the picked rooms alone.
+  if (all_rooms_for_picked_rooms(js))
     offer.picked_rooms = picked_rooms_only_texts(js, library_kind_of(product), false);
   return offer;
 }

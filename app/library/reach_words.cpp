@@ -14,6 +14,9 @@ std::uint64_t total(RoomsAndFlights c) {
 
 bool one(RoomsAndFlights c) { return total(c) == 1; }
 bool none(RoomsAndFlights c) { return total(c) == 0; }
+// "all 1 room, 1 flight" reads wrong: one of each is "the room and the
+// flight".
+bool one_of_each(RoomsAndFlights c) { return c.rooms == 1 && c.flights == 1; }
 
 std::string rooms_text(RoomsAndFlights c) {
   return plan::rooms_and_flights_text(c.rooms, c.flights);
@@ -48,14 +51,17 @@ std::string rooms_changed_suffix(RoomsAndFlights counts) {
 std::string change_for_rooms_text(RoomsAndFlights counts) {
   if (none(counts)) return "From the library";
   if (one(counts)) return "Change for " + list_text(counts) + "...";
+  if (one_of_each(counts)) return "Change for the room and the flight...";
   return "Change for all " + list_text(counts) + "...";
 }
 
 std::string pick_other_product_text(RoomsAndFlights counts) {
   const std::string base = "Pick a different product from the shop's list";
   if (none(counts)) return base;
-  const std::string whose = one(counts) ? " for the " : " for all ";
-  return base + whose + list_text(counts) + " on it. " + std::string(one_room_hint);
+  const std::string whose = one(counts)           ? " for the " + list_text(counts)
+                            : one_of_each(counts) ? std::string(" for the room and the flight")
+                                                  : " for all " + list_text(counts);
+  return base + whose + " on it. " + std::string(one_room_hint);
 }
 
 std::string use_for_rooms_text(RoomsAndFlights counts) {

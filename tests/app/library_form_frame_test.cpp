@@ -145,6 +145,30 @@ TEST_F(LibraryForm, AHardSurfaceShowsItsFieldsInOrderAndNoMatch) {
   EXPECT_NE(node(AccessRole::label, "Hard surface, sold by the carton."), nullptr);
 }
 
+// The list row says "5% waste" for a new hard surface while its Waste %
+// box is empty: the form says, under the box, where that waste comes from.
+TEST_F(LibraryForm, AnEmptyWasteBoxSaysWhereTheWasteComesFrom) {
+  job::Product oak = named("Oak");
+  oak.kind = job::ProductKind::boxed;
+  oak.plank_width = "7 1/2\"";
+  oak.plank_length = "48\"";
+  app.products = {oak};
+  app.library_page.tab = job::ProductKind::boxed;
+  app.library_page.open_product = 0;
+  settle();
+  const AccessNode* box = node(AccessRole::text_field, "Waste %");
+  const AccessNode* note =
+      node(AccessRole::label, "Waste: 5% by the plank's size. Type over it to use yours.");
+  ASSERT_TRUE(box && note);
+  EXPECT_GT(note->rect.top, box->rect.bottom);
+
+  type_into("Waste %", "10");
+  leave_field();
+  settle();
+  EXPECT_EQ(app.products[0].waste, "10");
+  EXPECT_NE(node(AccessRole::label, "Waste: 10%, yours. Clear it for the default, 5%."), nullptr);
+}
+
 TEST_F(LibraryForm, AnUnpickedMatchSaysHowItIsTakenUntilOneIsPicked) {
   job::Product patterned = named("Berber");
   patterned.length_repeat = "24\"";

@@ -270,7 +270,7 @@ TEST(HardOrderLines, FromARecomputedPlan) {
   EXPECT_GT(area, 0);
   EXPECT_EQ(line.floor_area, area);
   EXPECT_EQ(waste_wording(line), "5% waste");
-  EXPECT_EQ(product_rooms_text(line), "5\" x 48\" plank, Straight, in R1, R2.");
+  EXPECT_EQ(product_rooms_text(line), "5\" x 48\" plank, straight, in R1, R2.");
 }
 
 }  // namespace

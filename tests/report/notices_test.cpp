@@ -63,6 +63,9 @@ TEST(Notices, TheText) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }
   EXPECT_EQ(text.find("LATHWORK"), std::string::npos);
+  // The About window around the notices spells it "license".
+  EXPECT_EQ(text.find("licence"), std::string::npos);
+  EXPECT_NE(text.find("Each is used\nunder its own license;"), std::string::npos);
   EXPECT_EQ(notices_text(), text);
 }
 

@@ -181,9 +181,9 @@ TEST(PlankAndRooms, Texts) {
   line.lay = lay_straight;
   EXPECT_EQ(product_rooms_text(line), "In Kitchen, Hall.");
   line.plank = std::pair<units::Length, units::Length>{120, 768};
-  EXPECT_EQ(plank_size_text(line), "7 1/2\" x 48\" plank, Straight");
+  EXPECT_EQ(plank_size_text(line), "7 1/2\" x 48\" plank, straight");
   line.rooms.clear();
-  EXPECT_EQ(product_rooms_text(line), "7 1/2\" x 48\" plank, Straight.");
+  EXPECT_EQ(product_rooms_text(line), "7 1/2\" x 48\" plank, straight.");
   line.plank.reset();
   EXPECT_EQ(product_rooms_text(line), std::nullopt);
   line.lay = lay_herringbone;

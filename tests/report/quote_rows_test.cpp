@@ -287,7 +287,7 @@ TEST(QuoteHardRows, EverythingKnown) {
       in_section(rows, hard_section),
       (std::vector<QuoteRow>{
           {set_waste(1), "hard 1 name", "Style and color", "No product picked yet", none,
-           "5\" x 48\" plank, Straight. 20 SF a carton, 8 pieces.", none, false, hard_section},
+           "5\" x 48\" plank, straight. 20 SF a carton, 8 pieces.", none, false, hard_section},
           {no_fix, "hard 1 cartons", "Cartons", "6 cartons", "6",
            "110.00 SF over 20 SF a carton, rounded up to a whole carton.", none, true,
            hard_section},

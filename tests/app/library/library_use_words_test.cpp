@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/library/library_windows.hpp"
 #include "app/library/product_fixtures.hpp"
 #include "job/products/layout_json.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
@@ -205,6 +206,32 @@ TEST(AllRoomsCase, PickedRoomsOnANewJobAndShortFormRoomsWithoutProduct) {
   EXPECT_EQ(texts.label, "Use for all 5 rooms");
   EXPECT_EQ(texts.hover,
             "Use this for all 5 rooms on the job you came from, in the place of Carpet.");
+}
+
+// The library page offers a second, rooms-only button only where the use
+// button would reach more than the picked rooms: on a job whose products
+// are laid out, the use button already puts the product on the picked
+// rooms alone, and a second button of the same words would do the same.
+TEST(JobUseOffer, TheRoomsOnlyButtonOnlyWhereTheUseButtonReachesMore) {
+  screen::JobScreen fresh = job_screen(std::nullopt);
+  fresh.picked_rooms.ids = {"K1"};
+  const std::optional<JobUseOffer> wide = job_use_offer(&fresh, named("Berber"));
+  ASSERT_TRUE(wide);
+  EXPECT_EQ(wide->use.label, "Use for all 5 rooms");
+  ASSERT_TRUE(wide->picked_rooms);
+  EXPECT_EQ(wide->picked_rooms->label, "Use for Kitchen only");
+
+  for (const bool hard : {false, true}) {
+    SCOPED_TRACE(hard ? "a hard surface" : "a carpet");
+    screen::JobScreen laid = job_screen(R"j({"products": [{"name": "Wool"}]})j");
+    laid.picked_rooms.ids = {"K1", "D1"};
+    job::Product product = named("Berber");
+    if (hard) product.kind = job::ProductKind::boxed;
+    const std::optional<JobUseOffer> offer = job_use_offer(&laid, product);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->use.label, "Use for 2 rooms only");
+    EXPECT_EQ(offer->picked_rooms, std::nullopt);
+  }
 }
 
 }  // namespace

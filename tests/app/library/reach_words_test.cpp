@@ -67,6 +67,17 @@ TEST(ReachWords, LibraryButtonsTable) {
       {"button, one", [] { return change_for_rooms_text(one_room); }, "Change for 1 room..."},
       {"button, more", [] { return change_for_rooms_text(two_and_one); },
        "Change for all 2 rooms, 1 flight..."},
+      {"button, a room and a flight",
+       [] {
+         return change_for_rooms_text({1, 1});
+       },
+       "Change for the room and the flight..."},
+      {"help, a room and a flight",
+       [] {
+         return pick_other_product_text({1, 1});
+       },
+       "Pick a different product from the shop's list for the room and the flight on it. To "
+       "change one room, pick the room and use its Product row."},
       {"help, no room", [] { return pick_other_product_text(none); },
        "Pick a different product from the shop's list"},
       {"help, one", [] { return pick_other_product_text(one_flight); },
