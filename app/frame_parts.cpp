@@ -30,6 +30,7 @@
 #include "app/library/library_picker.hpp"
 #include "app/props/picked/picked_details.hpp"
 #include "app/screen/actions/carpet_layout.hpp"
+#include "app/screen/actions/job_commands.hpp"
 #include "app/screen/actions/north_window.hpp"
 #include "app/screen/actions/roll_strip_frame.hpp"
 #include "app/screen/actions/sheet_photo.hpp"
@@ -87,6 +88,7 @@ void cuts_dock(screen::JobScreen& js, ui::FrameContext& ctx, const screen::Panel
       [&](screen::JobScreen& screen, ui::FrameContext& frame, const ui::Rect& strip, bool stale) {
         views::cuts_dock_body(screen, frame, args.look, args.theme, args.theme.colors(args.kind),
                               strip, stale, [](screen::JobScreen& s) {
+                                screen::ask_for_seam_rules(s);
                                 JobHost host;
                                 host.toggle_job_settings(s);
                               });

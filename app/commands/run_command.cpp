@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/commands/command_notes.hpp"
+#include "app/screen/actions/job_commands.hpp"
 #include "app/screen/session/leave_intent.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "job/derived/lookup_words.hpp"
@@ -239,6 +240,7 @@ void run_command(JobScreen& screen, ui::FrameContext& ctx, CommandHost& host,
       host.room_carpet_command(screen, CarpetCommand::shift, command.length);
       break;
     case CommandCode::OpenSeamRules:
+      screen::ask_for_seam_rules(screen);
       if (!screen.settings_panel_open) host.toggle_job_settings(screen);
       break;
     case CommandCode::PrintWorkOrder:

@@ -44,6 +44,9 @@ inline constexpr std::uint8_t cut_gap_setting = 9;
 // The page's groups of numbered settings, in the page's order.
 inline constexpr std::array<std::string_view, 3> setting_groups{"Walls & doors", "Layout & roll",
                                                                 "Stairs"};
+// The group of the seam rules: the roll, its trim, the cuts and their
+// gaps, the shortest pieces and when to add a seam.
+inline constexpr std::string_view seam_rules_group = setting_groups[1];
 
 // The constant tables by setting number; empty past 23.
 std::string_view setting_label(std::uint8_t number);

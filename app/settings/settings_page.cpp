@@ -67,6 +67,17 @@ bool group_header(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme
   return open;
 }
 
+// The page scrolled so that `top` (a height down its contents) stands at
+// its top, or as near as the page's length lets it: true once it stands
+// there. A page drawn for the first time has no length yet, so it is
+// asked for and looked at again in the next frame.
+bool scrolled_to(float top) {
+  const float want = std::min(top, ImGui::GetScrollMaxY());
+  if (!ImGui::IsWindowAppearing() && std::abs(ImGui::GetScrollY() - want) < 1) return true;
+  ImGui::SetScrollY(top);
+  return false;
+}
+
 void note_under(const ui::UiLook& look, const ui::Theme& theme, const ui::ThemeColors& colors,
                 std::string_view text) {
   space(small_gap(theme));
@@ -408,14 +419,27 @@ void settings_page(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Them
     space(spacing(theme));
     settings_note_line(look, theme, colors, *f.empty_note);
   }
+  bool seam_rules_listed = false;
   for (const std::string_view group : setting_groups) {
     const bool listed =
         std::any_of(f.matched_rows.begin(), f.matched_rows.end(),
                     [&](const MatchedRow& r) { return setting_group(r.number) == group; });
-    if (listed && group_header(ctx, look, theme, colors, page, group)) {
-      numbered_group(ctx, look, theme, colors, page, group, width);
+    if (!listed) continue;
+    // With the gap above its header, as the page's first group stands.
+    const float group_top = ImGui::GetCursorPosY();
+    const bool open = group_header(ctx, look, theme, colors, page, group);
+    if (group == seam_rules_group && js.settings_to_seam_rules) {
+      seam_rules_listed = true;
+      if (scrolled_to(group_top)) {
+        js.settings_to_seam_rules = false;
+      } else {
+        ctx.request_repaint();
+      }
     }
+    if (open) numbered_group(ctx, look, theme, colors, page, group, width);
   }
+  // Nothing to bring into view on a page that doesn't list the group.
+  if (!seam_rules_listed) js.settings_to_seam_rules = false;
   space(24);
   settings_note_line(look, theme, colors, lengths_note);
   if (f.show_graphics && js.graphics) graphics_line_row(ctx, look, theme, colors, js);

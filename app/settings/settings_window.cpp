@@ -270,6 +270,9 @@ void settings_window_contents(screen::JobScreen& js, ui::FrameContext& ctx, cons
   page.stored_note = js.setting_text_note;
   // The page lays its own gaps out (8 between rows, 24 above a group, …):
   // the zero vertical spacing holds inside it too.
+  if (js.settings_to_seam_rules && !ui::settings_group_unfolded(ctx.memory, seam_rules_group)) {
+    ui::store_settings_group_unfolded(ctx.memory, seam_rules_group, true);
+  }
   ImGui::BeginChild("settings page", {0, 0}, false, ImGuiWindowFlags_None);
   settings_page(ctx, look, theme, colors, page,
                 std::max(0.0f, width - ImGui::GetStyle().ScrollbarSize));

@@ -118,6 +118,12 @@ void toggle_job_settings(JobScreen& screen) {
   screen.setting_text_note.reset();
 }
 
+void ask_for_seam_rules(JobScreen& screen) {
+  screen.settings_to_seam_rules = true;
+  screen.settings_search.clear();
+  screen.settings_changed_only = false;
+}
+
 void request_leave(JobScreen& screen, ui::FrameContext& ctx, const LeaveIntent& intent) {
   if (job_screen_has_unsaved(screen)) {
     screen.leave_question = intent;

@@ -56,6 +56,11 @@ void commit_pending_setting_text(JobScreen& screen);
 // Closing the job's settings panel takes its half-typed setting in;
 // opening it drops any such text and the note under a field.
 void toggle_job_settings(JobScreen& screen);
+// The seam rules asked for (the Layout tab's Seam rules, the Cuts view's
+// link): the settings panel, once open, brings their group into view; the
+// search and the Changed filter are dropped so that the group is listed.
+// Opening the panel is the caller's.
+void ask_for_seam_rules(JobScreen& screen);
 
 // With unsaved work the save question comes up for the intent; otherwise
 // the intent is carried out at once.

@@ -272,6 +272,9 @@ struct JobScreen {
   SettingsScope settings_scope = SettingsScope::ThisJob;
   std::string settings_search;
   bool settings_changed_only = false;
+  // The seam rules were asked for: the panel brings their group into view
+  // (and lowers this) once it stands there.
+  bool settings_to_seam_rules = false;
   bool settings_shop_fields_showing = false;
   std::optional<PendingSettingText> pending_setting_text;
   std::optional<SettingTextNote> setting_text_note;

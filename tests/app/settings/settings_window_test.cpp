@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/run_command.hpp"
+#include "app/screen/actions/job_commands.hpp"
 #include "app/settings/settings_page.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/widgets/controls.hpp"
@@ -132,6 +134,32 @@ class SettingsPanel : public ::testing::Test {
   SettingHooks hooks;
   ui::AccessLog log;
 };
+
+// The Layout tab's Seam rules opens the panel on Shop defaults with the
+// seam rules' group ("Layout & roll": the roll, its trim, the cuts and
+// their gaps, the shortest pieces, when to add a seam) in view, not at the
+// page's top, where the shop's other groups come first.
+TEST_F(SettingsPanel, SeamRulesOpensWithTheSeamRulesGroupInView) {
+  struct OpeningHost : commands::CommandHost {
+    void toggle_job_settings(screen::JobScreen& s) override { screen::toggle_job_settings(s); }
+  } host;
+  js.settings_panel_open = false;
+  js.settings_scope = SettingsScope::ShopDefaults;
+  ui.frame([&](ui::FrameContext& ctx) {
+    commands::run_command(js, ctx, host, {commands::CommandCode::OpenSeamRules, 0, 0});
+  });
+  ASSERT_TRUE(js.settings_panel_open);
+  for (int i = 0; i < 4; ++i) frame();
+  const ui::AccessNode* group = nullptr;
+  for (const ui::AccessNode& n : log) {
+    if (n.label == "Layout & roll") group = &n;
+  }
+  ASSERT_NE(group, nullptr);
+  // The panel stands at y 20 and is 880 high.
+  EXPECT_GE(group->rect.top, 20);
+  EXPECT_LE(group->rect.bottom, 20 + 880 / 2) << group->rect.top;
+  EXPECT_TRUE(shown("Roll width"));
+}
 
 TEST_F(SettingsPanel, SwitchingScopeTakesTheTypedRollWidthIntoTheJob) {
   // 13'6, not the shop's 12'0 in force: that one typed again changes nothing.
