@@ -279,10 +279,17 @@ void file_picker_window(FrameContext& ctx, const UiLook& look, const Theme& them
     ImGui::PopStyleColor();
   }
   if (state.listing.empty() && !state.unreadable) {
+    // A folder pick lists only folders, and the folder shown is itself a
+    // choice.
+    const std::string_view empty =
+        state.request.folder ? picker_words.no_folders : picker_words.nothing;
     ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.muted));
-    ImGui::TextUnformatted(picker_words.nothing.data(),
-                           picker_words.nothing.data() + picker_words.nothing.size());
+    ImGui::PushTextWrapPos(0);
+    ImGui::TextUnformatted(empty.data(), empty.data() + empty.size());
+    ImGui::PopTextWrapPos();
     ImGui::PopStyleColor();
+    ctx.log_node(base.with("empty"), AccessRole::label, std::string(empty),
+                 last_item_response(base.with("empty")).rect);
   }
   for (std::size_t i = 0; i < state.listing.size(); ++i) {
     const PickerEntry& e = state.listing[i];

@@ -45,6 +45,7 @@ struct PickerWords {
   std::string_view documents = "Documents";
   std::string_view type_path = "Type a path";
   std::string_view nothing = "Nothing here to choose.";
+  std::string_view no_folders = "This folder has no folders in it: Use this folder chooses it.";
   std::string_view unreadable = "This folder can't be read now.";
   std::string_view not_a_file = "That can't be chosen: it isn't a plain file.";
   std::string_view not_there = "Nothing is there: check the path.";

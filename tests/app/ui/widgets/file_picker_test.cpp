@@ -184,6 +184,30 @@ TEST_F(Picker, ADoubleClickEntersAFolder) {
   EXPECT_NE(ui.ctx.find_node(AccessRole::button, "Up"), nullptr);
 }
 
+// An empty folder says whether there is anything to choose: in a folder
+// pick the folder itself can be chosen.
+TEST_F(Picker, AnEmptyFolderSaysWhatCanBeChosen) {
+  struct Case {
+    std::string_view name;
+    PickRequest request;
+    std::string_view want;
+  };
+  const Case cases[] = {
+      {"a file pick", sheet_picture_request(), "Nothing here to choose."},
+      {"a folder pick", folder_request("Choose the jobs folder"),
+       "This folder has no folders in it: Use this folder chooses it."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    slot.reset();
+    start(c.request);
+    show_picker_folder(*slot, root / "Bathrooms");
+    frame();
+    ASSERT_TRUE(slot->listing.empty());
+    EXPECT_NE(ui.ctx.find_node(AccessRole::label, c.want), nullptr) << c.want;
+  }
+}
+
 TEST_F(Picker, AFolderThatDoesNotAnswerKeepsTheLastListing) {
   start();
   const std::vector<std::string> before = listed();
