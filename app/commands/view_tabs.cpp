@@ -229,11 +229,13 @@ ViewBarPlace place_view_bar(float left, float right, const ViewBarSizes& sizes) 
   }
   float tabs_right = r;
   if (sizes.numbers_apply) {
-    const float need = sizes.numbers_switch + sizes.fit_plan + 20;
+    // A switch of no width (not shown) takes no gap either.
+    const float switch_room = sizes.numbers_switch > 0 ? sizes.numbers_switch + 10 : 0;
+    const float need = switch_room + sizes.fit_plan + 10;
     if (r - left - tabs_gap - need >= sizes.tabs_at_10) {
       place.fit_plan = BarSpan{r - 10 - sizes.fit_plan, r - 10};
-      place.numbers_switch =
-          BarSpan{place.fit_plan->left - 10 - sizes.numbers_switch, place.fit_plan->left - 10};
+      const float switch_left = place.fit_plan->left - switch_room;
+      place.numbers_switch = BarSpan{switch_left, switch_left + sizes.numbers_switch};
       tabs_right = place.numbers_switch->left;
     } else {
       place.crowded = true;
@@ -272,7 +274,11 @@ ViewBarClicks view_bar(ui::FrameContext& ctx, const ui::UiLook& look, const ui::
   if (inputs.next_step) {
     sizes.next_step = ui::text_button_width(look, theme, inputs.next_step->caption);
   }
-  sizes.numbers_switch = ui::segmented_choice_width(look, numbers, seg_fit, seg_look);
+  // The Seams and Cuts views draw no numbers: the switch shows on the
+  // Plan only, and Fit plan keeps its place beside the tabs.
+  const bool numbers_shown = inputs.view == JobView::plan;
+  sizes.numbers_switch =
+      numbers_shown ? ui::segmented_choice_width(look, numbers, seg_fit, seg_look) : 0;
   sizes.fit_plan = ui::segmented_choice_width(look, fit, seg_fit, seg_look);
   sizes.numbers_apply =
       inputs.plan_shown && (inputs.view == JobView::plan || inputs.view == JobView::seams ||
@@ -305,13 +311,14 @@ ViewBarClicks view_bar(ui::FrameContext& ctx, const ui::UiLook& look, const ui::
     clicks.next_step = r.clicked;
   }
   if (place.numbers_switch) {
-    ImGui::SetCursorScreenPos({place.numbers_switch->left, top});
-    std::optional<std::size_t> picked;
-    if (inputs.view == JobView::plan) picked = std::min<std::size_t>(inputs.numbers_mode, 1);
-    if (const auto k =
-            ui::segmented_choice(ctx, bar_look, theme, colors, ui::id("view bar numbers"), numbers,
-                                 picked, seg_fit, seg_look)) {
-      clicks.numbers = static_cast<std::uint8_t>(*k);
+    if (numbers_shown) {
+      ImGui::SetCursorScreenPos({place.numbers_switch->left, top});
+      const std::size_t picked = std::min<std::size_t>(inputs.numbers_mode, 1);
+      if (const auto k =
+              ui::segmented_choice(ctx, bar_look, theme, colors, ui::id("view bar numbers"),
+                                   numbers, picked, seg_fit, seg_look)) {
+        clicks.numbers = static_cast<std::uint8_t>(*k);
+      }
     }
     ImGui::SetCursorScreenPos({place.fit_plan->left, top});
     clicks.fit_plan = ui::segmented_choice(ctx, bar_look, theme, colors, ui::id("view bar fit"),

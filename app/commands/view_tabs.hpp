@@ -83,10 +83,10 @@ struct ViewBarNotice {
 // The widths the row is placed from.
 struct ViewBarSizes {
   float tabs_at_18 = 0, tabs_at_10 = 0, tabs_at_4 = 0;
-  std::optional<float> notice;     // its button's width, when there is one
-  std::optional<float> next_step;  // the button's width, when there is one
-  float numbers_switch = 0, fit_plan = 0;
-  bool numbers_apply = false;  // a plan is shown and the view is Plan, Seams or Cuts
+  std::optional<float> notice;             // its button's width, when there is one
+  std::optional<float> next_step;          // the button's width, when there is one
+  float numbers_switch = 0, fit_plan = 0;  // a switch not shown is 0 wide
+  bool numbers_apply = false;              // a plan is shown and the view is Plan, Seams or Cuts
 };
 
 struct BarSpan {

@@ -307,16 +307,18 @@ void status_bar(JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& a
     fit_item.label = "Fit plan";
     fit_item.hover_help = commands::fit_plan_hint();
     const std::array<ui::SegmentItem, 1> fits{fit_item};
-    std::optional<std::size_t> picked;
-    if (!js.seams_view) picked = std::min<std::size_t>(js.numbers_mode, 1);
     float cx = r.left + 6;
-    ImGui::SetCursorScreenPos({cx, top});
-    if (const auto k =
-            ui::segmented_choice(ctx, bar_look, args.theme, colors, ui::id("status numbers"),
-                                 numbers, picked, fit, seg_look)) {
-      numbers_clicked = static_cast<std::uint8_t>(*k);
+    // As in the view bar: the Seams and Cuts views draw no numbers.
+    if (!js.seams_view && !js.cuts_view) {
+      const std::size_t picked = std::min<std::size_t>(js.numbers_mode, 1);
+      ImGui::SetCursorScreenPos({cx, top});
+      if (const auto k =
+              ui::segmented_choice(ctx, bar_look, args.theme, colors, ui::id("status numbers"),
+                                   numbers, picked, fit, seg_look)) {
+        numbers_clicked = static_cast<std::uint8_t>(*k);
+      }
+      cx += ui::segmented_choice_width(args.look, numbers, fit, seg_look);
     }
-    cx += ui::segmented_choice_width(args.look, numbers, fit, seg_look);
     ImGui::SetCursorScreenPos({cx, top});
     fit_clicked = ui::segmented_choice(ctx, bar_look, args.theme, colors, ui::id("status fit"),
                                        fits, std::nullopt, fit, seg_look)

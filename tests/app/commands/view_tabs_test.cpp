@@ -197,6 +197,44 @@ TEST_F(TabFrame, TheCountPillIsFilledInTheLightThemeAndOutlinedInTheDark) {
   EXPECT_FALSE(ui::test::vertices_of_color_in(ui::im_color(dark.on_accent), pill_area()));
 }
 
+// The numbers switch shows the numbers in force on the Plan; the Seams
+// and Cuts views draw no numbers, so there it is not shown (a switch with
+// neither side picked), and Fit plan stays.
+TEST_F(TabFrame, TheNumbersSwitchShowsOnlyOnThePlanWithItsModePicked) {
+  struct Case {
+    std::string_view name;
+    JobView view;
+    std::uint8_t mode;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"running on the plan", JobView::plan, 0, true},
+      {"wall lengths on the plan", JobView::plan, 1, true},
+      {"the seams", JobView::seams, 1, false},
+      {"the cuts", JobView::cuts, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.frame([&](ui::FrameContext& ctx) {
+      ViewBarInputs in;
+      in.rect = {0, 0, 1200, 34};
+      in.view = c.view;
+      in.plan_shown = true;
+      in.numbers_mode = c.mode;
+      in.fit_hint = fit_plan_hint();
+      view_bar(ctx, ui.look, ui.theme(), ui.colors(), in, crowded);
+    });
+    EXPECT_NE(tab("Fit plan"), nullptr);
+    const ui::AccessNode* running = tab("Running");
+    const ui::AccessNode* walls = tab("Wall lengths");
+    ASSERT_EQ(running != nullptr, c.shown);
+    ASSERT_EQ(walls != nullptr, c.shown);
+    if (!c.shown) continue;
+    EXPECT_EQ(running->state.selected, c.mode == 0);
+    EXPECT_EQ(walls->state.selected, c.mode == 1);
+  }
+}
+
 TEST_F(TabFrame, ACrowdedRowIsStoredAndAsksForOneMoreFrame) {
   ui.frame([&](ui::FrameContext& ctx) {
     ViewBarInputs in;
