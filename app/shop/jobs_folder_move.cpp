@@ -25,6 +25,7 @@ namespace {
 constexpr const char* kNotWhole = "the copy didn't come out whole";
 constexpr std::string_view kPartPrefix = ".plyfold-";
 constexpr std::string_view kPartSuffix = ".part";
+constexpr std::string_view kAsideSuffix = ".away";
 
 std::string words(const os::SysError& e) { return move_reason_words(e.number); }
 
@@ -78,12 +79,63 @@ std::optional<long long> number_of(std::string_view digits) {
   return value;
 }
 
+// ".plyfold-<pid>-<n><suffix>" and the process that made it.
+std::optional<long long> own_name_process(std::string_view n, std::string_view suffix) {
+  if (!n.starts_with(kPartPrefix) || !n.ends_with(suffix)) return std::nullopt;
+  if (n.size() < kPartPrefix.size() + suffix.size()) return std::nullopt;
+  const std::string_view rest =
+      n.substr(kPartPrefix.size(), n.size() - kPartPrefix.size() - suffix.size());
+  const std::size_t dash = rest.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  if (!digits_only(rest.substr(0, dash)) || !digits_only(rest.substr(dash + 1))) {
+    return std::nullopt;
+  }
+  return number_of(rest.substr(0, dash));
+}
+
+std::string own_name(std::string_view suffix) {
+  static std::atomic<unsigned long long> counter{0};
+  std::string name(kPartPrefix);
+  name += std::to_string(static_cast<long long>(::getpid()));
+  name += "-" + std::to_string(counter.fetch_add(1, std::memory_order_relaxed));
+  name += suffix;
+  return name;
+}
+
+// A folder beside an old file where the file waits, under its own name,
+// while it is compared with what was copied.
+std::optional<long long> aside_process(std::string_view name) {
+  return own_name_process(name, kAsideSuffix);
+}
+
+// Another save's temporary file, "<name>.<pid>-<ns>-<n>.saving": its save
+// renames it onto the name soon, so it is never moved (that would make the
+// save fail) and never named.
+bool is_save_temp(std::string_view name) {
+  constexpr std::string_view ending = ".saving";
+  if (!name.ends_with(ending)) return false;
+  name.remove_suffix(ending.size());
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return false;
+  const std::string_view stamp = name.substr(dot + 1);
+  const std::size_t first = stamp.find('-');
+  const std::size_t last = stamp.rfind('-');
+  if (first == std::string_view::npos || first == last) return false;
+  return digits_only(stamp.substr(0, first)) &&
+         digits_only(stamp.substr(first + 1, last - first - 1)) &&
+         digits_only(stamp.substr(last + 1));
+}
+
+// Names a walk of the old folder passes by.
+bool passed_by(std::string_view name) { return is_save_temp(name) || aside_process(name); }
+
 std::size_t count_files(const fs::path& folder, bool top, FolderOps& ops) {
   const auto listed = ops.files().list_folder(folder);
   if (!listed) return 0;
   std::size_t count = 0;
   for (const os::FolderEntry& entry : *listed) {
     if (top && is_shop_file_name(fs::path(entry.name))) continue;
+    if (passed_by(entry.name)) continue;
     if (entry.info && is_plain_folder(*entry.info)) {
       count += count_files(folder / entry.name, false, ops);
     } else {
@@ -102,6 +154,11 @@ struct Mover {
   // The folders a copy went into: the only ones where a killed move can
   // have left a temporary copy that this one clears at its end.
   std::set<fs::path> wrote_into;
+  // The folders this move took old files aside into.
+  std::set<fs::path> asides_made;
+  // Files that left the old folder, looked at again at the end: a save that
+  // landed while one was moved has made a new file at its old name.
+  std::vector<std::string> moved_files;
 
   void at(const std::string& name) const {
     if (progress) progress->at(name);
@@ -123,22 +180,96 @@ struct Mover {
     if (!removed) report.folders_left.push_back({name_rel, words(removed.error())});
   }
 
-  // The old file goes only while it is still the file that was copied.
+  // A file taken aside and found to be another than the one copied (a save
+  // of another desk): back under its name, or beside it when a newer save
+  // has that name already.
+  void put_back(const fs::path& held, const fs::path& src) {
+    if (ops.files().rename_new(held, src)) return;
+    const std::string stem = src.stem().native();
+    const std::string ext = src.extension().native();
+    for (int n = 2; n < 100; ++n) {
+      const fs::path beside = src.parent_path() / (stem + " (" + std::to_string(n) + ")" + ext);
+      if (ops.files().rename_new(held, beside)) return;
+    }
+  }
+
+  // The old file goes only while it is still the file that was copied: it
+  // is renamed aside first (a save landing now makes a new file at the
+  // name, which stays), compared there, and removed only when unchanged.
   void remove_old(const fs::path& src, const os::FileInfo& copied, const std::string& name_rel) {
-    const auto now = ops.files().file_info(src);
-    if (!now && now.error().number == ENOENT) {
-      report.moved.push_back(name_rel);
-      return;
-    }
-    if (!now || !same_file(*now, copied)) {
-      report.changed_meanwhile.push_back(name_rel);
-      return;
-    }
-    if (ops.remove_file(src)) {
-      report.moved.push_back(name_rel);
-    } else {
+    const fs::path aside = src.parent_path() / own_name(kAsideSuffix);
+    if (const auto made = ops.make_folders(aside); !made) {
       report.old_kept.push_back(name_rel);
+      return;
     }
+    asides_made.insert(aside);
+    const fs::path held = aside / src.filename();
+    const auto taken = ops.files().rename_new(src, held);
+    if (!taken) {
+      (void)ops.remove_folder(aside);
+      if (taken.error().number == ENOENT) {
+        moved_file(name_rel);
+      } else {
+        report.old_kept.push_back(name_rel);
+      }
+      return;
+    }
+    const auto now = ops.files().file_info(held);
+    if (now && same_file(*now, copied)) {
+      if (ops.remove_file(held)) {
+        (void)ops.remove_folder(aside);
+        moved_file(name_rel);
+        return;
+      }
+      put_back(held, src);
+      report.old_kept.push_back(name_rel);
+    } else {
+      put_back(held, src);
+      report.changed_meanwhile.push_back(name_rel);
+    }
+    (void)ops.remove_folder(aside);
+  }
+
+  void moved_file(const std::string& name_rel) {
+    report.moved.push_back(name_rel);
+    moved_files.push_back(name_rel);
+  }
+
+  // Left by a move that ended before its old file was compared: the old
+  // copy of a file that arrived whole goes, any other is put back.
+  void clear_aside(const fs::path& aside, const fs::path& source, const fs::path& target) {
+    const auto listed = ops.files().list_folder(aside);
+    if (!listed) return;
+    for (const os::FolderEntry& entry : *listed) {
+      const fs::path held = aside / entry.name;
+      const auto here = ops.files().file_info(held);
+      const auto there = ops.files().file_info(target / entry.name);
+      if (here && there && here->kind == os::EntryKind::file &&
+          there->kind == os::EntryKind::file && here->size == there->size &&
+          same_bytes(held, target / entry.name)) {
+        (void)ops.remove_file(held);
+      } else {
+        put_back(held, source / entry.name);
+      }
+    }
+    (void)ops.remove_folder(aside);
+  }
+
+  // Whether the listing held such folders of a move that no longer runs
+  // (this process moves once at a time, so one of its own not made by this
+  // move is left from an earlier one), now cleared.
+  bool clear_asides(const std::vector<os::FolderEntry>& listed, const fs::path& source,
+                    const fs::path& target) {
+    bool cleared = false;
+    for (const os::FolderEntry& entry : listed) {
+      const std::optional<long long> pid = aside_process(entry.name);
+      if (!pid || !entry.info || !is_plain_folder(*entry.info)) continue;
+      if (asides_made.contains(source / entry.name)) continue;
+      if (*pid != static_cast<long long>(::getpid()) && process_runs(*pid)) continue;
+      clear_aside(source / entry.name, source, target);
+      cleared = true;
+    }
+    return cleared;
   }
 
   void copy_one_file(const fs::path& src, const fs::path& dst, const std::string& name_rel,
@@ -212,13 +343,18 @@ struct Mover {
       }
       return;
     }
+    auto entries = *listed;
+    if (clear_asides(entries, source, target)) {
+      if (auto again = ops.files().list_folder(source)) entries = std::move(*again);
+    }
     std::vector<std::string> names;
-    for (const os::FolderEntry& entry : *listed) names.push_back(entry.name);
+    for (const os::FolderEntry& entry : entries) names.push_back(entry.name);
     std::sort(names.begin(), names.end());
 
     for (const std::string& name : names) {
       if (report.new_folder_gone) return;
       if (keep_shop_files && is_shop_file_name(fs::path(name))) continue;
+      if (passed_by(name)) continue;
       const std::string name_rel = relative.empty() ? name : relative + "/" + name;
       const fs::path src = source / name;
       const fs::path dst = target / name;
@@ -272,7 +408,11 @@ struct Mover {
       }
       const auto renamed = ops.rename_over(src, dst);
       if (renamed) {
-        report.moved.push_back(name_rel);
+        if (folder) {
+          report.moved.push_back(name_rel);
+        } else {
+          moved_file(name_rel);
+        }
         handled(folder ? count_files(dst, false, ops) : 1);
         continue;
       }
@@ -315,26 +455,10 @@ MoveProgress::Seen MoveProgress::seen() const {
   return seen_;
 }
 
-fs::path part_name_for(const fs::path& dst) {
-  static std::atomic<unsigned long long> counter{0};
-  std::string name(kPartPrefix);
-  name += std::to_string(static_cast<long long>(::getpid()));
-  name += "-" + std::to_string(counter.fetch_add(1, std::memory_order_relaxed));
-  name += kPartSuffix;
-  return dst.parent_path() / name;
-}
+fs::path part_name_for(const fs::path& dst) { return dst.parent_path() / own_name(kPartSuffix); }
 
 std::optional<long long> part_file_process(const std::string& name) {
-  const std::string_view n(name);
-  if (!n.starts_with(kPartPrefix) || !n.ends_with(kPartSuffix)) return std::nullopt;
-  const std::string_view rest =
-      n.substr(kPartPrefix.size(), n.size() - kPartPrefix.size() - kPartSuffix.size());
-  const std::size_t dash = rest.find('-');
-  if (dash == std::string_view::npos) return std::nullopt;
-  if (!digits_only(rest.substr(0, dash)) || !digits_only(rest.substr(dash + 1))) {
-    return std::nullopt;
-  }
-  return number_of(rest.substr(0, dash));
+  return own_name_process(name, kPartSuffix);
 }
 
 void remove_stale_parts(const fs::path& folder, FolderOps& ops) {
@@ -400,8 +524,15 @@ MoveReport move_jobs_folder(const fs::path& from, const fs::path& to,
     if (os::lies_within(store, full_from)) skip = store;
   }
   if (progress) progress->found(count_files(from, true, ops));
-  Mover mover{ops, report, progress, {to}};
+  Mover mover{ops, report, progress, {to}, {}, {}};
   mover.tree(from, to, "", skip);
+  // A save of another desk that landed at a name while its file was moved
+  // made a new file there: both are kept, and it is said.
+  for (const std::string& name : mover.moved_files) {
+    if (!ops.files().file_info(from / name)) continue;
+    std::erase(report.moved, name);
+    report.changed_meanwhile.push_back(name);
+  }
   // What a killed move left, once this one is done with those folders;
   // their names are never a user's.
   if (!report.new_folder_gone) {

@@ -380,31 +380,108 @@ std::string job_with(const std::string& text) {
   return job::write_job_text(job).value();
 }
 
-TEST(JobsFolderMove, AnotherDesksSaveWhileTheFileIsCopiedIsKeptBesideTheCopy) {
+// Another desk's save of `path`, the way the program saves any job: a new
+// file renamed onto the name.
+std::string save_theirs(const fs::path& path, const std::string& read) {
+  job::Job job;
+  job.case_text = "the other desk's change";
+  const auto saved = store::write_job_file(path, job, {store::WriteJobMode::SameAsRead{read}});
+  EXPECT_TRUE(saved);
+  return saved ? saved->text : "";
+}
+
+// Across disks, with a step of the test's own right before each removal.
+class RemoveHook final : public FolderOps {
+ public:
+  using FolderOps::FolderOps;
+  os::SysResult<void> rename_over(const fs::path&, const fs::path&) override {
+    return std::unexpected(os::SysError{EXDEV});
+  }
+  os::SysResult<void> remove_file(const fs::path& path) override {
+    if (before) before(path);
+    return FolderOps::remove_file(path);
+  }
+  std::function<void(const fs::path&)> before;
+};
+
+TEST(JobsFolderMove, AnotherDesksSaveJustBeforeTheOldFileGoesIsKept) {
   Move m;
   put_file(m.from / "a.json", job_with("first"));
-  put_file(m.from / "b.json", job_with("b"));
-  CopyHook ops(m.files);
+  RemoveHook ops(m.files);
   std::string theirs;
-  ops.after = [&](const fs::path& from) {
-    if (from.filename() != "a.json") return;
-    // The other desk saves the job the way the program saves any job: a new
-    // file renamed onto the name.
-    job::Job job;
-    job.case_text = "the other desk's change";
-    const auto saved =
-        store::write_job_file(from, job, {store::WriteJobMode::SameAsRead{job_with("first")}});
-    ASSERT_TRUE(saved);
-    theirs = saved->text;
+  ops.before = [&](const fs::path& path) {
+    if (path.filename() == "a.json" && theirs.empty()) {
+      theirs = save_theirs(m.from / "a.json", job_with("first"));
+    }
   };
   const MoveReport got = m.run(ops);
   EXPECT_EQ(file_text(m.from / "a.json"), theirs) << "the other desk's save is still there";
   EXPECT_EQ(file_text(m.to / "a.json"), job_with("first"));
-  EXPECT_EQ(file_text(m.to / "b.json"), job_with("b"));
   EXPECT_EQ(jobs_move_report(got), "Your jobs moved to " + m.to.native() +
                                        ", but some files are still in " + m.from.native() +
                                        ". a.json changed while it was moved: both copies are "
                                        "kept. Nothing was deleted.");
+  EXPECT_EQ(sorted_names(m.from), std::vector<std::string>{"a.json"});
+}
+
+// On one disk, with a step of the test's own right after each rename.
+class RenameHook final : public FolderOps {
+ public:
+  using FolderOps::FolderOps;
+  os::SysResult<void> rename_over(const fs::path& from, const fs::path& to) override {
+    auto renamed = FolderOps::rename_over(from, to);
+    if (after) after(from);
+    return renamed;
+  }
+  std::function<void(const fs::path&)> after;
+};
+
+// Another desk saves the job while it is copied (across disks) or while it
+// is renamed (on one disk).
+TEST(JobsFolderMove, AnotherDesksSaveWhileTheFileIsCopiedIsKeptBesideTheCopy) {
+  for (const bool across : {true, false}) {
+    SCOPED_TRACE(across ? "another disk" : "one disk");
+    Move m;
+    put_file(m.from / "a.json", job_with("first"));
+    put_file(m.from / "b.json", job_with("b"));
+    CopyHook copy(m.files);
+    RenameHook rename(m.files);
+    std::string theirs;
+    const auto save = [&](const fs::path& from) {
+      if (from.filename() == "a.json") theirs = save_theirs(from, job_with("first"));
+    };
+    copy.after = save;
+    rename.after = save;
+    const MoveReport got = m.run(across ? static_cast<FolderOps&>(copy) : rename);
+    EXPECT_EQ(file_text(m.from / "a.json"), theirs) << "the other desk's save is still there";
+    EXPECT_EQ(file_text(m.to / "a.json"), job_with("first"));
+    EXPECT_EQ(file_text(m.to / "b.json"), job_with("b"));
+    EXPECT_EQ(jobs_move_report(got), "Your jobs moved to " + m.to.native() +
+                                         ", but some files are still in " + m.from.native() +
+                                         ". a.json changed while it was moved: both copies are "
+                                         "kept. Nothing was deleted.");
+  }
+}
+
+TEST(JobsFolderMove, AnotherSavesTemporaryFileIsNeitherMovedNorNamed) {
+  for (const bool across : {false, true}) {
+    SCOPED_TRACE(across ? "another disk" : "one disk");
+    Move m;
+    put_file(m.from / "a.json", "a");
+    const std::string temp = "b.json.4242-1767000000000000000-7.saving";
+    put_file(m.from / temp, "half a save");
+    CopyHook copy(m.files);
+    // The other save ends just as the move comes to its file.
+    copy.before = [&](const fs::path& from) {
+      if (from.filename() == temp) fs::rename(from, m.from / "b.json");
+    };
+    const MoveReport got = m.run(across ? static_cast<FolderOps&>(copy) : m.same_disk);
+    EXPECT_EQ(jobs_move_report(got), "Your jobs moved to " + m.to.native() + ".");
+    EXPECT_FALSE(fs::exists(m.to / temp));
+    if (!across) {
+      EXPECT_EQ(file_text(m.from / temp), "half a save") << "their save can end";
+    }
+  }
 }
 
 TEST(JobsFolderMove, ANewFolderThatTakesNoFileMovesNothing) {
