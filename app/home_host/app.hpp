@@ -307,6 +307,9 @@ struct App {
   // and looks again every second (`next_mover_look`, on the frame clock).
   std::function<bool(const shop::MoverProcess&)> mover_runs = shop::mover_runs;
   bool waiting_for_mover = false;
+  // The old folder of a move that left jobs in it, listed beside the jobs
+  // folder until it holds no job (kept in folders.json).
+  std::optional<std::filesystem::path> jobs_left_in;
   double next_mover_look = 0;
   bool unfinished_move_looked_for = false;  // once, in the first frame
   std::function<shop::ShopStore(const std::filesystem::path&, const shop::OptionalFolder&)>

@@ -125,6 +125,7 @@ void finish_folder_change(App& app, ui::FrameContext& ctx, const fs::path& chose
   const std::optional<std::string> note = record_in_folders_file(app, [&](store::FoldersFile& f) {
     f.jobs_folder = chosen;
     shop::set_recorded_move(f, std::nullopt);
+    shop::set_jobs_left_in(f, app.jobs_left_in);
   });
   app.selected_job.reset();
   read_jobs_list_again(app);
@@ -217,6 +218,7 @@ void just_look_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
   }
   const std::string message = "Jobs folder: " + shown(chosen) + ". The jobs in " +
                               shown(app.jobs_folder) + " stay where they are.";
+  app.jobs_left_in.reset();
   finish_folder_change(app, ctx, chosen, message, std::nullopt);
 }
 
@@ -388,6 +390,9 @@ void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
   }
   std::optional<fs::path> open_again;
   if (run.reopen) open_again = is_file(run.reopen->to) ? run.reopen->to : run.reopen->from;
+  // What stayed in the old folder stays listed, until it holds no job.
+  std::error_code ec;
+  if (!report.old_folder_removed && fs::is_directory(run.from, ec)) app.jobs_left_in = run.from;
   const std::string message =
       run.resumed
           ? "The last move of the jobs folder didn't finish: it was finished now. " + sentence

@@ -77,6 +77,12 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
   if (!app.folders_file || app.jobs_move) return;
   auto folders = store::read_folders_file(*app.folders_file);
   if (!folders) return;
+  if (!app.jobs_left_in) {
+    if (std::optional<fs::path> left = shop::jobs_left_in(*folders)) {
+      app.jobs_left_in = std::move(left);
+      read_jobs_list_again(app);
+    }
+  }
   const std::optional<shop::MoveRecord> record = shop::recorded_move(*folders);
   if (!record || !folders->jobs_folder ||
       !os::same_components(*folders->jobs_folder, app.jobs_folder)) {
@@ -264,7 +270,34 @@ void jobs_move_frame(App& app, ui::FrameContext& ctx) {
   finish_jobs_move(app, ctx, run, *report);
 }
 
+// The jobs a move left in its old folder; once it holds none (or is gone),
+// it is no longer listed and folders.json forgets it.
+void add_jobs_left_behind(App& app) {
+  if (!app.jobs_left_in) return;
+  const fs::path left = *app.jobs_left_in;
+  if (os::same_components(left, app.jobs_folder)) return;
+  std::error_code ec;
+  const bool there = fs::is_directory(left, ec);
+  // A folder that can't be looked at now may hold jobs still.
+  if (!there && ec && ec != std::errc::no_such_file_or_directory) return;
+  std::vector<store::JobListEntry> others =
+      there ? store::scan_jobs(left, app.shop_settings, app.scan_cache)
+            : std::vector<store::JobListEntry>{};
+  if (others.empty()) {
+    app.jobs_left_in.reset();
+    if (!app.folders_file) return;
+    if (auto folders = store::read_folders_file(*app.folders_file)) {
+      shop::set_jobs_left_in(*folders, std::nullopt);
+      (void)store::write_folders_file(*app.folders_file, *folders);
+    }
+    return;
+  }
+  app.jobs_list = shop::jobs_of_both_folders(app.jobs_folder, std::move(app.jobs_list), left,
+                                             std::move(others));
+}
+
 void add_jobs_of_unfinished_move(App& app) {
+  add_jobs_left_behind(app);
   if (!app.unfinished_move_to) return;
   const fs::path& other = *app.unfinished_move_to;
   std::error_code ec;

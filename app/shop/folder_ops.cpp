@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -107,6 +108,18 @@ os::SysResult<void> FolderOps::make_folders(const std::filesystem::path& path) {
 
 std::optional<os::FolderId> FolderOps::folder_id(const std::filesystem::path& path) {
   return os::folder_id(path);
+}
+
+bool FolderOps::one_disk(const std::filesystem::path& a, const std::filesystem::path& b) {
+  const std::optional<os::FolderId> ia = folder_id(a);
+  const std::optional<os::FolderId> ib = folder_id(b);
+  return !ia || !ib || ia->device == ib->device;
+}
+
+std::optional<std::uint64_t> FolderOps::free_bytes(const std::filesystem::path& path) {
+  struct statvfs st;
+  if (::statvfs(path.c_str(), &st) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(st.f_bavail) * static_cast<std::uint64_t>(st.f_frsize);
 }
 
 }  // namespace plyfold::app::shop

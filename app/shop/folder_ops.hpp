@@ -49,6 +49,12 @@ class FolderOps {
   // What the system knows the folder as (links followed); none when it
   // can't be looked at. A move compares its two folders by it.
   virtual std::optional<os::FolderId> folder_id(const std::filesystem::path& path);
+  // Whether the two lie on one disk (renames work between them); a look
+  // that fails counts as one disk.
+  virtual bool one_disk(const std::filesystem::path& a, const std::filesystem::path& b);
+  // The bytes the disk of `path` has free for this user; none when it
+  // can't be asked.
+  virtual std::optional<std::uint64_t> free_bytes(const std::filesystem::path& path);
 
   os::FileOps& files() const { return files_; }
 

@@ -15,6 +15,7 @@
 #include "app/shop/jobs_move_report.hpp"
 #include "app/shop/move_record.hpp"
 #include "app/shop/shared_folder.hpp"
+#include "base/sentence.hpp"
 
 namespace plyfold::app::shop {
 
@@ -129,20 +130,33 @@ bool is_save_temp(std::string_view name) {
 // Names a walk of the old folder passes by.
 bool passed_by(std::string_view name) { return is_save_temp(name) || aside_process(name); }
 
-std::size_t count_files(const fs::path& folder, bool top, FolderOps& ops) {
+// The files a move has to handle and their bytes.
+struct Tally {
+  std::size_t files = 0;
+  std::uint64_t bytes = 0;
+};
+
+Tally tally(const fs::path& folder, bool top, FolderOps& ops) {
   const auto listed = ops.files().list_folder(folder);
-  if (!listed) return 0;
-  std::size_t count = 0;
+  if (!listed) return {};
+  Tally sum;
   for (const os::FolderEntry& entry : *listed) {
     if (top && is_shop_file_name(fs::path(entry.name))) continue;
     if (passed_by(entry.name)) continue;
     if (entry.info && is_plain_folder(*entry.info)) {
-      count += count_files(folder / entry.name, false, ops);
+      const Tally below = tally(folder / entry.name, false, ops);
+      sum.files += below.files;
+      sum.bytes += below.bytes;
     } else {
-      ++count;
+      ++sum.files;
+      if (entry.info && entry.info->kind == os::EntryKind::file) sum.bytes += entry.info->size;
     }
   }
-  return count;
+  return sum;
+}
+
+std::size_t count_files(const fs::path& folder, bool top, FolderOps& ops) {
+  return tally(folder, top, ops).files;
 }
 
 // One move's walk: the report it fills, where it stands, and the new
@@ -523,7 +537,20 @@ MoveReport move_jobs_folder(const fs::path& from, const fs::path& to,
     const fs::path store = os::canonical_path(*store_folder);
     if (os::lies_within(store, full_from)) skip = store;
   }
-  if (progress) progress->found(count_files(from, true, ops));
+  // Across disks every byte is copied: the jobs must fit before the first
+  // one goes, or the jobs left behind would make a folder half moved.
+  const bool across = !ops.one_disk(from, to);
+  if (progress || across) {
+    const Tally all = tally(from, true, ops);
+    if (progress) progress->found(all.files);
+    const std::optional<std::uint64_t> room = across ? ops.free_bytes(to) : std::nullopt;
+    if (room && all.bytes > *room) {
+      report.nothing_moved = base::sentence_path(to.native()) + " has room for " +
+                             size_words(*room, false) + " and the jobs need " +
+                             size_words(all.bytes, true);
+      return report;
+    }
+  }
   Mover mover{ops, report, progress, {to}, {}, {}};
   mover.tree(from, to, "", skip);
   // A save of another desk that landed at a name while its file was moved

@@ -51,6 +51,21 @@ std::string move_reason_words(int number) {
   return "it couldn't be moved";
 }
 
+std::string size_words(std::uint64_t bytes, bool round_up) {
+  if (bytes < 1024) return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+  const auto scaled = [&](std::uint64_t unit) {
+    return round_up ? bytes / unit + (bytes % unit != 0 ? 1 : 0) : bytes / unit;
+  };
+  if (bytes < (std::uint64_t{1} << 20)) return std::to_string(scaled(1024)) + " KB";
+  const bool giga = bytes >= (std::uint64_t{1} << 30);
+  const std::uint64_t unit = giga ? std::uint64_t{1} << 30 : std::uint64_t{1} << 20;
+  // In tenths of the unit; the rest is below the unit, so ten times it fits.
+  const std::uint64_t rest = bytes % unit;
+  const std::uint64_t tenths =
+      bytes / unit * 10 + rest * 10 / unit + (round_up && rest * 10 % unit != 0 ? 1 : 0);
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + (giga ? " GB" : " MB");
+}
+
 bool nothing_arrived(const MoveReport& report) {
   if (report.nothing_moved) return true;
   if (report.arrived_earlier) return false;

@@ -5,6 +5,7 @@
 // them, with "/" between a folder and its entries; bytes that are not
 // UTF-8 show as a replacement mark and control characters by their
 // visible form. Pure; safe on any thread.
+#include <cstdint>
 #include <string>
 
 #include "app/shop/jobs_folder_move.hpp"
@@ -14,6 +15,10 @@ namespace plyfold::app::shop {
 // "open in another program", "not there", "not allowed", "a file is where
 // a folder goes", "the disk is full" or "it couldn't be moved".
 std::string move_reason_words(int number);
+
+// A number of bytes as the disk's room is told: "812 bytes", "400 KB",
+// "1.5 MB", "2.3 GB" (1 KB being 1,024 bytes), rounded up or down.
+std::string size_words(std::uint64_t bytes, bool round_up);
 
 // Whether the move left every job where it was: nothing could start, the
 // new folder went away before anything arrived, or every entry stayed (a

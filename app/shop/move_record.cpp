@@ -24,6 +24,7 @@ namespace {
 constexpr std::string_view kMovingKey = "moving_jobs_to";
 constexpr std::string_view kFolderKey = "moving_jobs_to_folder";
 constexpr std::string_view kMoverKey = "moving_jobs_by";
+constexpr std::string_view kLeftKey = "jobs_left_in";
 
 const base::JsonValue* member(const base::JsonObject& object, std::string_view key) {
   for (const base::JsonMember& m : object) {
@@ -121,6 +122,22 @@ void set_recorded_move(store::FoldersFile& folders,
   if (to) {
     folders.rest.push_back(
         {std::string(kMovingKey), base::JsonValue(base::lossy_utf8(to->native()))});
+  }
+}
+
+std::optional<std::filesystem::path> jobs_left_in(const store::FoldersFile& folders) {
+  const base::JsonValue* left = member(folders.rest, kLeftKey);
+  const std::string* text = left ? left->if_string() : nullptr;
+  if (!text || text->empty()) return std::nullopt;
+  return std::filesystem::path(*text);
+}
+
+void set_jobs_left_in(store::FoldersFile& folders,
+                      const std::optional<std::filesystem::path>& folder) {
+  std::erase_if(folders.rest, [](const base::JsonMember& m) { return m.key == kLeftKey; });
+  if (folder) {
+    folders.rest.push_back(
+        {std::string(kLeftKey), base::JsonValue(base::lossy_utf8(folder->native()))});
   }
 }
 

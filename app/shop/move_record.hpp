@@ -59,6 +59,14 @@ void record_move(store::FoldersFile& folders, const MoveRecord& record);
 // member of the record); the other members stay.
 void set_recorded_move(store::FoldersFile& folders, const std::optional<std::filesystem::path>& to);
 
+// The old folder of a move that left jobs in it (the new disk filled, a
+// file was in use): "jobs_left_in", listed beside the jobs folder until it
+// holds no job.
+std::optional<std::filesystem::path> jobs_left_in(const store::FoldersFile& folders);
+// Sets (or, with none, clears) it; the other members stay.
+void set_jobs_left_in(store::FoldersFile& folders,
+                      const std::optional<std::filesystem::path>& folder);
+
 // Whether a recorded move had ended already: its old folder is gone and
 // its new one is there (the move was cut off between its end and the
 // record's clearing).

@@ -505,5 +505,50 @@ TEST_F(JobsMove, AMoveCarriedOnWhoseLastEntryStaysNamesTheFolderInUse) {
                 ". These couldn't be moved: pipe (it couldn't be moved). Nothing was deleted.");
 }
 
+// Across disks, the new disk full after two files.
+class FillsUp final : public shop::FolderOps {
+ public:
+  os::SysResult<void> rename_over(const fs::path&, const fs::path&) override {
+    return std::unexpected(os::SysError{EXDEV});
+  }
+  os::SysResult<std::uint64_t> copy_file(const fs::path& from, const fs::path& to) override {
+    if (++copies_ > 2) return std::unexpected(os::SysError{ENOSPC});
+    return FolderOps::copy_file(from, to);
+  }
+
+ private:
+  int copies_ = 0;
+};
+
+TEST_F(JobsMove, JobsLeftInTheOldFolderWhenTheDiskFilledStayListedUntilItHoldsNone) {
+  const fs::path old = app.jobs_folder;
+  put_jobs();
+  const fs::path chosen = temp.path() / "new";
+  app.move_jobs = [](const fs::path& from, const fs::path& to, const std::optional<fs::path>& store,
+                     shop::MoveProgress& progress) {
+    FillsUp ops;
+    return shop::move_jobs_folder(from, to, store, ops, &progress);
+  };
+  ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(app, ctx, chosen); });
+  EXPECT_EQ(app.jobs_folder, chosen);
+  EXPECT_EQ(jobs_listed_in(app, old), 3u);
+  EXPECT_EQ(listed(app), each_once());
+  {
+    App next = next_start();
+    frame(next);
+    EXPECT_EQ(next.jobs_folder, chosen);
+    EXPECT_EQ(listed(next), each_once());
+  }
+  // Once the old folder holds no job, only the jobs folder is listed.
+  for (const auto& e : fs::directory_iterator(old)) {
+    if (e.path().extension() == ".json") fs::rename(e.path(), chosen / e.path().filename());
+  }
+  App next = next_start();
+  frame(next);
+  EXPECT_EQ(listed(next), each_once());
+  EXPECT_EQ(jobs_listed_in(next, old), 0u);
+  EXPECT_EQ(file_text(*app.folders_file).find(old.native() + "\""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace plyfold::app::test

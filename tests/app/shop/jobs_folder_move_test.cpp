@@ -484,6 +484,59 @@ TEST(JobsFolderMove, AnotherSavesTemporaryFileIsNeitherMovedNorNamed) {
   }
 }
 
+// Another disk with so much room.
+class SmallDisk final : public FolderOps {
+ public:
+  SmallDisk(os::FileOps& files, std::uint64_t room) : FolderOps(files), room_(room) {}
+  os::SysResult<void> rename_over(const fs::path&, const fs::path&) override {
+    return std::unexpected(os::SysError{EXDEV});
+  }
+  bool one_disk(const fs::path&, const fs::path&) override { return false; }
+  std::optional<std::uint64_t> free_bytes(const fs::path&) override { return room_; }
+
+ private:
+  std::uint64_t room_;
+};
+
+TEST(JobsFolderMove, JobsThatDontFitOnTheOtherDiskAreNotMovedAtAll) {
+  Move m;
+  // 30 jobs of 944 KB in all, and the shop's own file, which stays.
+  for (int i = 0; i < 30; ++i) {
+    put_file(m.from / ("job" + std::to_string(i) + ".json"), std::string(32'221, 'j'));
+  }
+  put_file(m.from / "settings.json", std::string(500'000, 's'));
+  SmallDisk small(m.files, 400 * 1024);
+  const MoveReport got = m.run(small);
+  EXPECT_EQ(jobs_move_report(got), "Nothing was moved: " + m.to.native() +
+                                       " has room for 400 KB and the jobs need 944 KB. The jobs "
+                                       "folder is still " +
+                                       m.from.native() + ".");
+  EXPECT_EQ(sorted_names(m.from).size(), 31u);
+  EXPECT_TRUE(sorted_names(m.to).empty());
+  SmallDisk roomy(m.files, 967 * 1024);
+  EXPECT_EQ(jobs_move_report(m.run(roomy)), "Your jobs moved to " + m.to.native() + ".");
+}
+
+TEST(JobsFolderMove, SizesAreToldInTheUnitThatSuitsThem) {
+  struct Case {
+    std::uint64_t bytes;
+    const char* down;
+    const char* up;
+  };
+  const Case cases[] = {
+      {1, "1 byte", "1 byte"},
+      {1023, "1023 bytes", "1023 bytes"},
+      {400 * 1024, "400 KB", "400 KB"},
+      {966'630, "943 KB", "944 KB"},
+      {3 * 1024 * 1024 / 2, "1.5 MB", "1.5 MB"},
+      {(std::uint64_t{1} << 30) + 1, "1.0 GB", "1.1 GB"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(size_words(c.bytes, false), c.down) << c.bytes;
+    EXPECT_EQ(size_words(c.bytes, true), c.up) << c.bytes;
+  }
+}
+
 TEST(JobsFolderMove, ANewFolderThatTakesNoFileMovesNothing) {
   Move m;
   put_file(m.from / "a.json", "a");
