@@ -4,6 +4,7 @@
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -154,6 +155,30 @@ void product_section(screen::JobScreen& js, ui::FrameContext& ctx, const screen:
   }
 }
 
+// The hint's words line by line in the current font, each line broken at
+// a space to keep within `wrap`; the box they take.
+ui::Rect wrapped_hint(ImDrawList* dl, std::string_view text, ImVec2 at, float wrap, ui::Color ink) {
+  ImFont* font = ImGui::GetFont();
+  const float scale = ImGui::GetFontSize() / font->FontSize;
+  const float line = ImGui::GetTextLineHeight();
+  const char* s = text.data();
+  const char* const end = s + text.size();
+  float y = at.y;
+  float widest = 0;
+  while (s < end) {
+    const char* eol = font->CalcWordWrapPositionA(scale, s, end, wrap);
+    if (eol <= s) eol = s + 1;
+    const char* trimmed = eol;
+    while (trimmed > s && trimmed[-1] == ' ') --trimmed;
+    dl->AddText({at.x, y}, ui::im_color(ink), s, trimmed);
+    widest = std::max(widest, ImGui::CalcTextSize(s, trimmed).x);
+    y += line;
+    s = eol;
+    while (s < end && *s == ' ') ++s;
+  }
+  return {at.x, at.y, at.x + widest, y};
+}
+
 void notes_section(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
                    commands::CommandHost& host, const ui::ThemeColors& colors) {
   const ui::Theme& theme = args.theme;
@@ -191,11 +216,14 @@ void notes_section(screen::JobScreen& js, ui::FrameContext& ctx, const screen::P
     lost_focus = ImGui::IsItemDeactivated();
     const ImVec2 low = ImGui::GetItemRectMax();
     const ui::Response r{field, {at.x, at.y, low.x, low.y}, ImGui::IsItemHovered()};
-    // The toolkit's multi-line field has no hint of its own.
+    // The toolkit's multi-line field has no hint of its own; this one wraps
+    // inside the field.
     if (js.notes_text.empty() && !active) {
       const ImVec2 pad = ImGui::GetStyle().FramePadding;
-      ImGui::GetWindowDrawList()->AddText({at.x + pad.x, at.y + pad.y}, ui::im_color(colors.muted),
-                                          notes_hint.data(), notes_hint.data() + notes_hint.size());
+      const float wrap = std::max(low.x - at.x - 2 * pad.x, 1.0f);
+      const ui::Rect box = wrapped_hint(ImGui::GetWindowDrawList(), notes_hint,
+                                        {at.x + pad.x, at.y + pad.y}, wrap, colors.muted);
+      ctx.log_node(field.with("hint"), ui::AccessRole::label, std::string(notes_hint), box);
     }
     if (body) ImGui::PopFont();
     ui::with_hover_help(ctx, r, "Type notes for the installer: one a line",
@@ -222,8 +250,9 @@ void notes_section(screen::JobScreen& js, ui::FrameContext& ctx, const screen::P
     }
     if (!any) {
       add_space(theme, ui::LengthName::space_1);
-      const float width =
-          std::min(ImGui::GetContentRegionAvail().x + js.panel_width_shortfall, 360.0f);
+      // Within the area, however much narrower the panel is than it would
+      // be: wider, its words were cut at the panel's edge.
+      const float width = std::min(ImGui::GetContentRegionAvail().x, 360.0f);
       const ui::EmptyState empty{ui::paint_notes_icon, "No notes yet",
                                  "Gate code, pets, furniture to move: what you write here prints "
                                  "for the installer.",

@@ -323,24 +323,46 @@ TEST_F(JobPanelDrawn, PrintableNotesAndTheTypingNoteLine) {
            "2 typing notes (UNKNOWN, doc pointers) stay in the job file, off the printout."));
 }
 
-TEST_F(JobPanelDrawn, TheEmptyNotesBlockTakesTheShortfallUpTo360) {
+// However much narrower the panel is than it would be, the empty notes
+// block keeps to the area it is drawn in (a block widened past it had its
+// words cut at the panel's edge), and to 360 at most.
+TEST_F(JobPanelDrawn, TheEmptyNotesBlockKeepsInsideItsAreaUpTo360) {
   plan::edit::set_job_notes(*js.editor, {});
   struct Case {
+    float width;  // the panel's
     float shortfall;
-    float extra;  // over the area's own width
-    bool capped;
   };
-  for (const Case c : {Case{0, 0, false}, Case{20, 20, false}, Case{500, 0, true}}) {
+  for (const Case c : {Case{320, 0}, Case{320, 20}, Case{320, 500}, Case{500, 0}}) {
+    SCOPED_TRACE(c.shortfall);
+    width = c.width;
     js.panel_width_shortfall = c.shortfall;
     frame();
     const ui::AccessNode* block = node(AccessRole::group, "No notes yet");
     ASSERT_NE(block, nullptr);
-    if (c.capped) {
-      EXPECT_EQ(block->rect.width(), 360);
-    } else {
-      EXPECT_NEAR(block->rect.width(), avail + c.extra, 0.01) << c.shortfall;
-    }
+    EXPECT_NEAR(block->rect.width(), std::min(avail, 360.0f), 0.01);
+    const ui::AccessNode* text =
+        node(AccessRole::label,
+             "Gate code, pets, furniture to move: what you write here prints for the installer.");
+    ASSERT_NE(text, nullptr);
+    EXPECT_GE(text->rect.left, block->rect.left);
+    EXPECT_LE(text->rect.right, block->rect.right) << "the words run out of the block";
   }
+}
+
+// The empty notes field's hint wraps inside the field, not cut at its edge.
+TEST_F(JobPanelDrawn, TheNotesHintWrapsInsideTheField) {
+  plan::edit::set_job_notes(*js.editor, {});
+  width = 260;
+  js.notes_form_open = true;
+  frame();
+  frame();
+  const ui::AccessNode* field = node(AccessRole::text_field, "Notes for the installer");
+  const ui::AccessNode* hint = node(AccessRole::label, notes_hint);
+  ASSERT_NE(field, nullptr);
+  ASSERT_NE(hint, nullptr) << "no hint in the empty field";
+  EXPECT_GT(hint->rect.left, field->rect.left);
+  EXPECT_LT(hint->rect.right, field->rect.right) << "the hint runs out of the field";
+  EXPECT_LT(hint->rect.bottom, field->rect.bottom);
 }
 
 TEST_F(JobPanelDrawn, TheCustomerRowWithoutACustomer) {
