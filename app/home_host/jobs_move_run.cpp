@@ -177,6 +177,7 @@ void look_at_other_mover(App& app, ui::FrameContext& ctx) {
   const std::optional<fs::path> to = std::exchange(app.unfinished_move_to, std::nullopt);
   app.unfinished_move_id.reset();
   if (folders->jobs_folder) app.jobs_folder = *folders->jobs_folder;
+  app.jobs_left_in = shop::jobs_left_in(*folders);
   for (screen::JobScreen* js : {app.job_screen.get(), app.parked_job_screen.get()}) {
     if (js) js->jobs_folder = app.jobs_folder;
   }

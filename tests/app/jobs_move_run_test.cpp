@@ -472,18 +472,23 @@ TEST_F(JobsMove, ASecondWindowListsBothFoldersWhileTheFirstMovesAndFollowsItToIt
                                      old.native() + " to " + chosen.native() +
                                      ": the jobs of both folders are listed until it ends.");
 
-  // The first window ends its move.
-  for (const auto& e : fs::directory_iterator(old))
-    fs::rename(e.path(), chosen / e.path().filename());
-  fs::remove(old);
+  // The first window ends its move, one job left in the old folder (it was
+  // open in another program).
+  for (const auto& e : fs::directory_iterator(old)) {
+    if (e.path().filename() != "2026-03-20_Cruz.json") {
+      fs::rename(e.path(), chosen / e.path().filename());
+    }
+  }
   store::FoldersFile done;
   done.jobs_folder = chosen;
+  done.rest.push_back({"jobs_left_in", base::JsonValue(old.native())});
   ASSERT_TRUE(store::write_folders_file(*app.folders_file, done));
   ui.clock += 1.5;
   frame(second);
   EXPECT_TRUE(started.empty());
   EXPECT_EQ(second.jobs_folder, chosen);
   EXPECT_EQ(listed(second), each_once());
+  EXPECT_EQ(jobs_listed_in(second, old), 1u);
   EXPECT_EQ(second.jobs_message,
             "Another window of Plyfold Pro moved the jobs to " + chosen.native() + ".");
 }
