@@ -25,6 +25,7 @@
 #include "app/store/files/desk_id.hpp"
 #include "app/store/files/shop_file_path.hpp"
 #include "app/store/work/jobs_scan.hpp"
+#include "app/store/work/jobs_scan_run.hpp"
 #include "app/ui/fields/text_size.hpp"
 
 namespace plyfold::app {
@@ -82,6 +83,15 @@ App assemble_app(gfx::AppParts& parts, const gfx::CreationContext& cc,
   // waits for the folder; each row that comes in wakes the window.
   App app = build_app(ImGui::GetIO(), std::move(parts.theme), parts.folders.jobs_folder,
                       std::move(baked_fonts), cc.repaint);
+  // Where the window draws on the processor the scan leaves it a processor.
+  // The run build_app made hasn't started; the reload below makes it again.
+  if (cc.draws_on_processor) {
+    app.start_jobs_scan = [](store::JobsScanPlan plan, std::function<void()> wake) {
+      return store::start_jobs_scan(std::move(plan), std::move(wake),
+                                    store::ScanCores::one_left_to_the_window);
+    };
+    app.jobs_scan.reset();
+  }
   app.start_report = std::move(report);
   app.placement =
       gfx::placement_saver(parts.placement_file, parts.placement, parts.placement_refused);

@@ -8,14 +8,13 @@
 // under 4 ms of CPU in Release.
 //
 // BM_JobsListFrameDuringScan: the whole Jobs screen (NewFrame → app_frame
-// → Render) over a folder of 1,000 twelve-room job files, or of one
-// 60-room job, from the App's making to the frame that shows the last row. Mode 0 is the reading
-// before the first frame (the rows all read while the App is made); mode
-// 1 reads them on the scan's threads while the frames go on, at most one
-// every 16.7 ms as the window's display allows. Counters: the
-// time to the first frame, the slowest frame and the 95th percentile of
-// the frames while rows fill in, how many there were, and the time until
-// every row is in; the finished rows are checked equal in both modes.
+// → Render) over a folder of 1,000 or 10,000 twelve-room job files, or of
+// one 60-room job (jobs 1), from the App's making to the frame that shows the last row. Mode 0 is
+// the reading before the first frame (the rows all read while the App is made); mode 1 reads them
+// on the scan's threads while the frames go on, at most one every 16.7 ms as the window's display
+// allows. Counters: the time to the first frame, the slowest frame and the 95th percentile of the
+// frames while rows fill in, how many there were, and the time until every row is in; the finished
+// rows are checked equal in both modes.
 
 #include <benchmark/benchmark.h>
 #include <imgui.h>
@@ -131,8 +130,8 @@ struct Woken {
 
 void BM_JobsListFrameDuringScan(benchmark::State& state) {
   const bool threads = state.range(0) == 1;
-  const bool one_big = state.range(1) == 1;
-  const JobsFolder folder(one_big ? 1 : 1000, one_big ? 60 : 12);
+  const int jobs = static_cast<int>(state.range(1));
+  const JobsFolder folder(jobs, jobs == 1 ? 60 : 12);
   bench::HeadlessWindow window;
   ImGuiIO& io = window.io;
   const app::ui::Theme& theme = window.theme;
@@ -188,8 +187,12 @@ void BM_JobsListFrameDuringScan(benchmark::State& state) {
   state.counters["median_ms"] = frames.empty() ? 0 : frames[frames.size() / 2];
 }
 BENCHMARK(BM_JobsListFrameDuringScan)
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->ArgNames({"threads", "one_60_room_job"})
+    ->Args({0, 1000})
+    ->Args({1, 1000})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({1, 10000})
+    ->ArgNames({"threads", "jobs"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -67,6 +67,9 @@ struct CreationContext {
   std::optional<std::string> adapter_name;
   // The largest side of a texture the drawing takes (at most 8192).
   int max_texture_side = 8192;
+  // The drawing is done on the processor (llvmpipe, SDL's software
+  // renderer): work on other threads takes processors from the window.
+  bool draws_on_processor = false;
   GraphicsFacts graphics;
   ui::RepaintHandle repaint;
   ui::FrameContext* frame = nullptr;  // the host's, kept for the run

@@ -227,7 +227,8 @@ ui::CursorShape cursor_of_imgui(ImGuiMouseCursor c) {
 // with and the largest texture side.
 struct Drawing {
   std::optional<std::string> adapter_name;
-  std::string gl_renderer;  // GL_RENDERER, for the GL back ends
+  std::string gl_renderer;    // GL_RENDERER, for the GL back ends
+  bool on_processor = false;  // SDL's renderer draws in software
   int max_texture_side = kTextureCap;
   Gl gl;  // loaded for the GL back ends
 };
@@ -333,6 +334,7 @@ std::expected<Drawing, std::string> open_drawing(Session& s, os::Renderer render
   } else if (info.name != nullptr && !base::trim(info.name).empty()) {
     d.adapter_name = std::string(base::trim(info.name));
   }
+  d.on_processor = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (info.max_texture_width > 0) {
     d.max_texture_side = std::min(info.max_texture_width, kTextureCap);
   }
@@ -464,6 +466,8 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
   CreationContext cc;
   cc.adapter_name = drawing->adapter_name;
   cc.max_texture_side = drawing->max_texture_side;
+  cc.draws_on_processor =
+      gl ? gl_renderer_kind(drawing->gl_renderer) == AdapterKind::cpu : drawing->on_processor;
   cc.repaint = ctx.repaint_handle;
   cc.frame = &ctx;
   if (baked) cc.fonts = std::move(baked->table);

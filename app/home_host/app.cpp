@@ -57,28 +57,40 @@ void apply_products_file(App& app, const std::filesystem::path& products_path) {
   if (read.note) app.jobs_message = *read.note;
 }
 
+std::vector<const store::JobListEntry*> visible_jobs(const App& app) {
+  jobs::StatusGroups groups = jobs::split_jobs_by_status(app.jobs_list, app.jobs_search);
+  std::vector<const store::JobListEntry*> shown = std::move(groups.needs_you);
+  shown.insert(shown.end(), groups.others.begin(), groups.others.end());
+  return shown;
+}
+
 std::vector<std::filesystem::path> visible_job_paths(const App& app) {
-  const jobs::StatusGroups groups = jobs::split_jobs_by_status(app.jobs_list, app.jobs_search);
   std::vector<std::filesystem::path> paths;
-  paths.reserve(groups.needs_you.size() + groups.others.size());
-  for (const auto* group : {&groups.needs_you, &groups.others}) {
-    for (const store::JobListEntry* entry : *group) paths.push_back(entry->path);
-  }
+  for (const store::JobListEntry* entry : visible_jobs(app)) paths.push_back(entry->path);
   return paths;
 }
 
+bool job_shown(std::span<const store::JobListEntry* const> shown,
+               const std::filesystem::path& path) {
+  return std::any_of(shown.begin(), shown.end(),
+                     [&](const store::JobListEntry* e) { return e->path == path; });
+}
+
 void move_job_selection(App& app, std::ptrdiff_t step) {
-  const std::vector<std::filesystem::path> paths = visible_job_paths(app);
-  if (paths.empty()) return;
+  const std::vector<const store::JobListEntry*> shown = visible_jobs(app);
+  if (shown.empty()) return;
   std::ptrdiff_t index = 0;
   if (app.selected_job) {
-    const auto found = std::find(paths.begin(), paths.end(), *app.selected_job);
-    if (found != paths.end()) {
-      const std::ptrdiff_t last = static_cast<std::ptrdiff_t>(paths.size()) - 1;
-      index = std::clamp<std::ptrdiff_t>((found - paths.begin()) + step, 0, last);
+    const auto found = std::find_if(shown.begin(), shown.end(), [&](const store::JobListEntry* e) {
+      return e->path == *app.selected_job;
+    });
+    if (found != shown.end()) {
+      const std::ptrdiff_t last = static_cast<std::ptrdiff_t>(shown.size()) - 1;
+      index = std::clamp<std::ptrdiff_t>((found - shown.begin()) + step, 0, last);
     }
   }
-  app.selected_job = paths[static_cast<std::size_t>(index)];
+  const std::filesystem::path& to = shown[static_cast<std::size_t>(index)]->path;
+  if (app.selected_job != to) app.selected_job = to;
 }
 
 bool picked_job_listed(const App& app) {

@@ -22,8 +22,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -193,8 +195,13 @@ struct App {
   // How one is made for a plan (not started yet), the wake given with it;
   // the tests put gated readers in.
   std::unique_ptr<store::JobsScanRun> jobs_scan;
+  // Where each job's row was in jobs_list when last looked for, by path,
+  // so that a frame taking rows in doesn't index the whole list again.
+  std::unordered_map<std::string, std::size_t> jobs_list_rows;
   std::function<std::unique_ptr<store::JobsScanRun>(store::JobsScanPlan, std::function<void()>)>
-      start_jobs_scan = store::start_jobs_scan;
+      start_jobs_scan = [](store::JobsScanPlan plan, std::function<void()> wake) {
+        return store::start_jobs_scan(std::move(plan), std::move(wake));
+      };
   std::optional<std::vector<store::JobsFolderFile>> folder_listing;
   std::optional<std::string> jobs_message;
   std::optional<std::string> jobs_folder_problem;
@@ -380,6 +387,11 @@ void apply_products_file(App& app, const std::filesystem::path& products_path);
 // The Jobs screen's shown jobs in their order ("Needs you" first, then the
 // others, each in list order), as paths.
 std::vector<std::filesystem::path> visible_job_paths(const App& app);
+// The same as the entries of the list, for the frame: nothing copied.
+std::vector<const store::JobListEntry*> visible_jobs(const App& app);
+// Whether the job at `path` is among them.
+bool job_shown(std::span<const store::JobListEntry* const> shown,
+               const std::filesystem::path& path);
 // Moves the selection by step places, held to the list; a selection no
 // longer listed, or none, goes to the first job; an empty list leaves it.
 void move_job_selection(App& app, std::ptrdiff_t step);

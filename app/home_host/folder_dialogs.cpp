@@ -117,8 +117,10 @@ bool is_file(const fs::path& path) {
 }
 
 // The last steps of a change of jobs folder.
+// `read`: the new folder read already, by the worker that filled it.
 void finish_folder_change(App& app, ui::FrameContext& ctx, const fs::path& chosen,
-                          std::string message, const std::optional<fs::path>& reopen) {
+                          std::string message, const std::optional<fs::path>& reopen,
+                          std::optional<JobsFolderRead> read = std::nullopt) {
   app.jobs_folder = chosen;
   app.unfinished_move_to.reset();
   app.unfinished_move_id.reset();
@@ -128,7 +130,11 @@ void finish_folder_change(App& app, ui::FrameContext& ctx, const fs::path& chose
     shop::set_jobs_left_in(f, app.jobs_left_in);
   });
   app.selected_job.reset();
-  read_jobs_list_again(app);
+  if (read && !app.reload_list) {
+    reload_jobs_list(app, std::move(*read));
+  } else {
+    read_jobs_list_again(app);
+  }
   message = with_note(std::move(message), note);
   if (reopen) {
     if (auto opened = open_job_screen(app, ctx, *reopen); !opened) {
@@ -397,7 +403,12 @@ void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
       run.resumed
           ? "The last move of the jobs folder didn't finish: it was finished now. " + sentence
           : sentence;
-  finish_folder_change(app, ctx, run.to, message, open_again);
+  std::optional<JobsFolderRead> new_folder;
+  if (run.shared) {
+    const std::lock_guard lock(run.shared->mutex);
+    new_folder = std::move(run.shared->new_folder);
+  }
+  finish_folder_change(app, ctx, run.to, message, open_again, std::move(new_folder));
 }
 
 void read_jobs_list_again(App& app) {

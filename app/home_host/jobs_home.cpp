@@ -258,9 +258,8 @@ void open_requested_job(App& app, ui::FrameContext& ctx, const JobKey& key) {
 
 jobs::JobsMenuInputs home_menu_inputs(const App& app, const ui::FrameContext& ctx) {
   jobs::JobsMenuInputs in;
-  const std::vector<std::filesystem::path> shown = visible_job_paths(app);
   const store::JobListEntry* picked =
-      app.selected_job && std::find(shown.begin(), shown.end(), *app.selected_job) != shown.end()
+      app.selected_job && job_shown(visible_jobs(app), *app.selected_job)
           ? entry_of(app, *app.selected_job)
           : nullptr;
   in.picked = picked != nullptr;
@@ -356,8 +355,9 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
 
   // 2, 3: the folder looked at again. The look's own thread keeps looking
   // while nothing happens and wakes the window only for a change, so an
-  // idle screen draws nothing.
-  recheck_jobs_folder(app, ctx.now, ctx.repaint_handle);
+  // idle screen draws nothing. While the jobs move the folder changes under
+  // the move's own hand: it is read once the move has ended.
+  if (!app.jobs_move) recheck_jobs_folder(app, ctx.now, ctx.repaint_handle);
 
   // 4: shortcuts.
   const bool dialog_shows = app.about_open || app.getting_started.guide_state != 2 ||
@@ -381,9 +381,8 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
   // 8: keep the pick on a shown job; while none is shown the pick counts as
   // none but keeps its value for when the search clears.
   move_job_selection(app, step);
-  const std::vector<std::filesystem::path> shown = visible_job_paths(app);
-  const bool pick_shown =
-      app.selected_job && std::find(shown.begin(), shown.end(), *app.selected_job) != shown.end();
+  const std::vector<const store::JobListEntry*> shown = visible_jobs(app);
+  const bool pick_shown = app.selected_job && job_shown(shown, *app.selected_job);
   const store::JobListEntry* picked = pick_shown ? entry_of(app, *app.selected_job) : nullptr;
   // The customer form belongs to the picked job: another pick, or none,
   // closes it unsaved.

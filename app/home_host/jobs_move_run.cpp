@@ -15,6 +15,7 @@
 #include "app/os/folder_identity.hpp"
 #include "app/os/product_name.hpp"
 #include "app/shop/folder_checks.hpp"
+#include "app/shop/jobs_move_report.hpp"
 #include "app/shop/move_record.hpp"
 #include "app/store/files/folders_file.hpp"
 #include "app/ui/widgets/dialogs.hpp"
@@ -229,7 +230,7 @@ void start_jobs_move(App& app, ui::FrameContext& ctx, JobsMoveRun run,
                      const std::optional<fs::path>& store_folder) {
   run.shared = std::make_shared<JobsMoveShared>();
   auto body = [shared = run.shared, move = app.move_jobs, from = run.from, to = run.to,
-               to_id = run.to_id, store_folder, repaint = ctx.repaint_handle] {
+               to_id = run.to_id, store_folder, desk = app.desk_id, repaint = ctx.repaint_handle] {
     // Only into the folder the move started: one that is gone, or another
     // with its name (a drive not mounted), is never made again.
     shop::MoveReport report;
@@ -240,9 +241,14 @@ void start_jobs_move(App& app, ui::FrameContext& ctx, JobsMoveRun run,
     } else {
       report = move(from, to, store_folder, shared->progress);
     }
+    std::optional<JobsFolderRead> new_folder;
+    if (!shop::nothing_arrived(report) && !report.new_folder_gone) {
+      new_folder = read_jobs_folder(to, desk);
+    }
     {
       const std::lock_guard lock(shared->mutex);
       shared->report = std::move(report);
+      shared->new_folder = std::move(new_folder);
     }
     repaint.request();
   };

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 
+#include "app/home_host/jobs_folder_read.hpp"
 #include "app/shop/jobs_folder_move.hpp"
 #include "app/store/files/moved_job.hpp"
 
@@ -21,6 +22,10 @@ struct JobsMoveShared {
   shop::MoveProgress progress;
   std::mutex mutex;
   std::optional<shop::MoveReport> report;  // set once, when the worker ends
+  // The new folder as the jobs list reads it, read by the worker after the
+  // move when anything arrived there, so that the frame taking the report
+  // in lists no folder itself.
+  std::optional<JobsFolderRead> new_folder;
 };
 
 struct JobsMoveRun {

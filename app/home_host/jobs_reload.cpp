@@ -22,7 +22,9 @@
 namespace plyfold::app {
 inline namespace home_host {
 
-void refresh_unsaved_work_notes(App& app) {
+namespace {
+
+void note_unsaved_work(App& app, const std::vector<store::JobWithUnsavedWork>& unsaved) {
   app.unsaved_work_notes.clear();
   if (app.desk_id) {
     std::int64_t now = static_cast<std::int64_t>(os::unix_seconds_now());
@@ -35,8 +37,7 @@ void refresh_unsaved_work_notes(App& app) {
     if (offset && *offset >= -100000 && *offset <= 100000) {
       minutes = static_cast<std::int32_t>(*offset);
     }
-    for (const store::JobWithUnsavedWork& job :
-         store::find_recovery_files(app.jobs_folder, *app.desk_id)) {
+    for (const store::JobWithUnsavedWork& job : unsaved) {
       std::optional<std::int64_t> latest;
       if (job.latest) latest = job.latest->seconds;
       app.unsaved_work_notes.push_back(
@@ -46,6 +47,12 @@ void refresh_unsaved_work_notes(App& app) {
   }
 }
 
+}  // namespace
+
+void refresh_unsaved_work_notes(App& app) {
+  note_unsaved_work(app, unsaved_work_in(app.jobs_folder, app.desk_id));
+}
+
 namespace {
 
 // Each entry taken into the cache and into its own row, which keeps its
@@ -53,16 +60,30 @@ namespace {
 void take_rows(App& app) {
   std::vector<std::pair<std::size_t, store::JobListEntry>> taken = app.jobs_scan->take();
   if (taken.empty()) return;
-  std::unordered_map<std::string, std::size_t> rows;
-  for (std::size_t i = 0; i < app.jobs_list.size(); ++i) {
-    rows.emplace(app.jobs_list[i].path.native(), i);
-  }
+  // The rows' places are looked up again only when the list has changed
+  // under them.
+  std::unordered_map<std::string, std::size_t>& rows = app.jobs_list_rows;
+  bool indexed = false;
+  const auto row_of = [&](const std::string& path) -> store::JobListEntry* {
+    for (;;) {
+      const auto row = rows.find(path);
+      if (row != rows.end() && row->second < app.jobs_list.size() &&
+          app.jobs_list[row->second].path.native() == path) {
+        return &app.jobs_list[row->second];
+      }
+      if (indexed) return nullptr;
+      indexed = true;
+      rows.clear();
+      for (std::size_t i = 0; i < app.jobs_list.size(); ++i) {
+        rows.emplace(app.jobs_list[i].path.native(), i);
+      }
+    }
+  };
   const store::JobsScanPlan& plan = app.jobs_scan->plan();
   for (auto& [k, entry] : taken) {
-    if (const auto row = rows.find(entry.path.native()); row != rows.end()) {
-      store::JobListEntry& shown = app.jobs_list[row->second];
-      shown = entry;
-      shown.status = store::job_status_line(shown.progress);
+    if (store::JobListEntry* shown = row_of(entry.path.native())) {
+      *shown = entry;
+      shown->status = store::job_status_line(shown->progress);
     }
     store::cache_scanned(app.scan_cache, plan, k, std::move(entry));
   }
@@ -78,7 +99,8 @@ bool reads_the_same(const store::JobsScanRun& run, const store::JobsScanPlan& pl
   return run.left_to_take() == wanted;
 }
 
-void read_jobs_into_list(App& app, bool reachable) {
+void read_jobs_into_list(App& app, const JobsFolderRead& read) {
+  const bool reachable = read.reachable;
   // What the scan read so far stays read, whatever comes next.
   if (app.jobs_scan) take_rows(app);
   if (!reachable) {
@@ -91,8 +113,11 @@ void read_jobs_into_list(App& app, bool reachable) {
     app.jobs_list = store::scan_jobs(app.jobs_folder, app.shop_settings, app.scan_cache);
     return;
   }
-  std::optional<store::JobsScanPlan> plan = store::plan_jobs_scan(
-      os::real_file_ops(), app.jobs_folder, app.shop_settings, app.scan_cache);
+  std::optional<store::JobsScanPlan> plan;
+  if (read.entries) {
+    plan =
+        store::plan_jobs_scan_of(*read.entries, app.jobs_folder, app.shop_settings, app.scan_cache);
+  }
   if (!plan) {
     app.jobs_scan.reset();
     app.jobs_list.clear();
@@ -131,8 +156,13 @@ void take_scanned_jobs(App& app) {
 std::size_t jobs_being_read(const App& app) { return app.jobs_scan ? app.jobs_scan->left() : 0; }
 
 void reload_jobs_list(App& app) {
-  std::error_code ec;
-  const bool reachable = std::filesystem::is_directory(app.jobs_folder, ec);
+  reload_jobs_list(app, read_jobs_folder(app.jobs_folder, app.desk_id));
+}
+
+void reload_jobs_list(App& app, JobsFolderRead read) {
+  // A read of another folder (the jobs folder changed since) is of no use.
+  if (read.folder != app.jobs_folder) read = read_jobs_folder(app.jobs_folder, app.desk_id);
+  const bool reachable = read.reachable;
   app.jobs_folder_unreachable = !reachable;
   if (reachable) {
     app.jobs_folder_problem.reset();
@@ -141,13 +171,13 @@ void reload_jobs_list(App& app) {
         "The jobs folder can't be reached (" + base::sentence_path(app.jobs_folder.native()) + ").";
   }
 
-  app.folder_listing = store::list_jobs_folder_files(app.jobs_folder);
-  read_jobs_into_list(app, reachable);
+  app.folder_listing = std::move(read.listing);
+  read_jobs_into_list(app, read);
   add_jobs_of_unfinished_move(app);
 
   if (app.desk_id && !app.fixed_clock) app.utc_offset_minutes = os::local_utc_offset_minutes();
 
-  refresh_unsaved_work_notes(app);
+  note_unsaved_work(app, read.unsaved);
 
   // 6: the network-drive note, worked out once per folder.
   if (!app.recycle_bin_check || !store::same_path(app.recycle_bin_check->folder, app.jobs_folder)) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 
 #include "app/home_host/app.hpp"
+#include "app/home_host/jobs_folder_read.hpp"
 
 namespace plyfold::app {
 inline namespace home_host {
@@ -20,6 +21,8 @@ inline namespace home_host {
 // noted, "The jobs folder can't be reached (<path>)."; a reachable one
 // clears the problem.
 void reload_jobs_list(App& app);
+// The same with the folder read already; `read` is of app.jobs_folder.
+void reload_jobs_list(App& app, JobsFolderRead read);
 // The rows the scan's threads have read since the last frame, each into
 // its own place in the list and into the scan cache; once every row is in,
 // the list takes its finished order (the pick stays on its job). Starts a

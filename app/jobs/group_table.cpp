@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "app/jobs/group_columns.hpp"
 #include "app/jobs/step_bar.hpp"
@@ -159,9 +162,13 @@ void heading_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, float
   paint_bottom_rule(dl, {origin.x, origin.y, origin.x + width, origin.y + 26}, look.colors);
 }
 
+// The status texts' sizes at one wrap width, each measured once a table:
+// a long list shares a few dozen sentences among thousands of rows.
+using StatusSizes = std::unordered_map<std::string_view, ImVec2>;
+
 void job_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, float width,
              const GroupColumns& columns, const store::JobListEntry& entry, const JobGroup& group,
-             ListAnswers& answers) {
+             ListAnswers& answers, StatusSizes& status_sizes) {
   const ui::ThemeColors& colors = look.colors;
   const store::JobProgress& progress = entry.progress;
   const bool picked = group.selected_job && group.selected_job->native() == entry.path.native();
@@ -177,7 +184,9 @@ void job_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, float wid
                                  : entry.being_read ? colors.muted
                                                     : text_color;
   const float wrap = columns.narrow ? width - carpet_from_right - columns.a : columns.d;
-  const ImVec2 status_size = measure(body, status, std::max(wrap, 1.0f));
+  auto [sized, fresh] = status_sizes.try_emplace(status);
+  if (fresh) sized->second = measure(body, status, std::max(wrap, 1.0f));
+  const ImVec2 status_size = sized->second;
   const float height = columns.narrow
                            ? status_size.y + 66
                            : std::max(status_size.y + 24, look.theme.length(ui::LengthName::row_h));
@@ -204,7 +213,9 @@ void job_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, float wid
   response.rect = r;
   response.hovered = hovered;
   response.clicked = clicked;
-  ui::with_hover_help(ctx, response, row_hover_help(entry, picked, columns.a, pointer),
+  // Only a row under the pointer has help to show.
+  ui::with_hover_help(ctx, response,
+                      hovered ? row_hover_help(entry, picked, columns.a, pointer) : std::string(),
                       look.font(ui::StyleName::small));
   ui::AccessState state;
   state.selected = picked;
@@ -335,8 +346,9 @@ void job_group_table(ui::FrameContext& ctx, const ListLook& look, ui::UiId id,
   if (group.first) group_legend(ctx, look, id, origin, width, title_end, row_bottom - 10);
   ImGui::Dummy({0, look.theme.length(ui::LengthName::space_2)});
   heading_row(ctx, look, id, width, columns);
+  StatusSizes status_sizes;
   for (const store::JobListEntry* entry : group.jobs) {
-    job_row(ctx, look, id, width, columns, *entry, group, answers);
+    job_row(ctx, look, id, width, columns, *entry, group, answers, status_sizes);
   }
   ImGui::PopStyleVar();
 }

@@ -49,9 +49,11 @@ StatusGroups partition_jobs_by_status(std::span<const store::JobListEntry* const
 
 StatusGroups split_jobs_by_status(std::span<const store::JobListEntry> jobs,
                                   std::string_view search) {
+  const std::string query = store::search_query(search);
   std::vector<const store::JobListEntry*> shown;
+  shown.reserve(jobs.size());
   for (const store::JobListEntry& entry : jobs) {
-    if (store::entry_matches_search(entry, search)) shown.push_back(&entry);
+    if (store::entry_matches_query(entry, query)) shown.push_back(&entry);
   }
   return partition_jobs_by_status(shown);
 }

@@ -19,10 +19,12 @@
 
 #include "app/app_frame.hpp"
 #include "app/home_host/folder_dialogs.hpp"
+#include "app/home_host/jobs_reload.hpp"
 #include "app/home_host/open_job.hpp"
 #include "app/shop/jobs_move_report.hpp"
 #include "app/shop/move_record.hpp"
 #include "app/store/files/folders_file.hpp"
+#include "app/store/work/jobs_scan.hpp"
 #include "app_harness.hpp"
 
 namespace plyfold::app::test {
@@ -131,6 +133,16 @@ class JobsMove : public AppTest {
   }
   void frame(App& a) {
     ui.frame([&](ui::FrameContext& ctx) { app_update(a, ctx); });
+  }
+  // Starts the move to `to` in a frame and waits until its worker holds at
+  // its gate; whether it got there.
+  bool start_move_to_gate(const fs::path& to, const std::atomic<bool>& at_gate) {
+    ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(app, ctx, to); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (app.jobs_move && !at_gate && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::yield();
+    }
+    return app.jobs_move && at_gate;
   }
   // Each job's name, as often as the list shows it.
   static std::map<std::string, int> listed(const App& a) {
@@ -317,11 +329,8 @@ TEST_F(JobsMove, TheMoveRunsOnItsWorkerWhileTheWindowDrawsItsProgressAndNoJobOpe
   };
   std::atomic<int> wakes = 0;
   ui.ctx.repaint_handle = ui::RepaintHandle([&] { ++wakes; });
-  ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(app, ctx, chosen); });
-  ASSERT_TRUE(app.jobs_move);
+  ASSERT_TRUE(start_move_to_gate(chosen, at_gate));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!at_gate && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-  ASSERT_TRUE(at_gate);
 
   // Frames go on while the worker is held: each draws the window.
   for (int i = 0; i < 3; ++i) {
@@ -553,6 +562,70 @@ TEST_F(JobsMove, JobsLeftInTheOldFolderWhenTheDiskFilledStayListedUntilItHoldsNo
   EXPECT_EQ(listed(next), each_once());
   EXPECT_EQ(jobs_listed_in(next, old), 0u);
   EXPECT_EQ(file_text(*app.folders_file).find(old.native() + "\""), std::string::npos);
+}
+
+// A big move keeps the window drawing: while the worker moves, no frame
+// looks at a folder (the folder's look waits for the move's end), and the
+// new folder is read by the worker, so the frame that takes the report in
+// lists nothing itself; the next look of the folder sees what came later.
+TEST_F(JobsMove, NoFrameListsAFolderWhileTheJobsMoveOrWhenTheReportComesIn) {
+  put_jobs();
+  const fs::path chosen = temp.path() / "new";
+  std::atomic<int> listings = 0;
+  app.list_folder = [&](const fs::path& folder) {
+    ++listings;
+    return store::list_jobs_folder_files(folder);
+  };
+  Gate gate;
+  std::atomic<bool> at_gate = false;
+  app.start_move_thread = os::start_detached_thread;
+  app.move_jobs = [&](const fs::path& from, const fs::path& to,
+                      const std::optional<fs::path>& store, shop::MoveProgress& progress) {
+    at_gate = true;
+    gate.wait();
+    AcrossDisks ops;
+    return shop::move_jobs_folder(from, to, store, ops, &progress);
+  };
+  std::atomic<int> wakes = 0;
+  ui.ctx.repaint_handle = ui::RepaintHandle([&] { ++wakes; });
+  // As in the window: the rows are read on the scan's threads.
+  app.jobs_scan_wake = ui::RepaintHandle([] {});
+  ASSERT_TRUE(start_move_to_gate(chosen, at_gate));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (int i = 0; i < 3; ++i) {
+    app.last_folder_check = 1e12;  // a look is due at every frame
+    frame(app);
+  }
+  EXPECT_EQ(listings, 0) << "no look at the folder while its jobs move";
+
+  const int woken_before = wakes;
+  gate.let_go();
+  while (wakes == woken_before && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::yield();
+  }
+  // After the worker read the new folder, before the frame takes the
+  // report in; no look is due for a while.
+  app.last_folder_check = ui.ctx.now;
+  put_file_making_folders(chosen / "2026-04-01_Extra.json",
+                          file_text(chosen / (kJobs[0] + ".json")));
+  frame(app);
+  ASSERT_FALSE(app.jobs_move);
+  EXPECT_EQ(app.jobs_folder, chosen);
+  while (app.jobs_scan && std::chrono::steady_clock::now() < deadline) {
+    frame(app);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(listed(app), each_once()) << "the list is the worker's reading of the new folder";
+  EXPECT_EQ(listings, 0);
+
+  app.last_folder_check = 1e12;
+  frame(app);
+  while (app.jobs_scan && std::chrono::steady_clock::now() < deadline) {
+    frame(app);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_GT(listings, 0);
+  EXPECT_EQ(listed(app).count("2026-04-01_Extra.json"), 1u) << "the next look sees the new file";
 }
 
 }  // namespace

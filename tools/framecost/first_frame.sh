@@ -7,6 +7,8 @@
 # Beside it, the time until the last row of the list is in (the node log no
 # longer says "Reading") and, for the command line, until the window takes
 # the job's title. An empty folder gives the start's own cost beside them.
+# From the frame log: frames 2 to 4, which draw the whole window, and the
+# slowest frame after them.
 # A measurement, never a test: run it by hand.
 #   xvfb-run -a -s "-screen 0 1920x1080x24 +extension GLX" \
 #     bash tools/framecost/first_frame.sh <lathwork> <many_rooms_file> <empty|folder|thousand|command> <rooms> [runs]
@@ -70,7 +72,15 @@ for run in $(seq "$runs"); do
   done
   painted=$(grep -o "first frame painted [0-9]* ms" "$T/stderr" | grep -o "[0-9]*" || true)
   echo "$start_kind $rooms run $run: first frame ${first:-none} ms (the program's own count: ${painted:-none} ms), every row in ${all:-none} ms${titled:+, the window named for the job at $titled ms}"
+  # Frames that follow the last row (the window settling) are logged too.
+  sleep 1
   kill -TERM "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  # The frame log's own times (the drawing's, to its end): frames 2 to 4,
+  # which draw the whole window, and the slowest of the frames after them.
+  awk -F'\t' 'NR>=2 && NR<=4 { early = early sprintf(" %.1f", $2) }
+    NR>4 { if ($2 > late) late = $2; n++; if ($2 > 16) over++ }
+    END { printf "  frames 2-4:%s ms; %d later frames, %d over 16 ms, the slowest %.1f ms\n",
+      early, n, over, late }' "$frames"
   rm -rf "$T"
 done

@@ -191,8 +191,13 @@ std::string job_entry_summary(const JobListEntry& e) {
   return out + ".";
 }
 
+std::string search_query(std::string_view query) { return base::to_lower(base::trim(query)); }
+
 bool entry_matches_search(const JobListEntry& e, std::string_view query) {
-  const std::string q = base::to_lower(base::trim(query));
+  return entry_matches_query(e, search_query(query));
+}
+
+bool entry_matches_query(const JobListEntry& e, std::string_view q) {
   if (q.empty()) return true;
   const auto holds = [&](std::string_view text) {
     return base::to_lower(text).find(q) != std::string::npos;

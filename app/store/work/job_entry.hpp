@@ -81,6 +81,10 @@ std::string job_entry_summary(const JobListEntry& entry);
 // Whether the entry passes the search box: the query, trimmed and in lower
 // case, found in the last name, the title, the date or the date as shown.
 bool entry_matches_search(const JobListEntry& entry, std::string_view query);
+// The query as the search compares it (trimmed, lower case), so that a
+// list asks it once; and the match with a query already in that form.
+std::string search_query(std::string_view query);
+bool entry_matches_query(const JobListEntry& entry, std::string_view lowered);
 
 }  // namespace work
 }  // namespace plyfold::app::store

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "app/os/background_thread.hpp"
 #include "app/os/errno_kind.hpp"
 #include "app/store/files/folder_job.hpp"
 #include "app/store/files/format_copy.hpp"
@@ -81,6 +82,13 @@ std::optional<std::thread> start_home_row_thread(std::function<void()> body) {
   }
 }
 
+std::optional<std::thread> start_background_row_thread(std::function<void()> body) {
+  return start_home_row_thread([body = std::move(body)] {
+    (void)os::run_this_thread_in_background();
+    body();
+  });
+}
+
 unsigned available_processors() {
   cpu_set_t set;
   CPU_ZERO(&set);
@@ -116,10 +124,14 @@ std::optional<JobsScanPlan> plan_jobs_scan(os::FileOps& ops, const fs::path& fol
                                            const job::Settings& shop, const JobScanCache& cache) {
   const auto entries = ops.list_folder(folder);
   if (!entries) return std::nullopt;
+  return plan_jobs_scan_of(*entries, folder, shop, cache);
+}
 
+JobsScanPlan plan_jobs_scan_of(std::span<const os::FolderEntry> entries, const fs::path& folder,
+                               const job::Settings& shop, const JobScanCache& cache) {
   JobsScanPlan plan;
   plan.shop = shop;
-  for (const os::FolderEntry& e : *entries) {
+  for (const os::FolderEntry& e : entries) {
     if (!e.info || e.info->kind != os::EntryKind::file) continue;
     const fs::path path = folder / e.name;
     if (lower_extension(path) != "json" || is_older_format_copy(path)) continue;

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <thread>
 #include <unordered_map>
@@ -74,6 +75,10 @@ using ThreadStarter = std::function<std::optional<std::thread>(std::function<voi
 // The real starter: a thread named "home-row"; nothing when the system
 // can't start one.
 std::optional<std::thread> start_home_row_thread(std::function<void()> body);
+// The same for reading while the list already shows: the thread runs below
+// the interface thread (os/background_thread.hpp), so that the window's
+// frames never wait behind a row being read.
+std::optional<std::thread> start_background_row_thread(std::function<void()> body);
 // The processors this process may run on (at least 1).
 unsigned available_processors();
 
@@ -101,6 +106,10 @@ struct JobsScanPlan {
 // Nothing when the folder can't be read.
 std::optional<JobsScanPlan> plan_jobs_scan(os::FileOps& ops, const std::filesystem::path& folder,
                                            const job::Settings& shop, const JobScanCache& cache);
+// The same from the folder's entries as listed already (on another thread).
+JobsScanPlan plan_jobs_scan_of(std::span<const os::FolderEntry> entries,
+                               const std::filesystem::path& folder, const job::Settings& shop,
+                               const JobScanCache& cache);
 
 // Reads to_read[from..] on the calling thread and up to three more (fewer
 // when fewer processors or files), each file under the fault guard; gives

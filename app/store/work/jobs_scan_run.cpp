@@ -102,9 +102,16 @@ bool JobsScanRun::wait_until_read(std::chrono::milliseconds limit) const {
                                    [&] { return state_->read_count == state_->entries.size(); });
 }
 
-std::unique_ptr<JobsScanRun> start_jobs_scan(JobsScanPlan plan, std::function<void()> wake) {
-  return std::make_unique<JobsScanRun>(std::move(plan), scan_job_file, start_home_row_thread,
-                                       available_processors(), std::move(wake));
+unsigned scan_processors(unsigned processors, ScanCores cores) {
+  if (cores == ScanCores::one_left_to_the_window && processors > 1) return processors - 1;
+  return std::max(processors, 1u);
+}
+
+std::unique_ptr<JobsScanRun> start_jobs_scan(JobsScanPlan plan, std::function<void()> wake,
+                                             ScanCores cores) {
+  return std::make_unique<JobsScanRun>(std::move(plan), scan_job_file, start_background_row_thread,
+                                       scan_processors(available_processors(), cores),
+                                       std::move(wake));
 }
 
 }  // namespace work

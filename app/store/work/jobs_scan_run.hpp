@@ -9,7 +9,8 @@
 // (`cache_scanned`), so the cache stays the interface thread's alone.
 //
 // Threads: one detached "home-row" thread reads beside up to three more
-// that it starts and joins (fewer with fewer processors or files). They
+// that it starts and joins (fewer with fewer processors or files); the
+// real ones run below the interface thread. They
 // share with the run only its state: the plan, the reader, the entries read
 // so far and a stop flag, under one lock. Letting go of the run stops them
 // after the file each has in hand; nothing waits for them. Every member
@@ -65,9 +66,15 @@ class JobsScanRun {
   std::size_t taken_count_ = 0;
 };
 
-// A run, not started yet, with the real reader and threads on the
-// processors this process may use.
-std::unique_ptr<JobsScanRun> start_jobs_scan(JobsScanPlan plan, std::function<void()> wake);
+// A run, not started yet, with the real reader on threads below the
+// interface thread, as many as the processors this process may use (at
+// most four). Where the window draws on the processor, one processor is
+// left to it: the rasteriser's threads and the interface thread share it.
+enum class ScanCores : unsigned char { all, one_left_to_the_window };
+std::unique_ptr<JobsScanRun> start_jobs_scan(JobsScanPlan plan, std::function<void()> wake,
+                                             ScanCores cores = ScanCores::all);
+// The readers a run starts on `processors`.
+unsigned scan_processors(unsigned processors, ScanCores cores);
 
 }  // namespace work
 }  // namespace plyfold::app::store

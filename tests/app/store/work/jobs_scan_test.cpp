@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/os/background_thread.hpp"
 #include "app/os/temp_folder.hpp"
 #include "app/store/work/job_progress.hpp"
 #include "app/store/work/jobs_scan_run.hpp"
@@ -447,6 +448,47 @@ TEST_F(JobsScan, ARunWhoseThreadWontStartReadsInPlace) {
   run.start();
   EXPECT_EQ(run.take().size(), 2u);
   EXPECT_TRUE(run.finished());
+}
+
+// The run the window starts reads on threads below the interface thread,
+// so that the frames never wait behind a row; the thread that made the run
+// keeps its own priority.
+TEST_F(JobsScan, TheWindowsRunReadsBelowTheInterfaceThread) {
+  for (int i = 0; i < 8; ++i) {
+    const std::string name = "job" + std::to_string(i) + ".json";
+    put_file(dir / name, job_file_text(name));
+  }
+  std::mutex mutex;
+  std::vector<bool> below;
+  fake.during = [&](const fs::path&) {
+    const bool background = os::this_thread_runs_in_background();
+    std::lock_guard lock(mutex);
+    below.push_back(background);
+  };
+  const auto plan = plan_jobs_scan(os::real_file_ops(), dir.path(), shop, cache);
+  ASSERT_TRUE(plan);
+  JobsScanRun run(*plan, fake.reader(), start_background_row_thread, 4, nullptr);
+  run.start();
+  ASSERT_TRUE(run.wait_until_read(std::chrono::seconds(10)));
+  EXPECT_EQ(run.take().size(), 8u);
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(below, std::vector<bool>(8, true)) << "every reader runs below";
+  EXPECT_FALSE(os::this_thread_runs_in_background());
+}
+
+TEST(JobsFolder, ScanProcessors) {
+  struct Case {
+    unsigned processors;
+    ScanCores cores;
+    unsigned readers;
+  };
+  for (const Case& c :
+       {Case{8, ScanCores::all, 8}, Case{8, ScanCores::one_left_to_the_window, 7},
+        Case{4, ScanCores::one_left_to_the_window, 3},
+        Case{2, ScanCores::one_left_to_the_window, 1},
+        Case{1, ScanCores::one_left_to_the_window, 1}, Case{0, ScanCores::all, 1}}) {
+    EXPECT_EQ(scan_processors(c.processors, c.cores), c.readers) << c.processors;
+  }
 }
 
 TEST(JobsFolder, ListingOfJobsAndPictures) {
