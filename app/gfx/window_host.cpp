@@ -499,6 +499,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
   std::optional<double> deadline;
   bool close_requested = false;
   bool painted = false;
+  bool fonts_handed_over = false;  // the fonts' texture made, its pixels let go
   ui::CursorShape cursor_set = ui::CursorShape::arrow;
   std::vector<SDL_Event> waiting(256);  // a frame's events looked at before they are taken
 
@@ -600,6 +601,13 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
         ImGui_ImplOpenGL3_NewFrame();
       } else {
         ImGui_ImplSDLRenderer_NewFrame();
+      }
+      // The first frame's back end made the fonts' texture: the atlas's own
+      // copies of its pixels (alpha and RGBA, five bytes a pixel of a
+      // 4096-wide atlas) are of no more use.
+      if (!fonts_handed_over) {
+        io.Fonts->ClearTexData();
+        fonts_handed_over = true;
       }
       ImGui_ImplSDL2_NewFrame();
       io.DeltaTime =

@@ -10,4 +10,6 @@ void keep_freed_memory_for_reuse() {
   (void)::mallopt(M_TRIM_THRESHOLD, 64 << 20);
 }
 
+void give_back_freed_memory() { (void)::malloc_trim(0); }
+
 }  // namespace plyfold::app::os

@@ -10,8 +10,19 @@
 // reused as they are.
 //
 // Process-wide. Call once, first thing in main, before any thread starts.
+//
+// What is kept that way is kept in every arena of the allocator, and a
+// worker thread (a layout, the jobs scan) has an arena of its own: each
+// would keep up to 64 MiB its work freed, long after it ended. A worker
+// gives that back as it ends (`give_back_freed_memory`), so that what stays
+// kept is the interface thread's, which reuses it frame after frame.
 namespace plyfold::app::os {
 
 void keep_freed_memory_for_reuse();
+
+// Every arena's free memory handed back to the system. For a worker's last
+// step, never the interface thread's: it walks the whole heap, each arena
+// under its lock. Any thread.
+void give_back_freed_memory();
 
 }  // namespace plyfold::app::os

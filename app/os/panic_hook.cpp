@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/os/graphics_state.hpp"
+#include "app/os/memory_reuse.hpp"
 #include "app/os/product_name.hpp"
 #include "app/os/renderer.hpp"
 #include "app/os/start_log.hpp"
@@ -173,6 +174,9 @@ bool start_detached_thread(std::string name, std::function<void()> body) {
     std::thread([name = std::move(name), body = std::move(body)]() mutable {
       name_this_thread(std::move(name));
       (void)catch_panic(body);
+      // What the work freed is not kept for a thread that is gone.
+      body = nullptr;
+      give_back_freed_memory();
     }).detach();
     return true;
   } catch (const std::system_error&) {

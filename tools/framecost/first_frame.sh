@@ -18,12 +18,8 @@ writer=$(readlink -f "$2")
 start_kind=$3
 rooms=$4
 runs=${5:-3}
-here=$(cd "$(dirname "$0")" && pwd)
-
-# shellcheck source=../../tests/e2e/window_lib.sh
-. "$here/../../tests/e2e/window_lib.sh"
-[ -n "${DISPLAY:-}" ] || fail "no display: run this under xvfb-run"
-export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=${LP_NUM_THREADS:-4}
+# shellcheck source=llvmpipe_window.sh
+. "$(dirname "$0")/llvmpipe_window.sh"
 
 ms_since() { echo $((($(date +%s%N) - $1) / 1000000)); }
 

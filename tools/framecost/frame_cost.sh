@@ -78,6 +78,12 @@ done
 sleep 0.5
 marks+=("end $(mark)")
 
+# RESIDENT_AT_END=<command>: run with the pid after the wheel (resident.sh).
+if [ -n "${RESIDENT_AT_END:-}" ]; then
+  sleep 1
+  # shellcheck disable=SC2086 # a command and its words
+  echo "resident $($RESIDENT_AT_END "$pid")"
+fi
 trap - EXIT
 kill -TERM "$pid"
 # FRAMES_OUT keeps the frame log for a closer look.

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <optional>
 
+#include "app/os/memory_reuse.hpp"
+
 namespace plyfold::app::store {
 inline namespace work {
 
@@ -56,7 +58,11 @@ void JobsScanRun::start() {
         [&](std::size_t k, JobListEntry entry) { state->hand_over(k, std::move(entry)); },
         [&] { return state->stopped(); });
   };
-  if (auto thread = start_(body)) {
+  if (auto thread = start_([body] {
+        body();
+        // The readers' arenas keep nothing once the folder is read.
+        os::give_back_freed_memory();
+      })) {
     thread->detach();
   } else {
     body();
