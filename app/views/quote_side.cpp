@@ -275,9 +275,10 @@ void quote_side_cards(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
   });
   // plan_section
   side_section_card(ctx, look, theme, colors, "The plan", [&] {
-    canvas::plan_preview(ctx, look, theme, colors,
-                         canvas::preview_outlines(in.room_outlines, {}, in.room_fills, colors),
-                         colors.room_fill, 190);
+    canvas::plan_preview(
+        ctx, look, theme, colors,
+        canvas::preview_outlines(in.room_outlines, in.room_holes, in.room_fills, colors),
+        colors.room_fill, 190);
     wrapped_label(ctx, look.font(body.font), body.font.size, colors.muted,
                   "Attach it to the quote if your program takes a PDF.", ui::id("quote-plan-text"));
     const ui::Response r = ui::with_hover_help(
@@ -394,12 +395,10 @@ void quote_rows_area(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Th
 }
 
 void take_plan_rooms(QuoteSideCardsInputs& cards, const plan::Plan& plan) {
-  for (const plan::PlanGroup& group : plan.groups) {
-    for (const plan::PlanRoom& room : group.rooms) {
-      cards.room_outlines.push_back(room.outline);
-      cards.room_fills.push_back(plan::draw::room_fill_class(plan, room));
-    }
-  }
+  plan::draw::PlanOutlines rooms = plan::draw::plan_outlines(plan);
+  cards.room_outlines = std::move(rooms.outlines);
+  cards.room_holes = std::move(rooms.holes);
+  cards.room_fills = std::move(rooms.fills);
 }
 
 void quote_side_panel(screen::JobScreen& screen, ui::FrameContext& ctx,

@@ -27,7 +27,7 @@
 #include "app/views/quote_ticks.hpp"
 #include "app/views/quote_view.hpp"
 #include "geom/point.hpp"
-#include "plan/draw/composed/plan_drawing.hpp"
+#include "plan/draw/composed/outline_list.hpp"
 
 namespace plyfold::app::views {
 
@@ -60,12 +60,14 @@ struct QuoteSideCardsInputs {
   QuoteRowsTicked ticked;
   std::optional<std::string> quoted;  // the job's quoted mark, as stored
   std::vector<store::ReviewItem> items;
-  std::vector<std::vector<geom::PlanPoint>> room_outlines;  // the plan's rooms
-  std::vector<plan::draw::FillClass> room_fills;            // each as the plan fills it
+  // The plan's rooms with their holes and closets, as the Jobs screen's
+  // preview draws them: each outline, whether it is a hole, its room's fill.
+  std::vector<std::vector<geom::PlanPoint>> room_outlines;
+  std::vector<bool> room_holes;
+  std::vector<plan::draw::FillClass> room_fills;
 };
 
-// The plan's rooms for the plan card: each room's outline and its floor's
-// fill as the plan paints it.
+// The plan's rooms for the plan card (plan_outlines).
 void take_plan_rooms(QuoteSideCardsInputs& cards, const plan::Plan& plan);
 
 // "Done so far": the ticked count big, "of <n> entered", and a bar of one

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "app/store/work/job_progress.hpp"
 #include "app/store/work/review_items.hpp"
 #include "layout/drafts/queries.hpp"
 #include "layout/trials/rolls.hpp"
+#include "plan/draw/composed/outline_list.hpp"
 #include "plan/rebuild/editor.hpp"
 #include "plan/rebuild/totals.hpp"
 #include "report/roll_rows.hpp"
@@ -56,19 +58,12 @@ EntryPlan entry_plan(const job::Job& job, const solve::SolveSuccess& solved,
       } else if (plan::room_count_in_totals(room)) {
         ++out.flights;
       }
-      out.outlines.push_back(room.outline);
-      out.outlines.insert(out.outlines.end(), room.holes.begin(), room.holes.end());
-      out.outlines.insert(out.outlines.end(), room.closet_outlines.begin(),
-                          room.closet_outlines.end());
-      out.outlines.insert(out.outlines.end(), room.closet_openings.begin(),
-                          room.closet_openings.end());
-      out.outline_holes.push_back(false);
-      out.outline_holes.insert(out.outline_holes.end(), room.holes.size(), true);
-      out.outline_holes.insert(out.outline_holes.end(),
-                               room.closet_outlines.size() + room.closet_openings.size(), false);
-      out.outline_fills.resize(out.outlines.size(), plan::draw::room_fill_class(plan, room));
     }
   }
+  plan::draw::PlanOutlines outlines = plan::draw::plan_outlines(plan);
+  out.outlines = std::move(outlines.outlines);
+  out.outline_holes = std::move(outlines.holes);
+  out.outline_fills = std::move(outlines.fills);
   out.flights += editor.solved.flights.size();
   out.drawn = !plan.groups.empty() || !editor.solved.flights.empty();
 

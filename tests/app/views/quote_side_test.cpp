@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <latch>
@@ -21,6 +22,7 @@
 #include "app/screen/actions/job_frame.hpp"
 #include "app/screen/session/den_carpet.hpp"
 #include "app/screen/session/editor_result.hpp"
+#include "app/store/work/entry_plan.hpp"
 #include "app/ui/core/contrast.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/panel/rested_hover.hpp"
@@ -75,16 +77,58 @@ struct Fixture {
   }
 };
 
+// A practice job by its file name, opened with the built-in settings; no
+// editor when it isn't there or doesn't read.
+screen::EditorResult opened_sample(std::string_view name) {
+  const auto samples = assets::sample_jobs();
+  const auto sample = std::ranges::find(samples, name, &assets::EmbeddedFile::name);
+  if (sample == samples.end()) return {};
+  const auto job = job::read_job_text(
+      {reinterpret_cast<const char*>(sample->bytes.data()), sample->bytes.size()});
+  if (!job) return {};
+  return screen::editor_from_job(*job, job::Settings{});
+}
+
+// The practice jobs with measured closets: Brooks's walk-in closet,
+// Kowalski's two and the closet off Nguyen's hall. The plan card draws
+// them, and every room, hole and doorway, as the Jobs screen's preview does.
+TEST(QuoteSide, ThePlanCardDrawsTheMeasuredClosetsAsTheJobsPreviewDoes) {
+  struct Case {
+    std::string_view job;
+    std::size_t closets;
+  };
+  const Case cases[] = {
+      {"2026-10-23_mbr.json", 1}, {"2026-10-20_bsmt.json", 2}, {"2026-09-22_stairs-hall.json", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.job);
+    const screen::EditorResult opened = opened_sample(c.job);
+    ASSERT_TRUE(opened.editor);
+    const plan::Plan& plan = opened.editor->plan;
+    QuoteSideCardsInputs cards;
+    take_plan_rooms(cards, plan);
+    std::size_t closets = 0;
+    for (const plan::PlanGroup& group : plan.groups) {
+      for (const plan::PlanRoom& room : group.rooms) {
+        for (const auto& closet : room.closet_outlines) {
+          ++closets;
+          EXPECT_NE(std::ranges::find(cards.room_outlines, closet), cards.room_outlines.end())
+              << room.name << "'s closet";
+        }
+      }
+    }
+    EXPECT_EQ(closets, c.closets);
+    const store::EntryPlan entry =
+        store::entry_plan(opened.editor->job, opened.editor->solved, job::Settings{});
+    EXPECT_EQ(cards.room_outlines, entry.outlines);
+    EXPECT_EQ(cards.room_fills, entry.outline_fills);
+  }
+}
+
 // The whole-house sample: carpet in the living room, plank vinyl in the
 // kitchen. The plan card paints each room in its own product's colour, as
 // the plan does, not every room in the carpet's.
 TEST(QuoteSide, ThePlanCardPaintsEachRoomInItsProductsColour) {
-  const assets::EmbeddedFile sample = assets::sample_jobs()[0];
-  ASSERT_EQ(sample.name, "2026-06-22_whole-house.json");
-  const auto job =
-      job::read_job_text({reinterpret_cast<const char*>(sample.bytes.data()), sample.bytes.size()});
-  ASSERT_TRUE(job);
-  const screen::EditorResult opened = screen::editor_from_job(*job, job::Settings{});
+  const screen::EditorResult opened = opened_sample("2026-06-22_whole-house.json");
   ASSERT_TRUE(opened.editor);
   const plan::Plan& plan = opened.editor->plan;
   QuoteSideCardsInputs cards;
