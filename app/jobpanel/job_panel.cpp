@@ -335,7 +335,7 @@ void job_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::Panel
   if (properties_above) host.picked_properties(js, ctx, args);
   if (!js.editor) {
     ui::properties_heading(ctx, args.look, args.theme, colors, area_id(), "Needs a look");
-    plan_problems_box(ctx, args.look, args.theme, colors, js.no_plan);
+    plan_problems_box(ctx, args.look, args.theme, colors, js.no_plan, js.solver_problem_count);
     return;
   }
   customer_section(js, ctx, args.look, colors);

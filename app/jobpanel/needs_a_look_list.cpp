@@ -167,12 +167,13 @@ std::string plan_problems_heading(std::size_t count) {
 }
 
 void plan_problems_box(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
-                       const ui::ThemeColors& colors, const std::vector<std::string>& problems) {
+                       const ui::ThemeColors& colors, const std::vector<std::string>& lines,
+                       std::size_t count) {
   warning_frame(ctx, theme, colors, "Problems", [&] {
     ui::wrapped_text(ctx, look, theme, ui::StyleName::strong, colors.warn_ink,
-                     plan_problems_heading(problems.size()), ui::id("plan problems heading"));
-    for (std::size_t i = 0; i < problems.size(); ++i) {
-      ui::wrapped_text(ctx, look, theme, ui::StyleName::body, colors.warn_text, problems[i],
+                     plan_problems_heading(count), ui::id("plan problems heading"));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      ui::wrapped_text(ctx, look, theme, ui::StyleName::body, colors.warn_text, lines[i],
                        ui::id("plan problem", i));
     }
   });

@@ -44,9 +44,13 @@ void warning_frame(ui::FrameContext& ctx, const ui::Theme& theme, const ui::Them
 
 // The problems of a job whose numbers give no plan, in the warning frame:
 // "1 problem stops the plan: …" or "<n> problems stop the plan: …" in
-// `strong` and `warn-ink`, then each problem on its line in `warn-text`.
+// `strong` and `warn-ink`, then each line of the list on its own in
+// `warn-text`. The heading counts the solver's problems, `count`: the
+// list may end in a sentence that is no problem of its own (that the job
+// solves with the built-in settings).
 std::string plan_problems_heading(std::size_t count);
 void plan_problems_box(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
-                       const ui::ThemeColors& colors, const std::vector<std::string>& problems);
+                       const ui::ThemeColors& colors, const std::vector<std::string>& lines,
+                       std::size_t count);
 
 }  // namespace plyfold::app::jobpanel

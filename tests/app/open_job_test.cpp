@@ -155,6 +155,35 @@ TEST_F(OpenJob, AJobThatSolvesOnlyWithTheBuiltInSettingsSaysSoLast) {
   EXPECT_FALSE(app.job_screen->message_text) << "no job check without a plan";
 }
 
+// One solver problem, and numbers that solve with the built-in settings:
+// the problems box counts the one problem, lists it, then says so.
+TEST_F(OpenJob, TheProblemsBoxCountsOnlyTheSolversProblems) {
+  app.getting_started.guide_state = 2;  // seen before
+  // The box's third corner taken at the 10'4 mark alone: only its second
+  // corner's two numbers part, by this job's wider wall.
+  job::Job job = job_stopped_by_its_wall_setting();
+  job.sections.front().rooms.front().corners[2] = test_data::solve_corner("F", "S");
+  ASSERT_TRUE(open(put(job)));
+  const screen::JobScreen& js = *app.job_screen;
+  ASSERT_FALSE(js.editor);
+  ASSERT_EQ(js.solver_problem_count, 1u);
+  ASSERT_EQ(js.no_plan.size(), 2u);
+  ui.frame([&](ui::FrameContext& ctx) { app_update(app, ctx); });
+  ui.frame([&](ui::FrameContext& ctx) { app_update(app, ctx); });
+  EXPECT_NE(ui.ctx.find_node(ui::AccessRole::label,
+                             "1 problem stops the plan: the measured numbers don't add up here."),
+            nullptr);
+  EXPECT_EQ(ui.ctx.find_node(ui::AccessRole::label,
+                             "2 problems stop the plan: the measured numbers don't add up here."),
+            nullptr);
+  const ui::AccessNode* problem = ui.ctx.find_node(ui::AccessRole::label, js.no_plan[0]);
+  const ui::AccessNode* then =
+      ui.ctx.find_node(ui::AccessRole::label, screen::solves_with_built_in_settings_text);
+  ASSERT_NE(problem, nullptr);
+  ASSERT_NE(then, nullptr);
+  EXPECT_LT(problem->rect.top, then->rect.top) << "the problem, then that sentence";
+}
+
 TEST_F(OpenJob, TheScreenTakesTheHeadingTheFileAndTheSharedState) {
   const job::Job job = job_with_problems(0);
   const fs::path path = put(job, "2026-10-02_lee.json");
