@@ -12,6 +12,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -501,7 +502,8 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
   bool painted = false;
   bool fonts_handed_over = false;  // the fonts' texture made, its pixels let go
   ui::CursorShape cursor_set = ui::CursorShape::arrow;
-  std::vector<SDL_Event> waiting(256);  // a frame's events looked at before they are taken
+  std::vector<SDL_Event> waiting(256);   // a frame's events looked at before they are taken
+  std::vector<std::uint16_t> keys_down;  // scancodes, as the events taken leave them
 
   for (;;) {
     ui::FrameInput input;
@@ -538,7 +540,12 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
         case SDL_KEYDOWN:
           if (e.key.windowID == window_id || e.key.windowID == 0) {
             input.keys.push_back(key_event_of(e.key));
+            const auto code = static_cast<std::uint16_t>(e.key.keysym.scancode);
+            if (std::ranges::find(keys_down, code) == keys_down.end()) keys_down.push_back(code);
           }
+          break;
+        case SDL_KEYUP:
+          std::erase(keys_down, static_cast<std::uint16_t>(e.key.keysym.scancode));
           break;
         case SDL_TEXTINPUT: {
           ui::KeyEvent k;
@@ -658,6 +665,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
       input.viewport.points_per_pixel =
           io.DisplayFramebufferScale.x > 0 ? 1.0f / io.DisplayFramebufferScale.x : 1.0f;
 
+      input.held_keys = keys_down;
       ui::begin_frame(ctx, std::move(input));
       input = ui::FrameInput{};
       if (kept_layers) kept_layers->new_frame(io.DisplayFramebufferScale.x);

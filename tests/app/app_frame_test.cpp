@@ -21,6 +21,7 @@
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/widgets/dashed_outline.hpp"
 #include "app_harness.hpp"
+#include "assets/embedded.hpp"
 
 namespace plyfold::app::test {
 namespace {
@@ -367,6 +368,52 @@ TEST_F(AppFrame, ADoubleClickedRowOpensItsJob) {
   EXPECT_EQ(app.screen, Screen::Job);
   ASSERT_NE(app.job_screen, nullptr);
   EXPECT_EQ(app.job_screen->file_path, a.string());
+}
+
+// Lopez picked, Delete, and Enter held for a second and a half with the
+// keyboard's repeat (half a second, then thirty a second): the first press
+// keeps the job, and the repeats after the question has gone act on
+// nothing, so Lopez stays picked on the Jobs screen. Let go and pressed
+// again, Enter opens it as ever.
+TEST_F(AppFrame, AnEnterHeldOverTheDeleteQuestionKeepsTheJobAndOpensNothing) {
+  const assets::EmbeddedFile sample = assets::sample_jobs()[0];
+  ASSERT_EQ(sample.name, "2026-06-22_whole-house.json");
+  const fs::path lopez = app.jobs_folder / sample.name;
+  os::testing::put_file_making_folders(
+      lopez, {reinterpret_cast<const char*>(sample.bytes.data()), sample.bytes.size()});
+  app.getting_started.guide_state = 2;  // seen before
+  close_job_screen(app);
+  frame();
+  app.selected_job = lopez;
+  frame();
+  auto body = [&](ui::FrameContext& ctx) { app_update(app, ctx); };
+  ui.key(ui::Key::delete_, body);
+  ASSERT_TRUE(app.pending_delete);
+  ASSERT_NE(ui.ctx.find_node(ui::AccessRole::heading, "Delete " + app.pending_delete->name + "?"),
+            nullptr);
+
+  const ui::KeyEvent enter{ui::Key::enter, ui::scancode_of(ui::Key::enter), ui::no_mods, false, {}};
+  ui::KeyEvent repeat = enter;
+  repeat.repeat = true;
+  ui.held.insert(ui::Key::enter);
+  ui.presses = {enter};
+  frame();
+  EXPECT_FALSE(app.pending_delete) << "the press keeps the job";
+  for (int tick = 1; tick <= 90; ++tick) {  // 1.5 s at 60 frames a second
+    if (tick >= 30 && tick % 2 == 0) ui.presses = {repeat};
+    frame();
+  }
+  EXPECT_EQ(app.screen, Screen::Jobs);
+  EXPECT_FALSE(app.job_screen);
+  EXPECT_EQ(app.selected_job, lopez);
+  EXPECT_FALSE(app.pending_delete);
+  EXPECT_TRUE(fs::exists(lopez));
+
+  ui.held.erase(ui::Key::enter);
+  frame();
+  ui.key(ui::Key::enter, body);
+  frame();
+  EXPECT_EQ(app.screen, Screen::Job) << "let go, Enter is Enter again";
 }
 
 TEST_F(AppFrame, TheDropCoverOverTheJobsScreen) {

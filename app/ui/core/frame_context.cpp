@@ -1,5 +1,7 @@
 #include "app/ui/core/frame_context.hpp"
 
+#include <imgui.h>
+
 #include <algorithm>
 
 namespace plyfold::app::ui {
@@ -61,6 +63,8 @@ void begin_frame(FrameContext& ctx, FrameInput input) {
   ctx.hovered_files = std::move(input.hovered_files);
   ctx.input.clear();
   for (KeyEvent& e : input.keys) ctx.input.push(std::move(e));
+  settle_held_keys(ctx.held_keys, input.held_keys, ctx.input,
+                   ImGui::GetCurrentContext() ? &ImGui::GetIO() : nullptr);
   ctx.viewport = input.viewport;
   ctx.focused_before = ctx.focused;
   ctx.focused.reset();

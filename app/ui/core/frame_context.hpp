@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ui/core/held_keys.hpp"
 #include "app/ui/core/input_queue.hpp"
 #include "app/ui/core/ui_id.hpp"
 #include "app/ui/core/ui_memory.hpp"
@@ -168,6 +169,8 @@ struct FrameInput {
   bool files_hovering = false;
   std::vector<std::string> hovered_files;
   std::vector<KeyEvent> keys;
+  // The scancodes held down once the frame's events are taken.
+  std::vector<std::uint16_t> held_keys;
   ViewportInfo viewport;
 };
 
@@ -203,6 +206,9 @@ struct FrameContext {
   // The back end's maker of picture textures (textures.hpp), owned by the
   // host; none in headless runs unless a test gives one.
   TextureMaker* textures = nullptr;
+  // The keys held through a modal window's close (held_keys.hpp); every
+  // modal window marks the frames it shows in.
+  HeldKeys held_keys;
   // The widget of ours that had the keyboard focus at the end of the last
   // frame, and the one that has it this frame so far.
   std::optional<UiId> focused_before;
@@ -226,7 +232,8 @@ struct FrameContext {
   const AccessNode* find_node(AccessRole role, std::string_view label) const;
 };
 
-// Starts the next frame: its number, its input, and empty answers.
+// Starts the next frame: its number, its input (less the keys held
+// through a modal's close), and empty answers.
 void begin_frame(FrameContext& ctx, FrameInput input);
 
 // A frame laid out again after a discard runs without the events of the

@@ -97,6 +97,7 @@ class UiHarness {
     in.window_focused = window_focused;
     in.close_requested = close_request;
     in.keys = std::move(presses);
+    for (const Key k : held) in.held_keys.push_back(scancode_of(k));
     begin_frame(ctx, std::move(in));
     use_widget_look(look.look(dark ? ThemeKind::dark : ThemeKind::light));
 
