@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "app/screen/actions/carpet_layout.hpp"
 #include "layout/drafts/queries.hpp"
 
 namespace plyfold::app {
@@ -71,6 +72,10 @@ ui::JobSummaryLine job_summary_line(const screen::JobScreen& js,
   line.updating =
       carpet && screen::roll_strip_out_of_date(
                     js, latest && layout != nullptr ? std::optional(latest->made) : std::nullopt);
+  if (carpet && screen::carpet_layout_failure(js)) {
+    line.updating = false;
+    line.not_laid_out = true;
+  }
   if (open_review_items > 0) line.warning = std::to_string(open_review_items) + " to look at";
   return line;
 }

@@ -12,6 +12,7 @@
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/fields/field_widgets.hpp"
 #include "app/ui/fields/properties_rows.hpp"
+#include "app/ui/panel/failure_notice.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/hover_help.hpp"
@@ -114,11 +115,28 @@ void full_form(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& l
     strength = screen::total_flash_strength(js.total_flash, total, ctx.now);
     if (strength > 0) ctx.request_repaint();
   }
-  if (!held) {
-    if (!carpet_on) return;
+  // A layout that failed for the plan as it is says so in place of the
+  // carpet's figures: none of the old ones is offered meanwhile.
+  std::optional<std::string> failed;
+  if (const std::optional<std::string_view> words = screen::carpet_layout_failure(js); carpet_on) {
+    if (words) failed = std::string(*words);
+  }
+  const auto failed_block = [&] {
     order_heading(ctx, look, theme, colors, "Carpet to order");
-    plain_label(ctx, look, theme, ui::StyleName::body, colors.muted, "Updating");
-    return;
+    if (ui::panel::failure_notice(ctx, look, theme, colors, ui::id("summary layout failed"),
+                                  *failed, "Lay the carpet out again")) {
+      screen::retry_carpet_layout(js);
+    }
+  };
+  if (!held || failed) {
+    if (!carpet_on) return;
+    if (failed) {
+      failed_block();
+    } else {
+      order_heading(ctx, look, theme, colors, "Carpet to order");
+      plain_label(ctx, look, theme, ui::StyleName::body, colors.muted, "Updating");
+    }
+    if (!held) return;
   }
   const ui::Color figures = updating ? colors.muted : colors.ink;
   std::optional<plan::Plan> made;
@@ -161,7 +179,9 @@ void full_form(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& l
         copied = c;
     }
   };
-  if (!hard_has_rooms) {
+  if (failed) {
+    // Told above.
+  } else if (!hard_has_rooms) {
     if (!carpet_on) {
       order_heading(ctx, look, theme, colors, "Floor");
       floor_area_row(ctx, look, theme, colors, editor.plan.total_sf_text, copied);
@@ -183,7 +203,7 @@ void full_form(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& l
   } else {
     drew_carpet = false;
   }
-  if (carpet_on && has_laid) {
+  if (carpet_on && has_laid && !failed) {
     if (const std::optional<std::string> note = store::reader_leftover_note(editor)) {
       body_note(ctx, look, theme, colors.warn_ink, *note);
     }

@@ -18,6 +18,7 @@ struct QuoteViewAction {
     save_pdf,         // "The plan"'s Save as PDF
     take_off_quoted,  // "With the customer"'s button
     leave_view,       // Back to the plan
+    retry_layout,     // Try again, after the carpet couldn't be laid out
   };
   Kind kind = Kind::none;
   report::QuoteRow row;

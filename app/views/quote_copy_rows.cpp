@@ -155,7 +155,8 @@ bool quote_group_header(ui::FrameContext& ctx, const ui::UiLook& look, const ui:
 QuoteRowAction quote_copy_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                               const ui::ThemeColors& colors, const report::QuoteRow& row,
                               const QuoteTickState& state, bool show_button, bool highlight,
-                              bool updating) {
+                              RowStanding standing) {
+  const bool stale = standing != RowStanding::current;
   ImDrawList& list = *ImGui::GetWindowDrawList();
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const float width = ImGui::GetContentRegionAvail().x;
@@ -171,7 +172,7 @@ QuoteRowAction quote_copy_row(ui::FrameContext& ctx, const ui::UiLook& look, con
     lines.push_back({row.text, value_font, colors.muted});
   } else if (row.figure) {
     lines.push_back({quote_unit_words(row.text), sized_style_font(look, theme, ui::StyleName::key),
-                     updating ? colors.muted : colors.ink});
+                     stale ? colors.muted : colors.ink});
   } else {
     lines.push_back({row.text, value_font, colors.ink});
   }
@@ -191,7 +192,9 @@ QuoteRowAction quote_copy_row(ui::FrameContext& ctx, const ui::UiLook& look, con
   const ui::Rect rect{at.x, at.y, at.x + width, at.y + height};
   const float middle = at.y + height / 2;
 
-  const QuoteButtonMode mode = quote_button_mode(row, state, show_button);
+  const QuoteButtonMode mode = standing == RowStanding::not_laid_out
+                                   ? QuoteButtonMode::none
+                                   : quote_button_mode(row, state, show_button);
   if (mode == QuoteButtonMode::copied) {
     list.AddRectFilled({rect.left, rect.top}, {rect.right, rect.bottom},
                        ui::im_color(colors.ok_bg));
@@ -205,12 +208,14 @@ QuoteRowAction quote_copy_row(ui::FrameContext& ctx, const ui::UiLook& look, con
     paint_text(list, lines[i].font, {rect.left + edge + label_wrap + 16, y}, lines[i].text,
                lines[i].colour, value_width);
     ctx.log_node(ui::id("quote-value", row.key, i), ui::AccessRole::label, lines[i].text, rect);
-    if (i == 0 && updating && row.figure) {
+    if (i == 0 && stale && row.figure) {
+      const std::string_view note = standing == RowStanding::updating ? "Updating" : "Not laid out";
       const float after = text_size(lines[0].font, lines[0].text, value_width).x;
       paint_text(list, small,
                  {rect.left + edge + label_wrap + 22 + after, y + heights[0] - small.size * 1.3f},
-                 "Updating", colors.muted);
-      ctx.log_node(ui::id("quote-updating", row.key), ui::AccessRole::label, "Updating", rect);
+                 note, colors.muted);
+      ctx.log_node(ui::id("quote-updating", row.key), ui::AccessRole::label, std::string(note),
+                   rect);
     }
     y += heights[i] + line_gap;
   }

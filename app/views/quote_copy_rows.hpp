@@ -58,12 +58,16 @@ bool quote_group_header(ui::FrameContext& ctx, const ui::UiLook& look, const ui:
                         const ui::ThemeColors& colors, std::string_view title,
                         const std::optional<QuoteHeaderFold>& fold = std::nullopt);
 
-// One row at the cursor, the whole width. `updating`: the row's figure
-// is from before the carpet layout now being made, so it is muted with
-// "Updating" after it (and still copies).
+// How a row's figure stands against the carpet layout: current; from
+// before the layout now being made (muted, "Updating" after it, and it
+// still copies); or from before a layout that failed (muted, "Not laid
+// out" after it, and nothing to copy or go to).
+enum class RowStanding : std::uint8_t { current, updating, not_laid_out };
+
+// One row at the cursor, the whole width.
 QuoteRowAction quote_copy_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                               const ui::ThemeColors& colors, const report::QuoteRow& row,
                               const QuoteTickState& state, bool show_button, bool highlight,
-                              bool updating = false);
+                              RowStanding standing = RowStanding::current);
 
 }  // namespace plyfold::app::views

@@ -11,6 +11,7 @@
 #include "app/canvas/painters/plan_preview.hpp"
 #include "app/commands/run_command.hpp"
 #include "app/jobpanel/needs_a_look_fetch.hpp"
+#include "app/screen/actions/carpet_layout.hpp"
 #include "app/screen/actions/quote_summary.hpp"
 #include "app/store/files/date_text.hpp"
 #include "app/store/work/job_progress.hpp"
@@ -366,6 +367,9 @@ void apply_quote_view_action(screen::JobScreen& screen, commands::CommandHost& h
     case Kind::leave_view:
       leave_step(screen);
       return;
+    case Kind::retry_layout:
+      screen::retry_carpet_layout(screen);
+      return;
   }
 }
 
@@ -384,7 +388,7 @@ void quote_rows_area(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Th
   ImGui::BeginChild("quote-rows", {list.right - list.left - 2, list.bottom - list.top - 2}, false,
                     ImGuiWindowFlags_NoBackground);
   quote_rows_list(ctx, look, theme, colors, in, action);
-  if (in.rows == nullptr) {
+  if (in.rows == nullptr && !in.layout_failed) {
     ImGui::SetCursorPosX(20);
     wrapped_label(ctx, body, body_size, colors.muted, updating_text, ui::id("quote-updating"));
   }
@@ -434,6 +438,9 @@ void quote_side_panel(screen::JobScreen& screen, ui::FrameContext& ctx,
   in.title = report::quote_title_text(screen.quoting_program);
   in.quoted = progress.quoted.has_value();
   in.updating = screen.quote_rows.updating;
+  if (const std::optional<std::string_view> failed = screen::carpet_layout_failure(screen)) {
+    in.layout_failed = std::string(*failed);
+  }
   in.rows = rows.get();
   in.ticks = &ticks;
   quote_rows_area(ctx, look, theme, colors, list, in, action);

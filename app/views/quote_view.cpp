@@ -7,6 +7,7 @@
 
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_memory.hpp"
+#include "app/ui/panel/failure_notice.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 #include "app/views/quote_copy_rows.hpp"
@@ -115,15 +116,33 @@ void quote_rows_list(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Th
                      const ui::ThemeColors& colors, const QuoteListInputs& in,
                      QuoteViewAction& action) {
   quote_header(ctx, look, theme, colors, in.title, action);
+  if (in.layout_failed) {
+    ImGui::Indent(20);
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + ImGui::GetContentRegionAvail().x - 20);
+    if (ui::panel::failure_notice(ctx, look, theme, colors, ui::id("quote-layout-failed"),
+                                  *in.layout_failed, "Lay the carpet out again")) {
+      action = {QuoteViewAction::Kind::retry_layout, {}, {}};
+    }
+    ImGui::PopTextWrapPos();
+    ImGui::Unindent(20);
+    ImGui::Dummy({0, 14});
+  }
   if (in.rows == nullptr || in.ticks == nullptr) return;
   const std::vector<QuoteRow>& rows = *in.rows;
   const std::vector<QuoteRowFlags> flags = quote_row_flags(rows, *in.ticks, in.quoted);
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0, 0});
   const auto draw_row = [&](std::size_t i) {
+    RowStanding standing = RowStanding::current;
+    if (rows[i].section == QuoteSection::carpet) {
+      if (in.layout_failed) {
+        standing = RowStanding::not_laid_out;
+      } else if (in.updating) {
+        standing = RowStanding::updating;
+      }
+    }
     const QuoteRowAction a =
         quote_copy_row(ctx, look, theme, colors, rows[i], quote_tick_state(*in.ticks, rows[i]),
-                       flags[i].show_button, flags[i].next,
-                       in.updating && rows[i].section == QuoteSection::carpet);
+                       flags[i].show_button, flags[i].next, standing);
     if (a.kind == QuoteRowAction::Kind::copied) action = {QuoteViewAction::Kind::copied, a.row, {}};
     if (a.kind == QuoteRowAction::Kind::go_to) action = {QuoteViewAction::Kind::go_to, a.row, {}};
   };

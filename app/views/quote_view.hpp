@@ -37,6 +37,9 @@ struct QuoteListInputs {
   std::string title;
   bool quoted = false;
   bool updating = false;  // the carpet is being laid out again
+  // The carpet couldn't be laid out for the plan as it is: why, in one
+  // sentence. The rows that hang on the layout are shown, not offered.
+  std::optional<std::string> layout_failed;
   const std::vector<report::QuoteRow>* rows = nullptr;
   const ui::QuoteTicks* ticks = nullptr;
 };

@@ -43,6 +43,7 @@ struct StripState {
   bool no_rooms = false;               // the plan has no rooms to cut for
   bool stale = false;                  // the layout on show is not the plan's now
   bool updating_note = false;          // stale over old rolls: faded, with a note
+  bool layout_failed = false;          // stale, and the carpet couldn't be laid out
   bool carpet_link = false;            // "Turn carpet on" follows a compact sentence
 };
 StripState strip_state(const screen::JobScreen& screen);

@@ -95,7 +95,10 @@ StripState strip_state(const screen::JobScreen& screen) {
     state.no_rooms = false;
   }
   if (!state.stale) return state;
-  if (!screen.strip_rolls.empty()) {
+  if (const std::optional<std::string_view> failed = screen::carpet_layout_failure(screen)) {
+    state.layout_failed = true;
+    state.message = std::string(*failed);
+  } else if (!screen.strip_rolls.empty()) {
     state.updating_note = true;
   } else {
     state.message = "Updating: laying out the carpet.";
@@ -106,6 +109,7 @@ StripState strip_state(const screen::JobScreen& screen) {
 StripEmptyTexts strip_empty_texts(const screen::JobScreen& screen, const StripState& state) {
   if (state.message) {
     if (state.no_rooms) return {"No cuts yet", *state.message};
+    if (state.layout_failed) return {"Not laid out", *state.message};
     if (state.stale) return {"Updating", "Laying out the carpet."};
     return {"Nothing to cut yet", *state.message};
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <string>
 #include <utility>
 
 #include "app/os/panic_hook.hpp"
@@ -10,6 +12,7 @@
 #include "app/screen/actions/strip_rolls.hpp"
 #include "base/arith.hpp"
 #include "base/int128.hpp"
+#include "base/text.hpp"
 #include "layout/drafts/queries.hpp"
 #include "layout/trials/rolls.hpp"
 #include "plan/edit/moves/job_switches.hpp"
@@ -93,7 +96,7 @@ bool restamp_if_inputs_held(JobScreen& screen, std::uint64_t revision,
 }
 
 void start_layout_run(JobScreen& screen, std::uint64_t revision, job::ResolvedSettings settings) {
-  auto [sender, receiver] = base::make_channel<LayoutRun>();
+  auto [sender, receiver] = base::make_channel<LayoutAnswer>();
   LayOutFunction lay_out = screen.layout_hooks.lay_out ? screen.layout_hooks.lay_out : real_lay_out;
   std::function<void()> body =
       [sender = std::move(sender), inputs = layout_inputs_now(*screen.editor),
@@ -110,7 +113,7 @@ void start_layout_run(JobScreen& screen, std::uint64_t revision, job::ResolvedSe
     return;
   }
   screen.pending_layout =
-      PendingLayout{std::make_shared<base::Receiver<LayoutRun>>(std::move(receiver)),
+      PendingLayout{std::make_shared<base::Receiver<LayoutAnswer>>(std::move(receiver)),
                     std::move(settings), revision};
 }
 
@@ -157,22 +160,55 @@ void update_carpet_layout(JobScreen& screen) {
   }
   if (restamp_if_inputs_held(screen, revision, settings)) return;
   if (screen.pending_layout) {
-    base::Received<LayoutRun> got = screen.pending_layout->receiver->try_recv();
+    base::Received<LayoutAnswer> got = screen.pending_layout->receiver->try_recv();
     if (std::holds_alternative<base::ChannelEmpty>(got)) return;
     PendingLayout pending = std::move(*screen.pending_layout);
     screen.pending_layout.reset();
-    if (auto* run = std::get_if<LayoutRun>(&got)) {
+    LayoutAnswer* answer = std::get_if<LayoutAnswer>(&got);
+    if (answer && *answer) {
       if (pending.revision == revision && pending.settings == settings) {
-        apply_layout_result(screen, revision, std::move(run->result), std::move(run->inputs));
+        LayoutRun& run = **answer;
+        apply_layout_result(screen, revision, std::move(run.result), std::move(run.inputs));
         return;
       }
     } else {
-      // The worker ended without a result: its layout failed.
-      screen.failed_layout = RevisionAndSettings{pending.revision, std::move(pending.settings)};
+      // The run's end is always told: its own words, or, when the worker
+      // ended without a word, the plain ones.
+      std::string words = answer ? std::move(answer->error()) : layout_failure_text(std::nullopt);
+      screen.failed_layout =
+          LayoutFailure{pending.revision, std::move(pending.settings), std::move(words)};
     }
   }
-  if (same_revision_and_settings(screen.failed_layout, revision, settings)) return;
+  if (screen.failed_layout && screen.failed_layout->revision == revision &&
+      screen.failed_layout->settings == settings) {
+    return;
+  }
   start_layout_run(screen, revision, std::move(settings));
+}
+
+std::optional<std::string_view> carpet_layout_failure(const JobScreen& screen) {
+  if (!screen.editor || !screen.failed_layout || screen.pending_layout) return std::nullopt;
+  const LayoutFailure& failed = *screen.failed_layout;
+  if (failed.revision != screen.editor->change_count ||
+      failed.settings != plan::editor_settings_in_force(*screen.editor)) {
+    return std::nullopt;
+  }
+  return failed.words;
+}
+
+void retry_carpet_layout(JobScreen& screen) {
+  screen.failed_layout.reset();
+  update_carpet_layout(screen);
+}
+
+std::string layout_failure_text(const std::optional<LayoutStop>& stop) {
+  constexpr std::string_view head = "The carpet couldn't be laid out: ";
+  if (stop && stop->out_of_memory) return std::string(head) + "the computer ran out of memory.";
+  std::string what = stop ? base::lossy_utf8(base::trim(stop->what)) : std::string();
+  while (!what.empty() && (what.back() == '.' || what.back() == ' ')) what.pop_back();
+  if (what.size() > 160) what = base::lossy_utf8(what.substr(0, 160)) + "…";
+  if (what.empty()) return std::string(head) + "the layout stopped on an error.";
+  return std::string(head) + "the layout stopped on an error (" + what + ").";
 }
 
 void update_carpet_layout(JobScreen& screen, ui::FrameContext& ctx) {
@@ -218,17 +254,28 @@ void apply_layout_result(JobScreen& screen, std::uint64_t revision, layout::JobC
   replay_queued_actions(screen);
 }
 
-void layout_worker_body(base::Sender<LayoutRun> sender, LayoutInputs inputs,
+void layout_worker_body(base::Sender<LayoutAnswer> sender, LayoutInputs inputs,
                         std::optional<ui::RepaintHandle> repaint, LayOutFunction lay_out) {
-  // A layout that fails is logged and the program goes on: the screen
-  // finds the channel closed once the sender goes.
+  // A layout that fails is logged and the program goes on; the screen is
+  // told in words, so that its views never wait for it.
   const os::PanicGuard guard;
-  (void)os::catch_panic([&] {
-    layout::JobCarpetLayout result = lay_out(inputs);
-    if (sender.send(LayoutRun{std::move(result), std::move(inputs)}) && repaint) {
-      repaint->request();
+  std::optional<layout::JobCarpetLayout> result;
+  LayoutStop stop;  // its own words, before the hook words them for the log
+  const std::optional<std::string> stopped = os::catch_panic([&] {
+    try {
+      result = lay_out(inputs);
+    } catch (const std::bad_alloc&) {
+      stop.out_of_memory = true;
+      throw;
+    } catch (const std::exception& e) {
+      stop.what = e.what();
+      throw;
     }
   });
+  LayoutAnswer answer = result && !stopped
+                            ? LayoutAnswer(LayoutRun{std::move(*result), std::move(inputs)})
+                            : LayoutAnswer(std::unexpect, layout_failure_text(stop));
+  if (sender.send(std::move(answer)) && repaint) repaint->request();
 }
 
 std::optional<WasteFigure> roll_waste_now(const layout::CarpetLayout& layout) {

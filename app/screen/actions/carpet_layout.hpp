@@ -14,7 +14,9 @@
 // now starts. A thread that can't start leaves nothing pending and asks
 // for another try half a second later. A layout that fails is logged and
 // not tried again for that plan and those settings; the next change
-// starts a run. An edit that changes nothing the layout reads (the notes,
+// starts a run, and so does Try again. Its end is always told: the views
+// say that the carpet couldn't be laid out, and why, in one sentence. An
+// edit that changes nothing the layout reads (the notes,
 // the customer) lays nothing out: the applied layout is taken as made for
 // the new revision.
 //
@@ -48,6 +50,23 @@ void update_carpet_layout(JobScreen& screen);
 // after half a second.
 void update_carpet_layout(JobScreen& screen, ui::FrameContext& ctx);
 
+// The sentence of a run that failed for the plan and the settings as they
+// are now, once no other run is waited for; none otherwise.
+std::optional<std::string_view> carpet_layout_failure(const JobScreen& screen);
+// Try again: the failure forgotten and a run started for the plan as it is.
+void retry_carpet_layout(JobScreen& screen);
+
+// How a layout stopped: its error's words, and whether it ran out of
+// memory.
+struct LayoutStop {
+  std::string what;
+  bool out_of_memory = false;
+};
+// "The carpet couldn't be laid out: the computer ran out of memory.", or
+// "…: the layout stopped on an error (<its words>)."; without words (a
+// worker that ended saying nothing) "…: the layout stopped on an error.".
+std::string layout_failure_text(const std::optional<LayoutStop>& stop);
+
 // What the frame's next run would lay out: copies of the plan printing
 // uses, the solved flights, the job's layout and the settings in force.
 LayoutInputs layout_inputs_now(const plan::PlanEditor& editor);
@@ -73,9 +92,9 @@ void apply_layout_result(JobScreen& screen, std::uint64_t revision, layout::JobC
 
 // What the "layout" thread runs: lays the inputs out, sends the run and
 // wakes the window. A layout that throws is reported through the panic
-// hook (as caught, the program going on) and sends nothing; the sender
-// then goes, so the screen finds the channel closed.
-void layout_worker_body(base::Sender<LayoutRun> sender, LayoutInputs inputs,
+// hook (as caught, the program going on) and sends the sentence that says
+// why there is no layout, waking the window just the same.
+void layout_worker_body(base::Sender<LayoutAnswer> sender, LayoutInputs inputs,
                         std::optional<ui::RepaintHandle> repaint, LayOutFunction lay_out);
 
 // A roll's waste now: its waste text with the leftover area in tenths of

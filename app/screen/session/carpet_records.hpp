@@ -7,6 +7,7 @@
 // Plain values. A run's inputs are its own deep copies, shared with
 // nothing on the screen; only the channel's two ends cross threads.
 #include <cstdint>
+#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,11 +47,24 @@ struct LayoutRun {
   friend bool operator==(const LayoutRun&, const LayoutRun&) = default;
 };
 
+// What a run sends back: its layout, or the sentence that says why there
+// is none ("The carpet couldn't be laid out: …").
+using LayoutAnswer = std::expected<LayoutRun, std::string>;
+
+// A run that ended without a layout: the plan revision and settings it was
+// for, and the sentence the views show for it.
+struct LayoutFailure {
+  std::uint64_t revision = 0;
+  job::ResolvedSettings settings;
+  std::string words;
+  friend bool operator==(const LayoutFailure&, const LayoutFailure&) = default;
+};
+
 // The run the screen waits for, with the settings and plan revision it
 // started under. Dropping it closes the channel (once no copy of the
 // screen holds it): the worker's answer is then thrown away.
 struct PendingLayout {
-  std::shared_ptr<base::Receiver<LayoutRun>> receiver;
+  std::shared_ptr<base::Receiver<LayoutAnswer>> receiver;
   job::ResolvedSettings settings;
   std::uint64_t revision = 0;
 };

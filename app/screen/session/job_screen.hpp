@@ -433,9 +433,10 @@ struct JobScreen {
   std::vector<ProductStamp> layout_products;      // the job's products at the last apply
   std::vector<WasteChange> waste_changes;         // one per strip roll
   std::vector<QueuedCarpetAction> queued_carpet_actions;
-  // A run whose layout failed, by its revision and settings: none is
-  // started again for them; the next change starts one.
-  std::optional<std::pair<std::uint64_t, job::ResolvedSettings>> failed_layout;
+  // A run whose layout failed, by its revision and settings, with the
+  // sentence the views show: none is started again for them until the
+  // user asks to try again; the next change starts one.
+  std::optional<LayoutFailure> failed_layout;
   // The revision and settings at which the applied run's inputs were last
   // found to differ from the job's, so that the check runs once for them.
   std::optional<std::pair<std::uint64_t, job::ResolvedSettings>> inputs_differ_at;

@@ -105,8 +105,12 @@ bool job_summary_fold(FrameContext& ctx, const UiLook& look, const Theme& theme,
       right_aligned(strong, colors.warn_ink, *line->warning, "warning");
       right -= 16;
     }
-    right_aligned(strong, line->updating ? colors.muted : colors.ink, line->main, "main");
-    if (line->updating) {
+    const bool stale = line->updating || line->not_laid_out;
+    right_aligned(strong, stale ? colors.muted : colors.ink, line->main, "main");
+    if (line->not_laid_out) {
+      right -= 8;
+      right_aligned(body, colors.warn_ink, "Not laid out", "not laid out");
+    } else if (line->updating) {
       right -= 8;
       right_aligned(body, colors.muted, "Updating", "updating");
     }

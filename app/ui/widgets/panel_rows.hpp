@@ -37,11 +37,13 @@ void label_value_rows(FrameContext& ctx, const UiLook& look, const Theme& theme,
                       float right_margin);
 
 // What the folded Job summary says at its right end: the main figure, a
-// warning after it, and whether the figure is being worked out again.
+// warning after it, and whether the figure is being worked out again or
+// its carpet couldn't be laid out ("Not laid out" in `warn-ink` after it).
 struct JobSummaryLine {
   std::string main;
   std::optional<std::string> warning;
   bool updating = false;
+  bool not_laid_out = false;
   friend bool operator==(const JobSummaryLine&, const JobSummaryLine&) = default;
 };
 

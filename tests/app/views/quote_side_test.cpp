@@ -12,6 +12,7 @@
 #include <latch>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -565,6 +566,60 @@ TEST(QuoteSidePanel, BeforeTheFirstRowsItSaysTheCarpetIsBeingLaidOut) {
     });
   }
   EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, "Updating: laying out the carpet."));
+}
+
+// The layout function replaced by one that throws: before the first rows
+// and over rows laid out before, the Quote says the carpet couldn't be
+// laid out and why, offers none of the figures that hang on the layout,
+// and Try again lays it out again.
+TEST(QuoteSidePanel, ALayoutThatFailsIsSaidWithTryAgainAndItsFiguresAreNotOffered) {
+  const std::string said =
+      "The carpet couldn't be laid out: the layout stopped on an error (no roll fits).";
+  Fixture f;
+  std::atomic<bool> fail{true};
+  f.screen.editor = screen::editor_from_job(test::two_rolls_job(), job::Settings{}).editor;
+  ASSERT_TRUE(f.screen.editor);
+  f.screen.layout_hooks.lay_out = [&](const screen::LayoutInputs& inputs) {
+    if (fail) throw std::runtime_error("no roll fits");
+    return layout::lay_out_carpets(inputs.plan, inputs.flights, inputs.layout, inputs.settings, 1);
+  };
+  ui::test::UiHarness h;
+  RecordingHost host;
+  const auto body = [&](ui::FrameContext& ctx) {
+    const screen::PanelArgs args{h.look, h.theme(), ui::ThemeKind::light, {0, 0, 1400, 900}};
+    quote_side_panel(f.screen, ctx, args, host);
+  };
+  const auto settle = [&] {
+    h.frame(body);
+    f.join();
+    h.frame(body);
+    h.frame(body);
+  };
+  settle();
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, said));
+  EXPECT_FALSE(h.ctx.find_node(ui::AccessRole::label, "Updating: laying out the carpet."))
+      << "its end is told, not waited for";
+  const ui::AccessNode* again = h.ctx.find_node(ui::AccessRole::button, "Try again");
+  ASSERT_TRUE(again);
+  fail = false;
+  h.click(again->rect, body);
+  settle();
+  EXPECT_FALSE(h.ctx.find_node(ui::AccessRole::label, said));
+  ASSERT_TRUE(f.screen.quote_rows.rows);
+  const report::QuoteRow* figure = carpet_figure_row(*f.screen.quote_rows.rows);
+  ASSERT_TRUE(figure);
+  const report::QuoteRow old = *figure;
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::button, "Copy " + old.label));
+
+  // Hall's carpet off, and that layout fails: the old figure shows, muted,
+  // and is not offered for copying.
+  fail = true;
+  ASSERT_TRUE(plan::edit::set_room_carpet(*f.screen.editor, "H1", false));
+  settle();
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, said));
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, "Not laid out"));
+  EXPECT_FALSE(h.ctx.find_node(ui::AccessRole::button, "Copy " + old.label));
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::button, "Try again"));
 }
 
 TEST(QuoteSidePanel, TicksBelongToTheJobFileAndLastWhileTheProgramRuns) {

@@ -242,6 +242,37 @@ const Case kCases[] = {
        update_carpet_layout(f.screen);
        EXPECT_EQ(f.applied_run(), 2);
      }},
+    {"a layout that throws is said in one sentence until Try again runs it again",
+     [](Fixture& f) {
+       f.runs->throwing.insert(0);
+       update_carpet_layout(f.screen);
+       EXPECT_FALSE(carpet_layout_failure(f.screen)) << "not while it runs";
+       f.runs->release(1);
+       update_carpet_layout(f.screen);
+       EXPECT_EQ(carpet_layout_failure(f.screen),
+                 "The carpet couldn't be laid out: the layout stopped on an error "
+                 "(fake layout failure).");
+       update_carpet_layout(f.screen);
+       EXPECT_EQ(f.runs->started(), 1u) << "not tried again by itself";
+       retry_carpet_layout(f.screen);
+       EXPECT_EQ(f.runs->started(), 2u);
+       EXPECT_FALSE(carpet_layout_failure(f.screen));
+       f.runs->release(2);
+       update_carpet_layout(f.screen);
+       EXPECT_EQ(f.applied_run(), 1);
+       EXPECT_TRUE(carpet_layout_current(f.screen));
+       EXPECT_FALSE(carpet_layout_failure(f.screen));
+     }},
+    {"a failure for an older plan says nothing about the plan now",
+     [](Fixture& f) {
+       f.runs->throwing.insert(0);
+       update_carpet_layout(f.screen);
+       f.runs->release(1);
+       update_carpet_layout(f.screen);
+       ASSERT_TRUE(carpet_layout_failure(f.screen));
+       carpet_off_in(f, "D1");
+       EXPECT_FALSE(carpet_layout_failure(f.screen));
+     }},
     {"a notes edit lays nothing out: the applied layout is re-stamped",
      [](Fixture& f) {
        f.lay_out_now(0);
@@ -305,6 +336,20 @@ TEST_F(CarpetLayoutRuns, Table) {
   text << in.rdbuf();
   EXPECT_NE(text.str().find("Caught: a panic"), std::string::npos) << text.str();
   EXPECT_NE(text.str().find("Panic: fake layout failure"), std::string::npos) << text.str();
+}
+
+TEST(LayoutFailureText, SaysWhyInOneSentence) {
+  const std::string head = "The carpet couldn't be laid out: ";
+  EXPECT_EQ(layout_failure_text(LayoutStop{"std::bad_alloc", true}),
+            head + "the computer ran out of memory.");
+  EXPECT_EQ(layout_failure_text(LayoutStop{"a strip has no width.", false}),
+            head + "the layout stopped on an error (a strip has no width).")
+      << "one full stop";
+  EXPECT_EQ(layout_failure_text(LayoutStop{"  ", false}), head + "the layout stopped on an error.");
+  EXPECT_EQ(layout_failure_text(std::nullopt), head + "the layout stopped on an error.")
+      << "a worker that ended without a word";
+  EXPECT_EQ(layout_failure_text(LayoutStop{std::string(300, 'x'), false}),
+            head + "the layout stopped on an error (" + std::string(160, 'x') + "\u2026).");
 }
 
 TEST_F(CarpetLayoutRuns, TheRealStarterRunsTheLayoutOnAThreadNamedLayout) {
