@@ -136,6 +136,33 @@ TEST_F(CarpetToOrderDrawn, AStaleLayoutIsMutedWithUpdatingButANotesChangeIsNot) 
   EXPECT_TRUE(shows_starting("53.33"));
 }
 
+// The carpet couldn't be laid out for the plan as it is: the summary says
+// so in place of the old figures, which it no longer offers, and Try
+// again lays it out anew.
+TEST_F(CarpetToOrderDrawn, ALayoutThatFailedIsSaidWithTryAgainInPlaceOfItsFigures) {
+  apply({carpet_of(40 * feet)});
+  ASSERT_TRUE(plan::edit::rename_room(*js.editor, "D1", "Den 2"));
+  const std::string words =
+      "The carpet couldn't be laid out: the layout stopped on an error (no roll fits).";
+  js.failed_layout = screen::LayoutFailure{js.editor->change_count,
+                                           plan::editor_settings_in_force(*js.editor), words};
+  frame();
+  EXPECT_TRUE(shows("Carpet to order"));
+  EXPECT_TRUE(shows(words));
+  EXPECT_FALSE(shows("Updating"));
+  EXPECT_FALSE(shows_starting("53.33")) << "the old figure isn't offered";
+  int starts = 0;
+  js.layout_hooks.start_thread = [&starts](std::string, std::function<void()>) {
+    ++starts;
+    return false;
+  };
+  click(AccessRole::button, "Try again");
+  EXPECT_FALSE(js.failed_layout);
+  EXPECT_GE(starts, 1) << "a run asked for";
+  frame();
+  EXPECT_FALSE(shows(words));
+}
+
 TEST_F(CarpetToOrderDrawn, CarpetOffShowsTheFloorAndTheCompactFormTurnsItOn) {
   plan::edit::set_job_carpet(*js.editor, false);
   js.editor->undo_steps.clear();
