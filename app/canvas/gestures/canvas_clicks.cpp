@@ -8,10 +8,12 @@
 #include "app/canvas/gestures/click_results.hpp"
 #include "app/canvas/gestures/gesture_lookups.hpp"
 #include "app/canvas/gestures/measure_points.hpp"
+#include "app/canvas/painters/view_fit.hpp"
 #include "app/commands/run_command.hpp"
 #include "base/arith.hpp"
 #include "base/int128.hpp"
 #include "layout/drafts/queries.hpp"
+#include "plan/draw/basics/handles.hpp"
 #include "plan/snap/edge_snap.hpp"
 #include "plan/snap/snap_set.hpp"
 #include "plan/walls/leftover_walls.hpp"
@@ -196,6 +198,16 @@ std::optional<StartTargets> start_targets(const screen::JobScreen& screen,
   const auto record = std::ranges::find_if(
       group.start_marks, [&](const plan::StartMarkRecord& m) { return m.room_index == ref->room; });
   if (record == group.start_marks.end()) return std::nullopt;
+  // A room too small at this zoom to hold the mark clear of its own name
+  // and wall lengths shows none, as its handles count none: zooming in
+  // brings it back.
+  const screen::ExactRatio ratio = drawing_ratio(screen.view);
+  const std::vector<plan::draw::StartMark> marks =
+      plan::draw::room_start_marks(plan, {ratio.numerator, ratio.denominator});
+  if (std::ranges::none_of(marks, [&](const plan::draw::StartMark& m) {
+        return m.group == ref->group && m.room == ref->room;
+      }))
+    return std::nullopt;
   StartTargets out;
   out.room = *ref;
   out.start = record->corner;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/canvas/gestures/canvas_clicks.hpp"
 #include "app/canvas/painters/recording_painter.hpp"
 #include "app/ui/core/contrast.hpp"
 #include "canvas_harness.hpp"
@@ -15,6 +16,7 @@
 #include "plan/draw/composed/mark_layout.hpp"
 #include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/snap/drag_snap.hpp"
+#include "plan/snap/snap_set.hpp"
 #include "report/fixtures.hpp"
 #include "tests/data/solve_fixtures.hpp"
 
@@ -910,6 +912,70 @@ TEST(PlanPainting, OneSectionsNumbersAreLaidOutAgainAndTheOthersKept) {
       const geom::PlanBox kb = plan::draw::box_around(k.centre, k.half_width, k.half_height);
       EXPECT_FALSE(nb.min_x < kb.max_x && kb.min_x < nb.max_x && nb.min_y < kb.max_y &&
                    kb.min_y < nb.max_y);
+    }
+  }
+}
+
+// The picked room's start mark as the canvas paints it, in screen points:
+// its ring of 8 round the spot, then each arm from 9 to 21 out with its
+// head 3.5 to either side.
+std::vector<ui::Rect> painted_start_mark_boxes(const screen::JobScreen& screen, plan::RoomRef ref) {
+  for (const plan::StartMarkRecord& m : screen.editor->plan.groups[ref.group].start_marks) {
+    if (m.room_index != ref.room) continue;
+    const ScreenPoint p = anchor_screen_point({m.corner, m.x_direction, m.y_direction, 255},
+                                              screen.view, screen.canvas_rect);
+    std::vector<ui::Rect> boxes{{p.x - 8, p.y - 8, p.x + 8, p.y + 8}};
+    for (const plan::PlanVector& d : {m.x_direction, m.y_direction}) {
+      const float dx = static_cast<float>(d.x), dy = static_cast<float>(d.y);
+      const ScreenPoint a{p.x + 9 * dx, p.y + 9 * dy}, b{p.x + 21 * dx, p.y + 21 * dy};
+      boxes.push_back({std::min(a.x, b.x) - 3.5f, std::min(a.y, b.y) - 3.5f,
+                       std::max(a.x, b.x) + 3.5f, std::max(a.y, b.y) + 3.5f});
+    }
+    return boxes;
+  }
+  return {};
+}
+
+TEST(PlanPainting, NoLabelLiesUnderThePickedRoomsStartMarkHoweverSmallTheRoom) {
+  // Den, 12'0 across, zoomed out notch by notch until its start mark
+  // fills much of it: with the numbers and with the wall lengths, no
+  // painted label meets the mark.
+  for (const bool carpet : {false, true}) {
+    SCOPED_TRACE(carpet ? "wall lengths" : "numbers");
+    PaintHarness h;
+    if (!carpet) carpet_off(h);
+    const plan::Plan& plan = h.screen.editor->plan;
+    const std::optional<plan::RoomRef> den = plan::snap::room_ref_by_id(plan, "D1");
+    ASSERT_TRUE(den);
+    h.screen.picked_rooms.ids = {"D1"};
+    h.frame();
+    for (int notch = 0; notch < 6; ++notch) {
+      SCOPED_TRACE(notch);
+      // Too small at this zoom, the room shows no mark.
+      const std::vector<ui::Rect> mark = start_targets(h.screen, {})
+                                             ? painted_start_mark_boxes(h.screen, *den)
+                                             : std::vector<ui::Rect>{};
+      if (notch == 0) {
+        ASSERT_EQ(mark.size(), 3u);  // fitted, Den shows its mark
+      }
+      for (const plan::draw::PlanDrawItem& item : canvas_caches(h.screen).painted.items) {
+        const auto* label = std::get_if<plan::draw::LabelItem>(&item);
+        if (!label) continue;
+        const ScreenPoint lo = plan_to_screen(
+            h.screen.view, h.screen.canvas_rect,
+            {label->centre.x - label->half_width, label->centre.y - label->half_height});
+        const ScreenPoint hi = plan_to_screen(
+            h.screen.view, h.screen.canvas_rect,
+            {label->centre.x + label->half_width, label->centre.y + label->half_height});
+        for (const ui::Rect& m : mark) {
+          EXPECT_FALSE(lo.x < m.right && m.left < hi.x && lo.y < m.bottom && m.top < hi.y)
+              << "\"" << label->text << "\" under the start mark at " << m.left << "," << m.top
+              << " " << lo.x << "," << lo.y << "-" << hi.x << "," << hi.y;
+        }
+      }
+      h.ui.wheel = -1;
+      h.frame();
+      h.frame();
     }
   }
 }
