@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/home_host/app_colours.hpp"
@@ -56,6 +58,21 @@ std::string jobs_count_text(std::size_t n) {
 
 // The refusal way: a toast over an open job, else the Jobs home message.
 void refuse(App& app, std::string text) { post_folder_message(app, std::move(text), true); }
+
+// One move at a time, and no look elsewhere meanwhile: either would take the
+// recorded move's place, and the jobs it brought into its new folder would
+// be listed nowhere. `opening` is what the refusal says changed ("Nothing
+// was moved" or "Nothing changed").
+std::optional<std::string> unfinished_move_refusal(const App& app,
+                                                   const store::FoldersFile& folders,
+                                                   std::string_view opening) {
+  const std::optional<fs::path> moving = shop::recorded_move_to(folders);
+  if (!moving) return std::nullopt;
+  const fs::path moving_from = folders.jobs_folder.value_or(app.jobs_folder);
+  return std::string(opening) + ": the last move of the jobs folder, from " + shown(moving_from) +
+         " to " + shown(*moving) + ", hasn't finished. The jobs folder is still " +
+         shown(app.jobs_folder) + ".";
+}
 
 // The nearest folder that is there, going up from a folder not made yet.
 bool nearest_folder_is_there(const fs::path& folder) {
@@ -218,6 +235,16 @@ void just_look_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
     refuse(app, std::move(*refused));
     return;
   }
+  // A folders.json that can't be read now: the move this window knows of.
+  store::FoldersFile known;
+  known.jobs_folder = app.jobs_folder;
+  shop::set_recorded_move(known, app.unfinished_move_to);
+  auto folders = app.folders_file ? store::read_folders_file(*app.folders_file)
+                                  : std::expected<store::FoldersFile, std::string>(known);
+  if (auto refused = unfinished_move_refusal(app, folders ? *folders : known, "Nothing changed")) {
+    refuse(app, std::move(*refused));
+    return;
+  }
   if (auto failed = store::make_folder(chosen)) {
     refuse(app, "The jobs folder wasn't changed: that folder can't be made (" + *failed + ").");
     return;
@@ -257,13 +284,8 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
                  folders.error());
       return;
     }
-    // One move at a time: a second one would take the first one's record,
-    // and the jobs it brought into its new folder would be listed nowhere.
-    if (const std::optional<fs::path> moving = shop::recorded_move_to(*folders)) {
-      const fs::path moving_from = folders->jobs_folder.value_or(old);
-      refuse(app, "Nothing was moved: the last move of the jobs folder, from " +
-                      shown(moving_from) + " to " + shown(*moving) +
-                      ", hasn't finished. The jobs folder is still " + shown(old) + ".");
+    if (auto refused = unfinished_move_refusal(app, *folders, "Nothing was moved")) {
+      refuse(app, std::move(*refused));
       return;
     }
     if (auto failed = store::make_folder(app.folders_file->parent_path())) {

@@ -444,6 +444,39 @@ TEST_F(JobsMove, ANewMoveIsRefusedWhileAnotherIsRecordedAndTheRecordStays) {
   EXPECT_TRUE(fs::exists(first / "2026-02-11_Baker.json"));
 }
 
+TEST_F(JobsMove, JustLookingElsewhereIsRefusedWhileAMoveIsRecordedAndBothFoldersStayListed) {
+  const fs::path old = app.jobs_folder;
+  put_jobs();
+  const fs::path first = temp.path() / "first";
+  one_job_moved_to(first);
+  // Another window moves the jobs: this one lists both folders and waits.
+  base::JsonObject by;
+  by.push_back({"process", base::JsonValue(std::int64_t{1})});
+  record_move_to(first, std::move(by));
+  app.mover_runs = [](const shop::MoverProcess&) { return true; };
+  frame(app);
+  ASSERT_FALSE(app.jobs_move);
+  ASSERT_EQ(listed(app), each_once());
+  const fs::path elsewhere = temp.path() / "elsewhere";
+  ui.frame([&](ui::FrameContext& ctx) { just_look_there(app, ctx, elsewhere); });
+  EXPECT_EQ(app.jobs_folder, old);
+  EXPECT_EQ(app.jobs_message, "Nothing changed: the last move of the jobs folder, from " +
+                                  old.native() + " to " + first.native() +
+                                  ", hasn't finished. The jobs folder is still " + old.native() +
+                                  ".");
+  EXPECT_FALSE(fs::exists(elsewhere));
+  const store::FoldersFile f = store::read_folders_file(*app.folders_file).value();
+  EXPECT_EQ(f.jobs_folder, old);
+  EXPECT_EQ(shop::recorded_move_to(f), first);
+  // The job the move brought into its new folder is listed still, and at
+  // the next start.
+  EXPECT_EQ(listed(app), each_once());
+  App next = next_start();
+  next.mover_runs = app.mover_runs;
+  frame(next);
+  EXPECT_EQ(listed(next), each_once());
+}
+
 TEST_F(JobsMove, ASecondWindowListsBothFoldersWhileTheFirstMovesAndFollowsItToItsEnd) {
   const fs::path old = app.jobs_folder;
   put_jobs();
