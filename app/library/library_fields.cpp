@@ -60,7 +60,7 @@ LibraryFieldInfo library_field_info(LibraryField field) {
 
 void library_field_caption(ui::FrameContext& ctx, const RowLook& rl, ui::UiId id,
                            std::string_view label, std::string_view hint, float height,
-                           bool hint_shown) {
+                           bool hint_shown, bool message_under) {
   ImFont* body = ui::style_font(rl.look, rl.theme, StyleName::body);
   const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x);
   const ImVec2 at = ImGui::GetCursorScreenPos();
@@ -70,7 +70,12 @@ void library_field_caption(ui::FrameContext& ctx, const RowLook& rl, ui::UiId id
   if (one_line.x <= avail) ImGui::SetCursorScreenPos({at.x, at.y + (height - one_line.y) / 2});
   text_line(ctx, rl, id.with("label"), StyleName::body, rl.colors.ink, label);
   const ui::Response r = ui::last_item_response(id.with("label"));
-  ui::with_hover_help(ctx, r, hint, ui::style_font(rl.look, rl.theme, StyleName::small));
+  ImFont* small = ui::style_font(rl.look, rl.theme, StyleName::small);
+  if (message_under) {
+    ui::with_hover_help_above(ctx, r, hint, small);
+  } else {
+    ui::with_hover_help(ctx, r, hint, small);
+  }
   if (hint_shown) text_line(ctx, rl, id.with("hint"), StyleName::small, rl.colors.muted, hint);
 }
 
@@ -106,7 +111,13 @@ LibraryFieldReport library_text_field(ui::FrameContext& ctx, const RowLook& rl, 
   ImGui::PopStyleColor();
   ImGui::PopStyleVar();
   ctx.memory.store(id.with("active"), active);
-  ui::with_hover_help(ctx, r, info.help, ui::style_font(rl.look, rl.theme, StyleName::small));
+  // A refusal shows under the field: its help goes over it.
+  ImFont* small = ui::style_font(rl.look, rl.theme, StyleName::small);
+  if (refused) {
+    ui::with_hover_help_above(ctx, r, info.help, small);
+  } else {
+    ui::with_hover_help(ctx, r, info.help, small);
+  }
   ImDrawList* dl = ImGui::GetWindowDrawList();
   if (overlay && !text.empty()) {
     const ImVec2 size = ImGui::CalcTextSize(text.data(), text.data() + text.size());

@@ -35,10 +35,11 @@ LibraryFieldInfo library_field_info(LibraryField field);
 
 // The label centred on a `height` line when it fits on one line (a
 // wrapped one starts at the top), the hint as its hover help, and the hint
-// again under it in small muted type when `hint_shown`.
+// again under it in small muted type when `hint_shown`. With a message
+// under the row (`message_under`) the hover help goes over the label.
 void library_field_caption(ui::FrameContext& ctx, const RowLook& rl, ui::UiId id,
                            std::string_view label, std::string_view hint, float height,
-                           bool hint_shown);
+                           bool hint_shown, bool message_under = false);
 
 // What a field reported this frame.
 struct LibraryFieldReport {

@@ -60,7 +60,7 @@ bool field_row(ui::FrameContext& ctx, const RowLook& rl, LibraryPage& page, Libr
       },
       [&](std::string_view label, std::string_view hint, float height, const ui::Response&) {
         library_field_caption(ctx, rl, row_id, label, hint, height,
-                              base::trim(text).empty() || report.focused);
+                              base::trim(text).empty() || report.focused, refused);
       });
   if (report.changed || picked) page.pending.insert(field);
   if (refused) {

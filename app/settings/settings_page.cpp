@@ -230,8 +230,9 @@ void numbered_group(ui::FrameContext& ctx, const ui::UiLook& look, const ui::The
 void graphics_line_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                        const ui::ThemeColors& colors, screen::JobScreen& js) {
   os::GraphicsInfo& graphics = *js.graphics;
-  space(24);
-  settings_note_line(look, theme, colors, os::graphics_line(graphics));
+  // Under its own heading the line's leading break would only add a gap.
+  const std::string words = os::graphics_line(graphics);
+  settings_note_line(look, theme, colors, base::trim(words));
   const ui::UiId line = ui::id("settings graphics line");
   ui::with_hover_help(ctx, ui::last_item_response(line), os::platform_words.graphics_hover,
                       ui::style_font(look, theme, ui::StyleName::small));
@@ -442,7 +443,9 @@ void settings_page(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Them
   if (!seam_rules_listed) js.settings_to_seam_rules = false;
   space(24);
   settings_note_line(look, theme, colors, lengths_note);
-  if (f.show_graphics && js.graphics) graphics_line_row(ctx, look, theme, colors, js);
+  if (f.show_graphics && js.graphics && group_header(ctx, look, theme, colors, page, "Graphics")) {
+    graphics_line_row(ctx, look, theme, colors, js);
+  }
   if (f.show_shop_group && group_header(ctx, look, theme, colors, page, your_shop_group)) {
     your_shop(ctx, look, theme, colors, js, width);
   }

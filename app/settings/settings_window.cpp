@@ -268,6 +268,15 @@ void settings_window_contents(screen::JobScreen& js, ui::FrameContext& ctx, cons
   page.search_text = js.settings_search;
   page.changed_only = js.settings_changed_only;
   page.stored_note = js.setting_text_note;
+  // The page scrolls under a rule a gap below the search row, so that a
+  // row half scrolled away reads as scrolled, not as a stray line.
+  ImGui::Dummy({0, spacing(theme)});
+  const ImVec2 rule_at = ImGui::GetCursorScreenPos();
+  const float rule = std::max(1.0f, static_cast<float>(colors.stroke_rule));
+  ImGui::GetWindowDrawList()->AddLine({rule_at.x, rule_at.y + rule / 2},
+                                      {rule_at.x + width, rule_at.y + rule / 2},
+                                      ui::im_color(colors.row_border), rule);
+  ImGui::Dummy({0, rule});
   // The page lays its own gaps out (8 between rows, 24 above a group, …):
   // the zero vertical spacing holds inside it too.
   if (js.settings_to_seam_rules && !ui::settings_group_unfolded(ctx.memory, seam_rules_group)) {

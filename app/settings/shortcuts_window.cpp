@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "app/settings/getting_started.hpp"
@@ -45,19 +46,26 @@ struct SheetLook {
   ImFont* strong;
 };
 
+// The widest keys of the groups of one column: their words line up.
+float column_key_width(const SheetLook& s, std::span<const ShortcutGroup> groups) {
+  float key_width = 0;
+  for (const ShortcutGroup& g : groups) {
+    for (const ShortcutEntry& e : g.entries) {
+      key_width = std::max(key_width, help_text_size(s.small, e.keys).x);
+    }
+  }
+  return key_width;
+}
+
 // One group at (x, y), `width` wide: its title, then each line's keys in a
-// box as wide as the group's widest keys and its words wrapped beside
-// them. Gives the y under the group's trailing gap.
+// box `key_width` wide (the column's widest keys) and its words wrapped
+// beside them. Gives the y under the group's trailing gap.
 float draw_group(ui::FrameContext& ctx, const SheetLook& s, const ShortcutGroup& g, float x,
-                 float y, float width, ui::UiId id) {
+                 float y, float width, float key_width, ui::UiId id) {
   ImGui::SetCursorScreenPos({x, y});
   help_text_block(ctx, s.strong, s.colors.ink, g.title, width, id.with(g.title),
                   ui::AccessRole::heading);
   y = ImGui::GetCursorScreenPos().y;
-  float key_width = 0;
-  for (const ShortcutEntry& e : g.entries) {
-    key_width = std::max(key_width, help_text_size(s.small, e.keys).x);
-  }
   const float words_left = x + key_width + key_to_words;
   const float words_width = std::max(1.0f, x + width - words_left);
   const float line_height = s.small != nullptr ? s.small->FontSize : 0;
@@ -252,8 +260,11 @@ void shortcuts_window(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
     for (std::size_t c = 0; c < columns.size(); ++c) {
       const float x = top.x + static_cast<float>(c) * (column_w + column_gap);
       float y = top.y;
-      for (std::size_t g = columns[c].first; g < columns[c].last; ++g) {
-        y = draw_group(ctx, s, groups[g], x, y, column_w, sheet);
+      const std::span<const ShortcutGroup> in_column(groups.begin() + columns[c].first,
+                                                     groups.begin() + columns[c].last);
+      const float key_width = column_key_width(s, in_column);
+      for (const ShortcutGroup& group : in_column) {
+        y = draw_group(ctx, s, group, x, y, column_w, key_width, sheet);
       }
       if (columns[c].marks) y = draw_marks(ctx, s, x, y, column_w, sheet);
       bottom = std::max(bottom, y);

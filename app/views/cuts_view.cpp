@@ -174,7 +174,12 @@ void cuts_table(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& 
       ImGui::PopID();
       ui::Response response = ui::last_item_response(id);
       const std::string label = cuts_row_label(several, name, row);
-      ctx.log_node(id, ui::AccessRole::button, label, rect);
+      // The row whose rooms are the pick stays marked once the pointer
+      // leaves it.
+      const bool picked = screen::cut_is_picked(js, p);
+      ui::AccessState access;
+      access.selected = picked;
+      ctx.log_node(id, ui::AccessRole::button, label, rect, access);
       if (response.hovered) {
         js.table_hovered_cut = p;
         ctx.cursor = ui::CursorShape::hand;
@@ -187,7 +192,10 @@ void cuts_table(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& 
       // The light goes under the texts.
       const bool lit = response.hovered || js.strip_hovered_cut == p ||
                        std::ranges::find(plan_cuts, p) != plan_cuts.end();
-      if (lit) {
+      if (picked) {
+        list.AddRectFilled({rect.left, rect.top}, {rect.right, rect.bottom},
+                           ui::im_color(colors.accent_soft));
+      } else if (lit) {
         list.AddRectFilled({rect.left, rect.top}, {rect.right, rect.bottom},
                            ui::im_color(colors.hover));
       }

@@ -58,8 +58,14 @@ void page_choice_box(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Th
   ImGui::BeginDisabled(!in.job_opened);
   ImGui::SetNextItemWidth(width);
   const std::string preview(shown);
+  // The list's window takes its padding from here: the card's zero would
+  // put the last choice on the list's bottom border.
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {8, 8});
   const bool open =
       ImGui::BeginCombo("##print-pages", preview.c_str(), ImGuiComboFlags_NoArrowButton);
+  ImGui::PopStyleVar();
+  // The choices' highlights reach half the item spacing past their words.
+  if (open) ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {8, 4});
   const ImVec2 min = ImGui::GetItemRectMin();
   const ImVec2 max = ImGui::GetItemRectMax();
   ui::Response r = ui::last_item_response(ui::id("print-pages"));
@@ -86,6 +92,7 @@ void page_choice_box(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Th
       ImGui::PopStyleVar();
       ImGui::PopStyleColor(2);
     }
+    ImGui::PopStyleVar();
     ImGui::EndCombo();
   }
   // After the list: its window opened inside the disabled scope.

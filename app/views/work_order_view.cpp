@@ -181,7 +181,15 @@ void work_order_view(screen::JobScreen& screen, ui::FrameContext& ctx,
   screen::WorkOrderPages& state = pages_state(screen);
   // 1: the zoom keys, taken so nothing else reads them.
   apply_zoom_keys(screen, ctx);
-  const std::optional<std::size_t> request = std::exchange(screen.scroll_to_page, std::nullopt);
+  std::optional<std::size_t> request = std::exchange(screen.scroll_to_page, std::nullopt);
+  // Another choice of pages shows them from the first page's top: kept, the
+  // old scroll would show the bottom of a shorter set.
+  const ui::UiId choice = ui::id("work order pages choice");
+  if (ctx.memory.stored<bool>(choice).value_or(screen.room_plan_only) != screen.room_plan_only &&
+      !request) {
+    request = 0;
+  }
+  ctx.memory.store(choice, screen.room_plan_only);
   // 2: a window focused again looks at the sheet file at once.
   if (ctx.window_focused && !screen.window_focused_last_frame) state.sheet_key.reset();
   screen.window_focused_last_frame = ctx.window_focused;

@@ -73,6 +73,14 @@ class LibraryForm : public test::AppTest {
     click(title->rect);
     draw();
   }
+  // The form of a shop hard surface, its only product, on its tab.
+  void open_hard_surface(job::Product product) {
+    product.kind = job::ProductKind::boxed;
+    app.products = {std::move(product)};
+    app.library_page.tab = job::ProductKind::boxed;
+    app.library_page.open_product = 0;
+    settle();
+  }
   std::vector<job::Product> file_products() const {
     return shop::read_products_file(*app.products_path).products;
   }
@@ -126,12 +134,7 @@ TEST_F(LibraryForm, TypingThenOpeningAnotherProductCommitsFirst) {
 }
 
 TEST_F(LibraryForm, AHardSurfaceShowsItsFieldsInOrderAndNoMatch) {
-  job::Product oak = named("Oak");
-  oak.kind = job::ProductKind::boxed;
-  app.products = {oak};
-  app.library_page.tab = job::ProductKind::boxed;
-  app.library_page.open_product = 0;
-  settle();
+  open_hard_surface(named("Oak"));
   std::vector<std::string> fields;
   for (const AccessNode& n : log) {
     if (n.role == AccessRole::text_field && n.label != "Find a product") fields.push_back(n.label);
@@ -149,13 +152,9 @@ TEST_F(LibraryForm, AHardSurfaceShowsItsFieldsInOrderAndNoMatch) {
 // box is empty: the form says, under the box, where that waste comes from.
 TEST_F(LibraryForm, AnEmptyWasteBoxSaysWhereTheWasteComesFrom) {
   job::Product oak = named("Oak");
-  oak.kind = job::ProductKind::boxed;
   oak.plank_width = "7 1/2\"";
   oak.plank_length = "48\"";
-  app.products = {oak};
-  app.library_page.tab = job::ProductKind::boxed;
-  app.library_page.open_product = 0;
-  settle();
+  open_hard_surface(oak);
   const AccessNode* box = node(AccessRole::text_field, "Waste %");
   const AccessNode* note =
       node(AccessRole::label, "Waste: 5% by the plank's size. Type over it to use yours.");
@@ -167,6 +166,39 @@ TEST_F(LibraryForm, AnEmptyWasteBoxSaysWhereTheWasteComesFrom) {
   settle();
   EXPECT_EQ(app.products[0].waste, "10");
   EXPECT_NE(node(AccessRole::label, "Waste: 10%, yours. Clear it for the default, 5%."), nullptr);
+}
+
+// A refused Waste %: the help of the field and of its label never covers
+// the refusal under them, and stays inside the window.
+TEST_F(LibraryForm, TheWasteHelpKeepsClearOfItsRefusal) {
+  open_hard_surface(named("Oak"));
+  type_into("Waste %", "150");
+  leave_field();
+  settle();
+  const AccessNode* refusal =
+      node(AccessRole::label, "Waste is a percent from 0 to 100, like 10 or 7.5.");
+  ASSERT_NE(refusal, nullptr);
+  const Rect message = refusal->rect;
+  for (const AccessRole role : {AccessRole::text_field, AccessRole::label}) {
+    const AccessNode* target = node(role, "Waste %");
+    ASSERT_NE(target, nullptr);
+    const Rect over = target->rect;
+    ui.move_to(over.left + 4, (over.top + over.bottom) / 2);
+    std::optional<Rect> tip;
+    for (int i = 0; i < 40 && !tip; ++i) {
+      draw();
+      for (const AccessNode& n : log) {
+        if (n.role == AccessRole::tooltip) tip = n.rect;
+      }
+    }
+    ASSERT_TRUE(tip) << "help shows";
+    const bool covers = tip->left < message.right && message.left < tip->right &&
+                        tip->top < message.bottom && message.top < tip->bottom;
+    EXPECT_FALSE(covers) << "the help over the refusal";
+    EXPECT_LE(tip->right, ImGui::GetIO().DisplaySize.x - 8 + 0.5f);
+    ui.move_to(5, 5);
+    settle();
+  }
 }
 
 TEST_F(LibraryForm, AnUnpickedMatchSaysHowItIsTakenUntilOneIsPicked) {

@@ -158,30 +158,61 @@ std::vector<std::string> plan_rooms_only(std::span<const std::string> names,
   return kept;
 }
 
-void pick_cut_rooms(JobScreen& screen, std::uint64_t position) {
-  if (!screen.editor || !screen.applied_layout.layout) return;
+namespace {
+
+// What a cut row picks: the plan rooms the cut covers, else its measured
+// flight; none for a position out of range or without an applied layout.
+struct CutPick {
+  std::vector<std::string> rooms;
+  std::optional<std::string> flight;
+};
+std::optional<CutPick> cut_pick(const JobScreen& screen, std::uint64_t position) {
+  if (!screen.editor || !screen.applied_layout.layout) return std::nullopt;
   const std::vector<StripCutRef> refs = strip_cut_refs(screen);
-  if (position >= refs.size()) return;
+  if (position >= refs.size()) return std::nullopt;
   const std::vector<layout::LaidRoom>& laid = screen.applied_layout.layout->rooms;
   std::vector<std::string> names;
   for (const std::uint64_t index : refs[position].cut->room_indexes) {
     if (index < laid.size()) names.push_back(laid[index].id);
   }
-  const std::vector<std::string> rooms = plan_rooms_only(names, screen.editor->plan);
+  CutPick pick;
+  pick.rooms = plan_rooms_only(names, screen.editor->plan);
   const auto flight = std::ranges::find_if(names, [&](const std::string& name) {
     return plan::edit::flight_by_id(*screen.editor, name).has_value();
   });
+  if (flight != names.end()) pick.flight = *flight;
+  return pick;
+}
+
+}  // namespace
+
+void pick_cut_rooms(JobScreen& screen, std::uint64_t position) {
+  const std::optional<CutPick> pick = cut_pick(screen, position);
+  if (!pick) return;
   screen.seams_view = true;
   // The half-typed values belonged to the pick being left.
   screen.typed_box.reset();
   screen.room_wall_edit = RoomWallEdit{};
-  if (!rooms.empty()) {
+  if (!pick->rooms.empty()) {
     screen.picked_flight.reset();
-    plan::walls::set_picked_rooms(screen.picked_rooms, rooms);
-  } else if (flight != names.end()) {
+    plan::walls::set_picked_rooms(screen.picked_rooms, pick->rooms);
+  } else if (pick->flight) {
     plan::walls::clear_picked_rooms(screen.picked_rooms);
-    screen.picked_flight = *flight;
+    screen.picked_flight = pick->flight;
   }
+}
+
+bool cut_is_picked(const JobScreen& screen, std::uint64_t position) {
+  const std::optional<CutPick> pick = cut_pick(screen, position);
+  if (!pick) return false;
+  if (pick->rooms.empty()) {
+    return pick->flight && screen.picked_flight == pick->flight && screen.picked_rooms.ids.empty();
+  }
+  std::vector<std::string> picked = screen.picked_rooms.ids;
+  std::vector<std::string> covered = pick->rooms;
+  std::ranges::sort(picked);
+  std::ranges::sort(covered);
+  return picked == covered;
 }
 
 const StripRoll* roll_holding_room(const JobScreen& screen, std::string_view room_id) {

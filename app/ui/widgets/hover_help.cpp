@@ -60,8 +60,20 @@ constexpr float help_pad_y = 6;
 
 // Shows the help once the pointer has rested long enough, at `at` when
 // given, else where ImGui puts a tooltip (beside the pointer).
+// The box of the reshaped text with words wrapped to fit `width`.
+Rect hover_help_box_in(std::string_view text, float left, float top, ImFont* font, float width) {
+  ImFont* f = font != nullptr ? font : ImGui::GetFont();
+  const float wrap = width - 2 * help_pad_x;
+  ImVec2 size =
+      f->CalcTextSizeA(f->FontSize, FLT_MAX, wrap, text.data(), text.data() + text.size());
+  size.x = std::floor(size.x + 0.99999f);
+  const float w = std::floor(size.x + 2 * help_pad_x);
+  const float h = std::floor(size.y + 2 * help_pad_y);
+  return {left, top, left + w, top + h};
+}
+
 Response show_help(FrameContext& ctx, const Response& r, std::string_view help, ImFont* font,
-                   std::optional<ImVec2> at) {
+                   std::optional<ImVec2> at, HelpSide side = HelpSide::below) {
   const UiId timer = r.id.with("hover rest");
   if (!r.hovered || help.empty()) {
     ctx.memory.forget<HoverRest>(timer);
@@ -79,12 +91,25 @@ Response show_help(FrameContext& ctx, const Response& r, std::string_view help, 
     return r;
   }
   const std::string text = hover_help_text(help);
-  if (at) ImGui::SetNextWindowPos(*at);
+  const ImGuiViewport* view = ImGui::GetMainViewport();
+  const Rect window{view->Pos.x, view->Pos.y, view->Pos.x + view->Size.x,
+                    view->Pos.y + view->Size.y};
+  // Wider than the window less its margins, the words wrap shorter.
+  const float width =
+      std::clamp(window.width() - 2 * hover_help_margin, 2 * help_pad_x + 1, hover_help_width);
+  if (at) {
+    ImGui::SetNextWindowPos(*at);
+  } else {
+    const Rect box = hover_help_box_in(text, 0, 0, font, width);
+    const Rect placed = place_hover_help(r.rect, {io.MousePos.x, io.MousePos.y},
+                                         {box.width(), box.height()}, window, side);
+    ImGui::SetNextWindowPos({placed.left, placed.top});
+  }
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {help_pad_x, help_pad_y});
   ImGui::BeginTooltip();
   ImGui::PopStyleVar();
   if (font) ImGui::PushFont(font);
-  ImGui::PushTextWrapPos(hover_help_width - help_pad_x);
+  ImGui::PushTextWrapPos(width - help_pad_x);
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   if (font) ImGui::PopFont();
@@ -107,16 +132,37 @@ Response with_hover_help_at(FrameContext& ctx, const Response& r, std::string_vi
   return show_help(ctx, r, help, font, ImVec2{left, top});
 }
 
+Response with_hover_help_above(FrameContext& ctx, const Response& r, std::string_view help,
+                               ImFont* font) {
+  return show_help(ctx, r, help, font, std::nullopt, HelpSide::above);
+}
+
 Rect hover_help_box(std::string_view help, float left, float top, ImFont* font) {
-  const std::string text = hover_help_text(help);
-  ImFont* f = font != nullptr ? font : ImGui::GetFont();
-  const float wrap = hover_help_width - 2 * help_pad_x;
-  ImVec2 size =
-      f->CalcTextSizeA(f->FontSize, FLT_MAX, wrap, text.data(), text.data() + text.size());
-  size.x = std::floor(size.x + 0.99999f);
-  const float w = std::floor(size.x + 2 * help_pad_x);
-  const float h = std::floor(size.y + 2 * help_pad_y);
-  return {left, top, left + w, top + h};
+  return hover_help_box_in(hover_help_text(help), left, top, font, hover_help_width);
+}
+
+Rect place_hover_help(const Rect& widget, ImVec2 pointer, ImVec2 size, const Rect& window,
+                      HelpSide first) {
+  constexpr float gap = 4;
+  constexpr float tall = 64;  // a widget taller than this keeps its help by the pointer
+  const bool by_pointer = widget.height() > tall;
+  const float over = by_pointer ? pointer.y - 8 : widget.top;
+  const float under = by_pointer ? pointer.y + 24 : widget.bottom;
+  const float below = under + gap;
+  const float above = over - gap - size.y;
+  const float lowest = window.bottom - hover_help_margin - size.y;
+  const float highest = window.top + hover_help_margin;
+  const bool fits_below = below <= lowest;
+  const bool fits_above = above >= highest;
+  float top = 0;
+  if (first == HelpSide::above) {
+    top = fits_above ? above : fits_below ? below : highest;
+  } else {
+    top = fits_below ? below : fits_above ? above : std::max(highest, lowest);
+  }
+  const float rightmost = window.right - hover_help_margin - size.x;
+  const float left = std::max(window.left + hover_help_margin, std::min(pointer.x, rightmost));
+  return {left, top, left + size.x, top + size.y};
 }
 
 Response with_hover_help_and_key(FrameContext& ctx, const Response& r, std::string_view help,

@@ -8,15 +8,16 @@
 // Outside text is drawn as typed: through TextUnformatted, never as a
 // format string.
 //
-// hover_help_text and shortcut_text are pure; the rest draw with ImGui on
+// hover_help_text, shortcut_text and place_hover_help are pure; the rest draw with ImGui on
 // the interface thread.
+#include <imgui.h>
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/keys.hpp"
-
-struct ImFont;
 
 namespace plyfold::app::ui {
 inline namespace widgets {
@@ -50,6 +51,24 @@ Response with_hover_help(FrameContext& ctx, const Response& r, std::string_view 
 // The same with " (" + the shortcut + ")" after the help.
 Response with_hover_help_and_key(FrameContext& ctx, const Response& r, std::string_view help,
                                  std::string_view shortcut, ImFont* font = nullptr);
+
+// Where help goes first when it isn't placed by the caller: under its
+// widget, or over it where what is under the widget must stay in view (a
+// field's message).
+enum class HelpSide : std::uint8_t { below, above };
+// How far the help keeps from the window's edges.
+inline constexpr float hover_help_margin = 8;
+// Where help of that size goes for a widget and the pointer on it: from
+// the pointer's x, under the widget's row (over it for `above`), so that
+// it hides nothing beside the widget; by the pointer for a widget taller
+// than 64. It takes the other side where the first has no room, and stays
+// inside the window, `hover_help_margin` from its edges.
+Rect place_hover_help(const Rect& widget, ImVec2 pointer, ImVec2 size, const Rect& window,
+                      HelpSide first);
+// with_hover_help with the help over the widget: for a field whose message
+// shows under it.
+Response with_hover_help_above(FrameContext& ctx, const Response& r, std::string_view help,
+                               ImFont* font = nullptr);
 
 // The box the help takes with its top-left corner at (left, top), as
 // with_hover_help_at shows it there.

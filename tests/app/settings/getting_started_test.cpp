@@ -59,6 +59,30 @@ TEST_F(Guide, ItShowsAndTheArrowsAndEnterWalkTheSteps) {
   EXPECT_EQ(step, 1);
 }
 
+// On the first step the greyed Back says so in its help, which goes under
+// the buttons' row and leaves Next in view.
+TEST_F(Guide, BacksHelpOnTheFirstStepLeavesNextInView) {
+  frame();
+  frame();
+  const ui::AccessNode* back = find("Back");
+  ASSERT_NE(back, nullptr);
+  const ui::Rect b = back->rect;
+  ui.move_to(b.right - 6, (b.top + b.bottom) / 2);
+  const ui::AccessNode* tip = nullptr;
+  for (int i = 0; i < 40 && !tip; ++i) {
+    frame();
+    tip = find("This is the first step.");
+    if (tip && tip->role != ui::AccessRole::tooltip) tip = nullptr;
+  }
+  ASSERT_NE(tip, nullptr);
+  const ui::AccessNode* next = find("Next");
+  ASSERT_NE(next, nullptr);
+  const ui::Rect n = next->rect;
+  const ui::Rect t = tip->rect;
+  EXPECT_FALSE(t.left < n.right && n.left < t.right && t.top < n.bottom && n.top < t.bottom)
+      << "the help covers Next";
+}
+
 TEST_F(Guide, EscapeSkips) { EXPECT_EQ(key(ui::Key::escape), GuideOutcome::skipped); }
 
 TEST_F(Guide, EscapeWinsOverEnterInTheSameFrame) {

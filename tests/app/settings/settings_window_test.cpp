@@ -1,6 +1,7 @@
 #include "app/settings/settings_window.hpp"
 
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include <cmath>
 #include <numbers>
@@ -11,6 +12,8 @@
 #include "app/commands/run_command.hpp"
 #include "app/screen/actions/job_commands.hpp"
 #include "app/settings/settings_page.hpp"
+#include "app/ui/core/draw_list_reader.hpp"
+#include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/widgets/controls.hpp"
 #include "job/derived/room_product.hpp"
@@ -302,6 +305,41 @@ TEST_F(SettingsPanel, RetryGraphicsOnlyForTheFallbacksAndThenItsNote) {
   EXPECT_EQ(js.message_text, "Graphics: the next start tries them all again, best first.");
   frame();
   EXPECT_FALSE(node(ui::AccessRole::button, "Retry graphics"));
+}
+
+// The graphics line stands under a heading of its own, not under the
+// Stairs group's last help.
+TEST_F(SettingsPanel, TheGraphicsLineHasItsOwnHeading) {
+  js.settings_scope = SettingsScope::ShopDefaults;
+  os::GraphicsInfo graphics;
+  graphics.renderer = os::Renderer::opengl;
+  js.graphics = graphics;
+  frame();
+  frame();
+  const ui::AccessNode* heading = node(ui::AccessRole::heading, "Graphics");
+  const ui::AccessNode* stairs = node(ui::AccessRole::heading, "Stairs");
+  const ui::AccessNode* retry = node(ui::AccessRole::button, "Retry graphics");
+  ASSERT_TRUE(heading && stairs && retry);
+  EXPECT_GT(heading->rect.top, stairs->rect.bottom);
+  EXPECT_LT(heading->rect.bottom, retry->rect.top);
+}
+
+// The page scrolls under a rule a gap below the search row: a row scrolled
+// half out of sight never hangs from the search field.
+TEST_F(SettingsPanel, ThePageScrollsUnderARuleClearOfTheSearchRow) {
+  js.settings_scope = SettingsScope::ShopDefaults;
+  frame();
+  frame();
+  const ui::AccessNode* search = node(ui::AccessRole::text_field, "settings-find");
+  ASSERT_NE(search, nullptr);
+  const ImGuiWindow* page = nullptr;
+  for (const ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) {
+    if (std::string_view(w->Name).find("settings page") != std::string_view::npos) page = w;
+  }
+  ASSERT_NE(page, nullptr);
+  EXPECT_GE(page->Pos.y - search->rect.bottom, 8.0f);
+  const ui::Rect rule{0, search->rect.bottom + 1, 400, page->Pos.y};
+  EXPECT_TRUE(ui::test::vertices_of_color_in(ui::im_color(ui.colors().row_border), rule));
 }
 
 TEST_F(SettingsPanel, DarkModeChangesOnlyTheLookAskedFor) {

@@ -229,6 +229,17 @@ TEST_F(KeySheet, TheKeysStandInAColumnAsWideAsTheGroupsWidestKeys) {
   EXPECT_EQ(next.rect.top, words.rect.bottom + 2) << "lines are 2 apart";
 }
 
+// The groups of one column share its key column: the words of Tools,
+// Views and Work order start at one x.
+TEST_F(KeySheet, TheGroupsOfAColumnLineTheirWordsUp) {
+  screen(1920, 1080);
+  frames();
+  const float tools = node(ui::AccessRole::label, "Door").rect.left;
+  EXPECT_FLOAT_EQ(node(ui::AccessRole::label, "Running").rect.left, tools);
+  EXPECT_FLOAT_EQ(node(ui::AccessRole::label, "Each page as wide as the view").rect.left, tools);
+  EXPECT_FLOAT_EQ(heading("Views").rect.left, heading("Tools").rect.left);
+}
+
 TEST_F(KeySheet, TheOutlineNarrowsTheMargin) {
   screen(1280, 900);
   theme.light.stroke_window = 9;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/screen/actions/job_frame.hpp"
+#include "app/ui/core/draw_list_reader.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "app/views/strip_fixtures.hpp"
@@ -132,6 +133,31 @@ TEST(CutsView, AClickPicksTheCutsRoomsAfterTheRows) {
   EXPECT_TRUE(d.js.seams_view);
   d.click(*d.rect_of(ui::AccessRole::button, "Plush cut 2, 6'9"));
   EXPECT_EQ(d.js.picked_rooms.ids, (std::vector<std::string>{"L1", "H1"}));
+}
+
+// The row a click picked stays marked once the pointer leaves it, and only
+// it; picking another row moves the mark.
+TEST(CutsView, APickedRowStaysMarkedAfterThePointerLeaves) {
+  Dock d;
+  d.frame();
+  const ui::Rect berber = *d.rect_of(ui::AccessRole::button, "Berber cut 1, 10'3");
+  d.click(berber);
+  d.ui.move_to(5, 5);
+  d.frame();
+  d.frame();
+  const auto selected = [&] {
+    std::vector<std::string> out;
+    for (const ui::AccessNode& n : d.ui.ctx.log) {
+      if (n.role == ui::AccessRole::button && n.state.selected) out.push_back(n.label);
+    }
+    return out;
+  };
+  EXPECT_EQ(selected(), (std::vector<std::string>{"Berber cut 1, 10'3"}));
+  EXPECT_TRUE(ui::test::vertices_of_color_in(ui::im_color(d.colors().accent_soft), berber));
+  d.click(*d.rect_of(ui::AccessRole::button, "Plush cut 2, 6'9"));
+  d.ui.move_to(5, 5);
+  d.frame();
+  EXPECT_EQ(selected(), (std::vector<std::string>{"Plush cut 2, 6'9"}));
 }
 
 TEST(CutsView, TheFooterOpensSettingsAndNeverClosesThem) {

@@ -4,6 +4,8 @@
 #include "app/views/side_cards.hpp"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
 
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/core/ui_memory.hpp"
@@ -185,6 +187,14 @@ TEST(WorkOrderSideInTheView, APickedChoiceIsKeptForTheFileAndAMarkGoesToTheHost)
     if (n.role == AccessRole::button && n.label == "Room plan only") entry = &n;
   }
   ASSERT_NE(entry, nullptr);
+  // The open list keeps its last choice clear of its bottom border.
+  const ImGuiWindow* list = nullptr;
+  for (const ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) {
+    if ((w->Flags & ImGuiWindowFlags_Popup) != 0 && w->Active) list = w;
+  }
+  ASSERT_NE(list, nullptr);
+  EXPECT_GE(list->Pos.y + list->Size.y - entry->rect.bottom, 4.0f);
+  EXPECT_EQ(list->ScrollMax.y, 0.0f) << "both choices in view";
   ui.click(entry->rect, body);
   EXPECT_TRUE(js.room_plan_only);
   const auto kept = ui::stored_print_pages(ui.ctx.memory, "/jobs/smith.json");

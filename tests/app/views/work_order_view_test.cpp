@@ -207,6 +207,12 @@ TEST_F(WorkOrderView, APageRequestBringsItsTopUpOnceAndScrollingAwayStays) {
   frame();
   for (int i = 0; i < 5; ++i) frame();
   EXPECT_GT(node(AccessRole::image, "Page 3: Sheet 3")->rect.top, third + 20);
+  // Another choice under What prints makes another set of pages: it shows
+  // from page 1's top, not where the old set was scrolled to.
+  js.room_plan_only = !js.room_plan_only;
+  frame();
+  frame();
+  EXPECT_GE(node(AccessRole::image, "Page 1: Sheet 1")->rect.top, first_top - 40);
 }
 
 TEST_F(WorkOrderView, ZoomKeysAreHeldToTheirRangeAndApplyInOutFit) {

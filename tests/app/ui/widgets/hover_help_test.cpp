@@ -151,5 +151,84 @@ TEST_F(HoverHelpShown, NoHelpAwayFromTheWidget) {
   for (int i = 0; i < 40; ++i) EXPECT_FALSE(draw(true));
 }
 
+// Help goes under its widget's row from the pointer's x, so it hides
+// nothing beside the widget, and stays 8 px inside the window.
+TEST(HoverHelpPlace, Table) {
+  const Rect window{0, 0, 1920, 1080};
+  const ImVec2 size{300, 40};
+  struct Case {
+    std::string_view name;
+    Rect widget;
+    ImVec2 pointer;
+    HelpSide first;
+    Rect want;
+  };
+  const Case cases[] = {
+      {"under the row", {100, 100, 180, 132}, {140, 116}, HelpSide::below, {140, 136, 440, 176}},
+      {"over the row, for a field's message",
+       {100, 100, 180, 132},
+       {140, 116},
+       HelpSide::above,
+       {140, 56, 440, 96}},
+      {"at the right edge, drawn back inside",
+       {1800, 100, 1900, 132},
+       {1880, 116},
+       HelpSide::below,
+       {1612, 136, 1912, 176}},
+      {"no room under: over",
+       {100, 1020, 180, 1052},
+       {140, 1036},
+       HelpSide::below,
+       {140, 976, 440, 1016}},
+      {"no room over: under", {100, 20, 180, 52}, {140, 36}, HelpSide::above, {140, 56, 440, 96}},
+      {"a tall widget keeps it by the pointer",
+       {0, 0, 1000, 800},
+       {500, 400},
+       HelpSide::below,
+       {500, 428, 800, 468}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Rect got = place_hover_help(c.widget, c.pointer, size, window, c.first);
+    EXPECT_FLOAT_EQ(got.left, c.want.left);
+    EXPECT_FLOAT_EQ(got.top, c.want.top);
+    EXPECT_FLOAT_EQ(got.right, c.want.right);
+    EXPECT_FLOAT_EQ(got.bottom, c.want.bottom);
+  }
+}
+
+// A button at the window's right edge: its help wraps and stays inside the
+// window, 8 px from the edge, under the button.
+TEST(HoverHelpPlace, AtTheRightEdgeTheHelpStaysInside) {
+  test::UiHarness ui;
+  std::string words;
+  for (int i = 0; i < 20; ++i) words += "word ";
+  Rect button;
+  Rect tip;
+  const auto draw = [&] {
+    return ui.frame([&](FrameContext& ctx) {
+      ImGui::SetCursorScreenPos({ImGui::GetIO().DisplaySize.x - 60, 200});
+      const Response r = text_button(ctx, ui.look, id("tick"), "Tick", true);
+      button = r.rect;
+      with_hover_help(ctx, r, words, ui.look.font(ui.look.text.small));
+      for (const AccessNode& n : ctx.log) {
+        if (n.role == AccessRole::tooltip) {
+          tip = n.rect;
+          return true;
+        }
+      }
+      return false;
+    });
+  };
+  draw();
+  ui.move_to(button.right - 4, (button.top + button.bottom) / 2);
+  int frames = 0;
+  while (!draw() && frames < 100) ++frames;
+  draw();
+  EXPECT_LE(tip.right, ImGui::GetIO().DisplaySize.x - hover_help_margin + 0.5f);
+  EXPECT_GE(tip.top, button.bottom);
+  EXPECT_GT(tip.height(), 30.0f) << "wrapped";
+}
+
 }  // namespace
 }  // namespace plyfold::app::ui
