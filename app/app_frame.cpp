@@ -34,6 +34,7 @@
 #include "app/store/work/jobs_scan.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/input_readers.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/core/window_queries.hpp"
 #include "app/ui/fields/text_size.hpp"
 #include "app/ui/widgets/dashed_outline.hpp"
@@ -364,13 +365,11 @@ void paint_drop_cover(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
   ImFont* font = ui::style_font(look, theme, ui::StyleName::body);
   if (font == nullptr) return;
   const float wrap = std::max(inner.width() - 96, 120.0f);
-  const ImVec2 size =
-      font->CalcTextSizeA(font->FontSize, FLT_MAX, wrap, words.data(), words.data() + words.size());
+  const ImVec2 size = ui::wrapped_text_size(font, font->FontSize, words, wrap);
   const ImVec2 at{(inner.left + inner.right - size.x) / 2, (inner.top + inner.bottom - size.y) / 2};
   dl->AddRectFilled({at.x - 20, at.y - 12}, {at.x + size.x + 20, at.y + size.y + 12},
                     ui::im_color(colors.page), 8);
-  dl->AddText(font, font->FontSize, at, ui::im_color(colors.ink), words.data(),
-              words.data() + words.size(), wrap);
+  ui::add_wrapped_text(*dl, font, font->FontSize, at, ui::im_color(colors.ink), words, wrap);
   ctx.log_node(ui::id("drop cover"), ui::AccessRole::label, words,
                {at.x, at.y, at.x + size.x, at.y + size.y});
 }

@@ -30,6 +30,7 @@
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/input_readers.hpp"
 #include "app/ui/core/keys.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/core/window_queries.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/dialogs.hpp"
@@ -60,7 +61,7 @@ void foot_status(App& app, ui::FrameContext& ctx, const ui::ThemeColors& colors)
   }
   if (app.update_browser_note) {
     ImGui::SameLine();
-    ImGui::TextUnformatted(app.update_browser_note->c_str());
+    ui::text_unformatted(app.update_browser_note->c_str());
   }
 }
 
@@ -413,7 +414,7 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
     ImGui::SetCursorPosY((32 - ImGui::GetTextLineHeight()) / 2);
     const std::string name = store::product_title_text();
     ImGui::PushFont(look.font(ui::StyleName::strong));
-    ImGui::TextUnformatted(name.c_str());
+    ui::text_unformatted(name.c_str());
     ImGui::PopFont();
     ImGui::SameLine(0, 16);
     const std::vector<commands::JobsMenu> menus = jobs::jobs_menus(home_menu_inputs(app, ctx));

@@ -16,6 +16,7 @@
 #include "app/jobpanel/panel_spacing.hpp"
 #include "app/screen/actions/carpet_layout.hpp"
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/panel/waste_rows.hpp"
@@ -155,26 +156,19 @@ void product_section(screen::JobScreen& js, ui::FrameContext& ctx, const screen:
   }
 }
 
-// The hint's words line by line in the current font, each line broken at
-// a space to keep within `wrap`; the box they take.
+// The hint's words line by line in the current font, wrapped as every
+// text is (app/ui/core/text_wrap.hpp) to keep within `wrap`; the box they
+// take.
 ui::Rect wrapped_hint(ImDrawList* dl, std::string_view text, ImVec2 at, float wrap, ui::Color ink) {
-  ImFont* font = ImGui::GetFont();
-  const float scale = ImGui::GetFontSize() / font->FontSize;
+  if (text.empty()) return {at.x, at.y, at.x, at.y};
   const float line = ImGui::GetTextLineHeight();
-  const char* s = text.data();
-  const char* const end = s + text.size();
   float y = at.y;
   float widest = 0;
-  while (s < end) {
-    const char* eol = font->CalcWordWrapPositionA(scale, s, end, wrap);
-    if (eol <= s) eol = s + 1;
-    const char* trimmed = eol;
-    while (trimmed > s && trimmed[-1] == ' ') --trimmed;
-    dl->AddText({at.x, y}, ui::im_color(ink), s, trimmed);
-    widest = std::max(widest, ImGui::CalcTextSize(s, trimmed).x);
+  for (const std::string_view l :
+       ui::wrap_lines(*ImGui::GetFont(), ImGui::GetFontSize(), text, std::max(wrap, 1.0f))) {
+    dl->AddText({at.x, y}, ui::im_color(ink), l.data(), l.data() + l.size());
+    widest = std::max(widest, ImGui::CalcTextSize(l.data(), l.data() + l.size()).x);
     y += line;
-    s = eol;
-    while (s < end && *s == ' ') ++s;
   }
   return {at.x, at.y, at.x + widest, y};
 }

@@ -13,6 +13,7 @@
 #include "app/jobs/step_bar.hpp"
 #include "app/store/work/job_progress.hpp"
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 #include "plan/model/date.hpp"
@@ -26,14 +27,13 @@ constexpr std::string_view row_help = "Click to see this job here; double-click 
 
 ImVec2 measure(ImFont* font, std::string_view text, float wrap = 0) {
   if (font == nullptr) return {0, 0};
-  return font->CalcTextSizeA(font->FontSize, FLT_MAX, wrap, text.data(), text.data() + text.size());
+  return ui::wrapped_text_size(font, font->FontSize, text, wrap);
 }
 
 void paint_text(ImDrawList* dl, ImFont* font, ImVec2 at, ui::Color color, std::string_view text,
                 float wrap = 0) {
   if (font == nullptr || text.empty()) return;
-  dl->AddText(font, font->FontSize, at, ui::im_color(color), text.data(), text.data() + text.size(),
-              wrap);
+  ui::add_wrapped_text(*dl, font, font->FontSize, at, ui::im_color(color), text, wrap);
 }
 
 ui::Rect rect_at(ImVec2 at, ImVec2 size) { return {at.x, at.y, at.x + size.x, at.y + size.y}; }

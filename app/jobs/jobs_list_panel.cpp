@@ -8,6 +8,7 @@
 #include "app/store/work/drop_files.hpp"
 #include "app/store/work/job_progress.hpp"
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/fields/folder_card.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/dashed_outline.hpp"
@@ -26,7 +27,7 @@ void label(ui::FrameContext& ctx, ImFont* font, ui::Color color, ui::UiId id,
            std::string_view text) {
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(color));
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ui::text_unformatted(text.data(), text.data() + text.size());
   ImGui::PopStyleColor();
   if (font) ImGui::PopFont();
   const ImVec2 min = ImGui::GetItemRectMin();

@@ -8,6 +8,7 @@
 
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/keys.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/empty_state.hpp"
 #include "app/ui/widgets/hover_help.hpp"
@@ -24,7 +25,7 @@ void label(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, StyleName s
            ui::Color colour, const std::string& text) {
   ImGui::PushFont(look.font(style));
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colour));
-  ImGui::TextUnformatted(text.c_str());
+  ui::text_unformatted(text.c_str());
   ImGui::PopStyleColor();
   ImGui::PopFont();
   ctx.log_node(id, AccessRole::label, text, ui::last_item_response(id).rect);

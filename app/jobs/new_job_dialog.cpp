@@ -9,6 +9,7 @@
 #include "app/jobs/group_table.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/one_line.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/fields/record_fields.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "job/names_message.hpp"
@@ -41,7 +42,7 @@ void title(ui::FrameContext& ctx, const ui::DialogLook& dl) {
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(dl.colors.ink));
   const ImVec2 at = ImGui::GetCursorScreenPos();
-  ImGui::TextUnformatted("New job");
+  ui::text_unformatted("New job");
   const ImVec2 end = ImGui::GetItemRectMax();
   ImGui::PopStyleColor();
   if (font) ImGui::PopFont();
@@ -73,7 +74,7 @@ void field_error_text(ui::FrameContext& ctx, const ui::DialogLook& dl, float wid
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colour));
   const ImVec2 at = ImGui::GetCursorScreenPos();
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ui::text_unformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   const ImVec2 end = ImGui::GetItemRectMax();
   ImGui::PopStyleColor();
@@ -96,7 +97,7 @@ void sheet_photo_name(ui::FrameContext& ctx, const ui::DialogLook& dl, std::stri
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(dl.colors.ink));
   ImGui::AlignTextToFramePadding();
-  ImGui::TextUnformatted(line.text.c_str());
+  ui::text_unformatted(line.text.c_str());
   ImGui::PopStyleColor();
   if (font) ImGui::PopFont();
   const ui::UiId id = dl.id.with("photo name");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/fields/field_widgets.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/panel/section_heading.hpp"
@@ -233,7 +234,7 @@ void field_note(FormContext& form, std::string_view text) {
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(form.colors.muted));
   ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ui::text_unformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   ImGui::PopStyleColor();
   if (font) ImGui::PopFont();

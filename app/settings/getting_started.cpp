@@ -10,6 +10,7 @@
 #include "app/settings/guide_pictures.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/input_readers.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/core/ui_id.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/empty_state.hpp"
@@ -118,7 +119,7 @@ void text_block(ui::FrameContext& ctx, ImFont* font, const ui::ThemeColors& colo
   if (font != nullptr) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.ink));
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + content_width);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ui::text_unformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   ImGui::PopStyleColor();
   if (font != nullptr) ImGui::PopFont();

@@ -4,18 +4,19 @@
 #include <string>
 
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 
 namespace plyfold::app::settings {
 
 ImVec2 help_text_size(ImFont* font, std::string_view text, float wrap) {
   if (font == nullptr) return {0, 0};
-  return font->CalcTextSizeA(font->FontSize, FLT_MAX, wrap, text.data(), text.data() + text.size());
+  return ui::wrapped_text_size(font, font->FontSize, text, wrap);
 }
 
 void add_help_text(ImFont* font, ImVec2 at, ui::Color color, std::string_view text, float wrap) {
   if (font == nullptr || text.empty()) return;
-  ImGui::GetWindowDrawList()->AddText(font, font->FontSize, at, ui::im_color(color), text.data(),
-                                      text.data() + text.size(), wrap);
+  ui::add_wrapped_text(*ImGui::GetWindowDrawList(), font, font->FontSize, at, ui::im_color(color),
+                       text, wrap);
 }
 
 void help_text_block(ui::FrameContext& ctx, ImFont* font, ui::Color color, std::string_view text,

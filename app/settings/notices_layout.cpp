@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/widgets/scroll_area.hpp"
 
 namespace plyfold::app::settings {
@@ -91,10 +92,9 @@ std::size_t notices_area(ui::FrameContext& ctx, ui::UiId id, std::string text, I
     using Kept = std::shared_ptr<const NoticesLayout>;
     Kept layout = ctx.memory.stored<Kept>(id).value_or(nullptr);
     if (!layout || layout->width != wrap || layout->font_size != size || layout->text != text) {
-      layout = std::make_shared<const NoticesLayout>(
-          lay_out_notices(std::move(text), wrap, size, size, [&](std::string_view p) {
-            return font->CalcTextSizeA(size, FLT_MAX, wrap, p.data(), p.data() + p.size()).y;
-          }));
+      layout = std::make_shared<const NoticesLayout>(lay_out_notices(
+          std::move(text), wrap, size, size,
+          [&](std::string_view p) { return ui::wrapped_text_size(font, size, p, wrap).y; }));
       ctx.memory.store(id, layout);
     }
     const ImVec2 top = ImGui::GetCursorScreenPos();
@@ -107,8 +107,8 @@ std::size_t notices_area(ui::FrameContext& ctx, ui::UiId id, std::string text, I
     for (std::size_t i = shown.first; i < shown.last; ++i) {
       const NoticeParagraph& p = layout->paragraphs[i];
       const char* begin = all.data() + p.start;
-      list.AddText(font, size, {top.x, top.y + layout->tops[i]}, ui::im_color(color), begin,
-                   begin + p.size, wrap);
+      ui::add_wrapped_text(list, font, size, {top.x, top.y + layout->tops[i]}, ui::im_color(color),
+                           std::string_view(begin, p.size), wrap);
       ++painted;
     }
   }

@@ -12,6 +12,7 @@
 #include "app/settings/settings_search.hpp"
 #include "app/shop/update_check.hpp"
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/fields/text_size.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/controls.hpp"
@@ -125,8 +126,8 @@ UpdateCheckReport update_check_row(ui::FrameContext& ctx, const ui::UiLook& look
     ImGui::SetCursorPosY(top.y + std::max(0.0f, (theme.length(ui::LengthName::row_h) - line) / 2));
   }
   ImGui::PushTextWrapPos(top.x + label_width);
-  ImGui::TextUnformatted(update_check_label.data(),
-                         update_check_label.data() + update_check_label.size());
+  ui::text_unformatted(update_check_label.data(),
+                       update_check_label.data() + update_check_label.size());
   const ui::UiId label_id = ui::id("settings update check label");
   ui::with_hover_help(ctx, ui::last_item_response(label_id), help,
                       ui::style_font(look, theme, ui::StyleName::small));
@@ -134,7 +135,9 @@ UpdateCheckReport update_check_row(ui::FrameContext& ctx, const ui::UiLook& look
                ui::last_item_response(label_id).rect);
   ImGui::PushFont(ui::style_font(look, theme, ui::StyleName::small));
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.muted));
-  ImGui::TextWrapped("%s", std::string(update_check_note).c_str());
+  ImGui::PushTextWrapPos(0);
+  ui::text_unformatted(update_check_note);
+  ImGui::PopTextWrapPos();
   ImGui::PopStyleColor();
   ImGui::PopFont();
   ImGui::PopTextWrapPos();
@@ -164,13 +167,13 @@ std::optional<std::optional<std::string>> jobs_foot_status(ui::FrameContext& ctx
                                                            const OpenAddress& open_address) {
   const std::string size(ui::text_size_name(state.text_size));
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.ink));
-  ImGui::TextUnformatted(size.c_str());
+  ui::text_unformatted(size.c_str());
   ImGui::PopStyleColor();
   const ui::UiId size_id = ui::id("jobs foot text size");
   ctx.log_node(size_id, ui::AccessRole::label, size, ui::last_item_response(size_id).rect);
   ImGui::SameLine();
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.muted));
-  ImGui::TextUnformatted("Text size");
+  ui::text_unformatted("Text size");
   ImGui::PopStyleColor();
   if (!state.update_notice || !state.check_for_updates) return std::nullopt;
 
@@ -184,7 +187,7 @@ std::optional<std::optional<std::string>> jobs_foot_status(ui::FrameContext& ctx
   ImGui::SameLine();
   const std::string out = std::string(os::kProductName) + " " + *state.update_notice + " is out.";
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.ink));
-  ImGui::TextUnformatted(out.c_str());
+  ui::text_unformatted(out.c_str());
   ImGui::PopStyleColor();
   const ui::UiId notice_id = ui::id("jobs foot notice");
   ctx.log_node(notice_id, ui::AccessRole::label, out, ui::last_item_response(notice_id).rect);

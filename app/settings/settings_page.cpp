@@ -16,6 +16,7 @@
 #include "app/shop/logo_file.hpp"
 #include "app/shop/shop_saves.hpp"
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "app/ui/fields/entry_fields.hpp"
 #include "app/ui/fields/folder_card.hpp"
@@ -45,7 +46,7 @@ void space(float height) { ImGui::Dummy({0, height}); }
 // A row's name in the label style, with its hover.
 void row_label(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& theme,
                std::string_view text, std::string_view help) {
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ui::text_unformatted(text.data(), text.data() + text.size());
   const ui::UiId label = ui::id("settings label", text);
   const ui::Response r = ui::last_item_response(label);
   ctx.log_node(label, ui::AccessRole::label, std::string(text), r.rect);
@@ -368,7 +369,7 @@ void settings_note_line(const ui::UiLook& look, const ui::Theme& theme,
   ImGui::PushFont(ui::style_font(look, theme, ui::StyleName::small));
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.muted));
   ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ui::text_unformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   ImGui::PopStyleColor();
   ImGui::PopFont();

@@ -9,6 +9,7 @@
 #include "app/os/graphics_record.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/keys.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/choice_chips.hpp"
 #include "base/text.hpp"
@@ -96,7 +97,7 @@ bool settings_title_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui:
                         float width) {
   const float left = ImGui::GetCursorPosX();
   ImGui::PushFont(ui::style_font(look, theme, ui::StyleName::title));
-  ImGui::TextUnformatted("Settings");
+  ui::text_unformatted("Settings");
   const ui::UiId title = ui::id("settings title");
   ctx.log_node(title, ui::AccessRole::heading, "Settings", ui::last_item_response(title).rect);
   ImGui::PopFont();

@@ -11,6 +11,7 @@
 #include "app/settings/settings_search.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/keys.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "app/ui/fields/entry_fields.hpp"
 #include "app/ui/widgets/button.hpp"
@@ -30,7 +31,7 @@ void note(const ui::UiLook& look, const ui::Theme& theme, ui::Color ink, std::st
   ImGui::PushFont(ui::style_font(look, theme, ui::StyleName::small));
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(ink));
   ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ui::text_unformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   ImGui::PopStyleColor();
   ImGui::PopFont();
@@ -46,7 +47,7 @@ void row_name(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& th
     ImGui::SetCursorPosY(top + std::max(0.0f, std::round((row_h - size.y) / 2 * 32) / 32));
   }
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + label_width);
-  ImGui::TextUnformatted(name.data(), name.data() + name.size());
+  ui::text_unformatted(name.data(), name.data() + name.size());
   ImGui::PopTextWrapPos();
   const ui::UiId id = ui::id("settings row name", name);
   const ui::Response r = ui::last_item_response(id);
@@ -107,7 +108,7 @@ bool setting_scope_tag(ui::FrameContext& ctx, const ui::UiLook& look, const ui::
   const ui::UiId id = ui::id("settings tag", static_cast<std::int64_t>(number));
   ImGui::PushFont(ui::style_font(look, theme, ui::StyleName::small));
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(tag->accent ? colors.accent : colors.muted));
-  ImGui::TextUnformatted(tag->word.c_str());
+  ui::text_unformatted(tag->word.c_str());
   ImGui::PopStyleColor();
   const ui::Response word = ui::last_item_response(id);
   ctx.log_node(id, ui::AccessRole::label, tag->word, word.rect);

@@ -11,6 +11,7 @@
 #include "app/screen/actions/carpet_layout.hpp"
 #include "app/screen/actions/strip_rolls.hpp"
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/panel/waste_rows.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 #include "app/views/strip_paint.hpp"
@@ -34,14 +35,13 @@ std::string joined(const std::vector<std::string>& names) {
 
 ImVec2 wrapped_size(const StripFont& font, std::string_view text, float wrap) {
   if (font.font == nullptr) return {0, 0};
-  return font.font->CalcTextSizeA(font.size, FLT_MAX, wrap, text.data(), text.data() + text.size());
+  return ui::wrapped_text_size(font.font, font.size, text, wrap);
 }
 
 void paint_wrapped(ImDrawList& list, const StripFont& font, ImVec2 at, std::string_view text,
                    float wrap, ui::Color colour) {
   if (font.font == nullptr || text.empty()) return;
-  list.AddText(font.font, font.size, at, ui::im_color(colour), text.data(),
-               text.data() + text.size(), wrap);
+  ui::add_wrapped_text(list, font.font, font.size, at, ui::im_color(colour), text, wrap);
 }
 
 std::string order_rest(const layout::CarpetLayout& layout, units::Length roll_width,

@@ -9,6 +9,7 @@
 
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/keys.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/views/page_replay.hpp"
 #include "app/views/to_32nd.hpp"
@@ -28,9 +29,9 @@ void wrapped_text(ui::FrameContext& ctx, ImFont* font, float size, ui::Color col
   const float wrap = std::max(ImGui::GetContentRegionAvail().x - left_inset - right_inset, 1.0f);
   float h = size;
   if (font != nullptr) {
-    h = font->CalcTextSizeA(size, FLT_MAX, wrap, text.data(), text.data() + text.size()).y;
-    ImGui::GetWindowDrawList()->AddText(font, size, {at.x + left_inset, at.y}, ui::im_color(colour),
-                                        text.data(), text.data() + text.size(), wrap);
+    h = ui::wrapped_text_size(font, size, text, wrap).y;
+    ui::add_wrapped_text(*ImGui::GetWindowDrawList(), font, size, {at.x + left_inset, at.y},
+                         ui::im_color(colour), text, wrap);
   }
   ctx.log_node(id, ui::AccessRole::label, std::string(text),
                {at.x + left_inset, at.y, at.x + left_inset + wrap, at.y + h});

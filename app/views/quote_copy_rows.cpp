@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/controls.hpp"
 #include "app/ui/widgets/hover_help.hpp"
@@ -35,13 +36,13 @@ Font sized_style_font(const ui::UiLook& look, const ui::Theme& theme, ui::StyleN
 
 ImVec2 text_size(const Font& f, std::string_view text, float wrap) {
   if (f.font == nullptr || text.empty()) return {0, f.size};
-  return f.font->CalcTextSizeA(f.size, FLT_MAX, wrap, text.data(), text.data() + text.size());
+  return ui::wrapped_text_size(f.font, f.size, text, wrap);
 }
 
 void paint_text(ImDrawList& list, const Font& f, ImVec2 at, std::string_view text, ui::Color c,
                 float wrap = 0) {
   if (f.font == nullptr || text.empty()) return;
-  list.AddText(f.font, f.size, at, ui::im_color(c), text.data(), text.data() + text.size(), wrap);
+  ui::add_wrapped_text(list, f.font, f.size, at, ui::im_color(c), text, wrap);
 }
 
 float radius(const ui::Theme& theme, ui::LengthName name) {

@@ -16,6 +16,7 @@
 #include "app/store/files/date_text.hpp"
 #include "app/store/work/job_progress.hpp"
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/cards.hpp"
@@ -44,9 +45,9 @@ void wrapped_label(ui::FrameContext& ctx, ImFont* font, float size, ui::Color co
   const float wrap = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
   float h = size;
   if (font != nullptr) {
-    h = font->CalcTextSizeA(size, FLT_MAX, wrap, text.data(), text.data() + text.size()).y;
-    ImGui::GetWindowDrawList()->AddText(font, size, at, ui::im_color(colour), text.data(),
-                                        text.data() + text.size(), wrap);
+    h = ui::wrapped_text_size(font, size, text, wrap).y;
+    ui::add_wrapped_text(*ImGui::GetWindowDrawList(), font, size, at, ui::im_color(colour), text,
+                         wrap);
   }
   ctx.log_node(id, ui::AccessRole::label, std::string(text), {at.x, at.y, at.x + wrap, at.y + h});
   ImGui::Dummy({wrap, h});
@@ -176,12 +177,9 @@ ui::Rect look_bullet_line(ui::FrameContext& ctx, const ui::UiLook& look, const u
   const float wrap = std::max(width - indent, 1.0f);
   float h = body.font.size;
   if (font != nullptr) {
-    h = font->CalcTextSizeA(body.font.size, FLT_MAX, wrap, words.data(),
-                            words.data() + words.size())
-            .y;
-    ImGui::GetWindowDrawList()->AddText(font, body.font.size, {at.x + indent, at.y},
-                                        ui::im_color(colors.ink), words.data(),
-                                        words.data() + words.size(), wrap);
+    h = ui::wrapped_text_size(font, body.font.size, words, wrap).y;
+    ui::add_wrapped_text(*ImGui::GetWindowDrawList(), font, body.font.size, {at.x + indent, at.y},
+                         ui::im_color(colors.ink), words, wrap);
   }
   ImGui::GetWindowDrawList()->AddCircleFilled({at.x + 4, at.y + body.font.size * 0.6f}, 3,
                                               ui::im_color(colors.warn_ink));
@@ -203,7 +201,7 @@ void done_so_far_section(ui::FrameContext& ctx, const ui::UiLook& look, const ui
   ImFont* small = look.font(of_font);
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const auto size_of = [](ImFont* f, float px, const std::string& t) {
-    return f ? f->CalcTextSizeA(px, FLT_MAX, 0, t.data(), t.data() + t.size()) : ImVec2{0, px};
+    return f ? ui::wrapped_text_size(f, px, t, 0) : ImVec2{0, px};
   };
   const ImVec2 a = size_of(big, 36, count);
   const ImVec2 b = size_of(small, 15, of);

@@ -6,6 +6,7 @@
 #include <cfloat>
 
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "app/ui/panel/failure_notice.hpp"
 #include "app/ui/widgets/button.hpp"
@@ -70,12 +71,9 @@ void quote_header(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme
   const float line_top = top + row_h + 4;
   float line_h = small_size;
   if (small != nullptr) {
-    line_h =
-        small
-            ->CalcTextSizeA(small_size, FLT_MAX, width - 40, line.data(), line.data() + line.size())
-            .y;
-    list.AddText(small, small_size, {at.x + 20, line_top}, ui::im_color(colors.muted), line.data(),
-                 line.data() + line.size(), width - 40);
+    line_h = ui::wrapped_text_size(small, small_size, line, width - 40).y;
+    ui::add_wrapped_text(list, small, small_size, {at.x + 20, line_top}, ui::im_color(colors.muted),
+                         line, width - 40);
   }
   ctx.log_node(ui::id("quote-how"), ui::AccessRole::label, std::string(line),
                {at.x + 20, line_top, at.x + width - 20, line_top + line_h});

@@ -17,6 +17,7 @@
 #include "app/screen/actions/waste_note.hpp"
 #include "app/ui/core/backdrops.hpp"
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/widgets/controls.hpp"
 #include "app/ui/widgets/empty_state.hpp"
 #include "app/ui/widgets/hover_help.hpp"
@@ -136,10 +137,9 @@ void tall_empty_strip(ui::FrameContext& ctx, const ui::UiLook& look, const ui::T
                         ui::AccessRole role, std::string_view part) {
     const StripFont font = strip_font(look, theme, style);
     if (font.font == nullptr) return;
-    const ImVec2 size =
-        font.font->CalcTextSizeA(font.size, FLT_MAX, wrap, text.data(), text.data() + text.size());
-    list.AddText(font.font, font.size, {column.left, y}, ui::im_color(colour), text.data(),
-                 text.data() + text.size(), wrap);
+    const ImVec2 size = ui::wrapped_text_size(font.font, font.size, text, wrap);
+    ui::add_wrapped_text(list, font.font, font.size, {column.left, y}, ui::im_color(colour), text,
+                         wrap);
     ctx.log_node(ui::id("empty strip").with(part), role, text,
                  {column.left, y, column.left + size.x, y + size.y});
     y += size.y + 2;

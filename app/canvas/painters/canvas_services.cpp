@@ -8,6 +8,7 @@
 #include "app/canvas/painters/door_refs.hpp"
 #include "app/canvas/painters/styled_text.hpp"
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 #include "base/int128.hpp"
 #include "geom/predicates.hpp"
@@ -26,7 +27,7 @@ using plan::draw::PlanDrawItem;
 using plan::draw::RingItem;
 
 void text_line(ui::FrameContext& ctx, std::string_view text, std::string_view id) {
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ui::text_unformatted(text.data(), text.data() + text.size());
   const ImVec2 a = ImGui::GetItemRectMin();
   const ImVec2 b = ImGui::GetItemRectMax();
   ctx.log_node(ui::UiId{}.with("no plan").with(id), ui::AccessRole::label, std::string(text),
@@ -125,7 +126,7 @@ void no_plan_notice(ui::FrameContext& ctx, const ui::ThemeColors& colors,
 void legend_tooltip(std::string_view text) {
   const std::string shaped = ui::hover_help_text(text);
   ImGui::PushTextWrapPos(ui::hover_help_width - ImGui::GetStyle().WindowPadding.x);
-  ImGui::TextUnformatted(shaped.data(), shaped.data() + shaped.size());
+  ui::text_unformatted(shaped.data(), shaped.data() + shaped.size());
   ImGui::PopTextWrapPos();
 }
 

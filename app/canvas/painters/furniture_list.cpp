@@ -7,6 +7,7 @@
 
 #include "app/commands/refusal_text.hpp"
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/core/ui_id.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "app/ui/widgets/button.hpp"
@@ -89,7 +90,7 @@ void add_furniture_menu(ui::FrameContext& ctx, const ui::UiLook& look, const ui:
   const ImVec2 at = ImGui::GetCursorScreenPos();
   if (strong) ImGui::PushFont(strong);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.ink));
-  ImGui::TextUnformatted(heading.data(), heading.data() + heading.size());
+  ui::text_unformatted(heading.data(), heading.data() + heading.size());
   ImGui::PopStyleColor();
   if (strong) ImGui::PopFont();
   const ImVec2 end = ImGui::GetItemRectMax();

@@ -19,6 +19,7 @@
 #include "app/props/sections/leftover_wall_panel.hpp"
 #include "app/props/sections/window_panel.hpp"
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/fields/properties_rows.hpp"
 #include "job/checks/lookup.hpp"
 #include "plan/edit/facts/doorway_transitions.hpp"
@@ -40,7 +41,7 @@ void draw_problems(ui::FrameContext& ctx, const screen::PanelArgs& args, std::si
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.ink));
   ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(line.data(), line.data() + line.size());
+  ui::text_unformatted(line.data(), line.data() + line.size());
   ImGui::PopTextWrapPos();
   ImGui::PopStyleColor();
   if (font) ImGui::PopFont();

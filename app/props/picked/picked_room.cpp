@@ -19,6 +19,7 @@
 #include "app/props/sections/walls_section.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/input_readers.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "app/ui/core/widget_look.hpp"
 #include "app/ui/fields/properties_rows.hpp"
@@ -267,7 +268,7 @@ void room_door_rows(ui::FrameContext& ctx, const PanelPlace& place, const plan::
     if (font) ImGui::PushFont(font);
     ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.muted));
     ImGui::PushTextWrapPos(0);
-    ImGui::TextUnformatted(note.data(), note.data() + note.size());
+    ui::text_unformatted(note.data(), note.data() + note.size());
     ImGui::PopTextWrapPos();
     ImGui::PopStyleColor();
     if (font) ImGui::PopFont();

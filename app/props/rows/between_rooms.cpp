@@ -12,6 +12,7 @@
 #include "app/props/rows/item_texts.hpp"
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/input_readers.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/fields/properties_rows.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/widgets/button.hpp"
@@ -52,14 +53,13 @@ void gap(const ui::Theme& theme, ui::LengthName name) {
 
 ImVec2 text_size(ImFont* font, std::string_view text, float wrap) {
   if (!font) font = ImGui::GetFont();
-  return font->CalcTextSizeA(font->FontSize, FLT_MAX, wrap, text.data(), text.data() + text.size());
+  return ui::wrapped_text_size(font, font->FontSize, text, wrap);
 }
 
 void paint_text(ImDrawList* dl, ImFont* font, ImVec2 at, ui::Color colour, std::string_view text,
                 float wrap) {
   if (!font) font = ImGui::GetFont();
-  dl->AddText(font, font->FontSize, at, ui::im_color(colour), text.data(),
-              text.data() + text.size(), wrap);
+  ui::add_wrapped_text(*dl, font, font->FontSize, at, ui::im_color(colour), text, wrap);
 }
 
 // The heading band: as high as its wrapped title needs, never under 28.

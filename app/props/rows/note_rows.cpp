@@ -7,6 +7,7 @@
 #include <cfloat>
 
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/fields/entry_fields.hpp"
 #include "app/ui/fields/field_widgets.hpp"
 #include "app/ui/fields/properties_rows.hpp"
@@ -215,7 +216,7 @@ void strong_label(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id, std::s
   ImFont* font = ui::style_font(nl.look, nl.theme, ui::StyleName::strong);
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(nl.colors.ink));
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ui::text_unformatted(text.data(), text.data() + text.size());
   ImGui::PopStyleColor();
   if (font) ImGui::PopFont();
   const ui::Response r = ui::last_item_response(id);

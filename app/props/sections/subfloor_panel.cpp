@@ -9,6 +9,7 @@
 #include "app/props/sections/base_and_built_ins.hpp"
 #include "app/props/sections/note_space.hpp"
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "app/ui/fields/entry_fields.hpp"
 #include "app/ui/fields/field_rows.hpp"
@@ -78,12 +79,10 @@ bool problem_head(ui::FrameContext& ctx, const NoteLook& nl, ui::UiId id, std::s
     ImFont* font = ui::style_font(nl.look, nl.theme, ui::StyleName::strong);
     const float wrap = std::max(right - left, 40.0f);
     if (font) {
-      const ImVec2 size = font->CalcTextSizeA(font->FontSize, FLT_MAX, wrap, label.data(),
-                                              label.data() + label.size());
+      const ImVec2 size = ui::wrapped_text_size(font, font->FontSize, label, wrap);
       const float top = row.rect().top + (ui::item_row_height - size.y) / 2;
-      ImGui::GetWindowDrawList()->AddText(font, font->FontSize, {left, top},
-                                          ui::im_color(nl.colors.ink), label.data(),
-                                          label.data() + label.size(), wrap);
+      ui::add_wrapped_text(*ImGui::GetWindowDrawList(), font, font->FontSize, {left, top},
+                           ui::im_color(nl.colors.ink), label, wrap);
       ctx.log_node(id.with("kind"), ui::AccessRole::label, std::string(label),
                    {left, top, left + size.x, top + size.y});
     }

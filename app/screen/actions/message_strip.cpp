@@ -10,6 +10,7 @@
 #include "app/screen/actions/job_commands.hpp"
 #include "app/ui/core/contrast.hpp"
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/widgets/button.hpp"
 
 namespace plyfold::app::screen {
@@ -19,7 +20,7 @@ namespace {
 
 ImVec2 text_extent(ImFont* font, std::string_view text, float wrap) {
   if (font == nullptr) return {0, 0};
-  return font->CalcTextSizeA(font->FontSize, FLT_MAX, wrap, text.data(), text.data() + text.size());
+  return ui::wrapped_text_size(font, font->FontSize, text, wrap);
 }
 
 bool finite_rect(const ui::Rect& r) {
@@ -128,7 +129,7 @@ void draw_message_words(ui::FrameContext& ctx, const ui::UiLook& look, ui::UiId 
   if (lines <= message_label_lines) {
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width);
-    ImGui::TextUnformatted(words.text.data(), words.text.data() + words.text.size());
+    ui::text_unformatted(words.text.data(), words.text.data() + words.text.size());
     ImGui::PopTextWrapPos();
     ctx.log_node(id, ui::AccessRole::label, words.text, {at.x, at.y, at.x + width, at.y + full});
   } else {
@@ -138,7 +139,7 @@ void draw_message_words(ui::FrameContext& ctx, const ui::UiLook& look, ui::UiId 
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImGui::BeginChild(static_cast<ImGuiID>(id.value()), {std::max(width, 64.0f), height}, false);
     ImGui::PushTextWrapPos(narrower);
-    ImGui::TextUnformatted(words.text.data(), words.text.data() + words.text.size());
+    ui::text_unformatted(words.text.data(), words.text.data() + words.text.size());
     ImGui::PopTextWrapPos();
     ImGui::EndChild();
     ctx.log_node(id, ui::AccessRole::group, words.text,

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/fields/entry_fields.hpp"
 #include "app/ui/fields/field_rows.hpp"
 #include "app/ui/widgets/button.hpp"
@@ -35,7 +36,7 @@ void styled_label(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(color));
   if (wrap) ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + north_dialog_width);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ui::text_unformatted(text.data(), text.data() + text.size());
   if (wrap) ImGui::PopTextWrapPos();
   ImGui::PopStyleColor();
   if (font) ImGui::PopFont();

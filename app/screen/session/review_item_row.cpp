@@ -7,6 +7,7 @@
 #include <cfloat>
 
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/core/widget_look.hpp"
 #include "app/ui/panel/panel_helpers.hpp"
 #include "app/ui/widgets/button.hpp"
@@ -21,7 +22,7 @@ constexpr float button_gap = 8;
 
 ImVec2 wrapped_size(ImFont* font, std::string_view text, float wrap) {
   if (!font) return {0, 0};
-  return font->CalcTextSizeA(font->FontSize, FLT_MAX, wrap, text.data(), text.data() + text.size());
+  return ui::wrapped_text_size(font, font->FontSize, text, wrap);
 }
 
 // One small text button; whether it was clicked or activated from the keys.
@@ -100,8 +101,8 @@ ReviewRowResult review_item_row(ui::FrameContext& ctx, const ui::UiLook& look,
   const ui::Color dot = text_colour == colors.muted ? colors.lead : colors.warn_ink;
   dl->AddCircleFilled({at.x + 5, text_top + line / 2}, 4, ui::im_color(dot));
   if (font) {
-    dl->AddText(font, font->FontSize, {at.x + words_inset, text_top}, ui::im_color(text_colour),
-                text.data(), text.data() + text.size(), wrap);
+    ui::add_wrapped_text(*dl, font, font->FontSize, {at.x + words_inset, text_top},
+                         ui::im_color(text_colour), text, wrap);
   }
   ctx.log_node(words_id, ui::AccessRole::label, std::string(text), result.words.rect);
   ui::with_hover_help(ctx, result.words, hover ? std::string_view(*hover) : text);

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/core/textures.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "base/arith.hpp"
@@ -42,8 +43,7 @@ bool pointer_button_down() {
 float text_height(const UiLook& look, std::string_view text, FontId font, float wrap_width) {
   const ImFont* f = look.font(font);
   if (!f) return 0;
-  return f->CalcTextSizeA(f->FontSize, FLT_MAX, wrap_width, text.data(), text.data() + text.size())
-      .y;
+  return ui::wrapped_text_size(f, f->FontSize, text, wrap_width).y;
 }
 
 int text_row_count(const UiLook& look, std::string_view text, FontId font, float wrap_width) {

@@ -6,6 +6,7 @@
 
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/one_line.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/fields/properties_rows.hpp"
 
 namespace plyfold::app::ui {
@@ -43,7 +44,7 @@ Response clamped_label(FrameContext& ctx, const UiLook& look, const Theme& theme
   const ImVec2 at = ImGui::GetCursorScreenPos();
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colour));
-  ImGui::TextUnformatted(shown.data(), shown.data() + shown.size());
+  ui::text_unformatted(shown.data(), shown.data() + shown.size());
   ImGui::PopStyleColor();
   if (font) ImGui::PopFont();
   const ImVec2 end = ImGui::GetItemRectMax();

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/fields/properties_rows.hpp"
 
 namespace plyfold::app::ui {
@@ -21,14 +22,14 @@ void paint_small_text(const UiLook& look, const Theme& theme, const ThemeColors&
                       std::string_view text, float wrap) {
   ImFont* font = style_font(look, theme, StyleName::small);
   if (!font || text.empty()) return;
-  ImGui::GetWindowDrawList()->AddText(font, font->FontSize, at, im_color(colors.muted), text.data(),
-                                      text.data() + text.size(), wrap);
+  ui::add_wrapped_text(*ImGui::GetWindowDrawList(), font, font->FontSize, at,
+                       im_color(colors.muted), text, wrap);
 }
 
 ImVec2 small_text_size(const UiLook& look, const Theme& theme, std::string_view text, float wrap) {
   ImFont* font = style_font(look, theme, StyleName::small);
   if (!font) return {0, 0};
-  return font->CalcTextSizeA(font->FontSize, FLT_MAX, wrap, text.data(), text.data() + text.size());
+  return ui::wrapped_text_size(font, font->FontSize, text, wrap);
 }
 
 }  // namespace
@@ -134,8 +135,7 @@ void panel_section_heading(FrameContext& ctx, const UiLook& look, const Theme& t
   dl->AddRectFilled({band.left, band.top}, {band.right, band.bottom}, im_color(colors.subtle));
   ImFont* font = style_font(look, theme, StyleName::strong);
   if (!font) font = ImGui::GetFont();
-  const ImVec2 size =
-      font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, title.data(), title.data() + title.size());
+  const ImVec2 size = ui::wrapped_text_size(font, font->FontSize, title, 0);
   dl->AddText(font, font->FontSize, {band.left + 8, band.top + (band.height() - size.y) / 2},
               im_color(colors.ink), title.data(), title.data() + title.size());
   ctx.log_node(id("section heading", title), AccessRole::heading, std::string(title), band);

@@ -4,6 +4,7 @@
 #include <cfloat>
 
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "base/text.hpp"
 #include "units/length.hpp"
@@ -85,7 +86,7 @@ Response note_label(FrameContext& ctx, const UiLook& look, const ThemeColors& co
   if (f) ImGui::PushFont(f);
   ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.mark_filled));
   ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ui::text_unformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   ImGui::PopStyleColor();
   if (f) ImGui::PopFont();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/widgets/button.hpp"
 
 namespace plyfold::app::ui {
@@ -20,7 +21,7 @@ void field_row_label(FrameContext& ctx, const FormRowLook& fl, UiId id, float wi
   ImGui::SetCursorScreenPos({at.x, at.y + std::max(0.0f, (form_row_height - line) / 2)});
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colour));
-  ImGui::TextUnformatted(label.data(), label.data() + label.size());
+  ui::text_unformatted(label.data(), label.data() + label.size());
   ImGui::PopStyleColor();
   if (font) ImGui::PopFont();
   const ImVec2 end = ImGui::GetItemRectMax();

@@ -8,6 +8,7 @@
 
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/one_line.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/core/widget_look.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/cards.hpp"
@@ -180,7 +181,7 @@ std::optional<std::size_t> segmented_choice_row(FrameContext& ctx, const UiLook&
   ImGui::SetCursorScreenPos({layout.label.left, layout.label.top});
   if (label_font) ImGui::PushFont(label_font);
   ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.muted));
-  ImGui::TextUnformatted(words.data(), words.data() + words.size());
+  ui::text_unformatted(words.data(), words.data() + words.size());
   ImGui::PopStyleColor();
   if (label_font) ImGui::PopFont();
 
@@ -203,45 +204,9 @@ std::optional<std::size_t> segmented_choice_row(FrameContext& ctx, const UiLook&
   return clicked;
 }
 
-namespace {
-
-// Marks that close what comes before them and never begin a line.
-bool is_closing_mark(char c) {
-  return c == ',' || c == '.' || c == ';' || c == ':' || c == '!' || c == '?' || c == ')';
-}
-
-}  // namespace
-
 std::vector<std::string_view> wrap_text_lines(ImFont* font, std::string_view text, float width) {
-  std::vector<std::string_view> lines;
-  if (!font) {
-    lines.push_back(text);
-    return lines;
-  }
-  const char* begin = text.data();
-  const char* const end = begin + text.size();
-  while (begin < end) {
-    const char* cut = font->CalcWordWrapPositionA(1.0f, begin, end, std::max(width, 1.0f));
-    if (cut == begin) cut = begin + 1;  // never stall on a glyph wider than the width
-    // The toolkit breaks after a quote mark, so 1", with … could put the
-    // comma first on a line: the word before it goes down with it.
-    if (cut < end && is_closing_mark(*cut)) {
-      const char* space = cut;
-      while (space > begin && space[-1] != ' ') --space;
-      if (space > begin) cut = space;
-    }
-    const char* line_end = cut;
-    while (line_end > begin && (line_end[-1] == ' ' || line_end[-1] == '\n')) --line_end;
-    lines.emplace_back(begin, static_cast<std::size_t>(line_end - begin));
-    begin = cut;
-    while (begin < end && (*begin == ' ' || *begin == '\n')) {
-      const bool newline = *begin == '\n';
-      ++begin;
-      if (newline) break;
-    }
-  }
-  if (lines.empty()) lines.push_back(text.substr(0, 0));
-  return lines;
+  if (!font) return {text};
+  return wrap_lines(*font, font->FontSize, text, std::max(width, 1.0f));
 }
 
 float value_row_wrap_width(float width, float label_width) {
@@ -353,7 +318,7 @@ Response wrapped_text(FrameContext& ctx, const UiLook& look, const Theme& theme,
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colour));
   ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ui::text_unformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   ImGui::PopStyleColor();
   if (font) ImGui::PopFont();
@@ -386,7 +351,7 @@ Response properties_heading_with_help(FrameContext& ctx, const UiLook& look, con
   ImGui::SetCursorScreenPos({at.x, top});
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.ink));
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ui::text_unformatted(text.data(), text.data() + text.size());
   ImGui::PopStyleColor();
   if (font) ImGui::PopFont();
   ctx.log_node(area.with("heading").with(text), AccessRole::heading, std::string(text),

@@ -101,8 +101,9 @@ std::optional<std::size_t> segmented_choice_row(FrameContext& ctx, const UiLook&
                                                 std::span<const SegmentItem> items,
                                                 std::optional<std::size_t> picked);
 
-// The lines a text breaks into at the width in the font, as ImGui wraps
-// them, blanks at the breaks left out; one empty line for an empty text.
+// The lines a text breaks into at the width in the font, as the screen
+// wraps every text (app/ui/core/text_wrap.hpp), blanks at the breaks left
+// out; one empty line for an empty text.
 std::vector<std::string_view> wrap_text_lines(ImFont* font, std::string_view text, float width);
 
 // The width the value of a value row wraps at, in a panel W wide with a

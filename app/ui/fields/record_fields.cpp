@@ -7,6 +7,7 @@
 #include <array>
 
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/hover_help.hpp"
 #include "base/text.hpp"
@@ -37,7 +38,7 @@ void body_text(const UiLook& look, const Theme& theme, const ThemeColors& colors
   ImFont* font = style_font(look, theme, StyleName::body);
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.ink));
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ui::text_unformatted(text.data(), text.data() + text.size());
   ImGui::PopStyleColor();
   if (font) ImGui::PopFont();
 }
@@ -123,7 +124,7 @@ SheetFieldClicks measure_sheet_field(FrameContext& ctx, const UiLook& look, cons
     ImFont* small = style_font(look, theme, StyleName::small);
     if (small) ImGui::PushFont(small);
     ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.muted));
-    ImGui::TextUnformatted("or drop a JPG or PNG on this window");
+    ui::text_unformatted("or drop a JPG or PNG on this window");
     ImGui::PopStyleColor();
     if (small) ImGui::PopFont();
   }

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/core/widget_look.hpp"
 #include "app/ui/widgets/button.hpp"
 
@@ -124,7 +125,7 @@ void no_riser_warning(const UiLook& look, const Theme& theme, const ThemeColors&
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.warn_text));
   ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ui::text_unformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   ImGui::PopStyleColor();
   if (font) ImGui::PopFont();

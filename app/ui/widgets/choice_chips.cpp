@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/core/wrap_line.hpp"
 #include "app/ui/widgets/button.hpp"
 
@@ -34,7 +35,7 @@ void caption_line(FrameContext& ctx, const UiLook& look, const Theme& theme,
   ImFont* font = style_font(look, theme, StyleName::small);
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.muted));
-  ImGui::TextUnformatted(caption.data(), caption.data() + caption.size());
+  ui::text_unformatted(caption.data(), caption.data() + caption.size());
   ImGui::PopStyleColor();
   if (font) ImGui::PopFont();
   const Response r = last_item_response(id.with("caption"));

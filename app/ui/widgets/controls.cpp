@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/core/widget_look.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/font_text.hpp"
@@ -19,8 +20,7 @@ namespace {
 void draw_text(ImDrawList* dl, ImFont* font, ImVec2 at, Color color, std::string_view text,
                float wrap = 0) {
   if (!font) return;
-  dl->AddText(font, font->FontSize, at, im_color(color), text.data(), text.data() + text.size(),
-              wrap);
+  ui::add_wrapped_text(*dl, font, font->FontSize, at, im_color(color), text, wrap);
 }
 
 void polyline(ImDrawList* dl, std::span<const ImVec2> points, Color color, float width,

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/controls.hpp"
 #include "app/ui/widgets/font_text.hpp"
@@ -203,8 +204,8 @@ EmptyStateClicks empty_state_body(FrameContext& ctx, const UiLook& look, const T
   const ImVec2 text = text_size(body_font, state.text, width);
   const float text_left = middle - text.x / 2;
   if (body_font) {
-    dl->AddText(body_font, body_font->FontSize, {text_left, y}, im_color(colors.muted),
-                state.text.data(), state.text.data() + state.text.size(), width);
+    ui::add_wrapped_text(*dl, body_font, body_font->FontSize, {text_left, y},
+                         im_color(colors.muted), state.text, width);
   }
   ctx.log_node(id.with("text"), AccessRole::label, state.text,
                {text_left, y, text_left + text.x, y + text.y});

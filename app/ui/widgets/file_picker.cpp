@@ -10,6 +10,7 @@
 #include "app/os/bounded_check.hpp"
 #include "app/os/file_ops.hpp"
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/dialogs.hpp"
 #include "app/ui/widgets/empty_state.hpp"
@@ -219,7 +220,7 @@ void file_picker_window(FrameContext& ctx, const UiLook& look, const Theme& them
   ImFont* small = style_font(look, theme, StyleName::small);
 
   if (strong) ImGui::PushFont(strong);
-  ImGui::TextUnformatted(state.request.title.c_str());
+  ui::text_unformatted(state.request.title.c_str());
   if (strong) ImGui::PopFont();
   ctx.log_node(base.with("title"), AccessRole::heading, state.request.title,
                last_item_response(base.with("title")).rect);
@@ -231,7 +232,7 @@ void file_picker_window(FrameContext& ctx, const UiLook& look, const Theme& them
     filter += ")";
     if (small) ImGui::PushFont(small);
     ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.muted));
-    ImGui::TextUnformatted(filter.c_str());
+    ui::text_unformatted(filter.c_str());
     ImGui::PopStyleColor();
     if (small) ImGui::PopFont();
   }
@@ -274,8 +275,8 @@ void file_picker_window(FrameContext& ctx, const UiLook& look, const Theme& them
   ImGui::BeginChild("##picker list", {modal.inner_width, list_height}, true);
   if (state.unreadable) {
     ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.mark_filled));
-    ImGui::TextUnformatted(picker_words.unreadable.data(),
-                           picker_words.unreadable.data() + picker_words.unreadable.size());
+    ui::text_unformatted(picker_words.unreadable.data(),
+                         picker_words.unreadable.data() + picker_words.unreadable.size());
     ImGui::PopStyleColor();
   }
   if (state.listing.empty() && !state.unreadable) {
@@ -285,7 +286,7 @@ void file_picker_window(FrameContext& ctx, const UiLook& look, const Theme& them
         state.request.folder ? picker_words.no_folders : picker_words.nothing;
     ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.muted));
     ImGui::PushTextWrapPos(0);
-    ImGui::TextUnformatted(empty.data(), empty.data() + empty.size());
+    ui::text_unformatted(empty.data(), empty.data() + empty.size());
     ImGui::PopTextWrapPos();
     ImGui::PopStyleColor();
     ctx.log_node(base.with("empty"), AccessRole::label, std::string(empty),
@@ -317,7 +318,9 @@ void file_picker_window(FrameContext& ctx, const UiLook& look, const Theme& them
 
   if (state.note) {
     ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.mark_filled));
-    ImGui::TextWrapped("%s", state.note->c_str());
+    ImGui::PushTextWrapPos(0);
+    ui::text_unformatted(*state.note);
+    ImGui::PopTextWrapPos();
     ImGui::PopStyleColor();
   }
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <optional>
 
+#include "app/ui/core/text_wrap.hpp"
+
 namespace plyfold::app::ui {
 inline namespace widgets {
 namespace {
@@ -64,8 +66,7 @@ constexpr float help_pad_y = 6;
 Rect hover_help_box_in(std::string_view text, float left, float top, ImFont* font, float width) {
   ImFont* f = font != nullptr ? font : ImGui::GetFont();
   const float wrap = width - 2 * help_pad_x;
-  ImVec2 size =
-      f->CalcTextSizeA(f->FontSize, FLT_MAX, wrap, text.data(), text.data() + text.size());
+  ImVec2 size = ui::wrapped_text_size(f, f->FontSize, text, wrap);
   size.x = std::floor(size.x + 0.99999f);
   const float w = std::floor(size.x + 2 * help_pad_x);
   const float h = std::floor(size.y + 2 * help_pad_y);
@@ -110,7 +111,7 @@ Response show_help(FrameContext& ctx, const Response& r, std::string_view help, 
   ImGui::PopStyleVar();
   if (font) ImGui::PushFont(font);
   ImGui::PushTextWrapPos(width - help_pad_x);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ui::text_unformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   if (font) ImGui::PopFont();
   const ImVec2 pos = ImGui::GetWindowPos();

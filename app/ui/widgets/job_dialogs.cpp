@@ -7,6 +7,7 @@
 
 #include "app/os/platform_words.hpp"
 #include "app/ui/core/imgui_color.hpp"
+#include "app/ui/core/text_wrap.hpp"
 
 namespace plyfold::app::ui {
 inline namespace widgets {
@@ -21,7 +22,7 @@ void text_block(FrameContext& ctx, const DialogLook& dl, std::string_view text, 
   ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(color));
   const ImVec2 at = ImGui::GetCursorScreenPos();
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + dl.width);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ui::text_unformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   ImGui::PopStyleColor();
   if (font) ImGui::PopFont();

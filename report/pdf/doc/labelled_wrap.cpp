@@ -3,6 +3,7 @@
 #include <limits>
 #include <span>
 
+#include "base/line_breaks.hpp"
 #include "base/text.hpp"
 #include "report/pdf/doc/page_blocks.hpp"
 
@@ -17,20 +18,18 @@ float width_in(const PaperContext& paper, const TextRun& style, std::string_view
   return measure_text_runs(paper.fonts, std::span(&run, 1)).width;
 }
 
-bool is_unit(std::string_view word) {
-  if (word.ends_with('.')) word.remove_suffix(1);
-  return word == "SF" || word == "LF" || word == "SY";
-}
-
 }  // namespace
 
 std::vector<std::string> wrap_words(std::string_view body) {
   std::vector<std::string> words;
+  std::string_view last;
   while (!body.empty()) {
     const std::size_t blank = body.find(' ');
     const std::string_view word = body.substr(0, blank);
     if (!word.empty()) {
-      if (is_unit(word) && !words.empty()) {
+      const bool glued = !words.empty() && !base::may_break_between(last, word);
+      last = word;
+      if (glued) {
         words.back() += " ";
         words.back() += word;
       } else {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/arith.hpp"
+#include "base/line_breaks.hpp"
 #include "base/text.hpp"
 #include "report/pdf/doc/page_record.hpp"
 #include "report/pdf/doc/scale_floor.hpp"
@@ -262,11 +263,28 @@ std::vector<std::string> wrap_text_lines(const PaperContext& context, std::strin
                       candidate,          context.theme.ink(1), 0};
     return !(measure_text_runs(context.fonts, std::span(&run, 1)).width > width);
   };
+  // The words between single blanks (two blanks in a row give an empty
+  // one), each glued to the one before where no line may break between
+  // them (a number and its unit).
+  std::vector<std::string> words;
+  std::string_view last;
   std::size_t at = 0;
   while (true) {
     const std::size_t space = text.find(' ', at);
-    const std::string_view word =
+    const std::string_view piece =
         text.substr(at, space == std::string_view::npos ? text.npos : space - at);
+    if (!words.empty() && !last.empty() && !piece.empty() &&
+        !base::may_break_between(last, piece)) {
+      words.back() += " ";
+      words.back() += piece;
+    } else {
+      words.emplace_back(piece);
+    }
+    last = piece;
+    if (space == std::string_view::npos) break;
+    at = space + 1;
+  }
+  for (const std::string& word : words) {
     if (current.empty()) {
       current = word;
     } else {
@@ -278,8 +296,6 @@ std::vector<std::string> wrap_text_lines(const PaperContext& context, std::strin
         current = word;
       }
     }
-    if (space == std::string_view::npos) break;
-    at = space + 1;
   }
   if (!current.empty()) lines.push_back(std::move(current));
   return lines;

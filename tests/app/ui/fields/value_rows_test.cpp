@@ -3,6 +3,8 @@
 // leave in the access log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "app/ui/core/ui_harness.hpp"
@@ -56,24 +58,49 @@ TEST_F(ValueRows, ALongValueWrapsInsideItsWidthAndTheRowGrows) {
   EXPECT_FLOAT_EQ(r.rect.height(), line * static_cast<float>(lines) + 8);
 }
 
+// The text wrapped at every width from 60 to 700 points, half a point
+// apart, in the body font: no line may start with one of `starts` or end
+// with one of `ends`, which the toolkit's own wrap does at some width.
+void expect_no_bad_breaks(ImFont* body, std::string_view text,
+                          std::initializer_list<std::string_view> starts,
+                          std::initializer_list<std::string_view> ends) {
+  bool toolkit_would = false;
+  const auto bad = [&](std::string_view a, std::string_view b) {
+    return std::ranges::any_of(starts, [&](std::string_view s) { return b.starts_with(s); }) ||
+           std::ranges::any_of(ends, [&](std::string_view e) { return a.ends_with(e); });
+  };
+  for (float width = 60; width < 700; width += 0.5f) {
+    const char* end = text.data() + text.size();
+    const char* cut = body->CalcWordWrapPositionA(1.0f, text.data(), end, width);
+    const auto at = static_cast<std::size_t>(cut - text.data());
+    if (cut < end && bad(text.substr(0, at), text.substr(at))) toolkit_would = true;
+    for (const std::string_view line : wrap_text_lines(body, text, width)) {
+      EXPECT_FALSE(bad(line, line)) << width << ": " << line;
+    }
+  }
+  EXPECT_TRUE(toolkit_would) << "some width breaks there: " << text;
+}
+
 // The toolkit would break the Seams row's hint after 1" and start the next
 // line with its comma; no width does so here.
 TEST_F(ValueRows, AWrappedLineNeverStartsWithAComma) {
-  const std::string_view hint =
-      "Drag a seam on the plan, or use the Layout tab's Seams buttons. Alt+arrows: 1\", "
-      "with Shift: 1'.";
   in_panel(300, [&](FrameContext&) {
-    ImFont* body = ui.look.font(ui.theme().style(StyleName::body).font);
-    bool toolkit_would = false;
-    for (float width = 60; width < 600; width += 0.5f) {
-      const char* cut =
-          body->CalcWordWrapPositionA(1.0f, hint.data(), hint.data() + hint.size(), width);
-      if (cut < hint.data() + hint.size() && *cut == ',') toolkit_would = true;
-      for (const std::string_view line : wrap_text_lines(body, hint, width)) {
-        EXPECT_FALSE(line.starts_with(",")) << width << ": " << line;
-      }
-    }
-    EXPECT_TRUE(toolkit_would) << "some width breaks before the comma";
+    expect_no_bad_breaks(ui.look.font(ui.theme().style(StyleName::body).font),
+                         "Drag a seam on the plan, or use the Layout tab's Seams buttons. "
+                         "Alt+arrows: 1\", with Shift: 1'.",
+                         {","}, {});
+  });
+}
+
+// Lopez's hard-surface line in the job summary: the toolkit breaks it
+// after "23." and reads as cartons of 23. No width splits a number, or a
+// number and its unit, here.
+TEST_F(ValueRows, AWrappedLineNeverSplitsANumberOrItsUnit) {
+  in_panel(300, [&](FrameContext&) {
+    expect_no_bad_breaks(ui.look.font(ui.theme().style(StyleName::body).font),
+                         "Ridgeline Grey Oak LVP: 527.89 SF + 10% waste (yours) = 580.68. 25 "
+                         "cartons of 23.64 SF = 591.00, 250 pieces.",
+                         {"64", "SF", "00,", "68.", "89"}, {"23.", "591.", "580.", "527."});
   });
 }
 

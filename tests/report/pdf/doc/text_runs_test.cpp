@@ -174,6 +174,20 @@ TEST(TextRuns, Wrapping) {
   EXPECT_EQ(wrap_each_footer_text(paper(), {"ab cd"}, exact), std::vector<std::string>{"ab cd"});
 }
 
+// A number keeps its unit on paper too: where "25 cartons of 23.64" just
+// fits, the line ends before the figure rather than between it and "SF".
+TEST(TextRuns, WrappingKeepsANumberWithItsUnit) {
+  const PaperStyle small = paper().theme.paper_small;
+  const TextRun head{small.weight_class,    small.size, small.spacing,
+                     "25 cartons of 23.64", {0, 0, 0},  0};
+  const float fits = measure_text_runs(paper().fonts, std::span(&head, 1)).width;
+  const std::vector<std::string> lines =
+      wrap_text_lines(paper(), "25 cartons of 23.64 SF = 591.00, 250 pieces.", small, fits);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "25 cartons of");
+  EXPECT_TRUE(lines[1].starts_with("23.64 SF")) << lines[1];
+}
+
 TEST(TextRuns, Sentences) {
   EXPECT_EQ(sentence_lines({" Check seams ", "", "Done!", "See note (1)", "\u3000 \n", "Why?",
                             "Cut \u2460", "Ends."}),

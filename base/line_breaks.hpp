@@ -1,0 +1,22 @@
+#pragma once
+// Where a line of words may break, for every wrap of text on screen and on
+// paper: at a blank between two words, but never between a number and its
+// unit ("23.64 SF", "12 feet", "21.33 square yards") nor on either side of
+// the "x" of a size ("3'0 x 7'0"). A number itself is one word: a wrap
+// never breaks inside a word that holds a digit.
+//
+// Pure; any thread.
+#include <string_view>
+
+namespace plyfold::base {
+
+// Whether a line may break at the blank between `before` and `after`, two
+// words of one text (marks after the second, as in "SF.", don't change
+// what it is).
+bool may_break_between(std::string_view before, std::string_view after);
+
+// Whether the word holds a digit: such a word (a number, a length, a
+// figure) stays whole on its line even when it is wider than the line.
+bool holds_digit(std::string_view word);
+
+}  // namespace plyfold::base
