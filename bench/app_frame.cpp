@@ -143,6 +143,9 @@ void BM_FramesWhileJobsMove(benchmark::State& state) {
     app::JobsMoveRun run;
     run.from = app.jobs_folder;
     run.to = folder.path / "other-disk" / "jobs";
+    // As "Move my jobs there" records it: until the move ends the list
+    // shows the jobs of both folders.
+    app.unfinished_move_to = run.to;
     app::ui::begin_frame(ctx, {});
     ImGui::NewFrame();
     app::start_jobs_move(app, ctx, std::move(run), std::nullopt);

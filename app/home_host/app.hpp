@@ -35,6 +35,7 @@
 #include "app/job_host/pickers.hpp"
 #include "app/jobs/new_job_form.hpp"
 #include "app/library/library_page.hpp"
+#include "app/os/background_thread.hpp"
 #include "app/os/env.hpp"
 #include "app/os/fetch_text.hpp"
 #include "app/os/graphics_record.hpp"
@@ -294,14 +295,15 @@ struct App {
   std::chrono::milliseconds folder_wait{1000};
   // Moving the jobs into another folder, and opening the shop's store on a
   // shared folder (the tests put fakes in). The move runs on a thread of
-  // its own (`start_move_thread`; the tests run it in place or hold it);
-  // one that can't start runs in the frame.
+  // its own below the interface thread, so that the window keeps drawing
+  // (`start_move_thread`; the tests run it in place or hold it); one that
+  // can't start runs in the frame.
   std::function<shop::MoveReport(const std::filesystem::path& from, const std::filesystem::path& to,
                                  const std::optional<std::filesystem::path>& store_folder,
                                  shop::MoveProgress& progress)>
       move_jobs = move_jobs_on_disk;
   std::function<bool(std::string name, std::function<void()> body)> start_move_thread =
-      os::start_detached_thread;
+      os::start_background_thread;
   // The move under way, and the new folder of a move that hasn't finished
   // (recorded in folders.json), whose jobs the list shows too.
   std::optional<JobsMoveRun> jobs_move;

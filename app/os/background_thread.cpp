@@ -5,6 +5,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <utility>
+
+#include "app/os/panic_hook.hpp"
+
 namespace plyfold::app::os {
 
 namespace {
@@ -30,6 +34,13 @@ bool this_thread_runs_in_background() {
   errno = 0;
   const int nice = ::getpriority(PRIO_PROCESS, this_thread_id());
   return errno == 0 && nice > 0;
+}
+
+bool start_background_thread(std::string name, std::function<void()> body) {
+  return start_detached_thread(std::move(name), [body = std::move(body)] {
+    (void)run_this_thread_in_background();
+    body();
+  });
 }
 
 }  // namespace plyfold::app::os

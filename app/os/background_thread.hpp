@@ -9,6 +9,9 @@
 // thread. Threads it starts afterwards inherit the setting.
 //
 // Any thread; touches only the calling thread.
+#include <functional>
+#include <string>
+
 namespace plyfold::app::os {
 
 // Whether the thread now runs below ordinary priority.
@@ -17,5 +20,9 @@ bool run_this_thread_in_background();
 // Whether the calling thread runs in the idle class or at a lower
 // priority than ordinary; for tests.
 bool this_thread_runs_in_background();
+
+// A detached, named thread as start_detached_thread (panic_hook.hpp) makes
+// one, that runs `body` below ordinary priority; false when none can start.
+bool start_background_thread(std::string name, std::function<void()> body);
 
 }  // namespace plyfold::app::os
