@@ -288,6 +288,35 @@ TEST(JobPdfTool, RoomPlanOnlyOfACarpetJob) {
   EXPECT_TRUE(test::render_page(pdf, 1).has_value());
 }
 
+// The README's command, as a reader types it with a job and a date of
+// their own, prints a work order.
+TEST(JobPdfTool, TheReadmesCommandPrints) {
+  std::ifstream readme(std::string(PLYFOLD_TEST_DATA) + "/../../README.md");
+  ASSERT_TRUE(readme);
+  std::string line;
+  std::string command;
+  while (command.empty() && std::getline(readme, line)) {
+    const std::size_t at = line.find("`build/test/jobpdf ");
+    if (at == std::string::npos) continue;
+    const std::size_t end = line.find('`', at + 1);
+    command = line.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+  }
+  ASSERT_FALSE(command.empty()) << "no jobpdf command in the README";
+  std::vector<std::string> args;
+  std::istringstream words(command);
+  std::string word;
+  words >> word;  // the program
+  while (words >> word) {
+    if (word == "<job.json>") word = fixture("front_hall_carpet.json");
+    if (word == "<out.pdf>") word = out_path("jobpdf_readme.pdf");
+    if (word == "YYYY-MM-DD") word = "2025-06-03";
+    args.push_back(word);
+  }
+  const JobPdfRun made = run(args);
+  EXPECT_EQ(made.exit_code, 0) << command << "\n" << made.error;
+  EXPECT_EQ(made.error, "");
+}
+
 TEST(JobPdfTool, RefusalsAndUsage) {
   const std::string pdf = out_path("jobpdf_refused.pdf");
   const struct {
