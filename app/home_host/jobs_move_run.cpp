@@ -16,6 +16,7 @@
 #include "app/os/product_name.hpp"
 #include "app/shop/folder_checks.hpp"
 #include "app/shop/jobs_move_report.hpp"
+#include "app/shop/move_claim.hpp"
 #include "app/shop/move_record.hpp"
 #include "app/store/files/folders_file.hpp"
 #include "app/ui/widgets/dialogs.hpp"
@@ -70,6 +71,22 @@ std::optional<std::string> drop_record(const App& app) {
   return std::nullopt;
 }
 
+// Another window moves the jobs: both folders are listed, and folders.json
+// is looked at once a second until it ends.
+void wait_for_other_mover(App& app, ui::FrameContext& ctx, const fs::path& from,
+                          const fs::path& to) {
+  app.waiting_for_mover = true;
+  app.next_mover_look = ctx.now + 1.0;
+  ctx.request_repaint_after(1.0);
+  read_jobs_list_again(app);
+  post_folder_message(app,
+                      "Another window of " + std::string(os::kProductName) +
+                          " is moving the jobs from " + base::sentence_path(from.native()) +
+                          " to " + base::sentence_path(to.native()) +
+                          ": the jobs of both folders are listed until it ends.",
+                      false);
+}
+
 // A move recorded in folders.json that didn't end: carried on from the
 // jobs folder the start found, which is the move's old folder, into the
 // very folder it started; else said why not, with the old folder's jobs
@@ -115,16 +132,7 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
   run.to_id = record->to_id;
   switch (now) {
     case shop::RecordedMoveNow::mover_runs:
-      app.waiting_for_mover = true;
-      app.next_mover_look = ctx.now + 1.0;
-      ctx.request_repaint_after(1.0);
-      read_jobs_list_again(app);
-      post_folder_message(app,
-                          "Another window of " + std::string(os::kProductName) +
-                              " is moving the jobs from " + base::sentence_path(run.from.native()) +
-                              " to " + base::sentence_path(to.native()) +
-                              ": the jobs of both folders are listed until it ends.",
-                          false);
+      wait_for_other_mover(app, ctx, run.from, to);
       return;
     case shop::RecordedMoveNow::cant_reach:
       read_jobs_list_again(app);
@@ -142,14 +150,25 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
     case shop::RecordedMoveNow::goes_on:
       break;
   }
-  // This process moves now: a second window started meanwhile waits.
-  shop::MoveRecord mine = *record;
-  mine.mover = shop::this_mover();
-  if (!mine.to_id) mine.to_id = ops.folder_id(to);
-  shop::record_move(*folders, mine);
-  (void)store::write_folders_file(*app.folders_file, *folders);
-  run.to_id = mine.to_id;
-  app.unfinished_move_id = mine.to_id;
+  // This process moves now: a second window started meanwhile, or at this
+  // very instant, waits.
+  const shop::MoveClaimed mine =
+      shop::claim_recorded_move(*app.folders_file, shop::this_mover(), ops, app.mover_runs);
+  if (mine.claim == shop::MoveClaim::mover_runs) {
+    wait_for_other_mover(app, ctx, run.from, to);
+    return;
+  }
+  if (mine.claim == shop::MoveClaim::no_record) {
+    // Ended by another window meanwhile: followed at the next look.
+    app.waiting_for_mover = true;
+    app.next_mover_look = ctx.now;
+    ctx.request_repaint_after(0.0);
+    return;
+  }
+  // A claim that couldn't be written: the move goes on all the same, as
+  // it is the only way its jobs come together again.
+  run.to_id = mine.record && mine.record->to_id ? mine.record->to_id : ops.folder_id(to);
+  app.unfinished_move_id = run.to_id;
   read_jobs_list_again(app);
   start_jobs_move(app, ctx, std::move(run), shop_folder_in_use(app));
 }

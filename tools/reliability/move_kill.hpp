@@ -27,6 +27,7 @@
 
 #include "app/shop/jobs_folder_move.hpp"
 #include "app/shop/jobs_move_report.hpp"
+#include "app/shop/move_claim.hpp"
 #include "app/shop/move_record.hpp"
 #include "app/store/files/folders_file.hpp"
 #include "app/store/files/safe_write.hpp"
@@ -56,13 +57,18 @@ inline int recorded_move(const std::filesystem::path& folders_file,
   // The new folder made first, so that the record names that very folder,
   // and this process as the one that moves.
   if (!ops.make_folders(to)) return 2;
-  auto record = shop::recorded_move(*folders);
-  if (!record) record = shop::MoveRecord{to, ops.folder_id(to), std::nullopt};
-  if (!record->to_id) record->to_id = ops.folder_id(to);
-  record->mover = shop::this_mover();
-  folders->jobs_folder = from;
-  shop::record_move(*folders, *record);
-  if (!app::store::write_folders_file(folders_file, *folders)) return 2;
+  if (shop::recorded_move(*folders)) {
+    // Carried on: claimed as a start claims it.
+    const auto mine =
+        shop::claim_recorded_move(folders_file, shop::this_mover(), ops, shop::mover_runs);
+    if (mine.claim != shop::MoveClaim::claimed) return 2;
+    folders = app::store::read_folders_file(folders_file);
+    if (!folders) return 2;
+  } else {
+    folders->jobs_folder = from;
+    shop::record_move(*folders, {to, ops.folder_id(to), shop::this_mover()});
+    if (!app::store::write_folders_file(folders_file, *folders)) return 2;
+  }
   const shop::MoveReport report = shop::move_jobs_folder(from, to, std::nullopt, ops);
   folders->jobs_folder = shop::nothing_arrived(report) ? from : to;
   shop::set_recorded_move(*folders, std::nullopt);
