@@ -465,6 +465,9 @@ TEST_F(JobsScan, TheWindowsRunReadsBelowTheInterfaceThread) {
     std::lock_guard lock(mutex);
     below.push_back(background);
   };
+  // The test itself may run niced (a loaded build machine): the starter's
+  // own standing is what must not change.
+  const bool starter_below = os::this_thread_runs_in_background();
   const auto plan = plan_jobs_scan(os::real_file_ops(), dir.path(), shop, cache);
   ASSERT_TRUE(plan);
   JobsScanRun run(*plan, fake.reader(), start_background_row_thread, 4, nullptr);
@@ -473,7 +476,7 @@ TEST_F(JobsScan, TheWindowsRunReadsBelowTheInterfaceThread) {
   EXPECT_EQ(run.take().size(), 8u);
   std::lock_guard lock(mutex);
   EXPECT_EQ(below, std::vector<bool>(8, true)) << "every reader runs below";
-  EXPECT_FALSE(os::this_thread_runs_in_background());
+  EXPECT_EQ(os::this_thread_runs_in_background(), starter_below);
 }
 
 TEST(JobsFolder, ScanProcessors) {
