@@ -504,6 +504,7 @@ bool JobHost::carpet_to_order(screen::JobScreen& js, ui::FrameContext& ctx,
   jobpanel::carpet_to_order(js, ctx, args.look, colors, true, this, [&](bool stale) {
     views::cuts_table(js, ctx, args.look, args.theme, colors, stale, false,
                       [](screen::JobScreen& s) {
+                        screen::ask_for_seam_rules(s);
                         JobHost host;
                         host.toggle_job_settings(s);
                       });
