@@ -388,7 +388,7 @@ SeamInputs seam_inputs_from_layout(const layout::CarpetLayout& layout) {
     for (const layout::NarrowStrip& strip : r.narrow_strips) {
       v.fills.push_back(SeamFillView{strip.start, base::saturating_add(strip.start, strip.length)});
     }
-    (r.stairs ? v.splits : v.seams) = r.seams;
+    if (!r.stairs) v.seams = r.seams;
     v.butt_seams = r.butt_seams;
     out.rooms.push_back(std::move(v));
   }

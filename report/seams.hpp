@@ -55,12 +55,11 @@ struct SeamRoomView {
   std::uint8_t lay = layout::lay_along_x;
   std::vector<SeamCutView> cuts;
   std::vector<SeamFillView> fills;
+  // A flight's step lines, where one of its parts meets the next, are left
+  // out: the parts are tacked down there, never seamed, so no seam is
+  // drawn, measured or counted on them.
   std::vector<layout::SeamLine> seams;
   std::vector<layout::ButtSeam> butt_seams;
-  // A flight's step lines where one of its parts meets the next. The parts
-  // are tacked down there, never seamed: no seam is drawn, measured or
-  // counted on them.
-  std::vector<layout::SeamLine> splits;
   bool operator==(const SeamRoomView&) const = default;
 };
 
