@@ -23,6 +23,7 @@
 #include "app/screen/actions/job_frame.hpp"
 #include "app/screen/session/den_carpet.hpp"
 #include "app/screen/session/editor_result.hpp"
+#include "app/screen/session/screen_fixtures.hpp"
 #include "app/store/work/entry_plan.hpp"
 #include "app/ui/core/contrast.hpp"
 #include "app/ui/core/ui_harness.hpp"
@@ -30,8 +31,6 @@
 #include "app/ui/panel/waste_rows.hpp"
 #include "app/views/quote_view.hpp"
 #include "app/views/strip_fixtures.hpp"
-#include "assets/embedded.hpp"
-#include "job/file/records/file.hpp"
 #include "layout/trials/rolls.hpp"
 #include "plan/edit/facts/job_marks.hpp"
 #include "plan/edit/moves/job_switches.hpp"
@@ -78,17 +77,7 @@ struct Fixture {
   }
 };
 
-// A practice job by its file name, opened with the built-in settings; no
-// editor when it isn't there or doesn't read.
-screen::EditorResult opened_sample(std::string_view name) {
-  const auto samples = assets::sample_jobs();
-  const auto sample = std::ranges::find(samples, name, &assets::EmbeddedFile::name);
-  if (sample == samples.end()) return {};
-  const auto job = job::read_job_text(
-      {reinterpret_cast<const char*>(sample->bytes.data()), sample->bytes.size()});
-  if (!job) return {};
-  return screen::editor_from_job(*job, job::Settings{});
-}
+using screen::test::opened_sample;
 
 // The practice jobs with measured closets: Brooks's walk-in closet,
 // Kowalski's two and the closet off Nguyen's hall. The plan card draws

@@ -12,9 +12,8 @@
 #include "app/screen/actions/strip_rolls.hpp"
 #include "app/screen/session/carpet_records.hpp"
 #include "app/screen/session/editor_result.hpp"
-#include "assets/embedded.hpp"
+#include "app/screen/session/screen_fixtures.hpp"
 #include "geom/fill.hpp"
-#include "job/file/records/file.hpp"
 #include "plan/rebuild/editor.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 #include "plan/snap/snap_set.hpp"
@@ -256,15 +255,8 @@ TEST_F(StripLights, ARoomTheLegendLitTooIsLitOnce) {
 // row in the Cuts view picks "1 room and 1 flight", and the plan lights
 // both as it lights the rooms of a cut the pointer is on.
 TEST(CutRowLights, TheRoomAndTheFlightItPicksAreLitInTheCarpetViews) {
-  const auto samples = assets::sample_jobs();
-  const auto sample = std::ranges::find(samples, std::string_view("2026-09-22_stairs-hall.json"),
-                                        &assets::EmbeddedFile::name);
-  ASSERT_NE(sample, samples.end());
-  const auto job = job::read_job_text(
-      {reinterpret_cast<const char*>(sample->bytes.data()), sample->bytes.size()});
-  ASSERT_TRUE(job);
   screen::JobScreen screen;
-  screen.editor = screen::editor_from_job(*job, job::Settings{}).editor;
+  screen.editor = screen::test::opened_sample("2026-09-22_stairs-hall.json").editor;
   ASSERT_TRUE(screen.editor);
   // The layout's run made at once, on this thread, and taken on the next
   // call.
