@@ -8,6 +8,7 @@
 // Interface thread only.
 #include <string_view>
 
+#include "app/ui/core/fonts.hpp"
 #include "app/ui/core/frame_context.hpp"
 #include "app/ui/core/theme.hpp"
 #include "app/ui/core/ui_id.hpp"
