@@ -99,19 +99,20 @@ bool reads_the_same(const store::JobsScanRun& run, const store::JobsScanPlan& pl
   return run.left_to_take() == wanted;
 }
 
-void read_jobs_into_list(App& app, const JobsFolderRead& read) {
+// Whether the folder was listed: the list then holds every job it has.
+bool read_jobs_into_list(App& app, const JobsFolderRead& read) {
   const bool reachable = read.reachable;
   // What the scan read so far stays read, whatever comes next.
   if (app.jobs_scan) take_rows(app);
   if (!reachable) {
     app.jobs_scan.reset();
     app.jobs_list.clear();
-    return;
+    return false;
   }
   if (!app.jobs_scan_wake) {
     app.jobs_scan.reset();
     app.jobs_list = store::scan_jobs(app.jobs_folder, app.shop_settings, app.scan_cache);
-    return;
+    return true;
   }
   std::optional<store::JobsScanPlan> plan;
   if (read.entries) {
@@ -121,7 +122,7 @@ void read_jobs_into_list(App& app, const JobsFolderRead& read) {
   if (!plan) {
     app.jobs_scan.reset();
     app.jobs_list.clear();
-    return;
+    return false;
   }
   app.jobs_list = store::jobs_list_of(*plan, app.scan_cache, true);
   if (plan->to_read.empty()) {
@@ -133,6 +134,7 @@ void read_jobs_into_list(App& app, const JobsFolderRead& read) {
     // even when nothing else asks for it.
     app.jobs_scan_wake->request();
   }
+  return true;
 }
 
 }  // namespace
@@ -172,8 +174,10 @@ void reload_jobs_list(App& app, JobsFolderRead read) {
   }
 
   app.folder_listing = std::move(read.listing);
-  read_jobs_into_list(app, read);
+  const bool listed = read_jobs_into_list(app, read);
   add_jobs_of_unfinished_move(app);
+  // A folder out of reach keeps its rows read for when it comes back.
+  if (listed) store::keep_listed_only(app.scan_cache, app.jobs_list);
 
   if (app.desk_id && !app.fixed_clock) app.utc_offset_minutes = os::local_utc_offset_minutes();
 

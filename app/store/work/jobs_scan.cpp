@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "app/os/background_thread.hpp"
@@ -195,6 +196,13 @@ void cache_scanned(JobScanCache& cache, const JobsScanPlan& plan, std::size_t k,
                    JobListEntry entry) {
   const ScanCandidate& c = plan.candidates[plan.to_read[k]];
   cache.insert_or_assign(c.path.native(), CachedScan{plan.shop, c.stamp, std::move(entry)});
+}
+
+void keep_listed_only(JobScanCache& cache, std::span<const JobListEntry> list) {
+  std::unordered_set<std::string_view> listed;
+  listed.reserve(list.size());
+  for (const JobListEntry& e : list) listed.insert(e.path.native());
+  std::erase_if(cache, [&](const auto& kept) { return !listed.contains(kept.first); });
 }
 
 JobListEntry listed_entry(const ScanCandidate& candidate) {

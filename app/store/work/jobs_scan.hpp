@@ -60,8 +60,14 @@ struct CachedScan {
   JobListEntry entry;
 };
 
-// Lives as long as the program; only grows.
+// Lives as long as the program; holds the jobs last listed and no others
+// (`keep_listed_only`), so a session that renames, deletes or changes
+// folders doesn't keep the rows it no longer shows.
 using JobScanCache = std::unordered_map<std::string, CachedScan>;
+
+// Drops the cached rows of every job not in `list`: one that comes back is
+// read again.
+void keep_listed_only(JobScanCache& cache, std::span<const JobListEntry> list);
 
 std::vector<JobListEntry> scan_jobs(const std::filesystem::path& folder, const job::Settings& shop,
                                     JobScanCache& cache);
