@@ -20,9 +20,10 @@ namespace plyfold::app::os {
 
 void keep_freed_memory_for_reuse();
 
-// Every arena's free memory handed back to the system. For a worker's last
-// step, never the interface thread's: it walks the whole heap, each arena
-// under its lock. Any thread.
+// The free blocks inside every arena handed back to the system; the free
+// top of the interface thread's heap stays, up to the 64 MiB its own frees
+// keep. For a worker's last step, never the interface thread's: it walks
+// the whole heap, each arena under its lock. Any thread.
 void give_back_freed_memory();
 
 }  // namespace plyfold::app::os
