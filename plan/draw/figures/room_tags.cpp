@@ -39,6 +39,12 @@ i128 cells_covered(const CellRange& r) {
          (static_cast<i128>(r.last_y) - r.first_y + 1);
 }
 
+bool point_in_room(const PlanRoom& room, PlanPoint point) {
+  bool inside = false;
+  each_room_ring(room, [&](const Ring& ring) { inside = inside || point_in_ring(ring, point); });
+  return inside;
+}
+
 }  // namespace
 
 std::optional<PlanBox> bounds_of_room_rings(const PlanRoom& room) {
@@ -89,10 +95,7 @@ std::vector<Segment> tag_wall_segments(const Plan& plan, std::span<const PlanDra
 bool point_in_any_room(const Plan& plan, PlanPoint point) {
   for (const PlanGroup& group : plan.groups) {
     for (const PlanRoom& room : group.rooms) {
-      bool inside = false;
-      each_room_ring(room,
-                     [&](const Ring& ring) { inside = inside || point_in_ring(ring, point); });
-      if (inside) return true;
+      if (point_in_room(room, point)) return true;
     }
   }
   return false;
@@ -221,12 +224,17 @@ PlanDrawItem RoomTagPlacer::place(const PlanDrawItem& tag) {
                                 base::saturating_mul(2, base::saturating_add(std::max(hw, hh), m)));
   }
   const auto grown_box = [&](PlanPoint c) { return grow_box(box_around(c, hw, hh), m); };
-  std::optional<PlanPoint> fallback;
+  // The first clear spot inside the tag's own room, and the first inside
+  // another room: with no clear spot outside every room, the own room's
+  // comes first, since a name in another room reads as that room's.
+  std::optional<PlanPoint> own_fallback;
+  std::optional<PlanPoint> other_fallback;
   const auto passes = [&](PlanPoint c) {
     const PlanBox box = grown_box(c);
     if (boxes_.overlaps(box)) return false;
     if (walls_->meets(box)) return false;
     if (point_in_any_room(plan_, c)) {
+      std::optional<PlanPoint>& fallback = point_in_room(room, c) ? own_fallback : other_fallback;
       if (!fallback) fallback = c;
       return false;
     }
@@ -256,7 +264,7 @@ PlanDrawItem RoomTagPlacer::place(const PlanDrawItem& tag) {
        ring_spots({cx, bounds.min_y}, hw, hh, scale_, tag_rings, tag_ring_step)) {
     if (passes(spot)) return placed(spot);
   }
-  return placed(fallback.value_or(PlanPoint{cx, y0}));
+  return placed(own_fallback.value_or(other_fallback.value_or(PlanPoint{cx, y0})));
 }
 
 PlanDrawItem place_room_tag(const Plan& plan, std::span<const PlanDrawItem> items,

@@ -2,8 +2,10 @@
 // Room tags: names held back because they fit nowhere inside their room,
 // placed beside the room on the side of its least y where the tag keeps
 // clear of every label and ring drawn, of every line and wall, and stands
-// outside every room. Each placed tag is appended before the next is
-// placed, so later tags avoid earlier ones.
+// outside every room. Where no such spot is found, a clear spot inside the
+// tag's own room comes before one inside another room, which would read as
+// that room's name. Each placed tag is appended before the next is placed,
+// so later tags avoid earlier ones.
 //
 // Reads the plan and the list only; the wall test runs over a uniform grid
 // of the segments built once per tag, which answers exactly as testing

@@ -97,16 +97,34 @@ TEST(PlaceRoomTag, WallsAndLinesBlockTheGrownBox) {
   EXPECT_EQ(centre_of(place_room_tag(plan, paper, tag_for(0), unit_scale)), (PlanPoint{100, 82}));
 }
 
-TEST(PlaceRoomTag, InsideSomeRoomEverywhereTakesTheFirstClearSpot) {
-  // A big room round everything: every candidate lies in a room.
-  PlanRoom big = room_at(-100000, -100000, 200000, 200000);
-  const Plan plan = plan_of({room_at(0, 100, 200, 100), big});
-  EXPECT_EQ(centre_of(place_room_tag(plan, {}, tag_for(0), unit_scale)), (PlanPoint{100, 82}));
-  // The first spots covered by a label: the first clear one.
+TEST(PlaceRoomTag, InsideSomeRoomEverywhereItsOwnRoomComesBeforeAnother) {
+  // A big room round everything: every candidate lies in a room. The tag's
+  // box grown by 5 is 50 x 20.
+  const PlanRoom big = room_at(-100000, -100000, 200000, 200000);
   LabelItem other = tag_for(1, 30, 10);
   other.centre = {100, 82};
-  const DrawList list{other};
-  EXPECT_EQ(centre_of(place_room_tag(plan, list, tag_for(0), unit_scale)), (PlanPoint{100, 62}));
+  LabelItem everywhere = tag_for(1, 1000000, 1000000);
+  struct Case {
+    const char* name;
+    PlanRoom own;
+    DrawList list;
+    PlanPoint want;
+  };
+  const Case cases[] = {
+      // 200 x 100 holds it clear of its walls: the first ring spot inside
+      // (the first ring, one direction past +x) rather than the first
+      // clear spot above it, which lies in the big room.
+      {"its own room holds it", room_at(0, 100, 200, 100), {}, {126, 111}},
+      // 12 deep holds no box: the first clear spot, in the big room.
+      {"its own room too small", room_at(0, 100, 200, 12), {}, {100, 82}},
+      {"the first spots covered", room_at(0, 100, 200, 12), {other}, {100, 62}},
+      {"nothing clear", room_at(0, 100, 200, 100), {everywhere}, {100, 82}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Plan plan = plan_of({c.own, big});
+    EXPECT_EQ(centre_of(place_room_tag(plan, c.list, tag_for(0), unit_scale)), c.want);
+  }
 }
 
 TEST(RoomTagLists, BoundsSegmentsAndRooms) {
