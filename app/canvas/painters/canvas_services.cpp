@@ -87,6 +87,8 @@ bool label_goes(const MovedRooms& moved, const LabelItem& label) {
 }
 
 bool line_goes(const MovedRooms& moved, const LineItem& line) {
+  // A room tag's leader goes with its name, which moving_items settles.
+  if (plan::draw::is_room_tag_leader(line)) return false;
   switch (line.draw_class) {
     case plan::draw::class_joist:
       return inside_any(moved, line.a) && inside_any(moved, line.b);

@@ -77,7 +77,8 @@ struct MovedRooms {
 // Whether the drawn item goes with the moved rooms: their names, square
 // feet and joists labels, the wall lengths and joist lines inside them,
 // and with the options the numbers, start marks and leaders; never a fill
-// or the grid. Inside is the exact even–odd test in plan units.
+// or the grid, nor a room tag's leader, which goes with its name (see
+// moving_items). Inside is the exact even–odd test in plan units.
 bool item_goes_with_rooms(const MovedRooms& moved, const plan::draw::PlanDrawItem& item);
 
 // The pointer-identity tests of the pane's closures: the reference is the

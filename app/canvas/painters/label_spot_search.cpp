@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/canvas/painters/canvas_painter.hpp"
+#include "plan/draw/basics/box_meets.hpp"
+#include "plan/draw/figures/room_tags.hpp"
 
 namespace plyfold::app::canvas {
 inline namespace painters {
@@ -98,9 +101,23 @@ bool doorway_label_spot_clear(const DoorwayOnScreen& doorway, const DoorwaySpot&
 
 plan::draw::DrawList moving_items(std::span<const plan::draw::PlanDrawItem> items,
                                   const MovedRooms& moved) {
+  // A room tag's leader stands before its name in the list and goes with
+  // it: the names that go are known first.
+  std::vector<bool> goes(items.size());
+  std::vector<geom::PlanBox> names;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    goes[i] = item_goes_with_rooms(moved, items[i]);
+    const auto* label = std::get_if<plan::draw::LabelItem>(&items[i]);
+    if (goes[i] && label && label->subject.code == plan::draw::subject_room_name) {
+      names.push_back(plan::draw::box_around(label->centre, label->half_width, label->half_height));
+    }
+  }
   plan::draw::DrawList out;
-  for (const plan::draw::PlanDrawItem& item : items) {
-    if (item_goes_with_rooms(moved, item)) out.push_back(item);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const bool leader = std::ranges::any_of(names, [&](const geom::PlanBox& box) {
+      return plan::draw::leader_ends_in_box(items[i], box);
+    });
+    if (goes[i] || leader) out.push_back(items[i]);
   }
   return out;
 }

@@ -75,7 +75,8 @@ bool doorway_label_spot_clear(const DoorwayOnScreen& doorway, const DoorwaySpot&
                               std::span<const ui::Rect> leader_obstacles);
 
 // The items of the picture that go with the moved rooms, copied whole in
-// their order; fills and the grid never.
+// their order, each room tag's leader with its name; fills and the grid
+// never.
 plan::draw::DrawList moving_items(std::span<const plan::draw::PlanDrawItem> items,
                                   const MovedRooms& moved);
 

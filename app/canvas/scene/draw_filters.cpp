@@ -1,12 +1,16 @@
 #include "app/canvas/scene/draw_filters.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "app/canvas/painters/canvas_painter.hpp"
 #include "app/canvas/painters/point_lists.hpp"
 #include "base/arith.hpp"
 #include "plan/draw/basics/box_meets.hpp"
 #include "plan/draw/basics/scale.hpp"
+#include "plan/draw/figures/room_tags.hpp"
 #include "plan/model/geometry.hpp"
 #include "plan/model/room_lookups.hpp"
 
@@ -47,6 +51,34 @@ bool carpet_view_drops(const PlanDrawItem& item, const plan::Plan& plan) {
   }
 }
 
+// A room name's box, for a name the filter takes: its leader goes with it.
+std::optional<geom::PlanBox> room_name_box(const PlanDrawItem& item) {
+  const LabelItem* label = label_of(item);
+  if (!label || label->subject.code != plan::draw::subject_room_name) return std::nullopt;
+  return plan::draw::box_around(label->centre, label->half_width, label->half_height);
+}
+
+bool leader_of_any(const PlanDrawItem& item, std::span<const geom::PlanBox> names) {
+  return std::any_of(names.begin(), names.end(), [&](const geom::PlanBox& box) {
+    return plan::draw::leader_ends_in_box(item, box);
+  });
+}
+
+// Takes what `drops` picks and, with each room name taken, the leader
+// that ends on it; a room tag's leader goes only with its name.
+template <typename Drops>
+void erase_with_tag_leaders(plan::draw::DrawList& list, Drops&& drops) {
+  std::vector<geom::PlanBox> names;
+  for (const PlanDrawItem& item : list) {
+    if (plan::draw::is_room_tag_leader(item) || !drops(item)) continue;
+    if (const std::optional<geom::PlanBox> box = room_name_box(item)) names.push_back(*box);
+  }
+  std::erase_if(list, [&](const PlanDrawItem& item) {
+    if (plan::draw::is_room_tag_leader(item)) return leader_of_any(item, names);
+    return drops(item);
+  });
+}
+
 }  // namespace
 
 void drop_furniture_labels(plan::draw::DrawList& list) {
@@ -65,7 +97,8 @@ bool mark_id_listed(const plan::Plan& plan, const PlanDrawItem& item) {
 }
 
 void drop_carpet_view_items(plan::draw::DrawList& list, const plan::Plan& plan) {
-  std::erase_if(list, [&](const PlanDrawItem& item) { return carpet_view_drops(item, plan); });
+  erase_with_tag_leaders(list,
+                         [&](const PlanDrawItem& item) { return carpet_view_drops(item, plan); });
 }
 
 void drop_hidden_layer_items(plan::draw::DrawList& list, Layers hidden) {
@@ -98,6 +131,7 @@ std::int64_t drop_labels_under_handles(plan::draw::DrawList& list, const plan::P
   };
   const std::vector<bool> under = labels_under_handles(list, picked, handles);
   std::vector<geom::PlanBox> numbers;
+  std::vector<geom::PlanBox> names;
   std::int64_t count = 0;
   bool any = false;
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -105,6 +139,7 @@ std::int64_t drop_labels_under_handles(plan::draw::DrawList& list, const plan::P
     any = true;
     const PlanDrawItem& item = list[i];
     const LabelItem& label = *label_of(item);
+    if (const std::optional<geom::PlanBox> box = room_name_box(item)) names.push_back(*box);
     if (!number_label(label.subject.code)) continue;
     numbers.push_back(plan::draw::box_around(label.centre, label.half_width, label.half_height));
     const bool drawn_by_canvas = start && label.subject.code == plan::draw::subject_zero_mark &&
@@ -113,6 +148,7 @@ std::int64_t drop_labels_under_handles(plan::draw::DrawList& list, const plan::P
   }
   if (!any) return 0;
   const auto leader_of_dropped = [&](const PlanDrawItem& item) {
+    if (plan::draw::is_room_tag_leader(item)) return leader_of_any(item, names);
     const auto* line = std::get_if<LineItem>(&item);
     if (!line || line->draw_class != plan::draw::class_mark_leader) return false;
     return std::any_of(numbers.begin(), numbers.end(), [&](const geom::PlanBox& box) {

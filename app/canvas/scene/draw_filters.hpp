@@ -27,7 +27,8 @@ void drop_furniture_labels(plan::draw::DrawList& list);
 bool mark_id_listed(const plan::Plan& plan, const plan::draw::PlanDrawItem& item);
 
 // Over a carpet layout: the leader lines, the square-feet and wall-length
-// labels, and the room names whose room is not listed.
+// labels, and the room names whose room is not listed; a room tag's
+// leader goes only with its name.
 void drop_carpet_view_items(plan::draw::DrawList& list, const plan::Plan& plan);
 
 // Every item on a hidden layer.
@@ -51,7 +52,7 @@ struct PickedStart {
 // The labels under the picked room's handles: wall lengths, measured
 // numbers and count-from labels anywhere, and the room's own name and
 // square feet, each whose box overlaps a handle; with them the leader
-// lines that end on the dropped numbers. Gives how many numbers were left
+// lines that end on the dropped numbers and names. Gives how many numbers were left
 // out: those dropped, less the count-from labels of the picked start's
 // group that stand nearest that start (the canvas draws that one itself).
 std::int64_t drop_labels_under_handles(plan::draw::DrawList& list, const plan::Plan& plan,

@@ -29,6 +29,11 @@ std::uint8_t draw_item_kind(const PlanDrawItem& item) {
 
 bool is_label(const PlanDrawItem& item) { return std::holds_alternative<LabelItem>(item); }
 
+bool is_room_tag_leader(const PlanDrawItem& item) {
+  const auto* line = std::get_if<LineItem>(&item);
+  return line && line->draw_class == class_mark_leader && line->shade == shade_room_tag_leader;
+}
+
 DrawLayer fill_class_layer(std::uint8_t draw_class) {
   switch (draw_class) {
     case class_window_light:
@@ -110,6 +115,9 @@ DrawLayer draw_item_layer(const PlanDrawItem& item) {
         if constexpr (std::is_same_v<T, FillItem>) {
           return fill_class_layer(it.draw_class);
         } else if constexpr (std::is_same_v<T, LineItem>) {
+          if (it.draw_class == class_mark_leader && it.shade == shade_room_tag_leader) {
+            return DrawLayer::rooms;
+          }
           return line_class_layer(it.draw_class);
         } else if constexpr (std::is_same_v<T, LabelItem>) {
           return label_subject_layer(it.subject.code);

@@ -126,6 +126,12 @@ inline constexpr std::uint8_t class_joist = 20;              // line
 inline constexpr std::uint8_t class_door_box = 21;           // fill
 inline constexpr std::uint8_t class_furniture = 22;          // fill
 
+// A leader (class 11) with this shade runs from a room to its name set
+// off the room; it shows and hides with the name, on the Rooms layer, and
+// ends on the name's box (`b`), its other end on the room's floor edge.
+inline constexpr std::uint8_t shade_room_tag_leader = 1;
+bool is_room_tag_leader(const PlanDrawItem& item);
+
 // Label subjects. A measured number's code is the first word of its mark's
 // id (0, or 1 when the mark names a room).
 inline constexpr std::uint8_t subject_mark = 0;
@@ -159,8 +165,8 @@ enum class DrawLayer : std::uint8_t {
 DrawLayer fill_class_layer(std::uint8_t draw_class);
 DrawLayer line_class_layer(std::uint8_t draw_class);
 DrawLayer label_subject_layer(std::uint8_t subject);
-// By kind: a fill, line or label by its class or subject, a ring with the
-// dimensions, the grid never.
+// By kind: a fill, line or label by its class or subject (a room tag's
+// leader with the rooms), a ring with the dimensions, the grid never.
 DrawLayer draw_item_layer(const PlanDrawItem& item);
 
 // The leading points, then each item's points in list order (a fill's

@@ -405,7 +405,11 @@ PlanDrawing draw_plan(const Plan& plan, bool wall_lengths, const PlanPainter& pa
   // The tag search indexes every line of the list: only when a name was held back.
   if (!renderer.held_tags.empty()) {
     RoomTagPlacer tags(plan, drawing.items, DrawScale{num, den});
-    for (LabelItem& tag : renderer.held_tags) drawing.items.push_back(tags.place(tag));
+    for (LabelItem& tag : renderer.held_tags) {
+      PlacedRoomTag placed = tags.place_with_leader(tag);
+      if (placed.leader) drawing.items.push_back(*placed.leader);
+      drawing.items.push_back(std::move(placed.tag));
+    }
   }
   return drawing;
 }

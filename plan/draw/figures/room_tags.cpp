@@ -1,6 +1,7 @@
 #include "plan/draw/figures/room_tags.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <variant>
@@ -43,6 +44,22 @@ bool point_in_room(const PlanRoom& room, PlanPoint point) {
   bool inside = false;
   each_room_ring(room, [&](const Ring& ring) { inside = inside || point_in_ring(ring, point); });
   return inside;
+}
+
+// The room a tag names, or none.
+const PlanRoom* tagged_room(const Plan& plan, const LabelItem& label) {
+  if (label.subject.code != subject_room_name) return nullptr;
+  const std::uint64_t g = label.subject.payload[0];
+  const std::uint64_t r = label.subject.payload[1];
+  if (g >= plan.groups.size() || r >= plan.groups[g].rooms.size()) return nullptr;
+  return &plan.groups[g].rooms[r];
+}
+
+// The point of the box nearest p (a box turned inside out gives its min
+// corner).
+PlanPoint clamped_into(const PlanBox& box, PlanPoint p) {
+  return {std::max(box.min_x, std::min(p.x, box.max_x)),
+          std::max(box.min_y, std::min(p.y, box.max_y))};
 }
 
 }  // namespace
@@ -101,6 +118,80 @@ bool point_in_any_room(const Plan& plan, PlanPoint point) {
   return false;
 }
 
+std::optional<LineItem> room_tag_leader(const Plan& plan, const PlanDrawItem& tag, DrawScale scale,
+                                        std::span<const PlanBox> labels) {
+  const auto* label = std::get_if<LabelItem>(&tag);
+  const PlanRoom* room = label ? tagged_room(plan, *label) : nullptr;
+  if (!room) return std::nullopt;
+  const PlanBox box = box_around(label->centre, label->half_width, label->half_height);
+  const RingChain floor = room_floor_chain(*room);
+  // A tag keeps its clearance (the smaller half size) off the walls, so
+  // the nearest it can come is the wall and that clearance away.
+  const units::Length clearance =
+      std::max<units::Length>(0, std::min(label->half_width, label->half_height));
+  const PlanBox beside =
+      grow_box(box, base::saturating_add(base::saturating_add(plan.wall_thickness, clearance),
+                                         scale_round_up(scale.num, scale.den, 11)));
+  const std::array<PlanPoint, 5> points{
+      label->centre, PlanPoint{beside.min_x, beside.min_y}, PlanPoint{beside.max_x, beside.min_y},
+      PlanPoint{beside.max_x, beside.max_y}, PlanPoint{beside.min_x, beside.max_y}};
+  if (any_point_in_rings(points, floor) || rings_meet_box(floor, beside)) return std::nullopt;
+  // The floor edge point nearest a point of the tag: the way from there to
+  // the room crosses none of the room's own edges before it.
+  const auto floor_point = [&](PlanPoint aim) {
+    std::optional<PlanPoint> on_floor;
+    base::u128 nearest = 0;
+    each_room_ring(*room, [&](const Ring& ring) {
+      for (std::size_t i = 0; i < ring.size(); ++i) {
+        const PlanPoint p = nearest_point_on_segment({ring[i], ring[(i + 1) % ring.size()]}, aim);
+        const base::u128 d = squared_length(held_difference(aim, p));
+        if (!on_floor || d < nearest) {
+          on_floor = p;
+          nearest = d;
+        }
+      }
+    });
+    return on_floor;
+  };
+  // Aimed from the tag's centre first, then from along its middle lines:
+  // the shortest of these that crosses no other text, else the first.
+  const units::Length quarter_x =
+      static_cast<units::Length>((static_cast<i128>(box.max_x) - box.min_x) / 4);
+  const std::array<PlanPoint, 7> aims{
+      label->centre,
+      PlanPoint{box.min_x, label->centre.y},
+      PlanPoint{base::saturating_add(box.min_x, quarter_x), label->centre.y},
+      PlanPoint{base::saturating_sub(box.max_x, quarter_x), label->centre.y},
+      PlanPoint{box.max_x, label->centre.y},
+      PlanPoint{label->centre.x, box.min_y},
+      PlanPoint{label->centre.x, box.max_y}};
+  std::optional<LineItem> first;
+  std::optional<LineItem> best;
+  base::u128 best_length = 0;
+  for (const PlanPoint aim : aims) {
+    const std::optional<PlanPoint> on_floor = floor_point(aim);
+    if (!on_floor) return std::nullopt;
+    const LineItem leader{*on_floor, clamped_into(box, *on_floor), class_mark_leader,
+                          shade_room_tag_leader};
+    if (!first) first = leader;
+    const bool crosses = std::any_of(labels.begin(), labels.end(), [&](const PlanBox& other) {
+      return segment_meets_box(other, leader.a, leader.b);
+    });
+    const base::u128 length = squared_length(held_difference(leader.a, leader.b));
+    if (!crosses && (!best || length < best_length)) {
+      best = leader;
+      best_length = length;
+    }
+  }
+  return best ? best : first;
+}
+
+bool leader_ends_in_box(const PlanDrawItem& item, const PlanBox& box) {
+  if (!is_room_tag_leader(item)) return false;
+  const PlanPoint end = std::get<LineItem>(item).b;
+  return end.x >= box.min_x && end.x <= box.max_x && end.y >= box.min_y && end.y <= box.max_y;
+}
+
 bool TagSegmentIndex::meets(const PlanBox& box) const {
   const CellRange range = cell_range(box, cell);
   const auto hit = [&](std::size_t i) {
@@ -121,25 +212,26 @@ bool TagSegmentIndex::meets(const PlanBox& box) const {
   return false;
 }
 
+void TagSegmentIndex::add(const Segment& s) {
+  const std::size_t i = grid.segments.size();
+  grid.segments.push_back(s);
+  const CellRange range = cell_range({std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y),
+                                      std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y)},
+                                     cell);
+  if (cells_covered(range) > grid_cell_limit) {
+    long_segments.push_back(i);
+    return;
+  }
+  for (std::int64_t y = range.first_y; y <= range.last_y; ++y) {
+    for (std::int64_t x = range.first_x; x <= range.last_x; ++x) grid.cells[{x, y}].push_back(i);
+  }
+}
+
 TagSegmentIndex index_tag_segments(std::vector<Segment> segments, units::Length cell) {
   TagSegmentIndex index;
   index.cell = std::max<units::Length>(cell, 1);
-  index.grid.segments = std::move(segments);
-  for (std::size_t i = 0; i < index.grid.segments.size(); ++i) {
-    const Segment& s = index.grid.segments[i];
-    const CellRange range = cell_range({std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y),
-                                        std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y)},
-                                       index.cell);
-    if (cells_covered(range) > grid_cell_limit) {
-      index.long_segments.push_back(i);
-      continue;
-    }
-    for (std::int64_t y = range.first_y; y <= range.last_y; ++y) {
-      for (std::int64_t x = range.first_x; x <= range.last_x; ++x) {
-        index.grid.cells[{x, y}].push_back(i);
-      }
-    }
-  }
+  index.grid.segments.reserve(segments.size());
+  for (const Segment& s : segments) index.add(s);
   return index;
 }
 
@@ -187,12 +279,14 @@ RoomTagPlacer::RoomTagPlacer(const Plan& plan, std::span<const PlanDrawItem> ite
     : plan_(plan),
       scale_(scale),
       obstacles_(draw_item_boxes(items)),
+      texts_(obstacles_),
       segments_(tag_wall_segments(plan, items)) {}
 
 PlanDrawItem RoomTagPlacer::place(const PlanDrawItem& tag) {
   const auto* label = std::get_if<LabelItem>(&tag);
   const auto unchanged = [&] {
     for (const PlanBox& box : draw_item_boxes(std::span(&tag, 1))) {
+      texts_.push_back(box);
       if (walls_) {
         boxes_.add(box);
       } else {
@@ -201,11 +295,9 @@ PlanDrawItem RoomTagPlacer::place(const PlanDrawItem& tag) {
     }
     return tag;
   };
-  if (!label || label->subject.code != subject_room_name) return unchanged();
-  const std::uint64_t g = label->subject.payload[0];
-  const std::uint64_t r = label->subject.payload[1];
-  if (g >= plan_.groups.size() || r >= plan_.groups[g].rooms.size()) return unchanged();
-  const PlanRoom& room = plan_.groups[g].rooms[r];
+  const PlanRoom* tagged = label ? tagged_room(plan_, *label) : nullptr;
+  if (!tagged) return unchanged();
+  const PlanRoom& room = *tagged;
   const units::Length hw = label->half_width;
   const units::Length hh = label->half_height;
   const units::Length m = std::max<units::Length>(0, std::min(hw, hh));
@@ -244,6 +336,7 @@ PlanDrawItem RoomTagPlacer::place(const PlanDrawItem& tag) {
     LabelItem moved = *label;
     moved.centre = c;
     boxes_.add(box_around(c, hw, hh));
+    texts_.push_back(box_around(c, hw, hh));
     return PlanDrawItem(std::move(moved));
   };
   for (std::int64_t k = 0; k < column_candidates; ++k) {
@@ -265,6 +358,22 @@ PlanDrawItem RoomTagPlacer::place(const PlanDrawItem& tag) {
     if (passes(spot)) return placed(spot);
   }
   return placed(own_fallback.value_or(other_fallback.value_or(PlanPoint{cx, y0})));
+}
+
+PlacedRoomTag RoomTagPlacer::place_with_leader(const PlanDrawItem& tag) {
+  // The texts drawn before this tag: the list's and the earlier tags'.
+  const std::size_t before = texts_.size();
+  PlacedRoomTag out{place(tag), std::nullopt};
+  out.leader = room_tag_leader(plan_, out.tag, scale_, std::span(texts_).first(before));
+  if (out.leader) {
+    const Segment segment{out.leader->a, out.leader->b};
+    if (walls_) {
+      walls_->add(segment);
+    } else {
+      segments_.push_back(segment);
+    }
+  }
+  return out;
 }
 
 PlanDrawItem place_room_tag(const Plan& plan, std::span<const PlanDrawItem> items,

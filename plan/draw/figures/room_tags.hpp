@@ -4,8 +4,9 @@
 // clear of every label and ring drawn, of every line and wall, and stands
 // outside every room. Where no such spot is found, a clear spot inside the
 // tag's own room comes before one inside another room, which would read as
-// that room's name. Each placed tag is appended before the next is placed,
-// so later tags avoid earlier ones.
+// that room's name. A tag set off its room keeps a leader line to it. Each
+// placed tag is appended before the next is placed, so later tags avoid
+// earlier ones and their leaders.
 //
 // Reads the plan and the list only; the wall test runs over a uniform grid
 // of the segments built once per tag, which answers exactly as testing
@@ -43,6 +44,24 @@ std::vector<Segment> tag_wall_segments(const Plan& plan, std::span<const PlanDra
 // room of the plan.
 bool point_in_any_room(const Plan& plan, geom::PlanPoint point);
 
+// The leader of a placed tag that stands off its room: a room-tag leader
+// line (class 11) from a point of the room's floor edges to the tag box's
+// point nearest it, so it never crosses the tag's text. Of the leaders
+// from the floor points nearest the tag's centre and nearest points along
+// its middle lines, the shortest that crosses none of `texts` (the boxes
+// of the texts drawn before it), else the one from the centre's.
+// None when the box comes within the wall thickness, the tag's clearance
+// (the smaller of its half sizes) and 11 drawing units of the room's floor
+// (beside it, it reads as the room's), and for any item that is not a tag
+// naming an existing room.
+std::optional<LineItem> room_tag_leader(const Plan& plan, const PlanDrawItem& tag, DrawScale scale,
+                                        std::span<const geom::PlanBox> texts = {});
+
+// Whether the item is a room-tag leader whose tag end lies in the box
+// (edges counted): given a tag's box, the leader that belongs to it, so
+// whatever takes a tag off a list can take its leader with it.
+bool leader_ends_in_box(const PlanDrawItem& item, const geom::PlanBox& box);
+
 // Segments filed by grid cell for one tag's wall test; a segment whose
 // box covers more than 4,096 cells is kept apart and tried for every box.
 // `meets` answers exactly as trying every segment.
@@ -52,6 +71,7 @@ struct TagSegmentIndex {
   units::Length cell = 1;
 
   bool meets(const geom::PlanBox& box) const;
+  void add(const Segment& segment);
 };
 TagSegmentIndex index_tag_segments(std::vector<Segment> segments, units::Length cell);
 
@@ -75,20 +95,30 @@ class TagBoxIndex {
 PlanDrawItem place_room_tag(const Plan& plan, std::span<const PlanDrawItem> items,
                             const PlanDrawItem& tag, DrawScale scale);
 
+// A placed tag and, when it stands off its room, its leader: appended to
+// the list leader first, so the text is painted over the leader's end.
+struct PlacedRoomTag {
+  PlanDrawItem tag;
+  std::optional<LineItem> leader;
+};
+
 // place_room_tag for tags placed one after another, each appended to the
 // list before the next: the list's boxes and segments are gathered once,
-// and each placed tag's box joins the obstacles (tags add no lines). The
-// same answers as place_room_tag over the list with the tags before it.
-// Borrows the plan, which must outlive it.
+// and each placed tag's box joins the obstacles. `place` adds no line;
+// `place_with_leader` files the tag's leader with the walls. The same
+// answers as place_room_tag over the list with the tags (and leaders)
+// before it. Borrows the plan, which must outlive it.
 class RoomTagPlacer {
  public:
   RoomTagPlacer(const Plan& plan, std::span<const PlanDrawItem> items, DrawScale scale);
   PlanDrawItem place(const PlanDrawItem& tag);
+  PlacedRoomTag place_with_leader(const PlanDrawItem& tag);
 
  private:
   const Plan& plan_;
   DrawScale scale_;
   std::vector<geom::PlanBox> obstacles_;  // until the first tag files them
+  std::vector<geom::PlanBox> texts_;      // the list's and the tags' boxes, for the leaders
   std::vector<Segment> segments_;
   std::optional<TagSegmentIndex> walls_;
   TagBoxIndex boxes_;

@@ -142,6 +142,26 @@ TEST(MovingItems, KeepsTheRoomsWordsAndDropsFills) {
   EXPECT_EQ(kept, want);
 }
 
+// The Den's tag stands above it with its leader, another room's tag with
+// its own: the Den's leader goes with its name whatever the options, the
+// other stays with the other name, and neither goes alone.
+TEST(MovingItems, ARoomTagsLeaderGoesWithItsName) {
+  LabelItem den = label(3, {50, -100}, 0, 0);
+  den.half_width = 30;
+  den.half_height = 8;
+  LabelItem other = label(3, {300, -100}, 1, 0);
+  other.half_width = 30;
+  other.half_height = 8;
+  const LineItem den_leader{{50, 0}, {50, -92}, 11, 1};
+  const LineItem other_leader{{300, 0}, {300, -92}, 11, 1};
+  const std::vector<PlanDrawItem> items{den_leader, den, other_leader, other};
+  for (const bool options : {false, true}) {
+    const plan::draw::DrawList kept = moving_items(items, den_moved(options, options));
+    EXPECT_EQ(kept, (plan::draw::DrawList{den_leader, den})) << options;
+    EXPECT_FALSE(item_goes_with_rooms(den_moved(options, options), den_leader)) << options;
+  }
+}
+
 TEST(DoorwayLevelEntry, BothSidesOrNothing) {
   using namespace plan::notes_fixtures;
   constexpr units::Thickness inch = units::thickness_per_inch;

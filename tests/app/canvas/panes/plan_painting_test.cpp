@@ -4,16 +4,20 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "app/canvas/gestures/canvas_clicks.hpp"
 #include "app/canvas/painters/recording_painter.hpp"
+#include "app/screen/session/screen_fixtures.hpp"
 #include "app/ui/core/contrast.hpp"
 #include "canvas_harness.hpp"
 #include "layout/trials/rolls.hpp"
 #include "plan/draw/basics/box_meets.hpp"
 #include "plan/draw/basics/handles.hpp"
 #include "plan/draw/composed/mark_layout.hpp"
+#include "plan/draw/figures/room_tags.hpp"
+#include "plan/edit/moves/stairs_edits.hpp"
 #include "plan/rebuild/recompute_fixtures.hpp"
 #include "plan/snap/drag_snap.hpp"
 #include "plan/snap/snap_set.hpp"
@@ -978,6 +982,120 @@ TEST(PlanPainting, NoLabelLiesUnderThePickedRoomsStartMarkHoweverSmallTheRoom) {
       h.frame();
     }
   }
+}
+
+// A practice job's plan, opened as the Jobs screen opens it.
+plan::PlanEditor practice_editor(std::string_view file) {
+  std::optional<plan::PlanEditor> editor = screen::test::opened_sample(file).editor;
+  EXPECT_TRUE(editor) << file;
+  return editor ? std::move(*editor) : plan::editor_fixtures::open_editor();
+}
+
+const plan::draw::LabelItem* painted_name(const plan::draw::DrawList& items, plan::RoomRef ref) {
+  for (const plan::draw::PlanDrawItem& item : items) {
+    const auto* label = std::get_if<plan::draw::LabelItem>(&item);
+    if (label && label->subject.code == plan::draw::subject_room_name &&
+        label->subject.payload[0] == ref.group && label->subject.payload[1] == ref.room) {
+      return label;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<plan::draw::LineItem> painted_leaders_of(const plan::draw::DrawList& items,
+                                                     const plan::draw::LabelItem& name) {
+  const geom::PlanBox box = plan::draw::box_around(name.centre, name.half_width, name.half_height);
+  std::vector<plan::draw::LineItem> out;
+  for (const plan::draw::PlanDrawItem& item : items) {
+    if (plan::draw::leader_ends_in_box(item, box))
+      out.push_back(std::get<plan::draw::LineItem>(item));
+  }
+  return out;
+}
+
+TEST(PlanPainting, ANewFlightOverTheHallKeepsALeaderToItsName) {
+  // Nguyen's upstairs hall, a flight placed by the Stairs tool where the
+  // hall is clicked: the flight's name fits in neither, so it goes up out
+  // of the hall, and a leader runs to it from the flight, not the hall.
+  PaintHarness h(practice_editor("2026-09-22_stairs-hall.json"));
+  h.frame();
+  const plan::Plan& plan = h.screen.editor->plan;
+  const std::optional<plan::RoomRef> hall = plan::snap::room_ref_by_id(plan, "HL");
+  ASSERT_TRUE(hall);
+  const geom::PlanBox hall_box =
+      plan::draw::points_bounds(plan.groups[hall->group].rooms[hall->room].outline);
+  const std::expected<std::string, plan::RefusalCode> id = plan::edit::place_stairs_at(
+      *h.screen.editor,
+      {(hall_box.min_x + hall_box.max_x) / 2, (hall_box.min_y + hall_box.max_y) / 2}, 96);
+  ASSERT_TRUE(id);
+  h.frame();
+  h.frame();
+  const std::optional<plan::RoomRef> flight = plan::snap::room_ref_by_id(plan, *id);
+  ASSERT_TRUE(flight);
+  const plan::PlanRoom& room = plan.groups[flight->group].rooms[flight->room];
+  const plan::draw::DrawList& items = canvas_caches(h.screen).painted.items;
+  const plan::draw::LabelItem* name = painted_name(items, *flight);
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->text, room.name + " \u00b7 " + room.area_text);
+  const std::vector<plan::draw::LineItem> leaders = painted_leaders_of(items, *name);
+  ASSERT_EQ(leaders.size(), 1u);
+  EXPECT_TRUE(plan::point_on_ring_edge(room.outline, leaders[0].a));
+  // Well off the flight on screen: the leader is what ties the name to it.
+  const ScreenPoint a = plan_to_screen(h.screen.view, h.screen.canvas_rect, leaders[0].a);
+  const ScreenPoint b = plan_to_screen(h.screen.view, h.screen.canvas_rect, leaders[0].b);
+  EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), 40.0f);
+  // With the rooms hidden, the name and its leader go together.
+  h.screen.hidden_layers |= layer_rooms;
+  h.frame();
+  const plan::draw::DrawList& hidden = canvas_caches(h.screen).painted.items;
+  EXPECT_EQ(painted_name(hidden, *flight), nullptr);
+  EXPECT_TRUE(std::ranges::none_of(hidden, [](const plan::draw::PlanDrawItem& item) {
+    return plan::draw::is_room_tag_leader(item);
+  }));
+}
+
+TEST(PlanPainting, ZoomedOutANameSetOffItsRoomKeepsALeaderToIt) {
+  // Lopez zoomed out notch by notch: the Hall's and the Bath's names end
+  // up well above them, over the rooms beyond. Every name whose box stands
+  // more than 30 points off its room's box has one leader from the room's
+  // edge to it.
+  PaintHarness h(practice_editor("2026-06-22_whole-house.json"));
+  h.frame();
+  const plan::Plan& plan = h.screen.editor->plan;
+  std::size_t far_names = 0;
+  for (int notch = 0; notch < 7; ++notch) {
+    SCOPED_TRACE(notch);
+    const plan::draw::DrawList& items = canvas_caches(h.screen).painted.items;
+    for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+      for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
+        const plan::PlanRoom& room = plan.groups[g].rooms[r];
+        const plan::draw::LabelItem* name = painted_name(items, {g, r});
+        if (!name) continue;
+        SCOPED_TRACE(name->text);
+        const geom::PlanBox room_box = plan::draw::points_bounds(room.outline);
+        const ScreenPoint r0 =
+            plan_to_screen(h.screen.view, h.screen.canvas_rect, {room_box.min_x, room_box.min_y});
+        const ScreenPoint r1 =
+            plan_to_screen(h.screen.view, h.screen.canvas_rect, {room_box.max_x, room_box.max_y});
+        const ScreenPoint n0 =
+            plan_to_screen(h.screen.view, h.screen.canvas_rect,
+                           {name->centre.x - name->half_width, name->centre.y - name->half_height});
+        const ScreenPoint n1 =
+            plan_to_screen(h.screen.view, h.screen.canvas_rect,
+                           {name->centre.x + name->half_width, name->centre.y + name->half_height});
+        const float gap = std::max({r0.x - n1.x, n0.x - r1.x, r0.y - n1.y, n0.y - r1.y});
+        const std::vector<plan::draw::LineItem> leaders = painted_leaders_of(items, *name);
+        if (gap <= 30) continue;
+        ++far_names;
+        ASSERT_EQ(leaders.size(), 1u) << gap << " points off";
+        EXPECT_TRUE(plan::point_on_ring_edge(room.outline, leaders[0].a));
+      }
+    }
+    h.ui.wheel = -1;
+    h.frame();
+    h.frame();
+  }
+  EXPECT_GE(far_names, 4u);
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ TEST(Layers, EveryItemHasItsLayer) {
       {"class 5", line(5), layer_walls},
       {"class 8", line(8), layer_dimensions},
       {"class 11", line(11), layer_dimensions},
+      {"a room tag's leader", LineItem{{0, 0}, {1, 1}, 11, 1}, layer_rooms},
       {"class 9", line(9), layer_rooms},
       {"class 10", line(10), layer_rooms},
       {"class 13", line(13), layer_rooms},
@@ -137,6 +138,35 @@ TEST(DrawFilters, TheCarpetViewTakesLeadersAreasLengthsAndUnlistedNames) {
   EXPECT_EQ(list, (DrawList{line(4), label_of(5)}));
 }
 
+// Two rooms' tags set off them, each with its leader ending on its box:
+// over a carpet layout the listed room's name keeps its leader, the other
+// name goes with its own; a hidden Rooms layer takes both.
+TEST(DrawFilters, ARoomTagsLeaderGoesWithItsNameAndOnlyWithIt) {
+  plan::Plan plan;
+  plan.groups.emplace_back();
+  plan.groups[0].rooms.resize(2);
+  plan.groups[0].rooms[0].id = "LR";
+  plan.groups[0].rooms[1].id = "BA";
+  plan.numbered = {{"LR", 1}};
+  const auto tag = [](std::uint64_t room, geom::PlanPoint centre) {
+    LabelItem l = label_of(3, room == 0 ? "Living" : "Bath");
+    l.subject.payload[1] = room;
+    l.centre = centre;
+    l.half_width = 40;
+    l.half_height = 8;
+    return l;
+  };
+  const LineItem living{{0, 100}, {0, 8}, 11, 1};
+  const LineItem bath{{300, 100}, {300, 8}, 11, 1};
+  const DrawList all{living, tag(0, {0, 0}), bath, tag(1, {300, 0}), line(11)};
+  DrawList carpet = all;
+  drop_carpet_view_items(carpet, plan);
+  EXPECT_EQ(carpet, (DrawList{living, tag(0, {0, 0})}));
+  DrawList hidden = all;
+  drop_hidden_layer_items(hidden, layer_rooms);
+  EXPECT_EQ(hidden, (DrawList{line(11)}));
+}
+
 TEST(DrawFilters, TheMovingRoomsKeepTheirFloorsWallsAndDoors) {
   plan::Plan plan;
   DrawList list{GridItem{},  fill(1),      RingItem{}, line(7),     line(11), label_of(3),
@@ -197,6 +227,16 @@ TEST(HandleLabels, ALengthUnderAHandleGoesWithItsLeader) {
                 LineItem{{40, 40}, {30, 30}, 11, 0}, at(3, {5, 5}, 0, 0), at(4, {50, 50}, 0, 0)};
   EXPECT_EQ(drop_labels_under_handles(list, plan, handles, {0, 0}, std::nullopt), 1);
   EXPECT_EQ(list, (DrawList{LineItem{{40, 40}, {30, 30}, 11, 0}, at(4, {50, 50}, 0, 0)}));
+}
+
+TEST(HandleLabels, ATagUnderAHandleGoesWithItsLeader) {
+  const plan::Plan plan = one_group({0, 0});
+  const plan::draw::HandleBoxes handles{{{0, 0, 10, 10}}, 0};
+  const LineItem own{{5, 40}, {5, 7}, 11, 1};
+  const LineItem other{{50, 90}, {50, 52}, 11, 1};
+  DrawList list{own, at(3, {5, 5}, 0, 0), other, at(3, {50, 50}, 0, 1)};
+  EXPECT_EQ(drop_labels_under_handles(list, plan, handles, {0, 0}, std::nullopt), 0);
+  EXPECT_EQ(list, (DrawList{other, at(3, {50, 50}, 0, 1)}));
 }
 
 TEST(HandleLabels, TheStartsOwnZeroIsNotCountedAsLeftOut) {

@@ -76,6 +76,7 @@ TEST(DrawItemLayer, Table) {
       {"treads", line(9), DrawLayer::rooms},
       {"stairs arrow", line(10), DrawLayer::rooms},
       {"leader", line(11), DrawLayer::dimensions},
+      {"a room tag's leader", LineItem{{0, 0}, {1, 0}, 11, 1}, DrawLayer::rooms},
       {"plank", line(12), DrawLayer::rooms},
       {"paper's over-floor line", line(13), DrawLayer::rooms},
       {"window", line(14), DrawLayer::windows_and_doorwalls},

@@ -12,6 +12,8 @@
 #include "job/settings.hpp"
 #include "plan/draw/basics/draw_list_svg.hpp"
 #include "plan/draw/basics/painter_fixtures.hpp"
+#include "plan/draw/composed/plan_page.hpp"
+#include "plan/draw/figures/room_tags.hpp"
 #include "plan/rebuild/recompute.hpp"
 #include "solve/solve_job.hpp"
 #include "tests/data/solve_fixtures.hpp"
@@ -225,6 +227,71 @@ TEST(DrawPlan, ASquareFeetLineThatFitsAloneLeavesTheNameAsTag) {
   const std::vector<LabelItem> tags = labels_with(drawing.items, subject_room_name);
   ASSERT_EQ(tags.size(), 1U);
   EXPECT_EQ(tags[0].text, stairs.name);
+}
+
+// A new flight drawn over the hall, as the Stairs tool puts one where the
+// hall is clicked: its name fits in neither, so its tag goes up out of the
+// hall, far from the flight, and a leader runs from the flight to it. A
+// tag beside its room and a label inside its room need none.
+TEST(DrawPlan, ATagSetOffItsRoomKeepsALeaderToIt) {
+  PlanRoom flight = room_of("Stairs 1", rect_at(0, 400, 576, 2000));
+  flight.stairs = PlanStairs{};
+  flight.stairs->flight.steps = 13;
+  // Down the middle, through the label point: no line fits there.
+  flight.stairs->arrow.shaft = {{288, 500}, {288, 2300}};
+  flight.area_text = "39.00 SF";
+  PlanGroup hall = group_of("H", {room_of("Hall", rect_at(0, 0, 672, 2688))});
+  hall.start_hidden = true;
+  PlanGroup stairs = group_of("S", {flight}, PlanGroupKind::drawn);
+  stairs.start_hidden = true;
+  PlanGroup alone = group_of("A", {room_of("Closet", rect_at(5000, 0, 64, 64))});
+  alone.start_hidden = true;
+  const Plan plan = plan_of({hall, stairs, alone});
+  const FixedMetricPainter painter;
+  const PlanDrawing drawing = canvas(plan, painter, 8);
+  std::vector<LabelItem> tags;
+  std::vector<LineItem> leaders;
+  for (std::size_t i = 0; i < drawing.items.size(); ++i) {
+    if (is_room_tag_leader(drawing.items[i])) {
+      leaders.push_back(std::get<LineItem>(drawing.items[i]));
+      // Just before its tag, which is painted over its end.
+      ASSERT_LT(i + 1, drawing.items.size());
+      const auto* next = std::get_if<LabelItem>(&drawing.items[i + 1]);
+      ASSERT_TRUE(next && next->subject.code == subject_room_name);
+    }
+  }
+  // The hall's name fits inside it; the flight's and the closet's are tags.
+  const std::vector<LabelItem> names = labels_with(drawing.items, subject_room_name);
+  ASSERT_EQ(names.size(), 3U);
+  EXPECT_EQ(names[0].text, "Hall");
+  EXPECT_EQ(names[1].text, "Stairs 1 \u00b7 39.00 SF");
+  EXPECT_EQ(names[2].text, "Closet");
+  // The closet's tag sits beside it, two steps up the column where its box
+  // grown by 56 clears the wall band: no leader. The flight's sits above
+  // the hall, 536 off the flight's least-y side.
+  EXPECT_EQ(names[2].centre, (PlanPoint{5032, -208}));
+  EXPECT_EQ(names[1].centre, (PlanPoint{288, -192}));
+  ASSERT_EQ(leaders.size(), 1U);
+  const LineItem& leader = leaders[0];
+  EXPECT_EQ(leader, (LineItem{{288, 400}, {288, -136}, class_mark_leader, shade_room_tag_leader}));
+  // From the flight's edge to the tag's box, shown with the rooms.
+  EXPECT_TRUE(point_on_ring_edge(plan.groups[1].rooms[0].outline, leader.a));
+  const geom::PlanBox box = box_around(names[1].centre, names[1].half_width, names[1].half_height);
+  EXPECT_TRUE(leader.b.x >= box.min_x && leader.b.x <= box.max_x && leader.b.y == box.max_y);
+  EXPECT_EQ(draw_item_layer(leaders[0]), DrawLayer::rooms);
+  // The room-plan page draws the same way, and its finished list keeps the
+  // leader from the flight's edge to its tag.
+  const PlanDrawing page = draw_plan_page(plan, false, painter, 1, 8, room_plan_page_options);
+  const std::vector<LabelItem> paper = labels_with(page.items, subject_room_name);
+  const auto on_paper = std::ranges::find(paper, names[1].text, &LabelItem::text);
+  ASSERT_NE(on_paper, paper.end());
+  const geom::PlanBox paper_box =
+      box_around(on_paper->centre, on_paper->half_width, on_paper->half_height);
+  const auto paper_leader = std::ranges::find_if(
+      page.items, [&](const PlanDrawItem& item) { return leader_ends_in_box(item, paper_box); });
+  ASSERT_NE(paper_leader, page.items.end());
+  EXPECT_TRUE(
+      point_on_ring_edge(plan.groups[1].rooms[0].outline, std::get<LineItem>(*paper_leader).a));
 }
 
 TEST(DrawPlan, ARoomThatFitsGetsItsTwoLinesAndNoTag) {

@@ -127,6 +127,73 @@ TEST(PlaceRoomTag, InsideSomeRoomEverywhereItsOwnRoomComesBeforeAnother) {
   }
 }
 
+TEST(RoomTagLeader, ATagOffItsRoomLeadsBackToItsNearestFloorEdge) {
+  // The room 200 x 100 from (0, 100), the wall 10, the tag's clearance 5:
+  // within 10 + 5 + 11 of its floor a tag is beside it and needs none.
+  const Plan plan = plan_of({room_at(0, 100, 200, 100)});
+  struct Case {
+    const char* name;
+    PlanPoint centre;
+    std::optional<LineItem> want;
+  };
+  const Case cases[] = {
+      {"at its first spot", {100, 82}, std::nullopt},
+      {"inside it", {100, 150}, std::nullopt},
+      {"26 off its edge", {100, 69}, std::nullopt},
+      {"27 off its edge", {100, 68}, LineItem{{100, 100}, {100, 73}, 11, 1}},
+      {"far above", {60, -300}, LineItem{{60, 100}, {60, -295}, 11, 1}},
+      // Off a corner: from the corner to the box's nearest corner.
+      {"off a corner", {-100, 40}, LineItem{{0, 100}, {-80, 45}, 11, 1}},
+      {"right of it", {300, 150}, LineItem{{200, 150}, {280, 150}, 11, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LabelItem tag = tag_for(0);
+    tag.centre = c.centre;
+    const std::optional<LineItem> leader = room_tag_leader(plan, tag, unit_scale);
+    EXPECT_EQ(leader, c.want);
+    if (leader) {
+      EXPECT_TRUE(is_room_tag_leader(*leader));
+      EXPECT_EQ(draw_item_layer(*leader), DrawLayer::rooms);
+    }
+  }
+  // A text across the way from the centre: the leader from the box's end,
+  // as short, crosses none.
+  LabelItem above = tag_for(0);
+  above.centre = {60, -300};
+  const std::vector<PlanBox> texts{{55, 0, 65, 10}};
+  EXPECT_EQ(room_tag_leader(plan, above, unit_scale, texts),
+            (LineItem{{40, 100}, {40, -295}, 11, 1}));
+  // Only a tag naming a room that exists gets one.
+  LabelItem far = tag_for(0);
+  far.centre = {60, -300};
+  LabelItem sf = far;
+  sf.subject.code = subject_room_sf;
+  EXPECT_EQ(room_tag_leader(plan, sf, unit_scale), std::nullopt);
+  EXPECT_EQ(room_tag_leader(plan, tag_for(4), unit_scale), std::nullopt);
+}
+
+TEST(RoomTagLeader, ThePlacerAnswersAsOverTheListWithTheLeadersBefore) {
+  // A label over the strip above the first room sends its tag 13 steps up,
+  // where it needs a leader; the second tag is placed with it on the list.
+  const Plan plan = plan_of({room_at(0, 100, 20, 8), room_at(40, 100, 20, 8)});
+  LabelItem over = tag_for(1, 210, 25);
+  over.centre = {10, 65};
+  const DrawList before{over};
+  RoomTagPlacer placer(plan, before, unit_scale);
+  DrawList list = before;
+  for (const std::size_t room : {0U, 1U}) {
+    const PlacedRoomTag placed = placer.place_with_leader(tag_for(room));
+    EXPECT_EQ(placed.tag, place_room_tag(plan, list, tag_for(room), unit_scale));
+    if (placed.leader) list.push_back(*placed.leader);
+    list.push_back(placed.tag);
+  }
+  ASSERT_EQ(list.size(), 5U);
+  EXPECT_EQ(list[1], PlanDrawItem(LineItem{{10, 100}, {10, 35}, 11, 1}));
+  EXPECT_EQ(centre_of(list[2]), (PlanPoint{10, 30}));
+  EXPECT_EQ(placer.place(tag_for(1)), place_room_tag(plan, list, tag_for(1), unit_scale));
+}
+
 TEST(RoomTagLists, BoundsSegmentsAndRooms) {
   PlanRoom room = room_at(0, 0, 10, 10);
   room.closet_outlines = {{{20, -5}, {30, -5}, {30, 5}}};
@@ -161,7 +228,10 @@ TEST(TagSegmentIndex, BothIndexesAnswerAsTestingEverySegmentAndBox) {
       const std::int64_t reach = i % 8 == 0 ? 200000 : 300;
       segments.push_back({a, {a.x + coordinate(reach), a.y + coordinate(reach)}});
     }
-    const TagSegmentIndex index = index_tag_segments(segments, 1 + plan % 7);
+    // Half filed at once, the rest one by one.
+    TagSegmentIndex index =
+        index_tag_segments({segments.begin(), segments.begin() + 20}, 1 + plan % 7);
+    for (std::size_t i = 20; i < segments.size(); ++i) index.add(segments[i]);
     std::vector<PlanBox> filed;
     for (const Segment& s : segments) {
       filed.push_back({std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.x, s.b.x),
