@@ -12,6 +12,7 @@
 
 #include "app/os/canonical_path.hpp"
 #include "app/os/closing_fd.hpp"
+#include "app/os/process_runs.hpp"
 #include "app/shop/jobs_move_report.hpp"
 #include "app/shop/move_record.hpp"
 #include "app/shop/shared_folder.hpp"
@@ -279,7 +280,7 @@ struct Mover {
       const std::optional<long long> pid = aside_process(entry.name);
       if (!pid || !entry.info || !is_plain_folder(*entry.info)) continue;
       if (asides_made.contains(source / entry.name)) continue;
-      if (*pid != static_cast<long long>(::getpid()) && process_runs(*pid)) continue;
+      if (*pid != static_cast<long long>(::getpid()) && os::process_runs(*pid)) continue;
       clear_aside(source / entry.name, source, target);
       cleared = true;
     }
@@ -484,7 +485,7 @@ void remove_stale_parts(const fs::path& folder, FolderOps& ops) {
       continue;
     }
     const std::optional<long long> pid = part_file_process(entry.name);
-    if (pid && !process_runs(*pid)) (void)ops.files().remove_file(folder / entry.name);
+    if (pid && !os::process_runs(*pid)) (void)ops.files().remove_file(folder / entry.name);
   }
 }
 

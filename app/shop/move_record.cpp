@@ -1,11 +1,9 @@
 #include "app/shop/move_record.hpp"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <limits>
 #include <set>
@@ -14,6 +12,7 @@
 #include <utility>
 
 #include "app/os/closing_fd.hpp"
+#include "app/os/process_runs.hpp"
 #include "app/store/work/jobs_scan.hpp"
 #include "base/text.hpp"
 
@@ -75,13 +74,8 @@ MoverProcess this_mover() {
   return {pid, start_ticks(pid)};
 }
 
-bool process_runs(std::int64_t pid) {
-  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
-  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
-}
-
 bool mover_runs(const MoverProcess& mover) {
-  if (!process_runs(mover.process)) return false;
+  if (!os::process_runs(mover.process)) return false;
   if (mover.started == 0) return true;
   const std::uint64_t now = start_ticks(mover.process);
   return now == 0 || now == mover.started;

@@ -39,8 +39,6 @@ struct MoverProcess {
 MoverProcess this_mover();
 // Whether that process still runs.
 bool mover_runs(const MoverProcess& mover);
-// Whether a process of that id runs on this computer.
-bool process_runs(std::int64_t pid);
 
 struct MoveRecord {
   std::filesystem::path to;

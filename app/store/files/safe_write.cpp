@@ -1,17 +1,16 @@
 #include "app/store/files/safe_write.hpp"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <limits>
 #include <string>
 
 #include "app/os/errno_kind.hpp"
+#include "app/os/process_runs.hpp"
 #include "app/store/files/parent_folder.hpp"
 #include "base/hash.hpp"
 #include "base/int128.hpp"
@@ -302,17 +301,12 @@ bool only_of(std::string_view text, std::string_view allowed) {
          text.find_first_not_of(allowed) == std::string_view::npos;
 }
 
-bool process_runs(std::int64_t pid) {
-  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
-  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
-}
-
 // A lock of this desk whose process no longer runs here: nobody will let
 // it go, and nobody else can be inside it.
 bool holder_known_dead(const LockSighting& seen, const SaveLock& how) {
   const std::optional<std::int64_t> pid = own_desks_other_process(seen, how);
   if (!pid) return false;
-  return !(how.process_running ? how.process_running(*pid) : process_runs(*pid));
+  return !(how.process_running ? how.process_running(*pid) : os::process_runs(*pid));
 }
 
 // Takes `<name>.lock`: the line written into it, or the outcome that ends
