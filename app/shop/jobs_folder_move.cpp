@@ -16,6 +16,7 @@
 #include "app/shop/jobs_move_report.hpp"
 #include "app/shop/move_record.hpp"
 #include "app/shop/shared_folder.hpp"
+#include "app/store/files/safe_write.hpp"
 #include "base/sentence.hpp"
 
 namespace plyfold::app::shop {
@@ -110,26 +111,10 @@ std::optional<long long> aside_process(std::string_view name) {
   return own_name_process(name, kAsideSuffix);
 }
 
-// Another save's temporary file, "<name>.<pid>-<ns>-<n>.saving": its save
-// renames it onto the name soon, so it is never moved (that would make the
+// Names a walk of the old folder passes by. Another save's temporary file
+// is renamed onto its name soon, so it is never moved (that would make the
 // save fail) and never named.
-bool is_save_temp(std::string_view name) {
-  constexpr std::string_view ending = ".saving";
-  if (!name.ends_with(ending)) return false;
-  name.remove_suffix(ending.size());
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos || dot == 0) return false;
-  const std::string_view stamp = name.substr(dot + 1);
-  const std::size_t first = stamp.find('-');
-  const std::size_t last = stamp.rfind('-');
-  if (first == std::string_view::npos || first == last) return false;
-  return digits_only(stamp.substr(0, first)) &&
-         digits_only(stamp.substr(first + 1, last - first - 1)) &&
-         digits_only(stamp.substr(last + 1));
-}
-
-// Names a walk of the old folder passes by.
-bool passed_by(std::string_view name) { return is_save_temp(name) || aside_process(name); }
+bool passed_by(std::string_view name) { return store::is_temp_name(name) || aside_process(name); }
 
 // The files a move has to handle and their bytes.
 struct Tally {

@@ -14,6 +14,7 @@
 #include "app/store/files/parent_folder.hpp"
 #include "base/hash.hpp"
 #include "base/int128.hpp"
+#include "base/text.hpp"
 
 namespace plyfold::app::store {
 inline namespace files {
@@ -28,6 +29,10 @@ using std::filesystem::path;
 constexpr std::uint64_t current_read_limit = 64ull << 20;
 
 constexpr std::uint32_t retry_pauses_ms[] = {50, 150, 250};
+
+// The last part of every temporary name; `temp_name_beside` writes the
+// names, `is_temp_of` and `is_temp_name` read them.
+constexpr std::string_view temp_ending = ".saving";
 
 std::atomic<std::uint64_t> temp_counter{0};
 
@@ -485,16 +490,29 @@ path temp_name_beside(const path& p) {
   suffix += std::to_string(ns < 0 ? 0 : ns);
   suffix += '-';
   suffix += std::to_string(n);
-  suffix += ".saving";
+  suffix += temp_ending;
   return with_name_suffix(p, suffix);
 }
 
 path spare_name(const path& p) { return with_name_suffix(p, ".bak"); }
 
 bool is_temp_of(std::string_view name, std::string_view target_name) {
-  constexpr std::string_view ending = ".saving";
   return name.size() >= target_name.size() + 7 && name.starts_with(target_name) &&
-         name.substr(target_name.size()).starts_with('.') && name.ends_with(ending);
+         name.substr(target_name.size()).starts_with('.') && name.ends_with(temp_ending);
+}
+
+bool is_temp_name(std::string_view name) {
+  if (!name.ends_with(temp_ending)) return false;
+  name.remove_suffix(temp_ending.size());
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return false;
+  const std::string_view stamp = name.substr(dot + 1);
+  const std::size_t first = stamp.find('-');
+  const std::size_t last = stamp.rfind('-');
+  if (first == std::string_view::npos || first == last) return false;
+  return base::is_ascii_digits(stamp.substr(0, first)) &&
+         base::is_ascii_digits(stamp.substr(first + 1, last - first - 1)) &&
+         base::is_ascii_digits(stamp.substr(last + 1));
 }
 
 void remove_stale_temps(FileOps& ops, const path& target) {

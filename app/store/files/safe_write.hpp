@@ -93,6 +93,11 @@ std::filesystem::path spare_name(const std::filesystem::path& path);
 // at least 7 bytes longer and ends with ".saving". Names are compared as
 // bytes, so a name that isn't UTF-8 matches only its own temporaries.
 bool is_temp_of(std::string_view name, std::string_view target_name);
+// Whether a name, of whatever target, is in the form `temp_name_beside`
+// gives: a name that isn't empty, ".", three runs of digits joined by "-"
+// and ".saving". Stricter than `is_temp_of`, since it has no target's name
+// to hold the name against.
+bool is_temp_name(std::string_view name);
 
 // Removes the temporary files of the target that a process which stopped
 // mid-write left behind: plain files of a temporary name last written 60

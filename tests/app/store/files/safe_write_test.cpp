@@ -75,6 +75,28 @@ TEST(SafeWriteNames, TemporaryOfATarget) {
   }
 }
 
+// The name `temp_name_beside` writes is one that a reader without the
+// target's name takes for a temporary; names merely close to it are not.
+TEST(SafeWriteNames, TemporaryOfAnyTarget) {
+  const std::string written = temp_name_beside("/j/a.json").filename().native();
+  EXPECT_TRUE(is_temp_name(written)) << written;
+  EXPECT_TRUE(is_temp_of(written, "a.json")) << written;
+  const struct {
+    std::string_view name;
+    bool temp;
+  } cases[] = {
+      {"a.json.1-2-3.saving", true},    {"a.json.bak.1-2-3.saving", true},
+      {"a.json.saving", false},         {".1-2-3.saving", false},
+      {"a.json.1-2.saving", false},     {"a.json.1-2-3-4.saving", false},
+      {"a.json.1--3.saving", false},    {"a.json.1-x-3.saving", false},
+      {"a.json.1-2-3.saving.x", false}, {"a.json.-2-3.saving", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(is_temp_name(c.name), c.temp);
+  }
+}
+
 class SafeWrite : public ::testing::Test {
  protected:
   TempFolder dir;
