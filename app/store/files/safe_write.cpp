@@ -1,6 +1,5 @@
 #include "app/store/files/safe_write.hpp"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "app/os/errno_kind.hpp"
+#include "app/os/mount_table.hpp"
 #include "app/os/process_runs.hpp"
 #include "app/store/files/parent_folder.hpp"
 #include "base/hash.hpp"
@@ -285,20 +285,6 @@ std::optional<std::int64_t> own_desks_other_process(const LockSighting& seen, co
   }
   if (pid == static_cast<std::int64_t>(::getpid())) return std::nullopt;
   return pid;
-}
-
-// A short text of the system's, without its line feed; empty when it
-// can't be read.
-std::string small_system_text(const char* path) {
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return {};
-  char buffer[128];
-  const ssize_t n = ::read(fd, buffer, sizeof buffer);
-  ::close(fd);
-  if (n <= 0) return {};
-  std::string text(buffer, static_cast<std::size_t>(n));
-  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-  return text;
 }
 
 bool only_of(std::string_view text, std::string_view allowed) {
@@ -641,7 +627,7 @@ std::string lock_holder_of(std::string_view desk) {
 }
 
 std::string this_boot() {
-  const std::string boot = small_system_text("/proc/sys/kernel/random/boot_id");
+  const std::string boot(base::trim_end(os::read_table_text("/proc/sys/kernel/random/boot_id")));
   if (!only_of(boot, "0123456789abcdef-")) return {};
   // "pid:[4026531836]": process ids are told apart only within one space.
   char link[64] = {};
