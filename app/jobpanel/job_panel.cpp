@@ -156,21 +156,18 @@ void product_section(screen::JobScreen& js, ui::FrameContext& ctx, const screen:
   }
 }
 
-// The hint's words line by line in the current font, wrapped as every
-// text is (app/ui/core/text_wrap.hpp) to keep within `wrap`; the box they
-// take.
+// The hint in the current font, wrapped as every text is
+// (app/ui/core/text_wrap.hpp) to keep within `wrap`; the box it takes. The
+// toolkit never wraps the hint itself (its wrapping read past the hint's
+// end): it draws the wrapper's own copy of the broken lines, to their end.
 ui::Rect wrapped_hint(ImDrawList* dl, std::string_view text, ImVec2 at, float wrap, ui::Color ink) {
   if (text.empty()) return {at.x, at.y, at.x, at.y};
-  const float line = ImGui::GetTextLineHeight();
-  float y = at.y;
-  float widest = 0;
-  for (const std::string_view l :
-       ui::wrap_lines(*ImGui::GetFont(), ImGui::GetFontSize(), text, std::max(wrap, 1.0f))) {
-    dl->AddText({at.x, y}, ui::im_color(ink), l.data(), l.data() + l.size());
-    widest = std::max(widest, ImGui::CalcTextSize(l.data(), l.data() + l.size()).x);
-    y += line;
-  }
-  return {at.x, at.y, at.x + widest, y};
+  const ImFont* font = ImGui::GetFont();
+  const float size = ImGui::GetFontSize();
+  const float width = std::max(wrap, 1.0f);
+  ui::add_wrapped_text(*dl, font, size, at, ui::im_color(ink), text, width);
+  const ImVec2 taken = ui::wrapped_text_size(font, size, text, width);
+  return {at.x, at.y, at.x + taken.x, at.y + taken.y};
 }
 
 void notes_section(screen::JobScreen& js, ui::FrameContext& ctx, const screen::PanelArgs& args,
