@@ -12,6 +12,7 @@
 #include "app/library/product_rows.hpp"
 #include "app/library/product_values.hpp"
 #include "app/library/reach_words.hpp"
+#include "app/ui/core/hidden_from_imgui.hpp"
 #include "app/ui/widgets/button.hpp"
 #include "app/ui/widgets/dialogs.hpp"
 #include "app/ui/widgets/hover_help.hpp"
@@ -33,15 +34,9 @@ bool enter_or_space(const ui::KeyEvent& e) {
 void hide_from_imgui() {
   if (ImGui::GetCurrentContext() == nullptr) return;
   ImGuiIO& io = ImGui::GetIO();
-  for (const ui::Key k : {ui::Key::enter, ui::Key::space}) {
-    const int code = ui::scancode_of(k);
-    io.KeysDown[code] = false;
-    io.KeysDownDuration[code] = -1.0f;
-  }
-  auto& chars = io.InputQueueCharacters;
-  for (int i = chars.Size - 1; i >= 0; --i) {
-    if (chars[i] == ' ') chars.erase(chars.Data + i);
-  }
+  const std::uint16_t keys[] = {ui::scancode_of(ui::Key::enter), ui::scancode_of(ui::Key::space)};
+  ui::hide_keys_from_imgui(io, keys, ui::ImguiFrame::begun);
+  ui::hide_text_from_imgui(io, " ", ui::TypedCopies::every_one);
   ImGuiContext& g = *ImGui::GetCurrentContext();
   g.NavActivateId = 0;
   g.NavActivateDownId = 0;

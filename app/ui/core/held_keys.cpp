@@ -1,11 +1,9 @@
 #include "app/ui/core/held_keys.hpp"
 
-#include <imgui.h>
-#include <imgui_internal.h>
-
 #include <algorithm>
-#include <string>
 #include <utility>
+
+#include "app/ui/core/hidden_from_imgui.hpp"
 
 namespace plyfold::app::ui {
 inline namespace core {
@@ -13,26 +11,6 @@ namespace {
 
 bool holds(std::span<const std::uint16_t> codes, std::uint16_t code) {
   return std::ranges::find(codes, code) != codes.end();
-}
-
-// The typed characters of `text` taken out of the toolkit's queue, one
-// each, from its back.
-void hide_text(ImGuiIO& io, const std::string& text) {
-  const char* at = text.c_str();
-  const char* end = at + text.size();
-  while (at < end) {
-    unsigned int code = 0;
-    const int n = ImTextCharFromUtf8(&code, at, end);
-    if (n <= 0) break;
-    at += n;
-    auto& chars = io.InputQueueCharacters;
-    for (int i = chars.Size - 1; i >= 0; --i) {
-      if (static_cast<unsigned int>(chars[i]) == code) {
-        chars.erase(chars.Data + i);
-        break;
-      }
-    }
-  }
 }
 
 }  // namespace
@@ -59,7 +37,7 @@ void settle_held_keys(HeldKeys& keys, std::span<const std::uint16_t> held_now, I
   bool dropped_key = false;  // the event before was a muted key's: its text goes too
   for (const KeyEvent& e : input.events()) {
     if (e.key == Key::none) {
-      if (dropped_key && io) hide_text(*io, e.text);
+      if (dropped_key && io) hide_text_from_imgui(*io, e.text, TypedCopies::last_one);
       if (!dropped_key) kept.push_back(e);
       dropped_key = false;
       continue;
@@ -72,9 +50,7 @@ void settle_held_keys(HeldKeys& keys, std::span<const std::uint16_t> held_now, I
 
   // Under a modal still showing, its text fields keep their keys.
   if (!io || after_modal) return;
-  for (const std::uint16_t code : muted) {
-    if (code < IM_ARRAYSIZE(io->KeysDown)) io->KeysDown[code] = false;
-  }
+  hide_keys_from_imgui(*io, muted, ImguiFrame::not_begun);
 }
 
 }  // namespace core
