@@ -184,10 +184,8 @@ std::string plank_size_text(const HardOrderLine& line) {
                                                              : "Straight";
   if (!line.plank) return std::string(lay);
   // After the plank's size the lay word is mid-sentence: lower case.
-  std::string word(lay);
-  word[0] = static_cast<char>(word[0] - 'A' + 'a');
   return job::inches_text(line.plank->first) + " x " + job::inches_text(line.plank->second) +
-         " plank, " + word;
+         " plank, " + base::to_lower(lay);
 }
 
 std::string product_room_names(const HardOrderLine& line) {
