@@ -186,7 +186,6 @@ void inspector_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen:
                      commands::CommandHost& host, const PropertiesParts& parts) {
   const ui::Rect& r = args.rect;
   const ui::ThemeColors& colors = colors_of(args);
-  js.panel_width_shortfall = std::max(args.max_width - r.width(), 0.0f);
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, 0});
   ImGui::PushStyleColor(ImGuiCol_ChildBg, 0);
 

@@ -15,10 +15,12 @@
 #include "app/commands/by_wall_tool.hpp"
 #include "app/frame_parts.hpp"
 #include "app/job_host/properties_title.hpp"
+#include "app/jobpanel/job_panel.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "app/ui/core/ui_memory.hpp"
 #include "commands/recording_host.hpp"
 #include "layout/drafts/queries.hpp"
+#include "plan/edit/facts/job_marks.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app {
@@ -213,7 +215,22 @@ TEST_F(Inspector, TheSummarysHeightsAndItsBottomPanel) {
   frame();
   EXPECT_EQ(height_of("job summary"), 302) << "a body of 270 under the 32 of the fold";
   EXPECT_NE(node(AccessRole::heading, "Properties \u2013 Job"), nullptr);
-  EXPECT_EQ(js.panel_width_shortfall, 500 - 320);
+}
+
+// Narrower (320) than it may grow (500), the panel keeps the job panel's
+// empty notes card inside its own area: a card widened by the difference
+// had its words cut at the panel's edge.
+TEST_F(Inspector, ANarrowedPanelKeepsTheEmptyNotesCardInside) {
+  parts.job_panel = [&](screen::JobScreen& s, ui::FrameContext& ctx, const screen::PanelArgs& args,
+                        bool picked, bool plan_record) {
+    jobpanel::job_panel(s, ctx, args, host, picked, plan_record);
+  };
+  plan::edit::set_job_notes(*js.editor, {});
+  frame();
+  const ui::AccessNode* card = node(AccessRole::group, "No notes yet");
+  ASSERT_NE(card, nullptr);
+  EXPECT_GE(card->rect.left, rect.left);
+  EXPECT_LE(card->rect.right, rect.right) << "the card runs out of the panel";
 }
 
 TEST_F(Inspector, OnlyALeftoverWallPickedShowsTheJobRowWhichClearsIt) {

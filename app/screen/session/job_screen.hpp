@@ -242,9 +242,6 @@ struct JobScreen {
   // The job summary's two contexts: nothing picked, something picked.
   bool job_summary_open_unpicked = true;
   bool job_summary_open_picked = false;
-  // How much narrower Properties is than it may grow; the job panel widens
-  // its notes by it.
-  float panel_width_shortfall = 0;
   std::uint8_t plan_tool = 0;  // Select
   ui::Rect message_area = empty_rect;
   ui::Rect ribbon_rect = empty_rect;

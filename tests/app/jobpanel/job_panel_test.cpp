@@ -323,19 +323,14 @@ TEST_F(JobPanelDrawn, PrintableNotesAndTheTypingNoteLine) {
            "2 typing notes (UNKNOWN, doc pointers) stay in the job file, off the printout."));
 }
 
-// However much narrower the panel is than it would be, the empty notes
-// block keeps to the area it is drawn in (a block widened past it had its
-// words cut at the panel's edge), and to 360 at most.
+// However narrow the panel is, the empty notes block keeps to the area it
+// is drawn in (a block widened past it had its words cut at the panel's
+// edge), and to 360 at most.
 TEST_F(JobPanelDrawn, TheEmptyNotesBlockKeepsInsideItsAreaUpTo360) {
   plan::edit::set_job_notes(*js.editor, {});
-  struct Case {
-    float width;  // the panel's
-    float shortfall;
-  };
-  for (const Case c : {Case{320, 0}, Case{320, 20}, Case{320, 500}, Case{500, 0}}) {
-    SCOPED_TRACE(c.shortfall);
-    width = c.width;
-    js.panel_width_shortfall = c.shortfall;
+  for (const float panel : {260.0f, 320.0f, 500.0f}) {
+    SCOPED_TRACE(panel);
+    width = panel;
     frame();
     const ui::AccessNode* block = node(AccessRole::group, "No notes yet");
     ASSERT_NE(block, nullptr);
