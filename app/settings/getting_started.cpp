@@ -169,8 +169,7 @@ GuideOutcome getting_started_window(std::uint8_t& step, std::uint8_t& state, ui:
   // them; the guide's hard shadow lies on it, where the guide last stood.
   const float rule = static_cast<float>(colors.stroke_rule);
   const float radius = theme.length(ui::LengthName::radius_card);
-  ctx.held_keys.modal_shown = true;
-  (void)ui::modal_backdrop(s, colors.ink, "getting-started backdrop", guide, [&] {
+  (void)ui::modal_backdrop(ctx, colors.ink, "getting-started backdrop", guide, [&] {
     if (const auto placed = ctx.memory.stored<ui::Rect>(guide.with("placed")); placed && rule > 0) {
       ImGui::GetWindowDrawList()->AddRectFilled({placed->left, placed->top + rule},
                                                 {placed->right, placed->bottom + rule},

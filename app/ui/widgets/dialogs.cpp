@@ -123,10 +123,9 @@ ModalDialog modal_window(FrameContext& ctx, const ThemeColors& colors, std::stri
   const DialogFrame frame = dialog_frame(colors);
   const Rect& s = ctx.screen;
   ModalDialog modal{dialog, std::max(width - 2 * frame.margin, 1.0f), false};
-  ctx.held_keys.modal_shown = true;
 
   // The backdrop takes every click outside the dialog.
-  if (modal_backdrop(s, colors.ink, window + " backdrop", dialog) && on_top) {
+  if (modal_backdrop(ctx, colors.ink, window + " backdrop", dialog) && on_top) {
     modal.close_asked = true;
   }
 

@@ -11,8 +11,10 @@
 namespace plyfold::app::ui {
 inline namespace widgets {
 
-bool modal_backdrop(const Rect& screen, Color ink, const std::string& window, UiId scope,
+bool modal_backdrop(FrameContext& ctx, Color ink, const std::string& window, UiId scope,
                     const std::function<void()>& over) {
+  ctx.held_keys.modal_shown = true;
+  const Rect& screen = ctx.screen;
   constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                      ImGuiWindowFlags_NoSavedSettings |
                                      ImGuiWindowFlags_NoFocusOnAppearing;

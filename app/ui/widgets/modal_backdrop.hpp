@@ -4,7 +4,10 @@
 // brought over the panels every frame without taking the focus from a
 // button being pressed, and one invisible button over all of it that takes
 // the clicks outside the modal. `over` draws on the backdrop's own list
-// (a shadow where the modal stands) before the window ends.
+// (a shadow where the modal stands) before the window ends. Drawing it
+// marks the frame as one that showed a modal, so that the keys held when
+// the modal closes act on nothing under it (app/ui/core/held_keys.hpp):
+// every modal stands on a backdrop, so none can forget to.
 //
 // Interface thread only, inside a frame.
 #include <functional>
@@ -17,8 +20,8 @@
 namespace plyfold::app::ui {
 inline namespace widgets {
 
-// True when the backdrop was clicked this frame.
-bool modal_backdrop(const Rect& screen, Color ink, const std::string& window, UiId scope,
+// Over the frame's screen; true when the backdrop was clicked this frame.
+bool modal_backdrop(FrameContext& ctx, Color ink, const std::string& window, UiId scope,
                     const std::function<void()>& over = {});
 
 }  // namespace widgets
