@@ -202,12 +202,9 @@ std::optional<StartTargets> start_targets(const screen::JobScreen& screen,
   // and wall lengths shows none, as its handles count none: zooming in
   // brings it back.
   const screen::ExactRatio ratio = drawing_ratio(screen.view);
-  const std::vector<plan::draw::StartMark> marks =
-      plan::draw::room_start_marks(plan, {ratio.numerator, ratio.denominator});
-  if (std::ranges::none_of(marks, [&](const plan::draw::StartMark& m) {
-        return m.group == ref->group && m.room == ref->room;
-      }))
+  if (!plan::draw::room_start_mark(plan, *ref, {ratio.numerator, ratio.denominator})) {
     return std::nullopt;
+  }
   StartTargets out;
   out.room = *ref;
   out.start = record->corner;

@@ -88,32 +88,59 @@ std::vector<HandleSpot> room_handle_spots(const PlanRoom& room) {
   return spots;
 }
 
+namespace {
+
+// The mark of one start-corner entry of group `g`, by the rules of
+// room_start_marks; `k` is 24 units at the scale.
+std::optional<StartMark> entry_start_mark(const PlanGroup& group, std::size_t g,
+                                          const StartMarkRecord& entry, units::Length k,
+                                          DrawScale scale) {
+  if (entry.room_index >= group.rooms.size()) return std::nullopt;
+  const PlanRoom& room = group.rooms[entry.room_index];
+  if (room.outline.empty() || !offers_handles(room)) return std::nullopt;
+  StartMark mark{entry.x_direction, entry.y_direction, g, entry.room_index, entry.corner};
+  const bool on_outline =
+      std::find(room.outline.begin(), room.outline.end(), entry.corner) != room.outline.end();
+  if (on_outline) {
+    const PlanBox box = points_bounds(room.outline);
+    const base::i128 shorter = std::min(static_cast<base::i128>(box.max_x) - box.min_x,
+                                        static_cast<base::i128>(box.max_y) - box.min_y);
+    if (shorter * scale_factor(scale.num) < base::i128{110} * scale_factor(scale.den)) {
+      return std::nullopt;
+    }
+    const PlanVector diagonal{base::saturating_add(entry.x_direction.x, entry.y_direction.x),
+                              base::saturating_add(entry.x_direction.y, entry.y_direction.y)};
+    mark.at = step(entry.corner, diagonal, k);
+    if (!room_floor_holds_point(room, mark.at)) return std::nullopt;
+  }
+  return mark;
+}
+
+units::Length mark_inset(DrawScale scale) { return scale_round_up(scale.num, scale.den, 24); }
+
+}  // namespace
+
 std::vector<StartMark> room_start_marks(const Plan& plan, DrawScale scale) {
   std::vector<StartMark> marks;
-  const units::Length k = scale_round_up(scale.num, scale.den, 24);
+  const units::Length k = mark_inset(scale);
   for (std::size_t g = 0; g < plan.groups.size(); ++g) {
     const PlanGroup& group = plan.groups[g];
     for (const StartMarkRecord& entry : group.start_marks) {
-      if (entry.room_index >= group.rooms.size()) continue;
-      const PlanRoom& room = group.rooms[entry.room_index];
-      if (room.outline.empty() || !offers_handles(room)) continue;
-      StartMark mark{entry.x_direction, entry.y_direction, g, entry.room_index, entry.corner};
-      const bool on_outline =
-          std::find(room.outline.begin(), room.outline.end(), entry.corner) != room.outline.end();
-      if (on_outline) {
-        const PlanBox box = points_bounds(room.outline);
-        const base::i128 shorter = std::min(static_cast<base::i128>(box.max_x) - box.min_x,
-                                            static_cast<base::i128>(box.max_y) - box.min_y);
-        if (shorter * scale_factor(scale.num) < base::i128{110} * scale_factor(scale.den)) continue;
-        const PlanVector diagonal{base::saturating_add(entry.x_direction.x, entry.y_direction.x),
-                                  base::saturating_add(entry.x_direction.y, entry.y_direction.y)};
-        mark.at = step(entry.corner, diagonal, k);
-        if (!room_floor_holds_point(room, mark.at)) continue;
-      }
-      marks.push_back(mark);
+      if (auto mark = entry_start_mark(group, g, entry, k, scale)) marks.push_back(*mark);
     }
   }
   return marks;
+}
+
+std::optional<StartMark> room_start_mark(const Plan& plan, RoomRef ref, DrawScale scale) {
+  if (ref.group >= plan.groups.size()) return std::nullopt;
+  const PlanGroup& group = plan.groups[ref.group];
+  const units::Length k = mark_inset(scale);
+  for (const StartMarkRecord& entry : group.start_marks) {
+    if (entry.room_index != ref.room) continue;
+    if (auto mark = entry_start_mark(group, ref.group, entry, k, scale)) return mark;
+  }
+  return std::nullopt;
 }
 
 std::array<PlanBox, 3> start_mark_boxes(const StartMark& mark, DrawScale scale) {
@@ -136,9 +163,13 @@ HandleBoxes room_handle_boxes(const Plan& plan, RoomRef ref, DrawScale scale) {
     handles.boxes.push_back(box_around(spot.at, half, half));
   }
   if (!offers_handles(room)) return handles;
-  for (const StartMark& mark : room_start_marks(plan, scale)) {
-    if (mark.group != ref.group || mark.room != ref.room) continue;
-    for (const PlanBox& box : start_mark_boxes(mark, scale)) handles.boxes.push_back(box);
+  const PlanGroup& group = plan.groups[ref.group];
+  const units::Length k = mark_inset(scale);
+  for (const StartMarkRecord& entry : group.start_marks) {
+    if (entry.room_index != ref.room) continue;
+    const std::optional<StartMark> mark = entry_start_mark(group, ref.group, entry, k, scale);
+    if (!mark) continue;
+    for (const PlanBox& box : start_mark_boxes(*mark, scale)) handles.boxes.push_back(box);
   }
   return handles;
 }

@@ -81,6 +81,9 @@ std::vector<HandleSpot> room_handle_spots(const PlanRoom& room);
 // room's box must be at least 110 drawing units on its shorter side, and
 // the mark stands 24 units in along the diagonal, on the room's floor.
 std::vector<StartMark> room_start_marks(const Plan& plan, DrawScale scale);
+// Of one room: the first of its entries' marks, by the same rules; none for
+// a reference that names no group.
+std::optional<StartMark> room_start_mark(const Plan& plan, RoomRef ref, DrawScale scale);
 
 // The start mark's hit boxes: a square of 10 units round it, then its arm
 // along x and its arm along y (from 8 to 23 units out, grown by 5).

@@ -115,6 +115,26 @@ TEST(RoomStartMarks, SizeFloorCornerOffTheOutlineAndLockedRooms) {
       room_start_marks(plan_with(room_of(origin_rect(500, 500)), {outward, past}), one).empty());
 }
 
+// One room's mark is the one the whole plan's list holds for it: the first
+// of its entries that gives one, none where none does.
+TEST(RoomStartMark, TheRoomsOwnOfThePlansMarks) {
+  StartMarkRecord outward = corner_entry({0, 0});
+  outward.x_direction = {-1, 0};
+  outward.y_direction = {0, -1};
+  StartMarkRecord past = corner_entry({0, 0});
+  past.room_index = 3;
+  Plan plan = plan_with(room_of(origin_rect(500, 500)), {past, outward, corner_entry({0, 0})});
+  plan.groups.push_back(
+      plan_with(room_of(origin_rect(100, 200)), {corner_entry({0, 0})}).groups[0]);
+  const std::vector<StartMark> marks = room_start_marks(plan, one);
+  ASSERT_EQ(marks.size(), 1U);
+  EXPECT_EQ(room_start_mark(plan, {0, 0}, one), marks[0]) << "the entry that stands on its floor";
+  EXPECT_EQ(room_start_mark(plan, {1, 0}, one), std::nullopt) << "too small at this zoom";
+  EXPECT_EQ(room_start_mark(plan, {1, 0}, {11, 10}), room_start_marks(plan, {11, 10})[1]);
+  EXPECT_EQ(room_start_mark(plan, {0, 3}, one), std::nullopt) << "an entry past the rooms";
+  EXPECT_EQ(room_start_mark(plan, {5, 0}, one), std::nullopt) << "no such group";
+}
+
 TEST(StartMarkBoxes, TheSquareAndTheTwoArms) {
   const StartMark mark{{1, 0}, {0, -1}, 0, 0, {100, 100}};
   EXPECT_EQ(start_mark_boxes(mark, one),
