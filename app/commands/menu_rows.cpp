@@ -198,6 +198,7 @@ template <typename MenuT, typename Answer, typename Pick>
 std::optional<Answer> bar_menus(ui::FrameContext& ctx, const MenuLook& look,
                                 std::span<const MenuT> menus, float middle_y, Pick pick) {
   ImFont* font = ui::style_font(look.look, look.theme, ui::StyleName::body);
+  ImFont* small = ui::style_font(look.look, look.theme, ui::StyleName::small);
   const float font_size = font != nullptr ? font->FontSize : ImGui::GetFontSize();
   const float height = std::max(font_size + 2 * margin_y, ImGui::GetFrameHeight());
   const float top = middle_y - height / 2;
@@ -265,10 +266,12 @@ std::optional<Answer> bar_menus(ui::FrameContext& ctx, const MenuLook& look,
     // The help goes under the bar, where it hides none of the other
     // captions; over an open list it would hide the list's rows.
     if (open) response.hovered = false;
-    ImFont* small = ui::style_font(look.look, look.theme, ui::StyleName::small);
-    const ui::Rect help = ui::hover_help_box(menu.hint, 0, 0, small);
-    const float help_left =
-        std::max(0.0f, std::min(r.left, ImGui::GetIO().DisplaySize.x - help.width()));
+    // Only the hovered caption shows help, so only its help is measured.
+    float help_left = r.left;
+    if (response.hovered) {
+      const ui::Rect help = ui::hover_help_box(menu.hint, 0, 0, small);
+      help_left = std::max(0.0f, std::min(r.left, ImGui::GetIO().DisplaySize.x - help.width()));
+    }
     ui::with_hover_help_at(ctx, response, menu.hint, help_left, bar_bottom + 2, small);
 
     ImGui::SetNextWindowPos({r.left, r.bottom});
