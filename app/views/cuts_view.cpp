@@ -95,6 +95,7 @@ void cuts_table(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& 
   if (const auto& room = js.hovered_plan_room) {
     plan_cuts = screen::cuts_of_plan_room(js, room->group, room->room);
   }
+  const std::vector<std::uint64_t> picked_positions = screen::picked_cuts(js);
   std::optional<std::uint64_t> clicked;
   std::optional<std::string> copied;
   std::uint64_t first_position = 0;
@@ -176,7 +177,7 @@ void cuts_table(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLook& 
       const std::string label = cuts_row_label(several, name, row);
       // The row whose rooms are the pick stays marked once the pointer
       // leaves it.
-      const bool picked = screen::cut_is_picked(js, p);
+      const bool picked = std::ranges::binary_search(picked_positions, p);
       ui::AccessState access;
       access.selected = picked;
       ctx.log_node(id, ui::AccessRole::button, label, rect, access);

@@ -166,13 +166,12 @@ struct CutPick {
   std::vector<std::string> rooms;
   std::optional<std::string> flight;
 };
-std::optional<CutPick> cut_pick(const JobScreen& screen, std::uint64_t position) {
-  if (!screen.editor || !screen.applied_layout.layout) return std::nullopt;
-  const std::vector<StripCutRef> refs = strip_cut_refs(screen);
-  if (position >= refs.size()) return std::nullopt;
+// Of a cut of the screen's rolls; only with an open job and an applied
+// layout.
+CutPick cut_pick_of(const JobScreen& screen, const StripCutRef& ref) {
   const std::vector<layout::LaidRoom>& laid = screen.applied_layout.layout->rooms;
   std::vector<std::string> names;
-  for (const std::uint64_t index : refs[position].cut->room_indexes) {
+  for (const std::uint64_t index : ref.cut->room_indexes) {
     if (index < laid.size()) names.push_back(laid[index].id);
   }
   CutPick pick;
@@ -182,6 +181,13 @@ std::optional<CutPick> cut_pick(const JobScreen& screen, std::uint64_t position)
   });
   if (flight != names.end()) pick.flight = *flight;
   return pick;
+}
+
+std::optional<CutPick> cut_pick(const JobScreen& screen, std::uint64_t position) {
+  if (!screen.editor || !screen.applied_layout.layout) return std::nullopt;
+  const std::vector<StripCutRef> refs = strip_cut_refs(screen);
+  if (position >= refs.size()) return std::nullopt;
+  return cut_pick_of(screen, refs[position]);
 }
 
 }  // namespace
@@ -202,17 +208,24 @@ void pick_cut_rooms(JobScreen& screen, std::uint64_t position) {
   }
 }
 
-bool cut_is_picked(const JobScreen& screen, std::uint64_t position) {
-  const std::optional<CutPick> pick = cut_pick(screen, position);
-  if (!pick) return false;
-  if (pick->rooms.empty()) {
-    return pick->flight && screen.picked_flight == pick->flight && screen.picked_rooms.ids.empty();
-  }
+std::vector<std::uint64_t> picked_cuts(const JobScreen& screen) {
+  std::vector<std::uint64_t> positions;
+  if (!screen.editor || !screen.applied_layout.layout) return positions;
   std::vector<std::string> picked = screen.picked_rooms.ids;
-  std::vector<std::string> covered = pick->rooms;
   std::ranges::sort(picked);
-  std::ranges::sort(covered);
-  return picked == covered;
+  const std::vector<StripCutRef> refs = strip_cut_refs(screen);
+  for (std::size_t p = 0; p < refs.size(); ++p) {
+    CutPick pick = cut_pick_of(screen, refs[p]);
+    bool same = false;
+    if (pick.rooms.empty()) {
+      same = pick.flight && screen.picked_flight == pick.flight && picked.empty();
+    } else {
+      std::ranges::sort(pick.rooms);
+      same = pick.rooms == picked;
+    }
+    if (same) positions.push_back(p);
+  }
+  return positions;
 }
 
 const StripRoll* roll_holding_room(const JobScreen& screen, std::string_view room_id) {

@@ -75,8 +75,10 @@ std::vector<std::string> plan_rooms_only(std::span<const std::string> names,
 // half-typed values are dropped either way. Nothing for a position out of
 // range or without an applied layout.
 void pick_cut_rooms(JobScreen& screen, std::uint64_t position);
-// Whether the pick is the one the cut's row makes, so the row shows picked.
-bool cut_is_picked(const JobScreen& screen, std::uint64_t position);
+// The job-wide positions, ascending, of the cuts whose rows make the pick
+// there is, so that those rows show picked; one look for all the rows of a
+// frame.
+std::vector<std::uint64_t> picked_cuts(const JobScreen& screen);
 
 // The strip roll whose carpet holds the room, else the first strip roll;
 // null without strip rolls.
