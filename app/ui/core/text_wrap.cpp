@@ -7,7 +7,7 @@
 #include <cstring>
 #include <optional>
 
-#include "base/line_breaks.hpp"
+#include "base/word_runs.hpp"
 
 namespace plyfold::app::ui {
 inline namespace core {
@@ -19,11 +19,35 @@ namespace {
 // drawn, the scissor doing the clipping), as it did before they were.
 constexpr float no_more_wrap = FLT_MAX / 4;
 
+// Widths on one line, added up a character at a time as the toolkit's own
+// measure adds them (ImFont::CalcTextSizeA: each advance scaled, then added
+// to the line's width), so that a line measured a run at a time comes to
+// the very width it has measured whole, and a line's runs are measured
+// once each instead of the line again from its start at each run.
 struct Measure {
   const ImFont& font;
-  float size;
-  float operator()(std::string_view t) const {
-    return font.CalcTextSizeA(size, FLT_MAX, 0, t.data(), t.data() + t.size()).x;
+  float scale;
+  Measure(const ImFont& f, float size) : font(f), scale(size / f.FontSize) {}
+  // The width of `piece` set after a line `before` wide.
+  float operator()(float before, std::string_view piece) const {
+    float width = before;
+    const char* s = piece.data();
+    const char* const end = s + piece.size();
+    while (s < end) {
+      unsigned int c = static_cast<unsigned char>(*s);
+      if (c < 0x80) {
+        ++s;
+      } else {
+        s += ImTextCharFromUtf8(&c, s, end);
+        if (c == 0) break;
+      }
+      if (c == '\r') continue;  // a paragraph holds no "\n"
+      const float advance = static_cast<int>(c) < font.IndexAdvanceX.Size
+                                ? font.IndexAdvanceX.Data[c]
+                                : font.FallbackAdvanceX;
+      width += advance * scale;
+    }
+    return width;
   }
 };
 
@@ -37,68 +61,53 @@ std::size_t char_length(std::string_view text, std::size_t at) {
 // One paragraph (no "\n") into `lines`.
 void wrap_paragraph(std::string_view text, float width, const Measure& measure,
                     std::vector<std::string_view>& lines) {
-  // The words, and where the line may break: before word i when
-  // breakable[i].
-  std::vector<std::string_view> words;
-  std::size_t at = 0;
-  while (at <= text.size()) {
-    const std::size_t blank = text.find(' ', at);
-    const std::size_t end = blank == std::string_view::npos ? text.size() : blank;
-    if (end > at) words.push_back(text.substr(at, end - at));
-    if (blank == std::string_view::npos) break;
-    at = blank + 1;
-  }
-  if (words.empty()) {
+  // Where the line may break: between two runs of glued words.
+  const std::vector<base::WordRun> runs = base::word_runs(text, base::DoubleBlanks::no_word);
+  if (runs.empty()) {
     lines.push_back(text.substr(0, 0));
     return;
   }
-  // Glued runs of words: a run is never broken at a blank.
-  struct Run {
-    std::size_t begin;
-    std::size_t end;
-    bool digit;
+  const auto part = [&](std::size_t begin, std::size_t end) {
+    return text.substr(begin, end - begin);
   };
-  std::vector<Run> runs;
-  const auto offset = [&](std::string_view w) {
-    return static_cast<std::size_t>(w.data() - text.data());
-  };
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::size_t b = offset(words[i]);
-    const std::size_t e = b + words[i].size();
-    const bool digit = base::holds_digit(words[i]);
-    if (i > 0 && !base::may_break_between(words[i - 1], words[i])) {
-      runs.back().end = e;
-      runs.back().digit = runs.back().digit || digit;
-    } else {
-      runs.push_back({b, e, digit});
-    }
-  }
   std::optional<std::size_t> line_begin;
   std::size_t line_end = 0;
-  for (const Run& run : runs) {
-    if (line_begin && !(measure(text.substr(*line_begin, run.end - *line_begin)) > width)) {
-      line_end = run.end;
-      continue;
+  float line_width = 0;  // of the line so far, from line_begin to line_end
+  for (const base::WordRun& run : runs) {
+    if (line_begin) {
+      const float longer = measure(line_width, part(line_end, run.end));
+      if (!(longer > width)) {
+        line_end = run.end;
+        line_width = longer;
+        continue;
+      }
+      lines.push_back(part(*line_begin, line_end));
     }
-    if (line_begin) lines.push_back(text.substr(*line_begin, line_end - *line_begin));
     line_begin = run.begin;
     line_end = run.end;
-    if (run.digit || !(measure(text.substr(run.begin, run.end - run.begin)) > width)) continue;
+    line_width = measure(0, part(run.begin, run.end));
+    if (run.digit || !(line_width > width)) continue;
     // A word too wide for any line, cut between its characters.
     std::size_t piece = run.begin;
+    float piece_width = 0;
     std::size_t k = run.begin;
     while (k < run.end) {
       const std::size_t next = k + char_length(text, k);
-      if (k > piece && measure(text.substr(piece, next - piece)) > width) {
-        lines.push_back(text.substr(piece, k - piece));
+      const float longer = measure(piece_width, part(k, next));
+      if (k > piece && longer > width) {
+        lines.push_back(part(piece, k));
         piece = k;
+        piece_width = measure(0, part(k, next));
+      } else {
+        piece_width = longer;
       }
       k = next;
     }
     line_begin = piece;
     line_end = run.end;
+    line_width = piece_width;
   }
-  lines.push_back(text.substr(*line_begin, line_end - *line_begin));
+  lines.push_back(part(*line_begin, line_end));
 }
 
 }  // namespace

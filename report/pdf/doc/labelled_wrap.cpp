@@ -3,8 +3,8 @@
 #include <limits>
 #include <span>
 
-#include "base/line_breaks.hpp"
 #include "base/text.hpp"
+#include "base/word_runs.hpp"
 #include "report/pdf/doc/page_blocks.hpp"
 
 namespace plyfold::report::pdf {
@@ -21,23 +21,10 @@ float width_in(const PaperContext& paper, const TextRun& style, std::string_view
 }  // namespace
 
 std::vector<std::string> wrap_words(std::string_view body) {
+  // The order pages set the words anew: blanks in a row are one.
   std::vector<std::string> words;
-  std::string_view last;
-  while (!body.empty()) {
-    const std::size_t blank = body.find(' ');
-    const std::string_view word = body.substr(0, blank);
-    if (!word.empty()) {
-      const bool glued = !words.empty() && !base::may_break_between(last, word);
-      last = word;
-      if (glued) {
-        words.back() += " ";
-        words.back() += word;
-      } else {
-        words.emplace_back(word);
-      }
-    }
-    if (blank == std::string_view::npos) break;
-    body.remove_prefix(blank + 1);
+  for (const base::WordRun& run : base::word_runs(body, base::DoubleBlanks::no_word)) {
+    words.push_back(base::run_words(body, run));
   }
   return words;
 }

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "base/arith.hpp"
-#include "base/line_breaks.hpp"
 #include "base/text.hpp"
+#include "base/word_runs.hpp"
 #include "report/pdf/doc/page_record.hpp"
 #include "report/pdf/doc/scale_floor.hpp"
 
@@ -264,25 +264,11 @@ std::vector<std::string> wrap_text_lines(const PaperContext& context, std::strin
     return !(measure_text_runs(context.fonts, std::span(&run, 1)).width > width);
   };
   // The words between single blanks (two blanks in a row give an empty
-  // one), each glued to the one before where no line may break between
-  // them (a number and its unit).
+  // one, so a line keeps both), each glued to the one before where no line
+  // may break between them (a number and its unit).
   std::vector<std::string> words;
-  std::string_view last;
-  std::size_t at = 0;
-  while (true) {
-    const std::size_t space = text.find(' ', at);
-    const std::string_view piece =
-        text.substr(at, space == std::string_view::npos ? text.npos : space - at);
-    if (!words.empty() && !last.empty() && !piece.empty() &&
-        !base::may_break_between(last, piece)) {
-      words.back() += " ";
-      words.back() += piece;
-    } else {
-      words.emplace_back(piece);
-    }
-    last = piece;
-    if (space == std::string_view::npos) break;
-    at = space + 1;
+  for (const base::WordRun& run : base::word_runs(text, base::DoubleBlanks::empty_word)) {
+    words.push_back(base::run_words(text, run));
   }
   for (const std::string& word : words) {
     if (current.empty()) {

@@ -67,6 +67,21 @@ TEST(WrapLabelledParagraph, NoRoomBesideTheLabelAndEmptyBody) {
             (std::vector<std::string>{""}));
 }
 
+// The order pages set the words anew: blanks in a row print as one, and a
+// number keeps its unit across them.
+TEST(WrapLabelledParagraph, BlanksInARowAreOne) {
+  const Styles s = order_styles();
+  EXPECT_EQ(wrap_words(" Kitchen  120.50  SF "),
+            (std::vector<std::string>{"Kitchen", "120.50 SF"}));
+  EXPECT_EQ(wrap_labelled_paragraph(test::paper_context(), "Area:", "Kitchen  120.50  SF", s.label,
+                                    s.body, 1000),
+            (std::vector<std::string>{"Kitchen 120.50 SF"}));
+  const float number = width_of(s.body, "120.50");
+  EXPECT_EQ(wrap_labelled_paragraph(test::paper_context(), "", "120.50  SF", s.label, s.body,
+                                    number + width_of(s.body, " ")),
+            (std::vector<std::string>{"", "120.50 SF"}));
+}
+
 TEST(LookItem, LabelAndBody) {
   const struct {
     const char* text;

@@ -174,6 +174,19 @@ TEST(TextRuns, Wrapping) {
   EXPECT_EQ(wrap_each_footer_text(paper(), {"ab cd"}, exact), std::vector<std::string>{"ab cd"});
 }
 
+// The plain lists keep blanks in a row as typed: an empty word stands
+// between them, which glues to nothing, so there a unit may part from its
+// number.
+TEST(TextRuns, WrappingKeepsBlanksInARow) {
+  const PaperStyle small = paper().theme.paper_small;
+  const TextRun twelve{small.weight_class, small.size, small.spacing, "12", {0, 0, 0}, 0};
+  const float number = measure_text_runs(paper().fonts, std::span(&twelve, 1)).width;
+  EXPECT_EQ(wrap_text_lines(paper(), "12 SF", small, number), std::vector<std::string>{"12 SF"});
+  EXPECT_EQ(wrap_text_lines(paper(), "12  SF", small, number),
+            (std::vector<std::string>{"12", "SF"}));
+  EXPECT_EQ(wrap_text_lines(paper(), "12  SF ", small, 1000), std::vector<std::string>{"12  SF "});
+}
+
 // A number keeps its unit on paper too: where "25 cartons of 23.64" just
 // fits, the line ends before the figure rather than between it and "SF".
 TEST(TextRuns, WrappingKeepsANumberWithItsUnit) {
