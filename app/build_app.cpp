@@ -13,6 +13,15 @@ namespace plyfold::app {
 App build_app(ImGuiIO& io, ui::Theme theme, std::filesystem::path jobs_folder,
               std::optional<ui::FontTable> baked_fonts,
               std::optional<ui::RepaintHandle> jobs_scan_wake) {
+  App app = make_app(io, std::move(theme), std::move(jobs_folder), std::move(baked_fonts),
+                     std::move(jobs_scan_wake));
+  reload_jobs_list(app);
+  return app;
+}
+
+App make_app(ImGuiIO& io, ui::Theme theme, std::filesystem::path jobs_folder,
+             std::optional<ui::FontTable> baked_fonts,
+             std::optional<ui::RepaintHandle> jobs_scan_wake) {
   App app;
   app.jobs_scan_wake = std::move(jobs_scan_wake);
   // A picture dropped or picked while the settings page shows the shop's
@@ -41,7 +50,6 @@ App build_app(ImGuiIO& io, ui::Theme theme, std::filesystem::path jobs_folder,
     app.jobs_message = text;
     app.jobs_folder_problem = text;
   }
-  reload_jobs_list(app);
   return app;
 }
 

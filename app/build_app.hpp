@@ -27,5 +27,11 @@ namespace plyfold::app {
 App build_app(ImGuiIO& io, ui::Theme theme, std::filesystem::path jobs_folder,
               std::optional<ui::FontTable> baked_fonts = std::nullopt,
               std::optional<ui::RepaintHandle> jobs_scan_wake = std::nullopt);
+// The same without reading the jobs folder, for a caller that has more to
+// put into the App first (the shop's settings, the scan's processors) and
+// then reads it once (reload_jobs_list).
+App make_app(ImGuiIO& io, ui::Theme theme, std::filesystem::path jobs_folder,
+             std::optional<ui::FontTable> baked_fonts = std::nullopt,
+             std::optional<ui::RepaintHandle> jobs_scan_wake = std::nullopt);
 
 }  // namespace plyfold::app

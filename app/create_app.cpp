@@ -80,17 +80,16 @@ App assemble_app(gfx::AppParts& parts, const gfx::CreationContext& cc,
   report.remembered = cc.graphics.remembered;
 
   // The jobs are read on the scan's threads, so the first frame never
-  // waits for the folder; each row that comes in wakes the window.
-  App app = build_app(ImGui::GetIO(), std::move(parts.theme), parts.folders.jobs_folder,
-                      std::move(baked_fonts), cc.repaint);
+  // waits for the folder; each row that comes in wakes the window. The
+  // folder is read once, below, when the shop's settings are in.
+  App app = make_app(ImGui::GetIO(), std::move(parts.theme), parts.folders.jobs_folder,
+                     std::move(baked_fonts), cc.repaint);
   // Where the window draws on the processor the scan leaves it a processor.
-  // The run build_app made hasn't started; the reload below makes it again.
   if (cc.draws_on_processor) {
     app.start_jobs_scan = [](store::JobsScanPlan plan, std::function<void()> wake) {
       return store::start_jobs_scan(std::move(plan), std::move(wake),
                                     store::ScanCores::one_left_to_the_window);
     };
-    app.jobs_scan.reset();
   }
   app.start_report = std::move(report);
   app.placement =

@@ -13,8 +13,9 @@
 // the reading before the first frame (the rows all read while the App is made); mode 1 reads them
 // on the scan's threads while the frames go on, at most one every 16.7 ms as the window's display
 // allows. Counters: the time to the first frame, the slowest frame and the 95th percentile of the
-// frames while rows fill in, how many there were, and the time until every row is in; the finished
-// rows are checked equal in both modes.
+// frames while rows fill in, how many there were, the frame that takes the last rows in and gives
+// the list its finished order, and the time until every row is in; the finished rows are checked
+// equal in both modes.
 
 #include <benchmark/benchmark.h>
 #include <imgui.h>
@@ -141,6 +142,7 @@ void BM_JobsListFrameDuringScan(benchmark::State& state) {
   }();
   std::vector<double> frames;
   double first_ms = 0;
+  double last_ms = 0;
   double all_ms = 0;
   for (auto _ : state) {
     frames.clear();
@@ -167,7 +169,10 @@ void BM_JobsListFrameDuringScan(benchmark::State& state) {
       } else {
         frames.push_back(ms);
       }
-      if (!app.jobs_scan) break;
+      if (!app.jobs_scan) {
+        last_ms = ms;
+        break;
+      }
       // The window shows a frame at the display's pace (60 Hz) at most.
       std::this_thread::sleep_until(frame_start + std::chrono::microseconds(16667));
       woken->wait();
@@ -181,6 +186,7 @@ void BM_JobsListFrameDuringScan(benchmark::State& state) {
   std::sort(frames.begin(), frames.end());
   state.counters["first_frame_ms"] = first_ms;
   state.counters["all_rows_ms"] = all_ms;
+  state.counters["last_frame_ms"] = last_ms;
   state.counters["frames_filling"] = static_cast<double>(frames.size());
   state.counters["max_ms"] = frames.empty() ? 0 : frames.back();
   state.counters["p95_ms"] = frames.empty() ? 0 : frames[frames.size() * 95 / 100];

@@ -46,7 +46,7 @@ void apply_settings_file(App& app, const std::filesystem::path& settings_path) {
   app.settings_path = settings_path;
   app.view_folder = settings_path.parent_path();
   if (read.note) app.jobs_message = *read.note;
-  if (changed) reload_jobs_list(app);
+  if (changed && app.jobs_list_read) reload_jobs_list(app);
 }
 
 void apply_products_file(App& app, const std::filesystem::path& products_path) {
@@ -70,19 +70,34 @@ std::vector<std::filesystem::path> visible_job_paths(const App& app) {
   return paths;
 }
 
+// The paths of one list are made alike: the same job's path is the same
+// text, so the frame's lookups compare text, not components.
+const store::JobListEntry* shown_job(std::span<const store::JobListEntry* const> shown,
+                                     const std::filesystem::path& path) {
+  const std::string& text = path.native();
+  const auto found = std::find_if(shown.begin(), shown.end(), [&](const store::JobListEntry* e) {
+    return e->path.native() == text;
+  });
+  return found == shown.end() ? nullptr : *found;
+}
+
 bool job_shown(std::span<const store::JobListEntry* const> shown,
                const std::filesystem::path& path) {
-  return std::any_of(shown.begin(), shown.end(),
-                     [&](const store::JobListEntry* e) { return e->path == path; });
+  return shown_job(shown, path) != nullptr;
 }
 
 void move_job_selection(App& app, std::ptrdiff_t step) {
-  const std::vector<const store::JobListEntry*> shown = visible_jobs(app);
+  move_job_selection(app, step, visible_jobs(app));
+}
+
+void move_job_selection(App& app, std::ptrdiff_t step,
+                        std::span<const store::JobListEntry* const> shown) {
   if (shown.empty()) return;
   std::ptrdiff_t index = 0;
   if (app.selected_job) {
+    const std::string& picked = app.selected_job->native();
     const auto found = std::find_if(shown.begin(), shown.end(), [&](const store::JobListEntry* e) {
-      return e->path == *app.selected_job;
+      return e->path.native() == picked;
     });
     if (found != shown.end()) {
       const std::ptrdiff_t last = static_cast<std::ptrdiff_t>(shown.size()) - 1;
@@ -90,7 +105,7 @@ void move_job_selection(App& app, std::ptrdiff_t step) {
     }
   }
   const std::filesystem::path& to = shown[static_cast<std::size_t>(index)]->path;
-  if (app.selected_job != to) app.selected_job = to;
+  if (!app.selected_job || app.selected_job->native() != to.native()) app.selected_job = to;
 }
 
 bool picked_job_listed(const App& app) {

@@ -187,6 +187,9 @@ struct App {
   // The jobs folder and the Jobs screen.
   std::filesystem::path jobs_folder;
   std::vector<store::JobListEntry> jobs_list;
+  // The folder has been read into the list (reload_jobs_list) at least once;
+  // until then nothing read from it can be stale.
+  bool jobs_list_read = false;
   store::JobScanCache scan_cache;
   // In the window: the jobs are read on the scan's threads while the list
   // shows, and this wakes the window as their rows come in. Absent (the
@@ -380,7 +383,8 @@ inline constexpr std::array<float, 4> clear_colour = {8.0f / 255, 8.0f / 255, 8.
 
 // The shop's settings, details, quoting program, logo and update switch of
 // the settings file's folder, and the text size and ribbon of its
-// view.json. The jobs list is read again only when the settings changed.
+// view.json. The jobs list is read again only when the settings changed
+// and it has been read before.
 void apply_settings_file(App& app, const std::filesystem::path& settings_path);
 // The product library of that file; an unreadable one leaves the list empty
 // with products_unreadable on and its note as the Jobs message.
@@ -391,12 +395,18 @@ void apply_products_file(App& app, const std::filesystem::path& products_path);
 std::vector<std::filesystem::path> visible_job_paths(const App& app);
 // The same as the entries of the list, for the frame: nothing copied.
 std::vector<const store::JobListEntry*> visible_jobs(const App& app);
-// Whether the job at `path` is among them.
+// Whether the job at `path` is among them, and its entry there (null when
+// it isn't).
 bool job_shown(std::span<const store::JobListEntry* const> shown,
                const std::filesystem::path& path);
+const store::JobListEntry* shown_job(std::span<const store::JobListEntry* const> shown,
+                                     const std::filesystem::path& path);
 // Moves the selection by step places, held to the list; a selection no
 // longer listed, or none, goes to the first job; an empty list leaves it.
 void move_job_selection(App& app, std::ptrdiff_t step);
+// The same over the shown jobs as the frame has them already.
+void move_job_selection(App& app, std::ptrdiff_t step,
+                        std::span<const store::JobListEntry* const> shown);
 // Whether a job is picked and listed (its preview shows).
 bool picked_job_listed(const App& app);
 // The product library page, in its reset state; an open job screen is

@@ -27,8 +27,11 @@ struct JobsFolderRead {
   std::vector<store::JobWithUnsavedWork> unsaved;             // none without a desk
 };
 
+// The folder is listed once; each entry is looked at by the listing alone,
+// and only this desk's recovery files are opened.
 JobsFolderRead read_jobs_folder(const std::filesystem::path& folder,
-                                const std::optional<std::string>& desk);
+                                const std::optional<std::string>& desk,
+                                os::FileOps& ops = os::real_file_ops());
 
 // This desk's jobs with unsaved work waiting in `folder`; none without one.
 std::vector<store::JobWithUnsavedWork> unsaved_work_in(const std::filesystem::path& folder,

@@ -257,12 +257,9 @@ void open_requested_job(App& app, ui::FrameContext& ctx, const JobKey& key) {
   open_job_from_path(app, ctx, screen::LeaveIntent::open_job(key));
 }
 
-jobs::JobsMenuInputs home_menu_inputs(const App& app, const ui::FrameContext& ctx) {
+jobs::JobsMenuInputs home_menu_inputs(const App& app, const ui::FrameContext& ctx,
+                                      const store::JobListEntry* picked) {
   jobs::JobsMenuInputs in;
-  const store::JobListEntry* picked =
-      app.selected_job && job_shown(visible_jobs(app), *app.selected_job)
-          ? entry_of(app, *app.selected_job)
-          : nullptr;
   in.picked = picked != nullptr;
   if (picked && !can_open(*picked)) in.cant_open = "Can't open this job";
   if (app.recycle_bin_check && app.recycle_bin_check->folder == app.jobs_folder) {
@@ -380,11 +377,16 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
   const bool delete_key = keys_allowed && !ui::anything_focused(ctx) && ui::delete_keys(ctx);
 
   // 8: keep the pick on a shown job; while none is shown the pick counts as
-  // none but keeps its value for when the search clears.
-  move_job_selection(app, step);
-  const std::vector<const store::JobListEntry*> shown = visible_jobs(app);
-  const bool pick_shown = app.selected_job && job_shown(shown, *app.selected_job);
-  const store::JobListEntry* picked = pick_shown ? entry_of(app, *app.selected_job) : nullptr;
+  // none but keeps its value for when the search clears. The list is split
+  // once a frame: the pick, the menus, the count and the rows share it.
+  const jobs::StatusGroups groups = jobs::split_jobs_by_status(app.jobs_list, app.jobs_search);
+  std::vector<const store::JobListEntry*> shown;
+  shown.reserve(groups.needs_you.size() + groups.others.size());
+  shown.insert(shown.end(), groups.needs_you.begin(), groups.needs_you.end());
+  shown.insert(shown.end(), groups.others.begin(), groups.others.end());
+  move_job_selection(app, step, shown);
+  const store::JobListEntry* picked =
+      app.selected_job ? shown_job(shown, *app.selected_job) : nullptr;
   // The customer form belongs to the picked job: another pick, or none,
   // closes it unsaved.
   if (app.customer_edit && (!picked || app.customer_edit->path != picked->path)) {
@@ -417,7 +419,8 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
     ui::text_unformatted(name.c_str());
     ImGui::PopFont();
     ImGui::SameLine(0, 16);
-    const std::vector<commands::JobsMenu> menus = jobs::jobs_menus(home_menu_inputs(app, ctx));
+    const std::vector<commands::JobsMenu> menus =
+        jobs::jobs_menus(home_menu_inputs(app, ctx, picked));
     chosen = commands::menu_bar_menus(ctx, {app.look, app.theme, colors}, menus,
                                       (title_panel.rect.top + title_panel.rect.bottom) / 2);
     bottom_rule(title_panel.rect, app.theme, colors);
@@ -485,7 +488,7 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
   jobs::JobsListState state{app.jobs_list,           app.jobs_search,   app.jobs_folder_unreachable,
                             app.jobs_folder_problem, app.jobs_message,  app.selected_job,
                             app.unsaved_work_notes,  app.new_job_asked, app.jobs_folder_pick_asked,
-                            ctx.files_hovering};
+                            ctx.files_hovering,      &groups};
   jobs::jobs_list_panel(ctx, look, state, step != 0, open);
   ImGui::EndChild();
   ImGui::PopStyleColor();

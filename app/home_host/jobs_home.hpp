@@ -31,8 +31,10 @@ struct HomeWants {
   bool open_picked = false;
   bool library = false;
 };
-// The menus' inputs as the screen stands.
-jobs::JobsMenuInputs home_menu_inputs(const App& app, const ui::FrameContext& ctx);
+// The menus' inputs as the screen stands, `picked` being the picked job
+// when it is shown (else null).
+jobs::JobsMenuInputs home_menu_inputs(const App& app, const ui::FrameContext& ctx,
+                                      const store::JobListEntry* picked);
 // Runs one command of the menus, the top row or the status row: the text
 // size saved once per change, the job-file pick, the jobs folder in the
 // file manager, the search focused, the customer form, the delete

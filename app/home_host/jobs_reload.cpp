@@ -164,6 +164,7 @@ void reload_jobs_list(App& app) {
 void reload_jobs_list(App& app, JobsFolderRead read) {
   // A read of another folder (the jobs folder changed since) is of no use.
   if (read.folder != app.jobs_folder) read = read_jobs_folder(app.jobs_folder, app.desk_id);
+  app.jobs_list_read = true;
   const bool reachable = read.reachable;
   app.jobs_folder_unreachable = !reachable;
   if (reachable) {

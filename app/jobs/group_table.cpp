@@ -50,13 +50,6 @@ bool has_red_dot(const store::JobProgress& p) {
   return (p.wont_open && !p.newer_format) || p.numbers_off > 0 || p.open_items > 0;
 }
 
-const store::UnsavedWorkNote* unsaved_work_of(std::span<const store::UnsavedWorkNote> notes,
-                                              const std::filesystem::path& job) {
-  const auto found = std::find_if(notes.begin(), notes.end(),
-                                  [&](const store::UnsavedWorkNote& n) { return n.job == job; });
-  return found == notes.end() ? nullptr : &*found;
-}
-
 void paint_red_dot(ImDrawList* dl, ImVec2 centre, const ui::ThemeColors& colors) {
   dl->AddCircleFilled(centre, 4.5f, ui::im_color(colors.warn_ink));
 }
@@ -166,30 +159,57 @@ void heading_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, float
 // a long list shares a few dozen sentences among thousands of rows.
 using StatusSizes = std::unordered_map<std::string_view, ImVec2>;
 
-void job_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, float width,
-             const GroupColumns& columns, const store::JobListEntry& entry, const JobGroup& group,
-             ListAnswers& answers, StatusSizes& status_sizes) {
+// What a table's rows share this frame, worked out once for all of them.
+struct TableRows {
+  float width = 0;
+  GroupColumns columns;
+  float wrap = 1;
+  float row_h = 0;
+  ImFont* body = nullptr;
+  ImFont* strong = nullptr;
+  // The unsaved-work notes by their job's path.
+  std::unordered_map<std::string_view, const store::UnsavedWorkNote*> notes;
+  StatusSizes status_sizes;
+};
+
+// A row's status and its height: all a row out of view costs.
+struct RowStatus {
+  std::string_view text;
+  bool note = false;
+  ImVec2 size;
+  float height = 0;
+};
+
+RowStatus row_status(TableRows& t, const store::JobListEntry& entry) {
+  RowStatus out;
+  const auto waiting = t.notes.empty() ? t.notes.end() : t.notes.find(entry.path.native());
+  out.note = waiting != t.notes.end() && !entry.progress.newer_format;
+  out.text = out.note ? std::string_view(waiting->second->text) : std::string_view(entry.status);
+  auto [sized, fresh] = t.status_sizes.try_emplace(out.text);
+  if (fresh) sized->second = measure(t.body, out.text, t.wrap);
+  out.size = sized->second;
+  out.height = t.columns.narrow ? out.size.y + 66 : std::max(out.size.y + 24, t.row_h);
+  return out;
+}
+
+void job_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, const TableRows& t,
+             const store::JobListEntry& entry, const RowStatus& st, bool picked,
+             const JobGroup& group, ListAnswers& answers) {
   const ui::ThemeColors& colors = look.colors;
   const store::JobProgress& progress = entry.progress;
-  const bool picked = group.selected_job && group.selected_job->native() == entry.path.native();
+  const float width = t.width;
+  const GroupColumns& columns = t.columns;
   const bool newer = progress.newer_format.has_value();
   const ui::Color text_color = newer ? colors.muted : colors.ink;
-  ImFont* body = look.font(ui::StyleName::body);
-  ImFont* strong = look.font(ui::StyleName::strong);
-
-  const store::UnsavedWorkNote* waiting = unsaved_work_of(group.unsaved_work, entry.path);
-  const bool show_note = waiting != nullptr && !newer;
-  const std::string_view status = show_note ? std::string_view(waiting->text) : entry.status;
-  const ui::Color status_color = show_note          ? colors.warn_ink
+  ImFont* body = t.body;
+  ImFont* strong = t.strong;
+  const std::string_view status = st.text;
+  const ui::Color status_color = st.note           ? colors.warn_ink
                                  : entry.being_read ? colors.muted
                                                     : text_color;
-  const float wrap = columns.narrow ? width - carpet_from_right - columns.a : columns.d;
-  auto [sized, fresh] = status_sizes.try_emplace(status);
-  if (fresh) sized->second = measure(body, status, std::max(wrap, 1.0f));
-  const ImVec2 status_size = sized->second;
-  const float height = columns.narrow
-                           ? status_size.y + 66
-                           : std::max(status_size.y + 24, look.theme.length(ui::LengthName::row_h));
+  const float wrap = t.wrap;
+  const ImVec2 status_size = st.size;
+  const float height = st.height;
 
   const ui::UiId row = id.with("row").with(entry.path.native());
   bool clicked = false;
@@ -227,7 +247,8 @@ void job_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, float wid
   const RowAnswer answer = row_answer(picked, clicked, double_clicked);
   if (answer == RowAnswer::open) answers.open_request = entry.path;
   if (answer == RowAnswer::pick) answers.pick_request = entry.path;
-  // A long list lays out every row but paints only those in view.
+  // The picked row is laid out out of view too, for the keys to scroll to;
+  // only a row in view is painted.
   if (!ImGui::IsItemVisible()) return;
 
   ImDrawList* dl = ImGui::GetWindowDrawList();
@@ -261,8 +282,7 @@ void job_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, float wid
   const ImVec2 status_at =
       columns.narrow ? ImVec2{r.left + columns.a, mid + 24}
                      : ImVec2{r.left + columns.a + status_column_gap, mid - status_size.y / 2};
-  logged_text(ctx, dl, body, row.with("status"), status_at, status_color, status,
-              std::max(wrap, 1.0f));
+  logged_text(ctx, dl, body, row.with("status"), status_at, status_color, status, wrap);
   const std::string date = entry.date ? plan::display_date(*entry.date) : "No date";
   const float date_h = measure(body, date).y;
   logged_text(ctx, dl, body, row.with("measured"),
@@ -346,10 +366,38 @@ void job_group_table(ui::FrameContext& ctx, const ListLook& look, ui::UiId id,
   if (group.first) group_legend(ctx, look, id, origin, width, title_end, row_bottom - 10);
   ImGui::Dummy({0, look.theme.length(ui::LengthName::space_2)});
   heading_row(ctx, look, id, width, columns);
-  StatusSizes status_sizes;
-  for (const store::JobListEntry* entry : group.jobs) {
-    job_row(ctx, look, id, width, columns, *entry, group, answers, status_sizes);
+  TableRows t;
+  t.width = width;
+  t.columns = columns;
+  t.wrap = std::max(columns.narrow ? width - carpet_from_right - columns.a : columns.d, 1.0f);
+  t.row_h = look.theme.length(ui::LengthName::row_h);
+  t.body = look.font(ui::StyleName::body);
+  t.strong = look.font(ui::StyleName::strong);
+  for (const store::UnsavedWorkNote& note : group.unsaved_work) {
+    t.notes.try_emplace(note.job.native(), &note);
   }
+  // A long list lays out only the rows in view and the picked one (which
+  // the keys may scroll to); the rows out of view only move the cursor
+  // down as their own items would, so the list keeps its height and every
+  // row its place.
+  const ImGuiWindow* window = ImGui::GetCurrentWindow();
+  const float view_top = window->ClipRect.Min.y;
+  const float view_bottom = window->ClipRect.Max.y;
+  const float start_y = ImGui::GetCursorScreenPos().y;
+  float y = start_y;
+  float laid_to = start_y;
+  for (const store::JobListEntry* entry : group.jobs) {
+    const RowStatus st = row_status(t, *entry);
+    const bool picked = group.selected_job && group.selected_job->native() == entry->path.native();
+    if (!picked && (y + st.height <= view_top || y >= view_bottom)) {
+      y = IM_FLOOR(y + st.height);
+      continue;
+    }
+    if (y != laid_to) ImGui::Dummy({width, y - laid_to});
+    job_row(ctx, look, id, t, *entry, st, picked, group, answers);
+    y = laid_to = ImGui::GetCursorScreenPos().y;
+  }
+  if (y != laid_to) ImGui::Dummy({width, y - laid_to});
   ImGui::PopStyleVar();
 }
 

@@ -7,6 +7,9 @@
 // picked when the frame began opens it, so two clicks landing in one frame
 // only pick. The picked row scrolls into view only when the keys moved the
 // pick. A row still being read shows no step bar and its status muted.
+// Only the rows in the window's view and the picked one are laid out, told
+// to the log and asked for hover help; the others take their height, so a
+// long list costs a frame about what its rows in view cost.
 // Every job text is drawn as typed, never read as a format or an id.
 //
 // Keeps nothing between frames. Interface thread only, inside a window.

@@ -143,7 +143,9 @@ void jobs_list_panel(ui::FrameContext& ctx, const ListLook& look, JobsListState&
     return;
   }
   state.new_job_asked = false;
-  const StatusGroups groups = split_jobs_by_status(state.jobs, state.search);
+  std::optional<StatusGroups> split;
+  if (!state.groups) split = split_jobs_by_status(state.jobs, state.search);
+  const StatusGroups& groups = state.groups ? *state.groups : *split;
   if (groups.needs_you.empty() && groups.others.empty()) {
     space(length(look, ui::LengthName::space_6));
     no_match_line(ctx, look, id, state.search);

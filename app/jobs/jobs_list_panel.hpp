@@ -25,6 +25,12 @@
 
 namespace plyfold::app::jobs {
 
+struct StatusGroups {
+  std::vector<const store::JobListEntry*> needs_you;
+  std::vector<const store::JobListEntry*> others;
+  friend bool operator==(const StatusGroups&, const StatusGroups&) = default;
+};
+
 // The fields of the App the panel reads and writes, gathered each frame.
 struct JobsListState {
   std::span<const store::JobListEntry> jobs;  // in list order
@@ -37,12 +43,9 @@ struct JobsListState {
   bool& new_job_asked;      // set to whether New job was clicked this frame
   bool& folder_pick_asked;  // set, never cleared, by Change folder...
   bool files_hovering = false;
-};
-
-struct StatusGroups {
-  std::vector<const store::JobListEntry*> needs_you;
-  std::vector<const store::JobListEntry*> others;
-  friend bool operator==(const StatusGroups&, const StatusGroups&) = default;
+  // The groups of `jobs` for `search`, when the screen has split them for
+  // this frame already; none: the panel splits them.
+  const StatusGroups* groups = nullptr;
 };
 
 // The entries that match the search, in order, split by whether the job

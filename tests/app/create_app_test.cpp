@@ -97,6 +97,32 @@ TEST_F(CreateApp, TheDeskAndTheFoldersAreKept) {
   EXPECT_FALSE(bare.folders_file);
 }
 
+// The start reads the jobs folder once, after the shop's settings are in:
+// one scan is made, with the processor left to a window drawn on the
+// processor, and the window is woken once for it.
+TEST_F(CreateApp, TheStartReadsTheJobsFolderOnceUnderTheShopsSettings) {
+  gfx::AppParts p = parts();
+  p.folders.own_folder = temp.path() / "own";
+  os::testing::put_file_making_folders(
+      store::shop_file_in(p.folders.own_folder, shop::settings_file_name), R"({"roll": "12'0"})");
+  for (const char* stem : {"2026-10-01_a", "2026-10-02_b", "2026-10-03_c"}) {
+    os::testing::put_file_making_folders(p.folders.jobs_folder / (std::string(stem) + ".json"),
+                                         job_text(stem));
+  }
+  int wakes = 0;
+  gfx::CreationContext cc;
+  cc.draws_on_processor = true;
+  cc.repaint = ui::RepaintHandle([&] { ++wakes; });
+  const App made = assemble_app(p, cc, ui::test::SharedFonts::get().table);
+  EXPECT_EQ(wakes, 1) << "one scan started";
+  ASSERT_TRUE(made.jobs_scan);
+  EXPECT_FALSE(made.jobs_scan->started()) << "its reading waits for the first frame";
+  EXPECT_NE(made.shop_settings, job::Settings{});
+  EXPECT_EQ(made.jobs_scan->plan().shop, made.shop_settings);
+  EXPECT_EQ(made.jobs_scan->plan().to_read.size(), 3u);
+  EXPECT_EQ(made.jobs_list.size(), 3u);
+}
+
 // The guide opens by itself only on a computer that never kept its own
 // settings and whose jobs folder holds nothing but the sample jobs; once
 // it was marked seen, a later start leaves it shut.

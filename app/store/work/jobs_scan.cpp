@@ -14,6 +14,7 @@
 
 #include "app/os/background_thread.hpp"
 #include "app/os/errno_kind.hpp"
+#include "app/os/path_order.hpp"
 #include "app/store/files/folder_job.hpp"
 #include "app/store/files/format_copy.hpp"
 #include "app/store/files/safe_write.hpp"
@@ -51,24 +52,34 @@ JobListEntry read_guarded(const EntryReader& read, const fs::path& path,
 }  // namespace
 
 std::optional<std::vector<JobsFolderFile>> list_jobs_folder_files(const fs::path& folder) {
-  os::FileOps& ops = os::real_file_ops();
-  const auto entries = ops.list_folder(folder);
+  const auto entries = os::real_file_ops().list_folder(folder);
   if (!entries) return std::nullopt;
+  return jobs_folder_files_among(*entries, folder);
+}
+
+std::vector<JobsFolderFile> jobs_folder_files_among(std::span<const os::FolderEntry> entries,
+                                                    const fs::path& folder) {
+  // The names of one folder differ, and each is the paths' last component:
+  // their order is the paths' order, and the listing's own look at each
+  // entry gives its time and size.
+  std::vector<const os::FolderEntry*> listed;
+  listed.reserve(entries.size());
+  for (const os::FolderEntry& e : entries) {
+    if (is_listed_extension(lower_extension(fs::path(e.name)))) listed.push_back(&e);
+  }
+  std::sort(listed.begin(), listed.end(), [](const os::FolderEntry* a, const os::FolderEntry* b) {
+    return a->name < b->name;
+  });
   std::vector<JobsFolderFile> out;
-  for (const os::FolderEntry& e : *entries) {
-    const fs::path path = folder / e.name;
-    if (!is_listed_extension(lower_extension(path))) continue;
-    JobsFolderFile file{path, std::nullopt, 0};
-    if (const auto info = ops.file_info(path)) {
-      file.modified = info->modified;
-      file.size = info->size;
+  out.reserve(listed.size());
+  for (const os::FolderEntry* e : listed) {
+    JobsFolderFile file{folder / e->name, std::nullopt, 0};
+    if (e->info) {
+      file.modified = e->info->modified;
+      file.size = e->info->size;
     }
     out.push_back(std::move(file));
   }
-  std::sort(out.begin(), out.end(), [](const JobsFolderFile& a, const JobsFolderFile& b) {
-    if (const int c = a.path.compare(b.path); c != 0) return c < 0;
-    return a.modified < b.modified;  // none before any time
-  });
   return out;
 }
 
@@ -223,17 +234,47 @@ JobListEntry listed_entry(const ScanCandidate& candidate) {
 
 namespace {
 
-// Sorted by index, each row moved once: a row is large (outlines, layout,
-// customer), and a sort of the rows themselves moves each many times.
+// The rows put into `order` (indices into them) in place: each row is
+// swapped into its place along the order's cycles, so that a long list
+// is ordered without a second list of rows in fresh memory. The rows
+// `order` leaves out end up past its end and are dropped.
+void put_in_order(std::vector<JobListEntry>& rows, std::vector<std::size_t> order) {
+  const std::size_t kept = order.size();
+  std::vector<bool> in_order(rows.size());
+  for (const std::size_t i : order) in_order[i] = true;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (!in_order[i]) order.push_back(i);
+  }
+  // Place j takes the row at order[j]: follow each cycle once.
+  std::vector<bool> placed(rows.size());
+  for (std::size_t start = 0; start < rows.size(); ++start) {
+    if (placed[start]) continue;
+    std::size_t j = start;
+    while (order[j] != start) {
+      std::swap(rows[j], rows[order[j]]);
+      placed[j] = true;
+      j = order[j];
+    }
+    placed[j] = true;
+  }
+  rows.resize(kept);
+}
+
+// Sorted by index, each row swapped into its place: a row is large
+// (outlines, layout, customer), and a sort of the rows themselves moves
+// each many times.
+std::vector<JobListEntry> in_list_order(std::vector<JobListEntry> rows,
+                                        std::vector<std::size_t> order) {
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return jobs_list_order(rows[a], rows[b]); });
+  put_in_order(rows, std::move(order));
+  return rows;
+}
+
 std::vector<JobListEntry> in_list_order(std::vector<JobListEntry> rows) {
   std::vector<std::size_t> order(rows.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return jobs_list_order(rows[a], rows[b]); });
-  std::vector<JobListEntry> list;
-  list.reserve(rows.size());
-  for (const std::size_t i : order) list.push_back(std::move(rows[i]));
-  return list;
+  return in_list_order(std::move(rows), std::move(order));
 }
 
 JobListEntry cached_row(const CachedScan& cached) {
@@ -261,27 +302,31 @@ std::vector<JobListEntry> jobs_list_of(const JobsScanPlan& plan, const JobScanCa
 
 std::vector<JobListEntry> jobs_list_taking(const JobsScanPlan& plan, const JobScanCache& cache,
                                            std::vector<JobListEntry> shown) {
-  // Every row is looked up before any is moved: the keys are the rows' own
-  // paths.
   std::unordered_map<std::string_view, std::size_t> shown_at;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     if (!shown[i].being_read) shown_at.emplace(shown[i].path.native(), i);
   }
-  std::vector<std::optional<std::size_t>> from(plan.candidates.size());
-  for (std::size_t i = 0; i < plan.candidates.size(); ++i) {
-    const auto row = shown_at.find(plan.candidates[i].path.native());
-    if (row != shown_at.end()) from[i] = row->second;
-  }
-  shown_at.clear();
-
-  std::vector<JobListEntry> list;
-  list.reserve(plan.candidates.size());
-  for (std::size_t i = 0; i < plan.candidates.size(); ++i) {
-    const auto cached = cache.find(plan.candidates[i].path.native());
+  // The shown rows are ordered where they are: each candidate's row, in
+  // the candidates' order, is a shown one or its cached row added at the
+  // end; shown rows of no candidate are dropped.
+  std::vector<std::size_t> order;
+  order.reserve(plan.candidates.size());
+  std::vector<const CachedScan*> added;
+  for (const ScanCandidate& c : plan.candidates) {
+    const auto cached = cache.find(c.path.native());
     if (cached == cache.end()) continue;
-    list.push_back(from[i] ? std::move(shown[*from[i]]) : cached_row(cached->second));
+    if (const auto row = shown_at.find(c.path.native()); row != shown_at.end()) {
+      order.push_back(row->second);
+    } else {
+      order.push_back(shown.size() + added.size());
+      added.push_back(&cached->second);
+    }
   }
-  return in_list_order(std::move(list));
+  // The keys point into the rows: they go before a row is added.
+  shown_at.clear();
+  shown.reserve(shown.size() + added.size());
+  for (const CachedScan* cached : added) shown.push_back(cached_row(*cached));
+  return in_list_order(std::move(shown), std::move(order));
 }
 
 bool jobs_list_order(const JobListEntry& a, const JobListEntry& b) {
@@ -289,7 +334,7 @@ bool jobs_list_order(const JobListEntry& a, const JobListEntry& b) {
   if (a.date && *a.date != *b.date) return *a.date > *b.date;
   if (a.modified.has_value() != b.modified.has_value()) return a.modified.has_value();
   if (a.modified && *a.modified != *b.modified) return *a.modified > *b.modified;
-  return a.path.compare(b.path) < 0;
+  return os::compare_paths(a.path, b.path) < 0;
 }
 
 bool is_testdata_path(const fs::path& path) {

@@ -44,6 +44,10 @@ struct JobsFolderFile {
 // folder can't be read.
 std::optional<std::vector<JobsFolderFile>> list_jobs_folder_files(
     const std::filesystem::path& folder);
+// The same of the folder's entries as listed already (their own times and
+// sizes), so that one listing serves the look and the jobs.
+std::vector<JobsFolderFile> jobs_folder_files_among(std::span<const os::FolderEntry> entries,
+                                                    const std::filesystem::path& folder);
 
 // A file is read again when its last-write time, size or inode differ from
 // those it was read with, or either is unknown.

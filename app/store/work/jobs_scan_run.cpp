@@ -1,6 +1,7 @@
 #include "app/store/work/jobs_scan_run.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -16,9 +17,13 @@ struct JobsScanRun::State {
   std::function<void()> wake;
   std::mutex mutex;
   std::condition_variable read_one;
-  std::vector<std::optional<JobListEntry>> entries;  // by index into plan.to_read
+  // The entries read and not taken yet, each with its index into
+  // plan.to_read, so that a take costs what it takes, not the plan's size.
+  std::vector<std::pair<std::size_t, JobListEntry>> ready;
   std::size_t read_count = 0;
-  bool stop = false;
+  std::size_t planned = 0;
+  // Set under the lock, read by the readers without it between files.
+  std::atomic<bool> stop{false};
 
   // The wake is asked under the lock, before the count says the file is
   // read: whoever waits for the count never sees the run touch the wake
@@ -26,16 +31,13 @@ struct JobsScanRun::State {
   void hand_over(std::size_t k, JobListEntry entry) {
     {
       std::lock_guard lock(mutex);
-      entries[k] = std::move(entry);
-      if (wake && !stop) wake();
+      ready.emplace_back(k, std::move(entry));
+      if (wake && !stop.load(std::memory_order_relaxed)) wake();
       ++read_count;
     }
     read_one.notify_all();
   }
-  bool stopped() {
-    std::lock_guard lock(mutex);
-    return stop;
-  }
+  bool stopped() const { return stop.load(std::memory_order_relaxed); }
 };
 
 JobsScanRun::JobsScanRun(JobsScanPlan plan, EntryReader read, ThreadStarter start,
@@ -44,7 +46,7 @@ JobsScanRun::JobsScanRun(JobsScanPlan plan, EntryReader read, ThreadStarter star
   state_->plan = std::move(plan);
   state_->read = std::move(read);
   state_->wake = std::move(wake);
-  state_->entries.resize(state_->plan.to_read.size());
+  state_->planned = state_->plan.to_read.size();
   taken_.resize(state_->plan.to_read.size());
 }
 
@@ -71,20 +73,31 @@ void JobsScanRun::start() {
 
 JobsScanRun::~JobsScanRun() {
   std::lock_guard lock(state_->mutex);
-  state_->stop = true;
+  state_->stop.store(true, std::memory_order_relaxed);
 }
 
 const JobsScanPlan& JobsScanRun::plan() const { return state_->plan; }
 
 std::vector<std::pair<std::size_t, JobListEntry>> JobsScanRun::take() {
   std::vector<std::pair<std::size_t, JobListEntry>> out;
-  std::lock_guard lock(state_->mutex);
-  for (std::size_t k = 0; k < state_->entries.size(); ++k) {
-    if (!state_->entries[k]) continue;
-    out.emplace_back(k, std::move(*state_->entries[k]));
-    state_->entries[k].reset();
+  {
+    // The readers run below the interface thread: one put off the processor
+    // while it hands a row over would hold the frame for as long as the
+    // system keeps it off. The frame never waits for one; the reader is
+    // inside its hand-over, which wakes the window, and this asks for the
+    // next frame as well, so the rows come then.
+    std::unique_lock lock(state_->mutex, std::try_to_lock);
+    if (!lock) {
+      if (state_->wake) state_->wake();
+      return out;
+    }
+    out.swap(state_->ready);
+  }
+  std::sort(out.begin(), out.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [k, entry] : out) {
+    if (!taken_[k]) ++taken_count_;
     taken_[k] = true;
-    ++taken_count_;
   }
   return out;
 }
@@ -105,7 +118,7 @@ std::vector<std::size_t> JobsScanRun::left_to_take() const {
 bool JobsScanRun::wait_until_read(std::chrono::milliseconds limit) const {
   std::unique_lock lock(state_->mutex);
   return state_->read_one.wait_for(lock, limit,
-                                   [&] { return state_->read_count == state_->entries.size(); });
+                                   [&] { return state_->read_count == state_->planned; });
 }
 
 unsigned scan_processors(unsigned processors, ScanCores cores) {

@@ -12,7 +12,7 @@
 // that it starts and joins (fewer with fewer processors or files); the
 // real ones run below the interface thread. They
 // share with the run only its state: the plan, the reader, the entries read
-// so far and a stop flag, under one lock. Letting go of the run stops them
+// so far under one lock, and a stop flag. Letting go of the run stops them
 // after the file each has in hand; nothing waits for them. Every member
 // function is the interface thread's.
 #include <chrono>
@@ -45,7 +45,8 @@ class JobsScanRun {
   bool started() const { return started_; }
   const JobsScanPlan& plan() const;
   // The entries read since the last take, each with its index into the
-  // plan's to_read, in that order.
+  // plan's to_read, in that order. Never waits: while a reader is handing
+  // a row over it gives none and wakes the window for another frame.
   std::vector<std::pair<std::size_t, JobListEntry>> take();
   // Every file of the plan has been taken.
   bool finished() const;

@@ -209,10 +209,17 @@ bool removal_list_take_first(const std::filesystem::path& path) {
 std::vector<JobWithUnsavedWork> find_recovery_files(const std::filesystem::path& jobs_folder,
                                                     std::string_view desk, MonotonicTime now,
                                                     os::FileOps& ops) {
-  std::vector<JobWithUnsavedWork> out;
   auto entries = ops.list_folder(jobs_folder);
-  if (!entries) return out;
-  for (const os::FolderEntry& entry : *entries) {
+  if (!entries) return {};
+  return find_recovery_files_among(*entries, jobs_folder, desk, now, ops);
+}
+
+std::vector<JobWithUnsavedWork> find_recovery_files_among(std::span<const os::FolderEntry> entries,
+                                                          const std::filesystem::path& jobs_folder,
+                                                          std::string_view desk, MonotonicTime now,
+                                                          os::FileOps& ops) {
+  std::vector<JobWithUnsavedWork> out;
+  for (const os::FolderEntry& entry : entries) {
     if (!entry.info) continue;
     const auto parsed = parse_recovery_name(entry.name);
     if (!parsed || parsed->desk != desk) continue;

@@ -24,6 +24,7 @@
 #include <expected>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -117,6 +118,12 @@ struct JobWithUnsavedWork {
 std::vector<JobWithUnsavedWork> find_recovery_files(
     const std::filesystem::path& jobs_folder, std::string_view desk,
     MonotonicTime now = std::chrono::steady_clock::now(), os::FileOps& ops = os::real_file_ops());
+// The same among the folder's entries as listed already, so that a reading
+// of the folder that lists it for its jobs lists it once.
+std::vector<JobWithUnsavedWork> find_recovery_files_among(
+    std::span<const os::FolderEntry> entries, const std::filesystem::path& jobs_folder,
+    std::string_view desk, MonotonicTime now = std::chrono::steady_clock::now(),
+    os::FileOps& ops = os::real_file_ops());
 
 // This desk's recovery files of the job, newest first.
 std::vector<std::filesystem::path> recovery_files_of(

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "app/jobs/group_columns.hpp"
 #include "app/jobs/step_bar.hpp"
@@ -242,6 +244,63 @@ TEST_F(GroupTable, AKeyMovedPickScrollsIntoViewAClickedOneDoesNot) {
   draw();
   draw();
   EXPECT_LE(row("More 29").rect.bottom, top + 880 + 1);
+}
+
+// A long list lays out the rows in the list's view, and the picked one,
+// not every row. A row out of view still takes its height: the picked row
+// far below sits where the rows above it, each under the one before,
+// put it, and scrolled through from top to bottom every row shows.
+TEST_F(GroupTable, ALongListLaysOutOnlyTheRowsInViewAndEveryRowKeepsItsPlace) {
+  jobs.clear();
+  notes.clear();
+  store::JobProgress p;
+  p.drawn = true;
+  for (int i = 0; i < 300; ++i) {
+    store::JobListEntry e =
+        test::job_entry("job" + std::to_string(i) + ".json", "Job " + std::to_string(i), p);
+    // Every seventh row's status wraps: a taller row.
+    if (i % 7 == 3) {
+      e.status.clear();
+      for (int k = 0; k < 5; ++k) e.status += "Measure the hall closet and the stairs again. ";
+    }
+    jobs.push_back(std::move(e));
+  }
+  selected = jobs[200].path;
+  const auto name = [](int i) { return "Job " + std::to_string(i); };
+  std::map<std::string, float> heights;
+  std::map<std::string, float> tops_unscrolled;
+  float scroll = -1;
+  for (int frame = 0; frame < 200; ++frame) {
+    const float before = scroll;
+    ui.frame([&](ui::FrameContext& ctx) {
+      ImGui::BeginChild("list", {width, 880}, false);
+      scroll = ImGui::GetScrollY();
+      JobsListState state{jobs,     search, unreachable,   problem,           message,
+                          selected, notes,  new_job_asked, folder_pick_asked, files_hovering};
+      jobs_list_panel(ctx, look(), state, false, open);
+      ImGui::SetScrollY(scroll + 800);  // for the next frame
+      ImGui::EndChild();
+    });
+    if (scroll == before) break;  // at the bottom
+    int laid = 0;
+    for (const ui::AccessNode& a : ui.ctx.log) {
+      if (a.role != AccessRole::button || !a.label.starts_with("Job ")) continue;
+      ++laid;
+      heights[a.label] = a.rect.height();
+      if (frame == 0) tops_unscrolled[a.label] = a.rect.top;
+    }
+    EXPECT_NE(node(AccessRole::button, name(200)), nullptr) << "the picked row is laid out";
+    EXPECT_LE(laid, 24) << "at scroll " << scroll;
+  }
+  ASSERT_EQ(heights.size(), 300u) << "every row shows once scrolled to";
+  EXPECT_GT(heights[name(3)], heights[name(4)] + 10);
+  ASSERT_TRUE(tops_unscrolled.contains(name(0)));
+  ASSERT_TRUE(tops_unscrolled.contains(name(200)));
+  EXPECT_FALSE(tops_unscrolled.contains(name(100)));
+  // Each row's item ends on a whole pixel, as the toolkit places items.
+  float top = tops_unscrolled[name(0)];
+  for (int i = 0; i < 200; ++i) top = std::floor(top + heights[name(i)]);
+  EXPECT_FLOAT_EQ(tops_unscrolled[name(200)], top);
 }
 
 }  // namespace

@@ -419,6 +419,54 @@ TEST_F(JobsScan, ASlowRowHoldsBackNoOtherRow) {
   EXPECT_TRUE(run.finished());
 }
 
+// A reader runs below the interface thread: put off the processor while it
+// hands a row over, it must not hold the frame that takes the rows. Here
+// the reader stops inside its hand-over (in the wake it asks there); the
+// frame's take comes back at once with nothing, asks for another frame,
+// and the row comes with the take after.
+TEST_F(JobsScan, ATakeNeverWaitsForAReaderHandingARowOver) {
+  put_file(dir / "a.json", job_file_text("a"));
+  const auto plan = plan_jobs_scan(os::real_file_ops(), dir.path(), shop, cache);
+  ASSERT_TRUE(plan);
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool inside = false;
+  bool let_go = false;
+  int frame_wakes = 0;
+  const std::thread::id frame = std::this_thread::get_id();
+  const auto wake = [&] {
+    std::unique_lock lock(mutex);
+    if (std::this_thread::get_id() == frame) {
+      ++frame_wakes;
+      return;
+    }
+    inside = true;
+    changed.notify_all();
+    changed.wait_for(lock, std::chrono::seconds(10), [&] { return let_go; });
+  };
+  JobsScanRun run(*plan, fake.reader(), start_home_row_thread, 1, wake);
+  run.start();
+  {
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return inside; }));
+  }
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_TRUE(run.take().empty());
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(5))
+      << "the take waited for the reader";
+  {
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(frame_wakes, 1) << "the next frame is asked for";
+    let_go = true;
+  }
+  changed.notify_all();
+  ASSERT_TRUE(run.wait_until_read(std::chrono::seconds(10)));
+  const auto taken = run.take();
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0].second.path, dir / "a.json");
+  EXPECT_TRUE(run.finished());
+}
+
 TEST_F(JobsScan, ARunLetGoOfReadsNoFurtherFile) {
   for (const char* name : {"a.json", "b.json", "c.json"}) put_file(dir / name, job_file_text(name));
   auto gate = std::make_shared<HeldReads>();
