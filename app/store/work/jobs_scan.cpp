@@ -49,6 +49,18 @@ JobListEntry read_guarded(const EntryReader& read, const fs::path& path,
   }
 }
 
+// The display order of jobs_list_order, of the three keys a row is
+// ordered by.
+bool list_order(const std::optional<std::string>& a_date, const std::optional<std::uint64_t>& a_time,
+                const fs::path& a_path, const std::optional<std::string>& b_date,
+                const std::optional<std::uint64_t>& b_time, const fs::path& b_path) {
+  if (a_date.has_value() != b_date.has_value()) return a_date.has_value();
+  if (a_date && *a_date != *b_date) return *a_date > *b_date;
+  if (a_time.has_value() != b_time.has_value()) return a_time.has_value();
+  if (a_time && *a_time != *b_time) return *a_time > *b_time;
+  return os::compare_paths(a_path, b_path) < 0;
+}
+
 }  // namespace
 
 std::optional<std::vector<JobsFolderFile>> list_jobs_folder_files(const fs::path& folder) {
@@ -260,13 +272,29 @@ void put_in_order(std::vector<JobListEntry>& rows, std::vector<std::size_t> orde
   rows.resize(kept);
 }
 
-// Sorted by index, each row swapped into its place: a row is large
+// The display order's keys of one row, beside the others in one small
+// array: a sort that looked into the rows themselves would reach into a
+// large row of a long list at each comparison.
+struct OrderKey {
+  std::optional<std::string> date;
+  std::optional<std::uint64_t> modified;
+  const fs::path* path = nullptr;
+  std::size_t row = 0;
+};
+
+// Sorted by their keys, each row swapped into its place: a row is large
 // (outlines, layout, customer), and a sort of the rows themselves moves
 // each many times.
 std::vector<JobListEntry> in_list_order(std::vector<JobListEntry> rows,
                                         std::vector<std::size_t> order) {
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return jobs_list_order(rows[a], rows[b]); });
+  std::vector<OrderKey> keys;
+  keys.reserve(order.size());
+  for (const std::size_t i : order) keys.push_back({rows[i].date, rows[i].modified, &rows[i].path, i});
+  std::stable_sort(keys.begin(), keys.end(), [](const OrderKey& a, const OrderKey& b) {
+    return list_order(a.date, a.modified, *a.path, b.date, b.modified, *b.path);
+  });
+  for (std::size_t j = 0; j < keys.size(); ++j) order[j] = keys[j].row;
+  keys.clear();
   put_in_order(rows, std::move(order));
   return rows;
 }
@@ -330,11 +358,7 @@ std::vector<JobListEntry> jobs_list_taking(const JobsScanPlan& plan, const JobSc
 }
 
 bool jobs_list_order(const JobListEntry& a, const JobListEntry& b) {
-  if (a.date.has_value() != b.date.has_value()) return a.date.has_value();
-  if (a.date && *a.date != *b.date) return *a.date > *b.date;
-  if (a.modified.has_value() != b.modified.has_value()) return a.modified.has_value();
-  if (a.modified && *a.modified != *b.modified) return *a.modified > *b.modified;
-  return os::compare_paths(a.path, b.path) < 0;
+  return list_order(a.date, a.modified, a.path, b.date, b.modified, b.path);
 }
 
 bool is_testdata_path(const fs::path& path) {
