@@ -143,10 +143,12 @@ CanvasLights roll_strip_lights(const screen::JobScreen& screen) {
     }
   }
   for (const plan::RoomRef& ref : screen.lit_rooms) add_room_once(lights.rooms, ref);
+  const std::vector<plan::RoomRef> picked =
+      plan::walls::picked_room_refs(screen.picked_rooms, plan);
+  if (screen.seams_view || picked.size() > 1) {
+    for (const plan::RoomRef& ref : picked) add_room_once(lights.rooms, ref);
+  }
   if (screen.seams_view) {
-    for (const plan::RoomRef& ref : plan::walls::picked_room_refs(screen.picked_rooms, plan)) {
-      add_room_once(lights.rooms, ref);
-    }
     if (screen.picked_flight) {
       if (const std::optional<plan::RoomRef> ref =
               plan::snap::room_ref_by_id(plan, *screen.picked_flight)) {

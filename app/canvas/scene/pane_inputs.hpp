@@ -59,10 +59,11 @@ struct CanvasLights {
 
 // With a layout applied, the room of the strip's piece under the pointer,
 // else every room laid on the roll of the cut under it; the rooms the
-// legend lit last frame follow, then, in the Seams and Cuts views, the
-// picked rooms and the picked flight (what a cut's row or bar picked, which
-// these views show on no panel of their own), each room once. In the Seams
-// view with the
+// legend lit last frame follow, then the picked rooms: in the Seams and
+// Cuts views every one and the picked flight (what a cut's row or bar
+// picked, which these views show on no panel of their own), on the plan
+// view once two or more are picked (one picked room shows its handles
+// there, several have none); each room once. In the Seams view with the
 // layout current, that piece, else every piece cut from that roll (stairs
 // never), is outlined part by part, hole-free, and its room no longer lit
 // whole so the lighting does not cover the outline; the panels' items are

@@ -251,6 +251,34 @@ TEST_F(StripLights, ARoomTheLegendLitTooIsLitOnce) {
   EXPECT_EQ(roll_strip_lights(screen).rooms, std::vector{ref("LS1")});
 }
 
+// Several picked rooms are lit on the plan view as in the Seams and Cuts
+// views; one picked room there shows its handles, and is lit only in
+// those views.
+TEST_F(StripLights, PickedRoomsAreLitOnThePlanOnceSeveralArePicked) {
+  screen.lit_rooms.clear();
+  struct Case {
+    const char* what;
+    std::vector<std::string> picked;
+    bool seams;
+    std::vector<std::string> lit;
+  };
+  const Case cases[] = {
+      {"plan view, one picked room", {"LS1"}, false, {}},
+      {"plan view, two picked rooms", {"LS1", "DS1"}, false, {"LS1", "DS1"}},
+      {"plan view, three picked rooms", {"KS1", "LS1", "DS1"}, false, {"KS1", "LS1", "DS1"}},
+      {"Seams view, one picked room", {"LS1"}, true, {"LS1"}},
+      {"Seams view, two picked rooms", {"LS1", "DS1"}, true, {"LS1", "DS1"}},
+      {"plan view, a picked room the plan no longer has", {"LS1", "gone"}, false, {}},
+  };
+  for (const Case& c : cases) {
+    plan::walls::set_picked_rooms(screen.picked_rooms, c.picked);
+    screen.seams_view = c.seams;
+    std::vector<plan::RoomRef> want;
+    for (const std::string& id : c.lit) want.push_back(ref(id));
+    EXPECT_EQ(roll_strip_lights(screen).rooms, want) << c.what;
+  }
+}
+
 // Nguyen's one cut covers the upstairs hall and the stairs: a click on its
 // row in the Cuts view picks "1 room and 1 flight", and the plan lights
 // both as it lights the rooms of a cut the pointer is on.
@@ -279,9 +307,10 @@ TEST(CutRowLights, TheRoomAndTheFlightItPicksAreLitInTheCarpetViews) {
   EXPECT_EQ(lit.size(), 2u);
   EXPECT_NE(std::ranges::find(lit, *hall), lit.end());
   EXPECT_NE(std::ranges::find(lit, *flight), lit.end());
-  // Back on the plan view the pick is shown as it always is there.
+  // Back on the plan view the two picked stay lit, as several picked rooms
+  // are lit there.
   screen.seams_view = screen.cuts_view = false;
-  EXPECT_TRUE(roll_strip_lights(screen).rooms.empty());
+  EXPECT_EQ(roll_strip_lights(screen).rooms, lit);
 }
 
 }  // namespace
