@@ -111,7 +111,7 @@ bool legend_shows(const screen::JobScreen& screen) {
 }
 
 LegendGeometry legend_geometry(const LegendSizes& sizes, const ui::Rect& canvas,
-                               const std::optional<ui::Rect>& scale_bar) {
+                               const std::optional<ui::Rect>& scale_bar, bool open) {
   const float h = sizes.row_height;
   const float n = static_cast<float>(sizes.rows);
   const float rows_height = n * h + 12;
@@ -132,7 +132,7 @@ LegendGeometry legend_geometry(const LegendSizes& sizes, const ui::Rect& canvas,
   if (g.folded) {
     g.head = {right - head_width, bottom - h, right, bottom};
     g.list = {right - g.list_width, g.head.top - 4 - rows_height, right, g.head.top - 4};
-    top = g.head.top;
+    top = open ? g.list.top : g.head.top;
   } else {
     g.list = {right - g.list_width, bottom - rows_height, right, bottom};
     top = g.list.top;
@@ -187,7 +187,7 @@ LegendFrame lay_out_products_legend(const screen::JobScreen& screen, const ui::U
       screen.scale_bar_rect.width() > 0 && screen.scale_bar_rect.height() > 0
           ? std::optional(screen.scale_bar_rect)
           : std::nullopt;
-  out.geometry = legend_geometry(sizes, screen.canvas_rect, bar);
+  out.geometry = legend_geometry(sizes, screen.canvas_rect, bar, screen.legend_open);
   out.shows = true;
   return out;
 }

@@ -71,9 +71,11 @@ struct LegendGeometry {
 };
 
 // The legend's place in the canvas: against its bottom-right corner, above
-// the scale bar when it reports one that it would meet.
+// the scale bar when it reports one that it would meet. The reserve keeps
+// free what the legend covers: a folded legend's head, and its list too
+// while `open`, so that no label of a fitted plan lies under it.
 LegendGeometry legend_geometry(const LegendSizes& sizes, const ui::Rect& canvas,
-                               const std::optional<ui::Rect>& scale_bar);
+                               const std::optional<ui::Rect>& scale_bar, bool open);
 
 // What the legend covers: the list, or the head, with the list when open.
 ui::Rect legend_shown_rect(const LegendGeometry& geometry, bool open);

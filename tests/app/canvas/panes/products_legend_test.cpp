@@ -31,6 +31,7 @@ TEST(LegendGeometry, PlacesFoldsAndReserves) {
     LegendSizes sizes;
     ui::Rect canvas;
     std::optional<ui::Rect> bar;
+    bool open;
     LegendGeometry want;
   };
   const Case cases[] = {
@@ -38,30 +39,47 @@ TEST(LegendGeometry, PlacesFoldsAndReserves) {
        {3, 200, 70, 28},
        canvas,
        std::nullopt,
+       false,
+       {false, 220, {}, {1008, 726, 1228, 822}, 82}},
+      {"three rows that fit, open or not: the same",
+       {3, 200, 70, 28},
+       canvas,
+       std::nullopt,
+       true,
        {false, 220, {}, {1008, 726, 1228, 822}, 82}},
       {"four rows too wide for 40% of the width: folded under a head",
        {4, 330, 70, 28},
        {0, 0, 800, 500},
        std::nullopt,
+       false,
        {true, 320, {678, 464, 788, 492}, {468, 336, 788, 460}, 14}},
+      {"folded and open: the list above the head kept free too",
+       {4, 330, 70, 28},
+       {0, 0, 800, 500},
+       std::nullopt,
+       true,
+       {true, 320, {678, 464, 788, 492}, {468, 336, 788, 460}, 142}},
       {"the scale bar under the legend's left edge: 8 points above it",
        {2, 200, 70, 28},
        canvas,
        ui::Rect{1000, 790, 1100, 830},
+       false,
        {false, 220, {}, {1008, 714, 1228, 782}, 94}},
       {"a scale bar well left of the legend changes nothing",
        {2, 200, 70, 28},
        canvas,
        ui::Rect{50, 790, 150, 830},
+       false,
        {false, 220, {}, {1008, 754, 1228, 822}, 54}},
       {"a canvas 100 x 60: the list keeps its 120 points",
        {2, 200, 70, 28},
        {0, 0, 100, 60},
        std::nullopt,
+       false,
        {true, 120, {-22, 24, 88, 52}, {-32, -48, 88, 20}, 14}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(legend_geometry(c.sizes, c.canvas, c.bar), c.want) << c.what;
+    EXPECT_EQ(legend_geometry(c.sizes, c.canvas, c.bar, c.open), c.want) << c.what;
   }
 }
 
