@@ -8,6 +8,7 @@
 #include "app/app_frame.hpp"
 #include "app/home_host/open_job.hpp"
 #include "app_harness.hpp"
+#include "den_with_a_door.hpp"
 #include "job/file/write.hpp"
 #include "os/temp_folder.hpp"
 #include "plan/walls/picking.hpp"
@@ -16,25 +17,6 @@ namespace plyfold::app::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Den, drawn 10'0 by 15'0, with one door on its first wall: 2'0 from the
-// corner, 3'0 wide.
-job::Job den_with_a_door() {
-  job::DrawnRoom den;
-  den.id = "D1";
-  den.name = "Den";
-  den.corners = {{"0'0", "0'0"}, {"10'0", "0'0"}, {"10'0", "-15'0"}, {"0'0", "-15'0"}};
-  job::DrawnDoor door;
-  door.wall = 0;
-  door.from_corner = "2'0";
-  door.width = "3'0";
-  door.kind = job::DoorKind::door;
-  den.doors = std::vector{door};
-  job::Job job;
-  job.case_text = "den";
-  job.drawn = std::vector{den};
-  return job;
-}
 
 class DoorTypingFrame : public AppTest {
  protected:
