@@ -30,6 +30,16 @@ bool is_unit(std::string_view word) {
   return std::ranges::find(units, word) != units.end();
 }
 
+// A unit of two words ("square feet", "sq ft", "sq. yd."): its words
+// stay on one line, with or without a number before them.
+bool is_two_word_unit(std::string_view first, std::string_view second) {
+  if (first == "sq.") first = "sq";
+  constexpr std::array<std::string_view, 2> squares{"sq", "square"};
+  constexpr std::array<std::string_view, 6> lengths{"ft", "feet", "foot", "yd", "yards", "yard"};
+  return std::ranges::find(squares, first) != squares.end() &&
+         std::ranges::find(lengths, second) != lengths.end();
+}
+
 bool is_size_x(std::string_view word) { return word == "x" || word == "\u00D7"; }
 
 }  // namespace
@@ -44,8 +54,7 @@ bool may_break_between(std::string_view before, std::string_view after) {
   const bool clause_ends =
       !before.empty() && std::string_view(",.;:").find(before.back()) != std::string_view::npos;
   if (is_number(before) && !clause_ends && is_unit(unit)) return false;
-  if (before == "square" && (unit == "feet" || unit == "yards" || unit == "foot" || unit == "yard"))
-    return false;
+  if (is_two_word_unit(before, unit)) return false;
   if (is_size_x(unit) && is_number(before)) return false;
   if (is_size_x(before) && is_number(unit)) return false;
   return true;

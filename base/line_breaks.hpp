@@ -1,9 +1,10 @@
 #pragma once
 // Where a line of words may break, for every wrap of text on screen and on
 // paper: at a blank between two words, but never between a number and its
-// unit ("23.64 SF", "12 feet", "21.33 square yards") nor on either side of
-// the "x" of a size ("3'0 x 7'0"). A number itself is one word: a wrap
-// never breaks inside a word that holds a digit.
+// unit ("23.64 SF", "12 feet", "21.33 square yards"), inside a unit of two
+// words ("sq ft"), nor on either side of the "x" of a size ("3'0 x 7'0").
+// A number itself is one word: a wrap never breaks inside a word that
+// holds a digit.
 //
 // Pure; any thread.
 #include <string_view>
