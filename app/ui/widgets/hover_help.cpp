@@ -60,8 +60,17 @@ namespace {
 constexpr float help_pad_x = 8;
 constexpr float help_pad_y = 6;
 
-// Shows the help once the pointer has rested long enough, at `at` when
-// given, else where ImGui puts a tooltip (beside the pointer).
+// The width the help's words wrap in: at most hover_help_width, narrower
+// in a window too small for it less its margins.
+float help_width_in(const Rect& window) {
+  return std::clamp(window.width() - 2 * hover_help_margin, 2 * help_pad_x + 1, hover_help_width);
+}
+
+Rect main_window() {
+  const ImGuiViewport* view = ImGui::GetMainViewport();
+  return {view->Pos.x, view->Pos.y, view->Pos.x + view->Size.x, view->Pos.y + view->Size.y};
+}
+
 // The box of the reshaped text with words wrapped to fit `width`.
 Rect hover_help_box_in(std::string_view text, float left, float top, ImFont* font, float width) {
   ImFont* f = font != nullptr ? font : ImGui::GetFont();
@@ -73,6 +82,8 @@ Rect hover_help_box_in(std::string_view text, float left, float top, ImFont* fon
   return {left, top, left + w, top + h};
 }
 
+// Shows the help once the pointer has rested long enough, at `at` when
+// given, else beside its widget (place_hover_help).
 Response show_help(FrameContext& ctx, const Response& r, std::string_view help, ImFont* font,
                    std::optional<ImVec2> at, HelpSide side = HelpSide::below) {
   const UiId timer = r.id.with("hover rest");
@@ -92,12 +103,8 @@ Response show_help(FrameContext& ctx, const Response& r, std::string_view help, 
     return r;
   }
   const std::string text = hover_help_text(help);
-  const ImGuiViewport* view = ImGui::GetMainViewport();
-  const Rect window{view->Pos.x, view->Pos.y, view->Pos.x + view->Size.x,
-                    view->Pos.y + view->Size.y};
-  // Wider than the window less its margins, the words wrap shorter.
-  const float width =
-      std::clamp(window.width() - 2 * hover_help_margin, 2 * help_pad_x + 1, hover_help_width);
+  const Rect window = main_window();
+  const float width = help_width_in(window);
   if (at) {
     ImGui::SetNextWindowPos(*at);
   } else {
@@ -139,7 +146,7 @@ Response with_hover_help_above(FrameContext& ctx, const Response& r, std::string
 }
 
 Rect hover_help_box(std::string_view help, float left, float top, ImFont* font) {
-  return hover_help_box_in(hover_help_text(help), left, top, font, hover_help_width);
+  return hover_help_box_in(hover_help_text(help), left, top, font, help_width_in(main_window()));
 }
 
 Rect place_hover_help(const Rect& widget, ImVec2 pointer, ImVec2 size, const Rect& window,

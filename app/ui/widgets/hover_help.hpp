@@ -1,7 +1,8 @@
 #pragma once
 // Hover help and the words of keyboard shortcuts. Help shows once the
 // pointer has rested on a widget for 0.5 s (a per-id timer in the frame's
-// memory), at most 360 px wide with its words 8 px in from its edges, in
+// memory), at most 360 px wide (less in a window too narrow for that and
+// its margins) with its words 8 px in from its edges, in
 // the small text style, also over a disabled widget. A help line ending with a bracketed shortcut
 // never wraps between its last word and the bracket.
 //
@@ -71,7 +72,8 @@ Response with_hover_help_above(FrameContext& ctx, const Response& r, std::string
                                ImFont* font = nullptr);
 
 // The box the help takes with its top-left corner at (left, top), as
-// with_hover_help_at shows it there.
+// with_hover_help_at shows it there: wrapped as every help is, at
+// hover_help_width or narrower in a window too small for it.
 Rect hover_help_box(std::string_view help, float left, float top, ImFont* font = nullptr);
 // with_hover_help with the help's box at (left, top) in place of beside the
 // pointer: for a widget whose help there would hide what has to stay in

@@ -70,6 +70,30 @@ class HoverHelpShown : public ::testing::Test {
       return tip != nullptr;
     });
   }
+  // The help set at (left, top) once it shows, in a window without
+  // padding of its own, and the box hover_help_box gives for it there.
+  struct AtSpot {
+    std::optional<Rect> tip, want;
+  };
+  AtSpot shown_at(const std::string& help, float left, float top) {
+    AtSpot got;
+    const auto body = [&](FrameContext& ctx) {
+      ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+      const Response r = text_button(ctx, ui.look, id("print"), "Print", true);
+      rect = r.rect;
+      ImFont* small = ui.look.font(ui.look.text.small);
+      got.want = hover_help_box(help, left, top, small);
+      with_hover_help_at(ctx, r, help, left, top, small);
+      ImGui::PopStyleVar();
+      for (const AccessNode& n : ctx.log) {
+        if (n.role == AccessRole::tooltip) got.tip = n.rect;
+      }
+    };
+    ui.frame(body);
+    ui.move_to(rect.left + 2, rect.top + 2);
+    for (int i = 0; i < 40; ++i) ui.frame(body);
+    return got;
+  }
   test::UiHarness ui;
   Rect rect;
   Rect tip_rect;
@@ -120,22 +144,7 @@ TEST_F(HoverHelpShown, AtASpotInTheBoxItsSizeGives) {
   for (int i = 0; i < 30; ++i) many += "word ";
   for (const std::string& help : {one, many}) {
     SCOPED_TRACE(help);
-    std::optional<Rect> tip, want;
-    const auto body = [&](FrameContext& ctx) {
-      ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-      const Response r = text_button(ctx, ui.look, id("print"), "Print", true);
-      rect = r.rect;
-      ImFont* small = ui.look.font(ui.look.text.small);
-      want = hover_help_box(help, 300, 200, small);
-      with_hover_help_at(ctx, r, help, 300, 200, small);
-      ImGui::PopStyleVar();
-      for (const AccessNode& n : ctx.log) {
-        if (n.role == AccessRole::tooltip) tip = n.rect;
-      }
-    };
-    ui.frame(body);
-    ui.move_to(rect.left + 2, rect.top + 2);
-    for (int i = 0; i < 40; ++i) ui.frame(body);
+    const auto [tip, want] = shown_at(help, 300, 200);
     ASSERT_TRUE(tip.has_value());
     EXPECT_EQ(tip->left, 300);
     EXPECT_EQ(tip->top, 200);
@@ -144,6 +153,19 @@ TEST_F(HoverHelpShown, AtASpotInTheBoxItsSizeGives) {
     EXPECT_LE(tip->width(), hover_help_width);
     EXPECT_GT(tip->height(), ui.look.font(ui.look.text.small)->FontSize + 8) << "padded";
   }
+}
+
+// In a window narrower than the help's widest, the box hover_help_box
+// gives is the box the help shows in: one width rule for both.
+TEST_F(HoverHelpShown, InANarrowWindowTheBoxItsSizeGivesIsTheBoxShown) {
+  ui.screen = {0, 0, 260, 600};
+  std::string help;
+  for (int i = 0; i < 30; ++i) help += "word ";
+  const auto [tip, want] = shown_at(help, 8, 200);
+  ASSERT_TRUE(tip.has_value());
+  EXPECT_LE(want->right, ui.screen.right - hover_help_margin) << "the box keeps inside the window";
+  EXPECT_EQ(tip->right, want->right);
+  EXPECT_EQ(tip->bottom, want->bottom);
 }
 
 TEST_F(HoverHelpShown, NoHelpAwayFromTheWidget) {
