@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ui/core/text_wrap.hpp"
 #include "app/ui/core/ui_harness.hpp"
 
 namespace plyfold::app::ui {
@@ -42,6 +43,21 @@ class EmptyStates : public ::testing::Test {
   }
   test::UiHarness ui;
 };
+
+// The text is measured as it is drawn: with the one wrapping that keeps a
+// figure whole (the toolkit's own would break it after a "," and measure
+// a box the drawn words don't fill).
+TEST_F(EmptyStates, TheTextIsMeasuredAsItIsWrapped) {
+  EmptyState s = jobs();
+  s.text = "Lay 123,456,789,012,345,678,901,234,567,890,123,456,789,012.00 SF here.";
+  const Drawn d = draw(s, 64);
+  ImFont* body = style_font(ui.look, ui.theme(), StyleName::body);
+  ui.frame([&](FrameContext&) {
+    const ImVec2 want = wrapped_text_size(body, body->FontSize, s.text, 360);
+    EXPECT_FLOAT_EQ(d.text.width(), want.x);
+    EXPECT_FLOAT_EQ(d.text.height(), want.y);
+  });
+}
 
 TEST_F(EmptyStates, NoActionsEndWithTheText) {
   EmptyState s = jobs();
