@@ -210,10 +210,18 @@ struct Renderer {
     name.half_height = half.half_height;
     const std::int64_t sum_x = base::saturating_add(start.x_direction.x, start.y_direction.x);
     const std::int64_t sum_y = base::saturating_add(start.x_direction.y, start.y_direction.y);
-    const std::int64_t reach_x = base::saturating_add(size.width / 2, 11);
-    const std::int64_t reach_y = base::saturating_add(size.height / 2, 11);
-    name.centre = {base::saturating_add(start.at.x, s(sum_x < 0 ? reach_x : -reach_x)),
-                   base::saturating_add(start.at.y, s(sum_y < 0 ? reach_y : -reach_y))};
+    // 11 drawing units off the start point, or 2 past the wall band drawn
+    // round the corner it sits on when that reaches further (a zoomed-in
+    // plan's true-to-scale walls), so that no wall runs through the name.
+    const WallBand band = wall_band(plan.wall_thickness, scale.num, scale.den,
+                                    options.cap_wall_thickness != 0, options.wall_line_width);
+    const units::Length past_band = band.drawn ? base::saturating_add(band.thickness, s(2)) : 0;
+    const units::Length reach_x = std::max(s(base::saturating_add(size.width / 2, 11)),
+                                           base::saturating_add(past_band, half.half_width));
+    const units::Length reach_y = std::max(s(base::saturating_add(size.height / 2, 11)),
+                                           base::saturating_add(past_band, half.half_height));
+    name.centre = {base::saturating_add(start.at.x, sum_x < 0 ? reach_x : -reach_x),
+                   base::saturating_add(start.at.y, sum_y < 0 ? reach_y : -reach_y)};
     if (fitted && mark.spot != start.at) {
       // Into the quadrant the arrows open into, when the name fits in one
       // of the group's floors there and keeps clear of the labels.

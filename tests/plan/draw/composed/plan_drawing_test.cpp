@@ -312,6 +312,7 @@ TEST(DrawPlan, ARoomThatFitsGetsItsTwoLinesAndNoTag) {
 
 TEST(DrawPlan, StartNamesBesideTheStartPointAwayFromItsDirections) {
   Plan plan = plan_of({group_of("S1", {room_of("A", rect_at(0, 0, 2000, 2000))})});
+  plan.wall_thickness = 4;  // a band well inside the name's 11 units
   plan.groups[0].start_point = {{0, 0}, {1, 0}, {0, 1}};
   const FixedMetricPainter painter;
   const std::vector<LabelItem> names =
@@ -327,6 +328,34 @@ TEST(DrawPlan, StartNamesBesideTheStartPointAwayFromItsDirections) {
   plan.groups[0].start_point = {{0, 0}, {-1, 0}, {0, -1}};
   EXPECT_EQ(labels_with(canvas(plan, painter, 1).items, subject_group_name)[0].centre,
             (PlanPoint{19, 19}));
+}
+
+// At a corner whose walls are drawn thicker than the name's 11 units off
+// the start point (true to scale on a zoomed-in plan), the name stood on
+// the wall and the wall's hatch ran through it; it stands 2 units past the
+// band.
+TEST(DrawPlan, AStartNameStandsClearOfAThickWallAtItsCorner) {
+  Plan plan = plan_of({group_of("S1", {room_of("A", rect_at(0, 0, 2000, 2000))})});
+  ASSERT_EQ(plan.wall_thickness, 64);
+  const FixedMetricPainter painter;
+  struct Case {
+    std::string_view name;
+    StartPoint start;
+    PlanPoint want;
+  };
+  // "S1" in style 5 measures 16 × 16: its near edges 64 + 2 units off.
+  const Case cases[] = {
+      {"top left corner", {{0, 0}, {1, 0}, {0, 1}}, {-74, -74}},
+      {"bottom right corner", {{2000, 2000}, {-1, 0}, {0, -1}}, {2074, 2074}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plan.groups[0].start_point = c.start;
+    const std::vector<LabelItem> names =
+        labels_with(canvas(plan, painter, 1).items, subject_group_name);
+    ASSERT_EQ(names.size(), 1U);
+    EXPECT_EQ(names[0].centre, c.want);
+  }
 }
 
 TEST(DrawPlan, WhichGroupsShowTheirStartName) {
