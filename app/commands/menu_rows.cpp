@@ -266,13 +266,8 @@ std::optional<Answer> bar_menus(ui::FrameContext& ctx, const MenuLook& look,
     // The help goes under the bar, where it hides none of the other
     // captions; over an open list it would hide the list's rows.
     if (open) response.hovered = false;
-    // Only the hovered caption shows help, so only its help is measured.
-    float help_left = r.left;
-    if (response.hovered) {
-      const ui::Rect help = ui::hover_help_box(menu.hint, 0, 0, small);
-      help_left = std::max(0.0f, std::min(r.left, ImGui::GetIO().DisplaySize.x - help.width()));
-    }
-    ui::with_hover_help_at(ctx, response, menu.hint, help_left, bar_bottom + 2, small);
+    // Only the hovered caption's help is measured, once it shows.
+    ui::with_hover_help_under(ctx, response, menu.hint, bar_bottom, small);
 
     ImGui::SetNextWindowPos({r.left, r.bottom});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {4, 4});

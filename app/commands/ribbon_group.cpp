@@ -32,7 +32,7 @@ bool is_tool(const RibbonButton& b) { return b.id_text.ends_with(" tool"); }
 // One button in its rectangle: its command when clicked, or its drop
 // entry's.
 std::optional<Command> draw_button(ui::FrameContext& ctx, const RibbonLook& look,
-                                   const RibbonButton& b, ui::Rect r) {
+                                   const RibbonButton& b, ui::Rect r, float help_top) {
   const ui::UiId uid = ui::id("ribbon", b.id_text, static_cast<std::int64_t>(r.left),
                               static_cast<std::int64_t>(r.top));
   const bool enabled = !b.refusal.has_value();
@@ -53,7 +53,7 @@ std::optional<Command> draw_button(ui::FrameContext& ctx, const RibbonLook& look
   state.focused = focused;
   ctx.log_node(uid, (is_tool(b) || b.toggle) ? ui::AccessRole::segment : ui::AccessRole::button,
                b.id_text, r, state);
-  ui::with_hover_help(ctx, response, enabled ? b.tooltip : *b.refusal, look.small);
+  ui::with_hover_help_under(ctx, response, enabled ? b.tooltip : *b.refusal, help_top, look.small);
 
   ImDrawList& painter = *ImGui::GetWindowDrawList();
   const float radius = look.theme.length(ui::LengthName::radius_md);
@@ -122,7 +122,7 @@ std::optional<Command> draw_button(ui::FrameContext& ctx, const RibbonLook& look
 }
 
 std::optional<Command> draw_tick_box(ui::FrameContext& ctx, const RibbonLook& look,
-                                     const RibbonButton& b, ui::Rect r) {
+                                     const RibbonButton& b, ui::Rect r, float help_top) {
   if (look.widgets == nullptr) return std::nullopt;
   const ui::UiId uid = ui::id("ribbon", b.id_text, static_cast<std::int64_t>(r.left),
                               static_cast<std::int64_t>(r.top));
@@ -136,7 +136,7 @@ std::optional<Command> draw_tick_box(ui::FrameContext& ctx, const RibbonLook& lo
   response.hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled);
   response.disabled = !enabled;
   if (!ctx.log.empty() && ctx.log.back().id == uid) ctx.log.back().state.disabled = !enabled;
-  ui::with_hover_help(ctx, response, enabled ? b.tooltip : *b.refusal, look.small);
+  ui::with_hover_help_under(ctx, response, enabled ? b.tooltip : *b.refusal, help_top, look.small);
   // The command already carries the state the click switches to.
   if (response.changed && enabled) return b.command;
   return std::nullopt;
@@ -175,7 +175,7 @@ float ribbon_button_width(const RibbonLook& look, const RibbonButton& button) {
   return width;
 }
 
-void ribbon_group_buttons(ui::FrameContext& ctx, const RibbonLook& look, float top,
+void ribbon_group_buttons(ui::FrameContext& ctx, const RibbonLook& look, float top, float help_top,
                           std::vector<const RibbonButton*>& column,
                           std::optional<Command>& chosen) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
@@ -186,7 +186,8 @@ void ribbon_group_buttons(ui::FrameContext& ctx, const RibbonLook& look, float t
     const RibbonButton& b = *column[i];
     const float y = top + 1 + small_height * static_cast<float>(i);
     const ui::Rect r{at.x, y, at.x + width, y + (b.tick_box ? 20.0f : small_height)};
-    const auto clicked = b.tick_box ? draw_tick_box(ctx, look, b, r) : draw_button(ctx, look, b, r);
+    const auto clicked = b.tick_box ? draw_tick_box(ctx, look, b, r, help_top)
+                                    : draw_button(ctx, look, b, r, help_top);
     if (clicked) chosen = clicked;
     bottom = std::max(bottom, r.bottom);
   }
@@ -196,8 +197,10 @@ void ribbon_group_buttons(ui::FrameContext& ctx, const RibbonLook& look, float t
 }
 
 std::optional<Command> ribbon_group(ui::FrameContext& ctx, const RibbonLook& look,
-                                    const RibbonGroup& group, ui::Rect band) {
+                                    const RibbonGroup& group, ui::Rect band,
+                                    std::optional<float> help_top) {
   const float top = band.top + 6;
+  const float help = help_top.value_or(band.bottom);
   const ImVec2 start = ImGui::GetCursorScreenPos();
   ImGui::SetCursorScreenPos({start.x + 8, start.y});
   std::optional<Command> chosen;
@@ -205,18 +208,19 @@ std::optional<Command> ribbon_group(ui::FrameContext& ctx, const RibbonLook& loo
   for (const RibbonButton& b : group.buttons) {
     if (b.small) {
       column.push_back(&b);
-      if (column.size() == 3) ribbon_group_buttons(ctx, look, top, column, chosen);
+      if (column.size() == 3) ribbon_group_buttons(ctx, look, top, help, column, chosen);
       continue;
     }
-    if (!column.empty()) ribbon_group_buttons(ctx, look, top, column, chosen);
+    if (!column.empty()) ribbon_group_buttons(ctx, look, top, help, column, chosen);
     const ImVec2 at = ImGui::GetCursorScreenPos();
     const float width = ribbon_button_width(look, b);
-    if (auto clicked = draw_button(ctx, look, b, {at.x, top, at.x + width, top + large_height})) {
+    if (auto clicked =
+            draw_button(ctx, look, b, {at.x, top, at.x + width, top + large_height}, help)) {
       chosen = clicked;
     }
     ImGui::SetCursorScreenPos({at.x + width + 2, at.y});
   }
-  if (!column.empty()) ribbon_group_buttons(ctx, look, top, column, chosen);
+  if (!column.empty()) ribbon_group_buttons(ctx, look, top, help, column, chosen);
   const float end = ImGui::GetCursorScreenPos().x + 6;
   ImGui::SetCursorScreenPos({end, start.y});
   ImDrawList& painter = *ImGui::GetWindowDrawList();
@@ -233,11 +237,12 @@ std::optional<Command> ribbon_group(ui::FrameContext& ctx, const RibbonLook& loo
 }
 
 std::optional<Command> ribbon_groups_row(ui::FrameContext& ctx, const RibbonLook& look,
-                                         const std::vector<RibbonGroup>& groups, ui::Rect band) {
+                                         const std::vector<RibbonGroup>& groups, ui::Rect band,
+                                         std::optional<float> help_top) {
   std::optional<Command> chosen;
   ImGui::SetCursorScreenPos({band.left, band.top});
   for (const RibbonGroup& group : groups) {
-    if (auto clicked = ribbon_group(ctx, look, group, band)) chosen = clicked;
+    if (auto clicked = ribbon_group(ctx, look, group, band, help_top)) chosen = clicked;
   }
   return chosen;
 }

@@ -46,15 +46,21 @@ void paint_icon(ImDrawList& painter, const RibbonIcon& icon, ImVec2 origin, floa
 // more with a drop-down list; w the caption's width in the body style.
 float ribbon_button_width(const RibbonLook& look, const RibbonButton& button);
 
+// A button's hover help goes under the whole ribbon, from `help_top` down
+// (the band's bottom when not given; the lowest band's where several are
+// stacked), so that it never lies over the buttons beside or below it.
+
 // One column of up to three small buttons at the cursor, from the band's
 // top; the column is emptied and a chosen command recorded.
-void ribbon_group_buttons(ui::FrameContext& ctx, const RibbonLook& look, float top,
+void ribbon_group_buttons(ui::FrameContext& ctx, const RibbonLook& look, float top, float help_top,
                           std::vector<const RibbonButton*>& column, std::optional<Command>& chosen);
 std::optional<Command> ribbon_group(ui::FrameContext& ctx, const RibbonLook& look,
-                                    const RibbonGroup& group, ui::Rect band);
+                                    const RibbonGroup& group, ui::Rect band,
+                                    std::optional<float> help_top = std::nullopt);
 // The groups left to right with no spacing between them; the last command
 // of the frame wins.
 std::optional<Command> ribbon_groups_row(ui::FrameContext& ctx, const RibbonLook& look,
-                                         const std::vector<RibbonGroup>& groups, ui::Rect band);
+                                         const std::vector<RibbonGroup>& groups, ui::Rect band,
+                                         std::optional<float> help_top = std::nullopt);
 
 }  // namespace plyfold::app::commands

@@ -44,7 +44,7 @@ void hover_box(ImDrawList& painter, const commands::RibbonLook& look, const ui::
 }
 
 bool back_to_jobs_button(ui::FrameContext& ctx, const commands::RibbonLook& look, float x,
-                         float top) {
+                         float top, float help_top) {
   const std::string_view caption = "Jobs";
   const float w = ui::panel::text_extent(look.body, caption).x + 24 + 10;
   const ui::Rect r{x, top, x + w, top + tab_height};
@@ -60,13 +60,15 @@ bool back_to_jobs_button(ui::FrameContext& ctx, const commands::RibbonLook& look
   painter.PathStroke(ui::im_color(look.colors.accent), 0, 1.75f);
   centred_text(painter, look.body, r, look.colors.accent, caption, x + 22);
   ctx.log_node(uid, ui::AccessRole::button, std::string(caption), r);
-  ui::with_hover_help_and_key(ctx, hit.response, "Go back to the list of jobs",
-                              ui::shortcut_text(ui::Mods{.ctrl = true}, ui::Key::o), look.small);
+  ui::with_hover_help_under(
+      ctx, hit.response,
+      "Go back to the list of jobs (" + ui::shortcut_text(ui::Mods{.ctrl = true}, ui::Key::o) + ")",
+      help_top, look.small);
   return hit.response.clicked || hit.double_clicked;
 }
 
 bool ribbon_fold_button(ui::FrameContext& ctx, const commands::RibbonLook& look, const ui::Rect& r,
-                        bool folded) {
+                        bool folded, float help_top) {
   const ui::UiId uid = ui::id("ribbon fold button");
   const ui::Hit hit = ui::hit_area(uid, r);
   ImDrawList& painter = *ImGui::GetWindowDrawList();
@@ -79,17 +81,17 @@ bool ribbon_fold_button(ui::FrameContext& ctx, const commands::RibbonLook& look,
   const float cy = (r.top + r.bottom) / 2;
   paint_chevron(painter, {cx, cy}, 10, folded ? Pointing::down : Pointing::up, ink);
   ctx.log_node(uid, ui::AccessRole::button, folded ? "Show the ribbon" : "Hide the ribbon", r);
-  ui::with_hover_help(
+  ui::with_hover_help_under(
       ctx, hit.response,
       folded ? "Show the ribbon's buttons under its tabs again (or double-click a tab)"
              : "Hide the ribbon's buttons: more room for the plan. A click on a tab shows them "
                "over the plan (or double-click a tab)",
-      look.small);
+      help_top, look.small);
   return hit.response.clicked || hit.double_clicked;
 }
 
 bool settings_button(ui::FrameContext& ctx, const commands::RibbonLook& look, const ui::Rect& r,
-                     bool open) {
+                     bool open, float help_top) {
   const ui::UiId uid = ui::id("ribbon settings button");
   const ui::Hit hit = ui::hit_area(uid, r);
   ImDrawList& painter = *ImGui::GetWindowDrawList();
@@ -108,9 +110,9 @@ bool settings_button(ui::FrameContext& ctx, const commands::RibbonLook& look, co
   ui::AccessState state;
   state.selected = open;
   ctx.log_node(uid, ui::AccessRole::button, "Settings", r, state);
-  ui::with_hover_help(ctx, hit.response,
-                      open ? "Close the settings" : "Change this job's and the shop's settings",
-                      look.small);
+  ui::with_hover_help_under(
+      ctx, hit.response, open ? "Close the settings" : "Change this job's and the shop's settings",
+      help_top, look.small);
   return hit.response.clicked || hit.double_clicked;
 }
 
@@ -122,7 +124,8 @@ struct TabHit {
   bool double_clicked = false;
 };
 TabHit ribbon_tab_button(ui::FrameContext& ctx, const commands::RibbonLook& look, ImFont* strong,
-                         float x, float top, std::uint8_t i, bool selected, bool folded) {
+                         float x, float top, float help_top, std::uint8_t i, bool selected,
+                         bool folded) {
   ImDrawList& painter = *ImGui::GetWindowDrawList();
   const float line = static_cast<float>(look.colors.stroke_rule);
   const auto ribbon_tab = static_cast<commands::RibbonTab>(i);
@@ -150,7 +153,7 @@ TabHit ribbon_tab_button(ui::FrameContext& ctx, const commands::RibbonLook& look
   std::string hover(commands::ribbon_tab_hint(ribbon_tab));
   hover += folded ? "\nIts buttons show over the plan. A double click shows the ribbon again."
                   : "\nA double click hides the ribbon's buttons: more room for the plan.";
-  ui::with_hover_help(ctx, hit.response, hover, look.small);
+  ui::with_hover_help_under(ctx, hit.response, hover, help_top, look.small);
   return {r.right, hit.response.clicked, hit.double_clicked};
 }
 
@@ -163,17 +166,18 @@ bool ribbon_is_folded(screen::RibbonFold fold, float screen_height) {
 }
 
 TabRowReport ribbon_tab_row(ui::FrameContext& ctx, const commands::RibbonLook& look, ImFont* strong,
-                            ui::Rect row, std::uint8_t tab, std::uint8_t drop, bool folded,
-                            bool settings_open, const commands::SettingsButtonPart& settings_part) {
+                            ui::Rect row, float help_top, std::uint8_t tab, std::uint8_t drop,
+                            bool folded, bool settings_open,
+                            const commands::SettingsButtonPart& settings_part) {
   TabRowReport report;
   const float top = row.bottom - tab_height;
   float x = row.left;
-  if (back_to_jobs_button(ctx, look, x, top)) report.back_asked = true;
+  if (back_to_jobs_button(ctx, look, x, top, help_top)) report.back_asked = true;
   x += ui::panel::text_extent(look.body, "Jobs").x + 24 + 10 + 8;
 
   for (std::uint8_t i = 0; i < 5; ++i) {
     const bool selected = folded ? (i == tab && i == drop) : i == tab;
-    const TabHit hit = ribbon_tab_button(ctx, look, strong, x, top, i, selected, folded);
+    const TabHit hit = ribbon_tab_button(ctx, look, strong, x, top, help_top, i, selected, folded);
     if (hit.double_clicked) report.tab_double_clicked = i;
     if (hit.clicked) report.tab_clicked = i;
     x = hit.right;
@@ -187,11 +191,12 @@ TabRowReport ribbon_tab_row(ui::FrameContext& ctx, const commands::RibbonLook& l
       own_button ? look.theme.length(ui::LengthName::control_h_sm)
                  : std::max(look.theme.length(ui::LengthName::control_h_sm), tab_height);
   const ui::Rect settings{row.right - settings_w, row.bottom - settings_h, row.right, row.bottom};
-  const bool settings_clicked = own_button ? settings_part.draw(ctx, settings, settings_open)
-                                           : settings_button(ctx, look, settings, settings_open);
+  const bool settings_clicked = own_button
+                                    ? settings_part.draw(ctx, settings, settings_open)
+                                    : settings_button(ctx, look, settings, settings_open, help_top);
   if (settings_clicked) report.settings_clicked = true;
   const ui::Rect fold{settings.left - 4 - 26, top, settings.left - 4, top + tab_height};
-  if (ribbon_fold_button(ctx, look, fold, folded)) report.fold_clicked = true;
+  if (ribbon_fold_button(ctx, look, fold, folded, help_top)) report.fold_clicked = true;
   return report;
 }
 
@@ -230,8 +235,8 @@ void ribbon_panel(screen::JobScreen& js, ui::FrameContext& ctx, const screen::Pa
 
   const TabRowReport report = ribbon_tab_row(
       ctx, look, ui::style_font(args.look, args.theme, ui::StyleName::strong),
-      {r.left + 10, r.top, r.right - 10, r.top + strip_height}, js.ribbon_tab, js.ribbon_drop,
-      folded, js.settings_panel_open, host.settings_button_part(args));
+      {r.left + 10, r.top, r.right - 10, r.top + strip_height}, r.bottom, js.ribbon_tab,
+      js.ribbon_drop, folded, js.settings_panel_open, host.settings_button_part(args));
   std::optional<commands::Command> command;
   if (!folded) {
     const std::vector<commands::RibbonGroup> groups = commands::ribbon_tabs(

@@ -35,10 +35,11 @@ struct TabRowReport {
 
 // The tab strip over the rectangle (30 high): folded, every tab has the
 // folded look and only a dropped current tab shows selected, its caption in
-// the strong style.
+// the strong style. The strip's hover help goes under the ribbon, from
+// `help_top` down, clear of the buttons.
 TabRowReport ribbon_tab_row(ui::FrameContext& ctx, const commands::RibbonLook& look, ImFont* strong,
-                            ui::Rect row, std::uint8_t tab, std::uint8_t drop, bool folded,
-                            bool settings_open,
+                            ui::Rect row, float help_top, std::uint8_t tab, std::uint8_t drop,
+                            bool folded, bool settings_open,
                             const commands::SettingsButtonPart& settings_part = {});
 
 // The fold recorded at once (the drop closed) and handed to the screen's

@@ -59,6 +59,22 @@ class JobBars : public ::testing::Test {
   std::optional<ui::Rect> tab(std::string_view label) const {
     return node(label, ui::AccessRole::segment);
   }
+  // The help shown once the pointer has rested on the middle of the
+  // rectangle, if any comes within 40 frames.
+  std::optional<ui::Rect> help_rested_on(const ui::Rect& r) {
+    ui.move_to((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    std::optional<ui::Rect> tip;
+    for (int i = 0; i < 40 && !tip; ++i) {
+      frame();
+      for (const ui::AccessNode& n : ui.ctx.log) {
+        if (n.role == ui::AccessRole::tooltip && n.rect.width() > 0) tip = n.rect;
+      }
+    }
+    return tip;
+  }
+  static bool meets(const ui::Rect& a, const ui::Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  }
   // Longer than a double click's time, with nothing pressed.
   void pause() {
     ui.delta = 0.5f;
@@ -164,23 +180,13 @@ TEST_F(JobBars, AMenusHelpShowsUnderTheBarClearOfEveryCaption) {
   ASSERT_TRUE(bar.has_value());
   for (const char* title : titles) {
     SCOPED_TRACE(title);
-    const ui::Rect caption = *node(title, ui::AccessRole::button);
-    ui.move_to((caption.left + caption.right) / 2, (caption.top + caption.bottom) / 2);
-    std::optional<ui::Rect> tip;
-    for (int i = 0; i < 40 && !tip; ++i) {
-      frame();
-      for (const ui::AccessNode& n : ui.ctx.log) {
-        if (n.role == ui::AccessRole::tooltip && n.rect.width() > 0) tip = n.rect;
-      }
-    }
+    const std::optional<ui::Rect> tip = help_rested_on(*node(title, ui::AccessRole::button));
     ASSERT_TRUE(tip.has_value()) << "no help over the caption";
     EXPECT_GE(tip->top, bar->bottom) << "the help lies over the bar";
     EXPECT_LE(tip->right, ui.screen.right) << "the help runs out of the window";
     for (const char* other : titles) {
-      const ui::Rect r = *node(other, ui::AccessRole::button);
-      const bool meets =
-          tip->left < r.right && r.left < tip->right && tip->top < r.bottom && r.top < tip->bottom;
-      EXPECT_FALSE(meets) << "the help covers " << other;
+      EXPECT_FALSE(meets(*tip, *node(other, ui::AccessRole::button)))
+          << "the help covers " << other;
     }
   }
   click("Edit", ui::AccessRole::button);
@@ -190,6 +196,39 @@ TEST_F(JobBars, AMenusHelpShowsUnderTheBarClearOfEveryCaption) {
     EXPECT_EQ(find("Undo, redo, and what to do with the rooms picked", ui::AccessRole::tooltip),
               nullptr)
         << "the help lies over the open list";
+  }
+}
+
+// A tab's or a band button's help under its own row lay over the band's
+// buttons; every ribbon help goes under the ribbon, clear of its buttons.
+TEST_F(JobBars, ARibbonsHelpShowsUnderTheRibbonClearOfItsButtons) {
+  frame();
+  const ui::Rect ribbon = js.ribbon_rect;
+  std::vector<ui::Rect> buttons;
+  for (const ui::AccessNode& n : ui.ctx.log) {
+    const bool in_band = n.rect.top >= ribbon.top && n.rect.bottom <= ribbon.bottom;
+    if (in_band && (n.role == ui::AccessRole::button || n.role == ui::AccessRole::segment)) {
+      buttons.push_back(n.rect);
+    }
+  }
+  ASSERT_GT(buttons.size(), 10u);
+  // The tabs are segments; the menu bar's titles of the same names are not
+  // the ribbon's.
+  const std::pair<const char*, ui::AccessRole> hovered[] = {
+      {"Draw", ui::AccessRole::segment},
+      {"Layout", ui::AccessRole::segment},
+      {"Stairs tool", ui::AccessRole::segment},
+      {"Jobs", ui::AccessRole::button},
+      {"Hide the ribbon", ui::AccessRole::button}};
+  for (const auto& [label, role] : hovered) {
+    SCOPED_TRACE(label);
+    ASSERT_TRUE(node(label, role).has_value());
+    const std::optional<ui::Rect> tip = help_rested_on(*node(label, role));
+    ASSERT_TRUE(tip.has_value()) << "no help";
+    EXPECT_GE(tip->top, ribbon.bottom) << "the help lies over the ribbon";
+    for (const ui::Rect& b : buttons) {
+      EXPECT_FALSE(meets(*tip, b)) << "the help covers a button at " << b.left << ", " << b.top;
+    }
   }
 }
 

@@ -122,7 +122,8 @@ void ribbon_drop(screen::JobScreen& js, ui::FrameContext& ctx, const screen::Pan
         groups.begin() + static_cast<std::ptrdiff_t>(rows[k].first),
         groups.begin() + static_cast<std::ptrdiff_t>(rows[k].second));
     if (auto clicked = commands::ribbon_groups_row(
-            ctx, look, row, {band.left + 10, top, band.right - 10, top + band_height})) {
+            ctx, look, row, {band.left + 10, top, band.right - 10, top + band_height},
+            area.bottom)) {
       command = clicked;
     }
   }

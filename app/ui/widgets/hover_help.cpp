@@ -82,10 +82,18 @@ Rect hover_help_box_in(std::string_view text, float left, float top, ImFont* fon
   return {left, top, left + w, top + h};
 }
 
-// Shows the help once the pointer has rested long enough, at `at` when
-// given, else beside its widget (place_hover_help).
+// Where the help goes: at a spot the caller chose, under a band, or
+// beside its widget (place_hover_help).
+struct HelpPlace {
+  std::optional<ImVec2> at;
+  std::optional<float> under;
+  HelpSide side = HelpSide::below;
+};
+
+// Shows the help once the pointer has rested long enough, where `place`
+// says.
 Response show_help(FrameContext& ctx, const Response& r, std::string_view help, ImFont* font,
-                   std::optional<ImVec2> at, HelpSide side = HelpSide::below) {
+                   const HelpPlace& place) {
   const UiId timer = r.id.with("hover rest");
   if (!r.hovered || help.empty()) {
     ctx.memory.forget<HoverRest>(timer);
@@ -105,12 +113,14 @@ Response show_help(FrameContext& ctx, const Response& r, std::string_view help, 
   const std::string text = hover_help_text(help);
   const Rect window = main_window();
   const float width = help_width_in(window);
-  if (at) {
-    ImGui::SetNextWindowPos(*at);
+  if (place.at) {
+    ImGui::SetNextWindowPos(*place.at);
   } else {
     const Rect box = hover_help_box_in(text, 0, 0, font, width);
-    const Rect placed = place_hover_help(r.rect, {io.MousePos.x, io.MousePos.y},
-                                         {box.width(), box.height()}, window, side);
+    const ImVec2 size{box.width(), box.height()};
+    const Rect placed = place.under ? place_hover_help_under(r.rect, *place.under, size, window)
+                                    : place_hover_help(r.rect, {io.MousePos.x, io.MousePos.y}, size,
+                                                       window, place.side);
     ImGui::SetNextWindowPos({placed.left, placed.top});
   }
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {help_pad_x, help_pad_y});
@@ -132,21 +142,36 @@ Response show_help(FrameContext& ctx, const Response& r, std::string_view help, 
 
 Response with_hover_help(FrameContext& ctx, const Response& r, std::string_view help,
                          ImFont* font) {
-  return show_help(ctx, r, help, font, std::nullopt);
+  return show_help(ctx, r, help, font, {});
 }
 
 Response with_hover_help_at(FrameContext& ctx, const Response& r, std::string_view help, float left,
                             float top, ImFont* font) {
-  return show_help(ctx, r, help, font, ImVec2{left, top});
+  return show_help(ctx, r, help, font, {ImVec2{left, top}, std::nullopt, HelpSide::below});
 }
 
 Response with_hover_help_above(FrameContext& ctx, const Response& r, std::string_view help,
                                ImFont* font) {
-  return show_help(ctx, r, help, font, std::nullopt, HelpSide::above);
+  return show_help(ctx, r, help, font, {std::nullopt, std::nullopt, HelpSide::above});
+}
+
+Response with_hover_help_under(FrameContext& ctx, const Response& r, std::string_view help,
+                               float band_bottom, ImFont* font) {
+  return show_help(ctx, r, help, font, {std::nullopt, band_bottom, HelpSide::below});
 }
 
 Rect hover_help_box(std::string_view help, float left, float top, ImFont* font) {
   return hover_help_box_in(hover_help_text(help), left, top, font, help_width_in(main_window()));
+}
+
+Rect place_hover_help_under(const Rect& widget, float band_bottom, ImVec2 size,
+                            const Rect& window) {
+  constexpr float gap = 2;
+  const float lowest = window.bottom - hover_help_margin - size.y;
+  const float top = std::max(window.top + hover_help_margin, std::min(band_bottom + gap, lowest));
+  const float rightmost = window.right - hover_help_margin - size.x;
+  const float left = std::max(window.left + hover_help_margin, std::min(widget.left, rightmost));
+  return {left, top, left + size.x, top + size.y};
 }
 
 Rect place_hover_help(const Rect& widget, ImVec2 pointer, ImVec2 size, const Rect& window,

@@ -71,6 +71,16 @@ Rect place_hover_help(const Rect& widget, ImVec2 pointer, ImVec2 size, const Rec
 Response with_hover_help_above(FrameContext& ctx, const Response& r, std::string_view help,
                                ImFont* font = nullptr);
 
+// with_hover_help with the help under the band the widget sits in (a bar,
+// the ribbon), `band_bottom` being the band's lower edge: for a widget
+// whose help under its own row would hide the widgets beside and below
+// it. The help starts at the widget's left, 2 under the band, and stays
+// inside the window, `hover_help_margin` from its edges.
+Response with_hover_help_under(FrameContext& ctx, const Response& r, std::string_view help,
+                               float band_bottom, ImFont* font = nullptr);
+// Where with_hover_help_under puts help of that size.
+Rect place_hover_help_under(const Rect& widget, float band_bottom, ImVec2 size, const Rect& window);
+
 // The box the help takes with its top-left corner at (left, top), as
 // with_hover_help_at shows it there: wrapped as every help is, at
 // hover_help_width or narrower in a window too small for it.

@@ -167,6 +167,42 @@ TEST(RibbonGroup, ARefusedButtonExplainsItselfAfterTheDelay) {
   EXPECT_FALSE(r.node("Seams")->state.focused);
 }
 
+// A small button's help under its own row lay over the buttons under it
+// ("Add stairs: ..." over Merge and Cut out); it goes under the ribbon.
+TEST(RibbonGroup, AButtonsHelpShowsUnderTheRibbonClearOfTheOtherButtons) {
+  Ribbon r;
+  RibbonButton stairs = small_button("Stairs", 9);
+  stairs.tooltip = "Add stairs: click where they go (S)";
+  RibbonButton merge = small_button("Merge", 1);
+  merge.tooltip = "Join the rooms picked into one room";
+  RibbonButton cut = small_button("Cut out", 2);
+  cut.tooltip = "Cut the picked room out of the room under it";
+  RibbonButton box = make_ribbon_button("Box", {}, {}, "Draw a room as a box");
+  const RibbonGroup group{"Rooms", {stairs, merge, cut, box}};
+  r.draw(group);
+  for (const char* caption : {"Stairs", "Merge", "Cut out", "Box"}) {
+    SCOPED_TRACE(caption);
+    ASSERT_TRUE(r.node(caption));
+    const ui::Rect rect = r.node(caption)->rect;
+    r.ui.move_to((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    std::optional<ui::Rect> tip;
+    for (int i = 0; i < 40 && !tip; ++i) {
+      r.draw(group);
+      for (const ui::AccessNode& n : r.nodes) {
+        if (n.role == ui::AccessRole::tooltip) tip = n.rect;
+      }
+    }
+    ASSERT_TRUE(tip.has_value()) << "no help";
+    EXPECT_GE(tip->top, band.bottom) << "the help lies over the ribbon";
+    for (const char* other : {"Stairs", "Merge", "Cut out", "Box"}) {
+      const ui::Rect o = r.node(other)->rect;
+      const bool meets =
+          tip->left < o.right && o.left < tip->right && tip->top < o.bottom && o.top < tip->bottom;
+      EXPECT_FALSE(meets) << "the help covers " << other;
+    }
+  }
+}
+
 TEST(RibbonGroup, ATickBoxSwitchesItsChoiceUnlessRefused) {
   Ribbon r;
   RibbonButton sheet = small_button("Measure sheet as the last page", 0);

@@ -219,6 +219,34 @@ TEST(HoverHelpPlace, Table) {
   }
 }
 
+// Help under a band (a bar, the ribbon) starts at its widget's left 2
+// under the band, whatever the widget's own row, and stays 8 px inside
+// the window.
+TEST(HoverHelpPlace, UnderABand) {
+  const Rect window{0, 0, 1920, 1080};
+  const ImVec2 size{300, 40};
+  struct Case {
+    std::string_view name;
+    Rect widget;
+    float band_bottom;
+    Rect want;
+  };
+  const Case cases[] = {
+      {"a small button high in the band", {400, 46, 480, 65}, 130, {400, 132, 700, 172}},
+      {"a button at the window's left", {2, 46, 60, 65}, 130, {8, 132, 308, 172}},
+      {"a button at the window's right", {1880, 46, 1916, 65}, 130, {1612, 132, 1912, 172}},
+      {"no room under the band", {400, 1000, 480, 1060}, 1070, {400, 1032, 700, 1072}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Rect got = place_hover_help_under(c.widget, c.band_bottom, size, window);
+    EXPECT_FLOAT_EQ(got.left, c.want.left);
+    EXPECT_FLOAT_EQ(got.top, c.want.top);
+    EXPECT_FLOAT_EQ(got.right, c.want.right);
+    EXPECT_FLOAT_EQ(got.bottom, c.want.bottom);
+  }
+}
+
 // A button at the window's right edge: its help wraps and stays inside the
 // window, 8 px from the edge, under the button.
 TEST(HoverHelpPlace, AtTheRightEdgeTheHelpStaysInside) {
