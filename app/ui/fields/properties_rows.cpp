@@ -1,5 +1,7 @@
 #include "app/ui/fields/properties_rows.hpp"
 
+#include <imgui_internal.h>
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -317,7 +319,12 @@ Response wrapped_text(FrameContext& ctx, const UiLook& look, const Theme& theme,
   ImFont* font = style_font(look, theme, style);
   if (font) ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colour));
-  ImGui::PushTextWrapPos(0);
+  // Inside a box that narrows the wrap (a warning frame's padding), the
+  // words keep to the box; else they wrap at the area's edge.
+  const ImGuiWindow* window = ImGui::GetCurrentWindow();
+  const float area_edge = window->WorkRect.Max.x - window->Pos.x + window->Scroll.x;
+  const float pushed = window->DC.TextWrapPos;
+  ImGui::PushTextWrapPos(pushed > 0 ? std::min(pushed, area_edge) : 0.0f);
   ui::text_unformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   ImGui::PopStyleColor();

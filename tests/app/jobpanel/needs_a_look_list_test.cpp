@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -183,6 +185,38 @@ TEST(PlanProblemsHeading, OneProblemStopsManyStop) {
 TEST(PlanProblemsHeading, ZeroProblemsStopThePlanAsWritten) {
   EXPECT_EQ(plan_problems_heading(0),
             "0 problems stop the plan: the measured numbers don't add up here.");
+}
+
+// The box's lines ran past its padding to its right edge; every line
+// wraps inside the box, as far in from the right as the box's padding.
+TEST(PlanProblemsBox, EveryLineWrapsInsideTheBox) {
+  ui::test::UiHarness ui;
+  const screen::JobScreen js = test::baker_screen();
+  const ui::ThemeColors& colors = js.theme.colors(ui::ThemeKind::light);
+  const std::vector<std::string> lines = {
+      "Bedroom: the walls measured along the top add up to 12'4, along the bottom to 11'9.",
+      "It solves with the built-in settings: a shop default or this job's setting (Settings, top "
+      "right) is what stops it."};
+  ui.frame([&](ui::FrameContext& ctx) {
+    ImGui::SetCursorScreenPos({1000, 100});
+    ImGui::BeginChild("summary", {300, 800}, false);
+    plan_problems_box(ctx, ui.look, js.theme, colors, lines, 1);
+    ImGui::EndChild();
+  });
+  const ui::AccessNode* box = ui.ctx.find_node(AccessRole::group, "Problems");
+  ASSERT_NE(box, nullptr);
+  const float stroke = static_cast<float>(colors.stroke_rule);
+  const float pad = 12 - std::round(std::clamp(stroke - 1, 0.0f, 8.0f));
+  const float font = ui::style_font(ui.look, js.theme, ui::StyleName::body)->FontSize;
+  std::size_t texts = 0;
+  for (const ui::AccessNode& n : ui.ctx.log) {
+    if (n.role != AccessRole::label) continue;
+    SCOPED_TRACE(n.label);
+    ++texts;
+    EXPECT_LE(n.rect.right, box->rect.right - pad + 0.5f) << "the words run into the padding";
+    EXPECT_GT(n.rect.height(), 1.5f * font) << "wrapped onto more lines";
+  }
+  EXPECT_EQ(texts, 3u);
 }
 
 TEST(ShowReviewItem, AMeasuredFlightIsPickedAndTheRoomsCleared) {
