@@ -137,9 +137,13 @@ void settings_search_row(ui::FrameContext& ctx, const ui::UiLook& look, const ui
   state.value = search;
   ctx.log_node(field, ui::AccessRole::text_field, "settings-find", box.rect, state);
 
+  // The chip stands in the field's row at the field's height, so the two
+  // read as one row.
   ImGui::SameLine(0, spacing);
+  ImGui::SetCursorScreenPos({ImGui::GetCursorScreenPos().x, box_min.y});
   const ui::Response chip =
-      ui::choice_chip(ctx, look, colors, ui::id("settings changed"), changed_only, "Changed");
+      ui::choice_chip(ctx, look, colors, ui::id("settings changed"), changed_only, "Changed",
+                      chip_width, box_max.y - box_min.y);
   ui::with_hover_help(ctx, chip,
                       scope == SettingsScope::ThisJob ? "Show only the settings this job changed"
                                                       : "Show only the shop settings you changed",

@@ -182,6 +182,14 @@ TEST_F(SearchRow, TheFieldKeepsItsLeastWidthAndTheChipFlips) {
   }
 }
 
+// The chip stood taller than the field and lower: one height, one row.
+TEST_F(SearchRow, TheChipIsAsHighAsTheFieldAndInItsRow) {
+  frame();
+  EXPECT_FLOAT_EQ(chip.top, field.top);
+  EXPECT_FLOAT_EQ(chip.bottom, field.bottom);
+  EXPECT_GE(chip.left, field.right);
+}
+
 TEST(SettingsCloseButton, ItsHoverNamesTheShortcut) {
   ui::test::UiHarness ui;
   ui::Rect close;
