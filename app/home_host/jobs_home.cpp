@@ -485,10 +485,17 @@ void jobs_home_screen(App& app, ui::FrameContext& ctx) {
   ImGui::SetCursorScreenPos({list_panel.rect.left, list_panel.rect.top});
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ui::im_vec4(colors.plan));
   ImGui::BeginChild("home list area", {list_panel.rect.width(), list_panel.rect.height()}, false);
-  jobs::JobsListState state{app.jobs_list,           app.jobs_search,   app.jobs_folder_unreachable,
-                            app.jobs_folder_problem, app.jobs_message,  app.selected_job,
-                            app.unsaved_work_notes,  app.new_job_asked, app.jobs_folder_pick_asked,
-                            ctx.files_hovering,      &groups};
+  jobs::JobsListState state{app.jobs_list,
+                            app.jobs_search,
+                            app.jobs_folder_unreachable,
+                            app.jobs_folder_problem,
+                            app.jobs_message,
+                            app.selected_job,
+                            app.unsaved_work_notes,
+                            app.new_job_asked,
+                            app.jobs_folder_pick_asked,
+                            ctx.files_hovering,
+                            &groups};
   jobs::jobs_list_panel(ctx, look, state, step != 0, open);
   ImGui::EndChild();
   ImGui::PopStyleColor();

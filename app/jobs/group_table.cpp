@@ -204,7 +204,7 @@ void job_row(ui::FrameContext& ctx, const ListLook& look, ui::UiId id, const Tab
   ImFont* body = t.body;
   ImFont* strong = t.strong;
   const std::string_view status = st.text;
-  const ui::Color status_color = st.note           ? colors.warn_ink
+  const ui::Color status_color = st.note            ? colors.warn_ink
                                  : entry.being_read ? colors.muted
                                                     : text_color;
   const float wrap = t.wrap;

@@ -8,9 +8,8 @@ namespace plyfold::app::os {
 int compare_paths(const std::filesystem::path& a, const std::filesystem::path& b) {
   const std::string& x = a.native();
   const std::string& y = b.native();
-  const std::size_t same =
-      static_cast<std::size_t>(std::mismatch(x.begin(), x.end(), y.begin(), y.end()).first -
-                               x.begin());
+  const std::size_t same = static_cast<std::size_t>(
+      std::mismatch(x.begin(), x.end(), y.begin(), y.end()).first - x.begin());
   if (same == x.size() && same == y.size()) return 0;
   // The text both share up to its last "/" is the same components in both;
   // where neither has a "/" after it, what is left of each is one name.

@@ -48,7 +48,8 @@ TEST_F(AppTest, AReadingOfTheJobsFolderListsItOnceAndLooksAtNoFileByItself) {
 
 TEST_F(AppTest, AFolderThatIsGoneOrCantBeListedReadsAsSuch) {
   os::testing::FaultyFileOps counted;
-  const JobsFolderRead gone = read_jobs_folder(temp.path() / "gone", std::string("desk01"), counted);
+  const JobsFolderRead gone =
+      read_jobs_folder(temp.path() / "gone", std::string("desk01"), counted);
   EXPECT_FALSE(gone.reachable);
   EXPECT_FALSE(gone.listing);
   EXPECT_FALSE(gone.entries);

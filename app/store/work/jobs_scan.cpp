@@ -51,8 +51,9 @@ JobListEntry read_guarded(const EntryReader& read, const fs::path& path,
 
 // The display order of jobs_list_order, of the three keys a row is
 // ordered by.
-bool list_order(const std::optional<std::string>& a_date, const std::optional<std::uint64_t>& a_time,
-                const fs::path& a_path, const std::optional<std::string>& b_date,
+bool list_order(const std::optional<std::string>& a_date,
+                const std::optional<std::uint64_t>& a_time, const fs::path& a_path,
+                const std::optional<std::string>& b_date,
                 const std::optional<std::uint64_t>& b_time, const fs::path& b_path) {
   if (a_date.has_value() != b_date.has_value()) return a_date.has_value();
   if (a_date && *a_date != *b_date) return *a_date > *b_date;
@@ -79,9 +80,8 @@ std::vector<JobsFolderFile> jobs_folder_files_among(std::span<const os::FolderEn
   for (const os::FolderEntry& e : entries) {
     if (is_listed_extension(lower_extension(fs::path(e.name)))) listed.push_back(&e);
   }
-  std::sort(listed.begin(), listed.end(), [](const os::FolderEntry* a, const os::FolderEntry* b) {
-    return a->name < b->name;
-  });
+  std::sort(listed.begin(), listed.end(),
+            [](const os::FolderEntry* a, const os::FolderEntry* b) { return a->name < b->name; });
   std::vector<JobsFolderFile> out;
   out.reserve(listed.size());
   for (const os::FolderEntry* e : listed) {
@@ -289,7 +289,8 @@ std::vector<JobListEntry> in_list_order(std::vector<JobListEntry> rows,
                                         std::vector<std::size_t> order) {
   std::vector<OrderKey> keys;
   keys.reserve(order.size());
-  for (const std::size_t i : order) keys.push_back({rows[i].date, rows[i].modified, &rows[i].path, i});
+  for (const std::size_t i : order)
+    keys.push_back({rows[i].date, rows[i].modified, &rows[i].path, i});
   std::stable_sort(keys.begin(), keys.end(), [](const OrderKey& a, const OrderKey& b) {
     return list_order(a.date, a.modified, *a.path, b.date, b.modified, *b.path);
   });

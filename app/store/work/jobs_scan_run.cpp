@@ -93,8 +93,7 @@ std::vector<std::pair<std::size_t, JobListEntry>> JobsScanRun::take() {
     }
     out.swap(state_->ready);
   }
-  std::sort(out.begin(), out.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [k, entry] : out) {
     if (!taken_[k]) ++taken_count_;
     taken_[k] = true;
