@@ -14,6 +14,7 @@
 #include "plan/draw/basics/painter_fixtures.hpp"
 #include "plan/draw/composed/plan_page.hpp"
 #include "plan/draw/figures/room_tags.hpp"
+#include "plan/model/geometry.hpp"
 #include "plan/rebuild/recompute.hpp"
 #include "solve/solve_job.hpp"
 #include "tests/data/solve_fixtures.hpp"
