@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev
   libpolyclipping-dev
-  clang-format
+  clang-format python3
   strace
   tzdata xdg-utils libglib2.0-bin
   libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core
