@@ -171,11 +171,13 @@ class Source:
             self.own |= X11_NAMES
         self.tokens = set(IDENT.findall(self.code))
         self.functions = set(FUNCTION_DECL.findall(heads))
+        # Aliases at a namespace's level whatever their case (`using i128 = __int128;`).
+        self.aliases = set(re.findall(r"^using\s+([A-Za-z_]\w*)\s*=", heads, re.M))
         # What the file names as it defines it: functions, lambdas, variables
         # and parameters (`auto fn = [`, `const Fn& fn)`), so that a call to
         # its own is no call to a header's.
-        self.own |= self.functions | set(re.findall(r"\b([a-z_]\w*)\s*(?:=|\{|,|\)|;)", heads)) \
-            | {m.group(2) for m in re.finditer(r"\b(\w+)[\s*&>]+([a-z_]\w*)\s*\(", heads)
+        self.own |= self.functions \
+            | {m.group(2) for m in re.finditer(r"\b(\w+)[\s*&>]+([a-z_]\w*)\s*[(={,);\[]", heads)
                if m.group(1) not in KEYWORDS}
         self.namespaces = set()
         for m in NAMESPACE.finditer(self.code):
@@ -252,6 +254,8 @@ def main(root):
         for name in h.types:
             if CAMEL.match(name) and name in defined:
                 declared.setdefault(name, set()).add(h.rel)
+        for name in h.aliases:
+            declared.setdefault(name, set()).add(h.rel)
     functions = {}  # a function's name -> the headers declaring it
     for h in headers:
         for name in h.functions:
