@@ -1,6 +1,8 @@
 #include "app/gfx/host_input.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cfloat>
 
 namespace plyfold::app::gfx {
 
@@ -77,12 +79,14 @@ void EventPointer::take(const SDL_Event& event) noexcept {
   switch (event.type) {
     case SDL_MOUSEMOTION:
       known = true;
+      gone = false;
       x = static_cast<float>(event.motion.x);
       y = static_cast<float>(event.motion.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       known = true;
+      gone = false;
       x = static_cast<float>(event.button.x);
       y = static_cast<float>(event.button.y);
       if (event.button.button >= 1 && event.button.button <= 5) {
@@ -90,8 +94,14 @@ void EventPointer::take(const SDL_Event& event) noexcept {
       }
       break;
     case SDL_WINDOWEVENT:
-      // Outside the window the back end's own reading holds.
-      if (event.window.event == SDL_WINDOWEVENT_LEAVE) known = false;
+      // Outside the window the back end's own reading holds, but for a
+      // pointer that is gone.
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+        known = false;
+        gone = true;
+      } else if (event.window.event == SDL_WINDOWEVENT_ENTER) {
+        gone = false;
+      }
       break;
     default:
       break;
@@ -101,6 +111,17 @@ void EventPointer::take(const SDL_Event& event) noexcept {
 int toolkit_button(int i) noexcept {
   constexpr int order[5] = {0, 2, 1, 3, 4};
   return i >= 0 && i < 5 ? order[i] : -1;
+}
+
+void hand_pointer_over(const EventPointer& pointer, ImGuiIO& io) noexcept {
+  if (pointer.gone && std::ranges::none_of(pointer.down, [](bool d) { return d; })) {
+    io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+    return;
+  }
+  if (pointer.known && io.MousePos.x > -FLT_MAX) {
+    io.MousePos = ImVec2(pointer.x, pointer.y);
+    for (int b = 0; b < 5; ++b) io.MouseDown[toolkit_button(b)] = pointer.down[b];
+  }
 }
 
 void InputTally::take(const SDL_Event& event) noexcept {

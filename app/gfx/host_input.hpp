@@ -5,8 +5,10 @@
 // end the batch of events a frame takes, so that every press and every
 // release of a key or mouse button gets a frame of its own (the toolkit's
 // SDL back end keeps one state per key and button per frame).
-// Pure functions of SDL's records; any thread.
+// Pure functions of SDL's records (and of the toolkit's input record they
+// are handed to); any thread.
 #include <SDL.h>
+#include <imgui.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +39,7 @@ std::size_t event_batch_length(std::span<const SDL_Event> queue) noexcept;
 // double-click would never show as a release at all.
 struct EventPointer {
   bool known = false;  // an event has placed it since it came into the window
+  bool gone = false;   // it left the window, and no event has brought it back
   float x = 0;
   float y = 0;
   bool down[5] = {};  // left, middle, right, and the two side buttons
@@ -48,6 +51,14 @@ struct EventPointer {
 // right, middle, then the side buttons, where SDL and X count the middle
 // button second. -1 past the five.
 int toolkit_button(int i) noexcept;
+
+// The pointer handed to the toolkit over what its back end read when the
+// frame started (io.MousePos, -FLT_MAX when it has none): where the frame's
+// own events left it, with their buttons; nowhere once it has left the
+// window with no button held, whatever the back end read (which may be
+// its last place inside), so that nothing stays hovered until it comes
+// back. A drag past the window's edge keeps the back end's reading.
+void hand_pointer_over(const EventPointer& pointer, ImGuiIO& io) noexcept;
 
 // How much input the frames have taken since the window opened, for the
 // end-to-end scripts: they wait for a click, a key or typed text to have

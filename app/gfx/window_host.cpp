@@ -619,10 +619,7 @@ std::expected<void, std::string> run_window(os::Renderer renderer, const WindowO
       ImGui_ImplSDL2_NewFrame();
       io.DeltaTime =
           input_clock.step(queued && input_stamp.has_value(), input_stamp.value_or(SDL_GetTicks()));
-      if (pointer.known && io.MousePos.x > -FLT_MAX) {
-        io.MousePos = ImVec2(pointer.x, pointer.y);
-        for (int b = 0; b < 5; ++b) io.MouseDown[toolkit_button(b)] = pointer.down[b];
-      }
+      hand_pointer_over(pointer, io);
       const float zoom = ctx.interface_zoom > 0 ? ctx.interface_zoom : 1.0f;
       if (zoom != 1.0f) {
         io.DisplaySize.x /= zoom;

@@ -213,20 +213,31 @@ void look_at_other_mover(App& app, ui::FrameContext& ctx) {
                       false);
 }
 
-// The road across disks, each copy taking its time.
-class SlowMove final : public shop::FolderOps {
+// The road across disks, each copy let through by the check that holds
+// the move: it waits until the gate file holds a count above the copies
+// begun before it. The ops are the move's worker's alone.
+class HeldMove final : public shop::FolderOps {
  public:
-  explicit SlowMove(std::chrono::milliseconds each) : each_(each) {}
+  explicit HeldMove(fs::path gate) : gate_(std::move(gate)) {}
   os::SysResult<void> rename_over(const fs::path&, const fs::path&) override {
     return std::unexpected(os::SysError{EXDEV});
   }
   os::SysResult<std::uint64_t> copy_file(const fs::path& from, const fs::path& to) override {
-    std::this_thread::sleep_for(each_);
+    while (let_through() <= begun_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ++begun_;
     return FolderOps::copy_file(from, to);
   }
 
  private:
-  std::chrono::milliseconds each_;
+  // The count the gate holds; 0 while it is missing, or half written.
+  std::uint64_t let_through() {
+    const os::SysResult<std::string> text = files().read_all(gate_, 64);
+    std::uint64_t n = 0;
+    if (text) std::from_chars(text->data(), text->data() + text->size(), n);
+    return n;
+  }
+  fs::path gate_;
+  std::uint64_t begun_ = 0;
 };
 
 }  // namespace
@@ -234,11 +245,10 @@ class SlowMove final : public shop::FolderOps {
 shop::MoveReport move_jobs_on_disk(const fs::path& from, const fs::path& to,
                                    const std::optional<fs::path>& store_folder,
                                    shop::MoveProgress& progress) {
-  const std::optional<std::string> slow = os::process_env().non_empty("PLYFOLD_TEST_SLOW_MOVE");
-  if (slow) {
-    int ms = 0;
-    std::from_chars(slow->data(), slow->data() + slow->size(), ms);
-    SlowMove ops(std::chrono::milliseconds(std::clamp(ms, 0, 10'000)));
+  static const std::optional<std::string> gate =
+      os::process_env().non_empty("PLYFOLD_TEST_HOLD_MOVE");
+  if (gate) {
+    HeldMove ops{fs::path(*gate)};
     return shop::move_jobs_folder(from, to, store_folder, ops, &progress);
   }
   shop::FolderOps ops;

@@ -43,9 +43,12 @@ struct JobsMoveRun {
 };
 
 // The move the program makes, through the real file operations. For a
-// check of the real window only, PLYFOLD_TEST_SLOW_MOVE=<milliseconds>
-// sends every file the road across disks and lets each copy take that
-// long, so that the progress window can be watched; nothing else sets it.
+// check of the real window only, PLYFOLD_TEST_HOLD_MOVE=<gate file> sends
+// every file the road across disks and lets each copy start only once the
+// gate file holds a whole number above the copies started before it, so
+// that the check holds the move while it watches the progress window and
+// lets it go on a file at a time, or all at once. The variable is read once;
+// nothing else sets it.
 shop::MoveReport move_jobs_on_disk(const std::filesystem::path& from,
                                    const std::filesystem::path& to,
                                    const std::optional<std::filesystem::path>& store_folder,

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Where help and switches stand in the real window under Xvfb (run by
 # ctest -L gui inside xvfb-run), with OpenGL, at 1920 x 1080: a menu's help
-# shows under the title bar and covers none of the menus; a box drawn on
+# shows under the title bar and covers none of the menus; a ribbon
+# button's help goes when the pointer leaves the window; a box drawn on
 # the plan leaves its size box and the corner's help apart, both inside
 # the plan; the numbers switch shows on the Plan with the numbers in force
 # picked, and not over the Seams view. The screenshots are kept for a
@@ -43,6 +44,19 @@ for menu in File Edit View Draw Layout Print Help; do
   ! meet "$help" "$caption" || fail "the Edit menu's help covers $menu ($caption)"
 done
 shot hover-places-menu-help
+
+# A ribbon button's help goes once the pointer leaves the window, though no
+# frame of the window had the pointer anywhere but on the button: the
+# screen's top left corner lies outside the window.
+point_at segment 'Box tool'
+wait_until has_tooltip 'Draw a room as a box.*' || fail "no help over the ribbon's Box button"
+[ "$X" -gt 10 ] && [ "$Y" -gt 10 ] || fail "the window at $X $Y leaves no screen outside it"
+xdotool mousemove 5 5
+pointer_left() { read_input && [[ "$in_flags" == *o* ]]; }
+wait_until pointer_left || fail "the window never took the pointer's leaving"
+wait_settled || fail "the window never settled once the pointer left"
+! has_tooltip '.*' || fail "a help stays after the pointer left the window: $(grep -P '^tooltip\t' "$nodes")"
+shot hover-places-left
 
 # A box dragged out on open floor: its size box opens at the corner the
 # pointer rests on, where the corner's help shows too.

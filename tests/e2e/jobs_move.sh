@@ -4,12 +4,15 @@
 # photos in the jobs folder that folders.json names; the job opened from
 # the Jobs screen, Ctrl+, and the search find the Jobs folder row, "Change
 # folder..." and the picker take the new folder, and "Move my jobs there"
-# starts the move. Every copy is slowed (PLYFOLD_TEST_SLOW_MOVE, the road
-# across disks) so that the "Moving jobs…" window can be watched: it shows
-# how many files have moved and keeps drawing (its screenshot is kept),
-# then the report ends it without any input; folders.json names the new
-# folder and records no move, every file arrived and the old folder is
-# gone. The frame log gives the longest frame while the move ran.
+# starts the move. The script holds the move (PLYFOLD_TEST_HOLD_MOVE, the
+# road across disks, each copy let through by a count the script writes)
+# so that the "Moving jobs…" window can be watched on any machine: while no
+# copy is let through folders.json records the move; one let through, it
+# shows "1 of 200 files moved" (its screenshot is kept), and one more, "2 of
+# 200", with no input; let go, the report ends it without any input;
+# folders.json names the new folder and records no move, every file arrived
+# and the old folder is gone. The frame log gives the longest frame while
+# the move ran.
 #   jobs_move.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh
@@ -33,7 +36,9 @@ for i in $(seq -w 1 160); do head -c 20000 /dev/urandom >"$old/photos/photo-$i.j
 new=$T/other-disk/jobs
 mkdir -p "$new"
 frames=$T/frames.txt
-export PLYFOLD_TEST_SLOW_MOVE=40 PLYFOLD_FRAME_LOG=$frames
+gate=$T/copies-let-through
+printf 0 >"$gate"
+export PLYFOLD_TEST_HOLD_MOVE=$gate PLYFOLD_FRAME_LOG=$frames
 
 start_on_jobs_screen
 open_job_from_list
@@ -69,17 +74,16 @@ click_rect "$(node_rect button 'Move my jobs there')" || fail "the question has 
 node_rect heading "Moving jobs…" >/dev/null || fail "no Moving jobs… window"
 grep -q '"moving_jobs_to"' "$data/folders.json" \
   || fail "folders.json doesn't record the move: $(cat "$data/folders.json")"
-node_rect label "[0-9]+ of 200 files moved" >/dev/null || fail "the window shows no count"
-# The screenshot once some files have moved.
-log_has "^label\t[1-9][0-9]* of 200 files moved\t" || fail "the count stood still at 0 of 200"
+node_rect label "0 of 200 files moved" >/dev/null || fail "the window shows no count while the move is held"
+# One copy let through: the count shows it (the screenshot), then one more
+# with no input, the window drawing by itself.
+printf 1 >"$gate"
+log_has "^label\t1 of 200 files moved\t" || fail "the count stood still at 0 of 200"
 shot jobs-moving
-# The window keeps drawing: the count goes on changing with no input.
-moved_count() { grep -oP "^label\t[0-9]+ of 200 files moved" "$nodes" | tail -n1; }
-count_changed() { [ "$(moved_count)" != "$first" ]; }
-first=$(moved_count)
-wait_until count_changed || true
-second=$(moved_count)
-[ "$first" != "$second" ] || fail "the count stood still at '$first'"
+printf 2 >"$gate"
+log_has "^label\t2 of 200 files moved\t" || fail "the count stood still at 1 of 200"
+# Let go.
+printf 1000000 >"$gate"
 
 node_rect label "Your jobs moved to $new\." >/dev/null \
   || node_rect label "Your jobs moved to $new\." >/dev/null \

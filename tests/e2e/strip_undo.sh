@@ -3,12 +3,16 @@
 # Xvfb (run by ctest -L gui inside xvfb-run), with OpenGL: a box room typed
 # on the plan, Ctrl+Z offers Redo in the strip, a click on Redo offers
 # Undo; each button is filled with the strip's button colour and lettered
-# in dark words on it.
+# in dark words on it. The script holds the strip's messages on show
+# (PLYFOLD_TEST_HOLD_TOASTS) while it looks at them and clicks their
+# buttons, which on a loaded machine can take longer than a message lives.
 #   strip_undo.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh
 . "$(dirname "$0")/window_lib.sh"
 job_window_args "$@"
+hold=$(mktemp)
+export PLYFOLD_TEST_HOLD_TOASTS=$hold
 open_job_window opengl
 
 # The rectangle (left top right bottom, window points) cut from the
@@ -64,4 +68,5 @@ button_reads Undo
 press ctrl+s
 wait_for_window_name "$title" || fail "Ctrl+S left the window named '$name'"
 end_program opengl
+rm -f "$hold"
 echo "the strip's Redo and Undo read; screenshots in $shots"

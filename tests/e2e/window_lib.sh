@@ -90,6 +90,14 @@
 #   pixels_of PNG COLOUR, colour_box, den_middle, pick_den_on_plan,
 #   show_seams_view                 helpers for the baker and seams jobs
 #
+# Work a check must find under way is held by the script, never caught
+# while it lasts: the program's test seams hold it until the script lets it
+# go. PLYFOLD_TEST_HOLD_READ=<job file name>:<file> holds the jobs list's
+# read of that job until the file exists; PLYFOLD_TEST_HOLD_MOVE=<file> lets
+# the jobs folder's move copy as many files as the number the file holds;
+# PLYFOLD_TEST_HOLD_TOASTS=<file> keeps the job screen's messages on show
+# while the file exists.
+#
 # Moving a script onto these: its own start (the program started, the
 # window searched, the guide skipped) becomes fresh, the files laid, then
 # start_program; "xdotool mousemove ...; sleep; xdotool click 1" becomes

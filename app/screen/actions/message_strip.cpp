@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cfloat>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
 #include <vector>
 
+#include "app/os/env.hpp"
 #include "app/screen/actions/job_commands.hpp"
 #include "app/ui/core/contrast.hpp"
 #include "app/ui/core/imgui_color.hpp"
@@ -202,6 +207,18 @@ float message_strip_baseline(const ui::Rect& place, float edge_spacing, float it
   return baseline;
 }
 
+namespace {
+
+// Whether a check holds the messages on show (message_strip.hpp).
+bool toasts_held() {
+  static const std::optional<std::string> file =
+      os::process_env().non_empty("PLYFOLD_TEST_HOLD_TOASTS");
+  std::error_code ec;
+  return file && std::filesystem::exists(*file, ec);
+}
+
+}  // namespace
+
 void show_message_strip(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
                         const ui::Theme& theme, ui::ThemeKind kind, const ui::Rect& area,
                         const SetStepMark& set_step_mark) {
@@ -239,12 +256,13 @@ void show_message_strip(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLo
   }
   if (const std::optional<double> lifetime = toast_lifetime(toast)) {
     const double left = toast.shown_at + *lifetime - now;
-    if (left <= 0) {
+    if (left > 0) {
+      ctx.request_repaint_after(left);
+    } else if (!toasts_held()) {
       screen.message_text.reset();
       screen.toast.reset();
       return;
     }
-    ctx.request_repaint_after(left);
   }
   const float fade = toast_fade(now, toast.shown_at);
   if (fade < 1) ctx.request_repaint();

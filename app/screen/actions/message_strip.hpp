@@ -88,6 +88,10 @@ using SetStepMark = std::function<void(JobScreen&, std::uint8_t kind, std::uint8
 
 // One frame of the strip, last of the job screen's frame. `area` is the
 // plan pane's rectangle for it; one that isn't finite means the screen.
+// For the checks of the real window only, PLYFOLD_TEST_HOLD_TOASTS=<file>
+// keeps a message on show past its time for as long as that file exists,
+// so that a check can look at it and use its buttons on any machine; the
+// variable is read once, and nothing else sets it.
 void show_message_strip(JobScreen& screen, ui::FrameContext& ctx, const ui::UiLook& look,
                         const ui::Theme& theme, ui::ThemeKind kind, const ui::Rect& area,
                         const SetStepMark& set_step_mark = {});

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/os/memory_reuse.hpp"
+#include "app/store/work/read_hold.hpp"
 
 namespace plyfold::app::store {
 inline namespace work {
@@ -127,9 +128,9 @@ unsigned scan_processors(unsigned processors, ScanCores cores) {
 
 std::unique_ptr<JobsScanRun> start_jobs_scan(JobsScanPlan plan, std::function<void()> wake,
                                              ScanCores cores) {
-  return std::make_unique<JobsScanRun>(std::move(plan), scan_job_file, start_background_row_thread,
-                                       scan_processors(available_processors(), cores),
-                                       std::move(wake));
+  return std::make_unique<JobsScanRun>(
+      std::move(plan), jobs_list_reader(), start_background_row_thread,
+      scan_processors(available_processors(), cores), std::move(wake));
 }
 
 }  // namespace work

@@ -67,8 +67,8 @@ class JobsScanRun {
   std::size_t taken_count_ = 0;
 };
 
-// A run, not started yet, with the real reader on threads below the
-// interface thread, as many as the processors this process may use (at
+// A run, not started yet, with the real reader (read_hold.hpp) on threads
+// below the interface thread, as many as the processors this process may use (at
 // most four). Where the window draws on the processor, one processor is
 // left to it: the rasteriser's threads and the interface thread share it.
 enum class ScanCores : unsigned char { all, one_left_to_the_window };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <cfloat>
 #include <vector>
 
 namespace plyfold::app::gfx {
@@ -115,6 +116,87 @@ TEST(HostInput, ThePointerIsWhereTheFramesOwnEventsLeftIt) {
   e.window.event = SDL_WINDOWEVENT_LEAVE;
   p.take(e);
   EXPECT_FALSE(p.known);
+}
+
+// A headless toolkit whose one window holds a button with hover help; each
+// frame is handed the pointer as the host hands it over, the back end's
+// reading given.
+class PointerLeavesTheWindow : public ::testing::Test {
+ protected:
+  PointerLeavesTheWindow() : context_(ImGui::CreateContext()) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = {800, 600};
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
+  }
+  ~PointerLeavesTheWindow() override { ImGui::DestroyContext(context_); }
+
+  // Whether the frame drew the button's hover box.
+  bool help_shown(ImVec2 back_end) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DeltaTime = 1.0f / 60;
+    io.MousePos = back_end;
+    hand_pointer_over(pointer, io);
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({800, 600});
+    ImGui::Begin("window", nullptr, ImGuiWindowFlags_NoDecoration);
+    ImGui::SetCursorScreenPos({20, 20});
+    ImGui::Button("Box", {100, 40});
+    const bool shown = ImGui::IsItemHovered();
+    if (shown) ImGui::SetTooltip("Draw a room as a box");
+    ImGui::End();
+    ImGui::Render();
+    return shown;
+  }
+  void take(Uint32 type, Uint8 window_event = 0, int x = 0, int y = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_WINDOWEVENT) e.window.event = window_event;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+    }
+    if (type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP) {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    pointer.take(e);
+  }
+
+  EventPointer pointer;
+  ImGuiContext* context_;
+};
+
+// A back end may read the pointer where it last was in the window once the
+// window has lost it (SDL's own state does, where the system's pointer
+// can't be asked): the help under that spot must go all the same.
+TEST_F(PointerLeavesTheWindow, TheHoverHelpGoesUntilThePointerComesBack) {
+  const ImVec2 on_button{50, 30};
+  take(SDL_MOUSEMOTION, 0, 50, 30);
+  help_shown(on_button);  // the window is made: the toolkit hovers it from the next frame
+  ASSERT_TRUE(help_shown(on_button));
+  take(SDL_WINDOWEVENT, SDL_WINDOWEVENT_LEAVE);
+  EXPECT_FALSE(help_shown(on_button)) << "the help stays after the pointer left";
+  EXPECT_FALSE(help_shown(on_button)) << "the help came back with no pointer";
+  take(SDL_WINDOWEVENT, SDL_WINDOWEVENT_ENTER);
+  take(SDL_MOUSEMOTION, 0, 50, 30);
+  EXPECT_TRUE(help_shown(on_button)) << "the help doesn't show when the pointer is back";
+}
+
+// A drag that runs past the window's edge keeps its pointer: the window
+// has it captured, and the toolkit follows it outside.
+TEST_F(PointerLeavesTheWindow, AButtonHeldKeepsThePointer) {
+  take(SDL_MOUSEMOTION, 0, 50, 30);
+  take(SDL_MOUSEBUTTONDOWN, 0, 50, 30);
+  help_shown({50, 30});
+  take(SDL_WINDOWEVENT, SDL_WINDOWEVENT_LEAVE);
+  help_shown({850, 30});
+  EXPECT_EQ(ImGui::GetIO().MousePos.x, 850) << "the drag lost its pointer at the window's edge";
+  EXPECT_TRUE(ImGui::GetIO().MouseDown[ImGuiMouseButton_Left]);
 }
 
 TEST(HostInput, EachHeldButtonIsHandedToTheToolkitAsItsOwnButton) {
