@@ -14,6 +14,7 @@
 #include "app/home_host/file_picks.hpp"
 #include "app/home_host/folder_dialogs.hpp"
 #include "app/home_host/jobs_home.hpp"
+#include "app/home_host/jobs_move_run.hpp"
 #include "app/home_host/jobs_reload.hpp"
 #include "app/home_host/library_actions.hpp"
 #include "app/home_host/new_job_window.hpp"
@@ -267,6 +268,9 @@ void app_frame(App& app, ui::FrameContext& ctx) {
   poll_folder_pick(app, ctx);
   job_picture_requests(app, ctx);
   poll_update_check(app);
+  // Another window's move, or its choice of jobs folder, followed before
+  // anything of this frame saves or makes a job.
+  follow_folders_file(app, ctx);
   // The rows the jobs scan read since the last frame, into the list.
   take_scanned_jobs(app);
 

@@ -38,6 +38,7 @@
 #include "app/os/background_thread.hpp"
 #include "app/os/env.hpp"
 #include "app/os/fetch_text.hpp"
+#include "app/os/file_ops.hpp"
 #include "app/os/graphics_record.hpp"
 #include "app/os/panic_hook.hpp"
 #include "app/os/recycle_bin.hpp"
@@ -47,6 +48,7 @@
 #include "app/screen/actions/job_frame.hpp"
 #include "app/screen/session/job_screen.hpp"
 #include "app/shop/jobs_folder_move.hpp"
+#include "app/shop/move_claim.hpp"
 #include "app/shop/move_record.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/shop/shop_store.hpp"
@@ -324,6 +326,15 @@ struct App {
   std::optional<std::filesystem::path> jobs_left_in;
   double next_mover_look = 0;
   bool unfinished_move_looked_for = false;  // once, in the first frame
+  // The mover's lock, held while this window moves the jobs (the claim of
+  // shop/move_claim.hpp).
+  shop::MoverLock move_lock;
+  // For tests: runs inside a new move's claim, between its look at
+  // folders.json and its record.
+  std::function<void()> move_claim_between;
+  // folders.json as this window last looked at it: another window's move,
+  // or its choice of another jobs folder, is followed when it changes.
+  std::optional<os::FileInfo> folders_file_seen;
   std::function<shop::ShopStore(const std::filesystem::path&, const shop::OptionalFolder&)>
       open_store = [](const std::filesystem::path& folder, const shop::OptionalFolder& copies) {
         return shop::open_shop_store(folder, copies);

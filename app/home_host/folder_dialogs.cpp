@@ -22,6 +22,7 @@
 #include "app/shop/folder_checks.hpp"
 #include "app/shop/jobs_move_report.hpp"
 #include "app/shop/logo_file.hpp"
+#include "app/shop/move_claim.hpp"
 #include "app/shop/move_record.hpp"
 #include "app/shop/products_file.hpp"
 #include "app/shop/shop_seed.hpp"
@@ -100,6 +101,24 @@ std::optional<std::string> record_in_folders_file(const App& app, Change change)
   return std::nullopt;
 }
 
+// The same, for a change that clears the record of a move: made under the
+// claim's lock, and this window's mover's lock let go with it, so that no
+// claim meanwhile finds the record gone and the lock still held.
+template <typename Change>
+std::optional<std::string> record_dropped(App& app, Change change) {
+  std::optional<std::string> note;
+  const auto body = [&] {
+    note = record_in_folders_file(app, change);
+    app.move_lock.reset();
+  };
+  if (app.folders_file) {
+    shop::under_claim_lock(*app.folders_file, body);
+  } else {
+    body();
+  }
+  return note;
+}
+
 std::string with_note(std::string message, const std::optional<std::string>& note) {
   if (note) message += " " + *note;
   return message;
@@ -141,7 +160,7 @@ void finish_folder_change(App& app, ui::FrameContext& ctx, const fs::path& chose
   app.jobs_folder = chosen;
   app.unfinished_move_to.reset();
   app.unfinished_move_id.reset();
-  const std::optional<std::string> note = record_in_folders_file(app, [&](store::FoldersFile& f) {
+  const std::optional<std::string> note = record_dropped(app, [&](store::FoldersFile& f) {
     f.jobs_folder = chosen;
     shop::set_recorded_move(f, std::nullopt);
     shop::set_jobs_left_in(f, app.jobs_left_in);
@@ -316,6 +335,8 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
   // Made here, so that the record can say which folder the move started:
   // a start that finds another folder of that name never moves into it.
   shop::FolderOps ops;
+  std::error_code there_ec;
+  const bool chosen_was_there = fs::exists(fs::symlink_status(chosen, there_ec));
   if (const auto made = ops.make_folders(chosen); !made) {
     shop::MoveReport report;
     report.from = old;
@@ -326,27 +347,43 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
     return;
   }
   const std::optional<os::FolderId> chosen_id = ops.folder_id(chosen);
-  // Written down before the first file moves: a move cut off is carried on
-  // at the next start, and the list shows both folders until it ends.
+  // Written down before the first file moves, under the claim a start
+  // that carries a move on takes: of two windows moving at once one moves,
+  // the other is refused and follows it. A move cut off is carried on at
+  // the next start, and the list shows both folders until it ends.
   if (app.folders_file) {
-    auto folders = store::read_folders_file(*app.folders_file);
-    std::optional<std::string> failed;
-    if (!folders) {
-      failed = folders.error();
-    } else {
-      folders->jobs_folder = old;
-      shop::record_move(*folders, {chosen, chosen_id, shop::this_mover()});
-      if (!folders->own_folder && app.own_folder) folders->own_folder = app.own_folder;
-      if (auto written = store::write_folders_file(*app.folders_file, *folders); !written) {
-        failed = written.error();
-      }
+    shop::MoveClaimed mine = shop::claim_new_move(
+        *app.folders_file, old, {chosen, chosen_id, shop::this_mover()},
+        [&](store::FoldersFile& f) {
+          if (!f.own_folder && app.own_folder) f.own_folder = app.own_folder;
+        },
+        app.move_claim_between);
+    if (mine.claim != shop::MoveClaim::claimed) {
+      // The new folder made for nothing goes again, when it is empty.
+      if (!chosen_was_there) (void)shop::remove_folder_if_empty(chosen, ops);
     }
-    if (failed) {
-      refuse(app, "Nothing was moved: this choice couldn't be kept (" + *failed +
+    if (mine.claim == shop::MoveClaim::recorded && mine.record) {
+      store::FoldersFile found;
+      found.jobs_folder = old;
+      shop::set_recorded_move(found, mine.record->to);
+      refuse(app, *unfinished_move_refusal(app, found, "Nothing was moved"));
+      follow_recorded_move(app, ctx, *mine.record);
+      return;
+    }
+    if (mine.claim == shop::MoveClaim::mover_runs) {
+      refuse(app, "Nothing was moved: another window of " + std::string(os::kProductName) +
+                      " is ending its move of the jobs folder. The jobs folder is still " +
+                      shown(old) + ".");
+      return;
+    }
+    if (mine.claim != shop::MoveClaim::claimed) {
+      refuse(app, "Nothing was moved: this choice couldn't be kept (" +
+                      mine.problem.value_or("folders.json couldn't be written") +
                       "), so the next start wouldn't look there. The jobs folder is still " +
                       shown(old) + ".");
       return;
     }
+    app.move_lock = std::move(mine.held);
     app.unfinished_move_to = chosen;
     app.unfinished_move_id = chosen_id;
   }
@@ -370,7 +407,7 @@ void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
   const auto forget_record = [&] {
     app.unfinished_move_to.reset();
     app.unfinished_move_id.reset();
-    return record_in_folders_file(app, [&](store::FoldersFile& f) {
+    return record_dropped(app, [&](store::FoldersFile& f) {
       f.jobs_folder = run.from;
       shop::set_recorded_move(f, std::nullopt);
     });

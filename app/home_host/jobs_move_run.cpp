@@ -12,6 +12,7 @@
 #include "app/home_host/folder_dialogs.hpp"
 #include "app/os/canonical_path.hpp"
 #include "app/os/env.hpp"
+#include "app/os/file_ops.hpp"
 #include "app/os/folder_identity.hpp"
 #include "app/os/product_name.hpp"
 #include "app/shop/folder_checks.hpp"
@@ -71,14 +72,39 @@ std::optional<std::string> drop_record(const App& app) {
   return std::nullopt;
 }
 
+// Whether another process moves the jobs by that record: known to run, or
+// holding the mover's lock.
+bool other_mover_runs(const App& app, const shop::MoverProcess& mover) {
+  if (mover == shop::this_mover()) return false;
+  if (!app.folders_file) return app.mover_runs(mover);
+  return shop::recorded_mover_runs(*app.folders_file, mover, app.mover_runs);
+}
+
+// The open job and the kept one, whose files lay below `old`, saved where
+// their files are now below `now`: never into a folder folders.json no
+// longer names.
+void job_screens_follow(App& app, const fs::path& old, const fs::path& now) {
+  for (screen::JobScreen* js : {app.job_screen.get(), app.parked_job_screen.get()}) {
+    if (!js || js->file_path.empty()) continue;
+    const fs::path file(js->file_path);
+    if (!os::lies_within(file, old) || os::same_components(file, old)) continue;
+    const fs::path moved = now / file.lexically_relative(old);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec) && fs::is_regular_file(moved, ec)) {
+      js->file_path = moved.native();
+    }
+  }
+}
+
 // Another window moves the jobs: both folders are listed, and folders.json
 // is looked at once a second until it ends.
-void wait_for_other_mover(App& app, ui::FrameContext& ctx, const fs::path& from,
-                          const fs::path& to) {
+void wait_for_other_mover(App& app, ui::FrameContext& ctx, const fs::path& from, const fs::path& to,
+                          bool say = true) {
   app.waiting_for_mover = true;
   app.next_mover_look = ctx.now + 1.0;
   ctx.request_repaint_after(1.0);
   read_jobs_list_again(app);
+  if (!say) return;
   post_folder_message(app,
                       "Another window of " + std::string(os::kProductName) +
                           " is moving the jobs from " + base::sentence_path(from.native()) +
@@ -122,8 +148,9 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
   app.unfinished_move_to = to;
   app.unfinished_move_id = record->to_id;
   shop::FolderOps ops;
+  const auto runs = [&app](const shop::MoverProcess& m) { return other_mover_runs(app, m); };
   const shop::RecordedMoveNow now =
-      answers ? shop::recorded_move_now(app.jobs_folder, *record, ops, app.mover_runs)
+      answers ? shop::recorded_move_now(app.jobs_folder, *record, ops, runs)
               : shop::RecordedMoveNow::cant_reach;
   JobsMoveRun run;
   run.from = app.jobs_folder;
@@ -152,7 +179,7 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
   }
   // This process moves now: a second window started meanwhile, or at this
   // very instant, waits.
-  const shop::MoveClaimed mine =
+  shop::MoveClaimed mine =
       shop::claim_recorded_move(*app.folders_file, shop::this_mover(), ops, app.mover_runs);
   if (mine.claim == shop::MoveClaim::mover_runs) {
     wait_for_other_mover(app, ctx, run.from, to);
@@ -169,6 +196,7 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
   // it is the only way its jobs come together again.
   run.to_id = mine.record && mine.record->to_id ? mine.record->to_id : ops.folder_id(to);
   app.unfinished_move_id = run.to_id;
+  app.move_lock = std::move(mine.held);
   read_jobs_list_again(app);
   start_jobs_move(app, ctx, std::move(run), shop_folder_in_use(app));
 }
@@ -187,31 +215,90 @@ void look_at_other_mover(App& app, ui::FrameContext& ctx) {
   const auto folders = store::read_folders_file(*app.folders_file);
   if (!folders) return;
   const std::optional<shop::MoveRecord> record = shop::recorded_move(*folders);
-  if (record && record->mover && app.mover_runs(*record->mover)) return;
+  if (record && record->mover && other_mover_runs(app, *record->mover)) {
+    // A job whose file has moved already saves where it is now.
+    job_screens_follow(app, app.jobs_folder, record->to);
+    return;
+  }
   app.waiting_for_mover = false;
   if (record) {
     carry_on_unfinished_move(app, ctx);
     return;
   }
+  follow_jobs_folder(app, *folders);
+}
+
+}  // namespace
+
+void follow_jobs_folder(App& app, const store::FoldersFile& folders) {
   const fs::path old = app.jobs_folder;
-  const std::optional<fs::path> to = std::exchange(app.unfinished_move_to, std::nullopt);
+  const bool was_moving = app.unfinished_move_to.has_value();
+  app.unfinished_move_to.reset();
   app.unfinished_move_id.reset();
-  if (folders->jobs_folder) app.jobs_folder = *folders->jobs_folder;
-  app.jobs_left_in = shop::jobs_left_in(*folders);
+  if (folders.jobs_folder) app.jobs_folder = *folders.jobs_folder;
+  app.jobs_left_in = shop::jobs_left_in(folders);
+  std::error_code ec;
+  const bool old_gone = !fs::exists(fs::symlink_status(old, ec)) &&
+                        (!ec || ec == std::errc::no_such_file_or_directory);
+  const bool moved = !os::same_components(app.jobs_folder, old) &&
+                     (was_moving || (app.jobs_left_in && *app.jobs_left_in == old) || old_gone);
+  if (moved) job_screens_follow(app, old, app.jobs_folder);
   for (screen::JobScreen* js : {app.job_screen.get(), app.parked_job_screen.get()}) {
     if (js) js->jobs_folder = app.jobs_folder;
   }
   app.selected_job.reset();
   read_jobs_list_again(app);
   if (os::same_components(app.jobs_folder, old)) {
-    app.jobs_message.reset();
+    if (was_moving) app.jobs_message.reset();
     return;
   }
+  const std::string product(os::kProductName);
   post_folder_message(app,
-                      "Another window of " + std::string(os::kProductName) + " moved the jobs to " +
-                          base::sentence_path(app.jobs_folder.native()) + ".",
+                      moved ? "Another window of " + product + " moved the jobs to " +
+                                  base::sentence_path(app.jobs_folder.native()) + "."
+                            : "Another window of " + product + " chose another jobs folder: " +
+                                  base::sentence_path(app.jobs_folder.native()) + ". The jobs in " +
+                                  base::sentence_path(old.native()) + " stay where they are.",
                       false);
 }
+
+void follow_folders_file(App& app, ui::FrameContext& ctx) {
+  if (!app.folders_file || !app.unfinished_move_looked_for || app.jobs_move ||
+      app.waiting_for_mover) {
+    return;
+  }
+  // A look at the file's stamp at each frame, before anything saves: read
+  // again only when another window wrote it.
+  const auto stamp = os::real_file_ops().file_info(*app.folders_file);
+  const std::optional<os::FileInfo> seen =
+      stamp ? std::optional(*stamp) : std::optional<os::FileInfo>();
+  if (seen == app.folders_file_seen) return;
+  app.folders_file_seen = seen;
+  const auto folders = store::read_folders_file(*app.folders_file);
+  if (!folders) return;
+  const std::optional<shop::MoveRecord> record = shop::recorded_move(*folders);
+  if (record && record->mover && *record->mover == shop::this_mover()) return;
+  const bool elsewhere =
+      folders->jobs_folder && !os::same_components(*folders->jobs_folder, app.jobs_folder);
+  if (record) {
+    // Known already (a move that can't go on now, waiting for its folder).
+    if (!elsewhere && app.unfinished_move_to && *app.unfinished_move_to == record->to) return;
+    if (elsewhere) follow_jobs_folder(app, *folders);
+    carry_on_unfinished_move(app, ctx);
+    return;
+  }
+  if (elsewhere || shop::jobs_left_in(*folders) != app.jobs_left_in) {
+    follow_jobs_folder(app, *folders);
+  }
+}
+
+void follow_recorded_move(App& app, ui::FrameContext& ctx, const shop::MoveRecord& record) {
+  app.unfinished_move_to = record.to;
+  app.unfinished_move_id = record.to_id;
+  wait_for_other_mover(app, ctx, app.jobs_folder, record.to, false);
+}
+
+namespace {
 
 // The road across disks, each copy taking its time.
 class SlowMove final : public shop::FolderOps {
@@ -280,6 +367,10 @@ void start_jobs_move(App& app, ui::FrameContext& ctx, JobsMoveRun run,
 void jobs_move_frame(App& app, ui::FrameContext& ctx) {
   if (!app.unfinished_move_looked_for) {
     app.unfinished_move_looked_for = true;
+    if (app.folders_file) {
+      const auto stamp = os::real_file_ops().file_info(*app.folders_file);
+      if (stamp) app.folders_file_seen = *stamp;
+    }
     carry_on_unfinished_move(app, ctx);
   }
   look_at_other_mover(app, ctx);

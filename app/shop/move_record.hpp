@@ -4,7 +4,8 @@
 // names the old one until the move has ended; "moving_jobs_to_folder" holds
 // what the system knows the new folder as (its device and inode, taken when
 // it was made, before the first file moved) and "moving_jobs_by" the
-// process that moves (its id and when it started). It is written (through
+// process that moves (its id, when it started, and the boot and process
+// space it runs in, as a save lock's line names them). It is written (through
 // the safe writer, with the rest of the file) before the first file moves
 // and cleared when the move's report is made, so that a start after a move
 // cut off finds it and carries the move on, but only into the very folder it
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/os/folder_identity.hpp"
@@ -26,18 +28,25 @@
 
 namespace plyfold::app::shop {
 
-// A process that moves the jobs: its id and its start time (clock ticks
-// after the computer started; 0 when unknown), so that a later process that
-// got the same id is not taken for it.
+// A process that moves the jobs: its id, its start time (clock ticks after
+// the computer started; 0 when unknown), so that a later process that got
+// the same id is not taken for it, and the boot and process space its id
+// belongs to (store::this_boot(); empty in a record of an older version,
+// which is read as this boot's and this space's, as that version meant).
 struct MoverProcess {
   std::int64_t process = 0;
   std::uint64_t started = 0;
+  std::string boot;
   friend bool operator==(const MoverProcess&, const MoverProcess&) = default;
 };
 
 // This process, as a mover.
 MoverProcess this_mover();
-// Whether that process still runs.
+// Whether that process is known to run still: it is of this boot and this
+// process space, its start time is known, and a process of its id that
+// started then runs. A mover that can't be told so (another boot or space,
+// no start time) is judged by the claim's lock instead (move_claim.hpp),
+// which a live mover holds and a dead one doesn't.
 bool mover_runs(const MoverProcess& mover);
 
 struct MoveRecord {

@@ -21,7 +21,9 @@
 #include "app/home_host/folder_dialogs.hpp"
 #include "app/home_host/jobs_reload.hpp"
 #include "app/home_host/open_job.hpp"
+#include "app/screen/actions/save_job.hpp"
 #include "app/shop/jobs_move_report.hpp"
+#include "app/shop/move_claim.hpp"
 #include "app/shop/move_record.hpp"
 #include "app/store/files/folders_file.hpp"
 #include "app/store/work/jobs_scan.hpp"
@@ -155,6 +157,41 @@ class JobsMove : public AppTest {
     for (const std::string& stem : kJobs) names[fs::path(stem + ".json").filename().native()] = 1;
     return names;
   }
+  // A second process that claims a move from the jobs folder to `to` as
+  // a window does, says so on its pipe and then waits to be killed; its
+  // id, or -1 when it didn't claim the move.
+  pid_t claiming_child(const fs::path& to) {
+    int ends[2];
+    if (::pipe(ends) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(ends[0]);
+      const shop::MoveClaimed mine = shop::claim_new_move(
+          *app.folders_file, app.jobs_folder, {to, os::folder_id(to), shop::this_mover()});
+      const char said = mine.claim == shop::MoveClaim::claimed ? 'y' : 'n';
+      (void)!::write(ends[1], &said, 1);
+      ::pause();
+      ::_exit(0);
+    }
+    ::close(ends[1]);
+    char said = 0;
+    const bool claimed = pid > 0 && ::read(ends[0], &said, 1) == 1 && said == 'y';
+    ::close(ends[0]);
+    if (pid > 0 && !claimed) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+    return claimed ? pid : -1;
+  }
+  // Kills and reaps a child at the end of its scope.
+  struct Reap {
+    pid_t pid;
+    ~Reap() {
+      if (pid <= 0) return;
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+  };
   static std::vector<fs::path> part_files(const fs::path& folder) {
     std::vector<fs::path> out;
     std::error_code ec;
@@ -193,6 +230,7 @@ TEST_F(JobsMove, AMoveCutOffAfterAnyFileIsFinishedAtTheNextStartAndNoJobIsEverHi
           move_jobs_there(app, ctx, chosen);
         } catch (const Stopped&) {
           stopped = true;
+          app.move_lock.reset();  // the kill lets the mover's lock go
         }
       });
       if (!stopped) {
@@ -377,6 +415,7 @@ TEST_F(JobsMove, AMoveCarriedOnNeverMakesItsNewFolderAgainAndGoesOnOnceThatFolde
     try {
       move_jobs_there(app, ctx, chosen);
     } catch (const Stopped&) {
+      app.move_lock.reset();  // the kill lets the mover's lock go
     }
   });
   ASSERT_TRUE(fs::exists(chosen / "2025-11-02_Dunn.json"));
@@ -482,23 +521,10 @@ TEST_F(JobsMove, ASecondWindowListsBothFoldersWhileTheFirstMovesAndFollowsItToIt
   put_jobs();
   const fs::path chosen = temp.path() / "new";
   one_job_moved_to(chosen);
-  // The first window: a process that runs.
-  const pid_t mover = ::fork();
-  ASSERT_GE(mover, 0);
-  if (mover == 0) {
-    ::pause();
-    ::_exit(0);
-  }
-  struct Reap {
-    pid_t pid;
-    ~Reap() {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, nullptr, 0);
-    }
-  } reap{mover};
-  base::JsonObject by;
-  by.push_back({"process", base::JsonValue(static_cast<std::int64_t>(mover))});
-  record_move_to(chosen, std::move(by));
+  // The first window: a process that runs, and has claimed the move as
+  // the program claims it (its record, its lock).
+  const Reap mover{claiming_child(chosen)};
+  ASSERT_GT(mover.pid, 0);
 
   App second = next_start();
   std::vector<std::function<void()>> started;
@@ -533,6 +559,89 @@ TEST_F(JobsMove, ASecondWindowListsBothFoldersWhileTheFirstMovesAndFollowsItToIt
   EXPECT_EQ(jobs_listed_in(second, old), 1u);
   EXPECT_EQ(second.jobs_message,
             "Another window of Plyfold Pro moved the jobs to " + chosen.native() + ".");
+}
+
+// Windows open before another window's move, on one disk and across disks:
+// the second window is a process of its own. The window on the Jobs screen
+// follows the move and makes a new job in the new folder; the window with a
+// job open saves it there; neither makes the old folder again.
+TEST_F(JobsMove, WindowsOpenBeforeAnotherWindowsMoveFollowItAndSaveOnlyWhereFoldersJsonNames) {
+  for (const bool across : {false, true}) {
+    SCOPED_TRACE(across ? "across disks" : "on one disk");
+    const fs::path old = temp.path() / (across ? "jobs across" : "jobs same");
+    const fs::path chosen = temp.path() / "elsewhere" / (across ? "b" : "a") / "Jobs";
+    fs::remove_all(*app.folders_file);
+    put_jobs_in(old);
+    App listing = make_app(old);
+    dress(listing);
+    App editing = make_app(old);
+    dress(editing);
+    frame(listing);
+    frame(editing);
+    const fs::path adams = old / (kJobs[0] + ".json");
+    ui.frame([&](ui::FrameContext& ctx) { ASSERT_TRUE(open_job_screen(editing, ctx, adams)); });
+    ASSERT_TRUE(editing.job_screen);
+
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t mover = ::fork();
+    ASSERT_GE(mover, 0);
+    if (mover == 0) {
+      ::close(ends[0]);
+      App other = make_app(old);
+      dress(other);
+      if (!across) {
+        other.move_jobs = [](const fs::path& from, const fs::path& to,
+                             const std::optional<fs::path>& store, shop::MoveProgress& progress) {
+          shop::FolderOps ops;
+          return shop::move_jobs_folder(from, to, store, ops, &progress);
+        };
+      }
+      frame(other);
+      ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(other, ctx, chosen); });
+      const std::string said = other.jobs_message.value_or("");
+      (void)!::write(ends[1], said.data(), said.size());
+      ::_exit(0);
+    }
+    ::close(ends[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+    ::close(ends[0]);
+    ::waitpid(mover, nullptr, 0);
+    ASSERT_EQ(said, "Your jobs moved to " + chosen.native() + ".");
+    ASSERT_FALSE(fs::exists(old));
+
+    frame(listing);
+    EXPECT_EQ(listing.jobs_folder, chosen);
+    EXPECT_EQ(listed(listing), each_once());
+    EXPECT_EQ(listing.jobs_message,
+              "Another window of Plyfold Pro moved the jobs to " + chosen.native() + ".");
+    frame(editing);
+    EXPECT_EQ(editing.jobs_folder, chosen);
+    EXPECT_EQ(editing.job_screen->file_path, (chosen / (kJobs[0] + ".json")).native());
+    EXPECT_EQ(editing.job_screen->jobs_folder, chosen);
+    screen::save_job(*editing.job_screen, screen::SaveMode::save);
+    EXPECT_EQ(editing.job_screen->message_text, "Saved.");
+    EXPECT_FALSE(fs::exists(old)) << "never made again";
+
+    // A new job of the window that listed the old folder.
+    const auto body = [&](ui::FrameContext& ctx) { app_update(listing, ctx); };
+    open_new_job_form(listing);
+    ASSERT_TRUE(listing.new_job_dialog);
+    listing.new_job_dialog->last_name = "Stalewindow";
+    listing.new_job_dialog->date = "12-30-2026";
+    for (int i = 0; i < 4; ++i) ui.frame(body);
+    const ui::AccessNode* create = ui.ctx.find_node(AccessRole::button, "Create");
+    ASSERT_NE(create, nullptr);
+    ui.click(create->rect, body);
+    EXPECT_TRUE(fs::is_regular_file(chosen / "2026-12-30_stalewindow.json"));
+    EXPECT_FALSE(fs::exists(old)) << "never made again";
+    App next = next_start();
+    frame(next);
+    EXPECT_EQ(next.jobs_folder, chosen);
+    EXPECT_EQ(next.jobs_list.size(), kJobs.size() + 1);
+  }
 }
 
 TEST_F(JobsMove, AMoveCarriedOnWhoseLastEntryStaysNamesTheFolderInUse) {

@@ -57,22 +57,33 @@ inline int recorded_move(const std::filesystem::path& folders_file,
   // The new folder made first, so that the record names that very folder,
   // and this process as the one that moves.
   if (!ops.make_folders(to)) return 2;
+  // Held from the claim until the record is cleared.
+  shop::MoveClaimed mine;
   if (shop::recorded_move(*folders)) {
     // Carried on: claimed as a start claims it.
-    const auto mine =
-        shop::claim_recorded_move(folders_file, shop::this_mover(), ops, shop::mover_runs);
+    mine = shop::claim_recorded_move(folders_file, shop::this_mover(), ops, shop::mover_runs);
     if (mine.claim != shop::MoveClaim::claimed) return 2;
-    folders = app::store::read_folders_file(folders_file);
-    if (!folders) return 2;
   } else {
-    folders->jobs_folder = from;
-    shop::record_move(*folders, {to, ops.folder_id(to), shop::this_mover()});
-    if (!app::store::write_folders_file(folders_file, *folders)) return 2;
+    // Chosen in a window: claimed as the window claims it; another move
+    // recorded meanwhile refuses this one.
+    mine = shop::claim_new_move(folders_file, from, {to, ops.folder_id(to), shop::this_mover()});
+    if (mine.claim == shop::MoveClaim::recorded) return 3;
+    if (mine.claim != shop::MoveClaim::claimed) return 2;
   }
   const shop::MoveReport report = shop::move_jobs_folder(from, to, std::nullopt, ops);
-  folders->jobs_folder = shop::nothing_arrived(report) ? from : to;
-  shop::set_recorded_move(*folders, std::nullopt);
-  if (!app::store::write_folders_file(folders_file, *folders)) return 2;
+  int written = 0;
+  shop::under_claim_lock(folders_file, [&] {
+    folders = app::store::read_folders_file(folders_file);
+    if (!folders) {
+      written = 2;
+      return;
+    }
+    folders->jobs_folder = shop::nothing_arrived(report) ? from : to;
+    shop::set_recorded_move(*folders, std::nullopt);
+    if (!app::store::write_folders_file(folders_file, *folders)) written = 2;
+    mine.held.reset();
+  });
+  if (written != 0) return written;
   return report.nothing_moved || !report.not_moved.empty() ? 1 : 0;
 }
 

@@ -26,11 +26,11 @@ TEST(MoveClaim, OfTwoStartsRacingForAMoveCutOffExactlyOneCarriesItOn) {
   fs::create_directories(to);
   store::FoldersFile f;
   f.jobs_folder = temp.path() / "jobs";
-  record_move(f, {to, std::nullopt, MoverProcess{999'999, 1}});  // killed
+  record_move(f, {to, std::nullopt, MoverProcess{999'999, 1, ""}});  // killed
   ASSERT_TRUE(store::write_folders_file(folders_file, f));
 
-  const MoverProcess first{1001, 7};
-  const MoverProcess second{1002, 7};
+  const MoverProcess first{1001, 7, ""};
+  const MoverProcess second{1002, 7, ""};
   // Both run; the killed one doesn't.
   const auto runs = [&](const MoverProcess& m) { return m == first || m == second; };
 
@@ -81,7 +81,7 @@ TEST(MoveClaim, OfTwoStartsRacingForAMoveCutOffExactlyOneCarriesItOn) {
 TEST(MoveClaim, AClaimIsTakenOverFromTheSameProcessAndNoRecordIsNoClaim) {
   const os::testing::TempFolder temp;
   const fs::path folders_file = temp.path() / "folders.json";
-  const MoverProcess me{1001, 7};
+  const MoverProcess me{1001, 7, ""};
   const auto runs = [](const MoverProcess&) { return true; };
   FolderOps ops;
   store::FoldersFile f;
