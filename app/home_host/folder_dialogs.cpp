@@ -370,6 +370,14 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
       follow_recorded_move(app, ctx, *mine.record);
       return;
     }
+    if (mine.claim == shop::MoveClaim::elsewhere) {
+      if (auto folders = store::read_folders_file(*app.folders_file)) {
+        follow_jobs_folder(app, *folders);
+      }
+      refuse(app, "Nothing was moved: another window of " + std::string(os::kProductName) +
+                      " moved the jobs to " + shown(app.jobs_folder) + " meanwhile.");
+      return;
+    }
     if (mine.claim == shop::MoveClaim::mover_runs) {
       refuse(app, "Nothing was moved: another window of " + std::string(os::kProductName) +
                       " is ending its move of the jobs folder. The jobs folder is still " +

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "app/os/canonical_path.hpp"
+
 namespace plyfold::app::shop {
 
 namespace {
@@ -101,6 +103,10 @@ MoveClaimed claim_new_move(const std::filesystem::path& folders_file,
   if (!folders) return {MoveClaim::no_record, std::nullopt, nullptr, folders.error()};
   if (std::optional<MoveRecord> found = recorded_move(*folders)) {
     return {MoveClaim::recorded, std::move(found), nullptr, std::nullopt};
+  }
+  // Another window's move ended before this one could look.
+  if (folders->jobs_folder && !os::same_components(*folders->jobs_folder, from)) {
+    return {MoveClaim::elsewhere, std::nullopt, nullptr, std::nullopt};
   }
   // No record, but the lock held: a mover that is letting its move go.
   MoverLock held = take_mover_lock(folders_file);

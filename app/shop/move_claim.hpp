@@ -37,6 +37,7 @@ enum class MoveClaim : std::uint8_t {
   no_record,   // no move is recorded now (it ended meanwhile), or folders.json can't be read
   unwritten,   // folders.json couldn't take the claim: nothing was claimed
   recorded,    // a new move while another is recorded (`record`): refused
+  elsewhere,   // a new move from a folder folders.json no longer names: refused
 };
 
 // The mover's lock, held while this process moves; let go when the last
@@ -69,7 +70,8 @@ MoveClaimed claim_recorded_move(const std::filesystem::path& folders_file, const
 
 // Records a new move from `from` (`record`, naming its mover) in
 // `folders_file`, with `change` made to the file too, unless a move is
-// recorded already (`recorded`, with that record: nothing written).
+// recorded already (`recorded`, with that record) or the file names
+// another jobs folder than `from` now (`elsewhere`): then nothing is written.
 MoveClaimed claim_new_move(const std::filesystem::path& folders_file,
                            const std::filesystem::path& from, const MoveRecord& record,
                            const std::function<void(store::FoldersFile&)>& change = {},

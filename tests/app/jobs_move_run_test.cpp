@@ -644,6 +644,90 @@ TEST_F(JobsMove, WindowsOpenBeforeAnotherWindowsMoveFollowItAndSaveOnlyWhereFold
   }
 }
 
+// One byte at a time between the test and its children.
+struct Pipe {
+  int ends[2] = {-1, -1};
+  Pipe() { EXPECT_EQ(::pipe(ends), 0); }
+  ~Pipe() {
+    for (const int e : ends) {
+      if (e >= 0) ::close(e);
+    }
+  }
+  void put(char c) const { (void)!::write(ends[1], &c, 1); }
+  void put(const std::string& text) const { (void)!::write(ends[1], text.data(), text.size()); }
+  char get() const {
+    char c = 0;
+    return ::read(ends[0], &c, 1) == 1 ? c : '\0';
+  }
+  // What comes until the first zero byte.
+  std::string text() const {
+    std::string out;
+    for (char c; (c = get()) != '\0';) out += c;
+    return out;
+  }
+};
+
+// Two windows, each a process of its own, choose a move at the same
+// instant: the first is held inside its claim, before its record, while
+// the second chooses; then the first is let go and held again inside its
+// move. Exactly one moves; the other is refused with the sentence of a
+// recorded move and lists both folders until the move ends.
+TEST_F(JobsMove, OfTwoMovesChosenAtOnceOneRunsAndTheOtherIsRefusedAndFollowsIt) {
+  const fs::path old = app.jobs_folder;
+  put_jobs_in(old);
+  const fs::path one = temp.path() / "one" / "Jobs";
+  const fs::path two = temp.path() / "two" / "Jobs";
+  const Pipe from_first;
+  const Pipe to_first;
+  const Pipe from_second;
+  const auto window = [&](const fs::path& to, bool first) {
+    App w = make_app(old);
+    dress(w);
+    if (first) {
+      w.move_claim_between = [&] {
+        from_first.put('c');
+        (void)to_first.get();
+      };
+      w.move_jobs = [&](const fs::path& from, const fs::path& dest,
+                        const std::optional<fs::path>& store, shop::MoveProgress& progress) {
+        from_first.put('m');
+        (void)to_first.get();
+        AcrossDisks ops;
+        return shop::move_jobs_folder(from, dest, store, ops, &progress);
+      };
+    }
+    frame(w);
+    ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(w, ctx, to); });
+    const Pipe& out = first ? from_first : from_second;
+    out.put(w.jobs_message.value_or("") + (w.waiting_for_mover ? " [waits]" : ""));
+    out.put('\0');
+    ::_exit(0);
+  };
+  const pid_t first = ::fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) window(one, true);
+  const Reap reap_first{first};
+  ASSERT_EQ(from_first.get(), 'c');
+  const pid_t second = ::fork();
+  ASSERT_GE(second, 0);
+  if (second == 0) window(two, false);
+  const Reap reap_second{second};
+  to_first.put('g');
+  ASSERT_EQ(from_first.get(), 'm');
+  EXPECT_EQ(from_second.text(), "Nothing was moved: the last move of the jobs folder, from " +
+                                    old.native() + " to " + one.native() +
+                                    ", hasn't finished. The jobs folder is still " + old.native() +
+                                    ". [waits]");
+  to_first.put('g');
+  EXPECT_EQ(from_first.text(), "Your jobs moved to " + one.native() + ".");
+  App next = next_start();
+  frame(next);
+  EXPECT_EQ(next.jobs_folder, one);
+  EXPECT_EQ(listed(next), each_once());
+  EXPECT_FALSE(fs::exists(old));
+  EXPECT_FALSE(fs::exists(two)) << "the folder made for the refused move goes again";
+}
+
 TEST_F(JobsMove, AMoveCarriedOnWhoseLastEntryStaysNamesTheFolderInUse) {
   const fs::path old = app.jobs_folder;
   const fs::path chosen = temp.path() / "new";
