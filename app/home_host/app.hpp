@@ -321,9 +321,11 @@ struct App {
   // and looks again every second (`next_mover_look`, on the frame clock).
   std::function<bool(const shop::MoverProcess&)> mover_runs = shop::mover_runs;
   bool waiting_for_mover = false;
-  // The old folder of a move that left jobs in it, listed beside the jobs
-  // folder until it holds no job (kept in folders.json).
-  std::optional<std::filesystem::path> jobs_left_in;
+  // The old folders of moves that left jobs in them, each listed beside the
+  // jobs folder until it is there, listed and holds no job (kept in
+  // folders.json); those said to be out of reach in this run.
+  std::vector<std::filesystem::path> jobs_left_in;
+  std::vector<std::filesystem::path> jobs_left_away_said;
   double next_mover_look = 0;
   bool unfinished_move_looked_for = false;  // once, in the first frame
   // The mover's lock, held while this window moves the jobs (the claim of

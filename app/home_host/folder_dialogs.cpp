@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <string>
@@ -270,7 +271,7 @@ void just_look_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
   }
   const std::string message = "Jobs folder: " + shown(chosen) + ". The jobs in " +
                               shown(app.jobs_folder) + " stay where they are.";
-  app.jobs_left_in.reset();
+  // The jobs moves left behind stay listed wherever the jobs folder is.
   finish_folder_change(app, ctx, chosen, message, std::nullopt);
 }
 
@@ -465,7 +466,11 @@ void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
   if (run.reopen) open_again = is_file(run.reopen->to) ? run.reopen->to : run.reopen->from;
   // What stayed in the old folder stays listed, until it holds no job.
   std::error_code ec;
-  if (!report.old_folder_removed && fs::is_directory(run.from, ec)) app.jobs_left_in = run.from;
+  if (!report.old_folder_removed && fs::is_directory(run.from, ec) &&
+      std::find(app.jobs_left_in.begin(), app.jobs_left_in.end(), run.from) ==
+          app.jobs_left_in.end()) {
+    app.jobs_left_in.push_back(run.from);
+  }
   const std::string message =
       run.resumed
           ? "The last move of the jobs folder didn't finish: it was finished now. " + sentence

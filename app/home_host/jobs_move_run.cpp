@@ -61,6 +61,37 @@ std::optional<std::string> refused_record(const App& app, const fs::path& to) {
   return std::nullopt;
 }
 
+// The folders of jobs left behind that folders.json names, each checked as
+// a recorded move's new folder is: one that fails is named once and
+// dropped from the file.
+std::vector<fs::path> checked_jobs_left_in(App& app, const store::FoldersFile& folders) {
+  std::vector<fs::path> kept;
+  std::vector<std::string> said;
+  for (fs::path& left : shop::jobs_left_in(folders)) {
+    if (left.is_absolute() && os::same_components(left, app.jobs_folder)) {
+      kept.push_back(std::move(left));
+    } else if (const std::optional<std::string> why = refused_record(app, left)) {
+      said.push_back("A folder of jobs left behind by a move was dropped: folders.json names " +
+                     base::sentence_path(left.native()) + ", and " + *why + ".");
+    } else {
+      kept.push_back(std::move(left));
+    }
+  }
+  if (said.empty()) return kept;
+  std::string message;
+  for (const std::string& s : said) message += (message.empty() ? "" : " ") + s;
+  if (app.folders_file) {
+    if (auto file = store::read_folders_file(*app.folders_file)) {
+      shop::set_jobs_left_in(*file, kept);
+      if (auto written = store::write_folders_file(*app.folders_file, *file); !written) {
+        message += " " + written.error();
+      }
+    }
+  }
+  post_folder_message(app, std::move(message), false);
+  return kept;
+}
+
 // The record dropped from folders.json; the note to add, if any.
 std::optional<std::string> drop_record(const App& app) {
   auto folders = store::read_folders_file(*app.folders_file);
@@ -121,11 +152,9 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
   if (!app.folders_file || app.jobs_move) return;
   auto folders = store::read_folders_file(*app.folders_file);
   if (!folders) return;
-  if (!app.jobs_left_in) {
-    if (std::optional<fs::path> left = shop::jobs_left_in(*folders)) {
-      app.jobs_left_in = std::move(left);
-      read_jobs_list_again(app);
-    }
+  if (app.jobs_left_in.empty()) {
+    app.jobs_left_in = checked_jobs_left_in(app, *folders);
+    if (!app.jobs_left_in.empty()) read_jobs_list_again(app);
   }
   const std::optional<shop::MoveRecord> record = shop::recorded_move(*folders);
   if (!record || !folders->jobs_folder ||
@@ -236,12 +265,14 @@ void follow_jobs_folder(App& app, const store::FoldersFile& folders) {
   app.unfinished_move_to.reset();
   app.unfinished_move_id.reset();
   if (folders.jobs_folder) app.jobs_folder = *folders.jobs_folder;
-  app.jobs_left_in = shop::jobs_left_in(folders);
+  app.jobs_left_in = checked_jobs_left_in(app, folders);
   std::error_code ec;
   const bool old_gone = !fs::exists(fs::symlink_status(old, ec)) &&
                         (!ec || ec == std::errc::no_such_file_or_directory);
-  const bool moved = !os::same_components(app.jobs_folder, old) &&
-                     (was_moving || (app.jobs_left_in && *app.jobs_left_in == old) || old_gone);
+  const bool moved =
+      !os::same_components(app.jobs_folder, old) &&
+      (was_moving || old_gone ||
+       std::find(app.jobs_left_in.begin(), app.jobs_left_in.end(), old) != app.jobs_left_in.end());
   if (moved) job_screens_follow(app, old, app.jobs_folder);
   for (screen::JobScreen* js : {app.job_screen.get(), app.parked_job_screen.get()}) {
     if (js) js->jobs_folder = app.jobs_folder;
@@ -387,30 +418,42 @@ void jobs_move_frame(App& app, ui::FrameContext& ctx) {
   finish_jobs_move(app, ctx, run, *report);
 }
 
-// The jobs a move left in its old folder; once it holds none (or is gone),
-// it is no longer listed and folders.json forgets it.
+// The jobs moves left in their old folders, every one whatever its name;
+// a folder that is there, listed and holds no job is no longer listed, and
+// folders.json forgets it. One away (a drive unplugged, a share down) or
+// that can't be listed now keeps its place: its jobs are listed again once
+// it is back, and the Jobs screen says so once.
 void add_jobs_left_behind(App& app) {
-  if (!app.jobs_left_in) return;
-  const fs::path left = *app.jobs_left_in;
-  if (os::same_components(left, app.jobs_folder)) return;
-  std::error_code ec;
-  const bool there = fs::is_directory(left, ec);
-  // A folder that can't be looked at now may hold jobs still.
-  if (!there && ec && ec != std::errc::no_such_file_or_directory) return;
-  std::vector<store::JobListEntry> others =
-      there ? store::scan_jobs(left, app.shop_settings, app.scan_cache)
-            : std::vector<store::JobListEntry>{};
-  if (others.empty()) {
-    app.jobs_left_in.reset();
-    if (!app.folders_file) return;
-    if (auto folders = store::read_folders_file(*app.folders_file)) {
-      shop::set_jobs_left_in(*folders, std::nullopt);
-      (void)store::write_folders_file(*app.folders_file, *folders);
+  if (app.jobs_left_in.empty()) return;
+  std::vector<fs::path> kept;
+  for (const fs::path& left : app.jobs_left_in) {
+    if (os::same_components(left, app.jobs_folder)) {
+      kept.push_back(left);
+      continue;
     }
-    return;
+    if (!os::real_file_ops().list_folder(left)) {
+      kept.push_back(left);
+      auto& said = app.jobs_left_away_said;
+      if (std::find(said.begin(), said.end(), left) != said.end()) continue;
+      said.push_back(left);
+      const std::string note = "The jobs a move left in " + base::sentence_path(left.native()) +
+                               " aren't listed while that folder can't be reached.";
+      app.jobs_message = app.jobs_message ? *app.jobs_message + " " + note : note;
+      continue;
+    }
+    std::vector<store::JobListEntry> others =
+        store::scan_jobs(left, app.shop_settings, app.scan_cache);
+    if (others.empty()) continue;
+    kept.push_back(left);
+    app.jobs_list = shop::jobs_with_left_behind(std::move(app.jobs_list), std::move(others));
   }
-  app.jobs_list = shop::jobs_of_both_folders(app.jobs_folder, std::move(app.jobs_list), left,
-                                             std::move(others));
+  if (kept.size() == app.jobs_left_in.size()) return;
+  app.jobs_left_in = kept;
+  if (!app.folders_file) return;
+  if (auto folders = store::read_folders_file(*app.folders_file)) {
+    shop::set_jobs_left_in(*folders, kept);
+    (void)store::write_folders_file(*app.folders_file, *folders);
+  }
 }
 
 void add_jobs_of_unfinished_move(App& app) {

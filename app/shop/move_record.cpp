@@ -123,20 +123,41 @@ void set_recorded_move(store::FoldersFile& folders,
   }
 }
 
-std::optional<std::filesystem::path> jobs_left_in(const store::FoldersFile& folders) {
+std::vector<std::filesystem::path> jobs_left_in(const store::FoldersFile& folders) {
+  std::vector<std::filesystem::path> out;
+  const auto take = [&](const base::JsonValue& v) {
+    const std::string* text = v.if_string();
+    if (!text || text->empty()) return;
+    std::filesystem::path folder(*text);
+    if (std::find(out.begin(), out.end(), folder) == out.end()) out.push_back(std::move(folder));
+  };
   const base::JsonValue* left = member(folders.rest, kLeftKey);
-  const std::string* text = left ? left->if_string() : nullptr;
-  if (!text || text->empty()) return std::nullopt;
-  return std::filesystem::path(*text);
+  if (!left) return out;
+  if (const base::JsonArray* list = left->if_array()) {
+    for (const base::JsonValue& v : *list) take(v);
+  } else {
+    take(*left);
+  }
+  return out;
 }
 
 void set_jobs_left_in(store::FoldersFile& folders,
-                      const std::optional<std::filesystem::path>& folder) {
+                      const std::vector<std::filesystem::path>& folders_left) {
   std::erase_if(folders.rest, [](const base::JsonMember& m) { return m.key == kLeftKey; });
-  if (folder) {
-    folders.rest.push_back(
-        {std::string(kLeftKey), base::JsonValue(base::lossy_utf8(folder->native()))});
+  if (folders_left.empty()) return;
+  base::JsonArray list;
+  for (const std::filesystem::path& folder : folders_left) {
+    list.push_back(base::JsonValue(base::lossy_utf8(folder.native())));
   }
+  folders.rest.push_back({std::string(kLeftKey), base::JsonValue(std::move(list))});
+}
+
+std::vector<store::JobListEntry> jobs_with_left_behind(std::vector<store::JobListEntry> jobs,
+                                                       std::vector<store::JobListEntry> left) {
+  if (left.empty()) return jobs;
+  for (store::JobListEntry& e : left) jobs.push_back(std::move(e));
+  std::stable_sort(jobs.begin(), jobs.end(), store::jobs_list_order);
+  return jobs;
 }
 
 void record_move(store::FoldersFile& folders, const MoveRecord& record) {

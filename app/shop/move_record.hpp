@@ -66,13 +66,15 @@ void record_move(store::FoldersFile& folders, const MoveRecord& record);
 // member of the record); the other members stay.
 void set_recorded_move(store::FoldersFile& folders, const std::optional<std::filesystem::path>& to);
 
-// The old folder of a move that left jobs in it (the new disk filled, a
-// file was in use): "jobs_left_in", listed beside the jobs folder until it
-// holds no job.
-std::optional<std::filesystem::path> jobs_left_in(const store::FoldersFile& folders);
-// Sets (or, with none, clears) it; the other members stay.
+// The old folders of moves that left jobs in them (the new disk filled, a
+// file was in use, a name was taken): "jobs_left_in", an array of paths,
+// each listed beside the jobs folder until it holds no job. An older
+// version wrote one path as a string, which reads as a list of one; an
+// entry that isn't a text that isn't empty is left out.
+std::vector<std::filesystem::path> jobs_left_in(const store::FoldersFile& folders);
+// Sets (or, with none, clears) them; the other members stay.
 void set_jobs_left_in(store::FoldersFile& folders,
-                      const std::optional<std::filesystem::path>& folder);
+                      const std::vector<std::filesystem::path>& folders_left);
 
 // Whether a recorded move had ended already: its old folder is gone and
 // its new one is there (the move was cut off between its end and the
@@ -98,6 +100,12 @@ RecordedMoveNow recorded_move_now(const std::filesystem::path& from, const MoveR
   if (recorded_move_ended(from, record.to)) return RecordedMoveNow::ended;
   return RecordedMoveNow::goes_on;
 }
+
+// The jobs of a folder of jobs left behind by a move added to the list,
+// every one of them whatever its name (they are files of their own, not
+// copies of the jobs folder's), the list then in its display order.
+std::vector<store::JobListEntry> jobs_with_left_behind(std::vector<store::JobListEntry> jobs,
+                                                       std::vector<store::JobListEntry> left);
 
 // The jobs of the folder a move is leaving, then those of the folder it goes
 // to whose path below that folder the first has no job at, in the display

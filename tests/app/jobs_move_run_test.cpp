@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -748,15 +749,17 @@ TEST_F(JobsMove, AMoveCarriedOnWhoseLastEntryStaysNamesTheFolderInUse) {
 // Across disks, the new disk full after two files.
 class FillsUp final : public shop::FolderOps {
  public:
+  explicit FillsUp(int room = 2) : room_(room) {}
   os::SysResult<void> rename_over(const fs::path&, const fs::path&) override {
     return std::unexpected(os::SysError{EXDEV});
   }
   os::SysResult<std::uint64_t> copy_file(const fs::path& from, const fs::path& to) override {
-    if (++copies_ > 2) return std::unexpected(os::SysError{ENOSPC});
+    if (++copies_ > room_) return std::unexpected(os::SysError{ENOSPC});
     return FolderOps::copy_file(from, to);
   }
 
  private:
+  int room_;
   int copies_ = 0;
 };
 
@@ -788,6 +791,165 @@ TEST_F(JobsMove, JobsLeftInTheOldFolderWhenTheDiskFilledStayListedUntilItHoldsNo
   EXPECT_EQ(listed(next), each_once());
   EXPECT_EQ(jobs_listed_in(next, old), 0u);
   EXPECT_EQ(file_text(*app.folders_file).find(old.native() + "\""), std::string::npos);
+}
+
+// On one disk; just after a.json is renamed into the new folder, another
+// program writes an a.json of its own into the old one.
+class WritesBehind final : public shop::FolderOps {
+ public:
+  os::SysResult<void> rename_over(const fs::path& from, const fs::path& to) override {
+    auto renamed = FolderOps::rename_over(from, to);
+    if (renamed && from.filename() == "a.json") put_file_making_folders(from, job_text("theirs"));
+    return renamed;
+  }
+};
+
+// Jobs a move leaves behind are files of their own: listed whatever their
+// names, now and at the next start, each opening its own file.
+TEST_F(JobsMove, JobsLeftBehindAreListedWhateverTheirNamesEachOpeningItsOwnFile) {
+  for (const bool taken : {false, true}) {
+    SCOPED_TRACE(taken ? "the name was taken in the new folder" : "written again meanwhile");
+    const fs::path old = temp.path() / (taken ? "taken" : "written") / "jobs";
+    const fs::path chosen = temp.path() / (taken ? "taken" : "written") / "new";
+    fs::remove_all(*app.folders_file);
+    App a = make_app(old);
+    dress(a);
+    put_file_making_folders(old / "a.json", job_text(taken ? "mine" : "first"));
+    put_file_making_folders(old / "b.json", job_text("b"));
+    if (taken) put_file_making_folders(chosen / "a.json", job_text("other"));
+    a.move_jobs = [](const fs::path& from, const fs::path& to, const std::optional<fs::path>& store,
+                     shop::MoveProgress& progress) {
+      WritesBehind ops;
+      return shop::move_jobs_folder(from, to, store, ops, &progress);
+    };
+    frame(a);
+    ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(a, ctx, chosen); });
+    ASSERT_EQ(a.jobs_folder, chosen);
+    const auto paths = [](const App& w) {
+      std::vector<fs::path> out;
+      for (const store::JobListEntry& e : w.jobs_list) out.push_back(e.path);
+      std::sort(out.begin(), out.end());
+      return out;
+    };
+    const std::vector<fs::path> both = {old / "a.json", chosen / "a.json", chosen / "b.json"};
+    std::vector<fs::path> expected = both;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(paths(a), expected);
+    App next = next_start();
+    frame(next);
+    EXPECT_EQ(paths(next), expected);
+    ui.frame(
+        [&](ui::FrameContext& ctx) { ASSERT_TRUE(open_job_screen(next, ctx, old / "a.json")); });
+    ASSERT_TRUE(next.job_screen);
+    EXPECT_EQ(next.job_screen->file_path, (old / "a.json").native());
+  }
+}
+
+// folders.json as a move that left jobs in `left` leaves it, the jobs
+// folder holding one job of its own.
+void record_left(const fs::path& folders_file, const fs::path& jobs, const base::JsonValue& left) {
+  store::FoldersFile f;
+  f.jobs_folder = jobs;
+  f.rest.push_back({"jobs_left_in", left});
+  ASSERT_TRUE(store::write_folders_file(folders_file, f));
+}
+
+// A folder of jobs left behind that is away (its drive unplugged) stays
+// recorded, and the Jobs screen says so once; once back, its jobs are
+// listed again. An older version's record (one path as a string) reads.
+TEST_F(JobsMove, AFolderOfJobsLeftBehindThatIsAwayStaysRecordedAndIsListedOnceBack) {
+  const fs::path chosen = temp.path() / "new";
+  const fs::path left = temp.path() / "drive" / "jobs";
+  put_file_making_folders(chosen / "b.json", job_text("b"));
+  put_file_making_folders(left / "a.json", job_text("a"));
+  record_left(*app.folders_file, chosen, base::JsonValue(left.native()));
+  const fs::path away = temp.path() / "drive away";
+  fs::rename(temp.path() / "drive", away);
+  App next = next_start();
+  frame(next);
+  EXPECT_EQ(next.jobs_folder, chosen);
+  EXPECT_EQ(next.jobs_list.size(), 1u);
+  const std::string note = "The jobs a move left in " + left.native() +
+                           " aren't listed while that folder can't be reached.";
+  EXPECT_EQ(next.jobs_message, note);
+  read_jobs_list_again(next);
+  EXPECT_EQ(next.jobs_message, note) << "said once";
+  EXPECT_EQ(shop::jobs_left_in(store::read_folders_file(*app.folders_file).value()),
+            std::vector<fs::path>{left});
+  fs::rename(away, temp.path() / "drive");
+  read_jobs_list_again(next);
+  EXPECT_EQ(next.jobs_list.size(), 2u);
+  EXPECT_EQ(jobs_listed_in(next, left), 1u);
+}
+
+// Two moves that each leave jobs behind, then a look elsewhere: every
+// folder still holding jobs left by a move stays listed.
+TEST_F(JobsMove, EveryFolderOfJobsLeftBehindStaysListedThroughLaterMovesAndLooks) {
+  const fs::path first = app.jobs_folder;
+  put_jobs();
+  const fs::path second = temp.path() / "second";
+  const fs::path third = temp.path() / "third";
+  int room = 2;
+  app.move_jobs = [&room](const fs::path& from, const fs::path& to,
+                          const std::optional<fs::path>& store, shop::MoveProgress& progress) {
+    FillsUp ops(room);
+    return shop::move_jobs_folder(from, to, store, ops, &progress);
+  };
+  frame(app);
+  ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(app, ctx, second); });
+  ASSERT_EQ(app.jobs_folder, second);
+  ASSERT_EQ(jobs_listed_in(app, first), 3u);
+  room = 1;  // the photo, not the job beside it
+  ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(app, ctx, third); });
+  ASSERT_EQ(app.jobs_folder, third);
+  EXPECT_EQ(listed(app), each_once());
+  EXPECT_EQ(jobs_listed_in(app, first), 3u);
+  EXPECT_EQ(jobs_listed_in(app, second), 1u);
+  const fs::path elsewhere = temp.path() / "elsewhere";
+  ui.frame([&](ui::FrameContext& ctx) { just_look_there(app, ctx, elsewhere); });
+  EXPECT_EQ(app.jobs_folder, elsewhere);
+  EXPECT_EQ(listed(app), each_once());
+  EXPECT_EQ(shop::jobs_left_in(store::read_folders_file(*app.folders_file).value()),
+            (std::vector<fs::path>{first, second}));
+  App next = next_start();
+  frame(next);
+  EXPECT_EQ(listed(next), each_once());
+}
+
+// A folder of jobs left behind read from folders.json is checked as a
+// recorded move's new folder is: one that fails is named once and dropped,
+// and nothing of it is listed.
+TEST_F(JobsMove, AFolderOfJobsLeftBehindIsCheckedAsARecordedMovesNewFolderIs) {
+  const fs::path chosen = temp.path() / "new";
+  put_file_making_folders(chosen / "b.json", job_text("b"));
+  put_file_making_folders(*app.own_folder / "settings.json", "{}");
+  put_file_making_folders(fs::current_path() / "jobs-left-test" / "a.json", job_text("a"));
+  struct Case {
+    fs::path left;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"jobs-left-test", "it isn't a full path"},
+      {*app.own_folder, "it is the jobs folder, lies inside or around it, or is Plyfold Pro's own"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left.native());
+    base::JsonArray list;
+    list.push_back(base::JsonValue(c.left.native()));
+    record_left(*app.folders_file, chosen, base::JsonValue(std::move(list)));
+    App next = next_start();
+    frame(next);
+    EXPECT_EQ(next.jobs_list.size(), 1u);
+    EXPECT_EQ(next.jobs_message,
+              "A folder of jobs left behind by a move was dropped: "
+              "folders.json names " +
+                  c.left.native() + ", and " + c.why + ".");
+    EXPECT_TRUE(shop::jobs_left_in(store::read_folders_file(*app.folders_file).value()).empty());
+    App again = next_start();
+    frame(again);
+    EXPECT_FALSE(again.jobs_message);
+  }
+  fs::remove_all(fs::current_path() / "jobs-left-test");
 }
 
 // A big move keeps the window drawing: while the worker moves, no frame
