@@ -132,6 +132,9 @@ void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
     start_folder_picker(app, static_cast<FolderPickKind>(folder_request));
   }
   if (folder_request == 2) switch_shop_folder(app, std::nullopt);
+  if (folder_request == 3 && app.unfinished_move_to) {
+    app.give_up_move_question = app.unfinished_move_to;
+  }
 }
 
 // Step 3: the window's close over a job parked behind the library with

@@ -337,6 +337,10 @@ struct App {
   // folders.json as this window last looked at it: another window's move,
   // or its choice of another jobs folder, is followed when it changes.
   std::optional<os::FileInfo> folders_file_seen;
+  // The new folder of the recorded move found out of reach, and the one the
+  // person asked to give the move up for (the question is pending).
+  std::optional<std::filesystem::path> move_out_of_reach;
+  std::optional<std::filesystem::path> give_up_move_question;
   std::function<shop::ShopStore(const std::filesystem::path&, const shop::OptionalFolder&)>
       open_store = [](const std::filesystem::path& folder, const shop::OptionalFolder& copies) {
         return shop::open_shop_store(folder, copies);

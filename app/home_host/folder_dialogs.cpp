@@ -610,6 +610,16 @@ void jobs_folder_dialogs(App& app, ui::FrameContext& ctx) {
         if (answer.choice == ui::FolderChoice::move) move_jobs_there(app, ctx, chosen);
       });
   ui::ask_dialog(
+      ctx, app.look, app.theme, colors, ui::DialogName::give_up_move, app.give_up_move_question,
+      ui::GiveUpMoveAnswer{}, ui::give_up_move_close_answer,
+      [&](const ui::DialogLook& dl, const fs::path& to, ui::GiveUpMoveAnswer& answer) {
+        ui::give_up_move_body(ctx, dl, ui::give_up_move_text(shown(to), shown(app.jobs_folder)),
+                              answer);
+      },
+      [&](fs::path to, ui::GiveUpMoveAnswer answer) {
+        if (answer.give_up) give_up_recorded_move(app, to);
+      });
+  ui::ask_dialog(
       ctx, app.look, app.theme, colors, ui::DialogName::seed, app.seed_question, ui::SeedFlags{},
       ui::seed_close_answer,
       [&](const ui::DialogLook& dl, const SeedQuestion& q, ui::SeedFlags& answer) {

@@ -191,6 +191,7 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
       wait_for_other_mover(app, ctx, run.from, to);
       return;
     case shop::RecordedMoveNow::cant_reach:
+      app.move_out_of_reach = to;
       read_jobs_list_again(app);
       post_folder_message(app, cant_go_on_text(app, run.from, to), false);
       return;
@@ -294,6 +295,14 @@ void follow_jobs_folder(App& app, const store::FoldersFile& folders) {
 }
 
 void follow_folders_file(App& app, ui::FrameContext& ctx) {
+  // Settings offers to give up a move whose new folder can't be reached.
+  const bool out_of_reach = app.move_out_of_reach && app.unfinished_move_to &&
+                            *app.move_out_of_reach == *app.unfinished_move_to;
+  for (screen::JobScreen* js : {app.job_screen.get(), app.parked_job_screen.get()}) {
+    if (!js) continue;
+    js->move_out_of_reach.reset();
+    if (out_of_reach) js->move_out_of_reach = base::sentence_path(app.move_out_of_reach->native());
+  }
   if (!app.folders_file || !app.unfinished_move_looked_for || app.jobs_move ||
       app.waiting_for_mover) {
     return;
@@ -321,6 +330,45 @@ void follow_folders_file(App& app, ui::FrameContext& ctx) {
   if (elsewhere || shop::jobs_left_in(*folders) != app.jobs_left_in) {
     follow_jobs_folder(app, *folders);
   }
+}
+
+void give_up_recorded_move(App& app, const fs::path& to) {
+  if (!app.folders_file) return;
+  std::optional<std::string> failed;
+  shop::under_claim_lock(*app.folders_file, [&] {
+    auto folders = store::read_folders_file(*app.folders_file);
+    if (!folders) {
+      failed = folders.error();
+      return;
+    }
+    const std::optional<shop::MoveRecord> record = shop::recorded_move(*folders);
+    if (!record || record->to != to) return;  // ended or given up meanwhile
+    shop::set_recorded_move(*folders, std::nullopt);
+    // Whatever reached the new folder is listed again once it is back.
+    std::vector<fs::path> left = shop::jobs_left_in(*folders);
+    if (std::find(left.begin(), left.end(), to) == left.end()) left.push_back(to);
+    shop::set_jobs_left_in(*folders, left);
+    if (auto written = store::write_folders_file(*app.folders_file, *folders); !written) {
+      failed = written.error();
+    }
+  });
+  if (failed) {
+    post_folder_message(app, "The move wasn't given up: " + *failed, true);
+    return;
+  }
+  app.unfinished_move_to.reset();
+  app.unfinished_move_id.reset();
+  app.move_out_of_reach.reset();
+  if (std::find(app.jobs_left_in.begin(), app.jobs_left_in.end(), to) == app.jobs_left_in.end()) {
+    app.jobs_left_in.push_back(to);
+  }
+  app.jobs_left_away_said.push_back(to);  // the sentence below says so
+  read_jobs_list_again(app);
+  post_folder_message(app,
+                      "The move to " + base::sentence_path(to.native()) +
+                          " was given up. The jobs folder is still " +
+                          base::sentence_path(app.jobs_folder.native()) + ".",
+                      true);
 }
 
 void follow_recorded_move(App& app, ui::FrameContext& ctx, const shop::MoveRecord& record) {

@@ -39,6 +39,11 @@ void follow_folders_file(App& app, ui::FrameContext& ctx);
 // The jobs folder, and the folder of jobs left behind, that folders.json
 // names now taken in; a job screen whose file moved saves where it is now.
 void follow_jobs_folder(App& app, const store::FoldersFile& folders);
+// The recorded move to `to`, whose new folder can't be reached, given up
+// after the person's yes: the record dropped (the jobs still in the old
+// folder stay listed; those on `to` are listed again once it is back) and
+// one sentence says so.
+void give_up_recorded_move(App& app, const std::filesystem::path& to);
 // A new move refused for another window's that is recorded: both folders
 // listed until it ends, as while a start waits for it; nothing said.
 void follow_recorded_move(App& app, ui::FrameContext& ctx, const shop::MoveRecord& record);

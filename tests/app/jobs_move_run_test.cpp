@@ -1,6 +1,7 @@
 #include "app/home_host/jobs_move_run.hpp"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -950,6 +951,145 @@ TEST_F(JobsMove, AFolderOfJobsLeftBehindIsCheckedAsARecordedMovesNewFolderIs) {
     EXPECT_FALSE(again.jobs_message);
   }
   fs::remove_all(fs::current_path() / "jobs-left-test");
+}
+
+// The window that moves runs in a process space of its own (a container
+// sharing the home folder): its id says nothing here, so the window outside
+// counts it as running while it holds the claim's lock, and carries the move
+// on only once it has gone.
+TEST_F(JobsMove, AMoverInAnotherProcessSpaceCountsAsRunningUntilItsClaimCanBeTaken) {
+  const fs::path old = app.jobs_folder;
+  put_jobs();
+  const fs::path chosen = temp.path() / "new";
+  one_job_moved_to(chosen);
+  const Pipe said;
+  Pipe gate;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0) {
+      said.put('s');
+      ::_exit(77);
+    }
+    const pid_t mover = ::fork();
+    if (mover == 0) {
+      const shop::MoveClaimed mine = shop::claim_new_move(
+          *app.folders_file, old, {chosen, os::folder_id(chosen), shop::this_mover()});
+      said.put(mine.claim == shop::MoveClaim::claimed ? 'y' : 'n');
+      ::close(gate.ends[1]);
+      (void)gate.get();  // until the test lets it go
+      ::_exit(0);
+    }
+    ::close(gate.ends[1]);
+    ::waitpid(mover, nullptr, 0);
+    ::_exit(0);
+  }
+  const char answer = said.get();
+  if (answer == 's') {
+    ::waitpid(child, nullptr, 0);
+    GTEST_SKIP() << "this machine can't give a process a process space of its own";
+  }
+  ASSERT_EQ(answer, 'y');
+  const auto record = shop::recorded_move(store::read_folders_file(*app.folders_file).value());
+  ASSERT_TRUE(record && record->mover);
+  ASSERT_NE(record->mover->boot, shop::this_mover().boot);
+
+  App second = next_start();
+  std::vector<std::function<void()>> started;
+  second.start_move_thread = [&](std::string, std::function<void()> body) {
+    started.push_back(std::move(body));
+    return true;
+  };
+  frame(second);
+  EXPECT_TRUE(started.empty()) << "the same move isn't carried on twice";
+  EXPECT_TRUE(second.waiting_for_mover);
+  EXPECT_EQ(listed(second), each_once());
+
+  // The mover is gone: its claim can be taken, and the move goes on here.
+  ::close(gate.ends[1]);
+  gate.ends[1] = -1;
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  ui.clock += 1.5;
+  frame(second);
+  ASSERT_EQ(started.size(), 1u);
+  started.front()();
+  frame(second);
+  EXPECT_EQ(second.jobs_folder, chosen);
+  EXPECT_EQ(listed(second), each_once());
+}
+
+// A record whose mover names a process with no start time (an older
+// version's, or one written where the start time couldn't be read) doesn't
+// hold the move for ever: no process holds the claim's lock, so the next
+// start carries the move on.
+TEST_F(JobsMove, AMoverWithNoStartTimeDoesntHoldTheMoveForEver) {
+  for (const bool with_started : {false, true}) {
+    SCOPED_TRACE(with_started ? "\"started\": 0" : "no start time");
+    const fs::path old = temp.path() / (with_started ? "jobs0" : "jobs");
+    const fs::path chosen = temp.path() / (with_started ? "new0" : "new");
+    put_jobs_in(old);
+    put_file_making_folders(chosen / "2026-02-11_Baker.json", job_text("2026-02-11_Baker"));
+    fs::remove(old / "2026-02-11_Baker.json");
+    base::JsonObject by;
+    by.push_back({"process", base::JsonValue(std::int64_t{1})});  // a process that runs
+    if (with_started) by.push_back({"started", base::JsonValue(std::int64_t{0})});
+    store::FoldersFile f;
+    f.jobs_folder = old;
+    shop::set_recorded_move(f, chosen);
+    f.rest.push_back({"moving_jobs_by", base::JsonValue(std::move(by))});
+    ASSERT_TRUE(store::write_folders_file(*app.folders_file, f));
+    App next = next_start();
+    frame(next);
+    EXPECT_FALSE(next.waiting_for_mover);
+    EXPECT_EQ(next.jobs_folder, chosen);
+    EXPECT_EQ(listed(next), each_once());
+  }
+}
+
+// A recorded move whose new folder never comes back (the stick is lost)
+// can be given up from Settings, after a question: the record goes and the
+// jobs of the old folder stay listed.
+TEST_F(JobsMove, AMoveWhoseNewFolderIsLostCanBeGivenUpAfterAQuestion) {
+  const fs::path old = app.jobs_folder;
+  put_jobs();
+  const fs::path lost = temp.path() / "stick" / "Jobs";
+  store::FoldersFile f;
+  f.jobs_folder = old;
+  shop::record_move(f, {lost, os::FolderId{1, 2}, std::nullopt});
+  ASSERT_TRUE(store::write_folders_file(*app.folders_file, f));
+  App next = next_start();
+  frame(next);
+  ASSERT_EQ(next.jobs_message,
+            "The last move of the jobs folder didn't finish, and it can't go "
+            "on now: " +
+                lost.native() + " can't be reached. " + old.native() + " holds 4 jobs.");
+  ui.frame([&](ui::FrameContext& ctx) {
+    ASSERT_TRUE(open_job_screen(next, ctx, old / (kJobs[0] + ".json")));
+  });
+  frame(next);
+  ASSERT_TRUE(next.job_screen);
+  EXPECT_EQ(next.job_screen->move_out_of_reach, lost.native());
+  next.job_screen->requests.folder_request = 3;  // Settings' "Give up the move..."
+  frame(next);
+  frame(next);
+  const std::string question = "Give up the move to " + lost.native() + "? The jobs still in " +
+                               old.native() + " stay listed; any already on " + lost.native() +
+                               " stay there.";
+  ASSERT_NE(ui.ctx.find_node(AccessRole::label, question), nullptr);
+  const ui::AccessNode* give_up = ui.ctx.find_node(AccessRole::button, "Give up the move");
+  ASSERT_NE(give_up, nullptr);
+  ui.click(give_up->rect, [&](ui::FrameContext& ctx) { app_update(next, ctx); });
+  EXPECT_FALSE(next.give_up_move_question);
+  EXPECT_EQ(next.job_screen->message_text, "The move to " + lost.native() +
+                                               " was given up. The jobs folder is still " +
+                                               old.native() + ".");
+  const store::FoldersFile after = store::read_folders_file(*app.folders_file).value();
+  EXPECT_FALSE(shop::recorded_move(after));
+  EXPECT_EQ(after.jobs_folder, old);
+  EXPECT_EQ(jobs_listed_in(next, old), 4u);
+  EXPECT_FALSE(fs::exists(lost)) << "nothing made where the stick was";
+  frame(next);
+  EXPECT_FALSE(next.job_screen->move_out_of_reach);
 }
 
 // A big move keeps the window drawing: while the worker moves, no frame
