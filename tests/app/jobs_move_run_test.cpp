@@ -670,10 +670,10 @@ struct Pipe {
 };
 
 // Two windows, each a process of its own, choose a move at the same
-// instant: the first is held inside its claim, before its record, while
-// the second chooses; then the first is let go and held again inside its
-// move. Exactly one moves; the other is refused with the sentence of a
-// recorded move and lists both folders until the move ends.
+// instant: the first is held inside its claim, before its record, until
+// the second has looked at folders.json and made its folder; then the
+// first is let go and held again inside its move. Exactly one moves; the other is refused with the
+// sentence of a recorded move and lists both folders until the move ends.
 TEST_F(JobsMove, OfTwoMovesChosenAtOnceOneRunsAndTheOtherIsRefusedAndFollowsIt) {
   const fs::path old = app.jobs_folder;
   put_jobs_in(old);
@@ -714,6 +714,13 @@ TEST_F(JobsMove, OfTwoMovesChosenAtOnceOneRunsAndTheOtherIsRefusedAndFollowsIt) 
   ASSERT_GE(second, 0);
   if (second == 0) window(two, false);
   const Reap reap_second{second};
+  // The second has looked at folders.json and made its folder: its claim
+  // comes next, while the first still holds its own.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fs::exists(two) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(fs::exists(two));
   to_first.put('g');
   ASSERT_EQ(from_first.get(), 'm');
   EXPECT_EQ(from_second.text(), "Nothing was moved: the last move of the jobs folder, from " +
