@@ -14,6 +14,7 @@
 #include "app/home_host/file_picks.hpp"
 #include "app/home_host/folder_dialogs.hpp"
 #include "app/home_host/jobs_home.hpp"
+#include "app/home_host/jobs_move_run.hpp"
 #include "app/home_host/jobs_reload.hpp"
 #include "app/home_host/library_actions.hpp"
 #include "app/home_host/new_job_window.hpp"
@@ -131,6 +132,9 @@ void job_steps(App& app, ui::FrameContext& ctx, bool covered) {
     start_folder_picker(app, static_cast<FolderPickKind>(folder_request));
   }
   if (folder_request == 2) switch_shop_folder(app, std::nullopt);
+  if (folder_request == 3 && app.unfinished_move_to) {
+    app.give_up_move_question = app.unfinished_move_to;
+  }
 }
 
 // Step 3: the window's close over a job parked behind the library with
@@ -267,6 +271,9 @@ void app_frame(App& app, ui::FrameContext& ctx) {
   poll_folder_pick(app, ctx);
   job_picture_requests(app, ctx);
   poll_update_check(app);
+  // Another window's move, or its choice of jobs folder, followed before
+  // anything of this frame saves or makes a job.
+  follow_folders_file(app, ctx);
   // The rows the jobs scan read since the last frame, into the list.
   take_scanned_jobs(app);
 

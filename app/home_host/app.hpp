@@ -38,6 +38,7 @@
 #include "app/os/background_thread.hpp"
 #include "app/os/env.hpp"
 #include "app/os/fetch_text.hpp"
+#include "app/os/file_ops.hpp"
 #include "app/os/graphics_record.hpp"
 #include "app/os/panic_hook.hpp"
 #include "app/os/recycle_bin.hpp"
@@ -47,6 +48,7 @@
 #include "app/screen/actions/job_frame.hpp"
 #include "app/screen/session/job_screen.hpp"
 #include "app/shop/jobs_folder_move.hpp"
+#include "app/shop/move_claim.hpp"
 #include "app/shop/move_record.hpp"
 #include "app/shop/settings_file.hpp"
 #include "app/shop/shop_store.hpp"
@@ -319,11 +321,26 @@ struct App {
   // and looks again every second (`next_mover_look`, on the frame clock).
   std::function<bool(const shop::MoverProcess&)> mover_runs = shop::mover_runs;
   bool waiting_for_mover = false;
-  // The old folder of a move that left jobs in it, listed beside the jobs
-  // folder until it holds no job (kept in folders.json).
-  std::optional<std::filesystem::path> jobs_left_in;
+  // The old folders of moves that left jobs in them, each listed beside the
+  // jobs folder until it is there, listed and holds no job (kept in
+  // folders.json); those said to be out of reach in this run.
+  std::vector<std::filesystem::path> jobs_left_in;
+  std::vector<std::filesystem::path> jobs_left_away_said;
   double next_mover_look = 0;
   bool unfinished_move_looked_for = false;  // once, in the first frame
+  // The mover's lock, held while this window moves the jobs (the claim of
+  // shop/move_claim.hpp).
+  shop::MoverLock move_lock;
+  // For tests: runs inside a new move's claim, between its look at
+  // folders.json and its record.
+  std::function<void()> move_claim_between;
+  // folders.json as this window last looked at it: another window's move,
+  // or its choice of another jobs folder, is followed when it changes.
+  std::optional<os::FileInfo> folders_file_seen;
+  // The new folder of the recorded move found out of reach, and the one the
+  // person asked to give the move up for (the question is pending).
+  std::optional<std::filesystem::path> move_out_of_reach;
+  std::optional<std::filesystem::path> give_up_move_question;
   std::function<shop::ShopStore(const std::filesystem::path&, const shop::OptionalFolder&)>
       open_store = [](const std::filesystem::path& folder, const shop::OptionalFolder& copies) {
         return shop::open_shop_store(folder, copies);

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "app/shop/folder_checks.hpp"
 #include "app/shop/jobs_move_report.hpp"
 #include "app/shop/logo_file.hpp"
+#include "app/shop/move_claim.hpp"
 #include "app/shop/move_record.hpp"
 #include "app/shop/products_file.hpp"
 #include "app/shop/shop_seed.hpp"
@@ -100,6 +102,24 @@ std::optional<std::string> record_in_folders_file(const App& app, Change change)
   return std::nullopt;
 }
 
+// The same, for a change that clears the record of a move: made under the
+// claim's lock, and this window's mover's lock let go with it, so that no
+// claim meanwhile finds the record gone and the lock still held.
+template <typename Change>
+std::optional<std::string> record_dropped(App& app, Change change) {
+  std::optional<std::string> note;
+  const auto body = [&] {
+    note = record_in_folders_file(app, change);
+    app.move_lock.reset();
+  };
+  if (app.folders_file) {
+    shop::under_claim_lock(*app.folders_file, body);
+  } else {
+    body();
+  }
+  return note;
+}
+
 std::string with_note(std::string message, const std::optional<std::string>& note) {
   if (note) message += " " + *note;
   return message;
@@ -141,7 +161,7 @@ void finish_folder_change(App& app, ui::FrameContext& ctx, const fs::path& chose
   app.jobs_folder = chosen;
   app.unfinished_move_to.reset();
   app.unfinished_move_id.reset();
-  const std::optional<std::string> note = record_in_folders_file(app, [&](store::FoldersFile& f) {
+  const std::optional<std::string> note = record_dropped(app, [&](store::FoldersFile& f) {
     f.jobs_folder = chosen;
     shop::set_recorded_move(f, std::nullopt);
     shop::set_jobs_left_in(f, app.jobs_left_in);
@@ -251,7 +271,7 @@ void just_look_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
   }
   const std::string message = "Jobs folder: " + shown(chosen) + ". The jobs in " +
                               shown(app.jobs_folder) + " stay where they are.";
-  app.jobs_left_in.reset();
+  // The jobs moves left behind stay listed wherever the jobs folder is.
   finish_folder_change(app, ctx, chosen, message, std::nullopt);
 }
 
@@ -316,6 +336,8 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
   // Made here, so that the record can say which folder the move started:
   // a start that finds another folder of that name never moves into it.
   shop::FolderOps ops;
+  std::error_code there_ec;
+  const bool chosen_was_there = fs::exists(fs::symlink_status(chosen, there_ec));
   if (const auto made = ops.make_folders(chosen); !made) {
     shop::MoveReport report;
     report.from = old;
@@ -326,27 +348,51 @@ void move_jobs_there(App& app, ui::FrameContext& ctx, const fs::path& chosen) {
     return;
   }
   const std::optional<os::FolderId> chosen_id = ops.folder_id(chosen);
-  // Written down before the first file moves: a move cut off is carried on
-  // at the next start, and the list shows both folders until it ends.
+  // Written down before the first file moves, under the claim a start
+  // that carries a move on takes: of two windows moving at once one moves,
+  // the other is refused and follows it. A move cut off is carried on at
+  // the next start, and the list shows both folders until it ends.
   if (app.folders_file) {
-    auto folders = store::read_folders_file(*app.folders_file);
-    std::optional<std::string> failed;
-    if (!folders) {
-      failed = folders.error();
-    } else {
-      folders->jobs_folder = old;
-      shop::record_move(*folders, {chosen, chosen_id, shop::this_mover()});
-      if (!folders->own_folder && app.own_folder) folders->own_folder = app.own_folder;
-      if (auto written = store::write_folders_file(*app.folders_file, *folders); !written) {
-        failed = written.error();
-      }
+    shop::MoveClaimed mine = shop::claim_new_move(
+        *app.folders_file, old, {chosen, chosen_id, shop::this_mover()},
+        [&](store::FoldersFile& f) {
+          if (!f.own_folder && app.own_folder) f.own_folder = app.own_folder;
+        },
+        app.move_claim_between);
+    if (mine.claim != shop::MoveClaim::claimed) {
+      // The new folder made for nothing goes again, when it is empty.
+      if (!chosen_was_there) (void)shop::remove_folder_if_empty(chosen, ops);
     }
-    if (failed) {
-      refuse(app, "Nothing was moved: this choice couldn't be kept (" + *failed +
+    if (mine.claim == shop::MoveClaim::recorded && mine.record) {
+      store::FoldersFile found;
+      found.jobs_folder = old;
+      shop::set_recorded_move(found, mine.record->to);
+      refuse(app, *unfinished_move_refusal(app, found, "Nothing was moved"));
+      follow_recorded_move(app, ctx, *mine.record);
+      return;
+    }
+    if (mine.claim == shop::MoveClaim::elsewhere) {
+      if (auto folders = store::read_folders_file(*app.folders_file)) {
+        follow_jobs_folder(app, *folders);
+      }
+      refuse(app, "Nothing was moved: another window of " + std::string(os::kProductName) +
+                      " moved the jobs to " + shown(app.jobs_folder) + " meanwhile.");
+      return;
+    }
+    if (mine.claim == shop::MoveClaim::mover_runs) {
+      refuse(app, "Nothing was moved: another window of " + std::string(os::kProductName) +
+                      " is ending its move of the jobs folder. The jobs folder is still " +
+                      shown(old) + ".");
+      return;
+    }
+    if (mine.claim != shop::MoveClaim::claimed) {
+      refuse(app, "Nothing was moved: this choice couldn't be kept (" +
+                      mine.problem.value_or("folders.json couldn't be written") +
                       "), so the next start wouldn't look there. The jobs folder is still " +
                       shown(old) + ".");
       return;
     }
+    app.move_lock = std::move(mine.held);
     app.unfinished_move_to = chosen;
     app.unfinished_move_id = chosen_id;
   }
@@ -370,7 +416,7 @@ void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
   const auto forget_record = [&] {
     app.unfinished_move_to.reset();
     app.unfinished_move_id.reset();
-    return record_in_folders_file(app, [&](store::FoldersFile& f) {
+    return record_dropped(app, [&](store::FoldersFile& f) {
       f.jobs_folder = run.from;
       shop::set_recorded_move(f, std::nullopt);
     });
@@ -420,7 +466,11 @@ void finish_jobs_move(App& app, ui::FrameContext& ctx, const JobsMoveRun& run,
   if (run.reopen) open_again = is_file(run.reopen->to) ? run.reopen->to : run.reopen->from;
   // What stayed in the old folder stays listed, until it holds no job.
   std::error_code ec;
-  if (!report.old_folder_removed && fs::is_directory(run.from, ec)) app.jobs_left_in = run.from;
+  if (!report.old_folder_removed && fs::is_directory(run.from, ec) &&
+      std::find(app.jobs_left_in.begin(), app.jobs_left_in.end(), run.from) ==
+          app.jobs_left_in.end()) {
+    app.jobs_left_in.push_back(run.from);
+  }
   const std::string message =
       run.resumed
           ? "The last move of the jobs folder didn't finish: it was finished now. " + sentence
@@ -558,6 +608,16 @@ void jobs_folder_dialogs(App& app, ui::FrameContext& ctx) {
         if (answer.cancelled) return;
         if (answer.choice == ui::FolderChoice::just_look) just_look_there(app, ctx, chosen);
         if (answer.choice == ui::FolderChoice::move) move_jobs_there(app, ctx, chosen);
+      });
+  ui::ask_dialog(
+      ctx, app.look, app.theme, colors, ui::DialogName::give_up_move, app.give_up_move_question,
+      ui::GiveUpMoveAnswer{}, ui::give_up_move_close_answer,
+      [&](const ui::DialogLook& dl, const fs::path& to, ui::GiveUpMoveAnswer& answer) {
+        ui::give_up_move_body(ctx, dl, ui::give_up_move_text(shown(to), shown(app.jobs_folder)),
+                              answer);
+      },
+      [&](fs::path to, ui::GiveUpMoveAnswer answer) {
+        if (answer.give_up) give_up_recorded_move(app, to);
       });
   ui::ask_dialog(
       ctx, app.look, app.theme, colors, ui::DialogName::seed, app.seed_question, ui::SeedFlags{},

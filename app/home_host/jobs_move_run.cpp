@@ -12,6 +12,7 @@
 #include "app/home_host/folder_dialogs.hpp"
 #include "app/os/canonical_path.hpp"
 #include "app/os/env.hpp"
+#include "app/os/file_ops.hpp"
 #include "app/os/folder_identity.hpp"
 #include "app/os/product_name.hpp"
 #include "app/shop/folder_checks.hpp"
@@ -60,6 +61,37 @@ std::optional<std::string> refused_record(const App& app, const fs::path& to) {
   return std::nullopt;
 }
 
+// The folders of jobs left behind that folders.json names, each checked as
+// a recorded move's new folder is: one that fails is named once and
+// dropped from the file.
+std::vector<fs::path> checked_jobs_left_in(App& app, const store::FoldersFile& folders) {
+  std::vector<fs::path> kept;
+  std::vector<std::string> said;
+  for (fs::path& left : shop::jobs_left_in(folders)) {
+    if (left.is_absolute() && os::same_components(left, app.jobs_folder)) {
+      kept.push_back(std::move(left));
+    } else if (const std::optional<std::string> why = refused_record(app, left)) {
+      said.push_back("A folder of jobs left behind by a move was dropped: folders.json names " +
+                     base::sentence_path(left.native()) + ", and " + *why + ".");
+    } else {
+      kept.push_back(std::move(left));
+    }
+  }
+  if (said.empty()) return kept;
+  std::string message;
+  for (const std::string& s : said) message += (message.empty() ? "" : " ") + s;
+  if (app.folders_file) {
+    if (auto file = store::read_folders_file(*app.folders_file)) {
+      shop::set_jobs_left_in(*file, kept);
+      if (auto written = store::write_folders_file(*app.folders_file, *file); !written) {
+        message += " " + written.error();
+      }
+    }
+  }
+  post_folder_message(app, std::move(message), false);
+  return kept;
+}
+
 // The record dropped from folders.json; the note to add, if any.
 std::optional<std::string> drop_record(const App& app) {
   auto folders = store::read_folders_file(*app.folders_file);
@@ -71,14 +103,39 @@ std::optional<std::string> drop_record(const App& app) {
   return std::nullopt;
 }
 
+// Whether another process moves the jobs by that record: known to run, or
+// holding the mover's lock.
+bool other_mover_runs(const App& app, const shop::MoverProcess& mover) {
+  if (mover == shop::this_mover()) return false;
+  if (!app.folders_file) return app.mover_runs(mover);
+  return shop::recorded_mover_runs(*app.folders_file, mover, app.mover_runs);
+}
+
+// The open job and the kept one, whose files lay below `old`, saved where
+// their files are now below `now`: never into a folder folders.json no
+// longer names.
+void job_screens_follow(App& app, const fs::path& old, const fs::path& now) {
+  for (screen::JobScreen* js : {app.job_screen.get(), app.parked_job_screen.get()}) {
+    if (!js || js->file_path.empty()) continue;
+    const fs::path file(js->file_path);
+    if (!os::lies_within(file, old) || os::same_components(file, old)) continue;
+    const fs::path moved = now / file.lexically_relative(old);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec) && fs::is_regular_file(moved, ec)) {
+      js->file_path = moved.native();
+    }
+  }
+}
+
 // Another window moves the jobs: both folders are listed, and folders.json
 // is looked at once a second until it ends.
-void wait_for_other_mover(App& app, ui::FrameContext& ctx, const fs::path& from,
-                          const fs::path& to) {
+void wait_for_other_mover(App& app, ui::FrameContext& ctx, const fs::path& from, const fs::path& to,
+                          bool say = true) {
   app.waiting_for_mover = true;
   app.next_mover_look = ctx.now + 1.0;
   ctx.request_repaint_after(1.0);
   read_jobs_list_again(app);
+  if (!say) return;
   post_folder_message(app,
                       "Another window of " + std::string(os::kProductName) +
                           " is moving the jobs from " + base::sentence_path(from.native()) +
@@ -95,11 +152,9 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
   if (!app.folders_file || app.jobs_move) return;
   auto folders = store::read_folders_file(*app.folders_file);
   if (!folders) return;
-  if (!app.jobs_left_in) {
-    if (std::optional<fs::path> left = shop::jobs_left_in(*folders)) {
-      app.jobs_left_in = std::move(left);
-      read_jobs_list_again(app);
-    }
+  if (app.jobs_left_in.empty()) {
+    app.jobs_left_in = checked_jobs_left_in(app, *folders);
+    if (!app.jobs_left_in.empty()) read_jobs_list_again(app);
   }
   const std::optional<shop::MoveRecord> record = shop::recorded_move(*folders);
   if (!record || !folders->jobs_folder ||
@@ -122,8 +177,9 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
   app.unfinished_move_to = to;
   app.unfinished_move_id = record->to_id;
   shop::FolderOps ops;
+  const auto runs = [&app](const shop::MoverProcess& m) { return other_mover_runs(app, m); };
   const shop::RecordedMoveNow now =
-      answers ? shop::recorded_move_now(app.jobs_folder, *record, ops, app.mover_runs)
+      answers ? shop::recorded_move_now(app.jobs_folder, *record, ops, runs)
               : shop::RecordedMoveNow::cant_reach;
   JobsMoveRun run;
   run.from = app.jobs_folder;
@@ -135,6 +191,7 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
       wait_for_other_mover(app, ctx, run.from, to);
       return;
     case shop::RecordedMoveNow::cant_reach:
+      app.move_out_of_reach = to;
       read_jobs_list_again(app);
       post_folder_message(app, cant_go_on_text(app, run.from, to), false);
       return;
@@ -152,7 +209,7 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
   }
   // This process moves now: a second window started meanwhile, or at this
   // very instant, waits.
-  const shop::MoveClaimed mine =
+  shop::MoveClaimed mine =
       shop::claim_recorded_move(*app.folders_file, shop::this_mover(), ops, app.mover_runs);
   if (mine.claim == shop::MoveClaim::mover_runs) {
     wait_for_other_mover(app, ctx, run.from, to);
@@ -169,6 +226,7 @@ void carry_on_unfinished_move(App& app, ui::FrameContext& ctx) {
   // it is the only way its jobs come together again.
   run.to_id = mine.record && mine.record->to_id ? mine.record->to_id : ops.folder_id(to);
   app.unfinished_move_id = run.to_id;
+  app.move_lock = std::move(mine.held);
   read_jobs_list_again(app);
   start_jobs_move(app, ctx, std::move(run), shop_folder_in_use(app));
 }
@@ -187,31 +245,139 @@ void look_at_other_mover(App& app, ui::FrameContext& ctx) {
   const auto folders = store::read_folders_file(*app.folders_file);
   if (!folders) return;
   const std::optional<shop::MoveRecord> record = shop::recorded_move(*folders);
-  if (record && record->mover && app.mover_runs(*record->mover)) return;
+  if (record && record->mover && other_mover_runs(app, *record->mover)) {
+    // A job whose file has moved already saves where it is now.
+    job_screens_follow(app, app.jobs_folder, record->to);
+    return;
+  }
   app.waiting_for_mover = false;
   if (record) {
     carry_on_unfinished_move(app, ctx);
     return;
   }
+  follow_jobs_folder(app, *folders);
+}
+
+}  // namespace
+
+void follow_jobs_folder(App& app, const store::FoldersFile& folders) {
   const fs::path old = app.jobs_folder;
-  const std::optional<fs::path> to = std::exchange(app.unfinished_move_to, std::nullopt);
+  const bool was_moving = app.unfinished_move_to.has_value();
+  app.unfinished_move_to.reset();
   app.unfinished_move_id.reset();
-  if (folders->jobs_folder) app.jobs_folder = *folders->jobs_folder;
-  app.jobs_left_in = shop::jobs_left_in(*folders);
+  if (folders.jobs_folder) app.jobs_folder = *folders.jobs_folder;
+  app.jobs_left_in = checked_jobs_left_in(app, folders);
+  std::error_code ec;
+  const bool old_gone = !fs::exists(fs::symlink_status(old, ec)) &&
+                        (!ec || ec == std::errc::no_such_file_or_directory);
+  const bool moved =
+      !os::same_components(app.jobs_folder, old) &&
+      (was_moving || old_gone ||
+       std::find(app.jobs_left_in.begin(), app.jobs_left_in.end(), old) != app.jobs_left_in.end());
+  if (moved) job_screens_follow(app, old, app.jobs_folder);
   for (screen::JobScreen* js : {app.job_screen.get(), app.parked_job_screen.get()}) {
     if (js) js->jobs_folder = app.jobs_folder;
   }
   app.selected_job.reset();
   read_jobs_list_again(app);
   if (os::same_components(app.jobs_folder, old)) {
-    app.jobs_message.reset();
+    if (was_moving) app.jobs_message.reset();
     return;
   }
+  const std::string product(os::kProductName);
   post_folder_message(app,
-                      "Another window of " + std::string(os::kProductName) + " moved the jobs to " +
-                          base::sentence_path(app.jobs_folder.native()) + ".",
+                      moved ? "Another window of " + product + " moved the jobs to " +
+                                  base::sentence_path(app.jobs_folder.native()) + "."
+                            : "Another window of " + product + " chose another jobs folder: " +
+                                  base::sentence_path(app.jobs_folder.native()) + ". The jobs in " +
+                                  base::sentence_path(old.native()) + " stay where they are.",
                       false);
 }
+
+void follow_folders_file(App& app, ui::FrameContext& ctx) {
+  // Settings offers to give up a move whose new folder can't be reached.
+  const bool out_of_reach = app.move_out_of_reach && app.unfinished_move_to &&
+                            *app.move_out_of_reach == *app.unfinished_move_to;
+  for (screen::JobScreen* js : {app.job_screen.get(), app.parked_job_screen.get()}) {
+    if (!js) continue;
+    js->move_out_of_reach.reset();
+    if (out_of_reach) js->move_out_of_reach = base::sentence_path(app.move_out_of_reach->native());
+  }
+  if (!app.folders_file || !app.unfinished_move_looked_for || app.jobs_move ||
+      app.waiting_for_mover) {
+    return;
+  }
+  // A look at the file's stamp at each frame, before anything saves: read
+  // again only when another window wrote it.
+  const auto stamp = os::real_file_ops().file_info(*app.folders_file);
+  const std::optional<os::FileInfo> seen =
+      stamp ? std::optional(*stamp) : std::optional<os::FileInfo>();
+  if (seen == app.folders_file_seen) return;
+  app.folders_file_seen = seen;
+  const auto folders = store::read_folders_file(*app.folders_file);
+  if (!folders) return;
+  const std::optional<shop::MoveRecord> record = shop::recorded_move(*folders);
+  if (record && record->mover && *record->mover == shop::this_mover()) return;
+  const bool elsewhere =
+      folders->jobs_folder && !os::same_components(*folders->jobs_folder, app.jobs_folder);
+  if (record) {
+    // Known already (a move that can't go on now, waiting for its folder).
+    if (!elsewhere && app.unfinished_move_to && *app.unfinished_move_to == record->to) return;
+    if (elsewhere) follow_jobs_folder(app, *folders);
+    carry_on_unfinished_move(app, ctx);
+    return;
+  }
+  if (elsewhere || shop::jobs_left_in(*folders) != app.jobs_left_in) {
+    follow_jobs_folder(app, *folders);
+  }
+}
+
+void give_up_recorded_move(App& app, const fs::path& to) {
+  if (!app.folders_file) return;
+  std::optional<std::string> failed;
+  shop::under_claim_lock(*app.folders_file, [&] {
+    auto folders = store::read_folders_file(*app.folders_file);
+    if (!folders) {
+      failed = folders.error();
+      return;
+    }
+    const std::optional<shop::MoveRecord> record = shop::recorded_move(*folders);
+    if (!record || record->to != to) return;  // ended or given up meanwhile
+    shop::set_recorded_move(*folders, std::nullopt);
+    // Whatever reached the new folder is listed again once it is back.
+    std::vector<fs::path> left = shop::jobs_left_in(*folders);
+    if (std::find(left.begin(), left.end(), to) == left.end()) left.push_back(to);
+    shop::set_jobs_left_in(*folders, left);
+    if (auto written = store::write_folders_file(*app.folders_file, *folders); !written) {
+      failed = written.error();
+    }
+  });
+  if (failed) {
+    post_folder_message(app, "The move wasn't given up: " + *failed, true);
+    return;
+  }
+  app.unfinished_move_to.reset();
+  app.unfinished_move_id.reset();
+  app.move_out_of_reach.reset();
+  if (std::find(app.jobs_left_in.begin(), app.jobs_left_in.end(), to) == app.jobs_left_in.end()) {
+    app.jobs_left_in.push_back(to);
+  }
+  app.jobs_left_away_said.push_back(to);  // the sentence below says so
+  read_jobs_list_again(app);
+  post_folder_message(app,
+                      "The move to " + base::sentence_path(to.native()) +
+                          " was given up. The jobs folder is still " +
+                          base::sentence_path(app.jobs_folder.native()) + ".",
+                      true);
+}
+
+void follow_recorded_move(App& app, ui::FrameContext& ctx, const shop::MoveRecord& record) {
+  app.unfinished_move_to = record.to;
+  app.unfinished_move_id = record.to_id;
+  wait_for_other_mover(app, ctx, app.jobs_folder, record.to, false);
+}
+
+namespace {
 
 // The road across disks, each copy let through by the check that holds
 // the move: it waits until the gate file holds a count above the copies
@@ -290,6 +456,10 @@ void start_jobs_move(App& app, ui::FrameContext& ctx, JobsMoveRun run,
 void jobs_move_frame(App& app, ui::FrameContext& ctx) {
   if (!app.unfinished_move_looked_for) {
     app.unfinished_move_looked_for = true;
+    if (app.folders_file) {
+      const auto stamp = os::real_file_ops().file_info(*app.folders_file);
+      if (stamp) app.folders_file_seen = *stamp;
+    }
     carry_on_unfinished_move(app, ctx);
   }
   look_at_other_mover(app, ctx);
@@ -306,30 +476,42 @@ void jobs_move_frame(App& app, ui::FrameContext& ctx) {
   finish_jobs_move(app, ctx, run, *report);
 }
 
-// The jobs a move left in its old folder; once it holds none (or is gone),
-// it is no longer listed and folders.json forgets it.
+// The jobs moves left in their old folders, every one whatever its name;
+// a folder that is there, listed and holds no job is no longer listed, and
+// folders.json forgets it. One away (a drive unplugged, a share down) or
+// that can't be listed now keeps its place: its jobs are listed again once
+// it is back, and the Jobs screen says so once.
 void add_jobs_left_behind(App& app) {
-  if (!app.jobs_left_in) return;
-  const fs::path left = *app.jobs_left_in;
-  if (os::same_components(left, app.jobs_folder)) return;
-  std::error_code ec;
-  const bool there = fs::is_directory(left, ec);
-  // A folder that can't be looked at now may hold jobs still.
-  if (!there && ec && ec != std::errc::no_such_file_or_directory) return;
-  std::vector<store::JobListEntry> others =
-      there ? store::scan_jobs(left, app.shop_settings, app.scan_cache)
-            : std::vector<store::JobListEntry>{};
-  if (others.empty()) {
-    app.jobs_left_in.reset();
-    if (!app.folders_file) return;
-    if (auto folders = store::read_folders_file(*app.folders_file)) {
-      shop::set_jobs_left_in(*folders, std::nullopt);
-      (void)store::write_folders_file(*app.folders_file, *folders);
+  if (app.jobs_left_in.empty()) return;
+  std::vector<fs::path> kept;
+  for (const fs::path& left : app.jobs_left_in) {
+    if (os::same_components(left, app.jobs_folder)) {
+      kept.push_back(left);
+      continue;
     }
-    return;
+    if (!os::real_file_ops().list_folder(left)) {
+      kept.push_back(left);
+      auto& said = app.jobs_left_away_said;
+      if (std::find(said.begin(), said.end(), left) != said.end()) continue;
+      said.push_back(left);
+      const std::string note = "The jobs a move left in " + base::sentence_path(left.native()) +
+                               " aren't listed while that folder can't be reached.";
+      app.jobs_message = app.jobs_message ? *app.jobs_message + " " + note : note;
+      continue;
+    }
+    std::vector<store::JobListEntry> others =
+        store::scan_jobs(left, app.shop_settings, app.scan_cache);
+    if (others.empty()) continue;
+    kept.push_back(left);
+    app.jobs_list = shop::jobs_with_left_behind(std::move(app.jobs_list), std::move(others));
   }
-  app.jobs_list = shop::jobs_of_both_folders(app.jobs_folder, std::move(app.jobs_list), left,
-                                             std::move(others));
+  if (kept.size() == app.jobs_left_in.size()) return;
+  app.jobs_left_in = kept;
+  if (!app.folders_file) return;
+  if (auto folders = store::read_folders_file(*app.folders_file)) {
+    shop::set_jobs_left_in(*folders, kept);
+    (void)store::write_folders_file(*app.folders_file, *folders);
+  }
 }
 
 void add_jobs_of_unfinished_move(App& app) {

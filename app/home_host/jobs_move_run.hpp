@@ -13,6 +13,8 @@
 #include <string>
 
 #include "app/home_host/app.hpp"
+#include "app/shop/move_record.hpp"
+#include "app/store/files/folders_file.hpp"
 #include "app/ui/core/frame_context.hpp"
 
 namespace plyfold::app {
@@ -27,6 +29,24 @@ void start_jobs_move(App& app, ui::FrameContext& ctx, JobsMoveRun run,
 // taken in once it has ended. Once, in the first frame, a move recorded as
 // under way is carried on.
 void jobs_move_frame(App& app, ui::FrameContext& ctx);
+
+// Each frame, before the screen: when folders.json changed since this
+// window last looked (another window wrote it), the window follows it as
+// a window started now would: a move recorded by another window lists both
+// folders and waits for its end; another jobs folder named becomes this
+// window's, the job screens' included, and one sentence says so.
+void follow_folders_file(App& app, ui::FrameContext& ctx);
+// The jobs folder, and the folder of jobs left behind, that folders.json
+// names now taken in; a job screen whose file moved saves where it is now.
+void follow_jobs_folder(App& app, const store::FoldersFile& folders);
+// The recorded move to `to`, whose new folder can't be reached, given up
+// after the person's yes: the record dropped (the jobs still in the old
+// folder stay listed; those on `to` are listed again once it is back) and
+// one sentence says so.
+void give_up_recorded_move(App& app, const std::filesystem::path& to);
+// A new move refused for another window's that is recorded: both folders
+// listed until it ends, as while a start waits for it; nothing said.
+void follow_recorded_move(App& app, ui::FrameContext& ctx, const shop::MoveRecord& record);
 
 // The jobs of an unfinished move's new folder, added to the list where the
 // jobs folder has no job of the same name below it; the list then in its

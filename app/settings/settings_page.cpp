@@ -169,6 +169,20 @@ void folders(ui::FrameContext& ctx, const ui::UiLook& look, const ui::Theme& the
   if (ui::change_folder_button(ctx, look, theme, ui::id("settings change jobs folder")).clicked) {
     js.requests.folder_request = 0;
   }
+  if (js.move_out_of_reach) {
+    // A move whose new folder never came back blocks every later choice:
+    // this is the way out.
+    space(spacing(theme));
+    settings_note_line(look, theme, colors,
+                       "The last move of the jobs folder, to " + *js.move_out_of_reach +
+                           ", can't go on: that folder can't be reached.");
+    space(spacing(theme));
+    const ui::Response give_up = ui::with_hover_help(
+        ctx, ui::text_button(ctx, look, ui::id("settings give up move"), "Give up the move..."),
+        "Stop waiting for that folder and keep the jobs folder as it is",
+        ui::style_font(look, theme, ui::StyleName::small));
+    if (give_up.clicked) js.requests.folder_request = 3;
+  }
 
   space(section_gap(theme));
   row_label(ctx, look, theme, shop_files_label, shop_files_help);

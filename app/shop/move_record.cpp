@@ -13,6 +13,7 @@
 
 #include "app/os/closing_fd.hpp"
 #include "app/os/process_runs.hpp"
+#include "app/store/files/safe_write.hpp"
 #include "app/store/work/jobs_scan.hpp"
 #include "base/text.hpp"
 
@@ -71,14 +72,14 @@ std::uint64_t start_ticks(std::int64_t pid) {
 
 MoverProcess this_mover() {
   const std::int64_t pid = ::getpid();
-  return {pid, start_ticks(pid)};
+  return {pid, start_ticks(pid), store::this_boot()};
 }
 
 bool mover_runs(const MoverProcess& mover) {
-  if (!os::process_runs(mover.process)) return false;
-  if (mover.started == 0) return true;
-  const std::uint64_t now = start_ticks(mover.process);
-  return now == 0 || now == mover.started;
+  // Ids of another boot or process space say nothing of the processes here.
+  if (!mover.boot.empty() && mover.boot != store::this_boot()) return false;
+  if (mover.started == 0 || !os::process_runs(mover.process)) return false;
+  return start_ticks(mover.process) == mover.started;
 }
 
 std::optional<MoveRecord> recorded_move(const store::FoldersFile& folders) {
@@ -96,7 +97,10 @@ std::optional<MoveRecord> recorded_move(const store::FoldersFile& folders) {
     const auto process = whole(*by->if_object(), "process");
     if (process && *process <= static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max())) {
       record.mover = MoverProcess{static_cast<std::int64_t>(*process),
-                                  whole(*by->if_object(), "started").value_or(0)};
+                                  whole(*by->if_object(), "started").value_or(0), ""};
+      if (const base::JsonValue* boot = member(*by->if_object(), "boot")) {
+        if (const std::string* text = boot->if_string()) record.mover->boot = *text;
+      }
     }
   }
   return record;
@@ -119,20 +123,41 @@ void set_recorded_move(store::FoldersFile& folders,
   }
 }
 
-std::optional<std::filesystem::path> jobs_left_in(const store::FoldersFile& folders) {
+std::vector<std::filesystem::path> jobs_left_in(const store::FoldersFile& folders) {
+  std::vector<std::filesystem::path> out;
+  const auto take = [&](const base::JsonValue& v) {
+    const std::string* text = v.if_string();
+    if (!text || text->empty()) return;
+    std::filesystem::path folder(*text);
+    if (std::find(out.begin(), out.end(), folder) == out.end()) out.push_back(std::move(folder));
+  };
   const base::JsonValue* left = member(folders.rest, kLeftKey);
-  const std::string* text = left ? left->if_string() : nullptr;
-  if (!text || text->empty()) return std::nullopt;
-  return std::filesystem::path(*text);
+  if (!left) return out;
+  if (const base::JsonArray* list = left->if_array()) {
+    for (const base::JsonValue& v : *list) take(v);
+  } else {
+    take(*left);
+  }
+  return out;
 }
 
 void set_jobs_left_in(store::FoldersFile& folders,
-                      const std::optional<std::filesystem::path>& folder) {
+                      const std::vector<std::filesystem::path>& folders_left) {
   std::erase_if(folders.rest, [](const base::JsonMember& m) { return m.key == kLeftKey; });
-  if (folder) {
-    folders.rest.push_back(
-        {std::string(kLeftKey), base::JsonValue(base::lossy_utf8(folder->native()))});
+  if (folders_left.empty()) return;
+  base::JsonArray list;
+  for (const std::filesystem::path& folder : folders_left) {
+    list.push_back(base::JsonValue(base::lossy_utf8(folder.native())));
   }
+  folders.rest.push_back({std::string(kLeftKey), base::JsonValue(std::move(list))});
+}
+
+std::vector<store::JobListEntry> jobs_with_left_behind(std::vector<store::JobListEntry> jobs,
+                                                       std::vector<store::JobListEntry> left) {
+  if (left.empty()) return jobs;
+  for (store::JobListEntry& e : left) jobs.push_back(std::move(e));
+  std::stable_sort(jobs.begin(), jobs.end(), store::jobs_list_order);
+  return jobs;
 }
 
 void record_move(store::FoldersFile& folders, const MoveRecord& record) {
@@ -147,6 +172,9 @@ void record_move(store::FoldersFile& folders, const MoveRecord& record) {
     base::JsonObject by;
     by.push_back({"process", base::JsonValue(record.mover->process)});
     by.push_back({"started", base::JsonValue(record.mover->started)});
+    if (!record.mover->boot.empty()) {
+      by.push_back({"boot", base::JsonValue(record.mover->boot)});
+    }
     folders.rest.push_back({std::string(kMoverKey), base::JsonValue(std::move(by))});
   }
 }

@@ -4,7 +4,8 @@
 // names the old one until the move has ended; "moving_jobs_to_folder" holds
 // what the system knows the new folder as (its device and inode, taken when
 // it was made, before the first file moved) and "moving_jobs_by" the
-// process that moves (its id and when it started). It is written (through
+// process that moves (its id, when it started, and the boot and process
+// space it runs in, as a save lock's line names them). It is written (through
 // the safe writer, with the rest of the file) before the first file moves
 // and cleared when the move's report is made, so that a start after a move
 // cut off finds it and carries the move on, but only into the very folder it
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/os/folder_identity.hpp"
@@ -26,18 +28,25 @@
 
 namespace plyfold::app::shop {
 
-// A process that moves the jobs: its id and its start time (clock ticks
-// after the computer started; 0 when unknown), so that a later process that
-// got the same id is not taken for it.
+// A process that moves the jobs: its id, its start time (clock ticks after
+// the computer started; 0 when unknown), so that a later process that got
+// the same id is not taken for it, and the boot and process space its id
+// belongs to (store::this_boot(); empty in a record of an older version,
+// which is read as this boot's and this space's, as that version meant).
 struct MoverProcess {
   std::int64_t process = 0;
   std::uint64_t started = 0;
+  std::string boot;
   friend bool operator==(const MoverProcess&, const MoverProcess&) = default;
 };
 
 // This process, as a mover.
 MoverProcess this_mover();
-// Whether that process still runs.
+// Whether that process is known to run still: it is of this boot and this
+// process space, its start time is known, and a process of its id that
+// started then runs. A mover that can't be told so (another boot or space,
+// no start time) is judged by the claim's lock instead (move_claim.hpp),
+// which a live mover holds and a dead one doesn't.
 bool mover_runs(const MoverProcess& mover);
 
 struct MoveRecord {
@@ -57,13 +66,15 @@ void record_move(store::FoldersFile& folders, const MoveRecord& record);
 // member of the record); the other members stay.
 void set_recorded_move(store::FoldersFile& folders, const std::optional<std::filesystem::path>& to);
 
-// The old folder of a move that left jobs in it (the new disk filled, a
-// file was in use): "jobs_left_in", listed beside the jobs folder until it
-// holds no job.
-std::optional<std::filesystem::path> jobs_left_in(const store::FoldersFile& folders);
-// Sets (or, with none, clears) it; the other members stay.
+// The old folders of moves that left jobs in them (the new disk filled, a
+// file was in use, a name was taken): "jobs_left_in", an array of paths,
+// each listed beside the jobs folder until it holds no job. An older
+// version wrote one path as a string, which reads as a list of one; an
+// entry that isn't a text that isn't empty is left out.
+std::vector<std::filesystem::path> jobs_left_in(const store::FoldersFile& folders);
+// Sets (or, with none, clears) them; the other members stay.
 void set_jobs_left_in(store::FoldersFile& folders,
-                      const std::optional<std::filesystem::path>& folder);
+                      const std::vector<std::filesystem::path>& folders_left);
 
 // Whether a recorded move had ended already: its old folder is gone and
 // its new one is there (the move was cut off between its end and the
@@ -89,6 +100,12 @@ RecordedMoveNow recorded_move_now(const std::filesystem::path& from, const MoveR
   if (recorded_move_ended(from, record.to)) return RecordedMoveNow::ended;
   return RecordedMoveNow::goes_on;
 }
+
+// The jobs of a folder of jobs left behind by a move added to the list,
+// every one of them whatever its name (they are files of their own, not
+// copies of the jobs folder's), the list then in its display order.
+std::vector<store::JobListEntry> jobs_with_left_behind(std::vector<store::JobListEntry> jobs,
+                                                       std::vector<store::JobListEntry> left);
 
 // The jobs of the folder a move is leaving, then those of the folder it goes
 // to whose path below that folder the first has no job at, in the display

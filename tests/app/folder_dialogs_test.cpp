@@ -283,6 +283,8 @@ TEST_F(FolderDialogs, ASavedOpenJobFollowsItsFileOrOpensWhereItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     app.jobs_folder = temp.path() / c.name / "jobs";
+    // Each case as a start of its own: folders.json names its jobs folder.
+    if (app.folders_file) fs::remove(*app.folders_file);
     const fs::path job = put_job("2026-01-05_Adams");
     open(job);
     fake_report = c.report;

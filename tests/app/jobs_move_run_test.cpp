@@ -1,11 +1,13 @@
 #include "app/home_host/jobs_move_run.hpp"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -21,7 +23,9 @@
 #include "app/home_host/folder_dialogs.hpp"
 #include "app/home_host/jobs_reload.hpp"
 #include "app/home_host/open_job.hpp"
+#include "app/screen/actions/save_job.hpp"
 #include "app/shop/jobs_move_report.hpp"
+#include "app/shop/move_claim.hpp"
 #include "app/shop/move_record.hpp"
 #include "app/store/files/folders_file.hpp"
 #include "app/store/work/jobs_scan.hpp"
@@ -155,6 +159,41 @@ class JobsMove : public AppTest {
     for (const std::string& stem : kJobs) names[fs::path(stem + ".json").filename().native()] = 1;
     return names;
   }
+  // A second process that claims a move from the jobs folder to `to` as
+  // a window does, says so on its pipe and then waits to be killed; its
+  // id, or -1 when it didn't claim the move.
+  pid_t claiming_child(const fs::path& to) {
+    int ends[2];
+    if (::pipe(ends) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(ends[0]);
+      const shop::MoveClaimed mine = shop::claim_new_move(
+          *app.folders_file, app.jobs_folder, {to, os::folder_id(to), shop::this_mover()});
+      const char said = mine.claim == shop::MoveClaim::claimed ? 'y' : 'n';
+      (void)!::write(ends[1], &said, 1);
+      ::pause();
+      ::_exit(0);
+    }
+    ::close(ends[1]);
+    char said = 0;
+    const bool claimed = pid > 0 && ::read(ends[0], &said, 1) == 1 && said == 'y';
+    ::close(ends[0]);
+    if (pid > 0 && !claimed) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+    return claimed ? pid : -1;
+  }
+  // Kills and reaps a child at the end of its scope.
+  struct Reap {
+    pid_t pid;
+    ~Reap() {
+      if (pid <= 0) return;
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+  };
   static std::vector<fs::path> part_files(const fs::path& folder) {
     std::vector<fs::path> out;
     std::error_code ec;
@@ -193,6 +232,7 @@ TEST_F(JobsMove, AMoveCutOffAfterAnyFileIsFinishedAtTheNextStartAndNoJobIsEverHi
           move_jobs_there(app, ctx, chosen);
         } catch (const Stopped&) {
           stopped = true;
+          app.move_lock.reset();  // the kill lets the mover's lock go
         }
       });
       if (!stopped) {
@@ -377,6 +417,7 @@ TEST_F(JobsMove, AMoveCarriedOnNeverMakesItsNewFolderAgainAndGoesOnOnceThatFolde
     try {
       move_jobs_there(app, ctx, chosen);
     } catch (const Stopped&) {
+      app.move_lock.reset();  // the kill lets the mover's lock go
     }
   });
   ASSERT_TRUE(fs::exists(chosen / "2025-11-02_Dunn.json"));
@@ -482,23 +523,10 @@ TEST_F(JobsMove, ASecondWindowListsBothFoldersWhileTheFirstMovesAndFollowsItToIt
   put_jobs();
   const fs::path chosen = temp.path() / "new";
   one_job_moved_to(chosen);
-  // The first window: a process that runs.
-  const pid_t mover = ::fork();
-  ASSERT_GE(mover, 0);
-  if (mover == 0) {
-    ::pause();
-    ::_exit(0);
-  }
-  struct Reap {
-    pid_t pid;
-    ~Reap() {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, nullptr, 0);
-    }
-  } reap{mover};
-  base::JsonObject by;
-  by.push_back({"process", base::JsonValue(static_cast<std::int64_t>(mover))});
-  record_move_to(chosen, std::move(by));
+  // The first window: a process that runs, and has claimed the move as
+  // the program claims it (its record, its lock).
+  const Reap mover{claiming_child(chosen)};
+  ASSERT_GT(mover.pid, 0);
 
   App second = next_start();
   std::vector<std::function<void()>> started;
@@ -535,6 +563,180 @@ TEST_F(JobsMove, ASecondWindowListsBothFoldersWhileTheFirstMovesAndFollowsItToIt
             "Another window of Plyfold Pro moved the jobs to " + chosen.native() + ".");
 }
 
+// Windows open before another window's move, on one disk and across disks:
+// the second window is a process of its own. The window on the Jobs screen
+// follows the move and makes a new job in the new folder; the window with a
+// job open saves it there; neither makes the old folder again.
+TEST_F(JobsMove, WindowsOpenBeforeAnotherWindowsMoveFollowItAndSaveOnlyWhereFoldersJsonNames) {
+  for (const bool across : {false, true}) {
+    SCOPED_TRACE(across ? "across disks" : "on one disk");
+    const fs::path old = temp.path() / (across ? "jobs across" : "jobs same");
+    const fs::path chosen = temp.path() / "elsewhere" / (across ? "b" : "a") / "Jobs";
+    fs::remove_all(*app.folders_file);
+    put_jobs_in(old);
+    App listing = make_app(old);
+    dress(listing);
+    App editing = make_app(old);
+    dress(editing);
+    frame(listing);
+    frame(editing);
+    const fs::path adams = old / (kJobs[0] + ".json");
+    ui.frame([&](ui::FrameContext& ctx) { ASSERT_TRUE(open_job_screen(editing, ctx, adams)); });
+    ASSERT_TRUE(editing.job_screen);
+
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t mover = ::fork();
+    ASSERT_GE(mover, 0);
+    if (mover == 0) {
+      ::close(ends[0]);
+      App other = make_app(old);
+      dress(other);
+      if (!across) {
+        other.move_jobs = [](const fs::path& from, const fs::path& to,
+                             const std::optional<fs::path>& store, shop::MoveProgress& progress) {
+          shop::FolderOps ops;
+          return shop::move_jobs_folder(from, to, store, ops, &progress);
+        };
+      }
+      frame(other);
+      ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(other, ctx, chosen); });
+      const std::string said = other.jobs_message.value_or("");
+      (void)!::write(ends[1], said.data(), said.size());
+      ::_exit(0);
+    }
+    ::close(ends[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+    ::close(ends[0]);
+    ::waitpid(mover, nullptr, 0);
+    ASSERT_EQ(said, "Your jobs moved to " + chosen.native() + ".");
+    ASSERT_FALSE(fs::exists(old));
+
+    frame(listing);
+    EXPECT_EQ(listing.jobs_folder, chosen);
+    EXPECT_EQ(listed(listing), each_once());
+    EXPECT_EQ(listing.jobs_message,
+              "Another window of Plyfold Pro moved the jobs to " + chosen.native() + ".");
+    frame(editing);
+    EXPECT_EQ(editing.jobs_folder, chosen);
+    EXPECT_EQ(editing.job_screen->file_path, (chosen / (kJobs[0] + ".json")).native());
+    EXPECT_EQ(editing.job_screen->jobs_folder, chosen);
+    screen::save_job(*editing.job_screen, screen::SaveMode::save);
+    EXPECT_EQ(editing.job_screen->message_text, "Saved.");
+    EXPECT_FALSE(fs::exists(old)) << "never made again";
+
+    // A new job of the window that listed the old folder.
+    const auto body = [&](ui::FrameContext& ctx) { app_update(listing, ctx); };
+    open_new_job_form(listing);
+    ASSERT_TRUE(listing.new_job_dialog);
+    listing.new_job_dialog->last_name = "Stalewindow";
+    listing.new_job_dialog->date = "12-30-2026";
+    for (int i = 0; i < 4; ++i) ui.frame(body);
+    const ui::AccessNode* create = ui.ctx.find_node(AccessRole::button, "Create");
+    ASSERT_NE(create, nullptr);
+    ui.click(create->rect, body);
+    EXPECT_TRUE(fs::is_regular_file(chosen / "2026-12-30_stalewindow.json"));
+    EXPECT_FALSE(fs::exists(old)) << "never made again";
+    App next = next_start();
+    frame(next);
+    EXPECT_EQ(next.jobs_folder, chosen);
+    EXPECT_EQ(next.jobs_list.size(), kJobs.size() + 1);
+  }
+}
+
+// One byte at a time between the test and its children.
+struct Pipe {
+  int ends[2] = {-1, -1};
+  Pipe() { EXPECT_EQ(::pipe(ends), 0); }
+  ~Pipe() {
+    for (const int e : ends) {
+      if (e >= 0) ::close(e);
+    }
+  }
+  void put(char c) const { (void)!::write(ends[1], &c, 1); }
+  void put(const std::string& text) const { (void)!::write(ends[1], text.data(), text.size()); }
+  char get() const {
+    char c = 0;
+    return ::read(ends[0], &c, 1) == 1 ? c : '\0';
+  }
+  // What comes until the first zero byte.
+  std::string text() const {
+    std::string out;
+    for (char c; (c = get()) != '\0';) out += c;
+    return out;
+  }
+};
+
+// Two windows, each a process of its own, choose a move at the same
+// instant: the first is held inside its claim, before its record, until
+// the second has looked at folders.json and made its folder; then the
+// first is let go and held again inside its move. Exactly one moves; the other is refused with the
+// sentence of a recorded move and lists both folders until the move ends.
+TEST_F(JobsMove, OfTwoMovesChosenAtOnceOneRunsAndTheOtherIsRefusedAndFollowsIt) {
+  const fs::path old = app.jobs_folder;
+  put_jobs_in(old);
+  const fs::path one = temp.path() / "one" / "Jobs";
+  const fs::path two = temp.path() / "two" / "Jobs";
+  const Pipe from_first;
+  const Pipe to_first;
+  const Pipe from_second;
+  const auto window = [&](const fs::path& to, bool first) {
+    App w = make_app(old);
+    dress(w);
+    if (first) {
+      w.move_claim_between = [&] {
+        from_first.put('c');
+        (void)to_first.get();
+      };
+      w.move_jobs = [&](const fs::path& from, const fs::path& dest,
+                        const std::optional<fs::path>& store, shop::MoveProgress& progress) {
+        from_first.put('m');
+        (void)to_first.get();
+        AcrossDisks ops;
+        return shop::move_jobs_folder(from, dest, store, ops, &progress);
+      };
+    }
+    frame(w);
+    ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(w, ctx, to); });
+    const Pipe& out = first ? from_first : from_second;
+    out.put(w.jobs_message.value_or("") + (w.waiting_for_mover ? " [waits]" : ""));
+    out.put('\0');
+    ::_exit(0);
+  };
+  const pid_t first = ::fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) window(one, true);
+  const Reap reap_first{first};
+  ASSERT_EQ(from_first.get(), 'c');
+  const pid_t second = ::fork();
+  ASSERT_GE(second, 0);
+  if (second == 0) window(two, false);
+  const Reap reap_second{second};
+  // The second has looked at folders.json and made its folder: its claim
+  // comes next, while the first still holds its own.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fs::exists(two) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(fs::exists(two));
+  to_first.put('g');
+  ASSERT_EQ(from_first.get(), 'm');
+  EXPECT_EQ(from_second.text(), "Nothing was moved: the last move of the jobs folder, from " +
+                                    old.native() + " to " + one.native() +
+                                    ", hasn't finished. The jobs folder is still " + old.native() +
+                                    ". [waits]");
+  to_first.put('g');
+  EXPECT_EQ(from_first.text(), "Your jobs moved to " + one.native() + ".");
+  App next = next_start();
+  frame(next);
+  EXPECT_EQ(next.jobs_folder, one);
+  EXPECT_EQ(listed(next), each_once());
+  EXPECT_FALSE(fs::exists(old));
+  EXPECT_FALSE(fs::exists(two)) << "the folder made for the refused move goes again";
+}
+
 TEST_F(JobsMove, AMoveCarriedOnWhoseLastEntryStaysNamesTheFolderInUse) {
   const fs::path old = app.jobs_folder;
   const fs::path chosen = temp.path() / "new";
@@ -555,15 +757,17 @@ TEST_F(JobsMove, AMoveCarriedOnWhoseLastEntryStaysNamesTheFolderInUse) {
 // Across disks, the new disk full after two files.
 class FillsUp final : public shop::FolderOps {
  public:
+  explicit FillsUp(int room = 2) : room_(room) {}
   os::SysResult<void> rename_over(const fs::path&, const fs::path&) override {
     return std::unexpected(os::SysError{EXDEV});
   }
   os::SysResult<std::uint64_t> copy_file(const fs::path& from, const fs::path& to) override {
-    if (++copies_ > 2) return std::unexpected(os::SysError{ENOSPC});
+    if (++copies_ > room_) return std::unexpected(os::SysError{ENOSPC});
     return FolderOps::copy_file(from, to);
   }
 
  private:
+  int room_;
   int copies_ = 0;
 };
 
@@ -595,6 +799,304 @@ TEST_F(JobsMove, JobsLeftInTheOldFolderWhenTheDiskFilledStayListedUntilItHoldsNo
   EXPECT_EQ(listed(next), each_once());
   EXPECT_EQ(jobs_listed_in(next, old), 0u);
   EXPECT_EQ(file_text(*app.folders_file).find(old.native() + "\""), std::string::npos);
+}
+
+// On one disk; just after a.json is renamed into the new folder, another
+// program writes an a.json of its own into the old one.
+class WritesBehind final : public shop::FolderOps {
+ public:
+  os::SysResult<void> rename_over(const fs::path& from, const fs::path& to) override {
+    auto renamed = FolderOps::rename_over(from, to);
+    if (renamed && from.filename() == "a.json") put_file_making_folders(from, job_text("theirs"));
+    return renamed;
+  }
+};
+
+// Jobs a move leaves behind are files of their own: listed whatever their
+// names, now and at the next start, each opening its own file.
+TEST_F(JobsMove, JobsLeftBehindAreListedWhateverTheirNamesEachOpeningItsOwnFile) {
+  for (const bool taken : {false, true}) {
+    SCOPED_TRACE(taken ? "the name was taken in the new folder" : "written again meanwhile");
+    const fs::path old = temp.path() / (taken ? "taken" : "written") / "jobs";
+    const fs::path chosen = temp.path() / (taken ? "taken" : "written") / "new";
+    fs::remove_all(*app.folders_file);
+    App a = make_app(old);
+    dress(a);
+    put_file_making_folders(old / "a.json", job_text(taken ? "mine" : "first"));
+    put_file_making_folders(old / "b.json", job_text("b"));
+    if (taken) put_file_making_folders(chosen / "a.json", job_text("other"));
+    a.move_jobs = [](const fs::path& from, const fs::path& to, const std::optional<fs::path>& store,
+                     shop::MoveProgress& progress) {
+      WritesBehind ops;
+      return shop::move_jobs_folder(from, to, store, ops, &progress);
+    };
+    frame(a);
+    ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(a, ctx, chosen); });
+    ASSERT_EQ(a.jobs_folder, chosen);
+    const auto paths = [](const App& w) {
+      std::vector<fs::path> out;
+      for (const store::JobListEntry& e : w.jobs_list) out.push_back(e.path);
+      std::sort(out.begin(), out.end());
+      return out;
+    };
+    const std::vector<fs::path> both = {old / "a.json", chosen / "a.json", chosen / "b.json"};
+    std::vector<fs::path> expected = both;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(paths(a), expected);
+    App next = next_start();
+    frame(next);
+    EXPECT_EQ(paths(next), expected);
+    ui.frame(
+        [&](ui::FrameContext& ctx) { ASSERT_TRUE(open_job_screen(next, ctx, old / "a.json")); });
+    ASSERT_TRUE(next.job_screen);
+    EXPECT_EQ(next.job_screen->file_path, (old / "a.json").native());
+  }
+}
+
+// folders.json as a move that left jobs in `left` leaves it, the jobs
+// folder holding one job of its own.
+void record_left(const fs::path& folders_file, const fs::path& jobs, const base::JsonValue& left) {
+  store::FoldersFile f;
+  f.jobs_folder = jobs;
+  f.rest.push_back({"jobs_left_in", left});
+  ASSERT_TRUE(store::write_folders_file(folders_file, f));
+}
+
+// A folder of jobs left behind that is away (its drive unplugged) stays
+// recorded, and the Jobs screen says so once; once back, its jobs are
+// listed again. An older version's record (one path as a string) reads.
+TEST_F(JobsMove, AFolderOfJobsLeftBehindThatIsAwayStaysRecordedAndIsListedOnceBack) {
+  const fs::path chosen = temp.path() / "new";
+  const fs::path left = temp.path() / "drive" / "jobs";
+  put_file_making_folders(chosen / "b.json", job_text("b"));
+  put_file_making_folders(left / "a.json", job_text("a"));
+  record_left(*app.folders_file, chosen, base::JsonValue(left.native()));
+  const fs::path away = temp.path() / "drive away";
+  fs::rename(temp.path() / "drive", away);
+  App next = next_start();
+  frame(next);
+  EXPECT_EQ(next.jobs_folder, chosen);
+  EXPECT_EQ(next.jobs_list.size(), 1u);
+  const std::string note = "The jobs a move left in " + left.native() +
+                           " aren't listed while that folder can't be reached.";
+  EXPECT_EQ(next.jobs_message, note);
+  read_jobs_list_again(next);
+  EXPECT_EQ(next.jobs_message, note) << "said once";
+  EXPECT_EQ(shop::jobs_left_in(store::read_folders_file(*app.folders_file).value()),
+            std::vector<fs::path>{left});
+  fs::rename(away, temp.path() / "drive");
+  read_jobs_list_again(next);
+  EXPECT_EQ(next.jobs_list.size(), 2u);
+  EXPECT_EQ(jobs_listed_in(next, left), 1u);
+}
+
+// Two moves that each leave jobs behind, then a look elsewhere: every
+// folder still holding jobs left by a move stays listed.
+TEST_F(JobsMove, EveryFolderOfJobsLeftBehindStaysListedThroughLaterMovesAndLooks) {
+  const fs::path first = app.jobs_folder;
+  put_jobs();
+  const fs::path second = temp.path() / "second";
+  const fs::path third = temp.path() / "third";
+  int room = 2;
+  app.move_jobs = [&room](const fs::path& from, const fs::path& to,
+                          const std::optional<fs::path>& store, shop::MoveProgress& progress) {
+    FillsUp ops(room);
+    return shop::move_jobs_folder(from, to, store, ops, &progress);
+  };
+  frame(app);
+  ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(app, ctx, second); });
+  ASSERT_EQ(app.jobs_folder, second);
+  ASSERT_EQ(jobs_listed_in(app, first), 3u);
+  room = 1;  // the photo, not the job beside it
+  ui.frame([&](ui::FrameContext& ctx) { move_jobs_there(app, ctx, third); });
+  ASSERT_EQ(app.jobs_folder, third);
+  EXPECT_EQ(listed(app), each_once());
+  EXPECT_EQ(jobs_listed_in(app, first), 3u);
+  EXPECT_EQ(jobs_listed_in(app, second), 1u);
+  const fs::path elsewhere = temp.path() / "elsewhere";
+  ui.frame([&](ui::FrameContext& ctx) { just_look_there(app, ctx, elsewhere); });
+  EXPECT_EQ(app.jobs_folder, elsewhere);
+  EXPECT_EQ(listed(app), each_once());
+  EXPECT_EQ(shop::jobs_left_in(store::read_folders_file(*app.folders_file).value()),
+            (std::vector<fs::path>{first, second}));
+  App next = next_start();
+  frame(next);
+  EXPECT_EQ(listed(next), each_once());
+}
+
+// A folder of jobs left behind read from folders.json is checked as a
+// recorded move's new folder is: one that fails is named once and dropped,
+// and nothing of it is listed.
+TEST_F(JobsMove, AFolderOfJobsLeftBehindIsCheckedAsARecordedMovesNewFolderIs) {
+  const fs::path chosen = temp.path() / "new";
+  put_file_making_folders(chosen / "b.json", job_text("b"));
+  put_file_making_folders(*app.own_folder / "settings.json", "{}");
+  put_file_making_folders(fs::current_path() / "jobs-left-test" / "a.json", job_text("a"));
+  struct Case {
+    fs::path left;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"jobs-left-test", "it isn't a full path"},
+      {*app.own_folder, "it is the jobs folder, lies inside or around it, or is Plyfold Pro's own"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left.native());
+    base::JsonArray list;
+    list.push_back(base::JsonValue(c.left.native()));
+    record_left(*app.folders_file, chosen, base::JsonValue(std::move(list)));
+    App next = next_start();
+    frame(next);
+    EXPECT_EQ(next.jobs_list.size(), 1u);
+    EXPECT_EQ(next.jobs_message,
+              "A folder of jobs left behind by a move was dropped: "
+              "folders.json names " +
+                  c.left.native() + ", and " + c.why + ".");
+    EXPECT_TRUE(shop::jobs_left_in(store::read_folders_file(*app.folders_file).value()).empty());
+    App again = next_start();
+    frame(again);
+    EXPECT_FALSE(again.jobs_message);
+  }
+  fs::remove_all(fs::current_path() / "jobs-left-test");
+}
+
+// The window that moves runs in a process space of its own (a container
+// sharing the home folder): its id says nothing here, so the window outside
+// counts it as running while it holds the claim's lock, and carries the move
+// on only once it has gone.
+TEST_F(JobsMove, AMoverInAnotherProcessSpaceCountsAsRunningUntilItsClaimCanBeTaken) {
+  const fs::path old = app.jobs_folder;
+  put_jobs();
+  const fs::path chosen = temp.path() / "new";
+  one_job_moved_to(chosen);
+  const Pipe said;
+  Pipe gate;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0) {
+      said.put('s');
+      ::_exit(77);
+    }
+    const pid_t mover = ::fork();
+    if (mover == 0) {
+      const shop::MoveClaimed mine = shop::claim_new_move(
+          *app.folders_file, old, {chosen, os::folder_id(chosen), shop::this_mover()});
+      said.put(mine.claim == shop::MoveClaim::claimed ? 'y' : 'n');
+      ::close(gate.ends[1]);
+      (void)gate.get();  // until the test lets it go
+      ::_exit(0);
+    }
+    ::close(gate.ends[1]);
+    ::waitpid(mover, nullptr, 0);
+    ::_exit(0);
+  }
+  const char answer = said.get();
+  if (answer == 's') {
+    ::waitpid(child, nullptr, 0);
+    GTEST_SKIP() << "this machine can't give a process a process space of its own";
+  }
+  ASSERT_EQ(answer, 'y');
+  const auto record = shop::recorded_move(store::read_folders_file(*app.folders_file).value());
+  ASSERT_TRUE(record && record->mover);
+  ASSERT_NE(record->mover->boot, shop::this_mover().boot);
+
+  App second = next_start();
+  std::vector<std::function<void()>> started;
+  second.start_move_thread = [&](std::string, std::function<void()> body) {
+    started.push_back(std::move(body));
+    return true;
+  };
+  frame(second);
+  EXPECT_TRUE(started.empty()) << "the same move isn't carried on twice";
+  EXPECT_TRUE(second.waiting_for_mover);
+  EXPECT_EQ(listed(second), each_once());
+
+  // The mover is gone: its claim can be taken, and the move goes on here.
+  ::close(gate.ends[1]);
+  gate.ends[1] = -1;
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  ui.clock += 1.5;
+  frame(second);
+  ASSERT_EQ(started.size(), 1u);
+  started.front()();
+  frame(second);
+  EXPECT_EQ(second.jobs_folder, chosen);
+  EXPECT_EQ(listed(second), each_once());
+}
+
+// A record whose mover names a process with no start time (an older
+// version's, or one written where the start time couldn't be read) doesn't
+// hold the move for ever: no process holds the claim's lock, so the next
+// start carries the move on.
+TEST_F(JobsMove, AMoverWithNoStartTimeDoesntHoldTheMoveForEver) {
+  for (const bool with_started : {false, true}) {
+    SCOPED_TRACE(with_started ? "\"started\": 0" : "no start time");
+    const fs::path old = temp.path() / (with_started ? "jobs0" : "jobs");
+    const fs::path chosen = temp.path() / (with_started ? "new0" : "new");
+    put_jobs_in(old);
+    put_file_making_folders(chosen / "2026-02-11_Baker.json", job_text("2026-02-11_Baker"));
+    fs::remove(old / "2026-02-11_Baker.json");
+    base::JsonObject by;
+    by.push_back({"process", base::JsonValue(std::int64_t{1})});  // a process that runs
+    if (with_started) by.push_back({"started", base::JsonValue(std::int64_t{0})});
+    store::FoldersFile f;
+    f.jobs_folder = old;
+    shop::set_recorded_move(f, chosen);
+    f.rest.push_back({"moving_jobs_by", base::JsonValue(std::move(by))});
+    ASSERT_TRUE(store::write_folders_file(*app.folders_file, f));
+    App next = next_start();
+    frame(next);
+    EXPECT_FALSE(next.waiting_for_mover);
+    EXPECT_EQ(next.jobs_folder, chosen);
+    EXPECT_EQ(listed(next), each_once());
+  }
+}
+
+// A recorded move whose new folder never comes back (the stick is lost)
+// can be given up from Settings, after a question: the record goes and the
+// jobs of the old folder stay listed.
+TEST_F(JobsMove, AMoveWhoseNewFolderIsLostCanBeGivenUpAfterAQuestion) {
+  const fs::path old = app.jobs_folder;
+  put_jobs();
+  const fs::path lost = temp.path() / "stick" / "Jobs";
+  store::FoldersFile f;
+  f.jobs_folder = old;
+  shop::record_move(f, {lost, os::FolderId{1, 2}, std::nullopt});
+  ASSERT_TRUE(store::write_folders_file(*app.folders_file, f));
+  App next = next_start();
+  frame(next);
+  ASSERT_EQ(next.jobs_message,
+            "The last move of the jobs folder didn't finish, and it can't go "
+            "on now: " +
+                lost.native() + " can't be reached. " + old.native() + " holds 4 jobs.");
+  ui.frame([&](ui::FrameContext& ctx) {
+    ASSERT_TRUE(open_job_screen(next, ctx, old / (kJobs[0] + ".json")));
+  });
+  frame(next);
+  ASSERT_TRUE(next.job_screen);
+  EXPECT_EQ(next.job_screen->move_out_of_reach, lost.native());
+  next.job_screen->requests.folder_request = 3;  // Settings' "Give up the move..."
+  frame(next);
+  frame(next);
+  const std::string question = "Give up the move to " + lost.native() + "? The jobs still in " +
+                               old.native() + " stay listed; any already on " + lost.native() +
+                               " stay there.";
+  ASSERT_NE(ui.ctx.find_node(AccessRole::label, question), nullptr);
+  const ui::AccessNode* give_up = ui.ctx.find_node(AccessRole::button, "Give up the move");
+  ASSERT_NE(give_up, nullptr);
+  ui.click(give_up->rect, [&](ui::FrameContext& ctx) { app_update(next, ctx); });
+  EXPECT_FALSE(next.give_up_move_question);
+  EXPECT_EQ(next.job_screen->message_text, "The move to " + lost.native() +
+                                               " was given up. The jobs folder is still " +
+                                               old.native() + ".");
+  const store::FoldersFile after = store::read_folders_file(*app.folders_file).value();
+  EXPECT_FALSE(shop::recorded_move(after));
+  EXPECT_EQ(after.jobs_folder, old);
+  EXPECT_EQ(jobs_listed_in(next, old), 4u);
+  EXPECT_FALSE(fs::exists(lost)) << "nothing made where the stick was";
+  frame(next);
+  EXPECT_FALSE(next.job_screen->move_out_of_reach);
 }
 
 // A big move keeps the window drawing: while the worker moves, no frame

@@ -10,7 +10,9 @@
 // folders.json as the program records it; after each kill the next start
 // is played as the program plays it: the list of both folders shows every
 // job exactly once, the recorded move is carried on to its end, and then
-// the jobs folder holds every job once and no ".part" file is left.
+// the jobs folder holds every job once and no ".part" file is left. Every
+// fourth round two moves of one jobs folder start at the same instant, as
+// two windows choosing "Move my jobs there" at once.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,31 +50,47 @@ class AcrossDisks final : public app::shop::FolderOps {
 // The move as the program makes it: recorded, moved, and the record
 // cleared with the new jobs folder written (or the old one kept when
 // nothing arrived).
+// `carry_on`: the start after a kill, which carries a recorded move on;
+// else a move chosen in a window, refused (3) while another is recorded or
+// after another has moved the jobs.
 inline int recorded_move(const std::filesystem::path& folders_file,
                          const std::filesystem::path& from, const std::filesystem::path& to,
-                         app::shop::FolderOps& ops) {
+                         app::shop::FolderOps& ops, bool carry_on) {
   namespace shop = app::shop;
   auto folders = app::store::read_folders_file(folders_file);
   if (!folders) return 2;
   // The new folder made first, so that the record names that very folder,
   // and this process as the one that moves.
   if (!ops.make_folders(to)) return 2;
-  if (shop::recorded_move(*folders)) {
+  // Held from the claim until the record is cleared.
+  shop::MoveClaimed mine;
+  if (carry_on) {
     // Carried on: claimed as a start claims it.
-    const auto mine =
-        shop::claim_recorded_move(folders_file, shop::this_mover(), ops, shop::mover_runs);
+    mine = shop::claim_recorded_move(folders_file, shop::this_mover(), ops, shop::mover_runs);
     if (mine.claim != shop::MoveClaim::claimed) return 2;
-    folders = app::store::read_folders_file(folders_file);
-    if (!folders) return 2;
   } else {
-    folders->jobs_folder = from;
-    shop::record_move(*folders, {to, ops.folder_id(to), shop::this_mover()});
-    if (!app::store::write_folders_file(folders_file, *folders)) return 2;
+    // Chosen in a window: claimed as the window claims it; another move
+    // recorded meanwhile refuses this one.
+    mine = shop::claim_new_move(folders_file, from, {to, ops.folder_id(to), shop::this_mover()});
+    if (mine.claim == shop::MoveClaim::recorded || mine.claim == shop::MoveClaim::elsewhere) {
+      return 3;
+    }
+    if (mine.claim != shop::MoveClaim::claimed) return 2;
   }
   const shop::MoveReport report = shop::move_jobs_folder(from, to, std::nullopt, ops);
-  folders->jobs_folder = shop::nothing_arrived(report) ? from : to;
-  shop::set_recorded_move(*folders, std::nullopt);
-  if (!app::store::write_folders_file(folders_file, *folders)) return 2;
+  int written = 0;
+  shop::under_claim_lock(folders_file, [&] {
+    folders = app::store::read_folders_file(folders_file);
+    if (!folders) {
+      written = 2;
+      return;
+    }
+    folders->jobs_folder = shop::nothing_arrived(report) ? from : to;
+    shop::set_recorded_move(*folders, std::nullopt);
+    if (!app::store::write_folders_file(folders_file, *folders)) written = 2;
+    mine.held.reset();
+  });
+  if (written != 0) return written;
   return report.nothing_moved || !report.not_moved.empty() ? 1 : 0;
 }
 
@@ -80,7 +98,7 @@ inline int move_folder(const std::filesystem::path& from, const std::filesystem:
                        const std::optional<std::filesystem::path>& folders_file) {
   if (::write(1, "start\n", 6) != 6) return 2;
   AcrossDisks ops;
-  if (folders_file) return recorded_move(*folders_file, from, to, ops);
+  if (folders_file) return recorded_move(*folders_file, from, to, ops, false);
   const auto report = app::shop::move_jobs_folder(from, to, std::nullopt, ops);
   return report.nothing_moved || !report.not_moved.empty() ? 1 : 0;
 }
@@ -178,7 +196,7 @@ inline std::string check_next_start(const std::filesystem::path& folders_file,
       folders->jobs_folder = to;
       shop::set_recorded_move(*folders, std::nullopt);
       if (!app::store::write_folders_file(folders_file, *folders)) return "folders.json unwritten";
-    } else if (recorded_move(folders_file, from, to, ops) != 0) {
+    } else if (recorded_move(folders_file, from, to, ops, true) != 0) {
       return "the carried-on move didn't end";
     }
     ++carried_on;
@@ -270,6 +288,52 @@ inline std::string check_start_beside_mover(const std::filesystem::path& folders
   return check_listed_once(both, jobs);
 }
 
+// Two windows choose a move of one jobs folder at the same instant, into
+// two folders: exactly one moves every job, the other is refused (3) and
+// moves nothing, and folders.json names the first one's folder.
+inline std::string check_two_moves_at_once(const std::string& self,
+                                           const std::filesystem::path& base,
+                                           const std::vector<MoveJob>& jobs) {
+  namespace fs = std::filesystem;
+  const fs::path from = base / "jobs";
+  const fs::path folders_file = base / "folders.json";
+  const fs::path targets[2] = {base / "one", base / "two"};
+  ChildRun runs[2];
+  for (int i = 0; i < 2; ++i) {
+    runs[i] =
+        start_child(self, {"move", from.native(), targets[i].native(), folders_file.native()});
+    if (runs[i].pid < 0) return "no child";
+  }
+  int codes[2] = {-1, -1};
+  for (int i = 0; i < 2; ++i) {
+    char buffer[64];
+    while (::read(runs[i].out, buffer, sizeof buffer) > 0) {
+    }
+    ::close(runs[i].out);
+    int status = 0;
+    ::waitpid(runs[i].pid, &status, 0);
+    if (WIFEXITED(status)) codes[i] = WEXITSTATUS(status);
+  }
+  const bool first_won = codes[0] == 0 && codes[1] == 3;
+  if (!first_won && !(codes[0] == 3 && codes[1] == 0)) {
+    return "the two moves ended with " + std::to_string(codes[0]) + " and " +
+           std::to_string(codes[1]);
+  }
+  const fs::path& won = targets[first_won ? 0 : 1];
+  const fs::path& lost = targets[first_won ? 1 : 0];
+  for (const MoveJob& job : jobs) {
+    if (bytes_of(won / job.name) != job.bytes) return job.name + " isn't whole in " + won.native();
+    if (bytes_of(lost / job.name) || bytes_of(from / job.name)) {
+      return job.name + " is in another folder too";
+    }
+  }
+  const auto folders = app::store::read_folders_file(folders_file);
+  if (!folders || folders->jobs_folder != won || app::shop::recorded_move(*folders)) {
+    return "folders.json doesn't name the folder that won";
+  }
+  return "";
+}
+
 inline int drive_move(std::uint64_t seed, std::uint64_t rounds) {
   namespace fs = std::filesystem;
   if (seed == 0) {
@@ -323,10 +387,23 @@ inline int drive_move(std::uint64_t seed, std::uint64_t rounds) {
     }
   }
   std::uint64_t carried_on = 0;
+  std::uint64_t twins = 0;
   for (std::uint64_t round = 0; round < rounds; ++round) {
     const fs::path from = base / std::to_string(round) / "jobs";
     const fs::path to = base / std::to_string(round) / "new";
     if (!fill(from)) return 2;
+    // Every fourth round two windows choose a move at once.
+    if (round % 4 == 3) {
+      if (const std::string problem = check_two_moves_at_once(self, from.parent_path(), jobs);
+          !problem.empty()) {
+        std::printf("FAIL at two moves at once in round %llu: %s\n",
+                    static_cast<unsigned long long>(round), problem.c_str());
+        return 1;
+      }
+      ++twins;
+      fs::remove_all(base / std::to_string(round));
+      continue;
+    }
     const fs::path folders_file = base / std::to_string(round) / "folders.json";
     ChildRun run = start_child(self, {"move", from.native(), to.native(), folders_file.native()});
     if (run.pid < 0) return 2;
@@ -378,8 +455,9 @@ inline int drive_move(std::uint64_t seed, std::uint64_t rounds) {
     }
     fs::remove_all(base / std::to_string(round));
   }
-  std::printf("ok: %llu moves killed, %llu carried on at the next start\n",
-              static_cast<unsigned long long>(rounds), static_cast<unsigned long long>(carried_on));
+  std::printf("ok: %llu moves killed, %llu carried on at the next start, %llu twice at once\n",
+              static_cast<unsigned long long>(rounds - twins),
+              static_cast<unsigned long long>(carried_on), static_cast<unsigned long long>(twins));
   fs::remove_all(base);
   return 0;
 }

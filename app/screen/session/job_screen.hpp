@@ -136,7 +136,9 @@ struct JobScreenRequests {
   std::uint8_t sheet_request = 2;  // 0 choose the picture, 1 take it off, 2 none
   bool library_changed = false;    // `products` holds the new library
   bool store_changed = false;
-  std::uint8_t folder_request = 255;  // 0 jobs folder, 1 shared folder, 2 shop files, 255 none
+  // 0 jobs folder, 1 shared folder, 2 shop files, 3 give up the recorded
+  // move, 255 none
+  std::uint8_t folder_request = 255;
   std::optional<ReopenRequest> reopen_request;
   bool covered = false;  // a window of the App lies over the job screen this frame
 };
@@ -221,6 +223,9 @@ struct JobScreen {
   std::string file_path;
   SheetPanel sheet;  // the measure-sheet photo and its panel; its path is the file
   std::filesystem::path jobs_folder;
+  // The new folder of a recorded move that can't be reached, as shown:
+  // Settings offers to give the move up.
+  std::optional<std::string> move_out_of_reach;
   std::optional<std::string> last_file_text;  // the job file's text as last read or saved
   AutosaveState autosave;
   std::optional<RecoveryOffer> recovery_offer;

@@ -26,7 +26,7 @@ struct WidthRule {
 };
 
 // In the order of DialogName; a fixed width is least and greatest at once.
-constexpr std::array<WidthRule, 9> width_rules{{
+constexpr std::array<WidthRule, 10> width_rules{{
     {"shared folder seed ask", 300, 460},
     {"jobs folder ask", 300, 460},
     {"new job", 300, 420},
@@ -36,6 +36,7 @@ constexpr std::array<WidthRule, 9> width_rules{{
     {"differs", 440, 440},
     {"unsaved", 400, 400},
     {"leave draw by wall", 300, 400},
+    {"give up move ask", 300, 460},
 }};
 
 const WidthRule& rule_of(DialogName name) { return width_rules[static_cast<std::size_t>(name)]; }

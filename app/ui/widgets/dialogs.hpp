@@ -41,6 +41,7 @@ enum class DialogName : std::uint8_t {
   differs,        // "differs"
   unsaved,        // "unsaved"
   leave_by_wall,  // "leave draw by wall"
+  give_up_move,   // "give up move ask"
 };
 
 std::string_view modal_id(DialogName name);

@@ -155,6 +155,27 @@ void jobs_folder_question_buttons(FrameContext& ctx, const DialogLook& dl,
   }
 }
 
+std::string give_up_move_text(std::string_view to, std::string_view from) {
+  return "Give up the move to " + std::string(to) + "? The jobs still in " + std::string(from) +
+         " stay listed; any already on " + std::string(to) + " stay there.";
+}
+
+void give_up_move_body(FrameContext& ctx, const DialogLook& dl, std::string_view question,
+                       GiveUpMoveAnswer& answer) {
+  const BodySpacing spacing;
+  text_block(ctx, dl, question, StyleName::body, dl.colors.ink);
+  gap(dl, LengthName::space_4);
+  const ButtonRowSize row = outside_row(dl.theme, false);
+  if (primary_button(ctx, dl.look, dl.colors, dl.id.with("give up"), "Give up the move", row)
+          .clicked) {
+    answer.give_up = true;
+  }
+  next_in_row(row);
+  if (row_button(ctx, dl.look, dl.colors, dl.id.with("cancel"), "Cancel", row).clicked) {
+    answer.cancelled = true;
+  }
+}
+
 void save_conflict_body(FrameContext& ctx, const DialogLook& dl, std::string_view first,
                         std::string_view second, ConflictChoice& answer) {
   const BodySpacing spacing;

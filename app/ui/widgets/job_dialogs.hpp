@@ -49,6 +49,13 @@ enum class NewJobAnswer : std::uint8_t { cancel = 0, create = 1, none = 2 };
 enum class LeaveByWallChoice : std::uint8_t { keep_drawing = 0, drop_them = 1, none = 255 };
 
 // The answer of each dialog when Escape or a click outside closes it.
+// Giving up a recorded move whose new folder can't be reached.
+struct GiveUpMoveAnswer {
+  bool give_up = false;
+  bool cancelled = false;
+  friend bool operator==(const GiveUpMoveAnswer&, const GiveUpMoveAnswer&) = default;
+};
+inline constexpr GiveUpMoveAnswer give_up_move_close_answer{false, true};
 inline constexpr SeedFlags seed_close_answer{false, true};
 inline constexpr JobsFolderAnswer jobs_folder_close_answer{FolderChoice::none, true};
 inline constexpr ConflictChoice conflict_close_answer = ConflictChoice::cancel;
@@ -81,6 +88,12 @@ void jobs_folder_question_body(FrameContext& ctx, const DialogLook& dl, std::str
                                std::string_view current, JobsFolderAnswer& answer);
 void jobs_folder_question_buttons(FrameContext& ctx, const DialogLook& dl,
                                   JobsFolderAnswer& answer);
+
+// "Give up the move to <to>? The jobs still in <from> stay listed; any
+// already on <to> stay there." with "Give up the move" and "Cancel".
+std::string give_up_move_text(std::string_view to, std::string_view from);
+void give_up_move_body(FrameContext& ctx, const DialogLook& dl, std::string_view question,
+                       GiveUpMoveAnswer& answer);
 
 // "This job was saved somewhere else" with its two paragraphs.
 void save_conflict_body(FrameContext& ctx, const DialogLook& dl, std::string_view first,

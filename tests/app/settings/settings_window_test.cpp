@@ -288,6 +288,21 @@ TEST_F(SettingsPanel, TheShopFilesChoiceAsksOnlyForAChange) {
   EXPECT_EQ(js.requests.folder_request, 2);
 }
 
+// While a recorded move's new folder can't be reached, the jobs folder's
+// card says so and offers to give the move up; otherwise it offers nothing.
+TEST_F(SettingsPanel, AMoveOutOfReachCanBeGivenUpFromTheJobsFolderCard) {
+  js.settings_scope = SettingsScope::ShopDefaults;
+  js.settings_search = "jobs folder";
+  frame();
+  EXPECT_EQ(node(ui::AccessRole::button, "Give up the move..."), nullptr);
+  js.move_out_of_reach = "/media/stick/Jobs";
+  frame();
+  const ui::AccessNode* give_up = node(ui::AccessRole::button, "Give up the move...");
+  ASSERT_NE(give_up, nullptr);
+  click(give_up->rect);
+  EXPECT_EQ(js.requests.folder_request, 3);
+}
+
 TEST_F(SettingsPanel, RetryGraphicsOnlyForTheFallbacksAndThenItsNote) {
   js.settings_scope = SettingsScope::ShopDefaults;
   js.settings_search = "graphics";
