@@ -39,10 +39,9 @@ void divider(const screen::PanelArgs& args) {
                                       ui::im_color(colors.row_border), line);
 }
 
-// What a measured height depends on besides itself: what is picked, the
-// panel's width and whether the summary is open.
-std::uint64_t settle_inputs(const screen::JobScreen& js, float width, bool open) {
-  ui::UiId key = ui::id("properties inputs", std::bit_cast<std::uint32_t>(width), open);
+// What is picked, as one key: the rooms, door, window, furniture, wall or
+// flight.
+ui::UiId pick_key(const screen::JobScreen& js, ui::UiId key) {
   for (const std::string& id : js.picked_rooms.ids) key = key.with(id);
   if (js.picked_door)
     key = key.with("door").with(js.picked_door->room_id).with(js.picked_door->opening_id);
@@ -51,7 +50,26 @@ std::uint64_t settle_inputs(const screen::JobScreen& js, float width, bool open)
     key = ui::id("furniture", key, js.picked_furniture->index).with(js.picked_furniture->room);
   if (js.picked_leftover_wall) key = key.with("wall").with(js.picked_leftover_wall->room_id);
   if (js.picked_flight) key = key.with("flight").with(*js.picked_flight);
-  return key.value();
+  return key;
+}
+
+// What a measured height depends on besides itself: what is picked, the
+// panel's width and whether the summary is open.
+std::uint64_t settle_inputs(const screen::JobScreen& js, float width, bool open) {
+  return pick_key(js, ui::id("properties inputs", std::bit_cast<std::uint32_t>(width), open))
+      .value();
+}
+
+// A new pick's details open at their top: the area's id is the same for
+// every pick, so ImGui would keep the last pick's scroll.
+void scroll_to_top_on_new_pick(const screen::JobScreen& js, ui::FrameContext& ctx) {
+  const ui::UiId stored_id = ui::id("picked details pick");
+  const std::uint64_t now = pick_key(js, ui::id("picked details")).value();
+  if (ctx.memory.stored<std::uint64_t>(stored_id) == now) return;
+  ctx.memory.store(stored_id, now);
+  ImGui::SetScrollY(0);
+  // The scroll moves in the next frame.
+  ctx.request_repaint();
 }
 
 // Stores a height measured under the id when it settles so; then the frame
@@ -159,6 +177,7 @@ void properties_body(screen::JobScreen& js, ui::FrameContext& ctx, const screen:
     const float divider_height = std::max(static_cast<float>(colors_of(args).stroke_rule), 1.0f);
     const float details = bottom - std::max(foot, 32.0f) - top - 2 * spacing - divider_height;
     area_in_child("picked details", ctx, args, {width, details}, [&] {
+      scroll_to_top_on_new_pick(js, ctx);
       if (parts.picked_item_details) parts.picked_item_details(js, ctx, args);
     });
     divider(args);

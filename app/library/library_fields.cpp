@@ -81,7 +81,7 @@ void library_field_caption(ui::FrameContext& ctx, const RowLook& rl, ui::UiId id
 
 LibraryFieldReport library_text_field(ui::FrameContext& ctx, const RowLook& rl, LibraryField field,
                                       std::string& text, bool refused, bool take_focus,
-                                      bool select_all) {
+                                      bool select_all, bool text_under) {
   const LibraryFieldInfo info = library_field_info(field);
   const ui::UiId id = ui::id("library field", static_cast<std::uint8_t>(field));
   ImFont* font = ui::style_font(rl.look, rl.theme, StyleName::body);
@@ -111,9 +111,9 @@ LibraryFieldReport library_text_field(ui::FrameContext& ctx, const RowLook& rl, 
   ImGui::PopStyleColor();
   ImGui::PopStyleVar();
   ctx.memory.store(id.with("active"), active);
-  // A refusal shows under the field: its help goes over it.
+  // A refusal or a note shows under the field: its help goes over it.
   ImFont* small = ui::style_font(rl.look, rl.theme, StyleName::small);
-  if (refused) {
+  if (refused || text_under) {
     ui::with_hover_help_above(ctx, r, info.help, small);
   } else {
     ui::with_hover_help(ctx, r, info.help, small);
@@ -197,7 +197,8 @@ SwatchRowReport library_swatch_row(ui::FrameContext& ctx, const RowLook& rl, std
   }
   // The code field follows the square.
   ImGui::SameLine(0, length(rl, LengthName::space_2));
-  report.field = library_text_field(ctx, rl, LibraryField::color, text, refused, take_focus, false);
+  report.field =
+      library_text_field(ctx, rl, LibraryField::color, text, refused, take_focus, false, refused);
   return report;
 }
 

@@ -49,10 +49,11 @@ struct LibraryFieldReport {
   bool changed = false;
 };
 // The field over `text`; takes the focus when `take_focus` (selecting all
-// when `select_all`); outlined in warn-ring while `refused`.
+// when `select_all`); outlined in warn-ring while `refused`. Its help shows
+// over it while a refusal or a note stands under it (`text_under`).
 LibraryFieldReport library_text_field(ui::FrameContext& ctx, const RowLook& rl, LibraryField field,
                                       std::string& text, bool refused, bool take_focus,
-                                      bool select_all);
+                                      bool select_all, bool text_under);
 
 // The colour button "Pick the swatch's color" that opens the picker under
 // it and, after it, the swatch's code field. A colour picked this frame is

@@ -31,11 +31,14 @@ constexpr float value_column = 220;
 constexpr float field_gap = 8;
 
 // One field's row; true when it lost the focus (or took a picked colour).
+// A note shown under the field (`note_under`), as a refusal is, keeps the
+// field's help over it.
 bool field_row(ui::FrameContext& ctx, const RowLook& rl, LibraryPage& page, LibraryField field,
-               bool hard) {
+               bool hard, bool note_under) {
   const LibraryFieldInfo info = library_field_info(field);
   std::string& text = page.typed[field];
   const bool refused = page.messages.contains(field);
+  const bool text_under = refused || note_under;
   const bool take_focus = page.focus_field == library_field_byte(field);
   const bool select_all = take_focus && page.select_name;
   if (take_focus) {
@@ -54,13 +57,14 @@ bool field_row(ui::FrameContext& ctx, const RowLook& rl, LibraryPage& page, Libr
           report = swatch.field;
           picked = swatch.picked;
         } else {
-          report = library_text_field(ctx, rl, field, text, refused, take_focus, select_all);
+          report =
+              library_text_field(ctx, rl, field, text, refused, take_focus, select_all, text_under);
         }
         return report.response;
       },
       [&](std::string_view label, std::string_view hint, float height, const ui::Response&) {
         library_field_caption(ctx, rl, row_id, label, hint, height,
-                              base::trim(text).empty() || report.focused, refused);
+                              base::trim(text).empty() || report.focused, text_under);
       });
   if (report.changed || picked) page.pending.insert(field);
   if (refused) {
@@ -148,14 +152,17 @@ void show_library_form(ui::FrameContext& ctx, const RowLook& rl, const LibrarySh
   for (const LibraryField field : library_form_fields(library_kind_of(product))) {
     if (!first) gap(field_gap);
     first = false;
-    if (field_row(ctx, rl, page, field, hard)) page.commit_field = library_field_byte(field);
     // The list row shows the waste in force; an empty box says where it
     // comes from.
-    if (hard && field == LibraryField::waste) {
-      if (const std::optional<std::string> waste = waste_help_text(product, std::nullopt)) {
-        gap(gap_of(rl, LengthName::space_1));
-        text_line(ctx, rl, ui::id("library form waste"), StyleName::small, rl.colors.muted, *waste);
-      }
+    const std::optional<std::string> waste = hard && field == LibraryField::waste
+                                                 ? waste_help_text(product, std::nullopt)
+                                                 : std::nullopt;
+    if (field_row(ctx, rl, page, field, hard, waste.has_value())) {
+      page.commit_field = library_field_byte(field);
+    }
+    if (waste) {
+      gap(gap_of(rl, LengthName::space_1));
+      text_line(ctx, rl, ui::id("library form waste"), StyleName::small, rl.colors.muted, *waste);
     }
   }
 

@@ -235,6 +235,8 @@ GuideOutcome getting_started_window(std::uint8_t& step, std::uint8_t& state, ui:
 
   // The buttons: Skip at the left; from the right edge leftwards the
   // primary button, the plain Done (last step with a sample), then Back.
+  // The row stands just over the guide's bottom border: their help goes
+  // over it, where it stays inside the guide.
   const float gap = theme.length(ui::LengthName::space_2);
   const float h = theme.length(ui::LengthName::control_h);
   ImFont* small = look.font(look.text.small);
@@ -242,7 +244,8 @@ GuideOutcome getting_started_window(std::uint8_t& step, std::uint8_t& state, ui:
   const float row_top = ImGui::GetCursorScreenPos().y;
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {gap, gap});
   const ui::Response skip = ui::text_button(ctx, look, guide.with("skip"), "Skip the guide");
-  ui::with_hover_help(ctx, skip, "Close the guide: Help, at the top, brings it back (Esc)", small);
+  ui::with_hover_help_above(ctx, skip, "Close the guide: Help, at the top, brings it back (Esc)",
+                            small);
   if (skip.clicked) outcome = GuideOutcome::skipped;
 
   const std::string_view primary = !last ? "Next" : sample_found ? "Open a sample job" : "Done";
@@ -254,17 +257,17 @@ GuideOutcome getting_started_window(std::uint8_t& step, std::uint8_t& state, ui:
   const ui::Response main =
       ui::accent_button(ctx, look, colors, guide.with("primary"), primary, true, primary_w, h);
   if (!last) {
-    ui::with_hover_help(
+    ui::with_hover_help_above(
         ctx, main, "Go on to step " + of_nine(static_cast<std::uint8_t>(step + 2)) + " (Enter)",
         small);
     if (main.clicked) move = 1;
   } else if (sample_found) {
-    ui::with_hover_help(
+    ui::with_hover_help_above(
         ctx, main, "Opens a practice job that came with Plyfold Pro. Not one of yours. (Enter)",
         small);
     if (main.clicked) outcome = GuideOutcome::open_sample;
   } else {
-    ui::with_hover_help(ctx, main, "Close the guide and start working (Enter)", small);
+    ui::with_hover_help_above(ctx, main, "Close the guide and start working (Enter)", small);
     if (main.clicked) outcome = GuideOutcome::done;
   }
   if (last && sample_found) {
@@ -272,7 +275,7 @@ GuideOutcome getting_started_window(std::uint8_t& step, std::uint8_t& state, ui:
     ImGui::SetCursorScreenPos({x, row_top});
     const ui::Response done =
         ui::text_button(ctx, look, guide.with("done"), "Done", true, done_w, h);
-    ui::with_hover_help(ctx, done, "Close the guide and start working", small);
+    ui::with_hover_help_above(ctx, done, "Close the guide and start working", small);
     if (done.clicked) outcome = GuideOutcome::done;
   }
   x -= gap + back_w;
@@ -280,10 +283,10 @@ GuideOutcome getting_started_window(std::uint8_t& step, std::uint8_t& state, ui:
   const bool can_go_back = step > 0;
   const ui::Response back =
       ui::text_button(ctx, look, guide.with("back"), "Back", can_go_back, back_w, h);
-  ui::with_hover_help(ctx, back,
-                      can_go_back ? "Go back to step " + of_nine(step) + " (Left arrow)"
-                                  : std::string("This is the first step."),
-                      small);
+  ui::with_hover_help_above(ctx, back,
+                            can_go_back ? "Go back to step " + of_nine(step) + " (Left arrow)"
+                                        : std::string("This is the first step."),
+                            small);
   if (back.clicked && can_go_back) move = -1;
   ImGui::PopStyleVar();
 

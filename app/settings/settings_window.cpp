@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "app/os/product_name.hpp"
@@ -284,6 +285,11 @@ void settings_window_contents(screen::JobScreen& js, ui::FrameContext& ctx, cons
     ui::store_settings_group_unfolded(ctx.memory, seam_rules_group, true);
   }
   ImGui::BeginChild("settings page", {0, 0}, false, ImGuiWindowFlags_None);
+  // A link to a group scrolls to it itself.
+  if (std::exchange(js.settings_page_to_top, false) && !js.settings_to_seam_rules) {
+    ImGui::SetScrollY(0);
+    ctx.request_repaint();  // the scroll moves in the next frame
+  }
   settings_page(ctx, look, theme, colors, page,
                 std::max(0.0f, width - ImGui::GetStyle().ScrollbarSize));
   ImGui::EndChild();

@@ -85,6 +85,35 @@ class LibraryForm : public test::AppTest {
     return shop::read_products_file(*app.products_path).products;
   }
 
+  // The help of the Waste % field and of its label, each rested on, never
+  // covers the text under the field, and stays inside the window.
+  void expect_waste_help_clear_of(std::string_view under) {
+    settle();
+    const AccessNode* text = node(AccessRole::label, under);
+    ASSERT_NE(text, nullptr) << under;
+    const Rect message = text->rect;
+    for (const AccessRole role : {AccessRole::text_field, AccessRole::label}) {
+      const AccessNode* target = node(role, "Waste %");
+      ASSERT_NE(target, nullptr);
+      const Rect over = target->rect;
+      ui.move_to(over.left + 4, (over.top + over.bottom) / 2);
+      std::optional<Rect> tip;
+      for (int i = 0; i < 40 && !tip; ++i) {
+        draw();
+        for (const AccessNode& n : log) {
+          if (n.role == AccessRole::tooltip) tip = n.rect;
+        }
+      }
+      ASSERT_TRUE(tip) << "help shows";
+      const bool covers = tip->left < message.right && message.left < tip->right &&
+                          tip->top < message.bottom && message.top < tip->bottom;
+      EXPECT_FALSE(covers) << "the help over \"" << under << "\"";
+      EXPECT_LE(tip->right, ImGui::GetIO().DisplaySize.x - 8 + 0.5f);
+      ui.move_to(5, 5);
+      settle();
+    }
+  }
+
   std::vector<AccessNode> log;
 };
 
@@ -168,37 +197,22 @@ TEST_F(LibraryForm, AnEmptyWasteBoxSaysWhereTheWasteComesFrom) {
   EXPECT_NE(node(AccessRole::label, "Waste: 10%, yours. Clear it for the default, 5%."), nullptr);
 }
 
-// A refused Waste %: the help of the field and of its label never covers
-// the refusal under them, and stays inside the window.
+// A refused Waste %: the help never covers the refusal under the field.
 TEST_F(LibraryForm, TheWasteHelpKeepsClearOfItsRefusal) {
   open_hard_surface(named("Oak"));
   type_into("Waste %", "150");
   leave_field();
-  settle();
-  const AccessNode* refusal =
-      node(AccessRole::label, "Waste is a percent from 0 to 100, like 10 or 7.5.");
-  ASSERT_NE(refusal, nullptr);
-  const Rect message = refusal->rect;
-  for (const AccessRole role : {AccessRole::text_field, AccessRole::label}) {
-    const AccessNode* target = node(role, "Waste %");
-    ASSERT_NE(target, nullptr);
-    const Rect over = target->rect;
-    ui.move_to(over.left + 4, (over.top + over.bottom) / 2);
-    std::optional<Rect> tip;
-    for (int i = 0; i < 40 && !tip; ++i) {
-      draw();
-      for (const AccessNode& n : log) {
-        if (n.role == AccessRole::tooltip) tip = n.rect;
-      }
-    }
-    ASSERT_TRUE(tip) << "help shows";
-    const bool covers = tip->left < message.right && message.left < tip->right &&
-                        tip->top < message.bottom && message.top < tip->bottom;
-    EXPECT_FALSE(covers) << "the help over the refusal";
-    EXPECT_LE(tip->right, ImGui::GetIO().DisplaySize.x - 8 + 0.5f);
-    ui.move_to(5, 5);
-    settle();
-  }
+  expect_waste_help_clear_of("Waste is a percent from 0 to 100, like 10 or 7.5.");
+}
+
+// Nothing refused: the help never covers the note under the empty box
+// that says where the waste comes from.
+TEST_F(LibraryForm, TheWasteHelpKeepsClearOfItsNote) {
+  job::Product oak = named("Oak");
+  oak.plank_width = "7 1/2\"";
+  oak.plank_length = "48\"";
+  open_hard_surface(oak);
+  expect_waste_help_clear_of("Waste: 5% by the plank's size. Type over it to use yours.");
 }
 
 TEST_F(LibraryForm, AnUnpickedMatchSaysHowItIsTakenUntilOneIsPicked) {

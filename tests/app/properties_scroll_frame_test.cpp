@@ -34,6 +34,16 @@ class PropertiesScroll : public ::testing::Test {
     };
     ui.own_window = false;
   }
+  // Den's door picked from its room's panel.
+  void pick_dens_door() {
+    job::Job den = test::den_with_a_door();
+    den.layout = job::Layout{};
+    den.layout->carpet = true;
+    open(screen::editor_from_job(den, job::Settings{}));
+    plan::walls::set_picked_rooms(js.picked_rooms, std::vector<std::string>{"D1"});
+    frames();
+    click(ui::AccessRole::button, "Door 1: 3'0");
+  }
   void frames(int n = 3) {
     for (int i = 0; i < n; ++i) {
       ui.frame([&](ui::FrameContext& ctx) { screen::job_screen_frame(js, ctx, ui.look, parts); });
@@ -87,15 +97,45 @@ class PropertiesScroll : public ::testing::Test {
 // The door's panel: its room's name and Delete door, then its heights
 // down to the Molding row.
 TEST_F(PropertiesScroll, ThePickedDoorsLastRowScrollsWhollyIntoView) {
-  job::Job den = test::den_with_a_door();
-  den.layout = job::Layout{};
-  den.layout->carpet = true;
-  open(screen::editor_from_job(den, job::Settings{}));
-  plan::walls::set_picked_rooms(js.picked_rooms, std::vector<std::string>{"D1"});
-  frames();
-  click(ui::AccessRole::button, "Door 1: 3'0");
+  pick_dens_door();
   ASSERT_TRUE(js.picked_door);
   expect_last_row_whole(ui::AccessRole::label, "Molding");
+}
+
+// With the door's Width card open the panel grows by the card: scrolled to
+// its end, the Molding row still shows whole, and the room's name and
+// Delete door above it too.
+TEST_F(PropertiesScroll, ThePickedDoorsLastRowShowsWholeWithItsWidthCardOpen) {
+  pick_dens_door();
+  ASSERT_TRUE(js.picked_door);
+  js.door_typing = screen::TypedDoorValue{};
+  frames();
+  expect_last_row_whole(ui::AccessRole::label, "Molding");
+}
+
+// Each pick's details open at their top, whatever the last pick's were
+// scrolled to: the door's panel scrolled to its end, then its room picked,
+// then the door again.
+TEST_F(PropertiesScroll, ANewPickOpensItsDetailsAtTheirTop) {
+  pick_dens_door();
+  ASSERT_TRUE(js.picked_door);
+  const screen::OpeningRef door = *js.picked_door;
+  const ui::Rect area = scrolled_to_end();
+  const auto first_row_top = [&](ui::AccessRole role, std::string_view label) {
+    const ui::AccessNode* row = ui.ctx.find_node(role, label);
+    EXPECT_NE(row, nullptr) << label;
+    return row ? row->rect.top : -1.0f;
+  };
+  ASSERT_LT(first_row_top(ui::AccessRole::label, "Door"), area.top);
+
+  js.picked_door.reset();
+  plan::walls::set_picked_rooms(js.picked_rooms, std::vector<std::string>{"D1"});
+  frames();
+  EXPECT_GE(first_row_top(ui::AccessRole::text_field, "Room name"), area.top);
+  scrolled_to_end();
+  click(ui::AccessRole::button, "Door 1: 3'0");
+  ASSERT_EQ(js.picked_door, door);
+  EXPECT_GE(first_row_top(ui::AccessRole::label, "Door"), area.top);
 }
 
 // Lopez's Bedroom 2 in the Cuts view ends with its narrow strip's

@@ -358,8 +358,8 @@ void paint_rubber_bands(const screen::JobScreen& screen, const CanvasPainter& ca
     dashed_box(canvas, ordered_box(a, b), 1.6f);
     const std::int64_t w = abs_difference(draw->snap.point.x, draw->first.x);
     const std::int64_t l = abs_difference(draw->snap.point.y, draw->first.y);
-    label_box(canvas, {b.x + 12, b.y - 28},
-              units::length_text_whole_inches(w) + " x " + units::length_text_whole_inches(l));
+    corner_label(canvas, b,
+                 units::length_text_whole_inches(w) + " x " + units::length_text_whole_inches(l));
   } else if (const auto* box = std::get_if<screen::BoxSelectDrag>(&*screen.canvas_drag)) {
     const ui::Rect r =
         ordered_box(plan_to_screen(canvas, box->start), plan_to_screen(canvas, box->current));
@@ -386,7 +386,7 @@ void paint_split_preview(const screen::JobScreen& screen, const CanvasPainter& c
   // A dot as wide as a 3.5-point stroke.
   fill_disc(canvas.painter, first, 1.75f, accent);
   dashed_screen_line(canvas, first, at, accent, 1.8f, 6, 4);
-  label_box(canvas, {at.x + 12, at.y - 28}, split_cut_length_text(*cut));
+  corner_label(canvas, at, split_cut_length_text(*cut));
 }
 
 // 12: the merge being edited, its floor dashed.

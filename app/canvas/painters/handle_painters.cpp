@@ -250,14 +250,37 @@ ui::Rect label_box(const CanvasPainter& canvas, ScreenPoint top_left, std::strin
   return box;
 }
 
+namespace {
+
+// The label's corner at `wanted`, each side taken from `flipped` where the
+// label would run within 8 points of the canvas's edges there, then kept
+// 8 points inside (the left and top edges winning in a canvas too small).
+ScreenPoint label_spot(const ui::Rect& canvas, ScreenPoint wanted, ScreenPoint flipped,
+                       ScreenPoint size) {
+  ScreenPoint at = wanted;
+  if (at.x + size.x > canvas.right - 8 || at.x < canvas.left + 8) at.x = flipped.x;
+  if (at.y + size.y > canvas.bottom - 8 || at.y < canvas.top + 8) at.y = flipped.y;
+  at.x = std::max(std::min(at.x, canvas.right - 8 - size.x), canvas.left + 8);
+  at.y = std::max(std::min(at.y, canvas.bottom - 8 - size.y), canvas.top + 8);
+  return at;
+}
+
+}  // namespace
+
 ui::Rect pointer_label(const CanvasPainter& canvas, ScreenPoint pointer, std::string_view text) {
   const ScreenPoint s = label_box_size(canvas, text);
-  ScreenPoint at{pointer.x + 16, pointer.y + 16};
-  if (at.x + s.x > canvas.rect.right - 8) at.x = pointer.x - 16 - s.x;
-  if (at.y + s.y > canvas.rect.bottom - 8) at.y = pointer.y - 16 - s.y;
-  at.x = std::max(at.x, canvas.rect.left + 8);
-  at.y = std::max(at.y, canvas.rect.top + 8);
-  return label_box(canvas, at, text);
+  return label_box(canvas,
+                   label_spot(canvas.rect, {pointer.x + 16, pointer.y + 16},
+                              {pointer.x - 16 - s.x, pointer.y - 16 - s.y}, s),
+                   text);
+}
+
+ui::Rect corner_label(const CanvasPainter& canvas, ScreenPoint corner, std::string_view text) {
+  const ScreenPoint s = label_box_size(canvas, text);
+  return label_box(canvas,
+                   label_spot(canvas.rect, {corner.x + 12, corner.y - 28},
+                              {corner.x - 12 - s.x, corner.y + 12}, s),
+                   text);
 }
 
 void move_handle(const CanvasPainter& canvas, ScreenPoint centre, ScreenPoint first,

@@ -65,6 +65,10 @@ ScreenPoint label_box_size(const CanvasPainter& canvas, std::string_view text);
 // it near the canvas's right or bottom edge, never within 8 points of the
 // top or left edge.
 ui::Rect pointer_label(const CanvasPainter& canvas, ScreenPoint pointer, std::string_view text);
+// A label box 12 right of and 28 above a dragged corner (a box's size, a
+// cut's length), flipped to its left or under it near the canvas's right
+// or top edge, and kept 8 points inside the canvas.
+ui::Rect corner_label(const CanvasPainter& canvas, ScreenPoint corner, std::string_view text);
 
 // The small shapes the overlays share: a convex polygon filled as a fan
 // from its first point (fewer than three points fill nothing), a filled

@@ -401,7 +401,8 @@ void paint_seams_step(const CanvasPainter& canvas, screen::CanvasCaches& caches,
     paint_plan_items(canvas, aside.labels);
     return;
   }
-  const SeamsKey key{input.change_count, input.ratio.numerator, input.ratio.denominator};
+  const SeamsKey key{input.change_count, input.ratio.numerator, input.ratio.denominator,
+                     input.picked};
   const report::SeamDrawing& seams =
       cached_seams_drawing(caches.seams, key, input.plan, *input.carpet_layout, input.text, items);
   const FurnitureAside& furniture =

@@ -7,6 +7,7 @@
 #include "app/canvas/painters/item_painter.hpp"
 #include "app/canvas/scene/faded_ink.hpp"
 #include "app/ui/core/imgui_color.hpp"
+#include "plan/draw/basics/handles.hpp"
 #include "plan/draw/figures/finish.hpp"
 #include "plan/draw/figures/opening_labels.hpp"
 
@@ -63,7 +64,17 @@ const report::SeamDrawing& cached_seams_drawing(SeamsCache& cache, const SeamsKe
                                                 const PlanTextContext& text,
                                                 const plan::draw::DrawList& items) {
   if (cache.key != key || cache.layout != layout) {
-    const std::vector<geom::PlanBox> keep = plan::draw::occupied_boxes(items);
+    std::vector<geom::PlanBox> keep = plan::draw::occupied_boxes(items);
+    // The cutter reads the piece labels: never under a picked room's
+    // handles, each grown by the handles' tolerance.
+    for (const plan::RoomRef& ref : key.picked) {
+      const plan::draw::HandleBoxes handles =
+          plan::draw::room_handle_boxes(plan, ref, {key.a, key.b});
+      for (const geom::PlanBox& h : handles.boxes) {
+        keep.push_back({h.min_x - handles.tolerance, h.min_y - handles.tolerance,
+                        h.max_x + handles.tolerance, h.max_y + handles.tolerance});
+      }
+    }
     const report::SeamInputs inputs = report::seam_inputs_from_layout(layout);
     cache.drawing = seams_drawing_on_screen(plan, inputs, text, key.a, key.b, keep);
     cache.seam_boxes = report::seam_corner_boxes(inputs);

@@ -54,6 +54,7 @@ FurnitureAside furniture_over_seams(const plan::Plan& plan, const PlanTextContex
 struct SeamsKey {
   std::uint64_t change_count = 0;
   std::int64_t a = 1, b = 1;
+  std::vector<plan::RoomRef> picked = {};  // whose handles the labels keep clear of
   friend bool operator==(const SeamsKey&, const SeamsKey&) = default;
 };
 // The drawing with its seams' boxes, and the furniture painted over it,
@@ -71,7 +72,8 @@ struct SeamsCache {
 };
 
 // The drawing from the cache while its key holds, else made and kept,
-// its labels clear of the occupied boxes of `items`.
+// its labels clear of the occupied boxes of `items` and of the handles of
+// the key's picked rooms.
 const report::SeamDrawing& cached_seams_drawing(SeamsCache& cache, const SeamsKey& key,
                                                 const plan::Plan& plan,
                                                 const layout::CarpetLayout& layout,

@@ -114,6 +114,7 @@ void toggle_job_settings(JobScreen& screen) {
     return;
   }
   screen.settings_panel_open = true;
+  screen.settings_page_to_top = true;
   screen.pending_setting_text.reset();
   screen.setting_text_note.reset();
 }

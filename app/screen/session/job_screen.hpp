@@ -277,6 +277,9 @@ struct JobScreen {
   // The seam rules were asked for: the panel brings their group into view
   // (and lowers this) once it stands there.
   bool settings_to_seam_rules = false;
+  // The panel was opened and shows its page from the top in its next
+  // frame (the page's scroll area is the same for every job and opening).
+  bool settings_page_to_top = true;
   bool settings_shop_fields_showing = false;
   std::optional<PendingSettingText> pending_setting_text;
   std::optional<SettingTextNote> setting_text_note;

@@ -24,7 +24,7 @@ std::optional<std::string> help_of(LibraryField field) {
   const auto draw = [&] {
     ui.frame([&](ui::FrameContext& ctx) {
       library_text_field(ctx, RowLook{ui.look, ui.theme(), ui.colors()}, field, text, false, false,
-                         false);
+                         false, false);
     });
   };
   draw();

@@ -81,6 +81,12 @@ TEST_F(Guide, BacksHelpOnTheFirstStepLeavesNextInView) {
   const ui::Rect t = tip->rect;
   EXPECT_FALSE(t.left < n.right && n.left < t.right && t.top < n.bottom && n.top < t.bottom)
       << "the help covers Next";
+  // The row stands a little over the guide's bottom border: help under it
+  // would hang over the border, so it goes over the row.
+  const ui::AccessNode* guide = find("getting-started");
+  ASSERT_NE(guide, nullptr);
+  EXPECT_LE(t.bottom, b.top) << "the help under the buttons' row";
+  EXPECT_GE(t.top, guide->rect.top);
 }
 
 TEST_F(Guide, EscapeSkips) { EXPECT_EQ(key(ui::Key::escape), GuideOutcome::skipped); }

@@ -357,6 +357,47 @@ TEST_F(SettingsPanel, ThePageScrollsUnderARuleClearOfTheSearchRow) {
   EXPECT_TRUE(ui::test::vertices_of_color_in(ui::im_color(ui.colors().row_border), rule));
 }
 
+// Settings scrolled down on one job, then opened on another (or shut and
+// opened again) shows its page from the top, not where the last was left.
+TEST_F(SettingsPanel, EachOpeningStartsAtThePagesTop) {
+  const auto page_scroll = [] {
+    for (const ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) {
+      if (std::string_view(w->Name).find("settings page") != std::string_view::npos) {
+        return w->Scroll.y;
+      }
+    }
+    return -1.0f;
+  };
+  const auto scrolled_down = [&] {
+    js.settings_scope = SettingsScope::ShopDefaults;
+    frame();
+    ui.move_to(200, 600);
+    for (int i = 0; i < 6; ++i) {
+      ui.wheel = -3;
+      frame();
+    }
+    ui.wheel = 0;
+    frame();
+    ASSERT_GT(page_scroll(), 100.0f);
+  };
+  scrolled_down();
+  js = screen::JobScreen{};
+  js.editor = plan::editor_fixtures::open_editor();
+  js.settings_panel_open = true;
+  js.settings_scope = SettingsScope::ShopDefaults;
+  frame();
+  frame();
+  EXPECT_EQ(page_scroll(), 0.0f) << "another job";
+
+  scrolled_down();
+  screen::toggle_job_settings(js);
+  frame();
+  screen::toggle_job_settings(js);
+  frame();
+  frame();
+  EXPECT_EQ(page_scroll(), 0.0f) << "shut and opened again";
+}
+
 TEST_F(SettingsPanel, DarkModeChangesOnlyTheLookAskedFor) {
   js.settings_scope = SettingsScope::ShopDefaults;
   js.settings_search = "dark";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/canvas/painters/door_refs.hpp"
+#include "app/canvas/painters/handle_painters.hpp"
 #include "app/canvas/painters/layers.hpp"
 #include "app/canvas/painters/point_lists.hpp"
 #include "app/canvas/painters/recording_painter.hpp"
@@ -263,6 +264,38 @@ TEST(RubberBands, DrawABoxDashedWithItsSize) {
   EXPECT_EQ(c.texts(), std::vector<std::string>{"1'0 x 0'9"});
   // The label's corner 12 right of and 28 above the snapped corner.
   EXPECT_EQ(c.painter.of_kind(Kind::text)[0].points[0], (ScreenPoint{148 + 12 + 6, 136 - 28 + 3}));
+}
+
+// Near the plan's edges the size label turns to the other side of the
+// corner, and it always stands inside the plan, 8 points from its edges.
+TEST(RubberBands, TheSizeLabelKeepsInsideThePlan) {
+  struct Case {
+    std::string_view name;
+    geom::PlanPoint corner;  // on screen: 100 + a quarter of it
+  };
+  const Case cases[] = {
+      {"at the right edge", {4360, 1200}},
+      {"at the top edge", {1200, -360}},
+      {"at the top right corner", {4360, -360}},
+      {"past the right edge", {4800, 1200}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    OverlayCanvas c;
+    plan::snap::PointSnap snap;
+    snap.point = k.corner;
+    c.screen.canvas_drag = screen::DrawBoxDrag{{0, 0}, snap};
+    c.paint();
+    const std::vector<PaintedShape> texts = c.painter.of_kind(Kind::text);
+    ASSERT_EQ(texts.size(), 1u);
+    const std::string text = texts[0].text.layout.sections.front().text;
+    const ScreenPoint size = label_box_size(c.canvas(), text);
+    const ScreenPoint at{texts[0].points[0].x - 6, texts[0].points[0].y - 3};
+    EXPECT_GE(at.x, c.rect.left + 8);
+    EXPECT_GE(at.y, c.rect.top + 8);
+    EXPECT_LE(at.x + size.x, c.rect.right - 8);
+    EXPECT_LE(at.y + size.y, c.rect.bottom - 8);
+  }
 }
 
 TEST(RubberBands, BoxSelectFaintFillAndThinDashes) {
