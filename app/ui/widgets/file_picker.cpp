@@ -357,7 +357,11 @@ void file_picker_window(FrameContext& ctx, const UiLook& look, const Theme& them
                        std::max(0.0f, modal.inner_width - ok_w - cancel_w - gap));
   // Nothing to choose while the field still names nothing.
   const bool can_choose = !names_nothing(state);
-  const Response ok = accent_button(ctx, look, colors, base.with("choose"), ok_words, can_choose);
+  // Greyed as an ordinary button: a disabled accent fill still reads as
+  // something to press.
+  const Response ok = can_choose
+                          ? accent_button(ctx, look, colors, base.with("choose"), ok_words, true)
+                          : text_button(ctx, look, base.with("choose"), ok_words, false);
   if (!can_choose) with_hover_help(ctx, ok, picker_words.nothing_to_use, small);
   if (ok.clicked && can_choose) choose = true;
   ImGui::SameLine();
