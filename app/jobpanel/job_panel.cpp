@@ -153,6 +153,7 @@ void product_section(screen::JobScreen& js, ui::FrameContext& ctx, const screen:
     screen::ProductEditor& ed = js.product_editor;
     ed = screen::ProductEditor{};
     ed.shown_index = *slots.edit;
+    ed.focus_name = true;
     js.product_form_open = true;
   }
 }

@@ -26,9 +26,9 @@ using ui::AccessRole;
 
 struct Opener {
   const char* name;
-  bool notes;          // the job has notes
-  bool customer;       // the job has a customer
-  const char* button;  // the key of the button clicked
+  bool notes;       // the job has notes
+  bool customer;    // the job has a customer
+  ui::UiId button;  // the button clicked
 };
 
 class FirstKey : public ::testing::Test {
@@ -71,17 +71,18 @@ class FirstKey : public ::testing::Test {
 
 TEST_F(FirstKey, TheButtonsOfTheJobPanelsFormsGiveTheirFieldTheKeyboard) {
   const Opener openers[] = {
-      {"Notes: Add", false, false, "Add notes"},
-      {"Notes: Edit", true, false, "Edit notes"},
-      {"Customer: Add", true, false, "Add the customer"},
-      {"Customer: Edit", true, true, "Edit customer"},
+      {"Notes: Add", false, false, ui::id("form button", "Add notes")},
+      {"Notes: Edit", true, false, ui::id("form button", "Edit notes")},
+      {"Customer: Add", true, false, ui::id("form button", "Add the customer")},
+      {"Customer: Edit", true, true, ui::id("form button", "Edit customer")},
+      {"Product: Edit", true, false, ui::id("product card edit", 0)},
   };
   const std::string typed = "Gate code 4417";
   for (const Opener& o : openers) {
     SCOPED_TRACE(o.name);
     open(o);
     const plan::PlanEditor before = *js.editor;
-    const AccessNode* button = node_of(ui::id("form button", o.button));
+    const AccessNode* button = node_of(o.button);
     ASSERT_NE(button, nullptr);
     ui.click(button->rect,
              [&](ui::FrameContext& ctx) { screen::job_screen_frame(js, ctx, ui.look, parts); });
