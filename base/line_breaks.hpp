@@ -3,8 +3,8 @@
 // paper: at a blank between two words, but never between a number and its
 // unit ("23.64 SF", "12 feet", "21.33 square yards"), inside a unit of two
 // words ("sq ft"), nor on either side of the "x" of a size ("3'0 x 7'0").
-// A number itself is one word: a wrap never breaks inside a word that
-// holds a digit.
+// A number itself is one word, cut like any other word only when it is
+// wider than a whole line (base/word_cuts.hpp).
 //
 // Pure; any thread.
 #include <string_view>
@@ -16,8 +16,7 @@ namespace plyfold::base {
 // what it is).
 bool may_break_between(std::string_view before, std::string_view after);
 
-// Whether the word holds a digit: such a word (a number, a length, a
-// figure) stays whole on its line even when it is wider than the line.
+// Whether the word holds a digit (a number, a length, a figure).
 bool holds_digit(std::string_view word);
 
 }  // namespace plyfold::base

@@ -433,4 +433,14 @@ std::vector<QuoteRow> build_quote_rows(const job::Job& job, const JobSummary& su
   return rows;
 }
 
+std::vector<QuoteRow> quote_rows_needing_no_layout(const job::Job& job, JobSummary summary,
+                                                   bool carpet_on) {
+  std::vector<QuoteRow> rows;
+  customer_rows(rows, job);
+  for (const HardOrderLine& line : summary.hard_lines) hard_line_rows(rows, job, line);
+  summary.has_carpet = carpet_on;
+  counted_rows(rows, summary);
+  return rows;
+}
+
 }  // namespace plyfold::report

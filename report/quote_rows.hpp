@@ -70,6 +70,14 @@ std::string quote_title_text(const std::optional<std::string>& program);
 std::vector<QuoteRow> build_quote_rows(const job::Job& job, const JobSummary& summary,
                                        std::optional<std::string> note);
 
+// The rows that need no carpet layout, for a plan whose carpet couldn't
+// be laid out: the customer's, every hard-surface line's and the counted
+// ones (stairs, tack strip and base, floor), from a summary made without
+// a layout. `carpet_on` names the tack strip with the base as a laid-out
+// carpet would; no carpet row is made.
+std::vector<QuoteRow> quote_rows_needing_no_layout(const job::Job& job, JobSummary summary,
+                                                   bool carpet_on);
+
 // A figure's copy: the unit (two bytes or more of text) taken off the end,
 // then blanks trimmed. "45.67 SY" with "SY" gives "45.67"; a text without
 // the unit is only trimmed.

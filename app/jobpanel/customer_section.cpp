@@ -198,6 +198,8 @@ void customer_section(screen::JobScreen& js, ui::FrameContext& ctx, const ui::Ui
     } else {
       list_jobs_for_customer_form(js);
       form.filled_from.reset();
+      // The keys typed next go into Last name, not to the plan's shortcuts.
+      form.focus_first_field = true;
     }
     js.customer_form_open = !js.customer_form_open;
   }

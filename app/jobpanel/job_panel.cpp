@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/jobpanel/customer_section.hpp"
@@ -152,6 +153,7 @@ void product_section(screen::JobScreen& js, ui::FrameContext& ctx, const screen:
     screen::ProductEditor& ed = js.product_editor;
     ed = screen::ProductEditor{};
     ed.shown_index = *slots.edit;
+    ed.focus_name = true;
     js.product_form_open = true;
   }
 }
@@ -200,6 +202,10 @@ void notes_section(screen::JobScreen& js, ui::FrameContext& ctx, const screen::P
     ImGui::PushStyleColor(ImGuiCol_Text, ui::im_vec4(colors.ink));
     {
       const ui::ScopedId scope(field);
+      if (std::exchange(js.notes_focus, false)) {
+        ImGui::SetKeyboardFocusHere();
+        ImGui::SetScrollHereY(0.5f);
+      }
       ImGui::InputTextMultiline("##notes", &js.notes_text, {width, height});
     }
     ImGui::PopStyleColor();
@@ -264,11 +270,13 @@ void notes_section(screen::JobScreen& js, ui::FrameContext& ctx, const screen::P
     if (js.notes_form_open) {
       host.commit_panel_edits(js);
     } else {
-      // Keys go to the notes field now, not to a length typed on the plan.
+      // Keys go to the notes field now, not to a length typed on the plan
+      // nor to the plan's shortcuts: the field takes the keyboard.
       js.room_wall_edit.typed.clear();
       if (js.room_wall_edit.state.kind == screen::WallEditState::Kind::Wall) {
         js.room_wall_edit.state = {screen::WallEditState::Kind::Room, 0};
       }
+      js.notes_focus = true;
     }
     js.notes_form_open = !js.notes_form_open;
   }

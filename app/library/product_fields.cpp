@@ -5,6 +5,7 @@
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/ui/core/imgui_color.hpp"
@@ -182,6 +183,8 @@ void refused_name_row(FormContext& form, const screen::ProductEditor& editor) {
 
 void name_row(FormContext& form, screen::ProductEditor& editor) {
   form_label(form, "Name");
+  // Opened by Edit: the keys typed next go into Name, not to the plan.
+  if (std::exchange(editor.focus_name, false)) ImGui::SetKeyboardFocusHere();
   typed(form, editor, editor.name_text, ProductFieldKind::name);
   refused_name_row(form, editor);
 }

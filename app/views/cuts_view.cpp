@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "app/commands/panel_chrome.hpp"
@@ -259,6 +260,17 @@ void cuts_dock_body(screen::JobScreen& js, ui::FrameContext& ctx, const ui::UiLo
       ImGuiWindowFlags_NoBackground);
   if (js.applied_layout.layout && !js.applied_layout.layout->cuts.empty()) {
     cuts_table(js, ctx, look, theme, colors, stale, true, open_settings);
+  } else if (const std::optional<std::string_view> failed = screen::carpet_layout_failure(js)) {
+    // The job summary's and the roll strip's sentence, wrapped in the dock.
+    ImGui::Dummy({1, 6});
+    const StripFont body = strip_font(look, theme, ui::StyleName::body);
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const float wrap = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
+    const ImVec2 size = wrapped_size(body, *failed, wrap);
+    paint_wrapped(*ImGui::GetWindowDrawList(), body, at, *failed, wrap, colors.muted);
+    ctx.log_node(ui::id("cuts dock").with("failed"), ui::AccessRole::label, std::string(*failed),
+                 {at.x, at.y, at.x + size.x, at.y + size.y});
+    ImGui::Dummy(size);
   } else {
     ImGui::Dummy({1, 6});
     const StripFont body = strip_font(look, theme, ui::StyleName::body);

@@ -72,6 +72,31 @@ std::optional<std::string> today_mark(bool on, std::string_view today) {
   return std::string(today.substr(0, std::min<std::size_t>(today.size(), 10)));
 }
 
+// The carpet couldn't be laid out: the rows that need no layout still
+// show, made from the plan as it is, and the carpet's and rooms' rows of
+// the last layout stay (muted, "Not laid out").
+void keep_rows_without_layout(screen::JobScreen& screen, const job::ResolvedSettings& settings) {
+  screen::QuoteRowsCache& cache = screen.quote_rows;
+  if (cache.rows && cache.without_layout && cache.change_count == screen.editor->change_count &&
+      cache.settings == settings) {
+    return;
+  }
+  std::vector<report::QuoteRow> rows = screen::quote_rows_without_layout(*screen.editor);
+  if (cache.rows) {
+    for (const report::QuoteRow& row : *cache.rows) {
+      if (row.section == report::QuoteSection::carpet ||
+          row.section == report::QuoteSection::rooms) {
+        rows.push_back(row);
+      }
+    }
+  }
+  cache.rows = std::make_shared<const std::vector<report::QuoteRow>>(std::move(rows));
+  cache.change_count = screen.editor->change_count;
+  cache.settings = settings;
+  cache.without_layout = true;
+  ++cache.builds;
+}
+
 void leave_step(screen::JobScreen& screen) {
   screen.quote_view = false;
   screen.work_order_view = false;
@@ -94,6 +119,7 @@ screen::SharedQuoteRows quote_numbers_cached(screen::JobScreen& screen) {
   const std::optional<report::JobSummary> summary = screen::job_summary_for_quote(screen);
   if (!summary) {
     cache.updating = true;
+    if (screen::carpet_layout_failure(screen)) keep_rows_without_layout(screen, settings);
     return cache.rows;
   }
   cache.rows = std::make_shared<const std::vector<report::QuoteRow>>(
@@ -101,6 +127,7 @@ screen::SharedQuoteRows quote_numbers_cached(screen::JobScreen& screen) {
   cache.change_count = screen.editor->change_count;
   cache.settings = settings;
   cache.updating = false;
+  cache.without_layout = false;
   ++cache.builds;
   return cache.rows;
 }

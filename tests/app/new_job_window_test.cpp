@@ -177,6 +177,35 @@ TEST_F(NewJob, TypingClearsARefusal) {
   EXPECT_EQ(app.new_job_dialog->last_name, "R");
 }
 
+// "a" held in Last name for a second and a half, the window up throughout:
+// the press types one, and each repeat (half a second on, thirty a second,
+// each with its text) another, as in a field outside a dialog.
+TEST_F(NewJob, ALetterHeldInLastNameTypesWithEachRepeat) {
+  frame();
+  open();
+  frame();
+  ASSERT_TRUE(focused("Last name"));
+  const ui::KeyEvent press{Key::a, ui::scancode_of(Key::a), ui::no_mods, false, {}};
+  ui::KeyEvent repeat = press;
+  repeat.repeat = true;
+  const ui::KeyEvent text{Key::none, 0, ui::no_mods, false, "a"};
+  ui.held.insert(Key::a);
+  int typed = 0;
+  for (int tick = 0; tick < 90; ++tick) {  // 1.5 s at 60 frames a second
+    if (tick == 0 || (tick >= 30 && tick % 2 == 0)) {
+      ui.presses = {tick == 0 ? press : repeat, text};
+      ui.typed = "a";
+      ++typed;
+    }
+    frame();
+    ASSERT_TRUE(app.new_job_dialog);
+  }
+  ui.held.erase(Key::a);
+  frame();
+  EXPECT_EQ(app.new_job_dialog->last_name, std::string(static_cast<std::size_t>(typed), 'a'));
+  EXPECT_TRUE(focused("Last name"));
+}
+
 TEST_F(NewJob, EnterInEitherFieldCreates) {
   for (const std::string row : {"Last name", "Date"}) {
     SCOPED_TRACE(row);

@@ -4,22 +4,18 @@
 // view's shortcuts would take that key. Each key reaches the frame as the
 // window host hands it over: the press and the text it typed together,
 // the release in the next frame.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <span>
 #include <string>
-#include <vector>
 
 #include "app/commands/run_command.hpp"
 #include "app/frame_parts.hpp"
-#include "app/gfx/host_input.hpp"
 #include "app/screen/actions/job_commands.hpp"
 #include "app/screen/actions/job_frame.hpp"
 #include "app/screen/session/editor_result.hpp"
 #include "app/screen/session/heading.hpp"
 #include "app/ui/core/ui_harness.hpp"
+#include "host_keys.hpp"
 #include "plan/rebuild/editor_fixtures.hpp"
 
 namespace plyfold::app {
@@ -38,35 +34,8 @@ class TypedBoxKeys : public ::testing::Test {
   void frame() {
     ui.frame([&](ui::FrameContext& ctx) { screen::job_screen_frame(js, ctx, ui.look, parts); });
   }
-  // The key pressed and let go as SDL reports it (the press, the text it
-  // typed, the release), handed to the frames as the window host batches
-  // the events.
   void press(Key key, std::string text) {
-    SDL_Event down{};
-    down.type = SDL_KEYDOWN;
-    down.key.keysym.scancode = static_cast<SDL_Scancode>(ui::scancode_of(key));
-    SDL_Event typed{};
-    typed.type = SDL_TEXTINPUT;
-    std::snprintf(typed.text.text, sizeof typed.text.text, "%s", text.c_str());
-    SDL_Event up = down;
-    up.type = SDL_KEYUP;
-    const std::vector<SDL_Event> queue{down, typed, up};
-    for (std::size_t at = 0; at < queue.size();) {
-      const std::size_t n = gfx::event_batch_length(std::span<const SDL_Event>(queue).subspan(at));
-      for (const SDL_Event& e : std::span<const SDL_Event>(queue).subspan(at, n)) {
-        if (e.type == SDL_KEYDOWN) {
-          ui.held.insert(key);
-          ui.presses.push_back(gfx::key_event_of(e.key));
-        } else if (e.type == SDL_KEYUP) {
-          ui.held.erase(key);
-        } else {
-          ui.typed += e.text.text;
-          ui.presses.push_back(ui::KeyEvent{Key::none, 0, ui::no_mods, false, e.text.text});
-        }
-      }
-      frame();
-      at += n;
-    }
+    test::press_as_host(ui, key, text, [&] { frame(); });
   }
   // The view, Running numbers and the Box tool, the pointer resting on
   // the middle of the plan.

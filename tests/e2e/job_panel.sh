@@ -4,9 +4,10 @@
 # double-click, nothing picked, Properties shows the customer row
 # ("Baker"), the Product section with its one card (the carpet, none
 # picked yet) and the notes; a click on "Baker" opens the customer form at
-# its full width and Done closes it; "Edit" by the notes opens the notes field,
-# Ctrl+End, Enter and "Dog in yard" typed into it, a click on the plan's
-# empty paper commits it, and Ctrl+S writes both notes to the job file.
+# its full width and Done closes it; "Edit" by the notes opens the notes
+# field with the keyboard in it, Ctrl+End, Enter and "Dog in yard" typed
+# into it, a click on the plan's empty paper commits it, and Ctrl+S writes
+# both notes to the job file.
 #   job_panel.sh <lathwork> <folder for screenshots> <fixture job file> <window title>
 set -euo pipefail
 # shellcheck source=window_lib.sh
@@ -50,7 +51,9 @@ node_gone text_field 'Last name' || fail "Done didn't close the customer form"
 edit=$(grep -P "^button\tEdit\t" "$nodes" | cut -f3 | sort -t' ' -k2 -n | tail -n1)
 [ -n "$edit" ] || fail "no Edit button by the notes"
 click_rect "$edit"
-click_node text_field 'Notes for the installer'
+# Edit gives the field the keyboard: no click into it before the keys.
+wait_flag text_field 'Notes for the installer' f \
+  || fail "Edit by the notes didn't give the notes field the keyboard"
 press ctrl+End
 press Return
 type_text 'Dog in yard'

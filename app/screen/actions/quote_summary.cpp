@@ -1,6 +1,7 @@
 #include "app/screen/actions/quote_summary.hpp"
 
 #include <string>
+#include <utility>
 
 #include "app/screen/actions/carpet_layout.hpp"
 
@@ -23,6 +24,15 @@ std::vector<report::QuoteRow> quote_rows_for_job(const plan::PlanEditor& editor,
   // photo not placed yet; the rows carry none until that note is worded.
   const std::optional<std::string> note;
   return report::build_quote_rows(editor.job, summary, note);
+}
+
+std::vector<report::QuoteRow> quote_rows_without_layout(const plan::PlanEditor& editor) {
+  const LayoutInputs inputs = layout_inputs_now(editor);
+  layout::JobCarpetLayout none;
+  none.whole.rules.settings = inputs.settings;
+  report::JobSummary summary = report::job_summary(editor.job, inputs.plan, none, "");
+  const bool carpet_on = inputs.plan.carpet_on && inputs.plan.carpeted_sf > 0;
+  return report::quote_rows_needing_no_layout(editor.job, std::move(summary), carpet_on);
 }
 
 }  // namespace actions

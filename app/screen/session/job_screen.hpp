@@ -411,6 +411,7 @@ struct JobScreen {
   std::string notes_text;
   std::vector<std::string> notes_snapshot;
   bool notes_typing = false;
+  bool notes_focus = false;  // put the keyboard in the notes field the next time it draws
   ui::CustomerForm customer_form;
   std::optional<std::vector<store::FolderJob>> customer_folder_jobs;
 

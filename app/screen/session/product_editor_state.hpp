@@ -57,6 +57,7 @@ struct ProductEditor {
   // name): a refused value shows its field outlined.
   std::array<bool, 9> flagged{};
   FormSignals signals;
+  bool focus_name = false;  // put the keyboard in Name the next time it draws
 };
 
 // The roll width changed in Settings: the editor's words about the typed

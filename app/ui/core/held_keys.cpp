@@ -18,6 +18,8 @@ bool holds(std::span<const std::uint16_t> codes, std::uint16_t code) {
 void settle_held_keys(HeldKeys& keys, std::span<const std::uint16_t> held_now, InputQueue& input,
                       ImGuiIO* io) {
   const bool after_modal = std::exchange(keys.modal_shown, false);
+  // The last frame opened a modal, or the one before it closed one.
+  const bool modal_came_or_went = after_modal != std::exchange(keys.modal_before, after_modal);
   std::vector<std::uint16_t>& muted = keys.muted;
   std::erase_if(muted, [&](std::uint16_t code) { return !holds(held_now, code); });
   // A fresh press is the key let go and pressed again.
@@ -26,23 +28,31 @@ void settle_held_keys(HeldKeys& keys, std::span<const std::uint16_t> held_now, I
     if (e.key != Key::none && !e.repeat) fresh.push_back(e.scancode);
   }
   std::erase_if(muted, [&](std::uint16_t code) { return holds(fresh, code); });
-  if (after_modal) {
-    for (const std::uint16_t code : held_now) {
-      if (code != 0 && !holds(muted, code) && !holds(fresh, code)) muted.push_back(code);
+  // Keys held under a modal that stayed up: out of our queue this frame
+  // only, in case the modal closed last frame; the toolkit keeps them.
+  std::vector<std::uint16_t> held_in_modal;
+  for (const std::uint16_t code : held_now) {
+    if (code == 0 || holds(muted, code) || holds(fresh, code)) continue;
+    if (modal_came_or_went) {
+      muted.push_back(code);
+    } else if (after_modal) {
+      held_in_modal.push_back(code);
     }
   }
-  if (muted.empty()) return;
+  if (muted.empty() && held_in_modal.empty()) return;
 
   std::vector<KeyEvent> kept;
   bool dropped_key = false;  // the event before was a muted key's: its text goes too
+  bool hide_text = false;    // and from the toolkit as well
   for (const KeyEvent& e : input.events()) {
     if (e.key == Key::none) {
-      if (dropped_key && io) hide_text_from_imgui(*io, e.text, TypedCopies::last_one);
+      if (dropped_key && hide_text && io) hide_text_from_imgui(*io, e.text, TypedCopies::last_one);
       if (!dropped_key) kept.push_back(e);
       dropped_key = false;
       continue;
     }
-    dropped_key = holds(muted, e.scancode);
+    hide_text = holds(muted, e.scancode);
+    dropped_key = hide_text || holds(held_in_modal, e.scancode);
     if (!dropped_key) kept.push_back(e);
   }
   input.clear();

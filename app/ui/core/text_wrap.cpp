@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 
+#include "base/word_cuts.hpp"
 #include "base/word_runs.hpp"
 
 namespace plyfold::app::ui {
@@ -51,13 +52,6 @@ struct Measure {
   }
 };
 
-// The byte length of the UTF-8 character that starts at `at`.
-std::size_t char_length(std::string_view text, std::size_t at) {
-  const auto c = static_cast<unsigned char>(text[at]);
-  const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-  return std::min(n, text.size() - at);
-}
-
 // One paragraph (no "\n") into `lines`.
 void wrap_paragraph(std::string_view text, float width, const Measure& measure,
                     std::vector<std::string_view>& lines) {
@@ -86,23 +80,17 @@ void wrap_paragraph(std::string_view text, float width, const Measure& measure,
     line_begin = run.begin;
     line_end = run.end;
     line_width = measure(0, part(run.begin, run.end));
-    if (run.digit || !(line_width > width)) continue;
-    // A word too wide for any line, cut between its characters.
+    const std::string_view words = part(run.begin, run.end);
+    // A number with its unit stays whole; a word too wide for any line is
+    // cut (base/word_cuts.hpp).
+    if (!(line_width > width) || words.find(' ') != std::string_view::npos) continue;
     std::size_t piece = run.begin;
-    float piece_width = 0;
-    std::size_t k = run.begin;
-    while (k < run.end) {
-      const std::size_t next = k + char_length(text, k);
-      const float longer = measure(piece_width, part(k, next));
-      if (k > piece && longer > width) {
-        lines.push_back(part(piece, k));
-        piece = k;
-        piece_width = measure(0, part(k, next));
-      } else {
-        piece_width = longer;
-      }
-      k = next;
+    for (const std::size_t cut :
+         base::wide_word_cuts(words, width, [&](std::string_view p) { return measure(0, p); })) {
+      lines.push_back(part(piece, run.begin + cut));
+      piece = run.begin + cut;
     }
+    const float piece_width = measure(0, part(piece, run.end));
     line_begin = piece;
     line_end = run.end;
     line_width = piece_width;

@@ -145,11 +145,21 @@ std::optional<PendingPick> pick_folder(std::optional<FilePickerState>& slot,
   return start_pick(slot, folder_request(std::move(title)), places, start);
 }
 
+namespace {
+
+// The path field still holds the path that was found to name nothing.
+bool names_nothing(const FilePickerState& state) {
+  return state.missing && *state.missing == base::trim(state.typed);
+}
+
+}  // namespace
+
 void show_picker_folder(FilePickerState& state, const fs::path& folder) {
   state.folder = folder;
   state.typed = folder.string();
   state.selected.reset();
   state.note.reset();
+  state.missing.reset();
   auto read = state.read_folder;
   const PickRequest request = state.request;
   // The look holds copies only: a folder that never answers keeps its
@@ -186,7 +196,10 @@ void picker_go_to(FilePickerState& state, std::string_view typed, bool take_fold
       state.note = std::string(picker_words.not_a_file);
       return;
     case PickerPathKind::missing:
-      state.note = std::string(picker_words.not_there);
+      // The list speaks of the path typed, not of the folder before.
+      state.missing = std::string(base::trim(typed));
+      state.selected.reset();
+      state.note.reset();
       return;
     case PickerPathKind::no_answer:
       state.note = std::string(picker_words.unreadable);
@@ -195,6 +208,7 @@ void picker_go_to(FilePickerState& state, std::string_view typed, bool take_fold
 }
 
 void picker_choose(FilePickerState& state) {
+  if (names_nothing(state)) return;
   if (state.selected && *state.selected < state.listing.size()) {
     const PickerEntry& e = state.listing[*state.selected];
     picker_go_to(state, (state.folder / e.name).string(), true);
@@ -273,13 +287,22 @@ void file_picker_window(FrameContext& ctx, const UiLook& look, const Theme& them
   // The listing.
   bool choose = false;
   ImGui::BeginChild("##picker list", {modal.inner_width, list_height}, true);
-  if (state.unreadable) {
+  if (state.missing) {
+    ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.mark_filled));
+    ImGui::PushTextWrapPos(0);
+    ui::text_unformatted(picker_words.not_there.data(),
+                         picker_words.not_there.data() + picker_words.not_there.size());
+    ImGui::PopTextWrapPos();
+    ImGui::PopStyleColor();
+    ctx.log_node(base.with("not there"), AccessRole::label, std::string(picker_words.not_there),
+                 last_item_response(base.with("not there")).rect);
+  } else if (state.unreadable) {
     ImGui::PushStyleColor(ImGuiCol_Text, im_vec4(colors.mark_filled));
     ui::text_unformatted(picker_words.unreadable.data(),
                          picker_words.unreadable.data() + picker_words.unreadable.size());
     ImGui::PopStyleColor();
   }
-  if (state.listing.empty() && !state.unreadable) {
+  if (state.listing.empty() && !state.unreadable && !state.missing) {
     // A folder pick lists only folders, and the folder shown is itself a
     // choice.
     const std::string_view empty =
@@ -292,7 +315,7 @@ void file_picker_window(FrameContext& ctx, const UiLook& look, const Theme& them
     ctx.log_node(base.with("empty"), AccessRole::label, std::string(empty),
                  last_item_response(base.with("empty")).rect);
   }
-  for (std::size_t i = 0; i < state.listing.size(); ++i) {
+  for (std::size_t i = 0; i < (state.missing ? 0 : state.listing.size()); ++i) {
     const PickerEntry& e = state.listing[i];
     const std::string words = entry_words(e);
     const UiId row = base.with("entry").with(e.name);
@@ -332,13 +355,23 @@ void file_picker_window(FrameContext& ctx, const UiLook& look, const Theme& them
   const float gap = ImGui::GetStyle().ItemSpacing.x;
   ImGui::SetCursorPosX(ImGui::GetCursorPosX() +
                        std::max(0.0f, modal.inner_width - ok_w - cancel_w - gap));
-  if (accent_button(ctx, look, colors, base.with("choose"), ok_words, true).clicked) choose = true;
+  // Nothing to choose while the field still names nothing.
+  const bool can_choose = !names_nothing(state);
+  // Greyed as an ordinary button: a disabled accent fill still reads as
+  // something to press.
+  const Response ok = can_choose
+                          ? accent_button(ctx, look, colors, base.with("choose"), ok_words, true)
+                          : text_button(ctx, look, base.with("choose"), ok_words, false);
+  if (!can_choose) with_hover_help(ctx, ok, picker_words.nothing_to_use, small);
+  if (ok.clicked && can_choose) choose = true;
   ImGui::SameLine();
   const bool cancel = text_button(ctx, look, base.with("cancel"), picker_words.cancel).clicked;
   end_modal_dialog();
 
   // Enter anywhere but in the path field chooses.
-  if (!path_focused && !entered && ctx.input.take(KeyChord{Key::enter, {}})) choose = true;
+  if (!path_focused && !entered && ctx.input.take(KeyChord{Key::enter, {}}) && can_choose) {
+    choose = true;
+  }
 
   if (cancel || modal.close_asked) {
     state.answer.answer(std::nullopt);

@@ -49,6 +49,7 @@ struct PickerWords {
   std::string_view unreadable = "This folder can't be read now.";
   std::string_view not_a_file = "That can't be chosen: it isn't a plain file.";
   std::string_view not_there = "Nothing is there: check the path.";
+  std::string_view nothing_to_use = "There's nothing at the path typed: type a path that's there.";
 };
 inline constexpr PickerWords picker_words{};
 
@@ -98,6 +99,10 @@ struct FilePickerState {
   std::string typed;                 // the path field
   std::optional<std::size_t> selected;
   std::optional<std::string> note;
+  // The path last typed when it named nothing: the list says so in place
+  // of the last folder's, and Choose (Use this folder) waits, greyed, for
+  // another path while the field still holds it.
+  std::optional<std::string> missing;
   // How folders are read and how long a look may take (tests stall it).
   std::function<std::optional<std::vector<PickerEntry>>(const std::filesystem::path&,
                                                         const PickRequest&)>
@@ -122,7 +127,8 @@ std::optional<PendingPick> pick_folder(std::optional<FilePickerState>& slot,
 void show_picker_folder(FilePickerState& state, const std::filesystem::path& folder);
 // A path typed, double-clicked or chosen: a folder is entered, or in a
 // folder pick answered when `take_folder`; a regular file is answered in a
-// file pick; anything else leaves a note. Relative paths are taken in the
+// file pick; anything else leaves a note, a path to nothing the list's
+// sentence instead of the last folder's. Relative paths are taken in the
 // folder shown, and "~" as home.
 void picker_go_to(FilePickerState& state, std::string_view typed, bool take_folder);
 // Choose (Use this folder): the selected entry, else the typed path, else

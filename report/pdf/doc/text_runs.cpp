@@ -5,6 +5,7 @@
 
 #include "base/arith.hpp"
 #include "base/text.hpp"
+#include "base/word_cuts.hpp"
 #include "base/word_runs.hpp"
 #include "report/pdf/doc/page_record.hpp"
 #include "report/pdf/doc/scale_floor.hpp"
@@ -258,11 +259,11 @@ std::vector<std::string> wrap_text_lines(const PaperContext& context, std::strin
                                          const PaperStyle& style, float width) {
   std::vector<std::string> lines;
   std::string current;
-  auto fits = [&](const std::string& candidate) {
-    const TextRun run{style.weight_class, style.size,           style.spacing,
-                      candidate,          context.theme.ink(1), 0};
-    return !(measure_text_runs(context.fonts, std::span(&run, 1)).width > width);
+  auto width_of = [&](std::string_view text) {
+    const TextRun run{style.weight_class, style.size, style.spacing, text, context.theme.ink(1), 0};
+    return measure_text_runs(context.fonts, std::span(&run, 1)).width;
   };
+  auto fits = [&](const std::string& candidate) { return !(width_of(candidate) > width); };
   // The words between single blanks (two blanks in a row give an empty
   // one, so a line keeps both), each glued to the one before where no line
   // may break between them (a number and its unit).
@@ -271,6 +272,18 @@ std::vector<std::string> wrap_text_lines(const PaperContext& context, std::strin
     words.push_back(base::run_words(text, run));
   }
   for (const std::string& word : words) {
+    // A word too wide for any line is cut (base/word_cuts.hpp); a number
+    // with its unit stays whole.
+    if (word.find(' ') == std::string::npos && !fits(word)) {
+      if (!current.empty()) lines.push_back(std::move(current));
+      std::size_t at = 0;
+      for (const std::size_t cut : base::wide_word_cuts(word, width, width_of)) {
+        lines.push_back(word.substr(at, cut - at));
+        at = cut;
+      }
+      current = word.substr(at);
+      continue;
+    }
     if (current.empty()) {
       current = word;
     } else {

@@ -14,6 +14,7 @@
 #include "app/ui/core/imgui_color.hpp"
 #include "app/ui/core/ui_harness.hpp"
 #include "app/views/strip_fixtures.hpp"
+#include "plan/rebuild/editor.hpp"
 
 namespace plyfold::app::views {
 namespace {
@@ -190,6 +191,23 @@ TEST(CutsView, WithoutCutsTheDockSaysWhyAndHasNoFooter) {
                          "Each cut shows here, to scale on the roll, once the plan has rooms."),
       nullptr);
   EXPECT_EQ(d.rect_of(ui::AccessRole::link, "Change the seam rules in Settings"), std::nullopt);
+}
+
+// The layout failed for the plan as it is, and no layout was ever made:
+// the dock says what the job summary says, not that the plan has no rooms.
+TEST(CutsView, AfterALayoutThatFailedTheDockSaysWhy) {
+  Dock d;
+  const std::string words =
+      "The carpet couldn't be laid out: the layout stopped on an error (the layout failed).";
+  d.js.applied_layout = {};
+  d.js.failed_layout = screen::LayoutFailure{d.js.editor->change_count,
+                                             plan::editor_settings_in_force(*d.js.editor), words};
+  d.frame();
+  EXPECT_NE(d.ui.ctx.find_node(ui::AccessRole::label, words), nullptr);
+  EXPECT_EQ(
+      d.ui.ctx.find_node(ui::AccessRole::label,
+                         "Each cut shows here, to scale on the roll, once the plan has rooms."),
+      nullptr);
 }
 
 }  // namespace

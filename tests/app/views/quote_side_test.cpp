@@ -237,6 +237,14 @@ struct RecordingHost : commands::CommandHost {
   void set_quoted_mark(JobScreen&, bool on) override { calls.push_back(on ? "mark" : "unmark"); }
 };
 
+// The Quote's side panel over the whole 1400 by 900 screen, for the frames.
+auto quote_panel_body(ui::test::UiHarness& h, JobScreen& screen, RecordingHost& host) {
+  return [&h, &screen, &host](ui::FrameContext& ctx) {
+    const screen::PanelArgs args{h.look, h.theme(), ui::ThemeKind::light, {0, 0, 1400, 900}};
+    quote_side_panel(screen, ctx, args, host);
+  };
+}
+
 TEST(JobSummaryAction, EachKind) {
   struct Case {
     std::uint8_t kind;
@@ -501,10 +509,7 @@ TEST(QuoteSidePanel, WhileTheCarpetIsLaidOutAgainTheRowsStayAndNoFrameWaits) {
   f.lay_out();
   ui::test::UiHarness h;
   RecordingHost host;
-  const auto body = [&](ui::FrameContext& ctx) {
-    const screen::PanelArgs args{h.look, h.theme(), ui::ThemeKind::light, {0, 0, 1400, 900}};
-    quote_side_panel(f.screen, ctx, args, host);
-  };
+  const auto body = quote_panel_body(h, f.screen, host);
   h.frame(body);
   const screen::SharedQuoteRows before = f.screen.quote_rows.rows;
   ASSERT_TRUE(before);
@@ -574,10 +579,7 @@ TEST(QuoteSidePanel, ALayoutThatFailsIsSaidWithTryAgainAndItsFiguresAreNotOffere
   };
   ui::test::UiHarness h;
   RecordingHost host;
-  const auto body = [&](ui::FrameContext& ctx) {
-    const screen::PanelArgs args{h.look, h.theme(), ui::ThemeKind::light, {0, 0, 1400, 900}};
-    quote_side_panel(f.screen, ctx, args, host);
-  };
+  const auto body = quote_panel_body(h, f.screen, host);
   const auto settle = [&] {
     h.frame(body);
     f.join();
@@ -608,6 +610,58 @@ TEST(QuoteSidePanel, ALayoutThatFailsIsSaidWithTryAgainAndItsFiguresAreNotOffere
   EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, said));
   EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, "Not laid out"));
   EXPECT_FALSE(h.ctx.find_node(ui::AccessRole::button, "Copy " + old.label));
+  EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::button, "Try again"));
+}
+
+// The very first layout of the job fails: the rows that need no layout
+// (the customer's, the hard surface's, the counted ones) show as they do
+// once it is laid out, with the sentence and Try again over them, and no
+// carpet figure is offered.
+TEST(QuoteSidePanel, WhenTheFirstLayoutFailsTheRowsThatNeedNoLayoutShow) {
+  std::vector<report::QuoteRow> laid_out;
+  {
+    Fixture ok;
+    ok.screen.editor = screen::editor_from_job(test::two_rolls_job(), job::Settings{}).editor;
+    ok.screen.layout_hooks.lay_out = [](const screen::LayoutInputs& inputs) {
+      return layout::lay_out_carpets(inputs.plan, inputs.flights, inputs.layout, inputs.settings,
+                                     1);
+    };
+    ok.lay_out();
+    ASSERT_TRUE(quote_numbers_cached(ok.screen));
+    for (const report::QuoteRow& row : *quote_numbers_cached(ok.screen)) {
+      if (row.section != report::QuoteSection::carpet &&
+          row.section != report::QuoteSection::rooms) {
+        laid_out.push_back(row);
+      }
+    }
+  }
+  ASSERT_FALSE(laid_out.empty());
+
+  const std::string said =
+      "The carpet couldn't be laid out: the layout stopped on an error (the layout failed).";
+  Fixture f;
+  f.screen.editor = screen::editor_from_job(test::two_rolls_job(), job::Settings{}).editor;
+  f.screen.layout_hooks.lay_out = [](const screen::LayoutInputs&) -> layout::JobCarpetLayout {
+    throw std::runtime_error("the layout failed");
+  };
+  ui::test::UiHarness h;
+  RecordingHost host;
+  const auto body = quote_panel_body(h, f.screen, host);
+  h.frame(body);
+  f.join();
+  h.frame(body);
+  h.frame(body);
+  ASSERT_TRUE(h.ctx.find_node(ui::AccessRole::label, said));
+  ASSERT_TRUE(f.screen.quote_rows.rows) << "rows, though the carpet wasn't laid out";
+  std::vector<report::QuoteRow> shown;
+  for (const report::QuoteRow& row : *f.screen.quote_rows.rows) {
+    EXPECT_NE(row.section, report::QuoteSection::carpet) << row.label;
+    if (row.section != report::QuoteSection::rooms) shown.push_back(row);
+  }
+  EXPECT_EQ(shown, laid_out);
+  for (const report::QuoteRow& row : laid_out) {
+    EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::label, row.label)) << row.label;
+  }
   EXPECT_TRUE(h.ctx.find_node(ui::AccessRole::button, "Try again"));
 }
 

@@ -1,4 +1,4 @@
-// Keys held through a modal window's close: muted until let go.
+// Keys held across a modal window's opening or close: muted until let go.
 #include "app/ui/core/held_keys.hpp"
 
 #include <gtest/gtest.h>
@@ -87,6 +87,33 @@ TEST(HeldKeys, TheTextOfAMutedRepeatGoesWithIt) {
   EXPECT_TRUE(left == (std::vector{press(Key::x, false), text("x")}));
   ASSERT_EQ(io.InputQueueCharacters.Size, 1);
   EXPECT_EQ(io.InputQueueCharacters[0], 'x');
+}
+
+// A letter pressed in a dialog's field and held: the frames after it leave
+// its repeats out of our queue (nothing under the dialog acts on them) but
+// the toolkit keeps them and their text; the dialog closing with the key
+// still down mutes it from then on.
+TEST(HeldKeys, AKeyPressedUnderAModalThatStaysUpKeepsItsRepeatsInTheToolkit) {
+  test::UiHarness harness;
+  Frame f;
+  ImGuiIO& io = ImGui::GetIO();
+  f.start({}, {}, true);  // the dialog opened
+  EXPECT_EQ(f.start({press(Key::a, false), text("a")}, {a}, true).size(), 2u);
+  for (int i = 0; i < 3; ++i) {
+    io.InputQueueCharacters.resize(0);
+    io.AddInputCharactersUTF8("a");
+    EXPECT_TRUE(f.start({press(Key::a, true), text("a")}, {a}, true).empty());
+    EXPECT_TRUE(f.keys.muted.empty()) << "the dialog is still up";
+    ASSERT_EQ(io.InputQueueCharacters.Size, 1) << "the field's repeat";
+    EXPECT_TRUE(io.KeysDown[a]);
+  }
+  f.start({}, {a}, true);  // the frame the dialog closed in
+  io.InputQueueCharacters.resize(0);
+  io.AddInputCharactersUTF8("a");
+  EXPECT_TRUE(f.start({press(Key::a, true), text("a")}, {a}, false).empty());
+  EXPECT_EQ(f.keys.muted, std::vector{a}) << "held across the close";
+  EXPECT_EQ(io.InputQueueCharacters.Size, 0);
+  EXPECT_FALSE(io.KeysDown[a]);
 }
 
 TEST(HeldKeys, WithoutAModalNothingIsMuted) {

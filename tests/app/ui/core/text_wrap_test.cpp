@@ -39,12 +39,12 @@ TEST(TextWrap, BlanksInARow) {
     EXPECT_EQ(wrap("ab\n\n ab", 1000), (Lines{"ab", "", "ab"}));
     EXPECT_EQ(wrap("ab   ab", width_of(font, "ab")), (Lines{"ab", "ab"}));
     EXPECT_EQ(wrap("12  SF", width_of(font, "12")), (Lines{"12  SF"}))
-        << "the number keeps its unit, and a figure stays whole past the width";
+        << "the number keeps its unit past the width";
   });
 }
 
 // A word wider than the line is cut between its characters, each piece as
-// long as fits; a word holding a digit is never cut.
+// long as fits.
 TEST(TextWrap, AWordTooWideIsCutBetweenCharacters) {
   test::UiHarness ui;
   ui.frame([](FrameContext&) {
@@ -64,8 +64,52 @@ TEST(TextWrap, AWordTooWideIsCutBetweenCharacters) {
       joined += pieces[i];
     }
     EXPECT_EQ(joined, word);
-    EXPECT_EQ(wrap_lines(font, font.FontSize, "Wall 1234567890", wall),
-              (Lines{"Wall", "1234567890"}));
+  });
+}
+
+constexpr std::string_view long_path =
+    "/mnt/nas01/estimating/2026-archive/customers/"
+    "plyfold-jobs-folder-kept-for-the-whole-shop-since-2019-and-never-renamed";
+
+// A word holding a digit is cut too once it is wider than the whole line:
+// a path at its "/" where one falls in what fits, a figure between its
+// digits; a number with its unit still never parts.
+TEST(TextWrap, AWordWithADigitWiderThanTheLineIsCutAtASlashFirst) {
+  test::UiHarness ui;
+  ui.frame([](FrameContext&) {
+    const ImFont& font = *ImGui::GetFont();
+    struct Case {
+      std::string_view text;
+      std::string_view fits;  // the line is as wide as this
+    };
+    const Case cases[] = {
+        {long_path, "/mnt/nas01/estimating/20"},
+        {long_path, "plyfold-jobs-folder"},
+        {"Wall 1234567890", "Wall"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + " in " + std::string(c.fits));
+      const float width = width_of(font, c.fits);
+      const Lines lines = wrap_lines(font, font.FontSize, c.text, width);
+      ASSERT_GE(lines.size(), 2u);
+      std::string joined;
+      for (const std::string_view line : lines) {
+        EXPECT_LE(width_of(font, line), width) << line;
+        joined += line;
+        if (&line != &lines.back() && !line.ends_with('/')) {
+          EXPECT_EQ(line.find('/', 1), std::string_view::npos)
+              << "cut between letters only where no folder ends: " << line;
+        }
+      }
+      if (c.text.starts_with('/')) {
+        EXPECT_EQ(joined, c.text);
+      }
+    }
+    EXPECT_EQ(wrap_lines(font, font.FontSize, long_path, width_of(font, "/mnt/nas01/estimating/20"))
+                  .front(),
+              "/mnt/nas01/estimating/");
+    EXPECT_EQ(wrap_lines(font, font.FontSize, "12 SF", width_of(font, "12")), (Lines{"12 SF"}))
+        << "the number keeps its unit";
   });
 }
 

@@ -208,6 +208,43 @@ TEST_F(Picker, AnEmptyFolderSaysWhatCanBeChosen) {
   }
 }
 
+// A folder holding only a picture, then a typed path to nothing: the list
+// says nothing is there and no longer what the folder before held, and
+// Use this folder is greyed with its reason until the path is changed.
+TEST_F(Picker, ATypedPathToNothingSaysSoInTheListAndGreysUseThisFolder) {
+  const std::string_view nothing_to_use =
+      "There's nothing at the path typed: type a path that's there.";
+  fs::create_directories(root / "photos");
+  std::ofstream(root / "photos" / "sheet.JPG") << "x";
+  start(folder_request("Choose the jobs folder"));
+  show_picker_folder(*slot, root / "photos");
+  frame();
+  ASSERT_NE(ui.ctx.find_node(AccessRole::label, picker_words.no_folders), nullptr);
+
+  type_path((root / "no such folder").string());
+  frame();
+  ASSERT_TRUE(slot);
+  EXPECT_EQ(ui.ctx.find_node(AccessRole::label, picker_words.no_folders), nullptr)
+      << "nothing of the last folder";
+  EXPECT_NE(ui.ctx.find_node(AccessRole::label, picker_words.not_there), nullptr);
+  const AccessNode* use = ui.ctx.find_node(AccessRole::button, "Use this folder");
+  ASSERT_NE(use, nullptr);
+  EXPECT_TRUE(use->state.disabled);
+  ui.move_to((use->rect.left + use->rect.right) / 2, (use->rect.top + use->rect.bottom) / 2);
+  for (int i = 0; i < 90; ++i) frame();  // long enough for its hover help
+  EXPECT_NE(ui.ctx.find_node(AccessRole::tooltip, nothing_to_use), nullptr);
+  click(use->rect);
+  EXPECT_TRUE(slot) << "nothing chosen";
+  EXPECT_FALSE(pending->poll());
+
+  type_path((root / "attic").string());
+  frame();
+  ASSERT_TRUE(slot);
+  EXPECT_EQ(slot->folder, root / "attic");
+  EXPECT_EQ(ui.ctx.find_node(AccessRole::label, picker_words.not_there), nullptr);
+  EXPECT_FALSE(ui.ctx.find_node(AccessRole::button, "Use this folder")->state.disabled);
+}
+
 TEST_F(Picker, AFolderThatDoesNotAnswerKeepsTheLastListing) {
   start();
   const std::vector<std::string> before = listed();

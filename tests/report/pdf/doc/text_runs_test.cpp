@@ -158,8 +158,15 @@ TEST(TextRuns, Wrapping) {
   EXPECT_EQ(wrap_text_lines(paper(), " a", small, wide), std::vector<std::string>{"a"});
   EXPECT_TRUE(wrap_text_lines(paper(), "", small, wide).empty());
   EXPECT_TRUE(wrap_text_lines(paper(), "   ", small, wide).empty());
-  EXPECT_EQ(wrap_text_lines(paper(), "Wallpapering", small, 5),
-            std::vector<std::string>{"Wallpapering"});
+  const std::vector<std::string> cut = wrap_text_lines(paper(), "Wallpapering", small, 20);
+  ASSERT_GE(cut.size(), 2u) << "a word wider than the line is cut";
+  std::string joined;
+  for (const std::string& piece : cut) {
+    const TextRun r{small.weight_class, small.size, small.spacing, piece, {0, 0, 0}, 0};
+    EXPECT_LE(measure_text_runs(paper().fonts, std::span(&r, 1)).width, 20) << piece;
+    joined += piece;
+  }
+  EXPECT_EQ(joined, "Wallpapering");
   const TextRun two{0, 13, 0, "ab cd", {0, 0, 0}, 0};
   const float exact = measure_text_runs(paper().fonts, std::span(&two, 1)).width;
   EXPECT_EQ(wrap_text_lines(paper(), "ab cd", small, exact), std::vector<std::string>{"ab cd"});
@@ -179,12 +186,33 @@ TEST(TextRuns, Wrapping) {
 // number.
 TEST(TextRuns, WrappingKeepsBlanksInARow) {
   const PaperStyle small = paper().theme.paper_small;
-  const TextRun twelve{small.weight_class, small.size, small.spacing, "12", {0, 0, 0}, 0};
-  const float number = measure_text_runs(paper().fonts, std::span(&twelve, 1)).width;
-  EXPECT_EQ(wrap_text_lines(paper(), "12 SF", small, number), std::vector<std::string>{"12 SF"});
-  EXPECT_EQ(wrap_text_lines(paper(), "12  SF", small, number),
-            (std::vector<std::string>{"12", "SF"}));
+  const TextRun figure{small.weight_class, small.size, small.spacing, "1234", {0, 0, 0}, 0};
+  const float number = measure_text_runs(paper().fonts, std::span(&figure, 1)).width;
+  EXPECT_EQ(wrap_text_lines(paper(), "1234 SF", small, number),
+            std::vector<std::string>{"1234 SF"});
+  EXPECT_EQ(wrap_text_lines(paper(), "1234  SF", small, number),
+            (std::vector<std::string>{"1234", "SF"}));
   EXPECT_EQ(wrap_text_lines(paper(), "12  SF ", small, 1000), std::vector<std::string>{"12  SF "});
+}
+
+// A path wider than the line is cut on paper as on screen: at its "/"
+// where one falls in what fits, digits or not.
+TEST(TextRuns, WrappingCutsAWordWiderThanTheLineAtASlashFirst) {
+  const PaperStyle small = paper().theme.paper_small;
+  const std::string path =
+      "/mnt/nas01/estimating/2026-archive/customers/"
+      "plyfold-jobs-folder-kept-for-the-whole-shop-since-2019-and-never-renamed";
+  const auto width_of = [&](std::string_view text) {
+    const TextRun r{small.weight_class, small.size, small.spacing, text, {0, 0, 0}, 0};
+    return measure_text_runs(paper().fonts, std::span(&r, 1)).width;
+  };
+  const float width = width_of("/mnt/nas01/estimating/20");
+  const std::vector<std::string> lines =
+      wrap_text_lines(paper(), "The folder " + path + " can't be reached.", small, width);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "The folder");
+  EXPECT_EQ(lines[1], "/mnt/nas01/estimating/");
+  for (const std::string& line : lines) EXPECT_LE(width_of(line), width) << line;
 }
 
 // A number keeps its unit on paper too: where "25 cartons of 23.64" just
